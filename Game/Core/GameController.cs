@@ -126,6 +126,9 @@ public class GameController : BehaviourBase
         if (resources != null) resources.InitCategories();
         SceneLoader.Instance = GetComponent<SceneLoader>();
         InstallCardSources();
+        // The game's draws come from the engine's one generator, so a run
+        // started with a seed repeats.
+        GameRandom.source = NuvraEngine.Random.Range;
     }
 
     // The stage tables and the player-wide bonuses every card total counts.

@@ -315,8 +315,9 @@ public class RoleNameWindow : WindowBase
         AndroidSDKManager sdk = AndroidSDKManager.Instance;
         if (sdk != null && Array.IndexOf(RoleReportChannels, sdk.platform) >= 0) sdk.CreateRole();
         // The new role logs in like a returning one: player data under the
-        // loading window.
-        CloseWindow();
+        // loading window, which opens over this window as over the login
+        // window (closing this one first would take the loading window away
+        // with its slide, and the scene would load on a black screen).
         GameLoginWindow.EnterWithLoading();
     }
 }

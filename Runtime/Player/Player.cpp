@@ -4,8 +4,10 @@
 
 #include "Runtime/Bindings/PlayerPrefsStore.h"
 #include "Runtime/Core/Platform/ShellServices.h"
+#include "Runtime/Core/Files/CommandLine.h"
 #include "Runtime/Core/Files/FileSystem.h"
 #include "Runtime/Core/GameObjects/GameObject.h"
+#include "Runtime/Core/Math/Random.h"
 #include "Runtime/Core/GameObjects/GameObjectDestruction.h"
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Core/Memory/RuntimeInitializeTable.h"
@@ -94,6 +96,23 @@ void CleanupRuntimeStatics()
     CleanupMemoryForCurrentThread();
 }
 
+// "-random-seed N" makes the scripts' draws repeat from run to run (frames a
+// test compares, a bug to replay); without it the seed is the start time.
+static void SeedScriptingRandomFromCommandLine()
+{
+    const std::string text = GetFirstCommandLineValue("random-seed");
+    if (text.empty())
+        return;
+    char* end = nullptr;
+    const unsigned long long seed = std::strtoull(text.c_str(), &end, 10);
+    if (end == text.c_str() || *end != '\0' || seed > 0xFFFFFFFFull)
+    {
+        ConsolePrintf("-random-seed %s is not a number from 0 to 4294967295; the seed stays the start time\n", text.c_str());
+        return;
+    }
+    GetScriptingRand().SetSeed(static_cast<uint32_t>(seed));
+}
+
 bool PlayerInitEngineNoGraphics(const std::string& dataFolder, const std::string& applicationFolder)
 {
     if (!FileExists(AppendPathName(dataFolder, kMainDataFileName)))
@@ -112,6 +131,7 @@ bool PlayerInitEngineNoGraphics(const std::string& dataFolder, const std::string
     }
     loading->CreatePersistentManager();
     SetCurrentDirectoryPath(dataFolder);
+    SeedScriptingRandomFromCommandLine();
     RegisterBuiltinResourceFiles(*loading, applicationFolder);
 
     if (!InitializeEngineNoGraphics())

@@ -503,6 +503,69 @@ std::string ContentResourcePath(const ContentPrefab& prefab)
     return prefab.area + "/" + prefab.name;
 }
 
+namespace
+{
+    // A bundle name the game may ask for: plain names joined by '/'.
+    bool IsPlainBundleName(const std::string& name)
+    {
+        size_t start = 0;
+        while (true)
+        {
+            const size_t slash = name.find('/', start);
+            if (!IsPlainName(name.substr(start, slash == std::string::npos ? std::string::npos : slash - start)))
+                return false;
+            if (slash == std::string::npos)
+                return true;
+            start = slash + 1;
+        }
+    }
+
+    // "<bundle name> <picture name>" a line; the list is optional.
+    bool ReadPictureBundleList(const std::string& path, std::vector<std::pair<std::string, std::string>>& out)
+    {
+        if (!FileExists(path))
+            return true;
+        std::string list;
+        if (!ReadFileToBuffer(list, path))
+        {
+            ErrorString("Content build: cannot read the picture bundle list '" + path + "'");
+            return false;
+        }
+        std::istringstream lines(list);
+        std::string line;
+        int number = 0;
+        std::set<std::string> seen;
+        while (std::getline(lines, line))
+        {
+            ++number;
+            const size_t comment = line.find('#');
+            if (comment != std::string::npos)
+                line.resize(comment);
+            std::istringstream words(line);
+            std::string bundle, picture, extra;
+            if (!(words >> bundle))
+                continue;
+            if (!(words >> picture) || (words >> extra))
+            {
+                ReportDescriptionError(path, number, "a line is a bundle name and a picture name");
+                return false;
+            }
+            if (!IsPlainBundleName(bundle) || !IsPlainName(picture))
+            {
+                ReportDescriptionError(path, number, "'" + bundle + " " + picture + "' are not plain names");
+                return false;
+            }
+            if (!seen.insert(Lower(bundle)).second)
+            {
+                ReportDescriptionError(path, number, "the bundle '" + bundle + "' is listed twice");
+                return false;
+            }
+            out.emplace_back(bundle, picture);
+        }
+        return true;
+    }
+}
+
 bool ReadContentSet(const std::string& folder, ContentSet& out)
 {
     out = ContentSet();
@@ -601,7 +664,7 @@ bool ReadContentSet(const std::string& folder, ContentSet& out)
         ReportDescriptionError(listPath, number, "the scene list names no scene (level 0 is the first)");
         return false;
     }
-    return true;
+    return ReadPictureBundleList(folder + "/Bundles/pictures.list", out.pictureBundles);
 }
 
 bool ExpandContent(const ContentSet& content, const ScriptClassCatalog& catalog, const std::string& dataFolder,
@@ -852,6 +915,7 @@ bool ExpandContent(const ContentSet& content, const ScriptClassCatalog& catalog,
     out.spriteRecords = sprites.str();
 
     // The pictures: one texture each, by name, loadable at "Textures/<name>".
+    std::map<std::string, std::string> picturePngs;
     for (const std::string& group : content.pictureGroups)
     {
         SheetDescription pictures;
@@ -870,10 +934,33 @@ bool ExpandContent(const ContentSet& content, const ScriptClassCatalog& catalog,
             if (!ParseDataDescription(text, content.folder + "/Textures/" + group + ".textures", texture))
                 return false;
             out.shared.objects.push_back(texture.objects.front());
+            picturePngs[picture.name] = picture.png;
             out.resources.emplace_back("Textures/" + picture.name, pathID);
             assets.push_back({ { picture.name, "Textures/" + picture.name }, "the picture 'Textures/" + picture.name + "'",
                 ClassID::Texture2D, nullptr, pathID });
         }
+    }
+
+    // Pictures the game asks for as bundles of their own ("picture/2050"):
+    // each bundle holds its picture as the main asset.
+    for (const auto& [bundleName, pictureName] : content.pictureBundles)
+    {
+        const auto png = picturePngs.find(pictureName);
+        const std::string listPath = content.folder + "/Bundles/pictures.list";
+        if (png == picturePngs.end())
+        {
+            ErrorString("Content build: " + listPath + ": the bundle '" + bundleName + "' names no picture '" +
+                        pictureName + "' of Textures/");
+            return false;
+        }
+        DataDescription bundle;
+        const std::string text = "object 1 AssetBundle\n  m_Name = " + Quote(Lower(bundleName)) +
+            "\n  m_PreloadTable = [&2]\n  m_Container = [{" + Quote("assets/bundles/" + Lower(bundleName) + ".png") +
+            ", {0, 1, &2}}]\n  m_MainAsset = {0, 1, &2}\nobject 2 Texture2D\n  m_Name = " + Quote(pictureName) +
+            "\n  png = " + Quote(png->second) + "\n  format = \"RGBA32\"\n  m_TextureSettings.m_FilterMode = 0\n";
+        if (!ParseDataDescription(text, listPath, bundle))
+            return false;
+        out.pictureBundles.emplace_back(bundleName, std::move(bundle));
     }
 
     // The toolkit's language tables: each Texts/<name>.csv a text asset,
@@ -986,10 +1073,12 @@ bool BuildContent(const ContentSet& content, const ScriptClassCatalog& catalog, 
         if (!Encode(expansion.levels[level], "level" + std::to_string(level), outputs))
             return false;
     }
-    for (const auto& [area, description] : expansion.areaBundles)
-    {
+    // Each bundle an uncompressed bundle file at Raw/<name>.nuvra3d.
+    auto writeBundle = [&outputs](const std::string& name, const DataDescription& description) {
+        std::string memberName = "CAB-" + Lower(name);
+        std::replace(memberName.begin(), memberName.end(), '/', '-');
         std::vector<Output> member;
-        if (!Encode(description, "CAB-" + Lower(area), member))
+        if (!Encode(description, memberName, member))
             return false;
         WebStreamContainerOptions options = BundleFileContainerOptions();
         options.compressed = false;
@@ -997,13 +1086,24 @@ bool BuildContent(const ContentSet& content, const ScriptClassCatalog& catalog, 
         std::string error;
         if (!WriteWebStreamContainer({ { member.front().name, member.front().bytes } }, options, container, error))
         {
-            ErrorString("Content build: the bundle of area '" + area + "': " + error);
+            ErrorString("Content build: the bundle '" + name + "': " + error);
             return false;
         }
         Output bundle;
-        bundle.name = "Raw/" + area + ".nuvra3d";
+        bundle.name = "Raw/" + name + ".nuvra3d";
         bundle.bytes = std::move(container.bytes);
         outputs.push_back(std::move(bundle));
+        return true;
+    };
+    for (const auto& [area, description] : expansion.areaBundles)
+    {
+        if (!writeBundle(area, description))
+            return false;
+    }
+    for (const auto& [name, description] : expansion.pictureBundles)
+    {
+        if (!writeBundle(name, description))
+            return false;
     }
     for (const auto& [name, text] : { std::make_pair("prefab-paths.rec", &expansion.boundPaths),
              std::make_pair("sprite-sheets.rec", &expansion.spriteRecords) })
@@ -1021,6 +1121,11 @@ bool BuildContent(const ContentSet& content, const ScriptClassCatalog& catalog, 
     {
         const std::string path = dataFolder + "/" + output.name;
         const std::string temporary = path + ".writing";
+        if (output.name.find('/') != std::string::npos)
+        {
+            std::error_code ec;
+            fs::create_directories(fs::path(path).parent_path(), ec);
+        }
         if (!WriteBytesToFile(output.bytes.data(), output.bytes.size(), temporary) || !RenameFile(temporary, path))
         {
             DeleteFileOrDirectory(temporary);

@@ -63,6 +63,8 @@ struct ContentSet
     std::vector<std::string> sheets;               // Atlases/<sheet>.atlas, by name
     std::vector<std::string> pictureGroups;        // Textures/<group>.textures, by name
     std::vector<std::string> shaders;              // Shaders/<name>.shader, by file name
+    // Bundles/pictures.list: a bundle name and the picture it holds.
+    std::vector<std::pair<std::string, std::string>> pictureBundles;
     std::string artFolder;                         // where the art tool drew the sheets
 };
 
@@ -87,6 +89,7 @@ struct ContentExpansion
     std::string spriteRecords;                         // the sprite-sheets.rec text
     std::vector<std::pair<std::string, int>> shaders;  // declared name, Shader in shared
     std::vector<std::pair<std::string, DataDescription>> areaBundles;  // area, its bundle's member file
+    std::vector<std::pair<std::string, DataDescription>> pictureBundles; // bundle name, its member file
 };
 
 // Expands every prefab and scene. False, with "<file>:<line>: <what>"

@@ -1,5 +1,6 @@
-// Delivers one asset, named by its bundle, to display targets: a game
-// object, or a transform under which the prefab is instantiated. Each name
+// Delivers one asset, named by its bundle, to display targets: a texture
+// widget, a game object, or a transform under which the prefab is
+// instantiated. Each name
 // has one entry shared by every request: loaded once (from a bundle through
 // the resource manager, or from an https address as a picture), handed to
 // every waiting target, kept while objects show it, and purged 3000 ms after
@@ -240,7 +241,15 @@ public class BundleEntry
         }
         if (target == null) return;
         Type kind = target.GetType();
-        if (kind == typeof(GameObject))
+        if (kind == typeof(UITextureImage))
+        {
+            UITextureImage widget = (UITextureImage)target;
+            widget.mainTexture = data.asset as Texture2D;
+            widget.gameObject.SetActive(true);
+            AddUser(widget.gameObject);
+            NotifyTarget(target, widget);
+        }
+        else if (kind == typeof(GameObject))
         {
             // A picture on a renderer's material needs the material API;
             // until then the object is only told.
@@ -259,7 +268,15 @@ public class BundleEntry
     {
         if (target == null) return;
         Type kind = target.GetType();
-        if (kind == typeof(GameObject)) NotifyTarget(target, target);
+        if (kind == typeof(UITextureImage))
+        {
+            UITextureImage widget = (UITextureImage)target;
+            Texture2D texture = Resources.Load(name) as Texture2D;
+            if (widget.mainTexture != texture) widget.mainTexture = texture;
+            widget.gameObject.SetActive(true);
+            NotifyTarget(target, widget);
+        }
+        else if (kind == typeof(GameObject)) NotifyTarget(target, target);
         else if (kind == typeof(Transform))
             NotifyTarget(target, Instantiate(BundleLoader.LoadLocalPrefab(name), (Transform)target));
     }

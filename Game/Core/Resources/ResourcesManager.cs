@@ -83,9 +83,13 @@ public class ResourcesManager : BehaviourBase
         return instance;
     }
 
+    // The manager and the bundle loader beside it live for the whole run:
+    // the windows of the main scene load their pictures through them after
+    // the start scene has gone.
     public void Awake()
     {
         instance = this;
+        DontDestroyOnLoad(gameObject);
     }
 
     public void InitCategories()

@@ -359,6 +359,27 @@ public class GameLoginWindow : WindowBase
         AndroidSDKManager sdk = AndroidSDKManager.Instance;
         if (sdk != null && sdk.userInfo != null && userLabel != null)
             userLabel.text = sdk.userInfo.displayName ?? "";
+        if (!AccountForm() && IsReturnToSavedServer(record)) EnterShownServer();
+    }
+
+    // A player comes back to the server the device saved when it was last
+    // entered: while the delivered list still has it open, the login goes
+    // straight on. A first run has nothing saved and waits for the tap.
+    public static bool IsReturnToSavedServer(Json_ServerInfo record)
+    {
+        if (record == null || !record.open) return false;
+        Json_ServerInfo saved = ServerInfoManager.ParseEntry(ServerInfoManager.GetInstance().GetLastSavedEntry());
+        return saved != null && saved.name == record.name;
+    }
+
+    // The server entry's own click: the channel's login to the shown server.
+    private void EnterShownServer()
+    {
+        ServerEntryButton entry = channelEntry == null ? null : channelEntry.GetComponent<ServerEntryButton>();
+        if (entry == null) return;
+        Json_ServerInfo shown = ServerInfoManager.GetInstance().currentServer;
+        EngineLog.LogWarning("login: back to the saved server " + (shown == null ? "" : shown.name));
+        entry.OnClick();
     }
 
     // The channel logged the user in to the chosen server: the game server's

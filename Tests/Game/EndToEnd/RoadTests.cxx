@@ -6,10 +6,13 @@
 // probe's marks; the asserts read both servers' request lines, the run
 // folder, the player's output and the probe's dump.
 #include "Classes/Managed/ManagedRegistration.h"
+#include "PlatformKit/GL/GLContext.h"
 #include "PlatformKit/Bundle/PropertyList.h"
 #include "PlatformKit/Bundle/Sandbox.h"
 #include "PlatformKit/Http/HttpConnection.h"
+#include "PlatformKit/Preferences/UserDefaults.h"
 #include "PlatformKit/Views/AlertView.h"
+#include "Runtime/Bindings/PlayerPrefsStore.h"
 #include "Sdk/Bridge/BVSdk.h"
 #include "Sdk/Bridge/SdkEntryPoints.h"
 #include "Sdk/Channel/Core/KTUtil.h"
@@ -17,6 +20,7 @@
 #include "Sdk/Channel/MarluneAPI/MarluneAPI.h"
 #include "Sdk/Channel/Platform/RUVuvadiro.h"
 #include "Tests/Classes/Support/RunShellMain.h"
+#include "Tests/Runtime/Graphics/Support/ReadBack.h"
 #include "Tools/LocalServices/ChannelStandIn.h"
 #include "Tools/LocalServices/HttpFixtureServer.h"
 
@@ -29,6 +33,8 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -39,6 +45,31 @@
 #include <vector>
 
 namespace fs = std::filesystem;
+
+// The frames the road probe asks to keep, by name: the next frame presented
+// after its call is the one it held still.
+namespace RoadGoldens
+{
+std::mutex g_Mutex;
+std::vector<std::string> g_Pending;
+std::map<std::string, plat::FrameImage> g_Kept;
+
+void OnPresent(const plat::FrameImage& image)
+{
+    std::lock_guard<std::mutex> lock(g_Mutex);
+    for (const std::string& name : g_Pending)
+        g_Kept[name] = image;
+    g_Pending.clear();
+}
+} // namespace RoadGoldens
+
+extern "C" __attribute__((visibility("default"), used)) void _roadGoldenFrame(const char* name)
+{
+    if (name == nullptr)
+        return;
+    std::lock_guard<std::mutex> lock(RoadGoldens::g_Mutex);
+    RoadGoldens::g_Pending.push_back(name);
+}
 
 namespace
 {
@@ -160,15 +191,17 @@ std::string TapTheServerEntry(const std::string& mark)
     return at + "30 begin touch 5 at 160,350\n" + at + "31 end touch 5\n";
 }
 
-// The role window: the name input is cleared and typed, then create.
+// The role window: the name input is cleared and typed, then create. The
+// taps wait until the channel's welcome banner and its button's fade, which
+// run for 3 s from the channel login, are over, so the window is still.
 std::string CreateTheRole(const std::string& mark, const std::string& name)
 {
     const std::string at = "at mark " + mark + " +";
-    std::string out = at + "90 begin touch 6 at 130,385\n" + at + "91 end touch 6\n";
+    std::string out = at + "260 begin touch 6 at 130,385\n" + at + "261 end touch 6\n";
     for (int i = 0; i < 8; ++i)
-        out += at + std::to_string(93 + i) + " key 8\n";
-    return out + at + "102 text \"" + name + "\"\n" + at + "104 key 13\n" + at + "110 begin touch 7 at 160,420\n" + at +
-           "111 end touch 7\n";
+        out += at + std::to_string(263 + i) + " key 8\n";
+    return out + at + "272 text \"" + name + "\"\n" + at + "274 key 13\n" + at + "280 begin touch 7 at 160,420\n" + at +
+           "281 end touch 7\n";
 }
 
 class GameRoad : public ::testing::Test
@@ -205,13 +238,18 @@ protected:
 
     void TearDown() override
     {
+        // NUVRA_ROAD_KEEP keeps the run folder and the servers' output.
+        if (getenv("NUVRA_ROAD_KEEP") != nullptr)
+            std::printf("road run kept in %s\n", root.c_str());
         unsetenv("NUVRA_ROAD_STAND_INS");
         unsetenv("NUVRA_ROAD_END");
         unsetenv("NUVRA_ROAD_FRAMES");
         unsetenv("NUVRA_ROAD_CHANNEL");
         unsetenv("NUVRA_GAME_SERVER_PORT");
+        unsetenv("NUVRA_ROAD_GOLDENS");
         plat::HttpConnection::setExtraCertificateAuthorities("");
-        fs::remove_all(root);
+        if (getenv("NUVRA_ROAD_KEEP") == nullptr)
+            fs::remove_all(root);
     }
 
     // Seeds an account into the run folder's store the way a registration
@@ -273,7 +311,7 @@ protected:
 
     // Runs the player on the run bundle; answers its status and keeps its
     // standard output and log in `output`.
-    int runPlayer(const std::string& timeline, int frames = 3000)
+    int runPlayer(const std::string& timeline, int frames = 6000)
     {
         const fs::path input = root / "timeline.txt";
         {
@@ -283,16 +321,19 @@ protected:
         InstallMakerSdk();
         testing::internal::CaptureStdout();
         testing::internal::CaptureStderr();
+        // Seeded, so the random pictures, names and glides repeat.
         std::vector<std::string> args = {"player", "--headless", "--clock", "virtual", "--frames",
                                          std::to_string(frames), "--home", (root / "home").string(), "--bundle",
-                                         (root / "bundle").string(), "--input", input.string()};
+                                         (root / "bundle").string(), "--input", input.string(), "-random-seed", "20261218"};
         // NUVRA_ROAD_CAPTURE keeps every frame in that folder, to look at.
         if (const char* capture = getenv("NUVRA_ROAD_CAPTURE"))
         {
             args.push_back("--capture");
             args.push_back(capture);
         }
+        const uint64_t observer = plat::GLContext::addPresentObserver(RoadGoldens::OnPresent);
         const int status = ShellTestSupport::RunShellMain(args);
+        plat::GLContext::removePresentObserver(observer);
         output = testing::internal::GetCapturedStdout();
         output += testing::internal::GetCapturedStderr();
         alerts.clear();
@@ -319,12 +360,14 @@ protected:
         return LinesStartingWith(services->stop(), "REQUEST ");
     }
 
-    // The game server's requests, by command, after its stop.
+    // The game server's requests, by command, after its stop; the
+    // keep-alive, which comes whenever the clock says, is left out.
     std::vector<std::string> gameCommands()
     {
         std::vector<std::string> out;
         for (const std::string& r : LinesStartingWith(game->stop(), "REQUEST "))
-            out.push_back(r.substr(0, r.find(' ')));
+            if (r.substr(0, r.find(' ')) != "ping")
+                out.push_back(r.substr(0, r.find(' ')));
         return out;
     }
 
@@ -335,6 +378,48 @@ protected:
     }
 
     bool said(const std::string& text) const { return output.find(text) != std::string::npos; }
+
+    // The loading window filled the manager's slot with one of its eleven
+    // pictures, 2050 to 2060, and that picture's bundle reached it.
+    void ExpectTheLoadingWindowWithItsPicture()
+    {
+        const std::vector<std::string> shown = LinesStartingWith(LogLines(), "probe: loading window picture ");
+        ASSERT_EQ(shown.size(), 1u) << output;
+        const int number = std::atoi(shown.front().c_str());
+        EXPECT_GE(number, 2050) << shown.front();
+        EXPECT_LE(number, 2060) << shown.front();
+        EXPECT_TRUE(said("probe: loading picture loading_" + std::to_string(number) + " 200x120")) << output;
+    }
+
+    // Each kept frame matches its golden, drawn with the fonts named in
+    // Golden/fonts.txt.
+    void ExpectTheGoldens(std::initializer_list<const char*> names)
+    {
+        ASSERT_EQ(ReadText(NUVRA_SOURCE_DIR "/Tests/Game/EndToEnd/Golden/fonts.txt"),
+                  ReadText(RoadBundle() / "Data/Fonts/font-packages.txt"))
+            << "the goldens were drawn with other fonts";
+        std::lock_guard<std::mutex> lock(RoadGoldens::g_Mutex);
+        for (const char* name : names)
+        {
+            const auto kept = RoadGoldens::g_Kept.find(name);
+            ASSERT_NE(kept, RoadGoldens::g_Kept.end()) << "no frame kept for " << name << "\n" << output;
+            EXPECT_TRUE(GLTest::MatchesGolden(kept->second, std::string("road-") + name, 2));
+        }
+    }
+
+    // The output's lines with the log's decoration before "probe:" cut.
+    std::string LogLines() const
+    {
+        std::string out;
+        std::istringstream in(output);
+        for (std::string line; std::getline(in, line);)
+        {
+            const size_t at = line.find("probe: ");
+            if (at != std::string::npos)
+                out += line.substr(at) + "\n";
+        }
+        return out;
+    }
 
     static bool s_BundleBuilt;
     fs::path root;
@@ -357,10 +442,13 @@ TEST_F(GameRoad, ANewMemberRegistersCreatesARoleAndReachesTheMainMenu)
     startServers();
     writeRunBundle();
     setenv("NUVRA_ROAD_END", "MainMenuWindow.open", 1);
+    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
     ASSERT_EQ(runPlayer(RegisterByName("GameLoginWindow.open", "roadie", "secret12") + TapTheServerEntry("servers") +
                         CreateTheRole("RoleNameWindow.open", "Rhea")),
               0)
         << output;
+    // A first run has no saved server: the tap entered it.
+    EXPECT_FALSE(said("login: back to the saved server")) << output;
     EXPECT_TRUE(said("probe: mark GameLoginWindow.open")) << output;
     EXPECT_TRUE(said("probe: server 1 本地服务器 open True")) << output;
     EXPECT_TRUE(said("probe: game server 127.0.0.1:" + gamePort)) << output;
@@ -368,8 +456,10 @@ TEST_F(GameRoad, ANewMemberRegistersCreatesARoleAndReachesTheMainMenu)
     EXPECT_TRUE(said("probe: mark RoleNameWindow.open")) << output;
     // The main menu shows the typed role with the player data's money and
     // gems (100 and 20), free and still connected.
-    EXPECT_TRUE(said("probe: main menu Rhea level ")) << output;
-    EXPECT_TRUE(said(" money 100 gems 20")) << output;
+    // The player data's experience, 1000, is where level 5 begins.
+    EXPECT_TRUE(said("probe: main menu Rhea level 5 money 100 gems 20")) << output;
+    ExpectTheLoadingWindowWithItsPicture();
+    ExpectTheGoldens({"channel-login", "role-creation", "loading", "main-menu"});
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.open")) << output;
     EXPECT_TRUE(said("locked False, connected True")) << output;
     // The game server: the channel login, the typed role, the login again
@@ -396,8 +486,11 @@ TEST_F(GameRoad, ANewMemberRegistersCreatesARoleAndReachesTheMainMenu)
     EXPECT_LT(at("GET /serverlist"), at("GET /res/1/list.settings"));
     EXPECT_LT(at("GET /res/1/list.settings"), at("GET /res/1/ui_login.nuvra3d"));
     EXPECT_EQ(road.back(), "POST /center/1");
-    for (const fs::directory_entry& e : fs::directory_iterator(RoadBundle() / "Data/Raw"))
-        EXPECT_NE(at("GET /res/1/" + e.path().filename().string()), static_cast<long>(road.size())) << e.path();
+    for (const fs::directory_entry& e : fs::recursive_directory_iterator(RoadBundle() / "Data/Raw"))
+        if (e.is_regular_file())
+            EXPECT_NE(at("GET /res/1/" + e.path().lexically_relative(RoadBundle() / "Data/Raw").generic_string()),
+                      static_cast<long>(road.size()))
+                << e.path();
     // No address carries a password or a token: each line is a request's
     // path and its query's field names.
     for (const std::string& r : requests)
@@ -425,9 +518,10 @@ TEST_F(GameRoad, ANewMemberRegistersCreatesARoleAndReachesTheMainMenu)
 }
 
 // A returning member: the home keeps the account, automatic login and its
-// login token; the services were restarted in between (the session is in
-// their store), and the game server keeps the member's role. Nothing is
-// typed but the tap on the server entry, and the road reaches the main menu.
+// login token, and the server entered last time; the services were
+// restarted in between (the session is in their store), and the game server
+// keeps the member's role. Nothing is typed or tapped: the login goes
+// straight to the saved server and the road reaches the main menu.
 TEST_F(GameRoad, AReturningMemberSignsInWithTheSavedToken)
 {
     std::string token, mid;
@@ -445,15 +539,20 @@ TEST_F(GameRoad, AReturningMemberSignsInWithTheSavedToken)
     KTUtil::setIsAutoLogin(true);
     KTUtil::saveLoginToken(token, mid);
     KTUtil::resetCaches();
+    // The server list entry the game saved when the member entered.
+    ASSERT_TRUE(PlayerPrefsStore::TrySetSetString("saved_servers", "roadie#1#127.0.0.1#0#本地服务器#False#True"));
+    plat::UserDefaults::standard().synchronize();
     std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"" << mid << "\">>}, <<\"Ann\">>}.\n";
     startServers();
     writeRunBundle();
     setenv("NUVRA_ROAD_END", "MainMenuWindow.open", 1);
-    ASSERT_EQ(runPlayer(TapTheServerEntry("servers")), 0) << output;
+    ASSERT_EQ(runPlayer(""), 0) << output;
+    EXPECT_TRUE(said("login: back to the saved server 本地服务器")) << output;
     EXPECT_TRUE(said("probe: game server 127.0.0.1:" + gamePort)) << output;
     // The kept role goes straight to the main menu: no role window.
     EXPECT_FALSE(said("probe: mark RoleNameWindow.open")) << output;
-    EXPECT_TRUE(said("probe: main menu Ann level ")) << output;
+    EXPECT_TRUE(said("probe: main menu Ann level 5 money 100 gems 20")) << output;
+    ExpectTheLoadingWindowWithItsPicture();
     EXPECT_TRUE(said("locked False, connected True")) << output;
     EXPECT_FALSE(said(token));
     EXPECT_FALSE(said("secret12"));
@@ -479,6 +578,8 @@ TEST_F(GameRoad, TheManualRoadReachesTheMainMenu)
     setenv("NUVRA_ROAD_STAND_INS", "manual", 1);
     setenv("NUVRA_ROAD_END", "MainMenuWindow.open", 1);
     ASSERT_EQ(runPlayer(""), 0) << output;
+    // Enter opened the loading window over the login.
+    ExpectTheLoadingWindowWithItsPicture();
     // The main menu's first refresh frees the screen, still connected.
     EXPECT_TRUE(said("probe: window MainMenuWindow locked ")) << output;
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.open")) << output;

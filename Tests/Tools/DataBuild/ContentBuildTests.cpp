@@ -365,6 +365,53 @@ TEST_F(ContentBuildTest, AssetNamesAndShortFormsSetTheFieldsTheyStandFor)
     EXPECT_NE(main.find("mMaterial = null"), std::string::npos) << main;
 }
 
+// Pictures the game asks for as bundles of their own ("picture/7"): each
+// named one becomes Raw/<name>.nuvra3d beside the area bundles; a list that
+// names no picture, a name twice or a path that climbs stops the build.
+TEST_F(ContentBuildTest, PictureBundlesAreWrittenAtTheNamesTheListGives)
+{
+    fs::remove_all(m_Root / "Content");
+    fs::copy(NUVRA_CONTENT_FIXTURE_SOURCE, m_Root / "Content", fs::copy_options::recursive);
+    fs::copy(NUVRA_CONTENT_FIXTURE_ART, m_Root / "art", fs::copy_options::recursive);
+    const auto build = [&](const std::string& list, int& status) {
+        Write("Bundles/pictures.list", list);
+        fs::remove_all(m_Root / "Data/Raw");
+        return RunCommand(std::string("MONO_ENV_OPTIONS=-O=-float32 ") + NUVRA_DATABUILD_PATH + " --content " +
+                (m_Root / "Content").string() + " " + (m_Root / "Data").string() + " --art " +
+                (m_Root / "art").string() + " " + kScripts,
+            status);
+    };
+    int status = 0;
+    std::string output = build("# the fixture's card picture, twice over\npicture/7 card_7\ncard_seven card_7\n", status);
+    ASSERT_EQ(status, 0) << output;
+    for (const char* file : { "Raw/picture/7.nuvra3d", "Raw/card_seven.nuvra3d" })
+    {
+        ASSERT_TRUE(fs::exists(m_Root / "Data" / file)) << file;
+        std::ifstream in(m_Root / "Data" / file, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        // The bundle carries its picture object by name.
+        EXPECT_NE(bytes.find("card_7"), std::string::npos) << file;
+    }
+
+    const struct
+    {
+        const char* list;
+        const char* message;
+    } bad[] = {
+        { "picture/8 card_8\n", "the bundle 'picture/8' names no picture 'card_8'" },
+        { "picture/7 card_7\nPicture/7 card_7\n", "pictures.list:2: the bundle 'Picture/7' is listed twice" },
+        { "picture/../7 card_7\n", "pictures.list:1: 'picture/../7 card_7' are not plain names" },
+        { "picture/7\n", "pictures.list:1: a line is a bundle name and a picture name" },
+    };
+    for (const auto& c : bad)
+    {
+        output = build(c.list, status);
+        EXPECT_NE(status, 0) << c.list;
+        EXPECT_NE(output.find(c.message), std::string::npos) << "expected: " << c.message << "\noutput:\n" << output;
+        EXPECT_FALSE(fs::exists(m_Root / "Data/Raw/picture")) << c.list;
+    }
+}
+
 TEST_F(ContentBuildTest, BoundPathsAreRecordedPerPrefab)
 {
     Write("Prefabs/Test/panel.prefab", "Panel\n  + FixturePanel\n    .target = A\n    .rows = [A, A]\n  A\n");

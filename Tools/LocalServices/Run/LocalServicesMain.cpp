@@ -188,7 +188,7 @@ int main(int argc, char** argv)
     // The resource tree of the built bundles, listed with their digests.
     std::string list;
     std::vector<fs::path> files;
-    for (const fs::directory_entry& entry : fs::directory_iterator(options.resources, ec))
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(options.resources, ec))
         if (entry.is_regular_file())
             files.push_back(entry.path());
     std::sort(files.begin(), files.end());
@@ -198,7 +198,8 @@ int main(int argc, char** argv)
         std::string bytes;
         if (!ReadFile(file, bytes))
             continue;
-        const std::string name = file.filename().string();
+        // Bundles in folders ("picture/2050.nuvra3d") keep their folder.
+        const std::string name = file.lexically_relative(options.resources).generic_string();
         list += Md5Hex("id:" + name) + "|" + Md5Hex(bytes) + "|" + name + "|" + std::to_string(bytes.size()) + "\n";
         HttpFixture::Reply reply;
         reply.body = std::move(bytes);

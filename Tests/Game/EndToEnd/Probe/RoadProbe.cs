@@ -12,6 +12,17 @@
 //   token     the channel login straight to that game server with the
 //             member and token of NUVRA_ROAD_CHANNEL ("<member> <token>").
 // The channel road itself runs through the login window and the timeline.
+//
+// The loading window sits in the window manager's own slot, not on the
+// stack: the probe watches the slot and logs its picture.
+//
+// With NUVRA_ROAD_GOLDENS set, it asks the test (the exported
+// "_roadGoldenFrame") to keep the frame being drawn at four still points of
+// the road: the channel login screen over the login window, the role window
+// once its carousel has settled, the loading window with its bar held at
+// half (game time held still until its picture is in), and the main menu
+// before the quit. The run is seeded and on the virtual clock, and the game
+// clock follows the engine's, so these frames repeat.
 using System;
 using System.Collections.Generic;
 using System.Runtime.InteropServices;
@@ -22,9 +33,21 @@ public class RoadProbe : MonoBehaviour
     [DllImport("__Internal")]
     private static extern void _timelineMark(string name);
 
+    [DllImport("__Internal")]
+    private static extern void _roadGoldenFrame(string name);
+
+    // Frames after a mark at which a golden is kept; the login screen is
+    // typed into from +40, the role name from +260 (once the channel's
+    // banner and button fade, 3 s after its login, are over).
+    private const int ChannelLoginFrames = 30;
+    private const int RoleWindowFrames = 240;
+    // Frames the loading window's picture has had to show.
+    private const int LoadingPictureFrames = 3;
+    private const float HeldProgress = 0.5f;
+
     private readonly HashSet<string> marks = new HashSet<string>();
     private int frame;
-    private int budget = 1500;
+    private int budget = 5000;
     private string end = "MainMenuWindow.open";
     private string standIns = "";
     private bool quitting;
@@ -32,6 +55,13 @@ public class RoadProbe : MonoBehaviour
     private const int SettleFrames = 120;
     // The window at the end begins (and may lock) after its Open.
     private const int BeginFrames = 30;
+    private bool goldens;
+    private readonly Dictionary<string, int> markFrames = new Dictionary<string, int>();
+    private readonly HashSet<string> kept = new HashSet<string>();
+    private LoadingWindow heldLoading;
+    private float keptTimeScale = 1f;
+    private int loadingPictureFrame;
+    private string quitWhy;
 
     void Awake()
     {
@@ -41,19 +71,29 @@ public class RoadProbe : MonoBehaviour
         string named = Environment.GetEnvironmentVariable("NUVRA_ROAD_END");
         if (!string.IsNullOrEmpty(named)) end = named;
         standIns = Environment.GetEnvironmentVariable("NUVRA_ROAD_STAND_INS") ?? "";
+        goldens = !string.IsNullOrEmpty(Environment.GetEnvironmentVariable("NUVRA_ROAD_GOLDENS"));
+        // The game's clock follows the engine's, which the virtual clock
+        // steps with the frames: the menu's countdowns, the server clock and
+        // the keep-alive then repeat from run to run.
+        if (goldens) TimeKit.SetSource(delegate { return (long)(Time.realtimeSinceStartup * 1000.0); });
     }
 
     void Update()
     {
         if (quitting) return;
         frame++;
+        // The main menu's golden was kept on the last frame: now quit.
+        if (quitWhy != null)
+        {
+            Quit(quitWhy);
+            return;
+        }
         WindowManager windows = WindowManager.get_Instance();
         if (windows != null)
         {
             List<WindowBase> open = windows.StackedWindows();
             open.AddRange(windows.popupWindows);
-            // The loading window lives in a slot of its own.
-            if (windows.loadingWindow != null) open.Add(windows.loadingWindow);
+            WatchLoadingSlot(windows.loadingWindow);
             foreach (WindowBase w in open)
             {
                 if (w == null || !w.IsOpen) continue;
@@ -64,6 +104,10 @@ public class RoadProbe : MonoBehaviour
             }
         }
         AndroidSDKManager sdk = AndroidSDKManager.Instance;
+        // A role on the local server is past the tutorial, whose missions
+        // and battle come later; no reply of the login tells the client so
+        // yet, and the guide would send the player to the first mission.
+        if (marks.Contains("GameLoginWindow.open")) GuideManager.GetInstance().stepIndex = int.MaxValue;
         if (sdk != null && sdk.servers != null && sdk.servers.Count > 0 && Mark("servers"))
         {
             foreach (Json_ServerInfo s in sdk.servers)
@@ -76,9 +120,83 @@ public class RoadProbe : MonoBehaviour
         if (marks.Contains(end))
         {
             if (endFrame == 0) endFrame = frame;
-            if ((!Locked() && frame - endFrame >= BeginFrames) || frame - endFrame >= SettleFrames) Quit("end " + end);
+            if ((!Locked() && frame - endFrame >= BeginFrames) || frame - endFrame >= SettleFrames) EndRoad("end " + end);
         }
-        else if (frame >= budget) Quit("frame budget");
+        else if (frame >= budget) EndRoad("frame budget");
+    }
+
+    // The end: the main menu's golden is drawn with this frame, the quit
+    // comes with the next.
+    private void EndRoad(string why)
+    {
+        if (goldens && marks.Contains("MainMenuWindow.open"))
+        {
+            Keep("main-menu");
+            quitWhy = why;
+            return;
+        }
+        Quit(why);
+    }
+
+    // After every Update, so that what the frame draws is what was held.
+    void LateUpdate()
+    {
+        if (quitting || !goldens) return;
+        if (FramesSince("GameLoginWindow.open") == ChannelLoginFrames) Keep("channel-login");
+        if (FramesSince("RoleNameWindow.open") == RoleWindowFrames) Keep("role-creation");
+        if (heldLoading != null)
+        {
+            heldLoading.holdProgress = true;
+            heldLoading.targetProgress = HeldProgress;
+            heldLoading.shownProgress = HeldProgress;
+            heldLoading.Step(0f);
+            if (loadingPictureFrame > 0 && frame - loadingPictureFrame == LoadingPictureFrames)
+            {
+                Keep("loading");
+                heldLoading.holdProgress = false;
+                heldLoading = null;
+                Time.timeScale = keptTimeScale;
+            }
+        }
+    }
+
+    private int FramesSince(string mark)
+    {
+        int at;
+        return markFrames.TryGetValue(mark, out at) ? frame - at : -1;
+    }
+
+    private void Keep(string name)
+    {
+        if (!kept.Add(name)) return;
+        Debug.Log("probe: golden " + name + " at frame " + frame);
+        _roadGoldenFrame(name);
+    }
+
+    // The loading window is the manager's slot, not a stacked window: it is
+    // logged when it first fills the slot and when its picture arrives; for
+    // the golden its bar is held still.
+    private void WatchLoadingSlot(LoadingWindow loading)
+    {
+        if (loading == null) return;
+        if (Mark("LoadingWindow.shown"))
+        {
+            Debug.Log("probe: loading window picture " + loading.pictureNumber + " tip \"" + loading.tipText + "\"");
+            if (goldens)
+            {
+                // The main scene may load at once and slide the window
+                // away; game time stands still until its picture is in.
+                heldLoading = loading;
+                keptTimeScale = Time.timeScale;
+                Time.timeScale = 0f;
+            }
+        }
+        Texture picture = loading.picture == null ? null : loading.picture.mainTexture;
+        if (picture != null && Mark("LoadingWindow.picture"))
+        {
+            loadingPictureFrame = frame;
+            Debug.Log("probe: loading picture " + picture.name + " " + picture.width + "x" + picture.height);
+        }
     }
 
     private void StandInAtLogin(WindowBase login)
@@ -109,6 +227,7 @@ public class RoadProbe : MonoBehaviour
     private bool Mark(string name)
     {
         if (!marks.Add(name)) return false;
+        markFrames[name] = frame;
         long unixMs = (DateTime.UtcNow.Ticks - new DateTime(1970, 1, 1).Ticks) / TimeSpan.TicksPerMillisecond;
         Debug.Log("probe: mark " + name + " at frame " + frame + ", unix ms " + unixMs);
         _timelineMark(name);

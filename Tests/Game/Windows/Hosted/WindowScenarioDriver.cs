@@ -55,7 +55,8 @@ public class WindowScenarioDriver : MonoBehaviour
         int frames = 0;
         while (windows.FindWindow<MailWindow>() == null && frames < 6000) { frames++; yield return null; }
         MailWindow mail = windows.FindWindow<MailWindow>();
-        Check(mail != null && frames >= 1, "the open arrives later than the request (" + frames + " frames)");
+        // The windows' bundle is held, so the open may arrive at once.
+        Check(mail != null, "the open arrives (" + frames + " frames after the request)");
         { Func<bool> c = () => mail.IsOpen; for (float t0 = Time.time; Time.time - t0 < 2.0f && !c(); ) yield return null; Check(c(), "the covering window finishes its slide"); }
         Check(Math.Abs(ContentX(mail)) < 0.5f, "it rests at home: " + ContentX(mail));
         { Func<bool> c = () => !login.gameObject.activeSelf; for (float t0 = Time.time; Time.time - t0 < 1.0f && !c(); ) yield return null; Check(c(), "the covered window is deactivated"); }

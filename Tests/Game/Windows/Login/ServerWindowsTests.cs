@@ -40,6 +40,19 @@ public class ServerWindowsTests
         Assert.AreEqual("keep", servers.account);
     }
 
+    // The channel login goes straight back to a server only when the device
+    // saved it as its last choice and the delivered list has it open.
+    [TestCase(null, "Alpha", true, false, TestName = "NothingSavedWaitsForTheTap")]
+    [TestCase("a#7#10.0.0.2#4000#Alpha#False#True", "Alpha", true, true, TestName = "TheSavedServerStillOpenIsEntered")]
+    [TestCase("a#7#10.0.0.2#4000#Beta#False#True", "Alpha", true, false, TestName = "AnotherSavedServerWaitsForTheTap")]
+    [TestCase("a#7#10.0.0.2#4000#Alpha#False#True", "Alpha", false, false, TestName = "TheSavedServerClosedWaitsForTheTap")]
+    public void AReturnGoesStraightToTheSavedServer(string saved, string listed, bool open, bool straight)
+    {
+        if (saved != null) ServerInfoManager.GetInstance().SaveServer(saved);
+        Json_ServerInfo shown = new Json_ServerInfo("7", "10.0.0.2", 4000, listed) { open = open };
+        Assert.AreEqual(straight, GameLoginWindow.IsReturnToSavedServer(shown));
+    }
+
     [Test]
     public void TheSavedTextsFirstFieldOnlyFillsAnEmptyAccount()
     {

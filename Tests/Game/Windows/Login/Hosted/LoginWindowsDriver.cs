@@ -62,6 +62,9 @@ public class LoginWindowsDriver : MonoBehaviour
         Check(rows[0] && rows[1] && rows[2] && !rows[3] && !rows[4], "rows 4 and 5 are hidden");
         Check(login.accountLabels[2].text == "acc2" && login.accountInput.text == "acc0", "the rows show the names and the newest fills the form");
 
+        // The login screen's first begin waits a second for the channel;
+        // only after it does a showing again put the chosen server up.
+        yield return StartCoroutine(Until(() => !GameLoginWindow.firstBeginPending, 3f));
         // The server list, eight servers then nine.
         foreach (int n in new[] { 8, 9 })
         {
