@@ -452,6 +452,19 @@ SkinningState& Skinning()
     return state;
 }
 
+int RunSkinJob(void* data);
+
+// Keeps the record for the pass and runs it as a job (at once without a
+// scheduler or a group).
+void SubmitSkinRecord(SkinningState& s, const SkinJobRecord& record)
+{
+    s.records.push_back(record);
+    SkinJobRecord* stored = &s.records.back();
+    JobScheduler* scheduler = GetJobScheduler();
+    if (scheduler == nullptr || s.group < 0 || !scheduler->SubmitJob(s.group, RunSkinJob, stored, nullptr))
+        RunSkinJob(stored);
+}
+
 int RunSkinJob(void* data)
 {
     SkinJobRecord* record = static_cast<SkinJobRecord*>(data);
@@ -500,11 +513,7 @@ bool GfxDeviceBase::SkinMesh(const SkinMeshRequest& request, VBO* vbo)
         record.request.vertexCount = std::min(record.request.vertexCount, out.vertexCount);
         record.vbo = vbo;
     }
-    s.records.push_back(record);
-    SkinJobRecord* stored = &s.records.back();
-    JobScheduler* scheduler = GetJobScheduler();
-    if (scheduler == nullptr || s.group < 0 || !scheduler->SubmitJob(s.group, RunSkinJob, stored, nullptr))
-        RunSkinJob(stored);
+    SubmitSkinRecord(s, record);
     return true;
 }
 
@@ -540,11 +549,7 @@ bool GfxDeviceBase::SkinMesh(const SkinningRequest& request, VBO* vbo)
         record.deform.targetVertices = out.buffer;
         record.vbo = vbo;
     }
-    s.records.push_back(record);
-    SkinJobRecord* stored = &s.records.back();
-    JobScheduler* scheduler = GetJobScheduler();
-    if (scheduler == nullptr || s.group < 0 || !scheduler->SubmitJob(s.group, RunSkinJob, stored, nullptr))
-        RunSkinJob(stored);
+    SubmitSkinRecord(s, record);
     return true;
 }
 
