@@ -208,10 +208,13 @@ int Mesh::GetMaxBoneIndex()
 {
     if (m_MaxBoneIndex == -1)
     {
+        // A negative index (a skin set from code) matches no bone either:
+        // it answers the largest index, so that no bone count passes.
         int largest = 0;
         for (const BoneInfluence& influence : m_Skin)
             for (int k = 0; k < 4; ++k)
-                largest = std::max(largest, int(influence.boneIndex[k]));
+                largest = influence.boneIndex[k] < 0 ? std::numeric_limits<int32_t>::max()
+                                                      : std::max(largest, int(influence.boneIndex[k]));
         m_MaxBoneIndex = largest;
     }
     return m_MaxBoneIndex;

@@ -280,6 +280,7 @@ public:
     uint32_t GetRootBoneNameHash() const { return m_RootBoneNameHash; }
     void SetRootBoneNameHash(uint32_t hash) { m_RootBoneNameHash = hash; }
     BlendShapeData& GetBlendShapeData() { return m_Shapes; }
+    // The largest bone index of the skin; INT32_MAX when an index is negative.
     int GetMaxBoneIndex();
     // Per bind pose, the box of the vertices weighted to it in that bone's
     // bind space (min +inf and max -inf for a bone no vertex uses).

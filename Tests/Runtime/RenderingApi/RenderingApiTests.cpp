@@ -300,7 +300,7 @@ TEST_F(RenderingApiTest, SpritesAreMadeReadAndDrawnFromScripts)
 TEST_F(RenderingApiTest, SkinnedMeshRenderersAreReachedFromScripts)
 {
     using namespace ScriptApiTestSupport;
-    EXPECT_EQ(CallText("SkinnedMeshCalls", "Members"), "2:True:True|True|4|True|1,2,3;2,2,2|True|0|True|0");
+    EXPECT_EQ(CallText("SkinnedMeshCalls", "Members"), "2:True:True|True|4|True|1,2,3;1,1,1|True|0|True|0");
     LogCapture log;
     EXPECT_EQ(CallText("SkinnedMeshCalls", "Refusals"), "null");
     EXPECT_TRUE(log.Contains("Array index (0) is out of bounds (size=0)"));

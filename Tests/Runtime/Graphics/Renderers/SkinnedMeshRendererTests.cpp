@@ -234,6 +234,16 @@ TEST_F(SkinnedMeshRendererTest, RefusedAndPartialBoneSets)
     ASSERT_EQ(LoggedErrors().size(), 1u);
     EXPECT_EQ(LoggedErrors()[0], "Bone influences do not match bones.");
     EXPECT_EQ(other->GetVertexCount(), 0u);
+
+    // A negative index, which a skin set from code can carry, matches no bone.
+    for (BoneInfluence& s : skin)
+        s.boneIndex[0] = -1;
+    mesh->SetBoneWeights(skin, 6);
+    LoggedErrors().clear();
+    missing->BakeMesh(*other);
+    ASSERT_EQ(LoggedErrors().size(), 1u);
+    EXPECT_EQ(LoggedErrors()[0], "Bone influences do not match bones.");
+    EXPECT_EQ(other->GetVertexCount(), 0u);
 }
 
 TEST_F(SkinnedMeshRendererTest, BlendShapeWeightsDriveTheBakedFaceAndRefuseBadIndices)
