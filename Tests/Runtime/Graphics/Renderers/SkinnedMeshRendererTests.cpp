@@ -47,12 +47,16 @@ protected:
         RendererTest::TearDown();
     }
 
-    void StartDevice()
+    void StartDevice(int level)
     {
-        m_Context = std::make_unique<GLTest::ContextScope>(2);
+        if (m_Device != nullptr)
+            CleanupGfxDevice();
+        m_Target.reset();
+        m_Context.reset();
+        m_Context = std::make_unique<GLTest::ContextScope>(level);
         m_Target = std::make_unique<GLTest::OffscreenTarget>(64, 64);
         ASSERT_TRUE(m_Context->ok() && m_Target->ok());
-        ASSERT_TRUE(InitializeGfxDevice(2));
+        ASSERT_TRUE(InitializeGfxDevice(level));
         m_Device = GetGfxDeviceGLES20();
         ASSERT_NE(m_Device, nullptr);
         m_Device->SetBackBuffer(m_Target->color(), m_Target->depth());
@@ -131,47 +135,53 @@ protected:
 
 TEST_F(SkinnedMeshRendererTest, ATwoBoneBendIsSkinnedByTheFramePassAndDrawnIntoTheGoldenFrame)
 {
-    StartDevice();
-    Mesh* mesh = NewBendMesh();
-    Transform* lower = SceneBuilding::NewTransform("lower");
-    Transform* upper = SceneBuilding::NewTransform("upper");
-    SkinnedMeshRenderer* renderer = NewRenderer(mesh, {lower, upper});
-    // The second bone turns a quarter about z: the top row swings left.
-    upper->SetLocalRotation(AxisAngleToQuaternion(Vector3f(0, 0, 1), float(M_PI / 2)));
-    EXPECT_FALSE(renderer->IsInSkinningList()) << "not skinned before it is visible";
-    renderer->RendererBecameVisible();
-    ASSERT_TRUE(renderer->IsInSkinningList());
+    // The same frame on the ES 2.0 and the ES 3.0 device.
+    for (int level : {2, 3})
+    {
+        SCOPED_TRACE(testing::Message() << "ES " << level);
+        StartDevice(level);
+        Mesh* mesh = NewBendMesh();
+        Transform* lower = SceneBuilding::NewTransform("lower");
+        Transform* upper = SceneBuilding::NewTransform("upper");
+        SkinnedMeshRenderer* renderer = NewRenderer(mesh, {lower, upper});
+        // The second bone turns a quarter about z: the top row swings left.
+        upper->SetLocalRotation(AxisAngleToQuaternion(Vector3f(0, 0, 1), float(M_PI / 2)));
+        EXPECT_FALSE(renderer->IsInSkinningList()) << "not skinned before it is visible";
+        renderer->RendererBecameVisible();
+        ASSERT_TRUE(renderer->IsInSkinningList());
 
-    GetGraphicsRenderingServices().UpdateAllSkinnedMeshes();
-    ASSERT_NE(renderer->GetSkinVBO(), nullptr);
+        GetGraphicsRenderingServices().UpdateAllSkinnedMeshes();
+        ASSERT_NE(renderer->GetSkinVBO(), nullptr);
 
-    VertexChannelMap channels;
-    channels.Bind(kShaderChannelVertex, kVertexCompVertex);
-    channels.Bind(kShaderChannelColor, kVertexCompColor);
-    m_Device->BeginFrame();
-    const float black[4] = {0.0f, 0.0f, 0.0f, 1.0f};
-    m_Device->Clear(kGfxClearAll, black, 1.0f, 0);
-    Matrix4x4f identity;
-    identity.SetIdentity();
-    SetWorldMatrixAndTransformType(identity, 0);
-    renderer->Render(0, channels);
-    m_Device->EndFrame();
-    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
-    EXPECT_TRUE(LoggedErrors().empty()) << LoggedErrors().front();
-    const plat::FrameImage frame = m_Target->Read();
-    auto pixel = [&](int x, int y) {
-        const uint8_t* p = &frame.rgba[(size_t(y) * size_t(frame.width) + size_t(x)) * 4];
-        return (uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | p[2];
-    };
-    EXPECT_EQ(pixel(32, 44), 0xFF0000u) << "the lower half stays";
-    EXPECT_EQ(pixel(32, 16), 0x000000u) << "the top no longer points up";
-    EXPECT_EQ(pixel(12, 32), 0xFF0000u) << "the top points left";
-    EXPECT_TRUE(GLTest::MatchesGolden(frame, "skinned-mesh-bend"));
+        VertexChannelMap channels;
+        channels.Bind(kShaderChannelVertex, kVertexCompVertex);
+        channels.Bind(kShaderChannelColor, kVertexCompColor);
+        m_Device->BeginFrame();
+        const float black[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+        m_Device->Clear(kGfxClearAll, black, 1.0f, 0);
+        Matrix4x4f identity;
+        identity.SetIdentity();
+        SetWorldMatrixAndTransformType(identity, 0);
+        renderer->Render(0, channels);
+        m_Device->EndFrame();
+        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+        EXPECT_TRUE(LoggedErrors().empty()) << LoggedErrors().front();
+        const plat::FrameImage frame = m_Target->Read();
+        auto pixel = [&](int x, int y) {
+            const uint8_t* p = &frame.rgba[(size_t(y) * size_t(frame.width) + size_t(x)) * 4];
+            return (uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | p[2];
+        };
+        EXPECT_EQ(pixel(32, 44), 0xFF0000u) << "the lower half stays";
+        EXPECT_EQ(pixel(32, 16), 0x000000u) << "the top no longer points up";
+        EXPECT_EQ(pixel(12, 32), 0xFF0000u) << "the top points left";
+        EXPECT_TRUE(GLTest::MatchesGolden(frame, "skinned-mesh-bend"));
 
-    // The mesh's own vertices never change.
-    Vector3f source[6];
-    mesh->ExtractVertices(source);
-    EXPECT_FLOAT_EQ(source[4].y, 0.8f);
+        // The mesh's own vertices never change.
+        Vector3f source[6];
+        mesh->ExtractVertices(source);
+        EXPECT_FLOAT_EQ(source[4].y, 0.8f);
+        DestroyAllGameObjects();
+    }
 }
 
 TEST_F(SkinnedMeshRendererTest, BakedMeshesAreInTheRenderersOwnSpaceWhateverTheRootBone)
