@@ -80,7 +80,7 @@ bool GenericBoundCurve::SetFloat(float value)
             return false;
         default:
             if (customBinding != nullptr)
-                customBinding->SetFloatValue(BoundCurve { targetObject, kind, kind }, value);
+                customBinding->SetFloatValue(BoundCurve { targetObject, kind, kind, boundIndex }, value);
             return false;
     }
 }
@@ -94,7 +94,7 @@ float GenericBoundCurve::GetFloat() const
         case kFloatField: return *static_cast<const float*>(targetWord);
         case kNotBound:
         case kObjectReferenceField: return 0.0f;
-        default: return customBinding != nullptr ? customBinding->GetFloatValue(BoundCurve { targetObject, kind, kind }) : 0.0f;
+        default: return customBinding != nullptr ? customBinding->GetFloatValue(BoundCurve { targetObject, kind, kind, boundIndex }) : 0.0f;
     }
 }
 
@@ -204,6 +204,7 @@ int AnimationBindingCache::BindCustom(const StoredGenericBinding& binding, GameO
     out.kind = binding.customType;
     out.customBinding = custom;
     out.targetObject = bound.targetObject;
+    out.boundIndex = bound.boundIndex;
     return type;
 }
 

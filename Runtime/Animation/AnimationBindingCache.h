@@ -39,6 +39,8 @@ struct GenericBoundCurve
     int kind = kNotBound;
     IAnimationBinding* customBinding = nullptr;
     Object* targetObject = nullptr;
+    // The custom binding's word (BoundCurve::boundIndex).
+    std::uint32_t boundIndex = 0;
 
     // Writes a value; true when a field's stored value changed.
     bool SetFloat(float value);

@@ -32,6 +32,8 @@ struct BoundCurve
     Object* targetObject = nullptr;
     int bindType = 0;
     int customType = 0;
+    // The binding's own word for the bound value (a channel or slot index).
+    uint32_t boundIndex = 0;
 };
 
 class IAnimationBinding

@@ -236,14 +236,36 @@ void CopyMatrix4x4f(const float* src, float* dst)
 
 void MultiplyMatrices4x4(const Matrix4x4f* a, const Matrix4x4f* b, Matrix4x4f* out)
 {
+    // Into a temporary first, so that out may be a or b.
     const float* l = a->m_Data;
     const float* r = b->m_Data;
-    float* o = out->m_Data;
+    float o[16];
     for (int col = 0; col < 4; ++col)
     {
         const float b0 = r[col * 4 + 0], b1 = r[col * 4 + 1], b2 = r[col * 4 + 2], b3 = r[col * 4 + 3];
         for (int row = 0; row < 4; ++row)
             o[col * 4 + row] = l[row] * b0 + l[4 + row] * b1 + l[8 + row] * b2 + l[12 + row] * b3;
+    }
+    std::memcpy(out->m_Data, o, sizeof(o));
+}
+
+void TransposeMatrix4x4f(const float* src, float* dst)
+{
+    float t[16];
+    for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 4; ++col)
+            t[col * 4 + row] = src[row * 4 + col];
+    std::memcpy(dst, t, sizeof(t));
+}
+
+void MultiplyMatrixArrayWithBase4x4(const Matrix4x4f* base, const Matrix4x4f* a, const Matrix4x4f* b, Matrix4x4f* out,
+    int count)
+{
+    for (int i = 0; i < count; ++i)
+    {
+        Matrix4x4f t;
+        MultiplyMatrices4x4(&a[i], &b[i], &t);
+        MultiplyMatrices4x4(base, &t, &out[i]);
     }
 }
 

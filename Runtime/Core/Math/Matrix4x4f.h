@@ -98,8 +98,16 @@ void QuaternionToMatrix(const Quaternionf& q, Matrix4x4f& m);
 void Matrix3x3ToMatrix4x4(const Matrix3x3f& m3, Matrix4x4f& out);
 
 void CopyMatrix4x4f(const float* src, float* dst);
-// out = a * b for any two 4x4 matrices; out must be neither a nor b.
+// dst = the transpose of src; dst may be src.
+void TransposeMatrix4x4f(const float* src, float* dst);
+// out = a * b for any two 4x4 matrices; both are read whole before out is
+// written, so out may be a or b.
 void MultiplyMatrices4x4(const Matrix4x4f* a, const Matrix4x4f* b, Matrix4x4f* out);
+// out[i] = base * a[i] * b[i] for i < count: how bone world matrices and bind
+// poses become skinning matrices. a[i] is read whole before out[i] is
+// written, so out may be the array a.
+void MultiplyMatrixArrayWithBase4x4(const Matrix4x4f* base, const Matrix4x4f* a, const Matrix4x4f* b, Matrix4x4f* out,
+    int count);
 // out = a * b for affine matrices: rows 0 to 2 are the ordinary product, row 3
 // becomes (0, 0, 0, 1); the bottom rows of a and b are never read; out must be
 // neither a nor b.

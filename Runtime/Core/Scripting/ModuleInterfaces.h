@@ -9,6 +9,8 @@
 // operations that callers outside the module use are declared here.
 #pragma once
 
+#include <cstdint>
+
 class Object;
 struct _MonoObject;
 class WWW;
@@ -101,10 +103,26 @@ public:
 };
 
 // State-machine animation (skeleton poses, skin matrices, bone binding).
+// What a skinned renderer driven by an Animator asks of it; the module
+// overrides what it supports.
+class Matrix4x4f;
 class IAnimation
 {
 public:
     virtual ~IAnimation() = default;
+    // The Animator's evaluated skeleton pose; null when its avatar is not
+    // bound or not initialised.
+    virtual const void* GetAnimatorSkeletonPose(Component& /*animator*/) { return nullptr; }
+    // World matrices of the skeleton nodes at the indices; false when not
+    // written.
+    virtual bool ComputeSkinMatrices(Component& /*animator*/, const uint16_t* /*skeletonIndices*/, int /*count*/,
+        Matrix4x4f* /*out*/) { return false; }
+    // The skeleton index of each bone by its name hash; false when the bones
+    // do not match the avatar.
+    virtual bool BindBonesToAvatarSkeleton(Component& /*animator*/, const uint32_t* /*boneNameHashes*/, int /*count*/,
+        uint16_t* /*outIndices*/) { return false; }
+    // A job computing one deferred skin-matrix request (user data), or null.
+    virtual int (*GetSkinMatricesJob())(void*) { return nullptr; }
 };
 
 // The 2D physics module; the player loop reaches its per-frame steps through

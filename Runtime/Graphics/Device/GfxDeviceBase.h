@@ -26,6 +26,7 @@ class GpuProgramCreateResult;
 class ProgramParameterSet;
 class RenderTexture;
 class GPUSkinningInfo;
+struct SkinningRequest;
 struct ReadbackImageTarget;
 class VertexChannelMap;
 
@@ -569,6 +570,11 @@ public:
     // EndSkinning waits for the jobs, unmaps and releases.
     void BeginSkinning(int count);
     bool SkinMesh(const SkinMeshRequest& request, VBO* vbo);
+    // A skinned renderer's request, run by DeformSkinnedMesh: the VBO's
+    // stream 0 becomes its target (without a buffer the request's own
+    // target is used); its scratch block is freed when the pass ends, or at
+    // once when it is refused.
+    bool SkinMesh(const SkinningRequest& request, VBO* vbo);
     void EndSkinning();
 
     // For batchers that draw by other means: one batch of `drawCalls` draws.

@@ -7,6 +7,7 @@
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Core/Utility/MonotonicClock.h"
 #include "Runtime/Graphics/Device/VertexBuffers/DynamicVBO.h"
+#include "Runtime/Graphics/Mesh/MeshSkinning.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -433,6 +434,8 @@ namespace GfxDeviceBatchingDetail
 struct SkinJobRecord
 {
     SkinMeshRequest request;
+    SkinningRequest deform;
+    bool isDeform = false;
     VBO* vbo = nullptr;
 };
 
@@ -449,9 +452,26 @@ SkinningState& Skinning()
     return state;
 }
 
+int RunSkinJob(void* data);
+
+// Keeps the record for the pass and runs it as a job (at once without a
+// scheduler or a group).
+void SubmitSkinRecord(SkinningState& s, const SkinJobRecord& record)
+{
+    s.records.push_back(record);
+    SkinJobRecord* stored = &s.records.back();
+    JobScheduler* scheduler = GetJobScheduler();
+    if (scheduler == nullptr || s.group < 0 || !scheduler->SubmitJob(s.group, RunSkinJob, stored, nullptr))
+        RunSkinJob(stored);
+}
+
 int RunSkinJob(void* data)
 {
-    SkinMeshJob(static_cast<SkinJobRecord*>(data)->request);
+    SkinJobRecord* record = static_cast<SkinJobRecord*>(data);
+    if (record->isDeform)
+        DeformSkinnedMesh(record->deform);
+    else
+        SkinMeshJob(record->request);
     return 0;
 }
 }
@@ -493,11 +513,43 @@ bool GfxDeviceBase::SkinMesh(const SkinMeshRequest& request, VBO* vbo)
         record.request.vertexCount = std::min(record.request.vertexCount, out.vertexCount);
         record.vbo = vbo;
     }
-    s.records.push_back(record);
-    SkinJobRecord* stored = &s.records.back();
-    JobScheduler* scheduler = GetJobScheduler();
-    if (scheduler == nullptr || s.group < 0 || !scheduler->SubmitJob(s.group, RunSkinJob, stored, nullptr))
-        RunSkinJob(stored);
+    SubmitSkinRecord(s, record);
+    return true;
+}
+
+bool GfxDeviceBase::SkinMesh(const SkinningRequest& request, VBO* vbo)
+{
+    using namespace GfxDeviceBatchingDetail;
+    SkinningState& s = Skinning();
+    SkinJobRecord record;
+    record.isDeform = true;
+    record.deform = request;
+    if (int(s.records.size()) >= s.announced)
+    {
+        ErrorString("Skinning request beyond the count announced for the pass");
+        FreeSkinningScratch(record.deform);
+        return false;
+    }
+    if (vbo != nullptr)
+    {
+        VertexStreamData out;
+        if (!vbo->MapVertexStream(out, 0))
+        {
+            FreeSkinningScratch(record.deform);
+            return false;
+        }
+        if (out.stride != request.targetStride || out.vertexCount < request.vertexCount)
+        {
+            // A buffer of another layout: skinning into it would write
+            // outside the mapped range.
+            vbo->UnmapVertexStream(0);
+            FreeSkinningScratch(record.deform);
+            return false;
+        }
+        record.deform.targetVertices = out.buffer;
+        record.vbo = vbo;
+    }
+    SubmitSkinRecord(s, record);
     return true;
 }
 
@@ -513,6 +565,7 @@ void GfxDeviceBase::EndSkinning()
         if (record.vbo != nullptr)
             record.vbo->UnmapVertexStream(0);
         std::free(record.request.temporary);
+        FreeSkinningScratch(record.deform);
     }
     s.records.clear();
     s.announced = 0;

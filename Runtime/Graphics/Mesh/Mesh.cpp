@@ -197,6 +197,7 @@ void Mesh::ValidateLoadedData()
         }
     }
     m_MaxBoneIndex = -1;
+    m_CachedBonesBounds.clear();
     m_CachedSkin1.clear();
     m_CachedSkin2.clear();
     m_VerticesDirty = true;
@@ -207,13 +208,39 @@ int Mesh::GetMaxBoneIndex()
 {
     if (m_MaxBoneIndex == -1)
     {
+        // A negative index (a skin set from code) matches no bone either:
+        // it answers the largest index, so that no bone count passes.
         int largest = 0;
         for (const BoneInfluence& influence : m_Skin)
             for (int k = 0; k < 4; ++k)
-                largest = std::max(largest, int(influence.boneIndex[k]));
+                largest = influence.boneIndex[k] < 0 ? std::numeric_limits<int32_t>::max()
+                                                      : std::max(largest, int(influence.boneIndex[k]));
         m_MaxBoneIndex = largest;
     }
     return m_MaxBoneIndex;
+}
+
+const std::vector<Mesh::BoneBounds>& Mesh::GetCachedBonesBounds()
+{
+    if (!m_CachedBonesBounds.empty() || m_BindPose.empty() || m_Skin.size() != GetVertexCount() ||
+        !m_VertexData.HasChannel(kShaderChannelVertex))
+        return m_CachedBonesBounds;
+    std::vector<MinMax> boxes(m_BindPose.size());
+    for (uint32_t v = 0; v < GetVertexCount(); ++v)
+    {
+        const Vector3f p = PositionAt(m_VertexData, v);
+        const BoneInfluence& influence = m_Skin[v];
+        for (int k = 0; k < 4; ++k)
+        {
+            const int32_t bone = influence.boneIndex[k];
+            if (influence.weight[k] > 0.0f && bone >= 0 && size_t(bone) < boxes.size())
+                boxes[size_t(bone)].Extend(m_BindPose[size_t(bone)].MultiplyPoint3(p));
+        }
+    }
+    m_CachedBonesBounds.resize(boxes.size());
+    for (size_t i = 0; i < boxes.size(); ++i)
+        m_CachedBonesBounds[i] = BoneBounds{boxes[i].min, boxes[i].max};
+    return m_CachedBonesBounds;
 }
 
 const void* Mesh::GetSkinInfo(int bonesPerVertex)
@@ -388,6 +415,7 @@ void Mesh::UploadMeshData(bool markNoLongerReadable)
     m_CachedSkin2.clear();
     m_CachedSkin1.clear();
     m_MaxBoneIndex = -1;
+    m_CachedBonesBounds.clear();
     FormatVertices();
     if (GetGfxDeviceBase() == nullptr)
         return;

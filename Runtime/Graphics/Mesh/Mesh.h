@@ -162,6 +162,14 @@ struct BlendShapeData
     std::vector<float> fullWeights;
 
     bool IsEmpty() const { return vertices.empty() && shapes.empty() && channels.empty() && fullWeights.empty(); }
+    // Channel lookups (BlendShapes.cpp): the name of a channel ("" outside
+    // the channels), a channel's index by exact name or by name hash (-1
+    // when absent).
+    const std::string& GetChannelName(int index) const;
+    int GetChannelIndex(const std::string& name) const;
+    int GetChannelIndexFromHash(uint32_t nameHash) const;
+    void Clear();
+    void ReserveVertices(size_t count) { vertices.reserve(count); }
 
     static const char* GetTypeString() { return "BlendShapeData"; }
     template<class TransferFunction>
@@ -272,7 +280,15 @@ public:
     uint32_t GetRootBoneNameHash() const { return m_RootBoneNameHash; }
     void SetRootBoneNameHash(uint32_t hash) { m_RootBoneNameHash = hash; }
     BlendShapeData& GetBlendShapeData() { return m_Shapes; }
+    // The largest bone index of the skin; INT32_MAX when an index is negative.
     int GetMaxBoneIndex();
+    // Per bind pose, the box of the vertices weighted to it in that bone's
+    // bind space (min +inf and max -inf for a bone no vertex uses).
+    struct BoneBounds
+    {
+        Vector3f min, max;
+    };
+    const std::vector<BoneBounds>& GetCachedBonesBounds();
     // 4, 2 or 1 bones per vertex; null otherwise or without skin.
     const void* GetSkinInfo(int bonesPerVertex);
 
@@ -378,6 +394,7 @@ private:
     std::vector<BoneInfluence2> m_CachedSkin2;
     std::vector<int32_t> m_CachedSkin1;
     int32_t m_MaxBoneIndex = -1;
+    std::vector<BoneBounds> m_CachedBonesBounds;
     AABB m_LocalAABB;
     IntrusiveList<MeshUser> m_ObjectUsers;
     VBO* m_VBO = nullptr;

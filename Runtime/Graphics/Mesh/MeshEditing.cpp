@@ -1,6 +1,7 @@
 // The operations that change or read a mesh's geometry from outside: the
 // script API's and the engine's own (combining, text meshes, scaled copies).
 #include "Runtime/Graphics/Mesh/Mesh.h"
+#include "Runtime/Graphics/Mesh/MeshSkinning.h"
 
 #include "Runtime/Loading/MemorySerialize/MemorySerialize.h"
 
@@ -360,6 +361,7 @@ void Mesh::Clear(bool keepVertexLayout)
     m_CachedSkin2.clear();
     m_CachedSkin1.clear();
     m_MaxBoneIndex = -1;
+    m_CachedBonesBounds.clear();
     SetChannelsDirty(channels, true);
 }
 
@@ -376,28 +378,9 @@ void Mesh::RecalculateNormals()
         GetAllTriangles(triangles);
         std::vector<Vector3f> positions(count);
         ExtractVertices(positions.data());
-        std::vector<Vector3f> normals(count, Vector3f(0, 0, 0));
-        for (size_t t = 0; t + 2 < triangles.size(); t += 3)
-        {
-            const uint32_t i0 = uint32_t(triangles[t]), i1 = uint32_t(triangles[t + 1]), i2 = uint32_t(triangles[t + 2]);
-            if (i0 >= count || i1 >= count || i2 >= count)
-                continue;
-            const Vector3f& p0 = positions[i0];
-            const Vector3f a(positions[i1].x - p0.x, positions[i1].y - p0.y, positions[i1].z - p0.z);
-            const Vector3f b(positions[i2].x - p0.x, positions[i2].y - p0.y, positions[i2].z - p0.z);
-            const Vector3f n(a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x);
-            for (uint32_t i : {i0, i1, i2})
-                normals[i] = Vector3f(normals[i].x + n.x, normals[i].y + n.y, normals[i].z + n.z);
-        }
-        for (Vector3f& n : normals)
-        {
-            const float squared = n.x * n.x + n.y * n.y + n.z * n.z;
-            if (squared != 0.0f)
-            {
-                const float inv = 1.0f / std::sqrt(squared);
-                n = Vector3f(n.x * inv, n.y * inv, n.z * inv);
-            }
-        }
+        std::vector<Vector3f> normals(count);
+        CalculateNormals(reinterpret_cast<const uint8_t*>(positions.data()), int(sizeof(Vector3f)), triangles.data(),
+            int(count), int(triangles.size() / 3), reinterpret_cast<uint8_t*>(normals.data()), int(sizeof(Vector3f)));
         WriteChannel(m_VertexData, kShaderChannelNormal, normals.data(), count, sizeof(Vector3f));
     }
     SetChannelsDirty(1u << kShaderChannelNormal, false);
@@ -408,6 +391,7 @@ bool Mesh::SetBoneWeights(const BoneInfluence* influences, uint32_t count)
     m_CachedSkin2.clear();
     m_CachedSkin1.clear();
     m_MaxBoneIndex = -1;
+    m_CachedBonesBounds.clear();
     if (count == 0)
         m_Skin.clear();
     else if (count != GetVertexCount())
@@ -428,6 +412,7 @@ bool Mesh::SetBoneWeights(const BoneInfluence* influences, uint32_t count)
 
 void Mesh::SetBindposes(const Matrix4x4f* matrices, uint32_t count)
 {
+    m_CachedBonesBounds.clear();
     m_BindPose.assign(matrices, matrices + count);
 }
 
@@ -471,6 +456,7 @@ void Mesh::CopyTransformed(Mesh& destination, const Mesh& source, const Matrix4x
     destination.m_CachedSkin2.clear();
     destination.m_CachedSkin1.clear();
     destination.m_MaxBoneIndex = -1;
+    destination.m_CachedBonesBounds.clear();
 }
 
 Mesh* Mesh::GetInstantiatedMesh(Mesh* mesh, Object& owner)

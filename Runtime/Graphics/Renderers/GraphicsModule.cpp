@@ -9,6 +9,7 @@ void RecordClassCallbacks_Renderer();
 void RecordClassCallbacks_Mesh();
 void RecordClassCallbacks_MeshRenderer();
 void RecordClassCallbacks_MeshFilter();
+void RecordClassCallbacks_SkinnedMeshRenderer();
 void RecordClassCallbacks_Camera();
 void RecordClassCallbacks_Light();
 void RecordClassCallbacks_Sprite();
@@ -33,6 +34,7 @@ void RecordGraphicsModuleClasses(void*)
     RecordClassCallbacks_Mesh();
     RecordClassCallbacks_MeshRenderer();
     RecordClassCallbacks_MeshFilter();
+    RecordClassCallbacks_SkinnedMeshRenderer();
     RecordClassCallbacks_Camera();
     RecordClassCallbacks_Light();
     RecordClassCallbacks_Sprite();

@@ -5,6 +5,7 @@
 #include "Runtime/Loading/Resources/BuiltinResourceManager.h"
 #include "Runtime/Graphics/Renderers/Renderer.h"
 #include "Runtime/Graphics/Renderers/SceneRenderManager.h"
+#include "Runtime/Graphics/Renderers/SkinnedMeshRenderer.h"
 #include "Runtime/Graphics/Scene/Scene.h"
 #include "Runtime/Graphics/Screenshot/Screenshot.h"
 #include "Runtime/Graphics/Textures/ScreenManager.h"
@@ -52,6 +53,11 @@ bool GraphicsRenderingServices::ApplyPendingScreenRequests()
 {
     ScreenManager* screen = GetScreenManagerPtr();
     return screen != nullptr && screen->Update();
+}
+
+void GraphicsRenderingServices::UpdateAllSkinnedMeshes()
+{
+    SkinnedMeshRenderer::UpdateAllSkinnedMeshes();
 }
 
 void GraphicsRenderingServices::UpdateAllRenderers()

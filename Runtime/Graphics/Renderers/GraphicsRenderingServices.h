@@ -30,7 +30,7 @@ public:
     void UpdateLegacyParticles() override {}
     void EndUpdateAllParticleSystems() override {}
     void UpdateAllRenderers() override;
-    void UpdateAllSkinnedMeshes() override {}
+    void UpdateAllSkinnedMeshes() override;
     void RenderCameras() override;
     void RenderSecondCameraPass() override;
     void SceneEndOfFrame() override;

@@ -12,6 +12,9 @@ NUVRA_IMPLEMENT_OBJECT_CLASS_CALLBACKS(Renderer, &Renderer::InitializeClass, &Re
     &Renderer::CleanupClass)
 NUVRA_IMPLEMENT_OBJECT_SERIALIZE(Renderer)
 
+void RegisterRendererAnimationBindings();
+void UnregisterRendererAnimationBindings();
+
 namespace
 {
 IntrusiveList<Renderer>& PendingRefreshes()
@@ -62,6 +65,7 @@ void Renderer::InitializeClass()
         kOnTransformChanged.parameterClassID);
     GameObject::RegisterMessageHandler(ClassID::Renderer, kOnLayersChanged, &OnLayersChangedHandler,
         kOnLayersChanged.parameterClassID);
+    RegisterRendererAnimationBindings();
 }
 
 void Renderer::PostInitializeClass()
@@ -81,6 +85,7 @@ void Renderer::PostInitializeClass()
 
 void Renderer::CleanupClass()
 {
+    UnregisterRendererAnimationBindings();
     DestroySceneRenderManager();
     g_IdentityTransform = nullptr;
 }

@@ -29,6 +29,8 @@ void RecordClassCallbacks_Material();
 void RecordClassCallbacks_Renderer();
 void RecordClassCallbacks_Sprite();
 void RecordClassCallbacks_SpriteRenderer();
+void RecordClassCallbacks_Mesh();
+void RecordClassCallbacks_SkinnedMeshRenderer();
 
 namespace RenderingApiTestsDetail
 {
@@ -52,6 +54,8 @@ namespace RenderingApiTestsDetail
             RecordClassCallbacks_Renderer();
             RecordClassCallbacks_Sprite();
             RecordClassCallbacks_SpriteRenderer();
+            RecordClassCallbacks_Mesh();
+            RecordClassCallbacks_SkinnedMeshRenderer();
         }
 
         void SetUp() override
@@ -291,4 +295,13 @@ TEST_F(RenderingApiTest, SpritesAreMadeReadAndDrawnFromScripts)
         "NullReferenceException: |NullReferenceException: |NullReferenceException: ");
     // The same sprite set again leaves the renderer's cleared block alone.
     EXPECT_EQ(CallText("SpriteCalls", "Renderer"), "True|256|0|True|64|True|2,-1,0.5,0.25");
+}
+
+TEST_F(RenderingApiTest, SkinnedMeshRenderersAreReachedFromScripts)
+{
+    using namespace ScriptApiTestSupport;
+    EXPECT_EQ(CallText("SkinnedMeshCalls", "Members"), "2:True:True|True|4|True|1,2,3;1,1,1|True|0|True|0");
+    LogCapture log;
+    EXPECT_EQ(CallText("SkinnedMeshCalls", "Refusals"), "null");
+    EXPECT_TRUE(log.Contains("Array index (0) is out of bounds (size=0)"));
 }
