@@ -182,6 +182,36 @@ TEST_F(MakerSdk, ServerListFailuresOfferARetryThatAsksAgain)
     }
 }
 
+TEST_F(MakerSdk, DeeplyNestedServerListsAreRefusedAndTheNextListIsAnswered)
+{
+    struct Case
+    {
+        const char* name;
+        std::string body;
+    } cases[] = {
+        {"data nested 10,000 deep", "{\"version\":\"1.0|7\",\"data\":" + std::string(10000, '[') + std::string(10000, ']') + "}"},
+        {"data nested 30,000 deep", "{\"version\":\"1.0|7\",\"data\":" + std::string(30000, '[') + std::string(30000, ']') + "}"},
+        {"data nested 75,000 deep", "{\"version\":\"1.0|7\",\"data\":" + std::string(75000, '[') + std::string(75000, ']') + "}"},
+        {"a megabyte of opening brackets", std::string(1 << 20, '[')},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        plat::AlertView::removeAll();
+        server.serve("GET", "/serverlist", Text(200, c.body));
+        BVSdk::defaultSdk().getServerList();
+        ASSERT_TRUE(frameUntil([] { return plat::AlertView::frontAlert() != nullptr; }));
+        EXPECT_EQ(plat::AlertView::frontAlert()->message(), "获取服务器列表失败!");
+        EXPECT_TRUE(message("get_server_list_sucess").is_null());
+        EXPECT_TRUE(BVSdk::defaultSdk().serverList().empty());
+    }
+    // The player runs on and the next list is answered normally.
+    plat::AlertView::removeAll();
+    serveServerList();
+    fetchServerList();
+    EXPECT_EQ(BVSdk::defaultSdk().serverList().size(), 2u);
+}
+
 TEST_F(MakerSdk, GameServerLoginGivesTheAddressOrFailsWithAnAlert)
 {
     serveServerList();
