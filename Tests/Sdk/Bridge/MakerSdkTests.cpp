@@ -9,6 +9,8 @@
 #include "PlatformKit/Views/Controls.h"
 #include "Sdk/Channel/Core/UserInfomation.h"
 
+#include <sstream>
+
 using HttpFixture::Reply;
 using nlohmann::json;
 
@@ -210,6 +212,35 @@ TEST_F(MakerSdk, DeeplyNestedServerListsAreRefusedAndTheNextListIsAnswered)
     serveServerList();
     fetchServerList();
     EXPECT_EQ(BVSdk::defaultSdk().serverList().size(), 2u);
+}
+
+TEST_F(MakerSdk, TheNewVersionsWebLinkReachesTheSystemOpener)
+{
+    const std::string opener = root() + "/opener.sh", record = root() + "/opened.txt";
+    std::ofstream(opener) << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" << record << "'\n";
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    setenv("NUVRA_URL_OPENER", opener.c_str(), 1);
+    auto readRecord = [&] {
+        std::ifstream in(record);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    for (const char* link : {"mailto:someone@example.org", "file:///etc/passwd", "http://example.invalid/app"})
+    {
+        SCOPED_TRACE(link);
+        plat::AlertView::removeAll();
+        BVSdk::destroyDefault();
+        server.serve("GET", "/serverlist", Json({{"version", "9.0|1"}, {"app_url", link}, {"update_notice", "新"}}));
+        BVSdk::defaultSdk().getServerList();
+        ASSERT_TRUE(frameUntil([] { return plat::AlertView::frontAlert() != nullptr; }));
+        EXPECT_EQ(plat::AlertView::frontAlert()->tag(), 2002);
+        plat::AlertView::frontAlert()->dismissWithClickedButtonIndex(0);
+    }
+    // Only the web address was handed on.
+    EXPECT_TRUE(frameUntil([&] { return !readRecord().empty(); }));
+    EXPECT_EQ(readRecord(), "http://example.invalid/app\n");
+    unsetenv("NUVRA_URL_OPENER");
 }
 
 TEST_F(MakerSdk, GameServerLoginGivesTheAddressOrFailsWithAnAlert)
