@@ -97,6 +97,7 @@ public:
     plat::DisplayLink* displayLink() const { return m_DisplayLink.get(); }
     DisplayConnection* mainDisplay() const { return m_MainDisplay; }
     NuvraView* nuvraView() const { return m_NuvraView.get(); }
+    plat::View* rootView() const { return m_RootView.get(); }
     plat::ViewController* rootViewController() const { return m_RootController.get(); }
     plat::Window* window() const { return m_Window; }
 

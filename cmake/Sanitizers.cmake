@@ -8,6 +8,22 @@
 # run-time options are compiled into every executable (AsanDefaultOptions.c),
 # so CTest, the build's own data tool and a player started by hand all run
 # with them; ASAN_OPTIONS in the environment still overrides each one.
+# The ThreadSanitizer build (-DNUVRA_TSAN=ON), also in a folder of its own,
+# for the threaded parts: the sensor queue, the game pads and the message
+# queues. Not part of the normal run:
+#
+#   cmake -S . -B build-tsan -G Ninja -DNUVRA_TSAN=ON
+#   cmake --build build-tsan --target ShellTests
+#   build-tsan/tests/ShellTests --gtest_filter='MotionSensor*:SensorState*:ScriptMessage*:DeferredEvent*'
+if(NUVRA_TSAN)
+  if(NUVRA_ASAN)
+    message(FATAL_ERROR "NUVRA_TSAN and NUVRA_ASAN cannot be combined")
+  endif()
+  set(NUVRA_ENGINE_NEW_DELETE OFF)
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+endif()
+
 if(NOT NUVRA_ASAN)
   return()
 endif()

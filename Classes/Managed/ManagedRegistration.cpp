@@ -22,11 +22,6 @@ void Call(const char* method, const char* text = nullptr, int number = 0, int fl
 
 void Handheld_StartActivityIndicator() { StartActivityIndicator(); }
 void Handheld_StopActivityIndicator() { StopActivityIndicator(); }
-void Application_OpenURL(MonoString* url)
-{
-    if (plat::Application* app = plat::Application::shared())
-        app->openURL(ManagedStringToUTF8(url));
-}
 } // namespace ManagedRegistrationDetail
 
 #define NUVRA_EXPORT extern "C" __attribute__((visibility("default"), used))
@@ -116,7 +111,6 @@ void RegisterManagedModules()
                          reinterpret_cast<const void*>(&Handheld_StartActivityIndicator));
     RegisterInternalCall("NuvraEngine.Handheld::StopActivityIndicator",
                          reinterpret_cast<const void*>(&Handheld_StopActivityIndicator));
-    RegisterInternalCall("NuvraEngine.Application::OpenURL", reinterpret_cast<const void*>(&Application_OpenURL));
 }
 
 #undef NUVRA_EXPORT

@@ -135,11 +135,10 @@ void NuvraVideoViewController::didRotateFromInterfaceOrientation(int)
     NuvraAppController* app = GetAppController();
     if (app == nullptr)
         return;
+    if (app->rootView() != nullptr)
+        app->rootView()->layoutSubviews();
     if (app->nuvraView() != nullptr)
-    {
-        app->nuvraView()->layoutSubviews();
         app->nuvraView()->didRotate();
-    }
 }
 
 void NuvraVideoViewController::viewDidDisappear(bool animated)

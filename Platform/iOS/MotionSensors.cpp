@@ -85,7 +85,7 @@ void StartMotionSensors()
     if (created && g_Manager->accelerometerAvailable() && frequency >= 1)
     {
         g_Manager->startAccelerometerUpdates(1.0 / frequency, [](plat::Vector3d a, double timestamp) {
-            AddAccelerationEvent(Compensated(Vector(a)), timestamp);
+            AddAccelerationEvent(Vector(a), timestamp);
         });
     }
 }
@@ -176,9 +176,10 @@ bool LoadGameControllerFramework() { return plat::GameControllers::load(); }
 
 int GetGameControllerCount()
 {
+    // The frame's snapshot: reading the pads afresh would take their pause
+    // presses from the frame's poll.
     if (!plat::GameControllers::loaded())
         return 0;
-    MotionSensorsDetail::g_Pads = plat::GameControllers::connected();
     return static_cast<int>(MotionSensorsDetail::g_Pads.size());
 }
 

@@ -7,7 +7,6 @@
 #include "PlatformKit/Bundle/Bundle.h"
 #include "PlatformKit/Bundle/Sandbox.h"
 #include "PlatformKit/Preferences/UserDefaults.h"
-#include "Runtime/Bindings/ApplicationBindings.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 
 #include <algorithm>
@@ -15,6 +14,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <sys/socket.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -78,6 +80,83 @@ bool HasNoBackupFlag(const std::string& path)
     return ::getxattr(path.c_str(), PlatformUtilitiesDetail::kNoBackupAttribute, &value, 1) == 1 && value == 1;
 }
 
+namespace PlatformUtilitiesDetail
+{
+struct LanguageCode
+{
+    const char* code;
+    int value;
+};
+// In the order codes are tried.
+constexpr LanguageCode kLanguageCodes[] = {
+    {"af", 0},  {"ar", 1},  {"eu", 2},  {"be", 3},  {"bg", 4},  {"ca", 5},  {"zh", 6},  {"hr", 31}, {"cs", 7},
+    {"da", 8},  {"nl", 9},  {"en", 10}, {"et", 11}, {"fo", 12}, {"fi", 13}, {"fr", 14}, {"de", 15}, {"el", 16},
+    {"he", 17}, {"iw", 17}, {"hu", 18}, {"is", 19}, {"id", 20}, {"in", 20}, {"it", 21}, {"ja", 22}, {"ko", 23},
+    {"lv", 24}, {"lt", 25}, {"no", 26}, {"nb", 26}, {"pl", 27}, {"pt", 28}, {"ro", 29}, {"ru", 30}, {"sr", 31},
+    {"sk", 32}, {"sl", 33}, {"es", 34}, {"sv", 35}, {"th", 36}, {"tr", 37}, {"uk", 38}, {"vi", 39},
+};
+constexpr int kUnknownLanguage = 40;
+
+std::string Environment(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+} // namespace PlatformUtilitiesDetail
+
+int LanguageKindForCode(const std::string& code)
+{
+    using namespace PlatformUtilitiesDetail;
+    if (code.size() < 2)
+        return kUnknownLanguage;
+    for (const LanguageCode& entry : kLanguageCodes)
+    {
+        if (code[0] == entry.code[0] && code[1] == entry.code[1])
+            return entry.value;
+    }
+    return kUnknownLanguage;
+}
+
+int EnvironmentLanguage()
+{
+    using PlatformUtilitiesDetail::Environment;
+    std::string code = Environment("LANGUAGE");
+    code = code.substr(0, code.find(':'));
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+    {
+        if (!code.empty())
+            break;
+        code = Environment(name);
+    }
+    return LanguageKindForCode(code);
+}
+
+int GetInternetReachability()
+{
+    const std::string forced = PlatformUtilitiesDetail::Environment("NUVRA_REACHABILITY");
+    if (forced == "0" || forced == "1" || forced == "2")
+        return forced[0] - '0';
+    ifaddrs* list = nullptr;
+    if (getifaddrs(&list) != 0)
+        return 0;
+    int result = 0;
+    for (ifaddrs* entry = list; entry != nullptr; entry = entry->ifa_next)
+    {
+        if (entry->ifa_addr == nullptr || (entry->ifa_flags & IFF_LOOPBACK) != 0)
+            continue;
+        if ((entry->ifa_flags & IFF_UP) == 0 || (entry->ifa_flags & IFF_RUNNING) == 0)
+            continue;
+        const int family = entry->ifa_addr->sa_family;
+        if (family == AF_INET || family == AF_INET6)
+        {
+            result = 2;
+            break;
+        }
+    }
+    freeifaddrs(list);
+    return result;
+}
+
 int SystemLanguageFor(const std::vector<std::string>& preferredLanguages, int environmentLanguage)
 {
     if (preferredLanguages.empty())
@@ -97,7 +176,7 @@ int GetSystemLanguage()
                     if (entry.kind() == plat::Value::Kind::String)
                         preferred.push_back(entry.asString());
         }
-        return SystemLanguageFor(preferred, GetSystemLanguageKind());
+        return SystemLanguageFor(preferred, EnvironmentLanguage());
     }();
     return language;
 }

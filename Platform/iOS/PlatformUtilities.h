@@ -33,6 +33,17 @@ bool HasNoBackupFlag(const std::string& path);
 // Computed once; SystemLanguageFor is the rule over one language list.
 int GetSystemLanguage();
 int SystemLanguageFor(const std::vector<std::string>& preferredLanguages, int environmentLanguage);
+// The language value (0 to 39, 40 unknown) of a locale or language code: its
+// first two characters, compared case-sensitively.
+int LanguageKindForCode(const std::string& code);
+// The language of the environment's locale (LANGUAGE's first entry, then
+// LC_ALL, LC_MESSAGES, LANG).
+int EnvironmentLanguage();
+
+// 2 (local network) when an interface other than loopback is up and running
+// with an address, else 0; this machine has no carrier network. The variable
+// NUVRA_REACHABILITY ("0", "1" or "2") sets the answer instead.
+int GetInternetReachability();
 
 // The device's model identifier starts with "iPhone" (computed once).
 bool IsIPhoneModel();

@@ -57,8 +57,16 @@ public:
     void RunPendingScriptNotifications() override { DispatchDeferredScriptEvents(); }
     void DispatchScriptSendMessages() override { ::DispatchScriptSendMessages(); }
     void DrainGameCenterQueue() override {}
+    bool OpenURL(const std::string& url) override { return OpenURLIOS(url.c_str()); }
 
-    std::string GetOperatingSystem() override { return std::string(SystemName()) + " " + SystemVersion(); }
+    std::string GetOperatingSystem() override { return GetOperatingSystemString(); }
+    int GetProcessorCount() override { return GetProcessorCountIPhone(); }
+    int GetSystemMemorySize() override { return GetSystemMemorySizeMB(); }
+    bool SupportsVibration() override { return ::SupportsVibration(); }
+    int GetSystemLanguage() override { return ::GetSystemLanguage(); }
+    int GetInternetReachability() override { return ::GetInternetReachability(); }
+    std::string GetDocumentsFolder() override { return ::GetDocumentsFolder(); }
+    std::string GetCachesFolder() override { return ::GetCachesFolder(); }
     std::string GetProcessorType() override { return GetProcessorTypeString(); }
     std::string GetDeviceUniqueIdentifier() override { return DeviceUniqueIdentifier(); }
     std::string GetDeviceName() override { return DeviceName(); }

@@ -139,8 +139,9 @@ std::vector<std::string> GetOSFontFolders();
 int ComputeMD5(const void* data, size_t length, unsigned char digest[16]);
 // The header map as a dictionary of texts, one entry per pair.
 plat::Value HeadersToDictionary(const std::map<std::string, std::string>& headers);
-// Hands the URL to the platform application's openURL (which only logs it).
-void OpenURLIOS(const char* url);
+// Hands the URL to the platform application's openURL, the one opener;
+// answers whether it was started.
+bool OpenURLIOS(const char* url);
 // The input manager's key code for a key name, 0 for a name it does not list.
 int GetKeyCodeByName(const std::string& name);
 // Extra displays need no activation here: answers 0.

@@ -28,10 +28,10 @@ plat::Value HeadersToDictionary(const std::map<std::string, std::string>& header
     return plat::Value(std::move(dictionary));
 }
 
-void OpenURLIOS(const char* url)
+bool OpenURLIOS(const char* url)
 {
-    if (plat::Application* app = plat::Application::shared(); app != nullptr && url != nullptr)
-        app->openURL(url);
+    plat::Application* app = plat::Application::shared();
+    return app != nullptr && url != nullptr && app->openURL(url);
 }
 
 int GetKeyCodeByName(const std::string& name) { return GetPlayerEngine().StringToKeyCode(name); }

@@ -3,6 +3,7 @@
 
 #include "Platform/iOS/MotionSensors.h"
 #include "Platform/iOS/PlayerEngine.h"
+#include "Platform/iOS/PlayerInterface.h"
 #include "Platform/iOS/TouchInput.h"
 #include "PlatformKit/App/Application.h"
 #include "PlatformKit/App/Device.h"
@@ -11,7 +12,17 @@
 
 namespace SensorStateDetail
 {
-std::recursive_mutex g_AccelerationMutex;
+// The accelerometer's queue thread only appends raw samples here; the main
+// thread takes them, compensates them for the content orientation and files
+// them under the input frame, both of which only it reads.
+struct RawSample
+{
+    SensorVector3 acceleration;
+    double timestamp;
+};
+std::mutex g_PendingMutex;
+std::vector<RawSample> g_Pending;
+
 SensorVector3 g_Acceleration;
 std::vector<AccelerationEvent> g_Events;
 unsigned g_LastEventFrame = 0;
@@ -19,26 +30,56 @@ double g_LastEventTime = 0;
 
 SensorVector3 g_Rate, g_RateUnbiased, g_Gravity, g_UserAcceleration;
 SensorQuaternion g_Attitude;
+
+int ContentOrientation()
+{
+    PlayerShellDelegate* shell = GetPlayerShellDelegate();
+    return shell != nullptr ? shell->gameViewContentOrientation() : 1;
+}
+
+// Main thread: the pending samples become the frame's events.
+void FilePendingSamples()
+{
+    std::vector<RawSample> samples;
+    {
+        std::lock_guard<std::mutex> lock(g_PendingMutex);
+        samples.swap(g_Pending);
+    }
+    if (samples.empty())
+        return;
+    const unsigned frame = GetInputFrameCounter();
+    const int orientation = ContentOrientation();
+    for (const RawSample& sample : samples)
+    {
+        const SensorVector3 a =
+            IsCompensatingSensors() ? CompensateVector(sample.acceleration, orientation) : sample.acceleration;
+        if (g_LastEventFrame != frame)
+        {
+            g_Events.clear();
+            g_Acceleration = {};
+        }
+        const double delta = g_LastEventTime > 0 ? sample.timestamp - g_LastEventTime : 0.0;
+        g_Events.push_back({a, static_cast<float>(delta)});
+        g_Acceleration = a;
+        g_LastEventTime = sample.timestamp;
+        g_LastEventFrame = frame;
+    }
+}
 } // namespace SensorStateDetail
 
 void AddAccelerationEvent(SensorVector3 a, double t)
 {
     using namespace SensorStateDetail;
-    std::lock_guard<std::recursive_mutex> lock(g_AccelerationMutex);
-    const unsigned frame = GetInputFrameCounter();
-    if (g_LastEventFrame != frame)
-        ClearAccelerationEvents();
-    const double delta = g_LastEventTime > 0 ? t - g_LastEventTime : 0.0;
-    g_Events.push_back({a, static_cast<float>(delta)});
-    g_Acceleration = a;
-    g_LastEventTime = t;
-    g_LastEventFrame = frame;
+    std::lock_guard<std::mutex> lock(g_PendingMutex);
+    g_Pending.push_back({a, t});
 }
+
+void FileAccelerationSamples() { SensorStateDetail::FilePendingSamples(); }
 
 void ClearAccelerationEvents()
 {
     using namespace SensorStateDetail;
-    std::lock_guard<std::recursive_mutex> lock(g_AccelerationMutex);
+    FilePendingSamples();
     g_Events.clear();
     g_Acceleration = {};
 }
@@ -46,21 +87,25 @@ void ClearAccelerationEvents()
 void ResetAccelerationState()
 {
     using namespace SensorStateDetail;
-    std::lock_guard<std::recursive_mutex> lock(g_AccelerationMutex);
-    ClearAccelerationEvents();
+    {
+        std::lock_guard<std::mutex> lock(g_PendingMutex);
+        g_Pending.clear();
+    }
+    g_Events.clear();
+    g_Acceleration = {};
     g_LastEventTime = 0;
     g_LastEventFrame = 0;
 }
 
 int GetAccelerationEventCount()
 {
-    std::lock_guard<std::recursive_mutex> lock(SensorStateDetail::g_AccelerationMutex);
+    SensorStateDetail::FilePendingSamples();
     return static_cast<int>(SensorStateDetail::g_Events.size());
 }
 
 bool GetAccelerationEvent(int index, AccelerationEvent& out)
 {
-    std::lock_guard<std::recursive_mutex> lock(SensorStateDetail::g_AccelerationMutex);
+    SensorStateDetail::FilePendingSamples();
     if (index < 0 || index >= static_cast<int>(SensorStateDetail::g_Events.size()))
         return false;
     out = SensorStateDetail::g_Events[static_cast<size_t>(index)];
@@ -69,7 +114,7 @@ bool GetAccelerationEvent(int index, AccelerationEvent& out)
 
 SensorVector3 GetAcceleration()
 {
-    std::lock_guard<std::recursive_mutex> lock(SensorStateDetail::g_AccelerationMutex);
+    SensorStateDetail::FilePendingSamples();
     return SensorStateDetail::g_Acceleration;
 }
 

@@ -1,7 +1,7 @@
 // The sensor values the scripts read: the acceleration events of the current
 // input frame and the last acceleration, the gyroscope and device-motion
 // values, the device orientation and the joystick names. The accelerometer
-// writes from its own queue thread, so the acceleration values are locked;
+// writes from its own queue thread, so only its raw samples are locked;
 // everything else is main-thread only.
 #pragma once
 
@@ -12,7 +12,13 @@
 
 // Events of a finished input frame are dropped by the first event of a new
 // one; deltaTime is the time since the previous event (0 for the first).
+// AddAccelerationEvent may be called from any thread with the raw sample;
+// the rest is main-thread only. The main thread files the samples received
+// so far under the current input frame, compensated for the content
+// orientation, before any read and before the input frame advances
+// (FileAccelerationSamples).
 void AddAccelerationEvent(SensorVector3 acceleration, double timestamp);
+void FileAccelerationSamples();
 void ClearAccelerationEvents();
 int GetAccelerationEventCount();
 // False for an index outside the events.

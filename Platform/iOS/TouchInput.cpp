@@ -242,6 +242,8 @@ void AdvanceTouchPhases()
             slot.frame = F;
         }
     }
+    // Samples that came during the frame belong to it.
+    FileAccelerationSamples();
     state.counter = F + 1;
     EmulateMouseFromTouches();
 }

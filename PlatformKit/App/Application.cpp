@@ -1,6 +1,8 @@
 // The application object's life cycle and input routing.
 #include "PlatformKit/App/Application.h"
 
+#include "PlatformKit/App/UrlOpener.h"
+
 #include "PlatformKit/Foundation/Log.h"
 #include "PlatformKit/Notifications/NotificationCenter.h"
 #include "PlatformKit/RunLoop/RunLoop.h"
@@ -50,11 +52,7 @@ void Application::windowWillClose(Window* window)
         m_KeyWindow = nullptr;
 }
 
-bool Application::openURL(const std::string& url)
-{
-    Log(LogLevel::Info, "openURL: %s", url.c_str());
-    return true;
-}
+bool Application::openURL(const std::string& url) { return OpenURLWithSystem(url); }
 
 bool Application::launch(const Value& launchOptions)
 {

@@ -108,8 +108,8 @@ public:
     int applicationIconBadgeNumber() const { return m_Badge; }
     void setApplicationIconBadgeNumber(int n) { m_Badge = n; }
 
-    // Opening an outside URL: there is nothing to hand it to, so it is only
-    // logged. Answers true.
+    // Opening an outside URL: handed to the desktop's opener (UrlOpener.h).
+    // Answers whether the opener was started.
     bool openURL(const std::string& url);
 
     // Life-cycle events, each one delegate call, with the state change.

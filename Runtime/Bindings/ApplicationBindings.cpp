@@ -13,6 +13,7 @@
 #include "Runtime/Core/Services/EngineManagerServices.h"
 #include "Runtime/Core/Managers/PlayerFrame.h"
 #include "Runtime/Core/Managers/PlayerLevelState.h"
+#include "Runtime/Core/Platform/ShellServices.h"
 #include "Runtime/Core/Services/PlayerServices.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Core/Utility/UserAuthorizationManager.h"
@@ -31,14 +32,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <ifaddrs.h>
-#include <net/if.h>
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <thread>
-
-extern char** environ;
 
 namespace ApplicationBindingsDetail
 {
@@ -64,21 +58,6 @@ namespace ApplicationBindingsDetail
         }
     }
 
-    struct LanguageCode
-    {
-        const char* code;
-        int value;
-    };
-    // In the order codes are tried.
-    constexpr LanguageCode kLanguageCodes[] = {
-        { "af", 0 }, { "ar", 1 }, { "eu", 2 }, { "be", 3 }, { "bg", 4 }, { "ca", 5 }, { "zh", 6 }, { "hr", 31 },
-        { "cs", 7 }, { "da", 8 }, { "nl", 9 }, { "en", 10 }, { "et", 11 }, { "fo", 12 }, { "fi", 13 }, { "fr", 14 },
-        { "de", 15 }, { "el", 16 }, { "he", 17 }, { "iw", 17 }, { "hu", 18 }, { "is", 19 }, { "id", 20 }, { "in", 20 },
-        { "it", 21 }, { "ja", 22 }, { "ko", 23 }, { "lv", 24 }, { "lt", 25 }, { "no", 26 }, { "nb", 26 }, { "pl", 27 },
-        { "pt", 28 }, { "ro", 29 }, { "ru", 30 }, { "sr", 31 }, { "sk", 32 }, { "sl", 33 }, { "es", 34 }, { "sv", 35 },
-        { "th", 36 }, { "tr", 37 }, { "uk", 38 }, { "vi", 39 },
-    };
-    constexpr int kUnknownLanguage = 40;
 
     std::string Environment(const char* name)
     {
@@ -184,51 +163,6 @@ uint32_t ParseNumericNuvraVersion(const std::string& version)
         | (kind << 12) | (((build / 100) % 10) << 8) | (((build / 10) % 10) << 4) | (build % 10);
 }
 
-int LanguageKindForCode(const std::string& code)
-{
-    using namespace ApplicationBindingsDetail;
-    if (code.size() < 2)
-        return kUnknownLanguage;
-    for (const LanguageCode& entry : kLanguageCodes)
-    {
-        if (code[0] == entry.code[0] && code[1] == entry.code[1])
-            return entry.value;
-    }
-    return kUnknownLanguage;
-}
-
-int GetSystemLanguageKind()
-{
-    using namespace ApplicationBindingsDetail;
-    static const int language = [] {
-        std::string code = Environment("LANGUAGE");
-        code = code.substr(0, code.find(':'));
-        for (const char* name : { "LC_ALL", "LC_MESSAGES", "LANG" })
-        {
-            if (!code.empty())
-                break;
-            code = Environment(name);
-        }
-        return LanguageKindForCode(code);
-    }();
-    return language;
-}
-
-bool IsOpenableURL(const std::string& url)
-{
-    for (char c : url)
-    {
-        if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7F)
-            return false;
-    }
-    for (const char* scheme : { "http://", "https://", "mailto:" })
-    {
-        if (url.compare(0, std::strlen(scheme), scheme) == 0 && url.size() > std::strlen(scheme))
-            return true;
-    }
-    return false;
-}
-
 bool IsSafeScreenshotName(const std::string& name)
 {
     if (name.empty() || name[0] == '/')
@@ -251,6 +185,8 @@ bool IsSafeScreenshotName(const std::string& name)
 
 std::string GetApplicationDocumentsFolder()
 {
+    if (ShellServices* shell = GetShellServices(); shell != nullptr && !shell->GetDocumentsFolder().empty())
+        return shell->GetDocumentsFolder();
     // The shell points XDG_CONFIG_HOME at its Documents folder before the engine starts.
     const std::string documents = ApplicationBindingsDetail::Environment("XDG_CONFIG_HOME");
     if (!documents.empty())
@@ -260,6 +196,8 @@ std::string GetApplicationDocumentsFolder()
 
 std::string GetApplicationCachesFolder()
 {
+    if (ShellServices* shell = GetShellServices(); shell != nullptr && !shell->GetCachesFolder().empty())
+        return shell->GetCachesFolder();
     return ApplicationBindingsDetail::ParentFolder(GetApplicationDocumentsFolder()) + "/Library/Caches";
 }
 
@@ -376,31 +314,18 @@ namespace ApplicationBindingsDetail
     MonoBoolean Application_get_webSecurityEnabled() { return 0; }
     MonoString* Application_get_webSecurityHostUrl() { return CreateScriptingStringOrEmpty(""); }
 
-    int Application_get_systemLanguage() { return GetSystemLanguageKind(); }
+    // The device's answers come from the shell; a core without one knows no
+    // language and no network.
+    int Application_get_systemLanguage()
+    {
+        ShellServices* shell = GetShellServices();
+        return shell != nullptr ? shell->GetSystemLanguage() : 40;
+    }
 
-    // 2 (local network) when an interface other than loopback is up and
-    // running with an address; this platform has no carrier network.
     int Application_get_internetReachability()
     {
-        ifaddrs* list = nullptr;
-        if (getifaddrs(&list) != 0)
-            return 0;
-        int result = 0;
-        for (ifaddrs* entry = list; entry != nullptr; entry = entry->ifa_next)
-        {
-            if (entry->ifa_addr == nullptr || (entry->ifa_flags & IFF_LOOPBACK) != 0)
-                continue;
-            if ((entry->ifa_flags & IFF_UP) == 0 || (entry->ifa_flags & IFF_RUNNING) == 0)
-                continue;
-            const int family = entry->ifa_addr->sa_family;
-            if (family == AF_INET || family == AF_INET6)
-            {
-                result = 2;
-                break;
-            }
-        }
-        freeifaddrs(list);
-        return result;
+        ShellServices* shell = GetShellServices();
+        return shell != nullptr ? shell->GetInternetReachability() : 0;
     }
 
     MonoBoolean Application_get_runInBackground()
@@ -444,28 +369,12 @@ namespace ApplicationBindingsDetail
 
     void Application_OpenURL(MonoString* url)
     {
+        // The shell's opener checks the address and logs a refusal.
         const std::string text = ScriptingStringToStdString(url);
-        if (!IsOpenableURL(text))
-        {
-            ErrorString("OpenURL refused '" + text + "': only http, https and mailto addresses are opened");
-            return;
-        }
-        // No shell: the URL is one argument of the opener.
-        char program[] = "xdg-open";
-        std::string argument = text;
-        char* argv[] = { program, argument.data(), nullptr };
-        pid_t child = 0;
-        const int error = posix_spawnp(&child, program, nullptr, nullptr, argv, environ);
-        if (error != 0)
-        {
-            ErrorString(std::string("OpenURL could not start xdg-open: ") + std::strerror(error));
-            return;
-        }
-        // The opener is reaped off the main thread so it leaves no zombie.
-        std::thread([child] {
-            int status = 0;
-            waitpid(child, &status, 0);
-        }).detach();
+        if (ShellServices* shell = GetShellServices())
+            shell->OpenURL(text);
+        else
+            ErrorString("OpenURL has no shell to open '" + text + "' with");
     }
 
     void Application_Internal_ExternalCall(MonoString* script)

@@ -14,16 +14,6 @@
 // gives 0x04618001; "" gives 0.
 uint32_t ParseNumericNuvraVersion(const std::string& version);
 
-// The language value (0 to 39, 40 unknown) of a locale or language code: its
-// first two characters, compared case-sensitively.
-int LanguageKindForCode(const std::string& code);
-// The system language from the environment (LANGUAGE's first entry, then
-// LC_ALL, LC_MESSAGES, LANG), computed once.
-int GetSystemLanguageKind();
-
-// Whether a URL may be handed to the desktop's opener: an http, https or
-// mailto address, no leading '-', no control characters or spaces.
-bool IsOpenableURL(const std::string& url);
 // Whether a screenshot name stays inside the documents folder: not empty,
 // not absolute, no ".." component, no control characters.
 bool IsSafeScreenshotName(const std::string& name);

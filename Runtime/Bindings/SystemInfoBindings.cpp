@@ -3,7 +3,6 @@
 // start-up and the render-texture switch.
 #include "Runtime/Core/Platform/ShellServices.h"
 #include "Runtime/Bindings/BindingHelpers.h"
-#include "Runtime/Core/Threads/ProcessorCount.h"
 #include "Runtime/Graphics/Device/GfxCaps.h"
 #include "Runtime/Graphics/Camera/Shadows.h"
 #include "Runtime/Graphics/Textures/RenderTexture.h"
@@ -19,17 +18,11 @@ namespace SystemInfoBindingsDetail
 
     std::string DeviceModel() { return Shell() != nullptr ? Shell()->GetDeviceModel() : std::string(); }
 
-    // Models whose identifier begins with "iPhone"; decided once.
-    bool SupportsVibration()
-    {
-        static const bool s_Vibrates = DeviceModel().compare(0, 6, "iPhone") == 0;
-        return s_Vibrates;
-    }
 
     MonoString* SystemInfo_get_operatingSystem() { return GuardInternalCall([&]() -> MonoString* { return StdStringToScriptingString(Shell() != nullptr ? Shell()->GetOperatingSystem() : std::string()); }); }
     MonoString* SystemInfo_get_processorType() { return GuardInternalCall([&]() -> MonoString* { return StdStringToScriptingString(Shell() != nullptr ? Shell()->GetProcessorType() : std::string("UNKNOWN")); }); }
-    int SystemInfo_get_processorCount() { return GuardInternalCall([&]() -> int { return GetProcessorCount(); }); }
-    int SystemInfo_get_systemMemorySize() { return GuardInternalCall([&]() -> int { return GetPhysicalMemoryMB(); }); }
+    int SystemInfo_get_processorCount() { return GuardInternalCall([&]() -> int { return Shell() != nullptr ? Shell()->GetProcessorCount() : 1; }); }
+    int SystemInfo_get_systemMemorySize() { return GuardInternalCall([&]() -> int { return Shell() != nullptr ? Shell()->GetSystemMemorySize() : 0; }); }
     int SystemInfo_get_graphicsMemorySize() { return GuardInternalCall([&]() -> int { return static_cast<int>(Caps().videoMemoryMB); }); }
     MonoString* SystemInfo_get_graphicsDeviceName() { return GuardInternalCall([&]() -> MonoString* { return StdStringToScriptingString(Caps().rendererString); }); }
     MonoString* SystemInfo_get_graphicsDeviceVendor() { return GuardInternalCall([&]() -> MonoString* { return StdStringToScriptingString(Caps().vendorString); }); }
@@ -62,7 +55,7 @@ namespace SystemInfoBindingsDetail
     MonoBoolean SystemInfo_get_supportsAccelerometer() { return GuardInternalCall([&]() -> MonoBoolean { return true; }); }
     MonoBoolean SystemInfo_get_supportsGyroscope() { return GuardInternalCall([&]() -> MonoBoolean { return Shell() != nullptr && Shell()->IsGyroscopeAvailable(); }); }
     MonoBoolean SystemInfo_get_supportsLocationService() { return GuardInternalCall([&]() -> MonoBoolean { return true; }); }
-    MonoBoolean SystemInfo_get_supportsVibration() { return GuardInternalCall([&]() -> MonoBoolean { return SupportsVibration(); }); }
+    MonoBoolean SystemInfo_get_supportsVibration() { return GuardInternalCall([&]() -> MonoBoolean { return Shell() != nullptr && Shell()->SupportsVibration(); }); }
     int SystemInfo_get_deviceType() { return GuardInternalCall([&]() -> int { return kPortableDevice; }); }
     int SystemInfo_get_maxTextureSize() { return GuardInternalCall([&]() -> int { return Caps().maxTextureSize; }); }
 

@@ -250,8 +250,7 @@ public class AndroidSDKManager : BehaviourBase
         object headValue;
         if (!message.TryGetValue("head", out headValue) || !(headValue is string)) return;
         string head = (string)headValue;
-        // Only the head: a login's body carries the channel token.
-        DebugLog(head);
+        DebugLog(LogText(head, message));
 
         if (head == "get_platform_success")
         {
@@ -357,6 +356,35 @@ public class AndroidSDKManager : BehaviourBase
             DebugLog(body);
             UIDebugLog.Log(body);
         }
+    }
+
+    // The mark that stands in the debug log for what must not be written.
+    public const string HiddenMark = "<hidden>";
+
+    // A message as the debug log shows it: the head and the body, with the
+    // channel token and the query of the game's login address replaced by a
+    // mark (a login's body carries both).
+    public static string LogText(string head, Dictionary<string, object> message)
+    {
+        object body;
+        if (!message.TryGetValue("body", out body) || body == null) return head;
+        string text = body as string;
+        Dictionary<string, object> fields = text != null ? Json.Deserialize(text) as Dictionary<string, object> : null;
+        if (fields == null) return head + " " + (text ?? Json.Serialize(body));
+        Dictionary<string, object> shown = new Dictionary<string, object>();
+        foreach (KeyValuePair<string, object> field in fields)
+        {
+            object value = field.Value;
+            if (field.Key == "token" && value != null) value = HiddenMark;
+            else if (field.Key == "loginurl" && value is string)
+            {
+                string url = (string)value;
+                int query = url.IndexOf('?');
+                if (query >= 0) value = url.Substring(0, query + 1) + HiddenMark;
+            }
+            shown[field.Key] = value;
+        }
+        return head + " " + Json.Serialize(shown);
     }
 
     private static string TextOf(Dictionary<string, object> table, string key)

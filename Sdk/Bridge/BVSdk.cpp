@@ -6,6 +6,7 @@
 #include "PlatformKit/Bundle/Bundle.h"
 #include "PlatformKit/Bundle/PropertyList.h"
 #include "PlatformKit/Foundation/Log.h"
+#include "PlatformKit/Foundation/OutsideJson.h"
 #include "PlatformKit/Notifications/LocalNotifications.h"
 #include "PlatformKit/Notifications/NotificationCenter.h"
 #include "PlatformKit/RunLoop/RunLoop.h"
@@ -245,7 +246,14 @@ void BVSdk::serverListReply(bool ok, const std::string& data)
     if (!ok)
         return retryServerListAlert(SdkText::kServerListFailed);
 
-    const json reply = json::parse(data, nullptr, false);
+    std::string parseError;
+    const std::optional<json> parsed = plat::ParseOutsideJson(data, parseError);
+    if (!parsed && parseError == plat::kOutsideJsonTooDeep)
+    {
+        plat::Log(plat::LogLevel::Error, "The server list: %s", parseError.c_str());
+        return retryServerListAlert(SdkText::kServerListFailed);
+    }
+    const json reply = parsed ? *parsed : json();
     if (!reply.is_object() || !reply.contains("version") || !reply["version"].is_string())
         return retryServerListAlert(SdkText::kVersionFailed);
 
@@ -413,7 +421,11 @@ void BVSdk::loginReply(bool ok, const std::string& data)
     plat::ProgressHud::dismiss();
     if (!ok || data.empty())
         return authFailed("认证失败1");
-    const json reply = json::parse(data, nullptr, false);
+    std::string parseError;
+    const std::optional<json> parsed = plat::ParseOutsideJson(data, parseError);
+    if (!parsed)
+        plat::Log(plat::LogLevel::Error, "The login reply: %s", parseError.c_str());
+    const json reply = parsed ? *parsed : json();
     if (!reply.is_object() || !reply.contains("status"))
         return authFailed("认证失败2");
     const json body = reply.value("data", json());

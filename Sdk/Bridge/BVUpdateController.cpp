@@ -17,6 +17,8 @@
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>
 
+#include <set>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -99,12 +101,47 @@ bool IsSafeResourceName(const std::string& name)
         const std::string part = name.substr(start, slash - start);
         if (part.empty() || part == "." || part == "..")
             return false;
-        if (start == 0 && (part == ".db" || part == ".versions"))
+        // The index database and its side files, and the versions file.
+        if (start == 0 && (part == ".db" || part == ".db-journal" || part == ".db-wal" || part == ".db-shm" ||
+                           part == ".versions"))
             return false;
         if (slash == std::string::npos)
             return true;
         start = slash + 1;
     }
+}
+
+bool FindFolderClash(const std::string& root, const std::vector<ResourceListEntry>& entries, std::string& clash)
+{
+    // Every listed file and every folder above one, as the list would leave
+    // the resource folder.
+    std::set<std::string> files, folders;
+    for (const ResourceListEntry& entry : entries)
+    {
+        files.insert(entry.file);
+        for (size_t slash = entry.file.find('/'); slash != std::string::npos; slash = entry.file.find('/', slash + 1))
+            folders.insert(entry.file.substr(0, slash));
+    }
+    std::error_code ec;
+    for (const ResourceListEntry& entry : entries)
+    {
+        const std::string& name = entry.file;
+        if (folders.count(name) || fs::is_directory(fs::symlink_status(root + "/" + name, ec)))
+        {
+            clash = "the file " + name + " would replace a folder";
+            return true;
+        }
+    }
+    for (const std::string& folder : folders)
+    {
+        const fs::file_status status = fs::symlink_status(root + "/" + folder, ec);
+        if (files.count(folder) || (fs::exists(status) && !fs::is_directory(status)))
+        {
+            clash = "the folder " + folder + " would replace a file";
+            return true;
+        }
+    }
+    return false;
 }
 
 std::vector<ResourceListEntry> ParseResourceList(const std::string& text)
@@ -290,7 +327,14 @@ void BVUpdateController::listReply(bool ok, const std::string& data)
         plat::Log(plat::LogLevel::Error, "The resource list cannot be fetched");
         return failedAlert();
     }
-    for (const ResourceListEntry& entry : ParseResourceList(data))
+    const std::vector<ResourceListEntry> entries = ParseResourceList(data);
+    std::string clash;
+    if (FindFolderClash(m_Resroot, entries, clash))
+    {
+        plat::Log(plat::LogLevel::Error, "The resource list cannot be applied: %s", clash.c_str());
+        return clashAlert(clash);
+    }
+    for (const ResourceListEntry& entry : entries)
     {
         if (!needsDownload(entry))
             continue;
@@ -402,6 +446,18 @@ void BVUpdateController::fileDone(FileDownloader& downloader)
         return failedAlert();
     plat::Log(plat::LogLevel::Info, "copy %d", m_CurrentFiles);
     stop();
+}
+
+void BVUpdateController::clashAlert(const std::string& clash)
+{
+    std::weak_ptr<BVUpdateController> weak = weak_from_this();
+    auto alert = std::make_shared<plat::AlertView>(
+        SdkText::kNotice, std::string(SdkText::kUpdateFailed) + "\n" + clash, std::vector<std::string>{SdkText::kSkip},
+        0, [weak](plat::AlertView&, int) {
+            if (auto self = weak.lock())
+                self->stop();
+        });
+    alert->show();
 }
 
 void BVUpdateController::failedAlert()

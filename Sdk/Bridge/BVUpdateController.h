@@ -35,6 +35,9 @@ struct ResourceListEntry
 
 // The valid lines of a list, in order; lines that break a rule are skipped.
 std::vector<ResourceListEntry> ParseResourceList(const std::string& text);
+// Finds a listed name whose file would replace a folder, or whose folder
+// would replace a file, in the list itself or under the root; `clash` names it.
+bool FindFolderClash(const std::string& root, const std::vector<ResourceListEntry>& entries, std::string& clash);
 // Whether a list name can be written below the resource folder: relative, no
 // "." or ".." parts, no empty parts, no back slashes or control characters,
 // not the folder's own index or version file, at most 255 bytes.
@@ -80,6 +83,7 @@ private:
     void startQueued();
     void fileDone(FileDownloader& downloader);
     void failedAlert();
+    void clashAlert(const std::string& clash);
 
     std::string m_ResVer, m_ResUrl, m_Resroot;
     std::shared_ptr<plat::ColoredView> m_View;

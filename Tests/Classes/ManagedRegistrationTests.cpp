@@ -57,9 +57,11 @@ TEST(ManagedRegistration, ShellInternalCallsWaitInTheRuntimeTable)
     std::vector<std::string> names;
     for (const InternalCallEntry& entry : GetRegisteredInternalCalls())
         names.push_back(entry.name);
-    for (const char* name : {"NuvraEngine.Handheld::StartActivityIndicator", "NuvraEngine.Handheld::StopActivityIndicator",
-                             "NuvraEngine.Application::OpenURL"})
+    for (const char* name : {"NuvraEngine.Handheld::StartActivityIndicator", "NuvraEngine.Handheld::StopActivityIndicator"})
         EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
+    // Only the engine's own binding opens addresses, through the shell's one
+    // opener: the shell registers no second one.
+    EXPECT_EQ(std::count(names.begin(), names.end(), "NuvraEngine.Application::OpenURL"), 1);
 }
 
 // The object helpers as scripts reach them: through the bound entry points,

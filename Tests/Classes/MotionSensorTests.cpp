@@ -226,3 +226,32 @@ TEST(SensorState, DeviceOrientationStartsItsNotificationsOnlyWhenOff)
     StopDeviceOrientationNotifications();
     EXPECT_FALSE(device.generatesDeviceOrientationNotifications());
 }
+
+TEST_F(MotionSensors, ListingThePadsEveryFrameLosesNoPausePress)
+{
+    // The pad's pause edge waits for the next read of the pads, as the
+    // platform's does; presses come on frames 1, 3 and 5.
+    int pending = 0;
+    plat::GameControllers::setSource([&] {
+        std::vector<plat::GameControllerState> pads{Pad(true)};
+        pads[0].pausePresses = pending;
+        pending = 0;
+        return pads;
+    });
+    shell.engine.keyNames = {{"joystick 1 button 0", 503}};
+    UpdateGameControllers(); // the first frame's poll lists the pad
+    int pauseFrames = 0;
+    std::vector<std::string> names;
+    for (int frame = 1; frame <= 6; ++frame)
+    {
+        if (frame % 2 == 1)
+            pending = 1;
+        GetJoystickNames(names); // a script lists the pads before the input step
+        ASSERT_EQ(names.size(), 1u);
+        shell.engine.keys.clear();
+        UpdateGameControllers();
+        pauseFrames += shell.engine.keys[503] ? 1 : 0;
+        GetJoystickNames(names); // and again after it
+    }
+    EXPECT_EQ(pauseFrames, 3);
+}

@@ -124,6 +124,22 @@ TEST(PlatformUtilities, PreferredLanguageGivesTheSystemLanguage)
     EXPECT_EQ(SystemLanguageFor({}, 22), 22); // no list: the environment's
 }
 
+TEST(PlatformUtilities, FirstTwoCharactersOfACodePickTheLanguage)
+{
+    struct Case
+    {
+        const char* code;
+        int value;
+    };
+    const Case cases[] = {
+        { "zh-Hant-TW", 6 }, { "zh_TW.UTF-8", 6 }, { "pt_BR", 28 }, { "en_US.UTF-8", 10 }, { "nb", 26 },
+        { "iw", 17 }, { "in", 20 }, { "hr", 31 }, { "sr", 31 }, { "vi", 39 }, { "xx", 40 }, { "EN", 40 },
+        { "C", 40 }, { "", 40 },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LanguageKindForCode(c.code), c.value) << c.code;
+}
+
 TEST(PlatformUtilities, VersionRangeComparesNumerically)
 {
     plat::Device& device = plat::Device::current();

@@ -41,6 +41,21 @@ public:
     // The hardware model identifier.
     virtual std::string GetDeviceModel() { return std::string(); }
     virtual bool IsGyroscopeAvailable() { return false; }
+    virtual int GetProcessorCount() { return 1; }
+    // Physical memory in MiB, 0 when unknown.
+    virtual int GetSystemMemorySize() { return 0; }
+    virtual bool SupportsVibration() { return false; }
+    // The scripts' language value (0-39; 40 unknown).
+    virtual int GetSystemLanguage() { return 40; }
+    // 0 not reachable, 1 over a carrier network, 2 over a local network.
+    virtual int GetInternetReachability() { return 0; }
+    // The user's documents and caches folders; empty where the core has no
+    // shell and finds its own.
+    virtual std::string GetDocumentsFolder() { return std::string(); }
+    virtual std::string GetCachesFolder() { return std::string(); }
+    // Hands an outside address to the system's opener; false when refused
+    // or when there is no shell to hand it to.
+    virtual bool OpenURL(const std::string& /*url*/) { return false; }
 
     // The handheld services scripts call.
     // The generation code of the hardware model identifier, 0 when unknown.

@@ -17,7 +17,6 @@
 #include <cstring>
 #include <fstream>
 #include <random>
-#include <regex>
 #include <sstream>
 
 namespace KTUtil
@@ -51,12 +50,41 @@ State& Util()
     return state;
 }
 
-bool Matches(const std::string& text, const char* pattern)
+// The validators' character classes, ASCII only: any other byte never
+// matches.
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool IsAlnum(char c) { return IsDigit(c) || IsLetter(c); }
+bool IsWord(char c) { return IsAlnum(c) || c == '_'; }
+
+bool AllOf(const std::string& text, size_t from, bool (*test)(char))
 {
-    // Patterns of ASCII classes only: a byte outside them never matches.
-    return std::regex_match(text, std::regex(pattern));
+    for (size_t i = from; i < text.size(); ++i)
+        if (!test(text[i]))
+            return false;
+    return true;
 }
 
+// A host of word runs joined by single '-' or '.', with at least one '.'.
+bool IsMailHost(const std::string& text, size_t from)
+{
+    bool dot = false;
+    bool afterWord = false;
+    for (size_t i = from; i < text.size(); ++i)
+    {
+        const char c = text[i];
+        if (IsWord(c))
+            afterWord = true;
+        else if ((c == '.' || c == '-') && afterWord)
+        {
+            dot = dot || c == '.';
+            afterWord = false;
+        }
+        else
+            return false;
+    }
+    return dot && afterWord;
+}
 std::string NewUUID()
 {
     std::random_device device;
@@ -74,14 +102,42 @@ std::string NewUUID()
 }
 } // namespace
 
-bool validateMobile(const std::string& text) { return Matches(text, "^((13[0-9])|(15[0-35-9])|(18[0-9]))[0-9]{8}$"); }
-bool validateUserName(const std::string& text) { return Matches(text, "^[A-Za-z][A-Za-z0-9]{1,9}$"); }
+// 13x, 15x but 154, and 18x, then eight digits.
+bool validateMobile(const std::string& text)
+{
+    if (text.size() != 11 || !AllOf(text, 0, IsDigit) || text[0] != '1')
+        return false;
+    return text[1] == '3' || text[1] == '8' || (text[1] == '5' && text[2] != '4');
+}
+// A letter, then one to nine letters or digits.
+bool validateUserName(const std::string& text)
+{
+    return text.size() >= 2 && text.size() <= 10 && IsLetter(text[0]) && AllOf(text, 1, IsAlnum);
+}
+// Letters, digits and "_.+-" before the one "@", a dotted host after it.
 bool validateEmailAddress(const std::string& text)
 {
-    return Matches(text, "^[a-zA-Z0-9_.+-]+@[A-Za-z0-9_]+([-.][A-Za-z0-9_]+)*\\.[A-Za-z0-9_]+([-.][A-Za-z0-9_]+)*$");
+    const size_t at = text.find('@');
+    if (at == 0 || at == std::string::npos)
+        return false;
+    for (size_t i = 0; i < at; ++i)
+    {
+        const char c = text[i];
+        if (!IsWord(c) && c != '.' && c != '+' && c != '-')
+            return false;
+    }
+    return IsMailHost(text, at + 1);
 }
-bool validatePassword(const std::string& text) { return Matches(text, "^[a-zA-Z0-9]{6,16}$"); }
-bool validateNationalID(const std::string& text) { return Matches(text, "^[0-9]{5}[a-zA-Z0-9]$"); }
+bool validatePassword(const std::string& text)
+{
+    return text.size() >= 6 && text.size() <= 16 && AllOf(text, 0, IsAlnum);
+}
+// Five digits and a letter or digit.
+bool validateNationalID(const std::string& text)
+{
+    return text.size() == 6 && IsAlnum(text[5]) && IsDigit(text[0]) && IsDigit(text[1]) && IsDigit(text[2]) &&
+           IsDigit(text[3]) && IsDigit(text[4]);
+}
 
 std::string AppId() { return RUVuvadiro::defaultRUVuvadiro().appId(); }
 std::string AppKey() { return RUVuvadiro::defaultRUVuvadiro().appKey(); }

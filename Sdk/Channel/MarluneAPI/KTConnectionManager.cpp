@@ -3,48 +3,15 @@
 #include "PlatformKit/Bundle/Bundle.h"
 #include "PlatformKit/Bundle/PropertyList.h"
 #include "PlatformKit/Foundation/Log.h"
+#include "PlatformKit/Foundation/OutsideJson.h"
 #include "PlatformKit/Http/HttpConnection.h"
 #include "PlatformKit/RunLoop/RunLoop.h"
-
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <memory>
 
 namespace
 {
-plat::Value ToValue(const nlohmann::json& j)
-{
-    switch (j.type())
-    {
-    case nlohmann::json::value_t::object:
-    {
-        plat::Value::Dictionary d;
-        for (auto it = j.begin(); it != j.end(); ++it)
-            d[it.key()] = ToValue(it.value());
-        return plat::Value(std::move(d));
-    }
-    case nlohmann::json::value_t::array:
-    {
-        plat::Value::Array a;
-        for (const auto& e : j)
-            a.push_back(ToValue(e));
-        return plat::Value(std::move(a));
-    }
-    case nlohmann::json::value_t::string:
-        return plat::Value(j.get<std::string>());
-    case nlohmann::json::value_t::boolean:
-        return plat::Value(j.get<bool>());
-    case nlohmann::json::value_t::number_integer:
-    case nlohmann::json::value_t::number_unsigned:
-        return plat::Value(static_cast<int64_t>(j.get<long long>()));
-    case nlohmann::json::value_t::number_float:
-        return plat::Value(j.get<double>());
-    default:
-        return plat::Value();
-    }
-}
-
 class Request;
 std::vector<std::shared_ptr<Request>>& Live()
 {
@@ -131,13 +98,14 @@ bool KTConnectionManager::replyFromBody(const std::string& body, plat::Value& re
         error.clear();
         return false;
     }
-    nlohmann::json parsed = nlohmann::json::parse(body, nullptr, false);
-    if (parsed.is_discarded())
+    std::optional<plat::Value> parsed = plat::ParseOutsideJsonValue(body, error);
+    if (!parsed)
     {
-        error = "the reply is not JSON";
+        if (error != plat::kOutsideJsonTooDeep)
+            error = "the reply is not JSON";
         return false;
     }
-    reply = ToValue(parsed);
+    reply = std::move(*parsed);
     return true;
 }
 

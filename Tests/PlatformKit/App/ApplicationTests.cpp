@@ -71,10 +71,6 @@ TEST(Application, LifeCycleCallsTheDelegateWithTheStateAtEachCall)
     EXPECT_EQ(log, (std::vector<std::string>{"launch nuvra://x", "active A", "active A", "resign A", "background B", "foreground B", "active A",
                                              "terminate A"}));
     EXPECT_TRUE(app.terminated());
-
-    PlatformTestSupport::LogCapture captured;
-    EXPECT_TRUE(app.openURL("https://example.invalid/page"));
-    EXPECT_TRUE(captured.contains("openURL: https://example.invalid/page"));
 }
 
 TEST(Application, ResignCancelsTheKeyWindowsTouchesFirst)

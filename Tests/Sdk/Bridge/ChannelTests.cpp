@@ -9,6 +9,9 @@
 
 #include <sys/stat.h>
 
+#include <random>
+#include <regex>
+
 using HttpFixture::Reply;
 using nlohmann::json;
 
@@ -172,6 +175,41 @@ TEST_F(Channel, OutcomesAndTheirMessageBoxes)
     EXPECT_TRUE(heard.empty());
 }
 
+TEST_F(Channel, DeeplyNestedRepliesFailTheirRequestAndTheNextIsAnswered)
+{
+    struct Case
+    {
+        const char* name;
+        std::string body;
+    } cases[] = {
+        {"10,000 deep", "{\"error_code\":0,\"x\":" + std::string(10000, '[') + std::string(10000, ']') + "}"},
+        {"30,000 deep", "{\"error_code\":0,\"x\":" + std::string(30000, '[')},
+        {"75,000 deep", std::string(75000, '[') + std::string(75000, ']')},
+        {"a megabyte of opening brackets", std::string(1 << 20, '[')},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        heard.clear();
+        server.serve("GET", "/open/member/", Text(200, c.body));
+        listen(1003);
+        MarluneAPI::findPwdVerifyAccount("hero");
+        ASSERT_TRUE(outcome());
+        MarluneAPI::clearlistenTag(1003, this);
+        EXPECT_FALSE(MarluneAPI::isSuccessNotification(heard[0]));
+        EXPECT_EQ(heard[0].userInfo["error"]["description"].asString(), "reply nested too deeply");
+        EXPECT_TRUE(heard[0].userInfo["response"].isNull());
+        EXPECT_EQ(plat::ProgressHud::status(), "亲，网络不给力，请稍后重试");
+    }
+    heard.clear();
+    server.serve("GET", "/open/member/", Json({{"error_code", 0}, {"username", "hero"}}));
+    listen(1003);
+    MarluneAPI::findPwdVerifyAccount("hero");
+    ASSERT_TRUE(outcome());
+    EXPECT_TRUE(MarluneAPI::isSuccessNotification(heard[0]));
+    EXPECT_EQ(heard[0].userInfo["response"]["username"].asString(), "hero");
+}
+
 TEST_F(Channel, ValidatorsAcceptAsciiOnly)
 {
     struct Case
@@ -189,9 +227,69 @@ TEST_F(Channel, ValidatorsAcceptAsciiOnly)
         {KTUtil::validatePassword, "abcdefghijklmnopq", false}, {KTUtil::validatePassword, "abc_123", false},
         {KTUtil::validateEmailAddress, "a.b+c@mail.example.org", true}, {KTUtil::validateEmailAddress, "a@localhost", false},
         {KTUtil::validateNationalID, "12345X", true},     {KTUtil::validateNationalID, "1234X5", false},
+        {KTUtil::validateEmailAddress, "first.last@mail.example.org", true},
+        {KTUtil::validateEmailAddress, "a+tag@x-y.example.org", true},
+        {KTUtil::validateEmailAddress, "a@b@example.org", false},
+        {KTUtil::validateEmailAddress, "a@example.org.", false},
+        {KTUtil::validateEmailAddress, "a@example.org-", false},
+        {KTUtil::validateEmailAddress, "a@example..org", false},
+        {KTUtil::validateEmailAddress, "a@.example.org", false},
+        {KTUtil::validateEmailAddress, "@example.org", false},
+        {KTUtil::validateEmailAddress, "a@exa-mple", false},
+        {KTUtil::validateEmailAddress, "ä@example.org", false},
+        {KTUtil::validateMobile, "15012345678", true},    {KTUtil::validateMobile, "1391234567", false},
+        {KTUtil::validateMobile, "139123456789", false},  {KTUtil::validateMobile, "１3912345678", false},
+        {KTUtil::validateMobile, "18,1234567", false},    {KTUtil::validateMobile, "", false},
+        {KTUtil::validateUserName, "abcdefghij", true},   {KTUtil::validateUserName, "a", false},
+        {KTUtil::validateUserName, "a_b", false},         {KTUtil::validateUserName, "aé", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.check(c.text), c.ok) << c.text;
+}
+
+TEST_F(Channel, ValidatorsAgreeWithTheRulesOnShortTextsAndAnswerAtOnceOnLongOnes)
+{
+    struct Rule
+    {
+        bool (*check)(const std::string&);
+        const char* pattern;
+    } rules[] = {
+        {KTUtil::validateMobile, "^((13[0-9])|(15[0-35-9])|(18[0-9]))[0-9]{8}$"},
+        {KTUtil::validateUserName, "^[A-Za-z][A-Za-z0-9]{1,9}$"},
+        {KTUtil::validateEmailAddress,
+         "^[a-zA-Z0-9_.+-]+@[A-Za-z0-9_]+([-.][A-Za-z0-9_]+)*\\.[A-Za-z0-9_]+([-.][A-Za-z0-9_]+)*$"},
+        {KTUtil::validatePassword, "^[a-zA-Z0-9]{6,16}$"},
+        {KTUtil::validateNationalID, "^[0-9]{5}[a-zA-Z0-9]$"},
+    };
+    // Texts over a small alphabet that holds every class boundary the rules
+    // draw, plus templates that reach the longer shapes.
+    const std::string alphabet = "a1_.+-@5384Z\xc3";
+    std::mt19937 random(7);
+    std::vector<std::string> texts = {"13912345678", "15412345678", "a.b@c.d", "ab12cd", "12345Z"};
+    for (int n = 0; n < 20000; ++n)
+    {
+        std::string text;
+        const size_t length = random() % 14;
+        for (size_t i = 0; i < length; ++i)
+            text += alphabet[random() % alphabet.size()];
+        texts.push_back(text);
+    }
+    for (const Rule& rule : rules)
+    {
+        const std::regex expression(rule.pattern);
+        for (const std::string& text : texts)
+            ASSERT_EQ(rule.check(text), std::regex_match(text, expression)) << rule.pattern << " on " << text;
+    }
+
+    // A megabyte answers at once, whichever way it ends.
+    const std::string local(1 << 20, 'a');
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(KTUtil::validateEmailAddress(local + "@example.org"));
+    EXPECT_FALSE(KTUtil::validateEmailAddress(local + "@example"));
+    EXPECT_FALSE(KTUtil::validateEmailAddress("a@" + local + "-"));
+    EXPECT_FALSE(KTUtil::validateMobile(local));
+    EXPECT_FALSE(KTUtil::validateUserName(local));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
 }
 
 TEST_F(Channel, SavedAccountsKeepNamesOnlyInAnOwnerOnlyKeychain)

@@ -9,6 +9,8 @@
 #include "PlatformKit/Views/Controls.h"
 #include "Sdk/Channel/Core/UserInfomation.h"
 
+#include <sstream>
+
 using HttpFixture::Reply;
 using nlohmann::json;
 
@@ -180,6 +182,65 @@ TEST_F(MakerSdk, ServerListFailuresOfferARetryThatAsksAgain)
         EXPECT_TRUE(message("get_server_list_sucess").is_null());
         ASSERT_TRUE(frameUntil([] { return plat::AlertView::frontAlert() != nullptr; }));
     }
+}
+
+TEST_F(MakerSdk, DeeplyNestedServerListsAreRefusedAndTheNextListIsAnswered)
+{
+    struct Case
+    {
+        const char* name;
+        std::string body;
+    } cases[] = {
+        {"data nested 10,000 deep", "{\"version\":\"1.0|7\",\"data\":" + std::string(10000, '[') + std::string(10000, ']') + "}"},
+        {"data nested 30,000 deep", "{\"version\":\"1.0|7\",\"data\":" + std::string(30000, '[') + std::string(30000, ']') + "}"},
+        {"data nested 75,000 deep", "{\"version\":\"1.0|7\",\"data\":" + std::string(75000, '[') + std::string(75000, ']') + "}"},
+        {"a megabyte of opening brackets", std::string(1 << 20, '[')},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        plat::AlertView::removeAll();
+        server.serve("GET", "/serverlist", Text(200, c.body));
+        BVSdk::defaultSdk().getServerList();
+        ASSERT_TRUE(frameUntil([] { return plat::AlertView::frontAlert() != nullptr; }));
+        EXPECT_EQ(plat::AlertView::frontAlert()->message(), "获取服务器列表失败!");
+        EXPECT_TRUE(message("get_server_list_sucess").is_null());
+        EXPECT_TRUE(BVSdk::defaultSdk().serverList().empty());
+    }
+    // The player runs on and the next list is answered normally.
+    plat::AlertView::removeAll();
+    serveServerList();
+    fetchServerList();
+    EXPECT_EQ(BVSdk::defaultSdk().serverList().size(), 2u);
+}
+
+TEST_F(MakerSdk, TheNewVersionsWebLinkReachesTheSystemOpener)
+{
+    const std::string opener = root() + "/opener.sh", record = root() + "/opened.txt";
+    std::ofstream(opener) << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" << record << "'\n";
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    setenv("NUVRA_URL_OPENER", opener.c_str(), 1);
+    auto readRecord = [&] {
+        std::ifstream in(record);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    for (const char* link : {"mailto:someone@example.org", "file:///etc/passwd", "http://example.invalid/app"})
+    {
+        SCOPED_TRACE(link);
+        plat::AlertView::removeAll();
+        BVSdk::destroyDefault();
+        server.serve("GET", "/serverlist", Json({{"version", "9.0|1"}, {"app_url", link}, {"update_notice", "新"}}));
+        BVSdk::defaultSdk().getServerList();
+        ASSERT_TRUE(frameUntil([] { return plat::AlertView::frontAlert() != nullptr; }));
+        EXPECT_EQ(plat::AlertView::frontAlert()->tag(), 2002);
+        plat::AlertView::frontAlert()->dismissWithClickedButtonIndex(0);
+    }
+    // Only the web address was handed on.
+    EXPECT_TRUE(frameUntil([&] { return !readRecord().empty(); }));
+    EXPECT_EQ(readRecord(), "http://example.invalid/app\n");
+    unsetenv("NUVRA_URL_OPENER");
 }
 
 TEST_F(MakerSdk, GameServerLoginGivesTheAddressOrFailsWithAnAlert)

@@ -82,6 +82,9 @@ TEST(ResourceList, KeepsValidLinesAndSkipsEveryBrokenOne)
         {"empty part", id + "|" + hash + "|a//x|1\n"},
         {"the index", id + "|" + hash + "|.db|1\n"},
         {"the version file", id + "|" + hash + "|.versions|1\n"},
+        {"the index's journal", id + "|" + hash + "|.db-journal|1\n"},
+        {"the index's write-ahead log", id + "|" + hash + "|.db-wal|1\n"},
+        {"the index's shared memory", id + "|" + hash + "|.db-shm|1\n"},
         {"long name", id + "|" + hash + "|" + std::string(256, 'n') + "|1\n"},
         {"long line", id + "|" + hash + "|" + std::string(250, 'n') + "/" + std::string(250, 'n') + "|1\n"},
     };
@@ -224,6 +227,56 @@ TEST_F(Updater, AListThatCannotBeFetchedAsksBeforeGoingOn)
     EXPECT_EQ(plat::AlertView::frontAlert()->message(), "资源更新失败!");
     plat::AlertView::frontAlert()->dismissWithClickedButtonIndex(1);
     ASSERT_TRUE(received("get_server_list_sucess"));
+}
+
+TEST_F(Updater, ANameThatWouldReplaceAFolderOrAFileEndsTheUpdateNamingIt)
+{
+    struct Case
+    {
+        const char* name;
+        std::string list;
+        const char* onDisk; // a folder made before the update, or null
+        const char* fileOnDisk;
+        const char* clash;
+    } cases[] = {
+        {"a file over a folder on disk", Line("pics", "x"), "pics/old", nullptr, "the file pics would replace a folder"},
+        {"a folder over a file on disk", Line("maps/one.bin", "x"), nullptr, "maps", "the folder maps would replace a file"},
+        {"a file and a folder of one name in the list", Line("a", "x") + Line("a/b", "y"), nullptr, nullptr,
+         "the file a would replace a folder"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(resFolder());
+        std::filesystem::create_directories(resFolder());
+        plat::Value versions; // the installed version: no upgrade empties the folder
+        versions.set("ver", "1.0");
+        ASSERT_TRUE(plat::WritePropertyListFile(resFolder() + "/.versions", versions));
+        if (c.onDisk)
+            std::filesystem::create_directories(resFolder() + "/" + c.onDisk);
+        if (c.fileOnDisk)
+            std::ofstream(resFolder() + "/" + c.fileOnDisk) << "kept";
+        plat::AlertView::removeAll();
+        server.clearLog();
+        server.serve("GET", "/res/3/list.settings", Text(200, c.list));
+        BVSdk::destroyDefault();
+        shell.engine.delivered.clear();
+        BVSdk::defaultSdk().getServerList();
+        ASSERT_TRUE(frameUntil([] { return plat::AlertView::frontAlert() != nullptr; }));
+        auto alert = plat::AlertView::frontAlert();
+        EXPECT_EQ(alert->message(), std::string("资源更新失败!\n") + c.clash);
+        ASSERT_EQ(alert->buttons().size(), 1u);
+        // Nothing was fetched or changed; the button goes on with what is there.
+        EXPECT_TRUE(requestsTo("/res/3/a").empty());
+        EXPECT_TRUE(requestsTo("/res/3/pics").empty());
+        EXPECT_TRUE(requestsTo("/res/3/maps/one.bin").empty());
+        if (c.fileOnDisk)
+            EXPECT_EQ(ReadFile(resFolder() + "/" + c.fileOnDisk), "kept");
+        if (c.onDisk)
+            EXPECT_TRUE(std::filesystem::is_directory(resFolder() + "/" + c.onDisk));
+        alert->dismissWithClickedButtonIndex(0);
+        ASSERT_TRUE(received("get_server_list_sucess"));
+    }
 }
 
 TEST_F(Updater, TheIndexReportIsAJsonArrayWhateverTheNamesHold)

@@ -6,6 +6,10 @@
 #include "Classes/Managed/ManagedRegistration.h"
 #include "Runtime/Bindings/PlayerPrefsStore.h"
 #include "PlatformKit/Bundle/PropertyList.h"
+#include "PlatformKit/Foundation/Log.h"
+#include "Runtime/Core/Utility/LogAssert.h"
+#include "Sdk/Channel/Core/UserInfomation.h"
+#include "Sdk/Channel/Platform/RUVuvadiro.h"
 #include "PlatformKit/Http/HttpConnection.h"
 #include "Sdk/Bridge/BVSdk.h"
 #include "Sdk/Bridge/SdkEntryPoints.h"
@@ -20,7 +24,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -31,6 +37,15 @@ HttpFixture::Reply Ok(std::string body)
     HttpFixture::Reply reply;
     reply.body = std::move(body);
     return reply;
+}
+
+// Every line the engine and the platform layer log during the run.
+std::mutex g_LogLock;
+std::vector<std::string> g_LogLines;
+void KeepLogLine(const char* message, const char*, int)
+{
+    std::lock_guard<std::mutex> lock(g_LogLock);
+    g_LogLines.emplace_back(message ? message : "");
 }
 } // namespace
 
@@ -82,11 +97,28 @@ TEST(SdkPlayer, ScriptsReachTheGameServerAddressThroughTheMakersSdk)
     sdk.set("platform", "ios");
     ASSERT_TRUE(plat::WritePropertyListFile((bundle / "sdk-config.plist").string(), sdk));
 
+    // A signed-in channel member, whose token rides in the login's answer.
+    plat::Value member;
+    member.set("username", "player");
+    member.set("mid", "31");
+    member.set("token", "tok-5ecret");
+    RUVuvadiro::defaultRUVuvadiro().setUserInformation(UserInfomation::userInfomationWithDictionary(member));
+
+    // The bundle is a debug build (the build settings' default), so the
+    // bridge writes every message it receives to the debug log.
+    g_LogLines.clear();
+    SetLogCallback(KeepLogLine, true);
+    const plat::LogHook previousHook = plat::SetLogHook([](plat::LogLevel, const std::string& text) {
+        KeepLogLine(text.c_str(), nullptr, 0);
+    });
     InstallMakerSdk();
     const int status = ShellTestSupport::RunShellMain({"player", "--headless", "--frames", "600", "--home",
                                                        (root / "home").string(), "--bundle", bundle.string()});
     BVSdk::destroyDefault();
     SetSdkBridgeTarget(nullptr);
+    SetLogCallback(nullptr, false);
+    plat::SetLogHook(previousHook);
+    RUVuvadiro::defaultRUVuvadiro().reset();
     plat::HttpConnection::setExtraCertificateAuthorities("");
     std::string verdict;
     while (std::fgets(line, sizeof(line), gameServer) != nullptr)
@@ -100,5 +132,16 @@ TEST(SdkPlayer, ScriptsReachTheGameServerAddressThroughTheMakersSdk)
     EXPECT_EQ(PlayerPrefsStore::GetString("SdkTest.Peer", "<none>"), "handshake");
     EXPECT_EQ(verdict, "OK\n");
     EXPECT_TRUE(fs::exists(root / "home/Library/Caches/res/a/r.bin"));
+
+    // The login's answer was logged, its token and address query hidden.
+    bool loggedLogin = false;
+    for (const std::string& line : g_LogLines)
+    {
+        EXPECT_EQ(line.find("tok-5ecret"), std::string::npos) << line;
+        EXPECT_EQ(line.find("k=1"), std::string::npos) << line;
+        loggedLogin = loggedLogin || (line.rfind("auth_sucess ", 0) == 0 && line.find("https://g/l?<hidden>") != std::string::npos &&
+                                      line.find("\"token\":\"<hidden>\"") != std::string::npos);
+    }
+    EXPECT_TRUE(loggedLogin);
     fs::remove_all(root);
 }

@@ -51,36 +51,13 @@ TEST(ApplicationVersionParser, PacksVersionTexts)
         EXPECT_EQ(ParseNumericNuvraVersion(c.text), c.packed) << '"' << c.text << '"';
 }
 
-TEST(ApplicationLanguage, FirstTwoCharactersPickTheLanguage)
-{
-    struct Case
-    {
-        const char* code;
-        int value;
-    };
-    const Case cases[] = {
-        { "zh-Hant-TW", 6 }, { "zh_TW.UTF-8", 6 }, { "pt_BR", 28 }, { "en_US.UTF-8", 10 }, { "nb", 26 },
-        { "iw", 17 }, { "in", 20 }, { "hr", 31 }, { "sr", 31 }, { "vi", 39 }, { "xx", 40 }, { "EN", 40 },
-        { "C", 40 }, { "", 40 },
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(LanguageKindForCode(c.code), c.value) << c.code;
-}
-
-TEST(ApplicationOutsideInput, UrlsAndScreenshotNamesAreChecked)
+TEST(ApplicationOutsideInput, ScreenshotNamesAreChecked)
 {
     struct Case
     {
         const char* text;
         bool accepted;
     };
-    const Case urls[] = {
-        { "http://example.org/a?b=c", true }, { "https://example.org", true }, { "mailto:someone@example.org", true },
-        { "file:///etc/passwd", false }, { "-h", false }, { "http://a b", false }, { "http://a\nb", false },
-        { "javascript:alert(1)", false }, { "https://", false }, { "", false },
-    };
-    for (const Case& c : urls)
-        EXPECT_EQ(IsOpenableURL(c.text), c.accepted) << c.text;
     const Case names[] = {
         { "shot.png", true }, { "shots/one.png", true }, { "a..b.png", true }, { "/tmp/shot.png", false },
         { "../shot.png", false }, { "shots/../../x.png", false }, { "..", false }, { "", false }, { "a\tb", false },
@@ -223,9 +200,10 @@ TEST_F(ApplicationApiTest, UnsafeScreenshotNamesAndUrlsAreRefused)
     EXPECT_EQ(GetPendingScreenshot().superSize, 16);
     EXPECT_EQ(GetPendingScreenshot().path, GetApplicationDocumentsFolder() + "/shot.png");
 
+    // Without a shell there is no opener to hand an address to.
     LogCapture log;
-    Call(kCalls, "Open", { Managed("file:///etc/passwd") });
-    EXPECT_TRUE(log.Contains("OpenURL refused 'file:///etc/passwd'")) << log.Text();
+    Call(kCalls, "Open", { Managed("https://example.org") });
+    EXPECT_TRUE(log.Contains("OpenURL has no shell to open 'https://example.org' with")) << log.Text();
 }
 
 TEST_F(ApplicationApiTest, FoldersAreMadeUnderTheHome)

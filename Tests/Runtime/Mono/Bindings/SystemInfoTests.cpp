@@ -23,6 +23,8 @@ namespace SystemInfoTestsDetail
         std::string GetDeviceName() override { return "desk"; }
         std::string GetDeviceModel() override { return "iPhone5,2"; }
         bool IsGyroscopeAvailable() override { return true; }
+        bool SupportsVibration() override { return true; }
+        int GetSystemMemorySize() override { return 2048; }
     };
 
     class SystemInfoApiTest : public ShellBindingTest<FakeShell>
