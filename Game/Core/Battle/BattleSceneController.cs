@@ -10,7 +10,7 @@ public class BattleSceneController
         public int value;
     }
 
-    public static BattleReport currentBattle;
+    public static BattleReport report;
 
     // The battle under way as the formation views read it: its mode, two
     // flags, both sides' formations and the other side's member count.
