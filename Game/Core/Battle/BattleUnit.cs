@@ -48,6 +48,19 @@ public class BattleUnit
     public bool isActive;
     public bool flagB;
     public int skinValue;
+    // What the battle scene reads of a unit, over the fields above: the
+    // report's id of the fighter is its number 2, its hit points number 3
+    // (the current ones the running copy), its key the fighter's name.
+    public BattleUnitView view;
+    public BattleTeamMember member;
+    public bool dead;
+    public bool madeBySide;
+    public int unitId { get { return number2; } }
+    public int baseHp { get { return number3; } }
+    public int maxHp { get { return number3; } }
+    public int currentHp { get { return currentNumber3; } set { currentNumber3 = value; } }
+    public string key { get { return uid; } }
+    public BattleTeam team { get { return side as BattleTeam; } }
 
     public Transform ActorTransform()
     {
@@ -134,6 +147,7 @@ public class BattleUnitFactory
             uid = f.name, side = side, sideId = f.side, isSpecial = f.text2 == SpecialFighterText,
         };
         BattleReport r = BattleSceneController.report ?? new BattleReport();
+        u.member = f as BattleTeamMember;
         u.card = PickCard(f, u, r, first);
         if (u.card == null)
         {
