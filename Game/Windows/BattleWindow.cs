@@ -7,12 +7,12 @@ public class BattleWindow : WindowBase
     public const float ResultSpan = 1.0f;
 
     // What the window last showed: the opening caption, its icon and side.
-    public string caption;
-    public string captionIcon;
-    public bool captionOwnSide;
-    public bool introShown;
-    public bool bannerShown;
-    public bool resultShown;
+    [System.NonSerialized] public string caption;
+    [System.NonSerialized] public string captionIcon;
+    [System.NonSerialized] public bool captionOwnSide;
+    [System.NonSerialized] public bool introShown;
+    [System.NonSerialized] public bool bannerShown;
+    [System.NonSerialized] public bool resultShown;
 
     public void ShowCaption(string text, string icon, bool ownSide)
     {

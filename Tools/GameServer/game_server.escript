@@ -10,6 +10,9 @@
 %%   {handshake, SendSeed, ReceiveSeed}      client send seed, client receive seed
 %%   {handshake_split, SendSeed, ReceiveSeed} the same in two writes
 %%   {expect, CommandRole, [{KeyRole, Term}]}  next client frame must be this
+%%   {expect_within, Ms, CommandRole, [{KeyRole, Term}]}  expect, waiting up to
+%%                                            Ms and passing over heartbeat frames
+%%                                            (a client busy with a long scene)
 %%   {expect_exact, CommandRole, [{KeyRole, Term}]}  the same, and the request
 %%                                            carries these keys only, in order
 %%   {request, CommandRole, [Term]}           expect_exact with the command's
@@ -20,6 +23,8 @@
 %%   {delay, Ms} | close | expect_closed
 %%   {expect_silence, Ms}                    no client frame may come within Ms
 %%                                            (a close is silence too)
+%%   {time_bound, Ms}                        as the very first step: the run's time
+%%                                            bound (at most 180000; default 20000)
 %%   {accept_timeout, Ms}                    as the first step: how long the first
 %%                                            connection may take (a client that
 %%                                            starts up first)
@@ -74,7 +79,11 @@ main(["serve", LiteralsFile, RunDir, ExtraRules]) ->
 main(["bench", N, Out, "paced"]) ->
     bench_paced(list_to_integer(N), Out);
 main([LiteralsFile, ScenarioFile]) ->
-    spawn(fun() -> timer:sleep(?BOUND_MS), io:format("FAIL time bound~n"), halt(2) end),
+    Bound = case file:consult(ScenarioFile) of
+                {ok, [{time_bound, Ms} | _]} when is_integer(Ms), Ms > 0, Ms =< 180000 -> Ms;
+                _ -> ?BOUND_MS
+            end,
+    spawn(fun() -> timer:sleep(Bound), io:format("FAIL time bound~n"), halt(2) end),
     try run(literals(LiteralsFile), ScenarioFile) of
         ok -> io:format("OK~n"), halt(0)
     catch
@@ -285,7 +294,8 @@ request_pairs(CmdRole, Values) ->
 %% --- the scenario ------------------------------------------------------------
 
 run(L, ScenarioFile) ->
-    {ok, Steps0} = file:consult(ScenarioFile),
+    {ok, Steps00} = file:consult(ScenarioFile),
+    Steps0 = case Steps00 of [{time_bound, _} | More] -> More; _ -> Steps00 end,
     {AcceptMs, Steps} = case Steps0 of
                             [{accept_timeout, Ms} | Rest] -> {Ms, Rest};
                             _ -> {?RECV_MS, Steps0}
@@ -322,6 +332,9 @@ do(drain_until_closed, St = #{sock := S}) ->
         {ok, _} -> do(drain_until_closed, St);
         {error, closed} -> St
     end;
+do({expect_within, Ms, CmdRole, Expected}, St) ->
+    St2 = do({expect, CmdRole, Expected}, St#{recv_ms => Ms, skip_heartbeats => true}),
+    maps:without([recv_ms, skip_heartbeats], St2);
 do({expect, CmdRole, Expected}, St = #{lit := L}) ->
     {Cmd, Pairs, St2} = recv_message(St),
     Want = lit(L, CmdRole),
@@ -370,9 +383,19 @@ handshake(SendSeed, RecvSeed, Split, St = #{sock := S, lit := L}) ->
     ok = inet:setopts(S, [{packet, 2}]),
     St#{recv_key => build_key(L, SendSeed), send_key => build_key(L, RecvSeed)}.
 
-recv_message(St = #{sock := S}) ->
-    {ok, Frame} = gen_tcp:recv(S, 0, ?RECV_MS),
-    frame_message(Frame, St).
+recv_message(St = #{sock := S, lit := L}) ->
+    {ok, Frame} = gen_tcp:recv(S, 0, maps:get(recv_ms, St, ?RECV_MS)),
+    Skip = maps:get(skip_heartbeats, St, false),
+    case Frame of
+        <<1>> when Skip -> recv_message(St);
+        _ ->
+            {Cmd, Pairs, St2} = frame_message(Frame, St),
+            Ping = lit(L, 'PingCommand'),
+            case Cmd of
+                Ping when Skip -> recv_message(St2);
+                _ -> {Cmd, Pairs, St2}
+            end
+    end.
 
 frame_message(<<Flag, Body0/binary>>, St = #{lit := L, recv_key := Key}) ->
     {Key2, Body1} = case Flag band 8 of 8 -> scramble(L, Key, Body0); 0 -> {Key, Body0} end,

@@ -5,8 +5,8 @@ using NuvraEngine;
 public class BattleHpBar : BehaviourBase
 {
     public Transform fill;
-    public float ratio = 1f;
-    public bool dirty;
+    [System.NonSerialized] public float ratio = 1f;
+    [System.NonSerialized] public bool dirty;
 
     public virtual void SetHp(int current, int maximum)
     {

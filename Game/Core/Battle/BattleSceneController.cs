@@ -51,41 +51,41 @@ public partial class BattleSceneController : BehaviourBase
     public const int UiClearSolid = 2;
     public static readonly Color BackgroundTint = new Color(0.1f, 0.1f, 0.1f, 1.0f);
 
-    public BattleTeam ownTeam;
-    public BattleTeam enemyTeam;
-    public List<BattleUnit> units;
-    public List<BattleAction> actions;
-    public Transform rootTransform;
-    public Transform stageTransformA;
-    public Transform stageTransformB;
-    public Camera mainCamera;
-    public Camera effectCamera;
-    public GameObject stageObject;
-    public object awardResult;
-    public Transform anchorTransformC;
-    public Transform anchorTransformD;
-    public Dictionary<string, ResourcesData> prefabCache;
-    public Action interruptCallback;
-    public float actionPause = ActionPause;
-    public bool started;
-    public int actionIndex;
-    public int turnIndex;
-    public object turnTalk;
-    public bool interruptPending;
+    [System.NonSerialized] public BattleTeam ownTeam;
+    [System.NonSerialized] public BattleTeam enemyTeam;
+    [System.NonSerialized] public List<BattleUnit> units;
+    [System.NonSerialized] public List<BattleAction> actions;
+    [System.NonSerialized] public Transform rootTransform;
+    [System.NonSerialized] public Transform stageTransformA;
+    [System.NonSerialized] public Transform stageTransformB;
+    [System.NonSerialized] public Camera mainCamera;
+    [System.NonSerialized] public Camera effectCamera;
+    [System.NonSerialized] public GameObject stageObject;
+    [System.NonSerialized] public object awardResult;
+    [System.NonSerialized] public Transform anchorTransformC;
+    [System.NonSerialized] public Transform anchorTransformD;
+    [System.NonSerialized] public Dictionary<string, ResourcesData> prefabCache;
+    [System.NonSerialized] public Action interruptCallback;
+    [System.NonSerialized] public float actionPause = ActionPause;
+    [System.NonSerialized] public bool started;
+    [System.NonSerialized] public int actionIndex;
+    [System.NonSerialized] public int turnIndex;
+    [System.NonSerialized] public object turnTalk;
+    [System.NonSerialized] public bool interruptPending;
     // The value a finishing step hands the windows.
-    public int finishFlag;
+    [System.NonSerialized] public int finishFlag;
     // Set once the battle has ended, so a skip after the final turn does
     // not end it a second time.
-    public bool ended;
-    public FormationPositions formation;
+    [System.NonSerialized] public bool ended;
+    [System.NonSerialized] public FormationPositions formation;
 
     // What the formation views read of the battle under way.
-    public int battleMode;
-    public bool firstFlag;
-    public bool secondFlag;
-    public int ownFormationSid;
-    public int otherFormationSid;
-    public int otherMemberCount;
+    [System.NonSerialized] public int battleMode;
+    [System.NonSerialized] public bool firstFlag;
+    [System.NonSerialized] public bool secondFlag;
+    [System.NonSerialized] public int ownFormationSid;
+    [System.NonSerialized] public int otherFormationSid;
+    [System.NonSerialized] public int otherMemberCount;
 
     public static Vector3 smallScale;
     public static Vector3 largeScale;
@@ -444,9 +444,11 @@ public partial class BattleSceneController : BehaviourBase
     {
         int skill = 0;
         Player player = PlayerManager.GetInstance().player;
-        Card main = player == null ? null : StorageManager.GetInstance().GetCard(player.mainCardUid);
+        Card main = player == null ? null : player.GetMainCard();
         if (main != null && main.skills1 != null && main.skills1.Length > 0 && main.skills1[0] != null) skill = main.skills1[0].sid;
-        ResourcesManager.get_Instance().LoadResources(PreloadNames(report, skill), OnResourcesLoaded, PreloadCategory);
+        ResourcesManager resources = ResourcesManager.get_Instance();
+        if (resources != null) resources.LoadResources(PreloadNames(report, skill), OnResourcesLoaded, PreloadCategory);
+        else OnResourcesLoaded(new List<ResourcesData>());
         yield break;
     }
 
@@ -478,7 +480,7 @@ public partial class BattleSceneController : BehaviourBase
         SetupScene();
         yield return new WaitForSeconds(1.5f);
         if (ConsumeInterrupt()) yield break;
-        ResourcesManager.get_Instance().progress = 1.0f;
+        if (ResourcesManager.get_Instance() != null) ResourcesManager.get_Instance().progress = 1.0f;
         while (WindowManager.get_Instance().FindWindow<BattleWindow>() == null) yield return null;
         if (ConsumeInterrupt()) yield break;
         WindowManager.get_Instance().DestroyChildWindow(LoadingChildName);

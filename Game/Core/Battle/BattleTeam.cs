@@ -150,6 +150,8 @@ public class BattleTeam : IBattleSideView
         o.name = u.number2.ToString();
         if (view == null) return null;
         view.unit = u;
+        if (view.model == null) view.model = o.GetComponentInChildren<BattleQuadModel>();
+        if (view.model == null) return view;
         if (special && view.modelPart != null) view.modelPart.localScale = SpecialModelScale;
         view.Init();
         return view;

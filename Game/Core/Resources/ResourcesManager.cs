@@ -83,9 +83,12 @@ public class ResourcesManager : BehaviourBase
         return instance;
     }
 
+    // The start scene loads once: its resource manager lives on through
+    // every later scene, with the bundles it keeps.
     public void Awake()
     {
         instance = this;
+        if (EngineLog.ObjectExists(ObjectName)) DontDestroyOnLoad(gameObject);
     }
 
     public void InitCategories()

@@ -11,15 +11,15 @@ public class BladeTrail : MonoBehaviour
     public const float FadeStep = 0.033f;
     public const string ColorProperty = "_TintColor";
 
-    public TrailPoint current;
-    public Mesh mesh;
-    public Vector3[] vertices;
-    public Color[] colors;
-    public Vector2[] uvs;
-    public int[] triangles;
-    public Renderer trailRenderer;
-    public Material material;
-    public List<TrailPoint> points = new List<TrailPoint>();
+    [System.NonSerialized] public TrailPoint current;
+    [System.NonSerialized] public Mesh mesh;
+    [System.NonSerialized] public Vector3[] vertices;
+    [System.NonSerialized] public Color[] colors;
+    [System.NonSerialized] public Vector2[] uvs;
+    [System.NonSerialized] public int[] triangles;
+    [System.NonSerialized] public Renderer trailRenderer;
+    [System.NonSerialized] public Material material;
+    [System.NonSerialized] public List<TrailPoint> points = new List<TrailPoint>();
     public float width = 2.0f;
     public float lifeTime = 2.0f;
     public bool useWorldUp;
@@ -28,10 +28,10 @@ public class BladeTrail : MonoBehaviour
     public float targetLifeTime = 2.0f;
     public Color startColor = new Color(1, 1, 1, 1);
     public Color endColor = new Color(1, 1, 1, 0);
-    public Vector3 lastPosition;
-    public float lastTime;
-    public Matrix4x4 worldToLocal = Matrix4x4.identity;
-    public float elapsed;
+    [System.NonSerialized] public Vector3 lastPosition;
+    [System.NonSerialized] public float lastTime;
+    [System.NonSerialized] public Matrix4x4 worldToLocal = Matrix4x4.identity;
+    [System.NonSerialized] public float elapsed;
 
     public void Start()
     {

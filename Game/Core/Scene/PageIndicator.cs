@@ -14,14 +14,14 @@ public class PageIndicator : BehaviourBase
     public static readonly Vector3 HiddenScale = new Vector3(0.001f, 0.001f, 0.001f);
 
     public UITableLayout layout;
-    public List<UIAtlasSprite> dots;
+    [System.NonSerialized] public List<UIAtlasSprite> dots;
     public UIAtlasSprite dotPrefab;
-    public string currentSpriteName = "dot_selected_";
-    public string otherSpriteName = "dot_unselected_";
+    public string currentSpriteName = "dot_current_1";
+    public string otherSpriteName = "dot_other_page";
     public string textMark = "page  ";
     public UITextLabel countLabel;
-    public int pageCount;
-    public int currentPage;
+    [System.NonSerialized] public int pageCount;
+    [System.NonSerialized] public int currentPage;
     public int maxDots = 12;
 
     public int get_currentPage() { return currentPage; }

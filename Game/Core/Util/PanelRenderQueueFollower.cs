@@ -9,7 +9,7 @@ public class PanelRenderQueueFollower : BehaviourBase
     public UIPanel panel;
     public Renderer targetRenderer;
     public int queueOffset;
-    public int lastQueue;
+    [System.NonSerialized] public int lastQueue;
 
     public void Start()
     {

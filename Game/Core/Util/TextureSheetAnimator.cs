@@ -8,10 +8,10 @@ public class TextureSheetAnimator : MonoBehaviour
     public float interval;
     public Vector2 gridSize = new Vector2(1, 1);
     public bool loop = true;
-    public Vector2 currentCell;
-    public float timeLeft;
-    public float cellWidth;
-    public float cellHeight;
+    [System.NonSerialized] public Vector2 currentCell;
+    [System.NonSerialized] public float timeLeft;
+    [System.NonSerialized] public float cellWidth;
+    [System.NonSerialized] public float cellHeight;
 
     public void Start()
     {
