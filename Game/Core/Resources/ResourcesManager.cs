@@ -83,12 +83,9 @@ public class ResourcesManager : BehaviourBase
         return instance;
     }
 
-    // The start scene loads once: its resource manager lives on through
-    // every later scene, with the bundles it keeps.
     public void Awake()
     {
         instance = this;
-        if (EngineLog.ObjectExists(ObjectName)) DontDestroyOnLoad(gameObject);
     }
 
     public void InitCategories()

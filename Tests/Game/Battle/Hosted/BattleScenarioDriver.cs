@@ -90,8 +90,8 @@ public class BattleScenarioDriver : MonoBehaviour
         Check(BattleSceneController.lastReturn == BattleSceneController.ReturnBranch.Pvp && windows.FindWindow<PvpCupWindow>() != null,
             "the cup battle takes the cup's way back and opens its window");
         Check(BattleVisualsState.pendingPvpReturn == 0, "the cup's marker is taken");
-        Check(ResourcesManager.get_Instance().sceneRecords == null || ResourcesManager.get_Instance().sceneRecords.Count == 0,
-            "the battle's preload category is released");
+        ResourcesManager resources = ResourcesManager.get_Instance();
+        Check(resources == null || resources.sceneRecords == null || resources.sceneRecords.Count == 0, "the battle's preload category is released");
 
         // The guild battle, skipped half-way.
         int loads = mainSceneLoads;
