@@ -34,6 +34,8 @@ public class BattlePlaybackTests
         {
             Rows.Make(50, Rows.SkillFields, F(1, "End", 6, 15, 7, 1)),
             Rows.Make(51, Rows.SkillFields, F(1, "Hit", 6, 3, 7, 1)),
+            Rows.Make(52, Rows.SkillFields, F(1, "Fire", 6, 3, 7, 1, 24, "fx_fire")),
+            Rows.Make(53, Rows.SkillFields, F(1, "Odd", 6, 3, 7, 1, 24, "../fx")),
         }, null);
         c = new CountingController();
         BattleSceneController.RegisterInstance(c);
@@ -205,6 +207,18 @@ public class BattlePlaybackTests
         c.PrepareTurn(0);
         c.actions[0].Execute();
         Assert.IsTrue(c.ended);
+    }
+
+    [Test]
+    public void ThePreloadNamesEveryEffectOfTheReportOnce()
+    {
+        BattleReport r = Report(Turn(0, false, Group(Step(ProtocolLiterals.ActionCode1, 52), Step(ProtocolLiterals.ActionCode1, 52))),
+            Turn(1, false, Group(Step(ProtocolLiterals.ActionCode1, 53), Step(ProtocolLiterals.ActionCode1, 9999), Step(ProtocolLiterals.ActionCode3, 0))));
+        List<string> names = BattleSceneController.PreloadNames(r, 52);
+        List<string> expected = new List<string>(BattleSceneController.FixedPreloads) { "fx_fire", BattleSceneController.LastPreload };
+        Assert.AreEqual(expected, names, "the main card's skill, then the report's, each once; no name of a path, no unknown skill");
+        r.typeFlagC = true;
+        Assert.AreEqual(BattleSceneController.TypeCPreload, BattleSceneController.PreloadNames(r, 0)[0]);
     }
 
     [TestCase(320, 480, 1.0f)]
