@@ -31,7 +31,23 @@ public class BattleQuadModel : MonoBehaviour, IUnitModel
         Paint();
         filter.mesh = mesh;
         Shader shader = Shader.Find(ShaderName);
-        if (shader != null) renderer.material = new Material(shader);
+        if (shader == null) return;
+        Material m = new Material(shader);
+        m.mainTexture = White();
+        renderer.material = m;
+    }
+
+    // One white texture for every figure: the colour is the vertices'.
+    private static Texture2D white;
+
+    private static Texture2D White()
+    {
+        if (white != null) return white;
+        white = new Texture2D(2, 2);
+        for (int x = 0; x < 2; x++)
+            for (int y = 0; y < 2; y++) white.SetPixel(x, y, Color.white);
+        white.Apply();
+        return white;
     }
 
     private void Paint()

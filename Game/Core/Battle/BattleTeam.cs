@@ -150,7 +150,7 @@ public class BattleTeam : IBattleSideView
         o.name = u.number2.ToString();
         if (view == null) return null;
         view.unit = u;
-        if (view.model == null) view.model = o.GetComponentInChildren<BattleQuadModel>();
+        if (view.model == null && view.modelPart != null) view.model = view.modelPart.GetComponent<BattleQuadModel>();
         if (view.model == null) return view;
         if (special && view.modelPart != null) view.modelPart.localScale = SpecialModelScale;
         view.Init();

@@ -78,6 +78,9 @@ public class BattleScenarioDriver : MonoBehaviour
         BattleWindow battleWindow = windows.FindWindow<BattleWindow>();
         Check(battleWindow != null && battleWindow.introShown, "mode 3 shows the battle window's intro");
         Check(c.ownTeam.lastCaption != null && battleWindow.caption == c.ownTeam.lastCaption, "the own leader's caption is shown");
+        // The opening's first action has played: the frame of the opening.
+        Application.CaptureScreenshot("battle-opening.png");
+        yield return null;
         { Func<bool> w_ = () => c.turnIndex >= 2; for (float t0 = Time.time; Time.time - t0 < 20f && !w_(); ) yield return null; }
         Check(c.turnIndex >= 2, "the turns play one after another");
         BattleUnit e1 = c.FindUnit(21);
@@ -85,6 +88,12 @@ public class BattleScenarioDriver : MonoBehaviour
         { Func<bool> w_ = () => c.FindUnit(13) != null; for (float t0 = Time.time; Time.time - t0 < 20f && !w_(); ) yield return null; }
         BattleUnit reserve = c.FindUnit(13);
         Check(reserve != null && reserve.view != null && c.FindUnit(12).dead, "the fallen unit's reserve takes its place");
+        Application.CaptureScreenshot("battle-midturn.png");
+        yield return null;
+        { Func<bool> w_ = () => battleWindow != null && battleWindow.resultShown; for (float t0 = Time.time; Time.time - t0 < 20f && !w_(); ) yield return null; }
+        Check(battleWindow != null && battleWindow.resultShown, "the battle window's result sequence runs");
+        Application.CaptureScreenshot("battle-result.png");
+        yield return null;
         { Func<bool> w_ = () => Application.loadedLevel == SceneLoader.MainScene && windows.FindWindow<PvpCupWindow>() != null; for (float t0 = Time.time; Time.time - t0 < 30f && !w_(); ) yield return null; }
         Check(Application.loadedLevel == SceneLoader.MainScene, "the battle returns to scene 1");
         Check(BattleSceneController.lastReturn == BattleSceneController.ReturnBranch.Pvp && windows.FindWindow<PvpCupWindow>() != null,

@@ -32,3 +32,17 @@ endif()
 if(NOT verdict MATCHES "OK")
   message(FATAL_ERROR "the game server refused the scenario: ${verdict}")
 endif()
+# The opening, a frame mid-turn and the result, read back from the GL
+# frame, against their goldens with the scene goldens' tolerance.
+foreach(frame opening midturn result)
+  set(shot ${home}/Documents/battle-${frame}.png)
+  if(NOT EXISTS ${shot})
+    message(FATAL_ERROR "the ${frame} frame was not captured")
+  endif()
+  execute_process(COMMAND ${COMPARE} ${shot} ${SOURCE}/Tests/Game/Battle/Hosted/Golden/battle-${frame}.png 2
+    RESULT_VARIABLE differs OUTPUT_VARIABLE compared ERROR_VARIABLE compared)
+  if(NOT differs EQUAL 0)
+    file(COPY ${shot} DESTINATION ${WORK}/frames)
+    message(FATAL_ERROR "the ${frame} frame differs from its golden (${compared}); it is kept in ${WORK}/frames")
+  endif()
+endforeach()
