@@ -589,6 +589,75 @@ public class GameController : BehaviourBase
 
     // ---- per frame ----
 
+    // ---- where a battle's return lands; the routes of the features grow
+    // from these ----
+
+    public const float HeroRoadReturnDelay = 0.2f;
+    public const string NoReportReturnLine = "battle return without a report";
+
+    // Back from a guild battle: the guild's window, and the flag taken.
+    public void OnGuildBattleReturn()
+    {
+        WindowManager.get_Instance().OpenWindow<GuildMainWindow>();
+        GuildManager guild = GuildManager.GetInstance();
+        if (guild != null) guild.guildBattle = false;
+    }
+
+    // Back from the hero road: a moment later the window over the scene
+    // closes and the road is no longer current.
+    public void OnHeroRoadBattleReturn()
+    {
+        StartCoroutine(SceneLoader.DelayCall(delegate
+        {
+            WindowBase top = WindowManager.get_Instance().GetTopWindow();
+            if (top != null) top.CloseWindow();
+            HeroRoadManager.GetInstance().SetCurrentRoad(null);
+        }, HeroRoadReturnDelay));
+    }
+
+    // Back from a battle of the two recorded types: their window learns
+    // whether the battle was won.
+    public void OnRecordBattleReturn()
+    {
+        BattleReport r = BattleSceneController.report;
+        WindowManager wm = WindowManager.get_Instance();
+        if (r == null)
+        {
+            Log.Warn(NoReportReturnLine);
+            wm.OpenMainWindow();
+            return;
+        }
+        BattleSceneController.report = null;
+        if (r.typeFlagF)
+        {
+            InterServiceFightWindow w = wm.FindWindow<InterServiceFightWindow>();
+            if (w != null) w.lastBattleWon = r.battleKind == 1;
+            WindowBase top = wm.GetTopWindow();
+            if (top != null) top.CloseWindow();
+            else wm.OpenMainWindow();
+            return;
+        }
+        wm.OpenWindow<InterServiceFightWindow>();
+    }
+
+    // Back from a cup battle: a finished cup, or a lost battle, leaves the
+    // cup's state; then the cup's window, or its result when that is open.
+    public void OnPvpBattleReturn()
+    {
+        BattleReport r = BattleSceneController.report;
+        int kind = r == null ? 0 : r.battleKind;
+        PvpInfoManager pvp = PvpInfoManager.GetInstance();
+        if (kind == 1 && pvp.stage == PvpInfoManager.LastStage && pvp.battleEnded) pvp.Clear();
+        if (kind != 1)
+        {
+            pvp.Clear();
+            SweepManager.GetInstance().ResetState();
+        }
+        WindowManager wm = WindowManager.get_Instance();
+        if (wm.FindWindow<PvpCupWindow>() != null) wm.OpenWindow<PvpResultWindow>();
+        else wm.OpenWindow<PvpCupWindow>();
+    }
+
     public void Update()
     {
         TimerManager.get_Instance().Update();

@@ -28,6 +28,15 @@ public class LadderManager
         return SingletonRegistry.get_Instance().GetOrCreate("LadderManager") as LadderManager;
     }
 
+    // Set after a won ladder battle: the ladder state is asked anew.
+    public bool refreshFlag;
+
+    public void RequestRefresh()
+    {
+        refreshFlag = true;
+        PortRegistry.get_Instance().GetPort<LadderInfoPort>().Access(delegate { refreshFlag = false; });
+    }
+
     public void ClearSlots()
     {
         for (int i = 0; i < slots.Length; i++) slots[i] = null;

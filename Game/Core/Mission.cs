@@ -19,6 +19,8 @@ public class Mission
     public BattleFormationCard[] ownFormation;
     public BattleFormationCard[] enemyFormation;
     public readonly int[] values = new int[2];
+    // The battle background its stage names; 0 when the stage names none.
+    public int backgroundNumber;
     public readonly Dictionary<int, int> pointStates = new Dictionary<int, int>();
     // The state the mission pushes keep: a flag, a progress value, the
     // progress pair (new, previous), the remaining count of the current step

@@ -103,6 +103,11 @@ public class FormationManager
     public int GetBattleMemberCount(bool ownSide)
     {
         BattleSceneController b = BattleSceneController.get_Instance();
+        if (b == null)
+        {
+            Army own = ArmyManager.GetInstance().FirstArmy();
+            return ownSide && own != null ? GetMemberCount(own.formationSid) : 0;
+        }
         if (ownSide)
         {
             if (b.battleMode == 1) return AllMembers;
@@ -184,6 +189,15 @@ public class FormationManager
     {
         GameObject view = LoadViewEx(GetBattleMemberCount(ownSide), ownSide, alternative);
         return view == null ? null : Attach(view, GameObject.Find(BattleParentName));
+    }
+
+    // The battle scene's layout of the numbered formation points; the scene
+    // has one layout for both sides and either view.
+    public const string FormationLayoutName = "FormationLayout";
+
+    public GameObject GetFormationLayout(bool flagA, bool flagB)
+    {
+        return GameObject.Find(FormationLayoutName);
     }
 
     // Under the parent at its origin with unit scale.

@@ -8,6 +8,8 @@ using System.Collections.Generic;
 public class GuildManager
 {
     public const string HallKey = "1";
+    // Set when a guild battle starts; the guild's return clears it.
+    [System.NonSerialized] public bool guildBattle;
     public const string ShopKey = "2";
     public const string SkillHallKey = "3";
     public const string FourthKey = "4";

@@ -10,6 +10,8 @@ public class HeroRoad
     public IntPairSample sample;
     public int unlocked;
     public int progress;
+    // Battles won on the road since it was entered.
+    public int wins;
 
     public HeroRoad(IntPairSample sample, int unlocked, int progress)
     {

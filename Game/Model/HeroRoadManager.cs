@@ -130,6 +130,8 @@ public class HeroRoadManager
     }
 
     public HeroRoad GetCurrentRoad() { return currentRoad; }
+    // A hero-road battle is under way while a road is current.
+    public bool IsActive() { return currentRoad != null; }
     public void SetCurrentRoad(HeroRoad road) { currentRoad = road; }
     public void ClearCurrentRoad() { currentRoad = null; }
 

@@ -19,6 +19,8 @@ public class PvpInfoManager
     public int opponentIndex;
     public int value48;
     public int challengeKey;
+    // Set when a battle ends.
+    public bool battleEnded;
     // Whether the login snapshot found the cup open.
     public bool cupOpenAtLogin;
 

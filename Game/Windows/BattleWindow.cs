@@ -1,4 +1,35 @@
 // The window that shows a fight once the battle scene has loaded.
+using System.Collections;
+using NuvraEngine;
+
 public class BattleWindow : WindowBase
 {
+    public const float ResultSpan = 1.0f;
+
+    // What the window last showed: the opening caption, its icon and side.
+    [System.NonSerialized] public string caption;
+    [System.NonSerialized] public string captionIcon;
+    [System.NonSerialized] public bool captionOwnSide;
+    [System.NonSerialized] public bool introShown;
+    [System.NonSerialized] public bool bannerShown;
+    [System.NonSerialized] public bool resultShown;
+
+    public void ShowCaption(string text, string icon, bool ownSide)
+    {
+        caption = text;
+        captionIcon = icon;
+        captionOwnSide = ownSide;
+    }
+
+    public void ShowIntro() { introShown = true; }
+
+    public void ShowBanner() { bannerShown = true; }
+
+    // The result, then the way back.
+    public IEnumerator ResultSequence()
+    {
+        resultShown = true;
+        yield return new WaitForSeconds(ResultSpan);
+        BattleSceneController.ReturnToMainScene();
+    }
 }

@@ -18,6 +18,19 @@ public class ExpeditionManager
         return instance;
     }
 
+    // Set when an expedition battle starts; the battle's return takes it.
+    public static bool expeditionBattle;
+
+    // Back from an expedition battle: the expedition's state is asked anew
+    // and the main window opens over it.
+    public void ContinueBattleReturn()
+    {
+        expeditionBattle = false;
+        NuvraEngine.Camera ui = WindowManager.get_Instance().uiCamera;
+        if (ui != null) ui.clearFlags = NuvraEngine.CameraClearFlags.SolidColor;
+        PortRegistry.get_Instance().GetPort<ExpeditionInfoPort>().Access(delegate { WindowManager.get_Instance().OpenMainWindow(); });
+    }
+
     public void ReadExpedition(ErlList list)
     {
         state = list == null ? null : list.value ?? new ErlTerm[0];

@@ -3,6 +3,8 @@ using System;
 
 public class MineListWindow : WindowBase
 {
+    // The mine record a battle's return hands the window.
+    public object shownRecord;
     public MineListEntry[] entries;
     public Action<MineListEntry> chosen;
 

@@ -42,6 +42,10 @@ public class MineManager
     public Mine current;
     public int state;
     public int hasNewLog;
+    // A battle log and a second mine record waiting to be shown once the
+    // battle they came with returns.
+    public object pendingLogRecord;
+    public object pendingViewRecord;
     public event Action changed;
 
     public const int MineEventId = 42;

@@ -2,4 +2,6 @@
 public class MineWindow : FillableWindow
 {
     public int recordValue;
+    // The mine record a battle's return hands the window.
+    public object shownRecord;
 }

@@ -10,6 +10,9 @@
 %%   {handshake, SendSeed, ReceiveSeed}      client send seed, client receive seed
 %%   {handshake_split, SendSeed, ReceiveSeed} the same in two writes
 %%   {expect, CommandRole, [{KeyRole, Term}]}  next client frame must be this
+%%   {expect_within, Ms, CommandRole, [{KeyRole, Term}]}  expect, waiting up to
+%%                                            Ms and passing over heartbeat frames
+%%                                            (a client busy with a long scene)
 %%   {expect_exact, CommandRole, [{KeyRole, Term}]}  the same, and the request
 %%                                            carries these keys only, in order
 %%   {request, CommandRole, [Term]}           expect_exact with the command's
@@ -23,7 +26,7 @@
 %%   A heartbeat ping met by the expect and silence steps is answered and
 %%   passed over.
 %%   {time_bound, Ms}                        as the very first step: the whole run's
-%%                                            bound instead of 20 s (at most 120 s)
+%%                                            bound instead of 20 s (at most 180 s)
 %%   {frame_timeout, Ms}                     next (or first): how long an expect step
 %%                                            waits for its frame instead of 5 s
 %%   {accept_timeout, Ms}                    as the first step: how long the first
@@ -300,7 +303,7 @@ bound(Ms) ->
 run(L, ScenarioFile) ->
     {ok, Steps00} = file:consult(ScenarioFile),
     Steps0 = case Steps00 of
-                 [{time_bound, BoundMs} | Rest0] when is_integer(BoundMs), BoundMs > 0, BoundMs =< 120000 ->
+                 [{time_bound, BoundMs} | Rest0] when is_integer(BoundMs), BoundMs > 0, BoundMs =< 180000 ->
                      bound ! {bound, BoundMs}, Rest0;
                  _ -> Steps00
              end,
@@ -349,6 +352,13 @@ do(drain_until_closed, St = #{sock := S}) ->
         {ok, _} -> do(drain_until_closed, St);
         {error, closed} -> St
     end;
+do({expect_within, Ms, CmdRole, Expected}, St) ->
+    St2 = do({expect, CmdRole, Expected}, St#{recv_ms => Ms, skip_heartbeats => true}),
+    %% The run's own frame wait (frame_timeout) holds again after this step.
+    lists:foldl(fun(K, Acc) -> case maps:find(K, St) of
+                                   {ok, V} -> Acc#{K => V};
+                                   error -> maps:remove(K, Acc)
+                               end end, St2, [recv_ms, skip_heartbeats]);
 do({expect, CmdRole, Expected}, St = #{lit := L}) ->
     {Cmd, Pairs, St2} = recv_request(St),
     Want = lit(L, CmdRole),
@@ -412,7 +422,13 @@ answer_ping(Pairs, St) ->
 
 recv_message(St = #{sock := S}) ->
     {ok, Frame} = gen_tcp:recv(S, 0, maps:get(recv_ms, St, ?RECV_MS)),
-    frame_message(Frame, St).
+    case Frame of
+        <<1>> -> case maps:get(skip_heartbeats, St, false) of
+                     true -> recv_message(St);
+                     false -> frame_message(Frame, St)
+                 end;
+        _ -> frame_message(Frame, St)
+    end.
 
 frame_message(<<Flag, Body0/binary>>, St = #{lit := L, recv_key := Key}) ->
     {Key2, Body1} = case Flag band 8 of 8 -> scramble(L, Key, Body0); 0 -> {Key, Body0} end,

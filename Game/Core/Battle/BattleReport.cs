@@ -1,37 +1,44 @@
-// One fight as the server reports it: both teams, every round with its
-// actions, the hit-point totals, the awards and the result values.
+// One fight as the server reports it: both teams, every turn with its step
+// groups, the final hit points, the awards, the battle type and the result
+// values. Exactly one of the type flags A to J is set for a known type, but
+// for the one type that sets both I and J.
 using System.Collections.Generic;
 
 public class BattleReport
 {
-    public readonly List<BattleRound> rounds = new List<BattleRound>();
-    public BattleTeam team1;
-    public BattleTeam team2;
+    public readonly List<BattleTurnRecord> turns = new List<BattleTurnRecord>();
+    public readonly List<BattleTeamRecord> teamRecords = new List<BattleTeamRecord>();
+    public BattleTeamData ownTeamData;
+    public BattleTeamData enemyTeamData;
     public string textA = "";
     public string textB = "";
-    public Dictionary<int, BattleHpInfo> hpTotals;
-    public Dictionary<string, int> namedValues;
+    public int[] values = new int[0];
+    public Dictionary<int, BattleHpInfo> finalHp;
+    public Dictionary<string, int> flags;
     public PrizeSample[] awards2;
     public PrizeSample[] awards1;
     public bool openingActions;
-    public int result;
-    public int mode;
-    public bool kind3, kind2, kind1, kind11, kind10, kind4, kind5, kind8;
+    // 1 for a won battle, 2 for a lost one.
+    public int battleKind;
+    public int battleMode;
+    public bool typeFlagA, typeFlagB, typeFlagC, typeFlagD, typeFlagE, typeFlagF, typeFlagG, typeFlagH;
     public int value1, value2, value3;
     public int weighted1, weighted2;
     public int spare;
     public int value4;
-    public bool kind6, kind7;
+    public bool typeFlagI, typeFlagJ;
+    // 2 plays both teams' opening effects.
+    public int openingEffects;
     public int followUp1;
     public bool followUpFlag;
     public int followUp2;
 
-    // A fighter's entry of the named values: 0 without the map, for an empty
-    // or no-entry name, or a name that is not in it.
-    public int LookUp(string name)
+    // A fighter's entry of the flag table: 0 without the table, for an empty
+    // or reserved key, or a key that is not in it.
+    public int GetFlag(string key)
     {
         int v;
-        if (namedValues == null || string.IsNullOrEmpty(name) || name == ConfigMarkers.None) return 0;
-        return namedValues.TryGetValue(name, out v) ? v : 0;
+        if (flags == null || string.IsNullOrEmpty(key) || key == ConfigMarkers.None) return 0;
+        return flags.TryGetValue(key, out v) ? v : 0;
     }
 }

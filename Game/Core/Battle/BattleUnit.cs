@@ -48,6 +48,19 @@ public class BattleUnit
     public bool isActive;
     public bool flagB;
     public int skinValue;
+    // What the battle scene reads of a unit, over the fields above: the
+    // report's id of the fighter is its number 2, its hit points number 3
+    // (the current ones the running copy), its key the fighter's name.
+    public BattleUnitView view;
+    public BattleTeamMember member;
+    public bool dead;
+    public bool madeBySide;
+    public int unitId { get { return number2; } }
+    public int baseHp { get { return number3; } }
+    public int maxHp { get { return number3; } }
+    public int currentHp { get { return currentNumber3; } set { currentNumber3 = value; } }
+    public string key { get { return uid; } }
+    public BattleTeam team { get { return side as BattleTeam; } }
 
     public Transform ActorTransform()
     {
@@ -120,20 +133,21 @@ public class BattleUnitFactory
         if (units != null) units.RemoveRange(index, count);
     }
 
-    private static Card DisplayCard(BattleFighter f)
+    private static Card DisplayCard(BattleMemberRecord f)
     {
         return CardManager.GetInstance().CreateCardBySid(f.number1);
     }
 
     // Null, with a debug line, when no card stands for the fighter.
-    public static BattleUnit CreateUnit(BattleFighter f, IBattleSide side, bool first)
+    public static BattleUnit CreateUnit(BattleMemberRecord f, IBattleSide side, bool first)
     {
         BattleUnit u = new BattleUnit
         {
             slot = f.slot, number2 = f.number2, number3 = f.number3, currentNumber3 = f.number3, number4 = f.number4,
             uid = f.name, side = side, sideId = f.side, isSpecial = f.text2 == SpecialFighterText,
         };
-        BattleReport r = BattleSceneController.currentBattle ?? new BattleReport();
+        BattleReport r = BattleSceneController.report ?? new BattleReport();
+        u.member = f as BattleTeamMember;
         u.card = PickCard(f, u, r, first);
         if (u.card == null)
         {
@@ -148,17 +162,17 @@ public class BattleUnitFactory
         return u;
     }
 
-    private static Card PickCard(BattleFighter f, BattleUnit u, BattleReport r, bool first)
+    private static Card PickCard(BattleMemberRecord f, BattleUnit u, BattleReport r, bool first)
     {
         StorageManager storage = StorageManager.GetInstance();
         if (f.side != 1)
         {
-            if (!f.leader && r.mode == 1) u.scale = BattleSceneController.firstSideScale;
+            if (!f.leader && r.battleMode == 1) u.scale = BattleSceneController.firstSideScale;
             return DisplayCard(f);
         }
         if (f.leader)
         {
-            if (r.kind3 || r.kind4 || r.kind5 || r.kind6 || r.kind8) return DisplayCard(f);
+            if (r.typeFlagA || r.typeFlagF || r.typeFlagG || r.typeFlagI || r.typeFlagH) return DisplayCard(f);
             Army team = ArmyManager.GetInstance().FirstArmy();
             return team == null || !Army.IsFilled(team.beastUid) ? null : storage.beasts.Get(team.beastUid);
         }
@@ -170,7 +184,7 @@ public class BattleUnitFactory
         if (first)
         {
             u.scale = BattleSceneController.firstSideScale;
-            if (r.kind5 || r.kind6 || r.kind8) return DisplayCard(f);
+            if (r.typeFlagG || r.typeFlagI || r.typeFlagH) return DisplayCard(f);
             // Slots below 6 are main positions, 11 on substitutes; a slot
             // outside the team's rows throws.
             Army team = ArmyManager.GetInstance().GetFirstArmy();
@@ -178,7 +192,7 @@ public class BattleUnitFactory
             return storage.GetCard(uid);
         }
         if (r.value2 == 1) u.scale = BattleSceneController.thirdScale;
-        if (r.kind1 || r.kind5 || r.kind6 || r.kind8) return DisplayCard(f);
+        if (r.typeFlagC || r.typeFlagG || r.typeFlagI || r.typeFlagH) return DisplayCard(f);
         return storage.GetCard(u.uid);
     }
 }

@@ -93,6 +93,11 @@ public class BattleUnitView : BehaviourBase
 
     public IUnitModel model;
     public BattleUnit unit;
+    // The bar over the unit and the point its effects play at.
+    public BattleHpBar hpBar;
+    public Transform effectAnchor;
+    // The model's own transform, scaled up for special figures.
+    public Transform modelPart;
     public Color baseTint = new Color(0.1f, 0.1f, 0.1f, 1f);
     public Color darkTint = new Color(0f, 0f, 0f, 1f);
     public Color hitTint = new Color(0.1f, 0f, 0f, 1f);
@@ -161,6 +166,9 @@ public class BattleUnitView : BehaviourBase
     }
 
     public void PlaceAtHome() { Actor.Position = unit.homePosition; }
+
+    // A fallen unit's figure leaves the board for its replacement.
+    public virtual void RemoveFromBoard() { Destroy(gameObject); }
 
     // --- tweens ---
 

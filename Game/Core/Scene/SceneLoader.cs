@@ -105,7 +105,9 @@ public class SceneLoader : BehaviourBase
         targetLoad = Application.LoadLevelAsync(index);
         yield return targetLoad;
         while (targetLoad != null && !targetLoad.isDone) yield return null;
-        if (!waitForResources)
+        // Without a resource manager there is nothing to wait for: the bar
+        // would stop short of full and the load would never end.
+        if (!waitForResources || resources == null)
         {
             if (resources != null) resources.progress = 1f;
             shownProgress = 1f;

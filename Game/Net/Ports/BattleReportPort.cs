@@ -1,7 +1,7 @@
-// Turns a pushed fight into a battle report: teams, rounds of actions, round
-// effects, hit-point totals, awards and result values. The whole message is
-// read before anything changes; only a report that parsed whole becomes the
-// battle scene's current battle, is credited and opens the battle scene.
+// Turns a pushed fight into a battle report: teams, turns of step groups,
+// round effects, final hit points, awards and result values. The whole
+// message is read before anything changes; only a report that parsed whole
+// becomes the battle scene's report, is credited and opens the battle scene.
 using System;
 using System.Collections.Generic;
 
@@ -40,8 +40,8 @@ public class BattleReportPort : PortBase
         if ((t = PushValues.Scalar(message, ProtocolLiterals.BattleTextAKey)) != null) r.textA = t.GetValueText();
         if ((t = PushValues.Scalar(message, ProtocolLiterals.BattleTextBKey)) != null) r.textB = t.GetValueText();
         ErlArray named = PushValues.Array(message, ProtocolLiterals.BattleNamedKey);
-        if (named != null) r.namedValues = ReadNamed(named);
-        r.hpTotals = new Dictionary<int, BattleHpInfo>();
+        if (named != null) r.flags = ReadNamed(named);
+        r.finalHp = new Dictionary<int, BattleHpInfo>();
         int kindValue = ApplyKind(r, kind);
 
         ReadBody(r, bodyList.value ?? new ErlTerm[0]);
@@ -58,7 +58,7 @@ public class BattleReportPort : PortBase
             r.followUp2 = second == null ? 0 : PushValues.Int(second);
         }
 
-        BattleSceneController.currentBattle = r;
+        BattleSceneController.report = r;
         if (kindValue != int.MinValue) BattleSceneController.kindValue.value = kindValue;
         if (sceneChange == null) sceneChange = ChangeScene;
         WindowManager.get_Instance().Defer(sceneChange);
@@ -124,25 +124,25 @@ public class BattleReportPort : PortBase
         int kindValue = int.MinValue;
         switch (k)
         {
-            case 1: r.kind1 = true; break;
-            case 2: r.kind2 = true; break;
-            case 3: r.kind3 = true; break;
-            case 4: r.kind4 = true; break;
-            case 5: r.kind5 = true; break;
-            case 6: r.kind6 = true; break;
-            case 7: r.kind6 = r.kind7 = true; break;
+            case 1: r.typeFlagC = true; break;
+            case 2: r.typeFlagB = true; break;
+            case 3: r.typeFlagA = true; break;
+            case 4: r.typeFlagF = true; break;
+            case 5: r.typeFlagG = true; break;
+            case 6: r.typeFlagI = true; break;
+            case 7: r.typeFlagI = r.typeFlagJ = true; break;
             case 8:
                 ErlTerm[] e = PushValues.Tuple(new ErlArray(kind), 4, "battle kind 8");
-                r.kind8 = true;
-                r.mode = PushValues.Int(e[1]);
+                r.typeFlagH = true;
+                r.battleMode = PushValues.Int(e[1]);
                 r.value2 = PushValues.Int(e[2]);
                 kindValue = PushValues.Int(e[3]);
                 break;
-            case 10: r.kind10 = true; break;
-            case 11: r.kind11 = true; break;
+            case 10: r.typeFlagE = true; break;
+            case 11: r.typeFlagD = true; break;
         }
         int mode = Array.IndexOf(ModeTexts, kind[1].GetValueText());
-        if (mode >= 0) r.mode = mode + 1;
+        if (mode >= 0) r.battleMode = mode + 1;
         return kindValue;
     }
 
@@ -173,12 +173,12 @@ public class BattleReportPort : PortBase
             }
         }
         MarkLastAction(r);
-        BattleRound final = new BattleRound(last + 1);
-        final.final = true;
-        r.rounds.Add(final);
+        BattleTurnRecord final = new BattleTurnRecord(last + 1);
+        final.isFinal = true;
+        r.turns.Add(final);
         ErlTerm[] result = PushValues.Elements(body[count - 1]);
         if (result == null || result.Length == 0) throw new ReplyFormatException("battle result is missing");
-        r.result = PushValues.Int(Value(PushValues.Tuple(result[0], 2, "battle result"), 1, "battle result"));
+        r.battleKind = PushValues.Int(Value(PushValues.Tuple(result[0], 2, "battle result"), 1, "battle result"));
     }
 
     private static bool IsEmpty(ErlTerm t)
@@ -212,31 +212,32 @@ public class BattleReportPort : PortBase
     {
         ErlTerm[] entries = PushValues.Elements(list);
         if (entries == null || list is ErlArray) throw new ReplyFormatException("battle teams is not a list but " + ReplyTerms.Kind(list));
-        r.team1 = new BattleTeam(1);
-        r.team2 = new BattleTeam(2);
+        r.ownTeamData = new BattleTeamData(1);
+        r.enemyTeamData = new BattleTeamData(2);
         foreach (ErlTerm t in entries)
         {
             ErlTerm[] entry = PushValues.Tuple(t, 2, "battle team entry");
-            BattleFighter f = ReadFighter(r, entry[1]);
-            BattleTeam team = TeamOf(r, f.side);
-            if (f.leader)
-            {
-                if (team != null) team.SetLeader(f);
-            }
-            else if (team != null) team.AddMember(f);
+            BattleTeamMember f = ReadFighter(r, entry[1]);
+            BattleTeamRecord record = new BattleTeamRecord { member = f };
+            if (ReplyTerms.IsScalar(entry[0])) record.value = PushValues.Int(entry[0]);
+            r.teamRecords.Add(record);
+            BattleTeamData team = TeamOf(r, f.side);
+            if (team == null) continue;
+            if (f.leader) team.SetLeader(f);
+            else team.AddFieldedMember(f);
         }
     }
 
-    private static BattleTeam TeamOf(BattleReport r, int side)
+    private static BattleTeamData TeamOf(BattleReport r, int side)
     {
-        return side == 1 ? r.team1 : side == 2 ? r.team2 : null;
+        return side == 1 ? r.ownTeamData : side == 2 ? r.enemyTeamData : null;
     }
 
     // A leader's first element is a tuple holding its side.
-    private static BattleFighter ReadFighter(BattleReport r, ErlTerm term)
+    private static BattleTeamMember ReadFighter(BattleReport r, ErlTerm term)
     {
         ErlTerm[] d = PushValues.Tuple(term, FighterLength, "battle fighter");
-        BattleFighter f = new BattleFighter();
+        BattleTeamMember f = new BattleTeamMember();
         if (d[0] is ErlArray)
         {
             f.side = Arg(PushValues.Tuple(d[0], 1, "battle leader side"), 0, "battle leader side");
@@ -250,33 +251,33 @@ public class BattleReportPort : PortBase
         f.number4 = Arg(d, 5, "battle fighter");
         f.text2 = Value(d, 6, "battle fighter").GetValueText();
         f.slot = Arg(d, 7, "battle fighter");
-        if (!f.leader) f.lookedUpValue = r.LookUp(f.name);
+        if (!f.leader) f.lookedUpValue = r.GetFlag(f.name);
         return f;
     }
 
     private static void ReadActions(BattleReport r, ErlTerm[] steps, int number)
     {
-        BattleRound round = new BattleRound(number);
-        r.rounds.Add(round);
-        foreach (ErlTerm stepTerm in steps)
+        BattleTurnRecord round = new BattleTurnRecord(number);
+        r.turns.Add(round);
+        foreach (ErlTerm groupTerm in steps)
         {
-            BattleStep step = new BattleStep();
-            round.steps.Add(step);
-            foreach (ErlTerm element in Reversed(stepTerm, "battle step"))
+            BattleStepGroupRecord group = new BattleStepGroupRecord();
+            round.stepGroups.Add(group);
+            foreach (ErlTerm element in Reversed(groupTerm, "battle step group"))
             {
-                BattleAction action = new BattleAction();
-                step.actions.Add(action);
+                BattleStepRecord step = new BattleStepRecord();
+                group.steps.Add(step);
                 ErlArray tuple = element as ErlArray;
                 if (tuple == null) continue;
                 ErlTerm[] e = PushValues.Tuple(tuple, 2, "battle action");
                 if (!(e[0] is ErlString)) throw new ReplyFormatException("battle action code is not a string but " + ReplyTerms.Kind(e[0]));
-                action.data.code = e[0].GetValueText();
-                ReadArguments(r, action.data, e[1]);
+                step.code = e[0].GetValueText();
+                ReadArguments(r, step, e[1]);
             }
         }
     }
 
-    private static void ReadArguments(BattleReport r, BattleActionData a, ErlTerm argument)
+    private static void ReadArguments(BattleReport r, BattleStepRecord a, ErlTerm argument)
     {
         string code = a.code;
         if (code == ProtocolLiterals.ActionCode13) { a.a3 = -7; return; }
@@ -285,11 +286,11 @@ public class BattleReportPort : PortBase
         if (code == ProtocolLiterals.ActionCode16) { a.a3 = -10; a.a11 = PushValues.Int(Value(new[] { argument }, 0, "action 16")); return; }
         if (code == ProtocolLiterals.ActionCode17)
         {
-            BattleFighter f = ReadFighter(r, argument);
-            f.lookedUpValue = r.LookUp(f.name);
+            BattleTeamMember f = ReadFighter(r, argument);
+            f.lookedUpValue = r.GetFlag(f.name);
             f.joined = true;
-            a.joiningFighter = f;
-            (f.side == 1 ? r.team1 : r.team2).AddJoined(f);
+            a.joiningMember = f;
+            (f.side == 1 ? r.ownTeamData : r.enemyTeamData).AddReserveMember(f);
             a.a3 = -6;
             return;
         }
@@ -312,7 +313,7 @@ public class BattleReportPort : PortBase
                 if (a.a7 == 1)
                 {
                     BattleHpInfo hp;
-                    if (!r.hpTotals.TryGetValue(a.targets[0], out hp)) r.hpTotals[a.targets[0]] = hp = new BattleHpInfo();
+                    if (!r.finalHp.TryGetValue(a.targets[0], out hp)) r.finalHp[a.targets[0]] = hp = new BattleHpInfo();
                     hp.total += a.a6;
                 }
                 break;
@@ -413,14 +414,14 @@ public class BattleReportPort : PortBase
                 i++;
             }
         }
-        BattleRound round = new BattleRound(number);
-        BattleStep step = new BattleStep();
-        BattleAction action = new BattleAction();
-        action.data.code = ProtocolLiterals.RoundEffectsCode;
-        action.data.roundEffects = effects.ToArray();
-        step.actions.Add(action);
-        round.steps.Add(step);
-        r.rounds.Add(round);
+        BattleTurnRecord round = new BattleTurnRecord(number);
+        BattleStepGroupRecord group = new BattleStepGroupRecord();
+        BattleStepRecord step = new BattleStepRecord();
+        step.code = ProtocolLiterals.RoundEffectsCode;
+        step.roundEffects = effects.ToArray();
+        group.steps.Add(step);
+        round.stepGroups.Add(group);
+        r.turns.Add(round);
     }
 
     private static string EffectCode(ErlTerm entry)
@@ -446,14 +447,14 @@ public class BattleReportPort : PortBase
     // hit-point change.
     private static void MarkLastAction(BattleReport r)
     {
-        if (r.rounds.Count == 0) return;
-        BattleRound round = r.rounds[r.rounds.Count - 1];
-        if (round.steps.Count == 0) return;
-        List<BattleAction> actions = round.steps[round.steps.Count - 1].actions;
-        for (int i = actions.Count - 1; i >= 0; i--)
+        if (r.turns.Count == 0) return;
+        BattleTurnRecord round = r.turns[r.turns.Count - 1];
+        if (round.stepGroups.Count == 0) return;
+        List<BattleStepRecord> steps = round.stepGroups[round.stepGroups.Count - 1].steps;
+        for (int i = steps.Count - 1; i >= 0; i--)
         {
-            if (actions[i].data.code == ProtocolLiterals.ActionCode3) continue;
-            actions[i].data.lastAction = true;
+            if (steps[i].code == ProtocolLiterals.ActionCode3) continue;
+            steps[i].lastAction = true;
             return;
         }
     }

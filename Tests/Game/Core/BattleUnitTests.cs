@@ -23,7 +23,7 @@ public class BattleUnitTests
         s.cards.Hold(new Card { uid = "cat3", sid = 102 });
         s.beasts.Hold(new Card { uid = "b1", sid = 900 });
         ArmyManager.GetInstance().SetArmy(1, 0, "b1", new[] { "m1", "m2", "-", "-", "-" }, new[] { "-", "s1", "-", "-", "-" }, 0);
-        BattleSceneController.currentBattle = new BattleReport();
+        BattleSceneController.report = new BattleReport();
         savedPlayer = BattleUnit.effectPlayer;
     }
 
@@ -40,13 +40,13 @@ public class BattleUnitTests
         EffectManager.asyncEffectLoader = savedEffectLoad;
         EffectManager.battleWorldToScreen = savedToScreen;
         EffectManager.uiScreenToWorld = savedToUi;
-        BattleSceneController.currentBattle = null;
+        BattleSceneController.report = null;
         ConfigFixture.Cleanup();
     }
 
     private static BattleUnit Unit(int side, int slot, bool first, string name = "", bool leader = false)
     {
-        return BattleUnitFactory.CreateUnit(new BattleFighter { side = side, slot = slot, name = name, number1 = 101, number3 = 7, leader = leader, lookedUpValue = 4 }, new Side(), first);
+        return BattleUnitFactory.CreateUnit(new BattleTeamMember { side = side, slot = slot, name = name, number1 = 101, number3 = 7, leader = leader, lookedUpValue = 4 }, new Side(), first);
     }
 
     [TestCase(12, "s1")]
@@ -69,9 +69,9 @@ public class BattleUnitTests
         Assert.AreEqual(new Vector3(0, 0, 3), other.homePosition);
         Assert.AreEqual(101, other.card.sid);
         Assert.AreEqual(new[] { 4, 0 }, new[] { other.GetSkinValue(), other.card.skin }, "cards above sid 10 keep the value on the unit");
-        BattleSceneController.currentBattle.kind5 = true;
+        BattleSceneController.report.typeFlagG = true;
         Assert.AreNotSame(StorageManager.GetInstance().GetCard("m2"), Unit(1, 2, true).card, "kind 5 shows display cards");
-        BattleSceneController.currentBattle.kind5 = false;
+        BattleSceneController.report.typeFlagG = false;
         Assert.IsNull(Unit(1, 3, false, "gone"), "a card the storage lacks");
         Assert.IsTrue(Unit(1, 3, false, "cat3").isCategory3);
     }

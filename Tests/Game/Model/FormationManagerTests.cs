@@ -70,7 +70,8 @@ public class FormationManagerTests
     [TestCase(false, 1, false, true, 4)]
     public void BattleViewsLayOutTheirSidesMemberCount(bool ownSide, int mode, bool first, bool second, int expected)
     {
-        BattleSceneController b = BattleSceneController.get_Instance();
+        BattleSceneController b = new BattleSceneController();
+        BattleSceneController.RegisterInstance(b);
         b.battleMode = mode;
         b.firstFlag = first;
         b.secondFlag = second;
@@ -124,7 +125,8 @@ public class FormationManagerTests
         Assert.IsNull(m.CreateFormationView(3, null, false));
         Assert.IsNull(m.CreateFormationViewEx(5, null, true, false));
         Assert.IsNull(m.CreateFormationViewEx(7, null, false, true));
-        BattleSceneController b = BattleSceneController.get_Instance();
+        BattleSceneController b = new BattleSceneController();
+        BattleSceneController.RegisterInstance(b);
         b.battleMode = 1;
         Assert.IsNull(m.CreateBattleFormationView(true, false));
         Assert.IsNull(m.CreateBattleFormationView(false, true));

@@ -10,7 +10,7 @@ public class BattleReportTests
     public void SetUp()
     {
         TestWorld.Reset();
-        BattleSceneController.currentBattle = null;
+        BattleSceneController.report = null;
         RecordingSceneLoader.lastScene = -1;
         BackGroundWindow.hidden = false;
         GuildMijingAwardTable.GetInstance().awards.Clear();
@@ -52,7 +52,7 @@ public class BattleReportTests
     private static BattleReport Read(ErlKVMessage m)
     {
         new BattleReportPort().ReadReply(m);
-        return BattleSceneController.currentBattle;
+        return BattleSceneController.report;
     }
 
     [Test]
@@ -61,14 +61,14 @@ public class BattleReportTests
         BattleReport r = Read(Report(Rev(Teams(), Rev(Rev(Act(ProtocolLiterals.ActionCode7, A(N(4), N(5))))), Final(2)),
             ProtocolLiterals.BattleNamedKey, A(A(S("ann"), N(1)), A(S("ann"), N(9)), A(S("bob"), S("4")))));
         Assert.AreEqual(new object[] { "lead", 1, "ann", 9, "bob", 4, 0 },
-            new object[] { r.team1.leader.name, r.team1.members.Count, r.team1.members[0].name, r.team1.members[0].lookedUpValue,
-                r.team2.members[0].name, r.team2.members[0].lookedUpValue, r.team1.leader.lookedUpValue }, "the later of two names wins");
-        Assert.IsNull(r.team2.leader);
-        Assert.AreEqual(new object[] { 2, 0, true, 1, true, 2 }, new object[] { r.rounds.Count, r.rounds[0].number, r.openingActions,
-            r.rounds[1].number, r.rounds[1].final, r.result }, "no numbered rounds, one final round numbered 1");
-        BattleActionData a = r.rounds[0].steps[0].actions[0].data;
+            new object[] { r.ownTeamData.leader.name, r.ownTeamData.fieldedMembers.Count, r.ownTeamData.fieldedMembers[0].name, r.ownTeamData.fieldedMembers[0].lookedUpValue,
+                r.enemyTeamData.fieldedMembers[0].name, r.enemyTeamData.fieldedMembers[0].lookedUpValue, r.ownTeamData.leader.lookedUpValue }, "the later of two names wins");
+        Assert.IsNull(r.enemyTeamData.leader);
+        Assert.AreEqual(new object[] { 2, 0, true, 1, true, 2 }, new object[] { r.turns.Count, r.turns[0].number, r.openingActions,
+            r.turns[1].number, r.turns[1].isFinal, r.battleKind }, "no numbered rounds, one final round numbered 1");
+        BattleStepRecord a = r.turns[0].stepGroups[0].steps[0];
         Assert.AreEqual(new object[] { ProtocolLiterals.ActionCode7, 4, 5, true }, new object[] { a.code, a.a1, a.targets[0], a.lastAction });
-        Assert.IsTrue(r.kind6 && r.kind7 && !r.kind8);
+        Assert.IsTrue(r.typeFlagI && r.typeFlagJ && !r.typeFlagH);
     }
 
     [Test]
@@ -91,25 +91,25 @@ public class BattleReportTests
         ErlList further = Rev(Rev(Act(ProtocolLiterals.ActionCode4, A(N(1), N(2), N(3), N(4)))));
         BattleReport r = Read(Report(Rev(Teams(), new ErlNil(), round1, effects, further, round2, new ErlNil(), new ErlNil(), Final(1))));
         Assert.IsFalse(r.openingActions);
-        Assert.AreEqual(new[] { 1, 1, 1, 2, 3 }, r.rounds.ConvertAll(x => x.number).ToArray(), "the empty third element of round 2 ends the loop");
-        List<BattleAction> first = r.rounds[0].steps[0].actions;
-        Assert.AreEqual(new[] { 7, 8 }, first[0].data.targets);
-        Assert.AreEqual(-42, r.hpTotals[7].total, "only changes with a7 = 1 count");
-        Assert.AreEqual(new object[] { "stun", 2, 8 }, new object[] { first[3].data.statusEntries[0].name, first[3].data.statusEntries[0].value, first[3].data.targets[0] });
-        Assert.AreEqual(new object[] { null, "99" }, new object[] { first[4].data.code, first[5].data.code });
-        BattleActionData join = r.rounds[0].steps[1].actions[0].data;
-        Assert.AreEqual(new object[] { -6, true, "late" }, new object[] { join.a3, join.joiningFighter.joined, r.team2.joined[0].name });
-        Assert.AreEqual(new[] { -9, 30 }, new[] { r.rounds[0].steps[1].actions[1].data.a3, r.rounds[0].steps[1].actions[1].data.a10 });
+        Assert.AreEqual(new[] { 1, 1, 1, 2, 3 }, r.turns.ConvertAll(x => x.number).ToArray(), "the empty third element of round 2 ends the loop");
+        List<BattleStepRecord> first = r.turns[0].stepGroups[0].steps;
+        Assert.AreEqual(new[] { 7, 8 }, first[0].targets);
+        Assert.AreEqual(-42, r.finalHp[7].total, "only changes with a7 = 1 count");
+        Assert.AreEqual(new object[] { "stun", 2, 8 }, new object[] { first[3].statusEntries[0].name, first[3].statusEntries[0].value, first[3].targets[0] });
+        Assert.AreEqual(new object[] { null, "99" }, new object[] { first[4].code, first[5].code });
+        BattleStepRecord join = r.turns[0].stepGroups[1].steps[0];
+        Assert.AreEqual(new object[] { -6, true, "late" }, new object[] { join.a3, join.joiningMember.joined, r.enemyTeamData.reserveMembers[0].name });
+        Assert.AreEqual(new[] { -9, 30 }, new[] { r.turns[0].stepGroups[1].steps[1].a3, r.turns[0].stepGroups[1].steps[1].a10 });
 
-        BattleRoundEffect[] e = r.rounds[1].steps[0].actions[0].data.roundEffects;
-        Assert.AreEqual(ProtocolLiterals.RoundEffectsCode, r.rounds[1].steps[0].actions[0].data.code);
+        BattleRoundEffect[] e = r.turns[1].stepGroups[0].steps[0].roundEffects;
+        Assert.AreEqual(ProtocolLiterals.RoundEffectsCode, r.turns[1].stepGroups[0].steps[0].code);
         Assert.AreEqual(new object[] { 3, ProtocolLiterals.ActionCode12, 1, 2, 1, 3, 4 },
             new object[] { e.Length, e[0].code, e[0].valueA, e[0].valueB, e[0].parts.Length, e[0].parts[0].value1, e[0].parts[0].value2 },
             "a code-10 entry right after code 12 is its part; the unknown entry is skipped");
         Assert.AreEqual(new object[] { ProtocolLiterals.ActionCode10, null, 9 }, new object[] { e[1].code, e[1].parts, e[2].parts[0].value1 });
 
-        Assert.IsTrue(r.rounds[3].steps[0].actions[0].data.lastAction);
-        Assert.AreEqual(new object[] { 3, true }, new object[] { r.rounds[4].number, r.rounds[4].final });
+        Assert.IsTrue(r.turns[3].stepGroups[0].steps[0].lastAction);
+        Assert.AreEqual(new object[] { 3, true }, new object[] { r.turns[4].number, r.turns[4].isFinal });
     }
 
     [TestCase("trailing code 12")]
@@ -119,7 +119,7 @@ public class BattleReportTests
     public void AMalformedReportIsNotPublished(string fault)
     {
         BattleReport before = new BattleReport();
-        BattleSceneController.currentBattle = before;
+        BattleSceneController.report = before;
         ErlTerm bad =
             fault == "trailing code 12" ? (ErlTerm)Rev(Act(ProtocolLiterals.ActionCode10, A(N(0), N(1), N(2))), Act(ProtocolLiterals.ActionCode12, A(N(0), N(1), N(2)))) :
             fault == "action code not a string" ? Rev(Rev(A(new ErlAtom(ProtocolLiterals.ActionCode1), A()))) :
@@ -128,24 +128,27 @@ public class BattleReportTests
             : fault == "no result" ? Rev(Teams(), new ErlNil(), new ErlNil())
             : Rev(Teams(), bad, Final(1));
         Assert.Throws<ReplyFormatException>(delegate { Read(Report(body, ProtocolLiterals.BattleAward2Key, L(A(S(ProtocolLiterals.AwardMoneyName), S("0|50"))))); });
-        Assert.AreSame(before, BattleSceneController.currentBattle);
+        Assert.AreSame(before, BattleSceneController.report);
         WindowManager.get_Instance().RunDeferred();
         Assert.AreEqual(-1, RecordingSceneLoader.lastScene, "no scene change");
         Assert.AreEqual(0L, PlayerManager.GetInstance().player.currency1, "nothing credited");
     }
 
-    [TestCase(ProtocolLiterals.BattleKind7, "mode_2", "6,7", 2)]
+    // The flags A to J stand for the kinds 3, 2, 1, 11, 10, 4, 5, 8, 6 and 7.
+    [TestCase(ProtocolLiterals.BattleKind7, "mode_2", "IJ", 2)]
     [TestCase(ProtocolLiterals.BattleKind9, "mode_3", "", 3)]
     [TestCase("unknown", ProtocolLiterals.BattleMode1, "", 1)]
-    [TestCase(ProtocolLiterals.BattleKind3, "other", "3", 0)]
+    [TestCase(ProtocolLiterals.BattleKind3, "other", "A", 0)]
+    [TestCase(ProtocolLiterals.BattleKind1, "other", "C", 0)]
+    [TestCase(ProtocolLiterals.BattleKind11, "other", "D", 0)]
     public void KindsSetTheirFlagsAndModes(string kind, string mode, string flags, int expectedMode)
     {
         BattleReport r = Read(PortSession.Reply(ProtocolLiterals.ArgumentKey, A(S(kind), S(mode)), ProtocolLiterals.BattleBodyKey, Rev(L(), new ErlNil(), Final(0))));
-        List<string> set = new List<string>();
-        bool[] f = { r.kind1, r.kind2, r.kind3, r.kind4, r.kind5, r.kind6, r.kind7, r.kind8, false, r.kind10, r.kind11 };
-        for (int i = 0; i < f.Length; i++) if (f[i]) set.Add((i + 1).ToString());
-        Assert.AreEqual(flags, string.Join(",", set.ToArray()));
-        Assert.AreEqual(expectedMode, r.mode);
+        string set = "";
+        bool[] f = { r.typeFlagA, r.typeFlagB, r.typeFlagC, r.typeFlagD, r.typeFlagE, r.typeFlagF, r.typeFlagG, r.typeFlagH, r.typeFlagI, r.typeFlagJ };
+        for (int i = 0; i < f.Length; i++) if (f[i]) set += (char)('A' + i);
+        Assert.AreEqual(flags, set);
+        Assert.AreEqual(expectedMode, r.battleMode);
     }
 
     [Test]
@@ -154,7 +157,7 @@ public class BattleReportTests
         BattleReport r = Read(PortSession.Reply(ProtocolLiterals.ArgumentKey, A(S(ProtocolLiterals.BattleKind8), N(5), N(6), N(7)),
             ProtocolLiterals.BattleBodyKey, Rev(L(), new ErlNil(), Final(0)), ProtocolLiterals.BattleValue2Key, N(1),
             ProtocolLiterals.BattleWeighted1Key, A(N(4), N(3))));
-        Assert.AreEqual(new[] { 5, 6, 7, 14 }, new[] { r.mode, r.value2, BattleSceneController.kindValue.value, r.weighted1 });
+        Assert.AreEqual(new[] { 5, 6, 7, 14 }, new[] { r.battleMode, r.value2, BattleSceneController.kindValue.value, r.weighted1 });
     }
 
     [Test]
@@ -190,14 +193,14 @@ public class BattleReportTests
             "{push, 'BattleReportPush', [{'ArgumentKey', {{'$lit', 'BattleKind1'}, {'$lit', 'BattleMode2'}}}, {'BattleBodyKey', " + body + "}]}.\n";
         PortSession.Run(steps, delegate(NetHarness net)
         {
-            Assert.IsTrue(net.PumpUntil(delegate { return BattleSceneController.currentBattle != null; }), "battle push");
-            BattleReport r = BattleSceneController.currentBattle;
-            Assert.AreEqual(new object[] { "hero", true, 2, 2 }, new object[] { r.team1.leader.name, r.kind1, r.mode, r.rounds.Count });
+            Assert.IsTrue(net.PumpUntil(delegate { return BattleSceneController.report != null; }), "battle push");
+            BattleReport r = BattleSceneController.report;
+            Assert.AreEqual(new object[] { "hero", true, 2, 2 }, new object[] { r.ownTeamData.leader.name, r.typeFlagC, r.battleMode, r.turns.Count });
             Assert.IsFalse(r.openingActions);
-            List<BattleAction> actions = r.rounds[0].steps[0].actions;
+            List<BattleStepRecord> actions = r.turns[0].stepGroups[0].steps;
             Assert.AreEqual(new object[] { ProtocolLiterals.ActionCode2, 5, ProtocolLiterals.ActionCode3, -30, true },
-                new object[] { actions[0].data.code, actions[0].data.a2, actions[1].data.code, r.hpTotals[9].total, actions[0].data.lastAction });
-            Assert.AreEqual(1, r.result);
+                new object[] { actions[0].code, actions[0].a2, actions[1].code, r.finalHp[9].total, actions[0].lastAction });
+            Assert.AreEqual(1, r.battleKind);
         });
     }
 }

@@ -1,0 +1,91 @@
+// The board figure of a battle unit: a flat quad of the unit's size drawn
+// in vertex colours, the card's picture standing in as a tint derived from
+// its id. The hit-point bar's fill is the same kind of quad.
+using NuvraEngine;
+
+public class BattleQuadModel : MonoBehaviour, IUnitModel
+{
+    public const string ShaderName = "UIToolkit/Colored";
+
+    public float width = 0.3f;
+    public float height = 0.4f;
+    public Color color = new Color(0.8f, 0.8f, 0.8f, 1f);
+    // The quad's anchor: centred, or grown to the right of its origin.
+    public bool leftAnchored;
+    private Mesh mesh;
+    private Color tint = Color.white;
+
+    public void Awake() { Build(); }
+
+    private void Build()
+    {
+        if (mesh != null) return;
+        MeshFilter filter = GetComponent<MeshFilter>();
+        MeshRenderer renderer = GetComponent<MeshRenderer>();
+        if (filter == null || renderer == null) return;
+        mesh = new Mesh();
+        float x0 = leftAnchored ? 0 : -width / 2, x1 = leftAnchored ? width : width / 2;
+        mesh.vertices = new[] { new Vector3(x0, -height / 2, 0), new Vector3(x0, height / 2, 0), new Vector3(x1, -height / 2, 0), new Vector3(x1, height / 2, 0) };
+        mesh.uv = new[] { new Vector2(0, 0), new Vector2(0, 1), new Vector2(1, 0), new Vector2(1, 1) };
+        mesh.triangles = new[] { 0, 1, 2, 2, 1, 3 };
+        Paint();
+        filter.mesh = mesh;
+        Shader shader = Shader.Find(ShaderName);
+        if (shader == null) return;
+        Material m = new Material(shader);
+        m.mainTexture = White();
+        renderer.material = m;
+    }
+
+    // One white texture for every figure: the colour is the vertices'.
+    private static Texture2D white;
+
+    private static Texture2D White()
+    {
+        if (white != null) return white;
+        white = new Texture2D(2, 2);
+        for (int x = 0; x < 2; x++)
+            for (int y = 0; y < 2; y++) white.SetPixel(x, y, Color.white);
+        white.Apply();
+        return white;
+    }
+
+    private void Paint()
+    {
+        if (mesh == null) return;
+        Color32 c = new Color(color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a);
+        mesh.colors32 = new[] { c, c, c, c };
+    }
+
+    public bool HasPart(int part) { return part == BattleUnitView.ModelPart; }
+
+    public void Show(int part, bool shown)
+    {
+        MeshRenderer r = GetComponent<MeshRenderer>();
+        if (r != null && part == BattleUnitView.ModelPart) r.enabled = shown;
+    }
+
+    // The picture's number picks the figure's colour.
+    public void LoadPicture(int part, string bundle)
+    {
+        if (part != BattleUnitView.ModelPart || bundle == null) return;
+        int id = GameUtil.ParseInt(bundle.Substring(bundle.LastIndexOf('_') + 1));
+        color = new Color(0.3f + 0.7f * ((id * 37) % 10) / 10f, 0.3f + 0.7f * ((id * 53) % 10) / 10f, 0.3f + 0.7f * ((id * 71) % 10) / 10f, 1f);
+        Build();
+        Paint();
+    }
+
+    public void SetTint(string property, Color value)
+    {
+        if (property != BattleUnitView.TintProperty) return;
+        // The view's dark base tint would hide the figure; only its alpha
+        // and brightness above the base count.
+        float v = Mathf.Clamp01(Mathf.Max(value.r, Mathf.Max(value.g, value.b)) * 5f + 0.5f);
+        tint = new Color(v, v, v, value.a);
+        Paint();
+    }
+
+    public Vector3 Position { get { return transform.position; } }
+
+    public Vector3 LocalPosition { set { transform.localPosition = value; } }
+}

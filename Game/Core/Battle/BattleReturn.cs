@@ -1,0 +1,230 @@
+// The end of a battle and the way back: the result sequence or the awards
+// first, then the scene and the window of the feature the battle came
+// from, picked from the feature managers' markers in a fixed order.
+using System;
+using NuvraEngine;
+
+public partial class BattleSceneController
+{
+    public const string EndLine = "battle: the end";
+    public const string AwardKeyFirst = "battle";
+    public const string AwardKeySecond = "win";
+    public const string AwardKeyHeroRoad = "hero_road";
+    public const string SecondReleasedCategory = ResourcesManager.EffectCategory;
+    public const int MainScene = SceneLoader.MainScene;
+    public const int PlainReturnScene = SceneLoader.MissionScene;
+
+    // The ways back, in the order they are tested.
+    public enum ReturnBranch
+    {
+        MineLog = 1, MineView, Expedition, Guild, HeroRoad, Typed, Ladder, Pvp, TypeE, Plain,
+    }
+
+    // What the return tests, read from the feature managers and the report.
+    public struct ReturnMarkers
+    {
+        public bool mineLog, mineView, expedition, guild, heroRoad;
+        public bool typeFlagE, typeFlagF, typeFlagG, typeFlagI, typeFlagJ;
+        public bool pvp;
+        public int battleKind;
+
+        public static ReturnMarkers Read(BattleReport r)
+        {
+            MineManager mines = MineManager.GetInstance();
+            ReturnMarkers m = new ReturnMarkers
+            {
+                mineLog = mines != null && mines.pendingLogRecord != null,
+                mineView = mines != null && mines.pendingViewRecord != null,
+                expedition = ExpeditionManager.expeditionBattle,
+                guild = GuildManager.GetInstance() != null && GuildManager.GetInstance().guildBattle,
+                heroRoad = HeroRoadManager.GetInstance().IsActive(),
+                pvp = BattleVisualsState.pendingPvpReturn == 1,
+            };
+            if (r != null)
+            {
+                m.typeFlagE = r.typeFlagE; m.typeFlagF = r.typeFlagF; m.typeFlagG = r.typeFlagG;
+                m.typeFlagI = r.typeFlagI; m.typeFlagJ = r.typeFlagJ; m.battleKind = r.battleKind;
+            }
+            return m;
+        }
+    }
+
+    // The first branch whose marker is set.
+    public static ReturnBranch ChooseReturn(ReturnMarkers m)
+    {
+        if (m.mineLog) return ReturnBranch.MineLog;
+        if (m.mineView) return ReturnBranch.MineView;
+        if (m.expedition) return ReturnBranch.Expedition;
+        if (m.guild) return ReturnBranch.Guild;
+        if (m.heroRoad) return ReturnBranch.HeroRoad;
+        if (m.typeFlagF || m.typeFlagG) return ReturnBranch.Typed;
+        if (m.typeFlagI) return ReturnBranch.Ladder;
+        if (m.pvp) return ReturnBranch.Pvp;
+        if (m.typeFlagE) return ReturnBranch.TypeE;
+        return ReturnBranch.Plain;
+    }
+
+    public static int SceneOf(ReturnBranch b) { return b == ReturnBranch.Plain ? PlainReturnScene : MainScene; }
+
+    // The ladder refreshes after a won ladder battle of the one kind that
+    // does not also set J.
+    public static bool RefreshesLadder(ReturnMarkers m) { return !m.typeFlagJ && m.battleKind == 1; }
+
+    public void EndBattle()
+    {
+        if (ended) return;
+        ended = true;
+        Log.Debug(EndLine);
+        LoadingWindow.loading = false;
+        PvpInfoManager.GetInstance().battleEnded = true;
+        BattleReport r = report ?? new BattleReport();
+        if (r.typeFlagG || r.typeFlagI || r.typeFlagH || r.typeFlagB || r.typeFlagC || ExpeditionManager.expeditionBattle)
+        {
+            StartResultSequence();
+            return;
+        }
+        if (r.typeFlagD)
+        {
+            AttachAwards(AwardKeyFirst);
+            return;
+        }
+        if (r.typeFlagE)
+        {
+            if (r.battleKind == 2) StartResultSequence();
+            AttachAwards(AwardKeySecond);
+            return;
+        }
+        if (r.battleKind == 2)
+        {
+            if (r.typeFlagA)
+            {
+                PvpInfoManager.GetInstance().Clear();
+                AttachAwards(AwardKeySecond);
+            }
+            StartResultSequence();
+            return;
+        }
+        AttachAwards(HeroRoadManager.GetInstance().IsActive() ? AwardKeyHeroRoad : AwardKeySecond);
+    }
+
+    // The battle's awards arrive with its report, before the scene loads:
+    // a mailbox with nothing waiting has nothing to show, and the battle
+    // goes straight back instead of waiting for awards that never come.
+    private void AttachAwards(string key)
+    {
+        if (AwardMailboxes.GetMailbox(key).PeekAll() == null)
+        {
+            OnAwardsClosed(null);
+            return;
+        }
+        AwardDisplayHelper.GetInstance().AttachAwards(key, delegate(AwardRecord[] records) { OnAwardsClosed(records); });
+    }
+
+    // The battle window's result sequence ends in the return; without a
+    // battle window the return comes at once.
+    private void StartResultSequence()
+    {
+        BattleWindow w = WindowManager.get_Instance().FindWindow<BattleWindow>();
+        if (w != null) w.StartCoroutine(w.ResultSequence());
+        else ReturnToMainScene();
+    }
+
+    public void OnAwardsClosed(object result)
+    {
+        awardResult = result;
+        if (result == null)
+        {
+            ReturnToMainScene();
+            return;
+        }
+        StartResultSequence();
+    }
+
+    public static ReturnBranch lastReturn;
+
+    public static void ReturnToMainScene()
+    {
+        LoadingWindow.loading = false;
+        Camera ui = WindowManager.get_Instance().uiCamera;
+        if (ui != null) ui.clearFlags = (CameraClearFlags)UiClearSolid;
+        ReturnMarkers m = ReturnMarkers.Read(report);
+        ReturnBranch branch = ChooseReturn(m);
+        lastReturn = branch;
+        Action followUp = PrepareBranch(branch, m);
+        int scene = SceneOf(branch);
+        Log.Debug(EndLine + " / return " + (int)branch + " to scene " + scene);
+        WindowManager.get_Instance().OpenWindowWithCallback<LoadingWindow>(delegate(LoadingWindow w)
+        {
+            SceneLoader.Instance.LoadScene(scene, null, followUp);
+        });
+        ResourcesManager resources = ResourcesManager.get_Instance();
+        if (resources != null)
+        {
+            resources.UnloadCategory(PreloadCategory, false);
+            resources.UnloadCategory(SecondReleasedCategory, false);
+        }
+    }
+
+    // The branch's marker changes before the scene loads, and what runs
+    // once it has loaded.
+    public static Action PrepareBranch(ReturnBranch branch, ReturnMarkers m)
+    {
+        WindowManager wm = WindowManager.get_Instance();
+        switch (branch)
+        {
+            case ReturnBranch.MineLog:
+                return delegate
+                {
+                    wm.OpenMainWindow();
+                    wm.OpenWindowWithCallback<MineWindow>(delegate(MineWindow w) { w.shownRecord = MineManager.GetInstance().pendingLogRecord; });
+                };
+            case ReturnBranch.MineView:
+                return delegate
+                {
+                    wm.OpenMainWindow();
+                    wm.OpenWindowWithCallback<MineListWindow>(delegate(MineListWindow w) { w.shownRecord = MineManager.GetInstance().pendingViewRecord; });
+                };
+            case ReturnBranch.Expedition:
+                ExpeditionManager.expeditionBattle = false;
+                return ExpeditionManager.get_Instance().ContinueBattleReturn;
+            case ReturnBranch.Guild:
+                return delegate { if (GameController.instance != null) GameController.instance.OnGuildBattleReturn(); };
+            case ReturnBranch.HeroRoad:
+                if (m.battleKind == 1)
+                {
+                    HeroRoad road = HeroRoadManager.GetInstance().GetCurrentRoad();
+                    if (road != null) road.wins++;
+                }
+                return delegate { if (GameController.instance != null) GameController.instance.OnHeroRoadBattleReturn(); };
+            case ReturnBranch.Typed:
+                return delegate { if (GameController.instance != null) GameController.instance.OnRecordBattleReturn(); };
+            case ReturnBranch.Ladder:
+                LoadingWindow.loading = false;
+                return delegate
+                {
+                    if (RefreshesLadder(m)) LadderManager.GetInstance().RequestRefresh();
+                    wm.OpenWindow<LadderWindow>();
+                };
+            case ReturnBranch.Pvp:
+                BattleVisualsState.pendingPvpReturn = 0;
+                return delegate { if (GameController.instance != null) GameController.instance.OnPvpBattleReturn(); };
+            case ReturnBranch.TypeE:
+                return delegate { wm.OpenWindow<MissionMainWindow>(); };
+            default:
+                return delegate { wm.OpenMainWindow(); };
+        }
+    }
+
+    public static void LoadMainScene()
+    {
+        SceneLoader.Instance.LoadScene(MainScene, null, null);
+    }
+}
+
+// The battle visuals' class-wide state: 1 in pendingPvpReturn when the
+// battle was started from the cup flow.
+public static class BattleVisualsState
+{
+    public static int pendingPvpReturn;
+    public static int sweepValue;
+}

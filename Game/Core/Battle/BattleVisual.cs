@@ -1,0 +1,78 @@
+// One visual action of a step group: the step it shows, who acts, on whom,
+// and the follow-up steps (hit-point changes, states) attached to it. Its
+// playing is the least the board needs: the skill's effect over each
+// target and the hit points the follow-ups carry, a fallen unit leaving
+// the board.
+using System.Collections.Generic;
+using NuvraEngine;
+
+public class BattleVisual
+{
+    public const string HitEffect = "battle_hit";
+    public const float DefaultLength = 0.6f;
+
+    public readonly BattleStepRecord step;
+    public BattleUnit actor;
+    public BattleUnit target;
+    public List<BattleUnit> targets = new List<BattleUnit>();
+    public BattleVisual link;
+    public readonly List<BattleVisual> followUps = new List<BattleVisual>();
+    public bool isFinal;
+    public bool lastOfBattle;
+    public bool plainHit;
+    public int targetMarker;
+    public int secondValue;
+    public float duration;
+    public int effectKind;
+    public int state;
+    public int playedKind;
+
+    public BattleVisual(BattleStepRecord step, BattleUnit actor)
+    {
+        this.step = step;
+        this.actor = actor;
+    }
+
+    public float Length() { return DefaultLength; }
+
+    // The skill the step casts; none for steps without one.
+    public SkillSample Skill()
+    {
+        if (step == null || step.a3 == 0) return null;
+        SkillSampleManager m = SkillSampleManager.GetInstance();
+        if (!m.IsSampleCreated(step.a3) && m.IsRowMissing(step.a3)) return null;
+        return m.GetSample(step.a3);
+    }
+
+    public void Play(BattleSceneController c, int kind)
+    {
+        playedKind = kind;
+        SkillSample skill = Skill();
+        string effect = skill == null || string.IsNullOrEmpty(skill.castEffectName) ? HitEffect : skill.castEffectName;
+        List<BattleUnit> hit = new List<BattleUnit>(targets);
+        if (target != null && !hit.Contains(target)) hit.Add(target);
+        foreach (BattleUnit u in hit)
+            if (u.view != null && u.view.effectAnchor != null) EffectManager.GetInstance().PlayEffect(u.view.effectAnchor, effect);
+        foreach (BattleVisual f in followUps) f.ApplyHitPoints(c);
+    }
+
+    // A hit-point change moves its target's points and bar; at 0 or below
+    // the unit falls, and in the battles that field reserves its place is
+    // taken.
+    public void ApplyHitPoints(BattleSceneController c)
+    {
+        if (step.code != ProtocolLiterals.ActionCode3 || c == null || step.targets == null || step.targets.Length == 0) return;
+        BattleUnit u = c.FindUnit(step.targets[0]);
+        if (u == null || u.dead) return;
+        u.currentHp = System.Math.Max(u.currentHp + step.a6, 0);
+        if (u.view != null && u.view.hpBar != null)
+        {
+            u.view.hpBar.SetHp(u.currentHp, u.maxHp);
+            u.view.hpBar.dirty = true;
+        }
+        if (u.currentHp > 0) return;
+        u.dead = true;
+        if (u.view != null) u.view.gameObject.SetActive(false);
+        if (c.battleMode == 3) c.ReplaceFallenUnit(u);
+    }
+}

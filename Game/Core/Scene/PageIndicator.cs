@@ -1,0 +1,98 @@
+// Shows which page of a paged view is on screen: one dot per page in a
+// centred row, the current page's dot in its own sprite; above twelve pages
+// the current page and the count as a text instead.
+using System.Collections.Generic;
+using NuvraEngine;
+
+public class PageIndicator : BehaviourBase
+{
+    public const string DotName = "dot_";
+    public const string TextOpen = "[";
+    public const string TextSeparator = " ";
+    public const string TextSlash = "/";
+    public const string TextClose = "]";
+    public static readonly Vector3 HiddenScale = new Vector3(0.001f, 0.001f, 0.001f);
+
+    public UITableLayout layout;
+    [System.NonSerialized] public List<UIAtlasSprite> dots;
+    public UIAtlasSprite dotPrefab;
+    public string currentSpriteName = "dot_current_1";
+    public string otherSpriteName = "dot_other_page";
+    public string textMark = "page  ";
+    public UITextLabel countLabel;
+    [System.NonSerialized] public int pageCount;
+    [System.NonSerialized] public int currentPage;
+    public int maxDots = 12;
+
+    public int get_currentPage() { return currentPage; }
+
+    public void Start() { transform.localScale = HiddenScale; }
+
+    public void Init(int count)
+    {
+        if (dots == null) dots = new List<UIAtlasSprite>();
+        else
+        {
+            foreach (UIAtlasSprite d in dots) if (d != null) DestroyImmediate(d.gameObject);
+            dots.Clear();
+        }
+        pageCount = count;
+        if (count == 0)
+        {
+            transform.localScale = HiddenScale;
+            return;
+        }
+        transform.localScale = Vector3.one;
+        if (UsesText(count, maxDots))
+        {
+            if (countLabel != null) countLabel.gameObject.SetActive(true);
+        }
+        else
+        {
+            for (int i = 0; i < count; i++)
+            {
+                if (countLabel != null) countLabel.gameObject.SetActive(false);
+                UIAtlasSprite dot = (UIAtlasSprite)Instantiate(dotPrefab);
+                dot.gameObject.name = DotName + i;
+                Transform t = dot.transform;
+                t.parent = layout.transform;
+                t.localPosition = Vector3.zero;
+                t.localScale = Vector3.one;
+                dot.enabled = true;
+                dots.Add(dot);
+            }
+            float width = (dotPrefab.width + layout.cellPadding.x) * count;
+            layout.Reposition();
+            Vector3 p = layout.transform.localPosition;
+            layout.transform.localPosition = new Vector3(-width * 0.5f, p.y, p.z);
+        }
+        SetCurrent(1);
+    }
+
+    public void SetCurrent(int page)
+    {
+        int children = layout == null ? 0 : layout.transform.childCount;
+        if (!Accepts(page, pageCount, children)) return;
+        currentPage = page;
+        if (UsesText(pageCount, maxDots))
+        {
+            if (countLabel != null) countLabel.text = Text(textMark, currentPage, pageCount);
+            return;
+        }
+        for (int i = 0; i < dots.Count; i++) dots[i].spriteName = i == page - 1 ? currentSpriteName : otherSpriteName;
+    }
+
+    public static bool UsesText(int count, int maxDots) { return count > maxDots; }
+
+    // Page 0, no pages, a page past the count, or a layout without
+    // children mark nothing.
+    public static bool Accepts(int page, int pageCount, int children)
+    {
+        return page != 0 && pageCount != 0 && !(pageCount > 0 && page > pageCount) && children > 0;
+    }
+
+    public static string Text(string mark, int current, int count)
+    {
+        return TextOpen + mark + TextSeparator + current + TextSlash + count + TextClose;
+    }
+}

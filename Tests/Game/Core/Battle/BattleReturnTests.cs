@@ -1,0 +1,119 @@
+using NUnit.Framework;
+using Markers = BattleSceneController.ReturnMarkers;
+using Branch = BattleSceneController.ReturnBranch;
+
+// The way back from a battle: the branch as a function of the markers, the
+// scene each branch loads, and the markers a return consumes.
+[TestFixture]
+public class BattleReturnTests
+{
+    private ResourcesManager resources;
+
+    [SetUp]
+    public void SetUp()
+    {
+        TestWorld.Reset();
+        BattleSceneController.report = null;
+        BattleVisualsState.pendingPvpReturn = 0;
+        ExpeditionManager.expeditionBattle = false;
+        resources = new ResourcesManager();
+        resources.Awake();
+    }
+
+    [TearDown]
+    public void TearDown()
+    {
+        typeof(ResourcesManager).GetField("instance", System.Reflection.BindingFlags.Static | System.Reflection.BindingFlags.NonPublic).SetValue(null, null);
+        BattleSceneController.report = null;
+        BattleVisualsState.pendingPvpReturn = 0;
+        ExpeditionManager.expeditionBattle = false;
+    }
+
+    private static Markers M(string set, int kind = 1)
+    {
+        Markers m = new Markers { battleKind = kind };
+        foreach (string s in set.Split(' '))
+            switch (s)
+            {
+                case "mineLog": m.mineLog = true; break;
+                case "mineView": m.mineView = true; break;
+                case "expedition": m.expedition = true; break;
+                case "guild": m.guild = true; break;
+                case "heroRoad": m.heroRoad = true; break;
+                case "F": m.typeFlagF = true; break;
+                case "G": m.typeFlagG = true; break;
+                case "I": m.typeFlagI = true; break;
+                case "J": m.typeFlagJ = true; break;
+                case "E": m.typeFlagE = true; break;
+                case "pvp": m.pvp = true; break;
+            }
+        return m;
+    }
+
+    [TestCase("mineLog expedition guild pvp E", Branch.MineLog)]
+    [TestCase("mineView expedition", Branch.MineView)]
+    [TestCase("expedition guild heroRoad", Branch.Expedition)]
+    [TestCase("guild heroRoad F", Branch.Guild)]
+    [TestCase("heroRoad G I", Branch.HeroRoad)]
+    [TestCase("G I pvp", Branch.Typed)]
+    [TestCase("F", Branch.Typed)]
+    [TestCase("I J pvp", Branch.Ladder)]
+    [TestCase("pvp E", Branch.Pvp)]
+    [TestCase("E", Branch.TypeE)]
+    [TestCase("", Branch.Plain)]
+    public void TheFirstSetMarkerPicksTheWayBack(string set, Branch expected)
+    {
+        Branch b = BattleSceneController.ChooseReturn(M(set));
+        Assert.AreEqual(expected, b);
+        Assert.AreEqual(b == Branch.Plain ? 4 : 1, BattleSceneController.SceneOf(b), "only the plain return loads scene 4");
+    }
+
+    [TestCase("I", 1, true)]
+    [TestCase("I J", 1, false)]
+    [TestCase("I", 2, false)]
+    public void TheLadderRefreshesAfterAWonBattleOfItsOwnKind(string set, int kind, bool refreshes)
+    {
+        Assert.AreEqual(refreshes, BattleSceneController.RefreshesLadder(M(set, kind)));
+    }
+
+    [TestCase(1, 1)]
+    [TestCase(2, 0)]
+    public void AHeroRoadReturnCountsOneWinForAWonBattle(int kind, int wins)
+    {
+        HeroRoad road = new HeroRoad(null, 0, 0);
+        HeroRoadManager.GetInstance().SetCurrentRoad(road);
+        BattleSceneController.PrepareBranch(Branch.HeroRoad, M("heroRoad", kind));
+        Assert.AreEqual(wins, road.wins);
+    }
+
+    [Test]
+    public void ACupReturnIsTakenOnceAndItsMarkerClearedBeforeTheSceneLoads()
+    {
+        BattleSceneController.report = new BattleReport { battleKind = 1 };
+        BattleVisualsState.pendingPvpReturn = 1;
+        RecordingWindowLoader.Current.completeAtOnce = false;
+        BattleSceneController.ReturnToMainScene();
+        Assert.AreEqual(Branch.Pvp, BattleSceneController.lastReturn);
+        Assert.AreEqual(0, BattleVisualsState.pendingPvpReturn, "cleared while the loading window still opens");
+        Assert.AreEqual(-1, RecordingSceneLoader.lastScene);
+        RecordingWindowLoader.Current.completeAtOnce = true;
+        RecordingWindowLoader.Current.Complete(RecordingWindowLoader.Current.requests[0]);
+        Assert.AreEqual(1, RecordingSceneLoader.lastScene);
+        BattleSceneController.ReturnToMainScene();
+        Assert.AreEqual(Branch.Plain, BattleSceneController.lastReturn, "a second return does not take the cup's way again");
+    }
+
+    [Test]
+    public void AnExpeditionReturnTakesItsMarker()
+    {
+        ExpeditionManager.expeditionBattle = true;
+        MineManager.GetInstance().pendingLogRecord = "log";
+        BattleSceneController.ReturnToMainScene();
+        Assert.AreEqual(Branch.MineLog, BattleSceneController.lastReturn, "a waiting mine log wins over the expedition");
+        Assert.IsTrue(ExpeditionManager.expeditionBattle);
+        MineManager.GetInstance().pendingLogRecord = null;
+        BattleSceneController.ReturnToMainScene();
+        Assert.AreEqual(Branch.Expedition, BattleSceneController.lastReturn);
+        Assert.IsFalse(ExpeditionManager.expeditionBattle);
+    }
+}
