@@ -5,11 +5,18 @@
 // and then yields its time slice until the holder is done, so a holder that
 // was preempted gets the processor back.
 //
+// While the process has one thread (the C library says so, and says it
+// before a second thread can start), there is nobody to exclude: the lock is
+// taken with a plain store, as the C library's own heap and the standard
+// library's reference counts skip their atomic steps then.
+//
 // Not recursive. Constant-initialised, so it works inside allocators that
 // are built in static storage before any constructor has run.
 #pragma once
 
 #include <atomic>
+
+#include <sys/single_threaded.h>
 
 class AllocatorLock
 {
@@ -20,12 +27,24 @@ public:
 
     void Lock()
     {
-        if (m_Locked.exchange(true, std::memory_order_acquire))
+        if (__libc_single_threaded && !m_Locked.load(std::memory_order_relaxed))
+            m_Locked.store(true, std::memory_order_relaxed);
+        else if (m_Locked.exchange(true, std::memory_order_acquire))
             LockContended();
     }
 
     // Takes the lock when it is free; false (not taken) when it is held.
-    bool TryLock() { return !m_Locked.exchange(true, std::memory_order_acquire); }
+    bool TryLock()
+    {
+        if (__libc_single_threaded)
+        {
+            if (m_Locked.load(std::memory_order_relaxed))
+                return false;
+            m_Locked.store(true, std::memory_order_relaxed);
+            return true;
+        }
+        return !m_Locked.exchange(true, std::memory_order_acquire);
+    }
 
     void Unlock() { m_Locked.store(false, std::memory_order_release); }
 

@@ -58,7 +58,7 @@ public:
     // The allocator's own overhead.
     virtual size_t GetBookKeepingBytes() { return m_BookKeepingMemoryUsage.load(std::memory_order_relaxed); }
 
-    size_t GetNumberOfAllocations() const { return m_NumAllocations.load(std::memory_order_relaxed); }
+    virtual size_t GetNumberOfAllocations() const { return m_NumAllocations.load(std::memory_order_relaxed); }
     int GetAllocatorIdentifier() const { return m_AllocatorIdentifier; }
 
 protected:
@@ -137,6 +137,19 @@ namespace AllocationHeader
         size_t word = (size << 1) | (padding != 0 ? 1 : 0);
         std::memcpy(base + padding, &word, sizeof(word));
         return base + padding + kHeaderSize;
+    }
+
+    // Rewrites the header word of a block at ptr whose padding stays.
+    inline void WriteWord(void* ptr, size_t size, bool padded)
+    {
+        size_t word = (size << 1) | (padded ? 1 : 0);
+        std::memcpy(static_cast<char*>(ptr) - kHeaderSize, &word, sizeof(word));
+    }
+
+    // Puts a word that is no size in the header (a block kept free).
+    inline void WriteStoredWord(void* ptr, size_t word)
+    {
+        std::memcpy(static_cast<char*>(ptr) - kHeaderSize, &word, sizeof(word));
     }
 
     inline size_t ReadWord(const void* ptr)

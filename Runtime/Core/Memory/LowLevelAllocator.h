@@ -79,6 +79,10 @@ public:
 
     static void FreeUnprefixed(void* ptr) { std::free(ptr); }
 
+    // True while a refusal hook is set: blocks kept aside for reuse must
+    // then not stand in for the system heap.
+    static bool RefusesAny() { return s_Refuse.load(std::memory_order_relaxed) != nullptr; }
+
 private:
     static bool Refused(size_t size)
     {

@@ -204,6 +204,8 @@ void MemoryManager::InitializeDefaultAllocators()
     m_TempAllocator.store(temp, std::memory_order_release);
     m_IsInitialized.store(true, std::memory_order_release);
     m_IsActive.store(true, std::memory_order_release);
+    for (NuvraDefaultAllocator* heap : {defaultAllocator, gameObject, gfx, profiler})
+        heap->EnableThreadCaches();
     for (int label = 0; label < kMemLabelCount; ++label)
         MemoryManagerDetail::g_HeapRoutes[label].store(heapRoutes[label], std::memory_order_release);
 }

@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <pthread.h>
 
 namespace DefaultAllocatorDetail
 {
@@ -138,9 +140,169 @@ bool AllocationBitmap::Test(const void* ptr) const
     return leaf != nullptr && (leaf->words[WordIndex(address)] & BitMask(address)) != 0;
 }
 
+thread_local constinit HeapThreadCache t_HeapThreadCaches[HeapThreadCacheDetail::kMaxCachingAllocators] = {};
+
+namespace HeapThreadCacheDetail
+{
+    // The allocator of each cache slot while it lives. Guarded by g_SlotMutex,
+    // which an ending thread holds while it hands its blocks back, so an
+    // allocator is never destroyed under it. Constant-initialised and never
+    // destroyed: threads may end after static destruction.
+    NuvraDefaultAllocator* g_SlotOwners[kMaxCachingAllocators] = {};
+    int g_SlotCount = 0;
+    pthread_mutex_t g_SlotMutex = PTHREAD_MUTEX_INITIALIZER;
+
+    // Its destructor runs on every thread that bound a cache, as it ends.
+    pthread_key_t g_EndingThreadKey;
+    pthread_once_t g_EndingThreadKeyOnce = PTHREAD_ONCE_INIT;
+    bool g_EndingThreadKeyMade = false;
+
+    class SlotLock
+    {
+    public:
+        SlotLock() { pthread_mutex_lock(&g_SlotMutex); }
+        ~SlotLock() { pthread_mutex_unlock(&g_SlotMutex); }
+        SlotLock(const SlotLock&) = delete;
+        SlotLock& operator=(const SlotLock&) = delete;
+    };
+}
+
+void ReleaseThreadCachesOfEndingThread(void*)
+{
+    using namespace HeapThreadCacheDetail;
+    SlotLock lock;
+    for (int slot = 0; slot < kMaxCachingAllocators; ++slot)
+    {
+        HeapThreadCache& cache = t_HeapThreadCaches[slot];
+        if (cache.owner != nullptr && cache.owner == g_SlotOwners[slot])
+            cache.owner->ReleaseThreadCache(cache);
+    }
+}
+
 NuvraDefaultAllocator::NuvraDefaultAllocator(const char* name)
     : BaseAllocator(name)
 {
+}
+
+NuvraDefaultAllocator::~NuvraDefaultAllocator()
+{
+    if (m_CacheSlot < 0)
+        return;
+    HeapThreadCacheDetail::SlotLock lock;
+    HeapThreadCacheDetail::g_SlotOwners[m_CacheSlot] = nullptr;
+}
+
+void NuvraDefaultAllocator::EnableThreadCaches()
+{
+#if !defined(__SANITIZE_ADDRESS__)
+    using namespace HeapThreadCacheDetail;
+    if (m_CacheSlot >= 0)
+        return;
+    pthread_once(&g_EndingThreadKeyOnce, [] { g_EndingThreadKeyMade = pthread_key_create(&g_EndingThreadKey, ReleaseThreadCachesOfEndingThread) == 0; });
+    SlotLock lock;
+    if (!g_EndingThreadKeyMade || g_SlotCount == kMaxCachingAllocators)
+        return;
+    m_CacheSlot = g_SlotCount++;
+    g_SlotOwners[m_CacheSlot] = this;
+#endif
+}
+
+bool NuvraDefaultAllocator::BindThreadCache(HeapThreadCache& cache)
+{
+    using namespace HeapThreadCacheDetail;
+    // The key's value only has to be set for its destructor to run.
+    if (pthread_getspecific(g_EndingThreadKey) == nullptr && pthread_setspecific(g_EndingThreadKey, &cache) != 0)
+        return false;
+    AllocatorLock::AutoLock lock(m_Lock);
+    cache.owner = this;
+    cache.previous = nullptr;
+    cache.next = m_ThreadCaches;
+    if (m_ThreadCaches != nullptr)
+        m_ThreadCaches->previous = &cache;
+    m_ThreadCaches = &cache;
+    return true;
+}
+
+void NuvraDefaultAllocator::ReleaseThreadCache(HeapThreadCache& cache)
+{
+    {
+        AllocatorLock::AutoLock lock(m_Lock);
+        FoldTakenBlocks(cache);
+        for (void* ptr : cache.bins)
+        {
+            for (; ptr != nullptr; std::memcpy(&ptr, ptr, sizeof(ptr)))
+            {
+                size_t released;
+                if (m_Bitmap.TestAndClear(ptr, released) && released != 0)
+                    SubtractFromCounter(m_BookKeepingMemoryUsage, released);
+            }
+        }
+        if (cache.previous != nullptr)
+            cache.previous->next = cache.next;
+        else
+            m_ThreadCaches = cache.next;
+        if (cache.next != nullptr)
+            cache.next->previous = cache.previous;
+        cache.owner = nullptr;
+        cache.previous = cache.next = nullptr;
+    }
+    for (void*& bin : cache.bins)
+    {
+        void* ptr = bin;
+        while (ptr != nullptr)
+        {
+            void* next;
+            std::memcpy(&next, ptr, sizeof(next));
+            LowLevelAllocator::FreeUnprefixed(static_cast<char*>(ptr) - kStoredPadding - AllocationHeader::kHeaderSize);
+            ptr = next;
+        }
+        bin = nullptr;
+    }
+    cache.cachedBytes = 0;
+}
+
+void NuvraDefaultAllocator::ThreadCleanup()
+{
+    if (m_CacheSlot < 0)
+        return;
+    HeapThreadCache& cache = t_HeapThreadCaches[m_CacheSlot];
+    if (cache.owner == this)
+        ReleaseThreadCache(cache);
+}
+
+size_t NuvraDefaultAllocator::LiveBytesLocked() const
+{
+    size_t total = m_TotalRequestedBytes.load(std::memory_order_relaxed);
+    for (const HeapThreadCache* cache = m_ThreadCaches; cache != nullptr; cache = cache->next)
+        total += cache->takenBytes.load(std::memory_order_relaxed);
+    return total;
+}
+
+size_t NuvraDefaultAllocator::LiveBlocksLocked() const
+{
+    size_t total = m_NumAllocations.load(std::memory_order_relaxed);
+    for (const HeapThreadCache* cache = m_ThreadCaches; cache != nullptr; cache = cache->next)
+        total += cache->takenBlocks.load(std::memory_order_relaxed);
+    return total;
+}
+
+size_t NuvraDefaultAllocator::GetAllocatedBytes()
+{
+    AllocatorLock::AutoLock lock(m_Lock);
+    return LiveBytesLocked();
+}
+
+size_t NuvraDefaultAllocator::GetPeakAllocatedBytes()
+{
+    AllocatorLock::AutoLock lock(m_Lock);
+    RaisePeak(LiveBytesLocked());
+    return m_PeakRequestedBytes.load(std::memory_order_relaxed);
+}
+
+size_t NuvraDefaultAllocator::GetNumberOfAllocations() const
+{
+    AllocatorLock::AutoLock lock(m_Lock);
+    return LiveBlocksLocked();
 }
 
 void* NuvraDefaultAllocator::Allocate(size_t size, size_t align)
@@ -161,7 +323,7 @@ void* NuvraDefaultAllocator::Reallocate(void* ptr, size_t size, size_t align)
     // Unregister first: once realloc has run, the old address may already be
     // reused by another thread's allocation.
     UnregisterAllocation(ptr);
-    char* raw = static_cast<char*>(LowLevelAllocator::ReallocUnprefixed(oldRaw, AllocationHeader::RawSize(size, align)));
+    char* raw = static_cast<char*>(LowLevelAllocator::ReallocUnprefixed(oldRaw, RawRequestSize(size, align)));
     if (raw == nullptr)
     {
         RegisterAllocation(ptr, oldSize);
@@ -201,26 +363,29 @@ bool NuvraDefaultAllocator::TryDeallocate(void* ptr)
 bool NuvraDefaultAllocator::Contains(const void* ptr)
 {
     AllocatorLock::AutoLock lock(m_Lock);
-    return m_Bitmap.Test(ptr);
+    if (!m_Bitmap.Test(ptr))
+        return false;
+    // A block a thread keeps free is still recorded; its header says so.
+    const void* start = reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(ptr) & ~uintptr_t(15));
+    return m_CacheSlot < 0 || AllocationHeader::ReadWord(start) != kStoredWord;
 }
 
 size_t NuvraDefaultAllocator::GetReservedBytes()
 {
     AllocatorLock::AutoLock lock(m_Lock);
-    return m_TotalRequestedBytes.load(std::memory_order_relaxed) + kBlockOverhead * m_NumAllocations.load(std::memory_order_relaxed);
+    return LiveBytesLocked() + kBlockOverhead * LiveBlocksLocked();
 }
 
 size_t NuvraDefaultAllocator::GetBookKeepingBytes()
 {
     AllocatorLock::AutoLock lock(m_Lock);
-    return m_BookKeepingMemoryUsage.load(std::memory_order_relaxed) + kBlockOverhead * m_NumAllocations.load(std::memory_order_relaxed);
+    return m_BookKeepingMemoryUsage.load(std::memory_order_relaxed) + kBlockOverhead * LiveBlocksLocked();
 }
 
 size_t NuvraDefaultAllocator::GetAllocatedBytesWithOverhead()
 {
     AllocatorLock::AutoLock lock(m_Lock);
-    return m_TotalRequestedBytes.load(std::memory_order_relaxed) + m_BookKeepingMemoryUsage.load(std::memory_order_relaxed)
-        + kBlockOverhead * m_NumAllocations.load(std::memory_order_relaxed);
+    return LiveBytesLocked() + m_BookKeepingMemoryUsage.load(std::memory_order_relaxed) + kBlockOverhead * LiveBlocksLocked();
 }
 
 size_t NuvraDefaultAllocator::GetPtrSize(const void* ptr) const

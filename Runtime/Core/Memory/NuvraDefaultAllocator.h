@@ -9,6 +9,10 @@
 #include "Runtime/Core/Memory/BaseAllocator.h"
 #include "Runtime/Core/Memory/LowLevelAllocator.h"
 
+#include <atomic>
+#include <cstddef>
+#include <cstring>
+
 // One bit per 16-byte granule of the 48-bit user address space, set for the
 // start of every live block. A four-level radix tree grown on demand: root
 // (address bits 36-47), level 1 (bits 24-35), level 2 (bits 13-23), and
@@ -153,13 +157,51 @@ private:
     int m_SpareLeafCount = 0;
 };
 
+class NuvraDefaultAllocator;
+
+// One thread's store of the small blocks it freed to one heap allocator,
+// kept for its next requests of the same size class, and the statistics of
+// the blocks it took from that store since it last held the allocator's lock.
+// The blocks stay recorded in the allocator's bitmap (their header word says
+// they are free), so taking one needs no lock. Lives in thread-local storage,
+// constant-initialised; the allocator links it into its list while bound.
+struct HeapThreadCache
+{
+    enum { kClassCount = 18 };
+    NuvraDefaultAllocator* owner;
+    void* bins[kClassCount]; // chained through each block's first word
+    size_t cachedBytes;      // system-heap bytes of the blocks held
+    // Taken from the bins since the thread last held the owner's lock (sizes
+    // and count, in the owner's units). Written by this thread only, read by
+    // the owner's statistics under its lock.
+    std::atomic<size_t> takenBytes;
+    std::atomic<size_t> takenBlocks;
+    HeapThreadCache* previous;
+    HeapThreadCache* next;
+};
+
+namespace HeapThreadCacheDetail
+{
+    enum { kMaxCachingAllocators = 4 };
+}
+extern thread_local constinit HeapThreadCache t_HeapThreadCaches[HeapThreadCacheDetail::kMaxCachingAllocators];
+
 class NuvraDefaultAllocator final : public BaseAllocator
 {
 public:
     explicit NuvraDefaultAllocator(const char* name);
     // Live blocks and bitmap nodes are left alone, because blocks freed after
-    // shutdown are dropped, not freed.
-    ~NuvraDefaultAllocator() override {}
+    // shutdown are dropped, not freed; so are other threads' stored blocks.
+    ~NuvraDefaultAllocator() override;
+
+    // Lets the memory manager's allocate and free paths keep each thread's
+    // freed small blocks for its next requests (see HeapThreadCache). For
+    // allocators that live until shutdown; a few at most per process (the
+    // rest go on without, as they do under the address sanitizer).
+    void EnableThreadCaches();
+    bool HasThreadCaches() const { return m_CacheSlot >= 0; }
+    // Frees the blocks the calling thread holds for this allocator.
+    void ThreadCleanup() override;
 
     void* Allocate(size_t size, size_t align) override;
     void* Reallocate(void* ptr, size_t size, size_t align) override;
@@ -169,6 +211,9 @@ public:
     // True for a live block start (and any address in its 16-byte granule).
     bool Contains(const void* ptr) override;
     size_t GetPtrSize(const void* ptr) const override;
+    size_t GetAllocatedBytes() override;
+    size_t GetPeakAllocatedBytes() override;
+    size_t GetNumberOfAllocations() const override;
     // Every live block reserves its size and the fixed overhead, so the
     // figure follows from two counters kept anyway (read together under the
     // lock, so that it is a value the allocator really had).
@@ -182,9 +227,24 @@ public:
     // which routes most labels here and calls these without the vtable.
     void* AllocateBlock(size_t size, size_t align)
     {
+        if (m_CacheSlot >= 0 && align == 16 && size <= kMaxCachedSize)
+        {
+            HeapThreadCache& cache = t_HeapThreadCaches[m_CacheSlot];
+            unsigned sizeClass = SizeClass(size);
+            void* ptr = cache.bins[sizeClass];
+            if (ptr != nullptr && !LowLevelAllocator::RefusesAny()) [[likely]]
+            {
+                std::memcpy(&cache.bins[sizeClass], ptr, sizeof(void*));
+                cache.cachedBytes -= ClassRawSize(sizeClass);
+                AllocationHeader::WriteWord(ptr, size, true);
+                AddToCounter(cache.takenBytes, size);
+                AddToCounter(cache.takenBlocks, 1);
+                return ptr;
+            }
+        }
         if (size > size_t(-1) / 4)
             return nullptr;
-        void* raw = LowLevelAllocator::MallocUnprefixed(AllocationHeader::RawSize(size, align));
+        void* raw = LowLevelAllocator::MallocUnprefixed(RawRequestSize(size, align));
         if (raw == nullptr)
             return nullptr;
         void* ptr = AllocationHeader::Write(raw, size, AllocationHeader::ComputePadding(raw, align));
@@ -200,6 +260,8 @@ public:
     {
         {
             AllocatorLock::AutoLock lock(m_Lock);
+            if (m_CacheSlot >= 0 && m_Bitmap.Test(ptr) && AllocationHeader::ReadWord(ptr) == kStoredWord)
+                return false; // already free, in some thread's store
             size_t released;
             if (!m_Bitmap.TestAndClear(ptr, released))
                 return false;
@@ -210,11 +272,14 @@ public:
     }
 
     // The common case of TryDeallocateBlock, which makes no call before the
-    // system heap's free: the lock is free, the block's leaf is at hand and
-    // keeps other blocks. True when the block is freed; false (nothing
-    // changed) when TryDeallocateBlock must decide.
+    // system heap's free (or, with thread caches, none at all): the lock is
+    // free, the block's leaf is at hand and keeps other blocks. True when the
+    // block is freed; false (nothing changed) when TryDeallocateBlock must
+    // decide.
     bool TryDeallocateCachedBlock(void* ptr)
     {
+        if (m_CacheSlot >= 0)
+            return TryStoreFreedBlock(ptr);
         if (!m_Lock.TryLock())
             return false;
         if (!m_Bitmap.TryClearCached(ptr))
@@ -228,12 +293,107 @@ public:
         return true;
     }
 
+    // Blocks of at most this size are kept in thread caches.
+    static constexpr size_t kMaxCachedSize = 256;
+    // What one thread may keep for one allocator, in system-heap bytes.
+    static constexpr size_t kMaxCachedBytes = 64 * 1024;
+
 private:
     // Bytes a block costs beyond its size for a 16-byte aligned request: the
     // alignment slack and the header word. It is not added up block by
     // block: m_BookKeepingMemoryUsage holds the bitmap's node bytes only, and
     // the blocks' share follows from their count when it is read.
     static constexpr size_t kBlockOverhead = 16 + AllocationHeader::kHeaderOverhead;
+    // The header word of a block held in a thread cache; no live block's
+    // word (size << 1 | padded, size at most a quarter of the address space)
+    // comes near it.
+    static constexpr size_t kStoredWord = ~size_t(0);
+    // The padding of the blocks kept: that of a 16-byte aligned request on
+    // the system heap's 16-byte aligned blocks, so a kept block's address
+    // serves such a request again.
+    static constexpr size_t kStoredPadding = 8;
+
+    // Size classes of 16 bytes: a block of class c has at least 16c + 8
+    // system-heap bytes, so with its header 16 bytes in it holds any size of
+    // that class. Every small block is asked of the system heap at its class
+    // size (which is what the system heap gives for the exact size anyway),
+    // so any small block freed can serve its class again.
+    static unsigned SizeClass(size_t size) { return static_cast<unsigned>((size + 30) >> 4); }
+    static size_t ClassRawSize(unsigned sizeClass) { return size_t(sizeClass) * 16 + 8; }
+    static size_t RawRequestSize(size_t size, size_t align)
+    {
+        size_t raw = AllocationHeader::RawSize(size, align);
+        if (size <= kMaxCachedSize && raw < ClassRawSize(SizeClass(size)))
+            raw = ClassRawSize(SizeClass(size));
+        return raw;
+    }
+
+    // TryDeallocateCachedBlock with thread caches: a live small block with
+    // the common padding goes to the calling thread's store, any other
+    // block of this allocator back to the system heap.
+    bool TryStoreFreedBlock(void* ptr)
+    {
+        HeapThreadCache& cache = t_HeapThreadCaches[m_CacheSlot];
+        if (cache.owner != this && !BindThreadCache(cache))
+            return false;
+        if (!m_Lock.TryLock())
+            return false;
+        if (!m_Bitmap.Test(ptr))
+        {
+            m_Lock.Unlock();
+            return false;
+        }
+        size_t word = AllocationHeader::ReadWord(ptr);
+        size_t size = word >> 1;
+        unsigned sizeClass = SizeClass(size);
+        if (word == kStoredWord || size > kMaxCachedSize || AllocationHeader::GetPadding(ptr) != kStoredPadding
+            || cache.cachedBytes + ClassRawSize(sizeClass) > kMaxCachedBytes)
+        {
+            m_Lock.Unlock();
+            return false;
+        }
+        FoldTakenBlocks(cache);
+        UnregisterBlockData(size);
+        AllocationHeader::WriteStoredWord(ptr, kStoredWord);
+        m_Lock.Unlock();
+        std::memcpy(ptr, &cache.bins[sizeClass], sizeof(void*));
+        cache.bins[sizeClass] = ptr;
+        cache.cachedBytes += ClassRawSize(sizeClass);
+        return true;
+    }
+
+    // Links cache to this allocator for the calling thread; false when the
+    // thread cannot be told to hand it back when it ends.
+    bool BindThreadCache(HeapThreadCache& cache);
+    // Frees cache's blocks and folds its statistics in; under neither lock.
+    void ReleaseThreadCache(HeapThreadCache& cache);
+    friend void ReleaseThreadCachesOfEndingThread(void*);
+    // Moves what cache's thread took from its store into the totals, and
+    // raises the peak to the totals (its thread's blocks are all counted
+    // then); under m_Lock.
+    void FoldTakenBlocks(HeapThreadCache& cache)
+    {
+        size_t blocks = cache.takenBlocks.load(std::memory_order_relaxed);
+        if (blocks != 0)
+        {
+            AddToCounter(m_TotalRequestedBytes, cache.takenBytes.load(std::memory_order_relaxed));
+            AddToCounter(m_NumAllocations, blocks);
+            cache.takenBytes.store(0, std::memory_order_relaxed);
+            cache.takenBlocks.store(0, std::memory_order_relaxed);
+            RaisePeak(m_TotalRequestedBytes.load(std::memory_order_relaxed));
+        }
+    }
+    // With thread caches the totals may dip below zero for a moment (a
+    // block taken on one thread, freed on another before the first folds),
+    // so they are compared as signed figures.
+    void RaisePeak(size_t total)
+    {
+        if (static_cast<std::ptrdiff_t>(total) > static_cast<std::ptrdiff_t>(m_PeakRequestedBytes.load(std::memory_order_relaxed)))
+            m_PeakRequestedBytes.store(total, std::memory_order_relaxed);
+    }
+    // The totals with every thread's taken blocks; under m_Lock.
+    size_t LiveBytesLocked() const;
+    size_t LiveBlocksLocked() const;
 
     // Records the block of size bytes at ptr and adds its statistics; false
     // (nothing recorded) when a bitmap node cannot be allocated.
@@ -242,7 +402,9 @@ private:
         AllocatorLock::AutoLock lock(m_Lock);
         if (!m_Bitmap.TrySetCached(ptr) && !SetBitWithNodes(ptr))
             return false;
-        RegisterBlockData(size);
+        AddToCounter(m_TotalRequestedBytes, size);
+        AddToCounter(m_NumAllocations, 1);
+        RaisePeak(m_TotalRequestedBytes.load(std::memory_order_relaxed));
         return true;
     }
     // The bitmap's Set where nodes may be made, counting them; under m_Lock.
@@ -256,6 +418,8 @@ private:
         UnregisterBlockData(AllocationHeader::GetSize(ptr));
     }
 
-    AllocatorLock m_Lock; // guards the bitmap and keeps statistics updates whole
+    mutable AllocatorLock m_Lock; // guards the bitmap, the cache list and keeps statistics updates whole
     AllocationBitmap m_Bitmap;
+    int m_CacheSlot = -1; // index in t_HeapThreadCaches, or -1 without thread caches
+    HeapThreadCache* m_ThreadCaches = nullptr; // bound caches; under m_Lock
 };

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <random>
+#include <thread>
 #include <vector>
 
 namespace MemoryBenchmarkDetail
@@ -151,3 +152,34 @@ static void BM_ManagerDefaultLabel(benchmark::State& state)
         [](void* ptr) { FreeWithLabel(ptr, kMemDefault); });
 }
 BENCHMARK(BM_ManagerDefaultLabel)->Arg(0)->Arg(1);
+
+// The same two front ends in a process with a second thread, where locks
+// cannot be skipped (the C library's heap and the allocators' lock take their
+// atomic steps from then on, for the rest of the process): registered last,
+// and best run alone, --benchmark_filter='BM_Threaded'.
+namespace MemoryBenchmarkDetail
+{
+    void StartSecondThread()
+    {
+        static std::thread* s_Idle = [] {
+            auto* thread = new std::thread([] {});
+            thread->join();
+            return thread;
+        }();
+        benchmark::DoNotOptimize(s_Idle);
+    }
+}
+
+static void BM_ThreadedSystemMalloc(benchmark::State& state)
+{
+    MemoryBenchmarkDetail::StartSecondThread();
+    BM_SystemMalloc(state);
+}
+BENCHMARK(BM_ThreadedSystemMalloc)->Arg(0)->Arg(1);
+
+static void BM_ThreadedManagerDefaultLabel(benchmark::State& state)
+{
+    MemoryBenchmarkDetail::StartSecondThread();
+    BM_ManagerDefaultLabel(state);
+}
+BENCHMARK(BM_ThreadedManagerDefaultLabel)->Arg(0)->Arg(1);

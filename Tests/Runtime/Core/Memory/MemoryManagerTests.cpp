@@ -1,5 +1,6 @@
 #include "Runtime/Core/Memory/BaseAllocator.h"
 #include "Runtime/Core/Memory/MemoryManager.h"
+#include "Runtime/Core/Memory/NuvraDefaultAllocator.h"
 #include "Runtime/Core/Memory/StackAllocator.h"
 #include "Runtime/Core/Memory/TLSAllocator.h"
 #include "Tests/Runtime/Core/Memory/MemoryLogCapture.h"
@@ -10,6 +11,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <malloc.h>
 #include <map>
 #include <mutex>
 #include <string>
@@ -291,6 +293,86 @@ TEST_F(MemoryManagerRunning, HeapStatisticsStayExactWhenThreadsShareBlocks)
     EXPECT_EQ(reserved, heap->GetReservedBytes());
     EXPECT_EQ(blocks, heap->GetNumberOfAllocations());
     EXPECT_GE(heap->GetPeakAllocatedBytes(), allocated + 16 * kBlocks);
+}
+
+TEST_F(MemoryManagerRunning, SmallBlocksAThreadFreesServeItsNextRequestsAsNewBlocks)
+{
+    // A freed small block may come back to the same thread's next request
+    // of its size: it must then look like a new block, count as free while
+    // it waits, and never be handed out twice, even when freed twice.
+    auto* heap = static_cast<NuvraDefaultAllocator*>(Manager().GetAllocator(kMemDefault));
+    size_t allocated = heap->GetAllocatedBytes();
+    size_t reserved = heap->GetReservedBytes();
+    size_t blocks = heap->GetNumberOfAllocations();
+
+    char* first = static_cast<char*>(NUVRA_MALLOC(kMemDefault, 40));
+    std::memset(first, 0x11, 40);
+    NUVRA_FREE(kMemDefault, first);
+    EXPECT_FALSE(heap->Contains(first));
+    EXPECT_STREQ("none", OwnerName(first));
+    EXPECT_EQ(allocated, heap->GetAllocatedBytes());
+    EXPECT_EQ(blocks, heap->GetNumberOfAllocations());
+    NUVRA_FREE(kMemDefault, first); // twice: ignored
+    NUVRA_FREE(kMemTexture, first);
+    EXPECT_EQ(allocated, heap->GetAllocatedBytes());
+
+    // Sizes of the same 16-byte class, then one aligned beyond 16.
+    char* a = static_cast<char*>(NUVRA_MALLOC(kMemDefault, 33));
+    char* b = static_cast<char*>(NUVRA_MALLOC(kMemDefault, 48));
+    char* aligned = static_cast<char*>(NUVRA_MALLOC_ALIGNED(kMemDefault, 40, 64));
+    ASSERT_TRUE(a != nullptr && b != nullptr && aligned != nullptr);
+    EXPECT_NE(a, b);
+    if (heap->HasThreadCaches())
+        EXPECT_TRUE(a == first || b == first);
+    EXPECT_EQ(0u, reinterpret_cast<uintptr_t>(aligned) % 64);
+    std::memset(a, 0xA5, 33);
+    std::memset(b, 0x5A, 48);
+    EXPECT_EQ(33u, heap->GetPtrSize(a));
+    EXPECT_EQ(48u, heap->GetPtrSize(b));
+    EXPECT_TRUE(heap->Contains(a) && heap->Contains(b));
+    EXPECT_EQ(allocated + 33 + 48 + 40, heap->GetAllocatedBytes());
+    EXPECT_EQ(reserved + 33 + 48 + 40 + 3 * 23, heap->GetReservedBytes());
+    EXPECT_EQ(blocks + 3, heap->GetNumberOfAllocations());
+    EXPECT_GE(heap->GetPeakAllocatedBytes(), allocated + 33 + 48 + 40);
+    for (int i = 0; i < 33; ++i)
+        ASSERT_EQ(static_cast<char>(0xA5), a[i]) << i;
+
+    // A block kept free resizes and moves like any other once handed out.
+    a = static_cast<char*>(NUVRA_REALLOC(kMemDefault, a, 1000));
+    ASSERT_NE(nullptr, a);
+    EXPECT_EQ(static_cast<char>(0xA5), a[32]);
+    for (char* ptr : {a, b, aligned})
+        NUVRA_FREE(kMemDefault, ptr);
+    EXPECT_EQ(allocated, heap->GetAllocatedBytes());
+    EXPECT_EQ(reserved, heap->GetReservedBytes());
+    EXPECT_EQ(blocks, heap->GetNumberOfAllocations());
+}
+
+TEST_F(MemoryManagerRunning, BlocksAThreadKeptFreeGoBackToTheSystemHeapWhenItEnds)
+{
+    // Engine threads end through the memory clean-up, others simply end:
+    // either way the small blocks they freed (here 200 of about 250 bytes)
+    // leave the process's heap with them.
+    auto run = [](bool engineThread, int blocks) {
+        std::thread([engineThread, blocks] {
+            if (engineThread)
+                InitializeMemoryForCurrentThread();
+            std::vector<void*> freed;
+            for (int i = 0; i < blocks; ++i)
+                freed.push_back(NUVRA_MALLOC(kMemDefault, 200 + i % 50));
+            for (void* ptr : freed)
+                NUVRA_FREE(kMemDefault, ptr);
+            if (engineThread)
+                CleanupMemoryForCurrentThread();
+        }).join();
+    };
+    run(true, 0); // the first engine thread's own set-up stays
+    for (bool engineThread : {true, false})
+    {
+        size_t heapBytesBefore = mallinfo2().uordblks;
+        run(engineThread, 200);
+        EXPECT_LT(mallinfo2().uordblks, heapBytesBefore + 16384) << (engineThread ? "engine thread" : "plain thread");
+    }
 }
 
 TEST_F(MemoryManagerRunning, ThreadsEndingWhileTheMainThreadShutsDownKeepWorking)
