@@ -43,7 +43,9 @@ public class BattlePlaybackTests
         BattleSceneController.stageTalk = null;
         BattleTeam.findObject = delegate { return null; };
         resources = new ResourcesManager();
-        resources.Awake();
+        // Awake also keeps its object across scene loads, an engine call:
+        // here the instance is only installed.
+        typeof(ResourcesManager).GetField("instance", System.Reflection.BindingFlags.Static | System.Reflection.BindingFlags.NonPublic).SetValue(null, resources);
     }
 
     [TearDown]

@@ -17,7 +17,9 @@ public class BattleReturnTests
         BattleVisualsState.pendingPvpReturn = 0;
         ExpeditionManager.expeditionBattle = false;
         resources = new ResourcesManager();
-        resources.Awake();
+        // Awake also keeps its object across scene loads, an engine call:
+        // here the instance is only installed.
+        typeof(ResourcesManager).GetField("instance", System.Reflection.BindingFlags.Static | System.Reflection.BindingFlags.NonPublic).SetValue(null, resources);
     }
 
     [TearDown]
