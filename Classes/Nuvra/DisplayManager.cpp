@@ -408,9 +408,8 @@ void DisplayManager::screenDidDisconnect(plat::Screen* screen)
     {
         if (it->second->surface.systemFB)
         {
-            FinishRenderingIOS();
-            // Cameras rendering into this surface go back to the main display
-            // once the engine has cameras with target buffers.
+            // Cameras rendering into this surface go back to the main display.
+            DetachCamerasFromSurfaces(it->second->surface.nuvraColorBuffer, it->second->surface.nuvraDepthBuffer);
         }
         m_Connections.erase(it);
     }

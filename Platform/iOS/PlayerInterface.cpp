@@ -12,6 +12,7 @@
 #include "Platform/iOS/PlatformUtilities.h"
 #include "Platform/iOS/ScriptMessageQueue.h"
 #include "Runtime/Core/Platform/ShellServices.h"
+#include "Runtime/Core/Services/RenderingServices.h"
 #include "Platform/iOS/SystemInformation.h"
 #include "Platform/iOS/TouchInput.h"
 #include "Runtime/Bindings/PlayerPrefsStore.h"
@@ -486,6 +487,14 @@ void SetBackBufferSurfaces(int /*api*/, EngineRenderSurface* color, EngineRender
 }
 
 void FinishRenderingIOS() { GetPlayerEngine().FinishRendering(); }
+
+void DetachCamerasFromSurfaces(EngineRenderSurface* color, EngineRenderSurface* depth)
+{
+    if (RenderingServices* rendering = GetRenderingServices())
+        rendering->DetachCamerasFromSurfaces(color, depth);
+    else
+        FinishRenderingIOS();
+}
 
 void RegisterShellServicesIOS()
 {

@@ -129,6 +129,9 @@ void DestroyExternalDepthSurface(int api, EngineRenderSurface* surface);
 void RegisterExternalFramebuffer(int api, EngineRenderSurface* color, EngineRenderSurface* depth, unsigned framebuffer);
 void SetBackBufferSurfaces(int api, EngineRenderSurface* color, EngineRenderSurface* depth);
 void FinishRenderingIOS();
+// A screen went away: queued GL work is finished and the cameras rendering
+// into its colour or depth surface render into the back buffer.
+void DetachCamerasFromSurfaces(EngineRenderSurface* color, EngineRenderSurface* depth);
 
 // Services the engine and its internal calls reach through the shell
 // (PlayerInterfaceServices.cpp).

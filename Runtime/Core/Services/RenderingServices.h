@@ -75,6 +75,12 @@ public:
     // it. Called at start and whenever the surface changes.
     virtual void SetWindowRect(int /*x*/, int /*y*/, int /*width*/, int /*height*/) {}
 
+    // A screen went away: queued GL work is finished, and every camera that
+    // renders into that screen's colour or depth surface (the shell's engine
+    // surface objects) renders into the back buffer instead. Null surfaces
+    // match no camera.
+    virtual void DetachCamerasFromSurfaces(void* /*color*/, void* /*depth*/) {}
+
     // The local bounds of the object's rendered mesh (colliders size
     // themselves from it); false without a renderer side or a mesh.
     virtual bool GetObjectLocalBounds(GameObject& /*gameObject*/, AABB& /*out*/) { return false; }

@@ -96,6 +96,12 @@ public:
     };
     void SetTargetBuffers(int count, const TargetBuffer* colors, const TargetBuffer& depth);
     int GetTargetBufferCount() const { return m_TargetColorCount; }
+    // The stored target surfaces (null handles when the camera has none).
+    RenderSurfaceHandle GetTargetColorBuffer(int index) const
+    {
+        return index >= 0 && index < 4 ? m_TargetColorBuffers[index] : RenderSurfaceHandle();
+    }
+    RenderSurfaceHandle GetTargetDepthBuffer() const { return m_TargetDepthBuffer; }
 
     int GetClearFlags() const { return int(m_ClearFlags); }
     void SetClearFlags(int flags) { m_ClearFlags = uint32_t(flags); }

@@ -1,5 +1,7 @@
 #include "Runtime/Graphics/Renderers/GraphicsRenderingServices.h"
 
+#include "Runtime/Graphics/Camera/Camera.h"
+#include "Runtime/Graphics/Device/GfxDeviceBase.h"
 #include "Runtime/Graphics/Renderers/MeshRenderer.h"
 #include "Runtime/Graphics/Mesh/Mesh.h"
 #include "Runtime/Loading/Resources/BuiltinResourceManager.h"
@@ -131,6 +133,29 @@ void GraphicsRenderingServices::SetWindowRect(int x, int y, int width, int heigh
     SetShellWindowRect(Rectf{float(x), float(y), float(width), float(height)});
     if (ScreenManager* screen = GetScreenManagerPtr())
         screen->SetScreenSize(float(width), float(height));
+}
+
+void GraphicsRenderingServices::DetachCamerasFromSurfaces(void* color, void* depth)
+{
+    GfxDeviceBase* device = GetGfxDeviceBase();
+    if (device == nullptr)
+        return;
+    device->FinishRendering();
+    std::vector<int> ids;
+    Object::FindAllDerivedObjects(ClassID::Camera, &ids, false);
+    const Camera::TargetBuffer backColor{0, device->GetBackBufferColorSurface()};
+    const Camera::TargetBuffer backDepth{0, device->GetBackBufferDepthSurface()};
+    for (int id : ids)
+    {
+        Camera* camera = PPtr<Camera>(id).Dereference();
+        if (camera == nullptr)
+            continue;
+        bool onLostSurface = depth != nullptr && camera->GetTargetDepthBuffer().object == depth;
+        for (int i = 0; i < camera->GetTargetBufferCount() && !onLostSurface; ++i)
+            onLostSurface = color != nullptr && camera->GetTargetColorBuffer(i).object == color;
+        if (onLostSurface)
+            camera->SetTargetBuffers(1, &backColor, backDepth);
+    }
 }
 
 void GraphicsRenderingServices::CaptureQueuedScreenshot() { ::CaptureQueuedScreenshot(); }

@@ -45,6 +45,7 @@ public:
     void AssignDefaultMaterial(Component& renderer) override;
     void AssignBuiltinMesh(Component& meshFilter, const char* meshName) override;
     void SetWindowRect(int x, int y, int width, int height) override;
+    void DetachCamerasFromSurfaces(void* color, void* depth) override;
     bool GetObjectLocalBounds(GameObject& gameObject, AABB& out) override;
     void CaptureQueuedScreenshot() override;
     void WaitForScreenshotWriter() override;
