@@ -144,6 +144,17 @@ public class BattleScenarioDriver : MonoBehaviour
             && !GuildManager.GetInstance().guildBattle, "the guild battle takes the guild's way back, and its flag is taken");
         { Func<bool> w_ = () => false; for (float t0 = Time.time; Time.time - t0 < 3f && !w_(); ) yield return null; }
         Check(mainSceneLoads == loads + 1, "the skipped battle returns once");
+
+        // Going back into a mission in progress asks for the mission's scene;
+        // a build without it keeps the player in the main scene, closes the
+        // loading window and opens the mission window here.
+        loads = mainSceneLoads;
+        MainMenuWindow.EnterMissionScene();
+        { Func<bool> w_ = () => windows.FindWindow<MissionMainWindow>() != null; for (float t0 = Time.time; Time.time - t0 < 10f && !w_(); ) yield return null; }
+        { Func<bool> w_ = () => false; for (float t0 = Time.time; Time.time - t0 < 0.5f && !w_(); ) yield return null; }
+        Check(windows.FindWindow<MissionMainWindow>() != null && Application.loadedLevel == SceneLoader.MainScene && mainSceneLoads == loads
+            && (windows.FindWindow<LoadingWindow>() == null || !windows.FindWindow<LoadingWindow>().IsOpen) && SceneLoader.Instance.level == -1,
+            "a mission re-entry without its scene in the build opens the mission window in the main scene");
         PortRegistry.get_Instance().GetPort<ClientReportPort>().Access();
         Finish();
     }
