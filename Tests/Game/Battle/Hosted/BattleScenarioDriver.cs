@@ -1,10 +1,12 @@
-// Plays two battle reports from the loopback game server in the running
+// Plays three battle reports from the loopback game server in the running
 // game: logs in, marks the first battle as started from the cup flow and
 // asks the server for it; checks the battle scene, its sides and its turns,
 // the fallen unit's replacement, and the way back to the cup's window in
 // scene 1; then marks a guild battle, skips it half-way and checks that it
-// shows no negative hit points and returns once, to the guild's window. It
-// logs one line per check and a summary.
+// shows no negative hit points and returns once, to the guild's window;
+// goes back into a mission whose scene the build lacks; and plays a third
+// battle that takes the plain way back. It logs one line per check and a
+// summary.
 using System;
 using System.Collections;
 using NuvraEngine;
@@ -155,6 +157,21 @@ public class BattleScenarioDriver : MonoBehaviour
         Check(windows.FindWindow<MissionMainWindow>() != null && Application.loadedLevel == SceneLoader.MainScene && mainSceneLoads == loads
             && (windows.FindWindow<LoadingWindow>() == null || !windows.FindWindow<LoadingWindow>().IsOpen) && SceneLoader.Instance.level == -1,
             "a mission re-entry without its scene in the build opens the mission window in the main scene");
+
+        // A battle no feature waits for takes the plain way back; its scene
+        // is not in this build, so the main scene loads in its place.
+        loads = mainSceneLoads;
+        PortRegistry.get_Instance().GetPort<ClientReportPort>().Access();
+        { Func<bool> w_ = () => Application.loadedLevel == SceneLoader.BattleScene && Scene() != null && Scene() != c && Scene().started; for (float t0 = Time.time; Time.time - t0 < 30f && !w_(); ) yield return null; }
+        c = Scene();
+        Check(c != null && c.started, "the third battle starts");
+        if (c == null) { Finish(); yield break; }
+        c.SkipToEnd();
+        { Func<bool> w_ = () => Application.loadedLevel == SceneLoader.MainScene && windows.FindWindow<MainMenuWindow>() != null && SceneLoader.Instance.level == -1; for (float t0 = Time.time; Time.time - t0 < 30f && !w_(); ) yield return null; }
+        Check(BattleSceneController.lastReturn == BattleSceneController.ReturnBranch.Plain && Application.loadedLevel == SceneLoader.MainScene
+            && windows.FindWindow<MainMenuWindow>() != null && mainSceneLoads == loads + 1 && SceneLoader.Instance.level == -1
+            && (windows.FindWindow<LoadingWindow>() == null || !windows.FindWindow<LoadingWindow>().IsOpen),
+            "the plain way back lands in the main scene with its menu when the build lacks its scene");
         PortRegistry.get_Instance().GetPort<ClientReportPort>().Access();
         Finish();
     }
