@@ -43,7 +43,8 @@ public class BattlePlaybackTests
         BattleSceneController.stageTalk = null;
         BattleTeam.findObject = delegate { return null; };
         resources = new ResourcesManager();
-        resources.Awake();
+        // Made as the scene would make it, without an engine object to keep.
+        typeof(ResourcesManager).GetField("instance", System.Reflection.BindingFlags.Static | System.Reflection.BindingFlags.NonPublic).SetValue(null, resources);
     }
 
     [TearDown]

@@ -17,7 +17,8 @@ public class BattleReturnTests
         BattleVisualsState.pendingPvpReturn = 0;
         ExpeditionManager.expeditionBattle = false;
         resources = new ResourcesManager();
-        resources.Awake();
+        // Made as the scene would make it, without an engine object to keep.
+        typeof(ResourcesManager).GetField("instance", System.Reflection.BindingFlags.Static | System.Reflection.BindingFlags.NonPublic).SetValue(null, resources);
     }
 
     [TearDown]
