@@ -96,6 +96,22 @@ public class SceneLoader : BehaviourBase
 
     private IEnumerator LoadRoutine(int index)
     {
+        // A scene the build lacks would leave the game behind a loading
+        // window for ever: outside the main scene the main scene loads in
+        // its place; in the main scene the player stays where they are and
+        // the finishing call runs here.
+        if (!HasLevel(index))
+        {
+            Log.Error(MissingSceneLine + index, null);
+            if (Application.loadedLevel == MainScene || !HasLevel(MainScene))
+            {
+                FinishInPlace();
+                yield break;
+            }
+            index = MainScene;
+            level = MainScene;
+            waitForResources = false;
+        }
         if (onStart != null) onStart();
         phase = 1;
         transitionLoad = Application.LoadLevelAsync(TransitionScene);
@@ -121,6 +137,21 @@ public class SceneLoader : BehaviourBase
         if (onDone != null) onDone();
         level = -1;
         PlayMusicFor(index);
+    }
+
+    public const string MissingSceneLine = "scene loader: the build has no scene ";
+
+    public static bool HasLevel(int index) { return index >= 0 && index < Application.levelCount; }
+
+    private void FinishInPlace()
+    {
+        WindowManager.get_Instance().CloseLoadingWindow();
+        ResourcesManager resources = ResourcesManager.get_Instance();
+        if (resources != null) resources.progress = 0;
+        level = -1;
+        Action done = onDone;
+        onDone = null;
+        if (done != null) done();
     }
 
     // Closes the loading window where the scene asks it and plays the

@@ -1,10 +1,12 @@
-// Plays two battle reports from the loopback game server in the running
+// Plays three battle reports from the loopback game server in the running
 // game: logs in, marks the first battle as started from the cup flow and
 // asks the server for it; checks the battle scene, its sides and its turns,
 // the fallen unit's replacement, and the way back to the cup's window in
 // scene 1; then marks a guild battle, skips it half-way and checks that it
-// shows no negative hit points and returns once, to the guild's window. It
-// logs one line per check and a summary.
+// shows no negative hit points and returns once, to the guild's window;
+// goes back into a mission whose scene the build lacks; and plays a third
+// battle that takes the plain way back. It logs one line per check and a
+// summary.
 using System;
 using System.Collections;
 using NuvraEngine;
@@ -64,6 +66,23 @@ public class BattleScenarioDriver : MonoBehaviour
         { Func<bool> w_ = () => c.started; for (float t0 = Time.time; Time.time - t0 < 20f && !w_(); ) yield return null; }
         Check(c.started, "the battle starts once the scene and its preloads are in");
         Check(windows.FindWindow<LoadingWindow>() == null || !windows.FindWindow<LoadingWindow>().IsOpen, "the loading window is closed by the hand-over");
+        // The start scene's resource manager outlived the scene changes and
+        // holds every name of the report's preload list while the battle
+        // plays: those the start-up batch brought already in its category,
+        // the others in the scene category.
+        ResourcesManager held = ResourcesManager.get_Instance();
+        Check(held != null && held.sceneRecords != null, "the start scene's resource manager lives on in the battle scene");
+        int preloaded = 0, asked = 0;
+        string missing = "";
+        foreach (string name in BattleSceneController.PreloadNames(BattleSceneController.report, 0))
+        {
+            asked++;
+            ResourcesData record = held == null ? null : held.GetBundleEntry(name);
+            if (record != null && record.bundle != null) preloaded++;
+            else missing += " " + name;
+        }
+        Check(asked >= 8 && preloaded == asked && held.sceneRecords.ContainsKey("ui_battle") && !held.sceneRecords.ContainsKey("effect_common"),
+            "the battle's preloads are held, the new ones in the scene category (" + preloaded + " of " + asked + "; missing:" + missing + ")");
         Check(c.ownTeam != null && c.ownTeam.members != null && c.ownTeam.members.Count == 2 && c.ownTeam.leaderUnit != null,
             "the own side has its two members and its leader");
         if (!c.started || c.ownTeam == null || c.ownTeam.members == null || c.ownTeam.members.Count == 0 || c.enemyTeam == null) { Finish(); yield break; }
@@ -88,10 +107,16 @@ public class BattleScenarioDriver : MonoBehaviour
         { Func<bool> w_ = () => c.FindUnit(13) != null; for (float t0 = Time.time; Time.time - t0 < 20f && !w_(); ) yield return null; }
         BattleUnit reserve = c.FindUnit(13);
         Check(reserve != null && reserve.view != null && c.FindUnit(12).dead, "the fallen unit's reserve takes its place");
+        BattleUnit e2mid = c.FindUnit(22);
+        Debug.Log("battle scenario: e2 at the reserve's arrival " + (e2mid == null ? "none" : e2mid.currentHp + "/" + e2mid.maxHp));
         Application.CaptureScreenshot("battle-midturn.png");
         yield return null;
         { Func<bool> w_ = () => battleWindow != null && battleWindow.resultShown; for (float t0 = Time.time; Time.time - t0 < 20f && !w_(); ) yield return null; }
         Check(battleWindow != null && battleWindow.resultShown, "the battle window's result sequence runs");
+        // e2 takes two hits of 100 after the reserve has come in (the fallen
+        // unit's last recorded strike, then the reserve's): 200 falls to 0.
+        BattleUnit e2 = c.FindUnit(22);
+        Check(e2 != null && e2.currentHp == 0 && e2.dead, "both recorded hits reach e2 (" + (e2 == null ? "none" : e2.currentHp + "/" + e2.maxHp) + ")");
         Application.CaptureScreenshot("battle-result.png");
         yield return null;
         { Func<bool> w_ = () => Application.loadedLevel == SceneLoader.MainScene && windows.FindWindow<PvpCupWindow>() != null; for (float t0 = Time.time; Time.time - t0 < 30f && !w_(); ) yield return null; }
@@ -100,7 +125,8 @@ public class BattleScenarioDriver : MonoBehaviour
             "the cup battle takes the cup's way back and opens its window");
         Check(BattleVisualsState.pendingPvpReturn == 0, "the cup's marker is taken");
         ResourcesManager resources = ResourcesManager.get_Instance();
-        Check(resources == null || resources.sceneRecords == null || resources.sceneRecords.Count == 0, "the battle's preload category is released");
+        Check(resources != null && resources.sceneRecords != null && resources.sceneRecords.Count == 0 && resources.sceneSizeKb < 0.01f,
+            "the battle's preload category is released");
 
         // The guild battle, skipped half-way.
         int loads = mainSceneLoads;
@@ -120,6 +146,32 @@ public class BattleScenarioDriver : MonoBehaviour
             && !GuildManager.GetInstance().guildBattle, "the guild battle takes the guild's way back, and its flag is taken");
         { Func<bool> w_ = () => false; for (float t0 = Time.time; Time.time - t0 < 3f && !w_(); ) yield return null; }
         Check(mainSceneLoads == loads + 1, "the skipped battle returns once");
+
+        // Going back into a mission in progress asks for the mission's scene;
+        // a build without it keeps the player in the main scene, closes the
+        // loading window and opens the mission window here.
+        loads = mainSceneLoads;
+        MainMenuWindow.EnterMissionScene();
+        { Func<bool> w_ = () => windows.FindWindow<MissionMainWindow>() != null; for (float t0 = Time.time; Time.time - t0 < 10f && !w_(); ) yield return null; }
+        { Func<bool> w_ = () => false; for (float t0 = Time.time; Time.time - t0 < 0.5f && !w_(); ) yield return null; }
+        Check(windows.FindWindow<MissionMainWindow>() != null && Application.loadedLevel == SceneLoader.MainScene && mainSceneLoads == loads
+            && (windows.FindWindow<LoadingWindow>() == null || !windows.FindWindow<LoadingWindow>().IsOpen) && SceneLoader.Instance.level == -1,
+            "a mission re-entry without its scene in the build opens the mission window in the main scene");
+
+        // A battle no feature waits for takes the plain way back; its scene
+        // is not in this build, so the main scene loads in its place.
+        loads = mainSceneLoads;
+        PortRegistry.get_Instance().GetPort<ClientReportPort>().Access();
+        { Func<bool> w_ = () => Application.loadedLevel == SceneLoader.BattleScene && Scene() != null && Scene() != c && Scene().started; for (float t0 = Time.time; Time.time - t0 < 30f && !w_(); ) yield return null; }
+        c = Scene();
+        Check(c != null && c.started, "the third battle starts");
+        if (c == null) { Finish(); yield break; }
+        c.SkipToEnd();
+        { Func<bool> w_ = () => Application.loadedLevel == SceneLoader.MainScene && windows.FindWindow<MainMenuWindow>() != null && SceneLoader.Instance.level == -1; for (float t0 = Time.time; Time.time - t0 < 30f && !w_(); ) yield return null; }
+        Check(BattleSceneController.lastReturn == BattleSceneController.ReturnBranch.Plain && Application.loadedLevel == SceneLoader.MainScene
+            && windows.FindWindow<MainMenuWindow>() != null && mainSceneLoads == loads + 1 && SceneLoader.Instance.level == -1
+            && (windows.FindWindow<LoadingWindow>() == null || !windows.FindWindow<LoadingWindow>().IsOpen),
+            "the plain way back lands in the main scene with its menu when the build lacks its scene");
         PortRegistry.get_Instance().GetPort<ClientReportPort>().Access();
         Finish();
     }

@@ -43,8 +43,7 @@ public class BattlePlaybackTests
         BattleSceneController.stageTalk = null;
         BattleTeam.findObject = delegate { return null; };
         resources = new ResourcesManager();
-        // Awake also keeps its object across scene loads, an engine call:
-        // here the instance is only installed.
+        // Made as the scene would make it, without an engine object to keep.
         typeof(ResourcesManager).GetField("instance", System.Reflection.BindingFlags.Static | System.Reflection.BindingFlags.NonPublic).SetValue(null, resources);
     }
 
