@@ -447,7 +447,7 @@ public class PlayerManager
         // destroys it with every other window.
         MainMenuWindow main = windows.mainMenuWindow;
         if (main == null) main = windows.FindWindow<MainMenuWindow>();
-        if (main != null) main.RunBegin();
+        if (main != null) main.OnStartUpDataLoaded();
         else windows.OpenMainWindow();
     }
 

@@ -1,6 +1,6 @@
 // The login chain's requests that only this chain sends: the client's own
-// description, one inventory by request name, the extra data and the notice
-// that the player has entered the game.
+// description, one inventory by request name, the extra data (with the
+// tutorial's state) and the notice that the player has entered the game.
 using System;
 
 public class ClientInfoPort : PortBase
@@ -55,8 +55,23 @@ public class PlayerExtraDataPort : PortBase
         Send(new ErlKVMessage(ProtocolLiterals.PlayerExtraDataCommand));
     }
 
+    // The reply also says where the player's tutorial stands (the guide
+    // key). A reply without it leaves the guide as it is; a malformed one is
+    // logged and the login goes on, since a stuck login would lose the
+    // player more than a guide that starts from its first step.
     public override void ReadReply(ErlKVMessage message)
     {
+        if (ReplyTerms.Optional(message, ProtocolLiterals.GuideKey) != null)
+        {
+            try
+            {
+                GuideReportPort.ReadLoginGuide(message);
+            }
+            catch (ReplyFormatException e)
+            {
+                EngineLog.LogError("login guide state unreadable: " + e.Message);
+            }
+        }
         Action done = callback;
         callback = null;
         if (done != null) done();

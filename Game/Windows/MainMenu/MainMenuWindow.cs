@@ -143,6 +143,7 @@ public partial class MainMenuWindow : WindowBase
         ShowHeader();
         if (NoticeManager.requested)
         {
+            awaitingStartUpData = false;
             RunBegin();
             return;
         }
@@ -150,8 +151,22 @@ public partial class MainMenuWindow : WindowBase
         // menu in the slot. A login still under way starts that load itself.
         PlayerManager players = PlayerManager.GetInstance();
         GameController controller = GameController.instance;
+        awaitingStartUpData = true;
         if (players.refreshRunning || (controller != null && !controller.inGame)) return;
         players.StartPostLoginRefresh(false);
+    }
+
+    // Set while a begun menu waits for the start-up data. Their load begins
+    // only such a menu: one that is open but not begun yet begins by itself
+    // (the data are in by then), so the begin routine and its requests run
+    // once.
+    [NonSerialized] private bool awaitingStartUpData;
+
+    public void OnStartUpDataLoaded()
+    {
+        if (!awaitingStartUpData) return;
+        awaitingStartUpData = false;
+        RunBegin();
     }
 
     public override void OnCloseBegin()

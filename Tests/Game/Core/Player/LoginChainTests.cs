@@ -51,7 +51,7 @@ public class LoginChainTests
     }
 
     // The chain from the client information to the enter-game notice.
-    public static string ChainSteps(long exp, long serverMs, bool fourth)
+    public static string ChainSteps(long exp, long serverMs, bool fourth, string guide = null)
     {
         string steps =
             "{expect_exact, 'ClientInfoCommand', []}.\n" +
@@ -69,7 +69,7 @@ public class LoginChainTests
                 "{reply, [{'CommonReplyKey', {{'$atom', 'TempItemKind'}, {10, [{\"t1\", \"u1\", 99999999, 71001, prop, 2}]}}}]}.\n";
         return steps +
             "{expect_exact, 'PlayerExtraDataCommand', []}.\n" +
-            "{reply, [{'CommonReplyKey', {[], [], [], [], []}}]}.\n" +
+            "{reply, [{'CommonReplyKey', {[], [], [], [], []}}" + (guide == null ? "" : ", {'GuideKey', " + guide + "}") + "]}.\n" +
             "{expect_exact, 'FuBenInfoCommand', [{'KindKey', 502}]}.\n" +
             "{reply, [{'KindKey', 502}, {'EntryListKey', []}, {'UsedKey', 0}]}.\n" +
             "{expect_exact, 'EnterGameCommand', []}.\n";
@@ -459,6 +459,34 @@ public class LoginChainTests
             Assert.IsFalse(guide.IsGuideOver());
             Assert.IsNotNull(WindowManager.get_Instance().guideView, "the guide view is there");
             Assert.IsNull(WindowManager.get_Instance().FindWindow<MainMenuWindow>(), "no refresh, no main menu");
+        });
+    }
+
+    // The extra data's guide key sets the tutorial at login: the end step
+    // with its finished side steps enters the refresh; a malformed value is
+    // logged and the login goes on with the guide as it was (here over).
+    [TestCase("[[\"900002000\", \"900003000\"], \"200001000\"]", true, TestName = "TheEndStepEntersTheRefresh")]
+    [TestCase("{\"200001000\"}", false, TestName = "AMalformedGuideIsLoggedAndTheLoginGoesOn")]
+    public void TheExtraDataTellWhereTheTutorialStands(string guideValue, bool readable)
+    {
+        string steps = ChainSteps(ExpForLevel(5), 1000000, false, guideValue) + "{expect_exact, 'AstrolabeInfoCommand', []}.\n" + RefreshSteps;
+        Run(steps, delegate(NetHarness net, GameController controller)
+        {
+            GuideManager guide = GuideManager.GetInstance();
+            guide.stepId = 0;
+            controller.EnterGame(null);
+            Assert.IsTrue(Pump(net, controller, delegate { return WindowManager.get_Instance().FindWindow<MainMenuWindow>() != null; }), "the main menu");
+            Assert.IsTrue(guide.IsGuideOver());
+            if (readable)
+            {
+                Assert.AreEqual(200001000, guide.stepId);
+                CollectionAssert.AreEqual(new[] { 900002000, 900003000 }, guide.doneSubSteps);
+            }
+            else
+            {
+                Assert.AreEqual(0, guide.stepId, "the guide as it was");
+                StringAssert.Contains("login guide state unreadable", TestWorld.stdout.ToString() + string.Join("\n", TestWorld.sink.lines.ToArray()));
+            }
         });
     }
 }

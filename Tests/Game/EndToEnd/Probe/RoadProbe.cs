@@ -104,10 +104,6 @@ public class RoadProbe : MonoBehaviour
             }
         }
         AndroidSDKManager sdk = AndroidSDKManager.Instance;
-        // A role on the local server is past the tutorial, whose missions
-        // and battle come later; no reply of the login tells the client so
-        // yet, and the guide would send the player to the first mission.
-        if (marks.Contains("GameLoginWindow.open")) GuideManager.GetInstance().stepIndex = int.MaxValue;
         if (sdk != null && sdk.servers != null && sdk.servers.Count > 0 && Mark("servers"))
         {
             foreach (Json_ServerInfo s in sdk.servers)
@@ -205,8 +201,6 @@ public class RoadProbe : MonoBehaviour
         int port = int.Parse(Environment.GetEnvironmentVariable("NUVRA_GAME_SERVER_PORT"));
         GameController.instance.useTestServers = standIns == "manual";
         ServerInfoManager.GetInstance().account = "tester";
-        // The guide of a player whose tutorial is over.
-        GuideManager.GetInstance().stepIndex = int.MaxValue;
         AndroidSDKManager.ServerListCallback(new List<Json_ServerInfo> { new Json_ServerInfo("1", "127.0.0.1", port, "loopback") });
         if (standIns == "manual")
         {
