@@ -183,23 +183,23 @@ void FillArray(std::uint32_t& count, OffsetPtr<T>& ptr, const std::vector<T>& va
     SetOffsetPtr(ptr, data);
 }
 
-Blend2dDataConstant* Make2dData(const TreeNode& spec, memory::Allocator& allocator)
+Blend2dDataConstant* Make2dData(const TreeNode& desc, memory::Allocator& allocator)
 {
     Blend2dDataConstant* data = allocator.Construct<Blend2dDataConstant>();
-    const size_t n = spec.positions.size();
-    FillArray(data->m_ChildPositionCount, data->m_ChildPositionArray, spec.positions, allocator);
+    const size_t n = desc.positions.size();
+    FillArray(data->m_ChildPositionCount, data->m_ChildPositionArray, desc.positions, allocator);
     std::vector<float> magnitudes(n), inverse(n * n, 0);
     std::vector<Vector2f> pairs(n * n);
     for (size_t i = 0; i < n; ++i)
-        magnitudes[i] = std::sqrt(spec.positions[i].x * spec.positions[i].x + spec.positions[i].y * spec.positions[i].y);
+        magnitudes[i] = std::sqrt(desc.positions[i].x * desc.positions[i].x + desc.positions[i].y * desc.positions[i].y);
     for (size_t i = 0; i < n; ++i)
         for (size_t j = 0; j < n; ++j)
         {
-            const Vector2f& a = spec.positions[i];
-            const Vector2f& b = spec.positions[j];
+            const Vector2f& a = desc.positions[i];
+            const Vector2f& b = desc.positions[j];
             Vector2f& v = pairs[j * n + i];
             float& g = inverse[j * n + i];
-            if (spec.type == kBlendFreeformCartesian)
+            if (desc.type == kBlendFreeformCartesian)
             {
                 v.x = b.x - a.x, v.y = b.y - a.y;
                 const float d2 = v.x * v.x + v.y * v.y;
@@ -229,7 +229,7 @@ Blend2dDataConstant* Make2dData(const TreeNode& spec, memory::Allocator& allocat
     for (size_t i = 0; i < n && lists != nullptr; ++i)
     {
         std::vector<std::uint32_t> neighbours;
-        if (spec.neighbours)
+        if (desc.neighbours)
             for (size_t j = 0; j < n; ++j)
                 if (j != i)
                     neighbours.push_back(static_cast<std::uint32_t>(j));
@@ -249,24 +249,24 @@ BlendTreeConstant* MakeBlendTree(const std::vector<TreeNode>& nodes, memory::All
     tree->m_NodeCount = array == nullptr ? 0 : static_cast<std::uint32_t>(nodes.size());
     for (std::uint32_t i = 0; i < tree->m_NodeCount; ++i)
     {
-        const TreeNode& spec = nodes[i];
+        const TreeNode& desc = nodes[i];
         BlendTreeNodeConstant* node = CreateBlendTreeNodeConstant(allocator);
-        node->m_BlendType = spec.type;
-        node->m_BlendEventID = spec.eventX;
-        node->m_BlendEventYID = spec.eventY;
-        FillArray(node->m_ChildCount, node->m_ChildIndices, spec.children, allocator);
-        if (!spec.children.empty() && spec.type == kBlend1d)
+        node->m_BlendType = desc.type;
+        node->m_BlendEventID = desc.eventX;
+        node->m_BlendEventYID = desc.eventY;
+        FillArray(node->m_ChildCount, node->m_ChildIndices, desc.children, allocator);
+        if (!desc.children.empty() && desc.type == kBlend1d)
         {
             Blend1dDataConstant* data = allocator.Construct<Blend1dDataConstant>();
-            FillArray(data->m_ChildCount, data->m_ChildThresholdArray, spec.thresholds, allocator);
+            FillArray(data->m_ChildCount, data->m_ChildThresholdArray, desc.thresholds, allocator);
             SetOffsetPtr(node->m_Blend1dData, data);
         }
-        else if (!spec.children.empty())
-            SetOffsetPtr(node->m_Blend2dData, Make2dData(spec, allocator));
-        node->m_ClipID = spec.clipId;
-        node->m_Duration = spec.duration;
-        node->m_CycleOffset = spec.cycleOffset;
-        node->m_Mirror = spec.mirror;
+        else if (!desc.children.empty())
+            SetOffsetPtr(node->m_Blend2dData, Make2dData(desc, allocator));
+        node->m_ClipID = desc.clipId;
+        node->m_Duration = desc.duration;
+        node->m_CycleOffset = desc.cycleOffset;
+        node->m_Mirror = desc.mirror;
         SetOffsetPtr(array[i], node);
     }
     return tree;
@@ -285,15 +285,15 @@ ClipMuscleConstant* MakeMuscleClip(float length, memory::Allocator& allocator, C
 
 namespace
 {
-TransitionConstant* MakeTransition(const TransitionSpec& spec, memory::Allocator& allocator)
+TransitionConstant* MakeTransition(const TransitionSpec& desc, memory::Allocator& allocator)
 {
     std::vector<ConditionConstant*> conditions;
-    for (const ConditionSpec& c : spec.conditions)
+    for (const ConditionSpec& c : desc.conditions)
         conditions.push_back(CreateConditionConstant(c.mode, c.eventId, c.threshold, c.exitTime, allocator));
-    TransitionConstant* transition = CreateTransitionConstant(conditions.data(), static_cast<std::uint32_t>(conditions.size()), spec.destination,
-                                                              spec.duration, spec.offset, spec.atomic, allocator);
+    TransitionConstant* transition = CreateTransitionConstant(conditions.data(), static_cast<std::uint32_t>(conditions.size()), desc.destination,
+                                                              desc.duration, desc.offset, desc.atomic, allocator);
     if (transition != nullptr)
-        transition->m_CanTransitionToSelf = spec.canTransitionToSelf;
+        transition->m_CanTransitionToSelf = desc.canTransitionToSelf;
     return transition;
 }
 }
@@ -302,14 +302,14 @@ StateMachineConstant* MakeStateMachine(const std::vector<StateSpec>& states, con
                                        memory::Allocator& allocator)
 {
     std::vector<StateConstant*> made;
-    for (const StateSpec& spec : states)
+    for (const StateSpec& desc : states)
     {
         std::vector<TransitionConstant*> transitions;
-        for (const TransitionSpec& t : spec.transitions)
+        for (const TransitionSpec& t : desc.transitions)
             transitions.push_back(MakeTransition(t, allocator));
-        BlendTreeConstant* trees[1] = { spec.tree };
-        made.push_back(CreateStateConstant(transitions.data(), static_cast<std::uint32_t>(transitions.size()), spec.speed, true, spec.mirror,
-                                           spec.cycleOffset, trees, 1, spec.nameId, spec.nameId, 0, true, allocator));
+        BlendTreeConstant* trees[1] = { desc.tree };
+        made.push_back(CreateStateConstant(transitions.data(), static_cast<std::uint32_t>(transitions.size()), desc.speed, true, desc.mirror,
+                                           desc.cycleOffset, trees, 1, desc.nameId, desc.nameId, 0, true, allocator));
     }
     std::vector<TransitionConstant*> any;
     for (const TransitionSpec& t : anyState)
