@@ -53,8 +53,7 @@ public class StoreExchangePort : PortBase
 
     public override void ReadReply(ErlKVMessage message)
     {
-        ErlTerm value = ReplyValue(message);
-        string status = value == null ? "" : value.GetValueText();
+        string status = ReplyStatus(message);
         if (status != ProtocolLiterals.SuccessStatus)
         {
             callback = null;

@@ -17,8 +17,7 @@ public class GiftBoxOpenPort : PortBase
     // The window goes on after a refusal too, once the player has read it.
     public override void ReadReply(ErlKVMessage message)
     {
-        ErlTerm value = ReplyValue(message);
-        string status = value == null ? "" : value.GetValueText();
+        string status = ReplyStatus(message);
         if (status != ProtocolLiterals.SuccessStatus) MessageWindow.Show(status);
         if (callback != null) callback();
     }

@@ -134,8 +134,7 @@ public class LadderBuyTimesPort : PortBase
 
     public override void ReadReply(ErlKVMessage message)
     {
-        ErlTerm value = ReplyValue(message);
-        string status = value == null ? "" : value.GetValueText();
+        string status = ReplyStatus(message);
         for (int i = 0; i < Refusals.GetLength(0); i++)
         {
             if (status != Refusals[i, 0]) continue;

@@ -138,8 +138,7 @@ public class TempStorageTakeAllPort : PortBase
 
     public override void ReadReply(ErlKVMessage message)
     {
-        ErlTerm value = ReplyValue(message);
-        string status = value == null ? "" : value.GetValueText();
+        string status = ReplyStatus(message);
         if (status == ProtocolLiterals.SuccessStatus)
         {
             if (callback != null) callback();

@@ -155,8 +155,7 @@ public class NoticeAwardCountPort : PortBase
 
     public override void ReadReply(ErlKVMessage message)
     {
-        ErlTerm value = ReplyValue(message);
-        string status = value == null ? "" : value.GetValueText();
+        string status = ReplyStatus(message);
         if (status == ProtocolLiterals.SuccessStatus)
         {
             if (entry != null) entry.claimedCount++;
@@ -395,8 +394,7 @@ public class HappySundayCountClaimPort : PortBase
 
     public override void ReadReply(ErlKVMessage message)
     {
-        ErlTerm value = ReplyValue(message);
-        string status = value == null ? "" : value.GetValueText();
+        string status = ReplyStatus(message);
         if (status == ProtocolLiterals.SuccessStatus)
         {
             NoticeManager.GetInstance().sundayState[HappySundayStatePort.StateLength - 1]++;

@@ -88,4 +88,11 @@ public class PortBase
     {
         return message == null ? null : message.Get(ProtocolLiterals.CommonReplyKey) as ErlTerm;
     }
+
+    // The text of the value under the common reply key ("" when there is none).
+    protected static string ReplyStatus(ErlKVMessage message)
+    {
+        ErlTerm value = ReplyValue(message);
+        return value == null ? "" : value.GetValueText();
+    }
 }

@@ -19,8 +19,7 @@ public class PvpInfoPort : PortBase
     // is false.
     public static bool ReadInfo(ErlKVMessage message)
     {
-        ErlTerm value = ReplyValue(message);
-        string status = value == null ? "" : value.GetValueText();
+        string status = ReplyStatus(message);
         if (status == ProtocolLiterals.SuccessStatus)
         {
             ErlArray cup = ReplyTerms.Optional(message, ProtocolLiterals.ListKey) as ErlArray;
@@ -68,8 +67,7 @@ public class PvpFightPort : PortBase
 
     public override void ReadReply(ErlKVMessage message)
     {
-        ErlTerm value = ReplyValue(message);
-        string status = value == null ? "" : value.GetValueText();
+        string status = ReplyStatus(message);
         if (status == ProtocolLiterals.SuccessStatus)
         {
             if (callback != null) callback();
