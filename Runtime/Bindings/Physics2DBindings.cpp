@@ -3,6 +3,7 @@
 // records and reach managed memory field by field, the collider's wrapper
 // stored through the write barrier; the NonAlloc forms write at most the
 // array's length into the caller's array and leave the rest untouched.
+// The 2D collider's attached body is read here too.
 #include "Runtime/Bindings/BindingHelpers.h"
 
 #include "Runtime/Core/Math/Vector2f.h"
@@ -13,6 +14,7 @@
 #include "Runtime/Physics2D/Collider2D.h"
 #include "Runtime/Physics2D/Physics2DManager.h"
 #include "Runtime/Physics2D/Physics2DSettings.h"
+#include "Runtime/Physics2D/Rigidbody2D.h"
 
 #include <mono/metadata/object.h>
 
@@ -329,6 +331,12 @@ namespace Physics2DBindingsDetail
         return CollidersIntoArray(AreaAll(a, b, mask, lo, hi), results);
     }
 
+    MonoObject* Collider2D_get_attachedRigidbody(MonoObject* self)
+    {
+        Collider2D* collider = ResolveNativeObjectOrThrow<Collider2D>(self);
+        return collider != nullptr ? GetOrCreateManagedObject(collider->GetAttachedRigidbody()) : nullptr;
+    }
+
 #define PHYSICS2D_CALL(name) NUVRA_BINDING("NuvraEngine.Physics2D::" #name, name)
 #define PHYSICS2D_PROPERTY(name) PHYSICS2D_CALL(get_##name), PHYSICS2D_CALL(set_##name)
     const BindingEntry kBindings[] = {
@@ -380,6 +388,7 @@ namespace Physics2DBindingsDetail
         PHYSICS2D_CALL(INTERNAL_CALL_OverlapArea),
         PHYSICS2D_CALL(INTERNAL_CALL_OverlapAreaAll),
         PHYSICS2D_CALL(INTERNAL_CALL_OverlapAreaNonAlloc),
+        NUVRA_BINDING("NuvraEngine.Collider2D::get_attachedRigidbody", Collider2D_get_attachedRigidbody),
     };
 #undef PHYSICS2D_PROPERTY
 #undef PHYSICS2D_CALL

@@ -48,6 +48,8 @@ namespace NuvraEngine
         private static readonly MouseHit[] lastHits = new MouseHit[kSlotCount];
         private static readonly MouseHit[] pressedHits = new MouseHit[kSlotCount];
         private static readonly MouseHit[] currentHits = new MouseHit[kSlotCount];
+        // The one result the 2D ray query of a camera writes.
+        private static readonly RaycastHit2D[] hit2DBuffer = new RaycastHit2D[1];
         // Every camera, reused from frame to frame; made when first needed.
         private static Camera[] cameraBuffer;
 
@@ -68,8 +70,7 @@ namespace NuvraEngine
         // Fills currentHits through the cameras, in list order, the last
         // camera that touches a slot winning: a GUI layer without a hit, and
         // a clearing camera without a collider hit, erase what an earlier
-        // camera found. The 2D slot stays empty: this build has no 2D
-        // physics query.
+        // camera found.
         private static void FindHits(Vector3 mousePosition, bool skipRTCameras)
         {
             int count = Camera.allCamerasCount;
@@ -126,8 +127,17 @@ namespace NuvraEngine
                     currentHits[1] = new MouseHit();
                 }
 
-                if (clears)
+                // The 2D query reaches the planes themselves, without the +1.
+                if (Physics2D.GetRayIntersectionNonAlloc(ray, hit2DBuffer, distance, layerMask) == 1)
+                {
+                    Rigidbody2D body2D = hit2DBuffer[0].rigidbody;
+                    currentHits[2].target = body2D != null ? body2D.gameObject : hit2DBuffer[0].collider.gameObject;
+                    currentHits[2].camera = camera;
+                }
+                else if (clears)
+                {
                     currentHits[2] = new MouseHit();
+                }
             }
         }
 

@@ -22,6 +22,8 @@ namespace NuvraEngine
         public float distance { get { return m_Distance; } set { m_Distance = value; } }
         public float fraction { get { return m_Fraction; } set { m_Fraction = value; } }
         public Collider2D collider { get { return m_Collider; } }
+        // The 2D body the hit collider hangs on, or null.
+        public Rigidbody2D rigidbody { get { return m_Collider != null ? m_Collider.attachedRigidbody : null; } }
         public Transform transform { get { return m_Collider != null ? m_Collider.transform : null; } }
 
         // True when something was hit.

@@ -88,7 +88,7 @@ using SendMouseEventsTestsDetail::SendMouseEventsTest;
 TEST_F(SendMouseEventsTest, ASlotSendsItsMessagesOverATimelineOfPressesAndReleases)
 {
     using namespace SendMouseEventsTestsDetail;
-    EXPECT_EQ(CallText(kCalls, "Statics"), "3,3,3,null");
+    EXPECT_EQ(CallText(kCalls, "Statics"), "3,3,3,1,null");
     MonoObject* box = Call(kCalls, "CreateTarget");
     Vector3f place(0, 0, -10);
     MonoObject* camera = Call("CameraCalls", "Create", { &place });
@@ -131,11 +131,11 @@ TEST_F(SendMouseEventsTest, ASlotSendsItsMessagesOverATimelineOfPressesAndReleas
     Button("idle");
     int used = 1;
     EXPECT_EQ(CallText(kCalls, "Step", { &used }), "exit;");
-    EXPECT_EQ(CallText(kCalls, "Statics"), "3,3,3,null");
+    EXPECT_EQ(CallText(kCalls, "Statics"), "3,3,3,1,null");
     Button("idle");
     int unused = 0;
     EXPECT_EQ(CallText(kCalls, "Step", { &unused }), "");
-    EXPECT_EQ(CallText(kCalls, "Statics"), "3,3,3,made");
+    EXPECT_EQ(CallText(kCalls, "Statics"), "3,3,3,1,made");
 }
 
 TEST_F(SendMouseEventsTest, CamerasFindTheColliderUnderTheMouseThroughTheirMasksAndPlanes)

@@ -56,11 +56,12 @@ namespace NuvraTests
             return MouseMessageLog.log;
         }
 
-        // "the buffers of each slot are three empty records|camera list".
+        // The lengths of the three hit arrays and the 2D hit buffer, then
+        // whether the camera list is made.
         public static string Statics()
         {
             string result = "";
-            foreach (string name in new[] { "lastHits", "pressedHits", "currentHits" })
+            foreach (string name in new[] { "lastHits", "pressedHits", "currentHits", "hit2DBuffer" })
             {
                 Array hits = (Array)Sender().GetField(name, BindingFlags.NonPublic | BindingFlags.Static).GetValue(null);
                 result += hits.Length + ",";
