@@ -27,6 +27,12 @@ bool Linear()
     return GetActiveColorSpace() == 1;
 }
 
+// The half and float colour formats.
+bool IsHighRange(int format)
+{
+    return format == kRTFormatARGBHalf || (format >= 11 && format <= 15);
+}
+
 void Invoke(const ImageFilter& filter, RenderTexture* source, RenderTexture* destination)
 {
     if (g_ScriptRenderHooks.callOnRenderImage != nullptr && filter.behaviour != nullptr)
@@ -48,7 +54,12 @@ RenderTexture* GetImageFilterTemporary(bool depth, bool hdr, bool linear, int an
     if (pool == nullptr || device == nullptr)
         return nullptr;
     const int size = half ? -2 : -1;
-    const int format = hdr ? device->GetDefaultHDRRenderTextureFormat() : device->GetDefaultRenderTextureFormat();
+    int format = hdr ? device->GetDefaultHDRRenderTextureFormat() : device->GetDefaultRenderTextureFormat();
+    // A device whose default follows the active surface answers a half or
+    // float format while a filter draws into an HDR temporary; the low range
+    // passes after a to-LDR filter still get a low range texture.
+    if (!hdr && ImageFiltersDetail::IsHighRange(format))
+        format = kRTFormatARGB32;
     const int readWrite = linear && !hdr ? kTempRTReadWriteSRGB : kTempRTReadWriteLinear;
     RenderTexture* texture = pool->GetTemporary(size, size, depth ? 2 : 0, format, 0, readWrite, antiAliasing);
     if (texture != nullptr)

@@ -5,7 +5,8 @@
 // and for every camera with their per-draw colour, meshes drawn at once
 // after SetPass, render-target buffers across a release, and the refusals;
 // image filters on a camera (Scripts/Rendering/ImageFilterCalls.cs) in
-// component order, after the opaque objects or at the end.
+// component order, after the opaque objects or at the end, and an HDR
+// camera's chain leaving HDR at its to-LDR filter.
 #include "Runtime/Graphics/Device/FastPropertyName.h"
 #include "Runtime/Graphics/Device/GfxDeviceBase.h"
 #include "Runtime/Graphics/Camera/Camera.h"
@@ -379,6 +380,21 @@ Fallback Off
             // Intermediates and ping-pong textures are back in the pool.
             EXPECT_EQ(GetTemporaryRenderTexturePool()->GetTakenCount(), 0) << row.filters;
         }
+    }
+
+    TEST_F(GraphicsApiTest, AnHDRCameraLeavesHDRAtItsToLDRFilter)
+    {
+        MonoObject* quad = Call(kCalls, "Quad");
+        MonoObject* camera = Call(kCalls, "Viewer", { Managed("HDR") });
+        Call("ImageFilterCalls", "Add", { camera, Managed("Note ToLDR Note") });
+        Call(kCalls, "Queue", { quad, Colour(), camera, TintBlock(0, 1) });
+        // The first filter reads the HDR intermediate and writes an HDR
+        // temporary; the to-LDR filter writes an LDR one, and the HDR
+        // texture it read is free again before the next filter runs.
+        EXPECT_EQ(CallText("ImageFilterCalls", "HDRChain", { camera }),
+            "hdr|ARGBHalf>ARGBHalf toLDR ARGBHalf>ARGB32 reused ARGB32>ARGB32");
+        EXPECT_EQ(PixelOf(Call(kCalls, "Target", { camera }), 8, 8), 0x00FF00FFu);
+        EXPECT_EQ(GetTemporaryRenderTexturePool()->GetTakenCount(), 0);
     }
 
     TEST_F(GraphicsApiTest, OpaqueImageFiltersRunBeforeTheTransparentObjects)

@@ -22,12 +22,49 @@ namespace NuvraTests
         void OnRenderImage(RenderTexture source, RenderTexture destination) { Graphics.Blit(source, destination, InvertFilter.material, 0); }
     }
 
+    // Copies its source and notes the formats it was handed. The first one
+    // to run after a to-LDR filter asks the pool for an HDR temporary of the
+    // camera's size and notes whether it is the texture the to-LDR filter
+    // read, which must have gone back right after that filter.
+    public class FormatNoteFilter : MonoBehaviour
+    {
+        public static string notes = "";
+        public static RenderTexture toLDRSource;
+        public void Note(RenderTexture source, RenderTexture destination)
+        {
+            notes += (notes.Length > 0 ? " " : "") + source.format + ">" + destination.format;
+            Graphics.Blit(source, destination);
+        }
+        void OnRenderImage(RenderTexture source, RenderTexture destination)
+        {
+            if (toLDRSource != null)
+            {
+                RenderTexture again = RenderTexture.GetTemporary(source.width, source.height, 0, RenderTextureFormat.ARGBHalf);
+                notes += (notes.Length > 0 ? " " : "") + (again == toLDRSource ? "reused" : "not reused");
+                RenderTexture.ReleaseTemporary(again);
+                toLDRSource = null;
+            }
+            Note(source, destination);
+        }
+    }
+
+    public class ToLDRNoteFilter : MonoBehaviour
+    {
+        [ImageEffectTransformsToLDR]
+        void OnRenderImage(RenderTexture source, RenderTexture destination)
+        {
+            FormatNoteFilter.notes += (FormatNoteFilter.notes.Length > 0 ? " " : "") + "toLDR";
+            GetComponent<FormatNoteFilter>().Note(source, destination);
+            FormatNoteFilter.toLDRSource = source;
+        }
+    }
+
     public static class ImageFilterCalls
     {
         public static void Use(Material mat) { InvertFilter.material = mat; }
 
-        // Filters named "Invert", "Fill", "OpaqueFill" or "-Invert" (added
-        // disabled), in order, on the camera's game object.
+        // Filters named "Invert", "Fill", "OpaqueFill", "Note", "ToLDR" or
+        // "-Invert" (added disabled), in order, on the camera's game object.
         public static void Add(Camera camera, string filters)
         {
             foreach (string name in filters.Split(' '))
@@ -39,11 +76,26 @@ namespace NuvraTests
                     added = camera.gameObject.AddComponent<InvertFilter>();
                 else if (kind == "Fill")
                     added = camera.gameObject.AddComponent<FillFilter>();
+                else if (kind == "Note")
+                    added = camera.gameObject.AddComponent<FormatNoteFilter>();
+                else if (kind == "ToLDR")
+                    added = camera.gameObject.AddComponent<ToLDRNoteFilter>();
                 else
                     added = camera.gameObject.AddComponent<OpaqueFillFilter>();
                 if (disabled)
                     added.enabled = false;
             }
+        }
+
+        // Whether the camera renders in HDR, then the notes of its filters.
+        public static string HDRChain(Camera camera)
+        {
+            FormatNoteFilter.notes = "";
+            FormatNoteFilter.toLDRSource = null;
+            camera.hdr = true;
+            string hdr = camera.hdr ? "hdr" : "ldr";
+            camera.Render();
+            return hdr + "|" + FormatNoteFilter.notes;
         }
 
         // A quad of side 2 five in front of the camera, covering the middle
