@@ -1,12 +1,15 @@
 // The mouse-event sender inside the real managed runtime: the messages of
 // one slot over a timeline of presses, drags and releases, with the button
 // state read from the engine's input manager, and the per-frame step while
-// the GUI holds the mouse. The scripts are in SendMouseEventScripts.cs.
+// the GUI holds the mouse, the 3D slot through the cameras' masks and
+// planes, and the 2D slot. The scripts are in SendMouseEventScripts.cs.
 #include "PlatformKit/Physics/PhysicsKit.h"
 #include "Runtime/Core/Math/Vector3f.h"
 #include "Runtime/Core/Settings/InputManager.h"
 #include "Runtime/Graphics/Renderers/SceneRenderManager.h"
 #include "Runtime/Physics/PhysicsManager.h"
+#include "Runtime/Physics2D/Physics2DManager.h"
+#include "Runtime/Physics2D/Physics2DSettings.h"
 #include "Tests/Runtime/Mono/Bindings/ScriptApiTestSupport.h"
 #include "Tests/Runtime/Mono/Support/ScriptFrameTestSetup.h"
 
@@ -20,6 +23,10 @@ void RecordClassCallbacks_Collider();
 void RecordClassCallbacks_BoxCollider();
 void RecordClassCallbacks_Rigidbody();
 void RecordClassCallbacks_RenderTexture();
+void RecordClassCallbacks_Physics2DSettings();
+void RecordClassCallbacks_Rigidbody2D();
+void RecordClassCallbacks_Collider2D();
+void RecordClassCallbacks_BoxCollider2D();
 
 namespace SendMouseEventsTestsDetail
 {
@@ -40,6 +47,10 @@ namespace SendMouseEventsTestsDetail
             RecordClassCallbacks_BoxCollider();
             RecordClassCallbacks_Rigidbody();
             RecordClassCallbacks_RenderTexture();
+            RecordClassCallbacks_Physics2DSettings();
+            RecordClassCallbacks_Rigidbody2D();
+            RecordClassCallbacks_Collider2D();
+            RecordClassCallbacks_BoxCollider2D();
         }
 
         void SetUp() override
@@ -67,6 +78,17 @@ namespace SendMouseEventsTestsDetail
             Object* manager = ProduceObject(ClassID::PhysicsManager, 0, kMemBaseObject, kCreateObjectDefault);
             SetGameManagerByIndex(kPhysicsManagerSlot, static_cast<GameManager*>(manager));
             manager->AwakeFromLoad(kAwakeDefault);
+        }
+
+        // The 2D world the 2D slot queries, made once per process.
+        static void Start2DPhysics()
+        {
+            if (GetPhysics2DManagerPtr() != nullptr)
+                return;
+            CreatePhysics2DWorld();
+            Object* settings = ProduceObject(ClassID::Physics2DSettings, 0, kMemBaseObject, kCreateObjectDefault);
+            SetGameManagerByIndex(kPhysics2DSettingsSlot, static_cast<GameManager*>(settings));
+            settings->AwakeFromLoad(kAwakeDefault);
         }
 
         // The button as it is in this frame: "press", "hold", "release" or "idle".
@@ -209,5 +231,56 @@ TEST_F(SendMouseEventsTest, CamerasFindTheColliderUnderTheMouseThroughTheirMasks
         Call(kCalls, "SetTexture", { camera, &texture });
         int unused = 0;
         EXPECT_EQ(CallText(kCalls, "Step", { &unused }), step.messages);
+    }
+}
+
+// The 2D slot: the query reaches the camera's planes without the extra unit
+// of the 3D cast, and a collider on a 2D body hands the body's game object
+// the messages.
+TEST_F(SendMouseEventsTest, TheTwoDimensionalSlotReachesThePlanesAndNamesTheBody)
+{
+    using namespace SendMouseEventsTestsDetail;
+    // The 3D slot casts too, into an empty 3D scene.
+    StartPhysics();
+    Start2DPhysics();
+    if (GetSceneRenderManagerPtr() == nullptr)
+        CreateSceneRenderManager();
+    GetSceneRenderManager().SetWindowRect(Rectf{ 0, 0, 200, 100 });
+    // The tile lies in the plane z = 0, 9.7 from the near plane.
+    Vector3f origin(0, 0, 0);
+    MonoObject* tile = Call(kCalls, "MakeTile", { Managed("Tile"), &origin });
+    Vector3f place(0, 0, -10);
+    MonoObject* camera = Call("CameraCalls", "Create", { &place });
+    ASSERT_NE(tile, nullptr);
+    ASSERT_NE(camera, nullptr);
+    Vector3f centre = Unbox<Vector3f>(Call(kCalls, "Centre", { camera }));
+    m_Input->m_MousePosition = Vector2f(centre.x, centre.y);
+
+    struct Step
+    {
+        const char* what;
+        float far;
+        bool onBody;
+        const char* messages;
+    };
+    const Step steps[] = {
+        { "seen", 1000, false, "Tile enter;Tile over;" },
+        // Far 9.5 reaches 9.2: short of the tile, though 9.2 + 1 is not.
+        { "short of the plane", 9.5f, false, "Tile exit;" },
+        { "seen again", 1000, false, "Tile enter;Tile over;" },
+        { "on a body", 1000, true, "Tile exit;Body enter;Body over;" },
+    };
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(step.what);
+        Button("idle");
+        int mask = -1;
+        int clears = 2;
+        float far = step.far;
+        Call(kCalls, "SetEvents", { camera, &mask, &clears, &far });
+        bool onBody = step.onBody;
+        Call(kCalls, "PutOnBody", { tile, &onBody });
+        int unused = 0;
+        EXPECT_EQ(CallText(kCalls, "StepNamed", { &unused }), step.messages);
     }
 }

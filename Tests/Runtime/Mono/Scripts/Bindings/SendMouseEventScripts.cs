@@ -9,14 +9,17 @@ namespace NuvraTests
     public class MouseMessageLog : MonoBehaviour
     {
         public static string log = "";
+        // With names: each message is preceded by its receiver's name.
+        public static bool named;
 
-        void OnMouseEnter() { log += "enter;"; }
-        void OnMouseOver() { log += "over;"; }
-        void OnMouseExit() { log += "exit;"; }
-        void OnMouseDown() { log += "down;"; }
-        void OnMouseDrag() { log += "drag;"; }
-        void OnMouseUpAsButton() { log += "upAsButton;"; }
-        void OnMouseUp() { log += "up;"; }
+        void Log(string message) { log += (named ? gameObject.name + " " : "") + message + ";"; }
+        void OnMouseEnter() { Log("enter"); }
+        void OnMouseOver() { Log("over"); }
+        void OnMouseExit() { Log("exit"); }
+        void OnMouseDown() { Log("down"); }
+        void OnMouseDrag() { Log("drag"); }
+        void OnMouseUpAsButton() { Log("upAsButton"); }
+        void OnMouseUp() { Log("up"); }
     }
 
     public static class SendMouseEventCalls
@@ -54,6 +57,44 @@ namespace NuvraTests
             Sender().GetMethod("DoSendMouseEvents", BindingFlags.NonPublic | BindingFlags.Static)
                 .Invoke(null, new object[] { mouseUsed, 1 });
             return MouseMessageLog.log;
+        }
+
+        // The per-frame step with each message named by its receiver.
+        public static string StepNamed(int mouseUsed)
+        {
+            MouseMessageLog.named = true;
+            string messages = Step(mouseUsed);
+            MouseMessageLog.named = false;
+            return messages;
+        }
+
+        // A listening 2D box collider of side 1 at position.
+        public static BoxCollider2D MakeTile(string name, Vector3 position)
+        {
+            GameObject go = new GameObject(name);
+            go.transform.position = position;
+            go.AddComponent<MouseMessageLog>();
+            return go.AddComponent<BoxCollider2D>();
+        }
+
+        // Puts the tile under a listening 2D body (the test steps no world,
+        // so it stays where it is).
+        public static void PutOnBody(Component tile, bool onBody)
+        {
+            Transform parent = tile.transform.parent;
+            if (onBody == (parent != null))
+                return;
+            if (onBody)
+            {
+                GameObject body = new GameObject("Body");
+                body.transform.position = tile.transform.position;
+                body.AddComponent<Rigidbody2D>();
+                body.AddComponent<MouseMessageLog>();
+                tile.transform.parent = body.transform;
+                // Made again so that its shape hangs on the new body.
+                tile.gameObject.SetActive(false);
+                tile.gameObject.SetActive(true);
+            }
         }
 
         // The lengths of the three hit arrays and the 2D hit buffer, then
