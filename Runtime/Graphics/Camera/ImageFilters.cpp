@@ -6,6 +6,7 @@
 #include "Runtime/Graphics/Camera/Camera.h"
 #include "Runtime/Graphics/Camera/CameraUtil.h"
 #include "Runtime/Graphics/Camera/RenderLoop.h"
+#include "Runtime/Graphics/Device/GfxCaps.h"
 #include "Runtime/Graphics/Device/GfxDeviceBase.h"
 #include "Runtime/Graphics/Textures/RenderTexture.h"
 #include "Runtime/Graphics/Textures/TemporaryRenderTexturePool.h"
@@ -17,9 +18,12 @@ namespace ImageFiltersDetail
 {
 bool g_WarnedUnsupported = false;
 
+// Filters need render textures of the camera's size, which is seldom a
+// power of two.
 bool Usable()
 {
-    return RenderTexture::IsEnabled() && GetTemporaryRenderTexturePool() != nullptr && GetGfxDeviceBase() != nullptr;
+    return RenderTexture::IsEnabled() && GetGraphicsCaps().npotRenderTextureSupport > 0 &&
+        GetTemporaryRenderTexturePool() != nullptr && GetGfxDeviceBase() != nullptr;
 }
 
 bool Linear()

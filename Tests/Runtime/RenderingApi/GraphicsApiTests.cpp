@@ -8,6 +8,7 @@
 // component order, after the opaque objects or at the end, and an HDR
 // camera's chain leaving HDR at its to-LDR filter.
 #include "Runtime/Graphics/Device/FastPropertyName.h"
+#include "Runtime/Graphics/Device/GfxCaps.h"
 #include "Runtime/Graphics/Device/GfxDeviceBase.h"
 #include "Runtime/Graphics/Camera/Camera.h"
 #include "Runtime/Graphics/Materials/Material.h"
@@ -380,6 +381,31 @@ Fallback Off
             // Intermediates and ping-pong textures are back in the pool.
             EXPECT_EQ(GetTemporaryRenderTexturePool()->GetTakenCount(), 0) << row.filters;
         }
+    }
+
+    // A device without render textures of any size cannot run filters: the
+    // camera draws straight into its target and the warning comes once.
+    TEST_F(GraphicsApiTest, WithoutNonPowerOfTwoTargetsFiltersAreSkippedWithOneWarning)
+    {
+        MonoObject* quad = Call(kCalls, "Quad");
+        Call("ImageFilterCalls", "Use", { Mat() });
+        const int32_t saved = GetGraphicsCaps().npotRenderTextureSupport;
+        GetGraphicsCaps().npotRenderTextureSupport = 0;
+        LogCapture log;
+        for (int render = 0; render < 2; ++render)
+        {
+            MonoObject* camera = Call(kCalls, "Viewer", { Managed("Unfiltered") });
+            Call("ImageFilterCalls", "Add", { camera, Managed("Invert") });
+            Call(kCalls, "Queue", { quad, Colour(), camera, TintBlock(0, 1) });
+            Call(kCalls, "Render", { camera });
+            EXPECT_EQ(PixelOf(Call(kCalls, "Target", { camera }), 8, 8), 0x00FF00FFu) << render;
+        }
+        GetGraphicsCaps().npotRenderTextureSupport = saved;
+        const std::string warning = "can't use image filters (npot-RT are not supported or RT are disabled completely)";
+        const std::string text = log.Text();
+        EXPECT_NE(text.find(warning), std::string::npos) << text;
+        EXPECT_EQ(text.find(warning), text.rfind(warning)) << text;
+        EXPECT_EQ(GetTemporaryRenderTexturePool()->GetTakenCount(), 0);
     }
 
     TEST_F(GraphicsApiTest, AnHDRCameraLeavesHDRAtItsToLDRFilter)
