@@ -16,6 +16,7 @@
 namespace BlitDetail
 {
 Material* g_BlitCopy = nullptr;
+BlitSurfaceOverride g_Override;
 
 int MainTex()
 {
@@ -63,10 +64,32 @@ void DrawQuad(GfxDeviceBase& device, bool flipped)
 }
 }
 
+BlitSurfaceOverride& GetBlitSurfaceOverride()
+{
+    return BlitDetail::g_Override;
+}
+
 void SetBlitRenderTarget(RenderTexture* destination, int flags)
 {
     if (destination != nullptr && !destination->IsCreated())
         destination->Create();
+    const BlitSurfaceOverride& o = BlitDetail::g_Override;
+    RenderTexture* source = o.source;
+    if (o.filterRunning && destination != nullptr && destination == o.destination && source != nullptr &&
+        source != destination && source->GetWidth() == destination->GetWidth() &&
+        source->GetHeight() == destination->GetHeight())
+    {
+        if (!source->IsCreated())
+            source->Create();
+        RenderSurfaceHandle color = destination->GetColorSurface();
+        const RenderSurfaceHandle depth = source->GetDepthSurface();
+        // A source without a depth buffer leaves the destination its own.
+        if (color.IsValid() && depth.IsValid())
+        {
+            RenderTexture::SetActiveTargets(1, &color, depth, destination, 0, -1, flags);
+            return;
+        }
+    }
     RenderTexture::SetActive(destination, 0, -1, flags);
 }
 

@@ -10,7 +10,20 @@ class Material;
 class RenderTexture;
 class Texture;
 
-// The destination's surfaces become the target (null: the back buffer).
+// While an image filter runs: the source and the final destination of its
+// pass. A blit into that destination, when it has the source's size, draws
+// into the destination's colour with the source's depth, so that what the
+// filter draws after the blit is depth tested against the scene.
+struct BlitSurfaceOverride
+{
+    bool filterRunning = false;
+    RenderTexture* source = nullptr;
+    RenderTexture* destination = nullptr;
+};
+BlitSurfaceOverride& GetBlitSurfaceOverride();
+
+// The destination's surfaces become the target (null: the back buffer),
+// with the override above.
 void SetBlitRenderTarget(RenderTexture* destination, int flags);
 
 // pass -1 draws every pass in order; a pass the shader lacks is reported

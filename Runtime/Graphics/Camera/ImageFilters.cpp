@@ -160,6 +160,11 @@ void ImageFilters::DoRender(RenderTexture* finalDestination, bool forceIntermedi
     }
     if (source == nullptr)
         return;
+    // A blit inside a filter sees its own pass's values, also when a filter
+    // renders a camera with filters of its own.
+    BlitSurfaceOverride& blitOverride = GetBlitSurfaceOverride();
+    const BlitSurfaceOverride savedOverride = blitOverride;
+    blitOverride = BlitSurfaceOverride{false, source, destination};
 
     // Each filter but the last writes a temporary from the pool; the source
     // it read goes back unless it is an intermediate, so the pool hands the
@@ -178,7 +183,9 @@ void ImageFilters::DoRender(RenderTexture* finalDestination, bool forceIntermedi
                 hdr = false;
             output = GetImageFilterTemporary(false, hdr, linear, 1, false);
         }
+        blitOverride.filterRunning = true;
         Invoke(filter, source, output);
+        blitOverride.filterRunning = false;
         if (sourceOwned)
             ReleaseTemporary(source);
         source = output;
@@ -202,6 +209,7 @@ void ImageFilters::DoRender(RenderTexture* finalDestination, bool forceIntermedi
     }
     if (GfxDeviceBase* device = GetGfxDeviceBase())
         device->SetSRGBWrite(false);
+    blitOverride = savedOverride;
 }
 
 void InstallImageFilterHooks()

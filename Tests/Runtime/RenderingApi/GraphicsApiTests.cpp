@@ -142,6 +142,43 @@ Fallback Off
 }
 )prismol";
 
+    // The same, depth tested and writing depth.
+    const char* const kDepthColourShader = R"prismol(Shader "Test/DepthColour" {
+Properties {
+  _Tint ("Colour", Color) = (1, 0, 0, 1)
+  _MainTex ("Texture", 2D) = "white" {}
+}
+SubShader {
+  ZTest LEqual
+  Cull Off
+  ZWrite On
+  Pass {
+    Program "vp" {
+      SubProgram "gles " { "!!GLES
+varying mediump vec2 xlv_TEXCOORD0;
+#ifdef VERTEX
+attribute vec4 _glesVertex;
+attribute vec4 _glesMultiTexCoord0;
+uniform highp mat4 glstate_matrix_mvp;
+void main() {
+  gl_Position = glstate_matrix_mvp * _glesVertex;
+  xlv_TEXCOORD0 = _glesMultiTexCoord0.xy;
+}
+#endif
+#ifdef FRAGMENT
+uniform lowp vec4 _Tint;
+void main() {
+  gl_FragColor = _Tint;
+}
+#endif
+" }
+    }
+  }
+}
+Fallback Off
+}
+)prismol";
+
     class GraphicsApiTest : public ScriptApiTest
     {
     protected:
@@ -405,6 +442,24 @@ Fallback Off
         const std::string text = log.Text();
         EXPECT_NE(text.find(warning), std::string::npos) << text;
         EXPECT_EQ(text.find(warning), text.rfind(warning)) << text;
+        EXPECT_EQ(GetTemporaryRenderTexturePool()->GetTakenCount(), 0);
+    }
+
+    // A filter that blits into the camera's target and then draws a quad
+    // behind the scene draws it depth tested against the scene: the blit
+    // binds the target's colour with the depth of the texture the scene was
+    // rendered into, not the target's own cleared depth.
+    TEST_F(GraphicsApiTest, AFilterDrawingAfterItsBlitSeesTheScenesDepth)
+    {
+        Material* depthColour = Material::CreateFromShaderText(kDepthColourShader, 0);
+        ASSERT_NE(depthColour, nullptr);
+        MonoObject* quad = Call(kCalls, "Quad");
+        MonoObject* camera = Call(kCalls, "Viewer", { Managed("Deep") });
+        Call("ImageFilterCalls", "AddBehind", { camera, quad, GetOrCreateManagedObject(depthColour) });
+        Call(kCalls, "Queue", { quad, GetOrCreateManagedObject(depthColour), camera, TintBlock(0, 1) });
+        Call(kCalls, "Render", { camera });
+        // Green: the scene's quad in front hides the red one behind it.
+        EXPECT_EQ(PixelOf(Call(kCalls, "Target", { camera }), 8, 8), 0x00FF00FFu);
         EXPECT_EQ(GetTemporaryRenderTexturePool()->GetTakenCount(), 0);
     }
 

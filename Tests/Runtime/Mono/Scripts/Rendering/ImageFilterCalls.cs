@@ -59,8 +59,35 @@ namespace NuvraTests
         }
     }
 
+    // Copies its source, then draws a red quad 8 in front of the camera,
+    // behind the scene's quad at 5, depth tested.
+    public class DrawBehindFilter : MonoBehaviour
+    {
+        public Mesh quad;
+        public Material depthColour;
+        void OnRenderImage(RenderTexture source, RenderTexture destination)
+        {
+            Graphics.Blit(source, destination);
+            depthColour.SetColor("_Tint", new Color(1, 0, 0, 1));
+            depthColour.SetPass(0);
+            Graphics.DrawMeshNow(quad, Matrix4x4.TRS(new Vector3(0, 0, 8), Quaternion.identity, new Vector3(10, 10, 1)));
+        }
+    }
+
     public static class ImageFilterCalls
     {
+        // The draw-behind filter on the camera, after the camera's target
+        // depth is cleared to the far plane.
+        public static void AddBehind(Camera camera, Mesh quad, Material depthColour)
+        {
+            RenderTexture.active = camera.targetTexture;
+            GL.Clear(true, true, new Color(0, 0, 0, 1));
+            RenderTexture.active = null;
+            DrawBehindFilter filter = camera.gameObject.AddComponent<DrawBehindFilter>();
+            filter.quad = quad;
+            filter.depthColour = depthColour;
+        }
+
         public static void Use(Material mat) { InvertFilter.material = mat; }
 
         // Filters named "Invert", "Fill", "OpaqueFill", "Note", "ToLDR" or
