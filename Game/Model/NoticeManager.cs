@@ -216,6 +216,34 @@ public class NoticeManager
     public static bool IsValueOne(Notice n) { return n.value == 1; }
 
     // Each element is [sid, value].
+    // The notice list the server sends, a tuple of {sample id, value} notice
+    // tuples. The lists are built first when missing or empty; each tuple is
+    // read into the listed notice of its id, or into a new notice of the
+    // type its row gives, which is then kept. The whole tuple is read before
+    // the list changes, so a bad later tuple leaves every notice as it was.
+    public void LoadNotices(ErlTerm tuple)
+    {
+        EnsureNotices();
+        List<int[]> read = new List<int[]>();
+        foreach (ErlTerm t in ReplyTerms.Elements(tuple, "notice list"))
+        {
+            ErlTerm[] e = ReplyTerms.Tuple(t, 2, "notice tuple");
+            read.Add(new[] { ReplyTerms.Int(e[0], "notice sample id"), ReplyTerms.Int(e[1], "notice value") });
+        }
+        foreach (int[] r in read)
+        {
+            Notice n = notices.Find(x => x.sid == r[0]);
+            if (n == null)
+            {
+                n = CreateNotice(r[0]);
+                if (n == null) continue;
+                n.index = notices.Count;
+                notices.Add(n);
+            }
+            n.value = r[1];
+        }
+    }
+
     public void ApplyNoticeValues(ErlTerm values)
     {
         EnsureNotices();
