@@ -8,7 +8,6 @@ using System.Collections.Generic;
 
 public class NoticeManager
 {
-    public const string EmptyNoticesText = ": no notices to apply values to";
     public const string UnsortedLogFormat = "notices {0} and {1} have no activity time to sort by";
 
     public List<Notice> notices;
@@ -242,23 +241,6 @@ public class NoticeManager
             }
             n.value = r[1];
         }
-    }
-
-    public void ApplyNoticeValues(ErlTerm values)
-    {
-        EnsureNotices();
-        foreach (ErlTerm pair in ReplyTerms.Elements(values, "notice values")) ApplyNoticeValue(pair);
-    }
-
-    private void ApplyNoticeValue(ErlTerm pair)
-    {
-        if (notices == null || notices.Count == 0) throw new InvalidOperationException(GetType().Name + EmptyNoticesText);
-        if (!ReplyTerms.IsSequence(pair)) return;
-        ErlTerm[] e = ReplyTerms.Elements(pair, "notice value");
-        if (e.Length < 2) return;
-        int sid = GameUtil.ParseInt(e[0].GetValueText());
-        int v = GameUtil.ParseInt(e[1].GetValueText());
-        foreach (Notice n in notices) if (n.sid == sid) n.value = v;
     }
 
     public void SetFirstLimit(int id, int[] pair)

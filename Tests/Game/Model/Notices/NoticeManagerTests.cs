@@ -149,7 +149,7 @@ public class NoticeManagerTests
     [Test]
     public void ValuesAndAlchemy()
     {
-        m.ApplyNoticeValues(L(A(S("2"), S("7")), A(), A(S("9"), S("x"))));
+        m.LoadNotices(L(A(S("2"), S("7")), A(S("9"), S("x"))));
         Assert.AreEqual(new[] { 7, 0 }, new[] { m.FindNotice(2).value, m.FindNotice(9).value });
         m.MarkNoticeValue(9);
         Assert.IsTrue(NoticeManager.IsValueOne(m.FindNotice(9)));
@@ -218,12 +218,13 @@ public class NoticeManagerTests
     }
 
     [Test]
-    public void ValuesNeedNotices()
+    public void ValuesOfNoticesWithoutRowsAreDropped()
     {
         ConfigFixture.Cleanup();
         ConfigFixture.Reset();
         m = NoticeManager.GetInstance();
-        Assert.Throws<System.InvalidOperationException>(() => m.ApplyNoticeValues(L(A(S("2"), S("7")))));
+        m.LoadNotices(L(A(S("2"), S("7"))));
+        Assert.IsEmpty(m.GetNotices());
     }
 
     [Test]
