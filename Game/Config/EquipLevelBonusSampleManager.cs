@@ -24,10 +24,14 @@ public class EquipLevelBonusSample : ConfigSample
         return currentEffects;
     }
 
-    // The level after bonusLevel, held at the last of stepCount steps.
-    public LevelEffect[] GetNextLevelEffects(int bonusLevel, int stepCount)
+    // The level after the equipment's bonus level, held at the last of its
+    // kind's steps in the equipment step table.
+    public LevelEffect[] GetNextLevelEffects(Equip equip)
     {
-        int index = bonusLevel == stepCount ? stepCount - 1 : bonusLevel;
+        int index = equip.refineLevel;
+        EquipStepSample steps = EquipStepTable.GetInstance().GetSample(equip.sid);
+        int stepCount = steps == null ? 0 : steps.GetStepCount();
+        if (index == stepCount) index = stepCount - 1;
         ParseLevel(LevelText(index));
         return currentEffects;
     }

@@ -693,6 +693,18 @@ public class Card : StorageItem
         s.CountChange(s.cards);
     }
     public void AddSurmount() { surmount++; }
+
+    // The storage holds another card of this sample, the card may break
+    // through and a spare card of its group is there to do it with.
+    public bool HasDuplicateForRule()
+    {
+        StorageManager storage = StorageManager.GetInstance();
+        if (rules == null || storage.cards == null) return false;
+        int same = 0;
+        foreach (StorageItem item in storage.cards.items)
+            if (item != null && item.sid == sid) same++;
+        return same > 1 && rules.HasSpareForBreakthrough(this);
+    }
     public void SetSurmount(int n) { surmount = n; }
 
     // The sample's per-step values scaled by the step + 1.

@@ -25,4 +25,8 @@ public interface ICardRules
     // The surmount icon of the main card or the rule icon of another card
     // for its step while a player is loaded; -1 keeps the sample's.
     int IconId(Card card);
+
+    // The card passes its rule's breakthrough test and the rule table finds
+    // a spare card of its group to advance it with.
+    bool HasSpareForBreakthrough(Card card);
 }

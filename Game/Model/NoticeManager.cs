@@ -8,7 +8,6 @@ using System.Collections.Generic;
 
 public class NoticeManager
 {
-    public const string EmptyNoticesText = ": no notices to apply values to";
     public const string UnsortedLogFormat = "notices {0} and {1} have no activity time to sort by";
 
     public List<Notice> notices;
@@ -216,21 +215,32 @@ public class NoticeManager
     public static bool IsValueOne(Notice n) { return n.value == 1; }
 
     // Each element is [sid, value].
-    public void ApplyNoticeValues(ErlTerm values)
+    // The notice list the server sends, a tuple of {sample id, value} notice
+    // tuples. The lists are built first when missing or empty; each tuple is
+    // read into the listed notice of its id, or into a new notice of the
+    // type its row gives, which is then kept. The whole tuple is read before
+    // the list changes, so a bad later tuple leaves every notice as it was.
+    public void LoadNotices(ErlTerm tuple)
     {
         EnsureNotices();
-        foreach (ErlTerm pair in ReplyTerms.Elements(values, "notice values")) ApplyNoticeValue(pair);
-    }
-
-    private void ApplyNoticeValue(ErlTerm pair)
-    {
-        if (notices == null || notices.Count == 0) throw new InvalidOperationException(GetType().Name + EmptyNoticesText);
-        if (!ReplyTerms.IsSequence(pair)) return;
-        ErlTerm[] e = ReplyTerms.Elements(pair, "notice value");
-        if (e.Length < 2) return;
-        int sid = GameUtil.ParseInt(e[0].GetValueText());
-        int v = GameUtil.ParseInt(e[1].GetValueText());
-        foreach (Notice n in notices) if (n.sid == sid) n.value = v;
+        List<int[]> read = new List<int[]>();
+        foreach (ErlTerm t in ReplyTerms.Elements(tuple, "notice list"))
+        {
+            ErlTerm[] e = ReplyTerms.Tuple(t, 2, "notice tuple");
+            read.Add(new[] { ReplyTerms.Int(e[0], "notice sample id"), ReplyTerms.Int(e[1], "notice value") });
+        }
+        foreach (int[] r in read)
+        {
+            Notice n = notices.Find(x => x.sid == r[0]);
+            if (n == null)
+            {
+                n = CreateNotice(r[0]);
+                if (n == null) continue;
+                n.index = notices.Count;
+                notices.Add(n);
+            }
+            n.value = r[1];
+        }
     }
 
     public void SetFirstLimit(int id, int[] pair)

@@ -718,7 +718,6 @@ public static class ProtocolLiterals
 
     // Window callbacks of reply readers.
     public const string AmountTextId = "reply_amount";
-    public const string WaitHoursTextId = "reply_wait_hours";
     public const string ReplyLinePrefix = "reply: ";
 
     // Arena state, bracket and audition.

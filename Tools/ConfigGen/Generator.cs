@@ -219,7 +219,7 @@ namespace ConfigGen
                 return;
             }
             string target = f.chain ? s.table : f.refTable;
-            if (target == null) return;
+            if (target == null || v.Length == 0) return;
             if (f.type == FieldType.SkillGroups)
             {
                 foreach (string g in v.Split('#'))

@@ -41,10 +41,13 @@ namespace ConfigGen
         public string refTable;
         // The field names the next record of a chain in the same table.
         public bool chain;
+        // An empty value is allowed: the table reads it as no list.
+        public bool mayBeEmpty;
 
         public Field Ref(string table) { refTable = table; return this; }
         public Field Sep(char c) { separator = c; return this; }
         public Field Chain() { chain = true; return this; }
+        public Field MayBeEmpty() { mayBeEmpty = true; return this; }
     }
 
     public class TableSchema
@@ -166,6 +169,7 @@ namespace ConfigGen
         {
             if (v.IndexOf('|') >= 0 || v.IndexOf('\n') >= 0 || v.IndexOf('\r') >= 0)
                 return "holds a field or line separator";
+            if (v.Length == 0 && f.mayBeEmpty) return null;
             switch (f.type)
             {
                 case FieldType.Int: return IsInt(v) ? null : "is not an integer";

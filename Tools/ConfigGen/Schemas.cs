@@ -101,6 +101,12 @@ namespace ConfigGen
             all.Add(equip);
             all.Add(new TableSchema(EquipLevelBonusSampleManager.TableName, TableKind.Records)
                 .F("levels", T, null));
+            TableSchema equipStep = new TableSchema(EquipStepTable.TableName, TableKind.Records);
+            foreach (string steps in new[] { "levelNeed", "vipNeed", "valueC", "valueD", "materialIdsA", "materialCountsA", "materialIdsB", "materialCountsB" })
+                equipStep.F(steps, FieldType.IntList, "").Last.Sep('#').MayBeEmpty();
+            equipStep.Find("materialIdsA").Ref(PropSampleManager.TableName);
+            equipStep.Find("materialIdsB").Ref(PropSampleManager.TableName);
+            all.Add(equipStep);
 
             all.Add(new TableSchema(PropSampleManager.TableName, TableKind.Records)
                 .F("name", T, null).F("iconId", I, "0").F("description", T, "").F("quality", I, "1")

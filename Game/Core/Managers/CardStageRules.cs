@@ -38,4 +38,9 @@ public class CardStageRules : ICardRules
         if (card.IsMainCard()) return Surmounts.FindForCard(card) == null ? -1 : Surmounts.GetIconId(card);
         return Rules.FindForCard(card) == null ? -1 : Rules.GetIconId(card);
     }
+
+    public bool HasSpareForBreakthrough(Card card)
+    {
+        return Rules.FindForCard(card) != null && Rules.CanAdvance(card) && Rules.FindSpareMatchingCard(card) != null;
+    }
 }

@@ -439,7 +439,7 @@ public class CardSurmountPort : PortBase
                 {
                     if (answer.resultCode != 1) return;
                     Notice notice = NoticeManager.GetInstance().FindNoticeByType(NoticeKind);
-                    WindowManager.get_Instance().OpenWindowWithCallback<NoticeWindow>(delegate(NoticeWindow n) { n.number = notice == null ? 0 : notice.sid; });
+                    WindowManager.get_Instance().OpenWindowWithCallback<NoticeWindow>(new NoticeTargetCallback(notice).Apply);
                 });
         });
     }

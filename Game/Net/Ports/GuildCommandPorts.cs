@@ -139,8 +139,7 @@ public class GuildApplyPort : GuildCommandPort
         {
             ErlTerm time = ReplyTerms.Optional(message, ProtocolLiterals.TimeKey);
             if (time != null)
-                GuildReplies.ShowMessage(ProtocolLiterals.GuildApplyWaitTextId,
-                    (GameUtil.ParseInt(time.GetValueText()) / SecondsPerHour + 1).ToString());
+                WindowManager.get_Instance().OpenPopupWithCallback<MessageWindow>(MessageBoxCallback.ForWaitingTime(time.GetValueText()).Apply);
             else GuildReplies.ShowMessage(ProtocolLiterals.GuildApplyLaterTextId);
         }
         else if (status == ProtocolLiterals.SuccessStatus) Call();

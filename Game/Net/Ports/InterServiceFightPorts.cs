@@ -400,6 +400,6 @@ public class InterServiceFightPushPort : PortBase
     private static void ShowDisplay(int rowId)
     {
         InterServiceFightInfo.GetInstance().displayRowId = rowId;
-        WindowManager.get_Instance().OpenWindowWithCallback<InterServiceFightDisplay>(delegate(InterServiceFightDisplay d) { d.Init(rowId); });
+        WindowManager.get_Instance().OpenWindowWithCallback<InterServiceFightDisplay>(new FillWindowCallback(rowId).Apply);
     }
 }

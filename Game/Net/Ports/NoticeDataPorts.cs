@@ -69,7 +69,7 @@ public class NoticeDataListPort : PortBase
     }
 }
 
-// The notice list by its server values {sample id, value}.
+// The notice list by its server tuples {sample id, value}, loaded whole.
 public class NoticeListPort : PortBase
 {
     private Action callback;
@@ -85,7 +85,14 @@ public class NoticeListPort : PortBase
     public override void ReadReply(ErlKVMessage message)
     {
         ErlTerm value = ReplyValue(message);
-        if (value is ErlArray) NoticeManager.GetInstance().ApplyNoticeValues(value);
+        try
+        {
+            NoticeManager.GetInstance().LoadNotices(value);
+        }
+        catch (ReplyFormatException e)
+        {
+            Log.Error("notice list not loaded: " + e.Message, null);
+        }
         if (callback != null) callback();
     }
 }

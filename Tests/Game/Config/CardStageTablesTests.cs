@@ -122,6 +122,32 @@ public class CardStageTablesTests
     }
 
     [Test]
+    public void ADuplicateCountsOnlyWithASpareOutsideTheTeam()
+    {
+        Rules("60|2|0|5,5|1,1|10,20|-|0|-|-|0|0");
+        ICardRules before = Card.rules;
+        Card.rules = new CardStageRules();
+        try
+        {
+            Card a = Own("a", 101, 0);
+            Own("spare", 102, 0);
+            Assert.IsFalse(a.HasDuplicateForRule(), "one card of the sample");
+            s.cards.items.RemoveAll(c => c.uid == "spare");
+            Own("twin", 101, 0);
+            ArmyManager.GetInstance().SetArmy(1, 0, "", new[] { "a", "twin" }, new string[0], 1);
+            Assert.IsFalse(a.HasDuplicateForRule(), "the twin stands in the team");
+            ArmyManager.GetInstance().SetArmy(1, 0, "", new[] { "a" }, new string[0], 1);
+            Assert.IsTrue(a.HasDuplicateForRule());
+            a.level = 1;
+            Assert.IsFalse(a.HasDuplicateForRule(), "the card cannot break through");
+        }
+        finally
+        {
+            Card.rules = before;
+        }
+    }
+
+    [Test]
     public void CheckAdvanceShowsWhatIsMissingAndOffersTheExchangeTab()
     {
         CardRuleTable t = Rules("60|2|0|5,5|1,50|10,20|0,71041,1#-|0|-|-|0|0");

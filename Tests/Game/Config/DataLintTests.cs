@@ -34,6 +34,7 @@ public class DataLintTests
         yield return EquipSetSampleManager.GetInstance();
         yield return EquipSampleManager.GetInstance();
         yield return EquipLevelBonusSampleManager.GetInstance();
+        yield return EquipStepTable.GetInstance();
         yield return PropSampleManager.GetInstance();
         yield return GiftBoxSampleManager.GetInstance();
         yield return GuildSampleManager.GetInstance();
@@ -262,6 +263,15 @@ public class DataLintTests
         {
             EquipLevelBonusSample b = EquipLevelBonusSampleManager.GetInstance().GetSample(sid);
             for (int level = 1; b.levelTexts != null && level <= b.levelTexts.Length; level++) b.GetLevelEffects(level);
+        }
+        foreach (int sid in EquipSampleManager.GetInstance().GetAllSids())
+        {
+            EquipSample e = EquipSampleManager.GetInstance().GetSample(sid);
+            if (e.bonusSid == 0) continue;
+            EquipLevelBonusSample b = EquipLevelBonusSampleManager.GetInstance().GetSample(e.bonusSid);
+            Assert.AreEqual(b.levelTexts.Length, EquipStepTable.GetInstance().GetSample(sid).GetStepCount(), "steps of equipment " + sid);
+            for (int level = 0; level <= b.levelTexts.Length; level++)
+                b.GetNextLevelEffects(new Equip { sid = sid, refineLevel = level });
         }
         foreach (int sid in PropSampleManager.GetInstance().GetAllSids())
             Assert.AreNotEqual("", PrizeSample.ConstructFromValues(PrizeSample.TypeItem, sid, 1).GetName());

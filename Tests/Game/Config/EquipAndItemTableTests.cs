@@ -59,11 +59,34 @@ public class EquipAndItemTableTests
         Assert.AreSame(second, s.currentEffects);
         Assert.AreEqual(3, s.FindCurrentEffect("hp").ValueAtLevel(1));
         Assert.AreSame(second, s.GetLevelEffects(3), "a level of \"0\" keeps the effects parsed before");
-        Assert.AreSame(second, s.GetNextLevelEffects(3, 3), "held at the last step");
-        Assert.AreEqual(1, s.GetNextLevelEffects(0, 3)[0].ValueAtLevel(1));
-        Assert.AreEqual(2, s.GetNextLevelEffects(1, 3).Length);
+        // The equipment kind 40 has three steps: its first material list has three entries.
+        ConfigFixture.Write(EquipStepTable.TableName, "40|1#10#20|0#0#2|5#6#7|8#9#10|71001#71002#71003|1#2#3||");
+        Assert.AreSame(second, s.GetNextLevelEffects(new Equip { sid = 40, refineLevel = 3 }), "held at the last step");
+        Assert.AreEqual(1, s.GetNextLevelEffects(new Equip { sid = 40, refineLevel = 0 })[0].ValueAtLevel(1));
+        Assert.AreEqual(2, s.GetNextLevelEffects(new Equip { sid = 40, refineLevel = 1 }).Length, "bonus level 1 reads the second level");
+        Assert.Throws<ConfigException>(delegate { s.GetNextLevelEffects(new Equip { sid = 41, refineLevel = 1 }); }, "a kind without steps");
         Assert.Throws<System.ArgumentOutOfRangeException>(delegate { s.GetLevelEffects(4); });
         Assert.Throws<System.ArgumentOutOfRangeException>(delegate { EquipLevelBonusSampleManager.GetInstance().GetSample(6).GetLevelEffects(1); });
+    }
+
+    [Test]
+    public void EquipmentStepsReadTheirNineFields()
+    {
+        ConfigFixture.Write(EquipStepTable.TableName,
+            "40|1#10#20|0#0#2|5#6#7|8#9#10|71001#71002#71003|1#2#3||\n41|1|0|0|0|71001|1\n42|1||||||71001|4");
+        EquipStepSample s = EquipStepTable.GetInstance().GetSample(40);
+        Assert.AreEqual(3, s.GetStepCount());
+        Assert.AreEqual(new[] { 10, 0, 6, 9 }, new[] { s.GetValueA(1), s.GetValueB(1), s.GetValueC(1), s.GetValueD(1) });
+        Assert.AreEqual(new[] { 71003, 3 }, s.GetMaterialA(3), "a step equal to the length answers the last pair");
+        Assert.Throws<System.IndexOutOfRangeException>(delegate { s.GetMaterialA(4); });
+        Assert.IsNull(s.materialIdsB, "an empty field is no list");
+        List<PrizeSample> prizes = s.GetMaterialPrizesA(2);
+        Assert.AreEqual(2, prizes.Count);
+        Assert.AreEqual(new[] { 3, 71002, 2 }, new[] { prizes[1].type, prizes[1].sid, prizes[1].num });
+        StringAssert.Contains("row 41: 6 fields after the id, the table needs 8",
+            Assert.Throws<ConfigException>(delegate { EquipStepTable.GetInstance().GetSample(41); }).Message);
+        Assert.AreEqual(new[] { 71001, 4 }, EquipStepTable.GetInstance().GetSample(42).GetMaterialB(0));
+        Assert.AreEqual(0, EquipStepTable.GetInstance().GetSample(42).GetStepCount());
     }
 
     [TestCase("1", true)]

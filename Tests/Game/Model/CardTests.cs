@@ -15,6 +15,7 @@ public class CardTests
         public int IconId(Card card) { return card.breakthrough > 0 ? 77 : -1; }
         public CardAttr RuleAttr(Card card) { return null; }
         public CardAttr SurmountAttr(Card card) { return null; }
+        public bool HasSpareForBreakthrough(Card card) { return false; }
     }
 
     private class Marks : IEquipLookup

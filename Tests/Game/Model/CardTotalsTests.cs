@@ -19,6 +19,7 @@ public class CardTotalsTests
         public int IconId(Card card) { return -1; }
         public CardAttr RuleAttr(Card card) { return Attr(131072, 16); }
         public CardAttr SurmountAttr(Card card) { return Attr(262144, 32); }
+        public bool HasSpareForBreakthrough(Card card) { return false; }
     }
 
     private class Bonuses : IPlayerBonuses

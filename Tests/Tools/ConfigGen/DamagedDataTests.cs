@@ -73,6 +73,10 @@ public class DamagedDataTests
         "function_open.rec:9: row 4: 4 fields, the table needs 5; prizes is missing")]
     [TestCase("time_activity_config", "202|1|1|3|0|2,0,30", "202|1|1|three|0|2,0,30",
         "field requirement is not an integer")]
+    [TestCase("equip_step", "materialIdsA = 71150#71151#71151", "materialIdsA = 71150#71999#71151",
+        "row 2003: materialIdsA refers to prop id 71999, which does not exist")]
+    [TestCase("equip_step", "materialCountsA = 3#1#2", "materialCountsA = 3#one#2",
+        "materialCountsA has a list element that is not an integer: one")]
     public void ADamagedRowStopsTheGeneratorWithOneError(string table, string shipped, string damaged, string expected)
     {
         string text = File.ReadAllText(DataFile(table));

@@ -1,5 +1,6 @@
-// Fills a cross-server fight or mine window with a value of the reply; the
-// mine window also takes one number of the mine record.
+// Fills a cross-server fight window, its display or a mine window with a
+// value of the reply; the mine window also takes one number of the mine
+// record.
 public class FillWindowCallback
 {
     public readonly int value;
@@ -12,6 +13,9 @@ public class FillWindowCallback
         this.value = value;
         this.record = record;
     }
+
+    // The cross-server fight display takes the pushed row.
+    public void Apply(InterServiceFightDisplay d) { d.Init(value); }
 
     public void Apply(FillableWindow w, object a, object b)
     {

@@ -18,11 +18,12 @@ public class MessageBoxCallback
         return new MessageBoxCallback(TextTableManager.GetInstance().GetTextWithOneArg(ProtocolLiterals.AmountTextId, value));
     }
 
-    // Whole hours rounded up by one: 0 to 3599 seconds show 1, 3600 shows 2.
+    // The wait before a guild may be asked again, in whole hours rounded up
+    // by one: 0 to 3599 seconds show 1, 3600 shows 2.
     public static MessageBoxCallback ForWaitingTime(string seconds)
     {
-        int hours = GameUtil.ParseInt(seconds) / 3600 + 1;
-        return new MessageBoxCallback(TextTableManager.GetInstance().GetTextWithOneArg(ProtocolLiterals.WaitHoursTextId, hours.ToString()));
+        int hours = GameUtil.ParseInt(seconds) / GuildApplyPort.SecondsPerHour + 1;
+        return new MessageBoxCallback(TextTableManager.GetInstance().GetTextWithOneArg(ProtocolLiterals.GuildApplyWaitTextId, hours.ToString()));
     }
 
     public void Apply(MessageWindow w)

@@ -1,4 +1,5 @@
-// Points an opened notice window at the notice that the reply refreshed.
+// Points an opened notice window at the notice that the reply refreshed;
+// without one the window shows its first.
 public class NoticeTargetCallback
 {
     public readonly Notice notice;
@@ -7,6 +8,6 @@ public class NoticeTargetCallback
 
     public void Apply(NoticeWindow w)
     {
-        if (notice != null) w.number = notice.sid;
+        w.number = notice == null ? 0 : notice.sid;
     }
 }

@@ -149,7 +149,7 @@ public class NoticeManagerTests
     [Test]
     public void ValuesAndAlchemy()
     {
-        m.ApplyNoticeValues(L(A(S("2"), S("7")), A(), A(S("9"), S("x"))));
+        m.LoadNotices(L(A(S("2"), S("7")), A(S("9"), S("x"))));
         Assert.AreEqual(new[] { 7, 0 }, new[] { m.FindNotice(2).value, m.FindNotice(9).value });
         m.MarkNoticeValue(9);
         Assert.IsTrue(NoticeManager.IsValueOne(m.FindNotice(9)));
@@ -183,13 +183,48 @@ public class NoticeManagerTests
         Assert.AreEqual(0, m.FindAlertNotice(new[] { 11, 12 }));
     }
 
+    // The list port hands its tuples to the manager: a listed notice takes
+    // its value, a discarded one comes back as a notice of its row's type;
+    // a reply with a short tuple changes nothing and still calls back.
     [Test]
-    public void ValuesNeedNotices()
+    public void TheListPortLoadsItsNoticeTuplesWhole()
+    {
+        string steps =
+            "{request, 'NoticeListCommand', [\"all\"]}.\n" +
+            "{reply, [{'CommonReplyKey', {{2, 7}, {14, 3}}}]}.\n" +
+            "{request, 'NoticeListCommand', [\"all\"]}.\n" +
+            "{reply, [{'CommonReplyKey', {{2, 9}, {5}}}]}.\n";
+        PortSession.Run(steps, delegate(NetHarness net)
+        {
+            m = NoticeManager.GetInstance();
+            m.EnsureNotices();
+            m.RemoveNotice(14);
+            Assert.IsNull(m.GetNotices().Find(n => n.sid == 14));
+            int calls = 0;
+            NoticeListPort port = PortRegistry.get_Instance().GetPort<NoticeListPort>();
+            port.Access("all", delegate { calls++; });
+            Assert.IsTrue(net.PumpUntil(delegate { return calls == 1; }), "notice list reply");
+            Assert.AreEqual(7, m.FindNotice(2).value);
+            Notice back = m.GetNotices().Find(n => n.sid == 14);
+            Assert.IsInstanceOf<ExchangeNotice>(back, "a notice of its row's type");
+            Assert.AreEqual(3, back.value);
+            int count = m.GetNotices().Count;
+            port.Access("all", delegate { calls++; });
+            Assert.IsTrue(net.PumpUntil(delegate { return calls == 2; }), "a bad list still calls back");
+            Assert.AreEqual(7, m.FindNotice(2).value, "the tuple before the short one is not applied");
+            Assert.AreEqual(count, m.GetNotices().Count);
+            Assert.AreEqual(1, TestWorld.sink.Count("log:[ERROR] notice list not loaded: notice tuple has 1 elements, needs 2"));
+        });
+    }
+
+    [Test]
+    public void ValuesOfNoticesWithoutRowsAreDropped()
     {
         ConfigFixture.Cleanup();
         ConfigFixture.Reset();
         m = NoticeManager.GetInstance();
-        Assert.Throws<System.InvalidOperationException>(() => m.ApplyNoticeValues(L(A(S("2"), S("7")))));
+        m.LoadNotices(L(A(S("2"), S("7"))));
+        Assert.IsEmpty(m.GetNotices());
     }
 
     [Test]

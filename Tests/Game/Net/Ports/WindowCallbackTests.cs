@@ -19,7 +19,7 @@ public class WindowCallbackTests
     [TestCase("7300", "3")]
     public void WaitingTimeShowsWholeHoursRoundedUpByOne(string seconds, string hours)
     {
-        TextTableManager.GetInstance().SetText(ProtocolLiterals.WaitHoursTextId, "wait %1");
+        TextTableManager.GetInstance().SetText(ProtocolLiterals.GuildApplyWaitTextId, "wait %1");
         WindowManager.get_Instance().OpenPopupWithCallback<MessageWindow>(MessageBoxCallback.ForWaitingTime(seconds).Apply);
         MessageWindow w = TestWorld.Loader.Last<MessageWindow>();
         Assert.AreEqual(new object[] { "wait " + hours, 1 }, new object[] { w.text, w.buttonCount });
