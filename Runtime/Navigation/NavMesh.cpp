@@ -7,6 +7,7 @@
 #include "Runtime/Navigation/Core/dtNavMesh.h"
 #include "Runtime/Navigation/Core/dtNavMeshQuery.h"
 #include "Runtime/Navigation/NavMeshLayers.h"
+#include "Runtime/Navigation/NavMeshManager.h"
 
 #include <cmath>
 #include <map>
@@ -51,6 +52,9 @@ void NavMesh::AwakeFromLoad(AwakeFromLoadMode mode)
 
 void NavMesh::Cleanup()
 {
+    // The crowd lets go of a mesh before it goes.
+    if (NavMeshManager* manager = GetNavMeshManager())
+        manager->UnloadIfCurrent(m_NavMesh);
     deleteNavMeshQuery(m_Query);
     deleteNavMesh(m_NavMesh);
     if (m_HeightQuery != nullptr)

@@ -1,0 +1,69 @@
+// The navigation run time of the process: the registered agents, obstacles
+// and off-mesh links, the one crowd, the carver and the crowd's profiler.
+// Made by the NavMeshSettings class initialisation, which also installs the
+// player loop's navigation entry; each frame it re-cuts carved tiles, steps
+// the crowd and lets every agent write its result back. Main thread only.
+#pragma once
+
+#include "Runtime/Navigation/Crowd/NavCrowd.h"
+
+#include <vector>
+
+class dtNavMesh;
+class dtNavMeshQuery;
+class dtHeightQuery;
+class NavMeshAgent;
+class NavMeshObstacle;
+class NavMeshCarving;
+
+// The context whose every operation does nothing (timers report -1).
+class CrowdProfiler : public dtContext
+{
+};
+
+struct NavAgentLinkRecord
+{
+    int32_t agentIndex;
+    int32_t tileIndex;
+    int32_t connectionIndex;
+    int32_t userId;
+};
+
+class NavMeshManager
+{
+public:
+    NavMeshManager();
+    virtual ~NavMeshManager();
+
+    void RegisterAgent(NavMeshAgent& agent, int& index);
+    void UnregisterAgent(int& index);
+    void RegisterObstacle(NavMeshObstacle& obstacle, int& index);
+    void UnregisterObstacle(int& index);
+
+    void LoadNavMesh(dtNavMesh* mesh, const dtHeightQuery* heightQuery);
+    void UnloadNavMesh();
+    void UnloadIfCurrent(const dtNavMesh* mesh);
+    dtNavMesh* GetNavMesh() const;
+    dtNavMeshQuery* GetNavMeshQuery() const;
+    void SetLayerCost(int layer, float cost);
+
+    virtual void Update();
+
+    NavCrowd* GetCrowd() const { return m_Crowd; }
+    NavMeshCarving* GetCarver() const { return m_Carver; }
+    const std::vector<NavMeshAgent*>& GetAgents() const { return m_Agents; }
+    const std::vector<NavMeshObstacle*>& GetObstacles() const { return m_Obstacles; }
+
+private:
+    std::vector<NavMeshAgent*> m_Agents;
+    std::vector<NavMeshObstacle*> m_Obstacles;
+    NavMeshCarving* m_Carver = nullptr;
+    NavCrowd* m_Crowd = nullptr;
+    CrowdProfiler* m_Profiler = nullptr;
+    dtNavMesh* m_Mesh = nullptr;
+};
+
+void InitializeNavMeshManager();
+void CleanupNavMeshManager();
+NavMeshManager* GetNavMeshManager();
+void NavigationModuleCallback();
