@@ -190,8 +190,10 @@ void NavCrowd::serveMoveRequests()
                     navVcopy(target, request.targetPoint);
                     if (pathBuffer[n - 1] != request.targetRef)
                     {
+                        // A partial search ends at the polygon nearest the goal; a
+                        // result cut short (buffer too small, out of nodes) fails.
                         if (NavStatusFailed(query->nearestPointOnPolyRef(pathBuffer[n - 1], request.targetPoint, target)) ||
-                            (status & ~kNavSuccess) != 0)
+                            (status & kNavStatusDetailMask & ~kNavPartialResult) != 0)
                             ok = false;
                     }
                     if (ok)
