@@ -90,6 +90,10 @@ public:
     }
 
 private:
+    uint64_t HashOfMeshData() const;
+
+    // The bytes the run-time mesh was last built from (0 before any build).
+    uint64_t m_BuiltFrom = 0;
     Vector3f m_QueryExtents = Vector3f::zero();
     std::vector<uint8_t> m_MeshData;
     std::vector<HeightmapData> m_Heightmaps;

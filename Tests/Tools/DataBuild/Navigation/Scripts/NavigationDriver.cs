@@ -1,0 +1,106 @@
+// Drives the navigation fixture level at 16 frames a second: sends each
+// agent on its way at start-up and logs what it does. Walker crosses the L
+// corridor in two legs; Rounder crosses the room, then the door is dropped
+// into its way and it walks back round it; the crossers take the link one
+// after the other; Stranded is sent to a place it cannot reach.
+using System.Globalization;
+using NuvraEngine;
+
+namespace NuvraNavigationTests
+{
+    public class NavigationDriver : MonoBehaviour
+    {
+        private NavMeshAgent walker, rounder, crosser1, crosser2, stranded;
+        private NavMeshObstacle door;
+        private int walkerLeg = 1, rounderLeg = 1, doorFrame = -1;
+        private float rounderMaxZ;
+        private bool onLink1, onLink2, strandedLogged;
+
+        static string F(float value) { return value.ToString("0.0000", CultureInfo.InvariantCulture); }
+
+        static NavMeshAgent Agent(string name) { return GameObject.Find(name).GetComponent<NavMeshAgent>(); }
+
+        static void Log(string name, string what, NavMeshAgent agent)
+        {
+            Vector3 p = agent.transform.position;
+            Debug.Log(name + " " + what + " frame " + Time.frameCount + " x " + F(p.x) + " y " + F(p.y) + " z " + F(p.z));
+        }
+
+        static bool Arrived(NavMeshAgent agent)
+        {
+            return !agent.pathPending && agent.remainingDistance == 0.0f;
+        }
+
+        void Start()
+        {
+            Time.captureFramerate = 16;
+            walker = Agent("Walker");
+            rounder = Agent("Rounder");
+            crosser1 = Agent("Crosser1");
+            crosser2 = Agent("Crosser2");
+            stranded = Agent("Stranded");
+            door = GameObject.Find("Door").GetComponent<NavMeshObstacle>();
+            Debug.Log("Walker sent " + walker.SetDestination(new Vector3(11, 0, 1)));
+            Debug.Log("Rounder sent " + rounder.SetDestination(new Vector3(29, 0, 1)));
+            Debug.Log("Crosser1 sent " + crosser1.SetDestination(new Vector3(51, 0, 2)));
+            Debug.Log("Crosser2 sent " + crosser2.SetDestination(new Vector3(51, 0, 2)));
+            Debug.Log("Stranded sent " + stranded.SetDestination(new Vector3(29, 0, 5)));
+        }
+
+        void Update()
+        {
+            int frame = Time.frameCount;
+            if (frame == 8 || frame == 9 || frame == 20)
+                Log("Walker", "walks", walker);
+            if (walkerLeg <= 2 && frame > 2 && Arrived(walker))
+            {
+                Log("Walker", "reached leg " + walkerLeg, walker);
+                if (walkerLeg == 1)
+                    walker.SetDestination(new Vector3(11, 0, 11));
+                ++walkerLeg;
+            }
+
+            rounderMaxZ = Mathf.Max(rounderMaxZ, rounder.transform.position.z);
+            if (rounderLeg == 1 && frame > 2 && Arrived(rounder))
+            {
+                Log("Rounder", "reached leg 1 max z " + F(rounderMaxZ), rounder);
+                door.enabled = true;
+                doorFrame = frame;
+                rounderLeg = 2;
+            }
+            else if (rounderLeg == 2 && frame == doorFrame + 2)
+            {
+                rounderMaxZ = 0.0f;
+                rounder.SetDestination(new Vector3(21, 0, 1));
+                rounderLeg = 3;
+            }
+            else if (rounderLeg == 3 && frame > doorFrame + 4 && Arrived(rounder))
+            {
+                Log("Rounder", "reached leg 2 max z " + F(rounderMaxZ), rounder);
+                rounderLeg = 4;
+            }
+
+            if (crosser1.isOnOffMeshLink != onLink1)
+            {
+                onLink1 = !onLink1;
+                Log("Crosser1", onLink1 ? "link begins" : "link ends", crosser1);
+            }
+            if (crosser2.isOnOffMeshLink != onLink2)
+            {
+                onLink2 = !onLink2;
+                Log("Crosser2", onLink2 ? "link begins" : "link ends", crosser2);
+            }
+            if (frame == 100)
+            {
+                Log("Crosser1", "ends", crosser1);
+                Log("Crosser2", "ends", crosser2);
+            }
+
+            if (!strandedLogged && frame > 20 && !stranded.pathPending && stranded.velocity == Vector3.zero)
+            {
+                strandedLogged = true;
+                Log("Stranded", "stopped status " + (int)stranded.pathStatus, stranded);
+            }
+        }
+    }
+}
