@@ -1,7 +1,7 @@
 // Internal calls of NuvraEngine.NavMesh (queries on the scene's navigation
 // mesh, layer costs, triangulation), NuvraEngine.NavMeshPath (its native
-// record, corners and status), NuvraEngine.NavMeshObstacle and
-// NuvraEngine.OffMeshLinkData. Without a scene mesh the queries answer with
+// record, corners and status), NuvraEngine.OffMeshLink,
+// NuvraEngine.NavMeshObstacle and NuvraEngine.OffMeshLinkData. Without a scene mesh the queries answer with
 // the nothing-found hit.
 #include "Runtime/Bindings/BindingHelpers.h"
 #include "Runtime/Core/Math/Vector3f.h"
@@ -13,6 +13,7 @@
 #include "Runtime/Navigation/NavMeshLayers.h"
 #include "Runtime/Navigation/NavMeshObstacle.h"
 #include "Runtime/Navigation/NavMeshSettings.h"
+#include "Runtime/Navigation/OffMeshLink.h"
 
 #include <mono/metadata/object.h>
 
@@ -217,9 +218,56 @@ namespace NavMeshBindingsDetail
     MonoObject* OffMeshLinkData_GetOffMeshLinkInternal(void*, int instanceID)
     {
         return GuardInternalCall([&]() -> MonoObject* {
-            // No link component class exists yet, so no instance id names one.
-            (void)instanceID;
-            return nullptr;
+            Object* object = instanceID != 0 ? InstanceIDToObjectNoLock(instanceID) : nullptr;
+            if (object == nullptr || !object->IsDerivedFrom(ClassID::OffMeshLink))
+                return nullptr;
+            return GetOrCreateManagedObject(object);
+        });
+    }
+
+    OffMeshLink* Link(MonoObject* self) { return ResolveNativeObjectOrThrow<OffMeshLink>(self); }
+
+#define NAV_LINK_GETTER(Name, Type, Expression)                      \
+    Type Name(MonoObject* self)                                      \
+    {                                                                \
+        return GuardInternalCall([&]() -> Type {                     \
+            OffMeshLink* link = Link(self);                          \
+            return link != nullptr ? static_cast<Type>(Expression) : Type {}; \
+        });                                                          \
+    }
+#define NAV_LINK_SETTER(Name, Type, Statement)                       \
+    void Name(MonoObject* self, Type value)                          \
+    {                                                                \
+        GuardInternalCall([&] {                                      \
+            if (OffMeshLink* link = Link(self))                      \
+                Statement;                                           \
+        });                                                          \
+    }
+    using ManagedReference = MonoObject*;
+    bool LinkBool(MonoBoolean value) { return (static_cast<unsigned>(value) & 0xffffu) != 0; }
+    NAV_LINK_GETTER(Link_get_activated, MonoBoolean, link->GetActivated())
+    NAV_LINK_SETTER(Link_set_activated, MonoBoolean, link->SetActivated(LinkBool(value)))
+    NAV_LINK_GETTER(Link_get_occupied, MonoBoolean, link->GetOccupied())
+    NAV_LINK_GETTER(Link_get_costOverride, float, link->GetCostOverride())
+    NAV_LINK_SETTER(Link_set_costOverride, float, link->SetCostOverride(value))
+    NAV_LINK_GETTER(Link_get_biDirectional, MonoBoolean, link->GetBiDirectional())
+    NAV_LINK_SETTER(Link_set_biDirectional, MonoBoolean, link->SetBiDirectional(LinkBool(value)))
+    NAV_LINK_GETTER(Link_get_navMeshLayer, int, link->GetNavMeshLayer())
+    NAV_LINK_SETTER(Link_set_navMeshLayer, int, link->SetNavMeshLayer(static_cast<uint32_t>(value)))
+    NAV_LINK_GETTER(Link_get_autoUpdatePositions, MonoBoolean, link->GetAutoUpdatePositions())
+    NAV_LINK_SETTER(Link_set_autoUpdatePositions, MonoBoolean, link->SetAutoUpdatePositions(LinkBool(value)))
+    NAV_LINK_GETTER(Link_get_startTransform, ManagedReference, GetOrCreateManagedObject(link->GetStartTransform()))
+    NAV_LINK_SETTER(Link_set_startTransform, MonoObject*, link->SetStartTransform(ResolveNativeObject<Transform>(value)))
+    NAV_LINK_GETTER(Link_get_endTransform, ManagedReference, GetOrCreateManagedObject(link->GetEndTransform()))
+    NAV_LINK_SETTER(Link_set_endTransform, MonoObject*, link->SetEndTransform(ResolveNativeObject<Transform>(value)))
+#undef NAV_LINK_GETTER
+#undef NAV_LINK_SETTER
+
+    void Link_UpdatePositions(MonoObject* self)
+    {
+        GuardInternalCall([&] {
+            if (OffMeshLink* link = Link(self))
+                link->UpdatePositions();
         });
     }
 
@@ -286,6 +334,22 @@ namespace NavMeshBindingsDetail
         NUVRA_BINDING("NuvraEngine.NavMeshPath::CalculateCornersInternal", NavMeshPath_CalculateCornersInternal),
         NUVRA_BINDING("NuvraEngine.NavMeshPath::get_status", NavMeshPath_get_status),
         NUVRA_BINDING("NuvraEngine.OffMeshLinkData::GetOffMeshLinkInternal", OffMeshLinkData_GetOffMeshLinkInternal),
+        NUVRA_BINDING("NuvraEngine.OffMeshLink::get_activated", Link_get_activated),
+        NUVRA_BINDING("NuvraEngine.OffMeshLink::set_activated", Link_set_activated),
+        NUVRA_BINDING("NuvraEngine.OffMeshLink::get_occupied", Link_get_occupied),
+        NUVRA_BINDING("NuvraEngine.OffMeshLink::get_costOverride", Link_get_costOverride),
+        NUVRA_BINDING("NuvraEngine.OffMeshLink::set_costOverride", Link_set_costOverride),
+        NUVRA_BINDING("NuvraEngine.OffMeshLink::get_biDirectional", Link_get_biDirectional),
+        NUVRA_BINDING("NuvraEngine.OffMeshLink::set_biDirectional", Link_set_biDirectional),
+        NUVRA_BINDING("NuvraEngine.OffMeshLink::UpdatePositions", Link_UpdatePositions),
+        NUVRA_BINDING("NuvraEngine.OffMeshLink::get_navMeshLayer", Link_get_navMeshLayer),
+        NUVRA_BINDING("NuvraEngine.OffMeshLink::set_navMeshLayer", Link_set_navMeshLayer),
+        NUVRA_BINDING("NuvraEngine.OffMeshLink::get_autoUpdatePositions", Link_get_autoUpdatePositions),
+        NUVRA_BINDING("NuvraEngine.OffMeshLink::set_autoUpdatePositions", Link_set_autoUpdatePositions),
+        NUVRA_BINDING("NuvraEngine.OffMeshLink::get_startTransform", Link_get_startTransform),
+        NUVRA_BINDING("NuvraEngine.OffMeshLink::set_startTransform", Link_set_startTransform),
+        NUVRA_BINDING("NuvraEngine.OffMeshLink::get_endTransform", Link_get_endTransform),
+        NUVRA_BINDING("NuvraEngine.OffMeshLink::set_endTransform", Link_set_endTransform),
         NUVRA_BINDING("NuvraEngine.NavMeshObstacle::get_height", Obstacle_get_height),
         NUVRA_BINDING("NuvraEngine.NavMeshObstacle::set_height", Obstacle_set_height),
         NUVRA_BINDING("NuvraEngine.NavMeshObstacle::get_radius", Obstacle_get_radius),

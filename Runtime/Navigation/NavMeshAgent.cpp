@@ -13,6 +13,7 @@
 #include "Runtime/Navigation/NavMeshLayers.h"
 #include "Runtime/Navigation/NavMeshManager.h"
 #include "Runtime/Navigation/NavMeshSettings.h"
+#include "Runtime/Navigation/OffMeshLink.h"
 
 #include <algorithm>
 #include <cmath>
@@ -780,17 +781,23 @@ void NavMeshAgent::ActivateCurrentOffMeshLink(bool activated)
     if (!IsOnOffMeshLink())
         return;
     const NavPolyRef link = AgentCrowd()->traversalOf(m_CrowdIndex)->linkRef;
+    int id;
     if (activated)
+    {
+        id = m_DeactivatedLinkId;
         m_DeactivatedLinkId = 0;
+    }
     else
     {
-        uint32_t id = 0;
-        GetNavMeshManager()->GetNavMesh()->offMeshConnectionUserId(link, id);
-        m_DeactivatedLinkId = static_cast<int>(id);
+        uint32_t userId = 0;
+        GetNavMeshManager()->GetNavMesh()->offMeshConnectionUserId(link, userId);
+        id = static_cast<int>(userId);
+        m_DeactivatedLinkId = id;
     }
-    // Link components come with their own issue; baked connections open and
-    // close through the scene's settings.
-    if (NavMeshSettings* settings = GetNavMeshSettings())
+    Object* owner = id != 0 ? InstanceIDToObjectNoLock(id) : nullptr;
+    if (owner != nullptr && owner->IsDerivedFrom(ClassID::OffMeshLink))
+        static_cast<OffMeshLink*>(owner)->SetActivated(activated);
+    else if (NavMeshSettings* settings = GetNavMeshSettings())
         settings->SetOffMeshConnectionActivated(link, activated ? 1 : 0);
 }
 

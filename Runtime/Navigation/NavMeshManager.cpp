@@ -10,6 +10,9 @@
 #include "Runtime/Navigation/NavMeshCarving.h"
 #include "Runtime/Navigation/NavMeshObstacle.h"
 #include "Runtime/Navigation/NavMeshSettings.h"
+#include "Runtime/Navigation/OffMeshLink.h"
+#include "Runtime/Core/Managers/PlayerFrame.h"
+#include "Runtime/Core/Objects/Object.h"
 
 #include <new>
 
@@ -85,6 +88,26 @@ void NavMeshManager::UnregisterObstacle(int& index)
     index = -1;
 }
 
+void NavMeshManager::RegisterOffMeshLink(OffMeshLink& link, int& index)
+{
+    index = static_cast<int>(m_Links.size());
+    m_Links.push_back(&link);
+}
+
+void NavMeshManager::UnregisterOffMeshLink(int& index)
+{
+    if (index < 0 || index >= static_cast<int>(m_Links.size()))
+    {
+        index = -1;
+        return;
+    }
+    m_Links[index] = m_Links.back();
+    m_Links.pop_back();
+    if (index < static_cast<int>(m_Links.size()))
+        m_Links[index]->SetManagerIndex(index);
+    index = -1;
+}
+
 void NavMeshManager::LoadNavMesh(dtNavMesh* mesh, const dtHeightQuery* heightQuery)
 {
     if (m_Carver == nullptr)
@@ -121,6 +144,8 @@ void NavMeshManager::LoadNavMesh(dtNavMesh* mesh, const dtHeightQuery* heightQue
                 m_Agents[i]->OnNavMeshChanged();
             for (size_t i = 0; i < m_Obstacles.size(); ++i)
                 m_Obstacles[i]->OnNavMeshLoaded();
+            for (size_t i = 0; i < m_Links.size(); ++i)
+                m_Links[i]->OnNavMeshChanged();
             return;
         }
     }
@@ -133,6 +158,8 @@ void NavMeshManager::UnloadNavMesh()
         m_Agents[i]->RemoveFromCrowd();
     for (size_t i = 0; i < m_Obstacles.size(); ++i)
         m_Obstacles[i]->OnNavMeshUnloaded();
+    for (size_t i = 0; i < m_Links.size(); ++i)
+        m_Links[i]->OnNavMeshUnloaded();
     if (m_Crowd != nullptr)
     {
         m_Crowd->release();
@@ -190,17 +217,34 @@ void NavMeshManager::Update()
         NavMeshSettings* settings = GetNavMeshSettings();
         if (dtNavMesh* sceneMesh = settings != nullptr ? settings->GetRuntimeNavMesh() : nullptr)
             sceneMesh->clearDynamicConnections();
+        for (size_t i = 0; i < m_Links.size(); ++i)
+            m_Links[i]->OnNavMeshChanged();
         for (size_t i = 0; i < m_Agents.size(); ++i)
             m_Agents[i]->OnNavMeshChanged();
+    }
+
+    // A link may unregister itself while it updates: walk a copy.
+    const std::vector<OffMeshLink*> linkList = m_Links;
+    for (OffMeshLink* link : linkList)
+    {
+        if (IsInPlayMode())
+            link->UpdateRuntimeConnection();
+        else
+            link->UpdatePositions();
     }
 
     for (const NavAgentLinkRecord& record : links)
     {
         if (record.agentIndex >= static_cast<int>(m_Agents.size()))
             continue;
-        // Run-time connections of link components come with those components;
-        // a baked connection is found again by its tile and index.
-        const NavPolyRef r = record.connectionIndex != -1 ? mesh->offMeshConnectionRef(record.tileIndex, record.connectionIndex) : 0;
+        // A link component's connection is its current run-time one; a baked
+        // connection is found again by its tile and index.
+        NavPolyRef r = 0;
+        Object* owner = record.userId != 0 ? InstanceIDToObjectNoLock(record.userId) : nullptr;
+        if (owner != nullptr && owner->IsDerivedFrom(ClassID::OffMeshLink))
+            r = static_cast<OffMeshLink*>(owner)->GetRuntimeRef();
+        else if (record.connectionIndex != -1)
+            r = mesh->offMeshConnectionRef(record.tileIndex, record.connectionIndex);
         if (r != 0)
             m_Agents[record.agentIndex]->SetTraversalLink(r);
     }

@@ -14,6 +14,7 @@ class dtNavMeshQuery;
 class dtHeightQuery;
 class NavMeshAgent;
 class NavMeshObstacle;
+class OffMeshLink;
 class NavMeshCarving;
 
 // The context whose every operation does nothing (timers report -1).
@@ -39,6 +40,8 @@ public:
     void UnregisterAgent(int& index);
     void RegisterObstacle(NavMeshObstacle& obstacle, int& index);
     void UnregisterObstacle(int& index);
+    void RegisterOffMeshLink(OffMeshLink& link, int& index);
+    void UnregisterOffMeshLink(int& index);
 
     void LoadNavMesh(dtNavMesh* mesh, const dtHeightQuery* heightQuery);
     void UnloadNavMesh();
@@ -53,10 +56,12 @@ public:
     NavMeshCarving* GetCarver() const { return m_Carver; }
     const std::vector<NavMeshAgent*>& GetAgents() const { return m_Agents; }
     const std::vector<NavMeshObstacle*>& GetObstacles() const { return m_Obstacles; }
+    const std::vector<OffMeshLink*>& GetLinks() const { return m_Links; }
 
 private:
     std::vector<NavMeshAgent*> m_Agents;
     std::vector<NavMeshObstacle*> m_Obstacles;
+    std::vector<OffMeshLink*> m_Links;
     NavMeshCarving* m_Carver = nullptr;
     NavCrowd* m_Crowd = nullptr;
     CrowdProfiler* m_Profiler = nullptr;

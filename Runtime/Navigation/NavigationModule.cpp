@@ -6,6 +6,7 @@
 #include "Runtime/Navigation/NavMeshLayers.h"
 #include "Runtime/Navigation/NavMeshObstacle.h"
 #include "Runtime/Navigation/NavMeshSettings.h"
+#include "Runtime/Navigation/OffMeshLink.h"
 
 namespace
 {
@@ -17,6 +18,7 @@ void RecordNavigationModuleClasses(void*)
     RecordClassCallbacks_NavMesh();
     RecordClassCallbacks_NavMeshAgent();
     RecordClassCallbacks_NavMeshSettings();
+    RecordClassCallbacks_OffMeshLink();
     RecordClassCallbacks_NavMeshObstacle();
 }
 }

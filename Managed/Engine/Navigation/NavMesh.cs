@@ -37,11 +37,11 @@ namespace NuvraEngine
         public OffMeshLinkType linkType { get { return m_LinkType; } }
         public Vector3 startPos { get { return m_StartPos; } }
         public Vector3 endPos { get { return m_EndPos; } }
-        // The link component of the connection, null for a baked one.
-        public Object offMeshLink { get { return GetOffMeshLinkInternal(m_InstanceID); } }
+        // The link component of the connection, null for one without.
+        public OffMeshLink offMeshLink { get { return GetOffMeshLinkInternal(m_InstanceID); } }
 
         [MethodImpl(MethodImplOptions.InternalCall)]
-        internal extern Object GetOffMeshLinkInternal(int instanceID);
+        internal extern OffMeshLink GetOffMeshLinkInternal(int instanceID);
     }
 
     public struct NavMeshTriangulation
@@ -192,6 +192,60 @@ namespace NuvraEngine
         }
 
         public extern float carvingMoveThreshold
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)] get;
+            [MethodImpl(MethodImplOptions.InternalCall)] set;
+        }
+    }
+}
+
+namespace NuvraEngine
+{
+    // A connection between two Transforms that agents can cross.
+    public sealed class OffMeshLink : Component
+    {
+        public extern bool activated
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)] get;
+            [MethodImpl(MethodImplOptions.InternalCall)] set;
+        }
+
+        public extern bool occupied { [MethodImpl(MethodImplOptions.InternalCall)] get; }
+
+        public extern float costOverride
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)] get;
+            [MethodImpl(MethodImplOptions.InternalCall)] set;
+        }
+
+        public extern bool biDirectional
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)] get;
+            [MethodImpl(MethodImplOptions.InternalCall)] set;
+        }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public extern void UpdatePositions();
+
+        public extern int navMeshLayer
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)] get;
+            [MethodImpl(MethodImplOptions.InternalCall)] set;
+        }
+
+        public extern bool autoUpdatePositions
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)] get;
+            [MethodImpl(MethodImplOptions.InternalCall)] set;
+        }
+
+        public extern Transform startTransform
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)] get;
+            [MethodImpl(MethodImplOptions.InternalCall)] set;
+        }
+
+        public extern Transform endTransform
         {
             [MethodImpl(MethodImplOptions.InternalCall)] get;
             [MethodImpl(MethodImplOptions.InternalCall)] set;

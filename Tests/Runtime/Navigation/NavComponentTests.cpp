@@ -21,6 +21,7 @@
 #include "Runtime/Navigation/NavMeshObstacle.h"
 #include "Runtime/Navigation/NavMeshSettings.h"
 #include "Runtime/Navigation/NavigationModule.h"
+#include "Runtime/Navigation/OffMeshLink.h"
 #include "Runtime/Player/Player.h"
 #include "Tests/Runtime/Core/Support/SceneBuilding.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
@@ -366,5 +367,52 @@ TEST_F(NavComponentTest, AnAgentInTheMiddleOfALinkKeepsItWhenItsTileIsRecut)
     for (int i = 0; i < 100 && agent->IsOnOffMeshLink(); ++i)
         Frame();
     EXPECT_GT(agent->GetGameObject().GetTransformComponent()->GetPosition().x, 8.0f);
+}
+
+TEST_F(NavComponentTest, ARunTimeLinkJoinsIslandsAndIsRelinkedAfterACut)
+{
+    LogCapture console;
+    Start(MakeIslandsMesh(4.0f, 4.0f, false, false), false, console);
+    Transform* from = NewTransform("From");
+    from->SetPosition(Vector3f(3.0f, 0.0f, 2.0f));
+    Transform* to = NewTransform("To");
+    to->SetPosition(Vector3f(9.0f, 0.0f, 2.0f));
+    Transform* holder = NewTransform("Link", false);
+    OffMeshLink* link = Attach<OffMeshLink>(GameObjectOf(holder));
+    link->SetStartTransform(from);
+    link->SetEndTransform(to);
+    link->SetBiDirectional(false);
+    link->AwakeFromLoad(kAwakeCreatedFromCode);
+    GameObjectOf(holder).Activate();
+    const NavPolyRef first = link->GetRuntimeRef();
+    ASSERT_NE(first, 0u) << "connected when enabled";
+    uint32_t userId = 0;
+    ASSERT_FALSE(NavStatusFailed(SceneMesh()->offMeshConnectionUserId(first, userId)));
+    EXPECT_EQ(static_cast<int>(userId), link->GetInstanceID());
+
+    NavMeshAgent* agent = NewAgent("Jumper", Vector3f(1.0f, 0.0f, 2.0f));
+    ASSERT_TRUE(agent->SetDestination(Vector3f(11.0f, 0.0f, 2.0f)));
+    for (int i = 0; i < 100 && !agent->IsOnOffMeshLink(); ++i)
+        Frame();
+    ASSERT_TRUE(agent->IsOnOffMeshLink());
+    EXPECT_TRUE(link->GetOccupied());
+
+    // A cut reloads the tile and drops run-time connections; the link is
+    // connected anew in the same frame and the agent stays on it.
+    NewCarver("Box", Vector3f(1.0f, 0.0f, 1.0f), 0.0f);
+    Frame();
+    EXPECT_NE(link->GetRuntimeRef(), 0u);
+    EXPECT_EQ(agent->GetTraversalLink(), link->GetRuntimeRef());
+    EXPECT_TRUE(agent->IsOnOffMeshLink());
+    for (int i = 0; i < 100 && agent->IsOnOffMeshLink(); ++i)
+        Frame();
+    EXPECT_GT(agent->GetGameObject().GetTransformComponent()->GetPosition().x, 8.0f);
+
+    // Closed: no connection; layer 1 ("Not Walkable") never connects.
+    link->SetActivated(false);
+    EXPECT_EQ(link->GetRuntimeRef(), 0u);
+    link->SetNavMeshLayer(1);
+    link->SetActivated(true);
+    EXPECT_EQ(link->GetRuntimeRef(), 0u);
 }
 }
