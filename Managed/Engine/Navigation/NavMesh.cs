@@ -115,7 +115,9 @@ namespace NuvraEngine
         public static extern void RestoreNavMesh();
     }
 
-    // A path over the navigation mesh, owned by native code until finalised.
+    // A path over the navigation mesh, owned by native code until finalised;
+    // the native side reads the handle as the first field.
+    [StructLayout(LayoutKind.Sequential)]
     public sealed class NavMeshPath
     {
         internal System.IntPtr m_Ptr;

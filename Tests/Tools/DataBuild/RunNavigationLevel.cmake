@@ -12,6 +12,13 @@
 #   island;
 # - Stranded stops at the nearest point of its island to the goal with a
 #   partial path (status 1).
+# The script side of the bindings: a sampled point on the mesh, a ray
+# blocked by the corridor's wall at z = 2, a path across the L with its
+# three corners (start, the inner corner, end) and the same cached corner
+# array on a second read, "Index out of bounds" for layers 32 and -1 (cost
+# 0), the "Jump" layer by name with its cost 2, a destroyed agent raising
+# NullReferenceException, and the baked link ahead of Crosser1 with no link
+# component behind it.
 # Two captured frames match their goldens.
 #   cmake -DPLAYER=<player> -DBUNDLE=<bundle> -DCOMPARE=<framecompare>
 #         -DGOLDENS=<folder> -DWORK=<folder> -P RunNavigationLevel.cmake
@@ -38,6 +45,25 @@ foreach(agent Walker Rounder Crosser1 Crosser2 Stranded)
     message(FATAL_ERROR "${agent}'s destination was refused")
   endif()
 endforeach()
+
+foreach(line
+    "Sample True at 1.0000 1.0000"
+    "Ray blocked True at z 2.0000"
+    "Path found True status 0 corners 3 same True"
+    "Layer cost 32 is 0"
+    "Agent layer cost 32 is 0"
+    "Jump layer 2 cost 2"
+    "Destroyed agent raised NullReference"
+    "Crosser1 next link valid True component none from x 43.0000 to x 49.0000")
+  if(NOT log MATCHES "${line}")
+    message(FATAL_ERROR "the script did not log '${line}'")
+  endif()
+endforeach()
+string(REGEX MATCHALL "Index out of bounds" bounds "${log}")
+list(LENGTH bounds boundsCount)
+if(NOT boundsCount EQUAL 3)
+  message(FATAL_ERROR "expected 3 'Index out of bounds' errors, found ${boundsCount}")
+endif()
 
 set(number "-?[0-9]+\\.[0-9]+")
 foreach(row "8 1.7263" "9 1.9550" "20 4.7050")

@@ -15,6 +15,7 @@ namespace NuvraNavigationTests
         private int walkerLeg = 1, rounderLeg = 1, doorFrame = -1;
         private float rounderMaxZ;
         private bool onLink1, onLink2, strandedLogged;
+        private NavMeshAgent doomed;
 
         static string F(float value) { return value.ToString("0.0000", CultureInfo.InvariantCulture); }
 
@@ -45,11 +46,46 @@ namespace NuvraNavigationTests
             Debug.Log("Crosser1 sent " + crosser1.SetDestination(new Vector3(51, 0, 2)));
             Debug.Log("Crosser2 sent " + crosser2.SetDestination(new Vector3(51, 0, 2)));
             Debug.Log("Stranded sent " + stranded.SetDestination(new Vector3(29, 0, 5)));
+            CheckBindings();
+        }
+
+        // The script side of the bindings: queries, paths, link records,
+        // layer indices out of range, a destroyed agent.
+        void CheckBindings()
+        {
+            NavMeshHit hit;
+            Debug.Log("Sample " + NavMesh.SamplePosition(new Vector3(1, 0.5f, 1), out hit, 1.0f, -1) + " at " + F(hit.position.x) + " " + F(hit.position.z));
+            Debug.Log("Ray blocked " + NavMesh.Raycast(new Vector3(1, 0, 1), new Vector3(1, 0, 5), out hit, -1) + " at z " + F(hit.position.z));
+            NavMeshPath path = new NavMeshPath();
+            Debug.Log("Path found " + NavMesh.CalculatePath(new Vector3(1, 0, 1), new Vector3(11, 0, 11), -1, path) +
+                      " status " + (int)path.status + " corners " + path.corners.Length +
+                      " same " + (path.corners == path.corners));
+            Debug.Log("Layer cost 32 is " + NavMesh.GetLayerCost(32));
+            NavMesh.SetLayerCost(-1, 3.0f);
+            Debug.Log("Agent layer cost 32 is " + walker.GetLayerCost(32));
+            Debug.Log("Jump layer " + NavMesh.GetNavMeshLayerFromName("Jump") + " cost " + NavMesh.GetLayerCost(2));
+            GameObject spare = new GameObject("Spare");
+            doomed = spare.AddComponent<NavMeshAgent>();
+            Destroy(doomed);
         }
 
         void Update()
         {
             int frame = Time.frameCount;
+            if (frame == 3)
+            {
+                try
+                {
+                    Debug.Log("Destroyed agent speed " + doomed.speed);
+                }
+                catch (System.NullReferenceException)
+                {
+                    Debug.Log("Destroyed agent raised NullReference");
+                }
+                OffMeshLinkData next = crosser1.nextOffMeshLinkData;
+                Debug.Log("Crosser1 next link valid " + next.valid + " component " + (next.offMeshLink == null ? "none" : "some") +
+                          " from x " + F(next.startPos.x) + " to x " + F(next.endPos.x));
+            }
             if (frame == 8 || frame == 9 || frame == 20)
                 Log("Walker", "walks", walker);
             if (walkerLeg <= 2 && frame > 2 && Arrived(walker))
