@@ -65,7 +65,9 @@ int IterationsToGoal(int n)
     LoadedMesh loaded(MakeCorridorMesh(n, 2.0f), 4096);
     const float a[3] = { 1.0f, 0.0f, 1.0f };
     const float b[3] = { 2.0f * n - 1.0f, 0.0f, 1.0f };
-    loaded.query->beginPathSearch(loaded.PolyAt(a[0], a[2]), loaded.PolyAt(b[0], b[2]), a, b, AllWalkable());
+    // The search keeps the filter's address until it ends.
+    const dtQueryFilter filter = AllWalkable();
+    loaded.query->beginPathSearch(loaded.PolyAt(a[0], a[2]), loaded.PolyAt(b[0], b[2]), a, b, filter);
     int done = 0;
     loaded.query->continuePathSearch(100000, &done);
     return done;
