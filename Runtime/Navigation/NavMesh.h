@@ -78,6 +78,12 @@ public:
     dtNavMesh* GetInternalNavMesh() const { return m_NavMesh; }
     dtNavMeshQuery* GetInternalQuery() const { return m_Query; }
     const HeightMeshQuery* GetHeightMeshQuery() const { return m_HeightQuery; }
+    // Main thread: the sampler's terrain pointers, refreshed for this frame's jobs.
+    void ResolveHeightTerrains()
+    {
+        if (m_HeightQuery != nullptr)
+            m_HeightQuery->ResolveTerrains();
+    }
     const Vector3f& GetQueryExtents() const { return m_QueryExtents; }
 
     template<class TransferFunction>

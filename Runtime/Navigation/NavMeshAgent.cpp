@@ -2,7 +2,9 @@
 
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/Managers/PlayerFrame.h"
+#include "Runtime/Core/Math/AABB.h"
 #include "Runtime/Core/Math/QuaternionMath.h"
+#include "Runtime/Core/Services/RenderingServices.h"
 #include "Runtime/Core/Objects/MessageHandler.h"
 #include "Runtime/Core/Objects/Messages.h"
 #include "Runtime/Core/Transfer/TransferAll.h"
@@ -117,6 +119,26 @@ void NavMeshAgent::Reset()
     m_AutoRepath = true;
     m_AgentFlags = static_cast<uint8_t>((m_AgentFlags | kUpdatePosition | kUpdateRotation) & ~kUpdatesSuspended);
     m_DeactivatedLinkId = 0;
+}
+
+void NavMeshAgent::ResetWithScriptCallback()
+{
+    Super::ResetWithScriptCallback();
+    AABB bounds;
+    GameObject* go = GetGameObjectPtr();
+    RenderingServices* rendering = GetRenderingServices();
+    if (go != nullptr && rendering != nullptr && rendering->GetObjectLocalBounds(*go, bounds))
+    {
+        SetRadius(std::max(std::max(bounds.center.x + bounds.extent.x, bounds.center.z + bounds.extent.z), 0.00001f));
+        SetHeight(std::max(2.0f * (bounds.center.y + bounds.extent.y), 0.00001f));
+        SetBaseOffset(bounds.center.y + bounds.extent.y);
+    }
+    else
+    {
+        SetRadius(0.5f);
+        SetHeight(2.0f);
+        SetBaseOffset(0.0f);
+    }
 }
 
 void NavMeshAgent::CheckConsistency()

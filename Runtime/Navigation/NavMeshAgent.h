@@ -33,6 +33,8 @@ public:
     ~NavMeshAgent() override;
 
     void Reset() override;
+    // Sized from the GameObject's local bounds when it has any.
+    void ResetWithScriptCallback() override;
     void CheckConsistency() override;
     void AwakeFromLoad(AwakeFromLoadMode mode) override;
     void AddToManager() override;

@@ -194,6 +194,9 @@ void NavMeshManager::Update()
     if (m_Crowd == nullptr || m_Crowd->mainQuery() == nullptr)
         return;
     dtNavMesh* mesh = GetNavMesh();
+    if (NavMeshSettings* settings = GetNavMeshSettings())
+        if (NavMesh* asset = settings->GetNavMesh())
+            asset->ResolveHeightTerrains();
 
     std::vector<NavAgentLinkRecord> links;
     for (size_t i = 0; i < m_Agents.size(); ++i)

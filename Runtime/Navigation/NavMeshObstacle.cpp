@@ -24,6 +24,12 @@ void OnObstacleTransformChanged(void* receiver, int, MessageData& data)
     static_cast<NavMeshObstacle*>(static_cast<Component*>(static_cast<Object*>(receiver)))->OnTransformChanged(data.GetInt());
 }
 
+void OnObstacleVelocityChange(void* receiver, int, MessageData& data)
+{
+    if (const Vector3f* velocity = data.GetPointer<Vector3f>())
+        static_cast<NavMeshObstacle*>(static_cast<Component*>(static_cast<Object*>(receiver)))->SetVelocity(*velocity);
+}
+
 NavCrowd* ObstacleCrowd()
 {
     NavMeshManager* manager = GetNavMeshManager();
@@ -55,6 +61,26 @@ void NavMeshObstacle::InitializeClass()
 {
     GameObject::RegisterMessageHandler(ClassID::NavMeshObstacle, kOnTransformChanged, &OnObstacleTransformChanged,
         kOnTransformChanged.parameterClassID);
+    GameObject::RegisterMessageHandler(ClassID::NavMeshObstacle, kOnDidVelocityChange, &OnObstacleVelocityChange,
+        kOnDidVelocityChange.parameterClassID);
+}
+
+void NavMeshObstacle::ResetWithScriptCallback()
+{
+    Super::ResetWithScriptCallback();
+    AABB bounds;
+    GameObject* go = GetGameObjectPtr();
+    RenderingServices* rendering = GetRenderingServices();
+    if (go != nullptr && rendering != nullptr && rendering->GetObjectLocalBounds(*go, bounds))
+    {
+        SetRadius(std::max(bounds.center.x + bounds.extent.x, bounds.center.z + bounds.extent.z));
+        SetHeight((bounds.center.y + bounds.extent.y) * 2.0f);
+    }
+    else
+    {
+        SetRadius(0.5f);
+        SetHeight(2.0f);
+    }
 }
 
 void NavMeshObstacle::Reset()

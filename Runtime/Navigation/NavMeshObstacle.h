@@ -26,6 +26,8 @@ public:
     ~NavMeshObstacle() override;
 
     void Reset() override;
+    // Sized from the GameObject's local bounds when it has any.
+    void ResetWithScriptCallback() override;
     void CheckConsistency() override;
     void AwakeFromLoad(AwakeFromLoadMode mode) override;
     void AddToManager() override;

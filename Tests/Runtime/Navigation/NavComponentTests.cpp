@@ -22,6 +22,9 @@
 #include "Runtime/Navigation/NavMeshSettings.h"
 #include "Runtime/Navigation/NavigationModule.h"
 #include "Runtime/Navigation/OffMeshLink.h"
+#include "Runtime/Navigation/HeightMeshQuery.h"
+#include "Runtime/Core/Scripting/ModuleInterfaces.h"
+#include <thread>
 #include "Runtime/Player/Player.h"
 #include "Tests/Runtime/Core/Support/SceneBuilding.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
@@ -414,5 +417,46 @@ TEST_F(NavComponentTest, ARunTimeLinkJoinsIslandsAndIsRelinkedAfterACut)
     link->SetNavMeshLayer(1);
     link->SetActivated(true);
     EXPECT_EQ(link->GetRuntimeRef(), 0u);
+}
+
+// A terrain stand-in: the object it was asked about, and a fixed height.
+class RecordingTerrains : public ITerrainManager
+{
+public:
+    bool GetInterpolatedHeight(const Object* terrainData, const Vector3f&, const Vector3f&, float& out) override
+    {
+        asked = terrainData;
+        out = 3.0f;
+        return terrainData != nullptr;
+    }
+    const Object* asked = nullptr;
+};
+
+TEST_F(NavComponentTest, TheHeightSamplerReadsTerrainsResolvedOnTheMainThread)
+{
+    LogCapture console;
+    Start(MakeCorridorMesh(2, 2.0f), false, console);
+    RecordingTerrains terrains;
+    SetITerrainManager(&terrains);
+    GameObject* terrain = NewGameObject("Terrain");
+    std::vector<HeightmapData> heightmaps(1);
+    heightmaps[0].terrainData = PPtr<Object>(terrain->GetInstanceID());
+    HeightMeshQuery sampler;
+    sampler.Init(&heightmaps, 0.4f);
+    float height = 0.0f;
+    bool found = false;
+    const float p[3] = { 1.0f, 0.0f, 1.0f };
+    // A crowd job's thread only reads the pointer resolved at Init.
+    std::thread job([&] { found = sampler.HeightFromTerrains(p, height); });
+    job.join();
+    EXPECT_TRUE(found);
+    EXPECT_EQ(height, 3.0f);
+    EXPECT_EQ(terrains.asked, terrain);
+    // Gone between frames: the next frame's resolve leaves no dangling pointer.
+    Object::DestroySingleObject(terrain);
+    sampler.ResolveTerrains();
+    EXPECT_FALSE(sampler.HeightFromTerrains(p, height));
+    EXPECT_EQ(terrains.asked, nullptr);
+    SetITerrainManager(nullptr);
 }
 }
