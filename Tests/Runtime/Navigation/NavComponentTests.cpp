@@ -459,4 +459,74 @@ TEST_F(NavComponentTest, TheHeightSamplerReadsTerrainsResolvedOnTheMainThread)
     EXPECT_EQ(terrains.asked, nullptr);
     SetITerrainManager(nullptr);
 }
+
+TEST_F(NavComponentTest, ParametersAreClampedWhereTheCrowdUsesThem)
+{
+    LogCapture console;
+    Start(MakeGridMesh(8, 4, 2.0f), false, console);
+    NavMeshAgent* agent = NewAgent("Agent", Vector3f(1.0f, 0.0f, 1.0f));
+    NavCrowd& crowd = *GetNavMeshManager()->GetCrowd();
+    const NavCrowdAgentParams& params = crowd.agentAt(agent->GetCrowdIndex())->params;
+    agent->SetAvoidancePriority(150);
+    EXPECT_EQ(agent->GetAvoidancePriority(), 99);
+    EXPECT_EQ(params.priority, 0);
+    agent->SetSpeed(-1.0f);
+    EXPECT_EQ(agent->GetSpeed(), 0.0f);
+    agent->SetSpeed(4.0f);
+    agent->SetRadius(0.0f);
+    EXPECT_EQ(agent->GetRadius(), 0.00001f);
+    agent->SetRadius(0.5f);
+    // A type past the five records is stored as given and used as the last.
+    agent->SetObstacleAvoidanceType(7);
+    EXPECT_EQ(agent->GetObstacleAvoidanceType(), 7);
+    EXPECT_EQ(params.obstacleAvoidanceType, 7);
+    ASSERT_TRUE(agent->SetDestination(Vector3f(15.0f, 0.0f, 7.0f)));
+    for (int i = 0; i < 10; ++i)
+        Frame();
+    EXPECT_GT(agent->GetGameObject().GetTransformComponent()->GetPosition().x, 1.0f);
+}
+
+TEST_F(NavComponentTest, StopResumeWarpAndResetPath)
+{
+    LogCapture console;
+    Start(MakeGridMesh(8, 4, 2.0f), false, console);
+    NavMeshAgent* agent = NewAgent("Agent", Vector3f(1.0f, 0.0f, 1.0f));
+    Transform& t = *agent->GetGameObject().GetTransformComponent();
+    ASSERT_TRUE(agent->SetDestination(Vector3f(15.0f, 0.0f, 1.0f)));
+    for (int i = 0; i < 6; ++i)
+        Frame();
+    EXPECT_TRUE(agent->HasPath());
+    // Stop with updates: velocity 0 and no write-back until resumed.
+    agent->Stop(true);
+    const float held = t.GetPosition().x;
+    for (int i = 0; i < 4; ++i)
+        Frame();
+    EXPECT_EQ(t.GetPosition().x, held);
+    EXPECT_FALSE(agent->GetUpdatePosition());
+    agent->Resume();
+    for (int i = 0; i < 4; ++i)
+        Frame();
+    EXPECT_GT(t.GetPosition().x, held);
+    // A new destination resumes a stopped agent.
+    agent->Stop(false);
+    ASSERT_TRUE(agent->SetDestination(Vector3f(15.0f, 0.0f, 3.0f)));
+    EXPECT_EQ(agent->GetAgentFlags() & NavMeshAgent::kStopped, 0);
+    // Warp: placed again where it is sent; off the mesh it is not placed.
+    EXPECT_TRUE(agent->Warp(Vector3f(9.0f, 0.0f, 5.0f)));
+    EXPECT_EQ(agent->GetNextPosition().x, 9.0f);
+    EXPECT_FALSE(agent->HasPath());
+    EXPECT_FALSE(agent->Warp(Vector3f(100.0f, 0.0f, 100.0f)));
+    EXPECT_NE(console.Text().find("Failed to create agent because it is not close enough to the NavMesh"),
+        std::string::npos);
+    EXPECT_TRUE(agent->Warp(Vector3f(3.0f, 0.0f, 3.0f)));
+    ASSERT_TRUE(agent->SetDestination(Vector3f(13.0f, 0.0f, 3.0f)));
+    Frame();
+    agent->ResetPath();
+    EXPECT_FALSE(agent->HasPath());
+    EXPECT_FALSE(agent->PathPending());
+    const float still = t.GetPosition().x;
+    for (int i = 0; i < 4; ++i)
+        Frame();
+    EXPECT_NEAR(t.GetPosition().x, still, 0.2f) << "only braking from the speed it had";
+}
 }

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -239,7 +240,7 @@ TEST(NavCrowd, AgentsCrossALinkOneAtATime)
     const int second = c.Add(1.0f, 3.0f, Params(4.0f, 8.0f, kNavUpdateAutoTraverse));
     c.Target(first, 11.0f, 2.0f);
     c.Target(second, 11.0f, 2.0f);
-    bool sawWaiting = false, sawTraversal = false;
+    bool sawWaiting = false, sawTraversal = false, wasOnLink = false, endedPast = false;
     float lastElapsed = 0.0f;
     for (int update = 0; update < 200; ++update)
     {
@@ -249,6 +250,9 @@ TEST(NavCrowd, AgentsCrossALinkOneAtATime)
         if (a.state == kNavAgentOnOffMeshLink && b.state == kNavAgentOnOffMeshLink)
             ADD_FAILURE() << "both agents on the link at update " << update;
         const NavOffMeshTraversal& t = *c.crowd.traversalOf(first);
+        if (wasOnLink && t.linkRef == 0 && !endedPast)
+            endedPast = a.position[0] > 9.0f && a.velocity[0] == 4.0f;
+        wasOnLink = t.linkRef != 0;
         if (a.state == kNavAgentOnOffMeshLink && t.linkRef != 0)
         {
             sawTraversal = true;
@@ -274,6 +278,7 @@ TEST(NavCrowd, AgentsCrossALinkOneAtATime)
     }
     EXPECT_TRUE(sawTraversal);
     EXPECT_TRUE(sawWaiting);
+    EXPECT_TRUE(endedPast) << "the completing update leaves the agent just past the end point";
     for (int agent : { first, second })
     {
         EXPECT_GT(c.crowd.agentAt(agent)->position[0], 8.0f) << "agent " << agent << " crossed";
@@ -444,6 +449,10 @@ TEST(NavCrowd, ParallelSlicesGiveTheSameBitsWithOneAndThreeWorkers)
     ASSERT_EQ(first.size(), wider.size());
     EXPECT_EQ(first, again) << "repeated runs";
     EXPECT_EQ(first, wider) << "1 and 3 workers";
+    // In line, the same until the first arrival (none in the first updates).
+    const std::vector<float> inLine = RunHundredAgents(nullptr);
+    const size_t early = 10 * 100 * 3;
+    EXPECT_TRUE(std::equal(first.begin(), first.begin() + early, inLine.begin())) << "in line and in slices";
     // Things moved.
     EXPECT_NE(first.front(), first[first.size() - 300]);
 }
