@@ -189,7 +189,7 @@ namespace NavMeshBindingsDetail
     {
         GuardInternalCall([&] {
             if (NavMeshPathData* record = GetNativeStructure<NavMeshPathData>(self))
-                *record = NavMeshPathData();
+                record->polygonCount = 0;
         });
     }
 
@@ -199,9 +199,12 @@ namespace NavMeshBindingsDetail
             NavMeshPathData* record = GetNativeStructure<NavMeshPathData>(self);
             if (record == nullptr)
                 return nullptr;
-            std::vector<Vector3f> corners(static_cast<size_t>(kNavMeshPathMaxPolygons) + 2);
             NavMesh* mesh = SceneMesh();
-            const int n = mesh != nullptr ? mesh->CalculateCorners(corners.data(), static_cast<int>(corners.size()), *record) : 0;
+            if (mesh == nullptr || record->polygonCount <= 0)
+                return VectorArray({});
+            // Room for a corner per polygon and both ends.
+            std::vector<Vector3f> corners(static_cast<size_t>(record->polygonCount) + 2);
+            const int n = mesh->CalculateCorners(corners.data(), static_cast<int>(corners.size()), *record);
             corners.resize(static_cast<size_t>(n));
             return VectorArray(corners);
         });

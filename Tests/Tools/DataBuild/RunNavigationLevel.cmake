@@ -15,7 +15,8 @@
 # The script side of the bindings: a sampled point on the mesh, a ray
 # blocked by the corridor's wall at z = 2, a path across the L with its
 # three corners (start, the inner corner, end) and the same cached corner
-# array on a second read, "Index out of bounds" for layers 32 and -1 (cost
+# array on a second read and none once cleared, a null agent raising
+# NullReferenceException, "Index out of bounds" for layers 32 and -1 (cost
 # 0), the "Jump" layer by name with its cost 2, a destroyed agent raising
 # NullReferenceException, and the baked link ahead of Crosser1 with no link
 # component behind it.
@@ -50,6 +51,8 @@ foreach(line
     "Sample True at 1.0000 1.0000"
     "Ray blocked True at z 2.0000"
     "Path found True status 0 corners 3 same True"
+    "Cleared path corners 0"
+    "A null agent raised NullReference"
     "Layer cost 32 is 0"
     "Agent layer cost 32 is 0"
     "Jump layer 2 cost 2"

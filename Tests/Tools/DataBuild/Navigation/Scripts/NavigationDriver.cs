@@ -60,6 +60,19 @@ namespace NuvraNavigationTests
             Debug.Log("Path found " + NavMesh.CalculatePath(new Vector3(1, 0, 1), new Vector3(11, 0, 11), -1, path) +
                       " status " + (int)path.status + " corners " + path.corners.Length +
                       " same " + (path.corners == path.corners));
+            path.ClearCorners();
+            Debug.Log("Cleared path corners " + path.corners.Length);
+            NavMesh.AddOffMeshLinks();
+            NavMesh.RestoreNavMesh();
+            NavMeshAgent nobody = null;
+            try
+            {
+                nobody.SetDestination(Vector3.zero);
+            }
+            catch (System.NullReferenceException)
+            {
+                Debug.Log("A null agent raised NullReference");
+            }
             Debug.Log("Layer cost 32 is " + NavMesh.GetLayerCost(32));
             NavMesh.SetLayerCost(-1, 3.0f);
             Debug.Log("Agent layer cost 32 is " + walker.GetLayerCost(32));
