@@ -8,8 +8,9 @@
 #   both ends of the L exactly;
 # - Rounder crosses the room straight, then walks back round the door the
 #   driver drops into its row (the carved box reaches z = 2.5);
-# - the crossers take the link one after the other and both end on the far
-#   island;
+# - the crossers take the baked link one after the other and end on the
+#   far island; Crosser1 then comes home over the run-time link of the
+#   ReturnLink component;
 # - Stranded stops at the nearest point of its island to the goal with a
 #   partial path (status 1).
 # The script side of the bindings: a sampled point on the mesh, a ray
@@ -102,13 +103,26 @@ foreach(agent Crosser1 Crosser2)
     string(REPLACE " " "_" key "${agent}_${event}")
     set(${key} ${CMAKE_MATCH_1})
   endforeach()
-  if(NOT log MATCHES "${agent} ends frame 100 x (${number})")
-    message(FATAL_ERROR "${agent}: no end position")
-  endif()
-  if(CMAKE_MATCH_1 LESS 48)
-    message(FATAL_ERROR "${agent} ended at x ${CMAKE_MATCH_1}, not on the far island")
-  endif()
 endforeach()
+if(NOT log MATCHES "Crosser2 ends frame 100 x (${number})")
+  message(FATAL_ERROR "Crosser2: no end position")
+endif()
+if(CMAKE_MATCH_1 LESS 48)
+  message(FATAL_ERROR "Crosser2 ended at x ${CMAKE_MATCH_1}, not on the far island")
+endif()
+# Crosser1 goes home over the run-time link, which names its component.
+if(NOT log MATCHES "Crosser1 goes home True")
+  message(FATAL_ERROR "Crosser1 was not sent home")
+endif()
+if(NOT log MATCHES "Crosser1 returns over a link with component ReturnLink")
+  message(FATAL_ERROR "Crosser1 did not come back over the run-time link")
+endif()
+if(NOT log MATCHES "Crosser1 ends frame 100 x (${number})")
+  message(FATAL_ERROR "Crosser1: no end position")
+endif()
+if(NOT CMAKE_MATCH_1 LESS 44)
+  message(FATAL_ERROR "Crosser1 ended at x ${CMAKE_MATCH_1}, not back on the first island")
+endif()
 if(NOT Crosser2_link_begins GREATER Crosser1_link_ends)
   message(FATAL_ERROR "Crosser2 took the link in frame ${Crosser2_link_begins}, before Crosser1 left it (${Crosser1_link_ends})")
 endif()

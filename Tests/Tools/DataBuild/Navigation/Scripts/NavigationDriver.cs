@@ -16,6 +16,7 @@ namespace NuvraNavigationTests
         private float rounderMaxZ;
         private bool onLink1, onLink2, strandedLogged;
         private NavMeshAgent doomed;
+        private bool returnLogged;
 
         static string F(float value) { return value.ToString("0.0000", CultureInfo.InvariantCulture); }
 
@@ -138,6 +139,14 @@ namespace NuvraNavigationTests
             {
                 onLink2 = !onLink2;
                 Log("Crosser2", onLink2 ? "link begins" : "link ends", crosser2);
+            }
+            if (frame == 60)
+                Debug.Log("Crosser1 goes home " + crosser1.SetDestination(new Vector3(41, 0, 1)));
+            if (frame > 60 && onLink1 && !returnLogged)
+            {
+                returnLogged = true;
+                OffMeshLinkData link = crosser1.currentOffMeshLinkData;
+                Debug.Log("Crosser1 returns over a link with component " + (link.offMeshLink == null ? "none" : link.offMeshLink.name));
             }
             if (frame == 100)
             {
