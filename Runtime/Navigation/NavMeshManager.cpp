@@ -198,7 +198,7 @@ void NavMeshManager::Update()
         if (NavMesh* asset = settings->GetNavMesh())
             asset->ResolveHeightTerrains();
 
-    std::vector<NavAgentLinkRecord> links;
+    NavManagerList<NavAgentLinkRecord> links;
     for (size_t i = 0; i < m_Agents.size(); ++i)
     {
         const NavPolyRef r = m_Agents[i]->GetTraversalLink();
@@ -227,7 +227,7 @@ void NavMeshManager::Update()
     }
 
     // A link may unregister itself while it updates: walk a copy.
-    const std::vector<OffMeshLink*> linkList = m_Links;
+    const NavManagerList<OffMeshLink*> linkList = m_Links;
     for (OffMeshLink* link : linkList)
     {
         if (IsInPlayMode())

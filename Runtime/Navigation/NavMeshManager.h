@@ -5,6 +5,7 @@
 // the crowd and lets every agent write its result back. Main thread only.
 #pragma once
 
+#include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Navigation/Crowd/NavCrowd.h"
 
 #include <vector>
@@ -30,6 +31,10 @@ struct NavAgentLinkRecord
     int32_t userId;
 };
 
+// The manager's lists live under the "DynamicArray" label.
+template<class T>
+using NavManagerList = std::vector<T, MemoryLabelAllocator<T, kMemDynamicArray>>;
+
 class NavMeshManager
 {
 public:
@@ -54,14 +59,14 @@ public:
 
     NavCrowd* GetCrowd() const { return m_Crowd; }
     NavMeshCarving* GetCarver() const { return m_Carver; }
-    const std::vector<NavMeshAgent*>& GetAgents() const { return m_Agents; }
-    const std::vector<NavMeshObstacle*>& GetObstacles() const { return m_Obstacles; }
-    const std::vector<OffMeshLink*>& GetLinks() const { return m_Links; }
+    const NavManagerList<NavMeshAgent*>& GetAgents() const { return m_Agents; }
+    const NavManagerList<NavMeshObstacle*>& GetObstacles() const { return m_Obstacles; }
+    const NavManagerList<OffMeshLink*>& GetLinks() const { return m_Links; }
 
 private:
-    std::vector<NavMeshAgent*> m_Agents;
-    std::vector<NavMeshObstacle*> m_Obstacles;
-    std::vector<OffMeshLink*> m_Links;
+    NavManagerList<NavMeshAgent*> m_Agents;
+    NavManagerList<NavMeshObstacle*> m_Obstacles;
+    NavManagerList<OffMeshLink*> m_Links;
     NavMeshCarving* m_Carver = nullptr;
     NavCrowd* m_Crowd = nullptr;
     CrowdProfiler* m_Profiler = nullptr;

@@ -271,7 +271,7 @@ TEST_F(NavComponentTest, UnregisteringTheFirstOfThreeMovesTheLastIntoItsPlace)
     NewAgent("B", Vector3f(3.0f, 0.0f, 1.0f));
     NavMeshAgent* c = NewAgent("C", Vector3f(5.0f, 0.0f, 1.0f));
     a->GetGameObject().Deactivate(kNormalDeactivate);
-    const std::vector<NavMeshAgent*>& agents = GetNavMeshManager()->GetAgents();
+    const auto& agents = GetNavMeshManager()->GetAgents();
     ASSERT_EQ(agents.size(), 2u);
     EXPECT_EQ(agents[0], c);
     // C's stored index followed it: it leaves cleanly.
@@ -528,5 +528,45 @@ TEST_F(NavComponentTest, StopResumeWarpAndResetPath)
     for (int i = 0; i < 4; ++i)
         Frame();
     EXPECT_NEAR(t.GetPosition().x, still, 0.2f) << "only braking from the speed it had";
+}
+
+TEST_F(NavComponentTest, TheHeadingTurnsAtMostTheAngularSpeed)
+{
+    LogCapture console;
+    Start(MakeGridMesh(8, 4, 2.0f), false, console);
+    NavMeshAgent* agent = NewAgent("Agent", Vector3f(1.0f, 0.0f, 1.0f));
+    NavCrowd& crowd = *GetNavMeshManager()->GetCrowd();
+    Transform& t = *agent->GetGameObject().GetTransformComponent();
+    ASSERT_TRUE(agent->SetDestination(Vector3f(15.0f, 0.0f, 1.0f)));  // +x: yaw pi/2
+    const float dt = 1.0f / 16.0f;
+    const float maxRate = 120.0f / 360.0f * 6.28318530718f;
+    float yaw = 0.0f;
+    int limited = 0, gentle = 0;
+    for (int i = 0; i < 30; ++i)
+    {
+        Frame();
+        if (GetTimeManagerPtr()->GetDeltaTime() != dt)
+        {
+            yaw = 2.0f * std::atan2(t.GetRotation().y, t.GetRotation().w);
+            continue;
+        }
+        const float* v = crowd.agentAt(agent->GetCrowdIndex())->velocity;
+        const float speed = std::sqrt(v[0] * v[0] + v[2] * v[2]);
+        const float now = 2.0f * std::atan2(t.GetRotation().y, t.GetRotation().w);
+        const float delta = 1.5707963f - yaw;
+        if (speed * speed > 0.001f)
+        {
+            const float expected = std::min(dt * std::min(maxRate, std::fabs(delta) * (speed + 1.0f)), std::fabs(delta));
+            EXPECT_NEAR(now - yaw, expected, 1e-4f) << "frame " << i;
+            if (maxRate < std::fabs(delta) * (speed + 1.0f))
+                ++limited;
+            else
+                ++gentle;
+        }
+        yaw = now;
+    }
+    EXPECT_GT(limited, 0);
+    EXPECT_GT(gentle, 0);
+    EXPECT_NEAR(yaw, 1.5707963f, 0.01f);
 }
 }
