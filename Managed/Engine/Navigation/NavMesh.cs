@@ -28,13 +28,13 @@ namespace NuvraEngine
         private int m_Valid;
         private int m_Activated;
         private int m_InstanceID;
-        private OffMeshLinkType m_LinkType;
+        private OffMeshLinkKind m_LinkType;
         private Vector3 m_StartPos;
         private Vector3 m_EndPos;
 
         public bool valid { get { return m_Valid != 0; } }
         public bool activated { get { return m_Activated != 0; } }
-        public OffMeshLinkType linkType { get { return m_LinkType; } }
+        public OffMeshLinkKind linkType { get { return m_LinkType; } }
         public Vector3 startPos { get { return m_StartPos; } }
         public Vector3 endPos { get { return m_EndPos; } }
         // The link component of the connection, null for one without.
@@ -44,7 +44,7 @@ namespace NuvraEngine
         internal extern OffMeshLink GetOffMeshLinkInternal(int instanceID);
     }
 
-    public struct NavMeshTriangulation
+    public struct NavTriangulationData
     {
         public Vector3[] vertices;
         public int[] indices;
@@ -95,9 +95,9 @@ namespace NuvraEngine
         [MethodImpl(MethodImplOptions.InternalCall)]
         public static extern int GetNavMeshLayerFromName(string layerName);
 
-        public static NavMeshTriangulation CalculateTriangulation()
+        public static NavTriangulationData CalculateTriangulation()
         {
-            NavMeshTriangulation result;
+            NavTriangulationData result;
             TriangulateInternal(out result.vertices, out result.indices, out result.layers);
             return result;
         }
@@ -158,7 +158,7 @@ namespace NuvraEngine
             }
         }
 
-        public extern NavMeshPathStatus status { [MethodImpl(MethodImplOptions.InternalCall)] get; }
+        public extern NavPathStatus status { [MethodImpl(MethodImplOptions.InternalCall)] get; }
     }
 
     public sealed class NavMeshObstacle : Behaviour

@@ -14,14 +14,14 @@ namespace NuvraEngine
         HighQualityObstacleAvoidance = 4,
     }
 
-    public enum NavMeshPathStatus
+    public enum NavPathStatus
     {
         PathComplete = 0,
         PathPartial = 1,
         PathInvalid = 2,
     }
 
-    public enum OffMeshLinkType
+    public enum OffMeshLinkKind
     {
         LinkTypeManual = 0,
         LinkTypeDropDown = 1,
@@ -137,7 +137,7 @@ namespace NuvraEngine
 
         public extern bool isPathStale { [MethodImpl(MethodImplOptions.InternalCall)] get; }
 
-        public extern NavMeshPathStatus pathStatus { [MethodImpl(MethodImplOptions.InternalCall)] get; }
+        public extern NavPathStatus pathStatus { [MethodImpl(MethodImplOptions.InternalCall)] get; }
 
         public Vector3 pathEndPosition { get { Vector3 value; INTERNAL_get_pathEndPosition(out value); return value; } }
 
