@@ -21,6 +21,9 @@
 # 0), the "Jump" layer by name with its cost 2, a destroyed agent raising
 # NullReferenceException, and the baked link ahead of Crosser1 with no link
 # component behind it.
+# In frame 110 the driver loads level 1, a scene without NavMeshSettings:
+# the queries answer with nothing-found hits, the path stays invalid, and
+# the scene's agent is not placed.
 # Two captured frames match their goldens.
 #   cmake -DPLAYER=<player> -DBUNDLE=<bundle> -DCOMPARE=<framecompare>
 #         -DGOLDENS=<folder> -DWORK=<folder> -P RunNavigationLevel.cmake
@@ -37,9 +40,36 @@ message("${output}${errors}")
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "the player ended with status ${status}")
 endif()
-set(log "${output}")
+# The walking level's log, and that of the bare level loaded in frame 110.
+string(FIND "${output}" "Loading the bare level" bareAt)
+if(bareAt LESS 0)
+  message(FATAL_ERROR "the bare level was not loaded")
+endif()
+string(SUBSTRING "${output}" 0 ${bareAt} log)
+string(SUBSTRING "${output}" ${bareAt} -1 bare)
 if(log MATCHES "Exception|can only be called on an active agent|Failed to create agent|Creating NavMesh failed")
   message(FATAL_ERROR "an agent was not placed or a script failed")
+endif()
+if("${bare}" MATCHES "Exception")
+  message(FATAL_ERROR "a script failed in the bare level")
+endif()
+# Without a mesh: nothing-found hits (infinite position and distance), an
+# untouched invalid path without corners, no triangles, and an agent that
+# was not placed and says so for each operation.
+foreach(line
+    "Bare sample False position True distance True hit False"
+    "Bare ray False distance True"
+    "Bare path False status 2 corners 0"
+    "Bare triangles 0"
+    "Bare agent sent False remaining True"
+    "\"SetDestination\" can only be called on an active agent that has been placed on a NavMesh."
+    "\"GetRemainingDistance\" can only be called on an active agent that has been placed on a NavMesh.")
+  if(NOT "${bare}" MATCHES "${line}")
+    message(FATAL_ERROR "the bare level did not log '${line}'")
+  endif()
+endforeach()
+if(NOT "${bare}" MATCHES "Failed to create agent because there is no valid NavMesh")
+  message(FATAL_ERROR "the bare level's agent was not refused")
 endif()
 
 foreach(agent Walker Rounder Crosser1 Crosser2 Stranded)

@@ -153,6 +153,11 @@ namespace NuvraNavigationTests
                 Log("Crosser1", "ends", crosser1);
                 Log("Crosser2", "ends", crosser2);
             }
+            if (frame == 110)
+            {
+                Debug.Log("Loading the bare level");
+                Application.LoadLevel(1);
+            }
 
             if (!strandedLogged && frame > 20 && !stranded.pathPending && stranded.velocity == Vector3.zero)
             {
