@@ -35,7 +35,6 @@ enum
     kPhaseFollow,
 };
 
-float LengthXZ(const float* v) { return std::sqrt(v[0] * v[0] + v[2] * v[2]); }
 float Length3(const float* v) { return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]); }
 
 // Weight for a neighbour by priority: equal, higher (the other is more important), lower.

@@ -317,11 +317,15 @@ TEST(NavCrowd, HeadOnAgentsPassOnOppositeSidesAndTheMoreImportantOneKeepsItsLine
                 EXPECT_LE(agent->position[2], 10.0f);
             }
             if (!equal)
+            {
                 EXPECT_EQ(p.position[2], 5.0f) << "the more important agent keeps its line, update " << update;
+            }
         }
         EXPECT_GE(closest, 1.0f - 0.05f) << (equal ? "equal" : "ranked");
         if (equal)
+        {
             EXPECT_LT(sideA * sideB, 0.0f) << "opposite sides";
+        }
         EXPECT_GT(c.crowd.agentAt(a)->position[0], 16.0f);
         EXPECT_LT(c.crowd.agentAt(b)->position[0], 4.0f);
     }
