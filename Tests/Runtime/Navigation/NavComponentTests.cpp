@@ -569,4 +569,30 @@ TEST_F(NavComponentTest, TheHeadingTurnsAtMostTheAngularSpeed)
     EXPECT_GT(gentle, 0);
     EXPECT_NEAR(yaw, 1.5707963f, 0.01f);
 }
+
+TEST_F(NavComponentTest, SamplePathPositionFindsTheFirstExcludedLayerAhead)
+{
+    LogCapture console;
+    // Quads of 2 m along x; the third (x 4..6) is on layer 2 ("Jump").
+    Start(MakeGridMesh(5, 1, 2.0f, { 0, 0, 2, 0, 0 }), false, console);
+    NavMeshAgent* agent = NewAgent("Agent", Vector3f(1.0f, 0.0f, 1.0f));
+    ASSERT_TRUE(agent->SetDestination(Vector3f(9.0f, 0.0f, 1.0f)));
+    Frame();
+    ASSERT_TRUE(agent->HasPath());
+    const float x = agent->GetNextPosition().x;
+    NavMeshHit hit;
+    // Every layer allowed: nothing within 2 m, the distance is the whole 2 m.
+    EXPECT_FALSE(agent->SamplePathPosition(-1, 2.0f, hit));
+    EXPECT_EQ(hit.distance, 2.0f);
+    // Layer 2 excluded: blocked where the path enters it.
+    ASSERT_TRUE(agent->SamplePathPosition(~(1 << 2), 20.0f, hit));
+    EXPECT_NEAR(hit.position.x, 4.0f, 1e-4f);
+    EXPECT_NEAR(hit.distance, 4.0f - x, 1e-4f);
+    // Not placed: the operation's own message.
+    agent->GetGameObject().Deactivate(kNormalDeactivate);
+    EXPECT_FALSE(agent->SamplePathPosition(-1, 2.0f, hit));
+    EXPECT_NE(console.Text().find(
+                  "\"SamplePathPosition\" can only be called on an active agent that has been placed on a NavMesh."),
+        std::string::npos);
+}
 }
