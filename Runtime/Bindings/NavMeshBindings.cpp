@@ -17,6 +17,7 @@
 
 #include <mono/metadata/object.h>
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 #include <vector>
@@ -202,11 +203,19 @@ namespace NavMeshBindingsDetail
             NavMesh* mesh = SceneMesh();
             if (mesh == nullptr || record->polygonCount <= 0)
                 return VectorArray({});
-            // Room for a corner per polygon and both ends.
-            std::vector<Vector3f> corners(static_cast<size_t>(record->polygonCount) + 2);
-            const int n = mesh->CalculateCorners(corners.data(), static_cast<int>(corners.size()), *record);
-            corners.resize(static_cast<size_t>(n));
-            return VectorArray(corners);
+            // Room for a corner per polygon and both ends: on the stack below
+            // 2000 bytes (with 16-byte alignment), else from the heap.
+            const size_t room = static_cast<size_t>(record->polygonCount) + 2;
+            alignas(16) unsigned char stackBuffer[2000];
+            std::vector<Vector3f> heapBuffer;
+            Vector3f* corners = reinterpret_cast<Vector3f*>(stackBuffer);
+            if (room * sizeof(Vector3f) + 15 >= sizeof(stackBuffer))
+            {
+                heapBuffer.resize(room);
+                corners = heapBuffer.data();
+            }
+            const int n = mesh->CalculateCorners(corners, static_cast<int>(room), *record);
+            return VectorArray(std::vector<Vector3f>(corners, corners + std::max(n, 0)));
         });
     }
 
