@@ -10,6 +10,7 @@ void HeightMeshQuery::Init(const std::vector<HeightmapData>* heightmaps, float v
 {
     m_Heightmaps = heightmaps;
     m_VerticalOffset = verticalOffset;
+    ResolveTerrains();
 }
 
 NavStatus HeightMeshQuery::sampleHeight(const dtMeshTile* tile, const NavPoly* poly, const float* pos, float* height) const
@@ -66,10 +67,11 @@ bool HeightMeshQuery::HeightFromTerrains(const float* p, float& height) const
     const Vector3f point(p[0], p[1], p[2]);
     bool found = false;
     float best = INFINITY;
-    for (const HeightmapData& heightmap : *m_Heightmaps)
+    for (size_t i = 0; i < m_Heightmaps->size() && i < m_Terrains.size(); ++i)
     {
+        const HeightmapData& heightmap = (*m_Heightmaps)[i];
         float h = 0.0f;
-        if (terrains->GetInterpolatedHeight(heightmap.terrainData.Dereference(), heightmap.position, point, h) &&
+        if (terrains->GetInterpolatedHeight(m_Terrains[i], heightmap.position, point, h) &&
             std::fabs(h - p[1]) < best)
         {
             best = std::fabs(h - p[1]);
@@ -78,4 +80,13 @@ bool HeightMeshQuery::HeightFromTerrains(const float* p, float& height) const
         }
     }
     return found;
+}
+
+void HeightMeshQuery::ResolveTerrains()
+{
+    m_Terrains.clear();
+    if (m_Heightmaps == nullptr)
+        return;
+    for (const HeightmapData& heightmap : *m_Heightmaps)
+        m_Terrains.push_back(heightmap.terrainData.Dereference());
 }

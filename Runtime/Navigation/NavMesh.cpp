@@ -7,6 +7,7 @@
 #include "Runtime/Navigation/Core/dtNavMesh.h"
 #include "Runtime/Navigation/Core/dtNavMeshQuery.h"
 #include "Runtime/Navigation/NavMeshLayers.h"
+#include "Runtime/Navigation/NavMeshManager.h"
 
 #include <cmath>
 #include <map>
@@ -46,11 +47,27 @@ NavMesh::~NavMesh()
 void NavMesh::AwakeFromLoad(AwakeFromLoadMode mode)
 {
     Super::AwakeFromLoad(mode);
+    // The scene's settings may have built this asset already while they
+    // awoke; building it again from the same bytes would only take the mesh
+    // away from the crowd that was just bound to it.
+    if (m_NavMesh != nullptr && m_BuiltFrom == HashOfMeshData())
+        return;
     Create();
+}
+
+uint64_t NavMesh::HashOfMeshData() const
+{
+    uint64_t hash = 1469598103934665603ull ^ m_MeshData.size();
+    for (uint8_t byte : m_MeshData)
+        hash = (hash ^ byte) * 1099511628211ull;
+    return hash;
 }
 
 void NavMesh::Cleanup()
 {
+    // The crowd lets go of a mesh before it goes.
+    if (NavMeshManager* manager = GetNavMeshManager())
+        manager->UnloadIfCurrent(m_NavMesh);
     deleteNavMeshQuery(m_Query);
     deleteNavMesh(m_NavMesh);
     if (m_HeightQuery != nullptr)
@@ -61,6 +78,7 @@ void NavMesh::Cleanup()
     m_Query = nullptr;
     m_NavMesh = nullptr;
     m_HeightQuery = nullptr;
+    m_BuiltFrom = 0;
 }
 
 void NavMesh::Create()
@@ -87,6 +105,7 @@ void NavMesh::Create()
         Cleanup();
         return;
     }
+    m_BuiltFrom = HashOfMeshData();
     const dtMeshTile* first = m_NavMesh->tileAtIndex(0);
     if (first->header == nullptr)
     {

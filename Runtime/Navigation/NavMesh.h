@@ -78,6 +78,12 @@ public:
     dtNavMesh* GetInternalNavMesh() const { return m_NavMesh; }
     dtNavMeshQuery* GetInternalQuery() const { return m_Query; }
     const HeightMeshQuery* GetHeightMeshQuery() const { return m_HeightQuery; }
+    // Main thread: the sampler's terrain pointers, refreshed for this frame's jobs.
+    void ResolveHeightTerrains()
+    {
+        if (m_HeightQuery != nullptr)
+            m_HeightQuery->ResolveTerrains();
+    }
     const Vector3f& GetQueryExtents() const { return m_QueryExtents; }
 
     template<class TransferFunction>
@@ -90,6 +96,10 @@ public:
     }
 
 private:
+    uint64_t HashOfMeshData() const;
+
+    // The bytes the run-time mesh was last built from (0 before any build).
+    uint64_t m_BuiltFrom = 0;
     Vector3f m_QueryExtents = Vector3f::zero();
     std::vector<uint8_t> m_MeshData;
     std::vector<HeightmapData> m_Heightmaps;

@@ -3,6 +3,7 @@
 #include "Runtime/Core/Objects/ManagerContext.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Core/Transfer/TransferAll.h"
+#include "Runtime/Navigation/NavMeshManager.h"
 
 NUVRA_IMPLEMENT_OBJECT_CLASS(NavMeshLayers)
 NUVRA_IMPLEMENT_OBJECT_SERIALIZE(NavMeshLayers)
@@ -40,6 +41,8 @@ void NavMeshLayers::SetLayerCost(unsigned layer, float cost)
         return;
     }
     m_Layers[layer].cost = cost;
+    if (NavMeshManager* manager = GetNavMeshManager())
+        manager->SetLayerCost(static_cast<int>(layer), cost);
 }
 
 float NavMeshLayers::GetLayerCost(unsigned layer) const

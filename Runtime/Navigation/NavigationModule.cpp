@@ -2,7 +2,11 @@
 
 #include "Runtime/Core/Objects/ModuleTable.h"
 #include "Runtime/Navigation/NavMesh.h"
+#include "Runtime/Navigation/NavMeshAgent.h"
 #include "Runtime/Navigation/NavMeshLayers.h"
+#include "Runtime/Navigation/NavMeshObstacle.h"
+#include "Runtime/Navigation/NavMeshSettings.h"
+#include "Runtime/Navigation/OffMeshLink.h"
 
 namespace
 {
@@ -12,6 +16,10 @@ void RecordNavigationModuleClasses(void*)
 {
     RecordClassCallbacks_NavMeshLayers();
     RecordClassCallbacks_NavMesh();
+    RecordClassCallbacks_NavMeshAgent();
+    RecordClassCallbacks_NavMeshSettings();
+    RecordClassCallbacks_OffMeshLink();
+    RecordClassCallbacks_NavMeshObstacle();
 }
 }
 
