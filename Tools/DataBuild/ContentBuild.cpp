@@ -906,13 +906,17 @@ bool ExpandContent(const ContentSet& content, const ScriptClassCatalog& catalog,
         for (const PackedSprite& sprite : packed)
         {
             out.spriteNames.insert(sprite.name);
+            out.sheetSprites[sheetName].insert(sprite.name);
             sprites << sheetName << '\t' << sprite.name << '\t' << sprite.x << '\t' << sprite.y << '\t' << sprite.width << '\t'
                     << sprite.height << '\t' << sprite.border[0] << ' ' << sprite.border[1] << ' ' << sprite.border[2] << ' '
                     << sprite.border[3] << '\t' << sprite.padding[0] << ' ' << sprite.padding[1] << ' ' << sprite.padding[2]
                     << ' ' << sprite.padding[3] << '\n';
         }
     }
-    out.spriteRecords = sprites.str();
+    // Content with the toolkit's sheet class keeps the records in its sheet
+    // components; other content has them as a file of their own.
+    if (sheetClass == nullptr)
+        out.spriteRecords = sprites.str();
 
     // The pictures: one texture each, by name, loadable at "Textures/<name>".
     std::map<std::string, std::string> picturePngs;
@@ -1108,6 +1112,8 @@ bool BuildContent(const ContentSet& content, const ScriptClassCatalog& catalog, 
     for (const auto& [name, text] : { std::make_pair("prefab-paths.rec", &expansion.boundPaths),
              std::make_pair("sprite-sheets.rec", &expansion.spriteRecords) })
     {
+        if (text->empty() && std::string(name) == "sprite-sheets.rec")
+            continue;
         Output record;
         record.name = name;
         record.bytes.assign(text->begin(), text->end());

@@ -118,7 +118,7 @@ int main(int argc, char** argv)
             ContentExpansion expansion;
             int faults = 1;
             if (ExpandContent(set, catalog, argv[3], expansion))
-                faults = LintContent(set, expansion, catalog, expansion.spriteNames);
+                faults = LintContent(set, expansion, catalog, expansion.spriteNames, argv[3]);
             std::printf("databuild: content lint of %s: %d fault%s\n", argv[2], faults, faults == 1 ? "" : "s");
             written = faults == 0;
         }
