@@ -95,7 +95,7 @@ public class GameController : BehaviourBase
     public bool showBulletins;
     // Set when the resources reload after an update has finished.
     public bool reloadFinished;
-    // The text the loading tip shows (the tip's GUI text once there is one).
+    // The text the loading tip's GUI text shows.
     public string loadingTipText;
     // The start-up step last reported.
     public int lastStep;
@@ -208,6 +208,8 @@ public class GameController : BehaviourBase
     {
         if (loadingTip == null) return;
         loadingTipText = text;
+        GUIText tip = loadingTip.GetComponent<GUIText>();
+        if (tip != null) tip.text = text;
     }
 
     // The UI font: from the font bundle, or the built-in resources in local

@@ -47,6 +47,10 @@ public class StartupScenarioDriver : MonoBehaviour
             SceneLoader.Instance.gameObject == GameController.instance.gameObject,
             "the bundle loader stands beside it and the controller's object publishes the scene loader");
 
+        GUIText tip = GameController.instance.loadingTip != null ? GameController.instance.loadingTip.GetComponent<GUIText>() : null;
+        Check(tip != null && !string.IsNullOrEmpty(tip.text) && tip.text == GameController.instance.loadingTipText,
+            "the loading tip's GUI text shows the loading text: " + (tip != null ? tip.text : "no tip"));
+
         // Prefabs: the windows' bundle record first, the built-in resources
         // for an area whose bundle is not held, nothing for a picture.
         passObj window = BehaviourBase.LoadPrefab(WindowManager.PrefabFolder + "messageWindow");
