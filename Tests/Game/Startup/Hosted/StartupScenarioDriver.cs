@@ -146,6 +146,25 @@ public class StartupScenarioDriver : MonoBehaviour
         Check(!resources.loaderRecords.ContainsKey("card_back"), "and forgotten after");
         TimeKit.SetSource(null);
 
+        // The main scene again behind the loading window: the bar handed to
+        // the window never goes down and ends full, and the scene's music
+        // plays.
+        bool loaded = false;
+        List<float> shown = new List<float>();
+        SceneLoader.Instance.lastMusicId = 0;
+        SceneLoader.Instance.LoadSceneEx(SceneLoader.MainScene, true, null, delegate { loaded = true; });
+        for (int f = 0; f < 1200 && !loaded; f++)
+        {
+            LoadingWindow loading = windows.FindWindow<LoadingWindow>();
+            if (loading != null && (shown.Count == 0 || shown[shown.Count - 1] != loading.progress)) shown.Add(loading.progress);
+            yield return null;
+        }
+        bool rising = true;
+        for (int i = 1; i < shown.Count; i++) rising &= shown[i] >= shown[i - 1];
+        Check(loaded && shown.Count >= 2 && rising && shown[shown.Count - 1] == 1f,
+            "the loading window's bar rises to full: " + string.Join(" ", shown.ConvertAll(delegate(float v) { return v.ToString("0.00"); }).ToArray()));
+        Check(SceneLoader.Instance.lastMusicId == 1 && Application.loadedLevel == SceneLoader.MainScene, "the main scene's music plays");
+
         Debug.Log("startup: " + checks + " checks, " + failures + " failed");
         Application.Quit();
     }
