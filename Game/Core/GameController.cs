@@ -169,12 +169,23 @@ public class GameController : BehaviourBase
     public void OnStartupResourcesLoaded(List<ResourcesData> records)
     {
         ReportGameStep(3);
+        UseConfigBundle();
         SoundManager sound = SoundManager.GetInstance();
         if (sound != null) sound.Init();
         DontDestroyOnLoad(gameObject);
         LoadUiFont();
         ScheduleDailyNotifications();
         WindowManager.Init();
+    }
+
+    // Points the configuration tables at the loaded configuration bundle;
+    // without one (local mode, a bundle that did not open) they keep
+    // reading the built-in resources.
+    public static void UseConfigBundle()
+    {
+        ResourcesManager resources = ResourcesManager.get_Instance();
+        ResourcesData config = resources != null ? resources.GetBundleEntry(ConfigBundle) : null;
+        if (config != null && config.bundle != null) ConfigAssets.OnBundleLoaded(new BundleConfigTables(config.bundle));
     }
 
     public void EnterLogin()
@@ -579,6 +590,7 @@ public class GameController : BehaviourBase
 
     public void OnResourcesReloaded(List<ResourcesData> records)
     {
+        UseConfigBundle();
         TextTableManager.ReloadIfCreated();
         ResourcesManager.get_Instance().LoadResources(SecondBundles, OnReloadFinished, SecondCategory);
         KeyedRecordListManager.GetInstance().Clear();

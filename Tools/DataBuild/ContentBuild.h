@@ -19,6 +19,10 @@
 //                         under the same paths, the first its main asset
 //   prefab-paths.rec      each prefab's bound paths: prefab, node, class,
 //                         field, path (tab separated)
+//   Raw/<config>.nuvra3d  the configuration tables that the table generator
+//                         wrote into Resources/config, one text asset each
+//                         by the table's name, in the bundle named by the
+//                         scripts' ConfigAssets.BundleName
 //   sprite-sheets.rec     each sheet's sprites, for content whose scripts
 //                         have no toolkit sheet class (with it, the sheet
 //                         component at "Atlases/<sheet>" holds them): sheet,
@@ -93,7 +97,9 @@ struct ContentExpansion
     std::string spriteRecords;                         // the sprite-sheets.rec text
     std::vector<std::pair<std::string, int>> shaders;  // declared name, Shader in shared
     std::vector<std::pair<std::string, DataDescription>> areaBundles;  // area, its bundle's member file
-    std::vector<std::pair<std::string, DataDescription>> pictureBundles; // bundle name, its member file
+    // Bundles of their own, bundle name and member file: the pictures of
+    // Bundles/pictures.list and the configuration tables' bundle.
+    std::vector<std::pair<std::string, DataDescription>> pictureBundles;
 };
 
 // Expands every prefab and scene. False, with "<file>:<line>: <what>"

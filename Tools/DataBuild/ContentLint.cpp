@@ -291,14 +291,16 @@ int LintContent(const ContentSet& content, const ContentExpansion& expansion, co
     // Bundle names: every name a constant asks for (a string constant whose
     // name ends in "Bundle" or "BundleName", every entry of a read-only
     // table whose name ends in "Bundles") is built: a line of
-    // Bundles/bundles.list, a bundle of Bundles/pictures.list or a prefab
-    // area; and every line of bundles.list is asked for by such a constant.
+    // Bundles/bundles.list, a bundle the content build writes itself (the
+    // pictures of Bundles/pictures.list, the configuration tables) or a
+    // prefab area; and every line of bundles.list is asked for by such a
+    // constant.
     const std::string bundleList = content.folder + "/Bundles/bundles.list";
     const std::vector<std::pair<int, std::string>> listed = ReadListFirstWords(bundleList);
     std::set<std::string> built;
     for (const auto& [number, name] : listed)
         built.insert(name);
-    for (const auto& [bundle, picture] : content.pictureBundles)
+    for (const auto& [bundle, member] : expansion.pictureBundles)
         built.insert(bundle);
     for (const auto& [name, prefab] : content.prefabs)
         built.insert(prefab.area);

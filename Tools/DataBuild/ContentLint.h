@@ -28,8 +28,9 @@
 //   - every bundle-name constant (a string constant whose name ends in
 //     "Bundle" or "BundleName", each entry of a static read-only string
 //     table whose name ends in "Bundles") is built: a line of
-//     Bundles/bundles.list, a bundle of Bundles/pictures.list or a prefab
-//     area; and every line of bundles.list is asked for by one of them;
+//     Bundles/bundles.list, a bundle of Bundles/pictures.list, the
+//     configuration tables' bundle or a prefab area; and every line of
+//     bundles.list is asked for by one of them;
 //   - every guide step's target (the target column of the data folder's
 //     config/guide_display table) is a node of some prefab or scene, by
 //     name or by a path ending at it.

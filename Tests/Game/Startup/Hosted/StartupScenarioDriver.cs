@@ -49,6 +49,8 @@ public class StartupScenarioDriver : MonoBehaviour
             SceneLoader.Instance.gameObject == GameController.instance.gameObject,
             "the bundle loader stands beside it and the controller's object publishes the scene loader");
 
+        Check(ConfigAssets.bundle is BundleConfigTables && ConfigAssets.bundle.LoadText(GuideStepTable.TableName) != null &&
+            new GuideStepTable().GetStepIds().Contains(104), "the configuration tables read from the configuration bundle");
         GUIText tip = GameController.instance.loadingTip != null ? GameController.instance.loadingTip.GetComponent<GUIText>() : null;
         Check(tip != null && !string.IsNullOrEmpty(tip.text) && tip.text == GameController.instance.loadingTipText,
             "the loading tip's GUI text shows the loading text: " + (tip != null ? tip.text : "no tip"));
