@@ -222,11 +222,17 @@ public static class GameUtil
     }
 
     // The server part of the own id followed by the given id's serial.
+    // In debug builds the parts are logged with the player's name.
     public static string FormatPlayerUid(string id)
     {
         long own = OwnUid();
+        long zone = own >> 48;
         long server = (own << 16) >> 48;
         long serial = (ParseLong(id) << 32) >> 32;
+        PlayerManager players = PlayerManager.GetInstance();
+        string name = players != null && players.player != null ? players.player.name : null;
+        BehaviourBase.DebugLog("player uid " + id + ": zone " + zone.ToString(CultureInfo.InvariantCulture) + " server " +
+            server.ToString(CultureInfo.InvariantCulture) + " serial " + serial.ToString(CultureInfo.InvariantCulture) + " of " + name);
         return server.ToString(CultureInfo.InvariantCulture) + serial.ToString(CultureInfo.InvariantCulture);
     }
 
