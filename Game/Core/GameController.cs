@@ -95,7 +95,7 @@ public class GameController : BehaviourBase
     public bool showBulletins;
     // Set when the resources reload after an update has finished.
     public bool reloadFinished;
-    // The text the loading tip shows (the tip's GUI text once there is one).
+    // The text the loading tip's GUI text shows.
     public string loadingTipText;
     // The start-up step last reported.
     public int lastStep;
@@ -169,12 +169,23 @@ public class GameController : BehaviourBase
     public void OnStartupResourcesLoaded(List<ResourcesData> records)
     {
         ReportGameStep(3);
+        UseConfigBundle();
         SoundManager sound = SoundManager.GetInstance();
         if (sound != null) sound.Init();
         DontDestroyOnLoad(gameObject);
         LoadUiFont();
         ScheduleDailyNotifications();
         WindowManager.Init();
+    }
+
+    // Points the configuration tables at the loaded configuration bundle;
+    // without one (local mode, a bundle that did not open) they keep
+    // reading the built-in resources.
+    public static void UseConfigBundle()
+    {
+        ResourcesManager resources = ResourcesManager.get_Instance();
+        ResourcesData config = resources != null ? resources.GetBundleEntry(ConfigBundle) : null;
+        if (config != null && config.bundle != null) ConfigAssets.OnBundleLoaded(new BundleConfigTables(config.bundle));
     }
 
     public void EnterLogin()
@@ -208,6 +219,8 @@ public class GameController : BehaviourBase
     {
         if (loadingTip == null) return;
         loadingTipText = text;
+        GUIText tip = loadingTip.GetComponent<GUIText>();
+        if (tip != null) tip.text = text;
     }
 
     // The UI font: from the font bundle, or the built-in resources in local
@@ -577,6 +590,7 @@ public class GameController : BehaviourBase
 
     public void OnResourcesReloaded(List<ResourcesData> records)
     {
+        UseConfigBundle();
         TextTableManager.ReloadIfCreated();
         ResourcesManager.get_Instance().LoadResources(SecondBundles, OnReloadFinished, SecondCategory);
         KeyedRecordListManager.GetInstance().Clear();

@@ -222,11 +222,17 @@ public static class GameUtil
     }
 
     // The server part of the own id followed by the given id's serial.
+    // In debug builds the parts are logged with the player's name.
     public static string FormatPlayerUid(string id)
     {
         long own = OwnUid();
+        long zone = own >> 48;
         long server = (own << 16) >> 48;
         long serial = (ParseLong(id) << 32) >> 32;
+        PlayerManager players = PlayerManager.GetInstance();
+        string name = players != null && players.player != null ? players.player.name : null;
+        BehaviourBase.DebugLog("player uid " + id + ": zone " + zone.ToString(CultureInfo.InvariantCulture) + " server " +
+            server.ToString(CultureInfo.InvariantCulture) + " serial " + serial.ToString(CultureInfo.InvariantCulture) + " of " + name);
         return server.ToString(CultureInfo.InvariantCulture) + serial.ToString(CultureInfo.InvariantCulture);
     }
 
@@ -274,6 +280,24 @@ public static class GameUtil
         return (int)((serverMsAtLogin + TimeKit.NowMs - clockMsAtLogin) / 1000);
     }
 
+    // The server's milliseconds at login, less the second the reply took.
+    public static long GetServerBaseMs()
+    {
+        return serverMsAtLogin;
+    }
+
+    // The server time as a UTC+8 wall-clock date and time.
+    public static DateTime GetServerDateTime()
+    {
+        return TimeKit.FromSeconds(GetServerTimeSeconds());
+    }
+
+    // The day of the year (1 to 366) of the server time at UTC+8.
+    public static int GetServerDayOfYear()
+    {
+        return TimeKit.FromMilliseconds(GetServerTimeMs()).DayOfYear;
+    }
+
     // The server's day number at UTC+8; it changes at the server's midnight.
     public static int GetServerDay()
     {
@@ -285,6 +309,23 @@ public static class GameUtil
     {
         return (int)(((long)GetServerTimeSeconds() + 28800) % 86400);
     }
+
+    // UTF-8 bytes in the platform's default text encoding; null for bytes
+    // that are no UTF-8 text.
+    public static byte[] Utf8ToDefaultBytes(byte[] bytes)
+    {
+        try { return Encoding.Convert(StrictUtf8, Encoding.Default, bytes); }
+        catch (ArgumentException) { return null; }
+    }
+
+    // The text of UTF-8 bytes; null for bytes that are no UTF-8 text.
+    public static string Utf8BytesToText(byte[] bytes)
+    {
+        try { return StrictUtf8.GetString(bytes); }
+        catch (ArgumentException) { return null; }
+    }
+
+    private static readonly Encoding StrictUtf8 = new UTF8Encoding(false, true);
 
     // The integer value of the text; 0 for none or text that does not parse.
     private static readonly System.Text.RegularExpressions.Regex NumericPattern =

@@ -134,6 +134,8 @@ public class FormationManager
     // The battle scene's object that holds both sides' formation views.
     public const string BattleParentName = "FormationRoot";
 
+    // Loads a prefab by path; the component base's loader.
+    public static Func<string, passObj> prefabLoader = BehaviourBase.LoadPrefab;
     // Instantiates a loaded prefab; the engine's own copy.
     public static Func<GameObject, GameObject> instantiate = delegate(GameObject p) { return (GameObject)NuvraEngine.Object.Instantiate(p); };
 
@@ -149,7 +151,7 @@ public class FormationManager
     // logged and gives a holder without one.
     private static passObj Instantiated(string name)
     {
-        passObj loaded = BehaviourBase.LoadPrefab(name);
+        passObj loaded = prefabLoader(name);
         passObj made = new passObj();
         if (loaded.prefab == null) Log.Warn("formation prefab missing: " + name);
         else made.prefab = instantiate(loaded.prefab);

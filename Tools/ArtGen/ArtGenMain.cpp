@@ -1,7 +1,10 @@
 // artgen: draws a sheet description's sprites.
 //
-//   artgen <sheet.atlas> <digit font> <out-folder>
+//   artgen <sheet.atlas> <digit font> <out-folder> [--colors <tables>]
 //   artgen --version
+//
+// --colors names the game's colour tables (databuild --colors writes them
+// from the built scripts), which quality recipes take their colours from.
 //
 // Writes <out-folder>/<sheet>/<sprite>.png for every sprite and the sheet's
 // manifest <out-folder>/<sheet>.sprites, which the data build packs from:
@@ -34,10 +37,29 @@ int main(int argc, char** argv)
         std::printf("FreeType %s\n", ArtFreeTypeVersion().c_str());
         return 0;
     }
-    if (argc != 4)
+    if (argc != 4 && !(argc == 6 && std::strcmp(argv[4], "--colors") == 0))
     {
-        std::fprintf(stderr, "usage: artgen <sheet.atlas> <digit font> <out-folder>\n       artgen --version\n");
+        std::fprintf(stderr, "usage: artgen <sheet.atlas> <digit font> <out-folder> [--colors <tables>]\n"
+                             "       artgen --version\n");
         return 2;
+    }
+    ArtColorTables tables;
+    if (argc == 6)
+    {
+        std::ifstream colours(argv[5], std::ios::binary);
+        if (!colours)
+        {
+            std::fprintf(stderr, "artgen: cannot read the colour tables %s\n", argv[5]);
+            return 1;
+        }
+        std::ostringstream read;
+        read << colours.rdbuf();
+        std::string error;
+        if (!ReadArtColorTables(read.str(), argv[5], tables, error))
+        {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 1;
+        }
     }
     std::ifstream file(argv[1], std::ios::binary);
     if (!file)
@@ -49,7 +71,7 @@ int main(int argc, char** argv)
     text << file.rdbuf();
     ArtSheet sheet;
     std::string error;
-    if (!DrawArtSheet(text.str(), argv[1], argv[2], sheet, error))
+    if (!DrawArtSheet(text.str(), argv[1], argv[2], sheet, error, tables))
     {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;

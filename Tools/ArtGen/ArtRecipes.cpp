@@ -304,7 +304,8 @@ namespace ArtRecipesDetail
     class Recipes
     {
     public:
-        Recipes(FT_Library library, FT_Face face, std::string folder) : m_Library(library), m_Face(face), m_Folder(std::move(folder)) {}
+        Recipes(FT_Library library, FT_Face face, std::string folder, const ArtColorTables& tables) :
+            m_Library(library), m_Face(face), m_Folder(std::move(folder)), m_Tables(tables) {}
 
         // The records of the last glyphs recipe, handed over once.
         std::vector<std::string> TakeRecords() { return std::move(m_Records); }
@@ -337,6 +338,23 @@ namespace ArtRecipesDetail
             {
                 const int width = ParseInt(Optional(p, "width", std::to_string(std::max(1, border))), 1, kMaxSpriteSide, "width");
                 Frame(canvas, ParseColor(Get(p, "color")), ParseColor(Optional(p, "edge", "#ffffff")), width);
+            }
+            else if (recipe == "quality")
+            {
+                const std::string& name = Get(p, "table");
+                auto table = m_Tables.find(name);
+                if (table == m_Tables.end())
+                    throw Failure{ "no colour table '" + name + "' (artgen --colors <file>, which databuild --colors writes "
+                                   "from the game's scripts)" };
+                const int count = static_cast<int>(table->second.size());
+                const int quality = ParseInt(Get(p, "quality"), 0, 1 << 20, "quality");
+                if (quality >= count)
+                    throw Failure{ "the table '" + name + "' has " + std::to_string(count) + " colours, no quality " +
+                                   std::to_string(quality) };
+                const uint32_t c = table->second[size_t(quality)];
+                const Color edge{ uint8_t(c >> 24), uint8_t(c >> 16), uint8_t(c >> 8), uint8_t(c) };
+                const int width = ParseInt(Optional(p, "width", std::to_string(std::max(1, border))), 1, kMaxSpriteSide, "width");
+                Frame(canvas, ParseColor(Optional(p, "fill", "#00000000")), edge, width);
             }
             else if (recipe == "button")
             {
@@ -452,6 +470,7 @@ namespace ArtRecipesDetail
         FT_Library m_Library;
         FT_Face m_Face;
         std::string m_Folder;
+        const ArtColorTables& m_Tables;
         std::set<std::string> m_Used;
         std::vector<std::string> m_Records;
     };
@@ -470,8 +489,38 @@ std::string ArtFreeTypeVersion()
     return std::to_string(major) + "." + std::to_string(minor) + "." + std::to_string(patch);
 }
 
+bool ReadArtColorTables(const std::string& text, const std::string& fileName, ArtColorTables& out, std::string& error)
+{
+    out.clear();
+    std::istringstream lines(text);
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number)
+    {
+        std::istringstream words(line);
+        std::string table, index, colour, extra;
+        if (!(words >> table))
+            continue;
+        try
+        {
+            if (!(words >> index >> colour) || (words >> extra))
+                throw Failure{ "expected: <table> <index> #RRGGBBAA" };
+            std::vector<uint32_t>& colours = out[table];
+            if (ParseInt(index, 0, 1 << 20, "index") != static_cast<int>(colours.size()))
+                throw Failure{ "the colours of '" + table + "' come in index order from 0" };
+            const Color c = ParseColor(colour);
+            colours.push_back(uint32_t(c.r) << 24 | uint32_t(c.g) << 16 | uint32_t(c.b) << 8 | c.a);
+        }
+        catch (const Failure& failure)
+        {
+            error = fileName + ":" + std::to_string(number) + ": " + failure.what;
+            return false;
+        }
+    }
+    return true;
+}
+
 bool DrawArtSheet(const std::string& text, const std::string& fileName, const std::string& fontPath, ArtSheet& out,
-    std::string& error)
+    std::string& error, const ArtColorTables& tables)
 {
     out = ArtSheet();
     const size_t slash = fileName.rfind('/');
@@ -488,7 +537,7 @@ bool DrawArtSheet(const std::string& text, const std::string& fileName, const st
         return false;
     }
     const size_t fontSlash = fontPath.rfind('/');
-    Recipes recipes(library, face, fontSlash == std::string::npos ? std::string(".") : fontPath.substr(0, fontSlash));
+    Recipes recipes(library, face, fontSlash == std::string::npos ? std::string(".") : fontPath.substr(0, fontSlash), tables);
     std::set<std::string> names;
     std::istringstream lines(text);
     std::string line;

@@ -21,10 +21,15 @@
 // border=N or border=L,B,R,T is the sprite's nine-slice border and
 // padding=N (or L,B,R,T) a transparent margin inside its rectangle; both
 // are recorded with the sprite. A button line makes four sprites,
-// <name>_normal, _hover, _pressed and _disabled.
+// <name>_normal, _hover, _pressed and _disabled. A quality line
+// (quality_frame_3 32x32 quality table=WindowManager.QualityColors
+// quality=3 width=3 border=6) draws a frame whose edge is the colour of that
+// quality in a colour table of the game's scripts (the data build writes
+// the tables out of the built assembly), over fill= (clear by default).
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -57,13 +62,21 @@ struct ArtSheet
     std::vector<std::string> symbols;
 };
 
+// The game's colour tables by "<Class>.<field>": colours 0xRRGGBBAA.
+typedef std::map<std::string, std::vector<uint32_t>> ArtColorTables;
+
+// Reads the colour tables the data build writes ("<table> <index>
+// #RRGGBBAA" a line, indices from 0 in order). False with
+// "<file>:<line>: <what>" in error on a malformed line.
+bool ReadArtColorTables(const std::string& text, const std::string& fileName, ArtColorTables& out, std::string& error);
+
 // Reads and draws a sheet description; fileName names it in errors. The
 // digit font is a TrueType face that FreeType opens. False with
 // "<file>:<line>: <what>" in error for an unknown recipe, parameter or
-// colour, a malformed size, a sprite name used twice, or a font that does
-// not open.
+// colour, a malformed size, a sprite name used twice, a colour table or
+// quality that the tables do not have, or a font that does not open.
 bool DrawArtSheet(const std::string& text, const std::string& fileName, const std::string& fontPath, ArtSheet& out,
-    std::string& error);
+    std::string& error, const ArtColorTables& tables = ArtColorTables());
 
 // "major.minor.patch" of the FreeType library the tool draws digits with.
 std::string ArtFreeTypeVersion();

@@ -505,6 +505,31 @@ std::string ContentResourcePath(const ContentPrefab& prefab)
 
 namespace
 {
+    // The game's configuration class and its bundle-name constant.
+    const char* const kConfigTablesClass = "ConfigAssets";
+    const char* const kConfigBundleConstant = "BundleName";
+
+    // A file's bytes as a description string.
+    std::string QuoteFileText(const std::filesystem::path& path)
+    {
+        std::ifstream file(path, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        std::string escaped = "\"";
+        for (unsigned char c : bytes)
+        {
+            static const char kHex[] = "0123456789abcdef";
+            if (c == '"' || c == '\\')
+                escaped += std::string("\\") + char(c);
+            else if (c == '\n')
+                escaped += "\\n";
+            else if (c < 32)
+                escaped += std::string("\\x") + kHex[c >> 4] + kHex[c & 15];
+            else
+                escaped += char(c);
+        }
+        return escaped + "\"";
+    }
+
     // A bundle name the game may ask for: plain names joined by '/'.
     bool IsPlainBundleName(const std::string& name)
     {
@@ -906,13 +931,17 @@ bool ExpandContent(const ContentSet& content, const ScriptClassCatalog& catalog,
         for (const PackedSprite& sprite : packed)
         {
             out.spriteNames.insert(sprite.name);
+            out.sheetSprites[sheetName].insert(sprite.name);
             sprites << sheetName << '\t' << sprite.name << '\t' << sprite.x << '\t' << sprite.y << '\t' << sprite.width << '\t'
                     << sprite.height << '\t' << sprite.border[0] << ' ' << sprite.border[1] << ' ' << sprite.border[2] << ' '
                     << sprite.border[3] << '\t' << sprite.padding[0] << ' ' << sprite.padding[1] << ' ' << sprite.padding[2]
                     << ' ' << sprite.padding[3] << '\n';
         }
     }
-    out.spriteRecords = sprites.str();
+    // Content with the toolkit's sheet class keeps the records in its sheet
+    // components; other content has them as a file of their own.
+    if (sheetClass == nullptr)
+        out.spriteRecords = sprites.str();
 
     // The pictures: one texture each, by name, loadable at "Textures/<name>".
     std::map<std::string, std::string> picturePngs;
@@ -938,6 +967,53 @@ bool ExpandContent(const ContentSet& content, const ScriptClassCatalog& catalog,
             out.resources.emplace_back("Textures/" + picture.name, pathID);
             assets.push_back({ { picture.name, "Textures/" + picture.name }, "the picture 'Textures/" + picture.name + "'",
                 ClassID::Texture2D, nullptr, pathID });
+        }
+    }
+
+    // The configuration tables as the table generator wrote them into the
+    // data folder (Resources/config/<table>.txt), one text asset each in
+    // the bundle the game's configuration class names (ConfigAssets'
+    // BundleName), loadable by the table's name.
+    const ScriptClassInfo* configClass = catalog.Find(kConfigTablesClass);
+    const std::string tableFolder = dataFolder + "/Resources/config";
+    std::string configBundle;
+    if (configClass != nullptr)
+    {
+        for (const auto& [name, value] : configClass->stringConstants)
+        {
+            if (name == kConfigBundleConstant)
+                configBundle = value;
+        }
+    }
+    if (!configBundle.empty() && std::filesystem::is_directory(tableFolder))
+    {
+        std::error_code failed;
+        std::vector<std::filesystem::path> tables;
+        for (const auto& entry : std::filesystem::directory_iterator(tableFolder, failed))
+            if (entry.path().extension() == ".txt")
+                tables.push_back(entry.path());
+        std::sort(tables.begin(), tables.end());
+        std::string preload, container, objects;
+        int pathID = 2;
+        for (const std::filesystem::path& table : tables)
+        {
+            const std::string name = table.stem().string();
+            const std::string reference = "&" + std::to_string(pathID);
+            preload += (preload.empty() ? "" : ", ") + reference;
+            container += std::string(container.empty() ? "" : ", ") + "{" + Quote(Lower(name)) + ", {" + std::to_string(pathID - 2) +
+                ", 1, " + reference + "}}";
+            objects += "object " + std::to_string(pathID) + " TextAsset\n  m_Name = " + Quote(name) + "\n  m_Script = " +
+                QuoteFileText(table) + "\n";
+            ++pathID;
+        }
+        if (!tables.empty())
+        {
+            DataDescription bundle;
+            const std::string text = "object 1 AssetBundle\n  m_Name = " + Quote(Lower(configBundle)) + "\n  m_PreloadTable = [" +
+                preload + "]\n  m_Container = [" + container + "]\n  m_MainAsset = {0, 1, &2}\n" + objects;
+            if (!ParseDataDescription(text, tableFolder, bundle))
+                return false;
+            out.pictureBundles.emplace_back(configBundle, std::move(bundle));
         }
     }
 
@@ -974,22 +1050,7 @@ bool ExpandContent(const ContentSet& content, const ScriptClassCatalog& catalog,
         std::sort(tables.begin(), tables.end());
         for (const std::filesystem::path& table : tables)
         {
-            std::ifstream file(table, std::ios::binary);
-            const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-            std::string escaped = "\"";
-            for (unsigned char c : bytes)
-            {
-                static const char kHex[] = "0123456789abcdef";
-                if (c == '"' || c == '\\')
-                    escaped += std::string("\\") + char(c);
-                else if (c == '\n')
-                    escaped += "\\n";
-                else if (c < 32)
-                    escaped += std::string("\\x") + kHex[c >> 4] + kHex[c & 15];
-                else
-                    escaped += char(c);
-            }
-            escaped += "\"";
+            const std::string escaped = QuoteFileText(table);
             const std::string name = table.stem().string();
             DataDescription asset;
             const int pathID = nextPathID++;
@@ -1108,6 +1169,8 @@ bool BuildContent(const ContentSet& content, const ScriptClassCatalog& catalog, 
     for (const auto& [name, text] : { std::make_pair("prefab-paths.rec", &expansion.boundPaths),
              std::make_pair("sprite-sheets.rec", &expansion.spriteRecords) })
     {
+        if (text->empty() && std::string(name) == "sprite-sheets.rec")
+            continue;
         Output record;
         record.name = name;
         record.bytes.assign(text->begin(), text->end());

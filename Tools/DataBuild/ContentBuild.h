@@ -19,13 +19,20 @@
 //                         under the same paths, the first its main asset
 //   prefab-paths.rec      each prefab's bound paths: prefab, node, class,
 //                         field, path (tab separated)
-//   sprite-sheets.rec     each sheet's sprites: sheet, sprite, x, y, width,
-//                         height (texture pixels, y from the top), border
-//                         and padding (left, bottom, right, top), tab
-//                         separated; the sheets themselves (Atlases/<sheet>
-//                         .atlas, drawn by the art tool and packed by the
-//                         engine's packer) are a texture and a material
-//                         each in the shared assets, named after the sheet;
+//   Raw/<config>.nuvra3d  the configuration tables that the table generator
+//                         wrote into Resources/config, one text asset each
+//                         by the table's name, in the bundle named by the
+//                         scripts' ConfigAssets.BundleName
+//   sprite-sheets.rec     each sheet's sprites, for content whose scripts
+//                         have no toolkit sheet class (with it, the sheet
+//                         component at "Atlases/<sheet>" holds them): sheet,
+//                         sprite, x, y, width, height (texture pixels, y
+//                         from the top), border and padding (left, bottom,
+//                         right, top), tab separated; the sheets themselves
+//                         (Atlases/<sheet>.atlas, drawn by the art tool and
+//                         packed by the engine's packer) are a texture and a
+//                         material each in the shared assets, named after
+//                         the sheet;
 //                         the pictures of Textures/<group>.textures (the
 //                         same recipes, drawn by the art tool) are a
 //                         texture each, at "Textures/<name>"
@@ -86,10 +93,13 @@ struct ContentExpansion
     std::vector<ContentPlacedScript> placedScripts;    // every script component placed
     std::string boundPaths;                            // the prefab-paths.rec text
     std::set<std::string> spriteNames;                 // every sprite of every sheet
+    std::map<std::string, std::set<std::string>> sheetSprites;  // sheet name, its sprites
     std::string spriteRecords;                         // the sprite-sheets.rec text
     std::vector<std::pair<std::string, int>> shaders;  // declared name, Shader in shared
     std::vector<std::pair<std::string, DataDescription>> areaBundles;  // area, its bundle's member file
-    std::vector<std::pair<std::string, DataDescription>> pictureBundles; // bundle name, its member file
+    // Bundles of their own, bundle name and member file: the pictures of
+    // Bundles/pictures.list and the configuration tables' bundle.
+    std::vector<std::pair<std::string, DataDescription>> pictureBundles;
 };
 
 // Expands every prefab and scene. False, with "<file>:<line>: <what>"

@@ -364,6 +364,7 @@ bool ContentExpander::SetScriptPair(const ScriptClassInfo& script, const Content
         record.boundFields.push_back(field->name);
         if (text == "null")
         {
+            record.nullFields.push_back(field->name);
             Set(object, field->name, field->isArray ? Group(DescriptionValue::kList, {}) : Reference(0, 0), pair.line);
             return true;
         }
@@ -374,6 +375,8 @@ bool ContentExpander::SetScriptPair(const ScriptClassInfo& script, const Content
         if (asset.isList != field->isArray)
             return Fail(file, pair.line, "field '" + pair.field + "' of '" + script.name + "' " +
                 (field->isArray ? "is a list: name its assets as [A, B]" : "holds one reference, not a list"));
+        if (!asset.isList)
+            record.setAssets.emplace_back(field->name, asset.names.front());
         asset.objectPathID = pathID;
         asset.field = field->name;
         asset.fieldClass = field->referencedClass;
@@ -738,7 +741,10 @@ bool ContentExpander::Bind(const Built& built)
                         (field->isArray ? "' is a list: bind it with [A, B]" : "' holds one reference, not a list"));
                 fieldClass = field->referencedClass;
                 isArray = field->isArray;
-                m_PlacedScripts[static_cast<size_t>(component.placedIndex)].boundFields.push_back(binding.field);
+                ContentPlacedScript& placed = m_PlacedScripts[static_cast<size_t>(component.placedIndex)];
+                placed.boundFields.push_back(binding.field);
+                if (binding.isNull)
+                    placed.nullFields.push_back(binding.field);
             }
             DescriptionValue value;
             if (binding.isNull)

@@ -6,6 +6,8 @@
 #include "Runtime/Core/Utility/LogAssert.h"
 
 #include <algorithm>
+#include <cctype>
+#include <map>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -21,6 +23,35 @@ namespace ContentLintDetail
     bool IsChildPathConstant(const std::string& name) { return EndsWith(name, "Path") || EndsWith(name, "ButtonName"); }
     bool IsTextKeyConstant(const std::string& name) { return name.find("TextId") != std::string::npos || EndsWith(name, "TextKey"); }
     bool IsSpriteNameConstant(const std::string& name) { return EndsWith(name, "SpriteName"); }
+
+    bool IsBundleNameConstant(const std::string& name) { return EndsWith(name, "Bundle") || EndsWith(name, "BundleName"); }
+
+    bool IsSpriteNameField(std::string name)
+    {
+        for (char& c : name)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return EndsWith(name, "spritename");
+    }
+
+    // The words of a list file's lines, comments ('#' to the end) dropped:
+    // the line number and the first word of each line that has one.
+    std::vector<std::pair<int, std::string>> ReadListFirstWords(const std::string& path)
+    {
+        std::vector<std::pair<int, std::string>> out;
+        std::ifstream file(path);
+        std::string line;
+        for (int number = 1; std::getline(file, line); ++number)
+        {
+            const size_t comment = line.find('#');
+            if (comment != std::string::npos)
+                line.resize(comment);
+            std::istringstream words(line);
+            std::string word;
+            if (words >> word)
+                out.emplace_back(number, word);
+        }
+        return out;
+    }
 
     std::string LowerFirst(std::string name)
     {
@@ -65,7 +96,7 @@ bool ReadContentTextKeys(const std::string& folder, std::set<std::string>& keys)
 }
 
 int LintContent(const ContentSet& content, const ContentExpansion& expansion, const ScriptClassCatalog& catalog,
-    const ContentSpriteNames& sprites)
+    const ContentSpriteNames& sprites, const std::string& dataFolder)
 {
     using namespace ContentLintDetail;
     int faults = 0;
@@ -156,6 +187,152 @@ int LintContent(const ContentSet& content, const ContentExpansion& expansion, co
                 fault(atlas + ":" + std::to_string(number) + ": the symbol '" + parts[2] + "' needs the font sprite '" + parts[1] +
                     "' and the sprite '" + parts[3] + "' in this atlas");
         }
+    }
+
+    // Sprite names: a sprite-name field (its name ends in "SpriteName",
+    // any case) names a sprite of the sheet its component names; a
+    // component with no sheet of its own takes the sheet of a component of
+    // the same node; with none at all, the sprite is in some sheet. A sheet
+    // field written "= null" or left out means the sprite draws from no sheet.
+    auto sheetOf = [&expansion](const ContentPlacedScript& placed) {
+        for (const auto& [field, asset] : placed.setAssets)
+        {
+            const std::string name = asset.compare(0, 8, "Atlases/") == 0 ? asset.substr(8) : asset;
+            if (expansion.sheetSprites.count(name) != 0)
+                return name;
+        }
+        return std::string();
+    };
+    auto sheetField = [](const ContentPlacedScript& placed) -> const ScriptStoredField* {
+        for (const ScriptStoredField& field : placed.info->fields)
+        {
+            if (field.referencedClass == kContentSheetClass && !field.isArray)
+                return &field;
+        }
+        return nullptr;
+    };
+    for (const ContentPlacedScript& placed : expansion.placedScripts)
+    {
+        const std::string at = placed.file + ":" + std::to_string(placed.line) + ": ";
+        std::string sheet = sheetOf(placed);
+        const ScriptStoredField* ownField = sheetField(placed);
+        bool ownFieldEmpty = false;
+        if (sheet.empty() && ownField != nullptr)
+        {
+            const bool bound = std::find(placed.boundFields.begin(), placed.boundFields.end(), ownField->name) !=
+                placed.boundFields.end();
+            const bool isNull = std::find(placed.nullFields.begin(), placed.nullFields.end(), ownField->name) !=
+                placed.nullFields.end();
+            ownFieldEmpty = !bound || isNull;
+        }
+        if (sheet.empty() && ownField == nullptr)
+        {
+            for (const ContentPlacedScript& other : expansion.placedScripts)
+            {
+                if (&other != &placed && other.where == placed.where && other.nodePath == placed.nodePath &&
+                    !(sheet = sheetOf(other)).empty())
+                    break;
+            }
+        }
+        for (const auto& [field, text] : placed.setTexts)
+        {
+            if (!IsSpriteNameField(field) || text.empty())
+                continue;
+            const std::string what = "the sprite '" + text + "' of field '" + field + "' of '" + placed.info->name + "' at '" +
+                placed.nodePath + "'";
+            if (ownFieldEmpty)
+                fault(at + what + " draws from no sheet: its '" + ownField->name + "' names none (write atlas=<sheet>)");
+            else if (!sheet.empty() && expansion.sheetSprites.at(sheet).count(text) == 0)
+                fault(at + what + " is not in the sheet '" + sheet + "'");
+            else if (sheet.empty() && sprites.count(text) == 0)
+                fault(at + what + " is in no sheet of " + content.folder + "/Atlases");
+        }
+    }
+
+    // Guide steps point at a node: the target of each row of the guide's
+    // display table (step|mode|target|...) is the name of a node, or a path
+    // of names ending at one, of some prefab or scene.
+    const std::string guideTable = dataFolder + "/Resources/config/guide_display.txt";
+    if (std::ifstream guide{ guideTable })
+    {
+        std::set<std::string> nodes;
+        for (const ContentPlacedScript& placed : expansion.placedScripts)
+        {
+            nodes.insert(placed.nodePath);
+            for (const std::string& below : placed.descendants)
+                nodes.insert(placed.nodePath + "/" + below);
+        }
+        auto resolves = [&nodes](const std::string& target) {
+            for (const std::string& node : nodes)
+            {
+                if (node == target || (node.size() > target.size() && node[node.size() - target.size() - 1] == '/' &&
+                                          node.compare(node.size() - target.size(), target.size(), target) == 0))
+                    return true;
+            }
+            return false;
+        };
+        std::string line;
+        for (int number = 1; std::getline(guide, line); ++number)
+        {
+            if (line.empty() || line.compare(0, 2, "//") == 0)
+                continue;
+            std::vector<std::string> fields;
+            std::istringstream cells(line);
+            for (std::string cell; std::getline(cells, cell, '|');)
+                fields.push_back(cell);
+            if (fields.size() < 3)
+                fault(guideTable + ":" + std::to_string(number) + ": a guide display row has a step, a mode and a target");
+            else if (!resolves(fields[2]))
+                fault(guideTable + ":" + std::to_string(number) + ": the guide step " + fields[0] + " points at '" + fields[2] +
+                    "', which is no node of any prefab or scene");
+        }
+    }
+
+    // Bundle names: every name a constant asks for (a string constant whose
+    // name ends in "Bundle" or "BundleName", every entry of a read-only
+    // table whose name ends in "Bundles") is built: a line of
+    // Bundles/bundles.list, a bundle the content build writes itself (the
+    // pictures of Bundles/pictures.list, the configuration tables) or a
+    // prefab area; and every line of bundles.list is asked for by such a
+    // constant.
+    const std::string bundleList = content.folder + "/Bundles/bundles.list";
+    const std::vector<std::pair<int, std::string>> listed = ReadListFirstWords(bundleList);
+    std::set<std::string> built;
+    for (const auto& [number, name] : listed)
+        built.insert(name);
+    for (const auto& [bundle, member] : expansion.pictureBundles)
+        built.insert(bundle);
+    for (const auto& [name, prefab] : content.prefabs)
+        built.insert(prefab.area);
+    std::set<std::string> asked;
+    for (const ScriptClassInfo& info : catalog.GetClasses())
+    {
+        for (const auto& [name, value] : info.stringConstants)
+        {
+            if (!IsBundleNameConstant(name) || value.empty())
+                continue;
+            asked.insert(value);
+            if (built.count(value) == 0)
+                fault("Content lint: " + ClassConstant(info, name, value) + " is a bundle that nothing builds (" + bundleList +
+                    ", pictures.list or a prefab area)");
+        }
+        for (const auto& [name, values] : info.stringTables)
+        {
+            for (const std::string& value : values)
+            {
+                if (value.empty())
+                    continue;
+                asked.insert(value);
+                if (built.count(value) == 0)
+                    fault("Content lint: class '" + info.name + "' table '" + name + "' asks for the bundle '" + value +
+                        "', which nothing builds (" + bundleList + ", pictures.list or a prefab area)");
+            }
+        }
+    }
+    for (const auto& [number, name] : listed)
+    {
+        if (asked.count(name) == 0)
+            fault(bundleList + ":" + std::to_string(number) + ": no bundle-name constant of the scripts asks for '" + name + "'");
     }
 
     std::string windowFolder;

@@ -19,7 +19,21 @@
 //   - every symbol line of an atlas names a font sprite and a sprite of
 //     that atlas;
 //   - a text label placed with a text that starts with the text table's
-//     key marker names a key of Content/Texts.
+//     key marker names a key of Content/Texts;
+//   - every sprite-name field set on a placed component (its name ends in
+//     "SpriteName", any case) names a sprite of the sheet the component
+//     names (its sheet field, or a sheet's material or texture), else of
+//     the sheet of a component on the same node, else of some sheet; a
+//     component whose sheet field is null or unset draws from no sheet;
+//   - every bundle-name constant (a string constant whose name ends in
+//     "Bundle" or "BundleName", each entry of a static read-only string
+//     table whose name ends in "Bundles") is built: a line of
+//     Bundles/bundles.list, a bundle of Bundles/pictures.list, the
+//     configuration tables' bundle or a prefab area; and every line of
+//     bundles.list is asked for by one of them;
+//   - every guide step's target (the target column of the data folder's
+//     config/guide_display table) is a node of some prefab or scene, by
+//     name or by a path ending at it.
 #pragma once
 
 #include "Tools/DataBuild/ContentBuild.h"
@@ -34,7 +48,7 @@ typedef std::set<std::string> ContentSpriteNames;
 // Checks the expanded content; every fault is logged as an error. Returns
 // the number of faults.
 int LintContent(const ContentSet& content, const ContentExpansion& expansion, const ScriptClassCatalog& catalog,
-    const ContentSpriteNames& sprites);
+    const ContentSpriteNames& sprites, const std::string& dataFolder);
 
 // Reads the text keys of every "<key> = <text>" line of the .rec files in
 // folder; false when the folder cannot be read.

@@ -15,6 +15,7 @@
 #include <mono/metadata/blob.h>
 #include <mono/metadata/tokentype.h>
 
+#include <cstring>
 #include <filesystem>
 
 bool ScriptClassInfo::DerivesFrom(const std::string& base) const
@@ -164,6 +165,90 @@ namespace ScriptClassCatalogDetail
                 value != nullptr ? ManagedStringToUTF8(reinterpret_cast<MonoString*>(value)) : std::string());
         }
     }
+
+    bool EndsWith(const char* text, const char* suffix)
+    {
+        const size_t n = std::strlen(text), m = std::strlen(suffix);
+        return n >= m && std::strcmp(text + n - m, suffix) == 0;
+    }
+
+    // A static field's value through reflection, so that an initialiser
+    // that throws is an error of the build and not the end of the process.
+    bool ReadStaticValue(MonoClass* klass, MonoClassField* field, MonoObject*& value, std::string& error)
+    {
+        value = nullptr;
+        MonoReflectionField* reflected = mono_field_get_object(mono_domain_get(), klass, field);
+        MonoMethod* getter = reflected != nullptr ?
+            mono_class_get_method_from_name(mono_object_get_class(reinterpret_cast<MonoObject*>(reflected)), "GetValue", 1) :
+            nullptr;
+        if (getter == nullptr)
+        {
+            error = "the runtime cannot read the static field";
+            return false;
+        }
+        void* arguments[1] = { nullptr };
+        MonoObject* exception = nullptr;
+        value = mono_runtime_invoke(getter, reflected, arguments, &exception);
+        if (exception != nullptr)
+        {
+            MonoString* text = mono_object_to_string(exception, nullptr);
+            error = "its class did not initialise: " + (text != nullptr ? ManagedStringToUTF8(text) : std::string("(no text)"));
+            value = nullptr;
+            return false;
+        }
+        return true;
+    }
+
+    // The static read-only tables the build reads (see ScriptClassInfo).
+    bool ReadStaticTables(MonoClass* klass, ScriptClassInfo& info, std::string& error)
+    {
+        MonoClass* stringClass = mono_get_string_class();
+        void* iterator = nullptr;
+        while (MonoClassField* field = mono_class_get_fields(klass, &iterator))
+        {
+            const uint32_t flags = mono_field_get_flags(field);
+            const char* name = mono_field_get_name(field);
+            if ((flags & MONO_FIELD_ATTR_STATIC) == 0 || (flags & MONO_FIELD_ATTR_INIT_ONLY) == 0)
+                continue;
+            MonoType* type = mono_field_get_type(field);
+            if (mono_type_get_type(type) != MONO_TYPE_SZARRAY)
+                continue;
+            MonoClass* element = mono_class_get_element_class(mono_class_from_mono_type(type));
+            const bool strings = element == stringClass && EndsWith(name, "Bundles");
+            const bool colours = std::strcmp(mono_class_get_name(element), "Color32") == 0 && EndsWith(name, "Colors");
+            if (!strings && !colours)
+                continue;
+            MonoObject* value = nullptr;
+            if (!ReadStaticValue(klass, field, value, error))
+            {
+                error = "class '" + info.name + "' field '" + name + "': " + error;
+                return false;
+            }
+            MonoArray* array = reinterpret_cast<MonoArray*>(value);
+            const size_t length = array != nullptr ? mono_array_length(array) : 0;
+            if (strings)
+            {
+                std::vector<std::string> texts;
+                for (size_t i = 0; i < length; ++i)
+                {
+                    MonoString* text = mono_array_get(array, MonoString*, i);
+                    texts.push_back(text != nullptr ? ManagedStringToUTF8(text) : std::string());
+                }
+                info.stringTables.emplace_back(name, std::move(texts));
+            }
+            else
+            {
+                std::vector<uint32_t> rgba;
+                for (size_t i = 0; i < length; ++i)
+                {
+                    const uint8_t* c = reinterpret_cast<const uint8_t*>(mono_array_addr_with_size(array, 4, i));
+                    rgba.push_back(uint32_t(c[0]) << 24 | uint32_t(c[1]) << 16 | uint32_t(c[2]) << 8 | c[3]);
+                }
+                info.colorTables.emplace_back(name, std::move(rgba));
+            }
+        }
+        return true;
+    }
 }
 
 bool ScriptClassCatalog::Open(const std::string& dataFolder, const std::vector<std::string>& scriptAssemblies,
@@ -246,6 +331,9 @@ bool ScriptClassCatalog::Open(const std::string& dataFolder, const std::vector<s
                     break;
             }
             ReadStringConstants(klass, info);
+            // A generic definition's statics belong to its instances.
+            if (info.name.find('`') == std::string::npos && !ReadStaticTables(klass, info, error))
+                return false;
             const bool isBehaviour = mono_class_is_subclass_of(klass, behaviour, false) && klass != behaviour;
             if (isBehaviour && !info.isAbstract && !DescribeLayout(klass, info, error))
                 return false;

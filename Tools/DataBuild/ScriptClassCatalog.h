@@ -12,6 +12,7 @@
 
 #include "Tools/DataBuild/DataDescription.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -38,6 +39,11 @@ struct ScriptClassInfo
     std::shared_ptr<const ScriptFieldLayout> layout;
     std::vector<ScriptStoredField> fields;
     std::vector<std::pair<std::string, std::string>> stringConstants;  // name, value; declared order
+    // Static read-only tables the build reads, as the class's initialiser
+    // leaves them: string arrays whose names end in "Bundles", and colour
+    // arrays (Color32) whose names end in "Colors", each colour 0xRRGGBBAA.
+    std::vector<std::pair<std::string, std::vector<std::string>>> stringTables;
+    std::vector<std::pair<std::string, std::vector<uint32_t>>> colorTables;
     bool isAbstract = false;
 
     bool DerivesFrom(const std::string& base) const;

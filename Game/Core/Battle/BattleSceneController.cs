@@ -41,10 +41,10 @@ public partial class BattleSceneController : BehaviourBase
     public const string MemberEffect = "battle_member";
     // The battle's preloads: the extra one of the type-C battles, the fixed
     // ones of every battle, and the last fixed one.
-    public const string TypeCPreload = "effect_scene";
-    public static readonly string[] FixedPreloads = {
+    public const string TypeCPreloadBundle = "effect_scene";
+    public static readonly string[] FixedPreloadBundles = {
         "ui_battle", "sound_battle", "effect_battle", "effect_common", "unit_common", "beast_common", "stage" };
-    public const string LastPreload = "effect_skill";
+    public const string LastPreloadBundle = "effect_skill";
     public const float ActionPause = 0.6f;
     public const float MinCameraSize = 1.0f;
     public const int UiClearDepthOnly = 3;
@@ -417,10 +417,10 @@ public partial class BattleSceneController : BehaviourBase
     {
         List<string> names = new List<string>();
         Action<string> add = delegate(string n) { if (n != null && !names.Contains(n)) names.Add(n); };
-        if (r != null && r.typeFlagC) add(TypeCPreload);
-        foreach (string n in FixedPreloads) add(n);
+        if (r != null && r.typeFlagC) add(TypeCPreloadBundle);
+        foreach (string n in FixedPreloadBundles) add(n);
         foreach (string n in SkillEffectNames(mainCardSkill)) add(n);
-        add(LastPreload);
+        add(LastPreloadBundle);
         if (r != null)
             foreach (BattleTurnRecord turn in r.turns)
                 foreach (BattleStepGroupRecord g in turn.stepGroups)

@@ -1,6 +1,6 @@
 // Delivers one asset, named by its bundle, to display targets: a texture
-// widget, a game object, or a transform under which the prefab is
-// instantiated. Each name
+// widget, a game object whose renderer's material shows the picture, or a
+// transform under which the prefab is instantiated. Each name
 // has one entry shared by every request: loaded once (from a bundle through
 // the resource manager, or from an https address as a picture), handed to
 // every waiting target, kept while objects show it, and purged 3000 ms after
@@ -251,8 +251,8 @@ public class BundleEntry
         }
         else if (kind == typeof(GameObject))
         {
-            // A picture on a renderer's material needs the material API;
-            // until then the object is only told.
+            GameObject shown = (GameObject)target;
+            if (ShowOnMaterial(shown, data.asset as Texture2D)) AddUser(shown);
             NotifyTarget(target, target);
         }
         else if (kind == typeof(Transform))
@@ -276,9 +276,25 @@ public class BundleEntry
             widget.gameObject.SetActive(true);
             NotifyTarget(target, widget);
         }
-        else if (kind == typeof(GameObject)) NotifyTarget(target, target);
+        else if (kind == typeof(GameObject))
+        {
+            ShowOnMaterial((GameObject)target, Resources.Load(name) as Texture2D);
+            NotifyTarget(target, target);
+        }
         else if (kind == typeof(Transform))
             NotifyTarget(target, Instantiate(BundleLoader.LoadLocalPrefab(name), (Transform)target));
+    }
+
+    // Puts the picture on the object's renderer's material; false when the
+    // object has no renderer or the renderer no material. An asset that is
+    // no picture leaves the material as it was: its texture is not dropped.
+    private static bool ShowOnMaterial(GameObject shown, Texture2D texture)
+    {
+        Renderer renderer = shown.GetComponent<Renderer>();
+        Material material = renderer != null ? renderer.material : null;
+        if (material == null) return false;
+        if (texture != null) material.mainTexture = texture;
+        return true;
     }
 
     // The prefab's instance under the parent at scale 1 and the origin; none

@@ -36,24 +36,73 @@ public class BehaviourBase : MonoBehaviour
         UIDebugLog.Log(message == null ? NullText : message.ToString());
     }
 
-    // Loads prefabs by resource path; the engine's built-in resources.
-    public static Func<string, NuvraEngine.Object> resourceLoader = Resources.Load;
+    private const char PathSeparator = '/';
+    private const int EditorPlatform = 7;
 
     public static passObj LoadPrefab(string path) { return LoadPrefabEx(path, null); }
 
-    // The prefab at the path, else the one named inside the path's folder:
-    // the given name, or the folder's own last part when none is given. The
+    // The prefab at the path, from the bundle the resource manager holds for
+    // it, else from the built-in resources. In local mode on the editor
+    // platform the built-in resources come first. A bundle record is the
+    // path's own or, for a path inside a prefab area ("ui/messageWindow"),
+    // the area's bundle, which holds each prefab under its path. Without a
+    // record the built-in resources are asked in every mode (the build
+    // ships every prefab there too), the path first and then the named
+    // prefab inside it: the given name, or the path's own last part. The
     // holder is never null; its prefab is null when nothing was found or
-    // what was found is no game object. Prefabs come from the built-in
-    // resources only until the game loads them from its asset bundles.
+    // what was found is no game object, and its record names the bundle the
+    // prefab came from when that bundle is the path's own.
     public static passObj LoadPrefabEx(string path, string name)
     {
         passObj p = new passObj();
         if (string.IsNullOrEmpty(path)) return p;
-        NuvraEngine.Object obj = resourceLoader(path);
-        if (obj == null) obj = resourceLoader(path + "/" + (string.IsNullOrEmpty(name) ? GameUtil.GetFileName(path) : name));
+        ResourcesManager manager = ResourcesManager.get_Instance();
+        bool local = manager == null || manager.useLocalResources;
+        NuvraEngine.Object obj = null;
+        if (local && (int)Application.platform == EditorPlatform)
+        {
+            obj = LoadBuiltIn(path, name);
+            if (obj != null)
+            {
+                p.prefab = obj as GameObject;
+                return p;
+            }
+        }
+        ResourcesData record = manager != null ? FindBundleRecord(manager, path) : null;
+        if (record != null && record.bundle != null)
+        {
+            // An area's bundle is shared by all of its prefabs: the holder
+            // does not own it (a window gives its holder's record back when
+            // it goes, which would unload every other window's prefab).
+            bool own = record.name == path;
+            if (own) p.record = record;
+            if (string.IsNullOrEmpty(name)) obj = own ? record.bundle.mainAsset : record.bundle.Load(path);
+            else
+            {
+                obj = record.bundle.Load(own ? name : path + PathSeparator + name);
+                if (obj == null && own) obj = record.bundle.Load(path + PathSeparator + name);
+            }
+        }
+        if (obj == null) obj = LoadBuiltIn(path, name);
         p.prefab = obj as GameObject;
         return p;
+    }
+
+    private static ResourcesData FindBundleRecord(ResourcesManager manager, string path)
+    {
+        ResourcesData record = manager.GetBundleEntry(path);
+        int slash = path.IndexOf(PathSeparator);
+        if (record == null && slash > 0) record = manager.GetBundleEntry(path.Substring(0, slash));
+        return record;
+    }
+
+    private static NuvraEngine.Object LoadBuiltIn(string path, string name)
+    {
+        NuvraEngine.Object obj = Resources.Load(path);
+        if (obj != null) return obj;
+        if (string.IsNullOrEmpty(name)) return Resources.Load(path + PathSeparator + GameUtil.GetFileName(path));
+        DebugLog(path + PathSeparator + name);
+        return Resources.Load(path + PathSeparator + name);
     }
 
     // Makes an object of the prefab at the path under the window root and

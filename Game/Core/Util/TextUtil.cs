@@ -37,6 +37,11 @@ public static class TextUtil
     }
 
     private static readonly Action<CharBuffer, bool> Bool = (b, v) => b.Append(v ? '1' : '0');
+    private static readonly Action<CharBuffer, byte> Byte = (b, v) => b.Append((int)v);
+    private static readonly Action<CharBuffer, short> Short = (b, v) => b.Append((int)v);
+    private static readonly Action<CharBuffer, char> Char = (b, v) => b.Append(v);
+    private static readonly Action<CharBuffer, float> Float =
+        (b, v) => b.Append(v.ToString(CultureInfo.InvariantCulture));
     private static readonly Action<CharBuffer, int> Int = (b, v) => b.Append(v);
     private static readonly Action<CharBuffer, long> Long = (b, v) => b.Append(v);
     private static readonly Action<CharBuffer, double> Double =
@@ -46,6 +51,18 @@ public static class TextUtil
     public static string ToText(bool[] items) { return Braces(items, 2, Bool); }
     public static string ToText(bool[] items, string separator) { return Joined(items, separator, 1, Bool); }
     public static void AppendTo(CharBuffer b, bool[] items, string separator) { AppendAll(b, items, separator, Bool); }
+    public static string ToText(byte[] items) { return Braces(items, 5, Byte); }
+    public static string ToText(byte[] items, string separator) { return Joined(items, separator, 4, Byte); }
+    public static void AppendTo(CharBuffer b, byte[] items, string separator) { AppendAll(b, items, separator, Byte); }
+    public static string ToText(short[] items) { return Braces(items, 6, Short); }
+    public static string ToText(short[] items, string separator) { return Joined(items, separator, 5, Short); }
+    public static void AppendTo(CharBuffer b, short[] items, string separator) { AppendAll(b, items, separator, Short); }
+    public static string ToText(char[] items) { return Braces(items, 2, Char); }
+    public static string ToText(char[] items, string separator) { return Joined(items, separator, 1, Char); }
+    public static void AppendTo(CharBuffer b, char[] items, string separator) { AppendAll(b, items, separator, Char); }
+    public static string ToText(float[] items) { return Braces(items, 10, Float); }
+    public static string ToText(float[] items, string separator) { return Joined(items, separator, 9, Float); }
+    public static void AppendTo(CharBuffer b, float[] items, string separator) { AppendAll(b, items, separator, Float); }
     public static string ToText(int[] items) { return Braces(items, 9, Int); }
     public static string ToText(int[] items, string separator) { return Joined(items, separator, 8, Int); }
     public static void AppendTo(CharBuffer b, int[] items, string separator) { AppendAll(b, items, separator, Int); }

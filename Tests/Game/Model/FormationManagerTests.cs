@@ -15,7 +15,7 @@ public class FormationManagerTests
     [TearDown]
     public void TearDown()
     {
-        BehaviourBase.resourceLoader = NuvraEngine.Resources.Load;
+        FormationManager.prefabLoader = BehaviourBase.LoadPrefab;
         ConfigFixture.Cleanup();
     }
 
@@ -23,7 +23,7 @@ public class FormationManagerTests
     private static List<string> Requests()
     {
         List<string> asked = new List<string>();
-        BehaviourBase.resourceLoader = delegate(string path) { asked.Add(path); return null; };
+        FormationManager.prefabLoader = delegate(string path) { asked.Add(path); return new passObj(); };
         return asked;
     }
 
@@ -133,19 +133,5 @@ public class FormationManagerTests
         CollectionAssert.AreEqual(new[] { "Formation/ArmyView3", "Formation/TeamView3", "Formation/OwnSide5",
             FormationManager.AlternativeOtherSidePrefab, "Formation/OwnSide", FormationManager.AlternativeOtherSidePrefab },
             asked.FindAll(a => a.IndexOf('/') == a.LastIndexOf('/')));
-    }
-
-    // The path itself, then the folder's own or the named prefab inside it;
-    // what is found but is no game object gives no prefab.
-    [Test]
-    public void ThePrefabLoaderTriesThePathThenInsideItAndTakesOnlyGameObjects()
-    {
-        List<string> asked = Requests();
-        Assert.IsNull(BehaviourBase.LoadPrefab("Ui/Panels/Wheel").prefab);
-        Assert.IsNull(BehaviourBase.LoadPrefabEx("Ui/Panels", "Wheel").prefab);
-        Assert.IsNull(BehaviourBase.LoadPrefab("").prefab);
-        CollectionAssert.AreEqual(new[] { "Ui/Panels/Wheel", "Ui/Panels/Wheel/Wheel", "Ui/Panels", "Ui/Panels/Wheel" }, asked);
-        BehaviourBase.resourceLoader = delegate { return new NuvraEngine.Object(); };
-        Assert.IsNull(BehaviourBase.LoadPrefab("Ui/Text").prefab);
     }
 }

@@ -427,7 +427,7 @@ TEST_F(ContentBuildTest, BoundPathsAreRecordedPerPrefab)
 struct PlantedFault
 {
     const char* name;
-    const char* file;  // below the fixture's content ("art/": its drawn sheets), or null for none
+    const char* file;  // below the fixture's content ("art/": its drawn sheets, "data/": its data folder), or null for none
     std::vector<std::pair<const char*, const char*>> edits;  // text replaced, and by what; none: the file is removed
     const char* message;
 };
@@ -446,8 +446,8 @@ const PlantedFault kPlantedFaults[] = {
       "panel.prefab:3: field 'label' of 'FixturePanel' at 'Panel' is not bound: bind it by path, or write '.label = null'" },
     { "MissingChild", "Prefabs/Test/panel.prefab", { { "    Label\n", "    Caption\n" }, { "Target/Label:", "Target/Caption:" } },
       "class 'FixturePanel' constant 'LabelPath' = \"Target/Label\" names no node below 'Panel' in Test/panel" },
-    { "SpriteNotInItsAtlas", "art/fixture.sprites", { { "frame 24 24 4 4 4 4 0 0 0 0\n", "" } },
-      "class 'FixturePanel' constant 'FrameSpriteName' = \"frame\" is in no atlas of" },
+    { "SpriteNotInItsAtlas", "art/fixture.sprites", { { "corners 16 16 0 0 0 0 0 0 0 0\n", "" } },
+      "class 'FixturePanel' constant 'CornersSpriteName' = \"corners\" is in no atlas of" },
     { "TextKeyWithoutText", "Texts/texts.rec", { { "fixture_greeting =", "fixture_greetings =" } },
       "class 'FixturePanel' constant 'GreetingTextKey' = \"fixture_greeting\" has no text in" },
     { "UnknownAsset", "Prefabs/Test/panel.prefab", { { "picture=card_7", "picture=card_8" } },
@@ -466,7 +466,22 @@ const PlantedFault kPlantedFaults[] = {
       "the password input at 'LoginFields/Password' would keep its text" },
     { "WindowWithoutPrefab", "Prefabs/UI/fixtureWindow.prefab", {},
       "window class 'FixtureWindow' has no prefab at \"UI/fixtureWindow\" (Content/Prefabs/UI/fixtureWindow.prefab)" },
+    { "SpriteNotInItsSheet", "Prefabs/Test/panel.prefab", { { "sprite=frame", "sprite=framed" } },
+      "panel.prefab:13: the sprite 'framed' of field 'mSpriteName' of 'FixtureSprite' at 'Panel/Art' is not in the sheet "
+      "'fixture'" },
+    { "SpriteInNoSheet", "Prefabs/Test/panel.prefab", { { "sprite=frame", "sprite=framed" }, { "material=fixture", "material=null" } },
+      "panel.prefab:13: the sprite 'framed' of field 'mSpriteName' of 'FixtureSprite' at 'Panel/Art' is in no sheet of" },
+    { "BundleNotBuilt", "Bundles/bundles.list", { { "fixture_extra\n", "" } },
+      "class 'FixturePanel' table 'ExtraBundles' asks for the bundle 'fixture_extra', which nothing builds" },
+    { "BundleNotAskedFor", "Bundles/bundles.list", { { "fixture_extra\n", "fixture_extra\nfixture_spare\n" } },
+      "bundles.list:3: no bundle-name constant of the scripts asks for 'fixture_spare'" },
+    { "GuideTargetWithoutNode", "data/Resources/config/guide_display.txt", { { "Panel/Art", "Panel/Nowhere" } },
+      "guide_display.txt:2: the guide step 104 points at 'Panel/Nowhere', which is no node of any prefab or scene" },
 };
+
+// The guide's display table as the table generator writes it into the data
+// folder: a step pointing at a node of the fixture's panel by a path.
+const char kGuideDisplayTable[] = "// generated from the records\n104|1|Panel/Art|1|0|0\n";
 
 TEST_P(ContentLintTest, FailsOnEachPlantedFaultWithItsMessage)
 {
@@ -474,9 +489,14 @@ TEST_P(ContentLintTest, FailsOnEachPlantedFaultWithItsMessage)
     fs::remove_all(m_Root / "Content");
     fs::copy(NUVRA_CONTENT_FIXTURE_SOURCE, m_Root / "Content", fs::copy_options::recursive);
     fs::copy(NUVRA_CONTENT_FIXTURE_ART, m_Root / "art", fs::copy_options::recursive);
+    fs::create_directories(m_Root / "Data/Resources/config");
+    std::ofstream(m_Root / "Data/Resources/config/guide_display.txt") << kGuideDisplayTable;
     if (c.file != nullptr)
     {
-        const fs::path file = std::string(c.file).compare(0, 4, "art/") == 0 ? m_Root / c.file : m_Root / "Content" / c.file;
+        const std::string relative = c.file;
+        const fs::path file = relative.compare(0, 4, "art/") == 0 ? m_Root / relative :
+            relative.compare(0, 5, "data/") == 0                ? m_Root / "Data" / relative.substr(5) :
+                                                                   m_Root / "Content" / relative;
         std::ifstream in(file);
         std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         in.close();

@@ -11,6 +11,8 @@
 #include "Runtime/Graphics/Textures/Texture2D.h"
 #include "Runtime/Graphics/Textures/TextureFormat.h"
 
+#include "PlatformKit/GL/PngFile.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -207,6 +209,47 @@ TEST_F(SpriteSheetTest, TheArtToolDrawsTheSameBytesEveryRunAndPacksIntoTheGolden
                                                    "NUVRA_UPDATE_GOLDEN=1 ctest -R TheArtToolDraws\n";
     }
     EXPECT_TRUE(std::string(png.begin(), png.end()) == ReadWhole(golden)) << "the packed fixture sheet differs from " << golden;
+}
+
+// A quality recipe edges its frame in the colour of its quality in the
+// named table of the colour tables file (as databuild --colors writes it
+// from the scripts); a table the file lacks, or a quality past its end,
+// stops the drawing with file and line.
+TEST_F(SpriteSheetTest, QualityFramesTakeTheirEdgeFromTheGamesColourTable)
+{
+    const fs::path colours = m_Folder / "colours.txt";
+    std::ofstream(colours) << "Game.QualityColors 0 #102030ff\nGame.QualityColors 1 #a0b0c0ff\nOther.Colors 0 #ffffffff\n";
+    const fs::path atlas = m_Folder / "quality.atlas";
+    std::ofstream(atlas) << "size 64\nq1 8x8 quality table=Game.QualityColors quality=1 width=2\n"
+                            "q0 8x8 quality table=Game.QualityColors quality=0 width=2 fill=#00ff0080\n";
+    int status = 0;
+    std::string output = RunArtGen(atlas.string() + " " + NUVRA_ART_FONT + " " + (m_Folder / "out").string() + " --colors " +
+        colours.string(), status);
+    ASSERT_EQ(status, 0) << output;
+    auto pixel = [](const plat::FrameImage& image, int x, int y) {
+        const uint8_t* p = &image.rgba[(size_t(y) * size_t(image.width) + size_t(x)) * 4];
+        return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+    };
+    plat::FrameImage q1, q0;
+    ASSERT_TRUE(plat::ReadPng((m_Folder / "out/quality/q1.png").string(), q1));
+    ASSERT_TRUE(plat::ReadPng((m_Folder / "out/quality/q0.png").string(), q0));
+    EXPECT_EQ(pixel(q1, 0, 0), 0xa0b0c0ffu);
+    EXPECT_EQ(pixel(q1, 7, 1), 0xa0b0c0ffu);
+    EXPECT_EQ(pixel(q1, 4, 4), 0x00000000u);
+    EXPECT_EQ(pixel(q0, 1, 6), 0x102030ffu);
+    EXPECT_EQ(pixel(q0, 3, 3), 0x00ff0080u);
+
+    std::ofstream(atlas) << "size 64\nq 8x8 quality table=Game.QualityColors quality=2\n";
+    output = RunArtGen(atlas.string() + " " + NUVRA_ART_FONT + " " + (m_Folder / "out2").string() + " --colors " +
+        colours.string(), status);
+    EXPECT_NE(status, 0);
+    EXPECT_NE(output.find("quality.atlas:2: the table 'Game.QualityColors' has 2 colours, no quality 2"), std::string::npos)
+        << output;
+    output = RunArtGen(atlas.string() + " " + NUVRA_ART_FONT + " " + (m_Folder / "out3").string(), status);
+    EXPECT_NE(status, 0);
+    EXPECT_NE(output.find("quality.atlas:2: no colour table 'Game.QualityColors' (artgen --colors"), std::string::npos)
+        << output;
+    EXPECT_FALSE(fs::exists(m_Folder / "out3/quality.sprites"));
 }
 
 struct BadSheet

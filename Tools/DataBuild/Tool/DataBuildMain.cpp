@@ -5,6 +5,7 @@
 //   databuild --print <file> [<data-folder> [<script assembly>...]]
 //   databuild --content <content-folder> <data-folder> [--art <folder>] [<script assembly>...]
 //   databuild --lint <content-folder> <data-folder> [--art <folder>] [<script assembly>...]
+//   databuild --colors <data-folder> <out-file> [<script assembly>...]
 //
 // The content form reads the game's prefab and scene descriptions and
 // writes the data folder's main data, levels and shared assets; script
@@ -13,7 +14,10 @@
 // and the sprite sheets from where the art tool drew them (--art).
 // Printing with a data folder shows script components' fields by name. The
 // lint expands the content as the build does, writes nothing, and reports
-// every disagreement between the content and the script classes.
+// every disagreement between the content and the script classes. The
+// colours form writes the scripts' colour tables (static read-only Color32
+// arrays whose names end in "Colors") as "<Class>.<field> <index>
+// #RRGGBBAA" lines, which the art tool's quality recipes draw with.
 //
 // The engine's classes, the script host's included, are registered as at
 // player start-up, so every class the player can load can be described. Exit status 0 on success, 1 when the
@@ -48,16 +52,39 @@
 #include <string>
 #include <unistd.h>
 
+namespace
+{
+    // Writes text beside path and renames it into place.
+    bool WriteTextFileReplacing(const std::string& path, const std::string& text)
+    {
+        const std::string writing = path + ".writing";
+        FILE* file = std::fopen(writing.c_str(), "wb");
+        if (file == nullptr)
+            return false;
+        const bool whole = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+        if (std::fclose(file) != 0 || !whole)
+        {
+            std::remove(writing.c_str());
+            return false;
+        }
+        std::error_code failed;
+        std::filesystem::rename(writing, path, failed);
+        return !failed;
+    }
+}
+
 int main(int argc, char** argv)
 {
     const bool print = argc >= 3 && std::strcmp(argv[1], "--print") == 0;
     const bool lint = argc >= 4 && std::strcmp(argv[1], "--lint") == 0;
     const bool content = argc >= 4 && (std::strcmp(argv[1], "--content") == 0 || lint);
-    if (argc != 3 && !content && !print)
+    const bool colors = argc >= 4 && std::strcmp(argv[1], "--colors") == 0;
+    if (argc != 3 && !content && !print && !colors)
     {
         std::fprintf(stderr, "usage: databuild <description.txt> <out-file>\n       databuild --print <file>\n"
                              "       databuild --content <content-folder> <data-folder> [--art <folder>] [<script assembly>...]\n"
-                             "       databuild --lint <content-folder> <data-folder> [--art <folder>] [<script assembly>...]\n");
+                             "       databuild --lint <content-folder> <data-folder> [--art <folder>] [<script assembly>...]\n"
+                             "       databuild --colors <data-folder> <out-file> [<script assembly>...]\n");
         return 2;
     }
     InitializeRuntimeStatics();
@@ -84,6 +111,39 @@ int main(int argc, char** argv)
     CallInitializeClassCallbacks();
 
     bool written = false;
+    if (colors)
+    {
+        GetManagerContext().InitializeClassIDs();
+        std::vector<std::string> assemblies(argv + 4, argv + argc);
+        if (assemblies.empty())
+            assemblies.push_back("Game.dll");
+        ScriptClassCatalog catalog;
+        std::string error;
+        if (!catalog.Open(argv[2], assemblies, error))
+            std::fprintf(stderr, "databuild: %s\n", error.c_str());
+        else
+        {
+            std::string text;
+            char colour[16];
+            for (const ScriptClassInfo& info : catalog.GetClasses())
+            {
+                for (const auto& [field, colours] : info.colorTables)
+                {
+                    for (size_t i = 0; i < colours.size(); ++i)
+                    {
+                        std::snprintf(colour, sizeof(colour), "#%08x", static_cast<unsigned>(colours[i]));
+                        text += info.name + "." + field + " " + std::to_string(i) + " " + colour + "\n";
+                    }
+                }
+            }
+            const std::string out = argv[3];
+            written = WriteTextFileReplacing(out, text);
+            if (!written)
+                std::fprintf(stderr, "databuild: cannot write %s\n", out.c_str());
+        }
+        std::fflush(stdout);
+        std::_Exit(written ? 0 : 1);
+    }
     if (content || (print && argc >= 4))
     {
         GetManagerContext().InitializeClassIDs();
@@ -118,7 +178,7 @@ int main(int argc, char** argv)
             ContentExpansion expansion;
             int faults = 1;
             if (ExpandContent(set, catalog, argv[3], expansion))
-                faults = LintContent(set, expansion, catalog, expansion.spriteNames);
+                faults = LintContent(set, expansion, catalog, expansion.spriteNames, argv[3]);
             std::printf("databuild: content lint of %s: %d fault%s\n", argv[2], faults, faults == 1 ? "" : "s");
             written = faults == 0;
         }

@@ -216,10 +216,10 @@ public class BattlePlaybackTests
         BattleReport r = Report(Turn(0, false, Group(Step(ProtocolLiterals.ActionCode1, 52), Step(ProtocolLiterals.ActionCode1, 52))),
             Turn(1, false, Group(Step(ProtocolLiterals.ActionCode1, 53), Step(ProtocolLiterals.ActionCode1, 9999), Step(ProtocolLiterals.ActionCode3, 0))));
         List<string> names = BattleSceneController.PreloadNames(r, 52);
-        List<string> expected = new List<string>(BattleSceneController.FixedPreloads) { "fx_fire", BattleSceneController.LastPreload };
+        List<string> expected = new List<string>(BattleSceneController.FixedPreloadBundles) { "fx_fire", BattleSceneController.LastPreloadBundle };
         Assert.AreEqual(expected, names, "the main card's skill, then the report's, each once; no name of a path, no unknown skill");
         r.typeFlagC = true;
-        Assert.AreEqual(BattleSceneController.TypeCPreload, BattleSceneController.PreloadNames(r, 0)[0]);
+        Assert.AreEqual(BattleSceneController.TypeCPreloadBundle, BattleSceneController.PreloadNames(r, 0)[0]);
     }
 
     [TestCase(320, 480, 1.0f)]

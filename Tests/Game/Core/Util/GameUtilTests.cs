@@ -81,3 +81,37 @@ public class GameUtilTests
         Assert.AreEqual(ok, GameUtil.MatchesPattern(code));
     }
 }
+
+[TestFixture]
+public class GameUtilServerClockTests
+{
+    [SetUp]
+    public void SetUp() { TestWorld.Reset(); }
+
+    // 2024-12-31 16:30:00 UTC, the half hour after midnight at UTC+8: the
+    // clock reads one second less at once, and runs on with the game clock.
+    [TestCase(1735662600000L, "2025-01-01 00:29:59", 1)]
+    [TestCase(1735659000000L, "2024-12-31 23:29:59", 366)]
+    public void TheServerClockStartsOneSecondBeforeTheReplysTime(long serverMs, string date, int dayOfYear)
+    {
+        GameUtil.SetServerTime(serverMs, 0);
+        Assert.AreEqual(serverMs - 1000, GameUtil.GetServerBaseMs());
+        Assert.AreEqual(serverMs - 1000, GameUtil.GetServerTimeMs());
+        Assert.AreEqual(date, GameUtil.GetServerDateTime().ToString("yyyy-MM-dd HH:mm:ss", System.Globalization.CultureInfo.InvariantCulture));
+        Assert.AreEqual(dayOfYear, GameUtil.GetServerDayOfYear());
+        TestWorld.now += 2500;
+        Assert.AreEqual(serverMs + 1500, GameUtil.GetServerTimeMs());
+        Assert.AreEqual(serverMs - 1000, GameUtil.GetServerBaseMs());
+    }
+
+    [Test]
+    public void Utf8BytesTurnIntoTextOrNothing()
+    {
+        byte[] text = System.Text.Encoding.UTF8.GetBytes("h\u00e9 \u4e2d");
+        Assert.AreEqual("h\u00e9 \u4e2d", GameUtil.Utf8BytesToText(text));
+        Assert.IsNull(GameUtil.Utf8BytesToText(new byte[] { 0x68, 0xc3 }), "a cut sequence");
+        Assert.IsNull(GameUtil.Utf8BytesToText(null));
+        Assert.AreEqual(System.Text.Encoding.Default.GetBytes("h\u00e9"), GameUtil.Utf8ToDefaultBytes(System.Text.Encoding.UTF8.GetBytes("h\u00e9")));
+        Assert.IsNull(GameUtil.Utf8ToDefaultBytes(new byte[] { 0xff }));
+    }
+}

@@ -72,6 +72,27 @@ public class TextUtilTests
         Assert.AreEqual("", TextUtil.ToText(new int[0], ";"));
         Assert.AreEqual("3;-4", TextUtil.ToText(new[] { 3, -4 }, ";"));
         Assert.AreEqual("{1.5,2}", TextUtil.ToText(new[] { 1.5, 2.0 }));
+        Assert.AreEqual("{0,255}", TextUtil.ToText(new byte[] { 0, 255 }));
+        Assert.AreEqual("-32768 32767", TextUtil.ToText(new short[] { -32768, 32767 }, " "));
+        Assert.AreEqual("{a,{}", TextUtil.ToText(new[] { 'a', '{' }));
+        Assert.AreEqual("0.25|-3", TextUtil.ToText(new[] { 0.25f, -3f }, "|"));
+        CharBuffer b = new CharBuffer(4);
+        TextUtil.AppendTo(b, new byte[] { 7, 8 }, ", ");
+        Assert.AreEqual("7, 8", b.GetString(), "no separator after the last element");
+    }
+
+    // Number texts do not follow the process's culture.
+    [Test]
+    public void FloatTextsIgnoreTheCulture()
+    {
+        System.Globalization.CultureInfo was = System.Threading.Thread.CurrentThread.CurrentCulture;
+        try
+        {
+            System.Threading.Thread.CurrentThread.CurrentCulture = new System.Globalization.CultureInfo("de-DE");
+            Assert.AreEqual("{1.5,2.25}", TextUtil.ToText(new[] { 1.5f, 2.25f }));
+            Assert.AreEqual("{1.5}", TextUtil.ToText(new[] { 1.5 }));
+        }
+        finally { System.Threading.Thread.CurrentThread.CurrentCulture = was; }
     }
 
     [Test]

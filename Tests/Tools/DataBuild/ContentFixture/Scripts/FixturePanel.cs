@@ -2,7 +2,8 @@
 // kinds the build lays out by reflection (values with declared defaults,
 // one reference, a list of references, a reference to a script class) and
 // a field the script host does not store, and the constants the content
-// lint reads: a child path, a text key and a sprite name.
+// lint reads: a child path, a text key, a sprite name, a bundle name (a
+// prefab area) and a table of bundle names.
 using NuvraEngine;
 
 public class FixturePanel : MonoBehaviour
@@ -18,5 +19,7 @@ public class FixturePanel : MonoBehaviour
 
     public const string LabelPath = "Target/Label";
     public const string GreetingTextKey = "fixture_greeting";
-    public const string FrameSpriteName = "frame";
+    public const string CornersSpriteName = "corners";
+    public const string RowsBundle = "Test";
+    public static readonly string[] ExtraBundles = { "fixture_extra" };
 }

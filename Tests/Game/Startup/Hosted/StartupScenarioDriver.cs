@@ -1,0 +1,185 @@
+// Works the start-up's helpers in the running game once the login window is
+// open (the eleven start-up bundles and the windows' bundle are held):
+// prefabs come from the bundle record first and from the built-in resources
+// without one, delayed calls never call back in the frame they start, the
+// main-thread queue runs a worker thread's posts in order on the main
+// thread, two loads of one bundle name open it once, and the bundle loader
+// serves a renderer's material and two widgets from one entry and forgets
+// it 3000 ms after its last use, on the time kit's clock; and a scene
+// load hands the loading window a rising bar and plays the scene's music.
+// It logs one line per check and a summary.
+using System;
+using System.Collections;
+using System.Collections.Generic;
+using System.Threading;
+using NuvraEngine;
+
+public class StartupScenarioDriver : MonoBehaviour
+{
+    private int failures;
+    private int checks;
+
+    void Awake()
+    {
+        DontDestroyOnLoad(gameObject);
+    }
+
+    void Start()
+    {
+        StartCoroutine(Run());
+    }
+
+    private void Check(bool ok, string what)
+    {
+        checks++;
+        if (!ok) failures++;
+        Debug.Log("startup: " + (ok ? "ok " : "FAILED ") + what);
+    }
+
+    private IEnumerator Run()
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        for (float t0 = Time.time; Time.time - t0 < 10.0f && !(windows.FindWindow<GameLoginWindow>() != null && windows.FindWindow<GameLoginWindow>().IsOpen); )
+            yield return null;
+        Check(windows.FindWindow<GameLoginWindow>() != null, "the login window is open");
+        ResourcesManager resources = ResourcesManager.get_Instance();
+        Check(resources != null && resources.gameObject.name == ResourcesManager.ObjectName && !resources.useLocalResources,
+            "the resource manager is found by its object's name, in bundle mode");
+        Check(resources.GetComponent<BundleLoader>() != null && SceneLoader.Instance != null &&
+            SceneLoader.Instance.gameObject == GameController.instance.gameObject,
+            "the bundle loader stands beside it and the controller's object publishes the scene loader");
+
+        Check(ConfigAssets.bundle is BundleConfigTables && ConfigAssets.bundle.LoadText(GuideStepTable.TableName) != null &&
+            new GuideStepTable().GetStepIds().Contains(104), "the configuration tables read from the configuration bundle");
+        GUIText tip = GameController.instance.loadingTip != null ? GameController.instance.loadingTip.GetComponent<GUIText>() : null;
+        Check(tip != null && !string.IsNullOrEmpty(tip.text) && tip.text == GameController.instance.loadingTipText,
+            "the loading tip's GUI text shows the loading text: " + (tip != null ? tip.text : "no tip"));
+
+        // Prefabs: the windows' bundle record first, the built-in resources
+        // for an area whose bundle is not held, nothing for a picture.
+        passObj window = BehaviourBase.LoadPrefab(WindowManager.PrefabFolder + "messageWindow");
+        Check(window.prefab != null && window.prefab.GetComponent<MessageWindow>() != null, "a window prefab loads by its path");
+        ResourcesData windowBundle = resources.GetBundleEntry(ResourcesManager.WindowCategory);
+        Check(windowBundle != null && windowBundle.bundle != null && window.record == null &&
+            window.prefab == windowBundle.bundle.Load(WindowManager.PrefabFolder + "messageWindow"),
+            "from the windows' shared bundle, which the holder does not own");
+        passObj named = BehaviourBase.LoadPrefabEx(ResourcesManager.WindowCategory, "messageWindow");
+        Check(named.prefab == window.prefab && named.record == windowBundle, "by its bundle and name: the same prefab, and the bundle's record");
+        passObj unit = BehaviourBase.LoadPrefab("Battle/unit");
+        Check(unit.prefab != null && unit.record == null, "a prefab whose bundle is not held comes from the built-in resources");
+        Check(BehaviourBase.LoadPrefab("Textures/card_back").prefab == null, "a picture is no prefab");
+        Check(BehaviourBase.LoadPrefab("ui/noSuchWindow").prefab == null && BehaviourBase.LoadPrefab("").prefab == null,
+            "nothing for a missing path or an empty one");
+
+        // Delayed calls.
+        bool delayed = false, waited = false;
+        StartCoroutine(SceneLoader.DelayCall(delegate { delayed = true; }, 0f));
+        StartCoroutine(SceneLoader.WaitUntilCall(delegate { return true; }, delegate { waited = true; }));
+        Check(!delayed, "a delay of 0 does not call back in the frame it starts");
+        Check(waited, "waiting for a condition already true calls back at once");
+        yield return null;
+        yield return null;
+        Check(delayed, "the delay of 0 calls back in a later frame");
+
+        // The main-thread queue.
+        int mainThread = Thread.CurrentThread.ManagedThreadId;
+        List<int> order = new List<int>();
+        bool onMain = true;
+        Thread worker = new Thread(delegate()
+        {
+            for (int i = 0; i < 5; i++)
+            {
+                int n = i;
+                MainThreadQueue.Post(delegate
+                {
+                    onMain &= Thread.CurrentThread.ManagedThreadId == mainThread;
+                    order.Add(n);
+                });
+            }
+        });
+        worker.Start();
+        worker.Join();
+        Check(order.Count == 0, "a worker thread's posts wait for the queue's frame");
+        yield return null;
+        yield return null;
+        Check(order.Count == 5 && order[0] == 0 && order[4] == 4 && onMain, "then run in posting order on the main thread: " +
+            string.Join(",", order.ConvertAll(delegate(int n) { return n.ToString(); }).ToArray()));
+
+        // Two loads of one name in the same frame: one open, one record.
+        ResourcesData first = null, second = null;
+        int firstCount = -1, secondCount = -1;
+        resources.LoadResource("ladder_rank_none", delegate(List<ResourcesData> r) { firstCount = r.Count; if (r.Count > 0) first = r[0]; },
+            ResourcesManager.EffectCategory);
+        resources.LoadResource("ladder_rank_none", delegate(List<ResourcesData> r) { secondCount = r.Count; if (r.Count > 0) second = r[0]; },
+            ResourcesManager.EffectCategory);
+        for (int f = 0; f < 300 && (firstCount < 0 || secondCount < 0); f++) yield return null;
+        Check(first != null && second == first, "a second load of a name being opened joins the first and gets its record");
+
+        // A game object shows a bundle's picture on its renderer's material.
+        GameObject model = new GameObject("model");
+        MeshRenderer shownBy = model.AddComponent<MeshRenderer>();
+        shownBy.material = new Material(Shader.Find("UIToolkit/Colored"));
+        NuvraEngine.Object toldModel = null;
+        resources.LoadBundleEx("ladder_rank_none", model, delegate(NuvraEngine.Object o) { toldModel = o; });
+        for (int f = 0; f < 300 && toldModel == null; f++) yield return null;
+        Check(toldModel == model && shownBy.material.mainTexture != null && shownBy.material.mainTexture.name == "ladder_rank_none",
+            "a game object's material shows the bundle's picture and the object is told");
+        DestroyShown(model);
+
+        // The bundle loader: two targets of one name, one entry, kept while
+        // shown and forgotten 3000 ms after the last use.
+        long clock = TimeKit.NowMs;
+        TimeKit.SetSource(delegate { return clock; });
+        GameObject a = new GameObject("picture a"), b = new GameObject("picture b");
+        UITextureImage pa = a.AddComponent<UITextureImage>(), pb = b.AddComponent<UITextureImage>();
+        int told = 0;
+        resources.LoadBundleEx("card_back", pa, delegate(NuvraEngine.Object o) { told++; });
+        resources.LoadBundleEx("card_back", pb, delegate(NuvraEngine.Object o) { told++; });
+        for (int f = 0; f < 300 && (pa.mainTexture == null || pb.mainTexture == null); f++) yield return null;
+        Check(pa.mainTexture != null && pa.mainTexture == pb.mainTexture && told == 2, "both targets get the bundle's picture and are told");
+        Check(resources.loaderRecords.ContainsKey("card_back"),
+            "the picture's bundle is held in the loader category");
+        DestroyShown(a);
+        DestroyShown(b);
+        yield return null;
+        clock += BundleLoader.ExpiryMs - 1;
+        BundleLoader.PurgeExpiredEntries();
+        Check(resources.loaderRecords.ContainsKey("card_back"), "unshown, it is kept until 3000 ms after its last use");
+        clock += 2;
+        BundleLoader.PurgeExpiredEntries();
+        Check(!resources.loaderRecords.ContainsKey("card_back"), "and forgotten after");
+        TimeKit.SetSource(null);
+
+        // The main scene again behind the loading window: the bar handed to
+        // the window never goes down, and the scene's music plays.
+        bool loaded = false;
+        List<float> shown = new List<float>();
+        SceneLoader.Instance.lastMusicId = 0;
+        SceneLoader.Instance.LoadSceneEx(SceneLoader.MainScene, true, null, delegate { loaded = true; });
+        LoadingWindow seen = null;
+        for (int f = 0; f < 1200 && !loaded; f++)
+        {
+            LoadingWindow loading = windows.FindWindow<LoadingWindow>();
+            if (loading != null) seen = loading;
+            if (loading != null && (shown.Count == 0 || shown[shown.Count - 1] != loading.progress)) shown.Add(loading.progress);
+            yield return null;
+        }
+        // The last step may come in the frame the load ends.
+        if (seen != null && (shown.Count == 0 || shown[shown.Count - 1] != seen.progress)) shown.Add(seen.progress);
+        bool rising = true;
+        for (int i = 1; i < shown.Count; i++) rising &= shown[i] >= shown[i - 1];
+        // The main scene waits for no resources: its load ends as the bar
+        // fills, and the window may close before it is handed the last step.
+        Check(loaded && shown.Count >= 2 && rising && shown[shown.Count - 1] > 0.9f,
+            "the bar handed to the loading window only rises: " + string.Join(" ", shown.ConvertAll(delegate(float v) { return v.ToString("0.00"); }).ToArray()));
+        Check(SceneLoader.Instance.lastMusicId == 1 && Application.loadedLevel == SceneLoader.MainScene, "the main scene's music plays");
+
+        Debug.Log("startup: " + checks + " checks, " + failures + " failed");
+        Application.Quit();
+    }
+
+    private static void DestroyShown(GameObject o)
+    {
+        NuvraEngine.Object.Destroy(o);
+    }
+}
