@@ -244,7 +244,6 @@ protected:
         unsetenv("NUVRA_ROAD_STAND_INS");
         unsetenv("NUVRA_ROAD_END");
         unsetenv("NUVRA_ROAD_FRAMES");
-        unsetenv("NUVRA_ROAD_CHANNEL");
         unsetenv("NUVRA_GAME_SERVER_PORT");
         unsetenv("NUVRA_ROAD_GOLDENS");
         plat::HttpConnection::setExtraCertificateAuthorities("");
@@ -260,6 +259,34 @@ protected:
         LocalServices::ChannelStandIn channel(server);
         ASSERT_TRUE(channel.keepStoreIn((root / "run/channel-accounts.json").string()));
         ASSERT_TRUE(channel.addAccount({name, password, name, "", "", "", ""}));
+    }
+
+    // A returning member "roadie": the account store holds the account and
+    // an open session; the home keeps the user name, automatic login, the
+    // login token and the server entered last time; the game server keeps
+    // the member's role `role` (none when empty).
+    void seedReturningMember(const std::string& role)
+    {
+        {
+            HttpFixture::Server server;
+            LocalServices::ChannelStandIn channel(server);
+            ASSERT_TRUE(channel.keepStoreIn((root / "run/channel-accounts.json").string()));
+            ASSERT_TRUE(channel.addAccount({"roadie", "secret12", "roadie", "", "", "", ""}));
+            memberToken = channel.openSession("roadie");
+            memberId = channel.memberId("roadie");
+        }
+        ASSERT_TRUE(plat::Sandbox::shared().open((root / "home").string()));
+        KTUtil::resetCaches();
+        KTUtil::saveUserName("roadie", "");
+        KTUtil::setIsAutoLogin(true);
+        KTUtil::saveLoginToken(memberToken, memberId);
+        KTUtil::resetCaches();
+        // The server list entry the game saved when the member entered.
+        ASSERT_TRUE(PlayerPrefsStore::TrySetSetString("saved_servers", "roadie#1#127.0.0.1#0#本地服务器#False#True"));
+        plat::UserDefaults::standard().synchronize();
+        if (!role.empty())
+            std::ofstream(root / "run/roles.terms", std::ios::app)
+                << "{role, {member, <<\"" << memberId << "\">>}, <<\"" << role << "\">>}.\n";
     }
 
     // Starts both servers: the services with `fault` ("" for none), the game
@@ -424,7 +451,7 @@ protected:
     static bool s_BundleBuilt;
     fs::path root;
     std::unique_ptr<ServerProcess> game, services;
-    std::string gamePort, output;
+    std::string gamePort, output, memberToken, memberId;
     std::vector<std::string> alerts;
 };
 
@@ -524,25 +551,8 @@ TEST_F(GameRoad, ANewMemberRegistersCreatesARoleAndReachesTheMainMenu)
 // straight to the saved server and the road reaches the main menu.
 TEST_F(GameRoad, AReturningMemberSignsInWithTheSavedToken)
 {
-    std::string token, mid;
-    {
-        HttpFixture::Server server;
-        LocalServices::ChannelStandIn channel(server);
-        ASSERT_TRUE(channel.keepStoreIn((root / "run/channel-accounts.json").string()));
-        ASSERT_TRUE(channel.addAccount({"roadie", "secret12", "roadie", "", "", "", ""}));
-        token = channel.openSession("roadie");
-        mid = channel.memberId("roadie");
-    }
-    ASSERT_TRUE(plat::Sandbox::shared().open((root / "home").string()));
-    KTUtil::resetCaches();
-    KTUtil::saveUserName("roadie", "");
-    KTUtil::setIsAutoLogin(true);
-    KTUtil::saveLoginToken(token, mid);
-    KTUtil::resetCaches();
-    // The server list entry the game saved when the member entered.
-    ASSERT_TRUE(PlayerPrefsStore::TrySetSetString("saved_servers", "roadie#1#127.0.0.1#0#本地服务器#False#True"));
-    plat::UserDefaults::standard().synchronize();
-    std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"" << mid << "\">>}, <<\"Ann\">>}.\n";
+    seedReturningMember("Ann");
+    const std::string token = memberToken, mid = memberId;
     startServers();
     writeRunBundle();
     setenv("NUVRA_ROAD_END", "MainMenuWindow.open", 1);
@@ -586,7 +596,7 @@ TEST_F(GameRoad, TheManualRoadReachesTheMainMenu)
     EXPECT_TRUE(said("locked False, connected True")) << output;
     // The login and refresh sequences, then the main menu's own requests.
     const std::vector<std::string> expected = {
-        "login", "client_info", "player_info", "inventory", "inventory", "inventory", "inventory", "player_extra",
+        "login", "client_info", "player_info", "inventory", "inventory", "inventory", "player_extra",
         "fuben_info", "enter_game", "astrolabe_info", "mail_list", "ladder_info", "notice_records", "time_activity_list",
         "fuben_info", "notice_refresh", "level_info", "notice_data_list", "lucky_draw_list", "sunday_state",
         "mine_snapshot", "expedition_info", "player_status", "chat_fetch", "bulletin_list", "bulletin_now", "player_texts",
@@ -594,10 +604,12 @@ TEST_F(GameRoad, TheManualRoadReachesTheMainMenu)
     EXPECT_EQ(gameCommands(), expected);
 }
 
-// The scripted server answers the same road by rules until the menu's last
-// request, prints the order, sees the client close and gives its verdict.
+// The scripted server answers a returning member's road by rules until the
+// menu's last request, prints the order, sees the client close and gives
+// its verdict.
 TEST_F(GameRoad, TheScriptedServeStepAnswersByRulesAndPrintsTheOrder)
 {
+    seedReturningMember("Ann");
     std::ofstream(root / "road.scenario")
         << "{accept_timeout, 15000}.\n{handshake, 97531, -86420}.\n"
            "{serve, [{rule, 'LoginCommand', [], {reply, [{'CommonReplyKey', {'$atom', 'LoginStatus1'}}]}}, serve_rules],"
@@ -608,22 +620,21 @@ TEST_F(GameRoad, TheScriptedServeStepAnswersByRulesAndPrintsTheOrder)
         root / "game-server.txt");
     const std::string port = game->waitFor("PORT ").value_or("");
     ASSERT_FALSE(port.empty()) << ReadText(root / "game-server.txt");
-    setenv("NUVRA_GAME_SERVER_PORT", port.c_str(), 1);
     services = std::make_unique<ServerProcess>(
         std::vector<std::string>{NUVRA_LOCAL_SERVICES, "--run", (root / "run").string(), "--game-port", port,
                                  "--resources", (RoadBundle() / "Data/Raw").string()},
         root / "local-services.txt");
     ASSERT_TRUE(services->waitFor("READY").has_value()) << ReadText(root / "local-services.txt");
     writeRunBundle();
-    setenv("NUVRA_ROAD_STAND_INS", "manual", 1);
     setenv("NUVRA_ROAD_END", "MainMenuWindow.open", 1);
     ASSERT_EQ(runPlayer(""), 0) << output;
+    EXPECT_TRUE(said("login: back to the saved server 本地服务器")) << output;
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.open")) << output;
     // The verdict comes once the client has closed.
     const auto verdict = game->waitFor("OK");
     const std::string text = game->stop();
     EXPECT_TRUE(verdict.has_value()) << text;
-    EXPECT_NE(text.find("ORDER login client_info player_info inventory inventory inventory inventory player_extra "
+    EXPECT_NE(text.find("ORDER login client_info player_info inventory inventory inventory player_extra "
                         "fuben_info enter_game astrolabe_info mail_list ladder_info notice_records time_activity_list "
                         "fuben_info notice_refresh level_info notice_data_list lucky_draw_list sunday_state "
                         "mine_snapshot expedition_info player_status chat_fetch bulletin_list bulletin_now player_texts "
@@ -632,12 +643,13 @@ TEST_F(GameRoad, TheScriptedServeStepAnswersByRulesAndPrintsTheOrder)
         << text;
 }
 
-// A member without a role gets the random-name lists and the role window.
+// A returning member whose role the game server does not know gets the
+// random-name lists and the role window.
 TEST_F(GameRoad, ANewMemberIsOfferedTheRoleWindow)
 {
+    seedReturningMember("");
     startServers();
     writeRunBundle();
-    setenv("NUVRA_ROAD_STAND_INS", "manual", 1);
     setenv("NUVRA_ROAD_END", "RoleNameWindow.open", 1);
     ASSERT_EQ(runPlayer(""), 0) << output;
     EXPECT_TRUE(said("login: no role, with names")) << output;
@@ -645,18 +657,15 @@ TEST_F(GameRoad, ANewMemberIsOfferedTheRoleWindow)
     EXPECT_EQ(gameCommands(), std::vector<std::string>{"login"});
 }
 
-// The game server's side of the channel login and its failures. Each row
-// ends with no window locked and no connection open.
+// The game server's side of a returning member's channel login and its
+// failures. Each row ends with no window locked and no connection open.
 struct GameServerRow
 {
     const char* name;
-    const char* standIn;   // the probe's login
-    bool issueToken;       // the services handed the token over
+    const char* fault;     // the services' fault ("" for none)
     const char* rules;     // the game server's rules before its own
-    const char* end;       // the probe's last mark
     const char* log;       // a line the player logs
     const char* last;      // the game server's last request
-    bool connected;        // the road ends on the game server
 };
 
 void PrintTo(const GameServerRow& row, std::ostream* os) { *os << row.name; }
@@ -668,32 +677,17 @@ class GameServerRoad : public GameRoad, public ::testing::WithParamInterface<Gam
 TEST_P(GameServerRoad, EndsUnlockedAndDisconnected)
 {
     const GameServerRow& row = GetParam();
-    keepRole("Ann");
-    std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"10001\">>}, <<\"Ann\">>}.\n";
-    if (row.issueToken)
-    {
-        const int fd = ::open((root / "run/channel-tokens").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        ASSERT_GE(fd, 0);
-        const std::string line = "10001 3f9c2a7be0d14c58\n";
-        ASSERT_EQ(write(fd, line.data(), line.size()), static_cast<ssize_t>(line.size()));
-        close(fd);
-    }
-    startServers("", row.rules);
+    seedReturningMember("Ann");
+    startServers(row.fault, row.rules);
     writeRunBundle();
-    setenv("NUVRA_ROAD_STAND_INS", row.standIn, 1);
-    setenv("NUVRA_ROAD_CHANNEL", "10001 3f9c2a7be0d14c58", 1);
-    setenv("NUVRA_ROAD_END", row.end, 1);
+    setenv("NUVRA_ROAD_END", "never", 1);
     setenv("NUVRA_ROAD_FRAMES", "900", 1);
     ASSERT_EQ(runPlayer(""), 0) << output;
+    EXPECT_TRUE(said("login: back to the saved server 本地服务器")) << output;
     EXPECT_TRUE(said(row.log)) << output;
-    // A failed login leaves the screen free and the connection closed; a
-    // road that reaches the main menu is still connected (its lock: see
-    // TheManualRoadReachesTheMainMenu).
-    if (row.connected)
-        EXPECT_TRUE(said("connected True")) << output;
-    else
-        EXPECT_TRUE(said("locked False, connected False")) << output;
-    EXPECT_FALSE(said("3f9c2a7be0d14c58"));
+    EXPECT_FALSE(said("probe: mark MainMenuWindow.open")) << output;
+    EXPECT_TRUE(said("locked False, connected False")) << output;
+    EXPECT_FALSE(said(memberToken));
     const std::vector<std::string> commands = gameCommands();
     ASSERT_FALSE(commands.empty());
     EXPECT_EQ(commands.back(), row.last);
@@ -702,16 +696,38 @@ TEST_P(GameServerRoad, EndsUnlockedAndDisconnected)
 INSTANTIATE_TEST_SUITE_P(
     Rows, GameServerRoad,
     testing::Values(
-        GameServerRow{"IssuedToken", "token", true, "", "MainMenuWindow.open", "login: accepted", "invite_code", true},
-        GameServerRow{"TokenNotIssued", "token", false, "", "never", "login: refused 9", "login", false},
-        GameServerRow{"Banned", "manual", false,
-                      "{rule, 'LoginCommand', [], {reply, [{'CommonReplyKey', {'$atom', 'LoginStatus8'}}]}}.\n", "never",
-                      "login: refused 8", "login", false},
-        // The game plays on after a lost connection: it connects again and
-        // logs in again, which this server only acknowledges.
-        GameServerRow{"ClosedMidRefresh", "manual", false, "{rule, 'LadderInfoCommand', [], close}.\n", "never",
-                      "probe: quit at frame budget", "relogin", false}),
+        // The services answer the server login but hand no token over.
+        GameServerRow{"TokenNotIssued", "no-hand-over", "", "login: refused 9", "login"},
+        GameServerRow{"Banned", "",
+                      "{rule, 'LoginCommand', [], {reply, [{'CommonReplyKey', {'$atom', 'LoginStatus8'}}]}}.\n",
+                      "login: refused 8", "login"}),
     [](const testing::TestParamInfo<GameServerRow>& info) { return std::string(info.param.name); });
+
+// The game server closes the connection in the middle of the refresh: the
+// game plays on. It connects again at once, logs in again through the
+// channel with this run's member and token, refreshes the player and shows
+// the main menu, free and connected.
+TEST_F(GameRoad, AConnectionLostMidRefreshLogsInAgainThroughTheChannelAndPlaysOn)
+{
+    seedReturningMember("Ann");
+    startServers("", "{rule, 'LadderInfoCommand', [], close}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "never", 1);
+    setenv("NUVRA_ROAD_FRAMES", "900", 1);
+    ASSERT_EQ(runPlayer(""), 0) << output;
+    EXPECT_TRUE(said("logged in again after a lost connection")) << output;
+    EXPECT_FALSE(said("re-login refused")) << output;
+    EXPECT_TRUE(said("probe: mark MainMenuWindow.open")) << output;
+    EXPECT_TRUE(said("locked False, connected True")) << output;
+    EXPECT_FALSE(said(memberToken));
+    // The lost request, then the channel login again on the new connection
+    // and the player's refresh.
+    const std::string server = game->stop();
+    EXPECT_NE(server.find("REQUEST ladder_info\nCLOSE ladder_info\nCONNECT\nREQUEST login channel_uid server "
+                          "channel_token\nLOGIN role\nREQUEST client_info os\nREQUEST player_info\n"),
+              std::string::npos)
+        << server;
+}
 
 // Faults of the services: the login screen is passed as on the road, and
 // the SDK answers with its alert; no resource is fetched and the download

@@ -91,6 +91,20 @@ public class ReconnectionTests
 
     // Reports that change nothing: offline, no server entered; before the
     // game login a one-button message leads back to the login window.
+    // The player's own platform code decides, not the SDK's platform text:
+    // the devices (8, 11) log in again through the channel while the bridge
+    // runs and holds this run's channel login.
+    [TestCase(8, true, true, true, TestName = "TheIPhoneLogsInAgainThroughTheChannel")]
+    [TestCase(11, true, true, true, TestName = "AnAndroidDeviceLogsInAgainThroughTheChannel")]
+    [TestCase(7, true, true, false, TestName = "AnEditorLogsInAgainWithTheAccount")]
+    [TestCase(2, true, true, false, TestName = "ADesktopPlayerLogsInAgainWithTheAccount")]
+    [TestCase(8, false, true, false, TestName = "NoBridgeMeansNoChannelRelogin")]
+    [TestCase(8, true, false, false, TestName = "NoChannelLoginMeansNoChannelRelogin")]
+    public void TheReloginPathFollowsThePlatformCode(int platform, bool bridge, bool channelLogin, bool channel)
+    {
+        Assert.AreEqual(channel, GameController.UsesChannelRelogin(platform, bridge, channelLogin));
+    }
+
     [TestCase(true, true, true, 0, TestName = "OfflineIgnoresLosses")]
     [TestCase(false, false, true, 0, TestName = "ALossBeforeAServerIsEnteredIsIgnored")]
     [TestCase(false, true, false, 1, TestName = "ALossBeforeTheGameLoginShowsAMessage")]

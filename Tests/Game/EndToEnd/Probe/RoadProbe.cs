@@ -5,13 +5,12 @@
 // active flags and the screen lock dumped to the log. It quits at the road's
 // end (NUVRA_ROAD_END: a mark name) or after NUVRA_ROAD_FRAMES frames.
 //
-// NUVRA_ROAD_STAND_INS names what it does, once, when the login window
-// opens, for the rows that drive the game server without the channel:
-//   manual    the development login: the game server on
-//             NUVRA_GAME_SERVER_PORT as the only server, then Enter;
-//   token     the channel login straight to that game server with the
-//             member and token of NUVRA_ROAD_CHANNEL ("<member> <token>").
-// The channel road itself runs through the login window and the timeline.
+// NUVRA_ROAD_STAND_INS=manual stands in, once, when the login window opens,
+// for the development login that this player cannot show (it always runs
+// as the iPhone with the bridge, so the account form stays hidden): the
+// test-server switch on, the game server on NUVRA_GAME_SERVER_PORT as the
+// only server, then Enter. Every other road runs through the channel, the
+// login window and the timeline.
 //
 // The loading window sits in the window manager's own slot, not on the
 // stack: the probe watches the slot and logs its picture.
@@ -197,25 +196,12 @@ public class RoadProbe : MonoBehaviour
 
     private void StandInAtLogin(WindowBase login)
     {
-        if (standIns != "manual" && standIns != "token") return;
+        if (standIns != "manual") return;
         int port = int.Parse(Environment.GetEnvironmentVariable("NUVRA_GAME_SERVER_PORT"));
-        GameController.instance.useTestServers = standIns == "manual";
+        GameController.instance.useTestServers = true;
         ServerInfoManager.GetInstance().account = "tester";
         AndroidSDKManager.ServerListCallback(new List<Json_ServerInfo> { new Json_ServerInfo("1", "127.0.0.1", port, "loopback") });
-        if (standIns == "manual")
-        {
-            login.ButtonClicked("enter");
-            return;
-        }
-        string[] channel = (Environment.GetEnvironmentVariable("NUVRA_ROAD_CHANNEL") ?? "").Split(' ');
-        ConnectManager.get_Instance().Open("127.0.0.1", port, delegate
-        {
-            LoginPort ports = PortRegistry.get_Instance().GetPort<LoginPort>();
-            ports.AccessChannel(channel[0], 1, channel.Length > 1 ? channel[1] : "", delegate
-            {
-                GameController.instance.EnterGame(null);
-            });
-        });
+        login.ButtonClicked("enter");
     }
 
     private bool Mark(string name)
