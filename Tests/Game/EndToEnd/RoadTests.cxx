@@ -246,6 +246,7 @@ protected:
         unsetenv("NUVRA_ROAD_FRAMES");
         unsetenv("NUVRA_GAME_SERVER_PORT");
         unsetenv("NUVRA_ROAD_GOLDENS");
+        unsetenv("NUVRA_ROAD_SUSPEND");
         plat::HttpConnection::setExtraCertificateAuthorities("");
         if (getenv("NUVRA_ROAD_KEEP") == nullptr)
             fs::remove_all(root);
@@ -655,6 +656,37 @@ TEST_F(GameRoad, ANewMemberIsOfferedTheRoleWindow)
     EXPECT_TRUE(said("login: no role, with names")) << output;
     EXPECT_TRUE(said("probe: quit at end RoleNameWindow.open")) << output;
     EXPECT_EQ(gameCommands(), std::vector<std::string>{"login"});
+}
+
+// A device suspended for more than two minutes at the main menu wakes up:
+// the game clock's step starts the disconnect handling within the frame,
+// and the game connects again, logs in again through the channel with this
+// run's member and token, refreshes the player and is in the game again,
+// free and connected.
+TEST_F(GameRoad, ASuspensionAboveTwoMinutesReconnectsAndLogsInAgainThroughTheChannel)
+{
+    seedReturningMember("Ann");
+    startServers();
+    writeRunBundle();
+    setenv("NUVRA_ROAD_SUSPEND", "1", 1);
+    setenv("NUVRA_ROAD_END", "back", 1);
+    ASSERT_EQ(runPlayer(""), 0) << output;
+    EXPECT_TRUE(said("probe: mark suspended")) << output;
+    const std::vector<std::string> reconnecting = LinesStartingWith(LogLines(), "probe: reconnecting ");
+    ASSERT_EQ(reconnecting.size(), 1u) << output;
+    EXPECT_LE(std::atoi(reconnecting.front().c_str()), 3) << reconnecting.front();
+    EXPECT_TRUE(said("logged in again after a lost connection")) << output;
+    EXPECT_TRUE(said("probe: back in the game as Ann")) << output;
+    EXPECT_TRUE(said("probe: quit at end back")) << output;
+    EXPECT_TRUE(said("locked False, connected True")) << output;
+    EXPECT_FALSE(said(memberToken));
+    // Two channel logins, the second after the first session's requests.
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "login"), 2) << ::testing::PrintToString(commands);
+    const auto again = std::find(commands.begin() + 1, commands.end(), "login");
+    ASSERT_NE(again, commands.end());
+    EXPECT_NE(std::find(commands.begin(), again, "invite_code"), again) << ::testing::PrintToString(commands);
+    EXPECT_NE(std::find(again, commands.end(), "player_info"), commands.end()) << ::testing::PrintToString(commands);
 }
 
 // The game server's side of a returning member's channel login and its

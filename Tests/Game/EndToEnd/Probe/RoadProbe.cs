@@ -15,6 +15,9 @@
 // The loading window sits in the window manager's own slot, not on the
 // stack: the probe watches the slot and logs its picture.
 //
+// With NUVRA_ROAD_SUSPEND set, the game clock steps past two minutes at the
+// main menu (see WatchSuspension).
+//
 // With NUVRA_ROAD_GOLDENS set, it asks the test (the exported
 // "_roadGoldenFrame") to keep the frame being drawn at four still points of
 // the road: the channel login screen over the login window, the role window
@@ -61,6 +64,11 @@ public class RoadProbe : MonoBehaviour
     private float keptTimeScale = 1f;
     private int loadingPictureFrame;
     private string quitWhy;
+    // NUVRA_ROAD_SUSPEND: the clock steps past the disconnect limit at the
+    // main menu.
+    private bool suspend;
+    private int suspendedFrame;
+    private const long SuspensionStepMs = 121000;
 
     void Awake()
     {
@@ -71,6 +79,7 @@ public class RoadProbe : MonoBehaviour
         if (!string.IsNullOrEmpty(named)) end = named;
         standIns = Environment.GetEnvironmentVariable("NUVRA_ROAD_STAND_INS") ?? "";
         goldens = !string.IsNullOrEmpty(Environment.GetEnvironmentVariable("NUVRA_ROAD_GOLDENS"));
+        suspend = !string.IsNullOrEmpty(Environment.GetEnvironmentVariable("NUVRA_ROAD_SUSPEND"));
         // The game's clock follows the engine's, which the virtual clock
         // steps with the frames: the menu's countdowns, the server clock and
         // the keep-alive then repeat from run to run.
@@ -110,6 +119,7 @@ public class RoadProbe : MonoBehaviour
         }
         if (sdk != null && sdk.userInfo != null && sdk.userInfo.port > 0 && Mark("auth"))
             Debug.Log("probe: game server " + sdk.userInfo.host + ":" + sdk.userInfo.port);
+        if (suspend) WatchSuspension();
         // At the road's end the window gets a few frames to begin, and the
         // screen a few more to unlock.
         if (marks.Contains(end))
@@ -192,6 +202,33 @@ public class RoadProbe : MonoBehaviour
             loadingPictureFrame = frame;
             Debug.Log("probe: loading picture " + picture.name + " " + picture.width + "x" + picture.height);
         }
+    }
+
+    // Once the main menu has begun and freed the screen, the game clock
+    // steps past two minutes, as a device woken from a suspension; then the
+    // marks "suspended", "reconnecting" (the controller's disconnect
+    // handling began) and "back" (in the game again, the reconnection over).
+    private void WatchSuspension()
+    {
+        GameController controller = GameController.instance;
+        if (controller == null) return;
+        int menuFrame;
+        if (!marks.Contains("suspended"))
+        {
+            if (!markFrames.TryGetValue("MainMenuWindow.open", out menuFrame) || frame - menuFrame < BeginFrames || Locked()) return;
+            long resumedAt = TimeKit.NowMs + SuspensionStepMs;
+            System.Diagnostics.Stopwatch since = System.Diagnostics.Stopwatch.StartNew();
+            TimeKit.SetSource(delegate { return resumedAt + since.ElapsedMilliseconds; });
+            suspendedFrame = frame;
+            Mark("suspended");
+        }
+        else if (!marks.Contains("reconnecting"))
+        {
+            if (controller.reconnectTried && Mark("reconnecting"))
+                Debug.Log("probe: reconnecting " + (frame - suspendedFrame) + " frames after the suspension");
+        }
+        else if (!controller.reconnectTried && !controller.reconnecting && controller.inGame && Mark("back"))
+            Debug.Log("probe: back in the game as " + PlayerManager.GetInstance().player.name);
     }
 
     private void StandInAtLogin(WindowBase login)
