@@ -422,7 +422,9 @@ public class GameController : BehaviourBase
         if (port == null) return;
         ServerInfoManager servers = ServerInfoManager.GetInstance();
         int serverId = GameUtil.ParseInt(servers.currentServer.serverId);
-        if (UsesChannelRelogin((int)Application.platform, AndroidSDKManager.Instance != null, ChannelSession.HasLogin))
+        // The platform is only asked when the bridge runs and holds a login.
+        bool bridge = AndroidSDKManager.Instance != null;
+        if (bridge && ChannelSession.HasLogin && UsesChannelRelogin((int)Application.platform, bridge, true))
         {
             port.AccessChannel(ChannelSession.UserId, serverId, ChannelSession.Token, OnReloggedIn);
             return;

@@ -38,6 +38,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -360,10 +361,25 @@ protected:
             args.push_back(capture);
         }
         const uint64_t observer = plat::GLContext::addPresentObserver(RoadGoldens::OnPresent);
+        const long long startMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                      std::chrono::system_clock::now().time_since_epoch())
+                                      .count();
         const int status = ShellTestSupport::RunShellMain(args);
         plat::GLContext::removePresentObserver(observer);
         output = testing::internal::GetCapturedStdout();
         output += testing::internal::GetCapturedStderr();
+        // The road's figure: from the player's start to the first free frame
+        // at the road's end, and the process's peak memory.
+        const std::vector<std::string> free = LinesStartingWith(LogLines(), "probe: mark free at frame ");
+        struct rusage usage = {};
+        getrusage(RUSAGE_SELF, &usage);
+        if (!free.empty())
+        {
+            const size_t at = free.front().find("unix ms ");
+            if (at != std::string::npos)
+                std::printf("road figure: start to the free end %lld ms, peak memory %ld MiB\n",
+                            std::atoll(free.front().c_str() + at + 8) - startMs, usage.ru_maxrss / 1024);
+        }
         alerts.clear();
         for (const auto& alert : plat::AlertView::visibleAlerts())
         {
@@ -542,7 +558,11 @@ TEST_F(GameRoad, ANewMemberRegistersCreatesARoleAndReachesTheMainMenu)
     EXPECT_EQ(store.find(token), std::string::npos);
     ASSERT_EQ(stat((root / "run/channel-accounts.json").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
-    EXPECT_EQ(game->stop().find("FAIL"), std::string::npos);
+    // Every request of the road had its own reply, and the game read each.
+    const std::string server = game->stop();
+    EXPECT_EQ(server.find("FAIL"), std::string::npos) << server;
+    EXPECT_EQ(server.find("\nACK "), std::string::npos) << server;
+    EXPECT_FALSE(said("reply not read")) << output;
 }
 
 // A returning member: the home keeps the account, automatic login and its

@@ -125,6 +125,9 @@ public class RoadProbe : MonoBehaviour
         if (marks.Contains(end))
         {
             if (endFrame == 0) endFrame = frame;
+            // The first frame at the end with the screen free: the test
+            // reports the time from the start to it.
+            if (!Locked()) Mark("free");
             if ((!Locked() && frame - endFrame >= BeginFrames) || frame - endFrame >= SettleFrames) EndRoad("end " + end);
         }
         else if (frame >= budget) EndRoad("frame budget");
