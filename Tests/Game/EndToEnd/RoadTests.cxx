@@ -375,10 +375,20 @@ protected:
         getrusage(RUSAGE_SELF, &usage);
         if (!free.empty())
         {
+            // Each mark's time from the start shows where the time went.
+            std::string marks;
+            for (const std::string& mark : LinesStartingWith(LogLines(), "probe: mark "))
+            {
+                const size_t at = mark.find("unix ms ");
+                if (at != std::string::npos)
+                    marks += " " + mark.substr(0, mark.find(' ')) + "=" +
+                             std::to_string(std::atoll(mark.c_str() + at + 8) - startMs);
+            }
             const size_t at = free.front().find("unix ms ");
             if (at != std::string::npos)
-                std::printf("road figure: start to the free end %lld ms, peak memory %ld MiB\n",
-                            std::atoll(free.front().c_str() + at + 8) - startMs, usage.ru_maxrss / 1024);
+                std::printf("road figure: start to the free end %lld ms, peak memory %ld MiB; marks (ms):%s\n",
+                            std::atoll(free.front().c_str() + at + 8) - startMs, usage.ru_maxrss / 1024,
+                            marks.c_str());
         }
         alerts.clear();
         for (const auto& alert : plat::AlertView::visibleAlerts())
