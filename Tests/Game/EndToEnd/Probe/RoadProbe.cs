@@ -137,7 +137,7 @@ public class RoadProbe : MonoBehaviour
     // comes with the next.
     private void EndRoad(string why)
     {
-        if (goldens && marks.Contains("MainMenuWindow.open"))
+        if (goldens && end == "MainMenuWindow.open" && marks.Contains(end))
         {
             Keep("main-menu");
             quitWhy = why;
