@@ -431,7 +431,12 @@ public class GameController : BehaviourBase
         }
         if (!useTestServers)
         {
-            EngineLog.LogWarning("re-login refused: no channel login on this build");
+            // Nothing can log in on this connection: back to the login
+            // screen, after the connection's callback has returned.
+            EngineLog.LogWarning("re-login refused: no channel login on this build, back to login");
+            reconnectTried = false;
+            MaskWindow.HideWaiting();
+            WindowManager.get_Instance().Defer(BackToLogin);
             return;
         }
         port.Relogin(servers.account ?? "", serverId, OnReloggedIn);

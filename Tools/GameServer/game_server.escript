@@ -52,7 +52,8 @@
 %% "serve <literals> <run folder> [<rules>]" instead serves the game's road with no time
 %% bound until the VM is stopped: it prints "PORT <n>", accepts any number of
 %% connections, prints "REQUEST <command> <keys>" for each request (never a
-%% value) and answers by the rules beside this script: a new player's data set
+%% value) and "SERVED <command> <microseconds>", the time it spent answering,
+%% and answers by the rules beside this script: a new player's data set
 %% for the login and refresh sequences (new_player.terms), then the rest of
 %% the road (serve_rules.terms).
 %% A rule is {rule, CommandRole, Match, Action}: Match is [{KeyRole, Term}]
@@ -500,9 +501,12 @@ serve_loop(St = #{sock := S}) ->
             {Cmd, Pairs, St2} = frame_message(Frame, St),
             {<<>>, Serial} = lists:last(Pairs),
             print_request(Cmd, Pairs),
+            Began = erlang:monotonic_time(microsecond),
             case answer(Cmd, Pairs, St2#{serial => Serial}) of
                 {closed, _} -> io:format("CLOSE ~s~n", [Cmd]);
-                St3 -> serve_loop(St3)
+                St3 ->
+                    io:format("SERVED ~s ~b~n", [Cmd, erlang:monotonic_time(microsecond) - Began]),
+                    serve_loop(St3)
             end;
         {error, _} -> io:format("DISCONNECT~n")
     end.

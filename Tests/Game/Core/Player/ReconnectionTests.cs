@@ -89,8 +89,6 @@ public class ReconnectionTests
         Assert.IsFalse(PlayerManager.GetInstance().hasPlayer, "the session is gone");
     }
 
-    // Reports that change nothing: offline, no server entered; before the
-    // game login a one-button message leads back to the login window.
     // The player's own platform code decides, not the SDK's platform text:
     // the devices (8, 11) log in again through the channel while the bridge
     // runs and holds this run's channel login.
@@ -105,6 +103,26 @@ public class ReconnectionTests
         Assert.AreEqual(channel, GameController.UsesChannelRelogin(platform, bridge, channelLogin));
     }
 
+    // A build without the test servers has no account login to fall back
+    // on: without a channel login the re-login is refused, and the player
+    // goes back to the login screen on the next frame instead of waiting
+    // behind the mask on a connection that logs in nothing.
+    [Test]
+    public void ARefusedReloginGoesBackToLoginOnTheNextFrame()
+    {
+        GameController c = LoggedIn(true, true);
+        ChannelSession.Clear();
+        c.HandleDisconnect(true);
+        c.OnReconnected();
+        Assert.IsNull(WindowManager.get_Instance().FindWindow<GameLoginWindow>(), "not inside the connection's callback");
+        c.Update();
+        Assert.AreEqual(new object[] { false, false, SceneLoader.MainScene }, new object[] { c.reconnectTried, c.reconnecting, RecordingSceneLoader.lastScene });
+        Assert.IsNotNull(WindowManager.get_Instance().FindWindow<GameLoginWindow>());
+        Assert.IsFalse(PlayerManager.GetInstance().hasPlayer, "the session is gone");
+    }
+
+    // Reports that change nothing: offline, no server entered; before the
+    // game login a one-button message leads back to the login window.
     [TestCase(true, true, true, 0, TestName = "OfflineIgnoresLosses")]
     [TestCase(false, false, true, 0, TestName = "ALossBeforeAServerIsEnteredIsIgnored")]
     [TestCase(false, true, false, 1, TestName = "ALossBeforeTheGameLoginShowsAMessage")]

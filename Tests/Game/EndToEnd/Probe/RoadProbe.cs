@@ -16,7 +16,8 @@
 // stack: the probe watches the slot and logs its picture.
 //
 // With NUVRA_ROAD_SUSPEND set, the game clock steps past two minutes at the
-// main menu (see WatchSuspension).
+// main menu (see WatchSuspension); NUVRA_ROAD_PINGS times bare requests at
+// the road's end (see PingsDone).
 //
 // With NUVRA_ROAD_GOLDENS set, it asks the test (the exported
 // "_roadGoldenFrame") to keep the frame being drawn at four still points of
@@ -69,6 +70,9 @@ public class RoadProbe : MonoBehaviour
     private bool suspend;
     private int suspendedFrame;
     private const long SuspensionStepMs = 121000;
+    private int pings;
+    private int pingsBack;
+    private System.Diagnostics.Stopwatch pingWatch;
 
     void Awake()
     {
@@ -80,6 +84,7 @@ public class RoadProbe : MonoBehaviour
         standIns = Environment.GetEnvironmentVariable("NUVRA_ROAD_STAND_INS") ?? "";
         goldens = !string.IsNullOrEmpty(Environment.GetEnvironmentVariable("NUVRA_ROAD_GOLDENS"));
         suspend = !string.IsNullOrEmpty(Environment.GetEnvironmentVariable("NUVRA_ROAD_SUSPEND"));
+        int.TryParse(Environment.GetEnvironmentVariable("NUVRA_ROAD_PINGS") ?? "", out pings);
         // The game's clock follows the engine's, which the virtual clock
         // steps with the frames: the menu's countdowns, the server clock and
         // the keep-alive then repeat from run to run.
@@ -128,6 +133,7 @@ public class RoadProbe : MonoBehaviour
             // The first frame at the end with the screen free: the test
             // reports the time from the start to it.
             if (!Locked()) Mark("free");
+            if (pings > 0 && marks.Contains("free") && !PingsDone()) return;
             if ((!Locked() && frame - endFrame >= BeginFrames) || frame - endFrame >= SettleFrames) EndRoad("end " + end);
         }
         else if (frame >= budget) EndRoad("frame budget");
@@ -232,6 +238,27 @@ public class RoadProbe : MonoBehaviour
         }
         else if (!controller.reconnectTried && !controller.reconnecting && controller.inGame && Mark("back"))
             Debug.Log("probe: back in the game as " + PlayerManager.GetInstance().player.name);
+    }
+
+    // NUVRA_ROAD_PINGS=N: at the free end, N bare requests one after the
+    // other over the game connection, each reply's round trip logged in
+    // microseconds; the road ends once all are back.
+    private bool PingsDone()
+    {
+        if (pingsBack >= pings) return true;
+        if (pingWatch != null) return false;
+        Json_ServerInfo server = ServerInfoManager.GetInstance().currentServer;
+        GameConnect connection = server == null ? null
+            : ConnectManager.get_Instance().Pool.Find(server.host, server.port) as GameConnect;
+        if (connection == null) return true;
+        pingWatch = System.Diagnostics.Stopwatch.StartNew();
+        RequestDispatcher.Instance.Send(connection, new ErlKVMessage(ProtocolLiterals.PingCommand), delegate
+        {
+            Debug.Log("probe: ping round trip " + (pingWatch.ElapsedTicks * 1000000L / System.Diagnostics.Stopwatch.Frequency) + " us");
+            pingWatch = null;
+            pingsBack++;
+        }, null, GameConnectPool.PingTimeout);
+        return false;
     }
 
     private void StandInAtLogin(WindowBase login)
