@@ -248,6 +248,7 @@ protected:
         unsetenv("NUVRA_GAME_SERVER_PORT");
         unsetenv("NUVRA_ROAD_GOLDENS");
         unsetenv("NUVRA_ROAD_SUSPEND");
+        unsetenv("NUVRA_ROAD_PINGS");
         plat::HttpConnection::setExtraCertificateAuthorities("");
         if (getenv("NUVRA_ROAD_KEEP") == nullptr)
             fs::remove_all(root);
@@ -719,56 +720,54 @@ TEST_F(GameRoad, ASuspensionAboveTwoMinutesReconnectsAndLogsInAgainThroughTheCha
     EXPECT_NE(std::find(again, commands.end(), "player_info"), commands.end()) << ::testing::PrintToString(commands);
 }
 
-// The figure of the client's share of the login chain (run by hand with
-// --gtest_also_run_disabled_tests, never by CI; one run a process, as the
-// runtime starts once a process): a returning member's road. From the accepted login (the loading window opens with the
-// reply) to the free main menu, less the time the game server spent
-// answering (it logs its own), per request, beside the round trip of a bare
-// request over the same connection in the same run.
+// The figure of the client's share of the login chain, run by hand with
+// --gtest_also_run_disabled_tests and never by CI (one run a process: the
+// runtime starts once a process). A returning member's road: from the
+// accepted login (the loading window opens with its reply) to the free main
+// menu, less the time the game server spent answering (it logs its own),
+// per request, beside the round trip of a bare request over the same
+// connection in the same run.
 TEST_F(GameRoad, DISABLED_TheClientsShareOfTheLoginChain)
 {
+    seedReturningMember("Ann");
+    startServers();
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.open", 1);
+    setenv("NUVRA_ROAD_PINGS", "7", 1);
+    ASSERT_EQ(runPlayer(""), 0) << output;
+    const auto unixMs = [&](const std::string& mark) {
+        const std::vector<std::string> lines = LinesStartingWith(LogLines(), "probe: mark " + mark + " at frame ");
+        return lines.empty() ? -1LL : std::atoll(lines.front().c_str() + lines.front().find("unix ms ") + 8);
+    };
+    const long long chainMs = unixMs("free") - unixMs("LoadingWindow.shown");
+    // The requests after the login, up to the last before the pings.
+    long long servedUs = 0;
+    int requests = 0;
+    bool afterLogin = false;
+    std::istringstream lines(game->stop());
+    for (std::string line; std::getline(lines, line);)
     {
-        seedReturningMember("Ann");
-        startServers();
-        writeRunBundle();
-        setenv("NUVRA_ROAD_END", "MainMenuWindow.open", 1);
-        setenv("NUVRA_ROAD_PINGS", "7", 1);
-        ASSERT_EQ(runPlayer(""), 0) << output;
-        unsetenv("NUVRA_ROAD_PINGS");
-        const auto unixMs = [&](const std::string& mark) {
-            const std::vector<std::string> lines = LinesStartingWith(LogLines(), "probe: mark " + mark + " at frame ");
-            return lines.empty() ? -1LL : std::atoll(lines.front().c_str() + lines.front().find("unix ms ") + 8);
-        };
-        const long long chainMs = unixMs("free") - unixMs("LoadingWindow.shown");
-        // The requests after the login, up to the last before the pings.
-        long long servedUs = 0;
-        int requests = 0;
-        bool afterLogin = false;
-        std::istringstream lines(game->stop());
-        for (std::string line; std::getline(lines, line);)
+        if (line.rfind("SERVED ", 0) != 0)
+            continue;
+        const std::string command = line.substr(7, line.find(' ', 7) - 7);
+        if (command == "login")
+            afterLogin = true;
+        else if (afterLogin && command != "ping")
         {
-            if (line.rfind("SERVED ", 0) != 0)
-                continue;
-            const std::string command = line.substr(7, line.find(' ', 7) - 7);
-            if (command == "login")
-                afterLogin = true;
-            else if (afterLogin && command != "ping")
-            {
-                servedUs += std::atoll(line.c_str() + line.rfind(' ') + 1);
-                ++requests;
-            }
+            servedUs += std::atoll(line.c_str() + line.rfind(' ') + 1);
+            ++requests;
         }
-        std::vector<long long> pings;
-        for (const std::string& ping : LinesStartingWith(LogLines(), "probe: ping round trip "))
-            pings.push_back(std::atoll(ping.c_str()));
-        ASSERT_FALSE(pings.empty()) << output;
-        ASSERT_GT(requests, 0);
-        std::sort(pings.begin(), pings.end());
-        std::printf("login chain figure: %lld ms from the login reply to the free menu, %d requests, server "
-                    "%lld us; client share %lld us a request; bare round trip median %lld us (of %zu)\n",
-                    chainMs, requests, servedUs, (chainMs * 1000 - servedUs) / requests,
-                    pings[pings.size() / 2], pings.size());
     }
+    std::vector<long long> pings;
+    for (const std::string& ping : LinesStartingWith(LogLines(), "probe: ping round trip "))
+        pings.push_back(std::atoll(ping.c_str()));
+    ASSERT_FALSE(pings.empty()) << output;
+    ASSERT_GT(requests, 0);
+    std::sort(pings.begin(), pings.end());
+    std::printf("login chain figure: %lld ms from the login reply to the free menu, %d requests, server "
+                "%lld us; client share %lld us a request; bare round trip median %lld us (of %zu)\n",
+                chainMs, requests, servedUs, (chainMs * 1000 - servedUs) / requests,
+                pings[pings.size() / 2], pings.size());
 }
 
 // The game server's side of a returning member's channel login and its
