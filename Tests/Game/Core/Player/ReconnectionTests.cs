@@ -170,15 +170,16 @@ public class ReconnectionTests
             Assert.IsTrue(LoginChainTests.Pump(net, c, delegate { return c.inGame; }), "login chain");
             Player player = PlayerManager.GetInstance().player;
             GameConnect first = (GameConnect)ConnectManager.get_Instance().Pool.Find(net.Host, net.Port);
-            Assert.IsTrue(net.PumpUntil(delegate { return !first.IsLive(); }), "the server dropped the connection");
 
-            // The send path finds the socket dead and reports it.
-            c.HandleDisconnect(true);
-            Assert.IsTrue(c.reconnectTried);
+            // The receive path finds the stream closed by the server and
+            // reports the loss itself: a silent reconnection starts.
+            Assert.IsTrue(LoginChainTests.Pump(net, c, delegate { return c.reconnectTried; }), "the server's close is reported");
+            Assert.IsFalse(first.IsLive(), "the closed connection is gone");
             Assert.IsTrue(LoginChainTests.Pump(net, c, delegate { return IsLiveReady(net); }), "the second connection");
-            Assert.IsTrue(LoginChainTests.Pump(net, c, delegate { return !IsLiveReady(net); }), "the second drop");
-            Assert.IsTrue(c.reconnectTried, "the refresh never completed");
-            c.HandleDisconnect(true);
+            // The second close comes before the refresh is through: the
+            // retry dialog is on its way, and a third loss only logs.
+            Assert.IsTrue(LoginChainTests.Pump(net, c, delegate { return c.reconnecting; }), "the second close is reported");
+            Assert.IsFalse(c.reconnectTried, "the refresh never completed");
             c.HandleDisconnect(true);
             c.Update();
             Assert.AreEqual(1, Dialogs().Count, "one dialog for the second and third loss");
