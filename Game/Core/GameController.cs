@@ -350,9 +350,9 @@ public class GameController : BehaviourBase
     public const string RetryTextKey = "net_lost_retry";
     public const string RetryButtonTextKey = "net_retry";
     public const string BackButtonTextKey = "net_back_to_login";
-    // The platforms whose re-login goes through the channel account.
-    public const string DevicePlatformA = "8";
-    public const string DevicePlatformB = "11";
+    // The platform codes whose re-login goes through the channel account.
+    public const int DevicePlatformA = 8;
+    public const int DevicePlatformB = 11;
 
     // Every part that finds the game-server connection dead reports here:
     // the first loss reconnects silently, a second one before the refresh
@@ -435,19 +435,32 @@ public class GameController : BehaviourBase
         if (port == null) return;
         ServerInfoManager servers = ServerInfoManager.GetInstance();
         int serverId = GameUtil.ParseInt(servers.currentServer.serverId);
-        AndroidSDKManager sdk = AndroidSDKManager.Instance;
-        string platform = sdk == null ? null : sdk.platform;
-        if ((platform == DevicePlatformA || platform == DevicePlatformB) && ChannelSession.HasLogin)
+        // The platform is only asked when the bridge runs and holds a login.
+        bool bridge = AndroidSDKManager.Instance != null;
+        if (bridge && ChannelSession.HasLogin && UsesChannelRelogin((int)Application.platform, bridge, true))
         {
             port.AccessChannel(ChannelSession.UserId, serverId, ChannelSession.Token, OnReloggedIn);
             return;
         }
         if (!useTestServers)
         {
-            EngineLog.LogWarning("re-login refused: no channel login on this build");
+            // Nothing can log in on this connection: back to the login
+            // screen, after the connection's callback has returned.
+            EngineLog.LogWarning("re-login refused: no channel login on this build, back to login");
+            reconnectTried = false;
+            MaskWindow.HideWaiting();
+            WindowManager.get_Instance().Defer(BackToLogin);
             return;
         }
         port.Relogin(servers.account ?? "", serverId, OnReloggedIn);
+    }
+
+    // The device platforms log in again with the channel login of this run
+    // while the bridge runs; the platform is the player's own code, not the
+    // text the SDK reports.
+    public static bool UsesChannelRelogin(int platformCode, bool hasBridge, bool hasChannelLogin)
+    {
+        return (platformCode == DevicePlatformA || platformCode == DevicePlatformB) && hasBridge && hasChannelLogin;
     }
 
     public void OnReloggedIn()

@@ -89,6 +89,14 @@ public class GameConnect : Connect
         if (GameController.instance != null && GameController.instance.freezeNetwork) return;
         if (!IsConnected()) return;
         int available = AvailableOrClose();
+        if (!IsConnected())
+        {
+            // The server closed the stream: the game hears of the loss now,
+            // not at its next send, so a reply it waits for cannot leave the
+            // screen locked.
+            if (GameController.instance != null) GameController.instance.HandleDisconnect(true);
+            return;
+        }
         if (available <= 0) return;
         if (!handshakeDone)
         {

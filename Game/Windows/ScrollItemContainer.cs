@@ -268,6 +268,8 @@ public class ScrollItemContainer : MonoBehaviour
         foreach (Slot s in slots) FillItem(s.item, GameUtil.ParseInt(s.name) - 1);
     }
 
+    public static float ClipOffsetFor(float contentY, float startY) { return startY - contentY; }
+
     public void PositionList(int startIndex)
     {
         // A glide still running would carry the list away from where it is
@@ -285,8 +287,12 @@ public class ScrollItemContainer : MonoBehaviour
         ContentY = y;
         if (HasObject)
         {
+            // The view stays where the prefab put it: the clip moves back by
+            // as much as the content moved from its starting place. (Against
+            // -y alone, a list placed away from its parent's origin would
+            // scroll out of its own clip.)
             UIPanel panel = GetComponent<UIPanel>();
-            if (panel != null) panel.clipOffset = new Vector2(panel.clipOffset.x, -y);
+            if (panel != null) panel.clipOffset = new Vector2(panel.clipOffset.x, ClipOffsetFor(y, baseY));
         }
         GuideManager guide = GuideManager.GetInstance();
         if (guide != null)

@@ -41,8 +41,6 @@ public class LoginRoadDriver : MonoBehaviour
             int port = int.Parse(Environment.GetEnvironmentVariable("NUVRA_GAME_SERVER_PORT"));
             controller.useTestServers = true;
             ServerInfoManager.GetInstance().account = "tester";
-            // The server's guide state of a player whose tutorial is over.
-            GuideManager.GetInstance().stepIndex = int.MaxValue;
             AndroidSDKManager.ServerListCallback(new List<Json_ServerInfo> { new Json_ServerInfo("1", "127.0.0.1", port, "loopback") });
             Debug.Log("login road: server " + ServerInfoManager.GetInstance().currentServer.name);
             login.ButtonClicked(GameLoginWindow.EnterButton);

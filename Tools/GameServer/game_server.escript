@@ -47,12 +47,15 @@
 %%                                            answered, then prints "ORDER" and the
 %%                                            commands in the order they came;
 %%                                            the atom serve_rules among Rules
-%%                                            stands for serve_rules.terms
+%%                                            stands for the serve mode's rules
 %%
 %% "serve <literals> <run folder> [<rules>]" instead serves the game's road with no time
 %% bound until the VM is stopped: it prints "PORT <n>", accepts any number of
 %% connections, prints "REQUEST <command> <keys>" for each request (never a
-%% value) and answers by the rules of serve_rules.terms beside this script.
+%% value) and "SERVED <command> <microseconds>", the time it spent answering,
+%% and answers by the rules beside this script: a new player's data set
+%% for the login and refresh sequences (new_player.terms), then the rest of
+%% the road (serve_rules.terms).
 %% A rule is {rule, CommandRole, Match, Action}: Match is [{KeyRole, Term}]
 %% that the request must carry; Action is {reply, Pairs}, noreply, close,
 %% ack, or in serve mode channel_login and create_role. A request no rule
@@ -498,9 +501,12 @@ serve_loop(St = #{sock := S}) ->
             {Cmd, Pairs, St2} = frame_message(Frame, St),
             {<<>>, Serial} = lists:last(Pairs),
             print_request(Cmd, Pairs),
+            Began = erlang:monotonic_time(microsecond),
             case answer(Cmd, Pairs, St2#{serial => Serial}) of
                 {closed, _} -> io:format("CLOSE ~s~n", [Cmd]);
-                St3 -> serve_loop(St3)
+                St3 ->
+                    io:format("SERVED ~s ~b~n", [Cmd, erlang:monotonic_time(microsecond) - Began]),
+                    serve_loop(St3)
             end;
         {error, _} -> io:format("DISCONNECT~n")
     end.
@@ -510,15 +516,22 @@ print_request(Cmd, Pairs) ->
     Keys = [K || {K, _} <- lists:droplast(Pairs)],
     io:format("REQUEST ~s~s~n", [Cmd, [[" ", K] || K <- Keys]]).
 
-%% The atom serve_rules among the rules stands for those of serve_rules.terms.
+%% The atom serve_rules among the rules stands for the serve mode's own.
 serve_scripted(Rules0, UntilRole, St = #{lit := L}) ->
     Until = lit(L, UntilRole),
     Rules = lists:append([case R of serve_rules -> file_rules(); _ -> [R] end || R <- Rules0]),
     serve_until(St#{rules => Rules}, Until, []).
 
+%% The new player's data set first, then the rest of the road's replies.
 file_rules() ->
-    {ok, Rules} = file:consult(filename:join(filename:dirname(escript:script_name()), "serve_rules.terms")),
-    Rules.
+    Dir = filename:dirname(escript:script_name()),
+    lists:append([consult_rules(filename:join(Dir, F)) || F <- ["new_player.terms", "serve_rules.terms"]]).
+
+consult_rules(File) ->
+    case file:consult(File) of
+        {ok, Rules} -> Rules;
+        {error, Reason} -> io:format("FAIL rules ~s: ~p~n", [File, Reason]), halt(1)
+    end.
 
 serve_until(St, Until, Order) ->
     {Cmd, Pairs, St2} = recv_message(St),

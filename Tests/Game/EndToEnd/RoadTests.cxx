@@ -38,6 +38,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -244,9 +245,10 @@ protected:
         unsetenv("NUVRA_ROAD_STAND_INS");
         unsetenv("NUVRA_ROAD_END");
         unsetenv("NUVRA_ROAD_FRAMES");
-        unsetenv("NUVRA_ROAD_CHANNEL");
         unsetenv("NUVRA_GAME_SERVER_PORT");
         unsetenv("NUVRA_ROAD_GOLDENS");
+        unsetenv("NUVRA_ROAD_SUSPEND");
+        unsetenv("NUVRA_ROAD_PINGS");
         plat::HttpConnection::setExtraCertificateAuthorities("");
         if (getenv("NUVRA_ROAD_KEEP") == nullptr)
             fs::remove_all(root);
@@ -260,6 +262,34 @@ protected:
         LocalServices::ChannelStandIn channel(server);
         ASSERT_TRUE(channel.keepStoreIn((root / "run/channel-accounts.json").string()));
         ASSERT_TRUE(channel.addAccount({name, password, name, "", "", "", ""}));
+    }
+
+    // A returning member "roadie": the account store holds the account and
+    // an open session; the home keeps the user name, automatic login, the
+    // login token and the server entered last time; the game server keeps
+    // the member's role `role` (none when empty).
+    void seedReturningMember(const std::string& role)
+    {
+        {
+            HttpFixture::Server server;
+            LocalServices::ChannelStandIn channel(server);
+            ASSERT_TRUE(channel.keepStoreIn((root / "run/channel-accounts.json").string()));
+            ASSERT_TRUE(channel.addAccount({"roadie", "secret12", "roadie", "", "", "", ""}));
+            memberToken = channel.openSession("roadie");
+            memberId = channel.memberId("roadie");
+        }
+        ASSERT_TRUE(plat::Sandbox::shared().open((root / "home").string()));
+        KTUtil::resetCaches();
+        KTUtil::saveUserName("roadie", "");
+        KTUtil::setIsAutoLogin(true);
+        KTUtil::saveLoginToken(memberToken, memberId);
+        KTUtil::resetCaches();
+        // The server list entry the game saved when the member entered.
+        ASSERT_TRUE(PlayerPrefsStore::TrySetSetString("saved_servers", "roadie#1#127.0.0.1#0#本地服务器#False#True"));
+        plat::UserDefaults::standard().synchronize();
+        if (!role.empty())
+            std::ofstream(root / "run/roles.terms", std::ios::app)
+                << "{role, {member, <<\"" << memberId << "\">>}, <<\"" << role << "\">>}.\n";
     }
 
     // Starts both servers: the services with `fault` ("" for none), the game
@@ -332,10 +362,35 @@ protected:
             args.push_back(capture);
         }
         const uint64_t observer = plat::GLContext::addPresentObserver(RoadGoldens::OnPresent);
+        const long long startMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                      std::chrono::system_clock::now().time_since_epoch())
+                                      .count();
         const int status = ShellTestSupport::RunShellMain(args);
         plat::GLContext::removePresentObserver(observer);
         output = testing::internal::GetCapturedStdout();
         output += testing::internal::GetCapturedStderr();
+        // The road's figure: from the player's start to the first free frame
+        // at the road's end, and the process's peak memory.
+        const std::vector<std::string> free = LinesStartingWith(LogLines(), "probe: mark free at frame ");
+        struct rusage usage = {};
+        getrusage(RUSAGE_SELF, &usage);
+        if (!free.empty())
+        {
+            // Each mark's time from the start shows where the time went.
+            std::string marks;
+            for (const std::string& mark : LinesStartingWith(LogLines(), "probe: mark "))
+            {
+                const size_t at = mark.find("unix ms ");
+                if (at != std::string::npos)
+                    marks += " " + mark.substr(0, mark.find(' ')) + "=" +
+                             std::to_string(std::atoll(mark.c_str() + at + 8) - startMs);
+            }
+            const size_t at = free.front().find("unix ms ");
+            if (at != std::string::npos)
+                std::printf("road figure: start to the free end %lld ms, peak memory %ld MiB; marks (ms):%s\n",
+                            std::atoll(free.front().c_str() + at + 8) - startMs, usage.ru_maxrss / 1024,
+                            marks.c_str());
+        }
         alerts.clear();
         for (const auto& alert : plat::AlertView::visibleAlerts())
         {
@@ -424,7 +479,7 @@ protected:
     static bool s_BundleBuilt;
     fs::path root;
     std::unique_ptr<ServerProcess> game, services;
-    std::string gamePort, output;
+    std::string gamePort, output, memberToken, memberId;
     std::vector<std::string> alerts;
 };
 
@@ -514,7 +569,11 @@ TEST_F(GameRoad, ANewMemberRegistersCreatesARoleAndReachesTheMainMenu)
     EXPECT_EQ(store.find(token), std::string::npos);
     ASSERT_EQ(stat((root / "run/channel-accounts.json").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
-    EXPECT_EQ(game->stop().find("FAIL"), std::string::npos);
+    // Every request of the road had its own reply, and the game read each.
+    const std::string server = game->stop();
+    EXPECT_EQ(server.find("FAIL"), std::string::npos) << server;
+    EXPECT_EQ(server.find("\nACK "), std::string::npos) << server;
+    EXPECT_FALSE(said("reply not read")) << output;
 }
 
 // A returning member: the home keeps the account, automatic login and its
@@ -524,25 +583,8 @@ TEST_F(GameRoad, ANewMemberRegistersCreatesARoleAndReachesTheMainMenu)
 // straight to the saved server and the road reaches the main menu.
 TEST_F(GameRoad, AReturningMemberSignsInWithTheSavedToken)
 {
-    std::string token, mid;
-    {
-        HttpFixture::Server server;
-        LocalServices::ChannelStandIn channel(server);
-        ASSERT_TRUE(channel.keepStoreIn((root / "run/channel-accounts.json").string()));
-        ASSERT_TRUE(channel.addAccount({"roadie", "secret12", "roadie", "", "", "", ""}));
-        token = channel.openSession("roadie");
-        mid = channel.memberId("roadie");
-    }
-    ASSERT_TRUE(plat::Sandbox::shared().open((root / "home").string()));
-    KTUtil::resetCaches();
-    KTUtil::saveUserName("roadie", "");
-    KTUtil::setIsAutoLogin(true);
-    KTUtil::saveLoginToken(token, mid);
-    KTUtil::resetCaches();
-    // The server list entry the game saved when the member entered.
-    ASSERT_TRUE(PlayerPrefsStore::TrySetSetString("saved_servers", "roadie#1#127.0.0.1#0#本地服务器#False#True"));
-    plat::UserDefaults::standard().synchronize();
-    std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"" << mid << "\">>}, <<\"Ann\">>}.\n";
+    seedReturningMember("Ann");
+    const std::string token = memberToken, mid = memberId;
     startServers();
     writeRunBundle();
     setenv("NUVRA_ROAD_END", "MainMenuWindow.open", 1);
@@ -586,7 +628,7 @@ TEST_F(GameRoad, TheManualRoadReachesTheMainMenu)
     EXPECT_TRUE(said("locked False, connected True")) << output;
     // The login and refresh sequences, then the main menu's own requests.
     const std::vector<std::string> expected = {
-        "login", "client_info", "player_info", "inventory", "inventory", "inventory", "inventory", "player_extra",
+        "login", "client_info", "player_info", "inventory", "inventory", "inventory", "player_extra",
         "fuben_info", "enter_game", "astrolabe_info", "mail_list", "ladder_info", "notice_records", "time_activity_list",
         "fuben_info", "notice_refresh", "level_info", "notice_data_list", "lucky_draw_list", "sunday_state",
         "mine_snapshot", "expedition_info", "player_status", "chat_fetch", "bulletin_list", "bulletin_now", "player_texts",
@@ -594,12 +636,16 @@ TEST_F(GameRoad, TheManualRoadReachesTheMainMenu)
     EXPECT_EQ(gameCommands(), expected);
 }
 
-// The scripted server answers the same road by rules until the menu's last
-// request, prints the order, sees the client close and gives its verdict.
+// The scripted server answers a returning member's road by rules until the
+// menu's last request, prints the order, sees the client close and gives
+// its verdict.
 TEST_F(GameRoad, TheScriptedServeStepAnswersByRulesAndPrintsTheOrder)
 {
+    seedReturningMember("Ann");
+    // The channel's sign-in and the bundles' download come before the first
+    // connection, which takes long under the sanitizer on a busy machine.
     std::ofstream(root / "road.scenario")
-        << "{accept_timeout, 15000}.\n{handshake, 97531, -86420}.\n"
+        << "{time_bound, 170000}.\n{accept_timeout, 120000}.\n{handshake, 97531, -86420}.\n"
            "{serve, [{rule, 'LoginCommand', [], {reply, [{'CommonReplyKey', {'$atom', 'LoginStatus1'}}]}}, serve_rules],"
            " 'InviteCodeCommand'}.\nexpect_closed.\n";
     game = std::make_unique<ServerProcess>(
@@ -608,22 +654,21 @@ TEST_F(GameRoad, TheScriptedServeStepAnswersByRulesAndPrintsTheOrder)
         root / "game-server.txt");
     const std::string port = game->waitFor("PORT ").value_or("");
     ASSERT_FALSE(port.empty()) << ReadText(root / "game-server.txt");
-    setenv("NUVRA_GAME_SERVER_PORT", port.c_str(), 1);
     services = std::make_unique<ServerProcess>(
         std::vector<std::string>{NUVRA_LOCAL_SERVICES, "--run", (root / "run").string(), "--game-port", port,
                                  "--resources", (RoadBundle() / "Data/Raw").string()},
         root / "local-services.txt");
     ASSERT_TRUE(services->waitFor("READY").has_value()) << ReadText(root / "local-services.txt");
     writeRunBundle();
-    setenv("NUVRA_ROAD_STAND_INS", "manual", 1);
     setenv("NUVRA_ROAD_END", "MainMenuWindow.open", 1);
     ASSERT_EQ(runPlayer(""), 0) << output;
+    EXPECT_TRUE(said("login: back to the saved server 本地服务器")) << output;
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.open")) << output;
     // The verdict comes once the client has closed.
     const auto verdict = game->waitFor("OK");
     const std::string text = game->stop();
     EXPECT_TRUE(verdict.has_value()) << text;
-    EXPECT_NE(text.find("ORDER login client_info player_info inventory inventory inventory inventory player_extra "
+    EXPECT_NE(text.find("ORDER login client_info player_info inventory inventory inventory player_extra "
                         "fuben_info enter_game astrolabe_info mail_list ladder_info notice_records time_activity_list "
                         "fuben_info notice_refresh level_info notice_data_list lucky_draw_list sunday_state "
                         "mine_snapshot expedition_info player_status chat_fetch bulletin_list bulletin_now player_texts "
@@ -632,12 +677,13 @@ TEST_F(GameRoad, TheScriptedServeStepAnswersByRulesAndPrintsTheOrder)
         << text;
 }
 
-// A member without a role gets the random-name lists and the role window.
+// A returning member whose role the game server does not know gets the
+// random-name lists and the role window.
 TEST_F(GameRoad, ANewMemberIsOfferedTheRoleWindow)
 {
+    seedReturningMember("");
     startServers();
     writeRunBundle();
-    setenv("NUVRA_ROAD_STAND_INS", "manual", 1);
     setenv("NUVRA_ROAD_END", "RoleNameWindow.open", 1);
     ASSERT_EQ(runPlayer(""), 0) << output;
     EXPECT_TRUE(said("login: no role, with names")) << output;
@@ -645,18 +691,96 @@ TEST_F(GameRoad, ANewMemberIsOfferedTheRoleWindow)
     EXPECT_EQ(gameCommands(), std::vector<std::string>{"login"});
 }
 
-// The game server's side of the channel login and its failures. Each row
-// ends with no window locked and no connection open.
+// A device suspended for more than two minutes at the main menu wakes up:
+// the game clock's step starts the disconnect handling within the frame,
+// and the game connects again, logs in again through the channel with this
+// run's member and token, refreshes the player and is in the game again,
+// free and connected.
+TEST_F(GameRoad, ASuspensionAboveTwoMinutesReconnectsAndLogsInAgainThroughTheChannel)
+{
+    seedReturningMember("Ann");
+    startServers();
+    writeRunBundle();
+    setenv("NUVRA_ROAD_SUSPEND", "1", 1);
+    setenv("NUVRA_ROAD_END", "back", 1);
+    ASSERT_EQ(runPlayer(""), 0) << output;
+    EXPECT_TRUE(said("probe: mark suspended")) << output;
+    const std::vector<std::string> reconnecting = LinesStartingWith(LogLines(), "probe: reconnecting ");
+    ASSERT_EQ(reconnecting.size(), 1u) << output;
+    EXPECT_LE(std::atoi(reconnecting.front().c_str()), 3) << reconnecting.front();
+    EXPECT_TRUE(said("logged in again after a lost connection")) << output;
+    EXPECT_TRUE(said("probe: back in the game as Ann")) << output;
+    EXPECT_TRUE(said("probe: quit at end back")) << output;
+    EXPECT_TRUE(said("locked False, connected True")) << output;
+    EXPECT_FALSE(said(memberToken));
+    // Two channel logins, the second after the first session's requests.
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "login"), 2) << ::testing::PrintToString(commands);
+    const auto again = std::find(commands.begin() + 1, commands.end(), "login");
+    ASSERT_NE(again, commands.end());
+    EXPECT_NE(std::find(commands.begin(), again, "invite_code"), again) << ::testing::PrintToString(commands);
+    EXPECT_NE(std::find(again, commands.end(), "player_info"), commands.end()) << ::testing::PrintToString(commands);
+}
+
+// The figure of the client's share of the login chain, run by hand with
+// --gtest_also_run_disabled_tests and never by CI (one run a process: the
+// runtime starts once a process). A returning member's road: from the
+// accepted login (the loading window opens with its reply) to the free main
+// menu, less the time the game server spent answering (it logs its own),
+// per request, beside the round trip of a bare request over the same
+// connection in the same run.
+TEST_F(GameRoad, DISABLED_TheClientsShareOfTheLoginChain)
+{
+    seedReturningMember("Ann");
+    startServers();
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.open", 1);
+    setenv("NUVRA_ROAD_PINGS", "7", 1);
+    ASSERT_EQ(runPlayer(""), 0) << output;
+    const auto unixMs = [&](const std::string& mark) {
+        const std::vector<std::string> lines = LinesStartingWith(LogLines(), "probe: mark " + mark + " at frame ");
+        return lines.empty() ? -1LL : std::atoll(lines.front().c_str() + lines.front().find("unix ms ") + 8);
+    };
+    const long long chainMs = unixMs("free") - unixMs("LoadingWindow.shown");
+    // The requests after the login, up to the last before the pings.
+    long long servedUs = 0;
+    int requests = 0;
+    bool afterLogin = false;
+    std::istringstream lines(game->stop());
+    for (std::string line; std::getline(lines, line);)
+    {
+        if (line.rfind("SERVED ", 0) != 0)
+            continue;
+        const std::string command = line.substr(7, line.find(' ', 7) - 7);
+        if (command == "login")
+            afterLogin = true;
+        else if (afterLogin && command != "ping")
+        {
+            servedUs += std::atoll(line.c_str() + line.rfind(' ') + 1);
+            ++requests;
+        }
+    }
+    std::vector<long long> pings;
+    for (const std::string& ping : LinesStartingWith(LogLines(), "probe: ping round trip "))
+        pings.push_back(std::atoll(ping.c_str()));
+    ASSERT_FALSE(pings.empty()) << output;
+    ASSERT_GT(requests, 0);
+    std::sort(pings.begin(), pings.end());
+    std::printf("login chain figure: %lld ms from the login reply to the free menu, %d requests, server "
+                "%lld us; client share %lld us a request; bare round trip median %lld us (of %zu)\n",
+                chainMs, requests, servedUs, (chainMs * 1000 - servedUs) / requests,
+                pings[pings.size() / 2], pings.size());
+}
+
+// The game server's side of a returning member's channel login and its
+// failures. Each row ends with no window locked and no connection open.
 struct GameServerRow
 {
     const char* name;
-    const char* standIn;   // the probe's login
-    bool issueToken;       // the services handed the token over
+    const char* fault;     // the services' fault ("" for none)
     const char* rules;     // the game server's rules before its own
-    const char* end;       // the probe's last mark
     const char* log;       // a line the player logs
     const char* last;      // the game server's last request
-    bool connected;        // the road ends on the game server
 };
 
 void PrintTo(const GameServerRow& row, std::ostream* os) { *os << row.name; }
@@ -668,32 +792,17 @@ class GameServerRoad : public GameRoad, public ::testing::WithParamInterface<Gam
 TEST_P(GameServerRoad, EndsUnlockedAndDisconnected)
 {
     const GameServerRow& row = GetParam();
-    keepRole("Ann");
-    std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"10001\">>}, <<\"Ann\">>}.\n";
-    if (row.issueToken)
-    {
-        const int fd = ::open((root / "run/channel-tokens").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        ASSERT_GE(fd, 0);
-        const std::string line = "10001 3f9c2a7be0d14c58\n";
-        ASSERT_EQ(write(fd, line.data(), line.size()), static_cast<ssize_t>(line.size()));
-        close(fd);
-    }
-    startServers("", row.rules);
+    seedReturningMember("Ann");
+    startServers(row.fault, row.rules);
     writeRunBundle();
-    setenv("NUVRA_ROAD_STAND_INS", row.standIn, 1);
-    setenv("NUVRA_ROAD_CHANNEL", "10001 3f9c2a7be0d14c58", 1);
-    setenv("NUVRA_ROAD_END", row.end, 1);
+    setenv("NUVRA_ROAD_END", "never", 1);
     setenv("NUVRA_ROAD_FRAMES", "900", 1);
     ASSERT_EQ(runPlayer(""), 0) << output;
+    EXPECT_TRUE(said("login: back to the saved server 本地服务器")) << output;
     EXPECT_TRUE(said(row.log)) << output;
-    // A failed login leaves the screen free and the connection closed; a
-    // road that reaches the main menu is still connected (its lock: see
-    // TheManualRoadReachesTheMainMenu).
-    if (row.connected)
-        EXPECT_TRUE(said("connected True")) << output;
-    else
-        EXPECT_TRUE(said("locked False, connected False")) << output;
-    EXPECT_FALSE(said("3f9c2a7be0d14c58"));
+    EXPECT_FALSE(said("probe: mark MainMenuWindow.open")) << output;
+    EXPECT_TRUE(said("locked False, connected False")) << output;
+    EXPECT_FALSE(said(memberToken));
     const std::vector<std::string> commands = gameCommands();
     ASSERT_FALSE(commands.empty());
     EXPECT_EQ(commands.back(), row.last);
@@ -702,16 +811,42 @@ TEST_P(GameServerRoad, EndsUnlockedAndDisconnected)
 INSTANTIATE_TEST_SUITE_P(
     Rows, GameServerRoad,
     testing::Values(
-        GameServerRow{"IssuedToken", "token", true, "", "MainMenuWindow.open", "login: accepted", "invite_code", true},
-        GameServerRow{"TokenNotIssued", "token", false, "", "never", "login: refused 9", "login", false},
-        GameServerRow{"Banned", "manual", false,
-                      "{rule, 'LoginCommand', [], {reply, [{'CommonReplyKey', {'$atom', 'LoginStatus8'}}]}}.\n", "never",
-                      "login: refused 8", "login", false},
-        // The game plays on after a lost connection: it connects again and
-        // logs in again, which this server only acknowledges.
-        GameServerRow{"ClosedMidRefresh", "manual", false, "{rule, 'LadderInfoCommand', [], close}.\n", "never",
-                      "probe: quit at frame budget", "relogin", false}),
+        // The services answer the server login but hand no token over.
+        GameServerRow{"TokenNotIssued", "no-hand-over", "", "login: refused 9", "login"},
+        GameServerRow{"Banned", "",
+                      "{rule, 'LoginCommand', [], {reply, [{'CommonReplyKey', {'$atom', 'LoginStatus8'}}]}}.\n",
+                      "login: refused 8", "login"}),
     [](const testing::TestParamInfo<GameServerRow>& info) { return std::string(info.param.name); });
+
+// The game server closes the connection in the middle of the refresh: the
+// game plays on. It connects again at once, logs in again through the
+// channel with this run's member and token, refreshes the player and shows
+// the main menu, free and connected.
+TEST_F(GameRoad, AConnectionLostMidRefreshLogsInAgainThroughTheChannelAndPlaysOn)
+{
+    seedReturningMember("Ann");
+    startServers("", "{rule, 'LadderInfoCommand', [], close}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "never", 1);
+    setenv("NUVRA_ROAD_FRAMES", "900", 1);
+    ASSERT_EQ(runPlayer(""), 0) << output;
+    EXPECT_TRUE(said("logged in again after a lost connection")) << output;
+    EXPECT_FALSE(said("re-login refused")) << output;
+    EXPECT_TRUE(said("probe: mark MainMenuWindow.open")) << output;
+    EXPECT_TRUE(said("locked False, connected True")) << output;
+    EXPECT_FALSE(said(memberToken));
+    // The lost request, then the channel login again on the new connection
+    // and the player's refresh.
+    std::string server;
+    std::istringstream lines(game->stop());
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("SERVED ", 0) != 0 && line.rfind("REQUEST ping", 0) != 0)
+            server += line + "\n";
+    EXPECT_NE(server.find("REQUEST ladder_info\nCLOSE ladder_info\nCONNECT\nREQUEST login channel_uid server "
+                          "channel_token\nLOGIN role\nREQUEST client_info os\nREQUEST player_info\n"),
+              std::string::npos)
+        << server;
+}
 
 // Faults of the services: the login screen is passed as on the road, and
 // the SDK answers with its alert; no resource is fetched and the download

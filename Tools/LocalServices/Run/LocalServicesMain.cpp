@@ -15,7 +15,10 @@
 // prints "READY" and serves until SIGTERM or SIGINT.
 //
 //   localservices --run DIR --game-port N --resources DIR [--resource-version N]
-//                 [--fault serverlist-down | newer-version]
+//                 [--fault serverlist-down | newer-version | no-hand-over]
+// A fault is for the road tests: the server list down, a newer version
+// listed, or a server login that answers but hands no token over (so the
+// game server refuses the member).
 #include "Tools/LocalServices/ChannelStandIn.h"
 #include "Tools/LocalServices/HttpFixtureServer.h"
 
@@ -137,7 +140,8 @@ bool ParseOptions(int argc, char** argv, Options& options)
     }
     return (argc % 2) == 1 && !options.run.empty() && !options.resources.empty() && options.gamePort > 0 &&
            options.gamePort < 65536 && options.resourceVersion > 0 &&
-           (options.fault.empty() || options.fault == "serverlist-down" || options.fault == "newer-version");
+           (options.fault.empty() || options.fault == "serverlist-down" || options.fault == "newer-version" ||
+            options.fault == "no-hand-over");
 }
 
 // Appends "<member id> <token>" to the owner-only hand-over file.
@@ -160,7 +164,7 @@ int main(int argc, char** argv)
     if (!ParseOptions(argc, argv, options))
     {
         std::fprintf(stderr, "usage: localservices --run DIR --game-port N --resources DIR [--resource-version N] "
-                             "[--fault serverlist-down|newer-version]\n");
+                             "[--fault serverlist-down|newer-version|no-hand-over]\n");
         return 2;
     }
     std::error_code ec;
@@ -240,7 +244,7 @@ int main(int argc, char** argv)
             return JsonReply({{"status", 0}, {"msg", "认证失败"}});
         {
             std::lock_guard<std::mutex> lock(handOverMutex);
-            if (!HandOver(tokens, member, token))
+            if (options.fault != "no-hand-over" && !HandOver(tokens, member, token))
                 return JsonReply({{"status", 0}, {"msg", "服务器错误"}});
         }
         return JsonReply({{"status", 1},

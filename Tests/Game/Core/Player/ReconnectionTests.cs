@@ -89,6 +89,38 @@ public class ReconnectionTests
         Assert.IsFalse(PlayerManager.GetInstance().hasPlayer, "the session is gone");
     }
 
+    // The player's own platform code decides, not the SDK's platform text:
+    // the devices (8, 11) log in again through the channel while the bridge
+    // runs and holds this run's channel login.
+    [TestCase(8, true, true, true, TestName = "TheIPhoneLogsInAgainThroughTheChannel")]
+    [TestCase(11, true, true, true, TestName = "AnAndroidDeviceLogsInAgainThroughTheChannel")]
+    [TestCase(7, true, true, false, TestName = "AnEditorLogsInAgainWithTheAccount")]
+    [TestCase(2, true, true, false, TestName = "ADesktopPlayerLogsInAgainWithTheAccount")]
+    [TestCase(8, false, true, false, TestName = "NoBridgeMeansNoChannelRelogin")]
+    [TestCase(8, true, false, false, TestName = "NoChannelLoginMeansNoChannelRelogin")]
+    public void TheReloginPathFollowsThePlatformCode(int platform, bool bridge, bool channelLogin, bool channel)
+    {
+        Assert.AreEqual(channel, GameController.UsesChannelRelogin(platform, bridge, channelLogin));
+    }
+
+    // A build without the test servers has no account login to fall back
+    // on: without a channel login the re-login is refused, and the player
+    // goes back to the login screen on the next frame instead of waiting
+    // behind the mask on a connection that logs in nothing.
+    [Test]
+    public void ARefusedReloginGoesBackToLoginOnTheNextFrame()
+    {
+        GameController c = LoggedIn(true, true);
+        ChannelSession.Clear();
+        c.HandleDisconnect(true);
+        c.OnReconnected();
+        Assert.IsNull(WindowManager.get_Instance().FindWindow<GameLoginWindow>(), "not inside the connection's callback");
+        c.Update();
+        Assert.AreEqual(new object[] { false, false, SceneLoader.MainScene }, new object[] { c.reconnectTried, c.reconnecting, RecordingSceneLoader.lastScene });
+        Assert.IsNotNull(WindowManager.get_Instance().FindWindow<GameLoginWindow>());
+        Assert.IsFalse(PlayerManager.GetInstance().hasPlayer, "the session is gone");
+    }
+
     // Reports that change nothing: offline, no server entered; before the
     // game login a one-button message leads back to the login window.
     [TestCase(true, true, true, 0, TestName = "OfflineIgnoresLosses")]
@@ -138,15 +170,16 @@ public class ReconnectionTests
             Assert.IsTrue(LoginChainTests.Pump(net, c, delegate { return c.inGame; }), "login chain");
             Player player = PlayerManager.GetInstance().player;
             GameConnect first = (GameConnect)ConnectManager.get_Instance().Pool.Find(net.Host, net.Port);
-            Assert.IsTrue(net.PumpUntil(delegate { return !first.IsLive(); }), "the server dropped the connection");
 
-            // The send path finds the socket dead and reports it.
-            c.HandleDisconnect(true);
-            Assert.IsTrue(c.reconnectTried);
+            // The receive path finds the stream closed by the server and
+            // reports the loss itself: a silent reconnection starts.
+            Assert.IsTrue(LoginChainTests.Pump(net, c, delegate { return c.reconnectTried; }), "the server's close is reported");
+            Assert.IsFalse(first.IsLive(), "the closed connection is gone");
             Assert.IsTrue(LoginChainTests.Pump(net, c, delegate { return IsLiveReady(net); }), "the second connection");
-            Assert.IsTrue(LoginChainTests.Pump(net, c, delegate { return !IsLiveReady(net); }), "the second drop");
-            Assert.IsTrue(c.reconnectTried, "the refresh never completed");
-            c.HandleDisconnect(true);
+            // The second close comes before the refresh is through: the
+            // retry dialog is on its way, and a third loss only logs.
+            Assert.IsTrue(LoginChainTests.Pump(net, c, delegate { return c.reconnecting; }), "the second close is reported");
+            Assert.IsFalse(c.reconnectTried, "the refresh never completed");
             c.HandleDisconnect(true);
             c.Update();
             Assert.AreEqual(1, Dialogs().Count, "one dialog for the second and third loss");

@@ -5,16 +5,19 @@
 // active flags and the screen lock dumped to the log. It quits at the road's
 // end (NUVRA_ROAD_END: a mark name) or after NUVRA_ROAD_FRAMES frames.
 //
-// NUVRA_ROAD_STAND_INS names what it does, once, when the login window
-// opens, for the rows that drive the game server without the channel:
-//   manual    the development login: the game server on
-//             NUVRA_GAME_SERVER_PORT as the only server, then Enter;
-//   token     the channel login straight to that game server with the
-//             member and token of NUVRA_ROAD_CHANNEL ("<member> <token>").
-// The channel road itself runs through the login window and the timeline.
+// NUVRA_ROAD_STAND_INS=manual stands in, once, when the login window opens,
+// for the development login that this player cannot show (it always runs
+// as the iPhone with the bridge, so the account form stays hidden): the
+// test-server switch on, the game server on NUVRA_GAME_SERVER_PORT as the
+// only server, then Enter. Every other road runs through the channel, the
+// login window and the timeline.
 //
 // The loading window sits in the window manager's own slot, not on the
 // stack: the probe watches the slot and logs its picture.
+//
+// With NUVRA_ROAD_SUSPEND set, the game clock steps past two minutes at the
+// main menu (see WatchSuspension); NUVRA_ROAD_PINGS times bare requests at
+// the road's end (see PingsDone).
 //
 // With NUVRA_ROAD_GOLDENS set, it asks the test (the exported
 // "_roadGoldenFrame") to keep the frame being drawn at four still points of
@@ -62,6 +65,14 @@ public class RoadProbe : MonoBehaviour
     private float keptTimeScale = 1f;
     private int loadingPictureFrame;
     private string quitWhy;
+    // NUVRA_ROAD_SUSPEND: the clock steps past the disconnect limit at the
+    // main menu.
+    private bool suspend;
+    private int suspendedFrame;
+    private const long SuspensionStepMs = 121000;
+    private int pings;
+    private int pingsBack;
+    private System.Diagnostics.Stopwatch pingWatch;
 
     void Awake()
     {
@@ -72,6 +83,8 @@ public class RoadProbe : MonoBehaviour
         if (!string.IsNullOrEmpty(named)) end = named;
         standIns = Environment.GetEnvironmentVariable("NUVRA_ROAD_STAND_INS") ?? "";
         goldens = !string.IsNullOrEmpty(Environment.GetEnvironmentVariable("NUVRA_ROAD_GOLDENS"));
+        suspend = !string.IsNullOrEmpty(Environment.GetEnvironmentVariable("NUVRA_ROAD_SUSPEND"));
+        int.TryParse(Environment.GetEnvironmentVariable("NUVRA_ROAD_PINGS") ?? "", out pings);
         // The game's clock follows the engine's, which the virtual clock
         // steps with the frames: the menu's countdowns, the server clock and
         // the keep-alive then repeat from run to run.
@@ -111,11 +124,16 @@ public class RoadProbe : MonoBehaviour
         }
         if (sdk != null && sdk.userInfo != null && sdk.userInfo.port > 0 && Mark("auth"))
             Debug.Log("probe: game server " + sdk.userInfo.host + ":" + sdk.userInfo.port);
+        if (suspend) WatchSuspension();
         // At the road's end the window gets a few frames to begin, and the
         // screen a few more to unlock.
         if (marks.Contains(end))
         {
             if (endFrame == 0) endFrame = frame;
+            // The first frame at the end with the screen free: the test
+            // reports the time from the start to it.
+            if (!Locked()) Mark("free");
+            if (pings > 0 && marks.Contains("free") && !PingsDone()) return;
             if ((!Locked() && frame - endFrame >= BeginFrames) || frame - endFrame >= SettleFrames) EndRoad("end " + end);
         }
         else if (frame >= budget) EndRoad("frame budget");
@@ -125,7 +143,7 @@ public class RoadProbe : MonoBehaviour
     // comes with the next.
     private void EndRoad(string why)
     {
-        if (goldens && marks.Contains("MainMenuWindow.open"))
+        if (goldens && end == "MainMenuWindow.open" && marks.Contains(end))
         {
             Keep("main-menu");
             quitWhy = why;
@@ -195,27 +213,62 @@ public class RoadProbe : MonoBehaviour
         }
     }
 
+    // Once the main menu has begun and freed the screen, the game clock
+    // steps past two minutes, as a device woken from a suspension; then the
+    // marks "suspended", "reconnecting" (the controller's disconnect
+    // handling began) and "back" (in the game again, the reconnection over).
+    private void WatchSuspension()
+    {
+        GameController controller = GameController.instance;
+        if (controller == null) return;
+        int menuFrame;
+        if (!marks.Contains("suspended"))
+        {
+            if (!markFrames.TryGetValue("MainMenuWindow.open", out menuFrame) || frame - menuFrame < BeginFrames || Locked()) return;
+            long resumedAt = TimeKit.NowMs + SuspensionStepMs;
+            System.Diagnostics.Stopwatch since = System.Diagnostics.Stopwatch.StartNew();
+            TimeKit.SetSource(delegate { return resumedAt + since.ElapsedMilliseconds; });
+            suspendedFrame = frame;
+            Mark("suspended");
+        }
+        else if (!marks.Contains("reconnecting"))
+        {
+            if (controller.reconnectTried && Mark("reconnecting"))
+                Debug.Log("probe: reconnecting " + (frame - suspendedFrame) + " frames after the suspension");
+        }
+        else if (!controller.reconnectTried && !controller.reconnecting && controller.inGame && Mark("back"))
+            Debug.Log("probe: back in the game as " + PlayerManager.GetInstance().player.name);
+    }
+
+    // NUVRA_ROAD_PINGS=N: at the free end, N bare requests one after the
+    // other over the game connection, each reply's round trip logged in
+    // microseconds; the road ends once all are back.
+    private bool PingsDone()
+    {
+        if (pingsBack >= pings) return true;
+        if (pingWatch != null) return false;
+        Json_ServerInfo server = ServerInfoManager.GetInstance().currentServer;
+        GameConnect connection = server == null ? null
+            : ConnectManager.get_Instance().Pool.Find(server.host, server.port) as GameConnect;
+        if (connection == null) return true;
+        pingWatch = System.Diagnostics.Stopwatch.StartNew();
+        RequestDispatcher.Instance.Send(connection, new ErlKVMessage(ProtocolLiterals.PingCommand), delegate
+        {
+            Debug.Log("probe: ping round trip " + (pingWatch.ElapsedTicks * 1000000L / System.Diagnostics.Stopwatch.Frequency) + " us");
+            pingWatch = null;
+            pingsBack++;
+        }, null, GameConnectPool.PingTimeout);
+        return false;
+    }
+
     private void StandInAtLogin(WindowBase login)
     {
-        if (standIns != "manual" && standIns != "token") return;
+        if (standIns != "manual") return;
         int port = int.Parse(Environment.GetEnvironmentVariable("NUVRA_GAME_SERVER_PORT"));
-        GameController.instance.useTestServers = standIns == "manual";
+        GameController.instance.useTestServers = true;
         ServerInfoManager.GetInstance().account = "tester";
         AndroidSDKManager.ServerListCallback(new List<Json_ServerInfo> { new Json_ServerInfo("1", "127.0.0.1", port, "loopback") });
-        if (standIns == "manual")
-        {
-            login.ButtonClicked("enter");
-            return;
-        }
-        string[] channel = (Environment.GetEnvironmentVariable("NUVRA_ROAD_CHANNEL") ?? "").Split(' ');
-        ConnectManager.get_Instance().Open("127.0.0.1", port, delegate
-        {
-            LoginPort ports = PortRegistry.get_Instance().GetPort<LoginPort>();
-            ports.AccessChannel(channel[0], 1, channel.Length > 1 ? channel[1] : "", delegate
-            {
-                GameController.instance.EnterGame(null);
-            });
-        });
+        login.ButtonClicked("enter");
     }
 
     private bool Mark(string name)

@@ -62,6 +62,19 @@ public class MailScenarioDriver : MonoBehaviour
         Check(row != null && row.gameObject.activeInHierarchy && row.mail.id == "m1" && row.titleLabel.text == "Welcome" && row.stateIcon.spriteName == MailListItem.UnreadSpriteName,
             "the newest mail is the first row, unread: " + (row == null ? "none" : row.titleLabel.text));
         Check(box.mailTabActive && box.tabBar.GetSelectedIndex() == MailWindow.MailTab, "on its mail tab");
+        // Laid out from its first row, the list shows the view its prefab
+        // gives it: the clip has not moved with the list's own place.
+        UIPanel listPanel = box.mailList.GetComponent<UIPanel>();
+        Check(listPanel != null && listPanel.clipOffset == Vector2.zero,
+            "the list's clip stays where the prefab put it: " + (listPanel == null ? "none" : listPanel.clipOffset.ToString()));
+        // Both tabs' captions keep the 180x40 of the prefab's labels,
+        // selected or not (the bar gives a tab's label its size).
+        foreach (TabButton tab in box.tabBar.tabs)
+        {
+            UIWidget caption = tab.labelWidget;
+            Check(caption != null && caption.width == 180 && caption.height == 40,
+                "the tab caption keeps its size: " + (caption == null ? "none" : caption.width + "x" + caption.height));
+        }
         Check(box.unreadCountLabel.gameObject.activeSelf && box.unreadCountLabel.text == "1", "the mail tab counts one unread mail");
         Check(!box.takeAllButton.disabled && !box.clearAllButton.disabled, "take-all and clear-all are usable");
         Check(Free(), "the mailbox freed the lock");
