@@ -5,6 +5,8 @@
 // compared with its golden image and, so that a wrongly regenerated golden
 // cannot hide a fault, probed exactly at face centres against colours
 // computed from the texture, the ambient and the lights.
+#include "Runtime/Graphics/Lighting/Light.h"
+#include "Runtime/Graphics/Renderers/GraphicsHelper.h"
 #include "Runtime/Graphics/Textures/TemporaryRenderTexturePool.h"
 #include "Tests/Runtime/Graphics/Camera/SceneOnDeviceSupport.h"
 
@@ -240,6 +242,37 @@ TEST_F(SceneOnDevice, TheVertexLitPathLightsWithTheFixedFunctionLights)
         ExpectColour(PixelAt(frame, *camera, centre), Lit(kCentreTexel, 0.2f + 0.6f * std::max(0.0f, Dot(normal, toLight))), 2,
             "face centre");
     EXPECT_TRUE(GLTest::MatchesGolden(frame, "scene-vertex-lit", 2));
+}
+
+// A script's own draw lit by a light array (Graphics.SetupVertexLights and
+// DrawMeshNow) gives the vertex-lit path's frame: ambient halved, the array's
+// lights from index 0, a null entry taking no index.
+TEST_F(SceneOnDevice, ALightArraySetsTheVertexLightsTheVertexLitPathWould)
+{
+    Camera* camera = NewCamera(Vector3f(0, 0, -3));
+    camera->SetClearFlags(2);
+    camera->SetBackgroundColor(StoredColor{0, 0, 0, 1});
+    const float a = 3.1415927f / 8.0f;
+    Light* light = NewLight(kLightDirectional, Vector3f(0, 3, 0), Quaternionf(std::sin(a), 0, 0, std::cos(a)));
+    light->SetIntensity(0.6f);
+    MeshRenderer* cube = NewMeshObject("cube", MakeMaterial(kVertexLitShader), Vector3f(0, 0, 0), ThreeQuarterTurn());
+    cube->SetEnabled(false);
+
+    GfxDeviceGLES20& device = *m_Device->device();
+    device.BeginFrame();
+    UpdateAllRenderers();
+    camera->StandaloneSetup();
+    camera->Clear();
+    Light* const lights[] = {nullptr, light};
+    SetupVertexLightsFromLightArray(lights, 2);
+    Material* material = cube->GetMaterial(0);
+    const VertexChannelMap* channels = material->SetPass(0);
+    ASSERT_NE(channels, nullptr);
+    Mesh* mesh = cube->GetGameObject().QueryComponent<MeshFilter>()->GetSharedMesh();
+    DrawMeshNow(*channels, *mesh, cube->GetGameObject().GetTransformComponent()->GetLocalToWorldMatrix(), -1, 0);
+    device.EndFrame();
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    EXPECT_TRUE(GLTest::MatchesGolden(m_Device->target().Read(), "scene-vertex-lit", 2));
 }
 
 TEST_F(SceneOnDevice, TransparentQuadsBlendFromFarToNear)

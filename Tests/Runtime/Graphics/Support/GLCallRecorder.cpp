@@ -42,6 +42,8 @@
     V(glCompressedTexImage2D,                                                                                             \
         (GLenum target, GLint level, GLenum internal, GLsizei w, GLsizei h, GLint border, GLsizei size, const void* data),  \
         (target, level, internal, w, h, border, size, data))                                                              \
+    V(glCopyTexSubImage2D, (GLenum target, GLint level, GLint xo, GLint yo, GLint x, GLint y, GLsizei w, GLsizei h),     \
+        (target, level, xo, yo, x, y, w, h))                                                                              \
     V(glCullFace, (GLenum mode), (mode))                                                                                  \
     V(glDeleteBuffers, (GLsizei n, const GLuint* buffers), (n, buffers))                                                  \
     V(glDeleteFramebuffers, (GLsizei n, const GLuint* framebuffers), (n, framebuffers))                                   \
