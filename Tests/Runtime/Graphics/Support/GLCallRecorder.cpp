@@ -50,6 +50,7 @@
     V(glDeleteProgram, (GLuint program), (program))                                                                       \
     V(glDeleteShader, (GLuint shader), (shader))                                                                          \
     V(glDeleteTextures, (GLsizei n, const GLuint* textures), (n, textures))                                               \
+    V(glDeleteVertexArrays, (GLsizei n, const GLuint* arrays), (n, arrays))                                               \
     V(glDepthFunc, (GLenum func), (func))                                                                                 \
     V(glDepthMask, (GLboolean flag), (flag))                                                                              \
     V(glDisable, (GLenum cap), (cap))                                                                                     \
@@ -65,6 +66,7 @@
     V(glGenBuffers, (GLsizei n, GLuint * buffers), (n, buffers))                                                          \
     V(glGenFramebuffers, (GLsizei n, GLuint * framebuffers), (n, framebuffers))                                           \
     V(glGenTextures, (GLsizei n, GLuint * textures), (n, textures))                                                       \
+    V(glGenVertexArrays, (GLsizei n, GLuint* arrays), (n, arrays))                                                        \
     V(glGetProgramBinary, (GLuint p, GLsizei size, GLsizei * length, GLenum * format, void* binary),                      \
         (p, size, length, format, binary))                                                                                \
     V(glInvalidateFramebuffer, (GLenum target, GLsizei n, const GLenum* attachments), (target, n, attachments))           \
