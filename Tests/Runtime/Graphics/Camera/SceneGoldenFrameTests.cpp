@@ -5,7 +5,11 @@
 // compared with its golden image and, so that a wrongly regenerated golden
 // cannot hide a fault, probed exactly at face centres against colours
 // computed from the texture, the ambient and the lights.
+#include "Runtime/Core/Objects/ManagerContext.h"
+#include "Runtime/Core/Settings/QualitySettings.h"
+#include "Runtime/Graphics/Device/GfxCaps.h"
 #include "Runtime/Graphics/Lighting/Light.h"
+#include "Tests/Runtime/Core/Utility/LogCapture.h"
 #include "Runtime/Graphics/Renderers/GraphicsHelper.h"
 #include "Runtime/Graphics/Textures/TemporaryRenderTexturePool.h"
 #include "Tests/Runtime/Graphics/Camera/SceneOnDeviceSupport.h"
@@ -273,6 +277,161 @@ TEST_F(SceneOnDevice, ALightArraySetsTheVertexLightsTheVertexLitPathWould)
     device.EndFrame();
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
     EXPECT_TRUE(GLTest::MatchesGolden(m_Device->target().Read(), "scene-vertex-lit", 2));
+}
+
+namespace SceneGoldenDetail
+{
+uint32_t RgbAt(const plat::FrameImage& image, int x, int y)
+{
+    const uint8_t* p = &image.rgba[(size_t(y) * size_t(image.width) + size_t(x)) * 4];
+    return (uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | p[2];
+}
+
+// The mean column of the pixels that are not black; -1 without any.
+float LitColumn(const plat::FrameImage& image)
+{
+    double sum = 0.0;
+    int count = 0;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+            if (RgbAt(image, x, y) != 0)
+                sum += x, ++count;
+    return count > 0 ? float(sum / count) : -1.0f;
+}
+}
+
+// Every clear flag with the background colour as stored: the colour where
+// the flag clears it (the sky's flag only while no sky material is there to
+// draw), the depth for all but "nothing" — a cube behind a depth left at the
+// near plane stays hidden.
+TEST_F(SceneOnDevice, DoClearClearsByEachFlag)
+{
+    Camera* camera = NewCamera(Vector3f(0, 0, -3));
+    camera->SetBackgroundColor(StoredColor{1, 0, 0, 1});
+    Material* white = MakeMaterial(kTransparentShader);
+    MeshRenderer* cube = NewMeshObject("cube", white, Vector3f(0, 0, 0), Quaternionf::identity(), 0.5f);
+    cube->SetEnabled(false);
+    Mesh* mesh = cube->GetGameObject().QueryComponent<MeshFilter>()->GetSharedMesh();
+    Material* sky = MakeMaterial(kTransparentShader);
+    struct Case
+    {
+        int flags;
+        bool skyMaterial;
+        uint32_t corner;
+        bool cubeShows;
+    };
+    const Case cases[] = {
+        {1, false, 0xFF0000u, true},
+        {1, true, 0x00FF00u, true},
+        {2, false, 0xFF0000u, true},
+        {3, false, 0x00FF00u, true},
+        {4, false, 0x00FF00u, false},
+    };
+    GfxDeviceGLES20& device = *m_Device->device();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "clear flags " << c.flags << (c.skyMaterial ? " with a sky" : ""));
+        GetRenderSettings()->SetSkyboxMaterial(c.skyMaterial ? sky : nullptr);
+        camera->SetClearFlags(c.flags);
+        device.BeginFrame();
+        camera->StandaloneSetup();
+        const float green[4] = {0, 1, 0, 1};
+        device.Clear(kGfxClearAll, green, 0.0f, 0);
+        camera->DoClear();
+        const VertexChannelMap* channels = white->SetPass(0);
+        ASSERT_NE(channels, nullptr);
+        Matrix4x4f world = cube->GetGameObject().GetTransformComponent()->GetLocalToWorldMatrix();
+        DrawMeshNow(*channels, *mesh, world, -1, 0);
+        device.EndFrame();
+        const plat::FrameImage frame = m_Device->target().Read();
+        EXPECT_EQ(RgbAt(frame, 2, 2), c.corner);
+        EXPECT_EQ(RgbAt(frame, 64, 64) == 0xFFFFFFu, c.cubeShows) << std::hex << RgbAt(frame, 64, 64);
+    }
+    GetRenderSettings()->SetSkyboxMaterial(nullptr);
+}
+
+// HDR takes effect when asked for, the device has its default HDR
+// render-texture format and there is no anti-aliasing (the pre-pass that
+// would allow it is not in this build, so its cameras draw forward).
+TEST_F(SceneOnDevice, HDRIsUsedOnlyWithTheFormatAndWithoutAntiAliasing)
+{
+    Camera* camera = NewCamera(Vector3f(0, 0, -3));
+    QualitySettings quality(kMemBaseObject, kCreateObjectDefault);
+    quality.Reset();
+    SetGameManagerByIndex(kQualitySettingsSlot, &quality);
+    GfxCaps& caps = GetGraphicsCaps();
+    // The ES 2.0 device falls back from half floats to the plain format:
+    // without either it has no HDR format to give.
+    const GfxCaps saved = caps;
+    struct Case
+    {
+        bool hdr;
+        bool format;
+        int antiAliasing;
+        int path;
+        bool used;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {false, true, 0, 1, false, nullptr},
+        {true, true, 0, 1, true, nullptr},
+        {true, false, 0, 1, false, "HDR RenderTexture format is not supported on this platform."},
+        {true, true, 4, 1, false, "HDR and MultisampleAntiAliasing (in Forward Rendering Path) is not supported."},
+        {true, true, 4, 2, false, "HDR and MultisampleAntiAliasing (in Forward Rendering Path) is not supported."},
+        {true, true, 0, 2, true, nullptr},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "hdr " << c.hdr << " format " << c.format << " aa " << c.antiAliasing
+                                        << " path " << c.path);
+        camera->SetHDR(c.hdr);
+        caps.supportsRenderTextureFormat[kRTFormatARGBHalf] = c.format;
+        caps.supportsRenderTextureFormat[kRTFormatARGB32] = c.format;
+        quality.GetCurrentForChange().antiAliasing = c.antiAliasing;
+        camera->SetRenderingPath(c.path);
+        EXPECT_EQ(camera->CalculateUsingHDR(), c.used);
+        LogCapture log;
+        camera->DisplayHDRWarnings();
+        if (c.warning != nullptr)
+            EXPECT_TRUE(log.Contains(c.warning)) << log.Text();
+        else
+            EXPECT_FALSE(log.Contains("HDR")) << log.Text();
+    }
+    caps = saved;
+    SetGameManagerByIndex(kQualitySettingsSlot, nullptr);
+}
+
+// Each eye renders from half the separation beside the camera, its
+// projection skewed so that the convergence distance shows no parallax. The
+// right eye draws last: a cube at the convergence distance stays where the
+// plain rendering has it, a nearer one moves left. The camera's matrices are
+// its own again afterwards.
+TEST_F(SceneOnDevice, StereoRenderingDrawsEachEyeAndPutsTheMatricesBack)
+{
+    Camera* camera = NewCamera(Vector3f(0, 0, -3));
+    camera->SetClearFlags(2);
+    camera->SetBackgroundColor(StoredColor{0, 0, 0, 1});
+    Material* white = MakeMaterial(kTransparentShader);
+    NewMeshObject("cube", white, Vector3f(0, 0, 0), Quaternionf::identity(), 0.5f);
+    const float plain = LitColumn(RenderOneFrame());
+    ASSERT_GT(plain, 0.0f);
+    const Matrix4x4f projection = camera->GetProjectionMatrix();
+    GfxDeviceGLES20& device = *m_Device->device();
+    auto rightEyeColumn = [&](float convergence) {
+        camera->SetStereoSeparation(0.4f);
+        camera->SetStereoConvergence(convergence);
+        device.BeginFrame();
+        UpdateAllRenderers();
+        camera->StereoRender(2);
+        device.EndFrame();
+        return LitColumn(m_Device->target().Read());
+    };
+    EXPECT_NEAR(rightEyeColumn(3.0f), plain, 1.0f) << "at the convergence distance";
+    EXPECT_LT(rightEyeColumn(100.0f), plain - 2.0f) << "nearer than the convergence distance";
+    EXPECT_TRUE(camera->IsImplicitWorldToCamera());
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ(camera->GetProjectionMatrix().m_Data[i], projection.m_Data[i]);
+    EXPECT_EQ(LitColumn(RenderOneFrame()), plain) << "the next frame renders as before";
 }
 
 TEST_F(SceneOnDevice, TransparentQuadsBlendFromFarToNear)
