@@ -9,7 +9,9 @@
 #include "Runtime/Core/Settings/QualitySettings.h"
 #include "Runtime/Graphics/Device/GfxCaps.h"
 #include "Runtime/Graphics/Lighting/Light.h"
+#include "Runtime/Graphics/Device/GLES20/TextureIdMapGLES.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
+#include "Tests/Runtime/Graphics/Device/Textures/TextureTestSupport.h"
 #include "Runtime/Graphics/Renderers/GraphicsHelper.h"
 #include "Runtime/Graphics/Textures/TemporaryRenderTexturePool.h"
 #include "Tests/Runtime/Graphics/Camera/SceneOnDeviceSupport.h"
@@ -432,6 +434,58 @@ TEST_F(SceneOnDevice, StereoRenderingDrawsEachEyeAndPutsTheMatricesBack)
     for (int i = 0; i < 16; ++i)
         EXPECT_EQ(camera->GetProjectionMatrix().m_Data[i], projection.m_Data[i]);
     EXPECT_EQ(LitColumn(RenderOneFrame()), plain) << "the next frame renders as before";
+}
+
+// A device whose partial support of other sizes leaves out compressed
+// formats: an ETC1 texture of another size reports the next power of two,
+// reaches GL as the decoder's colours at its own size (an uncompressed copy
+// may have any size), and its unscaled copy is its blocks padded to that
+// power of two, as Mesa hands them back.
+TEST_F(SceneOnDevice, CompressedTexturesOfOtherSizesUploadDecodedOnRestrictedDevices)
+{
+    GfxCaps& caps = GetGraphicsCaps();
+    const GfxCaps saved = caps;
+    caps.npotSupport = 1;
+    caps.npotRestrictsCompressed = true;
+    // Every block: base colour 0x888888, table 0, every pixel index 0.
+    const uint8_t block[8] = {0x88, 0x88, 0x88, 0x00, 0, 0, 0, 0};
+    const struct
+    {
+        int width, height;
+        bool mips;
+        int glWidth, glHeight, mainWidth, mainHeight;
+    } cases[] = {{12, 12, false, 16, 16, 12, 12}, {12, 12, true, 16, 16, 12, 12}, {13, 7, false, 16, 8, 13, 7},
+        {1, 1, false, 4, 4, 2, 2}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << (c.mips ? " with mips" : ""));
+        Texture2D* texture =
+            static_cast<Texture2D*>(ProduceObject(ClassID::Texture2D, 0, kMemBaseObject, kCreateObjectDefault));
+        texture->Reset();
+        ASSERT_TRUE(texture->InitTexture(c.width, c.height, kTextureFormatETC_RGB4, c.mips ? kTextureInitMipMap : 0));
+        uint8_t* data = texture->GetRawImageData();
+        for (int i = 0; i < texture->GetCompleteImageSize(); ++i)
+            data[i] = block[i % 8];
+        std::vector<ColorRGBA32> decoded(size_t(c.width) * size_t(c.height));
+        ASSERT_TRUE(texture->GetPixels32(0, decoded.data())) << "ETC1 blocks decode as ETC2's colour blocks";
+        const ColorRGBA32 colour = decoded[0];
+        const uint32_t expected = (uint32_t(colour.r) << 24) | (uint32_t(colour.g) << 16) | (uint32_t(colour.b) << 8) | 0xFF;
+        EXPECT_NE(expected, 0xFFFFFFFFu);
+        texture->UploadTexture(false);
+        EXPECT_EQ(texture->GetGLWidth(), c.glWidth);
+        EXPECT_EQ(texture->GetGLHeight(), c.glHeight);
+        const std::vector<uint32_t> texels =
+            TextureTest::FetchTexels(LookupGLTexture(texture->GetTextureID()), 0, c.mainWidth, c.mainHeight);
+        const std::vector<uint32_t> unscaled =
+            TextureTest::FetchTexels(LookupGLTexture(texture->GetUnscaledTextureID()), 0, c.glWidth, c.glHeight);
+        m_Device->device()->InvalidateState();
+        ASSERT_EQ(texels.size(), size_t(c.mainWidth) * size_t(c.mainHeight));
+        for (uint32_t texel : texels)
+            ASSERT_EQ(texel, expected) << std::hex << texel;
+        EXPECT_EQ(unscaled.front(), expected) << std::hex << unscaled.front();
+        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    }
+    caps = saved;
 }
 
 TEST_F(SceneOnDevice, TransparentQuadsBlendFromFarToNear)
