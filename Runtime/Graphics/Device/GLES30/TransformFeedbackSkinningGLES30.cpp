@@ -450,6 +450,7 @@ void TransformFeedbackSkinningInfo::UploadSourceVertices(const void* vertices, c
     const auto* source = static_cast<const uint8_t*>(vertices);
     const auto* bones = static_cast<const uint8_t*>(influences);
     int maxIndex = -1;
+    bool negativeIndex = false;
     for (int v = 0; v < m_VertexCount; ++v)
     {
         uint8_t* out = records.data() + size_t(v) * size_t(words) * 4;
@@ -468,12 +469,17 @@ void TransformFeedbackSkinningInfo::UploadSourceVertices(const void* vertices, c
             if (m_BonesPerVertex != 1)
                 std::memcpy(&weight, weights + k, 4);
             if (weight != 0.0f)
+            {
                 maxIndex = std::max(maxIndex, int(index));
+                negativeIndex = negativeIndex || index < 0;
+            }
         }
     }
     glBufferSubData(GL_UNIFORM_BUFFER, 0, GLsizeiptr(bytes), records.data());
     glBindBuffer(GL_UNIFORM_BUFFER, 0);
-    m_MaxBoneIndex = maxIndex;
+    // A negative index reads before the bones as surely as a large one
+    // reads past them.
+    m_MaxBoneIndex = negativeIndex ? INT32_MAX : maxIndex;
 }
 
 void TransformFeedbackSkinningInfo::UploadBonePoses(int boneCount, const Matrix4x4f* matrices)

@@ -414,6 +414,13 @@ TEST(TransformFeedbackSkinning, SkinsThatWouldReadOrWriteWrongBytesAreRefused)
     stream.bones.resize(3);
     EXPECT_FALSE(skin.Skin(stream));
     EXPECT_TRUE(log.Contains("GPU skinning bone index beyond the bone poses")) << log.Text();
+    SkinnedStream negative(kPosition, 1, 8);
+    const int32_t below = -1;
+    std::memcpy(negative.influences.data() + 4, &below, 4);
+    SkinOnDevice before(negative);
+    log.Clear();
+    EXPECT_FALSE(before.Skin(negative)) << "a negative index reads before the bones";
+    EXPECT_TRUE(log.Contains("GPU skinning bone index beyond the bone poses")) << log.Text();
 
     SkinnedStream wide(kPosition | kNormal, 4, 8);
     SkinOnDevice misfit(wide);
