@@ -13,6 +13,7 @@
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
 #include "Tests/Runtime/Graphics/Device/Textures/TextureTestSupport.h"
 #include "Runtime/Graphics/Renderers/GraphicsHelper.h"
+#include "Runtime/Graphics/Textures/Cubemap.h"
 #include "Runtime/Graphics/Textures/TemporaryRenderTexturePool.h"
 #include "Tests/Runtime/Graphics/Camera/SceneOnDeviceSupport.h"
 
@@ -486,6 +487,40 @@ TEST_F(SceneOnDevice, CompressedTexturesOfOtherSizesUploadDecodedOnRestrictedDev
         EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
     }
     caps = saved;
+}
+
+// Rendering into a cube map draws the faces of the mask (bit n: face n) and
+// leaves the others as they were; 63 draws all six.
+TEST_F(SceneOnDevice, CubeMapRenderingDrawsTheFacesOfTheMask)
+{
+    CreateTemporaryRenderTexturePool();
+    Camera* camera = NewCamera(Vector3f(0, 0, 0));
+    camera->SetClearFlags(2);
+    camera->SetBackgroundColor(StoredColor{1, 0, 0, 1});
+    Cubemap* cube = NUVRA_NEW(Cubemap, kMemTexture)(kMemTexture, kCreateObjectDefault);
+    Object::AllocateAndAssignInstanceID(cube);
+    cube->Reset();
+    ASSERT_TRUE(cube->InitTexture(16, 16, kTextureFormatARGB32, 0));
+    const int faceBytes = 16 * 16 * 4;
+    auto faceIsRed = [&](int face) {
+        // ARGB32: alpha, red, green, blue.
+        const uint8_t* p = cube->GetRawImageData() + size_t(face) * size_t(faceBytes) + (8 * 16 + 8) * 4;
+        return p[1] == 255 && p[2] == 0 && p[3] == 0;
+    };
+    for (const int mask : {5, 63})
+    {
+        SCOPED_TRACE(testing::Message() << "mask " << mask);
+        std::memset(cube->GetRawImageData(), 0, size_t(faceBytes) * 6);
+        ASSERT_TRUE(camera->StandaloneRenderToCubemapTexture(cube, mask));
+        for (int face = 0; face < 6; ++face)
+            EXPECT_EQ(faceIsRed(face), (mask & (1 << face)) != 0) << "face " << face;
+    }
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    {
+        ObjectRegistryAutoLock lock;
+        Object::DestroySingleObject(cube);
+    }
+    GetTemporaryRenderTexturePool()->DestroyAll();
 }
 
 TEST_F(SceneOnDevice, TransparentQuadsBlendFromFarToNear)
