@@ -277,15 +277,11 @@ namespace GraphicsBindingsDetail
     void SetupVertexLights(MonoArray* lights)
     {
         GuardInternalCall([&] {
-            GfxDeviceBase* device = GetGfxDeviceBase();
-            if (device == nullptr)
-                return;
             const size_t count = lights != nullptr ? GetScriptingArrayLength(lights) : 0;
-            int used = 0;
-            for (size_t i = 0; i < count && used < 8; ++i)
-                if (Light* light = ResolveOptionalNativeObject<Light>(GetScriptingArrayObjectElement(lights, i)))
-                    light->SetupVertexLight(used++, 1.0f);
-            device->DisableLights(used);
+            std::vector<Light*> resolved(count, nullptr);
+            for (size_t i = 0; i < count; ++i)
+                resolved[i] = ResolveOptionalNativeObject<Light>(GetScriptingArrayObjectElement(lights, i));
+            SetupVertexLightsFromLightArray(resolved.data(), resolved.size());
         });
     }
 

@@ -8,6 +8,7 @@
 #include "Runtime/Graphics/Prismol/PropertyResolution.h"
 #include "Runtime/Graphics/Prismol/PropertySheet.h"
 #include "Runtime/Graphics/Prismol/RuntimeShader.h"
+#include "Runtime/Graphics/Renderers/SceneRenderManager.h"
 #include "Runtime/Graphics/Textures/Texture.h"
 #include "Runtime/Mono/ScriptingGlue.h"
 
@@ -71,6 +72,11 @@ namespace ShaderBindingsDetail
         GuardInternalCall([&] { GetGlobalKeywords().Disable(GetKeywordIndex(keyword != nullptr ? ScriptingStringToStdString(keyword) : std::string())); });
     }
 
+    void Shader_WarmupAllShaders()
+    {
+        GuardInternalCall([] { WarmupAllShaders(); });
+    }
+
     void Shader_SetGlobalFloat(int id, float value)
     {
         GuardInternalCall([&] { Prismol::GetGlobalProperties().SetFloat(id, value); });
@@ -96,6 +102,7 @@ namespace ShaderBindingsDetail
         NUVRA_BINDING("NuvraEngine.Shader::get_renderQueue", Shader_get_renderQueue),
         NUVRA_BINDING("NuvraEngine.Shader::EnableKeyword", Shader_EnableKeyword),
         NUVRA_BINDING("NuvraEngine.Shader::DisableKeyword", Shader_DisableKeyword),
+        NUVRA_BINDING("NuvraEngine.Shader::WarmupAllShaders", Shader_WarmupAllShaders),
         NUVRA_BINDING("NuvraEngine.Shader::SetGlobalFloat", Shader_SetGlobalFloat),
         NUVRA_BINDING("NuvraEngine.Shader::INTERNAL_CALL_SetGlobalColor", Shader_INTERNAL_CALL_SetGlobalColor),
         NUVRA_BINDING("NuvraEngine.Shader::SetGlobalTexture", Shader_SetGlobalTexture),

@@ -53,6 +53,11 @@ namespace NuvraEngine
         [MethodImpl(MethodImplOptions.InternalCall)]
         public static extern void DisableKeyword(string keyword);
 
+        // Builds every variant of every loaded shader now, so none is built
+        // at its first draw.
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public static extern void WarmupAllShaders();
+
         public static void SetGlobalColor(string propertyName, Color color)
         {
             SetGlobalColor(PropertyToID(propertyName), color);

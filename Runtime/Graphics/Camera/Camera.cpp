@@ -1454,6 +1454,60 @@ void Camera::StandaloneRender(int renderFlags, Shader* replacement, const std::s
         device->EndFrame();
 }
 
+void Camera::StereoRender(int renderFlags)
+{
+    GfxDeviceBase* device = GetGfxDeviceBase();
+    if (device == nullptr)
+        return;
+    const Matrix4x4f view = GetWorldToCameraMatrix();
+    const Matrix4x4f projection = GetProjectionMatrix();
+    const bool implicitView = m_ImplicitWorldToCamera;
+    const bool implicitProjection = m_ImplicitProjection;
+    const bool implicitNonOblique = m_ImplicitNonObliqueProjection;
+    const Matrix4x4f nonOblique = m_NonObliqueProjectionMatrix;
+    const float separation = m_StereoSeparation;
+    const float tanHalfFov = std::tan(m_FieldOfView * 0.5f * 3.14159265f / 180.0f);
+    const float offset = -(separation * 0.5f) / (m_StereoConvergence * tanHalfFov * GetAspect());
+    Matrix4x4f eyeView[2];
+    Matrix4x4f eyeProjection[2];
+    CullResults eyes[2];
+    for (int eye = 0; eye < 2; ++eye)
+    {
+        const float sign = eye == 0 ? -1.0f : 1.0f;
+        // The eye moves by half the separation along the camera's right
+        // axis, so camera-space points move the other way; with the skew
+        // below, points at the convergence distance land where they would
+        // without stereo.
+        eyeView[eye] = view;
+        eyeView[eye].Get(0, 3) -= sign * separation * 0.5f;
+        eyeProjection[eye] = projection;
+        eyeProjection[eye].Get(0, 2) += sign * offset;
+        SetWorldToCameraMatrix(eyeView[eye]);
+        SetProjectionMatrix(eyeProjection[eye]);
+        Cull(eyes[eye]);
+    }
+    if (IsCameraEnabled())
+    {
+        for (int eye = 0; eye < 2; ++eye)
+        {
+            device->SetStereoTarget(eye);
+            SetWorldToCameraMatrix(eyeView[eye]);
+            SetProjectionMatrix(eyeProjection[eye]);
+            Render(eyes[eye], renderFlags | (eye == 0 ? kRenderFlagKeepIntermediateRenderers : 0));
+        }
+        device->SetStereoTarget(0);
+    }
+    if (implicitView)
+        ResetWorldToCameraMatrix();
+    else
+        SetWorldToCameraMatrix(view);
+    SetProjectionMatrix(projection);
+    m_ImplicitProjection = implicitProjection;
+    m_NonObliqueProjectionMatrix = nonOblique;
+    m_ImplicitNonObliqueProjection = implicitNonOblique;
+    MarkProjectionDirty();
+}
+
 void Camera::StandaloneSetup()
 {
     if (SceneRenderManager* manager = GetSceneRenderManagerPtr())

@@ -199,6 +199,13 @@ public:
     // cube map; false when it cannot.
     bool StandaloneRenderToCubemap(RenderTexture* cube, int faceMask);
     bool StandaloneRenderToCubemapTexture(Cubemap* cube, int faceMask);
+    // Both eyes: each eye's view moved sideways by half the separation and
+    // its projection skewed towards the convergence distance, culled into
+    // its own results; an enabled camera then renders the left eye into
+    // stereo target 0 (its draw-mesh renderers kept for the right eye) and
+    // the right into 1. Matrices and their implicit flags are put back.
+    void StereoRender(int renderFlags);
+    void RenderStereo(int renderFlags) override { StereoRender(renderFlags); }
 
     // Culling and rendering.
     void CustomCull(int options, CullResults& results);

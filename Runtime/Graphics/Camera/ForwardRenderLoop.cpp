@@ -10,6 +10,7 @@
 #include "Runtime/Graphics/Lighting/LightProbes.h"
 #include "Runtime/Graphics/Lighting/LightmapSettings.h"
 #include "Runtime/Graphics/Renderers/Renderer.h"
+#include "Runtime/Graphics/Renderers/SceneRenderManager.h"
 #include "Runtime/Core/Settings/QualitySettings.h"
 #include "Runtime/Graphics/Device/GfxCaps.h"
 #include "Runtime/Graphics/Device/GfxDeviceBase.h"
@@ -85,9 +86,7 @@ bool Equal(const DrawState& a, const DrawState& b, const ForwardLightBuffer& buf
 
 bool AcceptPass(int lightMode, int requiredOptions, bool vertexOnly, bool lightmapped, bool hasPixelLights)
 {
-    QualitySettings* quality = GetQualitySettingsIfExists();
-    const bool softVegetation = quality != nullptr && quality->GetCurrent().softVegetation;
-    if ((requiredOptions & 1) != 0 && !softVegetation)
+    if ((requiredOptions & 1) != 0 && !GetSoftVegetation())
         return false;
     if (!vertexOnly)
         return lightMode == kPassAlways || lightMode == kPassForwardBase ||

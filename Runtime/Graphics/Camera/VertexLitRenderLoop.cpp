@@ -4,7 +4,7 @@
 #include "Runtime/Graphics/Camera/Camera.h"
 #include "Runtime/Graphics/Camera/RenderLoop.h"
 #include "Runtime/Graphics/Lighting/LightmapSettings.h"
-#include "Runtime/Core/Settings/QualitySettings.h"
+#include "Runtime/Graphics/Renderers/SceneRenderManager.h"
 #include "Runtime/Graphics/Device/GfxCaps.h"
 #include "Runtime/Graphics/Device/GfxDeviceBase.h"
 #include "Runtime/Graphics/Lighting/LightCulling.h"
@@ -29,9 +29,7 @@ struct VertexLitObject
 
 bool AcceptPass(int lightMode, int requiredOptions, bool lightmapped)
 {
-    QualitySettings* quality = GetQualitySettingsIfExists();
-    const bool softVegetation = quality != nullptr && quality->GetCurrent().softVegetation;
-    if ((requiredOptions & 1) != 0 && !softVegetation)
+    if ((requiredOptions & 1) != 0 && !GetSoftVegetation())
         return false;
     // No device of this build reports RGBM lightmaps.
     return lightMode == kPassAlways || (lightMode == kPassVertex && !lightmapped) ||

@@ -403,9 +403,11 @@ public:
     // the data was refused. SkinOnGPU writes the skinned vertices; a device
     // may hold skins back until the last of a batch and run them together.
     virtual bool SkinOnGPU(GPUSkinningInfo* /*info*/, bool /*lastInBatch*/ = true) { return false; }
-    virtual bool UpdateSkinSourceData(GPUSkinningInfo* /*info*/, const float* /*positions*/, const float* /*normals*/,
-        const uint8_t* /*boneIndices*/, const float* /*boneWeights*/, int /*vertexCount*/) { return false; }
-    virtual bool UpdateSkinBonePoses(GPUSkinningInfo* /*info*/, const Matrix4x4f* /*bones*/, int /*boneCount*/) { return false; }
+    // The source vertices and influences as GPUSkinningInfo takes them;
+    // `meshChanged` uploads them again into storage that already fits.
+    virtual void UpdateSkinSourceData(GPUSkinningInfo* /*info*/, const void* /*vertices*/, const void* /*influences*/,
+        bool /*meshChanged*/) {}
+    virtual void UpdateSkinBonePoses(GPUSkinningInfo* /*info*/, int /*boneCount*/, const Matrix4x4f* /*bones*/) {}
 
     // After the GL context was recreated: every GPU object comes back.
     virtual void ReloadResources() {}

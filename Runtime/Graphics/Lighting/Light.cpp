@@ -6,9 +6,11 @@
 #include "Runtime/Core/Transform/Transform.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Graphics/Device/FastPropertyName.h"
+#include "Runtime/Graphics/Device/GfxCaps.h"
 #include "Runtime/Graphics/Materials/ShaderKeywords.h"
 #include "Runtime/Graphics/Prismol/PropertyResolution.h"
 #include "Runtime/Graphics/Prismol/PropertySheet.h"
+#include "Runtime/Graphics/Scene/RenderSettings.h"
 #include "Runtime/Graphics/Textures/Texture.h"
 #include "Runtime/Core/Transfer/TransferAll.h"
 
@@ -354,6 +356,26 @@ void Light::SetupVertexLight(int index, float multiplier)
         m_FinalColor.w);
     if (GfxDeviceBase* device = GetGfxDeviceBase())
         device->SetLight(index, light);
+}
+
+void SetupVertexLightsFromLightArray(Light* const* lights, size_t count)
+{
+    GfxDeviceBase* device = GetGfxDeviceBase();
+    if (device == nullptr)
+        return;
+    float ambient[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+    if (const RenderSettings* settings = GetRenderSettings())
+        settings->GetAmbientLinear(ambient);
+    for (int i = 0; i < 3; ++i)
+        ambient[i] *= 0.5f;
+    device->SetAmbient(ambient);
+    // Lights past the device's limit have no slot to go to.
+    const int limit = std::max(0, GetGraphicsCaps().maxLights);
+    int used = 0;
+    for (size_t i = 0; i < count && used < limit; ++i)
+        if (lights[i] != nullptr)
+            lights[i]->SetupVertexLight(used++, 1.0f);
+    device->DisableLights(used);
 }
 
 void Light::SetLightShaderProperties(float multiplier) const

@@ -220,4 +220,9 @@ private:
 
 SceneLightList& GetSceneLightList();
 
+// The vertex-lit lights of a script's draws: the scene's ambient (its
+// colour halved) and the non-null lights of the array in order, each at
+// full strength, up to the device's light count; the rest are switched off.
+void SetupVertexLightsFromLightArray(Light* const* lights, size_t count);
+
 void RecordClassCallbacks_Light();

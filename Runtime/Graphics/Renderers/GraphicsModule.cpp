@@ -6,6 +6,7 @@
 #include "Runtime/Graphics/Textures/Texture.h"
 
 void RecordClassCallbacks_Renderer();
+void RecordClassCallbacks_Pipeline();
 void RecordClassCallbacks_Mesh();
 void RecordClassCallbacks_MeshRenderer();
 void RecordClassCallbacks_MeshFilter();
@@ -31,6 +32,7 @@ bool g_Registered = false;
 void RecordGraphicsModuleClasses(void*)
 {
     RecordClassCallbacks_Renderer();
+    RecordClassCallbacks_Pipeline();
     RecordClassCallbacks_Mesh();
     RecordClassCallbacks_MeshRenderer();
     RecordClassCallbacks_MeshFilter();

@@ -11,6 +11,8 @@
 NUVRA_IMPLEMENT_OBJECT_CLASS_CALLBACKS(Renderer, &Renderer::InitializeClass, &Renderer::PostInitializeClass,
     &Renderer::CleanupClass)
 NUVRA_IMPLEMENT_OBJECT_SERIALIZE(Renderer)
+NUVRA_IMPLEMENT_OBJECT_CLASS(Pipeline)
+NUVRA_IMPLEMENT_OBJECT_SERIALIZE(Pipeline)
 
 void RegisterRendererAnimationBindings();
 void UnregisterRendererAnimationBindings();

@@ -182,3 +182,22 @@ void Renderer::Transfer(TransferFunction& transfer)
     if constexpr (TransferFunction::IsReading())
         m_SortingLayer = GetSortingLayerValueFromUniqueID(m_SortingLayerID);
 }
+
+// A component with no data of its own: its stored form is the component's.
+class Pipeline : public Component
+{
+    NUVRA_OBJECT_CLASS(Pipeline, Component)
+    NUVRA_DECLARE_OBJECT_SERIALIZE()
+public:
+    Pipeline(MemoryLabel label, ObjectCreationMode mode) : Component(label, mode) {}
+    ~Pipeline() override = default;
+
+    template<class TransferFunction>
+    void Transfer(TransferFunction& transfer)
+    {
+        Super::Transfer(transfer);
+    }
+};
+
+void RecordClassCallbacks_Pipeline();
+

@@ -2,12 +2,25 @@
 #include "Runtime/Graphics/Camera/ImageFilters.h"
 
 #include "Runtime/Core/Objects/Object.h"
+#include "Runtime/Core/Settings/QualitySettings.h"
+#include "Runtime/Core/Utility/LogAssert.h"
+#include "Runtime/Core/Utility/MonotonicClock.h"
+#include "Runtime/Graphics/Camera/CameraUtil.h"
 #include "Runtime/Graphics/Device/GfxDeviceBase.h"
+#include "Runtime/Graphics/Device/VertexBuffers/DynamicVBO.h"
+#include "Runtime/Graphics/Materials/Material.h"
+#include "Runtime/Graphics/Materials/Shader.h"
+#include "Runtime/Graphics/Materials/ShaderKeywords.h"
+#include "Runtime/Graphics/Prismol/PassState.h"
+#include "Runtime/Graphics/Prismol/RuntimeShader.h"
+#include "Runtime/Graphics/Prismol/ShaderProgram.h"
 #include "Runtime/Graphics/Renderers/Renderer.h"
 #include "Runtime/Mono/ScriptRenderHooks.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
+#include <set>
 
 namespace
 {
@@ -262,4 +275,112 @@ void SetWorldMatrixAndTransformType(const Matrix4x4f& matrix, int transformType)
 {
     if (GfxDeviceBase* device = GetGfxDeviceBase())
         device->SetWorldMatrixAndType(matrix.m_Data, transformType);
+}
+
+bool GetSoftVegetation()
+{
+    const QualitySettings* quality = GetQualitySettingsIfExists();
+    return quality != nullptr && quality->GetCurrent().softVegetation;
+}
+
+bool PassMeetsRequiredOptions(int passIndex, const Material* material)
+{
+    Shader* shader = material != nullptr ? material->GetShader() : nullptr;
+    Prismol::RuntimeShader* runtime = shader != nullptr ? shader->GetRuntimeShader() : nullptr;
+    if (runtime == nullptr || runtime->subShaders.empty())
+        return false;
+    const Prismol::SubShader& subShader = runtime->GetActiveSubShader();
+    if (passIndex < 0 || passIndex >= int(subShader.passes.size()))
+        return false;
+    // The low half of the light-mode word holds the required options; bit
+    // 0 is soft vegetation.
+    const int required = subShader.passes[size_t(passIndex)]->lightModeWord & 0xFFFF;
+    const int allowed = GetSoftVegetation() ? 1 : 0;
+    return (required & ~allowed) == 0;
+}
+
+namespace
+{
+// One draw of the three-vertex chunk with the pass applied through the
+// shader's defaults; counts it.
+void DrawWarmupCombination(GfxDeviceBase& device, DynamicVBO& vbo, Prismol::Pass& pass, Prismol::PropertySheet* sheet,
+    int key, int& combinations)
+{
+    bool usedFallback = false;
+    if (const VertexChannelMap* channels = pass.Apply(device, key, sheet, nullptr, usedFallback))
+        vbo.DrawChunk(*channels);
+    ++combinations;
+}
+}
+
+void WarmupAllShaders()
+{
+    GfxDeviceBase* device = GetGfxDeviceBase();
+    if (device == nullptr)
+        return;
+    const double start = GetTimeSinceStartup();
+    DynamicVBO* vbo = device->GetDynamicVBO();
+    if (vbo == nullptr)
+        return;
+    constexpr uint32_t kAllChannels = 63;
+    void* vertices = nullptr;
+    void* indices = nullptr;
+    // A strip of three vertices draws without indices; all at the origin, it
+    // covers no pixel.
+    if (!vbo->GetChunk(kAllChannels, 3, 0, kDynamicPrimitiveTriangleStrip, &vertices, &indices))
+        return;
+    std::memset(vertices, 0, size_t(GetDefaultStride(kAllChannels)) * 3);
+    vbo->ReleaseChunk(3, 0);
+
+    const Matrix4x4f savedWorld = device->GetWorldMatrix();
+    const Matrix4x4f savedView = device->GetViewMatrix();
+    const Matrix4x4f savedProjection = device->GetProjectionMatrix();
+    LoadFullScreenOrthoMatrix(-1.0f, 100.0f, false, *device);
+
+    std::vector<Object*> shaders;
+    Object::FindAllDerivedObjectPointers(ClassID::Shader, &shaders, true);
+    std::set<const Prismol::Pass*> seenPasses;
+    std::set<const Prismol::Program*> seenPrograms;
+    int shaderCount = 0;
+    int combinations = 0;
+    for (Object* object : shaders)
+    {
+        Prismol::RuntimeShader* runtime = static_cast<Shader*>(object)->GetRuntimeShader();
+        if (runtime == nullptr)
+            continue;
+        ++shaderCount;
+        Prismol::PropertySheet* sheet = runtime->defaults.get();
+        const int key = Prismol::ComputePropertyValuesHash(runtime->stateProperties, sheet);
+        const ShaderKeywordSet savedKeywords = GetGlobalKeywords();
+        for (const auto& subShader : runtime->subShaders)
+            for (Prismol::Pass* pass : subShader->passes)
+            {
+                if (pass->GetKind() != Prismol::kPassNormal || !seenPasses.insert(pass).second)
+                    continue;
+                Prismol::Program* vertex = pass->state.GetProgram(Prismol::kProgramSlotVertex);
+                Prismol::Program* fragment = pass->state.GetProgram(Prismol::kProgramSlotFragment);
+                if (vertex == nullptr && fragment == nullptr)
+                {
+                    DrawWarmupCombination(*device, *vbo, *pass, sheet, key, combinations);
+                    continue;
+                }
+                // The slot with more variants covers the other's keywords.
+                Prismol::Program* program = fragment;
+                if (fragment == nullptr || (vertex != nullptr && vertex->GetSubProgramCount() > fragment->GetSubProgramCount()))
+                    program = vertex;
+                if (!seenPrograms.insert(program).second)
+                    continue;
+                for (size_t i = 0; i < program->GetSubProgramCount(); ++i)
+                {
+                    SetGlobalKeywords(program->GetKeywords(i));
+                    DrawWarmupCombination(*device, *vbo, *pass, sheet, key, combinations);
+                }
+            }
+        SetGlobalKeywords(savedKeywords);
+    }
+    ConsolePrintf("Shader warmup: %i shaders %i combinations %.3fs\n", shaderCount, combinations,
+        GetTimeSinceStartup() - start);
+    device->SetWorldMatrix(savedWorld.GetPtr());
+    device->SetViewMatrix(savedView.GetPtr());
+    device->SetProjectionMatrix(savedProjection);
 }

@@ -118,3 +118,17 @@ SceneRenderManager& GetSceneRenderManager();
 void UpdateAllRenderers();
 // Hands the drawing matrix to the active device.
 void SetWorldMatrixAndTransformType(const Matrix4x4f& matrix, int transformType);
+
+class Material;
+// The current quality level's soft-vegetation option (false without
+// quality settings).
+bool GetSoftVegetation();
+// Whether pass `passIndex` of the material's active subshader may be drawn
+// under the quality options: a pass that requires soft vegetation only
+// while it is on. False for a pass or material that is not there.
+bool PassMeetsRequiredOptions(int passIndex, const Material* material);
+// Draws every keyword variant of every normal pass of every loaded shader
+// once, off screen, so the device builds its programs now rather than at
+// their first use; prints what it did. The device's matrices and the global
+// keywords are kept.
+void WarmupAllShaders();

@@ -9,11 +9,13 @@
 #include "Runtime/Core/Settings/QualitySettings.h"
 #include "Runtime/Core/Transform/Transform.h"
 #include "Runtime/Core/Utility/LogAssert.h"
+#include "Runtime/Graphics/Device/GPUSkinningInfo.h"
 #include "Runtime/Graphics/Device/GfxDeviceBase.h"
 #include "Runtime/Graphics/Device/VertexBuffers/VBO.h"
 #include "Runtime/Core/Transfer/TransferAll.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -53,9 +55,14 @@ SkinnedMeshRenderer::SkinnedMeshRenderer(MemoryLabel label, ObjectCreationMode m
 SkinnedMeshRenderer::~SkinnedMeshRenderer()
 {
     UnbindFromAnimator();
-    if (m_VBO != nullptr)
-        if (GfxDeviceBase* device = GetGfxDeviceBase())
+    if (GfxDeviceBase* device = GetGfxDeviceBase())
+    {
+        if (m_GPUSkinning != nullptr)
+            device->DeleteGPUSkinningInfo(m_GPUSkinning);
+        if (m_VBO != nullptr)
             device->DeleteVBO(m_VBO);
+    }
+    m_GPUSkinning = nullptr;
     m_VBO = nullptr;
     m_SkinningNode.Unlink();
     m_MeshUserNode.Unlink();
@@ -81,6 +88,9 @@ void SkinnedMeshRenderer::Reset()
 
 void SkinnedMeshRenderer::AwakeFromLoad(AwakeFromLoadMode mode)
 {
+    if (m_GPUSkinning == nullptr)
+        if (GfxDeviceBase* device = GetGfxDeviceBase())
+            m_GPUSkinning = device->CreateGPUSkinningInfo();
     Super::AwakeFromLoad(mode);
     RefreshMeshReference();
     GameObject* gameObject = GetGameObjectPtr();
@@ -391,7 +401,7 @@ void SkinnedMeshRenderer::UpdateTransformInfo()
     }
 }
 
-bool SkinnedMeshRenderer::EnsureSkinVBO(bool skinned, bool blend, int flags)
+bool SkinnedMeshRenderer::EnsureSkinVBO(bool skinned, bool blend, bool gpu, int flags)
 {
     if (!skinned && !blend)
         return false;
@@ -401,21 +411,28 @@ bool SkinnedMeshRenderer::EnsureSkinVBO(bool skinned, bool blend, int flags)
     GfxDeviceBase* device = GetGfxDeviceBase();
     if (device == nullptr)
         return (flags & kSkinToCPUBuffer) != 0;
+    // The GPU writes a static first stream; the CPU jobs a dynamic one.
+    const bool wantDynamic = blend || !gpu;
     bool created = false;
-    if (m_VBO != nullptr && m_VBO->GetVertexStreamMode(0) != kStreamModeDynamic)
+    if (m_VBO != nullptr && (m_VBO->GetVertexStreamMode(0) == kStreamModeDynamic) != wantDynamic)
     {
         device->DeleteVBO(m_VBO);
         m_VBO = nullptr;
+        if (m_GPUSkinning != nullptr)
+            m_GPUSkinning->SetDestVBO(nullptr);
     }
     if (m_VBO == nullptr)
     {
         m_VBO = device->CreateVBO();
         if (m_VBO == nullptr)
             return false;
-        m_VBO->SetVertexStreamMode(0, kStreamModeDynamic);
+        if (wantDynamic)
+            m_VBO->SetVertexStreamMode(0, kStreamModeDynamic);
         m_VBO->SetIndicesDynamic(false);
         created = true;
     }
+    if (gpu)
+        return !(created || m_MeshChanged) || m_CachedMesh->CopyToVBO(m_ChannelMask, *m_VBO);
     if (created || m_MeshChanged || m_VBO->IsVertexBufferLost())
     {
         if (!m_CachedMesh->CopyToVBO(m_ChannelMask, *m_VBO))
@@ -459,14 +476,19 @@ bool SkinnedMeshRenderer::FillSkinningRequest(int flags, SkinningRequest& reques
     if (skinned && bonesPerVertex != 1 && bonesPerVertex != 2 && bonesPerVertex != 4)
         return false;
 
+    // There is no cloth in this build to keep a mesh on the CPU.
+    const PlayerSettings* settings = GetPlayerSettingsIfLoaded();
+    const bool gpu = m_GPUSkinning != nullptr && settings != nullptr && settings->gpuSkinning &&
+        (flags & kSkinAllowGPU) != 0 && skinned && !blend;
     m_ChannelMask = mesh->GetAvailableChannels();
-    if (!EnsureSkinVBO(skinned, blend, flags))
+    if (!EnsureSkinVBO(skinned, blend, gpu, flags))
         return false;
 
     InitSkinningRequest(request);
     request.boneCount = skinned ? boneCount : 0;
     request.shapeWeightCount = blend ? active : 0;
     request.vertexCount = int(mesh->GetVertexCount());
+    request.onGPU = gpu;
     if (!AllocateSkinningScratch(request))
         return false;
 
@@ -508,7 +530,40 @@ bool SkinnedMeshRenderer::FillSkinningRequest(int flags, SkinningRequest& reques
     request.normalOffset = request.hasNormals ? int(data.GetChannel(kShaderChannelNormal).offset) : 0;
     request.hasTangents = data.HasChannel(kShaderChannelTangent) && data.GetChannel(kShaderChannelTangent).stream == 0;
     request.tangentOffset = request.hasTangents ? int(data.GetChannel(kShaderChannelTangent).offset) : 0;
+    if (request.onGPU)
+        PrepareGPUSkinning(request);
     return true;
+}
+
+void SkinnedMeshRenderer::PrepareGPUSkinning(SkinningRequest& request)
+{
+    GfxDeviceBase* device = GetGfxDeviceBase();
+    if (device == nullptr)
+        return;
+    if (m_GPUSkinning->GetDestVBO() == nullptr || m_MeshChanged)
+    {
+        const MeshStreamInfo& stream = m_CachedMesh->GetVertexData().GetStream(0);
+        m_GPUSkinning->SetVertexCount(request.vertexCount);
+        m_GPUSkinning->SetChannelMap(stream.channelMask);
+        m_GPUSkinning->SetStride(int(stream.stride));
+        m_GPUSkinning->SetDestVBO(m_VBO);
+        m_GPUSkinning->SetBonesPerVertex(request.bonesPerVertex);
+        device->UpdateSkinSourceData(m_GPUSkinning, request.sourceVertices, request.influences, m_MeshChanged);
+    }
+    request.gpuSkinning = m_GPUSkinning;
+    m_MeshChanged = false;
+}
+
+bool SkinnedMeshRenderer::SubmitSkinningRequest(SkinningRequest& request, bool lastGPU)
+{
+    GfxDeviceBase* device = GetGfxDeviceBase();
+    if (device == nullptr)
+        return false;
+    if (!request.onGPU)
+        return device->SkinMesh(request, m_VBO);
+    device->UpdateSkinBonePoses(request.gpuSkinning, request.boneCount, request.boneMatrices);
+    FreeSkinningScratch(request);
+    return device->SkinOnGPU(request.gpuSkinning, lastGPU);
 }
 
 bool SkinnedMeshRenderer::SkinImmediately()
@@ -520,7 +575,7 @@ bool SkinnedMeshRenderer::SkinImmediately()
     if (!FillSkinningRequest(0, request))
         return false;
     device->BeginSkinning(1);
-    const bool submitted = device->SkinMesh(request, m_VBO);
+    const bool submitted = SubmitSkinningRequest(request, true);
     device->EndSkinning();
     return submitted;
 }
@@ -533,12 +588,15 @@ void SkinnedMeshRenderer::UpdateAllSkinnedMeshes()
         return;
     std::vector<SkinnedMeshRenderer*> renderers;
     std::vector<SkinningRequest> requests;
+    size_t lastGPU = SIZE_MAX;
     for (IntrusiveListNode<SkinnedMeshRenderer>* node = list.First(); node != list.End(); node = node->Next())
     {
         SkinnedMeshRenderer* renderer = node->GetOwner();
         SkinningRequest request;
-        if (renderer->FillSkinningRequest(0, request))
+        if (renderer->FillSkinningRequest(kSkinAllowGPU, request))
         {
+            if (request.onGPU)
+                lastGPU = requests.size();
             renderers.push_back(renderer);
             requests.push_back(request);
         }
@@ -547,7 +605,7 @@ void SkinnedMeshRenderer::UpdateAllSkinnedMeshes()
         return;
     device->BeginSkinning(int(requests.size()));
     for (size_t i = 0; i < requests.size(); ++i)
-        device->SkinMesh(requests[i], renderers[i]->m_VBO);
+        renderers[i]->SubmitSkinningRequest(requests[i], i == lastGPU);
     device->EndSkinning();
 }
 

@@ -70,6 +70,9 @@ public:
     int GetBonesPerVertex() const;
     bool IsInSkinningList() const { return m_SkinningNode.IsLinked(); }
     VBO* GetSkinVBO() const { return m_VBO; }
+    // The device's GPU skinning object, or null when skinning stays on the
+    // CPU.
+    GPUSkinningInfo* GetGPUSkinning() const { return m_GPUSkinning; }
 
     // The frame's skinning pass over the visible renderers.
     static void UpdateAllSkinnedMeshes();
@@ -87,7 +90,13 @@ private:
     void RefreshMeshReference();
     void UpdateSkinningListMembership(bool active);
     bool FillSkinningRequest(int flags, SkinningRequest& request);
-    bool EnsureSkinVBO(bool skinned, bool blend, int flags);
+    bool EnsureSkinVBO(bool skinned, bool blend, bool gpu, int flags);
+    // A GPU request: describes the mesh to the GPU object when it has no
+    // target yet or the mesh changed, and uploads its source vertices.
+    void PrepareGPUSkinning(SkinningRequest& request);
+    // Runs a filled request: poses and skin on the GPU (`lastGPU` runs the
+    // device's queue), else the device's CPU jobs into the VBO.
+    bool SubmitSkinningRequest(SkinningRequest& request, bool lastGPU);
     bool ComputeSkinningMatrices(const Matrix4x4f& root, Matrix4x4f* out, int boneCount);
     bool GetBoneWorldMatrices(Matrix4x4f* out, int boneCount);
     bool BoundsFromBoneMatrices(const Matrix4x4f* matrices, int count, AABB& out);
@@ -111,6 +120,7 @@ private:
     int m_ChannelCount = 0;
     IntrusiveListNode<SkinnedMeshRenderer> m_SkinningNode;
     VBO* m_VBO = nullptr;
+    GPUSkinningInfo* m_GPUSkinning = nullptr;
     uint32_t m_ChannelMask = 0;
     Object* m_Animator = nullptr;
     std::vector<uint16_t> m_SkeletonIndices;

@@ -241,6 +241,8 @@ bool DecompressNativeTextureFormat(int format, int width, int height, const uint
         DecodePVRTC(source, width, height, twoBpp, destinationWidth, destination);
         return true;
     }
+    // ETC2's colour blocks include ETC1's, decoded alike.
+    case kTextureFormatETC_RGB4:
     case kTextureFormatETC2_RGB:
         DecompressETC2RGB(destination, source, sourceSize, width, height, destinationWidth, destinationHeight);
         return true;

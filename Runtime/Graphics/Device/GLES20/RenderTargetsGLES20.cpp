@@ -544,19 +544,39 @@ void RenderTargetsGLES20::Resolve(EngineRenderSurface* source, EngineRenderSurfa
         WarningString("RenderTexture: Resolving NULL buffers.");
         return;
     }
-    GLESExtensionEntries* entries = GetCurrentGLESExtensionEntries();
-    if (!GetGraphicsCaps().gles.hasAppleMultisample || entries == nullptr || entries->resolveMultisampleFramebufferAPPLE == nullptr)
+    if (!CanResolveMultisample())
         return;
+    // The bound target's depth is not needed past the resolve.
+    if (EngineRenderSurface* d = m_BoundSet.depth; d != nullptr && d->discardPending)
+    {
+        d->discardPending = false;
+        if (m_Bound)
+            Discard(false, true);
+    }
+    ResolveBoundInto(destination);
+    // Nor are its samples: the resolved copy is what is read from now on.
+    Discard(true, false);
+    if (EngineRenderSurface* c = m_BoundSet.count > 0 ? m_BoundSet.colors[0] : nullptr)
+        c->discardPending = false;
+}
+
+bool RenderTargetsGLES20::CanResolveMultisample() const
+{
+    GLESExtensionEntries* entries = GetCurrentGLESExtensionEntries();
+    return GetGraphicsCaps().gles.hasAppleMultisample && entries != nullptr &&
+        entries->resolveMultisampleFramebufferAPPLE != nullptr;
+}
+
+void RenderTargetsGLES20::ResolveBoundInto(EngineRenderSurface* destination)
+{
     RenderTargetSetGLES20 set;
     set.colors[0] = destination;
     set.count = 1;
     const GLuint draw = FramebufferFor(set);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER_APPLE, draw);
     glBindFramebuffer(GL_READ_FRAMEBUFFER_APPLE, m_BoundFramebuffer);
-    reinterpret_cast<void (*)()>(entries->resolveMultisampleFramebufferAPPLE)();
+    reinterpret_cast<void (*)()>(GetCurrentGLESExtensionEntries()->resolveMultisampleFramebufferAPPLE)();
     glBindFramebuffer(GL_FRAMEBUFFER, m_BoundFramebuffer);
-    if (EngineRenderSurface* c = m_BoundSet.count > 0 ? m_BoundSet.colors[0] : nullptr)
-        c->discardPending = false;
 }
 
 void RenderTargetsGLES20::Grab(EngineRenderSurface* destination, int x, int y, int width, int height)
@@ -564,9 +584,39 @@ void RenderTargetsGLES20::Grab(EngineRenderSurface* destination, int x, int y, i
     if (destination == nullptr || destination->backBuffer || destination->textureID == 0)
         return;
     m_Device.BindPendingRenderTarget();
+    // Samples cannot be copied from: a multisampled target is resolved
+    // first, straight into the destination when the whole target is asked
+    // for, else into a one-sample surface of its size that is copied from.
+    // The target itself stays intact, since drawing goes on into it.
+    EngineRenderSurface* source = GetActiveColor();
+    EngineRenderSurface* temporary = nullptr;
+    if (source != nullptr && RequestedSamples() > 1 && source->glRenderbuffer != 0 && CanResolveMultisample())
+    {
+        if (x == 0 && y == 0 && width == source->width && height == source->height)
+        {
+            ResolveBoundInto(destination);
+            return;
+        }
+        temporary = CreateColorSurface(m_Device.CreateTextureID(), 0, source->width, source->height, 2, 0,
+            source->format, 1);
+        if (temporary == nullptr)
+            return;
+        ResolveBoundInto(temporary);
+        RenderTargetSetGLES20 set;
+        set.colors[0] = temporary;
+        set.count = 1;
+        glBindFramebuffer(GL_FRAMEBUFFER, FramebufferFor(set));
+    }
     m_Device.SetTexture(kShaderFragment, 0, 0, destination->textureID, 2, RenderTargetsGLES20Detail::kNoMipBias);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, x, y, width, height);
+    if (temporary != nullptr)
+    {
+        glBindFramebuffer(GL_FRAMEBUFFER, m_BoundFramebuffer);
+        const int textureID = temporary->textureID;
+        DestroySurface(temporary);
+        m_Device.FreeTextureID(textureID);
+    }
 }
 
 void RenderTargetsGLES20::BeginFrame(bool clear)

@@ -84,9 +84,11 @@ public:
     int DefaultRenderTextureFormat() const;
 
     void DiscardContents(EngineRenderSurface* surface);
+    // Resolves a multisampled source into the destination's texture, then
+    // discards the bound target's depth (when asked to) and its samples.
     void Resolve(EngineRenderSurface* source, EngineRenderSurface* destination);
     // Copies (x, y, width, height) of the requested target to (0, 0) of the
-    // destination's texture.
+    // destination's texture; a multisampled target is resolved first.
     void Grab(EngineRenderSurface* destination, int x, int y, int width, int height);
     void BeginFrame(bool clear);
     void EndFrame();
@@ -103,6 +105,9 @@ private:
     void ApplyPendingDiscards();
     void ApplyPendingClears();
     void Discard(bool color, bool depth);
+    bool CanResolveMultisample() const;
+    // Resolves the bound framebuffer into `destination`; it stays bound.
+    void ResolveBoundInto(EngineRenderSurface* destination);
 
     GfxDeviceGLES20& m_Device;
     RenderTargetSetGLES20 m_Requested;

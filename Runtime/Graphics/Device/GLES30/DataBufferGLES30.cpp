@@ -174,6 +174,11 @@ void DataBufferGLES30::Unmap()
     m_UpdatedFrame = Now();
 }
 
+void DataBufferGLES30::MarkUpdated()
+{
+    m_UpdatedFrame = Now();
+}
+
 void DataBufferGLES30::MarkUsed()
 {
     m_UsedFrame = Now();

@@ -50,6 +50,8 @@ public:
     void Unmap();
     // After a draw read the buffer.
     void MarkUsed();
+    // After the GPU wrote it (transform feedback).
+    void MarkUpdated();
     // The context is gone: forget the name without a GL call.
     void ForgetName();
 

@@ -120,7 +120,6 @@ void GLES3VBO::ReleaseStreams(bool forget)
     {
         for (DataBufferGLES30*& buffer : s.buffers)
             GLES3VBODetail::Drop(buffer, forget);
-        s.override = nullptr;
         s.current = 0;
     }
 }
@@ -208,7 +207,6 @@ bool GLES3VBO::MapVertexStream(VertexStreamData& out, unsigned stream)
     const size_t size = size_t(m_VertexCount) * s.stride;
     if (s.buffers[0] == nullptr || size == 0)
         return false;
-    s.override = nullptr;
     if (GLES3VBODetail::MayBeInUse(s.buffers[s.current]))
     {
         s.current = (s.current + 1) % 3;
@@ -283,10 +281,29 @@ GLuint GLES3VBO::GetCurrentStreamBuffer(unsigned stream) const
     return buffer != nullptr ? buffer->GetName() : 0;
 }
 
-void GLES3VBO::SetStreamBufferOverride(unsigned stream, DataBufferGLES30* buffer)
+GLuint GLES3VBO::GetTransformFeedbackBuffer()
 {
-    if (stream < kMaxVertexStreams)
-        m_StreamData[stream].override = buffer;
+    using namespace GLES3VBODetail;
+    Stream& s = m_StreamData[0];
+    const size_t size = size_t(m_VertexCount) * s.stride;
+    if (size == 0)
+        return 0;
+    auto feedbackBuffer = [&](int index) {
+        DataBufferGLES30*& buffer = s.buffers[index];
+        if (buffer != nullptr && buffer->GetKind() == kDataBufferTransformFeedback && buffer->GetSize() >= size)
+            return;
+        Drop(buffer, false);
+        buffer = AcquireDataBuffer(size, kDataBufferTransformFeedback);
+        buffer->EnsureSize(size);
+    };
+    feedbackBuffer(s.current);
+    if (MayBeInUse(s.buffers[s.current]))
+    {
+        s.current = (s.current + 1) % 3;
+        feedbackBuffer(s.current);
+    }
+    s.buffers[s.current]->MarkUpdated();
+    return s.buffers[s.current]->GetName();
 }
 
 int GLES3VBO::GetCachedVertexArrayCount() const

@@ -5,7 +5,7 @@
 // on unmap, so the copy is always current), and a cache of eight vertex array objects per
 // attribute layout. A cached vertex array is keyed by the GL names of the
 // buffers it reads, so a buffer swapped in under a stream (the rotation, or
-// skinning output) never meets a vertex array made for another.
+// a skinning output buffer) never meets a vertex array made for another.
 #pragma once
 
 #include "Runtime/Graphics/Device/VertexBuffers/VBO.h"
@@ -80,10 +80,11 @@ public:
 
     // The GL buffer stream `stream` is read from now (0 when none).
     GLuint GetCurrentStreamBuffer(unsigned stream) const;
-    // Replaces the buffer stream `stream` is read from until the next
-    // upload or rotation (transform-feedback skinning output); null restores
-    // the stream's own.
-    void SetStreamBufferOverride(unsigned stream, DataBufferGLES30* buffer);
+    // Stream 0's buffer for transform-feedback skinning to write into: one
+    // of the pool's transform-feedback kind (replacing a buffer of another
+    // kind), the next of the stream's three when the GPU may still read the
+    // current one. Recorded as updated now; 0 without vertices.
+    GLuint GetTransformFeedbackBuffer();
     int GetVertexCount() const { return m_VertexCount; }
     int GetCachedVertexArrayCount() const;
 
@@ -94,10 +95,9 @@ private:
         uint32_t stride = 0;
         int current = 0;
         DataBufferGLES30* buffers[3] = {nullptr, nullptr, nullptr};
-        DataBufferGLES30* override = nullptr;
         std::vector<uint8_t> copy;
 
-        DataBufferGLES30* Current() const { return override != nullptr ? override : buffers[current]; }
+        DataBufferGLES30* Current() const { return buffers[current]; }
     };
     struct VertexArrayEntry
     {

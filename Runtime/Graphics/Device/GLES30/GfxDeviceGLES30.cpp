@@ -179,27 +179,26 @@ void GfxDeviceGLES30::DeleteGPUSkinningInfo(GPUSkinningInfo* info)
 
 bool GfxDeviceGLES30::SkinOnGPU(GPUSkinningInfo* info, bool lastInBatch)
 {
-    auto* skin = dynamic_cast<TransformFeedbackSkinningInfo*>(info);
-    if (skin == nullptr)
+    if (info == nullptr)
     {
         if (lastInBatch)
             FlushTransformFeedbackSkinning();
         return false;
     }
-    return skin->SkinOnGPU(lastInBatch);
+    return info->Skin(lastInBatch);
 }
 
-bool GfxDeviceGLES30::UpdateSkinSourceData(GPUSkinningInfo* info, const float* positions, const float* normals,
-    const uint8_t* boneIndices, const float* boneWeights, int vertexCount)
+void GfxDeviceGLES30::UpdateSkinSourceData(GPUSkinningInfo* info, const void* vertices, const void* influences,
+    bool meshChanged)
 {
-    auto* skin = dynamic_cast<TransformFeedbackSkinningInfo*>(info);
-    return skin != nullptr && skin->UpdateSourceData(positions, normals, boneIndices, boneWeights, vertexCount);
+    if (info != nullptr)
+        info->UploadSourceVertices(vertices, influences, meshChanged);
 }
 
-bool GfxDeviceGLES30::UpdateSkinBonePoses(GPUSkinningInfo* info, const Matrix4x4f* bones, int boneCount)
+void GfxDeviceGLES30::UpdateSkinBonePoses(GPUSkinningInfo* info, int boneCount, const Matrix4x4f* bones)
 {
-    auto* skin = dynamic_cast<TransformFeedbackSkinningInfo*>(info);
-    return skin != nullptr && skin->UpdateBonePoses(bones, boneCount);
+    if (info != nullptr)
+        info->UploadBonePoses(boneCount, bones);
 }
 
 void GfxDeviceGLES30::SetTexture(ShaderType, int unit, int, int textureID, int dimension, float mipBias)

@@ -56,9 +56,8 @@ public:
     GPUSkinningInfo* CreateGPUSkinningInfo() override;
     void DeleteGPUSkinningInfo(GPUSkinningInfo* info) override;
     bool SkinOnGPU(GPUSkinningInfo* info, bool lastInBatch = true) override;
-    bool UpdateSkinSourceData(GPUSkinningInfo* info, const float* positions, const float* normals, const uint8_t* boneIndices,
-        const float* boneWeights, int vertexCount) override;
-    bool UpdateSkinBonePoses(GPUSkinningInfo* info, const Matrix4x4f* bones, int boneCount) override;
+    void UpdateSkinSourceData(GPUSkinningInfo* info, const void* vertices, const void* influences, bool meshChanged) override;
+    void UpdateSkinBonePoses(GPUSkinningInfo* info, int boneCount, const Matrix4x4f* bones) override;
 
     // ES 3.0 vertex buffers, registered with this device.
     VBO* CreateVBO() override;

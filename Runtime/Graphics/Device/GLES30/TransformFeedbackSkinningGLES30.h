@@ -1,10 +1,13 @@
-// GPU skinning on the ES 3.0 device by transform feedback: the mesh's source
-// positions, normals, bone indices and weights live in a pooled buffer, the
-// bone matrices in a uniform array while the vertex uniforms hold them, else
-// in a uniform buffer where the device has them, else in the rows of a float
-// texture, and one point draw with rasterising off writes the skinned positions and normals into the output buffer, which
-// the mesh's vertex buffer then draws from. The result matches the CPU
-// skinning jobs (SkinMeshJob) within float rounding.
+// GPU skinning on the ES 3.0 device by transform feedback: a generated
+// vertex program transforms each source vertex by its weighted bone
+// matrices and writes position, normal and tangent into stream 0 of the
+// skinned mesh's own vertex buffer (GLES3VBO::GetTransformFeedbackBuffer),
+// which the mesh then draws. Source vertices with their bone data live in a
+// buffer of the skin; the bone matrices reach the program as plain
+// uniforms, a uniform buffer or the rows of a float texture, by their count
+// and the device's limits. Skins are queued and run together, in program
+// order, under one rasterizer-discard bracket. Main thread, inside the ES 3.0
+// context.
 #pragma once
 
 #include "Runtime/Core/Math/Matrix4x4f.h"
@@ -13,77 +16,108 @@
 #include <GLES3/gl3.h>
 
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <vector>
 
 class DataBufferGLES30;
 
-// Where the skinning program reads its bone matrices from.
-enum SkinBoneMethodGLES30
+// How the bone matrices reach the program.
+enum TFMethodKind
 {
-    kSkinBonesUniforms = 0,
-    kSkinBonesUniformBuffer = 1,
-    kSkinBonesTexture = 2,
+    kTFMethodUniforms = 0,
+    kTFMethodUniformBuffer = 1,
+    kTFMethodTexture = 2,
+};
+
+// One way of handing the bone matrices (12 floats each: the first three
+// rows) to the skinning program.
+class TFMethod
+{
+public:
+    explicit TFMethod(int kind) : m_Kind(kind) {}
+    virtual ~TFMethod() = default;
+    int GetKind() const { return m_Kind; }
+
+    // Where to write `floatCount` floats of bone rows.
+    virtual float* BeginBoneUpload(int floatCount) = 0;
+    virtual void EndBoneUpload() = 0;
+    // A uniform location (uniforms, texture) or block index (buffer).
+    virtual void BindBones(GLint location) = 0;
+    virtual void AfterSkin() = 0;
+    virtual bool SupportsBoneCount(int boneCount) const = 0;
+
+private:
+    int m_Kind;
+};
+
+// The program of one channel map, bones per vertex, method and rounded
+// bone count, built once and kept for the device's lifetime.
+struct TFSkinningProgram
+{
+    GLuint program = 0;
+    GLuint vertexShader = 0;
+    GLint bones = -1;
+    GLint inVertex = -1;
+    GLint inNormal = -1;
+    GLint inTangent = -1;
+    GLint inBoneIndices = -1;
+    GLint inBoneWeights = -1;
 };
 
 class TransformFeedbackSkinningInfo : public GPUSkinningInfo
 {
 public:
-    enum
-    {
-        // What 8-bit bone indices address.
-        kMaxBones = 256,
-        // Output per vertex: position then normal, three floats each.
-        kOutputStride = 24,
-    };
     TransformFeedbackSkinningInfo() = default;
     ~TransformFeedbackSkinningInfo() override;
 
-    // Source vertices: `vertexCount` positions and normals (three floats
-    // each), four bone indices and weights per vertex.
-    bool UpdateSourceData(const float* positions, const float* normals, const uint8_t* boneIndices, const float* boneWeights,
-        int vertexCount);
-    // Up to kMaxBones matrices (and, for the texture, its size limit); more
-    // are refused (logged).
-    bool UpdateBonePoses(const Matrix4x4f* bones, int boneCount);
-    // Queues the skin into the output buffer (made on first use,
-    // kOutputStride bytes per vertex); the last of a batch runs the whole
-    // queue, in program order, under one rasterizer-discard bracket. False
-    // (nothing queued) when there is no source data, the program failed, or
-    // a weighted bone index has no pose (logged).
-    bool SkinOnGPU(bool lastInBatch = true);
-    DataBufferGLES30* GetOutputBuffer() const { return m_Output; }
-    int GetVertexCount() const { return m_VertexCount; }
-    // How the last poses reach the program, chosen by their count rounded up
-    // to a multiple of 8: uniforms while the count is below a third of the
-    // vertex uniform vectors less 10, then a uniform buffer when the device
-    // has them and a block holds the bones, else the texture.
-    int GetBoneMethod() const { return m_Method; }
-    int GetRoundedBoneCount() const { return m_RoundedBoneCount; }
-    bool UsesBoneTexture() const { return m_Method == kSkinBonesTexture; }
+    void UploadSourceVertices(const void* vertices, const void* influences, bool force) override;
+    // The count is rounded up to a multiple of 8 (at least 8); a count the
+    // method cannot hold changes the method, any change of the rounded
+    // count rebuilds the vertex array.
+    void UploadBonePoses(int boneCount, const Matrix4x4f* matrices) override;
+    bool Skin(bool lastInBatch) override;
+
+    // How the last poses reach the program (-1 before any), the rounded
+    // count, and the GL objects of the skin (0 while not made).
+    int GetMethodKind() const { return m_Method != nullptr ? m_Method->GetKind() : -1; }
+    int GetRoundedBoneCount() const { return m_BoneCount; }
+    GLuint GetVertexArray() const { return m_VertexArray; }
+    GLuint GetTransformFeedback() const { return m_TransformFeedback; }
+    GLuint GetSourceBuffer() const { return m_SourceBuffer; }
 
 private:
     friend void FlushTransformFeedbackSkinning();
+    // The program and the vertex array reading the source buffer; nothing
+    // when the vertex array exists.
+    void SetUpProgramAndVertexArray();
     // The transform-feedback draw of a queued skin.
     void Draw();
+    int WordsPerVertex() const;
+    // Bytes the program writes per vertex.
+    int OutputStride() const;
 
-    DataBufferGLES30* m_Source = nullptr;
-    DataBufferGLES30* m_Output = nullptr;
-    int m_VertexCount = 0;
+    GLuint m_SourceBuffer = 0;
+    size_t m_SourceSize = 0;
+    std::unique_ptr<TFMethod> m_Method;
     int m_BoneCount = 0;
-    int m_RoundedBoneCount = 8;
-    int m_Method = kSkinBonesUniforms;
-    DataBufferGLES30* m_BoneBuffer = nullptr;
+    GLuint m_VertexArray = 0;
+    GLuint m_TransformFeedback = 0;
+    const TFSkinningProgram* m_Program = nullptr;
+    // The poses given last and the largest weighted bone index of the
+    // source; a skin whose index has no pose is refused.
+    int m_PoseCount = 0;
     int m_MaxBoneIndex = -1;
-    // The matrices' first three rows, for every bone of the rounded count.
-    std::vector<float> m_BoneRows;
-    GLuint m_BoneTexture = 0;
-    int m_BoneTextureRows = 0;
 };
 
-// The skinning program of a bone method and rounded bone count, built once
-// and kept; 0 when it failed to build. Released with the device
-// (ReleaseTransformFeedbackSkinning) or forgotten after a context loss.
-GLuint GetTransformFeedbackSkinningProgram(int boneMethod, int roundedBoneCount);
+// The vertex program text of a channel map, bones per vertex, method and
+// rounded bone count.
+std::string BuildTFSkinningVertexShader(uint32_t channelMap, int bonesPerVertex, int method, int boneCount);
+// The cached program, built on first use; null when it failed.
+const TFSkinningProgram* GetTFSkinningProgram(uint32_t channelMap, int bonesPerVertex, int method, int boneCount);
+size_t GetTFSkinningProgramCount();
+// Device teardown: the programs, their vertex shaders, the shared fragment
+// shader and the queue go (after a context loss without GL calls).
 void ReleaseTransformFeedbackSkinning(bool contextLost);
 // Runs every queued skin now.
 void FlushTransformFeedbackSkinning();

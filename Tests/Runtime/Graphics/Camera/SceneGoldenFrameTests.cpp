@@ -5,6 +5,15 @@
 // compared with its golden image and, so that a wrongly regenerated golden
 // cannot hide a fault, probed exactly at face centres against colours
 // computed from the texture, the ambient and the lights.
+#include "Runtime/Core/Objects/ManagerContext.h"
+#include "Runtime/Core/Settings/QualitySettings.h"
+#include "Runtime/Graphics/Device/GfxCaps.h"
+#include "Runtime/Graphics/Lighting/Light.h"
+#include "Runtime/Graphics/Device/GLES20/TextureIdMapGLES.h"
+#include "Tests/Runtime/Core/Utility/LogCapture.h"
+#include "Tests/Runtime/Graphics/Device/Textures/TextureTestSupport.h"
+#include "Runtime/Graphics/Renderers/GraphicsHelper.h"
+#include "Runtime/Graphics/Textures/Cubemap.h"
 #include "Runtime/Graphics/Textures/TemporaryRenderTexturePool.h"
 #include "Tests/Runtime/Graphics/Camera/SceneOnDeviceSupport.h"
 
@@ -240,6 +249,278 @@ TEST_F(SceneOnDevice, TheVertexLitPathLightsWithTheFixedFunctionLights)
         ExpectColour(PixelAt(frame, *camera, centre), Lit(kCentreTexel, 0.2f + 0.6f * std::max(0.0f, Dot(normal, toLight))), 2,
             "face centre");
     EXPECT_TRUE(GLTest::MatchesGolden(frame, "scene-vertex-lit", 2));
+}
+
+// A script's own draw lit by a light array (Graphics.SetupVertexLights and
+// DrawMeshNow) gives the vertex-lit path's frame: ambient halved, the array's
+// lights from index 0, a null entry taking no index.
+TEST_F(SceneOnDevice, ALightArraySetsTheVertexLightsTheVertexLitPathWould)
+{
+    Camera* camera = NewCamera(Vector3f(0, 0, -3));
+    camera->SetClearFlags(2);
+    camera->SetBackgroundColor(StoredColor{0, 0, 0, 1});
+    const float a = 3.1415927f / 8.0f;
+    Light* light = NewLight(kLightDirectional, Vector3f(0, 3, 0), Quaternionf(std::sin(a), 0, 0, std::cos(a)));
+    light->SetIntensity(0.6f);
+    MeshRenderer* cube = NewMeshObject("cube", MakeMaterial(kVertexLitShader), Vector3f(0, 0, 0), ThreeQuarterTurn());
+    cube->SetEnabled(false);
+
+    GfxDeviceGLES20& device = *m_Device->device();
+    device.BeginFrame();
+    UpdateAllRenderers();
+    camera->StandaloneSetup();
+    camera->Clear();
+    Light* const lights[] = {nullptr, light};
+    SetupVertexLightsFromLightArray(lights, 2);
+    Material* material = cube->GetMaterial(0);
+    const VertexChannelMap* channels = material->SetPass(0);
+    ASSERT_NE(channels, nullptr);
+    Mesh* mesh = cube->GetGameObject().QueryComponent<MeshFilter>()->GetSharedMesh();
+    DrawMeshNow(*channels, *mesh, cube->GetGameObject().GetTransformComponent()->GetLocalToWorldMatrix(), -1, 0);
+    device.EndFrame();
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    EXPECT_TRUE(GLTest::MatchesGolden(m_Device->target().Read(), "scene-vertex-lit", 2));
+}
+
+namespace SceneGoldenDetail
+{
+uint32_t RgbAt(const plat::FrameImage& image, int x, int y)
+{
+    const uint8_t* p = &image.rgba[(size_t(y) * size_t(image.width) + size_t(x)) * 4];
+    return (uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | p[2];
+}
+
+// The mean column of the pixels that are not black; -1 without any.
+float LitColumn(const plat::FrameImage& image)
+{
+    double sum = 0.0;
+    int count = 0;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+            if (RgbAt(image, x, y) != 0)
+                sum += x, ++count;
+    return count > 0 ? float(sum / count) : -1.0f;
+}
+}
+
+// Every clear flag with the background colour as stored: the colour where
+// the flag clears it (the sky's flag only while no sky material is there to
+// draw), the depth for all but "nothing" — a cube behind a depth left at the
+// near plane stays hidden.
+TEST_F(SceneOnDevice, DoClearClearsByEachFlag)
+{
+    Camera* camera = NewCamera(Vector3f(0, 0, -3));
+    camera->SetBackgroundColor(StoredColor{1, 0, 0, 1});
+    Material* white = MakeMaterial(kTransparentShader);
+    MeshRenderer* cube = NewMeshObject("cube", white, Vector3f(0, 0, 0), Quaternionf::identity(), 0.5f);
+    cube->SetEnabled(false);
+    Mesh* mesh = cube->GetGameObject().QueryComponent<MeshFilter>()->GetSharedMesh();
+    Material* sky = MakeMaterial(kTransparentShader);
+    struct Case
+    {
+        int flags;
+        bool skyMaterial;
+        uint32_t corner;
+        bool cubeShows;
+    };
+    const Case cases[] = {
+        {1, false, 0xFF0000u, true},
+        {1, true, 0x00FF00u, true},
+        {2, false, 0xFF0000u, true},
+        {3, false, 0x00FF00u, true},
+        {4, false, 0x00FF00u, false},
+    };
+    GfxDeviceGLES20& device = *m_Device->device();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "clear flags " << c.flags << (c.skyMaterial ? " with a sky" : ""));
+        GetRenderSettings()->SetSkyboxMaterial(c.skyMaterial ? sky : nullptr);
+        camera->SetClearFlags(c.flags);
+        device.BeginFrame();
+        camera->StandaloneSetup();
+        const float green[4] = {0, 1, 0, 1};
+        device.Clear(kGfxClearAll, green, 0.0f, 0);
+        camera->DoClear();
+        const VertexChannelMap* channels = white->SetPass(0);
+        ASSERT_NE(channels, nullptr);
+        Matrix4x4f world = cube->GetGameObject().GetTransformComponent()->GetLocalToWorldMatrix();
+        DrawMeshNow(*channels, *mesh, world, -1, 0);
+        device.EndFrame();
+        const plat::FrameImage frame = m_Device->target().Read();
+        EXPECT_EQ(RgbAt(frame, 2, 2), c.corner);
+        EXPECT_EQ(RgbAt(frame, 64, 64) == 0xFFFFFFu, c.cubeShows) << std::hex << RgbAt(frame, 64, 64);
+    }
+    GetRenderSettings()->SetSkyboxMaterial(nullptr);
+}
+
+// HDR takes effect when asked for, the device has its default HDR
+// render-texture format and there is no anti-aliasing (the pre-pass that
+// would allow it is not in this build, so its cameras draw forward).
+TEST_F(SceneOnDevice, HDRIsUsedOnlyWithTheFormatAndWithoutAntiAliasing)
+{
+    Camera* camera = NewCamera(Vector3f(0, 0, -3));
+    QualitySettings quality(kMemBaseObject, kCreateObjectDefault);
+    quality.Reset();
+    SetGameManagerByIndex(kQualitySettingsSlot, &quality);
+    GfxCaps& caps = GetGraphicsCaps();
+    // The ES 2.0 device falls back from half floats to the plain format:
+    // without either it has no HDR format to give.
+    const GfxCaps saved = caps;
+    struct Case
+    {
+        bool hdr;
+        bool format;
+        int antiAliasing;
+        int path;
+        bool used;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {false, true, 0, 1, false, nullptr},
+        {true, true, 0, 1, true, nullptr},
+        {true, false, 0, 1, false, "HDR RenderTexture format is not supported on this platform."},
+        {true, true, 4, 1, false, "HDR and MultisampleAntiAliasing (in Forward Rendering Path) is not supported."},
+        {true, true, 4, 2, false, "HDR and MultisampleAntiAliasing (in Forward Rendering Path) is not supported."},
+        {true, true, 0, 2, true, nullptr},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "hdr " << c.hdr << " format " << c.format << " aa " << c.antiAliasing
+                                        << " path " << c.path);
+        camera->SetHDR(c.hdr);
+        caps.supportsRenderTextureFormat[kRTFormatARGBHalf] = c.format;
+        caps.supportsRenderTextureFormat[kRTFormatARGB32] = c.format;
+        quality.GetCurrentForChange().antiAliasing = c.antiAliasing;
+        camera->SetRenderingPath(c.path);
+        EXPECT_EQ(camera->CalculateUsingHDR(), c.used);
+        LogCapture log;
+        camera->DisplayHDRWarnings();
+        if (c.warning != nullptr)
+            EXPECT_TRUE(log.Contains(c.warning)) << log.Text();
+        else
+            EXPECT_FALSE(log.Contains("HDR")) << log.Text();
+    }
+    caps = saved;
+    SetGameManagerByIndex(kQualitySettingsSlot, nullptr);
+}
+
+// Each eye renders from half the separation beside the camera, its
+// projection skewed so that the convergence distance shows no parallax. The
+// right eye draws last: a cube at the convergence distance stays where the
+// plain rendering has it, a nearer one moves left. The camera's matrices are
+// its own again afterwards.
+TEST_F(SceneOnDevice, StereoRenderingDrawsEachEyeAndPutsTheMatricesBack)
+{
+    Camera* camera = NewCamera(Vector3f(0, 0, -3));
+    camera->SetClearFlags(2);
+    camera->SetBackgroundColor(StoredColor{0, 0, 0, 1});
+    Material* white = MakeMaterial(kTransparentShader);
+    NewMeshObject("cube", white, Vector3f(0, 0, 0), Quaternionf::identity(), 0.5f);
+    const float plain = LitColumn(RenderOneFrame());
+    ASSERT_GT(plain, 0.0f);
+    const Matrix4x4f projection = camera->GetProjectionMatrix();
+    GfxDeviceGLES20& device = *m_Device->device();
+    auto rightEyeColumn = [&](float convergence) {
+        camera->SetStereoSeparation(0.4f);
+        camera->SetStereoConvergence(convergence);
+        device.BeginFrame();
+        UpdateAllRenderers();
+        camera->StereoRender(2);
+        device.EndFrame();
+        return LitColumn(m_Device->target().Read());
+    };
+    EXPECT_NEAR(rightEyeColumn(3.0f), plain, 1.0f) << "at the convergence distance";
+    EXPECT_LT(rightEyeColumn(100.0f), plain - 2.0f) << "nearer than the convergence distance";
+    EXPECT_TRUE(camera->IsImplicitWorldToCamera());
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ(camera->GetProjectionMatrix().m_Data[i], projection.m_Data[i]);
+    EXPECT_EQ(LitColumn(RenderOneFrame()), plain) << "the next frame renders as before";
+}
+
+// A device whose partial support of other sizes leaves out compressed
+// formats: an ETC1 texture of another size reports the next power of two,
+// reaches GL as the decoder's colours at its own size (an uncompressed copy
+// may have any size), and its unscaled copy is its blocks padded to that
+// power of two, as Mesa hands them back.
+TEST_F(SceneOnDevice, CompressedTexturesOfOtherSizesUploadDecodedOnRestrictedDevices)
+{
+    GfxCaps& caps = GetGraphicsCaps();
+    const GfxCaps saved = caps;
+    caps.npotSupport = 1;
+    caps.npotRestrictsCompressed = true;
+    // Every block: base colour 0x888888, table 0, every pixel index 0.
+    const uint8_t block[8] = {0x88, 0x88, 0x88, 0x00, 0, 0, 0, 0};
+    const struct
+    {
+        int width, height;
+        bool mips;
+        int glWidth, glHeight, mainWidth, mainHeight;
+    } cases[] = {{12, 12, false, 16, 16, 12, 12}, {12, 12, true, 16, 16, 12, 12}, {13, 7, false, 16, 8, 13, 7},
+        {1, 1, false, 4, 4, 2, 2}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << (c.mips ? " with mips" : ""));
+        Texture2D* texture =
+            static_cast<Texture2D*>(ProduceObject(ClassID::Texture2D, 0, kMemBaseObject, kCreateObjectDefault));
+        texture->Reset();
+        ASSERT_TRUE(texture->InitTexture(c.width, c.height, kTextureFormatETC_RGB4, c.mips ? kTextureInitMipMap : 0));
+        uint8_t* data = texture->GetRawImageData();
+        for (int i = 0; i < texture->GetCompleteImageSize(); ++i)
+            data[i] = block[i % 8];
+        std::vector<ColorRGBA32> decoded(size_t(c.width) * size_t(c.height));
+        ASSERT_TRUE(texture->GetPixels32(0, decoded.data())) << "ETC1 blocks decode as ETC2's colour blocks";
+        const ColorRGBA32 colour = decoded[0];
+        const uint32_t expected = (uint32_t(colour.r) << 24) | (uint32_t(colour.g) << 16) | (uint32_t(colour.b) << 8) | 0xFF;
+        EXPECT_NE(expected, 0xFFFFFFFFu);
+        texture->UploadTexture(false);
+        EXPECT_EQ(texture->GetGLWidth(), c.glWidth);
+        EXPECT_EQ(texture->GetGLHeight(), c.glHeight);
+        const std::vector<uint32_t> texels =
+            TextureTest::FetchTexels(LookupGLTexture(texture->GetTextureID()), 0, c.mainWidth, c.mainHeight);
+        const std::vector<uint32_t> unscaled =
+            TextureTest::FetchTexels(LookupGLTexture(texture->GetUnscaledTextureID()), 0, c.glWidth, c.glHeight);
+        m_Device->device()->InvalidateState();
+        ASSERT_EQ(texels.size(), size_t(c.mainWidth) * size_t(c.mainHeight));
+        for (uint32_t texel : texels)
+            ASSERT_EQ(texel, expected) << std::hex << texel;
+        EXPECT_EQ(unscaled.front(), expected) << std::hex << unscaled.front();
+        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    }
+    caps = saved;
+}
+
+// Rendering into a cube map draws the faces of the mask (bit n: face n) and
+// leaves the others as they were; 63 draws all six.
+TEST_F(SceneOnDevice, CubeMapRenderingDrawsTheFacesOfTheMask)
+{
+    CreateTemporaryRenderTexturePool();
+    Camera* camera = NewCamera(Vector3f(0, 0, 0));
+    camera->SetClearFlags(2);
+    camera->SetBackgroundColor(StoredColor{1, 0, 0, 1});
+    Cubemap* cube = NUVRA_NEW(Cubemap, kMemTexture)(kMemTexture, kCreateObjectDefault);
+    Object::AllocateAndAssignInstanceID(cube);
+    cube->Reset();
+    ASSERT_TRUE(cube->InitTexture(16, 16, kTextureFormatARGB32, 0));
+    const int faceBytes = 16 * 16 * 4;
+    auto faceIsRed = [&](int face) {
+        // ARGB32: alpha, red, green, blue.
+        const uint8_t* p = cube->GetRawImageData() + size_t(face) * size_t(faceBytes) + (8 * 16 + 8) * 4;
+        return p[1] == 255 && p[2] == 0 && p[3] == 0;
+    };
+    for (const int mask : {5, 63})
+    {
+        SCOPED_TRACE(testing::Message() << "mask " << mask);
+        std::memset(cube->GetRawImageData(), 0, size_t(faceBytes) * 6);
+        ASSERT_TRUE(camera->StandaloneRenderToCubemapTexture(cube, mask));
+        for (int face = 0; face < 6; ++face)
+            EXPECT_EQ(faceIsRed(face), (mask & (1 << face)) != 0) << "face " << face;
+    }
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    {
+        ObjectRegistryAutoLock lock;
+        Object::DestroySingleObject(cube);
+    }
+    GetTemporaryRenderTexturePool()->DestroyAll();
 }
 
 TEST_F(SceneOnDevice, TransparentQuadsBlendFromFarToNear)

@@ -19,6 +19,9 @@
 #include "Runtime/Graphics/Materials/ShaderKeywords.h"
 #include "Runtime/Graphics/Prismol/PassState.h"
 #include "Runtime/Graphics/Prismol/RuntimeShader.h"
+#include "Runtime/Graphics/Renderers/SceneRenderManager.h"
+#include "Runtime/Core/Objects/ManagerContext.h"
+#include "Runtime/Core/Settings/QualitySettings.h"
 #include "Runtime/Graphics/Textures/Texture.h"
 #include "Runtime/Mono/TextAsset.h"
 #include "Runtime/Graphics/Device/GfxDeviceSetup.h"
@@ -27,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -397,6 +401,77 @@ TEST_P(MaterialGolden, PassesTakeTheScenesFog)
         EXPECT_NEAR(double((pixel >> 16) & 255), (1.0 - factor) * 255, 3.0) << std::hex << pixel;
         EXPECT_NEAR(double((pixel >> 8) & 255), factor * 255, 3.0) << std::hex << pixel;
     }
+}
+
+// The count a warm-up prints: shaders and combinations drawn.
+std::pair<int, int> WarmupCounts()
+{
+    LogCapture log;
+    WarmupAllShaders();
+    const std::string text = log.Text();
+    int shaders = -1;
+    int combinations = -1;
+    const size_t at = text.find("Shader warmup: ");
+    EXPECT_NE(at, std::string::npos) << text;
+    if (at != std::string::npos)
+        std::sscanf(text.c_str() + at, "Shader warmup: %d shaders %d combinations", &shaders, &combinations);
+    return {shaders, combinations};
+}
+
+// Every variant of the program with more of them is drawn once, a pass
+// without programs once; the keywords and matrices are as they were.
+TEST_P(MaterialGolden, WarmingUpDrawsEveryVariantOfEveryPassOnce)
+{
+    const std::pair<int, int> before = WarmupCounts();
+    MakeMaterial(ColorQuadShader("Test/TwoVariants", "",
+        GlesColorSubProgram("Keywords { \"TINT_RED\" }", "vec4(1.0, 0.0, 0.0, 1.0)") +
+            GlesColorSubProgram("Keywords { \"TINT_GREEN\" }", "vec4(0.0, 1.0, 0.0, 1.0)")));
+    MakeMaterial("Shader \"Test/FixedTwoPasses\" { SubShader { Pass { Color (0, 1, 0, 1) } Pass { Color (1, 0, 0, 1) } } }");
+    SetGlobalKeywords(ShaderKeywordSet());
+    EnableGlobalKeyword("TINT_GREEN");
+    const ShaderKeywordSet keywords = GetGlobalKeywords();
+    Matrix4x4f projection;
+    projection.SetIdentity();
+    projection.Get(0, 0) = 0.5f;
+    m_Device->SetProjectionMatrix(projection);
+
+    const std::pair<int, int> after = WarmupCounts();
+    EXPECT_EQ(after.first, before.first + 2);
+    EXPECT_EQ(after.second, before.second + 2 + 2);
+    EXPECT_TRUE(GetGlobalKeywords() == keywords);
+    EXPECT_EQ(m_Device->GetProjectionMatrix().Get(0, 0), 0.5f);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+// A pass that requires soft vegetation is drawn only while the quality
+// level has it on; others always.
+TEST_P(MaterialGolden, PassesRequiringSoftVegetationFollowTheQualityLevel)
+{
+    Material* material = MakeMaterial("Shader \"Test/Vegetation\" { SubShader { "
+                                      "Pass { Tags { \"RequireOptions\" = \"SoftVegetation\" } Color (0, 1, 0, 1) } "
+                                      "Pass { Color (1, 0, 0, 1) } } }");
+    EXPECT_FALSE(GetSoftVegetation()) << "no quality settings";
+    EXPECT_FALSE(PassMeetsRequiredOptions(0, material));
+    EXPECT_TRUE(PassMeetsRequiredOptions(1, material));
+
+    QualitySettings quality(kMemBaseObject, kCreateObjectDefault);
+    quality.Reset();
+    SetGameManagerByIndex(kQualitySettingsSlot, &quality);
+    struct Case
+    {
+        bool softVegetation;
+        bool firstPass;
+    };
+    for (const Case& c : {Case{true, true}, Case{false, false}})
+    {
+        quality.GetCurrentForChange().softVegetation = c.softVegetation;
+        EXPECT_EQ(GetSoftVegetation(), c.softVegetation);
+        EXPECT_EQ(PassMeetsRequiredOptions(0, material), c.firstPass) << c.softVegetation;
+        EXPECT_TRUE(PassMeetsRequiredOptions(1, material));
+    }
+    EXPECT_FALSE(PassMeetsRequiredOptions(2, material)) << "no such pass";
+    EXPECT_FALSE(PassMeetsRequiredOptions(0, nullptr));
+    SetGameManagerByIndex(kQualitySettingsSlot, nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(ApiLevels, MaterialGolden, ::testing::Values(2, 3),

@@ -7,6 +7,10 @@
 
 #include "Runtime/Core/Animation/AnimationBinding.h"
 #include "Runtime/Core/Math/Quaternionf.h"
+#include "Runtime/Core/Objects/ManagerContext.h"
+#include "Runtime/Core/Settings/PlayerSettings.h"
+#include "Runtime/Graphics/Device/GPUSkinningInfo.h"
+#include "Runtime/Graphics/Device/VertexBuffers/VBO.h"
 #include "Runtime/Graphics/Device/GLES20/GfxDeviceGLES20.h"
 #include "Runtime/Graphics/Device/GfxDeviceSetup.h"
 #include "Runtime/Graphics/Renderers/GraphicsRenderingServices.h"
@@ -135,10 +139,20 @@ protected:
 
 TEST_F(SkinnedMeshRendererTest, ATwoBoneBendIsSkinnedByTheFramePassAndDrawnIntoTheGoldenFrame)
 {
-    // The same frame on the ES 2.0 and the ES 3.0 device.
-    for (int level : {2, 3})
+    // The same frame on the ES 2.0 and the ES 3.0 device, on the CPU and,
+    // with the player setting, on the ES 3.0 device's GPU.
+    PlayerSettings settings(kMemBaseObject, kCreateObjectDefault);
+    SetGameManagerByIndex(kPlayerSettingsSlot, &settings);
+    const struct
     {
-        SCOPED_TRACE(testing::Message() << "ES " << level);
+        int level;
+        bool gpu;
+    } runs[] = {{2, false}, {3, false}, {3, true}};
+    for (const auto& run : runs)
+    {
+        const int level = run.level;
+        SCOPED_TRACE(testing::Message() << "ES " << level << (run.gpu ? " on the GPU" : ""));
+        settings.gpuSkinning = run.gpu;
         StartDevice(level);
         Mesh* mesh = NewBendMesh();
         Transform* lower = SceneBuilding::NewTransform("lower");
@@ -152,6 +166,17 @@ TEST_F(SkinnedMeshRendererTest, ATwoBoneBendIsSkinnedByTheFramePassAndDrawnIntoT
 
         GetGraphicsRenderingServices().UpdateAllSkinnedMeshes();
         ASSERT_NE(renderer->GetSkinVBO(), nullptr);
+        EXPECT_EQ(renderer->GetGPUSkinning() != nullptr, level == 3) << "only the ES 3.0 device skins on the GPU";
+        if (run.gpu)
+        {
+            ASSERT_NE(renderer->GetGPUSkinning(), nullptr);
+            EXPECT_EQ(renderer->GetGPUSkinning()->GetDestVBO(), renderer->GetSkinVBO());
+            EXPECT_EQ(renderer->GetGPUSkinning()->GetBonesPerVertex(), 2);
+            EXPECT_EQ(renderer->GetGPUSkinning()->GetVertexCount(), 6);
+            EXPECT_NE(renderer->GetSkinVBO()->GetVertexStreamMode(0), kStreamModeDynamic) << "the GPU writes a static stream";
+        }
+        else
+            EXPECT_EQ(renderer->GetSkinVBO()->GetVertexStreamMode(0), kStreamModeDynamic);
 
         VertexChannelMap channels;
         channels.Bind(kShaderChannelVertex, kVertexCompVertex);
@@ -182,6 +207,7 @@ TEST_F(SkinnedMeshRendererTest, ATwoBoneBendIsSkinnedByTheFramePassAndDrawnIntoT
         EXPECT_FLOAT_EQ(source[4].y, 0.8f);
         DestroyAllGameObjects();
     }
+    SetGameManagerByIndex(kPlayerSettingsSlot, nullptr);
 }
 
 TEST_F(SkinnedMeshRendererTest, BakedMeshesAreInTheRenderersOwnSpaceWhateverTheRootBone)

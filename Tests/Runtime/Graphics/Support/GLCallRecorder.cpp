@@ -42,12 +42,15 @@
     V(glCompressedTexImage2D,                                                                                             \
         (GLenum target, GLint level, GLenum internal, GLsizei w, GLsizei h, GLint border, GLsizei size, const void* data),  \
         (target, level, internal, w, h, border, size, data))                                                              \
+    V(glCopyTexSubImage2D, (GLenum target, GLint level, GLint xo, GLint yo, GLint x, GLint y, GLsizei w, GLsizei h),     \
+        (target, level, xo, yo, x, y, w, h))                                                                              \
     V(glCullFace, (GLenum mode), (mode))                                                                                  \
     V(glDeleteBuffers, (GLsizei n, const GLuint* buffers), (n, buffers))                                                  \
     V(glDeleteFramebuffers, (GLsizei n, const GLuint* framebuffers), (n, framebuffers))                                   \
     V(glDeleteProgram, (GLuint program), (program))                                                                       \
     V(glDeleteShader, (GLuint shader), (shader))                                                                          \
     V(glDeleteTextures, (GLsizei n, const GLuint* textures), (n, textures))                                               \
+    V(glDeleteVertexArrays, (GLsizei n, const GLuint* arrays), (n, arrays))                                               \
     V(glDepthFunc, (GLenum func), (func))                                                                                 \
     V(glDepthMask, (GLboolean flag), (flag))                                                                              \
     V(glDisable, (GLenum cap), (cap))                                                                                     \
@@ -63,6 +66,7 @@
     V(glGenBuffers, (GLsizei n, GLuint * buffers), (n, buffers))                                                          \
     V(glGenFramebuffers, (GLsizei n, GLuint * framebuffers), (n, framebuffers))                                           \
     V(glGenTextures, (GLsizei n, GLuint * textures), (n, textures))                                                       \
+    V(glGenVertexArrays, (GLsizei n, GLuint* arrays), (n, arrays))                                                        \
     V(glGetProgramBinary, (GLuint p, GLsizei size, GLsizei * length, GLenum * format, void* binary),                      \
         (p, size, length, format, binary))                                                                                \
     V(glInvalidateFramebuffer, (GLenum target, GLsizei n, const GLenum* attachments), (target, n, attachments))           \

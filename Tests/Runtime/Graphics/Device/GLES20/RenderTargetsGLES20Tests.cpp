@@ -6,16 +6,44 @@
 
 #include "Runtime/Graphics/Device/GLES20/GfxDeviceGLES20.h"
 #include "Runtime/Graphics/Device/GLES20/TextureIdMapGLES.h"
+#include "Runtime/Graphics/Device/GLESCaps.h"
 #include "Runtime/Graphics/Device/GfxCaps.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
 #include "Tests/Runtime/Graphics/Device/GLES20/GLES20DeviceTestSupport.h"
 #include "Tests/Runtime/Graphics/Device/Textures/TextureTestSupport.h"
 #include "Tests/Runtime/Graphics/Support/GLCallRecorder.h"
 
+#include <GLES3/gl3.h>
 #include <gtest/gtest.h>
 
 namespace RenderTargetsGLES20TestsDetail
 {
+// Stand-ins for the multisample entry points Mesa lacks: the renderbuffers
+// get one sample, and the resolve copies the read framebuffer into the draw
+// one as the real one would; both land in the recorded call stream.
+void OneSampleStorage(GLenum target, GLsizei, GLenum format, GLsizei width, GLsizei height)
+{
+    glRenderbufferStorage(target, format, width, height);
+}
+void RecordedResolve()
+{
+    GLTest::GLCallRecorder::Record("glResolveMultisampleFramebufferAPPLE", {});
+    GLint read = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &read);
+    GLint draw = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &draw);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(read));
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, GLuint(draw));
+    glBlitFramebuffer(0, 0, 8, 8, 0, 0, 8, 8, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+void RecordedDiscard(GLenum target, GLsizei count, const GLenum* attachments)
+{
+    std::vector<double> args{double(target)};
+    for (GLsizei i = 0; i < count; ++i)
+        args.push_back(double(attachments[i]));
+    GLTest::GLCallRecorder::Record("glDiscardFramebufferEXT", std::move(args));
+}
+
 class RenderTargetsGLES20Test : public ::testing::Test
 {
 protected:
@@ -183,5 +211,97 @@ TEST_F(RenderTargetsGLES20Test, RefusesUnsupportedFormatsAndWrongResolves)
     Target(RenderSurfaceHandle{m_Setup.target().color()}, RenderSurfaceHandle{m_Setup.target().depth()});
     m_Device->DestroyRenderSurface(rgb565);
     m_Device->DestroyRenderSurface(depth);
+}
+
+// Mesa has no multisample resolve extension: the test sets the capability
+// and puts recording entry points in its place.
+TEST_F(RenderTargetsGLES20Test, MultisampledTargetsAreResolvedBeforeAGrabAndResolvesDiscardWhatIsLeftBehind)
+{
+    GfxCaps& caps = GetGraphicsCaps();
+    caps.hasMultisample = true;
+    caps.gles.hasAppleMultisample = true;
+    caps.gles.hasDiscardFramebuffer = true;
+    caps.gles.maxSamples = 4;
+    GLESExtensionEntries& entries = *GetCurrentGLESExtensionEntries();
+    const GLESExtensionEntries savedEntries = entries;
+    entries.renderbufferStorageMultisample = reinterpret_cast<void*>(&OneSampleStorage);
+    entries.resolveMultisampleFramebufferAPPLE = reinterpret_cast<void*>(&RecordedResolve);
+    entries.discardFramebuffer = reinterpret_cast<void*>(&RecordedDiscard);
+
+    RenderSurfaceHandle samples = m_Device->CreateRenderColorSurface(0, 8, 8, 4, 0, 2, 0, 0);
+    RenderSurfaceHandle depth = m_Device->CreateRenderDepthSurface(0, 8, 8, 4, 2, 2, 0);
+    ASSERT_TRUE(samples.IsValid());
+    ASSERT_EQ(static_cast<EngineRenderSurface*>(samples.object)->samples, 4);
+    Target(samples, depth);
+    ClearTo(0, 1, 0);
+    RenderSurfaceHandle whole = Color(8);
+    RenderSurfaceHandle part = Color(8);
+
+    struct Case
+    {
+        const char* what;
+        RenderSurfaceHandle destination;
+        int x, y, width, height;
+        size_t copies;
+        size_t framebuffersMadeAndDeleted;
+    };
+    const Case cases[] = {
+        {"the whole target resolves straight into the destination", whole, 0, 0, 8, 8, 0, 0},
+        {"a part goes through a one-sample surface", part, 2, 2, 4, 4, 1, 1},
+    };
+    for (const Case& c : cases)
+    {
+        GLTest::GLCallRecorder recorder;
+        m_Device->GrabIntoRenderTexture(c.destination, RenderSurfaceHandle{}, c.x, c.y, c.width, c.height);
+        EXPECT_EQ(recorder.Count("glResolveMultisampleFramebufferAPPLE"), 1u) << c.what << "\n" << recorder.Dump();
+        EXPECT_EQ(recorder.Count("glCopyTexSubImage2D"), c.copies) << c.what;
+        EXPECT_EQ(recorder.Count("glDeleteFramebuffers"), c.framebuffersMadeAndDeleted) << c.what;
+        EXPECT_EQ(recorder.Count("glDiscardFramebufferEXT"), 0u) << c.what << ": drawing goes on into the target";
+        EXPECT_EQ(TexelOf(c.destination, 8), 0x00FF00FFu) << c.what;
+    }
+
+    // A resolve drops the target's depth first when it was marked, and its
+    // samples after.
+    m_Device->BindPendingRenderTarget();
+    m_Device->DiscardContents(depth);
+    {
+        GLTest::GLCallRecorder recorder;
+        m_Device->ResolveColorSurface(samples, whole);
+        std::vector<std::string> order;
+        for (const GLTest::GLCall& call : recorder.Calls())
+        {
+            const std::string name = call.function;
+            if (name == "glResolveMultisampleFramebufferAPPLE")
+                order.push_back("resolve");
+            else if (name == "glDiscardFramebufferEXT")
+            {
+                std::string item = "discard";
+                for (size_t i = 1; i < call.args.size(); ++i)
+                    item += " " + std::to_string(int(call.args[i]));
+                order.push_back(item);
+            }
+        }
+        const std::vector<std::string> expected = {
+            "discard " + std::to_string(GL_DEPTH_ATTACHMENT) + " " + std::to_string(GL_STENCIL_ATTACHMENT), "resolve",
+            "discard " + std::to_string(GL_COLOR_ATTACHMENT0)};
+        EXPECT_EQ(order, expected) << recorder.Dump();
+    }
+
+    // One sample: the plain copy, as before.
+    RenderSurfaceHandle single = Color(8);
+    Target(single, RenderSurfaceHandle{});
+    ClearTo(1, 0, 0);
+    {
+        GLTest::GLCallRecorder recorder;
+        m_Device->GrabIntoRenderTexture(part, RenderSurfaceHandle{}, 0, 0, 8, 8);
+        EXPECT_EQ(recorder.Count("glResolveMultisampleFramebufferAPPLE"), 0u);
+        EXPECT_EQ(recorder.Count("glCopyTexSubImage2D"), 1u);
+    }
+    EXPECT_EQ(TexelOf(part, 8), 0xFF0000FFu);
+
+    Target(RenderSurfaceHandle{m_Setup.target().color()}, RenderSurfaceHandle{m_Setup.target().depth()});
+    for (RenderSurfaceHandle* s : {&samples, &depth, &whole, &part, &single})
+        m_Device->DestroyRenderSurface(*s);
+    entries = savedEntries;
 }
 }

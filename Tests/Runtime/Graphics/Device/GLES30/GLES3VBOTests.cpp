@@ -1,6 +1,6 @@
 // ES 3.0 vertex buffers on a real context: every draw form, the vertex
-// array cache and its limit, stream rotation, a buffer swapped in under a
-// stream, and rebuilding after a context loss.
+// array cache and its limit, stream rotation, the transform-feedback output
+// buffer, and rebuilding after a context loss.
 #include "Runtime/Graphics/Device/GLES30/GLES3VBO.h"
 
 #include "Runtime/Graphics/Device/GLES30/DataBufferGLES30.h"
@@ -155,21 +155,25 @@ TEST_F(GLES3VBOTest, StreamsRotateOnlyWhileTheGPUMayReadThem)
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
-TEST_F(GLES3VBOTest, ABufferSwappedInUnderAStreamIsDrawnFrom)
+// Transform-feedback output replaces the stream's static buffer by one of
+// the feedback kind, which the draws then read.
+TEST_F(GLES3VBOTest, TheTransformFeedbackBufferIsTheOneTheStreamIsDrawnFrom)
 {
     GLES3VBO& vbo = Make(Quad(-1, -1, 1, 1, kRed), QuadTriangleIndices(1));
     DrawAll(vbo, m_Program->Channels(), 6);
     ASSERT_EQ(Pixel(32, 32), kRed);
+    const GLuint uploaded = vbo.GetCurrentStreamBuffer(0);
+    const GLuint output = vbo.GetTransformFeedbackBuffer();
+    EXPECT_NE(output, 0u);
+    EXPECT_NE(output, uploaded);
+    EXPECT_EQ(vbo.GetCurrentStreamBuffer(0), output);
     const auto blue = Quad(-1, -1, 1, 1, kBlue);
-    DataBufferGLES30* output = AcquireDataBuffer(blue.size() * sizeof(ColoredVertex), kDataBufferTransformFeedback);
-    output->Update(0, blue.size() * sizeof(ColoredVertex), blue.data());
-    vbo.SetStreamBufferOverride(0, output);
+    glBindBuffer(GL_COPY_WRITE_BUFFER, output);
+    glBufferSubData(GL_COPY_WRITE_BUFFER, 0, GLsizeiptr(blue.size() * sizeof(ColoredVertex)), blue.data());
+    glBindBuffer(GL_COPY_WRITE_BUFFER, 0);
     DrawAll(vbo, m_Program->Channels(), 6);
     EXPECT_EQ(Pixel(32, 32), kBlue);
-    vbo.SetStreamBufferOverride(0, nullptr);
-    DrawAll(vbo, m_Program->Channels(), 6);
-    EXPECT_EQ(Pixel(32, 32), kRed);
-    delete output;
+    EXPECT_NE(vbo.GetTransformFeedbackBuffer(), output) << "drawn this frame: the next of the three";
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
