@@ -234,6 +234,11 @@ protected:
         fs::remove_all(root);
         fs::create_directories(root / "run");
         fs::create_directories(root / "home");
+        // NUVRA_ROAD_WARM_HOME starts from the home of a kept earlier run
+        // (NUVRA_ROAD_KEEP), with the resources its updater already holds:
+        // the figure of a returning member's start on the same device.
+        if (const char* warm = getenv("NUVRA_ROAD_WARM_HOME"))
+            fs::copy(warm, root / "home", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         setenv("LANG", "C.UTF-8", 1);
     }
 
