@@ -279,6 +279,115 @@ TEST_F(PhysicsKitTest, CapsuleSweepHitsAtTheExactFraction)
     EXPECT_NEAR(hits[1].t * 100, 18.5f, 1e-3f);
 }
 
+// Casts touch where the shapes first meet, for every pair of features: a
+// shallow pass along a long wall (which stepping towards the surface by the
+// gap never reaches), a capsule's middle across a box edge and across
+// another capsule, and a flat box.
+struct SweepCase
+{
+    const char* name;
+    NxShapeType type;
+    NxVec3 center;
+    NxVec3 halfExtents; // boxes
+    float radius;       // spheres and capsules
+    float height;       // capsules, along y
+    NxCapsule capsule;
+    NxVec3 motion;
+    float expectedT; // < 0: no hit
+    NxVec3 expectedNormal;
+};
+
+class PhysicsKitSweepTest : public PhysicsKitTest, public testing::WithParamInterface<SweepCase>
+{
+};
+
+TEST_P(PhysicsKitSweepTest, CapsuleCastsTouchWhereTheShapesFirstMeet)
+{
+    const SweepCase& c = GetParam();
+    NxShapeDesc shape;
+    shape.type = c.type;
+    shape.dimensions = c.halfExtents;
+    shape.radius = c.radius;
+    shape.height = c.height;
+    shape.localPose = At(c.center.x, c.center.y, c.center.z);
+    NxActorDesc actor;
+    actor.shapes.push_back(&shape);
+    ASSERT_NE(scene->createActor(actor), nullptr);
+    NxSweepQueryHit hit;
+    const uint32_t count =
+        scene->linearCapsuleSweep(c.capsule, c.motion, NX_SF_STATICS | NX_SF_DYNAMICS, 1, &hit, 0xFFFFFFFFu);
+    if (c.expectedT < 0)
+    {
+        EXPECT_EQ(count, 0u);
+        return;
+    }
+    ASSERT_EQ(count, 1u);
+    EXPECT_NEAR(hit.t, c.expectedT, 1e-4f);
+    EXPECT_NEAR(hit.normal.x, c.expectedNormal.x, 2e-3f);
+    EXPECT_NEAR(hit.normal.y, c.expectedNormal.y, 2e-3f);
+    EXPECT_NEAR(hit.normal.z, c.expectedNormal.z, 2e-3f);
+}
+
+const float kHalfRoot2 = 0.70710678f;
+
+INSTANTIATE_TEST_SUITE_P(Shapes, PhysicsKitSweepTest,
+    testing::Values(
+        // A ball of radius 0.5 closing on the face z = 0.5 at 1.2 units in
+        // 80: its centre reaches z = 1 at t = 1 / 1.2.
+        SweepCase{"ShallowPassAlongAWall", NX_SHAPE_BOX, {0, 0, 0}, {50, 5, 0.5f}, 0, 0,
+            {{{-40, 0, 2}, {-40, 0, 2}}, 0.5f}, {80, 0, -1.2f}, 1.0f / 1.2f, {0, 0, 1}},
+        SweepCase{"ShallowPassAboveTheWall", NX_SHAPE_BOX, {0, 0, 0}, {50, 5, 0.5f}, 0, 0,
+            {{{-40, 0, 2}, {-40, 0, 2}}, 0.5f}, {80, 0, -0.9f}, -1, {0, 0, 0}},
+        // An upright capsule's middle meets the box edge x = y = 1 (along
+        // z): its axis at (3 - s, 3 - s) stands r from (1, 1) at
+        // s = 2 - r / sqrt 2.
+        SweepCase{"MiddleAcrossABoxEdge", NX_SHAPE_BOX, {0, 0, 0}, {1, 1, 1}, 0, 0,
+            {{{3, 3, -5}, {3, 3, 5}}, 0.5f}, {-4, -4, 0}, (2 - 0.5f * kHalfRoot2) / 4, {kHalfRoot2, kHalfRoot2, 0}},
+        // Crossed capsules: axes 1 apart (both radii) at x = 1.
+        SweepCase{"CrossedCapsules", NX_SHAPE_CAPSULE, {0, 0, 0}, {0, 0, 0}, 0.5f, 4,
+            {{{2, 0, -3}, {2, 0, 3}}, 0.5f}, {-4, 0, 0}, 0.25f, {1, 0, 0}},
+        // The end cap of a capsule lying along x reaches a sphere.
+        SweepCase{"CapOnASphere", NX_SHAPE_SPHERE, {10, 0, 0}, {0, 0, 0}, 1, 0,
+            {{{-1, 0, 0}, {1, 0, 0}}, 0.5f}, {20, 0, 0}, (10 - 1 - 1.5f) / 20.0f, {-1, 0, 0}},
+        // A flat box (zero thickness) is met by the capsule's lower cap.
+        SweepCase{"FlatBoxFromAbove", NX_SHAPE_BOX, {0, 0, 0}, {2, 0, 2}, 0, 0,
+            {{{0, 3, 0}, {0, 5, 0}}, 0.5f}, {0, -10, 0}, 0.25f, {0, 1, 0}},
+        SweepCase{"OverlappingAtTheStart", NX_SHAPE_BOX, {0, 0, 0}, {1, 1, 1}, 0, 0,
+            {{{0, 1.2f, 0}, {0, 3, 0}}, 0.5f}, {0, 5, 0}, 0, {0, 1, 0}}),
+    [](const testing::TestParamInfo<SweepCase>& info) { return std::string(info.param.name); });
+
+// A body's sweep is as exact for its boxes: a box turned 45 degrees reaches
+// a wall when its corner does (not its bounding sphere), and its top edge
+// meets a ball resting above its path.
+TEST_F(PhysicsKitTest, BodySweepsOfBoxesAreExact)
+{
+    NxActor* body = Body();
+    NxShapeDesc box;
+    box.dimensions = NxVec3{0.5f, 0.5f, 0.5f};
+    box.localPose.M = NxQuatToMat33(NxQuat{0, std::sin(0.3926991f), 0, std::cos(0.3926991f)}); // 45 degrees about y
+    ASSERT_NE(body->createShape(box), nullptr);
+    StaticBox({5, 0, 0}, {0.5f, 2, 2});
+    NxSweepQueryHit hit;
+    ASSERT_EQ(body->linearSweep(NxVec3{10, 0, 0}, NX_SF_STATICS | NX_SF_DYNAMICS, 1, &hit), 1u);
+    EXPECT_NEAR(hit.t * 10, 4.5f - kHalfRoot2, 1e-4f);
+    EXPECT_NEAR(hit.normal.x, -1.0f, 1e-5f);
+    EXPECT_NEAR(hit.point.x, 4.5f, 1e-4f);
+
+    NxActor* cube = Body();
+    NxShapeDesc upright;
+    upright.dimensions = NxVec3{0.5f, 0.5f, 0.5f};
+    upright.localPose = At(0, 0, 10);
+    ASSERT_NE(cube->createShape(upright), nullptr);
+    StaticSphere({5, 0.9f, 10}, 0.5f);
+    // The edge (x 0.5 + s, y 0.5) stands 0.5 from the centre (5, 0.9) at s = 4.2.
+    ASSERT_EQ(cube->linearSweep(NxVec3{10, 0, 0}, NX_SF_STATICS | NX_SF_DYNAMICS, 1, &hit), 1u);
+    EXPECT_NEAR(hit.t * 10, 4.2f, 1e-4f);
+    EXPECT_NEAR(hit.normal.x, -0.6f, 1e-3f);
+    EXPECT_NEAR(hit.normal.y, -0.8f, 1e-3f);
+    // Passing under the ball's reach touches nothing.
+    EXPECT_EQ(cube->linearSweep(NxVec3{0, 0, -5}, NX_SF_STATICS | NX_SF_DYNAMICS, 1, &hit), 0u);
+}
+
 // Mass spreads over the solid shapes by volume; the inertia is the closed
 // form about the centre of mass; triggers add nothing.
 TEST_F(PhysicsKitTest, MassAndInertiaFollowTheSolidShapes)
