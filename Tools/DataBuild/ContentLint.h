@@ -19,7 +19,9 @@
 //   - every symbol line of an atlas names a font sprite and a sprite of
 //     that atlas;
 //   - a text label placed with a text that starts with the text table's
-//     key marker names a key of Content/Texts.
+//     key marker names a key of Content/Texts;
+//   - no collider stands on layer 2, which touches' rays skip, and the
+//     physics settings let rays hit the widgets' trigger colliders.
 #pragma once
 
 #include "Tools/DataBuild/ContentBuild.h"
