@@ -444,6 +444,7 @@ NxShape* NxActor::createShape(const NxShapeDesc& desc)
     shape->m_Dimensions = desc.dimensions;
     shape->m_Radius = desc.radius;
     shape->m_Height = desc.height;
+    shape->m_CapsuleFlags = desc.type == NX_SHAPE_CAPSULE ? desc.capsuleFlags : 0;
     shape->m_CCDSkeleton = desc.ccdSkeleton;
     shape->m_Density = desc.density;
     shape->userData = desc.userData;
@@ -641,7 +642,7 @@ bool NxActor::updateMassFromShapes(float density, float totalMass)
     float totalVolume = 0;
     for (const NxShape* shape : m_Shapes)
     {
-        if (shape->getFlag(NX_TRIGGER_ENABLE))
+        if (shape->getFlag(NX_TRIGGER_ENABLE) || (shape->m_CapsuleFlags & NX_SWEPT_SHAPE))
             continue;
         float volume = 0;
         switch (shape->m_Type)

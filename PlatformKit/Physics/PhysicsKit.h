@@ -123,6 +123,13 @@ enum NxShapeFlag : uint32_t
     NX_SF_DEFAULT = 0x120008,
 };
 
+enum NxCapsuleShapeFlag : uint32_t
+{
+    // A swept capsule stands for a ray along its axis: it adds nothing to
+    // its actor's mass.
+    NX_SWEPT_SHAPE = 1,
+};
+
 enum NxBodyFlag : uint32_t
 {
     NX_BF_DISABLE_GRAVITY = 1,
@@ -345,6 +352,7 @@ struct NxShapeDesc
     NxVec3 dimensions{1, 1, 1}; // box half extents
     float radius = 1.0f;        // sphere and capsule
     float height = 1.0f;        // capsule: the segment's length along y
+    uint32_t capsuleFlags = 0;  // NxCapsuleShapeFlag
 
     // Finite pose and sizes within kMaxKitMagnitude, sizes not negative,
     // group below 32, a material index other than 0xFFFF, a skin width that
@@ -523,6 +531,7 @@ public:
     float getRadius() const { return m_Radius; }
     void setRadius(float radius);
     float getHeight() const { return m_Height; }
+    uint32_t getCapsuleFlags() const { return m_CapsuleFlags; }
     void setHeight(float height);
 
     void* getCCDSkeleton() const { return m_CCDSkeleton; }
@@ -554,6 +563,7 @@ private:
     NxVec3 m_Dimensions{0, 0, 0};
     float m_Radius = 0;
     float m_Height = 0;
+    uint32_t m_CapsuleFlags = 0;
     void* m_CCDSkeleton = nullptr;
     float m_Density = 1.0f;
     uint64_t m_Serial = 0;

@@ -14,6 +14,7 @@ void RecordClassCallbacks_Joint();
 void RecordClassCallbacks_FixedJoint();
 void RecordClassCallbacks_HingeJoint();
 void RecordClassCallbacks_CharacterController();
+void RecordClassCallbacks_RaycastCollider();
 
 namespace
 {
@@ -33,6 +34,7 @@ void RecordPhysicsModuleClasses(void*)
     RecordClassCallbacks_FixedJoint();
     RecordClassCallbacks_HingeJoint();
     RecordClassCallbacks_CharacterController();
+    RecordClassCallbacks_RaycastCollider();
 }
 }
 

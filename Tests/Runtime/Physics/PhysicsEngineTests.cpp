@@ -22,6 +22,7 @@
 #include "Runtime/Physics/CharacterController.h"
 #include "Runtime/Physics/MemoryStream.h"
 #include "Runtime/Physics/PhysicsModule.h"
+#include "Runtime/Physics/RaycastCollider.h"
 #include "Runtime/Physics/Rigidbody.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
 
@@ -637,6 +638,52 @@ TEST_F(PhysicsEngineTest, CapsuleSizesAndAxes)
     // The project's capsule height reaches it through the module interface.
     GetIPhysics()->SetCapsuleColliderHeight(*Find<CapsuleCollider>("Upright"), 3.0f);
     EXPECT_NEAR(Find<CapsuleCollider>("Upright")->GetShape()->getHeight(), 2.0f, 1e-6f);
+}
+
+// Ray colliders: a capsule of radius 0.00001 (0.05 for a trigger) from the
+// stored centre down the local -Y axis, as long as the length along the
+// lossy y scale; it never weighs on its body, and a new length moves its
+// middle with it.
+TEST_F(PhysicsEngineTest, RayCollidersPointDownAndWeighNothing)
+{
+    auto ray = [](int id, int owner, const char* length, bool trigger = false) {
+        return "object " + std::to_string(id) + " RaycastCollider\n  m_GameObject = &" + std::to_string(owner) +
+               "\n  m_IsTrigger = " + (trigger ? "true" : "false") + "\n  m_Enabled = true\n  m_Center = {0, 0, 0}\n" +
+               "  m_Length = " + length + "\n";
+    };
+    Start(Node(20, "Cart", ", {54, &22}, {65, &23}", "0, 5, 0", "1, 1, 1", 0, "&31") + Body(22, 20) +
+          Box(23, 20, "1, 1, 1") + Node(30, "Feeler", ", {140, &32}", "2, 0, 0", "1, 1, 1", 21) + ray(32, 30, "2") +
+          Node(40, "Tall", ", {140, &42}", "10, 0, 0", "1, 3, 1") + ray(42, 40, "2") +
+          Node(50, "Zone", ", {140, &52}", "20, 0, 0") + ray(52, 50, "1", true));
+    RaycastCollider* feeler = Find<RaycastCollider>("Feeler");
+    ASSERT_NE(feeler, nullptr);
+    ASSERT_NE(feeler->GetShape(), nullptr) << console.Text();
+    EXPECT_EQ(feeler->GetShape()->getType(), NX_SHAPE_CAPSULE);
+    EXPECT_FLOAT_EQ(feeler->GetShape()->getRadius(), 0.00001f);
+    EXPECT_FLOAT_EQ(feeler->GetShape()->getHeight(), 2.0f);
+    EXPECT_EQ(feeler->GetShape()->getCapsuleFlags() & NX_SWEPT_SHAPE, uint32_t(NX_SWEPT_SHAPE));
+    EXPECT_EQ(&feeler->GetShape()->getActor(), Find<Rigidbody>("Cart")->GetActor());
+    NxMat34 pose = feeler->GetShape()->getGlobalPose();
+    EXPECT_NEAR(pose.t.x, 2.0f, 1e-5f);
+    EXPECT_NEAR(pose.t.y, 4.0f, 1e-5f);
+    EXPECT_NEAR(pose.M.m[1][1], -1.0f, 1e-5f); // the kit's axis points down
+    // The cart's mass and centre stay the box's.
+    NxActor* cart = Find<Rigidbody>("Cart")->GetActor();
+    EXPECT_FLOAT_EQ(cart->getMass(), 2.0f);
+    EXPECT_NEAR(cart->getCMassLocalPose().t.x, 0.0f, 1e-6f);
+
+    RaycastCollider* tall = Find<RaycastCollider>("Tall");
+    ASSERT_NE(tall->GetShape(), nullptr);
+    EXPECT_FLOAT_EQ(tall->GetShape()->getHeight(), 6.0f);
+    EXPECT_NEAR(tall->GetShape()->getGlobalPose().t.y, -3.0f, 1e-5f);
+    tall->SetLength(4);
+    EXPECT_FLOAT_EQ(tall->GetShape()->getHeight(), 12.0f);
+    EXPECT_NEAR(tall->GetShape()->getGlobalPose().t.y, -6.0f, 1e-5f);
+    tall->SetCenter(Vector3f(0, 1, 0));
+    EXPECT_NEAR(tall->GetShape()->getGlobalPose().t.y, -3.0f, 1e-5f);
+
+    ASSERT_NE(Find<RaycastCollider>("Zone")->GetShape(), nullptr);
+    EXPECT_FLOAT_EQ(Find<RaycastCollider>("Zone")->GetShape()->getRadius(), 0.05f);
 }
 
 // Joints from their files: a fixed joint to the world holds its body up; a

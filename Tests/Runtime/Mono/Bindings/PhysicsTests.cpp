@@ -37,6 +37,7 @@ void RecordClassCallbacks_PhysicMaterial();
 void RecordClassCallbacks_Joint();
 void RecordClassCallbacks_HingeJoint();
 void RecordClassCallbacks_CharacterController();
+void RecordClassCallbacks_RaycastCollider();
 
 namespace PhysicsApiTestsDetail
 {
@@ -61,6 +62,7 @@ namespace PhysicsApiTestsDetail
             RecordClassCallbacks_Joint();
             RecordClassCallbacks_HingeJoint();
             RecordClassCallbacks_CharacterController();
+            RecordClassCallbacks_RaycastCollider();
         }
 
         void SetUp() override
@@ -149,6 +151,15 @@ namespace PhysicsApiTestsDetail
         EXPECT_EQ(Hits(Vector3f(0, 0, 0), Vector3f(0, 0, 1)), "");
     }
 
+    // A collider's own queries: world bounds (centre 5, extents 1), the point
+    // of them nearest the origin (z = 4), a ray against this collider alone
+    // (the nearer box is not seen) that names the very object it was asked
+    // of, and a distance short of it; a ray collider's members.
+    TEST_F(PhysicsApiTest, ColliderQueriesAndRayColliderMembers)
+    {
+        EXPECT_EQ(CallText(kCalls, "ColliderQueries"), "5 1 4 True 4 True False True 3 1");
+    }
+
     // A null collider on either side raises NullReferenceException; layers out
     // of range are refused with the message and leave the matrix unchanged.
     TEST_F(PhysicsApiTest, RefusalsReachScripts)
@@ -195,7 +206,7 @@ namespace PhysicsApiTestsDetail
             const size_t separator = name.find("::");
             const std::string className = name.substr(0, separator);
             static const char* const kClasses[] = {"NuvraEngine.Physics", "NuvraEngine.Collider",
-                "NuvraEngine.BoxCollider", "NuvraEngine.CapsuleCollider", "NuvraEngine.SphereCollider", "NuvraEngine.Rigidbody",
+                "NuvraEngine.BoxCollider", "NuvraEngine.CapsuleCollider", "NuvraEngine.RaycastCollider", "NuvraEngine.SphereCollider", "NuvraEngine.Rigidbody",
                 "NuvraEngine.ConstantForce", "NuvraEngine.PhysicMaterial", "NuvraEngine.Joint", "NuvraEngine.HingeJoint", "NuvraEngine.CharacterController"};
             if (std::find(std::begin(kClasses), std::end(kClasses), className) == std::end(kClasses))
                 continue;

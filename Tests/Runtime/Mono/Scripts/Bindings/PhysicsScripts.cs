@@ -197,6 +197,35 @@ namespace NuvraTests
             return box.center.z + " " + box.size.x + " " + box.isTrigger + " " + box.enabled + " " + (body == null ? "none" : "body");
         }
 
+        // The box's world bounds, the point of them nearest the origin, a ray
+        // against this box alone (a nearer box in the way is not seen) and
+        // the collider the hit names; a ray collider's length and centre.
+        public static string ColliderQueries()
+        {
+            BoxCollider far = MakeBox("Far", new Vector3(0, 0, 5), new Vector3(2, 2, 2));
+            BoxCollider near = MakeBox("Near", new Vector3(0, 0, 2), new Vector3(1, 1, 1));
+            System.Globalization.CultureInfo c = System.Globalization.CultureInfo.InvariantCulture;
+            Bounds b = far.bounds;
+            Vector3 closest = far.ClosestPointOnBounds(Vector3.zero);
+            RaycastHit hit;
+            bool found = far.Raycast(new Ray(Vector3.zero, Vector3.forward), out hit, 100);
+            bool same = object.ReferenceEquals(hit.collider, far);
+            RaycastHit miss;
+            bool short_ = far.Raycast(new Ray(Vector3.zero, Vector3.forward), out miss, 3);
+            GameObject feelerObject = new GameObject("Feeler");
+            RaycastCollider feeler = feelerObject.AddComponent<RaycastCollider>();
+            feeler.length = 3;
+            feeler.center = new Vector3(0, 1, 0);
+            string text = b.center.z.ToString("0.##", c) + " " + b.extents.x.ToString("0.##", c) + " " +
+                          closest.z.ToString("0.##", c) + " " + found + " " + hit.distance.ToString("0.###", c) + " " +
+                          same + " " + short_ + " " + (miss.collider == null) + " " + feeler.length.ToString("0.##", c) +
+                          " " + feeler.center.y.ToString("0.##", c);
+            Object.DestroyImmediate(far.gameObject);
+            Object.DestroyImmediate(near.gameObject);
+            Object.DestroyImmediate(feelerObject);
+            return text;
+        }
+
         public static void Destroy(Object target) { Object.DestroyImmediate(target); }
     }
 }
