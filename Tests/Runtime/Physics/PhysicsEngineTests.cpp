@@ -29,7 +29,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <thread>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -684,6 +686,92 @@ TEST_F(PhysicsEngineTest, RayCollidersPointDownAndWeighNothing)
 
     ASSERT_NE(Find<RaycastCollider>("Zone")->GetShape(), nullptr);
     EXPECT_FLOAT_EQ(Find<RaycastCollider>("Zone")->GetShape()->getRadius(), 0.05f);
+}
+
+// The ray service: the nearest solid hit per segment, solid behind a
+// trigger, nothing for segments far from every collider or too short, and
+// bodies unseen with the static-only flag; hits name the collider and its
+// body (the collider itself without one). Batches from several threads at
+// once answer as one thread does.
+TEST_F(PhysicsEngineTest, RayServiceBatchesFromWorkers)
+{
+    Start(Node(20, "Wall", ", {65, &22}", "0, 0, 10") + Box(22, 20, "4, 4, 1") +
+          Node(30, "Zone", ", {65, &32}", "0, 0, 5") + Box(32, 30, "4, 4, 1", true) +
+          Node(40, "Crate", ", {54, &42}, {65, &43}", "0, 0, 3") + Body(42, 40, "  m_IsKinematic = true\n") +
+          Box(43, 40, "1, 1, 1"));
+    IRaycast* service = GetIRaycast();
+    ASSERT_NE(service, nullptr);
+    const int wall = Find<BoxCollider>("Wall")->GetInstanceID();
+    const int crate = Find<BoxCollider>("Crate")->GetInstanceID();
+    const int crateBody = Find<Rigidbody>("Crate")->GetInstanceID();
+
+    const RaycastServiceSegment segments[] = {
+        {7, Vector3f(0, 0, 0), Vector3f(0, 0, 20)},         // the crate first
+        {7, Vector3f(2, 0, 4), Vector3f(2, 0, 20)},         // beside the crate: through the zone to the wall
+        {7, Vector3f(0, 0, 0), Vector3f(0, 0, 0.0000005f)}, // too short
+        {7, Vector3f(50, 50, 50), Vector3f(60, 60, 60)},    // far from everything
+    };
+    RaycastServiceResult results[4];
+    ASSERT_EQ(service->BatchIntersect(segments, 4, results, -1, false), 2);
+    EXPECT_EQ(results[0].segmentIndex, 0);
+    EXPECT_EQ(results[0].hit.colliderInstanceID, crate);
+    EXPECT_EQ(results[0].hit.bodyInstanceID, crateBody);
+    EXPECT_NEAR(results[0].hit.point.z, 2.5f, 1e-5f);
+    EXPECT_NEAR(results[0].hit.normal.z, -1.0f, 1e-5f);
+    EXPECT_EQ(results[1].segmentIndex, 1);
+    EXPECT_EQ(results[1].hit.colliderInstanceID, wall);
+    EXPECT_EQ(results[1].hit.bodyInstanceID, wall);
+    EXPECT_NEAR(results[1].hit.point.z, 9.5f, 1e-5f);
+    // Static only: the crate's body is not seen, the wall behind it is.
+    ASSERT_EQ(service->BatchIntersect(segments, 1, results, -1, true), 1);
+    EXPECT_EQ(results[0].hit.colliderInstanceID, wall);
+    // Far segments alone find no candidate at all.
+    EXPECT_EQ(service->BatchIntersect(segments + 3, 1, results, -1, false), 0);
+    // Layer masks select the candidates.
+    EXPECT_EQ(service->BatchIntersect(segments, 2, results, 0, false), 0);
+
+    // The service's own ray: through the manager, named the same way.
+    RaycastServiceHit hit;
+    ASSERT_TRUE(service->Raycast(Ray(Vector3f(0, 0, 0), Vector3f(0, 0, 1)), 100, -1, hit));
+    EXPECT_EQ(hit.colliderInstanceID, crate);
+    EXPECT_EQ(hit.bodyInstanceID, crateBody);
+
+    // Workers: many batches at once give what one gave.
+    std::vector<RaycastServiceSegment> many;
+    for (int i = 0; i < 64; ++i)
+        many.push_back({uint32_t(i), Vector3f(-3.0f + 0.1f * i, 0, 0), Vector3f(-3.0f + 0.1f * i, 0, 20)});
+    std::vector<RaycastServiceResult> expected(many.size());
+    const int expectedCount = service->BatchIntersect(many.data(), int(many.size()), expected.data(), -1, false);
+    ASSERT_GT(expectedCount, 0);
+    std::atomic<int> mismatches{0};
+    std::vector<std::thread> workers;
+    for (int w = 0; w < 4; ++w)
+        workers.emplace_back([&] {
+            std::vector<RaycastServiceResult> mine(many.size());
+            for (int round = 0; round < 50; ++round)
+            {
+                const int n = service->BatchIntersect(many.data(), int(many.size()), mine.data(), -1, false);
+                if (n != expectedCount)
+                    ++mismatches;
+                for (int i = 0; i < n && i < expectedCount; ++i)
+                    if (mine[i].segmentIndex != expected[i].segmentIndex ||
+                        mine[i].hit.colliderInstanceID != expected[i].hit.colliderInstanceID)
+                        ++mismatches;
+            }
+        });
+    for (std::thread& worker : workers)
+        worker.join();
+    EXPECT_EQ(mismatches.load(), 0);
+
+    // The module interface's state operations.
+    IPhysics* physics = GetIPhysics();
+    EXPECT_EQ(physics->GetGravity(), GetPhysicsManager().GetGravity());
+    RigidbodyStateRecord state{};
+    physics->GetRigidbodyState(*Find<Rigidbody>("Crate"), state);
+    EXPECT_NEAR(state.position.z, 3.0f, 1e-5f);
+    state.position = Vector3f(1, 2, 3);
+    physics->SetRigidbodyState(*Find<Rigidbody>("Crate"), state);
+    EXPECT_NEAR(Find<Rigidbody>("Crate")->GetPosition().y, 2.0f, 1e-5f);
 }
 
 // Joints from their files: a fixed joint to the world holds its body up; a
