@@ -411,6 +411,15 @@ enum NxJointType
 {
     NX_JOINT_FIXED = 0,    // all six motions locked
     NX_JOINT_REVOLUTE = 1, // free about the axis
+    NX_JOINT_DISTANCE = 2, // the anchors' distance kept within a range
+};
+
+enum NxDistanceJointFlag : uint32_t
+{
+    NX_DJF_MAX_DISTANCE_ENABLED = 1,
+    NX_DJF_MIN_DISTANCE_ENABLED = 2,
+    // The range's ends pull and push as a spring instead of holding hard.
+    NX_DJF_SPRING_ENABLED = 4,
 };
 
 enum NxJointFlag : uint32_t
@@ -452,11 +461,19 @@ struct NxJointDesc
     // with at most the given force (torque) in each step.
     float motorVelocity = 0;
     float motorMaxForce = 0;
+    // Distance joints: the range of the anchors' distance, and the spring
+    // (force per unit past an end of the range, and per unit of speed).
+    uint32_t distanceFlags = 0;
+    float minDistance = 0;
+    float maxDistance = 0;
+    float spring = 0;
+    float damper = 0;
 
     // Finite frames within kMaxKitMagnitude, unit-length axes and normals,
     // at least one dynamic actor, not the same actor twice, break limits
     // above zero, limits in [-2 pi, 2 pi] and ordered, a finite motor whose
-    // force is not negative.
+    // force is not negative, finite distances and springs that are not
+    // negative.
     bool isValid() const;
 };
 
@@ -724,6 +741,8 @@ public:
     bool loadFromDesc(const NxJointDesc& desc);
     // Wakes the joined bodies, so that the new limits are tried at once.
     void setBreakable(float maxForce, float maxTorque);
+    // A distance joint's anchors' distance; 0 for other joints.
+    float getDistance() const;
     // A revolute joint's angle from the second frame to the first, radians,
     // and its rate; 0 for other joints.
     float getAngle() const;
@@ -735,6 +754,8 @@ private:
     NxJoint() = default;
     ~NxJoint();
     void Build();
+    // A distance joint's spring force for the coming step.
+    void ApplySpring();
     // The actor's simulated body behind the kit, untyped here.
     static void* BodyOf(NxActor* actor);
 

@@ -385,6 +385,8 @@ void NxScene::simulate(float elapsed)
     backend.pendingContacts.clear();
     backend.pendingBreaks.clear();
     NxSceneSimulation::BeforeStep(*this, elapsed);
+    for (NxJoint* joint : m_Joints)
+        joint->ApplySpring();
     if (elapsed > 0)
     {
         backend.world.stepSimulation(elapsed, 0, elapsed);

@@ -1,4 +1,6 @@
-// Internal-call bodies of NuvraEngine.Joint and NuvraEngine.HingeJoint (limits, motor, angle and rate). A
+// Internal-call bodies of NuvraEngine.Joint, NuvraEngine.HingeJoint (limits,
+// motor, angle and rate) and NuvraEngine.SpringJoint (spring, damper and the
+// distance range). A
 // destroyed or unbound joint raises NullReferenceException; a connected body
 // that is no Rigidbody (or null) leaves the joint held to the world.
 #include "Runtime/Bindings/BindingHelpers.h"
@@ -117,6 +119,25 @@ namespace JointBindingsDetail
         return hinge != nullptr ? hinge->GetVelocity() : 0.0f;
     }
 
+    SpringJoint* Spring(MonoObject* self) { return ResolveNativeObjectOrThrow<SpringJoint>(self); }
+
+#define NUVRA_SPRING_VALUE(Name, Getter, Setter)                                                      \
+    float Spring_get_##Name(MonoObject* self)                                                        \
+    {                                                                                                \
+        SpringJoint* joint = Spring(self);                                                           \
+        return joint != nullptr ? joint->Getter() : 0.0f;                                            \
+    }                                                                                                \
+    void Spring_set_##Name(MonoObject* self, float value)                                            \
+    {                                                                                                \
+        if (SpringJoint* joint = Spring(self))                                                       \
+            joint->Setter(value);                                                                    \
+    }
+    NUVRA_SPRING_VALUE(spring, GetSpring, SetSpring)
+    NUVRA_SPRING_VALUE(damper, GetDamper, SetDamper)
+    NUVRA_SPRING_VALUE(minDistance, GetMinDistance, SetMinDistance)
+    NUVRA_SPRING_VALUE(maxDistance, GetMaxDistance, SetMaxDistance)
+#undef NUVRA_SPRING_VALUE
+
     const BindingEntry kBindings[] = {
         NUVRA_BINDING("NuvraEngine.Joint::get_connectedBody", get_connectedBody),
         NUVRA_BINDING("NuvraEngine.Joint::set_connectedBody", set_connectedBody),
@@ -144,6 +165,14 @@ namespace JointBindingsDetail
         NUVRA_BINDING("NuvraEngine.HingeJoint::INTERNAL_set_motor", Hinge_INTERNAL_set_motor),
         NUVRA_BINDING("NuvraEngine.HingeJoint::get_angle", Hinge_get_angle),
         NUVRA_BINDING("NuvraEngine.HingeJoint::get_velocity", Hinge_get_velocity),
+        NUVRA_BINDING("NuvraEngine.SpringJoint::get_spring", Spring_get_spring),
+        NUVRA_BINDING("NuvraEngine.SpringJoint::set_spring", Spring_set_spring),
+        NUVRA_BINDING("NuvraEngine.SpringJoint::get_damper", Spring_get_damper),
+        NUVRA_BINDING("NuvraEngine.SpringJoint::set_damper", Spring_set_damper),
+        NUVRA_BINDING("NuvraEngine.SpringJoint::get_minDistance", Spring_get_minDistance),
+        NUVRA_BINDING("NuvraEngine.SpringJoint::set_minDistance", Spring_set_minDistance),
+        NUVRA_BINDING("NuvraEngine.SpringJoint::get_maxDistance", Spring_get_maxDistance),
+        NUVRA_BINDING("NuvraEngine.SpringJoint::set_maxDistance", Spring_set_maxDistance),
     };
     inline const BindingTableRegistrar g_Registrar(kBindings);
 }

@@ -19,6 +19,8 @@ NUVRA_IMPLEMENT_OBJECT_CLASS(FixedJoint)
 NUVRA_IMPLEMENT_OBJECT_SERIALIZE(FixedJoint)
 NUVRA_IMPLEMENT_OBJECT_CLASS(HingeJoint)
 NUVRA_IMPLEMENT_OBJECT_SERIALIZE(HingeJoint)
+NUVRA_IMPLEMENT_OBJECT_CLASS(SpringJoint)
+NUVRA_IMPLEMENT_OBJECT_SERIALIZE(SpringJoint)
 
 namespace
 {
@@ -381,4 +383,76 @@ void RecreateJointsOfBody(const Rigidbody& body)
         if (object != nullptr && object->IsDerivedFrom(ClassID::Joint))
             static_cast<Joint*>(object)->Create();
     }
+}
+
+void SpringJoint::Reset()
+{
+    Super::Reset();
+    m_MinDistance = 0.0f;
+    m_MaxDistance = 0.5f;
+    m_Spring = 2.0f;
+    m_Damper = 0.2f;
+}
+
+void SpringJoint::CheckConsistency()
+{
+    Super::CheckConsistency();
+    if (!std::isfinite(m_Spring))
+        m_Spring = 2.0f;
+    if (!std::isfinite(m_Damper))
+        m_Damper = 0.2f;
+    if (!std::isfinite(m_MinDistance))
+        m_MinDistance = 0.0f;
+    if (!std::isfinite(m_MaxDistance))
+        m_MaxDistance = 0.5f;
+}
+
+void SpringJoint::PutDistances(NxJointDesc& desc) const
+{
+    desc.minDistance = std::min(m_MinDistance, m_MaxDistance);
+    desc.maxDistance = std::max(m_MinDistance, m_MaxDistance);
+}
+
+void SpringJoint::FillDescription(NxJointDesc& desc)
+{
+    desc.type = NX_JOINT_DISTANCE;
+    desc.spring = m_Spring;
+    desc.damper = m_Damper;
+    PutDistances(desc);
+    desc.distanceFlags |= NX_DJF_MAX_DISTANCE_ENABLED | NX_DJF_MIN_DISTANCE_ENABLED | NX_DJF_SPRING_ENABLED;
+}
+
+template<class Change>
+void SpringJoint::ChangeLiveJoint(Change change)
+{
+    if (m_NxJoint == nullptr || m_NxJoint->getState() != NX_JS_SIMULATING)
+        return;
+    NxJointDesc desc;
+    m_NxJoint->saveToDesc(desc);
+    change(desc);
+    m_NxJoint->loadFromDesc(desc);
+}
+
+void SpringJoint::SetSpring(float spring)
+{
+    m_Spring = spring;
+    ChangeLiveJoint([spring](NxJointDesc& desc) { desc.spring = spring; });
+}
+
+void SpringJoint::SetDamper(float damper)
+{
+    m_Damper = damper;
+    ChangeLiveJoint([damper](NxJointDesc& desc) { desc.damper = damper; });
+}
+
+void SpringJoint::SetMinDistance(float distance)
+{
+    m_MinDistance = distance;
+    ChangeLiveJoint([this](NxJointDesc& desc) { PutDistances(desc); });
+}
+
+void SpringJoint::SetMaxDistance(float distance)
+{
+    m_MaxDistance = distance;
+    ChangeLiveJoint([this](NxJointDesc& desc) { PutDistances(desc); });
 }

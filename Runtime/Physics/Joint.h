@@ -208,3 +208,55 @@ private:
     bool m_UseMotor = false;
     bool m_UseSpring = false;
 };
+
+// Keeps the distance between its two anchors within [m_MinDistance,
+// m_MaxDistance], pulled and pushed back by a spring with a damper.
+class SpringJoint : public Joint
+{
+    NUVRA_OBJECT_CLASS(SpringJoint, Joint)
+    NUVRA_DECLARE_OBJECT_SERIALIZE()
+public:
+    SpringJoint(MemoryLabel label, ObjectCreationMode mode) : Joint(label, mode) {}
+
+    void Reset() override;
+    // Values that are not finite return to their reset values.
+    void CheckConsistency() override;
+
+    template<class TransferFunction>
+    void Transfer(TransferFunction& transfer)
+    {
+        Super::Transfer(transfer);
+        TransferHead(transfer, true, false);
+        transfer.Transfer(m_Spring, "m_Spring", 0x800);
+        transfer.Transfer(m_Damper, "m_Damper", 0x800);
+        transfer.Transfer(m_MinDistance, "m_MinDistance", 0x800);
+        transfer.Transfer(m_MaxDistance, "m_MaxDistance", 0x800);
+        TransferTail(transfer);
+    }
+
+    // Each setter stores and reaches the live joint, which keeps its old
+    // values (with the kit's message) when the kit refuses the new ones.
+    void SetSpring(float spring);
+    float GetSpring() const { return m_Spring; }
+    void SetDamper(float damper);
+    float GetDamper() const { return m_Damper; }
+    void SetMinDistance(float distance);
+    float GetMinDistance() const { return m_MinDistance; }
+    void SetMaxDistance(float distance);
+    float GetMaxDistance() const { return m_MaxDistance; }
+
+protected:
+    void FillDescription(NxJointDesc& desc) override;
+
+private:
+    // The two stored distances into the description, the smaller as the minimum.
+    void PutDistances(NxJointDesc& desc) const;
+    // Saves the live joint's description, lets change edit it and loads it back.
+    template<class Change>
+    void ChangeLiveJoint(Change change);
+
+    float m_Spring = 2.0f;
+    float m_Damper = 0.2f;
+    float m_MinDistance = 0.0f;
+    float m_MaxDistance = 0.5f;
+};

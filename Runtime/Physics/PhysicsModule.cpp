@@ -15,6 +15,7 @@ void RecordClassCallbacks_FixedJoint();
 void RecordClassCallbacks_HingeJoint();
 void RecordClassCallbacks_CharacterController();
 void RecordClassCallbacks_RaycastCollider();
+void RecordClassCallbacks_SpringJoint();
 
 namespace
 {
@@ -35,6 +36,7 @@ void RecordPhysicsModuleClasses(void*)
     RecordClassCallbacks_HingeJoint();
     RecordClassCallbacks_CharacterController();
     RecordClassCallbacks_RaycastCollider();
+    RecordClassCallbacks_SpringJoint();
 }
 }
 

@@ -870,6 +870,49 @@ TEST_F(PhysicsKitStepTest, FixedJointsHoldAndBreak)
     EXPECT_EQ(scene->createJoint(bad), nullptr);
 }
 
+// Distance joints to an anchor in the world above: a hard range lets the
+// box fall only until the rope is taut (2); with the spring the box hangs
+// where the spring holds its weight, 9.81 / 100 past the range; a box
+// pushed towards the anchor stops at the minimum. Bad numbers are refused.
+TEST_F(PhysicsKitStepTest, DistanceJointsKeepTheirRange)
+{
+    auto rope = [&](float x, uint32_t flags, float minDistance, float maxDistance) {
+        NxActor* box = BoxBody(NxVec3{x, 9, 0}, 0.25f, 0, "box");
+        NxJointDesc desc;
+        desc.type = NX_JOINT_DISTANCE;
+        desc.actor[0] = box;
+        desc.localAnchor[1] = NxVec3{x, 10, 0};
+        desc.distanceFlags = flags;
+        desc.minDistance = minDistance;
+        desc.maxDistance = maxDistance;
+        desc.spring = 100;
+        desc.damper = 20;
+        NxJoint* joint = scene->createJoint(desc);
+        EXPECT_NE(joint, nullptr);
+        return std::make_pair(box, joint);
+    };
+    auto hard = rope(0, NX_DJF_MAX_DISTANCE_ENABLED | NX_DJF_MIN_DISTANCE_ENABLED, 0.5f, 2);
+    auto soft = rope(5, NX_DJF_MAX_DISTANCE_ENABLED | NX_DJF_MIN_DISTANCE_ENABLED | NX_DJF_SPRING_ENABLED, 0, 2);
+    Step(300);
+    EXPECT_NEAR(hard.first->getGlobalPosition().y, 8.0f, 0.02f);
+    EXPECT_NEAR(hard.second->getDistance(), 2.0f, 0.02f);
+    EXPECT_NEAR(soft.first->getGlobalPosition().y, 10.0f - 2.0f - 9.81f / 100, 0.01f);
+
+    // Pushed up hard, the first box stops at the minimum below the anchor.
+    hard.first->setLinearVelocity(NxVec3{0, 20, 0});
+    Step(10);
+    EXPECT_GE(hard.second->getDistance(), 0.5f - 0.05f);
+
+    NxJointDesc bad;
+    bad.type = NX_JOINT_DISTANCE;
+    bad.actor[0] = hard.first;
+    bad.spring = kNaN;
+    EXPECT_EQ(scene->createJoint(bad), nullptr);
+    bad.spring = 1;
+    bad.maxDistance = -1;
+    EXPECT_EQ(scene->createJoint(bad), nullptr);
+}
+
 // A door on a vertical hinge at its edge, pushed sideways: it turns about
 // the hinge and stops at its limit; without the limit it turns further.
 TEST_F(PhysicsKitStepTest, RevoluteJointsTurnWithinTheirLimits)

@@ -688,6 +688,50 @@ TEST_F(PhysicsEngineTest, RayCollidersPointDownAndWeighNothing)
     EXPECT_FLOAT_EQ(Find<RaycastCollider>("Zone")->GetShape()->getRadius(), 0.05f);
 }
 
+// Spring joints from their files: reset values (0, 0.5, 2, 0.2); a box on
+// a spring joint to the world hangs below where it was when the joint was
+// made, past the range by its weight over the spring (2 x 9.81 / 100);
+// a stiffer spring from a script lifts it; distances stored out of order
+// still give a range; values that are not finite return to their defaults.
+TEST_F(PhysicsEngineTest, SpringJointsHangTheirBodies)
+{
+    auto spring = [](int id, int owner, const char* values) {
+        return "object " + std::to_string(id) + " SpringJoint\n  m_GameObject = &" + std::to_string(owner) + "\n" +
+               values;
+    };
+    Start(Node(20, "Hanging", ", {54, &22}, {65, &23}, {145, &24}", "0, 10, 0") + Body(22, 20) +
+          Box(23, 20, "1, 1, 1") +
+          spring(24, 20, "  m_Spring = 100\n  m_Damper = 20\n  m_MinDistance = 0\n  m_MaxDistance = 0.5\n") +
+          Node(30, "Swapped", ", {54, &32}, {65, &33}, {145, &34}", "10, 10, 0") + Body(32, 30) +
+          Box(33, 30, "1, 1, 1") +
+          spring(34, 30, "  m_Spring = 100\n  m_Damper = 20\n  m_MinDistance = 0.5\n  m_MaxDistance = 0\n") +
+          Node(40, "Odd", ", {54, &42}, {65, &43}, {145, &44}", "20, 10, 0") + Body(42, 40) +
+          Box(43, 40, "1, 1, 1") + spring(44, 40, "  m_Spring = nan\n  m_MaxDistance = inf\n"));
+    SpringJoint* hanging = Find<SpringJoint>("Hanging");
+    ASSERT_NE(hanging, nullptr);
+    ASSERT_NE(hanging->GetKitJoint(), nullptr) << console.Text();
+    ASSERT_NE(Find<SpringJoint>("Swapped")->GetKitJoint(), nullptr) << console.Text();
+    SpringJoint* odd = Find<SpringJoint>("Odd");
+    EXPECT_FLOAT_EQ(odd->GetSpring(), 2.0f);
+    EXPECT_FLOAT_EQ(odd->GetMaxDistance(), 0.5f);
+    ASSERT_NE(odd->GetKitJoint(), nullptr) << console.Text();
+    Step(250);
+    const float hangs = 10.0f - 0.5f - 2.0f * 9.81f / 100.0f;
+    EXPECT_NEAR(Find<Transform>("Hanging")->GetPosition().y, hangs, 0.02f);
+    EXPECT_NEAR(Find<Transform>("Swapped")->GetPosition().y, hangs, 0.02f);
+    EXPECT_NEAR(hanging->GetKitJoint()->getDistance(), 0.5f + 2.0f * 9.81f / 100.0f, 0.02f);
+    hanging->SetSpring(1000);
+    Step(150);
+    EXPECT_NEAR(Find<Transform>("Hanging")->GetPosition().y, 10.0f - 0.5f - 2.0f * 9.81f / 1000.0f, 0.02f);
+
+    SpringJoint fresh(kMemBaseObject, kCreateObjectDefault);
+    fresh.Reset();
+    EXPECT_FLOAT_EQ(fresh.GetMinDistance(), 0.0f);
+    EXPECT_FLOAT_EQ(fresh.GetMaxDistance(), 0.5f);
+    EXPECT_FLOAT_EQ(fresh.GetSpring(), 2.0f);
+    EXPECT_FLOAT_EQ(fresh.GetDamper(), 0.2f);
+}
+
 // The ray service: the nearest solid hit per segment, solid behind a
 // trigger, nothing for segments far from every collider or too short, and
 // bodies unseen with the static-only flag; hits name the collider and its

@@ -38,6 +38,7 @@ void RecordClassCallbacks_Joint();
 void RecordClassCallbacks_HingeJoint();
 void RecordClassCallbacks_CharacterController();
 void RecordClassCallbacks_RaycastCollider();
+void RecordClassCallbacks_SpringJoint();
 
 namespace PhysicsApiTestsDetail
 {
@@ -63,6 +64,7 @@ namespace PhysicsApiTestsDetail
             RecordClassCallbacks_HingeJoint();
             RecordClassCallbacks_CharacterController();
             RecordClassCallbacks_RaycastCollider();
+            RecordClassCallbacks_SpringJoint();
         }
 
         void SetUp() override
@@ -207,7 +209,7 @@ namespace PhysicsApiTestsDetail
             const std::string className = name.substr(0, separator);
             static const char* const kClasses[] = {"NuvraEngine.Physics", "NuvraEngine.Collider",
                 "NuvraEngine.BoxCollider", "NuvraEngine.CapsuleCollider", "NuvraEngine.RaycastCollider", "NuvraEngine.SphereCollider", "NuvraEngine.Rigidbody",
-                "NuvraEngine.ConstantForce", "NuvraEngine.PhysicMaterial", "NuvraEngine.Joint", "NuvraEngine.HingeJoint", "NuvraEngine.CharacterController"};
+                "NuvraEngine.ConstantForce", "NuvraEngine.PhysicMaterial", "NuvraEngine.Joint", "NuvraEngine.HingeJoint", "NuvraEngine.SpringJoint", "NuvraEngine.CharacterController"};
             if (std::find(std::begin(kClasses), std::end(kClasses), className) == std::end(kClasses))
                 continue;
             ++checked;
@@ -306,6 +308,23 @@ namespace PhysicsApiTestsDetail
         MonoObject* gone = Call(kCalls, "Gone", {hinge});
         ASSERT_NE(gone, nullptr);
         EXPECT_TRUE(*static_cast<bool*>(mono_object_unbox(gone)));
+    }
+
+    // A spring joint from a script: reset values on adding it, members set
+    // and read back, and the body hanging past the range by its weight over
+    // the spring (2 x 9.81 / 100 below 1).
+    TEST_F(PhysicsApiTest, SpringJointsFromScripts)
+    {
+        LogCapture log;
+        Vector3f at(0, 60, 40);
+        MonoObject* joint = Call(kCalls, "MakeSpring", {Managed("Hung"), &at});
+        ASSERT_NE(Native<SpringJoint>(joint), nullptr);
+        EXPECT_TRUE(log.Contains("spring defaults 0 0.5 2 0.2")) << log.Text();
+        ASSERT_NE(Native<SpringJoint>(joint)->GetKitJoint(), nullptr);
+        GetTimeManager().SetFixedDeltaTime(0.02f);
+        for (int i = 0; i < 250; ++i)
+            GetPhysicsManager().Simulate();
+        EXPECT_EQ(CallText(kCalls, "SpringState", {joint}), "100 20 0.25 1 58.80");
     }
 
     // A sphere's members from a script move its shape: radius 2 centred one

@@ -61,6 +61,29 @@ namespace NuvraTests
             return hinge;
         }
 
+        // A spring joint added by a script takes its reset values; its four
+        // members read back what was set.
+        public static SpringJoint MakeSpring(string name, Vector3 position)
+        {
+            Rigidbody body = MakeBody(name, position, 2, Vector3.zero);
+            SpringJoint joint = body.gameObject.AddComponent<SpringJoint>();
+            System.Globalization.CultureInfo c = System.Globalization.CultureInfo.InvariantCulture;
+            Debug.Log("spring defaults " + joint.minDistance.ToString(c) + " " + joint.maxDistance.ToString(c) + " " +
+                      joint.spring.ToString(c) + " " + joint.damper.ToString(c));
+            joint.spring = 100;
+            joint.damper = 20;
+            joint.maxDistance = 1;
+            joint.minDistance = 0.25f;
+            return joint;
+        }
+
+        public static string SpringState(SpringJoint joint)
+        {
+            System.Globalization.CultureInfo c = System.Globalization.CultureInfo.InvariantCulture;
+            return joint.spring.ToString(c) + " " + joint.damper.ToString(c) + " " + joint.minDistance.ToString(c) + " " +
+                   joint.maxDistance.ToString(c) + " " + joint.transform.position.y.ToString("0.00", c);
+        }
+
         public static string HingeState(HingeJoint hinge)
         {
             System.Globalization.CultureInfo c = System.Globalization.CultureInfo.InvariantCulture;
