@@ -310,6 +310,26 @@ namespace PhysicsApiTestsDetail
         EXPECT_TRUE(*static_cast<bool*>(mono_object_unbox(gone)));
     }
 
+    // A body's settings from a script: freezing rotation sets and clears the
+    // rotation bits, collision detection and cone friction answer true until
+    // cleared, the solver and sleep settings read back, a zero inertia tensor
+    // is refused with its message, the bounds' nearest point, the mass of a
+    // unit box at density 3, and an explosion 2 behind it pushing it at
+    // 100 / 3 per second squared along z (0.02 s: 0.667).
+    TEST_F(PhysicsApiTest, BodySettingsFromScripts)
+    {
+        LogCapture log;
+        Vector3f at(0, 80, 40);
+        MonoObject* body = Call(kCalls, "MakeBoxBody", {Managed("Settings"), &at});
+        ASSERT_NE(Native<Rigidbody>(body), nullptr);
+        EXPECT_EQ(CallText(kCalls, "BodyMembers", {body}),
+            "True 112 0 True True False False 12 0.25 0.5 20 3 0.707 80 40.5 3");
+        EXPECT_TRUE(log.Contains("Inertia tensor must be larger then zero in all coordinates.")) << log.Text();
+        GetTimeManager().SetFixedDeltaTime(0.02f);
+        GetPhysicsManager().Simulate();
+        EXPECT_EQ(CallText(kCalls, "VelocityZ", {body}), "0.667");
+    }
+
     // A spring joint from a script: reset values on adding it, members set
     // and read back, and the body hanging past the range by its weight over
     // the spring (2 x 9.81 / 100 below 1).

@@ -61,6 +61,56 @@ namespace NuvraTests
             return hinge;
         }
 
+        // The body's settings members read back what was set; a zero inertia
+        // tensor is refused; its bounds' nearest point, its density's mass,
+        // and an explosion behind it along z.
+        public static Rigidbody MakeBoxBody(string name, Vector3 position)
+        {
+            GameObject go = new GameObject(name);
+            go.transform.position = position;
+            Rigidbody body = go.AddComponent<Rigidbody>();
+            go.AddComponent<BoxCollider>();
+            return body;
+        }
+
+        public static string BodyMembers(Rigidbody body)
+        {
+            System.Globalization.CultureInfo c = System.Globalization.CultureInfo.InvariantCulture;
+            string text = "";
+            body.freezeRotation = true;
+            text += body.freezeRotation + " " + (int)body.constraints + " ";
+            body.freezeRotation = false;
+            text += (int)body.constraints + " ";
+            text += body.detectCollisions + " " + body.useConeFriction + " ";
+            body.detectCollisions = false;
+            body.useConeFriction = false;
+            text += body.detectCollisions + " " + body.useConeFriction + " ";
+            body.detectCollisions = true;
+            body.solverIterationCount = 12;
+            body.sleepVelocity = 0.25f;
+            body.sleepAngularVelocity = 0.5f;
+            body.maxAngularVelocity = 20;
+            text += body.solverIterationCount + " " + body.sleepVelocity.ToString(c) + " " +
+                    body.sleepAngularVelocity.ToString(c) + " " + body.maxAngularVelocity.ToString(c) + " ";
+            body.inertiaTensor = new Vector3(1, 2, 3);
+            body.inertiaTensor = Vector3.zero;
+            text += body.inertiaTensor.z.ToString(c) + " ";
+            body.inertiaTensorRotation = new Quaternion(0, 0.70710677f, 0, 0.70710677f);
+            text += body.inertiaTensorRotation.y.ToString("0.000", c) + " ";
+            text += body.worldCenterOfMass.y.ToString("0.##", c) + " ";
+            text += body.ClosestPointOnBounds(body.position + new Vector3(0, 0, 5)).z.ToString("0.##", c) + " ";
+            body.SetDensity(3);
+            text += body.mass.ToString("0.##", c);
+            body.velocity = Vector3.zero;
+            body.AddExplosionForce(100, body.position - new Vector3(0, 0, 2), 0);
+            return text;
+        }
+
+        public static string VelocityZ(Rigidbody body)
+        {
+            return body.velocity.z.ToString("0.000", System.Globalization.CultureInfo.InvariantCulture);
+        }
+
         // A spring joint added by a script takes its reset values; its four
         // members read back what was set.
         public static SpringJoint MakeSpring(string name, Vector3 position)
