@@ -463,11 +463,14 @@ struct NxJointDesc
     float motorMaxForce = 0;
     // Distance joints: the range of the anchors' distance, and the spring
     // (force per unit past an end of the range, and per unit of speed).
+    // Revolute joints: the spring's torque per radian from the target angle
+    // (radians) and per radian per second.
     uint32_t distanceFlags = 0;
     float minDistance = 0;
     float maxDistance = 0;
     float spring = 0;
     float damper = 0;
+    float springTarget = 0;
 
     // Finite frames within kMaxKitMagnitude, unit-length axes and normals,
     // at least one dynamic actor, not the same actor twice, break limits
@@ -754,7 +757,7 @@ private:
     NxJoint() = default;
     ~NxJoint();
     void Build();
-    // A distance joint's spring force for the coming step.
+    // A distance or revolute joint's spring for the coming step.
     void ApplySpring();
     // The actor's simulated body behind the kit, untyped here.
     static void* BodyOf(NxActor* actor);

@@ -165,8 +165,13 @@ bool NxJointDesc::isValid() const
             return false;
     if (!std::isfinite(motorVelocity) || !std::isfinite(motorMaxForce) || motorMaxForce < 0)
         return false;
+    for (const float value : {spring, damper})
+        if (!IsSane(value) || value < 0)
+            return false;
+    if (!IsSane(springTarget))
+        return false;
     if (type == NX_JOINT_DISTANCE)
-        for (const float value : {minDistance, maxDistance, spring, damper})
+        for (const float value : {minDistance, maxDistance})
             if (!IsSane(value) || value < 0)
                 return false;
     return type == NX_JOINT_FIXED || type == NX_JOINT_REVOLUTE || type == NX_JOINT_DISTANCE;
@@ -305,8 +310,28 @@ float NxJoint::getDistance() const
 
 void NxJoint::ApplySpring()
 {
-    if (m_Desc.type == NX_JOINT_DISTANCE && m_State == NX_JS_SIMULATING && m_Backend->constraint)
+    if (m_State != NX_JS_SIMULATING || !m_Backend->constraint)
+        return;
+    if (m_Desc.type == NX_JOINT_DISTANCE)
+    {
         static_cast<DistanceConstraint*>(m_Backend->constraint.get())->ApplySpring();
+        return;
+    }
+    if (m_Desc.type != NX_JOINT_REVOLUTE || (m_Desc.revoluteFlags & NX_RJF_SPRING_ENABLED) == 0)
+        return;
+    // The torque turns the second body against the first towards the target.
+    const float torque = m_Desc.spring * (m_Desc.springTarget - getAngle()) - m_Desc.damper * getVelocity();
+    if (!std::isfinite(torque) || torque == 0)
+        return;
+    const NxVec3 axis = m_Desc.actor[0] != nullptr ? MulMat(m_Desc.actor[0]->getGlobalOrientation(), m_Desc.localAxis[0])
+                                                   : m_Desc.localAxis[0];
+    const btVector3 turn = ToBt(axis) * torque;
+    for (int i = 0; i < 2; ++i)
+        if (btRigidBody* body = static_cast<btRigidBody*>(BodyOf(m_Desc.actor[i])))
+        {
+            body->applyTorque(i == 1 ? turn : -turn);
+            body->activate();
+        }
 }
 
 float NxJoint::getVelocity() const

@@ -59,16 +59,16 @@ namespace JointBindingsDetail
     NUVRA_JOINT_VALUE(bool, enableCollision, GetEnableCollision, SetEnableCollision)
 #undef NUVRA_JOINT_VALUE
 
-    bool Hinge_get_useLimits(MonoObject* self)
+    MonoBoolean Hinge_get_useLimits(MonoObject* self)
     {
         HingeJoint* hinge = Hinge(self);
         return hinge != nullptr && hinge->GetUseLimits();
     }
 
-    void Hinge_set_useLimits(MonoObject* self, bool value)
+    void Hinge_set_useLimits(MonoObject* self, MonoBoolean value)
     {
         if (HingeJoint* hinge = Hinge(self))
-            hinge->SetUseLimits(value);
+            hinge->SetUseLimits(value != 0);
     }
 
     void Hinge_INTERNAL_get_limits(MonoObject* self, JointLimits* value)
@@ -83,16 +83,16 @@ namespace JointBindingsDetail
             hinge->SetLimits(*value);
     }
 
-    bool Hinge_get_useMotor(MonoObject* self)
+    MonoBoolean Hinge_get_useMotor(MonoObject* self)
     {
         HingeJoint* hinge = Hinge(self);
         return hinge != nullptr && hinge->GetUseMotor();
     }
 
-    void Hinge_set_useMotor(MonoObject* self, bool value)
+    void Hinge_set_useMotor(MonoObject* self, MonoBoolean value)
     {
         if (HingeJoint* hinge = Hinge(self))
-            hinge->SetUseMotor(value);
+            hinge->SetUseMotor(value != 0);
     }
 
     void Hinge_INTERNAL_get_motor(MonoObject* self, JointMotor* value)
@@ -117,6 +117,30 @@ namespace JointBindingsDetail
     {
         HingeJoint* hinge = Hinge(self);
         return hinge != nullptr ? hinge->GetVelocity() : 0.0f;
+    }
+
+    MonoBoolean Hinge_get_useSpring(MonoObject* self)
+    {
+        HingeJoint* hinge = Hinge(self);
+        return hinge != nullptr && hinge->GetUseSpring();
+    }
+
+    void Hinge_set_useSpring(MonoObject* self, MonoBoolean value)
+    {
+        if (HingeJoint* hinge = Hinge(self))
+            hinge->SetUseSpring(value != 0);
+    }
+
+    void Hinge_INTERNAL_get_spring(MonoObject* self, JointSpring* value)
+    {
+        if (HingeJoint* hinge = Hinge(self))
+            *value = hinge->GetSpring();
+    }
+
+    void Hinge_INTERNAL_set_spring(MonoObject* self, const JointSpring* value)
+    {
+        if (HingeJoint* hinge = Hinge(self))
+            hinge->SetSpring(*value);
     }
 
     SpringJoint* Spring(MonoObject* self) { return ResolveNativeObjectOrThrow<SpringJoint>(self); }
@@ -163,6 +187,10 @@ namespace JointBindingsDetail
         NUVRA_BINDING("NuvraEngine.HingeJoint::set_useMotor", Hinge_set_useMotor),
         NUVRA_BINDING("NuvraEngine.HingeJoint::INTERNAL_get_motor", Hinge_INTERNAL_get_motor),
         NUVRA_BINDING("NuvraEngine.HingeJoint::INTERNAL_set_motor", Hinge_INTERNAL_set_motor),
+        NUVRA_BINDING("NuvraEngine.HingeJoint::get_useSpring", Hinge_get_useSpring),
+        NUVRA_BINDING("NuvraEngine.HingeJoint::set_useSpring", Hinge_set_useSpring),
+        NUVRA_BINDING("NuvraEngine.HingeJoint::INTERNAL_get_spring", Hinge_INTERNAL_get_spring),
+        NUVRA_BINDING("NuvraEngine.HingeJoint::INTERNAL_set_spring", Hinge_INTERNAL_set_spring),
         NUVRA_BINDING("NuvraEngine.HingeJoint::get_angle", Hinge_get_angle),
         NUVRA_BINDING("NuvraEngine.HingeJoint::get_velocity", Hinge_get_velocity),
         NUVRA_BINDING("NuvraEngine.SpringJoint::get_spring", Spring_get_spring),

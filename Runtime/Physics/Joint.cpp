@@ -322,6 +322,29 @@ void HingeJoint::FillDescription(NxJointDesc& desc)
     const bool finite = std::isfinite(m_Motor.targetVelocity) && std::isfinite(m_Motor.force);
     desc.motorVelocity = finite ? m_Motor.targetVelocity / 180.0f * kPi : 0.0f;
     desc.motorMaxForce = finite ? std::max(m_Motor.force, 0.0f) : 0.0f;
+    // The spring towards its target angle, in radians; one read from a file
+    // is made safe here too.
+    const bool springFinite = std::isfinite(m_Spring.spring) && std::isfinite(m_Spring.damper) &&
+                              std::isfinite(m_Spring.targetPosition) && std::fabs(m_Spring.targetPosition) <= 1e6f;
+    desc.spring = springFinite ? std::max(m_Spring.spring, 0.0f) : 0.0f;
+    desc.damper = springFinite ? std::max(m_Spring.damper, 0.0f) : 0.0f;
+    desc.springTarget = springFinite ? m_Spring.targetPosition / 180.0f * kPi : 0.0f;
+}
+
+void HingeJoint::SetUseSpring(bool use)
+{
+    m_UseSpring = use;
+    ApplyChange(kChangeSettings);
+}
+
+void HingeJoint::SetSpring(const JointSpring& spring)
+{
+    if (!std::isfinite(spring.spring) || !std::isfinite(spring.damper) || !std::isfinite(spring.targetPosition))
+        return;
+    m_Spring = spring;
+    m_Spring.spring = std::max(m_Spring.spring, 0.0f);
+    m_Spring.damper = std::max(m_Spring.damper, 0.0f);
+    ApplyChange(kChangeSettings);
 }
 
 void HingeJoint::SetUseMotor(bool use)

@@ -185,9 +185,10 @@ public:
     // A motor whose values are not finite is refused; a negative force is zero.
     void SetMotor(const JointMotor& motor);
     const JointMotor& GetMotor() const { return m_Motor; }
-    void SetUseSpring(bool use) { m_UseSpring = use; }
+    void SetUseSpring(bool use);
     bool GetUseSpring() const { return m_UseSpring; }
-    void SetSpring(const JointSpring& spring) { m_Spring = spring; }
+    // A spring whose values are not finite is refused; negative strengths are zero.
+    void SetSpring(const JointSpring& spring);
     const JointSpring& GetSpring() const { return m_Spring; }
     // Degrees; 0 without a kit joint.
     float GetAngle() const;

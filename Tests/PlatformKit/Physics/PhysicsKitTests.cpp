@@ -913,6 +913,42 @@ TEST_F(PhysicsKitStepTest, DistanceJointsKeepTheirRange)
     EXPECT_EQ(scene->createJoint(bad), nullptr);
 }
 
+// A hinge's spring turns its door to the target angle either way round and
+// holds it there; without the spring flag the door stays where it is.
+TEST_F(PhysicsKitStepTest, RevoluteSpringsTurnToTheirTarget)
+{
+    scene->setGravity(NxVec3{0, 0, 0});
+    for (const float target : {0.5236f, -0.8f})
+    {
+        for (const bool enabled : {true, false})
+        {
+            NxActor* body = BoxBody(NxVec3{31, 0, 0}, 0.5f, 0, "door");
+            NxJointDesc desc;
+            desc.type = NX_JOINT_REVOLUTE;
+            desc.actor[0] = body;
+            desc.localAnchor[0] = NxVec3{-1, 0, 0};
+            desc.localAxis[0] = desc.localAxis[1] = NxVec3{0, 1, 0};
+            desc.localNormal[0] = desc.localNormal[1] = NxVec3{1, 0, 0};
+            desc.localAnchor[1] = NxVec3{30, 0, 0};
+            desc.revoluteFlags = enabled ? NX_RJF_SPRING_ENABLED : 0;
+            desc.spring = 20;
+            desc.damper = 4;
+            desc.springTarget = target;
+            NxJoint* joint = scene->createJoint(desc);
+            ASSERT_NE(joint, nullptr);
+            Step(300);
+            EXPECT_NEAR(joint->getAngle(), enabled ? target : 0.0f, 0.01f) << target << " " << enabled;
+            scene->releaseJoint(*joint);
+            scene->releaseActor(*body);
+        }
+    }
+    NxJointDesc bad;
+    bad.type = NX_JOINT_REVOLUTE;
+    bad.actor[0] = BoxBody(NxVec3{31, 0, 0}, 0.5f, 0, "door");
+    bad.springTarget = kInf;
+    EXPECT_EQ(scene->createJoint(bad), nullptr);
+}
+
 // A door on a vertical hinge at its edge, pushed sideways: it turns about
 // the hinge and stops at its limit; without the limit it turns further.
 TEST_F(PhysicsKitStepTest, RevoluteJointsTurnWithinTheirLimits)

@@ -330,6 +330,19 @@ namespace PhysicsApiTestsDetail
         EXPECT_EQ(CallText(kCalls, "VelocityZ", {body}), "0.667");
     }
 
+    // A hinge's spring from a script turns its body to the target angle.
+    TEST_F(PhysicsApiTest, HingeSpringsFromScripts)
+    {
+        Vector3f at(0, 100, 40);
+        MonoObject* hinge = Call(kCalls, "MakeSprungHinge", {Managed("Sprung"), &at});
+        ASSERT_NE(Native<HingeJoint>(hinge), nullptr);
+        ASSERT_NE(Native<HingeJoint>(hinge)->GetKitJoint(), nullptr);
+        GetTimeManager().SetFixedDeltaTime(0.02f);
+        for (int i = 0; i < 300; ++i)
+            GetPhysicsManager().Simulate();
+        EXPECT_EQ(CallText(kCalls, "SprungHingeState", {hinge}), "True 50 10 45 45");
+    }
+
     // A spring joint from a script: reset values on adding it, members set
     // and read back, and the body hanging past the range by its weight over
     // the spring (2 x 9.81 / 100 below 1).

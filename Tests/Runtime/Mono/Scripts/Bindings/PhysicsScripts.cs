@@ -134,6 +134,29 @@ namespace NuvraTests
                    joint.maxDistance.ToString(c) + " " + joint.transform.position.y.ToString("0.00", c);
         }
 
+        // A hinge about the vertical whose spring turns it to 45 degrees.
+        public static HingeJoint MakeSprungHinge(string name, Vector3 position)
+        {
+            Rigidbody body = MakeBody(name, position, 2, Vector3.zero);
+            HingeJoint hinge = body.gameObject.AddComponent<HingeJoint>();
+            hinge.anchor = new Vector3(-1, 0, 0);
+            hinge.axis = new Vector3(0, 1, 0);
+            JointSpring spring = hinge.spring;
+            spring.spring = 50;
+            spring.damper = 10;
+            spring.targetPosition = 45;
+            hinge.spring = spring;
+            hinge.useSpring = true;
+            return hinge;
+        }
+
+        public static string SprungHingeState(HingeJoint hinge)
+        {
+            System.Globalization.CultureInfo c = System.Globalization.CultureInfo.InvariantCulture;
+            return hinge.useSpring + " " + hinge.spring.spring.ToString(c) + " " + hinge.spring.damper.ToString(c) + " " +
+                   hinge.spring.targetPosition.ToString(c) + " " + Mathf.Abs(hinge.angle).ToString("0", c);
+        }
+
         public static string HingeState(HingeJoint hinge)
         {
             System.Globalization.CultureInfo c = System.Globalization.CultureInfo.InvariantCulture;
