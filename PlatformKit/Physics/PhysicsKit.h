@@ -412,6 +412,7 @@ enum NxJointType
     NX_JOINT_FIXED = 0,    // all six motions locked
     NX_JOINT_REVOLUTE = 1, // free about the axis
     NX_JOINT_DISTANCE = 2, // the anchors' distance kept within a range
+    NX_JOINT_D6 = 3,       // anchors held together, turning within limits
 };
 
 enum NxDistanceJointFlag : uint32_t
@@ -432,6 +433,13 @@ enum NxRevoluteJointFlag : uint32_t
     NX_RJF_LIMIT_ENABLED = 1,
     NX_RJF_MOTOR_ENABLED = 2,
     NX_RJF_SPRING_ENABLED = 4,
+};
+
+enum NxD6JointFlag : uint32_t
+{
+    NX_D6_TWIST_LIMITED = 1,
+    NX_D6_SWING1_LIMITED = 2,
+    NX_D6_SWING2_LIMITED = 4,
 };
 
 enum NxJointState
@@ -471,6 +479,16 @@ struct NxJointDesc
     float spring = 0;
     float damper = 0;
     float springTarget = 0;
+    // Six-degree joints (anchors held together): the turn of the second
+    // frame against the first about the axis (twist, radians, low not above
+    // high, within a turn either way), and the swings about the frame's other
+    // two directions (the axis across the normal, then the normal), each at
+    // most pi. Locked axes stay at zero.
+    uint32_t d6Flags = 0; // NxD6JointFlag
+    float twistLow = 0;
+    float twistHigh = 0;
+    float swing1Limit = 0;
+    float swing2Limit = 0;
 
     // Finite frames within kMaxKitMagnitude, unit-length axes and normals,
     // at least one dynamic actor, not the same actor twice, break limits
@@ -746,6 +764,10 @@ public:
     void setBreakable(float maxForce, float maxTorque);
     // A distance joint's anchors' distance; 0 for other joints.
     float getDistance() const;
+    // A six-degree joint's twist (as getAngle measures a revolute joint's)
+    // and the angle between its frames' axes, radians; 0 for other joints.
+    float getTwistAngle() const;
+    float getSwingAngle() const;
     // A revolute joint's angle from the second frame to the first, radians,
     // and its rate; 0 for other joints.
     float getAngle() const;

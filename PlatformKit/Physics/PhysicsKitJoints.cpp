@@ -12,6 +12,7 @@
 #include "PlatformKit/Physics/PhysicsKitGeometry.h"
 
 #include <BulletDynamics/ConstraintSolver/btFixedConstraint.h>
+#include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
 
 #include <algorithm>
 #include <cmath>
@@ -174,7 +175,16 @@ bool NxJointDesc::isValid() const
         for (const float value : {minDistance, maxDistance})
             if (!IsSane(value) || value < 0)
                 return false;
-    return type == NX_JOINT_FIXED || type == NX_JOINT_REVOLUTE || type == NX_JOINT_DISTANCE;
+    if (type == NX_JOINT_D6)
+    {
+        if (!std::isfinite(twistLow) || !std::isfinite(twistHigh) || twistLow > twistHigh || twistLow < -kPi ||
+            twistHigh > kPi)
+            return false;
+        for (const float swing : {swing1Limit, swing2Limit})
+            if (!std::isfinite(swing) || swing < 0 || swing > kPi)
+                return false;
+    }
+    return type == NX_JOINT_FIXED || type == NX_JOINT_REVOLUTE || type == NX_JOINT_DISTANCE || type == NX_JOINT_D6;
 }
 
 NxJoint::~NxJoint()
@@ -242,6 +252,31 @@ void NxJoint::Build()
         m_Backend->motorSign = swapped ? 1.0f : -1.0f;
         m_Backend->constraint = std::move(hinge);
     }
+    else if (m_Desc.type == NX_JOINT_D6)
+    {
+        // Bullet's frame axes: x the normal, y across, z the axis (twist).
+        // The turn of body B's frame in body A's runs against the kit's
+        // angle unless the bodies were swapped.
+        auto d6 = std::make_unique<btGeneric6DofSpring2Constraint>(a, b, frames[0], frames[1], RO_ZYX);
+        d6->setLinearLowerLimit(btVector3(0, 0, 0));
+        d6->setLinearUpperLimit(btVector3(0, 0, 0));
+        const float sign = swapped ? 1.0f : -1.0f;
+        const bool twist = (m_Desc.d6Flags & NX_D6_TWIST_LIMITED) != 0;
+        const float low = twist ? std::min(sign * m_Desc.twistLow, sign * m_Desc.twistHigh) : 0.0f;
+        const float high = twist ? std::max(sign * m_Desc.twistLow, sign * m_Desc.twistHigh) : 0.0f;
+        const float swing1 = (m_Desc.d6Flags & NX_D6_SWING1_LIMITED) ? m_Desc.swing1Limit : 0.0f;
+        const float swing2 = (m_Desc.d6Flags & NX_D6_SWING2_LIMITED) ? m_Desc.swing2Limit : 0.0f;
+        d6->setAngularLowerLimit(btVector3(-swing2, -swing1, low));
+        d6->setAngularUpperLimit(btVector3(swing2, swing1, high));
+        // Stops held as hard as the solver allows, so that a loaded limit
+        // does not give.
+        for (int axis = 0; axis < 6; ++axis)
+        {
+            d6->setParam(BT_CONSTRAINT_STOP_ERP, 0.9f, axis);
+            d6->setParam(BT_CONSTRAINT_STOP_CFM, 0.0f, axis);
+        }
+        m_Backend->constraint = std::move(d6);
+    }
     else if (m_Desc.type == NX_JOINT_DISTANCE)
     {
         m_Backend->constraint =
@@ -298,6 +333,27 @@ float NxJoint::getAngle() const
     auto* hinge = static_cast<btHingeConstraint*>(m_Backend->constraint.get());
     const float angle = hinge->getHingeAngle();
     return m_Desc.actor[0] == nullptr ? angle : -angle;
+}
+
+float NxJoint::getTwistAngle() const
+{
+    if (m_Desc.type != NX_JOINT_D6 || !m_Backend->constraint)
+        return 0;
+    auto* d6 = static_cast<btGeneric6DofSpring2Constraint*>(m_Backend->constraint.get());
+    d6->calculateTransforms();
+    return m_Desc.actor[0] == nullptr ? d6->getAngle(2) : -d6->getAngle(2);
+}
+
+float NxJoint::getSwingAngle() const
+{
+    if (m_Desc.type != NX_JOINT_D6 || !m_Backend->constraint)
+        return 0;
+    // The angle between the two frames' axes.
+    auto* d6 = static_cast<btGeneric6DofSpring2Constraint*>(m_Backend->constraint.get());
+    d6->calculateTransforms();
+    const btVector3 axisA = d6->getCalculatedTransformA().getBasis().getColumn(2);
+    const btVector3 axisB = d6->getCalculatedTransformB().getBasis().getColumn(2);
+    return std::acos(std::clamp(static_cast<float>(axisA.dot(axisB)), -1.0f, 1.0f));
 }
 
 float NxJoint::getDistance() const

@@ -1,6 +1,7 @@
 // Internal-call bodies of NuvraEngine.Joint, NuvraEngine.HingeJoint (limits,
-// motor, angle and rate) and NuvraEngine.SpringJoint (spring, damper and the
-// distance range). A
+// motor, spring, angle and rate), NuvraEngine.SpringJoint (spring, damper and
+// the distance range) and NuvraEngine.CharacterJoint (swing axis, twist and
+// swing limits, drive and targets). A
 // destroyed or unbound joint raises NullReferenceException; a connected body
 // that is no Rigidbody (or null) leaves the joint held to the world.
 #include "Runtime/Bindings/BindingHelpers.h"
@@ -162,6 +163,29 @@ namespace JointBindingsDetail
     NUVRA_SPRING_VALUE(maxDistance, GetMaxDistance, SetMaxDistance)
 #undef NUVRA_SPRING_VALUE
 
+    CharacterJoint* Character(MonoObject* self) { return ResolveNativeObjectOrThrow<CharacterJoint>(self); }
+
+#define NUVRA_CHARACTER_RECORD(Type, Name, Getter, Setter)                                            \
+    void Character_INTERNAL_get_##Name(MonoObject* self, Type* value)                                \
+    {                                                                                                \
+        if (CharacterJoint* joint = Character(self))                                                 \
+            *value = joint->Getter();                                                                \
+    }                                                                                                \
+    void Character_INTERNAL_set_##Name(MonoObject* self, const Type* value)                          \
+    {                                                                                                \
+        if (CharacterJoint* joint = Character(self))                                                 \
+            joint->Setter(*value);                                                                   \
+    }
+    NUVRA_CHARACTER_RECORD(Vector3f, swingAxis, GetSwingAxis, SetSwingAxis)
+    NUVRA_CHARACTER_RECORD(SoftJointLimit, lowTwistLimit, GetLowTwistLimit, SetLowTwistLimit)
+    NUVRA_CHARACTER_RECORD(SoftJointLimit, highTwistLimit, GetHighTwistLimit, SetHighTwistLimit)
+    NUVRA_CHARACTER_RECORD(SoftJointLimit, swing1Limit, GetSwing1Limit, SetSwing1Limit)
+    NUVRA_CHARACTER_RECORD(SoftJointLimit, swing2Limit, GetSwing2Limit, SetSwing2Limit)
+    NUVRA_CHARACTER_RECORD(Quaternionf, targetRotation, GetTargetRotation, SetTargetRotation)
+    NUVRA_CHARACTER_RECORD(Vector3f, targetAngularVelocity, GetTargetAngularVelocity, SetTargetAngularVelocity)
+    NUVRA_CHARACTER_RECORD(JointDrive, rotationDrive, GetRotationDrive, SetRotationDrive)
+#undef NUVRA_CHARACTER_RECORD
+
     const BindingEntry kBindings[] = {
         NUVRA_BINDING("NuvraEngine.Joint::get_connectedBody", get_connectedBody),
         NUVRA_BINDING("NuvraEngine.Joint::set_connectedBody", set_connectedBody),
@@ -193,6 +217,22 @@ namespace JointBindingsDetail
         NUVRA_BINDING("NuvraEngine.HingeJoint::INTERNAL_set_spring", Hinge_INTERNAL_set_spring),
         NUVRA_BINDING("NuvraEngine.HingeJoint::get_angle", Hinge_get_angle),
         NUVRA_BINDING("NuvraEngine.HingeJoint::get_velocity", Hinge_get_velocity),
+        NUVRA_BINDING("NuvraEngine.CharacterJoint::INTERNAL_get_swingAxis", Character_INTERNAL_get_swingAxis),
+        NUVRA_BINDING("NuvraEngine.CharacterJoint::INTERNAL_set_swingAxis", Character_INTERNAL_set_swingAxis),
+        NUVRA_BINDING("NuvraEngine.CharacterJoint::INTERNAL_get_lowTwistLimit", Character_INTERNAL_get_lowTwistLimit),
+        NUVRA_BINDING("NuvraEngine.CharacterJoint::INTERNAL_set_lowTwistLimit", Character_INTERNAL_set_lowTwistLimit),
+        NUVRA_BINDING("NuvraEngine.CharacterJoint::INTERNAL_get_highTwistLimit", Character_INTERNAL_get_highTwistLimit),
+        NUVRA_BINDING("NuvraEngine.CharacterJoint::INTERNAL_set_highTwistLimit", Character_INTERNAL_set_highTwistLimit),
+        NUVRA_BINDING("NuvraEngine.CharacterJoint::INTERNAL_get_swing1Limit", Character_INTERNAL_get_swing1Limit),
+        NUVRA_BINDING("NuvraEngine.CharacterJoint::INTERNAL_set_swing1Limit", Character_INTERNAL_set_swing1Limit),
+        NUVRA_BINDING("NuvraEngine.CharacterJoint::INTERNAL_get_swing2Limit", Character_INTERNAL_get_swing2Limit),
+        NUVRA_BINDING("NuvraEngine.CharacterJoint::INTERNAL_set_swing2Limit", Character_INTERNAL_set_swing2Limit),
+        NUVRA_BINDING("NuvraEngine.CharacterJoint::INTERNAL_get_targetRotation", Character_INTERNAL_get_targetRotation),
+        NUVRA_BINDING("NuvraEngine.CharacterJoint::INTERNAL_set_targetRotation", Character_INTERNAL_set_targetRotation),
+        NUVRA_BINDING("NuvraEngine.CharacterJoint::INTERNAL_get_targetAngularVelocity", Character_INTERNAL_get_targetAngularVelocity),
+        NUVRA_BINDING("NuvraEngine.CharacterJoint::INTERNAL_set_targetAngularVelocity", Character_INTERNAL_set_targetAngularVelocity),
+        NUVRA_BINDING("NuvraEngine.CharacterJoint::INTERNAL_get_rotationDrive", Character_INTERNAL_get_rotationDrive),
+        NUVRA_BINDING("NuvraEngine.CharacterJoint::INTERNAL_set_rotationDrive", Character_INTERNAL_set_rotationDrive),
         NUVRA_BINDING("NuvraEngine.SpringJoint::get_spring", Spring_get_spring),
         NUVRA_BINDING("NuvraEngine.SpringJoint::set_spring", Spring_set_spring),
         NUVRA_BINDING("NuvraEngine.SpringJoint::get_damper", Spring_get_damper),

@@ -21,6 +21,8 @@ NUVRA_IMPLEMENT_OBJECT_CLASS(HingeJoint)
 NUVRA_IMPLEMENT_OBJECT_SERIALIZE(HingeJoint)
 NUVRA_IMPLEMENT_OBJECT_CLASS(SpringJoint)
 NUVRA_IMPLEMENT_OBJECT_SERIALIZE(SpringJoint)
+NUVRA_IMPLEMENT_OBJECT_CLASS(CharacterJoint)
+NUVRA_IMPLEMENT_OBJECT_SERIALIZE(CharacterJoint)
 
 namespace
 {
@@ -478,4 +480,88 @@ void SpringJoint::SetMaxDistance(float distance)
 {
     m_MaxDistance = distance;
     ChangeLiveJoint([this](NxJointDesc& desc) { PutDistances(desc); });
+}
+
+void CharacterJoint::Reset()
+{
+    Super::Reset();
+    m_SwingAxis = Vector3f(0, 1, 0);
+    m_LowTwistLimit = SoftJointLimit{-20, 0, 0, 0};
+    m_HighTwistLimit = SoftJointLimit{70, 0, 0, 0};
+    m_Swing1Limit = SoftJointLimit{40, 0, 0, 0};
+    m_Swing2Limit = SoftJointLimit{0, 0, 0, 0};
+    m_RotationDrive.positionSpring = 50;
+    m_RotationDrive.positionDamper = 5;
+    m_RotationDrive.maximumForce = 20;
+    m_TargetRotation = Quaternionf::identity();
+    m_TargetAngularVelocity = Vector3f::zero();
+}
+
+void CharacterJoint::CheckConsistency()
+{
+    Super::CheckConsistency();
+    if (!IsFinite(m_SwingAxis))
+        m_SwingAxis = Vector3f(0, 1, 0);
+    auto repair = [](SoftJointLimit& limit, float reset) {
+        if (!std::isfinite(limit.limit) || !std::isfinite(limit.bounciness) || !std::isfinite(limit.spring) ||
+            !std::isfinite(limit.damper))
+            limit = SoftJointLimit{reset, 0, 0, 0};
+    };
+    repair(m_LowTwistLimit, -20);
+    repair(m_HighTwistLimit, 70);
+    repair(m_Swing1Limit, 40);
+    repair(m_Swing2Limit, 0);
+}
+
+void CharacterJoint::GetGlobalAnchorAndAxes(Vector3f& anchor, Vector3f& axis, Vector3f& normal) const
+{
+    Joint::GetGlobalAnchorAndAxes(anchor, axis, normal);
+    // The frame's second direction is the swing axis: the normal lies across
+    // the swing axis and the twist axis.
+    const Transform& transform = *const_cast<CharacterJoint*>(this)->GetGameObject().GetTransformComponent();
+    const Vector3f swing = transform.TransformDirection(m_SwingAxis);
+    const Vector3f across = Cross(swing, axis);
+    if (Magnitude(across) > 1e-5f)
+        normal = Normalize(across);
+}
+
+void CharacterJoint::FillDescription(NxJointDesc& desc)
+{
+    desc.type = NX_JOINT_D6;
+    desc.d6Flags = NX_D6_TWIST_LIMITED | NX_D6_SWING1_LIMITED | NX_D6_SWING2_LIMITED;
+    auto radians = [](float degrees) { return degrees / 180.0f * kPi; };
+    const float low = radians(m_LowTwistLimit.limit), high = radians(m_HighTwistLimit.limit);
+    desc.twistLow = std::min(low, high);
+    desc.twistHigh = std::max(low, high);
+    // Swing limits above half a turn reach the kit as they are, which refuses them.
+    desc.swing1Limit = radians(std::fabs(m_Swing1Limit.limit));
+    desc.swing2Limit = radians(std::fabs(m_Swing2Limit.limit));
+}
+
+void CharacterJoint::SetSwingAxis(const Vector3f& axis)
+{
+    if (!IsFinite(axis))
+        return;
+    m_SwingAxis = axis;
+    ApplyChange(kChangeFrames);
+}
+
+void CharacterJoint::SetLimit(SoftJointLimit& field, const SoftJointLimit& limit)
+{
+    if (!std::isfinite(limit.limit) || !std::isfinite(limit.bounciness) || !std::isfinite(limit.spring) ||
+        !std::isfinite(limit.damper))
+        return;
+    field = limit;
+    ApplyChange(kChangeSettings);
+}
+
+void CharacterJoint::SetLowTwistLimit(const SoftJointLimit& limit) { SetLimit(m_LowTwistLimit, limit); }
+void CharacterJoint::SetHighTwistLimit(const SoftJointLimit& limit) { SetLimit(m_HighTwistLimit, limit); }
+void CharacterJoint::SetSwing1Limit(const SoftJointLimit& limit) { SetLimit(m_Swing1Limit, limit); }
+void CharacterJoint::SetSwing2Limit(const SoftJointLimit& limit) { SetLimit(m_Swing2Limit, limit); }
+
+void CharacterJoint::SetTargetRotation(const Quaternionf& rotation)
+{
+    if (m_NxJoint != nullptr)
+        m_TargetRotation = NormalizeSafe(rotation);
 }

@@ -28,6 +28,28 @@ struct JointSpring
     float spring = 0, damper = 0, targetPosition = 0;
 };
 
+// A limit that may give: degrees for angular limits.
+struct SoftJointLimit
+{
+    float limit = 0, bounciness = 0, spring = 0, damper = 0;
+
+    static const char* GetTypeString() { return "SoftJointLimit"; }
+    template<class TransferFunction>
+    void Transfer(TransferFunction& transfer)
+    {
+        transfer.Transfer(limit, "limit", 0x800);
+        transfer.Transfer(bounciness, "bounciness", 0x800);
+        transfer.Transfer(spring, "spring", 0x800);
+        transfer.Transfer(damper, "damper", 0x800);
+    }
+};
+
+struct JointDrive
+{
+    int mode = 0;
+    float positionSpring = 0, positionDamper = 0, maximumForce = 0;
+};
+
 struct JointMotor
 {
     float targetVelocity = 0, force = 0;
@@ -79,7 +101,7 @@ public:
     // Makes or reloads the kit joint (when the GameObject is active).
     void Create();
     // World anchor, axis and normal.
-    void GetGlobalAnchorAndAxes(Vector3f& anchor, Vector3f& axis, Vector3f& normal) const;
+    virtual void GetGlobalAnchorAndAxes(Vector3f& anchor, Vector3f& axis, Vector3f& normal) const;
 
 protected:
     // The type's own description fields.
@@ -260,4 +282,66 @@ private:
     float m_Damper = 0.2f;
     float m_MinDistance = 0.0f;
     float m_MaxDistance = 0.5f;
+};
+
+// A ball and socket: the body twists about the axis within a low and a high
+// limit and swings about the swing axis and the direction across both within
+// their limits.
+class CharacterJoint : public Joint
+{
+    NUVRA_OBJECT_CLASS(CharacterJoint, Joint)
+    NUVRA_DECLARE_OBJECT_SERIALIZE()
+public:
+    CharacterJoint(MemoryLabel label, ObjectCreationMode mode) : Joint(label, mode) {}
+
+    void Reset() override;
+    // Limits and axes that are not finite return to their reset values.
+    void CheckConsistency() override;
+    void GetGlobalAnchorAndAxes(Vector3f& anchor, Vector3f& axis, Vector3f& normal) const override;
+
+    template<class TransferFunction>
+    void Transfer(TransferFunction& transfer)
+    {
+        Super::Transfer(transfer);
+        TransferHead(transfer, true, true);
+        transfer.Transfer(m_SwingAxis, "m_SwingAxis");
+        transfer.Transfer(m_LowTwistLimit, "m_LowTwistLimit");
+        transfer.Transfer(m_HighTwistLimit, "m_HighTwistLimit");
+        transfer.Transfer(m_Swing1Limit, "m_Swing1Limit");
+        transfer.Transfer(m_Swing2Limit, "m_Swing2Limit");
+        TransferTail(transfer);
+    }
+
+    void SetSwingAxis(const Vector3f& axis);
+    const Vector3f& GetSwingAxis() const { return m_SwingAxis; }
+    void SetLowTwistLimit(const SoftJointLimit& limit);
+    const SoftJointLimit& GetLowTwistLimit() const { return m_LowTwistLimit; }
+    void SetHighTwistLimit(const SoftJointLimit& limit);
+    const SoftJointLimit& GetHighTwistLimit() const { return m_HighTwistLimit; }
+    void SetSwing1Limit(const SoftJointLimit& limit);
+    const SoftJointLimit& GetSwing1Limit() const { return m_Swing1Limit; }
+    void SetSwing2Limit(const SoftJointLimit& limit);
+    const SoftJointLimit& GetSwing2Limit() const { return m_Swing2Limit; }
+    // Stored for scripts; the kit's six-degree joint has no drive yet.
+    void SetRotationDrive(const JointDrive& drive) { m_RotationDrive = drive; }
+    const JointDrive& GetRotationDrive() const { return m_RotationDrive; }
+    void SetTargetRotation(const Quaternionf& rotation);
+    const Quaternionf& GetTargetRotation() const { return m_TargetRotation; }
+    void SetTargetAngularVelocity(const Vector3f& velocity) { m_TargetAngularVelocity = velocity; }
+    const Vector3f& GetTargetAngularVelocity() const { return m_TargetAngularVelocity; }
+
+protected:
+    void FillDescription(NxJointDesc& desc) override;
+
+private:
+    void SetLimit(SoftJointLimit& field, const SoftJointLimit& limit);
+
+    Vector3f m_SwingAxis = Vector3f(0, 1, 0);
+    SoftJointLimit m_LowTwistLimit{-20, 0, 0, 0};
+    SoftJointLimit m_HighTwistLimit{70, 0, 0, 0};
+    SoftJointLimit m_Swing1Limit{40, 0, 0, 0};
+    SoftJointLimit m_Swing2Limit{0, 0, 0, 0};
+    JointDrive m_RotationDrive;
+    Quaternionf m_TargetRotation = Quaternionf::identity();
+    Vector3f m_TargetAngularVelocity = Vector3f::zero();
 };

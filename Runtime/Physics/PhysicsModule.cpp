@@ -16,6 +16,7 @@ void RecordClassCallbacks_HingeJoint();
 void RecordClassCallbacks_CharacterController();
 void RecordClassCallbacks_RaycastCollider();
 void RecordClassCallbacks_SpringJoint();
+void RecordClassCallbacks_CharacterJoint();
 
 namespace
 {
@@ -37,6 +38,7 @@ void RecordPhysicsModuleClasses(void*)
     RecordClassCallbacks_CharacterController();
     RecordClassCallbacks_RaycastCollider();
     RecordClassCallbacks_SpringJoint();
+    RecordClassCallbacks_CharacterJoint();
 }
 }
 

@@ -949,6 +949,64 @@ TEST_F(PhysicsKitStepTest, RevoluteSpringsTurnToTheirTarget)
     EXPECT_EQ(scene->createJoint(bad), nullptr);
 }
 
+// Six-degree joints hold their anchors together and turn within limits: a
+// body held out level at its anchor swings down under gravity to its swing
+// limit (40 degrees) and hangs there; spun about the axis it twists no
+// further than its twist pair; swings above pi are refused.
+TEST_F(PhysicsKitStepTest, SixDegreeJointsSwingAndTwistWithinTheirLimits)
+{
+    auto arm = [&](float z, float swing, float twistLow, float twistHigh) {
+        NxActor* body = BoxBody(NxVec3{1, 5, z}, 0.25f, 0, "arm");
+        NxJointDesc desc;
+        desc.type = NX_JOINT_D6;
+        desc.actor[0] = body;
+        desc.localAnchor[0] = NxVec3{-1, 0, 0};
+        desc.localAnchor[1] = NxVec3{0, 5, z};
+        desc.localAxis[0] = desc.localAxis[1] = NxVec3{1, 0, 0};
+        desc.localNormal[0] = desc.localNormal[1] = NxVec3{0, 1, 0};
+        desc.d6Flags = NX_D6_TWIST_LIMITED | NX_D6_SWING1_LIMITED | NX_D6_SWING2_LIMITED;
+        desc.swing1Limit = swing;
+        desc.swing2Limit = swing;
+        desc.twistLow = twistLow;
+        desc.twistHigh = twistHigh;
+        NxJoint* joint = scene->createJoint(desc);
+        EXPECT_NE(joint, nullptr);
+        return std::make_pair(body, joint);
+    };
+    const float forty = 40.0f / 180.0f * 3.1415927f;
+    auto [swinging, swingJoint] = arm(0, forty, 0, 0);
+    Step(300);
+    const NxVec3 at = swinging->getGlobalPosition();
+    EXPECT_NEAR(swingJoint->getSwingAngle(), forty, 0.05f);
+    EXPECT_NEAR(at.x, std::cos(forty), 0.05f);
+    EXPECT_NEAR(at.y, 5 - std::sin(forty), 0.05f);
+    // The anchors stay together.
+    EXPECT_NEAR(std::hypot(at.x, at.y - 5), 1.0f, 0.02f);
+
+    scene->setGravity(NxVec3{0, 0, 0});
+    auto [spun, spinJoint] = arm(10, 0, -0.3f, 0.3f);
+    spun->setAngularVelocity(NxVec3{5, 0, 0});
+    float largest = 0;
+    for (int i = 0; i < 60; ++i)
+    {
+        Step(1);
+        largest = std::max(largest, std::fabs(spinJoint->getTwistAngle()));
+    }
+    EXPECT_GT(largest, 0.2f);
+    EXPECT_LT(largest, 0.3f + 0.05f);
+    EXPECT_LT(spinJoint->getSwingAngle(), 0.05f);
+
+    NxJointDesc bad;
+    bad.type = NX_JOINT_D6;
+    bad.actor[0] = spun;
+    bad.swing1Limit = 4.0f;
+    EXPECT_EQ(scene->createJoint(bad), nullptr);
+    bad.swing1Limit = 0;
+    bad.twistLow = 0.5f;
+    bad.twistHigh = -0.5f;
+    EXPECT_EQ(scene->createJoint(bad), nullptr);
+}
+
 // A door on a vertical hinge at its edge, pushed sideways: it turns about
 // the hinge and stops at its limit; without the limit it turns further.
 TEST_F(PhysicsKitStepTest, RevoluteJointsTurnWithinTheirLimits)

@@ -732,6 +732,37 @@ TEST_F(PhysicsEngineTest, SpringJointsHangTheirBodies)
     EXPECT_FLOAT_EQ(fresh.GetDamper(), 0.2f);
 }
 
+// Character joints from their files: a box held out level from its anchor
+// swings down about the swing axis to its swing limit (40 degrees) and
+// hangs there, the anchor held; a swing limit past half a turn is refused
+// by the kit and the component keeps it.
+TEST_F(PhysicsEngineTest, CharacterJointsSwingToTheirLimits)
+{
+    auto joint = [](int id, int owner, const char* swing) {
+        return "object " + std::to_string(id) + " CharacterJoint\n  m_GameObject = &" + std::to_string(owner) +
+               "\n  m_Anchor = {-1, 0, 0}\n  m_Axis = {1, 0, 0}\n  m_SwingAxis = {0, 0, 1}\n" +
+               "  m_Swing1Limit = {limit = " + swing + ", bounciness = 0, spring = 0, damper = 0}\n";
+    };
+    Start(Node(20, "Arm", ", {54, &22}, {65, &23}, {144, &24}", "50, 10, 0") + Body(22, 20) +
+          Box(23, 20, "0.5, 0.5, 0.5") + joint(24, 20, "40") +
+          Node(30, "Wild", ", {54, &32}, {65, &33}, {144, &34}", "60, 10, 0") + Body(32, 30) +
+          Box(33, 30, "0.5, 0.5, 0.5") + joint(34, 30, "200"));
+    CharacterJoint* arm = Find<CharacterJoint>("Arm");
+    ASSERT_NE(arm, nullptr);
+    ASSERT_NE(arm->GetKitJoint(), nullptr) << console.Text();
+    EXPECT_FLOAT_EQ(arm->GetLowTwistLimit().limit, -20.0f);
+    EXPECT_FLOAT_EQ(arm->GetHighTwistLimit().limit, 70.0f);
+    EXPECT_EQ(Find<CharacterJoint>("Wild")->GetKitJoint(), nullptr);
+    EXPECT_FLOAT_EQ(Find<CharacterJoint>("Wild")->GetSwing1Limit().limit, 200.0f);
+    EXPECT_TRUE(console.Contains("joint descriptor is invalid")) << console.Text();
+    Step(250);
+    const float forty = 40.0f / 180.0f * 3.1415927f;
+    const Vector3f at = Find<Transform>("Arm")->GetPosition();
+    EXPECT_NEAR(at.x, 49.0f + std::cos(forty), 0.05f);
+    EXPECT_NEAR(at.y, 10.0f - std::sin(forty), 0.05f);
+    EXPECT_NEAR(at.z, 0.0f, 0.01f);
+}
+
 // The ray service: the nearest solid hit per segment, solid behind a
 // trigger, nothing for segments far from every collider or too short, and
 // bodies unseen with the static-only flag; hits name the collider and its

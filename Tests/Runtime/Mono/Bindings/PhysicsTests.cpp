@@ -39,6 +39,7 @@ void RecordClassCallbacks_HingeJoint();
 void RecordClassCallbacks_CharacterController();
 void RecordClassCallbacks_RaycastCollider();
 void RecordClassCallbacks_SpringJoint();
+void RecordClassCallbacks_CharacterJoint();
 
 namespace PhysicsApiTestsDetail
 {
@@ -65,6 +66,7 @@ namespace PhysicsApiTestsDetail
             RecordClassCallbacks_CharacterController();
             RecordClassCallbacks_RaycastCollider();
             RecordClassCallbacks_SpringJoint();
+            RecordClassCallbacks_CharacterJoint();
         }
 
         void SetUp() override
@@ -209,7 +211,7 @@ namespace PhysicsApiTestsDetail
             const std::string className = name.substr(0, separator);
             static const char* const kClasses[] = {"NuvraEngine.Physics", "NuvraEngine.Collider",
                 "NuvraEngine.BoxCollider", "NuvraEngine.CapsuleCollider", "NuvraEngine.RaycastCollider", "NuvraEngine.SphereCollider", "NuvraEngine.Rigidbody",
-                "NuvraEngine.ConstantForce", "NuvraEngine.PhysicMaterial", "NuvraEngine.Joint", "NuvraEngine.HingeJoint", "NuvraEngine.SpringJoint", "NuvraEngine.CharacterController"};
+                "NuvraEngine.ConstantForce", "NuvraEngine.PhysicMaterial", "NuvraEngine.Joint", "NuvraEngine.HingeJoint", "NuvraEngine.SpringJoint", "NuvraEngine.CharacterJoint", "NuvraEngine.CharacterController"};
             if (std::find(std::begin(kClasses), std::end(kClasses), className) == std::end(kClasses))
                 continue;
             ++checked;
@@ -328,6 +330,14 @@ namespace PhysicsApiTestsDetail
         GetTimeManager().SetFixedDeltaTime(0.02f);
         GetPhysicsManager().Simulate();
         EXPECT_EQ(CallText(kCalls, "VelocityZ", {body}), "0.667");
+    }
+
+    // A character joint from a script: reset limits (-20, 70, 40, 0) and drive
+    // (spring 50, force 20), then what the script sets.
+    TEST_F(PhysicsApiTest, CharacterJointsFromScripts)
+    {
+        Vector3f at(0, 120, 40);
+        EXPECT_EQ(CallText(kCalls, "CharacterMembers", {Managed("Limb"), &at}), "-20 70 40 0 50 20 | 30 1");
     }
 
     // A hinge's spring from a script turns its body to the target angle.

@@ -157,6 +157,23 @@ namespace NuvraTests
                    hinge.spring.targetPosition.ToString(c) + " " + Mathf.Abs(hinge.angle).ToString("0", c);
         }
 
+        // A character joint added by a script: its reset limits and drive, and
+        // the limits and swing axis it is given.
+        public static string CharacterMembers(string name, Vector3 position)
+        {
+            Rigidbody body = MakeBoxBody(name, position);
+            CharacterJoint joint = body.gameObject.AddComponent<CharacterJoint>();
+            System.Globalization.CultureInfo c = System.Globalization.CultureInfo.InvariantCulture;
+            string text = joint.lowTwistLimit.limit.ToString(c) + " " + joint.highTwistLimit.limit.ToString(c) + " " +
+                          joint.swing1Limit.limit.ToString(c) + " " + joint.swing2Limit.limit.ToString(c) + " " +
+                          joint.rotationDrive.positionSpring.ToString(c) + " " + joint.rotationDrive.maximumForce.ToString(c);
+            SoftJointLimit swing = joint.swing1Limit;
+            swing.limit = 30;
+            joint.swing1Limit = swing;
+            joint.swingAxis = new Vector3(0, 0, 1);
+            return text + " | " + joint.swing1Limit.limit.ToString(c) + " " + joint.swingAxis.z.ToString(c);
+        }
+
         public static string HingeState(HingeJoint hinge)
         {
             System.Globalization.CultureInfo c = System.Globalization.CultureInfo.InvariantCulture;
