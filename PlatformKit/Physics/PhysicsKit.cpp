@@ -1176,6 +1176,28 @@ void NxScene::UpdateLeaf(NxShape& shape)
 void NxScene::SyncObject(NxActor& actor)
 {
     NxActorBackend& backend = *actor.m_Backend;
+    // An actor of one shape at its body frame collides through that shape
+    // itself: Bullet's compound against compound is several times the cost of
+    // its box against box. Pairs cached for the old shape are dropped.
+    btCollisionShape* wanted = backend.compound.get();
+    if (backend.compound->getNumChildShapes() == 1)
+    {
+        const btTransform& child = backend.compound->getChildTransform(0);
+        const btMatrix3x3& basis = child.getBasis();
+        bool identity = child.getOrigin().length2() < 1e-12f;
+        for (int r = 0; r < 3 && identity; ++r)
+            for (int c = 0; c < 3 && identity; ++c)
+                identity = std::fabs(basis[r][c] - (r == c ? 1.0f : 0.0f)) < 1e-6f;
+        if (identity)
+            wanted = backend.compound->getChildShape(0);
+    }
+    if (backend.object->getCollisionShape() != wanted)
+    {
+        backend.object->setCollisionShape(wanted);
+        if (backend.object->getBroadphaseHandle() != nullptr)
+            m_Backend->world.getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(
+                backend.object->getBroadphaseHandle(), m_Backend->world.getDispatcher());
+    }
     const btTransform frame = ToBt(Compose(actor.m_Pose, BodyFrame(actor, actor.m_MassLocalPose)));
     backend.object->setWorldTransform(frame);
     // A pose set directly is a teleport: a kinematic body's next step must

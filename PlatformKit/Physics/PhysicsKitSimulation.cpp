@@ -120,7 +120,8 @@ struct NxSceneSimulation
                     Combine(a.restitution, b.restitution, a.restitutionCombineMode, b.restitutionCombineMode), 0.0f,
                     1.0f);
             }
-            if (manifold->getNumContacts() > 0)
+            if (manifold->getNumContacts() > 0 &&
+                scene.getActorGroupPairFlags(actor0->getGroup(), actor1->getGroup()) != 0)
             {
                 backend.velocitiesAtContact[actor0] = VelocityOf(actor0);
                 backend.velocitiesAtContact[actor1] = VelocityOf(actor1);
@@ -279,6 +280,9 @@ struct NxSceneSimulation
             // Only a simulated body makes a contact: kinematic and static
             // actors only pass through each other.
             if (actor0 == nullptr || actor1 == nullptr || (!Simulated(actor0) && !Simulated(actor1)))
+                continue;
+            // Pairs whose groups want no report are not gathered at all.
+            if (scene.getActorGroupPairFlags(actor0->getGroup(), actor1->getGroup()) == 0)
                 continue;
             NxContactPair* pair = nullptr;
             for (int p = 0; p < manifold->getNumContacts(); ++p)

@@ -23,6 +23,7 @@
 #include "Runtime/Physics/PhysicsManager.h"
 #include "Runtime/Physics/PhysicsModule.h"
 #include "Runtime/Player/Player.h"
+#include "PlatformKit/Physics/PhysicsKit.h"
 
 #include <btBulletDynamicsCommon.h>
 
@@ -215,6 +216,10 @@ struct PlainWorld
         states.push_back(std::make_unique<btDefaultMotionState>(pose));
         btRigidBody::btRigidBodyConstructionInfo info(mass, states.back().get(), &shape, inertia);
         info.m_angularDamping = 0.05f;
+        // The engine's default sleep velocities (0.15 and 0.14), so that both
+        // piles may fall asleep alike.
+        info.m_linearSleepingThreshold = 0.15f;
+        info.m_angularSleepingThreshold = 0.14f;
         bodies.push_back(std::make_unique<btRigidBody>(info));
         world.addRigidBody(bodies.back().get());
     }
@@ -269,6 +274,11 @@ void EnginePileStep(benchmark::State& state)
     PhysicsManager& manager = GetPhysicsManager();
     Timed(state, g_EngineStep, [&manager] { manager.Simulate(); });
     BodiesPerMillisecond(state, g_EngineStep);
+    int awake = 0;
+    NxScene* scene = GetPhysicsScene();
+    for (uint32_t i = 0; i < scene->getNbActors(); ++i)
+        awake += scene->getActors()[i]->isDynamic() && !scene->getActors()[i]->isSleeping();
+    state.counters["awake at the end"] = awake;
 }
 // Both piles take the same 300 steps from the same start: falling, settling and asleep.
 BENCHMARK(EnginePileStep)->Iterations(300);
@@ -278,6 +288,10 @@ void PlainPileStep(benchmark::State& state)
     btDiscreteDynamicsWorld& world = Plain().world;
     Timed(state, g_PlainStep, [&world] { world.stepSimulation(kStep, 10, kStep); });
     BodiesPerMillisecond(state, g_PlainStep);
+    int awake = 0;
+    for (const auto& body : Plain().bodies)
+        awake += body->getInvMass() > 0 && body->isActive();
+    state.counters["awake at the end"] = awake;
 }
 BENCHMARK(PlainPileStep)->Iterations(300);
 
