@@ -309,6 +309,7 @@ void NxShape::setGroup(uint16_t group)
         return;
     }
     m_Group = group;
+    m_Actor->getScene().m_FiltersDirty = true;
 }
 
 void NxShape::setFlag(uint32_t flag, bool value)
@@ -1221,6 +1222,7 @@ void NxScene::ShapeAdded(NxShape& shape)
     shape.m_Backend->shape = MakeChildShape(shape);
     const NxMat34 toBody = InverseRigid(BodyFrame(actor, actor.m_MassLocalPose));
     actor.m_Backend->compound->addChildShape(ToBt(Compose(toBody, shape.m_LocalPose)), shape.m_Backend->shape.get());
+    m_FiltersDirty = true;
     SyncObject(actor);
 }
 
@@ -1260,6 +1262,7 @@ void NxScene::RebuildCompound(NxActor& actor)
             shape->m_Backend->shape = MakeChildShape(*shape);
         compound.addChildShape(ToBt(Compose(toBody, shape->m_LocalPose)), shape->m_Backend->shape.get());
     }
+    m_FiltersDirty = true;
     SyncObject(actor);
 }
 
@@ -1322,6 +1325,45 @@ void NxScene::setGroupCollisionFlag(uint16_t group1, uint16_t group2, bool enabl
     };
     set(group1, group2);
     set(group2, group1);
+    m_FiltersDirty = true;
+}
+
+void NxScene::RefreshFilters()
+{
+    if (!m_FiltersDirty)
+        return;
+    m_FiltersDirty = false;
+    // Actors whose shapes' groups cannot collide never become a broadphase
+    // pair, so layers kept apart by the group matrix cost nothing; the
+    // filter only drops pairs in which no shape pair could touch.
+    for (NxActor* actor : m_Actors)
+    {
+        NxActorBackend& backend = *actor->m_Backend;
+        uint32_t groups = 0, mask = 0;
+        for (const NxShape* shape : actor->m_Shapes)
+        {
+            groups |= 1u << shape->m_Group;
+            mask |= m_GroupCollision[shape->m_Group];
+        }
+        if (actor->m_Shapes.empty())
+            groups = mask = 0xFFFFFFFFu;
+        const int group = static_cast<int>(groups), filter = static_cast<int>(mask);
+        if (group == backend.filterGroup && filter == backend.filterMask)
+            continue;
+        backend.filterGroup = group;
+        backend.filterMask = filter;
+        btDiscreteDynamicsWorld& world = m_Backend->world;
+        if (btRigidBody* body = btRigidBody::upcast(backend.object.get()))
+        {
+            world.removeRigidBody(body);
+            world.addRigidBody(body, group, filter);
+        }
+        else
+        {
+            world.removeCollisionObject(backend.object.get());
+            world.addCollisionObject(backend.object.get(), group, filter);
+        }
+    }
 }
 
 bool NxScene::getGroupCollisionFlag(uint16_t group1, uint16_t group2) const

@@ -896,6 +896,10 @@ private:
     NxUserTriggerReport* m_TriggerReport = nullptr;
     NxUserContactReport* m_ContactReport = nullptr;
     uint64_t m_StepCount = 0;
+    // Shapes, groups or the group matrix changed since the broadphase
+    // filters were last set.
+    bool m_FiltersDirty = false;
+    void RefreshFilters();
 
     NxPhysicsSDK* m_SDK = nullptr;
     NxVec3 m_Gravity{0, 0, 0};

@@ -388,6 +388,7 @@ void NxScene::simulate(float elapsed)
     backend.pendingTriggers.clear();
     backend.pendingContacts.clear();
     backend.pendingBreaks.clear();
+    RefreshFilters();
     NxSceneSimulation::BeforeStep(*this, elapsed);
     for (NxJoint* joint : m_Joints)
         joint->ApplySpring();

@@ -1007,6 +1007,34 @@ TEST_F(PhysicsKitStepTest, SixDegreeJointsSwingAndTwistWithinTheirLimits)
     EXPECT_EQ(scene->createJoint(bad), nullptr);
 }
 
+// Groups the matrix keeps apart never meet, also when the matrix changes
+// while the bodies exist: a box of group 3 falls through a floor of group 0
+// while 3 and 0 do not collide, and lands on it once they do again; a box
+// with one shape of each of two groups still lands while one of them
+// collides with the floor.
+TEST_F(PhysicsKitStepTest, GroupMatrixChangesReachTheStep)
+{
+    Floor();
+    scene->setGroupCollisionFlag(3, 0, false);
+    NxActor* apart = BoxBody(NxVec3{0, 1, 0}, 0.5f, 0, "apart");
+    apart->getShapes()[0]->setGroup(3);
+    NxActor* mixed = BoxBody(NxVec3{3, 1, 0}, 0.5f, 0, "mixed");
+    NxShapeDesc second;
+    second.dimensions = NxVec3{0.25f, 0.25f, 0.25f};
+    second.localPose.t = NxVec3{0, 0.5f, 0};
+    second.group = 3;
+    mixed->createShape(second);
+    Step(50);
+    EXPECT_LT(apart->getGlobalPosition().y, -1.0f);
+    EXPECT_NEAR(mixed->getGlobalPosition().y, 0.5f, 0.05f);
+
+    scene->setGroupCollisionFlag(3, 0, true);
+    NxActor* together = BoxBody(NxVec3{-3, 1, 0}, 0.5f, 0, "together");
+    together->getShapes()[0]->setGroup(3);
+    Step(50);
+    EXPECT_NEAR(together->getGlobalPosition().y, 0.5f, 0.05f);
+}
+
 // A door on a vertical hinge at its edge, pushed sideways: it turns about
 // the hinge and stops at its limit; without the limit it turns further.
 TEST_F(PhysicsKitStepTest, RevoluteJointsTurnWithinTheirLimits)
