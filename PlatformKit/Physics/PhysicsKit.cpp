@@ -128,6 +128,31 @@ namespace PhysicsKitDetail
         return (shapesType & (dynamic ? NX_DYNAMIC_SHAPES : NX_STATIC_SHAPES)) != 0;
     }
 
+    // The exact first contact of a capsule moving by motion with one shape,
+    // worked out in the shape's own frame.
+    bool SweepCapsuleShape(const NxShape& shape, const NxCapsule& capsule, const NxVec3& motion, float& t)
+    {
+        const NxMat34 pose = shape.getGlobalPose();
+        const NxVec3 a = ApplyInverse(pose, capsule.segment.p0);
+        const NxVec3 b = ApplyInverse(pose, capsule.segment.p1);
+        const NxVec3 d = MulMatT(pose.M, motion);
+        switch (shape.getType())
+        {
+        case NX_SHAPE_BOX:
+            return SweepCapsuleBox(a, b, capsule.radius, d, shape.getDimensions(), t);
+        case NX_SHAPE_SPHERE:
+            return SweepCapsuleSegment(a, b, capsule.radius + shape.getRadius(), d, NxVec3{0, 0, 0},
+                NxVec3{0, 0, 0}, t);
+        case NX_SHAPE_CAPSULE:
+        {
+            const float half = 0.5f * shape.getHeight();
+            return SweepCapsuleSegment(a, b, capsule.radius + shape.getRadius(), d, NxVec3{0, -half, 0},
+                NxVec3{0, half, 0}, t);
+        }
+        }
+        return false;
+    }
+
     struct LeafCollector : btDbvt::ICollide
     {
         std::vector<NxShape*>* out;
@@ -284,6 +309,7 @@ void NxShape::setGroup(uint16_t group)
         return;
     }
     m_Group = group;
+    m_Actor->getScene().m_FiltersDirty = true;
 }
 
 void NxShape::setFlag(uint32_t flag, bool value)
@@ -419,6 +445,7 @@ NxShape* NxActor::createShape(const NxShapeDesc& desc)
     shape->m_Dimensions = desc.dimensions;
     shape->m_Radius = desc.radius;
     shape->m_Height = desc.height;
+    shape->m_CapsuleFlags = desc.type == NX_SHAPE_CAPSULE ? desc.capsuleFlags : 0;
     shape->m_CCDSkeleton = desc.ccdSkeleton;
     shape->m_Density = desc.density;
     shape->userData = desc.userData;
@@ -616,7 +643,7 @@ bool NxActor::updateMassFromShapes(float density, float totalMass)
     float totalVolume = 0;
     for (const NxShape* shape : m_Shapes)
     {
-        if (shape->getFlag(NX_TRIGGER_ENABLE))
+        if (shape->getFlag(NX_TRIGGER_ENABLE) || (shape->m_CapsuleFlags & NX_SWEPT_SHAPE))
             continue;
         float volume = 0;
         switch (shape->m_Type)
@@ -886,32 +913,79 @@ uint32_t NxActor::linearSweep(const NxVec3& motion, uint32_t flags, uint32_t cap
 {
     if (!IsSane(motion) || capacity == 0)
         return 0;
-    // Each solid shape sweeps as the capsule that encloses it: exact for
-    // spheres and capsules, conservative for boxes.
+    // Spheres and capsules sweep as capsules; boxes against boxes by their
+    // separating axes, and against spheres and capsules as these swept the
+    // other way. Every answer is the exact first touch.
     std::vector<NxSweepQueryHit> all;
     NxSweepQueryHit buffer[128];
+    std::vector<NxShape*> candidates;
+    const NxShapesType shapesType = static_cast<NxShapesType>(flags & NX_ALL_SHAPES);
     for (const NxShape* shape : m_Shapes)
     {
         if (shape->getFlag(NX_TRIGGER_ENABLE))
             continue;
         const NxMat34 pose = shape->getGlobalPose();
-        NxCapsule capsule;
-        if (shape->m_Type == NX_SHAPE_CAPSULE)
+        if (shape->m_Type != NX_SHAPE_BOX)
         {
-            capsule.segment.p0 = Apply(pose, NxVec3{0, -0.5f * shape->m_Height, 0});
-            capsule.segment.p1 = Apply(pose, NxVec3{0, 0.5f * shape->m_Height, 0});
+            NxCapsule capsule;
+            const float half = shape->m_Type == NX_SHAPE_CAPSULE ? 0.5f * shape->m_Height : 0.0f;
+            capsule.segment.p0 = Apply(pose, NxVec3{0, -half, 0});
+            capsule.segment.p1 = Apply(pose, NxVec3{0, half, 0});
             capsule.radius = shape->m_Radius;
+            const uint32_t count =
+                m_Scene->linearCapsuleSweep(capsule, motion, flags | NX_SF_ALL_HITS, 128, buffer, 0xFFFFFFFFu);
+            for (uint32_t i = 0; i < count; ++i)
+                if (&buffer[i].hitShape->getActor() != this)
+                    all.push_back(buffer[i]);
+            continue;
         }
-        else
+        const NxVec3 h = shape->m_Dimensions;
+        NxBounds3 bounds;
+        for (int i = 0; i < 3; ++i)
         {
-            capsule.segment.p0 = capsule.segment.p1 = pose.t;
-            capsule.radius = shape->m_Type == NX_SHAPE_SPHERE ? shape->m_Radius : Length(shape->m_Dimensions);
+            float reach = 0;
+            for (int j = 0; j < 3; ++j)
+                reach += std::fabs(pose.M.m[i][j]) * Get(h, j);
+            const float c = Get(pose.t, i), m = Get(motion, i);
+            Set(bounds.min, i, std::min(c, c + m) - reach);
+            Set(bounds.max, i, std::max(c, c + m) + reach);
         }
-        const uint32_t count =
-            m_Scene->linearCapsuleSweep(capsule, motion, flags | NX_SF_ALL_HITS, 128, buffer, 0xFFFFFFFFu);
-        for (uint32_t i = 0; i < count; ++i)
-            if (&buffer[i].hitShape->getActor() != this)
-                all.push_back(buffer[i]);
+        candidates.clear();
+        m_Scene->collectCandidates(bounds, candidates);
+        for (NxShape* other : candidates)
+        {
+            if (&other->getActor() == this || !Selected(*other, shapesType, 0xFFFFFFFFu))
+                continue;
+            NxSweepQueryHit record;
+            record.hitShape = other;
+            const NxMat34 otherPose = other->getGlobalPose();
+            if (other->getType() == NX_SHAPE_BOX)
+            {
+                if (!SweepBoxBox(pose, h, motion, otherPose, other->getDimensions(), record.t, record.normal))
+                    continue;
+                // The point of the other box nearest to where this one's centre stands then.
+                const NxVec3 centre = ApplyInverse(otherPose, Add(pose.t, Mul(motion, record.t)));
+                record.point = Apply(otherPose, ClosestOnBox(other->getDimensions(), centre));
+            }
+            else
+            {
+                const float half = other->getType() == NX_SHAPE_CAPSULE ? 0.5f * other->getHeight() : 0.0f;
+                const NxVec3 p0 = Apply(otherPose, NxVec3{0, -half, 0});
+                const NxVec3 p1 = Apply(otherPose, NxVec3{0, half, 0});
+                if (!SweepCapsuleBox(ApplyInverse(pose, p0), ApplyInverse(pose, p1), other->getRadius(),
+                        MulMatT(pose.M, Mul(motion, -1.0f)), h, record.t))
+                    continue;
+                const NxVec3 back = Mul(motion, -record.t);
+                NxVec3 onBox, onAxis;
+                SegmentToShape(*shape, Add(p0, back), Add(p1, back), onBox, onAxis);
+                const NxVec3 away = Sub(onBox, onAxis);
+                const float awayLength = Length(away);
+                record.normal = awayLength > 0 ? Mul(away, 1.0f / awayLength) : NxVec3{0, 1, 0};
+                // The touched point of the other shape, where it stands.
+                record.point = Sub(Add(onAxis, Mul(record.normal, other->getRadius())), back);
+            }
+            all.push_back(record);
+        }
     }
     std::stable_sort(all.begin(), all.end(), [](const NxSweepQueryHit& a, const NxSweepQueryHit& b) {
         return a.t < b.t;
@@ -1103,6 +1177,28 @@ void NxScene::UpdateLeaf(NxShape& shape)
 void NxScene::SyncObject(NxActor& actor)
 {
     NxActorBackend& backend = *actor.m_Backend;
+    // An actor of one shape at its body frame collides through that shape
+    // itself: Bullet's compound against compound is several times the cost of
+    // its box against box. Pairs cached for the old shape are dropped.
+    btCollisionShape* wanted = backend.compound.get();
+    if (backend.compound->getNumChildShapes() == 1)
+    {
+        const btTransform& child = backend.compound->getChildTransform(0);
+        const btMatrix3x3& basis = child.getBasis();
+        bool identity = child.getOrigin().length2() < 1e-12f;
+        for (int r = 0; r < 3 && identity; ++r)
+            for (int c = 0; c < 3 && identity; ++c)
+                identity = std::fabs(basis[r][c] - (r == c ? 1.0f : 0.0f)) < 1e-6f;
+        if (identity)
+            wanted = backend.compound->getChildShape(0);
+    }
+    if (backend.object->getCollisionShape() != wanted)
+    {
+        backend.object->setCollisionShape(wanted);
+        if (backend.object->getBroadphaseHandle() != nullptr)
+            m_Backend->world.getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(
+                backend.object->getBroadphaseHandle(), m_Backend->world.getDispatcher());
+    }
     const btTransform frame = ToBt(Compose(actor.m_Pose, BodyFrame(actor, actor.m_MassLocalPose)));
     backend.object->setWorldTransform(frame);
     // A pose set directly is a teleport: a kinematic body's next step must
@@ -1126,6 +1222,7 @@ void NxScene::ShapeAdded(NxShape& shape)
     shape.m_Backend->shape = MakeChildShape(shape);
     const NxMat34 toBody = InverseRigid(BodyFrame(actor, actor.m_MassLocalPose));
     actor.m_Backend->compound->addChildShape(ToBt(Compose(toBody, shape.m_LocalPose)), shape.m_Backend->shape.get());
+    m_FiltersDirty = true;
     SyncObject(actor);
 }
 
@@ -1165,6 +1262,7 @@ void NxScene::RebuildCompound(NxActor& actor)
             shape->m_Backend->shape = MakeChildShape(*shape);
         compound.addChildShape(ToBt(Compose(toBody, shape->m_LocalPose)), shape->m_Backend->shape.get());
     }
+    m_FiltersDirty = true;
     SyncObject(actor);
 }
 
@@ -1227,6 +1325,45 @@ void NxScene::setGroupCollisionFlag(uint16_t group1, uint16_t group2, bool enabl
     };
     set(group1, group2);
     set(group2, group1);
+    m_FiltersDirty = true;
+}
+
+void NxScene::RefreshFilters()
+{
+    if (!m_FiltersDirty)
+        return;
+    m_FiltersDirty = false;
+    // Actors whose shapes' groups cannot collide never become a broadphase
+    // pair, so layers kept apart by the group matrix cost nothing; the
+    // filter only drops pairs in which no shape pair could touch.
+    for (NxActor* actor : m_Actors)
+    {
+        NxActorBackend& backend = *actor->m_Backend;
+        uint32_t groups = 0, mask = 0;
+        for (const NxShape* shape : actor->m_Shapes)
+        {
+            groups |= 1u << shape->m_Group;
+            mask |= m_GroupCollision[shape->m_Group];
+        }
+        if (actor->m_Shapes.empty())
+            groups = mask = 0xFFFFFFFFu;
+        const int group = static_cast<int>(groups), filter = static_cast<int>(mask);
+        if (group == backend.filterGroup && filter == backend.filterMask)
+            continue;
+        backend.filterGroup = group;
+        backend.filterMask = filter;
+        btDiscreteDynamicsWorld& world = m_Backend->world;
+        if (btRigidBody* body = btRigidBody::upcast(backend.object.get()))
+        {
+            world.removeRigidBody(body);
+            world.addRigidBody(body, group, filter);
+        }
+        else
+        {
+            world.removeCollisionObject(backend.object.get());
+            world.addCollisionObject(backend.object.get(), group, filter);
+        }
+    }
 }
 
 bool NxScene::getGroupCollisionFlag(uint16_t group1, uint16_t group2) const
@@ -1396,31 +1533,12 @@ uint32_t NxScene::linearCapsuleSweep(const NxCapsule& capsule, const NxVec3& mot
     {
         if (!Selected(*shape, shapesType, groups))
             continue;
-        // Conservative advancement: the gap never closes faster than the
-        // motion's length per unit of t.
         float t = 0;
-        bool hit = false;
-        NxVec3 onShape{0, 0, 0}, onSegment{0, 0, 0};
-        for (int step = 0; step < 64; ++step)
-        {
-            const NxVec3 offset = Mul(motion, t);
-            const float gap =
-                SegmentToShape(*shape, Add(capsule.segment.p0, offset), Add(capsule.segment.p1, offset), onShape,
-                    onSegment) -
-                capsule.radius;
-            if (gap <= 1e-5f)
-            {
-                hit = true;
-                break;
-            }
-            if (length <= 0.0f)
-                break;
-            t += gap / length;
-            if (t > 1.0f)
-                break;
-        }
-        if (!hit)
+        if (!SweepCapsuleShape(*shape, capsule, motion, t))
             continue;
+        NxVec3 onShape{0, 0, 0}, onSegment{0, 0, 0};
+        const NxVec3 offset = Mul(motion, t);
+        SegmentToShape(*shape, Add(capsule.segment.p0, offset), Add(capsule.segment.p1, offset), onShape, onSegment);
         NxSweepQueryHit record;
         record.t = t;
         record.hitShape = shape;

@@ -123,6 +123,13 @@ enum NxShapeFlag : uint32_t
     NX_SF_DEFAULT = 0x120008,
 };
 
+enum NxCapsuleShapeFlag : uint32_t
+{
+    // A swept capsule stands for a ray along its axis: it adds nothing to
+    // its actor's mass.
+    NX_SWEPT_SHAPE = 1,
+};
+
 enum NxBodyFlag : uint32_t
 {
     NX_BF_DISABLE_GRAVITY = 1,
@@ -345,6 +352,7 @@ struct NxShapeDesc
     NxVec3 dimensions{1, 1, 1}; // box half extents
     float radius = 1.0f;        // sphere and capsule
     float height = 1.0f;        // capsule: the segment's length along y
+    uint32_t capsuleFlags = 0;  // NxCapsuleShapeFlag
 
     // Finite pose and sizes within kMaxKitMagnitude, sizes not negative,
     // group below 32, a material index other than 0xFFFF, a skin width that
@@ -403,6 +411,16 @@ enum NxJointType
 {
     NX_JOINT_FIXED = 0,    // all six motions locked
     NX_JOINT_REVOLUTE = 1, // free about the axis
+    NX_JOINT_DISTANCE = 2, // the anchors' distance kept within a range
+    NX_JOINT_D6 = 3,       // anchors held together, turning within limits
+};
+
+enum NxDistanceJointFlag : uint32_t
+{
+    NX_DJF_MAX_DISTANCE_ENABLED = 1,
+    NX_DJF_MIN_DISTANCE_ENABLED = 2,
+    // The range's ends pull and push as a spring instead of holding hard.
+    NX_DJF_SPRING_ENABLED = 4,
 };
 
 enum NxJointFlag : uint32_t
@@ -415,6 +433,13 @@ enum NxRevoluteJointFlag : uint32_t
     NX_RJF_LIMIT_ENABLED = 1,
     NX_RJF_MOTOR_ENABLED = 2,
     NX_RJF_SPRING_ENABLED = 4,
+};
+
+enum NxD6JointFlag : uint32_t
+{
+    NX_D6_TWIST_LIMITED = 1,
+    NX_D6_SWING1_LIMITED = 2,
+    NX_D6_SWING2_LIMITED = 4,
 };
 
 enum NxJointState
@@ -444,11 +469,32 @@ struct NxJointDesc
     // with at most the given force (torque) in each step.
     float motorVelocity = 0;
     float motorMaxForce = 0;
+    // Distance joints: the range of the anchors' distance, and the spring
+    // (force per unit past an end of the range, and per unit of speed).
+    // Revolute joints: the spring's torque per radian from the target angle
+    // (radians) and per radian per second.
+    uint32_t distanceFlags = 0;
+    float minDistance = 0;
+    float maxDistance = 0;
+    float spring = 0;
+    float damper = 0;
+    float springTarget = 0;
+    // Six-degree joints (anchors held together): the turn of the second
+    // frame against the first about the axis (twist, radians, low not above
+    // high, within a turn either way), and the swings about the frame's other
+    // two directions (the axis across the normal, then the normal), each at
+    // most pi. Locked axes stay at zero.
+    uint32_t d6Flags = 0; // NxD6JointFlag
+    float twistLow = 0;
+    float twistHigh = 0;
+    float swing1Limit = 0;
+    float swing2Limit = 0;
 
     // Finite frames within kMaxKitMagnitude, unit-length axes and normals,
     // at least one dynamic actor, not the same actor twice, break limits
     // above zero, limits in [-2 pi, 2 pi] and ordered, a finite motor whose
-    // force is not negative.
+    // force is not negative, finite distances and springs that are not
+    // negative.
     bool isValid() const;
 };
 
@@ -523,6 +569,7 @@ public:
     float getRadius() const { return m_Radius; }
     void setRadius(float radius);
     float getHeight() const { return m_Height; }
+    uint32_t getCapsuleFlags() const { return m_CapsuleFlags; }
     void setHeight(float height);
 
     void* getCCDSkeleton() const { return m_CCDSkeleton; }
@@ -554,6 +601,7 @@ private:
     NxVec3 m_Dimensions{0, 0, 0};
     float m_Radius = 0;
     float m_Height = 0;
+    uint32_t m_CapsuleFlags = 0;
     void* m_CCDSkeleton = nullptr;
     float m_Density = 1.0f;
     uint64_t m_Serial = 0;
@@ -714,6 +762,12 @@ public:
     bool loadFromDesc(const NxJointDesc& desc);
     // Wakes the joined bodies, so that the new limits are tried at once.
     void setBreakable(float maxForce, float maxTorque);
+    // A distance joint's anchors' distance; 0 for other joints.
+    float getDistance() const;
+    // A six-degree joint's twist (as getAngle measures a revolute joint's)
+    // and the angle between its frames' axes, radians; 0 for other joints.
+    float getTwistAngle() const;
+    float getSwingAngle() const;
     // A revolute joint's angle from the second frame to the first, radians,
     // and its rate; 0 for other joints.
     float getAngle() const;
@@ -725,6 +779,8 @@ private:
     NxJoint() = default;
     ~NxJoint();
     void Build();
+    // A distance or revolute joint's spring for the coming step.
+    void ApplySpring();
     // The actor's simulated body behind the kit, untyped here.
     static void* BodyOf(NxActor* actor);
 
@@ -840,6 +896,10 @@ private:
     NxUserTriggerReport* m_TriggerReport = nullptr;
     NxUserContactReport* m_ContactReport = nullptr;
     uint64_t m_StepCount = 0;
+    // Shapes, groups or the group matrix changed since the broadphase
+    // filters were last set.
+    bool m_FiltersDirty = false;
+    void RefreshFilters();
 
     NxPhysicsSDK* m_SDK = nullptr;
     NxVec3 m_Gravity{0, 0, 0};

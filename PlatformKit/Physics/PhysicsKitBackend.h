@@ -22,6 +22,10 @@ struct NxActorBackend
 {
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btCollisionObject> object; // a btRigidBody for dynamic actors
+    // The broadphase filter the object was added with: the groups of its
+    // shapes, and every group one of them collides with.
+    int filterGroup = -1;
+    int filterMask = -1;
 };
 
 struct NxJointBackend

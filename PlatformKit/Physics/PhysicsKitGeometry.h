@@ -57,4 +57,21 @@ namespace PhysicsKitGeometry
     // Capsule along y: segment (0, -halfHeight, 0) - (0, halfHeight, 0).
     bool RayCapsule(const NxVec3& origin, const NxVec3& dir, float halfHeight, float r, float maxDist, float& t,
         NxVec3& normal);
+
+    // Exact first contacts of a capsule (segment a-b, radius r) moving by d,
+    // in the other shape's frame: t is the fraction of d, in [0, 1]; 0 when
+    // they overlap at the start. Each answers from the features that can
+    // touch first (an end of the capsule against the rounded shape, a corner
+    // of a box against the capsule, a box edge against the capsule's
+    // middle), so grazing motions are found where they touch.
+    bool SweepCapsuleBox(const NxVec3& a, const NxVec3& b, float r, const NxVec3& d, const NxVec3& h, float& t);
+    // Against the segment c0-c1 grown by r (the radii of both shapes): a
+    // sphere is the segment of one point, a capsule its axis.
+    bool SweepCapsuleSegment(const NxVec3& a, const NxVec3& b, float r, const NxVec3& d, const NxVec3& c0,
+        const NxVec3& c1, float& t);
+    // Exact first contact of box A (centre, rotation, half extents) moving by
+    // d with the still box B, by the separating axes of the two boxes; the
+    // normal points from B towards A.
+    bool SweepBoxBox(const NxMat34& poseA, const NxVec3& hA, const NxVec3& d, const NxMat34& poseB, const NxVec3& hB,
+        float& t, NxVec3& normal);
 }

@@ -1,6 +1,9 @@
 // The kit's joints over Bullet constraints: a fixed joint locks all six
 // motions (btFixedConstraint), a revolute joint turns about its axis with an
-// optional limit pair (btHingeConstraint, whose hinge axis is its frames' z).
+// optional limit pair (btHingeConstraint, whose hinge axis is its frames' z),
+// a distance joint keeps its anchors' distance within a range: hard ends are
+// one solver row of the kit's own constraint, spring ends a force applied
+// before each step.
 // Frames are given in the kit actors' frames and turned into the Bullet
 // bodies' frames, which sit at the centre of mass; a missing actor is the
 // world. Break limits become Bullet's breaking impulse for the step's
@@ -9,6 +12,7 @@
 #include "PlatformKit/Physics/PhysicsKitGeometry.h"
 
 #include <BulletDynamics/ConstraintSolver/btFixedConstraint.h>
+#include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +23,113 @@ using namespace PhysicsKitDetail;
 namespace
 {
     bool IsUnit(const NxVec3& v) { return IsSane(v) && std::fabs(Length(v) - 1.0f) < 1e-3f; }
+
+    // The distance joint's constraint: while the distance is past a hard end
+    // of the range, one row along the line between the anchors that may
+    // only pull (past the maximum) or only push (below the minimum).
+    class DistanceConstraint : public btTypedConstraint
+    {
+    public:
+        DistanceConstraint(btRigidBody& a, btRigidBody& b, const btVector3& pivotA, const btVector3& pivotB,
+            const NxJointDesc& desc)
+            : btTypedConstraint(CONTACT_CONSTRAINT_TYPE, a, b), m_PivotA(pivotA), m_PivotB(pivotB), m_Desc(desc)
+        {
+        }
+
+        // The anchors in the world, the unit line from A's to B's and their distance.
+        float Measure(btVector3& worldA, btVector3& worldB, btVector3& line) const
+        {
+            worldA = m_rbA.getCenterOfMassTransform() * m_PivotA;
+            worldB = m_rbB.getCenterOfMassTransform() * m_PivotB;
+            const btVector3 between = worldB - worldA;
+            const float distance = between.length();
+            line = distance > 1e-6f ? between / distance : btVector3(0, 1, 0);
+            return distance;
+        }
+
+        // The spring's push for this step, when the spring holds the ends.
+        void ApplySpring()
+        {
+            if ((m_Desc.distanceFlags & NX_DJF_SPRING_ENABLED) == 0)
+                return;
+            btVector3 worldA, worldB, line;
+            const float distance = Measure(worldA, worldB, line);
+            float past = 0;
+            if ((m_Desc.distanceFlags & NX_DJF_MAX_DISTANCE_ENABLED) && distance > m_Desc.maxDistance)
+                past = distance - m_Desc.maxDistance;
+            else if ((m_Desc.distanceFlags & NX_DJF_MIN_DISTANCE_ENABLED) && distance < m_Desc.minDistance)
+                past = distance - m_Desc.minDistance;
+            if (past == 0)
+                return;
+            const btVector3 relA = worldA - m_rbA.getCenterOfMassPosition();
+            const btVector3 relB = worldB - m_rbB.getCenterOfMassPosition();
+            const float speed = (m_rbB.getVelocityInLocalPoint(relB) - m_rbA.getVelocityInLocalPoint(relA)).dot(line);
+            const float pull = m_Desc.spring * past + m_Desc.damper * speed;
+            if (!std::isfinite(pull) || pull == 0)
+                return;
+            m_rbA.applyForce(line * pull, relA);
+            m_rbB.applyForce(line * -pull, relB);
+            m_rbA.activate();
+            m_rbB.activate();
+        }
+
+        void getInfo1(btConstraintInfo1* info) override
+        {
+            info->m_numConstraintRows = Violation() != 0 ? 1 : 0;
+            info->nub = info->m_numConstraintRows == 1 ? 5 : 6;
+        }
+
+        void getInfo2(btConstraintInfo2* info) override
+        {
+            btVector3 worldA, worldB, line;
+            Measure(worldA, worldB, line);
+            const float past = Violation();
+            const btVector3 relA = worldA - m_rbA.getCenterOfMassPosition();
+            const btVector3 relB = worldB - m_rbB.getCenterOfMassPosition();
+            const btVector3 angularA = relA.cross(line), angularB = relB.cross(line);
+            for (int i = 0; i < 3; ++i)
+            {
+                info->m_J1linearAxis[i] = line[i];
+                info->m_J1angularAxis[i] = angularA[i];
+                info->m_J2linearAxis[i] = -line[i];
+                info->m_J2angularAxis[i] = -angularB[i];
+            }
+            // J v is the rate at which the distance shrinks.
+            info->m_constraintError[0] = info->fps * info->erp * past;
+            if (past > 0)
+            {
+                info->m_lowerLimit[0] = 0;
+                info->m_upperLimit[0] = SIMD_INFINITY;
+            }
+            else
+            {
+                info->m_lowerLimit[0] = -SIMD_INFINITY;
+                info->m_upperLimit[0] = 0;
+            }
+        }
+
+        void setParam(int, btScalar, int) override {}
+        btScalar getParam(int, int) const override { return 0; }
+
+    private:
+        // How far past a hard end the distance is (positive past the
+        // maximum); 0 inside the range or when the spring holds the ends.
+        float Violation() const
+        {
+            if (m_Desc.distanceFlags & NX_DJF_SPRING_ENABLED)
+                return 0;
+            btVector3 worldA, worldB, line;
+            const float distance = Measure(worldA, worldB, line);
+            if ((m_Desc.distanceFlags & NX_DJF_MAX_DISTANCE_ENABLED) && distance > m_Desc.maxDistance)
+                return distance - m_Desc.maxDistance;
+            if ((m_Desc.distanceFlags & NX_DJF_MIN_DISTANCE_ENABLED) && distance < m_Desc.minDistance)
+                return distance - m_Desc.minDistance;
+            return 0;
+        }
+
+        btVector3 m_PivotA, m_PivotB;
+        NxJointDesc m_Desc;
+    };
 
     // The joint frame in its actor's frame: x the normal, z the axis.
     btTransform Frame(const NxVec3& anchor, const NxVec3& axis, const NxVec3& normal)
@@ -55,7 +166,25 @@ bool NxJointDesc::isValid() const
             return false;
     if (!std::isfinite(motorVelocity) || !std::isfinite(motorMaxForce) || motorMaxForce < 0)
         return false;
-    return type == NX_JOINT_FIXED || type == NX_JOINT_REVOLUTE;
+    for (const float value : {spring, damper})
+        if (!IsSane(value) || value < 0)
+            return false;
+    if (!IsSane(springTarget))
+        return false;
+    if (type == NX_JOINT_DISTANCE)
+        for (const float value : {minDistance, maxDistance})
+            if (!IsSane(value) || value < 0)
+                return false;
+    if (type == NX_JOINT_D6)
+    {
+        if (!std::isfinite(twistLow) || !std::isfinite(twistHigh) || twistLow > twistHigh || twistLow < -kPi ||
+            twistHigh > kPi)
+            return false;
+        for (const float swing : {swing1Limit, swing2Limit})
+            if (!std::isfinite(swing) || swing < 0 || swing > kPi)
+                return false;
+    }
+    return type == NX_JOINT_FIXED || type == NX_JOINT_REVOLUTE || type == NX_JOINT_DISTANCE || type == NX_JOINT_D6;
 }
 
 NxJoint::~NxJoint()
@@ -123,6 +252,36 @@ void NxJoint::Build()
         m_Backend->motorSign = swapped ? 1.0f : -1.0f;
         m_Backend->constraint = std::move(hinge);
     }
+    else if (m_Desc.type == NX_JOINT_D6)
+    {
+        // Bullet's frame axes: x the normal, y across, z the axis (twist).
+        // The turn of body B's frame in body A's runs against the kit's
+        // angle unless the bodies were swapped.
+        auto d6 = std::make_unique<btGeneric6DofSpring2Constraint>(a, b, frames[0], frames[1], RO_ZYX);
+        d6->setLinearLowerLimit(btVector3(0, 0, 0));
+        d6->setLinearUpperLimit(btVector3(0, 0, 0));
+        const float sign = swapped ? 1.0f : -1.0f;
+        const bool twist = (m_Desc.d6Flags & NX_D6_TWIST_LIMITED) != 0;
+        const float low = twist ? std::min(sign * m_Desc.twistLow, sign * m_Desc.twistHigh) : 0.0f;
+        const float high = twist ? std::max(sign * m_Desc.twistLow, sign * m_Desc.twistHigh) : 0.0f;
+        const float swing1 = (m_Desc.d6Flags & NX_D6_SWING1_LIMITED) ? m_Desc.swing1Limit : 0.0f;
+        const float swing2 = (m_Desc.d6Flags & NX_D6_SWING2_LIMITED) ? m_Desc.swing2Limit : 0.0f;
+        d6->setAngularLowerLimit(btVector3(-swing2, -swing1, low));
+        d6->setAngularUpperLimit(btVector3(swing2, swing1, high));
+        // Stops held as hard as the solver allows, so that a loaded limit
+        // does not give.
+        for (int axis = 0; axis < 6; ++axis)
+        {
+            d6->setParam(BT_CONSTRAINT_STOP_ERP, 0.9f, axis);
+            d6->setParam(BT_CONSTRAINT_STOP_CFM, 0.0f, axis);
+        }
+        m_Backend->constraint = std::move(d6);
+    }
+    else if (m_Desc.type == NX_JOINT_DISTANCE)
+    {
+        m_Backend->constraint =
+            std::make_unique<DistanceConstraint>(a, b, frames[0].getOrigin(), frames[1].getOrigin(), m_Desc);
+    }
     else
     {
         m_Backend->constraint = std::make_unique<btFixedConstraint>(a, b, frames[0], frames[1]);
@@ -174,6 +333,61 @@ float NxJoint::getAngle() const
     auto* hinge = static_cast<btHingeConstraint*>(m_Backend->constraint.get());
     const float angle = hinge->getHingeAngle();
     return m_Desc.actor[0] == nullptr ? angle : -angle;
+}
+
+float NxJoint::getTwistAngle() const
+{
+    if (m_Desc.type != NX_JOINT_D6 || !m_Backend->constraint)
+        return 0;
+    auto* d6 = static_cast<btGeneric6DofSpring2Constraint*>(m_Backend->constraint.get());
+    d6->calculateTransforms();
+    return m_Desc.actor[0] == nullptr ? d6->getAngle(2) : -d6->getAngle(2);
+}
+
+float NxJoint::getSwingAngle() const
+{
+    if (m_Desc.type != NX_JOINT_D6 || !m_Backend->constraint)
+        return 0;
+    // The angle between the two frames' axes.
+    auto* d6 = static_cast<btGeneric6DofSpring2Constraint*>(m_Backend->constraint.get());
+    d6->calculateTransforms();
+    const btVector3 axisA = d6->getCalculatedTransformA().getBasis().getColumn(2);
+    const btVector3 axisB = d6->getCalculatedTransformB().getBasis().getColumn(2);
+    return std::acos(std::clamp(static_cast<float>(axisA.dot(axisB)), -1.0f, 1.0f));
+}
+
+float NxJoint::getDistance() const
+{
+    if (m_Desc.type != NX_JOINT_DISTANCE || !m_Backend->constraint)
+        return 0;
+    btVector3 a, b, line;
+    return static_cast<const DistanceConstraint*>(m_Backend->constraint.get())->Measure(a, b, line);
+}
+
+void NxJoint::ApplySpring()
+{
+    if (m_State != NX_JS_SIMULATING || !m_Backend->constraint)
+        return;
+    if (m_Desc.type == NX_JOINT_DISTANCE)
+    {
+        static_cast<DistanceConstraint*>(m_Backend->constraint.get())->ApplySpring();
+        return;
+    }
+    if (m_Desc.type != NX_JOINT_REVOLUTE || (m_Desc.revoluteFlags & NX_RJF_SPRING_ENABLED) == 0)
+        return;
+    // The torque turns the second body against the first towards the target.
+    const float torque = m_Desc.spring * (m_Desc.springTarget - getAngle()) - m_Desc.damper * getVelocity();
+    if (!std::isfinite(torque) || torque == 0)
+        return;
+    const NxVec3 axis = m_Desc.actor[0] != nullptr ? MulMat(m_Desc.actor[0]->getGlobalOrientation(), m_Desc.localAxis[0])
+                                                   : m_Desc.localAxis[0];
+    const btVector3 turn = ToBt(axis) * torque;
+    for (int i = 0; i < 2; ++i)
+        if (btRigidBody* body = static_cast<btRigidBody*>(BodyOf(m_Desc.actor[i])))
+        {
+            body->applyTorque(i == 1 ? turn : -turn);
+            body->activate();
+        }
 }
 
 float NxJoint::getVelocity() const

@@ -120,7 +120,8 @@ struct NxSceneSimulation
                     Combine(a.restitution, b.restitution, a.restitutionCombineMode, b.restitutionCombineMode), 0.0f,
                     1.0f);
             }
-            if (manifold->getNumContacts() > 0)
+            if (manifold->getNumContacts() > 0 &&
+                scene.getActorGroupPairFlags(actor0->getGroup(), actor1->getGroup()) != 0)
             {
                 backend.velocitiesAtContact[actor0] = VelocityOf(actor0);
                 backend.velocitiesAtContact[actor1] = VelocityOf(actor1);
@@ -280,6 +281,9 @@ struct NxSceneSimulation
             // actors only pass through each other.
             if (actor0 == nullptr || actor1 == nullptr || (!Simulated(actor0) && !Simulated(actor1)))
                 continue;
+            // Pairs whose groups want no report are not gathered at all.
+            if (scene.getActorGroupPairFlags(actor0->getGroup(), actor1->getGroup()) == 0)
+                continue;
             NxContactPair* pair = nullptr;
             for (int p = 0; p < manifold->getNumContacts(); ++p)
             {
@@ -384,7 +388,10 @@ void NxScene::simulate(float elapsed)
     backend.pendingTriggers.clear();
     backend.pendingContacts.clear();
     backend.pendingBreaks.clear();
+    RefreshFilters();
     NxSceneSimulation::BeforeStep(*this, elapsed);
+    for (NxJoint* joint : m_Joints)
+        joint->ApplySpring();
     if (elapsed > 0)
     {
         backend.world.stepSimulation(elapsed, 0, elapsed);

@@ -1,10 +1,15 @@
-// Internal-call bodies of NuvraEngine.Collider, BoxCollider, CapsuleCollider
-// and SphereCollider: the enabled and trigger flags, the attached body, a
-// box's local centre and size, a capsule's centre, radius, height and axis,
-// a sphere's centre and radius. A destroyed or unbound collider raises
+// Internal-call bodies of NuvraEngine.Collider, BoxCollider, CapsuleCollider,
+// RaycastCollider and SphereCollider: the enabled and trigger flags, the
+// attached body, world bounds, the closest point on them and a ray against
+// the one collider; a box's local centre and size, a capsule's centre,
+// radius, height and axis, a ray collider's centre and length, a sphere's
+// centre and radius. A destroyed or unbound collider raises
 // NullReferenceException.
 #include "Runtime/Bindings/BindingHelpers.h"
+#include "Runtime/Bindings/PhysicsBindingSupport.h"
+#include "Runtime/Core/Math/AABB.h"
 #include "Runtime/Physics/BoxCollider.h"
+#include "Runtime/Physics/RaycastCollider.h"
 #include "Runtime/Physics/Rigidbody.h"
 
 namespace ColliderBindingsDetail
@@ -113,6 +118,64 @@ namespace ColliderBindingsDetail
             capsule->SetDirection(value);
     }
 
+    void INTERNAL_get_bounds(MonoObject* self, AABB* value)
+    {
+        if (Collider* collider = ResolveNativeObjectOrThrow<Collider>(self))
+            collider->GetBounds(value->center, value->extent);
+    }
+
+    void INTERNAL_CALL_ClosestPointOnBounds(MonoObject* self, const Vector3f* position, Vector3f* value)
+    {
+        *value = Vector3f::zero();
+        float sqrDistance = 0.0f;
+        if (Collider* collider = ResolveNativeObjectOrThrow<Collider>(self))
+            collider->ClosestPointOnBounds(*position, *value, sqrDistance);
+    }
+
+    // Only this collider's shape is tested, along the ray as given; the hit
+    // names the very object the call was made on.
+    MonoBoolean INTERNAL_CALL_Internal_Raycast(MonoObject* self, const Ray* ray,
+        PhysicsBindingSupport::ManagedRaycastHit* hit, float distance)
+    {
+        PhysicsBindingSupport::ClearHitCollider(*hit);
+        Collider* collider = ResolveNativeObjectOrThrow<Collider>(self);
+        if (collider == nullptr)
+            return 0;
+        RaycastHit native;
+        if (!collider->Raycast(*ray, distance, native))
+            return 0;
+        native.collider = nullptr;
+        PhysicsBindingSupport::CopyHit(native, *hit);
+        mono_gc_wbarrier_generic_store(&hit->collider, self);
+        return 1;
+    }
+
+    RaycastCollider* RayCollider(MonoObject* self) { return ResolveNativeObjectOrThrow<RaycastCollider>(self); }
+
+    void Ray_INTERNAL_get_center(MonoObject* self, Vector3f* value)
+    {
+        if (RaycastCollider* ray = RayCollider(self))
+            *value = ray->GetCenter();
+    }
+
+    void Ray_INTERNAL_set_center(MonoObject* self, const Vector3f* value)
+    {
+        if (RaycastCollider* ray = RayCollider(self))
+            ray->SetCenter(*value);
+    }
+
+    float Ray_get_length(MonoObject* self)
+    {
+        RaycastCollider* ray = RayCollider(self);
+        return ray != nullptr ? ray->GetLength() : 0.0f;
+    }
+
+    void Ray_set_length(MonoObject* self, float value)
+    {
+        if (RaycastCollider* ray = RayCollider(self))
+            ray->SetLength(value);
+    }
+
     SphereCollider* Sphere(MonoObject* self) { return ResolveNativeObjectOrThrow<SphereCollider>(self); }
 
     void Sphere_INTERNAL_get_center(MonoObject* self, Vector3f* value)
@@ -157,6 +220,13 @@ namespace ColliderBindingsDetail
         NUVRA_BINDING("NuvraEngine.CapsuleCollider::set_height", Capsule_set_height),
         NUVRA_BINDING("NuvraEngine.CapsuleCollider::get_direction", Capsule_get_direction),
         NUVRA_BINDING("NuvraEngine.CapsuleCollider::set_direction", Capsule_set_direction),
+        NUVRA_BINDING("NuvraEngine.Collider::INTERNAL_get_bounds", INTERNAL_get_bounds),
+        NUVRA_BINDING("NuvraEngine.Collider::INTERNAL_CALL_ClosestPointOnBounds", INTERNAL_CALL_ClosestPointOnBounds),
+        NUVRA_BINDING("NuvraEngine.Collider::INTERNAL_CALL_Internal_Raycast", INTERNAL_CALL_Internal_Raycast),
+        NUVRA_BINDING("NuvraEngine.RaycastCollider::INTERNAL_get_center", Ray_INTERNAL_get_center),
+        NUVRA_BINDING("NuvraEngine.RaycastCollider::INTERNAL_set_center", Ray_INTERNAL_set_center),
+        NUVRA_BINDING("NuvraEngine.RaycastCollider::get_length", Ray_get_length),
+        NUVRA_BINDING("NuvraEngine.RaycastCollider::set_length", Ray_set_length),
         NUVRA_BINDING("NuvraEngine.SphereCollider::INTERNAL_get_center", Sphere_INTERNAL_get_center),
         NUVRA_BINDING("NuvraEngine.SphereCollider::INTERNAL_set_center", Sphere_INTERNAL_set_center),
         NUVRA_BINDING("NuvraEngine.SphereCollider::get_radius", Sphere_get_radius),

@@ -1,4 +1,7 @@
-// Internal-call bodies of NuvraEngine.Joint and NuvraEngine.HingeJoint (limits, motor, angle and rate). A
+// Internal-call bodies of NuvraEngine.Joint, NuvraEngine.HingeJoint (limits,
+// motor, spring, angle and rate), NuvraEngine.SpringJoint (spring, damper and
+// the distance range) and NuvraEngine.CharacterJoint (swing axis, twist and
+// swing limits, drive and targets). A
 // destroyed or unbound joint raises NullReferenceException; a connected body
 // that is no Rigidbody (or null) leaves the joint held to the world.
 #include "Runtime/Bindings/BindingHelpers.h"
@@ -57,16 +60,16 @@ namespace JointBindingsDetail
     NUVRA_JOINT_VALUE(bool, enableCollision, GetEnableCollision, SetEnableCollision)
 #undef NUVRA_JOINT_VALUE
 
-    bool Hinge_get_useLimits(MonoObject* self)
+    MonoBoolean Hinge_get_useLimits(MonoObject* self)
     {
         HingeJoint* hinge = Hinge(self);
         return hinge != nullptr && hinge->GetUseLimits();
     }
 
-    void Hinge_set_useLimits(MonoObject* self, bool value)
+    void Hinge_set_useLimits(MonoObject* self, MonoBoolean value)
     {
         if (HingeJoint* hinge = Hinge(self))
-            hinge->SetUseLimits(value);
+            hinge->SetUseLimits(value != 0);
     }
 
     void Hinge_INTERNAL_get_limits(MonoObject* self, JointLimits* value)
@@ -81,16 +84,16 @@ namespace JointBindingsDetail
             hinge->SetLimits(*value);
     }
 
-    bool Hinge_get_useMotor(MonoObject* self)
+    MonoBoolean Hinge_get_useMotor(MonoObject* self)
     {
         HingeJoint* hinge = Hinge(self);
         return hinge != nullptr && hinge->GetUseMotor();
     }
 
-    void Hinge_set_useMotor(MonoObject* self, bool value)
+    void Hinge_set_useMotor(MonoObject* self, MonoBoolean value)
     {
         if (HingeJoint* hinge = Hinge(self))
-            hinge->SetUseMotor(value);
+            hinge->SetUseMotor(value != 0);
     }
 
     void Hinge_INTERNAL_get_motor(MonoObject* self, JointMotor* value)
@@ -117,6 +120,72 @@ namespace JointBindingsDetail
         return hinge != nullptr ? hinge->GetVelocity() : 0.0f;
     }
 
+    MonoBoolean Hinge_get_useSpring(MonoObject* self)
+    {
+        HingeJoint* hinge = Hinge(self);
+        return hinge != nullptr && hinge->GetUseSpring();
+    }
+
+    void Hinge_set_useSpring(MonoObject* self, MonoBoolean value)
+    {
+        if (HingeJoint* hinge = Hinge(self))
+            hinge->SetUseSpring(value != 0);
+    }
+
+    void Hinge_INTERNAL_get_spring(MonoObject* self, JointSpring* value)
+    {
+        if (HingeJoint* hinge = Hinge(self))
+            *value = hinge->GetSpring();
+    }
+
+    void Hinge_INTERNAL_set_spring(MonoObject* self, const JointSpring* value)
+    {
+        if (HingeJoint* hinge = Hinge(self))
+            hinge->SetSpring(*value);
+    }
+
+    SpringJoint* Spring(MonoObject* self) { return ResolveNativeObjectOrThrow<SpringJoint>(self); }
+
+#define NUVRA_SPRING_VALUE(Name, Getter, Setter)                                                      \
+    float Spring_get_##Name(MonoObject* self)                                                        \
+    {                                                                                                \
+        SpringJoint* joint = Spring(self);                                                           \
+        return joint != nullptr ? joint->Getter() : 0.0f;                                            \
+    }                                                                                                \
+    void Spring_set_##Name(MonoObject* self, float value)                                            \
+    {                                                                                                \
+        if (SpringJoint* joint = Spring(self))                                                       \
+            joint->Setter(value);                                                                    \
+    }
+    NUVRA_SPRING_VALUE(spring, GetSpring, SetSpring)
+    NUVRA_SPRING_VALUE(damper, GetDamper, SetDamper)
+    NUVRA_SPRING_VALUE(minDistance, GetMinDistance, SetMinDistance)
+    NUVRA_SPRING_VALUE(maxDistance, GetMaxDistance, SetMaxDistance)
+#undef NUVRA_SPRING_VALUE
+
+    CharacterJoint* Character(MonoObject* self) { return ResolveNativeObjectOrThrow<CharacterJoint>(self); }
+
+#define NUVRA_CHARACTER_RECORD(Type, Name, Getter, Setter)                                            \
+    void Character_INTERNAL_get_##Name(MonoObject* self, Type* value)                                \
+    {                                                                                                \
+        if (CharacterJoint* joint = Character(self))                                                 \
+            *value = joint->Getter();                                                                \
+    }                                                                                                \
+    void Character_INTERNAL_set_##Name(MonoObject* self, const Type* value)                          \
+    {                                                                                                \
+        if (CharacterJoint* joint = Character(self))                                                 \
+            joint->Setter(*value);                                                                   \
+    }
+    NUVRA_CHARACTER_RECORD(Vector3f, swingAxis, GetSwingAxis, SetSwingAxis)
+    NUVRA_CHARACTER_RECORD(SoftJointLimit, lowTwistLimit, GetLowTwistLimit, SetLowTwistLimit)
+    NUVRA_CHARACTER_RECORD(SoftJointLimit, highTwistLimit, GetHighTwistLimit, SetHighTwistLimit)
+    NUVRA_CHARACTER_RECORD(SoftJointLimit, swing1Limit, GetSwing1Limit, SetSwing1Limit)
+    NUVRA_CHARACTER_RECORD(SoftJointLimit, swing2Limit, GetSwing2Limit, SetSwing2Limit)
+    NUVRA_CHARACTER_RECORD(Quaternionf, targetRotation, GetTargetRotation, SetTargetRotation)
+    NUVRA_CHARACTER_RECORD(Vector3f, targetAngularVelocity, GetTargetAngularVelocity, SetTargetAngularVelocity)
+    NUVRA_CHARACTER_RECORD(JointDrive, rotationDrive, GetRotationDrive, SetRotationDrive)
+#undef NUVRA_CHARACTER_RECORD
+
     const BindingEntry kBindings[] = {
         NUVRA_BINDING("NuvraEngine.Joint::get_connectedBody", get_connectedBody),
         NUVRA_BINDING("NuvraEngine.Joint::set_connectedBody", set_connectedBody),
@@ -142,8 +211,36 @@ namespace JointBindingsDetail
         NUVRA_BINDING("NuvraEngine.HingeJoint::set_useMotor", Hinge_set_useMotor),
         NUVRA_BINDING("NuvraEngine.HingeJoint::INTERNAL_get_motor", Hinge_INTERNAL_get_motor),
         NUVRA_BINDING("NuvraEngine.HingeJoint::INTERNAL_set_motor", Hinge_INTERNAL_set_motor),
+        NUVRA_BINDING("NuvraEngine.HingeJoint::get_useSpring", Hinge_get_useSpring),
+        NUVRA_BINDING("NuvraEngine.HingeJoint::set_useSpring", Hinge_set_useSpring),
+        NUVRA_BINDING("NuvraEngine.HingeJoint::INTERNAL_get_spring", Hinge_INTERNAL_get_spring),
+        NUVRA_BINDING("NuvraEngine.HingeJoint::INTERNAL_set_spring", Hinge_INTERNAL_set_spring),
         NUVRA_BINDING("NuvraEngine.HingeJoint::get_angle", Hinge_get_angle),
         NUVRA_BINDING("NuvraEngine.HingeJoint::get_velocity", Hinge_get_velocity),
+        NUVRA_BINDING("NuvraEngine.CharacterJoint::INTERNAL_get_swingAxis", Character_INTERNAL_get_swingAxis),
+        NUVRA_BINDING("NuvraEngine.CharacterJoint::INTERNAL_set_swingAxis", Character_INTERNAL_set_swingAxis),
+        NUVRA_BINDING("NuvraEngine.CharacterJoint::INTERNAL_get_lowTwistLimit", Character_INTERNAL_get_lowTwistLimit),
+        NUVRA_BINDING("NuvraEngine.CharacterJoint::INTERNAL_set_lowTwistLimit", Character_INTERNAL_set_lowTwistLimit),
+        NUVRA_BINDING("NuvraEngine.CharacterJoint::INTERNAL_get_highTwistLimit", Character_INTERNAL_get_highTwistLimit),
+        NUVRA_BINDING("NuvraEngine.CharacterJoint::INTERNAL_set_highTwistLimit", Character_INTERNAL_set_highTwistLimit),
+        NUVRA_BINDING("NuvraEngine.CharacterJoint::INTERNAL_get_swing1Limit", Character_INTERNAL_get_swing1Limit),
+        NUVRA_BINDING("NuvraEngine.CharacterJoint::INTERNAL_set_swing1Limit", Character_INTERNAL_set_swing1Limit),
+        NUVRA_BINDING("NuvraEngine.CharacterJoint::INTERNAL_get_swing2Limit", Character_INTERNAL_get_swing2Limit),
+        NUVRA_BINDING("NuvraEngine.CharacterJoint::INTERNAL_set_swing2Limit", Character_INTERNAL_set_swing2Limit),
+        NUVRA_BINDING("NuvraEngine.CharacterJoint::INTERNAL_get_targetRotation", Character_INTERNAL_get_targetRotation),
+        NUVRA_BINDING("NuvraEngine.CharacterJoint::INTERNAL_set_targetRotation", Character_INTERNAL_set_targetRotation),
+        NUVRA_BINDING("NuvraEngine.CharacterJoint::INTERNAL_get_targetAngularVelocity", Character_INTERNAL_get_targetAngularVelocity),
+        NUVRA_BINDING("NuvraEngine.CharacterJoint::INTERNAL_set_targetAngularVelocity", Character_INTERNAL_set_targetAngularVelocity),
+        NUVRA_BINDING("NuvraEngine.CharacterJoint::INTERNAL_get_rotationDrive", Character_INTERNAL_get_rotationDrive),
+        NUVRA_BINDING("NuvraEngine.CharacterJoint::INTERNAL_set_rotationDrive", Character_INTERNAL_set_rotationDrive),
+        NUVRA_BINDING("NuvraEngine.SpringJoint::get_spring", Spring_get_spring),
+        NUVRA_BINDING("NuvraEngine.SpringJoint::set_spring", Spring_set_spring),
+        NUVRA_BINDING("NuvraEngine.SpringJoint::get_damper", Spring_get_damper),
+        NUVRA_BINDING("NuvraEngine.SpringJoint::set_damper", Spring_set_damper),
+        NUVRA_BINDING("NuvraEngine.SpringJoint::get_minDistance", Spring_get_minDistance),
+        NUVRA_BINDING("NuvraEngine.SpringJoint::set_minDistance", Spring_set_minDistance),
+        NUVRA_BINDING("NuvraEngine.SpringJoint::get_maxDistance", Spring_get_maxDistance),
+        NUVRA_BINDING("NuvraEngine.SpringJoint::set_maxDistance", Spring_set_maxDistance),
     };
     inline const BindingTableRegistrar g_Registrar(kBindings);
 }

@@ -109,6 +109,59 @@ namespace RigidbodyBindingsDetail
         Rigidbody* body = Self(self);
         *value = body != nullptr ? body->GetRelativePointVelocity(*point) : Vector3f::zero();
     }
+#define NUVRA_BODY_FLAG(Name, Getter, Setter)                                                                          \
+    MonoBoolean get_##Name(MonoObject* self)                                                                           \
+    {                                                                                                                  \
+        Rigidbody* body = Self(self);                                                                                  \
+        return body != nullptr && body->Getter();                                                                      \
+    }                                                                                                                  \
+    void set_##Name(MonoObject* self, MonoBoolean value)                                                               \
+    {                                                                                                                  \
+        if (Rigidbody* body = Self(self))                                                                              \
+            body->Setter(value != 0);                                                                                  \
+    }
+    NUVRA_BODY_FLAG(freezeRotation, GetFreezeRotation, SetFreezeRotation)
+    NUVRA_BODY_FLAG(detectCollisions, GetDetectCollisions, SetDetectCollisions)
+    NUVRA_BODY_FLAG(useConeFriction, GetUseConeFriction, SetUseConeFriction)
+    NUVRA_BODY_VALUE(int, solverIterationCount, GetSolverIterationCount, SetSolverIterationCount)
+    NUVRA_BODY_VALUE(float, sleepVelocity, GetSleepVelocity, SetSleepVelocity)
+    NUVRA_BODY_VALUE(float, sleepAngularVelocity, GetSleepAngularVelocity, SetSleepAngularVelocity)
+    NUVRA_BODY_VALUE(float, maxAngularVelocity, GetMaxAngularVelocity, SetMaxAngularVelocity)
+    NUVRA_BODY_RECORD(Quaternionf, inertiaTensorRotation, GetInertiaTensorRotation, SetInertiaTensorRotation)
+#undef NUVRA_BODY_FLAG
+
+    void INTERNAL_set_inertiaTensor(MonoObject* self, const Vector3f* value)
+    {
+        if (Rigidbody* body = Self(self))
+            body->SetInertiaTensor(*value);
+    }
+
+    void INTERNAL_get_worldCenterOfMass(MonoObject* self, Vector3f* value)
+    {
+        if (Rigidbody* body = Self(self))
+            *value = body->GetWorldCenterOfMass();
+    }
+
+    void INTERNAL_CALL_SetDensity(MonoObject* self, float density)
+    {
+        if (Rigidbody* body = Self(self))
+            body->SetDensity(density);
+    }
+
+    void INTERNAL_CALL_AddExplosionForce(MonoObject* self, float force, const Vector3f* position, float radius,
+        float upwardsModifier, int mode)
+    {
+        if (Rigidbody* body = Self(self))
+            body->AddExplosionForce(force, *position, radius, upwardsModifier, mode);
+    }
+
+    void INTERNAL_CALL_ClosestPointOnBounds(MonoObject* self, const Vector3f* position, Vector3f* value)
+    {
+        *value = Vector3f::zero();
+        float sqrDistance = 0.0f;
+        if (Rigidbody* body = Self(self))
+            *value = body->ClosestPointOnBounds(*position, sqrDistance);
+    }
 #undef NUVRA_BODY_VALUE
 #undef NUVRA_BODY_RECORD
 #undef NUVRA_BODY_FORCE
@@ -178,6 +231,27 @@ namespace RigidbodyBindingsDetail
 
     const BindingEntry kBindings[] = {
         NUVRA_BINDING("NuvraEngine.Rigidbody::get_drag", get_drag),
+        NUVRA_BINDING("NuvraEngine.Rigidbody::get_freezeRotation", get_freezeRotation),
+        NUVRA_BINDING("NuvraEngine.Rigidbody::set_freezeRotation", set_freezeRotation),
+        NUVRA_BINDING("NuvraEngine.Rigidbody::get_detectCollisions", get_detectCollisions),
+        NUVRA_BINDING("NuvraEngine.Rigidbody::set_detectCollisions", set_detectCollisions),
+        NUVRA_BINDING("NuvraEngine.Rigidbody::get_useConeFriction", get_useConeFriction),
+        NUVRA_BINDING("NuvraEngine.Rigidbody::set_useConeFriction", set_useConeFriction),
+        NUVRA_BINDING("NuvraEngine.Rigidbody::get_solverIterationCount", get_solverIterationCount),
+        NUVRA_BINDING("NuvraEngine.Rigidbody::set_solverIterationCount", set_solverIterationCount),
+        NUVRA_BINDING("NuvraEngine.Rigidbody::get_sleepVelocity", get_sleepVelocity),
+        NUVRA_BINDING("NuvraEngine.Rigidbody::set_sleepVelocity", set_sleepVelocity),
+        NUVRA_BINDING("NuvraEngine.Rigidbody::get_sleepAngularVelocity", get_sleepAngularVelocity),
+        NUVRA_BINDING("NuvraEngine.Rigidbody::set_sleepAngularVelocity", set_sleepAngularVelocity),
+        NUVRA_BINDING("NuvraEngine.Rigidbody::get_maxAngularVelocity", get_maxAngularVelocity),
+        NUVRA_BINDING("NuvraEngine.Rigidbody::set_maxAngularVelocity", set_maxAngularVelocity),
+        NUVRA_BINDING("NuvraEngine.Rigidbody::INTERNAL_get_inertiaTensorRotation", INTERNAL_get_inertiaTensorRotation),
+        NUVRA_BINDING("NuvraEngine.Rigidbody::INTERNAL_set_inertiaTensorRotation", INTERNAL_set_inertiaTensorRotation),
+        NUVRA_BINDING("NuvraEngine.Rigidbody::INTERNAL_set_inertiaTensor", INTERNAL_set_inertiaTensor),
+        NUVRA_BINDING("NuvraEngine.Rigidbody::INTERNAL_get_worldCenterOfMass", INTERNAL_get_worldCenterOfMass),
+        NUVRA_BINDING("NuvraEngine.Rigidbody::INTERNAL_CALL_SetDensity", INTERNAL_CALL_SetDensity),
+        NUVRA_BINDING("NuvraEngine.Rigidbody::INTERNAL_CALL_AddExplosionForce", INTERNAL_CALL_AddExplosionForce),
+        NUVRA_BINDING("NuvraEngine.Rigidbody::INTERNAL_CALL_ClosestPointOnBounds", INTERNAL_CALL_ClosestPointOnBounds),
         NUVRA_BINDING("NuvraEngine.Rigidbody::set_drag", set_drag),
         NUVRA_BINDING("NuvraEngine.Rigidbody::get_angularDrag", get_angularDrag),
         NUVRA_BINDING("NuvraEngine.Rigidbody::set_angularDrag", set_angularDrag),

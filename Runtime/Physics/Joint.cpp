@@ -19,6 +19,10 @@ NUVRA_IMPLEMENT_OBJECT_CLASS(FixedJoint)
 NUVRA_IMPLEMENT_OBJECT_SERIALIZE(FixedJoint)
 NUVRA_IMPLEMENT_OBJECT_CLASS(HingeJoint)
 NUVRA_IMPLEMENT_OBJECT_SERIALIZE(HingeJoint)
+NUVRA_IMPLEMENT_OBJECT_CLASS(SpringJoint)
+NUVRA_IMPLEMENT_OBJECT_SERIALIZE(SpringJoint)
+NUVRA_IMPLEMENT_OBJECT_CLASS(CharacterJoint)
+NUVRA_IMPLEMENT_OBJECT_SERIALIZE(CharacterJoint)
 
 namespace
 {
@@ -320,6 +324,29 @@ void HingeJoint::FillDescription(NxJointDesc& desc)
     const bool finite = std::isfinite(m_Motor.targetVelocity) && std::isfinite(m_Motor.force);
     desc.motorVelocity = finite ? m_Motor.targetVelocity / 180.0f * kPi : 0.0f;
     desc.motorMaxForce = finite ? std::max(m_Motor.force, 0.0f) : 0.0f;
+    // The spring towards its target angle, in radians; one read from a file
+    // is made safe here too.
+    const bool springFinite = std::isfinite(m_Spring.spring) && std::isfinite(m_Spring.damper) &&
+                              std::isfinite(m_Spring.targetPosition) && std::fabs(m_Spring.targetPosition) <= 1e6f;
+    desc.spring = springFinite ? std::max(m_Spring.spring, 0.0f) : 0.0f;
+    desc.damper = springFinite ? std::max(m_Spring.damper, 0.0f) : 0.0f;
+    desc.springTarget = springFinite ? m_Spring.targetPosition / 180.0f * kPi : 0.0f;
+}
+
+void HingeJoint::SetUseSpring(bool use)
+{
+    m_UseSpring = use;
+    ApplyChange(kChangeSettings);
+}
+
+void HingeJoint::SetSpring(const JointSpring& spring)
+{
+    if (!std::isfinite(spring.spring) || !std::isfinite(spring.damper) || !std::isfinite(spring.targetPosition))
+        return;
+    m_Spring = spring;
+    m_Spring.spring = std::max(m_Spring.spring, 0.0f);
+    m_Spring.damper = std::max(m_Spring.damper, 0.0f);
+    ApplyChange(kChangeSettings);
 }
 
 void HingeJoint::SetUseMotor(bool use)
@@ -381,4 +408,160 @@ void RecreateJointsOfBody(const Rigidbody& body)
         if (object != nullptr && object->IsDerivedFrom(ClassID::Joint))
             static_cast<Joint*>(object)->Create();
     }
+}
+
+void SpringJoint::Reset()
+{
+    Super::Reset();
+    m_MinDistance = 0.0f;
+    m_MaxDistance = 0.5f;
+    m_Spring = 2.0f;
+    m_Damper = 0.2f;
+}
+
+void SpringJoint::CheckConsistency()
+{
+    Super::CheckConsistency();
+    if (!std::isfinite(m_Spring))
+        m_Spring = 2.0f;
+    if (!std::isfinite(m_Damper))
+        m_Damper = 0.2f;
+    if (!std::isfinite(m_MinDistance))
+        m_MinDistance = 0.0f;
+    if (!std::isfinite(m_MaxDistance))
+        m_MaxDistance = 0.5f;
+}
+
+void SpringJoint::PutDistances(NxJointDesc& desc) const
+{
+    desc.minDistance = std::min(m_MinDistance, m_MaxDistance);
+    desc.maxDistance = std::max(m_MinDistance, m_MaxDistance);
+}
+
+void SpringJoint::FillDescription(NxJointDesc& desc)
+{
+    desc.type = NX_JOINT_DISTANCE;
+    desc.spring = m_Spring;
+    desc.damper = m_Damper;
+    PutDistances(desc);
+    desc.distanceFlags |= NX_DJF_MAX_DISTANCE_ENABLED | NX_DJF_MIN_DISTANCE_ENABLED | NX_DJF_SPRING_ENABLED;
+}
+
+template<class Change>
+void SpringJoint::ChangeLiveJoint(Change change)
+{
+    if (m_NxJoint == nullptr || m_NxJoint->getState() != NX_JS_SIMULATING)
+        return;
+    NxJointDesc desc;
+    m_NxJoint->saveToDesc(desc);
+    change(desc);
+    m_NxJoint->loadFromDesc(desc);
+}
+
+void SpringJoint::SetSpring(float spring)
+{
+    m_Spring = spring;
+    ChangeLiveJoint([spring](NxJointDesc& desc) { desc.spring = spring; });
+}
+
+void SpringJoint::SetDamper(float damper)
+{
+    m_Damper = damper;
+    ChangeLiveJoint([damper](NxJointDesc& desc) { desc.damper = damper; });
+}
+
+void SpringJoint::SetMinDistance(float distance)
+{
+    m_MinDistance = distance;
+    ChangeLiveJoint([this](NxJointDesc& desc) { PutDistances(desc); });
+}
+
+void SpringJoint::SetMaxDistance(float distance)
+{
+    m_MaxDistance = distance;
+    ChangeLiveJoint([this](NxJointDesc& desc) { PutDistances(desc); });
+}
+
+void CharacterJoint::Reset()
+{
+    Super::Reset();
+    m_SwingAxis = Vector3f(0, 1, 0);
+    m_LowTwistLimit = SoftJointLimit{-20, 0, 0, 0};
+    m_HighTwistLimit = SoftJointLimit{70, 0, 0, 0};
+    m_Swing1Limit = SoftJointLimit{40, 0, 0, 0};
+    m_Swing2Limit = SoftJointLimit{0, 0, 0, 0};
+    m_RotationDrive.positionSpring = 50;
+    m_RotationDrive.positionDamper = 5;
+    m_RotationDrive.maximumForce = 20;
+    m_TargetRotation = Quaternionf::identity();
+    m_TargetAngularVelocity = Vector3f::zero();
+}
+
+void CharacterJoint::CheckConsistency()
+{
+    Super::CheckConsistency();
+    if (!IsFinite(m_SwingAxis))
+        m_SwingAxis = Vector3f(0, 1, 0);
+    auto repair = [](SoftJointLimit& limit, float reset) {
+        if (!std::isfinite(limit.limit) || !std::isfinite(limit.bounciness) || !std::isfinite(limit.spring) ||
+            !std::isfinite(limit.damper))
+            limit = SoftJointLimit{reset, 0, 0, 0};
+    };
+    repair(m_LowTwistLimit, -20);
+    repair(m_HighTwistLimit, 70);
+    repair(m_Swing1Limit, 40);
+    repair(m_Swing2Limit, 0);
+}
+
+void CharacterJoint::GetGlobalAnchorAndAxes(Vector3f& anchor, Vector3f& axis, Vector3f& normal) const
+{
+    Joint::GetGlobalAnchorAndAxes(anchor, axis, normal);
+    // The frame's second direction is the swing axis: the normal lies across
+    // the swing axis and the twist axis.
+    const Transform& transform = *const_cast<CharacterJoint*>(this)->GetGameObject().GetTransformComponent();
+    const Vector3f swing = transform.TransformDirection(m_SwingAxis);
+    const Vector3f across = Cross(swing, axis);
+    if (Magnitude(across) > 1e-5f)
+        normal = Normalize(across);
+}
+
+void CharacterJoint::FillDescription(NxJointDesc& desc)
+{
+    desc.type = NX_JOINT_D6;
+    desc.d6Flags = NX_D6_TWIST_LIMITED | NX_D6_SWING1_LIMITED | NX_D6_SWING2_LIMITED;
+    auto radians = [](float degrees) { return degrees / 180.0f * kPi; };
+    const float low = radians(m_LowTwistLimit.limit), high = radians(m_HighTwistLimit.limit);
+    desc.twistLow = std::min(low, high);
+    desc.twistHigh = std::max(low, high);
+    // Swing limits above half a turn reach the kit as they are, which refuses them.
+    desc.swing1Limit = radians(std::fabs(m_Swing1Limit.limit));
+    desc.swing2Limit = radians(std::fabs(m_Swing2Limit.limit));
+}
+
+void CharacterJoint::SetSwingAxis(const Vector3f& axis)
+{
+    if (!IsFinite(axis))
+        return;
+    m_SwingAxis = axis;
+    ApplyChange(kChangeFrames);
+}
+
+void CharacterJoint::SetLimit(SoftJointLimit& field, const SoftJointLimit& limit)
+{
+    if (!std::isfinite(limit.limit) || !std::isfinite(limit.bounciness) || !std::isfinite(limit.spring) ||
+        !std::isfinite(limit.damper))
+        return;
+    field = limit;
+    ApplyChange(kChangeSettings);
+}
+
+void CharacterJoint::SetLowTwistLimit(const SoftJointLimit& limit) { SetLimit(m_LowTwistLimit, limit); }
+void CharacterJoint::SetHighTwistLimit(const SoftJointLimit& limit) { SetLimit(m_HighTwistLimit, limit); }
+void CharacterJoint::SetSwing1Limit(const SoftJointLimit& limit) { SetLimit(m_Swing1Limit, limit); }
+void CharacterJoint::SetSwing2Limit(const SoftJointLimit& limit) { SetLimit(m_Swing2Limit, limit); }
+
+void CharacterJoint::SetTargetRotation(const Quaternionf& rotation)
+{
+    if (m_NxJoint != nullptr)
+        m_TargetRotation = NormalizeSafe(rotation);
 }

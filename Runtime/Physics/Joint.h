@@ -28,6 +28,28 @@ struct JointSpring
     float spring = 0, damper = 0, targetPosition = 0;
 };
 
+// A limit that may give: degrees for angular limits.
+struct SoftJointLimit
+{
+    float limit = 0, bounciness = 0, spring = 0, damper = 0;
+
+    static const char* GetTypeString() { return "SoftJointLimit"; }
+    template<class TransferFunction>
+    void Transfer(TransferFunction& transfer)
+    {
+        transfer.Transfer(limit, "limit", 0x800);
+        transfer.Transfer(bounciness, "bounciness", 0x800);
+        transfer.Transfer(spring, "spring", 0x800);
+        transfer.Transfer(damper, "damper", 0x800);
+    }
+};
+
+struct JointDrive
+{
+    int mode = 0;
+    float positionSpring = 0, positionDamper = 0, maximumForce = 0;
+};
+
 struct JointMotor
 {
     float targetVelocity = 0, force = 0;
@@ -79,7 +101,7 @@ public:
     // Makes or reloads the kit joint (when the GameObject is active).
     void Create();
     // World anchor, axis and normal.
-    void GetGlobalAnchorAndAxes(Vector3f& anchor, Vector3f& axis, Vector3f& normal) const;
+    virtual void GetGlobalAnchorAndAxes(Vector3f& anchor, Vector3f& axis, Vector3f& normal) const;
 
 protected:
     // The type's own description fields.
@@ -185,9 +207,10 @@ public:
     // A motor whose values are not finite is refused; a negative force is zero.
     void SetMotor(const JointMotor& motor);
     const JointMotor& GetMotor() const { return m_Motor; }
-    void SetUseSpring(bool use) { m_UseSpring = use; }
+    void SetUseSpring(bool use);
     bool GetUseSpring() const { return m_UseSpring; }
-    void SetSpring(const JointSpring& spring) { m_Spring = spring; }
+    // A spring whose values are not finite is refused; negative strengths are zero.
+    void SetSpring(const JointSpring& spring);
     const JointSpring& GetSpring() const { return m_Spring; }
     // Degrees; 0 without a kit joint.
     float GetAngle() const;
@@ -207,4 +230,118 @@ private:
     bool m_UseLimits = false;
     bool m_UseMotor = false;
     bool m_UseSpring = false;
+};
+
+// Keeps the distance between its two anchors within [m_MinDistance,
+// m_MaxDistance], pulled and pushed back by a spring with a damper.
+class SpringJoint : public Joint
+{
+    NUVRA_OBJECT_CLASS(SpringJoint, Joint)
+    NUVRA_DECLARE_OBJECT_SERIALIZE()
+public:
+    SpringJoint(MemoryLabel label, ObjectCreationMode mode) : Joint(label, mode) {}
+
+    void Reset() override;
+    // Values that are not finite return to their reset values.
+    void CheckConsistency() override;
+
+    template<class TransferFunction>
+    void Transfer(TransferFunction& transfer)
+    {
+        Super::Transfer(transfer);
+        TransferHead(transfer, true, false);
+        transfer.Transfer(m_Spring, "m_Spring", 0x800);
+        transfer.Transfer(m_Damper, "m_Damper", 0x800);
+        transfer.Transfer(m_MinDistance, "m_MinDistance", 0x800);
+        transfer.Transfer(m_MaxDistance, "m_MaxDistance", 0x800);
+        TransferTail(transfer);
+    }
+
+    // Each setter stores and reaches the live joint, which keeps its old
+    // values (with the kit's message) when the kit refuses the new ones.
+    void SetSpring(float spring);
+    float GetSpring() const { return m_Spring; }
+    void SetDamper(float damper);
+    float GetDamper() const { return m_Damper; }
+    void SetMinDistance(float distance);
+    float GetMinDistance() const { return m_MinDistance; }
+    void SetMaxDistance(float distance);
+    float GetMaxDistance() const { return m_MaxDistance; }
+
+protected:
+    void FillDescription(NxJointDesc& desc) override;
+
+private:
+    // The two stored distances into the description, the smaller as the minimum.
+    void PutDistances(NxJointDesc& desc) const;
+    // Saves the live joint's description, lets change edit it and loads it back.
+    template<class Change>
+    void ChangeLiveJoint(Change change);
+
+    float m_Spring = 2.0f;
+    float m_Damper = 0.2f;
+    float m_MinDistance = 0.0f;
+    float m_MaxDistance = 0.5f;
+};
+
+// A ball and socket: the body twists about the axis within a low and a high
+// limit and swings about the swing axis and the direction across both within
+// their limits.
+class CharacterJoint : public Joint
+{
+    NUVRA_OBJECT_CLASS(CharacterJoint, Joint)
+    NUVRA_DECLARE_OBJECT_SERIALIZE()
+public:
+    CharacterJoint(MemoryLabel label, ObjectCreationMode mode) : Joint(label, mode) {}
+
+    void Reset() override;
+    // Limits and axes that are not finite return to their reset values.
+    void CheckConsistency() override;
+    void GetGlobalAnchorAndAxes(Vector3f& anchor, Vector3f& axis, Vector3f& normal) const override;
+
+    template<class TransferFunction>
+    void Transfer(TransferFunction& transfer)
+    {
+        Super::Transfer(transfer);
+        TransferHead(transfer, true, true);
+        transfer.Transfer(m_SwingAxis, "m_SwingAxis");
+        transfer.Transfer(m_LowTwistLimit, "m_LowTwistLimit");
+        transfer.Transfer(m_HighTwistLimit, "m_HighTwistLimit");
+        transfer.Transfer(m_Swing1Limit, "m_Swing1Limit");
+        transfer.Transfer(m_Swing2Limit, "m_Swing2Limit");
+        TransferTail(transfer);
+    }
+
+    void SetSwingAxis(const Vector3f& axis);
+    const Vector3f& GetSwingAxis() const { return m_SwingAxis; }
+    void SetLowTwistLimit(const SoftJointLimit& limit);
+    const SoftJointLimit& GetLowTwistLimit() const { return m_LowTwistLimit; }
+    void SetHighTwistLimit(const SoftJointLimit& limit);
+    const SoftJointLimit& GetHighTwistLimit() const { return m_HighTwistLimit; }
+    void SetSwing1Limit(const SoftJointLimit& limit);
+    const SoftJointLimit& GetSwing1Limit() const { return m_Swing1Limit; }
+    void SetSwing2Limit(const SoftJointLimit& limit);
+    const SoftJointLimit& GetSwing2Limit() const { return m_Swing2Limit; }
+    // Stored for scripts; the kit's six-degree joint has no drive yet.
+    void SetRotationDrive(const JointDrive& drive) { m_RotationDrive = drive; }
+    const JointDrive& GetRotationDrive() const { return m_RotationDrive; }
+    void SetTargetRotation(const Quaternionf& rotation);
+    const Quaternionf& GetTargetRotation() const { return m_TargetRotation; }
+    void SetTargetAngularVelocity(const Vector3f& velocity) { m_TargetAngularVelocity = velocity; }
+    const Vector3f& GetTargetAngularVelocity() const { return m_TargetAngularVelocity; }
+
+protected:
+    void FillDescription(NxJointDesc& desc) override;
+
+private:
+    void SetLimit(SoftJointLimit& field, const SoftJointLimit& limit);
+
+    Vector3f m_SwingAxis = Vector3f(0, 1, 0);
+    SoftJointLimit m_LowTwistLimit{-20, 0, 0, 0};
+    SoftJointLimit m_HighTwistLimit{70, 0, 0, 0};
+    SoftJointLimit m_Swing1Limit{40, 0, 0, 0};
+    SoftJointLimit m_Swing2Limit{0, 0, 0, 0};
+    JointDrive m_RotationDrive;
+    Quaternionf m_TargetRotation = Quaternionf::identity();
+    Vector3f m_TargetAngularVelocity = Vector3f::zero();
 };

@@ -14,10 +14,14 @@
 #include "Runtime/Physics/Collider.h"
 #include "Runtime/Physics/PhysicsConversions.h"
 #include "Runtime/Physics/PhysicsSimulation.h"
+#include "Runtime/Physics/PhysicMaterial.h"
+#include "Runtime/Physics/Rigidbody.h"
+#include "Runtime/Core/Threads/FastMutex.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 NUVRA_IMPLEMENT_OBJECT_CLASS_CALLBACKS(PhysicsManager, &PhysicsManager::InitializeClass, nullptr,
     &PhysicsManager::CleanupClass)
@@ -61,10 +65,44 @@ namespace PhysicsManagerDetail
         void print(const char* message) override { ReportLogMessage(message, 0, "", 0, kLogModeLog); }
     };
 
-    // The module interfaces grow with their callers outside the module.
+    // What the rest of the engine asks of 3D physics without including it.
     class PhysicsModuleInterface : public IPhysics
     {
     public:
+        static Rigidbody* BodyOf(Component& component)
+        {
+            return component.IsDerivedFrom(ClassID::Rigidbody) ? static_cast<Rigidbody*>(&component) : nullptr;
+        }
+        void SetRigidbodyState(Component& rigidbody, const RigidbodyStateRecord& state) override
+        {
+            if (Rigidbody* body = BodyOf(rigidbody))
+            {
+                body->SetPosition(state.position);
+                body->SetRotation(state.rotation);
+                body->SetVelocity(state.velocity);
+                body->SetAngularVelocity(state.angularVelocity);
+            }
+        }
+        void GetRigidbodyState(Component& rigidbody, RigidbodyStateRecord& state) override
+        {
+            if (Rigidbody* body = BodyOf(rigidbody))
+            {
+                state.position = body->GetPosition();
+                state.rotation = body->GetRotation();
+                state.velocity = body->GetVelocity();
+                state.angularVelocity = body->GetAngularVelocity();
+            }
+        }
+        Vector3f GetRigidbodyVelocity(Component& rigidbody) override
+        {
+            Rigidbody* body = BodyOf(rigidbody);
+            return body != nullptr ? body->GetVelocity() : Vector3f::zero();
+        }
+        Vector3f GetGravity() override
+        {
+            const PhysicsManager* manager = GetPhysicsManagerPtr();
+            return manager != nullptr ? manager->GetGravity() : Vector3f::zero();
+        }
         void SetCapsuleColliderHeight(Component& capsuleCollider, float height) override
         {
             if (capsuleCollider.IsDerivedFrom(ClassID::CapsuleCollider))
@@ -76,9 +114,147 @@ namespace PhysicsManagerDetail
                 ? CreateManagedCollisionFromRecord(*static_cast<const PhysicsCollisionRecord*>(record))
                 : nullptr;
         }
+        Object* GetColliderMaterial(Component& collider) override
+        {
+            if (!collider.IsDerivedFrom(ClassID::Collider))
+                return nullptr;
+            return static_cast<Collider&>(collider).GetMaterial().Dereference();
+        }
     };
+
+    // The ray service: the scene's rays for the engine's other modules, and
+    // batches of segments for workers (particle collisions). A batch asks the
+    // broad phase once, tests each segment against the candidates' grown
+    // boxes first, and runs the exact shape tests one thread at a time.
     class RaycastService : public IRaycast
     {
+    public:
+        static constexpr int kMaxCandidates = 256;
+        static constexpr float kGrowth = 0.00001f;
+
+        static void FillServiceHit(const Collider& collider, const Vector3f& point, const Vector3f& normal,
+            RaycastServiceHit& hit)
+        {
+            hit.point = point;
+            hit.normal = normal;
+            hit.colliderInstanceID = collider.GetInstanceID();
+            const Rigidbody* body = const_cast<Collider&>(collider).GetAttachedRigidbody();
+            hit.bodyInstanceID = body != nullptr ? body->GetInstanceID() : collider.GetInstanceID();
+        }
+
+        bool Raycast(const Ray& ray, float distance, int layerMask, RaycastServiceHit& hit) override
+        {
+            PhysicsManager* manager = GetPhysicsManagerPtr();
+            RaycastHit found;
+            if (manager == nullptr || !manager->Raycast(ray, distance, found, layerMask) || found.collider == nullptr)
+                return false;
+            FillServiceHit(*found.collider, found.point, found.normal, hit);
+            return true;
+        }
+
+        int BatchIntersect(const RaycastServiceSegment* segments, int count, RaycastServiceResult* results,
+            int layerMask, bool staticOnly) override
+        {
+            NxScene* scene = GetPhysicsScene();
+            if (scene == nullptr || segments == nullptr || results == nullptr || count <= 0)
+                return 0;
+            NxBounds3 all{{segments[0].start.x, segments[0].start.y, segments[0].start.z},
+                {segments[0].start.x, segments[0].start.y, segments[0].start.z}};
+            auto grow = [](NxBounds3& box, const Vector3f& p) {
+                box.min = NxVec3{std::min(box.min.x, p.x), std::min(box.min.y, p.y), std::min(box.min.z, p.z)};
+                box.max = NxVec3{std::max(box.max.x, p.x), std::max(box.max.y, p.y), std::max(box.max.z, p.z)};
+            };
+            for (int i = 0; i < count; ++i)
+            {
+                grow(all, segments[i].start);
+                grow(all, segments[i].end);
+            }
+            all.min = NxVec3{all.min.x - kGrowth, all.min.y - kGrowth, all.min.z - kGrowth};
+            all.max = NxVec3{all.max.x + kGrowth, all.max.y + kGrowth, all.max.z + kGrowth};
+
+            // The candidates: selected by layer and, when asked, static only.
+            std::vector<NxShape*> found;
+            found.reserve(kMaxCandidates);
+            scene->collectCandidates(all, found);
+            struct Candidate
+            {
+                const NxShape* shape;
+                NxBounds3 box;
+            };
+            std::vector<Candidate> candidates;
+            candidates.reserve(std::min<size_t>(found.size(), kMaxCandidates));
+            for (const NxShape* shape : found)
+            {
+                if (candidates.size() >= size_t(kMaxCandidates))
+                    break;
+                const uint16_t group = shape->getGroup();
+                if (group >= 32 || ((uint32_t(layerMask) >> group) & 1u) == 0)
+                    continue;
+                if (staticOnly && shape->getActor().isDynamic())
+                    continue;
+                NxBounds3 box = shape->getWorldBounds();
+                box.min = NxVec3{box.min.x - kGrowth, box.min.y - kGrowth, box.min.z - kGrowth};
+                box.max = NxVec3{box.max.x + kGrowth, box.max.y + kGrowth, box.max.z + kGrowth};
+                candidates.push_back(Candidate{shape, box});
+            }
+            if (candidates.empty())
+                return 0;
+
+            auto overlaps = [](const NxBounds3& a, const NxBounds3& b) {
+                return a.min.x <= b.max.x && a.max.x >= b.min.x && a.min.y <= b.max.y && a.max.y >= b.min.y &&
+                       a.min.z <= b.max.z && a.max.z >= b.min.z;
+            };
+            int written = 0;
+            for (int i = 0; i < count; ++i)
+            {
+                const Vector3f& start = segments[i].start;
+                const Vector3f d = segments[i].end - start;
+                const float length = Magnitude(d);
+                if (!(length > 0.000001f))
+                    continue;
+                NxBounds3 ownBox{{start.x, start.y, start.z}, {start.x, start.y, start.z}};
+                grow(ownBox, segments[i].end);
+                ownBox.min = NxVec3{ownBox.min.x - kGrowth, ownBox.min.y - kGrowth, ownBox.min.z - kGrowth};
+                ownBox.max = NxVec3{ownBox.max.x + kGrowth, ownBox.max.y + kGrowth, ownBox.max.z + kGrowth};
+                const NxRay ray{ToNx(start), ToNx(d / length)};
+                float best = std::numeric_limits<float>::infinity();
+                const Collider* bestCollider = nullptr;
+                Vector3f bestPoint, bestNormal;
+                for (const Candidate& candidate : candidates)
+                {
+                    if (!overlaps(ownBox, candidate.box))
+                        continue;
+                    NxRaycastHit hit;
+                    bool found;
+                    {
+                        FastMutex::AutoLock lock(m_Lock);
+                        found = candidate.shape->raycast(ray, length, hit);
+                    }
+                    if (!found)
+                        continue;
+                    const Vector3f point(hit.worldImpact.x, hit.worldImpact.y, hit.worldImpact.z);
+                    const float squared = SqrMagnitude(point - start);
+                    const Collider* collider = static_cast<const Collider*>(candidate.shape->userData);
+                    if (squared < best && collider != nullptr && !collider->GetIsTrigger())
+                    {
+                        best = squared;
+                        bestCollider = collider;
+                        bestPoint = point;
+                        bestNormal = Vector3f(hit.worldNormal.x, hit.worldNormal.y, hit.worldNormal.z);
+                    }
+                }
+                if (bestCollider != nullptr)
+                {
+                    results[written].segmentIndex = i;
+                    FillServiceHit(*bestCollider, bestPoint, bestNormal, results[written].hit);
+                    ++written;
+                }
+            }
+            return written;
+        }
+
+    private:
+        FastMutex m_Lock;
     };
 
     struct PhysicsGlobals

@@ -14,6 +14,9 @@ void RecordClassCallbacks_Joint();
 void RecordClassCallbacks_FixedJoint();
 void RecordClassCallbacks_HingeJoint();
 void RecordClassCallbacks_CharacterController();
+void RecordClassCallbacks_RaycastCollider();
+void RecordClassCallbacks_SpringJoint();
+void RecordClassCallbacks_CharacterJoint();
 
 namespace
 {
@@ -33,6 +36,9 @@ void RecordPhysicsModuleClasses(void*)
     RecordClassCallbacks_FixedJoint();
     RecordClassCallbacks_HingeJoint();
     RecordClassCallbacks_CharacterController();
+    RecordClassCallbacks_RaycastCollider();
+    RecordClassCallbacks_SpringJoint();
+    RecordClassCallbacks_CharacterJoint();
 }
 }
 

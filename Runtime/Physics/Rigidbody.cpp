@@ -10,7 +10,9 @@
 #include "Runtime/Physics/Joint.h"
 #include "Runtime/Physics/PhysicsConversions.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 
 NUVRA_IMPLEMENT_OBJECT_CLASS_CALLBACKS(Rigidbody, &Rigidbody::InitializeClass, nullptr, &Rigidbody::CleanupClass)
@@ -691,4 +693,174 @@ void Rigidbody::AnimatorMove(RootMotionData& motion)
         MoveRotation(motion.targetRotation);
     }
     motion.didApply = true;
+}
+
+void Rigidbody::SetInertiaTensor(const Vector3f& tensor)
+{
+    m_ImplicitMassDistribution = false;
+    const float epsilon = 1.1920929e-7f;
+    if (!(tensor.x > epsilon && tensor.y > epsilon && tensor.z > epsilon))
+    {
+        ErrorStringObject("Inertia tensor must be larger then zero in all coordinates.", GetInstanceID());
+        return;
+    }
+    if (m_Actor != nullptr)
+        m_Actor->setMassSpaceInertiaTensor(ToNx(tensor));
+}
+
+void Rigidbody::SetInertiaTensorRotation(const Quaternionf& rotation)
+{
+    m_ImplicitMassDistribution = false;
+    if (m_Actor == nullptr)
+        return;
+    NxMat34 pose = m_Actor->getCMassLocalPose();
+    pose.M = NxQuatToMat33(ToNx(NormalizeSafe(rotation)));
+    m_Actor->setCMassOffsetLocalPose(pose);
+}
+
+Quaternionf Rigidbody::GetInertiaTensorRotation() const
+{
+    return m_Actor != nullptr ? FromNx(NxMat33ToQuat(m_Actor->getCMassLocalPose().M)) : Quaternionf::identity();
+}
+
+Vector3f Rigidbody::GetWorldCenterOfMass() const
+{
+    return m_Actor != nullptr ? FromNx(m_Actor->getCMassGlobalPosition()) : Vector3f::zero();
+}
+
+void Rigidbody::SetDensity(float density)
+{
+    if (m_Actor != nullptr)
+        m_Actor->updateMassFromShapes(density, 0.0f);
+}
+
+void Rigidbody::SetFreezeRotation(bool freeze)
+{
+    const int constraints = GetConstraints();
+    SetConstraints(freeze ? constraints | 0x70 : constraints & ~0x71);
+}
+
+bool Rigidbody::GetFreezeRotation() const { return (GetConstraints() & 0x70) == 0x70; }
+
+void Rigidbody::SetDetectCollisions(bool detect)
+{
+    if (m_Actor == nullptr)
+        return;
+    if (detect)
+        m_Actor->clearActorFlag(NX_AF_DISABLE_COLLISION);
+    else
+        m_Actor->raiseActorFlag(NX_AF_DISABLE_COLLISION);
+}
+
+bool Rigidbody::GetDetectCollisions() const
+{
+    return m_Actor == nullptr || !m_Actor->readActorFlag(NX_AF_DISABLE_COLLISION);
+}
+
+void Rigidbody::SetUseConeFriction(bool use)
+{
+    if (m_Actor == nullptr)
+        return;
+    // As the stored settings have it: true clears the kit's flag.
+    if (use)
+        m_Actor->clearActorFlag(NX_AF_FORCE_CONE_FRICTION);
+    else
+        m_Actor->raiseActorFlag(NX_AF_FORCE_CONE_FRICTION);
+}
+
+bool Rigidbody::GetUseConeFriction() const
+{
+    return m_Actor == nullptr || !m_Actor->readActorFlag(NX_AF_FORCE_CONE_FRICTION);
+}
+
+void Rigidbody::SetSolverIterationCount(int count)
+{
+    // The kit's solver counts are 1 to 255.
+    if (m_Actor != nullptr)
+        m_Actor->setSolverIterationCount(static_cast<uint32_t>(std::clamp(count, 1, 255)));
+}
+
+int Rigidbody::GetSolverIterationCount() const
+{
+    return m_Actor != nullptr ? static_cast<int>(m_Actor->getSolverIterationCount()) : 0;
+}
+
+void Rigidbody::SetSleepVelocity(float velocity)
+{
+    if (m_Actor != nullptr && std::isfinite(velocity))
+        m_Actor->setSleepLinearVelocity(velocity);
+}
+
+float Rigidbody::GetSleepVelocity() const { return m_Actor != nullptr ? m_Actor->getSleepLinearVelocity() : 0.0f; }
+
+void Rigidbody::SetSleepAngularVelocity(float velocity)
+{
+    if (m_Actor != nullptr && std::isfinite(velocity))
+        m_Actor->setSleepAngularVelocity(velocity);
+}
+
+float Rigidbody::GetSleepAngularVelocity() const
+{
+    return m_Actor != nullptr ? m_Actor->getSleepAngularVelocity() : 0.0f;
+}
+
+void Rigidbody::SetMaxAngularVelocity(float velocity)
+{
+    if (m_Actor != nullptr && std::isfinite(velocity))
+        m_Actor->setMaxAngularVelocity(velocity);
+}
+
+float Rigidbody::GetMaxAngularVelocity() const
+{
+    return m_Actor != nullptr ? m_Actor->getMaxAngularVelocity() : 0.0f;
+}
+
+Vector3f Rigidbody::ClosestPointOnBounds(const Vector3f& point, float& sqrDistance) const
+{
+    if (m_Actor == nullptr || m_Actor->getNbShapes() == 0)
+    {
+        const Vector3f centre = GetWorldCenterOfMass();
+        sqrDistance = SqrMagnitude(point - centre);
+        return centre;
+    }
+    sqrDistance = std::numeric_limits<float>::infinity();
+    Vector3f best = point;
+    for (uint32_t i = 0; i < m_Actor->getNbShapes(); ++i)
+    {
+        const NxBounds3 bounds = m_Actor->getShapes()[i]->getWorldBounds();
+        const Vector3f low = FromNx(bounds.min), high = FromNx(bounds.max);
+        const Vector3f closest(std::clamp(point.x, low.x, high.x), std::clamp(point.y, low.y, high.y),
+            std::clamp(point.z, low.z, high.z));
+        const float distance = SqrMagnitude(point - closest);
+        if (distance < sqrDistance)
+        {
+            sqrDistance = distance;
+            best = closest;
+        }
+    }
+    return best;
+}
+
+void Rigidbody::AddExplosionForce(float force, const Vector3f& position, float radius, float upwardsModifier, int mode)
+{
+    if (m_Actor == nullptr)
+        return;
+    float sqrDistance = 0.0f;
+    Vector3f closest = ClosestPointOnBounds(position, sqrDistance);
+    const Vector3f from = position - Vector3f(0.0f, upwardsModifier, 0.0f);
+    if (upwardsModifier != 0.0f)
+    {
+        float unused = 0.0f;
+        closest = ClosestPointOnBounds(from, unused);
+    }
+    float falloff = 1.0f;
+    if (radius > 0.00001f)
+    {
+        const float ratio = std::sqrt(sqrDistance) / radius;
+        falloff = ratio < 0.0f ? 1.0f : 1.0f - std::min(1.0f, ratio);
+    }
+    const Vector3f away = closest - from;
+    const float length = Magnitude(away);
+    const Vector3f direction = length > 0.00001f ? away / length : Vector3f(0.0f, 1.0f, 0.0f);
+    AddForceAtPosition(direction * (falloff * force), closest, mode);
 }

@@ -92,6 +92,34 @@ public:
     void SetCenterOfMass(const Vector3f& center);
     Vector3f GetCenterOfMass() const;
     Vector3f GetInertiaTensor() const;
+    // Refused, with its message, unless every component is above the float
+    // epsilon; the mass distribution stays as set from then on.
+    void SetInertiaTensor(const Vector3f& tensor);
+    void SetInertiaTensorRotation(const Quaternionf& rotation);
+    Quaternionf GetInertiaTensorRotation() const;
+    Vector3f GetWorldCenterOfMass() const;
+    // Mass from the solid shapes' volumes at this density.
+    void SetDensity(float density);
+    void SetFreezeRotation(bool freeze);
+    bool GetFreezeRotation() const;
+    void SetDetectCollisions(bool detect);
+    bool GetDetectCollisions() const;
+    void SetUseConeFriction(bool use);
+    bool GetUseConeFriction() const;
+    void SetSolverIterationCount(int count);
+    int GetSolverIterationCount() const;
+    void SetSleepVelocity(float velocity);
+    float GetSleepVelocity() const;
+    void SetSleepAngularVelocity(float velocity);
+    float GetSleepAngularVelocity() const;
+    void SetMaxAngularVelocity(float velocity);
+    float GetMaxAngularVelocity() const;
+    // The point of the shapes' world bounds nearest to point (the centre of
+    // mass without shapes), and its squared distance.
+    Vector3f ClosestPointOnBounds(const Vector3f& point, float& sqrDistance) const;
+    // A push away from position, falling off to nothing at radius (no
+    // falloff for a radius of 0), lifted by upwardsModifier.
+    void AddExplosionForce(float force, const Vector3f& position, float radius, float upwardsModifier, int mode);
     void SetPosition(const Vector3f& position);
     Vector3f GetPosition() const;
     void SetRotation(const Quaternionf& rotation);

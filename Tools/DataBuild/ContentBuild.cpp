@@ -438,9 +438,14 @@ namespace ContentBuildDetail
         for (size_t i = 0; i < shaders.size(); ++i)
             text << (i ? ", " : "") << "{&shared:" << shaders[i].second << ", " << Quote(shaders[i].first) << "}";
         text << "]\n";
-        // 3D physics with its default settings: gravity, the layer matrix
-        // and the solver, which touches on the UI's colliders need.
-        text << "object 19 PhysicsManager\n";
+        // 3D physics with its default settings (gravity, the solver), which
+        // touches on the UI's colliders need; the UI layer (5) is kept from
+        // itself in the layer matrix, so overlapping windows' widgets never
+        // pair in the physics step (rays still find them).
+        text << "object 19 PhysicsManager\n  m_LayerCollisionMatrix = [";
+        for (int layer = 0; layer < 32; ++layer)
+            text << (layer ? ", " : "") << (layer == 5 ? 0xFFFFFFFFu & ~(1u << 5) : 0xFFFFFFFFu);
+        text << "]\n";
         // 2D physics with its default settings, for the widgets' 2D colliders.
         text << "object 20 Physics2DSettings\n";
         // Audio with its default settings.

@@ -3,12 +3,16 @@
 
 #include "Tools/DataBuild/ScriptClassCatalog.h"
 
+#include "Runtime/Core/Objects/ClassRegistry.h"
+#include "Runtime/Core/Objects/PersistentClassIDs.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 
 #include <algorithm>
 #include <cctype>
 #include <map>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <fstream>
 #include <sstream>
 
@@ -58,6 +62,75 @@ namespace ContentLintDetail
         if (!name.empty() && name[0] >= 'A' && name[0] <= 'Z')
             name[0] = static_cast<char>(name[0] - 'A' + 'a');
         return name;
+    }
+
+    const DescriptionAssignment* Field(const DescriptionObject& object, const char* name)
+    {
+        for (const DescriptionAssignment& field : object.fields)
+            if (field.pathText == name)
+                return &field;
+        return nullptr;
+    }
+
+    // Components are written under their class id; described objects may
+    // name their class.
+    int ClassOf(const std::string& className)
+    {
+        const bool numeric =
+            !className.empty() && std::all_of(className.begin(), className.end(), [](char c) { return c >= '0' && c <= '9'; });
+        return numeric ? std::atoi(className.c_str()) : StringToClassID(className);
+    }
+
+    // Touches find widgets by rays with the default mask, which skips
+    // layer 2, and reach their trigger colliders only while rays hit
+    // triggers: a collider on layer 2 is never touched, and physics settings
+    // that keep rays off triggers leave every widget untouchable.
+    void LintPhysics(const ContentExpansion& expansion, const std::function<void(const std::string&)>& fault)
+    {
+        for (const DescriptionObject& object : expansion.mainData.objects)
+        {
+            if (object.className != "PhysicsManager")
+                continue;
+            const DescriptionAssignment* hits = Field(object, "m_RaycastsHitTriggers");
+            if (hits != nullptr && hits->value.kind == DescriptionValue::kBool && !hits->value.boolean)
+                fault("Content lint: the physics settings keep rays off triggers (m_RaycastsHitTriggers = false), so "
+                      "no touch reaches a widget's collider");
+        }
+        std::set<std::string> told;
+        std::vector<const DataDescription*> files = {&expansion.shared};
+        for (const DataDescription& level : expansion.levels)
+            files.push_back(&level);
+        for (const auto& bundle : expansion.areaBundles)
+            files.push_back(&bundle.second);
+        for (const DataDescription* file : files)
+        {
+            std::map<int, const DescriptionObject*> byPath;
+            for (const DescriptionObject& object : file->objects)
+                byPath[object.pathID] = &object;
+            for (const DescriptionObject& object : file->objects)
+            {
+                const int classID = ClassOf(object.className);
+                if (!IsDerivedFromClassID(classID, ClassID::Collider))
+                    continue;
+                const DescriptionAssignment* owner = Field(object, "m_GameObject");
+                if (owner == nullptr || owner->value.kind != DescriptionValue::kReference || owner->value.fileID != 0)
+                    continue;
+                const auto found = byPath.find(owner->value.pathID);
+                if (found == byPath.end())
+                    continue;
+                const DescriptionAssignment* layer = Field(*found->second, "m_Layer");
+                if (layer == nullptr || layer->value.text != "2")
+                    continue;
+                const DescriptionAssignment* name = Field(*found->second, "m_Name");
+                const std::string where = object.sourceFile.empty() ? file->fileName : object.sourceFile;
+                // A prefab reaches several files; each place is told once.
+                const std::string message = where + ":" + std::to_string(object.line) + ": the " +
+                    ClassIDToString(classID) + " of '" + (name != nullptr ? name->value.text : std::string()) +
+                    "' is on layer 2, which touches' rays skip: put the widget on another layer";
+                if (told.insert(message).second)
+                    fault(message);
+            }
+        }
     }
 
     std::string ClassConstant(const ScriptClassInfo& info, const std::string& name, const std::string& value)
@@ -373,5 +446,6 @@ int LintContent(const ContentSet& content, const ContentExpansion& expansion, co
             fault("Content lint: window class '" + info.name + "' has no prefab at \"" + path + "\" (Content/Prefabs/" + path +
                 ".prefab)");
     }
+    LintPhysics(expansion, fault);
     return faults;
 }

@@ -34,6 +34,8 @@
 //   - every guide step's target (the target column of the data folder's
 //     config/guide_display table) is a node of some prefab or scene, by
 //     name or by a path ending at it.
+//   - no collider stands on layer 2, which touches' rays skip, and the
+//     physics settings let rays hit the widgets' trigger colliders.
 #pragma once
 
 #include "Tools/DataBuild/ContentBuild.h"

@@ -80,6 +80,14 @@ namespace NuvraEngine
         public float maxHardness;
     }
 
+    // A spring towards a target angle (degrees): its strength and damper.
+    public struct JointSpring
+    {
+        public float spring;
+        public float damper;
+        public float targetPosition;
+    }
+
     // A hinge's motor: the rate it drives the angle to in degrees per second,
     // with at most the given force.
     public struct JointMotor
@@ -93,6 +101,20 @@ namespace NuvraEngine
     // Lets the bodies turn about the axis, within its limits when they are on.
     public sealed class HingeJoint : Joint
     {
+        public extern bool useSpring
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)] get;
+            [MethodImpl(MethodImplOptions.InternalCall)] set;
+        }
+
+        public JointSpring spring
+        {
+            get { JointSpring value; INTERNAL_get_spring(out value); return value; }
+            set { INTERNAL_set_spring(ref value); }
+        }
+        [MethodImpl(MethodImplOptions.InternalCall)] private extern void INTERNAL_get_spring(out JointSpring value);
+        [MethodImpl(MethodImplOptions.InternalCall)] private extern void INTERNAL_set_spring(ref JointSpring value);
+
         public extern bool useLimits
         {
             [MethodImpl(MethodImplOptions.InternalCall)] get;

@@ -115,8 +115,90 @@ namespace NuvraEngine
         public Vector3 inertiaTensor
         {
             get { Vector3 value; INTERNAL_get_inertiaTensor(out value); return value; }
+            set { INTERNAL_set_inertiaTensor(ref value); }
         }
         [MethodImpl(MethodImplOptions.InternalCall)] private extern void INTERNAL_get_inertiaTensor(out Vector3 value);
+        [MethodImpl(MethodImplOptions.InternalCall)] private extern void INTERNAL_set_inertiaTensor(ref Vector3 value);
+
+        public Quaternion inertiaTensorRotation
+        {
+            get { Quaternion value; INTERNAL_get_inertiaTensorRotation(out value); return value; }
+            set { INTERNAL_set_inertiaTensorRotation(ref value); }
+        }
+        [MethodImpl(MethodImplOptions.InternalCall)] private extern void INTERNAL_get_inertiaTensorRotation(out Quaternion value);
+        [MethodImpl(MethodImplOptions.InternalCall)] private extern void INTERNAL_set_inertiaTensorRotation(ref Quaternion value);
+
+        public Vector3 worldCenterOfMass
+        {
+            get { Vector3 value; INTERNAL_get_worldCenterOfMass(out value); return value; }
+        }
+        [MethodImpl(MethodImplOptions.InternalCall)] private extern void INTERNAL_get_worldCenterOfMass(out Vector3 value);
+
+        public extern bool freezeRotation
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)] get;
+            [MethodImpl(MethodImplOptions.InternalCall)] set;
+        }
+
+        public extern bool detectCollisions
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)] get;
+            [MethodImpl(MethodImplOptions.InternalCall)] set;
+        }
+
+        public extern bool useConeFriction
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)] get;
+            [MethodImpl(MethodImplOptions.InternalCall)] set;
+        }
+
+        public extern int solverIterationCount
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)] get;
+            [MethodImpl(MethodImplOptions.InternalCall)] set;
+        }
+
+        public extern float sleepVelocity
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)] get;
+            [MethodImpl(MethodImplOptions.InternalCall)] set;
+        }
+
+        public extern float sleepAngularVelocity
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)] get;
+            [MethodImpl(MethodImplOptions.InternalCall)] set;
+        }
+
+        public extern float maxAngularVelocity
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)] get;
+            [MethodImpl(MethodImplOptions.InternalCall)] set;
+        }
+
+        // The mass from the solid colliders' volumes at this density.
+        public void SetDensity(float density) { INTERNAL_CALL_SetDensity(this, density); }
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private static extern void INTERNAL_CALL_SetDensity(Rigidbody self, float density);
+
+        public void AddExplosionForce(float explosionForce, Vector3 explosionPosition, float explosionRadius,
+            float upwardsModifier = 0.0f, ForceMode mode = ForceMode.Force)
+        {
+            INTERNAL_CALL_AddExplosionForce(this, explosionForce, ref explosionPosition, explosionRadius, upwardsModifier, mode);
+        }
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private static extern void INTERNAL_CALL_AddExplosionForce(Rigidbody self, float explosionForce,
+            ref Vector3 explosionPosition, float explosionRadius, float upwardsModifier, ForceMode mode);
+
+        // The point of the colliders' bounds nearest to position.
+        public Vector3 ClosestPointOnBounds(Vector3 position)
+        {
+            Vector3 value;
+            INTERNAL_CALL_ClosestPointOnBounds(this, ref position, out value);
+            return value;
+        }
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private static extern void INTERNAL_CALL_ClosestPointOnBounds(Rigidbody self, ref Vector3 position, out Vector3 value);
 
         public Vector3 position
         {

@@ -6,8 +6,13 @@
 // The slots are written once at start-up on the main thread (a module may
 // clear its slot at shutdown) and read by every thread afterwards without
 // locks. Each interface grows with the module that implements it: only the
-// operations that callers outside the module use are declared here.
+// operations that callers outside the module use, or that the module offers
+// them as a service, are declared here.
 #pragma once
+
+#include "Runtime/Core/Math/Intersection.h"
+#include "Runtime/Core/Math/Quaternionf.h"
+#include "Runtime/Core/Math/Vector3f.h"
 
 #include <cstdint>
 
@@ -17,7 +22,6 @@ class WWW;
 class MonoBehaviour;
 class Component;
 class AudioCustomFilter;
-struct Vector3f;
 
 // Networking of animation states (the multiplayer view of animators).
 // Records cross in the order of the component's states; a count above the
@@ -41,22 +45,79 @@ public:
 // The 3D physics module (rigid bodies, colliders, cooked meshes, cloth).
 class Component;
 
+// A rigid body's pose and velocities, as the network view sends them.
+struct RigidbodyStateRecord
+{
+    Vector3f position;
+    Quaternionf rotation;
+    Vector3f velocity;
+    Vector3f angularVelocity;
+};
+
 class IPhysics
 {
 public:
     virtual ~IPhysics() = default;
+    // Through the body's own setters (and their refusals of bad values).
+    virtual void SetRigidbodyState(Component& /*rigidbody*/, const RigidbodyStateRecord& /*state*/) {}
+    // The body's global pose and velocities.
+    virtual void GetRigidbodyState(Component& /*rigidbody*/, RigidbodyStateRecord& /*state*/) {}
+    virtual Vector3f GetRigidbodyVelocity(Component& /*rigidbody*/) { return Vector3f(0.0f, 0.0f, 0.0f); }
+    // The physics settings' gravity.
+    virtual Vector3f GetGravity() { return Vector3f(0.0f, 0.0f, 0.0f); }
     // The capsule collider's height (a primitive made from code sets 2).
     virtual void SetCapsuleColliderHeight(Component& /*capsuleCollider*/, float /*height*/) {}
     // The managed Collision of a collision message's native record (the
     // physics module's own type), seen from the receiving side.
     virtual _MonoObject* CreateManagedCollision(void* /*record*/) { return nullptr; }
+    // The collider's shared material (null when it uses the default one).
+    virtual Object* GetColliderMaterial(Component& /*collider*/) { return nullptr; }
+};
+
+// What the ray service reports of a hit: the collider's instance ID, and the
+// body's (the collider's own when it has no body).
+struct RaycastServiceHit
+{
+    Vector3f point;
+    Vector3f normal;
+    int32_t colliderInstanceID;
+    int32_t bodyInstanceID;
+};
+
+// A segment of a batch; the service never reads userData.
+struct RaycastServiceSegment
+{
+    uint32_t userData;
+    Vector3f start;
+    Vector3f end;
+};
+
+struct RaycastServiceResult
+{
+    int32_t segmentIndex; // its place in the batch
+    RaycastServiceHit hit;
 };
 
 // Ray and batch intersection queries against the physics scene.
+// BatchIntersect may run on worker threads (while the scene is not being
+// stepped); Raycast runs on the main thread.
 class IRaycast
 {
 public:
     virtual ~IRaycast() = default;
+    // The nearest solid hit of each segment, at most one result per segment
+    // (results has room for count); the number of results. With staticOnly
+    // only colliders without a body are seen.
+    virtual int BatchIntersect(const RaycastServiceSegment* /*segments*/, int /*count*/,
+        RaycastServiceResult* /*results*/, int /*layerMask*/, bool /*staticOnly*/)
+    {
+        return 0;
+    }
+    // The scene's nearest hit along the ray (a unit direction).
+    virtual bool Raycast(const Ray& /*ray*/, float /*distance*/, int /*layerMask*/, RaycastServiceHit& /*hit*/)
+    {
+        return false;
+    }
 };
 
 // The terrain module (culling of all terrains, tree renderers, heights).

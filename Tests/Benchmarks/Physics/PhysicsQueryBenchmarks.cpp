@@ -229,4 +229,56 @@ void BulletCapsuleSweep(benchmark::State& state)
     });
 }
 BENCHMARK(BulletCapsuleSweep);
+
+// The step of a scene holding two such panels, one a little in front of
+// the other so that every widget overlaps one of the other panel's: the
+// cost that overlapping windows add to every step (their trigger pairs
+// report nothing, since two triggers never meet), against the step of a
+// scene with one panel, and against the same two panels whose layer the
+// group matrix keeps from itself.
+void StepWithPanels(benchmark::State& state, bool overlapping, bool apart = false)
+{
+    KitPanel panels;
+    if (apart)
+    {
+        // Both panels' widgets on one group that the matrix keeps from itself.
+        panels.scene->setGroupCollisionFlag(5, 5, false);
+        NxActor* first = panels.scene->getActors()[0];
+        for (uint32_t i = 0; i < first->getNbShapes(); ++i)
+            first->getShapes()[i]->setGroup(5);
+    }
+    if (overlapping)
+    {
+        NxBodyDesc body;
+        NxActorDesc desc;
+        desc.body = &body;
+        NxActor* other = panels.scene->createActor(desc);
+        other->raiseBodyFlag(NX_BF_KINEMATIC);
+        for (int row = 0; row < kRows; ++row)
+            for (int column = 0; column < kColumns; ++column)
+            {
+                NxShapeDesc shape;
+                shape.dimensions = NxVec3{kHalfWidth, kHalfWidth, kHalfThickness};
+                shape.localPose.t = NxVec3{WidgetX(column) + 0.2f, WidgetY(row) + 0.2f, WidgetZ(row) - 0.001f};
+                shape.shapeFlags |= NX_TRIGGER_ENABLE;
+                shape.group = apart ? 5 : 0;
+                other->createShape(shape);
+            }
+    }
+    for (auto _ : state)
+    {
+        panels.scene->simulate(0.02f);
+        panels.scene->fetchResults(NX_RIGID_BODY_FINISHED, true);
+    }
+}
+
+void KitStepOnePanel(benchmark::State& state) { StepWithPanels(state, false); }
+BENCHMARK(KitStepOnePanel);
+
+void KitStepOverlappingPanels(benchmark::State& state) { StepWithPanels(state, true); }
+BENCHMARK(KitStepOverlappingPanels);
+
+// The same with the widgets' layer kept from itself by the group matrix.
+void KitStepOverlappingPanelsApart(benchmark::State& state) { StepWithPanels(state, true, true); }
+BENCHMARK(KitStepOverlappingPanelsApart);
 }

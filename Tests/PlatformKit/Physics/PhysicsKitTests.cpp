@@ -279,6 +279,115 @@ TEST_F(PhysicsKitTest, CapsuleSweepHitsAtTheExactFraction)
     EXPECT_NEAR(hits[1].t * 100, 18.5f, 1e-3f);
 }
 
+// Casts touch where the shapes first meet, for every pair of features: a
+// shallow pass along a long wall (which stepping towards the surface by the
+// gap never reaches), a capsule's middle across a box edge and across
+// another capsule, and a flat box.
+struct SweepCase
+{
+    const char* name;
+    NxShapeType type;
+    NxVec3 center;
+    NxVec3 halfExtents; // boxes
+    float radius;       // spheres and capsules
+    float height;       // capsules, along y
+    NxCapsule capsule;
+    NxVec3 motion;
+    float expectedT; // < 0: no hit
+    NxVec3 expectedNormal;
+};
+
+class PhysicsKitSweepTest : public PhysicsKitTest, public testing::WithParamInterface<SweepCase>
+{
+};
+
+TEST_P(PhysicsKitSweepTest, CapsuleCastsTouchWhereTheShapesFirstMeet)
+{
+    const SweepCase& c = GetParam();
+    NxShapeDesc shape;
+    shape.type = c.type;
+    shape.dimensions = c.halfExtents;
+    shape.radius = c.radius;
+    shape.height = c.height;
+    shape.localPose = At(c.center.x, c.center.y, c.center.z);
+    NxActorDesc actor;
+    actor.shapes.push_back(&shape);
+    ASSERT_NE(scene->createActor(actor), nullptr);
+    NxSweepQueryHit hit;
+    const uint32_t count =
+        scene->linearCapsuleSweep(c.capsule, c.motion, NX_SF_STATICS | NX_SF_DYNAMICS, 1, &hit, 0xFFFFFFFFu);
+    if (c.expectedT < 0)
+    {
+        EXPECT_EQ(count, 0u);
+        return;
+    }
+    ASSERT_EQ(count, 1u);
+    EXPECT_NEAR(hit.t, c.expectedT, 1e-4f);
+    EXPECT_NEAR(hit.normal.x, c.expectedNormal.x, 2e-3f);
+    EXPECT_NEAR(hit.normal.y, c.expectedNormal.y, 2e-3f);
+    EXPECT_NEAR(hit.normal.z, c.expectedNormal.z, 2e-3f);
+}
+
+const float kHalfRoot2 = 0.70710678f;
+
+INSTANTIATE_TEST_SUITE_P(Shapes, PhysicsKitSweepTest,
+    testing::Values(
+        // A ball of radius 0.5 closing on the face z = 0.5 at 1.2 units in
+        // 80: its centre reaches z = 1 at t = 1 / 1.2.
+        SweepCase{"ShallowPassAlongAWall", NX_SHAPE_BOX, {0, 0, 0}, {50, 5, 0.5f}, 0, 0,
+            {{{-40, 0, 2}, {-40, 0, 2}}, 0.5f}, {80, 0, -1.2f}, 1.0f / 1.2f, {0, 0, 1}},
+        SweepCase{"ShallowPassAboveTheWall", NX_SHAPE_BOX, {0, 0, 0}, {50, 5, 0.5f}, 0, 0,
+            {{{-40, 0, 2}, {-40, 0, 2}}, 0.5f}, {80, 0, -0.9f}, -1, {0, 0, 0}},
+        // An upright capsule's middle meets the box edge x = y = 1 (along
+        // z): its axis at (3 - s, 3 - s) stands r from (1, 1) at
+        // s = 2 - r / sqrt 2.
+        SweepCase{"MiddleAcrossABoxEdge", NX_SHAPE_BOX, {0, 0, 0}, {1, 1, 1}, 0, 0,
+            {{{3, 3, -5}, {3, 3, 5}}, 0.5f}, {-4, -4, 0}, (2 - 0.5f * kHalfRoot2) / 4, {kHalfRoot2, kHalfRoot2, 0}},
+        // Crossed capsules: axes 1 apart (both radii) at x = 1.
+        SweepCase{"CrossedCapsules", NX_SHAPE_CAPSULE, {0, 0, 0}, {0, 0, 0}, 0.5f, 4,
+            {{{2, 0, -3}, {2, 0, 3}}, 0.5f}, {-4, 0, 0}, 0.25f, {1, 0, 0}},
+        // The end cap of a capsule lying along x reaches a sphere.
+        SweepCase{"CapOnASphere", NX_SHAPE_SPHERE, {10, 0, 0}, {0, 0, 0}, 1, 0,
+            {{{-1, 0, 0}, {1, 0, 0}}, 0.5f}, {20, 0, 0}, (10 - 1 - 1.5f) / 20.0f, {-1, 0, 0}},
+        // A flat box (zero thickness) is met by the capsule's lower cap.
+        SweepCase{"FlatBoxFromAbove", NX_SHAPE_BOX, {0, 0, 0}, {2, 0, 2}, 0, 0,
+            {{{0, 3, 0}, {0, 5, 0}}, 0.5f}, {0, -10, 0}, 0.25f, {0, 1, 0}},
+        SweepCase{"OverlappingAtTheStart", NX_SHAPE_BOX, {0, 0, 0}, {1, 1, 1}, 0, 0,
+            {{{0, 1.2f, 0}, {0, 3, 0}}, 0.5f}, {0, 5, 0}, 0, {0, 1, 0}}),
+    [](const testing::TestParamInfo<SweepCase>& info) { return std::string(info.param.name); });
+
+// A body's sweep is as exact for its boxes: a box turned 45 degrees reaches
+// a wall when its corner does (not its bounding sphere), and its top edge
+// meets a ball resting above its path.
+TEST_F(PhysicsKitTest, BodySweepsOfBoxesAreExact)
+{
+    NxActor* body = Body();
+    NxShapeDesc box;
+    box.dimensions = NxVec3{0.5f, 0.5f, 0.5f};
+    box.localPose.M = NxQuatToMat33(NxQuat{0, std::sin(0.3926991f), 0, std::cos(0.3926991f)}); // 45 degrees about y
+    ASSERT_NE(body->createShape(box), nullptr);
+    StaticBox({5, 0, 0}, {0.5f, 2, 2});
+    NxSweepQueryHit hit;
+    ASSERT_EQ(body->linearSweep(NxVec3{10, 0, 0}, NX_SF_STATICS | NX_SF_DYNAMICS, 1, &hit), 1u);
+    EXPECT_NEAR(hit.t * 10, 4.5f - kHalfRoot2, 1e-4f);
+    EXPECT_NEAR(hit.normal.x, -1.0f, 1e-5f);
+    EXPECT_NEAR(hit.point.x, 4.5f, 1e-4f);
+
+    NxActor* cube = Body();
+    NxShapeDesc upright;
+    upright.dimensions = NxVec3{0.5f, 0.5f, 0.5f};
+    upright.localPose = At(0, 0, 10);
+    ASSERT_NE(cube->createShape(upright), nullptr);
+    StaticSphere({5, 0.9f, 10}, 0.5f);
+    // The edge (x 0.5 + s, y 0.5) stands 0.5 from the centre (5, 0.9) at s = 4.2.
+    ASSERT_EQ(cube->linearSweep(NxVec3{10, 0, 0}, NX_SF_STATICS | NX_SF_DYNAMICS, 1, &hit), 1u);
+    EXPECT_NEAR(hit.t * 10, 4.2f, 1e-4f);
+    EXPECT_NEAR(hit.normal.x, -0.6f, 1e-3f);
+    EXPECT_NEAR(hit.normal.y, -0.8f, 1e-3f);
+    // Passing under the ball's reach touches nothing.
+    EXPECT_EQ(cube->linearSweep(NxVec3{0, 0, -5}, NX_SF_STATICS | NX_SF_DYNAMICS, 1, &hit), 0u);
+}
+
 // Mass spreads over the solid shapes by volume; the inertia is the closed
 // form about the centre of mass; triggers add nothing.
 TEST_F(PhysicsKitTest, MassAndInertiaFollowTheSolidShapes)
@@ -759,6 +868,171 @@ TEST_F(PhysicsKitStepTest, FixedJointsHoldAndBreak)
     bad.limitLow = 0.5f;
     bad.limitHigh = -0.5f;
     EXPECT_EQ(scene->createJoint(bad), nullptr);
+}
+
+// Distance joints to an anchor in the world above: a hard range lets the
+// box fall only until the rope is taut (2); with the spring the box hangs
+// where the spring holds its weight, 9.81 / 100 past the range; a box
+// pushed towards the anchor stops at the minimum. Bad numbers are refused.
+TEST_F(PhysicsKitStepTest, DistanceJointsKeepTheirRange)
+{
+    auto rope = [&](float x, uint32_t flags, float minDistance, float maxDistance) {
+        NxActor* box = BoxBody(NxVec3{x, 9, 0}, 0.25f, 0, "box");
+        NxJointDesc desc;
+        desc.type = NX_JOINT_DISTANCE;
+        desc.actor[0] = box;
+        desc.localAnchor[1] = NxVec3{x, 10, 0};
+        desc.distanceFlags = flags;
+        desc.minDistance = minDistance;
+        desc.maxDistance = maxDistance;
+        desc.spring = 100;
+        desc.damper = 20;
+        NxJoint* joint = scene->createJoint(desc);
+        EXPECT_NE(joint, nullptr);
+        return std::make_pair(box, joint);
+    };
+    auto hard = rope(0, NX_DJF_MAX_DISTANCE_ENABLED | NX_DJF_MIN_DISTANCE_ENABLED, 0.5f, 2);
+    auto soft = rope(5, NX_DJF_MAX_DISTANCE_ENABLED | NX_DJF_MIN_DISTANCE_ENABLED | NX_DJF_SPRING_ENABLED, 0, 2);
+    Step(300);
+    EXPECT_NEAR(hard.first->getGlobalPosition().y, 8.0f, 0.02f);
+    EXPECT_NEAR(hard.second->getDistance(), 2.0f, 0.02f);
+    EXPECT_NEAR(soft.first->getGlobalPosition().y, 10.0f - 2.0f - 9.81f / 100, 0.01f);
+
+    // Pushed up hard, the first box stops at the minimum below the anchor.
+    hard.first->setLinearVelocity(NxVec3{0, 20, 0});
+    Step(10);
+    EXPECT_GE(hard.second->getDistance(), 0.5f - 0.05f);
+
+    NxJointDesc bad;
+    bad.type = NX_JOINT_DISTANCE;
+    bad.actor[0] = hard.first;
+    bad.spring = kNaN;
+    EXPECT_EQ(scene->createJoint(bad), nullptr);
+    bad.spring = 1;
+    bad.maxDistance = -1;
+    EXPECT_EQ(scene->createJoint(bad), nullptr);
+}
+
+// A hinge's spring turns its door to the target angle either way round and
+// holds it there; without the spring flag the door stays where it is.
+TEST_F(PhysicsKitStepTest, RevoluteSpringsTurnToTheirTarget)
+{
+    scene->setGravity(NxVec3{0, 0, 0});
+    for (const float target : {0.5236f, -0.8f})
+    {
+        for (const bool enabled : {true, false})
+        {
+            NxActor* body = BoxBody(NxVec3{31, 0, 0}, 0.5f, 0, "door");
+            NxJointDesc desc;
+            desc.type = NX_JOINT_REVOLUTE;
+            desc.actor[0] = body;
+            desc.localAnchor[0] = NxVec3{-1, 0, 0};
+            desc.localAxis[0] = desc.localAxis[1] = NxVec3{0, 1, 0};
+            desc.localNormal[0] = desc.localNormal[1] = NxVec3{1, 0, 0};
+            desc.localAnchor[1] = NxVec3{30, 0, 0};
+            desc.revoluteFlags = enabled ? NX_RJF_SPRING_ENABLED : 0;
+            desc.spring = 20;
+            desc.damper = 4;
+            desc.springTarget = target;
+            NxJoint* joint = scene->createJoint(desc);
+            ASSERT_NE(joint, nullptr);
+            Step(300);
+            EXPECT_NEAR(joint->getAngle(), enabled ? target : 0.0f, 0.01f) << target << " " << enabled;
+            scene->releaseJoint(*joint);
+            scene->releaseActor(*body);
+        }
+    }
+    NxJointDesc bad;
+    bad.type = NX_JOINT_REVOLUTE;
+    bad.actor[0] = BoxBody(NxVec3{31, 0, 0}, 0.5f, 0, "door");
+    bad.springTarget = kInf;
+    EXPECT_EQ(scene->createJoint(bad), nullptr);
+}
+
+// Six-degree joints hold their anchors together and turn within limits: a
+// body held out level at its anchor swings down under gravity to its swing
+// limit (40 degrees) and hangs there; spun about the axis it twists no
+// further than its twist pair; swings above pi are refused.
+TEST_F(PhysicsKitStepTest, SixDegreeJointsSwingAndTwistWithinTheirLimits)
+{
+    auto arm = [&](float z, float swing, float twistLow, float twistHigh) {
+        NxActor* body = BoxBody(NxVec3{1, 5, z}, 0.25f, 0, "arm");
+        NxJointDesc desc;
+        desc.type = NX_JOINT_D6;
+        desc.actor[0] = body;
+        desc.localAnchor[0] = NxVec3{-1, 0, 0};
+        desc.localAnchor[1] = NxVec3{0, 5, z};
+        desc.localAxis[0] = desc.localAxis[1] = NxVec3{1, 0, 0};
+        desc.localNormal[0] = desc.localNormal[1] = NxVec3{0, 1, 0};
+        desc.d6Flags = NX_D6_TWIST_LIMITED | NX_D6_SWING1_LIMITED | NX_D6_SWING2_LIMITED;
+        desc.swing1Limit = swing;
+        desc.swing2Limit = swing;
+        desc.twistLow = twistLow;
+        desc.twistHigh = twistHigh;
+        NxJoint* joint = scene->createJoint(desc);
+        EXPECT_NE(joint, nullptr);
+        return std::make_pair(body, joint);
+    };
+    const float forty = 40.0f / 180.0f * 3.1415927f;
+    auto [swinging, swingJoint] = arm(0, forty, 0, 0);
+    Step(300);
+    const NxVec3 at = swinging->getGlobalPosition();
+    EXPECT_NEAR(swingJoint->getSwingAngle(), forty, 0.05f);
+    EXPECT_NEAR(at.x, std::cos(forty), 0.05f);
+    EXPECT_NEAR(at.y, 5 - std::sin(forty), 0.05f);
+    // The anchors stay together.
+    EXPECT_NEAR(std::hypot(at.x, at.y - 5), 1.0f, 0.02f);
+
+    scene->setGravity(NxVec3{0, 0, 0});
+    auto [spun, spinJoint] = arm(10, 0, -0.3f, 0.3f);
+    spun->setAngularVelocity(NxVec3{5, 0, 0});
+    float largest = 0;
+    for (int i = 0; i < 60; ++i)
+    {
+        Step(1);
+        largest = std::max(largest, std::fabs(spinJoint->getTwistAngle()));
+    }
+    EXPECT_GT(largest, 0.2f);
+    EXPECT_LT(largest, 0.3f + 0.05f);
+    EXPECT_LT(spinJoint->getSwingAngle(), 0.05f);
+
+    NxJointDesc bad;
+    bad.type = NX_JOINT_D6;
+    bad.actor[0] = spun;
+    bad.swing1Limit = 4.0f;
+    EXPECT_EQ(scene->createJoint(bad), nullptr);
+    bad.swing1Limit = 0;
+    bad.twistLow = 0.5f;
+    bad.twistHigh = -0.5f;
+    EXPECT_EQ(scene->createJoint(bad), nullptr);
+}
+
+// Groups the matrix keeps apart never meet, also when the matrix changes
+// while the bodies exist: a box of group 3 falls through a floor of group 0
+// while 3 and 0 do not collide, and lands on it once they do again; a box
+// with one shape of each of two groups still lands while one of them
+// collides with the floor.
+TEST_F(PhysicsKitStepTest, GroupMatrixChangesReachTheStep)
+{
+    Floor();
+    scene->setGroupCollisionFlag(3, 0, false);
+    NxActor* apart = BoxBody(NxVec3{0, 1, 0}, 0.5f, 0, "apart");
+    apart->getShapes()[0]->setGroup(3);
+    NxActor* mixed = BoxBody(NxVec3{3, 1, 0}, 0.5f, 0, "mixed");
+    NxShapeDesc second;
+    second.dimensions = NxVec3{0.25f, 0.25f, 0.25f};
+    second.localPose.t = NxVec3{0, 0.5f, 0};
+    second.group = 3;
+    mixed->createShape(second);
+    Step(50);
+    EXPECT_LT(apart->getGlobalPosition().y, -1.0f);
+    EXPECT_NEAR(mixed->getGlobalPosition().y, 0.5f, 0.05f);
+
+    scene->setGroupCollisionFlag(3, 0, true);
+    NxActor* together = BoxBody(NxVec3{-3, 1, 0}, 0.5f, 0, "together");
+    together->getShapes()[0]->setGroup(3);
+    Step(50);
+    EXPECT_NEAR(together->getGlobalPosition().y, 0.5f, 0.05f);
 }
 
 // A door on a vertical hinge at its edge, pushed sideways: it turns about

@@ -22,13 +22,16 @@
 #include "Runtime/Physics/CharacterController.h"
 #include "Runtime/Physics/MemoryStream.h"
 #include "Runtime/Physics/PhysicsModule.h"
+#include "Runtime/Physics/RaycastCollider.h"
 #include "Runtime/Physics/Rigidbody.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <thread>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -637,6 +640,213 @@ TEST_F(PhysicsEngineTest, CapsuleSizesAndAxes)
     // The project's capsule height reaches it through the module interface.
     GetIPhysics()->SetCapsuleColliderHeight(*Find<CapsuleCollider>("Upright"), 3.0f);
     EXPECT_NEAR(Find<CapsuleCollider>("Upright")->GetShape()->getHeight(), 2.0f, 1e-6f);
+}
+
+// Ray colliders: a capsule of radius 0.00001 (0.05 for a trigger) from the
+// stored centre down the local -Y axis, as long as the length along the
+// lossy y scale; it never weighs on its body, and a new length moves its
+// middle with it.
+TEST_F(PhysicsEngineTest, RayCollidersPointDownAndWeighNothing)
+{
+    auto ray = [](int id, int owner, const char* length, bool trigger = false) {
+        return "object " + std::to_string(id) + " RaycastCollider\n  m_GameObject = &" + std::to_string(owner) +
+               "\n  m_IsTrigger = " + (trigger ? "true" : "false") + "\n  m_Enabled = true\n  m_Center = {0, 0, 0}\n" +
+               "  m_Length = " + length + "\n";
+    };
+    Start(Node(20, "Cart", ", {54, &22}, {65, &23}", "0, 5, 0", "1, 1, 1", 0, "&31") + Body(22, 20) +
+          Box(23, 20, "1, 1, 1") + Node(30, "Feeler", ", {140, &32}", "2, 0, 0", "1, 1, 1", 21) + ray(32, 30, "2") +
+          Node(40, "Tall", ", {140, &42}", "10, 0, 0", "1, 3, 1") + ray(42, 40, "2") +
+          Node(50, "Zone", ", {140, &52}", "20, 0, 0") + ray(52, 50, "1", true));
+    RaycastCollider* feeler = Find<RaycastCollider>("Feeler");
+    ASSERT_NE(feeler, nullptr);
+    ASSERT_NE(feeler->GetShape(), nullptr) << console.Text();
+    EXPECT_EQ(feeler->GetShape()->getType(), NX_SHAPE_CAPSULE);
+    EXPECT_FLOAT_EQ(feeler->GetShape()->getRadius(), 0.00001f);
+    EXPECT_FLOAT_EQ(feeler->GetShape()->getHeight(), 2.0f);
+    EXPECT_EQ(feeler->GetShape()->getCapsuleFlags() & NX_SWEPT_SHAPE, uint32_t(NX_SWEPT_SHAPE));
+    EXPECT_EQ(&feeler->GetShape()->getActor(), Find<Rigidbody>("Cart")->GetActor());
+    NxMat34 pose = feeler->GetShape()->getGlobalPose();
+    EXPECT_NEAR(pose.t.x, 2.0f, 1e-5f);
+    EXPECT_NEAR(pose.t.y, 4.0f, 1e-5f);
+    EXPECT_NEAR(pose.M.m[1][1], -1.0f, 1e-5f); // the kit's axis points down
+    // The cart's mass and centre stay the box's.
+    NxActor* cart = Find<Rigidbody>("Cart")->GetActor();
+    EXPECT_FLOAT_EQ(cart->getMass(), 2.0f);
+    EXPECT_NEAR(cart->getCMassLocalPose().t.x, 0.0f, 1e-6f);
+
+    RaycastCollider* tall = Find<RaycastCollider>("Tall");
+    ASSERT_NE(tall->GetShape(), nullptr);
+    EXPECT_FLOAT_EQ(tall->GetShape()->getHeight(), 6.0f);
+    EXPECT_NEAR(tall->GetShape()->getGlobalPose().t.y, -3.0f, 1e-5f);
+    tall->SetLength(4);
+    EXPECT_FLOAT_EQ(tall->GetShape()->getHeight(), 12.0f);
+    EXPECT_NEAR(tall->GetShape()->getGlobalPose().t.y, -6.0f, 1e-5f);
+    tall->SetCenter(Vector3f(0, 1, 0));
+    EXPECT_NEAR(tall->GetShape()->getGlobalPose().t.y, -3.0f, 1e-5f);
+
+    ASSERT_NE(Find<RaycastCollider>("Zone")->GetShape(), nullptr);
+    EXPECT_FLOAT_EQ(Find<RaycastCollider>("Zone")->GetShape()->getRadius(), 0.05f);
+}
+
+// Spring joints from their files: reset values (0, 0.5, 2, 0.2); a box on
+// a spring joint to the world hangs below where it was when the joint was
+// made, past the range by its weight over the spring (2 x 9.81 / 100);
+// a stiffer spring from a script lifts it; distances stored out of order
+// still give a range; values that are not finite return to their defaults.
+TEST_F(PhysicsEngineTest, SpringJointsHangTheirBodies)
+{
+    auto spring = [](int id, int owner, const char* values) {
+        return "object " + std::to_string(id) + " SpringJoint\n  m_GameObject = &" + std::to_string(owner) + "\n" +
+               values;
+    };
+    Start(Node(20, "Hanging", ", {54, &22}, {65, &23}, {145, &24}", "0, 10, 0") + Body(22, 20) +
+          Box(23, 20, "1, 1, 1") +
+          spring(24, 20, "  m_Spring = 100\n  m_Damper = 20\n  m_MinDistance = 0\n  m_MaxDistance = 0.5\n") +
+          Node(30, "Swapped", ", {54, &32}, {65, &33}, {145, &34}", "10, 10, 0") + Body(32, 30) +
+          Box(33, 30, "1, 1, 1") +
+          spring(34, 30, "  m_Spring = 100\n  m_Damper = 20\n  m_MinDistance = 0.5\n  m_MaxDistance = 0\n") +
+          Node(40, "Odd", ", {54, &42}, {65, &43}, {145, &44}", "20, 10, 0") + Body(42, 40) +
+          Box(43, 40, "1, 1, 1") + spring(44, 40, "  m_Spring = nan\n  m_MaxDistance = inf\n"));
+    SpringJoint* hanging = Find<SpringJoint>("Hanging");
+    ASSERT_NE(hanging, nullptr);
+    ASSERT_NE(hanging->GetKitJoint(), nullptr) << console.Text();
+    ASSERT_NE(Find<SpringJoint>("Swapped")->GetKitJoint(), nullptr) << console.Text();
+    SpringJoint* odd = Find<SpringJoint>("Odd");
+    EXPECT_FLOAT_EQ(odd->GetSpring(), 2.0f);
+    EXPECT_FLOAT_EQ(odd->GetMaxDistance(), 0.5f);
+    ASSERT_NE(odd->GetKitJoint(), nullptr) << console.Text();
+    Step(250);
+    const float hangs = 10.0f - 0.5f - 2.0f * 9.81f / 100.0f;
+    EXPECT_NEAR(Find<Transform>("Hanging")->GetPosition().y, hangs, 0.02f);
+    EXPECT_NEAR(Find<Transform>("Swapped")->GetPosition().y, hangs, 0.02f);
+    EXPECT_NEAR(hanging->GetKitJoint()->getDistance(), 0.5f + 2.0f * 9.81f / 100.0f, 0.02f);
+    hanging->SetSpring(1000);
+    Step(150);
+    EXPECT_NEAR(Find<Transform>("Hanging")->GetPosition().y, 10.0f - 0.5f - 2.0f * 9.81f / 1000.0f, 0.02f);
+
+    SpringJoint fresh(kMemBaseObject, kCreateObjectDefault);
+    fresh.Reset();
+    EXPECT_FLOAT_EQ(fresh.GetMinDistance(), 0.0f);
+    EXPECT_FLOAT_EQ(fresh.GetMaxDistance(), 0.5f);
+    EXPECT_FLOAT_EQ(fresh.GetSpring(), 2.0f);
+    EXPECT_FLOAT_EQ(fresh.GetDamper(), 0.2f);
+}
+
+// Character joints from their files: a box held out level from its anchor
+// swings down about the swing axis to its swing limit (40 degrees) and
+// hangs there, the anchor held; a swing limit past half a turn is refused
+// by the kit and the component keeps it.
+TEST_F(PhysicsEngineTest, CharacterJointsSwingToTheirLimits)
+{
+    auto joint = [](int id, int owner, const char* swing) {
+        return "object " + std::to_string(id) + " CharacterJoint\n  m_GameObject = &" + std::to_string(owner) +
+               "\n  m_Anchor = {-1, 0, 0}\n  m_Axis = {1, 0, 0}\n  m_SwingAxis = {0, 0, 1}\n" +
+               "  m_Swing1Limit = {limit = " + swing + ", bounciness = 0, spring = 0, damper = 0}\n";
+    };
+    Start(Node(20, "Arm", ", {54, &22}, {65, &23}, {144, &24}", "50, 10, 0") + Body(22, 20) +
+          Box(23, 20, "0.5, 0.5, 0.5") + joint(24, 20, "40") +
+          Node(30, "Wild", ", {54, &32}, {65, &33}, {144, &34}", "60, 10, 0") + Body(32, 30) +
+          Box(33, 30, "0.5, 0.5, 0.5") + joint(34, 30, "200"));
+    CharacterJoint* arm = Find<CharacterJoint>("Arm");
+    ASSERT_NE(arm, nullptr);
+    ASSERT_NE(arm->GetKitJoint(), nullptr) << console.Text();
+    EXPECT_FLOAT_EQ(arm->GetLowTwistLimit().limit, -20.0f);
+    EXPECT_FLOAT_EQ(arm->GetHighTwistLimit().limit, 70.0f);
+    EXPECT_EQ(Find<CharacterJoint>("Wild")->GetKitJoint(), nullptr);
+    EXPECT_FLOAT_EQ(Find<CharacterJoint>("Wild")->GetSwing1Limit().limit, 200.0f);
+    EXPECT_TRUE(console.Contains("joint descriptor is invalid")) << console.Text();
+    Step(250);
+    const float forty = 40.0f / 180.0f * 3.1415927f;
+    const Vector3f at = Find<Transform>("Arm")->GetPosition();
+    EXPECT_NEAR(at.x, 49.0f + std::cos(forty), 0.05f);
+    EXPECT_NEAR(at.y, 10.0f - std::sin(forty), 0.05f);
+    EXPECT_NEAR(at.z, 0.0f, 0.01f);
+}
+
+// The ray service: the nearest solid hit per segment, solid behind a
+// trigger, nothing for segments far from every collider or too short, and
+// bodies unseen with the static-only flag; hits name the collider and its
+// body (the collider itself without one). Batches from several threads at
+// once answer as one thread does.
+TEST_F(PhysicsEngineTest, RayServiceBatchesFromWorkers)
+{
+    Start(Node(20, "Wall", ", {65, &22}", "0, 0, 10") + Box(22, 20, "4, 4, 1") +
+          Node(30, "Zone", ", {65, &32}", "0, 0, 5") + Box(32, 30, "4, 4, 1", true) +
+          Node(40, "Crate", ", {54, &42}, {65, &43}", "0, 0, 3") + Body(42, 40, "  m_IsKinematic = true\n") +
+          Box(43, 40, "1, 1, 1"));
+    IRaycast* service = GetIRaycast();
+    ASSERT_NE(service, nullptr);
+    const int wall = Find<BoxCollider>("Wall")->GetInstanceID();
+    const int crate = Find<BoxCollider>("Crate")->GetInstanceID();
+    const int crateBody = Find<Rigidbody>("Crate")->GetInstanceID();
+
+    const RaycastServiceSegment segments[] = {
+        {7, Vector3f(0, 0, 0), Vector3f(0, 0, 20)},         // the crate first
+        {7, Vector3f(2, 0, 4), Vector3f(2, 0, 20)},         // beside the crate: through the zone to the wall
+        {7, Vector3f(0, 0, 0), Vector3f(0, 0, 0.0000005f)}, // too short
+        {7, Vector3f(50, 50, 50), Vector3f(60, 60, 60)},    // far from everything
+    };
+    RaycastServiceResult results[4];
+    ASSERT_EQ(service->BatchIntersect(segments, 4, results, -1, false), 2);
+    EXPECT_EQ(results[0].segmentIndex, 0);
+    EXPECT_EQ(results[0].hit.colliderInstanceID, crate);
+    EXPECT_EQ(results[0].hit.bodyInstanceID, crateBody);
+    EXPECT_NEAR(results[0].hit.point.z, 2.5f, 1e-5f);
+    EXPECT_NEAR(results[0].hit.normal.z, -1.0f, 1e-5f);
+    EXPECT_EQ(results[1].segmentIndex, 1);
+    EXPECT_EQ(results[1].hit.colliderInstanceID, wall);
+    EXPECT_EQ(results[1].hit.bodyInstanceID, wall);
+    EXPECT_NEAR(results[1].hit.point.z, 9.5f, 1e-5f);
+    // Static only: the crate's body is not seen, the wall behind it is.
+    ASSERT_EQ(service->BatchIntersect(segments, 1, results, -1, true), 1);
+    EXPECT_EQ(results[0].hit.colliderInstanceID, wall);
+    // Far segments alone find no candidate at all.
+    EXPECT_EQ(service->BatchIntersect(segments + 3, 1, results, -1, false), 0);
+    // Layer masks select the candidates.
+    EXPECT_EQ(service->BatchIntersect(segments, 2, results, 0, false), 0);
+
+    // The service's own ray: through the manager, named the same way.
+    RaycastServiceHit hit;
+    ASSERT_TRUE(service->Raycast(Ray(Vector3f(0, 0, 0), Vector3f(0, 0, 1)), 100, -1, hit));
+    EXPECT_EQ(hit.colliderInstanceID, crate);
+    EXPECT_EQ(hit.bodyInstanceID, crateBody);
+
+    // Workers: many batches at once give what one gave.
+    std::vector<RaycastServiceSegment> many;
+    for (int i = 0; i < 64; ++i)
+        many.push_back({uint32_t(i), Vector3f(-3.0f + 0.1f * i, 0, 0), Vector3f(-3.0f + 0.1f * i, 0, 20)});
+    std::vector<RaycastServiceResult> expected(many.size());
+    const int expectedCount = service->BatchIntersect(many.data(), int(many.size()), expected.data(), -1, false);
+    ASSERT_GT(expectedCount, 0);
+    std::atomic<int> mismatches{0};
+    std::vector<std::thread> workers;
+    for (int w = 0; w < 4; ++w)
+        workers.emplace_back([&] {
+            std::vector<RaycastServiceResult> mine(many.size());
+            for (int round = 0; round < 50; ++round)
+            {
+                const int n = service->BatchIntersect(many.data(), int(many.size()), mine.data(), -1, false);
+                if (n != expectedCount)
+                    ++mismatches;
+                for (int i = 0; i < n && i < expectedCount; ++i)
+                    if (mine[i].segmentIndex != expected[i].segmentIndex ||
+                        mine[i].hit.colliderInstanceID != expected[i].hit.colliderInstanceID)
+                        ++mismatches;
+            }
+        });
+    for (std::thread& worker : workers)
+        worker.join();
+    EXPECT_EQ(mismatches.load(), 0);
+
+    // The module interface's state operations.
+    IPhysics* physics = GetIPhysics();
+    EXPECT_EQ(physics->GetGravity(), GetPhysicsManager().GetGravity());
+    RigidbodyStateRecord state{};
+    physics->GetRigidbodyState(*Find<Rigidbody>("Crate"), state);
+    EXPECT_NEAR(state.position.z, 3.0f, 1e-5f);
+    state.position = Vector3f(1, 2, 3);
+    physics->SetRigidbodyState(*Find<Rigidbody>("Crate"), state);
+    EXPECT_NEAR(Find<Rigidbody>("Crate")->GetPosition().y, 2.0f, 1e-5f);
 }
 
 // Joints from their files: a fixed joint to the world holds its body up; a

@@ -464,6 +464,8 @@ const PlantedFault kPlantedFaults[] = {
       "a password input has no savedAs" },
     { "KeptPasswordByNumber", "Prefabs/Test/loginFields.prefab", { { "UITextInput Password", "UITextInput inputType=2 savedAs=pw" } },
       "the password input at 'LoginFields/Password' would keep its text" },
+    { "ColliderOnTheLayerRaysSkip", "Prefabs/Test/panel.prefab", { { "  Art at 0,-120\n", "  Art layer 2 at 0,-120\n    + BoxCollider\n" } },
+      "the BoxCollider of 'Art' is on layer 2, which touches' rays skip: put the widget on another layer" },
     { "WindowWithoutPrefab", "Prefabs/UI/fixtureWindow.prefab", {},
       "window class 'FixtureWindow' has no prefab at \"UI/fixtureWindow\" (Content/Prefabs/UI/fixtureWindow.prefab)" },
     { "SpriteNotInItsSheet", "Prefabs/Test/panel.prefab", { { "sprite=frame", "sprite=framed" } },

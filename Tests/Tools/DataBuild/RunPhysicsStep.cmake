@@ -7,7 +7,9 @@
 # child of a body is heard of by three objects; a constant force pushes its
 # body in every fixed step; a fixed joint holds its body to the world, and
 # one weaker than its body's weight breaks with a message to its object; a
-# hinged door swings once a pushed body reaches it.
+# hinged door swings once a pushed body reaches it; a character controller
+# climbs a step and stops at a wall, telling each shape it touched once; a
+# box hangs on a spring joint.
 #   cmake -DPLAYER=<player> -DBUNDLE=<bundle> -DWORK=<folder> -P RunPhysicsStep.cmake
 file(MAKE_DIRECTORY ${WORK})
 execute_process(
@@ -141,4 +143,30 @@ foreach(frame 30 150)
 endforeach()
 if(angle30 GREATER 0.5 OR angle150 LESS 5)
   message(FATAL_ERROR "the door stood at ${angle30} degrees in frame 30 and ${angle150} in frame 150")
+endif()
+
+# The walker stands its skin (0.08) above the ground, climbs the step of 0.2
+# onto it, and stops at the wall its radius and skin (0.58) short of the
+# wall's face at 86, touching below then also at its side; each shape it
+# touched is told once, in the order it met them.
+expect_count("Walker OnControllerColliderHit Ground" 1)
+expect_count("Walker OnControllerColliderHit Step" 1)
+expect_count("Walker OnControllerColliderHit Wall" 1)
+string(REGEX MATCHALL "Walker OnControllerColliderHit [A-Za-z]+" hits "${output}")
+if(NOT "${hits}" STREQUAL "Walker OnControllerColliderHit Ground;Walker OnControllerColliderHit Step;Walker OnControllerColliderHit Wall")
+  message(FATAL_ERROR "the walker's hits came as: ${hits}")
+endif()
+foreach(check "20 flags 4 x 80\\.000 height 0\\.080 grounded True" "80 flags 4 x 83\\.000 height 0\\.280 grounded True"
+              "150 flags 5 x 85\\.420 height 0\\.280 grounded True")
+  if(NOT output MATCHES "Walker frame ${check}")
+    message(FATAL_ERROR "the walker did not log 'frame ${check}'")
+  endif()
+endforeach()
+
+# The hung box settles 0.5 + 9.81 / 100 below where it started (5).
+if(NOT output MATCHES "Hanger frame 150 height (${number})")
+  message(FATAL_ERROR "no height of the hung box")
+endif()
+if(CMAKE_MATCH_1 LESS 4.39 OR CMAKE_MATCH_1 GREATER 4.41)
+  message(FATAL_ERROR "the hung box hangs at ${CMAKE_MATCH_1}, expected 4.4019")
 endif()

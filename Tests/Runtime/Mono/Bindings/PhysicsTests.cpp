@@ -37,6 +37,9 @@ void RecordClassCallbacks_PhysicMaterial();
 void RecordClassCallbacks_Joint();
 void RecordClassCallbacks_HingeJoint();
 void RecordClassCallbacks_CharacterController();
+void RecordClassCallbacks_RaycastCollider();
+void RecordClassCallbacks_SpringJoint();
+void RecordClassCallbacks_CharacterJoint();
 
 namespace PhysicsApiTestsDetail
 {
@@ -61,6 +64,9 @@ namespace PhysicsApiTestsDetail
             RecordClassCallbacks_Joint();
             RecordClassCallbacks_HingeJoint();
             RecordClassCallbacks_CharacterController();
+            RecordClassCallbacks_RaycastCollider();
+            RecordClassCallbacks_SpringJoint();
+            RecordClassCallbacks_CharacterJoint();
         }
 
         void SetUp() override
@@ -149,6 +155,15 @@ namespace PhysicsApiTestsDetail
         EXPECT_EQ(Hits(Vector3f(0, 0, 0), Vector3f(0, 0, 1)), "");
     }
 
+    // A collider's own queries: world bounds (centre 5, extents 1), the point
+    // of them nearest the origin (z = 4), a ray against this collider alone
+    // (the nearer box is not seen) that names the very object it was asked
+    // of, and a distance short of it; a ray collider's members.
+    TEST_F(PhysicsApiTest, ColliderQueriesAndRayColliderMembers)
+    {
+        EXPECT_EQ(CallText(kCalls, "ColliderQueries"), "5 1 4 True 4 True False True 3 1");
+    }
+
     // A null collider on either side raises NullReferenceException; layers out
     // of range are refused with the message and leave the matrix unchanged.
     TEST_F(PhysicsApiTest, RefusalsReachScripts)
@@ -195,8 +210,8 @@ namespace PhysicsApiTestsDetail
             const size_t separator = name.find("::");
             const std::string className = name.substr(0, separator);
             static const char* const kClasses[] = {"NuvraEngine.Physics", "NuvraEngine.Collider",
-                "NuvraEngine.BoxCollider", "NuvraEngine.CapsuleCollider", "NuvraEngine.SphereCollider", "NuvraEngine.Rigidbody",
-                "NuvraEngine.ConstantForce", "NuvraEngine.PhysicMaterial", "NuvraEngine.Joint", "NuvraEngine.HingeJoint", "NuvraEngine.CharacterController"};
+                "NuvraEngine.BoxCollider", "NuvraEngine.CapsuleCollider", "NuvraEngine.RaycastCollider", "NuvraEngine.SphereCollider", "NuvraEngine.Rigidbody",
+                "NuvraEngine.ConstantForce", "NuvraEngine.PhysicMaterial", "NuvraEngine.Joint", "NuvraEngine.HingeJoint", "NuvraEngine.SpringJoint", "NuvraEngine.CharacterJoint", "NuvraEngine.CharacterController"};
             if (std::find(std::begin(kClasses), std::end(kClasses), className) == std::end(kClasses))
                 continue;
             ++checked;
@@ -295,6 +310,64 @@ namespace PhysicsApiTestsDetail
         MonoObject* gone = Call(kCalls, "Gone", {hinge});
         ASSERT_NE(gone, nullptr);
         EXPECT_TRUE(*static_cast<bool*>(mono_object_unbox(gone)));
+    }
+
+    // A body's settings from a script: freezing rotation sets and clears the
+    // rotation bits, collision detection and cone friction answer true until
+    // cleared, the solver and sleep settings read back, a zero inertia tensor
+    // is refused with its message, the bounds' nearest point, the mass of a
+    // unit box at density 3, and an explosion 2 behind it pushing it at
+    // 100 / 3 per second squared along z (0.02 s: 0.667).
+    TEST_F(PhysicsApiTest, BodySettingsFromScripts)
+    {
+        LogCapture log;
+        Vector3f at(0, 80, 40);
+        MonoObject* body = Call(kCalls, "MakeBoxBody", {Managed("Settings"), &at});
+        ASSERT_NE(Native<Rigidbody>(body), nullptr);
+        EXPECT_EQ(CallText(kCalls, "BodyMembers", {body}),
+            "True 112 0 True True False False 12 0.25 0.5 20 3 0.707 80 40.5 3");
+        EXPECT_TRUE(log.Contains("Inertia tensor must be larger then zero in all coordinates.")) << log.Text();
+        GetTimeManager().SetFixedDeltaTime(0.02f);
+        GetPhysicsManager().Simulate();
+        EXPECT_EQ(CallText(kCalls, "VelocityZ", {body}), "0.667");
+    }
+
+    // A character joint from a script: reset limits (-20, 70, 40, 0) and drive
+    // (spring 50, force 20), then what the script sets.
+    TEST_F(PhysicsApiTest, CharacterJointsFromScripts)
+    {
+        Vector3f at(0, 120, 40);
+        EXPECT_EQ(CallText(kCalls, "CharacterMembers", {Managed("Limb"), &at}), "-20 70 40 0 50 20 | 30 1");
+    }
+
+    // A hinge's spring from a script turns its body to the target angle.
+    TEST_F(PhysicsApiTest, HingeSpringsFromScripts)
+    {
+        Vector3f at(0, 100, 40);
+        MonoObject* hinge = Call(kCalls, "MakeSprungHinge", {Managed("Sprung"), &at});
+        ASSERT_NE(Native<HingeJoint>(hinge), nullptr);
+        ASSERT_NE(Native<HingeJoint>(hinge)->GetKitJoint(), nullptr);
+        GetTimeManager().SetFixedDeltaTime(0.02f);
+        for (int i = 0; i < 300; ++i)
+            GetPhysicsManager().Simulate();
+        EXPECT_EQ(CallText(kCalls, "SprungHingeState", {hinge}), "True 50 10 45 45");
+    }
+
+    // A spring joint from a script: reset values on adding it, members set
+    // and read back, and the body hanging past the range by its weight over
+    // the spring (2 x 9.81 / 100 below 1).
+    TEST_F(PhysicsApiTest, SpringJointsFromScripts)
+    {
+        LogCapture log;
+        Vector3f at(0, 60, 40);
+        MonoObject* joint = Call(kCalls, "MakeSpring", {Managed("Hung"), &at});
+        ASSERT_NE(Native<SpringJoint>(joint), nullptr);
+        EXPECT_TRUE(log.Contains("spring defaults 0 0.5 2 0.2")) << log.Text();
+        ASSERT_NE(Native<SpringJoint>(joint)->GetKitJoint(), nullptr);
+        GetTimeManager().SetFixedDeltaTime(0.02f);
+        for (int i = 0; i < 250; ++i)
+            GetPhysicsManager().Simulate();
+        EXPECT_EQ(CallText(kCalls, "SpringState", {joint}), "100 20 0.25 1 58.80");
     }
 
     // A sphere's members from a script move its shape: radius 2 centred one

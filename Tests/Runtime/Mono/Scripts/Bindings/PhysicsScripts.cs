@@ -61,6 +61,119 @@ namespace NuvraTests
             return hinge;
         }
 
+        // The body's settings members read back what was set; a zero inertia
+        // tensor is refused; its bounds' nearest point, its density's mass,
+        // and an explosion behind it along z.
+        public static Rigidbody MakeBoxBody(string name, Vector3 position)
+        {
+            GameObject go = new GameObject(name);
+            go.transform.position = position;
+            Rigidbody body = go.AddComponent<Rigidbody>();
+            go.AddComponent<BoxCollider>();
+            return body;
+        }
+
+        public static string BodyMembers(Rigidbody body)
+        {
+            System.Globalization.CultureInfo c = System.Globalization.CultureInfo.InvariantCulture;
+            string text = "";
+            body.freezeRotation = true;
+            text += body.freezeRotation + " " + (int)body.constraints + " ";
+            body.freezeRotation = false;
+            text += (int)body.constraints + " ";
+            text += body.detectCollisions + " " + body.useConeFriction + " ";
+            body.detectCollisions = false;
+            body.useConeFriction = false;
+            text += body.detectCollisions + " " + body.useConeFriction + " ";
+            body.detectCollisions = true;
+            body.solverIterationCount = 12;
+            body.sleepVelocity = 0.25f;
+            body.sleepAngularVelocity = 0.5f;
+            body.maxAngularVelocity = 20;
+            text += body.solverIterationCount + " " + body.sleepVelocity.ToString(c) + " " +
+                    body.sleepAngularVelocity.ToString(c) + " " + body.maxAngularVelocity.ToString(c) + " ";
+            body.inertiaTensor = new Vector3(1, 2, 3);
+            body.inertiaTensor = Vector3.zero;
+            text += body.inertiaTensor.z.ToString(c) + " ";
+            body.inertiaTensorRotation = new Quaternion(0, 0.70710677f, 0, 0.70710677f);
+            text += body.inertiaTensorRotation.y.ToString("0.000", c) + " ";
+            text += body.worldCenterOfMass.y.ToString("0.##", c) + " ";
+            text += body.ClosestPointOnBounds(body.position + new Vector3(0, 0, 5)).z.ToString("0.##", c) + " ";
+            body.SetDensity(3);
+            text += body.mass.ToString("0.##", c);
+            body.velocity = Vector3.zero;
+            body.AddExplosionForce(100, body.position - new Vector3(0, 0, 2), 0);
+            return text;
+        }
+
+        public static string VelocityZ(Rigidbody body)
+        {
+            return body.velocity.z.ToString("0.000", System.Globalization.CultureInfo.InvariantCulture);
+        }
+
+        // A spring joint added by a script takes its reset values; its four
+        // members read back what was set.
+        public static SpringJoint MakeSpring(string name, Vector3 position)
+        {
+            Rigidbody body = MakeBody(name, position, 2, Vector3.zero);
+            SpringJoint joint = body.gameObject.AddComponent<SpringJoint>();
+            System.Globalization.CultureInfo c = System.Globalization.CultureInfo.InvariantCulture;
+            Debug.Log("spring defaults " + joint.minDistance.ToString(c) + " " + joint.maxDistance.ToString(c) + " " +
+                      joint.spring.ToString(c) + " " + joint.damper.ToString(c));
+            joint.spring = 100;
+            joint.damper = 20;
+            joint.maxDistance = 1;
+            joint.minDistance = 0.25f;
+            return joint;
+        }
+
+        public static string SpringState(SpringJoint joint)
+        {
+            System.Globalization.CultureInfo c = System.Globalization.CultureInfo.InvariantCulture;
+            return joint.spring.ToString(c) + " " + joint.damper.ToString(c) + " " + joint.minDistance.ToString(c) + " " +
+                   joint.maxDistance.ToString(c) + " " + joint.transform.position.y.ToString("0.00", c);
+        }
+
+        // A hinge about the vertical whose spring turns it to 45 degrees.
+        public static HingeJoint MakeSprungHinge(string name, Vector3 position)
+        {
+            Rigidbody body = MakeBody(name, position, 2, Vector3.zero);
+            HingeJoint hinge = body.gameObject.AddComponent<HingeJoint>();
+            hinge.anchor = new Vector3(-1, 0, 0);
+            hinge.axis = new Vector3(0, 1, 0);
+            JointSpring spring = hinge.spring;
+            spring.spring = 50;
+            spring.damper = 10;
+            spring.targetPosition = 45;
+            hinge.spring = spring;
+            hinge.useSpring = true;
+            return hinge;
+        }
+
+        public static string SprungHingeState(HingeJoint hinge)
+        {
+            System.Globalization.CultureInfo c = System.Globalization.CultureInfo.InvariantCulture;
+            return hinge.useSpring + " " + hinge.spring.spring.ToString(c) + " " + hinge.spring.damper.ToString(c) + " " +
+                   hinge.spring.targetPosition.ToString(c) + " " + Mathf.Abs(hinge.angle).ToString("0", c);
+        }
+
+        // A character joint added by a script: its reset limits and drive, and
+        // the limits and swing axis it is given.
+        public static string CharacterMembers(string name, Vector3 position)
+        {
+            Rigidbody body = MakeBoxBody(name, position);
+            CharacterJoint joint = body.gameObject.AddComponent<CharacterJoint>();
+            System.Globalization.CultureInfo c = System.Globalization.CultureInfo.InvariantCulture;
+            string text = joint.lowTwistLimit.limit.ToString(c) + " " + joint.highTwistLimit.limit.ToString(c) + " " +
+                          joint.swing1Limit.limit.ToString(c) + " " + joint.swing2Limit.limit.ToString(c) + " " +
+                          joint.rotationDrive.positionSpring.ToString(c) + " " + joint.rotationDrive.maximumForce.ToString(c);
+            SoftJointLimit swing = joint.swing1Limit;
+            swing.limit = 30;
+            joint.swing1Limit = swing;
+            joint.swingAxis = new Vector3(0, 0, 1);
+            return text + " | " + joint.swing1Limit.limit.ToString(c) + " " + joint.swingAxis.z.ToString(c);
+        }
+
         public static string HingeState(HingeJoint hinge)
         {
             System.Globalization.CultureInfo c = System.Globalization.CultureInfo.InvariantCulture;
@@ -195,6 +308,35 @@ namespace NuvraTests
             box.isTrigger = true;
             Rigidbody body = box.attachedRigidbody;
             return box.center.z + " " + box.size.x + " " + box.isTrigger + " " + box.enabled + " " + (body == null ? "none" : "body");
+        }
+
+        // The box's world bounds, the point of them nearest the origin, a ray
+        // against this box alone (a nearer box in the way is not seen) and
+        // the collider the hit names; a ray collider's length and centre.
+        public static string ColliderQueries()
+        {
+            BoxCollider far = MakeBox("Far", new Vector3(0, 0, 5), new Vector3(2, 2, 2));
+            BoxCollider near = MakeBox("Near", new Vector3(0, 0, 2), new Vector3(1, 1, 1));
+            System.Globalization.CultureInfo c = System.Globalization.CultureInfo.InvariantCulture;
+            Bounds b = far.bounds;
+            Vector3 closest = far.ClosestPointOnBounds(Vector3.zero);
+            RaycastHit hit;
+            bool found = far.Raycast(new Ray(Vector3.zero, Vector3.forward), out hit, 100);
+            bool same = object.ReferenceEquals(hit.collider, far);
+            RaycastHit miss;
+            bool short_ = far.Raycast(new Ray(Vector3.zero, Vector3.forward), out miss, 3);
+            GameObject feelerObject = new GameObject("Feeler");
+            RaycastCollider feeler = feelerObject.AddComponent<RaycastCollider>();
+            feeler.length = 3;
+            feeler.center = new Vector3(0, 1, 0);
+            string text = b.center.z.ToString("0.##", c) + " " + b.extents.x.ToString("0.##", c) + " " +
+                          closest.z.ToString("0.##", c) + " " + found + " " + hit.distance.ToString("0.###", c) + " " +
+                          same + " " + short_ + " " + (miss.collider == null) + " " + feeler.length.ToString("0.##", c) +
+                          " " + feeler.center.y.ToString("0.##", c);
+            Object.DestroyImmediate(far.gameObject);
+            Object.DestroyImmediate(near.gameObject);
+            Object.DestroyImmediate(feelerObject);
+            return text;
         }
 
         public static void Destroy(Object target) { Object.DestroyImmediate(target); }

@@ -1,0 +1,47 @@
+# Runs the player on the physics fixture bundle into its 3D step level and
+# checks the cube's log: it lands on the floor once, seeing the floor's
+# velocity minus its own (upwards, about the speed of a 2.5 fall: 7), and
+# comes to rest with its centre half its size above the floor's top (0);
+# the captured frame of the resting cube matches its golden.
+#   cmake -DPLAYER=<player> -DBUNDLE=<bundle> -DCOMPARE=<framecompare>
+#         -DGOLDENS=<folder> -DWORK=<folder> -P RunPhysics3DLevel.cmake
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+execute_process(
+  COMMAND ${PLAYER} --bundle ${BUNDLE} --home ${WORK}/home --headless --clock virtual --frames 200
+          --capture ${WORK}/frames
+  RESULT_VARIABLE status
+  OUTPUT_VARIABLE output
+  ERROR_VARIABLE errors
+  TIMEOUT 120)
+message("${output}${errors}")
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "the player ended with status ${status}")
+endif()
+foreach(bad "[Ee]xception" "couldn't be loaded" "Couldn't load physics" "illegal parameters")
+  if("${output}${errors}" MATCHES "${bad}")
+    message(FATAL_ERROR "the player's output has a line matching: ${bad}")
+  endif()
+endforeach()
+string(REGEX MATCHALL "CubeProbe OnCollisionEnter [^\n]*" enters "${output}")
+list(LENGTH enters enterCount)
+if(NOT enterCount EQUAL 1 OR NOT enters MATCHES "OnCollisionEnter Floor relativeVelocity y ([0-9.]+)")
+  message(FATAL_ERROR "expected one landing on the floor, got: ${enters}")
+endif()
+if(CMAKE_MATCH_1 LESS 6.5 OR CMAKE_MATCH_1 GREATER 7.5)
+  message(FATAL_ERROR "the landing's relative velocity was ${CMAKE_MATCH_1}")
+endif()
+if(NOT output MATCHES "CubeProbe level frame 90 height ([0-9.]+)")
+  message(FATAL_ERROR "no height of the resting cube")
+endif()
+if(CMAKE_MATCH_1 LESS 0.4995 OR CMAKE_MATCH_1 GREATER 0.5005)
+  message(FATAL_ERROR "the cube rests at ${CMAKE_MATCH_1}, expected 0.5")
+endif()
+execute_process(
+  COMMAND ${COMPARE} ${WORK}/frames/frame-000200.png ${GOLDENS}/physics-3d-frame000200.png 2
+  RESULT_VARIABLE compared
+  OUTPUT_VARIABLE report)
+message("${report}")
+if(NOT compared EQUAL 0)
+  message(FATAL_ERROR "frame 200 differs from its golden; it is kept in ${WORK}/frames")
+endif()
