@@ -76,6 +76,11 @@ namespace PhysicsManagerDetail
                 ? CreateManagedCollisionFromRecord(*static_cast<const PhysicsCollisionRecord*>(record))
                 : nullptr;
         }
+        Vector3f GetGravity() override
+        {
+            PhysicsManager* manager = GetPhysicsManagerPtr();
+            return manager != nullptr ? manager->GetGravity() : Vector3f(0, 0, 0);
+        }
     };
     class RaycastService : public IRaycast
     {

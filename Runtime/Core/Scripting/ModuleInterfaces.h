@@ -9,6 +9,8 @@
 // operations that callers outside the module use are declared here.
 #pragma once
 
+#include "Runtime/Core/Math/Vector3f.h"
+
 #include <cstdint>
 
 class Object;
@@ -50,6 +52,8 @@ public:
     // The managed Collision of a collision message's native record (the
     // physics module's own type), seen from the receiving side.
     virtual _MonoObject* CreateManagedCollision(void* /*record*/) { return nullptr; }
+    // The world's gravity; particles fall with it.
+    virtual Vector3f GetGravity() { return Vector3f(0, 0, 0); }
 };
 
 // Ray and batch intersection queries against the physics scene.
@@ -57,6 +61,11 @@ class IRaycast
 {
 public:
     virtual ~IRaycast() = default;
+    // Particle world collisions ask through these; the physics module
+    // answers them. Declared here, answered by nothing yet: no hit.
+    virtual bool Raycast(const Vector3f& /*origin*/, const Vector3f& /*direction*/, float /*distance*/,
+        int /*layerMask*/, void* /*hit*/) { return false; }
+    virtual int BatchIntersect(const void* /*segments*/, int /*count*/, void* /*hits*/, int /*layerMask*/) { return 0; }
 };
 
 // The terrain module (culling of all terrains, tree renderers, heights).

@@ -1,0 +1,367 @@
+#include "Runtime/Particles/MinMaxCurve.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+StoredParticleCurve::StoredParticleCurve(const AnimationCurve& curve)
+{
+    m_Curve.reserve(curve.GetKeyCount());
+    for (const Keyframe& k : curve.GetKeys())
+        m_Curve.push_back(StoredParticleKeyframe{k.time, k.value, k.inSlope, k.outSlope});
+    m_PreInfinity = curve.GetPreInfinityInternal();
+    m_PostInfinity = curve.GetPostInfinityInternal();
+}
+
+void StoredParticleCurve::BuildInto(AnimationCurve& curve) const
+{
+    std::vector<Keyframe> keys;
+    keys.reserve(m_Curve.size());
+    for (const StoredParticleKeyframe& k : m_Curve)
+    {
+        if (std::isfinite(k.time) && std::isfinite(k.value) && std::isfinite(k.inSlope) && std::isfinite(k.outSlope))
+            keys.emplace_back(k.time, k.value, k.inSlope, k.outSlope);
+    }
+    curve.SetKeys(keys);
+    curve.SetInternalWrapModes(std::clamp(m_PreInfinity, 0, 2), std::clamp(m_PostInfinity, 0, 2));
+    curve.InvalidateCache();
+}
+
+bool OptimizedPolynomialCurve::BuildOptimizedCurve(const AnimationCurve& curve, float scale)
+{
+    const int n = curve.GetKeyCount();
+    const bool qualifies = n < 2 ||
+        (n <= 3 && std::fabs(curve.GetKey(0).time) <= 0.0001f && std::fabs(curve.GetKey(n - 1).time - 1.0f) <= 0.0001f);
+    if (!qualifies)
+        return false;
+    for (auto& segment : segments)
+        for (float& c : segment)
+            c = 0.0f;
+    timeValue = 1.0f;
+    if (n == 0)
+        return true;
+    if (n == 1)
+    {
+        segments[0][3] = segments[1][3] = curve.GetKey(0).value * scale;
+        return true;
+    }
+    curve.GetSegmentCubic(0, 1, segments[0]);
+    if (n == 3)
+    {
+        curve.GetSegmentCubic(1, 2, segments[1]);
+        timeValue = curve.GetKey(1).time;
+    }
+    else
+    {
+        for (int i = 0; i < 4; ++i)
+            segments[1][i] = segments[0][i];
+    }
+    for (auto& segment : segments)
+        for (float& c : segment)
+            c *= scale;
+    return true;
+}
+
+void OptimizedPolynomialCurve::Integrate()
+{
+    for (auto& s : segments)
+    {
+        s[0] /= 4.0f;
+        s[1] /= 3.0f;
+        s[2] /= 2.0f;
+    }
+}
+
+void OptimizedPolynomialCurve::DoubleIntegrate()
+{
+    const float* c = segments[0];
+    const float u = timeValue;
+    velocityValue = u * (c[3] + u * (c[2] / 2.0f + u * (c[1] / 3.0f + u * (c[0] / 4.0f))));
+    for (auto& s : segments)
+    {
+        s[0] /= 20.0f;
+        s[1] /= 12.0f;
+        s[2] /= 6.0f;
+        s[3] /= 2.0f;
+    }
+}
+
+float OptimizedPolynomialCurve::EvaluateIntegrated(float x) const
+{
+    auto part = [](const float* c, float u) { return u * (c[3] + u * (c[2] + u * (c[1] + u * c[0]))); };
+    const float first = std::min(x, timeValue);
+    const float second = std::max(0.0f, x - timeValue);
+    return part(segments[0], first) + part(segments[1], second);
+}
+
+float OptimizedPolynomialCurve::EvaluateDoubleIntegrated(float x) const
+{
+    auto part = [](const float* c, float u) { return u * u * (c[0] * u * u * u + c[1] * u * u + c[2] * u + c[3]); };
+    const float first = std::min(x, timeValue);
+    const float second = std::max(0.0f, x - timeValue);
+    return part(segments[0], first) + part(segments[1], second) + velocityValue * second;
+}
+
+bool PolynomialCurve::BuildCurve(const AnimationCurve& curve, float scale)
+{
+    for (auto& s : segments)
+        for (float& c : s)
+            c = 0.0f;
+    for (int i = 0; i < kMaxSegments; ++i)
+        times[i] = integrationCache[i] = doubleIntegrationCache[i] = 0.0f;
+    segmentCount = 1;
+    times[0] = 1.01f;
+    const int n = curve.GetKeyCount();
+    if (n == 0)
+        return true;
+    if (n == 1)
+    {
+        segments[0][3] = curve.GetKey(0).value * scale;
+        return true;
+    }
+    int count = 0;
+    auto add = [&](const float coeff[4], float end) {
+        if (count >= kMaxSegments)
+            return false;
+        for (int i = 0; i < 4; ++i)
+            segments[count][i] = coeff[i];
+        times[count] = end;
+        ++count;
+        return true;
+    };
+    bool fits = true;
+    if (curve.GetKey(0).time != 0.0f)
+    {
+        const float constant[4] = {0, 0, 0, curve.GetKey(0).value};
+        fits = add(constant, curve.GetKey(0).time) && fits;
+    }
+    for (int k = 0; k + 1 < n && fits; ++k)
+    {
+        float coeff[4];
+        curve.GetSegmentCubic(k, k + 1, coeff);
+        fits = add(coeff, curve.GetKey(k + 1).time);
+    }
+    if (fits && curve.GetKey(n - 1).time != 1.0f)
+    {
+        const float constant[4] = {0, 0, 0, curve.GetKey(n - 1).value};
+        fits = add(constant, 1.01f);
+    }
+    segmentCount = std::max(1, count);
+    times[segmentCount - 1] = 1.01f;
+    for (int s = 0; s < segmentCount; ++s)
+        for (float& c : segments[s])
+            c *= scale;
+    return fits;
+}
+
+int PolynomialCurve::FindSegment(float x, float& start) const
+{
+    start = 0.0f;
+    for (int i = 0; i < segmentCount; ++i)
+    {
+        if (x <= times[i])
+            return i;
+        start = times[i];
+    }
+    return -1;
+}
+
+void PolynomialCurve::Integrate()
+{
+    float start = 0.0f;
+    integrationCache[0] = 0.0f;
+    for (int i = 0; i < segmentCount; ++i)
+    {
+        const float* c = segments[i];
+        const float d = times[i] - start;
+        if (i + 1 < segmentCount)
+            integrationCache[i + 1] = integrationCache[i] + d * (c[3] + d * (c[2] / 2 + d * (c[1] / 3 + d * (c[0] / 4))));
+        start = times[i];
+    }
+    for (int i = 0; i < segmentCount; ++i)
+    {
+        segments[i][0] /= 4.0f;
+        segments[i][1] /= 3.0f;
+        segments[i][2] /= 2.0f;
+    }
+}
+
+void PolynomialCurve::DoubleIntegrate()
+{
+    Integrate();
+    // Back from the single integral's coefficients to the double's.
+    for (int i = 0; i < segmentCount; ++i)
+    {
+        segments[i][0] = segments[i][0] * 4.0f / 20.0f;
+        segments[i][1] = segments[i][1] * 3.0f / 12.0f;
+        segments[i][2] = segments[i][2] * 2.0f / 6.0f;
+        segments[i][3] = segments[i][3] / 2.0f;
+    }
+    float start = 0.0f;
+    doubleIntegrationCache[0] = 0.0f;
+    for (int i = 0; i + 1 < segmentCount; ++i)
+    {
+        const float* c = segments[i];
+        const float d = times[i] - start;
+        doubleIntegrationCache[i + 1] =
+            doubleIntegrationCache[i] + integrationCache[i] * d + d * d * (c[3] + d * (c[2] + d * (c[1] + d * c[0])));
+        start = times[i];
+    }
+}
+
+float PolynomialCurve::EvaluateIntegrated(float x) const
+{
+    float start;
+    const int i = FindSegment(x, start);
+    if (i < 0)
+        return 1.0f;
+    const float u = x - start;
+    const float* c = segments[i];
+    return integrationCache[i] + u * (c[3] + u * (c[2] + u * (c[1] + u * c[0])));
+}
+
+float PolynomialCurve::EvaluateDoubleIntegrated(float x) const
+{
+    float start;
+    const int i = FindSegment(x, start);
+    if (i < 0)
+        return 1.0f;
+    const float u = x - start;
+    const float* c = segments[i];
+    return doubleIntegrationCache[i] + u * integrationCache[i] + u * u * (c[3] + u * (c[2] + u * (c[1] + u * c[0])));
+}
+
+std::pair<float, float> FindCurveMinMax(const AnimationCurve& curve)
+{
+    float lo = std::numeric_limits<float>::infinity();
+    float hi = -std::numeric_limits<float>::infinity();
+    auto take = [&](float v) {
+        lo = std::min(lo, v);
+        hi = std::max(hi, v);
+    };
+    const int n = curve.GetKeyCount();
+    if (n == 0)
+        return {lo, hi};
+    take(curve.GetKey(0).value);
+    for (int k = 0; k + 1 < n; ++k)
+    {
+        float c[4];
+        curve.GetSegmentCubic(k, k + 1, c);
+        const float length = curve.GetKey(k + 1).time - curve.GetKey(k).time;
+        auto at = [&](float t) { return ((c[0] * t + c[1]) * t + c[2]) * t + c[3]; };
+        take(at(length));
+        // Roots of 3a t^2 + 2b t + c = 0 inside the segment.
+        const double a = 3.0 * c[0], b = 2.0 * c[1], cc = c[2];
+        if (std::fabs(a) < 1e-9)
+        {
+            if (std::fabs(b) > 1e-9)
+            {
+                const double t = -cc / b;
+                if (t >= 0 && t < length)
+                    take(at(float(t)));
+            }
+        }
+        else
+        {
+            const double disc = b * b - 4 * a * cc;
+            if (disc >= 0)
+            {
+                const double s = std::sqrt(disc);
+                for (double t : {(-b + s) / (2 * a), (-b - s) / (2 * a)})
+                    if (t >= 0 && t < length)
+                        take(at(float(t)));
+            }
+        }
+    }
+    return {lo, hi};
+}
+
+namespace
+{
+AnimationCurve MakeFlatCurve(float value)
+{
+    AnimationCurve curve;
+    curve.SetKeys({Keyframe(0.0f, value, 0.0f, 0.0f), Keyframe(1.0f, value, 0.0f, 0.0f)});
+    curve.SetInternalWrapModes(kInternalWrapModeClamp, kInternalWrapModeClamp);
+    return curve;
+}
+
+float FirstKeyValue(const AnimationCurve& curve)
+{
+    return curve.GetKeyCount() > 0 ? curve.GetKey(0).value : 0.0f;
+}
+}
+
+MinMaxCurve::MinMaxCurve() : maxCurve(MakeFlatCurve(1.0f)), minCurve(MakeFlatCurve(0.0f)) {}
+
+float MinMaxCurve::Evaluate(float x, float r) const
+{
+    switch (minMaxState)
+    {
+    case kCurve:
+    case kRandomBetweenCurves:
+        if (isOptimized)
+            return (1.0f - r) * polyMin.Evaluate(x) + r * polyMax.Evaluate(x);
+        if (minMaxState == kCurve)
+            return (maxCurve.GetKeyCount() > 0 ? maxCurve.EvaluateWithoutCache(x) : 0.0f) * scalar;
+        {
+            const float a = minCurve.GetKeyCount() > 0 ? minCurve.EvaluateWithoutCache(x) : 0.0f;
+            const float b = maxCurve.GetKeyCount() > 0 ? maxCurve.EvaluateWithoutCache(x) : 0.0f;
+            return (a * (1.0f - r) + b * r) * scalar;
+        }
+    case kRandomBetweenConstants:
+        return (FirstKeyValue(minCurve) * (1.0f - r) + FirstKeyValue(maxCurve) * r) * scalar;
+    default:
+        return scalar;
+    }
+}
+
+bool MinMaxCurve::BuildCurves()
+{
+    const bool maxOk = polyMax.BuildOptimizedCurve(maxCurve, scalar);
+    const bool minOk = polyMin.BuildOptimizedCurve(UsesTwoCurves() ? minCurve : maxCurve, scalar);
+    return maxOk && minOk;
+}
+
+void MinMaxCurve::BuildGenericCurves(PolynomialCurve& max, PolynomialCurve& min) const
+{
+    max.BuildCurve(maxCurve, scalar);
+    min.BuildCurve(UsesTwoCurves() ? minCurve : maxCurve, scalar);
+}
+
+namespace
+{
+bool FitsGenericForm(const AnimationCurve& curve)
+{
+    const int n = curve.GetKeyCount();
+    if (n == 0)
+        return true;
+    int segments = n;
+    if (curve.GetKey(n - 1).time != 1.0f)
+        ++segments;
+    if (curve.GetKey(0).time == 0.0f)
+        --segments;
+    return segments <= PolynomialCurve::kMaxSegments;
+}
+}
+
+bool MinMaxCurve::IsValidForGenericCurves() const
+{
+    return FitsGenericForm(maxCurve) && (!UsesTwoCurves() || FitsGenericForm(minCurve));
+}
+
+std::pair<float, float> MinMaxCurve::FindMinMax() const
+{
+    std::pair<float, float> range = FindCurveMinMax(maxCurve);
+    if (UsesTwoCurves())
+    {
+        const std::pair<float, float> other = FindCurveMinMax(minCurve);
+        range.first = std::min(range.first, other.first);
+        range.second = std::max(range.second, other.second);
+    }
+    float a = range.first * scalar;
+    float b = range.second * scalar;
+    if (a > b)
+        std::swap(a, b);
+    return {a, b};
+}

@@ -1,0 +1,31 @@
+// The modules whose behaviour the shape, size, rotation, velocity, force,
+// wind, speed-limit and collision passes bring: each is stored in its place
+// of the system's form with its "enabled" flag, and until its pass exists a
+// system treats it as switched off.
+#pragma once
+
+#include "Runtime/Particles/ParticleSystemModule.h"
+
+#define NUVRA_PENDING_PARTICLE_MODULE(Name)                                         \
+    class Name : public ParticleSystemModule                                        \
+    {                                                                               \
+    public:                                                                         \
+        Name() : ParticleSystemModule(false) {}                                     \
+        template<class TransferFunction>                                            \
+        void Transfer(TransferFunction& transfer) { TransferEnabled(transfer); }    \
+        bool IsActive() const { return false; }                                     \
+        static const char* GetTypeString() { return #Name; }                        \
+    };
+
+NUVRA_PENDING_PARTICLE_MODULE(ShapeModule)
+NUVRA_PENDING_PARTICLE_MODULE(SizeModule)
+NUVRA_PENDING_PARTICLE_MODULE(RotationModule)
+NUVRA_PENDING_PARTICLE_MODULE(VelocityModule)
+NUVRA_PENDING_PARTICLE_MODULE(ForceModule)
+NUVRA_PENDING_PARTICLE_MODULE(ExternalForcesModule)
+NUVRA_PENDING_PARTICLE_MODULE(ClampVelocityModule)
+NUVRA_PENDING_PARTICLE_MODULE(SizeBySpeedModule)
+NUVRA_PENDING_PARTICLE_MODULE(RotationBySpeedModule)
+NUVRA_PENDING_PARTICLE_MODULE(CollisionModule)
+
+#undef NUVRA_PENDING_PARTICLE_MODULE
