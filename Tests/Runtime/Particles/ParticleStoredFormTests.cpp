@@ -1,0 +1,167 @@
+// The stored form of a particle system (names, types and order of its
+// settings and modules, the stream order that differs from the declared
+// one), gravity taken before the update, and closed-form fast-forwarding
+// against stepping.
+#include "Runtime/Core/GameObjects/GameObjectCreation.h"
+#include "Runtime/Core/Scripting/ModuleInterfaces.h"
+#include "Runtime/Core/Transfer/TypeTree.h"
+#include "Runtime/Particles/ParticleSystemScripting.h"
+#include "Tests/Runtime/Particles/ParticleLevelFixture.h"
+
+#include <algorithm>
+
+namespace ParticleStoredFormTests
+{
+using ParticleLevelTests::ParticleLevelTest;
+
+class ParticleStoredFormTest : public ParticleLevelTest
+{
+protected:
+    void SetUp() override
+    {
+        ParticleLevelTest::SetUp();
+        Start(NUVRA_PARTICLES_BUNDLE "/Data", m_Console);
+    }
+    ParticleSystem& Make(uint32_t seed)
+    {
+        GameObject& go = CreateGameObject("Made", "Transform", "ParticleSystem", nullptr);
+        ParticleSystem& system = *go.QueryComponent<ParticleSystem>();
+        system.Stop();
+        system.Clear();
+        system.GetReadOnlyState().randomSeed = seed;
+        return system;
+    }
+
+    // "name:type" of each child of the node at path.
+    static std::vector<std::string> Children(const TypeTree& root, const char* path)
+    {
+        const TypeTree* node = path[0] != '\0' ? FindTypeTreeNodeByPath(root, path) : &root;
+        std::vector<std::string> out;
+        if (node == nullptr)
+            return out;
+        for (const TypeTree& child : node->m_Children)
+            out.push_back(std::string(child.m_Name.c_str()) + ":" + child.m_Type.c_str());
+        return out;
+    }
+
+    LogCapture m_Console;
+};
+
+TEST_F(ParticleStoredFormTest, TheTypeTreeNamesEveryFieldInStoredOrder)
+{
+    ParticleSystem& system = Make(3);
+    TypeTree root;
+    GenerateTypeTree(system, root, kNoTransferFlags);
+    EXPECT_EQ(std::string(root.m_Type.c_str()), "ParticleSystem");
+    const std::vector<std::string> top = {"m_GameObject:PPtr<GameObject>", "lengthInSec:float", "startDelay:float",
+        "speed:float", "randomSeed:unsigned int", "looping:bool", "prewarm:bool", "playOnAwake:bool",
+        "moveWithTransform:bool", "InitialModule:InitialModule", "ShapeModule:ShapeModule",
+        "EmissionModule:EmissionModule", "SizeModule:SizeModule", "RotationModule:RotationModule",
+        "ColorModule:ColorModule", "UVModule:UVModule", "VelocityModule:VelocityModule", "ForceModule:ForceModule",
+        "ExternalForcesModule:ExternalForcesModule", "ClampVelocityModule:ClampVelocityModule",
+        "SizeBySpeedModule:SizeBySpeedModule", "RotationBySpeedModule:RotationBySpeedModule",
+        "ColorBySpeedModule:ColorBySpeedModule", "CollisionModule:CollisionModule", "SubModule:SubModule"};
+    EXPECT_EQ(Children(root, ""), top) << TypeTreeToString(root);
+    // Counts before times, then the count of bursts.
+    EXPECT_EQ(Children(root, "EmissionModule"),
+        (std::vector<std::string> {"enabled:bool", "m_Type:int", "rate:MinMaxCurve", "cnt0:UInt16", "cnt1:UInt16",
+            "cnt2:UInt16", "cnt3:UInt16", "time0:float", "time1:float", "time2:float", "time3:float",
+            "m_BurstCount:UInt8"}));
+    EXPECT_EQ(Children(root, "InitialModule"),
+        (std::vector<std::string> {"enabled:bool", "startLifetime:MinMaxCurve", "startSpeed:MinMaxCurve",
+            "startColor:MinMaxGradient", "startSize:MinMaxCurve", "startRotation:MinMaxCurve",
+            "gravityModifier:float", "inheritVelocity:float", "maxNumParticles:int"}));
+    EXPECT_EQ(Children(root, "InitialModule.startLifetime"),
+        (std::vector<std::string> {"scalar:float", "maxCurve:AnimationCurve", "minCurve:AnimationCurve",
+            "minMaxState:SInt16"}));
+    EXPECT_EQ(Children(root, "InitialModule.startColor"),
+        (std::vector<std::string> {"maxGradient:GradientNEW", "minGradient:GradientNEW", "minColor:ColorRGBA",
+            "maxColor:ColorRGBA", "minMaxState:SInt16"}));
+    EXPECT_EQ(Children(root, "UVModule"),
+        (std::vector<std::string> {"enabled:bool", "frameOverTime:MinMaxCurve", "tilesX:int", "tilesY:int",
+            "animationType:int", "rowIndex:int", "cycles:float", "randomRow:bool"}));
+    EXPECT_EQ(Children(root, "ColorBySpeedModule"),
+        (std::vector<std::string> {"enabled:bool", "gradient:MinMaxGradient", "range:Vector2f"}));
+    EXPECT_EQ(Children(root, "SubModule"),
+        (std::vector<std::string> {"enabled:bool", "subEmitterBirth:PPtr<ParticleSystem>",
+            "subEmitterBirth1:PPtr<ParticleSystem>", "subEmitterCollision:PPtr<ParticleSystem>",
+            "subEmitterCollision1:PPtr<ParticleSystem>", "subEmitterVorrin:PPtr<ParticleSystem>",
+            "subEmitterVorrin1:PPtr<ParticleSystem>"}));
+}
+
+namespace
+{
+class TestGravity : public IPhysics
+{
+public:
+    Vector3f gravity {0, -10, 0};
+    Vector3f GetGravity() override { return gravity; }
+};
+}
+
+TEST_F(ParticleStoredFormTest, GravityIsTakenBeforeTheUpdate)
+{
+    TestGravity physics;
+    IPhysics* before = GetIPhysics();
+    SetIPhysics(&physics);
+    ParticleSystem& system = Make(4);
+    system.GetInitialModule().gravityModifier = 0.5f;
+    ScriptParticle record {};
+    record.lifetime = record.startLifetime = 5.0f;
+    record.size = 1.0f;
+    ParticleSystemScripting::EmitParticle(system, record);
+    system.GetState().deferSubEmitterEvents = true;
+    system.PreUpdate(0.25f, false);
+    // A later change reaches the next update only.
+    physics.gravity = Vector3f(0, -1000, 0);
+    system.Update(system.GetParticles(), 0.25f, false, false, 0);
+    system.PostUpdate();
+    EXPECT_NEAR(system.GetParticles().velocity[0].y, -1.25f, 1e-5f);
+    // No physics module: no gravity.
+    SetIPhysics(nullptr);
+    system.PreUpdate(0.25f, false);
+    system.Update(system.GetParticles(), 0.25f, false, false, 0);
+    EXPECT_NEAR(system.GetParticles().velocity[0].y, -1.25f, 1e-5f);
+    SetIPhysics(before);
+}
+
+TEST_F(ParticleStoredFormTest, ClosedFormFastForwardMatchesStepping)
+{
+    // Constant settings, under one lifetime: the same particles either way.
+    ParticleSystem* systems[2];
+    for (int i = 0; i < 2; ++i)
+    {
+        ParticleSystem& system = Make(17);
+        system.GetEmissionModule().rate.SetScalar(10.0f);
+        system.GetInitialModule().startLifetime.SetScalar(2.0f);
+        system.GetInitialModule().startSpeed.SetScalar(3.0f);
+        systems[i] = &system;
+    }
+    // The second is refused the closed form.
+    systems[1]->GetState().supportsProcedural = false;
+    ASSERT_TRUE(systems[0]->IsCullable());
+    systems[0]->Simulate(1.5f, true);
+    systems[1]->Simulate(1.5f, true);
+    const ParticleSystemParticles& a = systems[0]->GetParticles();
+    const ParticleSystemParticles& b = systems[1]->GetParticles();
+    ASSERT_EQ(a.GetParticleCount(), b.GetParticleCount());
+    ASSERT_GE(a.GetParticleCount(), 14u);
+    std::vector<float> za, zb;
+    for (size_t i = 0; i < a.GetParticleCount(); ++i)
+    {
+        za.push_back(a.position[i].z);
+        zb.push_back(b.position[i].z);
+    }
+    std::sort(za.begin(), za.end());
+    std::sort(zb.begin(), zb.end());
+    for (size_t i = 0; i < za.size(); ++i)
+        EXPECT_NEAR(za[i], zb[i], 1e-4f) << i;
+    // Every particle lies inside the bounds the stepped run reported.
+    const ParticleSystemState& s = systems[1]->GetState();
+    for (size_t i = 0; i < b.GetParticleCount(); ++i)
+    {
+        EXPECT_GE(b.position[i].z, s.minMaxAABBMin.z);
+        EXPECT_LE(b.position[i].z, s.minMaxAABBMax.z);
+    }
+}
+}
