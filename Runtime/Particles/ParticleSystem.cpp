@@ -64,6 +64,10 @@ void ParticleSystem::InitializeClass()
 void ParticleSystem::CleanupClass()
 {
     SyncJobs();
+    // Systems destroyed after this leave no list behind.
+    if (g_LiveSystems != nullptr)
+        for (ParticleSystem* system : *g_LiveSystems)
+            system->m_ListIndex = -1;
     delete g_LiveSystems;
     g_LiveSystems = nullptr;
 }

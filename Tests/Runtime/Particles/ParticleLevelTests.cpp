@@ -208,6 +208,7 @@ object 52 ParticleSystem
   randomSeed = 9
   playOnAwake = false
   looping = false
+  EmissionModule.rate.scalar = 20
   SubModule.enabled = true
   SubModule.subEmitterBirth = &62
 object 60 GameObject
@@ -222,6 +223,7 @@ object 62 ParticleSystem
   m_GameObject = &60
   randomSeed = 10
   playOnAwake = false
+  EmissionModule.rate.scalar = 100
   SubModule.enabled = true
   SubModule.subEmitterVorrin = &52
 )";
@@ -286,4 +288,17 @@ TEST_F(ParticleLevelTest, HugeCountsSaturateLongUpdatesAreCutAndCyclesEnd)
     // chain's lifetime without going round it for ever.
     ParticleSystemScripting::Simulate(*cycleA, 1.0f, true);
     EXPECT_TRUE(cycleA->IsPaused());
+    EXPECT_GT(cycleA->GetParticleCount(), 0u);
+    // Fast-forwarding emits at once: B's births wait in its second buffer
+    // and join its particles at its next update.
+    ParticleSystem* cycleB = FindSystem("CycleB");
+    ASSERT_NE(cycleB, nullptr);
+    EXPECT_TRUE(cycleB->GetState().isSubEmitter);
+    EXPECT_GT(cycleB->GetSecondaryParticles().GetParticleCount(), 0u);
+    EXPECT_TRUE(cycleB->IsPlaying());
+    const size_t waiting = cycleB->GetSecondaryParticles().GetParticleCount() + cycleB->GetParticleCount();
+    Frame();
+    EXPECT_EQ(cycleB->GetSecondaryParticles().GetParticleCount(), 0u);
+    EXPECT_GT(cycleB->GetParticleCount(), 0u);
+    EXPECT_LE(cycleB->GetParticleCount(), waiting);
 }
