@@ -422,7 +422,12 @@ void ParticleSystem::UpdateBounds(const ParticleSystemParticles& particles, Part
         for (size_t i = 0; i < n; ++i)
             take(particles.position[i]);
     }
-    const float margin = std::max(0.71f * m_InitialModule.startSize.FindMinMax().second, state.maxSize);
+    float largest = m_InitialModule.startSize.FindMinMax().second;
+    if (m_SizeModule->enabled)
+        largest *= m_SizeModule->curve.FindMinMax().second;
+    if (m_SizeBySpeedModule->enabled)
+        largest *= m_SizeBySpeedModule->curve.FindMinMax().second;
+    const float margin = std::max(0.71f * largest, state.maxSize);
     state.minMaxAABBMin = lo - Vector3f(margin, margin, margin);
     state.minMaxAABBMax = hi + Vector3f(margin, margin, margin);
 }
@@ -456,6 +461,10 @@ void ParticleSystem::UpdateModulesNonIncremental(
         m_ColorModule->Update(particles, values.colors, from, to);
     if (m_ColorBySpeedModule->enabled)
         m_ColorBySpeedModule->Update(particles, values.colors, from, to);
+    if (m_SizeModule->enabled)
+        m_SizeModule->Update(particles, values.sizes, from, to);
+    if (m_SizeBySpeedModule->enabled)
+        m_SizeBySpeedModule->Update(particles, values.sizes, from, to);
     if (values.sheetPositions == nullptr)
         return;
     std::vector<float>& sheet = *values.sheetPositions;

@@ -16,6 +16,8 @@
 #include "Runtime/Particles/ParticleSystemParticles.h"
 #include "Runtime/Particles/ParticleSystemState.h"
 #include "Runtime/Particles/PendingModules.h"
+#include "Runtime/Particles/SizeBySpeedModule.h"
+#include "Runtime/Particles/SizeModule.h"
 #include "Runtime/Particles/SubModule.h"
 #include "Runtime/Particles/UVModule.h"
 
@@ -130,6 +132,8 @@ public:
     ColorModule& GetColorModule() { return *m_ColorModule; }
     ColorBySpeedModule& GetColorBySpeedModule() { return *m_ColorBySpeedModule; }
     UVModule& GetUVModule() { return *m_UVModule; }
+    SizeModule& GetSizeModule() { return *m_SizeModule; }
+    SizeBySpeedModule& GetSizeBySpeedModule() { return *m_SizeBySpeedModule; }
     SubModule& GetSubModule() { return *m_SubModule; }
     const SubModule& GetSubModule() const { return *m_SubModule; }
 
@@ -200,6 +204,7 @@ void ParticleSystem::Transfer(TransferFunction& transfer)
     transfer.Transfer(*m_ExternalForcesModule, "ExternalForcesModule");
     transfer.Transfer(*m_ClampVelocityModule, "ClampVelocityModule");
     transfer.Transfer(*m_SizeBySpeedModule, "SizeBySpeedModule");
+    m_SizeBySpeedModule->CheckConsistency();
     transfer.Transfer(*m_RotationBySpeedModule, "RotationBySpeedModule");
     transfer.Transfer(*m_ColorBySpeedModule, "ColorBySpeedModule");
     m_ColorBySpeedModule->CheckConsistency();

@@ -1,4 +1,4 @@
-// The modules whose behaviour the shape, size, rotation, velocity, force,
+// The modules whose behaviour the shape, rotation, velocity, force,
 // wind, speed-limit and collision passes bring: each is stored in its place
 // of the system's form with its "enabled" flag, and until its pass exists a
 // system treats it as switched off.
@@ -18,13 +18,11 @@
     };
 
 NUVRA_PENDING_PARTICLE_MODULE(ShapeModule)
-NUVRA_PENDING_PARTICLE_MODULE(SizeModule)
 NUVRA_PENDING_PARTICLE_MODULE(RotationModule)
 NUVRA_PENDING_PARTICLE_MODULE(VelocityModule)
 NUVRA_PENDING_PARTICLE_MODULE(ForceModule)
 NUVRA_PENDING_PARTICLE_MODULE(ExternalForcesModule)
 NUVRA_PENDING_PARTICLE_MODULE(ClampVelocityModule)
-NUVRA_PENDING_PARTICLE_MODULE(SizeBySpeedModule)
 NUVRA_PENDING_PARTICLE_MODULE(RotationBySpeedModule)
 NUVRA_PENDING_PARTICLE_MODULE(CollisionModule)
 

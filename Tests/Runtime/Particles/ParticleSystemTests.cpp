@@ -2,6 +2,8 @@
 // sizes, the start delay, play, pause, stop and fast-forward, particles
 // killed and set by scripts, render-time colours and sheet positions.
 #include "Runtime/Core/GameObjects/GameObjectCreation.h"
+
+#include <cmath>
 #include "Runtime/Particles/ParticleRandom.h"
 #include "Runtime/Particles/ParticleSystemScripting.h"
 #include "Tests/Runtime/Particles/ParticleLevelFixture.h"
@@ -240,5 +242,58 @@ TEST_F(ParticleSystemTest, RenderValuesTintByAgeAndPlaceOnTheSheet)
         const float row = std::floor(position * 2.0f);
         EXPECT_LT(position - row * 0.5f, 0.5f);
     }
+}
+}
+
+namespace ParticleSystemTests
+{
+TEST_F(ParticleSystemTest, DrawnSizesScaleByAgeAndBySpeed)
+{
+    ParticleSystem& system = Make();
+    std::vector<ScriptParticle> records = {Record(0, 2.0f), Record(1, 2.0f), Record(2, 2.0f)};
+    records[1].lifetime = 0.5f; // three quarters through
+    records[2].lifetime = 0.0f; // at its end
+    ASSERT_TRUE(ParticleSystemScripting::SetParticles(system, records.data(), 3, -1));
+
+    auto drawnSizes = [&] {
+        std::vector<ColorRGBA32> colors(3);
+        std::vector<float> sizes(3);
+        ParticleRenderValues values;
+        values.colors = colors.data();
+        values.sizes = sizes.data();
+        values.count = 3;
+        system.UpdateModulesNonIncremental(system.GetParticles(), values, 0, 3);
+        return sizes;
+    };
+    SizeModule& size = system.GetSizeModule();
+    size.enabled = true;
+    size.curve.minMaxState = MinMaxCurve::kCurve;
+    size.curve.maxCurve.SetKeys({Keyframe(0.0f, 1.0f, -2.0f, -2.0f), Keyframe(1.0f, -1.0f, -2.0f, -2.0f)});
+    size.curve.isOptimized = size.curve.BuildCurves();
+    std::vector<float> sizes = drawnSizes();
+    EXPECT_FLOAT_EQ(sizes[0], 1.0f);
+    // Negative at three quarters and at the end: not drawn.
+    EXPECT_EQ(sizes[1], 0.0f);
+    EXPECT_EQ(sizes[2], 0.0f);
+    // The stored sizes keep their start values.
+    EXPECT_EQ(system.GetParticles().size[1], 1.0f);
+
+    size.enabled = false;
+    SizeBySpeedModule& bySpeed = system.GetSizeBySpeedModule();
+    bySpeed.enabled = true;
+    bySpeed.range = Vector2f(2.0f, 2.0f);
+    bySpeed.CheckConsistency();
+    EXPECT_FLOAT_EQ(bySpeed.range.x, 1.999f);
+    bySpeed.curve.minMaxState = MinMaxCurve::kCurve;
+    bySpeed.curve.maxCurve.SetKeys({Keyframe(0.0f, 0.5f, 1.5f, 1.5f), Keyframe(1.0f, 2.0f, 1.5f, 1.5f)});
+    bySpeed.curve.isOptimized = bySpeed.curve.BuildCurves();
+    ParticleSystemParticles& particles = system.GetParticles();
+    particles.velocity[0] = Vector3f(0, 0, 0);
+    particles.velocity[1] = Vector3f(0, 5, 0);
+    particles.velocity[2] = Vector3f(std::nanf(""), 0, 0);
+    sizes = drawnSizes();
+    EXPECT_FLOAT_EQ(sizes[0], 0.5f);
+    EXPECT_FLOAT_EQ(sizes[1], 2.0f);
+    EXPECT_FLOAT_EQ(sizes[2], 0.5f);
 }
 }
