@@ -6,6 +6,7 @@
 #include "Runtime/Core/Math/Matrix3x3f.h"
 #include "Runtime/Core/Math/QuaternionMath.h"
 #include "Runtime/Core/Objects/Messages.h"
+#include "Runtime/Core/Settings/QualitySettings.h"
 #include "Runtime/Core/Threads/JobScheduler.h"
 #include "Runtime/Core/Transfer/TransferAll.h"
 #include "Runtime/Core/Transform/Transform.h"
@@ -1110,12 +1111,10 @@ void ParticleSystem::BeginUpdateAll()
         }
     }
     g_JobsInFlight = true;
-    // World collisions are the collision pass's; until it exists no system
-    // spends rays, so every job is in the second group.
+    DistributeRaycastBudget();
     int raycasting = 0;
     for (ParticleSystem* system : list)
     {
-        system->m_RayBudget = 0;
         if (system->m_RayBudget > 0)
             ++raycasting;
     }
@@ -1133,6 +1132,66 @@ void ParticleSystem::BeginUpdateAll()
     if (g_GroupA >= 0)
         scheduler->WaitForGroup(g_GroupA);
     g_GroupA = -1;
+}
+
+void ParticleSystem::DistributeRaycastBudget()
+{
+    std::vector<ParticleSystem*>& list = LiveSystems();
+    int limited = 0;
+    for (ParticleSystem* system : list)
+    {
+        const CollisionModule& collision = *system->m_CollisionModule;
+        const int q = collision.GetQuality();
+        if (q != system->m_LastCollisionQuality)
+        {
+            system->m_CollisionSkipFrames = system->m_CollisionSkipCountdown = q == CollisionModule::kQualityLow ? 4 : 0;
+            system->m_LastCollisionQuality = q;
+        }
+        system->m_RayBudget = 0;
+        const bool world = system->HasActiveGameObject() && collision.enabled && collision.IsWorldType() &&
+            system->m_CollisionSkipCountdown == 0;
+        if (!world)
+            continue;
+        if (q <= 0)
+            system->m_RayBudget = static_cast<int>(std::min<size_t>(system->GetParticleCount(), INT32_MAX));
+        else
+            ++limited;
+    }
+    if (limited > 0)
+    {
+        QualitySettings* quality = GetQualitySettingsIfExists();
+        int total = quality != nullptr && quality->GetLevelCount() > 0 ? quality->GetCurrent().particleRaycastBudget : 0;
+        const int share = std::max(0, total / limited);
+        auto isLimited = [](const ParticleSystem& system) {
+            const CollisionModule& collision = *system.m_CollisionModule;
+            return system.HasActiveGameObject() && collision.enabled && collision.IsWorldType() &&
+                system.m_CollisionSkipCountdown == 0 && collision.GetQuality() >= 1;
+        };
+        for (ParticleSystem* system : list)
+        {
+            if (!isLimited(*system))
+                continue;
+            const int count = static_cast<int>(std::min<size_t>(system->GetParticleCount(), INT32_MAX));
+            system->m_RayBudget = std::min(share, count);
+            total = std::max(0, total - system->m_RayBudget);
+        }
+        for (ParticleSystem* system : list)
+        {
+            if (!isLimited(*system))
+                continue;
+            const int count = static_cast<int>(std::min<size_t>(system->GetParticleCount(), INT32_MAX));
+            const int extra = std::min(count - system->m_RayBudget, total);
+            system->m_RayBudget += extra;
+            total -= extra;
+        }
+    }
+    for (ParticleSystem* system : list)
+    {
+        if (system->m_CollisionSkipCountdown != 0)
+            system->m_CollisionSkipCountdown -= 1;
+        else
+            system->m_CollisionSkipCountdown = system->m_CollisionSkipFrames;
+    }
 }
 
 void ParticleSystem::SyncJobs()
@@ -1158,7 +1217,7 @@ void ParticleSystem::EndUpdateAll()
     for (ParticleSystem* system : list)
     {
         ParticleSystemParticles& particles = system->m_Particles;
-        if (!particles.usesCollisionEvents || !system->HasActiveGameObject())
+        if (!system->m_CollisionModule->collisionMessages || !system->HasActiveGameObject())
             continue;
         particles.SwapCollisionEventBuffers();
         const ParticleArray<ParticleCollisionEvent>& events = particles.GetSafeCollisionEvents();

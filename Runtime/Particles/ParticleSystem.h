@@ -11,6 +11,7 @@
 #include "Runtime/Core/GameObjects/Component.h"
 #include "Runtime/Particles/ColorBySpeedModule.h"
 #include "Runtime/Particles/ColorModule.h"
+#include "Runtime/Particles/CollisionModule.h"
 #include "Runtime/Particles/EmissionModule.h"
 #include "Runtime/Particles/InitialModule.h"
 #include "Runtime/Particles/ParticleSystemParticles.h"
@@ -115,6 +116,9 @@ public:
     static void SyncJobs();
     static void AddToList(ParticleSystem* system);
     static void RemoveFromList(ParticleSystem* system);
+    // Shares the quality level's world-cast budget among the listed systems
+    // that collide with the world this frame.
+    static void DistributeRaycastBudget();
     static const std::vector<ParticleSystem*>& GetLiveSystems();
     int GetListIndex() const { return m_ListIndex; }
 
@@ -133,6 +137,8 @@ public:
     ColorBySpeedModule& GetColorBySpeedModule() { return *m_ColorBySpeedModule; }
     UVModule& GetUVModule() { return *m_UVModule; }
     SizeModule& GetSizeModule() { return *m_SizeModule; }
+    CollisionModule& GetCollisionModule() { return *m_CollisionModule; }
+    int GetRayBudget() const { return m_RayBudget; }
     SizeBySpeedModule& GetSizeBySpeedModule() { return *m_SizeBySpeedModule; }
     SubModule& GetSubModule() { return *m_SubModule; }
     const SubModule& GetSubModule() const { return *m_SubModule; }
@@ -209,6 +215,7 @@ void ParticleSystem::Transfer(TransferFunction& transfer)
     transfer.Transfer(*m_ColorBySpeedModule, "ColorBySpeedModule");
     m_ColorBySpeedModule->CheckConsistency();
     transfer.Transfer(*m_CollisionModule, "CollisionModule");
+    m_CollisionModule->CheckConsistency();
     transfer.Transfer(*m_SubModule, "SubModule");
     if constexpr (TransferFunction::IsReading())
     {

@@ -1,5 +1,5 @@
 // The modules whose behaviour the shape, rotation, velocity, force,
-// wind, speed-limit and collision passes bring: each is stored in its place
+// wind and speed-limit passes bring: each is stored in its place
 // of the system's form with its "enabled" flag, and until its pass exists a
 // system treats it as switched off.
 #pragma once
@@ -24,6 +24,5 @@ NUVRA_PENDING_PARTICLE_MODULE(ForceModule)
 NUVRA_PENDING_PARTICLE_MODULE(ExternalForcesModule)
 NUVRA_PENDING_PARTICLE_MODULE(ClampVelocityModule)
 NUVRA_PENDING_PARTICLE_MODULE(RotationBySpeedModule)
-NUVRA_PENDING_PARTICLE_MODULE(CollisionModule)
 
 #undef NUVRA_PENDING_PARTICLE_MODULE

@@ -82,6 +82,16 @@ TEST_F(ParticleStoredFormTest, TheTypeTreeNamesEveryFieldInStoredOrder)
             "animationType:int", "rowIndex:int", "cycles:float", "randomRow:bool"}));
     EXPECT_EQ(Children(root, "ColorBySpeedModule"),
         (std::vector<std::string> {"enabled:bool", "gradient:MinMaxGradient", "range:Vector2f"}));
+    std::vector<std::string> collision = {"enabled:bool", "type:int"};
+    for (int i = 0; i < 6; ++i)
+        collision.push_back("plane" + std::to_string(i) + ":PPtr<Transform>");
+    for (const char* name : {"dampen", "bounce", "energyLossOnCollision", "minKillSpeed", "particleRadius"})
+        collision.push_back(std::string(name) + ":float");
+    collision.insert(collision.end(), {"collidesWith:BitField", "quality:int", "voxelSize:float", "collisionMessages:bool"});
+    EXPECT_EQ(Children(root, "CollisionModule"), collision);
+    EXPECT_EQ(Children(root, "SizeModule"), (std::vector<std::string> {"enabled:bool", "curve:MinMaxCurve"}));
+    EXPECT_EQ(Children(root, "SizeBySpeedModule"),
+        (std::vector<std::string> {"enabled:bool", "curve:MinMaxCurve", "range:Vector2f"}));
     EXPECT_EQ(Children(root, "SubModule"),
         (std::vector<std::string> {"enabled:bool", "subEmitterBirth:PPtr<ParticleSystem>",
             "subEmitterBirth1:PPtr<ParticleSystem>", "subEmitterCollision:PPtr<ParticleSystem>",

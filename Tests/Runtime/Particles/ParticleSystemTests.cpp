@@ -297,3 +297,44 @@ TEST_F(ParticleSystemTest, DrawnSizesScaleByAgeAndBySpeed)
     EXPECT_FLOAT_EQ(sizes[2], 0.5f);
 }
 }
+
+#include "Runtime/Core/Settings/QualitySettings.h"
+
+namespace ParticleSystemTests
+{
+TEST_F(ParticleSystemTest, TheWorldCastBudgetIsSharedAndLowQualityCastsOneFrameInFive)
+{
+    ASSERT_NE(GetQualitySettingsIfExists(), nullptr);
+    ASSERT_GT(GetQualitySettings().GetLevelCount(), 0);
+    GetQualitySettings().GetCurrentForChange().particleRaycastBudget = 100;
+    ParticleSystem* systems[2] = {&Make(31), &Make(32)};
+    const int counts[2] = {30, 200};
+    for (int k = 0; k < 2; ++k)
+    {
+        std::vector<ScriptParticle> records(counts[k], Record(1.0f, 5.0f));
+        ASSERT_TRUE(ParticleSystemScripting::SetParticles(*systems[k], records.data(), counts[k], -1));
+        CollisionModule& collision = systems[k]->GetCollisionModule();
+        collision.enabled = true;
+        collision.type = 1;
+        collision.quality = CollisionModule::kQualityMedium;
+        ASSERT_GE(systems[k]->GetListIndex(), 0);
+    }
+    // Shares of 50: 30 and 50, and the 20 left over go to the second.
+    ParticleSystem::DistributeRaycastBudget();
+    EXPECT_EQ(systems[0]->GetRayBudget(), 30);
+    EXPECT_EQ(systems[1]->GetRayBudget(), 70);
+
+    // High quality casts for every particle; low quality one frame in five.
+    systems[0]->GetCollisionModule().quality = CollisionModule::kQualityHigh;
+    systems[1]->GetCollisionModule().quality = CollisionModule::kQualityLow;
+    std::vector<int> casting;
+    for (int frame = 1; frame <= 15; ++frame)
+    {
+        ParticleSystem::DistributeRaycastBudget();
+        EXPECT_EQ(systems[0]->GetRayBudget(), 30);
+        if (systems[1]->GetRayBudget() > 0)
+            casting.push_back(frame);
+    }
+    EXPECT_EQ(casting, (std::vector<int> {5, 10, 15}));
+}
+}
