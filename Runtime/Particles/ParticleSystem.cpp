@@ -348,7 +348,8 @@ bool ParticleSystem::CanBeProcedural() const
         (lifetimeMode == MinMaxCurve::kConstant || lifetimeMode == MinMaxCurve::kCurve) &&
         !m_EmissionModule.IsDistanceType() && !m_ExternalForcesModule->enabled && !m_ClampVelocityModule->enabled &&
         !m_RotationBySpeedModule->enabled && !m_CollisionModule->enabled && !m_SubModule->enabled &&
-        !m_RotationModule->enabled && !m_VelocityModule->enabled && !m_ForceModule->enabled;
+        (!m_RotationModule->enabled || m_RotationModule->curve.IsValidForGenericCurves()) &&
+        !m_VelocityModule->enabled && !m_ForceModule->enabled;
 }
 
 bool ParticleSystem::IsCullable() const
@@ -506,6 +507,13 @@ void ParticleSystem::PreUpdate(float dt, bool fixedStep)
     TimeManager* time = GetTimeManagerPtr();
     m_FixedDeltaTime = time != nullptr ? time->GetFixedDeltaTime() : 0.02f;
     MergeSecondaryParticles();
+    if (m_RotationModule->enabled || m_RotationBySpeedModule->enabled)
+    {
+        if (!m_Particles.usesRotationalSpeed)
+            m_Particles.SetUsesRotationalSpeed();
+        if (!m_SecondaryParticles.usesRotationalSpeed)
+            m_SecondaryParticles.SetUsesRotationalSpeed();
+    }
     if (m_SubModule->enabled)
     {
         const int births = m_SubModule->GetSubEmittersCount(kSubEmitterBirth);
@@ -641,9 +649,18 @@ void ParticleSystem::UpdateWithFixedStepping(ParticleSystemParticles& particles,
     }
 }
 
+void ParticleSystem::UpdateVelocityModules(ParticleSystemParticles& particles, size_t first, size_t end, float dt)
+{
+    m_InitialModule.Update(m_ReadOnlyState, m_State, particles, first, end, dt);
+    if (m_RotationModule->enabled)
+        m_RotationModule->Update(particles, first, end);
+    if (m_RotationBySpeedModule->enabled)
+        m_RotationBySpeedModule->Update(particles, first, end);
+}
+
 void ParticleSystem::SimulateParticles(ParticleSystemParticles& particles, size_t from, float dt)
 {
-    m_InitialModule.Update(m_ReadOnlyState, m_State, particles, from, particles.GetParticleCount(), dt);
+    UpdateVelocityModules(particles, from, particles.GetParticleCount(), dt);
     Integrate(particles, from, dt);
     if (m_SubModule->enabled)
         m_SubModule->Update(*this, particles, from, particles.GetParticleCount(), dt);
@@ -723,7 +740,7 @@ void ParticleSystem::StartParticles(float timing[2], const Vector3f& v, const Ma
         if (k < numContinuous)
             frac = std::clamp((float(k) + timing[1]) * timing[0], 0.0f, 1.0f);
         const float age = frac * dt;
-        m_InitialModule.Update(m_ReadOnlyState, m_State, particles, i, i + 1, kTinyStep);
+        UpdateVelocityModules(particles, i, i + 1, kTinyStep);
         particles.position[i] -= v * ((frac + float(stepsRemaining)) * dt);
         particles.lifetime[i] -= age;
         if (particles.lifetime[i] < 0.0f)
@@ -816,6 +833,8 @@ void ParticleSystem::GenerateProceduralParticles(ParticleSystemParticles& partic
         }
         ++b;
     }
+    if (m_RotationModule->enabled)
+        m_RotationModule->UpdateProcedural(particles);
 }
 
 void ParticleSystem::PostUpdate()

@@ -17,6 +17,8 @@
 #include "Runtime/Particles/ParticleSystemParticles.h"
 #include "Runtime/Particles/ParticleSystemState.h"
 #include "Runtime/Particles/PendingModules.h"
+#include "Runtime/Particles/RotationBySpeedModule.h"
+#include "Runtime/Particles/RotationModule.h"
 #include "Runtime/Particles/SizeBySpeedModule.h"
 #include "Runtime/Particles/SizeModule.h"
 #include "Runtime/Particles/SubModule.h"
@@ -137,6 +139,8 @@ public:
     ColorBySpeedModule& GetColorBySpeedModule() { return *m_ColorBySpeedModule; }
     UVModule& GetUVModule() { return *m_UVModule; }
     SizeModule& GetSizeModule() { return *m_SizeModule; }
+    RotationModule& GetRotationModule() { return *m_RotationModule; }
+    RotationBySpeedModule& GetRotationBySpeedModule() { return *m_RotationBySpeedModule; }
     CollisionModule& GetCollisionModule() { return *m_CollisionModule; }
     int GetRayBudget() const { return m_RayBudget; }
     SizeBySpeedModule& GetSizeBySpeedModule() { return *m_SizeBySpeedModule; }
@@ -154,6 +158,8 @@ private:
     bool HasActiveGameObject() const;
     float GetMaxSubEmitterLifetime(float lifetime, std::vector<const ParticleSystem*>& chain) const;
     void FireDeathSubEmitters(ParticleSystemParticles& particles, size_t i);
+    // The passes that change velocities and spins, in step order.
+    void UpdateVelocityModules(ParticleSystemParticles& particles, size_t first, size_t end, float dt);
     static int UpdateJob(void* system);
 
     ParticleSystemParticles m_Particles;
@@ -212,6 +218,7 @@ void ParticleSystem::Transfer(TransferFunction& transfer)
     transfer.Transfer(*m_SizeBySpeedModule, "SizeBySpeedModule");
     m_SizeBySpeedModule->CheckConsistency();
     transfer.Transfer(*m_RotationBySpeedModule, "RotationBySpeedModule");
+    m_RotationBySpeedModule->CheckConsistency();
     transfer.Transfer(*m_ColorBySpeedModule, "ColorBySpeedModule");
     m_ColorBySpeedModule->CheckConsistency();
     transfer.Transfer(*m_CollisionModule, "CollisionModule");

@@ -1,4 +1,4 @@
-// The modules whose behaviour the shape, rotation, velocity, force,
+// The modules whose behaviour the shape, velocity, force,
 // wind and speed-limit passes bring: each is stored in its place
 // of the system's form with its "enabled" flag, and until its pass exists a
 // system treats it as switched off.
@@ -18,11 +18,9 @@
     };
 
 NUVRA_PENDING_PARTICLE_MODULE(ShapeModule)
-NUVRA_PENDING_PARTICLE_MODULE(RotationModule)
 NUVRA_PENDING_PARTICLE_MODULE(VelocityModule)
 NUVRA_PENDING_PARTICLE_MODULE(ForceModule)
 NUVRA_PENDING_PARTICLE_MODULE(ExternalForcesModule)
 NUVRA_PENDING_PARTICLE_MODULE(ClampVelocityModule)
-NUVRA_PENDING_PARTICLE_MODULE(RotationBySpeedModule)
 
 #undef NUVRA_PENDING_PARTICLE_MODULE

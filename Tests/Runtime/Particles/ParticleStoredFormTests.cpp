@@ -175,3 +175,72 @@ TEST_F(ParticleStoredFormTest, ClosedFormFastForwardMatchesStepping)
     }
 }
 }
+
+namespace ParticleStoredFormTests
+{
+// Half a turn a second for 2 s of a 5-s life: 6.28 radians, stepped or in
+// closed form.
+TEST_F(ParticleStoredFormTest, ConstantSpinIntegratesTheSameSteppedAndInClosedForm)
+{
+    GetTimeManager().SetFixedDeltaTime(1.0f / 64.0f);
+    float rotations[2];
+    for (int i = 0; i < 2; ++i)
+    {
+        ParticleSystem& system = Make(40 + i);
+        EmissionModule& emission = system.GetEmissionModule();
+        emission.rate.SetScalar(0.0f);
+        emission.burstCount = 1;
+        emission.burstTimes[0] = 0.0f;
+        emission.burstCounts[0] = 1;
+        system.GetInitialModule().startLifetime.SetScalar(5.0f);
+        system.GetInitialModule().startRotation.SetScalar(0.0f);
+        RotationModule& rotation = system.GetRotationModule();
+        rotation.enabled = true;
+        rotation.curve.SetScalar(3.14f);
+        if (i == 1)
+            system.GetState().supportsProcedural = false;
+        EXPECT_EQ(system.IsCullable(), i == 0);
+        // The burst comes at the end of the first step: one step more
+        // gives its particle 2 s of life.
+        system.Simulate(2.0f + 1.0f / 64.0f, true);
+        ASSERT_EQ(system.GetParticleCount(), 1u);
+        rotations[i] = system.GetParticles().rotation[0];
+    }
+    EXPECT_NEAR(rotations[0], 6.28f, 1e-4f);
+    EXPECT_NEAR(rotations[1], 6.28f, 1e-4f);
+}
+
+TEST_F(ParticleStoredFormTest, SpinBySpeedFollowsTheRangeAndNeedsRotationalSpeeds)
+{
+    ParticleSystem& system = Make(50);
+    ScriptParticle records[2] = {};
+    for (ScriptParticle& r : records)
+    {
+        r.lifetime = r.startLifetime = 5.0f;
+        r.size = 1.0f;
+    }
+    records[0].velocity = Vector3f(5, 0, 0);
+    records[1].velocity = Vector3f(0, 20, 0);
+    ASSERT_TRUE(ParticleSystemScripting::SetParticles(system, records, 2, -1));
+    RotationBySpeedModule& bySpeed = system.GetRotationBySpeedModule();
+    bySpeed.range = Vector2f(3, 3);
+    bySpeed.CheckConsistency();
+    EXPECT_FLOAT_EQ(bySpeed.range.y, 3.001f);
+    bySpeed.range = Vector2f(0, 10);
+    bySpeed.curve.minMaxState = MinMaxCurve::kCurve;
+    bySpeed.curve.maxCurve.SetKeys({Keyframe(0.0f, 0.0f, 4.0f, 4.0f), Keyframe(1.0f, 4.0f, 4.0f, 4.0f)});
+    bySpeed.curve.isOptimized = bySpeed.curve.BuildCurves();
+    ParticleSystemParticles& particles = system.GetParticles();
+    // Not switched on at the start of a frame: no rotational speeds yet.
+    bySpeed.enabled = true;
+    bySpeed.Update(particles, 0, 2);
+    EXPECT_FALSE(particles.usesRotationalSpeed);
+    // The frame's start gives them; speed 5 of 10 takes the value at 0.5,
+    // speed 20 the value at 1.
+    system.PreUpdate(0.0f, false);
+    ASSERT_TRUE(particles.usesRotationalSpeed);
+    bySpeed.Update(particles, 0, 2);
+    EXPECT_NEAR(particles.rotationalSpeed[0], 2.0f, 1e-5f);
+    EXPECT_NEAR(particles.rotationalSpeed[1], 4.0f, 1e-5f);
+}
+}
