@@ -365,3 +365,147 @@ std::pair<float, float> MinMaxCurve::FindMinMax() const
         std::swap(a, b);
     return {a, b};
 }
+
+namespace
+{
+// Real roots of a t^3 + b t^2 + c t + d in double precision: the quadratic
+// formula when the cubic term is below 0.0001, the linear one when the
+// quadratic term is below 0.00001 as well.
+int SolveCubic(double a, double b, double c, double d, double roots[3])
+{
+    if (std::fabs(a) < 0.0001)
+    {
+        if (std::fabs(b) < 0.00001)
+        {
+            if (c == 0.0)
+                return 0;
+            roots[0] = -d / c;
+            return 1;
+        }
+        const double disc = c * c - 4.0 * b * d;
+        if (disc < 0.0)
+            return 0;
+        const double s = std::sqrt(disc);
+        roots[0] = (-c + s) / (2.0 * b);
+        roots[1] = (-c - s) / (2.0 * b);
+        return 2;
+    }
+    const double A = b / a, B = c / a, C = d / a;
+    const double q = (3.0 * B - A * A) / 9.0;
+    const double r = (9.0 * A * B - 27.0 * C - 2.0 * A * A * A) / 54.0;
+    const double disc = q * q * q + r * r;
+    if (disc > 0.0)
+    {
+        const double s = std::cbrt(r + std::sqrt(disc));
+        const double t = std::cbrt(r - std::sqrt(disc));
+        roots[0] = -A / 3.0 + s + t;
+        return 1;
+    }
+    const double theta = q < 0.0 ? std::acos(std::clamp(r / std::sqrt(-q * q * q), -1.0, 1.0)) : 0.0;
+    const double m = 2.0 * std::sqrt(std::max(0.0, -q));
+    roots[0] = m * std::cos(theta / 3.0) - A / 3.0;
+    roots[1] = m * std::cos((theta + 2.0 * 3.14159265358979323846) / 3.0) - A / 3.0;
+    roots[2] = m * std::cos((theta + 4.0 * 3.14159265358979323846) / 3.0) - A / 3.0;
+    return 3;
+}
+
+// Takes in the integral at each segment's end and at the roots of the
+// segment's cubic inside it. integral(x) gives the integral at x; the
+// segments are (start, end, cubic).
+template<class Integral>
+void TakeSegment(std::pair<float, float>& range, const float* cubic, float start, float end, Integral integral)
+{
+    auto take = [&](float v) {
+        range.first = std::min(range.first, v);
+        range.second = std::max(range.second, v);
+    };
+    take(integral(end));
+    double roots[3];
+    const int n = SolveCubic(cubic[0], cubic[1], cubic[2], cubic[3], roots);
+    for (int i = 0; i < n; ++i)
+    {
+        const double x = start + roots[i];
+        if (roots[i] > 0.0 && x < end)
+            take(integral(static_cast<float>(x)));
+    }
+}
+}
+
+std::pair<float, float> OptimizedPolynomialCurve::FindMinMaxIntegrated() const
+{
+    OptimizedPolynomialCurve integrated = *this;
+    integrated.Integrate();
+    std::pair<float, float> range {0.0f, 0.0f};
+    auto at = [&](float x) { return integrated.EvaluateIntegrated(x); };
+    TakeSegment(range, segments[0], 0.0f, std::min(timeValue, 1.0f), at);
+    if (timeValue < 1.0f)
+        TakeSegment(range, segments[1], timeValue, 1.0f, at);
+    return range;
+}
+
+std::pair<float, float> PolynomialCurve::FindMinMaxIntegrated() const
+{
+    PolynomialCurve integrated = *this;
+    integrated.Integrate();
+    std::pair<float, float> range {0.0f, 0.0f};
+    auto at = [&](float x) { return integrated.EvaluateIntegrated(x); };
+    float start = 0.0f;
+    for (int i = 0; i < segmentCount; ++i)
+    {
+        const float end = std::min(times[i], 1.0f);
+        if (end > start)
+            TakeSegment(range, segments[i], start, end, at);
+        start = times[i];
+        if (start >= 1.0f)
+            break;
+    }
+    return range;
+}
+
+std::pair<float, float> MinMaxCurve::FindMinMaxIntegrated() const
+{
+    auto join = [](std::pair<float, float> a, std::pair<float, float> b) {
+        return std::make_pair(std::min(a.first, b.first), std::max(a.second, b.second));
+    };
+    auto constant = [](float v) { return std::make_pair(std::min(0.0f, v), std::max(0.0f, v)); };
+    switch (minMaxState)
+    {
+    case kConstant:
+        return constant(scalar);
+    case kRandomBetweenConstants:
+        return join(constant(FirstKeyValue(minCurve) * scalar), constant(FirstKeyValue(maxCurve) * scalar));
+    default:
+        break;
+    }
+    if (isOptimized)
+        return join(polyMin.FindMinMaxIntegrated(), polyMax.FindMinMaxIntegrated());
+    PolynomialCurve max, min;
+    BuildGenericCurves(max, min);
+    return join(min.FindMinMaxIntegrated(), max.FindMinMaxIntegrated());
+}
+
+float MinMaxCurve::EvaluateIntegrated(float x, float r) const
+{
+    switch (minMaxState)
+    {
+    case kConstant:
+        return scalar * x;
+    case kRandomBetweenConstants:
+        return (FirstKeyValue(minCurve) * (1.0f - r) + FirstKeyValue(maxCurve) * r) * scalar * x;
+    default:
+        break;
+    }
+    if (isOptimized)
+    {
+        OptimizedPolynomialCurve max = polyMax;
+        OptimizedPolynomialCurve min = polyMin;
+        max.Integrate();
+        min.Integrate();
+        return (1.0f - r) * min.EvaluateIntegrated(x) + r * max.EvaluateIntegrated(x);
+    }
+    PolynomialCurve max, min;
+    BuildGenericCurves(max, min);
+    max.Integrate();
+    min.Integrate();
+    return (1.0f - r) * min.EvaluateIntegrated(x) + r * max.EvaluateIntegrated(x);
+}

@@ -68,6 +68,9 @@ struct OptimizedPolynomialCurve
     void DoubleIntegrate();
     float EvaluateIntegrated(float x) const;
     float EvaluateDoubleIntegrated(float x) const;
+    // The range over x in [0, 1] of the first integral of this (not yet
+    // integrated) curve, from its value 0 at x = 0.
+    std::pair<float, float> FindMinMaxIntegrated() const;
 };
 
 struct PolynomialCurve
@@ -86,6 +89,8 @@ struct PolynomialCurve
     float EvaluateDoubleIntegrated(float x) const;
     // The segment holding x and its start time.
     int FindSegment(float x, float& start) const;
+    // As for the two-segment form, over this curve's segments.
+    std::pair<float, float> FindMinMaxIntegrated() const;
 };
 
 // The range of one curve's values: the first key, every segment's end and
@@ -110,6 +115,11 @@ public:
     void BuildGenericCurves(PolynomialCurve& max, PolynomialCurve& min) const;
     bool IsValidForGenericCurves() const;
     std::pair<float, float> FindMinMax() const;
+    // The range over [0, 1] of the first integral of the value, joining both
+    // curves.
+    std::pair<float, float> FindMinMaxIntegrated() const;
+    // The first integral from 0 to x, blended between the two curves by r.
+    float EvaluateIntegrated(float x, float r) const;
 
     float GetScalar() const { return scalar; }
     // Stores the multiplier and rebuilds the polynomial forms (their

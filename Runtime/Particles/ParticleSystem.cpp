@@ -349,7 +349,7 @@ bool ParticleSystem::CanBeProcedural() const
         !m_EmissionModule.IsDistanceType() && !m_ExternalForcesModule->enabled && !m_ClampVelocityModule->enabled &&
         !m_RotationBySpeedModule->enabled && !m_CollisionModule->enabled && !m_SubModule->enabled &&
         (!m_RotationModule->enabled || m_RotationModule->curve.IsValidForGenericCurves()) &&
-        !m_VelocityModule->enabled && !m_ForceModule->enabled;
+        (!m_VelocityModule->enabled || m_VelocityModule->CurvesAreValidForGenericCurves()) && !m_ForceModule->enabled;
 }
 
 bool ParticleSystem::IsCullable() const
@@ -418,6 +418,13 @@ void ParticleSystem::UpdateBounds(const ParticleSystemParticles& particles, Part
         const Vector3f fall = g * (0.5f * L * L);
         hi += Vector3f(std::max(0.0f, fall.x), std::max(0.0f, fall.y), std::max(0.0f, fall.z));
         lo += Vector3f(std::min(0.0f, fall.x), std::min(0.0f, fall.y), std::min(0.0f, fall.z));
+        if (m_VelocityModule->enabled)
+        {
+            Vector3f boxMin, boxMax;
+            m_VelocityModule->CalculateProceduralBounds(boxMin, boxMax, state.localToWorld, L);
+            lo += boxMin;
+            hi += boxMax;
+        }
     }
     else
     {
@@ -654,6 +661,8 @@ void ParticleSystem::UpdateVelocityModules(ParticleSystemParticles& particles, s
     m_InitialModule.Update(m_ReadOnlyState, m_State, particles, first, end, dt);
     if (m_RotationModule->enabled)
         m_RotationModule->Update(particles, first, end);
+    if (m_VelocityModule->enabled)
+        m_VelocityModule->Update(m_ReadOnlyState, m_State, particles, first, end);
     if (m_RotationBySpeedModule->enabled)
         m_RotationBySpeedModule->Update(particles, first, end);
 }
@@ -835,6 +844,8 @@ void ParticleSystem::GenerateProceduralParticles(ParticleSystemParticles& partic
     }
     if (m_RotationModule->enabled)
         m_RotationModule->UpdateProcedural(particles);
+    if (m_VelocityModule->enabled)
+        m_VelocityModule->UpdateProcedural(m_ReadOnlyState, m_State, particles);
 }
 
 void ParticleSystem::PostUpdate()

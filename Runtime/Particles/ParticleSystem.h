@@ -23,6 +23,7 @@
 #include "Runtime/Particles/SizeModule.h"
 #include "Runtime/Particles/SubModule.h"
 #include "Runtime/Particles/UVModule.h"
+#include "Runtime/Particles/VelocityModule.h"
 
 #include <vector>
 
@@ -140,6 +141,7 @@ public:
     UVModule& GetUVModule() { return *m_UVModule; }
     SizeModule& GetSizeModule() { return *m_SizeModule; }
     RotationModule& GetRotationModule() { return *m_RotationModule; }
+    VelocityModule& GetVelocityModule() { return *m_VelocityModule; }
     RotationBySpeedModule& GetRotationBySpeedModule() { return *m_RotationBySpeedModule; }
     CollisionModule& GetCollisionModule() { return *m_CollisionModule; }
     int GetRayBudget() const { return m_RayBudget; }

@@ -1,4 +1,4 @@
-// The modules whose behaviour the shape, velocity, force,
+// The modules whose behaviour the shape, force,
 // wind and speed-limit passes bring: each is stored in its place
 // of the system's form with its "enabled" flag, and until its pass exists a
 // system treats it as switched off.
@@ -18,7 +18,6 @@
     };
 
 NUVRA_PENDING_PARTICLE_MODULE(ShapeModule)
-NUVRA_PENDING_PARTICLE_MODULE(VelocityModule)
 NUVRA_PENDING_PARTICLE_MODULE(ForceModule)
 NUVRA_PENDING_PARTICLE_MODULE(ExternalForcesModule)
 NUVRA_PENDING_PARTICLE_MODULE(ClampVelocityModule)

@@ -13,37 +13,11 @@ float NormalizedAge(const ParticleSystemParticles& particles, size_t i)
     const float start = particles.startLifetime[i];
     return start > 0.0f ? (start - particles.lifetime[i]) / start : 1.0f;
 }
-
-float FirstKey(const AnimationCurve& curve)
-{
-    return curve.GetKeyCount() > 0 ? curve.GetKey(0).value : 0.0f;
-}
 }
 
 float IntegrateMinMaxCurve(const MinMaxCurve& curve, float a, float r)
 {
-    switch (curve.GetMode())
-    {
-    case MinMaxCurve::kConstant:
-        return curve.scalar * a;
-    case MinMaxCurve::kRandomBetweenConstants:
-        return (FirstKey(curve.minCurve) * (1.0f - r) + FirstKey(curve.maxCurve) * r) * curve.scalar * a;
-    default:
-        break;
-    }
-    if (curve.isOptimized)
-    {
-        OptimizedPolynomialCurve max = curve.polyMax;
-        OptimizedPolynomialCurve min = curve.polyMin;
-        max.Integrate();
-        min.Integrate();
-        return (1.0f - r) * min.EvaluateIntegrated(a) + r * max.EvaluateIntegrated(a);
-    }
-    PolynomialCurve max, min;
-    curve.BuildGenericCurves(max, min);
-    max.Integrate();
-    min.Integrate();
-    return (1.0f - r) * min.EvaluateIntegrated(a) + r * max.EvaluateIntegrated(a);
+    return curve.EvaluateIntegrated(a, r);
 }
 
 void RotationModule::Update(ParticleSystemParticles& particles, size_t first, size_t end) const

@@ -244,3 +244,92 @@ TEST_F(ParticleStoredFormTest, SpinBySpeedFollowsTheRangeAndNeedsRotationalSpeed
     EXPECT_NEAR(particles.rotationalSpeed[1], 4.0f, 1e-5f);
 }
 }
+
+#include "Runtime/Core/Math/QuaternionMath.h"
+#include "Runtime/Core/Transform/Transform.h"
+
+namespace ParticleStoredFormTests
+{
+TEST_F(ParticleStoredFormTest, VelocityOverLifetimeSteppedAndInClosedFormAndItsSpaces)
+{
+    GetTimeManager().SetFixedDeltaTime(1.0f / 64.0f);
+    Vector3f positions[2];
+    for (int i = 0; i < 2; ++i)
+    {
+        ParticleSystem& system = Make(60 + i);
+        EmissionModule& emission = system.GetEmissionModule();
+        emission.rate.SetScalar(0.0f);
+        emission.burstCount = 1;
+        emission.burstCounts[0] = 1;
+        system.GetInitialModule().startLifetime.SetScalar(2.0f);
+        system.GetInitialModule().startSpeed.SetScalar(0.0f);
+        VelocityModule& velocity = system.GetVelocityModule();
+        velocity.enabled = true;
+        velocity.x.SetScalar(3.0f);
+        velocity.y.SetScalar(0.0f);
+        velocity.z.SetScalar(-1.0f);
+        if (i == 1)
+            system.GetState().supportsProcedural = false;
+        EXPECT_EQ(system.IsCullable(), i == 0);
+        system.Simulate(1.0f + 1.0f / 64.0f, true);
+        ASSERT_EQ(system.GetParticleCount(), 1u);
+        positions[i] = system.GetParticles().position[0];
+        // Inside the bounds either way.
+        const ParticleSystemState& s = system.GetState();
+        EXPECT_GE(positions[i].x, s.minMaxAABBMin.x);
+        EXPECT_LE(positions[i].x, s.minMaxAABBMax.x);
+        EXPECT_GE(positions[i].z, s.minMaxAABBMin.z);
+    }
+    // One second of life at (3, 0, -1).
+    EXPECT_NEAR(positions[0].x, 3.0f, 1e-4f);
+    EXPECT_NEAR(positions[1].x, 3.0f, 1e-4f);
+    EXPECT_NEAR(positions[0].z, -1.0f, 1e-4f);
+    EXPECT_NEAR(positions[1].z, -1.0f, 1e-4f);
+
+    // World-space values in a local-space system turn by the inverse of the
+    // system's rotation; in a world-space system they are added as they are.
+    ParticleSystem& turned = Make(70);
+    turned.GetGameObject().GetTransformComponent()->SetLocalRotation(EulerToQuaternion(Vector3f(0, 3.14159265f / 2, 0)));
+    ScriptParticle record {};
+    record.lifetime = record.startLifetime = 5.0f;
+    ParticleSystemScripting::EmitParticle(turned, record);
+    VelocityModule& velocity = turned.GetVelocityModule();
+    velocity.inWorldSpace = true;
+    velocity.x.SetScalar(1.0f);
+    velocity.y.SetScalar(0.0f);
+    velocity.z.SetScalar(0.0f);
+    turned.PreUpdate(0.0f, false);
+    ParticleSystemParticles& particles = turned.GetParticles();
+    particles.animatedVelocity[0] = Vector3f(0, 0, 0);
+    velocity.Update(turned.GetReadOnlyState(), turned.GetState(), particles, 0, 1);
+    const Vector3f world = turned.GetState().localToWorld.MultiplyVector3(particles.animatedVelocity[0]);
+    EXPECT_NEAR(world.x, 1.0f, 1e-5f);
+    EXPECT_NEAR(std::fabs(particles.animatedVelocity[0].x), 0.0f, 1e-5f);
+    turned.GetReadOnlyState().moveWithTransform = false;
+    particles.animatedVelocity[0] = Vector3f(0, 0, 0);
+    velocity.Update(turned.GetReadOnlyState(), turned.GetState(), particles, 0, 1);
+    EXPECT_NEAR(particles.animatedVelocity[0].x, 1.0f, 1e-6f);
+}
+
+TEST(MinMaxCurveIntegrals, RangesOfTheFirstIntegral)
+{
+    // A value falling from 1 to -1 over the life: its integral rises to
+    // 0.25 at half way and comes back to 0.
+    MinMaxCurve falling;
+    falling.minMaxState = MinMaxCurve::kCurve;
+    falling.maxCurve.SetKeys({Keyframe(0.0f, 1.0f, -2.0f, -2.0f), Keyframe(1.0f, -1.0f, -2.0f, -2.0f)});
+    falling.isOptimized = falling.BuildCurves();
+    ASSERT_TRUE(falling.isOptimized);
+    const std::pair<float, float> optimised = falling.FindMinMaxIntegrated();
+    EXPECT_NEAR(optimised.first, 0.0f, 1e-5f);
+    EXPECT_NEAR(optimised.second, 0.25f, 1e-5f);
+    falling.isOptimized = false;
+    const std::pair<float, float> general = falling.FindMinMaxIntegrated();
+    EXPECT_NEAR(general.first, 0.0f, 1e-5f);
+    EXPECT_NEAR(general.second, 0.25f, 1e-5f);
+    EXPECT_NEAR(falling.EvaluateIntegrated(1.0f, 1.0f), 0.0f, 1e-5f);
+    MinMaxCurve constant;
+    constant.SetScalar(-2.0f);
+    EXPECT_EQ(constant.FindMinMaxIntegrated(), std::make_pair(-2.0f, 0.0f));
+}
+}
