@@ -509,3 +509,45 @@ float MinMaxCurve::EvaluateIntegrated(float x, float r) const
     min.Integrate();
     return (1.0f - r) * min.EvaluateIntegrated(x) + r * max.EvaluateIntegrated(x);
 }
+
+float MinMaxCurve::EvaluateDoubleIntegrated(float x, float r) const
+{
+    switch (minMaxState)
+    {
+    case kConstant:
+        return scalar * 0.5f * x * x;
+    case kRandomBetweenConstants:
+        return (FirstKeyValue(minCurve) * (1.0f - r) + FirstKeyValue(maxCurve) * r) * scalar * 0.5f * x * x;
+    default:
+        break;
+    }
+    if (isOptimized)
+    {
+        OptimizedPolynomialCurve max = polyMax;
+        OptimizedPolynomialCurve min = polyMin;
+        max.DoubleIntegrate();
+        min.DoubleIntegrate();
+        return (1.0f - r) * min.EvaluateDoubleIntegrated(x) + r * max.EvaluateDoubleIntegrated(x);
+    }
+    PolynomialCurve max, min;
+    BuildGenericCurves(max, min);
+    max.DoubleIntegrate();
+    min.DoubleIntegrate();
+    return (1.0f - r) * min.EvaluateDoubleIntegrated(x) + r * max.EvaluateDoubleIntegrated(x);
+}
+
+std::pair<float, float> MinMaxCurve::FindMinMaxDoubleIntegrated() const
+{
+    std::pair<float, float> range {0.0f, 0.0f};
+    for (int k = 1; k <= 20; ++k)
+    {
+        const float x = 0.05f * static_cast<float>(k);
+        for (float r : {0.0f, 1.0f})
+        {
+            const float v = EvaluateDoubleIntegrated(x, r);
+            range.first = std::min(range.first, v);
+            range.second = std::max(range.second, v);
+        }
+    }
+    return range;
+}

@@ -120,6 +120,11 @@ public:
     std::pair<float, float> FindMinMaxIntegrated() const;
     // The first integral from 0 to x, blended between the two curves by r.
     float EvaluateIntegrated(float x, float r) const;
+    // The second integral from 0 to x, blended the same way.
+    float EvaluateDoubleIntegrated(float x, float r) const;
+    // The range of the second integral sampled at x = 0.05, 0.10 ... 1.00
+    // (and 0), joining both curves.
+    std::pair<float, float> FindMinMaxDoubleIntegrated() const;
 
     float GetScalar() const { return scalar; }
     // Stores the multiplier and rebuilds the polynomial forms (their

@@ -349,7 +349,8 @@ bool ParticleSystem::CanBeProcedural() const
         !m_EmissionModule.IsDistanceType() && !m_ExternalForcesModule->enabled && !m_ClampVelocityModule->enabled &&
         !m_RotationBySpeedModule->enabled && !m_CollisionModule->enabled && !m_SubModule->enabled &&
         (!m_RotationModule->enabled || m_RotationModule->curve.IsValidForGenericCurves()) &&
-        (!m_VelocityModule->enabled || m_VelocityModule->CurvesAreValidForGenericCurves()) && !m_ForceModule->enabled;
+        (!m_VelocityModule->enabled || m_VelocityModule->CurvesAreValidForGenericCurves()) &&
+        (!m_ForceModule->enabled || (m_ForceModule->CurvesAreValidForGenericCurves() && !m_ForceModule->randomizePerFrame));
 }
 
 bool ParticleSystem::IsCullable() const
@@ -422,6 +423,13 @@ void ParticleSystem::UpdateBounds(const ParticleSystemParticles& particles, Part
         {
             Vector3f boxMin, boxMax;
             m_VelocityModule->CalculateProceduralBounds(boxMin, boxMax, state.localToWorld, L);
+            lo += boxMin;
+            hi += boxMax;
+        }
+        if (m_ForceModule->enabled)
+        {
+            Vector3f boxMin, boxMax;
+            m_ForceModule->CalculateProceduralBounds(boxMin, boxMax, state.localToWorld, L);
             lo += boxMin;
             hi += boxMax;
         }
@@ -530,6 +538,8 @@ void ParticleSystem::PreUpdate(float dt, bool fixedStep)
     // Gravity is read here, once, so no job reads the physics settings
     // while later scripts change them.
     m_State.gravity = m_InitialModule.ComputeGravity(m_ReadOnlyState, m_State);
+    if (m_ExternalForcesModule->enabled)
+        m_ExternalForcesModule->BeginFrame(m_ReadOnlyState, m_State);
     const int n = SetupSubEmitters();
     m_State.subEmitterEvents.clear();
     m_State.subEmitterEventCapacity = 0;
@@ -653,6 +663,9 @@ void ParticleSystem::UpdateWithFixedStepping(ParticleSystemParticles& particles,
         }
         m_State.accumulatedDt -= step;
         MergeSecondaryParticles();
+        // The next step finds its wind zones by the new bounds.
+        if (!procedural && m_State.accumulatedDt >= step && m_ExternalForcesModule->enabled)
+            UpdateBounds(particles, m_State);
     }
 }
 
@@ -663,6 +676,12 @@ void ParticleSystem::UpdateVelocityModules(ParticleSystemParticles& particles, s
         m_RotationModule->Update(particles, first, end);
     if (m_VelocityModule->enabled)
         m_VelocityModule->Update(m_ReadOnlyState, m_State, particles, first, end);
+    if (m_ForceModule->enabled)
+        m_ForceModule->Update(m_ReadOnlyState, m_State, particles, first, end, dt);
+    if (m_ExternalForcesModule->enabled)
+        m_ExternalForcesModule->Update(m_ReadOnlyState, m_State, particles, first, end, dt);
+    if (m_ClampVelocityModule->enabled)
+        m_ClampVelocityModule->Update(m_ReadOnlyState, m_State, particles, first, end);
     if (m_RotationBySpeedModule->enabled)
         m_RotationBySpeedModule->Update(particles, first, end);
 }
@@ -846,6 +865,8 @@ void ParticleSystem::GenerateProceduralParticles(ParticleSystemParticles& partic
         m_RotationModule->UpdateProcedural(particles);
     if (m_VelocityModule->enabled)
         m_VelocityModule->UpdateProcedural(m_ReadOnlyState, m_State, particles);
+    if (m_ForceModule->enabled)
+        m_ForceModule->UpdateProcedural(m_ReadOnlyState, m_State, particles);
 }
 
 void ParticleSystem::PostUpdate()
@@ -855,6 +876,7 @@ void ParticleSystem::PostUpdate()
         table.clear();
     m_State.subEmitterEvents.clear();
     m_State.subEmitterEventCapacity = 0;
+    ExternalForcesModule::EndFrame(m_State);
     MergeSecondaryParticles();
     if (m_StepsCapped)
     {

@@ -10,9 +10,12 @@
 
 #include "Runtime/Core/GameObjects/Component.h"
 #include "Runtime/Particles/ColorBySpeedModule.h"
+#include "Runtime/Particles/ClampVelocityModule.h"
 #include "Runtime/Particles/ColorModule.h"
 #include "Runtime/Particles/CollisionModule.h"
 #include "Runtime/Particles/EmissionModule.h"
+#include "Runtime/Particles/ExternalForcesModule.h"
+#include "Runtime/Particles/ForceModule.h"
 #include "Runtime/Particles/InitialModule.h"
 #include "Runtime/Particles/ParticleSystemParticles.h"
 #include "Runtime/Particles/ParticleSystemState.h"
@@ -142,6 +145,9 @@ public:
     SizeModule& GetSizeModule() { return *m_SizeModule; }
     RotationModule& GetRotationModule() { return *m_RotationModule; }
     VelocityModule& GetVelocityModule() { return *m_VelocityModule; }
+    ForceModule& GetForceModule() { return *m_ForceModule; }
+    ExternalForcesModule& GetExternalForcesModule() { return *m_ExternalForcesModule; }
+    ClampVelocityModule& GetClampVelocityModule() { return *m_ClampVelocityModule; }
     RotationBySpeedModule& GetRotationBySpeedModule() { return *m_RotationBySpeedModule; }
     CollisionModule& GetCollisionModule() { return *m_CollisionModule; }
     int GetRayBudget() const { return m_RayBudget; }
@@ -217,6 +223,7 @@ void ParticleSystem::Transfer(TransferFunction& transfer)
     transfer.Transfer(*m_ForceModule, "ForceModule");
     transfer.Transfer(*m_ExternalForcesModule, "ExternalForcesModule");
     transfer.Transfer(*m_ClampVelocityModule, "ClampVelocityModule");
+    m_ClampVelocityModule->CheckConsistency();
     transfer.Transfer(*m_SizeBySpeedModule, "SizeBySpeedModule");
     m_SizeBySpeedModule->CheckConsistency();
     transfer.Transfer(*m_RotationBySpeedModule, "RotationBySpeedModule");

@@ -93,6 +93,16 @@ enum SubEmitterKind
     kSubEmitterKindCount = 3,
 };
 
+// One active wind zone as a frame's update sees it.
+struct ParticleWindRecord
+{
+    Vector3f position;
+    Vector3f direction;
+    int32_t mode;
+    float radius;
+    float strength;
+};
+
 struct ParticleSystemState
 {
     float accumulatedDt = 0.0f;
@@ -124,6 +134,8 @@ struct ParticleSystemState
     std::vector<SubEmitterEmitEvent> subEmitterEvents;
     size_t subEmitterEventCapacity = 0;
     std::vector<ParticleSystemEmitReplay> emitReplay;
+    // The wind zones of this frame's update (external-forces module).
+    std::vector<ParticleWindRecord> windZones;
     float emitTiming[2] = {0.0f, 0.0f};
 
     ParticleSystemState()

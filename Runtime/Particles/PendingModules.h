@@ -1,7 +1,6 @@
-// The modules whose behaviour the shape, force,
-// wind and speed-limit passes bring: each is stored in its place
-// of the system's form with its "enabled" flag, and until its pass exists a
-// system treats it as switched off.
+// The shape module, whose pass (emission from shapes and meshes) is still
+// to come: it is stored in its place of the system's form with its
+// "enabled" flag, and until its pass exists a system treats it as off.
 #pragma once
 
 #include "Runtime/Particles/ParticleSystemModule.h"
@@ -18,8 +17,5 @@
     };
 
 NUVRA_PENDING_PARTICLE_MODULE(ShapeModule)
-NUVRA_PENDING_PARTICLE_MODULE(ForceModule)
-NUVRA_PENDING_PARTICLE_MODULE(ExternalForcesModule)
-NUVRA_PENDING_PARTICLE_MODULE(ClampVelocityModule)
 
 #undef NUVRA_PENDING_PARTICLE_MODULE

@@ -333,3 +333,137 @@ TEST(MinMaxCurveIntegrals, RangesOfTheFirstIntegral)
     EXPECT_EQ(constant.FindMinMaxIntegrated(), std::make_pair(-2.0f, 0.0f));
 }
 }
+
+#include "Runtime/Graphics/Scene/WindZone.h"
+
+namespace ParticleStoredFormTests
+{
+namespace
+{
+ScriptParticle Moving(const Vector3f& velocity)
+{
+    ScriptParticle r {};
+    r.velocity = velocity;
+    r.lifetime = r.startLifetime = 5.0f;
+    r.size = 1.0f;
+    return r;
+}
+}
+
+TEST_F(ParticleStoredFormTest, TheSpeedLimitDampsTheExcessPerAxisOrAsAWhole)
+{
+    ParticleSystem& system = Make(80);
+    ScriptParticle records[3] = {Moving(Vector3f(8, 0, 0)), Moving(Vector3f(0, 3, 0)), Moving(Vector3f(0, 0, 1e-6f))};
+    ASSERT_TRUE(ParticleSystemScripting::SetParticles(system, records, 3, -1));
+    ClampVelocityModule& clamp = system.GetClampVelocityModule();
+    clamp.magnitude.SetScalar(5.0f);
+    ParticleSystemParticles& particles = system.GetParticles();
+    clamp.dampen = 1.0f;
+    clamp.Update(system.GetReadOnlyState(), system.GetState(), particles, 0, 3);
+    EXPECT_FLOAT_EQ(particles.velocity[0].x, 5.0f);
+    EXPECT_FLOAT_EQ(particles.velocity[1].y, 3.0f);
+    EXPECT_EQ(particles.velocity[2].z, 0.0f);
+    particles.velocity[0] = Vector3f(8, 0, 0);
+    clamp.dampen = 0.5f;
+    clamp.Update(system.GetReadOnlyState(), system.GetState(), particles, 0, 1);
+    EXPECT_FLOAT_EQ(particles.velocity[0].x, 6.5f);
+    // Per axis, signs kept.
+    clamp.separateAxis = true;
+    clamp.dampen = 1.0f;
+    for (MinMaxCurve* axis : {&clamp.x, &clamp.y, &clamp.z})
+        axis->SetScalar(5.0f);
+    particles.velocity[0] = Vector3f(-8, 2, 0);
+    clamp.Update(system.GetReadOnlyState(), system.GetState(), particles, 0, 1);
+    EXPECT_FLOAT_EQ(particles.velocity[0].x, -5.0f);
+    EXPECT_FLOAT_EQ(particles.velocity[0].y, 2.0f);
+    // Stored dampen 3 reads as 1, -1 as 0.
+    clamp.dampen = 3.0f;
+    clamp.CheckConsistency();
+    EXPECT_EQ(clamp.dampen, 1.0f);
+    clamp.dampen = -1.0f;
+    clamp.CheckConsistency();
+    EXPECT_EQ(clamp.dampen, 0.0f);
+}
+
+TEST_F(ParticleStoredFormTest, ForceOverLifetimeSteppedAndInClosedForm)
+{
+    GetTimeManager().SetFixedDeltaTime(1.0f / 64.0f);
+    Vector3f velocities[2];
+    for (int i = 0; i < 2; ++i)
+    {
+        ParticleSystem& system = Make(90 + i);
+        EmissionModule& emission = system.GetEmissionModule();
+        emission.rate.SetScalar(0.0f);
+        emission.burstCount = 1;
+        emission.burstCounts[0] = 1;
+        system.GetInitialModule().startLifetime.SetScalar(2.0f);
+        system.GetInitialModule().startSpeed.SetScalar(0.0f);
+        ForceModule& force = system.GetForceModule();
+        force.enabled = true;
+        force.x.SetScalar(0.0f);
+        force.y.SetScalar(-2.0f);
+        force.z.SetScalar(0.0f);
+        if (i == 1)
+            system.GetState().supportsProcedural = false;
+        EXPECT_EQ(system.IsCullable(), i == 0);
+        system.Simulate(1.0f + 1.0f / 64.0f, true);
+        ASSERT_EQ(system.GetParticleCount(), 1u);
+        velocities[i] = system.GetParticles().velocity[0];
+        EXPECT_GE(system.GetParticles().position[0].y, system.GetState().minMaxAABBMin.y);
+    }
+    EXPECT_NEAR(velocities[0].y, -2.0f, 1e-4f);
+    EXPECT_NEAR(velocities[1].y, -2.0f, 1e-4f);
+
+    // Drawn anew per step, two identical particles are pushed differently.
+    ParticleSystem& random = Make(95);
+    ScriptParticle same[2] = {Moving(Vector3f(0, 0, 0)), Moving(Vector3f(0, 0, 0))};
+    ASSERT_TRUE(ParticleSystemScripting::SetParticles(random, same, 2, -1));
+    ForceModule& force = random.GetForceModule();
+    force.randomizePerFrame = true;
+    force.x.minMaxState = MinMaxCurve::kRandomBetweenConstants;
+    force.x.minCurve.SetKeys({Keyframe(0, -1, 0, 0), Keyframe(1, -1, 0, 0)});
+    force.x.maxCurve.SetKeys({Keyframe(0, 1, 0, 0), Keyframe(1, 1, 0, 0)});
+    force.Update(random.GetReadOnlyState(), random.GetState(), random.GetParticles(), 0, 2, 1.0f);
+    EXPECT_NE(random.GetParticles().velocity[0].x, random.GetParticles().velocity[1].x);
+}
+
+TEST_F(ParticleStoredFormTest, WindZonesPushAlongTheirAxisOrTowardsTheirCentre)
+{
+    GameObject& windObject = CreateGameObject("Wind", "Transform", "WindZone", nullptr);
+    WindZone& wind = *windObject.QueryComponent<WindZone>();
+    wind.SetWindMain(1.0f);
+    wind.SetWindPulseMagnitude(0.0f);
+    windObject.GetTransformComponent()->SetLocalScale(Vector3f(1, 1, 2));
+    ParticleSystem& system = Make(100);
+    ScriptParticle record = Moving(Vector3f(0, 0, 0));
+    ASSERT_TRUE(ParticleSystemScripting::SetParticles(system, &record, 1, -1));
+    ExternalForcesModule& external = system.GetExternalForcesModule();
+    external.enabled = true;
+    external.BeginFrame(system.GetReadOnlyState(), system.GetState());
+    ASSERT_EQ(system.GetState().windZones.size(), 1u);
+    ParticleSystemParticles& particles = system.GetParticles();
+    external.Update(system.GetReadOnlyState(), system.GetState(), particles, 0, 1, 0.5f);
+    // Forward, twice as hard for the scale of 2: 1 * 2 * 0.5.
+    EXPECT_NEAR(particles.velocity[0].z, 1.0f, 1e-5f);
+    external.multiplier = 0.0f;
+    external.Update(system.GetReadOnlyState(), system.GetState(), particles, 0, 1, 0.5f);
+    EXPECT_NEAR(particles.velocity[0].z, 1.0f, 1e-5f);
+
+    // A spherical zone far from the system's bounds does nothing.
+    external.multiplier = 1.0f;
+    wind.SetMode(WindZone::kSpherical);
+    wind.SetRadius(2.0f);
+    windObject.GetTransformComponent()->SetPosition(Vector3f(100, 0, 0));
+    external.BeginFrame(system.GetReadOnlyState(), system.GetState());
+    system.UpdateBounds(particles, system.GetState());
+    external.Update(system.GetReadOnlyState(), system.GetState(), particles, 0, 1, 0.5f);
+    EXPECT_NEAR(particles.velocity[0].x, 0.0f, 1e-6f);
+    // Near it, the push points at its centre and fades with distance.
+    windObject.GetTransformComponent()->SetPosition(Vector3f(1, 0, 0));
+    external.BeginFrame(system.GetReadOnlyState(), system.GetState());
+    external.Update(system.GetReadOnlyState(), system.GetState(), particles, 0, 1, 0.5f);
+    EXPECT_NEAR(particles.velocity[0].x, 0.5f * (1.0f - 0.25f), 1e-5f);
+    ExternalForcesModule::EndFrame(system.GetState());
+    EXPECT_TRUE(system.GetState().windZones.empty());
+}
+}
