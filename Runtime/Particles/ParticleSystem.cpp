@@ -134,6 +134,7 @@ void ParticleSystem::AwakeFromLoad(AwakeFromLoadMode mode)
 {
     Super::AwakeFromLoad(mode);
     m_InitialModule.AwakeFromLoad(m_ReadOnlyState);
+    m_ShapeModule.AwakeFromLoad(m_ReadOnlyState);
     if (mode == kAwakeDefault || !HasActiveGameObject())
         return;
     TakeTransform();
@@ -260,6 +261,7 @@ void ParticleSystem::Simulate(float t, bool restart)
         return;
     }
     m_InitialModule.ResetSeed(m_ReadOnlyState);
+    m_ShapeModule.ResetSeed(m_ReadOnlyState);
     m_State.needRestart = true;
     m_State.stopEmitting = true;
     Clear(true);
@@ -415,6 +417,8 @@ void ParticleSystem::UpdateBounds(const ParticleSystemParticles& particles, Part
         take(Vector3f(0, 0, 0));
         take(Vector3f(0, 0, L * speed.first));
         take(Vector3f(0, 0, L * speed.second));
+        if (m_ShapeModule.enabled)
+            m_ShapeModule.CalculateProceduralBounds(lo, hi, state.emitterScale, L * speed.first, L * speed.second);
         const Vector3f g = m_InitialModule.GetGravity(m_ReadOnlyState, state);
         const Vector3f fall = g * (0.5f * L * L);
         hi += Vector3f(std::max(0.0f, fall.x), std::max(0.0f, fall.y), std::max(0.0f, fall.z));
@@ -754,6 +758,8 @@ void ParticleSystem::StartParticles(float timing[2], const Vector3f& v, const Ma
     ParticleSystemParticles& particles, size_t from, float dt, float t, uint32_t numContinuous, int stepsRemaining)
 {
     m_InitialModule.Start(m_ReadOnlyState, m_State, particles, matrix, from, t);
+    if (m_ShapeModule.enabled)
+        m_ShapeModule.Start(m_ReadOnlyState, m_State, particles, matrix, from);
     size_t count = particles.GetParticleCount();
     const float tn = t / m_ReadOnlyState.lengthInSec;
     for (size_t i = from; i < count; ++i)
@@ -842,6 +848,11 @@ void ParticleSystem::GenerateProceduralParticles(ParticleSystemParticles& partic
         const size_t from = particles.GetParticleCount();
         m_InitialModule.GenerateProcedural(m_ReadOnlyState, m_State, particles, replay);
         const size_t to = particles.GetParticleCount();
+        if (m_ShapeModule.enabled && to > from)
+        {
+            const Matrix4x4f matrix = m_ReadOnlyState.moveWithTransform ? Matrix4x4f().SetIdentity() : m_State.localToWorld;
+            m_ShapeModule.Start(m_ReadOnlyState, m_State, particles, matrix, from);
+        }
         if (to == from)
         {
             m_State.emitReplay[b] = m_State.emitReplay.back();

@@ -19,9 +19,9 @@
 #include "Runtime/Particles/InitialModule.h"
 #include "Runtime/Particles/ParticleSystemParticles.h"
 #include "Runtime/Particles/ParticleSystemState.h"
-#include "Runtime/Particles/PendingModules.h"
 #include "Runtime/Particles/RotationBySpeedModule.h"
 #include "Runtime/Particles/RotationModule.h"
+#include "Runtime/Particles/ShapeModule.h"
 #include "Runtime/Particles/SizeBySpeedModule.h"
 #include "Runtime/Particles/SizeModule.h"
 #include "Runtime/Particles/SubModule.h"
@@ -138,6 +138,7 @@ public:
     const ParticleSystemState& GetState() const { return m_State; }
 
     InitialModule& GetInitialModule() { return m_InitialModule; }
+    ShapeModule& GetShapeModule() { return m_ShapeModule; }
     EmissionModule& GetEmissionModule() { return m_EmissionModule; }
     ColorModule& GetColorModule() { return *m_ColorModule; }
     ColorBySpeedModule& GetColorBySpeedModule() { return *m_ColorBySpeedModule; }
@@ -212,6 +213,7 @@ void ParticleSystem::Transfer(TransferFunction& transfer)
     transfer.Transfer(m_InitialModule, "InitialModule");
     m_InitialModule.CheckConsistency();
     transfer.Transfer(m_ShapeModule, "ShapeModule");
+    m_ShapeModule.CheckConsistency();
     transfer.Transfer(m_EmissionModule, "EmissionModule");
     m_EmissionModule.CheckConsistency();
     transfer.Transfer(*m_SizeModule, "SizeModule");

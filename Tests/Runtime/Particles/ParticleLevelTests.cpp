@@ -9,6 +9,7 @@
 #include "Runtime/Particles/ParticleSystemScripting.h"
 #include "Tests/Runtime/Particles/ParticleLevelFixture.h"
 
+#include <cmath>
 #include <sstream>
 
 namespace ParticleLevelTests
@@ -79,12 +80,14 @@ TEST_F(ParticleLevelTest, LoadedSystemsPlayEmitDieAndStopFrameByFrame)
         ASSERT_EQ(burst->IsPlaying(), frame < 64);
         ASSERT_EQ(spark->IsPlaying(), frame >= 34 && frame < 51);
     }
-    // The looping system's conservative bounds: along +z for a lifetime at
-    // speed 2, widened by 0.71 of the start size.
+    // The looping system's conservative bounds: the default cone (radius 1,
+    // 25 degrees) travelled for a lifetime at speed 2 reaches 1 + 2 sin 25°
+    // sideways and 2 along +z; widened by 0.71 of the start size.
     const ParticleSystemState& s = looping->GetState();
-    EXPECT_FLOAT_EQ(s.minMaxAABBMin.x, -0.71f);
+    const float side = 1.0f + 2.0f * std::sin((25.0f / 360.0f) * 2.0f * 3.1415927f) + 0.71f;
+    EXPECT_FLOAT_EQ(s.minMaxAABBMin.x, -side);
+    EXPECT_FLOAT_EQ(s.minMaxAABBMax.y, side);
     EXPECT_FLOAT_EQ(s.minMaxAABBMin.z, -0.71f);
-    EXPECT_FLOAT_EQ(s.minMaxAABBMax.y, 0.71f);
     EXPECT_FLOAT_EQ(s.minMaxAABBMax.z, 2.71f);
     // Sparks sit where their parents died, inside their own bounds.
     EXPECT_TRUE(console.Text().find("Exception") == std::string::npos) << console.Text();
@@ -157,6 +160,11 @@ object 22 ParticleSystem
   EmissionModule.rate.minMaxState = 9
   EmissionModule.m_BurstCount = 255
   EmissionModule.time1 = -4
+  ShapeModule.type = 12
+  ShapeModule.radius = 0
+  ShapeModule.angle = -5
+  ShapeModule.boxY = -2
+  ShapeModule.placementMode = -1
   UVModule.cycles = 2.7
   UVModule.tilesY = 0
   UVModule.rowIndex = 7
@@ -249,6 +257,12 @@ TEST_F(ParticleLevelTest, StoredValuesOutOfRangeAreRepairedOnLoad)
     // Four bursts are all there are.
     EXPECT_EQ(emission.burstCount, 4);
     EXPECT_EQ(emission.burstTimes[1], 0.0f);
+    ShapeModule& shape = bad->GetShapeModule();
+    EXPECT_EQ(shape.type, 9);
+    EXPECT_FLOAT_EQ(shape.radius, 0.01f);
+    EXPECT_EQ(shape.angle, 0.0f);
+    EXPECT_EQ(shape.boxY, 0.0f);
+    EXPECT_EQ(shape.placementMode, 0);
     UVModule& uv = bad->GetUVModule();
     EXPECT_EQ(uv.cycles, 2.0f);
     EXPECT_EQ(uv.tilesY, 1);

@@ -89,6 +89,14 @@ TEST_F(ParticleStoredFormTest, TheTypeTreeNamesEveryFieldInStoredOrder)
         collision.push_back(std::string(name) + ":float");
     collision.insert(collision.end(), {"collidesWith:BitField", "quality:int", "voxelSize:float", "collisionMessages:bool"});
     EXPECT_EQ(Children(root, "CollisionModule"), collision);
+    EXPECT_EQ(Children(root, "ShapeModule"),
+        (std::vector<std::string> {"enabled:bool", "type:int", "radius:float", "angle:float", "length:float",
+            "boxX:float", "boxY:float", "boxZ:float", "placementMode:int", "m_Mesh:PPtr<Mesh>",
+            "randomDirection:bool"}));
+    EXPECT_EQ(FindTypeTreeNodeByPath(root, "ShapeModule")->m_Version, 2);
+    EXPECT_EQ(Children(root, "ClampVelocityModule"),
+        (std::vector<std::string> {"enabled:bool", "x:MinMaxCurve", "y:MinMaxCurve", "z:MinMaxCurve",
+            "magnitude:MinMaxCurve", "separateAxis:bool", "inWorldSpace:bool", "dampen:float"}));
     EXPECT_EQ(Children(root, "SizeModule"), (std::vector<std::string> {"enabled:bool", "curve:MinMaxCurve"}));
     EXPECT_EQ(Children(root, "SizeBySpeedModule"),
         (std::vector<std::string> {"enabled:bool", "curve:MinMaxCurve", "range:Vector2f"}));
@@ -263,6 +271,8 @@ TEST_F(ParticleStoredFormTest, VelocityOverLifetimeSteppedAndInClosedFormAndItsS
         emission.burstCounts[0] = 1;
         system.GetInitialModule().startLifetime.SetScalar(2.0f);
         system.GetInitialModule().startSpeed.SetScalar(0.0f);
+        // Born at the origin, so only the module moves them.
+        system.GetShapeModule().enabled = false;
         VelocityModule& velocity = system.GetVelocityModule();
         velocity.enabled = true;
         velocity.x.SetScalar(3.0f);
@@ -465,5 +475,80 @@ TEST_F(ParticleStoredFormTest, WindZonesPushAlongTheirAxisOrTowardsTheirCentre)
     EXPECT_NEAR(particles.velocity[0].x, 0.5f * (1.0f - 0.25f), 1e-5f);
     ExternalForcesModule::EndFrame(system.GetState());
     EXPECT_TRUE(system.GetState().windZones.empty());
+}
+}
+
+namespace ParticleStoredFormTests
+{
+TEST_F(ParticleStoredFormTest, EveryShapeStaysInsideItsBoxWithUnitOrZeroDirections)
+{
+    for (int type : {0, 1, 2, 3, 4, 5, 7, 8, 9})
+    {
+        SCOPED_TRACE("type " + std::to_string(type));
+        ParticleSystem& system = Make(110 + type);
+        ShapeModule& shape = system.GetShapeModule();
+        shape.type = type;
+        shape.radius = 2.0f;
+        shape.angle = 30.0f;
+        shape.length = 3.0f;
+        shape.boxX = 1.0f;
+        shape.boxY = 2.0f;
+        shape.boxZ = 4.0f;
+        system.GetShapeModule().ResetSeed(system.GetReadOnlyState());
+        system.EmitFromScript(300);
+        Vector3f lo, hi;
+        shape.CalculateProceduralBounds(lo, hi, Vector3f(1, 1, 1), 0.0f, 0.0f);
+        const ParticleSystemParticles& particles = system.GetParticles();
+        ASSERT_EQ(particles.GetParticleCount(), 300u);
+        for (size_t i = 0; i < particles.GetParticleCount(); ++i)
+        {
+            const Vector3f p = particles.position[i];
+            for (int k = 0; k < 3; ++k)
+            {
+                ASSERT_GE(p[k], lo[k] - 1e-4f) << i;
+                ASSERT_LE(p[k], hi[k] + 1e-4f) << i;
+            }
+            const float speed = Magnitude(particles.velocity[i]);
+            ASSERT_TRUE(std::fabs(speed - 1.0f) < 1e-4f || speed == 0.0f) << speed;
+        }
+    }
+}
+
+TEST_F(ParticleStoredFormTest, ShapesScaleWithTheEmitterAndRotateOnlyInWorldSpace)
+{
+    ParticleSystem& system = Make(130);
+    Transform& transform = *system.GetGameObject().GetTransformComponent();
+    transform.SetLocalScale(Vector3f(3, 3, 3));
+    transform.SetLocalRotation(EulerToQuaternion(Vector3f(0, 3.14159265f / 2, 0)));
+    ShapeModule& shape = system.GetShapeModule();
+    shape.type = ShapeModule::kBox;
+    shape.boxX = 2.0f;
+    shape.boxY = 0.0f;
+    shape.boxZ = 0.0f;
+    system.EmitFromScript(50);
+    // Local space: scaled along x, not turned.
+    float widest = 0.0f;
+    for (size_t i = 0; i < system.GetParticleCount(); ++i)
+    {
+        EXPECT_NEAR(system.GetParticles().position[i].z, 0.0f, 1e-5f);
+        widest = std::max(widest, std::fabs(system.GetParticles().position[i].x));
+    }
+    EXPECT_GT(widest, 1.5f);
+    EXPECT_LE(widest, 3.0f + 1e-4f);
+    // World space: scaled, then turned with the emitter (local x to world -z).
+    system.Clear();
+    system.GetReadOnlyState().moveWithTransform = false;
+    system.EmitFromScript(50);
+    for (size_t i = 0; i < system.GetParticleCount(); ++i)
+        EXPECT_NEAR(system.GetParticles().position[i].x, 0.0f, 1e-4f);
+
+    // Axes of rotation: a direction along z and an offset on the z axis give (0, 1, 0).
+    ParticleSystem& axes = Make(131);
+    axes.EnsureAxisOfRotation();
+    axes.GetShapeModule().type = ShapeModule::kBox;
+    axes.GetShapeModule().boxX = axes.GetShapeModule().boxY = 0.0f;
+    axes.EmitFromScript(3);
+    for (size_t i = 0; i < axes.GetParticleCount(); ++i)
+        EXPECT_EQ(axes.GetParticles().axisOfRotation[i].y, 1.0f);
 }
 }
