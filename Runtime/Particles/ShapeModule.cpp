@@ -1,11 +1,16 @@
 #include "Runtime/Particles/ShapeModule.h"
 
+#include "Runtime/Core/Geometry/TriangleStrips.h"
+#include "Runtime/Graphics/Device/VertexChannelMap.h"
+#include "Runtime/Graphics/Device/VertexBuffers/VertexData.h"
+#include "Runtime/Particles/MinMaxGradient.h"
 #include "Runtime/Particles/ParticleRandom.h"
 #include "Runtime/Particles/ParticleSystemParticles.h"
 #include "Runtime/Particles/ParticleSystemState.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace ShapeModuleDetail
 {
@@ -28,6 +33,152 @@ Vector3f NormalizeOrZero(const Vector3f& v)
 }
 }
 using namespace ShapeModuleDetail;
+
+void ShapeModule::AwakeFromLoad(const ParticleSystemReadOnlyState& ro)
+{
+    m_MeshLink.m_MeshUserNode.Unlink();
+    cachedMesh = mesh.Dereference();
+    if (cachedMesh != nullptr)
+        cachedMesh->AddObjectUser(m_MeshLink);
+    BuildMeshCache();
+    ResetSeed(ro);
+}
+
+namespace ShapeModuleDetail
+{
+// A float channel of at least three components, or none.
+bool FloatVectors(const VertexData& data, int channel, StrideIterator& out)
+{
+    if (!data.HasChannel(channel))
+        return false;
+    const MeshChannelInfo& info = data.GetChannel(channel);
+    if (info.format != kChannelFormatFloat || info.dimension < 3)
+        return false;
+    out = data.GetChannelBegin(channel);
+    return out.pointer != nullptr;
+}
+}
+
+void ShapeModule::BuildMeshCache()
+{
+    vertexCache.clear();
+    triangleCache.clear();
+    totalArea = 0.0f;
+    meshBounds = AABB();
+    if (cachedMesh == nullptr)
+        return;
+    Mesh& source = *cachedMesh;
+    // A mesh without sub-meshes gives nothing to read: nothing is placed.
+    if (source.GetSubMeshCount() == 0)
+        return;
+    const SubMesh& sub = source.GetSubMesh(0);
+    const VertexData& data = source.GetVertexData();
+    const uint32_t vertexCount = std::min<uint32_t>(source.GetVertexCount(), 65536);
+    StrideIterator positions, normals;
+    if (vertexCount == 0 || !FloatVectors(data, kShaderChannelVertex, positions))
+        return;
+    const bool hasNormals = FloatVectors(data, kShaderChannelNormal, normals);
+    StrideIterator colors;
+    bool hasColors = false;
+    if (data.HasChannel(kShaderChannelColor))
+    {
+        const MeshChannelInfo& info = data.GetChannel(kShaderChannelColor);
+        colors = data.GetChannelBegin(kShaderChannelColor);
+        hasColors = info.format == kChannelFormatColor && colors.pointer != nullptr;
+    }
+    const uint16_t* indices = source.GetSubMeshIndices(0);
+    std::vector<uint16_t> triangles;
+    if (indices != nullptr && sub.topology == kMeshTopologyTriangles)
+        triangles.assign(indices, indices + (sub.indexCount / 3) * 3);
+    else if (indices != nullptr && sub.topology == kMeshTopologyTriangleStrip)
+    {
+        triangles.resize(size_t(std::max(0, CountTrianglesInStrip(indices, sub.indexCount))) * 3);
+        if (!triangles.empty())
+            Destripify(indices, sub.indexCount, triangles.data());
+    }
+    else
+    {
+        cachedMesh = nullptr;
+        return;
+    }
+    vertexCache.resize(vertexCount);
+    for (uint32_t v = 0; v < vertexCount; ++v)
+    {
+        ShapeMeshVertex& out = vertexCache[v];
+        std::memcpy(&out.position, positions.pointer + size_t(v) * size_t(positions.stride), sizeof(Vector3f));
+        out.normal = Vector3f(0, 0, 0);
+        if (hasNormals)
+            std::memcpy(&out.normal, normals.pointer + size_t(v) * size_t(normals.stride), sizeof(Vector3f));
+        out.color = ColorRGBA32(255, 255, 255, 255);
+        if (hasColors)
+            std::memcpy(&out.color, colors.pointer + size_t(v) * size_t(colors.stride), 4);
+    }
+    for (size_t t = 0; t + 2 < triangles.size(); t += 3)
+    {
+        const uint16_t a = triangles[t], b = triangles[t + 1], c = triangles[t + 2];
+        // Triangles naming vertices the mesh does not have are dropped.
+        if (a >= vertexCount || b >= vertexCount || c >= vertexCount)
+            continue;
+        const Vector3f e1 = vertexCache[b].position - vertexCache[a].position;
+        const Vector3f e2 = vertexCache[c].position - vertexCache[a].position;
+        ShapeMeshTriangle record;
+        record.area = Magnitude(Cross(e1, e2)) * 0.5f;
+        if (!std::isfinite(record.area))
+            continue;
+        record.indices[0] = a;
+        record.indices[1] = b;
+        record.indices[2] = c;
+        triangleCache.push_back(record);
+        totalArea += record.area;
+    }
+    std::sort(triangleCache.begin(), triangleCache.end(),
+        [](const ShapeMeshTriangle& x, const ShapeMeshTriangle& y) { return x.area > y.area; });
+    meshBounds = sub.localAABB;
+}
+
+void ShapeModule::SampleMeshSurface(bool edges, Vector3f& p, Vector3f& d, ColorRGBA32& color)
+{
+    const float target = totalArea * (1.0f - Draw(random));
+    const ShapeMeshTriangle* chosen = &triangleCache.front();
+    float sum = 0.0f;
+    for (const ShapeMeshTriangle& triangle : triangleCache)
+    {
+        sum += triangle.area;
+        if (!(sum < target))
+        {
+            chosen = &triangle;
+            break;
+        }
+    }
+    float a = Draw(random), b = Draw(random);
+    if (a + b > 1.0f)
+    {
+        a = 1.0f - a;
+        b = 1.0f - b;
+    }
+    float c = 1.0f - a - b;
+    if (edges)
+    {
+        switch (random.Get() % 3)
+        {
+        case 0: b += a / 2; c += a / 2; a = 0; break;
+        case 1: a += b / 2; c += b / 2; b = 0; break;
+        default: a += c / 2; b += c / 2; c = 0; break;
+        }
+    }
+    const ShapeMeshVertex& v0 = vertexCache[chosen->indices[0]];
+    const ShapeMeshVertex& v1 = vertexCache[chosen->indices[1]];
+    const ShapeMeshVertex& v2 = vertexCache[chosen->indices[2]];
+    p = v0.position * a + v1.position * b + v2.position * c;
+    d = v0.normal * a + v1.normal * b + v2.normal * c;
+    auto channel = [&](uint8_t x, uint8_t y, uint8_t z) {
+        const float value = (x / 255.0f) * a + (y / 255.0f) * b + (z / 255.0f) * c;
+        const float clamped = value >= 0.0f ? std::min(value, 1.0f) : 0.0f;
+        return static_cast<uint8_t>(clamped * 255.0f + 0.5f);
+    };
+    color = ColorRGBA32(channel(v0.color.r, v1.color.r, v2.color.r), channel(v0.color.g, v1.color.g, v2.color.g),
+        channel(v0.color.b, v1.color.b, v2.color.b), channel(v0.color.a, v1.color.a, v2.color.a));
+}
 
 void ShapeModule::ResetSeed(const ParticleSystemReadOnlyState& ro)
 {
@@ -77,10 +228,33 @@ void ShapeModule::PlaceParticle(const ParticleSystemState& state, ParticleSystem
 void ShapeModule::Start(const ParticleSystemReadOnlyState&, const ParticleSystemState& state,
     ParticleSystemParticles& particles, const Matrix4x4f& emissionMatrix, size_t fromIndex)
 {
-    // Meshes are placed from their caches, which the mesh pass builds; until
-    // then a mesh shape leaves the particles where the initial module put them.
     if (type == kMesh)
+    {
+        // Without a bound mesh and both caches the particles stay where the
+        // initial module put them.
+        if (cachedMesh == nullptr || vertexCache.empty() || triangleCache.empty())
+            return;
+        const size_t count = particles.GetParticleCount();
+        for (size_t i = fromIndex; i < count; ++i)
+        {
+            Vector3f p, d;
+            ColorRGBA32 sample;
+            if (placementMode == 0)
+            {
+                const ShapeMeshVertex& vertex = vertexCache[random.Get() % vertexCache.size()];
+                p = vertex.position;
+                d = vertex.normal;
+                sample = vertex.color;
+            }
+            else
+            {
+                SampleMeshSurface(placementMode == 1, p, d, sample);
+            }
+            PlaceParticle(state, particles, emissionMatrix, i, p, d, randomDirection);
+            particles.color[i] = TintColor(particles.color[i], sample);
+        }
         return;
+    }
     const float a = (angle / 360.0f) * 2.0f * 3.1415927f;
     const float sinA = std::sin(a);
     const float cosA = std::cos(a);
@@ -211,8 +385,14 @@ void ShapeModule::CalculateProceduralBounds(
         // length along z; only the rim keeps to length cos A.
         smax = Vector3f(R + length * sinA, R + length * sinA, type == kConeVolume ? length : length * cosA);
         break;
+    case kMesh:
+        if (cachedMesh != nullptr)
+        {
+            smin = meshBounds.center - meshBounds.extent;
+            smax = meshBounds.center + meshBounds.extent;
+        }
+        break;
     default:
-        // A mesh's box comes with the mesh pass; none yet.
         break;
     }
     smin = Vector3f(smin.x * emitterScale.x, smin.y * emitterScale.y, smin.z * emitterScale.z);

@@ -11,10 +11,24 @@
 #include "Runtime/Particles/ParticleSystemModule.h"
 
 #include <cstddef>
+#include <vector>
 
 class ParticleSystemParticles;
 struct ParticleSystemReadOnlyState;
 struct ParticleSystemState;
+
+struct ShapeMeshVertex
+{
+    Vector3f position;
+    Vector3f normal;
+    ColorRGBA32 color;
+};
+
+struct ShapeMeshTriangle
+{
+    float area;
+    uint16_t indices[3];
+};
 
 class ShapeModule : public ParticleSystemModule
 {
@@ -33,11 +47,22 @@ public:
         kConeVolumeShell = 9,
     };
 
-    ShapeModule() : ParticleSystemModule(true) {}
+    ShapeModule() : ParticleSystemModule(true) { m_MeshLink.owner = this; }
+    ShapeModule(const ShapeModule&) = delete;
+    ShapeModule& operator=(const ShapeModule&) = delete;
 
     void Start(const ParticleSystemReadOnlyState& ro, const ParticleSystemState& state,
         ParticleSystemParticles& particles, const Matrix4x4f& emissionMatrix, size_t fromIndex);
-    void AwakeFromLoad(const ParticleSystemReadOnlyState& ro) { ResetSeed(ro); }
+    // Binds "m_Mesh" (main thread): leaves the old mesh's users, joins the
+    // new one's, builds the caches and reseeds.
+    void AwakeFromLoad(const ParticleSystemReadOnlyState& ro);
+    // The caches of the bound mesh's first sub-mesh; nothing placed without.
+    void BuildMeshCache();
+    void DidDeleteMesh()
+    {
+        cachedMesh = nullptr;
+        m_MeshLink.m_MeshUserNode.Unlink();
+    }
     void ResetSeed(const ParticleSystemReadOnlyState& ro);
     // Overwrites min and max with the shape's reach.
     void CalculateProceduralBounds(Vector3f& min, Vector3f& max, const Vector3f& emitterScale, float minTravel,
@@ -74,9 +99,28 @@ public:
     bool randomDirection = false;
     Rand random {0};
 
+    Mesh* cachedMesh = nullptr;
+    std::vector<ShapeMeshVertex> vertexCache;
+    std::vector<ShapeMeshTriangle> triangleCache;
+    float totalArea = 0.0f;
+    // The first sub-mesh's box, kept for the bounds that jobs compute.
+    AABB meshBounds;
+
     static const char* GetTypeString() { return "ShapeModule"; }
 
 private:
+    // Hears the bound mesh's changes through the mesh's own user list.
+    struct MeshLink : MeshUser
+    {
+        ShapeModule* owner = nullptr;
+        void OnDidModifyMesh() override { owner->BuildMeshCache(); }
+        void OnDidModifyMeshDelete() override { owner->DidDeleteMesh(); }
+    };
+
+    void SampleMeshSurface(bool edges, Vector3f& p, Vector3f& d, ColorRGBA32& color);
+
     void PlaceParticle(const ParticleSystemState& state, ParticleSystemParticles& particles,
         const Matrix4x4f& emissionMatrix, size_t i, Vector3f p, Vector3f d, bool randomize);
+
+    MeshLink m_MeshLink;
 };

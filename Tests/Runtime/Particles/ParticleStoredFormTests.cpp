@@ -552,3 +552,92 @@ TEST_F(ParticleStoredFormTest, ShapesScaleWithTheEmitterAndRotateOnlyInWorldSpac
         EXPECT_EQ(axes.GetParticles().axisOfRotation[i].y, 1.0f);
 }
 }
+
+#include "Runtime/Graphics/Device/VertexChannelMap.h"
+#include "Runtime/Graphics/Mesh/Mesh.h"
+#include "Runtime/Graphics/Mesh/VertexData.h"
+
+#include <cstring>
+
+namespace ParticleStoredFormTests
+{
+namespace
+{
+// A mesh of positions only, with the given index list (unchecked) in its
+// first sub-mesh.
+Mesh* MakeMesh(const std::vector<Vector3f>& positions, const std::vector<uint16_t>& indices, int topology)
+{
+    Mesh* mesh = static_cast<Mesh*>(ProduceObject(ClassID::Mesh, 0, kMemBaseObject, kCreateObjectDefault));
+    mesh->Reset();
+    mesh->ResizeVertices(uint32_t(positions.size()), 1u << kShaderChannelVertex);
+    StrideIterator it = mesh->GetVertexData().GetChannelBegin(kShaderChannelVertex);
+    for (size_t i = 0; i < positions.size(); ++i)
+        std::memcpy(it.pointer + i * size_t(it.stride), &positions[i], sizeof(Vector3f));
+    std::vector<uint8_t>& buffer = mesh->GetIndexBufferMutable();
+    buffer.resize(indices.size() * 2);
+    std::memcpy(buffer.data(), indices.data(), buffer.size());
+    SubMesh& sub = mesh->GetSubMeshes()[0];
+    sub.indexCount = uint32_t(indices.size());
+    sub.topology = topology;
+    return mesh;
+}
+}
+
+TEST_F(ParticleStoredFormTest, MeshShapesPlaceOnVerticesEdgesAndTrianglesOfTheirCache)
+{
+    const std::vector<Vector3f> corners = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {5, 5, 5}};
+    // The second triangle names a vertex the mesh does not have: dropped.
+    Mesh* mesh = MakeMesh(corners, {0, 1, 2, 0, 1, 9}, kMeshTopologyTriangles);
+    ParticleSystem& system = Make(140);
+    system.GetInitialModule().startColor.maxColor = ColorRGBA32(200, 100, 50, 255);
+    ShapeModule& shape = system.GetShapeModule();
+    shape.type = ShapeModule::kMesh;
+    shape.mesh = PPtr<Mesh>(mesh);
+    shape.placementMode = 1;
+    shape.AwakeFromLoad(system.GetReadOnlyState());
+    ASSERT_EQ(shape.triangleCache.size(), 1u);
+    EXPECT_FLOAT_EQ(shape.totalArea, 0.5f);
+    system.EmitFromScript(60);
+    const ParticleSystemParticles& particles = system.GetParticles();
+    for (size_t i = 0; i < particles.GetParticleCount(); ++i)
+    {
+        const Vector3f p = particles.position[i];
+        const bool onEdge = std::fabs(p.x) < 1e-5f || std::fabs(p.y) < 1e-5f || std::fabs(p.x + p.y - 1.0f) < 1e-5f;
+        EXPECT_TRUE(onEdge) << p.x << ", " << p.y;
+        // No colours in the mesh: the particle's own colour stays.
+        EXPECT_EQ(int(particles.color[i].r), 200);
+        // No normals: no direction, so no speed.
+        EXPECT_EQ(Magnitude(particles.velocity[i]), 0.0f);
+    }
+    // By vertex: only the mesh's own corners.
+    system.Clear();
+    shape.placementMode = 0;
+    system.EmitFromScript(40);
+    for (size_t i = 0; i < system.GetParticleCount(); ++i)
+    {
+        const Vector3f p = system.GetParticles().position[i];
+        bool corner = false;
+        for (const Vector3f& c : corners)
+            corner = corner || SqrMagnitude(p - c) < 1e-10f;
+        EXPECT_TRUE(corner);
+    }
+    // A changed mesh reaches the cache through the mesh's own users; a
+    // deleted one places nothing more.
+    Object::DestroySingleObject(mesh);
+    EXPECT_EQ(shape.cachedMesh, nullptr);
+    system.Clear();
+    system.EmitFromScript(5);
+    for (size_t i = 0; i < system.GetParticleCount(); ++i)
+        EXPECT_EQ(SqrMagnitude(system.GetParticles().position[i]), 0.0f);
+
+    // A strip of two indices has no triangle: nothing placed.
+    Mesh* strip = MakeMesh(corners, {0, 1}, kMeshTopologyTriangleStrip);
+    shape.mesh = PPtr<Mesh>(strip);
+    shape.AwakeFromLoad(system.GetReadOnlyState());
+    EXPECT_TRUE(shape.triangleCache.empty());
+    system.Clear();
+    system.EmitFromScript(5);
+    EXPECT_EQ(SqrMagnitude(system.GetParticles().position[0]), 0.0f);
+    Object::DestroySingleObject(strip);
+}
+}
