@@ -1,5 +1,6 @@
 #include "Runtime/Particles/ParticleSystem.h"
 
+#include "Runtime/Core/GameObjects/ComponentRequirement.h"
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/Managers/PlayerFrame.h"
 #include "Runtime/Core/Managers/TimeManager.h"
@@ -12,6 +13,7 @@
 #include "Runtime/Core/Transform/Transform.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Particles/ParticleRandom.h"
+#include "Runtime/Particles/ParticleSystemRenderer.h"
 
 #include <algorithm>
 #include <atomic>
@@ -357,7 +359,35 @@ bool ParticleSystem::CanBeProcedural() const
 
 bool ParticleSystem::IsCullable() const
 {
-    return m_State.supportsProcedural && !m_State.invalidateProcedural;
+    return !m_State.stretchedRenderer && m_State.supportsProcedural && !m_State.invalidateProcedural;
+}
+
+void ParticleSystem::TakeRendererSettings()
+{
+    const GameObject* gameObject = GetGameObjectPtr();
+    ParticleSystemRenderer* renderer =
+        gameObject != nullptr ? const_cast<GameObject*>(gameObject)->QueryComponent<ParticleSystemRenderer>() : nullptr;
+    m_State.stretchedRenderer = renderer != nullptr && renderer->GetRenderMode() == kParticleRenderStretch;
+    m_State.rendererVelocityScale = renderer != nullptr ? renderer->GetVelocityScale() : 0.0f;
+    m_State.rendererLengthScale = renderer != nullptr ? renderer->GetLengthScale() : 0.0f;
+}
+
+void ParticleSystem::ResetWithScriptCallback()
+{
+    Super::ResetWithScriptCallback();
+    GameObject* gameObject = GetGameObjectPtr();
+    if (gameObject == nullptr || gameObject->QueryComponent<ParticleSystemRenderer>() != nullptr)
+        return;
+    std::string error;
+    Component* added = AddComponentChecked(*gameObject, ParticleSystemRenderer::kClassID, nullptr, &error);
+    if (added == nullptr)
+    {
+        LogStringObject(error.c_str(), GetInstanceID());
+        return;
+    }
+    ParticleSystemRenderer* renderer = static_cast<ParticleSystemRenderer*>(added);
+    renderer->SetMaterialCount(1);
+    renderer->SetMaterial(PPtr<Material>(), 0);
 }
 
 void ParticleSystem::Cull()
@@ -373,6 +403,7 @@ void ParticleSystem::Cull()
 
 void ParticleSystem::BecameInvisible()
 {
+    TakeRendererSettings();
     if (!m_State.culled && IsCullable())
         Cull();
 }
@@ -442,6 +473,20 @@ void ParticleSystem::UpdateBounds(const ParticleSystemParticles& particles, Part
     {
         for (size_t i = 0; i < n; ++i)
             take(particles.position[i]);
+        if (state.stretchedRenderer)
+        {
+            // Stretched particles reach back to their tails.
+            for (size_t i = 0; i < n; ++i)
+            {
+                const Vector3f v = particles.velocity[i] + particles.animatedVelocity[i];
+                const float v2 = SqrMagnitude(v);
+                if (!(v2 > 0.00001f))
+                    continue;
+                const float speed = std::sqrt(v2);
+                take(particles.position[i] -
+                    v * (state.rendererVelocityScale + state.rendererLengthScale * particles.size[i] / speed));
+            }
+        }
     }
     float largest = m_InitialModule.startSize.FindMinMax().second;
     if (m_SizeModule->enabled)
@@ -517,6 +562,7 @@ void ParticleSystem::PreUpdate(float dt, bool fixedStep)
 {
     const Vector3f previous = m_State.localToWorld.GetPosition();
     TakeTransform();
+    TakeRendererSettings();
     if (m_State.playing && dt > 0.0001f)
     {
         m_State.emitterVelocity = m_ReadOnlyState.moveWithTransform
@@ -889,6 +935,15 @@ void ParticleSystem::PostUpdate()
     m_State.subEmitterEventCapacity = 0;
     ExternalForcesModule::EndFrame(m_State);
     MergeSecondaryParticles();
+    if (GameObject* gameObject = GetGameObjectPtr())
+    {
+        if (ParticleSystemRenderer* renderer = gameObject->QueryComponent<ParticleSystemRenderer>())
+        {
+            Vector3f lo(kLargestFloat, kLargestFloat, kLargestFloat), hi(-kLargestFloat, -kLargestFloat, -kLargestFloat);
+            renderer->CombineBounds(*this, lo, hi, true);
+            renderer->SetLocalAABB(AABB::FromMinMax(lo, hi));
+        }
+    }
     if (m_StepsCapped)
     {
         m_StepsCapped = false;

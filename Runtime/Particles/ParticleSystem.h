@@ -57,6 +57,8 @@ public:
 
     void AwakeFromLoad(AwakeFromLoadMode mode) override;
     void Deactivate(DeactivateOperation operation) override;
+    // Adds a renderer when the GameObject has none.
+    void ResetWithScriptCallback() override;
 
     template<class TransferFunction>
     void Transfer(TransferFunction& transfer);
@@ -164,6 +166,7 @@ private:
     bool ComputePrewarmStartParameters(float t, float& length);
     void PrewarmOnPlay();
     void TakeTransform();
+    void TakeRendererSettings();
     bool HasActiveGameObject() const;
     float GetMaxSubEmitterLifetime(float lifetime, std::vector<const ParticleSystem*>& chain) const;
     void FireDeathSubEmitters(ParticleSystemParticles& particles, size_t i);

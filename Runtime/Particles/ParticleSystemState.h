@@ -129,6 +129,11 @@ struct ParticleSystemState
     float t = 0.0f;
     // Gravity for this update, taken on the main thread before the jobs run.
     Vector3f gravity {0, 0, 0};
+    // The renderer's stretch settings, taken on the main thread: stretched
+    // particles are never culled and their tails widen the bounds.
+    bool stretchedRenderer = false;
+    float rendererVelocityScale = 0.0f;
+    float rendererLengthScale = 0.0f;
 
     std::vector<SubEmitterEmissionData> subEmitters[kSubEmitterKindCount];
     std::vector<SubEmitterEmitEvent> subEmitterEvents;

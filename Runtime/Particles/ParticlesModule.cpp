@@ -3,6 +3,7 @@
 #include "Runtime/Core/Objects/ModuleTable.h"
 #include "Runtime/Graphics/Renderers/SceneRenderManager.h"
 #include "Runtime/Particles/ParticleSystem.h"
+#include "Runtime/Particles/ParticleSystemRenderer.h"
 
 void RecordClassCallbacks_ParticleSystem();
 
@@ -19,6 +20,7 @@ void RecordParticlesModuleClasses(void*)
 void RegisterParticleClasses()
 {
     RecordClassCallbacks_ParticleSystem();
+    RecordClassCallbacks_ParticleSystemRenderer();
 }
 
 void RegisterParticlesModule()
@@ -31,5 +33,6 @@ void RegisterParticlesModule()
     hooks.beginUpdateAll = &ParticleSystem::BeginUpdateAll;
     hooks.endUpdateAll = &ParticleSystem::EndUpdateAll;
     hooks.syncJobs = &ParticleSystem::SyncJobs;
+    hooks.renderMultiple = &ParticleSystemRenderer::RenderMultiple;
     SetParticleFrameHooks(hooks);
 }

@@ -119,12 +119,17 @@ void UpdateAllRenderers();
 
 // The particle module's entry points into the frame, installed by its
 // registration; null until then.
+struct BatchInstanceData;
+struct VertexChannelMap;
 struct ParticleFrameHooks
 {
     void (*beginUpdateAll)() = nullptr;
     void (*endUpdateAll)() = nullptr;
     // Waits for the particle update jobs; first in every renderer update.
     void (*syncJobs)() = nullptr;
+    // Draws a run of two or more consecutive particle system renderers of
+    // one channel assignment.
+    void (*renderMultiple)(const BatchInstanceData* items, int count, const VertexChannelMap& channels) = nullptr;
 };
 void SetParticleFrameHooks(const ParticleFrameHooks& hooks);
 const ParticleFrameHooks& GetParticleFrameHooks();
