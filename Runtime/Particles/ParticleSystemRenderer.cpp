@@ -434,16 +434,25 @@ void ParticleSystemRenderer::Render(int /*subsetIndex*/, const VertexChannelMap&
     RenderParticles(*system, *this, channels, nullptr, count);
 }
 
+size_t ParticleSystemRenderer::CountDrawnQuadParticles(const ParticleSystemRenderer& renderer)
+{
+    // A mode outside the quad modes writes no vertices: its particles take
+    // no room in a shared chunk.
+    if (renderer.m_RenderMode < kParticleRenderBillboard || renderer.m_RenderMode > kParticleRenderVerticalBillboard)
+        return 0;
+    size_t n = 0;
+    if (ParticleSystem* system = SystemOf(renderer))
+        CountParticles(*system, n, true);
+    return n;
+}
+
 void ParticleSystemRenderer::RenderMultiple(const BatchInstanceData* items, int count, const VertexChannelMap& channels)
 {
     ParticleSystem::SyncJobs();
     int begin = 0;
     size_t run = 0;
     auto countOf = [](const BatchInstanceData& item) {
-        size_t n = 0;
-        if (ParticleSystem* system = SystemOf(*item.renderer))
-            CountParticles(*system, n, true);
-        return n;
+        return CountDrawnQuadParticles(*static_cast<const ParticleSystemRenderer*>(item.renderer));
     };
     int i = 0;
     while (i < count)
@@ -485,7 +494,7 @@ void ParticleSystemRenderer::RenderBatch(const BatchInstanceData* items, int ite
     const VertexChannelMap& channels)
 {
     GfxDeviceBase* device = GetGfxDeviceBase();
-    if (device == nullptr || itemCount <= 0 || GetCurrentCamera() == nullptr)
+    if (device == nullptr || itemCount <= 0)
         return;
     items[0].renderer->ApplyCustomProperties(*device);
     const Matrix4x4f view = device->GetViewMatrix();
@@ -506,11 +515,8 @@ void ParticleSystemRenderer::RenderBatch(const BatchInstanceData* items, int ite
     {
         ParticleSystemRenderer* renderer = static_cast<ParticleSystemRenderer*>(items[k].renderer);
         ParticleSystem* system = SystemOf(*renderer);
-        if (system == nullptr)
-            continue;
-        size_t n = 0;
-        CountParticles(*system, n, true);
-        if (n == 0)
+        size_t n = CountDrawnQuadParticles(*renderer);
+        if (system == nullptr || n == 0)
             continue;
         // Counts only grow between the count and the write if a script ran
         // in between, which it cannot here; clip anyway.

@@ -172,6 +172,7 @@ private:
         void OnDidModifyMesh() override;
         void OnDidModifyMeshDelete() override;
     };
+    static size_t CountDrawnQuadParticles(const ParticleSystemRenderer& renderer);
     static void RenderBatch(const BatchInstanceData* items, int itemCount, size_t particleCount,
         const VertexChannelMap& channels);
     void RenderMeshParticles(const ParticleSystemParticles& particles, const ParticleRenderValues& values,

@@ -496,3 +496,41 @@ TEST_F(ParticleRendererTest, BoundsCoverDrawnDescendantsAndStretchedTails)
     system.UpdateBounds(particles, system.GetState());
     EXPECT_LE(system.GetState().minMaxAABBMin.x, -2.0f);
 }
+
+TEST_F(ParticleRendererTest, BatchedRunsStayWithinOneChunkAndOversizedRenderersDrawAlone)
+{
+    auto run = [&](const std::vector<size_t>& counts, int modeOfSecond = kParticleRenderBillboard) {
+        std::vector<BatchInstanceData> items(counts.size());
+        std::vector<GameObject*> made;
+        for (size_t k = 0; k < counts.size(); ++k)
+        {
+            Made m = Make();
+            Place(m.system->GetParticles(), counts[k]);
+            if (k == 1)
+                m.renderer->SetRenderMode(modeOfSecond);
+            items[k].renderer = m.renderer;
+            items[k].xform.SetIdentity();
+            made.push_back(&m.system->GetGameObject());
+        }
+        m_Device.vbo.draws.clear();
+        VertexChannelMap channels;
+        ParticleSystemRenderer::RenderMultiple(items.data(), int(items.size()), channels);
+        std::vector<uint32_t> vertices;
+        for (const RecordingVBO::Draw& draw : m_Device.vbo.draws)
+        {
+            EXPECT_EQ(draw.channels, kParticleQuadChannelMask);
+            EXPECT_EQ(draw.topology, int(kPrimitiveQuads));
+            vertices.push_back(draw.vertexCount);
+        }
+        for (GameObject* go : made)
+            DestroyGameObjectHierarchy(*go);
+        return vertices;
+    };
+    // Five renderers of 2000: runs of 2 + 2 + 1 renderers.
+    EXPECT_EQ(run({2000, 2000, 2000, 2000, 2000}), (std::vector<uint32_t>{16000, 16000, 8000}));
+    // 6000 particles go alone through their own chunks of at most 5333;
+    // their neighbours form runs of their own.
+    EXPECT_EQ(run({100, 6000, 100}), (std::vector<uint32_t>{400, 4 * 5333, 4 * 667, 400}));
+    // A render mode outside 0 to 4 takes no room and draws nothing.
+    EXPECT_EQ(run({100, 50, 100}, 9), (std::vector<uint32_t>{800}));
+}
