@@ -177,8 +177,6 @@ void ParticleSystemRenderer::CheckConsistency()
     if (!(m_MaxParticleSize > 0.0f))
         m_MaxParticleSize = 0.0f;
     m_NormalDirection = m_NormalDirection < 0.0f ? 0.0f : std::min(1.0f, m_NormalDirection);
-    if (!(m_NormalDirection == m_NormalDirection))
-        m_NormalDirection = 0.0f;
 }
 
 void ParticleSystemRenderer::Reset()
