@@ -534,3 +534,31 @@ TEST_F(ParticleRendererTest, BatchedRunsStayWithinOneChunkAndOversizedRenderersD
     // A render mode outside 0 to 4 takes no room and draws nothing.
     EXPECT_EQ(run({100, 50, 100}, 9), (std::vector<uint32_t>{800}));
 }
+
+TEST_F(ParticleRendererTest, ASheetOfMoreThan65536TilesDrawsNothingWithALog)
+{
+    struct Case
+    {
+        int tilesX, tilesY;
+        bool drawn;
+    };
+    // 256 × 256 is the largest sheet drawn; 65536 × 65536 would overflow 32 bits.
+    const Case cases[] = {{256, 256, true}, {257, 256, false}, {65536, 65536, false}};
+    for (const Case& c : cases)
+    {
+        Made made = Make();
+        UVModule& uv = made.system->GetUVModule();
+        uv.enabled = true;
+        uv.tilesX = c.tilesX;
+        uv.tilesY = c.tilesY;
+        Place(made.system->GetParticles(), 2);
+        m_Device.vbo.draws.clear();
+        m_Console.Clear();
+        VertexChannelMap channels;
+        ParticleSystemRenderer::RenderParticles(*made.system, *made.renderer, channels, nullptr, 2);
+        EXPECT_EQ(m_Device.vbo.draws.size(), c.drawn ? 1u : 0u) << c.tilesX << " x " << c.tilesY;
+        EXPECT_EQ(m_Console.Contains("A particle sheet has more than 65536 tiles; its particles are not drawn."),
+            !c.drawn);
+        DestroyGameObjectHierarchy(made.system->GetGameObject());
+    }
+}
