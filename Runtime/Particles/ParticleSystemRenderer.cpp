@@ -394,8 +394,10 @@ void ParticleSystemRenderer::CollectParticles(size_t& inOutIndex, ParticleSystem
 {
     auto visit = [&](ParticleSystem& s) {
         const ParticleSystemParticles& source = s.GetParticles();
-        const size_t i = inOutIndex, n = std::min(source.GetParticleCount(), destination.GetParticleCount() - i);
-        if (n == 0)
+        const size_t i = inOutIndex, n = source.GetParticleCount();
+        // The destination was sized by the same walk; a system that grew
+        // since is left out rather than written past the end.
+        if (n == 0 || i > destination.GetParticleCount() || n > destination.GetParticleCount() - i)
             return;
         destination.CopyFromBuffer(source, i, withAxisOfRotation && destination.usesAxisOfRotation, false);
         if (s.GetReadOnlyState().moveWithTransform)
@@ -712,7 +714,8 @@ void ParticleSystemRenderer::RenderParticles(ParticleSystem& system, ParticleSys
     ParticleSystemParticles temporary;
     std::vector<uint8_t> block;
     ParticleSystemParticles* particles = &system.GetParticles();
-    size_t count = system.GetParticleCount();
+    // Never more than the caller made room for.
+    size_t count = std::min(system.GetParticleCount(), particleCount);
     if (mode == kParticleRenderMesh)
         EnsureAxisOfRotation(system, true);
     if (combined)
