@@ -6,6 +6,7 @@
 #include "Runtime/Core/GameObjects/GameObjectCreation.h"
 #include "Runtime/Core/GameObjects/GameObjectDestruction.h"
 #include "Runtime/Core/Transform/Transform.h"
+#include "Runtime/Graphics/Camera/Camera.h"
 #include "Runtime/Graphics/Device/VertexBuffers/DynamicVBO.h"
 #include "Runtime/Particles/ParticleRandom.h"
 #include "Runtime/Particles/ParticleSystemRenderer.h"
@@ -561,4 +562,46 @@ TEST_F(ParticleRendererTest, ASheetOfMoreThan65536TilesDrawsNothingWithALog)
             !c.drawn);
         DestroyGameObjectHierarchy(made.system->GetGameObject());
     }
+}
+
+TEST_F(ParticleRendererTest, TheLargestSizeIsAShareOfTheViewportWidthAtTheParticlesDepth)
+{
+    Made made = Make();
+    GameObject& go = CreateGameObject("Eye", "Transform", "Camera", nullptr);
+    Camera& camera = *go.QueryComponent<Camera>();
+    camera.SetFar(100.0f);
+    const float f = camera.GetFarPlaneWorldWidth();
+    ASSERT_GT(f, 0.0f);
+    Matrix4x4f identity;
+    identity.SetIdentity();
+    ParticleSystemParticles particles;
+    Place(particles, 3);
+    particles.size[0] = 1000.0f;
+    particles.position[0] = Vector3f(0, 0, -50);
+    particles.size[1] = 1000.0f;
+    particles.position[1] = Vector3f(0, 0, 10); // behind the camera
+    particles.size[2] = 0.25f;
+    particles.position[2] = Vector3f(0, 0, -50);
+    std::vector<ColorRGBA32> colors(3);
+    std::vector<float> sizes = {1000.0f, 1000.0f, 0.25f};
+    ParticleRenderValues values;
+    values.colors = colors.data();
+    values.sizes = sizes.data();
+    values.count = 3;
+    std::vector<ParticleQuadVertex> q(12);
+    // Perspective, the default 0.5: at depth 50 of 100 the width is half of
+    // the far plane's, and a particle is at most half of that.
+    ParticleDrawParameters p = ParticleSystemRenderer::MakeDrawParameters(*made.renderer, &camera, identity, 1, 1, false);
+    ParticleSystemRenderer::GenerateVertices(q.data(), p, *made.renderer, particles, values, 0, 3, identity, identity);
+    EXPECT_NEAR(q[1].position.x - q[0].position.x, 0.5f * f * 0.5f, 1e-3f);
+    // Behind the camera the limit is negative: mirrored corners.
+    EXPECT_NEAR(q[5].position.x - q[4].position.x, -0.5f * f * 0.1f, 1e-3f);
+    EXPECT_NEAR(q[9].position.x - q[8].position.x, 0.25f, 1e-6f);
+    // Orthographic: the same limit at every depth.
+    camera.SetOrthographic(true);
+    const float fo = camera.GetFarPlaneWorldWidth();
+    p = ParticleSystemRenderer::MakeDrawParameters(*made.renderer, &camera, identity, 1, 1, false);
+    ParticleSystemRenderer::GenerateVertices(q.data(), p, *made.renderer, particles, values, 0, 3, identity, identity);
+    EXPECT_NEAR(q[1].position.x - q[0].position.x, 0.5f * fo, 1e-3f);
+    EXPECT_NEAR(q[5].position.x - q[4].position.x, 0.5f * fo, 1e-3f);
 }
