@@ -4,6 +4,7 @@
 #include "Runtime/Audio/AudioModule.h"
 #include "Runtime/Core/Objects/ModuleTable.h"
 #include "Runtime/Navigation/NavigationModule.h"
+#include "Runtime/Particles/ParticlesModule.h"
 #include "Runtime/Physics/PhysicsModule.h"
 #include "Runtime/Physics2D/Physics2DModule.h"
 #include "Runtime/UI/CanvasModule.h"
@@ -18,5 +19,6 @@ void RegisterBuiltinModules()
     RegisterPhysics2DModule();
     RegisterAudioModule();
     RegisterCanvasModule();
+    RegisterParticlesModule();
     MarkBuiltinModulesRegistered();
 }

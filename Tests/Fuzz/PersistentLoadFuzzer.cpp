@@ -30,6 +30,8 @@
 #include "Runtime/Loading/Persistent/PersistentManager.h"
 #include "Runtime/Loading/SerializedFile/SerializedFile.h"
 #include "Runtime/Mono/MonoRuntimeModule.h"
+#include "Runtime/Particles/ParticleSystem.h"
+#include "Runtime/Particles/ParticlesModule.h"
 #include "Runtime/Physics/PhysicsManager.h"
 #include "Runtime/Physics/PhysicsModule.h"
 #include "Runtime/Physics2D/Physics2DModule.h"
@@ -105,7 +107,8 @@ namespace PersistentLoadFuzzerDetail
     }
 
     // What a loaded scene goes through in its first frames: the world pose
-    // of every transform and the activation walk of every game object.
+    // of every transform, the activation walk of every game object and ten
+    // steps of every particle system.
     void UseLoadedObjects(const std::vector<StoredObjectInfo>& objects)
     {
         for (const StoredObjectInfo& info : objects)
@@ -119,6 +122,15 @@ namespace PersistentLoadFuzzerDetail
                 transform.GetLocalToWorldMatrix();
                 transform.GetPosition();
                 transform.SendTransformChanged(kPositionChanged);
+            }
+            else if (object->GetClassID() == ClassID::ParticleSystem)
+            {
+                ParticleSystem& system = static_cast<ParticleSystem&>(*object);
+                system.Play(true);
+                for (int frame = 0; frame < 10; ++frame)
+                    system.UpdateModulesAndSimulate(1.0f / 64.0f, false, false);
+                system.Stop();
+                system.Clear(true);
             }
             else if (object->GetClassID() == ClassID::GameObject)
             {
@@ -159,6 +171,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     RegisterPhysicsModule();
     RegisterPhysics2DModule();
     RegisterCanvasModule();
+    RegisterParticlesModule();
     GetLoadingServices()->CreatePersistentManager();
     InitializeEngineNoGraphics();
     GameObject::InitializeMessageHandlers();

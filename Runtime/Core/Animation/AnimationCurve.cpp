@@ -493,6 +493,15 @@ void AnimationCurveTpl<T>::ScaleTime(float factor)
 template struct KeyframeTpl<float>;
 template struct KeyframeTpl<Vector3f>;
 template struct KeyframeTpl<Quaternionf>;
+template<class T>
+void AnimationCurveTpl<T>::GetSegmentCubic(int lhs, int rhs, T coeff[4]) const
+{
+    Cache cache;
+    CalculateCacheData(cache, lhs, rhs, 0.0f);
+    for (int i = 0; i < 4; ++i)
+        coeff[i] = cache.coeff[i];
+}
+
 template class AnimationCurveTpl<float>;
 template class AnimationCurveTpl<Vector3f>;
 template class AnimationCurveTpl<Quaternionf>;

@@ -83,6 +83,9 @@ public:
     // lhs and rhs keys around t, probing around the cache's index first.
     void FindIndexForSampling(const Cache& cache, float t, int& lhs, int& rhs) const;
     void CalculateCacheData(Cache& cache, int lhs, int rhs, float timeOffset) const;
+    // The cubic of the segment from key lhs to key rhs over the time since
+    // key lhs: coefficients cubic, quadratic, linear, constant.
+    void GetSegmentCubic(int lhs, int rhs, T coeff[4]) const;
 
     // Scripting wrap values: 2 repeat, 4 ping-pong, anything else clamp (read back as 8).
     void SetPreInfinity(int scriptingMode);

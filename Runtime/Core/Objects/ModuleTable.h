@@ -25,7 +25,9 @@ struct ModuleEntry
     void (*registerInternalCalls)();
 };
 
-enum { kMaxModuleEntries = 11 };
+// Room for every engine module with a spare few: a full table stops the
+// process.
+enum { kMaxModuleEntries = 16 };
 
 struct ModuleTable
 {

@@ -6,6 +6,8 @@
 // taken only to reserve a group and to move a worker between groups.
 #include "Runtime/Core/Threads/JobScheduler.h"
 
+#include <algorithm>
+
 #include "Runtime/Core/Memory/RuntimeInitializeTable.h"
 
 #include "Runtime/Core/Threads/AtomicOps.h"
@@ -274,6 +276,13 @@ void CreateJobScheduler()
     if (s_JobScheduler != nullptr)
         return;
     s_JobScheduler = new JobScheduler(JobScheduler::WorkerCountForProcessors(GetProcessorCount()));
+}
+
+void CreateJobScheduler(int workerCount)
+{
+    if (s_JobScheduler != nullptr)
+        return;
+    s_JobScheduler = new JobScheduler(std::clamp(workerCount, 0, int(JobScheduler::kMaxWorkerCount)));
 }
 
 void DestroyJobScheduler()

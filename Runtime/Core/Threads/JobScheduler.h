@@ -80,6 +80,8 @@ private:
 // Creates the global scheduler with WorkerCountForProcessors(GetProcessorCount())
 // workers and 16 groups.
 void CreateJobScheduler();
+// The same with a given number of workers (0: jobs run when submitted).
+void CreateJobScheduler(int workerCount);
 void DestroyJobScheduler();
 // The global scheduler, or null before CreateJobScheduler.
 JobScheduler* GetJobScheduler();

@@ -14,6 +14,7 @@
 #include "Runtime/Graphics/Materials/ShaderKeywords.h"
 #include "Runtime/Graphics/Prismol/RuntimeShader.h"
 #include "Runtime/Graphics/Renderers/MeshRenderer.h"
+#include "Runtime/Graphics/Renderers/SceneRenderManager.h"
 #include "Runtime/Graphics/Sprites/SpriteRenderer.h"
 
 #include <algorithm>
@@ -397,6 +398,30 @@ void RenderLoopBatch::Flush()
     // A run of two or more mesh renderers, or of sprite renderers, goes to
     // its kind's batched draw; anything else is drawn one by one.
     const RendererType kind = m_Nodes[0]->renderer->GetRendererType();
+    // A run of particle system renderers goes to the particle module's
+    // batched draw when it is installed.
+    if (kind == kRendererParticleSystem && m_Nodes.size() > 1 && GetParticleFrameHooks().renderMultiple != nullptr)
+    {
+        bool allParticles = true;
+        for (const VisibleNode* node : m_Nodes)
+            allParticles = allParticles && node->renderer->GetRendererType() == kRendererParticleSystem &&
+                dynamic_cast<Renderer*>(node->renderer) != nullptr;
+        if (allParticles)
+        {
+            std::vector<BatchInstanceData> instances(m_Nodes.size());
+            for (size_t i = 0; i < m_Nodes.size(); ++i)
+            {
+                instances[i].xform = m_Nodes[i]->worldMatrix;
+                instances[i].renderer = dynamic_cast<Renderer*>(m_Nodes[i]->renderer);
+                instances[i].subsetIndex = m_Subsets[i];
+                instances[i].xformType = m_Nodes[i]->transformType;
+            }
+            GetParticleFrameHooks().renderMultiple(instances.data(), int(instances.size()), m_Channels);
+            m_Nodes.clear();
+            m_Subsets.clear();
+            return;
+        }
+    }
     bool sameKind = m_Nodes.size() > 1 && (kind == kRendererMesh || kind == kRendererSprite);
     for (const VisibleNode* node : m_Nodes)
         sameKind = sameKind && node->renderer->GetRendererType() == kind &&

@@ -62,6 +62,18 @@ void GraphicsRenderingServices::UpdateAllSkinnedMeshes()
     SkinnedMeshRenderer::UpdateAllSkinnedMeshes();
 }
 
+void GraphicsRenderingServices::BeginUpdateAllParticleSystems()
+{
+    if (GetParticleFrameHooks().beginUpdateAll != nullptr)
+        GetParticleFrameHooks().beginUpdateAll();
+}
+
+void GraphicsRenderingServices::EndUpdateAllParticleSystems()
+{
+    if (GetParticleFrameHooks().endUpdateAll != nullptr)
+        GetParticleFrameHooks().endUpdateAll();
+}
+
 void GraphicsRenderingServices::UpdateAllRenderers()
 {
     ::UpdateAllRenderers();

@@ -1,8 +1,9 @@
 // The per-frame rendering steps the player loop asks for, answered by the
 // scene side of rendering: renderers are updated, the camera passes run and
 // the screen size is the window rectangle. The steps that belong to other
-// rendering subsystems (shaders, textures, particles, the screen manager)
-// do nothing here until those subsystems answer them.
+// rendering subsystems (shaders, textures, the screen manager) do nothing
+// here until those subsystems answer them; the particle steps go to the
+// particle module's hooks once it is registered.
 #pragma once
 
 #include "Runtime/Core/Services/RenderingServices.h"
@@ -26,9 +27,9 @@ public:
     void UpdateProceduralMaterials() override {}
     void ApplyPendingSceneChanges() override;
     void GarbageCollectTemporaryRenderTextures(int frames) override;
-    void BeginUpdateAllParticleSystems() override {}
+    void BeginUpdateAllParticleSystems() override;
     void UpdateLegacyParticles() override {}
-    void EndUpdateAllParticleSystems() override {}
+    void EndUpdateAllParticleSystems() override;
     void UpdateAllRenderers() override;
     void UpdateAllSkinnedMeshes() override;
     void RenderCameras() override;

@@ -266,8 +266,25 @@ SceneRenderManager& GetSceneRenderManager()
     return *g_Manager;
 }
 
+namespace
+{
+ParticleFrameHooks g_ParticleFrameHooks;
+}
+
+void SetParticleFrameHooks(const ParticleFrameHooks& hooks)
+{
+    g_ParticleFrameHooks = hooks;
+}
+
+const ParticleFrameHooks& GetParticleFrameHooks()
+{
+    return g_ParticleFrameHooks;
+}
+
 void UpdateAllRenderers()
 {
+    if (g_ParticleFrameHooks.syncJobs != nullptr)
+        g_ParticleFrameHooks.syncJobs();
     Renderer::ProcessPendingSceneRefreshes();
 }
 

@@ -113,9 +113,26 @@ void DestroySceneRenderManager();
 SceneRenderManager* GetSceneRenderManagerPtr();
 SceneRenderManager& GetSceneRenderManager();
 
-// Once per frame: finishes the particle jobs (none yet) and applies every
-// queued renderer scene change.
+// Once per frame: finishes the particle jobs and applies every queued
+// renderer scene change.
 void UpdateAllRenderers();
+
+// The particle module's entry points into the frame, installed by its
+// registration; null until then.
+struct BatchInstanceData;
+struct VertexChannelMap;
+struct ParticleFrameHooks
+{
+    void (*beginUpdateAll)() = nullptr;
+    void (*endUpdateAll)() = nullptr;
+    // Waits for the particle update jobs; first in every renderer update.
+    void (*syncJobs)() = nullptr;
+    // Draws a run of two or more consecutive particle system renderers of
+    // one channel assignment.
+    void (*renderMultiple)(const BatchInstanceData* items, int count, const VertexChannelMap& channels) = nullptr;
+};
+void SetParticleFrameHooks(const ParticleFrameHooks& hooks);
+const ParticleFrameHooks& GetParticleFrameHooks();
 // Hands the drawing matrix to the active device.
 void SetWorldMatrixAndTransformType(const Matrix4x4f& matrix, int transformType);
 

@@ -44,6 +44,7 @@
 #include "Runtime/UI/CanvasModule.h"
 #include "Runtime/Navigation/NavigationModule.h"
 #include "Runtime/Animation/AnimationModule.h"
+#include "Runtime/Particles/ParticlesModule.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -105,6 +106,8 @@ int main(int argc, char** argv)
     RegisterNetworkingModule();
     // Canvases, canvas renderers and groups, and rect transforms.
     RegisterCanvasModule();
+    // Particle systems and their modules, which effect prefabs carry.
+    RegisterParticlesModule();
     RegisterAllClasses();
     CallRegisterClassCallbacks();
     GameObject::InitializeMessageIdentifiers();

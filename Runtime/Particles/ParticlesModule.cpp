@@ -1,0 +1,38 @@
+#include "Runtime/Particles/ParticlesModule.h"
+
+#include "Runtime/Core/Objects/ModuleTable.h"
+#include "Runtime/Graphics/Renderers/SceneRenderManager.h"
+#include "Runtime/Particles/ParticleSystem.h"
+#include "Runtime/Particles/ParticleSystemRenderer.h"
+
+void RecordClassCallbacks_ParticleSystem();
+
+namespace ParticlesModuleDetail
+{
+bool g_Registered = false;
+
+void RecordParticlesModuleClasses(void*)
+{
+    RegisterParticleClasses();
+}
+}
+
+void RegisterParticleClasses()
+{
+    RecordClassCallbacks_ParticleSystem();
+    RecordClassCallbacks_ParticleSystemRenderer();
+}
+
+void RegisterParticlesModule()
+{
+    if (ParticlesModuleDetail::g_Registered)
+        return;
+    ParticlesModuleDetail::g_Registered = true;
+    RegisterModuleCallbacks(ModuleEntry{&ParticlesModuleDetail::RecordParticlesModuleClasses, nullptr});
+    ParticleFrameHooks hooks;
+    hooks.beginUpdateAll = &ParticleSystem::BeginUpdateAll;
+    hooks.endUpdateAll = &ParticleSystem::EndUpdateAll;
+    hooks.syncJobs = &ParticleSystem::SyncJobs;
+    hooks.renderMultiple = &ParticleSystemRenderer::RenderMultiple;
+    SetParticleFrameHooks(hooks);
+}
