@@ -1,6 +1,8 @@
 // Encoding of engine objects and of text descriptions into stored bytes.
 #include "Tools/DataBuild/ObjectEncoder.h"
 
+#include "Tools/DataBuild/Animation/AnimationBlobSizes.h"
+
 #include "Tools/DataBuild/MeshBuilder.h"
 #include "Tools/DataBuild/Texture2DWriter.h"
 
@@ -400,6 +402,11 @@ namespace ObjectEncoderDetail
             return false;
         }
 
+        if (!FillAnimationBlobSize(classID, storedFields, decoded, error))
+        {
+            ReportDescriptionError(file, described.line, error);
+            return false;
+        }
         std::vector<uint8_t> bytes;
         EncodeStoredValue(decoded.value, bytes);
         return writer.AddObject(described.pathID, classID, std::move(bytes));

@@ -1,0 +1,617 @@
+#include "Runtime/Animation/Animator.h"
+
+#include "Runtime/Core/GameObjects/GameObject.h"
+#include "Runtime/Core/Managers/PlayerLoopCallbacks.h"
+#include "Runtime/Core/Managers/TimeManager.h"
+#include "Runtime/Core/Objects/Messages.h"
+#include "Runtime/Core/Transfer/TransferAll.h"
+#include "Runtime/Core/Transform/Transform.h"
+#include "Runtime/Core/Utility/LogAssert.h"
+#include "Runtime/Kinovar/KinovarHash.h"
+#include "Runtime/Physics/Rigidbody.h"
+
+#include <cmath>
+#include <string>
+
+NUVRA_IMPLEMENT_OBJECT_CLASS_CALLBACKS(Animator, &Animator::InitializeClass, nullptr, &Animator::CleanupClass)
+NUVRA_IMPLEMENT_OBJECT_SERIALIZE(Animator)
+
+namespace AnimatorDetail
+{
+AnimatorManager* g_AnimatorManager = nullptr;
+const size_t kAnimatorBlockSize = 16384;
+
+Animator* AnimatorOf(void* receiver)
+{
+    return static_cast<Animator*>(static_cast<Object*>(receiver));
+}
+
+void OnAssetModified(void* receiver, int, MessageData&)
+{
+    AnimatorOf(receiver)->InvalidateBindings();
+}
+
+void UpdateNormalHook()
+{
+    if (g_AnimatorManager != nullptr)
+        g_AnimatorManager->Update(false);
+}
+
+void UpdateFixedHook()
+{
+    if (g_AnimatorManager != nullptr)
+        g_AnimatorManager->Update(true);
+}
+
+struct WalkEntry
+{
+    std::uint32_t pathHash;
+    Transform* transform;
+};
+
+// Depth first, parents before children: the root has hash 0, every other
+// Transform the CRC-32 of its '/'-separated GameObject names below the root.
+void CollectTransformPathHashes(Transform& root, std::vector<WalkEntry>& out)
+{
+    struct Pending
+    {
+        Transform* transform;
+        std::string path;
+    };
+    std::vector<Pending> stack;
+    out.push_back({ 0, &root });
+    for (int i = root.GetChildrenCount() - 1; i >= 0; --i)
+        if (Transform* child = root.GetChild(i))
+            stack.push_back({ child, child->GetGameObject().GetName() });
+    while (!stack.empty() && out.size() <= kinovar::kMaxSkeletonNodes)
+    {
+        Pending next = stack.back();
+        stack.pop_back();
+        out.push_back({ kinovar::CRC32(next.path), next.transform });
+        for (int i = next.transform->GetChildrenCount() - 1; i >= 0; --i)
+            if (Transform* child = next.transform->GetChild(i))
+                stack.push_back({ child, next.path + "/" + child->GetGameObject().GetName() });
+    }
+}
+
+kinovar::float4 ToFloat4(const Vector3f& v) { return kinovar::float4(v.x, v.y, v.z, 0); }
+kinovar::float4 ToFloat4(const Quaternionf& q) { return kinovar::float4(q.x, q.y, q.z, q.w); }
+bool Finite(const kinovar::float4& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z) && std::isfinite(v.w); }
+}
+using namespace AnimatorDetail;
+
+// ---------------------------------------------------------------------------
+// The manager.
+
+AnimatorManager* GetAnimatorManagerPtr() { return g_AnimatorManager; }
+
+void AnimatorManager::Initialize()
+{
+    if (g_AnimatorManager == nullptr)
+        g_AnimatorManager = new AnimatorManager();
+    PlayerLoopCallbacks& callbacks = GetPlayerLoopCallbacks();
+    callbacks.animatorUpdatePre = &UpdateNormalHook;
+    callbacks.animatorFixedUpdatePre = &UpdateFixedHook;
+}
+
+void AnimatorManager::Cleanup()
+{
+    PlayerLoopCallbacks& callbacks = GetPlayerLoopCallbacks();
+    callbacks.animatorUpdatePre = nullptr;
+    callbacks.animatorFixedUpdatePre = nullptr;
+    if (g_AnimatorManager == nullptr)
+        return;
+    for (Animator* animator : g_AnimatorManager->m_Normal)
+        animator->m_UpdateListIndex = -1;
+    for (Animator* animator : g_AnimatorManager->m_Fixed)
+        animator->m_FixedUpdateListIndex = -1;
+    delete g_AnimatorManager;
+    g_AnimatorManager = nullptr;
+}
+
+void AnimatorManager::Add(Animator& animator)
+{
+    Remove(animator);
+    if (animator.GetUpdateMode() == Animator::kAnimatePhysics)
+    {
+        animator.m_FixedUpdateListIndex = static_cast<int>(m_Fixed.size());
+        m_Fixed.push_back(&animator);
+    }
+    else
+    {
+        animator.m_UpdateListIndex = static_cast<int>(m_Normal.size());
+        m_Normal.push_back(&animator);
+    }
+}
+
+void AnimatorManager::Remove(Animator& animator)
+{
+    auto take = [](std::vector<Animator*>& list, int& index, int Animator::*field) {
+        if (index < 0 || index >= static_cast<int>(list.size()) || list[index] == nullptr)
+        {
+            index = -1;
+            return;
+        }
+        Animator* last = list.back();
+        list[index] = last;
+        last->*field = index;
+        list.pop_back();
+        index = -1;
+    };
+    take(m_Normal, animator.m_UpdateListIndex, &Animator::m_UpdateListIndex);
+    take(m_Fixed, animator.m_FixedUpdateListIndex, &Animator::m_FixedUpdateListIndex);
+}
+
+void AnimatorManager::Update(bool fixed)
+{
+    TimeManager& time = GetTimeManager();
+    const std::vector<Animator*>& list = fixed ? m_Fixed : m_Normal;
+    std::vector<int> ids;
+    ids.reserve(list.size());
+    for (Animator* animator : list)
+        ids.push_back(animator->GetInstanceID());
+    for (int id : ids)
+    {
+        // Scripts run during the pass may disable or destroy animators.
+        Object* object = InstanceIDToObjectNoLock(id);
+        Animator* animator = object != nullptr && object->GetClassIDVirtual() == ClassID::Animator ? static_cast<Animator*>(object) : nullptr;
+        if (animator == nullptr || (fixed ? animator->m_FixedUpdateListIndex : animator->m_UpdateListIndex) < 0)
+            continue;
+        float dt = fixed ? time.GetFixedDeltaTime() : time.GetDeltaTime();
+        if (!fixed && animator->GetUpdateMode() == Animator::kUnscaledTime)
+            dt = static_cast<float>(time.GetUnscaledDeltaTime());
+        animator->UpdateWithDelta(dt);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Life cycle.
+
+Animator::Animator(MemoryLabel label, ObjectCreationMode mode)
+    : Behaviour(label, mode), m_AvatarUser(this), m_ControllerUser(this), m_Allocator(kAnimatorBlockSize)
+{
+}
+
+Animator::~Animator()
+{
+    Unbind();
+    if (g_AnimatorManager != nullptr)
+        g_AnimatorManager->Remove(*this);
+}
+
+void Animator::InitializeClass()
+{
+    AnimatorManager::Initialize();
+    GameObject::RegisterMessageHandler(ClassID::Animator, kOnDidModifyAvatar, &OnAssetModified, kOnDidModifyAvatar.parameterClassID);
+    GameObject::RegisterMessageHandler(ClassID::Animator, kOnDidModifyAnimatorController, &OnAssetModified,
+        kOnDidModifyAnimatorController.parameterClassID);
+}
+
+void Animator::CleanupClass()
+{
+    AnimatorManager::Cleanup();
+}
+
+void Animator::AwakeFromLoad(AwakeFromLoadMode mode)
+{
+    Super::AwakeFromLoad(mode);
+    m_NeedsBinding = true;
+}
+
+void Animator::Deactivate(DeactivateOperation operation)
+{
+    Super::Deactivate(operation);
+}
+
+void Animator::AddToManager()
+{
+    if (g_AnimatorManager != nullptr)
+        g_AnimatorManager->Add(*this);
+}
+
+void Animator::RemoveFromManager()
+{
+    if (g_AnimatorManager != nullptr)
+        g_AnimatorManager->Remove(*this);
+}
+
+void Animator::SetUpdateMode(int mode)
+{
+    if (mode == m_UpdateMode)
+        return;
+    m_UpdateMode = mode;
+    if (m_UpdateListIndex >= 0 || m_FixedUpdateListIndex >= 0)
+        AddToManager();
+}
+
+void Animator::SetAvatar(PPtr<Avatar> avatar)
+{
+    if (avatar == m_Avatar)
+        return;
+    m_Avatar = avatar;
+    Bind();
+}
+
+void Animator::SetRuntimeAnimatorController(PPtr<RuntimeAnimatorController> controller)
+{
+    if (controller == m_Controller)
+        return;
+    m_Controller = controller;
+    Bind();
+}
+
+// ---------------------------------------------------------------------------
+// Binding.
+
+void Animator::Unbind()
+{
+    m_AvatarUser.Unlink();
+    m_ControllerUser.Unlink();
+    m_Set = EvaluationSet();
+    m_Allocator.Reset();
+}
+
+bool Animator::Bind()
+{
+    Unbind();
+    m_NeedsBinding = false;
+    RuntimeAnimatorController* controller = m_Controller.Dereference();
+    if (controller == nullptr || !IsAttached())
+        return false;
+    m_ControllerUser.LinkTo(controller->GetUserList());
+    Avatar* avatar = m_Avatar.Dereference();
+    if (avatar != nullptr)
+        m_AvatarUser.LinkTo(avatar->GetUserList());
+    kinovar::ControllerConstant* constant = controller->GetControllerConstant();
+    ControllerBindings* bindings = controller->GetControllerBindings();
+    if (constant == nullptr || bindings == nullptr || bindings->animationSet == nullptr)
+        return false;
+    const kinovar::AnimationSet& set = *bindings->animationSet;
+    m_Set.controller = constant;
+    m_Set.bindings = bindings;
+    m_Set.avatar = avatar != nullptr ? avatar->GetAvatarConstant() : nullptr;
+    m_Set.memory = kinovar::CreateControllerMemory(*constant, set, m_Allocator);
+    m_Set.workspace = m_Set.memory != nullptr ? kinovar::CreateControllerWorkspace(*constant, set, m_Allocator) : nullptr;
+    if (m_Set.workspace != nullptr)
+    {
+        m_Set.defaults = kinovar::CreateValueArray(*set.m_DynamicFullValuesConstant, m_Allocator);
+        m_Set.output = kinovar::CreateValueArray(*set.m_DynamicFullValuesConstant, m_Allocator);
+        m_Set.leafMotion = m_Allocator.ConstructArray<kinovar::MotionOutput>(2 * m_Set.workspace->m_MaxLeafCount + 1);
+    }
+    if (m_Set.defaults == nullptr || m_Set.output == nullptr || m_Set.leafMotion == nullptr)
+    {
+        ErrorStringObject("Animator could not allocate its evaluation set", GetInstanceID());
+        Unbind();
+        return false;
+    }
+    BindTransforms(*bindings, *GetGameObject().GetTransformComponent());
+    return true;
+}
+
+void Animator::BindTransforms(const ControllerBindings& bindings, Transform& root)
+{
+    std::vector<WalkEntry> walk;
+    CollectTransformPathHashes(root, walk);
+    std::uint32_t rootMotionPath = 0;
+    const bool rootMotion = m_Set.avatar != nullptr && m_Set.avatar->m_RootMotionBoneIndex >= 0;
+    if (rootMotion)
+        rootMotionPath = m_Set.avatar->m_AvatarSkeleton->m_ID[m_Set.avatar->m_RootMotionBoneIndex];
+    m_Set.layerMoves.assign(m_Set.controller->m_LayerCount, 0);
+    for (std::uint32_t l = 0; rootMotion && l < m_Set.controller->m_LayerCount; ++l)
+        m_Set.layerMoves[l] = kinovar::LayerMaskHolds(*m_Set.controller->m_LayerArray[l], rootMotionPath) ? 1 : 0;
+    std::int32_t next[3] = {};
+    kinovar::ValueArray& defaults = *m_Set.defaults;
+    std::size_t constantOffset = 0;
+    for (std::size_t i = 0; i < bindings.transformBindings.size(); ++i)
+    {
+        const TransformBinding& binding = bindings.transformBindings[i];
+        AnimatorTransformEntry entry;
+        entry.attribute = binding.attribute;
+        entry.index = next[binding.attribute - 1]++;
+        for (const WalkEntry& w : walk)
+            if (w.pathHash == binding.path)
+            {
+                entry.transform = w.transform;
+                break;
+            }
+        entry.isRoot = entry.transform == &root;
+        if (rootMotion && binding.path == rootMotionPath)
+        {
+            if (binding.attribute == 1)
+                m_Set.rootMotionPosition = entry.index;
+            if (binding.attribute == 2)
+                m_Set.rootMotionRotation = entry.index;
+        }
+        // Defaults: the scene's values for bound Transforms; the clips'
+        // shared constants for the unbound constant ones.
+        const bool constant = static_cast<int>(i) >= bindings.animatedTransformCount;
+        const std::uint32_t width = binding.attribute == 2 ? 4 : 3;
+        kinovar::float4 value = binding.attribute == 2 ? kinovar::float4(0, 0, 0, 1)
+                                : binding.attribute == 3 ? kinovar::float4(1, 1, 1, 0) : kinovar::float4(0, 0, 0, 0);
+        if (entry.transform != nullptr)
+            value = binding.attribute == 1 ? ToFloat4(entry.transform->GetLocalPosition())
+                    : binding.attribute == 2 ? ToFloat4(entry.transform->GetLocalRotation()) : ToFloat4(entry.transform->GetLocalScale());
+        else if (constant && constantOffset + width <= bindings.defaultValues.size())
+        {
+            const float* c = &bindings.defaultValues[constantOffset];
+            value = kinovar::float4(c[0], c[1], c[2], width == 4 ? c[3] : 0);
+        }
+        if (constant)
+            constantOffset += width;
+        if (binding.attribute == 1)
+            defaults.m_PositionValues[entry.index] = value;
+        else if (binding.attribute == 2)
+            defaults.m_QuaternionValues[entry.index] = value;
+        else
+            defaults.m_ScaleValues[entry.index] = value;
+        m_Set.transforms.push_back(entry);
+    }
+    kinovar::ValueArrayCopy(defaults, *m_Set.output);
+}
+
+// ---------------------------------------------------------------------------
+// The update.
+
+void Animator::UpdateWithDelta(float deltaTime)
+{
+    if (m_NeedsBinding)
+        Bind();
+    if (!IsInitialized())
+        return;
+    const float dt = deltaTime * m_Speed;
+    const kinovar::AnimationSet& set = *m_Set.bindings->animationSet;
+    kinovar::EvaluateStateMachines(*m_Set.controller, set, *m_Set.memory, *m_Set.workspace, dt);
+    kinovar::EvaluateLayers(*m_Set.controller, set, *m_Set.memory, *m_Set.workspace, *m_Set.defaults, *m_Set.output);
+    if (m_Set.rootMotionPosition >= 0 || m_Set.rootMotionRotation >= 0)
+    {
+        const std::uint32_t slots = 2 * m_Set.workspace->m_MaxLeafCount;
+        kinovar::EvaluateGenericMotion(*m_Set.controller, set, *m_Set.memory, *m_Set.workspace, m_Set.layerMoves.data(), m_Set.leafMotion, m_Set.leafMotion[slots], m_Set.motion);
+    }
+    else
+        kinovar::ResetMotionOutput(m_Set.motion);
+    FireEvents();
+    // Events may destroy or rebind this animator's assets.
+    if (!IsInitialized() || m_NeedsBinding)
+        return;
+    ApplyRootMotion();
+    WriteTransforms();
+}
+
+void Animator::ApplyRootMotion()
+{
+    Transform& transform = *GetGameObject().GetTransformComponent();
+    const kinovar::xform& dx = m_Set.motion.m_DX;
+    if (!Finite(dx.t) || !Finite(dx.q))
+        return;
+    const Quaternionf rotation = transform.GetRotation();
+    m_DeltaPosition = RotateVectorByQuat(rotation, Vector3f(dx.t.x, dx.t.y, dx.t.z));
+    m_DeltaRotation = Quaternionf(dx.q.x, dx.q.y, dx.q.z, dx.q.w);
+    if (m_Set.rootMotionPosition < 0 && m_Set.rootMotionRotation < 0)
+        return;
+    GameObject& gameObject = GetGameObject();
+    if ((gameObject.GetSupportedMessages() & kHasOnAnimatorMove) != 0)
+    {
+        // A script moves the root itself.
+        MessageData none;
+        gameObject.SendMessageAny(kOnAnimatorMove, none);
+        return;
+    }
+    if (!m_ApplyRootMotion)
+        return;
+    RootMotionData motion { m_DeltaPosition, NormalizeSafe(rotation * m_DeltaRotation), 0.0f, false };
+    MessageData data;
+    data.SetPointer(&motion, kOnAnimatorMoveBuiltin.parameterClassID);
+    gameObject.SendMessageAny(kOnAnimatorMoveBuiltin, data);
+    if (!motion.didApply)
+        transform.SetPositionAndRotation(transform.GetPosition() + m_DeltaPosition, motion.targetRotation);
+}
+
+void Animator::WriteTransforms()
+{
+    const kinovar::ValueArray& output = *m_Set.output;
+    for (const AnimatorTransformEntry& entry : m_Set.transforms)
+    {
+        if (entry.transform == nullptr)
+            continue;
+        // The root motion bone's motion went to the root.
+        if ((entry.attribute == 1 && entry.index == m_Set.rootMotionPosition) || (entry.attribute == 2 && entry.index == m_Set.rootMotionRotation))
+            continue;
+        if (entry.attribute == 1)
+        {
+            const kinovar::float4& v = output.m_PositionValues[entry.index];
+            entry.transform->SetLocalPosition(Vector3f(v.x, v.y, v.z));
+        }
+        else if (entry.attribute == 2)
+        {
+            const kinovar::float4& v = output.m_QuaternionValues[entry.index];
+            entry.transform->SetLocalRotation(NormalizeSafe(Quaternionf(v.x, v.y, v.z, v.w)));
+        }
+        else
+        {
+            const kinovar::float4& v = output.m_ScaleValues[entry.index];
+            entry.transform->SetLocalScale(Vector3f(v.x, v.y, v.z));
+        }
+    }
+}
+
+void Animator::FireEvents()
+{
+    if (!m_FireEvents)
+        return;
+    RuntimeAnimatorController* controller = m_Controller.Dereference();
+    if (controller == nullptr)
+        return;
+    const std::vector<PPtr<AnimationClip>> clips = controller->GetAnimationClips();
+    const kinovar::ControllerConstant& constant = *m_Set.controller;
+    const kinovar::AnimationSet& set = *m_Set.bindings->animationSet;
+    for (std::uint32_t l = 0; l < constant.m_LayerCount; ++l)
+    {
+        const kinovar::LayerConstant& layer = *constant.m_LayerArray[l];
+        if (layer.m_StateMachineIndex == kinovar::kNoStateMachine)
+            continue;
+        const kinovar::StateOutput& state = m_Set.workspace->m_StateMachineOutput[layer.m_StateMachineIndex]->m_Current;
+        if (state.m_MotionSets == nullptr)
+            continue;
+        const kinovar::StateMotionSetOutput& leaves = state.m_MotionSets[layer.m_StateMachineMotionSetIndex];
+        for (std::uint32_t k = 0; k < leaves.m_Count; ++k)
+        {
+            const std::uint32_t slot = leaves.m_ClipIndices[k];
+            if (slot >= clips.size() || slot >= set.m_ClipCount || set.m_ClipEntries[slot].m_Clip == nullptr)
+                continue;
+            AnimationClip* clip = clips[slot].Dereference();
+            if (clip == nullptr || !clip->HasEvents())
+                continue;
+            const kinovar::ClipMuscleConstant& muscle = *set.m_ClipEntries[slot].m_Clip;
+            float u = 0;
+            std::int32_t cycles = 0;
+            const float from = kinovar::ComputeClipTime(state.m_PreviousTime, muscle.m_StartTime, muscle.m_StopTime, muscle.m_CycleOffset,
+                                                        muscle.m_LoopTime, leaves.m_Reverse[k], u, cycles);
+            const float to = kinovar::ComputeClipTime(state.m_Time, muscle.m_StartTime, muscle.m_StopTime, muscle.m_CycleOffset, muscle.m_LoopTime,
+                                                      leaves.m_Reverse[k], u, cycles);
+            clip->FireAnimationEvents(from, to, *this);
+            if (!IsInitialized())
+                return;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Parameters, layers and states.
+
+int Animator::FindParameter(std::uint32_t id, std::uint32_t type, const kinovar::ValueConstant** value) const
+{
+    if (!IsInitialized() || m_Set.memory->m_Values == nullptr)
+        return kParameterNotInitialized;
+    const std::int32_t index = kinovar::FindValueIndex(m_Set.controller->m_Values.Get(), id);
+    if (index < 0)
+        return kParameterNotFound;
+    const kinovar::ValueConstant& constant = m_Set.controller->m_Values->m_ValueArray[index];
+    const bool boolLike = (type == kinovar::kBoolType || type == kinovar::kTriggerType)
+                          && (constant.m_Type == kinovar::kBoolType || constant.m_Type == kinovar::kTriggerType);
+    if (constant.m_Type != type && !boolLike)
+        return kParameterWrongType;
+    *value = &constant;
+    return kParameterOk;
+}
+
+int Animator::SetFloat(std::uint32_t id, float value)
+{
+    const kinovar::ValueConstant* constant = nullptr;
+    const int status = FindParameter(id, kinovar::kFloatType, &constant);
+    if (status == kParameterOk)
+        m_Set.memory->m_Values->m_FloatValues[constant->m_Index] = value;
+    return status;
+}
+
+int Animator::GetFloat(std::uint32_t id, float& value) const
+{
+    const kinovar::ValueConstant* constant = nullptr;
+    const int status = FindParameter(id, kinovar::kFloatType, &constant);
+    if (status == kParameterOk)
+        value = m_Set.memory->m_Values->m_FloatValues[constant->m_Index];
+    return status;
+}
+
+int Animator::SetInteger(std::uint32_t id, int value)
+{
+    const kinovar::ValueConstant* constant = nullptr;
+    const int status = FindParameter(id, kinovar::kIntType, &constant);
+    if (status == kParameterOk)
+        m_Set.memory->m_Values->m_IntValues[constant->m_Index] = value;
+    return status;
+}
+
+int Animator::SetBool(std::uint32_t id, bool value)
+{
+    const kinovar::ValueConstant* constant = nullptr;
+    const int status = FindParameter(id, kinovar::kBoolType, &constant);
+    if (status == kParameterOk)
+        m_Set.memory->m_Values->m_BoolValues[constant->m_Index] = value ? 1 : 0;
+    return status;
+}
+
+int Animator::GetBool(std::uint32_t id, bool& value) const
+{
+    const kinovar::ValueConstant* constant = nullptr;
+    const int status = FindParameter(id, kinovar::kBoolType, &constant);
+    if (status == kParameterOk)
+        value = m_Set.memory->m_Values->m_BoolValues[constant->m_Index] != 0;
+    return status;
+}
+
+int Animator::SetTrigger(std::uint32_t id)
+{
+    const kinovar::ValueConstant* constant = nullptr;
+    const int status = FindParameter(id, kinovar::kTriggerType, &constant);
+    if (status == kParameterOk)
+        m_Set.memory->m_Values->m_BoolValues[constant->m_Index] = 1;
+    return status;
+}
+
+int Animator::GetLayerCount() const
+{
+    return IsInitialized() ? static_cast<int>(m_Set.controller->m_LayerCount) : 0;
+}
+
+float Animator::GetLayerWeight(int layer) const
+{
+    if (!IsInitialized() || layer < 0 || layer >= GetLayerCount())
+    {
+        ErrorStringObject("Invalid Layer Index", GetInstanceID());
+        return 0.0f;
+    }
+    return m_Set.memory->m_LayerWeights[layer];
+}
+
+void Animator::SetLayerWeight(int layer, float weight)
+{
+    if (!IsInitialized() || layer < 0 || layer >= GetLayerCount())
+    {
+        ErrorStringObject("Invalid Layer Index", GetInstanceID());
+        return;
+    }
+    // The first layer always plays at full weight.
+    if (layer > 0)
+        m_Set.memory->m_LayerWeights[layer] = weight;
+}
+
+bool Animator::GetCurrentState(int layer, std::uint32_t& nameHash, float& normalizedTime) const
+{
+    if (!IsInitialized() || layer < 0 || layer >= GetLayerCount())
+        return false;
+    const kinovar::LayerConstant& constant = *m_Set.controller->m_LayerArray[layer];
+    if (constant.m_StateMachineIndex == kinovar::kNoStateMachine)
+        return false;
+    const kinovar::StateMachineConstant& machine = *m_Set.controller->m_StateMachineArray[constant.m_StateMachineIndex];
+    const kinovar::StateMachineMemory& memory = *m_Set.memory->m_StateMachineMemory[constant.m_StateMachineIndex];
+    if (memory.m_CurrentStateIndex >= machine.m_StateConstantCount)
+        return false;
+    nameHash = machine.m_StateConstantArray[memory.m_CurrentStateIndex]->m_NameID;
+    normalizedTime = memory.m_CurrentStatePreviousTime;
+    return true;
+}
+
+bool Animator::IsInTransition(int layer) const
+{
+    if (!IsInitialized() || layer < 0 || layer >= GetLayerCount())
+        return false;
+    const kinovar::LayerConstant& constant = *m_Set.controller->m_LayerArray[layer];
+    return constant.m_StateMachineIndex != kinovar::kNoStateMachine && m_Set.memory->m_StateMachineMemory[constant.m_StateMachineIndex]->m_InTransition;
+}
+
+template<class TransferFunction>
+void Animator::Transfer(TransferFunction& transfer)
+{
+    Super::Transfer(transfer);
+    transfer.SetVersion(3);
+    transfer.Transfer(m_Avatar, "m_Avatar");
+    transfer.Transfer(m_Controller, "m_Controller");
+    if constexpr (TransferFunction::IsRemapPPtrTransfer())
+        return;
+    transfer.Transfer(m_CullingMode, "m_CullingMode");
+    transfer.Transfer(m_UpdateMode, "m_UpdateMode");
+    transfer.Transfer(m_ApplyRootMotion, "m_ApplyRootMotion", MetaFlags(0x800000));
+    transfer.Align();
+    transfer.Transfer(m_HasTransformHierarchy, "m_HasTransformHierarchy", MetaFlags(0x800000));
+    transfer.Transfer(m_AllowConstantClipSamplingOptimization, "m_AllowConstantClipSamplingOptimization");
+}

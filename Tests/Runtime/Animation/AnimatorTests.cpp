@@ -1,0 +1,308 @@
+// The animator through the real path: a level written by the data build
+// (a hierarchy, a generic avatar with a root motion bone, a two-layer
+// controller and dense clips with constant rows) loads through the
+// persistent manager at player start-up and animates frame by frame in the
+// player loop; damaged controllers and avatars are refused at load with an
+// error naming the field while the rest of the level loads.
+#include "Runtime/Animation/AnimationClip.h"
+#include "Runtime/Animation/AnimationModule.h"
+#include "Runtime/Animation/Animator.h"
+#include "Runtime/Animation/AnimatorController.h"
+#include "Runtime/Animation/Avatar.h"
+#include "Runtime/Core/Files/FileSystem.h"
+#include "Runtime/Core/GameObjects/GameObject.h"
+#include "Runtime/Core/GameObjects/GameObjectDestruction.h"
+#include "Runtime/Core/Managers/TimeManager.h"
+#include "Runtime/Core/Objects/ManagerContext.h"
+#include "Runtime/Core/Services/LoadingServices.h"
+#include "Runtime/Core/Transfer/PPtr.h"
+#include "Runtime/Core/Transform/Transform.h"
+#include "Runtime/Kinovar/KinovarHash.h"
+#include "Runtime/Loading/Persistent/LoadingModule.h"
+#include "Runtime/Player/Player.h"
+#include "Runtime/Player/PlayerLoop.h"
+#include "Tests/Runtime/Core/Utility/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <unistd.h>
+
+namespace AnimatorTests
+{
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string Fixture()
+{
+    return ReadFile(std::string(NUVRA_ANIMATION_FIXTURES) + "/AnimatorLevel.txt");
+}
+
+// The level's objects by name, once loaded.
+struct Level
+{
+    std::map<std::string, Object*> named;
+    Animator* animator = nullptr;
+
+    template<class T>
+    T* Get(const std::string& name) const
+    {
+        auto found = named.find(name);
+        return found == named.end() ? nullptr : dynamic_cast<T*>(found->second);
+    }
+    Transform* TransformOf(const std::string& name) const
+    {
+        GameObject* gameObject = Get<GameObject>(name);
+        return gameObject != nullptr ? gameObject->GetTransformComponent() : nullptr;
+    }
+};
+
+class AnimatorTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        InitializeRuntimeStatics();
+        RegisterLoadingModule();
+        RegisterAnimationModule();
+        m_App = ::testing::TempDir() + "animator-" + std::to_string(getpid());
+        ASSERT_TRUE(CreateDirectory(m_App));
+        ASSERT_TRUE(CreateDirectory(m_App + "/Data"));
+    }
+    void TearDown() override
+    {
+        PlayerCleanup(true, true);
+        UnregisterLoadingModule();
+        ClearCurrentDirectoryPath();
+        DeleteRecursive(m_App);
+    }
+
+    // Builds the level from description with the data build and starts the
+    // player on it.
+    Level Start(const std::string& description, LogCapture& console)
+    {
+        const std::string text = m_App + "/mainData.txt";
+        std::ofstream(text) << description;
+        const std::string command = std::string(NUVRA_DATABUILD_PATH) + " " + text + " '" + m_App + "/Data/mainData' >/dev/null 2>&1";
+        EXPECT_EQ(std::system(command.c_str()), 0);
+        EXPECT_TRUE(PlayerInitEngineNoGraphics(m_App + "/Data", m_App + "/")) << console.Text();
+        LoadMainDataFiles();
+        Level level;
+        for (int classID : { ClassID::GameObject, ClassID::Avatar, ClassID::AnimatorController, ClassID::AnimationClip, ClassID::Animator })
+        {
+            std::vector<Object*> found;
+            Object::FindAllDerivedObjectPointers(classID, &found, false);
+            for (Object* object : found)
+            {
+                if (classID == ClassID::Animator)
+                    level.animator = static_cast<Animator*>(object);
+                else
+                    level.named[object->GetName()] = object;
+            }
+        }
+        // Eight frames a second: every step is exactly 0.125 s.
+        GetTimeManager().SetCaptureFrameRate(8);
+        return level;
+    }
+
+    static void Frame() { PlayerLoop(true, false); }
+
+    std::string m_App;
+};
+
+TEST_F(AnimatorTest, ALoadedLevelAnimatesItsHierarchyInThePlayerLoop)
+{
+    LogCapture console;
+    Level level = Start(Fixture(), console);
+    ASSERT_NE(level.animator, nullptr) << console.Text();
+    Avatar* avatar = level.Get<Avatar>("WalkerAvatar");
+    AnimatorController* controller = level.Get<AnimatorController>("TwoLayers");
+    ASSERT_NE(avatar, nullptr);
+    ASSERT_NE(controller, nullptr);
+    // A generic avatar read from a file has an empty human: not human, scale 1.
+    EXPECT_TRUE(avatar->IsValid());
+    EXPECT_FALSE(avatar->IsHuman());
+    EXPECT_EQ(avatar->GetHumanScale(), 1.0f);
+    EXPECT_TRUE(avatar->HasRootMotion());
+    EXPECT_EQ(controller->NameFromHash(kinovar::CRC32("Locomotion")), "Locomotion");
+    EXPECT_EQ(controller->NameFromHash(12345), "");
+
+    Transform* walker = level.TransformOf("Walker");
+    Transform* hips = level.TransformOf("Hips");
+    Transform* arm = level.TransformOf("Arm");
+    ASSERT_TRUE(walker != nullptr && hips != nullptr && arm != nullptr);
+
+    Frame();
+    ASSERT_TRUE(level.animator->IsInitialized()) << console.Text();
+    EXPECT_EQ(level.animator->GetLayerCount(), 2);
+    EXPECT_EQ(level.animator->GetLayerWeight(1), 0.5f);
+    // Speed 0.25 between Walk (1) and Run (3) gives 1.5; the override layer
+    // at 0.5 toward Wave (5) gives 3.25.
+    EXPECT_EQ(arm->GetLocalPosition().x, 3.25f);
+    EXPECT_EQ(arm->GetLocalPosition().y, 0.0f);
+    // The root motion bone stays; its motion moves the root.
+    EXPECT_EQ(hips->GetLocalPosition().y, 1.0f);
+    EXPECT_EQ(hips->GetLocalPosition().x, 0.0f);
+
+    std::uint32_t state = 0;
+    float time = 0;
+    float previousX = walker->GetPosition().x;
+    float stepped = 0;
+    int frames = 0;
+    while (frames < 12)
+    {
+        Frame();
+        ++frames;
+        const float dt = GetTimeManager().GetDeltaTime();
+        ASSERT_TRUE(level.animator->GetCurrentState(0, state, time));
+        EXPECT_EQ(state, kinovar::CRC32("Locomotion"));
+        printf("DEBUG frame %d dt %g time %g x %g\n", frames, dt, time, walker->GetPosition().x);
+        // Velocity 2 units per second times the frame's step.
+        EXPECT_NEAR(walker->GetPosition().x - previousX, 2.0f * dt, 1e-5f) << "frame " << frames;
+        EXPECT_NEAR(level.animator->GetDeltaPosition().x, 2.0f * dt, 1e-5f);
+        previousX = walker->GetPosition().x;
+        stepped += dt;
+    }
+    EXPECT_GT(stepped, 0.0f);
+
+    // The exit time at 2 starts the half-second fade into Rest (Arm at 0
+    // on the base layer, still 5 on the override at half weight).
+    int guard = 0;
+    while (!level.animator->IsInTransition(0) && guard++ < 64)
+        Frame();
+    ASSERT_TRUE(level.animator->IsInTransition(0));
+    guard = 0;
+    while (level.animator->IsInTransition(0) && guard++ < 64)
+        Frame();
+    ASSERT_TRUE(level.animator->GetCurrentState(0, state, time));
+    EXPECT_EQ(state, kinovar::CRC32("Rest"));
+    Frame();
+    EXPECT_EQ(arm->GetLocalPosition().x, 2.5f);
+    // Rest has no root motion.
+    const float restX = walker->GetPosition().x;
+    Frame();
+    EXPECT_EQ(walker->GetPosition().x, restX);
+
+    // A trigger is consumed once: the transition takes it and it is reset.
+    EXPECT_EQ(level.animator->SetTrigger(kinovar::CRC32("Go")), Animator::kParameterOk);
+    bool go = false;
+    EXPECT_EQ(level.animator->GetBool(kinovar::CRC32("Go"), go), Animator::kParameterOk);
+    EXPECT_TRUE(go);
+    Frame();
+    EXPECT_EQ(level.animator->GetBool(kinovar::CRC32("Go"), go), Animator::kParameterOk);
+    EXPECT_FALSE(go);
+    ASSERT_TRUE(level.animator->GetCurrentState(0, state, time));
+    EXPECT_EQ(state, kinovar::CRC32("Locomotion"));
+    EXPECT_EQ(arm->GetLocalPosition().x, 3.25f);
+
+    // Parameter statuses.
+    float speed = 0;
+    EXPECT_EQ(level.animator->GetFloat(kinovar::CRC32("Speed"), speed), Animator::kParameterOk);
+    EXPECT_EQ(speed, 0.25f);
+    EXPECT_EQ(level.animator->SetFloat(kinovar::CRC32("Nothing"), 1), Animator::kParameterNotFound);
+    EXPECT_EQ(level.animator->SetInteger(kinovar::CRC32("Speed"), 1), Animator::kParameterWrongType);
+    // Speed 1 plays Run alone: 3, then halfway to 5.
+    EXPECT_EQ(level.animator->SetFloat(kinovar::CRC32("Speed"), 1), Animator::kParameterOk);
+    Frame();
+    EXPECT_EQ(arm->GetLocalPosition().x, 4.0f);
+    // Invalid layer indices answer 0 with the error.
+    EXPECT_EQ(level.animator->GetLayerWeight(2), 0.0f);
+    EXPECT_EQ(level.animator->GetLayerWeight(-1), 0.0f);
+    EXPECT_NE(console.Text().find("Invalid Layer Index"), std::string::npos);
+}
+
+TEST_F(AnimatorTest, AnEditedClipNeverLeavesBindingsInItsOldBlob)
+{
+    LogCapture console;
+    Level level = Start(Fixture(), console);
+    ASSERT_NE(level.animator, nullptr);
+    Transform* arm = level.TransformOf("Arm");
+    Frame();
+    ASSERT_EQ(arm->GetLocalPosition().x, 3.25f);
+    // Walk loses its compiled form: the controller drops its bindings, the
+    // animator rebinds at its next update, and Walk's leaf plays the
+    // scene's value (0): 0.75 * 0 + 0.25 * 3 = 0.75, halfway to 5 is 2.875.
+    AnimationClip* walk = level.Get<AnimationClip>("Walk");
+    ASSERT_NE(walk, nullptr);
+    walk->ClipWasModified(true);
+    EXPECT_EQ(walk->GetMuscleClip(), nullptr);
+    Frame();
+    EXPECT_TRUE(level.animator->IsInitialized());
+    EXPECT_EQ(arm->GetLocalPosition().x, 2.875f);
+    // Destroying a played clip does the same.
+    DestroyObjectChecked(level.Get<AnimationClip>("Wave"), true);
+    Frame();
+    EXPECT_TRUE(level.animator->IsInitialized());
+    EXPECT_EQ(arm->GetLocalPosition().x, 0.75f);
+}
+
+TEST_F(AnimatorTest, DamagedControllersAndAvatarsAreRefusedAndTheLevelStillLoads)
+{
+    struct Case
+    {
+        const char* name;
+        const char* from;
+        const char* to;
+        const char* error;  // empty: the data loads
+    };
+    const Case cases[] = {
+        { "intact", "", "", "" },
+        { "a leaf slot past the clip list", "m_IDArray = [3], m_IndexOffset = 3", "m_IDArray = [3], m_IndexOffset = 4",
+          "AnimatorController 'TwoLayers': m_Controller dropped (bad m_LeafInfoArray)" },
+        { "a transition to a missing state", "m_DestinationState = 1", "m_DestinationState = 7",
+          "AnimatorController 'TwoLayers': m_Controller dropped (bad m_StateMachineArray)" },
+        { "a layer naming a missing state machine", "m_StateMachineIndex = 1", "m_StateMachineIndex = 5",
+          "AnimatorController 'TwoLayers': m_Controller dropped (bad m_StateMachineIndex)" },
+        { "a tree child past the nodes", "m_ChildIndices = [1, 2]", "m_ChildIndices = [1, 9]",
+          "AnimatorController 'TwoLayers': m_Controller dropped (bad m_StateMachineArray)" },
+        { "leaf infos sized unlike the tree indices", "m_LeafInfoArray = [{m_IDArray = [2], m_IndexOffset = 2}]",
+          "m_LeafInfoArray = [{m_IDArray = [2], m_IndexOffset = 2}, {m_IDArray = [], m_IndexOffset = 0}]",
+          "AnimatorController 'TwoLayers': m_Controller dropped (bad m_StateMachineArray)" },
+        { "a parameter slot past the defaults", "m_Type = 1, m_Index = 0}", "m_Type = 1, m_Index = 0}, {m_ID = 7, m_TypeID = 0, m_Type = 1, m_Index = 1}",
+          "AnimatorController 'TwoLayers': m_Controller dropped (bad m_DefaultValues)" },
+        { "a parent after its child", "{m_ParentId = 1, m_AxesId = -1}]", "{m_ParentId = 2, m_AxesId = -1}]",
+          "Avatar 'WalkerAvatar': m_Avatar dropped (bad m_AvatarSkeleton)" },
+        { "identifiers sized unlike the nodes", "m_ID = [0, crc32 \"Hips\", crc32 \"Hips/Arm\"]", "m_ID = [0, crc32 \"Hips\"]",
+          "Avatar 'WalkerAvatar': m_Avatar dropped (bad m_AvatarSkeleton)" },
+        { "a root motion bone past the nodes", "m_RootMotionBoneIndex = 1", "m_RootMotionBoneIndex = 3",
+          "Avatar 'WalkerAvatar': m_Avatar dropped (bad m_RootMotionBoneIndex)" },
+    };
+    for (const Case& row : cases)
+    {
+        SCOPED_TRACE(row.name);
+        std::string description = Fixture();
+        if (row.from[0] != 0)
+        {
+            const size_t at = description.find(row.from);
+            ASSERT_NE(at, std::string::npos);
+            description.replace(at, std::string(row.from).size(), row.to);
+        }
+        LogCapture console;
+        Level level = Start(description, console);
+        // The rest of the level loads and runs.
+        ASSERT_NE(level.animator, nullptr) << console.Text();
+        ASSERT_NE(level.Get<AnimationClip>("Walk"), nullptr);
+        ASSERT_NE(level.TransformOf("Arm"), nullptr);
+        for (int i = 0; i < 4; ++i)
+            Frame();
+        if (row.error[0] == 0)
+        {
+            EXPECT_EQ(console.Text().find("dropped"), std::string::npos) << console.Text();
+            EXPECT_TRUE(level.animator->IsInitialized());
+        }
+        else
+        {
+            EXPECT_NE(console.Text().find(row.error), std::string::npos) << console.Text();
+        }
+        TearDown();
+        SetUp();
+    }
+}
+}
