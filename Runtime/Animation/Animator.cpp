@@ -419,7 +419,7 @@ void Animator::WriteTransforms()
         if (entry.attribute == 1)
         {
             const kinovar::float4& v = output.m_PositionValues[entry.index];
-            entry.transform->SetLocalPosition(Vector3f(v.x, v.y, v.z));
+                    entry.transform->SetLocalPosition(Vector3f(v.x, v.y, v.z));
         }
         else if (entry.attribute == 2)
         {

@@ -368,8 +368,14 @@ void AnimatorController::CheckConsistency()
 
 ControllerBindings* AnimatorController::GetControllerBindings()
 {
-    if (m_Bindings == nullptr && m_Controller != nullptr)
-        m_Bindings = CreateControllerBindings(m_Controller, m_AnimationClips);
+    if (m_Bindings != nullptr || m_Controller == nullptr)
+        return m_Bindings.get();
+    // Loading a clip awakes it, and an awoken clip tells its users: load
+    // them all before building, so no message drops bindings being built.
+    for (const PPtr<AnimationClip>& clip : m_AnimationClips)
+        clip.Dereference();
+    std::unique_ptr<ControllerBindings> built = CreateControllerBindings(m_Controller, m_AnimationClips);
+    m_Bindings = std::move(built);
     return m_Bindings.get();
 }
 
