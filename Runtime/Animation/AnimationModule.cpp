@@ -26,6 +26,7 @@ void RecordAnimationModuleClasses(void*)
     RecordClassCallbacks_Avatar();
     RecordClassCallbacks_RuntimeAnimatorController();
     RecordClassCallbacks_AnimatorController();
+    RecordClassCallbacks_AnimatorOverrideController();
     RecordClassCallbacks_Animator();
     AnimationState::InstallClipCallback();
     // The muscle clips' value slot names, read by bindings and tools.

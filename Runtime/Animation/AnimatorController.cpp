@@ -15,6 +15,9 @@ NUVRA_IMPLEMENT_OBJECT_CLASS(RuntimeAnimatorController)
 NUVRA_IMPLEMENT_OBJECT_SERIALIZE(RuntimeAnimatorController)
 NUVRA_IMPLEMENT_OBJECT_CLASS_CALLBACKS(AnimatorController, &AnimatorController::InitializeClass, nullptr, &AnimatorController::CleanupClass)
 NUVRA_IMPLEMENT_OBJECT_SERIALIZE(AnimatorController)
+NUVRA_IMPLEMENT_OBJECT_CLASS_CALLBACKS(AnimatorOverrideController, &AnimatorOverrideController::InitializeClass, nullptr,
+    &AnimatorOverrideController::CleanupClass)
+NUVRA_IMPLEMENT_OBJECT_SERIALIZE(AnimatorOverrideController)
 
 namespace AnimatorControllerDetail
 {
@@ -69,6 +72,11 @@ struct BindingRecord
 void OnControllerClipModified(void* receiver, int, MessageData&)
 {
     static_cast<AnimatorController*>(static_cast<Object*>(receiver))->OnClipModified();
+}
+
+void OnOverrideSourceModified(void* receiver, int, MessageData&)
+{
+    static_cast<AnimatorOverrideController*>(static_cast<Object*>(receiver))->OnSourceModified();
 }
 }
 using namespace AnimatorControllerDetail;
@@ -472,4 +480,177 @@ void AnimatorController::Transfer(TransferFunction& transfer)
     transfer.Transfer(m_TOS, "m_TOS");
     transfer.Transfer(m_AnimationClips, "m_AnimationClips");
     transfer.Align();
+}
+
+// ---------------------------------------------------------------------------
+// Override controllers.
+
+AnimatorOverrideController::AnimatorOverrideController(MemoryLabel label, ObjectCreationMode mode)
+    : RuntimeAnimatorController(label, mode), m_ControllerLink(this)
+{
+}
+
+AnimatorOverrideController::~AnimatorOverrideController()
+{
+    ClearControllerBindings();
+    m_ControllerLink.Unlink();
+    m_Clips.clear();
+}
+
+void AnimatorOverrideController::InitializeClass()
+{
+    GameObject::RegisterMessageHandler(ClassID::AnimatorOverrideController, kOnDidModifyAnimatorController, &OnOverrideSourceModified,
+        kOnDidModifyAnimatorController.parameterClassID);
+    GameObject::RegisterMessageHandler(ClassID::AnimatorOverrideController, kOnDidModifyMotion, &OnOverrideSourceModified,
+        kOnDidModifyMotion.parameterClassID);
+}
+
+void AnimatorOverrideController::AwakeFromLoad(AwakeFromLoadMode mode)
+{
+    (void)mode;
+    if (RuntimeAnimatorController* controller = m_Controller.Dereference())
+        m_ControllerLink.LinkTo(controller->GetUserList());
+    NotifyUsers();
+}
+
+void AnimatorOverrideController::OnSourceModified()
+{
+    // No animator may keep references into the freed bindings.
+    ClearControllerBindings();
+    NotifyUsers();
+}
+
+kinovar::ControllerConstant* AnimatorOverrideController::GetControllerConstant()
+{
+    RuntimeAnimatorController* controller = m_Controller.Dereference();
+    return controller != nullptr ? controller->GetControllerConstant() : nullptr;
+}
+
+ControllerBindings* AnimatorOverrideController::GetControllerBindings()
+{
+    if (m_Bindings == nullptr)
+        BuildControllerBindings();
+    return m_Bindings.get();
+}
+
+void AnimatorOverrideController::BuildControllerBindings()
+{
+    ClearControllerBindings();
+    RuntimeAnimatorController* controller = m_Controller.Dereference();
+    kinovar::ControllerConstant* constant = controller != nullptr ? controller->GetControllerConstant() : nullptr;
+    if (constant == nullptr)
+    {
+        // As the stored behaviour has it: a request without a usable
+        // controller discards the pairs.
+        m_Clips.clear();
+        m_Clips.shrink_to_fit();
+        return;
+    }
+    RegisterClipDependencies();
+    const std::vector<PPtr<AnimationClip>> clips = GetAnimationClips();
+    for (const PPtr<AnimationClip>& clip : clips)
+        clip.Dereference();
+    m_Bindings = CreateControllerBindings(constant, clips);
+}
+
+std::vector<PPtr<AnimationClip>> AnimatorOverrideController::GetOriginalClips()
+{
+    RuntimeAnimatorController* controller = m_Controller.Dereference();
+    return controller != nullptr ? controller->GetAnimationClips() : std::vector<PPtr<AnimationClip>>();
+}
+
+std::vector<PPtr<AnimationClip>> AnimatorOverrideController::GetOverrideClips()
+{
+    std::vector<PPtr<AnimationClip>> clips = GetOriginalClips();
+    for (PPtr<AnimationClip>& clip : clips)
+        for (const AnimationClipOverride& pair : m_Clips)
+            if (pair.m_OriginalClip == clip)
+            {
+                clip = pair.m_OverrideClip;
+                break;
+            }
+    return clips;
+}
+
+std::vector<PPtr<AnimationClip>> AnimatorOverrideController::GetAnimationClips()
+{
+    std::vector<PPtr<AnimationClip>> clips = GetOriginalClips();
+    for (PPtr<AnimationClip>& clip : clips)
+        for (const AnimationClipOverride& pair : m_Clips)
+            if (pair.m_OriginalClip == clip)
+            {
+                // A dead override plays the original.
+                if (pair.m_OverrideClip.Dereference() != nullptr)
+                    clip = pair.m_OverrideClip;
+                break;
+            }
+    return clips;
+}
+
+std::string AnimatorOverrideController::NameFromHash(std::uint32_t hash)
+{
+    RuntimeAnimatorController* controller = m_Controller.Dereference();
+    return controller != nullptr ? controller->NameFromHash(hash) : std::string();
+}
+
+void AnimatorOverrideController::SetRuntimeAnimatorController(PPtr<RuntimeAnimatorController> controller)
+{
+    if (controller == m_Controller)
+        return;
+    m_ControllerLink.Unlink();
+    m_Controller = controller;
+    if (RuntimeAnimatorController* live = m_Controller.Dereference())
+        m_ControllerLink.LinkTo(live->GetUserList());
+    ClearControllerBindings();
+    NotifyUsers();
+}
+
+AnimationClip* AnimatorOverrideController::FindOriginalClipByName(const std::string& name)
+{
+    for (const PPtr<AnimationClip>& reference : GetOriginalClips())
+        if (AnimationClip* clip = reference.Dereference())
+            if (name == clip->GetName())
+                return clip;
+    return nullptr;
+}
+
+AnimationClip* AnimatorOverrideController::GetClipByName(const std::string& name, bool effective)
+{
+    AnimationClip* original = FindOriginalClipByName(name);
+    if (original == nullptr)
+        return nullptr;
+    for (const AnimationClipOverride& pair : m_Clips)
+        if (pair.m_OriginalClip.GetInstanceID() == original->GetInstanceID())
+        {
+            AnimationClip* override = pair.m_OverrideClip.Dereference();
+            return effective ? (override != nullptr ? override : original) : override;
+        }
+    return nullptr;
+}
+
+void AnimatorOverrideController::SetClipByName(const std::string& name, PPtr<AnimationClip> clip)
+{
+    AnimationClip* original = FindOriginalClipByName(name);
+    if (original == nullptr)
+        return;
+    bool found = false;
+    for (AnimationClipOverride& pair : m_Clips)
+        if (pair.m_OriginalClip.GetInstanceID() == original->GetInstanceID())
+        {
+            pair.m_OverrideClip = clip;
+            found = true;
+            break;
+        }
+    if (!found)
+        m_Clips.push_back(AnimationClipOverride { PPtr<AnimationClip>(original), clip });
+    ClearControllerBindings();
+    NotifyUsers();
+}
+
+template<class TransferFunction>
+void AnimatorOverrideController::Transfer(TransferFunction& transfer)
+{
+    Super::Transfer(transfer);
+    transfer.Transfer(m_Controller, "m_Controller");
+    transfer.Transfer(m_Clips, "m_Clips");
 }

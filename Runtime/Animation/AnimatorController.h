@@ -121,5 +121,71 @@ private:
     NameTable m_TOS;
 };
 
+// One replaced clip of an override controller.
+struct AnimationClipOverride
+{
+    PPtr<AnimationClip> m_OriginalClip;
+    PPtr<AnimationClip> m_OverrideClip;
+
+    static const char* GetTypeString() { return "AnimationClipOverride"; }
+    template<class TransferFunction>
+    void Transfer(TransferFunction& transfer)
+    {
+        transfer.Transfer(m_OriginalClip, "m_OriginalClip");
+        transfer.Transfer(m_OverrideClip, "m_OverrideClip");
+    }
+};
+
+// Plays another controller's layers, state machines and parameters with
+// some of its clips replaced (pairs of original and override).
+class AnimatorOverrideController : public RuntimeAnimatorController
+{
+    NUVRA_OBJECT_CLASS(AnimatorOverrideController, RuntimeAnimatorController)
+    NUVRA_DECLARE_OBJECT_SERIALIZE()
+public:
+    AnimatorOverrideController(MemoryLabel label, ObjectCreationMode mode);
+    ~AnimatorOverrideController() override;
+
+    static void InitializeClass();
+    static void CleanupClass() {}
+
+    void AwakeFromLoad(AwakeFromLoadMode mode) override;
+
+    template<class TransferFunction>
+    void Transfer(TransferFunction& transfer);
+
+    kinovar::ControllerConstant* GetControllerConstant() override;
+    ControllerBindings* GetControllerBindings() override;
+    // Each original, or its override when an entry names it and the
+    // override is alive.
+    std::vector<PPtr<AnimationClip>> GetAnimationClips() override;
+    std::string NameFromHash(std::uint32_t hash) override;
+    std::vector<PPtr<AnimationClip>> GetDependencyClips() override { return GetOverrideClips(); }
+
+    PPtr<RuntimeAnimatorController> GetRuntimeAnimatorController() const { return m_Controller; }
+    void SetRuntimeAnimatorController(PPtr<RuntimeAnimatorController> controller);
+    std::vector<PPtr<AnimationClip>> GetOriginalClips();
+    // Each original, or the stored override of its entry (even a dead one).
+    std::vector<PPtr<AnimationClip>> GetOverrideClips();
+    AnimationClip* FindOriginalClipByName(const std::string& name);
+    // effective: the override when alive, else the original; otherwise the
+    // stored override. Null without an entry.
+    AnimationClip* GetClipByName(const std::string& name, bool effective);
+    void SetClipByName(const std::string& name, PPtr<AnimationClip> clip);
+    const std::vector<AnimationClipOverride>& GetClips() const { return m_Clips; }
+
+    void BuildControllerBindings();
+    void ClearControllerBindings() { m_Bindings.reset(); }
+    // The referenced controller or a clip changed.
+    void OnSourceModified();
+
+private:
+    PPtr<RuntimeAnimatorController> m_Controller;
+    std::vector<AnimationClipOverride> m_Clips;
+    std::unique_ptr<ControllerBindings> m_Bindings;
+    BackRefSlot m_ControllerLink;
+};
+
 void RecordClassCallbacks_RuntimeAnimatorController();
+void RecordClassCallbacks_AnimatorOverrideController();
 void RecordClassCallbacks_AnimatorController();

@@ -318,3 +318,85 @@ TEST_F(AnimatorTest, DamagedControllersAndAvatarsAreRefusedAndTheLevelStillLoads
     }
 }
 }
+
+namespace AnimatorTests
+{
+TEST_F(AnimatorTest, OverrideControllersPlayTheirPairsAndADeadOverridePlaysTheOriginal)
+{
+    // The animator plays an override of the two-layer controller; the
+    // second layer's Wave (5) is replaced.
+    struct Case
+    {
+        const char* name;
+        const char* pairs;
+        float arm;
+    };
+    const Case cases[] = {
+        // Base 1.5, halfway to Run's 3.
+        { "Wave replaced by Run", "[{m_OriginalClip = &33, m_OverrideClip = &31}]", 2.25f },
+        { "no pairs play the originals", "[]", 3.25f },
+        { "a dead override plays the original", "[{m_OriginalClip = &33, m_OverrideClip = null}]", 3.25f },
+        // Walk (1) replaced by Idle (0) on the base layer: 0.75 * 0 + 0.25 * 3
+        // = 0.75, halfway to 5 = 2.875.
+        { "Walk replaced by Idle", "[{m_OriginalClip = &30, m_OverrideClip = &32}]", 2.875f },
+    };
+    for (const Case& row : cases)
+    {
+        SCOPED_TRACE(row.name);
+        std::string description = Fixture();
+        const std::string animator = "  m_Controller = &21\n  m_ApplyRootMotion";
+        const size_t at = description.find(animator);
+        ASSERT_NE(at, std::string::npos);
+        description.replace(at, std::string("  m_Controller = &21").size(), "  m_Controller = &22");
+        description += std::string("object 22 AnimatorOverrideController\n  m_Name = \"Override\"\n  m_Controller = &21\n  m_Clips = ") + row.pairs + "\n";
+        LogCapture console;
+        Level level = Start(description, console);
+        ASSERT_NE(level.animator, nullptr) << console.Text();
+        Frame();
+        ASSERT_TRUE(level.animator->IsInitialized()) << console.Text();
+        EXPECT_EQ(level.TransformOf("Arm")->GetLocalPosition().x, row.arm);
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(AnimatorTest, OverridePairsAreFoundByOriginalAndByName)
+{
+    std::string description = Fixture();
+    description += "object 22 AnimatorOverrideController\n  m_Name = \"Override\"\n  m_Controller = &21\n"
+                   "  m_Clips = [{m_OriginalClip = &33, m_OverrideClip = &31}, {m_OriginalClip = &32, m_OverrideClip = null}]\n";
+    LogCapture console;
+    Level level = Start(description, console);
+    std::vector<Object*> found;
+    Object::FindAllDerivedObjectPointers(ClassID::AnimatorOverrideController, &found, false);
+    ASSERT_EQ(found.size(), 1u);
+    AnimatorOverrideController& override = *static_cast<AnimatorOverrideController*>(found[0]);
+    AnimationClip* run = level.Get<AnimationClip>("Run");
+    AnimationClip* idle = level.Get<AnimationClip>("Idle");
+    AnimationClip* wave = level.Get<AnimationClip>("Wave");
+    EXPECT_EQ(override.GetClipByName("Wave", true), run);
+    EXPECT_EQ(override.GetClipByName("Wave", false), run);
+    // An original without an entry answers null, not the original.
+    EXPECT_EQ(override.GetClipByName("Walk", true), nullptr);
+    // A stored null override: null unless the effective clip is asked for.
+    EXPECT_EQ(override.GetClipByName("Idle", false), nullptr);
+    EXPECT_EQ(override.GetClipByName("Idle", true), idle);
+    EXPECT_EQ(override.GetClipByName("Nothing", true), nullptr);
+    const std::vector<PPtr<AnimationClip>> playing = override.GetAnimationClips();
+    ASSERT_EQ(playing.size(), 4u);
+    EXPECT_EQ(playing[2].Dereference(), idle);
+    EXPECT_EQ(playing[3].Dereference(), run);
+    EXPECT_EQ(override.GetOverrideClips()[2].GetInstanceID(), 0);
+    EXPECT_EQ(override.NameFromHash(kinovar::CRC32("Rest")), "Rest");
+    // Setting a pair by name replaces the entry; bindings are rebuilt.
+    ASSERT_NE(override.GetControllerBindings(), nullptr);
+    override.SetClipByName("Wave", PPtr<AnimationClip>(wave));
+    EXPECT_EQ(override.GetClipByName("Wave", true), wave);
+    EXPECT_EQ(override.GetClips().size(), 2u);
+    // Without a controller a bindings request finds nothing and, as stored
+    // data expects, discards the pairs.
+    override.SetRuntimeAnimatorController(PPtr<RuntimeAnimatorController>());
+    EXPECT_EQ(override.GetControllerBindings(), nullptr);
+    EXPECT_TRUE(override.GetClips().empty());
+}
+}
