@@ -156,9 +156,11 @@ void TransferBlobPtr(TF& transfer, OffsetPtr<T>& ptr, const char* name)
 }
 
 // A counted array: count and ptr are the record's two fields, the count
-// declared right before the pointer.
+// declared right before the pointer. countInRecord false: the record holds
+// only the pointer and shares another array's count (the stream still
+// stores the size; a contiguous copy lays out the pointer alone).
 template<class TF, class T>
-void TransferBlobArray(TF& transfer, std::uint32_t& count, OffsetPtr<T>& ptr, const char* name)
+void TransferBlobArray(TF& transfer, std::uint32_t& count, OffsetPtr<T>& ptr, const char* name, bool countInRecord = true)
 {
     typedef SerializeTraits<T> Traits;
     if constexpr (TF::IsTypeTreeTransfer())
@@ -207,7 +209,8 @@ void TransferBlobArray(TF& transfer, std::uint32_t& count, OffsetPtr<T>& ptr, co
     {
         BlobWriter& writer = transfer.GetWriter();
         const bool hasElements = count != 0 && !ptr.IsNull();
-        transfer.Transfer(count, "size");
+        if (countInRecord)
+            transfer.Transfer(count, "size");
         writer.AlignCursor(4);
         writer.TransferPtr(hasElements, nullptr, static_cast<int>(alignof(T)));
         if (!hasElements)

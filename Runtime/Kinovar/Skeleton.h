@@ -75,7 +75,7 @@ struct Skeleton
     {
         TransferBlobArray(transfer, m_Count, m_Node, "m_Node");
         std::uint32_t idCount = m_Count;
-        TransferBlobArray(transfer, idCount, m_ID, "m_ID");
+        TransferBlobArray(transfer, idCount, m_ID, "m_ID", false);
         // m_Node and m_ID share m_Count: unequal stored sizes leave the
         // identifiers null, which the validator refuses.
         if constexpr (TF::IsReading())

@@ -114,7 +114,7 @@ struct StateConstant
         // index array's count: unequal sizes leave them null, which the
         // validator refuses.
         std::uint32_t leafCount = m_BlendTreeConstantIndexCount;
-        TransferBlobArray(transfer, leafCount, m_LeafInfoArray, "m_LeafInfoArray");
+        TransferBlobArray(transfer, leafCount, m_LeafInfoArray, "m_LeafInfoArray", false);
         if constexpr (TF::IsReading())
         {
             if (leafCount != m_BlendTreeConstantIndexCount)

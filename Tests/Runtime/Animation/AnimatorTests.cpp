@@ -20,6 +20,7 @@
 #include "Runtime/Core/Transfer/PPtr.h"
 #include "Runtime/Core/Transform/Transform.h"
 #include "Runtime/Kinovar/KinovarHash.h"
+#include "Runtime/Loading/MemorySerialize/ByteBuffer.h"
 #include "Runtime/Loading/Persistent/LoadingModule.h"
 #include "Runtime/Player/Player.h"
 #include "Runtime/Player/PlayerLoop.h"
@@ -28,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -398,5 +400,55 @@ TEST_F(AnimatorTest, OverridePairsAreFoundByOriginalAndByName)
     override.SetRuntimeAnimatorController(PPtr<RuntimeAnimatorController>());
     EXPECT_EQ(override.GetControllerBindings(), nullptr);
     EXPECT_TRUE(override.GetClips().empty());
+}
+}
+
+namespace AnimatorTests
+{
+TEST_F(AnimatorTest, PrintedLevelsRebuildTheSameBytesAndLoadedBlobsCopyExactly)
+{
+    // The level's objects (avatar, controller, override controller, clips,
+    // animator) decode by their type trees, print and rebuild the same bytes.
+    const std::string description = Fixture() + "object 22 AnimatorOverrideController\n  m_Name = \"Override\"\n  m_Controller = &21\n"
+                                                "  m_Clips = [{m_OriginalClip = &33, m_OverrideClip = &31}]\n";
+    const std::string text = m_App + "/level.txt", first = m_App + "/first", printed = m_App + "/printed.txt", second = m_App + "/second";
+    std::ofstream(text) << description;
+    const std::string tool = NUVRA_DATABUILD_PATH;
+    ASSERT_EQ(std::system((tool + " " + text + " " + first + " >/dev/null 2>&1").c_str()), 0);
+    ASSERT_EQ(std::system((tool + " --print " + first + " > " + printed).c_str()), 0);
+    ASSERT_EQ(std::system((tool + " " + printed + " " + second + " >/dev/null 2>&1").c_str()), 0);
+    const std::string a = ReadFile(first), b = ReadFile(second);
+    ASSERT_FALSE(a.empty());
+    EXPECT_TRUE(a == b);
+    // The stored sizes are those of the blobs' contiguous copies.
+    const std::string listing = ReadFile(printed);
+    EXPECT_EQ(listing.find("m_ControllerSize = 0\n"), std::string::npos);
+    EXPECT_EQ(listing.find("m_AvatarSize = 0\n"), std::string::npos);
+
+    LogCapture console;
+    Level level = Start(description, console);
+    AnimatorController* controller = level.Get<AnimatorController>("TwoLayers");
+    Avatar* avatar = level.Get<Avatar>("WalkerAvatar");
+    ASSERT_TRUE(controller != nullptr && controller->GetControllerConstant() != nullptr);
+    ASSERT_TRUE(avatar != nullptr && avatar->GetAvatarConstant() != nullptr);
+    EXPECT_EQ(controller->MeasureController(), controller->GetControllerSize());
+    EXPECT_EQ(avatar->MeasureAvatar(), avatar->GetAvatarSize());
+    // A contiguous copy of a loaded blob equals its source's copy byte for
+    // byte, and plays the same.
+    ByteBuffer source(kMemSerialization), copied(kMemSerialization);
+    kinovar::WriteContiguousBlob(*controller->GetControllerConstant(), source);
+    AnimatorController* copy = static_cast<AnimatorController*>(ProduceObject(ClassID::AnimatorController, 0, kMemAnimation, kCreateObjectDefault));
+    copy->SetControllerConstant(*controller->GetControllerConstant(), controller->GetTOS(), controller->GetAnimationClips());
+    kinovar::WriteContiguousBlob(*copy->GetControllerConstant(), copied);
+    ASSERT_EQ(source.Size(), copied.Size());
+    EXPECT_EQ(std::memcmp(source.Data(), copied.Data(), source.Size()), 0);
+    const char* fault = nullptr;
+    EXPECT_TRUE(kinovar::ValidateControllerConstant(*copy->GetControllerConstant(), 4, &fault));
+    level.animator->SetRuntimeAnimatorController(PPtr<RuntimeAnimatorController>(copy));
+    Frame();
+    ASSERT_TRUE(level.animator->IsInitialized());
+    EXPECT_EQ(level.TransformOf("Arm")->GetLocalPosition().x, 3.25f);
+    level.animator->SetRuntimeAnimatorController(PPtr<RuntimeAnimatorController>(controller));
+    DestroyObjectChecked(copy);
 }
 }
