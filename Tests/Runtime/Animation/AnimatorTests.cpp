@@ -452,3 +452,51 @@ TEST_F(AnimatorTest, PrintedLevelsRebuildTheSameBytesAndLoadedBlobsCopyExactly)
     DestroyObjectChecked(copy);
 }
 }
+
+#include "Tests/Runtime/Core/Support/SceneBuilding.h"
+
+namespace AnimatorTests
+{
+TEST_F(AnimatorTest, TheManagerKeepsNormalAndFixedListsAndMovesTheLastEntryIntoAGap)
+{
+    LogCapture console;
+    Level level = Start(Fixture(), console);
+    AnimatorManager* manager = GetAnimatorManagerPtr();
+    ASSERT_NE(manager, nullptr);
+    auto make = [](const char* name, int mode) {
+        Transform* root = SceneBuilding::NewTransform(name, false);
+        Animator* animator = SceneBuilding::Attach<Animator>(root->GetGameObject());
+        animator->SetUpdateMode(mode);
+        root->GetGameObject().Activate();
+        return animator;
+    };
+    const size_t normal = manager->GetNormalList().size(), fixed = manager->GetFixedList().size();
+    Animator* a = make("A", Animator::kNormal);
+    Animator* b = make("B", Animator::kAnimatePhysics);
+    Animator* c = make("C", Animator::kUnscaledTime);
+    Animator* d = make("D", 7);  // any other mode behaves as normal
+    ASSERT_EQ(manager->GetNormalList().size(), normal + 3);
+    ASSERT_EQ(manager->GetFixedList().size(), fixed + 1);
+    EXPECT_EQ(manager->GetFixedList()[b->m_FixedUpdateListIndex], b);
+    EXPECT_EQ(b->m_UpdateListIndex, -1);
+    EXPECT_EQ(d->GetUpdateMode(), Animator::kNormal);
+    // Taking a out moves the last entry (d) into its place.
+    const int gap = a->m_UpdateListIndex;
+    a->SetEnabled(false);
+    EXPECT_EQ(a->m_UpdateListIndex, -1);
+    EXPECT_EQ(d->m_UpdateListIndex, gap);
+    EXPECT_EQ(manager->GetNormalList()[gap], d);
+    // A mode change moves the animator between the lists.
+    c->SetUpdateMode(Animator::kAnimatePhysics);
+    EXPECT_EQ(c->m_UpdateListIndex, -1);
+    EXPECT_EQ(manager->GetFixedList()[c->m_FixedUpdateListIndex], c);
+    // Animators without a controller are updated and stay uninitialised.
+    Frame();
+    EXPECT_FALSE(b->IsInitialized());
+    EXPECT_EQ(b->GetLayerCount(), 0);
+    for (Animator* animator : { a, b, c, d })
+        DestroyObjectChecked(&animator->GetGameObject());
+    EXPECT_EQ(manager->GetNormalList().size(), normal);
+    EXPECT_EQ(manager->GetFixedList().size(), fixed);
+}
+}
