@@ -329,10 +329,13 @@ namespace ObjectEncoderDetail
         object->Reset();
         std::vector<const DescriptionAssignment*> storedFields;
         int builderLine = described.line;
-        const bool built = object->IsDerivedFrom(ClassID::Texture2D)
+        bool built = object->IsDerivedFrom(ClassID::Texture2D)
             ? ApplyTexture2DBuilderFields(static_cast<Texture2D&>(*object), described.fields,
                   DescriptionFolder(description.fileName), storedFields, error, builderLine)
             : ApplyBuilderFields(*object, described.fields, storedFields, error, builderLine);
+        AnimationBuildStatements animation;
+        if (built && !TakeAnimationBuildStatements(classID, storedFields, animation, error, builderLine))
+            built = false;
         if (!built)
         {
             DestroyObjectLocked(object);
@@ -402,7 +405,7 @@ namespace ObjectEncoderDetail
             return false;
         }
 
-        if (!FillAnimationBlobSize(classID, storedFields, decoded, error))
+        if (!FillAnimationBlobSize(classID, animation, storedFields, decoded, error))
         {
             ReportDescriptionError(file, described.line, error);
             return false;

@@ -500,3 +500,44 @@ TEST_F(AnimatorTest, TheManagerKeepsNormalAndFixedListsAndMovesTheLastEntryIntoA
     EXPECT_EQ(manager->GetFixedList().size(), fixed);
 }
 }
+
+namespace AnimatorTests
+{
+TEST_F(AnimatorTest, TheDataBuildCompilesKeyframedCurvesIntoAGenericMuscleClip)
+{
+    // Wave becomes a keyframed clip: Arm from (4, 0, 0) to (6, 0, 0) over a
+    // second, looping, compiled by the data build into dense rows.
+    std::string description = Fixture();
+    const size_t at = description.find("object 33 AnimationClip");
+    ASSERT_NE(at, std::string::npos);
+    description = description.substr(0, at);
+    description += "object 33 AnimationClip\n  m_Name = \"Wave\"\n  m_WrapMode = 2\n  muscleclip = \"generic\"\n"
+                   "  m_PositionCurves = [{curve = {m_Curve = [{time = 0, value = {4, 0, 0}, inSlope = {2, 0, 0}, outSlope = {2, 0, 0}}, "
+                   "{time = 1, value = {6, 0, 0}, inSlope = {2, 0, 0}, outSlope = {2, 0, 0}}], m_PreInfinity = 2, m_PostInfinity = 2}, path = \"Hips/Arm\"}]\n";
+    LogCapture console;
+    Level level = Start(description, console);
+    AnimationClip* wave = level.Get<AnimationClip>("Wave");
+    ASSERT_NE(wave, nullptr) << console.Text();
+    ASSERT_NE(wave->GetMuscleClip(), nullptr) << console.Text();
+    EXPECT_EQ(wave->GetAnimationType(), AnimationClip::kGeneric);
+    ASSERT_EQ(wave->GetBindingConstant().genericBindings.size(), 1u);
+    const StoredGenericBinding& binding = wave->GetBindingConstant().genericBindings[0];
+    EXPECT_EQ(binding.path, kinovar::CRC32("Hips/Arm"));
+    EXPECT_EQ(binding.attribute, 1u);
+    EXPECT_EQ(binding.classID, 4);
+    const kinovar::ClipMuscleConstant& muscle = *wave->GetMuscleClip();
+    EXPECT_EQ(muscle.m_StopTime, 1.0f);
+    EXPECT_TRUE(muscle.m_LoopTime);
+    for (std::int32_t index : muscle.m_IndexArray)
+        ASSERT_EQ(index, -1);
+    EXPECT_EQ(muscle.m_Clip->m_DenseClip.m_CurveCount, 3u);
+    EXPECT_EQ(wave->GetMuscleClipSize(), wave->MeasureMuscleClip());
+    // At 0.125 s the arm is at 4.25 on the override layer: halfway from
+    // the base layer's 1.5 gives 2.875.
+    Frame();
+    ASSERT_TRUE(level.animator->IsInitialized());
+    EXPECT_NEAR(level.TransformOf("Arm")->GetLocalPosition().x, 2.875f, 1e-5f);
+    Frame();
+    EXPECT_NEAR(level.TransformOf("Arm")->GetLocalPosition().x, 3.0f, 1e-5f);
+}
+}

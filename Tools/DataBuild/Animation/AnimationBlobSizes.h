@@ -9,7 +9,20 @@
 #include <string>
 #include <vector>
 
-// Sets the size field of a described AnimationClip, Avatar or
-// AnimatorController that the description does not set itself; other
-// classes are left alone. False with a message when the blob cannot be read.
-bool FillAnimationBlobSize(int classID, const std::vector<const DescriptionAssignment*>& fields, DecodedObject& decoded, std::string& error);
+// The data build's own statements for animation objects, taken out of the
+// described fields before they are stored:
+//   muscleclip = "generic"   an AnimationClip's keyframed curves compiled
+//                            into its muscle clip and generic bindings
+struct AnimationBuildStatements
+{
+    bool compileGeneric = false;
+};
+bool TakeAnimationBuildStatements(int classID, std::vector<const DescriptionAssignment*>& fields, AnimationBuildStatements& out,
+                                  std::string& error, int& errorLine);
+
+// Runs the statements on the described object, then sets the size field of
+// a described AnimationClip, Avatar or AnimatorController that the
+// description does not set itself; other classes are left alone. False
+// with a message when the blob cannot be read or compiled.
+bool FillAnimationBlobSize(int classID, const AnimationBuildStatements& statements, const std::vector<const DescriptionAssignment*>& fields,
+                           DecodedObject& decoded, std::string& error);
