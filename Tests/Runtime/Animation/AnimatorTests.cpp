@@ -541,3 +541,60 @@ TEST_F(AnimatorTest, TheDataBuildCompilesKeyframedCurvesIntoAGenericMuscleClip)
     EXPECT_NEAR(level.TransformOf("Arm")->GetLocalPosition().x, 3.0f, 1e-5f);
 }
 }
+
+#include "Runtime/Kinovar/KinovarBuilders.h"
+#include "Tools/DataBuild/ObjectEncoder.h"
+
+namespace AnimatorTests
+{
+// A human avatar on the 24-bone T-pose, made in C++, installed in an
+// avatar, written through the real transfer and loaded back at start-up.
+TEST_F(AnimatorTest, AHumanAvatarWrittenAndLoadedBackRebuildsItsHumanIndexMap)
+{
+    LogCapture console;
+    Start(Fixture(), console);
+    kinovar::memory::ChainedAllocator allocator(1 << 16);
+    kinovar::Human* human = kinovar::build::TPoseHuman(allocator);
+    ASSERT_NE(human, nullptr);
+    kinovar::AvatarConstant* constant = allocator.Construct<kinovar::AvatarConstant>();
+    kinovar::Skeleton& skeleton = *human->m_Skeleton;
+    kinovar::SetOffsetPtr(constant->m_AvatarSkeleton, &skeleton);
+    kinovar::SetOffsetPtr(constant->m_AvatarSkeletonPose, human->m_SkeletonPose.Get());
+    constant->m_SkeletonNameIDCount = skeleton.m_Count;
+    kinovar::SetOffsetPtr(constant->m_SkeletonNameIDArray, skeleton.m_ID.Get());
+    kinovar::SetOffsetPtr(constant->m_Human, human);
+    // Left at 0: the consistency check after the load rebuilds the map.
+    constant->m_HumanSkeletonIndexCount = 0;
+    constant->m_RootMotionBoneIndex = 0;
+
+    Avatar* avatar = static_cast<Avatar*>(ProduceObject(ClassID::Avatar, 0, kMemAnimation, kCreateObjectDefault));
+    avatar->Reset();
+    avatar->SetName("Human");
+    avatar->SetAvatarConstant(*constant, NameTable { { 0, "" } });
+    ASSERT_TRUE(avatar->IsHuman());
+    const std::uint32_t footNode = static_cast<std::uint32_t>(human->m_HumanBoneIndex[kinovar::kLeftFoot]);
+    const float footLength = skeleton.m_AxesArray[skeleton.m_Node[footNode].m_AxesId].m_Length;
+    ObjectFileBuilder builder;
+    builder.AddObject(*avatar, 1);
+    ASSERT_TRUE(builder.WriteToFile(m_App + "/Data/sharedassets0.assets"));
+    DestroyObjectChecked(avatar);
+
+    std::vector<StoredObjectEntry> objects;
+    ASSERT_TRUE(GetLoadingServices()->ListStoredObjects(m_App + "/Data/sharedassets0.assets", objects));
+    ASSERT_EQ(objects.size(), 1u);
+    Avatar* loaded = PPtr<Avatar>(objects[0].instanceID).Dereference();
+    ASSERT_NE(loaded, nullptr);
+    ASSERT_TRUE(loaded->IsHuman()) << console.Text();
+    EXPECT_TRUE(loaded->HasRootMotion());
+    EXPECT_EQ(loaded->GetHumanScale(), human->m_Scale);
+    EXPECT_EQ(loaded->GetLeftFeetBottomHeight(), footLength);
+    const kinovar::AvatarConstant& read = *loaded->GetAvatarConstant();
+    // Human node i is avatar node i: the rebuilt map is the identity.
+    ASSERT_EQ(read.m_HumanSkeletonIndexCount, skeleton.m_Count);
+    for (std::uint32_t i = 0; i < read.m_HumanSkeletonIndexCount; ++i)
+        EXPECT_EQ(read.m_HumanSkeletonIndexArray[i], static_cast<std::int32_t>(i));
+    const char* fault = nullptr;
+    EXPECT_TRUE(kinovar::ValidateAvatarConstant(read, &fault));
+    EXPECT_EQ(loaded->GetTOS().size(), 1u);
+}
+}
