@@ -287,6 +287,12 @@ TEST_F(AnimatorTest, DamagedControllersAndAvatarsAreRefusedAndTheLevelStillLoads
           "Avatar 'WalkerAvatar': m_Avatar dropped (bad m_AvatarSkeleton)" },
         { "a root motion bone past the nodes", "m_RootMotionBoneIndex = 1", "m_RootMotionBoneIndex = 3",
           "Avatar 'WalkerAvatar': m_Avatar dropped (bad m_RootMotionBoneIndex)" },
+        // Stored bytes: the name, the blob size, then a layer count far past
+        // the bytes left; the described controller moves to an unused path.
+        { "a layer count past the stored bytes", "object 21 AnimatorController",
+          "object 21 91 raw \"00000000 00100000 ffffff7f\"\nobject 121 AnimatorController", "is corrupted" },
+        { "a node count past the stored bytes", "object 20 Avatar", "object 20 90 raw \"00000000 00100000 ffffff7f\"\nobject 120 Avatar",
+          "is corrupted" },
     };
     for (const Case& row : cases)
     {
