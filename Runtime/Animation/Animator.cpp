@@ -4,6 +4,7 @@
 #include "Runtime/Core/Managers/PlayerLoopCallbacks.h"
 #include "Runtime/Core/Managers/TimeManager.h"
 #include "Runtime/Core/Objects/Messages.h"
+#include "Runtime/Core/Transfer/FieldNameConversions.h"
 #include "Runtime/Core/Transfer/TransferAll.h"
 #include "Runtime/Core/Transform/Transform.h"
 #include "Runtime/Core/Utility/LogAssert.h"
@@ -31,16 +32,28 @@ void OnAssetModified(void* receiver, int, MessageData&)
     AnimatorOf(receiver)->InvalidateBindings();
 }
 
-void UpdateNormalHook()
+void UpdateNormalStateMachines()
 {
     if (g_AnimatorManager != nullptr)
-        g_AnimatorManager->Update(false);
+        g_AnimatorManager->Update(false, AnimatorManager::kStateMachinePhase);
 }
 
-void UpdateFixedHook()
+void UpdateNormalEvaluation()
 {
     if (g_AnimatorManager != nullptr)
-        g_AnimatorManager->Update(true);
+        g_AnimatorManager->Update(false, AnimatorManager::kEvaluationPhase);
+}
+
+void UpdateFixedStateMachines()
+{
+    if (g_AnimatorManager != nullptr)
+        g_AnimatorManager->Update(true, AnimatorManager::kStateMachinePhase);
+}
+
+void UpdateFixedEvaluation()
+{
+    if (g_AnimatorManager != nullptr)
+        g_AnimatorManager->Update(true, AnimatorManager::kEvaluationPhase);
 }
 
 struct WalkEntry
@@ -90,15 +103,19 @@ void AnimatorManager::Initialize()
     if (g_AnimatorManager == nullptr)
         g_AnimatorManager = new AnimatorManager();
     PlayerLoopCallbacks& callbacks = GetPlayerLoopCallbacks();
-    callbacks.animatorUpdatePre = &UpdateNormalHook;
-    callbacks.animatorFixedUpdatePre = &UpdateFixedHook;
+    callbacks.animatorUpdatePre = &UpdateNormalStateMachines;
+    callbacks.animatorUpdatePost = &UpdateNormalEvaluation;
+    callbacks.animatorFixedUpdatePre = &UpdateFixedStateMachines;
+    callbacks.animatorFixedUpdatePost = &UpdateFixedEvaluation;
 }
 
 void AnimatorManager::Cleanup()
 {
     PlayerLoopCallbacks& callbacks = GetPlayerLoopCallbacks();
     callbacks.animatorUpdatePre = nullptr;
+    callbacks.animatorUpdatePost = nullptr;
     callbacks.animatorFixedUpdatePre = nullptr;
+    callbacks.animatorFixedUpdatePost = nullptr;
     if (g_AnimatorManager == nullptr)
         return;
     for (Animator* animator : g_AnimatorManager->m_Normal)
@@ -142,7 +159,7 @@ void AnimatorManager::Remove(Animator& animator)
     take(m_Fixed, animator.m_FixedUpdateListIndex, &Animator::m_FixedUpdateListIndex);
 }
 
-void AnimatorManager::Update(bool fixed)
+void AnimatorManager::Update(bool fixed, Phase phase)
 {
     TimeManager& time = GetTimeManager();
     const std::vector<Animator*>& list = fixed ? m_Fixed : m_Normal;
@@ -157,10 +174,15 @@ void AnimatorManager::Update(bool fixed)
         Animator* animator = object != nullptr && object->GetClassIDVirtual() == ClassID::Animator ? static_cast<Animator*>(object) : nullptr;
         if (animator == nullptr || (fixed ? animator->m_FixedUpdateListIndex : animator->m_UpdateListIndex) < 0)
             continue;
+        if (phase == kEvaluationPhase)
+        {
+            animator->EvaluationPhase();
+            continue;
+        }
         float dt = fixed ? time.GetFixedDeltaTime() : time.GetDeltaTime();
         if (!fixed && animator->GetUpdateMode() == Animator::kUnscaledTime)
             dt = static_cast<float>(time.GetUnscaledDeltaTime());
-        animator->UpdateWithDelta(dt);
+        animator->StateMachinePhase(dt);
     }
 }
 
@@ -182,6 +204,11 @@ Animator::~Animator()
 void Animator::InitializeClass()
 {
     AnimatorManager::Initialize();
+    // Older files name these fields differently.
+    RegisterFieldNameConversion("AvatarConstant", "m_Skeleton", "m_AvatarSkeleton");
+    RegisterFieldNameConversion("AvatarConstant", "m_SkeletonPose", "m_AvatarSkeletonPose");
+    RegisterFieldNameConversion("ControllerConstant", "m_HumanLayerCount", "m_LayerCount");
+    RegisterFieldNameConversion("ControllerConstant", "m_HumanLayerArray", "m_LayerArray");
     GameObject::RegisterMessageHandler(ClassID::Animator, kOnDidModifyAvatar, &OnAssetModified, kOnDidModifyAvatar.parameterClassID);
     GameObject::RegisterMessageHandler(ClassID::Animator, kOnDidModifyAnimatorController, &OnAssetModified,
         kOnDidModifyAnimatorController.parameterClassID);
@@ -248,6 +275,7 @@ void Animator::Unbind()
     m_AvatarUser.Unlink();
     m_ControllerUser.Unlink();
     m_Set = EvaluationSet();
+    m_StateMachinesAdvanced = false;
     m_Allocator.Reset();
 }
 
@@ -354,13 +382,29 @@ void Animator::BindTransforms(const ControllerBindings& bindings, Transform& roo
 
 void Animator::UpdateWithDelta(float deltaTime)
 {
+    StateMachinePhase(deltaTime);
+    EvaluationPhase();
+}
+
+void Animator::StateMachinePhase(float deltaTime)
+{
+    m_StateMachinesAdvanced = false;
     if (m_NeedsBinding)
         Bind();
     if (!IsInitialized())
         return;
     const float dt = deltaTime * m_Speed;
+    kinovar::EvaluateStateMachines(*m_Set.controller, *m_Set.bindings->animationSet, *m_Set.memory, *m_Set.workspace, dt);
+    m_StateMachinesAdvanced = true;
+}
+
+void Animator::EvaluationPhase()
+{
+    // Only after this frame's state machine phase, on the same bindings.
+    if (!m_StateMachinesAdvanced || !IsInitialized() || m_NeedsBinding)
+        return;
+    m_StateMachinesAdvanced = false;
     const kinovar::AnimationSet& set = *m_Set.bindings->animationSet;
-    kinovar::EvaluateStateMachines(*m_Set.controller, set, *m_Set.memory, *m_Set.workspace, dt);
     kinovar::EvaluateLayers(*m_Set.controller, set, *m_Set.memory, *m_Set.workspace, *m_Set.defaults, *m_Set.output);
     if (m_Set.rootMotionPosition >= 0 || m_Set.rootMotionRotation >= 0)
     {

@@ -1,9 +1,9 @@
 // The animator component: plays a controller on its GameObject's hierarchy
 // through an avatar. Binding builds the evaluation set (the runtime records
 // of the controller and avatar and the Transforms the clips' values go to);
-// the animator manager walks the registered animators from the player loop,
-// advances their state machines, evaluates their layers, applies root
-// motion and writes the Transforms.
+// the animator manager walks the registered animators from the player loop:
+// its first pass advances their state machines, its second evaluates their
+// layers, applies root motion and writes the Transforms.
 #pragma once
 
 #include "Runtime/Animation/AnimatorController.h"
@@ -108,9 +108,12 @@ public:
     bool GetCurrentState(int layer, std::uint32_t& nameHash, float& normalizedTime) const;
     bool IsInTransition(int layer) const;
 
-    // One step of the update: state machines, then layers, root motion and
-    // the writes.
+    // One step of the update: the state machine phase (the player loop's
+    // first animator pass), then the evaluation phase (layers, events, root
+    // motion and the writes; its second pass).
     void UpdateWithDelta(float deltaTime);
+    void StateMachinePhase(float deltaTime);
+    void EvaluationPhase();
     const Vector3f& GetDeltaPosition() const { return m_DeltaPosition; }
     const Quaternionf& GetDeltaRotation() const { return m_DeltaRotation; }
 
@@ -135,6 +138,7 @@ private:
     float m_Speed = 1;
     bool m_FireEvents = true;
     bool m_NeedsBinding = true;
+    bool m_StateMachinesAdvanced = false;
     Vector3f m_DeltaPosition { 0, 0, 0 };
     Quaternionf m_DeltaRotation { 0, 0, 0, 1 };
     BackRefSlot m_AvatarUser;
@@ -155,9 +159,10 @@ public:
     void Remove(Animator& animator);
     const std::vector<Animator*>& GetNormalList() const { return m_Normal; }
     const std::vector<Animator*>& GetFixedList() const { return m_Fixed; }
+    enum Phase { kStateMachinePhase, kEvaluationPhase };
     // One pass over a copy of the list by instance ID: an animator disabled
     // or destroyed by a script during the pass is skipped.
-    void Update(bool fixed);
+    void Update(bool fixed, Phase phase);
 
 private:
     std::vector<Animator*> m_Normal;
