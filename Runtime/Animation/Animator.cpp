@@ -522,17 +522,19 @@ void Animator::FireEvents()
 // ---------------------------------------------------------------------------
 // Parameters, layers and states.
 
-int Animator::FindParameter(std::uint32_t id, std::uint32_t type, const kinovar::ValueConstant** value) const
+int Animator::FindParameter(std::uint32_t id, std::uint32_t type, bool write, const kinovar::ValueConstant** value) const
 {
     if (!IsInitialized() || m_Set.memory->m_Values == nullptr)
         return kParameterNotInitialized;
     const std::int32_t index = kinovar::FindValueIndex(m_Set.controller->m_Values.Get(), id);
     if (index < 0)
         return kParameterNotFound;
+    const kinovar::AnimationSet& set = *m_Set.bindings->animationSet;
+    if (write && set.m_ValueToCurve != nullptr && set.m_ValueToCurve[index] != -1)
+        return kParameterControlledByCurve;
     const kinovar::ValueConstant& constant = m_Set.controller->m_Values->m_ValueArray[index];
-    const bool boolLike = (type == kinovar::kBoolType || type == kinovar::kTriggerType)
-                          && (constant.m_Type == kinovar::kBoolType || constant.m_Type == kinovar::kTriggerType);
-    if (constant.m_Type != type && !boolLike)
+    const auto boolLike = [](std::uint32_t t) { return t == kinovar::kBoolType || t == kinovar::kTriggerType; };
+    if (constant.m_Type != type && !(boolLike(type) && boolLike(constant.m_Type)))
         return kParameterWrongType;
     *value = &constant;
     return kParameterOk;
@@ -541,34 +543,53 @@ int Animator::FindParameter(std::uint32_t id, std::uint32_t type, const kinovar:
 int Animator::SetFloat(std::uint32_t id, float value)
 {
     const kinovar::ValueConstant* constant = nullptr;
-    const int status = FindParameter(id, kinovar::kFloatType, &constant);
+    const int status = FindParameter(id, kinovar::kFloatType, true, &constant);
     if (status == kParameterOk)
         m_Set.memory->m_Values->m_FloatValues[constant->m_Index] = value;
     return status;
 }
 
+int Animator::SetFloatDamp(std::uint32_t id, float value, float dampTime, float deltaTime)
+{
+    if (dampTime > 0)
+    {
+        float current = 0;
+        GetFloat(id, current);
+        const float dt = std::fabs(deltaTime);
+        value = current + dt * (value - current) / (dampTime + dt);
+    }
+    return SetFloat(id, value);
+}
+
 int Animator::GetFloat(std::uint32_t id, float& value) const
 {
     const kinovar::ValueConstant* constant = nullptr;
-    const int status = FindParameter(id, kinovar::kFloatType, &constant);
-    if (status == kParameterOk)
-        value = m_Set.memory->m_Values->m_FloatValues[constant->m_Index];
+    const int status = FindParameter(id, kinovar::kFloatType, false, &constant);
+    value = status == kParameterOk ? m_Set.memory->m_Values->m_FloatValues[constant->m_Index] : 0.0f;
     return status;
 }
 
 int Animator::SetInteger(std::uint32_t id, int value)
 {
     const kinovar::ValueConstant* constant = nullptr;
-    const int status = FindParameter(id, kinovar::kIntType, &constant);
+    const int status = FindParameter(id, kinovar::kIntType, true, &constant);
     if (status == kParameterOk)
         m_Set.memory->m_Values->m_IntValues[constant->m_Index] = value;
+    return status;
+}
+
+int Animator::GetInteger(std::uint32_t id, int& value) const
+{
+    const kinovar::ValueConstant* constant = nullptr;
+    const int status = FindParameter(id, kinovar::kIntType, false, &constant);
+    value = status == kParameterOk ? m_Set.memory->m_Values->m_IntValues[constant->m_Index] : 0;
     return status;
 }
 
 int Animator::SetBool(std::uint32_t id, bool value)
 {
     const kinovar::ValueConstant* constant = nullptr;
-    const int status = FindParameter(id, kinovar::kBoolType, &constant);
+    const int status = FindParameter(id, kinovar::kBoolType, true, &constant);
     if (status == kParameterOk)
         m_Set.memory->m_Values->m_BoolValues[constant->m_Index] = value ? 1 : 0;
     return status;
@@ -577,19 +598,23 @@ int Animator::SetBool(std::uint32_t id, bool value)
 int Animator::GetBool(std::uint32_t id, bool& value) const
 {
     const kinovar::ValueConstant* constant = nullptr;
-    const int status = FindParameter(id, kinovar::kBoolType, &constant);
-    if (status == kParameterOk)
-        value = m_Set.memory->m_Values->m_BoolValues[constant->m_Index] != 0;
+    const int status = FindParameter(id, kinovar::kBoolType, false, &constant);
+    value = status == kParameterOk && m_Set.memory->m_Values->m_BoolValues[constant->m_Index] != 0;
     return status;
 }
 
-int Animator::SetTrigger(std::uint32_t id)
+int Animator::SetTrigger(std::uint32_t id) { return SetBool(id, true); }
+int Animator::ResetTrigger(std::uint32_t id) { return SetBool(id, false); }
+
+int Animator::IsParameterControlledByCurve(std::uint32_t id) const
 {
-    const kinovar::ValueConstant* constant = nullptr;
-    const int status = FindParameter(id, kinovar::kTriggerType, &constant);
-    if (status == kParameterOk)
-        m_Set.memory->m_Values->m_BoolValues[constant->m_Index] = 1;
-    return status;
+    if (!IsInitialized() || m_Set.memory->m_Values == nullptr)
+        return kParameterNotInitialized;
+    const std::int32_t index = kinovar::FindValueIndex(m_Set.controller->m_Values.Get(), id);
+    if (index < 0)
+        return kParameterNotFound;
+    const kinovar::AnimationSet& set = *m_Set.bindings->animationSet;
+    return set.m_ValueToCurve != nullptr && set.m_ValueToCurve[index] != -1 ? kParameterControlledByCurve : kParameterOk;
 }
 
 int Animator::GetLayerCount() const
@@ -597,50 +622,173 @@ int Animator::GetLayerCount() const
     return IsInitialized() ? static_cast<int>(m_Set.controller->m_LayerCount) : 0;
 }
 
+bool Animator::ValidateLayerIndex(int layer) const
+{
+    if (!IsInitialized())
+        return false;
+    if (layer >= 0 && layer < GetLayerCount())
+        return true;
+    ErrorString("Invalid Layer Index");
+    return false;
+}
+
+std::string Animator::GetLayerName(int layer) const
+{
+    if (!ValidateLayerIndex(layer))
+        return std::string();
+    RuntimeAnimatorController* controller = m_Controller.Dereference();
+    return controller != nullptr ? controller->NameFromHash(m_Set.controller->m_LayerArray[layer]->m_Binding) : std::string();
+}
+
 float Animator::GetLayerWeight(int layer) const
 {
-    if (!IsInitialized() || layer < 0 || layer >= GetLayerCount())
-    {
-        ErrorStringObject("Invalid Layer Index", GetInstanceID());
-        return 0.0f;
-    }
+    if (!ValidateLayerIndex(layer))
+        return layer == 0 ? 1.0f : 0.0f;
     return m_Set.memory->m_LayerWeights[layer];
 }
 
 void Animator::SetLayerWeight(int layer, float weight)
 {
-    if (!IsInitialized() || layer < 0 || layer >= GetLayerCount())
-    {
-        ErrorStringObject("Invalid Layer Index", GetInstanceID());
-        return;
-    }
-    // The first layer always plays at full weight.
-    if (layer > 0)
+    if (ValidateLayerIndex(layer))
         m_Set.memory->m_LayerWeights[layer] = weight;
 }
 
-bool Animator::GetCurrentState(int layer, std::uint32_t& nameHash, float& normalizedTime) const
+bool Animator::GetAnimatorStateInfo(int layer, bool current, StateInfo& info) const
 {
-    if (!IsInitialized() || layer < 0 || layer >= GetLayerCount())
+    if (!ValidateLayerIndex(layer))
         return false;
     const kinovar::LayerConstant& constant = *m_Set.controller->m_LayerArray[layer];
     if (constant.m_StateMachineIndex == kinovar::kNoStateMachine)
         return false;
     const kinovar::StateMachineConstant& machine = *m_Set.controller->m_StateMachineArray[constant.m_StateMachineIndex];
     const kinovar::StateMachineMemory& memory = *m_Set.memory->m_StateMachineMemory[constant.m_StateMachineIndex];
-    if (memory.m_CurrentStateIndex >= machine.m_StateConstantCount)
+    if (!current && !memory.m_InTransition)
         return false;
-    nameHash = machine.m_StateConstantArray[memory.m_CurrentStateIndex]->m_NameID;
-    normalizedTime = memory.m_CurrentStatePreviousTime;
+    const std::uint32_t index = current ? memory.m_CurrentStateIndex : memory.m_NextStateIndex;
+    if (index >= machine.m_StateConstantCount)
+        return false;
+    const kinovar::StateConstant& state = *machine.m_StateConstantArray[index];
+    info.nameID = state.m_NameID;
+    info.pathID = state.m_PathID;
+    info.normalizedTime = current ? memory.m_CurrentStatePreviousTime : memory.m_NextStatePreviousTime;
+    info.length = current ? memory.m_CurrentStateDuration : memory.m_NextStateDuration;
+    info.tagID = state.m_TagID;
+    info.loop = state.m_Loop;
+    return true;
+}
+
+bool Animator::GetCurrentState(int layer, std::uint32_t& nameHash, float& normalizedTime) const
+{
+    StateInfo info;
+    if (!GetAnimatorStateInfo(layer, true, info))
+        return false;
+    nameHash = info.nameID;
+    normalizedTime = info.normalizedTime;
     return true;
 }
 
 bool Animator::IsInTransition(int layer) const
 {
-    if (!IsInitialized() || layer < 0 || layer >= GetLayerCount())
+    if (!ValidateLayerIndex(layer))
         return false;
     const kinovar::LayerConstant& constant = *m_Set.controller->m_LayerArray[layer];
     return constant.m_StateMachineIndex != kinovar::kNoStateMachine && m_Set.memory->m_StateMachineMemory[constant.m_StateMachineIndex]->m_InTransition;
+}
+
+bool Animator::GetAnimatorTransitionInfo(int layer, TransitionInfo& info) const
+{
+    if (!IsInTransition(layer))
+        return false;
+    const kinovar::LayerConstant& constant = *m_Set.controller->m_LayerArray[layer];
+    const kinovar::StateMachineConstant& machine = *m_Set.controller->m_StateMachineArray[constant.m_StateMachineIndex];
+    const kinovar::StateMachineMemory& memory = *m_Set.memory->m_StateMachineMemory[constant.m_StateMachineIndex];
+    info = TransitionInfo();
+    info.normalizedTime = memory.m_TransitionTime;
+    if (memory.m_CurrentStateIndex < machine.m_StateConstantCount)
+        if (const kinovar::TransitionConstant* transition =
+                kinovar::GetTransitionConstant(machine, *machine.m_StateConstantArray[memory.m_CurrentStateIndex], memory.m_TransitionId))
+        {
+            info.id = transition->m_ID;
+            info.userID = transition->m_UserID;
+        }
+    return true;
+}
+
+bool Animator::GetAnimationClipState(int layer, bool current, std::vector<ClipInfo>& clips) const
+{
+    clips.clear();
+    if (!ValidateLayerIndex(layer))
+        return false;
+    const kinovar::LayerConstant& constant = *m_Set.controller->m_LayerArray[layer];
+    if (constant.m_StateMachineIndex == kinovar::kNoStateMachine)
+        return true;
+    const kinovar::StateMachineOutput& output = *m_Set.workspace->m_StateMachineOutput[constant.m_StateMachineIndex];
+    const bool inTransition = m_Set.memory->m_StateMachineMemory[constant.m_StateMachineIndex]->m_InTransition;
+    if (!current && !inTransition)
+        return true;
+    const kinovar::StateOutput& state = current ? output.m_Current : output.m_Next;
+    if (state.m_MotionSets == nullptr)
+        return true;
+    const float factor = current ? 1.0f - output.m_BlendFactor : output.m_BlendFactor;
+    const kinovar::StateMotionSetOutput& leaves = state.m_MotionSets[constant.m_StateMachineMotionSetIndex];
+    RuntimeAnimatorController* controller = m_Controller.Dereference();
+    const std::vector<PPtr<AnimationClip>> list = controller != nullptr ? controller->GetAnimationClips() : std::vector<PPtr<AnimationClip>>();
+    for (std::uint32_t k = 0; k < leaves.m_Count; ++k)
+    {
+        const std::uint32_t slot = leaves.m_ClipIndices[k];
+        clips.push_back(ClipInfo { slot < list.size() ? list[slot].Dereference() : nullptr, factor * leaves.m_Weights[k] });
+    }
+    return true;
+}
+
+void Animator::GotoState(int layer, std::uint32_t stateID, float normalizedTime, float transitionDuration, float transitionTime)
+{
+    if (!IsInitialized())
+        return;
+    const kinovar::ControllerConstant& controller = *m_Set.controller;
+    if (layer == -1)
+    {
+        if (stateID == 0)
+            layer = 0;
+        for (std::uint32_t l = 0; layer == -1 && l < controller.m_LayerCount; ++l)
+        {
+            const kinovar::LayerConstant& candidate = *controller.m_LayerArray[l];
+            if (candidate.m_StateMachineMotionSetIndex == 0 && candidate.m_StateMachineIndex < controller.m_StateMachineCount
+                && kinovar::FindStateIndex(*controller.m_StateMachineArray[candidate.m_StateMachineIndex], stateID) >= 0)
+                layer = static_cast<int>(l);
+        }
+        if (layer == -1)
+            ErrorString("Animator.GotoState: State could not be found");
+    }
+    if (!ValidateLayerIndex(layer))
+        return;
+    const kinovar::LayerConstant& constant = *controller.m_LayerArray[layer];
+    if (constant.m_StateMachineIndex == kinovar::kNoStateMachine)
+        return;
+    if (constant.m_StateMachineIndex >= controller.m_StateMachineCount)
+    {
+        ErrorString("Animator.GotoState: Cannot find statemachine");
+        return;
+    }
+    if (constant.m_StateMachineMotionSetIndex != 0)
+    {
+        ErrorString("Calling Animator.GotoState on Synchronize layer");
+        return;
+    }
+    if (std::isinf(normalizedTime) && normalizedTime < 0)
+    {
+        StateInfo info;
+        if (GetAnimatorStateInfo(layer, true, info) && (stateID == info.pathID || stateID == info.nameID))
+            return;
+        normalizedTime = 0;
+    }
+    m_Set.memory->m_StateMachineMemory[constant.m_StateMachineIndex]->m_ActiveGotoState = true;
+    kinovar::GotoStateInfo& go = m_Set.memory->m_GotoStateInfo[constant.m_StateMachineIndex];
+    go.m_StateID = stateID;
+    go.m_NormalizedTime = normalizedTime;
+    go.m_TransitionDuration = transitionDuration;
+    go.m_TransitionTime = transitionTime;
+    go.m_TimeOffset = 0;
 }
 
 template<class TransferFunction>

@@ -58,7 +58,31 @@ public:
     enum UpdateMode { kNormal = 0, kAnimatePhysics = 1, kUnscaledTime = 2 };
     enum CullingMode { kAlwaysAnimate = 0, kCullBasedOnRenderers = 1 };
     // Parameter statuses.
-    enum ParameterStatus { kParameterOk = 0, kParameterNotFound = 1, kParameterWrongType = 2, kParameterNotInitialized = 8 };
+    enum ParameterStatus
+    {
+        kParameterOk = 0,
+        kParameterWrongType = 1,
+        kParameterNotFound = 2,
+        kParameterNotInitialized = 3,
+        kParameterControlledByCurve = 4,
+    };
+    struct StateInfo
+    {
+        std::uint32_t nameID = 0, pathID = 0;
+        float normalizedTime = 0, length = 0;
+        std::uint32_t tagID = 0;
+        bool loop = false;
+    };
+    struct TransitionInfo
+    {
+        std::uint32_t id = 0, userID = 0;
+        float normalizedTime = 0;
+    };
+    struct ClipInfo
+    {
+        AnimationClip* clip = nullptr;
+        float weight = 0;
+    };
 
     Animator(MemoryLabel label, ObjectCreationMode mode);
     ~Animator() override;
@@ -94,19 +118,33 @@ public:
     // Marks the set for a rebuild at the next update (asset changes).
     void InvalidateBindings() { m_NeedsBinding = true; }
 
-    // Parameters by name hash.
+    // Parameters by name hash; writes to a curve-driven parameter are
+    // refused, failed reads give 0.
     int SetFloat(std::uint32_t id, float value);
+    int SetFloatDamp(std::uint32_t id, float value, float dampTime, float deltaTime);
     int GetFloat(std::uint32_t id, float& value) const;
     int SetInteger(std::uint32_t id, int value);
+    int GetInteger(std::uint32_t id, int& value) const;
     int SetBool(std::uint32_t id, bool value);
     int GetBool(std::uint32_t id, bool& value) const;
     int SetTrigger(std::uint32_t id);
+    int ResetTrigger(std::uint32_t id);
+    int IsParameterControlledByCurve(std::uint32_t id) const;
+    // Layers: an invalid index logs "Invalid Layer Index".
     int GetLayerCount() const;
+    bool ValidateLayerIndex(int layer) const;
+    std::string GetLayerName(int layer) const;
     float GetLayerWeight(int layer) const;
     void SetLayerWeight(int layer, float weight);
-    // The current state's name hash and normalized time of a layer.
+    // States of a layer (current, or next while in transition).
+    bool GetAnimatorStateInfo(int layer, bool current, StateInfo& info) const;
     bool GetCurrentState(int layer, std::uint32_t& nameHash, float& normalizedTime) const;
     bool IsInTransition(int layer) const;
+    bool GetAnimatorTransitionInfo(int layer, TransitionInfo& info) const;
+    bool GetAnimationClipState(int layer, bool current, std::vector<ClipInfo>& clips) const;
+    // Play (duration 0) and CrossFade; layer -1 finds the state's layer;
+    // a normalized time of minus infinity keeps a state already playing.
+    void GotoState(int layer, std::uint32_t stateID, float normalizedTime, float transitionDuration, float transitionTime);
 
     // One step of the update: the state machine phase (the player loop's
     // first animator pass), then the evaluation phase (layers, events, root
@@ -125,7 +163,7 @@ private:
     void ApplyRootMotion();
     void WriteTransforms();
     void FireEvents();
-    int FindParameter(std::uint32_t id, std::uint32_t type, const kinovar::ValueConstant** value) const;
+    int FindParameter(std::uint32_t id, std::uint32_t type, bool write, const kinovar::ValueConstant** value) const;
 
     PPtr<Avatar> m_Avatar;
     PPtr<RuntimeAnimatorController> m_Controller;

@@ -32,6 +32,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <string>
 #include <unistd.h>
@@ -602,5 +603,102 @@ TEST_F(AnimatorTest, AHumanAvatarWrittenAndLoadedBackRebuildsItsHumanIndexMap)
     const char* fault = nullptr;
     EXPECT_TRUE(kinovar::ValidateAvatarConstant(read, &fault));
     EXPECT_EQ(loaded->GetTOS().size(), 1u);
+}
+}
+
+namespace AnimatorTests
+{
+TEST_F(AnimatorTest, ParametersLayersAndStatesAnswerAsScriptsExpect)
+{
+    LogCapture console;
+    Level level = Start(Fixture(), console);
+    Animator& animator = *level.animator;
+    Frame();
+    ASSERT_TRUE(animator.IsInitialized());
+    const std::uint32_t speed = kinovar::CRC32("Speed"), go = kinovar::CRC32("Go");
+    // Statuses: 0 done, 1 type mismatch, 2 no such parameter.
+    EXPECT_EQ(animator.SetInteger(speed, 1), 1);
+    EXPECT_EQ(animator.SetFloat(kinovar::CRC32("Missing"), 1), 2);
+    int integer = 7;
+    EXPECT_EQ(animator.GetInteger(speed, integer), 1);
+    EXPECT_EQ(integer, 0);
+    // Bools and triggers share their values.
+    EXPECT_EQ(animator.SetBool(go, true), 0);
+    EXPECT_EQ(animator.ResetTrigger(go), 0);
+    bool flag = true;
+    EXPECT_EQ(animator.GetBool(go, flag), 0);
+    EXPECT_FALSE(flag);
+    EXPECT_EQ(animator.IsParameterControlledByCurve(speed), 0);
+    // Damping: time 0 writes at once; a damp time equal to the step moves
+    // half way (0.25 toward 1 gives 0.625).
+    float value = 0;
+    EXPECT_EQ(animator.SetFloatDamp(speed, 1, 0.1f, 0.1f), 0);
+    EXPECT_EQ(animator.GetFloat(speed, value), 0);
+    EXPECT_EQ(value, 0.625f);
+    EXPECT_EQ(animator.SetFloatDamp(speed, 0.25f, 0, 0.1f), 0);
+    EXPECT_EQ(animator.GetFloat(speed, value), 0);
+    EXPECT_EQ(value, 0.25f);
+
+    EXPECT_EQ(animator.GetLayerName(0), "Base");
+    EXPECT_EQ(animator.GetLayerName(1), "Over");
+    EXPECT_EQ(animator.GetLayerName(5), "");
+    Animator::StateInfo info;
+    ASSERT_TRUE(animator.GetAnimatorStateInfo(0, true, info));
+    EXPECT_EQ(info.nameID, kinovar::CRC32("Locomotion"));
+    EXPECT_EQ(info.pathID, kinovar::CRC32("Base.Locomotion"));
+    EXPECT_TRUE(info.loop);
+    EXPECT_EQ(info.length, 1.0f);
+    // Outside a transition there is no next state, and no next clips.
+    EXPECT_FALSE(animator.GetAnimatorStateInfo(0, false, info));
+    std::vector<Animator::ClipInfo> clips;
+    EXPECT_TRUE(animator.GetAnimationClipState(0, false, clips));
+    EXPECT_TRUE(clips.empty());
+    ASSERT_TRUE(animator.GetAnimationClipState(0, true, clips));
+    ASSERT_EQ(clips.size(), 2u);
+    EXPECT_EQ(clips[0].clip, level.Get<AnimationClip>("Walk"));
+    EXPECT_EQ(clips[0].weight, 0.75f);
+    EXPECT_EQ(clips[1].clip, level.Get<AnimationClip>("Run"));
+    EXPECT_EQ(clips[1].weight, 0.25f);
+    Animator::TransitionInfo transition;
+    EXPECT_FALSE(animator.GetAnimatorTransitionInfo(0, transition));
+
+    // Play with minus infinity on the current state keeps it playing.
+    const float keep = -std::numeric_limits<float>::infinity();
+    ASSERT_TRUE(animator.GetAnimatorStateInfo(0, true, info));
+    const float before = info.normalizedTime;
+    animator.GotoState(-1, kinovar::CRC32("Locomotion"), keep, 0, 0);
+    Frame();
+    ASSERT_TRUE(animator.GetAnimatorStateInfo(0, true, info));
+    EXPECT_EQ(info.nameID, kinovar::CRC32("Locomotion"));
+    EXPECT_EQ(info.normalizedTime, before + 0.125f);
+    // Layer -1 finds Rest's layer; the request plays it.
+    animator.GotoState(-1, kinovar::CRC32("Rest"), keep, 0, 0);
+    for (int i = 0; i < 3 && !(animator.GetAnimatorStateInfo(0, true, info) && info.nameID == kinovar::CRC32("Rest")); ++i)
+        Frame();
+    EXPECT_EQ(info.nameID, kinovar::CRC32("Rest"));
+    // A state no layer has: both messages, nothing changes.
+    animator.GotoState(-1, kinovar::CRC32("Nowhere"), 0, 0, 0);
+    EXPECT_NE(console.Text().find("Animator.GotoState: State could not be found"), std::string::npos);
+    EXPECT_NE(console.Text().find("Invalid Layer Index"), std::string::npos);
+}
+
+TEST_F(AnimatorTest, AnUninitialisedAnimatorAnswersItsDefaults)
+{
+    LogCapture console;
+    Start(Fixture(), console);
+    Transform* root = SceneBuilding::NewTransform("Lonely");
+    Animator* animator = SceneBuilding::Attach<Animator>(root->GetGameObject());
+    Frame();
+    ASSERT_FALSE(animator->IsInitialized());
+    float value = 5;
+    EXPECT_EQ(animator->GetFloat(kinovar::CRC32("Speed"), value), 3);
+    EXPECT_EQ(value, 0.0f);
+    EXPECT_EQ(animator->SetTrigger(kinovar::CRC32("Go")), 3);
+    // Invalid index 0 answers 1, any other 0; no message without a controller.
+    EXPECT_EQ(animator->GetLayerWeight(0), 1.0f);
+    EXPECT_EQ(animator->GetLayerWeight(3), 0.0f);
+    EXPECT_EQ(animator->GetLayerCount(), 0);
+    EXPECT_EQ(console.Text().find("Invalid Layer Index"), std::string::npos);
+    DestroyObjectChecked(&root->GetGameObject());
 }
 }
