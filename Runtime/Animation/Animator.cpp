@@ -8,10 +8,12 @@
 #include "Runtime/Core/Transfer/TransferAll.h"
 #include "Runtime/Core/Transform/Transform.h"
 #include "Runtime/Core/Utility/LogAssert.h"
+#include "Runtime/Kinovar/KinovarBuilders.h"
 #include "Runtime/Kinovar/KinovarHash.h"
 #include "Runtime/Physics/Rigidbody.h"
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 NUVRA_IMPLEMENT_OBJECT_CLASS_CALLBACKS(Animator, &Animator::InitializeClass, nullptr, &Animator::CleanupClass)
@@ -21,6 +23,7 @@ namespace AnimatorDetail
 {
 AnimatorManager* g_AnimatorManager = nullptr;
 const size_t kAnimatorBlockSize = 16384;
+const size_t kSampleBlockSize = 262144;
 
 Animator* AnimatorOf(void* receiver)
 {
@@ -190,7 +193,7 @@ void AnimatorManager::Update(bool fixed, Phase phase)
 // Life cycle.
 
 Animator::Animator(MemoryLabel label, ObjectCreationMode mode)
-    : Behaviour(label, mode), m_AvatarUser(this), m_ControllerUser(this), m_Allocator(kAnimatorBlockSize)
+    : Behaviour(label, mode), m_AvatarUser(this), m_ControllerUser(this), m_Allocator(kAnimatorBlockSize), m_SampleAllocator(kSampleBlockSize)
 {
 }
 
@@ -789,6 +792,126 @@ void Animator::GotoState(int layer, std::uint32_t stateID, float normalizedTime,
     go.m_TransitionDuration = transitionDuration;
     go.m_TransitionTime = transitionTime;
     go.m_TimeOffset = 0;
+}
+
+// ---------------------------------------------------------------------------
+// Sampling and statistics.
+
+bool Animator::SampleMotion(AnimationClip& clip, float time)
+{
+    if (!clip.IsAnimatorMotion() || clip.GetMuscleClip() == nullptr || !IsAttached())
+        return false;
+    m_SampleAllocator.Reset();
+    kinovar::memory::Allocator& allocator = m_SampleAllocator;
+    // One layer, one state playing one leaf for the clip.
+    const std::uint32_t clipID = kinovar::CRC32(clip.GetName());
+    kinovar::BlendTreeConstant* tree = kinovar::build::MakeBlendTree({ kinovar::build::Leaf(clipID) }, allocator);
+    kinovar::StateMachineConstant* machine = tree != nullptr ? kinovar::build::MakeStateMachine({ kinovar::build::StateSpec { clipID, tree } }, {}, 0, allocator)
+                                                             : nullptr;
+    kinovar::ControllerConstant* controller = allocator.Construct<kinovar::ControllerConstant>();
+    kinovar::LayerConstant* layer = allocator.Construct<kinovar::LayerConstant>();
+    OffsetPtr<kinovar::LayerConstant>* layers = allocator.ConstructArray<OffsetPtr<kinovar::LayerConstant>>(1);
+    OffsetPtr<kinovar::StateMachineConstant>* machines = allocator.ConstructArray<OffsetPtr<kinovar::StateMachineConstant>>(1);
+    if (machine == nullptr || controller == nullptr || layer == nullptr || layers == nullptr || machines == nullptr)
+        return false;
+    layer->m_StateMachineIndex = 0;
+    layer->m_DefaultWeight = 1;
+    kinovar::SetFullHumanPoseMask(layer->m_BodyMask);
+    kinovar::SetOffsetPtr(layers[0], layer);
+    kinovar::SetOffsetPtr(machines[0], machine);
+    controller->m_LayerCount = 1;
+    kinovar::SetOffsetPtr(controller->m_LayerArray, layers);
+    controller->m_StateMachineCount = 1;
+    kinovar::SetOffsetPtr(controller->m_StateMachineArray, machines);
+    std::unique_ptr<ControllerBindings> bindings = CreateControllerBindings(controller, { PPtr<AnimationClip>(&clip) });
+    if (bindings == nullptr || bindings->animationSet == nullptr)
+        return false;
+    const kinovar::AnimationSet& set = *bindings->animationSet;
+    kinovar::ControllerMemory* memory = kinovar::CreateControllerMemory(*controller, set, allocator);
+    kinovar::ValueArray* values = kinovar::CreateValueArray(*set.m_DynamicFullValuesConstant, allocator);
+    if (memory == nullptr || values == nullptr || memory->m_ClipMemory == nullptr || memory->m_ClipMemory[0] == nullptr)
+        return false;
+    kinovar::ClipOutput* output = kinovar::CreateClipOutput(set.m_ClipEntries[0].m_CurveCount, allocator);
+    if (output == nullptr)
+        return false;
+    kinovar::EvaluateClip(*set.m_ClipEntries[0].m_Clip->m_Clip, kinovar::ClipInput { time }, *memory->m_ClipMemory[0], *output);
+    // The clip's values at their Transforms; nothing else of the hierarchy moves.
+    Transform& root = *GetGameObject().GetTransformComponent();
+    std::vector<WalkEntry> walk;
+    CollectTransformPathHashes(root, walk);
+    const kinovar::AnimationSetClip& entry = set.m_ClipEntries[0];
+    std::int32_t next[3] = {};
+    for (const TransformBinding& binding : bindings->transformBindings)
+    {
+        const std::int32_t index = next[binding.attribute - 1]++;
+        const std::int32_t* map = binding.attribute == 1 ? entry.m_PositionMap : binding.attribute == 2 ? entry.m_QuaternionMap : entry.m_ScaleMap;
+        const std::uint32_t width = binding.attribute == 2 ? 4 : 3;
+        if (map == nullptr || map[index] < 0 || std::uint64_t(map[index]) + width > output->m_Count)
+            continue;
+        const float* v = output->m_Values + map[index];
+        for (const WalkEntry& w : walk)
+            if (w.pathHash == binding.path)
+            {
+                if (binding.attribute == 1)
+                    w.transform->SetLocalPosition(Vector3f(v[0], v[1], v[2]));
+                else if (binding.attribute == 2)
+                    w.transform->SetLocalRotation(NormalizeSafe(Quaternionf(v[0], v[1], v[2], v[3])));
+                else
+                    w.transform->SetLocalScale(Vector3f(v[0], v[1], v[2]));
+                break;
+            }
+    }
+    return true;
+}
+
+void Animator::SumClipStatistics(ClipStatistics& statistics) const
+{
+    statistics = ClipStatistics();
+    RuntimeAnimatorController* controller = m_Controller.Dereference();
+    if (!IsInitialized() || controller == nullptr)
+        return;
+    for (const PPtr<AnimationClip>& reference : controller->GetAnimationClips())
+    {
+        AnimationClip* clip = reference.Dereference();
+        if (clip == nullptr)
+            continue;
+        ClipStatistics one;
+        clip->GetStatistics(one);
+        statistics.size += one.size;
+        statistics.position += one.position;
+        statistics.rotation += one.rotation;
+        statistics.scale += one.scale;
+        statistics.muscle += one.muscle;
+        statistics.generic += one.generic;
+        statistics.pptr += one.pptr;
+        statistics.total += one.total;
+        statistics.constant += one.constant;
+        statistics.dense += one.dense;
+        statistics.streamed += one.streamed;
+    }
+}
+
+std::string Animator::GetStats() const
+{
+    if (!IsInitialized())
+        return "Not initialized";
+    ClipStatistics s;
+    SumClipStatistics(s);
+    RuntimeAnimatorController* controller = m_Controller.Dereference();
+    const int clipCount = controller != nullptr ? static_cast<int>(controller->GetAnimationClips().size()) : 0;
+    // No curves at all: every share is 0 rather than 0 / 0.
+    auto share = [&s](int count) { return s.total > 0 ? static_cast<float>(count) / static_cast<float>(s.total) * 100.0f : 0.0f; };
+    char line[256];
+    std::string text;
+    std::snprintf(line, sizeof(line), "Clip Count: %d\n", clipCount);
+    text += line;
+    std::snprintf(line, sizeof(line), "Curves Pos: %d Rot: %d Scale: %d Muscles: %d Generic: %d PPtr: %d\n", s.position, s.rotation, s.scale, s.muscle,
+                  s.generic, s.pptr);
+    text += line;
+    std::snprintf(line, sizeof(line), "Curves Count: %d Constant: %d (%.1f%%) Dense: %d (%.1f%%) Stream: %d (%.1f%%)\n", s.total, s.constant,
+                  share(s.constant), s.dense, share(s.dense), s.streamed, share(s.streamed));
+    text += line;
+    return text;
 }
 
 template<class TransferFunction>

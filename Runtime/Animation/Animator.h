@@ -146,6 +146,14 @@ public:
     // a normalized time of minus infinity keeps a state already playing.
     void GotoState(int layer, std::uint32_t stateID, float normalizedTime, float transitionDuration, float transitionTime);
 
+    // Poses the hierarchy with one clip at one time through a throw-away
+    // one-state controller, leaving the animator's own state alone; false
+    // when the clip is not an animator clip or has no compiled form.
+    bool SampleMotion(AnimationClip& clip, float time);
+    // Curve statistics of the controller's clips, or "Not initialized".
+    std::string GetStats() const;
+    void SumClipStatistics(ClipStatistics& statistics) const;
+
     // One step of the update: the state machine phase (the player loop's
     // first animator pass), then the evaluation phase (layers, events, root
     // motion and the writes; its second pass).
@@ -183,6 +191,7 @@ private:
     BackRefSlot m_ControllerUser;
     kinovar::memory::ChainedAllocator m_Allocator;
     EvaluationSet m_Set;
+    kinovar::memory::ChainedAllocator m_SampleAllocator;
 };
 
 // The registered animators: the normal list (update modes 0 and 2) and the

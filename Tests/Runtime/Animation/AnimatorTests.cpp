@@ -702,3 +702,35 @@ TEST_F(AnimatorTest, AnUninitialisedAnimatorAnswersItsDefaults)
     DestroyObjectChecked(&root->GetGameObject());
 }
 }
+
+namespace AnimatorTests
+{
+TEST_F(AnimatorTest, SampleMotionPosesTheHierarchyAndStatisticsSumTheClips)
+{
+    LogCapture console;
+    Level level = Start(Fixture(), console);
+    Animator& animator = *level.animator;
+    EXPECT_EQ(animator.GetStats(), "Not initialized");
+    Frame();
+    ASSERT_TRUE(animator.IsInitialized());
+    std::uint32_t state = 0;
+    float before = 0, after = 0;
+    ASSERT_TRUE(animator.GetCurrentState(0, state, before));
+    // Run at half a second: Arm at 3, Hips half way along its 2 units.
+    ASSERT_TRUE(animator.SampleMotion(*level.Get<AnimationClip>("Run"), 0.5f));
+    EXPECT_EQ(level.TransformOf("Arm")->GetLocalPosition().x, 3.0f);
+    EXPECT_EQ(level.TransformOf("Hips")->GetLocalPosition().x, 1.0f);
+    ASSERT_TRUE(animator.GetCurrentState(0, state, after));
+    EXPECT_EQ(after, before);
+    // A clip that is not an animator clip is left to the caller.
+    AnimationClip* legacy = static_cast<AnimationClip*>(ProduceObject(ClassID::AnimationClip, 0, kMemAnimation, kCreateObjectDefault));
+    legacy->Reset();
+    EXPECT_FALSE(animator.SampleMotion(*legacy, 0.5f));
+    DestroyObjectChecked(legacy);
+    // Walk and Run bind Hips position and rotation and Arm position, Idle
+    // and Wave Arm position: eight bindings over 26 dense curves.
+    EXPECT_EQ(animator.GetStats(), "Clip Count: 4\n"
+                                   "Curves Pos: 6 Rot: 2 Scale: 0 Muscles: 0 Generic: 0 PPtr: 0\n"
+                                   "Curves Count: 8 Constant: 0 (0.0%) Dense: 26 (325.0%) Stream: 0 (0.0%)\n");
+}
+}
