@@ -377,6 +377,17 @@ void Animator::BindTransforms(const ControllerBindings& bindings, Transform& roo
             defaults.m_ScaleValues[entry.index] = value;
         m_Set.transforms.push_back(entry);
     }
+    // A parameter a curve drives starts from the controller's own default.
+    const kinovar::AnimationSet& set = *bindings.animationSet;
+    const kinovar::ValueArrayConstant* parameters = m_Set.controller->m_Values.Get();
+    const kinovar::ValueArray* initial = m_Set.controller->m_DefaultValues.Get();
+    for (std::uint32_t v = 0; parameters != nullptr && initial != nullptr && set.m_ValueToCurve != nullptr && v < parameters->m_Count; ++v)
+    {
+        const std::int32_t slot = set.m_ValueToCurve[v];
+        const kinovar::ValueConstant& parameter = parameters->m_ValueArray[v];
+        if (slot >= 0 && static_cast<std::uint32_t>(slot) < defaults.m_FloatCount && parameter.m_Type == kinovar::kFloatType)
+            defaults.m_FloatValues[slot] = initial->m_FloatValues[parameter.m_Index];
+    }
     kinovar::ValueArrayCopy(defaults, *m_Set.output);
 }
 

@@ -534,6 +534,28 @@ void EvaluateLayers(const ControllerConstant& controller, const AnimationSet& se
             AndValueArrayMask(*workspace.m_LeafMask, *set.m_LayerMasks[l]);
         ValueArrayBlendLayer(defaults, *workspace.m_LayerValues, *workspace.m_LeafMask, weight, layer.IsAdditive(), output, *workspace.m_Pending);
     }
+    CopyCurveDrivenParameters(controller, set, output, memory);
+}
+
+void CopyCurveDrivenParameters(const ControllerConstant& controller, const AnimationSet& set, const ValueArray& output, ControllerMemory& memory)
+{
+    const ValueArrayConstant* parameters = controller.m_Values.Get();
+    if (parameters == nullptr || memory.m_Values == nullptr || set.m_ValueToCurve == nullptr)
+        return;
+    for (std::uint32_t v = 0; v < parameters->m_Count; ++v)
+    {
+        const std::int32_t slot = set.m_ValueToCurve[v];
+        const ValueConstant& parameter = parameters->m_ValueArray[v];
+        if (slot < 0 || static_cast<std::uint32_t>(slot) >= output.m_FloatCount)
+            continue;
+        const float value = output.m_FloatValues[slot];
+        if (parameter.m_Type == kFloatType && parameter.m_Index < memory.m_Values->m_FloatCount)
+            memory.m_Values->m_FloatValues[parameter.m_Index] = value;
+        else if (parameter.m_Type == kIntType && parameter.m_Index < memory.m_Values->m_IntCount)
+            memory.m_Values->m_IntValues[parameter.m_Index] = math::SaturateToInt(value);
+        else if ((parameter.m_Type == kBoolType || parameter.m_Type == kTriggerType) && parameter.m_Index < memory.m_Values->m_BoolCount)
+            memory.m_Values->m_BoolValues[parameter.m_Index] = value != 0 ? 1 : 0;
+    }
 }
 
 void EvaluateGenericMotion(const ControllerConstant& controller, const AnimationSet& set, ControllerMemory& memory,

@@ -224,6 +224,8 @@ void EvaluateStateMachines(const ControllerConstant& controller, const Animation
 // over defaults into output. Without state machines output keeps defaults.
 void EvaluateLayers(const ControllerConstant& controller, const AnimationSet& set, ControllerMemory& memory, ControllerWorkspace& workspace,
                     const ValueArray& defaults, ValueArray& output);
+// Parameters a clip curve drives take the curve's evaluated value.
+void CopyCurveDrivenParameters(const ControllerConstant& controller, const AnimationSet& set, const ValueArray& output, ControllerMemory& memory);
 // The generic root motion of the frame: each layer's leaves' motion
 // blended by weight, the layers blended in order; a layer above the first
 // takes part only when layerMoves (one flag per layer: its skeleton mask

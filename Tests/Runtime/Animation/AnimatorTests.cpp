@@ -734,3 +734,36 @@ TEST_F(AnimatorTest, SampleMotionPosesTheHierarchyAndStatisticsSumTheClips)
                                    "Curves Count: 8 Constant: 0 (0.0%) Dense: 26 (325.0%) Stream: 0 (0.0%)\n");
 }
 }
+
+namespace AnimatorTests
+{
+TEST_F(AnimatorTest, AParameterDrivenByACurveTakesTheCurveAndRefusesWrites)
+{
+    // Wave also animates the animator's own "Speed" (class 95) with the
+    // constant 1, on the override layer at 0.5: from the controller's
+    // default 0.25 half way to 1 is 0.625. The next frame's tree plays Walk
+    // at 0.375 and Run at 0.625 (2.25), half way to 5 is 3.625.
+    std::string description = Fixture();
+    const std::string from = "m_CurveCount = 3, m_SampleRate = 1, m_BeginTime = 0, m_SampleArray = [5, 0, 0, 5, 0, 0]}\n"
+                             "  m_ClipBindingConstant.genericBindings = [";
+    const size_t at = description.find(from);
+    ASSERT_NE(at, std::string::npos);
+    description.replace(at, from.size(),
+        "m_CurveCount = 4, m_SampleRate = 1, m_BeginTime = 0, m_SampleArray = [1, 5, 0, 0, 1, 5, 0, 0]}\n"
+        "  m_ClipBindingConstant.genericBindings = [{path = 0, attribute = crc32 \"Speed\", script = null, classID = 95, customType = 0, "
+        "isPPtrCurve = 0}, ");
+    LogCapture console;
+    Level level = Start(description, console);
+    Animator& animator = *level.animator;
+    Frame();
+    ASSERT_TRUE(animator.IsInitialized()) << console.Text();
+    const std::uint32_t speed = kinovar::CRC32("Speed");
+    EXPECT_EQ(animator.IsParameterControlledByCurve(speed), 4);
+    EXPECT_EQ(animator.SetFloat(speed, 0), 4);
+    float value = 0;
+    EXPECT_EQ(animator.GetFloat(speed, value), 0);
+    EXPECT_EQ(value, 0.625f);
+    Frame();
+    EXPECT_EQ(level.TransformOf("Arm")->GetLocalPosition().x, 3.625f);
+}
+}
