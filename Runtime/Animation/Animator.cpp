@@ -8,6 +8,7 @@
 #include "Runtime/Core/Transfer/TransferAll.h"
 #include "Runtime/Core/Transform/Transform.h"
 #include "Runtime/Core/Utility/LogAssert.h"
+#include "Runtime/Graphics/Renderers/Renderer.h"
 #include "Runtime/Kinovar/KinovarBuilders.h"
 #include "Runtime/Kinovar/KinovarHash.h"
 #include "Runtime/Physics/Rigidbody.h"
@@ -28,6 +29,11 @@ const size_t kSampleBlockSize = 262144;
 Animator* AnimatorOf(void* receiver)
 {
     return static_cast<Animator*>(static_cast<Object*>(receiver));
+}
+
+void OnAnimatorRendererEvent(void* userData, Object* sender, int kind)
+{
+    static_cast<Animator*>(userData)->OnRendererEvent(static_cast<Renderer*>(sender), kind);
 }
 
 void OnAssetModified(void* receiver, int, MessageData&)
@@ -200,6 +206,7 @@ Animator::Animator(MemoryLabel label, ObjectCreationMode mode)
 Animator::~Animator()
 {
     Unbind();
+    ClearRenderers();
     if (g_AnimatorManager != nullptr)
         g_AnimatorManager->Remove(*this);
 }
@@ -231,6 +238,82 @@ void Animator::AwakeFromLoad(AwakeFromLoadMode mode)
 void Animator::Deactivate(DeactivateOperation operation)
 {
     Super::Deactivate(operation);
+    ClearRenderers();
+}
+
+void Animator::SetCullingMode(int mode)
+{
+    if (mode == m_CullingMode)
+        return;
+    m_CullingMode = mode;
+    InitializeVisibilityCulling();
+}
+
+void Animator::ClearRenderers()
+{
+    for (Renderer* renderer : m_Renderers)
+        renderer->RemoveEvent(&OnAnimatorRendererEvent, this);
+    m_Renderers.clear();
+}
+
+void Animator::CollectRenderers(Transform& transform)
+{
+    std::vector<Transform*> pending { &transform };
+    while (!pending.empty())
+    {
+        Transform* next = pending.back();
+        pending.pop_back();
+        if (Renderer* renderer = next->GetGameObject().QueryComponent<Renderer>())
+        {
+            m_Renderers.push_back(renderer);
+            renderer->AddEvent(&OnAnimatorRendererEvent, this);
+        }
+        for (int i = next->GetChildrenCount() - 1; i >= 0; --i)
+            if (Transform* child = next->GetChild(i))
+                pending.push_back(child);
+    }
+}
+
+void Animator::InitializeVisibilityCulling()
+{
+    ClearRenderers();
+    if (m_CullingMode != kCullBasedOnRenderers)
+    {
+        m_Visible = true;
+        return;
+    }
+    if (IsAttached())
+        CollectRenderers(*GetGameObject().GetTransformComponent());
+    if (m_Renderers.empty())
+        m_Visible = false;
+}
+
+void Animator::SetVisible(bool visible)
+{
+    m_Visible = visible;
+}
+
+void Animator::OnRendererEvent(Renderer* renderer, int kind)
+{
+    if (kind == kRendererBecameVisibleEvent)
+    {
+        SetVisible(true);
+        return;
+    }
+    if (kind == kWillDestroyObjectEvent)
+    {
+        for (size_t i = 0; i < m_Renderers.size(); ++i)
+            if (m_Renderers[i] == renderer)
+            {
+                m_Renderers[i] = m_Renderers.back();
+                m_Renderers.pop_back();
+                break;
+            }
+    }
+    bool any = false;
+    for (Renderer* watched : m_Renderers)
+        any = any || watched->GetVisible();
+    SetVisible(any);
 }
 
 void Animator::AddToManager()
@@ -316,6 +399,7 @@ bool Animator::Bind()
         return false;
     }
     BindTransforms(*bindings, *GetGameObject().GetTransformComponent());
+    InitializeVisibilityCulling();
     return true;
 }
 
@@ -414,9 +498,15 @@ void Animator::StateMachinePhase(float deltaTime)
 
 void Animator::EvaluationPhase()
 {
-    // Only after this frame's state machine phase, on the same bindings.
+    // Only after this frame's state machine phase, on the same bindings;
+    // a culled animator advances its state machines but writes nothing.
     if (!m_StateMachinesAdvanced || !IsInitialized() || m_NeedsBinding)
         return;
+    if (m_CullingMode == kCullBasedOnRenderers && !m_Visible)
+    {
+        m_StateMachinesAdvanced = false;
+        return;
+    }
     m_StateMachinesAdvanced = false;
     const kinovar::AnimationSet& set = *m_Set.bindings->animationSet;
     kinovar::EvaluateLayers(*m_Set.controller, set, *m_Set.memory, *m_Set.workspace, *m_Set.defaults, *m_Set.output);

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+class Renderer;
 class Transform;
 
 // Where one bound value goes.
@@ -107,6 +108,11 @@ public:
     void SetUpdateMode(int mode);
     bool GetApplyRootMotion() const { return m_ApplyRootMotion; }
     void SetApplyRootMotion(bool apply) { m_ApplyRootMotion = apply; }
+    int GetCullingMode() const { return m_CullingMode; }
+    // Mode 1 animates only while a renderer of the hierarchy is visible.
+    void SetCullingMode(int mode);
+    bool IsVisible() const { return m_Visible; }
+    void OnRendererEvent(Renderer* renderer, int kind);
     float GetSpeed() const { return m_Speed; }
     void SetSpeed(float speed) { m_Speed = speed; }
 
@@ -171,6 +177,10 @@ private:
     void ApplyRootMotion();
     void WriteTransforms();
     void FireEvents();
+    void InitializeVisibilityCulling();
+    void ClearRenderers();
+    void CollectRenderers(Transform& transform);
+    void SetVisible(bool visible);
     int FindParameter(std::uint32_t id, std::uint32_t type, bool write, const kinovar::ValueConstant** value) const;
 
     PPtr<Avatar> m_Avatar;
@@ -185,6 +195,8 @@ private:
     bool m_FireEvents = true;
     bool m_NeedsBinding = true;
     bool m_StateMachinesAdvanced = false;
+    bool m_Visible = false;
+    std::vector<Renderer*> m_Renderers;
     Vector3f m_DeltaPosition { 0, 0, 0 };
     Quaternionf m_DeltaRotation { 0, 0, 0, 1 };
     BackRefSlot m_AvatarUser;

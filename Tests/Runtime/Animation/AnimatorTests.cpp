@@ -767,3 +767,34 @@ TEST_F(AnimatorTest, AParameterDrivenByACurveTakesTheCurveAndRefusesWrites)
     EXPECT_EQ(level.TransformOf("Arm")->GetLocalPosition().x, 3.625f);
 }
 }
+
+namespace AnimatorTests
+{
+TEST_F(AnimatorTest, CullingOnRenderersWithoutAnyRendererNeverWritesThePose)
+{
+    std::string description = Fixture();
+    const std::string from = "  m_ApplyRootMotion = true\n";
+    const size_t at = description.find(from);
+    ASSERT_NE(at, std::string::npos);
+    description.insert(at, "  m_CullingMode = 1\n");
+    LogCapture console;
+    Level level = Start(description, console);
+    Animator& animator = *level.animator;
+    for (int i = 0; i < 3; ++i)
+        Frame();
+    ASSERT_TRUE(animator.IsInitialized());
+    EXPECT_FALSE(animator.IsVisible());
+    // The state machines advance; the pose and the root stay.
+    std::uint32_t state = 0;
+    float time = 0;
+    ASSERT_TRUE(animator.GetCurrentState(0, state, time));
+    EXPECT_EQ(time, 0.375f);
+    EXPECT_EQ(level.TransformOf("Arm")->GetLocalPosition().x, 0.0f);
+    EXPECT_EQ(level.TransformOf("Walker")->GetPosition().x, 0.0f);
+    // Always animate: visible at once, written in the next frame.
+    animator.SetCullingMode(Animator::kAlwaysAnimate);
+    EXPECT_TRUE(animator.IsVisible());
+    Frame();
+    EXPECT_EQ(level.TransformOf("Arm")->GetLocalPosition().x, 3.25f);
+}
+}
