@@ -36,6 +36,14 @@ void OnAnimatorRendererEvent(void* userData, Object* sender, int kind)
     static_cast<Animator*>(userData)->OnRendererEvent(static_cast<Renderer*>(sender), kind);
 }
 
+void OnComponentAdded(void* receiver, int, MessageData& data)
+{
+    // A renderer joining the GameObject joins the culling set-up.
+    Object* added = data.GetPointer<Object>();
+    if (added != nullptr && added->IsDerivedFrom(ClassID::Renderer))
+        AnimatorOf(receiver)->RefreshCulling();
+}
+
 void OnAssetModified(void* receiver, int, MessageData&)
 {
     AnimatorOf(receiver)->InvalidateBindings();
@@ -220,6 +228,7 @@ void Animator::InitializeClass()
     RegisterFieldNameConversion("ControllerConstant", "m_HumanLayerCount", "m_LayerCount");
     RegisterFieldNameConversion("ControllerConstant", "m_HumanLayerArray", "m_LayerArray");
     GameObject::RegisterMessageHandler(ClassID::Animator, kOnDidModifyAvatar, &OnAssetModified, kOnDidModifyAvatar.parameterClassID);
+    GameObject::RegisterMessageHandler(ClassID::Animator, kOnDidAddComponent, &OnComponentAdded, kOnDidAddComponent.parameterClassID);
     GameObject::RegisterMessageHandler(ClassID::Animator, kOnDidModifyAnimatorController, &OnAssetModified,
         kOnDidModifyAnimatorController.parameterClassID);
 }
@@ -239,6 +248,15 @@ void Animator::Deactivate(DeactivateOperation operation)
 {
     Super::Deactivate(operation);
     ClearRenderers();
+}
+
+void Animator::Reset()
+{
+    Super::Reset();
+    m_CullingMode = kAlwaysAnimate;
+    m_UpdateMode = kNormal;
+    m_ApplyRootMotion = true;
+    m_HasTransformHierarchy = true;
 }
 
 void Animator::SetCullingMode(int mode)

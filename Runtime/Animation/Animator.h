@@ -92,6 +92,8 @@ public:
     static void CleanupClass();
 
     void AwakeFromLoad(AwakeFromLoadMode mode) override;
+    // The stored settings back to their defaults (the assets stay).
+    void Reset() override;
     void Deactivate(DeactivateOperation operation) override;
     void AddToManager() override;
     void RemoveFromManager() override;
@@ -113,6 +115,7 @@ public:
     void SetCullingMode(int mode);
     bool IsVisible() const { return m_Visible; }
     void OnRendererEvent(Renderer* renderer, int kind);
+    void RefreshCulling() { InitializeVisibilityCulling(); }
     float GetSpeed() const { return m_Speed; }
     void SetSpeed(float speed) { m_Speed = speed; }
 
