@@ -4,6 +4,7 @@
 #include "Runtime/Core/Managers/PlayerLoopCallbacks.h"
 #include "Runtime/Core/Managers/TimeManager.h"
 #include "Runtime/Core/Objects/Messages.h"
+#include "Runtime/Core/Scripting/ModuleInterfaces.h"
 #include "Runtime/Core/Transfer/FieldNameConversions.h"
 #include "Runtime/Core/Transfer/TransferAll.h"
 #include "Runtime/Core/Transform/Transform.h"
@@ -109,6 +110,39 @@ kinovar::float4 ToFloat4(const Quaternionf& q) { return kinovar::float4(q.x, q.y
 bool Finite(const kinovar::float4& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z) && std::isfinite(v.w); }
 }
 using namespace AnimatorDetail;
+
+namespace AnimatorDetail
+{
+// The skinning interface other modules reach through the animation slot.
+class KinovarAnimation : public IAnimation
+{
+public:
+    bool BindBonesToAvatarSkeleton(Component& animator, const uint32_t* hashes, int count, uint16_t* out) override
+    {
+        return animator.GetClassIDVirtual() == ClassID::Animator && static_cast<Animator&>(animator).BindBonesToAvatarSkeleton(hashes, count, out);
+    }
+    bool ComputeSkinMatrices(Component& animator, const uint16_t* indices, int count, Matrix4x4f* out) override
+    {
+        return animator.GetClassIDVirtual() == ClassID::Animator && static_cast<Animator&>(animator).ComputeSkinMatrices(indices, count, out);
+    }
+};
+KinovarAnimation* g_KinovarAnimation = nullptr;
+}
+
+void InstallKinovarAnimation()
+{
+    if (g_KinovarAnimation == nullptr)
+        g_KinovarAnimation = new KinovarAnimation();
+    SetIAnimation(g_KinovarAnimation);
+}
+
+void RemoveKinovarAnimation()
+{
+    if (GetIAnimation() == g_KinovarAnimation)
+        SetIAnimation(nullptr);
+    delete g_KinovarAnimation;
+    g_KinovarAnimation = nullptr;
+}
 
 // ---------------------------------------------------------------------------
 // The manager.
@@ -222,6 +256,7 @@ Animator::~Animator()
 void Animator::InitializeClass()
 {
     AnimatorManager::Initialize();
+    InstallKinovarAnimation();
     // Older files name these fields differently.
     RegisterFieldNameConversion("AvatarConstant", "m_Skeleton", "m_AvatarSkeleton");
     RegisterFieldNameConversion("AvatarConstant", "m_SkeletonPose", "m_AvatarSkeletonPose");
@@ -235,6 +270,7 @@ void Animator::InitializeClass()
 
 void Animator::CleanupClass()
 {
+    RemoveKinovarAnimation();
     AnimatorManager::Cleanup();
 }
 
@@ -376,6 +412,9 @@ void Animator::SetRuntimeAnimatorController(PPtr<RuntimeAnimatorController> cont
 
 void Animator::Unbind()
 {
+    // Skinned renderers drop the node indices they took from this set.
+    if (m_Set.memory != nullptr)
+        InvokeEvent(kAnimatorReleasedBindingsEvent);
     m_AvatarUser.Unlink();
     m_ControllerUser.Unlink();
     m_Set = EvaluationSet();
@@ -491,6 +530,48 @@ void Animator::BindTransforms(const ControllerBindings& bindings, Transform& roo
             defaults.m_FloatValues[slot] = initial->m_FloatValues[parameter.m_Index];
     }
     kinovar::ValueArrayCopy(defaults, *m_Set.output);
+    // The avatar skeleton's nodes at their Transforms, for skinning.
+    const kinovar::Skeleton* skeleton = m_Set.avatar != nullptr ? m_Set.avatar->m_AvatarSkeleton.Get() : nullptr;
+    m_Set.skeletonTransforms.assign(skeleton != nullptr ? skeleton->m_Count : 0, nullptr);
+    for (std::uint32_t i = 0; skeleton != nullptr && i < skeleton->m_Count; ++i)
+        for (const WalkEntry& w : walk)
+            if (w.pathHash == skeleton->m_ID[i])
+            {
+                m_Set.skeletonTransforms[i] = w.transform;
+                break;
+            }
+}
+
+bool Animator::BindBonesToAvatarSkeleton(const std::uint32_t* boneNameHashes, int count, std::uint16_t* outIndices)
+{
+    if (m_NeedsBinding)
+        Bind();
+    const kinovar::Skeleton* skeleton = IsInitialized() && m_Set.avatar != nullptr ? m_Set.avatar->m_AvatarSkeleton.Get() : nullptr;
+    if (skeleton == nullptr || count < 0)
+        return false;
+    for (int b = 0; b < count; ++b)
+    {
+        const std::int32_t node = kinovar::SkeletonFindNode(*skeleton, boneNameHashes[b]);
+        if (node < 0 || node > 0xffff)
+            return false;
+        outIndices[b] = static_cast<std::uint16_t>(node);
+    }
+    return true;
+}
+
+bool Animator::ComputeSkinMatrices(const std::uint16_t* skeletonIndices, int count, Matrix4x4f* out)
+{
+    if (!IsInitialized() || count < 0)
+        return false;
+    for (int b = 0; b < count; ++b)
+    {
+        const std::uint16_t node = skeletonIndices[b];
+        Transform* transform = node < m_Set.skeletonTransforms.size() ? m_Set.skeletonTransforms[node] : nullptr;
+        if (transform == nullptr)
+            return false;
+        out[b] = transform->GetLocalToWorldMatrix();
+    }
+    return true;
 }
 
 // ---------------------------------------------------------------------------

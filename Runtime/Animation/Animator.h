@@ -9,6 +9,7 @@
 #include "Runtime/Animation/AnimatorController.h"
 #include "Runtime/Animation/Avatar.h"
 #include "Runtime/Core/GameObjects/Behaviour.h"
+#include "Runtime/Core/Math/Matrix4x4f.h"
 #include "Runtime/Core/Math/Quaternionf.h"
 #include "Runtime/Core/Math/Vector3f.h"
 #include "Runtime/Core/Objects/BackRefList.h"
@@ -42,6 +43,8 @@ struct EvaluationSet
     kinovar::ValueArray* defaults = nullptr;
     kinovar::ValueArray* output = nullptr;
     std::vector<AnimatorTransformEntry> transforms;
+    // Per avatar skeleton node, the Transform with its path (null when none).
+    std::vector<Transform*> skeletonTransforms;
     // The value index of the root motion bone's position and rotation.
     std::int32_t rootMotionPosition = -1;
     std::int32_t rootMotionRotation = -1;
@@ -170,6 +173,11 @@ public:
     void StateMachinePhase(float deltaTime);
     void EvaluationPhase();
     const Vector3f& GetDeltaPosition() const { return m_DeltaPosition; }
+    // Skinning: the avatar skeleton node of each bone name hash (false when
+    // a bone has none or the animator is not bound), and the world matrix of
+    // the Transform bound to each node.
+    bool BindBonesToAvatarSkeleton(const std::uint32_t* boneNameHashes, int count, std::uint16_t* outIndices);
+    bool ComputeSkinMatrices(const std::uint16_t* skeletonIndices, int count, Matrix4x4f* out);
     const Quaternionf& GetDeltaRotation() const { return m_DeltaRotation; }
 
     int m_UpdateListIndex = -1;
@@ -232,5 +240,10 @@ private:
 };
 
 AnimatorManager* GetAnimatorManagerPtr();
+
+// Installs the animator's skinning interface in the engine's animation slot
+// (done by the animator's class set-up), and removes it.
+void InstallKinovarAnimation();
+void RemoveKinovarAnimation();
 
 void RecordClassCallbacks_Animator();

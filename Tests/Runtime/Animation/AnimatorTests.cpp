@@ -798,3 +798,36 @@ TEST_F(AnimatorTest, CullingOnRenderersWithoutAnyRendererNeverWritesThePose)
     EXPECT_EQ(level.TransformOf("Arm")->GetLocalPosition().x, 3.25f);
 }
 }
+
+#include "Runtime/Core/Scripting/ModuleInterfaces.h"
+
+namespace AnimatorTests
+{
+TEST_F(AnimatorTest, TheAnimationSlotMapsBonesToAvatarNodesAndGivesTheirMatrices)
+{
+    LogCapture console;
+    Level level = Start(Fixture(), console);
+    IAnimation* animation = GetIAnimation();
+    ASSERT_NE(animation, nullptr);
+    Animator& animator = *level.animator;
+    // Bones by name hash: Hips is avatar node 1, Arm node 2; a bone the
+    // avatar lacks refuses the whole mapping.
+    const std::uint32_t bones[] = { kinovar::CRC32("Hips/Arm"), kinovar::CRC32("Hips") };
+    std::uint16_t indices[2] = {};
+    ASSERT_TRUE(animation->BindBonesToAvatarSkeleton(animator, bones, 2, indices));
+    EXPECT_EQ(indices[0], 2);
+    EXPECT_EQ(indices[1], 1);
+    const std::uint32_t unknown[] = { kinovar::CRC32("Tail") };
+    EXPECT_FALSE(animation->BindBonesToAvatarSkeleton(animator, unknown, 1, indices));
+    // After a frame the matrices are the bound Transforms' world matrices:
+    // the root moved 0.25, Hips 1 up, Arm at 3.25 along x below it.
+    Frame();
+    Matrix4x4f matrices[2];
+    ASSERT_TRUE(animation->ComputeSkinMatrices(animator, indices, 2, matrices));
+    EXPECT_EQ(matrices[0].GetPosition().x, 3.5f);
+    EXPECT_EQ(matrices[0].GetPosition().y, 1.0f);
+    EXPECT_EQ(matrices[1].GetPosition().x, 0.25f);
+    const std::uint16_t outside[] = { 7 };
+    EXPECT_FALSE(animation->ComputeSkinMatrices(animator, outside, 1, matrices));
+}
+}
