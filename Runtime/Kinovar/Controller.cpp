@@ -357,7 +357,10 @@ ControllerWorkspace* CreateControllerWorkspace(const ControllerConstant& control
     workspace->m_ClipCount = set.m_ClipCount;
     if (ok && set.m_ClipCount > 0)
     {
-        ok = (workspace->m_ClipOutput = allocator.ConstructArray<ClipOutput*>(set.m_ClipCount)) != nullptr;
+        ok = (workspace->m_ClipOutput = allocator.ConstructArray<ClipOutput*>(set.m_ClipCount)) != nullptr
+             && (workspace->m_ClipList = allocator.ConstructArray<ClipListEntry>(set.m_ClipCount)) != nullptr;
+        for (std::uint32_t c = 0; ok && c < set.m_ClipCount; ++c)
+            workspace->m_ClipList[c].m_Clip = set.m_ClipEntries[c].m_Clip;
         for (std::uint32_t c = 0; ok && c < set.m_ClipCount; ++c)
             if (set.m_ClipEntries[c].m_Clip != nullptr)
                 ok = (workspace->m_ClipOutput[c] = CreateClipOutput(set.m_ClipEntries[c].m_CurveCount, allocator)) != nullptr;
@@ -400,6 +403,7 @@ void DestroyControllerWorkspace(ControllerWorkspace* workspace, memory::Allocato
     for (std::uint32_t c = 0; workspace->m_ClipOutput != nullptr && c < workspace->m_ClipCount; ++c)
         DestroyClipOutput(workspace->m_ClipOutput[c], allocator);
     allocator.Deallocate(workspace->m_ClipOutput);
+    allocator.Deallocate(workspace->m_ClipList);
     for (std::uint32_t i = 0; workspace->m_LeafValues != nullptr && i < 2 * workspace->m_MaxLeafCount; ++i)
         DestroyValueArray(workspace->m_LeafValues[i], allocator);
     allocator.Deallocate(workspace->m_LeafValues);
@@ -469,10 +473,7 @@ void SampleLeaf(const AnimationSet& set, ControllerMemory& memory, ControllerWor
 void EvaluateStateMachines(const ControllerConstant& controller, const AnimationSet& set, ControllerMemory& memory,
                            ControllerWorkspace& workspace, float deltaTime)
 {
-    std::vector<ClipListEntry> entries(set.m_ClipCount);
-    for (std::uint32_t c = 0; c < set.m_ClipCount; ++c)
-        entries[c].m_Clip = set.m_ClipEntries[c].m_Clip;
-    const ClipList clips { entries.data(), set.m_ClipCount };
+    const ClipList clips { workspace.m_ClipList, workspace.m_ClipList != nullptr ? set.m_ClipCount : 0 };
     for (std::uint32_t m = 0; m < controller.m_StateMachineCount; ++m)
     {
         StateMachineInput input { deltaTime, memory.m_Values, nullptr, &memory.m_GotoStateInfo[m] };

@@ -204,6 +204,7 @@ struct ControllerWorkspace
     std::uint32_t m_MaxLeafCount = 0;
     ClipOutput** m_ClipOutput = nullptr;
     std::uint32_t m_ClipCount = 0;
+    ClipListEntry* m_ClipList = nullptr;
     ValueArray** m_LeafValues = nullptr;
     float* m_LeafWeights = nullptr;
     ValueArray* m_LayerValues = nullptr;
