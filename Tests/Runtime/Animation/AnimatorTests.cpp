@@ -831,3 +831,35 @@ TEST_F(AnimatorTest, TheAnimationSlotMapsBonesToAvatarNodesAndGivesTheirMatrices
     EXPECT_FALSE(animation->ComputeSkinMatrices(animator, outside, 1, matrices));
 }
 }
+
+namespace AnimatorTests
+{
+TEST_F(AnimatorTest, AControllerWithoutStateMachinesWritesTheDefaults)
+{
+    std::string description = Fixture();
+    const size_t line = description.find("  m_Controller.m_StateMachineArray = [");
+    ASSERT_NE(line, std::string::npos);
+    const size_t end = description.find('\n', line);
+    description.replace(line, end - line, "  m_Controller.m_StateMachineArray = []");
+    for (const char* index : { "m_StateMachineIndex = 0,", "m_StateMachineIndex = 1," })
+    {
+        const size_t at = description.find(index);
+        ASSERT_NE(at, std::string::npos);
+        description.replace(at, std::string(index).size(), "m_StateMachineIndex = 4294967295,");
+    }
+    LogCapture console;
+    Level level = Start(description, console);
+    Animator& animator = *level.animator;
+    for (int i = 0; i < 3; ++i)
+        Frame();
+    ASSERT_TRUE(animator.IsInitialized()) << console.Text();
+    EXPECT_EQ(console.Text().find("dropped"), std::string::npos);
+    // The scene's own values stay; nothing moves.
+    EXPECT_EQ(level.TransformOf("Arm")->GetLocalPosition().x, 0.0f);
+    EXPECT_EQ(level.TransformOf("Hips")->GetLocalPosition().y, 1.0f);
+    EXPECT_EQ(level.TransformOf("Walker")->GetPosition().x, 0.0f);
+    std::uint32_t state = 0;
+    float time = 0;
+    EXPECT_FALSE(animator.GetCurrentState(0, state, time));
+}
+}
