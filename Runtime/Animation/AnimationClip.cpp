@@ -280,6 +280,14 @@ void AnimationClip::SetMuscleClip(kinovar::ClipMuscleConstant& muscle)
     m_MuscleClipSize = m_MuscleClip != nullptr ? size : 0;
 }
 
+std::uint32_t AnimationClip::MeasureMuscleClip()
+{
+    if (m_MuscleClip == nullptr)
+        return 0;
+    ByteBuffer buffer(kMemSerialization);
+    return static_cast<std::uint32_t>(kinovar::WriteContiguousBlob(*m_MuscleClip, buffer));
+}
+
 template<class TransferFunction>
 void AnimationClip::TransferMuscleClip(TransferFunction& transfer)
 {

@@ -282,6 +282,9 @@ public:
     float GetEffectiveSampleRate() const;
     kinovar::ClipMuscleConstant* GetMuscleClip() const { return m_MuscleClipSize != 0 ? m_MuscleClip : nullptr; }
     std::uint32_t GetMuscleClipSize() const { return m_MuscleClipSize; }
+    // The byte size of a contiguous copy of the muscle clip as it stands
+    // (whatever the stored size says); 0 without one.
+    std::uint32_t MeasureMuscleClip();
     bool HasEvents() const { return !m_Events.empty(); }
     void GetStatistics(ClipStatistics& statistics) const;
 

@@ -3,6 +3,9 @@
 #include "Runtime/Animation/Animation.h"
 #include "Runtime/Animation/AnimationClip.h"
 #include "Runtime/Animation/AnimationState.h"
+#include "Runtime/Animation/Animator.h"
+#include "Runtime/Animation/AnimatorController.h"
+#include "Runtime/Animation/Avatar.h"
 #include "Runtime/Core/Objects/ModuleTable.h"
 #include "Runtime/Kinovar/ClipMotion.h"
 
@@ -20,6 +23,11 @@ void RecordAnimationModuleClasses(void*)
     RecordClassCallbacks_Animation();
     RecordClassCallbacks_AnimationClip();
     RecordClassCallbacks_Motion();
+    RecordClassCallbacks_Avatar();
+    RecordClassCallbacks_RuntimeAnimatorController();
+    RecordClassCallbacks_AnimatorController();
+    RecordClassCallbacks_AnimatorOverrideController();
+    RecordClassCallbacks_Animator();
     AnimationState::InstallClipCallback();
     // The muscle clips' value slot names, read by bindings and tools.
     kinovar::InitializeMuscleClipValueNames();

@@ -28,7 +28,8 @@ struct Blend1dDataConstant
     std::uint32_t m_ChildCount = 0;
     OffsetPtr<float> m_ChildThresholdArray;
 
-    static const char* GetTypeString() { return "Blend1dDataConstant"; }
+    // Stored files name this pointee like the 2D data.
+    static const char* GetTypeString() { return "Blend2dDataConstant"; }
     template<class TF>
     void Transfer(TF& transfer) { TransferBlobArray(transfer, m_ChildCount, m_ChildThresholdArray, "m_ChildThresholdArray"); }
 };
@@ -96,6 +97,7 @@ struct BlendTreeNodeConstant
     template<class TF>
     void Transfer(TF& transfer)
     {
+        transfer.SetVersion(2);
         transfer.Transfer(m_BlendType, "m_BlendType");
         transfer.Transfer(m_BlendEventID, "m_BlendEventID");
         transfer.Transfer(m_BlendEventYID, "m_BlendEventYID");
@@ -118,6 +120,8 @@ struct BlendTreeConstant
     OffsetPtr<OffsetPtr<BlendTreeNodeConstant>> m_NodeArray;
 
     static const char* GetTypeString() { return "BlendTreeConstant"; }
+    template<class TF>
+    void Transfer(TF& transfer) { TransferBlobPtrArray(transfer, m_NodeCount, m_NodeArray, "m_NodeArray"); }
 };
 
 // An entry of the animation set's clip list: the leaf's muscle clip or null.

@@ -156,9 +156,11 @@ void TransferBlobPtr(TF& transfer, OffsetPtr<T>& ptr, const char* name)
 }
 
 // A counted array: count and ptr are the record's two fields, the count
-// declared right before the pointer.
+// declared right before the pointer. countInRecord false: the record holds
+// only the pointer and shares another array's count (the stream still
+// stores the size; a contiguous copy lays out the pointer alone).
 template<class TF, class T>
-void TransferBlobArray(TF& transfer, std::uint32_t& count, OffsetPtr<T>& ptr, const char* name)
+void TransferBlobArray(TF& transfer, std::uint32_t& count, OffsetPtr<T>& ptr, const char* name, bool countInRecord = true)
 {
     typedef SerializeTraits<T> Traits;
     if constexpr (TF::IsTypeTreeTransfer())
@@ -207,7 +209,8 @@ void TransferBlobArray(TF& transfer, std::uint32_t& count, OffsetPtr<T>& ptr, co
     {
         BlobWriter& writer = transfer.GetWriter();
         const bool hasElements = count != 0 && !ptr.IsNull();
-        transfer.Transfer(count, "size");
+        if (countInRecord)
+            transfer.Transfer(count, "size");
         writer.AlignCursor(4);
         writer.TransferPtr(hasElements, nullptr, static_cast<int>(alignof(T)));
         if (!hasElements)
@@ -217,6 +220,72 @@ void TransferBlobArray(TF& transfer, std::uint32_t& count, OffsetPtr<T>& ptr, co
         {
             transfer.PadTo(static_cast<std::int32_t>(i * sizeof(T)));
             transfer.Transfer(ptr.Get()[i], "data");
+        }
+        writer.Pop();
+    }
+}
+
+// A counted array of pointers to separately allocated records: a "vector"
+// whose elements are ("data", "OffsetPtr") holding ("data", T). Reading
+// allocates the pointer array and then each record, in stream order.
+template<class TF, class T>
+void TransferBlobPtrArray(TF& transfer, std::uint32_t& count, OffsetPtr<OffsetPtr<T>>& ptr, const char* name)
+{
+    if constexpr (TF::IsTypeTreeTransfer())
+    {
+        OffsetPtr<T> scratch;
+        int size = 0;
+        transfer.OpenNode(name, "vector", &ptr, kNoMetaFlags);
+        transfer.OpenArrayNode("Array", "Array", &size, kNoMetaFlags);
+        TransferBlobPtr(transfer, scratch, "data");
+        transfer.CloseArrayNode();
+        transfer.CloseNode();
+    }
+    else if constexpr (TF::IsReading())
+    {
+        // Each element takes at least the smallest record's bytes.
+        std::int32_t stored = transfer.ReadCount(4);
+        SetOffsetPtr<OffsetPtr<T>>(ptr, nullptr);
+        count = 0;
+        if (stored <= 0)
+            return;
+        memory::Allocator* allocator = detail::AllocatorOf(transfer);
+        OffsetPtr<T>* elements = allocator != nullptr ? allocator->template ConstructArray<OffsetPtr<T>>(static_cast<size_t>(stored)) : nullptr;
+        if (elements == nullptr)
+        {
+            transfer.ValidateCount(-1, 1);
+            return;
+        }
+        for (std::int32_t i = 0; i < stored; ++i)
+            SetOffsetPtr<T>(elements[i], nullptr);
+        for (std::int32_t i = 0; i < stored && !transfer.HasError(); ++i)
+            TransferBlobPtr(transfer, elements[i], "data");
+        SetOffsetPtr(ptr, elements);
+        // A failed read leaves records behind the error point unread; the
+        // owner drops the whole blob then.
+        count = static_cast<std::uint32_t>(stored);
+    }
+    else if constexpr (TF::IsWriting())
+    {
+        std::int32_t stored = ptr.IsNull() ? 0 : static_cast<std::int32_t>(count);
+        transfer.TransferBasicData(stored);
+        for (std::int32_t i = 0; i < stored; ++i)
+            TransferBlobPtr(transfer, ptr.Get()[i], "data");
+    }
+    else if constexpr (IsBlobCopyTransfer<TF>())
+    {
+        BlobWriter& writer = transfer.GetWriter();
+        const bool hasElements = count != 0 && !ptr.IsNull();
+        transfer.Transfer(count, "size");
+        writer.AlignCursor(4);
+        writer.TransferPtr(hasElements, nullptr, static_cast<int>(alignof(OffsetPtr<T>)));
+        if (!hasElements)
+            return;
+        writer.Push(static_cast<int>(count * sizeof(OffsetPtr<T>)), ptr.Get(), static_cast<int>(alignof(OffsetPtr<T>)));
+        for (std::uint32_t i = 0; i < count; ++i)
+        {
+            transfer.PadTo(static_cast<std::int32_t>(i * sizeof(OffsetPtr<T>)));
+            TransferBlobPtr(transfer, ptr.Get()[i], "data");
         }
         writer.Pop();
     }

@@ -33,6 +33,15 @@ struct alignas(16) Handle
     xform m_X;
     std::uint32_t m_ParentHumanIndex = 0xffffffffu;
     std::uint32_t m_ID = 0xffffffffu;
+
+    static const char* GetTypeString() { return "Handle"; }
+    template<class TF>
+    void Transfer(TF& transfer)
+    {
+        transfer.Transfer(m_X, "m_X");
+        transfer.Transfer(m_ParentHumanIndex, "m_ParentHumanIndex");
+        transfer.Transfer(m_ID, "m_ID");
+    }
 };
 
 struct alignas(16) Collider
@@ -46,6 +55,21 @@ struct alignas(16) Collider
     float m_MaxLimitX = 0;
     float m_MaxLimitY = 0;
     float m_MaxLimitZ = 0;
+
+    static const char* GetTypeString() { return "Collider"; }
+    template<class TF>
+    void Transfer(TF& transfer)
+    {
+        transfer.Transfer(m_X, "m_X");
+        transfer.Transfer(m_Type, "m_Type");
+        transfer.Transfer(m_XMotionType, "m_XMotionType");
+        transfer.Transfer(m_YMotionType, "m_YMotionType");
+        transfer.Transfer(m_ZMotionType, "m_ZMotionType");
+        transfer.Transfer(m_MinLimitX, "m_MinLimitX");
+        transfer.Transfer(m_MaxLimitX, "m_MaxLimitX");
+        transfer.Transfer(m_MaxLimitY, "m_MaxLimitY");
+        transfer.Transfer(m_MaxLimitZ, "m_MaxLimitZ");
+    }
 };
 
 struct alignas(16) Human
@@ -74,6 +98,33 @@ struct alignas(16) Human
     bool m_HasRightHand = false;
 
     Human();
+
+    static const char* GetTypeString() { return "Human"; }
+    template<class TF>
+    void Transfer(TF& transfer)
+    {
+        transfer.Transfer(m_RootX, "m_RootX");
+        TransferBlobPtr(transfer, m_Skeleton, "m_Skeleton");
+        TransferBlobPtr(transfer, m_SkeletonPose, "m_SkeletonPose");
+        TransferBlobPtr(transfer, m_LeftHand, "m_LeftHand");
+        TransferBlobPtr(transfer, m_RightHand, "m_RightHand");
+        TransferBlobArray(transfer, m_HandlesCount, m_Handles, "m_Handles");
+        TransferBlobArray(transfer, m_ColliderCount, m_ColliderArray, "m_ColliderArray");
+        TransferStaticArray(transfer, m_HumanBoneIndex, "m_HumanBoneIndex");
+        TransferStaticArray(transfer, m_HumanBoneMass, "m_HumanBoneMass");
+        TransferStaticArray(transfer, m_ColliderIndex, "m_ColliderIndex");
+        transfer.Transfer(m_Scale, "m_Scale");
+        transfer.Transfer(m_ArmTwist, "m_ArmTwist");
+        transfer.Transfer(m_ForeArmTwist, "m_ForeArmTwist");
+        transfer.Transfer(m_UpperLegTwist, "m_UpperLegTwist");
+        transfer.Transfer(m_LegTwist, "m_LegTwist");
+        transfer.Transfer(m_ArmStretch, "m_ArmStretch");
+        transfer.Transfer(m_LegStretch, "m_LegStretch");
+        transfer.Transfer(m_FeetSpacing, "m_FeetSpacing");
+        transfer.Transfer(m_HasLeftHand, "m_HasLeftHand");
+        transfer.Transfer(m_HasRightHand, "m_HasRightHand");
+        transfer.Align();
+    }
     bool IsMapped(int bone) const { return m_HumanBoneIndex[bone] != -1; }
     std::int32_t Node(int bone) const { return m_HumanBoneIndex[bone]; }
 };
@@ -81,6 +132,14 @@ struct alignas(16) Human
 struct HumanPoseMask
 {
     std::uint32_t m_Words[2] = { 0, 0 };
+
+    static const char* GetTypeString() { return "HumanPoseMask"; }
+    template<class TF>
+    void Transfer(TF& transfer)
+    {
+        transfer.Transfer(m_Words[0], "word0");
+        transfer.Transfer(m_Words[1], "word1");
+    }
     bool Test(std::uint32_t bit) const { return (m_Words[bit / 32] >> (bit % 32)) & 1u; }
     void Set(std::uint32_t bit, bool on = true)
     {

@@ -75,9 +75,14 @@ struct Skeleton
     {
         TransferBlobArray(transfer, m_Count, m_Node, "m_Node");
         std::uint32_t idCount = m_Count;
-        TransferBlobArray(transfer, idCount, m_ID, "m_ID");
+        TransferBlobArray(transfer, idCount, m_ID, "m_ID", false);
+        // m_Node and m_ID share m_Count: unequal stored sizes leave the
+        // identifiers null, which the validator refuses.
         if constexpr (TF::IsReading())
-            m_Count = idCount < m_Count ? idCount : m_Count;
+        {
+            if (idCount != m_Count && m_Count != 0)
+                SetOffsetPtr<std::uint32_t>(m_ID, nullptr);
+        }
         TransferBlobArray(transfer, m_AxesCount, m_AxesArray, "m_AxesArray");
     }
 };

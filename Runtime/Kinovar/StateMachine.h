@@ -31,6 +31,16 @@ struct ConditionConstant
     std::uint32_t m_EventID = 0;
     float m_EventThreshold = 0;
     float m_ExitTime = 0;
+
+    static const char* GetTypeString() { return "ConditionConstant"; }
+    template<class TF>
+    void Transfer(TF& transfer)
+    {
+        transfer.Transfer(m_ConditionMode, "m_ConditionMode");
+        transfer.Transfer(m_EventID, "m_EventID");
+        transfer.Transfer(m_EventThreshold, "m_EventThreshold");
+        transfer.Transfer(m_ExitTime, "m_ExitTime");
+    }
 };
 
 struct TransitionConstant
@@ -44,6 +54,21 @@ struct TransitionConstant
     float m_TransitionOffset = 0;
     bool m_Atomic = true;
     bool m_CanTransitionToSelf = false;
+
+    static const char* GetTypeString() { return "TransitionConstant"; }
+    template<class TF>
+    void Transfer(TF& transfer)
+    {
+        TransferBlobPtrArray(transfer, m_ConditionConstantCount, m_ConditionConstantArray, "m_ConditionConstantArray");
+        transfer.Transfer(m_DestinationState, "m_DestinationState");
+        transfer.Transfer(m_ID, "m_ID");
+        transfer.Transfer(m_UserID, "m_UserID");
+        transfer.Transfer(m_TransitionDuration, "m_TransitionDuration");
+        transfer.Transfer(m_TransitionOffset, "m_TransitionOffset");
+        transfer.Transfer(m_Atomic, "m_Atomic");
+        transfer.Transfer(m_CanTransitionToSelf, "m_CanTransitionToSelf");
+        transfer.Align();
+    }
 };
 
 struct LeafInfoConstant
@@ -51,6 +76,14 @@ struct LeafInfoConstant
     std::uint32_t m_IDCount = 0;
     OffsetPtr<std::uint32_t> m_IDArray;
     std::uint32_t m_IndexOffset = 0;
+
+    static const char* GetTypeString() { return "LeafInfoConstant"; }
+    template<class TF>
+    void Transfer(TF& transfer)
+    {
+        TransferBlobArray(transfer, m_IDCount, m_IDArray, "m_IDArray");
+        transfer.Transfer(m_IndexOffset, "m_IndexOffset");
+    }
 };
 
 struct StateConstant
@@ -70,6 +103,34 @@ struct StateConstant
     bool m_IKOnFeet = true;
     bool m_Loop = false;
     bool m_Mirror = false;
+
+    static const char* GetTypeString() { return "StateConstant"; }
+    template<class TF>
+    void Transfer(TF& transfer)
+    {
+        TransferBlobPtrArray(transfer, m_TransitionConstantCount, m_TransitionConstantArray, "m_TransitionConstantArray");
+        TransferBlobArray(transfer, m_BlendTreeConstantIndexCount, m_BlendTreeConstantIndexArray, "m_BlendTreeConstantIndexArray");
+        // The leaf infos have their own size in the stream but share the
+        // index array's count: unequal sizes leave them null, which the
+        // validator refuses.
+        std::uint32_t leafCount = m_BlendTreeConstantIndexCount;
+        TransferBlobArray(transfer, leafCount, m_LeafInfoArray, "m_LeafInfoArray", false);
+        if constexpr (TF::IsReading())
+        {
+            if (leafCount != m_BlendTreeConstantIndexCount)
+                SetOffsetPtr<LeafInfoConstant>(m_LeafInfoArray, nullptr);
+        }
+        TransferBlobPtrArray(transfer, m_BlendTreeConstantCount, m_BlendTreeConstantArray, "m_BlendTreeConstantArray");
+        transfer.Transfer(m_NameID, "m_NameID");
+        transfer.Transfer(m_PathID, "m_PathID");
+        transfer.Transfer(m_TagID, "m_TagID");
+        transfer.Transfer(m_Speed, "m_Speed");
+        transfer.Transfer(m_CycleOffset, "m_CycleOffset");
+        transfer.Transfer(m_IKOnFeet, "m_IKOnFeet");
+        transfer.Transfer(m_Loop, "m_Loop");
+        transfer.Transfer(m_Mirror, "m_Mirror");
+        transfer.Align();
+    }
 };
 
 struct StateMachineConstant
@@ -80,6 +141,16 @@ struct StateMachineConstant
     OffsetPtr<OffsetPtr<TransitionConstant>> m_AnyStateTransitionConstantArray;
     std::uint32_t m_DefaultState = 0;
     std::uint32_t m_MotionSetCount = 1;
+
+    static const char* GetTypeString() { return "StateMachineConstant"; }
+    template<class TF>
+    void Transfer(TF& transfer)
+    {
+        TransferBlobPtrArray(transfer, m_StateConstantCount, m_StateConstantArray, "m_StateConstantArray");
+        TransferBlobPtrArray(transfer, m_AnyStateTransitionConstantCount, m_AnyStateTransitionConstantArray, "m_AnyStateTransitionConstantArray");
+        transfer.Transfer(m_DefaultState, "m_DefaultState");
+        transfer.Transfer(m_MotionSetCount, "m_MotionSetCount");
+    }
 };
 
 struct StateMachineMemory

@@ -1,6 +1,8 @@
 // Encoding of engine objects and of text descriptions into stored bytes.
 #include "Tools/DataBuild/ObjectEncoder.h"
 
+#include "Tools/DataBuild/Animation/AnimationBlobSizes.h"
+
 #include "Tools/DataBuild/MeshBuilder.h"
 #include "Tools/DataBuild/Texture2DWriter.h"
 
@@ -327,10 +329,13 @@ namespace ObjectEncoderDetail
         object->Reset();
         std::vector<const DescriptionAssignment*> storedFields;
         int builderLine = described.line;
-        const bool built = object->IsDerivedFrom(ClassID::Texture2D)
+        bool built = object->IsDerivedFrom(ClassID::Texture2D)
             ? ApplyTexture2DBuilderFields(static_cast<Texture2D&>(*object), described.fields,
                   DescriptionFolder(description.fileName), storedFields, error, builderLine)
             : ApplyBuilderFields(*object, described.fields, storedFields, error, builderLine);
+        AnimationBuildStatements animation;
+        if (built && !TakeAnimationBuildStatements(classID, storedFields, animation, error, builderLine))
+            built = false;
         if (!built)
         {
             DestroyObjectLocked(object);
@@ -400,6 +405,11 @@ namespace ObjectEncoderDetail
             return false;
         }
 
+        if (!FillAnimationBlobSize(classID, animation, storedFields, decoded, error))
+        {
+            ReportDescriptionError(file, described.line, error);
+            return false;
+        }
         std::vector<uint8_t> bytes;
         EncodeStoredValue(decoded.value, bytes);
         return writer.AddObject(described.pathID, classID, std::move(bytes));

@@ -1,0 +1,1132 @@
+#include "Runtime/Animation/Animator.h"
+
+#include "Runtime/Core/GameObjects/GameObject.h"
+#include "Runtime/Core/Managers/PlayerLoopCallbacks.h"
+#include "Runtime/Core/Managers/TimeManager.h"
+#include "Runtime/Core/Objects/Messages.h"
+#include "Runtime/Core/Scripting/ModuleInterfaces.h"
+#include "Runtime/Core/Transfer/FieldNameConversions.h"
+#include "Runtime/Core/Transfer/TransferAll.h"
+#include "Runtime/Core/Transform/Transform.h"
+#include "Runtime/Core/Utility/LogAssert.h"
+#include "Runtime/Graphics/Renderers/Renderer.h"
+#include "Runtime/Kinovar/KinovarBuilders.h"
+#include "Runtime/Kinovar/KinovarHash.h"
+#include "Runtime/Physics/Rigidbody.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+NUVRA_IMPLEMENT_OBJECT_CLASS_CALLBACKS(Animator, &Animator::InitializeClass, nullptr, &Animator::CleanupClass)
+NUVRA_IMPLEMENT_OBJECT_SERIALIZE(Animator)
+
+namespace AnimatorDetail
+{
+AnimatorManager* g_AnimatorManager = nullptr;
+const size_t kAnimatorBlockSize = 16384;
+const size_t kSampleBlockSize = 262144;
+
+Animator* AnimatorOf(void* receiver)
+{
+    return static_cast<Animator*>(static_cast<Object*>(receiver));
+}
+
+void OnAnimatorRendererEvent(void* userData, Object* sender, int kind)
+{
+    static_cast<Animator*>(userData)->OnRendererEvent(static_cast<Renderer*>(sender), kind);
+}
+
+void OnComponentAdded(void* receiver, int, MessageData& data)
+{
+    // A renderer joining the GameObject joins the culling set-up.
+    Object* added = data.GetPointer<Object>();
+    if (added != nullptr && added->IsDerivedFrom(ClassID::Renderer))
+        AnimatorOf(receiver)->RefreshCulling();
+}
+
+void OnAssetModified(void* receiver, int, MessageData&)
+{
+    AnimatorOf(receiver)->InvalidateBindings();
+}
+
+void UpdateNormalStateMachines()
+{
+    if (g_AnimatorManager != nullptr)
+        g_AnimatorManager->Update(false, AnimatorManager::kStateMachinePhase);
+}
+
+void UpdateNormalEvaluation()
+{
+    if (g_AnimatorManager != nullptr)
+        g_AnimatorManager->Update(false, AnimatorManager::kEvaluationPhase);
+}
+
+void UpdateFixedStateMachines()
+{
+    if (g_AnimatorManager != nullptr)
+        g_AnimatorManager->Update(true, AnimatorManager::kStateMachinePhase);
+}
+
+void UpdateFixedEvaluation()
+{
+    if (g_AnimatorManager != nullptr)
+        g_AnimatorManager->Update(true, AnimatorManager::kEvaluationPhase);
+}
+
+struct WalkEntry
+{
+    std::uint32_t pathHash;
+    Transform* transform;
+};
+
+// Depth first, parents before children: the root has hash 0, every other
+// Transform the CRC-32 of its '/'-separated GameObject names below the root.
+void CollectTransformPathHashes(Transform& root, std::vector<WalkEntry>& out)
+{
+    struct Pending
+    {
+        Transform* transform;
+        std::string path;
+    };
+    std::vector<Pending> stack;
+    out.push_back({ 0, &root });
+    for (int i = root.GetChildrenCount() - 1; i >= 0; --i)
+        if (Transform* child = root.GetChild(i))
+            stack.push_back({ child, child->GetGameObject().GetName() });
+    while (!stack.empty() && out.size() <= kinovar::kMaxSkeletonNodes)
+    {
+        Pending next = stack.back();
+        stack.pop_back();
+        out.push_back({ kinovar::CRC32(next.path), next.transform });
+        for (int i = next.transform->GetChildrenCount() - 1; i >= 0; --i)
+            if (Transform* child = next.transform->GetChild(i))
+                stack.push_back({ child, next.path + "/" + child->GetGameObject().GetName() });
+    }
+}
+
+kinovar::float4 ToFloat4(const Vector3f& v) { return kinovar::float4(v.x, v.y, v.z, 0); }
+kinovar::float4 ToFloat4(const Quaternionf& q) { return kinovar::float4(q.x, q.y, q.z, q.w); }
+bool Finite(const kinovar::float4& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z) && std::isfinite(v.w); }
+}
+using namespace AnimatorDetail;
+
+namespace AnimatorDetail
+{
+// The skinning interface other modules reach through the animation slot.
+class KinovarAnimation : public IAnimation
+{
+public:
+    bool BindBonesToAvatarSkeleton(Component& animator, const uint32_t* hashes, int count, uint16_t* out) override
+    {
+        return animator.GetClassIDVirtual() == ClassID::Animator && static_cast<Animator&>(animator).BindBonesToAvatarSkeleton(hashes, count, out);
+    }
+    bool ComputeSkinMatrices(Component& animator, const uint16_t* indices, int count, Matrix4x4f* out) override
+    {
+        return animator.GetClassIDVirtual() == ClassID::Animator && static_cast<Animator&>(animator).ComputeSkinMatrices(indices, count, out);
+    }
+};
+KinovarAnimation* g_KinovarAnimation = nullptr;
+}
+
+void InstallKinovarAnimation()
+{
+    if (g_KinovarAnimation == nullptr)
+        g_KinovarAnimation = new KinovarAnimation();
+    SetIAnimation(g_KinovarAnimation);
+}
+
+void RemoveKinovarAnimation()
+{
+    if (GetIAnimation() == g_KinovarAnimation)
+        SetIAnimation(nullptr);
+    delete g_KinovarAnimation;
+    g_KinovarAnimation = nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// The manager.
+
+AnimatorManager* GetAnimatorManagerPtr() { return g_AnimatorManager; }
+
+void AnimatorManager::Initialize()
+{
+    if (g_AnimatorManager == nullptr)
+        g_AnimatorManager = new AnimatorManager();
+    PlayerLoopCallbacks& callbacks = GetPlayerLoopCallbacks();
+    callbacks.animatorUpdatePre = &UpdateNormalStateMachines;
+    callbacks.animatorUpdatePost = &UpdateNormalEvaluation;
+    callbacks.animatorFixedUpdatePre = &UpdateFixedStateMachines;
+    callbacks.animatorFixedUpdatePost = &UpdateFixedEvaluation;
+}
+
+void AnimatorManager::Cleanup()
+{
+    PlayerLoopCallbacks& callbacks = GetPlayerLoopCallbacks();
+    callbacks.animatorUpdatePre = nullptr;
+    callbacks.animatorUpdatePost = nullptr;
+    callbacks.animatorFixedUpdatePre = nullptr;
+    callbacks.animatorFixedUpdatePost = nullptr;
+    if (g_AnimatorManager == nullptr)
+        return;
+    for (Animator* animator : g_AnimatorManager->m_Normal)
+        animator->m_UpdateListIndex = -1;
+    for (Animator* animator : g_AnimatorManager->m_Fixed)
+        animator->m_FixedUpdateListIndex = -1;
+    delete g_AnimatorManager;
+    g_AnimatorManager = nullptr;
+}
+
+void AnimatorManager::Add(Animator& animator)
+{
+    Remove(animator);
+    if (animator.GetUpdateMode() == Animator::kAnimatePhysics)
+    {
+        animator.m_FixedUpdateListIndex = static_cast<int>(m_Fixed.size());
+        m_Fixed.push_back(&animator);
+    }
+    else
+    {
+        animator.m_UpdateListIndex = static_cast<int>(m_Normal.size());
+        m_Normal.push_back(&animator);
+    }
+}
+
+void AnimatorManager::Remove(Animator& animator)
+{
+    auto take = [](std::vector<Animator*>& list, int& index, int Animator::*field) {
+        if (index < 0 || index >= static_cast<int>(list.size()) || list[index] == nullptr)
+        {
+            index = -1;
+            return;
+        }
+        Animator* last = list.back();
+        list[index] = last;
+        last->*field = index;
+        list.pop_back();
+        index = -1;
+    };
+    take(m_Normal, animator.m_UpdateListIndex, &Animator::m_UpdateListIndex);
+    take(m_Fixed, animator.m_FixedUpdateListIndex, &Animator::m_FixedUpdateListIndex);
+}
+
+void AnimatorManager::Update(bool fixed, Phase phase)
+{
+    TimeManager& time = GetTimeManager();
+    const std::vector<Animator*>& list = fixed ? m_Fixed : m_Normal;
+    std::vector<int> ids;
+    ids.reserve(list.size());
+    for (Animator* animator : list)
+        ids.push_back(animator->GetInstanceID());
+    for (int id : ids)
+    {
+        // Scripts run during the pass may disable or destroy animators.
+        Object* object = InstanceIDToObjectNoLock(id);
+        Animator* animator = object != nullptr && object->GetClassIDVirtual() == ClassID::Animator ? static_cast<Animator*>(object) : nullptr;
+        if (animator == nullptr || (fixed ? animator->m_FixedUpdateListIndex : animator->m_UpdateListIndex) < 0)
+            continue;
+        if (phase == kEvaluationPhase)
+        {
+            animator->EvaluationPhase();
+            continue;
+        }
+        float dt = fixed ? time.GetFixedDeltaTime() : time.GetDeltaTime();
+        if (!fixed && animator->GetUpdateMode() == Animator::kUnscaledTime)
+            dt = static_cast<float>(time.GetUnscaledDeltaTime());
+        animator->StateMachinePhase(dt);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Life cycle.
+
+Animator::Animator(MemoryLabel label, ObjectCreationMode mode)
+    : Behaviour(label, mode), m_AvatarUser(this), m_ControllerUser(this), m_Allocator(kAnimatorBlockSize), m_SampleAllocator(kSampleBlockSize)
+{
+}
+
+Animator::~Animator()
+{
+    Unbind();
+    ClearRenderers();
+    if (g_AnimatorManager != nullptr)
+        g_AnimatorManager->Remove(*this);
+}
+
+void Animator::InitializeClass()
+{
+    AnimatorManager::Initialize();
+    InstallKinovarAnimation();
+    // Older files name these fields differently.
+    RegisterFieldNameConversion("AvatarConstant", "m_Skeleton", "m_AvatarSkeleton");
+    RegisterFieldNameConversion("AvatarConstant", "m_SkeletonPose", "m_AvatarSkeletonPose");
+    RegisterFieldNameConversion("ControllerConstant", "m_HumanLayerCount", "m_LayerCount");
+    RegisterFieldNameConversion("ControllerConstant", "m_HumanLayerArray", "m_LayerArray");
+    GameObject::RegisterMessageHandler(ClassID::Animator, kOnDidModifyAvatar, &OnAssetModified, kOnDidModifyAvatar.parameterClassID);
+    GameObject::RegisterMessageHandler(ClassID::Animator, kOnDidAddComponent, &OnComponentAdded, kOnDidAddComponent.parameterClassID);
+    GameObject::RegisterMessageHandler(ClassID::Animator, kOnDidModifyAnimatorController, &OnAssetModified,
+        kOnDidModifyAnimatorController.parameterClassID);
+}
+
+void Animator::CleanupClass()
+{
+    RemoveKinovarAnimation();
+    AnimatorManager::Cleanup();
+}
+
+void Animator::AwakeFromLoad(AwakeFromLoadMode mode)
+{
+    Super::AwakeFromLoad(mode);
+    m_NeedsBinding = true;
+}
+
+void Animator::Deactivate(DeactivateOperation operation)
+{
+    Super::Deactivate(operation);
+    ClearRenderers();
+}
+
+void Animator::Reset()
+{
+    Super::Reset();
+    m_CullingMode = kAlwaysAnimate;
+    m_UpdateMode = kNormal;
+    m_ApplyRootMotion = true;
+    m_HasTransformHierarchy = true;
+}
+
+void Animator::SetCullingMode(int mode)
+{
+    if (mode == m_CullingMode)
+        return;
+    m_CullingMode = mode;
+    InitializeVisibilityCulling();
+}
+
+void Animator::ClearRenderers()
+{
+    for (Renderer* renderer : m_Renderers)
+        renderer->RemoveEvent(&OnAnimatorRendererEvent, this);
+    m_Renderers.clear();
+}
+
+void Animator::CollectRenderers(Transform& transform)
+{
+    std::vector<Transform*> pending { &transform };
+    while (!pending.empty())
+    {
+        Transform* next = pending.back();
+        pending.pop_back();
+        if (Renderer* renderer = next->GetGameObject().QueryComponent<Renderer>())
+        {
+            m_Renderers.push_back(renderer);
+            renderer->AddEvent(&OnAnimatorRendererEvent, this);
+        }
+        for (int i = next->GetChildrenCount() - 1; i >= 0; --i)
+            if (Transform* child = next->GetChild(i))
+                pending.push_back(child);
+    }
+}
+
+void Animator::InitializeVisibilityCulling()
+{
+    ClearRenderers();
+    if (m_CullingMode != kCullBasedOnRenderers)
+    {
+        m_Visible = true;
+        return;
+    }
+    if (IsAttached())
+        CollectRenderers(*GetGameObject().GetTransformComponent());
+    if (m_Renderers.empty())
+        m_Visible = false;
+}
+
+void Animator::SetVisible(bool visible)
+{
+    m_Visible = visible;
+}
+
+void Animator::OnRendererEvent(Renderer* renderer, int kind)
+{
+    if (kind == kRendererBecameVisibleEvent)
+    {
+        SetVisible(true);
+        return;
+    }
+    if (kind == kWillDestroyObjectEvent)
+    {
+        for (size_t i = 0; i < m_Renderers.size(); ++i)
+            if (m_Renderers[i] == renderer)
+            {
+                m_Renderers[i] = m_Renderers.back();
+                m_Renderers.pop_back();
+                break;
+            }
+    }
+    bool any = false;
+    for (Renderer* watched : m_Renderers)
+        any = any || watched->GetVisible();
+    SetVisible(any);
+}
+
+void Animator::AddToManager()
+{
+    if (g_AnimatorManager != nullptr)
+        g_AnimatorManager->Add(*this);
+}
+
+void Animator::RemoveFromManager()
+{
+    if (g_AnimatorManager != nullptr)
+        g_AnimatorManager->Remove(*this);
+}
+
+void Animator::SetUpdateMode(int mode)
+{
+    if (mode == m_UpdateMode)
+        return;
+    m_UpdateMode = mode;
+    if (m_UpdateListIndex >= 0 || m_FixedUpdateListIndex >= 0)
+        AddToManager();
+}
+
+void Animator::SetAvatar(PPtr<Avatar> avatar)
+{
+    if (avatar == m_Avatar)
+        return;
+    m_Avatar = avatar;
+    Bind();
+}
+
+void Animator::SetRuntimeAnimatorController(PPtr<RuntimeAnimatorController> controller)
+{
+    if (controller == m_Controller)
+        return;
+    m_Controller = controller;
+    Bind();
+}
+
+// ---------------------------------------------------------------------------
+// Binding.
+
+void Animator::Unbind()
+{
+    // Skinned renderers drop the node indices they took from this set.
+    if (m_Set.memory != nullptr)
+        InvokeEvent(kAnimatorReleasedBindingsEvent);
+    m_AvatarUser.Unlink();
+    m_ControllerUser.Unlink();
+    m_Set = EvaluationSet();
+    m_StateMachinesAdvanced = false;
+    m_Allocator.Reset();
+}
+
+bool Animator::Bind()
+{
+    Unbind();
+    m_NeedsBinding = false;
+    RuntimeAnimatorController* controller = m_Controller.Dereference();
+    if (controller == nullptr || !IsAttached())
+        return false;
+    m_ControllerUser.LinkTo(controller->GetUserList());
+    Avatar* avatar = m_Avatar.Dereference();
+    if (avatar != nullptr)
+        m_AvatarUser.LinkTo(avatar->GetUserList());
+    kinovar::ControllerConstant* constant = controller->GetControllerConstant();
+    ControllerBindings* bindings = controller->GetControllerBindings();
+    if (constant == nullptr || bindings == nullptr || bindings->animationSet == nullptr)
+        return false;
+    const kinovar::AnimationSet& set = *bindings->animationSet;
+    m_Set.controller = constant;
+    m_Set.bindings = bindings;
+    m_Set.avatar = avatar != nullptr ? avatar->GetAvatarConstant() : nullptr;
+    m_Set.memory = kinovar::CreateControllerMemory(*constant, set, m_Allocator);
+    m_Set.workspace = m_Set.memory != nullptr ? kinovar::CreateControllerWorkspace(*constant, set, m_Allocator) : nullptr;
+    if (m_Set.workspace != nullptr)
+    {
+        m_Set.defaults = kinovar::CreateValueArray(*set.m_DynamicFullValuesConstant, m_Allocator);
+        m_Set.output = kinovar::CreateValueArray(*set.m_DynamicFullValuesConstant, m_Allocator);
+        m_Set.leafMotion = m_Allocator.ConstructArray<kinovar::MotionOutput>(2 * m_Set.workspace->m_MaxLeafCount + 1);
+    }
+    if (m_Set.defaults == nullptr || m_Set.output == nullptr || m_Set.leafMotion == nullptr)
+    {
+        ErrorStringObject("Animator could not allocate its evaluation set", GetInstanceID());
+        Unbind();
+        return false;
+    }
+    BindTransforms(*bindings, *GetGameObject().GetTransformComponent());
+    InitializeVisibilityCulling();
+    return true;
+}
+
+void Animator::BindTransforms(const ControllerBindings& bindings, Transform& root)
+{
+    std::vector<WalkEntry> walk;
+    CollectTransformPathHashes(root, walk);
+    std::uint32_t rootMotionPath = 0;
+    const bool rootMotion = m_Set.avatar != nullptr && m_Set.avatar->m_RootMotionBoneIndex >= 0;
+    if (rootMotion)
+        rootMotionPath = m_Set.avatar->m_AvatarSkeleton->m_ID[m_Set.avatar->m_RootMotionBoneIndex];
+    m_Set.layerMoves.assign(m_Set.controller->m_LayerCount, 0);
+    for (std::uint32_t l = 0; rootMotion && l < m_Set.controller->m_LayerCount; ++l)
+        m_Set.layerMoves[l] = kinovar::LayerMaskHolds(*m_Set.controller->m_LayerArray[l], rootMotionPath) ? 1 : 0;
+    std::int32_t next[3] = {};
+    kinovar::ValueArray& defaults = *m_Set.defaults;
+    std::size_t constantOffset = 0;
+    for (std::size_t i = 0; i < bindings.transformBindings.size(); ++i)
+    {
+        const TransformBinding& binding = bindings.transformBindings[i];
+        AnimatorTransformEntry entry;
+        entry.attribute = binding.attribute;
+        entry.index = next[binding.attribute - 1]++;
+        for (const WalkEntry& w : walk)
+            if (w.pathHash == binding.path)
+            {
+                entry.transform = w.transform;
+                break;
+            }
+        entry.isRoot = entry.transform == &root;
+        if (rootMotion && binding.path == rootMotionPath)
+        {
+            if (binding.attribute == 1)
+                m_Set.rootMotionPosition = entry.index;
+            if (binding.attribute == 2)
+                m_Set.rootMotionRotation = entry.index;
+        }
+        // Defaults: the scene's values for bound Transforms; the clips'
+        // shared constants for the unbound constant ones.
+        const bool constant = static_cast<int>(i) >= bindings.animatedTransformCount;
+        const std::uint32_t width = binding.attribute == 2 ? 4 : 3;
+        kinovar::float4 value = binding.attribute == 2 ? kinovar::float4(0, 0, 0, 1)
+                                : binding.attribute == 3 ? kinovar::float4(1, 1, 1, 0) : kinovar::float4(0, 0, 0, 0);
+        if (entry.transform != nullptr)
+            value = binding.attribute == 1 ? ToFloat4(entry.transform->GetLocalPosition())
+                    : binding.attribute == 2 ? ToFloat4(entry.transform->GetLocalRotation()) : ToFloat4(entry.transform->GetLocalScale());
+        else if (constant && constantOffset + width <= bindings.defaultValues.size())
+        {
+            const float* c = &bindings.defaultValues[constantOffset];
+            value = kinovar::float4(c[0], c[1], c[2], width == 4 ? c[3] : 0);
+        }
+        if (constant)
+            constantOffset += width;
+        if (binding.attribute == 1)
+            defaults.m_PositionValues[entry.index] = value;
+        else if (binding.attribute == 2)
+            defaults.m_QuaternionValues[entry.index] = value;
+        else
+            defaults.m_ScaleValues[entry.index] = value;
+        m_Set.transforms.push_back(entry);
+    }
+    // A parameter a curve drives starts from the controller's own default.
+    const kinovar::AnimationSet& set = *bindings.animationSet;
+    const kinovar::ValueArrayConstant* parameters = m_Set.controller->m_Values.Get();
+    const kinovar::ValueArray* initial = m_Set.controller->m_DefaultValues.Get();
+    for (std::uint32_t v = 0; parameters != nullptr && initial != nullptr && set.m_ValueToCurve != nullptr && v < parameters->m_Count; ++v)
+    {
+        const std::int32_t slot = set.m_ValueToCurve[v];
+        const kinovar::ValueConstant& parameter = parameters->m_ValueArray[v];
+        if (slot >= 0 && static_cast<std::uint32_t>(slot) < defaults.m_FloatCount && parameter.m_Type == kinovar::kFloatType)
+            defaults.m_FloatValues[slot] = initial->m_FloatValues[parameter.m_Index];
+    }
+    kinovar::ValueArrayCopy(defaults, *m_Set.output);
+    // The avatar skeleton's nodes at their Transforms, for skinning.
+    const kinovar::Skeleton* skeleton = m_Set.avatar != nullptr ? m_Set.avatar->m_AvatarSkeleton.Get() : nullptr;
+    m_Set.skeletonTransforms.assign(skeleton != nullptr ? skeleton->m_Count : 0, nullptr);
+    for (std::uint32_t i = 0; skeleton != nullptr && i < skeleton->m_Count; ++i)
+        for (const WalkEntry& w : walk)
+            if (w.pathHash == skeleton->m_ID[i])
+            {
+                m_Set.skeletonTransforms[i] = w.transform;
+                break;
+            }
+}
+
+bool Animator::BindBonesToAvatarSkeleton(const std::uint32_t* boneNameHashes, int count, std::uint16_t* outIndices)
+{
+    if (m_NeedsBinding)
+        Bind();
+    const kinovar::Skeleton* skeleton = IsInitialized() && m_Set.avatar != nullptr ? m_Set.avatar->m_AvatarSkeleton.Get() : nullptr;
+    if (skeleton == nullptr || count < 0)
+        return false;
+    for (int b = 0; b < count; ++b)
+    {
+        const std::int32_t node = kinovar::SkeletonFindNode(*skeleton, boneNameHashes[b]);
+        if (node < 0 || node > 0xffff)
+            return false;
+        outIndices[b] = static_cast<std::uint16_t>(node);
+    }
+    return true;
+}
+
+bool Animator::ComputeSkinMatrices(const std::uint16_t* skeletonIndices, int count, Matrix4x4f* out)
+{
+    if (!IsInitialized() || count < 0)
+        return false;
+    for (int b = 0; b < count; ++b)
+    {
+        const std::uint16_t node = skeletonIndices[b];
+        Transform* transform = node < m_Set.skeletonTransforms.size() ? m_Set.skeletonTransforms[node] : nullptr;
+        if (transform == nullptr)
+            return false;
+        out[b] = transform->GetLocalToWorldMatrix();
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// The update.
+
+void Animator::UpdateWithDelta(float deltaTime)
+{
+    StateMachinePhase(deltaTime);
+    EvaluationPhase();
+}
+
+void Animator::StateMachinePhase(float deltaTime)
+{
+    m_StateMachinesAdvanced = false;
+    if (m_NeedsBinding)
+        Bind();
+    if (!IsInitialized())
+        return;
+    const float dt = deltaTime * m_Speed;
+    kinovar::EvaluateStateMachines(*m_Set.controller, *m_Set.bindings->animationSet, *m_Set.memory, *m_Set.workspace, dt);
+    m_StateMachinesAdvanced = true;
+}
+
+void Animator::EvaluationPhase()
+{
+    // Only after this frame's state machine phase, on the same bindings;
+    // a culled animator advances its state machines but writes nothing.
+    if (!m_StateMachinesAdvanced || !IsInitialized() || m_NeedsBinding)
+        return;
+    if (m_CullingMode == kCullBasedOnRenderers && !m_Visible)
+    {
+        m_StateMachinesAdvanced = false;
+        return;
+    }
+    m_StateMachinesAdvanced = false;
+    const kinovar::AnimationSet& set = *m_Set.bindings->animationSet;
+    kinovar::EvaluateLayers(*m_Set.controller, set, *m_Set.memory, *m_Set.workspace, *m_Set.defaults, *m_Set.output);
+    if (m_Set.rootMotionPosition >= 0 || m_Set.rootMotionRotation >= 0)
+    {
+        const std::uint32_t slots = 2 * m_Set.workspace->m_MaxLeafCount;
+        kinovar::EvaluateGenericMotion(*m_Set.controller, set, *m_Set.memory, *m_Set.workspace, m_Set.layerMoves.data(), m_Set.leafMotion, m_Set.leafMotion[slots], m_Set.motion);
+    }
+    else
+        kinovar::ResetMotionOutput(m_Set.motion);
+    FireEvents();
+    // Events may destroy or rebind this animator's assets.
+    if (!IsInitialized() || m_NeedsBinding)
+        return;
+    ApplyRootMotion();
+    WriteTransforms();
+}
+
+void Animator::ApplyRootMotion()
+{
+    Transform& transform = *GetGameObject().GetTransformComponent();
+    const kinovar::xform& dx = m_Set.motion.m_DX;
+    if (!Finite(dx.t) || !Finite(dx.q))
+        return;
+    const Quaternionf rotation = transform.GetRotation();
+    m_DeltaPosition = RotateVectorByQuat(rotation, Vector3f(dx.t.x, dx.t.y, dx.t.z));
+    m_DeltaRotation = Quaternionf(dx.q.x, dx.q.y, dx.q.z, dx.q.w);
+    if (m_Set.rootMotionPosition < 0 && m_Set.rootMotionRotation < 0)
+        return;
+    GameObject& gameObject = GetGameObject();
+    if ((gameObject.GetSupportedMessages() & kHasOnAnimatorMove) != 0)
+    {
+        // A script moves the root itself.
+        MessageData none;
+        gameObject.SendMessageAny(kOnAnimatorMove, none);
+        return;
+    }
+    if (!m_ApplyRootMotion)
+        return;
+    RootMotionData motion { m_DeltaPosition, NormalizeSafe(rotation * m_DeltaRotation), 0.0f, false };
+    MessageData data;
+    data.SetPointer(&motion, kOnAnimatorMoveBuiltin.parameterClassID);
+    gameObject.SendMessageAny(kOnAnimatorMoveBuiltin, data);
+    if (!motion.didApply)
+        transform.SetPositionAndRotation(transform.GetPosition() + m_DeltaPosition, motion.targetRotation);
+}
+
+void Animator::WriteTransforms()
+{
+    const kinovar::ValueArray& output = *m_Set.output;
+    for (const AnimatorTransformEntry& entry : m_Set.transforms)
+    {
+        if (entry.transform == nullptr)
+            continue;
+        // The root motion bone's motion went to the root.
+        if ((entry.attribute == 1 && entry.index == m_Set.rootMotionPosition) || (entry.attribute == 2 && entry.index == m_Set.rootMotionRotation))
+            continue;
+        if (entry.attribute == 1)
+        {
+            const kinovar::float4& v = output.m_PositionValues[entry.index];
+                    entry.transform->SetLocalPosition(Vector3f(v.x, v.y, v.z));
+        }
+        else if (entry.attribute == 2)
+        {
+            const kinovar::float4& v = output.m_QuaternionValues[entry.index];
+            entry.transform->SetLocalRotation(NormalizeSafe(Quaternionf(v.x, v.y, v.z, v.w)));
+        }
+        else
+        {
+            const kinovar::float4& v = output.m_ScaleValues[entry.index];
+            entry.transform->SetLocalScale(Vector3f(v.x, v.y, v.z));
+        }
+    }
+}
+
+void Animator::FireEvents()
+{
+    if (!m_FireEvents)
+        return;
+    RuntimeAnimatorController* controller = m_Controller.Dereference();
+    if (controller == nullptr)
+        return;
+    const std::vector<PPtr<AnimationClip>> clips = controller->GetAnimationClips();
+    const kinovar::ControllerConstant& constant = *m_Set.controller;
+    const kinovar::AnimationSet& set = *m_Set.bindings->animationSet;
+    for (std::uint32_t l = 0; l < constant.m_LayerCount; ++l)
+    {
+        const kinovar::LayerConstant& layer = *constant.m_LayerArray[l];
+        if (layer.m_StateMachineIndex == kinovar::kNoStateMachine)
+            continue;
+        const kinovar::StateOutput& state = m_Set.workspace->m_StateMachineOutput[layer.m_StateMachineIndex]->m_Current;
+        if (state.m_MotionSets == nullptr)
+            continue;
+        const kinovar::StateMotionSetOutput& leaves = state.m_MotionSets[layer.m_StateMachineMotionSetIndex];
+        for (std::uint32_t k = 0; k < leaves.m_Count; ++k)
+        {
+            const std::uint32_t slot = leaves.m_ClipIndices[k];
+            if (slot >= clips.size() || slot >= set.m_ClipCount || set.m_ClipEntries[slot].m_Clip == nullptr)
+                continue;
+            AnimationClip* clip = clips[slot].Dereference();
+            if (clip == nullptr || !clip->HasEvents())
+                continue;
+            const kinovar::ClipMuscleConstant& muscle = *set.m_ClipEntries[slot].m_Clip;
+            float u = 0;
+            std::int32_t cycles = 0;
+            const float from = kinovar::ComputeClipTime(state.m_PreviousTime, muscle.m_StartTime, muscle.m_StopTime, muscle.m_CycleOffset,
+                                                        muscle.m_LoopTime, leaves.m_Reverse[k], u, cycles);
+            const float to = kinovar::ComputeClipTime(state.m_Time, muscle.m_StartTime, muscle.m_StopTime, muscle.m_CycleOffset, muscle.m_LoopTime,
+                                                      leaves.m_Reverse[k], u, cycles);
+            clip->FireAnimationEvents(from, to, *this);
+            if (!IsInitialized())
+                return;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Parameters, layers and states.
+
+int Animator::FindParameter(std::uint32_t id, std::uint32_t type, bool write, const kinovar::ValueConstant** value) const
+{
+    if (!IsInitialized() || m_Set.memory->m_Values == nullptr)
+        return kParameterNotInitialized;
+    const std::int32_t index = kinovar::FindValueIndex(m_Set.controller->m_Values.Get(), id);
+    if (index < 0)
+        return kParameterNotFound;
+    const kinovar::AnimationSet& set = *m_Set.bindings->animationSet;
+    if (write && set.m_ValueToCurve != nullptr && set.m_ValueToCurve[index] != -1)
+        return kParameterControlledByCurve;
+    const kinovar::ValueConstant& constant = m_Set.controller->m_Values->m_ValueArray[index];
+    const auto boolLike = [](std::uint32_t t) { return t == kinovar::kBoolType || t == kinovar::kTriggerType; };
+    if (constant.m_Type != type && !(boolLike(type) && boolLike(constant.m_Type)))
+        return kParameterWrongType;
+    *value = &constant;
+    return kParameterOk;
+}
+
+int Animator::SetFloat(std::uint32_t id, float value)
+{
+    const kinovar::ValueConstant* constant = nullptr;
+    const int status = FindParameter(id, kinovar::kFloatType, true, &constant);
+    if (status == kParameterOk)
+        m_Set.memory->m_Values->m_FloatValues[constant->m_Index] = value;
+    return status;
+}
+
+int Animator::SetFloatDamp(std::uint32_t id, float value, float dampTime, float deltaTime)
+{
+    if (dampTime > 0)
+    {
+        float current = 0;
+        GetFloat(id, current);
+        const float dt = std::fabs(deltaTime);
+        value = current + dt * (value - current) / (dampTime + dt);
+    }
+    return SetFloat(id, value);
+}
+
+int Animator::GetFloat(std::uint32_t id, float& value) const
+{
+    const kinovar::ValueConstant* constant = nullptr;
+    const int status = FindParameter(id, kinovar::kFloatType, false, &constant);
+    value = status == kParameterOk ? m_Set.memory->m_Values->m_FloatValues[constant->m_Index] : 0.0f;
+    return status;
+}
+
+int Animator::SetInteger(std::uint32_t id, int value)
+{
+    const kinovar::ValueConstant* constant = nullptr;
+    const int status = FindParameter(id, kinovar::kIntType, true, &constant);
+    if (status == kParameterOk)
+        m_Set.memory->m_Values->m_IntValues[constant->m_Index] = value;
+    return status;
+}
+
+int Animator::GetInteger(std::uint32_t id, int& value) const
+{
+    const kinovar::ValueConstant* constant = nullptr;
+    const int status = FindParameter(id, kinovar::kIntType, false, &constant);
+    value = status == kParameterOk ? m_Set.memory->m_Values->m_IntValues[constant->m_Index] : 0;
+    return status;
+}
+
+int Animator::SetBool(std::uint32_t id, bool value)
+{
+    const kinovar::ValueConstant* constant = nullptr;
+    const int status = FindParameter(id, kinovar::kBoolType, true, &constant);
+    if (status == kParameterOk)
+        m_Set.memory->m_Values->m_BoolValues[constant->m_Index] = value ? 1 : 0;
+    return status;
+}
+
+int Animator::GetBool(std::uint32_t id, bool& value) const
+{
+    const kinovar::ValueConstant* constant = nullptr;
+    const int status = FindParameter(id, kinovar::kBoolType, false, &constant);
+    value = status == kParameterOk && m_Set.memory->m_Values->m_BoolValues[constant->m_Index] != 0;
+    return status;
+}
+
+int Animator::SetTrigger(std::uint32_t id) { return SetBool(id, true); }
+int Animator::ResetTrigger(std::uint32_t id) { return SetBool(id, false); }
+
+int Animator::IsParameterControlledByCurve(std::uint32_t id) const
+{
+    if (!IsInitialized() || m_Set.memory->m_Values == nullptr)
+        return kParameterNotInitialized;
+    const std::int32_t index = kinovar::FindValueIndex(m_Set.controller->m_Values.Get(), id);
+    if (index < 0)
+        return kParameterNotFound;
+    const kinovar::AnimationSet& set = *m_Set.bindings->animationSet;
+    return set.m_ValueToCurve != nullptr && set.m_ValueToCurve[index] != -1 ? kParameterControlledByCurve : kParameterOk;
+}
+
+int Animator::GetLayerCount() const
+{
+    return IsInitialized() ? static_cast<int>(m_Set.controller->m_LayerCount) : 0;
+}
+
+bool Animator::ValidateLayerIndex(int layer) const
+{
+    if (!IsInitialized())
+        return false;
+    if (layer >= 0 && layer < GetLayerCount())
+        return true;
+    ErrorString("Invalid Layer Index");
+    return false;
+}
+
+std::string Animator::GetLayerName(int layer) const
+{
+    if (!ValidateLayerIndex(layer))
+        return std::string();
+    RuntimeAnimatorController* controller = m_Controller.Dereference();
+    return controller != nullptr ? controller->NameFromHash(m_Set.controller->m_LayerArray[layer]->m_Binding) : std::string();
+}
+
+float Animator::GetLayerWeight(int layer) const
+{
+    if (!ValidateLayerIndex(layer))
+        return layer == 0 ? 1.0f : 0.0f;
+    return m_Set.memory->m_LayerWeights[layer];
+}
+
+void Animator::SetLayerWeight(int layer, float weight)
+{
+    if (ValidateLayerIndex(layer))
+        m_Set.memory->m_LayerWeights[layer] = weight;
+}
+
+bool Animator::GetAnimatorStateInfo(int layer, bool current, StateInfo& info) const
+{
+    if (!ValidateLayerIndex(layer))
+        return false;
+    const kinovar::LayerConstant& constant = *m_Set.controller->m_LayerArray[layer];
+    if (constant.m_StateMachineIndex == kinovar::kNoStateMachine)
+        return false;
+    const kinovar::StateMachineConstant& machine = *m_Set.controller->m_StateMachineArray[constant.m_StateMachineIndex];
+    const kinovar::StateMachineMemory& memory = *m_Set.memory->m_StateMachineMemory[constant.m_StateMachineIndex];
+    if (!current && !memory.m_InTransition)
+        return false;
+    const std::uint32_t index = current ? memory.m_CurrentStateIndex : memory.m_NextStateIndex;
+    if (index >= machine.m_StateConstantCount)
+        return false;
+    const kinovar::StateConstant& state = *machine.m_StateConstantArray[index];
+    info.nameID = state.m_NameID;
+    info.pathID = state.m_PathID;
+    info.normalizedTime = current ? memory.m_CurrentStatePreviousTime : memory.m_NextStatePreviousTime;
+    info.length = current ? memory.m_CurrentStateDuration : memory.m_NextStateDuration;
+    info.tagID = state.m_TagID;
+    info.loop = state.m_Loop;
+    return true;
+}
+
+bool Animator::GetCurrentState(int layer, std::uint32_t& nameHash, float& normalizedTime) const
+{
+    StateInfo info;
+    if (!GetAnimatorStateInfo(layer, true, info))
+        return false;
+    nameHash = info.nameID;
+    normalizedTime = info.normalizedTime;
+    return true;
+}
+
+bool Animator::IsInTransition(int layer) const
+{
+    if (!ValidateLayerIndex(layer))
+        return false;
+    const kinovar::LayerConstant& constant = *m_Set.controller->m_LayerArray[layer];
+    return constant.m_StateMachineIndex != kinovar::kNoStateMachine && m_Set.memory->m_StateMachineMemory[constant.m_StateMachineIndex]->m_InTransition;
+}
+
+bool Animator::GetAnimatorTransitionInfo(int layer, TransitionInfo& info) const
+{
+    if (!IsInTransition(layer))
+        return false;
+    const kinovar::LayerConstant& constant = *m_Set.controller->m_LayerArray[layer];
+    const kinovar::StateMachineConstant& machine = *m_Set.controller->m_StateMachineArray[constant.m_StateMachineIndex];
+    const kinovar::StateMachineMemory& memory = *m_Set.memory->m_StateMachineMemory[constant.m_StateMachineIndex];
+    info = TransitionInfo();
+    info.normalizedTime = memory.m_TransitionTime;
+    if (memory.m_CurrentStateIndex < machine.m_StateConstantCount)
+        if (const kinovar::TransitionConstant* transition =
+                kinovar::GetTransitionConstant(machine, *machine.m_StateConstantArray[memory.m_CurrentStateIndex], memory.m_TransitionId))
+        {
+            info.id = transition->m_ID;
+            info.userID = transition->m_UserID;
+        }
+    return true;
+}
+
+bool Animator::GetAnimationClipState(int layer, bool current, std::vector<ClipInfo>& clips) const
+{
+    clips.clear();
+    if (!ValidateLayerIndex(layer))
+        return false;
+    const kinovar::LayerConstant& constant = *m_Set.controller->m_LayerArray[layer];
+    if (constant.m_StateMachineIndex == kinovar::kNoStateMachine)
+        return true;
+    const kinovar::StateMachineOutput& output = *m_Set.workspace->m_StateMachineOutput[constant.m_StateMachineIndex];
+    const bool inTransition = m_Set.memory->m_StateMachineMemory[constant.m_StateMachineIndex]->m_InTransition;
+    if (!current && !inTransition)
+        return true;
+    const kinovar::StateOutput& state = current ? output.m_Current : output.m_Next;
+    if (state.m_MotionSets == nullptr)
+        return true;
+    const float factor = current ? 1.0f - output.m_BlendFactor : output.m_BlendFactor;
+    const kinovar::StateMotionSetOutput& leaves = state.m_MotionSets[constant.m_StateMachineMotionSetIndex];
+    RuntimeAnimatorController* controller = m_Controller.Dereference();
+    const std::vector<PPtr<AnimationClip>> list = controller != nullptr ? controller->GetAnimationClips() : std::vector<PPtr<AnimationClip>>();
+    for (std::uint32_t k = 0; k < leaves.m_Count; ++k)
+    {
+        const std::uint32_t slot = leaves.m_ClipIndices[k];
+        clips.push_back(ClipInfo { slot < list.size() ? list[slot].Dereference() : nullptr, factor * leaves.m_Weights[k] });
+    }
+    return true;
+}
+
+void Animator::GotoState(int layer, std::uint32_t stateID, float normalizedTime, float transitionDuration, float transitionTime)
+{
+    if (!IsInitialized())
+        return;
+    const kinovar::ControllerConstant& controller = *m_Set.controller;
+    if (layer == -1)
+    {
+        if (stateID == 0)
+            layer = 0;
+        for (std::uint32_t l = 0; layer == -1 && l < controller.m_LayerCount; ++l)
+        {
+            const kinovar::LayerConstant& candidate = *controller.m_LayerArray[l];
+            if (candidate.m_StateMachineMotionSetIndex == 0 && candidate.m_StateMachineIndex < controller.m_StateMachineCount
+                && kinovar::FindStateIndex(*controller.m_StateMachineArray[candidate.m_StateMachineIndex], stateID) >= 0)
+                layer = static_cast<int>(l);
+        }
+        if (layer == -1)
+            ErrorString("Animator.GotoState: State could not be found");
+    }
+    if (!ValidateLayerIndex(layer))
+        return;
+    const kinovar::LayerConstant& constant = *controller.m_LayerArray[layer];
+    if (constant.m_StateMachineIndex == kinovar::kNoStateMachine)
+        return;
+    if (constant.m_StateMachineIndex >= controller.m_StateMachineCount)
+    {
+        ErrorString("Animator.GotoState: Cannot find statemachine");
+        return;
+    }
+    if (constant.m_StateMachineMotionSetIndex != 0)
+    {
+        ErrorString("Calling Animator.GotoState on Synchronize layer");
+        return;
+    }
+    if (std::isinf(normalizedTime) && normalizedTime < 0)
+    {
+        StateInfo info;
+        if (GetAnimatorStateInfo(layer, true, info) && (stateID == info.pathID || stateID == info.nameID))
+            return;
+        normalizedTime = 0;
+    }
+    m_Set.memory->m_StateMachineMemory[constant.m_StateMachineIndex]->m_ActiveGotoState = true;
+    kinovar::GotoStateInfo& go = m_Set.memory->m_GotoStateInfo[constant.m_StateMachineIndex];
+    go.m_StateID = stateID;
+    go.m_NormalizedTime = normalizedTime;
+    go.m_TransitionDuration = transitionDuration;
+    go.m_TransitionTime = transitionTime;
+    go.m_TimeOffset = 0;
+}
+
+// ---------------------------------------------------------------------------
+// Sampling and statistics.
+
+bool Animator::SampleMotion(AnimationClip& clip, float time)
+{
+    if (!clip.IsAnimatorMotion() || clip.GetMuscleClip() == nullptr || !IsAttached())
+        return false;
+    m_SampleAllocator.Reset();
+    kinovar::memory::Allocator& allocator = m_SampleAllocator;
+    // One layer, one state playing one leaf for the clip.
+    const std::uint32_t clipID = kinovar::CRC32(clip.GetName());
+    kinovar::BlendTreeConstant* tree = kinovar::build::MakeBlendTree({ kinovar::build::Leaf(clipID) }, allocator);
+    kinovar::StateMachineConstant* machine = tree != nullptr ? kinovar::build::MakeStateMachine({ kinovar::build::StateSpec { clipID, tree } }, {}, 0, allocator)
+                                                             : nullptr;
+    kinovar::ControllerConstant* controller = allocator.Construct<kinovar::ControllerConstant>();
+    kinovar::LayerConstant* layer = allocator.Construct<kinovar::LayerConstant>();
+    OffsetPtr<kinovar::LayerConstant>* layers = allocator.ConstructArray<OffsetPtr<kinovar::LayerConstant>>(1);
+    OffsetPtr<kinovar::StateMachineConstant>* machines = allocator.ConstructArray<OffsetPtr<kinovar::StateMachineConstant>>(1);
+    if (machine == nullptr || controller == nullptr || layer == nullptr || layers == nullptr || machines == nullptr)
+        return false;
+    layer->m_StateMachineIndex = 0;
+    layer->m_DefaultWeight = 1;
+    kinovar::SetFullHumanPoseMask(layer->m_BodyMask);
+    kinovar::SetOffsetPtr(layers[0], layer);
+    kinovar::SetOffsetPtr(machines[0], machine);
+    controller->m_LayerCount = 1;
+    kinovar::SetOffsetPtr(controller->m_LayerArray, layers);
+    controller->m_StateMachineCount = 1;
+    kinovar::SetOffsetPtr(controller->m_StateMachineArray, machines);
+    std::unique_ptr<ControllerBindings> bindings = CreateControllerBindings(controller, { PPtr<AnimationClip>(&clip) });
+    if (bindings == nullptr || bindings->animationSet == nullptr)
+        return false;
+    const kinovar::AnimationSet& set = *bindings->animationSet;
+    kinovar::ControllerMemory* memory = kinovar::CreateControllerMemory(*controller, set, allocator);
+    kinovar::ValueArray* values = kinovar::CreateValueArray(*set.m_DynamicFullValuesConstant, allocator);
+    if (memory == nullptr || values == nullptr || memory->m_ClipMemory == nullptr || memory->m_ClipMemory[0] == nullptr)
+        return false;
+    kinovar::ClipOutput* output = kinovar::CreateClipOutput(set.m_ClipEntries[0].m_CurveCount, allocator);
+    if (output == nullptr)
+        return false;
+    kinovar::EvaluateClip(*set.m_ClipEntries[0].m_Clip->m_Clip, kinovar::ClipInput { time }, *memory->m_ClipMemory[0], *output);
+    // The clip's values at their Transforms; nothing else of the hierarchy moves.
+    Transform& root = *GetGameObject().GetTransformComponent();
+    std::vector<WalkEntry> walk;
+    CollectTransformPathHashes(root, walk);
+    const kinovar::AnimationSetClip& entry = set.m_ClipEntries[0];
+    std::int32_t next[3] = {};
+    for (const TransformBinding& binding : bindings->transformBindings)
+    {
+        const std::int32_t index = next[binding.attribute - 1]++;
+        const std::int32_t* map = binding.attribute == 1 ? entry.m_PositionMap : binding.attribute == 2 ? entry.m_QuaternionMap : entry.m_ScaleMap;
+        const std::uint32_t width = binding.attribute == 2 ? 4 : 3;
+        if (map == nullptr || map[index] < 0 || std::uint64_t(map[index]) + width > output->m_Count)
+            continue;
+        const float* v = output->m_Values + map[index];
+        for (const WalkEntry& w : walk)
+            if (w.pathHash == binding.path)
+            {
+                if (binding.attribute == 1)
+                    w.transform->SetLocalPosition(Vector3f(v[0], v[1], v[2]));
+                else if (binding.attribute == 2)
+                    w.transform->SetLocalRotation(NormalizeSafe(Quaternionf(v[0], v[1], v[2], v[3])));
+                else
+                    w.transform->SetLocalScale(Vector3f(v[0], v[1], v[2]));
+                break;
+            }
+    }
+    return true;
+}
+
+void Animator::SumClipStatistics(ClipStatistics& statistics) const
+{
+    statistics = ClipStatistics();
+    RuntimeAnimatorController* controller = m_Controller.Dereference();
+    if (!IsInitialized() || controller == nullptr)
+        return;
+    for (const PPtr<AnimationClip>& reference : controller->GetAnimationClips())
+    {
+        AnimationClip* clip = reference.Dereference();
+        if (clip == nullptr)
+            continue;
+        ClipStatistics one;
+        clip->GetStatistics(one);
+        statistics.size += one.size;
+        statistics.position += one.position;
+        statistics.rotation += one.rotation;
+        statistics.scale += one.scale;
+        statistics.muscle += one.muscle;
+        statistics.generic += one.generic;
+        statistics.pptr += one.pptr;
+        statistics.total += one.total;
+        statistics.constant += one.constant;
+        statistics.dense += one.dense;
+        statistics.streamed += one.streamed;
+    }
+}
+
+std::string Animator::GetStats() const
+{
+    if (!IsInitialized())
+        return "Not initialized";
+    ClipStatistics s;
+    SumClipStatistics(s);
+    RuntimeAnimatorController* controller = m_Controller.Dereference();
+    const int clipCount = controller != nullptr ? static_cast<int>(controller->GetAnimationClips().size()) : 0;
+    // No curves at all: every share is 0 rather than 0 / 0.
+    auto share = [&s](int count) { return s.total > 0 ? static_cast<float>(count) / static_cast<float>(s.total) * 100.0f : 0.0f; };
+    char line[256];
+    std::string text;
+    std::snprintf(line, sizeof(line), "Clip Count: %d\n", clipCount);
+    text += line;
+    std::snprintf(line, sizeof(line), "Curves Pos: %d Rot: %d Scale: %d Muscles: %d Generic: %d PPtr: %d\n", s.position, s.rotation, s.scale, s.muscle,
+                  s.generic, s.pptr);
+    text += line;
+    std::snprintf(line, sizeof(line), "Curves Count: %d Constant: %d (%.1f%%) Dense: %d (%.1f%%) Stream: %d (%.1f%%)\n", s.total, s.constant,
+                  share(s.constant), s.dense, share(s.dense), s.streamed, share(s.streamed));
+    text += line;
+    return text;
+}
+
+template<class TransferFunction>
+void Animator::Transfer(TransferFunction& transfer)
+{
+    Super::Transfer(transfer);
+    transfer.SetVersion(3);
+    transfer.Transfer(m_Avatar, "m_Avatar");
+    transfer.Transfer(m_Controller, "m_Controller");
+    if constexpr (TransferFunction::IsRemapPPtrTransfer())
+        return;
+    transfer.Transfer(m_CullingMode, "m_CullingMode");
+    transfer.Transfer(m_UpdateMode, "m_UpdateMode");
+    transfer.Transfer(m_ApplyRootMotion, "m_ApplyRootMotion", MetaFlags(0x800000));
+    transfer.Align();
+    transfer.Transfer(m_HasTransformHierarchy, "m_HasTransformHierarchy", MetaFlags(0x800000));
+    transfer.Transfer(m_AllowConstantClipSamplingOptimization, "m_AllowConstantClipSamplingOptimization");
+}

@@ -1,0 +1,249 @@
+// The animator component: plays a controller on its GameObject's hierarchy
+// through an avatar. Binding builds the evaluation set (the runtime records
+// of the controller and avatar and the Transforms the clips' values go to);
+// the animator manager walks the registered animators from the player loop:
+// its first pass advances their state machines, its second evaluates their
+// layers, applies root motion and writes the Transforms.
+#pragma once
+
+#include "Runtime/Animation/AnimatorController.h"
+#include "Runtime/Animation/Avatar.h"
+#include "Runtime/Core/GameObjects/Behaviour.h"
+#include "Runtime/Core/Math/Matrix4x4f.h"
+#include "Runtime/Core/Math/Quaternionf.h"
+#include "Runtime/Core/Math/Vector3f.h"
+#include "Runtime/Core/Objects/BackRefList.h"
+#include "Runtime/Kinovar/Controller.h"
+#include "Runtime/Kinovar/KinovarMemory.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class Renderer;
+class Transform;
+
+// Where one bound value goes.
+struct AnimatorTransformEntry
+{
+    Transform* transform = nullptr;
+    std::uint32_t attribute = 0;
+    std::int32_t index = -1;  // value index within its kind
+    bool isRoot = false;
+};
+
+// The live runtime records of one animator.
+struct EvaluationSet
+{
+    kinovar::ControllerConstant* controller = nullptr;
+    const kinovar::AvatarConstant* avatar = nullptr;
+    ControllerBindings* bindings = nullptr;
+    kinovar::ControllerMemory* memory = nullptr;
+    kinovar::ControllerWorkspace* workspace = nullptr;
+    kinovar::ValueArray* defaults = nullptr;
+    kinovar::ValueArray* output = nullptr;
+    std::vector<AnimatorTransformEntry> transforms;
+    // Per avatar skeleton node, the Transform with its path (null when none).
+    std::vector<Transform*> skeletonTransforms;
+    // The value index of the root motion bone's position and rotation.
+    std::int32_t rootMotionPosition = -1;
+    std::int32_t rootMotionRotation = -1;
+    kinovar::MotionOutput motion;
+    kinovar::MotionOutput* leafMotion = nullptr;
+    // Per layer: it carries root motion (its mask holds the root motion bone).
+    std::vector<std::uint8_t> layerMoves;
+};
+
+class Animator : public Behaviour
+{
+    NUVRA_OBJECT_CLASS(Animator, Behaviour)
+    NUVRA_DECLARE_OBJECT_SERIALIZE()
+public:
+    enum UpdateMode { kNormal = 0, kAnimatePhysics = 1, kUnscaledTime = 2 };
+    enum CullingMode { kAlwaysAnimate = 0, kCullBasedOnRenderers = 1 };
+    // Parameter statuses.
+    enum ParameterStatus
+    {
+        kParameterOk = 0,
+        kParameterWrongType = 1,
+        kParameterNotFound = 2,
+        kParameterNotInitialized = 3,
+        kParameterControlledByCurve = 4,
+    };
+    struct StateInfo
+    {
+        std::uint32_t nameID = 0, pathID = 0;
+        float normalizedTime = 0, length = 0;
+        std::uint32_t tagID = 0;
+        bool loop = false;
+    };
+    struct TransitionInfo
+    {
+        std::uint32_t id = 0, userID = 0;
+        float normalizedTime = 0;
+    };
+    struct ClipInfo
+    {
+        AnimationClip* clip = nullptr;
+        float weight = 0;
+    };
+
+    Animator(MemoryLabel label, ObjectCreationMode mode);
+    ~Animator() override;
+
+    static void InitializeClass();
+    static void CleanupClass();
+
+    void AwakeFromLoad(AwakeFromLoadMode mode) override;
+    // The stored settings back to their defaults (the assets stay).
+    void Reset() override;
+    void Deactivate(DeactivateOperation operation) override;
+    void AddToManager() override;
+    void RemoveFromManager() override;
+
+    template<class TransferFunction>
+    void Transfer(TransferFunction& transfer);
+
+    // Assigning the same asset again does nothing; another one rebinds at once.
+    void SetAvatar(PPtr<Avatar> avatar);
+    void SetRuntimeAnimatorController(PPtr<RuntimeAnimatorController> controller);
+    Avatar* GetAvatar() const { return m_Avatar.Dereference(); }
+    RuntimeAnimatorController* GetRuntimeAnimatorController() const { return m_Controller.Dereference(); }
+    int GetUpdateMode() const { return m_UpdateMode == kAnimatePhysics || m_UpdateMode == kUnscaledTime ? m_UpdateMode : kNormal; }
+    void SetUpdateMode(int mode);
+    bool GetApplyRootMotion() const { return m_ApplyRootMotion; }
+    void SetApplyRootMotion(bool apply) { m_ApplyRootMotion = apply; }
+    int GetCullingMode() const { return m_CullingMode; }
+    // Mode 1 animates only while a renderer of the hierarchy is visible.
+    void SetCullingMode(int mode);
+    bool IsVisible() const { return m_Visible; }
+    void OnRendererEvent(Renderer* renderer, int kind);
+    void RefreshCulling() { InitializeVisibilityCulling(); }
+    float GetSpeed() const { return m_Speed; }
+    void SetSpeed(float speed) { m_Speed = speed; }
+
+    // Built when the avatar or controller is assigned, changed or loaded;
+    // false (with the animator uninitialised) when something is missing.
+    bool Bind();
+    void Unbind();
+    bool IsInitialized() const { return m_Set.memory != nullptr; }
+    // Marks the set for a rebuild at the next update (asset changes).
+    void InvalidateBindings() { m_NeedsBinding = true; }
+
+    // Parameters by name hash; writes to a curve-driven parameter are
+    // refused, failed reads give 0.
+    int SetFloat(std::uint32_t id, float value);
+    int SetFloatDamp(std::uint32_t id, float value, float dampTime, float deltaTime);
+    int GetFloat(std::uint32_t id, float& value) const;
+    int SetInteger(std::uint32_t id, int value);
+    int GetInteger(std::uint32_t id, int& value) const;
+    int SetBool(std::uint32_t id, bool value);
+    int GetBool(std::uint32_t id, bool& value) const;
+    int SetTrigger(std::uint32_t id);
+    int ResetTrigger(std::uint32_t id);
+    int IsParameterControlledByCurve(std::uint32_t id) const;
+    // Layers: an invalid index logs "Invalid Layer Index".
+    int GetLayerCount() const;
+    bool ValidateLayerIndex(int layer) const;
+    std::string GetLayerName(int layer) const;
+    float GetLayerWeight(int layer) const;
+    void SetLayerWeight(int layer, float weight);
+    // States of a layer (current, or next while in transition).
+    bool GetAnimatorStateInfo(int layer, bool current, StateInfo& info) const;
+    bool GetCurrentState(int layer, std::uint32_t& nameHash, float& normalizedTime) const;
+    bool IsInTransition(int layer) const;
+    bool GetAnimatorTransitionInfo(int layer, TransitionInfo& info) const;
+    bool GetAnimationClipState(int layer, bool current, std::vector<ClipInfo>& clips) const;
+    // Play (duration 0) and CrossFade; layer -1 finds the state's layer;
+    // a normalized time of minus infinity keeps a state already playing.
+    void GotoState(int layer, std::uint32_t stateID, float normalizedTime, float transitionDuration, float transitionTime);
+
+    // Poses the hierarchy with one clip at one time through a throw-away
+    // one-state controller, leaving the animator's own state alone; false
+    // when the clip is not an animator clip or has no compiled form.
+    bool SampleMotion(AnimationClip& clip, float time);
+    // Curve statistics of the controller's clips, or "Not initialized".
+    std::string GetStats() const;
+    void SumClipStatistics(ClipStatistics& statistics) const;
+
+    // One step of the update: the state machine phase (the player loop's
+    // first animator pass), then the evaluation phase (layers, events, root
+    // motion and the writes; its second pass).
+    void UpdateWithDelta(float deltaTime);
+    void StateMachinePhase(float deltaTime);
+    void EvaluationPhase();
+    const Vector3f& GetDeltaPosition() const { return m_DeltaPosition; }
+    // Skinning: the avatar skeleton node of each bone name hash (false when
+    // a bone has none or the animator is not bound), and the world matrix of
+    // the Transform bound to each node.
+    bool BindBonesToAvatarSkeleton(const std::uint32_t* boneNameHashes, int count, std::uint16_t* outIndices);
+    bool ComputeSkinMatrices(const std::uint16_t* skeletonIndices, int count, Matrix4x4f* out);
+    const Quaternionf& GetDeltaRotation() const { return m_DeltaRotation; }
+
+    int m_UpdateListIndex = -1;
+    int m_FixedUpdateListIndex = -1;
+
+private:
+    void BindTransforms(const ControllerBindings& bindings, Transform& root);
+    void ApplyRootMotion();
+    void WriteTransforms();
+    void FireEvents();
+    void InitializeVisibilityCulling();
+    void ClearRenderers();
+    void CollectRenderers(Transform& transform);
+    void SetVisible(bool visible);
+    int FindParameter(std::uint32_t id, std::uint32_t type, bool write, const kinovar::ValueConstant** value) const;
+
+    PPtr<Avatar> m_Avatar;
+    PPtr<RuntimeAnimatorController> m_Controller;
+    int m_CullingMode = 0;
+    int m_UpdateMode = 0;
+    bool m_ApplyRootMotion = true;
+    bool m_HasTransformHierarchy = true;
+    bool m_AllowConstantClipSamplingOptimization = true;
+
+    float m_Speed = 1;
+    bool m_FireEvents = true;
+    bool m_NeedsBinding = true;
+    bool m_StateMachinesAdvanced = false;
+    bool m_Visible = false;
+    std::vector<Renderer*> m_Renderers;
+    Vector3f m_DeltaPosition { 0, 0, 0 };
+    Quaternionf m_DeltaRotation { 0, 0, 0, 1 };
+    BackRefSlot m_AvatarUser;
+    BackRefSlot m_ControllerUser;
+    kinovar::memory::ChainedAllocator m_Allocator;
+    EvaluationSet m_Set;
+    kinovar::memory::ChainedAllocator m_SampleAllocator;
+};
+
+// The registered animators: the normal list (update modes 0 and 2) and the
+// fixed list (mode 1), walked from the player loop's animator passes.
+class AnimatorManager
+{
+public:
+    static void Initialize();
+    static void Cleanup();
+    void Add(Animator& animator);
+    // The last entry moves into the freed place.
+    void Remove(Animator& animator);
+    const std::vector<Animator*>& GetNormalList() const { return m_Normal; }
+    const std::vector<Animator*>& GetFixedList() const { return m_Fixed; }
+    enum Phase { kStateMachinePhase, kEvaluationPhase };
+    // One pass over a copy of the list by instance ID: an animator disabled
+    // or destroyed by a script during the pass is skipped.
+    void Update(bool fixed, Phase phase);
+
+private:
+    std::vector<Animator*> m_Normal;
+    std::vector<Animator*> m_Fixed;
+};
+
+AnimatorManager* GetAnimatorManagerPtr();
+
+// Installs the animator's skinning interface in the engine's animation slot
+// (done by the animator's class set-up), and removes it.
+void InstallKinovarAnimation();
+void RemoveKinovarAnimation();
+
+void RecordClassCallbacks_Animator();

@@ -1,0 +1,628 @@
+#include "Runtime/Kinovar/Controller.h"
+
+#include "Runtime/Kinovar/Clip.h"
+
+#include <cstring>
+#include <vector>
+
+namespace kinovar
+{
+namespace controller_detail
+{
+bool Fail(const char** fault, const char* what)
+{
+    if (fault != nullptr)
+        *fault = what;
+    return false;
+}
+
+std::uint32_t KindCount(const ValueArray& values, ValueKind kind)
+{
+    switch (kind)
+    {
+        case kBoolKind: return values.m_BoolCount;
+        case kIntKind: return values.m_IntCount;
+        case kFloatKind: return values.m_FloatCount;
+        case kPositionKind: return values.m_PositionCount;
+        case kQuaternionKind: return values.m_QuaternionCount;
+        case kScaleKind: return values.m_ScaleCount;
+        default: return 0;
+    }
+}
+
+bool IndexArrayInside(const std::int32_t* indices, std::uint32_t count, std::uint32_t limit)
+{
+    for (std::uint32_t i = 0; i < count; ++i)
+        if (indices[i] < -1 || (indices[i] >= 0 && static_cast<std::uint32_t>(indices[i]) >= limit))
+            return false;
+    return true;
+}
+
+bool SkeletonInside(const Skeleton* skeleton)
+{
+    return skeleton == nullptr || (skeleton->m_Count <= kMaxSkeletonNodes && ValidateSkeleton(*skeleton));
+}
+
+bool PoseFits(const SkeletonPose* pose, const Skeleton* skeleton)
+{
+    if (pose == nullptr)
+        return true;
+    // A reader always creates the pointee: an empty pose stands for none.
+    const std::uint32_t count = skeleton == nullptr ? 0 : skeleton->m_Count;
+    return pose->m_Count == 0 || (pose->m_Count == count && !pose->m_X.IsNull());
+}
+}
+using namespace controller_detail;
+
+bool ValidateControllerConstant(ControllerConstant& controller, std::uint32_t clipCount, const char** fault)
+{
+    if (controller.m_LayerCount > 0 && controller.m_LayerArray.IsNull())
+        return Fail(fault, "m_LayerArray");
+    if (controller.m_StateMachineCount > 0 && controller.m_StateMachineArray.IsNull())
+        return Fail(fault, "m_StateMachineArray");
+    const ValueArrayConstant* values = controller.m_Values.Get();
+    if (values != nullptr && (!ValidateValueArrayConstant(*values) || (values->m_Count > 0 && values->m_ValueArray.IsNull())))
+        return Fail(fault, "m_Values");
+    ValueArray* defaults = controller.m_DefaultValues.Get();
+    if (values != nullptr && values->m_Count > 0)
+    {
+        if (defaults == nullptr)
+            return Fail(fault, "m_DefaultValues");
+        for (std::uint32_t i = 0; i < values->m_Count; ++i)
+        {
+            const ValueConstant& value = values->m_ValueArray[i];
+            const ValueKind kind = ValueKindOf(value.m_Type);
+            if (kind != kNoKind && value.m_Index >= KindCount(*defaults, kind))
+                return Fail(fault, "m_DefaultValues");
+        }
+    }
+    if (defaults != nullptr)
+    {
+        if ((defaults->m_BoolCount > 0 && defaults->m_BoolValues.IsNull()) || (defaults->m_IntCount > 0 && defaults->m_IntValues.IsNull())
+            || (defaults->m_FloatCount > 0 && defaults->m_FloatValues.IsNull())
+            || (defaults->m_PositionCount > 0 && defaults->m_PositionValues.IsNull())
+            || (defaults->m_QuaternionCount > 0 && defaults->m_QuaternionValues.IsNull())
+            || (defaults->m_ScaleCount > 0 && defaults->m_ScaleValues.IsNull()))
+            return Fail(fault, "m_DefaultValues");
+        // Bools are read as raw bytes.
+        for (std::uint32_t i = 0; i < defaults->m_BoolCount; ++i)
+            defaults->m_BoolValues[i] = defaults->m_BoolValues[i] != 0 ? 1 : 0;
+    }
+    for (std::uint32_t m = 0; m < controller.m_StateMachineCount; ++m)
+    {
+        StateMachineConstant* machine = controller.m_StateMachineArray[m].Get();
+        if (machine == nullptr || !ValidateStateMachine(*machine))
+            return Fail(fault, "m_StateMachineArray");
+        // Every leaf slot names an entry of the clip list.
+        for (std::uint32_t s = 0; s < machine->m_StateConstantCount; ++s)
+        {
+            const StateConstant& state = *machine->m_StateConstantArray[s];
+            for (std::uint32_t i = 0; i < state.m_BlendTreeConstantIndexCount; ++i)
+            {
+                const LeafInfoConstant& info = state.m_LeafInfoArray[i];
+                if (std::uint64_t(info.m_IndexOffset) + info.m_IDCount > clipCount)
+                    return Fail(fault, "m_LeafInfoArray");
+            }
+        }
+    }
+    for (std::uint32_t l = 0; l < controller.m_LayerCount; ++l)
+    {
+        const LayerConstant* layer = controller.m_LayerArray[l].Get();
+        if (layer == nullptr)
+            return Fail(fault, "m_LayerArray");
+        if (layer->m_StateMachineIndex != kNoStateMachine)
+        {
+            if (layer->m_StateMachineIndex >= controller.m_StateMachineCount)
+                return Fail(fault, "m_StateMachineIndex");
+            if (layer->m_StateMachineMotionSetIndex >= controller.m_StateMachineArray[layer->m_StateMachineIndex]->m_MotionSetCount)
+                return Fail(fault, "m_StateMachineMotionSetIndex");
+        }
+        const SkeletonMask* mask = layer->m_SkeletonMask.Get();
+        if (mask != nullptr && mask->m_Count > 0 && mask->m_Data.IsNull())
+            return Fail(fault, "m_SkeletonMask");
+    }
+    return true;
+}
+
+bool ValidateAvatarConstant(const AvatarConstant& avatar, const char** fault)
+{
+    const Skeleton* skeleton = avatar.m_AvatarSkeleton.Get();
+    if (!SkeletonInside(skeleton))
+        return Fail(fault, "m_AvatarSkeleton");
+    const std::uint32_t count = skeleton == nullptr ? 0 : skeleton->m_Count;
+    if (!PoseFits(avatar.m_AvatarSkeletonPose.Get(), skeleton))
+        return Fail(fault, "m_AvatarSkeletonPose");
+    if (!PoseFits(avatar.m_DefaultPose.Get(), skeleton))
+        return Fail(fault, "m_DefaultPose");
+    if (avatar.m_SkeletonNameIDCount != count || (count > 0 && avatar.m_SkeletonNameIDArray.IsNull()))
+        return Fail(fault, "m_SkeletonNameIDArray");
+    if (avatar.m_RootMotionBoneIndex < -1 || (avatar.m_RootMotionBoneIndex >= 0 && static_cast<std::uint32_t>(avatar.m_RootMotionBoneIndex) >= count))
+        return Fail(fault, "m_RootMotionBoneIndex");
+    const Human* human = avatar.m_Human.Get();
+    std::uint32_t humanCount = 0;
+    if (human != nullptr && !human->m_Skeleton.IsNull() && human->m_Skeleton->m_Count > 0)
+    {
+        if (!SkeletonInside(human->m_Skeleton.Get()) || !ValidateHuman(*human))
+            return Fail(fault, "m_Human");
+        humanCount = human->m_Skeleton->m_Count;
+    }
+    if ((avatar.m_HumanSkeletonIndexCount > 0 && avatar.m_HumanSkeletonIndexArray.IsNull())
+        || !IndexArrayInside(avatar.m_HumanSkeletonIndexArray.Get(), avatar.m_HumanSkeletonIndexCount, count))
+        return Fail(fault, "m_HumanSkeletonIndexArray");
+    if ((avatar.m_HumanSkeletonReverseIndexCount > 0 && avatar.m_HumanSkeletonReverseIndexArray.IsNull())
+        || !IndexArrayInside(avatar.m_HumanSkeletonReverseIndexArray.Get(), avatar.m_HumanSkeletonReverseIndexCount, humanCount))
+        return Fail(fault, "m_HumanSkeletonReverseIndexArray");
+    const Skeleton* rootSkeleton = avatar.m_RootMotionSkeleton.Get();
+    if (!SkeletonInside(rootSkeleton))
+        return Fail(fault, "m_RootMotionSkeleton");
+    if (!PoseFits(avatar.m_RootMotionSkeletonPose.Get(), rootSkeleton))
+        return Fail(fault, "m_RootMotionSkeletonPose");
+    if ((avatar.m_RootMotionSkeletonIndexCount > 0 && avatar.m_RootMotionSkeletonIndexArray.IsNull())
+        || !IndexArrayInside(avatar.m_RootMotionSkeletonIndexArray.Get(), avatar.m_RootMotionSkeletonIndexCount, count))
+        return Fail(fault, "m_RootMotionSkeletonIndexArray");
+    return true;
+}
+
+std::uint32_t GetMaxStateLeafCount(const StateMachineConstant& machine)
+{
+    std::uint32_t most = 1;
+    for (std::uint32_t s = 0; s < machine.m_StateConstantCount; ++s)
+    {
+        const StateConstant& state = *machine.m_StateConstantArray[s];
+        for (std::uint32_t t = 0; t < state.m_BlendTreeConstantCount; ++t)
+        {
+            const std::uint32_t leaves = GetBlendTreeLeafCount(*state.m_BlendTreeConstantArray[t]);
+            most = leaves > most ? leaves : most;
+        }
+    }
+    return most;
+}
+
+// ---------------------------------------------------------------------------
+// Animation set.
+
+AnimationSet* CreateAnimationSet(const ControllerConstant& controller, std::uint32_t clipCount, memory::Allocator& allocator)
+{
+    AnimationSet* set = allocator.Construct<AnimationSet>();
+    if (set == nullptr)
+        return nullptr;
+    set->m_LayerCount = controller.m_LayerCount;
+    set->m_ClipCount = clipCount;
+    bool ok = true;
+    if (clipCount > 0)
+        ok = (set->m_ClipEntries = allocator.ConstructArray<AnimationSetClip>(clipCount)) != nullptr;
+    if (ok && set->m_LayerCount > 0)
+        ok = (set->m_LayerMasks = allocator.ConstructArray<ValueArrayMask*>(set->m_LayerCount)) != nullptr;
+    const std::uint32_t valueCount = controller.m_Values.IsNull() ? 0 : controller.m_Values->m_Count;
+    if (ok && valueCount > 0)
+    {
+        ok = (set->m_ValueToCurve = allocator.ConstructArray<std::int32_t>(valueCount)) != nullptr;
+        for (std::uint32_t i = 0; ok && i < valueCount; ++i)
+            set->m_ValueToCurve[i] = -1;
+    }
+    if (!ok)
+    {
+        DestroyAnimationSet(set, allocator);
+        return nullptr;
+    }
+    return set;
+}
+
+bool CreateAnimationSetClipMaps(AnimationSet& set, AnimationSetClip& entry, memory::Allocator& allocator)
+{
+    const ValueArrayConstant* constant = set.m_DynamicFullValuesConstant;
+    std::uint32_t counts[kKindCount] = {};
+    if (constant != nullptr)
+        for (std::uint32_t i = 0; i < constant->m_Count; ++i)
+        {
+            const ValueKind kind = ValueKindOf(constant->m_ValueArray[i].m_Type);
+            if (kind != kNoKind)
+                ++counts[kind];
+        }
+    std::int32_t** maps[] = { &entry.m_PositionMap, &entry.m_QuaternionMap, &entry.m_ScaleMap, &entry.m_FloatMap, &entry.m_IntMap };
+    const ValueKind kinds[] = { kPositionKind, kQuaternionKind, kScaleKind, kFloatKind, kIntKind };
+    for (int m = 0; m < 5; ++m)
+    {
+        const std::uint32_t n = counts[kinds[m]];
+        if (n == 0)
+            continue;
+        *maps[m] = allocator.ConstructArray<std::int32_t>(n);
+        if (*maps[m] == nullptr)
+            return false;
+        for (std::uint32_t i = 0; i < n; ++i)
+            (*maps[m])[i] = -1;
+    }
+    return true;
+}
+
+void DestroyAnimationSet(AnimationSet* set, memory::Allocator& allocator)
+{
+    if (set == nullptr)
+        return;
+    for (std::uint32_t c = 0; set->m_ClipEntries != nullptr && c < set->m_ClipCount; ++c)
+    {
+        AnimationSetClip& entry = set->m_ClipEntries[c];
+        for (std::int32_t* map : { entry.m_PositionMap, entry.m_QuaternionMap, entry.m_ScaleMap, entry.m_FloatMap, entry.m_IntMap })
+            allocator.Deallocate(map);
+    }
+    allocator.Deallocate(set->m_ClipEntries);
+    for (std::uint32_t l = 0; set->m_LayerMasks != nullptr && l < set->m_LayerCount; ++l)
+        DestroyValueArrayMask(set->m_LayerMasks[l], allocator);
+    allocator.Deallocate(set->m_LayerMasks);
+    allocator.Deallocate(set->m_ValueToCurve);
+    DestroyValueArrayConstant(set->m_DynamicFullValuesConstant, allocator);
+    allocator.Deallocate(set);
+}
+
+// ---------------------------------------------------------------------------
+// Memories and workspaces.
+
+ControllerMemory* CreateControllerMemory(const ControllerConstant& controller, const AnimationSet& set, memory::Allocator& allocator)
+{
+    ControllerMemory* memory = allocator.Construct<ControllerMemory>();
+    if (memory == nullptr)
+        return nullptr;
+    bool ok = true;
+    memory->m_StateMachineCount = controller.m_StateMachineCount;
+    if (memory->m_StateMachineCount > 0)
+    {
+        ok = (memory->m_StateMachineMemory = allocator.ConstructArray<StateMachineMemory*>(memory->m_StateMachineCount)) != nullptr
+             && (memory->m_GotoStateInfo = allocator.ConstructArray<GotoStateInfo>(memory->m_StateMachineCount)) != nullptr;
+        for (std::uint32_t m = 0; ok && m < memory->m_StateMachineCount; ++m)
+            ok = (memory->m_StateMachineMemory[m] = CreateStateMachineMemory(*controller.m_StateMachineArray[m], allocator)) != nullptr;
+    }
+    memory->m_LayerCount = controller.m_LayerCount;
+    if (ok && memory->m_LayerCount > 0)
+    {
+        ok = (memory->m_LayerWeights = allocator.ConstructArray<float>(memory->m_LayerCount)) != nullptr;
+        for (std::uint32_t l = 0; ok && l < memory->m_LayerCount; ++l)
+            memory->m_LayerWeights[l] = l == 0 ? 1.0f : controller.m_LayerArray[l]->m_DefaultWeight;
+    }
+    if (ok && !controller.m_Values.IsNull())
+    {
+        ok = (memory->m_Values = CreateValueArray(*controller.m_Values, allocator)) != nullptr;
+        if (ok && !controller.m_DefaultValues.IsNull())
+            ValueArrayCopy(*controller.m_DefaultValues, *memory->m_Values);
+    }
+    memory->m_ClipCount = set.m_ClipCount;
+    if (ok && set.m_ClipCount > 0)
+    {
+        ok = (memory->m_ClipMemory = allocator.ConstructArray<ClipMemory*>(set.m_ClipCount)) != nullptr;
+        for (std::uint32_t c = 0; ok && c < set.m_ClipCount; ++c)
+        {
+            const ClipMuscleConstant* clip = set.m_ClipEntries[c].m_Clip;
+            if (clip != nullptr && !clip->m_Clip.IsNull())
+                ok = (memory->m_ClipMemory[c] = CreateClipMemory(*clip->m_Clip, set.m_ClipEntries[c].m_CurveCount, allocator)) != nullptr;
+        }
+    }
+    if (!ok)
+    {
+        DestroyControllerMemory(memory, allocator);
+        return nullptr;
+    }
+    return memory;
+}
+
+void DestroyControllerMemory(ControllerMemory* memory, memory::Allocator& allocator)
+{
+    if (memory == nullptr)
+        return;
+    for (std::uint32_t m = 0; memory->m_StateMachineMemory != nullptr && m < memory->m_StateMachineCount; ++m)
+        DestroyStateMachineMemory(memory->m_StateMachineMemory[m], allocator);
+    allocator.Deallocate(memory->m_StateMachineMemory);
+    allocator.Deallocate(memory->m_GotoStateInfo);
+    allocator.Deallocate(memory->m_LayerWeights);
+    DestroyValueArray(memory->m_Values, allocator);
+    for (std::uint32_t c = 0; memory->m_ClipMemory != nullptr && c < memory->m_ClipCount; ++c)
+        DestroyClipMemory(memory->m_ClipMemory[c], allocator);
+    allocator.Deallocate(memory->m_ClipMemory);
+    allocator.Deallocate(memory);
+}
+
+ControllerWorkspace* CreateControllerWorkspace(const ControllerConstant& controller, const AnimationSet& set, memory::Allocator& allocator)
+{
+    ControllerWorkspace* workspace = allocator.Construct<ControllerWorkspace>();
+    if (workspace == nullptr)
+        return nullptr;
+    bool ok = true;
+    workspace->m_StateMachineCount = controller.m_StateMachineCount;
+    std::uint32_t maxLeaves = 1;
+    for (std::uint32_t m = 0; m < controller.m_StateMachineCount; ++m)
+    {
+        const std::uint32_t leaves = GetMaxStateLeafCount(*controller.m_StateMachineArray[m]);
+        maxLeaves = leaves > maxLeaves ? leaves : maxLeaves;
+    }
+    workspace->m_MaxLeafCount = maxLeaves;
+    if (workspace->m_StateMachineCount > 0)
+    {
+        ok = (workspace->m_StateMachineWorkspace = allocator.ConstructArray<StateMachineWorkspace*>(workspace->m_StateMachineCount)) != nullptr
+             && (workspace->m_StateMachineOutput = allocator.ConstructArray<StateMachineOutput*>(workspace->m_StateMachineCount)) != nullptr;
+        for (std::uint32_t m = 0; ok && m < workspace->m_StateMachineCount; ++m)
+        {
+            const StateMachineConstant& machine = *controller.m_StateMachineArray[m];
+            ok = (workspace->m_StateMachineWorkspace[m] = CreateStateMachineWorkspace(machine, maxLeaves, allocator)) != nullptr
+                 && (workspace->m_StateMachineOutput[m] = CreateStateMachineOutput(machine, maxLeaves, allocator)) != nullptr;
+        }
+    }
+    const std::uint32_t boolCount = controller.m_DefaultValues.IsNull() ? 0 : controller.m_DefaultValues->m_BoolCount;
+    workspace->m_TriggerResetCount = boolCount;
+    if (ok && boolCount > 0)
+        ok = (workspace->m_TriggerResetFlags = allocator.ConstructArray<std::uint8_t>(boolCount)) != nullptr;
+    for (std::uint32_t m = 0; ok && m < workspace->m_StateMachineCount; ++m)
+    {
+        workspace->m_StateMachineWorkspace[m]->m_ParameterConstant = controller.m_Values.Get();
+        workspace->m_StateMachineWorkspace[m]->m_TriggerResetFlags = workspace->m_TriggerResetFlags;
+        workspace->m_StateMachineWorkspace[m]->m_TriggerResetCount = boolCount;
+    }
+    workspace->m_ClipCount = set.m_ClipCount;
+    if (ok && set.m_ClipCount > 0)
+    {
+        ok = (workspace->m_ClipOutput = allocator.ConstructArray<ClipOutput*>(set.m_ClipCount)) != nullptr
+             && (workspace->m_ClipList = allocator.ConstructArray<ClipListEntry>(set.m_ClipCount)) != nullptr;
+        for (std::uint32_t c = 0; ok && c < set.m_ClipCount; ++c)
+            workspace->m_ClipList[c].m_Clip = set.m_ClipEntries[c].m_Clip;
+        for (std::uint32_t c = 0; ok && c < set.m_ClipCount; ++c)
+            if (set.m_ClipEntries[c].m_Clip != nullptr)
+                ok = (workspace->m_ClipOutput[c] = CreateClipOutput(set.m_ClipEntries[c].m_CurveCount, allocator)) != nullptr;
+    }
+    const ValueArrayConstant* constant = set.m_DynamicFullValuesConstant;
+    if (ok && constant != nullptr)
+    {
+        // Two leaves per state (current and next) of one layer.
+        const std::uint32_t leafSlots = 2 * maxLeaves;
+        ok = (workspace->m_LeafValues = allocator.ConstructArray<ValueArray*>(leafSlots)) != nullptr
+             && (workspace->m_LeafWeights = allocator.ConstructArray<float>(leafSlots)) != nullptr;
+        for (std::uint32_t i = 0; ok && i < leafSlots; ++i)
+            ok = (workspace->m_LeafValues[i] = CreateValueArray(*constant, allocator)) != nullptr;
+        ok = ok && (workspace->m_LayerValues = CreateValueArray(*constant, allocator)) != nullptr
+             && (workspace->m_LeafMask = CreateValueArrayMask(*constant, allocator)) != nullptr
+             && (workspace->m_Pending = CreateValueArrayMask(*constant, allocator)) != nullptr;
+    }
+    if (!ok)
+    {
+        DestroyControllerWorkspace(workspace, allocator);
+        return nullptr;
+    }
+    return workspace;
+}
+
+void DestroyControllerWorkspace(ControllerWorkspace* workspace, memory::Allocator& allocator)
+{
+    if (workspace == nullptr)
+        return;
+    for (std::uint32_t m = 0; m < workspace->m_StateMachineCount; ++m)
+    {
+        if (workspace->m_StateMachineWorkspace != nullptr)
+            DestroyStateMachineWorkspace(workspace->m_StateMachineWorkspace[m], allocator);
+        if (workspace->m_StateMachineOutput != nullptr)
+            DestroyStateMachineOutput(workspace->m_StateMachineOutput[m], allocator);
+    }
+    allocator.Deallocate(workspace->m_StateMachineWorkspace);
+    allocator.Deallocate(workspace->m_StateMachineOutput);
+    allocator.Deallocate(workspace->m_TriggerResetFlags);
+    for (std::uint32_t c = 0; workspace->m_ClipOutput != nullptr && c < workspace->m_ClipCount; ++c)
+        DestroyClipOutput(workspace->m_ClipOutput[c], allocator);
+    allocator.Deallocate(workspace->m_ClipOutput);
+    allocator.Deallocate(workspace->m_ClipList);
+    for (std::uint32_t i = 0; workspace->m_LeafValues != nullptr && i < 2 * workspace->m_MaxLeafCount; ++i)
+        DestroyValueArray(workspace->m_LeafValues[i], allocator);
+    allocator.Deallocate(workspace->m_LeafValues);
+    allocator.Deallocate(workspace->m_LeafWeights);
+    DestroyValueArray(workspace->m_LayerValues, allocator);
+    DestroyValueArrayMask(workspace->m_LeafMask, allocator);
+    DestroyValueArrayMask(workspace->m_Pending, allocator);
+    allocator.Deallocate(workspace);
+}
+
+// ---------------------------------------------------------------------------
+// Evaluation.
+
+namespace controller_detail
+{
+// Samples one leaf into values (starting from the defaults) and marks in
+// mask what the clip animates.
+void SampleLeaf(const AnimationSet& set, ControllerMemory& memory, ControllerWorkspace& workspace, std::uint32_t slot, float normalizedTime,
+                bool reverse, float cycleOffset, const ValueArray& defaults, ValueArray& values, ValueArrayMask& mask)
+{
+    ValueArrayCopy(defaults, values);
+    if (slot >= set.m_ClipCount)
+        return;
+    const AnimationSetClip& entry = set.m_ClipEntries[slot];
+    const ClipMuscleConstant* muscle = entry.m_Clip;
+    if (muscle == nullptr || muscle->m_Clip.IsNull() || memory.m_ClipMemory[slot] == nullptr || workspace.m_ClipOutput[slot] == nullptr)
+        return;
+    float u = 0;
+    std::int32_t cycles = 0;
+    const float time = ComputeClipTime(normalizedTime, muscle->m_StartTime, muscle->m_StopTime, muscle->m_CycleOffset + cycleOffset,
+                                       muscle->m_LoopTime, reverse, u, cycles);
+    ClipOutput& output = *workspace.m_ClipOutput[slot];
+    EvaluateClip(*muscle->m_Clip, ClipInput { time }, *memory.m_ClipMemory[slot], output);
+    const float* v = output.m_Values;
+    const std::uint32_t n = output.m_Count;
+    auto inside = [n](std::int32_t curve, std::uint32_t width) { return curve >= 0 && std::uint64_t(curve) + width <= n; };
+    for (std::uint32_t i = 0; entry.m_PositionMap != nullptr && i < values.m_PositionCount; ++i)
+        if (inside(entry.m_PositionMap[i], 3))
+        {
+            const float* c = v + entry.m_PositionMap[i];
+            values.m_PositionValues[i] = float4(c[0], c[1], c[2], 0);
+            mask.m_PositionValues[i] = 1;
+        }
+    for (std::uint32_t i = 0; entry.m_QuaternionMap != nullptr && i < values.m_QuaternionCount; ++i)
+        if (inside(entry.m_QuaternionMap[i], 4))
+        {
+            const float* c = v + entry.m_QuaternionMap[i];
+            values.m_QuaternionValues[i] = float4(c[0], c[1], c[2], c[3]);
+            mask.m_QuaternionValues[i] = 1;
+        }
+    for (std::uint32_t i = 0; entry.m_ScaleMap != nullptr && i < values.m_ScaleCount; ++i)
+        if (inside(entry.m_ScaleMap[i], 3))
+        {
+            const float* c = v + entry.m_ScaleMap[i];
+            values.m_ScaleValues[i] = float4(c[0], c[1], c[2], 0);
+            mask.m_ScaleValues[i] = 1;
+        }
+    for (std::uint32_t i = 0; entry.m_FloatMap != nullptr && i < values.m_FloatCount; ++i)
+        if (inside(entry.m_FloatMap[i], 1))
+        {
+            values.m_FloatValues[i] = v[entry.m_FloatMap[i]];
+            mask.m_FloatValues[i] = 1;
+        }
+}
+}
+
+void EvaluateStateMachines(const ControllerConstant& controller, const AnimationSet& set, ControllerMemory& memory,
+                           ControllerWorkspace& workspace, float deltaTime)
+{
+    const ClipList clips { workspace.m_ClipList, workspace.m_ClipList != nullptr ? set.m_ClipCount : 0 };
+    for (std::uint32_t m = 0; m < controller.m_StateMachineCount; ++m)
+    {
+        StateMachineInput input { deltaTime, memory.m_Values, nullptr, &memory.m_GotoStateInfo[m] };
+        EvaluateStateMachine(*controller.m_StateMachineArray[m], input, *workspace.m_StateMachineOutput[m], *memory.m_StateMachineMemory[m],
+                             *workspace.m_StateMachineWorkspace[m], clips);
+    }
+    // A trigger a transition took is consumed once, after every machine ran.
+    for (std::uint32_t i = 0; i < workspace.m_TriggerResetCount; ++i)
+        if (workspace.m_TriggerResetFlags[i] != 0)
+        {
+            workspace.m_TriggerResetFlags[i] = 0;
+            if (memory.m_Values != nullptr && i < memory.m_Values->m_BoolCount)
+                memory.m_Values->m_BoolValues[i] = 0;
+        }
+}
+
+void EvaluateLayers(const ControllerConstant& controller, const AnimationSet& set, ControllerMemory& memory, ControllerWorkspace& workspace,
+                    const ValueArray& defaults, ValueArray& output)
+{
+    ValueArrayCopy(defaults, output);
+    if (workspace.m_LayerValues == nullptr || controller.m_StateMachineCount == 0)
+        return;
+    SetValueArrayMask(*workspace.m_Pending, true);
+    for (std::uint32_t l = 0; l < controller.m_LayerCount; ++l)
+    {
+        const LayerConstant& layer = *controller.m_LayerArray[l];
+        if (layer.m_StateMachineIndex == kNoStateMachine)
+            continue;
+        const float weight = l == 0 ? 1.0f : memory.m_LayerWeights[l];
+        if (weight <= 0)
+            continue;
+        const StateMachineOutput& machine = *workspace.m_StateMachineOutput[layer.m_StateMachineIndex];
+        const std::uint32_t motionSet = layer.m_StateMachineMotionSetIndex;
+        SetValueArrayMask(*workspace.m_LeafMask, false);
+        std::uint32_t count = 0;
+        const float blend = machine.m_BlendFactor;
+        const StateOutput* states[2] = { &machine.m_Current, &machine.m_Next };
+        const float stateWeights[2] = { 1.0f - blend, blend };
+        for (int s = 0; s < 2; ++s)
+        {
+            if (stateWeights[s] <= 0 || states[s]->m_MotionSets == nullptr)
+                continue;
+            const StateMotionSetOutput& leaves = states[s]->m_MotionSets[motionSet];
+            for (std::uint32_t k = 0; k < leaves.m_Count && count < 2 * workspace.m_MaxLeafCount; ++k)
+            {
+                const float w = leaves.m_Weights[k] * stateWeights[s];
+                if (w <= 0)
+                    continue;
+                SampleLeaf(set, memory, workspace, leaves.m_ClipIndices[k], states[s]->m_Time, leaves.m_Reverse[k], leaves.m_CycleOffsets[k],
+                           defaults, *workspace.m_LeafValues[count], *workspace.m_LeafMask);
+                workspace.m_LeafWeights[count++] = w;
+            }
+        }
+        if (count == 0)
+            continue;
+        ValueArrayCopy(defaults, *workspace.m_LayerValues);
+        ValueArrayBlend(&defaults, *workspace.m_LayerValues, workspace.m_LeafValues, workspace.m_LeafWeights, count, *workspace.m_LeafMask);
+        if (set.m_LayerMasks != nullptr && set.m_LayerMasks[l] != nullptr)
+            AndValueArrayMask(*workspace.m_LeafMask, *set.m_LayerMasks[l]);
+        ValueArrayBlendLayer(defaults, *workspace.m_LayerValues, *workspace.m_LeafMask, weight, layer.IsAdditive(), output, *workspace.m_Pending);
+    }
+    CopyCurveDrivenParameters(controller, set, output, memory);
+}
+
+void CopyCurveDrivenParameters(const ControllerConstant& controller, const AnimationSet& set, const ValueArray& output, ControllerMemory& memory)
+{
+    const ValueArrayConstant* parameters = controller.m_Values.Get();
+    if (parameters == nullptr || memory.m_Values == nullptr || set.m_ValueToCurve == nullptr)
+        return;
+    for (std::uint32_t v = 0; v < parameters->m_Count; ++v)
+    {
+        const std::int32_t slot = set.m_ValueToCurve[v];
+        const ValueConstant& parameter = parameters->m_ValueArray[v];
+        if (slot < 0 || static_cast<std::uint32_t>(slot) >= output.m_FloatCount)
+            continue;
+        const float value = output.m_FloatValues[slot];
+        if (parameter.m_Type == kFloatType && parameter.m_Index < memory.m_Values->m_FloatCount)
+            memory.m_Values->m_FloatValues[parameter.m_Index] = value;
+        else if (parameter.m_Type == kIntType && parameter.m_Index < memory.m_Values->m_IntCount)
+            memory.m_Values->m_IntValues[parameter.m_Index] = math::SaturateToInt(value);
+        else if ((parameter.m_Type == kBoolType || parameter.m_Type == kTriggerType) && parameter.m_Index < memory.m_Values->m_BoolCount)
+            memory.m_Values->m_BoolValues[parameter.m_Index] = value != 0 ? 1 : 0;
+    }
+}
+
+void EvaluateGenericMotion(const ControllerConstant& controller, const AnimationSet& set, ControllerMemory& memory,
+                           ControllerWorkspace& workspace, const std::uint8_t* layerMoves, MotionOutput* scratch, MotionOutput& layerMotion,
+                           MotionOutput& output)
+{
+    ResetMotionOutput(output);
+    const HumanPoseMask noHumanMask;
+    bool first = true;
+    for (std::uint32_t l = 0; l < controller.m_LayerCount && controller.m_StateMachineCount > 0; ++l)
+    {
+        const LayerConstant& layer = *controller.m_LayerArray[l];
+        if (layer.m_StateMachineIndex == kNoStateMachine)
+            continue;
+        const float weight = l == 0 ? 1.0f : memory.m_LayerWeights[l];
+        if (weight <= 0 || (l > 0 && (layerMoves == nullptr || layerMoves[l] == 0)))
+            continue;
+        const StateMachineOutput& machine = *workspace.m_StateMachineOutput[layer.m_StateMachineIndex];
+        const StateOutput* states[2] = { &machine.m_Current, &machine.m_Next };
+        const float stateWeights[2] = { 1.0f - machine.m_BlendFactor, machine.m_BlendFactor };
+        const MotionOutput* sources[64];
+        std::uint32_t count = 0;
+        for (int s = 0; s < 2; ++s)
+        {
+            if (stateWeights[s] <= 0 || states[s]->m_MotionSets == nullptr)
+                continue;
+            const StateMotionSetOutput& leaves = states[s]->m_MotionSets[layer.m_StateMachineMotionSetIndex];
+            for (std::uint32_t k = 0; k < leaves.m_Count && count < 2 * workspace.m_MaxLeafCount && count < 64; ++k)
+            {
+                const float w = leaves.m_Weights[k] * stateWeights[s];
+                const std::uint32_t slot = leaves.m_ClipIndices[k];
+                if (w <= 0 || slot >= set.m_ClipCount || set.m_ClipEntries[slot].m_Clip == nullptr || memory.m_ClipMemory[slot] == nullptr)
+                    continue;
+                ClipMotionInput input;
+                input.m_Time = states[s]->m_Time;
+                input.m_PreviousTime = states[s]->m_PreviousTime;
+                input.m_Reverse = leaves.m_Reverse[k];
+                input.m_CycleOffset = leaves.m_CycleOffsets[k];
+                ResetMotionOutput(scratch[count]);
+                EvaluateGenericRootMotion(*set.m_ClipEntries[slot].m_Clip, input, scratch[count], *memory.m_ClipMemory[slot]);
+                sources[count] = &scratch[count];
+                workspace.m_LeafWeights[count++] = w;
+            }
+        }
+        if (count == 0)
+            continue;
+        ResetMotionOutput(layerMotion);
+        BlendMotionOutputs(layerMotion, sources, workspace.m_LeafWeights, count, true, false, noHumanMask);
+        if (first)
+        {
+            CopyMotionOutput(output, layerMotion, true, false, noHumanMask);
+            first = false;
+        }
+        else if (layer.IsAdditive())
+            AddMotionOutputLayer(output, layerMotion, weight, true, false, noHumanMask);
+        else
+            BlendMotionOutputLayer(output, layerMotion, weight, true, false, noHumanMask);
+    }
+}
+
+bool LayerMaskHolds(const LayerConstant& layer, std::uint32_t pathHash)
+{
+    const SkeletonMask* mask = layer.m_SkeletonMask.Get();
+    for (std::uint32_t k = 0; mask != nullptr && k < mask->m_Count; ++k)
+        if (mask->m_Data[k].m_PathHash == pathHash)
+            return mask->m_Data[k].m_Weight > 0;
+    return false;
+}
+}

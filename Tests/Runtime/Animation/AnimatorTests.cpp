@@ -1,0 +1,865 @@
+// The animator through the real path: a level written by the data build
+// (a hierarchy, a generic avatar with a root motion bone, a two-layer
+// controller and dense clips with constant rows) loads through the
+// persistent manager at player start-up and animates frame by frame in the
+// player loop; damaged controllers and avatars are refused at load with an
+// error naming the field while the rest of the level loads.
+#include "Runtime/Animation/AnimationClip.h"
+#include "Runtime/Animation/AnimationModule.h"
+#include "Runtime/Animation/Animator.h"
+#include "Runtime/Animation/AnimatorController.h"
+#include "Runtime/Animation/Avatar.h"
+#include "Runtime/Core/Files/FileSystem.h"
+#include "Runtime/Core/GameObjects/GameObject.h"
+#include "Runtime/Core/GameObjects/GameObjectDestruction.h"
+#include "Runtime/Core/Managers/TimeManager.h"
+#include "Runtime/Core/Objects/MessageHandler.h"
+#include "Runtime/Core/Objects/Messages.h"
+#include "Runtime/Core/Objects/ManagerContext.h"
+#include "Runtime/Core/Services/LoadingServices.h"
+#include "Runtime/Core/Transfer/PPtr.h"
+#include "Runtime/Core/Transform/Transform.h"
+#include "Runtime/Kinovar/KinovarHash.h"
+#include "Runtime/Loading/MemorySerialize/ByteBuffer.h"
+#include "Runtime/Loading/Persistent/LoadingModule.h"
+#include "Runtime/Player/Player.h"
+#include "Runtime/Player/PlayerLoop.h"
+#include "Tests/Runtime/Core/Utility/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <map>
+#include <string>
+#include <unistd.h>
+
+namespace AnimatorTests
+{
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string Fixture()
+{
+    return ReadFile(std::string(NUVRA_ANIMATION_FIXTURES) + "/AnimatorLevel.txt");
+}
+
+// The level's objects by name, once loaded.
+struct Level
+{
+    std::map<std::string, Object*> named;
+    Animator* animator = nullptr;
+
+    template<class T>
+    T* Get(const std::string& name) const
+    {
+        auto found = named.find(name);
+        return found == named.end() ? nullptr : dynamic_cast<T*>(found->second);
+    }
+    // The animated hierarchy: Walker > Hips > Arm, reached from the level's
+    // own animator (other tests may leave objects of the same names).
+    Transform* TransformOf(const std::string& name) const
+    {
+        if (animator == nullptr)
+            return nullptr;
+        Transform* walker = animator->GetGameObject().GetTransformComponent();
+        Transform* hips = walker->GetChildrenCount() > 0 ? walker->GetChild(0) : nullptr;
+        Transform* arm = hips != nullptr && hips->GetChildrenCount() > 0 ? hips->GetChild(0) : nullptr;
+        return name == "Walker" ? walker : name == "Hips" ? hips : name == "Arm" ? arm : nullptr;
+    }
+};
+
+class AnimatorTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        InitializeRuntimeStatics();
+        RegisterLoadingModule();
+        RegisterAnimationModule();
+        m_App = ::testing::TempDir() + "animator-" + std::to_string(getpid());
+        ASSERT_TRUE(CreateDirectory(m_App));
+        ASSERT_TRUE(CreateDirectory(m_App + "/Data"));
+    }
+    void TearDown() override
+    {
+        PlayerCleanup(true, true);
+        UnregisterLoadingModule();
+        ClearCurrentDirectoryPath();
+        DeleteRecursive(m_App);
+    }
+
+    // Builds the level from description with the data build and starts the
+    // player on it.
+    Level Start(const std::string& description, LogCapture& console)
+    {
+        const std::string text = m_App + "/mainData.txt";
+        std::ofstream(text) << description;
+        const std::string command = std::string(NUVRA_DATABUILD_PATH) + " " + text + " '" + m_App + "/Data/mainData' >/dev/null 2>&1";
+        EXPECT_EQ(std::system(command.c_str()), 0);
+        EXPECT_TRUE(PlayerInitEngineNoGraphics(m_App + "/Data", m_App + "/")) << console.Text();
+        // The player builds the message tables at its graphics start-up, which
+        // this test does without: assets tell their users through them.
+        GameObject::InitializeMessageHandlers();
+        LoadMainDataFiles();
+        Level level;
+        for (int classID : { ClassID::Avatar, ClassID::AnimatorController, ClassID::AnimationClip, ClassID::Animator })
+        {
+            std::vector<Object*> found;
+            Object::FindAllDerivedObjectPointers(classID, &found, false);
+            for (Object* object : found)
+            {
+                if (classID == ClassID::Animator)
+                    level.animator = static_cast<Animator*>(object);
+                else
+                    level.named[object->GetName()] = object;
+            }
+        }
+        // Eight frames a second: every step is exactly 0.125 s.
+        GetTimeManager().SetCaptureFrameRate(8);
+        return level;
+    }
+
+    static void Frame() { PlayerLoop(true, false); }
+
+    std::string m_App;
+};
+
+TEST_F(AnimatorTest, ALoadedLevelAnimatesItsHierarchyInThePlayerLoop)
+{
+    LogCapture console;
+    Level level = Start(Fixture(), console);
+    ASSERT_NE(level.animator, nullptr) << console.Text();
+    Avatar* avatar = level.Get<Avatar>("WalkerAvatar");
+    AnimatorController* controller = level.Get<AnimatorController>("TwoLayers");
+    ASSERT_NE(avatar, nullptr);
+    ASSERT_NE(controller, nullptr);
+    // A generic avatar read from a file has an empty human: not human, scale 1.
+    EXPECT_TRUE(avatar->IsValid());
+    EXPECT_FALSE(avatar->IsHuman());
+    EXPECT_EQ(avatar->GetHumanScale(), 1.0f);
+    EXPECT_TRUE(avatar->HasRootMotion());
+    EXPECT_EQ(controller->NameFromHash(kinovar::CRC32("Locomotion")), "Locomotion");
+    EXPECT_EQ(controller->NameFromHash(12345), "");
+
+    Transform* walker = level.TransformOf("Walker");
+    Transform* hips = level.TransformOf("Hips");
+    Transform* arm = level.TransformOf("Arm");
+    ASSERT_TRUE(walker != nullptr && hips != nullptr && arm != nullptr);
+
+    Frame();
+    ASSERT_TRUE(level.animator->IsInitialized()) << console.Text();
+    EXPECT_EQ(level.animator->GetLayerCount(), 2);
+    EXPECT_EQ(level.animator->GetLayerWeight(1), 0.5f);
+    // Speed 0.25 between Walk (1) and Run (3) gives 1.5; the override layer
+    // at 0.5 toward Wave (5) gives 3.25.
+    EXPECT_EQ(arm->GetLocalPosition().x, 3.25f);
+    EXPECT_EQ(arm->GetLocalPosition().y, 0.0f);
+    // The root motion bone stays; its motion moves the root.
+    EXPECT_EQ(hips->GetLocalPosition().y, 1.0f);
+    EXPECT_EQ(hips->GetLocalPosition().x, 0.0f);
+
+    std::uint32_t state = 0;
+    float time = 0;
+    float previousX = walker->GetPosition().x;
+    float stepped = 0;
+    int frames = 0;
+    while (frames < 12)
+    {
+        Frame();
+        ++frames;
+        const float dt = GetTimeManager().GetDeltaTime();
+        ASSERT_TRUE(level.animator->GetCurrentState(0, state, time));
+        EXPECT_EQ(state, kinovar::CRC32("Locomotion"));
+        // Velocity 2 units per second times the frame's step.
+        EXPECT_NEAR(walker->GetPosition().x - previousX, 2.0f * dt, 1e-5f) << "frame " << frames;
+        EXPECT_NEAR(level.animator->GetDeltaPosition().x, 2.0f * dt, 1e-5f);
+        previousX = walker->GetPosition().x;
+        stepped += dt;
+    }
+    EXPECT_GT(stepped, 0.0f);
+
+    // The exit time at 2 starts the half-second fade into Rest (Arm at 0
+    // on the base layer, still 5 on the override at half weight).
+    int guard = 0;
+    while (!level.animator->IsInTransition(0) && guard++ < 64)
+        Frame();
+    ASSERT_TRUE(level.animator->IsInTransition(0));
+    guard = 0;
+    while (level.animator->IsInTransition(0) && guard++ < 64)
+        Frame();
+    ASSERT_TRUE(level.animator->GetCurrentState(0, state, time));
+    EXPECT_EQ(state, kinovar::CRC32("Rest"));
+    Frame();
+    EXPECT_EQ(arm->GetLocalPosition().x, 2.5f);
+    // Rest has no root motion.
+    const float restX = walker->GetPosition().x;
+    Frame();
+    EXPECT_EQ(walker->GetPosition().x, restX);
+
+    // A trigger is consumed once: the transition takes it and it is reset.
+    EXPECT_EQ(level.animator->SetTrigger(kinovar::CRC32("Go")), Animator::kParameterOk);
+    bool go = false;
+    EXPECT_EQ(level.animator->GetBool(kinovar::CRC32("Go"), go), Animator::kParameterOk);
+    EXPECT_TRUE(go);
+    Frame();
+    EXPECT_EQ(level.animator->GetBool(kinovar::CRC32("Go"), go), Animator::kParameterOk);
+    EXPECT_FALSE(go);
+    ASSERT_TRUE(level.animator->GetCurrentState(0, state, time));
+    EXPECT_EQ(state, kinovar::CRC32("Locomotion"));
+    EXPECT_EQ(arm->GetLocalPosition().x, 3.25f);
+
+    // Parameter statuses.
+    float speed = 0;
+    EXPECT_EQ(level.animator->GetFloat(kinovar::CRC32("Speed"), speed), Animator::kParameterOk);
+    EXPECT_EQ(speed, 0.25f);
+    EXPECT_EQ(level.animator->SetFloat(kinovar::CRC32("Nothing"), 1), Animator::kParameterNotFound);
+    EXPECT_EQ(level.animator->SetInteger(kinovar::CRC32("Speed"), 1), Animator::kParameterWrongType);
+    // Speed 1 plays Run alone: 3, then halfway to 5.
+    EXPECT_EQ(level.animator->SetFloat(kinovar::CRC32("Speed"), 1), Animator::kParameterOk);
+    Frame();
+    EXPECT_EQ(arm->GetLocalPosition().x, 4.0f);
+    // Invalid layer indices answer 0 with the error.
+    EXPECT_EQ(level.animator->GetLayerWeight(2), 0.0f);
+    EXPECT_EQ(level.animator->GetLayerWeight(-1), 0.0f);
+    EXPECT_NE(console.Text().find("Invalid Layer Index"), std::string::npos);
+}
+
+TEST_F(AnimatorTest, AnEditedClipNeverLeavesBindingsInItsOldBlob)
+{
+    LogCapture console;
+    Level level = Start(Fixture(), console);
+    ASSERT_NE(level.animator, nullptr);
+    Transform* arm = level.TransformOf("Arm");
+    Frame();
+    ASSERT_EQ(arm->GetLocalPosition().x, 3.25f);
+    // Walk loses its compiled form: the controller drops its bindings, the
+    // animator rebinds at its next update, taking the scene's values (Arm at
+    // 3.25) as defaults, and Walk's leaf plays them: 0.75 * 3.25 + 0.25 * 3
+    // = 3.1875, halfway to 5 is 4.09375.
+    AnimationClip* walk = level.Get<AnimationClip>("Walk");
+    ASSERT_NE(walk, nullptr);
+    walk->ClipWasModified(true);
+    EXPECT_EQ(walk->GetMuscleClip(), nullptr);
+    Frame();
+    EXPECT_TRUE(level.animator->IsInitialized());
+    EXPECT_EQ(arm->GetLocalPosition().x, 4.09375f);
+    // Destroying a played clip rebinds too; the override layer has nothing
+    // left to play: 0.75 * 4.09375 + 0.25 * 3 = 3.8203125.
+    DestroyObjectChecked(level.Get<AnimationClip>("Wave"), true);
+    Frame();
+    EXPECT_TRUE(level.animator->IsInitialized());
+    EXPECT_EQ(arm->GetLocalPosition().x, 3.8203125f);
+}
+
+TEST_F(AnimatorTest, DamagedControllersAndAvatarsAreRefusedAndTheLevelStillLoads)
+{
+    struct Case
+    {
+        const char* name;
+        const char* from;
+        const char* to;
+        const char* error;  // empty: the data loads
+    };
+    const Case cases[] = {
+        { "intact", "", "", "" },
+        { "a leaf slot past the clip list", "m_IDArray = [3], m_IndexOffset = 3", "m_IDArray = [3], m_IndexOffset = 4",
+          "AnimatorController 'TwoLayers': m_Controller dropped (bad m_LeafInfoArray)" },
+        { "a transition to a missing state", "m_DestinationState = 1", "m_DestinationState = 7",
+          "AnimatorController 'TwoLayers': m_Controller dropped (bad m_StateMachineArray)" },
+        { "a layer naming a missing state machine", "m_StateMachineIndex = 1", "m_StateMachineIndex = 5",
+          "AnimatorController 'TwoLayers': m_Controller dropped (bad m_StateMachineIndex)" },
+        { "a tree child past the nodes", "m_ChildIndices = [1, 2]", "m_ChildIndices = [1, 9]",
+          "AnimatorController 'TwoLayers': m_Controller dropped (bad m_StateMachineArray)" },
+        { "leaf infos sized unlike the tree indices", "m_LeafInfoArray = [{m_IDArray = [2], m_IndexOffset = 2}]",
+          "m_LeafInfoArray = [{m_IDArray = [2], m_IndexOffset = 2}, {m_IDArray = [], m_IndexOffset = 0}]",
+          "AnimatorController 'TwoLayers': m_Controller dropped (bad m_StateMachineArray)" },
+        { "a parameter slot past the defaults", "m_Type = 1, m_Index = 0}", "m_Type = 1, m_Index = 0}, {m_ID = 7, m_TypeID = 0, m_Type = 1, m_Index = 1}",
+          "AnimatorController 'TwoLayers': m_Controller dropped (bad m_DefaultValues)" },
+        { "a parent after its child", "{m_ParentId = 1, m_AxesId = -1}]", "{m_ParentId = 2, m_AxesId = -1}]",
+          "Avatar 'WalkerAvatar': m_Avatar dropped (bad m_AvatarSkeleton)" },
+        { "identifiers sized unlike the nodes", "m_ID = [0, crc32 \"Hips\", crc32 \"Hips/Arm\"]", "m_ID = [0, crc32 \"Hips\"]",
+          "Avatar 'WalkerAvatar': m_Avatar dropped (bad m_AvatarSkeleton)" },
+        { "a root motion bone past the nodes", "m_RootMotionBoneIndex = 1", "m_RootMotionBoneIndex = 3",
+          "Avatar 'WalkerAvatar': m_Avatar dropped (bad m_RootMotionBoneIndex)" },
+        // Stored bytes: the name, the blob size, then a layer count far past
+        // the bytes left; the described controller moves to an unused path.
+        { "a layer count past the stored bytes", "object 21 AnimatorController",
+          "object 21 91 raw \"00000000 00100000 ffffff7f\"\nobject 121 AnimatorController", "is corrupted" },
+        { "a node count past the stored bytes", "object 20 Avatar", "object 20 90 raw \"00000000 00100000 ffffff7f\"\nobject 120 Avatar",
+          "is corrupted" },
+    };
+    for (const Case& row : cases)
+    {
+        SCOPED_TRACE(row.name);
+        std::string description = Fixture();
+        if (row.from[0] != 0)
+        {
+            const size_t at = description.find(row.from);
+            ASSERT_NE(at, std::string::npos);
+            description.replace(at, std::string(row.from).size(), row.to);
+        }
+        LogCapture console;
+        Level level = Start(description, console);
+        // The rest of the level loads and runs.
+        ASSERT_NE(level.animator, nullptr) << console.Text();
+        ASSERT_NE(level.Get<AnimationClip>("Walk"), nullptr);
+        ASSERT_NE(level.TransformOf("Arm"), nullptr);
+        for (int i = 0; i < 4; ++i)
+            Frame();
+        if (row.error[0] == 0)
+        {
+            EXPECT_EQ(console.Text().find("dropped"), std::string::npos) << console.Text();
+            EXPECT_TRUE(level.animator->IsInitialized());
+        }
+        else
+        {
+            EXPECT_NE(console.Text().find(row.error), std::string::npos) << console.Text();
+        }
+        TearDown();
+        SetUp();
+    }
+}
+}
+
+namespace AnimatorTests
+{
+TEST_F(AnimatorTest, OverrideControllersPlayTheirPairsAndADeadOverridePlaysTheOriginal)
+{
+    // The animator plays an override of the two-layer controller; the
+    // second layer's Wave (5) is replaced.
+    struct Case
+    {
+        const char* name;
+        const char* pairs;
+        float arm;
+    };
+    const Case cases[] = {
+        // Base 1.5, halfway to Run's 3.
+        { "Wave replaced by Run", "[{m_OriginalClip = &33, m_OverrideClip = &31}]", 2.25f },
+        { "no pairs play the originals", "[]", 3.25f },
+        { "a dead override plays the original", "[{m_OriginalClip = &33, m_OverrideClip = null}]", 3.25f },
+        // Walk (1) replaced by Idle (0) on the base layer: 0.75 * 0 + 0.25 * 3
+        // = 0.75, halfway to 5 = 2.875.
+        { "Walk replaced by Idle", "[{m_OriginalClip = &30, m_OverrideClip = &32}]", 2.875f },
+    };
+    for (const Case& row : cases)
+    {
+        SCOPED_TRACE(row.name);
+        std::string description = Fixture();
+        const std::string animator = "  m_Controller = &21\n  m_ApplyRootMotion";
+        const size_t at = description.find(animator);
+        ASSERT_NE(at, std::string::npos);
+        description.replace(at, std::string("  m_Controller = &21").size(), "  m_Controller = &22");
+        description += std::string("object 22 AnimatorOverrideController\n  m_Name = \"Override\"\n  m_Controller = &21\n  m_Clips = ") + row.pairs + "\n";
+        LogCapture console;
+        Level level = Start(description, console);
+        ASSERT_NE(level.animator, nullptr) << console.Text();
+        Frame();
+        ASSERT_TRUE(level.animator->IsInitialized()) << console.Text();
+        EXPECT_EQ(level.TransformOf("Arm")->GetLocalPosition().x, row.arm);
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(AnimatorTest, OverridePairsAreFoundByOriginalAndByName)
+{
+    std::string description = Fixture();
+    description += "object 22 AnimatorOverrideController\n  m_Name = \"Override\"\n  m_Controller = &21\n"
+                   "  m_Clips = [{m_OriginalClip = &33, m_OverrideClip = &31}, {m_OriginalClip = &32, m_OverrideClip = null}]\n";
+    LogCapture console;
+    Level level = Start(description, console);
+    std::vector<Object*> found;
+    Object::FindAllDerivedObjectPointers(ClassID::AnimatorOverrideController, &found, false);
+    ASSERT_EQ(found.size(), 1u);
+    AnimatorOverrideController& override = *static_cast<AnimatorOverrideController*>(found[0]);
+    AnimationClip* run = level.Get<AnimationClip>("Run");
+    AnimationClip* idle = level.Get<AnimationClip>("Idle");
+    AnimationClip* wave = level.Get<AnimationClip>("Wave");
+    EXPECT_EQ(override.GetClipByName("Wave", true), run);
+    EXPECT_EQ(override.GetClipByName("Wave", false), run);
+    // An original without an entry answers null, not the original.
+    EXPECT_EQ(override.GetClipByName("Walk", true), nullptr);
+    // A stored null override: null unless the effective clip is asked for.
+    EXPECT_EQ(override.GetClipByName("Idle", false), nullptr);
+    EXPECT_EQ(override.GetClipByName("Idle", true), idle);
+    EXPECT_EQ(override.GetClipByName("Nothing", true), nullptr);
+    const std::vector<PPtr<AnimationClip>> playing = override.GetAnimationClips();
+    ASSERT_EQ(playing.size(), 4u);
+    EXPECT_EQ(playing[2].Dereference(), idle);
+    EXPECT_EQ(playing[3].Dereference(), run);
+    EXPECT_EQ(override.GetOverrideClips()[2].GetInstanceID(), 0);
+    EXPECT_EQ(override.NameFromHash(kinovar::CRC32("Rest")), "Rest");
+    // Setting a pair by name replaces the entry; bindings are rebuilt.
+    ASSERT_NE(override.GetControllerBindings(), nullptr);
+    override.SetClipByName("Wave", PPtr<AnimationClip>(wave));
+    EXPECT_EQ(override.GetClipByName("Wave", true), wave);
+    EXPECT_EQ(override.GetClips().size(), 2u);
+    // Without a controller a bindings request finds nothing and, as stored
+    // data expects, discards the pairs.
+    override.SetRuntimeAnimatorController(PPtr<RuntimeAnimatorController>());
+    EXPECT_EQ(override.GetControllerBindings(), nullptr);
+    EXPECT_TRUE(override.GetClips().empty());
+}
+}
+
+namespace AnimatorTests
+{
+TEST_F(AnimatorTest, PrintedLevelsRebuildTheSameBytesAndLoadedBlobsCopyExactly)
+{
+    // The level's objects (avatar, controller, override controller, clips,
+    // animator) decode by their type trees, print and rebuild the same bytes.
+    const std::string description = Fixture() + "object 22 AnimatorOverrideController\n  m_Name = \"Override\"\n  m_Controller = &21\n"
+                                                "  m_Clips = [{m_OriginalClip = &33, m_OverrideClip = &31}]\n";
+    const std::string text = m_App + "/level.txt", first = m_App + "/first", printed = m_App + "/printed.txt", second = m_App + "/second";
+    std::ofstream(text) << description;
+    const std::string tool = NUVRA_DATABUILD_PATH;
+    ASSERT_EQ(std::system((tool + " " + text + " " + first + " >/dev/null 2>&1").c_str()), 0);
+    ASSERT_EQ(std::system((tool + " --print " + first + " > " + printed).c_str()), 0);
+    ASSERT_EQ(std::system((tool + " " + printed + " " + second + " >/dev/null 2>&1").c_str()), 0);
+    const std::string a = ReadFile(first), b = ReadFile(second);
+    ASSERT_FALSE(a.empty());
+    EXPECT_TRUE(a == b);
+    // The stored sizes are those of the blobs' contiguous copies.
+    const std::string listing = ReadFile(printed);
+    EXPECT_EQ(listing.find("m_ControllerSize = 0\n"), std::string::npos);
+    EXPECT_EQ(listing.find("m_AvatarSize = 0\n"), std::string::npos);
+
+    LogCapture console;
+    Level level = Start(description, console);
+    AnimatorController* controller = level.Get<AnimatorController>("TwoLayers");
+    Avatar* avatar = level.Get<Avatar>("WalkerAvatar");
+    ASSERT_TRUE(controller != nullptr && controller->GetControllerConstant() != nullptr);
+    ASSERT_TRUE(avatar != nullptr && avatar->GetAvatarConstant() != nullptr);
+    EXPECT_EQ(controller->MeasureController(), controller->GetControllerSize());
+    EXPECT_EQ(avatar->MeasureAvatar(), avatar->GetAvatarSize());
+    // A contiguous copy of a loaded blob equals its source's copy byte for
+    // byte, and plays the same.
+    ByteBuffer source(kMemSerialization), copied(kMemSerialization);
+    kinovar::WriteContiguousBlob(*controller->GetControllerConstant(), source);
+    AnimatorController* copy = static_cast<AnimatorController*>(ProduceObject(ClassID::AnimatorController, 0, kMemAnimation, kCreateObjectDefault));
+    copy->SetControllerConstant(*controller->GetControllerConstant(), controller->GetTOS(), controller->GetAnimationClips());
+    kinovar::WriteContiguousBlob(*copy->GetControllerConstant(), copied);
+    ASSERT_EQ(source.Size(), copied.Size());
+    EXPECT_EQ(std::memcmp(source.Data(), copied.Data(), source.Size()), 0);
+    const char* fault = nullptr;
+    EXPECT_TRUE(kinovar::ValidateControllerConstant(*copy->GetControllerConstant(), 4, &fault));
+    level.animator->SetRuntimeAnimatorController(PPtr<RuntimeAnimatorController>(copy));
+    Frame();
+    ASSERT_TRUE(level.animator->IsInitialized());
+    EXPECT_EQ(level.TransformOf("Arm")->GetLocalPosition().x, 3.25f);
+    level.animator->SetRuntimeAnimatorController(PPtr<RuntimeAnimatorController>(controller));
+    DestroyObjectChecked(copy);
+}
+}
+
+#include "Tests/Runtime/Core/Support/SceneBuilding.h"
+
+namespace AnimatorTests
+{
+TEST_F(AnimatorTest, TheManagerKeepsNormalAndFixedListsAndMovesTheLastEntryIntoAGap)
+{
+    LogCapture console;
+    Level level = Start(Fixture(), console);
+    AnimatorManager* manager = GetAnimatorManagerPtr();
+    ASSERT_NE(manager, nullptr);
+    auto make = [](const char* name, int mode) {
+        Transform* root = SceneBuilding::NewTransform(name, false);
+        Animator* animator = SceneBuilding::Attach<Animator>(root->GetGameObject());
+        animator->SetUpdateMode(mode);
+        root->GetGameObject().Activate();
+        return animator;
+    };
+    const size_t normal = manager->GetNormalList().size(), fixed = manager->GetFixedList().size();
+    Animator* a = make("A", Animator::kNormal);
+    Animator* b = make("B", Animator::kAnimatePhysics);
+    Animator* c = make("C", Animator::kUnscaledTime);
+    Animator* d = make("D", 7);  // any other mode behaves as normal
+    ASSERT_EQ(manager->GetNormalList().size(), normal + 3);
+    ASSERT_EQ(manager->GetFixedList().size(), fixed + 1);
+    EXPECT_EQ(manager->GetFixedList()[b->m_FixedUpdateListIndex], b);
+    EXPECT_EQ(b->m_UpdateListIndex, -1);
+    EXPECT_EQ(d->GetUpdateMode(), Animator::kNormal);
+    // Taking a out moves the last entry (d) into its place.
+    const int gap = a->m_UpdateListIndex;
+    a->SetEnabled(false);
+    EXPECT_EQ(a->m_UpdateListIndex, -1);
+    EXPECT_EQ(d->m_UpdateListIndex, gap);
+    EXPECT_EQ(manager->GetNormalList()[gap], d);
+    // A mode change moves the animator between the lists.
+    c->SetUpdateMode(Animator::kAnimatePhysics);
+    EXPECT_EQ(c->m_UpdateListIndex, -1);
+    EXPECT_EQ(manager->GetFixedList()[c->m_FixedUpdateListIndex], c);
+    // Animators without a controller are updated and stay uninitialised.
+    Frame();
+    EXPECT_FALSE(b->IsInitialized());
+    EXPECT_EQ(b->GetLayerCount(), 0);
+    for (Animator* animator : { a, b, c, d })
+        DestroyObjectChecked(&animator->GetGameObject());
+    EXPECT_EQ(manager->GetNormalList().size(), normal);
+    EXPECT_EQ(manager->GetFixedList().size(), fixed);
+}
+}
+
+namespace AnimatorTests
+{
+TEST_F(AnimatorTest, TheDataBuildCompilesKeyframedCurvesIntoAGenericMuscleClip)
+{
+    // Wave becomes a keyframed clip: Arm from (4, 0, 0) to (6, 0, 0) over a
+    // second, looping, compiled by the data build into dense rows.
+    std::string description = Fixture();
+    const size_t at = description.find("object 33 AnimationClip");
+    ASSERT_NE(at, std::string::npos);
+    description = description.substr(0, at);
+    description += "object 33 AnimationClip\n  m_Name = \"Wave\"\n  m_WrapMode = 2\n  muscleclip = \"generic\"\n"
+                   "  m_PositionCurves = [{curve = {m_Curve = [{time = 0, value = {4, 0, 0}, inSlope = {2, 0, 0}, outSlope = {2, 0, 0}}, "
+                   "{time = 1, value = {6, 0, 0}, inSlope = {2, 0, 0}, outSlope = {2, 0, 0}}], m_PreInfinity = 2, m_PostInfinity = 2}, path = \"Hips/Arm\"}]\n";
+    LogCapture console;
+    Level level = Start(description, console);
+    AnimationClip* wave = level.Get<AnimationClip>("Wave");
+    ASSERT_NE(wave, nullptr) << console.Text();
+    ASSERT_NE(wave->GetMuscleClip(), nullptr) << console.Text();
+    EXPECT_EQ(wave->GetAnimationType(), AnimationClip::kGeneric);
+    ASSERT_EQ(wave->GetBindingConstant().genericBindings.size(), 1u);
+    const StoredGenericBinding& binding = wave->GetBindingConstant().genericBindings[0];
+    EXPECT_EQ(binding.path, kinovar::CRC32("Hips/Arm"));
+    EXPECT_EQ(binding.attribute, 1u);
+    EXPECT_EQ(binding.classID, 4);
+    const kinovar::ClipMuscleConstant& muscle = *wave->GetMuscleClip();
+    EXPECT_EQ(muscle.m_StopTime, 1.0f);
+    EXPECT_TRUE(muscle.m_LoopTime);
+    for (std::int32_t index : muscle.m_IndexArray)
+        ASSERT_EQ(index, -1);
+    EXPECT_EQ(muscle.m_Clip->m_DenseClip.m_CurveCount, 3u);
+    EXPECT_EQ(wave->GetMuscleClipSize(), wave->MeasureMuscleClip());
+    // At 0.125 s the arm is at 4.25 on the override layer: halfway from
+    // the base layer's 1.5 gives 2.875.
+    Frame();
+    ASSERT_TRUE(level.animator->IsInitialized());
+    EXPECT_NEAR(level.TransformOf("Arm")->GetLocalPosition().x, 2.875f, 1e-5f);
+    Frame();
+    EXPECT_NEAR(level.TransformOf("Arm")->GetLocalPosition().x, 3.0f, 1e-5f);
+}
+}
+
+#include "Runtime/Kinovar/KinovarBuilders.h"
+#include "Tools/DataBuild/ObjectEncoder.h"
+
+namespace AnimatorTests
+{
+// A human avatar on the 24-bone T-pose, made in C++, installed in an
+// avatar, written through the real transfer and loaded back at start-up.
+TEST_F(AnimatorTest, AHumanAvatarWrittenAndLoadedBackRebuildsItsHumanIndexMap)
+{
+    LogCapture console;
+    Start(Fixture(), console);
+    kinovar::memory::ChainedAllocator allocator(1 << 16);
+    kinovar::Human* human = kinovar::build::TPoseHuman(allocator);
+    ASSERT_NE(human, nullptr);
+    kinovar::AvatarConstant* constant = allocator.Construct<kinovar::AvatarConstant>();
+    kinovar::Skeleton& skeleton = *human->m_Skeleton;
+    kinovar::SetOffsetPtr(constant->m_AvatarSkeleton, &skeleton);
+    kinovar::SetOffsetPtr(constant->m_AvatarSkeletonPose, human->m_SkeletonPose.Get());
+    constant->m_SkeletonNameIDCount = skeleton.m_Count;
+    kinovar::SetOffsetPtr(constant->m_SkeletonNameIDArray, skeleton.m_ID.Get());
+    kinovar::SetOffsetPtr(constant->m_Human, human);
+    // Left at 0: the consistency check after the load rebuilds the map.
+    constant->m_HumanSkeletonIndexCount = 0;
+    constant->m_RootMotionBoneIndex = 0;
+
+    Avatar* avatar = static_cast<Avatar*>(ProduceObject(ClassID::Avatar, 0, kMemAnimation, kCreateObjectDefault));
+    avatar->Reset();
+    avatar->SetName("Human");
+    avatar->SetAvatarConstant(*constant, NameTable { { 0, "" } });
+    ASSERT_TRUE(avatar->IsHuman());
+    const std::uint32_t footNode = static_cast<std::uint32_t>(human->m_HumanBoneIndex[kinovar::kLeftFoot]);
+    const float footLength = skeleton.m_AxesArray[skeleton.m_Node[footNode].m_AxesId].m_Length;
+    ObjectFileBuilder builder;
+    builder.AddObject(*avatar, 1);
+    ASSERT_TRUE(builder.WriteToFile(m_App + "/Data/sharedassets0.assets"));
+    DestroyObjectChecked(avatar);
+
+    std::vector<StoredObjectEntry> objects;
+    ASSERT_TRUE(GetLoadingServices()->ListStoredObjects(m_App + "/Data/sharedassets0.assets", objects));
+    ASSERT_EQ(objects.size(), 1u);
+    Avatar* loaded = PPtr<Avatar>(objects[0].instanceID).Dereference();
+    ASSERT_NE(loaded, nullptr);
+    ASSERT_TRUE(loaded->IsHuman()) << console.Text();
+    EXPECT_TRUE(loaded->HasRootMotion());
+    EXPECT_EQ(loaded->GetHumanScale(), human->m_Scale);
+    EXPECT_EQ(loaded->GetLeftFeetBottomHeight(), footLength);
+    const kinovar::AvatarConstant& read = *loaded->GetAvatarConstant();
+    // Human node i is avatar node i: the rebuilt map is the identity.
+    ASSERT_EQ(read.m_HumanSkeletonIndexCount, skeleton.m_Count);
+    for (std::uint32_t i = 0; i < read.m_HumanSkeletonIndexCount; ++i)
+        EXPECT_EQ(read.m_HumanSkeletonIndexArray[i], static_cast<std::int32_t>(i));
+    const char* fault = nullptr;
+    EXPECT_TRUE(kinovar::ValidateAvatarConstant(read, &fault));
+    EXPECT_EQ(loaded->GetTOS().size(), 1u);
+}
+}
+
+namespace AnimatorTests
+{
+TEST_F(AnimatorTest, ParametersLayersAndStatesAnswerAsScriptsExpect)
+{
+    LogCapture console;
+    Level level = Start(Fixture(), console);
+    Animator& animator = *level.animator;
+    Frame();
+    ASSERT_TRUE(animator.IsInitialized());
+    const std::uint32_t speed = kinovar::CRC32("Speed"), go = kinovar::CRC32("Go");
+    // Statuses: 0 done, 1 type mismatch, 2 no such parameter.
+    EXPECT_EQ(animator.SetInteger(speed, 1), 1);
+    EXPECT_EQ(animator.SetFloat(kinovar::CRC32("Missing"), 1), 2);
+    int integer = 7;
+    EXPECT_EQ(animator.GetInteger(speed, integer), 1);
+    EXPECT_EQ(integer, 0);
+    // Bools and triggers share their values.
+    EXPECT_EQ(animator.SetBool(go, true), 0);
+    EXPECT_EQ(animator.ResetTrigger(go), 0);
+    bool flag = true;
+    EXPECT_EQ(animator.GetBool(go, flag), 0);
+    EXPECT_FALSE(flag);
+    EXPECT_EQ(animator.IsParameterControlledByCurve(speed), 0);
+    // Damping: time 0 writes at once; a damp time equal to the step moves
+    // half way (0.25 toward 1 gives 0.625).
+    float value = 0;
+    EXPECT_EQ(animator.SetFloatDamp(speed, 1, 0.1f, 0.1f), 0);
+    EXPECT_EQ(animator.GetFloat(speed, value), 0);
+    EXPECT_EQ(value, 0.625f);
+    EXPECT_EQ(animator.SetFloatDamp(speed, 0.25f, 0, 0.1f), 0);
+    EXPECT_EQ(animator.GetFloat(speed, value), 0);
+    EXPECT_EQ(value, 0.25f);
+
+    EXPECT_EQ(animator.GetLayerName(0), "Base");
+    EXPECT_EQ(animator.GetLayerName(1), "Over");
+    EXPECT_EQ(animator.GetLayerName(5), "");
+    Animator::StateInfo info;
+    ASSERT_TRUE(animator.GetAnimatorStateInfo(0, true, info));
+    EXPECT_EQ(info.nameID, kinovar::CRC32("Locomotion"));
+    EXPECT_EQ(info.pathID, kinovar::CRC32("Base.Locomotion"));
+    EXPECT_TRUE(info.loop);
+    EXPECT_EQ(info.length, 1.0f);
+    // Outside a transition there is no next state, and no next clips.
+    EXPECT_FALSE(animator.GetAnimatorStateInfo(0, false, info));
+    std::vector<Animator::ClipInfo> clips;
+    EXPECT_TRUE(animator.GetAnimationClipState(0, false, clips));
+    EXPECT_TRUE(clips.empty());
+    ASSERT_TRUE(animator.GetAnimationClipState(0, true, clips));
+    ASSERT_EQ(clips.size(), 2u);
+    EXPECT_EQ(clips[0].clip, level.Get<AnimationClip>("Walk"));
+    EXPECT_EQ(clips[0].weight, 0.75f);
+    EXPECT_EQ(clips[1].clip, level.Get<AnimationClip>("Run"));
+    EXPECT_EQ(clips[1].weight, 0.25f);
+    Animator::TransitionInfo transition;
+    EXPECT_FALSE(animator.GetAnimatorTransitionInfo(0, transition));
+
+    // Play with minus infinity on the current state keeps it playing.
+    const float keep = -std::numeric_limits<float>::infinity();
+    ASSERT_TRUE(animator.GetAnimatorStateInfo(0, true, info));
+    const float before = info.normalizedTime;
+    animator.GotoState(-1, kinovar::CRC32("Locomotion"), keep, 0, 0);
+    Frame();
+    ASSERT_TRUE(animator.GetAnimatorStateInfo(0, true, info));
+    EXPECT_EQ(info.nameID, kinovar::CRC32("Locomotion"));
+    EXPECT_EQ(info.normalizedTime, before + 0.125f);
+    // Layer -1 finds Rest's layer; the request plays it.
+    animator.GotoState(-1, kinovar::CRC32("Rest"), keep, 0, 0);
+    for (int i = 0; i < 3 && !(animator.GetAnimatorStateInfo(0, true, info) && info.nameID == kinovar::CRC32("Rest")); ++i)
+        Frame();
+    EXPECT_EQ(info.nameID, kinovar::CRC32("Rest"));
+    // A state no layer has: both messages, nothing changes.
+    animator.GotoState(-1, kinovar::CRC32("Nowhere"), 0, 0, 0);
+    EXPECT_NE(console.Text().find("Animator.GotoState: State could not be found"), std::string::npos);
+    EXPECT_NE(console.Text().find("Invalid Layer Index"), std::string::npos);
+}
+
+TEST_F(AnimatorTest, AnUninitialisedAnimatorAnswersItsDefaults)
+{
+    LogCapture console;
+    Start(Fixture(), console);
+    Transform* root = SceneBuilding::NewTransform("Lonely");
+    Animator* animator = SceneBuilding::Attach<Animator>(root->GetGameObject());
+    Frame();
+    ASSERT_FALSE(animator->IsInitialized());
+    float value = 5;
+    EXPECT_EQ(animator->GetFloat(kinovar::CRC32("Speed"), value), 3);
+    EXPECT_EQ(value, 0.0f);
+    EXPECT_EQ(animator->SetTrigger(kinovar::CRC32("Go")), 3);
+    // Invalid index 0 answers 1, any other 0; no message without a controller.
+    EXPECT_EQ(animator->GetLayerWeight(0), 1.0f);
+    EXPECT_EQ(animator->GetLayerWeight(3), 0.0f);
+    EXPECT_EQ(animator->GetLayerCount(), 0);
+    EXPECT_EQ(console.Text().find("Invalid Layer Index"), std::string::npos);
+    DestroyObjectChecked(&root->GetGameObject());
+}
+}
+
+namespace AnimatorTests
+{
+TEST_F(AnimatorTest, SampleMotionPosesTheHierarchyAndStatisticsSumTheClips)
+{
+    LogCapture console;
+    Level level = Start(Fixture(), console);
+    Animator& animator = *level.animator;
+    EXPECT_EQ(animator.GetStats(), "Not initialized");
+    Frame();
+    ASSERT_TRUE(animator.IsInitialized());
+    std::uint32_t state = 0;
+    float before = 0, after = 0;
+    ASSERT_TRUE(animator.GetCurrentState(0, state, before));
+    // Run at half a second: Arm at 3, Hips half way along its 2 units.
+    ASSERT_TRUE(animator.SampleMotion(*level.Get<AnimationClip>("Run"), 0.5f));
+    EXPECT_EQ(level.TransformOf("Arm")->GetLocalPosition().x, 3.0f);
+    EXPECT_EQ(level.TransformOf("Hips")->GetLocalPosition().x, 1.0f);
+    ASSERT_TRUE(animator.GetCurrentState(0, state, after));
+    EXPECT_EQ(after, before);
+    // A clip that is not an animator clip is left to the caller.
+    AnimationClip* legacy = static_cast<AnimationClip*>(ProduceObject(ClassID::AnimationClip, 0, kMemAnimation, kCreateObjectDefault));
+    legacy->Reset();
+    EXPECT_FALSE(animator.SampleMotion(*legacy, 0.5f));
+    DestroyObjectChecked(legacy);
+    // Walk and Run bind Hips position and rotation and Arm position, Idle
+    // and Wave Arm position: eight bindings over 26 dense curves.
+    EXPECT_EQ(animator.GetStats(), "Clip Count: 4\n"
+                                   "Curves Pos: 6 Rot: 2 Scale: 0 Muscles: 0 Generic: 0 PPtr: 0\n"
+                                   "Curves Count: 8 Constant: 0 (0.0%) Dense: 26 (325.0%) Stream: 0 (0.0%)\n");
+}
+}
+
+namespace AnimatorTests
+{
+TEST_F(AnimatorTest, AParameterDrivenByACurveTakesTheCurveAndRefusesWrites)
+{
+    // Wave also animates the animator's own "Speed" (class 95) with the
+    // constant 1, on the override layer at 0.5: from the controller's
+    // default 0.25 half way to 1 is 0.625. The next frame's tree plays Walk
+    // at 0.375 and Run at 0.625 (2.25), half way to 5 is 3.625.
+    std::string description = Fixture();
+    const std::string from = "m_CurveCount = 3, m_SampleRate = 1, m_BeginTime = 0, m_SampleArray = [5, 0, 0, 5, 0, 0]}\n"
+                             "  m_ClipBindingConstant.genericBindings = [";
+    const size_t at = description.find(from);
+    ASSERT_NE(at, std::string::npos);
+    description.replace(at, from.size(),
+        "m_CurveCount = 4, m_SampleRate = 1, m_BeginTime = 0, m_SampleArray = [1, 5, 0, 0, 1, 5, 0, 0]}\n"
+        "  m_ClipBindingConstant.genericBindings = [{path = 0, attribute = crc32 \"Speed\", script = null, classID = 95, customType = 0, "
+        "isPPtrCurve = 0}, ");
+    LogCapture console;
+    Level level = Start(description, console);
+    Animator& animator = *level.animator;
+    Frame();
+    ASSERT_TRUE(animator.IsInitialized()) << console.Text();
+    const std::uint32_t speed = kinovar::CRC32("Speed");
+    EXPECT_EQ(animator.IsParameterControlledByCurve(speed), 4);
+    EXPECT_EQ(animator.SetFloat(speed, 0), 4);
+    float value = 0;
+    EXPECT_EQ(animator.GetFloat(speed, value), 0);
+    EXPECT_EQ(value, 0.625f);
+    Frame();
+    EXPECT_EQ(level.TransformOf("Arm")->GetLocalPosition().x, 3.625f);
+}
+}
+
+namespace AnimatorTests
+{
+TEST_F(AnimatorTest, CullingOnRenderersWithoutAnyRendererNeverWritesThePose)
+{
+    std::string description = Fixture();
+    const std::string from = "  m_ApplyRootMotion = true\n";
+    const size_t at = description.find(from);
+    ASSERT_NE(at, std::string::npos);
+    description.insert(at, "  m_CullingMode = 1\n");
+    LogCapture console;
+    Level level = Start(description, console);
+    Animator& animator = *level.animator;
+    for (int i = 0; i < 3; ++i)
+        Frame();
+    ASSERT_TRUE(animator.IsInitialized());
+    EXPECT_FALSE(animator.IsVisible());
+    // The state machines advance; the pose and the root stay.
+    std::uint32_t state = 0;
+    float time = 0;
+    ASSERT_TRUE(animator.GetCurrentState(0, state, time));
+    EXPECT_EQ(time, 0.375f);
+    EXPECT_EQ(level.TransformOf("Arm")->GetLocalPosition().x, 0.0f);
+    EXPECT_EQ(level.TransformOf("Walker")->GetPosition().x, 0.0f);
+    // Always animate: visible at once, written in the next frame.
+    animator.SetCullingMode(Animator::kAlwaysAnimate);
+    EXPECT_TRUE(animator.IsVisible());
+    Frame();
+    EXPECT_EQ(level.TransformOf("Arm")->GetLocalPosition().x, 3.25f);
+}
+}
+
+#include "Runtime/Core/Scripting/ModuleInterfaces.h"
+
+namespace AnimatorTests
+{
+TEST_F(AnimatorTest, TheAnimationSlotMapsBonesToAvatarNodesAndGivesTheirMatrices)
+{
+    LogCapture console;
+    Level level = Start(Fixture(), console);
+    IAnimation* animation = GetIAnimation();
+    ASSERT_NE(animation, nullptr);
+    Animator& animator = *level.animator;
+    // Bones by name hash: Hips is avatar node 1, Arm node 2; a bone the
+    // avatar lacks refuses the whole mapping.
+    const std::uint32_t bones[] = { kinovar::CRC32("Hips/Arm"), kinovar::CRC32("Hips") };
+    std::uint16_t indices[2] = {};
+    ASSERT_TRUE(animation->BindBonesToAvatarSkeleton(animator, bones, 2, indices));
+    EXPECT_EQ(indices[0], 2);
+    EXPECT_EQ(indices[1], 1);
+    const std::uint32_t unknown[] = { kinovar::CRC32("Tail") };
+    EXPECT_FALSE(animation->BindBonesToAvatarSkeleton(animator, unknown, 1, indices));
+    // After a frame the matrices are the bound Transforms' world matrices:
+    // the root moved 0.25, Hips 1 up, Arm at 3.25 along x below it.
+    Frame();
+    Matrix4x4f matrices[2];
+    ASSERT_TRUE(animation->ComputeSkinMatrices(animator, indices, 2, matrices));
+    EXPECT_EQ(matrices[0].GetPosition().x, 3.5f);
+    EXPECT_EQ(matrices[0].GetPosition().y, 1.0f);
+    EXPECT_EQ(matrices[1].GetPosition().x, 0.25f);
+    const std::uint16_t outside[] = { 7 };
+    EXPECT_FALSE(animation->ComputeSkinMatrices(animator, outside, 1, matrices));
+}
+}
+
+namespace AnimatorTests
+{
+TEST_F(AnimatorTest, AControllerWithoutStateMachinesWritesTheDefaults)
+{
+    std::string description = Fixture();
+    const size_t line = description.find("  m_Controller.m_StateMachineArray = [");
+    ASSERT_NE(line, std::string::npos);
+    const size_t end = description.find('\n', line);
+    description.replace(line, end - line, "  m_Controller.m_StateMachineArray = []");
+    for (const char* index : { "m_StateMachineIndex = 0,", "m_StateMachineIndex = 1," })
+    {
+        const size_t at = description.find(index);
+        ASSERT_NE(at, std::string::npos);
+        description.replace(at, std::string(index).size(), "m_StateMachineIndex = 4294967295,");
+    }
+    LogCapture console;
+    Level level = Start(description, console);
+    Animator& animator = *level.animator;
+    for (int i = 0; i < 3; ++i)
+        Frame();
+    ASSERT_TRUE(animator.IsInitialized()) << console.Text();
+    EXPECT_EQ(console.Text().find("dropped"), std::string::npos);
+    // The scene's own values stay; nothing moves.
+    EXPECT_EQ(level.TransformOf("Arm")->GetLocalPosition().x, 0.0f);
+    EXPECT_EQ(level.TransformOf("Hips")->GetLocalPosition().y, 1.0f);
+    EXPECT_EQ(level.TransformOf("Walker")->GetPosition().x, 0.0f);
+    std::uint32_t state = 0;
+    float time = 0;
+    EXPECT_FALSE(animator.GetCurrentState(0, state, time));
+}
+}
