@@ -6,6 +6,8 @@
 // root panel culls) and comes back after a query of the panel in the same
 // update, as the event camera's hover raycast makes, so a clip rectangle
 // kept from before the move would cull what was carried in.
+// Before the steps, the region's own rules: the point test's edges, faded
+// and region-only panels, nested clip counts and the rectangle's rounding.
 // Logs "toolkit cull checks: N, M failed".
 using NuvraEngine;
 
@@ -21,6 +23,7 @@ namespace ToolkitTest
         private UIPanel panel;
         private UIAtlasSprite row;
         private UIAtlasSprite[] placed;
+        private UIPanel inner, cull;
 
         private void Check(bool ok, string what)
         {
@@ -41,6 +44,36 @@ namespace ToolkitTest
         // What the event camera does before the frame's tweens run.
         private void Query() { panel.IsPointVisible(panel.cachedTransform.position); }
 
+        // The region's own rules on panels made for them: the point test's
+        // edges, a faded and a region-only panel, nested clip counts and the
+        // rectangle's rounding.
+        private void RegionChecks(GameObject parent)
+        {
+            Transform t = panel.cachedTransform;
+            Check(panel.IsPointVisible(t.TransformPoint(150f, 100f, 0f)) && !panel.IsPointVisible(t.TransformPoint(150.01f, 0f, 0f)),
+                  "the region's corner (150, 100) is inside, (150.01, 0) is not");
+            UIPanel faded = UIToolkitUtil.AddChild(parent, false).AddComponent<UIPanel>();
+            faded.clipMode = UIPanelClipMode.ShaderClip;
+            faded.alpha = 0.0005f;
+            UIPanel regionOnly = UIToolkitUtil.AddChild(parent, false).AddComponent<UIPanel>();
+            regionOnly.clipMode = UIPanelClipMode.RegionOnly;
+            Check(!faded.IsPointVisible(faded.cachedTransform.position) &&
+                  regionOnly.IsPointVisible(regionOnly.cachedTransform.TransformPoint(5000f, 0f, 0f)),
+                  "a panel at alpha 0.0005 shows no point, a region-only panel every point");
+            // Their clip counts are read once they have started (below).
+            inner = UIToolkitUtil.AddChild(panel.gameObject, false).AddComponent<UIPanel>();
+            inner.clipMode = UIPanelClipMode.ShaderClip;
+            cull = UIToolkitUtil.AddChild(panel.gameObject, false).AddComponent<UIPanel>();
+            cull.clipMode = UIPanelClipMode.CullRect;
+            cull.SetRect(0.4f, 0.6f, 101f, 51f);
+            Vector4 r = cull.clipRegion;
+            cull.SetRect(0f, 0f, 1f, 1f);
+            Check(r == new Vector4(0f, 1f, 100f, 50f) && cull.clipRegion.z == 2f,
+                  "the rectangle (0.4, 0.6, 101, 51) is the region " + r + ", and a width of 1 is " + cull.clipRegion.z);
+            UIToolkitUtil.Destroy(faded.gameObject);
+            UIToolkitUtil.Destroy(regionOnly.gameObject);
+        }
+
         private void Update()
         {
             step++;
@@ -57,8 +90,13 @@ namespace ToolkitTest
                     // wholly right of it.
                     row = Sprite(po, 0f, 400f, 100, 20);
                     placed = new[] { Sprite(po, 200f, 0f, 100, 20), Sprite(po, 400f, 0f, 100, 20) };
+                    RegionChecks(po);
                     break;
                 case 3:
+                    Check(inner.shaderClipCount == 2 && cull.shaderClipCount == 1 && cull.inClippedChain,
+                          "nested clip counts " + inner.shaderClipCount + " and " + cull.shaderClipCount + ", not 2 and 1");
+                    UIToolkitUtil.Destroy(inner.gameObject);
+                    UIToolkitUtil.Destroy(cull.gameObject);
                     Check(!row.isVisibleByPanel, "a row made above the region is culled");
                     Check(placed[0].isVisibleByPanel && !placed[1].isVisibleByPanel,
                           "a widget touching the right edge from outside is visible, one wholly right of it is culled: " +
