@@ -26,6 +26,7 @@ public partial class UIPanel : UIElementBase
     public int queueStart = 3000;
 
     [System.NonSerialized] public Matrix4x4 worldToPanel = Matrix4x4.identity;
+    [System.NonSerialized] protected Matrix4x4 lastWorldToPanel = Matrix4x4.identity;
     [System.NonSerialized] public Vector4 batchClipRange = new Vector4(0f, 0f, 1f, 1f);
 
     [SerializeField] protected float mAlpha = 1f;
@@ -274,7 +275,18 @@ public partial class UIPanel : UIElementBase
     private void UpdatePanel()
     {
         frameTime = UIUnscaledClock.now;
+        // A query earlier in the frame (the event camera's raycast) may have
+        // kept the matrix from before a tween or a layout moved the panel;
+        // the widgets are tested and placed against where it is now.
+        matrixFrame = -1;
         UpdateWorldToPanel();
+        // Widgets are tested against every panel up the chain, but they
+        // only report moves within their own panel: when this panel moves
+        // under the one enclosing it (a window sliding in, a list laid out),
+        // their place in the enclosing region changes while their own does
+        // not, so every widget is tested again.
+        if (mEnclosingPanel != null && worldToPanel != lastWorldToPanel) clipDirty = true;
+        lastWorldToPanel = worldToPanel;
         SyncLayer();
         UpdateWidgetStates();
 

@@ -1,9 +1,12 @@
 // Reads and takes a mail and claims a level-up reward in the running game on
 // its own prefabs, against the loopback game server whose port the run
 // names: once the login window is open it logs in, fetches the mailbox,
-// opens it, taps the first row, checks the reading window's scroll area and
-// clip region, takes the attachments and then claims the first level-up
-// entry. It logs one line per check and a summary.
+// opens it, checks that every part of each row draws in the list's clip,
+// taps the first row through the event camera's raycast and touch handling,
+// checks the reading window's scroll area and clip region, takes the
+// attachments, checks that the rows draw and take a tap again once the
+// mailbox has slid back in, and then claims the first level-up entry. It
+// logs one line per check and a summary.
 using System;
 using System.Collections;
 using NuvraEngine;
@@ -80,8 +83,39 @@ public class MailScenarioDriver : MonoBehaviour
         Check(Free(), "the mailbox freed the lock");
         if (row == null) { Finish(); yield break; }
 
-        // The row asks the server to open the mail, then shows it.
-        Tap(row);
+        // Slid in and laid out, every part of each row draws inside the
+        // list's clip: the frame shows both rows whole.
+        { Func<bool> c = () => box.IsOpen && Free(); for (float t0 = Time.time; Time.time - t0 < 5f && !c(); ) yield return null; }
+        yield return null;
+        foreach (GameObject item in box.mailList.items)
+            foreach (UIWidget w in item.GetComponentsInChildren<UIWidget>())
+                Check(w.isVisibleByPanel && w.isVisible, "row " + item.name + "'s " + w.name + " draws");
+
+        // A tap at the first row's centre through the event camera: its
+        // raycast (a culled widget takes no hit, and the panel's clip test
+        // runs at the hit point) and its press and release, which click the
+        // row. The row asks the server to open the mail, then shows it.
+        // (The shell's own touches go to the channel's login screen, which
+        // stays over the game in this run, so the touch is handed to the
+        // event camera here.)
+        UICamera events = UICamera.FindCameraForLayer(row.gameObject.layer);
+        Vector3 centre;
+        GameObject target = RaycastAtCentre(row, out centre);
+        Check(target == row.gameObject, "the raycast at the first row's centre " + centre + " hits it: "
+            + (target == null ? "nothing" : target.name));
+        UICamera.MouseOrTouch finger = new UICamera.MouseOrTouch();
+        finger.position = new Vector2(centre.x, centre.y);
+        finger.currentTarget = target;
+        UICamera.activePointer = finger;
+        UICamera.activeScheme = UICamera.PointerScheme.Touch;
+        events.ProcessTouch(true, false);
+        yield return null;
+        UICamera.activePointer = finger;
+        UICamera.activeScheme = UICamera.PointerScheme.Touch;
+        finger.lastTarget = finger.currentTarget;
+        finger.frameDelta = Vector2.zero;
+        events.ProcessTouch(false, true);
+        UICamera.activePointer = null;
         { Func<bool> c = () => windows.FindWindow<MailInfoWindow>() != null && windows.FindWindow<MailInfoWindow>().IsOpen && Free(); for (float t0 = Time.time; Time.time - t0 < 5f && !c(); ) yield return null; }
         MailInfoWindow reading = windows.FindWindow<MailInfoWindow>();
         Check(reading != null && reading.IsOpen, "the reading window opens after the read reply");
@@ -101,6 +135,13 @@ public class MailScenarioDriver : MonoBehaviour
         Check(mail.state == Mail.Done && mail.done, "the take reply marks the mail taken");
         Check(windows.FindWindow<MailInfoWindow>() == null && box.IsOpen, "the reading window closed back to the mailbox");
         Check(row.stateIcon.spriteName == MailListItem.TakenSpriteName && !row.attachmentMark.activeSelf, "the row shows the mail taken");
+        // Back in: the rows that slid out with the mailbox and in again draw.
+        yield return null;
+        foreach (GameObject item in box.mailList.items)
+            foreach (UIWidget w in item.GetComponentsInChildren<UIWidget>())
+                Check(w.isVisibleByPanel && (w.isVisible || !w.gameObject.activeInHierarchy), "back in the mailbox, row " + item.name + "'s " + w.name + " draws");
+        GameObject again = RaycastAtCentre(row, out centre);
+        Check(again == row.gameObject, "and the first row takes a tap again: " + (again == null ? "nothing" : again.name));
         Check(box.takeAllButton.disabled, "nothing is left to take");
         Check(Free(), "the lock is free after the take");
 
@@ -125,6 +166,16 @@ public class MailScenarioDriver : MonoBehaviour
         Check(!closed, "the window stays while an entry is left");
         Check(Free(), "the lock is free after the claim");
         Finish();
+    }
+
+    // What the event camera's raycast at a row's centre hits (a culled
+    // widget takes no hit).
+    private static GameObject RaycastAtCentre(Component row, out Vector3 centre)
+    {
+        UICamera events = UICamera.FindCameraForLayer(row.gameObject.layer);
+        Vector3[] rc = row.GetComponent<UIWidget>().worldCorners;
+        centre = events.ownCamera.WorldToScreenPoint((rc[0] + rc[2]) * 0.5f);
+        return UICamera.Raycast(new Vector3(centre.x, centre.y, 0f)) ? UICamera.pointerTarget : null;
     }
 
     private void Finish()

@@ -100,6 +100,7 @@ namespace ToolkitTest
             ToolkitResizeChecks.Run(root, sheet);
             ToolkitTextureChecks.Run(root);
             ToolkitSpriteAssetChecks.Run(root);
+            root.gameObject.AddComponent<ToolkitCullChecks>().sheet = sheet;
         }
     }
 
