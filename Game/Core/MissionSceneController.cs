@@ -45,13 +45,14 @@ public class MissionSceneController : BehaviourBase
     public static bool finalStretch = true;
     public static int finalStretchCount;
 
-    public GameObject completionEffect;
-    public Transform roadRoot;
-    public Transform visitorsContainer;
-    public Transform figureController;
-    public Transform roadParent;
-    public Transform markerTransform;
-    public GameObject roadInstance;
+    // Found or made at run time, never stored with the scene.
+    [NonSerialized] public GameObject completionEffect;
+    [NonSerialized] public Transform roadRoot;
+    [NonSerialized] public Transform visitorsContainer;
+    [NonSerialized] public Transform figureController;
+    [NonSerialized] public Transform roadParent;
+    [NonSerialized] public Transform markerTransform;
+    [NonSerialized] public GameObject roadInstance;
     public List<string> loadedBundles = new List<string>();
     public bool busy;
     // The road was built for the current mission; the figure stands at its
