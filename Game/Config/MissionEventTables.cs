@@ -29,6 +29,12 @@ public class MissionEventSample : ConfigSample
     public int number8;
 
     // Clones share the plots.
+    // The road reads the first columns as the sub-event's kind, its flag
+    // and the value the flag counts.
+    public int Kind { get { return number1; } }
+    public int Flag { get { return number2; } }
+    public int Value { get { return number3; } }
+
     public override void CopyTo(object target) { }
 
     public override void Parse(int id, string row)

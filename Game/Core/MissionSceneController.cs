@@ -53,6 +53,7 @@ public class MissionSceneController : BehaviourBase
     [NonSerialized] public Transform roadParent;
     [NonSerialized] public Transform markerTransform;
     [NonSerialized] public GameObject roadInstance;
+    [NonSerialized] public MissionRoadPath roadPath;
     public List<string> loadedBundles = new List<string>();
     public bool busy;
     // The road was built for the current mission; the figure stands at its
@@ -97,11 +98,18 @@ public class MissionSceneController : BehaviourBase
         }
     }
 
+    private static int FirstEventType()
+    {
+        Mission mission = MissionManager.GetInstance().currentMission;
+        MissionEvent first = mission == null ? null : mission.GetEventAt(0);
+        return first == null ? 0 : first.GetEventType();
+    }
+
     // The scene loader keeps its bar until the road's resources are in: in
     // local mode they are, and the road goes on with none loaded.
     public IEnumerator DefaultRoutine()
     {
-        List<string> names = new List<string> { GetRoadPrefabName(0) };
+        List<string> names = new List<string> { GetRoadPrefabName(FirstEventType()) };
         Camera ui = WindowManager.get_Instance().uiCamera;
         if (ui != null) ui.clearFlags = (CameraClearFlags)UiClearDepthOnly;
         ResourcesManager resources = ResourcesManager.get_Instance();
@@ -145,7 +153,7 @@ public class MissionSceneController : BehaviourBase
             MaskWindow.Unlock();
             return;
         }
-        string prefabName = GetRoadPrefabName(0);
+        string prefabName = GetRoadPrefabName(FirstEventType());
         GameObject prefab = LoadPrefab(prefabName).prefab;
         if (prefab == null) Log.Error(NoRoadPrefabLine + prefabName, null);
         else
@@ -153,7 +161,11 @@ public class MissionSceneController : BehaviourBase
             roadInstance = (GameObject)Instantiate(prefab);
             if (roadParent != null) roadInstance.transform.parent = roadParent;
         }
-        figurePoint = mission.step;
+        roadPath = new MissionRoadPath(prefabName);
+        roadPath.roadRoot = roadRoot;
+        roadPath.spare = roadRoot;
+        roadPath.BuildPoints();
+        PlaceFigure(mission);
         entered = true;
         MaskWindow.Unlock();
     }
@@ -167,18 +179,40 @@ public class MissionSceneController : BehaviourBase
         if (busy || (game != null && !game.alternateView)) return;
         Mission mission = MissionManager.GetInstance().currentMission;
         if (mission == null) return;
-        Log.Debug(StepLine + mission.step);
+        Log.Debug(StepLine + mission.stepIndex);
         roadMode = 0;
         MaskWindow.Lock();
-        PortRegistry.get_Instance().GetPort<MissionProgressPort>().AccessProgress(MoveFigureToCurrentPoint);
+        mission.progressCallback = MoveFigureToCurrentPoint;
+        PortRegistry.get_Instance().GetPort<MissionProgressPort>().AccessProgress(delegate { mission.OnProgressResult(0); });
     }
 
-    // The progress reply has marked the point reached: the figure walks to it.
-    public void MoveFigureToCurrentPoint()
+    // The mission has stepped on: the figure walks to its new point.
+    public void MoveFigureToCurrentPoint(bool missionFinished)
     {
         if (instance != this) return;
-        figurePoint = progressMark;
+        Mission mission = MissionManager.GetInstance().currentMission;
+        if (mission != null) PlaceFigure(mission);
         MaskWindow.Unlock();
+    }
+
+    // The figure at the point of the mission's step (point indices count
+    // from 1), at the point's place on the road when the road has one.
+    private void PlaceFigure(Mission mission)
+    {
+        figurePoint = mission.stepIndex + 1;
+        MissionRoadPoint point = roadPath == null ? null : roadPath.GetCurrentPoint();
+        if (point == null || figureController == null) return;
+        GameObject o = point.GetPointObject();
+        figureController.localPosition = o != null ? o.transform.position : point.localPosition;
+    }
+
+    // The road view's object for a point index: the road prefab's child of
+    // that name.
+    public GameObject FindPointObject(int index)
+    {
+        if (roadInstance == null) return null;
+        Transform t = roadInstance.transform.FindChild(index.ToString());
+        return t == null ? null : t.gameObject;
     }
 
     // Leaves the road for the main scene: the road's resources are released
@@ -200,6 +234,8 @@ public class MissionSceneController : BehaviourBase
     public void ResetScene()
     {
         if (instance == this) instance = null;
+        if (roadPath != null) roadPath.Reset();
+        roadPath = null;
         entered = false;
         figureController = null;
     }
