@@ -199,6 +199,53 @@ public class Mission
 
     public bool infoReceived;
 
+    // ---- requests ----
+
+    public const string ProgressKeySeparator = "00";
+
+    public void RequestProgress(Action<bool> callback)
+    {
+        if (callback != null) progressCallback = callback;
+        PortRegistry.get_Instance().GetPort<MissionProgressPort>().AccessProgress(delegate { OnProgressResult(0); });
+    }
+
+    public void RequestEvent(Action<MissionEventSample> callback)
+    {
+        if (callback != null) eventResultCallback = callback;
+        PortRegistry.get_Instance().GetPort<MissionEventPort>().Access(OnEventResult);
+    }
+
+    public void RequestTeams(Action callback)
+    {
+        MissionEvent e = GetCurrentEvent();
+        if (e != null) e.confirmed = true;
+        PortRegistry.get_Instance().GetPort<MissionFormationPort>().Access(callback);
+    }
+
+    public long GetProgressKey()
+    {
+        return GameUtil.ParseLong(sid.ToString(System.Globalization.CultureInfo.InvariantCulture) + ProgressKeySeparator
+            + stepIndex.ToString(System.Globalization.CultureInfo.InvariantCulture));
+    }
+
+    // A card of the first formation that can fight: slots 0 to 4 for a
+    // sub-event whose further value is 2, else 0 to 9.
+    public bool HasActiveFormationCard()
+    {
+        MissionSample sample = MissionSampleManager.GetInstance().GetSample(sid);
+        if (sample != null && sample.number11 == 1) return true;
+        MissionEventSample sub = GetCurrentSubEvent();
+        int slots = sub != null && sub.FurtherValue == 2 ? 5 : 10;
+        if (ownFormation == null) return false;
+        for (int i = 0; i < slots && i < ownFormation.Length; i++)
+        {
+            if (ownFormation[i] == null) continue;
+            int hp = ownFormation[i].GetMaxHp();
+            if (hp == -1 || hp > 0) return true;
+        }
+        return false;
+    }
+
     public void FinishWithoutRequest(Action<bool> callback)
     {
         if (callback != null) progressCallback = callback;

@@ -170,8 +170,8 @@ public class MissionSceneController : BehaviourBase
         MaskWindow.Unlock();
     }
 
-    // Goes on along the road: the server moves the mission on by one point,
-    // and the figure walks there.
+    // Goes on along the road: a finished event moves the mission on by one
+    // point through the server, else the point's event runs.
     public void ContinueRoad()
     {
         MaskWindow.Unlock();
@@ -181,10 +181,182 @@ public class MissionSceneController : BehaviourBase
         if (mission == null) return;
         Log.Debug(StepLine + mission.stepIndex);
         roadMode = 0;
-        MaskWindow.Lock();
-        mission.progressCallback = MoveFigureToCurrentPoint;
-        PortRegistry.get_Instance().GetPort<MissionProgressPort>().AccessProgress(delegate { mission.OnProgressResult(0); });
+        if (mission.IsCurrentEventFinished())
+        {
+            MaskWindow.Lock();
+            mission.RequestProgress(MoveFigureToCurrentPoint);
+        }
+        else TriggerCurrentEvent();
     }
+
+    // The current point's sub-event: its cost first, then a battle is
+    // confirmed with the server (the formations) before the event request;
+    // every other step asks the server at once.
+    public void TriggerCurrentEvent()
+    {
+        Mission mission = MissionManager.GetInstance().currentMission;
+        MissionEventSample sub = mission == null ? null : mission.GetCurrentSubEvent();
+        if (sub == null) return;
+        GameController game = GameController.instance;
+        if (game != null && !game.alternateView)
+        {
+            game.SetSceneObjectActive(false);
+            MaskWindow.Unlock();
+            return;
+        }
+        MaskWindow.Lock();
+        Player me = PlayerManager.GetInstance().player;
+        if (sub.CostAmount > 0 && me != null && !me.HasResource(sub.CostAmount, sub.CostType))
+        {
+            Log.Debug(LackLine + sub.CostAmount + " of " + sub.CostType);
+            if (game != null)
+            {
+                game.SetAlternateView(false);
+                game.SetSceneObjectActive(false);
+            }
+            MaskWindow.Unlock();
+            if (sub.CostType == 1) PortRegistry.get_Instance().GetPort<TeamStatePort>().Access(delegate { OpenStaminaWindow(mission, sub); });
+            return;
+        }
+        if (sub.Kind == MissionEvent.BattleKind || sub.Kind == MissionEvent.BossKind)
+        {
+            MissionEvent e = mission.GetCurrentEvent();
+            if (!e.IsConfirmed())
+            {
+                mission.RequestTeams(OnBattleConfirmed);
+                return;
+            }
+        }
+        mission.RequestEvent(OnEventResult);
+    }
+
+    public const string LackLine = "mission road: the player lacks ";
+
+    private static void OpenStaminaWindow(Mission mission, MissionEventSample sub)
+    {
+        bool noProp = StorageManager.GetInstance().GetPropCount(MainMenuWindow.StaminaProp) <= 0;
+        WindowManager.get_Instance().OpenPopupWithCallback<TiliMessageWindow>(delegate(TiliMessageWindow w)
+        {
+            if (noProp) w.HideAndReset();
+            w.ShowMissing(sub.CostAmount);
+        });
+    }
+
+    // The formations are in: a side that can fight starts the battle.
+    public void OnBattleConfirmed()
+    {
+        roadMode = 2;
+        Mission mission = MissionManager.GetInstance().currentMission;
+        if (mission == null) { MaskWindow.Unlock(); return; }
+        if (mission.HasActiveFormationCard())
+        {
+            StartBattleAtCurrentEvent(false);
+            return;
+        }
+        MissionEvent e = mission.GetCurrentEvent();
+        if (e != null) e.confirmed = false;
+        MaskWindow.Unlock();
+        MessageWindow.Show(GetText(NoFighterTextKey));
+    }
+
+    public const string NoFighterTextKey = "mission_no_fighter";
+
+    public void StartBattleAtCurrentEvent(bool fromWindow)
+    {
+        Mission mission = MissionManager.GetInstance().currentMission;
+        if (mission == null) return;
+        BattleSceneController.missionSubEvent = mission.GetCurrentSubEvent();
+        BattleSceneController.missionProgressKey = mission.GetProgressKey();
+        TriggerCurrentEvent();
+    }
+
+    public void StartBattleFromWindow() { StartBattleAtCurrentEvent(true); }
+
+    // The server has run the point's sub-event (null: no reply to read).
+    public void OnEventResult(MissionEventSample sub)
+    {
+        if (sub == null)
+        {
+            MaskWindow.Unlock();
+            return;
+        }
+        if (instance != this) return;
+        lastEventKind = sub.Kind;
+        if (sub.CostAmount > 0)
+        {
+            ShowResultText(-sub.CostAmount);
+            Player me = PlayerManager.GetInstance().player;
+            if (me != null) me.ConsumeResource(sub.CostAmount, sub.CostType);
+        }
+        switch (sub.Kind)
+        {
+            case 8:
+                SceneLoader.Instance.LoadScene(SceneLoader.MissionScene, ResetScene, null);
+                return;
+            case 5:
+                busy = true;
+                PlayCompletion();
+                return;
+            case 2:
+            case 6:
+                roadMode = 3;
+                ShowResultText(sub.ResultValue);
+                Mission mission = MissionManager.GetInstance().currentMission;
+                if (mission != null) mission.AddChallengeCount(sub.ResultValue);
+                StartCoroutine(ContinueAfter(0));
+                return;
+            case 9:
+                MaskWindow.Unlock();
+                return;
+            case 1:
+                return;
+            default:
+                // A battle's report follows from the server; the lock stays
+                // for the battle scene.
+                return;
+        }
+    }
+
+    public int lastEventKind;
+    public readonly List<int> shownNumbers = new List<int>();
+    public const string ResultTextLine = "mission road: shows ";
+
+    // A floating number at the figure.
+    public void ShowResultText(int value)
+    {
+        shownNumbers.Add(value);
+        Log.Debug(ResultTextLine + value);
+    }
+
+    public IEnumerator ContinueAfter(float seconds)
+    {
+        yield return new WaitForSeconds(seconds);
+        Mission mission = MissionManager.GetInstance().currentMission;
+        MissionEvent e = mission == null ? null : mission.GetCurrentEvent();
+        GameController game = GameController.instance;
+        if (e != null && e.ShouldAutoContinue() && (game == null || game.alternateView))
+        {
+            ContinueRoad();
+            yield break;
+        }
+        MaskWindow.Unlock();
+    }
+
+    // The mission is complete: the completion effect, then the awards and
+    // the way off the road.
+    public void PlayCompletion()
+    {
+        MaskWindow.Lock();
+        if (completionEffect != null) completionEffect.SetActive(true);
+        completed = true;
+        StartCoroutine(SceneLoader.DelayCall(delegate
+        {
+            MaskWindow.Unlock();
+            busy = false;
+        }, 1.5f));
+    }
+
+    public bool completed;
 
     // The mission has stepped on: the figure walks to its new point.
     public void MoveFigureToCurrentPoint(bool missionFinished)

@@ -1,11 +1,11 @@
 // Plays a mission on its road in the running game against the loopback game
-// server: logs in, starts mission 1001 from the chapter flow and checks that
+// server: logs in, starts mission 1901 from the chapter flow and checks that
 // the road scene loads, its controller finds its objects and closes the
-// loading window once the mission window is open; goes on by one point and
-// checks the figure's point from the server's reply; leaves for the main
-// scene and its menu; goes back in from the main menu; and plays a battle
-// from the road whose plain way back is the road scene with the mission
-// window. It logs one line per check and a summary.
+// loading window once the mission window is open; runs the reward step and
+// its number; goes on by one point; confirms and plays the battle point,
+// whose plain way back is the road with the mission window; completes the
+// mission at its end step; leaves for the main scene and its menu; and goes
+// back in from the main menu. It logs one line per check and a summary.
 using System;
 using System.Collections;
 using NuvraEngine;
@@ -64,24 +64,79 @@ public class MissionScenarioDriver : MonoBehaviour
 
         // The chapter flow starts the mission; the server's "finished" reply
         // makes it current and loads the road scene.
-        ports.GetPort<MissionProgressPort>().Access(1001, 1, 0, null);
+        ports.GetPort<MissionProgressPort>().Access(1901, 1, 0, null);
         { Func<bool> w_ = OnRoad; for (float t0 = Time.time; Time.time - t0 < 20f && !w_(); ) yield return null; }
         MissionSceneController c = MissionSceneController.instance;
         Check(OnRoad(), "the mission's start loads scene 4 and its controller builds the road");
         if (c == null) { Finish(); yield break; }
+        Mission mission = MissionManager.GetInstance().currentMission;
         Check(c.figureController != null && c.figureController.name == "MissionFigure" && c.roadParent != null && c.roadRoot != null
             && c.markerTransform != null && c.visitorsContainer != null, "the controller finds the road scene's five objects");
-        Check(MissionManager.GetInstance().currentMission != null && MissionManager.GetInstance().currentMission.sid == 1001
-            && c.figurePoint == 1, "mission 1001 is current and the figure stands at its first point");
+        Check(mission != null && mission.sid == 1901 && mission.events != null && mission.events.Length == 3 && c.figurePoint == 1,
+            "mission 1901 is current with its three events and the figure stands at its first point");
         Check(windows.FindWindow<MissionMainWindow>() != null && LoadingClosed(), "the mission window is open and the loading window closed");
         Check(MissionSceneController.roadMode == 1 && SceneLoader.Instance.lastMusicId == 2, "the road is entered for the first time, with the road's music");
+        Check(c.roadPath != null && c.roadPath.points.Count == 3 && c.figureController.localPosition == new Vector3(100, 0, 0),
+            "the road has a point per place and the figure stands at the first");
 
-        // On by one point: the server's progress reply names point 2.
+        // The reward step: the event request, then its number at the figure;
+        // the first event does not go on by itself.
+        c.ContinueRoad();
+        { Func<bool> w_ = () => c.shownNumbers.Count > 0; for (float t0 = Time.time; Time.time - t0 < 10f && !w_(); ) yield return null; }
+        Check(c.lastEventKind == 2 && c.shownNumbers.Count == 1 && c.shownNumbers[0] == 30 && MissionSceneController.roadMode == 3,
+            "the reward step runs through the server and shows its number");
+        { Func<bool> w_ = () => false; for (float t0 = Time.time; Time.time - t0 < 0.5f && !w_(); ) yield return null; }
+        Check(c.figurePoint == 1 && Unlocked(), "the first event waits for the player, unlocked");
+
+        // On by one point: the server's progress reply.
         c.ContinueRoad();
         { Func<bool> w_ = () => c.figurePoint == 2; for (float t0 = Time.time; Time.time - t0 < 10f && !w_(); ) yield return null; }
-        Check(c.figurePoint == 2 && MissionSceneController.roadMode == 0, "going on asks the server and the figure walks to the point it names");
-        Check(MissionManager.GetInstance().currentMission.pointStates.ContainsKey(2) && (MaskWindow.instance == null || !MaskWindow.instance.IsLocked),
-            "the reached point's state is kept and the screen is unlocked");
+        Check(c.figurePoint == 2 && mission.stepIndex == 1 && c.figureController.localPosition == new Vector3(300, 0, 0),
+            "the finished event moves the mission on and the figure walks to the next point");
+        Check(mission.pointStates.ContainsKey(2) && Unlocked(), "the reached point's state is kept and the screen is unlocked");
+
+        // The battle point costs 2 stamina the player lacks: the team state
+        // is asked and the stamina window shows; the road is switched off.
+        Player me = PlayerManager.GetInstance().player;
+        me.stamina = 0;
+        c.ContinueRoad();
+        { Func<bool> w_ = () => windows.FindPopup<TiliMessageWindow>() != null; for (float t0 = Time.time; Time.time - t0 < 10f && !w_(); ) yield return null; }
+        TiliMessageWindow stamina = windows.FindPopup<TiliMessageWindow>();
+        Check(stamina != null && stamina.amount == 2 && GameController.instance != null && !GameController.instance.alternateView && Unlocked(),
+            "lacking stamina asks the team state, shows the stamina window and turns the road off ("
+            + (stamina == null ? "no window" : "amount " + stamina.amount) + ", controller " + (GameController.instance != null)
+            + ", view " + (GameController.instance != null && GameController.instance.alternateView) + ", unlocked " + Unlocked() + ")");
+        if (stamina != null) stamina.CloseWindow();
+        if (GameController.instance != null) GameController.instance.SetAlternateView(true);
+
+        // With stamina: confirmed with the formations, then its event; the
+        // cost counts in the mission; the server's report plays in scene 3
+        // and comes back to the road.
+        me.stamina = 10;
+        c.ContinueRoad();
+        { Func<bool> w_ = () => Application.loadedLevel == SceneLoader.BattleScene && BattleSceneController.get_Instance() != null && BattleSceneController.get_Instance().started; for (float t0 = Time.time; Time.time - t0 < 30f && !w_(); ) yield return null; }
+        BattleSceneController battle = BattleSceneController.get_Instance();
+        Check(battle != null && battle.started, "the road's battle plays in scene 3");
+        Check(mission.staminaSpent == 2 && me.stamina == 8 && c.shownNumbers.Contains(-2), "the battle's cost is spent, counted in the mission and shown");
+        Check(BattleSceneController.missionSubEvent != null && BattleSceneController.missionSubEvent.Kind == 3
+            && BattleSceneController.missionProgressKey == 1901001L, "the battle carries its sub-event and the mission's progress key");
+        if (battle == null) { Finish(); yield break; }
+        battle.SkipToEnd();
+        { Func<bool> w_ = () => OnRoad() && MissionSceneController.instance != c; for (float t0 = Time.time; Time.time - t0 < 30f && !w_(); ) yield return null; }
+        Check(BattleSceneController.lastReturn == BattleSceneController.ReturnBranch.Plain && OnRoad() && MissionSceneController.instance != c
+            && windows.FindWindow<MissionMainWindow>() != null && windows.FindWindow<MainMenuWindow>() == null && LoadingClosed(),
+            "the battle comes back by the mission's way to the road with the mission window");
+        c = MissionSceneController.instance;
+        Check(c != null && c.figurePoint == 2 && MissionManager.GetInstance().currentMission == mission,
+            "the road comes back at the battle's point");
+        if (c == null) { Finish(); yield break; }
+
+        // The end: on to the last point, whose step completes the mission.
+        c.ContinueRoad();
+        { Func<bool> w_ = () => c.figurePoint == 3; for (float t0 = Time.time; Time.time - t0 < 10f && !w_(); ) yield return null; }
+        c.ContinueRoad();
+        { Func<bool> w_ = () => c.completed; for (float t0 = Time.time; Time.time - t0 < 10f && !w_(); ) yield return null; }
+        Check(c.figurePoint == 3 && c.completed && c.lastEventKind == 5, "the end step completes the mission");
 
         // Leaving the mission: the main scene with its menu.
         c.ExitMission();
@@ -94,22 +149,11 @@ public class MissionScenarioDriver : MonoBehaviour
         { Func<bool> w_ = OnRoad; for (float t0 = Time.time; Time.time - t0 < 20f && !w_(); ) yield return null; }
         Check(OnRoad() && MissionSceneController.instance != c && windows.FindWindow<MissionMainWindow>() != null && LoadingClosed(),
             "the main menu's way into the mission loads the road again with the mission window");
-        c = MissionSceneController.instance;
-
-        // A battle from the road: its plain way back is the road's scene.
-        ports.GetPort<ClientReportPort>().Access();
-        { Func<bool> w_ = () => Application.loadedLevel == SceneLoader.BattleScene && BattleSceneController.get_Instance() != null && BattleSceneController.get_Instance().started; for (float t0 = Time.time; Time.time - t0 < 30f && !w_(); ) yield return null; }
-        BattleSceneController battle = BattleSceneController.get_Instance();
-        Check(battle != null && battle.started, "the road's battle plays in scene 3");
-        if (battle == null) { Finish(); yield break; }
-        battle.SkipToEnd();
-        { Func<bool> w_ = () => OnRoad() && MissionSceneController.instance != c; for (float t0 = Time.time; Time.time - t0 < 30f && !w_(); ) yield return null; }
-        Check(BattleSceneController.lastReturn == BattleSceneController.ReturnBranch.Plain && OnRoad() && MissionSceneController.instance != c
-            && windows.FindWindow<MissionMainWindow>() != null && windows.FindWindow<MainMenuWindow>() == null && LoadingClosed(),
-            "the battle comes back by the mission's way to the road with the mission window");
         ports.GetPort<ClientReportPort>().Access();
         Finish();
     }
+
+    private static bool Unlocked() { return MaskWindow.instance == null || !MaskWindow.instance.IsLocked; }
 
     private void Finish()
     {
