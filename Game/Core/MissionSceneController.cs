@@ -398,9 +398,11 @@ public class MissionSceneController : BehaviourBase
         SceneLoader.Instance.LoadScene(SceneLoader.MainScene, ReleaseResources, OnMainSceneAfterMission);
     }
 
+    // The mission's way back once the main scene is in.
     private static void OnMainSceneAfterMission()
     {
-        WindowManager.get_Instance().OpenMainWindow();
+        if (GameController.instance != null) GameController.instance.OnMissionBattleReturn();
+        else WindowManager.get_Instance().OpenMainWindow();
     }
 
     public void ResetScene()

@@ -143,8 +143,16 @@ public class MissionScenarioDriver : MonoBehaviour
         { Func<bool> w_ = () => Application.loadedLevel == SceneLoader.MainScene && windows.FindWindow<MainMenuWindow>() != null && SceneLoader.Instance.level == -1; for (float t0 = Time.time; Time.time - t0 < 20f && !w_(); ) yield return null; }
         Check(Application.loadedLevel == SceneLoader.MainScene && windows.FindWindow<MainMenuWindow>() != null && MissionSceneController.instance == null
             && LoadingClosed(), "leaving the mission lands in scene 1 with the main menu");
+        { Func<bool> w_ = Unlocked; for (float t0 = Time.time; Time.time - t0 < 3f && !w_(); ) yield return null; }
+        Check(MissionManager.GetInstance().currentMission == null && Unlocked(), "the mission's way back leaves the mission, unlocked (mission " + (MissionManager.GetInstance().currentMission != null) + ", unlocked " + Unlocked() + ")");
 
-        // Back in from the main menu.
+        // Back in from the main menu: the server names the mission in
+        // progress, and the menu's way into it loads the road.
+        bool named = false;
+        ports.GetPort<MissionInfoPort>().Access(delegate(bool inProgress) { named = inProgress; });
+        { Func<bool> w_ = () => named; for (float t0 = Time.time; Time.time - t0 < 10f && !w_(); ) yield return null; }
+        Check(named && MissionManager.GetInstance().currentMission != null && MissionManager.GetInstance().currentMission.sid == 1901,
+            "the server names mission 1901 as in progress");
         MainMenuWindow.EnterMissionScene();
         { Func<bool> w_ = OnRoad; for (float t0 = Time.time; Time.time - t0 < 20f && !w_(); ) yield return null; }
         Check(OnRoad() && MissionSceneController.instance != c && windows.FindWindow<MissionMainWindow>() != null && LoadingClosed(),
