@@ -17,7 +17,7 @@ public partial class GameController
         MaskWindow.Lock();
         if (showGuide) GuideManager.GetInstance().ShowGuideObjects();
         StartCoroutine(OpenMainMenuThenUnlock());
-        MissionManager.GetInstance().currentMission = null;
+        MissionManager.GetInstance().ClearCurrentMission();
         HeroRoadManager.GetInstance().SetCurrentRoad(null);
     }
 
@@ -57,7 +57,7 @@ public partial class GameController
         switch (kind)
         {
             case 501:
-                missions.currentMission = null;
+                missions.ClearCurrentMission();
                 if (wm.FindWindow<MissionMainWindow>() == null) wm.OpenMainWindow();
                 else wm.OpenWindow<MissionMainWindow>();
                 return;

@@ -74,6 +74,7 @@ public class Mission
     // current event is finished.
     public int eventState;
     public bool finished = true;
+    public int entryMode;
     public int eventTotal;
     public readonly int[] challengeCounts = new int[2];
     public MissionInfoEntry[] infoEntries;
