@@ -326,7 +326,19 @@ public class MissionSceneController : BehaviourBase
     {
         shownNumbers.Add(value);
         Log.Debug(ResultTextLine + value);
+        GameObject o = new GameObject(FloatingNumberName);
+        if (figureController != null)
+        {
+            o.transform.parent = figureController;
+            o.transform.localPosition = Vector3.zero;
+        }
+        FloatingNumberLabel number = o.AddComponent<FloatingNumberLabel>();
+        EffectManager.GetInstance().Register(number);
+        number.SetText(FloatingNumberName, value);
+        number.Play();
     }
+
+    public const string FloatingNumberName = "FloatingNumber";
 
     public IEnumerator ContinueAfter(float seconds)
     {

@@ -85,6 +85,15 @@ public class MissionScenarioDriver : MonoBehaviour
         { Func<bool> w_ = () => c.shownNumbers.Count > 0; for (float t0 = Time.time; Time.time - t0 < 10f && !w_(); ) yield return null; }
         Check(c.lastEventKind == 2 && c.shownNumbers.Count == 1 && c.shownNumbers[0] == 30 && MissionSceneController.roadMode == 3,
             "the reward step runs through the server and shows its number");
+        FloatingNumberLabel floating = FindNumber();
+        Vector3 start = floating == null ? Vector3.zero : floating.transform.localPosition;
+        Check(floating != null && floating.shownText == "30" && floating.transform.parent == c.figureController,
+            "the number floats at the figure");
+        { Func<bool> w_ = () => false; for (float t0 = Time.time; Time.time - t0 < 0.5f && !w_(); ) yield return null; }
+        Check(floating != null && floating.transform.localPosition.y > start.y && floating.transform.localPosition.y < start.y + 50f,
+            "half-way through its second the number has risen part of its 50 units");
+        { Func<bool> w_ = () => FindNumber() == null; for (float t0 = Time.time; Time.time - t0 < 3f && !w_(); ) yield return null; }
+        Check(FindNumber() == null, "the number removes itself when its float ends");
         { Func<bool> w_ = () => false; for (float t0 = Time.time; Time.time - t0 < 0.5f && !w_(); ) yield return null; }
         Check(c.figurePoint == 1 && Unlocked(), "the first event waits for the player, unlocked");
 
@@ -159,6 +168,12 @@ public class MissionScenarioDriver : MonoBehaviour
             "the main menu's way into the mission loads the road again with the mission window");
         ports.GetPort<ClientReportPort>().Access();
         Finish();
+    }
+
+    private static FloatingNumberLabel FindNumber()
+    {
+        foreach (Component e in EffectManager.GetInstance().effects) if (e is FloatingNumberLabel && e != null) return (FloatingNumberLabel)e;
+        return null;
     }
 
     private static bool Unlocked() { return MaskWindow.instance == null || !MaskWindow.instance.IsLocked; }
