@@ -166,6 +166,23 @@ public class MissionScenarioDriver : MonoBehaviour
         { Func<bool> w_ = OnRoad; for (float t0 = Time.time; Time.time - t0 < 20f && !w_(); ) yield return null; }
         Check(OnRoad() && MissionSceneController.instance != c && windows.FindWindow<MissionMainWindow>() != null && LoadingClosed(),
             "the main menu's way into the mission loads the road again with the mission window");
+        // The pop effect, invoked by name on an object at a tenth of its size:
+        // after its 0.4 s wait it grows to full size in 0.6 s; the notifying
+        // form tells the object at its end.
+        GameObject popped = new GameObject("Popped");
+        popped.transform.localScale = new Vector3(0.1f, 0.1f, 0.1f);
+        ScalePopEffect pop = popped.AddComponent<ScalePopEffect>();
+        PopDoneRecorder done = popped.AddComponent<PopDoneRecorder>();
+        popped.SendMessage("PopIn");
+        { Func<bool> w_ = () => false; for (float t0 = Time.time; Time.time - t0 < 0.3f && !w_(); ) yield return null; }
+        Check(pop.shown && Mathf.Abs(popped.transform.localScale.x - 0.1f) < 1e-4f, "the pop waits its 0.4 s before it grows");
+        { Func<bool> w_ = () => false; for (float t0 = Time.time; Time.time - t0 < 1.0f && !w_(); ) yield return null; }
+        Check(Mathf.Abs(popped.transform.localScale.x - 1f) < 1e-3f && done.count == 0, "the pop ends at full size");
+        popped.transform.localScale = new Vector3(0.1f, 0.1f, 0.1f);
+        popped.SendMessage("PopInNotify");
+        { Func<bool> w_ = () => done.count > 0; for (float t0 = Time.time; Time.time - t0 < 2f && !w_(); ) yield return null; }
+        Check(!pop.shown && done.count == 1 && Mathf.Abs(popped.transform.localScale.x - 1f) < 1e-3f, "the notifying pop tells the object at its end");
+
         ports.GetPort<ClientReportPort>().Access();
         Finish();
     }
@@ -183,4 +200,12 @@ public class MissionScenarioDriver : MonoBehaviour
         Debug.Log("mission scenario: " + checks + " checks, " + failures + " failed");
         Application.Quit();
     }
+}
+
+// Counts the pop effect's end message on its object.
+public class PopDoneRecorder : MonoBehaviour
+{
+    public int count;
+
+    void OnScalePopDone() { count++; }
 }
