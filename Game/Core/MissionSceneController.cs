@@ -168,6 +168,15 @@ public class MissionSceneController : BehaviourBase
         PlaceFigure(mission);
         entered = true;
         MaskWindow.Unlock();
+        RequestVisitors();
+    }
+
+    // Other players on the road: asked on the first entry into a road.
+    public void RequestVisitors()
+    {
+        MissionPlayerManager visitors = MissionPlayerManager.GetInstance();
+        visitors.spawnedCount = 0;
+        if (roadMode == 1) PortRegistry.get_Instance().GetPort<MissionPlayerListPort>().Access(visitors.Distribute);
     }
 
     // Goes on along the road: a finished event moves the mission on by one

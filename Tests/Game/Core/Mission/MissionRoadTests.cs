@@ -229,3 +229,25 @@ public class MissionRoadTests
         Assert.AreEqual(names[5], MissionSceneController.GetRoadPrefabName(0));
     }
 }
+
+// Where the road's visitors stand.
+[TestFixture]
+public class MissionVisitorPlanTests
+{
+    private static string Plan(int events, int visitors)
+    {
+        List<string> parts = new List<string>();
+        foreach (NuvraEngine.Vector3 e in MissionPlayerManager.PlanGroups(events, visitors)) parts.Add(e.x + ":" + e.y + "-" + e.z);
+        return string.Join(" ", parts.ToArray());
+    }
+
+    [TestCase(10, 1, "")]
+    [TestCase(10, 10, "0:0-3 2:3-6 4:6-9")]
+    [TestCase(3, 10, "0:0-3 2:3-6")]
+    [TestCase(16, 7, "0:0-3 4:3-6")]
+    [TestCase(10, 2, "0:0-1")]
+    public void GroupsOfThreeEveryQuarterOfTheRoad(int events, int visitors, string plan)
+    {
+        Assert.AreEqual(plan, Plan(events, visitors));
+    }
+}

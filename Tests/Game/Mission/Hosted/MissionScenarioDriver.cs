@@ -79,6 +79,12 @@ public class MissionScenarioDriver : MonoBehaviour
         Check(c.roadPath != null && c.roadPath.points.Count == 3 && c.figureController.localPosition == new Vector3(100, 0, 0),
             "the road has a point per place and the figure stands at the first");
 
+        MissionPlayerManager visitors = MissionPlayerManager.GetInstance();
+        { Func<bool> w_ = () => visitors.plan != null; for (float t0 = Time.time; Time.time - t0 < 10f && !w_(); ) yield return null; }
+        Check(visitors.records != null && visitors.records.Count == 2 && visitors.plan != null && visitors.plan.Count == 1
+            && visitors.records[0].state == 1 && visitors.records[0].point >= 0 && visitors.records[0].point < 2 && visitors.records[1].state == -1,
+            "the road's visitors come from the server and the first group stands near the player");
+
         // The reward step: the event request, then its number at the figure;
         // the first event does not go on by itself.
         c.ContinueRoad();
