@@ -29,6 +29,19 @@ public class MissionEventSample : ConfigSample
     public int number8;
 
     // Clones share the plots.
+    // The road reads the first columns as the sub-event's kind, its cost's
+    // resource type (1 stamina, counted in the mission's total), the cost's
+    // amount, an extra id (a boss's info key) and a further value.
+    public int Kind { get { return number1; } }
+    public int Flag { get { return number2; } }
+    public int Value { get { return number3; } }
+    public int CostType { get { return number2; } }
+    public int CostAmount { get { return number3; } }
+    public int ExtraId { get { return number4; } }
+    public int FurtherValue { get { return number5; } }
+    // What a reward step shows at the figure.
+    public int ResultValue { get { return number7; } }
+
     public override void CopyTo(object target) { }
 
     public override void Parse(int id, string row)

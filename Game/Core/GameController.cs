@@ -11,7 +11,7 @@ using System.Collections.Generic;
 using System.IO;
 using NuvraEngine;
 
-public class GameController : BehaviourBase
+public partial class GameController : BehaviourBase
 {
     public bool HasObject { get { return GetInstanceID() != 0; } }
 

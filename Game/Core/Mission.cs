@@ -1,6 +1,7 @@
 // The mission the player is in: its sample id and step, its chapter kind,
 // the detail records, the battle formations and the point states the mission
 // scene shows.
+using System;
 using System.Collections.Generic;
 
 public class MissionDetail
@@ -8,6 +9,14 @@ public class MissionDetail
     public int a;
     public int b;
     public int c;
+}
+
+// One entry of the mission-information reply.
+public class MissionInfoEntry
+{
+    public int key;
+    public int first;
+    public int second;
 }
 
 public class Mission
@@ -50,6 +59,252 @@ public class Mission
         this.step = step;
         MissionSample sample = MissionSampleManager.GetInstance().GetSample(sid);
         chapterKind = sample == null ? -1 : sample.chapterKind;
+        BuildEvents(sample);
+    }
+
+    // ---- the road's events ----
+
+    public const string BadEventLine = "mission: an event entry needs a point, x and y: ";
+
+    // The events along the road; null for a mission without a sample.
+    public MissionEvent[] events;
+    // The event the run stands at, from 0.
+    public int stepIndex;
+    // -1 after a failed progress request, 0 while running, 1 once the
+    // current event is finished.
+    public int eventState;
+    public bool finished = true;
+    public int entryMode;
+    public int eventTotal;
+    public readonly int[] challengeCounts = new int[2];
+    public MissionInfoEntry[] infoEntries;
+    public Action<bool> progressCallback;
+    public Action<MissionEventSample> eventResultCallback;
+    public Action completionCallback;
+    public Action infoRefreshCallback;
+    public Action<int> outcomeCallback;
+
+    // One event per entry of the sample's event column ("point,x,y,sub,...",
+    // entries "#"-separated): an entry short of its three parts is table
+    // data gone wrong, logged and skipped.
+    private void BuildEvents(MissionSample sample)
+    {
+        if (sample == null) return;
+        List<MissionEvent> built = new List<MissionEvent>();
+        foreach (string entry in sample.textList7)
+        {
+            if (string.IsNullOrEmpty(entry) || entry == ConfigMarkers.None) continue;
+            string[] parts = entry.Split(',');
+            if (parts.Length < 3)
+            {
+                Log.Error(BadEventLine + sid + " " + entry, null);
+                continue;
+            }
+            string[] subs = new string[parts.Length - 3];
+            Array.Copy(parts, 3, subs, 0, subs.Length);
+            MissionEvent e = new MissionEvent(GameUtil.ParseInt(parts[0]),
+                new[] { GameUtil.ParseInt(parts[1]), GameUtil.ParseInt(parts[2]) }, subs);
+            built.Add(e);
+            AddEventTotals(e);
+        }
+        events = built.ToArray();
+    }
+
+    // Sub-events whose flag is 1 add their value; an id the event table
+    // lacks adds nothing.
+    private void AddEventTotals(MissionEvent e)
+    {
+        foreach (string id in e.subEventIds)
+        {
+            MissionEventSample s = MissionEvent.SubEventSample(id);
+            if (s != null && s.Flag == 1) eventTotal += s.Value;
+        }
+    }
+
+    public MissionEvent GetEventAt(int i) { return events == null || i < 0 || i >= events.Length ? null : events[i]; }
+    public MissionEvent GetCurrentEvent() { return GetEventAt(stepIndex); }
+    public MissionEvent GetNextEvent() { return GetEventAt(stepIndex + 1); }
+
+    public MissionEvent GetEventTwoAhead()
+    {
+        if (events == null || events.Length == 0) return null;
+        return stepIndex + 2 < events.Length ? events[stepIndex + 2] : events[events.Length - 1];
+    }
+
+    public MissionEvent GetEventTwoBack()
+    {
+        if (events == null || events.Length == 0) return null;
+        return stepIndex - 2 <= 0 ? events[0] : events[stepIndex - 2];
+    }
+
+    public MissionEvent GetEventAfter(MissionEvent e)
+    {
+        if (events == null) return null;
+        for (int i = 0; i < events.Length; i++)
+            if (events[i].IsSamePosition(e)) return i + 1 < events.Length ? events[i + 1] : null;
+        return null;
+    }
+
+    public int GetCurrentEventType() { MissionEvent e = GetCurrentEvent(); return e == null ? 0 : e.GetEventType(); }
+
+    public MissionEventSample GetCurrentSubEvent() { MissionEvent e = GetCurrentEvent(); return e == null ? null : e.GetCurrentSubEvent(); }
+
+    public void SetStepCursor(int index, int value)
+    {
+        if (index != 0) stepIndex = index;
+        MissionEvent e = GetEventAt(index);
+        if (e != null) e.SetCursor(value);
+    }
+
+    public bool IsCurrentEventFinished()
+    {
+        if (eventState == 1) return true;
+        if (eventState != 0) return false;
+        MissionEvent e = GetCurrentEvent();
+        return e == null || e.IsFinished();
+    }
+
+    // ---- counters and entries ----
+
+    public int GetChallengeCount(int type) { return type == 1 || type == 2 ? challengeCounts[type - 1] : 0; }
+
+    public void SetChallengeCounts(int a, int b) { challengeCounts[0] = a; challengeCounts[1] = b; }
+
+    public void AddChallengeCount(int type) { if (type == 1 || type == 2) challengeCounts[type - 1]++; }
+
+    public void SetInfoEntries(MissionInfoEntry[] entries) { infoEntries = entries == null || entries.Length == 0 ? null : entries; }
+
+    public MissionInfoEntry FindInfoEntry(int key)
+    {
+        if (infoEntries == null) return null;
+        foreach (MissionInfoEntry e in infoEntries) if (e != null && e.key == key) return e;
+        return null;
+    }
+
+    public void AddStaminaSpent(int n) { staminaSpent += n; }
+
+    // ---- the run's handlers ----
+
+    // A completion nobody listens to is nothing to do.
+    public void NotifyCompletion() { if (completionCallback != null) completionCallback(); }
+
+    public void NotifyOutcome(int code) { if (outcomeCallback != null) outcomeCallback(code); }
+
+    public void OnInfoRefreshed(bool flag)
+    {
+        MissionEvent e = GetCurrentEvent();
+        if (e != null) e.StepCursorBack();
+        if (infoRefreshCallback != null) infoRefreshCallback();
+        infoReceived = flag;
+    }
+
+    public bool infoReceived;
+
+    // ---- requests ----
+
+    public const string ProgressKeySeparator = "00";
+
+    public void RequestProgress(Action<bool> callback)
+    {
+        if (callback != null) progressCallback = callback;
+        PortRegistry.get_Instance().GetPort<MissionProgressPort>().AccessProgress(delegate { OnProgressResult(0); });
+    }
+
+    public void RequestEvent(Action<MissionEventSample> callback)
+    {
+        if (callback != null) eventResultCallback = callback;
+        PortRegistry.get_Instance().GetPort<MissionEventPort>().Access(OnEventResult);
+    }
+
+    public void RequestTeams(Action callback)
+    {
+        MissionEvent e = GetCurrentEvent();
+        if (e != null) e.confirmed = true;
+        PortRegistry.get_Instance().GetPort<MissionFormationPort>().Access(callback);
+    }
+
+    public long GetProgressKey()
+    {
+        return GameUtil.ParseLong(sid.ToString(System.Globalization.CultureInfo.InvariantCulture) + ProgressKeySeparator
+            + stepIndex.ToString(System.Globalization.CultureInfo.InvariantCulture));
+    }
+
+    // A card of the first formation that can fight: slots 0 to 4 for a
+    // sub-event whose further value is 2, else 0 to 9.
+    public bool HasActiveFormationCard()
+    {
+        MissionSample sample = MissionSampleManager.GetInstance().GetSample(sid);
+        if (sample != null && sample.number11 == 1) return true;
+        MissionEventSample sub = GetCurrentSubEvent();
+        int slots = sub != null && sub.FurtherValue == 2 ? 5 : 10;
+        if (ownFormation == null) return false;
+        for (int i = 0; i < slots && i < ownFormation.Length; i++)
+        {
+            if (ownFormation[i] == null) continue;
+            int hp = ownFormation[i].GetMaxHp();
+            if (hp == -1 || hp > 0) return true;
+        }
+        return false;
+    }
+
+    public void FinishWithoutRequest(Action<bool> callback)
+    {
+        if (callback != null) progressCallback = callback;
+        OnProgressResult(-2);
+    }
+
+    // -1 a failed progress request, -2 the mission finished, 0 a step on.
+    public void OnProgressResult(int code)
+    {
+        if (code == -1)
+        {
+            eventState = -1;
+            if (MissionSceneController.instance != null) MissionSceneController.instance.ContinueRoad();
+            return;
+        }
+        stepIndex++;
+        eventState = 0;
+        if (code == -2)
+        {
+            finished = true;
+            Mission current = MissionManager.GetInstance().currentMission;
+            MissionEvent e = current == null ? null : current.GetCurrentEvent();
+            if (e != null) e.ClearSubEventIds();
+            if (progressCallback != null) progressCallback(true);
+            return;
+        }
+        finished = false;
+        if (progressCallback != null) progressCallback(false);
+    }
+
+    public void OnEventResult(bool ok)
+    {
+        if (!ok)
+        {
+            GameController game = GameController.instance;
+            if (game != null)
+            {
+                game.SetAlternateView(false);
+                game.SetSceneObjectActive(false);
+            }
+            return;
+        }
+        MissionEventSample sub = GetCurrentSubEvent();
+        MissionEvent e = GetCurrentEvent();
+        if (e != null) e.NextSubEvent();
+        if (eventResultCallback != null) eventResultCallback(sub);
+        ApplyEventResult(sub);
+    }
+
+    public void ApplyEventResult(MissionEventSample sub)
+    {
+        if (sub == null) return;
+        if (sub.Kind == 8) stepIndex++;
+        else if (sub.Kind == MissionEvent.BattleKind || sub.Kind == MissionEvent.BossKind)
+        {
+            MissionEvent e = GetCurrentEvent();
+            if (e != null) e.confirmed = false;
+        }
     }
 
     public void SetPointState(int point, int state) { pointStates[point] = state; }

@@ -8,6 +8,8 @@ public class MissionManager
     public readonly HashSet<int> openMissions = new HashSet<int>();
 
     public Mission currentMission;
+    // Set and cleared by the dungeon manager; the mission's way back reads it.
+    public bool continueFlag;
     // The last won battle cleared its mission for the first time.
     public bool firstClear;
 
@@ -26,6 +28,18 @@ public class MissionManager
     {
         currentMission = new Mission(missionId, step);
     }
+
+    public void StartMission(int missionId, int mode)
+    {
+        currentMission = new Mission(missionId, 1);
+        currentMission.entryMode = mode;
+    }
+
+    public Mission GetCurrentMission() { return currentMission; }
+
+    public void ClearCurrentMission() { currentMission = null; }
+
+    public bool HasNoCurrentMission() { return currentMission == null; }
 
     public bool IsOpen(int missionId) { return openMissions.Contains(missionId); }
 

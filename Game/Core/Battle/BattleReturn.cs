@@ -211,7 +211,14 @@ public partial class BattleSceneController
             case ReturnBranch.TypeE:
                 return delegate { wm.OpenWindow<MissionMainWindow>(); };
             default:
-                return delegate { wm.OpenMainWindow(); };
+                // The plain way back is the mission's: its road scene takes
+                // the mission window; a build without it lands in the main
+                // scene with its menu.
+                return delegate
+                {
+                    if (Application.loadedLevel == SceneLoader.MissionScene) wm.OpenWindow<MissionMainWindow>();
+                    else wm.OpenMainWindow();
+                };
         }
     }
 

@@ -177,8 +177,14 @@ public class MissionProgressPort : PortBase
         ArmyManager.GetInstance().SetActiveArmy(1);
         if (sceneLoadedWithGuide == null)
         {
-            sceneLoadedWithGuide = delegate { GuideManager.GetInstance().ShowGuide(); };
-            sceneLoaded = delegate { };
+            // The road waits for the mission window before it is built: the
+            // load ends by opening it, or the road would never start.
+            sceneLoadedWithGuide = delegate
+            {
+                WindowManager.get_Instance().OpenWindow<MissionMainWindow>();
+                GuideManager.GetInstance().ShowGuide();
+            };
+            sceneLoaded = delegate { WindowManager.get_Instance().OpenWindow<MissionMainWindow>(); };
         }
         WindowManager windows = WindowManager.get_Instance();
         MainMenuWindow menu = windows.FindWindow<MainMenuWindow>();

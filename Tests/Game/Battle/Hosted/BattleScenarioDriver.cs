@@ -4,8 +4,8 @@
 // the fallen unit's replacement, and the way back to the cup's window in
 // scene 1; then marks a guild battle, skips it half-way and checks that it
 // shows no negative hit points and returns once, to the guild's window;
-// goes back into a mission whose scene the build lacks; and plays a third
-// battle that takes the plain way back. It logs one line per check and a
+// goes back into a mission on its road scene; and plays a third battle
+// that takes the plain way back, to the road. It logs one line per check and a
 // summary.
 using System;
 using System.Collections;
@@ -147,31 +147,30 @@ public class BattleScenarioDriver : MonoBehaviour
         { Func<bool> w_ = () => false; for (float t0 = Time.time; Time.time - t0 < 3f && !w_(); ) yield return null; }
         Check(mainSceneLoads == loads + 1, "the skipped battle returns once");
 
-        // Going back into a mission in progress asks for the mission's scene;
-        // a build without it keeps the player in the main scene, closes the
-        // loading window and opens the mission window here.
+        // Going back into a mission in progress loads the mission's road
+        // scene, whose controller closes the loading window once the mission
+        // window the load opens is there.
         loads = mainSceneLoads;
         MainMenuWindow.EnterMissionScene();
-        { Func<bool> w_ = () => windows.FindWindow<MissionMainWindow>() != null; for (float t0 = Time.time; Time.time - t0 < 10f && !w_(); ) yield return null; }
-        { Func<bool> w_ = () => false; for (float t0 = Time.time; Time.time - t0 < 0.5f && !w_(); ) yield return null; }
-        Check(windows.FindWindow<MissionMainWindow>() != null && Application.loadedLevel == SceneLoader.MainScene && mainSceneLoads == loads
+        { Func<bool> w_ = () => Application.loadedLevel == SceneLoader.MissionScene && MissionSceneController.instance != null && MissionSceneController.instance.entered; for (float t0 = Time.time; Time.time - t0 < 20f && !w_(); ) yield return null; }
+        Check(windows.FindWindow<MissionMainWindow>() != null && Application.loadedLevel == SceneLoader.MissionScene && mainSceneLoads == loads
             && (windows.FindWindow<LoadingWindow>() == null || !windows.FindWindow<LoadingWindow>().IsOpen) && SceneLoader.Instance.level == -1,
-            "a mission re-entry without its scene in the build opens the mission window in the main scene");
+            "a mission re-entry loads the mission's road scene with the mission window");
+        MissionSceneController road = MissionSceneController.instance;
 
-        // A battle no feature waits for takes the plain way back; its scene
-        // is not in this build, so the main scene loads in its place.
-        loads = mainSceneLoads;
+        // A battle no feature waits for takes the plain way back, the
+        // mission's: the road scene with the mission window.
         PortRegistry.get_Instance().GetPort<ClientReportPort>().Access();
         { Func<bool> w_ = () => Application.loadedLevel == SceneLoader.BattleScene && Scene() != null && Scene() != c && Scene().started; for (float t0 = Time.time; Time.time - t0 < 30f && !w_(); ) yield return null; }
         c = Scene();
         Check(c != null && c.started, "the third battle starts");
         if (c == null) { Finish(); yield break; }
         c.SkipToEnd();
-        { Func<bool> w_ = () => Application.loadedLevel == SceneLoader.MainScene && windows.FindWindow<MainMenuWindow>() != null && SceneLoader.Instance.level == -1; for (float t0 = Time.time; Time.time - t0 < 30f && !w_(); ) yield return null; }
-        Check(BattleSceneController.lastReturn == BattleSceneController.ReturnBranch.Plain && Application.loadedLevel == SceneLoader.MainScene
-            && windows.FindWindow<MainMenuWindow>() != null && mainSceneLoads == loads + 1 && SceneLoader.Instance.level == -1
+        { Func<bool> w_ = () => Application.loadedLevel == SceneLoader.MissionScene && MissionSceneController.instance != null && MissionSceneController.instance != road && MissionSceneController.instance.entered; for (float t0 = Time.time; Time.time - t0 < 30f && !w_(); ) yield return null; }
+        Check(BattleSceneController.lastReturn == BattleSceneController.ReturnBranch.Plain && Application.loadedLevel == SceneLoader.MissionScene
+            && windows.FindWindow<MissionMainWindow>() != null && mainSceneLoads == loads && SceneLoader.Instance.level == -1
             && (windows.FindWindow<LoadingWindow>() == null || !windows.FindWindow<LoadingWindow>().IsOpen),
-            "the plain way back lands in the main scene with its menu when the build lacks its scene");
+            "the plain way back lands on the mission's road with the mission window");
         PortRegistry.get_Instance().GetPort<ClientReportPort>().Access();
         Finish();
     }

@@ -231,7 +231,8 @@ public class MissionPortTests
         Assert.AreEqual(1001, MissionManager.GetInstance().currentMission.sid);
         Assert.AreEqual(MissionProgressPort.MissionScene, RecordingSceneLoader.lastScene);
         Assert.AreEqual(MissionProgressPort.GuideEndStep, view.shownStep, "the guide path at its last step");
-        Assert.AreEqual(new[] { "old", "LoadingWindow" }, PortSession.Windows(), "the loading window stays over the road scene; the open box is forgotten, not destroyed");
+        Assert.AreEqual(new[] { "old", "LoadingWindow", "MissionMainWindow" }, PortSession.Windows(),
+            "the loading window stays over the road scene, whose load ends by opening the mission window the road waits for; the open box is forgotten, not destroyed");
         Assert.IsNull(p.onStarted);
 
         view.shownStep = 0;

@@ -1,0 +1,253 @@
+using System;
+using System.Collections.Generic;
+using NUnit.Framework;
+
+// A mission's events from its table row, the road built from them, and the
+// run's handlers.
+[TestFixture]
+public class MissionRoadTests
+{
+    private static readonly Func<int, int, int> DefaultRandom = GameRandom.source;
+
+    // Mission 41 has a battle event with two sub-events at (100, 0), an
+    // end event at the same place, a reward event at (0, 0), an entry short
+    // of its parts and a sub-event id the event table lacks; mission 42's
+    // first event is of type 5.
+    [SetUp]
+    public void SetUp()
+    {
+        ConfigFixture.Reset();
+        ConfigFixture.Write(MissionSampleManager.TableName, string.Join("\n", new[]
+        {
+            "41|Road 12|t|1|1|0#0#5|0|10,100,0,1,2#10,100,0,3#10,5#10,0,0,2,99#12,300,0,1|1,0,100|2,0,5|-|0|1#1|-|0|3|0|0",
+            "42|Gate|t|1|1|0#0#5|0|13,1,1,1|1,0,100|2,0,5|-|0|1#1|-|0|3|0|0",
+        }));
+        ConfigFixture.Write(MissionEventSampleManager.TableName, string.Join("\n", new[]
+        {
+            "1|3|1|5|0|0|-|0|0", "2|2|0|9|0|0|-|0|0", "3|5|1|7|0|0|-|0|0", "4|7|0|0|0|0|-|0|0", "5|0|0|0|0|0|-|0|0",
+        }));
+        ConfigFixture.Write(MissionEventParamSampleManager.TableName, "10|3|0|0\n12|4|0|0\n13|5|0|0");
+        MissionManager.GetInstance().currentMission = null;
+        MissionSceneController.instance = null;
+        MissionSceneController.roadMode = 0;
+    }
+
+    [TearDown]
+    public void TearDown()
+    {
+        ConfigFixture.Cleanup();
+        GameRandom.source = DefaultRandom;
+        MissionManager.GetInstance().currentMission = null;
+        MissionSceneController.roadMode = 0;
+    }
+
+    private static Mission Current(int sid)
+    {
+        MissionManager.GetInstance().SetCurrentMission(sid, 1);
+        return MissionManager.GetInstance().currentMission;
+    }
+
+    [Test]
+    public void EventsComeFromTheEventColumnAndAShortEntryIsSkipped()
+    {
+        Mission m = Current(41);
+        Assert.AreEqual(4, m.events.Length);
+        Assert.AreEqual(new[] { 100, 0 }, m.events[0].coordinates);
+        Assert.AreEqual(new[] { "1", "2" }, m.events[0].subEventIds);
+        Assert.AreEqual(10, m.events[0].eventSampleId);
+        Assert.AreEqual(new[] { "2", "99" }, m.events[2].subEventIds);
+        // Flagged sub-events add their values: 1 (5) in the first and last
+        // events, 3 (7) in the second; 2 is unflagged and 99 unknown.
+        Assert.AreEqual(17, m.eventTotal);
+        Assert.AreEqual(1, m.events[0].cursor);
+    }
+
+    [Test]
+    public void AMissionWithoutItsSampleHasNoEvents()
+    {
+        Mission m = new Mission(-1, 1);
+        Assert.IsNull(m.events);
+        Assert.IsNull(m.GetCurrentEvent());
+        Assert.IsNull(m.GetEventAt(0));
+        Assert.IsNull(m.GetEventTwoBack());
+    }
+
+    [Test]
+    public void CursorHelpersStayInsideTheRoad()
+    {
+        Mission m = Current(41);
+        foreach (int step in new[] { 0, 1, 2 })
+        {
+            m.stepIndex = step;
+            Assert.AreSame(m.events[0], m.GetEventTwoBack(), "two back from step " + step);
+        }
+        m.stepIndex = 3;
+        Assert.AreSame(m.events[1], m.GetEventTwoBack());
+        Assert.AreSame(m.events[3], m.GetEventTwoAhead());
+        Assert.IsNull(m.GetNextEvent());
+        m.stepIndex = 1;
+        Assert.AreSame(m.events[3], m.GetEventTwoAhead());
+        Assert.AreSame(m.events[2], m.GetNextEvent());
+        Assert.AreSame(m.events[1], m.GetEventAfter(m.events[0]), "the first event at the place is the one scanned");
+    }
+
+    [Test]
+    public void EventsOfTheCurrentTypeAtOnePlaceShareAPointAndTheOriginIsRandom()
+    {
+        Mission m = Current(41);
+        GameRandom.source = delegate(int min, int max) { Assert.AreEqual(50, min); Assert.AreEqual(2000, max); return 777; };
+        MissionRoadPath path = new MissionRoadPath("road");
+        path.BuildPoints();
+        Assert.AreEqual(2, path.points.Count);
+        Assert.AreSame(m.events[0].roadPoint, m.events[1].roadPoint);
+        Assert.AreEqual(0, m.events[0].roadPoint.roadIndex);
+        Assert.AreEqual(new NuvraEngine.Vector3(100, 0, 0), m.events[0].roadPoint.localPosition);
+        Assert.AreEqual(new NuvraEngine.Vector3(777, 0, 777), m.events[2].roadPoint.localPosition);
+        Assert.AreEqual(2, m.events[2].roadPoint.roadIndex);
+        Assert.IsNull(m.events[3].roadPoint, "an event of another type has no point");
+
+        Assert.IsNull(path.GetPreviousPoint(), "no point before step 0");
+        Assert.AreSame(m.events[1].roadPoint, path.GetNextPoint());
+        m.stepIndex = 3;
+        Assert.IsNull(path.GetNextPoint(), "no point after the last step");
+        Assert.IsFalse(path.HasNext());
+    }
+
+    [Test]
+    public void NextSubEventCountsThroughTheIdsThenStops()
+    {
+        MissionEvent e = new MissionEvent(10, new[] { 0, 0 }, new[] { "1", "2", "3" });
+        Assert.AreEqual(new[] { 1, 2, 3, 0 }, new[] { e.NextSubEvent(), e.NextSubEvent(), e.NextSubEvent(), e.NextSubEvent() });
+        Assert.AreEqual(0, e.cursor);
+        Assert.AreEqual(0, new MissionEvent(10, new[] { 0, 0 }, new string[0]).NextSubEvent());
+    }
+
+    [TestCase("1", false)]
+    [TestCase("4", false)]
+    [TestCase("2", true)]
+    [TestCase("3", true)]
+    [TestCase("5", true)]
+    public void OnlyBattlesWaitForTheirConfirmation(string sub, bool confirmedWithoutFlag)
+    {
+        MissionEvent e = new MissionEvent(10, new[] { 0, 0 }, new[] { sub });
+        Assert.AreEqual(confirmedWithoutFlag, e.IsConfirmed());
+        e.confirmed = true;
+        Assert.IsTrue(e.IsConfirmed());
+    }
+
+    // Road mode before, sub-event kind (by its id) -> goes on, mode after.
+    [TestCase(0, "1", true, 0)]
+    [TestCase(2, "1", false, 2)]
+    [TestCase(2, "3", true, 0)]
+    [TestCase(3, "3", true, 0)]
+    [TestCase(0, "3", false, 0)]
+    [TestCase(0, "4", true, 2)]
+    [TestCase(0, "2", true, 2)]
+    [TestCase(3, "2", false, 3)]
+    [TestCase(3, "4", false, 3)]
+    [TestCase(1, "1", false, 1)]
+    [TestCase(0, "5", true, 0)]
+    [TestCase(2, "5", false, 2)]
+    public void AutoContinueByRoadModeAndKind(int mode, string sub, bool goesOn, int modeAfter)
+    {
+        Mission m = Current(41);
+        MissionEvent e = m.events[1];
+        e.subEventIds = new[] { sub };
+        MissionSceneController.roadMode = mode;
+        Assert.AreEqual(goesOn, e.ShouldAutoContinue());
+        Assert.AreEqual(modeAfter, MissionSceneController.roadMode);
+        MissionSceneController.roadMode = 0;
+        Assert.IsFalse(m.events[0].ShouldAutoContinue(), "the first event never goes on by itself");
+    }
+
+    [Test]
+    public void FinishingWithoutARequestKeepsTheStoredCallback()
+    {
+        Mission m = Current(41);
+        bool? reported = null;
+        m.progressCallback = delegate(bool f) { reported = f; };
+        m.finished = false;
+        m.FinishWithoutRequest(null);
+        Assert.AreEqual(true, reported);
+        Assert.IsTrue(m.finished);
+        Assert.AreEqual(1, m.stepIndex);
+        Assert.IsNull(m.events[1].subEventIds, "the event after the step has nothing pending");
+        m.OnProgressResult(0);
+        Assert.AreEqual(false, reported);
+        Assert.AreEqual(2, m.stepIndex);
+    }
+
+    [Test]
+    public void StepCursorAtZeroKeepsTheStep()
+    {
+        Mission m = Current(41);
+        m.stepIndex = 2;
+        m.SetStepCursor(0, 2);
+        Assert.AreEqual(2, m.stepIndex);
+        Assert.AreEqual(2, m.events[0].cursor);
+        m.SetStepCursor(3, 0);
+        Assert.AreEqual(3, m.stepIndex);
+        Assert.AreEqual(0, m.events[3].cursor);
+    }
+
+    [Test]
+    public void CountersEntriesAndAnUnheardCompletion()
+    {
+        Mission m = Current(41);
+        m.AddChallengeCount(1);
+        m.AddChallengeCount(3);
+        Assert.AreEqual(new[] { 1, 0, 0 }, new[] { m.GetChallengeCount(1), m.GetChallengeCount(2), m.GetChallengeCount(3) });
+        m.SetInfoEntries(new MissionInfoEntry[0]);
+        Assert.IsNull(m.infoEntries);
+        Assert.IsNull(m.FindInfoEntry(1));
+        m.SetInfoEntries(new[] { new MissionInfoEntry { key = 4, first = 2, second = 9 } });
+        Assert.AreEqual(9, m.FindInfoEntry(4).second);
+        Assert.DoesNotThrow(m.NotifyCompletion);
+    }
+
+    [Test]
+    public void EventResultsMoveTheCursorAndTheBattleLosesItsConfirmation()
+    {
+        Mission m = Current(41);
+        MissionEventSample seen = null;
+        m.eventResultCallback = delegate(MissionEventSample s) { seen = s; };
+        m.events[0].confirmed = true;
+        m.OnEventResult(true);
+        Assert.AreEqual(3, seen.Kind);
+        Assert.AreEqual(2, m.events[0].cursor);
+        Assert.IsFalse(m.events[0].confirmed);
+        Assert.AreEqual(0, m.stepIndex, "a battle does not move the step");
+    }
+
+    [Test]
+    public void FirstEventTypesFiveAndSevenTakeTheFourthRoad()
+    {
+        string[] names = new string[8];
+        foreach (int type in new[] { 3, 4, 5, 6, 7 }) names[type] = MissionSceneController.GetRoadPrefabName(type);
+        Assert.AreEqual(names[5], names[7]);
+        Assert.AreEqual(4, new HashSet<string> { names[3], names[4], names[5], names[6] }.Count);
+        Assert.AreEqual(names[5], MissionSceneController.GetRoadPrefabName(0));
+    }
+}
+
+// Where the road's visitors stand.
+[TestFixture]
+public class MissionVisitorPlanTests
+{
+    private static string Plan(int events, int visitors)
+    {
+        List<string> parts = new List<string>();
+        foreach (NuvraEngine.Vector3 e in MissionPlayerManager.PlanGroups(events, visitors)) parts.Add(e.x + ":" + e.y + "-" + e.z);
+        return string.Join(" ", parts.ToArray());
+    }
+
+    [TestCase(10, 1, "")]
+    [TestCase(10, 10, "0:0-3 2:3-6 4:6-9")]
+    [TestCase(3, 10, "0:0-3 2:3-6")]
+    [TestCase(16, 7, "0:0-3 4:3-6")]
+    [TestCase(10, 2, "0:0-1")]
+    public void GroupsOfThreeEveryQuarterOfTheRoad(int events, int visitors, string plan)
+    {
+        Assert.AreEqual(plan, Plan(events, visitors));
+    }
+}

@@ -1,0 +1,217 @@
+// Plays a mission on its road in the running game against the loopback game
+// server: logs in, starts mission 1901 from the chapter flow and checks that
+// the road scene loads, its controller finds its objects and closes the
+// loading window once the mission window is open; runs the reward step and
+// its number; goes on by one point; confirms and plays the battle point,
+// whose plain way back is the road with the mission window; completes the
+// mission at its end step; leaves for the main scene and its menu; and goes
+// back in from the main menu. It logs one line per check and a summary.
+using System;
+using System.Collections;
+using NuvraEngine;
+
+public class MissionScenarioDriver : MonoBehaviour
+{
+    private int failures;
+    private int checks;
+    private int lastLevel = -1;
+
+    void Awake() { DontDestroyOnLoad(gameObject); }
+
+    void Start() { StartCoroutine(Run()); }
+
+    void Update()
+    {
+        int level = Application.loadedLevel;
+        if (level != lastLevel) Debug.Log("mission scenario: level " + level);
+        lastLevel = level;
+    }
+
+    private void Check(bool ok, string what)
+    {
+        checks++;
+        if (!ok) failures++;
+        Debug.Log("mission scenario: " + (ok ? "ok " : "FAILED ") + what);
+    }
+
+    private static bool LoadingClosed()
+    {
+        LoadingWindow w = WindowManager.get_Instance().FindWindow<LoadingWindow>();
+        return w == null || !w.IsOpen;
+    }
+
+    private static bool OnRoad()
+    {
+        MissionSceneController c = MissionSceneController.instance;
+        return Application.loadedLevel == SceneLoader.MissionScene && c != null && c.entered;
+    }
+
+    private IEnumerator Run()
+    {
+        { Func<bool> w_ = () => WindowManager.get_Instance() != null; for (float t0 = Time.time; Time.time - t0 < 15f && !w_(); ) yield return null; }
+        WindowManager windows = WindowManager.get_Instance();
+        { Func<bool> w_ = () => windows.FindWindow<GameLoginWindow>() != null && windows.FindWindow<GameLoginWindow>().IsOpen; for (float t0 = Time.time; Time.time - t0 < 15f && !w_(); ) yield return null; }
+        { Func<bool> w_ = () => ConnectManager.get_Instance().Pool != null; for (float t0 = Time.time; Time.time - t0 < 15f && !w_(); ) yield return null; }
+        int port = int.Parse(Environment.GetEnvironmentVariable("NUVRA_GAME_SERVER_PORT"));
+        ServerInfoManager.GetInstance().currentServer = new Json_ServerInfo("1", "127.0.0.1", port, "loopback");
+        bool ready = false, logged = false;
+        ConnectManager.get_Instance().Open("127.0.0.1", port, delegate { ready = true; });
+        { Func<bool> w_ = () => ready; for (float t0 = Time.time; Time.time - t0 < 10f && !w_(); ) yield return null; }
+        PortRegistry ports = PortRegistry.get_Instance();
+        ports.GetPort<LoginPort>().Access("1", "1", "tester", delegate { logged = true; });
+        { Func<bool> w_ = () => logged; for (float t0 = Time.time; Time.time - t0 < 10f && !w_(); ) yield return null; }
+        Check(logged, "logged in to the loopback server");
+
+        // The chapter flow starts the mission; the server's "finished" reply
+        // makes it current and loads the road scene.
+        ports.GetPort<MissionProgressPort>().Access(1901, 1, 0, null);
+        { Func<bool> w_ = OnRoad; for (float t0 = Time.time; Time.time - t0 < 20f && !w_(); ) yield return null; }
+        MissionSceneController c = MissionSceneController.instance;
+        Check(OnRoad(), "the mission's start loads scene 4 and its controller builds the road");
+        if (c == null) { Finish(); yield break; }
+        Mission mission = MissionManager.GetInstance().currentMission;
+        Check(c.figureController != null && c.figureController.name == "MissionFigure" && c.roadParent != null && c.roadRoot != null
+            && c.markerTransform != null && c.visitorsContainer != null, "the controller finds the road scene's five objects");
+        Check(mission != null && mission.sid == 1901 && mission.events != null && mission.events.Length == 3 && c.figurePoint == 1,
+            "mission 1901 is current with its three events and the figure stands at its first point");
+        Check(windows.FindWindow<MissionMainWindow>() != null && LoadingClosed(), "the mission window is open and the loading window closed");
+        Check(MissionSceneController.roadMode == 1 && SceneLoader.Instance.lastMusicId == 2, "the road is entered for the first time, with the road's music");
+        Check(c.roadPath != null && c.roadPath.points.Count == 3 && c.figureController.localPosition == new Vector3(100, 0, 0),
+            "the road has a point per place and the figure stands at the first");
+
+        MissionPlayerManager visitors = MissionPlayerManager.GetInstance();
+        { Func<bool> w_ = () => visitors.plan != null; for (float t0 = Time.time; Time.time - t0 < 10f && !w_(); ) yield return null; }
+        Check(visitors.records != null && visitors.records.Count == 2 && visitors.plan != null && visitors.plan.Count == 1
+            && visitors.records[0].state == 1 && visitors.records[0].point >= 0 && visitors.records[0].point < 2 && visitors.records[1].state == -1,
+            "the road's visitors come from the server and the first group stands near the player");
+
+        // The reward step: the event request, then its number at the figure;
+        // the first event does not go on by itself.
+        c.ContinueRoad();
+        { Func<bool> w_ = () => c.shownNumbers.Count > 0; for (float t0 = Time.time; Time.time - t0 < 10f && !w_(); ) yield return null; }
+        Check(c.lastEventKind == 2 && c.shownNumbers.Count == 1 && c.shownNumbers[0] == 30 && MissionSceneController.roadMode == 3,
+            "the reward step runs through the server and shows its number");
+        FloatingNumberLabel floating = FindNumber();
+        Vector3 start = floating == null ? Vector3.zero : floating.transform.localPosition;
+        Check(floating != null && floating.shownText == "30" && floating.transform.parent == c.figureController,
+            "the number floats at the figure");
+        { Func<bool> w_ = () => false; for (float t0 = Time.time; Time.time - t0 < 0.5f && !w_(); ) yield return null; }
+        Check(floating != null && floating.transform.localPosition.y > start.y && floating.transform.localPosition.y < start.y + 50f,
+            "half-way through its second the number has risen part of its 50 units");
+        { Func<bool> w_ = () => FindNumber() == null; for (float t0 = Time.time; Time.time - t0 < 3f && !w_(); ) yield return null; }
+        Check(FindNumber() == null, "the number removes itself when its float ends");
+        { Func<bool> w_ = () => false; for (float t0 = Time.time; Time.time - t0 < 0.5f && !w_(); ) yield return null; }
+        Check(c.figurePoint == 1 && Unlocked(), "the first event waits for the player, unlocked");
+
+        // On by one point: the server's progress reply.
+        c.ContinueRoad();
+        { Func<bool> w_ = () => c.figurePoint == 2; for (float t0 = Time.time; Time.time - t0 < 10f && !w_(); ) yield return null; }
+        Check(c.figurePoint == 2 && mission.stepIndex == 1 && c.figureController.localPosition == new Vector3(300, 0, 0),
+            "the finished event moves the mission on and the figure walks to the next point");
+        Check(mission.pointStates.ContainsKey(2) && Unlocked(), "the reached point's state is kept and the screen is unlocked");
+
+        // The battle point costs 2 stamina the player lacks: the team state
+        // is asked and the stamina window shows; the road is switched off.
+        Player me = PlayerManager.GetInstance().player;
+        me.stamina = 0;
+        c.ContinueRoad();
+        { Func<bool> w_ = () => windows.FindPopup<TiliMessageWindow>() != null; for (float t0 = Time.time; Time.time - t0 < 10f && !w_(); ) yield return null; }
+        TiliMessageWindow stamina = windows.FindPopup<TiliMessageWindow>();
+        Check(stamina != null && stamina.amount == 2 && GameController.instance != null && !GameController.instance.alternateView && Unlocked(),
+            "lacking stamina asks the team state, shows the stamina window and turns the road off ("
+            + (stamina == null ? "no window" : "amount " + stamina.amount) + ", controller " + (GameController.instance != null)
+            + ", view " + (GameController.instance != null && GameController.instance.alternateView) + ", unlocked " + Unlocked() + ")");
+        if (stamina != null) stamina.CloseWindow();
+        if (GameController.instance != null) GameController.instance.SetAlternateView(true);
+
+        // With stamina: confirmed with the formations, then its event; the
+        // cost counts in the mission; the server's report plays in scene 3
+        // and comes back to the road.
+        me.stamina = 10;
+        c.ContinueRoad();
+        { Func<bool> w_ = () => Application.loadedLevel == SceneLoader.BattleScene && BattleSceneController.get_Instance() != null && BattleSceneController.get_Instance().started; for (float t0 = Time.time; Time.time - t0 < 30f && !w_(); ) yield return null; }
+        BattleSceneController battle = BattleSceneController.get_Instance();
+        Check(battle != null && battle.started, "the road's battle plays in scene 3");
+        Check(mission.staminaSpent == 2 && me.stamina == 8 && c.shownNumbers.Contains(-2), "the battle's cost is spent, counted in the mission and shown");
+        Check(BattleSceneController.missionSubEvent != null && BattleSceneController.missionSubEvent.Kind == 3
+            && BattleSceneController.missionProgressKey == 1901001L, "the battle carries its sub-event and the mission's progress key");
+        if (battle == null) { Finish(); yield break; }
+        battle.SkipToEnd();
+        { Func<bool> w_ = () => OnRoad() && MissionSceneController.instance != c; for (float t0 = Time.time; Time.time - t0 < 30f && !w_(); ) yield return null; }
+        Check(BattleSceneController.lastReturn == BattleSceneController.ReturnBranch.Plain && OnRoad() && MissionSceneController.instance != c
+            && windows.FindWindow<MissionMainWindow>() != null && windows.FindWindow<MainMenuWindow>() == null && LoadingClosed(),
+            "the battle comes back by the mission's way to the road with the mission window");
+        c = MissionSceneController.instance;
+        Check(c != null && c.figurePoint == 2 && MissionManager.GetInstance().currentMission == mission,
+            "the road comes back at the battle's point");
+        if (c == null) { Finish(); yield break; }
+
+        // The end: on to the last point, whose step completes the mission.
+        c.ContinueRoad();
+        { Func<bool> w_ = () => c.figurePoint == 3; for (float t0 = Time.time; Time.time - t0 < 10f && !w_(); ) yield return null; }
+        c.ContinueRoad();
+        { Func<bool> w_ = () => c.completed; for (float t0 = Time.time; Time.time - t0 < 10f && !w_(); ) yield return null; }
+        Check(c.figurePoint == 3 && c.completed && c.lastEventKind == 5, "the end step completes the mission");
+
+        // Leaving the mission: the main scene with its menu.
+        c.ExitMission();
+        { Func<bool> w_ = () => Application.loadedLevel == SceneLoader.MainScene && windows.FindWindow<MainMenuWindow>() != null && SceneLoader.Instance.level == -1; for (float t0 = Time.time; Time.time - t0 < 20f && !w_(); ) yield return null; }
+        Check(Application.loadedLevel == SceneLoader.MainScene && windows.FindWindow<MainMenuWindow>() != null && MissionSceneController.instance == null
+            && LoadingClosed(), "leaving the mission lands in scene 1 with the main menu");
+        { Func<bool> w_ = Unlocked; for (float t0 = Time.time; Time.time - t0 < 3f && !w_(); ) yield return null; }
+        Check(MissionManager.GetInstance().currentMission == null && Unlocked(), "the mission's way back leaves the mission, unlocked (mission " + (MissionManager.GetInstance().currentMission != null) + ", unlocked " + Unlocked() + ")");
+
+        // Back in from the main menu: the server names the mission in
+        // progress, and the menu's way into it loads the road.
+        bool named = false;
+        ports.GetPort<MissionInfoPort>().Access(delegate(bool inProgress) { named = inProgress; });
+        { Func<bool> w_ = () => named; for (float t0 = Time.time; Time.time - t0 < 10f && !w_(); ) yield return null; }
+        Check(named && MissionManager.GetInstance().currentMission != null && MissionManager.GetInstance().currentMission.sid == 1901,
+            "the server names mission 1901 as in progress");
+        MainMenuWindow.EnterMissionScene();
+        { Func<bool> w_ = OnRoad; for (float t0 = Time.time; Time.time - t0 < 20f && !w_(); ) yield return null; }
+        Check(OnRoad() && MissionSceneController.instance != c && windows.FindWindow<MissionMainWindow>() != null && LoadingClosed(),
+            "the main menu's way into the mission loads the road again with the mission window");
+        // The pop effect, invoked by name on an object at a tenth of its size:
+        // after its 0.4 s wait it grows to full size in 0.6 s; the notifying
+        // form tells the object at its end.
+        GameObject popped = new GameObject("Popped");
+        popped.transform.localScale = new Vector3(0.1f, 0.1f, 0.1f);
+        ScalePopEffect pop = popped.AddComponent<ScalePopEffect>();
+        PopDoneRecorder done = popped.AddComponent<PopDoneRecorder>();
+        popped.SendMessage("PopIn");
+        { Func<bool> w_ = () => false; for (float t0 = Time.time; Time.time - t0 < 0.3f && !w_(); ) yield return null; }
+        Check(pop.shown && Mathf.Abs(popped.transform.localScale.x - 0.1f) < 1e-4f, "the pop waits its 0.4 s before it grows");
+        { Func<bool> w_ = () => false; for (float t0 = Time.time; Time.time - t0 < 1.0f && !w_(); ) yield return null; }
+        Check(Mathf.Abs(popped.transform.localScale.x - 1f) < 1e-3f && done.count == 0, "the pop ends at full size");
+        popped.transform.localScale = new Vector3(0.1f, 0.1f, 0.1f);
+        popped.SendMessage("PopInNotify");
+        { Func<bool> w_ = () => done.count > 0; for (float t0 = Time.time; Time.time - t0 < 2f && !w_(); ) yield return null; }
+        Check(!pop.shown && done.count == 1 && Mathf.Abs(popped.transform.localScale.x - 1f) < 1e-3f, "the notifying pop tells the object at its end");
+
+        ports.GetPort<ClientReportPort>().Access();
+        Finish();
+    }
+
+    private static FloatingNumberLabel FindNumber()
+    {
+        foreach (Component e in EffectManager.GetInstance().effects) if (e is FloatingNumberLabel && e != null) return (FloatingNumberLabel)e;
+        return null;
+    }
+
+    private static bool Unlocked() { return MaskWindow.instance == null || !MaskWindow.instance.IsLocked; }
+
+    private void Finish()
+    {
+        Debug.Log("mission scenario: " + checks + " checks, " + failures + " failed");
+        Application.Quit();
+    }
+}
+
+// Counts the pop effect's end message on its object.
+public class PopDoneRecorder : MonoBehaviour
+{
+    public int count;
+
+    void OnScalePopDone() { count++; }
+}

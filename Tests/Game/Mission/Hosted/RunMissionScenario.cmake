@@ -1,0 +1,34 @@
+# Runs the player headless on the game's content with the mission scenario
+# driver beside the controller, against the loopback game server; the
+# driver's summary and the server's verdict decide.
+#   cmake -DPLAYER=<player> -DDATABUILD=<databuild> -DBUNDLE=<bundle> -DCONTENT=<Content>
+#         -DART=<art folder> -DWORK=<scratch> -DDRIVER=<driver dll> -DSOURCE=<source dir>
+#         -P RunMissionScenario.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/../../Windows/Hosted/BuildDriverBundle.cmake)
+build_driver_bundle(mission)
+
+set(server_out ${WORK}/mission-server.txt)
+file(REMOVE ${server_out})
+execute_process(
+  COMMAND sh -c "escript '${SOURCE}/Tools/GameServer/game_server.escript' '${SOURCE}/Game/Net/ProtocolLiterals.cs' \
+'${SOURCE}/Tests/Game/Mission/Hosted/mission.scenario' > '${server_out}' 2>&1 & \
+for i in $(seq 1 100); do grep -q PORT '${server_out}' 2>/dev/null && break; sleep 0.1; done; \
+NUVRA_GAME_SERVER_PORT=$(sed -n 's/^PORT //p' '${server_out}') '${PLAYER}' --bundle '${bundle}' --home '${home}' \
+--headless --frames 6000; status=$?; wait; exit $status"
+  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 200)
+set(log "${output}${errors}")
+file(WRITE ${WORK}/mission-player.txt "${log}")
+string(REGEX MATCHALL "mission scenario: [^\n]*" lines "${log}")
+string(REPLACE ";" "\n" lines "${lines}")
+message("${lines}")
+file(READ ${server_out} verdict)
+message("server: ${verdict}")
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "the player ended with status ${status}:\n${log}")
+endif()
+if(NOT log MATCHES "mission scenario: [0-9]+ checks, 0 failed")
+  message(FATAL_ERROR "the mission scenario failed or did not finish:\n${log}")
+endif()
+if(NOT verdict MATCHES "OK")
+  message(FATAL_ERROR "the game server refused the scenario: ${verdict}")
+endif()
