@@ -22,6 +22,15 @@
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 
+#if defined(__has_include)
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#endif
+#endif
+#ifndef CALLGRIND_TOGGLE_COLLECT
+#define CALLGRIND_TOGGLE_COLLECT
+#endif
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -143,6 +152,30 @@ void FillQuad(Vertex* out, int mesh, int frame)
 
 const uint16_t kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
 
+// Under callgrind (--collect-atstart=no), only the frames after the first are
+// counted: the first compiles the programs the draws need. Outside valgrind
+// this does nothing.
+void CountFramesFrom(int frame)
+{
+    if (frame == 1)
+        CALLGRIND_TOGGLE_COLLECT;
+}
+
+void StopCounting(int frames)
+{
+    if (frames > 1)
+        CALLGRIND_TOGGLE_COLLECT;
+}
+
+// NUVRA_BENCH_FRAMES=N runs every benchmark here for exactly N frames (for
+// instruction counts, where a timed run would stop after the first frame).
+void ApplyFrameCount(benchmark::internal::Benchmark* benchmark)
+{
+    const char* frames = std::getenv("NUVRA_BENCH_FRAMES");
+    if (frames != nullptr && std::atoi(frames) > 0)
+        benchmark->Iterations(std::atoi(frames));
+}
+
 void BeginFrame(Scene& scene)
 {
     scene.device->BeginFrame();
@@ -196,6 +229,7 @@ void BM_DeviceDynamicMeshes(benchmark::State& state)
     int frame = 0;
     for (auto _ : state)
     {
+        CountFramesFrom(frame);
         BeginFrame(scene);
         for (int m = 0; m < kMeshCount; ++m)
         {
@@ -212,13 +246,14 @@ void BM_DeviceDynamicMeshes(benchmark::State& state)
         scene.device->EndFrame();
         ++frame;
     }
+    StopCounting(frame);
     state.SetItemsProcessed(int64_t(state.iterations()) * kMeshCount);
     state.counters["draws_per_second"] = benchmark::Counter(double(state.iterations()) * kMeshCount, benchmark::Counter::kIsRate);
     meshes.clear();
     if (glGetError() != GL_NO_ERROR)
         state.SkipWithError("GL reported an error");
 }
-BENCHMARK(BM_DeviceDynamicMeshes)->ArgName("clientMemory")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DeviceDynamicMeshes)->ArgName("clientMemory")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Apply(ApplyFrameCount);
 
 // The device's dynamic buffer: each mesh one chunk per frame (get, write,
 // release, draw), as batched and immediate geometry goes.
@@ -237,6 +272,7 @@ void BM_DeviceDynamicChunks(benchmark::State& state)
     int frame = 0;
     for (auto _ : state)
     {
+        CountFramesFrom(frame);
         BeginFrame(scene);
         for (int m = 0; m < kMeshCount; ++m)
         {
@@ -253,13 +289,14 @@ void BM_DeviceDynamicChunks(benchmark::State& state)
         scene.device->EndFrame();
         ++frame;
     }
+    StopCounting(frame);
     state.SetItemsProcessed(int64_t(state.iterations()) * kMeshCount);
     state.counters["draws_per_second"] = benchmark::Counter(double(state.iterations()) * kMeshCount, benchmark::Counter::kIsRate);
     dynamic.reset();
     if (glGetError() != GL_NO_ERROR)
         state.SkipWithError("GL reported an error");
 }
-BENCHMARK(BM_DeviceDynamicChunks)->ArgName("clientMemory")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DeviceDynamicChunks)->ArgName("clientMemory")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Apply(ApplyFrameCount);
 
 // The same frames as plain GL calls: the refill, buffer binds, two attribute
 // pointers and the indexed draw per mesh, attribute arrays enabled once.
@@ -294,6 +331,7 @@ void BM_RawGLDynamicMeshes(benchmark::State& state)
     int frame = 0;
     for (auto _ : state)
     {
+        CountFramesFrom(frame);
         BeginFrame(scene);
         glEnableVertexAttribArray(0);
         glEnableVertexAttribArray(1);
@@ -317,6 +355,7 @@ void BM_RawGLDynamicMeshes(benchmark::State& state)
         scene.device->EndFrame();
         ++frame;
     }
+    StopCounting(frame);
     state.SetItemsProcessed(int64_t(state.iterations()) * kMeshCount);
     state.counters["draws_per_second"] = benchmark::Counter(double(state.iterations()) * kMeshCount, benchmark::Counter::kIsRate);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
@@ -331,5 +370,5 @@ void BM_RawGLDynamicMeshes(benchmark::State& state)
     if (glGetError() != GL_NO_ERROR)
         state.SkipWithError("GL reported an error");
 }
-BENCHMARK(BM_RawGLDynamicMeshes)->ArgName("clientMemory")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RawGLDynamicMeshes)->ArgName("clientMemory")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Apply(ApplyFrameCount);
 } // namespace DrawCallBenchmarksDetail

@@ -588,6 +588,9 @@ inline Matrix4x4f Transposed(const Matrix4x4f& m)
 }
 }
 
+static_assert(int(StateCacheGLES20::kMaxBuiltinMatrices) >= int(BuiltinProgramSlots::kMatrixSlotCount),
+    "the state cache keeps every built-in matrix slot");
+
 void GfxDeviceGLES20::UploadBuiltinMatrices(const ProgramParameterSet& params)
 {
     using namespace GfxDeviceGLES20Detail;
@@ -604,7 +607,7 @@ void GfxDeviceGLES20::UploadBuiltinMatrices(const ProgramParameterSet& params)
             return;
         if (slots.matrices[slot].constantBuffer >= 0)
             WriteConstantBufferValue(params, slots.matrices[slot].constantBuffer, location, m.GetPtr(), sizeof(float) * 16);
-        else
+        else if (!m_Cache.BuiltinMatrixUnchanged(slot, location, m.GetPtr(), 16))
             glUniformMatrix4fv(location, 1, GL_FALSE, m.GetPtr());
     };
     enum
@@ -645,7 +648,8 @@ void GfxDeviceGLES20::UploadBuiltinMatrices(const ProgramParameterSet& params)
         else
         {
             const float normal[9] = {m[0], m[1], m[2], m[4], m[5], m[6], m[8], m[9], m[10]};
-            glUniformMatrix3fv(slot.location, 1, GL_FALSE, normal);
+            if (!m_Cache.BuiltinMatrixUnchanged(kNormalMatrix, slot.location, normal, 9))
+                glUniformMatrix3fv(slot.location, 1, GL_FALSE, normal);
         }
     }
 

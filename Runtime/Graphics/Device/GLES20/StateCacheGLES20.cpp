@@ -163,6 +163,7 @@ void StateCacheGLES20::ResetFields()
         m_Viewport[i] = m_Scissor[i] = 0;
     m_ViewportKnown = m_ScissorKnown = false;
     m_GLProgram = -1;
+    m_BuiltinMatricesKnown = 0;
     m_ArrayBuffer = m_ElementBuffer = -1;
     depthTestEnabled = depthFunc = depthWrite = -1;
     stencilTestEnabled = -1;
@@ -190,6 +191,7 @@ void StateCacheGLES20::UseProgram(GLuint program)
         return;
     glUseProgram(program);
     m_GLProgram = int(program);
+    m_BuiltinMatricesKnown = 0;
 }
 
 void StateCacheGLES20::ForgetProgram(GLuint program)
@@ -197,7 +199,27 @@ void StateCacheGLES20::ForgetProgram(GLuint program)
     // Deleting the program in use only flags it; it stays bound, so the cache
     // just stops trusting its value.
     if (m_GLProgram == int(program))
+    {
         m_GLProgram = -1;
+        m_BuiltinMatricesKnown = 0;
+    }
+}
+
+bool StateCacheGLES20::BuiltinMatrixUnchanged(int slot, GLint location, const float* values, int count)
+{
+    if (slot < 0 || slot >= kMaxBuiltinMatrices || count < 1 || count > 16 || m_GLProgram < 0)
+        return false;
+    BuiltinMatrixRecord& record = m_BuiltinMatrices[slot];
+    const uint32_t bit = 1u << slot;
+    const size_t bytes = sizeof(float) * size_t(count);
+    if ((m_BuiltinMatricesKnown & bit) && record.location == location && record.count == count &&
+        std::memcmp(record.values, values, bytes) == 0)
+        return true;
+    record.location = location;
+    record.count = count;
+    std::memcpy(record.values, values, bytes);
+    m_BuiltinMatricesKnown |= bit;
+    return false;
 }
 
 void StateCacheGLES20::BindArrayBuffer(GLuint buffer)

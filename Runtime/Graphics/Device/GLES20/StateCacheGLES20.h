@@ -87,6 +87,8 @@ public:
         kMaxLights = 8,
         // Enough for every attribute location GL ES exposes to the engine.
         kMaxVertexAttribs = 32,
+        // Built-in matrix slots of a program whose last values are kept.
+        kMaxBuiltinMatrices = 15,
     };
 
     // Sets the process-wide pointer (GetStateCacheGLES20) to this cache; the
@@ -108,6 +110,12 @@ public:
     int GetUsedProgram() const { return m_GLProgram; }
     // A deleted program GL unbinds on its own; call before glDeleteProgram.
     void ForgetProgram(GLuint program);
+    // True when the `count` floats of `values` are what was last sent to
+    // `location` of the program in use for built-in matrix `slot` (0 to
+    // kMaxBuiltinMatrices - 1); otherwise records them and answers false, and
+    // the caller sends them. GL keeps uniform values per program, so the
+    // record lasts until another program is bound or the cache is reset.
+    bool BuiltinMatrixUnchanged(int slot, GLint location, const float* values, int count);
 
     // --- Buffers ---------------------------------------------------------
     // glBindBuffer only when the target's binding differs.
@@ -262,6 +270,16 @@ private:
     void ResetFields();
 
     int m_GLProgram = -1;
+    // The built-in matrices last sent to m_GLProgram; bit i of the mask set
+    // when slot i holds them.
+    struct BuiltinMatrixRecord
+    {
+        GLint location;
+        int count;
+        float values[16];
+    };
+    BuiltinMatrixRecord m_BuiltinMatrices[kMaxBuiltinMatrices];
+    uint32_t m_BuiltinMatricesKnown = 0;
     int m_ArrayBuffer = -1;
     int m_ElementBuffer = -1;
     uint32_t m_EnabledAttribs = 0;

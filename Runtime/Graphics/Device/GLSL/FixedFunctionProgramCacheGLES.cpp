@@ -4,6 +4,8 @@
 #include "Runtime/Graphics/Device/GLSL/FixedFunctionProgramGLES.h"
 #include "Runtime/Graphics/Device/GLSL/GLSLUtilities.h"
 
+#include <cstddef>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -63,11 +65,24 @@ struct FragmentLess
     }
 };
 
+// The key's fields, flags last, lie together without padding; equal bytes
+// there are an equal key.
+constexpr size_t kKeyFieldBytes = offsetof(FixedFunctionKey, flags) + sizeof(FixedFunctionKey::flags);
+
+inline bool SameKeyFields(const FixedFunctionKey& a, const FixedFunctionKey& b)
+{
+    return std::memcmp(&a, &b, kKeyFieldBytes) == 0;
+}
+
 struct Caches
 {
     std::map<FixedFunctionKey, std::unique_ptr<FixedFunctionProgramGLES>, ProgramLess> programs;
     std::map<FixedFunctionKey, GLuint, VertexLess> vertexShaders;
     std::map<FixedFunctionKey, GLuint, FragmentLess> fragmentShaders;
+    // The program found last and its key: draws in a row mostly ask for the
+    // same one. Null when the programs were let go.
+    FixedFunctionKey lastKey;
+    FixedFunctionProgramGLES* lastProgram = nullptr;
 };
 
 Caches& CachesFor(int version)
@@ -83,9 +98,15 @@ FixedFunctionProgramGLES* FindFixedFunctionProgram(const FixedFunctionKey& key, 
 {
     using namespace FixedFunctionProgramCacheDetail;
     Caches& caches = CachesFor(version);
+    if (caches.lastProgram != nullptr && SameKeyFields(caches.lastKey, key))
+        return caches.lastProgram;
     auto found = caches.programs.find(key);
     if (found != caches.programs.end())
-        return found->second.get();
+    {
+        caches.lastKey = key;
+        caches.lastProgram = found->second.get();
+        return caches.lastProgram;
+    }
 
     GLuint vertex = 0;
     auto v = caches.vertexShaders.find(key);
@@ -112,6 +133,8 @@ FixedFunctionProgramGLES* FindFixedFunctionProgram(const FixedFunctionKey& key, 
     auto program = std::make_unique<FixedFunctionProgramGLES>(vertex, fragment);
     FixedFunctionProgramGLES* result = program.get();
     caches.programs[key] = std::move(program);
+    caches.lastKey = key;
+    caches.lastProgram = result;
     return result;
 }
 
@@ -121,6 +144,7 @@ void ReleaseFixedFunctionPrograms()
     for (int version : {200, 300})
     {
         Caches& caches = CachesFor(version);
+        caches.lastProgram = nullptr;
         caches.programs.clear();
         for (auto& entry : caches.vertexShaders)
             if (entry.second != 0)
@@ -141,6 +165,7 @@ void ForgetFixedFunctionPrograms()
         Caches& caches = CachesFor(version);
         for (auto& entry : caches.programs)
             entry.second->ForgetGLProgram();
+        caches.lastProgram = nullptr;
         caches.programs.clear();
         caches.vertexShaders.clear();
         caches.fragmentShaders.clear();

@@ -474,7 +474,8 @@ void GLES2VBO::Draw(const VertexChannelMap& channels, uint32_t firstIndexByte, u
         const size_t bytes = size_t(quads) * 12;
         if (GLES2VBODetail::Caps().dynamicGeometryFromClientMemory)
         {
-            std::vector<uint16_t> expanded(size_t(quads) * 6);
+            std::vector<uint16_t>& expanded = m_QuadTriangleIndices;
+            expanded.resize(size_t(quads) * 6);
             QuadsToTriangles(expanded.data(), bytes, source, int(quads));
             DrawInternal(channels, 0, expanded.data(), quads * 6, topology, primitives, vertexCount);
             return;
@@ -509,7 +510,7 @@ void GLES2VBO::DrawCustomIndexed(const VertexChannelMap& channels, const uint16_
 
     const uint32_t primitives = uint32_t(GetPrimitiveCount(int(indexCount), topology));
     // Quads become triangles here too; GL has no quad mode.
-    std::vector<uint16_t> expanded;
+    std::vector<uint16_t>& expanded = m_QuadTriangleIndices;
     if (topology == kPrimitiveQuads)
     {
         const uint32_t quads = indexCount / 4;

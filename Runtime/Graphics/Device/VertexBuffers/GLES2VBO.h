@@ -86,6 +86,9 @@ private:
 
     ChannelInfo m_ChannelsCopy[kShaderChannelCount];
     std::vector<uint16_t> m_Indices;
+    // Triangle indices of a quad draw from client memory, kept between draws
+    // so that such a draw allocates only when it needs more than any before.
+    std::vector<uint16_t> m_QuadTriangleIndices;
     unsigned m_VertexBuffers[kDynamicRingSize] = {0, 0, 0};
     int m_CurrentBuffer = 0;
     // Storage size of every vertex buffer of the ring.

@@ -9,9 +9,42 @@
 namespace VertexAttributesGLES20Detail
 {
 // The shader input each attribute location is fed for.
-const int kLocationInputs[kGLES20AttributeLocationCount] = {
+constexpr int kLocationInputs[kGLES20AttributeLocationCount] = {
     kVertexCompVertex, kVertexCompColor, kVertexCompNormal,
     5, 6, 7, 8, 9, 10, 11, 12};
+
+// The inputs some location is fed for, and each one's location (the inverse
+// of kLocationInputs, which rises with the location).
+constexpr uint32_t LocationInputMask()
+{
+    uint32_t mask = 0;
+    for (int location = 0; location < kGLES20AttributeLocationCount; ++location)
+        mask |= 1u << kLocationInputs[location];
+    return mask;
+}
+constexpr uint32_t kLocationInputMask = LocationInputMask();
+
+struct InputLocations
+{
+    int8_t location[kVertexCompCount];
+    constexpr InputLocations() : location{}
+    {
+        for (int input = 0; input < kVertexCompCount; ++input)
+            location[input] = -1;
+        for (int location = 0; location < kGLES20AttributeLocationCount; ++location)
+            this->location[kLocationInputs[location]] = int8_t(location);
+    }
+};
+constexpr InputLocations kInputLocations;
+
+constexpr bool LocationInputsRise()
+{
+    for (int location = 1; location < kGLES20AttributeLocationCount; ++location)
+        if (kLocationInputs[location] <= kLocationInputs[location - 1])
+            return false;
+    return true;
+}
+static_assert(LocationInputsRise(), "attributes are set in location order by walking the inputs upwards");
 
 // The input a missing channel takes out of the program's mask.
 const int kMissingChannelInput[kShaderChannelCount] = {
@@ -86,13 +119,15 @@ void SetupVertexAttributesGLES20(const VertexChannelMap& channels, const VertexC
             inputs &= ~(1u << kMissingChannelInput[c]);
 
     uint32_t enabled = 0;
-    for (int location = 0; location < kGLES20AttributeLocationCount; ++location)
+    // Only the inputs in use, lowest first, which is location order.
+    for (uint32_t pending = inputs & kLocationInputMask; pending != 0; pending &= pending - 1)
     {
-        const int input = kLocationInputs[location];
+        const int input = __builtin_ctz(pending);
+        const int location = kInputLocations.location[input];
         const int channel = channels.GetSourceForTarget(input);
         // An input fed by no channel, by a missing one or by one without a GL
         // type would make GL read through a stale or null pointer: leave it.
-        const bool use = (inputs & (1u << input)) != 0 && channel >= 0 && channel < kShaderChannelCount &&
+        const bool use = channel >= 0 && channel < kShaderChannelCount &&
                          (missingChannels & (1u << channel)) == 0 && data.types[channel] != 0;
         if (!use)
             continue;

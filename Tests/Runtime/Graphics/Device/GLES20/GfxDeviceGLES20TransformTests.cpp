@@ -3,8 +3,10 @@
 #include "Runtime/Graphics/Device/GLES20/GfxDeviceGLES20.h"
 
 #include "Runtime/Graphics/Device/BuiltinShaderParamNames.h"
+#include "Runtime/Graphics/Device/GLSL/GLSLUtilities.h"
 #include "Runtime/Graphics/Device/GfxCaps.h"
 #include "Tests/Runtime/Graphics/Device/GLES20/GLES20DeviceTestSupport.h"
+#include "Tests/Runtime/Graphics/Support/GLCallRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -110,6 +112,58 @@ TEST_F(GfxDeviceGLES20Transforms, FixedFunctionDrawsTakeTheConstantAndCombinerCo
     EXPECT_FLOAT_EQ(Builtin(kVectorFFColor).z, 0.75f);
     EXPECT_FLOAT_EQ(Builtin(kVectorFFColor + 1).y, 0.125f);
     EXPECT_FLOAT_EQ(Builtin(kVectorLightModelAmbient).w, 0.4f);
+}
+
+// The program in use keeps the matrices it was given: an unchanged one is
+// not sent again, a changed one is, and another program bound in between, or
+// a state reset, means sending them all again.
+TEST_F(GfxDeviceGLES20Transforms, BuiltinMatricesAreSentWhenTheyOrTheProgramChange)
+{
+    Matrix4x4f identity;
+    identity.SetIdentity();
+    m_Device->SetProjectionMatrix(identity);
+    m_Device->SetViewMatrix(identity.GetPtr());
+    GLTest::GLCallRecorder recorder;
+    auto matrixUploads = [&](size_t mark) {
+        size_t count = 0;
+        for (const GLTest::GLCall& call : recorder.CallsSince(mark))
+            if (std::string(call.function).rfind("glUniformMatrix", 0) == 0)
+                ++count;
+        return count;
+    };
+    m_Device->SetShaders(false);
+    const size_t all = matrixUploads(0);
+    ASSERT_GE(all, 1u) << "the first draw sends the program its matrices";
+    GLint program = 0;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+
+    size_t mark = recorder.Mark();
+    m_Device->SetShaders(false);
+    EXPECT_EQ(matrixUploads(mark), 0u) << "nothing changed";
+
+    const Matrix4x4f world = Translation(0.5f, 0, 0);
+    m_Device->SetWorldMatrix(world.GetPtr());
+    mark = recorder.Mark();
+    m_Device->SetShaders(false);
+    EXPECT_GE(matrixUploads(mark), 1u) << "the world moved";
+    // What GL holds is the new transform (projection and view are identity).
+    const GLint location = glGetUniformLocation(GLuint(program), "glstate_matrix_mvp");
+    ASSERT_GE(location, 0);
+    float held[16] = {};
+    glGetUniformfv(GLuint(program), location, held);
+    EXPECT_FLOAT_EQ(held[12], 0.5f);
+
+    const struct { const char* what; void (*between)(GfxDeviceGLES20&); } cases[] = {
+        {"another program bound", [](GfxDeviceGLES20&) { UseGLSLProgram(0); }},
+        {"the state reset", [](GfxDeviceGLES20& device) { device.InvalidateState(); }},
+    };
+    for (const auto& c : cases)
+    {
+        c.between(*m_Device);
+        mark = recorder.Mark();
+        m_Device->SetShaders(false);
+        EXPECT_EQ(matrixUploads(mark), all) << c.what;
+    }
 }
 
 TEST_F(GfxDeviceGLES20Transforms, ScissorIsUnknownAfterInvalidation)
