@@ -228,18 +228,22 @@ public class GameController : BehaviourBase
     public void LoadUiFont()
     {
         ResourcesManager resources = ResourcesManager.get_Instance();
-        NuvraEngine.Object font = null;
-        if (resources == null || resources.useLocalResources) font = Resources.Load(FontResource);
+        NuvraEngine.Object loaded = null;
+        if (resources == null || resources.useLocalResources) loaded = Resources.Load(FontResource);
         else
         {
             ResourcesData entry = resources.GetBundleEntry(FontBundle);
-            if (entry == null || entry.bundle == null) return;
-            font = entry.bundle.Load(FontBundle);
+            if (entry != null && entry.bundle != null) loaded = entry.bundle.Load(FontBundle);
         }
-        if (font != null) uiFont = font;
-        // Labels on engine fonts take this font when they are enabled: until
-        // the font bundle carries one, the player's built-in Liberation Sans
-        // answers, with WenQuanYi Micro Hei for Chinese text.
+        Font font = loaded as Font;
+        if (font != null)
+        {
+            font.characterInfo = null;
+            uiFont = font;
+        }
+        // Without a font from the build (a bundle without it), labels on
+        // engine fonts take the player's built-in Liberation Sans, with
+        // WenQuanYi Micro Hei for Chinese text.
         if (uiFont == null) uiFont = BuiltinUiFont();
     }
 
