@@ -767,10 +767,13 @@ public class GameController : BehaviourBase
         GUI.Label(new Rect(0, -20, 500, 20), SampleRate().ToString(System.Globalization.CultureInfo.InvariantCulture));
         if (!Debug.isDebugBuild) return;
         GUI.Label(new Rect(0, 0, 500, 50), SampleRate().ToString(System.Globalization.CultureInfo.InvariantCulture));
-        WindowManager windows = WindowManager.get_Instance();
-        Vector3 mouse = Input.mousePosition;
-        GUI.Label(new Rect(30, 0, 500, 50), ((int)(mouse.x / windows.horizontalScale - 320)) + OverlaySeparator
-            + ((int)(mouse.y / windows.verticalScale - 480)));
+        WindowManager windows = WindowManager.Current;
+        if (windows != null)
+        {
+            Vector3 mouse = Input.mousePosition;
+            GUI.Label(new Rect(30, 0, 500, 50), ((int)(mouse.x / windows.horizontalScale - 320)) + OverlaySeparator
+                + ((int)(mouse.y / windows.verticalScale - 480)));
+        }
         ResourcesManager r = ResourcesManager.get_Instance();
         if (r == null || r.useLocalResources) return;
         // The manager's counters in field order are total, preload, window,

@@ -428,7 +428,7 @@ namespace ContentBuildDetail
         text << "object 12 BuildSettings\n  levels = [";
         for (size_t i = 0; i < content.sceneNames.size(); ++i)
             text << (i ? ", " : "") << Quote("Assets/Scenes/" + content.sceneNames[i] + ".scene");
-        text << "]\n  m_Version = \"4.6.1f1\"\n  isDebugBuild = false\n";
+        text << "]\n  m_Version = \"4.6.1f1\"\n  isDebugBuild = " << (content.development ? "true" : "false") << "\n";
         text << "object 13 GraphicsSettings\n";
         text << "object 14 QualitySettings\n";
         // The built-in layers (layer 5 is "UI") come with the tag manager.
