@@ -228,18 +228,22 @@ public partial class GameController : BehaviourBase
     public void LoadUiFont()
     {
         ResourcesManager resources = ResourcesManager.get_Instance();
-        NuvraEngine.Object font = null;
-        if (resources == null || resources.useLocalResources) font = Resources.Load(FontResource);
+        NuvraEngine.Object loaded = null;
+        if (resources == null || resources.useLocalResources) loaded = Resources.Load(FontResource);
         else
         {
             ResourcesData entry = resources.GetBundleEntry(FontBundle);
-            if (entry == null || entry.bundle == null) return;
-            font = entry.bundle.Load(FontBundle);
+            if (entry != null && entry.bundle != null) loaded = entry.bundle.Load(FontBundle);
         }
-        if (font != null) uiFont = font;
-        // Labels on engine fonts take this font when they are enabled: until
-        // the font bundle carries one, the player's built-in Liberation Sans
-        // answers, with WenQuanYi Micro Hei for Chinese text.
+        Font font = loaded as Font;
+        if (font != null)
+        {
+            font.characterInfo = null;
+            uiFont = font;
+        }
+        // Without a font from the build (a bundle without it), labels on
+        // engine fonts take the player's built-in Liberation Sans, with
+        // WenQuanYi Micro Hei for Chinese text.
         if (uiFont == null) uiFont = BuiltinUiFont();
     }
 
@@ -776,10 +780,13 @@ public partial class GameController : BehaviourBase
         GUI.Label(new Rect(0, -20, 500, 20), SampleRate().ToString(System.Globalization.CultureInfo.InvariantCulture));
         if (!Debug.isDebugBuild) return;
         GUI.Label(new Rect(0, 0, 500, 50), SampleRate().ToString(System.Globalization.CultureInfo.InvariantCulture));
-        WindowManager windows = WindowManager.get_Instance();
-        Vector3 mouse = Input.mousePosition;
-        GUI.Label(new Rect(30, 0, 500, 50), ((int)(mouse.x / windows.horizontalScale - 320)) + OverlaySeparator
-            + ((int)(mouse.y / windows.verticalScale - 480)));
+        WindowManager windows = WindowManager.Current;
+        if (windows != null)
+        {
+            Vector3 mouse = Input.mousePosition;
+            GUI.Label(new Rect(30, 0, 500, 50), ((int)(mouse.x / windows.horizontalScale - 320)) + OverlaySeparator
+                + ((int)(mouse.y / windows.verticalScale - 480)));
+        }
         ResourcesManager r = ResourcesManager.get_Instance();
         if (r == null || r.useLocalResources) return;
         // The manager's counters in field order are total, preload, window,

@@ -254,36 +254,46 @@ public static class GameUtil
         return text.Split(separators.ToCharArray());
     }
 
-    // The server's milliseconds at login (less the second the reply took)
-    // and the game clock then; the server clock runs on from there.
-    private static long serverMsAtLogin;
-    private static long clockMsAtLogin;
-    // Seconds that weekday schedules count from, sent with the login reply.
+    // The server's milliseconds at the last player snapshot, less the second
+    // the reply took, and the real-time clock then (in milliseconds); the
+    // server clock runs on from there with the real-time clock.
+    private static long serverBaseMs;
+    private static long localBaseMs;
+    // Seconds that weekday schedules count from, sent with the snapshot.
     public static long serverBaseTime;
 
-    public static void SetServerTime(long serverMs, long baseTime)
+    // Takes over the server's time from a player snapshot, with the real-time
+    // clock (TimeKit.RealtimeSinceStartup) read at that moment.
+    public static void SetServerTime(long serverMs, float localSeconds, int relativeBase)
     {
-        serverMsAtLogin = serverMs - 1000;
-        clockMsAtLogin = TimeKit.NowMs;
-        serverBaseTime = baseTime;
+        serverBaseMs = serverMs - 1000;
+        localBaseMs = (long)(localSeconds * 1000.0);
+        serverBaseTime = relativeBase;
+    }
+
+    // The same, reading the real-time clock now.
+    public static void SetServerTime(long serverMs, long relativeBase)
+    {
+        SetServerTime(serverMs, TimeKit.RealtimeSinceStartup, (int)relativeBase);
     }
 
     // The server clock in milliseconds.
     public static long GetServerTimeMs()
     {
-        return serverMsAtLogin + TimeKit.NowMs - clockMsAtLogin;
+        return serverBaseMs + (long)(TimeKit.RealtimeSinceStartup * 1000.0) - localBaseMs;
     }
 
-    // The server clock in whole seconds.
+    // The server clock in whole seconds: Unix seconds.
     public static int GetServerTimeSeconds()
     {
-        return (int)((serverMsAtLogin + TimeKit.NowMs - clockMsAtLogin) / 1000);
+        return (int)(GetServerTimeMs() / 1000);
     }
 
-    // The server's milliseconds at login, less the second the reply took.
+    // The server's milliseconds at the last snapshot, less the second the
+    // reply took.
     public static long GetServerBaseMs()
     {
-        return serverMsAtLogin;
+        return serverBaseMs;
     }
 
     // The server time as a UTC+8 wall-clock date and time.

@@ -163,4 +163,32 @@ public static class TimeKit
         source = clock;
         clockOffsetMs = 0;
     }
+
+    // 1 once the engine's real-time clock answered, -1 outside the engine.
+    private static int engineClock;
+
+    // Seconds since the player started, from the engine's real-time clock
+    // (it runs on while the application is paused). A clock source set with
+    // SetSource (milliseconds on the same scale) drives it too; outside
+    // the engine (the game's tests under plain mono) the monotonic counter
+    // stands in.
+    public static float RealtimeSinceStartup
+    {
+        get
+        {
+            if (source != null) return (float)(source() / 1000.0);
+            if (engineClock >= 0)
+            {
+                try
+                {
+                    float seconds = NuvraEngine.Time.realtimeSinceStartup;
+                    engineClock = 1;
+                    return seconds;
+                }
+                catch (MissingMethodException) { engineClock = -1; }
+                catch (System.Security.SecurityException) { engineClock = -1; }
+            }
+            return (float)(watch.ElapsedMilliseconds / 1000.0);
+        }
+    }
 }

@@ -428,7 +428,7 @@ namespace ContentBuildDetail
         text << "object 12 BuildSettings\n  levels = [";
         for (size_t i = 0; i < content.sceneNames.size(); ++i)
             text << (i ? ", " : "") << Quote("Assets/Scenes/" + content.sceneNames[i] + ".scene");
-        text << "]\n  m_Version = \"4.6.1f1\"\n  isDebugBuild = false\n";
+        text << "]\n  m_Version = \"4.6.1f1\"\n  isDebugBuild = " << (content.development ? "true" : "false") << "\n";
         text << "object 13 GraphicsSettings\n";
         text << "object 14 QualitySettings\n";
         // The built-in layers (layer 5 is "UI") come with the tag manager.
@@ -513,6 +513,13 @@ namespace
     // The game's configuration class and its bundle-name constant.
     const char* const kConfigTablesClass = "ConfigAssets";
     const char* const kConfigBundleConstant = "BundleName";
+    // The game's controller and the constants naming its font bundle and
+    // the font's built-in resource path; the font the build puts there.
+    const char* const kControllerClass = "GameController";
+    const char* const kFontBundleConstant = "FontBundle";
+    const char* const kFontResourceConstant = "FontResource";
+    const char* const kUiFontFile = "LiberationSans-Regular.ttf";
+    const char* const kUiFontFaces[] = { "Liberation Sans", "WenQuanYi Micro Hei" };
 
     // A file's bytes as a description string.
     std::string QuoteFileText(const std::filesystem::path& path)
@@ -1019,6 +1026,70 @@ bool ExpandContent(const ContentSet& content, const ScriptClassCatalog& catalog,
             if (!ParseDataDescription(text, tableFolder, bundle))
                 return false;
             out.pictureBundles.emplace_back(configBundle, std::move(bundle));
+        }
+    }
+
+    // The UI font: Liberation Sans (the build copied it from its package
+    // into the data folder's Fonts) as a dynamic font, with WenQuanYi Micro
+    // Hei for the Chinese faces. It is the main asset of the bundle the
+    // controller names (FontBundle), loadable by that name, and in the
+    // built-in resources at the controller's FontResource for local mode.
+    // Only content that ships the game's bundles (Bundles/bundles.list)
+    // carries it; the test contents built against the game's scripts do not.
+    const ScriptClassInfo* controllerClass =
+        std::filesystem::is_regular_file(content.folder + "/Bundles/bundles.list") ? catalog.Find(kControllerClass) : nullptr;
+    std::string fontBundle, fontResource;
+    if (controllerClass != nullptr)
+    {
+        for (const auto& [name, value] : controllerClass->stringConstants)
+        {
+            if (name == kFontBundleConstant)
+                fontBundle = value;
+            else if (name == kFontResourceConstant)
+                fontResource = value;
+        }
+    }
+    if (!fontBundle.empty())
+    {
+        const std::string fontFolder = dataFolder + "/Fonts";
+        if (!std::filesystem::is_regular_file(fontFolder + "/" + kUiFontFile))
+        {
+            ErrorString("Content build: the UI font " + fontFolder + "/" + kUiFontFile +
+                        " is missing (the build copies it from the fonts-liberation2 package)");
+            return false;
+        }
+        auto fontObjects = [&](const std::string& name, int first) {
+            const std::string id = std::to_string(first), material = std::to_string(first + 1),
+                              shader = std::to_string(first + 2), texture = std::to_string(first + 3);
+            return "object " + id + " Font\n  m_Name = " + Quote(name) + "\n  m_ConvertCase = -2\n  m_DefaultMaterial = &" +
+                material + "\n  m_Texture = &" + texture + "\n  m_FontData = file " + Quote(kUiFontFile) +
+                "\n  m_FontSize = 16\n  m_Ascent = 14.484375\n  m_LineSpacing = 18.3984375\n  m_FontNames = [" +
+                Quote(kUiFontFaces[0]) + ", " + Quote(kUiFontFaces[1]) + "]\n" +
+                "object " + material + " Material\n  m_Name = \"Font Material\"\n  m_Shader = &" + shader +
+                "\n  m_SavedProperties.m_TexEnvs = [{first = {name = \"_MainTex\"}, second = {m_Texture = &" + texture +
+                ", m_Scale = {1, 1}, m_Offset = {0, 0}}}]\n" +
+                "object " + shader + " Shader\n  m_Name = \"GUI/Text Shader\"\n  m_Script = builtin \"Font.shader\"\n"
+                "  m_ShaderIsBaked = true\n" +
+                "object " + texture + " Texture2D\n  m_Name = \"Font Texture\"\n";
+        };
+        DataDescription bundle;
+        const std::string text = "object 1 AssetBundle\n  m_Name = " + Quote(Lower(fontBundle)) +
+            "\n  m_PreloadTable = [&2, &3, &4, &5]\n  m_Container = [{" + Quote(Lower(fontBundle)) +
+            ", {0, 4, &2}}]\n  m_MainAsset = {0, 4, &2}\n" + fontObjects(fontBundle, 2);
+        if (!ParseDataDescription(text, fontFolder + "/" + Lower(fontBundle) + ".bundle", bundle))
+            return false;
+        out.pictureBundles.emplace_back(fontBundle, std::move(bundle));
+        if (!fontResource.empty())
+        {
+            DataDescription shared;
+            const int first = nextPathID;
+            nextPathID += 4;
+            const std::string name = fontResource.substr(fontResource.rfind('/') + 1);
+            if (!ParseDataDescription(fontObjects(name, first), fontFolder + "/" + name + ".resource", shared))
+                return false;
+            for (auto& object : shared.objects)
+                out.shared.objects.push_back(std::move(object));
+            out.resources.emplace_back(fontResource, first);
         }
     }
 

@@ -73,6 +73,7 @@ struct ContentSet
     // Bundles/pictures.list: a bundle name and the picture it holds.
     std::vector<std::pair<std::string, std::string>> pictureBundles;
     std::string artFolder;                         // where the art tool drew the sheets
+    bool development = false;                      // a development build (Debug.isDebugBuild)
 };
 
 // Reads every prefab and scene below folder. False with "<file>:<line>:

@@ -58,7 +58,7 @@ public class PlayerManager
         int attrG, int attrH, int attrI, int attrJ, long serverMs, int attrK, int attrA, int attrL,
         int battleSpeedIndex, int attrB, int ladderValue, long referenceSeconds)
     {
-        GameUtil.SetServerTime(serverMs, referenceSeconds);
+        GameUtil.SetServerTime(serverMs, TimeKit.RealtimeSinceStartup, (int)referenceSeconds);
         if (player == null) player = new Player();
         hasPlayer = true;
         Player p = player;

@@ -83,7 +83,7 @@ int main(int argc, char** argv)
     if (argc != 3 && !content && !print && !colors)
     {
         std::fprintf(stderr, "usage: databuild <description.txt> <out-file>\n       databuild --print <file>\n"
-                             "       databuild --content <content-folder> <data-folder> [--art <folder>] [<script assembly>...]\n"
+                             "       databuild --content <content-folder> <data-folder> [--art <folder>] [--development] [<script assembly>...]\n"
                              "       databuild --lint <content-folder> <data-folder> [--art <folder>] [<script assembly>...]\n"
                              "       databuild --colors <data-folder> <out-file> [<script assembly>...]\n");
         return 2;
@@ -152,10 +152,13 @@ int main(int argc, char** argv)
         GetManagerContext().InitializeClassIDs();
         std::vector<std::string> assemblies;
         std::string artFolder;
+        bool development = false;
         for (int i = 4; i < argc; ++i)
         {
             if (std::strcmp(argv[i], "--art") == 0 && i + 1 < argc)
                 artFolder = std::filesystem::absolute(argv[++i]).string();
+            else if (std::strcmp(argv[i], "--development") == 0)
+                development = true;
             else
                 assemblies.push_back(argv[i]);
         }
@@ -178,6 +181,7 @@ int main(int argc, char** argv)
         else if (lint)
         {
             set.artFolder = artFolder;
+            set.development = development;
             ContentExpansion expansion;
             int faults = 1;
             if (ExpandContent(set, catalog, argv[3], expansion))
@@ -188,6 +192,7 @@ int main(int argc, char** argv)
         else if (content)
         {
             set.artFolder = artFolder;
+            set.development = development;
             written = BuildContent(set, catalog, argv[3]);
         }
         else

@@ -104,6 +104,30 @@ public class GameUtilServerClockTests
         Assert.AreEqual(serverMs - 1000, GameUtil.GetServerBaseMs());
     }
 
+    // The snapshot's moment on the real-time clock is the caller's: 2.5 s
+    // before the clock's reading now, so the server clock is 2.5 s past the
+    // reply's time (less the second), and runs on with the time kit's clock.
+    [Test]
+    public void TheServerClockRunsOnTheRealTimeClockFromTheSnapshotsMoment()
+    {
+        float before = TimeKit.RealtimeSinceStartup;
+        TestWorld.now += 12500;
+        Assert.AreEqual(12.5, TimeKit.RealtimeSinceStartup - before, 0.001);
+        GameUtil.SetServerTime(1735662600000L, TimeKit.RealtimeSinceStartup - 2.5f, 1735600000);
+        Assert.AreEqual(1735662600000L - 1000 + 2500, GameUtil.GetServerTimeMs(), 1);
+        Assert.AreEqual(1735662601, GameUtil.GetServerTimeSeconds());
+        Assert.AreEqual(1735600000L, GameUtil.serverBaseTime);
+        TestWorld.now += 700;
+        Assert.AreEqual(1735662600000L - 1000 + 3200, GameUtil.GetServerTimeMs(), 1);
+        // Without a clock source, outside the engine, the monotonic counter
+        // stands in and the clock still runs forward.
+        TimeKit.SetSource(null);
+        GameUtil.SetServerTime(1735662600000L, 0);
+        long first = GameUtil.GetServerTimeMs();
+        Assert.That(first, Is.InRange(1735662600000L - 1000, 1735662600000L));
+        Assert.That(GameUtil.GetServerTimeMs(), Is.GreaterThanOrEqualTo(first));
+    }
+
     [Test]
     public void Utf8BytesTurnIntoTextOrNothing()
     {

@@ -3,7 +3,8 @@
 // prefabs come from the bundle record first and from the built-in resources
 // without one, delayed calls never call back in the frame they start, the
 // main-thread queue runs a worker thread's posts in order on the main
-// thread, two loads of one bundle name open it once, and the bundle loader
+// thread, two loads of one bundle name open it once, the UI font is the
+// font bundle's, and the bundle loader
 // serves a renderer's material and two widgets from one entry and forgets
 // it 3000 ms after its last use, on the time kit's clock; and a scene
 // load hands the loading window a rising bar and plays the scene's music.
@@ -54,6 +55,28 @@ public class StartupScenarioDriver : MonoBehaviour
         GUIText tip = GameController.instance.loadingTip != null ? GameController.instance.loadingTip.GetComponent<GUIText>() : null;
         Check(tip != null && !string.IsNullOrEmpty(tip.text) && tip.text == GameController.instance.loadingTipText,
             "the loading tip's GUI text shows the loading text: " + (tip != null ? tip.text : "no tip"));
+
+        // The UI font came from the font bundle the build writes: the
+        // bundle's own font, dynamic, Liberation Sans with the Chinese face
+        // behind it, and not the player's built-in font.
+        ResourcesData fontEntry = resources.GetBundleEntry(GameController.FontBundle);
+        Font uiFont = GameController.instance.uiFont as Font;
+        Check(fontEntry != null && fontEntry.bundle != null && uiFont != null &&
+            fontEntry.bundle.Load(GameController.FontBundle) == uiFont &&
+            uiFont != Resources.GetBuiltinResource<Font>(GameController.BuiltinFontName),
+            "the UI font is the font bundle's font, not the built-in one");
+        CharacterInfo glyph;
+        bool drawn = false;
+        if (uiFont != null)
+        {
+            uiFont.RequestCharactersInTexture("A\u767b", 16);
+            drawn = uiFont.GetCharacterInfo('A', out glyph, 16) && glyph.width > 0 &&
+                uiFont.GetCharacterInfo('\u767b', out glyph, 16) && glyph.width > 0;
+        }
+        Check(uiFont != null && uiFont.dynamic && Array.IndexOf(uiFont.fontNames, "Liberation Sans") == 0 &&
+            Array.IndexOf(uiFont.fontNames, "WenQuanYi Micro Hei") > 0 && drawn,
+            "the UI font is dynamic, Liberation Sans with WenQuanYi Micro Hei behind it, and draws Latin and Chinese: " +
+            (uiFont != null ? string.Join(", ", uiFont.fontNames) : "no font"));
 
         // Prefabs: the windows' bundle record first, the built-in resources
         // for an area whose bundle is not held, nothing for a picture.

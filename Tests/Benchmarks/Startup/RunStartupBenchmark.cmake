@@ -1,0 +1,16 @@
+# Runs the player headless (real clock) on a copy of the game's bundle whose
+# start scene also holds the start-up benchmark driver, and prints its lines.
+#   cmake -DPLAYER=<player> -DDATABUILD=<databuild> -DBUNDLE=<bundle> -DCONTENT=<Content>
+#         -DART=<art folder> -DWORK=<scratch> -DDRIVER=<driver dll> -P RunStartupBenchmark.cmake
+include(${SOURCE}/Tests/Game/Windows/Hosted/BuildDriverBundle.cmake)
+build_driver_bundle(startup-bench)
+execute_process(
+  COMMAND ${PLAYER} --bundle ${bundle} --home ${home} --headless --frames 3000
+  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 150)
+set(log "${output}${errors}")
+string(REGEX MATCHALL "startup-bench: [^\n]*" lines "${log}")
+string(REPLACE ";" "\n" lines "${lines}")
+message("${lines}")
+if(NOT status EQUAL 0 OR NOT log MATCHES "startup-bench: done")
+  message(FATAL_ERROR "the benchmark did not run to its end (status ${status})")
+endif()
