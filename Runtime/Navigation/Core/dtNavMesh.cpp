@@ -192,6 +192,10 @@ NavStatus ValidateNavTileBlock(const unsigned char* data, size_t size, int polyB
         return kNavFailure | kNavInvalidParam;
     if (header->offMeshBase < 0 || static_cast<int64_t>(header->offMeshBase) + header->offMeshConCount > header->polyCount)
         return kNavFailure | kNavInvalidParam;
+    // Every tile has eight neighbouring cells: its grid cell may not sit on
+    // the edge of the integer range.
+    if (header->x == INT32_MIN || header->x == INT32_MAX || header->y == INT32_MIN || header->y == INT32_MAX)
+        return kNavFailure | kNavInvalidParam;
 
     const size_t polysAt = sizeof(NavTileHeader) + static_cast<size_t>(header->vertCount) * kNavVertexSize;
     const NavPoly* polys = reinterpret_cast<const NavPoly*>(data + polysAt);

@@ -291,3 +291,30 @@ TEST(NavMeshFormat, ShiftHelpersGiveZeroForFullWidthShifts)
     EXPECT_EQ(NavLayerBit(32), 0u);
     EXPECT_EQ(NavLayerBit(63), 0u);
 }
+
+// A tile's eight neighbouring cells are looked up when it is linked, so a
+// cell on the edge of the integer range is refused by the loader; one cell
+// inside it loads.
+TEST(NavMeshFormat, TilesOnTheEdgeOfTheCellRangeAreRefused)
+{
+    struct EdgeCase
+    {
+        const char* cell;
+        NavStatus status;
+        int tilesInUse;
+    };
+    const EdgeCase cases[] = {
+        { "-2147483648 0", kNavFailure | kNavInvalidParam, 0 },
+        { "2147483647 0", kNavFailure | kNavInvalidParam, 0 },
+        { "0 -2147483648", kNavFailure | kNavInvalidParam, 0 },
+        { "0 2147483647", kNavFailure | kNavInvalidParam, 0 },
+        { "-2147483647 2147483646", kNavSuccess, 1 },
+    };
+    for (const EdgeCase& c : cases)
+    {
+        LoadedMesh loaded(Describe(std::string("set origin 0 0 0 tile 4 4\ntile ") + c.cell +
+                                   "\n  v 0 0 0\n  v 0 0 4\n  v 4 0 4\n  v 4 0 0\n  p 0 1 2 3\n"));
+        EXPECT_EQ(loaded.status, c.status) << c.cell;
+        EXPECT_EQ(loaded.mesh->m_TilesInUse, c.tilesInUse) << c.cell;
+    }
+}
