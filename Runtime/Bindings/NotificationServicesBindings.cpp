@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -302,7 +303,8 @@ namespace NotificationServicesBindingsDetail
         return GuardInternalCall([&]() -> Result {
             if (Part* part = static_cast<Part*>(ReadNativeStructurePointer(self)))
                 return body(*part);
-            return Result {};
+            if constexpr (!std::is_void_v<Result>)
+                return Result {};
         });
     }
     template<class Result, class Body>

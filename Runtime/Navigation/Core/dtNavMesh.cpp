@@ -163,6 +163,13 @@ public:
 };
 }
 
+namespace
+{
+// A million units from the origin in every direction: far beyond any level,
+// and small enough that products of two coordinates stay finite in floats.
+const float kNavMaxCoordinate = 1.0e6f;
+}
+
 NavStatus ValidateNavTileBlock(const unsigned char* data, size_t size, int polyBits)
 {
     if (data == nullptr || size < sizeof(NavTileHeader))
@@ -192,6 +199,10 @@ NavStatus ValidateNavTileBlock(const unsigned char* data, size_t size, int polyB
         return kNavFailure | kNavInvalidParam;
     if (header->offMeshBase < 0 || static_cast<int64_t>(header->offMeshBase) + header->offMeshConCount > header->polyCount)
         return kNavFailure | kNavInvalidParam;
+    // Every tile has eight neighbouring cells: its grid cell may not sit on
+    // the edge of the integer range.
+    if (header->x == INT32_MIN || header->x == INT32_MAX || header->y == INT32_MIN || header->y == INT32_MAX)
+        return kNavFailure | kNavInvalidParam;
 
     const size_t polysAt = sizeof(NavTileHeader) + static_cast<size_t>(header->vertCount) * kNavVertexSize;
     const NavPoly* polys = reinterpret_cast<const NavPoly*>(data + polysAt);
@@ -206,6 +217,28 @@ NavStatus ValidateNavTileBlock(const unsigned char* data, size_t size, int polyB
     const NavOffMeshConnection* cons = reinterpret_cast<const NavOffMeshConnection*>(
         data + nodesAt + static_cast<size_t>(header->bvNodeCount) * sizeof(NavBVNode));
     const bool heightMesh = (header->flags & kNavTileHeightMesh) != 0;
+
+    // Positions stay finite and within the range where the funnel's and the
+    // bounding tree's arithmetic stays finite too.
+    auto positionsInRange = [](const unsigned char* at, size_t count) {
+        for (size_t i = 0; i < count; ++i)
+        {
+            float value;
+            std::memcpy(&value, at + i * sizeof(float), sizeof(float));
+            if (!(std::fabs(value) <= kNavMaxCoordinate))
+                return false;
+        }
+        return true;
+    };
+    if (!positionsInRange(reinterpret_cast<const unsigned char*>(header->bmin), 3) ||
+        !positionsInRange(reinterpret_cast<const unsigned char*>(header->bmax), 3) ||
+        !positionsInRange(data + sizeof(NavTileHeader), static_cast<size_t>(header->vertCount) * 3) ||
+        !positionsInRange(data + detailAt + static_cast<size_t>(header->detailMeshCount) * sizeof(NavPolyDetail),
+            static_cast<size_t>(header->detailVertCount) * 3))
+        return kNavFailure | kNavInvalidParam;
+    for (int i = 0; i < header->offMeshConCount; ++i)
+        if (!positionsInRange(reinterpret_cast<const unsigned char*>(cons[i].pos), 6))
+            return kNavFailure | kNavInvalidParam;
 
     for (int i = 0; i < header->polyCount; ++i)
     {

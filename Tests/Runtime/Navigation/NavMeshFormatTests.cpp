@@ -291,3 +291,58 @@ TEST(NavMeshFormat, ShiftHelpersGiveZeroForFullWidthShifts)
     EXPECT_EQ(NavLayerBit(32), 0u);
     EXPECT_EQ(NavLayerBit(63), 0u);
 }
+
+// A tile's eight neighbouring cells are looked up when it is linked, so a
+// cell on the edge of the integer range is refused by the loader; one cell
+// inside it loads (tiny cells keep its bounds within the coordinate range).
+TEST(NavMeshFormat, TilesOnTheEdgeOfTheCellRangeAreRefused)
+{
+    struct EdgeCase
+    {
+        const char* cell;
+        NavStatus status;
+        int tilesInUse;
+    };
+    const EdgeCase cases[] = {
+        { "-2147483648 0", kNavFailure | kNavInvalidParam, 0 },
+        { "2147483647 0", kNavFailure | kNavInvalidParam, 0 },
+        { "0 -2147483648", kNavFailure | kNavInvalidParam, 0 },
+        { "0 2147483647", kNavFailure | kNavInvalidParam, 0 },
+        { "-2147483647 2147483646", kNavSuccess, 1 },
+    };
+    for (const EdgeCase& c : cases)
+    {
+        LoadedMesh loaded(Describe(std::string("set origin 0 0 0 tile 0.0001 0.0001\ntile ") + c.cell +
+                                   "\n  v 0 0 0\n  v 0 0 4\n  v 4 0 4\n  v 4 0 0\n  p 0 1 2 3\n"));
+        EXPECT_EQ(loaded.status, c.status) << c.cell;
+        EXPECT_EQ(loaded.mesh->m_TilesInUse, c.tilesInUse) << c.cell;
+    }
+}
+
+// Positions of a tile stay within a million units of the origin, where the
+// funnel and the bounding tree compute in finite floats; a set reaching
+// beyond is refused whole.
+TEST(NavMeshFormat, PositionsBeyondTheCoordinateRangeAreRefused)
+{
+    struct RangeCase
+    {
+        const char* vertex;
+        const char* link;
+        NavStatus status;
+        int tilesInUse;
+    };
+    const RangeCase cases[] = {
+        { "1000000 0 0", "1 0 1  3 0 3", kNavSuccess, 1 },
+        { "-1000001 0 0", "1 0 1  3 0 3", kNavFailure | kNavInvalidParam, 0 },
+        { "0 0 1e30", "1 0 1  3 0 3", kNavFailure | kNavInvalidParam, 0 },
+        { "0 0 0", "1 0 1  3 2000000 3", kNavFailure | kNavInvalidParam, 0 },
+    };
+    for (const RangeCase& c : cases)
+    {
+        LoadedMesh loaded(Describe(std::string("set origin 0 0 0 tile 4 4\ntile 0 0\n  v ") + c.vertex +
+                                   "\n  v 0 0 4\n  v 4 0 4\n  v 4 0 0\n  p 0 1 2 3\noffmesh " + c.link + " radius 0.5\n"));
+        EXPECT_EQ(loaded.status, c.status) << c.vertex << " / " << c.link;
+        EXPECT_EQ(loaded.mesh->m_TilesInUse, c.tilesInUse) << c.vertex << " / " << c.link;
+    }
+}
+

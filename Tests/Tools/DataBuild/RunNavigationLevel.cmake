@@ -12,7 +12,8 @@
 #   far island; Crosser1 then comes home over the run-time link of the
 #   ReturnLink component;
 # - Stranded stops at the nearest point of its island to the goal with a
-#   partial path (status 1).
+#   partial path (status 1); a touch then sends it across its island to the
+#   touched point of the ground.
 # The script side of the bindings: a sampled point on the mesh, a ray
 # blocked by the corridor's wall at z = 2, a path across the L with its
 # three corners (start, the inner corner, end) and the same cached corner
@@ -29,9 +30,20 @@
 #         -DGOLDENS=<folder> -DWORK=<folder> -P RunNavigationLevel.cmake
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
+# The timeline gives touches in points (two pixels each) from the screen's
+# top left; the scripts' Input has them in pixels from the bottom left, two
+# frames after they begin. The camera looks straight down from (32, 40, 6)
+# with screen up along +x and screen right along -z, orthographic size 34
+# over the 960 pixel rows: world x = -2 + 68 * row / 960 and
+# z = 6 + 68 * 320 / 960 - 68 * column / 960. The touch at point (195, 25)
+# is pixel (390, 910): the ground point (62.4583, 0, 1.0417) on Stranded's
+# island (x 60..64, z 0..4).
+file(WRITE ${WORK}/touches.txt
+  "at frame 40 begin touch 1 at 195,25\n"
+  "at frame 41 end touch 1\n")
 execute_process(
   COMMAND ${PLAYER} --bundle ${BUNDLE} --home ${WORK}/home --headless --clock virtual --frames 120
-          --capture ${WORK}/frames
+          --capture ${WORK}/frames --input ${WORK}/touches.txt
   RESULT_VARIABLE status
   OUTPUT_VARIABLE output
   ERROR_VARIABLE errors
@@ -159,6 +171,12 @@ endif()
 
 if(NOT log MATCHES "Stranded stopped status 1 frame [0-9]+ x 60.0000 y 0.5000 z 4.0000")
   message(FATAL_ERROR "Stranded did not stop at its island's corner nearest the goal with a partial path")
+endif()
+if(NOT log MATCHES "Stranded touch frame 42 at 390.0000 910.0000 ground x 62.4583 z 1.0417 sent True")
+  message(FATAL_ERROR "the touch did not reach the script at pixel (390, 910) over the ground point (62.4583, 1.0417)")
+endif()
+if(NOT log MATCHES "Stranded reached the touch frame [0-9]+ x 62.4583 y 0.5000 z 1.0417")
+  message(FATAL_ERROR "Stranded did not walk to the touched point")
 endif()
 
 foreach(frame 000030 000100)
