@@ -264,10 +264,10 @@ public static class GameUtil
 
     // Takes over the server's time from a player snapshot, with the real-time
     // clock (TimeKit.RealtimeSinceStartup) read at that moment.
-    public static void SetServerTime(long serverMs, float localSeconds, int relativeBase)
+    public static void SetServerTime(long serverMs, double localSeconds, int relativeBase)
     {
         serverBaseMs = serverMs - 1000;
-        localBaseMs = (long)(localSeconds * 1000.0);
+        localBaseMs = (long)Math.Round(localSeconds * 1000.0);
         serverBaseTime = relativeBase;
     }
 
@@ -280,7 +280,7 @@ public static class GameUtil
     // The server clock in milliseconds.
     public static long GetServerTimeMs()
     {
-        return serverBaseMs + (long)(TimeKit.RealtimeSinceStartup * 1000.0) - localBaseMs;
+        return serverBaseMs + (long)Math.Round(TimeKit.RealtimeSinceStartup * 1000.0) - localBaseMs;
     }
 
     // The server clock in whole seconds: Unix seconds.

@@ -171,12 +171,13 @@ public static class TimeKit
     // (it runs on while the application is paused). A clock source set with
     // SetSource (milliseconds on the same scale) drives it too; outside
     // the engine (the game's tests under plain mono) the monotonic counter
-    // stands in.
-    public static float RealtimeSinceStartup
+    // stands in. In double, so that a clock source's milliseconds survive
+    // the conversion (a float of seconds drops them after an hour or so).
+    public static double RealtimeSinceStartup
     {
         get
         {
-            if (source != null) return (float)(source() / 1000.0);
+            if (source != null) return source() / 1000.0;
             if (engineClock >= 0)
             {
                 try
@@ -188,7 +189,7 @@ public static class TimeKit
                 catch (MissingMethodException) { engineClock = -1; }
                 catch (System.Security.SecurityException) { engineClock = -1; }
             }
-            return (float)(watch.ElapsedMilliseconds / 1000.0);
+            return watch.ElapsedMilliseconds / 1000.0;
         }
     }
 }

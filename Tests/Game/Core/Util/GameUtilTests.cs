@@ -104,13 +104,34 @@ public class GameUtilServerClockTests
         Assert.AreEqual(serverMs - 1000, GameUtil.GetServerBaseMs());
     }
 
+    // A clock source far from zero (a process up for hours, a clock of
+    // the machine's own) still moves the server clock by each millisecond:
+    // the bundle loader's 3000 ms expiry is decided on one millisecond.
+    [TestCase(4800123L)]
+    [TestCase(86400000L * 3 + 17)]
+    [TestCase(1735662600000L)]
+    public void TheServerClockKeepsEveryMillisecondOfAFarClockSource(long start)
+    {
+        long clock = start;
+        TimeKit.SetSource(delegate { return clock; });
+        GameUtil.SetServerTime(1735662600000L, 0);
+        long at = GameUtil.GetServerTimeMs();
+        for (int step = 1; step <= 7; step++)
+        {
+            clock += 1;
+            Assert.AreEqual(at + step, GameUtil.GetServerTimeMs(), "step " + step);
+        }
+        clock += 2999;
+        Assert.AreEqual(at + 3006, GameUtil.GetServerTimeMs());
+    }
+
     // The snapshot's moment on the real-time clock is the caller's: 2.5 s
     // before the clock's reading now, so the server clock is 2.5 s past the
     // reply's time (less the second), and runs on with the time kit's clock.
     [Test]
     public void TheServerClockRunsOnTheRealTimeClockFromTheSnapshotsMoment()
     {
-        float before = TimeKit.RealtimeSinceStartup;
+        double before = TimeKit.RealtimeSinceStartup;
         TestWorld.now += 12500;
         Assert.AreEqual(12.5, TimeKit.RealtimeSinceStartup - before, 0.001);
         GameUtil.SetServerTime(1735662600000L, TimeKit.RealtimeSinceStartup - 2.5f, 1735600000);
