@@ -1,5 +1,7 @@
 #include "Runtime/Animation/Animator.h"
 
+#include "Runtime/Animation/AvatarRoot.h"
+
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/Managers/PlayerLoopCallbacks.h"
 #include "Runtime/Core/Managers/TimeManager.h"
@@ -455,9 +457,20 @@ bool Animator::Bind()
         Unbind();
         return false;
     }
-    BindTransforms(*bindings, *GetGameObject().GetTransformComponent());
+    BindTransforms(*bindings, GetAvatarRoot());
     InitializeVisibilityCulling();
     return true;
+}
+
+Transform& Animator::GetAvatarRoot() const
+{
+    Transform& own = *GetGameObject().GetTransformComponent();
+    const Avatar* avatar = m_Avatar.Dereference();
+    const kinovar::AvatarConstant* constant = avatar != nullptr ? avatar->GetAvatarConstant() : nullptr;
+    if (constant == nullptr || constant->m_AvatarSkeleton.IsNull())
+        return own;
+    Transform* found = FindAvatarRoot(*constant->m_AvatarSkeleton, constant->m_SkeletonNameIDArray.Get(), own, m_HasTransformHierarchy);
+    return found != nullptr ? *found : own;
 }
 
 void Animator::BindTransforms(const ControllerBindings& bindings, Transform& root)
@@ -1036,7 +1049,7 @@ bool Animator::SampleMotion(AnimationClip& clip, float time)
         return false;
     kinovar::EvaluateClip(*set.m_ClipEntries[0].m_Clip->m_Clip, kinovar::ClipInput { time }, *memory->m_ClipMemory[0], *output);
     // The clip's values at their Transforms; nothing else of the hierarchy moves.
-    Transform& root = *GetGameObject().GetTransformComponent();
+    Transform& root = GetAvatarRoot();
     std::vector<WalkEntry> walk;
     CollectTransformPathHashes(root, walk);
     const kinovar::AnimationSetClip& entry = set.m_ClipEntries[0];

@@ -126,6 +126,9 @@ public:
     // false (with the animator uninitialised) when something is missing.
     bool Bind();
     void Unbind();
+    // The Transform the avatar's skeleton is bound under: the best match
+    // below the animator's own Transform, else that Transform itself.
+    Transform& GetAvatarRoot() const;
     bool IsInitialized() const { return m_Set.memory != nullptr; }
     // Marks the set for a rebuild at the next update (asset changes).
     void InvalidateBindings() { m_NeedsBinding = true; }

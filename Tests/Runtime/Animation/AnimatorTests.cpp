@@ -9,6 +9,7 @@
 #include "Runtime/Animation/Animator.h"
 #include "Runtime/Animation/AnimatorController.h"
 #include "Runtime/Animation/Avatar.h"
+#include "Runtime/Animation/AvatarRoot.h"
 #include "Runtime/Core/Files/FileSystem.h"
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/GameObjects/GameObjectDestruction.h"
@@ -861,5 +862,85 @@ TEST_F(AnimatorTest, AControllerWithoutStateMachinesWritesTheDefaults)
     std::uint32_t state = 0;
     float time = 0;
     EXPECT_FALSE(animator.GetCurrentState(0, state, time));
+}
+}
+
+namespace AnimatorTests
+{
+// The avatar's skeleton (Hips > Arm) sits one level below the animator:
+// Walker > [Decoy > Hips (> Arm in the tie case)], [Body > Hips > Arm]. The
+// animator binds under the best match; a tie goes to the first met.
+std::string LevelWithNestedSkeleton(bool decoyHasArm)
+{
+    std::string level = Fixture();
+    auto replace = [&level](const std::string& from, const std::string& to) {
+        const std::size_t at = level.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        if (at != std::string::npos)
+            level.replace(at, from.size(), to);
+    };
+    replace("  m_Children = [&43]\n", "  m_Children = [&61, &51]\n");
+    replace("  m_Father = &41\n  m_Children = [&45]", "  m_Father = &51\n  m_Children = [&45]");
+    std::string extra =
+        "object 50 GameObject\n  m_Component = [{4, &51}]\n  m_Name = \"Body\"\n  m_IsActive = true\n"
+        "object 51 Transform\n  m_GameObject = &50\n  m_LocalRotation = {0, 0, 0, 1}\n  m_LocalScale = {1, 1, 1}\n  m_Father = &41\n  m_Children = [&43]\n"
+        "object 60 GameObject\n  m_Component = [{4, &61}]\n  m_Name = \"Decoy\"\n  m_IsActive = true\n"
+        "object 61 Transform\n  m_GameObject = &60\n  m_LocalRotation = {0, 0, 0, 1}\n  m_LocalScale = {1, 1, 1}\n  m_Father = &41\n  m_Children = [&63]\n"
+        "object 62 GameObject\n  m_Component = [{4, &63}]\n  m_Name = \"Hips\"\n  m_IsActive = true\n"
+        "object 63 Transform\n  m_GameObject = &62\n  m_LocalRotation = {0, 0, 0, 1}\n  m_LocalScale = {1, 1, 1}\n  m_Father = &61\n";
+    if (decoyHasArm)
+        extra += "  m_Children = [&65]\n"
+                 "object 64 GameObject\n  m_Component = [{4, &65}]\n  m_Name = \"Arm\"\n  m_IsActive = true\n"
+                 "object 65 Transform\n  m_GameObject = &64\n  m_LocalRotation = {0, 0, 0, 1}\n  m_LocalScale = {1, 1, 1}\n  m_Father = &63\n";
+    replace("object 46 Animator\n", extra + "object 46 Animator\n");
+    return level;
+}
+
+TEST_F(AnimatorTest, TheAnimatorBindsUnderTheTransformThatBestMatchesItsAvatar)
+{
+    struct Case
+    {
+        bool decoyHasArm;
+        const char* root;  // the avatar root's name
+    };
+    for (const Case& c : { Case { false, "Body" }, Case { true, "Decoy" } })
+    {
+        SCOPED_TRACE(c.root);
+        LogCapture console;
+        Level level = Start(LevelWithNestedSkeleton(c.decoyHasArm), console);
+        ASSERT_NE(level.animator, nullptr) << console.Text();
+        Transform& walker = *level.animator->GetGameObject().GetTransformComponent();
+        ASSERT_EQ(walker.GetChildrenCount(), 2);
+        Transform& root = level.animator->GetAvatarRoot();
+        EXPECT_EQ(std::string(root.GetGameObject().GetName()), c.root);
+        // Without a transform hierarchy only direct children's names count:
+        // Decoy and Body each hold a "Hips", and the first met wins; a
+        // Transform without children matches nothing.
+        const kinovar::AvatarConstant& avatar = *level.animator->GetAvatar()->GetAvatarConstant();
+        Transform* byName = FindAvatarRoot(*avatar.m_AvatarSkeleton, avatar.m_SkeletonNameIDArray.Get(), walker, false);
+        ASSERT_NE(byName, nullptr);
+        EXPECT_EQ(std::string(byName->GetGameObject().GetName()), "Decoy");
+        Transform& leaf = *root.GetChild(0)->GetChild(0);
+        EXPECT_EQ(FindAvatarRoot(*avatar.m_AvatarSkeleton, avatar.m_SkeletonNameIDArray.Get(), leaf, true), nullptr);
+        Transform& other = *walker.GetChild(root.GetGameObject().GetName() == std::string("Body") ? 0 : 1);
+        Transform& otherHips = *other.GetChild(0);
+        const Vector3f otherHipsAt = otherHips.GetLocalPosition();
+
+        Frame();
+        ASSERT_TRUE(level.animator->IsInitialized()) << console.Text();
+        // The clips' "Hips/Arm" is the arm below the avatar root: the blend
+        // of Walk and Run under half of Wave, 3.25; the other arm stays.
+        Transform* arm = root.GetChild(0)->GetChildrenCount() > 0 ? root.GetChild(0)->GetChild(0) : nullptr;
+        ASSERT_NE(arm, nullptr);
+        EXPECT_EQ(arm->GetLocalPosition().x, 3.25f);
+        EXPECT_EQ(otherHips.GetLocalPosition(), otherHipsAt);
+        if (otherHips.GetChildrenCount() > 0)
+            EXPECT_EQ(otherHips.GetChild(0)->GetLocalPosition().x, 0.0f);
+        // Root motion of the avatar's Hips still moves the animator's own
+        // Transform: 2 units a second over 0.125 s.
+        EXPECT_EQ(walker.GetPosition().x, 0.25f);
+        TearDown();
+        SetUp();
+    }
 }
 }
