@@ -557,7 +557,13 @@ namespace AnimatorTests
 {
 // A human avatar on the 24-bone T-pose, made in C++, installed in an
 // avatar, written through the real transfer and loaded back at start-up.
-TEST_F(AnimatorTest, AHumanAvatarWrittenAndLoadedBackRebuildsItsHumanIndexMap)
+const kinovar::Axes& skeletonAxes(const kinovar::AvatarConstant& avatar, int bone)
+{
+    const kinovar::Skeleton& skeleton = *avatar.m_Human->m_Skeleton;
+    return skeleton.m_AxesArray[skeleton.m_Node[avatar.m_Human->m_HumanBoneIndex[bone]].m_AxesId];
+}
+
+TEST_F(AnimatorTest, AHumanAvatarWrittenAndLoadedBackRebuildsItsHumanIndexMapAndAnswersAxes)
 {
     LogCapture console;
     Start(Fixture(), console);
@@ -604,6 +610,72 @@ TEST_F(AnimatorTest, AHumanAvatarWrittenAndLoadedBackRebuildsItsHumanIndexMap)
     const char* fault = nullptr;
     EXPECT_TRUE(kinovar::ValidateAvatarConstant(read, &fault));
     EXPECT_EQ(loaded->GetTOS().size(), 1u);
+
+    // The axes of one human bone on the loaded avatar.
+    Avatar& a = *loaded;
+    EXPECT_EQ(a.HumanBoneToSkeletonIndex(kinovar::kLeftFoot), static_cast<int>(footNode));
+    EXPECT_EQ(a.GetAxisLength(kinovar::kLeftFoot), footLength);
+    // The fingers come through the hands: Left Thumb Proximal has axes.
+    EXPECT_GE(a.HumanBoneToSkeletonIndex(24), 0);
+    EXPECT_GT(a.GetAxisLength(24), 0.0f);
+    // Bones outside the range have no axes.
+    for (int bone : { -1, 54 })
+    {
+        SCOPED_TRACE(bone);
+        EXPECT_EQ(a.HumanBoneToSkeletonIndex(bone), -1);
+        EXPECT_EQ(a.GetAxisLength(bone), 0.0f);
+        EXPECT_EQ(a.GetPreRotation(bone), Quaternionf(0, 0, 0, 1));
+        EXPECT_EQ(a.GetLimitSign(bone), Vector3f(1, 1, 1));
+        EXPECT_EQ(a.GetZYRoll(bone, Vector3f(1, 1, 1)), Quaternionf(0, 0, 0, 1));
+        EXPECT_FALSE(HumanTrait::HasCollider(a, bone));
+    }
+    // Muscles and bones across body and fingers.
+    const int pairs[][3] = { { 0, 0, -1 }, { 0, 2, -1 }, { 19, 2, 25 }, { 19, 0, -1 } };
+    for (const auto& row : pairs)
+        EXPECT_EQ(HumanTrait::MuscleFromBone(row[0], row[1]), row[2]) << row[0] << "," << row[1];
+    EXPECT_EQ(HumanTrait::BoneFromMuscle(52), 24);
+    EXPECT_EQ(HumanTrait::BoneFromMuscle(55), 26);
+    EXPECT_EQ(HumanTrait::BoneFromMuscle(92), -1);
+    EXPECT_EQ(HumanTrait::BoneFromMuscle(-1), -1);
+
+    // "Left Upper Leg Front-Back" (18) on the left upper leg, -90 to 50
+    // degrees: full muscle gives the maximum angle on that axis alone.
+    const int leg = kinovar::kLeftUpperLeg;
+    int axis = -1;
+    for (int k = 0; k < 3 && axis < 0; ++k)
+        if (HumanTrait::MuscleFromBone(leg, k) == 18)
+            axis = k;
+    ASSERT_GE(axis, 0);
+    a.SetMuscleMinMax(18, -90, 50);
+    const kinovar::Axes& legAxes = skeletonAxes(read, leg);
+    EXPECT_FLOAT_EQ((&legAxes.m_Limit.m_Min.x)[axis], -90 * 0.017453292f);
+    EXPECT_FLOAT_EQ((&legAxes.m_Limit.m_Max.x)[axis], 50 * 0.017453292f);
+    // Joint frame only (no pre/post rotation in the result): the half angle
+    // of 50 degrees on the muscle's axis, signed by the axis's sign.
+    Vector3f full(0, 0, 0);
+    (&full.x)[axis] = 1;
+    const Quaternionf roll = a.GetZYRoll(leg, full);
+    const Vector3f signs = a.GetLimitSign(leg);
+    const float sign = (&signs.x)[axis] < 0 ? -1.0f : 1.0f;
+    const float half = 25 * 0.017453292f;
+    EXPECT_NEAR((&roll.x)[axis], sign * std::sin(half), 1e-5f);
+    EXPECT_NEAR(roll.w, std::cos(half), 1e-5f);
+    EXPECT_EQ(a.GetZYRoll(leg, Vector3f(0, 0, 0)), Quaternionf(0, 0, 0, 1));
+    // A rotation that is pure twist in the joint frame loses all of it:
+    // q = p * pre * twist * conj(post) comes back as p * pre.
+    const Quaternionf p = NormalizeSafe(Quaternionf(0.1f, 0.2f, 0.0f, 1.0f));
+    const Quaternionf pre = a.GetPreRotation(leg), post = a.GetPostRotation(leg);
+    const Quaternionf twist(std::sin(0.15f), 0, 0, std::cos(0.15f));
+    const Quaternionf q = p * pre * twist * Inverse(post);
+    const Quaternionf swing = a.GetZYPostQ(leg, p, q), expected = NormalizeSafe(p * pre);
+    EXPECT_NEAR(std::abs(Dot(swing, expected)), 1.0f, 1e-5f);
+    // Human parameters 0 to 6; others change nothing.
+    a.SetParameter(0, 0.7f);
+    a.SetParameter(6, 0.25f);
+    a.SetParameter(7, 9.0f);
+    EXPECT_EQ(read.m_Human->m_ArmTwist, 0.7f);
+    EXPECT_EQ(read.m_Human->m_FeetSpacing, 0.25f);
+    EXPECT_EQ(read.m_Human->m_LegStretch, human->m_LegStretch);
 }
 }
 
