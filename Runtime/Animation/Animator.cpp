@@ -16,6 +16,7 @@
 #include "Runtime/Kinovar/KinovarHash.h"
 #include "Runtime/Physics/Rigidbody.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -220,6 +221,7 @@ void AnimatorManager::Update(bool fixed, Phase phase)
     ids.reserve(list.size());
     for (Animator* animator : list)
         ids.push_back(animator->GetInstanceID());
+    ++m_PassDepth;
     for (int id : ids)
     {
         // Scripts run during the pass may disable or destroy animators.
@@ -237,6 +239,28 @@ void AnimatorManager::Update(bool fixed, Phase phase)
             dt = static_cast<float>(time.GetUnscaledDeltaTime());
         animator->StateMachinePhase(dt);
     }
+    if (--m_PassDepth > 0)
+        return;
+    // Rebinds asked for during the pass, for the animators still alive; a
+    // rebind may run scripts that ask for more.
+    while (!m_DeferredRebinds.empty())
+    {
+        std::vector<int> deferred;
+        deferred.swap(m_DeferredRebinds);
+        for (int id : deferred)
+        {
+            Object* object = InstanceIDToObjectNoLock(id);
+            if (object != nullptr && object->GetClassIDVirtual() == ClassID::Animator)
+                static_cast<Animator*>(object)->RequestRebind();
+        }
+    }
+}
+
+void AnimatorManager::DeferRebind(Animator& animator)
+{
+    const int id = animator.GetInstanceID();
+    if (std::find(m_DeferredRebinds.begin(), m_DeferredRebinds.end(), id) == m_DeferredRebinds.end())
+        m_DeferredRebinds.push_back(id);
 }
 
 // ---------------------------------------------------------------------------
@@ -398,7 +422,7 @@ void Animator::SetAvatar(PPtr<Avatar> avatar)
     if (avatar == m_Avatar)
         return;
     m_Avatar = avatar;
-    Bind();
+    RequestRebind();
 }
 
 void Animator::SetRuntimeAnimatorController(PPtr<RuntimeAnimatorController> controller)
@@ -406,6 +430,24 @@ void Animator::SetRuntimeAnimatorController(PPtr<RuntimeAnimatorController> cont
     if (controller == m_Controller)
         return;
     m_Controller = controller;
+    RequestRebind();
+}
+
+void Animator::InvalidateBindings()
+{
+    m_NeedsBinding = true;
+    if (g_AnimatorManager != nullptr && g_AnimatorManager->InPass())
+        g_AnimatorManager->DeferRebind(*this);
+}
+
+void Animator::RequestRebind()
+{
+    if (g_AnimatorManager != nullptr && g_AnimatorManager->InPass())
+    {
+        m_NeedsBinding = true;
+        g_AnimatorManager->DeferRebind(*this);
+        return;
+    }
     Bind();
 }
 
@@ -557,7 +599,7 @@ void Animator::BindTransforms(const ControllerBindings& bindings, Transform& roo
 
 bool Animator::BindBonesToAvatarSkeleton(const std::uint32_t* boneNameHashes, int count, std::uint16_t* outIndices)
 {
-    if (m_NeedsBinding)
+    if (m_NeedsBinding && (g_AnimatorManager == nullptr || !g_AnimatorManager->InPass()))
         Bind();
     const kinovar::Skeleton* skeleton = IsInitialized() && m_Set.avatar != nullptr ? m_Set.avatar->m_AvatarSkeleton.Get() : nullptr;
     if (skeleton == nullptr || count < 0)

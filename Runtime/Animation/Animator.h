@@ -130,8 +130,12 @@ public:
     // below the animator's own Transform, else that Transform itself.
     Transform& GetAvatarRoot() const;
     bool IsInitialized() const { return m_Set.memory != nullptr; }
-    // Marks the set for a rebuild at the next update (asset changes).
-    void InvalidateBindings() { m_NeedsBinding = true; }
+    // Marks the set for a rebuild at the next update (asset changes); one
+    // marked during an animator pass is rebuilt when the pass ends.
+    void InvalidateBindings();
+    // Rebinds now, or at the end of the running animator pass: scripts called
+    // from a pass must not free the records the pass is still using.
+    void RequestRebind();
 
     // Parameters by name hash; writes to a curve-driven parameter are
     // refused, failed reads give 0.
@@ -236,8 +240,13 @@ public:
     // One pass over a copy of the list by instance ID: an animator disabled
     // or destroyed by a script during the pass is skipped.
     void Update(bool fixed, Phase phase);
+    // True while a pass runs; rebinds asked for meanwhile wait for its end.
+    bool InPass() const { return m_PassDepth > 0; }
+    void DeferRebind(Animator& animator);
 
 private:
+    int m_PassDepth = 0;
+    std::vector<int> m_DeferredRebinds;
     std::vector<Animator*> m_Normal;
     std::vector<Animator*> m_Fixed;
 };

@@ -98,7 +98,7 @@ protected:
 
     // Builds the level from description with the data build and starts the
     // player on it.
-    Level Start(const std::string& description, LogCapture& console)
+    Level Start(const std::string& description, LogCapture& console, void (*registerHandlers)() = nullptr)
     {
         const std::string text = m_App + "/mainData.txt";
         std::ofstream(text) << description;
@@ -107,6 +107,8 @@ protected:
         EXPECT_TRUE(PlayerInitEngineNoGraphics(m_App + "/Data", m_App + "/")) << console.Text();
         // The player builds the message tables at its graphics start-up, which
         // this test does without: assets tell their users through them.
+        if (registerHandlers != nullptr)
+            registerHandlers();
         GameObject::InitializeMessageHandlers();
         LoadMainDataFiles();
         Level level;
@@ -1014,5 +1016,64 @@ TEST_F(AnimatorTest, TheAnimatorBindsUnderTheTransformThatBestMatchesItsAvatar)
         TearDown();
         SetUp();
     }
+}
+}
+
+namespace AnimatorTests
+{
+// Stands in for a script that, called from the animator's own pass, takes
+// the animator's controller away.
+struct InPassSwap
+{
+    bool armed = false;
+    bool initialisedInside = false;
+    int calls = 0;
+};
+InPassSwap g_InPassSwap;
+
+void SwapControllerDuringThePass(void* receiver, int, MessageData&)
+{
+    if (!g_InPassSwap.armed)
+        return;
+    Animator& animator = *static_cast<Animator*>(static_cast<Object*>(receiver));
+    g_InPassSwap.armed = false;
+    ++g_InPassSwap.calls;
+    animator.SetRuntimeAnimatorController(PPtr<RuntimeAnimatorController>());
+    g_InPassSwap.initialisedInside = animator.IsInitialized();
+}
+
+void RegisterSwapHandler()
+{
+    GameObject::RegisterMessageHandler(ClassID::Animator, kOnAnimatorMoveBuiltin, &SwapControllerDuringThePass, kOnAnimatorMoveBuiltin.parameterClassID);
+}
+
+TEST_F(AnimatorTest, AControllerChangedFromInsideThePassRebindsWhenThePassEnds)
+{
+    LogCapture console;
+    Level level = Start(Fixture(), console, &RegisterSwapHandler);
+    ASSERT_NE(level.animator, nullptr) << console.Text();
+    Animator& animator = *level.animator;
+    Frame();
+    ASSERT_TRUE(animator.IsInitialized()) << console.Text();
+    Transform* arm = level.TransformOf("Arm");
+    arm->SetLocalPosition(Vector3f(0, 0, 0));
+    // The root motion message runs inside the evaluation pass, before the
+    // pose is written: the animator keeps its bindings until the pass ends
+    // and still writes this frame's pose.
+    g_InPassSwap = InPassSwap();
+    g_InPassSwap.armed = true;
+    Frame();
+    g_InPassSwap.armed = false;
+    EXPECT_EQ(g_InPassSwap.calls, 1);
+    EXPECT_TRUE(g_InPassSwap.initialisedInside);
+    EXPECT_EQ(arm->GetLocalPosition().x, 3.25f);
+    // At the end of the pass it rebound without a controller.
+    EXPECT_FALSE(animator.IsInitialized());
+    EXPECT_EQ(animator.GetRuntimeAnimatorController(), nullptr);
+    Frame();
+    EXPECT_FALSE(animator.IsInitialized());
+    // Outside a pass the controller binds at once.
+    animator.SetRuntimeAnimatorController(PPtr<RuntimeAnimatorController>(level.Get<AnimatorController>("TwoLayers")));
+    EXPECT_TRUE(animator.IsInitialized()) << console.Text();
 }
 }
