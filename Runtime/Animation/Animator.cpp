@@ -108,6 +108,41 @@ void CollectTransformPathHashes(Transform& root, std::vector<WalkEntry>& out)
     }
 }
 
+kinovar::float4 ToFloat4(const Vector3f& v) ;
+kinovar::float4 ToFloat4(const Quaternionf& q);
+
+// The Transform bindings to write: the animated ones, and the constant ones
+// up to the last whose value differs from its bound Transform's by 1e-5 or
+// more (unbound ones are skipped).
+int CountWrittenTransformBindings(const ControllerBindings& bindings, const std::vector<WalkEntry>& walk)
+{
+    int written = bindings.animatedTransformCount;
+    std::size_t offset = 0;
+    for (std::size_t i = bindings.animatedTransformCount; i < bindings.transformBindings.size(); ++i)
+    {
+        const TransformBinding& binding = bindings.transformBindings[i];
+        const std::size_t width = binding.attribute == 2 ? 4 : 3;
+        const Transform* transform = nullptr;
+        for (const WalkEntry& w : walk)
+            if (w.pathHash == binding.path)
+            {
+                transform = w.transform;
+                break;
+            }
+        if (transform != nullptr && offset + width <= bindings.defaultValues.size())
+        {
+            const kinovar::float4 current = binding.attribute == 1 ? ToFloat4(transform->GetLocalPosition())
+                                            : binding.attribute == 2 ? ToFloat4(transform->GetLocalRotation()) : ToFloat4(transform->GetLocalScale());
+            const float now[4] = { current.x, current.y, current.z, current.w };
+            for (std::size_t k = 0; k < width; ++k)
+                if (std::fabs(bindings.defaultValues[offset + k] - now[k]) >= 1e-5f)
+                    written = static_cast<int>(i) + 1;
+        }
+        offset += width;
+    }
+    return written;
+}
+
 kinovar::float4 ToFloat4(const Vector3f& v) { return kinovar::float4(v.x, v.y, v.z, 0); }
 kinovar::float4 ToFloat4(const Quaternionf& q) { return kinovar::float4(q.x, q.y, q.z, q.w); }
 bool Finite(const kinovar::float4& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z) && std::isfinite(v.w); }
@@ -485,7 +520,15 @@ bool Animator::Bind()
     m_Set.controller = constant;
     m_Set.bindings = bindings;
     m_Set.avatar = avatar != nullptr ? avatar->GetAvatarConstant() : nullptr;
-    m_Set.memory = kinovar::CreateControllerMemory(*constant, set, m_Allocator);
+    // Constant Transform values the scene already holds are neither written
+    // nor, when every one of them is trimmed, sampled.
+    Transform& root = GetAvatarRoot();
+    std::vector<WalkEntry> walk;
+    CollectTransformPathHashes(root, walk);
+    m_WrittenTransformCount = m_AllowConstantClipSamplingOptimization ? CountWrittenTransformBindings(*bindings, walk)
+                                                                      : static_cast<int>(bindings->transformBindings.size());
+    m_OnlyBoundCurves = m_AllowConstantClipSamplingOptimization && m_WrittenTransformCount == bindings->animatedTransformCount;
+    m_Set.memory = kinovar::CreateControllerMemory(*constant, set, m_OnlyBoundCurves, m_Allocator);
     m_Set.workspace = m_Set.memory != nullptr ? kinovar::CreateControllerWorkspace(*constant, set, m_Allocator) : nullptr;
     if (m_Set.workspace != nullptr)
     {
@@ -499,7 +542,7 @@ bool Animator::Bind()
         Unbind();
         return false;
     }
-    BindTransforms(*bindings, GetAvatarRoot());
+    BindTransforms(*bindings, root);
     InitializeVisibilityCulling();
     return true;
 }
@@ -565,6 +608,9 @@ void Animator::BindTransforms(const ControllerBindings& bindings, Transform& roo
         }
         if (constant)
             constantOffset += width;
+        // Trimmed constants keep their value slot but are never written.
+        if (static_cast<int>(i) >= m_WrittenTransformCount)
+            entry.transform = nullptr;
         if (binding.attribute == 1)
             defaults.m_PositionValues[entry.index] = value;
         else if (binding.attribute == 2)
@@ -1082,7 +1128,7 @@ bool Animator::SampleMotion(AnimationClip& clip, float time)
     if (bindings == nullptr || bindings->animationSet == nullptr)
         return false;
     const kinovar::AnimationSet& set = *bindings->animationSet;
-    kinovar::ControllerMemory* memory = kinovar::CreateControllerMemory(*controller, set, allocator);
+    kinovar::ControllerMemory* memory = kinovar::CreateControllerMemory(*controller, set, false, allocator);
     kinovar::ValueArray* values = kinovar::CreateValueArray(*set.m_DynamicFullValuesConstant, allocator);
     if (memory == nullptr || values == nullptr || memory->m_ClipMemory == nullptr || memory->m_ClipMemory[0] == nullptr)
         return false;

@@ -130,6 +130,8 @@ public:
     // below the animator's own Transform, else that Transform itself.
     Transform& GetAvatarRoot() const;
     bool IsInitialized() const { return m_Set.memory != nullptr; }
+    // The runtime memory of the bound controller (null when uninitialised).
+    const kinovar::ControllerMemory* GetControllerMemory() const { return m_Set.memory; }
     // Marks the set for a rebuild at the next update (asset changes); one
     // marked during an animator pass is rebuilt when the pass ends.
     void InvalidateBindings();
@@ -212,6 +214,8 @@ private:
     float m_Speed = 1;
     bool m_FireEvents = true;
     bool m_NeedsBinding = true;
+    int m_WrittenTransformCount = 0;
+    bool m_OnlyBoundCurves = false;
     bool m_StateMachinesAdvanced = false;
     bool m_Visible = false;
     std::vector<Renderer*> m_Renderers;

@@ -1077,3 +1077,73 @@ TEST_F(AnimatorTest, AControllerChangedFromInsideThePassRebindsWhenThePassEnds)
     EXPECT_TRUE(animator.IsInitialized()) << console.Text();
 }
 }
+
+namespace AnimatorTests
+{
+// "Idle" and "Wave" also hold Hips' scale as a constant row of 3 curves.
+std::string LevelWithConstantHipsScale(float scale, bool allowTrimming)
+{
+    std::string level = Fixture();
+    const std::string arm = "{path = crc32 \"Hips/Arm\", attribute = 1, script = null, classID = 4, customType = 0, isPPtrCurve = 0}";
+    const std::string from = "  m_ClipBindingConstant.genericBindings = [" + arm + "]\n";
+    const std::string s = std::to_string(scale);
+    const std::string to = "  m_ClipBindingConstant.genericBindings = [" + arm
+                           + ", {path = crc32 \"Hips\", attribute = 3, script = null, classID = 4, customType = 0, isPPtrCurve = 0}]\n"
+                           + "  m_MuscleClip.m_Clip.data.m_ConstantClip = {data = [" + s + ", " + s + ", " + s + "]}\n";
+    int replaced = 0;
+    for (std::size_t at = level.find(from); at != std::string::npos; at = level.find(from, at + to.size()), ++replaced)
+        level.replace(at, from.size(), to);
+    EXPECT_EQ(replaced, 2);  // Idle and Wave
+    if (!allowTrimming)
+        level.replace(level.find("  m_HasTransformHierarchy = true\n"), 0, "  m_AllowConstantClipSamplingOptimization = false\n");
+    return level;
+}
+
+TEST_F(AnimatorTest, ConstantsTheSceneAlreadyHoldsAreNeitherWrittenNorSampled)
+{
+    struct Case
+    {
+        const char* name;
+        float scale;
+        bool allowTrimming;
+        bool written;  // the constant is written over the scene's value
+    };
+    const Case cases[] = {
+        { "equal to the scene: trimmed", 1.0f, true, false },
+        { "differs from the scene: kept", 2.0f, true, true },
+        { "trimming not allowed", 1.0f, false, true },
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        LogCapture console;
+        Level level = Start(LevelWithConstantHipsScale(c.scale, c.allowTrimming), console);
+        ASSERT_NE(level.animator, nullptr) << console.Text();
+        Animator& animator = *level.animator;
+        Frame();
+        ASSERT_TRUE(animator.IsInitialized()) << console.Text();
+        // Idle: 3 dense curves, then the 3 constants. Only bound curves are
+        // sampled when every constant is trimmed: its memory holds none.
+        const std::vector<PPtr<AnimationClip>> clips = animator.GetRuntimeAnimatorController()->GetAnimationClips();
+        int idle = -1;
+        for (std::size_t i = 0; i < clips.size(); ++i)
+            if (clips[i].Dereference() != nullptr && std::string(clips[i].Dereference()->GetName()) == "Idle")
+                idle = static_cast<int>(i);
+        ASSERT_GE(idle, 0);
+        const kinovar::ClipMemory* memory = animator.GetControllerMemory()->m_ClipMemory[idle];
+        ASSERT_NE(memory, nullptr);
+        EXPECT_EQ(memory->m_ConstantCount, c.written ? 3u : 0u);
+        // A script scales Hips: a trimmed constant leaves it alone; a kept
+        // one is written again, the base layer's default (the scene's 1 at
+        // bind time) half way toward Wave's constant.
+        Transform* hips = level.TransformOf("Hips");
+        hips->SetLocalScale(Vector3f(3, 3, 3));
+        Frame();
+        EXPECT_EQ(hips->GetLocalScale().x, c.written ? 1.0f + 0.5f * (c.scale - 1.0f) : 3.0f);
+        // The animated values are written either way.
+        EXPECT_EQ(level.TransformOf("Arm")->GetLocalPosition().x, 3.25f);
+        TearDown();
+        SetUp();
+    }
+}
+}
