@@ -108,7 +108,7 @@ void CollectTransformPathHashes(Transform& root, std::vector<WalkEntry>& out)
     }
 }
 
-kinovar::float4 ToFloat4(const Vector3f& v) ;
+kinovar::float4 ToFloat4(const Vector3f& v);
 kinovar::float4 ToFloat4(const Quaternionf& q);
 
 // The Transform bindings to write: the animated ones, and the constant ones
