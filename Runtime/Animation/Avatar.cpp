@@ -209,6 +209,38 @@ bool HumanTrait::HasCollider(const Avatar& avatar, int bone)
     return bone >= 0 && bone < kBodyBones && avatar.IsHuman() && avatar.GetAvatarConstant()->m_Human->m_ColliderIndex[bone] != -1;
 }
 
+bool HumanTrait::RequiredBone(int bone)
+{
+    return bone >= 0 && bone < kBodyBones && kinovar::IsRequiredBone(bone);
+}
+
+int HumanTrait::RequiredBoneCount()
+{
+    int count = 0;
+    for (int bone = 0; bone < kBodyBones; ++bone)
+        count += RequiredBone(bone) ? 1 : 0;
+    return count;
+}
+
+namespace
+{
+float MuscleDefault(int muscle, bool maximum)
+{
+    const int bone = HumanTrait::BoneFromMuscle(muscle);
+    if (bone < 0)
+        return 0.0f;
+    const int finger = bone < kBodyBones ? -1 : (bone - kBodyBones) % kHandBones;
+    const kinovar::AxesDescription& d = finger < 0 ? kinovar::GetDefaultAxesDescription(bone) : kinovar::GetHandDefaultAxesDescription(finger);
+    for (int axis = 0; axis < 3; ++axis)
+        if (HumanTrait::MuscleFromBone(bone, axis) == muscle)
+            return maximum ? d.m_Max[axis] : d.m_Min[axis];
+    return 0.0f;
+}
+}
+
+float HumanTrait::GetMuscleDefaultMin(int muscle) { return MuscleDefault(muscle, false); }
+float HumanTrait::GetMuscleDefaultMax(int muscle) { return MuscleDefault(muscle, true); }
+
 int Avatar::HumanBoneToSkeletonIndex(int bone) const
 {
     if (bone < 0 || bone >= kBodyBones + 2 * kHandBones || m_Avatar == nullptr || m_Avatar->m_Human.IsNull())

@@ -27,6 +27,12 @@ int MuscleFromBone(int bone, int axis);
 int BoneFromMuscle(int muscle);
 // A body bone of a human avatar with a collider.
 bool HasCollider(const Avatar& avatar, int bone);
+// The 15 body bones a human must map; every other value is optional.
+bool RequiredBone(int bone);
+int RequiredBoneCount();
+// A muscle's default range end in degrees; 0 outside 0 to 91.
+float GetMuscleDefaultMin(int muscle);
+float GetMuscleDefaultMax(int muscle);
 }
 
 class Avatar : public NamedObject

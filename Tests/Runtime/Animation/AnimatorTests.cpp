@@ -639,6 +639,14 @@ TEST_F(AnimatorTest, AHumanAvatarWrittenAndLoadedBackRebuildsItsHumanIndexMapAnd
     EXPECT_EQ(HumanTrait::BoneFromMuscle(55), 26);
     EXPECT_EQ(HumanTrait::BoneFromMuscle(92), -1);
     EXPECT_EQ(HumanTrait::BoneFromMuscle(-1), -1);
+    EXPECT_FALSE(HumanTrait::RequiredBone(8));
+    EXPECT_TRUE(HumanTrait::RequiredBone(10));
+    EXPECT_FALSE(HumanTrait::RequiredBone(24));
+    EXPECT_FALSE(HumanTrait::RequiredBone(-1));
+    EXPECT_EQ(HumanTrait::RequiredBoneCount(), 15);
+    EXPECT_EQ(HumanTrait::GetMuscleDefaultMin(18), -90.0f);
+    EXPECT_EQ(HumanTrait::GetMuscleDefaultMax(18), 50.0f);
+    EXPECT_EQ(HumanTrait::GetMuscleDefaultMin(92), 0.0f);
 
     // "Left Upper Leg Front-Back" (18) on the left upper leg, -90 to 50
     // degrees: full muscle gives the maximum angle on that axis alone.
