@@ -317,6 +317,7 @@ Animator::~Animator()
 void Animator::InitializeClass()
 {
     AnimatorManager::Initialize();
+    HumanTrait::InitializeNames();
     InstallKinovarAnimation();
     // Older files name these fields differently.
     RegisterFieldNameConversion("AvatarConstant", "m_Skeleton", "m_AvatarSkeleton");
@@ -331,6 +332,7 @@ void Animator::InitializeClass()
 
 void Animator::CleanupClass()
 {
+    HumanTrait::CleanupNames();
     RemoveKinovarAnimation();
     AnimatorManager::Cleanup();
 }

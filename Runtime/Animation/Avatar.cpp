@@ -209,6 +209,49 @@ bool HumanTrait::HasCollider(const Avatar& avatar, int bone)
     return bone >= 0 && bone < kBodyBones && avatar.IsHuman() && avatar.GetAvatarConstant()->m_Human->m_ColliderIndex[bone] != -1;
 }
 
+namespace
+{
+std::vector<std::string> g_MuscleNames;
+std::vector<std::string> g_BoneNames;
+}
+
+void HumanTrait::InitializeNames()
+{
+    g_MuscleNames.clear();
+    g_BoneNames.clear();
+    for (int muscle = 0; muscle < kBodyMuscles + 2 * kHandMuscles; ++muscle)
+    {
+        if (muscle < kBodyMuscles)
+        {
+            g_MuscleNames.push_back(kinovar::GetMuscleName(muscle));
+            continue;
+        }
+        const bool left = muscle < kBodyMuscles + kHandMuscles;
+        const int k = muscle - (left ? kBodyMuscles : kBodyMuscles + kHandMuscles);
+        g_MuscleNames.push_back(std::string(left ? "Left " : "Right ") + kinovar::GetFingerName(k / 4) + " " + kinovar::GetFingerDoFName(k % 4));
+    }
+    for (int bone = 0; bone < kBodyBones + 2 * kHandBones; ++bone)
+    {
+        if (bone < kBodyBones)
+        {
+            g_BoneNames.push_back(kinovar::GetBoneName(bone));
+            continue;
+        }
+        const bool left = bone < kBodyBones + kHandBones;
+        const int k = bone - (left ? kBodyBones : kBodyBones + kHandBones);
+        g_BoneNames.push_back(std::string(left ? "Left " : "Right ") + kinovar::GetFingerName(k / 3) + " " + kinovar::GetPhalanxName(k % 3));
+    }
+}
+
+void HumanTrait::CleanupNames()
+{
+    g_MuscleNames = std::vector<std::string>();
+    g_BoneNames = std::vector<std::string>();
+}
+
+std::vector<std::string> HumanTrait::MuscleName() { return g_MuscleNames; }
+std::vector<std::string> HumanTrait::BoneName() { return g_BoneNames; }
+
 bool HumanTrait::RequiredBone(int bone)
 {
     return bone >= 0 && bone < kBodyBones && kinovar::IsRequiredBone(bone);

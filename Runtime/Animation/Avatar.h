@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 // Name hash to name, beside a blob.
 typedef std::map<std::uint32_t, std::string> NameTable;
@@ -27,6 +28,12 @@ int MuscleFromBone(int bone, int axis);
 int BoneFromMuscle(int muscle);
 // A body bone of a human avatar with a collider.
 bool HasCollider(const Avatar& avatar, int bone);
+// The 92 muscle names and the 54 bone names, as copies of the lists built at
+// the animator's class set-up (empty before it and after its clean-up).
+std::vector<std::string> MuscleName();
+std::vector<std::string> BoneName();
+void InitializeNames();
+void CleanupNames();
 // The 15 body bones a human must map; every other value is optional.
 bool RequiredBone(int bone);
 int RequiredBoneCount();

@@ -647,6 +647,18 @@ TEST_F(AnimatorTest, AHumanAvatarWrittenAndLoadedBackRebuildsItsHumanIndexMapAnd
     EXPECT_EQ(HumanTrait::GetMuscleDefaultMin(18), -90.0f);
     EXPECT_EQ(HumanTrait::GetMuscleDefaultMax(18), 50.0f);
     EXPECT_EQ(HumanTrait::GetMuscleDefaultMin(92), 0.0f);
+    // The name lists the animator's class set-up built.
+    const std::vector<std::string> muscles = HumanTrait::MuscleName(), bones = HumanTrait::BoneName();
+    ASSERT_EQ(muscles.size(), 92u);
+    ASSERT_EQ(bones.size(), 54u);
+    EXPECT_EQ(muscles[0], "Spine Front-Back");
+    EXPECT_EQ(muscles[51], "Right Hand In-Out");
+    EXPECT_EQ(muscles[52], "Left Thumb 1 Stretched");
+    EXPECT_EQ(muscles[91], "Right Little 3 Stretched");
+    EXPECT_EQ(bones[0], "Hips");
+    EXPECT_EQ(bones[23], "Jaw");
+    EXPECT_EQ(bones[24], "Left Thumb Proximal");
+    EXPECT_EQ(bones[53], "Right Little Distal");
 
     // "Left Upper Leg Front-Back" (18) on the left upper leg, -90 to 50
     // degrees: full muscle gives the maximum angle on that axis alone.
