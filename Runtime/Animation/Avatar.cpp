@@ -252,6 +252,41 @@ void HumanTrait::CleanupNames()
 std::vector<std::string> HumanTrait::MuscleName() { return g_MuscleNames; }
 std::vector<std::string> HumanTrait::BoneName() { return g_BoneNames; }
 
+int HumanTrait::GetBodyBoneCount() { return kBodyBones; }
+int HumanTrait::GetHandBoneCount() { return kHandBones; }
+
+std::string HumanTrait::GetBodyBoneName(int bone)
+{
+    return bone >= 0 && bone < kBodyBones ? kinovar::GetBoneName(bone) : "";
+}
+
+namespace
+{
+std::string HandBoneName(const char* prefix, int k)
+{
+    std::string name = prefix;
+    if (k >= 0 && k < kHandBones)
+        name += std::string(kinovar::GetFingerName(k / 3)) + " " + kinovar::GetPhalanxName(k % 3);
+    return name;
+}
+}
+
+std::string HumanTrait::GetLeftHandBoneName(int bone) { return HandBoneName("Left ", bone); }
+std::string HumanTrait::GetRightHandBoneName(int bone) { return HandBoneName("Right ", bone); }
+
+int HumanTrait::GetParentBone(int bone)
+{
+    static const int kBodyParents[kBodyBones] = { -1, 0, 0, 1, 2, 3, 4, 0, 7, 8, 9, 8, 8, 11, 12, 13, 14, 15, 16, 5, 6, 10, 10, 10 };
+    if (bone < 0 || bone >= kBodyBones + 2 * kHandBones)
+        return -1;
+    if (bone < kBodyBones)
+        return kBodyParents[bone];
+    const bool left = bone < kBodyBones + kHandBones;
+    const int k = bone - (left ? kBodyBones : kBodyBones + kHandBones);
+    // A proximal phalanx hangs from the hand, the others from the one before.
+    return k % 3 == 0 ? (left ? 17 : 18) : bone - 1;
+}
+
 bool HumanTrait::RequiredBone(int bone)
 {
     return bone >= 0 && bone < kBodyBones && kinovar::IsRequiredBone(bone);

@@ -34,6 +34,15 @@ std::vector<std::string> MuscleName();
 std::vector<std::string> BoneName();
 void InitializeNames();
 void CleanupNames();
+// For the avatar builder: 24 body bones and 15 bones per hand, their names
+// (outside 0 to 14 a hand bone name is only "Left " or "Right "), and each
+// bone's parent (-1 for Hips and outside 0 to 53).
+int GetBodyBoneCount();
+int GetHandBoneCount();
+std::string GetBodyBoneName(int bone);
+std::string GetLeftHandBoneName(int bone);
+std::string GetRightHandBoneName(int bone);
+int GetParentBone(int bone);
 // The 15 body bones a human must map; every other value is optional.
 bool RequiredBone(int bone);
 int RequiredBoneCount();

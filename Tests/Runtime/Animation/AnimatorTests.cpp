@@ -659,6 +659,15 @@ TEST_F(AnimatorTest, AHumanAvatarWrittenAndLoadedBackRebuildsItsHumanIndexMapAnd
     EXPECT_EQ(bones[23], "Jaw");
     EXPECT_EQ(bones[24], "Left Thumb Proximal");
     EXPECT_EQ(bones[53], "Right Little Distal");
+    // What the avatar builder reads.
+    EXPECT_EQ(HumanTrait::GetBodyBoneCount(), 24);
+    EXPECT_EQ(HumanTrait::GetHandBoneCount(), 15);
+    EXPECT_EQ(HumanTrait::GetBodyBoneName(13), "LeftUpperArm");
+    EXPECT_EQ(HumanTrait::GetLeftHandBoneName(4), "Left Index Intermediate");
+    EXPECT_EQ(HumanTrait::GetRightHandBoneName(15), "Right ");
+    const int parents[][2] = { { 0, -1 }, { 6, 4 }, { 9, 8 }, { 12, 8 }, { 20, 6 }, { 23, 10 }, { 24, 17 }, { 26, 25 }, { 39, 18 }, { 53, 52 }, { 54, -1 }, { -1, -1 } };
+    for (const auto& row : parents)
+        EXPECT_EQ(HumanTrait::GetParentBone(row[0]), row[1]) << row[0];
 
     // "Left Upper Leg Front-Back" (18) on the left upper leg, -90 to 50
     // degrees: full muscle gives the maximum angle on that axis alone.
@@ -1029,7 +1038,9 @@ TEST_F(AnimatorTest, TheAnimatorBindsUnderTheTransformThatBestMatchesItsAvatar)
         EXPECT_EQ(arm->GetLocalPosition().x, 3.25f);
         EXPECT_EQ(otherHips.GetLocalPosition(), otherHipsAt);
         if (otherHips.GetChildrenCount() > 0)
+        {
             EXPECT_EQ(otherHips.GetChild(0)->GetLocalPosition().x, 0.0f);
+        }
         // Root motion of the avatar's Hips still moves the animator's own
         // Transform: 2 units a second over 0.125 s.
         EXPECT_EQ(walker.GetPosition().x, 0.25f);
