@@ -1,5 +1,7 @@
 #include "Runtime/Animation/Animator.h"
 
+#include "Runtime/Animation/AvatarRoot.h"
+
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/Managers/PlayerLoopCallbacks.h"
 #include "Runtime/Core/Managers/TimeManager.h"
@@ -14,6 +16,7 @@
 #include "Runtime/Kinovar/KinovarHash.h"
 #include "Runtime/Physics/Rigidbody.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -103,6 +106,41 @@ void CollectTransformPathHashes(Transform& root, std::vector<WalkEntry>& out)
             if (Transform* child = next.transform->GetChild(i))
                 stack.push_back({ child, next.path + "/" + child->GetGameObject().GetName() });
     }
+}
+
+kinovar::float4 ToFloat4(const Vector3f& v);
+kinovar::float4 ToFloat4(const Quaternionf& q);
+
+// The Transform bindings to write: the animated ones, and the constant ones
+// up to the last whose value differs from its bound Transform's by 1e-5 or
+// more (unbound ones are skipped).
+int CountWrittenTransformBindings(const ControllerBindings& bindings, const std::vector<WalkEntry>& walk)
+{
+    int written = bindings.animatedTransformCount;
+    std::size_t offset = 0;
+    for (std::size_t i = bindings.animatedTransformCount; i < bindings.transformBindings.size(); ++i)
+    {
+        const TransformBinding& binding = bindings.transformBindings[i];
+        const std::size_t width = binding.attribute == 2 ? 4 : 3;
+        const Transform* transform = nullptr;
+        for (const WalkEntry& w : walk)
+            if (w.pathHash == binding.path)
+            {
+                transform = w.transform;
+                break;
+            }
+        if (transform != nullptr && offset + width <= bindings.defaultValues.size())
+        {
+            const kinovar::float4 current = binding.attribute == 1 ? ToFloat4(transform->GetLocalPosition())
+                                            : binding.attribute == 2 ? ToFloat4(transform->GetLocalRotation()) : ToFloat4(transform->GetLocalScale());
+            const float now[4] = { current.x, current.y, current.z, current.w };
+            for (std::size_t k = 0; k < width; ++k)
+                if (std::fabs(bindings.defaultValues[offset + k] - now[k]) >= 1e-5f)
+                    written = static_cast<int>(i) + 1;
+        }
+        offset += width;
+    }
+    return written;
 }
 
 kinovar::float4 ToFloat4(const Vector3f& v) { return kinovar::float4(v.x, v.y, v.z, 0); }
@@ -218,6 +256,7 @@ void AnimatorManager::Update(bool fixed, Phase phase)
     ids.reserve(list.size());
     for (Animator* animator : list)
         ids.push_back(animator->GetInstanceID());
+    ++m_PassDepth;
     for (int id : ids)
     {
         // Scripts run during the pass may disable or destroy animators.
@@ -235,6 +274,28 @@ void AnimatorManager::Update(bool fixed, Phase phase)
             dt = static_cast<float>(time.GetUnscaledDeltaTime());
         animator->StateMachinePhase(dt);
     }
+    if (--m_PassDepth > 0)
+        return;
+    // Rebinds asked for during the pass, for the animators still alive; a
+    // rebind may run scripts that ask for more.
+    while (!m_DeferredRebinds.empty())
+    {
+        std::vector<int> deferred;
+        deferred.swap(m_DeferredRebinds);
+        for (int id : deferred)
+        {
+            Object* object = InstanceIDToObjectNoLock(id);
+            if (object != nullptr && object->GetClassIDVirtual() == ClassID::Animator)
+                static_cast<Animator*>(object)->RequestRebind();
+        }
+    }
+}
+
+void AnimatorManager::DeferRebind(Animator& animator)
+{
+    const int id = animator.GetInstanceID();
+    if (std::find(m_DeferredRebinds.begin(), m_DeferredRebinds.end(), id) == m_DeferredRebinds.end())
+        m_DeferredRebinds.push_back(id);
 }
 
 // ---------------------------------------------------------------------------
@@ -256,6 +317,7 @@ Animator::~Animator()
 void Animator::InitializeClass()
 {
     AnimatorManager::Initialize();
+    HumanTrait::InitializeNames();
     InstallKinovarAnimation();
     // Older files name these fields differently.
     RegisterFieldNameConversion("AvatarConstant", "m_Skeleton", "m_AvatarSkeleton");
@@ -270,6 +332,7 @@ void Animator::InitializeClass()
 
 void Animator::CleanupClass()
 {
+    HumanTrait::CleanupNames();
     RemoveKinovarAnimation();
     AnimatorManager::Cleanup();
 }
@@ -396,7 +459,7 @@ void Animator::SetAvatar(PPtr<Avatar> avatar)
     if (avatar == m_Avatar)
         return;
     m_Avatar = avatar;
-    Bind();
+    RequestRebind();
 }
 
 void Animator::SetRuntimeAnimatorController(PPtr<RuntimeAnimatorController> controller)
@@ -404,6 +467,24 @@ void Animator::SetRuntimeAnimatorController(PPtr<RuntimeAnimatorController> cont
     if (controller == m_Controller)
         return;
     m_Controller = controller;
+    RequestRebind();
+}
+
+void Animator::InvalidateBindings()
+{
+    m_NeedsBinding = true;
+    if (g_AnimatorManager != nullptr && g_AnimatorManager->InPass())
+        g_AnimatorManager->DeferRebind(*this);
+}
+
+void Animator::RequestRebind()
+{
+    if (g_AnimatorManager != nullptr && g_AnimatorManager->InPass())
+    {
+        m_NeedsBinding = true;
+        g_AnimatorManager->DeferRebind(*this);
+        return;
+    }
     Bind();
 }
 
@@ -441,7 +522,15 @@ bool Animator::Bind()
     m_Set.controller = constant;
     m_Set.bindings = bindings;
     m_Set.avatar = avatar != nullptr ? avatar->GetAvatarConstant() : nullptr;
-    m_Set.memory = kinovar::CreateControllerMemory(*constant, set, m_Allocator);
+    // Constant Transform values the scene already holds are neither written
+    // nor, when every one of them is trimmed, sampled.
+    Transform& root = GetAvatarRoot();
+    std::vector<WalkEntry> walk;
+    CollectTransformPathHashes(root, walk);
+    m_WrittenTransformCount = m_AllowConstantClipSamplingOptimization ? CountWrittenTransformBindings(*bindings, walk)
+                                                                      : static_cast<int>(bindings->transformBindings.size());
+    m_OnlyBoundCurves = m_AllowConstantClipSamplingOptimization && m_WrittenTransformCount == bindings->animatedTransformCount;
+    m_Set.memory = kinovar::CreateControllerMemory(*constant, set, m_OnlyBoundCurves, m_Allocator);
     m_Set.workspace = m_Set.memory != nullptr ? kinovar::CreateControllerWorkspace(*constant, set, m_Allocator) : nullptr;
     if (m_Set.workspace != nullptr)
     {
@@ -455,9 +544,20 @@ bool Animator::Bind()
         Unbind();
         return false;
     }
-    BindTransforms(*bindings, *GetGameObject().GetTransformComponent());
+    BindTransforms(*bindings, root);
     InitializeVisibilityCulling();
     return true;
+}
+
+Transform& Animator::GetAvatarRoot() const
+{
+    Transform& own = *GetGameObject().GetTransformComponent();
+    const Avatar* avatar = m_Avatar.Dereference();
+    const kinovar::AvatarConstant* constant = avatar != nullptr ? avatar->GetAvatarConstant() : nullptr;
+    if (constant == nullptr || constant->m_AvatarSkeleton.IsNull())
+        return own;
+    Transform* found = FindAvatarRoot(*constant->m_AvatarSkeleton, constant->m_SkeletonNameIDArray.Get(), own, m_HasTransformHierarchy);
+    return found != nullptr ? *found : own;
 }
 
 void Animator::BindTransforms(const ControllerBindings& bindings, Transform& root)
@@ -510,6 +610,9 @@ void Animator::BindTransforms(const ControllerBindings& bindings, Transform& roo
         }
         if (constant)
             constantOffset += width;
+        // Trimmed constants keep their value slot but are never written.
+        if (static_cast<int>(i) >= m_WrittenTransformCount)
+            entry.transform = nullptr;
         if (binding.attribute == 1)
             defaults.m_PositionValues[entry.index] = value;
         else if (binding.attribute == 2)
@@ -544,7 +647,7 @@ void Animator::BindTransforms(const ControllerBindings& bindings, Transform& roo
 
 bool Animator::BindBonesToAvatarSkeleton(const std::uint32_t* boneNameHashes, int count, std::uint16_t* outIndices)
 {
-    if (m_NeedsBinding)
+    if (m_NeedsBinding && (g_AnimatorManager == nullptr || !g_AnimatorManager->InPass()))
         Bind();
     const kinovar::Skeleton* skeleton = IsInitialized() && m_Set.avatar != nullptr ? m_Set.avatar->m_AvatarSkeleton.Get() : nullptr;
     if (skeleton == nullptr || count < 0)
@@ -1027,7 +1130,7 @@ bool Animator::SampleMotion(AnimationClip& clip, float time)
     if (bindings == nullptr || bindings->animationSet == nullptr)
         return false;
     const kinovar::AnimationSet& set = *bindings->animationSet;
-    kinovar::ControllerMemory* memory = kinovar::CreateControllerMemory(*controller, set, allocator);
+    kinovar::ControllerMemory* memory = kinovar::CreateControllerMemory(*controller, set, false, allocator);
     kinovar::ValueArray* values = kinovar::CreateValueArray(*set.m_DynamicFullValuesConstant, allocator);
     if (memory == nullptr || values == nullptr || memory->m_ClipMemory == nullptr || memory->m_ClipMemory[0] == nullptr)
         return false;
@@ -1036,7 +1139,7 @@ bool Animator::SampleMotion(AnimationClip& clip, float time)
         return false;
     kinovar::EvaluateClip(*set.m_ClipEntries[0].m_Clip->m_Clip, kinovar::ClipInput { time }, *memory->m_ClipMemory[0], *output);
     // The clip's values at their Transforms; nothing else of the hierarchy moves.
-    Transform& root = *GetGameObject().GetTransformComponent();
+    Transform& root = GetAvatarRoot();
     std::vector<WalkEntry> walk;
     CollectTransformPathHashes(root, walk);
     const kinovar::AnimationSetClip& entry = set.m_ClipEntries[0];

@@ -126,9 +126,18 @@ public:
     // false (with the animator uninitialised) when something is missing.
     bool Bind();
     void Unbind();
+    // The Transform the avatar's skeleton is bound under: the best match
+    // below the animator's own Transform, else that Transform itself.
+    Transform& GetAvatarRoot() const;
     bool IsInitialized() const { return m_Set.memory != nullptr; }
-    // Marks the set for a rebuild at the next update (asset changes).
-    void InvalidateBindings() { m_NeedsBinding = true; }
+    // The runtime memory of the bound controller (null when uninitialised).
+    const kinovar::ControllerMemory* GetControllerMemory() const { return m_Set.memory; }
+    // Marks the set for a rebuild at the next update (asset changes); one
+    // marked during an animator pass is rebuilt when the pass ends.
+    void InvalidateBindings();
+    // Rebinds now, or at the end of the running animator pass: scripts called
+    // from a pass must not free the records the pass is still using.
+    void RequestRebind();
 
     // Parameters by name hash; writes to a curve-driven parameter are
     // refused, failed reads give 0.
@@ -205,6 +214,8 @@ private:
     float m_Speed = 1;
     bool m_FireEvents = true;
     bool m_NeedsBinding = true;
+    int m_WrittenTransformCount = 0;
+    bool m_OnlyBoundCurves = false;
     bool m_StateMachinesAdvanced = false;
     bool m_Visible = false;
     std::vector<Renderer*> m_Renderers;
@@ -233,8 +244,13 @@ public:
     // One pass over a copy of the list by instance ID: an animator disabled
     // or destroyed by a script during the pass is skipped.
     void Update(bool fixed, Phase phase);
+    // True while a pass runs; rebinds asked for meanwhile wait for its end.
+    bool InPass() const { return m_PassDepth > 0; }
+    void DeferRebind(Animator& animator);
 
 private:
+    int m_PassDepth = 0;
+    std::vector<int> m_DeferredRebinds;
     std::vector<Animator*> m_Normal;
     std::vector<Animator*> m_Fixed;
 };

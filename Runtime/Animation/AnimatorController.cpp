@@ -224,7 +224,7 @@ std::unique_ptr<ControllerBindings> CreateControllerBindings(const kinovar::Cont
         entry.m_CurveCount = entry.m_Clip->m_Clip->GetCurveCount();
         if (bound[j] == nullptr)
             continue;
-        std::uint32_t s = 0;
+        std::uint32_t s = 0, boundEnd = 0;
         for (const StoredGenericBinding& binding : bound[j]->GetBindingConstant().genericBindings)
         {
             const BindingRecord& record = records[binding];
@@ -240,7 +240,14 @@ std::unique_ptr<ControllerBindings> CreateControllerBindings(const kinovar::Cont
             if (map != nullptr && record.index >= 0)
                 map[record.index] = static_cast<std::int32_t>(s);
             s += CurveCount(binding);
+            if (record.status == 3)
+                boundEnd = s;
         }
+        // Human curves are bound through the index table (-1 counts as 0).
+        std::int32_t highest = 0;
+        for (std::int32_t index : entry.m_Clip->m_IndexArray)
+            highest = std::max(highest, index);
+        entry.m_BoundCurveCount = std::max(boundEnd, static_cast<std::uint32_t>(highest) + 1);
     }
 
     // Layer masks from the skeleton masks.

@@ -2,6 +2,7 @@
 
 #include "Runtime/Kinovar/Clip.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -257,7 +258,8 @@ void DestroyAnimationSet(AnimationSet* set, memory::Allocator& allocator)
 // ---------------------------------------------------------------------------
 // Memories and workspaces.
 
-ControllerMemory* CreateControllerMemory(const ControllerConstant& controller, const AnimationSet& set, memory::Allocator& allocator)
+ControllerMemory* CreateControllerMemory(const ControllerConstant& controller, const AnimationSet& set, bool onlyBoundCurves,
+                                         memory::Allocator& allocator)
 {
     ControllerMemory* memory = allocator.Construct<ControllerMemory>();
     if (memory == nullptr)
@@ -292,7 +294,11 @@ ControllerMemory* CreateControllerMemory(const ControllerConstant& controller, c
         {
             const ClipMuscleConstant* clip = set.m_ClipEntries[c].m_Clip;
             if (clip != nullptr && !clip->m_Clip.IsNull())
-                ok = (memory->m_ClipMemory[c] = CreateClipMemory(*clip->m_Clip, set.m_ClipEntries[c].m_CurveCount, allocator)) != nullptr;
+            {
+                const AnimationSetClip& entry = set.m_ClipEntries[c];
+                const std::uint32_t curves = onlyBoundCurves ? std::min(entry.m_BoundCurveCount, entry.m_CurveCount) : entry.m_CurveCount;
+                ok = (memory->m_ClipMemory[c] = CreateClipMemory(*clip->m_Clip, curves, allocator)) != nullptr;
+            }
         }
     }
     if (!ok)

@@ -157,6 +157,9 @@ struct AnimationSetClip
     std::int32_t* m_FloatMap = nullptr;
     std::int32_t* m_IntMap = nullptr;
     std::uint32_t m_CurveCount = 0;
+    // The curves up to the last one a value is bound to: with every constant
+    // trimmed, sampling stops there.
+    std::uint32_t m_BoundCurveCount = 0;
 };
 
 struct AnimationSet
@@ -213,7 +216,10 @@ struct ControllerWorkspace
 };
 
 // Null with nothing left allocated when an allocation fails.
-ControllerMemory* CreateControllerMemory(const ControllerConstant& controller, const AnimationSet& set, memory::Allocator& allocator);
+// With onlyBoundCurves each clip memory covers its entry's bound curves
+// alone; the curves after them are never sampled.
+ControllerMemory* CreateControllerMemory(const ControllerConstant& controller, const AnimationSet& set, bool onlyBoundCurves,
+                                         memory::Allocator& allocator);
 void DestroyControllerMemory(ControllerMemory* memory, memory::Allocator& allocator);
 ControllerWorkspace* CreateControllerWorkspace(const ControllerConstant& controller, const AnimationSet& set, memory::Allocator& allocator);
 void DestroyControllerWorkspace(ControllerWorkspace* workspace, memory::Allocator& allocator);

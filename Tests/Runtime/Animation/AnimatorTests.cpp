@@ -9,6 +9,7 @@
 #include "Runtime/Animation/Animator.h"
 #include "Runtime/Animation/AnimatorController.h"
 #include "Runtime/Animation/Avatar.h"
+#include "Runtime/Animation/AvatarRoot.h"
 #include "Runtime/Core/Files/FileSystem.h"
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/GameObjects/GameObjectDestruction.h"
@@ -97,7 +98,7 @@ protected:
 
     // Builds the level from description with the data build and starts the
     // player on it.
-    Level Start(const std::string& description, LogCapture& console)
+    Level Start(const std::string& description, LogCapture& console, void (*registerHandlers)() = nullptr)
     {
         const std::string text = m_App + "/mainData.txt";
         std::ofstream(text) << description;
@@ -106,6 +107,8 @@ protected:
         EXPECT_TRUE(PlayerInitEngineNoGraphics(m_App + "/Data", m_App + "/")) << console.Text();
         // The player builds the message tables at its graphics start-up, which
         // this test does without: assets tell their users through them.
+        if (registerHandlers != nullptr)
+            registerHandlers();
         GameObject::InitializeMessageHandlers();
         LoadMainDataFiles();
         Level level;
@@ -556,7 +559,13 @@ namespace AnimatorTests
 {
 // A human avatar on the 24-bone T-pose, made in C++, installed in an
 // avatar, written through the real transfer and loaded back at start-up.
-TEST_F(AnimatorTest, AHumanAvatarWrittenAndLoadedBackRebuildsItsHumanIndexMap)
+const kinovar::Axes& skeletonAxes(const kinovar::AvatarConstant& avatar, int bone)
+{
+    const kinovar::Skeleton& skeleton = *avatar.m_Human->m_Skeleton;
+    return skeleton.m_AxesArray[skeleton.m_Node[avatar.m_Human->m_HumanBoneIndex[bone]].m_AxesId];
+}
+
+TEST_F(AnimatorTest, AHumanAvatarWrittenAndLoadedBackRebuildsItsHumanIndexMapAndAnswersAxes)
 {
     LogCapture console;
     Start(Fixture(), console);
@@ -603,6 +612,101 @@ TEST_F(AnimatorTest, AHumanAvatarWrittenAndLoadedBackRebuildsItsHumanIndexMap)
     const char* fault = nullptr;
     EXPECT_TRUE(kinovar::ValidateAvatarConstant(read, &fault));
     EXPECT_EQ(loaded->GetTOS().size(), 1u);
+
+    // The axes of one human bone on the loaded avatar.
+    Avatar& a = *loaded;
+    EXPECT_EQ(a.HumanBoneToSkeletonIndex(kinovar::kLeftFoot), static_cast<int>(footNode));
+    EXPECT_EQ(a.GetAxisLength(kinovar::kLeftFoot), footLength);
+    // The fingers come through the hands: Left Thumb Proximal has axes.
+    EXPECT_GE(a.HumanBoneToSkeletonIndex(24), 0);
+    EXPECT_GT(a.GetAxisLength(24), 0.0f);
+    // Bones outside the range have no axes.
+    for (int bone : { -1, 54 })
+    {
+        SCOPED_TRACE(bone);
+        EXPECT_EQ(a.HumanBoneToSkeletonIndex(bone), -1);
+        EXPECT_EQ(a.GetAxisLength(bone), 0.0f);
+        EXPECT_EQ(a.GetPreRotation(bone), Quaternionf(0, 0, 0, 1));
+        EXPECT_EQ(a.GetLimitSign(bone), Vector3f(1, 1, 1));
+        EXPECT_EQ(a.GetZYRoll(bone, Vector3f(1, 1, 1)), Quaternionf(0, 0, 0, 1));
+        EXPECT_FALSE(HumanTrait::HasCollider(a, bone));
+    }
+    // Muscles and bones across body and fingers.
+    const int pairs[][3] = { { 0, 0, -1 }, { 0, 2, -1 }, { 19, 2, 25 }, { 19, 0, -1 } };
+    for (const auto& row : pairs)
+        EXPECT_EQ(HumanTrait::MuscleFromBone(row[0], row[1]), row[2]) << row[0] << "," << row[1];
+    EXPECT_EQ(HumanTrait::BoneFromMuscle(52), 24);
+    EXPECT_EQ(HumanTrait::BoneFromMuscle(55), 26);
+    EXPECT_EQ(HumanTrait::BoneFromMuscle(92), -1);
+    EXPECT_EQ(HumanTrait::BoneFromMuscle(-1), -1);
+    EXPECT_FALSE(HumanTrait::RequiredBone(8));
+    EXPECT_TRUE(HumanTrait::RequiredBone(10));
+    EXPECT_FALSE(HumanTrait::RequiredBone(24));
+    EXPECT_FALSE(HumanTrait::RequiredBone(-1));
+    EXPECT_EQ(HumanTrait::RequiredBoneCount(), 15);
+    EXPECT_EQ(HumanTrait::GetMuscleDefaultMin(18), -90.0f);
+    EXPECT_EQ(HumanTrait::GetMuscleDefaultMax(18), 50.0f);
+    EXPECT_EQ(HumanTrait::GetMuscleDefaultMin(92), 0.0f);
+    // The name lists the animator's class set-up built.
+    const std::vector<std::string> muscles = HumanTrait::MuscleName(), bones = HumanTrait::BoneName();
+    ASSERT_EQ(muscles.size(), 92u);
+    ASSERT_EQ(bones.size(), 54u);
+    EXPECT_EQ(muscles[0], "Spine Front-Back");
+    EXPECT_EQ(muscles[51], "Right Hand In-Out");
+    EXPECT_EQ(muscles[52], "Left Thumb 1 Stretched");
+    EXPECT_EQ(muscles[91], "Right Little 3 Stretched");
+    EXPECT_EQ(bones[0], "Hips");
+    EXPECT_EQ(bones[23], "Jaw");
+    EXPECT_EQ(bones[24], "Left Thumb Proximal");
+    EXPECT_EQ(bones[53], "Right Little Distal");
+    // What the avatar builder reads.
+    EXPECT_EQ(HumanTrait::GetBodyBoneCount(), 24);
+    EXPECT_EQ(HumanTrait::GetHandBoneCount(), 15);
+    EXPECT_EQ(HumanTrait::GetBodyBoneName(13), "LeftUpperArm");
+    EXPECT_EQ(HumanTrait::GetLeftHandBoneName(4), "Left Index Intermediate");
+    EXPECT_EQ(HumanTrait::GetRightHandBoneName(15), "Right ");
+    const int parents[][2] = { { 0, -1 }, { 6, 4 }, { 9, 8 }, { 12, 8 }, { 20, 6 }, { 23, 10 }, { 24, 17 }, { 26, 25 }, { 39, 18 }, { 53, 52 }, { 54, -1 }, { -1, -1 } };
+    for (const auto& row : parents)
+        EXPECT_EQ(HumanTrait::GetParentBone(row[0]), row[1]) << row[0];
+
+    // "Left Upper Leg Front-Back" (18) on the left upper leg, -90 to 50
+    // degrees: full muscle gives the maximum angle on that axis alone.
+    const int leg = kinovar::kLeftUpperLeg;
+    int axis = -1;
+    for (int k = 0; k < 3 && axis < 0; ++k)
+        if (HumanTrait::MuscleFromBone(leg, k) == 18)
+            axis = k;
+    ASSERT_GE(axis, 0);
+    a.SetMuscleMinMax(18, -90, 50);
+    const kinovar::Axes& legAxes = skeletonAxes(read, leg);
+    EXPECT_FLOAT_EQ((&legAxes.m_Limit.m_Min.x)[axis], -90 * 0.017453292f);
+    EXPECT_FLOAT_EQ((&legAxes.m_Limit.m_Max.x)[axis], 50 * 0.017453292f);
+    // Joint frame only (no pre/post rotation in the result): the half angle
+    // of 50 degrees on the muscle's axis, signed by the axis's sign.
+    Vector3f full(0, 0, 0);
+    (&full.x)[axis] = 1;
+    const Quaternionf roll = a.GetZYRoll(leg, full);
+    const Vector3f signs = a.GetLimitSign(leg);
+    const float sign = (&signs.x)[axis] < 0 ? -1.0f : 1.0f;
+    const float half = 25 * 0.017453292f;
+    EXPECT_NEAR((&roll.x)[axis], sign * std::sin(half), 1e-5f);
+    EXPECT_NEAR(roll.w, std::cos(half), 1e-5f);
+    EXPECT_EQ(a.GetZYRoll(leg, Vector3f(0, 0, 0)), Quaternionf(0, 0, 0, 1));
+    // A rotation that is pure twist in the joint frame loses all of it:
+    // q = p * pre * twist * conj(post) comes back as p * pre.
+    const Quaternionf p = NormalizeSafe(Quaternionf(0.1f, 0.2f, 0.0f, 1.0f));
+    const Quaternionf pre = a.GetPreRotation(leg), post = a.GetPostRotation(leg);
+    const Quaternionf twist(std::sin(0.15f), 0, 0, std::cos(0.15f));
+    const Quaternionf q = p * pre * twist * Inverse(post);
+    const Quaternionf swing = a.GetZYPostQ(leg, p, q), expected = NormalizeSafe(p * pre);
+    EXPECT_NEAR(std::abs(Dot(swing, expected)), 1.0f, 1e-5f);
+    // Human parameters 0 to 6; others change nothing.
+    a.SetParameter(0, 0.7f);
+    a.SetParameter(6, 0.25f);
+    a.SetParameter(7, 9.0f);
+    EXPECT_EQ(read.m_Human->m_ArmTwist, 0.7f);
+    EXPECT_EQ(read.m_Human->m_FeetSpacing, 0.25f);
+    EXPECT_EQ(read.m_Human->m_LegStretch, human->m_LegStretch);
 }
 }
 
@@ -861,5 +965,216 @@ TEST_F(AnimatorTest, AControllerWithoutStateMachinesWritesTheDefaults)
     std::uint32_t state = 0;
     float time = 0;
     EXPECT_FALSE(animator.GetCurrentState(0, state, time));
+}
+}
+
+namespace AnimatorTests
+{
+// The avatar's skeleton (Hips > Arm) sits one level below the animator:
+// Walker > [Decoy > Hips (> Arm in the tie case)], [Body > Hips > Arm]. The
+// animator binds under the best match; a tie goes to the first met.
+std::string LevelWithNestedSkeleton(bool decoyHasArm)
+{
+    std::string level = Fixture();
+    auto replace = [&level](const std::string& from, const std::string& to) {
+        const std::size_t at = level.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        if (at != std::string::npos)
+            level.replace(at, from.size(), to);
+    };
+    replace("  m_Children = [&43]\n", "  m_Children = [&61, &51]\n");
+    replace("  m_Father = &41\n  m_Children = [&45]", "  m_Father = &51\n  m_Children = [&45]");
+    std::string extra =
+        "object 50 GameObject\n  m_Component = [{4, &51}]\n  m_Name = \"Body\"\n  m_IsActive = true\n"
+        "object 51 Transform\n  m_GameObject = &50\n  m_LocalRotation = {0, 0, 0, 1}\n  m_LocalScale = {1, 1, 1}\n  m_Father = &41\n  m_Children = [&43]\n"
+        "object 60 GameObject\n  m_Component = [{4, &61}]\n  m_Name = \"Decoy\"\n  m_IsActive = true\n"
+        "object 61 Transform\n  m_GameObject = &60\n  m_LocalRotation = {0, 0, 0, 1}\n  m_LocalScale = {1, 1, 1}\n  m_Father = &41\n  m_Children = [&63]\n"
+        "object 62 GameObject\n  m_Component = [{4, &63}]\n  m_Name = \"Hips\"\n  m_IsActive = true\n"
+        "object 63 Transform\n  m_GameObject = &62\n  m_LocalRotation = {0, 0, 0, 1}\n  m_LocalScale = {1, 1, 1}\n  m_Father = &61\n";
+    if (decoyHasArm)
+        extra += "  m_Children = [&65]\n"
+                 "object 64 GameObject\n  m_Component = [{4, &65}]\n  m_Name = \"Arm\"\n  m_IsActive = true\n"
+                 "object 65 Transform\n  m_GameObject = &64\n  m_LocalRotation = {0, 0, 0, 1}\n  m_LocalScale = {1, 1, 1}\n  m_Father = &63\n";
+    replace("object 46 Animator\n", extra + "object 46 Animator\n");
+    return level;
+}
+
+TEST_F(AnimatorTest, TheAnimatorBindsUnderTheTransformThatBestMatchesItsAvatar)
+{
+    struct Case
+    {
+        bool decoyHasArm;
+        const char* root;  // the avatar root's name
+    };
+    for (const Case& c : { Case { false, "Body" }, Case { true, "Decoy" } })
+    {
+        SCOPED_TRACE(c.root);
+        LogCapture console;
+        Level level = Start(LevelWithNestedSkeleton(c.decoyHasArm), console);
+        ASSERT_NE(level.animator, nullptr) << console.Text();
+        Transform& walker = *level.animator->GetGameObject().GetTransformComponent();
+        ASSERT_EQ(walker.GetChildrenCount(), 2);
+        Transform& root = level.animator->GetAvatarRoot();
+        EXPECT_EQ(std::string(root.GetGameObject().GetName()), c.root);
+        // Without a transform hierarchy only direct children's names count:
+        // Decoy and Body each hold a "Hips", and the first met wins; a
+        // Transform without children matches nothing.
+        const kinovar::AvatarConstant& avatar = *level.animator->GetAvatar()->GetAvatarConstant();
+        Transform* byName = FindAvatarRoot(*avatar.m_AvatarSkeleton, avatar.m_SkeletonNameIDArray.Get(), walker, false);
+        ASSERT_NE(byName, nullptr);
+        EXPECT_EQ(std::string(byName->GetGameObject().GetName()), "Decoy");
+        Transform& leaf = *root.GetChild(0)->GetChild(0);
+        EXPECT_EQ(FindAvatarRoot(*avatar.m_AvatarSkeleton, avatar.m_SkeletonNameIDArray.Get(), leaf, true), nullptr);
+        Transform& other = *walker.GetChild(root.GetGameObject().GetName() == std::string("Body") ? 0 : 1);
+        Transform& otherHips = *other.GetChild(0);
+        const Vector3f otherHipsAt = otherHips.GetLocalPosition();
+
+        Frame();
+        ASSERT_TRUE(level.animator->IsInitialized()) << console.Text();
+        // The clips' "Hips/Arm" is the arm below the avatar root: the blend
+        // of Walk and Run under half of Wave, 3.25; the other arm stays.
+        Transform* arm = root.GetChild(0)->GetChildrenCount() > 0 ? root.GetChild(0)->GetChild(0) : nullptr;
+        ASSERT_NE(arm, nullptr);
+        EXPECT_EQ(arm->GetLocalPosition().x, 3.25f);
+        EXPECT_EQ(otherHips.GetLocalPosition(), otherHipsAt);
+        if (otherHips.GetChildrenCount() > 0)
+        {
+            EXPECT_EQ(otherHips.GetChild(0)->GetLocalPosition().x, 0.0f);
+        }
+        // Root motion of the avatar's Hips still moves the animator's own
+        // Transform: 2 units a second over 0.125 s.
+        EXPECT_EQ(walker.GetPosition().x, 0.25f);
+        TearDown();
+        SetUp();
+    }
+}
+}
+
+namespace AnimatorTests
+{
+// Stands in for a script that, called from the animator's own pass, takes
+// the animator's controller away.
+struct InPassSwap
+{
+    bool armed = false;
+    bool initialisedInside = false;
+    int calls = 0;
+};
+InPassSwap g_InPassSwap;
+
+void SwapControllerDuringThePass(void* receiver, int, MessageData&)
+{
+    if (!g_InPassSwap.armed)
+        return;
+    Animator& animator = *static_cast<Animator*>(static_cast<Object*>(receiver));
+    g_InPassSwap.armed = false;
+    ++g_InPassSwap.calls;
+    animator.SetRuntimeAnimatorController(PPtr<RuntimeAnimatorController>());
+    g_InPassSwap.initialisedInside = animator.IsInitialized();
+}
+
+void RegisterSwapHandler()
+{
+    GameObject::RegisterMessageHandler(ClassID::Animator, kOnAnimatorMoveBuiltin, &SwapControllerDuringThePass, kOnAnimatorMoveBuiltin.parameterClassID);
+}
+
+TEST_F(AnimatorTest, AControllerChangedFromInsideThePassRebindsWhenThePassEnds)
+{
+    LogCapture console;
+    Level level = Start(Fixture(), console, &RegisterSwapHandler);
+    ASSERT_NE(level.animator, nullptr) << console.Text();
+    Animator& animator = *level.animator;
+    Frame();
+    ASSERT_TRUE(animator.IsInitialized()) << console.Text();
+    Transform* arm = level.TransformOf("Arm");
+    arm->SetLocalPosition(Vector3f(0, 0, 0));
+    // The root motion message runs inside the evaluation pass, before the
+    // pose is written: the animator keeps its bindings until the pass ends
+    // and still writes this frame's pose.
+    g_InPassSwap = InPassSwap();
+    g_InPassSwap.armed = true;
+    Frame();
+    g_InPassSwap.armed = false;
+    EXPECT_EQ(g_InPassSwap.calls, 1);
+    EXPECT_TRUE(g_InPassSwap.initialisedInside);
+    EXPECT_EQ(arm->GetLocalPosition().x, 3.25f);
+    // At the end of the pass it rebound without a controller.
+    EXPECT_FALSE(animator.IsInitialized());
+    EXPECT_EQ(animator.GetRuntimeAnimatorController(), nullptr);
+    Frame();
+    EXPECT_FALSE(animator.IsInitialized());
+    // Outside a pass the controller binds at once.
+    animator.SetRuntimeAnimatorController(PPtr<RuntimeAnimatorController>(level.Get<AnimatorController>("TwoLayers")));
+    EXPECT_TRUE(animator.IsInitialized()) << console.Text();
+}
+}
+
+namespace AnimatorTests
+{
+// "Idle" and "Wave" also hold Hips' scale as a constant row of 3 curves.
+std::string LevelWithConstantHipsScale(float scale, bool allowTrimming)
+{
+    std::string level = Fixture();
+    const std::string arm = "{path = crc32 \"Hips/Arm\", attribute = 1, script = null, classID = 4, customType = 0, isPPtrCurve = 0}";
+    const std::string from = "  m_ClipBindingConstant.genericBindings = [" + arm + "]\n";
+    const std::string s = std::to_string(scale);
+    const std::string to = "  m_ClipBindingConstant.genericBindings = [" + arm
+                           + ", {path = crc32 \"Hips\", attribute = 3, script = null, classID = 4, customType = 0, isPPtrCurve = 0}]\n"
+                           + "  m_MuscleClip.m_Clip.data.m_ConstantClip = {data = [" + s + ", " + s + ", " + s + "]}\n";
+    int replaced = 0;
+    for (std::size_t at = level.find(from); at != std::string::npos; at = level.find(from, at + to.size()), ++replaced)
+        level.replace(at, from.size(), to);
+    EXPECT_EQ(replaced, 2);  // Idle and Wave
+    if (!allowTrimming)
+        level.replace(level.find("  m_HasTransformHierarchy = true\n"), 0, "  m_AllowConstantClipSamplingOptimization = false\n");
+    return level;
+}
+
+TEST_F(AnimatorTest, ConstantsTheSceneAlreadyHoldsAreNeitherWrittenNorSampled)
+{
+    struct Case
+    {
+        const char* name;
+        float scale;
+        bool allowTrimming;
+        bool written;  // the constant is written over the scene's value
+    };
+    const Case cases[] = {
+        { "equal to the scene: trimmed", 1.0f, true, false },
+        { "differs from the scene: kept", 2.0f, true, true },
+        { "trimming not allowed", 1.0f, false, true },
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        LogCapture console;
+        Level level = Start(LevelWithConstantHipsScale(c.scale, c.allowTrimming), console);
+        ASSERT_NE(level.animator, nullptr) << console.Text();
+        Animator& animator = *level.animator;
+        Frame();
+        ASSERT_TRUE(animator.IsInitialized()) << console.Text();
+        // Idle: 3 dense curves, then the 3 constants. Only bound curves are
+        // sampled when every constant is trimmed: its memory holds none.
+        const std::vector<PPtr<AnimationClip>> clips = animator.GetRuntimeAnimatorController()->GetAnimationClips();
+        int idle = -1;
+        for (std::size_t i = 0; i < clips.size(); ++i)
+            if (clips[i].Dereference() != nullptr && std::string(clips[i].Dereference()->GetName()) == "Idle")
+                idle = static_cast<int>(i);
+        ASSERT_GE(idle, 0);
+        const kinovar::ClipMemory* memory = animator.GetControllerMemory()->m_ClipMemory[idle];
+        ASSERT_NE(memory, nullptr);
+        EXPECT_EQ(memory->m_ConstantCount, c.written ? 3u : 0u);
+        // A script scales Hips: a trimmed constant leaves it alone; a kept
+        // one is written again, the base layer's default (the scene's 1 at
+        // bind time) half way toward Wave's constant.
+        Transform* hips = level.TransformOf("Hips");
+        hips->SetLocalScale(Vector3f(3, 3, 3));
+        Frame();
+        EXPECT_EQ(hips->GetLocalScale().x, c.written ? 1.0f + 0.5f * (c.scale - 1.0f) : 3.0f);
+        // The animated values are written either way.
+        EXPECT_EQ(level.TransformOf("Arm")->GetLocalPosition().x, 3.25f);
+        TearDown();
+        SetUp();
+    }
 }
 }
