@@ -1,6 +1,6 @@
 #include "Runtime/Particles/ClampVelocityModule.h"
 
-#include "Runtime/Core/Math/Random.h"
+#include "Runtime/Particles/ParticleRandom.h"
 
 #include "Runtime/Particles/ParticleSystemParticles.h"
 #include "Runtime/Particles/ParticleSystemState.h"
@@ -11,12 +11,6 @@
 
 namespace ClampVelocityModuleDetail
 {
-float ClampAge(const ParticleSystemParticles& particles, size_t i)
-{
-    const float start = particles.startLifetime[i];
-    return start > 0.0f ? (start - particles.lifetime[i]) / start : 1.0f;
-}
-
 float LimitedValue(float value, float limit, float dampen)
 {
     const float size = std::fabs(value);
@@ -42,11 +36,9 @@ void ClampVelocityModule::Update(const ParticleSystemReadOnlyState& ro, const Pa
     for (size_t i = first; i < end; ++i)
     {
         const Vector3f total = particles.velocity[i] + particles.animatedVelocity[i];
-        const float a = ClampAge(particles, i);
-        Rand rand(particles.randomSeed[i] + kRandomConstant);
+        const float a = particles.GetNormalizedAge(i);
         float r[3];
-        for (float& value : r)
-            value = static_cast<float>(rand.Get() & 0x7FFFFFu) / 8388607.0f;
+        RandomUnitTriple(particles.randomSeed[i] + kRandomConstant, r);
         if (!separateAxis)
         {
             const float limit = magnitude.Evaluate(a, r[0]);

@@ -36,10 +36,7 @@ void TintByGradient(MinMaxGradient& gradient, const ParticleSystemParticles& par
 
 void ColorModule::Update(const ParticleSystemParticles& particles, ColorRGBA32* outColors, size_t first, size_t end)
 {
-    TintByGradient(gradient, particles, kRandomConstant, outColors, first, end, [&](size_t i) {
-        const float start = particles.startLifetime[i];
-        return start > 0.0f ? (start - particles.lifetime[i]) / start : 1.0f;
-    });
+    TintByGradient(gradient, particles, kRandomConstant, outColors, first, end, [&](size_t i) { return particles.GetNormalizedAge(i); });
 }
 
 void ColorBySpeedModule::Update(

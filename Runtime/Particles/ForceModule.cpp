@@ -1,33 +1,12 @@
 #include "Runtime/Particles/ForceModule.h"
 
+#include "Runtime/Particles/ParticleRandom.h"
 #include "Runtime/Particles/ParticleSystemParticles.h"
 #include "Runtime/Particles/ParticleSystemState.h"
 #include "Runtime/Particles/VelocityModule.h"
 
 #include <algorithm>
 #include <cmath>
-
-namespace ForceModuleDetail
-{
-float ForceAge(const ParticleSystemParticles& particles, size_t i)
-{
-    const float start = particles.startLifetime[i];
-    return start > 0.0f ? (start - particles.lifetime[i]) / start : 1.0f;
-}
-
-float UnitDraw(Rand& rand)
-{
-    return static_cast<float>(rand.Get() & 0x7FFFFFu) / 8388607.0f;
-}
-
-void ParticleValues(uint32_t seed, float r[3])
-{
-    Rand rand(seed + ForceModule::kRandomConstant);
-    for (int k = 0; k < 3; ++k)
-        r[k] = UnitDraw(rand);
-}
-}
-using namespace ForceModuleDetail;
 
 void ForceModule::Update(const ParticleSystemReadOnlyState& ro, const ParticleSystemState& state,
     ParticleSystemParticles& particles, size_t first, size_t end, float dt)
@@ -40,13 +19,13 @@ void ForceModule::Update(const ParticleSystemReadOnlyState& ro, const ParticleSy
         if (randomizePerFrame)
         {
             for (float& value : r)
-                value = UnitDraw(random);
+                value = RandomWordToFloat(random.Get());
         }
         else
         {
-            ParticleValues(particles.randomSeed[i], r);
+            RandomUnitTriple(particles.randomSeed[i] + kRandomConstant, r);
         }
-        const float a = ForceAge(particles, i);
+        const float a = particles.GetNormalizedAge(i);
         Vector3f f(x.Evaluate(a, r[0]), y.Evaluate(a, r[1]), z.Evaluate(a, r[2]));
         if (convert)
             f = matrix.MultiplyVector3(f);
@@ -63,8 +42,8 @@ void ForceModule::UpdateProcedural(
     for (size_t i = 0; i < count; ++i)
     {
         float r[3];
-        ParticleValues(particles.randomSeed[i], r);
-        const float a = ForceAge(particles, i);
+        RandomUnitTriple(particles.randomSeed[i] + kRandomConstant, r);
+        const float a = particles.GetNormalizedAge(i);
         const float L = particles.startLifetime[i];
         Vector3f v(x.EvaluateIntegrated(a, r[0]), y.EvaluateIntegrated(a, r[1]), z.EvaluateIntegrated(a, r[2]));
         Vector3f p(x.EvaluateDoubleIntegrated(a, r[0]), y.EvaluateDoubleIntegrated(a, r[1]),

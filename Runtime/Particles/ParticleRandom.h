@@ -34,6 +34,15 @@ inline float RandomFromSeed(uint32_t seed)
     return RandomWordToFloat(RandomWordFromSeed(seed));
 }
 
+// The first three unit floats of a generator seeded with seed: one each for
+// the x, y and z curves of a three-axis module.
+inline void RandomUnitTriple(uint32_t seed, float r[3])
+{
+    Rand rand(seed);
+    for (int k = 0; k < 3; ++k)
+        r[k] = RandomWordToFloat(rand.Get());
+}
+
 // Bits 15 to 22 of a draw: the colour modules' random byte.
 inline uint32_t RandomColorByte(uint32_t word)
 {

@@ -82,6 +82,14 @@ public:
     int numEmitAccumulators = 0;
 
     size_t GetParticleCount() const { return position.size(); }
+    // How far particle i is through its life, 0 at birth and 1 at death (1
+    // for a particle born without a lifetime): the time every curve over
+    // lifetime reads.
+    float GetNormalizedAge(size_t i) const
+    {
+        const float start = startLifetime[i];
+        return start > 0.0f ? (start - lifetime[i]) / start : 1.0f;
+    }
     void SetParticleCount(size_t n);
 
     void SetUsesAxisOfRotation();

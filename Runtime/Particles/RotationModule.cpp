@@ -6,15 +6,6 @@
 
 #include <algorithm>
 
-namespace
-{
-float NormalizedAge(const ParticleSystemParticles& particles, size_t i)
-{
-    const float start = particles.startLifetime[i];
-    return start > 0.0f ? (start - particles.lifetime[i]) / start : 1.0f;
-}
-}
-
 float IntegrateMinMaxCurve(const MinMaxCurve& curve, float a, float r)
 {
     return curve.EvaluateIntegrated(a, r);
@@ -33,7 +24,7 @@ void RotationModule::Update(ParticleSystemParticles& particles, size_t first, si
     for (size_t i = first; i < end; ++i)
     {
         const float r = RandomFromSeed(particles.randomSeed[i] + kRandomConstant);
-        particles.rotationalSpeed[i] += curve.Evaluate(NormalizedAge(particles, i), r);
+        particles.rotationalSpeed[i] += curve.Evaluate(particles.GetNormalizedAge(i), r);
     }
 }
 
@@ -43,7 +34,7 @@ void RotationModule::UpdateProcedural(ParticleSystemParticles& particles) const
     for (size_t i = 0; i < count; ++i)
     {
         const float r = RandomFromSeed(particles.randomSeed[i] + kRandomConstant);
-        particles.rotation[i] += particles.startLifetime[i] * IntegrateMinMaxCurve(curve, NormalizedAge(particles, i), r);
+        particles.rotation[i] += particles.startLifetime[i] * IntegrateMinMaxCurve(curve, particles.GetNormalizedAge(i), r);
     }
 }
 

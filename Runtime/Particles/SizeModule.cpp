@@ -34,10 +34,7 @@ void ScaleSizes(const MinMaxCurve& curve, uint32_t seedConstant, const ParticleS
 
 void SizeModule::Update(const ParticleSystemParticles& particles, float* sizes, size_t from, size_t to) const
 {
-    ScaleSizes(curve, kRandomConstant, particles, sizes, from, to, [&](size_t i) {
-        const float start = particles.startLifetime[i];
-        return start > 0.0f ? (start - particles.lifetime[i]) / start : 1.0f;
-    });
+    ScaleSizes(curve, kRandomConstant, particles, sizes, from, to, [&](size_t i) { return particles.GetNormalizedAge(i); });
 }
 
 void SizeBySpeedModule::Update(const ParticleSystemParticles& particles, float* sizes, size_t from, size_t to) const

@@ -20,8 +20,7 @@ void UVModule::Update(const ParticleSystemParticles& particles, float* sheetPosi
     const float fixedRow = std::floor(static_cast<float>(tilesY) * (static_cast<float>(rowIndex) * rowSize));
     for (size_t i = from; i < to; ++i)
     {
-        const float start = particles.startLifetime[i];
-        const float age = start > 0.0f ? (start - particles.lifetime[i]) / start : 1.0f;
+        const float age = particles.GetNormalizedAge(i);
         const float rf = RandomFromSeed(particles.randomSeed[i] + kFrameRandomConstant);
         const float v = cycles * frameOverTime.Evaluate(age, rf);
         float f = std::isfinite(v) ? v - std::floor(v) : 0.0f;

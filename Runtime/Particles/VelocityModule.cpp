@@ -1,5 +1,6 @@
 #include "Runtime/Particles/VelocityModule.h"
 
+#include "Runtime/Particles/ParticleRandom.h"
 #include "Runtime/Particles/ParticleSystemParticles.h"
 #include "Runtime/Particles/ParticleSystemState.h"
 
@@ -19,23 +20,6 @@ bool GetTransformationMatrix(Matrix4x4f& out, bool simulationInWorld, bool modul
     return true;
 }
 
-namespace
-{
-float VelocityAge(const ParticleSystemParticles& particles, size_t i)
-{
-    const float start = particles.startLifetime[i];
-    return start > 0.0f ? (start - particles.lifetime[i]) / start : 1.0f;
-}
-
-// The particle's first three random values for the module's constant.
-void VelocityRandomValues(uint32_t seed, float r[3])
-{
-    Rand rand(seed + VelocityModule::kRandomConstant);
-    for (int k = 0; k < 3; ++k)
-        r[k] = static_cast<float>(rand.Get() & 0x7FFFFFu) / 8388607.0f;
-}
-}
-
 void VelocityModule::Update(const ParticleSystemReadOnlyState& ro, const ParticleSystemState& state,
     ParticleSystemParticles& particles, size_t from, size_t to) const
 {
@@ -44,8 +28,8 @@ void VelocityModule::Update(const ParticleSystemReadOnlyState& ro, const Particl
     for (size_t i = from; i < to; ++i)
     {
         float r[3];
-        VelocityRandomValues(particles.randomSeed[i], r);
-        const float a = VelocityAge(particles, i);
+        RandomUnitTriple(particles.randomSeed[i] + kRandomConstant, r);
+        const float a = particles.GetNormalizedAge(i);
         Vector3f v(x.Evaluate(a, r[0]), y.Evaluate(a, r[1]), z.Evaluate(a, r[2]));
         if (convert)
             v = matrix.MultiplyVector3(v);
@@ -62,8 +46,8 @@ void VelocityModule::UpdateProcedural(
     for (size_t i = 0; i < count; ++i)
     {
         float r[3];
-        VelocityRandomValues(particles.randomSeed[i], r);
-        const float a = VelocityAge(particles, i);
+        RandomUnitTriple(particles.randomSeed[i] + kRandomConstant, r);
+        const float a = particles.GetNormalizedAge(i);
         Vector3f v(x.Evaluate(a, r[0]), y.Evaluate(a, r[1]), z.Evaluate(a, r[2]));
         Vector3f integral(x.EvaluateIntegrated(a, r[0]), y.EvaluateIntegrated(a, r[1]), z.EvaluateIntegrated(a, r[2]));
         if (convert)
