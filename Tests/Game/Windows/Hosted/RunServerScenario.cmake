@@ -36,3 +36,18 @@ endif()
 if(NOT verdict MATCHES "OK")
   message(FATAL_ERROR "the game server refused the scenario: ${verdict}")
 endif()
+# Frames the driver captured with Application.CaptureScreenshot, each read
+# back from the GL frame, against its golden with the scene goldens'
+# tolerance:  -DSHOTS=<name;name> -DGOLDENS=<folder> -DCOMPARE=<framecompare>
+foreach(shot_name ${SHOTS})
+  set(shot ${home}/Documents/${shot_name}.png)
+  if(NOT EXISTS ${shot})
+    message(FATAL_ERROR "the ${shot_name} frame was not captured")
+  endif()
+  execute_process(COMMAND ${COMPARE} ${shot} ${GOLDENS}/${shot_name}.png 2
+    RESULT_VARIABLE differs OUTPUT_VARIABLE compared ERROR_VARIABLE compared)
+  if(NOT differs EQUAL 0)
+    file(COPY ${shot} DESTINATION ${WORK}/frames)
+    message(FATAL_ERROR "the ${shot_name} frame differs from its golden (${compared}); it is kept in ${WORK}/frames")
+  endif()
+endforeach()

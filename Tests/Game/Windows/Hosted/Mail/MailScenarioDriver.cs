@@ -90,6 +90,8 @@ public class MailScenarioDriver : MonoBehaviour
         foreach (GameObject item in box.mailList.items)
             foreach (UIWidget w in item.GetComponentsInChildren<UIWidget>())
                 Check(w.isVisibleByPanel && w.isVisible, "row " + item.name + "'s " + w.name + " draws");
+        Application.CaptureScreenshot("mail-box.png");
+        yield return null;
 
         // A tap at the first row's centre through the event camera: its
         // raycast (a culled widget takes no hit, and the panel's clip test
