@@ -7,7 +7,8 @@
 // update, as the event camera's hover raycast makes, so a clip rectangle
 // kept from before the move would cull what was carried in.
 // Before the steps, the region's own rules: the point test's edges, faded
-// and region-only panels, nested clip counts and the rectangle's rounding.
+// and region-only panels, nested clip counts and the rectangle's rounding;
+// after them, the cull hold of a later region change.
 // Logs "toolkit cull checks: N, M failed".
 using NuvraEngine;
 
@@ -128,11 +129,48 @@ namespace ToolkitTest
                     break;
                 case 8:
                     Check(row.isVisibleByPanel, "and a frame later still");
-                    UIToolkitUtil.Destroy(carrier);
-                    Debug.Log("toolkit cull checks: " + checks + ", " + failed + " failed");
-                    enabled = false;
+                    // The panel was made with the default region, so this is
+                    // its region's first change: it holds nothing.
+                    panel.clipRegion = new Vector4(0f, 0f, 300f, 202f);
+                    break;
+                case 9:
+                    Check(!placed[1].isVisibleByPanel, "the region's first change holds no culling: the widget right of it is culled");
+                    // A later change holds culling for 0.15 s of unscaled time.
+                    panel.clipRegion = new Vector4(0f, 0f, 300f, 204f);
+                    heldSince = UIUnscaledClock.now;
+                    break;
+                case 10:
+                    Check(placed[1].isVisibleByPanel, "a later region change holds culling: the widget right of the region shows");
+                    break;
+                default:
+                    if (step < 11) break;
+                    float held = UIUnscaledClock.now - heldSince;
+                    if (held < 0.14f)
+                    {
+                        if (!placed[1].isVisibleByPanel) { Check(false, "the hold ended early, after " + held + " s"); Finish(); }
+                    }
+                    else if (held >= 0.15f && !holdOver)
+                    {
+                        // The panels' late pass of this frame ends the hold.
+                        holdOver = true;
+                    }
+                    else if (holdOver)
+                    {
+                        Check(!placed[1].isVisibleByPanel, "after 0.15 s the widget right of the region is culled again");
+                        Finish();
+                    }
                     break;
             }
+        }
+
+        private float heldSince;
+        private bool holdOver;
+
+        private void Finish()
+        {
+            UIToolkitUtil.Destroy(carrier);
+            Debug.Log("toolkit cull checks: " + checks + ", " + failed + " failed");
+            enabled = false;
         }
     }
 }
