@@ -26,6 +26,9 @@ public static class ConfigFixture
 
     public static void Reset()
     {
+        // A test that resets twice (a fresh world inside its own) would
+        // otherwise leave the first folder behind.
+        if (root != null && Directory.Exists(root)) Directory.Delete(root, true);
         TestWorld.Reset();
         ResetTables(typeof(ConfigManagerBase).Assembly);
         ResetTables(typeof(ConfigFixture).Assembly);

@@ -142,11 +142,19 @@ public class ConfigTableTests
         PairSampleManager.GetInstance();
         string cache = Path.Combine(ConfigFixture.CacheDir, "config", PairSampleManager.TableName + ".txt");
         Assert.AreEqual("7|a long first text|1", File.ReadAllText(cache));
+        string first = ConfigFixture.root;
         ConfigFixture.Reset();
-        ConfigAssets.cacheRoot = Path.GetDirectoryName(Path.GetDirectoryName(cache));
-        ConfigFixture.Write(PairSampleManager.TableName, "7|b|1");
-        PairSampleManager.GetInstance();
-        Assert.AreEqual("7|b|1", File.ReadAllText(cache));
+        try
+        {
+            ConfigAssets.cacheRoot = Path.GetDirectoryName(Path.GetDirectoryName(cache));
+            ConfigFixture.Write(PairSampleManager.TableName, "7|b|1");
+            PairSampleManager.GetInstance();
+            Assert.AreEqual("7|b|1", File.ReadAllText(cache));
+        }
+        finally
+        {
+            if (Directory.Exists(first)) Directory.Delete(first, true);
+        }
     }
 
     [Test]

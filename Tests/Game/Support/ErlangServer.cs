@@ -9,6 +9,7 @@ public sealed class ErlangServer : IDisposable
 {
     private readonly Process process;
     private readonly StringBuilder output = new StringBuilder();
+    private readonly string scenarioFile;
     public readonly int port;
 
     public static string SourceDir
@@ -26,9 +27,9 @@ public sealed class ErlangServer : IDisposable
 
     public ErlangServer(string scenario)
     {
-        string file = Path.GetTempFileName();
-        File.WriteAllText(file, scenario);
-        process = Start(Script + " " + Literals + " " + file);
+        scenarioFile = Path.GetTempFileName();
+        File.WriteAllText(scenarioFile, scenario);
+        process = Start(Script + " " + Literals + " " + scenarioFile);
         string line = process.StandardOutput.ReadLine();
         if (line == null || !line.StartsWith("PORT "))
             throw new InvalidOperationException("server did not start: " + line + process.StandardOutput.ReadToEnd());
@@ -58,5 +59,6 @@ public sealed class ErlangServer : IDisposable
     {
         if (!process.HasExited) process.Kill();
         process.Dispose();
+        File.Delete(scenarioFile);
     }
 }
