@@ -1,0 +1,608 @@
+// Scenarios of the canvas UI package on the real player loop, one group per
+// run: the group is named by the environment variable NUVRA_UI_SCENARIO.
+// Each group starts by checking that the package's process-wide registries
+// are empty, builds its objects from code, steps frames where the rows need
+// them, and prints "ui check <row>: ok" or "FAILED ..." per row and one
+// summary line "ui checks <group>: <n>, <m> failed".
+using System;
+using System.Collections;
+using System.Collections.Generic;
+using NuvraEngine.EventSystems;
+using NuvraEngine.UI;
+
+namespace NuvraEngine.UI.PlayerFixture
+{
+    public class UIScenarios : MonoBehaviour
+    {
+        private int checks, failed;
+        private readonly List<GameObject> made = new List<GameObject>();
+        private readonly List<string> errors = new List<string>();
+
+        private void Check(string row, bool ok, string detail)
+        {
+            checks++;
+            if (!ok)
+                failed++;
+            Debug.Log("ui check " + row + ": " + (ok ? "ok" : "FAILED " + detail));
+        }
+
+        private void OnLog(string condition, string stackTrace, LogType type)
+        {
+            if (type == LogType.Error || type == LogType.Exception)
+                errors.Add(condition);
+        }
+
+        private GameObject Make(string name, Transform parent)
+        {
+            var go = new GameObject(name);
+            go.AddComponent<RectTransform>();
+            if (parent != null)
+                go.transform.SetParent(parent, false);
+            if (parent == null)
+                made.Add(go);
+            return go;
+        }
+
+        private Canvas MakeCanvas(string name)
+        {
+            GameObject go = Make(name, null);
+            Canvas canvas = go.AddComponent<Canvas>();
+            canvas.renderMode = RenderMode.ScreenSpaceOverlay;
+            return canvas;
+        }
+
+        private TestQuad MakeQuad(string name, Transform parent, Vector2 size)
+        {
+            GameObject go = Make(name, parent);
+            var rect = (RectTransform)go.transform;
+            rect.sizeDelta = size;
+            go.AddComponent<CanvasRenderer>();
+            return go.AddComponent<TestQuad>();
+        }
+
+        private void CheckRegistriesEmpty(string when)
+        {
+            CanvasRebuildQueue queue = CanvasRebuildQueue.Instance;
+            Check("registries empty " + when,
+                UIEventHub.Current == null && RaycasterRegistry.All().Count == 0 && CanvasGraphicIndex.TotalCount() == 0 &&
+                    queue.LayoutCount == 0 && queue.GraphicCount == 0 && StencilVariantCache.Count == 0,
+                "hub " + UIEventHub.Current + ", raycasters " + RaycasterRegistry.All().Count + ", graphics " +
+                    CanvasGraphicIndex.TotalCount() + ", queues " + queue.LayoutCount + "/" + queue.GraphicCount +
+                    ", variants " + StencilVariantCache.Count);
+        }
+
+        private IEnumerator TearDown()
+        {
+            foreach (GameObject go in made)
+                Object.Destroy(go);
+            made.Clear();
+            yield return null;
+            yield return null;
+        }
+
+        private IEnumerator Start()
+        {
+            Application.RegisterLogCallback(OnLog);
+            string group = Environment.GetEnvironmentVariable("NUVRA_UI_SCENARIO") ?? "";
+            CheckRegistriesEmpty("before " + group);
+            IEnumerator rows;
+            switch (group)
+            {
+                case "dispatch": rows = Dispatch(); break;
+                case "hub": rows = Hub(); break;
+                case "raycast": rows = RaycastOrder(); break;
+                case "filters": rows = HitFilters(); break;
+                case "masks": rows = Masks(); break;
+                case "graphics": rows = GraphicDirtying(); break;
+                case "queue": rows = QueueInTheLoop(); break;
+                default:
+                    Check("group", false, "no scenario group named '" + group + "'");
+                    rows = null;
+                    break;
+            }
+            if (rows != null)
+                yield return StartCoroutine(rows);
+            yield return StartCoroutine(TearDown());
+            CheckRegistriesEmpty("after " + group);
+            Debug.Log("ui checks " + group + ": " + checks + ", " + failed + " failed");
+        }
+
+        // ---- dispatch ----
+
+        private IEnumerator Dispatch()
+        {
+            var calls = new List<string>();
+            GameObject grand = Make("Grand", null);
+            GameObject parent = Make("Parent", grand.transform);
+            GameObject child = Make("Child", parent.transform);
+            grand.AddComponent<ClickRecorder>().Init("grand", calls);
+            parent.AddComponent<ClickRecorder>().Init("parent 1", calls);
+            parent.AddComponent<ClickRecorder>().Init("parent 2", calls);
+            var data = new PointerEventData(null);
+
+            bool any = HandlerDispatch.Execute(parent, data, HandlerDispatch.pointerClickFunctor);
+            Check("two handlers on one object, component order", any && string.Join(",", calls.ToArray()) == "parent 1,parent 2",
+                string.Join(",", calls.ToArray()));
+
+            calls.Clear();
+            GameObject got = HandlerDispatch.ExecuteUpHierarchy(child, data, HandlerDispatch.pointerClickFunctor);
+            Check("up the hierarchy to the parent only", got == parent && calls.Count == 2 && !calls.Contains("grand"),
+                got + " " + string.Join(",", calls.ToArray()));
+
+            calls.Clear();
+            ClickRecorder disabled = child.AddComponent<ClickRecorder>();
+            disabled.Init("child", calls);
+            disabled.enabled = false;
+            bool childHandled = HandlerDispatch.Execute(child, data, HandlerDispatch.pointerClickFunctor);
+            got = HandlerDispatch.ExecuteUpHierarchy(child, data, HandlerDispatch.pointerClickFunctor);
+            Check("a disabled handler is skipped", !childHandled && got == parent && !calls.Contains("child"),
+                childHandled + " " + got);
+
+            parent.SetActive(false);
+            GameObject handlerObject = HandlerDispatch.HandlerObjectFor<IPointerClickHandler>(parent);
+            parent.SetActive(true);
+            Check("an inactive object is passed over", handlerObject == grand, "" + handlerObject);
+
+            bool refused = false;
+            try
+            {
+                HandlerDispatch.Execute(parent, new BaseEventData(null), HandlerDispatch.pointerClickFunctor);
+            }
+            catch (ArgumentException)
+            {
+                refused = true;
+            }
+            Check("plain event data to a pointer handler", refused, "no error");
+
+            refused = false;
+            try
+            {
+                HandlerDispatch.HandlersOn<IPointerClickHandler>(parent, null);
+            }
+            catch (ArgumentException)
+            {
+                refused = true;
+            }
+            Check("a null result list", refused, "no error");
+
+            // A handler that dispatches again while a walk runs does not
+            // change which object the walk returns.
+            calls.Clear();
+            GameObject other = Make("Other", null);
+            GameObject otherChild = Make("OtherChild", other.transform);
+            other.AddComponent<ClickRecorder>().Init("other", calls);
+            parent.GetComponent<ClickRecorder>().nested = otherChild;
+            got = HandlerDispatch.ExecuteUpHierarchy(child, data, HandlerDispatch.pointerClickFunctor);
+            Check("a nested dispatch leaves the walk's result", got == parent && calls.Contains("other"),
+                got + " " + string.Join(",", calls.ToArray()));
+            yield return null;
+        }
+
+        // ---- the hub ----
+
+        private IEnumerator Hub()
+        {
+            GameObject stage = Make("HubStage", null);
+            stage.SetActive(false);
+            UIEventHub hub = stage.AddComponent<UIEventHub>();
+            CountingProcessor first = stage.AddComponent<CountingProcessor>();
+            CountingProcessor second = stage.AddComponent<CountingProcessor>();
+            stage.SetActive(true);
+            Check("an enabled hub is current", UIEventHub.Current == hub, "" + UIEventHub.Current);
+
+            first.wants = false;
+            second.wants = false;
+            yield return null;
+            yield return null;
+            Check("with no wish the first supported processor is activated and processes from the next frame",
+                hub.activeProcessor == first && second.activated == 0 && first.activatedFrame >= 0 &&
+                    first.firstProcessFrame == first.activatedFrame + 1,
+                hub.activeProcessor + " " + first.activatedFrame + " " + first.firstProcessFrame);
+
+            first.wants = true;
+            second.wants = true;
+            int before = second.activated;
+            yield return null;
+            yield return null;
+            Check("of two that want activation the earlier wins", hub.activeProcessor == first && second.activated == before,
+                hub.activeProcessor + " " + second.activated);
+
+            var selections = new List<string>();
+            GameObject a = Make("A", null);
+            GameObject b = Make("B", null);
+            a.AddComponent<SelectRecorder>().Init("a", selections);
+            SelectRecorder bRecorder = b.AddComponent<SelectRecorder>();
+            bRecorder.Init("b", selections);
+            hub.SetSelectedObject(a);
+            hub.SetSelectedObject(b);
+            Check("a new selection deselects the old one first",
+                string.Join(",", selections.ToArray()) == "select a,deselect a,select b" && hub.previousSelected == a,
+                string.Join(",", selections.ToArray()));
+            selections.Clear();
+            hub.SetSelectedObject(b);
+            Check("selecting the selection again sends nothing", selections.Count == 0 && hub.previousSelected == a,
+                string.Join(",", selections.ToArray()));
+
+            errors.Clear();
+            bRecorder.reselect = a;
+            hub.SetSelectedObject(null);
+            Check("a change from inside a deselect is refused", hub.selected == null && errors.Count == 1,
+                hub.selected + " errors " + errors.Count);
+            bRecorder.reselect = null;
+
+            a.GetComponent<SelectRecorder>().throwOnSelect = true;
+            bool thrown = false;
+            try
+            {
+                hub.SetSelectedObject(a);
+            }
+            catch (InvalidOperationException)
+            {
+                thrown = true;
+            }
+            Check("a throwing select handler leaves no change in progress", thrown && !hub.selectionInProgress,
+                thrown + " " + hub.selectionInProgress);
+            a.GetComponent<SelectRecorder>().throwOnSelect = false;
+            hub.SetSelectedObject(b);
+            Check("and the next change goes through", hub.selected == b, "" + hub.selected);
+
+            Check("no active processor, no pointer over an object", !Make("Idle", null).AddComponent<UIEventHub>().IsPointerOverObject(),
+                "true");
+
+            stage.SetActive(false);
+            Check("a disabled hub is no longer current", UIEventHub.Current == null && first.deactivated >= 1,
+                UIEventHub.Current + " " + first.deactivated);
+        }
+
+        // ---- raycast order ----
+
+        private IEnumerator RaycastOrder()
+        {
+            GameObject stage = Make("RaycastStage", null);
+            UIEventHub hub = stage.AddComponent<UIEventHub>();
+            GameObject near = Make("NearCamera", null);
+            Camera nearCamera = near.AddComponent<Camera>();
+            nearCamera.depth = 0f;
+            GameObject far = Make("FarCamera", null);
+            Camera farCamera = far.AddComponent<Camera>();
+            farCamera.depth = 1f;
+            FixedRaycaster onDepth0 = Make("OnDepth0", null).AddComponent<FixedRaycaster>();
+            onDepth0.Init(nearCamera, 1f, 0);
+            FixedRaycaster onDepth1 = Make("OnDepth1", null).AddComponent<FixedRaycaster>();
+            onDepth1.Init(farCamera, 50f, 0);
+            var results = new List<RaycastResult>();
+            var data = new PointerEventData(hub);
+            hub.RaycastAll(data, results);
+            Check("the deeper camera's hit comes first", results.Count == 2 && results[0].raycaster == onDepth1,
+                results.Count + " " + (results.Count > 0 ? results[0].raycaster.name : ""));
+
+            farCamera.depth = 0f;
+            onDepth1.Init(farCamera, 50f, 3);
+            hub.RaycastAll(data, results);
+            Check("at equal camera depths the larger hit depth first", results.Count == 2 && results[0].raycaster == onDepth1,
+                results.Count > 0 ? results[0].raycaster.name : "");
+            onDepth1.Init(farCamera, 50f, 0);
+            hub.RaycastAll(data, results);
+            Check("at equal depths the nearer first", results.Count == 2 && results[0].raycaster == onDepth0,
+                results.Count > 0 ? results[0].raycaster.name : "");
+
+            onDepth0.enabled = false;
+            hub.RaycastAll(data, results);
+            Check("a disabled raycaster is not asked", results.Count == 1 && RaycasterRegistry.All().Count == 1,
+                results.Count + " " + RaycasterRegistry.All().Count);
+            Object.DestroyImmediate(onDepth1.gameObject);
+            hub.RaycastAll(data, results);
+            Check("a destroyed raycaster is skipped", results.Count == 0, "" + results.Count);
+            yield return null;
+        }
+
+        // ---- hit filters ----
+
+        private IEnumerator HitFilters()
+        {
+            Canvas canvas = MakeCanvas("FilterCanvas");
+            GameObject holder = Make("Holder", canvas.transform);
+            TestQuad quad = MakeQuad("Quad", holder.transform, new Vector2(100f, 100f));
+            yield return null;
+            Vector2 middle = new Vector2(Screen.width / 2f, Screen.height / 2f);
+            Check("no filters: the hit stands", quad.AcceptsHit(middle, null), "false");
+            CanvasGroup group = holder.AddComponent<CanvasGroup>();
+            group.blocksRaycasts = false;
+            Check("a parent's group that blocks no raycasts vetoes", !quad.AcceptsHit(middle, null), "true");
+            group.blocksRaycasts = true;
+            var order = new List<string>();
+            quad.gameObject.AddComponent<OrderedFilter>().Init("own", true, order);
+            holder.AddComponent<OrderedFilter>().Init("parent", false, order);
+            canvas.gameObject.AddComponent<OrderedFilter>().Init("canvas", true, order);
+            bool accepted = quad.AcceptsHit(middle, null);
+            Check("nearest first, stopping at the first refusal",
+                !accepted && string.Join(",", order.ToArray()) == "own,parent", string.Join(",", order.ToArray()));
+        }
+
+        // ---- masks and their variants ----
+
+        private IEnumerator Masks()
+        {
+            Canvas canvas = MakeCanvas("MaskCanvas");
+            TestQuad maskQuad = MakeQuad("Mask", canvas.transform, new Vector2(200f, 200f));
+            StencilMask mask = maskQuad.gameObject.AddComponent<StencilMask>();
+            TestQuad one = MakeQuad("One", maskQuad.transform, new Vector2(50f, 50f));
+            TestQuad two = MakeQuad("Two", maskQuad.transform, new Vector2(50f, 50f));
+            yield return null;
+            Material m1 = one.EffectiveMaterial(), m2 = two.EffectiveMaterial();
+            Check("two graphics at depth 1 share one variant",
+                one.StencilDepth == 1 && m1 == m2 && StencilVariantCache.Count == 1 && m1 != Graphic.SharedDefaultMaterial,
+                one.StencilDepth + " " + StencilVariantCache.Count);
+            Check("the mask's renderer is a mask", maskQuad.GetCanvasRenderer().isMask, "false");
+
+            TestQuad inner = MakeQuad("InnerMask", maskQuad.transform, new Vector2(100f, 100f));
+            inner.gameObject.AddComponent<StencilMask>();
+            TestQuad deep = MakeQuad("Deep", inner.transform, new Vector2(20f, 20f));
+            yield return null;
+            Material m3 = deep.EffectiveMaterial();
+            Check("a nested mask gives depth 2 and a second variant",
+                deep.StencilDepth == 2 && m3 != m1 && StencilVariantCache.Count == 2, deep.StencilDepth + " " + StencilVariantCache.Count);
+
+            Object.DestroyImmediate(inner.gameObject);
+            one.enabled = false;
+            Check("releasing one user keeps the shared variant", StencilVariantCache.Count == 1 && two.StencilMaterial == m2,
+                "" + StencilVariantCache.Count);
+            two.enabled = false;
+            Check("releasing both drops it", StencilVariantCache.Count == 0, "" + StencilVariantCache.Count);
+
+            mask.enabled = false;
+            Check("a disabled mask clears the renderer's mask flag and its copy",
+                !maskQuad.GetCanvasRenderer().isMask && mask.MaskMaterial == null, "");
+            mask.enabled = true;
+
+            Transform at = canvas.transform;
+            for (int i = 0; i < 9; ++i)
+            {
+                TestQuad level = MakeQuad("Level" + i, at, new Vector2(10f, 10f));
+                level.gameObject.AddComponent<StencilMask>();
+                at = level.transform;
+            }
+            TestQuad bottom = MakeQuad("Bottom", at, new Vector2(5f, 5f));
+            yield return null;
+            bottom.EffectiveMaterial();
+            Check("nine nested masks give depth 8", bottom.StencilDepth == 8, "" + bottom.StencilDepth);
+        }
+
+        // ---- graphic dirtying ----
+
+        private IEnumerator GraphicDirtying()
+        {
+            Canvas canvas = MakeCanvas("FirstCanvas");
+            Canvas other = MakeCanvas("SecondCanvas");
+            TestQuad quad = MakeQuad("Quad", canvas.transform, new Vector2(40f, 40f));
+            yield return null;
+            Check("an enabled graphic is drawn and indexed under its canvas",
+                quad.GetCanvasRenderer().absoluteDepth >= 0 && CanvasGraphicIndex.GraphicsOf(canvas).Contains(quad), "");
+
+            quad.SetColor(quad.GetColor());
+            Check("the same colour queues nothing", CanvasRebuildQueue.Instance.GraphicCount == 0 && !quad.VerticesDirty, "");
+            Color c = quad.GetColor();
+            c.a = 0.5f;
+            quad.SetColor(c);
+            Check("changing only the alpha marks vertices only",
+                quad.VerticesDirty && !quad.MaterialDirty && CanvasRebuildQueue.Instance.GraphicCount == 1, "");
+            yield return null;
+            Check("the next frame uploads it", !quad.VerticesDirty && CanvasRebuildQueue.Instance.GraphicCount == 0, "");
+
+            quad.transform.SetParent(other.transform, false);
+            Check("reparenting moves the index registration and marks everything",
+                !CanvasGraphicIndex.GraphicsOf(canvas).Contains(quad) && CanvasGraphicIndex.GraphicsOf(other).Contains(quad) &&
+                    quad.VerticesDirty && quad.MaterialDirty && quad.GetCanvas() == other, "");
+            yield return null;
+
+            quad.enabled = false;
+            Check("a disabled graphic leaves the index and marks nothing",
+                !CanvasGraphicIndex.GraphicsOf(other).Contains(quad) && CanvasRebuildQueue.Instance.GraphicCount == 0, "");
+            quad.MarkAllDirty();
+            Check("marking a disabled graphic does nothing", !quad.VerticesDirty && !quad.MaterialDirty, "");
+        }
+
+        // ---- the rebuild queue in the loop ----
+
+        private IEnumerator QueueInTheLoop()
+        {
+            Canvas canvas = MakeCanvas("QueueCanvas");
+            GameObject top = Make("Top", canvas.transform);
+            GameObject middle = Make("Middle", top.transform);
+            GameObject lower = Make("Lower", middle.transform);
+            var order = new List<string>();
+            var deep = new RecordingElement("deep", lower.transform, order);
+            var shallow = new RecordingElement("shallow", top.transform, order);
+            var thrower = new RecordingElement("thrower", middle.transform, order) { throwIn = RebuildPhase.LayoutPrepare };
+            CanvasRebuildQueue.QueueForLayout(deep);
+            CanvasRebuildQueue.QueueForLayout(thrower);
+            CanvasRebuildQueue.QueueForLayout(shallow);
+            errors.Clear();
+            yield return null;
+            Check("parents run their layout phases first",
+                order.Count >= 3 && order[0] == "shallow 0" && order[1] == "thrower 0" && order[2] == "deep 0",
+                string.Join(",", order.ToArray()));
+            Check("an element that throws is logged and still gets the later phases",
+                errors.Count == 1 && order.Contains("thrower 1") && order.Contains("thrower 2") && order.Contains("deep 2"),
+                errors.Count + " " + string.Join(",", order.ToArray()));
+
+            order.Clear();
+            errors.Clear();
+            // Removing itself during its own pass is refused with an error and
+            // the element runs the rest of the pass; the side of the queue whose
+            // pass is not running takes the removal. Five refused removals and
+            // the refused queueing below log six errors.
+            var layoutRemover = new RecordingElement("layout", top.transform, order);
+            layoutRemover.during = phase => CanvasRebuildQueue.DequeueElement(layoutRemover);
+            var graphicRemover = new RecordingElement("graphic", top.transform, order);
+            graphicRemover.during = phase => CanvasRebuildQueue.DequeueElement(graphicRemover);
+            var lost = new RecordingElement("lost", top.transform, order);
+            graphicRemover.duringGraphic = phase =>
+            {
+                if (phase == RebuildPhase.GraphicMain)
+                    CanvasRebuildQueue.QueueForGraphics(lost);
+            };
+            CanvasRebuildQueue.QueueForLayout(layoutRemover);
+            CanvasRebuildQueue.QueueForGraphics(layoutRemover);
+            CanvasRebuildQueue.QueueForGraphics(graphicRemover);
+            yield return null;
+            yield return null;
+            string ran = string.Join(",", order.ToArray());
+            Check("removal during a pass is refused and the element still runs",
+                ran.Contains("layout 2") && ran.Contains("graphic 4") && errors.Count == 6, errors.Count + " " + ran);
+            Check("a removal during the layout pass takes the element off the graphic queue", !ran.Contains("layout 3"), ran);
+            Check("queueing for graphics during the graphic pass is refused and lost",
+                !order.Contains("lost 3") && CanvasRebuildQueue.Instance.GraphicCount == 0, string.Join(",", order.ToArray()));
+        }
+    }
+
+    // ---- helpers of the scenarios ----
+
+    public class ClickRecorder : MonoBehaviour, IPointerClickHandler
+    {
+        private string label;
+        private List<string> calls;
+        public GameObject nested;
+
+        public void Init(string name, List<string> log)
+        {
+            label = name;
+            calls = log;
+        }
+
+        public void HandlePointerClick(PointerEventData eventData)
+        {
+            calls.Add(label);
+            if (nested != null)
+            {
+                GameObject inner = nested;
+                nested = null;
+                HandlerDispatch.ExecuteUpHierarchy(inner, eventData, HandlerDispatch.pointerClickFunctor);
+            }
+        }
+    }
+
+    public class SelectRecorder : MonoBehaviour, ISelectHandler, IDeselectHandler
+    {
+        private string label;
+        private List<string> calls;
+        public GameObject reselect;
+        public bool throwOnSelect;
+
+        public void Init(string name, List<string> log)
+        {
+            label = name;
+            calls = log;
+        }
+
+        public void HandleSelect(BaseEventData eventData)
+        {
+            if (throwOnSelect)
+                throw new InvalidOperationException("select handler failed on purpose");
+            calls.Add("select " + label);
+        }
+
+        public void HandleDeselect(BaseEventData eventData)
+        {
+            calls.Add("deselect " + label);
+            if (reselect != null)
+                eventData.hub.SetSelectedObject(reselect);
+        }
+    }
+
+    public class CountingProcessor : InputProcessor
+    {
+        public bool wants;
+        public int processed, activated, deactivated;
+
+        public int activatedFrame = -1, firstProcessFrame = -1;
+
+        public override bool WantsActivation() { return wants && base.WantsActivation(); }
+        public override void Activate()
+        {
+            activated++;
+            if (activatedFrame < 0)
+                activatedFrame = Time.frameCount;
+        }
+        public override void Deactivate() { deactivated++; }
+        public override void Process()
+        {
+            processed++;
+            if (firstProcessFrame < 0)
+                firstProcessFrame = Time.frameCount;
+        }
+    }
+
+    public class FixedRaycaster : EventRaycaster
+    {
+        private Camera eventCamera;
+        private float distance;
+        private int depth;
+
+        public void Init(Camera camera, float hitDistance, int hitDepth)
+        {
+            eventCamera = camera;
+            distance = hitDistance;
+            depth = hitDepth;
+        }
+
+        public override Camera EventCamera() { return eventCamera; }
+
+        public override void Raycast(PointerEventData eventData, List<RaycastResult> results)
+        {
+            results.Add(new RaycastResult { hitObject = gameObject, raycaster = this, distance = distance, depth = depth, order = results.Count });
+        }
+    }
+
+    public class OrderedFilter : MonoBehaviour, IRaycastLocationFilter
+    {
+        private string label;
+        private bool answer;
+        private List<string> asked;
+
+        public void Init(string name, bool accept, List<string> log)
+        {
+            label = name;
+            answer = accept;
+            asked = log;
+        }
+
+        public bool IsRaycastLocationAccepted(Vector2 screenPoint, Camera eventCamera)
+        {
+            asked.Add(label);
+            return answer;
+        }
+    }
+
+    public class RecordingElement : ICanvasElement
+    {
+        private readonly string label;
+        private readonly Transform at;
+        private readonly List<string> order;
+        public RebuildPhase? throwIn;
+        public Action<RebuildPhase> during, duringGraphic;
+
+        public RecordingElement(string name, Transform transform, List<string> log)
+        {
+            label = name;
+            at = transform;
+            order = log;
+        }
+
+        public void RunRebuildPhase(RebuildPhase phase)
+        {
+            order.Add(label + " " + (int)phase);
+            if (during != null)
+                during(phase);
+            if (duringGraphic != null)
+                duringGraphic(phase);
+            if (throwIn.HasValue && throwIn.Value == phase)
+                throw new InvalidOperationException("layout failed on purpose");
+        }
+
+        public Transform ElementTransform() { return at; }
+        public bool IsElementDestroyed() { return at == null; }
+
+        public override string ToString() { return label; }
+    }
+}
