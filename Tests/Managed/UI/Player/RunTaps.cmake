@@ -4,14 +4,17 @@
 # potential drag, up, click, one exit); nothing for the tap on Back's masked
 # out end; the tap on Back inside the mask; nothing for the tap on the group
 # that blocks raycasts; and the drag on Front, which starts only once the
-# finger is 10 pixels from its press (4 are below the threshold). The last
-# frame must match its golden.
+# finger is 10 pixels from its press (4 are below the threshold); two
+# fingers at once, each a pointer of its own in touch order; and a press on
+# Front released over Back: the hover follows the finger, the drag starts,
+# and the release gives Front its pointer-up and Back a drop, no click. The
+# last frame must match its golden.
 #   cmake -DPLAYER=<player> -DBUNDLE=<bundle> -DCOMPARE=<framecompare>
 #         -DGOLDENS=<folder> -DINPUT=<taps.txt> -DWORK=<scratch folder> -P RunTaps.cmake
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/home/Documents ${WORK}/frames)
 execute_process(
-  COMMAND ${PLAYER} --bundle ${BUNDLE} --home ${WORK}/home --headless --clock virtual --frames 60
+  COMMAND ${PLAYER} --bundle ${BUNDLE} --home ${WORK}/home --headless --clock virtual --frames 90
           --input ${INPUT} --capture ${WORK}/frames
   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 100)
 set(log "${output}${errors}")
@@ -55,15 +58,38 @@ set(expected
 58 click Front
 58 end-drag Front
 58 exit Front
+66 enter Front
+66 down Front
+66 potential-drag Front
+66 enter Back
+66 down Back
+66 potential-drag Back
+68 up Front
+68 click Front
+68 exit Front
+68 up Back
+68 click Back
+68 exit Back
+76 enter Front
+76 down Front
+76 potential-drag Front
+78 exit Front
+78 enter Back
+78 begin-drag Front
+78 drag 260,440 Front
+80 up Front
+80 drop Back
+80 end-drag Front
+80 exit Back
 ")
 file(WRITE ${WORK}/events.txt "${events}")
 if(NOT events STREQUAL expected)
   message(FATAL_ERROR "the handler calls came as\n${events}\nnot\n${expected}")
 endif()
 execute_process(
-  COMMAND ${COMPARE} ${WORK}/frames/frame-000060.png ${GOLDENS}/ui-package-taps-frame-000060.png 2
+  COMMAND ${COMPARE} ${WORK}/frames/frame-000090.png ${GOLDENS}/ui-package-taps-frame-000090.png 2
   RESULT_VARIABLE compared OUTPUT_VARIABLE report ERROR_VARIABLE report)
 message("${report}")
 if(NOT compared EQUAL 0)
-  message(FATAL_ERROR "the last frame differs from its golden; it is kept as ${WORK}/frames/frame-000060.png")
+  message(FATAL_ERROR "the last frame differs from its golden; it is kept as ${WORK}/frames/frame-000090.png")
 endif()
