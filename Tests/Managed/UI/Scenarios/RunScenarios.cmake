@@ -6,7 +6,7 @@ file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/home/Documents)
 execute_process(
   COMMAND ${CMAKE_COMMAND} -E env NUVRA_UI_SCENARIO=${GROUP}
-          ${PLAYER} --bundle ${BUNDLE} --home ${WORK}/home --headless --clock virtual --frames 40
+          ${PLAYER} --bundle ${BUNDLE} --home ${WORK}/home --headless --clock virtual --frames 120
   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 100)
 set(log "${output}${errors}")
 message("${log}")

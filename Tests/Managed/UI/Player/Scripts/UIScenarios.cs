@@ -95,6 +95,9 @@ namespace NuvraEngine.UI.PlayerFixture
                 case "masks": rows = Masks(); break;
                 case "graphics": rows = GraphicDirtying(); break;
                 case "queue": rows = QueueInTheLoop(); break;
+                case "layout": rows = Layout(); break;
+                case "colliders": rows = Colliders(); break;
+                case "fades": rows = FadesAndSnapping(); break;
                 default:
                     Check("group", false, "no scenario group named '" + group + "'");
                     rows = null;
@@ -206,6 +209,13 @@ namespace NuvraEngine.UI.PlayerFixture
             yield return null;
             Check("of two that want activation the earlier wins", hub.activeProcessor == first && second.activated == before,
                 hub.activeProcessor + " " + second.activated);
+
+            errors.Clear();
+            Object.DestroyImmediate(second);
+            int processedBefore = first.processed;
+            yield return null;
+            Check("a destroyed processor is passed over", errors.Count == 0 && first.processed == processedBefore + 1,
+                errors.Count + " " + first.processed);
 
             var selections = new List<string>();
             GameObject a = Make("A", null);
@@ -453,6 +463,155 @@ namespace NuvraEngine.UI.PlayerFixture
             Check("a removal during the layout pass takes the element off the graphic queue", !ran.Contains("layout 3"), ran);
             Check("queueing for graphics during the graphic pass is refused and lost",
                 !order.Contains("lost 3") && CanvasRebuildQueue.Instance.GraphicCount == 0, string.Join(",", order.ToArray()));
+        }
+
+        // ---- layout ----
+
+        private IEnumerator Layout()
+        {
+            Canvas canvas = MakeCanvas("LayoutCanvas");
+            GameObject sizes = Make("Sizes", canvas.transform);
+            var rect = (RectTransform)sizes.transform;
+            Check("no elements: every size is 0", LayoutSizeQuery.MinimumWidthOf(rect) == 0f && LayoutSizeQuery.DesiredWidthOf(rect) == 0f,
+                "" + LayoutSizeQuery.MinimumWidthOf(rect));
+            Check("a null rect is 0 whatever the fallback",
+                LayoutSizeQuery.ReadLayoutValue(null, e => e.MinimumWidth, 7f) == 0f, "");
+            FixedLayoutElement high = sizes.AddComponent<FixedLayoutElement>();
+            high.precedence = 1;
+            high.minimumWidth = 50f;
+            FixedLayoutElement low = sizes.AddComponent<FixedLayoutElement>();
+            low.minimumWidth = 200f;
+            Check("the higher precedence wins over a larger value", LayoutSizeQuery.MinimumWidthOf(rect) == 50f,
+                "" + LayoutSizeQuery.MinimumWidthOf(rect));
+            high.minimumWidth = -1f;
+            Check("no opinion at the higher precedence leaves it to the next", LayoutSizeQuery.MinimumWidthOf(rect) == 200f,
+                "" + LayoutSizeQuery.MinimumWidthOf(rect));
+            high.precedence = 0;
+            high.minimumWidth = 30f;
+            low.minimumWidth = 80f;
+            Check("at equal precedence the larger value", LayoutSizeQuery.MinimumWidthOf(rect) == 80f, "");
+            low.enabled = false;
+            Check("a disabled element is not asked", LayoutSizeQuery.MinimumWidthOf(rect) == 30f, "");
+            high.minimumWidth = 100f;
+            high.desiredWidth = 40f;
+            Check("the desired size is never below the minimum", LayoutSizeQuery.DesiredWidthOf(rect) == 100f, "");
+
+            GameObject column = Make("Column", canvas.transform);
+            column.AddComponent<RecordingGroup>();
+            column.AddComponent<RecordingSizer>();
+            GameObject row = Make("Row", column.transform);
+            row.AddComponent<RecordingGroup>();
+            GameObject text = Make("Text", row.transform);
+            text.AddComponent<FixedLayoutElement>();
+            yield return null;
+            FixedLayoutElement.passes.Clear();
+            LayoutRebuildEntry.RequestLayout((RectTransform)text.transform);
+            LayoutRebuildEntry.RequestLayout((RectTransform)row.transform);
+            Check("two requests under one root queue one entry", CanvasRebuildQueue.Instance.LayoutCount == 1,
+                "" + CanvasRebuildQueue.Instance.LayoutCount);
+            yield return null;
+            Check("the root's subtree is measured children first and arranged parents first, a sizer before its group",
+                string.Join(",", FixedLayoutElement.passes.ToArray()) ==
+                    "w-measure Text,w-measure Row,w-measure Column,w-size Column,w-arrange Column,w-arrange Row," +
+                    "h-measure Text,h-measure Row,h-measure Column,h-size Column,h-arrange Column,h-arrange Row",
+                string.Join(",", FixedLayoutElement.passes.ToArray()));
+
+            FixedLayoutElement.passes.Clear();
+            column.GetComponent<RecordingGroup>().enabled = false;
+            LayoutRebuildEntry.RequestLayout((RectTransform)text.transform);
+            yield return null;
+            Check("a disabled group above stops the walk below it",
+                FixedLayoutElement.passes.Count > 0 && FixedLayoutElement.passes[0] == "w-measure Text" &&
+                    !FixedLayoutElement.passes.Contains("w-measure Column") && FixedLayoutElement.passes.Contains("w-arrange Row"),
+                string.Join(",", FixedLayoutElement.passes.ToArray()));
+
+            GameObject lone = Make("Lone", canvas.transform);
+            LayoutRebuildEntry.RequestLayout((RectTransform)lone.transform);
+            Check("a lone rect without an arranger queues nothing", CanvasRebuildQueue.Instance.LayoutCount == 0,
+                "" + CanvasRebuildQueue.Instance.LayoutCount);
+        }
+
+        // ---- collider raycasters ----
+
+        private IEnumerator Colliders()
+        {
+            GameObject eye = Make("Eye", null);
+            Camera camera = eye.AddComponent<Camera>();
+            ColliderRaycaster raycaster = eye.AddComponent<ColliderRaycaster>();
+            foreach (float z in new[] { 5f, 2f, 9f })
+            {
+                GameObject box = Make("Box" + z, null);
+                box.transform.position = new Vector3(0f, 0f, z);
+                box.AddComponent<BoxCollider>();
+            }
+            yield return new WaitForFixedUpdate();
+            yield return null;
+            var data = new PointerEventData(null) { position = new Vector2(Screen.width / 2f, Screen.height / 2f) };
+            var results = new List<RaycastResult> { new RaycastResult() };
+            raycaster.Raycast(data, results);
+            bool ordered = results.Count == 4 && results[1].hitObject.name == "Box2" && results[2].hitObject.name == "Box5" &&
+                results[3].hitObject.name == "Box9" && results[1].order == 1f && results[3].order == 3f;
+            Check("3D hits come nearest first, numbered after the list's entries", ordered, "" + results.Count);
+            Check("the first hit's point is kept", Mathf.Abs(data.hitWorldPoint.z - 1.5f) < 1e-3f, "" + data.hitWorldPoint);
+            raycaster.EventMask = 0;
+            results.Clear();
+            raycaster.Raycast(data, results);
+            Check("an event mask of 0 hits nothing", results.Count == 0, "" + results.Count);
+            Check("the depth of a camera", raycaster.Depth() == (int)camera.depth, "" + raycaster.Depth());
+
+            ColliderRaycaster blind = Make("Blind", null).AddComponent<ColliderRaycaster>();
+            Object.DestroyImmediate(camera);
+            results.Clear();
+            blind.Raycast(data, results);
+            Check("no camera here and no main camera: no hits, mask -1, depth 16777215",
+                results.Count == 0 && blind.finalEventMask == -1 && blind.Depth() == 16777215,
+                results.Count + " " + blind.finalEventMask + " " + blind.Depth());
+        }
+
+        // ---- fades and pixel snapping ----
+
+        private IEnumerator FadesAndSnapping()
+        {
+            Canvas canvas = MakeCanvas("FadeCanvas");
+            TestQuad quad = MakeQuad("Quad", canvas.transform, new Vector2(40f, 40f));
+            yield return null;
+            CanvasRenderer renderer = quad.GetCanvasRenderer();
+            quad.FadeColor(new Color(1f, 0f, 0f, 1f), 0.2f, true, true);
+            Color started = renderer.GetColor();
+            yield return null;
+            Color midway = renderer.GetColor();
+            for (int i = 0; i < 30; ++i)
+                yield return null;
+            Color ended = renderer.GetColor();
+            Check("a fade moves the renderer's colour over its duration and ends at the target",
+                started == Color.white && midway.g < 1f && midway.g > 0f && ended == new Color(1f, 0f, 0f, 1f) &&
+                    quad.GetColor() == Color.white && !quad.VerticesDirty,
+                started + " " + midway + " " + ended);
+
+            quad.FadeAlpha(0.5f, 0.2f, true);
+            for (int i = 0; i < 30; ++i)
+                yield return null;
+            Check("an alpha fade keeps the colour channels", renderer.GetColor() == new Color(1f, 0f, 0f, 0.5f), "" + renderer.GetColor());
+
+            quad.FadeColor(Color.white, 0.2f, true, false, false);
+            yield return null;
+            Check("a fade of neither colour nor alpha does nothing", renderer.GetColor() == new Color(1f, 0f, 0f, 0.5f), "");
+
+            quad.gameObject.SetActive(false);
+            quad.FadeColor(new Color(0f, 0f, 1f, 1f), 5f, true, true);
+            Check("a fade on an inactive object jumps to its end", renderer.GetColor() == new Color(0f, 0f, 1f, 1f),
+                "" + renderer.GetColor());
+            quad.gameObject.SetActive(true);
+
+            var rect = (RectTransform)quad.transform;
+            rect.anchoredPosition = new Vector2(0.3f, 0.3f);
+            rect.sizeDelta = new Vector2(10.4f, 10.4f);
+            Check("without pixel perfection the rect is its own", quad.PixelSnappedRect() == rect.rect, "");
+            canvas.pixelPerfect = true;
+            Rect snapped = quad.PixelSnappedRect();
+            float left = quad.transform.position.x + snapped.x;
+            Check("on a pixel-perfect canvas the rect's corners sit on whole pixels",
+                Mathf.Abs(left - Mathf.Round(left)) < 1e-3f && snapped != rect.rect, left + " " + snapped);
         }
     }
 
