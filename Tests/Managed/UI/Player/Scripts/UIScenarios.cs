@@ -98,6 +98,7 @@ namespace NuvraEngine.UI.PlayerFixture
                 case "layout": rows = Layout(); break;
                 case "colliders": rows = Colliders(); break;
                 case "fades": rows = FadesAndSnapping(); break;
+                case "bench": rows = Bench(); break;
                 default:
                     Check("group", false, "no scenario group named '" + group + "'");
                     rows = null;
@@ -612,6 +613,93 @@ namespace NuvraEngine.UI.PlayerFixture
             float left = quad.transform.position.x + snapped.x;
             Check("on a pixel-perfect canvas the rect's corners sit on whole pixels",
                 Mathf.Abs(left - Mathf.Round(left)) < 1e-3f && snapped != rect.rect, left + " " + snapped);
+        }
+
+        // ---- the benchmark (run by hand, not a test) ----
+
+        private readonly List<double> frameTimes = new List<double>();
+
+        private IEnumerator TimeFrames(int count, System.Action<int> eachFrame)
+        {
+            frameTimes.Clear();
+            var watch = new System.Diagnostics.Stopwatch();
+            for (int i = 0; i <= count; ++i)
+            {
+                if (eachFrame != null)
+                    eachFrame(i);
+                watch.Reset();
+                watch.Start();
+                yield return null;
+                watch.Stop();
+                if (i > 0)
+                    frameTimes.Add(watch.Elapsed.TotalMilliseconds);
+            }
+        }
+
+        private double Median()
+        {
+            frameTimes.Sort();
+            return frameTimes[frameTimes.Count / 2];
+        }
+
+        private IEnumerator Bench()
+        {
+            const int kGraphics = 1000, kFrames = 120, kRaycasts = 1000;
+            GameObject eye = Make("BenchCamera", null);
+            Camera camera = eye.AddComponent<Camera>();
+            camera.clearFlags = CameraClearFlags.SolidColor;
+            BenchQuads gl = eye.AddComponent<BenchQuads>();
+            Canvas canvas = MakeCanvas("BenchCanvas");
+            canvas.gameObject.AddComponent<CanvasRaycaster>();
+            UIEventHub hub = Make("BenchHub", null).AddComponent<UIEventHub>();
+            var quads = new List<TestQuad>();
+            for (int i = 0; i < kGraphics; ++i)
+            {
+                TestQuad quad = MakeQuad("Q" + i, canvas.transform, new Vector2(14f, 14f));
+                var at = new Vector2((i % 40) * 16f - 312f, (i / 40) * 16f - 200f);
+                ((RectTransform)quad.transform).anchoredPosition = at;
+                quads.Add(quad);
+                gl.rects.Add(new Rect(Screen.width / 2f + at.x - 7f, Screen.height / 2f + at.y - 7f, 14f, 14f));
+            }
+            for (int i = 0; i < 10; ++i)
+                yield return null;
+
+            yield return StartCoroutine(TimeFrames(kFrames, frame =>
+            {
+                Color c = (frame & 1) == 0 ? new Color(0.8f, 0.4f, 0.2f, 1f) : new Color(0.2f, 0.4f, 0.8f, 1f);
+                for (int i = 0; i < quads.Count; ++i)
+                    quads[i].SetColor(c);
+            }));
+            double changing = Median();
+            yield return StartCoroutine(TimeFrames(kFrames, null));
+            double idle = Median();
+
+            var data = new PointerEventData(hub) { position = new Vector2(Screen.width / 2f + 8f, Screen.height / 2f + 8f) };
+            var results = new List<RaycastResult>();
+            hub.RaycastAll(data, results);
+            int hits = results.Count;
+            long before = System.GC.GetAllocatedBytesForCurrentThread();
+            var watch = System.Diagnostics.Stopwatch.StartNew();
+            for (int i = 0; i < kRaycasts; ++i)
+                hub.RaycastAll(data, results);
+            watch.Stop();
+            long allocated = System.GC.GetAllocatedBytesForCurrentThread() - before;
+
+            canvas.enabled = false;
+            gl.drawing = true;
+            yield return StartCoroutine(TimeFrames(kFrames, null));
+            double rawGL = Median();
+            gl.drawing = false;
+            camera.enabled = false;
+            yield return StartCoroutine(TimeFrames(kFrames, null));
+            double empty = Median();
+
+            Debug.Log(string.Format("ui bench: median frame with {0} graphics changing colour {1:F3} ms, idle {2:F3} ms; " +
+                "raw GL drawing the same {3} vertices in one draw {4:F3} ms; an empty frame {5:F3} ms",
+                kGraphics, changing, idle, kGraphics * 4, rawGL, empty));
+            Debug.Log(string.Format("ui bench: one pointer raycast over {0} graphics ({1} hit) {2:F2} us, {3} managed bytes allocated over {4} raycasts",
+                kGraphics, hits, watch.Elapsed.TotalMilliseconds * 1000.0 / kRaycasts, allocated, kRaycasts));
+            Check("bench ran", true, "");
         }
     }
 
