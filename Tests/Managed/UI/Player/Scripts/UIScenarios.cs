@@ -99,6 +99,7 @@ namespace NuvraEngine.UI.PlayerFixture
                 case "colliders": rows = Colliders(); break;
                 case "fades": rows = FadesAndSnapping(); break;
                 case "bench": rows = Bench(); break;
+                case "engine": rows = EngineClasses(); break;
                 default:
                     Check("group", false, "no scenario group named '" + group + "'");
                     rows = null;
@@ -700,6 +701,85 @@ namespace NuvraEngine.UI.PlayerFixture
             Debug.Log(string.Format("ui bench: one pointer raycast over {0} graphics ({1} hit) {2:F2} us, {3} managed bytes allocated over {4} raycasts",
                 kGraphics, hits, watch.Elapsed.TotalMilliseconds * 1000.0 / kRaycasts, allocated, kRaycasts));
             Check("bench ran", true, "");
+        }
+
+        // ---- the engine's canvas classes as the package uses them ----
+
+        private IEnumerator EngineClasses()
+        {
+            Canvas canvas = MakeCanvas("EngineCanvas");
+            GameObject alone = Make("Alone", null);
+            CanvasRenderer loose = alone.AddComponent<CanvasRenderer>();
+            Check("a renderer no canvas holds has depth -1", loose.relativeDepth == -1 && loose.absoluteDepth == -1,
+                loose.relativeDepth + " " + loose.absoluteDepth);
+            loose.SetColor(new Color(1f, 0f, 0f, 1f));
+            loose.SetAlpha(0.5f);
+            Check("an alpha write keeps the colour", loose.GetColor() == new Color(1f, 0f, 0f, 0.5f) && loose.GetAlpha() == 0.5f,
+                "" + loose.GetColor());
+            loose.SetMaterial(Canvas.GetDefaultCanvasMaterial(), Texture2D.whiteTexture);
+            Check("the material set is the material read", loose.GetMaterial() == Canvas.GetDefaultCanvasMaterial(), "");
+            loose.Clear();
+            Check("a cleared renderer is white without material", loose.GetColor() == Color.white && loose.GetMaterial() == null,
+                "" + loose.GetColor());
+
+            errors.Clear();
+            var warnings = 0;
+            Application.LogCallback countWarnings = (c, st, t) => { if (t == LogType.Warning) warnings++; };
+            Application.RegisterLogCallback(countWarnings);
+            var many = new List<UIVertex>(new UIVertex[65536]);
+            loose.SetVertices(many);
+            var most = new List<UIVertex>(new UIVertex[65535]);
+            loose.SetVertices(most);
+            Application.RegisterLogCallback(OnLog);
+            Check("more than 65535 vertices are refused with a warning and the list emptied",
+                many.Count == 0 && most.Count == 65535 && warnings == 1, many.Count + " " + most.Count + " " + warnings);
+
+            Check("the default materials are made once", Canvas.GetDefaultCanvasMaterial() == Canvas.GetDefaultCanvasMaterial() &&
+                Canvas.GetDefaultCanvasMaterial() != null && Canvas.GetDefaultCanvasTextMaterial() != Canvas.GetDefaultCanvasMaterial(), "");
+            canvas.scaleFactor = 0f;
+            Check("a scale factor of 0 reads 0.0001", Mathf.Abs(canvas.scaleFactor - 0.0001f) < 1e-9f, "" + canvas.scaleFactor);
+            canvas.scaleFactor = 1f;
+            canvas.sortingOrder = 40000;
+            Check("the sorting order is kept in 16 bits", canvas.sortingOrder == -25536, "" + canvas.sortingOrder);
+            canvas.sortingOrder = 0;
+            Check("an overlay root covers the screen", canvas.isRootCanvas && canvas.pixelRect == new Rect(0f, 0f, Screen.width, Screen.height),
+                "" + canvas.pixelRect);
+            Texture2D white = Texture2D.whiteTexture;
+            Check("the white texture is the engine's one", white != null && white == Texture2D.whiteTexture && white.width == 4, "");
+
+            GameObject groupObject = Make("Group", canvas.transform);
+            GameObject below = Make("Below", groupObject.transform);
+            GroupChangeCounter own = groupObject.AddComponent<GroupChangeCounter>();
+            GroupChangeCounter child = below.AddComponent<GroupChangeCounter>();
+            CanvasGroup group = groupObject.AddComponent<CanvasGroup>();
+            own.changes = child.changes = 0;
+            group.alpha = group.alpha;
+            Check("writing a group's alpha unchanged sends nothing", own.changes == 0 && child.changes == 0, own.changes + " " + child.changes);
+            group.alpha = 0.25f;
+            Check("a changed alpha tells the group's object and its children", own.changes == 1 && child.changes == 1 && group.alpha == 0.25f,
+                own.changes + " " + child.changes);
+            group.blocksRaycasts = false;
+            bool refuses = !group.IsRaycastLocationAccepted(Vector2.zero, null);
+            group.blocksRaycasts = true;
+            Check("a group's raycast filter is its blocking flag", refuses && group.IsRaycastLocationAccepted(new Vector2(5f, 5f), null), "");
+
+            var rect = (RectTransform)below.transform;
+            rect.anchorMin = new Vector2(0.5f, 0.5f);
+            rect.anchorMax = new Vector2(0.5f, 0.5f);
+            rect.pivot = new Vector2(0f, 0f);
+            rect.sizeDelta = new Vector2(30f, 20f);
+            rect.anchoredPosition = new Vector2(10f, -4f);
+            var corners = new Vector3[4];
+            rect.FillWorldCorners(corners);
+            Vector3 centre = new Vector3(Screen.width / 2f, Screen.height / 2f, 0f);
+            Check("the rect follows its anchors, pivot and size, corners clockwise from the lower left",
+                rect.rect == new Rect(0f, 0f, 30f, 20f) && corners[0] == centre + new Vector3(10f, -4f, 0f) &&
+                    corners[2] == centre + new Vector3(40f, 16f, 0f) && rect.anchoredPosition == new Vector2(10f, -4f),
+                rect.rect + " " + corners[0] + " " + corners[2]);
+            errors.Clear();
+            rect.FillWorldCorners(new Vector3[3]);
+            Check("a corner array shorter than four is refused with an error", errors.Count == 1, "" + errors.Count);
+            yield return null;
         }
     }
 
