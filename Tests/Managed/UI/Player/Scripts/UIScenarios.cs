@@ -100,6 +100,7 @@ namespace NuvraEngine.UI.PlayerFixture
                 case "fades": rows = FadesAndSnapping(); break;
                 case "bench": rows = Bench(); break;
                 case "engine": rows = EngineClasses(); break;
+                case "world": rows = WorldCanvas(); break;
                 default:
                     Check("group", false, "no scenario group named '" + group + "'");
                     rows = null;
@@ -780,6 +781,60 @@ namespace NuvraEngine.UI.PlayerFixture
             rect.FillWorldCorners(new Vector3[3]);
             Check("a corner array shorter than four is refused with an error", errors.Count == 1, "" + errors.Count);
             yield return null;
+        }
+
+        // ---- a world-space canvas raycaster ----
+
+        private IEnumerator WorldCanvas()
+        {
+            GameObject eye = Make("Eye", null);
+            Camera camera = eye.AddComponent<Camera>();
+            Canvas canvas = MakeCanvas("WorldCanvas");
+            canvas.renderMode = RenderMode.WorldSpace;
+            canvas.worldCamera = camera;
+            canvas.transform.position = new Vector3(0f, 0f, 10f);
+            ((RectTransform)canvas.transform).sizeDelta = new Vector2(8f, 8f);
+            CanvasRaycaster raycaster = canvas.gameObject.AddComponent<CanvasRaycaster>();
+            TestQuad quad = MakeQuad("Panel", canvas.transform, new Vector2(4f, 4f));
+            yield return null;
+            yield return null;
+            var data = new PointerEventData(null) { position = new Vector2(Screen.width / 2f, Screen.height / 2f) };
+            var results = new List<RaycastResult>();
+            raycaster.Raycast(data, results);
+            Check("a world canvas hit lies at the camera-to-canvas distance, ranked after overlays",
+                results.Count == 1 && Mathf.Abs(results[0].distance - 10f) < 1e-3f && raycaster.SortPriority() == int.MaxValue &&
+                    raycaster.DrawPriority() == int.MaxValue && raycaster.EventCamera() == camera,
+                results.Count + " " + (results.Count > 0 ? results[0].distance : -1f) + " depth " + quad.Depth());
+
+            GameObject wall = Make("Wall", null);
+            wall.transform.position = new Vector3(0f, 0f, 5f);
+            wall.AddComponent<BoxCollider>();
+            yield return new WaitForFixedUpdate();
+            yield return null;
+            results.Clear();
+            raycaster.Raycast(data, results);
+            int unblocked = results.Count;
+            raycaster.BlockerKinds = RaycastBlockerKind.Colliders3D;
+            results.Clear();
+            raycaster.Raycast(data, results);
+            Check("a collider nearer than the canvas blocks its hits only when blockers are asked for",
+                unblocked == 1 && results.Count == 0, unblocked + " " + results.Count);
+            raycaster.BlockerKinds = RaycastBlockerKind.None;
+
+            quad.transform.rotation = Quaternion.AngleAxis(180f, Vector3.up);
+            results.Clear();
+            raycaster.Raycast(data, results);
+            int facingAway = results.Count;
+            raycaster.SkipBackFacing = false;
+            results.Clear();
+            raycaster.Raycast(data, results);
+            Check("a graphic turned away is dropped while back faces are skipped", facingAway == 0 && results.Count == 1,
+                facingAway + " " + results.Count);
+
+            data.position = new Vector2(-5f, Screen.height / 2f);
+            results.Clear();
+            raycaster.Raycast(data, results);
+            Check("a pointer outside the viewport hits nothing", results.Count == 0, "" + results.Count);
         }
     }
 
