@@ -16,6 +16,11 @@ endif()
 if(log MATCHES "ui check [^\n]*FAILED")
   message(FATAL_ERROR "a scenario row failed")
 endif()
+# The scene's font settings are stored out of range (500, -3, 300): loading
+# keeps them within 0..300.
+if(NOT output MATCHES "ui font settings loaded: size 300, auto 0\\.\\.300, line height 1")
+  message(FATAL_ERROR "the stored font settings did not load clamped")
+endif()
 if(NOT output MATCHES "ui checks ${GROUP}: [0-9]+, 0 failed")
   message(FATAL_ERROR "the scenario group '${GROUP}' did not run to its end")
 endif()
