@@ -57,9 +57,12 @@ namespace NuvraEngine.UI
             MarkVerticesDirty();
         }
 
+        // -1, as for a renderer no canvas draws, when the object has no
+        // canvas renderer.
         public int Depth()
         {
-            return GetCanvasRenderer().absoluteDepth;
+            CanvasRenderer renderer = GetCanvasRenderer();
+            return renderer != null ? renderer.absoluteDepth : -1;
         }
 
         public RectTransform GetRectTransform()
@@ -209,8 +212,12 @@ namespace NuvraEngine.UI
 
         // ---- geometry and material ----
 
+        // Without a canvas renderer there is nothing to hand the geometry to.
         protected virtual void UploadGeometry()
         {
+            CanvasRenderer renderer = GetCanvasRenderer();
+            if (renderer == null)
+                return;
             List<UIVertex> vertices = vertexListPool.Take();
             RectTransform rectTransform = GetRectTransform();
             if (rectTransform != null)
@@ -225,7 +232,7 @@ namespace NuvraEngine.UI
             for (int i = 0; i < effects.Count; ++i)
                 ((IVertexEffect)effects[i]).EditVertices(vertices);
             ComponentListPool.Give(effects);
-            GetCanvasRenderer().SetVertices(vertices);
+            renderer.SetVertices(vertices);
             vertexListPool.Give(vertices);
         }
 
@@ -251,7 +258,7 @@ namespace NuvraEngine.UI
 
         protected virtual void UploadMaterial()
         {
-            if (!IsActive())
+            if (!IsActive() || GetCanvasRenderer() == null)
                 return;
             Material material = DrawMaterial();
             Texture texture = DrawTexture();

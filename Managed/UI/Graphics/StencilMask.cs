@@ -117,7 +117,8 @@ namespace NuvraEngine.UI
             Graphic graphic = MaskGraphic;
             if (graphic != null)
             {
-                graphic.GetCanvasRenderer().isMask = IsActive();
+                if (graphic.GetCanvasRenderer() != null)
+                    graphic.GetCanvasRenderer().isMask = IsActive();
                 graphic.MarkMaterialDirty();
             }
             List<Component> below = ComponentListPool.Take();

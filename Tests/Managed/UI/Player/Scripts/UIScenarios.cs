@@ -8,6 +8,7 @@ using System;
 using System.Collections;
 using System.Collections.Generic;
 using NuvraEngine.EventSystems;
+using NuvraEngine.Events;
 using NuvraEngine.UI;
 
 namespace NuvraEngine.UI.PlayerFixture
@@ -407,6 +408,27 @@ namespace NuvraEngine.UI.PlayerFixture
                 !CanvasGraphicIndex.GraphicsOf(canvas).Contains(quad) && CanvasGraphicIndex.GraphicsOf(other).Contains(quad) &&
                     quad.VerticesDirty && quad.MaterialDirty && quad.GetCanvas() == other, "");
             yield return null;
+
+            int layoutCalls = 0;
+            EventAction onLayout = () => layoutCalls++;
+            quad.AddLayoutDirtyCallback(onLayout);
+            quad.AddLayoutDirtyCallback(onLayout);
+            quad.MarkLayoutDirty();
+            quad.RemoveLayoutDirtyCallback(onLayout);
+            quad.MarkLayoutDirty();
+            Check("a callback added twice runs twice; removed once it runs once", layoutCalls == 3, "" + layoutCalls);
+            quad.MarkVerticesDirty();
+            quad.RunRebuildPhase(RebuildPhase.LayoutMain);
+            quad.RunRebuildPhase(RebuildPhase.GraphicLate);
+            Check("phases other than the main graphic phase leave the flags", quad.VerticesDirty, "");
+            yield return null;
+
+            GameObject bare = Make("Bare", canvas.transform);
+            TestQuad unrendered = bare.AddComponent<TestQuad>();
+            errors.Clear();
+            yield return null;
+            Check("a graphic without a canvas renderer has depth -1 and uploads nothing", unrendered.Depth() == -1 && errors.Count == 0,
+                unrendered.Depth() + " " + errors.Count);
 
             quad.enabled = false;
             Check("a disabled graphic leaves the index and marks nothing",
