@@ -584,6 +584,20 @@ namespace NuvraEngine.UI.PlayerFixture
             Check("an event mask of 0 hits nothing", results.Count == 0, "" + results.Count);
             Check("the depth of a camera", raycaster.Depth() == (int)camera.depth, "" + raycaster.Depth());
 
+            raycaster.EventMask = -1;
+            GameObject flat = Make("Flat", null);
+            flat.transform.position = new Vector3(0f, 0f, 4f);
+            flat.AddComponent<BoxCollider2D>();
+            Collider2DRaycaster raycaster2D = eye.AddComponent<Collider2DRaycaster>();
+            yield return new WaitForFixedUpdate();
+            yield return null;
+            results.Clear();
+            raycaster2D.Raycast(data, results);
+            Check("a 2D collider on the ray is hit at the distance of its transform",
+                results.Count == 1 && results[0].hitObject == flat && Mathf.Abs(results[0].distance - 4f) < 1e-3f &&
+                    data.hitWorldPoint.z == 0f,
+                results.Count + " " + (results.Count > 0 ? results[0].distance : -1f));
+
             ColliderRaycaster blind = Make("Blind", null).AddComponent<ColliderRaycaster>();
             Object.DestroyImmediate(camera);
             results.Clear();
