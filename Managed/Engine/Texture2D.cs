@@ -44,6 +44,13 @@ namespace NuvraEngine
             Internal_Create(this, width, height, 5, true, false, IntPtr.Zero);
         }
 
+        // The engine's shared 4 x 4 white texture.
+        public static extern Texture2D whiteTexture
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+        }
+
         public void SetPixel(int x, int y, Color color)
         {
             INTERNAL_CALL_SetPixel(this, x, y, ref color);

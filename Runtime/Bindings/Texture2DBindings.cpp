@@ -5,6 +5,7 @@
 #include "Runtime/Core/Math/ColorRGBA.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Core/Utility/StringUtilities.h"
+#include "Runtime/Graphics/Textures/BuiltinTextures.h"
 #include "Runtime/Graphics/Textures/Texture2D.h"
 
 namespace Texture2DBindingsDetail
@@ -73,6 +74,24 @@ namespace Texture2DBindingsDetail
         });
     }
 
+    // The engine's shared white texture, made with the other built-in
+    // textures if they do not exist yet and sent to the device at its first
+    // use by a script (canvas graphics draw untextured quads through it).
+    MonoObject* Texture2D_get_whiteTexture()
+    {
+        MonoObject* managed = nullptr;
+        GuardInternalCall([&] {
+            CreateBuiltinTextures();
+            Texture2D* white = BuiltinWhiteTexture();
+            if (white == nullptr)
+                return;
+            if (!white->IsTextureUploaded())
+                white->UploadTexture(false);
+            managed = GetOrCreateManagedObject(white);
+        });
+        return managed;
+    }
+
     int Texture_get_width(MonoObject* self)
     {
         int width = 0;
@@ -101,6 +120,7 @@ namespace Texture2DBindingsDetail
         NUVRA_BINDING("NuvraEngine.Texture2D::SetPixels32", Texture2D_SetPixels32),
         NUVRA_BINDING("NuvraEngine.Texture2D::INTERNAL_CALL_GetPixel", Texture2D_INTERNAL_CALL_GetPixel),
         NUVRA_BINDING("NuvraEngine.Texture2D::ApplyImpl", Texture2D_ApplyImpl),
+        NUVRA_BINDING("NuvraEngine.Texture2D::get_whiteTexture", Texture2D_get_whiteTexture),
     };
     inline const BindingTableRegistrar g_Registrar(kBindings);
 }

@@ -344,14 +344,21 @@ MonoImage* MonoManager::GetAssemblyImage(int index) const
     return m_AssemblyImages[index];
 }
 
+// A name listed twice (slot 1, which is never loaded, and again at slot 2
+// or later) answers with the slot that holds a loaded assembly.
 int MonoManager::GetAssemblyIndexFromName(const std::string& name) const
 {
+    int first = -1;
     for (size_t i = 0; i < m_AssemblyNames.size(); ++i)
     {
-        if (m_AssemblyNames[i] == name)
+        if (m_AssemblyNames[i] != name)
+            continue;
+        if (i < m_AssemblyImages.size() && m_AssemblyImages[i] != nullptr)
             return static_cast<int>(i);
+        if (first < 0)
+            first = static_cast<int>(i);
     }
-    return -1;
+    return first;
 }
 
 int MonoManager::GetAssemblyIndexFromImage(MonoImage* image) const

@@ -232,14 +232,29 @@ namespace
 
     // --- serialization callbacks -------------------------------------------
 
+    // Struct data is called on a boxed copy, which is then copied back (with
+    // the collector's write barrier, as it may hold references), so a struct
+    // that mends its values after reading keeps them.
     void InvokeSerializationCallback(const ScriptFieldCommandData& data, const ScriptFieldArgs& args)
     {
-        // Struct data has no object to call on.
-        if (args.instanceKind != 1 || args.instance == nullptr || data.method == nullptr)
+        if (args.instance == nullptr || data.method == nullptr)
+            return;
+        if (args.instanceKind == 1)
+        {
+            ScriptingInvocationNoArgs invocation(data.method);
+            invocation.object = static_cast<MonoObject*>(args.instance);
+            invocation.InvokeLogged();
+            return;
+        }
+        if (args.klass == nullptr || !mono_class_is_valuetype(args.klass))
+            return;
+        MonoObject* boxed = mono_value_box(mono_domain_get(), args.klass, args.instance);
+        if (boxed == nullptr)
             return;
         ScriptingInvocationNoArgs invocation(data.method);
-        invocation.object = static_cast<MonoObject*>(args.instance);
+        invocation.object = boxed;
         invocation.InvokeLogged();
+        mono_gc_wbarrier_value_copy(args.instance, mono_object_unbox(boxed), 1, args.klass);
     }
 
     void ReadSerializationCallback(const ScriptFieldCommandData& data, ScriptFieldArgs& args)

@@ -435,11 +435,26 @@ bool ContentExpander::Emit(const ContentNode& node, int parentTransform, const s
     const size_t transformIndex = m_Out.objects.size();
     m_Out.objects.emplace_back();
 
+    // A "+ RectTransform" line makes the node's transform a rect transform
+    // (canvas UI); its pairs are the rect transform's own stored fields.
+    const int rectTransformClass = StringToClassID("RectTransform");
+    const ContentComponent* rectLine = nullptr;
+    for (const ContentComponent& component : node.components)
+    {
+        if (rectTransformClass >= 0 && component.className == "RectTransform")
+        {
+            if (rectLine != nullptr)
+                return Fail(node.file, component.line, "'" + node.name + "' has a second RectTransform line");
+            rectLine = &component;
+        }
+    }
+    const int transformClass = rectLine != nullptr ? rectTransformClass : int(ClassID::Transform);
+
     m_PlacedObjects.push_back({ built.path, ClassID::GameObject, nullptr, built.gameObject });
-    m_PlacedObjects.push_back({ built.path, ClassID::Transform, nullptr, built.transform });
+    m_PlacedObjects.push_back({ built.path, transformClass, nullptr, built.transform });
 
     std::vector<DescriptionValue> componentList;
-    componentList.push_back(Group(DescriptionValue::kStruct, { Number(ClassID::Transform), Reference(0, built.transform) }));
+    componentList.push_back(Group(DescriptionValue::kStruct, { Number(transformClass), Reference(0, built.transform) }));
 
     // The widget rectangle of the node, for "auto" colliders: the size and
     // pivot a script component's line gives.
@@ -489,6 +504,8 @@ bool ContentExpander::Emit(const ContentNode& node, int parentTransform, const s
 
     for (const ContentComponent& component : node.components)
     {
+        if (&component == rectLine)
+            continue;
         Built::Component placed;
         placed.className = component.className;
         placed.source = &component;
@@ -606,7 +623,7 @@ bool ContentExpander::Emit(const ContentNode& node, int parentTransform, const s
 
     DescriptionObject& transform = m_Out.objects[transformIndex];
     transform.pathID = built.transform;
-    transform.className = "Transform";
+    transform.className = rectLine != nullptr ? "RectTransform" : "Transform";
     transform.line = node.line;
     transform.sourceFile = node.file;
     Set(transform, "m_GameObject", Reference(0, built.gameObject), node.line);
@@ -618,6 +635,18 @@ bool ContentExpander::Emit(const ContentNode& node, int parentTransform, const s
         node.line);
     Set(transform, "m_Children", Group(DescriptionValue::kList, children), node.line);
     Set(transform, "m_Father", Reference(0, parentTransform), node.line);
+    if (rectLine != nullptr)
+    {
+        for (const ContentPair& pair : rectLine->pairs)
+        {
+            DescriptionValue value;
+            if (!ParseDescriptionValue(pair.valueText, node.file, pair.line, value))
+                return false;
+            if (value.kind == DescriptionValue::kReference)
+                return Fail(node.file, pair.line, "field '" + pair.field + "': a rect transform takes no references");
+            Set(transform, pair.field, value, pair.line);
+        }
+    }
     for (DescriptionAssignment& field : transform.fields)
         SetLines(field.value, node.line);
     return true;

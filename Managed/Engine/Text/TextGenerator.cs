@@ -8,18 +8,6 @@ using System.Runtime.InteropServices;
 
 namespace NuvraEngine
 {
-    // One vertex of laid-out text; native code copies it as a whole record.
-    [StructLayout(LayoutKind.Sequential)]
-    public struct UIVertex
-    {
-        public Vector3 position;
-        public Vector3 normal;
-        public Color32 color;
-        public Vector2 uv0;
-        public Vector2 uv1;
-        public Vector4 tangent;
-    }
-
     // Where a character's pen position lies and how far it advances.
     [StructLayout(LayoutKind.Sequential)]
     public struct UICharInfo

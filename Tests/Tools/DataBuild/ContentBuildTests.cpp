@@ -146,6 +146,11 @@ const ExpandedCase kExpandedCases[] = {
     { "EngineComponentsTakeStoredFieldsByName",
       "Eye\n  + Camera depth=2 m_ClearFlags=3\n", nullptr,
       { "object 3 Camera\n  m_GameObject = &1\n  m_Enabled = 1\n  m_ClearFlags = 3\n", "m_Depth = 2\n" } },
+    // A rect transform line makes the node's own transform a rect transform.
+    { "RectTransformLinesMakeTheNodesTransformARectTransform",
+      "Panel\n  + RectTransform m_SizeDelta={100,50} m_Pivot={0,1}\n  + Canvas m_RenderMode=0\n", nullptr,
+      { "object 1 GameObject\n  m_Component = [{first = 224, second = &2}, {first = 223, second = &3}]", "object 2 RectTransform\n",
+        "m_SizeDelta = {x = 100, y = 50}\n  m_Pivot = {x = 0, y = 1}", "object 3 Canvas\n  m_GameObject = &1\n" } },
     // A stored name with spaces is quoted; a bare quoted name is a flag.
     { "QuotedFieldNamesReachFieldsWithSpaces",
       "Eye\n  + Camera \"near clip plane\"=-10 \"far clip plane\"=10 orthographic \"orthographic size\"=1\n", nullptr,

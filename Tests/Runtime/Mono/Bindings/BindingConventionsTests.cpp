@@ -8,6 +8,7 @@
 #include "Runtime/Bindings/BindingHelpers.h"
 #include "Runtime/Core/GameObjects/GameObjectDestruction.h"
 #include "Runtime/Mono/CommonScriptingClasses.h"
+#include "Runtime/UI/CanvasModule.h"
 #include "Tests/Runtime/Core/Support/SceneBuilding.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
 #include "Tests/Runtime/Mono/Bindings/BindingTestSupport.h"
@@ -99,6 +100,9 @@ using BindingConventionsTestsDetail::BindingConventionsTest;
 TEST_F(BindingConventionsTest, EveryEngineInternalCallIsRegistered)
 {
     using namespace BindingConventionsTestsDetail;
+    // The canvas module registers its bodies at its own internal-call step,
+    // which the player runs at start-up.
+    RegisterCanvasInternalCalls();
     std::set<std::string> registered;
     for (const InternalCallEntry& entry : GetRegisteredInternalCalls())
         registered.insert(entry.name);

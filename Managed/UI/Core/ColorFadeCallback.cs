@@ -1,0 +1,9 @@
+using NuvraEngine.Events;
+
+namespace NuvraEngine.UI
+{
+    // Receives each colour of a fade.
+    public class ColorFadeCallback : NuvraEvent<Color>
+    {
+    }
+}

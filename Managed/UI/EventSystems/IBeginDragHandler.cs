@@ -1,0 +1,8 @@
+namespace NuvraEngine.EventSystems
+{
+    // Sent when a drag starts.
+    public interface IBeginDragHandler : IEventSystemHandler
+    {
+        void HandleBeginDrag(PointerEventData eventData);
+    }
+}

@@ -1,0 +1,8 @@
+namespace NuvraEngine.EventSystems
+{
+    // Sent when a cancel.
+    public interface ICancelHandler : IEventSystemHandler
+    {
+        void HandleCancel(BaseEventData eventData);
+    }
+}

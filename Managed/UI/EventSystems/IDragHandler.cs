@@ -1,0 +1,8 @@
+namespace NuvraEngine.EventSystems
+{
+    // Sent when every frame of a drag in which the pointer moved.
+    public interface IDragHandler : IEventSystemHandler
+    {
+        void HandleDrag(PointerEventData eventData);
+    }
+}

@@ -1,0 +1,8 @@
+namespace NuvraEngine.EventSystems
+{
+    // Sent when the release after a drag.
+    public interface IEndDragHandler : IEventSystemHandler
+    {
+        void HandleEndDrag(PointerEventData eventData);
+    }
+}

@@ -1,0 +1,8 @@
+namespace NuvraEngine.EventSystems
+{
+    // Sent when a release over the pressed object.
+    public interface IPointerClickHandler : IEventSystemHandler
+    {
+        void HandlePointerClick(PointerEventData eventData);
+    }
+}

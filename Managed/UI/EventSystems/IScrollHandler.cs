@@ -1,0 +1,8 @@
+namespace NuvraEngine.EventSystems
+{
+    // Sent when the scroll wheel moved.
+    public interface IScrollHandler : IEventSystemHandler
+    {
+        void HandleScroll(PointerEventData eventData);
+    }
+}

@@ -1,0 +1,8 @@
+namespace NuvraEngine.EventSystems
+{
+    // Sent when a submit.
+    public interface ISubmitHandler : IEventSystemHandler
+    {
+        void HandleSubmit(BaseEventData eventData);
+    }
+}

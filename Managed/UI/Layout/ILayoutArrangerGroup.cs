@@ -1,0 +1,7 @@
+namespace NuvraEngine.UI
+{
+    // An arranger that positions its children.
+    public interface ILayoutArrangerGroup : ILayoutArranger
+    {
+    }
+}
