@@ -588,6 +588,8 @@ void ParticleSystem::PreUpdate(float dt, bool fixedStep)
     // Gravity is read here, once, so no job reads the physics settings
     // while later scripts change them.
     m_State.gravity = m_InitialModule.ComputeGravity(m_ReadOnlyState, m_State);
+    if (m_CollisionModule->enabled)
+        m_CollisionModule->CachePlanes(m_ReadOnlyState, m_State);
     if (m_ExternalForcesModule->enabled)
         m_ExternalForcesModule->BeginFrame(m_ReadOnlyState, m_State);
     const int n = SetupSubEmitters();
@@ -742,6 +744,8 @@ void ParticleSystem::SimulateParticles(ParticleSystemParticles& particles, size_
     Integrate(particles, from, dt);
     if (m_SubModule->enabled)
         m_SubModule->Update(*this, particles, from, particles.GetParticleCount(), dt);
+    if (m_CollisionModule->enabled)
+        m_CollisionModule->Update(*this, particles, from, dt);
 }
 
 void ParticleSystem::Integrate(ParticleSystemParticles& particles, size_t from, float dt)
@@ -933,6 +937,7 @@ void ParticleSystem::PostUpdate()
         table.clear();
     m_State.subEmitterEvents.clear();
     m_State.subEmitterEventCapacity = 0;
+    CollisionModule::FreePlanes(m_State);
     ExternalForcesModule::EndFrame(m_State);
     MergeSecondaryParticles();
     if (GameObject* gameObject = GetGameObjectPtr())
