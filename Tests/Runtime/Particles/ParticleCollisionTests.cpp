@@ -132,6 +132,9 @@ object 42 ParticleSystem
     level += FallingSystem(150, "Plane", 10.0f, false,
         "  CollisionModule.type = 0\n  CollisionModule.plane0 = &31\n  CollisionModule.bounce = 0.5\n"
         "  SubModule.enabled = true\n  SubModule.subEmitterCollision = &42\n");
+    level += FallingSystem(160, "Resting", 12.0f, false,
+        "  CollisionModule.type = 1\n  CollisionModule.bounce = 0.5\n  CollisionModule.dampen = 0.2\n"
+        "  InitialModule.gravityModifier = 1\n");
     return level;
 }
 
@@ -188,7 +191,7 @@ protected:
         QualitySettings* quality = GetQualitySettingsIfExists();
         ASSERT_NE(quality, nullptr);
         quality->GetCurrentForChange().particleRaycastBudget = raycastBudget;
-        for (const char* name : {"Bounce", "LocalBounce", "Masked", "Drained", "Medium", "Plane", "Splash"})
+        for (const char* name : {"Bounce", "LocalBounce", "Masked", "Drained", "Medium", "Plane", "Splash", "Resting"})
         {
             m_Systems.push_back(FindSystem(name));
             ASSERT_NE(m_Systems.back(), nullptr) << name << console.Text();
@@ -316,5 +319,21 @@ TEST_F(ParticleCollisionTest, MediumQualityProbesWithinItsBudgetAndCachesByDirec
     EXPECT_FALSE(cache->Find(start, Vector3f(0, 1, 0), plane, a, b, 0.5f));
     // High quality keeps no cache.
     EXPECT_EQ(m_Systems[0]->GetCollisionModule().GetCache(), nullptr);
+}
+
+
+TEST_F(ParticleCollisionTest, AParticleUnderGravityComesToRestOnTheFloor)
+{
+    LogCapture console;
+    StartLevel(console, 0);
+    Run(400);
+    const Track& resting = m_Tracks[7];
+    for (size_t f = 0; f < resting.positions.size(); ++f)
+    {
+        ASSERT_EQ(resting.counts[f], 1u) << "frame " << f;
+        ASSERT_GE(resting.positions[f].y, 0.0f) << "frame " << f;
+    }
+    EXPECT_LT(resting.positions.back().y, 0.01f);
+    EXPECT_LT(Magnitude(resting.velocities.back()), 0.5f);
 }
 }
