@@ -3,6 +3,8 @@
 // (emission, animator, world collider over the physics world, renderer
 // notice) on a hand-moved clock of 1/64 s a frame. The floor's top is at
 // y = 0.
+#include "Runtime/Core/GameObjects/GameObjectCreation.h"
+#include "Runtime/Core/Transfer/TypeTree.h"
 #include "Runtime/Graphics/Mesh/Mesh.h"
 #include "Runtime/Particles/EllipsoidParticleEmitter.h"
 #include "Runtime/Particles/MeshParticleEmitter.h"
@@ -137,6 +139,13 @@ object 31 Mesh
     level += LegacyObject(190, "Strip", 18, 2,
         {{87, "MeshParticleEmitter",
             std::string(kStill) + "  m_InterpolateTriangles = true\n  m_Mesh = &31\n  \"Simulate in Worldspace?\" = false\n"}});
+    // Stored values out of range.
+    level += LegacyObject(200, "Clamped", 20, 2,
+        {{15, "EllipsoidParticleEmitter", kStill}, {12, "ParticleAnimator", "  damping = 1.5\n"},
+            {26, "ParticleRenderer", "  m_MaxParticleSize = -1\n  \"UV Animation\" = {\"x Tile\" = 0, \"y Tile\" = -3, cycles = -2}\n"}});
+    level += LegacyObject(210, "ClampedLow", 22, 2,
+        {{15, "EllipsoidParticleEmitter", kStill}, {12, "ParticleAnimator", "  damping = -0.2\n"},
+            {26, "ParticleRenderer", "  \"UV Animation\" = {\"x Tile\" = 4, \"y Tile\" = 2, cycles = 1}\n"}});
     return level;
 }
 
@@ -396,5 +405,90 @@ TEST_F(LegacyParticleTest, ScriptsReadAndWriteParticlesInDegreesWithChecks)
     emitter->WriteParticles(many.data(), int(many.size()));
     EXPECT_EQ(emitter->GetParticleCount(), kMaxLegacyParticleCount);
     EXPECT_NE(console.Text().find("You are assigning more than 16250 particles"), std::string::npos);
+}
+
+
+namespace LegacyCases
+{
+// "name:type" of each child of the node.
+std::vector<std::string> ChildrenOf(const TypeTree& node)
+{
+    std::vector<std::string> out;
+    for (const TypeTree& child : node.m_Children)
+        out.push_back(std::string(child.m_Name.c_str()) + ":" + child.m_Type.c_str());
+    return out;
+}
+}
+
+TEST_F(LegacyParticleTest, StoredFormsKeepTheirOrderAndLoadedValuesAreRepaired)
+{
+    LogCapture console;
+    Start(WriteData(LegacyLevel()), console);
+    GameObject& go = CreateGameObject("Made", "Transform", "EllipsoidParticleEmitter", "ParticleAnimator",
+        "WorldParticleCollider", "ParticleRenderer", nullptr);
+    const std::vector<std::string> emitter = {"m_GameObject:PPtr<GameObject>", "m_Enabled:bool", "m_Emit:bool",
+        "minSize:float", "maxSize:float", "minEnergy:float", "maxEnergy:float", "minEmission:float",
+        "maxEmission:float", "worldVelocity:Vector3f", "localVelocity:Vector3f", "rndVelocity:Vector3f",
+        "emitterVelocityScale:float", "tangentVelocity:Vector3f", "angularVelocity:float", "rndAngularVelocity:float",
+        "rndRotation:bool", "Simulate in Worldspace?:bool", "m_OneShot:bool"};
+    struct Case
+    {
+        Object* object;
+        std::vector<std::string> fields;
+    };
+    std::vector<std::string> ellipsoid = emitter;
+    ellipsoid.insert(ellipsoid.end(), {"m_Ellipsoid:Vector3f", "m_MinEmitterRange:float"});
+    std::vector<std::string> animator = {"m_GameObject:PPtr<GameObject>", "Does Animate Color?:bool"};
+    for (int k = 0; k < 5; ++k)
+        animator.push_back("colorAnimation[" + std::to_string(k) + "]:ColorRGBA");
+    animator.insert(animator.end(), {"worldRotationAxis:Vector3f", "localRotationAxis:Vector3f", "sizeGrow:float",
+        "rndForce:Vector3f", "force:Vector3f", "damping:float", "stopSimulation:bool", "autodestruct:bool"});
+    const Case cases[] = {
+        {go.QueryComponent<EllipsoidParticleEmitter>(), ellipsoid},
+        {go.QueryComponent<ParticleAnimator>(), animator},
+        {go.QueryComponent<WorldParticleCollider>(),
+            {"m_GameObject:PPtr<GameObject>", "m_BounceFactor:float", "m_CollisionEnergyLoss:float",
+                "m_CollidesWith:BitField", "m_SendCollisionMessage:bool", "m_MinKillVelocity:float"}},
+    };
+    for (const Case& c : cases)
+    {
+        ASSERT_NE(c.object, nullptr);
+        TypeTree root;
+        GenerateTypeTree(*c.object, root, kNoTransferFlags);
+        EXPECT_EQ(ChildrenOf(root), c.fields) << TypeTreeToString(root);
+    }
+    // The renderer's own fields follow the renderer's, in this order.
+    TypeTree renderer;
+    GenerateTypeTree(*go.QueryComponent<ParticleRenderer>(), renderer, kNoTransferFlags);
+    std::vector<std::string> fields = ChildrenOf(renderer);
+    ASSERT_GE(fields.size(), 5u);
+    fields.erase(fields.begin(), fields.end() - 6);
+    EXPECT_EQ(fields, (std::vector<std::string> {"m_CameraVelocityScale:float", "m_StretchParticles:int",
+                          "m_LengthScale:float", "m_VelocityScale:float", "m_MaxParticleSize:float",
+                          "UV Animation:UVAnimation"}));
+
+    // Loaded out of range: damping into [0, 1], sheets of at least 1 x 1,
+    // no negative cycles or sizes.
+    EXPECT_EQ(FindLegacy<ParticleAnimator>("Clamped")->m_Damping, 1.0f);
+    EXPECT_EQ(FindLegacy<ParticleAnimator>("ClampedLow")->m_Damping, 0.0f);
+    ParticleRenderer* clamped = FindLegacy<ParticleRenderer>("Clamped");
+    EXPECT_EQ(clamped->m_MaxParticleSize, 0.0f);
+    EXPECT_EQ(clamped->GetUVAnimationXTile(), 1);
+    EXPECT_EQ(clamped->GetUVAnimationYTile(), 1);
+    EXPECT_EQ(clamped->GetUVAnimationCycles(), 0.0f);
+    EXPECT_TRUE(clamped->GetUVTiles().empty());
+    // A 4 x 2 sheet: tile 5 is (0.25, 0, 0.25, 0.5).
+    const std::vector<Rectf>& tiles = FindLegacy<ParticleRenderer>("ClampedLow")->GetUVTiles();
+    ASSERT_EQ(tiles.size(), 8u);
+    EXPECT_EQ(tiles[5].x, 0.25f);
+    EXPECT_EQ(tiles[5].y, 0.0f);
+    EXPECT_EQ(tiles[5].width, 0.25f);
+    EXPECT_EQ(tiles[5].height, 0.5f);
+    // Above 65536 tiles a sheet has none, with a log.
+    ParticleRenderer* huge = FindLegacy<ParticleRenderer>("ClampedLow");
+    huge->SetUVAnimationXTile(257);
+    huge->SetUVAnimationYTile(256);
+    EXPECT_TRUE(huge->GetUVTiles().empty());
+    EXPECT_NE(console.Text().find("more than 65536 tiles"), std::string::npos);
 }
 }
