@@ -30,6 +30,8 @@
 #include "Runtime/Loading/Persistent/PersistentManager.h"
 #include "Runtime/Loading/SerializedFile/SerializedFile.h"
 #include "Runtime/Mono/MonoRuntimeModule.h"
+#include "Runtime/Particles/ParticleEmitter.h"
+#include "Runtime/Particles/ParticleRenderer.h"
 #include "Runtime/Particles/ParticleSystem.h"
 #include "Runtime/Particles/ParticlesModule.h"
 #include "Runtime/Physics/PhysicsManager.h"
@@ -107,8 +109,10 @@ namespace PersistentLoadFuzzerDetail
     }
 
     // What a loaded scene goes through in its first frames: the world pose
-    // of every transform, the activation walk of every game object and ten
-    // steps of every particle system.
+    // of every transform, the activation walk of every game object, ten
+    // steps of every particle system, and ten steps of every legacy emitter
+    // (emission from its shape or mesh, its animator and world collider)
+    // with its renderer's quads written as drawn.
     void UseLoadedObjects(const std::vector<StoredObjectInfo>& objects)
     {
         for (const StoredObjectInfo& info : objects)
@@ -131,6 +135,23 @@ namespace PersistentLoadFuzzerDetail
                     system.UpdateModulesAndSimulate(1.0f / 64.0f, false, false);
                 system.Stop();
                 system.Clear(true);
+            }
+            else if (object->IsDerivedFrom(ClassID::ParticleEmitter))
+            {
+                ParticleEmitter& emitter = static_cast<ParticleEmitter&>(*object);
+                emitter.EmitFromScript(20);
+                for (int frame = 0; frame < 10; ++frame)
+                    emitter.UpdateParticleSystem(1.0f / 64.0f);
+                GameObject* gameObject = emitter.GetGameObjectPtr();
+                if (ParticleRenderer* renderer = gameObject != nullptr ? gameObject->QueryComponent<ParticleRenderer>() : nullptr)
+                {
+                    std::vector<LegacyParticleVertex> vertices(emitter.GetParticles().size() * 4);
+                    Matrix4x4f view;
+                    view.SetIdentity();
+                    renderer->GenerateVertices(vertices.data(), emitter.GetParticles(),
+                        renderer->MakeDrawParameters(nullptr, view, Vector3f(0, 0, 0)));
+                }
+                emitter.ClearParticles();
             }
             else if (object->GetClassID() == ClassID::GameObject)
             {
