@@ -177,7 +177,10 @@ void ParticleEmitter::UpdateParticleSystem(float deltaTime)
     if (animator != nullptr)
         animator->Update(m_Particles, m_Info, deltaTime);
     if (WorldParticleCollider* collider = go.QueryComponent<WorldParticleCollider>())
-        collider->Update(*this, m_Particles, m_Info, deltaTime);
+    {
+        if (!collider->Update(*this, m_Particles, m_Info, deltaTime))
+            return;
+    }
     if (ParticleRenderer* renderer = go.QueryComponent<ParticleRenderer>())
         renderer->NotifyParticlesChanged();
 }

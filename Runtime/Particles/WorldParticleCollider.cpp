@@ -23,12 +23,14 @@ void WorldParticleCollider::Reset()
     m_MinKillVelocity = 0.0f;
 }
 
-void WorldParticleCollider::Update(
-    ParticleEmitter& /*emitter*/, ParticleArrayLegacy& particles, ParticleEmitterInfo& info, float deltaTime)
+bool WorldParticleCollider::Update(
+    ParticleEmitter& emitter, ParticleArrayLegacy& particles, ParticleEmitterInfo& info, float deltaTime)
 {
     IRaycast* raycast = GetIRaycast();
     if (raycast == nullptr || GetGameObjectPtr() == nullptr)
-        return;
+        return true;
+    const int emitterID = emitter.GetInstanceID();
+    const int selfID = GetInstanceID();
     const float minKill2 = m_MinKillVelocity * m_MinKillVelocity;
     Matrix4x4f toWorld;
     toWorld.SetIdentity();
@@ -77,14 +79,23 @@ void WorldParticleCollider::Update(
             GameObject* other = collider != nullptr ? collider->GetGameObjectPtr() : nullptr;
             if (other != nullptr)
             {
+                const int otherID = collider->GetInstanceID();
                 MessageData toSelf;
                 toSelf.SetObject(other, ClassID::GameObject);
                 SendMessageAny(kOnParticleCollision, toSelf);
-                MessageData toOther;
-                toOther.SetObject(GetGameObjectPtr(), ClassID::GameObject);
-                collider->SendMessageAny(kOnParticleCollision, toOther);
+                if (InstanceIDToObjectLocked(emitterID) != &emitter || InstanceIDToObjectLocked(selfID) != this)
+                    return false;
+                if (InstanceIDToObjectLocked(otherID) == collider)
+                {
+                    MessageData toOther;
+                    toOther.SetObject(GetGameObjectPtr(), ClassID::GameObject);
+                    collider->SendMessageAny(kOnParticleCollision, toOther);
+                }
             }
-            // A script told of the hit may have changed the particles.
+            // A script told of the hit may have destroyed either component
+            // or changed the particles.
+            if (InstanceIDToObjectLocked(emitterID) != &emitter || InstanceIDToObjectLocked(selfID) != this)
+                return false;
             if (i >= particles.size())
                 break;
         }
@@ -99,4 +110,5 @@ void WorldParticleCollider::Update(
         info.Grow(q.position);
         ++i;
     }
+    return true;
 }

@@ -30,7 +30,9 @@ public:
         transfer.Transfer(m_MinKillVelocity, "m_MinKillVelocity");
     }
 
-    void Update(ParticleEmitter& emitter, ParticleArrayLegacy& particles, ParticleEmitterInfo& info, float deltaTime);
+    // False when a script told of a hit destroyed the emitter or this
+    // collider: then neither may be touched again.
+    bool Update(ParticleEmitter& emitter, ParticleArrayLegacy& particles, ParticleEmitterInfo& info, float deltaTime);
 
     float m_BounceFactor = 0.5f;
     float m_CollisionEnergyLoss = 0.0f;
