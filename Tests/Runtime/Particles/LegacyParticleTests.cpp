@@ -4,6 +4,7 @@
 // notice) on a hand-moved clock of 1/64 s a frame. The floor's top is at
 // y = 0.
 #include "Runtime/Core/GameObjects/GameObjectCreation.h"
+#include "Runtime/Core/Managers/CallbackList.h"
 #include "Runtime/Core/Transfer/TypeTree.h"
 #include "Runtime/Graphics/Mesh/Mesh.h"
 #include "Runtime/Particles/EllipsoidParticleEmitter.h"
@@ -139,6 +140,11 @@ object 31 Mesh
     level += LegacyObject(190, "Strip", 18, 2,
         {{87, "MeshParticleEmitter",
             std::string(kStill) + "  m_InterpolateTriangles = true\n  m_Mesh = &31\n  \"Simulate in Worldspace?\" = false\n"}});
+    // A one-shot burst of 4 that lives 0.1 s, then autodestructs.
+    level += LegacyObject(220, "OneShot", 24, 2,
+        {{15, "EllipsoidParticleEmitter", "  minEmission = 4\n  maxEmission = 4\n  minEnergy = 0.1\n  maxEnergy = 0.1\n"
+                                          "  m_OneShot = true\n"},
+            {12, "ParticleAnimator", "  autodestruct = true\n"}});
     // Stored values out of range.
     level += LegacyObject(200, "Clamped", 20, 2,
         {{15, "EllipsoidParticleEmitter", kStill}, {12, "ParticleAnimator", "  damping = 1.5\n"},
@@ -490,5 +496,60 @@ TEST_F(LegacyParticleTest, StoredFormsKeepTheirOrderAndLoadedValuesAreRepaired)
     huge->SetUVAnimationYTile(256);
     EXPECT_TRUE(huge->GetUVTiles().empty());
     EXPECT_NE(console.Text().find("more than 65536 tiles"), std::string::npos);
+}
+
+
+namespace LegacyCases
+{
+bool Exists(const char* name)
+{
+    std::vector<Object*> found;
+    Object::FindAllDerivedObjectPointers(ClassID::GameObject, &found, false);
+    for (Object* object : found)
+        if (std::string(object->GetName()) == name)
+            return true;
+    return false;
+}
+}
+
+TEST_F(LegacyParticleTest, AOneShotBurstDiesAndItsAnimatorDestroysTheGameObject)
+{
+    LogCapture console;
+    Start(WriteData(LegacyLevel()), console);
+    ParticleEmitter* emitter = FindLegacy<ParticleEmitter>("OneShot");
+    ParticleAnimator* animator = FindLegacy<ParticleAnimator>("OneShot");
+    ASSERT_NE(animator, nullptr) << console.Text();
+    // The burst came with the first frames; it is not renewed while it
+    // lives, and the animator has seen particles.
+    ASSERT_EQ(emitter->GetParticleCount(), 4);
+    EXPECT_EQ(animator->GetAutodestructState(), ParticleAnimator::kAutodestructSeenParticles);
+    for (int frame = 0; frame < 4; ++frame)
+    {
+        Frame();
+        ASSERT_EQ(emitter->GetParticleCount(), 4) << frame;
+    }
+    // 0.1 s of life: gone within 7 frames, then no new burst, and the
+    // GameObject is destroyed by the next delayed-call pass.
+    for (int frame = 0; frame < 8; ++frame)
+        Frame();
+    EXPECT_FALSE(Exists("OneShot"));
+}
+
+TEST_F(LegacyParticleTest, TheFourGeneratorsAreReseededWhenALevelHasLoaded)
+{
+    LogCapture console;
+    Start(WriteData(LegacyLevel()), console);
+    Rand* generators[] = {&ParticleEmitter::GetEmissionRandom(), &EllipsoidParticleEmitter::GetRandom(),
+        &MeshParticleEmitter::GetRandom(), &ParticleAnimator::GetRandom()};
+    const uint32_t seeds[] = {5, 3, 4, 2};
+    for (Rand* rand : generators)
+        rand->Get();
+    // The level loader's list of functions run after a level was loaded.
+    GetCallbackListTable().Invoke(0);
+    for (int k = 0; k < 4; ++k)
+    {
+        Rand fresh(seeds[k]);
+        EXPECT_EQ(generators[k]->Get(), fresh.Get()) << k;
+    }
 }
 }
