@@ -553,3 +553,115 @@ TEST_F(LegacyParticleTest, TheFourGeneratorsAreReseededWhenALevelHasLoaded)
     }
 }
 }
+
+namespace ParticleLevelTests
+{
+namespace LegacyCases
+{
+Particle Still(const Vector3f& at, float size, float rotation)
+{
+    Particle p {};
+    p.position = at;
+    p.size = size;
+    p.rotation = rotation;
+    p.energy = p.startEnergy = 1.0f;
+    p.color = ColorRGBA32(10, 20, 30, 40);
+    return p;
+}
+}
+
+// Corners written by the legacy renderer for hand-placed particles, with the
+// identity view and an orthographic size limit that never cuts.
+TEST_F(LegacyParticleTest, LegacyQuadsTakeTheirCornersTilesAndOrderAsDrawn)
+{
+    LogCapture console;
+    Start(WriteData(LegacyLevel()), console);
+    GameObject& go = CreateGameObject("Drawn", "Transform", "EllipsoidParticleEmitter", "ParticleRenderer", nullptr);
+    ParticleRenderer& renderer = *go.QueryComponent<ParticleRenderer>();
+    Matrix4x4f view;
+    view.SetIdentity();
+    auto corners = [&](int mode, ParticleArrayLegacy particles) {
+        renderer.m_StretchParticles = mode;
+        LegacyParticleDrawParameters dp = renderer.MakeDrawParameters(nullptr, view, Vector3f(0, 0, 0));
+        dp.sizeOffset = 1000.0f;
+        std::vector<LegacyParticleVertex> out(particles.size() * 4);
+        renderer.GenerateVertices(out.data(), particles, dp);
+        return out;
+    };
+    auto near = [](const Vector3f& a, const Vector3f& b) { return Magnitude(a - b) < 1e-3f; };
+
+    // Billboard: a square of side 2 around the particle, corners from the
+    // top left clockwise, uvs from the rectangle's top left; a turn of
+    // 0.0001 makes the same square.
+    for (const float rotation : {0.0f, 0.0001f})
+    {
+        const std::vector<LegacyParticleVertex> v = corners(kLegacyBillboard, {Still(Vector3f(0, 0, 5), 2, rotation)});
+        EXPECT_TRUE(near(v[0].position, Vector3f(-1, 1, 5))) << rotation;
+        EXPECT_TRUE(near(v[1].position, Vector3f(1, 1, 5))) << rotation;
+        EXPECT_TRUE(near(v[2].position, Vector3f(1, -1, 5))) << rotation;
+        EXPECT_TRUE(near(v[3].position, Vector3f(-1, -1, 5))) << rotation;
+        EXPECT_EQ(v[0].uv[0], 0.0f);
+        EXPECT_EQ(v[0].uv[1], 1.0f);
+        EXPECT_EQ(v[2].uv[0], 1.0f);
+        EXPECT_EQ(v[2].uv[1], 0.0f);
+        EXPECT_EQ(v[0].color.a, 40);
+        EXPECT_EQ(v[0].normal.z, 1.0f);
+    }
+    // Horizontal: flat in x and z, side 2 unturned, corners at distance 1
+    // (side of the square sqrt 2) when turned.
+    {
+        const std::vector<LegacyParticleVertex> flat = corners(kLegacyHorizontalBillboard, {Still(Vector3f(0, 0, 5), 2, 0)});
+        EXPECT_TRUE(near(flat[0].position, Vector3f(-1, 0, 6)));
+        EXPECT_TRUE(near(flat[2].position, Vector3f(1, 0, 4)));
+        const std::vector<LegacyParticleVertex> turned =
+            corners(kLegacyHorizontalBillboard, {Still(Vector3f(0, 0, 5), 2, 0.0001f)});
+        EXPECT_NEAR(Magnitude(turned[0].position - Vector3f(0, 0, 5)), 1.0f, 1e-4f);
+        EXPECT_NEAR(Magnitude(turned[0].position - turned[1].position), std::sqrt(2.0f), 1e-4f);
+    }
+    // Stretched along +x at speed 1: from the particle 2 × size ahead.
+    {
+        Particle moving = Still(Vector3f(0, 0, 5), 1, 0);
+        moving.velocity = Vector3f(1, 0, 0);
+        renderer.m_LengthScale = 2.0f;
+        const std::vector<LegacyParticleVertex> ahead = corners(kLegacyStretched, {moving});
+        EXPECT_TRUE(near(ahead[0].position, Vector3f(0, 0.5f, 5)));
+        EXPECT_TRUE(near(ahead[1].position, Vector3f(2, 0.5f, 5)));
+        const std::vector<LegacyParticleVertex> tail = corners(kLegacyTailStretched, {moving});
+        EXPECT_NEAR(tail[1].position.x, -2.0f, 1e-4f);
+        EXPECT_NEAR(std::fabs(tail[0].position.y), 0.5f, 1e-4f);
+        // At rest: no length.
+        const std::vector<LegacyParticleVertex> still = corners(kLegacyStretched, {Still(Vector3f(0, 0, 5), 1, 0)});
+        EXPECT_TRUE(near(still[0].position, still[1].position));
+    }
+    // A 4 x 2 sheet over one cycle: half-way through its life a particle
+    // shows frame 4, the tile (0, 0, 0.25, 0.5).
+    {
+        renderer.SetUVAnimationXTile(4);
+        renderer.SetUVAnimationYTile(2);
+        Particle half = Still(Vector3f(0, 0, 5), 1, 0);
+        half.energy = 0.5f;
+        const std::vector<LegacyParticleVertex> v = corners(kLegacyBillboard, {half});
+        EXPECT_EQ(v[0].uv[0], 0.0f);
+        EXPECT_EQ(v[0].uv[1], 0.5f);
+        EXPECT_EQ(v[1].uv[0], 0.25f);
+        EXPECT_EQ(v[3].uv[1], 0.0f);
+        renderer.SetUVAnimationXTile(1);
+        renderer.SetUVAnimationYTile(1);
+    }
+    // Sorted: the particles themselves end farthest first; an unknown mode
+    // leaves every corner at the origin.
+    {
+        ParticleArrayLegacy particles = {Still(Vector3f(0, 0, 1), 1, 0), Still(Vector3f(1, 0, 3), 1, 0),
+            Still(Vector3f(2, 0, 2), 1, 0)};
+        renderer.m_StretchParticles = kLegacySortedBillboard;
+        LegacyParticleDrawParameters dp = renderer.MakeDrawParameters(nullptr, view, Vector3f(0, 0, 0));
+        std::vector<LegacyParticleVertex> out(12);
+        renderer.GenerateVertices(out.data(), particles, dp);
+        EXPECT_EQ(particles[0].position.z, 1.0f);
+        EXPECT_EQ(particles[1].position.z, 2.0f);
+        EXPECT_EQ(particles[2].position.z, 3.0f);
+        const std::vector<LegacyParticleVertex> none = corners(9, {Still(Vector3f(0, 0, 5), 1, 0)});
+        EXPECT_EQ(SqrMagnitude(none[0].position), 0.0f);
+    }
+}
+}
