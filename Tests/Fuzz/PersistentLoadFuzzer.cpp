@@ -33,6 +33,7 @@
 #include "Runtime/Particles/ParticleEmitter.h"
 #include "Runtime/Particles/ParticleRenderer.h"
 #include "Runtime/Particles/ParticleSystem.h"
+#include "Runtime/Particles/ParticleSystemRenderer.h"
 #include "Runtime/Particles/ParticlesModule.h"
 #include "Runtime/Physics/PhysicsManager.h"
 #include "Runtime/Physics/PhysicsModule.h"
@@ -108,6 +109,36 @@ namespace PersistentLoadFuzzerDetail
         return false;
     }
 
+    // One frame's quads of a system's own renderer, written as the render
+    // loop would (without a device: the vertices alone).
+    void RenderQuads(ParticleSystem& system)
+    {
+        GameObject* gameObject = system.GetGameObjectPtr();
+        ParticleSystemRenderer* renderer =
+            gameObject != nullptr ? gameObject->QueryComponent<ParticleSystemRenderer>() : nullptr;
+        const size_t count = system.GetParticleCount();
+        if (renderer == nullptr || count == 0)
+            return;
+        std::vector<ColorRGBA32> colors(count);
+        std::vector<float> sizes(count);
+        std::vector<float> sheet(count, 0.0f);
+        ParticleRenderValues values;
+        values.colors = colors.data();
+        values.sizes = sizes.data();
+        values.sheetPositions = &sheet;
+        values.count = count;
+        system.UpdateModulesNonIncremental(system.GetParticles(), values, 0, count);
+        int tilesX = 1, tilesY = 1;
+        system.GetNumTiles(tilesX, tilesY);
+        Matrix4x4f view;
+        view.SetIdentity();
+        const ParticleDrawParameters parameters =
+            ParticleSystemRenderer::MakeDrawParameters(*renderer, nullptr, view, tilesX, tilesY, true);
+        std::vector<ParticleQuadVertex> vertices(count * 4);
+        ParticleSystemRenderer::GenerateVertices(vertices.data(), parameters, *renderer, system.GetParticles(), values,
+            0, count, view, view);
+    }
+
     // What a loaded scene goes through in its first frames: the world pose
     // of every transform, the activation walk of every game object, ten
     // steps of every particle system, and ten steps of every legacy emitter
@@ -133,6 +164,7 @@ namespace PersistentLoadFuzzerDetail
                 system.Play(true);
                 for (int frame = 0; frame < 10; ++frame)
                     system.UpdateModulesAndSimulate(1.0f / 64.0f, false, false);
+                RenderQuads(system);
                 system.Stop();
                 system.Clear(true);
             }
