@@ -7,7 +7,12 @@
 //   - 10,000 legacy particles stepped by their emitter and animator (a
 //     constant force, damping, no colour keys), against a modular system
 //     doing the same work (gravity, a speed limit's damping) over 10,000
-//     particles in one update of the same length.
+//     particles in one update of the same length;
+//   - 20,000 billboard particles written into the device's dynamic buffer
+//     and drawn by their renderer (in chunks of 5,333 quads, the most one
+//     16-bit draw takes), against a memcpy of the same vertex bytes into the
+//     same chunks and one draw each, on a headless context into a 64 x 64
+//     framebuffer.
 // The level is written by the data-build tool and loaded as the player loads
 // it. The last rows give both ratios from the same run.
 #include <benchmark/benchmark.h>
@@ -27,9 +32,20 @@
 #include "Runtime/Physics/PhysicsModule.h"
 #include "Runtime/Player/Player.h"
 
+#include "PlatformKit/GL/GLContext.h"
+#include "Runtime/Core/Memory/MemoryManager.h"
+#include "Runtime/Graphics/Device/GLES20/GfxDeviceGLES20.h"
+#include "Runtime/Graphics/Device/GLSL/GLSLUtilities.h"
+#include "Runtime/Graphics/Device/GfxDeviceSetup.h"
+#include "Runtime/Graphics/Device/VertexBuffers/DynamicVBO.h"
+#include "Runtime/Graphics/ExternalRenderSurface.h"
+#include "Runtime/Particles/ParticleSystemRenderer.h"
+
+#include <GLES2/gl2.h>
 #include <btBulletCollisionCommon.h>
 
 #include <chrono>
+#include <cstring>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -300,7 +316,166 @@ void ModularParticlesStepped(benchmark::State& state)
 }
 BENCHMARK(ModularParticlesStepped)->Iterations(300);
 
-// Both ratios of this run: values above 1 mean the engine's side is faster.
+constexpr int kBillboards = 20000;
+constexpr int kTargetSize = 64;
+double g_RenderSeconds = 0.0;
+double g_CopySeconds = 0.0;
+
+GLuint CompileShader(GLenum kind, const char* source)
+{
+    GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    return shader;
+}
+
+// The context, framebuffer, device, program and a system of 20,000 still
+// billboards, made once.
+struct DrawScene
+{
+    std::shared_ptr<plat::GLContext> context;
+    EngineRenderSurface color;
+    EngineRenderSurface depth;
+    GfxDeviceGLES20* device = nullptr;
+    GLuint program = 0;
+    VertexChannelMap channels;
+    ParticleSystem* system = nullptr;
+    ParticleSystemRenderer* renderer = nullptr;
+    bool ok = false;
+};
+
+DrawScene& GetDrawScene()
+{
+    static DrawScene scene;
+    static bool made = false;
+    if (made)
+        return scene;
+    made = true;
+    if (!StartEngine())
+        return scene;
+    InitializeMemoryForCurrentThread();
+    scene.context = plat::GLContext::create(2);
+    if (!scene.context || !plat::GLContext::setCurrent(scene.context.get()))
+        return scene;
+    GLuint framebuffer = 0, colorBuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glGenRenderbuffers(1, &colorBuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, colorBuffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, 0x8058 /* RGBA8 */, kTargetSize, kTargetSize);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorBuffer);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        return scene;
+    scene.color.glRenderbuffer = colorBuffer;
+    scene.color.width = scene.color.height = kTargetSize;
+    scene.color.framebuffer = framebuffer;
+    scene.depth.isColor = false;
+    scene.depth.format = kExternalDepth24;
+    scene.depth.width = scene.depth.height = kTargetSize;
+    scene.depth.framebuffer = framebuffer;
+    if (!InitializeGfxDevice(2) || (scene.device = GetGfxDeviceGLES20()) == nullptr)
+        return scene;
+    scene.device->SetBackBuffer(&scene.color, &scene.depth);
+    Matrix4x4f identity;
+    identity.SetIdentity();
+    scene.device->SetProjectionMatrix(identity);
+    scene.device->SetViewMatrix(identity.GetPtr());
+    const char* vertex = "attribute vec4 _glesVertex;\nattribute vec4 _glesColor;\nvarying lowp vec4 v_color;\n"
+                         "void main() { v_color = _glesColor; gl_Position = _glesVertex; }\n";
+    const char* fragment = "varying lowp vec4 v_color;\nvoid main() { gl_FragColor = v_color; }\n";
+    scene.program = glCreateProgram();
+    glAttachShader(scene.program, CompileShader(GL_VERTEX_SHADER, vertex));
+    glAttachShader(scene.program, CompileShader(GL_FRAGMENT_SHADER, fragment));
+    glBindAttribLocation(scene.program, 0, "_glesVertex");
+    glBindAttribLocation(scene.program, 1, "_glesColor");
+    glLinkProgram(scene.program);
+    GLint linked = 0;
+    glGetProgramiv(scene.program, GL_LINK_STATUS, &linked);
+    if (!linked)
+        return scene;
+    scene.channels.Bind(kShaderChannelVertex, kVertexCompVertex);
+    scene.channels.Bind(kShaderChannelColor, kVertexCompColor);
+
+    GameObject& go = CreateGameObject("Billboards", "Transform", "ParticleSystem", "ParticleSystemRenderer", nullptr);
+    scene.system = go.QueryComponent<ParticleSystem>();
+    scene.renderer = go.QueryComponent<ParticleSystemRenderer>();
+    scene.system->Stop();
+    scene.system->Clear();
+    scene.system->GetReadOnlyState().randomSeed = 11;
+    scene.system->GetInitialModule().startLifetime.scalar = 1e9f;
+    scene.system->GetInitialModule().startSize.scalar = 0.01f;
+    scene.system->GetInitialModule().maxNumParticles = kBillboards;
+    scene.system->GetShapeModule().enabled = true;
+    scene.system->GetEmissionModule().rate.scalar = 0.0f;
+    ParticleSystemScripting::Emit(*scene.system, kBillboards);
+    scene.ok = scene.system->GetParticleCount() == size_t(kBillboards);
+    return scene;
+}
+
+void BeginDrawFrame(DrawScene& scene)
+{
+    scene.device->BeginFrame();
+    scene.device->SetViewport(0, 0, kTargetSize, kTargetSize);
+    const float black[4] = {0, 0, 0, 1};
+    scene.device->Clear(kGfxClearColor, black, 1.0f, 0);
+    UseGLSLProgram(scene.program);
+}
+
+void BillboardsWrittenAndDrawn(benchmark::State& state)
+{
+    DrawScene& scene = GetDrawScene();
+    if (!scene.ok)
+    {
+        state.SkipWithError("no engine, headless GL ES 2.0 context, device or particles");
+        return;
+    }
+    Timed(state, g_RenderSeconds, [&] {
+        BeginDrawFrame(scene);
+        ParticleSystemRenderer::RenderParticles(*scene.system, *scene.renderer, scene.channels, nullptr, kBillboards);
+        glFinish();
+        scene.device->EndFrame();
+    });
+    state.counters["particles/ms"] = g_RenderSeconds > 0 ? kBillboards / (g_RenderSeconds * 1000.0) : 0.0;
+    if (glGetError() != GL_NO_ERROR)
+        state.SkipWithError("GL reported an error");
+}
+BENCHMARK(BillboardsWrittenAndDrawn)->Iterations(100);
+
+void BillboardBytesCopiedAndDrawn(benchmark::State& state)
+{
+    DrawScene& scene = GetDrawScene();
+    if (!scene.ok)
+    {
+        state.SkipWithError("no engine, headless GL ES 2.0 context, device or particles");
+        return;
+    }
+    // The same vertex bytes, made once.
+    std::vector<ParticleQuadVertex> bytes(size_t(kBillboards) * 4);
+    ParticleSystemRenderer::RenderParticles(*scene.system, *scene.renderer, scene.channels, bytes.data(), kBillboards);
+    DynamicVBO* vbo = scene.device->GetDynamicVBO();
+    Timed(state, g_CopySeconds, [&] {
+        BeginDrawFrame(scene);
+        for (size_t first = 0; first < size_t(kBillboards); first += kMaxParticlesPerQuadChunk)
+        {
+            const size_t n = std::min(kMaxParticlesPerQuadChunk, size_t(kBillboards) - first);
+            void* vertices = nullptr;
+            void* indices = nullptr;
+            if (!vbo->GetChunk(kParticleQuadChannelMask, uint32_t(4 * n), 0, kPrimitiveQuads, &vertices, &indices))
+                continue;
+            std::memcpy(vertices, bytes.data() + 4 * first, 4 * n * sizeof(ParticleQuadVertex));
+            vbo->ReleaseChunk(uint32_t(4 * n), 0);
+            vbo->DrawChunk(scene.channels);
+        }
+        glFinish();
+        scene.device->EndFrame();
+    });
+    state.counters["particles/ms"] = g_CopySeconds > 0 ? kBillboards / (g_CopySeconds * 1000.0) : 0.0;
+    if (glGetError() != GL_NO_ERROR)
+        state.SkipWithError("GL reported an error");
+}
+BENCHMARK(BillboardBytesCopiedAndDrawn)->Iterations(100);
+
+// The ratios of this run: values above 1 mean the engine's side is faster.
 void Ratios(benchmark::State& state)
 {
     for (auto _ : state)
@@ -308,6 +483,7 @@ void Ratios(benchmark::State& state)
     }
     state.counters["batch over rayTest"] = g_BatchSeconds > 0 ? g_RayTestSeconds / g_BatchSeconds : 0.0;
     state.counters["legacy over modular"] = g_LegacySeconds > 0 ? g_ModularSeconds / g_LegacySeconds : 0.0;
+    state.counters["copy over renderer"] = g_RenderSeconds > 0 ? g_CopySeconds / g_RenderSeconds : 0.0;
 }
 BENCHMARK(Ratios)->Iterations(1);
 }
