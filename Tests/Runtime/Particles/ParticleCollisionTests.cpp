@@ -135,6 +135,8 @@ object 42 ParticleSystem
     level += FallingSystem(160, "Resting", 12.0f, false,
         "  CollisionModule.type = 1\n  CollisionModule.bounce = 0.5\n  CollisionModule.dampen = 0.2\n"
         "  InitialModule.gravityModifier = 1\n");
+    level += FallingSystem(170, "MediumNoCells", 14.0f, false,
+        "  CollisionModule.type = 1\n  CollisionModule.quality = 1\n  CollisionModule.voxelSize = 0\n");
     return level;
 }
 
@@ -191,7 +193,7 @@ protected:
         QualitySettings* quality = GetQualitySettingsIfExists();
         ASSERT_NE(quality, nullptr);
         quality->GetCurrentForChange().particleRaycastBudget = raycastBudget;
-        for (const char* name : {"Bounce", "LocalBounce", "Masked", "Drained", "Medium", "Plane", "Splash", "Resting"})
+        for (const char* name : {"Bounce", "LocalBounce", "Masked", "Drained", "Medium", "Plane", "Splash", "Resting", "MediumNoCells"})
         {
             m_Systems.push_back(FindSystem(name));
             ASSERT_NE(m_Systems.back(), nullptr) << name << console.Text();
@@ -317,8 +319,13 @@ TEST_F(ParticleCollisionTest, MediumQualityProbesWithinItsBudgetAndCachesByDirec
     EXPECT_TRUE(cache->Find(start, Vector3f(0, -1, 0), plane, a, b, 0.5f));
     EXPECT_NEAR(plane.y, 1.0f, 1e-5f);
     EXPECT_FALSE(cache->Find(start, Vector3f(0, 1, 0), plane, a, b, 0.5f));
-    // High quality keeps no cache.
+    // High quality keeps no cache, nor does a cell size of 0: that system
+    // still casts its budgeted particles, along their exact steps.
     EXPECT_EQ(m_Systems[0]->GetCollisionModule().GetCache(), nullptr);
+    EXPECT_EQ(m_Systems[8]->GetCollisionModule().GetCache(), nullptr);
+    const int g = BounceFrame(m_Tracks[8]);
+    ASSERT_GT(g, 1);
+    EXPECT_NEAR(m_Tracks[8].velocities[size_t(g)].y, 10.0f, 1e-4f);
 }
 
 
