@@ -84,6 +84,25 @@ object 22 BoxCollider
   m_Size = {40, 1, 40}
   m_Center = {0, 0, 0}
 
+object 25 GameObject
+  m_Component = [{4, &26}, {65, &27}]
+  m_Name = "Layer8Box"
+  m_Layer = 8
+  m_IsActive = true
+
+object 26 Transform
+  m_GameObject = &25
+  m_LocalRotation = {0, 0, 0, 1}
+  m_LocalPosition = {16, 1, 0}
+  m_LocalScale = {1, 1, 1}
+
+object 27 BoxCollider
+  m_GameObject = &25
+  m_IsTrigger = false
+  m_Enabled = true
+  m_Size = {1, 1, 1}
+  m_Center = {0, 0, 0}
+
 object 30 GameObject
   m_Component = [{4, &31}]
   m_Name = "Ground"
@@ -137,6 +156,10 @@ object 42 ParticleSystem
         "  InitialModule.gravityModifier = 1\n");
     level += FallingSystem(170, "MediumNoCells", 14.0f, false,
         "  CollisionModule.type = 1\n  CollisionModule.quality = 1\n  CollisionModule.voxelSize = 0\n");
+    // Over a box on layer 8 (top at 1.5), which one mask leaves out.
+    level += FallingSystem(180, "Layered", 16.0f, false, "  CollisionModule.type = 1\n");
+    level += FallingSystem(190, "NotLayer8", 16.2f, false,
+        "  CollisionModule.type = 1\n  CollisionModule.collidesWith.m_Bits = 4294967039\n");
     return level;
 }
 
@@ -193,7 +216,8 @@ protected:
         QualitySettings* quality = GetQualitySettingsIfExists();
         ASSERT_NE(quality, nullptr);
         quality->GetCurrentForChange().particleRaycastBudget = raycastBudget;
-        for (const char* name : {"Bounce", "LocalBounce", "Masked", "Drained", "Medium", "Plane", "Splash", "Resting", "MediumNoCells"})
+        for (const char* name : {"Bounce", "LocalBounce", "Masked", "Drained", "Medium", "Plane", "Splash", "Resting",
+                 "MediumNoCells", "Layered", "NotLayer8"})
         {
             m_Systems.push_back(FindSystem(name));
             ASSERT_NE(m_Systems.back(), nullptr) << name << console.Text();
@@ -264,8 +288,10 @@ TEST_F(ParticleCollisionTest, ParticlesBounceOffTheWorldAndPlanesOrPassByMaskAnd
     {
         std::vector<Object*> found;
         Object::FindAllDerivedObjectPointers(ClassID::BoxCollider, &found, false);
-        ASSERT_EQ(found.size(), 1u);
-        floor = static_cast<BoxCollider*>(found[0]);
+        for (Object* object : found)
+            if (std::string(static_cast<BoxCollider*>(object)->GetGameObject().GetName()) == "Floor")
+                floor = static_cast<BoxCollider*>(object);
+        ASSERT_NE(floor, nullptr);
     }
     ASSERT_EQ(bounceEvents.size(), 1u);
     EXPECT_NEAR(bounceEvents[0].intersection.y, 0.00001f, 1e-4f);
@@ -280,6 +306,15 @@ TEST_F(ParticleCollisionTest, ParticlesBounceOffTheWorldAndPlanesOrPassByMaskAnd
         EXPECT_EQ(BounceFrame(m_Tracks[s]), -1);
         EXPECT_LT(m_Tracks[s].positions.back().y, -1.0f);
     }
+
+    // The layer-8 box stops one and not the other, which bounces off the
+    // floor below it.
+    const int onBox = BounceFrame(m_Tracks[9]);
+    const int onFloor = BounceFrame(m_Tracks[10]);
+    ASSERT_GT(onBox, 0);
+    ASSERT_GT(onFloor, onBox);
+    EXPECT_GT(m_Tracks[9].positions[size_t(onBox)].y, 1.5f);
+    EXPECT_LT(m_Tracks[10].positions[size_t(onFloor)].y, 0.16f);
 
     // Energy loss 1 kills at the first hit; its event is recorded first.
     EXPECT_EQ(m_Tracks[3].counts.back(), 0u);
