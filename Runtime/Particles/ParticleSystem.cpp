@@ -588,6 +588,8 @@ void ParticleSystem::PreUpdate(float dt, bool fixedStep)
     // Gravity is read here, once, so no job reads the physics settings
     // while later scripts change them.
     m_State.gravity = m_InitialModule.ComputeGravity(m_ReadOnlyState, m_State);
+    if (m_CollisionModule->enabled)
+        m_CollisionModule->CachePlanes(m_ReadOnlyState, m_State);
     if (m_ExternalForcesModule->enabled)
         m_ExternalForcesModule->BeginFrame(m_ReadOnlyState, m_State);
     const int n = SetupSubEmitters();
@@ -742,6 +744,8 @@ void ParticleSystem::SimulateParticles(ParticleSystemParticles& particles, size_
     Integrate(particles, from, dt);
     if (m_SubModule->enabled)
         m_SubModule->Update(*this, particles, from, particles.GetParticleCount(), dt);
+    if (m_CollisionModule->enabled)
+        m_CollisionModule->Update(*this, particles, from, dt);
 }
 
 void ParticleSystem::Integrate(ParticleSystemParticles& particles, size_t from, float dt)
@@ -933,6 +937,7 @@ void ParticleSystem::PostUpdate()
         table.clear();
     m_State.subEmitterEvents.clear();
     m_State.subEmitterEventCapacity = 0;
+    CollisionModule::FreePlanes(m_State);
     ExternalForcesModule::EndFrame(m_State);
     MergeSecondaryParticles();
     if (GameObject* gameObject = GetGameObjectPtr())
@@ -1332,31 +1337,50 @@ void ParticleSystem::EndUpdateAll()
 {
     SyncJobs();
     std::vector<ParticleSystem*>& list = LiveSystems();
+    // Scripts told of collisions may destroy systems, colliders or whole
+    // GameObjects: the walk goes over the systems' instance IDs and finds
+    // each object again before every use.
+    std::vector<int> ids;
     for (ParticleSystem* system : list)
     {
-        ParticleSystemParticles& particles = system->m_Particles;
-        if (!system->m_CollisionModule->collisionMessages || !system->HasActiveGameObject())
+        if (system->m_CollisionModule->collisionMessages)
+            ids.push_back(system->GetInstanceID());
+    }
+    for (const int id : ids)
+    {
+        ParticleSystem* system = dynamic_cast<ParticleSystem*>(InstanceIDToObjectLocked(id));
+        if (system == nullptr || system->m_ListIndex < 0 || !system->HasActiveGameObject())
             continue;
-        particles.SwapCollisionEventBuffers();
-        const ParticleArray<ParticleCollisionEvent>& events = particles.GetSafeCollisionEvents();
+        system->m_Particles.SwapCollisionEventBuffers();
+        // A copy: a script may switch the system's events off or add more.
+        const ParticleArray<ParticleCollisionEvent>& safe = system->m_Particles.GetSafeCollisionEvents();
+        std::vector<int> bodies;
+        for (size_t e = 0; e < safe.size(); ++e)
+            bodies.push_back(safe[e].bodyInstanceID);
         int last = 0;
-        for (size_t e = 0; e < events.size(); ++e)
+        for (const int body : bodies)
         {
-            const int body = events[e].bodyInstanceID;
             if (body == last)
                 continue;
-            Object* object = InstanceIDToObjectThreadSafe(body);
-            Component* component = dynamic_cast<Component*>(object);
+            Component* component = dynamic_cast<Component*>(InstanceIDToObjectThreadSafe(body));
             GameObject* other = component != nullptr ? component->GetGameObjectPtr() : nullptr;
             if (other == nullptr)
                 continue;
             last = body;
+            const int otherID = other->GetInstanceID();
             MessageData toSelf;
             toSelf.SetObject(other, ClassID::GameObject);
             system->SendMessageAny(kOnParticleCollision, toSelf);
+            if (InstanceIDToObjectLocked(id) != system || system->GetGameObjectPtr() == nullptr)
+                break;
+            other = dynamic_cast<GameObject*>(InstanceIDToObjectLocked(otherID));
+            if (other == nullptr)
+                continue;
             MessageData toOther;
             toOther.SetObject(system->GetGameObjectPtr(), ClassID::GameObject);
             other->SendMessageAny(kOnParticleCollision, toOther);
+            if (InstanceIDToObjectLocked(id) != system)
+                break;
         }
     }
     for (size_t i = 0; i < list.size();)

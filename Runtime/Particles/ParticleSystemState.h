@@ -93,6 +93,13 @@ enum SubEmitterKind
     kSubEmitterKindCount = 3,
 };
 
+// A collision plane in simulation space: n . p + distance = 0 on it.
+struct ParticleCollisionPlane
+{
+    Vector3f normal;
+    float distance;
+};
+
 // One active wind zone as a frame's update sees it.
 struct ParticleWindRecord
 {
@@ -141,6 +148,8 @@ struct ParticleSystemState
     std::vector<ParticleSystemEmitReplay> emitReplay;
     // The wind zones of this frame's update (external-forces module).
     std::vector<ParticleWindRecord> windZones;
+    // The collision module's planes of this frame, taken on the main thread.
+    std::vector<ParticleCollisionPlane> collisionPlanes;
     float emitTiming[2] = {0.0f, 0.0f};
 
     ParticleSystemState()

@@ -30,7 +30,10 @@
 #include "Runtime/Loading/Persistent/PersistentManager.h"
 #include "Runtime/Loading/SerializedFile/SerializedFile.h"
 #include "Runtime/Mono/MonoRuntimeModule.h"
+#include "Runtime/Particles/ParticleEmitter.h"
+#include "Runtime/Particles/ParticleRenderer.h"
 #include "Runtime/Particles/ParticleSystem.h"
+#include "Runtime/Particles/ParticleSystemRenderer.h"
 #include "Runtime/Particles/ParticlesModule.h"
 #include "Runtime/Physics/PhysicsManager.h"
 #include "Runtime/Physics/PhysicsModule.h"
@@ -106,9 +109,41 @@ namespace PersistentLoadFuzzerDetail
         return false;
     }
 
+    // One frame's quads of a system's own renderer, written as the render
+    // loop would (without a device: the vertices alone).
+    void RenderQuads(ParticleSystem& system)
+    {
+        GameObject* gameObject = system.GetGameObjectPtr();
+        ParticleSystemRenderer* renderer =
+            gameObject != nullptr ? gameObject->QueryComponent<ParticleSystemRenderer>() : nullptr;
+        const size_t count = system.GetParticleCount();
+        if (renderer == nullptr || count == 0)
+            return;
+        std::vector<ColorRGBA32> colors(count);
+        std::vector<float> sizes(count);
+        std::vector<float> sheet(count, 0.0f);
+        ParticleRenderValues values;
+        values.colors = colors.data();
+        values.sizes = sizes.data();
+        values.sheetPositions = &sheet;
+        values.count = count;
+        system.UpdateModulesNonIncremental(system.GetParticles(), values, 0, count);
+        int tilesX = 1, tilesY = 1;
+        system.GetNumTiles(tilesX, tilesY);
+        Matrix4x4f view;
+        view.SetIdentity();
+        const ParticleDrawParameters parameters =
+            ParticleSystemRenderer::MakeDrawParameters(*renderer, nullptr, view, tilesX, tilesY, true);
+        std::vector<ParticleQuadVertex> vertices(count * 4);
+        ParticleSystemRenderer::GenerateVertices(vertices.data(), parameters, *renderer, system.GetParticles(), values,
+            0, count, view, view);
+    }
+
     // What a loaded scene goes through in its first frames: the world pose
-    // of every transform, the activation walk of every game object and ten
-    // steps of every particle system.
+    // of every transform, the activation walk of every game object, ten
+    // steps of every particle system, and ten steps of every legacy emitter
+    // (emission from its shape or mesh, its animator and world collider)
+    // with its renderer's quads written as drawn.
     void UseLoadedObjects(const std::vector<StoredObjectInfo>& objects)
     {
         for (const StoredObjectInfo& info : objects)
@@ -129,8 +164,26 @@ namespace PersistentLoadFuzzerDetail
                 system.Play(true);
                 for (int frame = 0; frame < 10; ++frame)
                     system.UpdateModulesAndSimulate(1.0f / 64.0f, false, false);
+                RenderQuads(system);
                 system.Stop();
                 system.Clear(true);
+            }
+            else if (object->IsDerivedFrom(ClassID::ParticleEmitter))
+            {
+                ParticleEmitter& emitter = static_cast<ParticleEmitter&>(*object);
+                emitter.EmitFromScript(20);
+                for (int frame = 0; frame < 10; ++frame)
+                    emitter.UpdateParticleSystem(1.0f / 64.0f);
+                GameObject* gameObject = emitter.GetGameObjectPtr();
+                if (ParticleRenderer* renderer = gameObject != nullptr ? gameObject->QueryComponent<ParticleRenderer>() : nullptr)
+                {
+                    std::vector<LegacyParticleVertex> vertices(emitter.GetParticles().size() * 4);
+                    Matrix4x4f view;
+                    view.SetIdentity();
+                    renderer->GenerateVertices(vertices.data(), emitter.GetParticles(),
+                        renderer->MakeDrawParameters(nullptr, view, Vector3f(0, 0, 0)));
+                }
+                emitter.ClearParticles();
             }
             else if (object->GetClassID() == ClassID::GameObject)
             {

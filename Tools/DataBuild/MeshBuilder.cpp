@@ -122,12 +122,13 @@ bool ApplyMeshField(Mesh& mesh, const DescriptionAssignment& field, std::string&
     }
     else
     {
-        // "submesh N triangles|quads|lines"
+        // "submesh N triangles|strip|quads|lines"
         std::istringstream words(name);
         std::string word, kind;
         int submesh = -1;
         words >> word >> submesh >> kind;
         const int topology = kind == "triangles" ? kMeshTopologyTriangles
+            : kind == "strip"                    ? kMeshTopologyTriangleStrip
             : kind == "quads"                    ? kMeshTopologyQuads
             : kind == "lines"                    ? kMeshTopologyLines
                                                  : -1;

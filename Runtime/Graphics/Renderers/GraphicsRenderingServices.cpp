@@ -68,6 +68,12 @@ void GraphicsRenderingServices::BeginUpdateAllParticleSystems()
         GetParticleFrameHooks().beginUpdateAll();
 }
 
+void GraphicsRenderingServices::UpdateLegacyParticles()
+{
+    if (GetParticleFrameHooks().updateLegacyAll != nullptr)
+        GetParticleFrameHooks().updateLegacyAll();
+}
+
 void GraphicsRenderingServices::EndUpdateAllParticleSystems()
 {
     if (GetParticleFrameHooks().endUpdateAll != nullptr)

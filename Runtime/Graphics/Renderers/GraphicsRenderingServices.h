@@ -28,7 +28,7 @@ public:
     void ApplyPendingSceneChanges() override;
     void GarbageCollectTemporaryRenderTextures(int frames) override;
     void BeginUpdateAllParticleSystems() override;
-    void UpdateLegacyParticles() override {}
+    void UpdateLegacyParticles() override;
     void EndUpdateAllParticleSystems() override;
     void UpdateAllRenderers() override;
     void UpdateAllSkinnedMeshes() override;

@@ -343,14 +343,21 @@ void MeshFilter::AwakeFromLoad(AwakeFromLoadMode mode)
 {
     Super::AwakeFromLoad(mode);
     AssignMeshToRenderer();
+    if (GameObject* gameObject = GetGameObjectPtr())
+        if (GetParticleFrameHooks().meshFilterMeshChanged != nullptr)
+            GetParticleFrameHooks().meshFilterMeshChanged(*gameObject, m_Mesh.GetInstanceID());
 }
 
 void MeshFilter::SetSharedMesh(PPtr<Mesh> mesh)
 {
     m_Mesh = mesh;
     if (GameObject* gameObject = GetGameObjectPtr())
+    {
         if (Component* renderer = gameObject->QueryComponentOfExactClass(ClassID::MeshRenderer))
             static_cast<MeshRenderer*>(renderer)->SetSharedMesh(mesh);
+        if (GetParticleFrameHooks().meshFilterMeshChanged != nullptr)
+            GetParticleFrameHooks().meshFilterMeshChanged(*gameObject, mesh.GetInstanceID());
+    }
 }
 
 Mesh* MeshFilter::GetInstantiatedMesh()

@@ -121,6 +121,7 @@ void UpdateAllRenderers();
 // registration; null until then.
 struct BatchInstanceData;
 struct VertexChannelMap;
+class GameObject;
 struct ParticleFrameHooks
 {
     void (*beginUpdateAll)() = nullptr;
@@ -130,6 +131,11 @@ struct ParticleFrameHooks
     // Draws a run of two or more consecutive particle system renderers of
     // one channel assignment.
     void (*renderMultiple)(const BatchInstanceData* items, int count, const VertexChannelMap& channels) = nullptr;
+    // Steps every legacy particle emitter; after the audio update.
+    void (*updateLegacyAll)() = nullptr;
+    // A mesh filter's mesh (instance ID) was loaded or assigned: the mesh
+    // particle emitter of its GameObject takes it.
+    void (*meshFilterMeshChanged)(GameObject& gameObject, int meshInstanceID) = nullptr;
 };
 void SetParticleFrameHooks(const ParticleFrameHooks& hooks);
 const ParticleFrameHooks& GetParticleFrameHooks();
