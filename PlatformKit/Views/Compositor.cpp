@@ -626,6 +626,22 @@ void DrawButton(const Mapping& map, Button& b, Rect bounds, double alpha)
         return;
     }
     double titleX = bounds.minX();
+    const EdgeInsets titleIn = b.titleEdgeInsets();
+    if (picture && titleIn != EdgeInsets{})
+    {
+        // Picture and title as one centred group, each moved by its insets.
+        const double scale = PictureScale(image);
+        const double iw = picture->width / scale, ih = picture->height / scale;
+        const double tw = MeasureTextWidth(title, b.titleFontSize()), th = b.titleFontSize() * 1.2;
+        const double groupX = bounds.minX() + (bounds.size.width - iw - tw) / 2;
+        const Rect r(groupX + (in.left - in.right) / 2, bounds.minY() + (bounds.size.height - ih) / 2 + (in.top - in.bottom) / 2,
+                     iw, ih);
+        DrawRect(map, r, picture, Color{1, 1, 1, alpha});
+        const Rect t(groupX + iw + (titleIn.left - titleIn.right) / 2,
+                     bounds.minY() + (bounds.size.height - th) / 2 + (titleIn.top - titleIn.bottom) / 2, tw, th);
+        DrawText(map, title, t, b.titleFontSize(), b.titleBold(), b.titleColor(state), TextAlignment::Center, alpha);
+        return;
+    }
     if (picture)
     {
         // Picture at the left (after its inset), the title beside it.

@@ -251,13 +251,13 @@ bool View::addSubview(const std::shared_ptr<View>& view)
         return true;
     }
     std::shared_ptr<View> keep = view;
-    keep->removeFromSuperview();
+    keep->detachFromSuperview();
     keep->m_Superview = this;
     m_Subviews.push_back(keep);
     return true;
 }
 
-void View::removeFromSuperview()
+void View::detachFromSuperview()
 {
     View* parent = m_Superview;
     if (!parent)

@@ -58,7 +58,7 @@ public:
     // The first subview with the tag, or null.
     View* viewWithTag(int tag) const;
     bool hidden() const { return m_Hidden; }
-    void setHidden(bool hidden) { m_Hidden = hidden; }
+    virtual void setHidden(bool hidden) { m_Hidden = hidden; }
     double alpha() const { return m_Alpha; }
     void setAlpha(double alpha);
     bool userInteractionEnabled() const { return m_UserInteraction; }
@@ -77,9 +77,10 @@ public:
 
     // Subviews are kept back to front. Adding a view that has another
     // superview moves it; adding a view to itself or to one of its own
-    // subviews (a cycle) is refused.
+    // subviews (a cycle) is refused. A view that refuses removal (see
+    // removeFromSuperview) is still moved by adding it elsewhere.
     bool addSubview(const std::shared_ptr<View>& view);
-    void removeFromSuperview();
+    virtual void removeFromSuperview() { detachFromSuperview(); }
     void bringSubviewToFront(View* view);
     const std::vector<std::shared_ptr<View>>& subviews() const { return m_Subviews; }
     View* superview() const { return m_Superview; }
@@ -140,6 +141,8 @@ public:
 
 protected:
     virtual void boundsDidChange() {}
+    // Takes the view out of its superview whatever removeFromSuperview does.
+    void detachFromSuperview();
 
 private:
     struct Animation

@@ -1,6 +1,7 @@
 // The assistive menu.
 #include "Sdk/Channel/UI/KTAssistiveTouchMenuViewController.h"
 
+#include "PlatformKit/App/Device.h"
 #include "PlatformKit/RunLoop/RunLoop.h"
 #include "Sdk/Channel/Core/KTUtil.h"
 #include "Sdk/Channel/Core/UserInfomation.h"
@@ -82,6 +83,14 @@ std::shared_ptr<plat::Button> KTAssistiveTouchMenuViewController::buttonWithIcon
     button->setTitle(plat::ControlState::Normal, title);
     button->setImageName(plat::ControlState::Normal, KTUtil::imageResourceName(icon));
     button->setTitleFont(12);
+    // The icon above the title: the title moves down under it, the icon up
+    // and over the title's width.
+    const double titleWidth = plat::MeasureTextWidth(title, 12);
+    const std::optional<KTUtil::Image> picture = KTUtil::imageNamed(icon);
+    const double imageWidth = picture ? picture->size.width : 0;
+    const bool before7 = !plat::Device::current().systemVersionAtLeast("7.0");
+    button->setImageEdgeInsets({0, before7 ? titleWidth + 8.1 : titleWidth - 5, 15, 0});
+    button->setTitleEdgeInsets({button->bounds().size.height - 35, -imageWidth, 0, 0});
     button->setTag(code);
     std::weak_ptr<KTAssistiveTouchMenuViewController> self =
         std::static_pointer_cast<KTAssistiveTouchMenuViewController>(shared_from_this());

@@ -4,6 +4,7 @@
 // geometry and menu ring, and the keyboard helper.
 #include "PlatformKit/App/Application.h"
 #include "PlatformKit/Input/TextInput.h"
+#include "PlatformKit/Views/Screen.h"
 #include "PlatformKit/Views/Window.h"
 #include "Sdk/Channel/UI/KTAssistiveTouch.h"
 #include "Sdk/Channel/UI/KTAssistiveTouchMenuViewController.h"
@@ -50,6 +51,18 @@ protected:
     }
 
     std::unique_ptr<LocalServices::ChannelStandIn> standIn;
+};
+
+// The main screen as a 320 x 480-point phone while it lives.
+struct PhoneScreen
+{
+    PhoneScreen() : size(plat::Screen::mainScreen().bounds().size), scale(plat::Screen::mainScreen().scale())
+    {
+        plat::Screen::mainScreen().configure({320, 480}, 1);
+    }
+    ~PhoneScreen() { plat::Screen::mainScreen().configure(size, scale); }
+    plat::Size size;
+    double scale;
 };
 
 // Records the list's calls to its owner.
@@ -320,6 +333,82 @@ TEST_F(ChannelScreens, TheAssistiveButtonSnapsToEdgesClearOfTheStatusBar)
     EXPECT_FALSE(button->fadePending());
 }
 
+TEST_F(ChannelScreens, TheAssistiveButtonIsDraggedSnappedAndTappedByTouches)
+{
+    PhoneScreen phone;
+    auto window = std::make_shared<plat::Window>(plat::Rect(0, 0, 320, 480));
+    window->makeKeyAndVisible();
+    plat::Application::shared()->setStatusBarOrientation(1);
+    KTAssistiveTouch manager(0, {0, 0});
+    int taps = 0;
+    manager.setTouchHandle([&](KTAssistiveTouch&) { ++taps; });
+    KTAssistiveTouchButton& button = manager.assistiveButton();
+    ASSERT_EQ(button.superview(), window.get());
+    manager.setAssistiveTouchHiden(false, window.get());
+    EXPECT_EQ(button.center(), (plat::Point{30, 240}));
+    auto touch = [&](int64_t id, plat::TouchPhase phase, double x, double y) {
+        window->sendTouches({plat::TouchInput{id, phase, {x, y}, 0, 1}});
+    };
+
+    // A tap without movement calls the handler once and stays in place.
+    touch(1, plat::TouchPhase::Began, 30, 240);
+    touch(1, plat::TouchPhase::Ended, 30, 240);
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(button.center(), (plat::Point{30, 240}));
+
+    // A drag whose last movement (-20, -3) is fast snaps by its direction
+    // (zone 1: 200 <= 300, to the left edge), and is no tap.
+    touch(2, plat::TouchPhase::Began, 30, 240);
+    touch(2, plat::TouchPhase::Moved, 220, 303);
+    touch(2, plat::TouchPhase::Moved, 200, 300);
+    EXPECT_EQ(button.center(), (plat::Point{200, 300}));
+    EXPECT_EQ(button.direction(), 1);
+    touch(2, plat::TouchPhase::Ended, 200, 300);
+    wait(0.4);
+    EXPECT_EQ(button.center(), (plat::Point{30, 300}));
+    EXPECT_EQ(taps, 1);
+
+    // One small movement already makes a drag; a slow release snaps by the
+    // quadrant the finger is in (3: 31 <= 480 - 300).
+    touch(3, plat::TouchPhase::Began, 30, 300);
+    touch(3, plat::TouchPhase::Moved, 31, 300);
+    touch(3, plat::TouchPhase::Ended, 31, 300);
+    wait(0.4);
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(button.center(), (plat::Point{30, 300}));
+
+    // A cancelled drag keeps the finger's place without snapping.
+    touch(4, plat::TouchPhase::Began, 30, 300);
+    touch(4, plat::TouchPhase::Moved, 150, 200);
+    touch(4, plat::TouchPhase::Cancelled, 150, 200);
+    wait(0.4);
+    EXPECT_EQ(button.center(), (plat::Point{150, 200}));
+    EXPECT_EQ(taps, 1);
+
+    // Each touch restarts the three-second fade (0.4 s have gone since the
+    // last); a touch down brings the button back to full.
+    wait(2.5);
+    EXPECT_EQ(button.alpha(), 1.0);
+    wait(0.2);
+    EXPECT_EQ(button.alpha(), 0.5);
+    touch(5, plat::TouchPhase::Began, 150, 200);
+    EXPECT_EQ(button.alpha(), 1.0);
+    touch(5, plat::TouchPhase::Cancelled, 150, 200);
+
+    // Other code cannot hide or remove it; a button hidden while faded comes
+    // back faded.
+    button.setHidden(true);
+    button.removeFromSuperview();
+    EXPECT_FALSE(button.hidden());
+    EXPECT_EQ(button.superview(), window.get());
+    wait(3.1);
+    manager.setAssistiveTouchHiden(true, nullptr);
+    EXPECT_TRUE(button.hidden());
+    manager.setAssistiveTouchHiden(false, nullptr);
+    EXPECT_EQ(button.alpha(), 0.5);
+    EXPECT_FALSE(button.fadePending());
+}
+
 TEST_F(ChannelScreens, TheMenuRingOfAPlateOf240Points)
 {
     const plat::Point expected[] = {{40.72, 140}, {110, 55}, {199.28, 175}};
@@ -382,4 +471,73 @@ TEST_F(ChannelScreens, TheKeyboardHelperSitsAtTheKeyboardsInnerEdge)
     helper.keyboardDidShow(keyboard({0, 264, 320, 216}, {0, 480, 320, 216}));
     EXPECT_EQ(helper.helperButton().superview(), nullptr);
     helper.setTargetWindow(nullptr);
+}
+
+TEST_F(ChannelScreens, TheFacadeShowsItsWindowOnlyWhileAScreenIsUpAndTheBannerOnce)
+{
+    PhoneScreen phone;
+    RUVuvadiro& facade = RUVuvadiro::defaultRUVuvadiro();
+    std::vector<std::string> notices;
+    plat::NotificationCenter& centre = plat::NotificationCenter::defaultCenter();
+    for (const char* name : {kRUVuvadiroOpenNotification, kRUVuvadiroCloseNotification})
+        centre.addObserver(this, name, nullptr, [&notices, name](const plat::Notification&) { notices.push_back(name); });
+    plat::Window& window = facade.platformWindow();
+    auto presented = [&] {
+        return window.rootViewController() ? window.rootViewController()->presentedViewController() : nullptr;
+    };
+
+    // Signed out, no centre page opens; the player is told to sign in.
+    for (int code : {-1, 3, 4, 6})
+    {
+        SCOPED_TRACE(code);
+        plat::ProgressHud::dismiss();
+        if (code < 0)
+            facade.appearKTMemberCenter();
+        else
+            facade.appearKTMemberCenter(code);
+        EXPECT_EQ(plat::ProgressHud::status(), "您还没有登录，请先登录");
+        EXPECT_EQ(presented(), nullptr);
+        EXPECT_TRUE(window.hidden());
+    }
+
+    // The login screen opens the window; closed unsigned, the window hides
+    // and gives up key status, and the host hears the close.
+    KTLoginViewController& login = openLogin();
+    EXPECT_TRUE(window.isKeyWindow());
+    EXPECT_FALSE(window.hidden());
+    EXPECT_EQ(notices, (std::vector<std::string>{kRUVuvadiroOpenNotification}));
+    login.closeButton().sendAction();
+    wait(0.5);
+    EXPECT_TRUE(window.hidden());
+    EXPECT_FALSE(window.isKeyWindow());
+    EXPECT_EQ(presented(), nullptr);
+    EXPECT_EQ(notices.back(), kRUVuvadiroCloseNotification);
+    EXPECT_TRUE(facade.assistiveTouch()->assistiveButton().hidden());
+    EXPECT_FALSE(facade.KTCheckLoginStatus());
+
+    // Signed in: a code the menu does not know opens nothing.
+    signIn("42", "t");
+    facade.appearKTMemberCenter(5);
+    EXPECT_EQ(presented(), nullptr);
+    EXPECT_TRUE(window.hidden());
+
+    // The banner comes once, slides to y 50 and is gone 3 s after it came.
+    facade.appearWelcomeView();
+    plat::View* banner = facade.welcomeView();
+    ASSERT_NE(banner, nullptr);
+    // It sits in the game's window, centred on that window's width.
+    plat::Window* game = banner->window();
+    ASSERT_NE(game, nullptr);
+    EXPECT_NE(game, &window);
+    const double width = game->rootViewController() ? game->rootViewController()->view()->bounds().size.width
+                                                    : game->bounds().size.width;
+    EXPECT_EQ(banner->frame(), plat::Rect((width - 280) / 2, 50, 280, 50));
+    wait(1.0);
+    facade.appearWelcomeView();
+    EXPECT_EQ(facade.welcomeView(), banner);
+    wait(1.9);
+    EXPECT_EQ(facade.welcomeView(), banner);
+    wait(0.2);
+    EXPECT_EQ(facade.welcomeView(), nullptr);
+    centre.removeObserver(this);
 }

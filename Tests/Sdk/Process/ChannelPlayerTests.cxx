@@ -18,6 +18,7 @@
 #include "Sdk/Channel/Platform/RUVuvadiro.h"
 #include "Sdk/Channel/UI/KTAssistiveTouch.h"
 #include "Tests/Classes/Support/RunShellMain.h"
+#include "Tests/Sdk/ChannelGolden.h"
 #include "Tools/LocalServices/ChannelStandIn.h"
 #include "Tools/LocalServices/HttpFixtureServer.h"
 
@@ -253,6 +254,7 @@ TEST_F(ChannelPlayer, RegistrationByUserNameSignsInWithoutALoginRequest)
     // bullets with the caret after them, under the bar's title.
     plat::FrameImage image;
     ASSERT_TRUE(plat::ReadPng((frames / "frame-000129.png").string(), image)) << "font " << plat::SystemFontVersion();
+    EXPECT_TRUE(MatchesChannelGolden(image, "channel-register-user-name"));
     auto inked = [&](double y, double from, double to) {
         int dark = 0;
         for (double x = from; x < to; x += 0.5)
@@ -296,6 +298,7 @@ TEST_F(ChannelPlayer, TheRecoveryQuestionStepIsDrawnAndAnsweredOverTheGame)
     plat::FrameImage question, password;
     ASSERT_TRUE(plat::ReadPng((frames / "frame-000168.png").string(), question)) << "font " << plat::SystemFontVersion();
     ASSERT_TRUE(plat::ReadPng((frames / "frame-000239.png").string(), password));
+    EXPECT_TRUE(MatchesChannelGolden(question, "channel-recovery-question"));
     const char* buildDir = std::getenv("NUVRA_BUILD_DIR");
     std::error_code ignored;
     fs::create_directories(fs::path(buildDir) / "frames", ignored);
