@@ -86,6 +86,7 @@ protected:
         }
         const int status = ShellTestSupport::RunShellMain(args);
         signedIn = PlayerPrefsStore::GetString("SdkTest.Login", "<none>") == "signed in";
+        firstGameTouch = PlayerPrefsStore::GetInt("SdkTest.FirstGameTouch", 0);
         centreInfo = KTUtil::getMemberCenterInfomation();
         assistiveShown = RUVuvadiro::defaultRUVuvadiro().assistiveTouch() != nullptr &&
                          !RUVuvadiro::defaultRUVuvadiro().assistiveTouch()->assistiveButton().hidden();
@@ -121,6 +122,7 @@ protected:
     fs::path root, bundle;
     bool signedIn = false;
     bool assistiveShown = false;
+    int firstGameTouch = 0;
     plat::Value centreInfo;
 };
 
@@ -155,9 +157,19 @@ constexpr const char* kTypeAndLogIn =
 TEST_F(ChannelPlayer, TheLoginScreenIsDrawnTypedIntoAndSignsIn)
 {
     const fs::path frames = root / "frames";
-    ASSERT_EQ(run("home", kTypeAndLogIn, frames), 0);
+    // Signed in, the run goes on: a tap on the game once the screen is gone
+    // is the first touch the game sees.
+    setenv("SDKTEST_STAY_SIGNED_IN", "1", 1);
+    const int status = run("home", std::string(kTypeAndLogIn) + "at frame 120 begin touch 9 at 200,400\n"
+                                                                 "at frame 121 end touch 9\n",
+                           frames, 130);
+    unsetenv("SDKTEST_STAY_SIGNED_IN");
+    ASSERT_EQ(status, 0);
     EXPECT_TRUE(signedIn);
     EXPECT_TRUE(assistiveShown);
+    // None of the taps on the login screen reached the game.
+    EXPECT_GE(firstGameTouch, 120);
+    EXPECT_LE(firstGameTouch, 122);
 
     // The login went once, by POST over https, with the typed account.
     const auto logins = actions("loginv20");
