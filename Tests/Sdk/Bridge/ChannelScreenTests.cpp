@@ -541,3 +541,88 @@ TEST_F(ChannelScreens, TheFacadeShowsItsWindowOnlyWhileAScreenIsUpAndTheBannerOn
     EXPECT_EQ(facade.welcomeView(), nullptr);
     centre.removeObserver(this);
 }
+
+TEST_F(ChannelScreens, RegistrationsSignInAndLeaveWhatTheNextLoginScreenShows)
+{
+    RUVuvadiro& facade = RUVuvadiro::defaultRUVuvadiro();
+    plat::SystemKeyboard& keyboard = plat::SystemKeyboard::shared();
+    auto type = [&](plat::TextField& field, const std::string& text) {
+        field.setText("");
+        field.becomeFirstResponder();
+        keyboard.typeText(text);
+    };
+    // The chooser's method screen on top of the login screen.
+    auto methodScreen = [&](bool byName) -> plat::ViewController* {
+        KTLoginViewController& login = openLogin();
+        login.registerButton().sendAction();
+        wait(0.5);
+        plat::NavigationController* navigation = login.navigationController();
+        auto* chooser = dynamic_cast<KTRegisterVC*>(navigation->viewControllers().back().get());
+        EXPECT_NE(chooser, nullptr);
+        if (!chooser)
+            return nullptr;
+        byName ? chooser->nikeNameRegistTaped() : chooser->mobileRegistTaped();
+        wait(0.5);
+        return navigation->viewControllers().back().get();
+    };
+    auto replied = [&](const std::string& text) { return frameUntil([&] { return plat::ProgressHud::status() == text; }); };
+
+    // By user name: a refusal shows the service's text, a failed request the
+    // network text; both keep the screen.
+    KTUtil::setIsAutoLogin(true);
+    auto* byName = dynamic_cast<KTNikeNameRegisterVC*>(methodScreen(true));
+    ASSERT_NE(byName, nullptr);
+    type(byName->fieldUserName(), "player1");
+    type(byName->fieldPasssword(), "pass1234");
+    byName->btnRegist().sendAction();
+    EXPECT_TRUE(replied("该帐号已被注册"));
+    standIn->injectFault("register", LocalServices::ChannelStandIn::Fault::ServerError);
+    type(byName->fieldUserName(), "newbie7");
+    type(byName->fieldPasssword(), "pass1234");
+    byName->btnRegist().sendAction();
+    EXPECT_TRUE(replied("亲，网络不给力，请稍后重试"));
+    EXPECT_FALSE(facade.KTCheckLoginStatus());
+    // Done on the password field registers; the registration signs in with
+    // no login request and closes the screens.
+    type(byName->fieldPasssword(), "pass1234");
+    keyboard.pressReturn();
+    ASSERT_TRUE(frameUntil([&] { return facade.KTCheckLoginStatus(); }));
+    wait(0.5);
+    EXPECT_TRUE(facade.platformWindow().hidden());
+    EXPECT_EQ(notNullString(facade.userInfomation()->userName), "newbie7");
+    EXPECT_FALSE(KTUtil::isAutoLogin());
+    EXPECT_TRUE(standIn->checkPassword("newbie7", "pass1234"));
+    for (const HttpFixture::LoggedRequest& r : server.requests())
+        EXPECT_EQ(r.body.find("act=loginv20&"), std::string::npos);
+    // The next login screen shows the account as remembered, remember on.
+    facade.reset();
+    KTLoginViewController& again = openLogin();
+    EXPECT_EQ(again.usernameTextField().text(), "newbie7");
+    EXPECT_FALSE(again.passwordTextField().text().empty());
+    EXPECT_TRUE(again.rememberPasswordBox().isChecked());
+    facade.reset();
+
+    // By number: Done on the code field sends the registration although the
+    // confirm button is still off; a wrong code is refused with its text.
+    auto* byNumber = dynamic_cast<KTMobileRegisterVC*>(methodScreen(false));
+    ASSERT_NE(byNumber, nullptr);
+    EXPECT_FALSE(byNumber->btnRegist().enabled());
+    type(byNumber->mobile(), "13800005555");
+    type(byNumber->captcha(), "000000");
+    keyboard.pressReturn();
+    EXPECT_TRUE(replied("验证码错误"));
+    byNumber->requestForCaptcha();
+    ASSERT_TRUE(frameUntil([&] { return byNumber->btnRegist().enabled(); }));
+    type(byNumber->captcha(), standIn->lastCodeFor("13800005555"));
+    byNumber->btnRegist().sendAction();
+    ASSERT_TRUE(frameUntil([&] { return facade.KTCheckLoginStatus(); }));
+    wait(0.5);
+    // Saved without a token: the next login screen has the number, an empty
+    // password field and remember off.
+    facade.reset();
+    KTLoginViewController& third = openLogin();
+    EXPECT_EQ(third.usernameTextField().text(), "13800005555");
+    EXPECT_TRUE(third.passwordTextField().text().empty());
+    EXPECT_FALSE(third.rememberPasswordBox().isChecked());
+    EXPECT_FALSE(KTUtil::isAutoLogin());
+}
