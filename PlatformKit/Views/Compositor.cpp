@@ -839,7 +839,8 @@ void DrawKeyboard(const Mapping& map)
     }
 }
 
-// The HUD box in the middle of the screen with its status text.
+// The HUD box with its status text, in the middle of the screen or over the
+// view it was shown on while that view is in a visible window.
 void DrawHud(const Mapping& map, Rect screen)
 {
     if (!ProgressHud::visible())
@@ -847,7 +848,15 @@ void DrawHud(const Mapping& map, Rect screen)
     const std::string& status = ProgressHud::status();
     const double w = std::min(screen.size.width - 40, std::max(100.0, MeasureTextWidth(status, 14) + 30));
     const double h = ProgressHud::waiting() ? 90 : 44;
-    const Rect box(screen.center().x - w / 2, screen.center().y - h / 2, w, h);
+    Point centre = screen.center();
+    if (std::shared_ptr<View> host = ProgressHud::hostView())
+        if (Window* window = host->window(); window && !window->hidden())
+        {
+            const Rect b = host->bounds();
+            const Point p = host->convertPointToView(Point{b.minX() + b.size.width / 2, b.minY() + b.size.height / 2}, nullptr);
+            centre = Point{window->frame().minX() + p.x, window->frame().minY() + p.y};
+        }
+    const Rect box(centre.x - w / 2, centre.y - h / 2, w, h);
     const Rect pixels = PixelBox(map, box);
     SetRoundClip(RoundClip{pixels, 8 * S().scale});
     DrawRect(map, box, nullptr, Color{0, 0, 0, 0.75});

@@ -266,6 +266,7 @@ int statusBarOrientation()
 bool isPad() { return plat::Device::current().userInterfaceIdiom() == plat::UserInterfaceIdiom::Pad; }
 
 void messageBox(const std::string& text) { plat::ProgressHud::showText(text, 2.0); }
+void messageBox(plat::View& view, const std::string& text, double seconds) { plat::ProgressHud::showText(text, seconds, &view); }
 void showHub() { plat::ProgressHud::show(""); }
 void hideHub() { plat::ProgressHud::dismiss(); }
 namespace

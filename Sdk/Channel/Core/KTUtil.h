@@ -86,8 +86,10 @@ std::optional<std::pair<std::string, std::string>> savedLoginToken();
 int statusBarOrientation();
 bool isPad();
 
-// Short texts and the waiting indicator.
+// Short texts and the waiting indicator: a text on the key window, or over
+// a view of a screen for a while.
 void messageBox(const std::string& text);
+void messageBox(plat::View& view, const std::string& text, double seconds = 2.0);
 void showHub();
 void hideHub();
 void endAllEditting();

@@ -230,6 +230,8 @@ TEST_F(ChannelScreens, AFailedLoginKeepsTheScreenAndClearsAutomaticLogin)
     login.passwordTextField().setText("");
     login.tryLogin();
     EXPECT_EQ(plat::ProgressHud::status(), "请输入密码");
+    // Both over the input panel; the service's failures on the key window.
+    EXPECT_EQ(plat::ProgressHud::hostView().get(), &login.inputPanel());
     EXPECT_EQ(server.requests().size(), before);
 }
 
@@ -576,11 +578,13 @@ TEST_F(ChannelScreens, RegistrationsSignInAndLeaveWhatTheNextLoginScreenShows)
     type(byName->fieldPasssword(), "pass1234");
     byName->btnRegist().sendAction();
     EXPECT_TRUE(replied("该帐号已被注册"));
+    EXPECT_EQ(plat::ProgressHud::hostView().get(), &byName->inputView());
     standIn->injectFault("register", LocalServices::ChannelStandIn::Fault::ServerError);
     type(byName->fieldUserName(), "newbie7");
     type(byName->fieldPasssword(), "pass1234");
     byName->btnRegist().sendAction();
     EXPECT_TRUE(replied("亲，网络不给力，请稍后重试"));
+    EXPECT_EQ(plat::ProgressHud::hostView(), nullptr);
     EXPECT_FALSE(facade.KTCheckLoginStatus());
     // Done on the password field registers; the registration signs in with
     // no login request and closes the screens.
@@ -611,6 +615,7 @@ TEST_F(ChannelScreens, RegistrationsSignInAndLeaveWhatTheNextLoginScreenShows)
     type(byNumber->captcha(), "000000");
     keyboard.pressReturn();
     EXPECT_TRUE(replied("验证码错误"));
+    EXPECT_EQ(plat::ProgressHud::hostView().get(), &byNumber->inputView());
     byNumber->requestForCaptcha();
     ASSERT_TRUE(frameUntil([&] { return byNumber->btnRegist().enabled(); }));
     type(byNumber->captcha(), standIn->lastCodeFor("13800005555"));
