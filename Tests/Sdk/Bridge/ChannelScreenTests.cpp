@@ -631,3 +631,49 @@ TEST_F(ChannelScreens, RegistrationsSignInAndLeaveWhatTheNextLoginScreenShows)
     EXPECT_FALSE(third.rememberPasswordBox().isChecked());
     EXPECT_FALSE(KTUtil::isAutoLogin());
 }
+
+TEST_F(ChannelScreens, TheKeyboardHelperFollowsTheSystemKeyboardAndItsTapEndsEditing)
+{
+    PhoneScreen phone;
+    KTKeyboardHelper& helper = KTKeyboardHelper::shared();
+    plat::Button& button = helper.helperButton();
+    plat::SystemKeyboard& keyboard = plat::SystemKeyboard::shared();
+    KTLoginViewController& login = openLogin();
+    plat::Window& window = RUVuvadiro::defaultRUVuvadiro().platformWindow();
+    ASSERT_EQ(helper.targetWindow(), &window);
+
+    // A field of the login screen brings up the keyboard and the button on
+    // its top edge at the right.
+    login.usernameTextField().becomeFirstResponder();
+    wait(0.5);
+    ASSERT_TRUE(keyboard.visible());
+    ASSERT_EQ(button.superview(), &window);
+    EXPECT_EQ(button.frame().maxY(), keyboard.frame().minY());
+    EXPECT_EQ(button.frame().maxX(), 320);
+    // Its tap ends editing: the keyboard and the button go down together.
+    button.sendAction();
+    EXPECT_FALSE(login.usernameTextField().isFirstResponder());
+    EXPECT_FALSE(keyboard.visible());
+    wait(0.5);
+    EXPECT_EQ(button.superview(), nullptr);
+
+    // Without a target window, and for a keyboard of another window, the
+    // button never shows.
+    helper.setTargetWindow(nullptr);
+    login.passwordTextField().becomeFirstResponder();
+    wait(0.5);
+    EXPECT_TRUE(keyboard.visible());
+    EXPECT_EQ(button.superview(), nullptr);
+    keyboard.dismiss();
+    wait(0.5);
+    helper.setTargetWindow(&window);
+    auto game = std::make_shared<plat::Window>(plat::Rect(0, 0, 320, 480));
+    auto field = std::make_shared<plat::TextField>(plat::Rect(10, 10, 200, 40));
+    game->addSubview(field);
+    game->makeKeyAndVisible();
+    field->becomeFirstResponder();
+    wait(0.5);
+    EXPECT_TRUE(keyboard.visible());
+    EXPECT_EQ(button.superview(), nullptr);
+    keyboard.dismiss();
+}
