@@ -6,6 +6,8 @@
 #include "PlatformKit/Input/TextInput.h"
 #include "PlatformKit/Views/Screen.h"
 #include "PlatformKit/Views/Window.h"
+#include "Sdk/AccountCentre/KTMemberCenterViewController.h"
+#include "Sdk/AccountCentre/MessageCenterViewController.h"
 #include "Sdk/Channel/UI/KTAssistiveTouch.h"
 #include "Sdk/Channel/UI/KTAssistiveTouchMenuViewController.h"
 #include "Sdk/Channel/UI/KTKeyboardHelper.h"
@@ -676,4 +678,77 @@ TEST_F(ChannelScreens, TheKeyboardHelperFollowsTheSystemKeyboardAndItsTapEndsEdi
     EXPECT_TRUE(keyboard.visible());
     EXPECT_EQ(button.superview(), nullptr);
     keyboard.dismiss();
+}
+
+TEST_F(ChannelScreens, TheAssistiveMenuPopsItsRingOnceAndItsBubblesOpenTheCentrePages)
+{
+    PhoneScreen phone;
+    RUVuvadiro& facade = RUVuvadiro::defaultRUVuvadiro();
+    signIn("42", "t"); // no forum or game-zone address
+    plat::Window& window = facade.platformWindow();
+    auto presented = [&] {
+        return window.rootViewController() ? window.rootViewController()->presentedViewController() : nullptr;
+    };
+    auto openMenu = [&] {
+        facade.onAssistiveTouch();
+        wait(0.01);
+        return dynamic_cast<KTAssistiveTouchMenuViewController*>(presented());
+    };
+    // The centre page a navigation controller shows on top.
+    auto page = [&]() -> plat::ViewController* {
+        auto* navigation = dynamic_cast<plat::NavigationController*>(presented());
+        return navigation && !navigation->viewControllers().empty() ? navigation->viewControllers().front().get() : nullptr;
+    };
+
+    KTAssistiveTouchMenuViewController* menu = openMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->isAnimating());
+    menu->show();
+    ASSERT_EQ(menu->bubbleArray().size(), 3u);
+    // Without addresses the forum and game-zone bubbles are grey and dead.
+    plat::Button& forum = *menu->bubbleArray()[0];
+    EXPECT_FALSE(forum.enabled());
+    EXPECT_EQ(forum.titleColor(), plat::kGrayColor);
+    EXPECT_FALSE(menu->bubbleArray()[2]->enabled());
+    EXPECT_TRUE(menu->bubbleArray()[1]->enabled());
+    forum.sendAction();
+    EXPECT_EQ(presented(), menu);
+    // The user centre answers at once, while the ring still pops out.
+    menu->userCentreButton().sendAction();
+    wait(0.5);
+    EXPECT_NE(dynamic_cast<KTMemberCenterViewController*>(page()), nullptr);
+    facade.disappearKTMemberCenterWithNotification(true);
+    wait(0.5);
+    EXPECT_TRUE(window.hidden());
+
+    // The ring is out after (3 - 1) x 0.1 + 0.55 s; the message bubble opens
+    // the message centre.
+    menu = openMenu();
+    ASSERT_NE(menu, nullptr);
+    wait(0.6);
+    EXPECT_TRUE(menu->isAnimating());
+    wait(0.2);
+    EXPECT_FALSE(menu->isAnimating());
+    menu->bubbleArray()[1]->sendAction();
+    wait(0.5);
+    EXPECT_NE(dynamic_cast<MessageCenterViewController*>(page()), nullptr);
+    facade.disappearKTMemberCenterWithNotification(true);
+    wait(0.5);
+
+    // A tap outside the plate closes the menu and runs its completion once:
+    // the window hides and the signed-in player's button is back.
+    menu = openMenu();
+    ASSERT_NE(menu, nullptr);
+    menu->onGestureRecognizer();
+    wait(0.1);
+    EXPECT_EQ(presented(), nullptr);
+    EXPECT_TRUE(window.hidden());
+    EXPECT_FALSE(facade.assistiveTouch()->assistiveButton().hidden());
+    // Without a completion the menu still closes.
+    auto bare = std::make_shared<KTAssistiveTouchMenuViewController>();
+    facade.presentViewController(bare, false, nullptr);
+    wait(0.01);
+    bare->onGestureRecognizer();
+    wait(0.1);
+    EXPECT_EQ(presented(), nullptr);
 }
