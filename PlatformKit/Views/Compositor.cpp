@@ -701,7 +701,7 @@ void DrawView(View& view, const Mapping& parent, Rect scissor, double parentAlph
     const Point centre = view.presentationCenter();
     Mapping map;
     map.m = AffineTransform::translation(-bounds.center().x, -bounds.center().y)
-                .concat(view.transform())
+                .concat(view.presentationTransform())
                 .concat(AffineTransform::translation(centre.x, centre.y))
                 .concat(parent.m);
     // Scroll views show their content from the offset.

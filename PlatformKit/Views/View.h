@@ -47,7 +47,9 @@ public:
     Point center() const { return m_Center; }
     void setCenter(Point center);
     AffineTransform transform() const { return m_Transform; }
-    void setTransform(const AffineTransform& t) { m_Transform = t; }
+    // Animatable: inside an animation block the drawn transform turns and
+    // scales from the old one to the new.
+    void setTransform(const AffineTransform& t);
 
     double contentScaleFactor() const { return m_ContentScale; }
     virtual void setContentScaleFactor(double scale);
@@ -108,6 +110,7 @@ public:
     Point presentationCenter() const;
     Rect presentationBounds() const;
     double presentationAlpha() const;
+    AffineTransform presentationTransform() const;
     bool isAnimating() const;
 
     // Layout: setNeedsLayout marks, layoutIfNeeded runs layoutSubviews once.
@@ -151,6 +154,7 @@ private:
         Point fromCenter;
         Rect fromBounds;
         double fromAlpha = 1;
+        AffineTransform fromTransform;
         uint64_t generation = 0;
     };
     // Called before a model change: inside an animation block, keeps where

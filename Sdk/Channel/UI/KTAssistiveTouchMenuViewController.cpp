@@ -130,27 +130,30 @@ void KTAssistiveTouchMenuViewController::show()
             std::shared_ptr<plat::Button> bubble = weakBubble.lock();
             if (!bubble)
                 return;
-            // The scale is kept in the transform; the drawn size follows the
-            // model at once.
-            bubble->setTransform(plat::AffineTransform::scale(1.2, 1.2));
+            // Out to its place growing past its size, then back under it,
+            // then to its size.
+            auto settled = [self, last](bool) {
+                if (auto s = self.lock(); s && last)
+                    s->m_Animating = false;
+            };
+            auto shrink = [weakBubble, settled](bool) {
+                auto b = weakBubble.lock();
+                if (!b)
+                    return settled(true);
+                plat::View::animate(0.15, [&] { b->setTransform(plat::AffineTransform::scale(0.8, 0.8)); },
+                                    [weakBubble, settled](bool) {
+                                        auto again = weakBubble.lock();
+                                        if (!again)
+                                            return settled(true);
+                                        plat::View::animate(
+                                            0.15, [&] { again->setTransform(plat::AffineTransform::identity()); }, settled);
+                                    });
+            };
             plat::View::animate(0.25, [&] {
                 bubble->setCenter(target);
                 bubble->setAlpha(1.0);
-            }, [self, weakBubble, last](bool) {
-                if (auto b = weakBubble.lock())
-                    b->setTransform(plat::AffineTransform::scale(0.8, 0.8));
-                plat::RunLoop* l = plat::RunLoop::main();
-                auto settle = [self, weakBubble, last] {
-                    if (auto b = weakBubble.lock())
-                        b->setTransform(plat::AffineTransform::identity());
-                    if (auto s = self.lock(); s && last)
-                        s->m_Animating = false;
-                };
-                if (l)
-                    l->post(settle, 0.30);
-                else
-                    settle();
-            });
+                bubble->setTransform(plat::AffineTransform::scale(1.2, 1.2));
+            }, shrink);
         };
         if (loop)
             loop->post(pop, i * 0.1);
