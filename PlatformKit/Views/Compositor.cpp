@@ -626,6 +626,22 @@ void DrawButton(const Mapping& map, Button& b, Rect bounds, double alpha)
         return;
     }
     double titleX = bounds.minX();
+    const EdgeInsets titleIn = b.titleEdgeInsets();
+    if (picture && titleIn != EdgeInsets{})
+    {
+        // Picture and title as one centred group, each moved by its insets.
+        const double scale = PictureScale(image);
+        const double iw = picture->width / scale, ih = picture->height / scale;
+        const double tw = MeasureTextWidth(title, b.titleFontSize()), th = b.titleFontSize() * 1.2;
+        const double groupX = bounds.minX() + (bounds.size.width - iw - tw) / 2;
+        const Rect r(groupX + (in.left - in.right) / 2, bounds.minY() + (bounds.size.height - ih) / 2 + (in.top - in.bottom) / 2,
+                     iw, ih);
+        DrawRect(map, r, picture, Color{1, 1, 1, alpha});
+        const Rect t(groupX + iw + (titleIn.left - titleIn.right) / 2,
+                     bounds.minY() + (bounds.size.height - th) / 2 + (titleIn.top - titleIn.bottom) / 2, tw, th);
+        DrawText(map, title, t, b.titleFontSize(), b.titleBold(), b.titleColor(state), TextAlignment::Center, alpha);
+        return;
+    }
     if (picture)
     {
         // Picture at the left (after its inset), the title beside it.
@@ -685,7 +701,7 @@ void DrawView(View& view, const Mapping& parent, Rect scissor, double parentAlph
     const Point centre = view.presentationCenter();
     Mapping map;
     map.m = AffineTransform::translation(-bounds.center().x, -bounds.center().y)
-                .concat(view.transform())
+                .concat(view.presentationTransform())
                 .concat(AffineTransform::translation(centre.x, centre.y))
                 .concat(parent.m);
     // Scroll views show their content from the offset.
@@ -823,7 +839,8 @@ void DrawKeyboard(const Mapping& map)
     }
 }
 
-// The HUD box in the middle of the screen with its status text.
+// The HUD box with its status text, in the middle of the screen or over the
+// view it was shown on while that view is in a visible window.
 void DrawHud(const Mapping& map, Rect screen)
 {
     if (!ProgressHud::visible())
@@ -831,7 +848,15 @@ void DrawHud(const Mapping& map, Rect screen)
     const std::string& status = ProgressHud::status();
     const double w = std::min(screen.size.width - 40, std::max(100.0, MeasureTextWidth(status, 14) + 30));
     const double h = ProgressHud::waiting() ? 90 : 44;
-    const Rect box(screen.center().x - w / 2, screen.center().y - h / 2, w, h);
+    Point centre = screen.center();
+    if (std::shared_ptr<View> host = ProgressHud::hostView())
+        if (Window* window = host->window(); window && !window->hidden())
+        {
+            const Rect b = host->bounds();
+            const Point p = host->convertPointToView(Point{b.minX() + b.size.width / 2, b.minY() + b.size.height / 2}, nullptr);
+            centre = Point{window->frame().minX() + p.x, window->frame().minY() + p.y};
+        }
+    const Rect box(centre.x - w / 2, centre.y - h / 2, w, h);
     const Rect pixels = PixelBox(map, box);
     SetRoundClip(RoundClip{pixels, 8 * S().scale});
     DrawRect(map, box, nullptr, Color{0, 0, 0, 0.75});

@@ -153,6 +153,13 @@ public:
     }
     EdgeInsets imageEdgeInsets() const { return m_ImageInsets; }
     void setImageEdgeInsets(EdgeInsets insets) { m_ImageInsets = insets; }
+    // With title insets, picture and title are laid out as one group
+    // centred in the bounds, each moved by half the difference of its
+    // opposite insets (the title as wide as MeasureTextWidth of it). Without
+    // them the picture sits at the left after its left inset and the title
+    // beside it.
+    EdgeInsets titleEdgeInsets() const { return m_TitleInsets; }
+    void setTitleEdgeInsets(EdgeInsets insets) { m_TitleInsets = insets; }
     bool enabled() const { return m_Enabled; }
     void setEnabled(bool on) { m_Enabled = on; }
     bool selected() const { return m_Selected; }
@@ -178,6 +185,7 @@ private:
     double m_TitleFontSize = 15;
     bool m_TitleBold = false;
     EdgeInsets m_ImageInsets;
+    EdgeInsets m_TitleInsets;
     bool m_Enabled = true;
     bool m_Selected = false;
     bool m_Highlighted = false;

@@ -1,6 +1,7 @@
 #include "PlatformKit/Views/ProgressHud.h"
 
 #include "PlatformKit/RunLoop/RunLoop.h"
+#include "PlatformKit/Views/View.h"
 
 namespace plat
 {
@@ -11,6 +12,7 @@ struct HudState
     bool visible = false;
     bool waiting = false;
     std::string status;
+    std::weak_ptr<View> host;
     int shown = 0;
     TimerId hideTimer = 0;
 };
@@ -28,22 +30,29 @@ void CancelHide()
         RunLoop::main()->cancelTimer(hud.hideTimer);
     hud.hideTimer = 0;
 }
+
+std::weak_ptr<View> HostOf(View* view)
+{
+    return view ? view->weak_from_this() : std::weak_ptr<View>();
+}
 } // namespace
 
-void ProgressHud::show(const std::string& status, View*)
+void ProgressHud::show(const std::string& status, View* onView)
 {
     CancelHide();
     HudState& hud = Hud();
+    hud.host = HostOf(onView);
     hud.visible = true;
     hud.waiting = true;
     hud.status = status;
     ++hud.shown;
 }
 
-void ProgressHud::showText(const std::string& text, double seconds)
+void ProgressHud::showText(const std::string& text, double seconds, View* onView)
 {
     CancelHide();
     HudState& hud = Hud();
+    hud.host = HostOf(onView);
     hud.visible = true;
     hud.waiting = false;
     hud.status = text;
@@ -61,6 +70,7 @@ void ProgressHud::showTextThen(const std::string& text, double seconds, std::fun
 {
     CancelHide();
     HudState& hud = Hud();
+    hud.host.reset();
     hud.visible = true;
     hud.waiting = false;
     hud.status = text;
@@ -96,5 +106,6 @@ void ProgressHud::dismiss()
 bool ProgressHud::visible() { return Hud().visible; }
 bool ProgressHud::waiting() { return Hud().waiting; }
 const std::string& ProgressHud::status() { return Hud().status; }
+std::shared_ptr<View> ProgressHud::hostView() { return Hud().host.lock(); }
 int ProgressHud::shownCount() { return Hud().shown; }
 } // namespace plat

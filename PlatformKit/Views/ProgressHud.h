@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace plat
@@ -13,11 +14,13 @@ class View;
 class ProgressHud
 {
 public:
-    // A waiting indicator with a status text (on the key window, or on the
-    // given view).
+    // A waiting indicator with a status text, in the middle of the screen or
+    // over the given view (held weakly: once it is gone, or out of every
+    // window, the box returns to the middle of the screen).
     static void show(const std::string& status, View* onView = nullptr);
-    // A text alone that hides itself after `seconds` on the main run loop.
-    static void showText(const std::string& text, double seconds = 2.0);
+    // A text alone that hides itself after `seconds` on the main run loop,
+    // placed as show places it.
+    static void showText(const std::string& text, double seconds = 2.0, View* onView = nullptr);
     static void dismiss();
     // A text alone for `seconds` of the main run loop's clock (a timer, so
     // no thread waits), then the box goes and `completion` runs on the loop.
@@ -27,6 +30,8 @@ public:
     static bool visible();
     static bool waiting();
     static const std::string& status();
+    // The view the box is over; null for the middle of the screen.
+    static std::shared_ptr<View> hostView();
     // How many times a hud was shown (for checks that one appeared at all).
     static int shownCount();
 };

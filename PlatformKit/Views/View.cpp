@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace plat
 {
@@ -72,6 +73,7 @@ void View::willChangeAnimatable()
     animation->fromCenter = presentationCenter();
     animation->fromBounds = presentationBounds();
     animation->fromAlpha = presentationAlpha();
+    animation->fromTransform = presentationTransform();
     m_Animation = std::move(animation);
 }
 
@@ -112,6 +114,39 @@ double View::presentationAlpha() const
 {
     const double t = animationProgress();
     return t >= 1 ? m_Alpha : m_Animation->fromAlpha + (m_Alpha - m_Animation->fromAlpha) * t;
+}
+
+AffineTransform View::presentationTransform() const
+{
+    const double t = animationProgress();
+    if (t >= 1)
+        return m_Transform;
+    // Scale, rotation and translation each move on their own (transforms
+    // without shear), so a turn stays a turn half-way.
+    const AffineTransform& from = m_Animation->fromTransform;
+    const AffineTransform& to = m_Transform;
+    const double fromX = std::hypot(from.a, from.b), toX = std::hypot(to.a, to.b);
+    auto mix = [t](double a, double b) { return a + (b - a) * t; };
+    if (fromX == 0 || toX == 0)
+        return {mix(from.a, to.a), mix(from.b, to.b), mix(from.c, to.c), mix(from.d, to.d), mix(from.tx, to.tx), mix(from.ty, to.ty)};
+    const double fromY = (from.a * from.d - from.b * from.c) / fromX, toY = (to.a * to.d - to.b * to.c) / toX;
+    const double fromAngle = std::atan2(from.b, from.a);
+    double turn = std::atan2(to.b, to.a) - fromAngle;
+    if (turn > std::numbers::pi)
+        turn -= 2 * std::numbers::pi;
+    else if (turn < -std::numbers::pi)
+        turn += 2 * std::numbers::pi;
+    const double angle = fromAngle + turn * t, sx = mix(fromX, toX), sy = mix(fromY, toY);
+    const double co = std::cos(angle), si = std::sin(angle);
+    return {sx * co, sx * si, -sy * si, sy * co, mix(from.tx, to.tx), mix(from.ty, to.ty)};
+}
+
+void View::setTransform(const AffineTransform& t)
+{
+    if (t == m_Transform)
+        return;
+    willChangeAnimatable();
+    m_Transform = t;
 }
 
 void View::setCenter(Point center)
@@ -251,13 +286,13 @@ bool View::addSubview(const std::shared_ptr<View>& view)
         return true;
     }
     std::shared_ptr<View> keep = view;
-    keep->removeFromSuperview();
+    keep->detachFromSuperview();
     keep->m_Superview = this;
     m_Subviews.push_back(keep);
     return true;
 }
 
-void View::removeFromSuperview()
+void View::detachFromSuperview()
 {
     View* parent = m_Superview;
     if (!parent)

@@ -47,7 +47,9 @@ public:
     Point center() const { return m_Center; }
     void setCenter(Point center);
     AffineTransform transform() const { return m_Transform; }
-    void setTransform(const AffineTransform& t) { m_Transform = t; }
+    // Animatable: inside an animation block the drawn transform turns and
+    // scales from the old one to the new.
+    void setTransform(const AffineTransform& t);
 
     double contentScaleFactor() const { return m_ContentScale; }
     virtual void setContentScaleFactor(double scale);
@@ -58,7 +60,7 @@ public:
     // The first subview with the tag, or null.
     View* viewWithTag(int tag) const;
     bool hidden() const { return m_Hidden; }
-    void setHidden(bool hidden) { m_Hidden = hidden; }
+    virtual void setHidden(bool hidden) { m_Hidden = hidden; }
     double alpha() const { return m_Alpha; }
     void setAlpha(double alpha);
     bool userInteractionEnabled() const { return m_UserInteraction; }
@@ -77,9 +79,10 @@ public:
 
     // Subviews are kept back to front. Adding a view that has another
     // superview moves it; adding a view to itself or to one of its own
-    // subviews (a cycle) is refused.
+    // subviews (a cycle) is refused. A view that refuses removal (see
+    // removeFromSuperview) is still moved by adding it elsewhere.
     bool addSubview(const std::shared_ptr<View>& view);
-    void removeFromSuperview();
+    virtual void removeFromSuperview() { detachFromSuperview(); }
     void bringSubviewToFront(View* view);
     const std::vector<std::shared_ptr<View>>& subviews() const { return m_Subviews; }
     View* superview() const { return m_Superview; }
@@ -107,6 +110,7 @@ public:
     Point presentationCenter() const;
     Rect presentationBounds() const;
     double presentationAlpha() const;
+    AffineTransform presentationTransform() const;
     bool isAnimating() const;
 
     // Layout: setNeedsLayout marks, layoutIfNeeded runs layoutSubviews once.
@@ -140,6 +144,8 @@ public:
 
 protected:
     virtual void boundsDidChange() {}
+    // Takes the view out of its superview whatever removeFromSuperview does.
+    void detachFromSuperview();
 
 private:
     struct Animation
@@ -148,6 +154,7 @@ private:
         Point fromCenter;
         Rect fromBounds;
         double fromAlpha = 1;
+        AffineTransform fromTransform;
         uint64_t generation = 0;
     };
     // Called before a model change: inside an animation block, keeps where

@@ -266,8 +266,19 @@ int statusBarOrientation()
 bool isPad() { return plat::Device::current().userInterfaceIdiom() == plat::UserInterfaceIdiom::Pad; }
 
 void messageBox(const std::string& text) { plat::ProgressHud::showText(text, 2.0); }
+void messageBox(plat::View& view, const std::string& text, double seconds) { plat::ProgressHud::showText(text, seconds, &view); }
 void showHub() { plat::ProgressHud::show(""); }
-void hideHub() { plat::ProgressHud::dismiss(); }
+void hideHub()
+{
+    if (plat::ProgressHud::waiting() && !plat::ProgressHud::hostView())
+        plat::ProgressHud::dismiss();
+}
+void showHubForView(plat::View& view) { plat::ProgressHud::show("", &view); }
+void hideHubForView(plat::View& view)
+{
+    if (plat::ProgressHud::waiting() && plat::ProgressHud::hostView().get() == &view)
+        plat::ProgressHud::dismiss();
+}
 namespace
 {
 // The pixel size of a PNG file from its header; 0 by 0 for other files.

@@ -86,10 +86,17 @@ std::optional<std::pair<std::string, std::string>> savedLoginToken();
 int statusBarOrientation();
 bool isPad();
 
-// Short texts and the waiting indicator.
+// Short texts and the waiting indicator: a text on the key window, or over
+// a view of a screen for a while.
 void messageBox(const std::string& text);
+void messageBox(plat::View& view, const std::string& text, double seconds = 2.0);
+// The waiting indicator on the key window or over a view. Hiding takes away
+// only that indicator: a text that has replaced it (the API client's error
+// message) stays for its time.
 void showHub();
 void hideHub();
+void showHubForView(plat::View& view);
+void hideHubForView(plat::View& view);
 void endAllEditting();
 
 // Host notifications (object: the user, or none).

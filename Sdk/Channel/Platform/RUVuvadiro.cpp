@@ -378,8 +378,6 @@ void RUVuvadiro::reset()
         m_Window->resignKeyWindow();
     }
     m_Window.reset();
-    if (m_Assistive)
-        m_Assistive->assistiveButton().removeFromSuperview();
     m_Assistive.reset();
     m_User.reset();
     m_Pending.reset();

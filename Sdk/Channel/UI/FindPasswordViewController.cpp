@@ -175,31 +175,31 @@ std::vector<std::string> FindPasswordViewController::verifyMethodArray() const
 void FindPasswordViewController::didChooseAccount(const std::string& name)
 {
     m_Username = name;
-    KTUtil::showHub();
+    KTUtil::showHubForView(*view());
     MarluneAPI::findPwdVerifyAccount(name);
 }
 
 void FindPasswordViewController::verifyCode(const std::string& code)
 {
-    KTUtil::showHub();
+    KTUtil::showHubForView(*view());
     MarluneAPI::findPwdVerifySMSCode(code, m_Record["memberId"].asString(), m_Record["ticket"].asString());
 }
 
 void FindPasswordViewController::verifyPwdProtect(const std::string& answer)
 {
-    KTUtil::showHub();
+    KTUtil::showHubForView(*view());
     MarluneAPI::findPwdVerifyProtect(answer, m_Record["memberId"].asString(), m_Record["ticket"].asString());
 }
 
 void FindPasswordViewController::verifyEmail(const std::string& address)
 {
-    KTUtil::showHub();
+    KTUtil::showHubForView(*view());
     MarluneAPI::findPwdSendResetURLToEmail(address, m_Record["memberId"].asString(), m_Record["ticket"].asString());
 }
 
 void FindPasswordViewController::resetPassword(const std::string& password)
 {
-    KTUtil::showHub();
+    KTUtil::showHubForView(*view());
     m_Record.set("member_pwd", password);
     MarluneAPI::findPwdResetPassword(password, m_Record["memberId"].asString(), m_Record["ticket"].asString());
 }
@@ -221,7 +221,7 @@ void FindPasswordViewController::forgetNewPassword()
 
 void FindPasswordViewController::onVerifyAccount(const plat::Notification& notification)
 {
-    KTUtil::hideHub();
+    KTUtil::hideHubForView(*view());
     if (!MarluneAPI::isSuccessNotification(notification))
         return;
     m_Record = notification.userInfo["response"];
@@ -231,7 +231,7 @@ void FindPasswordViewController::onVerifyAccount(const plat::Notification& notif
 
 void FindPasswordViewController::onVerifyPwdProtect(const plat::Notification& notification)
 {
-    KTUtil::hideHub();
+    KTUtil::hideHubForView(*view());
     if (!MarluneAPI::isSuccessNotification(notification))
         return;
     // The reset needs the ticket of the passed check, not the account's.
@@ -241,7 +241,7 @@ void FindPasswordViewController::onVerifyPwdProtect(const plat::Notification& no
 
 void FindPasswordViewController::onResetPassword(const plat::Notification& notification)
 {
-    KTUtil::hideHub();
+    KTUtil::hideHubForView(*view());
     if (!MarluneAPI::isSuccessNotification(notification))
         return;
     m_Record.set("ticket", plat::Value());
@@ -250,7 +250,7 @@ void FindPasswordViewController::onResetPassword(const plat::Notification& notif
 
 void FindPasswordViewController::onVerifyEmail(const plat::Notification& notification)
 {
-    KTUtil::hideHub();
+    KTUtil::hideHubForView(*view());
     if (!MarluneAPI::isSuccessNotification(notification))
     {
         const plat::Value& reply = notification.userInfo["response"];

@@ -32,7 +32,7 @@ KTAssistiveTouchButton::~KTAssistiveTouchButton() { clearTimer(); }
 
 void KTAssistiveTouchButton::setAssistiveTouchHiden(bool hidden)
 {
-    setHidden(hidden);
+    plat::Button::setHidden(hidden);
     if (!hidden && !m_DidShown)
     {
         m_DidShown = true;
@@ -247,10 +247,14 @@ KTAssistiveTouch::KTAssistiveTouch(int position, plat::Point coordinate)
         [this](const plat::Notification&) { applicationDidChangeStatusBarOrientation(); });
 }
 
+// The player's manager lives as long as the process; only a reset of the
+// facade ends one, and its button goes with it.
 KTAssistiveTouch::~KTAssistiveTouch()
 {
     plat::NotificationCenter::defaultCenter().removeObserver(this);
     m_Button->setAction(nullptr);
+    m_Button->clearTimer();
+    m_Button->detachFromSuperview();
 }
 
 void KTAssistiveTouch::setAssistiveTouchHiden(bool hidden, plat::Window* window)

@@ -46,12 +46,18 @@ public:
     static int velocityByPoint(plat::Point a, plat::Point b);
     void flexCenterWhenDidChangeStatusBarOrientation();
 
+    // Other code cannot take the button away: hiding it shows it, removing
+    // it leaves it in place. Only setAssistiveTouchHiden hides it.
+    void setHidden(bool) override { plat::Button::setHidden(false); }
+    void removeFromSuperview() override {}
+
     void touchesBegan(const plat::TouchSet& touches, const plat::TouchEvent& event) override;
     void touchesMoved(const plat::TouchSet& touches, const plat::TouchEvent& event) override;
     void touchesEnded(const plat::TouchSet& touches, const plat::TouchEvent& event) override;
     void touchesCancelled(const plat::TouchSet& touches, const plat::TouchEvent& event) override;
 
 private:
+    friend class KTAssistiveTouch;
     plat::Point m_BeginPoint, m_SelfBeginCenter;
     int m_Direction = 0;
     bool m_Moving = false;

@@ -1,6 +1,7 @@
 // The assistive menu.
 #include "Sdk/Channel/UI/KTAssistiveTouchMenuViewController.h"
 
+#include "PlatformKit/App/Device.h"
 #include "PlatformKit/RunLoop/RunLoop.h"
 #include "Sdk/Channel/Core/KTUtil.h"
 #include "Sdk/Channel/Core/UserInfomation.h"
@@ -82,6 +83,14 @@ std::shared_ptr<plat::Button> KTAssistiveTouchMenuViewController::buttonWithIcon
     button->setTitle(plat::ControlState::Normal, title);
     button->setImageName(plat::ControlState::Normal, KTUtil::imageResourceName(icon));
     button->setTitleFont(12);
+    // The icon above the title: the title moves down under it, the icon up
+    // and over the title's width.
+    const double titleWidth = plat::MeasureTextWidth(title, 12);
+    const std::optional<KTUtil::Image> picture = KTUtil::imageNamed(icon);
+    const double imageWidth = picture ? picture->size.width : 0;
+    const bool before7 = !plat::Device::current().systemVersionAtLeast("7.0");
+    button->setImageEdgeInsets({0, before7 ? titleWidth + 8.1 : titleWidth - 5, 15, 0});
+    button->setTitleEdgeInsets({button->bounds().size.height - 35, -imageWidth, 0, 0});
     button->setTag(code);
     std::weak_ptr<KTAssistiveTouchMenuViewController> self =
         std::static_pointer_cast<KTAssistiveTouchMenuViewController>(shared_from_this());
@@ -121,27 +130,30 @@ void KTAssistiveTouchMenuViewController::show()
             std::shared_ptr<plat::Button> bubble = weakBubble.lock();
             if (!bubble)
                 return;
-            // The scale is kept in the transform; the drawn size follows the
-            // model at once.
-            bubble->setTransform(plat::AffineTransform::scale(1.2, 1.2));
+            // Out to its place growing past its size, then back under it,
+            // then to its size.
+            auto settled = [self, last](bool) {
+                if (auto s = self.lock(); s && last)
+                    s->m_Animating = false;
+            };
+            auto shrink = [weakBubble, settled](bool) {
+                auto b = weakBubble.lock();
+                if (!b)
+                    return settled(true);
+                plat::View::animate(0.15, [&] { b->setTransform(plat::AffineTransform::scale(0.8, 0.8)); },
+                                    [weakBubble, settled](bool) {
+                                        auto again = weakBubble.lock();
+                                        if (!again)
+                                            return settled(true);
+                                        plat::View::animate(
+                                            0.15, [&] { again->setTransform(plat::AffineTransform::identity()); }, settled);
+                                    });
+            };
             plat::View::animate(0.25, [&] {
                 bubble->setCenter(target);
                 bubble->setAlpha(1.0);
-            }, [self, weakBubble, last](bool) {
-                if (auto b = weakBubble.lock())
-                    b->setTransform(plat::AffineTransform::scale(0.8, 0.8));
-                plat::RunLoop* l = plat::RunLoop::main();
-                auto settle = [self, weakBubble, last] {
-                    if (auto b = weakBubble.lock())
-                        b->setTransform(plat::AffineTransform::identity());
-                    if (auto s = self.lock(); s && last)
-                        s->m_Animating = false;
-                };
-                if (l)
-                    l->post(settle, 0.30);
-                else
-                    settle();
-            });
+                bubble->setTransform(plat::AffineTransform::scale(1.2, 1.2));
+            }, shrink);
         };
         if (loop)
             loop->post(pop, i * 0.1);

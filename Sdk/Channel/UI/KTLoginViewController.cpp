@@ -249,9 +249,9 @@ void KTLoginViewController::tryLogin()
     const std::string name = m_Username->text();
     const std::string password = m_Password->text();
     if (name.empty())
-        return KTUtil::messageBox("请输入帐号");
+        return KTUtil::messageBox(*m_InputPanel, "请输入帐号");
     if (password.empty())
-        return KTUtil::messageBox("请输入密码");
+        return KTUtil::messageBox(*m_InputPanel, "请输入密码");
     m_Username->resignFirstResponder();
     m_Password->resignFirstResponder();
     KTUtil::showHub();

@@ -4,7 +4,6 @@
 #include "PlatformKit/App/Application.h"
 #include "PlatformKit/App/Device.h"
 #include "PlatformKit/RunLoop/RunLoop.h"
-#include "PlatformKit/Views/ProgressHud.h"
 #include "PlatformKit/Views/Window.h"
 #include "Sdk/Channel/Core/KTUtil.h"
 #include "Sdk/Channel/Core/UserInfomation.h"
@@ -191,7 +190,7 @@ void KTMobileRegisterVC::requestForCaptcha()
     const std::string number = m_Mobile->text();
     if (!KTUtil::validateMobile(number))
     {
-        KTUtil::messageBox("手机号输入不正确");
+        KTUtil::messageBox(*m_Input, "手机号输入不正确");
         m_Mobile->becomeFirstResponder();
         return;
     }
@@ -209,10 +208,10 @@ void KTMobileRegisterVC::requestCaptcha(const plat::Notification& notification)
         if (ErrorCodeIsZero(notification))
             KTUtil::messageBox(kNetworkText);
         else
-            KTUtil::messageBox(notification.userInfo["response"]["error_msg"].asString());
+            KTUtil::messageBox(*m_Input, notification.userInfo["response"]["error_msg"].asString());
         return;
     }
-    plat::ProgressHud::showText("验证码已发送到您的手机", 3.0);
+    KTUtil::messageBox(*m_Input, "验证码已发送到您的手机", 3.0);
     m_RequestCaptcha->setEnabled(false);
     m_Regist->setEnabled(true);
     m_Seconds = 60;
@@ -254,13 +253,13 @@ void KTMobileRegisterVC::tryToRegist()
     const std::string number = m_Mobile->text(), code = m_Captcha->text();
     if (!KTUtil::validateMobile(number))
     {
-        KTUtil::messageBox("请输入有效的手机号码");
+        KTUtil::messageBox(*m_Input, "请输入有效的手机号码");
         m_Mobile->becomeFirstResponder();
         return;
     }
     if (code.empty())
     {
-        KTUtil::messageBox("请输入验证码");
+        KTUtil::messageBox(*m_Input, "请输入验证码");
         m_Captcha->becomeFirstResponder();
         return;
     }
@@ -277,7 +276,7 @@ void KTMobileRegisterVC::registerResult(const plat::Notification& notification)
     if (!MarluneAPI::isSuccessNotification(notification))
     {
         const std::string text = reply["error_msg"].asString();
-        KTUtil::messageBox(text.empty() ? kNetworkText : text);
+        KTUtil::messageBox(*m_Input, text.empty() ? kNetworkText : text);
         return;
     }
     KTUtil::saveUserName(reply["username"].asString(), "");
@@ -341,13 +340,13 @@ void KTNikeNameRegisterVC::tryToRigist()
     const std::string name = m_UserName->text(), password = m_Password->text();
     if (!KTUtil::validateUserName(name))
     {
-        KTUtil::messageBox("用户名不正确");
+        KTUtil::messageBox(*m_Input, "用户名不正确");
         m_UserName->becomeFirstResponder();
         return;
     }
     if (!KTUtil::validatePassword(password))
     {
-        KTUtil::messageBox("密码不正确");
+        KTUtil::messageBox(*m_Input, "密码不正确");
         m_Password->becomeFirstResponder();
         return;
     }
@@ -365,7 +364,7 @@ void KTNikeNameRegisterVC::regirsterWithResult(const plat::Notification& notific
         if (ErrorCodeIsZero(notification))
             KTUtil::messageBox(kNetworkText);
         else
-            KTUtil::messageBox(reply["error_msg"].asString());
+            KTUtil::messageBox(*m_Input, reply["error_msg"].asString());
         return;
     }
     // Remembered as the login screen remembers: by the new login token.

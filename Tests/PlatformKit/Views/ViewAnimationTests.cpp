@@ -16,8 +16,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <numbers>
 #include <unistd.h>
 
 namespace ViewAnimationTests
@@ -95,6 +97,31 @@ TEST_F(Animations, TheModelChangesAtOnceAndTheDrawnValueFollowsTheClock)
     plat::View::setAnimationsEnabled(true);
     EXPECT_EQ(done, 2);
     EXPECT_EQ(view.presentationAlpha(), 1);
+}
+
+TEST_F(Animations, TransformsTurnAndScaleOnTheirWay)
+{
+    // A quarter turn is an eighth turn of the same size half-way; a growth
+    // from almost nothing is half grown; a change outside a block is at once.
+    plat::View view(plat::Rect(0, 0, 60, 60));
+    plat::View::animate(0.2, [&] { view.setTransform(plat::AffineTransform::rotation(std::numbers::pi / 2)); });
+    EXPECT_EQ(view.transform(), plat::AffineTransform::rotation(std::numbers::pi / 2));
+    EXPECT_TRUE(view.presentationTransform().isIdentity());
+    loop.runFor(0.1);
+    const plat::AffineTransform half = view.presentationTransform();
+    EXPECT_NEAR(std::atan2(half.b, half.a), std::numbers::pi / 4, 1e-9);
+    EXPECT_NEAR(std::hypot(half.a, half.b), 1, 1e-9);
+    EXPECT_NEAR(half.a * half.d - half.b * half.c, 1, 1e-9);
+    loop.runFor(0.15);
+    EXPECT_EQ(view.presentationTransform(), view.transform());
+
+    view.setTransform(plat::AffineTransform::scale(0.001, 0.001));
+    EXPECT_EQ(view.presentationTransform(), plat::AffineTransform::scale(0.001, 0.001));
+    plat::View::animate(0.2, [&] { view.setTransform(plat::AffineTransform::scale(1.2, 1.2)); });
+    loop.runFor(0.1);
+    EXPECT_NEAR(view.presentationTransform().a, (0.001 + 1.2) / 2, 1e-9);
+    EXPECT_NEAR(view.presentationTransform().d, (0.001 + 1.2) / 2, 1e-9);
+    EXPECT_NEAR(view.presentationTransform().b, 0, 1e-9);
 }
 
 TEST_F(Animations, AutoresizingSharesTheChangeAmongTheFlexibleParts)

@@ -1,7 +1,7 @@
 // Drawn frames of the channel screens at 320 x 480 on a headless context:
 // the login screen with its saved-accounts list open and the assistive menu
 // over a game frame. Each frame is written to frames/ under the build folder
-// for a look, and a few pixels are probed.
+// for a look, compared with its golden, and a few pixels are probed.
 #include "PlatformKit/GL/GLContext.h"
 #include "PlatformKit/GL/PngFile.h"
 #include "PlatformKit/Views/Compositor.h"
@@ -10,6 +10,7 @@
 #include "Sdk/Channel/UI/KTAssistiveTouchMenuViewController.h"
 #include "Sdk/Channel/UI/KTUsersTableView.h"
 #include "Tests/Sdk/Bridge/SdkFixture.h"
+#include "Tests/Sdk/ChannelGolden.h"
 
 #include <GLES3/gl3.h>
 #include <array>
@@ -129,6 +130,7 @@ TEST_F(ChannelFrames, TheLoginScreenWithItsAccountListOpen)
     login->dropdownButton().sendAction();
     wait(0.5);
     const plat::FrameImage open = draw("login-list-open");
+    EXPECT_TRUE(MatchesChannelGolden(open, "channel-login-list-open"));
     // Two rows open the list by 87 points: the login button moves down by
     // as much, and the rows lie where the panel ended.
     const plat::Point moved = inWindow(login->loginButton(), {12, login->loginButton().bounds().size.height / 2});
@@ -153,6 +155,7 @@ TEST_F(ChannelFrames, TheAssistiveMenuOverAGameFrame)
     auto* menu = dynamic_cast<KTAssistiveTouchMenuViewController*>(root->presentedViewController());
     ASSERT_NE(menu, nullptr);
     const plat::FrameImage frame = draw("assistive-menu");
+    EXPECT_TRUE(MatchesChannelGolden(frame, "channel-assistive-menu"));
     const plat::View& plate = menu->backgroundView();
     // The menu's own view is clear: around the plate the game shows; the
     // plate covers it from edge to edge, and each bubble is drawn.

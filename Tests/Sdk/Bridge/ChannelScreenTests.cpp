@@ -4,7 +4,10 @@
 // geometry and menu ring, and the keyboard helper.
 #include "PlatformKit/App/Application.h"
 #include "PlatformKit/Input/TextInput.h"
+#include "PlatformKit/Views/Screen.h"
 #include "PlatformKit/Views/Window.h"
+#include "Sdk/AccountCentre/KTMemberCenterViewController.h"
+#include "Sdk/AccountCentre/MessageCenterViewController.h"
 #include "Sdk/Channel/UI/KTAssistiveTouch.h"
 #include "Sdk/Channel/UI/KTAssistiveTouchMenuViewController.h"
 #include "Sdk/Channel/UI/KTKeyboardHelper.h"
@@ -50,6 +53,18 @@ protected:
     }
 
     std::unique_ptr<LocalServices::ChannelStandIn> standIn;
+};
+
+// The main screen as a 320 x 480-point phone while it lives.
+struct PhoneScreen
+{
+    PhoneScreen() : size(plat::Screen::mainScreen().bounds().size), scale(plat::Screen::mainScreen().scale())
+    {
+        plat::Screen::mainScreen().configure({320, 480}, 1);
+    }
+    ~PhoneScreen() { plat::Screen::mainScreen().configure(size, scale); }
+    plat::Size size;
+    double scale;
 };
 
 // Records the list's calls to its owner.
@@ -217,6 +232,8 @@ TEST_F(ChannelScreens, AFailedLoginKeepsTheScreenAndClearsAutomaticLogin)
     login.passwordTextField().setText("");
     login.tryLogin();
     EXPECT_EQ(plat::ProgressHud::status(), "请输入密码");
+    // Both over the input panel; the service's failures on the key window.
+    EXPECT_EQ(plat::ProgressHud::hostView().get(), &login.inputPanel());
     EXPECT_EQ(server.requests().size(), before);
 }
 
@@ -320,6 +337,82 @@ TEST_F(ChannelScreens, TheAssistiveButtonSnapsToEdgesClearOfTheStatusBar)
     EXPECT_FALSE(button->fadePending());
 }
 
+TEST_F(ChannelScreens, TheAssistiveButtonIsDraggedSnappedAndTappedByTouches)
+{
+    PhoneScreen phone;
+    auto window = std::make_shared<plat::Window>(plat::Rect(0, 0, 320, 480));
+    window->makeKeyAndVisible();
+    plat::Application::shared()->setStatusBarOrientation(1);
+    KTAssistiveTouch manager(0, {0, 0});
+    int taps = 0;
+    manager.setTouchHandle([&](KTAssistiveTouch&) { ++taps; });
+    KTAssistiveTouchButton& button = manager.assistiveButton();
+    ASSERT_EQ(button.superview(), window.get());
+    manager.setAssistiveTouchHiden(false, window.get());
+    EXPECT_EQ(button.center(), (plat::Point{30, 240}));
+    auto touch = [&](int64_t id, plat::TouchPhase phase, double x, double y) {
+        window->sendTouches({plat::TouchInput{id, phase, {x, y}, 0, 1}});
+    };
+
+    // A tap without movement calls the handler once and stays in place.
+    touch(1, plat::TouchPhase::Began, 30, 240);
+    touch(1, plat::TouchPhase::Ended, 30, 240);
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(button.center(), (plat::Point{30, 240}));
+
+    // A drag whose last movement (-20, -3) is fast snaps by its direction
+    // (zone 1: 200 <= 300, to the left edge), and is no tap.
+    touch(2, plat::TouchPhase::Began, 30, 240);
+    touch(2, plat::TouchPhase::Moved, 220, 303);
+    touch(2, plat::TouchPhase::Moved, 200, 300);
+    EXPECT_EQ(button.center(), (plat::Point{200, 300}));
+    EXPECT_EQ(button.direction(), 1);
+    touch(2, plat::TouchPhase::Ended, 200, 300);
+    wait(0.4);
+    EXPECT_EQ(button.center(), (plat::Point{30, 300}));
+    EXPECT_EQ(taps, 1);
+
+    // One small movement already makes a drag; a slow release snaps by the
+    // quadrant the finger is in (3: 31 <= 480 - 300).
+    touch(3, plat::TouchPhase::Began, 30, 300);
+    touch(3, plat::TouchPhase::Moved, 31, 300);
+    touch(3, plat::TouchPhase::Ended, 31, 300);
+    wait(0.4);
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(button.center(), (plat::Point{30, 300}));
+
+    // A cancelled drag keeps the finger's place without snapping.
+    touch(4, plat::TouchPhase::Began, 30, 300);
+    touch(4, plat::TouchPhase::Moved, 150, 200);
+    touch(4, plat::TouchPhase::Cancelled, 150, 200);
+    wait(0.4);
+    EXPECT_EQ(button.center(), (plat::Point{150, 200}));
+    EXPECT_EQ(taps, 1);
+
+    // Each touch restarts the three-second fade (0.4 s have gone since the
+    // last); a touch down brings the button back to full.
+    wait(2.5);
+    EXPECT_EQ(button.alpha(), 1.0);
+    wait(0.2);
+    EXPECT_EQ(button.alpha(), 0.5);
+    touch(5, plat::TouchPhase::Began, 150, 200);
+    EXPECT_EQ(button.alpha(), 1.0);
+    touch(5, plat::TouchPhase::Cancelled, 150, 200);
+
+    // Other code cannot hide or remove it; a button hidden while faded comes
+    // back faded.
+    button.setHidden(true);
+    button.removeFromSuperview();
+    EXPECT_FALSE(button.hidden());
+    EXPECT_EQ(button.superview(), window.get());
+    wait(3.1);
+    manager.setAssistiveTouchHiden(true, nullptr);
+    EXPECT_TRUE(button.hidden());
+    manager.setAssistiveTouchHiden(false, nullptr);
+    EXPECT_EQ(button.alpha(), 0.5);
+    EXPECT_FALSE(button.fadePending());
+}
+
 TEST_F(ChannelScreens, TheMenuRingOfAPlateOf240Points)
 {
     const plat::Point expected[] = {{40.72, 140}, {110, 55}, {199.28, 175}};
@@ -382,4 +475,280 @@ TEST_F(ChannelScreens, TheKeyboardHelperSitsAtTheKeyboardsInnerEdge)
     helper.keyboardDidShow(keyboard({0, 264, 320, 216}, {0, 480, 320, 216}));
     EXPECT_EQ(helper.helperButton().superview(), nullptr);
     helper.setTargetWindow(nullptr);
+}
+
+TEST_F(ChannelScreens, TheFacadeShowsItsWindowOnlyWhileAScreenIsUpAndTheBannerOnce)
+{
+    PhoneScreen phone;
+    RUVuvadiro& facade = RUVuvadiro::defaultRUVuvadiro();
+    std::vector<std::string> notices;
+    plat::NotificationCenter& centre = plat::NotificationCenter::defaultCenter();
+    for (const char* name : {kRUVuvadiroOpenNotification, kRUVuvadiroCloseNotification})
+        centre.addObserver(this, name, nullptr, [&notices, name](const plat::Notification&) { notices.push_back(name); });
+    plat::Window& window = facade.platformWindow();
+    auto presented = [&] {
+        return window.rootViewController() ? window.rootViewController()->presentedViewController() : nullptr;
+    };
+
+    // Signed out, no centre page opens; the player is told to sign in.
+    for (int code : {-1, 3, 4, 6})
+    {
+        SCOPED_TRACE(code);
+        plat::ProgressHud::dismiss();
+        if (code < 0)
+            facade.appearKTMemberCenter();
+        else
+            facade.appearKTMemberCenter(code);
+        EXPECT_EQ(plat::ProgressHud::status(), "您还没有登录，请先登录");
+        EXPECT_EQ(presented(), nullptr);
+        EXPECT_TRUE(window.hidden());
+    }
+
+    // The login screen opens the window; closed unsigned, the window hides
+    // and gives up key status, and the host hears the close.
+    KTLoginViewController& login = openLogin();
+    EXPECT_TRUE(window.isKeyWindow());
+    EXPECT_FALSE(window.hidden());
+    EXPECT_EQ(notices, (std::vector<std::string>{kRUVuvadiroOpenNotification}));
+    login.closeButton().sendAction();
+    wait(0.5);
+    EXPECT_TRUE(window.hidden());
+    EXPECT_FALSE(window.isKeyWindow());
+    EXPECT_EQ(presented(), nullptr);
+    EXPECT_EQ(notices.back(), kRUVuvadiroCloseNotification);
+    EXPECT_TRUE(facade.assistiveTouch()->assistiveButton().hidden());
+    EXPECT_FALSE(facade.KTCheckLoginStatus());
+
+    // Signed in: a code the menu does not know opens nothing.
+    signIn("42", "t");
+    facade.appearKTMemberCenter(5);
+    EXPECT_EQ(presented(), nullptr);
+    EXPECT_TRUE(window.hidden());
+
+    // The banner comes once, slides to y 50 and is gone 3 s after it came.
+    facade.appearWelcomeView();
+    plat::View* banner = facade.welcomeView();
+    ASSERT_NE(banner, nullptr);
+    // It sits in the game's window, centred on that window's width.
+    plat::Window* game = banner->window();
+    ASSERT_NE(game, nullptr);
+    EXPECT_NE(game, &window);
+    const double width = game->rootViewController() ? game->rootViewController()->view()->bounds().size.width
+                                                    : game->bounds().size.width;
+    EXPECT_EQ(banner->frame(), plat::Rect((width - 280) / 2, 50, 280, 50));
+    wait(1.0);
+    facade.appearWelcomeView();
+    EXPECT_EQ(facade.welcomeView(), banner);
+    wait(1.9);
+    EXPECT_EQ(facade.welcomeView(), banner);
+    wait(0.2);
+    EXPECT_EQ(facade.welcomeView(), nullptr);
+    centre.removeObserver(this);
+}
+
+TEST_F(ChannelScreens, RegistrationsSignInAndLeaveWhatTheNextLoginScreenShows)
+{
+    RUVuvadiro& facade = RUVuvadiro::defaultRUVuvadiro();
+    plat::SystemKeyboard& keyboard = plat::SystemKeyboard::shared();
+    auto type = [&](plat::TextField& field, const std::string& text) {
+        field.setText("");
+        field.becomeFirstResponder();
+        keyboard.typeText(text);
+    };
+    // The chooser's method screen on top of the login screen.
+    auto methodScreen = [&](bool byName) -> plat::ViewController* {
+        KTLoginViewController& login = openLogin();
+        login.registerButton().sendAction();
+        wait(0.5);
+        plat::NavigationController* navigation = login.navigationController();
+        auto* chooser = dynamic_cast<KTRegisterVC*>(navigation->viewControllers().back().get());
+        EXPECT_NE(chooser, nullptr);
+        if (!chooser)
+            return nullptr;
+        byName ? chooser->nikeNameRegistTaped() : chooser->mobileRegistTaped();
+        wait(0.5);
+        return navigation->viewControllers().back().get();
+    };
+    auto replied = [&](const std::string& text) { return frameUntil([&] { return plat::ProgressHud::status() == text; }); };
+
+    // By user name: a refusal shows the service's text, a failed request the
+    // network text; both keep the screen.
+    KTUtil::setIsAutoLogin(true);
+    auto* byName = dynamic_cast<KTNikeNameRegisterVC*>(methodScreen(true));
+    ASSERT_NE(byName, nullptr);
+    type(byName->fieldUserName(), "player1");
+    type(byName->fieldPasssword(), "pass1234");
+    byName->btnRegist().sendAction();
+    EXPECT_TRUE(replied("该帐号已被注册"));
+    EXPECT_EQ(plat::ProgressHud::hostView().get(), &byName->inputView());
+    standIn->injectFault("register", LocalServices::ChannelStandIn::Fault::ServerError);
+    type(byName->fieldUserName(), "newbie7");
+    type(byName->fieldPasssword(), "pass1234");
+    byName->btnRegist().sendAction();
+    EXPECT_TRUE(replied("亲，网络不给力，请稍后重试"));
+    EXPECT_EQ(plat::ProgressHud::hostView(), nullptr);
+    EXPECT_FALSE(facade.KTCheckLoginStatus());
+    // Done on the password field registers; the registration signs in with
+    // no login request and closes the screens.
+    type(byName->fieldPasssword(), "pass1234");
+    keyboard.pressReturn();
+    ASSERT_TRUE(frameUntil([&] { return facade.KTCheckLoginStatus(); }));
+    wait(0.5);
+    EXPECT_TRUE(facade.platformWindow().hidden());
+    EXPECT_EQ(notNullString(facade.userInfomation()->userName), "newbie7");
+    EXPECT_FALSE(KTUtil::isAutoLogin());
+    EXPECT_TRUE(standIn->checkPassword("newbie7", "pass1234"));
+    for (const HttpFixture::LoggedRequest& r : server.requests())
+        EXPECT_EQ(r.body.find("act=loginv20&"), std::string::npos);
+    // The next login screen shows the account as remembered, remember on.
+    facade.reset();
+    KTLoginViewController& again = openLogin();
+    EXPECT_EQ(again.usernameTextField().text(), "newbie7");
+    EXPECT_FALSE(again.passwordTextField().text().empty());
+    EXPECT_TRUE(again.rememberPasswordBox().isChecked());
+    facade.reset();
+
+    // By number: Done on the code field sends the registration although the
+    // confirm button is still off; a wrong code is refused with its text.
+    auto* byNumber = dynamic_cast<KTMobileRegisterVC*>(methodScreen(false));
+    ASSERT_NE(byNumber, nullptr);
+    EXPECT_FALSE(byNumber->btnRegist().enabled());
+    type(byNumber->mobile(), "13800005555");
+    type(byNumber->captcha(), "000000");
+    keyboard.pressReturn();
+    EXPECT_TRUE(replied("验证码错误"));
+    EXPECT_EQ(plat::ProgressHud::hostView().get(), &byNumber->inputView());
+    byNumber->requestForCaptcha();
+    ASSERT_TRUE(frameUntil([&] { return byNumber->btnRegist().enabled(); }));
+    type(byNumber->captcha(), standIn->lastCodeFor("13800005555"));
+    byNumber->btnRegist().sendAction();
+    ASSERT_TRUE(frameUntil([&] { return facade.KTCheckLoginStatus(); }));
+    wait(0.5);
+    // Saved without a token: the next login screen has the number, an empty
+    // password field and remember off.
+    facade.reset();
+    KTLoginViewController& third = openLogin();
+    EXPECT_EQ(third.usernameTextField().text(), "13800005555");
+    EXPECT_TRUE(third.passwordTextField().text().empty());
+    EXPECT_FALSE(third.rememberPasswordBox().isChecked());
+    EXPECT_FALSE(KTUtil::isAutoLogin());
+}
+
+TEST_F(ChannelScreens, TheKeyboardHelperFollowsTheSystemKeyboardAndItsTapEndsEditing)
+{
+    PhoneScreen phone;
+    KTKeyboardHelper& helper = KTKeyboardHelper::shared();
+    plat::Button& button = helper.helperButton();
+    plat::SystemKeyboard& keyboard = plat::SystemKeyboard::shared();
+    KTLoginViewController& login = openLogin();
+    plat::Window& window = RUVuvadiro::defaultRUVuvadiro().platformWindow();
+    ASSERT_EQ(helper.targetWindow(), &window);
+
+    // A field of the login screen brings up the keyboard and the button on
+    // its top edge at the right.
+    login.usernameTextField().becomeFirstResponder();
+    wait(0.5);
+    ASSERT_TRUE(keyboard.visible());
+    ASSERT_EQ(button.superview(), &window);
+    EXPECT_EQ(button.frame().maxY(), keyboard.frame().minY());
+    EXPECT_EQ(button.frame().maxX(), 320);
+    // Its tap ends editing: the keyboard and the button go down together.
+    button.sendAction();
+    EXPECT_FALSE(login.usernameTextField().isFirstResponder());
+    EXPECT_FALSE(keyboard.visible());
+    wait(0.5);
+    EXPECT_EQ(button.superview(), nullptr);
+
+    // Without a target window, and for a keyboard of another window, the
+    // button never shows.
+    helper.setTargetWindow(nullptr);
+    login.passwordTextField().becomeFirstResponder();
+    wait(0.5);
+    EXPECT_TRUE(keyboard.visible());
+    EXPECT_EQ(button.superview(), nullptr);
+    keyboard.dismiss();
+    wait(0.5);
+    helper.setTargetWindow(&window);
+    auto game = std::make_shared<plat::Window>(plat::Rect(0, 0, 320, 480));
+    auto field = std::make_shared<plat::TextField>(plat::Rect(10, 10, 200, 40));
+    game->addSubview(field);
+    game->makeKeyAndVisible();
+    field->becomeFirstResponder();
+    wait(0.5);
+    EXPECT_TRUE(keyboard.visible());
+    EXPECT_EQ(button.superview(), nullptr);
+    keyboard.dismiss();
+}
+
+TEST_F(ChannelScreens, TheAssistiveMenuPopsItsRingOnceAndItsBubblesOpenTheCentrePages)
+{
+    PhoneScreen phone;
+    RUVuvadiro& facade = RUVuvadiro::defaultRUVuvadiro();
+    signIn("42", "t"); // no forum or game-zone address
+    plat::Window& window = facade.platformWindow();
+    auto presented = [&] {
+        return window.rootViewController() ? window.rootViewController()->presentedViewController() : nullptr;
+    };
+    auto openMenu = [&] {
+        facade.onAssistiveTouch();
+        wait(0.01);
+        return dynamic_cast<KTAssistiveTouchMenuViewController*>(presented());
+    };
+    // The centre page a navigation controller shows on top.
+    auto page = [&]() -> plat::ViewController* {
+        auto* navigation = dynamic_cast<plat::NavigationController*>(presented());
+        return navigation && !navigation->viewControllers().empty() ? navigation->viewControllers().front().get() : nullptr;
+    };
+
+    KTAssistiveTouchMenuViewController* menu = openMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->isAnimating());
+    menu->show();
+    ASSERT_EQ(menu->bubbleArray().size(), 3u);
+    // Without addresses the forum and game-zone bubbles are grey and dead.
+    plat::Button& forum = *menu->bubbleArray()[0];
+    EXPECT_FALSE(forum.enabled());
+    EXPECT_EQ(forum.titleColor(), plat::kGrayColor);
+    EXPECT_FALSE(menu->bubbleArray()[2]->enabled());
+    EXPECT_TRUE(menu->bubbleArray()[1]->enabled());
+    forum.sendAction();
+    EXPECT_EQ(presented(), menu);
+    // The user centre answers at once, while the ring still pops out.
+    menu->userCentreButton().sendAction();
+    wait(0.5);
+    EXPECT_NE(dynamic_cast<KTMemberCenterViewController*>(page()), nullptr);
+    facade.disappearKTMemberCenterWithNotification(true);
+    wait(0.5);
+    EXPECT_TRUE(window.hidden());
+
+    // The ring is out after (3 - 1) x 0.1 + 0.55 s; the message bubble opens
+    // the message centre.
+    menu = openMenu();
+    ASSERT_NE(menu, nullptr);
+    wait(0.6);
+    EXPECT_TRUE(menu->isAnimating());
+    wait(0.2);
+    EXPECT_FALSE(menu->isAnimating());
+    menu->bubbleArray()[1]->sendAction();
+    wait(0.5);
+    EXPECT_NE(dynamic_cast<MessageCenterViewController*>(page()), nullptr);
+    facade.disappearKTMemberCenterWithNotification(true);
+    wait(0.5);
+
+    // A tap outside the plate closes the menu and runs its completion once:
+    // the window hides and the signed-in player's button is back.
+    menu = openMenu();
+    ASSERT_NE(menu, nullptr);
+    menu->onGestureRecognizer();
+    wait(0.1);
+    EXPECT_EQ(presented(), nullptr);
+    EXPECT_TRUE(window.hidden());
+    EXPECT_FALSE(facade.assistiveTouch()->assistiveButton().hidden());
+    // Without a completion the menu still closes.
+    auto bare = std::make_shared<KTAssistiveTouchMenuViewController>();
+    facade.presentViewController(bare, false, nullptr);
+    wait(0.01);
+    bare->onGestureRecognizer();
+    wait(0.1);
+    EXPECT_EQ(presented(), nullptr);
 }

@@ -92,6 +92,11 @@ TEST_F(ChannelRecovery, TheQuestionPathResetsThePasswordAndTheDoneStepSignsIn)
     account.usernameTextField().setText("nobody");
     account.nextStep();
     ASSERT_TRUE(frameUntil([&] { return plat::ProgressHud::status() == "帐号不存在"; }));
+    // The service's text stays up: the wizard takes away only its own
+    // waiting box.
+    shell.tick(2);
+    EXPECT_TRUE(plat::ProgressHud::visible());
+    EXPECT_FALSE(plat::ProgressHud::waiting());
     EXPECT_EQ(wizard.progressView().status(), 0);
 
     ChooseVerifyFPView& menu = chooseAccount(wizard, "player1");
@@ -112,6 +117,8 @@ TEST_F(ChannelRecovery, TheQuestionPathResetsThePasswordAndTheDoneStepSignsIn)
     question.answerTextField().setText("来福");
     question.nextStep();
     ASSERT_TRUE(frameUntil([&] { return plat::ProgressHud::status() == "密保答案错误"; }));
+    shell.tick(2);
+    EXPECT_TRUE(plat::ProgressHud::visible());
     EXPECT_EQ(wizard.progressView().status(), 2);
     question.answerTextField().setText("  旺财 ");
     question.nextStep();

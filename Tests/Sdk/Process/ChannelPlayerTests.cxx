@@ -18,6 +18,7 @@
 #include "Sdk/Channel/Platform/RUVuvadiro.h"
 #include "Sdk/Channel/UI/KTAssistiveTouch.h"
 #include "Tests/Classes/Support/RunShellMain.h"
+#include "Tests/Sdk/ChannelGolden.h"
 #include "Tools/LocalServices/ChannelStandIn.h"
 #include "Tools/LocalServices/HttpFixtureServer.h"
 
@@ -83,8 +84,17 @@ protected:
             args.push_back("--capture");
             args.push_back(capture.string());
         }
+        // What the run prints (the engine's log, the scripts' console) is
+        // kept to be searched for secrets, and shown again afterwards.
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
         const int status = ShellTestSupport::RunShellMain(args);
+        const std::string out = testing::internal::GetCapturedStdout(), err = testing::internal::GetCapturedStderr();
+        std::fwrite(out.data(), 1, out.size(), stdout);
+        std::fwrite(err.data(), 1, err.size(), stderr);
+        output += out + err;
         signedIn = PlayerPrefsStore::GetString("SdkTest.Login", "<none>") == "signed in";
+        firstGameTouch = PlayerPrefsStore::GetInt("SdkTest.FirstGameTouch", 0);
         centreInfo = KTUtil::getMemberCenterInfomation();
         assistiveShown = RUVuvadiro::defaultRUVuvadiro().assistiveTouch() != nullptr &&
                          !RUVuvadiro::defaultRUVuvadiro().assistiveTouch()->assistiveButton().hidden();
@@ -107,12 +117,15 @@ protected:
         return out;
     }
 
-    // No secret in any address the client asked for.
-    void expectNoSecretInAddresses(const std::vector<std::string>& secrets) const
+    // No secret in any address the client asked for, nor in anything the
+    // runs printed.
+    void expectNoSecretLeaked(const std::vector<std::string>& secrets) const
     {
         for (const HttpFixture::LoggedRequest& r : server.requests())
             for (const std::string& secret : secrets)
                 EXPECT_EQ((r.path + "?" + r.query).find(secret), std::string::npos) << r.path << "?" << r.query;
+        for (const std::string& secret : secrets)
+            EXPECT_EQ(output.find(secret), std::string::npos) << "printed: " << secret;
     }
 
     HttpFixture::Server server;
@@ -120,6 +133,8 @@ protected:
     fs::path root, bundle;
     bool signedIn = false;
     bool assistiveShown = false;
+    int firstGameTouch = 0;
+    std::string output;
     plat::Value centreInfo;
 };
 
@@ -154,9 +169,19 @@ constexpr const char* kTypeAndLogIn =
 TEST_F(ChannelPlayer, TheLoginScreenIsDrawnTypedIntoAndSignsIn)
 {
     const fs::path frames = root / "frames";
-    ASSERT_EQ(run("home", kTypeAndLogIn, frames), 0);
+    // Signed in, the run goes on: a tap on the game once the screen is gone
+    // is the first touch the game sees.
+    setenv("SDKTEST_STAY_SIGNED_IN", "1", 1);
+    const int status = run("home", std::string(kTypeAndLogIn) + "at frame 120 begin touch 9 at 200,400\n"
+                                                                 "at frame 121 end touch 9\n",
+                           frames, 130);
+    unsetenv("SDKTEST_STAY_SIGNED_IN");
+    ASSERT_EQ(status, 0);
     EXPECT_TRUE(signedIn);
     EXPECT_TRUE(assistiveShown);
+    // None of the taps on the login screen reached the game.
+    EXPECT_GE(firstGameTouch, 120);
+    EXPECT_LE(firstGameTouch, 122);
 
     // The login went once, by POST over https, with the typed account.
     const auto logins = actions("loginv20");
@@ -190,7 +215,7 @@ TEST_F(ChannelPlayer, TheLoginScreenIsDrawnTypedIntoAndSignsIn)
     EXPECT_LT(keyboard[0], 230);
     EXPECT_GT(keyboard[0], 190);
 
-    expectNoSecretInAddresses({"secret12", "token="});
+    expectNoSecretLeaked({"secret12", "token="});
 
     // Remember and automatic login were on: the home keeps the account, the
     // flag and the login token, and no password anywhere.
@@ -199,7 +224,8 @@ TEST_F(ChannelPlayer, TheLoginScreenIsDrawnTypedIntoAndSignsIn)
     EXPECT_TRUE(KTUtil::isAutoLogin());
     ASSERT_TRUE(KTUtil::lastUserInformation().has_value());
     EXPECT_EQ(KTUtil::lastUserInformation()->user, "player1");
-    EXPECT_TRUE(KTUtil::savedLoginToken().has_value());
+    ASSERT_TRUE(KTUtil::savedLoginToken().has_value());
+    expectNoSecretLeaked({KTUtil::savedLoginToken()->first});
     for (const auto& entry : fs::recursive_directory_iterator(root / "home"))
     {
         if (!entry.is_regular_file())
@@ -218,7 +244,8 @@ TEST_F(ChannelPlayer, ASavedTokenSignsInAgainWithoutAScreen)
     ASSERT_TRUE(plat::Sandbox::shared().open((root / "home").string()));
     KTUtil::resetCaches();
     KTUtil::saveUserName("player1", "");
-    KTUtil::saveLoginToken(standIn.openSession("player1"), standIn.memberId("player1"));
+    const std::string token = standIn.openSession("player1");
+    KTUtil::saveLoginToken(token, standIn.memberId("player1"));
     KTUtil::setIsAutoLogin(true);
     KTUtil::resetCaches();
     ASSERT_EQ(run("home", "# nothing is typed\n"), 0);
@@ -228,7 +255,7 @@ TEST_F(ChannelPlayer, ASavedTokenSignsInAgainWithoutAScreen)
     const auto checks = actions("accountinfo");
     ASSERT_EQ(checks.size(), 1u);
     EXPECT_EQ(checks[0].method, "POST");
-    expectNoSecretInAddresses({"token="});
+    expectNoSecretLeaked({"token=", token});
 }
 
 TEST_F(ChannelPlayer, RegistrationByUserNameSignsInWithoutALoginRequest)
@@ -253,6 +280,7 @@ TEST_F(ChannelPlayer, RegistrationByUserNameSignsInWithoutALoginRequest)
     // bullets with the caret after them, under the bar's title.
     plat::FrameImage image;
     ASSERT_TRUE(plat::ReadPng((frames / "frame-000129.png").string(), image)) << "font " << plat::SystemFontVersion();
+    EXPECT_TRUE(MatchesChannelGolden(image, "channel-register-user-name"));
     auto inked = [&](double y, double from, double to) {
         int dark = 0;
         for (double x = from; x < to; x += 0.5)
@@ -267,7 +295,7 @@ TEST_F(ChannelPlayer, RegistrationByUserNameSignsInWithoutALoginRequest)
     EXPECT_EQ(standIn.passwordRecord("newbie7").find("pass1234"), std::string::npos);
     EXPECT_EQ(actions("register").size(), 1u);
     EXPECT_TRUE(actions("loginv20").empty());
-    expectNoSecretInAddresses({"pass1234"});
+    expectNoSecretLeaked({"pass1234"});
 }
 
 TEST_F(ChannelPlayer, TheRecoveryQuestionStepIsDrawnAndAnsweredOverTheGame)
@@ -296,6 +324,7 @@ TEST_F(ChannelPlayer, TheRecoveryQuestionStepIsDrawnAndAnsweredOverTheGame)
     plat::FrameImage question, password;
     ASSERT_TRUE(plat::ReadPng((frames / "frame-000168.png").string(), question)) << "font " << plat::SystemFontVersion();
     ASSERT_TRUE(plat::ReadPng((frames / "frame-000239.png").string(), password));
+    EXPECT_TRUE(MatchesChannelGolden(question, "channel-recovery-question"));
     const char* buildDir = std::getenv("NUVRA_BUILD_DIR");
     std::error_code ignored;
     fs::create_directories(fs::path(buildDir) / "frames", ignored);
@@ -325,7 +354,7 @@ TEST_F(ChannelPlayer, TheRecoveryQuestionStepIsDrawnAndAnsweredOverTheGame)
     ASSERT_EQ(checks.size(), 1u);
     EXPECT_EQ(checks[0].method, "POST");
     EXPECT_NE(checks[0].body.find("ticket="), std::string::npos);
-    expectNoSecretInAddresses({"旺财", "%E6%97%BA", "ticket"});
+    expectNoSecretLeaked({"旺财", "%E6%97%BA", "ticket"});
 }
 
 // The account centre over the game, signed in through the login screen:
@@ -423,7 +452,7 @@ TEST_F(ChannelPlayer, TheAccountCentreBindsANewPhoneOverTheGame)
     EXPECT_EQ(standIn.mobileOf("player3"), "13900004444");
     EXPECT_EQ(notNullString(centreInfo["member_num"]), "13900004444");
     EXPECT_TRUE(centreInfo["bind_mobile"].asBool());
-    expectNoSecretInAddresses({"secret12", "246810", "135790", "token="});
+    expectNoSecretLeaked({"secret12", "246810", "135790", "token="});
 
     // The frames: the centre without a forum (the avatar's orange in its
     // round frame, the red switch button), the account-safety menu, the
