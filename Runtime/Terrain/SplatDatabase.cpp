@@ -284,6 +284,8 @@ void SplatDatabase::RecalculateBasemap(bool upload)
         // Not registered and not uploaded: this may run on the loading thread.
         m_BaseMap = NUVRA_NEW_ALIGNED(Texture2D, kMemTexture, 16)(kMemTexture, kCreateObjectFromLoadingThread);
         m_BaseMap->Reset();
+        // Kept on the CPU after upload: it is recomputed in place.
+        m_BaseMap->SetIsReadable(true);
         m_BaseMap->InitTexture(B, B, kTextureFormatRGBA32, kTextureInitMipMap | kTextureInitKeepData, 1);
     }
     else if (m_BaseMap->GetDataWidth() != B || m_BaseMap->GetDataHeight() != B

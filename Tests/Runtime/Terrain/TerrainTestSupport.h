@@ -8,7 +8,10 @@
 #include "Runtime/Core/Objects/ManagerContext.h"
 #include "Runtime/Core/Services/LoadingServices.h"
 #include "Runtime/Core/Transfer/PPtr.h"
+#include "Runtime/Graphics/Materials/ShaderModule.h"
+#include "Runtime/Graphics/Renderers/GraphicsModule.h"
 #include "Runtime/Loading/Persistent/LoadingModule.h"
+#include "Runtime/Physics/PhysicsModule.h"
 #include "Runtime/Player/Player.h"
 #include "Runtime/Terrain/TerrainData.h"
 #include "Runtime/Terrain/TerrainModule.h"
@@ -84,6 +87,9 @@ protected:
     {
         InitializeRuntimeStatics();
         RegisterLoadingModule();
+        RegisterShaderModule();
+        RegisterGraphicsModule();
+        RegisterPhysicsModule();
         RegisterTerrainModule();
         m_App = ::testing::TempDir() + "terrain-" + std::to_string(getpid());
         ASSERT_TRUE(CreateDirectory(m_App));
