@@ -1,23 +1,38 @@
 #include "Runtime/Terrain/SplatMaterials.h"
 
+#include "Runtime/Core/Objects/PersistentClassIDs.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Graphics/Device/FastPropertyName.h"
 #include "Runtime/Graphics/Materials/Material.h"
 #include "Runtime/Graphics/Materials/ScriptMapper.h"
 #include "Runtime/Graphics/Materials/Shader.h"
 #include "Runtime/Graphics/Prismol/RuntimeShader.h"
+#include "Runtime/Loading/Resources/BuiltinResourceManager.h"
 #include "Runtime/Terrain/TerrainData.h"
 
 #include <string>
 
 namespace SplatMaterialsDetail
 {
+// The terrain's own shaders live in the built-in resources, under these
+// resource names.
+const char* const kBuiltinTerrainShaders[][2] = {
+    { "Hidden/TerrainEngine/Splatmap/Lightmap-FirstPass", "TerrainSplatFirstPass.shader" },
+    { "Hidden/TerrainEngine/Splatmap/Lightmap-AddPass", "TerrainSplatAddPass.shader" },
+    { "Hidden/TerrainEngine/Splatmap/BaseMap", "TerrainBaseMap.shader" },
+};
+
 Shader* FindShaderNamed(const std::string& name)
 {
     if (ScriptMapper* mapper = GetScriptMapperPtr())
         if (Shader* shader = mapper->FindShader(name))
             return shader;
-    return Shader::Find(name);
+    if (Shader* shader = Shader::Find(name))
+        return shader;
+    for (const auto& builtin : kBuiltinTerrainShaders)
+        if (name == builtin[0])
+            return static_cast<Shader*>(GetBuiltinResourceManager().GetResource(ClassID::Shader, builtin[1]));
+    return nullptr;
 }
 
 Shader* DependencyOf(Shader* shader, const char* key)
@@ -64,6 +79,10 @@ void SplatMaterials::UpdateShaders(Material* materialTemplate)
         m_BaseMapShader = FindShaderNamed("Diffuse");
     if (m_FirstPassShader == nullptr)
         m_FirstPassShader = FindShaderNamed("Hidden/TerrainEngine/Splatmap/Lightmap-FirstPass");
+    // A player without "Diffuse" draws far terrain with the first pass's own
+    // base-map shader rather than with none.
+    if (m_BaseMapShader == nullptr)
+        m_BaseMapShader = DependencyOf(m_FirstPassShader, "BaseMapShader");
     if (m_AddPassShader == nullptr)
         m_AddPassShader = FindShaderNamed("Hidden/TerrainEngine/Splatmap/Lightmap-AddPass");
     if (m_FirstPassShader == nullptr || m_AddPassShader == nullptr)

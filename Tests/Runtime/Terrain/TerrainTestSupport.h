@@ -114,6 +114,9 @@ protected:
 
     void Start(const std::string& sharedAssets, LogCapture& console)
     {
+        std::ifstream resources(NUVRA_BUILTIN_RESOURCES, std::ios::binary);
+        ASSERT_TRUE(resources.good()) << NUVRA_BUILTIN_RESOURCES;
+        std::ofstream(m_App + "/Data/nuvra default resources", std::ios::binary) << resources.rdbuf();
         WriteDataFile("mainData", kMainData);
         WriteDataFile("sharedassets0.assets", sharedAssets);
         ASSERT_TRUE(PlayerInitEngineNoGraphics(m_App + "/Data", m_App + "/")) << console.Text();
