@@ -118,7 +118,9 @@ protected:
         ASSERT_TRUE(resources.good()) << NUVRA_BUILTIN_RESOURCES;
         std::ofstream(m_App + "/Data/nuvra default resources", std::ios::binary) << resources.rdbuf();
         WriteDataFile("mainData", kMainData);
-        WriteDataFile("sharedassets0.assets", sharedAssets);
+        // An empty description keeps shared assets written by other means.
+        if (!sharedAssets.empty() || !FileExists(m_App + "/Data/sharedassets0.assets"))
+            WriteDataFile("sharedassets0.assets", sharedAssets);
         ASSERT_TRUE(PlayerInitEngineNoGraphics(m_App + "/Data", m_App + "/")) << console.Text();
         ASSERT_TRUE(PlayerInitEngineGraphics()) << console.Text();
         LoadMainDataFiles();
