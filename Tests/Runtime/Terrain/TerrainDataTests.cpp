@@ -8,7 +8,12 @@
 #include "Runtime/Core/Cache/BlockMemoryCacheWriter.h"
 #include "Runtime/Core/Transfer/BinaryWriteTransfer.h"
 #include "Runtime/Core/Transfer/TypeTree.h"
+#include "Runtime/Core/Threads/Thread.h"
+#include "Runtime/Core/Utility/MonotonicClock.h"
+#include "Runtime/Loading/Persistent/PersistentManager.h"
 #include "Runtime/Terrain/TerrainManager.h"
+
+#include <thread>
 #include "Tests/Runtime/Terrain/TerrainTestSupport.h"
 
 #include <cmath>
@@ -226,5 +231,53 @@ TEST_F(TerrainDataTest, UsersAreASetOfGameObjects)
     data->RemoveUser(&b);
     EXPECT_FALSE(data->HasUser(&b));
     DestroyObjectNow(data);
+}
+
+TEST_F(TerrainDataTest, TheLoadingThreadComputesTheBaseMapAndTheMainThreadRegistersIt)
+{
+    LogCapture console;
+    // One layer without a texture over a 16-pixel alphamap, so the base map
+    // has work to do on the loading thread.
+    std::string shared = "object 1 TerrainData\n  m_Name = \"Threaded\"\n" + HeightmapFields(33, 33, 1, 33 * 33, 5, 10);
+    shared += "  m_SplatDatabase.m_Splats = [{texture = null, normalMap = null, tileSize = {15, 15}, tileOffset = {0, 0}}]\n"
+              "  m_SplatDatabase.m_AlphamapResolution = 16\n  m_SplatDatabase.m_BaseMapResolution = 16\n";
+    Start(shared, console);
+    std::vector<StoredObjectEntry> objects;
+    ASSERT_TRUE(GetLoadingServices()->ListStoredObjects(m_App + "/Data/sharedassets0.assets", objects));
+    ASSERT_EQ(objects.size(), 1u);
+    const int id = objects[0].instanceID;
+    int baseMapIDOnLoadingThread = -1;
+    bool baseMapMade = false;
+    std::thread loading([&] {
+        Object* object = InstanceIDToObjectThreadSafe(id);
+        if (object != nullptr)
+        {
+            Texture2D* basemap = static_cast<TerrainData*>(object)->GetSplatDatabase().GetBasemap();
+            baseMapMade = basemap != nullptr;
+            baseMapIDOnLoadingThread = basemap != nullptr ? basemap->GetInstanceID() : -1;
+        }
+        GetPersistentManager().AllowIntegrationAndWait();
+    });
+    const double deadline = GetTimeSinceStartup() + 10.0;
+    while (InstanceIDToObjectLocked(id) == nullptr && GetTimeSinceStartup() < deadline)
+    {
+        GetPersistentManager().IntegrateAllThreadedObjects(0.01);
+        Thread::Sleep(0.001);
+    }
+    loading.join();
+    // Made there, but neither registered nor uploaded until the main thread
+    // took the terrain.
+    EXPECT_TRUE(baseMapMade);
+    EXPECT_EQ(baseMapIDOnLoadingThread, 0);
+    TerrainData* data = static_cast<TerrainData*>(InstanceIDToObjectLocked(id));
+    ASSERT_NE(data, nullptr);
+    Texture2D* basemap = data->GetSplatDatabase().GetBasemap();
+    ASSERT_NE(basemap, nullptr);
+    EXPECT_NE(basemap->GetInstanceID(), 0);
+    EXPECT_EQ(basemap->GetHideFlags(), 13);
+    EXPECT_EQ(basemap->GetDataWidth(), 16);
+    EXPECT_FALSE(data->GetSplatDatabase().IsBasemapDirty());
+    // The missing layer texture was reported and drawn as white.
+    EXPECT_NE(console.Text().find("Terrain splat 0 is null."), std::string::npos) << console.Text();
 }
 }
