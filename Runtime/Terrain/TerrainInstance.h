@@ -11,6 +11,7 @@
 #include "Runtime/Graphics/Materials/Material.h"
 #include "Runtime/Terrain/TerrainData.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -66,15 +67,27 @@ public:
     std::vector<CameraRenderers>& GetCameraRenderers() { return m_Renderers; }
     Vector3f& LastPosition() { return m_LastPosition; }
 
+    // Drawing settings; the script bindings read and write them.
     float heightmapPixelError = 5.0f;
     int heightmapMaximumLOD = 0;
     float basemapDistance = 1000.0f;
+    int lightmapSize = 1024;
+    float treeDistance = 5000.0f;
+    float treeBillboardDistance = 50.0f;
+    float treeCrossFadeLength = 5.0f;
+    int treeMaximumFullLODCount = 50;
+    float detailObjectDistance = 80.0f;
     bool castShadows = true;
+    bool drawTreesAndFoliage = true;
+    bool collectDetailPatches = true;
     int editorRenderFlags = 7;
     PPtr<Material> materialTemplate;
 
     void SetLightmapIndex(int index);
     int GetLightmapIndex() const { return m_LightmapIndex; }
+    // Kept in 0..1 (NaN as 0).
+    void SetDetailObjectDensity(float density) { m_DetailObjectDensity = density >= 0.0f ? std::min(density, 1.0f) : 0.0f; }
+    float GetDetailObjectDensity() const { return m_DetailObjectDensity; }
 
 private:
     Camera* CurrentCamera() const;
@@ -83,6 +96,7 @@ private:
     Vector3f m_LastPosition = Vector3f::zero();
     GameObject* m_GameObject;
     int m_LightmapIndex = -1;
+    float m_DetailObjectDensity = 1.0f;
     TerrainInstance* m_Left = nullptr;
     TerrainInstance* m_Right = nullptr;
     TerrainInstance* m_Bottom = nullptr;

@@ -145,6 +145,16 @@ protected:
 
 TEST_F(TerrainFrameTest, NearCameraDrawsSplatLayersAndFarCameraTheBaseMap)
 {
+    // The data build's printer shows what the baker wrote.
+    const std::string printed = m_App + "/printed.txt";
+    const std::string print = std::string(NUVRA_DATABUILD_PATH) + " --print " + m_App + "/Data/sharedassets0.assets >" + printed + " 2>/dev/null";
+    ASSERT_EQ(std::system(print.c_str()), 0);
+    std::stringstream listing;
+    listing << std::ifstream(printed).rdbuf();
+    EXPECT_NE(listing.str().find("object 1 TerrainData\n  m_Name = \"Hills\""), std::string::npos) << listing.str().substr(0, 400);
+    EXPECT_NE(listing.str().find("m_Name = \"SplatAlpha 0\""), std::string::npos);
+    EXPECT_NE(listing.str().find("m_Name = \"layer3\""), std::string::npos);
+
     const Heightmap& heights = m_Data->GetHeightmap();
     EXPECT_EQ(heights.GetWidth(), 513);
     EXPECT_EQ(heights.GetPrecomputedError().size(), 1365u);

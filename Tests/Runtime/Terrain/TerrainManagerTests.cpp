@@ -16,6 +16,7 @@
 #include "Runtime/Terrain/TerrainRenderer.h"
 #include "Tests/Runtime/Terrain/TerrainTestSupport.h"
 
+#include <cmath>
 #include <memory>
 
 namespace TerrainManagerTests
@@ -190,6 +191,12 @@ TEST_F(TerrainManagerTest, RegistrationKeepsOneEntryAndTheActiveTerrain)
     Manager().RegisterActiveTerrain(m_Terrain.get());
     // The terrain's game object is a user of its data while enabled.
     EXPECT_TRUE(m_Data->HasUser(m_Object));
+    const float densities[][2] = { { -2.0f, 0.0f }, { 3.0f, 1.0f }, { 0.25f, 0.25f }, { NAN, 0.0f } };
+    for (const auto& row : densities)
+    {
+        m_Terrain->SetDetailObjectDensity(row[0]);
+        EXPECT_EQ(m_Terrain->GetDetailObjectDensity(), row[1]) << row[0];
+    }
 }
 
 TEST_F(TerrainManagerTest, TheNavigationHeightSamplerReadsTerrainsThroughTheManager)
