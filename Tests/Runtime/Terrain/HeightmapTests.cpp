@@ -2,6 +2,7 @@
 // resolution rounding, quantisation, clamped reads, normals and steepness,
 // interpolation on the patch diagonal, patch errors and min/max read from the
 // patch grid only, delayed LOD recomputation, and the physics samples.
+#include "PlatformKit/Physics/PhysicsKitHeightField.h"
 #include "Runtime/Core/Scripting/ModuleInterfaces.h"
 #include "Tests/Runtime/Terrain/TerrainTestSupport.h"
 
@@ -196,5 +197,43 @@ TEST_F(HeightmapTest, PhysicsSamplesCarryTheHeightMaterialAndTessellationBit)
     EXPECT_EQ(description.convexEdgeThreshold, 4.0f);
     EXPECT_EQ(description.verticalExtent, 0.0f);
     EXPECT_EQ(description.thickness, 0.0f);
+}
+
+TEST_F(HeightmapTest, ThePhysicsKitsHeightFieldFollowsTheSamples)
+{
+    ASSERT_NE(GetIPhysics(), nullptr);
+    SetOne(2, 3, 0.5f);
+    NxHeightField* field = static_cast<NxHeightField*>(Map().GetOrCreateHeightField());
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(Map().GetOrCreateHeightField(), field);
+    EXPECT_EQ(field->getNbRows(), 33u);
+    EXPECT_EQ(field->getNbColumns(), 33u);
+    EXPECT_EQ(field->getConvexEdgeThreshold(), 4.0f);
+    // Rows along x.
+    EXPECT_EQ(field->getSample(2, 3), 0x00800000u | 16383u);
+    EXPECT_EQ(field->getSample(3, 2), 0x00800000u);
+    // A written rectangle reaches the field, its range widened.
+    const float values[6] = { 1.0f, 0.25f, 0.0f, 0.0f, 0.0f, 0.75f };
+    Map().SetHeights(10, 20, 3, 2, values, false);
+    EXPECT_EQ(field->getHeight(10, 20), 32766);
+    EXPECT_EQ(field->getHeight(11, 20), 8192);
+    EXPECT_EQ(field->getHeight(12, 21), Heightmap::QuantizeHeight(0.75f));
+    EXPECT_EQ(field->getMaxHeight(), 32766);
+    // A new resolution reloads the same field with the new grid.
+    Map().SetResolution(65);
+    EXPECT_EQ(Map().GetOrCreateHeightField(), field);
+    EXPECT_EQ(field->getNbRows(), 65u);
+    EXPECT_EQ(field->getHeight(10, 20), 0);
+    // The kit refuses what it cannot hold.
+    HeightFieldDescription bad;
+    bad.rowCount = 1;
+    bad.columnCount = 5;
+    uint32_t sample = 0;
+    bad.samples = &sample;
+    EXPECT_EQ(GetIPhysics()->CreateNxHeightField(bad), nullptr);
+    bad.rowCount = 5;
+    bad.verticalExtent = 1.0f;
+    bad.thickness = 1.0f;
+    EXPECT_EQ(GetIPhysics()->CreateNxHeightField(bad), nullptr);
 }
 }
