@@ -1,12 +1,12 @@
 #include "Runtime/Terrain/SplatMaterials.h"
 
-#include "Runtime/Core/Objects/PersistentClassIDs.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Graphics/Device/FastPropertyName.h"
 #include "Runtime/Graphics/Materials/Material.h"
 #include "Runtime/Graphics/Materials/ScriptMapper.h"
 #include "Runtime/Graphics/Materials/Shader.h"
 #include "Runtime/Graphics/Prismol/RuntimeShader.h"
+#include "Runtime/Loading/Persistent/PersistentManager.h"
 #include "Runtime/Loading/Resources/BuiltinResourceManager.h"
 #include "Runtime/Terrain/TerrainData.h"
 
@@ -14,12 +14,17 @@
 
 namespace SplatMaterialsDetail
 {
-// The terrain's own shaders live in the built-in resources, under these
-// resource names.
-const char* const kBuiltinTerrainShaders[][2] = {
-    { "Hidden/TerrainEngine/Splatmap/Lightmap-FirstPass", "TerrainSplatFirstPass.shader" },
-    { "Hidden/TerrainEngine/Splatmap/Lightmap-AddPass", "TerrainSplatAddPass.shader" },
-    { "Hidden/TerrainEngine/Splatmap/BaseMap", "TerrainBaseMap.shader" },
+// The terrain's own shaders live in the built-in resource file, at these
+// local identifiers.
+struct BuiltinTerrainShader
+{
+    const char* name;
+    int localIdentifier;
+};
+const BuiltinTerrainShader kBuiltinTerrainShaders[] = {
+    { "Hidden/TerrainEngine/Splatmap/Lightmap-FirstPass", 12100 },
+    { "Hidden/TerrainEngine/Splatmap/Lightmap-AddPass", 12101 },
+    { "Hidden/TerrainEngine/Splatmap/BaseMap", 12102 },
 };
 
 Shader* FindShaderNamed(const std::string& name)
@@ -29,9 +34,16 @@ Shader* FindShaderNamed(const std::string& name)
             return shader;
     if (Shader* shader = Shader::Find(name))
         return shader;
-    for (const auto& builtin : kBuiltinTerrainShaders)
-        if (name == builtin[0])
-            return static_cast<Shader*>(GetBuiltinResourceManager().GetResource(ClassID::Shader, builtin[1]));
+    PersistentManager* manager = GetPersistentManagerPtr();
+    if (manager == nullptr)
+        return nullptr;
+    for (const BuiltinTerrainShader& builtin : kBuiltinTerrainShaders)
+        if (name == builtin.name)
+        {
+            Object* object = InstanceIDToObjectThreadSafe(
+                manager->GetInstanceIDFromPathAndFileID(kBuiltinResourcesPath, builtin.localIdentifier));
+            return object != nullptr && object->IsDerivedFrom<Shader>() ? static_cast<Shader*>(object) : nullptr;
+        }
     return nullptr;
 }
 
