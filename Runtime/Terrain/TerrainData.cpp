@@ -3,6 +3,7 @@
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/Objects/Messages.h"
 #include "Runtime/Core/Transfer/TransferAll.h"
+#include "Runtime/Terrain/PatchIndexCache.h"
 #include "Runtime/Terrain/TerrainManager.h"
 
 #include <vector>
@@ -27,7 +28,11 @@ TerrainData::~TerrainData()
 
 void TerrainData::InitializeClass() { InitializeTerrainManager(); }
 
-void TerrainData::CleanupClass() { CleanupTerrainManager(); }
+void TerrainData::CleanupClass()
+{
+    CleanupTerrainManager();
+    PatchIndexCache::Cleanup();
+}
 
 void TerrainData::CheckStoredForm()
 {
