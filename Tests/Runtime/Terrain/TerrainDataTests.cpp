@@ -4,7 +4,10 @@
 // huge splat resolutions, bad tree prototypes, inconsistent detail patches),
 // users told of changes, and the stream layout of odd height counts and
 // packed tree colours.
+#include "Runtime/Core/GameObjects/Component.h"
 #include "Runtime/Core/GameObjects/GameObjectCreation.h"
+#include "Runtime/Core/Objects/Messages.h"
+#include "Runtime/Core/Objects/PersistentClassIDs.h"
 #include "Runtime/Core/Cache/BlockMemoryCacheWriter.h"
 #include "Runtime/Core/Transfer/BinaryWriteTransfer.h"
 #include "Runtime/Core/Transfer/TypeTree.h"
@@ -211,6 +214,62 @@ TEST_F(TerrainDataTest, OddHeightCountsArePaddedAndTreeColoursAreOneWord)
     ASSERT_NE(tint, nullptr);
     EXPECT_EQ(tint->m_Children.size(), 4u);
     DestroyObjectNow(data);
+}
+
+// What the users' cameras heard: the game object and the flags.
+struct Heard
+{
+    int gameObject;
+    int flags;
+};
+std::vector<Heard> g_Heard;
+
+void RecordTerrainChanged(void* receiver, int, MessageData& data)
+{
+    g_Heard.push_back(Heard { static_cast<Component*>(receiver)->GetGameObject().GetInstanceID(), data.GetInt() });
+}
+
+void ListenWithCameras()
+{
+    GameObject::RegisterMessageHandler(ClassID::Camera, kOnTerrainChanged, &RecordTerrainChanged,
+        kOnTerrainChanged.parameterClassID);
+}
+
+TEST_F(TerrainDataTest, UsersHearEveryChangeWithItsFlags)
+{
+    LogCapture console;
+    Start("", console, &ListenWithCameras);
+    TerrainData* data = MakeTerrainData("Heard");
+    ASSERT_NE(data, nullptr);
+    GameObject& a = CreateGameObject("A", "Transform", "Camera", nullptr);
+    GameObject& b = CreateGameObject("B", "Transform", "Camera", nullptr);
+    GameObject& deaf = CreateGameObject("Deaf", "Transform", nullptr);
+    data->AddUser(&b);
+    data->AddUser(&a);
+    data->AddUser(&deaf);
+    g_Heard.clear();
+    const float value = 0.5f;
+    data->GetHeightmap().SetHeights(1, 1, 1, 1, &value, false);
+    data->GetHeightmap().SetHeights(1, 1, 1, 1, &value, true);
+    ASSERT_EQ(g_Heard.size(), 4u);
+    // In ascending instance-ID order, each change to every user that hears.
+    const int first = std::min(a.GetInstanceID(), b.GetInstanceID());
+    EXPECT_EQ(g_Heard[0].gameObject, first);
+    EXPECT_EQ(g_Heard[0].flags, kTerrainHeightsChanged);
+    EXPECT_EQ(g_Heard[2].flags, kTerrainHeightsChangedLODPending);
+    // Every awake sends PrototypesChanged twice.
+    g_Heard.clear();
+    data->RemoveUser(&b);
+    data->AwakeFromLoad(kAwakeCreatedFromCode);
+    ASSERT_EQ(g_Heard.size(), 2u);
+    EXPECT_EQ(g_Heard[0].flags, kTerrainPrototypesChanged);
+    EXPECT_EQ(g_Heard[1].flags, kTerrainPrototypesChanged);
+    // Destruction is announced to the users that are left.
+    g_Heard.clear();
+    DestroyObjectNow(data);
+    ASSERT_EQ(g_Heard.size(), 1u);
+    EXPECT_EQ(g_Heard[0].flags, kTerrainDataDestroyed);
+    EXPECT_EQ(g_Heard[0].gameObject, a.GetInstanceID());
 }
 
 TEST_F(TerrainDataTest, UsersAreASetOfGameObjects)

@@ -112,7 +112,8 @@ protected:
         ASSERT_EQ(std::system(command.c_str()), 0) << command;
     }
 
-    void Start(const std::string& sharedAssets, LogCapture& console)
+    // beforeGraphics runs while message handlers may still be registered.
+    void Start(const std::string& sharedAssets, LogCapture& console, void (*beforeGraphics)() = nullptr)
     {
         std::ifstream resources(NUVRA_BUILTIN_RESOURCES, std::ios::binary);
         ASSERT_TRUE(resources.good()) << NUVRA_BUILTIN_RESOURCES;
@@ -122,6 +123,8 @@ protected:
         if (!sharedAssets.empty() || !FileExists(m_App + "/Data/sharedassets0.assets"))
             WriteDataFile("sharedassets0.assets", sharedAssets);
         ASSERT_TRUE(PlayerInitEngineNoGraphics(m_App + "/Data", m_App + "/")) << console.Text();
+        if (beforeGraphics != nullptr)
+            beforeGraphics();
         ASSERT_TRUE(PlayerInitEngineGraphics()) << console.Text();
         LoadMainDataFiles();
     }
