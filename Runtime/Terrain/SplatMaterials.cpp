@@ -56,6 +56,15 @@ Shader* DependencyOf(Shader* shader, const char* key)
 }
 
 int Property(const char* name) { return FastPropertyName::Intern(name); }
+
+// A material of the shader, of the error shader when none was found; null
+// only when not even that exists.
+Material* MaterialOf(Shader* shader)
+{
+    if (shader == nullptr)
+        shader = Shader::GetErrorShader();
+    return shader != nullptr ? Material::CreateFromShader(shader, 13) : nullptr;
+}
 }
 
 void SplatMaterials::Cleanup()
@@ -131,7 +140,7 @@ Material** SplatMaterials::GetMaterials(Material* materialTemplate, int& count)
         {
             if (material == nullptr)
             {
-                material = Material::CreateFromShader(pass == 0 ? m_FirstPassShader : m_AddPassShader, 13);
+                material = MaterialOf(pass == 0 ? m_FirstPassShader : m_AddPassShader);
                 if (material == nullptr)
                     break;
                 material->SetCustomRenderQueue(material->GetRenderQueue() + pass);
@@ -168,7 +177,7 @@ Material* SplatMaterials::GetBaseMapMaterial(Material* materialTemplate)
     }
     if (m_BaseMapMaterial == nullptr)
     {
-        m_BaseMapMaterial = Material::CreateFromShader(m_BaseMapShader, 13);
+        m_BaseMapMaterial = MaterialOf(m_BaseMapShader);
         if (m_BaseMapMaterial == nullptr)
             return nullptr;
         m_BaseMapMaterial->SetTexture(mainTex, basemap);

@@ -235,4 +235,35 @@ TEST_F(TerrainRendererTest, NearPatchesSubmitOneRendererPerSplatPassAndFarOnesOn
     EXPECT_EQ(PPtr<Material>(oldFirst).Dereference(), nullptr);
     DestroyObjectNow(plain);
 }
+
+class TerrainRendererWithoutShadersTest : public TerrainPlayerTest
+{
+};
+
+TEST_F(TerrainRendererWithoutShadersTest, APlayerWithoutTerrainShadersReportsItOnceAndStillQueuesPatches)
+{
+    LogCapture console;
+    m_WithBuiltinResources = false;
+    Start("", console);
+    TerrainData* data = MakeTerrainData("Bare");
+    ASSERT_NE(data, nullptr);
+    TerrainRenderer r(PPtr<TerrainData>(data), Vector3f::zero(), -1);
+    console.Clear();
+    const int before = QuadTreeNodeRenderer::GetLiveCount();
+    for (const float basemapDistance : { 1000.0f, 0.0f })
+    {
+        r.SelectLOD(Vector3f(16.0f, 5.0f, 16.0f), 60.0f, 0.3f, 100.0f, 0, 5.0f, basemapDistance);
+        r.EnforceNeighborConstraints();
+        r.Render(nullptr, 0, true, nullptr);
+    }
+    EXPECT_GT(QuadTreeNodeRenderer::GetLiveCount(), before);
+    GetScene().GetIntermediateRenderers().Clear(0);
+    const std::string text = console.Text();
+    const std::string message = "Unable to find shaders used for the terrain engine. Please include "
+                                "Nature/Terrain/Diffuse shader in Graphics settings.";
+    const size_t at = text.find(message);
+    EXPECT_NE(at, std::string::npos) << text;
+    EXPECT_EQ(text.find(message, at + 1), std::string::npos) << text;
+    DestroyObjectNow(data);
+}
 }

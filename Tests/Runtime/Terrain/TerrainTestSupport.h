@@ -115,9 +115,12 @@ protected:
     // beforeGraphics runs while message handlers may still be registered.
     void Start(const std::string& sharedAssets, LogCapture& console, void (*beforeGraphics)() = nullptr)
     {
-        std::ifstream resources(NUVRA_BUILTIN_RESOURCES, std::ios::binary);
-        ASSERT_TRUE(resources.good()) << NUVRA_BUILTIN_RESOURCES;
-        std::ofstream(m_App + "/Data/nuvra default resources", std::ios::binary) << resources.rdbuf();
+        if (m_WithBuiltinResources)
+        {
+            std::ifstream resources(NUVRA_BUILTIN_RESOURCES, std::ios::binary);
+            ASSERT_TRUE(resources.good()) << NUVRA_BUILTIN_RESOURCES;
+            std::ofstream(m_App + "/Data/nuvra default resources", std::ios::binary) << resources.rdbuf();
+        }
         WriteDataFile("mainData", kMainData);
         // An empty description keeps shared assets written by other means.
         if (!sharedAssets.empty() || !FileExists(m_App + "/Data/sharedassets0.assets"))
@@ -145,5 +148,8 @@ protected:
     }
 
     std::string m_App;
+    // Whether the data folder gets the built-in resources (the terrain's
+    // shaders among them).
+    bool m_WithBuiltinResources = true;
 };
 }
