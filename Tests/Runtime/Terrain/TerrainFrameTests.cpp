@@ -39,7 +39,7 @@ class TerrainFrameTest : public TerrainPlayerTest
 protected:
     void SetUp() override
     {
-        m_Device = std::make_unique<GLES20DeviceTest::DeviceOnTarget>(kFrameSize, 2);
+        m_Device = std::make_unique<GLES20DeviceTest::DeviceOnTarget>(kFrameSize, ApiLevel());
         ASSERT_TRUE(m_Device->ok());
         TerrainPlayerTest::SetUp();
         WriteBakedTerrain();
@@ -135,6 +135,7 @@ protected:
     }
 
     static bool IsClear(uint32_t pixel) { return (pixel >> 8) == 0xff00ffu; }
+    virtual int ApiLevel() const { return 2; }
 
     std::unique_ptr<GLES20DeviceTest::DeviceOnTarget> m_Device;
     LogCapture m_Console;
@@ -243,5 +244,27 @@ TEST_F(TerrainFrameTest, AMovingCameraSeesNoCracksAlongPatchBorders)
     }
     // The frames did mix levels, so stitched borders were on screen.
     EXPECT_GT(mixedFrames, 12);
+}
+
+class TerrainFrameES3Test : public TerrainFrameTest
+{
+protected:
+    int ApiLevel() const override { return 3; }
+};
+
+TEST_F(TerrainFrameES3Test, TheSplatPassAndTheBaseMapDrawOnTheES3DeviceToo)
+{
+    Camera* nearCamera = MakeCamera(Vector3f(100.0f, 70.0f, 20.0f), Vector3f(25.0f, 0.0f, 0.0f));
+    const plat::FrameImage nearFrame = RenderFrame();
+    const uint32_t bottom = GLTest::PixelAt(nearFrame, kFrameSize / 2, kFrameSize - 4);
+    EXPECT_FALSE(IsClear(bottom));
+    EXPECT_GT(int(bottom >> 24), int((bottom >> 16) & 0xff) + 40) << std::hex << bottom;
+    EXPECT_TRUE(IsClear(GLTest::PixelAt(nearFrame, 2, 2)));
+    // The same frame as on the ES 2 device, within the goldens' tolerance.
+    EXPECT_TRUE(GLTest::MatchesGolden(nearFrame, "terrain-near-splat-layers", 8));
+    nearCamera->GetGameObject().Deactivate();
+    m_Terrain->basemapDistance = 100.0f;
+    MakeCamera(Vector3f(256.0f, 700.0f, 256.0f), Vector3f(90.0f, 0.0f, 0.0f));
+    EXPECT_TRUE(GLTest::MatchesGolden(RenderFrame(), "terrain-far-base-map", 8));
 }
 }
