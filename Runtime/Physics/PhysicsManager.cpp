@@ -1,4 +1,5 @@
 #include "Runtime/Physics/PhysicsManager.h"
+#include "PlatformKit/Physics/PhysicsKitHeightField.h"
 #include "Runtime/Physics/CharacterController.h"
 
 #include "PlatformKit/Physics/PhysicsKit.h"
@@ -102,6 +103,39 @@ namespace PhysicsManagerDetail
         {
             const PhysicsManager* manager = GetPhysicsManagerPtr();
             return manager != nullptr ? manager->GetGravity() : Vector3f::zero();
+        }
+        static NxHeightFieldDesc KitDescription(const HeightFieldDescription& d)
+        {
+            NxHeightFieldDesc desc;
+            desc.nbRows = d.rowCount;
+            desc.nbColumns = d.columnCount;
+            desc.format = d.sampleFormat;
+            desc.sampleStride = d.sampleStride;
+            desc.samples = d.samples;
+            desc.verticalExtent = d.verticalExtent;
+            desc.thickness = d.thickness;
+            desc.convexEdgeThreshold = d.convexEdgeThreshold;
+            desc.flags = d.flags;
+            return desc;
+        }
+        void* CreateNxHeightField(const HeightFieldDescription& description) override
+        {
+            return NxCreateHeightField(KitDescription(description));
+        }
+        void ReleaseNxHeightField(void* heightField) override
+        {
+            NxReleaseHeightField(static_cast<NxHeightField*>(heightField));
+        }
+        void ReloadNxHeightField(void* heightField, const HeightFieldDescription& description) override
+        {
+            if (heightField != nullptr)
+                static_cast<NxHeightField*>(heightField)->loadFromDesc(KitDescription(description));
+        }
+        void OverwriteNxHeightField(void* heightField, int startRow, int startColumn, int rows, int columns,
+            int rowStride, const uint32_t* samples) override
+        {
+            if (heightField != nullptr)
+                static_cast<NxHeightField*>(heightField)->modifySamples(startRow, startColumn, rows, columns, rowStride, samples);
         }
         void SetCapsuleColliderHeight(Component& capsuleCollider, float height) override
         {

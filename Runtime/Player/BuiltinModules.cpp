@@ -7,6 +7,7 @@
 #include "Runtime/Particles/ParticlesModule.h"
 #include "Runtime/Physics/PhysicsModule.h"
 #include "Runtime/Physics2D/Physics2DModule.h"
+#include "Runtime/Terrain/TerrainModule.h"
 #include "Runtime/UI/CanvasModule.h"
 
 void RegisterBuiltinModules()
@@ -16,6 +17,7 @@ void RegisterBuiltinModules()
     RegisterNavigationModule();
     RegisterAnimationModule();
     RegisterPhysicsModule();
+    RegisterTerrainModule();
     RegisterPhysics2DModule();
     RegisterAudioModule();
     RegisterCanvasModule();

@@ -54,10 +54,38 @@ struct RigidbodyStateRecord
     Vector3f angularVelocity;
 };
 
+// A height field as the physics kit takes it: rows along x, columns along z,
+// 32-bit samples (format 1: a 16-bit height, two 7-bit material indices and
+// the tessellation bit).
+struct HeightFieldDescription
+{
+    uint32_t rowCount = 0;
+    uint32_t columnCount = 0;
+    int32_t sampleFormat = 1;
+    uint32_t sampleStride = 4;
+    const void* samples = nullptr;
+    float verticalExtent = 0.0f;
+    float thickness = 0.0f;
+    float convexEdgeThreshold = 0.0f;
+    uint32_t flags = 0;
+};
+
 class IPhysics
 {
 public:
     virtual ~IPhysics() = default;
+    // The kit's height field (opaque here), or null when it refuses the
+    // description or has no height fields.
+    virtual void* CreateNxHeightField(const HeightFieldDescription& /*description*/) { return nullptr; }
+    virtual void ReleaseNxHeightField(void* /*heightField*/) {}
+    // Replaces the field's dimensions and samples.
+    virtual void ReloadNxHeightField(void* /*heightField*/, const HeightFieldDescription& /*description*/) {}
+    // Overwrites rows x columns samples from startRow, startColumn; the
+    // source rows are rowStride bytes apart.
+    virtual void OverwriteNxHeightField(void* /*heightField*/, int /*startRow*/, int /*startColumn*/, int /*rows*/,
+        int /*columns*/, int /*rowStride*/, const uint32_t* /*samples*/)
+    {
+    }
     // Through the body's own setters (and their refusals of bad values).
     virtual void SetRigidbodyState(Component& /*rigidbody*/, const RigidbodyStateRecord& /*state*/) {}
     // The body's global pose and velocities.
@@ -131,6 +159,10 @@ public:
     // its interpolated height there. Read by the navigation height sampler.
     virtual bool GetInterpolatedHeight(const Object* terrainData, const Vector3f& terrainPosition,
         const Vector3f& worldPoint, float& outHeight) = 0;
+    // Camera culling, before the camera's scene is culled: every registered
+    // terrain on a layer of cullingMask selects its patches for the
+    // current camera and queues them in the camera's transient renderers.
+    virtual void CullAllTerrains(int /*cullingMask*/) {}
 };
 
 // The audio module (audio sources, listeners, video textures).

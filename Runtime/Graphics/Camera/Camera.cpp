@@ -8,6 +8,7 @@ bool LiveSurface(int renderTextureID, RenderSurfaceHandle surface, bool depth, R
 
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/Objects/Messages.h"
+#include "Runtime/Core/Scripting/ModuleInterfaces.h"
 #include "Runtime/Core/Managers/TimeManager.h"
 #include "Runtime/Core/Settings/PlayerSettings.h"
 #include "Runtime/Core/Settings/QualitySettings.h"
@@ -860,6 +861,12 @@ void Camera::CustomCull(int options, CullResults& results)
         shadow.shadowCullingRadius = 1e15f;
         shadow.hasShadowCullingSphere = CalculateShadowFadeSphere(fade, shadow.shadowCullingCenter, shadow.shadowCullingRadius);
     }
+
+    // Terrains queue their patches in this camera's transient renderers
+    // before those are culled.
+    if (m_CullingMask.m_Bits != 0)
+        if (ITerrainManager* terrains = GetITerrainManager())
+            terrains->CullAllTerrains(int(m_CullingMask.m_Bits));
 
     // Scene culling: frustum, layer, level of detail and layer distance;
     // then a visible node per scene renderer.

@@ -80,6 +80,13 @@ MeshIntermediateRenderer::~MeshIntermediateRenderer()
 void MeshIntermediateRenderer::Initialize(const Matrix4x4f& matrix, Mesh* mesh, PPtr<Material> material, int layer,
     bool castShadows, bool receiveShadows, int subMeshIndex)
 {
+    Initialize(matrix, mesh, mesh != nullptr ? mesh->GetLocalAABB() : AABB(), material, layer, castShadows,
+        receiveShadows, subMeshIndex);
+}
+
+void MeshIntermediateRenderer::Initialize(const Matrix4x4f& matrix, Mesh* mesh, const AABB& localBounds,
+    PPtr<Material> material, int layer, bool castShadows, bool receiveShadows, int subMeshIndex)
+{
     m_Mesh = mesh;
     if (mesh != nullptr)
     {
@@ -88,8 +95,7 @@ void MeshIntermediateRenderer::Initialize(const Matrix4x4f& matrix, Mesh* mesh, 
             subMeshIndex = 0;
     }
     m_SubMeshIndex = subMeshIndex;
-    IntermediateRenderer::Initialize(
-        matrix, mesh != nullptr ? mesh->GetLocalAABB() : AABB(), material, layer, castShadows, receiveShadows);
+    IntermediateRenderer::Initialize(matrix, localBounds, material, layer, castShadows, receiveShadows);
 }
 
 void MeshIntermediateRenderer::Render(int, const VertexChannelMap& channels)

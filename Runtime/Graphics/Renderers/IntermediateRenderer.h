@@ -61,6 +61,10 @@ public:
     // Submesh indices outside the mesh draw submesh 0.
     void Initialize(const Matrix4x4f& matrix, Mesh* mesh, PPtr<Material> material, int layer, bool castShadows,
         bool receiveShadows, int subMeshIndex);
+    // The same with bounds of the caller's (a renderer that draws geometry of
+    // its own passes no mesh).
+    void Initialize(const Matrix4x4f& matrix, Mesh* mesh, const AABB& localBounds, PPtr<Material> material,
+        int layer, bool castShadows, bool receiveShadows, int subMeshIndex);
 
     void Render(int subsetIndex, const VertexChannelMap& channels) override;
     int GetSubsetIndex(int) const override { return m_SubMeshIndex; }

@@ -43,6 +43,7 @@
 #include "Runtime/Physics2D/Physics2DModule.h"
 #include "Runtime/UI/CanvasModule.h"
 #include "Runtime/Navigation/NavigationModule.h"
+#include "Runtime/Terrain/TerrainModule.h"
 #include "Runtime/Animation/AnimationModule.h"
 #include "Runtime/Particles/ParticlesModule.h"
 
@@ -102,6 +103,8 @@ int main(int argc, char** argv)
     RegisterPhysics2DModule();
     RegisterAudioModule();
     RegisterNavigationModule();
+    // Terrain data, which terrain scenes and the terrain baker write.
+    RegisterTerrainModule();
     RegisterAnimationModule();
     RegisterNetworkingModule();
     // Canvases, canvas renderers and groups, and rect transforms.

@@ -1,0 +1,137 @@
+// The detail layers of a terrain (grass and small meshes) as stored: the
+// patches of per-sample counts, the prototypes and the waving-grass
+// settings, with the tree arrays that share this record.
+#pragma once
+
+#include "Runtime/Core/Math/AABB.h"
+#include "Runtime/Core/Math/ColorRGBA.h"
+#include "Runtime/Graphics/Mesh/Mesh.h"
+#include "Runtime/Graphics/Textures/Texture2D.h"
+#include "Runtime/Terrain/TreeDatabase.h"
+
+#include <cstdint>
+#include <vector>
+
+struct TerrainStoredColor
+{
+    static const char* GetTypeString() { return "ColorRGBA"; }
+    ColorRGBA value;
+    template<class TransferFunction>
+    void Transfer(TransferFunction& transfer)
+    {
+        transfer.Transfer(value.r, "r");
+        transfer.Transfer(value.g, "g");
+        transfer.Transfer(value.b, "b");
+        transfer.Transfer(value.a, "a");
+    }
+};
+
+struct DetailPatch
+{
+    AABB bounds;
+    std::vector<uint8_t> layerIndices;
+    std::vector<uint8_t> numberOfObjects;
+    // Not stored.
+    bool dirty = false;
+
+    static const char* GetTypeString() { return "DetailPatch"; }
+    template<class TransferFunction>
+    void Transfer(TransferFunction& transfer)
+    {
+        transfer.Transfer(bounds, "bounds");
+        transfer.Transfer(layerIndices, "layerIndices");
+        transfer.Align();
+        transfer.Transfer(numberOfObjects, "numberOfObjects");
+        transfer.Align();
+    }
+};
+
+struct DetailPrototype
+{
+    PPtr<GameObject> prototype;
+    PPtr<Texture2D> prototypeTexture;
+    float minWidth = 1.0f;
+    float maxWidth = 2.0f;
+    float minHeight = 1.0f;
+    float maxHeight = 2.0f;
+    float noiseSpread = 10.0f;
+    float bendFactor = 1.0f;
+    TerrainStoredColor healthyColor { ColorRGBA(67.0f / 255.0f, 249.0f / 255.0f, 42.0f / 255.0f, 1.0f) };
+    TerrainStoredColor dryColor { ColorRGBA(205.0f / 255.0f, 188.0f / 255.0f, 26.0f / 255.0f, 1.0f) };
+    float lightmapFactor = 1.0f;
+    int32_t renderMode = 2;
+    int32_t usePrototypeMesh = 0;
+
+    static const char* GetTypeString() { return "DetailPrototype"; }
+    template<class TransferFunction>
+    void Transfer(TransferFunction& transfer)
+    {
+        transfer.SetVersion(2);
+        transfer.Transfer(prototype, "prototype");
+        transfer.Transfer(prototypeTexture, "prototypeTexture");
+        transfer.Transfer(minWidth, "minWidth");
+        transfer.Transfer(maxWidth, "maxWidth");
+        transfer.Transfer(minHeight, "minHeight");
+        transfer.Transfer(maxHeight, "maxHeight");
+        transfer.Transfer(noiseSpread, "noiseSpread");
+        transfer.Transfer(bendFactor, "bendFactor");
+        transfer.Transfer(healthyColor, "healthyColor");
+        transfer.Transfer(dryColor, "dryColor");
+        transfer.Transfer(lightmapFactor, "lightmapFactor");
+        transfer.Transfer(renderMode, "renderMode");
+        transfer.Transfer(usePrototypeMesh, "usePrototypeMesh");
+    }
+};
+
+class DetailDatabase
+{
+public:
+    DetailDatabase(TerrainData* owner, TreeDatabase* trees) : m_Owner(owner), m_Trees(trees) {}
+
+    const std::vector<DetailPatch>& GetPatches() const { return m_Patches; }
+    const std::vector<DetailPrototype>& GetDetailPrototypes() const { return m_DetailPrototypes; }
+    int GetPatchCount() const { return m_PatchCount; }
+    int GetPatchSamples() const { return m_PatchSamples; }
+    void SetPrototypesDirty() { m_PrototypesDirty = true; }
+    bool ArePrototypesDirty() const { return m_PrototypesDirty; }
+    void UpdateDetailPrototypesIfDirty() { m_PrototypesDirty = false; }
+    std::vector<PPtr<Texture2D>>& GetPreloadTextureAtlasData() { return m_PreloadTextureAtlasData; }
+
+    // Patches that do not match the patch grid are emptied: a count of
+    // patches other than m_PatchCount squared, a sample grid out of range, or
+    // a patch whose sample counts do not match its layer list.
+    void CheckStoredForm();
+
+    template<class TransferFunction>
+    void Transfer(TransferFunction& transfer)
+    {
+        transfer.Transfer(m_Patches, "m_Patches");
+        transfer.Transfer(m_DetailPrototypes, "m_DetailPrototypes");
+        transfer.Transfer(m_PatchCount, "m_PatchCount");
+        transfer.Transfer(m_PatchSamples, "m_PatchSamples");
+        transfer.Transfer(m_RandomRotations, "m_RandomRotations");
+        transfer.Transfer(m_WavingGrassTint, "WavingGrassTint");
+        transfer.Transfer(m_WavingGrassStrength, "m_WavingGrassStrength");
+        transfer.Transfer(m_WavingGrassAmount, "m_WavingGrassAmount");
+        transfer.Transfer(m_WavingGrassSpeed, "m_WavingGrassSpeed");
+        transfer.Transfer(m_Trees->GetInstances(), "m_TreeInstances");
+        transfer.Transfer(m_Trees->GetTreePrototypes(), "m_TreePrototypes");
+        transfer.Transfer(m_PreloadTextureAtlasData, "m_PreloadTextureAtlasData");
+    }
+    static const char* GetTypeString() { return "DetailDatabase"; }
+
+private:
+    TerrainData* m_Owner;
+    TreeDatabase* m_Trees;
+    std::vector<DetailPatch> m_Patches;
+    std::vector<DetailPrototype> m_DetailPrototypes;
+    int32_t m_PatchCount = 0;
+    int32_t m_PatchSamples = 8;
+    std::vector<Vector3f> m_RandomRotations;
+    TerrainStoredColor m_WavingGrassTint { ColorRGBA(0.7f, 0.6f, 0.5f, 0.0f) };
+    float m_WavingGrassStrength = 0.5f;
+    float m_WavingGrassAmount = 0.5f;
+    float m_WavingGrassSpeed = 0.5f;
+    std::vector<PPtr<Texture2D>> m_PreloadTextureAtlasData;
+    bool m_PrototypesDirty = true;
+};

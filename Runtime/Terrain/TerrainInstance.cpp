@@ -1,0 +1,165 @@
+#include "Runtime/Terrain/TerrainInstance.h"
+
+#include "Runtime/Core/GameObjects/GameObject.h"
+#include "Runtime/Core/Managers/TimeManager.h"
+#include "Runtime/Core/Transform/Transform.h"
+#include "Runtime/Graphics/Camera/Camera.h"
+#include "Runtime/Graphics/Renderers/SceneRenderManager.h"
+#include "Runtime/Terrain/TerrainRenderer.h"
+
+TerrainInstance::TerrainInstance(GameObject* gameObject) : m_GameObject(gameObject) {}
+
+TerrainInstance::~TerrainInstance() { Flush(); }
+
+int TerrainInstance::GetLayer() const { return m_GameObject != nullptr ? int(m_GameObject->GetLayer()) : 0; }
+
+Vector3f TerrainInstance::GetPosition() const
+{
+    Transform* transform = m_GameObject != nullptr ? m_GameObject->GetTransformComponent() : nullptr;
+    return transform != nullptr ? transform->GetPosition() : Vector3f::zero();
+}
+
+void TerrainInstance::OnEnable()
+{
+    if (TerrainData* data = m_TerrainData.Dereference())
+        data->AddUser(m_GameObject);
+}
+
+void TerrainInstance::OnDisable()
+{
+    if (TerrainData* data = m_TerrainData.Dereference())
+        data->RemoveUser(m_GameObject);
+    Flush();
+}
+
+void TerrainInstance::Flush() { std::vector<CameraRenderers>().swap(m_Renderers); }
+
+void TerrainInstance::SetNeighbors(TerrainInstance* left, TerrainInstance* top, TerrainInstance* right, TerrainInstance* bottom)
+{
+    m_Left = left;
+    m_Top = top;
+    m_Right = right;
+    m_Bottom = bottom;
+}
+
+void TerrainInstance::SetLightmapIndex(int index)
+{
+    m_LightmapIndex = index;
+    for (CameraRenderers& set : m_Renderers)
+        if (set.terrainRenderer)
+            set.terrainRenderer->SetLightmapIndex(index);
+}
+
+void TerrainInstance::OnTerrainChanged(int flags)
+{
+    if ((flags & kTerrainPrototypesChanged) != 0)
+    {
+        Flush();
+        return;
+    }
+    m_PendingChanges |= flags;
+}
+
+void TerrainInstance::ApplyPendingChanges()
+{
+    for (CameraRenderers& set : m_Renderers)
+    {
+        if (!set.terrainRenderer)
+            continue;
+        if ((m_PendingChanges & kTerrainHeightsChangedLODPending) != 0)
+            set.terrainRenderer->RefreshErrors();
+        if ((m_PendingChanges & kTerrainHeightsChanged) != 0)
+            set.terrainRenderer->ReloadAll();
+    }
+    m_PendingChanges = 0;
+}
+
+void TerrainInstance::ApplyDelayedHeightmapModification()
+{
+    TerrainData* data = m_TerrainData.Dereference();
+    if (data == nullptr)
+        return;
+    std::vector<int> recomputed;
+    data->GetHeightmap().RecomputePendingPatches(recomputed);
+    if (recomputed.empty())
+        return;
+    data->GetTreeDatabase().RecalculateTreePositions();
+    for (CameraRenderers& set : m_Renderers)
+        if (set.terrainRenderer)
+        {
+            set.terrainRenderer->RefreshErrors();
+            set.terrainRenderer->RefreshBounds();
+        }
+}
+
+float TerrainInstance::SampleHeight(const Vector3f& p) const
+{
+    TerrainData* data = m_TerrainData.Dereference();
+    if (data == nullptr)
+        return 0.0f;
+    const Vector3f position = GetPosition();
+    const Vector3f size = data->GetHeightmap().GetSize();
+    return data->GetHeightmap().GetInterpolatedHeight((p.x - position.x) / size.x, (p.z - position.z) / size.z);
+}
+
+Camera* TerrainInstance::CurrentCamera() const
+{
+    SceneRenderManager* manager = GetSceneRenderManagerPtr();
+    return manager != nullptr ? PPtr<Camera>(manager->GetCurrentCameraID()).Dereference() : nullptr;
+}
+
+TerrainInstance::CameraRenderers* TerrainInstance::GetRenderersForCurrentCamera()
+{
+    Camera* camera = CurrentCamera();
+    if (camera == nullptr || (camera->GetCullingMask() & (1u << (GetLayer() & 31))) == 0)
+        return nullptr;
+    TimeManager* time = GetTimeManagerPtr();
+    const int frame = time != nullptr ? time->GetFrameCount() : 0;
+    for (CameraRenderers& set : m_Renderers)
+        if (set.camera == camera)
+        {
+            if (set.terrainRenderer && set.terrainRenderer->GetTerrainData() != nullptr)
+            {
+                set.lastUsedFrame = frame;
+                return &set;
+            }
+            Flush();
+            break;
+        }
+    if (m_TerrainData.Dereference() == nullptr)
+        return nullptr;
+    CameraRenderers set;
+    set.camera = camera;
+    set.terrainRenderer.reset(new TerrainRenderer(m_TerrainData, GetPosition(), m_LightmapIndex));
+    set.lastUsedFrame = frame;
+    m_Renderers.push_back(std::move(set));
+    return &m_Renderers.back();
+}
+
+TerrainRenderer* TerrainInstance::GetTerrainRendererForCurrentCamera()
+{
+    Camera* camera = CurrentCamera();
+    if (camera == nullptr || (camera->GetCullingMask() & (1u << (GetLayer() & 31))) == 0)
+        return nullptr;
+    for (CameraRenderers& set : m_Renderers)
+        if (set.camera == camera)
+            return set.terrainRenderer.get();
+    return nullptr;
+}
+
+void TerrainInstance::CollectUnusedRenderers()
+{
+    TimeManager* time = GetTimeManagerPtr();
+    const int frame = time != nullptr ? time->GetFrameCount() : 0;
+    size_t kept = 0;
+    for (size_t i = 0; i < m_Renderers.size(); ++i)
+    {
+        CameraRenderers& set = m_Renderers[i];
+        if (set.camera == nullptr || uint32_t(frame - set.lastUsedFrame) > 100u)
+            continue;
+        if (kept != i)
+            m_Renderers[kept] = std::move(set);
+        ++kept;
+    }
+    m_Renderers.resize(kept);
+}

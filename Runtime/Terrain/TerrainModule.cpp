@@ -1,0 +1,19 @@
+#include "Runtime/Terrain/TerrainModule.h"
+
+#include "Runtime/Core/Objects/ModuleTable.h"
+#include "Runtime/Terrain/TerrainData.h"
+
+namespace
+{
+bool g_TerrainModuleRegistered = false;
+
+void RecordTerrainModuleClasses(void*) { RecordClassCallbacks_TerrainData(); }
+}
+
+void RegisterTerrainModule()
+{
+    if (g_TerrainModuleRegistered)
+        return;
+    g_TerrainModuleRegistered = true;
+    RegisterModuleCallbacks(ModuleEntry { &RecordTerrainModuleClasses, nullptr });
+}

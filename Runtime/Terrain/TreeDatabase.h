@@ -1,0 +1,89 @@
+// The trees of a terrain: prototypes (a prefab and its bend factor) and
+// instances placed in normalised terrain coordinates. Their two arrays are
+// stored with the detail data; this holds and checks them.
+#pragma once
+
+#include "Runtime/Core/GameObjects/GameObject.h"
+#include "Runtime/Core/Math/ColorRGBA.h"
+#include "Runtime/Core/Transfer/MathTransfer.h"
+#include "Runtime/Core/Transfer/PPtr.h"
+
+#include <cstdint>
+#include <vector>
+
+class TerrainData;
+
+// A packed colour stored as one word under the colour's type name.
+struct TerrainStoredColor32
+{
+    static const char* GetTypeString() { return "ColorRGBA"; }
+    uint32_t rgba = 0;
+    template<class TransferFunction>
+    void Transfer(TransferFunction& transfer)
+    {
+        transfer.SetVersion(2);
+        transfer.Transfer(rgba, "rgba");
+    }
+};
+
+struct TreeInstance
+{
+    Vector3f position = Vector3f::zero();
+    float widthScale = 0.0f;
+    float heightScale = 0.0f;
+    TerrainStoredColor32 color;
+    TerrainStoredColor32 lightmapColor;
+    int32_t index = 0;
+    // Scratch of the tree renderer; never stored.
+    float sqrDistanceToCamera = 0.0f;
+
+    static const char* GetTypeString() { return "TreeInstance"; }
+    template<class TransferFunction>
+    void Transfer(TransferFunction& transfer)
+    {
+        transfer.Transfer(position, "position");
+        transfer.Transfer(widthScale, "widthScale");
+        transfer.Transfer(heightScale, "heightScale");
+        transfer.Transfer(color, "color");
+        transfer.Transfer(lightmapColor, "lightmapColor");
+        transfer.Transfer(index, "index");
+    }
+};
+
+struct TreePrototype
+{
+    PPtr<GameObject> prefab;
+    float bendFactor = 1.0f;
+
+    static const char* GetTypeString() { return "TreePrototype"; }
+    template<class TransferFunction>
+    void Transfer(TransferFunction& transfer)
+    {
+        transfer.Transfer(prefab, "prefab");
+        transfer.Transfer(bendFactor, "bendFactor");
+    }
+};
+
+class TreeDatabase
+{
+public:
+    explicit TreeDatabase(TerrainData* owner) : m_Owner(owner) {}
+
+    std::vector<TreeInstance>& GetInstances() { return m_Instances; }
+    std::vector<TreePrototype>& GetTreePrototypes() { return m_Prototypes; }
+    const std::vector<TreeInstance>& GetInstances() const { return m_Instances; }
+    const std::vector<TreePrototype>& GetTreePrototypes() const { return m_Prototypes; }
+
+    // Clamps every position into [0, 1] and drops instances whose prototype
+    // does not exist, reporting each dropped index once.
+    void ValidateTrees();
+    // Puts every tree on the ground, then validates and tells the users.
+    void RecalculateTreePositions();
+    // Refreshes what the prototypes derive and tells the users.
+    void RefreshPrototypes();
+
+private:
+    TerrainData* m_Owner;
+    std::vector<TreeInstance> m_Instances;
+    std::vector<TreePrototype> m_Prototypes;
+};
