@@ -219,6 +219,7 @@ void GLES2VBO::UpdateIndexData(const IndexBufferData& data)
         m_Indices.assign(data.indices, data.indices + data.count);
     else
         m_Indices.clear();
+    m_FitVertexCount = -1;
     UploadIndices();
 }
 
@@ -364,7 +365,8 @@ void GLES2VBO::UnmapVertexStream(unsigned stream)
         glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(m_DataSize), m_Data);
         hooks.AddVertexUpload(m_DataSize);
     }
-    hooks.BindArrayBuffer(0);
+    // The buffer stays bound (the state cache knows it) for the draw that
+    // follows.
     m_WholeBufferMapped = false;
 }
 
@@ -421,6 +423,20 @@ bool GLES2VBO::ClientIndicesFit(const uint16_t* indices, uint32_t count) const
     return false;
 }
 
+bool GLES2VBO::StoredIndicesFit(uint32_t first, uint32_t count)
+{
+    if (m_VerticesInBuffer)
+        return true;
+    if (m_FitVertexCount == m_VertexCount && m_FitFirst == first && m_FitCount == count)
+        return true;
+    if (!ClientIndicesFit(m_Indices.data() + first, count))
+        return false;
+    m_FitFirst = first;
+    m_FitCount = count;
+    m_FitVertexCount = m_VertexCount;
+    return true;
+}
+
 void GLES2VBO::DrawInternal(const VertexChannelMap& channels, unsigned indexBuffer, const void* indices,
     uint32_t indexCount, int topology, uint32_t primitiveCount, uint32_t vertexCount)
 {
@@ -463,7 +479,7 @@ void GLES2VBO::Draw(const VertexChannelMap& channels, uint32_t firstIndexByte, u
         return;
 
     const uint16_t* source = m_Indices.data() + firstIndexByte / 2;
-    if (!ClientIndicesFit(source, indexCount))
+    if (!StoredIndicesFit(firstIndexByte / 2, indexCount))
         return;
     const uint32_t primitives = uint32_t(GetPrimitiveCount(int(indexCount), topology));
     if (topology == kPrimitiveQuads)

@@ -83,12 +83,20 @@ private:
     // With vertices in client memory: false (logged) when an index reaches
     // the vertex count. Buffer-held vertices are bounds-checked by GL.
     bool ClientIndicesFit(const uint16_t* indices, uint32_t count) const;
+    // The same for `count` of the stored indices from `first`; a range found
+    // to fit is remembered until the indices or the vertex count change.
+    bool StoredIndicesFit(uint32_t first, uint32_t count);
 
     ChannelInfo m_ChannelsCopy[kShaderChannelCount];
     std::vector<uint16_t> m_Indices;
     // Triangle indices of a quad draw from client memory, kept between draws
     // so that such a draw allocates only when it needs more than any before.
     std::vector<uint16_t> m_QuadTriangleIndices;
+    // The stored index range last found within m_FitVertexCount vertices;
+    // m_FitVertexCount is -1 while none is.
+    uint32_t m_FitFirst = 0;
+    uint32_t m_FitCount = 0;
+    int m_FitVertexCount = -1;
     unsigned m_VertexBuffers[kDynamicRingSize] = {0, 0, 0};
     int m_CurrentBuffer = 0;
     // Storage size of every vertex buffer of the ring.

@@ -20,6 +20,8 @@
 #include <GLES2/gl2.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <cstring>
 #include <memory>
 
@@ -302,6 +304,44 @@ TEST_F(GLES2VBOTest, ClientMemoryDrawsRefuseIndicesBeyondTheVertices)
         GLTest::GLCallRecorder after;
         vbo->DrawCustomIndexed(m_Program->Channels(), good, 6, kPrimitiveTriangles, 0, 4, 4);
         EXPECT_EQ(after.Count("glDrawElements"), 1u);
+    }
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+// A draw whose indices were found within the vertices is not checked again
+// while nothing changed, but new indices or fewer vertices are.
+TEST_F(GLES2VBOTest, ClientMemoryBoundsAreCheckedAgainAfterNewIndicesOrVertices)
+{
+    Profile(true, true);
+    auto vbo = std::make_unique<GLES2VBO>();
+    vbo->SetVertexStreamMode(0, kStreamModeDynamic);
+    vbo->SetIndicesDynamic(true);
+    vbo->UpdateVertexData(ColoredLayout(Quad(-1, -1, 1, 1, kRed)));
+    const uint16_t good[] = {0, 1, 2, 0, 2, 3};
+    const uint16_t bad[] = {0, 1, 4, 0, 2, 3};
+    std::vector<ColoredVertex> three = Quad(-1, -1, 1, 1, kRed);
+    three.pop_back();
+    const struct
+    {
+        const char* what;
+        std::function<void(GLES2VBO&)> change;
+        bool drawn;
+    } steps[] = {
+        {"in range", [&](GLES2VBO& v) { v.UpdateIndexData({good, 6}); }, true},
+        {"the same again", [](GLES2VBO&) {}, true},
+        {"an index past the vertices", [&](GLES2VBO& v) { v.UpdateIndexData({bad, 6}); }, false},
+        {"in range again", [&](GLES2VBO& v) { v.UpdateIndexData({good, 6}); }, true},
+        {"three vertices left", [&](GLES2VBO& v) { v.UpdateVertexData(ColoredLayout(three)); }, false},
+    };
+    for (const auto& step : steps)
+    {
+        SCOPED_TRACE(step.what);
+        step.change(*vbo);
+        LogCapture log;
+        GLTest::GLCallRecorder recorder;
+        vbo->Draw(m_Program->Channels(), 0, 6, kPrimitiveTriangles, 0, 4);
+        EXPECT_EQ(recorder.Count("glDrawElements"), step.drawn ? 1u : 0u);
+        EXPECT_EQ(log.Text().find("index beyond its vertices") == std::string::npos, step.drawn) << log.Text();
     }
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
