@@ -136,6 +136,8 @@ void GLES2VBO::UpdateVertexData(const VertexBufferData& data)
         std::memset(m_Data, 0, m_DataSize);
     std::memcpy(m_Streams, m_CopyStreams, sizeof(m_Streams));
     std::memcpy(m_ChannelsCopy, m_Channels, sizeof(m_ChannelsCopy));
+    if (++m_LayoutGeneration == 0)
+        m_LayoutGeneration = 1;
     m_HasVertexData = true;
     UploadVertices(m_DataSize > oldSize);
 }
@@ -443,12 +445,40 @@ void GLES2VBO::DrawInternal(const VertexChannelMap& channels, unsigned indexBuff
     VBODeviceHooks& hooks = GetVBODeviceHooks();
     hooks.BeforeDraw(topology, channels.GetSourceForTarget(kVertexCompColor) == kShaderChannelColor);
 
-    VertexChannelPointers pointers;
-    uint32_t missing = 0;
-    FillChannelPointers(channels, pointers, missing);
-    hooks.BindElementArrayBuffer(indexBuffer);
-    hooks.BindArrayBuffer(m_VerticesInBuffer ? m_VertexBuffers[m_CurrentBuffer] : 0);
-    SetupVertexAttributesGLES20(channels, pointers, missing);
+    // The same channel map over the same layout sets the same arrays: only
+    // where the vertices start can differ.
+    const uint8_t* base = m_VerticesInBuffer ? nullptr : m_Data;
+    const bool planned = m_PlanLayout == m_LayoutGeneration && m_PlanVerticesInBuffer == m_VerticesInBuffer &&
+                         m_PlanChannels == channels && !hooks.AnyTexUnitNeedsPosition() && !hooks.AnyTexUnitNeedsNormal();
+    if (planned)
+    {
+        hooks.BindElementArrayBuffer(indexBuffer);
+        hooks.BindArrayBuffer(m_VerticesInBuffer ? m_VertexBuffers[m_CurrentBuffer] : 0);
+        SetupPlannedVertexAttributesGLES20(m_Plan, base);
+    }
+    else
+    {
+        VertexChannelPointers pointers;
+        uint32_t missing = 0;
+        FillChannelPointers(channels, pointers, missing);
+        // A channel GL cannot read is reported at every draw, and a half
+        // float type is the capabilities': neither is planned.
+        bool plannable = true;
+        for (int c = 0; c < kShaderChannelCount; ++c)
+            if (m_ChannelsCopy[c].IsValid() && (m_ChannelsCopy[c].format == kChannelFormatFloat16 ||
+                                                   ((channels.sourceMap & (1u << c)) && pointers.types[c] == 0)))
+                plannable = false;
+        m_PlanLayout = 0;
+        if (plannable && PlanVertexAttributesGLES20(channels, pointers, missing, base, m_Plan))
+        {
+            m_PlanChannels = channels;
+            m_PlanLayout = m_LayoutGeneration;
+            m_PlanVerticesInBuffer = m_VerticesInBuffer;
+        }
+        hooks.BindElementArrayBuffer(indexBuffer);
+        hooks.BindArrayBuffer(m_VerticesInBuffer ? m_VertexBuffers[m_CurrentBuffer] : 0);
+        SetupVertexAttributesGLES20(channels, pointers, missing);
+    }
 
     unsigned mode = GL_TRIANGLES;
     GetPrimitiveGLModeGLES20(topology, mode);

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "Runtime/Graphics/Device/VertexBuffers/BufferedVBO.h"
+#include "Runtime/Graphics/Device/VertexBuffers/VertexAttributesGLES20.h"
 
 #include <vector>
 
@@ -97,6 +98,14 @@ private:
     uint32_t m_FitFirst = 0;
     uint32_t m_FitCount = 0;
     int m_FitVertexCount = -1;
+    // The attribute arrays of the last draw, for its channel map over this
+    // layout (m_LayoutGeneration moves when the layout does) and placement;
+    // m_PlanLayout is 0 while there is none.
+    VertexChannelMap m_PlanChannels;
+    VertexAttributePlanGLES20 m_Plan;
+    uint32_t m_PlanLayout = 0;
+    bool m_PlanVerticesInBuffer = false;
+    uint32_t m_LayoutGeneration = 1;
     unsigned m_VertexBuffers[kDynamicRingSize] = {0, 0, 0};
     int m_CurrentBuffer = 0;
     // Storage size of every vertex buffer of the ring.
