@@ -15,7 +15,9 @@
 
 namespace BlitDetail
 {
-Material* g_BlitCopy = nullptr;
+// By instance ID: a material destroyed since (objects torn down, assets
+// unloaded) is made again instead of drawn through a freed pointer.
+PPtr<Material> g_BlitCopy;
 BlitSurfaceOverride g_Override;
 
 int MainTex()
@@ -69,26 +71,58 @@ BlitSurfaceOverride& GetBlitSurfaceOverride()
     return BlitDetail::g_Override;
 }
 
+namespace BlitDetail
+{
+// The destination's colour with the running filter's source depth, when the
+// override applies to `destination`; false otherwise.
+bool OverrideSurfaces(RenderTexture* destination, RenderSurfaceHandle& color, RenderSurfaceHandle& depth)
+{
+    const BlitSurfaceOverride& o = g_Override;
+    RenderTexture* source = o.source;
+    if (!o.filterRunning || destination == nullptr || destination != o.destination || source == nullptr ||
+        source == destination || source->GetWidth() != destination->GetWidth() ||
+        source->GetHeight() != destination->GetHeight())
+        return false;
+    if (!source->IsCreated())
+        source->Create();
+    color = destination->GetColorSurface();
+    depth = source->GetDepthSurface();
+    // A source without a depth buffer leaves the destination its own.
+    return color.IsValid() && depth.IsValid();
+}
+}
+
+void GetRenderTargetSurfaces(RenderTexture* texture, RenderSurfaceHandle& color, RenderSurfaceHandle& depth)
+{
+    color = RenderSurfaceHandle();
+    depth = RenderSurfaceHandle();
+    if (texture == nullptr)
+    {
+        if (GfxDeviceBase* device = GetGfxDeviceBase())
+        {
+            color = device->GetBackBufferColorSurface();
+            depth = device->GetBackBufferDepthSurface();
+        }
+        return;
+    }
+    if (!texture->IsCreated())
+        texture->Create();
+    if (BlitDetail::OverrideSurfaces(texture, color, depth))
+        return;
+    color = texture->GetColorSurface();
+    depth = texture->GetDepthSurface();
+}
+
 void SetBlitRenderTarget(RenderTexture* destination, int flags)
 {
     if (destination != nullptr && !destination->IsCreated())
         destination->Create();
-    const BlitSurfaceOverride& o = BlitDetail::g_Override;
-    RenderTexture* source = o.source;
-    if (o.filterRunning && destination != nullptr && destination == o.destination && source != nullptr &&
-        source != destination && source->GetWidth() == destination->GetWidth() &&
-        source->GetHeight() == destination->GetHeight())
+    RenderSurfaceHandle color;
+    RenderSurfaceHandle depth;
+    if (BlitDetail::OverrideSurfaces(destination, color, depth))
     {
-        if (!source->IsCreated())
-            source->Create();
-        RenderSurfaceHandle color = destination->GetColorSurface();
-        const RenderSurfaceHandle depth = source->GetDepthSurface();
-        // A source without a depth buffer leaves the destination its own.
-        if (color.IsValid() && depth.IsValid())
-        {
-            RenderTexture::SetActiveTargets(1, &color, depth, destination, 0, -1, flags);
-            return;
-        }
+        RenderTexture::SetActiveTargets(1, &color, depth, destination, 0, -1, flags);
+        return;
     }
     RenderTexture::SetActive(destination, 0, -1, flags);
 }
@@ -132,15 +166,17 @@ int GraphicsBlit(Texture* source, RenderTexture* destination, Material& material
 Material* GetBlitCopyMaterial()
 {
     using BlitDetail::g_BlitCopy;
-    if (g_BlitCopy != nullptr)
-        return g_BlitCopy;
+    if (Material* kept = g_BlitCopy)
+        return kept;
+    Material* made = nullptr;
     Shader* shader =
         static_cast<Shader*>(GetBuiltinResourceManager().GetResource(ClassID::Shader, "Internal-BlitCopy.shader"));
     if (shader != nullptr)
-        g_BlitCopy = Material::CreateFromShader(shader, 13);
+        made = Material::CreateFromShader(shader, 13);
     else if (const char* text = GetBuiltinShaderText("Internal-BlitCopy.shader"))
-        g_BlitCopy = Material::CreateFromShaderText(text, 13);
-    return g_BlitCopy;
+        made = Material::CreateFromShaderText(text, 13);
+    g_BlitCopy = made;
+    return made;
 }
 
 int BlitCopy(Texture* source, RenderTexture* destination)

@@ -9,6 +9,7 @@
 class Material;
 class RenderTexture;
 class Texture;
+struct RenderSurfaceHandle;
 
 // While an image filter runs: the source and the final destination of its
 // pass. A blit into that destination, when it has the source's size, draws
@@ -22,6 +23,10 @@ struct BlitSurfaceOverride
 };
 BlitSurfaceOverride& GetBlitSurfaceOverride();
 
+// The surfaces a blit into `texture` draws into (made when it has none):
+// with the override above when it applies, else the texture's own, or the
+// back buffer's for null.
+void GetRenderTargetSurfaces(RenderTexture* texture, RenderSurfaceHandle& color, RenderSurfaceHandle& depth);
 // The destination's surfaces become the target (null: the back buffer),
 // with the override above.
 void SetBlitRenderTarget(RenderTexture* destination, int flags);

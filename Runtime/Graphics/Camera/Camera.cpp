@@ -14,6 +14,7 @@ bool LiveSurface(int renderTextureID, RenderSurfaceHandle surface, bool depth, R
 #include "Runtime/Core/Settings/QualitySettings.h"
 #include "Runtime/Core/Transform/Transform.h"
 #include "Runtime/Core/Utility/LogAssert.h"
+#include "Runtime/Graphics/Camera/Blit.h"
 #include "Runtime/Graphics/Camera/CameraUtil.h"
 #include "Runtime/Graphics/Camera/RenderLoop.h"
 #include "Runtime/Graphics/Device/GfxCaps.h"
@@ -398,7 +399,47 @@ void Camera::SetPixelRect(const Rectf& r)
 
 Rectf Camera::GetRenderRectangle() const
 {
-    return GetPixelRect(false);
+    RenderTexture* current = m_CurrentTargetTexture;
+    RenderTexture* target = m_TargetTexture;
+    if (current == nullptr || current == target)
+        return GetPixelRect(false);
+    return Rectf{0.0f, 0.0f, float(current->GetWidth()), float(current->GetHeight())};
+}
+
+bool Camera::UsesFilterTextureForOpaque() const
+{
+    if (CalculateRenderingPath() == kRenderPathPrePass)
+        return true;
+    if (GetGraphicsCaps().hasMultisample && CameraDetail::QualityAntiAliasing() > 1)
+        return false;
+    return m_RenderLoop != nullptr && !m_RenderLoop->imageFilters.GetOpaqueFilters().empty();
+}
+
+int Camera::GetFilterTextureAntiAliasing() const
+{
+    RenderTexture* target = m_TargetTexture;
+    if (target != nullptr && GetGraphicsCaps().hasMultisample && CalculateRenderingPath() != kRenderPathPrePass)
+        return target->GetAntiAliasing();
+    return 1;
+}
+
+bool Camera::MustCopyScreenForFilters(bool usesFilterTexture) const
+{
+    if (usesFilterTexture || static_cast<RenderTexture*>(m_TargetTexture) != nullptr)
+        return false;
+    // Target buffers of a render texture, or ones that went with it, are
+    // not the screen.
+    if (m_TargetColorCount > 0)
+    {
+        RenderSurfaceHandle colors[4];
+        RenderSurfaceHandle depth;
+        RenderTexture* owner = nullptr;
+        if (!ResolveTargetBuffers(colors, depth, owner) || owner != nullptr)
+            return false;
+    }
+    if (GetGraphicsCaps().hasMultisample && CameraDetail::QualityAntiAliasing() > 1)
+        return true;
+    return m_ClearFlags != 1 && m_ClearFlags != 2;
 }
 
 bool Camera::IsValidToRender() const
@@ -1014,6 +1055,7 @@ void Camera::Render(CullResults& results, int renderFlags)
         if (SceneRenderManager* manager = GetSceneRenderManagerPtr())
             manager->InvokeOnRenderObject();
     RenderImageFilters(*m_RenderLoop, m_TargetTexture, false);
+    m_CurrentTargetTexture = m_TargetTexture;
     if (CameraDetail::g_GUILayerHook != nullptr)
         CameraDetail::g_GUILayerHook(*this);
     m_IsRendering = false;
@@ -1053,14 +1095,32 @@ void Camera::SetupRender(int renderFlags)
         manager->SetCurrentViewport(viewport);
     if (device == nullptr)
         return;
-    RenderTexture* target = m_TargetTexture;
-    // With image filters the scene is drawn into the first intermediate.
+    RenderTexture* targetTexture = m_TargetTexture;
+    const bool intoFilterTexture = UsesFilterTextureForOpaque();
     if ((renderFlags & kRenderFlagPrepareImageFilters) != 0 && m_RenderLoop != nullptr)
+        m_RenderLoop->imageFilters.Check(intoFilterTexture, m_UsingHDR, GetFilterTextureAntiAliasing());
+    // With image filters the scene is drawn into their texture, unless the
+    // camera draws onto the screen and the filters get a copy of it.
+    RenderTexture* target = nullptr;
+    if (m_RenderLoop != nullptr && !MustCopyScreenForFilters(intoFilterTexture))
     {
-        m_RenderLoop->imageFilters.Check(false, m_UsingHDR, 1);
-        if (RenderTexture* first = m_RenderLoop->imageFilters.GetFirstIntermediate())
-            target = first;
+        ImageFilters& filters = m_RenderLoop->imageFilters;
+        if ((renderFlags & kRenderFlagSecondFilterTexture) != 0)
+            target = filters.GetSecondIntermediate();
+        else
+        {
+            target = filters.GetFirstIntermediate();
+            // A camera that keeps its target's colour starts from it; only
+            // as the render begins, not when a loop sets the camera up again
+            // over what it has drawn.
+            if (target != nullptr && targetTexture != nullptr && (m_ClearFlags == 3 || m_ClearFlags == 4) &&
+                (renderFlags & kRenderFlagPrepareImageFilters) != 0)
+                BlitCopy(targetTexture, target);
+        }
     }
+    if (target == nullptr)
+        target = targetTexture;
+    m_CurrentTargetTexture = target;
     RenderSurfaceHandle colors[4];
     RenderSurfaceHandle depth;
     RenderTexture* bufferOwner = nullptr;
@@ -1075,9 +1135,11 @@ void Camera::SetupRender(int renderFlags)
     else if ((renderFlags & kRenderFlagSetTarget) != 0 && target != nullptr)
     {
         // The target is created when first drawn into; its viewport is the
-        // camera's rectangle inside it.
+        // camera's rectangle inside its target texture, or the whole of the
+        // filters' texture.
         RenderTexture::SetActive(target, 0, 0, 1);
-        device->SetViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+        const RectInt r = RoundRectToPixels(GetRenderRectangle());
+        device->SetViewport(r.x, r.y, r.width, r.height);
     }
     else if ((renderFlags & kRenderFlagSetTarget) != 0 && m_TargetDisplay == 0)
     {

@@ -149,6 +149,8 @@ public:
     Rectf GetCameraTargetRect(bool targetRelative) const;
     Rectf GetPixelRect(bool targetRelative = true) const;
     void SetPixelRect(const Rectf& rect);
+    // The pixel rectangle, or the whole current target texture when the
+    // camera draws into one other than its target texture.
     Rectf GetRenderRectangle() const;
     bool IsValidToRender() const;
 
@@ -241,6 +243,23 @@ public:
     RenderLoop& GetRenderLoop() { return *m_RenderLoop; }
     // Whether the current render is in HDR (settled by SetupRender).
     bool IsUsingHDR() const { return m_UsingHDR; }
+    // Whether the opaque objects are drawn into the image filters' texture:
+    // not while the screen is multisampled, else when there are filters to
+    // run after them.
+    bool UsesFilterTextureForOpaque() const;
+    // The anti-aliasing of the filters' textures: the target texture's when
+    // the device can multisample them, else 1.
+    int GetFilterTextureAntiAliasing() const;
+    // Whether a camera drawing to the screen leaves the filters a copy of
+    // the screen instead of drawing into their texture: it keeps what is on
+    // the screen (clear flags other than sky and colour) or the screen is
+    // multisampled.
+    bool MustCopyScreenForFilters(bool usesFilterTexture) const;
+    // Where the current render draws: the image filters' texture, the target
+    // texture, or null for the target buffers or the screen. Settled by
+    // SetupRender; the target texture again once the render is done.
+    RenderTexture* GetCurrentTargetTexture() const { return m_CurrentTargetTexture; }
+    void SetCurrentTargetTexture(RenderTexture* texture) { m_CurrentTargetTexture = texture; }
     bool IsRendering() const { return m_IsRendering; }
     // Draw-mesh renderers for this camera only; emptied after each render
     // (unless the render keeps them) and when the camera goes.
@@ -322,6 +341,8 @@ private:
     RenderTexture* m_DepthTexture = nullptr;
     RenderTexture* m_DepthNormalsTexture = nullptr;
     bool m_UsingHDR = false;
+    // By instance ID: a texture destroyed after the render reads as none.
+    PPtr<RenderTexture> m_CurrentTargetTexture;
     bool m_IsRendering = false;
     bool m_IsCulling = false;
     RenderLoop* m_RenderLoop = nullptr;

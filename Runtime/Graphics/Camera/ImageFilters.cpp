@@ -43,6 +43,28 @@ void Invoke(const ImageFilter& filter, RenderTexture* source, RenderTexture* des
         g_ScriptRenderHooks.callOnRenderImage(*filter.behaviour, source, destination);
 }
 
+// What the output held before is not needed: its colour is dropped unless
+// it is the back buffer, and its depth too unless the filter draws with the
+// source's depth or the back buffer's.
+void DropOutputContents(RenderTexture* source, RenderTexture* output)
+{
+    GfxDeviceBase* device = GetGfxDeviceBase();
+    if (device == nullptr)
+        return;
+    RenderSurfaceHandle color;
+    RenderSurfaceHandle depth;
+    GetRenderTargetSurfaces(output, color, depth);
+    if (color.IsValid() && color.object != device->GetBackBufferColorSurface().object)
+        device->DiscardContents(color);
+    if (!depth.IsValid())
+        return;
+    const bool sourceDepth = source != nullptr && depth.object == source->GetDepthSurface().object;
+    if (sourceDepth || depth.object == device->GetBackBufferDepthSurface().object)
+        device->IgnoreNextUnresolveOnTarget(depth);
+    else
+        device->DiscardContents(depth);
+}
+
 ImageFilters* FiltersOf(Behaviour& behaviour)
 {
     GameObject* owner = behaviour.GetGameObjectPtr();
@@ -184,6 +206,7 @@ void ImageFilters::DoRender(RenderTexture* finalDestination, bool forceIntermedi
             output = GetImageFilterTemporary(false, hdr, linear, 1, false);
         }
         blitOverride.filterRunning = true;
+        DropOutputContents(source, output);
         Invoke(filter, source, output);
         blitOverride.filterRunning = false;
         if (sourceOwned)
@@ -236,18 +259,40 @@ void InstallImageFilterHooks()
 void RenderImageFilters(RenderLoop& loop, RenderTexture* targetTexture, bool afterOpaqueOnly)
 {
     ImageFilters& filters = loop.imageFilters;
+    Camera& camera = loop.camera;
     if (filters.GetFirstIntermediate() == nullptr)
         return;
     if (afterOpaqueOnly && filters.GetOpaqueFilters().empty())
         return;
-    filters.DoRender(targetTexture, false, afterOpaqueOnly, false, loop.camera.IsUsingHDR());
+    const bool intoFilterTexture = camera.UsesFilterTextureForOpaque();
+    GfxDeviceBase* device = GetGfxDeviceBase();
+    // A camera that drew straight onto the screen (it keeps what earlier
+    // cameras left there, or the screen is multisampled) hands the filters
+    // a copy of its rectangle of the screen.
+    bool copyScreen = false;
+    if (device != nullptr && !filters.IsEmpty() && camera.MustCopyScreenForFilters(intoFilterTexture))
+    {
+        RenderTexture* source =
+            afterOpaqueOnly ? filters.GetFirstIntermediate() : filters.GetFinalPassSource(intoFilterTexture, true);
+        if (source != nullptr)
+        {
+            device->IgnoreNextUnresolveOnCurrentTarget();
+            RectInt r = RoundRectToPixels(camera.GetPixelRect(false));
+            FlipScreenRectIfNeeded(*device, r);
+            source->GrabPixels(r.x, r.y, std::min(r.width, source->GetWidth()), std::min(r.height, source->GetHeight()));
+            source->CorrectVerticalTexelSize(false);
+            copyScreen = true;
+        }
+    }
+    filters.DoRender(targetTexture, intoFilterTexture, afterOpaqueOnly, copyScreen, camera.IsUsingHDR());
     // The transparent objects go where the opaque filters wrote.
     if (afterOpaqueOnly)
-        if (GfxDeviceBase* device = GetGfxDeviceBase())
+        if (device != nullptr)
         {
+            if (!copyScreen)
+                camera.SetCurrentTargetTexture(filters.GetCurrentTarget());
             RenderTexture::SetActive(filters.GetCurrentTarget(), 0, 0, 1);
-            const RectInt viewport = RoundRectToPixels(loop.camera.GetPixelRect(false));
-            RectInt r = viewport;
+            RectInt r = RoundRectToPixels(camera.GetRenderRectangle());
             if (filters.GetCurrentTarget() == nullptr)
                 FlipScreenRectIfNeeded(*device, r);
             device->SetViewport(r.x, r.y, r.width, r.height);

@@ -42,6 +42,7 @@ public:
         bool usingHDR);
 
     RenderTexture* GetFirstIntermediate() const { return m_FirstIntermediate; }
+    RenderTexture* GetSecondIntermediate() const { return m_SecondIntermediate; }
     RenderTexture* GetFinalPassSource(bool forceIntermediate, bool copyScreen) const;
     RenderTexture* GetCurrentTarget() const { return m_CurrentTarget; }
 

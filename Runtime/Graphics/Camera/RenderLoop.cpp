@@ -65,7 +65,7 @@ void BuildRenderObjects(RenderLoop& loop, CullResults& results)
     loop.worldToCamera = camera.GetWorldToCameraMatrix();
     const Matrix4x4f cameraToWorld = camera.GetCameraToWorldMatrix();
     loop.cameraPosition = cameraToWorld.GetPosition();
-    const Rectf pixels = camera.GetPixelRect(false);
+    const Rectf pixels = camera.GetRenderRectangle();
     loop.screenRect = RectInt{int(pixels.x), int(pixels.y), int(pixels.width), int(pixels.height)};
     const int sortMode = camera.GetTransparencySortMode();
     loop.orthographicSort = sortMode == 2 || (sortMode == 0 && camera.GetOrthographic());

@@ -1,6 +1,18 @@
 // Start values of the built-in shader parameters.
 #include "Runtime/Graphics/Device/BuiltinShaderValues.h"
 
+#include <atomic>
+
+namespace BuiltinShaderValuesDetail
+{
+std::atomic<uint64_t> g_LastMatrixVersion{0};
+}
+
+void BuiltinShaderValues::MatricesChanged()
+{
+    m_MatrixVersion = BuiltinShaderValuesDetail::g_LastMatrixVersion.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 BuiltinShaderValues::BuiltinShaderValues()
     : m_InstanceScale(0.0f, 0.0f, 0.0f, 0.0f)
 {
@@ -8,6 +20,7 @@ BuiltinShaderValues::BuiltinShaderValues()
         v = Vector4f(0.0f, 0.0f, 0.0f, 0.0f);
     for (Matrix4x4f& m : m_Matrices)
         m.SetZero();
+    MatricesChanged();
     for (int i = 0; i < 8; ++i)
         m_Vectors[BuiltinShaderParam::kVectorLightPosition0 + i].x = 1.0f;
 }

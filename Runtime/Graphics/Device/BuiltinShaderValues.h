@@ -8,6 +8,8 @@
 #include "Runtime/Graphics/Device/BuiltinShaderParamNames.h"
 #include "Runtime/Graphics/Prismol/TexEnv.h"
 
+#include <cstdint>
+
 class BuiltinShaderValues
 {
 public:
@@ -19,15 +21,37 @@ public:
     void SetVector(int index, const Vector4f& value) { m_Vectors[index] = value; }
     Vector4f& GetWritableVector(int index) { return m_Vectors[index]; }
     const Matrix4x4f& GetMatrix(int index) const { return m_Matrices[index]; }
-    Matrix4x4f& GetWritableMatrix(int index) { return m_Matrices[index]; }
-    void SetMatrix(int index, const Matrix4x4f& value) { m_Matrices[index] = value; }
+    // Counts as a change of the matrices: the caller writes through it now.
+    Matrix4x4f& GetWritableMatrix(int index)
+    {
+        MatricesChanged();
+        return m_Matrices[index];
+    }
+    void SetMatrix(int index, const Matrix4x4f& value)
+    {
+        m_Matrices[index] = value;
+        MatricesChanged();
+    }
     const TexEnv& GetTexEnv(int index) const { return m_TexEnvs[index]; }
     TexEnv& GetWritableTexEnv(int index) { return m_TexEnvs[index]; }
     // nuvra_Scale: (0, 0, 0, inverse scale).
     const Vector4f& GetInstanceScale() const { return m_InstanceScale; }
-    void SetInverseScale(float s) { m_InstanceScale = Vector4f(0.0f, 0.0f, 0.0f, s); }
+    void SetInverseScale(float s)
+    {
+        if (s == m_InstanceScale.w && m_InstanceScale.x == 0.0f && m_InstanceScale.y == 0.0f && m_InstanceScale.z == 0.0f)
+            return;
+        m_InstanceScale = Vector4f(0.0f, 0.0f, 0.0f, s);
+        MatricesChanged();
+    }
+    // Identifies the matrices and the scale vector as they are now: every
+    // change gives a number never given before in this process, so equal
+    // numbers (also across copies) mean equal values.
+    uint64_t GetMatrixVersion() const { return m_MatrixVersion; }
 
 private:
+    void MatricesChanged();
+
+    uint64_t m_MatrixVersion = 0;
     Vector4f m_Vectors[BuiltinShaderParam::kVectorCount];
     Matrix4x4f m_Matrices[BuiltinShaderParam::kMatrixCount];
     TexEnv m_TexEnvs[BuiltinShaderParam::kTextureCount];

@@ -10,6 +10,7 @@
 #include "Runtime/Graphics/Device/FastPropertyName.h"
 #include "Runtime/Graphics/Device/GfxCaps.h"
 #include "Runtime/Graphics/Device/GfxDeviceBase.h"
+#include "Runtime/Graphics/Camera/Blit.h"
 #include "Runtime/Graphics/Camera/Camera.h"
 #include "Runtime/Graphics/Materials/Material.h"
 #include "Runtime/Graphics/Materials/SharedMaterialPropertyBlock.h"
@@ -246,6 +247,15 @@ Fallback Off
             return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
         }
 
+        // The back buffer's pixel at (x, y), 0xRRGGBBAA.
+        static uint32_t ScreenPixel(int x, int y)
+        {
+            RenderTexture::SetActive(nullptr);
+            uint8_t p[4] = {};
+            EXPECT_TRUE(GetGfxDeviceBase()->CaptureScreenshot(x, y, 1, 1, p));
+            return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
+        }
+
         // A property block whose _Tint is (r, g, 0, 1).
         MonoObject* TintBlock(float r, float g)
         {
@@ -281,6 +291,9 @@ Fallback Off
         // copy keeps blue.
         for (Row row : { Row{ 0, 0xFF0000FFu }, Row{ -1, 0xFFFF00FFu }, Row{ 1, 0xFFFF00FFu } })
             EXPECT_EQ(PixelOf(Call(kCalls, "BlitPass", { blue, Mat(), &row.pass }), 8, 8), row.pixel) << row.pass;
+        EXPECT_EQ(PixelOf(Call(kCalls, "Copy", { blue }), 3, 12), 0x0000FFFFu);
+        // A copy material destroyed since is made again.
+        DestroyObjectNow(GetBlitCopyMaterial());
         EXPECT_EQ(PixelOf(Call(kCalls, "Copy", { blue }), 3, 12), 0x0000FFFFu);
         {
             LogCapture log;
@@ -504,6 +517,43 @@ Fallback Off
             const bool inverted = std::string(row.filters).find("Invert") != std::string::npos;
             EXPECT_EQ(PixelOf(target, 1, 1), inverted ? 0x00FFFFFFu : 0xFF0000FFu) << row.filters;
             EXPECT_EQ(GetTemporaryRenderTexturePool()->GetTakenCount(), 0) << row.filters;
+        }
+    }
+
+    // A camera that keeps what is already in its target hands its filters
+    // that picture: on the screen as a copy of the screen, into a target
+    // texture by starting the filters' texture from it. A camera that
+    // clears hands them its own clear. Nothing is drawn; the target starts
+    // red, the camera clears to black, and the filter inverts.
+    TEST_F(GraphicsApiTest, FiltersOfACameraThatKeepsItsTargetSeeWhatWasThere)
+    {
+        Call("ImageFilterCalls", "Use", { Mat() });
+        struct Row
+        {
+            bool onScreen;
+            int clearFlags;
+            uint32_t pixel;
+        };
+        const Row rows[] = {
+            { true, 3, 0x00FFFFFFu }, { true, 4, 0x00FFFFFFu }, { true, 2, 0xFFFFFFFFu },
+            { false, 3, 0x00FFFFFFu }, { false, 4, 0x00FFFFFFu }, { false, 2, 0xFFFFFFFFu },
+        };
+        for (const Row& row : rows)
+        {
+            SCOPED_TRACE(std::string(row.onScreen ? "screen" : "texture") + " clear " + std::to_string(row.clearFlags));
+            // Inside one frame, as cameras drawing over each other are.
+            GetGfxDeviceBase()->BeginFrame();
+            MonoObject* camera = Call(kCalls, "Viewer", { Managed("Keeping") });
+            if (row.onScreen)
+                Call("ImageFilterCalls", "OnScreen", { camera });
+            int flags = row.clearFlags;
+            Call("ImageFilterCalls", "OverRed", { camera, &flags });
+            Call("ImageFilterCalls", "Add", { camera, Managed("Invert") });
+            Call(kCalls, "Render", { camera });
+            const uint32_t pixel = row.onScreen ? ScreenPixel(20, 20) : PixelOf(Call(kCalls, "Target", { camera }), 8, 8);
+            GetGfxDeviceBase()->EndFrame();
+            EXPECT_EQ(pixel, row.pixel);
+            EXPECT_EQ(GetTemporaryRenderTexturePool()->GetTakenCount(), 0);
         }
     }
 

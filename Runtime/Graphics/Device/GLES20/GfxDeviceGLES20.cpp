@@ -263,6 +263,7 @@ void GfxDeviceGLES20::SetWorldMatrix(const float matrix[16])
 {
     std::memcpy(m_Cache.worldMatrix.GetPtr(), matrix, sizeof(float) * 16);
     m_Cache.transformDirtyFlags |= 1;
+    m_Cache.TransformChanged();
 }
 
 void GfxDeviceGLES20::SetViewMatrix(const float matrix[16])
@@ -276,6 +277,7 @@ void GfxDeviceGLES20::SetViewMatrix(const float matrix[16])
     // A new view starts a camera's objects: none has set its world yet.
     m_Cache.worldMatrix.SetIdentity();
     m_Cache.transformDirtyFlags |= 3;
+    m_Cache.TransformChanged();
 }
 
 void GfxDeviceGLES20::SetProjectionMatrix(const Matrix4x4f& matrix)
@@ -283,10 +285,13 @@ void GfxDeviceGLES20::SetProjectionMatrix(const Matrix4x4f& matrix)
     m_Cache.projectionMatrix = matrix;
     m_BuiltinValues.SetMatrix(BuiltinShaderParam::kMatrixProjection, matrix);
     m_Cache.transformDirtyFlags |= 4;
+    m_Cache.TransformChanged();
 }
 
 void GfxDeviceGLES20::SetWorldTransformType(int transformType, bool oddNegativeScale)
 {
+    if (m_Cache.transformType != transformType)
+        m_Cache.TransformChanged();
     m_Cache.transformType = transformType;
     m_Cache.SetOddNegativeScale(oddNegativeScale);
 }
@@ -303,6 +308,7 @@ const Matrix4x4f& GfxDeviceGLES20::GetWorldViewMatrix()
 
 void GfxDeviceGLES20::SetLightingState(bool enabled, bool separateSpecular, int colorMaterialMode)
 {
+    m_Cache.FixedFunctionChanged();
     m_Cache.lightingEnabled = enabled ? 1 : 0;
     m_Cache.separateSpecular = separateSpecular ? 1 : 0;
     m_Cache.colorMaterialMode = uint8_t(colorMaterialMode);
@@ -332,6 +338,7 @@ void GfxDeviceGLES20::SetColor(const float color[4])
 void GfxDeviceGLES20::DisableLights(int count)
 {
     const int limit = std::clamp(GetGraphicsCaps().maxLights, 0, 4);
+    m_Cache.FixedFunctionChanged();
     m_Cache.lightCount = std::clamp(count, 0, limit);
     for (int i = m_Cache.lightCount; i < 4; ++i)
     {
@@ -344,6 +351,7 @@ void GfxDeviceGLES20::SetLight(int index, const GfxVertexLight& light)
 {
     if (index < 0 || index > 3)
         return;
+    m_Cache.FixedFunctionChanged();
     m_Cache.lightKinds[index] = light.type;
     SetupVertexLight(index, light);
 }
@@ -376,6 +384,8 @@ void GfxDeviceGLES20::SetTexture(ShaderType, int unit, int, int textureID, int d
 void GfxDeviceGLES20::RecordUnitTexture(int unit, GLuint name, int dimension)
 {
     TextureUnitCacheGLES& cache = m_Cache.textureUnits[unit];
+    if (unit + 1 > m_Cache.texUnitsInUse || cache.dimension != dimension || cache.texGen == -1)
+        m_Cache.TextureUnitsChanged();
     if (unit + 1 > m_Cache.texUnitsInUse)
         m_Cache.texUnitsInUse = unit + 1;
     cache.texture = name;
@@ -595,6 +605,20 @@ void GfxDeviceGLES20::UploadBuiltinMatrices(const ProgramParameterSet& params)
 {
     using namespace GfxDeviceGLES20Detail;
     const BuiltinProgramSlots& slots = params.GetBuiltinSlots();
+    // GL keeps what was sent last: with the same program bound since, its
+    // record standing and nothing the matrices are made of changed, there
+    // is nothing to make or send. Matrices in uniform blocks are written
+    // every time (a block may be shared).
+    const BuiltinMatrixUpload inputs{&params, m_Cache.GetUsedProgram(), m_Cache.GetBuiltinMatrixRecordGeneration(),
+        m_Cache.transformVersion, m_BuiltinValues.GetMatrixVersion()};
+    if (inputs.glProgram >= 0 && inputs.EqualInputs(m_LastMatrixUpload))
+        return;
+    m_LastMatrixUpload = BuiltinMatrixUpload();
+    bool inBlocks = false;
+    for (const BuiltinProgramSlots::MatrixSlot& slot : slots.matrices)
+        inBlocks = inBlocks || (slot.location >= 0 && slot.constantBuffer >= 0);
+    if (inputs.glProgram >= 0 && !inBlocks)
+        m_LastMatrixUpload = inputs;
     const Matrix4x4f& world = m_Cache.worldMatrix;
     const Matrix4x4f& worldView = m_Cache.worldViewMatrix;
     const float scale = m_BuiltinValues.GetInstanceScale().w;
@@ -731,9 +755,27 @@ void GfxDeviceGLES20::SetShaders(bool /*immediateMode*/)
             const float* k = m_Cache.textureUnits[unit].constantColor;
             m_BuiltinValues.SetVector(kVectorFFColor + 1 + unit, Vector4f(k[0], k[1], k[2], k[3]));
         }
-        FixedFunctionKey key;
-        BuildFixedFunctionKey(m_Cache, m_FogParams.mode, GetGraphicsCaps().gles.hasAlphaTestQCOM, key);
-        if (FixedFunctionProgramGLES* program = FindFixedFunctionProgram(key, m_FixedFunctionVersion); program != nullptr && program->IsValid())
+        // The program is chosen by the fixed-function state; while that did
+        // not change, the last choice stands.
+        FixedFunctionChoice choice;
+        choice.stateVersion = m_Cache.fixedFunctionVersion;
+        choice.programsGeneration = GetFixedFunctionProgramsGeneration();
+        choice.fogMode = m_FogParams.mode;
+        choice.glslVersion = m_FixedFunctionVersion;
+        choice.alphaTestQCOM = GetGraphicsCaps().gles.hasAlphaTestQCOM;
+        const FixedFunctionChoice& last = m_LastFixedFunction;
+        if (last.program != nullptr && last.stateVersion == choice.stateVersion &&
+            last.programsGeneration == choice.programsGeneration && last.fogMode == choice.fogMode &&
+            last.glslVersion == choice.glslVersion && last.alphaTestQCOM == choice.alphaTestQCOM)
+            choice.program = last.program;
+        else
+        {
+            FixedFunctionKey key;
+            BuildFixedFunctionKey(m_Cache, choice.fogMode, choice.alphaTestQCOM, key);
+            choice.program = FindFixedFunctionProgram(key, m_FixedFunctionVersion);
+            m_LastFixedFunction = choice;
+        }
+        if (FixedFunctionProgramGLES* program = choice.program; program != nullptr && program->IsValid())
         {
             program->ApplyFixedFunctionProgram(m_BuiltinValues, nullptr);
             m_Cache.UseProgram(program->GetGLProgram());

@@ -11,6 +11,7 @@
 
 struct EngineRenderSurface;
 class GlslGpuProgramGLES;
+class FixedFunctionProgramGLES;
 
 // Clear flags.
 enum GfxClearFlags
@@ -91,8 +92,11 @@ public:
     // whether the vertices carry per-vertex colour.
     void SetDrawTopology(int topology, bool hasVertexColor)
     {
+        const uint8_t colors = hasVertexColor ? 1 : 0;
+        if (m_Cache.primitiveTopology != topology || m_Cache.vertexDataHasColors != colors)
+            m_Cache.FixedFunctionChanged();
         m_Cache.primitiveTopology = topology;
-        m_Cache.vertexDataHasColors = hasVertexColor ? 1 : 0;
+        m_Cache.vertexDataHasColors = colors;
     }
 
     // Render state objects (see StateCacheGLES20).
@@ -271,6 +275,36 @@ private:
     // Mirrors what the requested target offers into the state cache.
     void NoteRequestedTarget();
     void UploadBuiltinMatrices(const ProgramParameterSet& params);
+    // The generated program chosen by the last fixed-function draw and what
+    // it was chosen from; while none of that changed the next draw takes it
+    // without building and looking up its key.
+    struct FixedFunctionChoice
+    {
+        FixedFunctionProgramGLES* program = nullptr;
+        uint32_t stateVersion = 0;
+        unsigned programsGeneration = 0;
+        int fogMode = 0;
+        int glslVersion = 0;
+        bool alphaTestQCOM = false;
+    };
+    FixedFunctionChoice m_LastFixedFunction;
+    // The built-in matrices last uploaded and what they were made of; while
+    // the same program is bound, its record stands and no input moved, they
+    // are not made again.
+    struct BuiltinMatrixUpload
+    {
+        const ProgramParameterSet* params = nullptr;
+        int glProgram = -1;
+        uint32_t recordGeneration = 0;
+        uint32_t transformVersion = 0;
+        uint64_t valuesVersion = 0;
+        bool EqualInputs(const BuiltinMatrixUpload& o) const
+        {
+            return params == o.params && glProgram == o.glProgram && recordGeneration == o.recordGeneration &&
+                transformVersion == o.transformVersion && valuesVersion == o.valuesVersion;
+        }
+    };
+    BuiltinMatrixUpload m_LastMatrixUpload;
     // The per-draw property block's entries that `params` reads: textures
     // bound to their units, 4x4 matrices and vectors uploaded.
     void ApplyMaterialProperties(GlslGpuProgramGLES& program, int variant, const ProgramParameterSet& params);

@@ -37,6 +37,7 @@ void GfxDeviceGLES20::SetTextureTransform(int unit, int dimension, int texGen, b
     if (unit < 0 || unit >= StateCacheGLES20::kMaxTextureUnits)
         return;
     TextureUnitCacheGLES& cache = m_Cache.textureUnits[unit];
+    m_Cache.TextureUnitsChanged();
     cache.texGen = texGen;
     if (texGen == 2)
     {
@@ -162,6 +163,7 @@ void GfxDeviceGLES20::SetTextureCombinersThreadable(const TextureCombiners& comb
     using namespace GfxDeviceGLES20TexturesDetail;
     const int units = std::min(GetGraphicsCaps().maxTexUnits, int(StateCacheGLES20::kMaxTextureUnits));
     const int n = std::max(0, std::min(combiners.count, units));
+    m_Cache.TextureUnitsChanged();
     m_Cache.texUnitsInUse = n;
     for (int j = 0; j < n; ++j)
     {

@@ -164,6 +164,8 @@ void StateCacheGLES20::ResetFields()
     m_ViewportKnown = m_ScissorKnown = false;
     m_GLProgram = -1;
     m_BuiltinMatricesKnown = 0;
+    ++m_BuiltinMatrixGeneration;
+    TextureUnitsChanged();
     m_ArrayBuffer = m_ElementBuffer = -1;
     depthTestEnabled = depthFunc = depthWrite = -1;
     stencilTestEnabled = -1;
@@ -192,6 +194,7 @@ void StateCacheGLES20::UseProgram(GLuint program)
     glUseProgram(program);
     m_GLProgram = int(program);
     m_BuiltinMatricesKnown = 0;
+    ++m_BuiltinMatrixGeneration;
 }
 
 void StateCacheGLES20::ForgetProgram(GLuint program)
@@ -202,6 +205,7 @@ void StateCacheGLES20::ForgetProgram(GLuint program)
     {
         m_GLProgram = -1;
         m_BuiltinMatricesKnown = 0;
+        ++m_BuiltinMatrixGeneration;
     }
 }
 
@@ -294,6 +298,8 @@ void StateCacheGLES20::BindTexture(int unit, GLenum target, GLuint texture)
         return;
     glBindTexture(target, texture);
     cache.texture = texture;
+    if (cache.dimension != dimension || unit + 1 > texUnitsInUse)
+        TextureUnitsChanged();
     cache.dimension = dimension;
     if (unit + 1 > texUnitsInUse)
         texUnitsInUse = unit + 1;
@@ -551,6 +557,8 @@ void StateCacheGLES20::SetBlendState(const DeviceBlendState* state, float alphaR
         else
             glDisable(kGLAlphaTest);
     }
+    if (alphaTestFunc != uint8_t(alphaTest))
+        FixedFunctionChanged();
     alphaTestFunc = uint8_t(alphaTest);
     alphaReference = alphaRef;
 }

@@ -116,6 +116,9 @@ public:
     // the caller sends them. GL keeps uniform values per program, so the
     // record lasts until another program is bound or the cache is reset.
     bool BuiltinMatrixUnchanged(int slot, GLint location, const float* values, int count);
+    // Changes whenever that record is dropped: equal numbers mean what was
+    // recorded then is still what the bound program holds.
+    uint32_t GetBuiltinMatrixRecordGeneration() const { return m_BuiltinMatrixGeneration; }
 
     // --- Buffers ---------------------------------------------------------
     // glBindBuffer only when the target's binding differs.
@@ -195,6 +198,22 @@ public:
     void ForceDepthTestOff(bool write);
 
     // --- Fields the device parts share ------------------------------------
+    // Whoever changes a field the fixed-function program is chosen by
+    // (lighting, light kinds and count, texture units, alpha test) calls
+    // FixedFunctionChanged; whoever changes what the built-in matrices are
+    // made of (world, view, projection, transform type, a unit's texture
+    // matrix or generation) calls TransformChanged. The draw set-up skips
+    // its work while neither number moved.
+    void FixedFunctionChanged() { ++fixedFunctionVersion; }
+    void TransformChanged() { ++transformVersion; }
+    void TextureUnitsChanged()
+    {
+        ++fixedFunctionVersion;
+        ++transformVersion;
+    }
+    uint32_t fixedFunctionVersion = 0;
+    uint32_t transformVersion = 0;
+
     // Transforms.
     Matrix4x4f worldMatrix;
     Matrix4x4f projectionMatrix;
@@ -280,6 +299,7 @@ private:
     };
     BuiltinMatrixRecord m_BuiltinMatrices[kMaxBuiltinMatrices];
     uint32_t m_BuiltinMatricesKnown = 0;
+    uint32_t m_BuiltinMatrixGeneration = 0;
     int m_ArrayBuffer = -1;
     int m_ElementBuffer = -1;
     uint32_t m_EnabledAttribs = 0;

@@ -194,7 +194,8 @@ void DynamicGLES3VBO::DrawChunk(const VertexChannelMap& channels)
     case kDynamicPrimitiveQuads:
     {
         const uint32_t quads = m_VertexCount / 4;
-        std::vector<uint16_t> table(size_t(quads) * 6);
+        std::vector<uint16_t>& table = m_QuadTable;
+        table.resize(size_t(quads) * 6);
         for (uint32_t q = 0; q < quads; ++q)
         {
             const uint16_t v = uint16_t(q * 4);

@@ -38,6 +38,9 @@ private:
 
     std::vector<uint8_t> m_ClientVertices;
     std::vector<uint16_t> m_ClientIndices;
+    // The triangle indices of a quad chunk, kept between draws so that such
+    // a draw allocates only when it needs more than any before.
+    std::vector<uint16_t> m_QuadTable;
     DataBufferGLES30* m_VertexBuffer = nullptr;
     DataBufferGLES30* m_IndexBuffer = nullptr;
     bool m_VerticesMapped = false;

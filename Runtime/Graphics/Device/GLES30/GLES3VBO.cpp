@@ -457,7 +457,8 @@ void GLES3VBO::Draw(const VertexChannelMap& channels, uint32_t firstIndexByte, u
     const uint32_t quads = indexCount / 4;
     if (quads == 0)
         return;
-    std::vector<uint16_t> expanded(size_t(quads) * 6);
+    std::vector<uint16_t>& expanded = m_QuadTriangleIndices;
+    expanded.resize(size_t(quads) * 6);
     QuadsToTriangles(expanded.data(), expanded.size() * 2, m_Indices.data() + firstIndexByte / 2, int(quads));
     DataBufferGLES30* temp = AcquireDataBuffer(expanded.size() * 2, kDataBufferIndexDynamic);
     temp->Allocate(expanded.size() * 2, expanded.data());
@@ -475,7 +476,7 @@ void GLES3VBO::DrawCustomIndexed(const VertexChannelMap& channels, const uint16_
     }
     if (indices == nullptr || indexCount == 0 || m_StreamData[0].Current() == nullptr)
         return;
-    std::vector<uint16_t> expanded;
+    std::vector<uint16_t>& expanded = m_QuadTriangleIndices;
     const uint32_t primitives = uint32_t(GetPrimitiveCount(int(indexCount), topology));
     if (topology == kPrimitiveQuads)
     {

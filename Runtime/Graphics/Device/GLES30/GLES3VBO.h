@@ -118,6 +118,9 @@ private:
     ChannelInfo m_Channels[kShaderChannelCount];
     int m_VertexCount = 0;
     std::vector<uint16_t> m_Indices;
+    // Triangle indices of a quad draw, kept between draws so that such a
+    // draw allocates only when it needs more than any before.
+    std::vector<uint16_t> m_QuadTriangleIndices;
     DataBufferGLES30* m_IndexBuffer = nullptr;
     VertexArrayEntry m_VertexArrays[8];
     int m_NextVertexArray = 0;

@@ -85,6 +85,8 @@ struct Caches
     FixedFunctionProgramGLES* lastProgram = nullptr;
 };
 
+unsigned g_Generation = 0;
+
 Caches& CachesFor(int version)
 {
     static Caches es2;
@@ -141,6 +143,7 @@ FixedFunctionProgramGLES* FindFixedFunctionProgram(const FixedFunctionKey& key, 
 void ReleaseFixedFunctionPrograms()
 {
     using namespace FixedFunctionProgramCacheDetail;
+    ++g_Generation;
     for (int version : {200, 300})
     {
         Caches& caches = CachesFor(version);
@@ -160,6 +163,7 @@ void ReleaseFixedFunctionPrograms()
 void ForgetFixedFunctionPrograms()
 {
     using namespace FixedFunctionProgramCacheDetail;
+    ++g_Generation;
     for (int version : {200, 300})
     {
         Caches& caches = CachesFor(version);
@@ -170,6 +174,11 @@ void ForgetFixedFunctionPrograms()
         caches.vertexShaders.clear();
         caches.fragmentShaders.clear();
     }
+}
+
+unsigned GetFixedFunctionProgramsGeneration()
+{
+    return FixedFunctionProgramCacheDetail::g_Generation;
 }
 
 FixedFunctionCacheSizes GetFixedFunctionCacheSizes(int version)

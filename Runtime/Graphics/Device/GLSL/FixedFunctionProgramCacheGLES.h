@@ -31,3 +31,6 @@ struct FixedFunctionCacheSizes
     size_t fragmentShaders = 0;
 };
 FixedFunctionCacheSizes GetFixedFunctionCacheSizes(int version);
+// Changes each time the caches are emptied (released or forgotten): a
+// program found under an equal number is still alive.
+unsigned GetFixedFunctionProgramsGeneration();

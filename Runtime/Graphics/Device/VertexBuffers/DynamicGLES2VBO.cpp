@@ -161,7 +161,8 @@ void BufferRingGLES20::Unlock(size_t size)
     {
         glBufferSubData(m_Target, 0, GLsizeiptr(size), m_Staging);
     }
-    DynamicGLES2VBODetail::BindTarget(m_Target, 0);
+    // The buffer stays bound (the state cache knows it): the draw that
+    // follows reads from it and would only bind it again.
     m_LockedSize = 0;
 }
 

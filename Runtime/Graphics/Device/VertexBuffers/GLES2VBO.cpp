@@ -136,6 +136,8 @@ void GLES2VBO::UpdateVertexData(const VertexBufferData& data)
         std::memset(m_Data, 0, m_DataSize);
     std::memcpy(m_Streams, m_CopyStreams, sizeof(m_Streams));
     std::memcpy(m_ChannelsCopy, m_Channels, sizeof(m_ChannelsCopy));
+    if (++m_LayoutGeneration == 0)
+        m_LayoutGeneration = 1;
     m_HasVertexData = true;
     UploadVertices(m_DataSize > oldSize);
 }
@@ -219,6 +221,7 @@ void GLES2VBO::UpdateIndexData(const IndexBufferData& data)
         m_Indices.assign(data.indices, data.indices + data.count);
     else
         m_Indices.clear();
+    m_FitVertexCount = -1;
     UploadIndices();
 }
 
@@ -364,7 +367,8 @@ void GLES2VBO::UnmapVertexStream(unsigned stream)
         glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(m_DataSize), m_Data);
         hooks.AddVertexUpload(m_DataSize);
     }
-    hooks.BindArrayBuffer(0);
+    // The buffer stays bound (the state cache knows it) for the draw that
+    // follows.
     m_WholeBufferMapped = false;
 }
 
@@ -421,18 +425,60 @@ bool GLES2VBO::ClientIndicesFit(const uint16_t* indices, uint32_t count) const
     return false;
 }
 
+bool GLES2VBO::StoredIndicesFit(uint32_t first, uint32_t count)
+{
+    if (m_VerticesInBuffer)
+        return true;
+    if (m_FitVertexCount == m_VertexCount && m_FitFirst == first && m_FitCount == count)
+        return true;
+    if (!ClientIndicesFit(m_Indices.data() + first, count))
+        return false;
+    m_FitFirst = first;
+    m_FitCount = count;
+    m_FitVertexCount = m_VertexCount;
+    return true;
+}
+
 void GLES2VBO::DrawInternal(const VertexChannelMap& channels, unsigned indexBuffer, const void* indices,
     uint32_t indexCount, int topology, uint32_t primitiveCount, uint32_t vertexCount)
 {
     VBODeviceHooks& hooks = GetVBODeviceHooks();
     hooks.BeforeDraw(topology, channels.GetSourceForTarget(kVertexCompColor) == kShaderChannelColor);
 
-    VertexChannelPointers pointers;
-    uint32_t missing = 0;
-    FillChannelPointers(channels, pointers, missing);
-    hooks.BindElementArrayBuffer(indexBuffer);
-    hooks.BindArrayBuffer(m_VerticesInBuffer ? m_VertexBuffers[m_CurrentBuffer] : 0);
-    SetupVertexAttributesGLES20(channels, pointers, missing);
+    // The same channel map over the same layout sets the same arrays: only
+    // where the vertices start can differ.
+    const uint8_t* base = m_VerticesInBuffer ? nullptr : m_Data;
+    const bool planned = m_PlanLayout == m_LayoutGeneration && m_PlanVerticesInBuffer == m_VerticesInBuffer &&
+                         m_PlanChannels == channels && !hooks.AnyTexUnitNeedsPosition() && !hooks.AnyTexUnitNeedsNormal();
+    if (planned)
+    {
+        hooks.BindElementArrayBuffer(indexBuffer);
+        hooks.BindArrayBuffer(m_VerticesInBuffer ? m_VertexBuffers[m_CurrentBuffer] : 0);
+        SetupPlannedVertexAttributesGLES20(m_Plan, base);
+    }
+    else
+    {
+        VertexChannelPointers pointers;
+        uint32_t missing = 0;
+        FillChannelPointers(channels, pointers, missing);
+        // A channel GL cannot read is reported at every draw, and a half
+        // float type is the capabilities': neither is planned.
+        bool plannable = true;
+        for (int c = 0; c < kShaderChannelCount; ++c)
+            if (m_ChannelsCopy[c].IsValid() && (m_ChannelsCopy[c].format == kChannelFormatFloat16 ||
+                                                   ((channels.sourceMap & (1u << c)) && pointers.types[c] == 0)))
+                plannable = false;
+        m_PlanLayout = 0;
+        if (plannable && PlanVertexAttributesGLES20(channels, pointers, missing, base, m_Plan))
+        {
+            m_PlanChannels = channels;
+            m_PlanLayout = m_LayoutGeneration;
+            m_PlanVerticesInBuffer = m_VerticesInBuffer;
+        }
+        hooks.BindElementArrayBuffer(indexBuffer);
+        hooks.BindArrayBuffer(m_VerticesInBuffer ? m_VertexBuffers[m_CurrentBuffer] : 0);
+        SetupVertexAttributesGLES20(channels, pointers, missing);
+    }
 
     unsigned mode = GL_TRIANGLES;
     GetPrimitiveGLModeGLES20(topology, mode);
@@ -463,7 +509,7 @@ void GLES2VBO::Draw(const VertexChannelMap& channels, uint32_t firstIndexByte, u
         return;
 
     const uint16_t* source = m_Indices.data() + firstIndexByte / 2;
-    if (!ClientIndicesFit(source, indexCount))
+    if (!StoredIndicesFit(firstIndexByte / 2, indexCount))
         return;
     const uint32_t primitives = uint32_t(GetPrimitiveCount(int(indexCount), topology));
     if (topology == kPrimitiveQuads)

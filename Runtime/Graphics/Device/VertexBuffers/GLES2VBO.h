@@ -10,6 +10,7 @@
 #pragma once
 
 #include "Runtime/Graphics/Device/VertexBuffers/BufferedVBO.h"
+#include "Runtime/Graphics/Device/VertexBuffers/VertexAttributesGLES20.h"
 
 #include <vector>
 
@@ -83,12 +84,28 @@ private:
     // With vertices in client memory: false (logged) when an index reaches
     // the vertex count. Buffer-held vertices are bounds-checked by GL.
     bool ClientIndicesFit(const uint16_t* indices, uint32_t count) const;
+    // The same for `count` of the stored indices from `first`; a range found
+    // to fit is remembered until the indices or the vertex count change.
+    bool StoredIndicesFit(uint32_t first, uint32_t count);
 
     ChannelInfo m_ChannelsCopy[kShaderChannelCount];
     std::vector<uint16_t> m_Indices;
     // Triangle indices of a quad draw from client memory, kept between draws
     // so that such a draw allocates only when it needs more than any before.
     std::vector<uint16_t> m_QuadTriangleIndices;
+    // The stored index range last found within m_FitVertexCount vertices;
+    // m_FitVertexCount is -1 while none is.
+    uint32_t m_FitFirst = 0;
+    uint32_t m_FitCount = 0;
+    int m_FitVertexCount = -1;
+    // The attribute arrays of the last draw, for its channel map over this
+    // layout (m_LayoutGeneration moves when the layout does) and placement;
+    // m_PlanLayout is 0 while there is none.
+    VertexChannelMap m_PlanChannels;
+    VertexAttributePlanGLES20 m_Plan;
+    uint32_t m_PlanLayout = 0;
+    bool m_PlanVerticesInBuffer = false;
+    uint32_t m_LayoutGeneration = 1;
     unsigned m_VertexBuffers[kDynamicRingSize] = {0, 0, 0};
     int m_CurrentBuffer = 0;
     // Storage size of every vertex buffer of the ring.

@@ -109,10 +109,15 @@ bool GetPrimitiveGLModeGLES20(int topology, unsigned& mode)
     }
 }
 
-void SetupVertexAttributesGLES20(const VertexChannelMap& channels, const VertexChannelPointers& data,
-    uint32_t missingChannels)
+namespace VertexAttributesGLES20Detail
 {
-    using namespace VertexAttributesGLES20Detail;
+// Hands each array the program's inputs need, in location order, to `emit`
+// (location, components, type, normalized, stride, pointer); answers the
+// mask of those locations.
+template<class Emit>
+uint32_t ForEachInputArray(const VertexChannelMap& channels, const VertexChannelPointers& data, uint32_t missingChannels,
+    Emit emit)
+{
     uint32_t inputs = channels.targetMap;
     for (int c = 0; c < kShaderChannelCount; ++c)
         if (missingChannels & (1u << c))
@@ -132,9 +137,54 @@ void SetupVertexAttributesGLES20(const VertexChannelMap& channels, const VertexC
         if (!use)
             continue;
         enabled |= 1u << location;
-        glVertexAttribPointer(GLuint(location), data.components[channel], data.types[channel],
-            Normalized(location, data.types[channel]) ? GL_TRUE : GL_FALSE, data.strides[channel], data.pointers[channel]);
+        emit(location, data.components[channel], data.types[channel], Normalized(location, data.types[channel]),
+            data.strides[channel], data.pointers[channel]);
     }
+    return enabled;
+}
+} // namespace VertexAttributesGLES20Detail
+
+bool PlanVertexAttributesGLES20(const VertexChannelMap& channels, const VertexChannelPointers& data,
+    uint32_t missingChannels, const uint8_t* base, VertexAttributePlanGLES20& plan)
+{
+    using namespace VertexAttributesGLES20Detail;
+    plan.count = 0;
+    plan.enabled = 0;
+    VBODeviceHooks& hooks = GetVBODeviceHooks();
+    if (hooks.AnyTexUnitNeedsPosition() || hooks.AnyTexUnitNeedsNormal())
+        return false;
+    plan.enabled = ForEachInputArray(channels, data, missingChannels,
+        [&](int location, int components, unsigned type, bool normalized, int stride, const void* pointer) {
+            VertexAttributePlanGLES20::Entry& e = plan.entries[plan.count++];
+            e.location = unsigned(location);
+            e.components = components;
+            e.type = type;
+            e.normalized = normalized;
+            e.stride = stride;
+            e.offset = reinterpret_cast<uintptr_t>(pointer) - reinterpret_cast<uintptr_t>(base);
+        });
+    return true;
+}
+
+void SetupPlannedVertexAttributesGLES20(const VertexAttributePlanGLES20& plan, const uint8_t* base)
+{
+    for (int i = 0; i < plan.count; ++i)
+    {
+        const VertexAttributePlanGLES20::Entry& e = plan.entries[i];
+        glVertexAttribPointer(GLuint(e.location), e.components, e.type, e.normalized ? GL_TRUE : GL_FALSE, e.stride,
+            reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(base) + e.offset));
+    }
+    GetVBODeviceHooks().SetEnabledVertexAttributes(plan.enabled);
+}
+
+void SetupVertexAttributesGLES20(const VertexChannelMap& channels, const VertexChannelPointers& data,
+    uint32_t missingChannels)
+{
+    using namespace VertexAttributesGLES20Detail;
+    uint32_t enabled = ForEachInputArray(channels, data, missingChannels,
+        [](int location, int components, unsigned type, bool normalized, int stride, const void* pointer) {
+            glVertexAttribPointer(GLuint(location), components, type, normalized ? GL_TRUE : GL_FALSE, stride, pointer);
+        });
 
     VBODeviceHooks& hooks = GetVBODeviceHooks();
     if (hooks.AnyTexUnitNeedsPosition() && (channels.sourceMap & (1u << kShaderChannelVertex)) &&

@@ -36,6 +36,34 @@ struct VertexChannelPointers
 // location fed from channel 0 or 1.
 void SetupVertexAttributesGLES20(const VertexChannelMap& channels, const VertexChannelPointers& data,
     uint32_t missingChannels);
+// The attribute arrays one draw sets, made once for a channel map over a
+// vertex layout and set again for each later draw of that pair: per array
+// what glVertexAttribPointer takes, the pointer as an offset from where the
+// vertices start.
+struct VertexAttributePlanGLES20
+{
+    struct Entry
+    {
+        unsigned location;
+        int components;
+        unsigned type;
+        bool normalized;
+        int stride;
+        uintptr_t offset;
+    };
+    Entry entries[kGLES20AttributeLocationCount];
+    int count = 0;
+    uint32_t enabled = 0;
+};
+// The plan of what SetupVertexAttributesGLES20 sets for `data`, whose
+// pointers lie `base` onwards (null for offsets into a GL buffer). False,
+// with no plan, while texture units generate coordinates: what they read
+// follows the device's state, not the layout.
+bool PlanVertexAttributesGLES20(const VertexChannelMap& channels, const VertexChannelPointers& data,
+    uint32_t missingChannels, const uint8_t* base, VertexAttributePlanGLES20& plan);
+// Sets the planned arrays for vertices starting at `base` and enables just
+// those, as SetupVertexAttributesGLES20 would.
+void SetupPlannedVertexAttributesGLES20(const VertexAttributePlanGLES20& plan, const uint8_t* base);
 // Disables every array below the device's attribute limit and clears the mask.
 void ResetVertexAttributesGLES20();
 // The arrays enabled now (bit n = location n).

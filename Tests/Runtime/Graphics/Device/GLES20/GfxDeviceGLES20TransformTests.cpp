@@ -3,12 +3,15 @@
 #include "Runtime/Graphics/Device/GLES20/GfxDeviceGLES20.h"
 
 #include "Runtime/Graphics/Device/BuiltinShaderParamNames.h"
+#include "Runtime/Graphics/Device/GLSL/FixedFunctionProgramCacheGLES.h"
 #include "Runtime/Graphics/Device/GLSL/GLSLUtilities.h"
 #include "Runtime/Graphics/Device/GfxCaps.h"
 #include "Tests/Runtime/Graphics/Device/GLES20/GLES20DeviceTestSupport.h"
 #include "Tests/Runtime/Graphics/Support/GLCallRecorder.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace GfxDeviceGLES20TransformTestsDetail
 {
@@ -164,6 +167,95 @@ TEST_F(GfxDeviceGLES20Transforms, BuiltinMatricesAreSentWhenTheyOrTheProgramChan
         m_Device->SetShaders(false);
         EXPECT_EQ(matrixUploads(mark), all) << c.what;
     }
+}
+
+// A draw after any change of what the MVP is made of puts the new product
+// into GL, whichever way the change came: through the device's setters or
+// straight into the built-in values.
+TEST_F(GfxDeviceGLES20Transforms, EachWayOfChangingTheTransformReachesTheNextDraw)
+{
+    const struct
+    {
+        const char* what;
+        void (*change)(GfxDeviceGLES20&);
+        int element;
+        float expected;
+    } cases[] = {
+        {"world", [](GfxDeviceGLES20& d) { d.SetWorldMatrix(Translation(0.5f, 0, 0).GetPtr()); }, 12, 0.5f},
+        {"projection", [](GfxDeviceGLES20& d) { d.SetProjectionMatrix(Translation(0, 0.25f, 0)); }, 13, 0.25f},
+        {"view", [](GfxDeviceGLES20& d) { d.SetViewMatrix(Translation(0, 0, -2).GetPtr()); }, 14, -2.0f},
+        {"built-in projection", [](GfxDeviceGLES20& d) {
+             d.GetBuiltinParamValues().SetMatrix(kMatrixProjection, Translation(0.75f, 0, 0)); }, 12, 0.75f},
+        {"writable built-in projection", [](GfxDeviceGLES20& d) {
+             d.GetBuiltinParamValues().GetWritableMatrix(kMatrixProjection).Get(1, 3) = -0.5f; }, 13, -0.5f},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        Matrix4x4f identity;
+        identity.SetIdentity();
+        m_Device->SetProjectionMatrix(identity);
+        m_Device->SetViewMatrix(identity.GetPtr());
+        m_Device->SetShaders(false);
+        m_Device->SetShaders(false);
+        c.change(*m_Device);
+        m_Device->SetShaders(false);
+        GLint program = 0;
+        glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+        const GLint location = glGetUniformLocation(GLuint(program), "glstate_matrix_mvp");
+        ASSERT_GE(location, 0);
+        float held[16] = {};
+        glGetUniformfv(GLuint(program), location, held);
+        EXPECT_FLOAT_EQ(held[c.element], c.expected);
+    }
+}
+
+// The generated program follows each change of the fixed-function state it
+// is chosen by, and comes back when the change is undone; after the
+// programs were let go a draw binds a live one.
+TEST_F(GfxDeviceGLES20Transforms, TheGeneratedProgramFollowsTheFixedFunctionState)
+{
+    auto bound = [] {
+        GLint program = 0;
+        glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+        return program;
+    };
+    m_Device->SetDrawTopology(0, true);
+    m_Device->SetShaders(false);
+    const GLint plain = bound();
+    ASSERT_NE(plain, 0);
+    GfxFogParams fog;
+    fog.mode = kFogLinear;
+    const struct
+    {
+        const char* what;
+        std::function<void(GfxDeviceGLES20&)> change;
+        std::function<void(GfxDeviceGLES20&)> undo;
+    } cases[] = {
+        {"lighting", [](GfxDeviceGLES20& d) { d.SetLightingState(true, false, 0); },
+            [](GfxDeviceGLES20& d) { d.SetLightingState(false, false, 0); }},
+        {"points", [](GfxDeviceGLES20& d) { d.SetDrawTopology(5, true); },
+            [](GfxDeviceGLES20& d) { d.SetDrawTopology(0, true); }},
+        {"no vertex colours", [](GfxDeviceGLES20& d) { d.SetDrawTopology(0, false); },
+            [](GfxDeviceGLES20& d) { d.SetDrawTopology(0, true); }},
+        {"fog", [fog](GfxDeviceGLES20& d) { d.EnableFog(fog); }, [](GfxDeviceGLES20& d) { d.DisableFog(); }},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        c.change(*m_Device);
+        m_Device->SetShaders(false);
+        EXPECT_NE(bound(), plain);
+        c.undo(*m_Device);
+        m_Device->SetShaders(false);
+        EXPECT_EQ(bound(), plain);
+    }
+
+    ReleaseFixedFunctionPrograms();
+    m_Device->SetShaders(false);
+    GLint deleted = GL_TRUE;
+    glGetProgramiv(GLuint(bound()), GL_DELETE_STATUS, &deleted);
+    EXPECT_EQ(deleted, GL_FALSE) << "a program made again, not the one let go";
 }
 
 TEST_F(GfxDeviceGLES20Transforms, ScissorIsUnknownAfterInvalidation)

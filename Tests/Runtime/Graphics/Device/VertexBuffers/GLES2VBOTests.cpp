@@ -20,6 +20,8 @@
 #include <GLES2/gl2.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <cstring>
 #include <memory>
 
@@ -303,6 +305,118 @@ TEST_F(GLES2VBOTest, ClientMemoryDrawsRefuseIndicesBeyondTheVertices)
         vbo->DrawCustomIndexed(m_Program->Channels(), good, 6, kPrimitiveTriangles, 0, 4, 4);
         EXPECT_EQ(after.Count("glDrawElements"), 1u);
     }
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+// A draw whose indices were found within the vertices is not checked again
+// while nothing changed, but new indices or fewer vertices are.
+TEST_F(GLES2VBOTest, ClientMemoryBoundsAreCheckedAgainAfterNewIndicesOrVertices)
+{
+    Profile(true, true);
+    auto vbo = std::make_unique<GLES2VBO>();
+    vbo->SetVertexStreamMode(0, kStreamModeDynamic);
+    vbo->SetIndicesDynamic(true);
+    vbo->UpdateVertexData(ColoredLayout(Quad(-1, -1, 1, 1, kRed)));
+    const uint16_t good[] = {0, 1, 2, 0, 2, 3};
+    const uint16_t bad[] = {0, 1, 4, 0, 2, 3};
+    std::vector<ColoredVertex> three = Quad(-1, -1, 1, 1, kRed);
+    three.pop_back();
+    const struct
+    {
+        const char* what;
+        std::function<void(GLES2VBO&)> change;
+        bool drawn;
+    } steps[] = {
+        {"in range", [&](GLES2VBO& v) { v.UpdateIndexData({good, 6}); }, true},
+        {"the same again", [](GLES2VBO&) {}, true},
+        {"an index past the vertices", [&](GLES2VBO& v) { v.UpdateIndexData({bad, 6}); }, false},
+        {"in range again", [&](GLES2VBO& v) { v.UpdateIndexData({good, 6}); }, true},
+        {"three vertices left", [&](GLES2VBO& v) { v.UpdateVertexData(ColoredLayout(three)); }, false},
+    };
+    for (const auto& step : steps)
+    {
+        SCOPED_TRACE(step.what);
+        step.change(*vbo);
+        LogCapture log;
+        GLTest::GLCallRecorder recorder;
+        vbo->Draw(m_Program->Channels(), 0, 6, kPrimitiveTriangles, 0, 4);
+        EXPECT_EQ(recorder.Count("glDrawElements"), step.drawn ? 1u : 0u);
+        EXPECT_EQ(log.Text().find("index beyond its vertices") == std::string::npos, step.drawn) << log.Text();
+    }
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+// Draws after the first set the same arrays again without working them out
+// anew, until the channel map, the layout or the placement changes: each
+// coloured draw below is read back, and every draw enables just the arrays
+// its program reads.
+TEST_F(GLES2VBOTest, AttributeArraysFollowTheChannelMapAndTheLayoutFromDrawToDraw)
+{
+    // The same quads with the colour first and the position after it.
+    struct ColourFirst
+    {
+        uint8_t r, g, b, a;
+        float x, y, z;
+    };
+    auto colourFirst = [](const std::vector<ColoredVertex>& quad, std::vector<ColourFirst>& out) {
+        out.clear();
+        for (const ColoredVertex& v : quad)
+            out.push_back({v.r, v.g, v.b, v.a, v.x, v.y, v.z});
+        VertexBufferData data;
+        data.channels[kShaderChannelVertex] = {0, 4, kChannelFormatFloat, 3};
+        data.channels[kShaderChannelColor] = {0, 0, kChannelFormatColor, 1};
+        data.streams[0].channelMask = (1u << kShaderChannelVertex) | (1u << kShaderChannelColor);
+        data.streams[0].stride = sizeof(ColourFirst);
+        data.buffer = reinterpret_cast<const uint8_t*>(out.data());
+        data.bufferSize = out.size() * sizeof(ColourFirst);
+        data.vertexCount = int(out.size());
+        return data;
+    };
+    ColorProgram positionsOnly(false);
+    ASSERT_TRUE(positionsOnly.ok());
+    std::vector<ColourFirst> swapped;
+    const std::vector<uint16_t> indices = QuadTriangleIndices(1);
+    for (bool clientMemory : {true, false})
+    {
+        SCOPED_TRACE(clientMemory ? "client memory" : "GL buffer");
+        Profile(clientMemory, clientMemory);
+        auto vbo = std::make_unique<GLES2VBO>();
+        vbo->SetVertexStreamMode(0, kStreamModeDynamic);
+        vbo->SetIndicesDynamic(true);
+        vbo->UpdateIndexData({indices.data(), int(indices.size())});
+        const struct
+        {
+            const char* what;
+            std::function<void()> change;
+            bool colour;
+            uint32_t left, right;
+        } steps[] = {
+            {"first draw", [&] { vbo->UpdateVertexData(ColoredLayout(Quad(-1, -1, 0, 1, kGreen))); }, true, kGreen, kClear},
+            {"again", [] {}, true, kGreen, kClear},
+            {"new vertices, same layout", [&] { vbo->UpdateVertexData(ColoredLayout(Quad(0, -1, 1, 1, kBlue))); }, true,
+                kClear, kBlue},
+            {"colour first", [&] { vbo->UpdateVertexData(colourFirst(Quad(-1, -1, 0, 1, kBlue), swapped)); }, true, kBlue,
+                kClear},
+            {"positions only", [] {}, false, 0, 0},
+            {"colour again", [] {}, true, kBlue, kClear},
+        };
+        for (const auto& step : steps)
+        {
+            SCOPED_TRACE(step.what);
+            step.change();
+            const ColorProgram& program = step.colour ? *m_Program : positionsOnly;
+            program.Use();
+            Clear();
+            vbo->Draw(program.Channels(), 0, 6, kPrimitiveTriangles, 0, 4);
+            if (step.colour)
+            {
+                EXPECT_EQ(Pixel(16, 32), step.left);
+                EXPECT_EQ(Pixel(48, 32), step.right);
+            }
+            EXPECT_EQ(GetEnabledVertexAttributesGLES20(), step.colour ? 3u : 1u);
+        }
+    }
+    m_Program->Use();
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 

@@ -90,6 +90,23 @@ namespace NuvraTests
 
         public static void Use(Material mat) { InvertFilter.material = mat; }
 
+        // Fills the camera's target (its texture, or the screen) with red,
+        // then sets its clear flags; the camera clears to black.
+        public static void OverRed(Camera camera, int clearFlags)
+        {
+            RenderTexture.active = camera.targetTexture;
+            GL.Clear(true, true, new Color(1, 0, 0, 1));
+            RenderTexture.active = null;
+            camera.clearFlags = (CameraClearFlags)clearFlags;
+        }
+
+        // A camera drawing onto the screen.
+        public static Camera OnScreen(Camera camera)
+        {
+            camera.targetTexture = null;
+            return camera;
+        }
+
         // Filters named "Invert", "Fill", "OpaqueFill", "Note", "ToLDR" or
         // "-Invert" (added disabled), in order, on the camera's game object.
         public static void Add(Camera camera, string filters)
