@@ -90,6 +90,13 @@ public class MailScenarioDriver : MonoBehaviour
         foreach (GameObject item in box.mailList.items)
             foreach (UIWidget w in item.GetComponentsInChildren<UIWidget>())
                 Check(w.isVisibleByPanel && w.isVisible, "row " + item.name + "'s " + w.name + " draws");
+        // The time left moves on with the real clock between runs; the
+        // frame is taken with each row showing one full day.
+        foreach (GameObject item in box.mailList.items)
+        {
+            MailListItem shown = item.GetComponent<MailListItem>();
+            if (shown != null && shown.timeLabel != null) shown.timeLabel.text = DurationText.Format(86400);
+        }
         Application.CaptureScreenshot("mail-box.png");
         yield return null;
 
