@@ -13,6 +13,14 @@ public class FriendRewardRow
     public PrizeSample[] awards = new PrizeSample[0];
     public int valueB;
     public int target;
+    // The entry's state on the activity page, from the server's replies.
+    public string title = "";
+    public int claimId;
+    public int remaining;
+    public int claimable;
+    public bool isClaimable;
+    public int summaryCount;
+    public bool hasSummaryCount;
 
     public bool IsSummary { get { return key == SummaryKey; } }
 
