@@ -793,6 +793,8 @@ public static class ProtocolLiterals
 
     // Gift boxes and the astrolabe.
     public const string GiftBoxOpenCommand = "gift_box_open";
+    // The award source of an opened box's awards.
+    public const string GiftBoxAwardSource = "gift_box";
     public const string AstrolabeLightCommand = "astrolabe_light";
 
     // The sign-in platform's friends: their game records, invitations,

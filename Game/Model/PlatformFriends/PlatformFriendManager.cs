@@ -240,7 +240,7 @@ public class PlatformFriendManager
     {
         PrizeSample[] prizes = AwardManager.GetInstance().ParseAwards(awards);
         string tip = Text(AwardTipTextKey);
-        WindowManager.get_Instance().OpenPopupWithCallback<AllAwardViewWindow>(delegate(AllAwardViewWindow w)
+        WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<AllAwardViewWindow>(delegate(AllAwardViewWindow w)
         {
             w.Init(prizes, 0, 0);
             w.SetTip(tip);

@@ -10,7 +10,7 @@ public abstract class GiftBoxWindowBase : WindowBase
 {
     public const string OpenName = "open";
     public const string CloseName = "close";
-    public const string AwardKey = "gift_box";
+    public const string AwardKey = ProtocolLiterals.GiftBoxAwardSource;
     public const string TitleTextKey = "gift_box_title";
     public const string PeriodTextKey = "gift_box_period";
     public const string CostTextKey = "gift_box_cost";
@@ -119,8 +119,14 @@ public abstract class GiftBoxWindowBase : WindowBase
         PortRegistry.get_Instance().GetPort<GiftBoxOpenPort>().Access(OnOpened, box.uid);
     }
 
+    // A refused opening (its text already shown) leaves the box as it was.
     public void OnOpened()
     {
+        if (!PortRegistry.get_Instance().GetPort<GiftBoxOpenPort>().succeeded)
+        {
+            MaskWindow.Unlock();
+            return;
+        }
         box.opened = true;
         SoundManager sound = SoundManager.GetInstance();
         if (sound != null) sound.PlaySound(OpenSoundId);
@@ -145,7 +151,7 @@ public abstract class GiftBoxWindowBase : WindowBase
     public void OnClosedShowAwards()
     {
         PrizeSample[] awards = AwardManager.GetInstance().GetAwardArray();
-        WindowManager.get_Instance().OpenPopupWithCallback<AllAwardViewWindow>(delegate(AllAwardViewWindow w) { w.Init(awards, 0, 0); });
+        WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<AllAwardViewWindow>(delegate(AllAwardViewWindow w) { w.Init(awards, 0, 0); });
         bool counted = false;
         foreach (PrizeSample p in awards ?? new PrizeSample[0])
         {
