@@ -67,9 +67,10 @@ public class PlatformFriendRequestPort : PortBase
         Go(new ErlKVMessage(command), new Pending { kind = kind, onArray = callback });
     }
 
+    // A request that goes nowhere (no server chosen yet) waits for no reply.
     private void Go(ErlKVMessage m, Pending p)
     {
-        pending.Enqueue(p);
+        if (ServerInfoManager.GetInstance().currentServer != null) pending.Enqueue(p);
         Send(m);
     }
 

@@ -45,16 +45,16 @@ public class GiftBoxButton : ButtonBase
         if (icon != null && resources != null) resources.LoadBundle(IconBundlePrefix + s.iconId, icon);
         if (frame != null) frame.spriteName = QualityManager.GetQualityFrameSprite(s.quality);
         UpdateCountdown();
-        if (timer == null)
+        // A stopped timer has lost its tick and is finished: a new box
+        // takes a new one.
+        if (timer == null || timer.IsFinished())
         {
             TimerManager timers = TimerManager.get_Instance();
             if (timers == null) return;
             timer = timers.CreateTimer(TickMs);
         }
-        // A stopped timer has lost its callback: it is given again on every
-        // start.
         timer.SetOnTick(UpdateCountdown);
-        timer.Start();
+        if (!timer.IsRunning) timer.Start();
     }
 
     private void StopTimer()

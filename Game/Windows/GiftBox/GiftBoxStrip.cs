@@ -29,14 +29,15 @@ public class GiftBoxStrip : BehaviourBase
         Rebuild();
         if (boxes.Count > 0)
         {
-            if (expiryTimer == null)
+            // A stopped timer has lost its tick and is finished, so the
+            // timer manager lets it go: a restart takes a new one.
+            if (expiryTimer == null || expiryTimer.IsFinished())
             {
                 TimerManager timers = TimerManager.get_Instance();
-                if (timers != null) expiryTimer = timers.CreateTimer(TickMs);
+                expiryTimer = timers == null ? null : timers.CreateTimer(TickMs);
             }
-            if (expiryTimer != null)
+            if (expiryTimer != null && !expiryTimer.IsRunning)
             {
-                // The timer's stop drops its tick: it is set on every start.
                 expiryTimer.SetOnTick(OnTick);
                 expiryTimer.Start();
             }
@@ -89,22 +90,21 @@ public class GiftBoxStrip : BehaviourBase
         if (boxes.Count == 0) StopTimer();
     }
 
-    public float ForwardLimit() { return -(System.Math.Max(0, boxes.Count - MinSlots) * slotSpacing); }
+    public float ForwardLimit() { return ForwardLimit(boxes.Count, slotSpacing); }
 
-    public void ScrollBack()
+    // The row pages from its first slot (x = 0) to the slot that shows the
+    // last four boxes.
+    public static float ForwardLimit(int boxCount, int spacing) { return -(System.Math.Max(0, boxCount - MinSlots) * spacing); }
+
+    public static float ScrollTarget(float x, int spacing, int boxCount, bool forward)
     {
-        Vector3 target = ContentPosition() + new Vector3(slotSpacing, 0f, 0f);
-        if (target.x > 0f) target.x = 0f;
-        MoveTo(target);
+        if (!forward) return System.Math.Min(0f, x + spacing);
+        return System.Math.Max(ForwardLimit(boxCount, spacing), x - spacing);
     }
 
-    public void ScrollForward()
-    {
-        Vector3 target = ContentPosition() - new Vector3(slotSpacing, 0f, 0f);
-        float limit = ForwardLimit();
-        if (target.x < limit) target.x = limit;
-        MoveTo(target);
-    }
+    public void ScrollBack() { MoveTo(ScrollTarget(ContentPosition().x, slotSpacing, boxes.Count, false)); }
+
+    public void ScrollForward() { MoveTo(ScrollTarget(ContentPosition().x, slotSpacing, boxes.Count, true)); }
 
     // Where the row is going: a spring under way has its target.
     private Vector3 ContentPosition()
@@ -114,9 +114,13 @@ public class GiftBoxStrip : BehaviourBase
         return spring != null && spring.enabled ? spring.target : content.transform.localPosition;
     }
 
-    private void MoveTo(Vector3 target)
+    private void MoveTo(float x)
     {
-        if (content != null) UISpringMover.Begin(content, target, SpringStrength);
+        if (content != null)
+        {
+            Vector3 p = ContentPosition();
+            UISpringMover.Begin(content, new Vector3(x, p.y, p.z), SpringStrength);
+        }
         MaskWindow.Unlock();
     }
 }

@@ -21,7 +21,7 @@ public class GiftBoxTests
             "5|Empty|1|505|0|0|0|x|nothing",
             "6|Short|1|506|0|0|0|x",
         }));
-        GameUtil.SetServerTime((long)Now * 1000, 0);
+        GameUtil.SetServerTime((long)Now * 1000 + 1500, 0);
         TextTableManager texts = TextTableManager.GetInstance();
         texts.SetText(GiftBoxButton.DaysTextKey, "%1 d");
         texts.SetText(GiftBoxButton.HoursTextKey, "%1 h");
@@ -52,7 +52,7 @@ public class GiftBoxTests
         StringAssert.Contains("row 6", e.Message);
     }
 
-    [TestCase(Now, Now + 10, 0, GiftBox.Openable)]
+    [TestCase(Now, Now + 10, 30, GiftBox.Openable)]
     [TestCase(Now + 1, Now + 10, 0, GiftBox.NotYet)]
     [TestCase(Now - 10, Now, 0, GiftBox.Over)]
     [TestCase(Now - 10, Now + 10, 29, GiftBox.TooPoor)]

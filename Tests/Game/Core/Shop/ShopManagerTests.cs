@@ -27,7 +27,7 @@ public class ShopManagerTests
             Row(11, 1, 0, 71001, "1"),
             Row(101, 10, 1, 71001, "1"),
         }));
-        GameUtil.SetServerTime((long)Now * 1000, 0);
+        GameUtil.SetServerTime((long)Now * 1000 + 1500, 0);
     }
 
     [TearDown]

@@ -61,13 +61,14 @@ public class ShopRefreshTableTests
         Player p = PlayerManager.GetInstance().player;
         p.level = 49;
         Assert.IsFalse(ShopRefreshTable.get_Instance().IsOpen(), "level 49 with no row: the initial level 50");
-        GameUtil.SetServerTime(2000L * 1000, 0);
+        GameUtil.SetServerTime(2000L * 1000 + 1500, 0);
         ConfigFixture.Reset();
         ShopRefreshTable t = Load("1|1|20|9:00|40#1000\n2|1|20|9:00|45#3000");
+        p = PlayerManager.GetInstance().player;
         Assert.AreEqual(new[] { 45, 3000 }, new[] { ShopRefreshTable.openLevel, ShopRefreshTable.openTime }, "the last row holds");
         p.level = 45;
         Assert.IsFalse(t.IsOpen(), "before its second");
-        GameUtil.SetServerTime(3000L * 1000, 0);
+        GameUtil.SetServerTime(3000L * 1000 + 1500, 0);
         Assert.IsTrue(t.IsOpen());
     }
 
