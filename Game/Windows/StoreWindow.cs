@@ -9,9 +9,11 @@ public class StoreWindow : WindowBase
         if (giftBoxStrip != null) giftBoxStrip.Init(this);
     }
 
+    // Hidden behind another window the row goes on dropping its boxes; the
+    // store's own close stops it.
     public override void OnClosed()
     {
-        if (giftBoxStrip != null) giftBoxStrip.StopTimer();
+        if (closeRequested && giftBoxStrip != null) giftBoxStrip.StopTimer();
         base.OnClosed();
     }
 

@@ -68,6 +68,7 @@ public class ShopScenarioDriver : MonoBehaviour
         yield return StartCoroutine(Shops());
         yield return StartCoroutine(GiftBoxes(windows, player));
         yield return StartCoroutine(Friends(windows, player));
+        yield return StartCoroutine(Jump(windows));
         Finish();
     }
 
@@ -166,9 +167,12 @@ public class ShopScenarioDriver : MonoBehaviour
             "the awards the server gave are shown: " + (awards == null || awards.awards == null ? "none" : awards.awards.Length.ToString()));
         Check(windows.FindPopup<GiftBoxViewWindow>() == null || !windows.FindPopup<GiftBoxViewWindow>().IsOpen, "the box's window closed");
         Check(storage.GetPropCount(71001) >= 3, "the awards are in the storage");
+        // The row goes on ticking while the awards hide the store.
         if (awards != null) awards.CloseWindow();
         yield return StartCoroutine(Until(() => strip.boxes.Count == 0 && !strip.expiryTimer.IsRunning, 3f));
-        Check(strip.boxes.Count == 0 && strip.slots.Count == GiftBoxStrip.MinSlots && strip.slots[0].box == null, "the opened box left the row at the next tick");
+        Check(strip.boxes.Count == 0 && strip.slots.Count == GiftBoxStrip.MinSlots && strip.slots[0].box == null, "the opened box left the row at the next tick: "
+            + strip.boxes.Count + " boxes, " + strip.slots.Count + " slots, first " + (strip.slots.Count == 0 || strip.slots[0] == null ? "none" : strip.slots[0].box == null ? "empty" : strip.slots[0].box.uid)
+            + ", timer " + (strip.expiryTimer == null ? "none" : strip.expiryTimer.IsRunning.ToString()));
         Check(!strip.expiryTimer.IsRunning, "and the row's timer stopped with its last box");
         store.CloseWindow();
         yield return StartCoroutine(Until(() => Free(), 3f));
@@ -261,6 +265,17 @@ public class ShopScenarioDriver : MonoBehaviour
         yield return StartCoroutine(Until(() => w.friendList.items != null && w.friendList.items.Count == 4, 3f));
         Check(w.friendList.listType == PlatformFriendList.ListNotKind2 && w.friendList.friends.Length == 4, "the toggle leaves out the plain game friends: " + w.friendList.friends.Length);
         yield return new WaitForSeconds(1.6f);
+    }
+
+    private IEnumerator Jump(WindowManager windows)
+    {
+        MaskWindow.Lock();
+        FeatureJump.Jump(1006);
+        Check(windows.FindWindow<ChapterWindow>() == null, "the special chapters' jump asks first and opens nothing yet");
+        yield return StartCoroutine(Until(() => windows.FindWindow<ChapterWindow>() != null && windows.FindWindow<ChapterWindow>().IsOpen, 5f));
+        ChapterWindow chapters = windows.FindWindow<ChapterWindow>();
+        Check(chapters != null && chapters.chapterKind == FuBenManager.SpecialKind, "its reply opens the chapter window of kind 502");
+        Check(FuBenManager.GetInstance().GetSpecialCompleted() != null, "with the dungeon data of the reply");
     }
 
     private void Finish()
