@@ -73,15 +73,17 @@ public class GoodsGroupsContent : NoticeContent
 {
     public GoodsGroup[] groups = new GoodsGroup[0];
 
+    // An empty content (or an empty part) holds no group.
     public override void Parse(string text)
     {
-        string[] parts = text.Split('#');
-        groups = new GoodsGroup[parts.Length];
-        for (int i = 0; i < parts.Length; i++)
+        System.Collections.Generic.List<GoodsGroup> read = new System.Collections.Generic.List<GoodsGroup>();
+        foreach (string part in (text ?? "").Split(new[] { '#' }, System.StringSplitOptions.RemoveEmptyEntries))
         {
-            groups[i] = new GoodsGroup();
-            groups[i].Parse(parts[i]);
+            GoodsGroup g = new GoodsGroup();
+            g.Parse(part);
+            read.Add(g);
         }
+        groups = read.ToArray();
     }
 }
 
