@@ -73,17 +73,15 @@ public class GoodsGroupsContent : NoticeContent
 {
     public GoodsGroup[] groups = new GoodsGroup[0];
 
-    // An empty content (or an empty part) holds no group.
     public override void Parse(string text)
     {
-        System.Collections.Generic.List<GoodsGroup> read = new System.Collections.Generic.List<GoodsGroup>();
-        foreach (string part in (text ?? "").Split(new[] { '#' }, System.StringSplitOptions.RemoveEmptyEntries))
+        string[] parts = text.Split('#');
+        groups = new GoodsGroup[parts.Length];
+        for (int i = 0; i < parts.Length; i++)
         {
-            GoodsGroup g = new GoodsGroup();
-            g.Parse(part);
-            read.Add(g);
+            groups[i] = new GoodsGroup();
+            groups[i].Parse(parts[i]);
         }
-        groups = read.ToArray();
     }
 }
 

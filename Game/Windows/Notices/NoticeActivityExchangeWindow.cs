@@ -185,12 +185,15 @@ public class NoticeActivityExchangeWindow : WindowBase
 
     public void Reload() { Init(notice, context); }
 
-    // The kind-300 row's entry ids: the keys of its groups.
+    // The kind-300 row's entry ids: the keys of its groups. An empty
+    // content reads as one group of key 0, which is no entry.
     public static int[] EntryIds(Notice n)
     {
         GoodsGroupsContent c = n.GetSample() == null ? null : n.GetSample().content as GoodsGroupsContent;
         if (c == null) return new int[0];
-        return Array.ConvertAll(c.groups, g => g.key);
+        List<int> ids = new List<int>();
+        foreach (GoodsGroup g in c.groups) if (g.key > 0) ids.Add(g.key);
+        return ids.ToArray();
     }
 
     private void RequestState(Notice n)

@@ -22,7 +22,7 @@ public class NoticeActivityExchangeWindowTests
     [Test]
     public void KindsWithoutARequestAndAnEmptyEntryListSendNothing()
     {
-        Assert.AreEqual(0, ((GoodsGroupsContent)NoticeSampleManager.GetInstance().GetSample(2).content).groups.Length, "an empty entry list is no group");
+        Assert.AreEqual(0, NoticeActivityExchangeWindow.EntryIds(new Notice(2)).Length, "an empty entry list lists no entry");
         string steps = "{expect_silence, 400}.\n"
             + "{expect, 'NoticeDataCommand', [{'NoticeIdKey', \"5,6\"}]}.\n{reply, [{'CommonReplyKey', {}}]}.\n";
         PortSession.Run(steps, delegate(NetHarness net)
