@@ -32,8 +32,10 @@ public class PlatformFriendWindow : WindowBase
         if (rewardList != null) rewardList.firstIndex = 0;
     }
 
+    // Every list reply of the manager redraws the open window.
     public override void OnBegin()
     {
+        Refresh();
         RefreshAll();
         MaskWindow.Unlock();
     }

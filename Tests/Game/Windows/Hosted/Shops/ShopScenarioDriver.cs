@@ -265,6 +265,14 @@ public class ShopScenarioDriver : MonoBehaviour
         yield return StartCoroutine(Until(() => w.friendList.items != null && w.friendList.items.Count == 4, 3f));
         Check(w.friendList.listType == PlatformFriendList.ListNotKind2 && w.friendList.friends.Length == 4, "the toggle leaves out the plain game friends: " + w.friendList.friends.Length);
         yield return new WaitForSeconds(1.6f);
+
+        // A new list reply (a day later: nothing given yet, Ann's gift
+        // taken) redraws the open screen.
+        bool again = false;
+        friends.RefreshList(delegate { again = true; });
+        yield return StartCoroutine(Until(() => again && w.giveCountLabel.text == "3/3", 5f));
+        Check(w.giveCountLabel.text == "3/3" && w.receiveCountLabel.text == "19/20" && w.friendList.listType == PlatformFriendList.ListAll,
+            "the next list reply redraws the open screen: " + w.giveCountLabel.text + " " + w.receiveCountLabel.text);
     }
 
     private IEnumerator Jump(WindowManager windows)
