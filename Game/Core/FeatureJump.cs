@@ -80,12 +80,19 @@ public static class FeatureJump
     public static void GoToChapter1(bool flag) { GoToChapter(FuBenManager.MainKind, flag); }
     public static void GoToChapter501(bool flag) { GoToChapter(FuBenManager.ActivityKind, flag); }
 
-    // With the flag, a mission of the chapter's kind under way goes back to
-    // its chapter; without it the chapter's dungeon data is asked for first
-    // (the port answers at once when it already holds them).
+    // Without the flag the chapter's dungeon data is asked for first (the
+    // port answers at once when it already holds them). With it, a mission
+    // of the chapter's kind under way asks for its chapter's data too, and
+    // otherwise the chapter window opens at once.
     private static void GoToChapter(int kind, bool flag)
     {
         Action open = delegate { Windows.OpenWindowWithCallback<ChapterWindow>(w => w.chapterKind = kind); };
+        Mission current = MissionManager.GetInstance().currentMission;
+        if (flag && (current == null || current.chapterKind != kind))
+        {
+            open();
+            return;
+        }
         Ports.GetPort<FuBenInfoPort>().Access(open, kind);
     }
 

@@ -38,6 +38,14 @@ public class FeatureJumpTests
         Assert.AreEqual(1, ((HonorWindow)Last()).refreshCount);
     }
 
+    [Test]
+    public void AChapterJumpWithItsFlagAndNoMissionOfItsKindOpensTheChapterAtOnce()
+    {
+        MissionManager.GetInstance().currentMission = null;
+        FeatureJump.GoToChapter501(true);
+        Assert.AreEqual(FuBenManager.ActivityKind, ((ChapterWindow)Last()).chapterKind);
+    }
+
     [TestCase(1000)]
     [TestCase(1022)]
     [TestCase(1014)]
