@@ -799,6 +799,7 @@ public static class ProtocolLiterals
 
     // The sign-in platform's friends: their game records, invitations,
     // stamina gifts, and the friend activity's log and rewards.
+    public const string ChatLinkQueryCommand = "chat_link_query";
     public const string PlatformFriendListCommand = "pf_list";
     public const string PlatformFriendInviteCommand = "pf_invite";
     public const string PlatformFriendReceiveCommand = "pf_receive";

@@ -253,6 +253,7 @@ public static class GameTypeTable
         TypeFactory.Register<FriendSharePort>();
         TypeFactory.Register<GiftBoxOpenPort>();
         TypeFactory.Register<PlatformFriendRequestPort>();
+        TypeFactory.Register<ChatLinkQueryPort>();
         TypeFactory.Register<AstrolabePort>();
         TypeFactory.Register<TimeActivityProgressPort>();
         TypeFactory.Register<TimeActivityStatePort>();

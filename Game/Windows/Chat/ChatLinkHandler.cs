@@ -64,9 +64,15 @@ public class ChatLinkHandler : MonoBehaviour
             case GuildKind:
                 OpenGuild(value, windows);
                 return;
+            case QueryKind:
+                PortRegistry.get_Instance().GetPort<ChatLinkQueryPort>().Access(value, delegate(int n)
+                {
+                    windows.OpenWindowWithCallback<PlayerInfoWindow>(w => w.subject = n);
+                });
+                return;
         }
-        // Equipment windows and the query link's window are not part of the
-        // game yet: those links only release the input.
+        // The equipment windows are not part of the game yet: those links
+        // only release the input.
         MaskWindow.Unlock();
     }
 

@@ -55,4 +55,17 @@ public class ChatLinkHandlerTests
         new ChatLinkHandler().HandleLink(ChatLinkHandler.GuildKind, "g8");
         Assert.AreEqual(1, TestWorld.sink.Count("warn:GuildSearchPort"), "another guild is looked up");
     }
+
+    [Test]
+    public void AQueryLinkAsksTheServerFirstAndHandsItsNumberToTheWindow()
+    {
+        string steps = "{expect_exact, 'ChatLinkQueryCommand', [{'IdKey', \"Zed\"}]}.\n{reply, [{'CommonReplyKey', 4242}]}.\n";
+        PortSession.Run(steps, delegate(NetHarness net)
+        {
+            new ChatLinkHandler().HandleLink(ChatLinkHandler.QueryKind, "Zed");
+            Assert.IsNull(TestWorld.Loader.Last<PlayerInfoWindow>(), "nothing opens before the reply");
+            Assert.IsTrue(net.PumpUntil(delegate { return TestWorld.Loader.Last<PlayerInfoWindow>() != null; }));
+            Assert.AreEqual(4242, TestWorld.Loader.Last<PlayerInfoWindow>().subject);
+        });
+    }
 }
