@@ -189,7 +189,7 @@ public class PrizeSample : CloneableObject
             case TypeCard2:
             case TypeEquip:
             case TypeItem: return IconPrefix + GetIconId();
-            case TypeGiftBox: return IconPrefix + GiftBoxSampleManager.GetInstance().GetSample(sid).iconText;
+            case TypeGiftBox: return IconPrefix + GiftBoxSampleManager.GetInstance().GetSample(sid).iconId;
             default: return (string)FixedKind(type)[3];
         }
     }
@@ -203,7 +203,7 @@ public class PrizeSample : CloneableObject
             case TypeCard2: return CardSampleManager.GetInstance().GetSample(sid).pictureId;
             case TypeEquip: return EquipSampleManager.GetInstance().GetSample(sid).iconId;
             case TypeItem: return PropSampleManager.GetInstance().GetSample(sid).iconId;
-            case TypeGiftBox: return GameUtil.ParseInt(GiftBoxSampleManager.GetInstance().GetSample(sid).iconText);
+            case TypeGiftBox: return GameUtil.ParseInt(GiftBoxSampleManager.GetInstance().GetSample(sid).iconId);
             default: return (int)FixedKind(type)[4];
         }
     }

@@ -1,74 +1,165 @@
-// The shop's goods lists by shop kind: goods made from the server's id
-// lists, kept while on sale, with the bought counts of its buy-record lists,
-// in sort order.
+// The shops' goods by shop kind: each list is built from the goods table on
+// first use, the server's replies set its bought counts, and the shop
+// windows take their views from it. The rotating shop (kind 7) also keeps
+// what the server offers on each tab and two values of its reply in the
+// player's preferences.
 using System.Collections.Generic;
 using System.Linq;
 
 public class ShopManager
 {
-    private readonly Dictionary<int, List<Goods>> lists = new Dictionary<int, List<Goods>>();
+    public GoodsListKind1 kind1Goods;
+    public GoodsListKind3 kind3Goods;
+    public GoodsListKind5 kind5Goods;
+    public GoodsListKind18 kind18Goods;
+    public GoodsListKind10 kind10Goods;
+    public GoodsListKind6 kind6Goods;
+    public GoodsListKind7 kind7Goods;
+    public GoodsListKind9 kind9Goods;
+
+    public const string Kind10LogLabel = "shop kind 10 goods: ";
 
     public static ShopManager GetInstance()
     {
         return SingletonRegistry.get_Instance().GetOrCreate("ShopManager") as ShopManager;
     }
 
-    public const int RefreshShops = 3;
-
-    // The refreshable shops by shop index: goods and the two marks.
-    public readonly List<Goods>[] refreshGoods = new List<Goods>[RefreshShops];
-    public readonly int[] firstMarks = new int[RefreshShops];
-    public readonly int[] secondMarks = new int[RefreshShops];
-
-    // The plain shops' goods: {shop kind, goods id tuple} pairs.
-    public void UpdateShops(ErlArray shops)
+    public void InitKind(int kind)
     {
-        if (shops == null) return;
-        List<KeyValuePair<int, ErlArray>> read = new List<KeyValuePair<int, ErlArray>>();
-        foreach (ErlTerm t in shops.value ?? new ErlTerm[0])
+        GoodsList list;
+        switch (kind)
         {
-            ErlArray pair = t as ErlArray;
-            if (pair == null || pair.value == null || pair.value.Length < 2)
-                throw new System.FormatException("shop pair expected");
-            ErlTerm ids = pair.value[1];
-            ErlArray tuple = ids as ErlArray ?? (ids is ErlList ? new ErlArray(((ErlList)ids).value) : new ErlArray(new ErlTerm[0]));
-            read.Add(new KeyValuePair<int, ErlArray>(GameUtil.ParseInt(pair.value[0].GetValueText()), tuple));
+            case 1: list = kind1Goods = new GoodsListKind1(); break;
+            case 3: list = kind3Goods = new GoodsListKind3(); break;
+            case 5: list = kind5Goods = new GoodsListKind5(); break;
+            case 6: list = kind6Goods = new GoodsListKind6(); break;
+            case 7: list = kind7Goods = new GoodsListKind7(); break;
+            case 9: list = kind9Goods = new GoodsListKind9(); break;
+            case 10: list = kind10Goods = new GoodsListKind10(); break;
+            case 18: list = kind18Goods = new GoodsListKind18(); break;
+            default: return;
         }
-        foreach (KeyValuePair<int, ErlArray> p in read) ApplyGoodsIds(p.Key, p.Value);
+        int[] sids = GoodsSampleManager.GetInstance().GetSidsOfShop(kind);
+        if (kind == 10) Log.Debug(Kind10LogLabel + sids.Length);
+        list.AddGoods(sids);
     }
 
-    public void SetGoods(ErlList goods, int shopIndex)
+    public GoodsListKind1 GetKind1Goods() { if (kind1Goods == null) InitKind(1); return kind1Goods; }
+    public GoodsListKind3 GetKind3Goods() { if (kind3Goods == null) InitKind(3); return kind3Goods; }
+    public GoodsListKind5 GetKind5Goods() { if (kind5Goods == null) InitKind(5); return kind5Goods; }
+    public GoodsListKind6 GetKind6Goods() { if (kind6Goods == null) InitKind(6); return kind6Goods; }
+    public GoodsListKind7 GetKind7Goods() { if (kind7Goods == null) InitKind(7); return kind7Goods; }
+    public GoodsListKind9 GetKind9Goods() { if (kind9Goods == null) InitKind(9); return kind9Goods; }
+    public GoodsListKind10 GetKind10Goods() { if (kind10Goods == null) InitKind(10); return kind10Goods; }
+    public GoodsListKind18 GetKind18Goods() { if (kind18Goods == null) InitKind(18); return kind18Goods; }
+
+    public List<Goods> GetKind1View() { return GetKind1Goods().GetView(); }
+    public List<Goods> GetKind3View() { return GetKind3Goods().GetView(); }
+    public List<Goods> GetKind5View() { return GetKind5Goods().GetView(); }
+    public List<Goods> GetKind6View() { return GetKind6Goods().GetView(); }
+    public List<Goods> GetKind7View(int tab) { return GetKind7Goods().GetView(tab); }
+    public List<Goods> GetKind9View() { return GetKind9Goods().GetView(); }
+    public List<Goods> GetKind10View() { return GetKind10Goods().GetView(); }
+    public List<Goods> GetKind18View() { return GetKind18Goods().GetView(); }
+
+    // The list of a shop kind as it stands, built first for the kinds the
+    // manager keeps; null for another kind that no id list has filled.
+    public List<Goods> GetGoods(int kind)
     {
-        if (shopIndex < 0 || shopIndex >= RefreshShops) return;
-        List<Goods> list = new List<Goods>();
-        if (goods != null)
-            foreach (ErlTerm t in goods.value ?? new ErlTerm[0])
-            {
-                int id;
-                if (TryReadGoodsId(t, out id)) list.Add(new Goods(id));
-            }
-        refreshGoods[shopIndex] = list;
+        GoodsList list = ListOf(kind);
+        if (list != null) return list.items;
+        List<Goods> other;
+        return otherLists.TryGetValue(kind, out other) ? other : null;
     }
 
-    public void SaveFirstShopMark(int mark, int shopIndex)
+    private GoodsList ListOf(int kind)
     {
-        if (shopIndex >= 0 && shopIndex < RefreshShops) firstMarks[shopIndex] = mark;
+        switch (kind)
+        {
+            case 1: return GetKind1Goods();
+            case 3: return GetKind3Goods();
+            case 5: return GetKind5Goods();
+            case 6: return GetKind6Goods();
+            case 7: return GetKind7Goods();
+            case 9: return GetKind9Goods();
+            case 10: return GetKind10Goods();
+            case 18: return GetKind18Goods();
+        }
+        return null;
     }
 
-    public void SaveSecondShopMark(int mark, int shopIndex)
+    // A notice announcing new goods; only the general shop takes them.
+    public void AddNewGoods(int kind, int sid)
     {
-        if (shopIndex >= 0 && shopIndex < RefreshShops) secondMarks[shopIndex] = mark;
+        if (kind != 1) return;
+        GetKind1Goods().AddOne(sid);
     }
 
-    // Every goods record on show, gathered on first request; null while the
-    // shops have none.
+    public void AddGoods(int kind, int goodsId) { AddNewGoods(kind, goodsId); }
+
+    // One reply for the plain shops: each list takes the entries that name
+    // its goods.
+    public void UpdateAllBoughtCounts(ErlArray entries)
+    {
+        GetKind1Goods(); GetKind3Goods(); GetKind5Goods(); GetKind6Goods();
+        GetKind18Goods(); GetKind9Goods(); GetKind10Goods();
+        kind3Goods.UpdateBoughtCounts(entries);
+        kind1Goods.UpdateBoughtCounts(entries);
+        kind5Goods.UpdateBoughtCounts(entries);
+        kind6Goods.UpdateBoughtCounts(entries);
+        kind18Goods.UpdateBoughtCounts(entries);
+        kind9Goods.UpdateBoughtCounts(entries);
+        kind10Goods.UpdateBoughtCounts(entries);
+    }
+
+    // The shop list reply.
+    public void UpdateShops(ErlArray entries) { UpdateAllBoughtCounts(entries); }
+
+    public void UpdateKind7Offer(ErlArray entries, int tab)
+    {
+        GetKind7Goods().UpdateOffer(entries == null ? null : entries.value, tab);
+    }
+
+    // The rotating shop's goods reply of a tab: a list or nothing.
+    public void SetGoods(ErlList goods, int tab)
+    {
+        GetKind7Goods().UpdateOffer(goods == null ? null : goods.value ?? new ErlTerm[0], tab);
+    }
+
+    public void RememberKind7ValueA(int value, int tab) { Remember(PrefsKeys.ShopOfferKeyA, value, tab); }
+    public void RememberKind7ValueB(int value, int tab) { Remember(PrefsKeys.ShopOfferKeyB, value, tab); }
+
+    public void SaveFirstShopMark(int value, int tab) { RememberKind7ValueA(value, tab); }
+    public void SaveSecondShopMark(int value, int tab) { RememberKind7ValueB(value, tab); }
+
+    // Under the player's uid, the key and the tab (none for tab 0); a value
+    // already stored is not written again, and a stored 0 counts as none.
+    public static string Kind7Key(string key, int tab)
+    {
+        return (PlayerManager.GetInstance().player.uid ?? "") + key + (tab != 0 ? tab.ToString() : "");
+    }
+
+    private static void Remember(string key, int value, int tab)
+    {
+        string k = Kind7Key(key, tab);
+        int stored = GamePrefs.GetInt(k, 0);
+        if (stored != 0 && stored == value) return;
+        GamePrefs.SetInt(k, value);
+    }
+
+    // The activity shop's goods in the shop sort.
+    public List<Goods> GetActivityShopGoods() { return GetKind18View(); }
+
+    // Every goods of the shops, gathered on first request for the sales of
+    // other players; null while the shops have none.
     public List<Goods> goodsList;
 
     public void LoadGoodsList()
     {
         List<Goods> all = new List<Goods>();
-        foreach (List<Goods> l in lists.Values) all.AddRange(l);
-        foreach (List<Goods> l in refreshGoods) if (l != null) all.AddRange(l);
+        foreach (GoodsList l in new GoodsList[] { kind1Goods, kind3Goods, kind5Goods, kind6Goods, kind7Goods, kind9Goods, kind10Goods, kind18Goods })
+            if (l != null) all.AddRange(l.items);
+        foreach (List<Goods> l in otherLists.Values) all.AddRange(l);
         goodsList = all.Count > 0 ? all : null;
     }
 
@@ -78,25 +169,6 @@ public class ShopManager
         if (goodsList == null) return;
         foreach (Goods g in goodsList)
             if (g.sid == goodsId) g.boughtCount += count;
-    }
-
-    public const int ActivityShopKind = 18;
-
-    // The goods of the activity shop, made on first use, sorted afresh on
-    // every call.
-    public List<Goods> GetActivityShopGoods()
-    {
-        List<Goods> list = GetGoods(ActivityShopKind);
-        if (list == null) lists[ActivityShopKind] = list = new List<Goods>();
-        List<Goods> sorted = new List<Goods>(list);
-        SortBySortOrder(sorted);
-        return sorted;
-    }
-
-    public List<Goods> GetGoods(int kind)
-    {
-        List<Goods> list;
-        return lists.TryGetValue(kind, out list) ? list : null;
     }
 
     // Small ids travel as one-byte integers, larger ones as 32-bit
@@ -110,6 +182,10 @@ public class ShopManager
         return true;
     }
 
+    // The shop pages that the server lists by goods id, with buy-record
+    // lists, for kinds the manager does not build from the table.
+    private readonly Dictionary<int, List<Goods>> otherLists = new Dictionary<int, List<Goods>>();
+
     public void ApplyGoodsIds(int kind, ErlArray ids)
     {
         List<Goods> list = new List<Goods>();
@@ -122,16 +198,7 @@ public class ShopManager
                 if (g.IsOnSale()) list.Add(g);
             }
         SortBySortOrder(list);
-        lists[kind] = list;
-    }
-
-    public void AddGoods(int kind, int goodsId)
-    {
-        if (kind != 1) return;
-        List<Goods> list = GetGoods(1);
-        if (list == null) lists[1] = list = new List<Goods>();
-        Goods g = new Goods(goodsId);
-        if (g.IsOnSale()) list.Add(g);
+        otherLists[kind] = list;
     }
 
     // Pairs of goods sid text and count text; goods of the record key lose

@@ -26,6 +26,8 @@ public class FuBenManager
     public FuBenEntrance[] entrances;
     public int timedEventValue;
     public int highestChapter;
+    // The levels the dungeon's features open at; the second is the ladder's.
+    public int[] levelList;
     // The key and id records the dungeon reply lists.
     public List<KeyedIdList> keyedIdLists = new List<KeyedIdList>();
     // Whether the scenes' gain popups show the count of what the current

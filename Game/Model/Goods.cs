@@ -17,6 +17,10 @@ public class Goods : CloneableObject
     public int hasBuyRecord;
     public int recordKey;
     public int discount = 100;
+    // The rotating shop's offer: whether the goods is offered, and on which
+    // tab.
+    public bool onOffer;
+    public int tab;
 
     public Goods()
     {
@@ -39,6 +43,8 @@ public class Goods : CloneableObject
     public int GetUnitPrice() { return GetSample().unitPrice; }
     public int GetMarkValue() { return GetSample().markValue; }
     public int GetSortOrder() { return GetSample().sortOrder; }
+    public int GetSortValue() { return GetSample().sortOrder; }
+    public int GetPropSid() { return GetSample().itemSid; }
     public string GetExtraSpec() { return GetSample().extraSpec; }
 
     public int GetBuyLimit()
@@ -69,6 +75,15 @@ public class Goods : CloneableObject
 
     // Only a count of exactly 0 is sold out; a sale that has not begun
     // counts as on sale and shows its start.
+    public bool IsAvailable() { return IsOnSale(); }
+
+    // Not sold out: no limit, or fewer bought than the limit.
+    public bool IsBuyable()
+    {
+        int limit = GetBuyLimit();
+        return limit < 1 || boughtCount < limit;
+    }
+
     public bool IsOnSale()
     {
         if (GetRemainingBuyCount() == 0) return false;

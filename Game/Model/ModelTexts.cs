@@ -38,7 +38,7 @@ public static partial class ModelTexts
     // The uid that stands for a card the player always owns.
     public const string OwnUid = "0";
 
-    public const string ServerListPref = "saved_servers";
+    public static readonly string ServerListPref = PrefsKeys.ServerInfoKey;
     public const string TrueText = "True";
     public const string FalseText = "False";
     public const string LoginTag = "L";

@@ -793,7 +793,26 @@ public static class ProtocolLiterals
 
     // Gift boxes and the astrolabe.
     public const string GiftBoxOpenCommand = "gift_box_open";
+    // The award source of an opened box's awards.
+    public const string GiftBoxAwardSource = "gift_box";
     public const string AstrolabeLightCommand = "astrolabe_light";
+
+    // The sign-in platform's friends: their game records, invitations,
+    // stamina gifts, and the friend activity's log and rewards.
+    public const string ChatLinkQueryCommand = "chat_link_query";
+    public const string PlatformFriendListCommand = "pf_list";
+    public const string PlatformFriendInviteCommand = "pf_invite";
+    public const string PlatformFriendReceiveCommand = "pf_receive";
+    public const string PlatformFriendGiveCommand = "pf_give";
+    public const string FriendActivityLogCommand = "pf_log";
+    public const string FriendSummaryClaimCommand = "pf_summary_claim";
+    public const string FriendRewardClaimCommand = "pf_reward_claim";
+    public const string FriendRewardProgressCommand = "pf_progress";
+    public const string PlatformFriendShareCommand = "pf_share";
+    public const string PlatformFriendUidsKey = "pf_uids";
+    public const string PlatformFriendNameKey = "pf_name";
+    public const string PlatformFriendUidKey = "pf_uid";
+    public const string FriendRewardIdKey = "pf_reward";
 
     // Time-limited activities.
     public const string TimeActivityProgressCommand = "time_activity_progress";

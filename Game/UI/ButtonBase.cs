@@ -105,7 +105,7 @@ public class ButtonBase : MonoBehaviour
     // button without an engine object).
     [NonSerialized] public string nameWithoutObject;
     public string buttonName { get { return HasObject ? gameObject.name : nameWithoutObject; } }
-    private bool HasObject { get { return GetInstanceID() != 0; } }
+    protected bool HasObject { get { return GetInstanceID() != 0; } }
 
     public void SetDisabled(bool value) { disabled = value; }
 }

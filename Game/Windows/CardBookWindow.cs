@@ -4,6 +4,9 @@ using System;
 
 public class CardBookWindow : WindowBase
 {
+    // The book on the cards of the player's team.
+    public const int TeamMode = 0;
+
     public string cardUid;
     public int mode;
     public Action onClosed;

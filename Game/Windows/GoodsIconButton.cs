@@ -5,6 +5,19 @@ public class GoodsIconButton : ButtonBase
 {
     public PrizeSample prize;
     public int count;
+    public const string MarkChild = "Mark";
+
+    // The corner mark (new, limited) over the icon, a child of that name
+    // where the icon has one.
+    [System.NonSerialized] public bool markVisible = true;
+
+    public void SetMarkVisible(bool visible)
+    {
+        markVisible = visible;
+        if (!HasObject) return;
+        Transform mark = transform.Find(MarkChild);
+        if (mark != null) mark.gameObject.SetActive(visible);
+    }
 
     public void Reset()
     {

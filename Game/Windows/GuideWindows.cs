@@ -40,7 +40,8 @@ public class MissionWindow : WindowBase
 {
 }
 
-// The chapter list of the dungeon.
+// The chapter list of the dungeon, of one chapter kind.
 public class ChapterWindow : WindowBase
 {
+    public int chapterKind;
 }

@@ -1,4 +1,24 @@
-// The item shop.
+// The item shop, with the row of the player's gift boxes.
 public class StoreWindow : WindowBase
 {
+    public GiftBoxStrip giftBoxStrip;
+
+    public override void OnBegin()
+    {
+        MaskWindow.Unlock();
+        if (giftBoxStrip != null) giftBoxStrip.Init(this);
+    }
+
+    // Hidden behind another window the row goes on dropping its boxes; the
+    // store's own close stops it.
+    public override void OnClosed()
+    {
+        if (closeRequested && giftBoxStrip != null) giftBoxStrip.StopTimer();
+        base.OnClosed();
+    }
+
+    public override void ButtonClicked(string buttonName)
+    {
+        if (buttonName == GiftBoxWindowBase.CloseName) CloseWindow();
+    }
 }

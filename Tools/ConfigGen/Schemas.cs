@@ -116,8 +116,8 @@ namespace ConfigGen
             all[all.Count - 1].Find("linkedSid").Ref(PropSampleManager.TableName);
 
             all.Add(new TableSchema(GiftBoxSampleManager.TableName, TableKind.Records)
-                .F("name", T, null).F("quality", I, "1").F("iconText", T, null).F("number4", I, "0")
-                .F("contents", FieldType.Prizes, "0").F("field6", T, "0").F("text7", T, "")
+                .F("name", T, null).F("quality", I, "1").F("iconId", T, null).F("openCost", I, "0")
+                .F("fixedAwards", FieldType.Prizes, "0").F("randomAwards", FieldType.Prizes, "0").F("extraText", T, "")
                 .F("description", T, ""));
             all.Add(new TableSchema(TaskSampleManager.TableName, TableKind.Records)
                 .F("name", T, null).F("requiredLevel", I, "1").F("listFlag", I, "0").F("condition", T, null)
@@ -187,6 +187,8 @@ namespace ConfigGen
         {
             Lines(all, RequirementGroupManager.TableName, "").Unkeyed().Repeat("group", T);
             Lines(all, InviteAwardManager.TableName, "id:I text:T key:T text3:T prizes:P");
+            Lines(all, ShopRefreshTable.TableName, "id:I tabValues:T costs:T times:T open:T");
+            Lines(all, FriendRewardTable.TableName, "").Unkeyed();
             Lines(all, HonorLevelManager.TableName, "id:I name:T value1:I value2:I text:T value3:I attributes:T");
             Lines(all, PvpAwardListManager.TableName, "id:I kind:I prizes:P text:T");
             Lines(all, LuckyActivityConfigManager.TableName, "goals:T prizes:P value:I").Unkeyed();

@@ -197,5 +197,13 @@ public class TempStorage : Storage<TimedItem>
 
 public class GiftBoxStorage : Storage<GiftBox>
 {
-    public override StorageItem CreateItem() { return new GiftBox { count = 1 }; }
+    public GiftBoxStorage()
+    {
+        maxCapacity = DefaultMaxCapacity;
+        capacity = DefaultMaxCapacity;
+    }
+
+    // Uid, sid and the opening period.
+    public override int MinRecordLength { get { return 3; } }
+    public override StorageItem CreateItem() { return new GiftBox(); }
 }

@@ -52,7 +52,7 @@ public class Player : RoleInfo
     public const long Resource2PointMs = 1800000;
     public const long Resource3PointMs = 300000;
     public const long RegenTickMs = 1000;
-    public const string BattleSpeedSuffix = "_battle_speed";
+    public static readonly string BattleSpeedSuffix = PrefsKeys.PlayerKey;
     public static readonly float[] BattleSpeeds = { 1.0f, 1.5f, 2.0f };
     public static readonly int[] BattleSpeedLabels = { 1, 2, 3 };
 

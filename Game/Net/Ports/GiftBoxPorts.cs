@@ -5,6 +5,8 @@ using System;
 public class GiftBoxOpenPort : PortBase
 {
     private Action callback;
+    // Whether the reply the callback runs for opened the box.
+    public bool succeeded;
 
     public void Access(Action callback, string uid)
     {
@@ -18,7 +20,8 @@ public class GiftBoxOpenPort : PortBase
     public override void ReadReply(ErlKVMessage message)
     {
         string status = ReplyStatus(message);
-        if (status != ProtocolLiterals.SuccessStatus) MessageWindow.Show(status);
+        succeeded = status == ProtocolLiterals.SuccessStatus;
+        if (!succeeded) MessageWindow.Show(status);
         if (callback != null) callback();
     }
 }

@@ -27,6 +27,9 @@ public static class GameTypeTable
         TypeFactory.Register<VipManager>();
         TypeFactory.Register<ActivityStateManager>();
         TypeFactory.Register<ShopManager>();
+        TypeFactory.Register<PlatformFriendManager>();
+        TypeFactory.Register<FriendActivityManager>();
+        TypeFactory.Register<CardSeriesIndex>();
         TypeFactory.Register<EquipSuitManager>();
         TypeFactory.Register<GuildManager>();
         TypeFactory.Register<ArmyManager>();
@@ -249,6 +252,8 @@ public static class GameTypeTable
         TypeFactory.Register<FriendPort>();
         TypeFactory.Register<FriendSharePort>();
         TypeFactory.Register<GiftBoxOpenPort>();
+        TypeFactory.Register<PlatformFriendRequestPort>();
+        TypeFactory.Register<ChatLinkQueryPort>();
         TypeFactory.Register<AstrolabePort>();
         TypeFactory.Register<TimeActivityProgressPort>();
         TypeFactory.Register<TimeActivityStatePort>();

@@ -95,9 +95,9 @@ public class GoodsTests
         shop.ApplyBuyRecords(2, 2, A());
         Assert.AreEqual(0, three.hasBuyRecord, "a new list clears the marks of its key");
         shop.AddGoods(3, 1);
-        Assert.IsNull(shop.GetGoods(3));
+        Assert.IsEmpty(shop.GetGoods(3), "only the general shop takes announced goods");
         shop.AddGoods(1, 1);
-        Assert.AreEqual(1, shop.GetGoods(1).Count);
+        Assert.AreEqual(new[] { 1, 2 }, shop.GetGoods(1).ConvertAll(g => g.sid).ToArray(), "the general shop's table goods, the announced one listed once");
     }
 
     [Test]

@@ -38,7 +38,7 @@ public class AwardPushTests
             A(S(ProtocolLiterals.AwardCard2Name), CardRecord("b1", 102)),
             A(S(ProtocolLiterals.AwardEquip2Name), A(S("e1"), N(2001), S("0"), N(0), N(0))),
             A(S(ProtocolLiterals.AwardStarSoulName), A(S("s1"), N(301), S("0"), N(0))),
-            A(S(ProtocolLiterals.AwardGiftName), A(S("gb1"), N(501))),
+            A(S(ProtocolLiterals.AwardGiftName), A(S("gb1"), N(501), A(N(0), N(10), N(20)))),
             A(S(ProtocolLiterals.AwardMoneyName), N(300)),
             A(S(ProtocolLiterals.AwardLongKind), S("5000000000")),
             A(S(ProtocolLiterals.AwardNamedKind), S("score"), S("12")),

@@ -93,7 +93,7 @@ public class GameStatePushTests
         StorageManager s = StorageManager.GetInstance();
         s.starSouls.Hold(new StarSoul());
         new StorageListPushPort().ReadReply(Push(ProtocolLiterals.AwardStarSoulName, A(Soul("a", 301), Soul("b", 302)),
-            ProtocolLiterals.AwardGiftName, A(A(S("g"), N(501)))));
+            ProtocolLiterals.AwardGiftName, A(A(S("g"), N(501), A(N(0), N(1), N(2))))));
         Assert.AreEqual(new[] { "a", "b", "g" }, new[] { s.starSouls.items[0].uid, s.starSouls.items[1].uid, s.giftBoxes.items[0].uid });
 
         TaskPushPort tasks = new TaskPushPort();
@@ -137,7 +137,7 @@ public class GameStatePushTests
         string steps =
             "{delay, 100}.\n" +
             "{push, 'MissionStatePush', [{'MissionProgressPushKey', {'$lit', 'MissionState3'}}, {'ProgressFlagKey', \"1\"}, {'ProgressValueKey', 4}]}.\n" +
-            "{push, 'StorageChangePush', [{'StorageAddKey', {{{'$lit', 'AwardGiftName'}, {\"g1\", 501, 2}}}}]}.\n" +
+            "{push, 'StorageChangePush', [{'StorageAddKey', {{{'$lit', 'AwardGiftName'}, {\"g1\", 501, {0, 100, 200}}}}}]}.\n" +
             "{push, 'AwardTierPush', [{'CommonReplyKey', [{85001, 10, 1}]}]}.\n" +
             "{push, 'StorageListPush', [{'AwardStarSoulName', {{\"s9\", 302, \"0\", 0}}}]}.\n" +
             "{push, 'TaskStatePush', [{'CommonReplyKey', {{11, 2, {7}, 0}}}]}.\n" +
@@ -151,7 +151,7 @@ public class GameStatePushTests
             Assert.IsTrue(net.PumpUntil(delegate { return GoddessAstrolabeManager.GetInstance().updates == 1; }), "astrolabe push");
             Assert.AreEqual(new object[] { 4, 3, "step" }, new object[] { mission.newProgress, P.progressCounter, hooks[0] });
             GiftBox g = StorageManager.GetInstance().giftBoxes.items[0];
-            Assert.AreEqual(new object[] { "g1", 501, 2 }, new object[] { g.uid, g.sid, g.count });
+            Assert.AreEqual(new object[] { "g1", 501, 1, 100, 200 }, new object[] { g.uid, g.sid, g.count, g.openStart, g.openEnd });
             Assert.AreEqual(10, RechargeManager.GetInstance().records[0].progress);
             Assert.AreEqual("s9", StorageManager.GetInstance().starSouls.items[0].uid);
             Assert.AreEqual(7, TaskManager.GetInstance().FindTask(11).progress);

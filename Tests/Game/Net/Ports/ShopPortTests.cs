@@ -14,8 +14,9 @@ public class ShopPortTests
         ConfigFixture.Reset();
         ConfigFixture.Write(GoodsSampleManager.TableName, string.Join("\n", new[]
         {
-            Rows.Goods(301, F(1, "G301", 2, 0, 9, 50)),
-            Rows.Goods(302, F(1, "G302", 2, 0, 9, 10)),
+            Rows.Goods(301, F(1, "G301", 2, 7, 9, 50)),
+            Rows.Goods(302, F(1, "G302", 2, 7, 9, 10)),
+            Rows.Goods(303, F(1, "G303", 2, 3, 9, 10)),
         }));
         calls = 0;
     }
@@ -62,11 +63,13 @@ public class ShopPortTests
         port.ReadReply(Value(new ErlAtom("busy")));
         Assert.AreEqual(0, calls);
         ErlKVMessage ok = PortSession.Status(ProtocolLiterals.SuccessStatus);
-        ok.Put(ProtocolLiterals.ListKey, A(A(N(4), A(new ErlInt(301), new ErlInt(302)))));
+        ok.Put(ProtocolLiterals.ListKey, A(A(new ErlInt(303), N(4)), A(new ErlInt(301), N(2))));
         port.ReadReply(ok);
         port.ReadReply(ok);
         Assert.AreEqual(1, calls);
-        Assert.AreEqual(2, ShopManager.GetInstance().GetGoods(4).Count);
+        ShopManager shops = ShopManager.GetInstance();
+        Assert.AreEqual(4, shops.GetKind3Goods().FindBySid(303).boughtCount, "the plain shops take their bought counts");
+        Assert.AreEqual(0, shops.GetKind7Goods().FindBySid(301).boughtCount, "the rotating shop is not touched");
     }
 
     [TestCase(2, 5, 1)]
@@ -82,7 +85,7 @@ public class ShopPortTests
         PortSession.SetField(port, "callback", (Action)delegate { calls++; });
         port.ReadReply(Value(L(new ErlInt(301))));
         Assert.AreEqual(counted, PlayerManager.GetInstance().player.shopRefreshCounts[shop]);
-        Assert.AreEqual(301, ShopManager.GetInstance().refreshGoods[shop][0].sid);
+        Assert.AreEqual(new[] { 301 }, ShopManager.GetInstance().GetKind7View(shop).ConvertAll(g => g.sid).ToArray());
         Assert.Throws<ReplyFormatException>(delegate { port.ReadReply(Value(S("x"))); });
         Assert.AreEqual(counted, PlayerManager.GetInstance().player.shopRefreshCounts[shop]);
         PortSession.SetField(port, "mode", RefreshShopPort.CountMode);
@@ -100,7 +103,8 @@ public class ShopPortTests
         PortSession.SetField(info, "callback", (Action)delegate { calls++; });
         info.ReadReply(Value(A(S("4"), S("5"), L(new ErlInt(302)))));
         ShopManager shops = ShopManager.GetInstance();
-        Assert.AreEqual(new[] { 4, 5, 302 }, new[] { shops.firstMarks[1], shops.secondMarks[1], shops.refreshGoods[1][0].sid });
+        Assert.AreEqual(new[] { 4, 5, 302 }, new[] { GamePrefs.GetInt(ShopManager.Kind7Key(PrefsKeys.ShopOfferKeyA, 1), 0),
+            GamePrefs.GetInt(ShopManager.Kind7Key(PrefsKeys.ShopOfferKeyB, 1), 0), shops.GetKind7View(1)[0].sid });
         info.ReadReply(PortSession.Reply());
         Assert.AreEqual(2, calls, "called back even without a value");
         Assert.Throws<ArgumentException>(delegate { info.Access(null, 3); });

@@ -1,0 +1,193 @@
+// The three windows of a gift box: the fixed awards, the random awards, or
+// both, laid out four icons a row with their counts, the opening period and
+// an open button. Opening asks the server; the awards it gives come back
+// through the gift-box award mailbox and are shown once the window closed.
+using System;
+using System.Collections.Generic;
+using NuvraEngine;
+
+public abstract class GiftBoxWindowBase : WindowBase
+{
+    public const string OpenName = "open";
+    public const string CloseName = "close";
+    public const string AwardKey = ProtocolLiterals.GiftBoxAwardSource;
+    public const string TitleTextKey = "gift_box_title";
+    public const string PeriodTextKey = "gift_box_period";
+    public const string CostTextKey = "gift_box_cost";
+    public const string StateTextPrefix = "gift_box_state_";
+    public const string HeroRoadTextKey = "gift_box_hero_road_card";
+    public const int OpenSoundId = 600014;
+    public const int IconsPerRow = 4;
+    public const int RowHeight = 90;
+    // The rows a grid has room for; awards beyond them are not laid out.
+    public const int MaxRows = 3;
+    public const float CountLabelY = -28f;
+
+    public GameObject gridParent;
+    public GameObject awardIconPrefab;
+    public UITextLabel boxTitleLabel;
+    public UITextLabel periodLabel;
+    public GameObject countLabelPrefab;
+    public UIWidget gridWidget;
+    public int baseHeight = 100;
+    [NonSerialized] public GiftBox box;
+    // The awards laid out in each grid, also without bound grids.
+    [NonSerialized] public readonly List<PrizeSample> shownAwards = new List<PrizeSample>();
+    [NonSerialized] public AwardRecord[] openedAwards;
+
+    protected abstract float IconScale { get; }
+    protected abstract float CountLabelX { get; }
+    protected abstract PrizeSample[] FirstList(GiftBoxSample s);
+
+    private static TextTableManager Texts { get { return TextTableManager.GetInstance(); } }
+
+    // Four icons a row: one row keeps the base height, each further row
+    // adds its height.
+    public static int GridHeight(int baseHeight, int awards)
+    {
+        int rows = Math.Max(1, (Math.Min(awards, MaxRows * IconsPerRow) + IconsPerRow - 1) / IconsPerRow);
+        return baseHeight + RowHeight * (rows - 1);
+    }
+
+    public virtual void Init(GiftBox box)
+    {
+        this.box = box;
+        shownAwards.Clear();
+        GiftBoxSample s = box.GetSample();
+        LayOut(FirstList(s), gridParent, gridWidget);
+        LayOutMore(s);
+        DateTime start = TimeKit.FromSeconds(box.openStart), end = TimeKit.FromSeconds(box.openEnd);
+        if (periodLabel != null)
+            periodLabel.text = Texts.GetTextWithFourArgs(PeriodTextKey, start.Month, start.Day, end.Month, end.Day);
+        if (boxTitleLabel != null) boxTitleLabel.text = Texts.GetText(TitleTextKey);
+    }
+
+    protected virtual void LayOutMore(GiftBoxSample s) { }
+
+    protected void LayOut(PrizeSample[] awards, GameObject grid, UIWidget widget)
+    {
+        int n = awards == null ? 0 : Math.Min(awards.Length, MaxRows * IconsPerRow);
+        if (widget != null) widget.height = GridHeight(baseHeight, n);
+        for (int i = 0; i < n; i++)
+        {
+            PrizeSample award = awards[i];
+            shownAwards.Add(award);
+            if (grid == null || awardIconPrefab == null) continue;
+            GameObject icon = UIToolkitUtil.AddChild(grid, awardIconPrefab);
+            icon.SetActive(true);
+            icon.transform.localScale = new Vector3(IconScale, IconScale, 1f);
+            GoodsIconButton button = icon.GetComponent<GoodsIconButton>();
+            if (button != null)
+            {
+                button.SetOwnerWindow(this);
+                button.SetPrize(award, award.num);
+                button.SetMarkVisible(false);
+            }
+            if (countLabelPrefab == null) continue;
+            GameObject count = UIToolkitUtil.AddChild(icon, countLabelPrefab);
+            count.SetActive(true);
+            count.transform.localPosition = new Vector3(CountLabelX, CountLabelY, 0f);
+            UITextLabel label = count.GetComponent<UITextLabel>();
+            if (label != null) label.text = award.num.ToString();
+        }
+        UIChildLayout layout = grid == null ? null : grid.GetComponent<UIChildLayout>();
+        if (layout != null) layout.RequestReposition(true);
+    }
+
+    public override void OnBegin() { MaskWindow.Unlock(); }
+
+    public override void ButtonClicked(string buttonName)
+    {
+        if (buttonName == CloseName) CloseWindow();
+        else if (buttonName == OpenName) OpenBox();
+    }
+
+    public void OpenBox()
+    {
+        int state = box.CanOpen(PlayerManager.GetInstance().player);
+        if (state == GiftBox.TooPoor)
+        {
+            MessageWindow.ShowAltConfirm(Texts.GetText(CostTextKey));
+            return;
+        }
+        if (state == GiftBox.NotYet || state == GiftBox.Over)
+        {
+            MessageWindow.Show(Texts.GetText(StateTextPrefix + state));
+            MaskWindow.Unlock();
+            return;
+        }
+        PortRegistry.get_Instance().GetPort<GiftBoxOpenPort>().Access(OnOpened, box.uid);
+    }
+
+    // A refused opening (its text already shown) leaves the box as it was.
+    public void OnOpened()
+    {
+        if (!PortRegistry.get_Instance().GetPort<GiftBoxOpenPort>().succeeded)
+        {
+            MaskWindow.Unlock();
+            return;
+        }
+        box.opened = true;
+        SoundManager sound = SoundManager.GetInstance();
+        if (sound != null) sound.PlaySound(OpenSoundId);
+        AwardDisplayHelper.GetInstance().AttachAwards(AwardKey, OnAwardsReady);
+    }
+
+    // The award reply has put the items in the player's storages.
+    public void OnAwardsReady(AwardRecord[] records)
+    {
+        openedAwards = records;
+        AwardManager.GetInstance().SetAwardsFromResults(records);
+        bool fired = false;
+        onClosedCallbacks.Add(delegate
+        {
+            if (fired) return;
+            fired = true;
+            OnClosedShowAwards();
+        });
+        CloseWindow();
+    }
+
+    public void OnClosedShowAwards()
+    {
+        PrizeSample[] awards = AwardManager.GetInstance().GetAwardArray();
+        WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<AllAwardViewWindow>(delegate(AllAwardViewWindow w) { w.Init(awards, 0, 0); });
+        bool counted = false;
+        foreach (PrizeSample p in awards ?? new PrizeSample[0])
+        {
+            if (p == null || p.type != PrizeSample.TypeCard) continue;
+            Card card = CardManager.GetInstance().CreateCardBySid(p.sid);
+            for (int i = 0; i < p.num; i++)
+                if (HeroRoadManager.GetInstance().AddCard(card)) counted = true;
+        }
+        if (counted) WindowManager.get_Instance().ShowMessageLine(Texts.GetText(HeroRoadTextKey));
+    }
+}
+
+// The fixed awards only.
+public class GiftBoxViewWindow : GiftBoxWindowBase
+{
+    protected override float IconScale { get { return 0.82f; } }
+    protected override float CountLabelX { get { return 43f; } }
+    protected override PrizeSample[] FirstList(GiftBoxSample s) { return s.fixedAwards; }
+}
+
+// The random awards only.
+public class GiftBoxRandomWindow : GiftBoxWindowBase
+{
+    protected override float IconScale { get { return 0.77f; } }
+    protected override float CountLabelX { get { return 20f; } }
+    protected override PrizeSample[] FirstList(GiftBoxSample s) { return s.randomAwards; }
+}
+
+// The fixed awards, then the random ones in a second grid.
+public class GiftBoxRandomViewWindow : GiftBoxWindowBase
+{
+    public GameObject randomGridParent;
+    public UIWidget randomGridWidget;
+
+    protected override float IconScale { get { return 0.77f; } }
+    protected override float CountLabelX { get { return 20f; } }
+    protected override PrizeSample[] FirstList(GiftBoxSample s) { return s.fixedAwards; }
+    protected override void LayOutMore(GiftBoxSample s) { LayOut(s.randomAwards, randomGridParent, randomGridWidget); }
+}

@@ -1,0 +1,83 @@
+// The scrolling list of task items of the task windows: the tasks, and per
+// index an item made from the list's task item prefab (or its owner
+// window's, when the window has one) and filled with its task.
+using System;
+using NuvraEngine;
+
+public class TaskItemContainer : ScrollItemContainer
+{
+    [NonSerialized] public Task[] tasks;
+    // The item prefab of a list whose owner window has none.
+    public GameObject taskItemPrefab;
+
+    public void SetTasks(Task[] array)
+    {
+        tasks = array;
+        Reload(array.Length);
+    }
+
+    public void SetTasksIfAny(Task[] array)
+    {
+        if (array == null) return;
+        SetTasks(array);
+    }
+
+    public GameObject ItemPrefab()
+    {
+        ITaskItemSource owner = ownerWindow as ITaskItemSource;
+        GameObject prefab = owner == null ? null : owner.TaskItemPrefab;
+        return prefab != null ? prefab : taskItemPrefab;
+    }
+
+    // The container's per-item hook: the item object shows its task again.
+    public override void FillItem(GameObject item, int dataIndex)
+    {
+        if (item == null || tasks == null || dataIndex < 0 || dataIndex >= tasks.Length) return;
+        TaskItem t = item.GetComponent<TaskItem>();
+        if (t != null) t.Refresh(tasks[dataIndex]);
+    }
+
+    // An item object already made is reused: only its name, its button's
+    // owner and its task are set again.
+    public override void CreateItem(int index)
+    {
+        if (tasks == null || index < 0 || index >= tasks.Length) return;
+        if (items[index] == null)
+        {
+            GameObject prefab = ItemPrefab();
+            if (prefab == null) return;
+            items[index] = UIToolkitUtil.AddChild(gameObject, prefab);
+            items[index].SetActive(true);
+        }
+        items[index].name = GameUtil.FormatNumber(index + 1);
+        TaskItem t = items[index].GetComponent<TaskItem>();
+        if (t == null) return;
+        if (t.button != null) t.button.SetOwnerWindow(ownerWindow as WindowBase);
+        t.Init(tasks[index]);
+    }
+}
+
+// A window whose task lists take their item prefab from it.
+public interface ITaskItemSource
+{
+    GameObject TaskItemPrefab { get; }
+}
+
+// One task of a task list: its name, its progress and its button.
+public class TaskItem : MonoBehaviour
+{
+    public UITextLabel nameLabel;
+    public UITextLabel progressLabel;
+    public ButtonBase button;
+    [NonSerialized] public Task task;
+
+    public void Init(Task task) { Refresh(task); }
+
+    public void Refresh(Task task)
+    {
+        this.task = task;
+        if (task == null) return;
+        if (nameLabel != null) nameLabel.text = TaskSampleManager.GetInstance().GetSample(task.sid).name;
+        if (progressLabel != null) progressLabel.text = task.progress < 0 ? "" : task.progress.ToString();
+    }
+}

@@ -1,0 +1,295 @@
+// Buys from the shops, renews the rotating shop, opens a gift box from the
+// store's row and works the platform friends' screen in the running game on
+// its own prefabs and tables, against the loopback game server whose port
+// the run names. It logs one line per check and a summary.
+using System;
+using System.Collections;
+using System.Collections.Generic;
+using NuvraEngine;
+
+public class ShopScenarioDriver : MonoBehaviour
+{
+    private int failures;
+    private int checks;
+
+    void Awake() { DontDestroyOnLoad(gameObject); }
+
+    void Start() { StartCoroutine(Run()); }
+
+    private void Check(bool ok, string what)
+    {
+        checks++;
+        if (!ok) failures++;
+        Debug.Log("shops scenario: " + (ok ? "ok " : "FAILED ") + what);
+    }
+
+    private static bool Free() { return MaskWindow.instance != null && !MaskWindow.instance.IsLocked; }
+
+    private static void Tap(Component c) { c.gameObject.SendMessage(UICamera.ClickEvent); }
+
+    private static IEnumerator Until(Func<bool> c, float seconds)
+    {
+        for (float t0 = Time.time; Time.time - t0 < seconds && !c(); ) yield return null;
+    }
+
+    private static int[] Sids(List<Goods> list) { return list.ConvertAll(g => g.sid).ToArray(); }
+
+    private static string Join(int[] v) { return string.Join(",", Array.ConvertAll(v, x => x.ToString())); }
+
+    // Every floating line the message-line window has taken.
+    private static List<string> Lines()
+    {
+        List<string> lines = new List<string>();
+        MessageLineWindow w = WindowManager.get_Instance().FindPopup<MessageLineWindow>();
+        if (w == null) return lines;
+        foreach (KeyValuePair<string, int> l in w.shownLines) lines.Add(l.Key);
+        if (w.queue != null) lines.AddRange(w.queue);
+        return lines;
+    }
+
+    private IEnumerator Run()
+    {
+        yield return StartCoroutine(Until(() => WindowManager.get_Instance() != null, 15f));
+        WindowManager windows = WindowManager.get_Instance();
+        yield return StartCoroutine(Until(() => windows.FindWindow<GameLoginWindow>() != null && windows.FindWindow<GameLoginWindow>().IsOpen, 15f));
+        yield return StartCoroutine(Until(() => ConnectManager.get_Instance().Pool != null, 15f));
+        int port = int.Parse(Environment.GetEnvironmentVariable("NUVRA_GAME_SERVER_PORT"));
+        ServerInfoManager.GetInstance().currentServer = new Json_ServerInfo("1", "127.0.0.1", port, "loopback");
+        bool ready = false, logged = false;
+        ConnectManager.get_Instance().Open("127.0.0.1", port, delegate { ready = true; });
+        yield return StartCoroutine(Until(() => ready, 10f));
+        PortRegistry.get_Instance().GetPort<LoginPort>().Access("1", "1", "tester", delegate { logged = true; });
+        yield return StartCoroutine(Until(() => logged, 10f));
+        Check(logged, "logged in to the loopback server");
+        Player player = PlayerManager.GetInstance().player;
+        player.uid = "tester-uid";
+        player.level = 60;
+
+        yield return StartCoroutine(Shops());
+        yield return StartCoroutine(GiftBoxes(windows, player));
+        yield return StartCoroutine(Friends(windows, player));
+        yield return StartCoroutine(Jump(windows));
+        Finish();
+    }
+
+    private IEnumerator Shops()
+    {
+        ShopManager shops = ShopManager.GetInstance();
+        PortRegistry ports = PortRegistry.get_Instance();
+        bool listed = false;
+        ports.GetPort<ShopListPort>().Access(delegate { listed = true; });
+        yield return StartCoroutine(Until(() => listed, 5f));
+        Check(listed, "the shop list came back");
+        // Goods 301 has a limit of 5 and the server counts 5 bought; 302 has
+        // no limit.
+        Check(Join(Sids(shops.GetKind3View())) == "302", "the guild shop leaves out its sold-out goods: " + Join(Sids(shops.GetKind3View())));
+        Check(shops.GetKind3Goods().FindBySid(301).boughtCount == 5 && shops.GetKind1Goods().FindBySid(1).boughtCount == 2,
+            "bought counts, the general shop's from its triple's third element");
+
+        int before = StorageManager.GetInstance().GetPropCount(71151);
+        int boughtId = 0;
+        ports.GetPort<BuyCountPort>().Access(302, 1, delegate(int id, int n) { boughtId = id; });
+        yield return StartCoroutine(Until(() => boughtId != 0, 5f));
+        Check(boughtId == 302 && StorageManager.GetInstance().GetPropCount(71151) == before + 1, "the purchase put its item in the storage");
+
+        ShopRefreshTable table = ShopRefreshTable.get_Instance();
+        Check(table.IsOpen() && table.GetRefreshCost(0) == 20, "the rotating shop is open; its first renewal costs 20: " + table.GetRefreshCost(0));
+        string next = table.GetNextRefreshTime(GameUtil.GetServerDateTime(), 0);
+        Check(next == "9:00" || next == "21:00", "the next renewal is one of the tab's times: " + next);
+
+        bool info = false;
+        ports.GetPort<RefreshShopInfoPort>().Access(delegate { info = true; }, 0);
+        yield return StartCoroutine(Until(() => info, 5f));
+        Check(Join(Sids(shops.GetKind7View(0))) == "702,701", "the rotating shop offers the server's goods in sort order: " + Join(Sids(shops.GetKind7View(0))));
+        Check(shops.GetKind7Goods().FindBySid(702).boughtCount == 1, "with their bought counts");
+        Check(GamePrefs.GetInt(ShopManager.Kind7Key(PrefsKeys.ShopOfferKeyA, 0), 0) == 5 && GamePrefs.GetInt(ShopManager.Kind7Key(PrefsKeys.ShopOfferKeyB, 0), 0) == 6,
+            "the reply's two values are kept in the preferences");
+
+        bool renewed = false;
+        ports.GetPort<RefreshShopPort>().Refresh(delegate { renewed = true; }, 0);
+        yield return StartCoroutine(Until(() => renewed, 5f));
+        Check(Join(Sids(shops.GetKind7View(0))) == "701,703", "the renewal replaced the offer: " + Join(Sids(shops.GetKind7View(0))));
+        Check(PlayerManager.GetInstance().player.shopRefreshCounts[0] == 1 && table.GetRefreshCost(0) == 50, "a paid renewal counts; the next costs 50: " + table.GetRefreshCost(0));
+
+        int rotating = 0;
+        ports.GetPort<RefreshShopBuyPort>().Access(703, delegate(int id, int n) { rotating = id; }, 0);
+        yield return StartCoroutine(Until(() => rotating != 0, 5f));
+        Check(rotating == 703, "bought from the rotating shop");
+    }
+
+    private IEnumerator GiftBoxes(WindowManager windows, Player player)
+    {
+        StorageManager storage = StorageManager.GetInstance();
+        yield return StartCoroutine(Until(() => storage.giftBoxes.items.Count == 1, 5f));
+        Check(storage.giftBoxes.items.Count == 1, "the pushed gift box is held");
+        if (storage.giftBoxes.items.Count == 0) yield break;
+        GiftBox box = storage.giftBoxes.items[0];
+        Check(box.uid == "g1" && box.sid == 502 && box.openStart == 0 && box.openEnd == 2000000000, "with its opening period");
+        player.currency2 = 100;
+
+        windows.OpenWindowHidePrevious<StoreWindow>();
+        yield return StartCoroutine(Until(() => windows.FindWindow<StoreWindow>() != null && windows.FindWindow<StoreWindow>().IsOpen && Free(), 5f));
+        StoreWindow store = windows.FindWindow<StoreWindow>();
+        Check(store != null && store.IsOpen, "the store opens");
+        if (store == null || store.giftBoxStrip == null) { Check(false, "the store has its gift-box row"); yield break; }
+        GiftBoxStrip strip = store.giftBoxStrip;
+        // The row is laid out when the store begins, the frame after it opened.
+        yield return StartCoroutine(Until(() => strip.slots.Count >= GiftBoxStrip.MinSlots, 3f));
+        Check(strip.slots.Count == GiftBoxStrip.MinSlots && strip.slots[0].box == box, "four slots, the box in the first: " + strip.slots.Count
+            + " (boxes " + strip.boxes.Count + ", content " + (strip.content != null) + ", slot " + (strip.slotPrefab != null)
+            + ", children " + (strip.content == null ? -1 : strip.content.transform.childCount) + ")");
+        if (strip.slots.Count < GiftBoxStrip.MinSlots) yield break;
+        Check(!strip.slots[1].gameObject.activeSelf, "the empty slots are hidden");
+        Check(strip.slots[0].openableMarker.activeSelf && strip.slots[0].countdownLabel.gameObject.activeSelf, "the box shows it can be opened, with its countdown: "
+            + strip.slots[0].countdownLabel.text);
+        Check(strip.expiryTimer != null && strip.expiryTimer.IsRunning, "the row checks its boxes every second");
+        strip.ScrollForward();
+        Check(strip.ForwardLimit() == 0f, "one box: the row does not page forward");
+
+        Tap(strip.slots[0]);
+        yield return StartCoroutine(Until(() => windows.FindPopup<GiftBoxViewWindow>() != null && windows.FindPopup<GiftBoxViewWindow>().IsOpen && Free(), 5f));
+        GiftBoxViewWindow view = windows.FindPopup<GiftBoxViewWindow>();
+        Check(view != null && view.IsOpen, "the box's window opens: a box with fixed awards only");
+        if (view == null) yield break;
+        Check(view.shownAwards.Count == 5 && view.gridWidget.height == view.baseHeight + GiftBoxWindowBase.RowHeight,
+            "five awards in two rows: " + view.gridWidget.height);
+        Check(view.gridParent.transform.childCount == 2 + 5, "one icon per award beside the two templates: " + view.gridParent.transform.childCount);
+        Transform icon = view.gridParent.transform.GetChild(view.gridParent.transform.childCount - 1);
+        UITextLabel count = icon.GetComponentInChildren<UITextLabel>();
+        Check(count != null && count.text == "1" && icon.localScale.x == 0.82f, "the last award's count under its icon: " + (count == null ? "none" : count.text));
+        Check(view.periodLabel.text.Length > 0 && view.boxTitleLabel.text == TextTableManager.GetInstance().GetText(GiftBoxWindowBase.TitleTextKey), "title and period: " + view.periodLabel.text);
+
+        Tap(view.transform.Find("Content/open").GetComponent<ButtonBase>());
+        yield return StartCoroutine(Until(() => windows.FindWindow<AllAwardViewWindow>() != null && Free(), 5f));
+        AllAwardViewWindow awards = windows.FindWindow<AllAwardViewWindow>();
+        Check(box.opened, "the box is opened");
+        Check(awards != null && awards.awards != null && Array.Exists(awards.awards, p => p.type == PrizeSample.TypeItem && p.sid == 71001 && p.num == 3),
+            "the awards the server gave are shown: " + (awards == null || awards.awards == null ? "none" : awards.awards.Length.ToString()));
+        Check(windows.FindPopup<GiftBoxViewWindow>() == null || !windows.FindPopup<GiftBoxViewWindow>().IsOpen, "the box's window closed");
+        Check(storage.GetPropCount(71001) >= 3, "the awards are in the storage");
+        // The row goes on ticking while the awards hide the store.
+        if (awards != null) awards.CloseWindow();
+        yield return StartCoroutine(Until(() => strip.boxes.Count == 0 && !strip.expiryTimer.IsRunning, 3f));
+        Check(strip.boxes.Count == 0 && strip.slots.Count == GiftBoxStrip.MinSlots && strip.slots[0].box == null, "the opened box left the row at the next tick: "
+            + strip.boxes.Count + " boxes, " + strip.slots.Count + " slots, first " + (strip.slots.Count == 0 || strip.slots[0] == null ? "none" : strip.slots[0].box == null ? "empty" : strip.slots[0].box.uid)
+            + ", timer " + (strip.expiryTimer == null ? "none" : strip.expiryTimer.IsRunning.ToString()));
+        Check(!strip.expiryTimer.IsRunning, "and the row's timer stopped with its last box");
+        store.CloseWindow();
+        yield return StartCoroutine(Until(() => Free(), 3f));
+    }
+
+    private static Dictionary<string, string> Record(string uid, string name, string game, string level)
+    {
+        return new Dictionary<string, string>
+        {
+            { PlatformFriendManager.UidKey, uid }, { PlatformFriendManager.NameKey, name }, { PlatformFriendManager.GameKey, game },
+            { PlatformFriendManager.LevelKey, level }, { PlatformFriendManager.PictureKey, "pic" + uid },
+            { PlatformFriendManager.BadgeKey, PlatformFriendManager.Placeholder },
+        };
+    }
+
+    private IEnumerator Friends(WindowManager windows, Player player)
+    {
+        player.staminaMax = 100;
+        player.stamina = 50;
+        player.SetStaminaNextIn(100000000);
+        PlatformFriendManager friends = PlatformFriendManager.GetInstance();
+        bool listed = false;
+        // The platform's friends as its layer hands them over.
+        friends.ImportFriends(new List<Dictionary<string, string>>
+        {
+            Record("f1", "Cy", "0", "0"), Record("f2", "Ann P", "1", "4"), Record("f3", "Gone", "1", "0"),
+            Record("f4", "Bo P", "1", "0"), Record("f5", "Di", "0", "0"), Record("f6", "Ed", "0", "0"),
+        }, delegate { listed = true; });
+        yield return StartCoroutine(Until(() => listed, 5f));
+        Check(listed, "the friends' game records came back");
+        Check(friends.friends.Length == 5 && Array.Find(friends.friends, f => f.uid == "f3") == null, "the friend the server names by the placeholder is dropped");
+        Check(friends.receiveLimit == 20 && friends.giveLimit == 3 && friends.givenToday == 1 && friends.pendingGifts == 1,
+            "the day's limits and counters: " + friends.givenToday + " " + friends.pendingGifts);
+
+        windows.OpenWindowHidePrevious<PlatformFriendWindow>();
+        yield return StartCoroutine(Until(() => windows.FindWindow<PlatformFriendWindow>() != null && windows.FindWindow<PlatformFriendWindow>().IsOpen && Free(), 5f));
+        PlatformFriendWindow w = windows.FindWindow<PlatformFriendWindow>();
+        Check(w != null && w.IsOpen, "the friends' screen opens");
+        if (w == null) yield break;
+        yield return StartCoroutine(Until(() => w.friendList.items != null && w.friendList.items.Count == 5 && w.friendList.items[4] != null, 3f));
+        Check(w.friendList.items != null && w.friendList.items.Count == 5, "one row per friend");
+        if (w.friendList.items == null || w.friendList.items.Count < 5) yield break;
+        Check(w.receiveCountLabel.text == "20/20" && w.giveCountLabel.text == "2/3", "the counters: " + w.receiveCountLabel.text + " " + w.giveCountLabel.text);
+        Check(w.giftBadge.activeSelf && w.giftBadgeLabel.text == "1" && !w.rewardBadge.activeSelf, "the waiting gift's badge, no reward badge");
+
+        PlatformFriendRow cy = w.friendList.items[0].GetComponent<PlatformFriendRow>();
+        PlatformFriendRow ann = w.friendList.items[1].GetComponent<PlatformFriendRow>();
+        PlatformFriendRow bo = w.friendList.items[2].GetComponent<PlatformFriendRow>();
+        PlatformFriendRow di = w.friendList.items[3].GetComponent<PlatformFriendRow>();
+        PlatformFriendRow ed = w.friendList.items[4].GetComponent<PlatformFriendRow>();
+        Check(ann.nameLabel.text == "Ann" && ann.kindLabel.gameObject.activeSelf && ann.levelSprite.spriteName == "lv3" && ann.levelLabel.gameObject.activeSelf,
+            "a marked game friend shows its kind and levels: " + ann.nameLabel.text + " " + ann.levelSprite.spriteName);
+        Check(ann.receiveButton.gameObject.activeSelf && !ann.receiveButton.disabled && ann.inviteButton.gameObject.activeSelf && !ann.giveButton.gameObject.activeSelf,
+            "and can be invited and received from");
+        Check(!bo.inviteButton.gameObject.activeSelf && !bo.receiveButton.gameObject.activeSelf && !bo.giveButton.gameObject.activeSelf, "a plain game friend has no buttons");
+        Check(cy.giveButton.gameObject.activeSelf && !cy.giveButton.disabled && cy.nameLabel.text == "Cy" && !ann.pictureRequested,
+            "a friend without a game record can be given stamina; a picture that is no https address is not fetched");
+
+        Tap(ann.receiveButton);
+        yield return StartCoroutine(Until(() => friends.receivedToday == 1 && Free(), 5f));
+        Check(friends.receivedToday == 1 && player.stamina == 52 && friends.pendingGifts == 0, "received 2 stamina: " + player.stamina);
+        Check(w.receiveCountLabel.text == "19/20" && !w.giftBadge.activeSelf && ann.receiveButton.disabled, "the counter, the badge and the button follow");
+
+        Tap(cy.giveButton);
+        yield return StartCoroutine(Until(() => friends.givenToday == 2 && Free(), 5f));
+        Check(friends.givenToday == 2 && cy.giveButton.disabled && w.giveCountLabel.text == "1/3", "gave stamina: " + w.giveCountLabel.text);
+        Tap(di.giveButton);
+        yield return StartCoroutine(Until(() => friends.givenToday == 3 && Free(), 5f));
+        Check(w.giveCountLabel.text == "0/3", "the day's last gift: " + w.giveCountLabel.text);
+
+        TextTableManager texts = TextTableManager.GetInstance();
+        string refused = texts.GetText(PlatformFriendManager.InviteFailedTextKey);
+        Tap(ann.inviteButton);
+        yield return StartCoroutine(Until(() => Lines().Contains(refused) && Free(), 5f));
+        Check(ann.friend.inviteState == 2 && Lines().Contains(refused), "a refused invitation is told and changes nothing");
+
+        // Beyond the limits nothing is sent (the server expects silence).
+        string giveLimit = texts.GetText(PlatformFriendManager.GiveLimitTextKey);
+        Tap(ed.giveButton);
+        yield return StartCoroutine(Until(() => Lines().Contains(giveLimit), 3f));
+        Check(Lines().Contains(giveLimit), "the give beyond the day's limit is refused: " + string.Join(" | ", Lines().ToArray()));
+        string full = texts.GetText(PlatformFriendManager.StaminaFullTextKey);
+        player.stamina = 99;
+        friends.ReceiveStamina(ann.friend, null);
+        yield return StartCoroutine(Until(() => Lines().Contains(full), 3f));
+        Check(Lines().Contains(full), "the receive beyond the stamina's maximum is refused: " + string.Join(" | ", Lines().ToArray()));
+        Check(friends.givenToday == 3 && player.stamina == 99, "and change nothing");
+
+        Tap(w.transform.Find("Content/FriendPage/listToggle").GetComponent<ButtonBase>());
+        yield return StartCoroutine(Until(() => w.friendList.items != null && w.friendList.items.Count == 4, 3f));
+        Check(w.friendList.listType == PlatformFriendList.ListNotKind2 && w.friendList.friends.Length == 4, "the toggle leaves out the plain game friends: " + w.friendList.friends.Length);
+        yield return new WaitForSeconds(1.6f);
+
+        // A new list reply (a day later: nothing given yet, Ann's gift
+        // taken) redraws the open screen.
+        bool again = false;
+        friends.RefreshList(delegate { again = true; });
+        yield return StartCoroutine(Until(() => again && w.giveCountLabel.text == "3/3", 5f));
+        Check(w.giveCountLabel.text == "3/3" && w.receiveCountLabel.text == "19/20" && w.friendList.listType == PlatformFriendList.ListAll,
+            "the next list reply redraws the open screen: " + w.giveCountLabel.text + " " + w.receiveCountLabel.text);
+    }
+
+    private IEnumerator Jump(WindowManager windows)
+    {
+        MaskWindow.Lock();
+        FeatureJump.Jump(1006);
+        Check(windows.FindWindow<ChapterWindow>() == null, "the special chapters' jump asks first and opens nothing yet");
+        yield return StartCoroutine(Until(() => windows.FindWindow<ChapterWindow>() != null && windows.FindWindow<ChapterWindow>().IsOpen, 5f));
+        ChapterWindow chapters = windows.FindWindow<ChapterWindow>();
+        Check(chapters != null && chapters.chapterKind == FuBenManager.SpecialKind, "its reply opens the chapter window of kind 502");
+        Check(FuBenManager.GetInstance().GetSpecialCompleted() != null, "with the dungeon data of the reply");
+    }
+
+    private void Finish()
+    {
+        Debug.Log("shops scenario: " + checks + " checks, " + failures + " failed");
+        ConnectManager.get_Instance().CloseAll();
+        Application.Quit();
+    }
+}
