@@ -413,7 +413,7 @@ namespace ContentBuildDetail
                 {
                     ReportDescriptionError(reference.file, reference.line, field + ": no shared asset is named '" + name +
                         "' (sheets are named as in Atlases/<name>, pictures as in Textures/<name>, shaders by the name "
-                        "they declare; a child of the tree is bound with '." + reference.field + " = path')");
+                        "they declare, sprites of content drawn by the canvas package as in their sheet; a child of the tree is bound with '." + reference.field + " = path')");
                     return false;
                 }
                 if (fitting.empty())
