@@ -23,6 +23,7 @@ namespace NuvraEngine.UI.PlayerFixture
                 case "controls": return Controls();
                 case "moves": return Moves();
                 case "toggles": return Toggles();
+                case "layoutbench": return LayoutBench();
             }
             return null;
         }
@@ -747,6 +748,87 @@ namespace NuvraEngine.UI.PlayerFixture
             Time.timeScale = 1f;
             Check("with the fade it comes in over 0.1 s of unscaled time", midway > 0f && midway < 1f && done == 1f,
                 midway + " " + done);
+        }
+        // ---- benchmark, run by hand ----
+
+        private IEnumerator LayoutBench()
+        {
+            const int kCells = 1000, kFrames = 120;
+            GameObject eye = Make("BenchCamera", null);
+            Camera camera = eye.AddComponent<Camera>();
+            camera.clearFlags = CameraClearFlags.SolidColor;
+            BenchQuads gl = eye.AddComponent<BenchQuads>();
+            Canvas canvas = MakeCanvas("LayoutBenchCanvas");
+            Texture2D texture = HalfOpaque(true);
+            Sprite framed = Sprite.Create(texture, new Rect(0f, 0f, 8f, 8f), new Vector2(0.5f, 0.5f), 100f, 0,
+                SpriteMeshType.FullRect, new Vector4(2f, 2f, 2f, 2f));
+            RectTransform root = MakeRect("Grid", canvas.transform, Vector2.zero, new Vector2(600f, 900f));
+            CellGridLayout grid = root.gameObject.AddComponent<CellGridLayout>();
+            grid.CellExtent = new Vector2(30f, 20f);
+            var cells = new List<RectTransform>();
+            var texts = new List<TextGraphic>();
+            for (int i = 0; i < kCells; ++i)
+            {
+                SpriteGraphic cell = MakeSprite("Cell" + i, root, Vector2.zero, new Vector2(30f, 20f), framed, SpriteDrawMode.NineSlice);
+                cells.Add(cell.GetRectTransform());
+                texts.Add(MakeText("Label", cell.transform, new Vector2(30f, 20f), "Cell " + i.ToString("D5")));
+            }
+            for (int i = 0; i < 10; ++i)
+                yield return null;
+            int vertices = cells[0].GetComponent<VertexRecorder>().last.Count;
+
+            yield return StartCoroutine(TimeFrames(kFrames, frame =>
+                root.sizeDelta = new Vector2((frame & 1) == 0 ? 900f : 600f, 900f)));
+            double relaid = Median();
+
+            // The same rects set by a script, the grid switched off.
+            grid.enabled = false;
+            yield return null;
+            yield return StartCoroutine(TimeFrames(kFrames, frame =>
+            {
+                int columns = (frame & 1) == 0 ? 30 : 20;
+                root.sizeDelta = new Vector2(columns * 30f, 900f);
+                for (int i = 0; i < cells.Count; ++i)
+                {
+                    cells[i].PlaceAgainstParentEdge(RectEdge.Left, (i % columns) * 30f, 30f);
+                    cells[i].PlaceAgainstParentEdge(RectEdge.Top, (i / columns) * 20f, 20f);
+                }
+            }));
+            double direct = Median();
+
+            yield return StartCoroutine(TimeFrames(kFrames, frame =>
+            {
+                for (int i = 0; i < texts.Count; ++i)
+                    texts[i].MarkVerticesDirty();
+            }));
+            double unchangedTexts = Median();
+            yield return StartCoroutine(TimeFrames(kFrames, frame =>
+            {
+                for (int i = 0; i < texts.Count; ++i)
+                    texts[i].Content = ((frame & 1) == 0 ? "Cell " : "Item ") + i.ToString("D5");
+            }));
+            double changedTexts = Median();
+            yield return StartCoroutine(TimeFrames(kFrames, null));
+            double idle = Median();
+
+            canvas.enabled = false;
+            for (int i = 0; i < kCells; ++i)
+            {
+                var at = new Vector2((i % 30) * 30f, (i / 30) * 20f);
+                for (int q = 0; q < vertices / 4; ++q)
+                    gl.rects.Add(new Rect(at.x, at.y, 30f, 20f));
+            }
+            gl.drawing = true;
+            yield return StartCoroutine(TimeFrames(kFrames, null));
+            double rawGL = Median();
+            gl.drawing = false;
+
+            Debug.Log(string.Format("ui layout bench: median frame of a {0}-cell grid of nine-slice sprites with ten-character " +
+                "texts re-laid-out after the root is resized {1:F3} ms; the same rects set by a script {2:F3} ms; raw GL " +
+                "drawing the sprites' {3} vertices {4:F3} ms", kCells, relaid, direct, kCells * vertices, rawGL));
+            Debug.Log(string.Format("ui layout bench: {0} unchanged texts rebuilt {1:F3} ms, the same texts with a new string " +
+                "each frame {2:F3} ms, nothing changing {3:F3} ms", kCells, unchangedTexts, changedTexts, idle));
+            Check("layout bench ran", true, "");
         }
     }
 }
