@@ -175,7 +175,11 @@ namespace NuvraEngine.UI
                     return canvas.scaleFactor;
                 if (fontSettings.TextSize <= 0)
                     return 1f;
-                return font.fontSize / (float)fontSettings.TextSize;
+                // A bitmap font that reports no size of its own (a damaged
+                // file) is drawn at its glyphs' size rather than scaled to
+                // infinity.
+                float ppu = font.fontSize / (float)fontSettings.TextSize;
+                return ppu > 0f ? ppu : 1f;
             }
         }
 

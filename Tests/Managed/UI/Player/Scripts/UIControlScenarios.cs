@@ -436,6 +436,19 @@ namespace NuvraEngine.UI.PlayerFixture
             Check("a font texture rebuild dirties every enabled user", text.VerticesDirty && wrapped.VerticesDirty, "");
             yield return null;
 
+            Font sizeless = new Font();
+            Check("a font made empty by a script is a bitmap font without size", !sizeless.dynamic && sizeless.fontSize == 0,
+                sizeless.dynamic + " " + sizeless.fontSize);
+            TextGraphic damaged = MakeText("Sizeless", canvas.transform, new Vector2(100f, 40f), "abc");
+            damaged.Typeface = sizeless;
+            damaged.TextSize = 16;
+            Check("a bitmap font of no size is drawn at its glyphs' size, not scaled to infinity",
+                damaged.GlyphPixelsPerUnit == 1f, "" + damaged.GlyphPixelsPerUnit);
+            damaged.TextSize = 0;
+            Check("a text size of 0 on a bitmap font: one glyph pixel per unit", damaged.GlyphPixelsPerUnit == 1f, "");
+            damaged.enabled = false;
+            int usersAfter = FontUserRegistry.UserCount(face);
+
             RectTransform noFaceRect = MakeRect("NoFace", canvas.transform, Vector2.zero, new Vector2(100f, 40f));
             noFaceRect.gameObject.AddComponent<CanvasRenderer>();
             TextGraphic noFace = noFaceRect.gameObject.AddComponent<TextGraphic>();
@@ -443,7 +456,7 @@ namespace NuvraEngine.UI.PlayerFixture
             noFace.Content = "unseen";
             yield return null;
             Check("a text without typeface draws nothing and is nobody's user",
-                noFace.GetComponent<VertexRecorder>().uploads == 0 && FontUserRegistry.UserCount(face) == users, "");
+                noFace.GetComponent<VertexRecorder>().uploads == 0 && FontUserRegistry.UserCount(face) == usersAfter, "");
         }
 
         // ---- controls ----
