@@ -352,6 +352,45 @@ namespace NuvraEngine.UI.PlayerFixture
             bare.MatchNativeSize();
             Check("native size: the sprite's pixels over pixels per unit, both anchors at the former minimum",
                 bareRect.sizeDelta == new Vector2(16f, 8f) && bareRect.anchorMax == new Vector2(0.25f, 0.25f), "" + bareRect.sizeDelta);
+            // Effects edit the list after the graphic, in component order.
+            RectTransform effected = MakeRect("Effected", canvas.transform, new Vector2(0f, -250f), new Vector2(40f, 20f));
+            effected.gameObject.AddComponent<CanvasRenderer>();
+            effected.gameObject.AddComponent<SpriteGraphic>();
+            EdgeOutlineEffect outline = effected.gameObject.AddComponent<EdgeOutlineEffect>();
+            PositionToUvEffect toUv = effected.gameObject.AddComponent<PositionToUvEffect>();
+            VertexRecorder seen = effected.gameObject.AddComponent<VertexRecorder>();
+            outline.ShadowOffset = new Vector2(1000f, -5f);
+            yield return null;
+            Check("an outline gives five copies of the quad, the offset kept within 600, positions copied to the second uv",
+                seen.last.Count == 20 && outline.ShadowOffset == new Vector2(600f, -5f) &&
+                    seen.last[0].uv1 == new Vector2(seen.last[0].position.x, seen.last[0].position.y) &&
+                    seen.last[16].position.x == -20f,
+                seen.last.Count + " " + outline.ShadowOffset);
+            outline.enabled = false;
+            yield return null;
+            Check("disabling an effect rebuilds the graphic without it", seen.last.Count == 4, "" + seen.last.Count);
+            toUv.enabled = false;
+
+            // The texture graphic: one quad, an odd pixel width ending short.
+            RectTransform pictured = MakeRect("Pictured", canvas.transform, new Vector2(200f, -250f), new Vector2(100f, 100f));
+            pictured.gameObject.AddComponent<CanvasRenderer>();
+            TextureGraphic picture = pictured.gameObject.AddComponent<TextureGraphic>();
+            VertexRecorder pictureSeen = pictured.gameObject.AddComponent<VertexRecorder>();
+            picture.SourceTexture = new Texture2D(64, 64);
+            yield return null;
+            Check("a 64 x 64 texture in a 100 x 100 rect around its centre: (-50, -50) to (50, 50), uv 0 to 1",
+                pictureSeen.last.Count == 4 && pictureSeen.last[0].position == new Vector3(-50f, -50f, 0f) &&
+                    pictureSeen.last[2].position == new Vector3(50f, 50f, 0f) && pictureSeen.last[2].uv0 == Vector2.one,
+                pictureSeen.last.Count > 0 ? pictureSeen.last[0].position + " " + pictureSeen.last[2].position : "none");
+            picture.SourceTexture = new Texture2D(63, 64);
+            yield return null;
+            Check("a 63-wide texture ends at (63 / 64 - 0.5) x width", Mathf.Abs(pictureSeen.last[2].position.x -
+                (63f / 64f - 0.5f) * 100f) < 1e-4f, "" + pictureSeen.last[2].position);
+            picture.SourceTexture = null;
+            picture.MatchNativeSize();
+            Check("without a texture it is the white texture's size", pictured.sizeDelta ==
+                new Vector2(Texture2D.whiteTexture.width, Texture2D.whiteTexture.height), "" + pictured.sizeDelta);
+
             Sprite gone = Sprite.Create(texture, new Rect(0f, 0f, 4f, 4f), new Vector2(0.5f, 0.5f));
             bare.ActiveSprite = gone;
             Object.Destroy(gone);
