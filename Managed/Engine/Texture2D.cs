@@ -72,6 +72,18 @@ namespace NuvraEngine
             return value;
         }
 
+        // (u, v) in 0..1 across the texture, blended between the four
+        // nearest texels.
+        public Color GetPixelBilinear(float u, float v)
+        {
+            Color value;
+            INTERNAL_CALL_GetPixelBilinear(this, u, v, out value);
+            return value;
+        }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private static extern void INTERNAL_CALL_GetPixelBilinear(Texture2D self, float u, float v, out Color value);
+
         public void Apply(bool updateMipmaps, bool makeNoLongerReadable)
         {
             ApplyImpl(updateMipmaps, makeNoLongerReadable);

@@ -66,6 +66,16 @@ namespace Texture2DBindingsDetail
         });
     }
 
+    // Sampled between the four nearest texels; a texture whose pixels were
+    // released logs why and reads white.
+    void Texture2D_INTERNAL_CALL_GetPixelBilinear(MonoObject* self, float u, float v, ColorRGBA* out)
+    {
+        GuardInternalCall([&] {
+            Texture2D* texture = ResolveNativeObjectOrThrow<Texture2D>(self);
+            *out = texture != nullptr ? texture->GetPixelBilinear(0, u, v) : ColorRGBA(0, 0, 0, 0);
+        });
+    }
+
     void Texture2D_ApplyImpl(MonoObject* self, MonoBoolean updateMipmaps, MonoBoolean makeNoLongerReadable)
     {
         GuardInternalCall([&] {
@@ -119,6 +129,7 @@ namespace Texture2DBindingsDetail
         NUVRA_BINDING("NuvraEngine.Texture2D::INTERNAL_CALL_SetPixel", Texture2D_INTERNAL_CALL_SetPixel),
         NUVRA_BINDING("NuvraEngine.Texture2D::SetPixels32", Texture2D_SetPixels32),
         NUVRA_BINDING("NuvraEngine.Texture2D::INTERNAL_CALL_GetPixel", Texture2D_INTERNAL_CALL_GetPixel),
+        NUVRA_BINDING("NuvraEngine.Texture2D::INTERNAL_CALL_GetPixelBilinear", Texture2D_INTERNAL_CALL_GetPixelBilinear),
         NUVRA_BINDING("NuvraEngine.Texture2D::ApplyImpl", Texture2D_ApplyImpl),
         NUVRA_BINDING("NuvraEngine.Texture2D::get_whiteTexture", Texture2D_get_whiteTexture),
     };

@@ -13,6 +13,7 @@
 #include "Runtime/Core/Objects/Object.h"
 #include "Runtime/Core/Objects/PersistentClassIDs.h"
 #include "Runtime/Core/Utility/LogAssert.h"
+#include "Runtime/Graphics/Sprites/Sprite.h"
 #include "Runtime/Graphics/Textures/Texture2D.h"
 
 #include <algorithm>
@@ -118,6 +119,16 @@ namespace ContentBuildDetail
     }
 
     const char* const kFontClass = "UIFontAsset";
+
+    // The canvas UI package's sprite graphic: content whose scripts have it
+    // gets engine sprites of its sheets.
+    const char* const kCanvasSpriteClass = "SpriteGraphic";
+
+    void DestroyLiveObject(Object* object)
+    {
+        ObjectRegistryAutoLock lock;
+        Object::DestroySingleObject(object);
+    }
 
     // The bitmap fonts the art tool drew into a sheet (<sheet>.glyphs): one
     // toolkit font component each on the sheet's node, its glyph table in
@@ -292,6 +303,53 @@ namespace ContentBuildDetail
         int pathID = 0;
     };
 
+    // One engine sprite per packed sprite of a sheet, named as the sprite:
+    // its rectangle in the sheet (from the bottom), centred pivot, 100
+    // pixels per unit, the sprite's border, and a full-rectangle mesh. The
+    // sheet texture is referenced by its place in the shared file.
+    bool WriteEngineSprites(Texture2D& sheet, int texturePathID, const std::vector<PackedSprite>& packed,
+        DataDescription& shared, std::vector<SharedAsset>& assets, int& nextPathID, std::string& error)
+    {
+        const int sheetHeight = sheet.GetDataHeight();
+        const int sheetID = sheet.GetInstanceID();
+        for (const PackedSprite& record : packed)
+        {
+            Sprite* sprite = NUVRA_NEW(Sprite, kMemDefault)(kMemDefault, kCreateObjectDefault);
+            Object::AllocateAndAssignInstanceID(sprite);
+            sprite->Reset();
+            sprite->SetName(record.name.c_str());
+            const Rectf rect(float(record.x), float(sheetHeight - record.y - record.height), float(record.width),
+                float(record.height));
+            const Vector4f border(float(record.border[0]), float(record.border[1]), float(record.border[2]),
+                float(record.border[3]));
+            sprite->Initialize(&sheet, rect, Vector2f(0.5f, 0.5f), 100.0f, 0, kSpriteMeshFullRect, border);
+            DecodedObject decoded;
+            const bool encoded = DecodeObject(*sprite, decoded, error);
+            DestroyLiveObject(sprite);
+            if (!encoded)
+            {
+                error = "sprite '" + record.name + "': " + error;
+                return false;
+            }
+            LocateReferences(decoded.value, [&](int instanceID, int32_t& fileID, int32_t& pathID) {
+                if (instanceID != sheetID)
+                    return false;
+                fileID = 0;
+                pathID = texturePathID;
+                return true;
+            });
+            DescriptionObject stored;
+            stored.pathID = nextPathID++;
+            stored.className = std::to_string(ClassID::Sprite);
+            stored.raw = true;
+            EncodeStoredValue(decoded.value, stored.rawBytes);
+            assets.push_back({ { record.name, "Sprites/" + record.name }, "the sprite '" + record.name + "'",
+                ClassID::Sprite, nullptr, stored.pathID });
+            shared.objects.push_back(std::move(stored));
+        }
+        return true;
+    }
+
     std::string AssetClassName(const SharedAsset& asset)
     {
         return asset.script != nullptr ? asset.script->name : ClassIDToString(asset.classID);
@@ -355,7 +413,7 @@ namespace ContentBuildDetail
                 {
                     ReportDescriptionError(reference.file, reference.line, field + ": no shared asset is named '" + name +
                         "' (sheets are named as in Atlases/<name>, pictures as in Textures/<name>, shaders by the name "
-                        "they declare; a child of the tree is bound with '." + reference.field + " = path')");
+                        "they declare, sprites of content drawn by the canvas package as in their sheet; a child of the tree is bound with '." + reference.field + " = path')");
                     return false;
                 }
                 if (fitting.empty())
@@ -863,12 +921,9 @@ bool ExpandContent(const ContentSet& content, const ScriptClassCatalog& catalog,
         }
         DecodedObject decoded;
         const bool encoded = DecodeObject(*texture, decoded, error);
-        {
-            ObjectRegistryAutoLock lock;
-            Object::DestroySingleObject(texture);
-        }
         if (!encoded)
         {
+            DestroyLiveObject(texture);
             ErrorString("Content build: sheet '" + sheetName + "': " + error);
             return false;
         }
@@ -880,6 +935,18 @@ bool ExpandContent(const ContentSet& content, const ScriptClassCatalog& catalog,
         EncodeStoredValue(decoded.value, stored.rawBytes);
         const int texturePathID = stored.pathID;
         out.shared.objects.push_back(std::move(stored));
+
+        // Content drawn by the canvas UI package names the sheet's sprites
+        // as engine sprites: one each, cut from the sheet by its rectangle
+        // and border, at the sheet's texture.
+        if (catalog.Find(kCanvasSpriteClass) != nullptr &&
+            !WriteEngineSprites(*texture, texturePathID, packed, out.shared, assets, nextPathID, error))
+        {
+            DestroyLiveObject(texture);
+            ErrorString("Content build: sheet '" + sheetName + "': " + error);
+            return false;
+        }
+        DestroyLiveObject(texture);
 
         DataDescription material;
         const int materialPathID = nextPathID++;

@@ -86,6 +86,44 @@ namespace NuvraEngine
                 corners[i] = TransformPoint(corners[i]);
         }
 
+        // Anchors the rectangle to one edge of its parent, inset from it, with
+        // the given size along that edge's axis; the other axis is untouched.
+        public void PlaceAgainstParentEdge(RectEdge edge, float inset, float size)
+        {
+            int axis = (edge == RectEdge.Top || edge == RectEdge.Bottom) ? 1 : 0;
+            float far = (edge == RectEdge.Right || edge == RectEdge.Top) ? 1f : 0f;
+            Vector2 v = anchorMin;
+            v[axis] = far;
+            anchorMin = v;
+            v = anchorMax;
+            v[axis] = far;
+            anchorMax = v;
+            v = sizeDelta;
+            v[axis] = size;
+            sizeDelta = v;
+            v = anchoredPosition;
+            v[axis] = far == 1f ? -inset - size * (1f - pivot[axis]) : inset + size * pivot[axis];
+            anchoredPosition = v;
+        }
+
+        // The size on one axis, keeping the anchors.
+        public void SetSizeAlongAxis(RectAxis axis, float size)
+        {
+            int i = (int)axis;
+            Vector2 v = sizeDelta;
+            v[i] = size - GetParentRectSize()[i] * (anchorMax[i] - anchorMin[i]);
+            sizeDelta = v;
+        }
+
+        public Vector2 GetParentRectSize()
+        {
+            RectTransform parentRect = parent as RectTransform;
+            if (parentRect == null)
+                return Vector2.zero;
+            Rect r = parentRect.rect;
+            return new Vector2(r.width, r.height);
+        }
+
         // Called by name from the engine when a driven rectangle needs its
         // driven values applied again.
         public static void SendReapplyDrivenProperties(RectTransform driven)

@@ -30,6 +30,40 @@ namespace NuvraEngine
             INTERNAL_CALL_PixelAdjustPoint(ref point, elementTransform, canvas, out output);
         }
 
+        // Where the ray through a screen point meets the rectangle's plane.
+        public static bool ScreenPointToWorldPointOnRect(RectTransform rect, Vector2 screenPoint, Camera cam,
+            out Vector3 worldPoint)
+        {
+            worldPoint = Vector3.zero;
+            Ray ray = RayFromScreenPoint(cam, screenPoint);
+            Plane plane = new Plane(rect.rotation * new Vector3(0f, 0f, -1f), rect.position);
+            float enter;
+            if (!plane.Raycast(ray, out enter))
+                return false;
+            worldPoint = ray.GetPoint(enter);
+            return true;
+        }
+
+        public static bool ScreenPointToLocalPointOnRect(RectTransform rect, Vector2 screenPoint, Camera cam,
+            out Vector2 localPoint)
+        {
+            localPoint = Vector2.zero;
+            Vector3 world;
+            if (!ScreenPointToWorldPointOnRect(rect, screenPoint, cam, out world))
+                return false;
+            Vector3 local = rect.InverseTransformPoint(world);
+            localPoint = new Vector2(local.x, local.y);
+            return true;
+        }
+
+        // Without a camera, straight into the screen from in front of it.
+        public static Ray RayFromScreenPoint(Camera cam, Vector2 screenPoint)
+        {
+            if (cam != null)
+                return cam.ScreenPointToRay(new Vector3(screenPoint.x, screenPoint.y, 0f));
+            return new Ray(new Vector3(screenPoint.x, screenPoint.y, -100f), new Vector3(0f, 0f, 1f));
+        }
+
         [MethodImpl(MethodImplOptions.InternalCall)]
         public static extern Rect PixelAdjustRect(RectTransform rectTransform, Canvas canvas);
 

@@ -4,6 +4,7 @@ using System.Runtime.InteropServices;
 
 namespace NuvraEngine.UI
 {
+    [System.Serializable]
     [StructLayout(LayoutKind.Sequential)]
     public struct ColorBlock
     {

@@ -112,6 +112,8 @@ namespace NuvraEngine.UI
             return SharedDefaultMaterial;
         }
 
+        protected Material AssignedMaterial { get { return assignedMaterial; } }
+
         public virtual Material EffectiveMaterial()
         {
             return assignedMaterial != null ? assignedMaterial : FallbackMaterial();

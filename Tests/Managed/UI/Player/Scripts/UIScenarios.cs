@@ -13,7 +13,7 @@ using NuvraEngine.UI;
 
 namespace NuvraEngine.UI.PlayerFixture
 {
-    public class UIScenarios : MonoBehaviour
+    public partial class UIScenarios : MonoBehaviour
     {
         private int checks, failed;
         private readonly List<GameObject> made = new List<GameObject>();
@@ -103,8 +103,9 @@ namespace NuvraEngine.UI.PlayerFixture
                 case "engine": rows = EngineClasses(); break;
                 case "world": rows = WorldCanvas(); break;
                 default:
-                    Check("group", false, "no scenario group named '" + group + "'");
-                    rows = null;
+                    rows = ControlGroups(group);
+                    if (rows == null)
+                        Check("group", false, "no scenario group named '" + group + "'");
                     break;
             }
             if (rows != null)

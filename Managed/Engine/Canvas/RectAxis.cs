@@ -1,0 +1,8 @@
+namespace NuvraEngine
+{
+    public enum RectAxis
+    {
+        Horizontal = 0,
+        Vertical = 1
+    }
+}

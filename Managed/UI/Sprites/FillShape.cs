@@ -1,0 +1,11 @@
+namespace NuvraEngine.UI
+{
+    public enum FillShape
+    {
+        Horizontal = 0,
+        Vertical = 1,
+        RadialQuarter = 2,
+        RadialHalf = 3,
+        RadialFull = 4
+    }
+}

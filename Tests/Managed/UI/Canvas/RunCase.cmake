@@ -1,0 +1,69 @@
+# Runs one case of the canvas fixture in the player, headless on the virtual
+# clock with a frame capture, and compares the case's frame with its golden:
+#   sprites      frame 6: stretch kept square, nine-slice, repeat, radial fill 0.6
+#   text         frame 6: the built-in face at 14 pixels with a drop shadow
+#   button_mask  frame 20: a push button held down inside a mask
+#   clicked      frame 15: the label reads "Clicked" the frame after the click
+#                (frame 14, two after the finger lifts); frame 13, before it,
+#                must differ from that golden
+#   cmake -DPLAYER=<player> -DBUNDLE=<bundle> -DCASE=<case> -DCOMPARE=<framecompare>
+#         -DGOLDENS=<folder> -DINPUTS=<folder of input files> -DWORK=<scratch folder> -P RunCase.cmake
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/home/Documents ${WORK}/frames)
+set(input "")
+set(frames 6)
+set(frame 6)
+set(tolerance 2)
+if(CASE STREQUAL "button_mask")
+  set(input --input ${INPUTS}/button_hold.txt)
+  set(frames 20)
+  set(frame 20)
+elseif(CASE STREQUAL "clicked")
+  set(input --input ${INPUTS}/tap.txt)
+  set(frames 16)
+  set(frame 15)
+endif()
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -E env NUVRA_UI_CASE=${CASE}
+          ${PLAYER} --bundle ${BUNDLE} --home ${WORK}/home --headless --clock virtual --frames ${frames}
+          ${input} --capture ${WORK}/frames
+  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 100)
+set(log "${output}${errors}")
+message("${log}")
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "the player ended with status ${status}")
+endif()
+foreach(bad "[Ee]xception" "script on this Behaviour is missing" "different serialization layout" "Error")
+  if(log MATCHES "${bad}")
+    message(FATAL_ERROR "the player's output has a line matching: ${bad}")
+  endif()
+endforeach()
+if(NOT output MATCHES "ui case ${CASE}")
+  message(FATAL_ERROR "the fixture did not show the case ${CASE}")
+endif()
+# The nine-slice sprite as the data build cut it from the art tool's sheet.
+if(CASE STREQUAL "sprites" AND NOT output MATCHES "ui sprite corners_sliced 32x32 border 8,8,8,8 ppu 100 texture canvaskit ")
+  message(FATAL_ERROR "the data build did not write the sheet's sprite as drawn")
+endif()
+if(CASE STREQUAL "clicked" AND NOT output MATCHES "ui label Clicked frame 14")
+  message(FATAL_ERROR "the button's click did not set the label in the tap's frame")
+endif()
+string(REPLACE "_" "-" name ${CASE})
+set(golden ${GOLDENS}/ui-canvas-${name}.png)
+set(shot ${WORK}/frames/frame-0000${frame}.png)
+if(frame LESS 10)
+  set(shot ${WORK}/frames/frame-00000${frame}.png)
+endif()
+execute_process(COMMAND ${COMPARE} ${shot} ${golden} ${tolerance}
+  RESULT_VARIABLE compared OUTPUT_VARIABLE report ERROR_VARIABLE report)
+message("${report}")
+if(NOT compared EQUAL 0)
+  message(FATAL_ERROR "frame ${frame} differs from ${golden}; it is kept as ${shot}")
+endif()
+if(CASE STREQUAL "clicked")
+  execute_process(COMMAND ${COMPARE} ${WORK}/frames/frame-000013.png ${golden} ${tolerance}
+    RESULT_VARIABLE before OUTPUT_QUIET ERROR_QUIET)
+  if(before EQUAL 0)
+    message(FATAL_ERROR "the frame before the tap already matches the clicked golden")
+  endif()
+endif()
