@@ -18,6 +18,10 @@ public class NoticeManager
     public List<Notice> moreServerNotices = new List<Notice>();
     public int[] switchClock;
     public int alchemyCount;
+    // Set when the player asks the alchemy page not to confirm one use, or
+    // ten, again; kept while the client runs.
+    public bool alchemySkipOnce;
+    public bool alchemySkipTen;
     public bool switchOn;
     public int switchTime;
     // The per-notice number pairs of the two server limit tables, and the

@@ -1234,4 +1234,11 @@ public static class ProtocolLiterals
     public const string IndexedQueryActivityList = "activity_list";
     public const string IndexedQueryActivityInfo = "activity_info";
     public const string IndexedQuerySwitchFour = "switch_four";
+
+    // The activity pages: alchemy, the timed claim window and the growth
+    // fund's options.
+    public const string AlchemyCommand = "alchemy";
+    public const string AlchemyCountKey = "alchemy_count";
+    public const string TimedClaimInfoCommand = "timed_claim_info";
+    public const string TimedClaimCommand = "timed_claim";
 }

@@ -1,7 +1,15 @@
 // Opens one notice, chosen by its number, and rebuilds its content when the
-// notice table changes.
+// notice table changes. The notice's kind picks the content page made under
+// the content area; the page's buttons answer to this window.
+using System;
+using NuvraEngine;
+
 public class NoticeWindow : WindowBase
 {
+    public const int AlchemyKind = 8;
+    public const string AlchemyPagePrefab = "Activities/alchemyView";
+    public const string PageName = "page";
+
     public int number;
     // The tab shown, as a jump or a link chose it.
     public int tab;
@@ -9,10 +17,73 @@ public class NoticeWindow : WindowBase
     public int lastRebuildFlag;
     // How often the notice list was told to refresh.
     public int refreshCount;
+    // Where the notice's page is made.
+    public GameObject contentArea;
+    [NonSerialized] public GameObject page;
+    [NonSerialized] public Notice notice;
 
     public void Rebuild(int flag)
     {
         rebuilds++;
         lastRebuildFlag = flag;
+    }
+
+    // Opened by its number alone, the window finds the notice and shows its
+    // page.
+    public override void OnBegin()
+    {
+        if (page == null && number != 0)
+        {
+            Notice n = NoticeManager.GetInstance().FindNotice(number);
+            if (n != null) ShowNotice(n);
+        }
+        MaskWindow.Unlock();
+    }
+
+    // The page path of a notice kind; null for a kind without a page here.
+    public static string PagePathOf(int kind)
+    {
+        switch (kind)
+        {
+            case AlchemyKind: return AlchemyPagePrefab;
+            default: return null;
+        }
+    }
+
+    public void ShowNotice(Notice shown)
+    {
+        notice = shown;
+        ShowPage(shown == null ? 0 : shown.GetNoticeType());
+    }
+
+    // Replaces the page by the one of the kind and sets it up; a kind
+    // without a page, or a page its build does not hold, leaves the area
+    // empty with a log line.
+    public void ShowPage(int kind)
+    {
+        if (page != null) Destroy(page);
+        page = null;
+        string path = PagePathOf(kind);
+        if (path == null || contentArea == null)
+        {
+            EngineLog.LogWarning("NoticeWindow: no page for notice kind " + kind);
+            return;
+        }
+        GameObject prefab = LoadPrefab(path).prefab;
+        if (prefab == null)
+        {
+            EngineLog.LogError("NoticeWindow: the page " + path + " is not in the build");
+            return;
+        }
+        page = (GameObject)Instantiate(prefab);
+        page.name = PageName;
+        page.transform.parent = contentArea.transform;
+        page.transform.localPosition = Vector3.zero;
+        page.transform.localScale = Vector3.one;
+        foreach (ButtonBase b in page.GetComponentsInChildren<ButtonBase>()) b.SetOwnerWindow(this);
+        switch (kind)
+        {
+            case AlchemyKind: page.GetComponent<AlchemyView>().Init(kind); break;
+        }
     }
 }
