@@ -22,6 +22,9 @@ public class NoticeManager
     // ten, again; kept while the client runs.
     public bool alchemySkipOnce;
     public bool alchemySkipTen;
+    // The timed claim's window from the server: element 1 its start, 2 its
+    // end (server seconds), 3 the claims made in it; element 0 is not read.
+    public int[] timedClaimTimes;
     public bool switchOn;
     public int switchTime;
     // The per-notice number pairs of the two server limit tables, and the

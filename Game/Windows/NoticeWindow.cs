@@ -19,6 +19,8 @@ public class NoticeWindow : WindowBase
     public int refreshCount;
     // Where the notice's page is made.
     public GameObject contentArea;
+    // The claim panel of the timed claim window, shown on demand.
+    public TimedClaimPanel timedClaimPanel;
     [NonSerialized] public GameObject page;
     [NonSerialized] public Notice notice;
 
@@ -38,6 +40,13 @@ public class NoticeWindow : WindowBase
             if (n != null) ShowNotice(n);
         }
         MaskWindow.Unlock();
+    }
+
+    public void ShowTimedClaim()
+    {
+        if (timedClaimPanel == null) return;
+        timedClaimPanel.gameObject.SetActive(true);
+        timedClaimPanel.Init(this);
     }
 
     // The page path of a notice kind; null for a kind without a page here.
