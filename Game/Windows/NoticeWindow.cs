@@ -8,6 +8,7 @@ public class NoticeWindow : WindowBase
 {
     public const int AlchemyKind = 8;
     public const string AlchemyPagePrefab = "Activities/alchemyView";
+    public const string GrowthFundPanelPrefab = "Activities/growthFundPanel";
     public const string PageName = "page";
 
     public int number;
@@ -23,6 +24,9 @@ public class NoticeWindow : WindowBase
     public TimedClaimPanel timedClaimPanel;
     [NonSerialized] public GameObject page;
     [NonSerialized] public Notice notice;
+    // The page's own handler of its buttons' clicks, which reach this window
+    // after the screen lock is taken.
+    [NonSerialized] public Action<GameObject> pageClick;
 
     public void Rebuild(int flag)
     {
@@ -41,6 +45,47 @@ public class NoticeWindow : WindowBase
         }
         MaskWindow.Unlock();
     }
+
+    // The growth fund's purchase panel as the page.
+    public void ShowGrowthFundPanel()
+    {
+        GameObject made = MakePage(GrowthFundPanelPrefab);
+        if (made != null) made.GetComponent<GrowthFundPanel>().Init(this);
+    }
+
+    private void ClearPage()
+    {
+        if (page != null) Destroy(page);
+        page = null;
+        pageClick = null;
+    }
+
+    private GameObject MakePage(string path)
+    {
+        ClearPage();
+        if (contentArea == null) return null;
+        GameObject prefab = LoadPrefab(path).prefab;
+        if (prefab == null)
+        {
+            EngineLog.LogError("NoticeWindow: the page " + path + " is not in the build");
+            return null;
+        }
+        page = (GameObject)Instantiate(prefab);
+        page.name = PageName;
+        page.transform.parent = contentArea.transform;
+        page.transform.localPosition = Vector3.zero;
+        page.transform.localScale = Vector3.one;
+        foreach (ButtonBase b in page.GetComponentsInChildren<ButtonBase>()) b.SetOwnerWindow(this);
+        return page;
+    }
+
+    public override void ButtonClicked(GameObject button)
+    {
+        if (pageClick != null && button != null) pageClick(button);
+        else base.ButtonClicked(button);
+    }
+
+    public override void Refresh() { refreshCount++; }
 
     public void ShowTimedClaim()
     {
@@ -70,26 +115,14 @@ public class NoticeWindow : WindowBase
     // empty with a log line.
     public void ShowPage(int kind)
     {
-        if (page != null) Destroy(page);
-        page = null;
         string path = PagePathOf(kind);
-        if (path == null || contentArea == null)
+        if (path == null)
         {
+            ClearPage();
             EngineLog.LogWarning("NoticeWindow: no page for notice kind " + kind);
             return;
         }
-        GameObject prefab = LoadPrefab(path).prefab;
-        if (prefab == null)
-        {
-            EngineLog.LogError("NoticeWindow: the page " + path + " is not in the build");
-            return;
-        }
-        page = (GameObject)Instantiate(prefab);
-        page.name = PageName;
-        page.transform.parent = contentArea.transform;
-        page.transform.localPosition = Vector3.zero;
-        page.transform.localScale = Vector3.one;
-        foreach (ButtonBase b in page.GetComponentsInChildren<ButtonBase>()) b.SetOwnerWindow(this);
+        if (MakePage(path) == null) return;
         switch (kind)
         {
             case AlchemyKind: page.GetComponent<AlchemyView>().Init(kind); break;

@@ -1,6 +1,7 @@
 // The growth fund's requests: a purchase under the growth key, an award
 // claim under the common id key and the fund's state with no key. Each reply
-// is the info reply [kind, ...] that the manager reads; the caller's
+// is the info reply [kind, ...] that the manager reads, or a purchase's
+// status the manager keeps; the caller's
 // callback runs afterwards, once, even when the reply does not read, so the
 // window can refresh.
 using System;
@@ -39,6 +40,7 @@ public class GrowUpAwardPort : PortBase
         ErlTerm value = ReplyTerms.Optional(message, ProtocolLiterals.CommonReplyKey);
         ErlTerm[] info = ReplyTerms.IsSequence(value) ? ReplyTerms.Elements(value, "growth-fund info") : null;
         if (info != null && info.Length > 0) GrowUpAwardManager.GetInstance().ApplyInfo(info);
+        else if (ReplyTerms.IsScalar(value)) GrowUpAwardManager.GetInstance().statusText = value.GetValueText();
         else Log.Error("growth fund reply not read: " + message, null);
         Action call = callback;
         callback = null;
