@@ -104,10 +104,17 @@ public class NoticeWindow : WindowBase
         }
     }
 
+    // The Happy Sunday notices have a window of their own.
     public void ShowNotice(Notice shown)
     {
         notice = shown;
-        ShowPage(shown == null ? 0 : shown.GetNoticeType());
+        int kind = shown == null ? 0 : shown.GetNoticeType();
+        if (kind == HappySundayWindow.WeekdayKind || kind == HappySundayWindow.TimedKind)
+        {
+            WindowManager.get_Instance().OpenWindowWithCallback<HappySundayWindow>(delegate(HappySundayWindow w) { w.Init(shown); });
+            return;
+        }
+        ShowPage(kind);
     }
 
     // Replaces the page by the one of the kind and sets it up; a kind
