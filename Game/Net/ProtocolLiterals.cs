@@ -1241,4 +1241,12 @@ public static class ProtocolLiterals
     public const string AlchemyCountKey = "alchemy_count";
     public const string TimedClaimInfoCommand = "timed_claim_info";
     public const string TimedClaimCommand = "timed_claim";
+
+    // The shake draw: the free draw, then its result; the paid draw of a
+    // number of results for an activity.
+    public const string ShakeFreeDrawCommand = "shake_free";
+    public const string ShakeResultCommand = "shake_result";
+    public const string ShakePaidDrawCommand = "shake_paid";
+    public const string ShakeActivityKey = "shake_activity";
+    public const string ShakeCountKey = "shake_count";
 }

@@ -7,6 +7,8 @@ using NuvraEngine;
 public class NoticeWindow : WindowBase
 {
     public const int AlchemyKind = 8;
+    public const int ShakeDrawKind = 12;
+    public const string ShakeDrawPagePrefab = "Activities/shakeDrawView";
     public const string AlchemyPagePrefab = "Activities/alchemyView";
     public const string GrowthFundPanelPrefab = "Activities/growthFundPanel";
     public const string PageName = "page";
@@ -22,6 +24,9 @@ public class NoticeWindow : WindowBase
     public GameObject contentArea;
     // The claim panel of the timed claim window, shown on demand.
     public TimedClaimPanel timedClaimPanel;
+    // The window's own objects that a shake result covers and its close
+    // shows again.
+    public GameObject[] pageObjects = new GameObject[0];
     [NonSerialized] public GameObject page;
     [NonSerialized] public Notice notice;
     // The page's own handler of its buttons' clicks, which reach this window
@@ -87,6 +92,11 @@ public class NoticeWindow : WindowBase
 
     public override void Refresh() { refreshCount++; }
 
+    public void ShowPageObjects()
+    {
+        foreach (GameObject o in pageObjects) if (o != null) o.SetActive(true);
+    }
+
     public void ShowTimedClaim()
     {
         if (timedClaimPanel == null) return;
@@ -100,6 +110,7 @@ public class NoticeWindow : WindowBase
         switch (kind)
         {
             case AlchemyKind: return AlchemyPagePrefab;
+            case ShakeDrawKind: return ShakeDrawPagePrefab;
             default: return null;
         }
     }
@@ -133,6 +144,7 @@ public class NoticeWindow : WindowBase
         switch (kind)
         {
             case AlchemyKind: page.GetComponent<AlchemyView>().Init(kind); break;
+            case ShakeDrawKind: page.GetComponent<ShakeDrawView>().Init(notice, this); break;
         }
     }
 }

@@ -3,10 +3,15 @@
 # scenario; the driver's summary and the server's verdict decide.
 #   cmake -DPLAYER=<player> -DDATABUILD=<databuild> -DBUNDLE=<bundle> -DCONTENT=<Content>
 #         -DART=<art folder> -DWORK=<scratch> -DDRIVER=<driver dll> -DSOURCE=<source dir>
-#         -DSCENARIO=<scenario file> -DTAG=<log tag> [-DFRAMES=<frames>] -P RunServerScenario.cmake
+#         -DSCENARIO=<scenario file> -DTAG=<log tag> [-DFRAMES=<frames>] [-DINPUT=<timeline>]
+#         -P RunServerScenario.cmake
 # The driver's lines start with "<tag> scenario: ".
 if(NOT FRAMES)
   set(FRAMES 3000)
+endif()
+set(input_option "")
+if(INPUT)
+  set(input_option "--input '${INPUT}'")
 endif()
 include(${CMAKE_CURRENT_LIST_DIR}/BuildDriverBundle.cmake)
 build_driver_bundle(${TAG})
@@ -19,7 +24,7 @@ execute_process(
 '${SCENARIO}' > '${server_out}' 2>&1 & \
 for i in $(seq 1 100); do grep -q PORT '${server_out}' 2>/dev/null && break; sleep 0.1; done; \
 NUVRA_GAME_SERVER_PORT=$(sed -n 's/^PORT //p' '${server_out}') '${PLAYER}' --bundle '${bundle}' --home '${home}' \
---headless --frames ${FRAMES}; status=$?; wait; exit $status"
+--headless --frames ${FRAMES} ${input_option}; status=$?; wait; exit $status"
   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 200)
 set(log "${output}${errors}")
 string(REGEX MATCHALL "${TAG} scenario: [^\n]*" lines "${log}")
