@@ -1249,4 +1249,8 @@ public static class ProtocolLiterals
     public const string ShakePaidDrawCommand = "shake_paid";
     public const string ShakeActivityKey = "shake_activity";
     public const string ShakeCountKey = "shake_count";
+
+    // The notice action, confirmed with the player's counter.
+    public const string NoticeActionCommand = "notice_action";
+    public const string NoticeActionKey = "notice_action_id";
 }

@@ -11,6 +11,7 @@ public class NoticeWindow : WindowBase
     public const string ShakeDrawPagePrefab = "Activities/shakeDrawView";
     public const string AlchemyPagePrefab = "Activities/alchemyView";
     public const string GrowthFundPanelPrefab = "Activities/growthFundPanel";
+    public const string TimedEntryPagePrefab = "Activities/timedEntryView";
     public const string PageName = "page";
 
     public int number;
@@ -56,6 +57,14 @@ public class NoticeWindow : WindowBase
     {
         GameObject made = MakePage(GrowthFundPanelPrefab);
         if (made != null) made.GetComponent<GrowthFundPanel>().Init(this);
+    }
+
+    // A notice with a time window as the entry page to its activity.
+    public void ShowTimedEntry(Notice shown)
+    {
+        notice = shown;
+        GameObject made = MakePage(TimedEntryPagePrefab);
+        if (made != null) made.GetComponent<TimedEntryView>().Init(shown == null ? 0 : shown.GetNoticeType(), shown);
     }
 
     private void ClearPage()
