@@ -31,6 +31,8 @@ public class HappySundayWindow : WindowBase
     [NonSerialized] public Timer countdown;
     [NonSerialized] public Notice notice;
     [NonSerialized] public int kind;
+    // How often the weekday list was built.
+    [NonSerialized] public int builds;
 
     // ((now - open) / 120) / 24, both whole divisions.
     public static long DayCount(long now, long serverOpen) { return (now - serverOpen) / DayUnitA / DayUnitB; }
@@ -105,6 +107,7 @@ public class HappySundayWindow : WindowBase
     public void BuildList()
     {
         if (grid == null || itemPrefab == null || this == null) return;
+        builds++;
         Transform t = grid.transform;
         for (int i = t.childCount - 1; i >= 0; i--)
         {

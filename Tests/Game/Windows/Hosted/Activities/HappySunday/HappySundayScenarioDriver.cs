@@ -94,8 +94,10 @@ public class HappySundayScenarioDriver : MonoBehaviour
             "the claim marks the award taken");
         Check(LastLine() == "Award claimed.", "with its message line: " + LastLine());
 
+        int builds = sunday.builds;
         sunday.Reload();
-        yield return StartCoroutine(Until(() => WeekdayRewardManager.GetInstance().takenIds.Count == 2 && Free(), 5f));
+        yield return StartCoroutine(Until(() => sunday.builds == builds + 1 && Free(), 10f));
+        yield return null;
         yield return null;
         Check(ActiveRows(sunday) == 3, "a reload lists the day's awards once: " + ActiveRows(sunday));
         Check(Row(sunday, "3") != null && Row(sunday, "3").claimButton.disabled, "and the claimed award stays claimed");

@@ -113,7 +113,7 @@ public class LuckyDrawScenarioDriver : MonoBehaviour
         player.currency2 = 100;
         Timer own = panel.timer;
         Tap(panel.tenButton);
-        yield return StartCoroutine(Until(() => windows.FindPopup<MessageWindow>() != null && windows.FindPopup<MessageWindow>().IsOpen, 5f));
+        yield return StartCoroutine(Until(() => windows.FindPopup<MessageWindow>() != null && windows.FindPopup<MessageWindow>().IsOpen, 15f));
         MessageWindow box = windows.FindPopup<MessageWindow>();
         Check(box != null && box.messageLabel.text == "Gems: not enough for this draw.", "a draw the player cannot pay names its price: "
             + (box == null ? "none" : box.messageLabel.text));

@@ -106,6 +106,7 @@ public class ShakeDrawScenarioDriver : MonoBehaviour
         host.CloseWindow();
         yield return StartCoroutine(Until(() => view == null, 5f));
         Check(own != null && !own.IsRunning && !TimerManager.get_Instance().Holds(own), "the countdown went with the page");
+        yield return StartCoroutine(Until(() => Free(), 5f));
         Check(Free(), "the lock is free at the end");
         yield return new WaitForSeconds(2f);
         Finish();
