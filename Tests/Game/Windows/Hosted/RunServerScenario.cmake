@@ -4,7 +4,9 @@
 #   cmake -DPLAYER=<player> -DDATABUILD=<databuild> -DBUNDLE=<bundle> -DCONTENT=<Content>
 #         -DART=<art folder> -DWORK=<scratch> -DDRIVER=<driver dll> -DSOURCE=<source dir>
 #         -DSCENARIO=<scenario file> -DTAG=<log tag> [-DFRAMES=<frames>] [-DINPUT=<timeline>]
-#         -P RunServerScenario.cmake
+#         [-DCOMPARE=<framecompare> -DGOLDENS=<name;...> -DGOLDEN_DIR=<folder>] -P RunServerScenario.cmake
+# With goldens, each frame "<tag>-<name>.png" the driver captured is
+# compared with the one of that name in the golden folder.
 # The driver's lines start with "<tag> scenario: ".
 if(NOT FRAMES)
   set(FRAMES 3000)
@@ -40,4 +42,18 @@ if(NOT log MATCHES "${TAG} scenario: [0-9]+ checks, 0 failed")
 endif()
 if(NOT verdict MATCHES "OK")
   message(FATAL_ERROR "the game server refused the scenario: ${verdict}")
+endif()
+if(GOLDENS)
+  foreach(name IN LISTS GOLDENS)
+    set(shot ${home}/Documents/${TAG}-${name}.png)
+    if(NOT EXISTS ${shot})
+      message(FATAL_ERROR "the ${name} frame was not captured")
+    endif()
+    execute_process(COMMAND ${COMPARE} ${shot} ${GOLDEN_DIR}/${TAG}-${name}.png 2
+      RESULT_VARIABLE differs OUTPUT_VARIABLE compared ERROR_VARIABLE compared)
+    if(NOT differs EQUAL 0)
+      file(COPY ${shot} DESTINATION ${WORK}/frames)
+      message(FATAL_ERROR "the ${name} frame differs from its golden (${compared}); it is kept in ${WORK}/frames")
+    endif()
+  endforeach()
 endif()

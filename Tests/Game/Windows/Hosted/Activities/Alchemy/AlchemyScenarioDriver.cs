@@ -77,6 +77,11 @@ public class AlchemyScenarioDriver : MonoBehaviour
         Check(page.discountLabel.text == "Become VIP 1: each use costs " + AlchemyView.GetVipDiscount(1) + " gems less.",
             "without VIP the page advertises level 1's discount: " + page.discountLabel.text);
         Check(page.onceButton.ownerWindow == host && page.tenButton.ownerWindow == host, "the page's buttons answer to the notice window");
+        // The page as it opens: the frame of its golden.
+        yield return new WaitForSeconds(0.5f);
+        Application.CaptureScreenshot("alchemy-page.png");
+        yield return null;
+        yield return null;
 
         // One use through the tip window; the server doubles it.
         Tap(page.onceButton);

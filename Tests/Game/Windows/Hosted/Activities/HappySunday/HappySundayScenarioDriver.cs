@@ -87,6 +87,11 @@ public class HappySundayScenarioDriver : MonoBehaviour
         Check(far.progressLabel.text == "20/30" && far.claimButton.disabled, "a target not reached is shut: " + far.progressLabel.text);
         Check(taken.claimButton.disabled && taken.claimLabel.text == "Claimed", "a claimed award shows it and stays shut");
         Check(Free(), "the lock is free once the list is built");
+        // The list with its claimed row: the frame of its golden.
+        yield return new WaitForSeconds(0.5f);
+        Application.CaptureScreenshot("happysunday-list.png");
+        yield return null;
+        yield return null;
 
         Tap(first.claimButton);
         yield return StartCoroutine(Until(() => first.claimButton.disabled && Free(), 5f));

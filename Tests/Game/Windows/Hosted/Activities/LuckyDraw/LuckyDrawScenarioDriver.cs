@@ -62,6 +62,10 @@ public class LuckyDrawScenarioDriver : MonoBehaviour
         draws.InitDraws();
         LuckyDraw draw = draws.GetDrawBySid(DrawSid);
         int now = GameUtil.GetServerTimeSeconds();
+        // The draw window opens over a window of the stack, as over the
+        // main menu in the game: closing it goes back there.
+        windows.OpenWindow<NoticeWindow>();
+        yield return StartCoroutine(Until(() => windows.FindWindow<NoticeWindow>() != null && windows.FindWindow<NoticeWindow>().IsOpen && Free(), 5f));
         windows.OpenWindowWithCallback<LuckyActivtyDrawWindow>(delegate(LuckyActivtyDrawWindow w)
         {
             w.panel.InitDraw(draw, null, w, Activity, now - 60, now + 3600);
@@ -107,6 +111,17 @@ public class LuckyDrawScenarioDriver : MonoBehaviour
         Check(panel.score == 130 && panel.rank == 1 && panel.rankLabel.text == "1", "back, with the new standing: " + panel.score + " " + panel.rank);
         yield return StartCoroutine(Until(() => panel.rankList.items != null && panel.rankList.items.Count == 2 && panel.rankList.items[1] != null, 3f));
         Check(panel.rankList.items != null && panel.rankList.items.Count == 2, "and the new ranking of two rows");
+        // The panel with its ranking, its countdown over for a steady
+        // frame: the frame of its golden.
+        int end = panel.end;
+        panel.end = GameUtil.GetServerTimeSeconds() - 10;
+        panel.UpdateCountdown();
+        yield return new WaitForSeconds(0.5f);
+        Application.CaptureScreenshot("luckydraw-ranking.png");
+        yield return null;
+        yield return null;
+        panel.end = end;
+        panel.UpdateCountdown();
 
         // With 100 gems ten draws are refused: the window closes for the
         // message box and nothing is sent.

@@ -63,8 +63,13 @@ public class ShakeDrawScenarioDriver : MonoBehaviour
         levels.pairs = new[] { 1, 1, 2, 2 };
         StorageManager.GetInstance().cards.SetCapacity(100);
         FriendsManager.GetInstance().SetFriendLimit(50);
+        // The page's window opens over another window of the stack, as over
+        // the main menu in the game: closing it goes back there.
+        windows.OpenWindow<NoticeWindow>();
+        yield return StartCoroutine(Until(() => windows.FindWindow<NoticeWindow>() != null && windows.FindWindow<NoticeWindow>().IsOpen && Free(), 5f));
+        NoticeWindow under = windows.FindWindow<NoticeWindow>();
         windows.OpenWindowWithCallback<NoticeWindow>(delegate(NoticeWindow w) { w.ShowPage(NoticeWindow.ShakeDrawKind); });
-        yield return StartCoroutine(Until(() => windows.FindWindow<NoticeWindow>() != null && windows.FindWindow<NoticeWindow>().IsOpen, 5f));
+        yield return StartCoroutine(Until(() => windows.FindWindow<NoticeWindow>() != under && windows.FindWindow<NoticeWindow>().IsOpen, 5f));
         NoticeWindow host = windows.FindWindow<NoticeWindow>();
         ShakeDrawView view = host == null || host.page == null ? null : host.page.GetComponent<ShakeDrawView>();
         Check(view != null && view.mainPage.activeSelf && !view.singlePanel.activeSelf, "the notice window shows the shake draw's main page");
@@ -102,12 +107,12 @@ public class ShakeDrawScenarioDriver : MonoBehaviour
         // Shakes go on, but the next free draw is not due: only a line.
         yield return StartCoroutine(Until(() => LastLine() == "Your next free shake is not due yet.", 5f));
         Check(LastLine() == "Your next free shake is not due yet." && !view.busy, "further shakes send nothing: " + LastLine());
+        yield return StartCoroutine(Until(() => Free(), 5f));
+        Check(Free(), "the lock is free at the end of the draw");
         Timer own = view.timer;
         host.CloseWindow();
         yield return StartCoroutine(Until(() => view == null, 5f));
         Check(own != null && !own.IsRunning && !TimerManager.get_Instance().Holds(own), "the countdown went with the page");
-        yield return StartCoroutine(Until(() => Free(), 5f));
-        Check(Free(), "the lock is free at the end");
         yield return new WaitForSeconds(2f);
         Finish();
     }

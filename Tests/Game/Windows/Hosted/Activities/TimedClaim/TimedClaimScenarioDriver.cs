@@ -55,8 +55,13 @@ public class TimedClaimScenarioDriver : MonoBehaviour
         NoticeManager notices = NoticeManager.GetInstance();
         notices.timedClaimTimes = new[] { 0, Now - 100, Now + 3, 0 };
 
-        windows.OpenWindowWithCallback<NoticeWindow>(delegate(NoticeWindow w) { w.ShowTimedClaim(); });
+        // The page's window opens over another window of the stack, as over
+        // the main menu in the game: closing it goes back there.
+        windows.OpenWindow<NoticeWindow>();
         yield return StartCoroutine(Until(() => windows.FindWindow<NoticeWindow>() != null && windows.FindWindow<NoticeWindow>().IsOpen && Free(), 5f));
+        NoticeWindow under = windows.FindWindow<NoticeWindow>();
+        windows.OpenWindowWithCallback<NoticeWindow>(delegate(NoticeWindow w) { w.ShowTimedClaim(); });
+        yield return StartCoroutine(Until(() => windows.FindWindow<NoticeWindow>() != under && windows.FindWindow<NoticeWindow>().IsOpen && Free(), 5f));
         NoticeWindow host = windows.FindWindow<NoticeWindow>();
         TimedClaimPanel panel = host == null ? null : host.timedClaimPanel;
         Check(panel != null && panel.gameObject.activeInHierarchy && panel.timer != null && panel.timer.IsRunning,
@@ -84,7 +89,7 @@ public class TimedClaimScenarioDriver : MonoBehaviour
         // The panel's timer goes with its window.
         Timer own = panel.timer;
         host.CloseWindow();
-        yield return StartCoroutine(Until(() => windows.FindWindow<NoticeWindow>() == null && panel == null, 5f));
+        yield return StartCoroutine(Until(() => panel == null, 5f));
         yield return new WaitForSeconds(0.5f);
         Check(own != null && !own.IsRunning && !TimerManager.get_Instance().Holds(own), "no timer outlives the panel");
         yield return new WaitForSeconds(1.5f);
