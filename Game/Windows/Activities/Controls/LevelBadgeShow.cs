@@ -79,6 +79,28 @@ public class LevelBadgeShow : MonoBehaviour
         }, true);
     }
 
+    // The way back: the effect, then the badge grows and moves to the corner,
+    // and settles at its place at once.
+    public void PlayShort()
+    {
+        PlayEffect();
+        GameObject b = badge.gameObject;
+        UIScaleAnimator.Begin(b, ScaleSeconds, new Vector3(3f, 3f, 3f));
+        UIPositionAnimator move = UIPositionAnimator.Begin(b, ScaleSeconds, CornerPlace);
+        UIEventCallback.AddWithOneShot(move.finishCallbacks, SettleAtTop, true);
+    }
+
+    // The grow of the same length may end after the move in that frame; it
+    // is stopped so the badge stays at scale one.
+    public void SettleAtTop()
+    {
+        if (this == null || badge == null) return;
+        UIScaleAnimator scale = badge.GetComponent<UIScaleAnimator>();
+        if (scale != null) scale.enabled = false;
+        badge.transform.localPosition = TopPlace;
+        badge.transform.localScale = Vector3.one;
+    }
+
     public void Finish()
     {
         PlayEffect();

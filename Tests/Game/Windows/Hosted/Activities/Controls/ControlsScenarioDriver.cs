@@ -133,6 +133,13 @@ public class ControlsScenarioDriver : MonoBehaviour
         Check(!badge.marksA[3].gameObject.activeSelf && badge.marksA.Length == 4 && badge.numberLabel.text == "3" + LevelBadgeShow.NumberSuffix,
             "the marks past the number and the number");
         Check(Free(), "the show releases the lock");
+        badge.PlayShort();
+        UIPositionAnimator back = badge.badge.GetComponent<UIPositionAnimator>();
+        Check(back != null && back.enabled && back.to == LevelBadgeShow.CornerPlace, "the short show moves the badge to the corner");
+        yield return StartCoroutine(Until(() => back != null && !back.enabled, 3f));
+        yield return null;
+        Check(badge.badge.transform.localPosition == LevelBadgeShow.TopPlace && badge.badge.transform.localScale == Vector3.one,
+            "the short show settles the badge at its place: " + badge.badge.transform.localPosition);
         MaskWindow.Lock();
         badge.Finish();
         yield return StartCoroutine(Until(() => LastLine() == "Your badge rose a level!" && Free(), 3f));
