@@ -35,3 +35,26 @@ public class ActivityControlsRulesTests
         Assert.IsTrue(LevelBadgeShow.MarkShown(2, 2));
     }
 }
+
+// The level-info claim panel's countdown text and daily window.
+[TestFixture]
+public class LevelInfoClaimPanelRulesTests
+{
+    [TestCase(1, "0:0:1")]
+    [TestCase(3725, "1:2:5")]
+    [TestCase(0, LevelInfoClaimPanel.DoneLiteral)]
+    [TestCase(-1, LevelInfoClaimPanel.DoneLiteral)]
+    public void TheCountdownHasNoLeadingZeros(int left, string expected)
+    {
+        Assert.AreEqual(expected, LevelInfoClaimPanel.CountdownText(left));
+    }
+
+    [TestCase(100, false)]
+    [TestCase(101, true)]
+    [TestCase(199, true)]
+    [TestCase(200, false)]
+    public void TheDailyWindowIsStrict(int secondOfDay, bool inside)
+    {
+        Assert.AreEqual(inside, LevelInfoClaimPanel.InDailyWindow(secondOfDay, 100, 200));
+    }
+}

@@ -145,6 +145,34 @@ public class ControlsScenarioDriver : MonoBehaviour
         yield return StartCoroutine(Until(() => LastLine() == "Your badge rose a level!" && Free(), 3f));
         Check(LastLine() == "Your badge rose a level!" && Free(), "the finish posts its line and frees the lock");
 
+        // The level-info claim panel: inside the daily window, one second
+        // left; the next tick opens the claim. Then the reward show's four
+        // steps, without parked awards.
+        LevelInfoManager levels = LevelInfoManager.GetInstance();
+        levels.SetWindowStart(-1);
+        levels.SetWindowEnd(86400);
+        levels.SetClaimableAfter(GameUtil.GetServerTimeSeconds() + 2);
+        PlayerManager.GetInstance().player.levelInfoId = 1;
+        LevelInfoClaimPanel claim = Make<LevelInfoClaimPanel>("Activities/levelInfoClaimPanel", host.contentArea.transform);
+        claim.Init(host);
+        Check(claim.claimButton.disabled && claim.countdownLabel.text != LevelInfoClaimPanel.DoneLiteral && claim.timer != null,
+            "while seconds are left the claim waits: " + claim.countdownLabel.text);
+        yield return StartCoroutine(Until(() => !claim.claimButton.disabled, 5f));
+        Check(!claim.claimButton.disabled && claim.countdownLabel.text == LevelInfoClaimPanel.DoneLiteral, "the countdown runs out and the claim opens");
+        // The claim's reply moves the next claim an hour on.
+        levels.SetClaimableAfter(GameUtil.GetServerTimeSeconds() + 3600);
+        MaskWindow.Lock();
+        claim.OnClaimed(2);
+        Check(claim.animating && claim.claimButton.disabled && claim.resultLabel.text == "You rose to Desert!", "a claim starts the reward show: " + claim.resultLabel.text);
+        yield return StartCoroutine(Until(() => !claim.animating, 8f));
+        Check(!claim.animating && claim.step == 4 && claim.icon.color == Color.black && !claim.slideIn.activeSelf && Free(),
+            "its four steps run, the icon turns black again and the lock is free: step " + claim.step);
+        Timer claimTimer = claim.timer;
+        Destroy(claim.gameObject);
+        yield return null;
+        yield return null;
+        Check(claimTimer != null && !TimerManager.get_Instance().Holds(claimTimer), "the panel's timer goes with it");
+
         ActivityInfoRow info = Make<ActivityInfoRow>("Activities/activityInfoRow", host.contentArea.transform);
         info.Fill(null, new[] { 50, 20, 1, 10 });
         Check(info.firstLabel.text == "Ranks 1 to 10" && info.secondLabel.text == "50" && info.thirdLabel.text == "20", "a rule row with a range");
