@@ -15,6 +15,8 @@ public class GrowUpAwardManager
     public int activityKey = -1;
     // Set by the first info reply: the main menu asks only until then.
     public bool loaded;
+    // The status the last purchase reply gave.
+    public string statusText = "";
 
     public static GrowUpAwardManager GetInstance()
     {
@@ -67,6 +69,14 @@ public class GrowUpAwardManager
     public void ClaimAward(int level, Action callback)
     {
         Port().AccessClaim(level.ToString(), callback);
+    }
+
+    // A purchase of the fund option of this many gems; the reply's status is
+    // kept in the status text.
+    public void Buy(int cost, Action callback)
+    {
+        statusText = "";
+        SendFundRequest(cost.ToString(), callback);
     }
 
     public void SendFundRequest(string text, Action callback)

@@ -18,6 +18,13 @@ public class NoticeManager
     public List<Notice> moreServerNotices = new List<Notice>();
     public int[] switchClock;
     public int alchemyCount;
+    // Set when the player asks the alchemy page not to confirm one use, or
+    // ten, again; kept while the client runs.
+    public bool alchemySkipOnce;
+    public bool alchemySkipTen;
+    // The timed claim's window from the server: element 1 its start, 2 its
+    // end (server seconds), 3 the claims made in it; element 0 is not read.
+    public int[] timedClaimTimes;
     public bool switchOn;
     public int switchTime;
     // The per-notice number pairs of the two server limit tables, and the

@@ -1253,4 +1253,23 @@ public static class ProtocolLiterals
     public const string IndexedQueryActivityList = "activity_list";
     public const string IndexedQueryActivityInfo = "activity_info";
     public const string IndexedQuerySwitchFour = "switch_four";
+
+    // The activity pages: alchemy, the timed claim window and the growth
+    // fund's options.
+    public const string AlchemyCommand = "alchemy";
+    public const string AlchemyCountKey = "alchemy_count";
+    public const string TimedClaimInfoCommand = "timed_claim_info";
+    public const string TimedClaimCommand = "timed_claim";
+
+    // The shake draw: the free draw, then its result; the paid draw of a
+    // number of results for an activity.
+    public const string ShakeFreeDrawCommand = "shake_free";
+    public const string ShakeResultCommand = "shake_result";
+    public const string ShakePaidDrawCommand = "shake_paid";
+    public const string ShakeActivityKey = "shake_activity";
+    public const string ShakeCountKey = "shake_count";
+
+    // The notice action, confirmed with the player's counter.
+    public const string NoticeActionCommand = "notice_action";
+    public const string NoticeActionKey = "notice_action_id";
 }

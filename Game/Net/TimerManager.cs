@@ -21,6 +21,8 @@ public class TimerManager
 
     public int Count { get { return timers.Count; } }
 
+    public bool Holds(Timer timer) { return timers.Contains(timer); }
+
     public Timer CreateTimer(long interval)
     {
         return CreateRepeatTimer(interval, 0);

@@ -1,7 +1,19 @@
 // Opens one notice, chosen by its number, and rebuilds its content when the
-// notice table changes.
+// notice table changes. The notice's kind picks the content page made under
+// the content area; the page's buttons answer to this window.
+using System;
+using NuvraEngine;
+
 public class NoticeWindow : WindowBase
 {
+    public const int AlchemyKind = 8;
+    public const int ShakeDrawKind = 12;
+    public const string ShakeDrawPagePrefab = "Activities/shakeDrawView";
+    public const string AlchemyPagePrefab = "Activities/alchemyView";
+    public const string GrowthFundPanelPrefab = "Activities/growthFundPanel";
+    public const string TimedEntryPagePrefab = "Activities/timedEntryView";
+    public const string PageName = "page";
+
     public int number;
     // The tab shown, as a jump or a link chose it.
     public int tab;
@@ -9,10 +21,139 @@ public class NoticeWindow : WindowBase
     public int lastRebuildFlag;
     // How often the notice list was told to refresh.
     public int refreshCount;
+    // Where the notice's page is made.
+    public GameObject contentArea;
+    // The claim panel of the timed claim window, shown on demand.
+    public TimedClaimPanel timedClaimPanel;
+    // The window's own objects that a shake result covers and its close
+    // shows again.
+    public GameObject[] pageObjects = new GameObject[0];
+    [NonSerialized] public GameObject page;
+    [NonSerialized] public Notice notice;
+    // The page's own handler of its buttons' clicks, which reach this window
+    // after the screen lock is taken.
+    [NonSerialized] public Action<GameObject> pageClick;
 
     public void Rebuild(int flag)
     {
         rebuilds++;
         lastRebuildFlag = flag;
+    }
+
+    // Opened by its number alone, the window finds the notice and shows its
+    // page.
+    public override void OnBegin()
+    {
+        if (page == null && number != 0)
+        {
+            Notice n = NoticeManager.GetInstance().FindNotice(number);
+            if (n != null) ShowNotice(n);
+        }
+        MaskWindow.Unlock();
+    }
+
+    // The growth fund's purchase panel as the page.
+    public void ShowGrowthFundPanel()
+    {
+        GameObject made = MakePage(GrowthFundPanelPrefab);
+        if (made != null) made.GetComponent<GrowthFundPanel>().Init(this);
+    }
+
+    // A notice with a time window as the entry page to its activity.
+    public void ShowTimedEntry(Notice shown)
+    {
+        notice = shown;
+        GameObject made = MakePage(TimedEntryPagePrefab);
+        if (made != null) made.GetComponent<TimedEntryView>().Init(shown == null ? 0 : shown.GetNoticeType(), shown);
+    }
+
+    private void ClearPage()
+    {
+        if (page != null) Destroy(page);
+        page = null;
+        pageClick = null;
+    }
+
+    private GameObject MakePage(string path)
+    {
+        ClearPage();
+        if (contentArea == null) return null;
+        GameObject prefab = LoadPrefab(path).prefab;
+        if (prefab == null)
+        {
+            EngineLog.LogError("NoticeWindow: the page " + path + " is not in the build");
+            return null;
+        }
+        page = (GameObject)Instantiate(prefab);
+        page.name = PageName;
+        page.transform.parent = contentArea.transform;
+        page.transform.localPosition = Vector3.zero;
+        page.transform.localScale = Vector3.one;
+        foreach (ButtonBase b in page.GetComponentsInChildren<ButtonBase>()) b.SetOwnerWindow(this);
+        return page;
+    }
+
+    public override void ButtonClicked(GameObject button)
+    {
+        if (pageClick != null && button != null) pageClick(button);
+        else base.ButtonClicked(button);
+    }
+
+    public override void Refresh() { refreshCount++; }
+
+    public void ShowPageObjects()
+    {
+        foreach (GameObject o in pageObjects) if (o != null) o.SetActive(true);
+    }
+
+    public void ShowTimedClaim()
+    {
+        if (timedClaimPanel == null) return;
+        timedClaimPanel.gameObject.SetActive(true);
+        timedClaimPanel.Init(this);
+    }
+
+    // The page path of a notice kind; null for a kind without a page here.
+    public static string PagePathOf(int kind)
+    {
+        switch (kind)
+        {
+            case AlchemyKind: return AlchemyPagePrefab;
+            case ShakeDrawKind: return ShakeDrawPagePrefab;
+            default: return null;
+        }
+    }
+
+    // The Happy Sunday notices have a window of their own.
+    public void ShowNotice(Notice shown)
+    {
+        notice = shown;
+        int kind = shown == null ? 0 : shown.GetNoticeType();
+        if (kind == HappySundayWindow.WeekdayKind || kind == HappySundayWindow.TimedKind)
+        {
+            WindowManager.get_Instance().OpenWindowWithCallback<HappySundayWindow>(delegate(HappySundayWindow w) { w.Init(shown); });
+            return;
+        }
+        ShowPage(kind);
+    }
+
+    // Replaces the page by the one of the kind and sets it up; a kind
+    // without a page, or a page its build does not hold, leaves the area
+    // empty with a log line.
+    public void ShowPage(int kind)
+    {
+        string path = PagePathOf(kind);
+        if (path == null)
+        {
+            ClearPage();
+            EngineLog.LogWarning("NoticeWindow: no page for notice kind " + kind);
+            return;
+        }
+        if (MakePage(path) == null) return;
+        switch (kind)
+        {
+            case AlchemyKind: page.GetComponent<AlchemyView>().Init(kind); break;
+            case ShakeDrawKind: page.GetComponent<ShakeDrawView>().Init(notice, this); break;
+        }
     }
 }

@@ -67,6 +67,8 @@ public class Player : RoleInfo
     // The VIP data of the snapshot and the last claimed level-up reward.
     public int[] vipTable;
     public int levelupClaimIndex;
+    // The player's current level-info record (0: none).
+    public int levelInfoId;
 
     // Set once the data behind the timed switch-4 feature and the activity
     // centre have come; later touches open them without asking again.

@@ -1,6 +1,7 @@
 // The growth fund's requests: a purchase under the growth key, an award
 // claim under the common id key and the fund's state with no key. Each reply
-// is the info reply [kind, ...] that the manager reads; the caller's
+// is the info reply [kind, ...] that the manager reads, or a purchase's
+// status the manager keeps; the caller's
 // callback runs afterwards, once, even when the reply does not read, so the
 // window can refresh.
 using System;
@@ -8,29 +9,32 @@ using System;
 public class GrowUpAwardPort : PortBase
 {
     private Action callback;
+    // Set while a purchase is asked: its reply may be a plain status.
+    private bool buying;
 
     public void Access(string value, Action callback)
     {
         ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.GrowUpBuyCommand);
         m.Put(ProtocolLiterals.GrowUpKey, new ErlString(value));
-        Send(m, callback);
+        Send(m, callback, true);
     }
 
     public void AccessClaim(string value, Action callback)
     {
         ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.GrowUpClaimCommand);
         m.Put(ProtocolLiterals.IdKey, new ErlString(value));
-        Send(m, callback);
+        Send(m, callback, false);
     }
 
     public void AccessQuery(Action callback)
     {
-        Send(new ErlKVMessage(ProtocolLiterals.GrowUpInfoCommand), callback);
+        Send(new ErlKVMessage(ProtocolLiterals.GrowUpInfoCommand), callback, false);
     }
 
-    private void Send(ErlKVMessage message, Action callback)
+    private void Send(ErlKVMessage message, Action callback, bool purchase)
     {
         this.callback = callback;
+        buying = purchase;
         Send(message);
     }
 
@@ -39,7 +43,9 @@ public class GrowUpAwardPort : PortBase
         ErlTerm value = ReplyTerms.Optional(message, ProtocolLiterals.CommonReplyKey);
         ErlTerm[] info = ReplyTerms.IsSequence(value) ? ReplyTerms.Elements(value, "growth-fund info") : null;
         if (info != null && info.Length > 0) GrowUpAwardManager.GetInstance().ApplyInfo(info);
+        else if (buying && ReplyTerms.IsScalar(value)) GrowUpAwardManager.GetInstance().statusText = value.GetValueText();
         else Log.Error("growth fund reply not read: " + message, null);
+        buying = false;
         Action call = callback;
         callback = null;
         if (call != null) call();

@@ -27,7 +27,12 @@ public class RankList : ScrollItemContainer
         records = list;
         ownerWindow = owner;
         Transform t = transform;
-        for (int i = t.childCount - 1; i >= 0; i--) Destroy(t.GetChild(i).gameObject);
+        // Row templates kept under the list stay.
+        for (int i = t.childCount - 1; i >= 0; i--)
+        {
+            GameObject child = t.GetChild(i).gameObject;
+            if (child != rowPrefab && child != wideRowPrefab) Destroy(child);
+        }
         if (items != null) items.Clear();
         if (list != null && list.Count > 0) Reload(list.Count);
         else
@@ -85,9 +90,17 @@ public class RankList : ScrollItemContainer
         MaskWindow.Unlock();
     }
 
+    private int TemplatesBelow()
+    {
+        int n = 0;
+        if (rowPrefab != null && rowPrefab.transform.parent == transform) n++;
+        if (wideRowPrefab != null && wideRowPrefab != rowPrefab && wideRowPrefab.transform.parent == transform) n++;
+        return n;
+    }
+
     public IEnumerator LoadMore()
     {
-        int start = transform.childCount;
+        int start = transform.childCount - TemplatesBelow();
         int end = PageEnd(start, records == null ? 0 : records.Count, MorePage);
         for (int i = start; i < end; i++)
         {

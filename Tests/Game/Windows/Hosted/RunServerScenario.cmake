@@ -3,10 +3,17 @@
 # scenario; the driver's summary and the server's verdict decide.
 #   cmake -DPLAYER=<player> -DDATABUILD=<databuild> -DBUNDLE=<bundle> -DCONTENT=<Content>
 #         -DART=<art folder> -DWORK=<scratch> -DDRIVER=<driver dll> -DSOURCE=<source dir>
-#         -DSCENARIO=<scenario file> -DTAG=<log tag> [-DFRAMES=<frames>] -P RunServerScenario.cmake
+#         -DSCENARIO=<scenario file> -DTAG=<log tag> [-DFRAMES=<frames>] [-DINPUT=<timeline>]
+#         [-DCOMPARE=<framecompare> -DGOLDENS=<name;...> -DGOLDEN_DIR=<folder>] -P RunServerScenario.cmake
+# With goldens, each frame "<tag>-<name>.png" the driver captured is
+# compared with the one of that name in the golden folder.
 # The driver's lines start with "<tag> scenario: ".
 if(NOT FRAMES)
   set(FRAMES 3000)
+endif()
+set(input_option "")
+if(INPUT)
+  set(input_option "--input '${INPUT}'")
 endif()
 include(${CMAKE_CURRENT_LIST_DIR}/BuildDriverBundle.cmake)
 build_driver_bundle(${TAG})
@@ -19,7 +26,7 @@ execute_process(
 '${SCENARIO}' > '${server_out}' 2>&1 & \
 for i in $(seq 1 100); do grep -q PORT '${server_out}' 2>/dev/null && break; sleep 0.1; done; \
 NUVRA_GAME_SERVER_PORT=$(sed -n 's/^PORT //p' '${server_out}') '${PLAYER}' --bundle '${bundle}' --home '${home}' \
---headless --frames ${FRAMES}; status=$?; wait; exit $status"
+--headless --frames ${FRAMES} ${input_option}; status=$?; wait; exit $status"
   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 200)
 set(log "${output}${errors}")
 string(REGEX MATCHALL "${TAG} scenario: [^\n]*" lines "${log}")
@@ -36,18 +43,17 @@ endif()
 if(NOT verdict MATCHES "OK")
   message(FATAL_ERROR "the game server refused the scenario: ${verdict}")
 endif()
-# Frames the driver captured with Application.CaptureScreenshot, each read
-# back from the GL frame, against its golden with the scene goldens'
-# tolerance:  -DSHOTS=<name;name> -DGOLDENS=<folder> -DCOMPARE=<framecompare>
-foreach(shot_name ${SHOTS})
-  set(shot ${home}/Documents/${shot_name}.png)
-  if(NOT EXISTS ${shot})
-    message(FATAL_ERROR "the ${shot_name} frame was not captured")
-  endif()
-  execute_process(COMMAND ${COMPARE} ${shot} ${GOLDENS}/${shot_name}.png 2
-    RESULT_VARIABLE differs OUTPUT_VARIABLE compared ERROR_VARIABLE compared)
-  if(NOT differs EQUAL 0)
-    file(COPY ${shot} DESTINATION ${WORK}/frames)
-    message(FATAL_ERROR "the ${shot_name} frame differs from its golden (${compared}); it is kept in ${WORK}/frames")
-  endif()
-endforeach()
+if(GOLDENS)
+  foreach(name IN LISTS GOLDENS)
+    set(shot ${home}/Documents/${TAG}-${name}.png)
+    if(NOT EXISTS ${shot})
+      message(FATAL_ERROR "the ${name} frame was not captured")
+    endif()
+    execute_process(COMMAND ${COMPARE} ${shot} ${GOLDEN_DIR}/${TAG}-${name}.png 2
+      RESULT_VARIABLE differs OUTPUT_VARIABLE compared ERROR_VARIABLE compared)
+    if(NOT differs EQUAL 0)
+      file(COPY ${shot} DESTINATION ${WORK}/frames)
+      message(FATAL_ERROR "the ${name} frame differs from its golden (${compared}); it is kept in ${WORK}/frames")
+    endif()
+  endforeach()
+endif()

@@ -1,0 +1,392 @@
+// The panel of a lucky-draw activity: the featured card, the player's score
+// and rank, the prices or free draws, the hint of the nearest bonus, the
+// activity's countdown and its ranking, with the free, one and ten draw
+// buttons and the award window buttons. Draws the player cannot pay or
+// store stop with a message box and send nothing.
+using System;
+using System.Collections.Generic;
+using NuvraEngine;
+
+public class LuckyDrawActivityPanel : BehaviourBase
+{
+    public const string AwardsFirstName = "awards0";
+    public const string AwardsSecondName = "awards1";
+    public const string StartsInTextKey = "lucky_panel_starts_in";
+    public const string EndsInTextKey = "lucky_panel_ends_in";
+    public const string Placeholder = "%t";
+    public const string NotRankedTextKey = "lucky_panel_not_ranked";
+    public const string UnrankedLiteral = "-";
+    public const string BonusNextTextKey = "lucky_panel_bonus_next";
+    public const string BonusInTextKey = "lucky_panel_bonus_in";
+    public const string FreeDrawsTextKey = "lucky_panel_free_draws";
+    public const string DrawCountTextKey = "lucky_panel_draw_count";
+    public const string PricePrefix = "x";
+    public const string BalancePrefix = "";
+    public const string LackTextKey = "lucky_panel_lack";
+    public const string CommonPriceTextKey = "lucky_panel_price_common";
+    public const string PremiumPriceTextKey = "lucky_panel_price_premium";
+    public const string StorageFullTextKey = "lucky_panel_storage_full";
+    public const string OverflowTextKey = "lucky_panel_overflow";
+    public const string OverflowMailTextKey = "lucky_panel_overflow_mail";
+    public const int RankKind = 9;
+    public const int OverflowRoom = 20;
+    public const long TickMs = 1000;
+
+    public UITextLabel cardNameLabel;
+    public UITextLabel scoreLabel;
+    public UITextLabel rankLabel;
+    public GameObject rankOther;
+    public ButtonBase broadcastButton;
+    public ButtonBase awardsSecondButton;
+    public ButtonBase awardsFirstButton;
+    public ButtonBase freeButton;
+    public UITextLabel freePriceLabel;
+    public ButtonBase onceButton;
+    public UITextLabel oncePriceLabel;
+    public ButtonBase tenButton;
+    public UITextLabel tenPriceLabel;
+    public UITextLabel balanceLabel;
+    public UITextLabel hintLabel;
+    public UITextLabel countdownLabel;
+    public RankList rankList;
+    [NonSerialized] public WindowBase host;
+    [NonSerialized] public LuckyDraw draw;
+    [NonSerialized] public Notice notice;
+    [NonSerialized] public Card card;
+    [NonSerialized] public Timer timer;
+    [NonSerialized] public int activityId;
+    [NonSerialized] public int start;
+    [NonSerialized] public int end;
+    [NonSerialized] public int score;
+    [NonSerialized] public int rank;
+    [NonSerialized] public int lastOption = -1;
+    // Set by the first draw-state reply: until then the buttons are unbound.
+    [NonSerialized] public bool wired;
+    // The bonus table: an on/off number, then (priority, period, name)
+    // triples.
+    [NonSerialized] public string[] bonusTable;
+
+    // ---- rules ----
+
+    public enum Window { Before, Running, After }
+
+    // Drawing is open from the start second through the end second.
+    public static Window WindowAt(int start, int end, int now)
+    {
+        if (now < start) return Window.Before;
+        return now > end ? Window.After : Window.Running;
+    }
+
+    // The nearest bonus: the smallest number of draws until a bonus, the
+    // higher priority winning a tie. Triples cut short or of period 0 or less
+    // count for nothing; without a usable triple there is no hint (n = 0).
+    public static int NearestBonus(string[] table, int total, out string name)
+    {
+        name = "";
+        int best = int.MaxValue, bestPriority = 0;
+        if (table == null) return 0;
+        for (int i = 1; i + 2 < table.Length; i += 3)
+        {
+            int period = GameUtil.ParseInt(table[i + 1]);
+            if (period <= 0) continue;
+            int r = total % period;
+            if (r > 0) r = period - r;
+            int priority = GameUtil.ParseInt(table[i]);
+            if (r < best || (r == best && priority > bestPriority))
+            {
+                best = r;
+                bestPriority = priority;
+                name = table[i + 2];
+            }
+        }
+        return best == int.MaxValue ? 0 : best + 1;
+    }
+
+    public static bool BonusOn(string[] table) { return table != null && table.Length > 0 && GameUtil.ParseInt(table[0]) >= 1; }
+
+    // Free draws pass; otherwise the record's currency decides: 1 common, 2
+    // premium, 3 a prop; any other pays nothing.
+    public static bool CanAfford(int freeDraws, int currency, int price, int common, int premium, Func<bool> hasProps)
+    {
+        if (freeDraws > 0) return true;
+        switch (currency)
+        {
+            case 1: return common >= price;
+            case 2: return premium >= price;
+            case 3: return hasProps != null && hasProps();
+            default: return false;
+        }
+    }
+
+    // The text key of a currency's name in the lack message; null for a prop
+    // (its sample's name) and for any other currency (no name).
+    public static string PriceNameTextKey(int currency)
+    {
+        return currency == 1 ? CommonPriceTextKey : currency == 2 ? PremiumPriceTextKey : null;
+    }
+
+    // ---- set-up ----
+
+    // The draw bound to a notice: the draw whose notice it is.
+    public void Init(Notice shown, WindowBase owner)
+    {
+        LuckyDraw bound = null;
+        LuckyDrawManager draws = LuckyDrawManager.GetInstance();
+        if (draws.draws == null) draws.InitDraws();
+        foreach (LuckyDraw d in draws.draws)
+            if (shown != null && d.GetNoticeId() == shown.sid) bound = d;
+        int[] times = shown == null ? null : shown.GetActivityTime();
+        InitDraw(bound, shown, owner, shown == null ? 0 : shown.sid,
+            times == null ? 0 : times[0], times == null ? 0 : times[1]);
+    }
+
+    public void InitDraw(LuckyDraw shown, Notice owningNotice, WindowBase owner, int activity, int startTime, int endTime)
+    {
+        draw = shown;
+        notice = owningNotice;
+        host = owner;
+        activityId = activity;
+        start = startTime;
+        end = endTime;
+        if (draw == null)
+        {
+            EngineLog.LogWarning("lucky draw panel: no draw for activity " + activity);
+            MaskWindow.Unlock();
+            return;
+        }
+        int cardSid = draw.GetShowcaseCardSid();
+        card = cardSid > 0 ? CardManager.GetInstance().CreateCardBySid(cardSid) : null;
+        PortRegistry.get_Instance().GetPort<LuckyActivityRankPort>().Access(activityId, OnInfoReply);
+    }
+
+    public void OnInfoReply(int newScore, int newRank)
+    {
+        if (this == null) return;
+        score = newScore;
+        rank = newRank;
+        WireButtons();
+        Refresh();
+        MaskWindow.Unlock();
+    }
+
+    public void WireButtons()
+    {
+        wired = true;
+        foreach (ButtonBase b in new[] { broadcastButton, awardsSecondButton, awardsFirstButton, freeButton, onceButton, tenButton })
+            if (b != null) b.SetOwnerWindow(host);
+        if (freeButton != null) freeButton.onClick = delegate { Draw(0, 1, 0, 1, 1); };
+        if (onceButton != null) onceButton.onClick = delegate { Draw(0, 0, 0, 1, 1); };
+        if (tenButton != null) tenButton.onClick = delegate { Draw(1, 1, 1, 10, 2); };
+        if (awardsFirstButton != null) awardsFirstButton.onClick = delegate(ButtonBase b) { OpenAwards(b.buttonName); };
+        if (awardsSecondButton != null) awardsSecondButton.onClick = delegate(ButtonBase b) { OpenAwards(b.buttonName); };
+    }
+
+    // ---- drawing ----
+
+    private bool Affords(int option)
+    {
+        LuckyDrawOption o = draw.options[option];
+        Player p = PlayerManager.GetInstance().player;
+        int price = o.GetDrawCost(draw.freePulls);
+        return CanAfford(draw.freePulls, o.GetCostCurrency(), price, p.currency1, p.currency2,
+            () => StorageManager.GetInstance().HasPropCount(o.GetCostItemSid(), price));
+    }
+
+    // True when the storages stop the draw, with its message box.
+    public bool CheckStorage()
+    {
+        StorageManager storage = StorageManager.GetInstance();
+        TextTableManager texts = TextTableManager.GetInstance();
+        if (storage.CardStorageLacksRoom(1))
+        {
+            MessageWindow.Show(texts.GetText(StorageFullTextKey));
+            return true;
+        }
+        if (storage.WouldOverflow(OverflowRoom))
+        {
+            WindowManager.get_Instance().ShowConfirm(texts.GetText(OverflowTextKey), delegate(MessageHandle answer)
+            {
+                if (answer.resultCode != 0) WindowManager.get_Instance().OpenWindowWithCallback<MailWindow>(delegate(MailWindow w) { w.SelectTab(1); });
+            });
+            return true;
+        }
+        return false;
+    }
+
+    public void Draw(int afford, int lack, int option, int count, int mode)
+    {
+        if (draw == null || draw.options == null || draw.options.Length <= Math.Max(option, Math.Max(afford, lack))) return;
+        if (CheckStorage()) return;
+        if (Affords(afford))
+        {
+            lastOption = option;
+            PortRegistry.get_Instance().GetPort<LuckyDrawPort>().Access(count, draw.sid, mode, activityId, draw, OnDrawReply);
+            return;
+        }
+        string text = GetLackText(lack);
+        if (draw.options[lack].GetCostCurrency() == 2)
+        {
+            if (host != null) host.CloseWindow();
+            MessageWindow.ShowAltConfirm(text);
+        }
+        else MessageWindow.Show(text);
+    }
+
+    public string GetLackText(int option)
+    {
+        LuckyDrawOption o = draw.options[option];
+        TextTableManager texts = TextTableManager.GetInstance();
+        string key = PriceNameTextKey(o.GetCostCurrency());
+        string name = key != null ? texts.GetText(key) : "";
+        if (o.GetCostCurrency() == 3)
+        {
+            PropSample prop = PropSampleManager.GetInstance().GetSample(o.GetCostItemSid());
+            if (prop != null) name = prop.name;
+        }
+        return name + texts.GetText(LackTextKey);
+    }
+
+    public void OnDrawReply(LuckyDrawResults results)
+    {
+        if (lastOption >= 0) draw.RecordPurchase(lastOption);
+        WindowBase owner = host;
+        int activity = activityId;
+        LuckyDrawActivityPanel self = this;
+        WindowManager.get_Instance().OpenPopupWithCallback<LuckyDrawShowWindow>(delegate(LuckyDrawShowWindow w)
+        {
+            w.Init(results, draw, 1, activity);
+            if (owner != null) owner.PlayCloseAnimation();
+            w.onDestroyCallbacks.Add(delegate
+            {
+                if (owner != null && !owner.IsDestroyed()) owner.ShowWindow();
+                if (self != null) PortRegistry.get_Instance().GetPort<LuckyActivityRankPort>().Access(activity, self.OnInfoReply);
+            });
+        });
+    }
+
+    public void OpenAwards(string clicked)
+    {
+        int page = clicked == AwardsFirstName ? 0 : clicked == AwardsSecondName ? 1 : -1;
+        if (page < 0) return;
+        WindowBase owner = host;
+        int activity = activityId, shownScore = score;
+        WindowManager.get_Instance().OpenPopupWithCallback<LucklyActivityAwardWindow>(delegate(LucklyActivityAwardWindow w)
+        {
+            w.InitOnPage(activity, shownScore, page);
+            if (owner != null) owner.PlayCloseAnimation();
+            w.onDestroyCallbacks.Add(delegate { if (owner != null && !owner.IsDestroyed()) owner.ShowWindow(); });
+        });
+    }
+
+    // ---- drawing the panel ----
+
+    public void Refresh()
+    {
+        if (timer == null)
+        {
+            timer = TimerManager.get_Instance().CreateTimer(TickMs);
+            timer.SetOnTick(UpdateCountdown);
+            timer.Start(true);
+        }
+        UpdateCountdown();
+        ShowRankAndCard();
+        ShowPrices();
+        if (rankList != null) rankList.Init(RankKind, RankManager.GetInstance().luckyActivityRows, host);
+    }
+
+    // Also the timer's tick: a panel gone from the engine stops it.
+    public void UpdateCountdown()
+    {
+        if (this == null || countdownLabel == null)
+        {
+            StopTimer();
+            return;
+        }
+        int now = GameUtil.GetServerTimeSeconds();
+        Window w = WindowAt(start, end, now);
+        SetDrawButtons(w == Window.Running);
+        countdownLabel.gameObject.SetActive(w != Window.After);
+        if (w == Window.Running) countdownLabel.text = TimeKit.FormatClock((end - now) * 1000.0);
+        else if (w == Window.Before) countdownLabel.text = GetText(StartsInTextKey).Replace(Placeholder, TimeKit.FormatClock((start - now) * 1000.0));
+    }
+
+    private void SetDrawButtons(bool usable)
+    {
+        foreach (ButtonBase b in new[] { freeButton, onceButton, tenButton })
+            if (b != null) b.SetDisabled(!usable);
+    }
+
+    public void ShowRankAndCard()
+    {
+        SetLabel(scoreLabel, score.ToString());
+        if (rankLabel != null)
+        {
+            bool ranked = score != 0;
+            rankLabel.gameObject.SetActive(ranked);
+            if (rankOther != null) rankOther.SetActive(!ranked);
+            rankLabel.text = !ranked ? GetText(NotRankedTextKey) : rank < 0 ? UnrankedLiteral : rank.ToString();
+        }
+        if (card != null) SetLabel(cardNameLabel, QualityManager.GetQualityColorTag(card.GetQuality()) + card.GetName());
+        ShowNextBonus();
+    }
+
+    public void ShowNextBonus()
+    {
+        if (hintLabel == null || draw == null) return;
+        if (!BonusOn(bonusTable))
+        {
+            hintLabel.text = draw.GetDescription();
+            return;
+        }
+        string name;
+        int n = NearestBonus(bonusTable, 1 + draw.GetTotalBoughtPulls(), out name);
+        hintLabel.text = n == 0 ? "" : n <= 1 ? GetText(BonusNextTextKey, name) : GetText(BonusInTextKey, n, name);
+    }
+
+    // Only a draw priced in premium currency shows its prices and balance.
+    public void ShowPrices()
+    {
+        if (draw == null || draw.options == null || draw.options.Length < 2 || draw.options[0].GetCostCurrency() != 2) return;
+        SetLabel(balanceLabel, BalancePrefix + PlayerManager.GetInstance().player.currency2);
+        bool free = draw.HasFreePulls();
+        Show(freeButton, free);
+        Show(onceButton, !free);
+        Show(tenButton, !free);
+        if (free)
+        {
+            SetLabel(freePriceLabel, PricePrefix + draw.options[0].GetDrawCost(draw.freePulls));
+            SetButtonText(freeButton, GetText(FreeDrawsTextKey, draw.freePulls));
+            return;
+        }
+        SetButtonText(onceButton, GetText(DrawCountTextKey, draw.options[0].GetPullsPerPurchase()));
+        SetButtonText(tenButton, GetText(DrawCountTextKey, draw.options[1].GetPullsPerPurchase()));
+        SetLabel(oncePriceLabel, PricePrefix + draw.options[0].GetDrawCost(0));
+        SetLabel(tenPriceLabel, PricePrefix + draw.options[1].GetDrawCost(0));
+    }
+
+    private static void Show(ButtonBase b, bool shown) { if (b != null) b.gameObject.SetActive(shown); }
+
+    private static void SetButtonText(ButtonBase b, string text)
+    {
+        UITextLabel label = b == null ? null : b.GetComponentInChildren<UITextLabel>();
+        if (label != null) label.text = text;
+    }
+
+    private static void SetLabel(UITextLabel label, string text) { if (label != null) label.text = text; }
+
+    public void StopTimer()
+    {
+        if (timer == null) return;
+        timer.Stop();
+        TimerManager.get_Instance().RemoveTimer(timer);
+        timer = null;
+    }
+
+    void OnDisable() { StopTimer(); }
+
+    void OnDestroy()
+    {
+        StopTimer();
+        RankManager.GetInstance().luckyActivityRows.Clear();
+    }
+}

@@ -1,0 +1,45 @@
+using NUnit.Framework;
+
+// The alchemy page's price and gold rules: the price rises by 2 gems every
+// second use, the VIP discount comes off every use by itself, and the gold
+// of a use grows with the uses made and the player's level.
+[TestFixture]
+public class AlchemyRulesTests
+{
+    [TestCase(0, 1, 0, 0)]
+    [TestCase(2, 1, 0, 2)]
+    [TestCase(3, 1, 0, 2)]
+    [TestCase(4, 1, 0, 4)]
+    // With a discount of 3 the first four uses are free and the fifth costs 1.
+    [TestCase(3, 1, 3, 0)]
+    [TestCase(4, 1, 3, 1)]
+    // Ten uses from none: 0+0+0+0+1+1+3+3+5+5, each term clamped by itself.
+    [TestCase(0, 10, 3, 18)]
+    [TestCase(1, 10, 0, 50)]
+    [TestCase(5, 0, 0, 0)]
+    public void PriceOfUses(int uses, int count, int discount, int expected)
+    {
+        Assert.AreEqual(expected, AlchemyView.PriceOf(uses, count, discount));
+    }
+
+    [TestCase(3, 40, 13500)]
+    [TestCase(0, 1, 10050)]
+    public void GoldPerUse(int uses, int level, int expected)
+    {
+        Assert.AreEqual(expected, AlchemyView.GoldPerUse(uses, level));
+    }
+
+    [Test]
+    public void OnlyTheFiveMultipliersHaveAResult()
+    {
+        foreach (int m in new[] { 1, 2, 3, 5, 8 }) Assert.GreaterOrEqual(AlchemyView.MultiplierIndex(m), 0, m.ToString());
+        foreach (int m in new[] { 0, 4, 6, 7, 9, -1 }) Assert.AreEqual(-1, AlchemyView.MultiplierIndex(m), m.ToString());
+    }
+
+    [Test]
+    public void BelowVipOneThereIsNoDiscount()
+    {
+        Assert.AreEqual(0, AlchemyView.GetVipDiscount(0));
+        Assert.AreEqual(0, AlchemyView.GetVipDiscount(-2));
+    }
+}

@@ -1,0 +1,165 @@
+// Plays the alchemy page of the activity notice window in the running game
+// on its own prefabs, against the loopback game server: the page opened as
+// the notice window's content, its prices and gold drawn, one use through
+// the tip window, the do-not-ask box for one use only, a use sent without
+// asking, a ten-use tip cancelled and confirmed, the results window and the
+// uses counted when it closes, and a use the player cannot pay. It logs one
+// line per check and a summary.
+using System;
+using System.Collections;
+using NuvraEngine;
+
+public class AlchemyScenarioDriver : MonoBehaviour
+{
+    private int failures;
+    private int checks;
+
+    void Awake() { DontDestroyOnLoad(gameObject); }
+
+    void Start() { StartCoroutine(Run()); }
+
+    private void Check(bool ok, string what)
+    {
+        checks++;
+        if (!ok) failures++;
+        Debug.Log("alchemy scenario: " + (ok ? "ok " : "FAILED ") + what);
+    }
+
+    private static bool Free() { return MaskWindow.instance != null && !MaskWindow.instance.IsLocked; }
+
+    private static void Tap(Component c) { c.gameObject.SendMessage(UICamera.ClickEvent); }
+
+    private IEnumerator Until(Func<bool> c, float seconds)
+    {
+        for (float t0 = Time.time; Time.time - t0 < seconds && !c(); ) yield return null;
+    }
+
+    private static string LastLine()
+    {
+        MessageLineWindow lines = WindowManager.get_Instance().FindPopup<MessageLineWindow>();
+        return lines == null || lines.shownLines.Count == 0 ? "" : lines.shownLines[lines.shownLines.Count - 1].Key;
+    }
+
+    private IEnumerator Run()
+    {
+        yield return StartCoroutine(Until(() => WindowManager.get_Instance() != null, 15f));
+        WindowManager windows = WindowManager.get_Instance();
+        yield return StartCoroutine(Until(() => windows.FindWindow<GameLoginWindow>() != null && windows.FindWindow<GameLoginWindow>().IsOpen, 15f));
+        yield return StartCoroutine(Until(() => ConnectManager.get_Instance().Pool != null, 15f));
+        int port = int.Parse(Environment.GetEnvironmentVariable("NUVRA_GAME_SERVER_PORT"));
+        ServerInfoManager.GetInstance().currentServer = new Json_ServerInfo("1", "127.0.0.1", port, "loopback");
+        bool ready = false, logged = false;
+        ConnectManager.get_Instance().Open("127.0.0.1", port, delegate { ready = true; });
+        yield return StartCoroutine(Until(() => ready, 10f));
+        PortRegistry.get_Instance().GetPort<LoginPort>().Access("1", "1", "tester", delegate { logged = true; });
+        yield return StartCoroutine(Until(() => logged, 10f));
+        Check(logged, "logged in to the loopback server");
+
+        // Level 40 without VIP, one use made today: the next use is free,
+        // the one after costs 2.
+        Player player = PlayerManager.GetInstance().player;
+        player.level = 40;
+        player.vipLevel = 0;
+        player.currency2 = 100;
+        NoticeManager notices = NoticeManager.GetInstance();
+        notices.SetAlchemyCount(1);
+
+        windows.OpenWindowWithCallback<NoticeWindow>(delegate(NoticeWindow w) { w.ShowPage(NoticeWindow.AlchemyKind); });
+        yield return StartCoroutine(Until(() => windows.FindWindow<NoticeWindow>() != null && windows.FindWindow<NoticeWindow>().IsOpen && Free(), 5f));
+        NoticeWindow host = windows.FindWindow<NoticeWindow>();
+        AlchemyView page = host == null || host.page == null ? null : host.page.GetComponent<AlchemyView>();
+        Check(page != null && page.transform.parent == host.contentArea.transform, "the notice window holds the alchemy page in its content area");
+        if (page == null) { Finish(); yield break; }
+        string suffix = TextTableManager.GetInstance().GetText(AlchemyView.PriceSuffixTextKey);
+        Check(page.goldLabel.text == "12500" + suffix, "one use gives 1 x 500 + 10000 + 40 x 50 gold: " + page.goldLabel.text);
+        Check(page.priceLabel.text == "0" + suffix && page.tenPriceLabel.text == "50" + suffix,
+            "the next use is free and ten cost 0+2+2+4+4+6+6+8+8+10: " + page.priceLabel.text + " " + page.tenPriceLabel.text);
+        Check(page.discountLabel.text == "Become VIP 1: each use costs " + AlchemyView.GetVipDiscount(1) + " gems less.",
+            "without VIP the page advertises level 1's discount: " + page.discountLabel.text);
+        Check(page.onceButton.ownerWindow == host && page.tenButton.ownerWindow == host, "the page's buttons answer to the notice window");
+        // The page as it opens: the frame of its golden.
+        yield return new WaitForSeconds(0.5f);
+        Application.CaptureScreenshot("alchemy-page.png");
+        yield return null;
+        yield return null;
+
+        // One use through the tip window; the server doubles it.
+        Tap(page.onceButton);
+        yield return StartCoroutine(Until(() => windows.FindPopup<AlchemyBuyTipWindow>() != null && windows.FindPopup<AlchemyBuyTipWindow>().IsOpen && Free(), 5f));
+        AlchemyBuyTipWindow tip = windows.FindPopup<AlchemyBuyTipWindow>();
+        Check(tip != null && tip.count == 1 && tip.priceLabel.text == "0" && tip.questionLabel.text == "Spend these gems on one alchemy?",
+            "a tap on once asks first, with the price of one use");
+        if (tip == null) { Finish(); yield break; }
+        Check(!tip.skipToggle.value, "the do-not-ask box starts unticked");
+        Tap(tip.transform.Find("Content/confirm"));
+        yield return StartCoroutine(Until(() => notices.GetAlchemyCount() == 2 && Free(), 5f));
+        Check(notices.GetAlchemyCount() == 2, "the reply's one result is counted");
+        Check(LastLine() == "Double! You made 25000 gold.", "the double's message line: " + LastLine());
+        Check(page.priceLabel.text == "2" + suffix && page.goldLabel.text == "13000" + suffix,
+            "the prices are drawn anew: " + page.priceLabel.text + " " + page.goldLabel.text);
+        Check(page.effectObject.activeSelf && page.critObjects[0].activeSelf && !page.critObjects[1].activeSelf, "the effect and the double's mark show");
+        yield return new WaitForSeconds(1f);
+        Check(!page.effectObject.activeSelf && !page.critObjects[0].activeSelf, "and hide again");
+        Check(Free() && !notices.alchemySkipOnce, "the lock is free and no flag was set");
+
+        // Ticked and confirmed: only the one-use flag is set.
+        Tap(page.onceButton);
+        yield return StartCoroutine(Until(() => windows.FindPopup<AlchemyBuyTipWindow>() != null && windows.FindPopup<AlchemyBuyTipWindow>().IsOpen && Free(), 5f));
+        tip = windows.FindPopup<AlchemyBuyTipWindow>();
+        tip.skipToggle.value = true;
+        Tap(tip.transform.Find("Content/confirm"));
+        yield return StartCoroutine(Until(() => notices.GetAlchemyCount() == 3 && Free(), 5f));
+        Check(notices.alchemySkipOnce && !notices.alchemySkipTen, "ticking the box for one use sets only its flag");
+        Check(LastLine() == "You made 13000 gold.", "a plain result's line: " + LastLine());
+
+        // Now one use goes out without asking.
+        Tap(page.onceButton);
+        yield return StartCoroutine(Until(() => notices.GetAlchemyCount() == 4 && Free(), 5f));
+        AlchemyBuyTipWindow stale = windows.FindPopup<AlchemyBuyTipWindow>();
+        Check(notices.GetAlchemyCount() == 4 && (stale == null || stale == tip && !stale.IsOpen), "the next use is sent without the tip window");
+        Check(page.critObjects[3].activeSelf, "the eight times mark shows");
+
+        // Ten uses still ask; a cancel sends nothing and sets nothing.
+        Tap(page.tenButton);
+        yield return StartCoroutine(Until(() => windows.FindPopup<AlchemyBuyTipWindow>() != null && windows.FindPopup<AlchemyBuyTipWindow>().IsOpen && Free(), 5f));
+        tip = windows.FindPopup<AlchemyBuyTipWindow>();
+        Check(tip != null && tip.count == 10 && tip.priceLabel.text == page.GetTotalPrice(10).ToString()
+            && tip.questionLabel.text == "Spend these gems on ten alchemies?", "the ten-use button still asks, with the price of ten");
+        if (tip == null) { Finish(); yield break; }
+        tip.skipToggle.value = true;
+        Tap(tip.transform.Find("Content/cancel"));
+        yield return StartCoroutine(Until(() => windows.FindPopup<AlchemyBuyTipWindow>() == null && Free(), 5f));
+        Check(!notices.alchemySkipTen && notices.GetAlchemyCount() == 4, "a cancel sets no flag and sends nothing");
+
+        // Confirmed: ten results; the uses count only once the list closes.
+        Tap(page.tenButton);
+        yield return StartCoroutine(Until(() => windows.FindPopup<AlchemyBuyTipWindow>() != null && windows.FindPopup<AlchemyBuyTipWindow>().IsOpen && Free(), 5f));
+        tip = windows.FindPopup<AlchemyBuyTipWindow>();
+        Tap(tip.transform.Find("Content/confirm"));
+        yield return StartCoroutine(Until(() => windows.FindPopup<AlchemyContentAddWindow>() != null && windows.FindPopup<AlchemyContentAddWindow>().IsOpen && Free(), 5f));
+        AlchemyContentAddWindow list = windows.FindPopup<AlchemyContentAddWindow>();
+        Check(list != null && list.results.Length == 10 && list.resultsLabel.text.StartsWith("Use 1: x1, 14000 gold\nUse 2: x2, 28000 gold"),
+            "the results window lists the ten uses: " + (list == null ? "none" : list.resultsLabel.text));
+        Check(notices.GetAlchemyCount() == 4, "and the uses are not counted yet");
+        if (list == null) { Finish(); yield break; }
+        Tap(list.transform.Find("Content/close"));
+        yield return StartCoroutine(Until(() => windows.FindPopup<AlchemyContentAddWindow>() == null && notices.GetAlchemyCount() == 14 && Free(), 5f));
+        Check(notices.GetAlchemyCount() == 14 && page.priceLabel.text == "14" + suffix, "closed, the ten uses are counted: " + page.priceLabel.text);
+
+        // Fourteen uses made: one more costs 14 gems, and the player has 10.
+        player.currency2 = 10;
+        Tap(page.onceButton);
+        yield return StartCoroutine(Until(() => windows.FindPopup<MessageWindow>() != null && windows.FindPopup<MessageWindow>().IsOpen, 5f));
+        MessageWindow box = windows.FindPopup<MessageWindow>();
+        Check(box != null && box.messageLabel.text == "You do not have enough gems.", "a use the player cannot pay shows the missing gems box");
+        Check(Free(), "the lock is free at the end");
+        Finish();
+    }
+
+    private void Finish()
+    {
+        Debug.Log("alchemy scenario: " + checks + " checks, " + failures + " failed");
+        ConnectManager.get_Instance().CloseAll();
+        Application.Quit();
+    }
+}

@@ -1,0 +1,114 @@
+// Plays the growth fund's purchase panel in the activity notice window in
+// the running game on its prefab, against the loopback game server: the
+// panel asks for the fund's state, a buy without an option, with too few
+// gems or below the option's VIP level sends nothing and says why, a
+// confirmed purchase the server refuses leaves the window as it was, and
+// one it takes refreshes the notice window. It logs one line per check and
+// a summary.
+using System;
+using System.Collections;
+using NuvraEngine;
+
+public class GrowthFundScenarioDriver : MonoBehaviour
+{
+    private int failures;
+    private int checks;
+
+    void Awake() { DontDestroyOnLoad(gameObject); }
+
+    void Start() { StartCoroutine(Run()); }
+
+    private void Check(bool ok, string what)
+    {
+        checks++;
+        if (!ok) failures++;
+        Debug.Log("growthfund scenario: " + (ok ? "ok " : "FAILED ") + what);
+    }
+
+    private static bool Free() { return MaskWindow.instance != null && !MaskWindow.instance.IsLocked; }
+
+    private static void Tap(Component c) { c.gameObject.SendMessage(UICamera.ClickEvent); }
+
+    private IEnumerator Until(Func<bool> c, float seconds)
+    {
+        for (float t0 = Time.time; Time.time - t0 < seconds && !c(); ) yield return null;
+    }
+
+    private static string LastLine()
+    {
+        MessageLineWindow lines = WindowManager.get_Instance().FindPopup<MessageLineWindow>();
+        return lines == null || lines.shownLines.Count == 0 ? "" : lines.shownLines[lines.shownLines.Count - 1].Key;
+    }
+
+    private IEnumerator Run()
+    {
+        yield return StartCoroutine(Until(() => WindowManager.get_Instance() != null, 15f));
+        WindowManager windows = WindowManager.get_Instance();
+        yield return StartCoroutine(Until(() => windows.FindWindow<GameLoginWindow>() != null && windows.FindWindow<GameLoginWindow>().IsOpen, 15f));
+        yield return StartCoroutine(Until(() => ConnectManager.get_Instance().Pool != null, 15f));
+        int port = int.Parse(Environment.GetEnvironmentVariable("NUVRA_GAME_SERVER_PORT"));
+        ServerInfoManager.GetInstance().currentServer = new Json_ServerInfo("1", "127.0.0.1", port, "loopback");
+        bool ready = false, logged = false;
+        ConnectManager.get_Instance().Open("127.0.0.1", port, delegate { ready = true; });
+        yield return StartCoroutine(Until(() => ready, 10f));
+        PortRegistry.get_Instance().GetPort<LoginPort>().Access("1", "1", "tester", delegate { logged = true; });
+        yield return StartCoroutine(Until(() => logged, 10f));
+        Check(logged, "logged in to the loopback server");
+
+        Player player = PlayerManager.GetInstance().player;
+        player.currency2 = 400;
+        player.vipLevel = 1;
+        GrowUpAwardManager fund = GrowUpAwardManager.GetInstance();
+        windows.OpenWindowWithCallback<NoticeWindow>(delegate(NoticeWindow w) { w.ShowGrowthFundPanel(); });
+        yield return StartCoroutine(Until(() => windows.FindWindow<NoticeWindow>() != null && windows.FindWindow<NoticeWindow>().IsOpen && fund.loaded && Free(), 5f));
+        NoticeWindow host = windows.FindWindow<NoticeWindow>();
+        GrowthFundPanel panel = host == null || host.page == null ? null : host.page.GetComponent<GrowthFundPanel>();
+        Check(panel != null && fund.loaded, "the notice window holds the growth fund panel, which asked for the fund's state");
+        if (panel == null) { Finish(); yield break; }
+        Check(panel.buyButton.ownerWindow == host && panel.awardsButton.ownerWindow == host, "its buttons answer to the notice window");
+
+        panel.smallOption.value = false;
+        panel.largeOption.value = false;
+        string[] refusals = { "Choose a fund first.", "You do not have enough gems.", "The 500 gem fund needs VIP 2." };
+        for (int i = 0; i < refusals.Length; i++)
+        {
+            if (i == 1) panel.smallOption.value = true;
+            if (i == 2) player.currency2 = 500;
+            Tap(panel.buyButton);
+            yield return StartCoroutine(Until(() => LastLine() == refusals[i] && Free(), 3f));
+            Check(LastLine() == refusals[i] && windows.FindPopup<MessageWindow>() == null, "refused with \"" + refusals[i] + "\": " + LastLine());
+            Check(Free(), "and the lock is free");
+        }
+
+        // VIP 2 with exactly 500 gems may buy the small fund; the server
+        // first refuses, then takes it.
+        player.vipLevel = 2;
+        for (int attempt = 0; attempt < 2; attempt++)
+        {
+            Tap(panel.buyButton);
+            yield return StartCoroutine(Until(() => windows.FindPopup<MessageWindow>() != null && windows.FindPopup<MessageWindow>().IsOpen && Free(), 5f));
+            MessageWindow box = windows.FindPopup<MessageWindow>();
+            Check(box != null && box.messageLabel.text == "Put 500 gems into the growth fund?", "the purchase is confirmed first");
+            if (box == null) { Finish(); yield break; }
+            int refreshes = host.refreshCount;
+            string before = LastLine();
+            Tap(box.confirmButton.transform);
+            yield return StartCoroutine(Until(() => fund.statusText != "" && Free() && (host.refreshCount > refreshes || LastLine() != before), 5f));
+            if (attempt == 0)
+                Check(fund.statusText == "no" && host.refreshCount == refreshes && LastLine() == "The fund could not be bought.",
+                    "a refused purchase only says so: " + fund.statusText + " " + LastLine());
+            else
+                Check(fund.statusText == "ok" && host.refreshCount == refreshes + 1, "a purchase the server takes refreshes the notice window");
+            Check(Free(), "the lock is free after the reply");
+            yield return StartCoroutine(Until(() => windows.FindPopup<MessageWindow>() == null, 3f));
+        }
+        Finish();
+    }
+
+    private void Finish()
+    {
+        Debug.Log("growthfund scenario: " + checks + " checks, " + failures + " failed");
+        ConnectManager.get_Instance().CloseAll();
+        Application.Quit();
+    }
+}

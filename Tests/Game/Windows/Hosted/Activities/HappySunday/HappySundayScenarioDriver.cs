@@ -1,0 +1,127 @@
+// Plays the Happy Sunday window in the running game on its prefab, against
+// the loopback game server, on a Sunday ten server days after the opening:
+// the weekday notice opened from the notice window, the day's awards listed
+// (one with too few days left out), each row's progress and claim button,
+// a claim, and a reload that lists the awards once. It logs one line per
+// check and a summary.
+using System;
+using System.Collections;
+using NuvraEngine;
+
+public class HappySundayScenarioDriver : MonoBehaviour
+{
+    // A Sunday, 16:00 at UTC+8.
+    public const int Sunday = 1800172800;
+    public const int WeekdayNoticeId = 101;
+
+    private int failures;
+    private int checks;
+
+    void Awake() { DontDestroyOnLoad(gameObject); }
+
+    void Start() { StartCoroutine(Run()); }
+
+    private void Check(bool ok, string what)
+    {
+        checks++;
+        if (!ok) failures++;
+        Debug.Log("happysunday scenario: " + (ok ? "ok " : "FAILED ") + what);
+    }
+
+    private static bool Free() { return MaskWindow.instance != null && !MaskWindow.instance.IsLocked; }
+
+    private static void Tap(Component c) { c.gameObject.SendMessage(UICamera.ClickEvent); }
+
+    private IEnumerator Until(Func<bool> c, float seconds)
+    {
+        for (float t0 = Time.time; Time.time - t0 < seconds && !c(); ) yield return null;
+    }
+
+    private static string LastLine()
+    {
+        MessageLineWindow lines = WindowManager.get_Instance().FindPopup<MessageLineWindow>();
+        return lines == null || lines.shownLines.Count == 0 ? "" : lines.shownLines[lines.shownLines.Count - 1].Key;
+    }
+
+    private static HappySundayAwardItem Row(HappySundayWindow w, string id)
+    {
+        Transform t = w.grid.transform.Find(id);
+        return t == null ? null : t.GetComponent<HappySundayAwardItem>();
+    }
+
+    private IEnumerator Run()
+    {
+        yield return StartCoroutine(Until(() => WindowManager.get_Instance() != null, 15f));
+        WindowManager windows = WindowManager.get_Instance();
+        yield return StartCoroutine(Until(() => windows.FindWindow<GameLoginWindow>() != null && windows.FindWindow<GameLoginWindow>().IsOpen, 15f));
+        yield return StartCoroutine(Until(() => ConnectManager.get_Instance().Pool != null, 15f));
+        int port = int.Parse(Environment.GetEnvironmentVariable("NUVRA_GAME_SERVER_PORT"));
+        ServerInfoManager.GetInstance().currentServer = new Json_ServerInfo("1", "127.0.0.1", port, "loopback");
+        bool ready = false, logged = false;
+        ConnectManager.get_Instance().Open("127.0.0.1", port, delegate { ready = true; });
+        yield return StartCoroutine(Until(() => ready, 10f));
+        PortRegistry.get_Instance().GetPort<LoginPort>().Access("1", "1", "tester", delegate { logged = true; });
+        yield return StartCoroutine(Until(() => logged, 10f));
+        Check(logged, "logged in to the loopback server");
+
+        // Ten of the server's 2,880-second days since the opening.
+        GameUtil.SetServerTime((long)Sunday * 1000 + 1000, TimeKit.RealtimeSinceStartup, Sunday - 10 * 2880);
+        Notice weekday = NoticeManager.GetInstance().FindNotice(WeekdayNoticeId);
+        Check(weekday != null && weekday.GetNoticeType() == HappySundayWindow.WeekdayKind, "the game's weekday notice is of kind 19");
+        if (weekday == null) { Finish(); yield break; }
+        windows.OpenWindowWithCallback<NoticeWindow>(delegate(NoticeWindow w) { w.ShowNotice(weekday); });
+        yield return StartCoroutine(Until(() => windows.FindWindow<HappySundayWindow>() != null && windows.FindWindow<HappySundayWindow>().IsOpen && Free(), 5f));
+        HappySundayWindow sunday = windows.FindWindow<HappySundayWindow>();
+        Check(sunday != null && sunday.kind == HappySundayWindow.WeekdayKind, "the notice window opens the Happy Sunday window for it");
+        if (sunday == null) { Finish(); yield break; }
+        Check(sunday.background.height == HappySundayWindow.WeekdayHeight && !sunday.layoutObjects[0].activeSelf
+            && sunday.layoutObjects[1].activeSelf && !sunday.layoutObjects[2].activeSelf, "laid out for kind 19");
+        yield return StartCoroutine(Until(() => Row(sunday, "3") != null, 5f));
+        Check(ActiveRows(sunday) == 3 && Row(sunday, "3") != null && Row(sunday, "4") != null && Row(sunday, "6") != null && Row(sunday, "5") == null,
+            "the Sunday awards are listed, the one needing more days is not: " + ActiveRows(sunday));
+        HappySundayAwardItem first = Row(sunday, "3"), far = Row(sunday, "4"), taken = Row(sunday, "6");
+        if (first == null || far == null || taken == null) { Finish(); yield break; }
+        Check(first.progressLabel.text == "10/10" && Math.Abs(first.progressBar.value - 1f) < 1e-6 && !first.claimButton.disabled,
+            "progress beyond the target shows target/target, full, and the claim open: " + first.progressLabel.text);
+        Check(first.titleLabel.text == "Reach 10 today" && first.iconGrid.transform.childCount == 3, "its title and its two prize icons beside the template");
+        Check(far.progressLabel.text == "20/30" && far.claimButton.disabled, "a target not reached is shut: " + far.progressLabel.text);
+        Check(taken.claimButton.disabled && taken.claimLabel.text == "Claimed", "a claimed award shows it and stays shut");
+        Check(Free(), "the lock is free once the list is built");
+        // The list with its claimed row: the frame of its golden.
+        yield return new WaitForSeconds(0.5f);
+        Application.CaptureScreenshot("happysunday-list.png");
+        yield return null;
+        yield return null;
+
+        Tap(first.claimButton);
+        yield return StartCoroutine(Until(() => first.claimButton.disabled && Free(), 5f));
+        Check(first.claimButton.disabled && first.claimLabel.text == "Claimed" && WeekdayRewardManager.GetInstance().IsTaken(3),
+            "the claim marks the award taken");
+        Check(LastLine() == "Award claimed.", "with its message line: " + LastLine());
+
+        int builds = sunday.builds;
+        sunday.Reload();
+        yield return StartCoroutine(Until(() => sunday.builds == builds + 1 && Free(), 10f));
+        yield return null;
+        yield return null;
+        Check(ActiveRows(sunday) == 3, "a reload lists the day's awards once: " + ActiveRows(sunday));
+        Check(Row(sunday, "3") != null && Row(sunday, "3").claimButton.disabled, "and the claimed award stays claimed");
+        Check(sunday.countdown == null, "kind 19 runs no countdown");
+        Finish();
+    }
+
+    private static int ActiveRows(HappySundayWindow w)
+    {
+        int n = 0;
+        foreach (HappySundayAwardItem r in w.grid.GetComponentsInChildren<HappySundayAwardItem>())
+            if (r.gameObject != w.itemPrefab) n++;
+        return n;
+    }
+
+    private void Finish()
+    {
+        Debug.Log("happysunday scenario: " + checks + " checks, " + failures + " failed");
+        ConnectManager.get_Instance().CloseAll();
+        Application.Quit();
+    }
+}

@@ -1,0 +1,148 @@
+// Plays the lucky-draw activity panel in its window in the running game on
+// its prefab, against the loopback game server: the standing and the
+// ranking drawn, the draw buttons open only while the activity runs, a
+// ten-draw the player cannot pay refused with its message box and nothing
+// sent, a ten-draw paid and shown in the result window, and the panel
+// back with its standing asked for anew once that window has gone. It logs
+// one line per check and a summary.
+using System;
+using System.Collections;
+using NuvraEngine;
+
+public class LuckyDrawScenarioDriver : MonoBehaviour
+{
+    public const int Activity = 501;
+    public const int DrawSid = 1;
+
+    private int failures;
+    private int checks;
+
+    void Awake() { DontDestroyOnLoad(gameObject); }
+
+    void Start() { StartCoroutine(Run()); }
+
+    private void Check(bool ok, string what)
+    {
+        checks++;
+        if (!ok) failures++;
+        Debug.Log("luckydraw scenario: " + (ok ? "ok " : "FAILED ") + what);
+    }
+
+    private static bool Free() { return MaskWindow.instance != null && !MaskWindow.instance.IsLocked; }
+
+    private static void Tap(Component c) { c.gameObject.SendMessage(UICamera.ClickEvent); }
+
+    private IEnumerator Until(Func<bool> c, float seconds)
+    {
+        for (float t0 = Time.time; Time.time - t0 < seconds && !c(); ) yield return null;
+    }
+
+    private IEnumerator Run()
+    {
+        yield return StartCoroutine(Until(() => WindowManager.get_Instance() != null, 15f));
+        WindowManager windows = WindowManager.get_Instance();
+        yield return StartCoroutine(Until(() => windows.FindWindow<GameLoginWindow>() != null && windows.FindWindow<GameLoginWindow>().IsOpen, 15f));
+        yield return StartCoroutine(Until(() => ConnectManager.get_Instance().Pool != null, 15f));
+        int port = int.Parse(Environment.GetEnvironmentVariable("NUVRA_GAME_SERVER_PORT"));
+        ServerInfoManager.GetInstance().currentServer = new Json_ServerInfo("1", "127.0.0.1", port, "loopback");
+        bool ready = false, logged = false;
+        ConnectManager.get_Instance().Open("127.0.0.1", port, delegate { ready = true; });
+        yield return StartCoroutine(Until(() => ready, 10f));
+        PortRegistry.get_Instance().GetPort<LoginPort>().Access("1", "1", "tester", delegate { logged = true; });
+        yield return StartCoroutine(Until(() => logged, 10f));
+        Check(logged, "logged in to the loopback server");
+
+        Player player = PlayerManager.GetInstance().player;
+        player.currency1 = 0;
+        player.currency2 = 100;
+        // Room for the draws' cards and items.
+        StorageManager.GetInstance().cards.SetCapacity(100);
+        StorageManager.GetInstance().tempItems.SetCapacity(100);
+        LuckyDrawManager draws = LuckyDrawManager.GetInstance();
+        draws.InitDraws();
+        LuckyDraw draw = draws.GetDrawBySid(DrawSid);
+        int now = GameUtil.GetServerTimeSeconds();
+        // The draw window opens over a window of the stack, as over the
+        // main menu in the game: closing it goes back there.
+        windows.OpenWindow<NoticeWindow>();
+        yield return StartCoroutine(Until(() => windows.FindWindow<NoticeWindow>() != null && windows.FindWindow<NoticeWindow>().IsOpen && Free(), 5f));
+        windows.OpenWindowWithCallback<LuckyActivtyDrawWindow>(delegate(LuckyActivtyDrawWindow w)
+        {
+            w.panel.InitDraw(draw, null, w, Activity, now - 60, now + 3600);
+        });
+        yield return StartCoroutine(Until(() => windows.FindWindow<LuckyActivtyDrawWindow>() != null && windows.FindWindow<LuckyActivtyDrawWindow>().IsOpen
+            && windows.FindWindow<LuckyActivtyDrawWindow>().panel.wired && Free(), 5f));
+        LuckyActivtyDrawWindow host = windows.FindWindow<LuckyActivtyDrawWindow>();
+        LuckyDrawActivityPanel panel = host == null ? null : host.panel;
+        Check(panel != null && panel.wired && panel.score == 120 && panel.rank == 2, "the panel shows the player's standing");
+        if (panel == null) { Finish(); yield break; }
+        Check(panel.scoreLabel.text == "120" && panel.rankLabel.text == "2" && panel.rankLabel.gameObject.activeSelf, "score and rank: "
+            + panel.scoreLabel.text + " " + panel.rankLabel.text);
+        yield return StartCoroutine(Until(() => panel.rankList.items != null && panel.rankList.items.Count == 3 && panel.rankList.items[2] != null, 3f));
+        Check(panel.rankList.items != null && panel.rankList.items.Count == 3, "the ranking lists its three rows");
+        RankRowView second = panel.rankList.items != null && panel.rankList.items.Count > 1 ? panel.rankList.items[1].GetComponent<RankRowView>() : null;
+        Check(second != null && second.cellLabels[1].text.Contains("tester"), "the player's row is second: " + (second == null ? "none" : second.cellLabels[1].text));
+        Check(panel.rankList.transform.Find("RowTemplate") != null, "the row template stays under the list");
+        int left = now + 3600 - GameUtil.GetServerTimeSeconds();
+        Check(!panel.tenButton.disabled && panel.countdownLabel.gameObject.activeSelf
+            && (panel.countdownLabel.text == TimeKit.FormatClock(left * 1000.0) || panel.countdownLabel.text == TimeKit.FormatClock((left + 1) * 1000.0)),
+            "while the activity runs the draws are open, with the time left: " + panel.countdownLabel.text);
+        Check(panel.timer != null && panel.timer.IsRunning, "its countdown ticks every second");
+
+        // Ten draws cost 900 gems; with 1000 they go out and their results
+        // show in the result window over the panel's window.
+        player.currency2 = 1000;
+        int boughtBefore = draw.options[1].GetBoughtPulls();
+        Tap(panel.tenButton);
+        yield return StartCoroutine(Until(() => windows.FindPopup<LuckyDrawShowWindow>() != null && windows.FindPopup<LuckyDrawShowWindow>().IsOpen && Free(), 5f));
+        LuckyDrawShowWindow shown = windows.FindPopup<LuckyDrawShowWindow>();
+        Check(shown != null && shown.results != null && shown.results.GetShowList().Count == 10 && shown.draw == draw && shown.activity == Activity,
+            "the ten results are shown");
+        if (shown == null) { Finish(); yield break; }
+        Check(shown.resultsLabel.text.Split('\n').Length == 10, "one line each");
+        Check(player.currency1 == 1400 && draw.options[1].GetBoughtPulls() == boughtBefore + 10, "the coins are added and the ten draws counted: "
+            + player.currency1 + " " + draw.options[1].GetBoughtPulls());
+        Check(!host.gameObject.activeInHierarchy || host.GetState() != (int)WindowState.Open, "the panel's window steps aside");
+
+        // The result window gone, the panel's window is back and asks for
+        // its standing again.
+        Tap(shown.transform.Find("Content/close"));
+        yield return StartCoroutine(Until(() => panel.score == 130 && host.IsOpen && Free(), 6f));
+        Check(panel.score == 130 && panel.rank == 1 && panel.rankLabel.text == "1", "back, with the new standing: " + panel.score + " " + panel.rank);
+        yield return StartCoroutine(Until(() => panel.rankList.items != null && panel.rankList.items.Count == 2 && panel.rankList.items[1] != null, 3f));
+        Check(panel.rankList.items != null && panel.rankList.items.Count == 2, "and the new ranking of two rows");
+        // The panel with its ranking, its countdown over for a steady
+        // frame: the frame of its golden.
+        int end = panel.end;
+        panel.end = GameUtil.GetServerTimeSeconds() - 10;
+        panel.UpdateCountdown();
+        yield return new WaitForSeconds(0.5f);
+        Application.CaptureScreenshot("luckydraw-ranking.png");
+        yield return null;
+        yield return null;
+        panel.end = end;
+        panel.UpdateCountdown();
+
+        // With 100 gems ten draws are refused: the window closes for the
+        // message box and nothing is sent.
+        player.currency2 = 100;
+        Timer own = panel.timer;
+        Tap(panel.tenButton);
+        yield return StartCoroutine(Until(() => windows.FindPopup<MessageWindow>() != null && windows.FindPopup<MessageWindow>().IsOpen, 15f));
+        MessageWindow box = windows.FindPopup<MessageWindow>();
+        Check(box != null && box.messageLabel.text == "Gems: not enough for this draw.", "a draw the player cannot pay names its price: "
+            + (box == null ? "none" : box.messageLabel.text));
+        yield return StartCoroutine(Until(() => windows.FindWindow<LuckyActivtyDrawWindow>() == null && panel == null, 5f));
+        Check(windows.FindWindow<LuckyActivtyDrawWindow>() == null, "a draw priced in gems closes the panel's window");
+        Check(own != null && !own.IsRunning && !TimerManager.get_Instance().Holds(own), "and the panel's timer went with it");
+        Check(RankManager.GetInstance().luckyActivityRows.Count == 0, "as did its ranking");
+        Finish();
+    }
+
+    private void Finish()
+    {
+        Debug.Log("luckydraw scenario: " + checks + " checks, " + failures + " failed");
+        ConnectManager.get_Instance().CloseAll();
+        Application.Quit();
+    }
+}
