@@ -1,0 +1,48 @@
+# Runs the player on the scripted-particles bundle for 90 frames of the
+# virtual clock. Its script must log the effect played with its child (the
+# system under a child without one left alone), then stopped with it, then
+# gone; frame 30 (particles rising, the label reading "Playing") and frame
+# 90 (no particles, the label reading "Stopped") must match their goldens.
+#   cmake -DPLAYER=<player> -DBUNDLE=<bundle> -DCOMPARE=<framecompare>
+#         -DGOLDENS=<folder> -DWORK=<folder> -P RunParticlesScripted.cmake
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+execute_process(
+  COMMAND ${PLAYER} --bundle ${BUNDLE} --home ${WORK}/home --headless --clock virtual --frames 90
+          --capture ${WORK}/frames
+  RESULT_VARIABLE status
+  OUTPUT_VARIABLE output
+  ERROR_VARIABLE errors
+  TIMEOUT 90)
+set(all "${output}${errors}")
+file(WRITE ${WORK}/player.log "${all}")
+if(NOT status EQUAL 0)
+  message("${all}")
+  message(FATAL_ERROR "the player ended with status ${status}")
+endif()
+if(all MATCHES "Exception|missing!|Unable to find method|AddressSanitizer|runtime error:")
+  message("${all}")
+  message(FATAL_ERROR "a script or the player failed (log in ${WORK}/player.log)")
+endif()
+set(expected
+  "effect label: Ready font Arial"
+  "effect played: loop True, Effect playing 0, Spark playing 0, Hidden stopped 0"
+  "effect at frame 20: alive True, Effect playing [1-9][0-9]*, Spark playing [1-9][0-9]*, Hidden stopped 0"
+  "effect stopped: alive True, Effect playing [1-9][0-9]*, Spark playing [1-9][0-9]*, Hidden stopped 0"
+  "effect gone: Effect stopped 0, Spark stopped 0, Hidden stopped 0")
+foreach(line IN LISTS expected)
+  if(NOT all MATCHES "${line}")
+    message("${all}")
+    message(FATAL_ERROR "the player's log lacks a line matching: ${line}")
+  endif()
+endforeach()
+foreach(frame 30 90)
+  execute_process(
+    COMMAND ${COMPARE} ${WORK}/frames/frame-0000${frame}.png ${GOLDENS}/particles-scripted-frame0000${frame}.png 2
+    RESULT_VARIABLE compared
+    OUTPUT_VARIABLE report)
+  message("${report}")
+  if(NOT compared EQUAL 0)
+    message(FATAL_ERROR "frame ${frame} differs from its golden; it is kept as ${WORK}/frames/frame-0000${frame}.png")
+  endif()
+endforeach()
