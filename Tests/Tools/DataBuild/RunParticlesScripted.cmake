@@ -1,8 +1,11 @@
 # Runs the player on the scripted-particles bundle for 90 frames of the
 # virtual clock. Its script must log the effect played with its child (the
 # system under a child without one left alone), then stopped with it, then
-# gone; frame 30 (particles rising, the label reading "Playing") and frame
-# 90 (no particles, the label reading "Stopped") must match their goldens.
+# gone; the five legacy particles emitted by hand; the compute buffer's
+# sizes, its "GetRef" after disposal, the kernel look-ups and the refused
+# dispatch. Frame 30 (particles rising, the legacy puffs, the label reading
+# "Playing") and frame 90 (no particles, the label reading "Stopped") must
+# match their goldens.
 #   cmake -DPLAYER=<player> -DBUNDLE=<bundle> -DCOMPARE=<framecompare>
 #         -DGOLDENS=<folder> -DWORK=<folder> -P RunParticlesScripted.cmake
 file(REMOVE_RECURSE ${WORK})
@@ -20,7 +23,9 @@ if(NOT status EQUAL 0)
   message("${all}")
   message(FATAL_ERROR "the player ended with status ${status}")
 endif()
-if(all MATCHES "Exception|missing!|Unable to find method|AddressSanitizer|runtime error:")
+# The script's own report of the exception it caught is not a failure.
+string(REPLACE "after dispose NullReferenceException: GetRef" "after dispose (caught GetRef)" unexpected "${all}")
+if(unexpected MATCHES "Exception|missing!|Unable to find method|AddressSanitizer|runtime error:")
   message("${all}")
   message(FATAL_ERROR "a script or the player failed (log in ${WORK}/player.log)")
 endif()
@@ -29,7 +34,10 @@ set(expected
   "effect played: loop True, Effect playing 0, Spark playing 0, Hidden stopped 0"
   "effect at frame 20: alive True, Effect playing [1-9][0-9]*, Spark playing [1-9][0-9]*, Hidden stopped 0"
   "effect stopped: alive True, Effect playing [1-9][0-9]*, Spark playing [1-9][0-9]*, Hidden stopped 0"
-  "effect gone: Effect stopped 0, Spark stopped 0, Hidden stopped 0")
+  "effect gone: Effect stopped 0, Spark stopped 0, Hidden stopped 0, legacy 0"
+  "legacy emitted: 5 particles, rotation 90, tiles 4"
+  "compute: buffer 10 x 4, after dispose NullReferenceException: GetRef, kernel 0 -1"
+  "Platform does not support compute shaders")
 foreach(line IN LISTS expected)
   if(NOT all MATCHES "${line}")
     message("${all}")
