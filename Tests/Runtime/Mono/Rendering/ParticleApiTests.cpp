@@ -231,6 +231,15 @@ namespace ParticleApiTestsDetail
         EXPECT_EQ(CallText(kLegacy, "EmitOne", { emitter }), "1|90/180/2/2/1/0");
     }
 
+    // Simulate runs the frame's step with the given time, and nothing while
+    // the emitter is disabled.
+    TEST_F(ParticleApiTest, EmitterSimulateStepsTheChainByHand)
+    {
+        MonoObject* emitter = Emitter("Puff");
+        Call(kLegacy, "AddAnimator", { emitter });
+        EXPECT_EQ(CallText(kLegacy, "Simulate", { emitter }), "5,5");
+    }
+
     TEST_F(ParticleApiTest, EmitterHoldsAtMost16250Particles)
     {
         MonoObject* emitter = Emitter("Puff");

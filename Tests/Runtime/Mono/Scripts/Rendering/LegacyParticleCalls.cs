@@ -152,6 +152,22 @@ namespace NuvraTests
             return r.uvAnimationXTile + "," + r.maxParticleSize + "," + (r.inertPropertyA == null ? "null" : "set");
         }
 
+        // One step of the chain by hand, emitting 10 a second: the counts
+        // after 0.5 s with the emitter enabled, then disabled.
+        public static string Simulate(ParticleEmitter e)
+        {
+            e.minEmission = 10f;
+            e.maxEmission = 10f;
+            e.minEnergy = 5f;
+            e.maxEnergy = 5f;
+            e.emit = true;
+            e.Simulate(0.5f);
+            string on = e.particleCount.ToString();
+            e.enabled = false;
+            e.Simulate(0.5f);
+            return on + "," + e.particleCount;
+        }
+
         public static string OnDestroyed()
         {
             ParticleEmitter e = Create("Gone");
