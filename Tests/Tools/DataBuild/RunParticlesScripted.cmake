@@ -3,7 +3,8 @@
 # system under a child without one left alone), then stopped with it, then
 # gone; the five legacy particles emitted by hand; the compute buffer's
 # sizes, its "GetRef" after disposal, the kernel look-ups and the refused
-# dispatch. Frame 30 (particles rising, the legacy puffs, the label reading
+# dispatch; the collision events a ledge's script reads when rain hits it,
+# naming the ledge's collider. Frame 30 (particles rising, the legacy puffs, the label reading
 # "Playing") and frame 90 (no particles, the label reading "Stopped") must
 # match their goldens.
 #   cmake -DPLAYER=<player> -DBUNDLE=<bundle> -DCOMPARE=<framecompare>
@@ -37,7 +38,8 @@ set(expected
   "effect gone: Effect stopped 0, Spark stopped 0, Hidden stopped 0, legacy 0"
   "legacy emitted: 5 particles, rotation 90, tiles 4"
   "compute: buffer 10 x 4, after dispose NullReferenceException: GetRef, kernel 0 -1"
-  "Platform does not support compute shaders")
+  "Platform does not support compute shaders"
+  "rain hit: Rain events [1-4] \\(safe [1-4]\\), collider Ledge, normal \\(0.0, 1.0, 0.0\\), none for 0 and 0")
 foreach(line IN LISTS expected)
   if(NOT all MATCHES "${line}")
     message("${all}")
