@@ -100,6 +100,19 @@ public:
     virtual _MonoObject* CreateManagedCollision(void* /*record*/) { return nullptr; }
     // The collider's shared material (null when it uses the default one).
     virtual Object* GetColliderMaterial(Component& /*collider*/) { return nullptr; }
+
+    // Collision shapes of a mesh, kind 0 a triangle mesh and 1 a convex
+    // mesh; null when none can be made. Cooking into a stream may run on the
+    // loading thread; everything else runs on the main thread.
+    virtual void* CreateNxMeshFromMesh(Object& /*mesh*/, int /*kind*/, int /*cookingOptions*/, int /*flags*/)
+    {
+        return nullptr;
+    }
+    virtual void* CookMeshToNewStream(Object& /*mesh*/, int /*kind*/) { return nullptr; }
+    virtual void* CreateNxMeshFromStream(int /*kind*/, void* /*stream*/) { return nullptr; }
+    virtual void DeleteStream(void* /*stream*/) {}
+    virtual void ReleaseNxTriangleMesh(void* /*shape*/) {}
+    virtual void ReleaseNxConvexMesh(void* /*shape*/) {}
 };
 
 // What the ray service reports of a hit: the collider's instance ID, and the

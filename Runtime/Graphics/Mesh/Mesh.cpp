@@ -3,6 +3,7 @@
 #include "Runtime/Graphics/Device/GfxCaps.h"
 #include "Runtime/Graphics/Device/GfxDeviceBase.h"
 #include "Runtime/Graphics/Device/VertexBuffers/VBO.h"
+#include "Runtime/Core/Scripting/ModuleInterfaces.h"
 #include "Runtime/Core/Transfer/TransferAll.h"
 
 #include <algorithm>
@@ -57,7 +58,47 @@ bool Mesh::ReleaseMainThreadResources()
 {
     NotifyUsers(&MeshUser::OnDidModifyMeshDelete);
     DeleteVBO();
+    ReleaseCollisionShapes();
     return true;
+}
+
+void Mesh::ReleaseCollisionShapes()
+{
+    IPhysics* physics = GetIPhysics();
+    if (m_CollisionMesh.triangle != nullptr && physics != nullptr)
+        physics->ReleaseNxTriangleMesh(m_CollisionMesh.triangle);
+    if (m_CollisionMesh.convex != nullptr && physics != nullptr)
+        physics->ReleaseNxConvexMesh(m_CollisionMesh.convex);
+    m_CollisionMesh.triangle = nullptr;
+    m_CollisionMesh.convex = nullptr;
+}
+
+void* Mesh::GetCollisionTriangleMesh()
+{
+    if (m_CollisionMesh.triangle == nullptr)
+        if (IPhysics* physics = GetIPhysics())
+            m_CollisionMesh.triangle = physics->CreateNxMeshFromMesh(*this, 0, 0, 0);
+    return m_CollisionMesh.triangle;
+}
+
+void* Mesh::GetCollisionConvexMesh()
+{
+    if (m_CollisionMesh.convex == nullptr)
+        if (IPhysics* physics = GetIPhysics())
+            m_CollisionMesh.convex = physics->CreateNxMeshFromMesh(*this, 1, 0, 0);
+    return m_CollisionMesh.convex;
+}
+
+void Mesh::AwakeFromLoadThreaded()
+{
+    Super::AwakeFromLoadThreaded();
+    IPhysics* physics = GetIPhysics();
+    if (physics == nullptr)
+        return;
+    if ((m_MeshUsageFlags & 4) != 0 && m_CollisionMesh.triangle == nullptr)
+        m_CollisionMesh.triangle = physics->CookMeshToNewStream(*this, 0);
+    if ((m_MeshUsageFlags & 2) != 0 && m_CollisionMesh.convex == nullptr)
+        m_CollisionMesh.convex = physics->CookMeshToNewStream(*this, 1);
 }
 
 void Mesh::DeleteVBO()
@@ -72,6 +113,23 @@ void Mesh::DeleteVBO()
 void Mesh::AwakeFromLoad(AwakeFromLoadMode mode)
 {
     Super::AwakeFromLoad(mode);
+    const bool hasShapes = m_CollisionMesh.triangle != nullptr || m_CollisionMesh.convex != nullptr;
+    if (hasShapes && (mode & kAwakeLoadedFromFile) == 0)
+        m_CollisionMesh.stale = true;
+    // After a load on the loading thread the handles hold cooked streams.
+    IPhysics* physics = GetIPhysics();
+    if ((mode & kAwakeOffMainThread) != 0 && physics != nullptr)
+    {
+        for (int kind = 0; kind < 2; ++kind)
+        {
+            void*& handle = kind == 0 ? m_CollisionMesh.triangle : m_CollisionMesh.convex;
+            if (handle == nullptr)
+                continue;
+            void* stream = handle;
+            handle = physics->CreateNxMeshFromStream(kind, stream);
+            physics->DeleteStream(stream);
+        }
+    }
     UploadMeshData(!m_IsReadable);
 }
 
@@ -331,6 +389,10 @@ void Mesh::SetChannelsDirty(uint32_t changedChannels, bool indicesChanged)
         m_VerticesDirty = true;
     if (indicesChanged)
         m_IndicesDirty = true;
+    // Collision shapes follow the positions and the triangles only.
+    const bool geometryChanged = (changedChannels & (1u << kShaderChannelVertex)) != 0 || indicesChanged;
+    if (geometryChanged && (m_CollisionMesh.triangle != nullptr || m_CollisionMesh.convex != nullptr))
+        m_CollisionMesh.stale = true;
     NotifyUsers(&MeshUser::OnDidModifyMesh);
 }
 

@@ -234,6 +234,17 @@ public:
 // unlink itself from its hook.
 void NotifyMeshUsers(IntrusiveList<MeshUser>& users, void (MeshUser::*hook)());
 
+// The physics shapes made from a mesh: its triangle mesh and its convex mesh
+// (while loading, their cooked streams), owned by the mesh and freed with
+// it. Stale once the geometry changes, until the owner rebuilds its
+// colliders.
+struct MeshCollisionCache
+{
+    void* convex = nullptr;
+    void* triangle = nullptr;
+    bool stale = false;
+};
+
 class Mesh : public NamedObject
 {
     NUVRA_OBJECT_CLASS(Mesh, NamedObject)
@@ -243,7 +254,19 @@ public:
     ~Mesh() override;
 
     void AwakeFromLoad(AwakeFromLoadMode mode) override;
+    // Cooks the collision streams the usage flags ask for (4 the triangle
+    // mesh, 2 the convex one) on the loading thread.
+    void AwakeFromLoadThreaded() override;
     bool ReleaseMainThreadResources();
+
+    // The collision shapes, made on first need through the physics module.
+    void* GetCollisionTriangleMesh();
+    void* GetCollisionConvexMesh();
+    void ReleaseCollisionShapes();
+    const MeshCollisionCache& GetCollisionCache() const { return m_CollisionMesh; }
+    // What the physics module should prepare while the mesh loads.
+    int GetMeshUsageFlags() const { return m_MeshUsageFlags; }
+    void SetMeshUsageFlags(int flags) { m_MeshUsageFlags = flags; }
 
     // Queries.
     uint32_t GetVertexCount() const { return m_VertexData.GetVertexCount(); }
@@ -402,6 +425,7 @@ private:
     bool m_VerticesDirty = true;
     bool m_IndicesDirty = true;
     bool m_IsDynamic = false;
+    MeshCollisionCache m_CollisionMesh;
 };
 
 void RecordClassCallbacks_Mesh();

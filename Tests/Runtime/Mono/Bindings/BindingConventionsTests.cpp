@@ -319,7 +319,6 @@ TEST(AsyncOperationWaiters, CompletionRunsOnceAndCancelRunsOnlyCleanup)
 TEST_F(BindingConventionsTest, TheCommonClassTableFindsEveryRequiredEntry)
 {
     const std::set<std::string> awaited = {
-        "Unable to find type [NuvraEngine.dll]NuvraEngine.Particle",                 // legacy particles
         "Unable to find type [NuvraEngine.dll]NuvraEngine.BoneWeight",               // meshes
         "Unable to find type [NuvraEngine.dll]NuvraEngine.AnimatorStateInfo",        // state-machine animation
         "Unable to find type [NuvraEngine.dll]NuvraEngine.AnimatorTransitionInfo",   // state-machine animation
