@@ -20,14 +20,23 @@ public class StartupScenarioDriver : MonoBehaviour
     private int failures;
     private int checks;
 
+    private static StartupScenarioDriver running;
+
     void Awake()
     {
+        // The start scene loaded again brings a second driver.
+        if (running != null)
+        {
+            Destroy(gameObject);
+            return;
+        }
+        running = this;
         DontDestroyOnLoad(gameObject);
     }
 
     void Start()
     {
-        StartCoroutine(Run());
+        if (running == this) StartCoroutine(Run());
     }
 
     private void Check(bool ok, string what)
@@ -196,6 +205,44 @@ public class StartupScenarioDriver : MonoBehaviour
         Check(loaded && shown.Count >= 2 && rising && shown[shown.Count - 1] > 0.9f,
             "the bar handed to the loading window only rises: " + string.Join(" ", shown.ConvertAll(delegate(float v) { return v.ToString("0.00"); }).ToArray()));
         Check(SceneLoader.Instance.lastMusicId == 1 && Application.loadedLevel == SceneLoader.MainScene, "the main scene's music plays");
+
+        // The start scene again: its controller, resource manager, sound
+        // manager and bridge find the kept ones and go; nothing starts twice.
+        GameController kept = GameController.instance;
+        int keptStep = kept.lastStep;
+        SceneLoader keptLoader = SceneLoader.Instance;
+        loaded = false;
+        SceneLoader.Instance.LoadSceneEx(0, false, null, delegate { loaded = true; });
+        for (int f = 0; f < 1200 && !loaded; f++) yield return null;
+        yield return null;
+        Check(loaded && Application.loadedLevel == 0, "the start scene loads again: " + loaded + ", level " + Application.loadedLevel);
+        Check(GameController.instance == kept && kept.lastStep == keptStep && SceneLoader.Instance == keptLoader &&
+            FindObjectsOfType<GameController>().Length == 1,
+            "the kept controller and its scene loader go on, alone: " + FindObjectsOfType<GameController>().Length +
+            " controllers, step " + kept.lastStep);
+        Check(ResourcesManager.get_Instance() == resources && FindObjectsOfType<ResourcesManager>().Length == 1 &&
+            resources.GetBundleEntry(GameController.FontBundle) != null,
+            "the kept resource manager, with its bundles, is the only one");
+        Check(FindObjectsOfType<SoundManager>().Length == 1 && FindObjectsOfType<AndroidSDKManager>().Length == 1 &&
+            FindObjectsOfType<StartupScenarioDriver>().Length == 1, "one sound manager, one bridge");
+        Check(GameObject.Find(WindowManager.UiRootName) != null && windows == WindowManager.get_Instance(),
+            "the UI root and the window manager stay");
+        bool posted = false;
+        MainThreadQueue.Post(delegate { posted = true; });
+        yield return null;
+        yield return null;
+        Check(posted, "the kept main-thread queue still runs posts");
+
+        // The mission road: scene 4 plays its own music and leaves the
+        // loading window to the scene's controller.
+        loaded = false;
+        SceneLoader.Instance.lastMusicId = 0;
+        SceneLoader.Instance.LoadSceneEx(SceneLoader.MissionScene, true, null, delegate { loaded = true; });
+        for (int f = 0; f < 1200 && !loaded; f++) yield return null;
+        yield return null;
+        Check(loaded && Application.loadedLevel == SceneLoader.MissionScene && SceneLoader.Instance.lastMusicId == 2,
+            "the mission road loads with its music: level " + Application.loadedLevel + ", music " + SceneLoader.Instance.lastMusicId);
+        Check(MissionSceneController.instance != null, "the mission road's controller runs");
 
         Debug.Log("startup: " + checks + " checks, " + failures + " failed");
         Application.Quit();
