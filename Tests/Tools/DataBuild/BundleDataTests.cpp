@@ -34,6 +34,7 @@
 #include "Runtime/Mono/MonoRuntimeModule.h"
 #include "Runtime/Mono/MonoScript.h"
 #include "Runtime/Audio/AudioModule.h"
+#include "Runtime/Physics/BoxCollider.h"
 #include "Runtime/Physics/PhysicsModule.h"
 #include "Runtime/Physics2D/Physics2DModule.h"
 #include "Runtime/Navigation/NavigationModule.h"
@@ -566,14 +567,19 @@ TEST_F(BundleLoadingTest, BuiltinResourcesFileGivesEveryPrimitiveItsMesh)
         const char* name;
         const char* meshName;
         Vector3f extent;    // half the size of the mesh's bounds
+        // The collider between the filter and the renderer, fitting the
+        // mesh (none while mesh colliders are not built).
+        int colliderClass;
+        float radius;
+        float height;
     };
     const Case cases[] = {
-        { 0, "Sphere", "Sphere", Vector3f(0.5f, 0.5f, 0.5f) },
-        { 1, "Capsule", "Capsule", Vector3f(0.5f, 1.0f, 0.5f) },
-        { 2, "Cylinder", "Cylinder", Vector3f(0.5f, 1.0f, 0.5f) },
-        { 3, "Cube", "Cube", Vector3f(0.5f, 0.5f, 0.5f) },
-        { 4, "Plane", "Plane", Vector3f(5.0f, 0.0f, 5.0f) },
-        { 5, "Quad", "Quad", Vector3f(0.5f, 0.5f, 0.0f) },
+        { 0, "Sphere", "Sphere", Vector3f(0.5f, 0.5f, 0.5f), ClassID::SphereCollider, 0.5f, 0 },
+        { 1, "Capsule", "Capsule", Vector3f(0.5f, 1.0f, 0.5f), ClassID::CapsuleCollider, 0.5f, 2 },
+        { 2, "Cylinder", "Cylinder", Vector3f(0.5f, 1.0f, 0.5f), ClassID::CapsuleCollider, 0.5f, 2 },
+        { 3, "Cube", "Cube", Vector3f(0.5f, 0.5f, 0.5f), ClassID::BoxCollider, 0, 0 },
+        { 4, "Plane", "Plane", Vector3f(5.0f, 0.0f, 5.0f), 0, 0, 0 },
+        { 5, "Quad", "Quad", Vector3f(0.5f, 0.5f, 0.0f), 0, 0, 0 },
     };
     SetRenderingServices(&GetGraphicsRenderingServices());
     for (const Case& c : cases)
@@ -594,6 +600,25 @@ TEST_F(BundleLoadingTest, BuiltinResourcesFileGivesEveryPrimitiveItsMesh)
         EXPECT_NEAR(extent.x, c.extent.x, 1e-4f) << c.name;
         EXPECT_NEAR(extent.y, c.extent.y, 1e-4f) << c.name;
         EXPECT_NEAR(extent.z, c.extent.z, 1e-4f) << c.name;
+        std::vector<int> order;
+        for (int i = 0; i < primitive->GetComponentCount(); ++i)
+            order.push_back(primitive->GetComponentAtIndex(i).GetClassID());
+        std::vector<int> expected = { ClassID::Transform, ClassID::MeshFilter, ClassID::MeshRenderer };
+        if (c.colliderClass != 0)
+            expected.insert(expected.begin() + 2, c.colliderClass);
+        EXPECT_EQ(order, expected) << c.name;
+        if (auto* box = static_cast<BoxCollider*>(primitive->QueryComponentOfExactClass(ClassID::BoxCollider)))
+        {
+            EXPECT_EQ(box->GetSize(), mesh->GetLocalAABB().extent * 2.0f) << c.name;
+            EXPECT_EQ(box->GetCenter(), mesh->GetLocalAABB().center) << c.name;
+        }
+        if (auto* sphere = static_cast<SphereCollider*>(primitive->QueryComponentOfExactClass(ClassID::SphereCollider)))
+            EXPECT_FLOAT_EQ(sphere->GetRadius(), c.radius) << c.name;
+        if (auto* capsule = static_cast<CapsuleCollider*>(primitive->QueryComponentOfExactClass(ClassID::CapsuleCollider)))
+        {
+            EXPECT_FLOAT_EQ(capsule->GetRadius(), c.radius) << c.name;
+            EXPECT_FLOAT_EQ(capsule->GetHeight(), c.height) << c.name;
+        }
         DestroyGameObjectHierarchy(*primitive);
     }
     SetRenderingServices(nullptr);
