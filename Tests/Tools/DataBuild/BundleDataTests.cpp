@@ -43,6 +43,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <unistd.h>
 
@@ -546,6 +547,41 @@ TEST_F(BundleDataTest, ScriptFieldsFollowTheComponentsOwnFieldsInTheirStreamForm
         EXPECT_FALSE(ParseDataDescription(refused, "bad.txt", bad) && ApplyDataDescription(bad, badWriter)) << refused;
         EXPECT_TRUE(log.Contains("bad.txt:2: ")) << log.Text();
     }
+}
+}
+
+namespace BundleDataTests
+{
+// Engine value wrappers told to the data build are stored in their values'
+// own forms: an offset's four ints, a curve's keys and wrap modes.
+TEST_F(BundleDataTest, WrapperScriptFieldsAreStoredInTheirValuesForms)
+{
+    // The data build registers the GUI module, which brings the offsets.
+    RegisterTextModule();
+    const char* const text =
+        "object 9 MonoBehaviour\n"
+        "  m_Enabled = true\n"
+        "  script RectOffset offset = {1, 2, 3, -4}\n"
+        "  script AnimationCurve curve = {[{0, 1, 0.5, 0.25}], 1, 2}\n"
+        "  script RectOffset[] offsets = [{5, 6, 7, 8}]\n";
+    DataDescription description;
+    ASSERT_TRUE(ParseDataDescription(text, "wrappers.txt", description));
+    SerializedFileWriter writer;
+    ASSERT_TRUE(ApplyDataDescription(description, writer));
+    const std::vector<uint8_t>& data = writer.GetObjects()[0].data;
+    std::vector<int32_t> expected = { 1, 2, 3, -4, 1 };
+    for (float value : { 0.0f, 1.0f, 0.5f, 0.25f })
+    {
+        int32_t bits = 0;
+        std::memcpy(&bits, &value, 4);
+        expected.push_back(bits);
+    }
+    for (int32_t value : { 1, 2, 1, 5, 6, 7, 8 })
+        expected.push_back(value);
+    ASSERT_EQ(data.size(), 24 + expected.size() * 4);
+    std::vector<int32_t> stored(expected.size());
+    std::memcpy(stored.data(), data.data() + 24, stored.size() * 4);
+    EXPECT_EQ(stored, expected);
 }
 }
 
