@@ -7,7 +7,9 @@
 // font bundle's, and the bundle loader
 // serves a renderer's material and two widgets from one entry and forgets
 // it 3000 ms after its last use, on the time kit's clock; and a scene
-// load hands the loading window a rising bar and plays the scene's music.
+// load hands the loading window a rising bar and plays the scene's music;
+// the start scene loads again without starting the game twice, the
+// mission road loads, and a supersampled screenshot is written.
 // It logs one line per check and a summary.
 using System;
 using System.Collections;
@@ -243,6 +245,29 @@ public class StartupScenarioDriver : MonoBehaviour
         Check(loaded && Application.loadedLevel == SceneLoader.MissionScene && SceneLoader.Instance.lastMusicId == 2,
             "the mission road loads with its music: level " + Application.loadedLevel + ", music " + SceneLoader.Instance.lastMusicId);
         Check(MissionSceneController.instance != null, "the mission road's controller runs");
+
+        // A screenshot twice the screen's size, rendered four times over the
+        // running game and written as a PNG into the documents folder.
+        string shot = Application.persistentDataPath + "/startup-shot.png";
+        Application.CaptureScreenshot("startup-shot.png", 2);
+        int shotWidth = 0, shotHeight = 0;
+        for (int f = 0; f < 600 && shotWidth == 0; f++)
+        {
+            yield return null;
+            try
+            {
+                if (!System.IO.File.Exists(shot)) continue;
+                byte[] header = new byte[24];
+                using (System.IO.FileStream file = System.IO.File.OpenRead(shot))
+                    if (file.Read(header, 0, 24) < 24) continue;
+                shotWidth = header[16] << 24 | header[17] << 16 | header[18] << 8 | header[19];
+                shotHeight = header[20] << 24 | header[21] << 16 | header[22] << 8 | header[23];
+            }
+            catch (System.IO.IOException) { }
+        }
+        Check(shotWidth == 2 * Screen.width && shotHeight == 2 * Screen.height,
+            "a supersampled screenshot of factor 2 is twice the screen: " + shotWidth + "x" + shotHeight + " of " +
+            Screen.width + "x" + Screen.height);
 
         Debug.Log("startup: " + checks + " checks, " + failures + " failed");
         Application.Quit();
