@@ -745,6 +745,16 @@ namespace ScriptFieldWrapperTestsDetail
             EXPECT_EQ(node->m_Type, entry.type) << entry.path;
             EXPECT_EQ(node->m_Version, entry.version) << entry.path;
         }
+        // A style's children, in the stored order.
+        const std::vector<std::string> styleChildren = { "m_Name", "m_Normal", "m_Hover", "m_Active", "m_Focused",
+            "m_OnNormal", "m_OnHover", "m_OnActive", "m_OnFocused", "m_Border", "m_Margin", "m_Padding", "m_Overflow",
+            "m_Font", "m_FontSize", "m_FontStyle", "m_Alignment", "m_WordWrap", "m_RichText", "m_TextClipping",
+            "m_ImagePosition", "m_ContentOffset", "m_FixedWidth", "m_FixedHeight", "m_StretchWidth", "m_StretchHeight" };
+        std::vector<std::string> children;
+        for (const TypeTree& child : FindTypeTreeNodeByPath(tree, "style")->m_Children)
+            children.emplace_back(child.m_Name.c_str());
+        EXPECT_EQ(children, styleChildren);
+        EXPECT_NE(FindTypeTreeNodeByPath(tree, "style.m_StretchHeight")->m_MetaFlag & kMetaAlignBytes, 0u);
     }
 
     TEST_F(ScriptWrapperFieldTest, RemapShowsEachStylesBackgroundsThenItsFontAndNothingOfTheOtherWrappers)
