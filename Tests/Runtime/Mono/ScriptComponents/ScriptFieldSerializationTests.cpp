@@ -755,6 +755,8 @@ namespace ScriptFieldWrapperTestsDetail
             children.emplace_back(child.m_Name.c_str());
         EXPECT_EQ(children, styleChildren);
         EXPECT_NE(FindTypeTreeNodeByPath(tree, "style.m_StretchHeight")->m_MetaFlag & kMetaAlignBytes, 0u);
+        for (const char* vector : { "style.m_Hover.m_TextColor", "style.m_ContentOffset" })
+            EXPECT_NE(FindTypeTreeNodeByPath(tree, vector)->m_MetaFlag & 0x200000, 0u) << vector;
     }
 
     TEST_F(ScriptWrapperFieldTest, RemapShowsEachStylesBackgroundsThenItsFontAndNothingOfTheOtherWrappers)
