@@ -104,6 +104,15 @@ public partial class GameController : BehaviourBase
 
     public void Awake()
     {
+        // The start scene loaded again brings a second controller: the kept
+        // one goes on, and this one's object goes with its scene loader and
+        // queue before it can take the instance over.
+        if (instance != null && instance != this)
+        {
+            enabled = false;
+            Destroy(gameObject);
+            return;
+        }
         StartUp();
     }
 

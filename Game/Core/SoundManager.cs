@@ -53,6 +53,12 @@ public class SoundManager : MonoBehaviour
 
     public void Awake()
     {
+        // The kept manager plays on when the start scene loads again.
+        if (instance != null && instance != this)
+        {
+            Destroy(gameObject);
+            return;
+        }
         DontDestroyOnLoad(gameObject);
     }
 

@@ -10,6 +10,7 @@
 #include "Runtime/IMGUI/GUIManager.h"
 #include "Runtime/IMGUI/GUIState.h"
 #include "Runtime/IMGUI/GUIStyle.h"
+#include "Runtime/Misc/UnloadUnusedAssets.h"
 #include "Runtime/Mono/MonoRuntime.h"
 
 #include <cstdint>
@@ -40,7 +41,8 @@ namespace GUIStyleBindingsDetail
 
     // The unused-asset sweep finds the textures and fonts a style refers to
     // through its record, so a style needs no mark of its own.
-    void GUIStyle_RegisterObjectForAssetGarbageCollection(MonoObject* /*self*/) {}
+    // The unused-asset pass then keeps what the style's record refers to.
+    void GUIStyle_RegisterObjectForAssetGarbageCollection(MonoObject* self) { RegisterClassForAssetScan(self); }
 
     MonoString* GUIStyle_get_name(MonoObject* self)
     {

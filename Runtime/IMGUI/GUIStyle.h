@@ -41,7 +41,7 @@ struct GUIStyleState
     {
         transfer.Transfer(background, "m_Background");
         StoredTextColor color{textColor};
-        transfer.Transfer(color, "m_TextColor");
+        transfer.Transfer(color, "m_TextColor", 0x200000);
         textColor = color.value;
     }
 
@@ -173,7 +173,7 @@ struct GUIStyle
         transfer.Align();
         transfer.Transfer(clipping, "m_TextClipping");
         transfer.Transfer(imagePosition, "m_ImagePosition");
-        transfer.Transfer(contentOffset, "m_ContentOffset");
+        transfer.Transfer(contentOffset, "m_ContentOffset", 0x200000);
         transfer.Transfer(fixedWidth, "m_FixedWidth");
         transfer.Transfer(fixedHeight, "m_FixedHeight");
         transfer.Transfer(stretchWidth, "m_StretchWidth");

@@ -6,6 +6,7 @@
 #include "Runtime/Graphics/Camera/Camera.h"
 #include "Runtime/IMGUI/Font.h"
 #include "Runtime/IMGUI/GUIElement.h"
+#include "Runtime/IMGUI/GUIStyleScriptFields.h"
 #include "Runtime/IMGUI/GUIText.h"
 #include "Runtime/IMGUI/GUITexture.h"
 #include "Runtime/IMGUI/TextMesh.h"
@@ -42,6 +43,7 @@ void RegisterTextModule()
     TextModuleDetail::g_Registered = true;
     RegisterModuleCallbacks(ModuleEntry{&TextModuleDetail::RecordTextModuleClasses, nullptr});
     SetCameraGUILayerHook(&RenderCameraGUILayer);
+    InstallGUIStyleScriptFields();
 }
 
 void Font::InvokeTextureRebuiltCallback()

@@ -12,12 +12,14 @@
 #include "Runtime/Core/Transfer/PPtrRemapTransfer.h"
 #include "Runtime/Mono/ManagedHeapLiveness.h"
 #include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/Mono/ScriptFieldValues.h"
 #include "Runtime/Mono/ScriptingManager.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 
 #include <mono/metadata/appdomain.h>
 #include <mono/metadata/object.h>
 
+#include <cstring>
 #include <unordered_map>
 #include <vector>
 
@@ -81,6 +83,13 @@ namespace
         int InitialCount() const { return m_InitialCount; }
 
         void MarkInstanceID(int instanceID);
+        // What a managed GUI style's native record refers to.
+        void MarkStyleReferences(void* nativeStyle)
+        {
+            const ScriptFieldValueOps* style = GetScriptFieldValueOps(kScriptFieldGUIStyle);
+            if (nativeStyle != nullptr && style != nullptr && style->remap != nullptr)
+                style->remap(nativeStyle, m_Transfer);
+        }
         void MarkObject(Object* object)
         {
             if (object != nullptr)
@@ -312,10 +321,16 @@ void OnLiveManagedObjects(void** values, int count, void* passState)
     for (int i = 0; i < count; ++i)
     {
         const uintptr_t value = reinterpret_cast<uintptr_t>(values[i]);
-        // Tagged values are objects of classes registered for the asset
-        // scan; no such class holds engine objects in this player yet.
+        // Tagged values are objects of classes registered for the asset scan
+        // (GUI styles): their first field points at the native record, whose
+        // backgrounds and font stay loaded.
         if ((value & 1u) != 0)
+        {
+            void* native = nullptr;
+            std::memcpy(&native, reinterpret_cast<const char*>(value & ~uintptr_t(1)) + sizeof(MonoObject), sizeof(native));
+            pass.MarkStyleReferences(native);
             continue;
+        }
         pass.MarkInstanceID(ScriptingWrapperGetInstanceID(reinterpret_cast<MonoObject*>(value)));
     }
 }

@@ -3,6 +3,7 @@
 // the flat queue layout of embedded classes. The callbacks themselves are in
 // ScriptFieldTransfers.cpp and ScriptFieldTypeTrees.cpp.
 #include "Runtime/Mono/ScriptFieldSerialization.h"
+#include "Runtime/Mono/ScriptFieldValues.h"
 
 #include "Runtime/Core/Objects/Object.h"
 #include "Runtime/Core/Utility/LogAssert.h"
@@ -42,6 +43,7 @@ namespace
         kSlotBounds = 10,
         kSlotColor = 13,
         kSlotColor32 = 14,
+        kSlotRectOffset = 7,
         kSlotLayerMask = 21,
         kSlotSerializeField = 22,
         kSlotSystemObject = 25,
@@ -49,6 +51,9 @@ namespace
         kSlotEngineObject = 51,
         kSlotSerializePrivateVariables = 54,
         kSlotSerializationCallbackReceiver = 55,
+        kSlotGUIStyle = 64,
+        kSlotAnimationCurve = 66,
+        kSlotGradient = 103,
         kSlotOnBeforeSerialize = 56,
         kSlotOnAfterDeserialize = 57,
     };
@@ -171,8 +176,22 @@ namespace
         }
         if (typeCode == MONO_TYPE_CLASS && IsOrDerives(klass, Common(kSlotEngineObject)))
             return kScriptFieldPPtr;
+        static const ClassFamily kWrapperFamilies[] = {
+            { kSlotAnimationCurve, kScriptFieldAnimationCurve },
+            { kSlotGradient, kScriptFieldGradient },
+            { kSlotRectOffset, kScriptFieldRectOffset },
+            { kSlotGUIStyle, kScriptFieldGUIStyle },
+        };
+        for (const ClassFamily& entry : kWrapperFamilies)
+        {
+            if (Common(entry.slot) != nullptr && klass == Common(entry.slot))
+                return GetScriptFieldValueOps(entry.family) != nullptr ? entry.family : kScriptFieldFamilyCount;
+        }
         return kScriptFieldFamilyCount;
     }
+
+    // Families whose values can hold a persistent reference.
+    bool HoldsReferences(ScriptFieldFamily family) { return family == kScriptFieldPPtr || family == kScriptFieldGUIStyle; }
 
     bool IsSerializableCustomClass(MonoClass* klass)
     {
@@ -305,7 +324,7 @@ namespace
         command.data.metaFlags = elementFlags;
         if (family != kScriptFieldFamilyCount)
         {
-            if (key.referencesOnly != 0 && family != kScriptFieldPPtr)
+            if (key.referencesOnly != 0 && !HoldsReferences(family))
                 return;
             command.data.elementFamily = family;
             command.data.elementTypeName = mono_class_get_name(element);
@@ -337,7 +356,7 @@ namespace
         command.data = DescribeField(field);
         if (family != kScriptFieldFamilyCount)
         {
-            if (key.referencesOnly != 0 && family != kScriptFieldPPtr)
+            if (key.referencesOnly != 0 && !HoldsReferences(family))
                 return;
             command.data.family = family;
             command.callback = GetScriptFieldCallback(kind, family);

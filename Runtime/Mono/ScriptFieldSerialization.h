@@ -49,6 +49,12 @@ enum ScriptFieldFamily : uint8_t
     kScriptFieldLayerMask,
     kScriptFieldPPtr,
     kScriptFieldEmbedded,
+    // Engine value wrappers: the field holds the wrapper, the stream its
+    // native value (ScriptFieldValues.h).
+    kScriptFieldAnimationCurve,
+    kScriptFieldGradient,
+    kScriptFieldRectOffset,
+    kScriptFieldGUIStyle,
     kScriptFieldFamilyCount,
 };
 

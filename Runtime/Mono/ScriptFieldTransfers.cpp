@@ -11,6 +11,7 @@
 // A stored count is outside input: it is checked against the bytes left in
 // the object before any managed array is made for it.
 #include "Runtime/Mono/ScriptFieldSerialization.h"
+#include "Runtime/Mono/ScriptFieldValues.h"
 
 #include "Runtime/Core/Transfer/BinaryReadTransfer.h"
 #include "Runtime/Core/Transfer/BinaryWriteTransfer.h"
@@ -21,6 +22,7 @@
 #include <mono/metadata/appdomain.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -177,6 +179,108 @@ namespace
         transfer.TransferPPtr(instanceID, data.metaFlags);
         // Refreshed from its id whether or not the answer was stored.
         StoreReference(address, InstanceIDToScriptingWrapper(instanceID, data.typeClass, transfer.IsLoadingThread()));
+    }
+
+    // --- engine value wrappers --------------------------------------------
+
+    // The native value a wrapper's first field points at.
+    void* NativeValueOf(MonoObject* wrapper)
+    {
+        if (wrapper == nullptr)
+            return nullptr;
+        void* native = nullptr;
+        std::memcpy(&native, reinterpret_cast<char*>(wrapper) + kObjectHeaderSize, sizeof(native));
+        return native;
+    }
+
+    // The wrapper a slot holds; a new constructed one stored there when it
+    // holds none.
+    MonoObject* HeldOrNewWrapper(MonoClass* klass, void* slot, MonoArray* array = nullptr)
+    {
+        MonoObject* wrapper = LoadReference(slot);
+        if (wrapper != nullptr)
+            return wrapper;
+        wrapper = CreateConstructed(klass);
+        if (wrapper == nullptr)
+            return nullptr;
+        if (array != nullptr)
+            mono_gc_wbarrier_set_arrayref(array, slot, wrapper);
+        else
+            StoreReference(slot, wrapper);
+        return wrapper;
+    }
+
+    // A temporary native value of the family, released with the holder.
+    class TemporaryValue
+    {
+    public:
+        explicit TemporaryValue(const ScriptFieldValueOps& ops) : m_Ops(ops), m_Value(ops.create()) {}
+        ~TemporaryValue() { m_Ops.destroy(m_Value); }
+        TemporaryValue(const TemporaryValue&) = delete;
+        TemporaryValue& operator=(const TemporaryValue&) = delete;
+        void* Get() const { return m_Value; }
+
+        // From a wrapper (a null one gives the value of a fresh wrapper,
+        // which is not kept).
+        void CopyFrom(MonoObject* wrapper, MonoClass* klass)
+        {
+            if (wrapper == nullptr)
+                wrapper = CreateConstructed(klass);
+            if (void* native = NativeValueOf(wrapper))
+                m_Ops.copy(m_Value, native);
+        }
+        void CopyTo(MonoObject* wrapper) const
+        {
+            if (void* native = NativeValueOf(wrapper))
+                m_Ops.copy(native, m_Value);
+        }
+
+    private:
+        const ScriptFieldValueOps& m_Ops;
+        void* m_Value;
+    };
+
+    void ReadValueField(const ScriptFieldCommandData& data, ScriptFieldArgs& args)
+    {
+        const ScriptFieldValueOps* ops = GetScriptFieldValueOps(data.family);
+        if (ops == nullptr)
+            return;
+        auto& transfer = *static_cast<BinaryReadTransfer*>(args.transfer);
+        TemporaryValue value(*ops);
+        ops->read(value.Get(), transfer);
+        // An existing wrapper is updated in place: every reference to it sees
+        // the new value.
+        if (char* address = FieldAddress(data, args))
+            value.CopyTo(HeldOrNewWrapper(data.typeClass, address));
+    }
+
+    void WriteValueField(const ScriptFieldCommandData& data, ScriptFieldArgs& args)
+    {
+        const ScriptFieldValueOps* ops = GetScriptFieldValueOps(data.family);
+        if (ops == nullptr)
+            return;
+        auto& transfer = *static_cast<BinaryWriteTransfer*>(args.transfer);
+        TemporaryValue value(*ops);
+        // A null field is written as a fresh wrapper's value and stays null.
+        value.CopyFrom(LoadReference(FieldAddress(data, args)), data.typeClass);
+        ops->write(value.Get(), transfer);
+    }
+
+    void RemapValueField(const ScriptFieldCommandData& data, ScriptFieldArgs& args)
+    {
+        const ScriptFieldValueOps* ops = GetScriptFieldValueOps(data.family);
+        char* address = FieldAddress(data, args);
+        if (ops == nullptr || ops->remap == nullptr || address == nullptr)
+            return;
+        auto& transfer = *static_cast<PPtrRemapTransfer*>(args.transfer);
+        TemporaryValue value(*ops);
+        value.CopyFrom(LoadReference(address), data.typeClass);
+        if (data.metaFlags != 0)
+            transfer.PushMetaFlag(data.metaFlags);
+        ops->remap(value.Get(), transfer);
+        if (data.metaFlags != 0)
+            transfer.PopMetaFlag();
+        value.CopyTo(HeldOrNewWrapper(data.typeClass, address));
     }
 
     // --- embedded classes --------------------------------------------------
@@ -511,6 +615,69 @@ namespace
             StoreElement(view.array, i, InstanceIDToScriptingWrapper(ids[i], data.elementClass, transfer.IsLoadingThread()));
     }
 
+    void ReadValueElements(const ScriptFieldCommandData& data, ScriptFieldArgs& args)
+    {
+        const ScriptFieldValueOps* ops = GetScriptFieldValueOps(data.elementFamily);
+        if (ops == nullptr)
+            return;
+        auto& transfer = *static_cast<BinaryReadTransfer*>(args.transfer);
+        const int32_t count = transfer.ReadCount(static_cast<size_t>(ops->minimumStreamSize));
+        std::vector<std::unique_ptr<TemporaryValue>> values;
+        values.reserve(static_cast<size_t>(count));
+        for (int32_t i = 0; i < count; ++i)
+        {
+            values.push_back(std::make_unique<TemporaryValue>(*ops));
+            ops->read(values.back()->Get(), transfer);
+        }
+        // An array of the stored length is kept and its wrappers updated in
+        // place; otherwise a new array of new wrappers.
+        ScriptArrayView& view = *args.arrayView;
+        ResizeScriptArray(view, count, data.elementClass);
+        for (int32_t i = 0; i < count && view.array != nullptr; ++i)
+            values[static_cast<size_t>(i)]->CopyTo(HeldOrNewWrapper(data.elementClass, ElementAddress(view.array, i), view.array));
+    }
+
+    void WriteValueElements(const ScriptFieldCommandData& data, ScriptFieldArgs& args)
+    {
+        const ScriptFieldValueOps* ops = GetScriptFieldValueOps(data.elementFamily);
+        if (ops == nullptr)
+            return;
+        auto& transfer = *static_cast<BinaryWriteTransfer*>(args.transfer);
+        const ScriptArrayView& view = *args.arrayView;
+        const int32_t count = view.array != nullptr ? view.count : 0;
+        transfer.GetCursor().WriteInt(count);
+        for (int32_t i = 0; i < count; ++i)
+        {
+            // A null element is written as the family's default value.
+            TemporaryValue value(*ops);
+            if (MonoObject* wrapper = LoadReference(ElementAddress(view.array, i)))
+                value.CopyFrom(wrapper, data.elementClass);
+            ops->write(value.Get(), transfer);
+        }
+    }
+
+    void RemapValueElements(const ScriptFieldCommandData& data, ScriptFieldArgs& args)
+    {
+        const ScriptFieldValueOps* ops = GetScriptFieldValueOps(data.elementFamily);
+        ScriptArrayView& view = *args.arrayView;
+        if (ops == nullptr || ops->remap == nullptr || view.array == nullptr || view.count <= 0)
+            return;
+        auto& transfer = *static_cast<PPtrRemapTransfer*>(args.transfer);
+        if (data.metaFlags != 0)
+            transfer.PushMetaFlag(data.metaFlags);
+        for (int32_t i = 0; i < view.count; ++i)
+        {
+            char* slot = ElementAddress(view.array, i);
+            TemporaryValue value(*ops);
+            if (MonoObject* wrapper = LoadReference(slot))
+                value.CopyFrom(wrapper, data.elementClass);
+            ops->remap(value.Get(), transfer);
+            value.CopyTo(HeldOrNewWrapper(data.elementClass, slot, view.array));
+        }
+        if (data.metaFlags != 0)
+            transfer.PopMetaFlag();
+    }
+
     // Least stream bytes one instance of the commands takes; nested arrays
     // count their count word only.
     size_t MinimumStreamSize(const ScriptFieldCommand* begin, const ScriptFieldCommand* end)
@@ -607,6 +774,8 @@ namespace
 
     ScriptFieldCallback ReadFieldCallback(ScriptFieldFamily family)
     {
+        if (IsScriptFieldValueFamily(family))
+            return &ReadValueField;
         if (family == kScriptFieldString)
             return &ReadStringField;
         if (family == kScriptFieldPPtr)
@@ -618,6 +787,8 @@ namespace
 
     ScriptFieldCallback WriteFieldCallback(ScriptFieldFamily family)
     {
+        if (IsScriptFieldValueFamily(family))
+            return &WriteValueField;
         if (family == kScriptFieldString)
             return &WriteStringField;
         if (family == kScriptFieldPPtr)
@@ -642,6 +813,8 @@ ScriptFieldCallback GetScriptFieldCallback(ScriptFieldKind kind, ScriptFieldFami
         case kScriptFieldKindRemap:
             if (family == kScriptFieldPPtr)
                 return &RemapPPtrField;
+            if (IsScriptFieldValueFamily(family))
+                return &RemapValueField;
             return family == kScriptFieldEmbedded ? &RemapEmbedded : &SkipCommand;
         case kScriptFieldKindTypeTree: return GetScriptFieldTypeTreeCallback(family);
     }
@@ -653,12 +826,16 @@ ScriptFieldCallback GetScriptArrayElementCallback(ScriptFieldKind kind, ScriptFi
     switch (kind)
     {
         case kScriptFieldKindRead:
+            if (IsScriptFieldValueFamily(family))
+                return &ReadValueElements;
             if (family == kScriptFieldString)
                 return &ReadStringElements;
             if (family == kScriptFieldPPtr)
                 return &ReadPPtrElements;
             return family == kScriptFieldEmbedded ? &ReadEmbeddedElements : &ReadPlainElements;
         case kScriptFieldKindWrite:
+            if (IsScriptFieldValueFamily(family))
+                return &WriteValueElements;
             if (family == kScriptFieldString)
                 return &WriteStringElements;
             if (family == kScriptFieldPPtr)
@@ -667,6 +844,8 @@ ScriptFieldCallback GetScriptArrayElementCallback(ScriptFieldKind kind, ScriptFi
         case kScriptFieldKindRemap:
             if (family == kScriptFieldPPtr)
                 return &RemapPPtrElements;
+            if (IsScriptFieldValueFamily(family))
+                return &RemapValueElements;
             return family == kScriptFieldEmbedded ? &RemapEmbeddedElements : &SkipCommand;
         case kScriptFieldKindTypeTree: return GetScriptArrayElementTypeTreeCallback(family);
     }
@@ -703,5 +882,7 @@ int GetScriptFieldMinimumStreamSize(ScriptFieldFamily family)
         return 4;
     if (family == kScriptFieldPPtr)
         return 8;
+    if (const ScriptFieldValueOps* ops = GetScriptFieldValueOps(family))
+        return ops->minimumStreamSize;
     return PlainValueSize(family);
 }

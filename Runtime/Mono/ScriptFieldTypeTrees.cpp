@@ -4,6 +4,7 @@
 // embedded class describes the class once under a "Generic Mono" node,
 // whatever the array's length.
 #include "Runtime/Mono/ScriptFieldSerialization.h"
+#include "Runtime/Mono/ScriptFieldValues.h"
 
 #include "Runtime/Core/Transfer/PPtr.h"
 #include "Runtime/Core/Transfer/TypeTreeTransfer.h"
@@ -132,7 +133,11 @@ namespace
                 TransferPPtrTypeTree(transfer, address);
                 transfer.CloseNode();
                 break;
-            default: break;
+            default:
+                // The wrappers' values are described over a default value.
+                if (const ScriptFieldValueOps* ops = GetScriptFieldValueOps(family))
+                    ops->typeTree(transfer, name, flags);
+                break;
         }
     }
 

@@ -25,6 +25,10 @@
 #include "Runtime/Loading/Persistent/PersistentManager.h"
 #include "Runtime/Misc/UnloadUnusedAssets.h"
 #include "Runtime/Core/Services/ScriptingServices.h"
+#include "Runtime/Core/Utility/StringUtilities.h"
+#include "Runtime/Graphics/Lighting/LightmapSettings.h"
+#include "Runtime/Graphics/Renderers/Renderer.h"
+#include "Runtime/Loading/Resources/BuiltinResourceManager.h"
 
 #include <cstdio>
 #include <set>
@@ -132,12 +136,108 @@ namespace
         AwakeAndAssignManagers(noLoadedManagers);
     }
 
+    // The ids of the live objects of a class (derived classes included).
+    std::set<int> LiveObjectIDs(int classID)
+    {
+        std::vector<Object*> found;
+        Object::FindAllDerivedObjectPointers(classID, &found, false);
+        std::set<int> ids;
+        for (Object* object : found)
+            ids.insert(object->GetInstanceID());
+        return ids;
+    }
+
+    // What an added level brings is what lives after its load and did not
+    // before: its objects are registered only when it is taken in.
+    struct LiveBeforeLoad
+    {
+        std::set<int> settings = LiveObjectIDs(ClassID::LightmapSettings);
+        std::set<int> renderers = LiveObjectIDs(ClassID::Renderer);
+        std::set<int> behaviours = LiveObjectIDs(ClassID::MonoBehaviour);
+
+        std::vector<Object*> Loaded(int classID, const std::set<int>& before) const
+        {
+            std::vector<Object*> loaded;
+            for (int id : LiveObjectIDs(classID))
+            {
+                if (before.count(id) == 0)
+                    if (Object* object = InstanceIDToObjectLocked(id))
+                        loaded.push_back(object);
+            }
+            return loaded;
+        }
+    };
+
+    const char* LightmapsModeName(int mode)
+    {
+        static const char* const kNames[] = { "Single Lightmaps", "Dual Lightmaps", "Directional Lightmaps", "RNM" };
+        return mode >= 0 && mode < 4 ? kNames[mode] : "Unknown";
+    }
+
+    // The loaded renderers' lightmap indices move past the current
+    // lightmaps, and built-in terrains are told the offset.
+    void ShiftLoadedLightmapIndices(const LiveBeforeLoad& before, int offset)
+    {
+        if (offset <= 0)
+            return;
+        for (Object* object : before.Loaded(ClassID::Renderer, before.renderers))
+        {
+            auto* renderer = static_cast<Renderer*>(object);
+            if (renderer->IsLightmapped())
+                renderer->SetLightmapIndex(renderer->GetLightmapIndexInt() + offset);
+        }
+        Object* terrain = GetBuiltinResourceManager().GetResource(ClassID::MonoScript, "Terrain");
+        ScriptingServices* scripting = GetScriptingServices();
+        _MonoClass* terrainClass = terrain != nullptr && scripting != nullptr ? scripting->GetScriptAssetClass(*terrain) : nullptr;
+        if (terrainClass == nullptr)
+            return;
+        for (Object* behaviour : before.Loaded(ClassID::MonoBehaviour, before.behaviours))
+        {
+            if (scripting->GetComponentScriptClass(*behaviour) != terrainClass)
+                continue;
+            MessageData data;
+            data.SetInt(offset);
+            SendMessageDirect(*behaviour, kShiftLightmapIndex, data);
+        }
+    }
+
+    // The first lightmap settings an added level brought: its lightmaps are
+    // appended to the current ones (the current mode stays) and it goes.
+    // Any further settings of the level are left alone.
+    void MergeLoadedLightmapSettings(const LiveBeforeLoad& before)
+    {
+        LightmapSettings& current = GetLightmapSettings();
+        LightmapSettings* loaded = nullptr;
+        for (Object* object : before.Loaded(ClassID::LightmapSettings, before.settings))
+        {
+            if (object != &current && (loaded == nullptr || object->GetInstanceID() < loaded->GetInstanceID()))
+                loaded = static_cast<LightmapSettings*>(object);
+        }
+        if (loaded == nullptr)
+            return;
+        if (!loaded->GetLightmaps().empty())
+        {
+            if (loaded->GetLightmapsMode() != current.GetLightmapsMode())
+            {
+                const char* currentName = LightmapsModeName(current.GetLightmapsMode());
+                WarningString(FormatString(
+                    "The loaded level has a different lightmaps mode than the current one. Current: %s. Loaded: %s. Will use: %s.",
+                    currentName, LightmapsModeName(loaded->GetLightmapsMode()), currentName));
+            }
+            ShiftLoadedLightmapIndices(before, static_cast<int>(current.GetLightmaps().size()));
+            current.AppendLightmaps(loaded->GetLightmaps());
+        }
+        DestroyObjectChecked(loaded);
+    }
+
     // An added level's objects join the current level; its managers do not
-    // take the current level's slots.
+    // take the current level's slots, and its lightmaps join the current ones.
     void FinishAdditiveLevelLoad(const std::string& levelFile)
     {
+        const LiveBeforeLoad before;
         if (LoadingServices* loading = GetLoadingServices())
             loading->AwakeLoadedLevel(levelFile, false);
+        MergeLoadedLightmapSettings(before);
     }
 
     // filesRead: the level's objects were read on the preload thread and
@@ -226,8 +326,10 @@ void IntegratePendingLevelLoad()
     pending.pending = false;
     if (pending.additive)
     {
+        const LiveBeforeLoad before;
         if (LoadingServices* loading = GetLoadingServices())
             loading->LoadAdditiveLevel(pending.levelFile, pending.sharedAssetsFile);
+        MergeLoadedLightmapSettings(before);
     }
     else
         IntegrateLevel(pending.index, pending.levelFile, pending.sharedAssetsFile, pending.name, false);

@@ -83,12 +83,38 @@ namespace
         return IsGfxDevicePresent() && GetGfxDevice().IsValidState();
     }
 
+    // What a frame draws: the cameras, the overlay canvases, the GUI.
+    void RenderFrameContents()
+    {
+        if (RenderingServices* rendering = GetRenderingServices())
+        {
+            rendering->RenderCameras();
+            rendering->RenderSecondCameraPass();
+        }
+        Call(GetPlayerLoopCallbacks().canvasRender);
+        if (GUIServices* gui = GetGUIServices())
+            gui->Repaint();
+    }
+
+    // The frame drawn once more inside a frame of its own, for each step of
+    // a supersampled screenshot.
+    void RenderFrameForScreenshot()
+    {
+        GfxDevice* device = GetGfxDevicePtr();
+        if (device == nullptr || !device->IsValidState())
+            return;
+        if (!device->IsInsideFrame())
+            device->BeginFrame();
+        RenderFrameContents();
+        device->EndFrame();
+    }
+
     // A screenshot scripts asked for is read from the finished frame before
     // the frame goes to the screen.
     void PresentWithScreenshot(GfxDevice& device)
     {
         if (RenderingServices* rendering = GetRenderingServices())
-            rendering->CaptureQueuedScreenshot();
+            rendering->CaptureQueuedScreenshot(&RenderFrameForScreenshot);
         device.PresentFrameWrapper(0);
     }
 }
@@ -352,14 +378,7 @@ void PlayerRender(bool presentNow)
         }
     }
 
-    if (RenderingServices* rendering = GetRenderingServices())
-    {
-        rendering->RenderCameras();
-        rendering->RenderSecondCameraPass();
-    }
-    Call(GetPlayerLoopCallbacks().canvasRender);
-    if (GUIServices* gui = GetGUIServices())
-        gui->Repaint();
+    RenderFrameContents();
 
     PlayerState& player = GetPlayerState();
     player.framePending = true;

@@ -132,6 +132,13 @@ public class AndroidSDKManager : BehaviourBase
 
     public void Awake()
     {
+        // The kept bridge, with its servers and user, stays when the start
+        // scene loads again.
+        if (Instance != null && Instance != this)
+        {
+            Destroy(gameObject);
+            return;
+        }
         DontDestroyOnLoad(gameObject);
         Instance = this;
     }

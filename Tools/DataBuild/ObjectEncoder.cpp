@@ -221,6 +221,8 @@ namespace ObjectEncoderDetail
             { "float", kScriptFieldFloat }, { "double", kScriptFieldDouble }, { "string", kScriptFieldString },
             { "Vector2", kScriptFieldVector2 }, { "Vector3", kScriptFieldVector3 }, { "Vector4", kScriptFieldVector4 },
             { "Quaternion", kScriptFieldQuaternion }, { "Color", kScriptFieldColor }, { "Color32", kScriptFieldColor32 },
+            { "AnimationCurve", kScriptFieldAnimationCurve }, { "Gradient", kScriptFieldGradient },
+            { "RectOffset", kScriptFieldRectOffset }, { "GUIStyle", kScriptFieldGUIStyle },
         };
         for (const auto& [name, value] : kTypes)
         {

@@ -31,6 +31,9 @@ public class BundleLoader : BehaviourBase
 
     public void Awake()
     {
+        // The kept loader and its entries stay when the start scene loads
+        // again.
+        if (instance != null && instance != this) return;
         instance = this;
     }
 

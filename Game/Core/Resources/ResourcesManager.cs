@@ -88,6 +88,14 @@ public class ResourcesManager : BehaviourBase
     // the start scene has gone.
     public void Awake()
     {
+        // The start scene loaded again brings a second manager without any
+        // of the loaded bundles: the kept one stays the instance.
+        if (instance != null && instance != this)
+        {
+            enabled = false;
+            Destroy(gameObject);
+            return;
+        }
         instance = this;
         DontDestroyOnLoad(gameObject);
     }

@@ -129,7 +129,10 @@ public class SceneLoader : BehaviourBase
             shownProgress = 1f;
         }
         while (resources != null && resources.progress < 1f) yield return null;
-        while (shownProgress < 1f) yield return null;
+        // Only a loading window's frames raise the shown bar: a load without
+        // one (the start scene again, any scene but the main one) would wait
+        // for it for ever.
+        while (shownProgress < 1f && WindowManager.get_Instance().FindWindow<LoadingWindow>() != null) yield return null;
         if (resources != null) resources.progress = 0;
         shownProgress = 0;
         transitionProgress = 0;

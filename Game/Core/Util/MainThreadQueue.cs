@@ -21,6 +21,9 @@ public class MainThreadQueue : MonoBehaviour
 
     public void OnCreate()
     {
+        // A second queue (the start scene loaded again) leaves the live one
+        // in place.
+        if ((object)instance != null && instance != this && instance.isAlive) return;
         instance = this;
         lock (gate) pending = new LinkedList<Action>();
     }

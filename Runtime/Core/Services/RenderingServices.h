@@ -51,7 +51,9 @@ public:
     virtual void ReleaseQueuedShaders() = 0;
     // Screenshots scripts asked for: the frame about to be presented is
     // taken, and shutdown waits until the writer has stored the last one.
-    virtual void CaptureQueuedScreenshot() {}
+    // renderFrame draws the frame's contents again (the cameras, the
+    // overlay canvases and the GUI) for a supersampled capture.
+    virtual void CaptureQueuedScreenshot(void (* /*renderFrame*/)()) {}
     virtual void WaitForScreenshotWriter() {}
 
     // Screen manager.

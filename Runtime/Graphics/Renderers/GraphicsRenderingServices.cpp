@@ -176,7 +176,7 @@ void GraphicsRenderingServices::DetachCamerasFromSurfaces(void* color, void* dep
     }
 }
 
-void GraphicsRenderingServices::CaptureQueuedScreenshot() { ::CaptureQueuedScreenshot(); }
+void GraphicsRenderingServices::CaptureQueuedScreenshot(void (*renderFrame)()) { ::CaptureQueuedScreenshot(renderFrame); }
 
 void GraphicsRenderingServices::WaitForScreenshotWriter() { ::WaitForScreenshotWriter(); }
 

@@ -48,7 +48,7 @@ public:
     void SetWindowRect(int x, int y, int width, int height) override;
     void DetachCamerasFromSurfaces(void* color, void* depth) override;
     bool GetObjectLocalBounds(GameObject& gameObject, AABB& out) override;
-    void CaptureQueuedScreenshot() override;
+    void CaptureQueuedScreenshot(void (*renderFrame)()) override;
     void WaitForScreenshotWriter() override;
 };
 

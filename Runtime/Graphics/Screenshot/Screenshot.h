@@ -19,10 +19,13 @@ struct PendingScreenshot
 PendingScreenshot& GetPendingScreenshot();
 
 bool IsScreenshotPending();
-// Takes the pending screenshot from the current back buffer, if any. A
-// failed read-back logs "Failed to capture screen shot"; the request is
+// Takes the pending screenshot from the current back buffer, if any. With a
+// factor of 2 or more the frame is rendered again factor x factor times
+// through renderFrame (the cameras, the GUI and the overlay canvases) and
+// the image is that many times larger. A failed read-back, or an image
+// too large to make, logs "Failed to capture screen shot"; the request is
 // dropped either way. Main thread only.
-void CaptureQueuedScreenshot();
+void CaptureQueuedScreenshot(void (*renderFrame)() = nullptr);
 // Waits until the last writer finished its file.
 void WaitForScreenshotWriter();
 

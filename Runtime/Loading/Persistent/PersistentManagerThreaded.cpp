@@ -117,6 +117,8 @@ void PersistentManager::LoadObjectsThreaded(const int* instanceIDs, int count, L
     FilterAlreadyLoaded(ids.data(), count);
     for (int id : ids)
     {
+        // An earlier object of the list may have read this one already.
+        FilterAlreadyLoaded(&id, 1);
         ObjectLocation location;
         SerializedFile* file = id != 0 && !IsBeingLoaded(id) ? OpenStreamOfInstanceID(id, location) : nullptr;
         if (file == nullptr)
@@ -184,7 +186,11 @@ int PersistentManager::LoadFileCompletelyThreaded(const std::string& path, const
 
     for (int i = 0; i < count; ++i)
     {
-        if (outInstanceIDs[i] == 0 || IsBeingLoaded(outInstanceIDs[i]))
+        // Reading an object may read others it refers to (a behaviour its
+        // script, on the main thread at once): those are not read again.
+        int id = outInstanceIDs[i];
+        FilterAlreadyLoaded(&id, 1);
+        if (id == 0 || IsBeingLoaded(id))
         {
             PersistentManagerThreadedDetail::Advance(progress);
             continue;

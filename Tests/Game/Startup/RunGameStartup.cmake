@@ -89,7 +89,7 @@ else()
   endforeach()
 endif()
 
-set(bad "[Ee]xception" "Couldn't" "[Ff]ailed" "[Mm]issing" "not found")
+set(bad "[Ee]xception" "Couldn't" "[Ff]ailed" "[Mm]issing" "not found" "already registered")
 if(NOT MODE STREQUAL "corrupt")
   list(APPEND bad "(^|[^_])[Ee]rror")
 endif()

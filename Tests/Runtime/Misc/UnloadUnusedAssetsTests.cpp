@@ -13,6 +13,8 @@
 #include "Runtime/Loading/Persistent/PersistentManager.h"
 #include "Runtime/Loading/Preload/PreloadManager.h"
 #include "Runtime/Loading/Resources/ResourceManager.h"
+#include "Runtime/IMGUI/GUIStyle.h"
+#include "Runtime/IMGUI/TextModule.h"
 #include "Runtime/Misc/UnloadUnusedAssets.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/MonoManager.h"
@@ -27,6 +29,7 @@
 #include <mono/metadata/class.h>
 #include <mono/metadata/object.h>
 
+#include <cstring>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -193,6 +196,36 @@ namespace UnloadUnusedAssetsTestsDetail
         const std::string expected = "Unloading 0 unused Assets to reduce memory usage. Loaded Objects now: " +
             std::to_string(Object::FindAllDerivedObjects(ClassID::Object, nullptr, false)) + ".";
         EXPECT_TRUE(log.Contains(expected)) << log.Text();
+        DestroyObjectChecked(holder->GetGameObjectPtr());
+    }
+
+    TEST_F(UnloadUnusedAssetsTest, AnAssetOnlyAManagedStyleRefersToStaysUntilTheStyleIsLetGo)
+    {
+        // The GUI module brings the style's references, as in the player.
+        RegisterTextModule();
+        LogCapture log;
+        MonoBehaviour* holder = LoadHolderLevel();
+        ASSERT_NE(holder, nullptr) << log.Text();
+        MonoClass* klass = holder->GetClass();
+        MonoObject* style = Invoke(klass, nullptr, "KeepStyle", {});
+        ASSERT_NE(style, nullptr);
+        // The "unused" asset as the focused state's background, and the
+        // field-held one as the font: both only through the style's record.
+        GUIStyle* native = nullptr;
+        std::memcpy(&native, reinterpret_cast<char*>(style) + sizeof(MonoObject), sizeof(native));
+        ASSERT_NE(native, nullptr);
+        ASSERT_NE(InstanceIDToObjectThreadSafe(AssetID(5)), nullptr);
+        native->states[GUIStyle::kFocused].background = PPtr<Texture2D>(AssetID(5));
+        native->font = PPtr<Font>(AssetID(1));
+        mono_field_set_value(holder->GetInstance(), mono_class_get_field_from_name(klass, "held"), nullptr);
+        CollectUnusedAssets(true);
+        EXPECT_TRUE(Loaded(5));
+        EXPECT_TRUE(Loaded(1));
+
+        Invoke(klass, nullptr, "Forget", {});
+        CollectUnusedAssets(true);
+        EXPECT_FALSE(Loaded(5));
+        EXPECT_FALSE(Loaded(1));
         DestroyObjectChecked(holder->GetGameObjectPtr());
     }
 

@@ -34,6 +34,7 @@
 #include "Runtime/Mono/MonoRuntimeModule.h"
 #include "Runtime/Mono/MonoScript.h"
 #include "Runtime/Audio/AudioModule.h"
+#include "Runtime/Physics/BoxCollider.h"
 #include "Runtime/Physics/PhysicsModule.h"
 #include "Runtime/Physics2D/Physics2DModule.h"
 #include "Runtime/Navigation/NavigationModule.h"
@@ -42,6 +43,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <unistd.h>
 
@@ -550,6 +552,41 @@ TEST_F(BundleDataTest, ScriptFieldsFollowTheComponentsOwnFieldsInTheirStreamForm
 
 namespace BundleDataTests
 {
+// Engine value wrappers told to the data build are stored in their values'
+// own forms: an offset's four ints, a curve's keys and wrap modes.
+TEST_F(BundleDataTest, WrapperScriptFieldsAreStoredInTheirValuesForms)
+{
+    // The data build registers the GUI module, which brings the offsets.
+    RegisterTextModule();
+    const char* const text =
+        "object 9 MonoBehaviour\n"
+        "  m_Enabled = true\n"
+        "  script RectOffset offset = {1, 2, 3, -4}\n"
+        "  script AnimationCurve curve = {[{0, 1, 0.5, 0.25}], 1, 2}\n"
+        "  script RectOffset[] offsets = [{5, 6, 7, 8}]\n";
+    DataDescription description;
+    ASSERT_TRUE(ParseDataDescription(text, "wrappers.txt", description));
+    SerializedFileWriter writer;
+    ASSERT_TRUE(ApplyDataDescription(description, writer));
+    const std::vector<uint8_t>& data = writer.GetObjects()[0].data;
+    std::vector<int32_t> expected = { 1, 2, 3, -4, 1 };
+    for (float value : { 0.0f, 1.0f, 0.5f, 0.25f })
+    {
+        int32_t bits = 0;
+        std::memcpy(&bits, &value, 4);
+        expected.push_back(bits);
+    }
+    for (int32_t value : { 1, 2, 1, 5, 6, 7, 8 })
+        expected.push_back(value);
+    ASSERT_EQ(data.size(), 24 + expected.size() * 4);
+    std::vector<int32_t> stored(expected.size());
+    std::memcpy(stored.data(), data.data() + 24, stored.size() * 4);
+    EXPECT_EQ(stored, expected);
+}
+}
+
+namespace BundleDataTests
+{
 // The build's own built-in resource file holds the primitive meshes at the
 // local identifiers the built-in table gives them, and every primitive made
 // from code draws its mesh: the filter holds it and the renderer uses it.
@@ -566,14 +603,19 @@ TEST_F(BundleLoadingTest, BuiltinResourcesFileGivesEveryPrimitiveItsMesh)
         const char* name;
         const char* meshName;
         Vector3f extent;    // half the size of the mesh's bounds
+        // The collider between the filter and the renderer, fitting the
+        // mesh (none while mesh colliders are not built).
+        int colliderClass;
+        float radius;
+        float height;
     };
     const Case cases[] = {
-        { 0, "Sphere", "Sphere", Vector3f(0.5f, 0.5f, 0.5f) },
-        { 1, "Capsule", "Capsule", Vector3f(0.5f, 1.0f, 0.5f) },
-        { 2, "Cylinder", "Cylinder", Vector3f(0.5f, 1.0f, 0.5f) },
-        { 3, "Cube", "Cube", Vector3f(0.5f, 0.5f, 0.5f) },
-        { 4, "Plane", "Plane", Vector3f(5.0f, 0.0f, 5.0f) },
-        { 5, "Quad", "Quad", Vector3f(0.5f, 0.5f, 0.0f) },
+        { 0, "Sphere", "Sphere", Vector3f(0.5f, 0.5f, 0.5f), ClassID::SphereCollider, 0.5f, 0 },
+        { 1, "Capsule", "Capsule", Vector3f(0.5f, 1.0f, 0.5f), ClassID::CapsuleCollider, 0.5f, 2 },
+        { 2, "Cylinder", "Cylinder", Vector3f(0.5f, 1.0f, 0.5f), ClassID::CapsuleCollider, 0.5f, 2 },
+        { 3, "Cube", "Cube", Vector3f(0.5f, 0.5f, 0.5f), ClassID::BoxCollider, 0, 0 },
+        { 4, "Plane", "Plane", Vector3f(5.0f, 0.0f, 5.0f), 0, 0, 0 },
+        { 5, "Quad", "Quad", Vector3f(0.5f, 0.5f, 0.0f), 0, 0, 0 },
     };
     SetRenderingServices(&GetGraphicsRenderingServices());
     for (const Case& c : cases)
@@ -594,6 +636,25 @@ TEST_F(BundleLoadingTest, BuiltinResourcesFileGivesEveryPrimitiveItsMesh)
         EXPECT_NEAR(extent.x, c.extent.x, 1e-4f) << c.name;
         EXPECT_NEAR(extent.y, c.extent.y, 1e-4f) << c.name;
         EXPECT_NEAR(extent.z, c.extent.z, 1e-4f) << c.name;
+        std::vector<int> order;
+        for (int i = 0; i < primitive->GetComponentCount(); ++i)
+            order.push_back(primitive->GetComponentAtIndex(i).GetClassID());
+        std::vector<int> expected = { ClassID::Transform, ClassID::MeshFilter, ClassID::MeshRenderer };
+        if (c.colliderClass != 0)
+            expected.insert(expected.begin() + 2, c.colliderClass);
+        EXPECT_EQ(order, expected) << c.name;
+        if (auto* box = static_cast<BoxCollider*>(primitive->QueryComponentOfExactClass(ClassID::BoxCollider)))
+        {
+            EXPECT_EQ(box->GetSize(), mesh->GetLocalAABB().extent * 2.0f) << c.name;
+            EXPECT_EQ(box->GetCenter(), mesh->GetLocalAABB().center) << c.name;
+        }
+        if (auto* sphere = static_cast<SphereCollider*>(primitive->QueryComponentOfExactClass(ClassID::SphereCollider)))
+            EXPECT_FLOAT_EQ(sphere->GetRadius(), c.radius) << c.name;
+        if (auto* capsule = static_cast<CapsuleCollider*>(primitive->QueryComponentOfExactClass(ClassID::CapsuleCollider)))
+        {
+            EXPECT_FLOAT_EQ(capsule->GetRadius(), c.radius) << c.name;
+            EXPECT_FLOAT_EQ(capsule->GetHeight(), c.height) << c.name;
+        }
         DestroyGameObjectHierarchy(*primitive);
     }
     SetRenderingServices(nullptr);

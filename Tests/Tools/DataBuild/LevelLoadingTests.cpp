@@ -18,6 +18,10 @@
 #include "Runtime/Core/Settings/BuildSettings.h"
 #include "Runtime/Core/Transform/Transform.h"
 #include "Runtime/Core/Utility/AsyncOperation.h"
+#include "Runtime/Graphics/Lighting/LightmapSettings.h"
+#include "Runtime/Graphics/Materials/ShaderModule.h"
+#include "Runtime/Graphics/Renderers/GraphicsModule.h"
+#include "Runtime/Graphics/Renderers/Renderer.h"
 #include "Runtime/Core/Services/LoadingServices.h"
 #include "Runtime/Loading/Persistent/LoadingModule.h"
 #include "Runtime/Loading/Preload/PreloadManager.h"
@@ -84,6 +88,56 @@ object 2 Transform
   m_GameObject = &1
   m_LocalRotation = {0, 0, 0, 1}
   m_LocalScale = {1, 1, 1}
+)";
+
+    // The main data's lightmaps (one, dual mode), and an added level with
+    // two lightmap settings and two renderers, one lightmapped.
+    const char* const kLitMainData = R"(
+object 1 TimeManager
+object 2 DelayedCallManager
+object 10 PlayerSettings
+object 11 InputManager
+object 12 BuildSettings
+  levels = ["Scenes/First.scene", "Scenes/Second.scene"]
+object 13 GraphicsSettings
+object 14 QualitySettings
+object 15 TagManager
+object 20 LightmapSettings
+  m_Lightmaps = [{null, null}]
+  m_LightmapsMode = 1
+)";
+
+    const char* const kLitAddedLevel = R"(
+object 1 GameObject
+  m_Component = [{4, &2}, {23, &3}]
+  m_Name = "Lit"
+  m_IsActive = true
+object 2 Transform
+  m_GameObject = &1
+  m_LocalRotation = {0, 0, 0, 1}
+  m_LocalScale = {1, 1, 1}
+object 3 MeshRenderer
+  m_GameObject = &1
+  m_Enabled = true
+  m_LightmapIndex = 1
+object 4 GameObject
+  m_Component = [{4, &5}, {23, &6}]
+  m_Name = "Unlit"
+  m_IsActive = true
+object 5 Transform
+  m_GameObject = &4
+  m_LocalRotation = {0, 0, 0, 1}
+  m_LocalScale = {1, 1, 1}
+object 6 MeshRenderer
+  m_GameObject = &4
+  m_Enabled = true
+  m_LightmapIndex = 255
+object 7 LightmapSettings
+  m_Lightmaps = [{null, null}, {null, null}]
+  m_LightmapsMode = 0
+object 8 LightmapSettings
+  m_Lightmaps = [{null, null}, {null, null}, {null, null}]
+  m_LightmapsMode = 2
 )";
 
     class LevelLoadingTest : public ::testing::Test
@@ -285,5 +339,44 @@ object 2 Transform
         EXPECT_EQ(derived.size(), 2u);
         EXPECT_EQ(ObjectToString(transforms[0]), "Kept (NuvraEngine.Transform)");
         EXPECT_EQ(ObjectToString(nullptr), "null");
+    }
+
+    TEST_F(LevelLoadingTest, AnAddedLevelsFirstLightmapsJoinTheCurrentOnesAndItsRenderersPointPastThem)
+    {
+        WriteDataFile("mainData", kLitMainData);
+        WriteDataFile("level0", kLitAddedLevel);
+        // The renderers and lightmap settings, as the player registers them.
+        RegisterShaderModule();
+        RegisterGraphicsModule();
+        LogCapture console;
+        Start(console);
+        LightmapSettings* current = GetLightmapSettingsIfExists();
+        ASSERT_NE(current, nullptr) << console.Text();
+        ASSERT_EQ(current->GetLightmaps().size(), 1u);
+
+        ASSERT_TRUE(LoadLevelImmediately("Second", -1, true));
+        EXPECT_TRUE(console.Contains("The loaded level has a different lightmaps mode than the current one. Current: Dual "
+                                     "Lightmaps. Loaded: Single Lightmaps. Will use: Dual Lightmaps."))
+            << console.Text();
+        EXPECT_EQ(GetLightmapSettingsIfExists(), current);
+        EXPECT_EQ(current->GetLightmaps().size(), 3u);
+        EXPECT_EQ(current->GetLightmapsMode(), 1);
+        auto rendererOf = [](const char* name) {
+            GameObject* owner = FindByName(name);
+            return owner != nullptr ? owner->QueryComponent<Renderer>() : nullptr;
+        };
+        ASSERT_NE(rendererOf("Lit"), nullptr);
+        EXPECT_EQ(rendererOf("Lit")->GetLightmapIndexInt(), 2);
+        EXPECT_EQ(rendererOf("Unlit")->GetLightmapIndexInt(), -1);
+        // The first added settings went; the second was not looked at.
+        std::vector<Object*> settings;
+        Object::FindAllDerivedObjectPointers(ClassID::LightmapSettings, &settings, false);
+        ASSERT_EQ(settings.size(), 2u);
+        for (Object* object : settings)
+        {
+            if (object != current)
+                EXPECT_EQ(static_cast<LightmapSettings*>(object)->GetLightmaps().size(), 3u);
+        }
+        EXPECT_EQ(FindByName("FirstOnly"), nullptr);
     }
 }

@@ -28,7 +28,9 @@ public abstract partial class UIPropertyAnimator : MonoBehaviour
     public static UIPropertyAnimator finishingAnimator;
 
     // Applied to the eased value; none is the straight line from (0, 0) to
-    // (1, 1), which is what a fresh animator starts with.
+    // (1, 1), which is what a fresh animator starts with. A stored animator
+    // saved without a curve comes back with a curve of no keys, which is that
+    // line too.
     public AnimationCurve curve;
     public List<UIEventCallback> finishCallbacks = new List<UIEventCallback>();
     public GameObject finishReceiver;
@@ -206,7 +208,7 @@ public abstract partial class UIPropertyAnimator : MonoBehaviour
     public void SampleAt(float factor, bool isFinished)
     {
         float v = Ease(factor);
-        ApplyFactor(curve != null ? curve.Evaluate(v) : v, isFinished);
+        ApplyFactor(curve != null && curve.length > 0 ? curve.Evaluate(v) : v, isFinished);
     }
 
     public void Play(bool forward)

@@ -7,7 +7,9 @@
 // font bundle's, and the bundle loader
 // serves a renderer's material and two widgets from one entry and forgets
 // it 3000 ms after its last use, on the time kit's clock; and a scene
-// load hands the loading window a rising bar and plays the scene's music.
+// load hands the loading window a rising bar and plays the scene's music;
+// the start scene loads again without starting the game twice, the
+// mission road loads, and a supersampled screenshot is written.
 // It logs one line per check and a summary.
 using System;
 using System.Collections;
@@ -20,14 +22,23 @@ public class StartupScenarioDriver : MonoBehaviour
     private int failures;
     private int checks;
 
+    private static StartupScenarioDriver running;
+
     void Awake()
     {
+        // The start scene loaded again brings a second driver.
+        if (running != null)
+        {
+            Destroy(gameObject);
+            return;
+        }
+        running = this;
         DontDestroyOnLoad(gameObject);
     }
 
     void Start()
     {
-        StartCoroutine(Run());
+        if (running == this) StartCoroutine(Run());
     }
 
     private void Check(bool ok, string what)
@@ -196,6 +207,67 @@ public class StartupScenarioDriver : MonoBehaviour
         Check(loaded && shown.Count >= 2 && rising && shown[shown.Count - 1] > 0.9f,
             "the bar handed to the loading window only rises: " + string.Join(" ", shown.ConvertAll(delegate(float v) { return v.ToString("0.00"); }).ToArray()));
         Check(SceneLoader.Instance.lastMusicId == 1 && Application.loadedLevel == SceneLoader.MainScene, "the main scene's music plays");
+
+        // The start scene again: its controller, resource manager, sound
+        // manager and bridge find the kept ones and go; nothing starts twice.
+        GameController kept = GameController.instance;
+        int keptStep = kept.lastStep;
+        SceneLoader keptLoader = SceneLoader.Instance;
+        loaded = false;
+        SceneLoader.Instance.LoadSceneEx(0, false, null, delegate { loaded = true; });
+        for (int f = 0; f < 1200 && !loaded; f++) yield return null;
+        yield return null;
+        Check(loaded && Application.loadedLevel == 0, "the start scene loads again: " + loaded + ", level " + Application.loadedLevel);
+        Check(GameController.instance == kept && kept.lastStep == keptStep && SceneLoader.Instance == keptLoader &&
+            FindObjectsOfType<GameController>().Length == 1,
+            "the kept controller and its scene loader go on, alone: " + FindObjectsOfType<GameController>().Length +
+            " controllers, step " + kept.lastStep);
+        Check(ResourcesManager.get_Instance() == resources && FindObjectsOfType<ResourcesManager>().Length == 1 &&
+            resources.GetBundleEntry(GameController.FontBundle) != null,
+            "the kept resource manager, with its bundles, is the only one");
+        Check(FindObjectsOfType<SoundManager>().Length == 1 && FindObjectsOfType<AndroidSDKManager>().Length == 1 &&
+            FindObjectsOfType<StartupScenarioDriver>().Length == 1, "one sound manager, one bridge");
+        Check(GameObject.Find(WindowManager.UiRootName) != null && windows == WindowManager.get_Instance(),
+            "the UI root and the window manager stay");
+        bool posted = false;
+        MainThreadQueue.Post(delegate { posted = true; });
+        yield return null;
+        yield return null;
+        Check(posted, "the kept main-thread queue still runs posts");
+
+        // The mission road: scene 4 plays its own music and leaves the
+        // loading window to the scene's controller.
+        loaded = false;
+        SceneLoader.Instance.lastMusicId = 0;
+        SceneLoader.Instance.LoadSceneEx(SceneLoader.MissionScene, true, null, delegate { loaded = true; });
+        for (int f = 0; f < 1200 && !loaded; f++) yield return null;
+        yield return null;
+        Check(loaded && Application.loadedLevel == SceneLoader.MissionScene && SceneLoader.Instance.lastMusicId == 2,
+            "the mission road loads with its music: level " + Application.loadedLevel + ", music " + SceneLoader.Instance.lastMusicId);
+        Check(MissionSceneController.instance != null, "the mission road's controller runs");
+
+        // A screenshot twice the screen's size, rendered four times over the
+        // running game and written as a PNG into the documents folder.
+        string shot = Application.persistentDataPath + "/startup-shot.png";
+        Application.CaptureScreenshot("startup-shot.png", 2);
+        int shotWidth = 0, shotHeight = 0;
+        for (int f = 0; f < 600 && shotWidth == 0; f++)
+        {
+            yield return null;
+            try
+            {
+                if (!System.IO.File.Exists(shot)) continue;
+                byte[] header = new byte[24];
+                using (System.IO.FileStream file = System.IO.File.OpenRead(shot))
+                    if (file.Read(header, 0, 24) < 24) continue;
+                shotWidth = header[16] << 24 | header[17] << 16 | header[18] << 8 | header[19];
+                shotHeight = header[20] << 24 | header[21] << 16 | header[22] << 8 | header[23];
+            }
+            catch (System.IO.IOException) { }
+        }
+        Check(shotWidth == 2 * Screen.width && shotHeight == 2 * Screen.height,
+            "a supersampled screenshot of factor 2 is twice the screen: " + shotWidth + "x" + shotHeight + " of " +
+            Screen.width + "x" + Screen.height);
 
         Debug.Log("startup: " + checks + " checks, " + failures + " failed");
         Application.Quit();

@@ -14,6 +14,7 @@
 #include "Runtime/Graphics/Screenshot/Screenshot.h"
 #include "Tests/Runtime/Graphics/Support/ReadBack.h"
 #include "Tests/Runtime/Loading/Support/ByteBuilder.h"
+#include "Tests/Runtime/Core/Utility/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -163,6 +164,65 @@ TEST_P(GoldenFrameTest, AQueuedScreenshotIsWrittenAsAPngOfTheWindow)
             const uint32_t rgb = uint32_t(p[1]) << 24 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 8;
             EXPECT_EQ(rgb, GLTest::PixelAt(frame, x, y) & 0xFFFFFF00u) << x << "," << y;
         }
+}
+
+// Each rendering of a supersampled capture clears to its own colour: the
+// red channel counts the renderings.
+GfxDeviceGLES20* s_ShotDevice = nullptr;
+int s_ShotRenders = 0;
+
+void RenderNumberedFrame()
+{
+    const float colour[4] = {float(++s_ShotRenders * 40) / 255.0f, 0.5f, 0.0f, 1.0f};
+    s_ShotDevice->BeginFrame();
+    s_ShotDevice->Clear(kGfxClearAll, colour, 1.0f, 0);
+    s_ShotDevice->EndFrame();
+}
+
+TEST_P(GoldenFrameTest, ASupersampledScreenshotInterleavesOneRenderingPerSubPixel)
+{
+    CreateSceneRenderManager();
+    GetSceneRenderManager().SetWindowRect(Rectf{0, 0, 32, 16});
+    TestTempFolder folder;
+    const std::string path = folder.Path() + "/big.png";
+    s_ShotDevice = m_Device;
+    s_ShotRenders = 0;
+    GetPendingScreenshot() = PendingScreenshot{true, path, 2};
+    CaptureQueuedScreenshot(&RenderNumberedFrame);
+    WaitForScreenshotWriter();
+    EXPECT_EQ(s_ShotRenders, 4);
+
+    std::string png;
+    ASSERT_TRUE(ReadFileToBuffer(png, path));
+    Image shot;
+    ASSERT_TRUE(DecodePNG(reinterpret_cast<const uint8_t*>(png.data()), png.size(), shot));
+    ASSERT_EQ(shot.GetWidth(), 64);
+    ASSERT_EQ(shot.GetHeight(), 32);
+    // Pixel (x * 2 + tx, y * 2 + ty) is tile (tx, ty)'s, rendered as number
+    // ty * 2 + tx + 1 (decoded as ARGB, rows from the bottom as captured).
+    for (int y : {0, 7, 15})
+        for (int x : {0, 16, 31})
+            for (int ty = 0; ty < 2; ++ty)
+                for (int tx = 0; tx < 2; ++tx)
+                {
+                    const uint8_t* p = shot.GetRowPtr(y * 2 + ty) + (x * 2 + tx) * 4;
+                    EXPECT_EQ(p[1], (ty * 2 + tx + 1) * 40) << x << "," << y << " tile " << tx << "," << ty;
+                }
+
+    // A window and factor whose image would be too large is refused before
+    // anything is made or rendered.
+    GetSceneRenderManager().SetWindowRect(Rectf{0, 0, 30000, 30000});
+    s_ShotRenders = 0;
+    const std::string refused = folder.Path() + "/huge.png";
+    GetPendingScreenshot() = PendingScreenshot{true, refused, 16};
+    LogCapture log;
+    CaptureQueuedScreenshot(&RenderNumberedFrame);
+    WaitForScreenshotWriter();
+    EXPECT_TRUE(log.Contains("Failed to capture screen shot"));
+    EXPECT_EQ(s_ShotRenders, 0);
+    EXPECT_FALSE(FileExists(refused));
+    EXPECT_FALSE(IsScreenshotPending());
+    DestroySceneRenderManager();
 }
 
 TEST(ScreenshotImageBytes, RefusesSizesThatOverflow)

@@ -7,6 +7,7 @@
 #include "Runtime/Bindings/ObjectCloning.h"
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/Transform/Transform.h"
+#include "Runtime/IMGUI/TextModule.h"
 #include "Runtime/Core/Transfer/TransferAll.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/MonoManager.h"
@@ -26,6 +27,7 @@
 #include <mono/metadata/object.h>
 #include <mono/metadata/mono-gc.h>
 
+#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
@@ -560,5 +562,243 @@ namespace ScriptFieldSerializationTestsDetail
         EXPECT_EQ(seen[0], seen[1]);
         EXPECT_EQ(GetScriptFieldQueue(cache, { kScriptFieldKindWrite, 0 }), seen[0]);
         cache->Release();
+    }
+}
+
+// The engine value wrappers (curve, gradient, offset, style) as script
+// fields: the stored forms, filling in place, the null rules, type trees and
+// the style's references.
+namespace ScriptFieldWrapperTestsDetail
+{
+    using namespace ScriptFieldSerializationTestsDetail;
+
+    class ScriptWrapperFieldTest : public ScriptFieldTest
+    {
+    protected:
+        void SetUp() override
+        {
+            ScriptFieldTest::SetUp();
+            // The GUI module brings the offset and style families, as in the player.
+            RegisterTextModule();
+        }
+
+        MonoBehaviour* Filled()
+        {
+            MonoBehaviour* behaviour = NewScript("EngineValues");
+            Invoke(*behaviour, "Fill");
+            return behaviour;
+        }
+
+        static void Call(MonoBehaviour& behaviour, const char* method, int argument)
+        {
+            void* arguments[] = { &argument };
+            Invoke(behaviour, method, arguments, 1);
+        }
+
+        static int32_t Int32At(const Bytes& bytes, size_t at)
+        {
+            int32_t value = 0;
+            std::memcpy(&value, bytes.data() + at, 4);
+            return value;
+        }
+
+        static float FloatAt(const Bytes& bytes, size_t at)
+        {
+            float value = 0;
+            std::memcpy(&value, bytes.data() + at, 4);
+            return value;
+        }
+    };
+
+    TEST_F(ScriptWrapperFieldTest, EveryWrapperFieldSurvivesACopyThroughItsStoredFormByteForByte)
+    {
+        MonoBehaviour* source = Filled();
+        const Bytes bytes = WriteFields(*source);
+        // The curve: two keys of four floats, then the stored wrap modes (a
+        // looping start is stored as repeat, 1; the end clamps, 2).
+        ASSERT_GE(bytes.size(), 128u);
+        EXPECT_EQ(Int32At(bytes, 0), 2);
+        const float keys[] = { 0, 1, 0.5f, 0.25f, 2, 3, 0, 0 };
+        for (int i = 0; i < 8; ++i)
+            EXPECT_EQ(FloatAt(bytes, 4 + 4 * i), keys[i]) << i;
+        EXPECT_EQ(Int32At(bytes, 36), 1);
+        EXPECT_EQ(Int32At(bytes, 40), 2);
+        // The gradient: eight colours, sixteen times, two counts, padded to
+        // 68 bytes; then the offset's left, right, top, bottom.
+        EXPECT_EQ(bytes[44 + 64], 2);
+        EXPECT_EQ(bytes[44 + 65], 2);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(Int32At(bytes, 44 + 68 + 4 * i), i + 1);
+
+        MonoBehaviour* copy = NewScript("EngineValues");
+        ReadResult result = ReadFields(*copy, bytes);
+        EXPECT_FALSE(result.error);
+        EXPECT_EQ(result.consumed, bytes.size());
+        // The null curve element was stored as a default curve (no keys,
+        // clamped both ways), the missing array as an empty one.
+        std::string expected = Describe(*source);
+        for (const auto& change : { std::make_pair(std::string(";null]"), std::string(";/ClampForever/ClampForever]")),
+                 std::make_pair(std::string("|none"), std::string("|[]")) })
+        {
+            const size_t at = expected.find(change.first);
+            ASSERT_NE(at, std::string::npos) << change.first;
+            expected.replace(at, change.first.size(), change.second);
+        }
+        EXPECT_EQ(Describe(*copy), expected);
+        EXPECT_EQ(WriteFields(*copy), bytes);
+
+        // Instantiate goes through the same stored form.
+        GameObject* clone = dynamic_cast<GameObject*>(CloneObject(source->GetGameObjectPtr()));
+        ASSERT_NE(clone, nullptr);
+        MonoBehaviour* cloned = clone->QueryComponent<MonoBehaviour>();
+        ASSERT_NE(cloned, nullptr);
+        EXPECT_EQ(Describe(*cloned), expected);
+        EXPECT_NE(FieldObject(*cloned, "style"), FieldObject(*source, "style"));
+    }
+
+    TEST_F(ScriptWrapperFieldTest, NullWrappersAreWrittenAsDefaultsAndReadIntoNewOrHeldWrappers)
+    {
+        // A null style field and a null curve element store what a new
+        // wrapper stores; the fields stay as they were.
+        MonoBehaviour* empty = NewScript("EngineValues");
+        MonoBehaviour* fresh = NewScript("EngineValues");
+        for (const char* name : { "curve", "gradient", "offset", "style" })
+            SetFieldObject(*fresh, name, ScriptFieldAccess::CreateConstructed(mono_class_from_mono_type(
+                mono_field_get_type(mono_class_get_field_from_name(fresh->GetClass(), name)))));
+        const Bytes emptyBytes = WriteFields(*empty);
+        EXPECT_EQ(emptyBytes, WriteFields(*fresh));
+        EXPECT_EQ(FieldObject(*empty, "style"), nullptr);
+
+        // Reading fills null fields with new wrappers, and a held wrapper in place.
+        MonoBehaviour* source = Filled();
+        const Bytes bytes = WriteFields(*source);
+        MonoBehaviour* target = NewScript("EngineValues");
+        ReadFields(*target, bytes);
+        MonoObject* offset = FieldObject(*target, "offset");
+        ASSERT_NE(offset, nullptr);
+        Invoke(*target, "Fill");
+        MonoObject* held = FieldObject(*target, "style");
+        Bytes changed = WriteFields(*fresh);
+        ReadFields(*target, changed);
+        EXPECT_EQ(FieldObject(*target, "style"), held);
+        EXPECT_EQ(WriteFields(*target), changed);
+
+        // Three stored gradients: an array of five is replaced, one of three kept.
+        MonoBehaviour* three = NewScript("EngineValues");
+        Call(*three, "SetGradients", 3);
+        const Bytes threeBytes = WriteFields(*three);
+        struct Case
+        {
+            int held;
+            bool keepsArray;
+        };
+        for (const Case& entry : { Case { 5, false }, Case { 3, true } })
+        {
+            MonoBehaviour* reader = NewScript("EngineValues");
+            Call(*reader, "SetGradients", entry.held);
+            MonoObject* before = FieldObject(*reader, "gradientArray");
+            MonoObject* firstBefore = mono_array_get(reinterpret_cast<MonoArray*>(before), MonoObject*, 0);
+            EXPECT_FALSE(ReadFields(*reader, threeBytes).error);
+            MonoObject* after = FieldObject(*reader, "gradientArray");
+            EXPECT_EQ(MonoArrayLength(after), 3) << entry.held;
+            EXPECT_EQ(after == before, entry.keepsArray) << entry.held;
+            EXPECT_EQ(mono_array_get(reinterpret_cast<MonoArray*>(after), MonoObject*, 0) == firstBefore, entry.keepsArray)
+                << entry.held;
+        }
+    }
+
+    TEST_F(ScriptWrapperFieldTest, WrapperNodesAreTheValuesOwnTypeTrees)
+    {
+        TypeTree tree = TreeOf(*NewScript("EngineValues"));
+        struct Expected
+        {
+            const char* path;
+            const char* type;
+            int version;
+        };
+        const Expected cases[] = {
+            { "curve", "AnimationCurve", 2 },
+            { "curve.m_Curve.Array.data", "Keyframe", 1 },
+            { "curve.m_Curve.Array.data.outSlope", "float", 1 },
+            { "curve.m_PostInfinity", "int", 1 },
+            { "gradient", "GradientNEW", 1 },
+            { "gradient.key7", "ColorRGBA", 1 },
+            { "gradient.atime7", "UInt16", 1 },
+            { "gradient.m_NumAlphaKeys", "UInt8", 1 },
+            { "offset", "RectOffset", 1 },
+            { "offset.m_Bottom", "int", 1 },
+            { "style", "GUIStyle", 1 },
+            { "style.m_Name", "string", 1 },
+            { "style.m_OnFocused.m_Background", "PPtr<Texture2D>", 1 },
+            { "style.m_Overflow.m_Left", "int", 1 },
+            { "style.m_Font", "PPtr<Font>", 1 },
+            { "style.m_StretchHeight", "bool", 1 },
+            { "curves.Array.data", "AnimationCurve", 2 },
+            { "gradients.Array.data", "GradientNEW", 1 },
+            { "offsets.Array.data.m_Top", "int", 1 },
+            { "styles.Array.data.m_Padding", "RectOffset", 1 },
+        };
+        for (const Expected& entry : cases)
+        {
+            const TypeTree* node = FindTypeTreeNodeByPath(tree, entry.path);
+            ASSERT_NE(node, nullptr) << entry.path << "\n" << TypeTreeToString(tree);
+            EXPECT_EQ(node->m_Type, entry.type) << entry.path;
+            EXPECT_EQ(node->m_Version, entry.version) << entry.path;
+        }
+        // A style's children, in the stored order.
+        const std::vector<std::string> styleChildren = { "m_Name", "m_Normal", "m_Hover", "m_Active", "m_Focused",
+            "m_OnNormal", "m_OnHover", "m_OnActive", "m_OnFocused", "m_Border", "m_Margin", "m_Padding", "m_Overflow",
+            "m_Font", "m_FontSize", "m_FontStyle", "m_Alignment", "m_WordWrap", "m_RichText", "m_TextClipping",
+            "m_ImagePosition", "m_ContentOffset", "m_FixedWidth", "m_FixedHeight", "m_StretchWidth", "m_StretchHeight" };
+        std::vector<std::string> children;
+        for (const TypeTree& child : FindTypeTreeNodeByPath(tree, "style")->m_Children)
+            children.emplace_back(child.m_Name.c_str());
+        EXPECT_EQ(children, styleChildren);
+        EXPECT_NE(FindTypeTreeNodeByPath(tree, "style.m_StretchHeight")->m_MetaFlag & kMetaAlignBytes, 0u);
+        for (const char* vector : { "style.m_Hover.m_TextColor", "style.m_ContentOffset" })
+            EXPECT_NE(FindTypeTreeNodeByPath(tree, vector)->m_MetaFlag & 0x200000, 0u) << vector;
+    }
+
+    TEST_F(ScriptWrapperFieldTest, RemapShowsEachStylesBackgroundsThenItsFontAndNothingOfTheOtherWrappers)
+    {
+        MonoBehaviour* behaviour = Filled();
+        MonoObject* style = FieldObject(*behaviour, "style");
+        for (bool store : { false, true })
+        {
+            RecordingFunctor functor;
+            PPtrRemapTransfer transfer(kNoTransferFlags, store);
+            transfer.SetGenerateIDFunctor(&functor);
+            TransferScriptFields(transfer, behaviour->GetInstance(), behaviour->GetClass(), nullptr);
+            // Nine references per style: the field's and the two in the list.
+            EXPECT_EQ(functor.seen.size(), 27u);
+            EXPECT_EQ(FieldObject(*behaviour, "style"), style);
+        }
+        // A null style field receives a new style from the remap pass.
+        SetFieldObject(*behaviour, "style", nullptr);
+        RecordingFunctor functor;
+        PPtrRemapTransfer transfer(kNoTransferFlags, false);
+        transfer.SetGenerateIDFunctor(&functor);
+        TransferScriptFields(transfer, behaviour->GetInstance(), behaviour->GetClass(), nullptr);
+        EXPECT_NE(FieldObject(*behaviour, "style"), nullptr);
+    }
+
+    TEST_F(ScriptWrapperFieldTest, KeyCountsTheStoredBytesCannotHoldFailTheRead)
+    {
+        MonoBehaviour* behaviour = Filled();
+        const std::string before = Describe(*behaviour);
+        for (int32_t count : { 0x7fffffff, -1, 3 })
+        {
+            // A curve announcing count keys, followed by one key and the modes.
+            Bytes bytes;
+            AppendInt32(bytes, count);
+            for (float value : { 0.0f, 1.0f, 0.0f, 0.0f })
+                AppendFloat(bytes, value);
+            AppendInt32(bytes, 2);
+            AppendInt32(bytes, 2);
+            LogCapture log;
+            ReadResult result = ReadFields(*behaviour, bytes);
+            EXPECT_TRUE(result.error) << count;
+        }
+        EXPECT_NE(FieldObject(*behaviour, "curve"), nullptr);
     }
 }

@@ -234,6 +234,109 @@ namespace NuvraFieldTests
         }
     }
 
+    // The engine value wrappers, alone and in arrays and lists.
+    public class EngineValues : MonoBehaviour
+    {
+        public AnimationCurve curve;
+        public Gradient gradient;
+        public RectOffset offset;
+        public GUIStyle style;
+        public AnimationCurve[] curves;
+        public List<Gradient> gradients;
+        public RectOffset[] offsets;
+        public List<GUIStyle> styles;
+
+        public void Fill()
+        {
+            curve = new AnimationCurve(new Keyframe(0, 1, 0.5f, 0.25f), new Keyframe(2, 3));
+            curve.preWrapMode = WrapMode.Loop;
+            gradient = MakeGradient(0.25f);
+            offset = new RectOffset(1, 2, 3, 4);
+            style = MakeStyle("knob", 5);
+            curves = new AnimationCurve[] { new AnimationCurve(new Keyframe(1, 2)), null };
+            gradients = new List<Gradient> { MakeGradient(0.5f), MakeGradient(0.75f) };
+            offsets = new RectOffset[] { new RectOffset(5, 6, 7, 8) };
+            styles = new List<GUIStyle> { MakeStyle("a", 1), MakeStyle("b", 2) };
+        }
+
+        public static Gradient MakeGradient(float at)
+        {
+            Gradient g = new Gradient();
+            g.SetKeys(new GradientColorKey[] { new GradientColorKey(Color.red, 0), new GradientColorKey(Color.blue, at) },
+                new GradientAlphaKey[] { new GradientAlphaKey(1, 0), new GradientAlphaKey(0.5f, 1) });
+            return g;
+        }
+
+        public static GUIStyle MakeStyle(string name, int size)
+        {
+            GUIStyle s = new GUIStyle();
+            s.name = name;
+            s.fontSize = size;
+            s.wordWrap = true;
+            s.normal.textColor = new Color(0.5f, 0.25f, 1, 1);
+            s.border = new RectOffset(size, 0, 0, size);
+            return s;
+        }
+
+        public void SetOffsets(int count)
+        {
+            offsets = new RectOffset[count];
+        }
+
+        public void SetGradients(int count)
+        {
+            Gradient[] held = new Gradient[count];
+            for (int i = 0; i < count; i++) held[i] = new Gradient();
+            gradientArray = held;
+        }
+
+        // Only filled by SetGradients; stored.
+        public Gradient[] gradientArray;
+
+        static string Of(AnimationCurve c)
+        {
+            if (c == null) return "null";
+            StringBuilder b = new StringBuilder();
+            foreach (Keyframe k in c.keys)
+                b.Append(string.Format(CultureInfo.InvariantCulture, "({0},{1},{2},{3})", k.time, k.value, k.inSlope, k.outSlope));
+            return b + "/" + c.preWrapMode + "/" + c.postWrapMode;
+        }
+
+        static string Of(Gradient g)
+        {
+            if (g == null) return "null";
+            StringBuilder b = new StringBuilder();
+            foreach (GradientColorKey k in g.colorKeys)
+                b.Append(string.Format(CultureInfo.InvariantCulture, "c{0:0.00}@{1:0.00}", k.color.b, k.time));
+            foreach (GradientAlphaKey k in g.alphaKeys)
+                b.Append(string.Format(CultureInfo.InvariantCulture, "a{0:0.00}@{1:0.00}", k.alpha, k.time));
+            return b.ToString();
+        }
+
+        static string Of(RectOffset o) { return o == null ? "null" : o.left + "," + o.right + "," + o.top + "," + o.bottom; }
+
+        static string Of(GUIStyle s)
+        {
+            if (s == null) return "null";
+            return string.Format(CultureInfo.InvariantCulture, "{0}:{1}:{2}:{3:0.00}:{4}", s.name, s.fontSize, s.wordWrap,
+                s.normal.textColor.g, Of(s.border));
+        }
+
+        static string All<T>(IList<T> items, Func<T, string> of)
+        {
+            if (items == null) return "none";
+            List<string> parts = new List<string>();
+            foreach (T item in items) parts.Add(of(item));
+            return "[" + string.Join(";", parts.ToArray()) + "]";
+        }
+
+        public string Describe()
+        {
+            return Of(curve) + "|" + Of(gradient) + "|" + Of(offset) + "|" + Of(style) + "|" + All(curves, Of) + "|" +
+                All(gradients, Of) + "|" + All(offsets, Of) + "|" + All(styles, Of) + "|" + All(gradientArray, Of);
+        }
+    }
+
     // Stored references of another class than the field's.
     public class Typed : MonoBehaviour
     {

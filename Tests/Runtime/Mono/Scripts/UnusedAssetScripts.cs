@@ -28,8 +28,18 @@ namespace NuvraTests
             s_Array = new object[] { "first", 2, element };
         }
 
+        // A style held only by a static field.
+        public static GUIStyle s_Style;
+
+        public static GUIStyle KeepStyle()
+        {
+            s_Style = new GUIStyle();
+            return s_Style;
+        }
+
         public static void Forget()
         {
+            s_Style = null;
             s_Static = null;
             s_Box.inner = null;
             s_Array = null;

@@ -1,12 +1,21 @@
 // Makes the main camera clear with the sky and logs the scene's render
-// settings as the level stored them. A Skybox beside the probe hands its
-// material to a Skybox added to the camera, which then wins over the scene's.
+// settings as the level stored them, already when it awakes (the level's
+// settings are in place before its objects wake). A Skybox beside the probe
+// hands its material to a Skybox added to the camera, which then wins over
+// the scene's.
 using NuvraEngine;
 
 namespace NuvraSample
 {
     public class SampleSkyProbe : MonoBehaviour
     {
+        void Awake()
+        {
+            Material scene = RenderSettings.skybox;
+            Debug.Log("SampleSkyProbe awake sky " + (scene != null ? scene.name : "none") + " mode " + (int)RenderSettings.fogMode
+                + " ambient " + RenderSettings.ambientLight.r.ToString("0.00", System.Globalization.CultureInfo.InvariantCulture));
+        }
+
         void Start()
         {
             Camera camera = Camera.allCameras[0];
