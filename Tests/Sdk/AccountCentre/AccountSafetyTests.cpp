@@ -215,8 +215,13 @@ TEST_F(AccountCentrePages, ThePhoneCheckLeadsToBindingWhichCountsDownAndRefreshe
     // A wrong number is the server's to refuse.
     type(phone->phoneNumTextfield(), "13900001111");
     phone->sendSMSButton().sendAction();
+    // The page waits over its own view; the service's refusal replaces that
+    // box and stays after the page's handler has run.
+    EXPECT_TRUE(plat::ProgressHud::waiting());
+    EXPECT_EQ(plat::ProgressHud::hostView(), phone->view());
     ASSERT_TRUE(replied(1018, 1));
     EXPECT_EQ(hud(), "手机号码与绑定的不一致");
+    EXPECT_FALSE(plat::ProgressHud::waiting());
     EXPECT_FALSE(phone->bindButton().enabled());
     phone->phoneNumTextfield().setText("13800001111");
     phone->sendSMSButton().sendAction();
