@@ -61,10 +61,13 @@ LocalGameService* LocalGameService::shared()
     std::lock_guard<std::mutex> lock(g_SharedLock);
     if (g_SharedRead)
         return g_Shared.get();
+    // Before the sandbox is open there is no folder to look in yet.
+    if (Sandbox::shared().homeDirectory().empty())
+        return nullptr;
     g_SharedRead = true;
     const std::string folder = Sandbox::shared().libraryDirectory() + "/GameServices";
     std::string text;
-    if (Sandbox::shared().homeDirectory().empty() || !ReadWhole(folder + "/description.json", text))
+    if (!ReadWhole(folder + "/description.json", text))
         return nullptr;
     std::string error;
     std::optional<nlohmann::json> description = ParseOutsideJson(text, error);
