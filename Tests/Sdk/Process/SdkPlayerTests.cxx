@@ -7,6 +7,7 @@
 #include "Runtime/Bindings/PlayerPrefsStore.h"
 #include "PlatformKit/Bundle/PropertyList.h"
 #include "PlatformKit/GL/PngFile.h"
+#include "Platform/iOS/GameCenter.h"
 #include "PlatformKit/Foundation/Log.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Sdk/Channel/Core/UserInfomation.h"
@@ -209,5 +210,54 @@ TEST(SdkPlayer, TheShareCaptureReadsTheCentredRectangleAtTheEndOfTheFrame)
     EXPECT_EQ(differing, 0);
     // The pattern is not flat: the corners of the picture differ.
     EXPECT_NE(picture[0], picture[(547 - 1) * 4]);
+    fs::remove_all(root);
+}
+
+// The social platform in the player over the machine's game service: a
+// script signs in, sees the local player and its picture, reports a rise
+// and a fall of an achievement and a score past 2^32, each answer reaching
+// it through the queue; the state file keeps the reports.
+TEST(SdkPlayer, ScriptsUseTheLocalGameServiceThroughTheSocialPlatform)
+{
+    const char* buildDir = std::getenv("NUVRA_BUILD_DIR");
+    ASSERT_NE(buildDir, nullptr) << "NUVRA_BUILD_DIR is not set";
+    const fs::path root = fs::path(testing::TempDir()) / ("sdk-social-" + std::to_string(getpid()));
+    fs::remove_all(root);
+    const fs::path bundle = root / "bundle";
+    fs::create_directories(bundle);
+    fs::copy(fs::path(buildDir) / "test-bundles/sdk/Data", bundle / "Data", fs::copy_options::recursive);
+    plat::Value info;
+    info.set("CFBundleShortVersionString", "1.0");
+    info.set("CFBundleIdentifier", "test.sdk");
+    ASSERT_TRUE(plat::WritePropertyListFile((bundle / "Info.plist").string(), info));
+    const fs::path services = root / "home/Library/GameServices";
+    fs::create_directories(services);
+    {
+        std::ofstream(services / "description.json")
+            << R"({"local_player": {"id": "G:7", "alias": "Bo", "underage": false, "picture": "bo.png"},)"
+               R"( "achievements": [{"id": "first.win"}]})";
+    }
+    plat::FrameImage picture;
+    picture.width = 3;
+    picture.height = 2;
+    picture.rgba.assign(3 * 2 * 4, 200);
+    ASSERT_TRUE(plat::WritePng((services / "bo.png").string(), picture));
+
+    setenv("SDKTEST_SOCIAL", "1", 1);
+    InstallMakerSdk();
+    const int status = ShellTestSupport::RunShellMain({"player", "--headless", "--clock", "virtual", "--frames", "120",
+                                                       "--home", (root / "home").string(), "--bundle", bundle.string()});
+    unsetenv("SDKTEST_SOCIAL");
+    BVSdk::destroyDefault();
+    SetSdkBridgeTarget(nullptr);
+    ResetGameCenter();
+    ASSERT_EQ(status, 0);
+
+    EXPECT_EQ(PlayerPrefsStore::GetString("SdkTest.Social", "<none>"),
+              "auth True Bo G:7 False 3x2;rise True;fall False;score True;");
+    std::ifstream in(services / "state.json");
+    const nlohmann::json state = nlohmann::json::parse(in, nullptr, false);
+    EXPECT_EQ(state["achievements"]["first.win"]["percent"], 50);
+    EXPECT_EQ(state["scores"][0]["value"].get<int64_t>(), 5000000000LL);
     fs::remove_all(root);
 }

@@ -18,6 +18,11 @@ namespace SdkTest
 
         void Start()
         {
+            if (System.Environment.GetEnvironmentVariable("SDKTEST_SOCIAL") == "1")
+            {
+                UseTheSocialPlatform();
+                return;
+            }
             capturing = System.Environment.GetEnvironmentVariable("SDKTEST_CAPTURE") == "1";
             if (capturing)
             {
@@ -42,6 +47,43 @@ namespace SdkTest
 
         // Once the game-server login has given an address, the game's own
         // connection opens to it; the run ends when its handshake is done.
+        // With SDKTEST_SOCIAL set the run signs in to the social platform and
+        // reports a rise, a fall and a score; every answer is written down
+        // in the order it came, then the run ends.
+        private string social = "";
+
+        private void Note(string text)
+        {
+            social += text + ";";
+            PlayerPrefs.SetString("SdkTest.Social", social);
+            PlayerPrefs.Save();
+        }
+
+        private void UseTheSocialPlatform()
+        {
+            NuvraEngine.SocialPlatforms.GameCenter.GameCenterPlatform platform =
+                new NuvraEngine.SocialPlatforms.GameCenter.GameCenterPlatform();
+            platform.Authenticate(platform.localUser, signedIn =>
+            {
+                NuvraEngine.SocialPlatforms.ILocalUser user = platform.localUser;
+                Note("auth " + signedIn + " " + user.userName + " " + user.id + " " + user.underage + " " +
+                    (user.image != null ? user.image.width + "x" + user.image.height : "none"));
+                platform.ReportProgress("first.win", 50, up =>
+                {
+                    Note("rise " + up);
+                    platform.ReportProgress("first.win", 40, down =>
+                    {
+                        Note("fall " + down);
+                        platform.ReportScore(5000000000L, "arena", scored =>
+                        {
+                            Note("score " + scored);
+                            Application.Quit();
+                        });
+                    });
+                });
+            });
+        }
+
         void OnGUI()
         {
             if (capturing && Event.current.type == EventType.Repaint)
