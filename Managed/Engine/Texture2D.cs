@@ -94,6 +94,23 @@ namespace NuvraEngine
             Apply(true, false);
         }
 
+        // The rectangle of the screen (or the active render target), in
+        // pixels from the bottom left, into the texture at (destX, destY);
+        // clipped to both. Apply sends it to the device.
+        public void ReadPixels(Rect source, int destX, int destY, bool recalculateMipMaps)
+        {
+            INTERNAL_CALL_ReadPixels(this, ref source, destX, destY, recalculateMipMaps);
+        }
+
+        public void ReadPixels(Rect source, int destX, int destY)
+        {
+            ReadPixels(source, destX, destY, true);
+        }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private static extern void INTERNAL_CALL_ReadPixels(Texture2D self, ref Rect source, int destX, int destY,
+            bool recalculateMipMaps);
+
         [MethodImpl(MethodImplOptions.InternalCall)]
         private static extern void Internal_Create(Texture2D mono, int width, int height, int format, bool mipmap,
             bool linear, IntPtr nativeTex);

@@ -4,8 +4,10 @@
 #include "PlatformKit/App/Device.h"
 #include "PlatformKit/Foundation/Log.h"
 #include "PlatformKit/Social/GameServices.h"
+#include "PlatformKit/Social/LocalGameService.h"
 
 #include <deque>
+#include <map>
 #include <mutex>
 
 namespace GameCenterDetail
@@ -25,6 +27,55 @@ bool g_DefaultBanner = false;
 bool Supported()
 {
     return plat::GameServices::available() && plat::Device::current().systemVersionAtLeast("4.1");
+}
+
+plat::LocalGameService* Service() { return Supported() ? plat::LocalGameService::shared() : nullptr; }
+
+// The local player's picture as the last authentication left it: the
+// picture file, or the placeholder when it could not be loaded.
+std::mutex g_ImageLock;
+std::vector<uint8_t> g_LocalImage;
+bool g_LocalImageIsPlaceholder = false;
+
+// The achievements last loaded or reported, by identifier; touched on the
+// service's thread, and by the reset.
+std::mutex g_CacheLock;
+std::optional<std::map<std::string, plat::GameAchievement>> g_Cache;
+
+void Report(plat::LocalGameService& service, const plat::GameAchievement& achievement)
+{
+    service.reportAchievement(achievement, [](const std::string& error) {
+        QueueGameCenterCallback("ProgressCallbackWrapper", error.empty() ? 1 : 0);
+    });
+}
+
+// Reports only a rise below 100; an identifier the cache lacks is a new
+// achievement. Either way exactly one "ProgressCallbackWrapper" follows.
+void ReportProgressWithCache(plat::LocalGameService& service, double progress, const std::string& identifier)
+{
+    std::unique_lock<std::mutex> lock(g_CacheLock);
+    if (!g_Cache)
+        g_Cache.emplace();
+    auto found = g_Cache->find(identifier);
+    if (found != g_Cache->end())
+    {
+        plat::GameAchievement& cached = found->second;
+        if (cached.percentComplete < 100 && cached.percentComplete < progress)
+        {
+            cached.percentComplete = progress;
+            const plat::GameAchievement report = cached;
+            lock.unlock();
+            Report(service, report);
+            return;
+        }
+        lock.unlock();
+        QueueGameCenterCallback("ProgressCallbackWrapper", 0);
+        return;
+    }
+    plat::GameAchievement created{identifier, progress, 0};
+    (*g_Cache)[identifier] = created;
+    lock.unlock();
+    Report(service, created);
 }
 
 void TriggerUsers(bool friends)
@@ -95,13 +146,65 @@ void GameCenterAuthenticate()
         CallGameCenterCallback({"AuthenticateCallbackWrapper", 0});
         return;
     }
-    plat::GameServices::request([](const std::string&) { QueueGameCenterCallback("AuthenticateCallbackWrapper", 0); });
+    plat::LocalGameService* service = GameCenterDetail::Service();
+    if (service->authenticated())
+    {
+        CallGameCenterCallback({"AuthenticateCallbackWrapper", 1});
+        return;
+    }
+    // From system 5 the answer waits for the player's picture.
+    const bool photo = plat::Device::current().systemVersionAtLeast("5.0");
+    service->authenticate([service, photo](bool authenticated) {
+        if (!authenticated)
+        {
+            QueueGameCenterCallback("AuthenticateCallbackWrapper", 0);
+            return;
+        }
+        auto keep = [](std::vector<uint8_t> png, bool placeholder) {
+            std::lock_guard<std::mutex> lock(GameCenterDetail::g_ImageLock);
+            GameCenterDetail::g_LocalImage = std::move(png);
+            GameCenterDetail::g_LocalImageIsPlaceholder = placeholder;
+        };
+        if (!photo)
+        {
+            keep({}, true);
+            QueueGameCenterCallback("AuthenticateCallbackWrapper", 1);
+            return;
+        }
+        service->loadPhoto(service->localPlayer(), [keep](std::vector<uint8_t> png, const std::string& error) {
+            keep(std::move(png), !error.empty());
+            QueueGameCenterCallback("AuthenticateCallbackWrapper", 1);
+        });
+    });
 }
 
-bool GameCenterAuthenticated() { return false; }
-std::string GameCenterUserName() { return {}; }
-std::string GameCenterUserID() { return {}; }
-bool GameCenterUnderage() { return false; }
+bool GameCenterAuthenticated()
+{
+    plat::LocalGameService* service = GameCenterDetail::Service();
+    return service != nullptr && service->authenticated();
+}
+std::string GameCenterUserName()
+{
+    plat::LocalGameService* service = GameCenterDetail::Service();
+    return service != nullptr ? service->localPlayer().alias : std::string();
+}
+std::string GameCenterUserID()
+{
+    plat::LocalGameService* service = GameCenterDetail::Service();
+    return service != nullptr ? service->localPlayer().id : std::string();
+}
+bool GameCenterUnderage()
+{
+    plat::LocalGameService* service = GameCenterDetail::Service();
+    return service != nullptr && service->localPlayer().underage;
+}
+
+bool GameCenterLocalImage(std::vector<uint8_t>& png)
+{
+    std::lock_guard<std::mutex> lock(GameCenterDetail::g_ImageLock);
+    png = GameCenterDetail::g_LocalImage;
+    return !GameCenterDetail::g_LocalImageIsPlaceholder && !png.empty();
+}
 
 void GameCenterLoadFriends()
 {
@@ -132,23 +235,60 @@ void GameCenterLoadAchievements()
     });
 }
 
-void GameCenterReportProgress(const std::string&, double)
+void GameCenterReportProgress(const std::string& identifier, double progress)
 {
     // A report starts with a load of the achievements; when that load fails
     // the report is answered with 0 rather than never.
-    plat::GameServices::request([](const std::string&) { QueueGameCenterCallback("ProgressCallbackWrapper", 0); });
+    plat::LocalGameService* service = GameCenterDetail::Service();
+    if (service == nullptr)
+    {
+        plat::GameServices::request([](const std::string&) { QueueGameCenterCallback("ProgressCallbackWrapper", 0); });
+        return;
+    }
+    service->loadAchievements([service, identifier, progress](std::vector<plat::GameAchievement> loaded, const std::string& error) {
+        if (!error.empty())
+        {
+            QueueGameCenterCallback("ProgressCallbackWrapper", 0);
+            return;
+        }
+        {
+            std::lock_guard<std::mutex> lock(GameCenterDetail::g_CacheLock);
+            if (!GameCenterDetail::g_Cache)
+            {
+                GameCenterDetail::g_Cache.emplace();
+                for (const plat::GameAchievement& a : loaded)
+                    (*GameCenterDetail::g_Cache)[a.id] = a;
+            }
+        }
+        GameCenterDetail::ReportProgressWithCache(*service, progress, identifier);
+    });
 }
 
 void GameCenterResetAllAchievements()
 {
+    // The cache outlives a reset, as the service's own would.
+    if (plat::LocalGameService* service = GameCenterDetail::Service())
+    {
+        service->resetAchievements([](const std::string& error) {
+            QueueGameCenterCallback("TriggerResetAchievementCallback", error.empty() ? 1 : 0);
+        });
+        return;
+    }
     plat::GameServices::request([](const std::string&) { QueueGameCenterCallback("TriggerResetAchievementCallback", 0); });
 }
 
 void GameCenterShowDefaultAchievementBanner(bool show) { GameCenterDetail::g_DefaultBanner = show; }
 bool GameCenterDefaultAchievementBanner() { return GameCenterDetail::g_DefaultBanner; }
 
-void GameCenterReportScore(int64_t, const std::string&)
+void GameCenterReportScore(int64_t score, const std::string& category)
 {
+    if (plat::LocalGameService* service = GameCenterDetail::Service())
+    {
+        service->reportScore(category, score, [](const std::string& error) {
+            QueueGameCenterCallback("ScoreCallbackWrapper", error.empty() ? 1 : 0);
+        });
+        return;
+    }
     plat::GameServices::request([](const std::string&) { QueueGameCenterCallback("ScoreCallbackWrapper", 0); });
 }
 
@@ -210,6 +350,16 @@ void GcLeaderboardHandle::load()
 
 void ResetGameCenter()
 {
+    plat::LocalGameService::resetShared();
+    {
+        std::lock_guard<std::mutex> lock(GameCenterDetail::g_CacheLock);
+        GameCenterDetail::g_Cache.reset();
+    }
+    {
+        std::lock_guard<std::mutex> lock(GameCenterDetail::g_ImageLock);
+        GameCenterDetail::g_LocalImage.clear();
+        GameCenterDetail::g_LocalImageIsPlaceholder = false;
+    }
     std::lock_guard<std::recursive_mutex> lock(GameCenterDetail::g_QueueLock);
     GameCenterDetail::g_Queue.clear();
     GameCenterDetail::g_Sink = nullptr;

@@ -33,6 +33,9 @@ bool GameCenterAuthenticated();
 std::string GameCenterUserName();
 std::string GameCenterUserID();
 bool GameCenterUnderage();
+// The local player's picture file as the last authentication loaded it;
+// false when there is none (not authenticated, or the placeholder stands in).
+bool GameCenterLocalImage(std::vector<uint8_t>& png);
 void GameCenterLoadFriends();
 void GameCenterLoadUsers(const std::vector<std::string>& userIds);
 void GameCenterLoadAchievementDescriptions();

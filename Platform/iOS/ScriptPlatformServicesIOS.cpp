@@ -95,6 +95,7 @@ public:
     std::string GameCenterUserName() override { return ::GameCenterUserName(); }
     std::string GameCenterUserID() override { return ::GameCenterUserID(); }
     bool GameCenterUnderage() override { return ::GameCenterUnderage(); }
+    bool GameCenterUserImage(std::vector<uint8_t>& png) override { return ::GameCenterLocalImage(png); }
     void GameCenterLoadFriends() override { ::GameCenterLoadFriends(); }
     void GameCenterLoadUsers(const std::vector<std::string>& ids) override { ::GameCenterLoadUsers(ids); }
     void GameCenterLoadAchievementDescriptions() override { ::GameCenterLoadAchievementDescriptions(); }

@@ -1,7 +1,8 @@
 // The platform's game services (players, friends, achievements, scores and
-// leaderboards). This system has no such service: the local player class is
-// absent, and every request a caller still makes completes with an error on
-// the main run loop's next pass, so nothing waits for an answer that never
+// leaderboards). The service is the machine's local one (LocalGameService)
+// when its description file exists; without it the local player is absent,
+// and every request a caller still makes completes with an error on the
+// main run loop's next pass, so nothing waits for an answer that never
 // comes.
 #pragma once
 
@@ -13,8 +14,8 @@ namespace plat
 class GameServices
 {
 public:
-    // Whether the service (its local player) exists here: never.
-    static bool available() { return false; }
+    // Whether the service (its local player) exists here.
+    static bool available();
 
     // Completes the request with the service's error on the next pass of the
     // main run loop; at once when there is no main loop.

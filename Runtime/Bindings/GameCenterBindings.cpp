@@ -67,12 +67,21 @@ namespace GameCenterBindingsDetail
     inline const bool g_AnswerInstalled = (g_ScriptPlatformAnswer = &Deliver, true);
 
     // The local player's picture: the same blank 76 x 76 texture until the
-    // service gives one (never here).
+    // service gives one.
     int g_BlankPlayerImage = 0;
 
     MonoObject* Internal_UserImage()
     {
         return GuardInternalCall([]() -> MonoObject* {
+            std::vector<uint8_t> png;
+            if (Services().GameCenterAuthenticated() && Services().GameCenterUserImage(png))
+            {
+                Texture2D* picture = CreateTexture2DFromCode(kAwakeCreatedFromCode, kMemTexture);
+                picture->InitTexture(2, 2, 5, 0);
+                if (picture->LoadImage(png.data(), png.size()))
+                    return GetOrCreateManagedObject(picture);
+                Object::DestroySingleObject(picture);
+            }
             Texture2D* image = g_BlankPlayerImage != 0 ? dynamic_cast<Texture2D*>(InstanceIDToObjectThreadSafe(g_BlankPlayerImage)) : nullptr;
             if (image == nullptr)
             {

@@ -3,6 +3,7 @@
 #include "Runtime/Bindings/BindingHelpers.h"
 #include "Runtime/Bindings/WWWBindings.h"
 #include "Runtime/Core/Math/ColorRGBA.h"
+#include "Runtime/Core/Math/Rectf.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Core/Utility/StringUtilities.h"
 #include "Runtime/Graphics/Textures/BuiltinTextures.h"
@@ -76,6 +77,16 @@ namespace Texture2DBindingsDetail
         });
     }
 
+    void Texture2D_INTERNAL_CALL_ReadPixels(MonoObject* self, const Rectf* source, int destX, int destY,
+        MonoBoolean recalculateMipMaps)
+    {
+        GuardInternalCall([&] {
+            if (Texture2D* texture = ResolveNativeObjectOrThrow<Texture2D>(self))
+                texture->ReadPixels(0, int(source->x), int(source->y), int(source->width), int(source->height), destX,
+                    destY, false, recalculateMipMaps != 0);
+        });
+    }
+
     void Texture2D_ApplyImpl(MonoObject* self, MonoBoolean updateMipmaps, MonoBoolean makeNoLongerReadable)
     {
         GuardInternalCall([&] {
@@ -131,6 +142,7 @@ namespace Texture2DBindingsDetail
         NUVRA_BINDING("NuvraEngine.Texture2D::INTERNAL_CALL_GetPixel", Texture2D_INTERNAL_CALL_GetPixel),
         NUVRA_BINDING("NuvraEngine.Texture2D::INTERNAL_CALL_GetPixelBilinear", Texture2D_INTERNAL_CALL_GetPixelBilinear),
         NUVRA_BINDING("NuvraEngine.Texture2D::ApplyImpl", Texture2D_ApplyImpl),
+        NUVRA_BINDING("NuvraEngine.Texture2D::INTERNAL_CALL_ReadPixels", Texture2D_INTERNAL_CALL_ReadPixels),
         NUVRA_BINDING("NuvraEngine.Texture2D::get_whiteTexture", Texture2D_get_whiteTexture),
     };
     inline const BindingTableRegistrar g_Registrar(kBindings);

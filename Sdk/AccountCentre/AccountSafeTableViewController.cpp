@@ -200,10 +200,6 @@ int replyTag(const plat::Notification& notification)
     return static_cast<int>(notification.userInfo["tag"].asInteger());
 }
 
-void showBusy() { plat::ProgressHud::show(""); }
-void hideBusy()
-{
-    if (plat::ProgressHud::waiting())
-        plat::ProgressHud::dismiss();
-}
+void showBusy(plat::View& page) { KTUtil::showHubForView(page); }
+void hideBusy(plat::View& page) { KTUtil::hideHubForView(page); }
 } // namespace AccountCentre

@@ -85,7 +85,9 @@ bool isSixDigitCode(const std::string& text);
 std::string failureText(const plat::Notification& notification, const std::string& noReplyText = kNetworkFailureText);
 // The reply's tag.
 int replyTag(const plat::Notification& notification);
-// A busy HUD over the page while its request runs.
-void showBusy();
-void hideBusy();
+// A busy HUD over the page's view while its request runs. Hiding takes away
+// only that page's waiting box: a text that replaced it (the API client's
+// error message) stays for its time.
+void showBusy(plat::View& page);
+void hideBusy(plat::View& page);
 } // namespace AccountCentre

@@ -90,7 +90,7 @@ void BindPhoneViewController::sendSMS()
 {
     listen(1011);
     MarluneAPI::VerficationCodeWithBindPhone(m_Phone->text());
-    AccountCentre::showBusy();
+    AccountCentre::showBusy(*view());
 }
 
 void BindPhoneViewController::onBindButton()
@@ -105,12 +105,12 @@ void BindPhoneViewController::bindPhone()
 {
     listen(1010);
     MarluneAPI::BindPhone(m_Code->text());
-    AccountCentre::showBusy();
+    AccountCentre::showBusy(*view());
 }
 
 void BindPhoneViewController::SendBindFinished(const plat::Notification& notification)
 {
-    AccountCentre::hideBusy();
+    AccountCentre::hideBusy(*view());
     if (!MarluneAPI::isSuccessNotification(notification))
         return KTUtil::messageBox(AccountCentre::failureText(notification));
     if (AccountCentre::replyTag(notification) != codeRequestTag())
@@ -202,5 +202,5 @@ void VerifyPhonenumberViewController::bindPhone()
 {
     listen(1017);
     MarluneAPI::VerifyAccountDetail(m_Code->text());
-    AccountCentre::showBusy();
+    AccountCentre::showBusy(*view());
 }

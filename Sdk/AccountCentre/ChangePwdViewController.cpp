@@ -75,7 +75,7 @@ void ChangePwdViewController::confimeChangePwd()
 
 void ChangePwdViewController::changePasswordFinished(const plat::Notification& notification)
 {
-    AccountCentre::hideBusy();
+    AccountCentre::hideBusy(*view());
     if (AccountCentre::replyTag(notification) != kChangeTag)
         return;
     if (MarluneAPI::isSuccessNotification(notification))

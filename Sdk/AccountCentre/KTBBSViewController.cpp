@@ -26,13 +26,10 @@ void KTBBSViewController::viewDidLoad()
     m_Web->loadURL(address);
 }
 
-void KTBBSViewController::webViewDidStartLoad(plat::WebView&) { KTUtil::messageBox("加载中...."); }
+void KTBBSViewController::webViewDidStartLoad(plat::WebView&) { KTUtil::messageBox(*view(), "加载中....", 2.0); }
 
-void KTBBSViewController::webViewDidFinishLoad(plat::WebView&)
-{
-    if (plat::ProgressHud::visible() && plat::ProgressHud::status() == "加载中....")
-        plat::ProgressHud::dismiss();
-}
+// Only the page's own box goes: a text shown since on the key window stays.
+void KTBBSViewController::webViewDidFinishLoad(plat::WebView&) { KTUtil::messageBoxHidden(*view()); }
 
 void KTBBSViewController::webViewDidFailLoad(plat::WebView&, const std::string& error)
 {

@@ -184,12 +184,12 @@ void SettingPwdAnswerViewController::bindPasswordQuestion()
     });
     MarluneAPI::BindPasswordProtectQuestion(encodeToPercentEscapeString(m_Question->text()),
                                             encodeToPercentEscapeString(m_Answer->text()));
-    AccountCentre::showBusy();
+    AccountCentre::showBusy(*view());
 }
 
 void SettingPwdAnswerViewController::BindFinished(const plat::Notification& notification)
 {
-    AccountCentre::hideBusy();
+    AccountCentre::hideBusy(*view());
     if (MarluneAPI::isSuccessNotification(notification))
         return goback();
     const std::string text = AccountCentre::failureText(notification);

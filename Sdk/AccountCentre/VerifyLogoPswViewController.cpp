@@ -68,7 +68,7 @@ void VerifyLogoPswViewController::verifyPsw()
 
 void VerifyLogoPswViewController::verifyPswFinished(const plat::Notification& notification)
 {
-    AccountCentre::hideBusy();
+    AccountCentre::hideBusy(*view());
     m_Checking = false;
     if (AccountCentre::replyTag(notification) != kCheckTag || MarluneAPI::isSuccessNotification(notification))
         return;

@@ -100,7 +100,7 @@ void VerifyPhoneFirstViewController::onSendSMSButton()
 void VerifyPhoneFirstViewController::sendSMS()
 {
     MarluneAPI::getVerfifyAccountProtectcode(m_Phone->text());
-    AccountCentre::showBusy();
+    AccountCentre::showBusy(*view());
 }
 
 void VerifyPhoneFirstViewController::onBindButton()
@@ -114,12 +114,12 @@ void VerifyPhoneFirstViewController::onBindButton()
 void VerifyPhoneFirstViewController::bindPhone()
 {
     MarluneAPI::VerifyAccountDetail(m_Code->text());
-    AccountCentre::showBusy();
+    AccountCentre::showBusy(*view());
 }
 
 void VerifyPhoneFirstViewController::SendBindFinished(const plat::Notification& notification)
 {
-    AccountCentre::hideBusy();
+    AccountCentre::hideBusy(*view());
     if (MarluneAPI::isSuccessNotification(notification))
     {
         if (AccountCentre::replyTag(notification) == kCodeSentTag)

@@ -85,12 +85,12 @@ void VerifyPsdAnswerViewController::bindPasswordQuestion()
         }
     }
     MarluneAPI::VerifyPasswordProtect(m_Answer->text());
-    AccountCentre::showBusy();
+    AccountCentre::showBusy(*view());
 }
 
 void VerifyPsdAnswerViewController::BindFinished(const plat::Notification& notification)
 {
-    AccountCentre::hideBusy();
+    AccountCentre::hideBusy(*view());
     if (MarluneAPI::isSuccessNotification(notification))
         return pushNextViewController();
     const std::string text = AccountCentre::failureText(notification);

@@ -365,6 +365,85 @@ public class AndroidSDKManager : BehaviourBase
         }
     }
 
+    // ---- the share capture ----
+
+    // The share picture: a rectangle of this size in interface points,
+    // centred on the screen.
+    public const int CaptureWidth = 547;
+    public const int CaptureHeight = 515;
+
+    // The share kinds' texts (keys of the text table) and data files.
+    private static readonly string[] ShareTextKeys = { "sdk_share_level", "sdk_share_card", "sdk_share_battle", "sdk_share_arena", "sdk_share_invite" };
+    private static readonly string[] ShareFiles = { "share_level.txt", "share_card.txt", "share_battle.txt", "share_arena.txt", "share_invite.txt" };
+
+    // What the last capture made: the share text, the data file's path (or
+    // its text resource) and, for kinds 2 to 4, the picture.
+    public static string shareText;
+    public static string shareData;
+    public static Texture2D sharePicture;
+
+    // Starts the capture, which waits for the end of this frame; kinds 1 to 5.
+    public bool CaptureScreen(int kind, string name, string detail, bool mustExist)
+    {
+        captureDone = false;
+        StartCapture(kind, name, detail, mustExist);
+        return true;
+    }
+
+    public void StartCapture(int kind, string name, string detail, bool mustExist)
+    {
+        StartCoroutine(CaptureRoutine(kind, name, detail, mustExist));
+    }
+
+    public IEnumerator CaptureRoutine(int kind, string name, string detail, bool mustExist)
+    {
+        yield return new WaitForEndOfFrame();
+        PrepareShareContent(kind, name, detail, mustExist);
+        captureDone = true;
+        DebugLog("capture " + kind + " done");
+        StopCoroutine("CaptureRoutine");
+    }
+
+    // The share text and data of a kind; kinds 2 to 4 also read the
+    // screen's centred rectangle into a new picture.
+    public static void PrepareShareContent(int kind, string name, string detail, bool mustExist)
+    {
+        shareText = null;
+        shareData = null;
+        sharePicture = null;
+        if (kind < 1 || kind > ShareFiles.Length) return;
+        shareText = TextTableManager.GetInstance().GetTextWithTwoArgs(ShareTextKeys[kind - 1], name, detail);
+        shareData = ResolveDataPath(ShareFiles[kind - 1], mustExist);
+        if (kind < 2 || kind > 4) return;
+        float scale = WindowManager.get_Instance().GetScaleFactor();
+        int width = (int)(CaptureWidth * scale);
+        int height = (int)(CaptureHeight * scale);
+        Texture2D picture = new Texture2D(width, height);
+        picture.ReadPixels(new Rect((Screen.width - width) / 2, (Screen.height - height) / 2, width, height), 0, 0);
+        picture.Apply();
+        sharePicture = picture;
+    }
+
+    // The data file's path where the running platform keeps it; a file
+    // that is not there falls back, unless it must exist, to the text
+    // resource named after it without its extension.
+    public static string ResolveDataPath(string fileName, bool mustExist)
+    {
+        string path;
+        if (Application.platform == PlatformKind.IPhonePlayer || Application.platform == PlatformKind.Android)
+            path = Application.persistentDataPath + "/" + fileName;
+        else
+            path = System.IO.Path.Combine(Application.dataPath, fileName);
+        if (!System.IO.File.Exists(path) && !mustExist)
+        {
+            string resource = fileName.Length > 4 ? fileName.Substring(0, fileName.Length - 4) : fileName;
+            TextAsset asset = Resources.Load(resource) as TextAsset;
+            path = asset != null ? asset.text : "";
+        }
+        DebugLog("share data: " + path);
+        return path;
+    }
+
     // The mark that stands in the debug log for what must not be written.
     public const string HiddenMark = "<hidden>";
 

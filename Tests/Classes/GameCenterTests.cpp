@@ -2,9 +2,16 @@
 // running shell: every request is answered, queued answers arrive one per
 // frame in order, and a callback that queues again does not block.
 #include "Platform/iOS/GameCenter.h"
+#include "PlatformKit/Bundle/Sandbox.h"
+#include "PlatformKit/Social/LocalGameService.h"
 #include "Tests/Classes/Support/ShellHarness.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
 
 using ShellTestSupport::ShellHarness;
 
@@ -118,4 +125,166 @@ TEST_F(GameCenter, QueuedAnswersArriveOnePerFrameAndACallbackMayQueueAgain)
 
     GameCenterShowDefaultAchievementBanner(true);
     EXPECT_TRUE(GameCenterDefaultAchievementBanner());
+}
+
+// Over the machine's own game service: a description file in the sandbox's
+// Library/GameServices/, answers made on the service's thread and delivered
+// through the queue, one per frame.
+class GameCenterLocal : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        home = std::filesystem::path(testing::TempDir()) / ("gc-local-" + std::to_string(getpid()));
+        std::filesystem::remove_all(home);
+        folder = home / "Library/GameServices";
+        std::filesystem::create_directories(folder);
+        describe("ann.png");
+        std::ofstream(folder / "ann.png", std::ios::binary) << "\x89PNG-of-ann";
+        ResetGameCenter();
+        ASSERT_TRUE(shell.start());
+        ASSERT_TRUE(plat::Sandbox::shared().open(home.string()));
+        SetGameCenterSink([this](const GameCenterCall& call) {
+            calls.push_back(call);
+            if (onCall)
+                onCall(call);
+        });
+        shell.tick(1);
+        calls.clear();
+    }
+    void TearDown() override
+    {
+        ResetGameCenter();
+        std::filesystem::remove_all(home);
+    }
+    void describe(const std::string& picture)
+    {
+        std::ofstream(folder / "description.json")
+            << R"({"local_player": {"id": "G:1", "alias": "Ann", "underage": true, "picture": ")" << picture
+            << R"("}, "achievements": [{"id": "first.win"}, {"id": "ten.wins"}]})";
+    }
+    // The service's thread answers, then the frames deliver what it queued.
+    void settle(int frames)
+    {
+        if (plat::LocalGameService* service = plat::LocalGameService::shared())
+            service->drain();
+        shell.tick(frames);
+    }
+    std::vector<GameCenterCall> progressAnswers(const std::vector<std::pair<const char*, double>>& reports)
+    {
+        std::vector<GameCenterCall> answers;
+        for (const auto& [id, progress] : reports)
+        {
+            calls.clear();
+            GameCenterReportProgress(id, progress);
+            settle(2);
+            answers.insert(answers.end(), calls.begin(), calls.end());
+        }
+        return answers;
+    }
+
+    std::filesystem::path home, folder;
+    ShellHarness shell;
+    std::vector<GameCenterCall> calls;
+    std::function<void(const GameCenterCall&)> onCall;
+};
+
+TEST_F(GameCenterLocal, AuthenticationWaitsForThePictureAndThenAnswersAtOnce)
+{
+    EXPECT_EQ(GameCenterUserName(), "Ann");
+    EXPECT_EQ(GameCenterUserID(), "G:1");
+    EXPECT_TRUE(GameCenterUnderage());
+    EXPECT_FALSE(GameCenterAuthenticated());
+    GameCenterAuthenticate();
+    EXPECT_TRUE(calls.empty()) << "answered on the service's thread, through the queue";
+    settle(1);
+    EXPECT_EQ(calls, (std::vector<GameCenterCall>{With("AuthenticateCallbackWrapper", 1)}));
+    EXPECT_TRUE(GameCenterAuthenticated());
+    std::vector<uint8_t> png;
+    ASSERT_TRUE(GameCenterLocalImage(png));
+    EXPECT_EQ(std::string(png.begin(), png.end()), "\x89PNG-of-ann");
+    GameCenterAuthenticate();
+    EXPECT_EQ(calls.back(), With("AuthenticateCallbackWrapper", 1)) << "already authenticated: at once";
+
+    // A picture that cannot be read still authenticates, with the placeholder.
+    ResetGameCenter();
+    SetGameCenterSink([this](const GameCenterCall& call) { calls.push_back(call); });
+    describe("gone.png");
+    calls.clear();
+    GameCenterAuthenticate();
+    settle(1);
+    EXPECT_EQ(calls, (std::vector<GameCenterCall>{With("AuthenticateCallbackWrapper", 1)}));
+    EXPECT_FALSE(GameCenterLocalImage(png));
+}
+
+TEST_F(GameCenterLocal, ProgressIsReportedOnlyAboveTheStoredPercentageAndBelowAHundred)
+{
+    GameCenterAuthenticate();
+    settle(1);
+    const std::vector<GameCenterCall> answers = progressAnswers(
+        {{"first.win", 50}, {"first.win", 50}, {"first.win", 40}, {"first.win", 80}, {"first.win", 100},
+         {"first.win", 120}, {"unknown", 10}});
+    EXPECT_EQ(answers, (std::vector<GameCenterCall>{
+                           With("ProgressCallbackWrapper", 1), // new
+                           With("ProgressCallbackWrapper", 0), // equal
+                           With("ProgressCallbackWrapper", 0), // below
+                           With("ProgressCallbackWrapper", 1), // above
+                           With("ProgressCallbackWrapper", 1), // to 100
+                           With("ProgressCallbackWrapper", 0), // already at 100
+                           With("ProgressCallbackWrapper", 0), // the service refuses it
+                       }));
+    // The state file holds the report; a service started afresh loads it
+    // into the cache, so the finished achievement stays finished.
+    std::ifstream state(folder / "state.json");
+    const nlohmann::json stored = nlohmann::json::parse(state);
+    EXPECT_EQ(stored["achievements"]["first.win"]["percent"], 100);
+    EXPECT_FALSE(stored["achievements"].contains("unknown"));
+    ResetGameCenter();
+    SetGameCenterSink([this](const GameCenterCall& call) { calls.push_back(call); });
+    GameCenterAuthenticate();
+    settle(1);
+    EXPECT_EQ(progressAnswers({{"first.win", 90}, {"ten.wins", 10}}),
+              (std::vector<GameCenterCall>{With("ProgressCallbackWrapper", 0), With("ProgressCallbackWrapper", 1)}));
+    // Before authentication nothing is reported.
+    ResetGameCenter();
+    SetGameCenterSink([this](const GameCenterCall& call) { calls.push_back(call); });
+    EXPECT_EQ(progressAnswers({{"ten.wins", 20}}), (std::vector<GameCenterCall>{With("ProgressCallbackWrapper", 0)}));
+}
+
+TEST_F(GameCenterLocal, ScoresAndResetsAnswerOnePerFrameAndACallbackMayQueueAgain)
+{
+    GameCenterAuthenticate();
+    settle(1);
+    calls.clear();
+    onCall = [](const GameCenterCall& call) {
+        if (call == With("ScoreCallbackWrapper", 1))
+            GameCenterLoadUsers({}); // queued from inside the queue
+    };
+    GameCenterReportScore((int64_t(1) << 32) + 7, "arena");
+    GameCenterResetAllAchievements();
+    plat::LocalGameService::shared()->drain();
+    EXPECT_EQ(GameCenterQueuedCount(), 2u) << "both answered in the same frame";
+    shell.tick(1);
+    EXPECT_EQ(calls, (std::vector<GameCenterCall>{With("ScoreCallbackWrapper", 1)}));
+    shell.tick(1);
+    EXPECT_EQ(calls.back(), With("TriggerResetAchievementCallback", 1));
+    shell.tick(1);
+    EXPECT_EQ(calls.back(), Without("TriggerUsersCallbackWrapper"));
+    EXPECT_EQ(calls.size(), 3u);
+    std::ifstream state(folder / "state.json");
+    const nlohmann::json stored = nlohmann::json::parse(state);
+    EXPECT_EQ(stored["scores"][0]["value"].get<int64_t>(), (int64_t(1) << 32) + 7);
+    EXPECT_EQ(stored["scores"][0]["player"], "G:1");
+    EXPECT_TRUE(stored["achievements"].empty());
+
+    // A damaged state file is set aside and the service still answers.
+    ResetGameCenter();
+    SetGameCenterSink([this](const GameCenterCall& call) { calls.push_back(call); });
+    std::ofstream(folder / "state.json") << std::string(5000, '[');
+    GameCenterAuthenticate();
+    settle(1);
+    EXPECT_TRUE(std::filesystem::exists(folder / "state.json.damaged"));
+    GameCenterReportScore(3, "arena");
+    settle(1);
+    EXPECT_EQ(calls.back(), With("ScoreCallbackWrapper", 1));
 }

@@ -9,6 +9,7 @@
 
 #include "Runtime/Core/Platform/GameCenterCall.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,6 +42,8 @@ public:
     virtual std::string GameCenterUserName() { return std::string(); }
     virtual std::string GameCenterUserID() { return std::string(); }
     virtual bool GameCenterUnderage() { return false; }
+    // The local player's picture file (PNG) once authenticated; false when none is stored.
+    virtual bool GameCenterUserImage(std::vector<uint8_t>& /*png*/) { return false; }
     virtual void GameCenterLoadFriends() { Answer({"TriggerFriendsCallbackWrapper", 0}); }
     virtual void GameCenterLoadUsers(const std::vector<std::string>& /*ids*/) { Answer({"TriggerUsersCallbackWrapper", std::nullopt}); }
     virtual void GameCenterLoadAchievementDescriptions()

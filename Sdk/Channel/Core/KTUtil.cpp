@@ -267,6 +267,11 @@ bool isPad() { return plat::Device::current().userInterfaceIdiom() == plat::User
 
 void messageBox(const std::string& text) { plat::ProgressHud::showText(text, 2.0); }
 void messageBox(plat::View& view, const std::string& text, double seconds) { plat::ProgressHud::showText(text, seconds, &view); }
+void messageBoxHidden(plat::View& view)
+{
+    if (plat::ProgressHud::visible() && plat::ProgressHud::hostView().get() == &view)
+        plat::ProgressHud::dismiss();
+}
 void showHub() { plat::ProgressHud::show(""); }
 void hideHub()
 {

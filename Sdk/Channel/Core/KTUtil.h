@@ -90,6 +90,9 @@ bool isPad();
 // a view of a screen for a while.
 void messageBox(const std::string& text);
 void messageBox(plat::View& view, const std::string& text, double seconds = 2.0);
+// Takes away the box over the view, of either kind; a box elsewhere (the key
+// window's) stays.
+void messageBoxHidden(plat::View& view);
 // The waiting indicator on the key window or over a view. Hiding takes away
 // only that indicator: a text that has replaced it (the API client's error
 // message) stays for its time.

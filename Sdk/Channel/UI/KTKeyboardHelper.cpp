@@ -2,6 +2,7 @@
 #include "Sdk/Channel/UI/KTKeyboardHelper.h"
 
 #include "PlatformKit/App/Application.h"
+#include "PlatformKit/Input/TextInput.h"
 #include "PlatformKit/Views/Window.h"
 #include "Sdk/Channel/Core/KTUtil.h"
 
@@ -98,6 +99,16 @@ void KTKeyboardHelper::flexHelperButtonFrame(const plat::Notification& notificat
         m_Button->setCenter(f.center());
     };
     plat::View::animate(animate ? Duration(notification.userInfo) : 0, move);
+}
+
+void KTKeyboardHelper::keyboardDidShow(const plat::Notification& notification)
+{
+    if (!plat::SystemKeyboard::shared().visible())
+    {
+        m_Button->removeFromSuperview();
+        return;
+    }
+    flexHelperButtonFrame(notification, false);
 }
 
 void KTKeyboardHelper::keyboardWillHide(const plat::Notification& notification)

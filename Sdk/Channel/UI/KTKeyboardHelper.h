@@ -25,7 +25,9 @@ public:
 
     void onHelperButton();
     void keyboardWillShow(const plat::Notification& notification) { flexHelperButtonFrame(notification, true); }
-    void keyboardDidShow(const plat::Notification& notification) { flexHelperButtonFrame(notification, false); }
+    // The did-show comes on the loop's next pass; when the keyboard went
+    // away in between, no button stays up.
+    void keyboardDidShow(const plat::Notification& notification);
     void flexHelperButtonFrame(const plat::Notification& notification, bool animate);
     void keyboardWillHide(const plat::Notification& notification);
 

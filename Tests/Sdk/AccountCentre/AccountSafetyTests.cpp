@@ -215,8 +215,13 @@ TEST_F(AccountCentrePages, ThePhoneCheckLeadsToBindingWhichCountsDownAndRefreshe
     // A wrong number is the server's to refuse.
     type(phone->phoneNumTextfield(), "13900001111");
     phone->sendSMSButton().sendAction();
+    // The page waits over its own view; the service's refusal replaces that
+    // box and stays after the page's handler has run.
+    EXPECT_TRUE(plat::ProgressHud::waiting());
+    EXPECT_EQ(plat::ProgressHud::hostView(), phone->view());
     ASSERT_TRUE(replied(1018, 1));
     EXPECT_EQ(hud(), "手机号码与绑定的不一致");
+    EXPECT_FALSE(plat::ProgressHud::waiting());
     EXPECT_FALSE(phone->bindButton().enabled());
     phone->phoneNumTextfield().setText("13800001111");
     phone->sendSMSButton().sendAction();
@@ -430,4 +435,35 @@ TEST_F(AccountCentrePages, AnswerCheckRepliesAndTheBaseScrollsFieldsInLandscape)
     app->setStatusBarOrientation(3);
     change->didRotateFromInterfaceOrientation(1);
     EXPECT_EQ(change->scrollView().contentSize().width, 1);
+}
+
+// The page no chain opens: it checks the bound number's code (tag 1018,
+// no waiting box) and then confirms it (tag 1017, over its view) before it
+// leaves through goback.
+TEST_F(AccountCentrePages, TheBoundNumberCheckPageAsksTheBoundPhoneAndLeavesThroughGoback)
+{
+    signInAs(kBound);
+    KTMemberCenterViewController& centre = openCentre();
+    auto& page = push(std::make_shared<VerifyPhonenumberViewController>());
+    EXPECT_EQ(page.navigationItem().title, "更换手机号码");
+    EXPECT_EQ(page.titleLabel().text(), "已绑定的手机号码：13800001111") << "member_num as the centre has it";
+    EXPECT_EQ(page.phoneNumTextfield().placeholder(), "请输入已绑定的手机号码");
+    EXPECT_EQ(page.bindButton().title(), "下一步");
+    type(page.phoneNumTextfield(), "13800001111");
+    page.onSendSMSButton();
+    EXPECT_FALSE(plat::ProgressHud::waiting());
+    ASSERT_TRUE(replied(1018, 1));
+    EXPECT_EQ(hud(), "验证码已发送至您的手机，请查收");
+    EXPECT_EQ(actions("getverfifyaccountprotectcode").size(), 1u);
+    const std::string code = standIn->lastCodeFor("13800001111");
+    ASSERT_EQ(code.size(), 6u);
+    secrets.push_back("verifycode=" + code);
+    type(page.verificationCodeTextfield(), code);
+    page.onBindButton();
+    EXPECT_TRUE(plat::ProgressHud::waiting());
+    EXPECT_EQ(plat::ProgressHud::hostView(), page.view());
+    ASSERT_TRUE(replied(1017, 1));
+    EXPECT_EQ(hud(), "设置成功");
+    wait(0.4);
+    EXPECT_EQ(navigation()->topViewController(), &centre);
 }

@@ -104,6 +104,7 @@ TEST_F(AccountCentrePages, AForumAddressAddsTheForumAndItsPageShowsTheTitleOnly)
     EXPECT_FALSE(web->isGameZoneWebView());
     EXPECT_EQ(web->webView()->url(), forum);
     EXPECT_EQ(hud(), "加载中....");
+    EXPECT_EQ(plat::ProgressHud::hostView(), web->view()) << "the loading box is over the page";
     ASSERT_TRUE(until([&] { return !web->webView()->isLoading(); }));
     EXPECT_EQ(web->webView()->shownText(), "游戏论坛") << "the title, and no script changed it";
     EXPECT_EQ(hud(), "");
@@ -115,6 +116,7 @@ TEST_F(AccountCentrePages, AForumAddressAddsTheForumAndItsPageShowsTheTitleOnly)
     auto check = [&](KTBBSViewController& page) {
         ASSERT_TRUE(until([&] { return !page.webView()->isLoading(); }));
         EXPECT_EQ(hud(), "亲，网络不给力，请稍后重试！");
+        EXPECT_EQ(plat::ProgressHud::hostView(), nullptr) << "the failure is on the key window";
         EXPECT_TRUE(page.webView()->shownText().empty());
     };
     centre.startPushSettingView(6);

@@ -457,7 +457,7 @@ TEST_F(ChannelScreens, TheKeyboardHelperSitsAtTheKeyboardsInnerEdge)
     {
         SCOPED_TRACE(c.orientation);
         plat::Application::shared()->setStatusBarOrientation(c.orientation);
-        helper.keyboardDidShow(keyboard(c.end, c.begin));
+        helper.flexHelperButtonFrame(keyboard(c.end, c.begin), false);
         ASSERT_EQ(helper.helperButton().superview(), &window);
         const plat::Rect f = helper.helperButton().frame();
         if (c.orientation <= 2)

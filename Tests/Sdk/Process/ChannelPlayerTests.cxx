@@ -478,6 +478,11 @@ TEST_F(ChannelPlayer, TheAccountCentreBindsANewPhoneOverTheGame)
                       fs::copy_options::overwrite_existing, ignored);
     }
     std::ofstream(fs::path(buildDir) / "frames" / "account-centre-font.txt") << plat::SystemFontVersion() << "\n";
+    // The four frames kept as goldens at 320 x 480 points (640 x 960 pixels).
+    EXPECT_TRUE(MatchesChannelGolden(shots["member-centre"], "account-centre-member-centre"));
+    EXPECT_TRUE(MatchesChannelGolden(shots["account-safety"], "account-centre-safety-menu"));
+    EXPECT_TRUE(MatchesChannelGolden(shots["message-centre"], "account-centre-message-centre"));
+    EXPECT_TRUE(MatchesChannelGolden(shots["phone-binding-59"], "account-centre-phone-binding-59"));
     auto inked = [](const plat::FrameImage& image, double y, double from, double to, int below = 140) {
         int dark = 0;
         for (double x = from; x < to; x += 0.5)

@@ -6,6 +6,8 @@
 #include "Classes/Managed/ManagedRegistration.h"
 #include "Runtime/Bindings/PlayerPrefsStore.h"
 #include "PlatformKit/Bundle/PropertyList.h"
+#include "PlatformKit/GL/PngFile.h"
+#include "Platform/iOS/GameCenter.h"
 #include "PlatformKit/Foundation/Log.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Sdk/Channel/Core/UserInfomation.h"
@@ -143,5 +145,119 @@ TEST(SdkPlayer, ScriptsReachTheGameServerAddressThroughTheMakersSdk)
                                       line.find("\"token\":\"<hidden>\"") != std::string::npos);
     }
     EXPECT_TRUE(loggedLogin);
+    fs::remove_all(root);
+}
+
+// The share capture in the player: kind 1 is text only, kind 3 reads the
+// centred 547 x 515 rectangle of a 640 x 960 frame at the end of the frame.
+// The frame is a pattern the driver draws on every frame, read back by the
+// shell's capture, so the picture can be compared with it pixel for pixel.
+TEST(SdkPlayer, TheShareCaptureReadsTheCentredRectangleAtTheEndOfTheFrame)
+{
+    const char* buildDir = std::getenv("NUVRA_BUILD_DIR");
+    ASSERT_NE(buildDir, nullptr) << "NUVRA_BUILD_DIR is not set";
+    const fs::path root = fs::path(testing::TempDir()) / ("sdk-capture-" + std::to_string(getpid()));
+    fs::remove_all(root);
+    const fs::path bundle = root / "bundle";
+    fs::create_directories(bundle);
+    fs::copy(fs::path(buildDir) / "test-bundles/sdk/Data", bundle / "Data", fs::copy_options::recursive);
+    plat::Value info;
+    info.set("CFBundleShortVersionString", "1.0");
+    info.set("CFBundleIdentifier", "test.sdk");
+    ASSERT_TRUE(plat::WritePropertyListFile((bundle / "Info.plist").string(), info));
+    // Kind 3's data file is in the documents folder; kind 1's is not.
+    const fs::path documents = root / "home/Documents";
+    fs::create_directories(documents);
+    { std::ofstream(documents / "share_battle.txt") << "battle"; }
+
+    setenv("SDKTEST_CAPTURE", "1", 1);
+    InstallMakerSdk();
+    const fs::path frames = root / "frames";
+    const int status = ShellTestSupport::RunShellMain({"player", "--headless", "--clock", "virtual", "--frames", "60", "--home",
+                                                       (root / "home").string(), "--bundle", bundle.string(), "--capture",
+                                                       frames.string()});
+    unsetenv("SDKTEST_CAPTURE");
+    BVSdk::destroyDefault();
+    SetSdkBridgeTarget(nullptr);
+    ASSERT_EQ(status, 0);
+
+    // Started and answered true at once; done by the next frame, with the
+    // text resource's (empty) text for the missing file and no picture.
+    EXPECT_EQ(PlayerPrefsStore::GetString("SdkTest.Capture1", "<none>"), "True False");
+    EXPECT_EQ(PlayerPrefsStore::GetString("SdkTest.Capture1Done", "<none>"), "True||True");
+    EXPECT_EQ(PlayerPrefsStore::GetString("SdkTest.Capture3", "<none>"),
+              "True|" + (documents / "share_battle.txt").string() + "|547x515");
+    // A file that must exist keeps its path even when it is missing.
+    EXPECT_EQ(PlayerPrefsStore::GetString("SdkTest.MustExist", "<none>"), (documents / "share_level.txt").string());
+
+    std::ifstream in(documents / "capture3.rgba", std::ios::binary);
+    const std::vector<unsigned char> picture((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(picture.size(), 547u * 515u * 4u);
+    plat::FrameImage frame;
+    ASSERT_TRUE(plat::ReadPng((frames / "frame-000010.png").string(), frame));
+    ASSERT_EQ(frame.width, 640);
+    ASSERT_EQ(frame.height, 960);
+    // The picture's rows run from the bottom; the frame's from the top.
+    const int left = (640 - 547) / 2, bottom = (960 - 515) / 2;
+    int differing = 0;
+    for (int y = 0; y < 515; ++y)
+        for (int x = 0; x < 547; ++x)
+        {
+            const unsigned char* p = &picture[(y * 547 + x) * 4];
+            const unsigned char* f = &frame.rgba[((959 - (bottom + y)) * 640 + left + x) * 4];
+            differing += (p[0] != f[0] || p[1] != f[1] || p[2] != f[2]) ? 1 : 0;
+        }
+    EXPECT_EQ(differing, 0);
+    // The pattern is not flat: the corners of the picture differ.
+    EXPECT_NE(picture[0], picture[(547 - 1) * 4]);
+    fs::remove_all(root);
+}
+
+// The social platform in the player over the machine's game service: a
+// script signs in, sees the local player and its picture, reports a rise
+// and a fall of an achievement and a score past 2^32, each answer reaching
+// it through the queue; the state file keeps the reports.
+TEST(SdkPlayer, ScriptsUseTheLocalGameServiceThroughTheSocialPlatform)
+{
+    const char* buildDir = std::getenv("NUVRA_BUILD_DIR");
+    ASSERT_NE(buildDir, nullptr) << "NUVRA_BUILD_DIR is not set";
+    const fs::path root = fs::path(testing::TempDir()) / ("sdk-social-" + std::to_string(getpid()));
+    fs::remove_all(root);
+    const fs::path bundle = root / "bundle";
+    fs::create_directories(bundle);
+    fs::copy(fs::path(buildDir) / "test-bundles/sdk/Data", bundle / "Data", fs::copy_options::recursive);
+    plat::Value info;
+    info.set("CFBundleShortVersionString", "1.0");
+    info.set("CFBundleIdentifier", "test.sdk");
+    ASSERT_TRUE(plat::WritePropertyListFile((bundle / "Info.plist").string(), info));
+    const fs::path services = root / "home/Library/GameServices";
+    fs::create_directories(services);
+    {
+        std::ofstream(services / "description.json")
+            << R"({"local_player": {"id": "G:7", "alias": "Bo", "underage": false, "picture": "bo.png"},)"
+               R"( "achievements": [{"id": "first.win"}]})";
+    }
+    plat::FrameImage picture;
+    picture.width = 3;
+    picture.height = 2;
+    picture.rgba.assign(3 * 2 * 4, 200);
+    ASSERT_TRUE(plat::WritePng((services / "bo.png").string(), picture));
+
+    setenv("SDKTEST_SOCIAL", "1", 1);
+    InstallMakerSdk();
+    const int status = ShellTestSupport::RunShellMain({"player", "--headless", "--clock", "virtual", "--frames", "120",
+                                                       "--home", (root / "home").string(), "--bundle", bundle.string()});
+    unsetenv("SDKTEST_SOCIAL");
+    BVSdk::destroyDefault();
+    SetSdkBridgeTarget(nullptr);
+    ResetGameCenter();
+    ASSERT_EQ(status, 0);
+
+    EXPECT_EQ(PlayerPrefsStore::GetString("SdkTest.Social", "<none>"),
+              "auth True Bo G:7 False 3x2;rise True;fall False;score True;");
+    std::ifstream in(services / "state.json");
+    const nlohmann::json state = nlohmann::json::parse(in, nullptr, false);
+    EXPECT_EQ(state["achievements"]["first.win"]["percent"], 50);
+    EXPECT_EQ(state["scores"][0]["value"].get<int64_t>(), 5000000000LL);
     fs::remove_all(root);
 }
