@@ -109,6 +109,18 @@ namespace NuvraEngine
             get;
         }
 
+        public extern ParticleEmitter particleEmitter
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+        }
+
+        public extern ParticleSystem particleSystem
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+        }
+
         // The game object this component is attached to; null when detached.
         public GameObject gameObject
         {

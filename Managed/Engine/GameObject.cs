@@ -295,6 +295,18 @@ namespace NuvraEngine
             get;
         }
 
+        public extern ParticleEmitter particleEmitter
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+        }
+
+        public extern ParticleSystem particleSystem
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+        }
+
         // Adds a component of the engine or script class of that name; null,
         // with the engine's reason logged, when it is refused.
         [MethodImpl(MethodImplOptions.InternalCall)]
