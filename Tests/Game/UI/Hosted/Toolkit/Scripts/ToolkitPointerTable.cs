@@ -54,6 +54,13 @@ namespace ToolkitTest
                 new object[] { "41 pixels of touch drag and do not click", UICamera.PointerScheme.Touch,
                                new[] { Press(0), Move(41f, 0), Release(0) },
                                "press A;dragstart A;dragover A A;drag A 41;dragout A A;dragend A;unpress A;" },
+                // Distances are the straight line: 28,28 is 39.6 pixels and
+                // 29,29 is 41.01.
+                new object[] { "a diagonal of 39.6 pixels still clicks", UICamera.PointerScheme.Touch,
+                               new[] { Press(0), F(false, false, 28f, 28f, 0), Release(0) }, "press A;unpress A;click A;" },
+                new object[] { "a diagonal of 41 pixels drags", UICamera.PointerScheme.Touch,
+                               new[] { Press(0), F(false, false, 29f, 29f, 0), Release(0) },
+                               "press A;dragstart A;dragover A A;drag A 29;dragout A A;dragend A;unpress A;" },
                 new object[] { "5 mouse pixels drag and still click", UICamera.PointerScheme.Mouse,
                                new[] { Press(0), Move(5f, 0), Release(0) },
                                "press A;dragstart A;dragover A A;drag A 5;dragout A A;dragend A;unpress A;hover A;click A;" },
@@ -133,9 +140,59 @@ namespace ToolkitTest
         }
     }
 
+    // A touch whose first report already ends it: press, release and click
+    // in one frame, selected at once by the click; the selection the press
+    // asked for completes at the frame's end with nothing left to select,
+    // so the object is told it lost the selection and none remains.
+    public class ToolkitEndedTouchCheck : MonoBehaviour
+    {
+        private int frames;
+        private GameObject target;
+
+        private void Fail(string what)
+        {
+            Debug.Log("toolkit check failed: the touch that ends in its first report: " + what);
+            enabled = false;
+        }
+
+        private void Update()
+        {
+            frames++;
+            if (frames == 1)
+            {
+                UICamera cam = UICamera.primaryEventCamera;
+                target = new GameObject("S");
+                // On the UI layer, so that an event camera runs its selection change.
+                target.layer = gameObject.layer;
+                target.AddComponent<ToolkitTableRecorder>().selects = true;
+                ToolkitPointerTable.heard.Length = 0;
+                UICamera.MouseOrTouch p = new UICamera.MouseOrTouch();
+                p.currentTarget = target;
+                UICamera.activePointer = p;
+                UICamera.activeScheme = UICamera.PointerScheme.Touch;
+                cam.ProcessTouch(true, true);
+                UICamera.activePointer = null;
+                string got = ToolkitPointerTable.heard.ToString();
+                if (got != "press S;unpress S;select S True;click S;") Fail("heard '" + got + "' in its frame");
+                else if (UICamera.selection != target || UICamera.pendingSelection != null)
+                    Fail("the click did not select it at once");
+            }
+            else if (frames == 2)
+            {
+                string got = ToolkitPointerTable.heard.ToString();
+                if (got != "press S;unpress S;select S True;click S;select S False;") Fail("heard '" + got + "' by the next frame");
+                else if (UICamera.selection != null) Fail("the selection is " + UICamera.selection.name + ", not empty");
+                else Debug.Log("toolkit ended touch: selected at the release, cleared at the frame's end");
+                Object.Destroy(target);
+                enabled = false;
+            }
+        }
+    }
+
     public class ToolkitTableRecorder : MonoBehaviour
     {
         public bool reenter;
+        public bool selects;
 
         private void Add(string text) { ToolkitPointerTable.heard.Append(text).Append(';'); }
         private void OnPress(bool down) { Add((down ? "press " : "unpress ") + name); }
@@ -145,6 +202,7 @@ namespace ToolkitTest
             Add("click " + name);
             if (reenter) UICamera.Notify(gameObject, UICamera.PressEvent, true);
         }
+        private void OnSelect(bool on) { if (selects) Add("select " + name + " " + on); }
         private void OnDoubleClick() { Add("doubleclick " + name); }
         private void OnDragStart() { Add("dragstart " + name); }
         private void OnDrag(Vector2 d) { Add("drag " + name + " " + d.y); }
