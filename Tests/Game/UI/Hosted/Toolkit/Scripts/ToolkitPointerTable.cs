@@ -120,6 +120,23 @@ namespace ToolkitTest
                 }
             }
 
+            // The smallest move still counts towards the drag distance.
+            p = new UICamera.MouseOrTouch();
+            UICamera.activeScheme = UICamera.PointerScheme.Touch;
+            UICamera.activePointer = p;
+            p.currentTarget = objects[0];
+            cam.ProcessTouch(true, false);
+            p.lastTarget = p.currentTarget;
+            p.frameDelta = new Vector2(0f, 0.000004f);
+            cam.ProcessTouch(false, false);
+            p.frameDelta = Vector2.zero;
+            cam.ProcessTouch(false, true);
+            if (p.accumulatedDelta.y != 0.000004f)
+            {
+                failed++;
+                Debug.Log("toolkit check failed: a move of 0.000004 pixels added " + p.accumulatedDelta.y + " to the drag distance");
+            }
+
             // An inactive object hears nothing, and neither does the catch-all.
             heard.Length = 0;
             GameObject all = new GameObject("All");
@@ -136,7 +153,7 @@ namespace ToolkitTest
                 Debug.Log("toolkit check failed: the inactive object or the catch-all heard '" + heard + "'");
             }
             UICamera.activePointer = null;
-            Debug.Log("toolkit pointer table: " + (cases.Length + 1) + " cases, " + failed + " failed");
+            Debug.Log("toolkit pointer table: " + (cases.Length + 2) + " cases, " + failed + " failed");
         }
     }
 

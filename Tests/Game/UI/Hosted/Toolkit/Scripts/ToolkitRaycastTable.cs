@@ -16,7 +16,7 @@ namespace ToolkitTest
         private int failed, cases;
         private UICamera low, high;
         private GameObject front, behind, edgeLeft, edgeRight, box2d, element;
-        private UIAtlasSprite top, under, clipped;
+        private UIAtlasSprite top, under, clipped, flatTop, flatUnder, flatClipped;
         private UIPanel clipPanel;
         public UISpriteSheet sheet;
 
@@ -57,6 +57,16 @@ namespace ToolkitTest
             return s;
         }
 
+        private UIAtlasSprite Flat(UIPanel on, string name, int depth)
+        {
+            UIAtlasSprite s = UIToolkitUtil.CreateAtlasSprite(on.gameObject, sheet, "white");
+            s.name = name;
+            s.depth = depth;
+            s.SetDimensions(100, 100);
+            s.gameObject.AddComponent<BoxCollider2D>();
+            return s;
+        }
+
         private void Start()
         {
             low = MakeCamera("Event camera 1", 1f, NearLayer).gameObject.AddComponent<UICamera>();
@@ -94,6 +104,11 @@ namespace ToolkitTest
             clipPanel.clipMode = UIPanelClipMode.CullRect;
             clipPanel.clipRegion = new Vector4(40f, 0f, 20f, 100f);
             clipped = Widget(clipPanel, "Depth12", 12, 10f);
+            // The same three again with 2-D colliders (1 unit wide, at the
+            // centre) for the 2-D widget mode.
+            flatTop = Flat(stage, "Flat7", 7);
+            flatUnder = Flat(stage, "Flat4", 4);
+            flatClipped = Flat(clipPanel, "Flat9", 9);
 
             // Right of the stage: an element that is no widget.
             element = Box("Element", NearLayer, 150f, 0f, 40f);
@@ -173,6 +188,17 @@ namespace ToolkitTest
             low.raycastMode = UICamera.RaycastMode.Physics2DPoint;
             Expect(centre + new Vector2(-200f, 0f), box2d, "a 2-D collider under the point");
             Expect(centre + new Vector2(-230f, 0f), null, "beside the 2-D collider");
+            low.raycastMode = UICamera.RaycastMode.Widgets2DByDepth;
+            Expect(centre, flatTop.gameObject, "2-D colliders: depth 7 over 4, and depth 9 clipped away at the point");
+            flatTop.finalAlpha = 0.001f;
+            Expect(centre, flatUnder.gameObject, "2-D colliders: depth 7 at final alpha 0.001");
+            flatTop.finalAlpha = 1f;
+            cases++;
+            if (UICamera.lastHitWorldPoint != new Vector3(StageX, 0f, 0f))
+            {
+                failed++;
+                Debug.Log("toolkit check failed: raycast, the 2-D point is " + UICamera.lastHitWorldPoint + ", not on z = 0 at the centre");
+            }
             low.raycastMode = UICamera.RaycastMode.Widgets3DByDepth;
 
             Object.DestroyImmediate(top.gameObject);
