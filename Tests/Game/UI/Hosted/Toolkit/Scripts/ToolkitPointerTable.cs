@@ -157,50 +157,78 @@ namespace ToolkitTest
         }
     }
 
-    // A touch whose first report already ends it: press, release and click
-    // in one frame, selected at once by the click; the selection the press
-    // asked for completes at the frame's end with nothing left to select,
-    // so the object is told it lost the selection and none remains.
+    // Selection changes in the running player. A press asks for the
+    // selection, which changes at the frame's end; a click selects at once.
+    // A touch whose first report already ends it presses, releases and
+    // clicks in one frame, selected at once by the click; the change its
+    // press asked for completes at the frame's end with nothing left to
+    // select, so the object is told it lost the selection and none remains.
     public class ToolkitEndedTouchCheck : MonoBehaviour
     {
         private int frames;
-        private GameObject target;
+        private GameObject held, ended;
+        private UICamera.MouseOrTouch holder;
 
         private void Fail(string what)
         {
-            Debug.Log("toolkit check failed: the touch that ends in its first report: " + what);
+            Debug.Log("toolkit check failed: selection: " + what);
             enabled = false;
+        }
+
+        private GameObject Make(string name)
+        {
+            GameObject go = new GameObject(name);
+            // On the UI layer, so that an event camera runs its selection change.
+            go.layer = gameObject.layer;
+            go.AddComponent<ToolkitTableRecorder>().selects = true;
+            return go;
+        }
+
+        private static void Run(UICamera.MouseOrTouch p, bool press, bool release)
+        {
+            UICamera.activePointer = p;
+            UICamera.activeScheme = UICamera.PointerScheme.Touch;
+            UICamera.primaryEventCamera.ProcessTouch(press, release);
+            UICamera.activePointer = null;
         }
 
         private void Update()
         {
             frames++;
+            string got = ToolkitPointerTable.heard.ToString();
             if (frames == 1)
             {
-                UICamera cam = UICamera.primaryEventCamera;
-                target = new GameObject("S");
-                // On the UI layer, so that an event camera runs its selection change.
-                target.layer = gameObject.layer;
-                target.AddComponent<ToolkitTableRecorder>().selects = true;
+                held = Make("T");
+                ended = Make("S");
                 ToolkitPointerTable.heard.Length = 0;
-                UICamera.MouseOrTouch p = new UICamera.MouseOrTouch();
-                p.currentTarget = target;
-                UICamera.activePointer = p;
-                UICamera.activeScheme = UICamera.PointerScheme.Touch;
-                cam.ProcessTouch(true, true);
-                UICamera.activePointer = null;
-                string got = ToolkitPointerTable.heard.ToString();
-                if (got != "press S;unpress S;select S True;click S;") Fail("heard '" + got + "' in its frame");
-                else if (UICamera.selection != target || UICamera.pendingSelection != null)
-                    Fail("the click did not select it at once");
+                holder = new UICamera.MouseOrTouch();
+                holder.currentTarget = held;
+                Run(holder, true, false);
+                if (UICamera.selection == held || UICamera.pendingSelection != held)
+                    Fail("a press changed the selection before the frame's end");
             }
             else if (frames == 2)
             {
-                string got = ToolkitPointerTable.heard.ToString();
+                if (got != "press T;select T True;" || UICamera.selection != held)
+                    Fail("after the press's frame: heard '" + got + "'");
+                holder.lastTarget = held;
+                Run(holder, false, true);
+                ToolkitPointerTable.heard.Length = 0;
+                UICamera.MouseOrTouch p = new UICamera.MouseOrTouch();
+                p.currentTarget = ended;
+                Run(p, true, true);
+                got = ToolkitPointerTable.heard.ToString();
+                if (got != "press S;unpress S;select S True;click S;") Fail("heard '" + got + "' in the ended touch's frame");
+                else if (UICamera.selection != ended || UICamera.pendingSelection != null)
+                    Fail("the click did not select at once");
+            }
+            else if (frames == 3)
+            {
                 if (got != "press S;unpress S;select S True;click S;select S False;") Fail("heard '" + got + "' by the next frame");
                 else if (UICamera.selection != null) Fail("the selection is " + UICamera.selection.name + ", not empty");
                 else Debug.Log("toolkit ended touch: selected at the release, cleared at the frame's end");
-                Object.Destroy(target);
+                Object.Destroy(held);
+                Object.Destroy(ended);
                 enabled = false;
             }
         }
