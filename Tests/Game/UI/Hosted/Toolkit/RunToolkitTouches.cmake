@@ -7,7 +7,9 @@
 # that scroll the list to a clip offset of (0, -60), drag end and release,
 # with no click; a touch held while the application pauses is released
 # without a click, its cancelled end is not taken for a new touch, and the
-# next tap clicks. Before the taps, the pointer table (ToolkitPointerTable)
+# next tap clicks; then Escape reaches the selected button as key 27 (the
+# touch platform has the mouse off, so the selection stays) and Return
+# presses, releases and clicks it. Before the taps, the pointer table (ToolkitPointerTable)
 # runs scripted pointer frames through the state machine, the raycast table
 # (ToolkitRaycastTable) picks objects under points with two more event
 # cameras, a touch ends in its first report (ToolkitEndedTouchCheck), and widgets are
@@ -89,6 +91,10 @@ OnPress Button True
 OnSelect Item2 False
 OnSelect Button True
 OnPress Button False
+OnPress Button True
+OnPress Button False
+OnClick Button
+OnKey Button 27
 OnPress Button True
 OnPress Button False
 OnClick Button
