@@ -461,7 +461,10 @@ public partial class UICamera
                 selection = p.pressedTarget;
             }
         }
-        else if (p.pressedTarget != null && (p.frameDelta != Vector2.zero || p.lastTarget != p.currentTarget))
+        // Only a move of exactly nothing over the same object is skipped: the
+        // vector's own equality would drop the smallest moves.
+        else if (p.pressedTarget != null &&
+                 (p.frameDelta.x != 0f || p.frameDelta.y != 0f || p.lastTarget != p.currentTarget))
         {
             p.accumulatedDelta += p.frameDelta;
             float mag = SqrLength(p.accumulatedDelta);

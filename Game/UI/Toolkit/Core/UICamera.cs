@@ -248,7 +248,8 @@ public partial class UICamera : MonoBehaviour
             switch (uic.raycastMode)
             {
                 case RaycastMode.Physics3DNearest:
-                    if (Physics.Raycast(ray, out lastRaycastHit, dist, mask))
+                    // A collider destroyed since the query is no hit.
+                    if (Physics.Raycast(ray, out lastRaycastHit, dist, mask) && lastRaycastHit.collider != null)
                     {
                         pointerTarget = lastRaycastHit.collider.gameObject;
                         return true;
@@ -257,12 +258,25 @@ public partial class UICamera : MonoBehaviour
                 case RaycastMode.Widgets3DByDepth:
                     if (RaycastWidgets3D(ray, dist, mask)) return true;
                     break;
-                default:
-                    // The engine has no 2-D physics: the 2-D modes find nothing.
+                case RaycastMode.Physics2DPoint:
+                {
                     float enter;
                     if (!uiPlane.Raycast(ray, out enter)) break;
-                    if (uic.raycastMode == RaycastMode.Widgets2DByDepth) lastHitWorldPoint = ray.GetPoint(enter);
+                    Vector3 point = ray.GetPoint(enter);
+                    Collider2D c2 = Physics2D.OverlapPoint(new Vector2(point.x, point.y), mask);
+                    if (c2 == null) break;
+                    lastHitWorldPoint = point;
+                    pointerTarget = c2.gameObject;
+                    return true;
+                }
+                case RaycastMode.Widgets2DByDepth:
+                {
+                    float enter;
+                    if (!uiPlane.Raycast(ray, out enter)) break;
+                    lastHitWorldPoint = ray.GetPoint(enter);
+                    if (RaycastWidgets2D(mask)) return true;
                     break;
+                }
             }
         }
         return false;
@@ -306,6 +320,43 @@ public partial class UICamera : MonoBehaviour
             lastRaycastHit = e.hit;
             pointerTarget = e.target;
             lastHitWorldPoint = e.hit.point;
+            hitBuffer.Clear();
+            return true;
+        }
+        hitBuffer.Clear();
+        return false;
+    }
+
+    private static bool RaycastWidgets2D(int mask)
+    {
+        Vector3 point = lastHitWorldPoint;
+        Collider2D[] hits = Physics2D.OverlapPointAll(new Vector2(point.x, point.y), mask);
+        if (hits == null || hits.Length == 0) return false;
+        if (hits.Length == 1)
+        {
+            GameObject obj = hits[0] != null ? hits[0].gameObject : null;
+            if (obj == null || !PassesHitChecks(obj, point)) return false;
+            if (!PassesPanelClipping(point, obj)) return false;
+            pointerTarget = obj;
+            return true;
+        }
+
+        for (int b = 0; b < hits.Length; ++b)
+        {
+            GameObject obj = hits[b] != null ? hits[b].gameObject : null;
+            if (obj == null || !PassesHitChecks(obj, point)) continue;
+            hitScratch.depth = UIToolkitUtil.GetPickDepth(obj);
+            if (hitScratch.depth == int.MaxValue) continue;
+            hitScratch.hit = new RaycastHit();
+            hitScratch.target = obj;
+            hitBuffer.Add(hitScratch);
+        }
+        hitBuffer.Sort(CompareByDepthDescending);
+        for (int b = 0; b < hitBuffer.size; ++b)
+        {
+            GameObject target = hitBuffer.buffer[b].target;
+            if (!PassesPanelClipping(point, target)) continue;
+            pointerTarget = target;
             hitBuffer.Clear();
             return true;
         }

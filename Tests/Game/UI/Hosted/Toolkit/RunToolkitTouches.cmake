@@ -7,8 +7,12 @@
 # that scroll the list to a clip offset of (0, -60), drag end and release,
 # with no click; a touch held while the application pauses is released
 # without a click, its cancelled end is not taken for a new touch, and the
-# next tap clicks. Before the taps, the pointer table (ToolkitPointerTable)
-# runs scripted pointer frames through the state machine, and widgets are
+# next tap clicks; then Escape reaches the selected button as key 27 (the
+# touch platform has the mouse off, so the selection stays) and Return
+# presses, releases and clicks it. Before the taps, the pointer table (ToolkitPointerTable)
+# runs scripted pointer frames through the state machine, the raycast table
+# (ToolkitRaycastTable) picks objects under points with two more event
+# cameras, a touch ends in its first report (ToolkitEndedTouchCheck), and widgets are
 # resized and moved in whole pixels (ToolkitResizeChecks), and texture widgets
 # draw run-time pictures in batches of their own (ToolkitTextureChecks). The last frame (the list at its offset with soft edges and
 # the button, the filled bar, the swept star and the pictures) must match its golden.
@@ -35,6 +39,12 @@ if(NOT output MATCHES "toolkit pointer table: [0-9]+ cases, 0 failed")
 endif()
 if(NOT output MATCHES "toolkit texture checks: [0-9]+, 0 failed" OR NOT output MATCHES "toolkit texture batches: one for each picture")
   message(FATAL_ERROR "the texture widget checks did not run or one failed")
+endif()
+if(NOT output MATCHES "toolkit raycast table: [0-9]+ cases, 0 failed")
+  message(FATAL_ERROR "the raycast table did not run or a case failed")
+endif()
+if(NOT output MATCHES "toolkit ended touch: selected at the release, cleared at the frame's end")
+  message(FATAL_ERROR "the touch that ends in its first report did not run")
 endif()
 if(NOT output MATCHES "toolkit cull checks: [0-9]+, 0 failed")
   message(FATAL_ERROR "the culling checks did not run or one failed")
@@ -81,6 +91,10 @@ OnPress Button True
 OnSelect Item2 False
 OnSelect Button True
 OnPress Button False
+OnPress Button True
+OnPress Button False
+OnClick Button
+OnKey Button 27
 OnPress Button True
 OnPress Button False
 OnClick Button

@@ -101,6 +101,8 @@ namespace ToolkitTest
             ToolkitTextureChecks.Run(root);
             ToolkitSpriteAssetChecks.Run(root);
             root.gameObject.AddComponent<ToolkitCullChecks>().sheet = sheet;
+            root.gameObject.AddComponent<ToolkitRaycastTable>().sheet = sheet;
+            root.gameObject.AddComponent<ToolkitEndedTouchCheck>();
         }
     }
 
@@ -117,6 +119,7 @@ namespace ToolkitTest
         private void OnPress(bool down) { Say("OnPress " + name + " " + down); }
         private void OnClick() { Say("OnClick " + name); }
         private void OnDoubleClick() { Say("OnDoubleClick " + name); }
+        private void OnKey(KeyCode key) { Say("OnKey " + name + " " + (int)key); }
         private void OnSelect(bool selected) { Say("OnSelect " + name + " " + selected); }
         private void OnDragStart() { Say("OnDragStart " + name); }
         private void OnDrag(Vector2 delta) { Say("OnDrag " + name + " " + delta.x + "," + delta.y); }

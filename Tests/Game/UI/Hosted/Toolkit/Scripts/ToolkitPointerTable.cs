@@ -54,6 +54,13 @@ namespace ToolkitTest
                 new object[] { "41 pixels of touch drag and do not click", UICamera.PointerScheme.Touch,
                                new[] { Press(0), Move(41f, 0), Release(0) },
                                "press A;dragstart A;dragover A A;drag A 41;dragout A A;dragend A;unpress A;" },
+                // Distances are the straight line: 28,28 is 39.6 pixels and
+                // 29,29 is 41.01.
+                new object[] { "a diagonal of 39.6 pixels still clicks", UICamera.PointerScheme.Touch,
+                               new[] { Press(0), F(false, false, 28f, 28f, 0), Release(0) }, "press A;unpress A;click A;" },
+                new object[] { "a diagonal of 41 pixels drags", UICamera.PointerScheme.Touch,
+                               new[] { Press(0), F(false, false, 29f, 29f, 0), Release(0) },
+                               "press A;dragstart A;dragover A A;drag A 29;dragout A A;dragend A;unpress A;" },
                 new object[] { "5 mouse pixels drag and still click", UICamera.PointerScheme.Mouse,
                                new[] { Press(0), Move(5f, 0), Release(0) },
                                "press A;dragstart A;dragover A A;drag A 5;dragout A A;dragend A;unpress A;hover A;click A;" },
@@ -113,6 +120,23 @@ namespace ToolkitTest
                 }
             }
 
+            // The smallest move still counts towards the drag distance.
+            p = new UICamera.MouseOrTouch();
+            UICamera.activeScheme = UICamera.PointerScheme.Touch;
+            UICamera.activePointer = p;
+            p.currentTarget = objects[0];
+            cam.ProcessTouch(true, false);
+            p.lastTarget = p.currentTarget;
+            p.frameDelta = new Vector2(0f, 0.000004f);
+            cam.ProcessTouch(false, false);
+            p.frameDelta = Vector2.zero;
+            cam.ProcessTouch(false, true);
+            if (p.accumulatedDelta.y != 0.000004f)
+            {
+                failed++;
+                Debug.Log("toolkit check failed: a move of 0.000004 pixels added " + p.accumulatedDelta.y + " to the drag distance");
+            }
+
             // An inactive object hears nothing, and neither does the catch-all.
             heard.Length = 0;
             GameObject all = new GameObject("All");
@@ -129,13 +153,91 @@ namespace ToolkitTest
                 Debug.Log("toolkit check failed: the inactive object or the catch-all heard '" + heard + "'");
             }
             UICamera.activePointer = null;
-            Debug.Log("toolkit pointer table: " + (cases.Length + 1) + " cases, " + failed + " failed");
+            Debug.Log("toolkit pointer table: " + (cases.Length + 2) + " cases, " + failed + " failed");
+        }
+    }
+
+    // Selection changes in the running player. A press asks for the
+    // selection, which changes at the frame's end; a click selects at once.
+    // A touch whose first report already ends it presses, releases and
+    // clicks in one frame, selected at once by the click; the change its
+    // press asked for completes at the frame's end with nothing left to
+    // select, so the object is told it lost the selection and none remains.
+    public class ToolkitEndedTouchCheck : MonoBehaviour
+    {
+        private int frames;
+        private GameObject held, ended;
+        private UICamera.MouseOrTouch holder;
+
+        private void Fail(string what)
+        {
+            Debug.Log("toolkit check failed: selection: " + what);
+            enabled = false;
+        }
+
+        private GameObject Make(string name)
+        {
+            GameObject go = new GameObject(name);
+            // On the UI layer, so that an event camera runs its selection change.
+            go.layer = gameObject.layer;
+            go.AddComponent<ToolkitTableRecorder>().selects = true;
+            return go;
+        }
+
+        private static void Run(UICamera.MouseOrTouch p, bool press, bool release)
+        {
+            UICamera.activePointer = p;
+            UICamera.activeScheme = UICamera.PointerScheme.Touch;
+            UICamera.primaryEventCamera.ProcessTouch(press, release);
+            UICamera.activePointer = null;
+        }
+
+        private void Update()
+        {
+            frames++;
+            string got = ToolkitPointerTable.heard.ToString();
+            if (frames == 1)
+            {
+                held = Make("T");
+                ended = Make("S");
+                ToolkitPointerTable.heard.Length = 0;
+                holder = new UICamera.MouseOrTouch();
+                holder.currentTarget = held;
+                Run(holder, true, false);
+                if (UICamera.selection == held || UICamera.pendingSelection != held)
+                    Fail("a press changed the selection before the frame's end");
+            }
+            else if (frames == 2)
+            {
+                if (got != "press T;select T True;" || UICamera.selection != held)
+                    Fail("after the press's frame: heard '" + got + "'");
+                holder.lastTarget = held;
+                Run(holder, false, true);
+                ToolkitPointerTable.heard.Length = 0;
+                UICamera.MouseOrTouch p = new UICamera.MouseOrTouch();
+                p.currentTarget = ended;
+                Run(p, true, true);
+                got = ToolkitPointerTable.heard.ToString();
+                if (got != "press S;unpress S;select S True;click S;") Fail("heard '" + got + "' in the ended touch's frame");
+                else if (UICamera.selection != ended || UICamera.pendingSelection != null)
+                    Fail("the click did not select at once");
+            }
+            else if (frames == 3)
+            {
+                if (got != "press S;unpress S;select S True;click S;select S False;") Fail("heard '" + got + "' by the next frame");
+                else if (UICamera.selection != null) Fail("the selection is " + UICamera.selection.name + ", not empty");
+                else Debug.Log("toolkit ended touch: selected at the release, cleared at the frame's end");
+                Object.Destroy(held);
+                Object.Destroy(ended);
+                enabled = false;
+            }
         }
     }
 
     public class ToolkitTableRecorder : MonoBehaviour
     {
         public bool reenter;
+        public bool selects;
 
         private void Add(string text) { ToolkitPointerTable.heard.Append(text).Append(';'); }
         private void OnPress(bool down) { Add((down ? "press " : "unpress ") + name); }
@@ -145,6 +247,7 @@ namespace ToolkitTest
             Add("click " + name);
             if (reenter) UICamera.Notify(gameObject, UICamera.PressEvent, true);
         }
+        private void OnSelect(bool on) { if (selects) Add("select " + name + " " + on); }
         private void OnDoubleClick() { Add("doubleclick " + name); }
         private void OnDragStart() { Add("dragstart " + name); }
         private void OnDrag(Vector2 d) { Add("drag " + name + " " + d.y); }
