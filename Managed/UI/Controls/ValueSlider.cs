@@ -323,11 +323,20 @@ namespace NuvraEngine.UI
             return RoutesAlong(SliderAxis.Vertical) ? null : base.NeighbourDown();
         }
 
-        // Sets the direction; the rect's layout is mirrored or turned only
-        // where the engine offers it.
+        // With flipLayout the control's own rect (and everything under it)
+        // is turned or mirrored so the new direction keeps its look.
         public void ChangeDirection(SliderDirection newDirection, bool flipLayout)
         {
+            SliderAxis oldAxis = Axis;
+            bool oldReversed = Reversed;
             Direction = newDirection;
+            if (!flipLayout)
+                return;
+            var rect = transform as RectTransform;
+            if (Axis != oldAxis)
+                RectTransformUtility.SwapLayoutAxes(rect, true, true);
+            if (Reversed != oldReversed)
+                RectTransformUtility.MirrorLayoutOnAxis(rect, (int)Axis, true, true);
         }
 
         public virtual void RunRebuildPhase(RebuildPhase phase)

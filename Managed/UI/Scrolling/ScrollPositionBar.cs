@@ -276,9 +276,20 @@ namespace NuvraEngine.UI
             return RoutesAlong(BarAxis.Vertical) ? null : base.NeighbourDown();
         }
 
+        // With flipLayout the control's own rect (and everything under it)
+        // is turned or mirrored so the new direction keeps its look.
         public void ChangeDirection(BarDirection newDirection, bool flipLayout)
         {
+            BarAxis oldAxis = Axis;
+            bool oldReversed = Reversed;
             Direction = newDirection;
+            if (!flipLayout)
+                return;
+            var rect = transform as RectTransform;
+            if (Axis != oldAxis)
+                RectTransformUtility.SwapLayoutAxes(rect, true, true);
+            if (Reversed != oldReversed)
+                RectTransformUtility.MirrorLayoutOnAxis(rect, (int)Axis, true, true);
         }
 
         public virtual void RunRebuildPhase(RebuildPhase phase)

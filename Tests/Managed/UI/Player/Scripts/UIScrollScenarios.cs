@@ -199,6 +199,28 @@ namespace NuvraEngine.UI.PlayerFixture
             flat.HandleDrag(onFlat);
             Check("a drag on a track of zero width changes nothing and leaves no NaN",
                 flat.Value == 0.5f && !float.IsNaN(flatThumb.anchorMin.x), "" + flat.Value);
+
+            RectTransform turnFill, turnThumb;
+            ValueSlider turned = MakeSlider("Turned", canvas.transform, new Vector2(0f, -200f), 200f, out turnFill, out turnThumb);
+            RectTransform mark = MakeRect("Mark", turned.transform, new Vector2(50f, 0f), new Vector2(10f, 0f));
+            mark.anchorMin = new Vector2(0.2f, 0f);
+            mark.anchorMax = new Vector2(0.4f, 1f);
+            var turnedRect = (RectTransform)turned.transform;
+            turnedRect.pivot = new Vector2(0.25f, 0.5f);
+            turned.gameObject.SetActive(true);
+            turned.ChangeDirection(SliderDirection.TowardLeft, true);
+            Check("turned toward the left with its layout: its own pivot mirrored, a child mirrored in full",
+                Near(turnedRect.pivot.x, 0.75f) && turnedRect.anchoredPosition.x == 0f && Near(mark.anchoredPosition.x, -50f) &&
+                    Near(mark.anchorMin.x, 0.6f) && Near(mark.anchorMax.x, 0.8f),
+                turnedRect.pivot + " " + mark.anchoredPosition + " " + mark.anchorMin + " " + mark.anchorMax);
+            turned.ChangeDirection(SliderDirection.TowardBottom, true);
+            Check("then toward the bottom: the axes swap, the own size delta with them, the child's anchors too",
+                turnedRect.sizeDelta == new Vector2(20f, 200f) && Near(mark.anchoredPosition.y, -50f) &&
+                    Near(mark.anchorMin.y, 0.6f) && Near(mark.anchorMax.y, 0.8f) && mark.anchorMin.x == 0f,
+                turnedRect.sizeDelta + " " + mark.anchoredPosition + " " + mark.anchorMin + " " + mark.anchorMax);
+            turned.ChangeDirection(SliderDirection.TowardTop, false);
+            Check("without the layout flag only the direction changes", turned.Direction == SliderDirection.TowardTop &&
+                turnedRect.sizeDelta == new Vector2(20f, 200f), "" + turnedRect.sizeDelta);
             Object.Destroy(hub);
             yield return null;
         }
