@@ -19,6 +19,7 @@ namespace NuvraEngine.UI.PlayerFixture
                 case "sliders": return Sliders();
                 case "bars": return Bars();
                 case "scrolls": return Scrolls();
+                case "scrollbench": return ScrollBench();
             }
             return null;
         }
@@ -511,6 +512,99 @@ namespace NuvraEngine.UI.PlayerFixture
                 thrown = "invalid cast";
             }
             Check("a viewport that is not a rect transform is an invalid cast", thrown == "invalid cast", thrown);
+            Object.Destroy(hub);
+            yield return null;
+        }
+    
+        // ---- benchmark (not in CI) ----
+
+        private IEnumerator ScrollBench()
+        {
+            const int kRows = 1000, kFrames = 120;
+            GameObject stage = Make("ScrollBenchStage", null);
+            UIEventHub hub = stage.AddComponent<UIEventHub>();
+            Canvas canvas = MakeCanvas("ScrollBenchCanvas");
+            RectTransform view = MakeRect("BenchView", canvas.transform, Vector2.zero, new Vector2(300f, 800f));
+            RectTransform content = MakeRect("BenchContent", view, Vector2.zero, new Vector2(300f, kRows * 20f));
+            content.anchorMin = content.anchorMax = content.pivot = new Vector2(0.5f, 1f);
+            content.anchoredPosition = Vector2.zero;
+            for (int i = 0; i < kRows; ++i)
+            {
+                RectTransform row = MakeRect("Row" + i, content, Vector2.zero, new Vector2(0f, 18f));
+                row.anchorMin = new Vector2(0f, 1f);
+                row.anchorMax = new Vector2(1f, 1f);
+                row.pivot = new Vector2(0.5f, 1f);
+                row.anchoredPosition = new Vector2(0f, -20f * i);
+                row.gameObject.AddComponent<CanvasRenderer>();
+                row.gameObject.AddComponent<SpriteGraphic>();
+            }
+            RectTransform barRect = MakeRect("BenchBar", view, new Vector2(140f, 0f), new Vector2(20f, 800f));
+            RectTransform track = Stretch(MakeRect("BenchTrack", barRect, Vector2.zero, Vector2.zero));
+            RectTransform thumb = Stretch(MakeRect("BenchThumb", track, Vector2.zero, Vector2.zero));
+            ScrollPositionBar bar = barRect.gameObject.AddComponent<ScrollPositionBar>();
+            bar.Direction = BarDirection.TowardTop;
+            bar.ThumbRect = thumb;
+            BenchScrollArea area = view.gameObject.AddComponent<BenchScrollArea>();
+            area.ContentRect = content;
+            area.VerticalBar = bar;
+            area.AllowHorizontal = false;
+            int events = 0;
+            area.Scrolled.AddHandler(p => events++);
+            for (int i = 0; i < 10; ++i)
+                yield return null;
+
+            PointerEventData drag = PressAt(hub, AtCentre(0f, 0f));
+            area.HandleInitializePotentialDrag(drag);
+            area.HandleBeginDrag(drag);
+            yield return StartCoroutine(TimeFrames(kFrames, frame =>
+            {
+                drag.position = AtCentre(0f, (frame % 60) * 10f);
+                area.HandleDrag(drag);
+            }));
+            double dragged = Median();
+            area.HandleEndDrag(drag);
+            area.StopMomentum();
+            area.enabled = false;
+            bar.enabled = false;
+            yield return StartCoroutine(TimeFrames(kFrames, frame =>
+                content.anchoredPosition = new Vector2(0f, (frame % 60) * 10f)));
+            double scripted = Median();
+            area.enabled = true;
+            bar.enabled = true;
+            yield return null;
+            yield return null;
+
+            // The managed bytes of the per-frame step alone, with the content
+            // moved before each step so that the bars sync and the event fires.
+            const int kSteps = 1000;
+            area.StepFrame();
+            int eventsBefore = events;
+            System.Reflection.MethodInfo allocatedBytes =
+                typeof(System.GC).GetMethod("GetAllocatedBytesForCurrentThread", Type.EmptyTypes);
+            Func<long> counter = allocatedBytes != null
+                ? (Func<long>)(() => (long)allocatedBytes.Invoke(null, null))
+                : () => System.GC.GetTotalMemory(false);
+            counter();
+            long before = counter();
+            for (int i = 0; i < kSteps; ++i)
+            {
+                content.anchoredPosition = new Vector2(0f, 100f + (i & 1));
+                area.StepFrame();
+            }
+            long allocated = counter() - before;
+            // The same count of one small array each, to show the counter sees
+            // allocations of that size.
+            var keep = new object[kSteps];
+            long probeBefore = counter();
+            for (int i = 0; i < kSteps; ++i)
+                keep[i] = new object[1];
+            long probe = counter() - probeBefore;
+            Debug.Log(string.Format("ui scroll bench: median frame of dragging a scroll area over {0} rows with its bar " +
+                "{1:F3} ms; the same content moved by a script {2:F3} ms; {3} steps raising {4} events allocated {5} bytes " +
+                "({6:F1} per step); the counter ({8}) sees {7} bytes for {3} one-element arrays", kRows, dragged, scripted, kSteps,
+                events - eventsBefore, allocated, (double)allocated / kSteps, probe,
+                allocatedBytes != null ? "allocated bytes of the thread" : "total memory"));
+            Check("scroll bench ran", events - eventsBefore == kSteps, "" + (events - eventsBefore));
             Object.Destroy(hub);
             yield return null;
         }
