@@ -20,6 +20,7 @@ namespace NuvraEngine.UI.PlayerFixture
                 case "bars": return Bars();
                 case "scrolls": return Scrolls();
                 case "scrollbench": return ScrollBench();
+                case "scaling": return Scaling();
             }
             return null;
         }
@@ -607,6 +608,72 @@ namespace NuvraEngine.UI.PlayerFixture
             Check("scroll bench ran", events - eventsBefore == kSteps, "" + (events - eventsBefore));
             Object.Destroy(hub);
             yield return null;
+        }
+    
+        // ---- the canvas scale driver ----
+
+        private IEnumerator Scaling()
+        {
+            Canvas canvas = MakeCanvas("ScaledCanvas");
+            CanvasScaleDriver driver = canvas.gameObject.AddComponent<CanvasScaleDriver>();
+            Check("a new driver keeps scale 1 and 100 pixels per unit", canvas.scaleFactor == 1f &&
+                canvas.referencePixelsPerUnit == 100f, canvas.scaleFactor + " " + canvas.referencePixelsPerUnit);
+            driver.FixedScale = 1.5f;
+            driver.PixelsPerUnit = 50f;
+            yield return null;
+            Check("the fixed scale is applied the next frame", canvas.scaleFactor == 1.5f && canvas.referencePixelsPerUnit == 50f,
+                canvas.scaleFactor + " " + canvas.referencePixelsPerUnit);
+            canvas.scaleFactor = 3f;
+            yield return null;
+            Check("an unchanged value is not written again", canvas.scaleFactor == 3f, "" + canvas.scaleFactor);
+            driver.FixedScale = 1.25f;
+            yield return null;
+            Check("a changed one is", canvas.scaleFactor == 1.25f, "" + canvas.scaleFactor);
+
+            driver.ScalingMode = CanvasScalingMode.ScreenProportional;
+            driver.DesignResolution = new Vector2(Screen.width / 2f, Screen.height / 2f);
+            yield return null;
+            Check("twice the design resolution on screen gives scale 2", canvas.scaleFactor == 2f, "" + canvas.scaleFactor);
+            driver.DesignResolution = new Vector2(Screen.width, Screen.height / 2f);
+            driver.MatchRule = ScreenMatchRule.FitWhole;
+            yield return null;
+            float fit = canvas.scaleFactor;
+            driver.MatchRule = ScreenMatchRule.FillWhole;
+            yield return null;
+            Check("against a design as wide and half as high: fit 1, fill 2", fit == 1f && canvas.scaleFactor == 2f,
+                fit + " " + canvas.scaleFactor);
+
+            driver.ScalingMode = CanvasScalingMode.PhysicalProportional;
+            yield return null;
+            float dpi = Screen.dpi == 0f ? 96f : Screen.dpi;
+            Check("physical sizes in points: the screen's dots per inch over 72, sprites at 50 * 72 / 96",
+                Mathf.Abs(canvas.scaleFactor - dpi / 72f) < 1e-4f && Mathf.Abs(canvas.referencePixelsPerUnit - 37.5f) < 1e-4f,
+                Screen.dpi + " " + canvas.scaleFactor + " " + canvas.referencePixelsPerUnit);
+
+            driver.ScalingMode = CanvasScalingMode.FixedPixelScale;
+            driver.enabled = false;
+            Check("disabled, the canvas is back at 1 and 100", canvas.scaleFactor == 1f && canvas.referencePixelsPerUnit == 100f,
+                canvas.scaleFactor + " " + canvas.referencePixelsPerUnit);
+            driver.enabled = true;
+            Check("and re-enabled in the same frame the mode's scale is written again", canvas.scaleFactor == 1.25f,
+                "" + canvas.scaleFactor);
+
+            GameObject nestedObject = Make("NestedCanvas", canvas.transform);
+            Canvas nested = nestedObject.AddComponent<Canvas>();
+            CanvasScaleDriver nestedDriver = nestedObject.AddComponent<CanvasScaleDriver>();
+            nestedDriver.FixedScale = 4f;
+            yield return null;
+            Check("a nested canvas is never touched", nested.scaleFactor == 1.25f && !nested.isRootCanvas,
+                nested.scaleFactor + " " + nested.isRootCanvas);
+
+            Canvas world = MakeCanvas("WorldScaledCanvas");
+            world.renderMode = RenderMode.WorldSpace;
+            CanvasScaleDriver worldDriver = world.gameObject.AddComponent<CanvasScaleDriver>();
+            worldDriver.ScalingMode = CanvasScalingMode.ScreenProportional;
+            worldDriver.WorldPixelsPerUnit = 3f;
+            yield return null;
+            Check("a world-space root canvas gets the world value whatever the mode", world.scaleFactor == 3f,
+                "" + world.scaleFactor);
         }
     }
 }
