@@ -21,6 +21,7 @@ namespace NuvraEngine.UI.PlayerFixture
                 case "scrolls": return Scrolls();
                 case "scrollbench": return ScrollBench();
                 case "scaling": return Scaling();
+                case "relay": return Relays();
             }
             return null;
         }
@@ -674,6 +675,48 @@ namespace NuvraEngine.UI.PlayerFixture
             yield return null;
             Check("a world-space root canvas gets the world value whatever the mode", world.scaleFactor == 3f,
                 "" + world.scaleFactor);
+        }
+    
+        // ---- the event relay ----
+
+        private IEnumerator Relays()
+        {
+            var fresh = new RelayEntry();
+            Check("a new entry answers clicks with an empty callback list",
+                fresh.kind == RelayEventKind.PointerClick && fresh.callback != null && fresh.callback.PersistentCallCount == 0, "");
+
+            GameObject parent = Make("RelayParent", null);
+            var calls = new List<string>();
+            parent.AddComponent<ClickRecorder>().Init("parent", calls);
+            GameObject child = Make("RelayChild", parent.transform);
+            EventRelay relay = child.AddComponent<EventRelay>();
+            var data = new PointerEventData(null);
+            GameObject got = HandlerDispatch.ExecuteUpHierarchy(child, data, HandlerDispatch.pointerClickFunctor);
+            bool all = HandlerDispatch.CanHandle<IPointerEnterHandler>(child) && HandlerDispatch.CanHandle<ICancelHandler>(child) &&
+                HandlerDispatch.CanHandle<IUpdateSelectedHandler>(child) && HandlerDispatch.CanHandle<IDropHandler>(child);
+            Check("with no entries it still takes the click, so the walk stops at it", got == child && calls.Count == 0 && all,
+                got + " " + calls.Count + " " + all);
+
+            var first = new RelayEntry();
+            first.callback.AddHandler(d => calls.Add("first " + (d == data)));
+            var other = new RelayEntry();
+            other.kind = RelayEventKind.PointerDown;
+            other.callback.AddHandler(d => calls.Add("down"));
+            var second = new RelayEntry();
+            second.callback.AddHandler(d =>
+            {
+                calls.Add("second");
+                relay.Entries.Add(new RelayEntry());
+            });
+            relay.Entries = new List<RelayEntry> { first, other, second };
+            HandlerDispatch.Execute(child, data, HandlerDispatch.pointerClickFunctor);
+            Check("two entries of one kind both run, first entry first, with the event's data; an entry added meanwhile waits",
+                string.Join(",", calls.ToArray()) == "first True,second" && relay.Entries.Count == 4,
+                string.Join(",", calls.ToArray()) + " " + relay.Entries.Count);
+            calls.Clear();
+            HandlerDispatch.Execute(child, data, HandlerDispatch.pointerDownFunctor);
+            Check("a press runs only the press entry", string.Join(",", calls.ToArray()) == "down", string.Join(",", calls.ToArray()));
+            yield return null;
         }
     }
 }
