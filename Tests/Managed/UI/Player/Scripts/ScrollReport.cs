@@ -15,7 +15,6 @@ namespace NuvraEngine.UI.PlayerFixture
         private void Start()
         {
             slider.ValueChanged.AddHandler(v => Debug.Log("ui slider value " + v + " frame " + Time.frameCount));
-            area.Scrolled.AddHandler(p => { });
             lastY = area.ContentRect.anchoredPosition.y;
         }
 
