@@ -56,6 +56,67 @@ namespace NuvraEngine
             return true;
         }
 
+        // Mirrors a layout on one axis (0 or 1). Children are mirrored first
+        // and always in full; keep positioning turns only the pivot.
+        public static void MirrorLayoutOnAxis(RectTransform rect, int axis, bool keepPositioning, bool recursive)
+        {
+            if (rect == null)
+                return;
+            if (recursive)
+            {
+                for (int i = 0; i < rect.childCount; ++i)
+                {
+                    var child = rect.GetChild(i) as RectTransform;
+                    if (child != null)
+                        MirrorLayoutOnAxis(child, axis, false, true);
+                }
+            }
+            Vector2 pivot = rect.pivot;
+            pivot[axis] = 1f - pivot[axis];
+            rect.pivot = pivot;
+            if (keepPositioning)
+                return;
+            Vector2 position = rect.anchoredPosition;
+            position[axis] = -position[axis];
+            rect.anchoredPosition = position;
+            Vector2 anchorMin = rect.anchorMin;
+            Vector2 anchorMax = rect.anchorMax;
+            float t = anchorMin[axis];
+            anchorMin[axis] = 1f - anchorMax[axis];
+            anchorMax[axis] = 1f - t;
+            rect.anchorMin = anchorMin;
+            rect.anchorMax = anchorMax;
+        }
+
+        // Exchanges a layout's x and y. Children are swapped first and always
+        // in full; keep positioning swaps only the pivot and the size delta.
+        public static void SwapLayoutAxes(RectTransform rect, bool keepPositioning, bool recursive)
+        {
+            if (rect == null)
+                return;
+            if (recursive)
+            {
+                for (int i = 0; i < rect.childCount; ++i)
+                {
+                    var child = rect.GetChild(i) as RectTransform;
+                    if (child != null)
+                        SwapLayoutAxes(child, false, true);
+                }
+            }
+            rect.pivot = Transposed(rect.pivot);
+            rect.sizeDelta = Transposed(rect.sizeDelta);
+            if (keepPositioning)
+                return;
+            rect.anchoredPosition = Transposed(rect.anchoredPosition);
+            rect.anchorMin = Transposed(rect.anchorMin);
+            rect.anchorMax = Transposed(rect.anchorMax);
+        }
+
+        public static Vector2 Transposed(Vector2 v)
+        {
+            return new Vector2(v.y, v.x);
+        }
+
         // Without a camera, straight into the screen from in front of it.
         public static Ray RayFromScreenPoint(Camera cam, Vector2 screenPoint)
         {

@@ -3,6 +3,9 @@
 #   sprites      frame 6: stretch kept square, nine-slice, repeat, radial fill 0.6
 #   text         frame 6: the built-in face at 14 pixels with a drop shadow
 #   button_mask  frame 20: a push button held down inside a mask
+#   scroll       frame 52: fifty rows stopped after an upward drag, the bar
+#                following, the slider at 6; the log shows the coast, the slider's whole steps
+#                and the spring back after a pull past the top
 #   clicked      frame 15: the label reads "Clicked" the frame after the click
 #                (frame 14, two after the finger lifts); frame 13, before it,
 #                must differ from that golden
@@ -18,6 +21,10 @@ if(CASE STREQUAL "button_mask")
   set(input --input ${INPUTS}/button_hold.txt)
   set(frames 20)
   set(frame 20)
+elseif(CASE STREQUAL "scroll")
+  set(input --input ${INPUTS}/scroll_drag.txt)
+  set(frames 150)
+  set(frame 52)
 elseif(CASE STREQUAL "clicked")
   set(input --input ${INPUTS}/tap.txt)
   set(frames 16)
@@ -47,6 +54,15 @@ if(CASE STREQUAL "sprites" AND NOT output MATCHES "ui sprite corners_sliced 32x3
 endif()
 if(CASE STREQUAL "clicked" AND NOT output MATCHES "ui label Clicked frame 14")
   message(FATAL_ERROR "the button's click did not set the label in the tap's frame")
+endif()
+if(CASE STREQUAL "scroll")
+  foreach(expected "ui scroll released at [0-9]+ frame" "ui scroll kept moving 3 frames after release"
+                   "ui slider value 2 frame" "ui slider value 4 frame" "ui slider value 6 frame"
+                   "ui scroll sprang back to the top frame")
+    if(NOT output MATCHES "${expected}")
+      message(FATAL_ERROR "the scroll case's log has no line matching: ${expected}")
+    endif()
+  endforeach()
 endif()
 string(REPLACE "_" "-" name ${CASE})
 set(golden ${GOLDENS}/ui-canvas-${name}.png)

@@ -25,7 +25,7 @@ namespace NuvraEngine.UI.PlayerFixture
                 case "toggles": return Toggles();
                 case "layoutbench": return LayoutBench();
             }
-            return null;
+            return ScrollGroups(group);
         }
 
         private RectTransform MakeRect(string name, Transform parent, Vector2 position, Vector2 size)
