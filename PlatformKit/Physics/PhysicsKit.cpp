@@ -7,6 +7,9 @@
 #include "PlatformKit/Physics/PhysicsKit.h"
 #include "PlatformKit/Physics/PhysicsKitBackend.h"
 #include "PlatformKit/Physics/PhysicsKitGeometry.h"
+#include "PlatformKit/Physics/PhysicsKitMesh.h"
+
+#include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
 
 
 #include <algorithm>
@@ -114,6 +117,11 @@ namespace PhysicsKitDetail
             ls = d > 0 ? Add(axis, Mul(off, std::min(shape.getRadius(), d) / d)) : axis;
             break;
         }
+        default:
+            // Mesh shapes take part in the step and in rays, not in the
+            // overlap tests of the queries.
+            onShape = onSegment = a;
+            return std::numeric_limits<float>::max();
         }
         onShape = Apply(pose, ls);
         onSegment = Apply(pose, lq);
@@ -250,6 +258,10 @@ bool NxShapeDesc::isValid() const
         return IsSane(radius) && radius >= 0;
     case NX_SHAPE_CAPSULE:
         return IsSane(radius) && radius >= 0 && IsSane(height) && height >= 0;
+    case NX_SHAPE_CONVEX:
+        return mesh != nullptr && static_cast<const NxCollisionMesh*>(mesh)->isConvex();
+    case NX_SHAPE_MESH:
+        return mesh != nullptr && !static_cast<const NxCollisionMesh*>(mesh)->isConvex() && meshPagingMode == 0;
     }
     return false;
 }
@@ -270,7 +282,12 @@ bool NxPhysicsSDKDesc::isValid() const
 // ---------------------------------------------------------------------------
 // Shapes.
 
-NxShape::~NxShape() { delete m_Backend; }
+NxShape::~NxShape()
+{
+    delete m_Backend;
+    if (m_Mesh != nullptr)
+        m_Mesh->release();
+}
 
 NxMat34 NxShape::getGlobalPose() const
 {
@@ -297,6 +314,18 @@ NxBounds3 NxShape::getWorldBounds() const
         for (int r = 0; r < 3; ++r)
             Set(extents, r, std::fabs(pose.M.m[r][1]) * 0.5f * m_Height + m_Radius);
         break;
+    case NX_SHAPE_CONVEX:
+    case NX_SHAPE_MESH:
+    {
+        const NxBounds3 local = m_Mesh->getLocalBounds();
+        const NxVec3 half = Mul(Sub(local.max, local.min), 0.5f);
+        center = Apply(pose, Mul(Add(local.max, local.min), 0.5f));
+        for (int r = 0; r < 3; ++r)
+            Set(extents, r,
+                std::fabs(pose.M.m[r][0]) * half.x + std::fabs(pose.M.m[r][1]) * half.y +
+                    std::fabs(pose.M.m[r][2]) * half.z);
+        break;
+    }
     }
     return NxBounds3{Sub(center, extents), Add(center, extents)};
 }
@@ -366,6 +395,7 @@ bool NxShape::raycast(const NxRay& ray, float maxDistance, NxRaycastHit& hit) co
     const NxVec3 dir = MulMatT(pose.M, ray.dir);
     float t = 0;
     NxVec3 normal{0, 0, 0};
+    uint32_t face = 0;
     bool found = false;
     switch (m_Type)
     {
@@ -378,6 +408,10 @@ bool NxShape::raycast(const NxRay& ray, float maxDistance, NxRaycastHit& hit) co
     case NX_SHAPE_CAPSULE:
         found = RayCapsule(origin, dir, 0.5f * m_Height, m_Radius, maxDistance, t, normal);
         break;
+    case NX_SHAPE_CONVEX:
+    case NX_SHAPE_MESH:
+        found = m_Mesh->raycastLocal(origin, dir, maxDistance, t, normal, face);
+        break;
     }
     if (!found)
         return false;
@@ -385,7 +419,7 @@ bool NxShape::raycast(const NxRay& ray, float maxDistance, NxRaycastHit& hit) co
     hit.distance = t;
     hit.worldImpact = Add(ray.orig, Mul(ray.dir, t));
     hit.worldNormal = MulMat(pose.M, normal);
-    hit.faceID = 0;
+    hit.faceID = face;
     hit.u = hit.v = 0;
     return true;
 }
@@ -446,6 +480,12 @@ NxShape* NxActor::createShape(const NxShapeDesc& desc)
     shape->m_Radius = desc.radius;
     shape->m_Height = desc.height;
     shape->m_CapsuleFlags = desc.type == NX_SHAPE_CAPSULE ? desc.capsuleFlags : 0;
+    if (desc.type == NX_SHAPE_CONVEX || desc.type == NX_SHAPE_MESH)
+    {
+        shape->m_Mesh = static_cast<NxCollisionMesh*>(desc.mesh);
+        shape->m_Mesh->retain();
+        shape->m_MeshFlags = desc.meshFlags;
+    }
     shape->m_CCDSkeleton = desc.ccdSkeleton;
     shape->m_Density = desc.density;
     shape->userData = desc.userData;
@@ -658,6 +698,12 @@ bool NxActor::updateMassFromShapes(float density, float totalMass)
             volume = 3.1415927f * shape->m_Radius * shape->m_Radius *
                      (shape->m_Height + 4.0f / 3.0f * shape->m_Radius);
             break;
+        case NX_SHAPE_CONVEX:
+            volume = shape->m_Mesh->getHullVolume();
+            break;
+        default:
+            // A triangle mesh encloses no volume.
+            break;
         }
         parts.push_back(Part{shape, volume});
         totalVolume += volume;
@@ -702,6 +748,16 @@ bool NxActor::updateMassFromShapes(float density, float totalMass)
             const float r2 = s.m_Radius * s.m_Radius, l = s.m_Height + 2 * s.m_Radius;
             const float side = m * (3 * r2 + l * l) / 12.0f;
             principal = btVector3(side, 0.5f * m * r2, side);
+            break;
+        }
+        case NX_SHAPE_CONVEX:
+        case NX_SHAPE_MESH:
+        {
+            // The box of the mesh's bounds.
+            const NxBounds3 b = s.m_Mesh->getLocalBounds();
+            const NxVec3 h = Mul(Sub(b.max, b.min), 0.5f);
+            const float x2 = h.x * h.x, y2 = h.y * h.y, z2 = h.z * h.z;
+            principal = btVector3(m * (y2 + z2) / 3.0f, m * (x2 + z2) / 3.0f, m * (x2 + y2) / 3.0f);
             break;
         }
         }
@@ -1156,6 +1212,20 @@ namespace PhysicsKitDetail
             break;
         case NX_SHAPE_CAPSULE:
             child = std::make_unique<btCapsuleShape>(shape.getRadius(), shape.getHeight());
+            break;
+        case NX_SHAPE_CONVEX:
+        {
+            const NxCollisionMeshBackend& mesh = shape.getMesh()->backend();
+            auto hull = std::make_unique<btConvexHullShape>(mesh.points.data(), int(mesh.points.size() / 3),
+                int(3 * sizeof(btScalar)));
+            hull->setMargin(0.01f);
+            child = std::move(hull);
+            break;
+        }
+        case NX_SHAPE_MESH:
+            // The mesh's tree is shared; the wrapper only points at it.
+            child = std::make_unique<btScaledBvhTriangleMeshShape>(shape.getMesh()->backend().bvh.get(),
+                btVector3(1, 1, 1));
             break;
         }
         child->setUserPointer(const_cast<NxShape*>(&shape));

@@ -109,6 +109,13 @@ enum NxShapeType
     NX_SHAPE_SPHERE = 1,
     NX_SHAPE_BOX = 2,
     NX_SHAPE_CAPSULE = 3,
+    NX_SHAPE_CONVEX = 5,
+    NX_SHAPE_MESH = 6,
+};
+
+enum NxMeshShapeFlag : uint32_t
+{
+    NX_MESH_SMOOTH_SPHERE_COLLISIONS = 1,
 };
 
 enum NxShapeFlag : uint32_t
@@ -353,6 +360,11 @@ struct NxShapeDesc
     float radius = 1.0f;        // sphere and capsule
     float height = 1.0f;        // capsule: the segment's length along y
     uint32_t capsuleFlags = 0;  // NxCapsuleShapeFlag
+    // Convex and triangle-mesh shapes: the kit mesh (an NxConvexMesh or an
+    // NxTriangleMesh, which the shape holds while it lives) and its flags.
+    void* mesh = nullptr;
+    uint32_t meshFlags = 0; // NxMeshShapeFlag
+    uint32_t meshPagingMode = 0;
 
     // Finite pose and sizes within kMaxKitMagnitude, sizes not negative,
     // group below 32, a material index other than 0xFFFF, a skin width that
@@ -572,6 +584,10 @@ public:
     uint32_t getCapsuleFlags() const { return m_CapsuleFlags; }
     void setHeight(float height);
 
+    // The kit mesh of a convex or triangle-mesh shape; null for the others.
+    class NxCollisionMesh* getMesh() const { return m_Mesh; }
+    uint32_t getMeshFlags() const { return m_MeshFlags; }
+
     void* getCCDSkeleton() const { return m_CCDSkeleton; }
     void setCCDSkeleton(void* skeleton) { m_CCDSkeleton = skeleton; }
 
@@ -602,6 +618,8 @@ private:
     float m_Radius = 0;
     float m_Height = 0;
     uint32_t m_CapsuleFlags = 0;
+    class NxCollisionMesh* m_Mesh = nullptr;
+    uint32_t m_MeshFlags = 0;
     void* m_CCDSkeleton = nullptr;
     float m_Density = 1.0f;
     uint64_t m_Serial = 0;

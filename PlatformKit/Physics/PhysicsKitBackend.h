@@ -3,6 +3,7 @@
 #pragma once
 
 #include "PlatformKit/Physics/PhysicsKit.h"
+#include "PlatformKit/Physics/PhysicsKitMesh.h"
 
 #include <btBulletDynamicsCommon.h>
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
@@ -16,6 +17,17 @@ struct NxShapeBackend
 {
     btDbvtNode* leaf = nullptr;
     std::unique_ptr<btCollisionShape> shape;
+};
+
+// Bullet's view of a collision mesh: the indexed arrays and the bounding
+// volume tree over them (triangles), or the hull's points (convex). Shapes
+// wrap these without copying.
+struct NxCollisionMeshBackend
+{
+    std::vector<int> indices;
+    std::vector<btScalar> points;
+    std::unique_ptr<btTriangleIndexVertexArray> arrays;
+    std::unique_ptr<btBvhTriangleMeshShape> bvh;
 };
 
 struct NxActorBackend

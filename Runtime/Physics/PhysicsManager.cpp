@@ -16,6 +16,8 @@
 #include "Runtime/Physics/PhysicsConversions.h"
 #include "Runtime/Physics/PhysicsSimulation.h"
 #include "Runtime/Physics/PhysicMaterial.h"
+#include "Runtime/Physics/MemoryStream.h"
+#include "Runtime/Physics/MeshCooking.h"
 #include "Runtime/Physics/Rigidbody.h"
 #include "Runtime/Core/Threads/FastMutex.h"
 
@@ -154,6 +156,26 @@ namespace PhysicsManagerDetail
                 return nullptr;
             return static_cast<Collider&>(collider).GetMaterial().Dereference();
         }
+        void* CreateNxMeshFromMesh(Object& mesh, int kind, int /*cookingOptions*/, int flags) override
+        {
+            Matrix4x4f identity;
+            identity.SetIdentity();
+            return MeshCooking::CreateMeshFromMesh(mesh, kind, identity, flags);
+        }
+        void* CookMeshToNewStream(Object& mesh, int kind) override
+        {
+            return MeshCooking::CookMeshToNewStream(mesh, kind);
+        }
+        void* CreateNxMeshFromStream(int kind, void* stream) override
+        {
+            // An empty stream is a cooking that failed and said so already.
+            const MemoryStream* cooked = static_cast<MemoryStream*>(stream);
+            return cooked != nullptr && cooked->GetWrittenSize() > 0 ? MeshCooking::CreateMeshFromStream(kind, *cooked)
+                                                                      : nullptr;
+        }
+        void DeleteStream(void* stream) override { delete static_cast<MemoryStream*>(stream); }
+        void ReleaseNxTriangleMesh(void* shape) override { MeshCooking::ReleaseMesh(shape); }
+        void ReleaseNxConvexMesh(void* shape) override { MeshCooking::ReleaseMesh(shape); }
     };
 
     // The ray service: the scene's rays for the engine's other modules, and

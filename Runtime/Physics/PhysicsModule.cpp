@@ -17,6 +17,7 @@ void RecordClassCallbacks_CharacterController();
 void RecordClassCallbacks_RaycastCollider();
 void RecordClassCallbacks_SpringJoint();
 void RecordClassCallbacks_CharacterJoint();
+void RecordClassCallbacks_MeshCollider();
 
 namespace
 {
@@ -39,6 +40,7 @@ void RecordPhysicsModuleClasses(void*)
     RecordClassCallbacks_RaycastCollider();
     RecordClassCallbacks_SpringJoint();
     RecordClassCallbacks_CharacterJoint();
+    RecordClassCallbacks_MeshCollider();
 }
 }
 

@@ -6,11 +6,15 @@
 // skin or collect.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 class Component;
 class GameObject;
+class Object;
 struct AABB;
+struct Vector3f;
 
 class RenderingServices
 {
@@ -86,6 +90,19 @@ public:
     // The local bounds of the object's rendered mesh (colliders size
     // themselves from it); false without a renderer side or a mesh.
     virtual bool GetObjectLocalBounds(GameObject& /*gameObject*/, AABB& /*out*/) { return false; }
+
+    // What mesh colliders need of a mesh asset: its positions and the
+    // triangles of its triangle, strip and quad submeshes (false when the
+    // object is no mesh); its shared collision shape of a kind (0 triangles,
+    // 1 convex), made once and owned by the mesh; and the mesh of a
+    // GameObject's mesh filter (null without one).
+    virtual bool ExtractCollisionMeshData(Object& /*mesh*/, std::vector<Vector3f>& /*vertices*/,
+        std::vector<uint32_t>& /*triangles*/)
+    {
+        return false;
+    }
+    virtual void* GetSharedCollisionMesh(Object& /*mesh*/, int /*kind*/) { return nullptr; }
+    virtual Object* GetMeshFilterMesh(GameObject& /*gameObject*/) { return nullptr; }
 };
 
 inline RenderingServices* g_RenderingServices = nullptr;

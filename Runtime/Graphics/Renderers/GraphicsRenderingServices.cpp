@@ -1,4 +1,6 @@
 #include "Runtime/Graphics/Renderers/GraphicsRenderingServices.h"
+#include "Runtime/Core/Utility/LogAssert.h"
+#include "Runtime/Core/GameObjects/GameObject.h"
 
 #include "Runtime/Graphics/Camera/Camera.h"
 #include "Runtime/Graphics/Device/GfxDeviceBase.h"
@@ -183,4 +185,50 @@ void GraphicsRenderingServices::WaitForScreenshotWriter() { ::WaitForScreenshotW
 bool GraphicsRenderingServices::GetObjectLocalBounds(GameObject& gameObject, AABB& out)
 {
     return ::GetObjectLocalBounds(gameObject, out);
+}
+
+bool GraphicsRenderingServices::ExtractCollisionMeshData(Object& object, std::vector<Vector3f>& vertices,
+    std::vector<uint32_t>& triangles)
+{
+    if (!object.IsDerivedFrom(ClassID::Mesh))
+        return false;
+    const Mesh& mesh = static_cast<const Mesh&>(object);
+    if (mesh.GetVertexCount() == 0)
+        return false;
+    if (!mesh.IsReadable())
+    {
+        ErrorStringObject("CollisionMeshData couldn't be created because the mesh has been marked as non-accessible",
+            mesh.GetInstanceID());
+        return false;
+    }
+    vertices.resize(mesh.GetVertexCount());
+    mesh.ExtractVertices(vertices.data());
+    triangles.clear();
+    std::vector<int32_t> part;
+    for (int i = 0; i < mesh.GetSubMeshCount(); ++i)
+    {
+        const int topology = mesh.GetSubMesh(i).topology;
+        if (topology != kMeshTopologyTriangles && topology != kMeshTopologyTriangleStrip)
+        {
+            ErrorStringObject("Failed to extract collision data: non-triangle mesh.", mesh.GetInstanceID());
+            return false;
+        }
+        mesh.GetTriangles(i, part);
+        triangles.insert(triangles.end(), part.begin(), part.end());
+    }
+    return true;
+}
+
+void* GraphicsRenderingServices::GetSharedCollisionMesh(Object& object, int kind)
+{
+    if (!object.IsDerivedFrom(ClassID::Mesh))
+        return nullptr;
+    Mesh& mesh = static_cast<Mesh&>(object);
+    return kind == 1 ? mesh.GetCollisionConvexMesh() : mesh.GetCollisionTriangleMesh();
+}
+
+Object* GraphicsRenderingServices::GetMeshFilterMesh(GameObject& gameObject)
+{
+    Component* filter = gameObject.QueryComponentOfExactClass(ClassID::MeshFilter);
+    return filter != nullptr ? static_cast<MeshFilter*>(filter)->GetSharedMesh().Dereference() : nullptr;
 }

@@ -48,6 +48,10 @@ public:
     void SetWindowRect(int x, int y, int width, int height) override;
     void DetachCamerasFromSurfaces(void* color, void* depth) override;
     bool GetObjectLocalBounds(GameObject& gameObject, AABB& out) override;
+    bool ExtractCollisionMeshData(Object& mesh, std::vector<Vector3f>& vertices,
+        std::vector<uint32_t>& triangles) override;
+    void* GetSharedCollisionMesh(Object& mesh, int kind) override;
+    Object* GetMeshFilterMesh(GameObject& gameObject) override;
     void CaptureQueuedScreenshot(void (*renderFrame)()) override;
     void WaitForScreenshotWriter() override;
 };
