@@ -61,9 +61,17 @@ public:
     NxScene* owner = nullptr;
 };
 
+// Convex shapes meeting flat faces (hulls, triangles of a mesh) find a full
+// contact patch in one step instead of one point a step, so that a box that
+// lands on a mesh floor settles flat without tipping.
+struct NxKitCollisionConfiguration : btDefaultCollisionConfiguration
+{
+    NxKitCollisionConfiguration() { setConvexConvexMultipointIterations(3, 3); }
+};
+
 struct NxSceneBackend
 {
-    btDefaultCollisionConfiguration configuration;
+    NxKitCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
