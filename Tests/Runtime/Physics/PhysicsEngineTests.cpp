@@ -19,8 +19,13 @@
 #include "Runtime/Physics/BoxCollider.h"
 #include "Runtime/Physics/Joint.h"
 #include "PlatformKit/Physics/PhysicsKitController.h"
+#include "PlatformKit/Physics/PhysicsKitMesh.h"
 #include "Runtime/Physics/CharacterController.h"
 #include "Runtime/Physics/MemoryStream.h"
+#include "Runtime/Physics/MeshCollider.h"
+#include "Runtime/Graphics/Renderers/GraphicsModule.h"
+#include "Runtime/Graphics/Renderers/GraphicsRenderingServices.h"
+#include "Runtime/Core/Services/RenderingServices.h"
 #include "Runtime/Physics/PhysicsModule.h"
 #include "Runtime/Physics/RaycastCollider.h"
 #include "Runtime/Physics/Rigidbody.h"
@@ -99,6 +104,7 @@ object 15 TagManager
         void TearDown() override
         {
             PlayerCleanup(true, true);
+            SetRenderingServices(nullptr);
             UnregisterLoadingModule();
             ClearCurrentDirectoryPath();
             DeleteRecursive(m_App);
@@ -1020,4 +1026,81 @@ TEST_F(PhysicsEngineTest, ControllersFromFiles)
         EXPECT_NEAR(after.y - before.y, c.animated ? 0.5f : dt * walker->GetFallSpeed(), 1e-4f) << c.weight;
         EXPECT_NEAR(walker->GetGameObject().GetTransformComponent()->GetRotation().y, 0.70710677f, 1e-5f);
     }
+}
+
+// Mesh colliders from their files, over the cube mesh: unscaled colliders
+// share the mesh's own cooked triangle mesh, a scaled one cooks a private
+// copy with the scale in its vertices, a convex one gets the hull; the
+// flags rebuild the shape, a collider without a mesh picks up its filter's
+// on reset, and a mesh that is not kept readable gives its message and no
+// shape.
+TEST_F(PhysicsEngineTest, MeshCollidersShareOrCookTheirMeshes)
+{
+    RegisterGraphicsModule();
+    SetRenderingServices(&GetGraphicsRenderingServices());
+    auto meshCollider = [](int id, int owner, const char* mesh, bool convex = false) {
+        return "object " + std::to_string(id) + " MeshCollider\n  m_GameObject = &" + std::to_string(owner) +
+               "\n  m_IsTrigger = false\n  m_Enabled = true\n  m_SmoothSphereCollisions = false\n  m_Convex = " +
+               (convex ? "true" : "false") + "\n  m_Mesh = " + mesh + "\n";
+    };
+    const std::string meshes = "object 5 Mesh\n  m_Name = \"Cube\"\n  primitive = \"cube\"\n"
+                               "object 6 Mesh\n  m_Name = \"Locked\"\n  primitive = \"cube\"\n  m_IsReadable = false\n";
+    Start(meshes + Node(20, "First", ", {64, &22}") + meshCollider(22, 20, "&5") +
+          Node(30, "Second", ", {64, &32}", "5, 0, 0") + meshCollider(32, 30, "&5") +
+          Node(40, "Scaled", ", {64, &42}", "10, 0, 0", "2, 1, 4") + meshCollider(42, 40, "&5") +
+          Node(50, "Hull", ", {64, &52}", "15, 0, 0") + meshCollider(52, 50, "&5", true) +
+          Node(60, "Picked", ", {33, &62}, {64, &63}", "20, 0, 0") +
+          "object 62 MeshFilter\n  m_GameObject = &60\n  m_Mesh = &5\n" + meshCollider(63, 60, "{m_FileID = 0, m_PathID = 0}") +
+          Node(70, "Locked", ", {64, &72}", "25, 0, 0") + meshCollider(72, 70, "&6"));
+    MeshCollider* first = Find<MeshCollider>("First");
+    MeshCollider* second = Find<MeshCollider>("Second");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(first->GetShape(), nullptr) << console.Text();
+    ASSERT_NE(second->GetShape(), nullptr);
+    EXPECT_EQ(first->GetShape()->getType(), NX_SHAPE_MESH);
+    EXPECT_TRUE(first->SharesMeshData());
+    EXPECT_EQ(first->GetShape()->getMesh(), second->GetShape()->getMesh());
+    EXPECT_EQ(first->GetShape()->getMesh()->getNbTriangles(), 12u);
+    EXPECT_EQ(first->GetBuiltFromMeshInstanceID(), first->GetSharedMeshInstanceID());
+
+    MeshCollider* scaled = Find<MeshCollider>("Scaled");
+    ASSERT_NE(scaled->GetShape(), nullptr);
+    EXPECT_FALSE(scaled->SharesMeshData());
+    EXPECT_NE(scaled->GetShape()->getMesh(), first->GetShape()->getMesh());
+    const NxBounds3 bounds = scaled->GetShape()->getWorldBounds();
+    EXPECT_NEAR(bounds.min.x, 9.0f, 1e-5f);
+    EXPECT_NEAR(bounds.max.z, 2.0f, 1e-5f);
+    EXPECT_NEAR(bounds.max.y, 0.5f, 1e-5f);
+    // A ray from above meets the scaled top.
+    RaycastHit hit;
+    ASSERT_TRUE(scaled->Raycast(Ray(Vector3f(10.5f, 3, 1.5f), Vector3f(0, -1, 0)), 10, hit));
+    EXPECT_NEAR(hit.distance, 2.5f, 1e-5f);
+
+    MeshCollider* hull = Find<MeshCollider>("Hull");
+    ASSERT_NE(hull->GetShape(), nullptr);
+    EXPECT_EQ(hull->GetShape()->getType(), NX_SHAPE_CONVEX);
+    EXPECT_EQ(hull->GetShape()->getMesh()->getVertices().size(), 8u);
+
+    // The flags rebuild; the convex and the triangle forms are each cooked once.
+    first->SetConvex(true);
+    ASSERT_NE(first->GetShape(), nullptr);
+    EXPECT_EQ(first->GetShape()->getMesh(), hull->GetShape()->getMesh());
+    first->SetSmoothSphereCollisions(true);
+    EXPECT_EQ(first->GetShape()->getMeshFlags(), uint32_t(NX_MESH_SMOOTH_SPHERE_COLLISIONS));
+    // Growing the scale re-cooks a private copy.
+    second->GetGameObject().GetTransformComponent()->SetLocalScale(Vector3f(3, 3, 3));
+    ASSERT_NE(second->GetShape(), nullptr);
+    EXPECT_FALSE(second->SharesMeshData());
+    EXPECT_NEAR(second->GetShape()->getWorldBounds().max.x, 6.5f, 1e-5f);
+
+    MeshCollider* picked = Find<MeshCollider>("Picked");
+    EXPECT_EQ(picked->GetShape(), nullptr);
+    picked->Reset();
+    EXPECT_EQ(picked->GetSharedMeshInstanceID(), first->GetSharedMeshInstanceID());
+    EXPECT_NE(picked->GetShape(), nullptr);
+
+    EXPECT_EQ(Find<MeshCollider>("Locked")->GetShape(), nullptr);
+    EXPECT_TRUE(console.Contains("CollisionMeshData couldn't be created because the mesh has been marked as non-accessible"))
+        << console.Text();
+    SetRenderingServices(nullptr);
 }

@@ -35,6 +35,8 @@
 #include "Runtime/Mono/MonoScript.h"
 #include "Runtime/Audio/AudioModule.h"
 #include "Runtime/Physics/BoxCollider.h"
+#include "Runtime/Physics/MeshCollider.h"
+#include "PlatformKit/Physics/PhysicsKit.h"
 #include "Runtime/Physics/PhysicsModule.h"
 #include "Runtime/Physics2D/Physics2DModule.h"
 #include "Runtime/Navigation/NavigationModule.h"
@@ -604,7 +606,7 @@ TEST_F(BundleLoadingTest, BuiltinResourcesFileGivesEveryPrimitiveItsMesh)
         const char* meshName;
         Vector3f extent;    // half the size of the mesh's bounds
         // The collider between the filter and the renderer, fitting the
-        // mesh (none while mesh colliders are not built).
+        // mesh.
         int colliderClass;
         float radius;
         float height;
@@ -614,8 +616,8 @@ TEST_F(BundleLoadingTest, BuiltinResourcesFileGivesEveryPrimitiveItsMesh)
         { 1, "Capsule", "Capsule", Vector3f(0.5f, 1.0f, 0.5f), ClassID::CapsuleCollider, 0.5f, 2 },
         { 2, "Cylinder", "Cylinder", Vector3f(0.5f, 1.0f, 0.5f), ClassID::CapsuleCollider, 0.5f, 2 },
         { 3, "Cube", "Cube", Vector3f(0.5f, 0.5f, 0.5f), ClassID::BoxCollider, 0, 0 },
-        { 4, "Plane", "Plane", Vector3f(5.0f, 0.0f, 5.0f), 0, 0, 0 },
-        { 5, "Quad", "Quad", Vector3f(0.5f, 0.5f, 0.0f), 0, 0, 0 },
+        { 4, "Plane", "Plane", Vector3f(5.0f, 0.0f, 5.0f), ClassID::MeshCollider, 0, 0 },
+        { 5, "Quad", "Quad", Vector3f(0.5f, 0.5f, 0.0f), ClassID::MeshCollider, 0, 0 },
     };
     SetRenderingServices(&GetGraphicsRenderingServices());
     for (const Case& c : cases)
@@ -647,6 +649,14 @@ TEST_F(BundleLoadingTest, BuiltinResourcesFileGivesEveryPrimitiveItsMesh)
         {
             EXPECT_EQ(box->GetSize(), mesh->GetLocalAABB().extent * 2.0f) << c.name;
             EXPECT_EQ(box->GetCenter(), mesh->GetLocalAABB().center) << c.name;
+        }
+        if (auto* meshCollider = static_cast<MeshCollider*>(primitive->QueryComponentOfExactClass(ClassID::MeshCollider)))
+        {
+            // Picked up from the filter, as triangles.
+            EXPECT_EQ(meshCollider->GetSharedMesh(), mesh) << c.name;
+            EXPECT_FALSE(meshCollider->GetConvex()) << c.name;
+            ASSERT_NE(meshCollider->GetShape(), nullptr) << c.name;
+            EXPECT_EQ(meshCollider->GetShape()->getType(), NX_SHAPE_MESH) << c.name;
         }
         if (auto* sphere = static_cast<SphereCollider*>(primitive->QueryComponentOfExactClass(ClassID::SphereCollider)))
             EXPECT_FLOAT_EQ(sphere->GetRadius(), c.radius) << c.name;

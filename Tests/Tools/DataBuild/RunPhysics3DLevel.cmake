@@ -2,7 +2,9 @@
 # checks the cube's log: it lands on the floor once, seeing the floor's
 # velocity minus its own (upwards, about the speed of a 2.5 fall: 7), and
 # comes to rest with its centre half its size above the floor's top (0);
-# the captured frame of the resting cube matches its golden.
+# the captured frame of the resting cube matches its golden. A second cube
+# does the same on a mesh floor out of view, and rays meet a plane and a
+# quad made from code.
 #   cmake -DPLAYER=<player> -DBUNDLE=<bundle> -DCOMPARE=<framecompare>
 #         -DGOLDENS=<folder> -DWORK=<folder> -P RunPhysics3DLevel.cmake
 file(REMOVE_RECURSE ${WORK})
@@ -37,6 +39,29 @@ endif()
 if(CMAKE_MATCH_1 LESS 0.4995 OR CMAKE_MATCH_1 GREATER 0.5005)
   message(FATAL_ERROR "the cube rests at ${CMAKE_MATCH_1}, expected 0.5")
 endif()
+# The second cube lands once on the mesh floor (the cube mesh under scale,
+# cooked with the scale baked in) and rests on its top as well.
+string(REGEX MATCHALL "MeshProbe OnCollisionEnter [^\n]*" meshEnters "${output}")
+list(LENGTH meshEnters meshEnterCount)
+if(NOT meshEnterCount EQUAL 1 OR NOT meshEnters MATCHES "OnCollisionEnter MeshFloor ")
+  message(FATAL_ERROR "expected one landing on the mesh floor, got: ${meshEnters}")
+endif()
+if(NOT output MATCHES "MeshProbe level frame 90 height ([0-9.]+)")
+  message(FATAL_ERROR "no height of the cube on the mesh floor")
+endif()
+if(CMAKE_MATCH_1 LESS 0.4995 OR CMAKE_MATCH_1 GREATER 0.5005)
+  message(FATAL_ERROR "the cube on the mesh floor rests at ${CMAKE_MATCH_1}, expected 0.5")
+endif()
+# A plane and a quad made from code answer rays through their mesh colliders
+# (the plane's top at y = 0, the quad's face at z = 0); next to the plane's
+# edge the ray goes through.
+foreach(line "MeshProbe plane ray hit Plane at 5.000" "MeshProbe quad ray hit Quad at 4.000"
+             "MeshProbe past the plane ray missed")
+  string(FIND "${output}" "${line}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "missing from the log: ${line}")
+  endif()
+endforeach()
 execute_process(
   COMMAND ${COMPARE} ${WORK}/frames/frame-000200.png ${GOLDENS}/physics-3d-frame000200.png 2
   RESULT_VARIABLE compared
