@@ -1099,6 +1099,27 @@ TEST_F(PhysicsEngineTest, MeshCollidersShareOrCookTheirMeshes)
     EXPECT_EQ(picked->GetSharedMeshInstanceID(), first->GetSharedMeshInstanceID());
     EXPECT_NE(picked->GetShape(), nullptr);
 
+    // The module's cooking entries: a stream cooked as the loading thread
+    // does becomes a mesh; a stream cut short or of the other kind does not.
+    IPhysics* physics = GetIPhysics();
+    ASSERT_NE(physics, nullptr);
+    Object* cube = first->GetSharedMesh();
+    ASSERT_NE(cube, nullptr);
+    void* stream = physics->CookMeshToNewStream(*cube, 0);
+    ASSERT_NE(stream, nullptr);
+    void* cooked = physics->CreateNxMeshFromStream(0, stream);
+    ASSERT_NE(cooked, nullptr);
+    EXPECT_EQ(static_cast<NxCollisionMesh*>(cooked)->getNbTriangles(), 12u);
+    physics->ReleaseNxTriangleMesh(cooked);
+    EXPECT_EQ(physics->CreateNxMeshFromStream(1, stream), nullptr);
+    EXPECT_TRUE(console.Contains("the cooked mesh is of the other kind")) << console.Text();
+    const MemoryStream& whole = *static_cast<MemoryStream*>(stream);
+    MemoryStream cut(nullptr, 0);
+    cut.storeBuffer(whole.GetData(), whole.GetWrittenSize() - 4);
+    EXPECT_EQ(physics->CreateNxMeshFromStream(0, &cut), nullptr);
+    EXPECT_TRUE(console.Contains("size does not match")) << console.Text();
+    physics->DeleteStream(stream);
+
     EXPECT_EQ(Find<MeshCollider>("Locked")->GetShape(), nullptr);
     EXPECT_TRUE(console.Contains("CollisionMeshData couldn't be created because the mesh has been marked as non-accessible"))
         << console.Text();
