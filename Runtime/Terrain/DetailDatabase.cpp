@@ -35,3 +35,11 @@ void DetailDatabase::CheckStoredForm()
     if (emptied)
         ErrorStringObject("Terrain detail patches with inconsistent layers were emptied", owner);
 }
+
+void DetailDatabase::SetDetailPrototypes(const std::vector<DetailPrototype>& prototypes)
+{
+    m_DetailPrototypes = prototypes;
+    m_PrototypesDirty = true;
+    if (m_Owner != nullptr)
+        m_Owner->SendTerrainChanged(kTerrainPrototypesChanged);
+}

@@ -96,6 +96,18 @@ public:
     bool ArePrototypesDirty() const { return m_PrototypesDirty; }
     void UpdateDetailPrototypesIfDirty() { m_PrototypesDirty = false; }
     std::vector<PPtr<Texture2D>>& GetPreloadTextureAtlasData() { return m_PreloadTextureAtlasData; }
+    // The prototypes become a copy of the list; the users hear of it.
+    void SetDetailPrototypes(const std::vector<DetailPrototype>& prototypes);
+
+    // Waving grass (read by the grass shaders; no notification on change).
+    float GetWavingGrassStrength() const { return m_WavingGrassStrength; }
+    float GetWavingGrassAmount() const { return m_WavingGrassAmount; }
+    float GetWavingGrassSpeed() const { return m_WavingGrassSpeed; }
+    const ColorRGBA& GetWavingGrassTint() const { return m_WavingGrassTint.value; }
+    void SetWavingGrassStrength(float value) { m_WavingGrassStrength = value; }
+    void SetWavingGrassAmount(float value) { m_WavingGrassAmount = value; }
+    void SetWavingGrassSpeed(float value) { m_WavingGrassSpeed = value; }
+    void SetWavingGrassTint(const ColorRGBA& value) { m_WavingGrassTint.value = value; }
 
     // Patches that do not match the patch grid are emptied: a count of
     // patches other than m_PatchCount squared, a sample grid out of range, or
