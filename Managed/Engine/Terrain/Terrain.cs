@@ -411,8 +411,10 @@ namespace NuvraEngine
         // A game object showing the asset as a terrain.
         public static GameObject CreateTerrainObject(TerrainData assignTerrain)
         {
-            GameObject gameObject = new GameObject("Terrain", typeof(Terrain));
+            GameObject gameObject = new GameObject("Terrain", typeof(Terrain), typeof(TerrainCollider));
             Terrain terrain = gameObject.GetComponent(typeof(Terrain)) as Terrain;
+            TerrainCollider collider = gameObject.GetComponent(typeof(TerrainCollider)) as TerrainCollider;
+            collider.terrainData = assignTerrain;
             terrain.terrainData = assignTerrain;
             terrain.OnEnable();
             return gameObject;

@@ -1,6 +1,6 @@
-# Runs the player on the scripted terrain bundle for 40 frames of the
+# Runs the player on the scripted terrain bundle for 150 frames of the
 # virtual clock: the probe's log lines must equal the checked-in ones, and
-# frame 10 (before the script raises its plateau) and frame 40 (after) must
+# frame 60 (before the script raises its plateau) and frame 150 (after) must
 # match their golden images.
 #   cmake -DPLAYER=<player> -DBUNDLE=<bundle> -DCOMPARE=<framecompare>
 #         -DGOLDEN_BEFORE=<png> -DGOLDEN_AFTER=<png> -DEXPECTED=<log>
@@ -8,7 +8,7 @@
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 execute_process(
-  COMMAND ${PLAYER} --bundle ${BUNDLE} --home ${WORK}/home --headless --clock virtual --frames 40
+  COMMAND ${PLAYER} --bundle ${BUNDLE} --home ${WORK}/home --headless --clock virtual --frames 150
           --capture ${WORK}/frames
   RESULT_VARIABLE status
   OUTPUT_VARIABLE output
@@ -35,10 +35,15 @@ endif()
 if(NOT "${output}${errors}" MATCHES "Cannot add tree instance: invalid prototype index 5")
   message(FATAL_ERROR "the invalid tree prototype was not reported")
 endif()
-foreach(pair "10;${GOLDEN_BEFORE}" "40;${GOLDEN_AFTER}")
+foreach(pair "60;${GOLDEN_BEFORE}" "150;${GOLDEN_AFTER}")
   list(GET pair 0 frame)
   list(GET pair 1 golden)
-  set(name "frame-0000${frame}.png")
+  string(LENGTH "${frame}" digits)
+  if(digits EQUAL 2)
+    set(name "frame-0000${frame}.png")
+  else()
+    set(name "frame-000${frame}.png")
+  endif()
   execute_process(
     COMMAND ${COMPARE} ${WORK}/frames/${name} ${golden} 2
     RESULT_VARIABLE compared
@@ -49,7 +54,7 @@ foreach(pair "10;${GOLDEN_BEFORE}" "40;${GOLDEN_AFTER}")
   endif()
 endforeach()
 file(GLOB frames ${WORK}/frames/frame-*.png)
-list(REMOVE_ITEM frames ${WORK}/frames/frame-000010.png ${WORK}/frames/frame-000040.png)
+list(REMOVE_ITEM frames ${WORK}/frames/frame-000060.png ${WORK}/frames/frame-000150.png)
 if(frames)
   file(REMOVE ${frames})
 endif()

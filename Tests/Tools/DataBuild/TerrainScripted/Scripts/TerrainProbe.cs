@@ -1,7 +1,8 @@
 // Drives the terrain of the scripted terrain level through the scripting API
-// and logs what it sees, one "terrain probe:" line per check. At frame 20 it
-// raises a square hill in the middle of the terrain, which the frames after
-// it show.
+// and logs what it sees, one "terrain probe:" line per check. A ball with a
+// rigid body is dropped on the hills; at frame 70 the probe raises a square
+// plateau in the middle of the terrain, which the frames after it show, and
+// drops the ball again above it.
 using System;
 using System.Reflection;
 using NuvraEngine;
@@ -12,6 +13,8 @@ namespace NuvraTerrainTests
     {
         private Terrain m_Terrain;
         private Terrain m_Doomed;
+        private Rigidbody m_Ball;
+        private const float kBallRadius = 0.5f;
 
         private static void Log(string text)
         {
@@ -113,6 +116,26 @@ namespace NuvraTerrainTests
             Destroy(forged);
 
             Log("sample at the middle " + m_Terrain.SampleHeight(new Vector3(32f, 0f, 32f)).ToString("F3"));
+
+            // The ball starts one unit above the ground at (20, 20).
+            m_Ball = GameObject.Find("Ball").rigidbody;
+            m_Ball.position = new Vector3(20f, m_Terrain.SampleHeight(new Vector3(20f, 0f, 20f)) + kBallRadius + 1f, 20f);
+            Log("collider asset is the terrain's: " + (GetComponent<TerrainCollider>().terrainData == data));
+        }
+
+        // The ball's height above the ground under it, less its radius.
+        private float BallClearance()
+        {
+            Vector3 at = m_Ball.position;
+            return at.y - m_Terrain.SampleHeight(at) - kBallRadius;
+        }
+
+        private void LogRay(float x, float z)
+        {
+            RaycastHit hit;
+            bool found = Physics.Raycast(new Vector3(x, 50f, z), Vector3.down, out hit, 100f);
+            Log("ray down at " + x + ", " + z + ": " + (found ? hit.collider.GetType().Name + " at "
+                + (hit.point.y - m_Terrain.SampleHeight(hit.point)).ToString("F3") + " from the ground" : "nothing"));
         }
 
         private void Update()
@@ -122,8 +145,25 @@ namespace NuvraTerrainTests
                 Log("destroyed terrain: " + Raised(() => { float d = m_Doomed.treeDistance; }));
                 Log("active after destroying the newer: ours " + (Terrain.activeTerrain == m_Terrain) + ", count " + Terrain.activeTerrains.Length);
             }
-            if (Time.frameCount == 20)
+            if (Time.frameCount == 60)
+            {
+                float clearance = BallClearance();
+                Log("ball rests on the hills: " + (clearance > -0.02f && clearance < 0.1f));
+                LogRay(40f, 40f);
+                LogRay(10.5f, 50.25f);
+                LogRay(80f, 10f);
+            }
+            if (Time.frameCount == 70)
+            {
                 RaiseHill();
+                m_Ball.position = new Vector3(32f, 14f, 32f);
+                m_Ball.velocity = Vector3.zero;
+            }
+            if (Time.frameCount == 140)
+            {
+                Log("ball on the plateau at " + m_Ball.position.y.ToString("F2") + ", clearance " + BallClearance().ToString("F2"));
+                LogRay(32f, 32f);
+            }
         }
 
         private void RaiseHill()
