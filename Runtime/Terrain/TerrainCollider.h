@@ -9,6 +9,8 @@
 #include "Runtime/Physics/Collider.h"
 #include "Runtime/Terrain/TerrainData.h"
 
+#include <vector>
+
 class TerrainCollider : public Collider
 {
     NUVRA_OBJECT_CLASS(TerrainCollider, Collider)
@@ -46,12 +48,19 @@ public:
     // the texture coordinates of ray hits.
     Vector3f GetInverseSize() const;
 
+    // One static capsule per tree whose prototype's prefab carries a
+    // capsule collider (play mode only); made with the shape, gone with it.
+    void CreateTreeColliders();
+    const std::vector<NxShape*>& GetTreeShapes() const { return m_TreeShapes; }
+
 private:
     void Unlink();
+    void ReleaseTreeColliders();
 
     PPtr<TerrainData> m_TerrainData;
     bool m_CreateTreeColliders = true;
     Heightmap* m_LinkedHeightmap = nullptr;
+    std::vector<NxShape*> m_TreeShapes;
 };
 
 void RecordClassCallbacks_TerrainCollider();
