@@ -12,6 +12,7 @@
 #include <mono/metadata/appdomain.h>
 #include <mono/metadata/class.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace TerrainDataBindingsDetail
@@ -305,6 +306,67 @@ namespace TerrainDataBindingsDetail
     {
         TerrainData* data = Self(self);
         return data != nullptr ? data->GetDetailDatabase().GetPatchSamples() : 0;
+    }
+
+    void SetDetailResolution(MonoObject* self, int resolution, int perPatch)
+    {
+        GuardInternalCall([&] {
+            if (TerrainData* data = Self(self))
+                data->GetDetailDatabase().SetDetailResolution(resolution, perPatch);
+        });
+    }
+
+    void ResetDirtyDetails(MonoObject* self)
+    {
+        if (TerrainData* data = Self(self))
+            data->GetDetailDatabase().ResetDirtyDetails();
+    }
+
+    MonoArray* GetSupportedLayers(MonoObject* self, int x, int y, int width, int height)
+    {
+        return GuardInternalCall([&]() -> MonoArray* {
+            TerrainData* data = Self(self);
+            if (data == nullptr)
+                return nullptr;
+            DetailDatabase& details = data->GetDetailDatabase();
+            const int count = details.GetSupportedLayers(x, y, width, height, nullptr);
+            MonoArray* array = CreateScriptingArray(mono_get_int32_class(), size_t(std::max(count, 0)));
+            if (array != nullptr && count > 0)
+                details.GetSupportedLayers(x, y, width, height, GetScriptingArrayElementPtr<int>(array, 0));
+            else
+                details.GetSupportedLayers(x, y, width, height, nullptr);
+            return array;
+        });
+    }
+
+    MonoArray* GetDetailLayer(MonoObject* self, int x, int y, int width, int height, int layer)
+    {
+        return GuardInternalCall([&]() -> MonoArray* {
+            TerrainData* data = Self(self);
+            if (data == nullptr)
+                return nullptr;
+            if (width < 0 || height < 0)
+            {
+                RaiseArgumentException("Invalid argument for GetDetailLayer");
+                return nullptr;
+            }
+            MonoArray* array = CreateScriptingArray2D(size_t(height), size_t(width), mono_get_int32_class());
+            if (array != nullptr && width > 0 && height > 0)
+                data->GetDetailDatabase().GetLayer(x, y, width, height, layer, GetScriptingArrayElementPtr<int>(array, 0));
+            return array;
+        });
+    }
+
+    void Internal_SetDetailLayer(MonoObject* self, int x, int y, int width, int height, int layer, MonoArray* details)
+    {
+        GuardInternalCall([&] {
+            TerrainData* data = Self(self);
+            if (data == nullptr || ThrowNullReferenceIfNull(details) == nullptr)
+                return;
+            if (width <= 0 || height <= 0 || !HoldsValues(details, int64_t(width) * height))
+                return;
+            data->GetDetailDatabase().SetLayers(x, y, width, height, layer, GetScriptingArrayElementPtr<int>(details, 0));
+        });
     }
 
     MonoArray* get_detailPrototypes(MonoObject* self)
@@ -634,6 +696,11 @@ namespace TerrainDataBindingsDetail
         NUVRA_BINDING("NuvraEngine.TerrainData::get_detailHeight", get_detailResolution),
         NUVRA_BINDING("NuvraEngine.TerrainData::get_detailResolution", get_detailResolution),
         NUVRA_BINDING("NuvraEngine.TerrainData::get_detailResolutionPerPatch", get_detailResolutionPerPatch),
+        NUVRA_BINDING("NuvraEngine.TerrainData::SetDetailResolution", SetDetailResolution),
+        NUVRA_BINDING("NuvraEngine.TerrainData::ResetDirtyDetails", ResetDirtyDetails),
+        NUVRA_BINDING("NuvraEngine.TerrainData::GetSupportedLayers", GetSupportedLayers),
+        NUVRA_BINDING("NuvraEngine.TerrainData::GetDetailLayer", GetDetailLayer),
+        NUVRA_BINDING("NuvraEngine.TerrainData::Internal_SetDetailLayer", Internal_SetDetailLayer),
         NUVRA_BINDING("NuvraEngine.TerrainData::get_detailPrototypes", get_detailPrototypes),
         NUVRA_BINDING("NuvraEngine.TerrainData::set_detailPrototypes", set_detailPrototypes),
         NUVRA_BINDING("NuvraEngine.TerrainData::RemoveDetailPrototype", RemoveDetailPrototype),

@@ -190,6 +190,28 @@ namespace NuvraEngine
             get;
         }
 
+        // Empties the detail layers: resolution / perPatch patches a side.
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public extern void SetDetailResolution(int detailResolution, int resolutionPerPatch);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public extern void ResetDirtyDetails();
+
+        // The detail layers painted anywhere in the rectangle, ascending.
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public extern int[] GetSupportedLayers(int xBase, int yBase, int totalWidth, int totalHeight);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public extern int[,] GetDetailLayer(int xBase, int yBase, int width, int height, int layer);
+
+        public void SetDetailLayer(int xBase, int yBase, int layer, int[,] details)
+        {
+            Internal_SetDetailLayer(xBase, yBase, details.GetLength(1), details.GetLength(0), layer, details);
+        }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private extern void Internal_SetDetailLayer(int xBase, int yBase, int width, int height, int layer, int[,] details);
+
         public extern DetailPrototype[] detailPrototypes
         {
             [MethodImpl(MethodImplOptions.InternalCall)]

@@ -79,6 +79,20 @@ namespace NuvraTerrainTests
             detail.maxWidth = 3f;
             fresh.detailPrototypes = new DetailPrototype[] { detail };
             Log("detail round trip " + fresh.detailPrototypes.Length + " " + fresh.detailPrototypes[0].maxWidth + " " + fresh.detailPrototypes[0].noiseSpread);
+            // Detail layers: painted across patches, clamped, read back.
+            Log("details before a resolution: " + fresh.GetSupportedLayers(0, 0, 8, 8).Length);
+            fresh.SetDetailResolution(1024, 4);
+            Log("detail resolution " + fresh.detailResolution + " per patch " + fresh.detailResolutionPerPatch);
+            fresh.SetDetailResolution(64, 8);
+            int[,] painted = new int[3, 20];
+            for (int y = 0; y < 3; y++)
+                for (int x = 0; x < 20; x++)
+                    painted[y, x] = x == 19 ? 300 : x;
+            fresh.SetDetailLayer(4, 6, 0, painted);
+            int[,] read = fresh.GetDetailLayer(3, 6, 22, 3, 0);
+            Log("detail layer read back " + read[0, 0] + " " + read[0, 1] + " " + read[1, 10] + " " + read[2, 20] + " " + read[2, 21]
+                + ", layers " + fresh.GetSupportedLayers(0, 0, 64, 64).Length + ", far " + fresh.GetSupportedLayers(40, 40, 8, 8).Length);
+            Log("paint an unknown layer: " + Raised(() => fresh.SetDetailLayer(0, 0, 3, new int[1, 1])));
             Log("null prototype: " + Raised(() => fresh.splatPrototypes = new SplatPrototype[] { null }));
 
             // Trees: a colour through bytes, an invalid prototype, removal.
