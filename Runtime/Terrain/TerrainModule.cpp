@@ -3,6 +3,7 @@
 #include "Runtime/Core/Objects/ModuleTable.h"
 #include "Runtime/Terrain/TerrainCollider.h"
 #include "Runtime/Terrain/TerrainData.h"
+#include "Runtime/Terrain/Tree.h"
 
 namespace
 {
@@ -12,6 +13,7 @@ void RecordTerrainModuleClasses(void*)
 {
     RecordClassCallbacks_TerrainData();
     RecordClassCallbacks_TerrainCollider();
+    RecordClassCallbacks_Tree();
 }
 }
 

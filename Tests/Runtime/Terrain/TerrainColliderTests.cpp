@@ -1,7 +1,8 @@
 // The terrain collider in the physics scene: its height-field shape at the
 // game object's position (rotation ignored), made again for other data but
 // not for the same, dropped only by the exact "data destroyed" message, and
-// the static tree capsules sized from the prefab's capsule collider.
+// the static tree capsules sized from the prefab's capsule collider; and the
+// tree component handing its mesh renderer the wind.
 #include "Tests/Runtime/Terrain/TerrainTestSupport.h"
 
 #include "Runtime/Core/GameObjects/GameObjectCreation.h"
@@ -9,7 +10,11 @@
 #include "Runtime/Core/Transform/Transform.h"
 #include "Runtime/Physics/BoxCollider.h"
 #include "Runtime/Physics/PhysicsManager.h"
+#include "Runtime/Graphics/Device/FastPropertyName.h"
+#include "Runtime/Graphics/Materials/MaterialPropertyBlock.h"
+#include "Runtime/Graphics/Renderers/MeshRenderer.h"
 #include "Runtime/Terrain/TerrainCollider.h"
+#include "Runtime/Terrain/Tree.h"
 
 #include "PlatformKit/Physics/PhysicsKit.h"
 
@@ -182,5 +187,32 @@ TEST_F(TerrainColliderTest, TreesWithCapsulePrefabsGetStaticCapsules)
     m_Collider->Create(nullptr);
     EXPECT_TRUE(m_Collider->GetTreeShapes().empty());
     EXPECT_NE(m_Collider->GetShape(), nullptr);
+}
+}
+
+namespace TerrainColliderTests
+{
+// A tree prefab's mesh renderer gets the wind before it is drawn: zero
+// without wind zones, and nothing for a game object without a mesh renderer.
+TEST_F(TerrainColliderTest, TreesHandTheirMeshRendererTheWind)
+{
+    GameObject& tree = CreateGameObject("Tree", "Transform", "MeshRenderer", "Tree", nullptr);
+    m_Prefabs.push_back(&tree);
+    MeshRenderer* renderer = tree.QueryComponent<MeshRenderer>();
+    ASSERT_NE(renderer, nullptr);
+    ASSERT_NE(tree.QueryComponent<Tree>(), nullptr);
+    EXPECT_NE(tree.GetSupportedMessages() & kHasOnWillRenderObject, 0u);
+    MessageData none;
+    tree.SendMessageAny(kOnWillRenderObject, none);
+    MaterialPropertyBlock block;
+    renderer->GetPropertyBlock(block);
+    const float* wind = block.Find(FastPropertyName::Intern("_Wind"), 1, 4);
+    ASSERT_NE(wind, nullptr);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(wind[i], 0.0f) << i;
+
+    GameObject& bare = CreateGameObject("Bare tree", "Transform", "Tree", nullptr);
+    m_Prefabs.push_back(&bare);
+    bare.SendMessageAny(kOnWillRenderObject, none);
 }
 }

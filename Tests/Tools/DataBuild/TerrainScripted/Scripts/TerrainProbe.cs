@@ -9,6 +9,10 @@ using NuvraEngine;
 
 namespace NuvraTerrainTests
 {
+    public class TerrainProbeData : ScriptableObject
+    {
+    }
+
     public class TerrainProbe : MonoBehaviour
     {
         private Terrain m_Terrain;
@@ -112,6 +116,10 @@ namespace NuvraTerrainTests
             Log("removed far " + fresh.RemoveTrees(new Vector2(0f, 0f), 0.1f, -1) + ", near " + fresh.RemoveTrees(new Vector2(0.5f, 0.5f), 0.1f, -1)
                 + ", left " + fresh.HasTreeInstances());
             Destroy(fresh);
+
+            Tree treeComponent = new GameObject("Tree object").AddComponent<Tree>();
+            treeComponent.data = ScriptableObject.CreateInstance<TerrainProbeData>();
+            Log("tree data after a write: " + (treeComponent.data == null ? "null" : "set"));
 
             // A terrain made and destroyed, and an address no terrain has.
             GameObject other = new GameObject("Other terrain");
