@@ -2,13 +2,15 @@
 // game object's position (rotation ignored), made again for other data but
 // not for the same, dropped only by the exact "data destroyed" message, and
 // the static tree capsules sized from the prefab's capsule collider; and the
-// tree component handing its mesh renderer the wind.
+// tree component handing its mesh renderer the wind; the physic material
+// split into the shape's high bits and the samples' low 7.
 #include "Tests/Runtime/Terrain/TerrainTestSupport.h"
 
 #include "Runtime/Core/GameObjects/GameObjectCreation.h"
 #include "Runtime/Core/Objects/Messages.h"
 #include "Runtime/Core/Transform/Transform.h"
 #include "Runtime/Physics/BoxCollider.h"
+#include "Runtime/Physics/PhysicMaterial.h"
 #include "Runtime/Physics/PhysicsManager.h"
 #include "Runtime/Graphics/Device/FastPropertyName.h"
 #include "Runtime/Graphics/Materials/MaterialPropertyBlock.h"
@@ -17,6 +19,7 @@
 #include "Runtime/Terrain/Tree.h"
 
 #include "PlatformKit/Physics/PhysicsKit.h"
+#include "PlatformKit/Physics/PhysicsKitHeightField.h"
 
 #include <gtest/gtest.h>
 
@@ -214,5 +217,54 @@ TEST_F(TerrainColliderTest, TreesHandTheirMeshRendererTheWind)
     GameObject& bare = CreateGameObject("Bare tree", "Transform", "Tree", nullptr);
     m_Prefabs.push_back(&bare);
     bare.SendMessageAny(kOnWillRenderObject, none);
+}
+}
+
+namespace TerrainColliderTests
+{
+// The terrain's physic material splits across the shape and its samples:
+// the bits above the samples' 7 go to the shape, the low 7 to every sample.
+TEST_F(TerrainColliderTest, TheMaterialIndexSplitsIntoHighBitsAndSampleMaterials)
+{
+    std::vector<PhysicMaterial*> materials;
+    PhysicMaterial* five = nullptr;
+    PhysicMaterial* hundredThirty = nullptr;
+    while (hundredThirty == nullptr && materials.size() < 200)
+    {
+        PhysicMaterial* material =
+            static_cast<PhysicMaterial*>(ProduceObject(PhysicMaterial::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
+        ASSERT_NE(material, nullptr);
+        material->Reset();
+        material->AwakeFromLoad(kAwakeCreatedFromCode);
+        materials.push_back(material);
+        if (material->GetMaterialIndex() == 5)
+            five = material;
+        if (material->GetMaterialIndex() == 130)
+            hundredThirty = material;
+    }
+    ASSERT_NE(five, nullptr);
+    ASSERT_NE(hundredThirty, nullptr);
+    m_Collider->SetTerrainData(PPtr<TerrainData>(m_Data));
+    struct Row
+    {
+        PhysicMaterial* material;
+        int highBits;
+        uint32_t sampleMaterial;
+    };
+    for (const Row& row : { Row { five, 0, 5 }, Row { hundredThirty, 128, 2 } })
+    {
+        SCOPED_TRACE(row.material->GetMaterialIndex());
+        m_Data->GetHeightmap().SetPhysicMaterial(PPtr<PhysicMaterial>(row.material));
+        NxShape* shape = m_Collider->GetShape();
+        ASSERT_NE(shape, nullptr);
+        EXPECT_EQ(shape->getMaterialIndexHighBits(), row.highBits);
+        const NxHeightField* field = shape->getHeightField();
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ((field->getSample(3, 4) >> 16) & 0x7f, row.sampleMaterial);
+        EXPECT_EQ((field->getSample(3, 4) >> 24) & 0x7f, row.sampleMaterial);
+    }
+    m_Data->GetHeightmap().SetPhysicMaterial(PPtr<PhysicMaterial>());
+    for (PhysicMaterial* material : materials)
+        DestroyObjectNow(material);
 }
 }
