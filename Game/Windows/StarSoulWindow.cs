@@ -1,4 +1,32 @@
-// The star-soul pages.
+// The star-soul pages. The hunt page opens in the mode the player chose
+// last, and the window hands its clicks and tab changes to it.
+using NuvraEngine;
+
 public class StarSoulWindow : WindowBase
 {
+    public StarSoulHuntView huntView;
+
+    public override void OnBegin()
+    {
+        if (huntView != null)
+            huntView.Init(this, GamePrefs.GetInt(StarSoulHuntView.ModePrefName(), 0) == 1 ? 1 : 0);
+        MaskWindow.Unlock();
+    }
+
+    public override void ButtonClicked(GameObject button)
+    {
+        if (huntView != null && huntView.OnButtonClicked(button)) return;
+        if (huntView != null && button != null && StarSoulHuntView.ModeOfTab(button.name) >= 0)
+        {
+            huntView.OnModeTab(button);
+            MaskWindow.Unlock();
+            return;
+        }
+        base.ButtonClicked(button);
+    }
+
+    public override void Refresh()
+    {
+        if (huntView != null) huntView.RefreshLabels();
+    }
 }
