@@ -16,13 +16,15 @@ public class StarSoulWindow : WindowBase
     public override void ButtonClicked(GameObject button)
     {
         if (huntView != null && huntView.OnButtonClicked(button)) return;
-        if (huntView != null && button != null && StarSoulHuntView.ModeOfTab(button.name) >= 0)
-        {
-            huntView.OnModeTab(button);
-            MaskWindow.Unlock();
-            return;
-        }
         base.ButtonClicked(button);
+    }
+
+    // The hunt page's mode tabs report here.
+    public override void ToggleChanged(GameObject toggle, bool on)
+    {
+        if (on && huntView != null && toggle != null && StarSoulHuntView.ModeOfTab(toggle.name) >= 0)
+            huntView.OnModeTab(toggle);
+        MaskWindow.Unlock();
     }
 
     public override void Refresh()

@@ -38,6 +38,7 @@ public class StarSoulHuntView : BehaviourBase
     public static readonly Color CannotPayColour = new Color(1f, 0.25f, 0.25f, 1f);
 
     public GameObject resultIconPrefab;
+    public TabBar tabBar;
     public ButtonBase huntButton;
     public ButtonBase batchButton0;
     public ButtonBase batchButton1;
@@ -136,6 +137,11 @@ public class StarSoulHuntView : BehaviourBase
         this.mode = mode;
         foreach (ButtonBase b in Buttons())
             if (b != null) { b.SetOwnerWindow(owner); b.onClick = null; }
+        if (tabBar != null)
+        {
+            tabBar.listener = owner;
+            foreach (TabButton t in tabBar.tabs) if (t != null) t.SetOwnerWindow(owner);
+        }
         SetLabel(pointsLabel, GetText(PointsTextKey, StarSoulManager.GetInstance().GetPoints()));
         Refresh();
     }
@@ -147,10 +153,22 @@ public class StarSoulHuntView : BehaviourBase
     public void Refresh()
     {
         if (mode == 0) hunterIndex = Math.Max(StarSoulManager.GetInstance().firstValue, 0);
-        OnModeTab(mode, false);
+        SelectModeTab(mode);
         int version = StorageManager.GetInstance().generalChangeCount;
         if (version != resultStorageVersion) RebuildResults();
         RefreshLabels();
+    }
+
+    // The tab of a mode is selected anew, and the bar's change brings the
+    // owner back to OnModeTab; without a bar the mode is shown at once.
+    public void SelectModeTab(int m)
+    {
+        if (tabBar != null && m >= 0 && m < tabBar.tabs.Length && tabBar.tabs[m] != null)
+        {
+            tabBar.ClearSelectionField();
+            tabBar.SelectTab(tabBar.tabs[m]);
+        }
+        else OnModeTab(m, false);
     }
 
     // The owner's tab change, by the tab object's name.
@@ -176,7 +194,7 @@ public class StarSoulHuntView : BehaviourBase
     private IEnumerator BackToFirstTab()
     {
         yield return new WaitForSeconds(0.1f);
-        OnModeTab(0, true);
+        SelectModeTab(0);
         MaskWindow.Unlock();
     }
 
@@ -324,8 +342,13 @@ public class StarSoulHuntView : BehaviourBase
         PlaySound(mode == 0 ? SoundHunt0 : batchPending ? SoundBatch1 : SoundHunt1);
         RebuildResults();
         batchPending = false;
+        // The finds are revealed on the next frame under the hunt effect;
+        // the row turns to the new hunter while it plays.
         yield return null;
-        ShowMode();
+        MaskWindow.Lock();
+        yield return new WaitForSeconds(0.6f);
+        if (this != null) ShowMode();
+        yield return new WaitForSeconds(1.4f);
         MaskWindow.Unlock();
     }
 
@@ -390,12 +413,12 @@ public class StarSoulHuntView : BehaviourBase
         StarSoul soul = icon.starSoul;
         if (soul == null) return;
         StorageManager storage = StorageManager.GetInstance();
-        if (KindOf(soul) != 0 && !storage.starSouls.HasRoom(1))
+        if (KindOf(soul) == SpecialKind && !storage.starSouls.HasRoom(1))
         {
             WindowManager.get_Instance().ShowMessageLine(GetText(BagFullTextKey));
             return;
         }
-        if (KindOf(soul) == 0 && StarSoulIconButton.QualityOf(soul) >= 4)
+        if (KindOf(soul) != SpecialKind && StarSoulIconButton.QualityOf(soul) >= 4)
         {
             MessageWindow.ShowConfirm(GetText(CollectRareTextKey), delegate(MessageHandle h)
             {
@@ -442,10 +465,13 @@ public class StarSoulHuntView : BehaviourBase
         MaskWindow.Unlock();
     }
 
-    // The star soul's kind: 0 for the common kind and for one the tables lack.
+    // The kind of the star souls no card wears (they are fed to others);
+    // one the tables lack counts as a worn kind.
+    public const int SpecialKind = 0;
+
     public static int KindOf(StarSoul soul)
     {
-        return StarSoulIconButton.SampleOf(soul) == null ? 0 : soul.GetStarSoulType();
+        return StarSoulIconButton.SampleOf(soul) == null ? -1 : soul.GetStarSoulType();
     }
 
     private static void SetLabel(UITextLabel label, string text) { if (label != null) label.text = text; }
