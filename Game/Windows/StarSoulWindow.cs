@@ -5,6 +5,24 @@ using NuvraEngine;
 public class StarSoulWindow : WindowBase
 {
     public StarSoulHuntView huntView;
+    public StarSoulEquipPanel equipPanel;
+
+    // The hunt page, with the equip page put away.
+    public void ShowHunt()
+    {
+        if (equipPanel != null) equipPanel.gameObject.SetActive(false);
+        if (huntView != null) { huntView.gameObject.SetActive(true); huntView.Refresh(); }
+        MaskWindow.Unlock();
+    }
+
+    // The equip page for a card of a team, over the hunt page.
+    public void ShowEquip(Card card, int team)
+    {
+        if (equipPanel == null) return;
+        if (huntView != null) huntView.gameObject.SetActive(false);
+        equipPanel.gameObject.SetActive(true);
+        equipPanel.Init(card, this, team);
+    }
 
     public override void OnBegin()
     {
@@ -15,6 +33,7 @@ public class StarSoulWindow : WindowBase
 
     public override void ButtonClicked(GameObject button)
     {
+        if (equipPanel != null && equipPanel.gameObject.activeSelf && equipPanel.OnButtonClicked(button)) return;
         if (huntView != null && huntView.OnButtonClicked(button)) return;
         base.ButtonClicked(button);
     }

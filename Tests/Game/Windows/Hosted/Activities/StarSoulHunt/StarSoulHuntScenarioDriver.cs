@@ -136,6 +136,28 @@ public class StarSoulHuntScenarioDriver : MonoBehaviour
         yield return new WaitForSeconds(0.5f);
         Application.CaptureScreenshot("starsoulhunt-page.png");
         yield return null;
+        // The equip page for a level 15 card: slots 1 and 2 open, 3 locked.
+        Card card = new Card();
+        card.uid = "c1";
+        card.level = 15;
+        card.sid = 1;
+        window.ShowEquip(card, StarSoulEquipPanel.SecondTeam);
+        StarSoulEquipPanel equip = window.equipPanel;
+        yield return null;
+        Check(equip.gameObject.activeSelf && !page.gameObject.activeSelf && equip.tabState == 2, "the equip page shows over the hunt page on the second tab");
+        StarSoulSlotButton third = equip.slotHolders[2].transform.GetChild(0).GetComponent<StarSoulSlotButton>();
+        StarSoulSlotButton first = equip.slotHolders[0].transform.GetChild(0).GetComponent<StarSoulSlotButton>();
+        Check(third.slot == 3 && third.lockMark.activeSelf && third.lockLabel.text == "Opens at level 20" && !third.GetComponent<Collider>().enabled,
+            "slot 3 of a level 15 card is locked with its level: " + third.lockLabel.text);
+        Check(first.slot == 1 && !first.lockMark.activeSelf && first.openMarker.activeSelf && first.GetComponent<Collider>().enabled, "slot 1 is open and empty");
+        Tap(equip.firstTeamButton);
+        yield return null;
+        Check(equip.tabState == 1 && equip.shownTeam == StarSoulEquipPanel.FirstTeam && Free(), "the first team button sets tab state 1 and team 1");
+        yield return StartCoroutine(Until(() => !equip.counting, 3f));
+        Check(!equip.counting && equip.powerLabel.text == equip.targetPower.ToString(), "the combat power counts up to the card's: " + equip.powerLabel.text);
+        window.ShowHunt();
+        yield return null;
+        Check(page.gameObject.activeSelf && !equip.gameObject.activeSelf, "and the hunt page comes back");
         Check(Free(), "the lock is free at the end");
         Finish();
     }
