@@ -51,6 +51,9 @@ public class StarSoulHuntRulesTests
     [TestCase(1, 0, 0, 2000, 20, 50, 2)]
     [TestCase(1, 0, 200, 2000, 20, 50, 10)]
     [TestCase(1, 0, 200, 2000, 20, 6, 6)]
+    // A price of 0 divides nothing: the count is what fits.
+    [TestCase(0, 9000, 0, 0, 20, 50, 50)]
+    [TestCase(1, 0, 0, 2000, 0, 50, 50)]
     public void TheBatchCountIsWhatPaysAndFits(int mode, int gold, int gems, int goldCost, int gemCost, int free, int count)
     {
         Assert.AreEqual(count, StarSoulHuntView.BatchCountOf(mode, gold, gems, goldCost, gemCost, free));
