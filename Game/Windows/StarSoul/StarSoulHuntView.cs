@@ -461,6 +461,9 @@ public class StarSoulHuntView : BehaviourBase
         if (gained > 0) gainedPoints += gained;
         SetLabel(pointsLabel, GetText(PointsTextKey, StarSoulManager.GetInstance().GetPoints()));
         gainedPoints = 0;
+        // A reply that moved nothing leaves the grid as it was; the page
+        // must not stay busy waiting for a rebuild that will not come.
+        if (StorageManager.GetInstance().generalChangeCount == resultStorageVersion) busy = false;
         Refresh();
         MaskWindow.Unlock();
     }

@@ -133,9 +133,13 @@ public class StarSoulHuntScenarioDriver : MonoBehaviour
         Check(page.hunterIndex == 2 && page.unitCostLabel.text == "8000" && page.batchCount == 1,
             "the third hunter costs 8000, one batch hunt: " + page.unitCostLabel.text + " " + page.batchCount);
         Check(page.hunterNameLabel.text.EndsWith("Skywatcher"), "and its name shows: " + page.hunterNameLabel.text);
-        yield return new WaitForSeconds(0.5f);
-        Application.CaptureScreenshot("starsoulhunt-page.png");
-        yield return null;
+
+        // A long press collects one star soul alone; a reply that moves
+        // nothing leaves it held and the page free to hunt again.
+        StarSoulIconButton found = holder.Find("0").GetComponent<StarSoulIconButton>();
+        found.OnLongPress();
+        yield return StartCoroutine(Until(() => !page.busy && Free(), 5f));
+        Check(!page.busy && storage.starSouls2.Count == 1 && holder.childCount == 1, "a collect that moves nothing leaves the find held and the page not busy");
         // The equip page for a level 15 card: slots 1 and 2 open, 3 locked.
         Card card = new Card();
         card.uid = "c1";
