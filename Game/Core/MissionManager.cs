@@ -2,7 +2,7 @@
 // many map walkers stand on each mission.
 using System.Collections.Generic;
 
-public class MissionManager
+public partial class MissionManager
 {
     private readonly Dictionary<int, int> walkerCounts = new Dictionary<int, int>();
     public readonly HashSet<int> openMissions = new HashSet<int>();
