@@ -102,6 +102,9 @@ public class MissionScenarioDriver : MonoBehaviour
         Check(FindNumber() == null, "the number removes itself when its float ends");
         { Func<bool> w_ = () => false; for (float t0 = Time.time; Time.time - t0 < 0.5f && !w_(); ) yield return null; }
         Check(c.figurePoint == 1 && Unlocked(), "the first event waits for the player, unlocked");
+        { Func<bool> w_ = () => c.gainIconsMade >= 10 && FindGainIcon() == null; for (float t0 = Time.time; Time.time - t0 < 6f && !w_(); ) yield return null; }
+        Check(c.gainIconsMade == 10 && FindGainIcon() == null && PlayerManager.GetInstance().player.countGain == 0,
+            "the reward of 30 flies ten gain icons, which go as they land, and the gain count is shown (" + c.gainIconsMade + ")");
 
         // On by one point: the server's progress reply.
         c.ContinueRoad();
@@ -259,6 +262,11 @@ public class MissionScenarioDriver : MonoBehaviour
     {
         foreach (Component e in EffectManager.GetInstance().effects) if (e is FloatingNumberLabel && e != null) return (FloatingNumberLabel)e;
         return null;
+    }
+
+    private static MissionGainIcon FindGainIcon()
+    {
+        return NuvraEngine.Object.FindObjectOfType(typeof(MissionGainIcon)) as MissionGainIcon;
     }
 
     private static bool Unlocked() { return MaskWindow.instance == null || !MaskWindow.instance.IsLocked; }
