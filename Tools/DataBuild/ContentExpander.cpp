@@ -706,6 +706,22 @@ bool ContentExpander::ResolvePath(const Built& from, const std::string& pathText
         reference = Reference(0, node->transform);
         return true;
     }
+    // A node with a "+ RectTransform" line has a rect transform for its own
+    // transform, not among its components.
+    if (wantedClass >= 0 && wantedClass == StringToClassID("RectTransform"))
+    {
+        for (const ContentComponent& component : node->node->components)
+        {
+            if (component.className != "RectTransform")
+                continue;
+            const int fieldClassID = fieldClass.empty() ? -1 : StringToClassID(fieldClass);
+            if (!fieldClass.empty() && fieldClass != wanted && !(fieldClassID >= 0 && IsDerivedFromClassID(wantedClass, fieldClassID)))
+                return Fail(where.file, line, "a '" + wanted + "' at '" + node->path + "' does not fit a field of type '" +
+                    fieldClass + "'");
+            reference = Reference(0, node->transform);
+            return true;
+        }
+    }
     for (const Built::Component& component : node->components)
     {
         const bool fits = component.script != nullptr
