@@ -151,6 +151,11 @@ const ExpandedCase kExpandedCases[] = {
       "Panel\n  + RectTransform m_SizeDelta={100,50} m_Pivot={0,1}\n  + Canvas m_RenderMode=0\n", nullptr,
       { "object 1 GameObject\n  m_Component = [{first = 224, second = &2}, {first = 223, second = &3}]", "object 2 RectTransform\n",
         "m_SizeDelta = {x = 100, y = 50}\n  m_Pivot = {x = 0, y = 1}", "object 3 Canvas\n  m_GameObject = &1\n" } },
+    // An effect prefab's particle system takes its modules' fields by dotted path.
+    { "ParticleSystemsTakeModuleFieldsByDottedPath",
+      "Effect\n  + ParticleSystem lengthInSec=3 InitialModule.startLifetime.scalar=2 EmissionModule.cnt0=30\n", nullptr,
+      { "object 3 ParticleSystem\n  m_GameObject = &1\n", "lengthInSec = 3\n",
+        "InitialModule = {enabled = true, startLifetime = {scalar = 2,", "cnt0 = 30," } },
     // A stored name with spaces is quoted; a bare quoted name is a flag.
     { "QuotedFieldNamesReachFieldsWithSpaces",
       "Eye\n  + Camera \"near clip plane\"=-10 \"far clip plane\"=10 orthographic \"orthographic size\"=1\n", nullptr,
