@@ -72,9 +72,18 @@ namespace ContentExpanderDetail
         DescriptionAssignment assignment;
         assignment.pathText = field;
         assignment.line = line;
-        FieldPathStep step;
-        step.name = field;
-        assignment.path.push_back(step);
+        // A dotted name reaches a field inside a stored structure, as in
+        // the descriptions ("InitialModule.startLifetime.scalar").
+        for (size_t start = 0;;)
+        {
+            const size_t dot = field.find('.', start);
+            FieldPathStep step;
+            step.name = field.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+            assignment.path.push_back(step);
+            if (dot == std::string::npos)
+                break;
+            start = dot + 1;
+        }
         value.line = line;
         assignment.value = std::move(value);
         object.fields.push_back(std::move(assignment));

@@ -155,6 +155,11 @@ const ExpandedCase kExpandedCases[] = {
     { "RectTransformReferenceNamesTheNodesOwnTransform",
       "Panel\n  + FixturePanel\n    .rows = [A:RectTransform, A:Transform]\n  A\n    + RectTransform m_Pivot={0,1}\n", nullptr,
       { "object 3 MonoBehaviour\n", "rows = [&6, &6]\n", "object 6 RectTransform\n" } },
+    // An effect prefab's particle system takes its modules' fields by dotted path.
+    { "ParticleSystemsTakeModuleFieldsByDottedPath",
+      "Effect\n  + ParticleSystem lengthInSec=3 InitialModule.startLifetime.scalar=2 EmissionModule.cnt0=30\n", nullptr,
+      { "object 3 ParticleSystem\n  m_GameObject = &1\n", "lengthInSec = 3\n",
+        "InitialModule = {enabled = true, startLifetime = {scalar = 2,", "cnt0 = 30," } },
     // A stored name with spaces is quoted; a bare quoted name is a flag.
     { "QuotedFieldNamesReachFieldsWithSpaces",
       "Eye\n  + Camera \"near clip plane\"=-10 \"far clip plane\"=10 orthographic \"orthographic size\"=1\n", nullptr,
