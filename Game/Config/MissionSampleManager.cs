@@ -83,6 +83,9 @@ public class MissionSample : ConfigSample
         name = f[1];
         text2 = f[2];
         chapterSid = GameUtil.ParseInt(f[3]);
+        // The chapter column names the chapter's kind: 1 the main story, 501
+        // the activity chapter, 502 the special one, 101 the hero road.
+        chapterKind = chapterSid;
         requiredLevel = GameUtil.ParseInt(f[4]);
         limits = ConfigManagerBase.ParseInts(f[5], '#');
         number6 = GameUtil.ParseInt(f[6]);

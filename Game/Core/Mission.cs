@@ -204,6 +204,12 @@ public class Mission
 
     public const string ProgressKeySeparator = "00";
 
+    // The mission's detail records; the port's reader stores them.
+    public void RequestInfo()
+    {
+        PortRegistry.get_Instance().GetPort<MissionDetailPort>().Access(sid);
+    }
+
     public void RequestProgress(Action<bool> callback)
     {
         if (callback != null) progressCallback = callback;

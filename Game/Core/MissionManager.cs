@@ -2,7 +2,7 @@
 // many map walkers stand on each mission.
 using System.Collections.Generic;
 
-public class MissionManager
+public partial class MissionManager
 {
     private readonly Dictionary<int, int> walkerCounts = new Dictionary<int, int>();
     public readonly HashSet<int> openMissions = new HashSet<int>();
@@ -42,6 +42,51 @@ public class MissionManager
     public bool HasNoCurrentMission() { return currentMission == null; }
 
     public bool IsOpen(int missionId) { return openMissions.Contains(missionId); }
+
+    public bool IsCurrentMissionNotDone()
+    {
+        Mission m = currentMission;
+        return m != null && FuBenManager.GetInstance().IsMissionNotDone(m.chapterKind, m.sid);
+    }
+
+    public const string TitleTextKey = "mission_title";
+    public static readonly string[] DifficultyTextKeys = { "mission_difficulty_1", "mission_difficulty_2", "mission_difficulty_3" };
+
+    // A main-story mission's title splits the number off its name (the last
+    // two characters when the second-to-last is a digit, else the last one
+    // when it is) and adds the first two characters of its difficulty; other
+    // missions are titled by their name.
+    public string GetMissionTitle(int missionId, int difficulty)
+    {
+        MissionSample sample = MissionSampleManager.GetInstance().GetSample(missionId);
+        Mission mission = CreateMission(missionId);
+        if (mission == null || sample == null) return "";
+        string name = sample.name ?? "";
+        if (mission.chapterKind != MainChapterKind) return name;
+        string prefix = "", suffix = "";
+        if (name.Length >= 2 && IsNumeric(name[name.Length - 2]))
+        {
+            prefix = name.Substring(0, name.Length - 2);
+            suffix = name.Substring(name.Length - 2);
+        }
+        else if (name.Length >= 1 && IsNumeric(name[name.Length - 1]))
+        {
+            prefix = name.Substring(0, name.Length - 1);
+            suffix = name.Substring(name.Length - 1);
+        }
+        TextTableManager texts = TextTableManager.GetInstance();
+        string level = texts.GetText(DifficultyTextKeys[difficulty >= 1 && difficulty <= 3 ? difficulty - 1 : 0]) ?? "";
+        if (level.Length > 2) level = level.Substring(0, 2);
+        return texts.GetTextWithThreeArgs(TitleTextKey, prefix, suffix, level);
+    }
+
+    private static bool IsNumeric(char c)
+    {
+        System.Globalization.UnicodeCategory k = char.GetUnicodeCategory(c);
+        return k == System.Globalization.UnicodeCategory.DecimalDigitNumber || k == System.Globalization.UnicodeCategory.LetterNumber
+            || k == System.Globalization.UnicodeCategory.OtherNumber;
+    }
+
 
     public int GetWalkerCount(int missionId)
     {

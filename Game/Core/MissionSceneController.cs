@@ -310,6 +310,7 @@ public class MissionSceneController : BehaviourBase
             case 6:
                 roadMode = 3;
                 ShowResultText(sub.ResultValue);
+                if (sub.Kind == 2) StartCoroutine(PlayRewardAnimation(sub.ResultValue));
                 Mission mission = MissionManager.GetInstance().currentMission;
                 if (mission != null) mission.AddChallengeCount(sub.ResultValue);
                 StartCoroutine(ContinueAfter(0));
@@ -348,6 +349,36 @@ public class MissionSceneController : BehaviourBase
     }
 
     public const string FloatingNumberName = "FloatingNumber";
+
+    public const string GainIconName = "MissionGainIcon";
+    public const int MaxGainIcons = 10;
+    public const int GainSoundId = 138;
+    public static readonly Vector3 GainIconTarget = new Vector3(-300f, 260f, 0f);
+    public int gainIconsMade;
+
+    // Icons of a reward fly to the gain counter, one per divisor's worth and
+    // at most ten, each with its sound as it lands; the player's gain count
+    // is then shown.
+    public IEnumerator PlayRewardAnimation(int amount)
+    {
+        int divisor = 1;
+        int count = Mathf.Min(amount / divisor, MaxGainIcons);
+        yield return new WaitForSeconds(0.7f);
+        WindowManager windows = WindowManager.get_Instance();
+        Transform parent = windows == null || windows.uiRoot == null ? null : windows.uiRoot.transform;
+        for (int i = 0; i < count; i++)
+        {
+            GameObject o = new GameObject(GainIconName);
+            if (parent != null) o.transform.parent = parent;
+            o.transform.localPosition = Vector3.zero;
+            o.AddComponent<MissionGainIcon>().Fly(divisor, i + 1, GainIconTarget);
+            gainIconsMade++;
+            StartCoroutine(SceneLoader.DelayCall(delegate { SoundManager.GetInstance().PlaySound(GainSoundId); }, 0.8f));
+            yield return new WaitForSeconds(0.1f + GameRandom.Range(0, 101) / 1000f);
+        }
+        Player me = PlayerManager.GetInstance().player;
+        if (me != null) me.countGain = 0;
+    }
 
     public IEnumerator ContinueAfter(float seconds)
     {

@@ -44,6 +44,14 @@ public class SweepManager
         return System.Math.Max(0, endTime - GameUtil.GetServerTimeSeconds());
     }
 
+    public const int RunningState = 0;
+    public const int FinishedState = 1;
+
+    // A sweep runs or waits for its collection.
+    public bool IsInProgress() { return running || finished; }
+
+    public int GetState() { return running ? RunningState : finished ? FinishedState : -1; }
+
     public void ResetState()
     {
         firstCounter = secondsPerRepeat = costPerRepeat = 0;

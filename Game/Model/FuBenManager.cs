@@ -40,6 +40,9 @@ public class FuBenManager
     public int selectionA;
     public int selectionB;
     public int selectionC;
+    // The chapter the entry flows chose and the mode the team window opens in.
+    public int currentMissionId;
+    public int entryMode;
 
     public static FuBenManager GetInstance()
     {

@@ -306,6 +306,7 @@ public class WindowManager
         if (windowStack.Count > 0) window.SetPreviousWindow(windowStack.Peek());
         if (!request.isPopup) windowStack.Push(window);
         else if (request.windowType != typeof(BackGroundWindow)) popupWindows.Add(window);
+        else backgroundWindow = (BackGroundWindow)window;
         try
         {
             if (request.callback != null) request.callback(window);

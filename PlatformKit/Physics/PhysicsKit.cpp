@@ -7,10 +7,11 @@
 #include "PlatformKit/Physics/PhysicsKit.h"
 #include "PlatformKit/Physics/PhysicsKitBackend.h"
 #include "PlatformKit/Physics/PhysicsKitGeometry.h"
+#include "PlatformKit/Physics/PhysicsKitHeightField.h"
 #include "PlatformKit/Physics/PhysicsKitMesh.h"
 
+#include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
 #include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
-
 
 #include <algorithm>
 #include <cmath>
@@ -127,6 +128,192 @@ namespace PhysicsKitDetail
         onSegment = Apply(pose, lq);
         return distance;
     }
+
+    // The height field's frame: x = row * rowScale, z = column * columnScale,
+    // y = height * heightScale.
+    NxVec3 HeightFieldLocalMin(const NxShape& shape)
+    {
+        const NxHeightField* field = shape.getHeightField();
+        return NxVec3{0, field != nullptr ? field->getMinHeight() * shape.getHeightScale() : 0, 0};
+    }
+
+    NxVec3 HeightFieldLocalMax(const NxShape& shape)
+    {
+        const NxHeightField* field = shape.getHeightField();
+        if (field == nullptr)
+            return NxVec3{0, 0, 0};
+        return NxVec3{float(field->getNbRows() - 1) * shape.getRowScale(), field->getMaxHeight() * shape.getHeightScale(),
+            float(field->getNbColumns() - 1) * shape.getColumnScale()};
+    }
+
+    NxVec3 HeightFieldVertex(const NxShape& shape, uint32_t row, uint32_t column)
+    {
+        return NxVec3{float(row) * shape.getRowScale(), shape.getHeightField()->getHeight(row, column) * shape.getHeightScale(),
+            float(column) * shape.getColumnScale()};
+    }
+
+    // Moller-Trumbore, both faces.
+    bool RayTriangle(const NxVec3& origin, const NxVec3& dir, const NxVec3& a, const NxVec3& b, const NxVec3& c, float& t)
+    {
+        const NxVec3 e1 = Sub(b, a), e2 = Sub(c, a);
+        const NxVec3 p = Cross(dir, e2);
+        const float det = Dot(e1, p);
+        if (std::fabs(det) < 1e-12f)
+            return false;
+        const float inv = 1.0f / det;
+        const NxVec3 s = Sub(origin, a);
+        const float u = Dot(s, p) * inv;
+        if (u < -1e-6f || u > 1.0f + 1e-6f)
+            return false;
+        const NxVec3 q = Cross(s, e1);
+        const float v = Dot(dir, q) * inv;
+        if (v < -1e-6f || u + v > 1.0f + 1e-6f)
+            return false;
+        t = Dot(e2, q) * inv;
+        return t >= 0;
+    }
+
+    // The first hit of a ray (in the field's frame) within maxDistance: the
+    // cells under the ray's ground track are visited in order, each as its two
+    // triangles; a triangle whose sample material is the hole material is
+    // open (a hole material of 0, the default material, opens nothing). The
+    // normal faces up.
+    bool RayHeightField(const NxShape& shape, const NxVec3& origin, const NxVec3& dir, float maxDistance, float& tHit,
+        NxVec3& normal)
+    {
+        const NxHeightField* field = shape.getHeightField();
+        if (field == nullptr || field->getNbRows() < 2 || field->getNbColumns() < 2)
+            return false;
+        const float length = Length(dir);
+        if (!(length > 0))
+            return false;
+        const NxVec3 d = Mul(dir, 1.0f / length);
+        // The part of the ray inside the field's box.
+        const NxVec3 lo = HeightFieldLocalMin(shape), hi = HeightFieldLocalMax(shape);
+        float t0 = 0, t1 = maxDistance;
+        for (int i = 0; i < 3; ++i)
+        {
+            const float o = Get(origin, i), v = Get(d, i), a = Get(lo, i) - 1e-4f, b = Get(hi, i) + 1e-4f;
+            if (std::fabs(v) < 1e-12f)
+            {
+                if (o < a || o > b)
+                    return false;
+                continue;
+            }
+            float ta = (a - o) / v, tb = (b - o) / v;
+            if (ta > tb)
+                std::swap(ta, tb);
+            t0 = std::max(t0, ta);
+            t1 = std::min(t1, tb);
+            if (t0 > t1)
+                return false;
+        }
+        const int rows = int(field->getNbRows()), columns = int(field->getNbColumns());
+        const float rs = shape.getRowScale(), cs = shape.getColumnScale();
+        // Walk the cells from t0 to t1 (a 2D grid traversal over x and z).
+        const NxVec3 start = Add(origin, Mul(d, t0));
+        int cx = std::clamp(int(std::floor(start.x / rs)), 0, rows - 2);
+        int cz = std::clamp(int(std::floor(start.z / cs)), 0, columns - 2);
+        const int stepX = d.x > 0 ? 1 : -1, stepZ = d.z > 0 ? 1 : -1;
+        const float inf = std::numeric_limits<float>::infinity();
+        auto nextBoundary = [&](float o, float v, int cell, float scale) {
+            if (std::fabs(v) < 1e-12f)
+                return inf;
+            const float edge = float(v > 0 ? cell + 1 : cell) * scale;
+            return (edge - o) / v;
+        };
+        float tx = nextBoundary(origin.x, d.x, cx, rs), tz = nextBoundary(origin.z, d.z, cz, cs);
+        const float dtx = std::fabs(d.x) > 1e-12f ? rs / std::fabs(d.x) : inf;
+        const float dtz = std::fabs(d.z) > 1e-12f ? cs / std::fabs(d.z) : inf;
+        const uint16_t hole = shape.getHoleMaterial();
+        for (int guard = 0; guard < 2 * (rows + columns) + 4; ++guard)
+        {
+            const NxVec3 v00 = HeightFieldVertex(shape, uint32_t(cx), uint32_t(cz));
+            const NxVec3 v10 = HeightFieldVertex(shape, uint32_t(cx + 1), uint32_t(cz));
+            const NxVec3 v01 = HeightFieldVertex(shape, uint32_t(cx), uint32_t(cz + 1));
+            const NxVec3 v11 = HeightFieldVertex(shape, uint32_t(cx + 1), uint32_t(cz + 1));
+            const uint32_t sample = field->getSample(uint32_t(cx), uint32_t(cz));
+            const uint16_t first = uint16_t((sample >> 16) & 0x7f), second = uint16_t((sample >> 24) & 0x7f);
+            float best = inf;
+            NxVec3 bestNormal{0, 1, 0};
+            float t = 0;
+            if ((hole == 0 || first != hole) && RayTriangle(origin, d, v00, v01, v11, t) && t < best)
+            {
+                best = t;
+                bestNormal = Cross(Sub(v01, v00), Sub(v11, v00));
+            }
+            if ((hole == 0 || second != hole) && RayTriangle(origin, d, v00, v11, v10, t) && t < best)
+            {
+                best = t;
+                bestNormal = Cross(Sub(v11, v00), Sub(v10, v00));
+            }
+            if (best <= t1 + 1e-5f && best >= t0 - 1e-5f && best <= maxDistance)
+            {
+                if (bestNormal.y < 0)
+                    bestNormal = Mul(bestNormal, -1.0f);
+                const float n = Length(bestNormal);
+                normal = n > 0 ? Mul(bestNormal, 1.0f / n) : NxVec3{0, 1, 0};
+                tHit = best;
+                return true;
+            }
+            if (std::min(tx, tz) > t1)
+                return false;
+            if (tx < tz)
+            {
+                cx += stepX;
+                tx += dtx;
+            }
+            else
+            {
+                cz += stepZ;
+                tz += dtz;
+            }
+            if (cx < 0 || cx > rows - 2 || cz < 0 || cz > columns - 2)
+                return false;
+        }
+        return false;
+    }
+
+    // Bullet's view of a height field: its own grid (first index along x,
+    // the second along z) of float heights, centred on its bounds by Bullet
+    // and moved back so that the field starts at the shape's origin.
+    class HeightFieldGrid : public btHeightfieldTerrainShape
+    {
+    public:
+        HeightFieldGrid(int rows, int columns, const float* heights, float minHeight, float maxHeight)
+            : btHeightfieldTerrainShape(rows, columns, heights, minHeight, maxHeight, 1, true)
+        {
+        }
+    };
+
+    class HeightFieldChild : public btCompoundShape
+    {
+    public:
+        explicit HeightFieldChild(const NxShape& shape) : btCompoundShape(false)
+        {
+            const NxHeightField& field = *shape.getHeightField();
+            const int rows = int(field.getNbRows()), columns = int(field.getNbColumns());
+            m_Heights.resize(size_t(rows) * size_t(columns));
+            for (int c = 0; c < columns; ++c)
+                for (int r = 0; r < rows; ++r)
+                    m_Heights[size_t(c) * size_t(rows) + size_t(r)] =
+                        float(field.getHeight(uint32_t(r), uint32_t(c))) * shape.getHeightScale();
+            const float minHeight = field.getMinHeight() * shape.getHeightScale();
+            const float maxHeight = std::max(field.getMaxHeight() * shape.getHeightScale(), minHeight + 1e-4f);
+            m_Grid = std::make_unique<HeightFieldGrid>(rows, columns, m_Heights.data(), minHeight, maxHeight);
+            m_Grid->setLocalScaling(btVector3(shape.getRowScale(), 1.0f, shape.getColumnScale()));
+            m_Grid->setUserPointer(const_cast<NxShape*>(&shape));
+            btTransform offset;
+            offset.setIdentity();
+            offset.setOrigin(btVector3(0.5f * float(rows - 1) * shape.getRowScale(), 0.5f * (minHeight + maxHeight),
+                0.5f * float(columns - 1) * shape.getColumnScale()));
+            addChildShape(offset, m_Grid.get());
+        }
+
+    private:
+        std::vector<float> m_Heights;
+        std::unique_ptr<HeightFieldGrid> m_Grid;
+    };
 
     bool Selected(const NxShape& shape, NxShapesType shapesType, uint32_t groups)
     {
@@ -262,6 +449,9 @@ bool NxShapeDesc::isValid() const
         return mesh != nullptr && static_cast<const NxCollisionMesh*>(mesh)->isConvex();
     case NX_SHAPE_MESH:
         return mesh != nullptr && !static_cast<const NxCollisionMesh*>(mesh)->isConvex() && meshPagingMode == 0;
+    case NX_SHAPE_HEIGHTFIELD:
+        return heightField != nullptr && IsSane(heightScale) && heightScale > 0 && IsSane(rowScale) && rowScale > 0 &&
+               IsSane(columnScale) && columnScale > 0;
     }
     return false;
 }
@@ -320,6 +510,17 @@ NxBounds3 NxShape::getWorldBounds() const
         const NxBounds3 local = m_Mesh->getLocalBounds();
         const NxVec3 half = Mul(Sub(local.max, local.min), 0.5f);
         center = Apply(pose, Mul(Add(local.max, local.min), 0.5f));
+        for (int r = 0; r < 3; ++r)
+            Set(extents, r,
+                std::fabs(pose.M.m[r][0]) * half.x + std::fabs(pose.M.m[r][1]) * half.y +
+                    std::fabs(pose.M.m[r][2]) * half.z);
+        break;
+    }
+    case NX_SHAPE_HEIGHTFIELD:
+    {
+        const NxVec3 lo = HeightFieldLocalMin(*this), hi = HeightFieldLocalMax(*this);
+        const NxVec3 half = Mul(Sub(hi, lo), 0.5f);
+        center = Apply(pose, Mul(Add(lo, hi), 0.5f));
         for (int r = 0; r < 3; ++r)
             Set(extents, r,
                 std::fabs(pose.M.m[r][0]) * half.x + std::fabs(pose.M.m[r][1]) * half.y +
@@ -412,6 +613,9 @@ bool NxShape::raycast(const NxRay& ray, float maxDistance, NxRaycastHit& hit) co
     case NX_SHAPE_MESH:
         found = m_Mesh->raycastLocal(origin, dir, maxDistance, t, normal, face);
         break;
+    case NX_SHAPE_HEIGHTFIELD:
+        found = RayHeightField(*this, origin, dir, maxDistance, t, normal);
+        break;
     }
     if (!found)
         return false;
@@ -484,6 +688,16 @@ NxShape* NxActor::createShape(const NxShapeDesc& desc)
     {
         shape->m_Mesh = static_cast<NxCollisionMesh*>(desc.mesh);
         shape->m_Mesh->retain();
+        shape->m_MeshFlags = desc.meshFlags;
+    }
+    if (desc.type == NX_SHAPE_HEIGHTFIELD)
+    {
+        shape->m_HeightField = desc.heightField;
+        shape->m_HeightScale = desc.heightScale;
+        shape->m_RowScale = desc.rowScale;
+        shape->m_ColumnScale = desc.columnScale;
+        shape->m_HoleMaterial = desc.holeMaterial;
+        shape->m_MaterialHighBits = desc.materialIndexHighBits;
         shape->m_MeshFlags = desc.meshFlags;
     }
     shape->m_CCDSkeleton = desc.ccdSkeleton;
@@ -1226,6 +1440,9 @@ namespace PhysicsKitDetail
             // The mesh's tree is shared; the wrapper only points at it.
             child = std::make_unique<btScaledBvhTriangleMeshShape>(shape.getMesh()->backend().bvh.get(),
                 btVector3(1, 1, 1));
+            break;
+        case NX_SHAPE_HEIGHTFIELD:
+            child = std::make_unique<HeightFieldChild>(shape);
             break;
         }
         child->setUserPointer(const_cast<NxShape*>(&shape));

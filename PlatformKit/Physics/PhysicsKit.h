@@ -111,6 +111,7 @@ enum NxShapeType
     NX_SHAPE_CAPSULE = 3,
     NX_SHAPE_CONVEX = 5,
     NX_SHAPE_MESH = 6,
+    NX_SHAPE_HEIGHTFIELD = 7,
 };
 
 enum NxMeshShapeFlag : uint32_t
@@ -251,6 +252,7 @@ public:
 };
 
 class NxShape;
+class NxHeightField;
 class NxActor;
 class NxScene;
 
@@ -365,6 +367,18 @@ struct NxShapeDesc
     void* mesh = nullptr;
     uint32_t meshFlags = 0; // NxMeshShapeFlag
     uint32_t meshPagingMode = 0;
+    // Height field: the samples, the world size of one height unit and of
+    // one step along rows (x) and columns (z), the material bits above the
+    // samples' 7, the material that marks a hole and the mesh flags. The
+    // field spans (0, 0, 0) to ((rows - 1) rowScale, ..., (columns - 1)
+    // columnScale) in the shape's frame; each cell is split along its
+    // (x, z)-(x + 1, z + 1) diagonal.
+    const NxHeightField* heightField = nullptr;
+    float heightScale = 1.0f;
+    float rowScale = 1.0f;
+    float columnScale = 1.0f;
+    uint16_t materialIndexHighBits = 0;
+    uint16_t holeMaterial = 0;
 
     // Finite pose and sizes within kMaxKitMagnitude, sizes not negative,
     // group below 32, a material index other than 0xFFFF, a skin width that
@@ -587,6 +601,13 @@ public:
     // The kit mesh of a convex or triangle-mesh shape; null for the others.
     class NxCollisionMesh* getMesh() const { return m_Mesh; }
     uint32_t getMeshFlags() const { return m_MeshFlags; }
+    // Height field shapes: their field and scales.
+    const NxHeightField* getHeightField() const { return m_HeightField; }
+    float getHeightScale() const { return m_HeightScale; }
+    float getRowScale() const { return m_RowScale; }
+    float getColumnScale() const { return m_ColumnScale; }
+    uint16_t getHoleMaterial() const { return m_HoleMaterial; }
+    uint16_t getMaterialIndexHighBits() const { return m_MaterialHighBits; }
 
     void* getCCDSkeleton() const { return m_CCDSkeleton; }
     void setCCDSkeleton(void* skeleton) { m_CCDSkeleton = skeleton; }
@@ -620,6 +641,12 @@ private:
     uint32_t m_CapsuleFlags = 0;
     class NxCollisionMesh* m_Mesh = nullptr;
     uint32_t m_MeshFlags = 0;
+    const NxHeightField* m_HeightField = nullptr;
+    float m_HeightScale = 1.0f;
+    float m_RowScale = 1.0f;
+    float m_ColumnScale = 1.0f;
+    uint16_t m_HoleMaterial = 0;
+    uint16_t m_MaterialHighBits = 0;
     void* m_CCDSkeleton = nullptr;
     float m_Density = 1.0f;
     uint64_t m_Serial = 0;

@@ -1,5 +1,5 @@
-// Internal-call bodies of NuvraEngine.RectTransform: the rectangle and the
-// five values that place it. Writes go through the rect transform's guarded
+// Internal-call bodies of NuvraEngine.RectTransform: the rectangle, the
+// five values that place it and the driven-value stubs. Writes go through the rect transform's guarded
 // setters (an approximately equal value changes nothing; a changed one
 // updates the rectangles below and sends the dimension messages).
 #include "Runtime/Bindings/BindingHelpers.h"
@@ -40,6 +40,27 @@ namespace RectTransformBindingsDetail
     RECT_TRANSFORM_VECTOR(pivot, GetPivot, SetPivot)
 #undef RECT_TRANSFORM_VECTOR
 
+    // The rect transform keeps no driver and no driven mask: the reads give
+    // null and 0, the writes change nothing. The object is still checked.
+    MonoObject* RectTransform_get_drivenByObject(MonoObject* self)
+    {
+        Self(self);
+        return nullptr;
+    }
+    void RectTransform_set_drivenByObject(MonoObject* self, MonoObject*)
+    {
+        GuardInternalCall([&] { Self(self); });
+    }
+    int RectTransform_get_drivenProperties(MonoObject* self)
+    {
+        Self(self);
+        return 0;
+    }
+    void RectTransform_set_drivenProperties(MonoObject* self, int)
+    {
+        GuardInternalCall([&] { Self(self); });
+    }
+
 #define RECT_TRANSFORM_ROWS(Name)                                                                                      \
     NUVRA_BINDING("NuvraEngine.RectTransform::INTERNAL_get_" #Name, RectTransform_INTERNAL_get_##Name),                \
         NUVRA_BINDING("NuvraEngine.RectTransform::INTERNAL_set_" #Name, RectTransform_INTERNAL_set_##Name)
@@ -51,6 +72,10 @@ namespace RectTransformBindingsDetail
         RECT_TRANSFORM_ROWS(anchoredPosition),
         RECT_TRANSFORM_ROWS(sizeDelta),
         RECT_TRANSFORM_ROWS(pivot),
+        NUVRA_BINDING("NuvraEngine.RectTransform::get_drivenByObject", RectTransform_get_drivenByObject),
+        NUVRA_BINDING("NuvraEngine.RectTransform::set_drivenByObject", RectTransform_set_drivenByObject),
+        NUVRA_BINDING("NuvraEngine.RectTransform::get_drivenProperties", RectTransform_get_drivenProperties),
+        NUVRA_BINDING("NuvraEngine.RectTransform::set_drivenProperties", RectTransform_set_drivenProperties),
     };
 #undef RECT_TRANSFORM_ROWS
     inline const BindingTableRegistrar g_Registrar(kBindings);

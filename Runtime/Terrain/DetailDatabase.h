@@ -86,6 +86,7 @@ struct DetailPrototype
 class DetailDatabase
 {
 public:
+    enum { kMaxMadePatchCount = 1024, kMaxPatchSamples = 256 };
     DetailDatabase(TerrainData* owner, TreeDatabase* trees) : m_Owner(owner), m_Trees(trees) {}
 
     const std::vector<DetailPatch>& GetPatches() const { return m_Patches; }
@@ -96,11 +97,43 @@ public:
     bool ArePrototypesDirty() const { return m_PrototypesDirty; }
     void UpdateDetailPrototypesIfDirty() { m_PrototypesDirty = false; }
     std::vector<PPtr<Texture2D>>& GetPreloadTextureAtlasData() { return m_PreloadTextureAtlasData; }
+    // resolution / perPatch patches (0..10000) of perPatch samples (8..1000)
+    // a side, all empty: painted samples are lost.
+    void SetDetailResolution(int resolution, int perPatch);
+    void ResetDirtyDetails();
+    // Rectangles of global detail samples, rows along y, width x height ints
+    // row-major. The layers present in the rectangle, ascending, into out
+    // when given; their number.
+    int GetSupportedLayers(int x, int y, int width, int height, int* out);
+    void GetLayer(int x, int y, int width, int height, int layer, int* values);
+    // Counts clamped to 0..255; a layer left empty in a patch leaves it.
+    void SetLayers(int x, int y, int width, int height, int layer, const int* values);
+
+    // The prototypes become a copy of the list; the users hear of it.
+    void SetDetailPrototypes(const std::vector<DetailPrototype>& prototypes);
+
+    // Waving grass (read by the grass shaders; no notification on change).
+    float GetWavingGrassStrength() const { return m_WavingGrassStrength; }
+    float GetWavingGrassAmount() const { return m_WavingGrassAmount; }
+    float GetWavingGrassSpeed() const { return m_WavingGrassSpeed; }
+    const ColorRGBA& GetWavingGrassTint() const { return m_WavingGrassTint.value; }
+    void SetWavingGrassStrength(float value) { m_WavingGrassStrength = value; }
+    void SetWavingGrassAmount(float value) { m_WavingGrassAmount = value; }
+    void SetWavingGrassSpeed(float value) { m_WavingGrassSpeed = value; }
+    void SetWavingGrassTint(const ColorRGBA& value) { m_WavingGrassTint.value = value; }
 
     // Patches that do not match the patch grid are emptied: a count of
     // patches other than m_PatchCount squared, a sample grid out of range, or
     // a patch whose sample counts do not match its layer list.
     void CheckStoredForm();
+
+private:
+    // Calls body(patch, lx0, lx1, ly0, ly1, px, py) for every patch the
+    // rectangle reaches; false (with the error) without detail patches.
+    template<class Body>
+    bool ForEachPatch(int x, int y, int width, int height, Body body);
+
+public:
 
     template<class TransferFunction>
     void Transfer(TransferFunction& transfer)

@@ -1,5 +1,7 @@
 #include "Runtime/Terrain/Heightmap.h"
 
+#include "Runtime/Terrain/TerrainCollider.h"
+
 #include "Runtime/Core/Scripting/ModuleInterfaces.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Graphics/Device/VertexBuffers/VBO.h"
@@ -94,6 +96,7 @@ void Heightmap::SetResolution(int size)
 {
     ResetToFlat(size);
     UpdateHeightField();
+    RecreateColliders();
     if (m_Owner != nullptr)
         m_Owner->SendTerrainChanged(kTerrainHeightsChanged);
 }
@@ -126,6 +129,7 @@ void Heightmap::SetSize(const Vector3f& size)
     m_Scale = Vector3f(size.x / float(m_Width - 1), size.y, size.z / float(m_Height - 1));
     RecomputePatchData(0, 0, m_Width, m_Height, false);
     UpdateHeightField();
+    RecreateColliders();
     if (m_Owner != nullptr)
         m_Owner->SendTerrainChanged(kTerrainHeightsChanged);
 }
@@ -252,6 +256,7 @@ void Heightmap::SetHeights(int xBase, int yBase, int width, int height, const fl
                 UpdateHeightField();
         }
     RecomputePatchData(xBase, yBase, width, height, delayLOD);
+    RecreateColliders();
     if (m_Owner != nullptr)
         m_Owner->SendTerrainChanged(delayLOD ? kTerrainHeightsChangedLODPending : kTerrainHeightsChanged);
 }
@@ -506,6 +511,7 @@ void Heightmap::SetPhysicMaterial(PPtr<PhysicMaterial> material)
 {
     m_DefaultPhysicMaterial = material;
     UpdateHeightField();
+    RecreateColliders();
 }
 
 int Heightmap::GetMaterialIndex() const
@@ -571,8 +577,31 @@ void Heightmap::UpdateHeightField()
     physics->ReloadNxHeightField(m_HeightField, description);
 }
 
+void Heightmap::AddCollider(TerrainCollider* collider)
+{
+    if (std::find(m_Colliders.begin(), m_Colliders.end(), collider) == m_Colliders.end())
+        m_Colliders.push_back(collider);
+}
+
+void Heightmap::RemoveCollider(TerrainCollider* collider)
+{
+    m_Colliders.erase(std::remove(m_Colliders.begin(), m_Colliders.end(), collider), m_Colliders.end());
+}
+
+void Heightmap::RecreateColliders()
+{
+    // Each re-creation unlinks and links its collider again.
+    const std::vector<TerrainCollider*> colliders = m_Colliders;
+    for (TerrainCollider* collider : colliders)
+        collider->Create(nullptr);
+}
+
 void Heightmap::ReleaseHeightField()
 {
+    const std::vector<TerrainCollider*> colliders = m_Colliders;
+    for (TerrainCollider* collider : colliders)
+        collider->DestroyShape();
+    m_Colliders.clear();
     if (m_HeightField == nullptr)
         return;
     if (IPhysics* physics = GetIPhysics())

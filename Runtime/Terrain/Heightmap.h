@@ -19,6 +19,7 @@
 #include <vector>
 
 class TerrainData;
+class TerrainCollider;
 class TerrainRenderer;
 class VBO;
 struct HeightFieldDescription;
@@ -123,6 +124,11 @@ public:
     void CreateHeightField();
     void UpdateHeightField();
     void ReleaseHeightField();
+    // The terrain colliders whose shapes stand on this heightmap: made again
+    // after every change that reaches physics, dropped before the field goes.
+    void AddCollider(TerrainCollider* collider);
+    void RemoveCollider(TerrainCollider* collider);
+    void RecreateColliders();
     void AwakeFromLoad();
 
     // A stored form whose dimensions, levels and tables do not agree is
@@ -161,4 +167,5 @@ private:
     Vector3f m_Scale = Vector3f(1.0f, 1.0f, 1.0f);
     PPtr<PhysicMaterial> m_DefaultPhysicMaterial;
     void* m_HeightField = nullptr;
+    std::vector<TerrainCollider*> m_Colliders;
 };

@@ -315,7 +315,9 @@ void SplatDatabase::RecalculateBasemap(bool upload)
         const float tilesZ = size.z / layer.tileSize.y;
         const int64_t perX = std::max<int64_t>(1, SafeFixed(float(B) / tilesX));
         const int64_t perZ = std::max<int64_t>(1, SafeFixed(float(B) / tilesZ));
-        const int64_t area = int64_t(W) * int64_t(H) / (perX * perZ);
+        // Divided one factor at a time: each may be as large as the fixed
+        // point clamp, and their product would not fit.
+        const int64_t area = int64_t(W) * int64_t(H) / perX / perZ;
         const int mipCount = texture->HasMipMap() ? std::max(texture->CountDataMipmaps(), 1) : 1;
         int mip = area > 0 ? int(0.5f * std::log2(float(area))) : 0;
         mip = std::clamp(mip, 0, mipCount - 1);

@@ -7,9 +7,38 @@
 #include "Runtime/Graphics/Renderers/SceneRenderManager.h"
 #include "Runtime/Terrain/TerrainRenderer.h"
 
-TerrainInstance::TerrainInstance(GameObject* gameObject) : m_GameObject(gameObject) {}
+#include <set>
 
-TerrainInstance::~TerrainInstance() { Flush(); }
+namespace
+{
+    std::set<const void*>& LiveInstances()
+    {
+        static std::set<const void*> live;
+        return live;
+    }
+}
+
+TerrainInstance::TerrainInstance(GameObject* gameObject) : m_GameObject(gameObject) { LiveInstances().insert(this); }
+
+TerrainInstance::~TerrainInstance()
+{
+    LiveInstances().erase(this);
+    Flush();
+}
+
+bool TerrainInstance::IsLive(const void* address) { return address != nullptr && LiveInstances().count(address) != 0; }
+
+void TerrainInstance::AddTreeInstance(const TreeInstance& tree)
+{
+    if (TerrainData* data = m_TerrainData.Dereference())
+        data->GetTreeDatabase().AddTree(tree);
+}
+
+void TerrainInstance::RemoveTrees(const Vector2f& position, float radius, int prototypeIndex)
+{
+    if (TerrainData* data = m_TerrainData.Dereference())
+        data->GetTreeDatabase().RemoveTrees(position, radius, prototypeIndex);
+}
 
 int TerrainInstance::GetLayer() const { return m_GameObject != nullptr ? int(m_GameObject->GetLayer()) : 0; }
 

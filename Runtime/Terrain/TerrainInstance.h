@@ -32,6 +32,9 @@ public:
 
     explicit TerrainInstance(GameObject* gameObject);
     ~TerrainInstance();
+    // Whether an address handed back by a script is a terrain instance that
+    // exists now (made and not yet destroyed).
+    static bool IsLive(const void* address);
     TerrainInstance(const TerrainInstance&) = delete;
     TerrainInstance& operator=(const TerrainInstance&) = delete;
 
@@ -55,6 +58,9 @@ public:
     void ApplyDelayedHeightmapModification();
     int GetPendingChanges() const { return m_PendingChanges; }
     float SampleHeight(const Vector3f& worldPoint) const;
+    // Tree edits of the terrain data, with positions relative to this terrain.
+    void AddTreeInstance(const TreeInstance& tree);
+    void RemoveTrees(const Vector2f& position, float radius, int prototypeIndex);
 
     // The renderers of the render manager's current camera (made on first
     // use and stamped with this frame); null when that camera does not see

@@ -5,6 +5,7 @@
 
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/Math/ColorRGBA.h"
+#include "Runtime/Core/Math/Vector2f.h"
 #include "Runtime/Core/Transfer/MathTransfer.h"
 #include "Runtime/Core/Transfer/PPtr.h"
 
@@ -81,6 +82,17 @@ public:
     void RecalculateTreePositions();
     // Refreshes what the prototypes derive and tells the users.
     void RefreshPrototypes();
+    // The prototypes become a copy of the list; instances of prototypes that
+    // no longer exist are dropped.
+    void SetTreePrototypes(const std::vector<TreePrototype>& prototypes);
+    // The instances become a copy of the list, validated.
+    void UpdateTreeInstances(const std::vector<TreeInstance>& instances);
+    // Adds one tree, set on the ground (its y is ignored); false with a
+    // report when its prototype does not exist.
+    bool AddTree(const TreeInstance& tree);
+    // Removes the trees of a prototype (-1: of any) whose (x, z) lies within
+    // radius of position (both normalised); the number removed.
+    int RemoveTrees(const Vector2f& position, float radius, int prototypeIndex);
 
 private:
     TerrainData* m_Owner;

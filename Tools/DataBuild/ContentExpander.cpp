@@ -72,9 +72,18 @@ namespace ContentExpanderDetail
         DescriptionAssignment assignment;
         assignment.pathText = field;
         assignment.line = line;
-        FieldPathStep step;
-        step.name = field;
-        assignment.path.push_back(step);
+        // A dotted name reaches a field inside a stored structure, as in
+        // the descriptions ("InitialModule.startLifetime.scalar").
+        for (size_t start = 0;;)
+        {
+            const size_t dot = field.find('.', start);
+            FieldPathStep step;
+            step.name = field.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+            assignment.path.push_back(step);
+            if (dot == std::string::npos)
+                break;
+            start = dot + 1;
+        }
         value.line = line;
         assignment.value = std::move(value);
         object.fields.push_back(std::move(assignment));
@@ -705,6 +714,22 @@ bool ContentExpander::ResolvePath(const Built& from, const std::string& pathText
     {
         reference = Reference(0, node->transform);
         return true;
+    }
+    // A node with a "+ RectTransform" line has a rect transform for its own
+    // transform, not among its components.
+    if (wantedClass >= 0 && wantedClass == StringToClassID("RectTransform"))
+    {
+        for (const ContentComponent& component : node->node->components)
+        {
+            if (component.className != "RectTransform")
+                continue;
+            const int fieldClassID = fieldClass.empty() ? -1 : StringToClassID(fieldClass);
+            if (!fieldClass.empty() && fieldClass != wanted && !(fieldClassID >= 0 && IsDerivedFromClassID(wantedClass, fieldClassID)))
+                return Fail(where.file, line, "a '" + wanted + "' at '" + node->path + "' does not fit a field of type '" +
+                    fieldClass + "'");
+            reference = Reference(0, node->transform);
+            return true;
+        }
     }
     for (const Built::Component& component : node->components)
     {

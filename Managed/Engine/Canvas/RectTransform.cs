@@ -57,6 +57,61 @@ namespace NuvraEngine
             set { INTERNAL_set_pivot(ref value); }
         }
 
+        // The anchored position with the local position's depth.
+        public Vector3 anchoredPositionWithDepth
+        {
+            get
+            {
+                Vector2 p = anchoredPosition;
+                return new Vector3(p.x, p.y, localPosition.z);
+            }
+            set
+            {
+                anchoredPosition = new Vector2(value.x, value.y);
+                Vector3 local = localPosition;
+                local.z = value.z;
+                localPosition = local;
+            }
+        }
+
+        // The lower-left corner's offset from the lower-left anchor.
+        public Vector2 minCornerOffset
+        {
+            get { return anchoredPosition - Vector2.Scale(sizeDelta, pivot); }
+            set
+            {
+                Vector2 d = value - minCornerOffset;
+                sizeDelta = sizeDelta - d;
+                anchoredPosition = anchoredPosition + Vector2.Scale(d, Vector2.one - pivot);
+            }
+        }
+
+        // The upper-right corner's offset from the upper-right anchor.
+        public Vector2 maxCornerOffset
+        {
+            get { return anchoredPosition + Vector2.Scale(sizeDelta, Vector2.one - pivot); }
+            set
+            {
+                Vector2 d = value - maxCornerOffset;
+                sizeDelta = sizeDelta + d;
+                anchoredPosition = anchoredPosition + Vector2.Scale(d, pivot);
+            }
+        }
+
+        // No object drives a rectangle's values in this engine: these read
+        // null and nothing, and a write is ignored.
+        public extern Object drivenByObject
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)] get;
+            [MethodImpl(MethodImplOptions.InternalCall)] set;
+        }
+
+        public extern DrivenTransformProperties drivenProperties
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)] get;
+            [MethodImpl(MethodImplOptions.InternalCall)] set;
+        }
+
         // The rectangle's corners clockwise from the lower left, in local space.
         public void FillLocalCorners(Vector3[] corners)
         {
@@ -122,6 +177,27 @@ namespace NuvraEngine
                 return Vector2.zero;
             Rect r = parentRect.rect;
             return new Vector2(r.width, r.height);
+        }
+
+        // The rectangle in the coordinates of the parent's rectangle, whose
+        // origin is its lower-left corner.
+        public Rect GetRectRelativeToParent()
+        {
+            Rect r = rect;
+            Vector2 p = minCornerOffset + Vector2.Scale(pivot, new Vector2(r.width, r.height));
+            Transform up = parent;
+            if (up != null)
+            {
+                RectTransform parentRect = up.GetComponent<RectTransform>();
+                if (parentRect != null)
+                {
+                    Rect pr = parentRect.rect;
+                    p += Vector2.Scale(anchorMin, new Vector2(pr.width, pr.height));
+                }
+            }
+            r.x += p.x;
+            r.y += p.y;
+            return r;
         }
 
         // Called by name from the engine when a driven rectangle needs its

@@ -1,12 +1,21 @@
 // Rectangle helpers over the native screen geometry: whether a screen point
-// lies on a rectangle, and snapping points and rectangles to a canvas's
-// pixel grid.
+// lies on a rectangle, screen and world points on a rectangle's plane,
+// snapping points and rectangles to a canvas's pixel grid, the bounds of a
+// hierarchy of rectangles, and mirroring or transposing a layout.
 using System.Runtime.CompilerServices;
 
 namespace NuvraEngine
 {
     public sealed class RectTransformUtility
     {
+        // Reused for each rectangle's corners by ComputeRelativeBounds.
+        private static Vector3[] cornerScratch;
+
+        static RectTransformUtility()
+        {
+            cornerScratch = new Vector3[4];
+        }
+
         private RectTransformUtility()
         {
         }
@@ -54,6 +63,45 @@ namespace NuvraEngine
             Vector3 local = rect.InverseTransformPoint(world);
             localPoint = new Vector2(local.x, local.y);
             return true;
+        }
+
+        // Without a camera the world point is taken as a screen point.
+        public static Vector2 ScreenPointFromWorld(Camera cam, Vector3 worldPoint)
+        {
+            if (cam == null)
+                return new Vector2(worldPoint.x, worldPoint.y);
+            Vector3 screen = cam.WorldToScreenPoint(worldPoint);
+            return new Vector2(screen.x, screen.y);
+        }
+
+        // The bounds, in root's local space, of the active rectangles at child
+        // and below; empty bounds at the origin when there are none.
+        public static Bounds ComputeRelativeBounds(Transform root, Transform child)
+        {
+            RectTransform[] rects = child.GetComponentsInChildren<RectTransform>(false);
+            if (rects.Length == 0)
+                return new Bounds(Vector3.zero, Vector3.zero);
+            Vector3 min = new Vector3(float.MaxValue, float.MaxValue, float.MaxValue);
+            Vector3 max = -min;
+            Matrix4x4 toRoot = root.worldToLocalMatrix;
+            for (int i = 0; i < rects.Length; ++i)
+            {
+                rects[i].FillWorldCorners(cornerScratch);
+                for (int c = 0; c < 4; ++c)
+                {
+                    Vector3 v = toRoot.TransformPointAffine(cornerScratch[c]);
+                    min = Vector3.Min(v, min);
+                    max = Vector3.Max(v, max);
+                }
+            }
+            Bounds bounds = new Bounds(min, Vector3.zero);
+            bounds.Encapsulate(max);
+            return bounds;
+        }
+
+        public static Bounds ComputeRelativeBounds(Transform transform)
+        {
+            return ComputeRelativeBounds(transform, transform);
         }
 
         // Mirrors a layout on one axis (0 or 1). Children are mirrored first

@@ -61,12 +61,14 @@ inline float LinearToGammaSpace(float value)
     return p;
 }
 
-// Approximate float equality for setters that skip work on an unchanged
-// value: the difference lies below 1e-6 times the larger magnitude, or below
-// a small absolute floor near zero. Not a number equals nothing.
+// Approximate float equality for the rect transform's setters, which skip
+// work on an unchanged value: the difference lies below 1e-6 times the larger
+// magnitude, or below 8e-5 near zero (layout values are in pixels and
+// fractions of a parent, so a smaller step is noise). Not a number equals
+// nothing.
 inline bool ApproximatelyEqual(float a, float b)
 {
     const float larger = std::fmax(std::fabs(a), std::fabs(b));
-    const float tolerance = std::fmax(1e-6f * larger, 1.1754944e-38f * 8.0f);
+    const float tolerance = std::fmax(1e-6f * larger, 8e-5f);
     return std::fabs(b - a) < tolerance;
 }

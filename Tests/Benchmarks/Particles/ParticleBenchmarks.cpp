@@ -12,7 +12,12 @@
 //     and drawn by their renderer (in chunks of 5,333 quads, the most one
 //     16-bit draw takes), against a memcpy of the same vertex bytes into the
 //     same chunks and one draw each, on a headless context into a 64 x 64
-//     framebuffer.
+//     framebuffer;
+//   - 20 particle systems of 5,000 particles each under gravity, with colour
+//     and size over lifetime, stepped one frame and their colours and sizes
+//     taken as the renderer takes them, against a plain structure-of-arrays
+//     Euler loop over the same counts (gravity, position, age, a two-colour
+//     blend and a linear size).
 // The level is written by the data-build tool and loaded as the player loads
 // it. The last rows give both ratios from the same run.
 #include <benchmark/benchmark.h>
@@ -475,6 +480,131 @@ void BillboardBytesCopiedAndDrawn(benchmark::State& state)
 }
 BENCHMARK(BillboardBytesCopiedAndDrawn)->Iterations(100);
 
+constexpr int kSystems = 20;
+constexpr int kPerSystem = 5000;
+double g_SystemsSeconds = 0.0;
+double g_EulerSeconds = 0.0;
+
+void SystemsWithLifetimeModulesStepped(benchmark::State& state)
+{
+    if (!StartEngine())
+    {
+        state.SkipWithError("the engine did not start on the level");
+        return;
+    }
+    const GradientColorKey keys[] = {{ColorRGBA(1, 0, 0, 1), 0.0f}, {ColorRGBA(0, 0, 1, 1), 1.0f}};
+    const GradientAlphaKey alphas[] = {{1.0f, 0.0f}, {0.0f, 1.0f}};
+    std::vector<GameObject*> objects;
+    std::vector<ParticleSystem*> systems;
+    for (int i = 0; i < kSystems; ++i)
+    {
+        GameObject& go = CreateGameObject("Modular", "Transform", "ParticleSystem", nullptr);
+        ParticleSystem& system = *go.QueryComponent<ParticleSystem>();
+        system.Stop();
+        system.Clear();
+        system.GetReadOnlyState().randomSeed = uint32_t(7 + i);
+        system.GetReadOnlyState().looping = true;
+        system.GetInitialModule().startLifetime.scalar = 100.0f;
+        system.GetInitialModule().startSpeed.scalar = 3.0f;
+        system.GetInitialModule().maxNumParticles = kPerSystem;
+        system.GetInitialModule().gravityModifier = 1.0f;
+        system.GetEmissionModule().rate.scalar = 0.0f;
+        ColorModule& colour = system.GetColorModule();
+        colour.enabled = true;
+        colour.gradient.minMaxState = MinMaxGradient::kGradient;
+        colour.gradient.maxGradient.SetKeys(keys, 2, alphas, 2);
+        colour.gradient.InitializeOptimized();
+        SizeModule& size = system.GetSizeModule();
+        size.enabled = true;
+        size.curve.minMaxState = MinMaxCurve::kCurve;
+        size.curve.maxCurve.SetKeys({Keyframe(0.0f, 1.0f, -1.0f, -1.0f), Keyframe(1.0f, 0.0f, -1.0f, -1.0f)});
+        size.curve.isOptimized = size.curve.BuildCurves();
+        ParticleSystemScripting::Emit(system, kPerSystem);
+        objects.push_back(&go);
+        systems.push_back(&system);
+    }
+    std::vector<ColorRGBA32> colors(kPerSystem);
+    std::vector<float> sizes(kPerSystem);
+    Timed(state, g_SystemsSeconds, [&] {
+        for (ParticleSystem* system : systems)
+        {
+            system->UpdateModulesAndSimulate(kStep, false, false);
+            ParticleRenderValues values;
+            values.colors = colors.data();
+            values.sizes = sizes.data();
+            values.count = system->GetParticleCount();
+            system->UpdateModulesNonIncremental(system->GetParticles(), values, 0, values.count);
+            benchmark::DoNotOptimize(colors.data());
+            benchmark::DoNotOptimize(sizes.data());
+        }
+    });
+    double alive = 0.0;
+    for (ParticleSystem* system : systems)
+        alive += double(system->GetParticleCount());
+    state.counters["particles/ms"] = g_SystemsSeconds > 0 ? alive / (g_SystemsSeconds * 1000.0) : 0.0;
+    state.counters["alive"] = alive;
+    for (GameObject* go : objects)
+        DestroyObjectChecked(go, true);
+}
+BENCHMARK(SystemsWithLifetimeModulesStepped)->Iterations(300);
+
+// The same work with nothing but arrays: one block of streams per system.
+struct EulerStreams
+{
+    explicit EulerStreams(int count)
+        : x(count), y(count), z(count), vx(count), vy(count), vz(count), life(count), startLife(count),
+          startSize(count), size(count), color(size_t(count) * 4)
+    {
+        for (int i = 0; i < count; ++i)
+        {
+            vx[size_t(i)] = float(i % 7) * 0.1f;
+            vy[size_t(i)] = 3.0f;
+            vz[size_t(i)] = float(i % 5) * 0.1f;
+            life[size_t(i)] = startLife[size_t(i)] = 100.0f;
+            startSize[size_t(i)] = 1.0f;
+        }
+    }
+    void Step(float dt)
+    {
+        const size_t n = x.size();
+        for (size_t i = 0; i < n; ++i)
+        {
+            vy[i] -= 9.81f * dt;
+            x[i] += vx[i] * dt;
+            y[i] += vy[i] * dt;
+            z[i] += vz[i] * dt;
+            life[i] -= dt;
+            const float t = 1.0f - life[i] / startLife[i];
+            color[i * 4 + 0] = uint8_t(255.0f * (1.0f - t));
+            color[i * 4 + 1] = 0;
+            color[i * 4 + 2] = uint8_t(255.0f * t);
+            color[i * 4 + 3] = uint8_t(255.0f * (1.0f - t));
+            size[i] = startSize[i] * (1.0f - t);
+        }
+    }
+    std::vector<float> x, y, z, vx, vy, vz, life, startLife, startSize, size;
+    std::vector<uint8_t> color;
+};
+
+void SystemsAsPlainEulerLoop(benchmark::State& state)
+{
+    std::vector<EulerStreams> streams;
+    for (int i = 0; i < kSystems; ++i)
+        streams.emplace_back(kPerSystem);
+    Timed(state, g_EulerSeconds, [&] {
+        for (EulerStreams& s : streams)
+        {
+            s.Step(kStep);
+            benchmark::DoNotOptimize(s.color.data());
+            benchmark::DoNotOptimize(s.size.data());
+            benchmark::ClobberMemory();
+        }
+    });
+    state.counters["particles/ms"] =
+        g_EulerSeconds > 0 ? double(kSystems * kPerSystem) / (g_EulerSeconds * 1000.0) : 0.0;
+}
+BENCHMARK(SystemsAsPlainEulerLoop)->Iterations(300);
+
 // The ratios of this run: values above 1 mean the engine's side is faster.
 void Ratios(benchmark::State& state)
 {
@@ -484,6 +614,7 @@ void Ratios(benchmark::State& state)
     state.counters["batch over rayTest"] = g_BatchSeconds > 0 ? g_RayTestSeconds / g_BatchSeconds : 0.0;
     state.counters["legacy over modular"] = g_LegacySeconds > 0 ? g_ModularSeconds / g_LegacySeconds : 0.0;
     state.counters["copy over renderer"] = g_RenderSeconds > 0 ? g_CopySeconds / g_RenderSeconds : 0.0;
+    state.counters["systems over Euler"] = g_SystemsSeconds > 0 ? g_EulerSeconds / g_SystemsSeconds : 0.0;
 }
 BENCHMARK(Ratios)->Iterations(1);
 }

@@ -1,9 +1,10 @@
 // The physics kit on its own: exact ray, cast and overlap answers against
-// boxes (flat ones too), spheres and capsules; layer, trigger and pair
+// boxes (flat ones too), spheres, capsules and height fields; layer, trigger and pair
 // filters; all-hits order; mass and inertia from shapes against closed forms;
 // the parameter table; and the refusal of every value that would corrupt
 // the broadphase.
 #include "PlatformKit/Physics/PhysicsKit.h"
+#include "PlatformKit/Physics/PhysicsKitHeightField.h"
 
 #include <gtest/gtest.h>
 
@@ -1097,4 +1098,137 @@ TEST_F(PhysicsKitStepTest, RevoluteJointsTurnWithinTheirLimits)
     bad.actor[0] = limitedDoor;
     bad.motorMaxForce = -1;
     EXPECT_FALSE(bad.isValid());
+}
+
+namespace PhysicsKitTestsDetail
+{
+    // A static height field of rows x columns samples (rows along x) at pose.
+    NxShape* StaticHeightField(NxScene& scene, NxHeightField& field, const NxMat34& pose, float heightScale,
+        float rowScale, float columnScale, uint16_t holeMaterial = 0)
+    {
+        NxShapeDesc shape;
+        shape.type = NX_SHAPE_HEIGHTFIELD;
+        shape.heightField = &field;
+        shape.heightScale = heightScale;
+        shape.rowScale = rowScale;
+        shape.columnScale = columnScale;
+        shape.holeMaterial = holeMaterial;
+        NxActorDesc actor;
+        actor.globalPose = pose;
+        actor.shapes.push_back(&shape);
+        NxActor* made = scene.createActor(actor);
+        return made != nullptr ? made->getShapes()[0] : nullptr;
+    }
+
+    NxHeightField* MakeField(uint32_t rows, uint32_t columns, const std::vector<uint32_t>& samples)
+    {
+        NxHeightFieldDesc desc;
+        desc.nbRows = rows;
+        desc.nbColumns = columns;
+        desc.samples = samples.data();
+        return NxCreateHeightField(desc);
+    }
+
+    struct HeightFieldRayCase
+    {
+        const char* name;
+        float u, v; // across rows and columns, 0..1 of the one cell
+        bool hits;
+        float height; // above the field's origin
+    };
+}
+
+// One cell 2 wide (rows, x) and 4 deep (columns, z) with its far corner one
+// unit up, placed at (10, 2, 20): rays straight down meet the plane of the
+// triangle the (x, z)-(x + 1, z + 1) diagonal gives, not the other split's;
+// a sample carrying the hole material leaves its triangles open.
+TEST_F(PhysicsKitTest, RaysMeetHeightFieldsOnTheirDiagonalAtTheirPose)
+{
+    const std::vector<uint32_t> samples = {0, 0, 0, 1000}; // (row 0: col 0, col 1), (row 1: col 0, col 1)
+    NxHeightField* field = MakeField(2, 2, samples);
+    ASSERT_NE(field, nullptr);
+    NxShape* shape = StaticHeightField(*scene, *field, At(10, 2, 20), 0.001f, 2.0f, 4.0f);
+    ASSERT_NE(shape, nullptr);
+    const HeightFieldRayCase cases[] = {
+        {"below the diagonal", 0.75f, 0.125f, true, 0.125f},
+        {"above the diagonal", 0.125f, 0.75f, true, 0.125f},
+        {"on the diagonal", 0.5f, 0.5f, true, 0.5f},
+        {"near the raised corner", 0.9f, 0.95f, true, 0.9f},
+        {"beyond the field", 1.25f, 0.5f, false, 0.0f},
+    };
+    for (const HeightFieldRayCase& c : cases)
+    {
+        NxRay ray{NxVec3{10 + 2 * c.u, 10, 20 + 4 * c.v}, NxVec3{0, -1, 0}};
+        NxRaycastHit hit;
+        NxShape* found = scene->raycastClosestShape(ray, NX_ALL_SHAPES, hit, 0xFFFFFFFFu, 100.0f);
+        EXPECT_EQ(found != nullptr, c.hits) << c.name;
+        if (found == nullptr || !c.hits)
+            continue;
+        EXPECT_EQ(found, shape) << c.name;
+        EXPECT_NEAR(hit.worldImpact.y, 2 + c.height, 1e-4f) << c.name;
+        EXPECT_NEAR(hit.distance, 8 - c.height, 1e-4f) << c.name;
+        EXPECT_GT(hit.worldNormal.y, 0.0f) << c.name;
+    }
+    // The bounds are the field's box at its pose.
+    const NxBounds3 bounds = shape->getWorldBounds();
+    EXPECT_NEAR(bounds.min.x, 10, 1e-5f);
+    EXPECT_NEAR(bounds.max.x, 12, 1e-5f);
+    EXPECT_NEAR(bounds.max.y, 3, 1e-5f);
+    EXPECT_NEAR(bounds.max.z, 24, 1e-5f);
+
+    // Material 1 in the first sample's two triangle fields: a hole.
+    const std::vector<uint32_t> holed = {(1u << 16) | (1u << 24), 0, 0, 1000};
+    NxHeightField* holedField = MakeField(2, 2, holed);
+    ASSERT_NE(holedField, nullptr);
+    NxScene* other = sdk->createScene(NxSceneDesc());
+    ASSERT_NE(StaticHeightField(*other, *holedField, At(0, 0, 0), 0.001f, 2.0f, 4.0f, 1), nullptr);
+    NxRaycastHit hit;
+    EXPECT_EQ(other->raycastClosestShape(NxRay{NxVec3{1, 10, 2}, NxVec3{0, -1, 0}}, NX_ALL_SHAPES, hit, 0xFFFFFFFFu, 100.0f),
+        nullptr);
+    sdk->releaseScene(*other);
+    NxReleaseHeightField(holedField);
+    // A field is required, and positive steps.
+    NxShapeDesc bad;
+    bad.type = NX_SHAPE_HEIGHTFIELD;
+    EXPECT_FALSE(bad.isValid());
+    bad.heightField = field;
+    bad.rowScale = 0;
+    EXPECT_FALSE(bad.isValid());
+    bad.rowScale = 1;
+    EXPECT_TRUE(bad.isValid());
+    sdk->releaseScene(*scene);
+    scene = nullptr;
+    NxReleaseHeightField(field);
+}
+
+// A ball dropped on a flat field standing one unit up at (5, 0, 5) comes to
+// rest on its top wherever it lands: the step sees the field where the
+// queries see it.
+TEST_F(PhysicsKitStepTest, BodiesComeToRestOnHeightFields)
+{
+    const std::vector<uint32_t> samples(9, 500u);
+    NxHeightField* field = MakeField(3, 3, samples);
+    ASSERT_NE(field, nullptr);
+    ASSERT_NE(StaticHeightField(*scene, *field, At(5, 0, 5), 0.002f, 2.0f, 2.0f), nullptr);
+    for (const NxVec3 at : {NxVec3{7, 4, 7}, NxVec3{5.6f, 3, 8.4f}})
+    {
+        NxShapeDesc ball;
+        ball.type = NX_SHAPE_SPHERE;
+        ball.radius = 0.5f;
+        NxBodyDesc body;
+        NxActorDesc actor;
+        actor.body = &body;
+        actor.globalPose = At(at.x, at.y, at.z);
+        actor.shapes.push_back(&ball);
+        NxActor* made = scene->createActor(actor);
+        ASSERT_NE(made, nullptr);
+        made->updateMassFromShapes(0, 1);
+        Step(150);
+        EXPECT_NEAR(made->getGlobalPosition().y, 1.5f, 0.05f) << at.x;
+        EXPECT_NEAR(made->getGlobalPosition().x, at.x, 0.05f) << at.x;
+        scene->releaseActor(*made);
+    }
+    sdk->releaseScene(*scene);
+    scene = nullptr;
+    NxReleaseHeightField(field);
 }

@@ -10,6 +10,7 @@
 #include "Tests/Runtime/Particles/ParticleLevelFixture.h"
 
 #include <cmath>
+#include <fstream>
 #include <sstream>
 
 namespace ParticleLevelTests
@@ -46,6 +47,36 @@ std::string FrameTable(ParticleSystem& looping, ParticleSystem& burst, ParticleS
               << s.minMaxAABBMax.x << ',' << s.minMaxAABBMax.y << ',' << s.minMaxAABBMax.z << '\n';
     }
     return table.str();
+}
+
+// The table's first six columns (frame, the three counts, the two playing
+// flags), the part that the level's script logs from the player too.
+std::string CountColumns(const std::string& table)
+{
+    std::istringstream in(table);
+    std::ostringstream out;
+    for (std::string line; std::getline(in, line);)
+    {
+        std::istringstream fields(line);
+        std::string field;
+        for (int i = 0; i < 6 && fields >> field; ++i)
+            out << (i > 0 ? " " : "") << field;
+        out << '\n';
+    }
+    return out.str();
+}
+
+// The checked-in table without its comment lines.
+std::string CheckedInTable()
+{
+    std::ifstream in(NUVRA_PARTICLES_TABLE);
+    std::ostringstream out;
+    for (std::string line; std::getline(in, line);)
+    {
+        if (!line.empty() && line[0] != '#')
+            out << line << '\n';
+    }
+    return out.str();
 }
 }
 using namespace ParticleLevelTests;
@@ -109,6 +140,7 @@ TEST_F(ParticleLevelTest, TheFrameTableRepeatsAfterARestartOnWorkerThreads)
     ParticleSystemScripting::Play(*burst);
     const std::string first = FrameTable(*looping, *burst, *spark, 80);
     EXPECT_NE(first.find("\n34 "), std::string::npos);
+    EXPECT_EQ(CountColumns(first), CheckedInTable()) << first;
     for (ParticleSystem* system : {looping, burst})
     {
         ParticleSystemScripting::Stop(*system);

@@ -151,6 +151,15 @@ const ExpandedCase kExpandedCases[] = {
       "Panel\n  + RectTransform m_SizeDelta={100,50} m_Pivot={0,1}\n  + Canvas m_RenderMode=0\n", nullptr,
       { "object 1 GameObject\n  m_Component = [{first = 224, second = &2}, {first = 223, second = &3}]", "object 2 RectTransform\n",
         "m_SizeDelta = {x = 100, y = 50}\n  m_Pivot = {x = 0, y = 1}", "object 3 Canvas\n  m_GameObject = &1\n" } },
+    // A node's own rect transform answers ':RectTransform'.
+    { "RectTransformReferenceNamesTheNodesOwnTransform",
+      "Panel\n  + FixturePanel\n    .rows = [A:RectTransform, A:Transform]\n  A\n    + RectTransform m_Pivot={0,1}\n", nullptr,
+      { "object 3 MonoBehaviour\n", "rows = [&6, &6]\n", "object 6 RectTransform\n" } },
+    // An effect prefab's particle system takes its modules' fields by dotted path.
+    { "ParticleSystemsTakeModuleFieldsByDottedPath",
+      "Effect\n  + ParticleSystem lengthInSec=3 InitialModule.startLifetime.scalar=2 EmissionModule.cnt0=30\n", nullptr,
+      { "object 3 ParticleSystem\n  m_GameObject = &1\n", "lengthInSec = 3\n",
+        "InitialModule = {enabled = true, startLifetime = {scalar = 2,", "cnt0 = 30," } },
     // A stored name with spaces is quoted; a bare quoted name is a flag.
     { "QuotedFieldNamesReachFieldsWithSpaces",
       "Eye\n  + Camera \"near clip plane\"=-10 \"far clip plane\"=10 orthographic \"orthographic size\"=1\n", nullptr,
@@ -264,6 +273,11 @@ const BadCase kBadCases[] = {
       "start.scene:3: path 'A' from 'Root' resolves to two siblings named 'A'" },
     { "ComponentNotOnTheNode", "Scenes/start.scene", "Root\n  + FixturePanel\n    .label = A\n  A\n",
       "start.scene:3: 'Root/A' has no 'FixtureLabel' component" },
+    { "RectTransformOfAPlainNode", "Scenes/start.scene", "Root\n  + FixturePanel\n    .rows = [A:RectTransform]\n  A\n",
+      "start.scene:3: 'Root/A' has no 'RectTransform' component" },
+    { "RectTransformForAFieldOfAnotherClass", "Scenes/start.scene",
+      "Root\n  + FixturePanel\n    .label = A:RectTransform\n  A\n    + RectTransform\n",
+      "start.scene:3: a 'RectTransform' at 'Root/A' does not fit a field of type 'FixtureLabel'" },
     { "ListForASingleReference", "Scenes/start.scene", "Root\n  + FixturePanel\n    .target = [A]\n  A\n",
       "start.scene:3: field 'target' of 'FixturePanel' holds one reference, not a list" },
     { "IncludeCycle", "Prefabs/Test/a.prefab", "A\n  include b\n", "include cycle: a -> b -> a" },

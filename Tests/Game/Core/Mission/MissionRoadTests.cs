@@ -21,6 +21,8 @@ public class MissionRoadTests
         {
             "41|Road 12|t|1|1|0#0#5|0|10,100,0,1,2#10,100,0,3#10,5#10,0,0,2,99#12,300,0,1|1,0,100|2,0,5|-|0|1#1|-|0|3|0|0",
             "42|Gate|t|1|1|0#0#5|0|13,1,1,1|1,0,100|2,0,5|-|0|1#1|-|0|3|0|0",
+            "43|Camp 7|t|1|1|0#0#5|0|-|1,0,100|2,0,5|-|0|1#1|-|0|3|0|0",
+            "44|Tower 12|t|501|1|0#0#5|0|-|1,0,100|2,0,5|-|0|1#1|-|0|3|0|0",
         }));
         ConfigFixture.Write(MissionEventSampleManager.TableName, string.Join("\n", new[]
         {
@@ -228,6 +230,23 @@ public class MissionRoadTests
         Assert.AreEqual(4, new HashSet<string> { names[3], names[4], names[5], names[6] }.Count);
         Assert.AreEqual(names[5], MissionSceneController.GetRoadPrefabName(0));
     }
+
+    // Main-story titles split the number off the name; the difficulty's
+    // text is cut to two characters, and an unknown difficulty reads as the
+    // first; other chapters are titled by the name alone.
+    [TestCase(41, 2, "Road |12|No", TestName = "AMainTitleSplitsOffItsTwoDigits")]
+    [TestCase(43, 3, "Camp |7|Ha", TestName = "AMainTitleSplitsOffItsOneDigit")]
+    [TestCase(42, 9, "||Ea", TestName = "AMainTitleWithoutADigitHasNoParts")]
+    [TestCase(44, 1, "Tower 12", TestName = "AnotherChaptersTitleIsItsName")]
+    public void MissionTitles(int sid, int difficulty, string title)
+    {
+        TextTableManager t = TextTableManager.GetInstance();
+        t.SetText(MissionManager.TitleTextKey, "%1|%2|%3");
+        t.SetText(MissionManager.DifficultyTextKeys[0], "Easy");
+        t.SetText(MissionManager.DifficultyTextKeys[1], "Normal");
+        t.SetText(MissionManager.DifficultyTextKeys[2], "Hard");
+        Assert.AreEqual(title, MissionManager.GetInstance().GetMissionTitle(sid, difficulty));
+    }
 }
 
 // Where the road's visitors stand.
@@ -250,4 +269,5 @@ public class MissionVisitorPlanTests
     {
         Assert.AreEqual(plan, Plan(events, visitors));
     }
+
 }

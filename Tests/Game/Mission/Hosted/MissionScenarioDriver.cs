@@ -102,6 +102,9 @@ public class MissionScenarioDriver : MonoBehaviour
         Check(FindNumber() == null, "the number removes itself when its float ends");
         { Func<bool> w_ = () => false; for (float t0 = Time.time; Time.time - t0 < 0.5f && !w_(); ) yield return null; }
         Check(c.figurePoint == 1 && Unlocked(), "the first event waits for the player, unlocked");
+        { Func<bool> w_ = () => c.gainIconsMade >= 10 && FindGainIcon() == null; for (float t0 = Time.time; Time.time - t0 < 6f && !w_(); ) yield return null; }
+        Check(c.gainIconsMade == 10 && FindGainIcon() == null && PlayerManager.GetInstance().player.countGain == 0,
+            "the reward of 30 flies ten gain icons, which go as they land, and the gain count is shown (" + c.gainIconsMade + ")");
 
         // On by one point: the server's progress reply.
         c.ContinueRoad();
@@ -189,6 +192,68 @@ public class MissionScenarioDriver : MonoBehaviour
         { Func<bool> w_ = () => done.count > 0; for (float t0 = Time.time; Time.time - t0 < 2f && !w_(); ) yield return null; }
         Check(!pop.shown && done.count == 1 && Mathf.Abs(popped.transform.localScale.x - 1f) < 1e-3f, "the notifying pop tells the object at its end");
 
+        // Into the dungeon while a sweep runs: its window shows the sweep's
+        // mission and count, and nothing is asked (the server's next frame
+        // must be the notice count below).
+        MissionManager missions = MissionManager.GetInstance();
+        SweepManager sweep = SweepManager.GetInstance();
+        sweep.missionId = 1901;
+        sweep.repeats = 3;
+        sweep.running = true;
+        bool dungeonOpened = false;
+        missions.OpenDungeon(delegate { dungeonOpened = true; });
+        { Func<bool> w_ = () => windows.FindWindow<SweepMainWindow>() != null; for (float t0 = Time.time; Time.time - t0 < 10f && !w_(); ) yield return null; }
+        SweepMainWindow sweepWindow = windows.FindWindow<SweepMainWindow>();
+        { Func<bool> w_ = () => false; for (float t0 = Time.time; Time.time - t0 < 0.5f && !w_(); ) yield return null; }
+        Check(sweepWindow != null && sweepWindow.valueA == 1901 && sweepWindow.valueB == 3 && !dungeonOpened,
+            "a running sweep shows its window with its mission and count and never opens the dungeon");
+        if (sweepWindow != null) sweepWindow.CloseWindow();
+        sweep.ResetState();
+
+        // Without a sweep: the pending notice count, the dungeon state, then
+        // chapter kind 501 and only after it 502; the callback waits for 502.
+        me.countTotal = 5;
+        me.countBase = 3;
+        FuBenManager dungeon = FuBenManager.GetInstance();
+        missions.OpenDungeon(delegate { dungeonOpened = true; });
+        { Func<bool> w_ = () => dungeon.GetActivityCompleted() != null; for (float t0 = Time.time; Time.time - t0 < 10f && !w_(); ) yield return null; }
+        Check(dungeon.GetActivityCompleted() != null && !dungeonOpened, "the activity chapters arrive first and the callback still waits");
+        { Func<bool> w_ = () => dungeonOpened; for (float t0 = Time.time; Time.time - t0 < 10f && !w_(); ) yield return null; }
+        Check(dungeonOpened && dungeon.GetSpecialChapter() != null && me.countTotal == 7 && !me.IsCounterPending(),
+            "the special chapters' reply runs the callback, and the pending notice count was asked and taken");
+
+        // The chapter views by kind, on the data now held: the sentinel opens
+        // the view of chapter kind 3, kind 502 the team window.
+        missions.OpenChapterByKind(MissionManager.AnyChapterKind);
+        { Func<bool> w_ = () => windows.FindWindow<ChapterWindow>() != null; for (float t0 = Time.time; Time.time - t0 < 10f && !w_(); ) yield return null; }
+        ChapterWindow chapters = windows.FindWindow<ChapterWindow>();
+        Check(chapters != null && chapters.chapterKind == 3 && dungeon.entryMode == 1, "the sentinel kind opens the chapter view of kind 3 in entry mode 1");
+        missions.OpenChapterByKind(MissionManager.SpecialChapterKind);
+        { Func<bool> w_ = () => windows.FindWindow<TeamPrepareWindow>() != null; for (float t0 = Time.time; Time.time - t0 < 10f && !w_(); ) yield return null; }
+        TeamPrepareWindow team = windows.FindWindow<TeamPrepareWindow>();
+        Check(team != null && team.mode == 1 && team.value == dungeon.GetSpecialChapter().chapterSid && dungeon.currentMissionId == team.value,
+            "kind 502 prepares the team on the special chapter in mode 1");
+
+        // From the main scene through the dungeon into the mission the server
+        // names: its details, the chapter's data, the mission list, then the
+        // road with the mission window over a hidden background.
+        MissionSceneController.instance.ExitMission();
+        { Func<bool> w_ = () => Application.loadedLevel == SceneLoader.MainScene && SceneLoader.Instance.level == -1 && windows.FindWindow<MainMenuWindow>() != null; for (float t0 = Time.time; Time.time - t0 < 20f && !w_(); ) yield return null; }
+        { Func<bool> w_ = Unlocked; for (float t0 = Time.time; Time.time - t0 < 3f && !w_(); ) yield return null; }
+        Check(Application.loadedLevel == SceneLoader.MainScene && Unlocked(), "the road is left for the main scene again");
+        dungeon.normalCompleted = null;
+        BackGroundWindow.Hide(false);
+        missions.OpenDungeonWithCallback(1);
+        { Func<bool> w_ = OnRoad; for (float t0 = Time.time; Time.time - t0 < 30f && !w_(); ) yield return null; }
+        Mission roadMission = missions.currentMission;
+        Check(OnRoad() && roadMission != null && roadMission.sid == 1901 && roadMission.details != null && roadMission.details.Count == 1
+            && dungeon.GetNormalCompleted() != null && BackGroundWindow.hidden && windows.backgroundWindow != null
+            && windows.FindWindow<MissionMainWindow>() != null && LoadingClosed(),
+            "the dungeon's way into the named mission of its chapter loads the road with its details and the mission window (road "
+            + OnRoad() + ", level " + Application.loadedLevel + ", details " + (roadMission == null ? -1 : roadMission.details.Count)
+            + ", main data " + (dungeon.GetNormalCompleted() != null) + ", background " + BackGroundWindow.hidden + "/" + (windows.backgroundWindow != null)
+            + ", window " + (windows.FindWindow<MissionMainWindow>() != null) + ", loading closed " + LoadingClosed() + ")");
+
         ports.GetPort<ClientReportPort>().Access();
         Finish();
     }
@@ -197,6 +262,11 @@ public class MissionScenarioDriver : MonoBehaviour
     {
         foreach (Component e in EffectManager.GetInstance().effects) if (e is FloatingNumberLabel && e != null) return (FloatingNumberLabel)e;
         return null;
+    }
+
+    private static MissionGainIcon FindGainIcon()
+    {
+        return NuvraEngine.Object.FindObjectOfType(typeof(MissionGainIcon)) as MissionGainIcon;
     }
 
     private static bool Unlocked() { return MaskWindow.instance == null || !MaskWindow.instance.IsLocked; }

@@ -817,7 +817,137 @@ namespace NuvraEngine.UI.PlayerFixture
             errors.Clear();
             rect.FillWorldCorners(new Vector3[3]);
             Check("a corner array shorter than four is refused with an error", errors.Count == 1, "" + errors.Count);
+            RectMembers(canvas);
             yield return null;
+        }
+
+        private static RectTransform MakeRect(GameObject go, Vector2 anchor, Vector2 pivot, Vector2 size, Vector2 position)
+        {
+            var rect = (RectTransform)go.transform;
+            rect.anchorMin = anchor;
+            rect.anchorMax = anchor;
+            rect.pivot = pivot;
+            rect.sizeDelta = size;
+            rect.anchoredPosition = position;
+            return rect;
+        }
+
+        private static string Values(RectTransform r)
+        {
+            const string f = "F4";
+            return r.anchorMin.ToString(f) + " " + r.anchorMax.ToString(f) + " " + r.anchoredPosition.ToString(f) + " " +
+                r.sizeDelta.ToString(f) + " " + r.pivot.ToString(f);
+        }
+
+        private void RectMembers(Canvas canvas)
+        {
+            Vector2 centre = new Vector2(0.5f, 0.5f);
+            RectTransform panel = MakeRect(Make("RectPanel", canvas.transform), centre, centre, new Vector2(200f, 100f), Vector2.zero);
+            RectTransform rect = MakeRect(Make("RectItem", panel), Vector2.zero, centre, new Vector2(30f, 20f), Vector2.zero);
+
+            Rect before = rect.rect;
+            rect.anchorMin = new Vector2(5e-5f, 5e-5f);
+            bool kept = rect.anchorMin == Vector2.zero && rect.rect == before;
+            rect.anchorMin = new Vector2(1e-4f, 0f);
+            Check("an anchor write within 8e-5 changes nothing; one of 1e-4 is stored",
+                kept && rect.anchorMin.x == 1e-4f && rect.rect.width != before.width, rect.anchorMin.x + " " + rect.rect);
+
+            rect.drivenByObject = canvas;
+            rect.drivenProperties = DrivenTransformProperties.All;
+            var tracker = new DrivenRectTransformTracker();
+            tracker.TrackDriven(canvas, rect, DrivenTransformProperties.PivotX);
+            tracker.ClearTracked();
+            Check("the driver reads null and the driven mask 0 after writes",
+                rect.drivenByObject == null && rect.drivenProperties == DrivenTransformProperties.None, "" + rect.drivenProperties);
+
+            MakeRect(rect.gameObject, centre, new Vector2(0.25f, 0.5f), new Vector2(40f, 20f), new Vector2(10f, 6f));
+            string values = Values(rect);
+            Vector2 min = rect.minCornerOffset, max = rect.maxCornerOffset;
+            rect.minCornerOffset = min;
+            rect.maxCornerOffset = max;
+            Check("the corner offsets are the corners less the anchors, and rewriting them changes nothing",
+                min == new Vector2(0f, -4f) && max == new Vector2(40f, 16f) && Values(rect) == values, min + " " + max + " " + Values(rect));
+            rect.minCornerOffset = new Vector2(-10f, -4f);
+            bool minMoved = rect.sizeDelta == new Vector2(50f, 20f) && rect.anchoredPosition == new Vector2(2.5f, 6f) &&
+                rect.maxCornerOffset == new Vector2(40f, 16f);
+            rect.maxCornerOffset = new Vector2(50f, 16f);
+            Check("moving one corner keeps the other",
+                minMoved && rect.sizeDelta == new Vector2(60f, 20f) && rect.anchoredPosition == new Vector2(5f, 6f) &&
+                    rect.minCornerOffset == new Vector2(-10f, -4f), Values(rect));
+
+            rect.localPosition = new Vector3(rect.localPosition.x, rect.localPosition.y, 7f);
+            Vector3 depth = rect.anchoredPositionWithDepth;
+            rect.anchoredPositionWithDepth = new Vector3(1f, 2f, -3f);
+            Check("the anchored position with depth carries the local z",
+                depth == new Vector3(5f, 6f, 7f) && rect.anchoredPosition == new Vector2(1f, 2f) && rect.localPosition.z == -3f,
+                depth + " " + rect.anchoredPosition + " " + rect.localPosition);
+            rect.localPosition = new Vector3(rect.localPosition.x, rect.localPosition.y, 0f);
+
+            MakeRect(rect.gameObject, centre, centre, new Vector2(30f, 20f), new Vector2(10f, -4f));
+            Rect relative = rect.GetRectRelativeToParent();
+            Check("the rect relative to its parent is measured from the parent's lower left",
+                relative == new Rect(95f, 36f, 30f, 20f), "" + relative);
+
+            MakeRect(rect.gameObject, centre, centre, new Vector2(100f, 50f), Vector2.zero);
+            var corners = new Vector3[5];
+            corners[4] = Vector3.one;
+            rect.FillLocalCorners(corners);
+            Check("local corners run clockwise from the lower left, the rest untouched",
+                corners[0] == new Vector3(-50f, -25f, 0f) && corners[1] == new Vector3(-50f, 25f, 0f) &&
+                    corners[2] == new Vector3(50f, 25f, 0f) && corners[3] == new Vector3(50f, -25f, 0f) && corners[4] == Vector3.one,
+                corners[0] + " " + corners[2]);
+            errors.Clear();
+            var shortCorners = new Vector3[] { Vector3.one, Vector3.one, Vector3.one };
+            rect.FillLocalCorners(shortCorners);
+            rect.FillLocalCorners(null);
+            Check("a short or null corner array is left alone with an error each",
+                errors.Count == 2 && shortCorners[0] == Vector3.one && shortCorners[2] == Vector3.one, "" + errors.Count);
+
+            rect.PlaceAgainstParentEdge(RectEdge.Right, 10f, 100f);
+            Check("placing against the right edge anchors at 1 and pulls the pivot in",
+                rect.anchorMin.x == 1f && rect.anchorMax.x == 1f && rect.sizeDelta.x == 100f && rect.anchoredPosition.x == -60f &&
+                    rect.anchorMin.y == 0.5f && rect.sizeDelta.y == 50f, Values(rect));
+
+            MakeRect(rect.gameObject, new Vector2(0.1f, 0.5f), new Vector2(0.25f, 0.5f), new Vector2(30f, 20f), new Vector2(8f, 3f));
+            rect.anchorMax = new Vector2(0.3f, 0.5f);
+            values = Values(rect);
+            RectTransformUtility.MirrorLayoutOnAxis(rect, 0, false, false);
+            string mirrored = Values(rect);
+            RectTransformUtility.MirrorLayoutOnAxis(rect, 0, false, false);
+            bool restored = Values(rect) == values;
+            RectTransformUtility.MirrorLayoutOnAxis(rect, 0, true, false);
+            Check("mirroring twice restores the layout; keeping the positioning turns only the pivot",
+                restored && mirrored != values && rect.pivot == new Vector2(0.75f, 0.5f) && rect.anchorMin == new Vector2(0.1f, 0.5f) &&
+                    rect.anchoredPosition == new Vector2(8f, 3f), mirrored + " / " + Values(rect));
+
+            RectTransform seen = null;
+            RectTransform.DrivenPropertiesReapplyHandler handler = r => seen = r;
+            RectTransform.drivenPropertiesReapply += handler;
+            RectTransform.SendReapplyDrivenProperties(rect);
+            RectTransform first = seen;
+            seen = null;
+            RectTransform.drivenPropertiesReapply -= handler;
+            RectTransform.SendReapplyDrivenProperties(rect);
+            Check("a reapply reaches a handler until it is removed", first == rect && seen == null, "" + first);
+
+            var plain = new GameObject("PlainRoot");
+            made.Add(plain);
+            new GameObject("PlainChild").transform.SetParent(plain.transform, false);
+            Bounds none = RectTransformUtility.ComputeRelativeBounds(plain.transform);
+            Bounds noRoot = RectTransformUtility.ComputeRelativeBounds(null, plain.transform);
+            Check("bounds of a hierarchy without rectangles are empty at the origin",
+                none.center == Vector3.zero && none.size == Vector3.zero && noRoot.size == Vector3.zero, none + " " + noRoot);
+
+            RectTransform holder = MakeRect(Make("BoundsHolder", canvas.transform), centre, centre, Vector2.zero, Vector2.zero);
+            MakeRect(Make("Shown", holder), centre, centre, new Vector2(30f, 20f), new Vector2(10f, -4f));
+            RectTransform hidden = MakeRect(Make("Hidden", holder), centre, centre, new Vector2(500f, 500f), Vector2.zero);
+            hidden.gameObject.SetActive(false);
+            Bounds bounds = RectTransformUtility.ComputeRelativeBounds(holder);
+            Check("relative bounds hold the active rectangles only",
+                bounds.center == new Vector3(10f, -4f, 0f) && bounds.size == new Vector3(30f, 20f, 0f), "" + bounds);
+
+            Check("a null rectangle contains every screen point",
+                RectTransformUtility.RectangleContainsScreenPoint(null, new Vector2(-5f, -5f), null), "");
         }
 
         // ---- a world-space canvas raycaster ----

@@ -1,0 +1,92 @@
+// A star soul as a button: its name in its quality's colour over its icon.
+// A click runs the click callback when one is set; without one it opens the
+// star soul's attribute view. A long press runs the long-press callback.
+using System;
+using NuvraEngine;
+
+public class StarSoulIconButton : ButtonBase
+{
+    // Icon id, then the quality text.
+    public const string IconPathFormat = "icon/starsoul_{0}_{1}";
+    public const float LongPressSeconds = 0.8f;
+
+    public UITextLabel nameLabel;
+    public GameObject iconHolder;
+    [NonSerialized] public Action<StarSoulIconButton> longPress;
+    [NonSerialized] public StarSoul starSoul;
+    [NonSerialized] public string iconPath = "";
+    [NonSerialized] public Action<StarSoulIconButton> click;
+
+    private float pressedAt = -1f;
+
+    public void Init(StarSoul soul)
+    {
+        starSoul = soul;
+        gameObject.SetActive(true);
+        if (iconHolder != null)
+        {
+            Transform t = iconHolder.transform;
+            for (int i = t.childCount - 1; i >= 0; i--) Destroy(t.GetChild(i).gameObject);
+        }
+        StarSoulSample sample = SampleOf(soul);
+        int quality = sample == null ? 0 : sample.quality;
+        iconPath = string.Format(IconPathFormat, sample == null ? 0 : sample.iconId, QualityManager.GetQualityText(quality));
+        if (nameLabel != null)
+            nameLabel.text = QualityManager.GetQualityColorTag(quality) + (sample == null ? "" : sample.name);
+    }
+
+    // The star soul's table row; a star soul the tables lack has none.
+    public static StarSoulSample SampleOf(StarSoul soul)
+    {
+        if (soul == null) return null;
+        StarSoulSampleManager table = StarSoulSampleManager.GetInstance();
+        if (table.IsRowMissing(soul.sid)) return null;
+        return table.GetSample(soul.sid);
+    }
+
+    public static int QualityOf(StarSoul soul)
+    {
+        StarSoulSample s = SampleOf(soul);
+        return s == null ? 0 : s.quality;
+    }
+
+    public void Clear()
+    {
+        gameObject.SetActive(false);
+        longPress = null;
+        if (nameLabel != null) nameLabel.text = "";
+    }
+
+    // The toolkit's press and release: held long enough, the release is a
+    // long press and no click follows.
+    public void OnPress(bool down)
+    {
+        if (down) { pressedAt = Time.realtimeSinceStartup; return; }
+        bool held = pressedAt >= 0f && Time.realtimeSinceStartup - pressedAt >= LongPressSeconds;
+        pressedAt = -1f;
+        if (held) { suppressClick = true; OnLongPress(); }
+    }
+
+    private bool suppressClick;
+
+    public void OnLongPress()
+    {
+        if (longPress != null) longPress(this);
+    }
+
+    public override void OnClick()
+    {
+        if (suppressClick) { suppressClick = false; return; }
+        if (click != null) click(this);
+        else OpenAttributes(starSoul);
+    }
+
+    // The attribute view of a star soul: its name, level and effect in a
+    // message box until the attribute window exists.
+    public static void OpenAttributes(StarSoul soul)
+    {
+        StarSoulSample s = SampleOf(soul);
+        MessageWindow.Show(s == null ? "" : s.name);
+        MaskWindow.Unlock();
+    }
+}

@@ -1,0 +1,107 @@
+// One of a card's six star-soul slots: locked below its opening level with
+// the level shown, open and empty with its marker, or holding a star soul.
+using System;
+using System.Collections.Generic;
+using NuvraEngine;
+
+public class StarSoulSlotButton : ButtonBase
+{
+    public const string LockTextKey = "star_soul_slot_lock";
+    public const string NoneFitsTextKey = "star_soul_slot_none_fits";
+    // The level each of the six slots opens at.
+    public static readonly int[] OpeningLevels = { 1, 10, 20, 30, 40, 50 };
+
+    public GameObject lockMark;
+    public GameObject openMarker;
+    public UITextLabel lockLabel;
+    public UITextLabel nameLabel;
+    [NonSerialized] public StarSoul starSoul;
+    [NonSerialized] public Card card;
+    [NonSerialized] public int slot;
+
+    public static int OpeningLevelOf(int slot)
+    {
+        return OpeningLevels[Math.Max(0, Math.Min(slot - 1, OpeningLevels.Length - 1))];
+    }
+
+    // A slot opens at its level, and where the star-soul manager's own
+    // rule says so.
+    public static bool IsOpen(Card card, int slot)
+    {
+        return card != null && card.level >= OpeningLevelOf(slot) && StarSoulManager.GetInstance().IsSlotOpen(card, slot);
+    }
+
+    public void Init(int slot, Card card, WindowBase owner)
+    {
+        this.slot = slot;
+        this.card = card;
+        SetOwnerWindow(owner);
+        StarSoulSlot held = card == null ? null : card.FindStarSoulSlotByPosition(slot);
+        starSoul = held == null ? null : StorageManager.GetInstance().GetStarSoul(held.uid);
+        RefreshLock();
+        RefreshIcon();
+    }
+
+    public void RefreshLock()
+    {
+        SetActive(lockMark, false);
+        SetActive(openMarker, false);
+        if (lockLabel != null) lockLabel.gameObject.SetActive(false);
+        Collider box = GetComponent<Collider>();
+        if (IsOpen(card, slot))
+        {
+            if (box != null) box.enabled = true;
+            SetActive(openMarker, starSoul == null);
+            SetDisabled(false);
+        }
+        else
+        {
+            SetActive(lockMark, true);
+            if (lockLabel != null)
+            {
+                lockLabel.gameObject.SetActive(true);
+                lockLabel.text = BehaviourBase.GetText(LockTextKey, OpeningLevelOf(slot));
+            }
+            if (box != null) box.enabled = false;
+            SetDisabled(true);
+        }
+    }
+
+    public void RefreshIcon()
+    {
+        StarSoulSample s = StarSoulIconButton.SampleOf(starSoul);
+        if (nameLabel != null) nameLabel.text = s == null ? "" : QualityManager.GetQualityColorTag(s.quality) + s.name;
+    }
+
+    // The bag's star souls this card may wear in this slot.
+    public List<StarSoul> Fitting()
+    {
+        List<StarSoul> fit = new List<StarSoul>();
+        StarSoulStorage bag = StorageManager.GetInstance().starSouls;
+        for (int i = 0; i < bag.Count; i++)
+        {
+            StarSoul s = bag.GetAt(i) as StarSoul;
+            if (s == null || StarSoulIconButton.SampleOf(s) == null || s.HasStateFlag(StarSoulManager.WornBit)) continue;
+            if (s.CanBeWornBy(card, null)) fit.Add(s);
+        }
+        return fit;
+    }
+
+    public override void OnClick()
+    {
+        if (!IsUsable()) return;
+        if (starSoul != null) { StarSoulIconButton.OpenAttributes(starSoul); return; }
+        if (Fitting().Count == 0)
+        {
+            MessageWindow.ShowConfirm(BehaviourBase.GetText(NoneFitsTextKey), delegate(MessageHandle h)
+            {
+                StarSoulWindow w = ownerWindow as StarSoulWindow;
+                if (h != null && h.resultCode == 1 && w != null) w.ShowHunt();
+            });
+            return;
+        }
+        MaskWindow.Unlock();
+    }
+
+    private static void SetActive(GameObject o, bool on) { if (o != null) o.SetActive(on); }
+}

@@ -1,0 +1,175 @@
+// Plays the hunt page of the star-soul window in the running game on its own
+// prefab, against the loopback game server: the page as it opens, a gold
+// hunt whose two finds fill the result grid, a batch hunt and the gem mode
+// refused below their VIP levels, collect-all into the bag, and a hunt that
+// moves the row to another hunter. It logs one line per check and a summary.
+using System;
+using System.Collections;
+using NuvraEngine;
+
+public class StarSoulHuntScenarioDriver : MonoBehaviour
+{
+    private int failures;
+    private int checks;
+
+    void Awake() { DontDestroyOnLoad(gameObject); }
+
+    void Start() { StartCoroutine(Run()); }
+
+    private void Check(bool ok, string what)
+    {
+        checks++;
+        if (!ok) failures++;
+        Debug.Log("starsoulhunt scenario: " + (ok ? "ok " : "FAILED ") + what);
+    }
+
+    private static bool Free() { return MaskWindow.instance != null && !MaskWindow.instance.IsLocked; }
+
+    private static void Tap(Component c) { c.gameObject.SendMessage(UICamera.ClickEvent); }
+
+    private IEnumerator Until(Func<bool> c, float seconds)
+    {
+        for (float t0 = Time.time; Time.time - t0 < seconds && !c(); ) yield return null;
+    }
+
+    private static string LastLine()
+    {
+        MessageLineWindow lines = WindowManager.get_Instance().FindPopup<MessageLineWindow>();
+        return lines == null || lines.shownLines.Count == 0 ? "" : lines.shownLines[lines.shownLines.Count - 1].Key;
+    }
+
+    private IEnumerator Run()
+    {
+        yield return StartCoroutine(Until(() => WindowManager.get_Instance() != null, 15f));
+        WindowManager windows = WindowManager.get_Instance();
+        yield return StartCoroutine(Until(() => windows.FindWindow<GameLoginWindow>() != null && windows.FindWindow<GameLoginWindow>().IsOpen, 15f));
+        yield return StartCoroutine(Until(() => ConnectManager.get_Instance().Pool != null, 15f));
+        int port = int.Parse(Environment.GetEnvironmentVariable("NUVRA_GAME_SERVER_PORT"));
+        ServerInfoManager.GetInstance().currentServer = new Json_ServerInfo("1", "127.0.0.1", port, "loopback");
+        bool ready = false, logged = false;
+        ConnectManager.get_Instance().Open("127.0.0.1", port, delegate { ready = true; });
+        yield return StartCoroutine(Until(() => ready, 10f));
+        PortRegistry.get_Instance().GetPort<LoginPort>().Access("1", "1", "tester", delegate { logged = true; });
+        yield return StartCoroutine(Until(() => logged, 10f));
+        Check(logged, "logged in to the loopback server");
+
+        // 9000 gold, 100 gems, no VIP; a bag of 50 places and a holding
+        // area of 20; the first hunter is current.
+        Player player = PlayerManager.GetInstance().player;
+        player.uid = "tester-uid";
+        player.currency1 = 9000;
+        player.currency2 = 100;
+        player.vipLevel = 0;
+        StorageManager storage = StorageManager.GetInstance();
+        storage.starSouls.SetCapacity(50);
+        storage.starSouls2.SetCapacity(20);
+        StarSoulManager souls = StarSoulManager.GetInstance();
+        souls.firstValue = 0;
+        souls.SetPoints(7);
+        GamePrefs.SetInt(StarSoulHuntView.ModePrefName(), 0);
+
+        windows.OpenWindow<StarSoulWindow>();
+        yield return StartCoroutine(Until(() => windows.FindWindow<StarSoulWindow>() != null && windows.FindWindow<StarSoulWindow>().IsOpen && Free(), 5f));
+        StarSoulWindow window = windows.FindWindow<StarSoulWindow>();
+        StarSoulHuntView page = window == null ? null : window.huntView;
+        if (page != null) yield return StartCoroutine(Until(() => page.owner != null && Free(), 5f));
+        Check(page != null && page.owner == window && page.huntButton.ownerWindow == window, "the star-soul window holds the hunt page, whose buttons answer to it");
+        if (page == null) { Finish(); yield break; }
+        Check(page.mode == 0 && page.tabBar.GetSelectedIndex() == 0 && page.modePanels[0].activeSelf && !page.modePanels[1].activeSelf,
+            "the page opens on the gold tab");
+        Check(page.unitCostLabel.text == "2000" && page.ordinaryLabel.text == "9000" && page.premiumLabel.text == "100",
+            "the first hunter costs 2000 of the player's 9000 gold: " + page.unitCostLabel.text + " " + page.ordinaryLabel.text);
+        Check(page.batchCount == 4 && page.batchButton0.gameObject.activeSelf && !page.batchButton1.gameObject.activeSelf && !page.totalCostGroup.activeSelf,
+            "a gold batch is the 4 hunts 9000 gold pays: " + page.batchCount);
+        Check(page.hunterNameLabel.text.EndsWith("Stargazer") && page.pointsLabel.text == "Star points: 7", "the first hunter's name and the points: " + page.hunterNameLabel.text);
+        Check(page.nodes.Count == 5 && page.hunters[0].transform.localPosition.x == -400 && page.hunters[4].transform.localPosition.x == 400,
+            "the five hunters stand 200 apart around the centre");
+        yield return null;
+        Check(page.hunters[2].transform.localScale.x == 1f && Math.Abs(page.hunters[4].transform.localScale.x - 1f / 3f) > 0.1f
+            && page.hunters[4].transform.localScale.x < 1f, "the row shrinks the hunters away from its centre");
+        Check(page.collectButton.disabled && page.resultHolder.transform.childCount == 0, "with nothing found, collect-all is off");
+
+        // A gold hunt: the server gives 50 points and two star souls.
+        Tap(page.huntButton);
+        yield return StartCoroutine(Until(() => page.resultHolder.transform.childCount == 2, 5f));
+        string gainedLine = LastLine();
+        yield return new WaitForSeconds(2.2f);
+        Transform holder = page.resultHolder.transform;
+        Check(holder.childCount == 2 && storage.starSouls2.Count == 2, "the two finds wait in the holding area and the grid");
+        if (holder.childCount < 2) { Finish(); yield break; }
+        StarSoulIconButton second = holder.Find("1").GetComponent<StarSoulIconButton>();
+        Check(holder.Find("0").localPosition == Vector3.zero && second.transform.localPosition == new Vector3(110, 0, 0),
+            "the icons are named by index and stand 110 apart");
+        Check(second.starSoul.uid == "s2" && second.nameLabel.text == QualityManager.GetQualityColorTag(second.starSoul.GetQuality()) + second.starSoul.GetName(),
+            "each icon shows its star soul's name in its quality colour: " + second.nameLabel.text);
+        Check(gainedLine == "The hunt gave 50 star points.", "the points the hunt gave: " + gainedLine);
+        Check(!page.collectButton.disabled, "collect-all is on");
+
+        // A batch below VIP 2 and the gem tab below VIP 3 send nothing.
+        Tap(page.batchButton0);
+        yield return StartCoroutine(Until(() => windows.FindPopup<MessageWindow>() != null && windows.FindPopup<MessageWindow>().IsOpen && Free(), 5f));
+        MessageWindow box = windows.FindPopup<MessageWindow>();
+        Check(box != null && box.messageLabel.text == "Batch hunts with gold open at VIP 2.", "a batch below its VIP level is refused: " + (box == null ? "none" : box.messageLabel.text));
+        if (box != null) Tap((box.singleButton.activeSelf ? box.singleButton : box.confirmButton).transform);
+        yield return StartCoroutine(Until(() => (windows.FindPopup<MessageWindow>() == null || !windows.FindPopup<MessageWindow>().IsOpen) && Free(), 5f));
+        Tap(page.tabBar.tabs[1]);
+        yield return null;
+        Check(LastLine() == "Gem hunts open at VIP 3.", "the gem tab below VIP 3 is refused: " + LastLine());
+        yield return new WaitForSeconds(0.3f);
+        Check(page.mode == 0 && page.tabBar.GetSelectedIndex() == 0 && page.modePanels[0].activeSelf && Free(), "and the gold tab is back");
+
+        // Collect-all: both move into the bag and the grid empties.
+        Tap(page.collectButton);
+        yield return StartCoroutine(Until(() => storage.starSouls.Count == 2 && holder.childCount == 0 && Free(), 5f));
+        Check(storage.starSouls.Count == 2 && storage.starSouls2.Count == 0 && holder.childCount == 0, "collect-all moves both finds into the bag");
+        Check(page.collectButton.disabled && !page.busy, "collect-all is off again and the page is not busy");
+
+        // The server moves the row to the third hunter.
+        Tap(page.huntButton);
+        yield return StartCoroutine(Until(() => holder.childCount == 1, 5f));
+        yield return new WaitForSeconds(0.2f);
+        Check(!Free(), "the hunt effect holds the lock");
+        yield return new WaitForSeconds(2.2f);
+        Check(page.hunterIndex == 2 && page.unitCostLabel.text == "8000" && page.batchCount == 1,
+            "the third hunter costs 8000, one batch hunt: " + page.unitCostLabel.text + " " + page.batchCount);
+        Check(page.hunterNameLabel.text.EndsWith("Skywatcher"), "and its name shows: " + page.hunterNameLabel.text);
+
+        // A long press collects one star soul alone; a reply that moves
+        // nothing leaves it held and the page free to hunt again.
+        StarSoulIconButton found = holder.Find("0").GetComponent<StarSoulIconButton>();
+        found.OnLongPress();
+        yield return StartCoroutine(Until(() => !page.busy && Free(), 5f));
+        Check(!page.busy && storage.starSouls2.Count == 1 && holder.childCount == 1, "a collect that moves nothing leaves the find held and the page not busy");
+        // The equip page for a level 15 card: slots 1 and 2 open, 3 locked.
+        Card card = new Card();
+        card.uid = "c1";
+        card.level = 15;
+        card.sid = 1;
+        window.ShowEquip(card, StarSoulEquipPanel.SecondTeam);
+        StarSoulEquipPanel equip = window.equipPanel;
+        yield return null;
+        Check(equip.gameObject.activeSelf && !page.gameObject.activeSelf && equip.tabState == 2, "the equip page shows over the hunt page on the second tab");
+        StarSoulSlotButton third = equip.slotHolders[2].transform.GetChild(0).GetComponent<StarSoulSlotButton>();
+        StarSoulSlotButton first = equip.slotHolders[0].transform.GetChild(0).GetComponent<StarSoulSlotButton>();
+        Check(third.slot == 3 && third.lockMark.activeSelf && third.lockLabel.text == "Opens at level 20" && !third.GetComponent<Collider>().enabled,
+            "slot 3 of a level 15 card is locked with its level: " + third.lockLabel.text);
+        Check(first.slot == 1 && !first.lockMark.activeSelf && first.openMarker.activeSelf && first.GetComponent<Collider>().enabled, "slot 1 is open and empty");
+        Tap(equip.firstTeamButton);
+        yield return null;
+        Check(equip.tabState == 1 && equip.shownTeam == StarSoulEquipPanel.FirstTeam && Free(), "the first team button sets tab state 1 and team 1");
+        yield return StartCoroutine(Until(() => !equip.counting, 3f));
+        Check(!equip.counting && equip.powerLabel.text == equip.targetPower.ToString(), "the combat power counts up to the card's: " + equip.powerLabel.text);
+        window.ShowHunt();
+        yield return null;
+        Check(page.gameObject.activeSelf && !equip.gameObject.activeSelf, "and the hunt page comes back");
+        Check(Free(), "the lock is free at the end");
+        Finish();
+    }
+
+    private void Finish()
+    {
+        Debug.Log("starsoulhunt scenario: " + checks + " checks, " + failures + " failed");
+        ConnectManager.get_Instance().CloseAll();
+        Application.Quit();
+    }
+}
