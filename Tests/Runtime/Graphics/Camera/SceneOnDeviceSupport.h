@@ -1,4 +1,5 @@
-// A scene fixture on a real ES device: a 128 by 128 back buffer, the
+// A scene fixture on a real ES device: a square back buffer (128 by 128
+// unless a fixture asks for another size), the
 // shader module, ambient 0.2, a 4 by 4 point-sampled texture whose centre
 // block is (200, 120, 40), helpers that build materials from shader text and
 // mesh objects from primitives, one frame rendered through the player loop's
@@ -89,7 +90,7 @@ class SceneOnDeviceTest : public SceneTest
 protected:
     void SetUp() override
     {
-        m_Device = std::make_unique<GLES20DeviceTest::DeviceOnTarget>(128, ApiLevel());
+        m_Device = std::make_unique<GLES20DeviceTest::DeviceOnTarget>(FrameSize(), ApiLevel());
         ASSERT_TRUE(m_Device->ok());
         RecordClassCallbacks_TextAsset();
         RecordClassCallbacks_Texture();
@@ -99,7 +100,7 @@ protected:
         RecordClassCallbacks_RenderSettings();
         SceneTest::SetUp();
         RegisterShaderModule();
-        GetSceneRenderManager().SetWindowRect(Rectf{0, 0, 128, 128});
+        GetSceneRenderManager().SetWindowRect(Rectf{0, 0, float(FrameSize()), float(FrameSize())});
         GetRenderSettings()->SetAmbient(0.2f, 0.2f, 0.2f);
         m_Texture = MakeTexture();
     }
@@ -223,6 +224,7 @@ protected:
     }
 
     virtual int ApiLevel() const { return 2; }
+    virtual int FrameSize() const { return 128; }
 
     std::unique_ptr<GLES20DeviceTest::DeviceOnTarget> m_Device;
     Texture2D* m_Texture = nullptr;
