@@ -79,7 +79,8 @@ TEST_F(WrapperTest, CommonClassesResolveAndMissesAreReportedByKind)
     // An optional class the assembly has fills its slot; one it still
     // lacks stays empty.
     EXPECT_EQ(record.GetClass(15), EngineClass("RaycastHit"));
-    EXPECT_EQ(record.GetClass(84), nullptr);
+    EXPECT_EQ(record.GetClass(84), EngineClass("Terrain"));
+    EXPECT_EQ(record.GetClass(106), nullptr);
 }
 
 TEST_F(WrapperTest, ClassTablesMapNativeClassesToNearestWrapperAndOnlyExactOnesBack)
