@@ -121,7 +121,7 @@ namespace NuvraEngine.UI.PlayerFixture
             yield return null;
             Check("an auto-sizer sizes the row to 320 before the row places its children",
                 rowRect.rect.width == 320f && Lefts(kids) == "0/100,110/100,220/100", rowRect.rect.width + " " + Lefts(kids));
-            UnityDestroy(sizer);
+            Object.Destroy(sizer);
             yield return null;
 
             // A text in a row in a column: one entry, for the column.
@@ -198,11 +198,6 @@ namespace NuvraEngine.UI.PlayerFixture
             yield return null;
             Check("a desired width of 400 under 0.2-0.8 anchors of 500 gives a size delta of 100",
                 Mathf.Abs(fitted.sizeDelta.x - 100f) < 1e-3f && fitted.sizeDelta.y == 0f, "" + fitted.sizeDelta);
-        }
-
-        private static void UnityDestroy(Object o)
-        {
-            Object.Destroy(o);
         }
 
         // ---- sprites ----
