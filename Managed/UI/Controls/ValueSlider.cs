@@ -5,7 +5,7 @@ using NuvraEngine.EventSystems;
 
 namespace NuvraEngine.UI
 {
-    public class ValueSlider : InteractiveControl, IInitializePotentialDragHandler, IDragHandler, ICanvasElement
+    public class ValueSlider : AxisStepControl, IInitializePotentialDragHandler, IDragHandler, ICanvasElement
     {
         [SerializeField] private RectTransform fillArea;
         [SerializeField] private RectTransform thumbRect;
@@ -261,82 +261,23 @@ namespace NuvraEngine.UI
             eventData.dragThresholdEnabled = false;
         }
 
-        public override void HandleMove(MoveEventData eventData)
-        {
-            if (!IsActive() || !CanInteract())
-            {
-                base.HandleMove(eventData);
-                return;
-            }
-            bool horizontal = Axis == SliderAxis.Horizontal;
-            switch (eventData.moveDirection)
-            {
-                case AxisDirection.Left:
-                    if (horizontal && NeighbourLeft() == null)
-                        SetValue(Reversed ? Value + KeyStep : Value - KeyStep, true);
-                    else
-                        base.HandleMove(eventData);
-                    break;
-                case AxisDirection.Right:
-                    if (horizontal && NeighbourRight() == null)
-                        SetValue(Reversed ? Value - KeyStep : Value + KeyStep, true);
-                    else
-                        base.HandleMove(eventData);
-                    break;
-                case AxisDirection.Up:
-                    if (!horizontal && NeighbourUp() == null)
-                        SetValue(Reversed ? Value - KeyStep : Value + KeyStep, true);
-                    else
-                        base.HandleMove(eventData);
-                    break;
-                case AxisDirection.Down:
-                    if (!horizontal && NeighbourDown() == null)
-                        SetValue(Reversed ? Value + KeyStep : Value - KeyStep, true);
-                    else
-                        base.HandleMove(eventData);
-                    break;
-            }
-        }
+        protected override bool StepsHorizontally { get { return Axis == SliderAxis.Horizontal; } }
+        protected override bool StepsReversed { get { return Reversed; } }
 
-        private bool RoutesAlong(SliderAxis along)
+        protected override void StepValue(int sign)
         {
-            return Routing.RouteMode == SelectionRouteMode.AllDirections && Axis == along;
-        }
-
-        public override InteractiveControl NeighbourLeft()
-        {
-            return RoutesAlong(SliderAxis.Horizontal) ? null : base.NeighbourLeft();
-        }
-
-        public override InteractiveControl NeighbourRight()
-        {
-            return RoutesAlong(SliderAxis.Horizontal) ? null : base.NeighbourRight();
-        }
-
-        public override InteractiveControl NeighbourUp()
-        {
-            return RoutesAlong(SliderAxis.Vertical) ? null : base.NeighbourUp();
-        }
-
-        public override InteractiveControl NeighbourDown()
-        {
-            return RoutesAlong(SliderAxis.Vertical) ? null : base.NeighbourDown();
+            SetValue(Value + sign * KeyStep, true);
         }
 
         // With flipLayout the control's own rect (and everything under it)
         // is turned or mirrored so the new direction keeps its look.
         public void ChangeDirection(SliderDirection newDirection, bool flipLayout)
         {
-            SliderAxis oldAxis = Axis;
-            bool oldReversed = Reversed;
+            bool wasHorizontal = StepsHorizontally;
+            bool wasReversed = Reversed;
             Direction = newDirection;
-            if (!flipLayout)
-                return;
-            var rect = transform as RectTransform;
-            if (Axis != oldAxis)
-                RectTransformUtility.SwapLayoutAxes(rect, true, true);
-            if (Reversed != oldReversed)
-                RectTransformUtility.MirrorLayoutOnAxis(rect, (int)Axis, true, true);
+            if (flipLayout)
+                FlipLayoutAfterDirectionChange(wasHorizontal, wasReversed);
         }
 
         public virtual void RunRebuildPhase(RebuildPhase phase)

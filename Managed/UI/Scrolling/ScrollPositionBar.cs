@@ -5,7 +5,7 @@ using NuvraEngine.EventSystems;
 
 namespace NuvraEngine.UI
 {
-    public class ScrollPositionBar : InteractiveControl, IBeginDragHandler, IInitializePotentialDragHandler,
+    public class ScrollPositionBar : AxisStepControl, IBeginDragHandler, IInitializePotentialDragHandler,
         IDragHandler, ICanvasElement
     {
         [SerializeField] private RectTransform thumbRect;
@@ -214,82 +214,23 @@ namespace NuvraEngine.UI
 
         public bool RepeatRunning { get { return repeatRoutine != null; } }
 
-        public override void HandleMove(MoveEventData eventData)
-        {
-            if (!IsActive() || !CanInteract())
-            {
-                base.HandleMove(eventData);
-                return;
-            }
-            bool horizontal = Axis == BarAxis.Horizontal;
-            switch (eventData.moveDirection)
-            {
-                case AxisDirection.Left:
-                    if (horizontal && NeighbourLeft() == null)
-                        SetPosition(Reversed ? ScrollPosition + KeyStep : ScrollPosition - KeyStep, true);
-                    else
-                        base.HandleMove(eventData);
-                    break;
-                case AxisDirection.Right:
-                    if (horizontal && NeighbourRight() == null)
-                        SetPosition(Reversed ? ScrollPosition - KeyStep : ScrollPosition + KeyStep, true);
-                    else
-                        base.HandleMove(eventData);
-                    break;
-                case AxisDirection.Up:
-                    if (!horizontal && NeighbourUp() == null)
-                        SetPosition(Reversed ? ScrollPosition - KeyStep : ScrollPosition + KeyStep, true);
-                    else
-                        base.HandleMove(eventData);
-                    break;
-                case AxisDirection.Down:
-                    if (!horizontal && NeighbourDown() == null)
-                        SetPosition(Reversed ? ScrollPosition + KeyStep : ScrollPosition - KeyStep, true);
-                    else
-                        base.HandleMove(eventData);
-                    break;
-            }
-        }
+        protected override bool StepsHorizontally { get { return Axis == BarAxis.Horizontal; } }
+        protected override bool StepsReversed { get { return Reversed; } }
 
-        private bool RoutesAlong(BarAxis along)
+        protected override void StepValue(int sign)
         {
-            return Routing.RouteMode == SelectionRouteMode.AllDirections && Axis == along;
-        }
-
-        public override InteractiveControl NeighbourLeft()
-        {
-            return RoutesAlong(BarAxis.Horizontal) ? null : base.NeighbourLeft();
-        }
-
-        public override InteractiveControl NeighbourRight()
-        {
-            return RoutesAlong(BarAxis.Horizontal) ? null : base.NeighbourRight();
-        }
-
-        public override InteractiveControl NeighbourUp()
-        {
-            return RoutesAlong(BarAxis.Vertical) ? null : base.NeighbourUp();
-        }
-
-        public override InteractiveControl NeighbourDown()
-        {
-            return RoutesAlong(BarAxis.Vertical) ? null : base.NeighbourDown();
+            SetPosition(ScrollPosition + sign * KeyStep, true);
         }
 
         // With flipLayout the control's own rect (and everything under it)
         // is turned or mirrored so the new direction keeps its look.
         public void ChangeDirection(BarDirection newDirection, bool flipLayout)
         {
-            BarAxis oldAxis = Axis;
-            bool oldReversed = Reversed;
+            bool wasHorizontal = StepsHorizontally;
+            bool wasReversed = Reversed;
             Direction = newDirection;
-            if (!flipLayout)
-                return;
-            var rect = transform as RectTransform;
-            if (Axis != oldAxis)
-                RectTransformUtility.SwapLayoutAxes(rect, true, true);
-            if (Reversed != oldReversed)
-                RectTransformUtility.MirrorLayoutOnAxis(rect, (int)Axis, true, true);
+            if (flipLayout)
+                FlipLayoutAfterDirectionChange(wasHorizontal, wasReversed);
         }
 
         public virtual void RunRebuildPhase(RebuildPhase phase)
