@@ -22,6 +22,7 @@
 // it. The last rows give both ratios from the same run.
 #include <benchmark/benchmark.h>
 
+#include "Tests/Benchmarks/Support/EngineLevel.h"
 #include "Runtime/Core/Files/FileSystem.h"
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/GameObjects/GameObjectCreation.h"
@@ -115,33 +116,13 @@ object 22 BoxCollider
 
 bool StartEngine()
 {
-    static bool started = false;
-    static bool ok = false;
-    if (started)
-        return ok;
-    started = true;
-    const std::string app = "/tmp/particle-bench-" + std::to_string(getpid());
-    CreateDirectory(app);
-    CreateDirectory(app + "/Data");
-    std::ofstream(app + "/mainData.txt") << Description();
-    const std::string command =
-        std::string(NUVRA_DATABUILD_PATH) + " " + app + "/mainData.txt " + app + "/Data/mainData >/dev/null 2>&1";
-    if (std::system(command.c_str()) != 0)
-        return false;
-    InitializeRuntimeStatics();
-    RegisterLoadingModule();
-    RegisterPhysicsModule();
-    RegisterParticlesModule();
-    if (!PlayerInitEngineNoGraphics(app + "/Data", app + "/"))
-        return false;
-    GameObject::InitializeMessageHandlers();
-    std::string error;
-    PlayerLoadGlobalManagers(error, kMainDataFileName);
-    if (!error.empty())
-        return false;
-    LoadMainDataFiles();
-    ok = GetIRaycast() != nullptr && GetPhysicsScene() != nullptr;
-    DeleteRecursive(app);
+    static const bool ok = StartEngineOnLevel(
+        "particle-bench", Description(),
+        [] {
+            RegisterPhysicsModule();
+            RegisterParticlesModule();
+        },
+        [] { return GetIRaycast() != nullptr && GetPhysicsScene() != nullptr; });
     return ok;
 }
 

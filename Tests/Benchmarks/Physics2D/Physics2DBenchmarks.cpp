@@ -13,6 +13,7 @@
 // the same run.
 #include <benchmark/benchmark.h>
 
+#include "Tests/Benchmarks/Support/EngineLevel.h"
 #include "Runtime/Core/Files/FileSystem.h"
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/Objects/GameManager.h"
@@ -122,33 +123,13 @@ object 22 EdgeCollider2D
 // The engine started on the level, once per process.
 bool StartEngine()
 {
-    static bool started = false;
-    static bool ok = false;
-    if (started)
-        return ok;
-    started = true;
-    const std::string app = "/tmp/physics2d-bench-" + std::to_string(getpid());
-    CreateDirectory(app);
-    CreateDirectory(app + "/Data");
-    std::ofstream(app + "/mainData.txt") << Description();
-    const std::string command =
-        std::string(NUVRA_DATABUILD_PATH) + " " + app + "/mainData.txt " + app + "/Data/mainData >/dev/null 2>&1";
-    if (std::system(command.c_str()) != 0)
-        return false;
-    InitializeRuntimeStatics();
-    RegisterLoadingModule();
-    RegisterPhysicsModule();
-    RegisterPhysics2DModule();
-    if (!PlayerInitEngineNoGraphics(app + "/Data", app + "/"))
-        return false;
-    GameObject::InitializeMessageHandlers();
-    std::string error;
-    PlayerLoadGlobalManagers(error, kMainDataFileName);
-    if (!error.empty())
-        return false;
-    LoadMainDataFiles();
-    ok = GetPhysics2DManagerPtr() != nullptr && GetPhysics2DWorld() != nullptr;
-    DeleteRecursive(app);
+    static const bool ok = StartEngineOnLevel(
+        "physics2d-bench", Description(),
+        [] {
+            RegisterPhysicsModule();
+            RegisterPhysics2DModule();
+        },
+        [] { return GetPhysics2DManagerPtr() != nullptr && GetPhysics2DWorld() != nullptr; });
     return ok;
 }
 

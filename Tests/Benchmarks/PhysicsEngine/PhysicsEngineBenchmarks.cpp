@@ -15,6 +15,7 @@
 // same run.
 #include <benchmark/benchmark.h>
 
+#include "Tests/Benchmarks/Support/EngineLevel.h"
 #include "Runtime/Core/Files/FileSystem.h"
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/Math/Intersection.h"
@@ -149,32 +150,12 @@ object 20 GameObject
 // The engine started on the level, once per process.
 bool StartEngine()
 {
-    static bool started = false;
-    static bool ok = false;
-    if (started)
-        return ok;
-    started = true;
-    const std::string app = "/tmp/physics-bench-" + std::to_string(getpid());
-    CreateDirectory(app);
-    CreateDirectory(app + "/Data");
-    std::ofstream(app + "/mainData.txt") << Description();
-    const std::string command =
-        std::string(NUVRA_DATABUILD_PATH) + " " + app + "/mainData.txt " + app + "/Data/mainData >/dev/null 2>&1";
-    if (std::system(command.c_str()) != 0)
-        return false;
-    InitializeRuntimeStatics();
-    RegisterLoadingModule();
-    RegisterPhysicsModule();
-    if (!PlayerInitEngineNoGraphics(app + "/Data", app + "/"))
-        return false;
-    GameObject::InitializeMessageHandlers();
-    std::string error;
-    PlayerLoadGlobalManagers(error, kMainDataFileName);
-    if (!error.empty())
-        return false;
-    LoadMainDataFiles();
-    ok = GetPhysicsManagerPtr() != nullptr && GetPhysicsScene() != nullptr;
-    DeleteRecursive(app);
+    static const bool ok = StartEngineOnLevel(
+        "physics-bench", Description(),
+        [] {
+            RegisterPhysicsModule();
+        },
+        [] { return GetPhysicsManagerPtr() != nullptr && GetPhysicsScene() != nullptr; });
     return ok;
 }
 
