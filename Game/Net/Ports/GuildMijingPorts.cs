@@ -168,7 +168,7 @@ public class GuildMijingFightPointPort : PortBase
         {
             ErlTerm[] e = ReplyTerms.Elements(tuple, "fight point refusal");
             if (e.Length >= 2 && e[0] is ErlAtom && e[0].GetValueText() == ProtocolLiterals.RefusedStatus)
-                GuildMijingReplies.ShowLine(string.Format(TextTableManager.GetInstance().GetText(ProtocolLiterals.RealmRefusedTextId),
+                GuildMijingReplies.ShowLine(TextTableManager.GetInstance().GetTextWithOneArg(ProtocolLiterals.RealmRefusedTextId,
                     ReplyTerms.Text(e[1], "fight point refusal")));
             return;
         }

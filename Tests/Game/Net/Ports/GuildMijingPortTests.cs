@@ -72,13 +72,13 @@ public class GuildMijingPortTests
         Assert.AreEqual(new object[] { 3, 4, 0, 9, 2 }, new object[] { info.value1, info.value2, info.entries[0].value, info.FindEntry("e2").value, info.entries.Count });
         Assert.AreSame(info, GuildMijingInfoPort.ReadInfo(A(S("r1"), N(3), N(4), L())));
 
-        TextTableManager.GetInstance().SetText(ProtocolLiterals.RealmRefusedTextId, "taken by {0}");
+        TextTableManager.GetInstance().SetText(ProtocolLiterals.RealmRefusedTextId, "taken by %1 {x");
         GuildMijingFightPointPort point = new GuildMijingFightPointPort();
         point.ReadReply(PortSession.Reply(ProtocolLiterals.CommonReplyKey, A(new ErlAtom("other"), S("Bo"))));
         point.ReadReply(PortSession.Reply(ProtocolLiterals.CommonReplyKey, A(new ErlAtom(ProtocolLiterals.SuccessStatus), S("Bo"))));
         Assert.AreEqual(0, Lines().Count, "another tag, and a tuple led by the success text, do nothing");
         point.ReadReply(PortSession.Reply(ProtocolLiterals.CommonReplyKey, A(new ErlAtom(ProtocolLiterals.RefusedStatus), S("Bo"))));
-        CollectionAssert.AreEqual(new[] { "taken by Bo" }, Lines());
+        CollectionAssert.AreEqual(new[] { "taken by Bo {x" }, Lines());
     }
 
     [Test]
