@@ -463,7 +463,25 @@ TEST_F(ChannelPlayer, TheAccountCentreBindsANewPhoneOverTheGame)
         const char* name;
         int frame;
     };
-    const Golden goldens[] = {{"member-centre", 289}, {"account-safety", 339}, {"phone-binding-59", 520},
+    // The binding page's countdown starts when the stand-in's reply to
+    // 获取验证码 (touched at frame 487) comes back, in real time over HTTPS,
+    // while the frames run on the virtual clock: its "59秒" frame is the
+    // first before the next touch (frame 560) that shows it, 520 when the
+    // machine is idle.
+    int binding59 = 520;
+    for (int frame = 488; frame < 560; ++frame)
+    {
+        char file[32];
+        std::snprintf(file, sizeof file, "frame-%06d.png", frame);
+        plat::FrameImage candidate;
+        if (plat::ReadPng((frames / file).string(), candidate) &&
+            MatchesChannelGolden(candidate, "account-centre-phone-binding-59"))
+        {
+            binding59 = frame;
+            break;
+        }
+    }
+    const Golden goldens[] = {{"member-centre", 289}, {"account-safety", 339}, {"phone-binding-59", binding59},
                               {"set-success", 600}, {"message-centre", 719}};
     std::map<std::string, plat::FrameImage> shots;
     const char* buildDir = std::getenv("NUVRA_BUILD_DIR");
