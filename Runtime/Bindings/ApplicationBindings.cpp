@@ -222,26 +222,21 @@ namespace ApplicationBindingsDetail
     MonoObject* Application_LoadLevelAsync(MonoString* monoLevelName, int index, MonoBoolean additive,
         MonoBoolean mustCompleteNextFrame)
     {
-        // A load that must complete next frame runs on the main thread at
-        // the start of the next frame; the others read their files on the
-        // preload thread and activate once their operation allows it.
+        // Every load is an operation of the preload manager: one that must
+        // complete next frame is completed by that frame's preload step, the
+        // others read their files on the preload thread and activate once
+        // their operation allows it.
         const std::string name = ScriptingStringToStdString(monoLevelName);
         PlayerServices* player = GetPlayerServices();
         if (player == nullptr)
             return nullptr;
-        if (mustCompleteNextFrame)
-        {
-            player->RequestLevelLoad(name, index, additive != 0);
-            return nullptr;
-        }
-        return CreateManagedAsyncOperation(player->RequestLevelLoadAsync(name, index, additive != 0));
+        return CreateManagedAsyncOperation(player->RequestLevelLoad(name, index, additive != 0, mustCompleteNextFrame != 0));
     }
 
     MonoBoolean Application_get_isLoadingLevel()
     {
-        PlayerServices* player = GetPlayerServices();
         LoadingServices* loading = GetLoadingServices();
-        return (player != nullptr && player->IsLevelLoadPending()) || (loading != nullptr && loading->IsPreloading()) ? 1 : 0;
+        return loading != nullptr && loading->IsPreloading() ? 1 : 0;
     }
 
     int Application_get_levelCount()

@@ -15,6 +15,7 @@
 #include "Runtime/Core/Settings/BuildSettings.h"
 #include "Runtime/Core/Settings/QualitySettings.h"
 #include "Runtime/Core/Transform/Transform.h"
+#include "Runtime/Core/Utility/AsyncOperation.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Core/Utility/MonotonicClock.h"
 #include "Runtime/Core/Services/GfxDevice.h"
@@ -39,21 +40,15 @@ namespace
     // Set on kept objects while the current level is torn down.
     constexpr int kKeepOnLoadHideFlag = 4;
 
-    struct PendingLevelLoad
+    // What a level-load operation integrates once its files are read.
+    struct LevelLoadRequest
     {
-        bool pending = false;
         std::string name;
         int index = -1;
         bool additive = false;
         std::string levelFile;
         std::string sharedAssetsFile;
     };
-
-    PendingLevelLoad& GetPendingLevelLoad()
-    {
-        static PendingLevelLoad s_Pending;
-        return s_Pending;
-    }
 
     // The kept objects and what they strongly reference; drops dead entries
     // by moving the last entry into their place.
@@ -301,43 +296,9 @@ void IntegrateMainData(const std::string& levelFile, const std::string& sharedAs
     FinishLoadedManagers();
 }
 
-bool RequestLevelLoad(const std::string& name, int index, bool additive)
+AsyncOperation* RequestLevelLoad(const std::string& name, int index, bool additive, bool mustCompleteNextFrame)
 {
-    PendingLevelLoad request;
-    if (!PrepareLevelFiles(name, index, request.levelFile, request.sharedAssetsFile, request.index))
-        return false;
-    request.pending = true;
-    request.name = name;
-    request.additive = additive;
-    GetPendingLevelLoad() = std::move(request);
-    return true;
-}
-
-bool IsLevelLoadPending()
-{
-    return GetPendingLevelLoad().pending;
-}
-
-void IntegratePendingLevelLoad()
-{
-    PendingLevelLoad& pending = GetPendingLevelLoad();
-    if (!pending.pending)
-        return;
-    pending.pending = false;
-    if (pending.additive)
-    {
-        const LiveBeforeLoad before;
-        if (LoadingServices* loading = GetLoadingServices())
-            loading->LoadAdditiveLevel(pending.levelFile, pending.sharedAssetsFile);
-        MergeLoadedLightmapSettings(before);
-    }
-    else
-        IntegrateLevel(pending.index, pending.levelFile, pending.sharedAssetsFile, pending.name, false);
-}
-
-AsyncOperation* RequestLevelLoadAsync(const std::string& name, int index, bool additive)
-{
-    auto* request = new PendingLevelLoad();
+    auto* request = new LevelLoadRequest();
     if (!PrepareLevelFiles(name, index, request->levelFile, request->sharedAssetsFile, request->index))
     {
         delete request;
@@ -352,22 +313,30 @@ AsyncOperation* RequestLevelLoadAsync(const std::string& name, int index, bool a
         return nullptr;
     }
     auto activate = [](void* userData) {
-        const PendingLevelLoad& level = *static_cast<PendingLevelLoad*>(userData);
+        const LevelLoadRequest& level = *static_cast<LevelLoadRequest*>(userData);
         if (level.additive)
             FinishAdditiveLevelLoad(level.levelFile);
         else
             IntegrateLevel(level.index, level.levelFile, level.sharedAssetsFile, level.name, true);
     };
-    auto discard = [](void* userData) { delete static_cast<PendingLevelLoad*>(userData); };
-    return loading->LoadLevelAsync(request->levelFile, request->sharedAssetsFile, activate, discard, request, false,
-        additive ? kAdditiveLevel : kSingleLevel);
+    auto discard = [](void* userData) { delete static_cast<LevelLoadRequest*>(userData); };
+    return loading->LoadLevelAsync(request->levelFile, request->sharedAssetsFile, activate, discard, request,
+        mustCompleteNextFrame, additive ? kAdditiveLevel : kSingleLevel);
+}
+
+bool IsLoadingLevel()
+{
+    LoadingServices* loading = GetLoadingServices();
+    return loading != nullptr && loading->IsPreloading();
 }
 
 bool LoadLevelImmediately(const std::string& name, int index, bool additive)
 {
-    if (!RequestLevelLoad(name, index, additive))
+    AsyncOperation* operation = RequestLevelLoad(name, index, additive, true);
+    if (operation == nullptr)
         return false;
-    IntegratePendingLevelLoad();
+    operation->Release();
+    GetLoadingServices()->UpdatePreloading();
     return true;
 }
 

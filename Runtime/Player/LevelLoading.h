@@ -1,6 +1,6 @@
 // The main-thread half of replacing or extending the current level: a level
-// requested by name or index is loaded at the start of the next frame, so no
-// script that asked for it is destroyed while it runs. Replacing tears down
+// requested by name or index is loaded by the preload manager's step of a
+// later frame, so no script that asked for it is destroyed while it runs. Replacing tears down
 // the current level's game objects and level managers (the objects kept with
 // DontDestroyOnLoad and everything they strongly reference survive), reads
 // the new level through the persistent manager, re-assigns the managers and
@@ -9,28 +9,24 @@
 
 #include <string>
 
-// Checks the level now and queues it; false, with the build-settings error
-// logged, when the level is not in the build. A later request replaces an
-// earlier one of the same frame.
-bool RequestLevelLoad(const std::string& name, int index, bool additive);
-bool IsLevelLoadPending();
-// Runs a queued request (the player loop calls it once per frame).
-void IntegratePendingLevelLoad();
-
-// The asynchronous form: the level's files are read on the preload thread
-// and the level replaces (or joins) the current one on the main thread once
-// its operation allows scene activation. Returns the operation with one
+// Checks the level now and queues its level-load operation with the preload
+// manager: its files are read on the preload thread and the level replaces
+// (or joins) the current one on the main thread once the operation allows
+// scene activation. With mustCompleteNextFrame the next frame's preload step
+// completes it before the frame goes on. Returns the operation with one
 // reference for the caller; null, with the build-settings error logged, when
 // the level is not in the build (or nothing can load it).
 class AsyncOperation;
-AsyncOperation* RequestLevelLoadAsync(const std::string& name, int index, bool additive);
+AsyncOperation* RequestLevelLoad(const std::string& name, int index, bool additive, bool mustCompleteNextFrame);
+// True while a level (or any other preload operation) is queued or loading.
+bool IsLoadingLevel();
 
 // The main data file as the first level: its level managers replace those
 // made from code, every manager slot is filled again, and the loaded
 // physics and quality settings apply.
 void IntegrateMainData(const std::string& levelFile, const std::string& sharedAssetsFile);
 
-// Loads the level at once: the request's work without the queue.
+// Queues the level as a load that must complete and completes it at once.
 bool LoadLevelImmediately(const std::string& name, int index, bool additive);
 // Destroys every game object that is neither kept (hide flag 4) nor
 // persistent, roots with their hierarchies first, then the level managers.

@@ -171,12 +171,12 @@ bool PlayerLoop(bool batchMode, bool performRendering)
         time->Update();
 
     // Web streams advance their completed levels; asynchronous loading
-    // integrates its finished work on the main thread.
+    // integrates its finished work on the main thread, and a level requested
+    // during the last frame as one to complete now replaces or extends this
+    // one.
     UpdateAllWebStreams();
     if (LoadingServices* loading = GetLoadingServices())
         loading->UpdatePreloading();
-    // A level requested during the last frame replaces or extends this one.
-    IntegratePendingLevelLoad();
 
     if (rendering)
     {

@@ -10,15 +10,11 @@ namespace ScriptPlayerServicesDetail
     class ScriptPlayerServices final : public PlayerServices
     {
     public:
-        bool RequestLevelLoad(const std::string& name, int index, bool additive) override
+        AsyncOperation* RequestLevelLoad(const std::string& name, int index, bool additive,
+            bool mustCompleteNextFrame) override
         {
-            return ::RequestLevelLoad(name, index, additive);
+            return ::RequestLevelLoad(name, index, additive, mustCompleteNextFrame);
         }
-        AsyncOperation* RequestLevelLoadAsync(const std::string& name, int index, bool additive) override
-        {
-            return ::RequestLevelLoadAsync(name, index, additive);
-        }
-        bool IsLevelLoadPending() override { return ::IsLevelLoadPending(); }
         int GetLevelCount() override { return ::GetLevelCount(); }
 
         bool GetRunInBackground() override { return ::GetRunInBackground(); }

@@ -15,13 +15,11 @@ class PlayerServices
 public:
     virtual ~PlayerServices() = default;
 
-    // Queues the level for the end of the frame; false, with the error
-    // logged, when the level is not in the build.
-    virtual bool RequestLevelLoad(const std::string& name, int index, bool additive) = 0;
-    // The asynchronous form; the operation comes with one reference for the
-    // caller, null when the level is not in the build.
-    virtual AsyncOperation* RequestLevelLoadAsync(const std::string& name, int index, bool additive) = 0;
-    virtual bool IsLevelLoadPending() = 0;
+    // Queues the level's load operation (with mustCompleteNextFrame, one the
+    // next frame completes); the operation comes with one reference for the
+    // caller, null, with the error logged, when the level is not in the build.
+    virtual AsyncOperation* RequestLevelLoad(const std::string& name, int index, bool additive,
+        bool mustCompleteNextFrame) = 0;
     virtual int GetLevelCount() = 0;
 
     virtual bool GetRunInBackground() = 0;

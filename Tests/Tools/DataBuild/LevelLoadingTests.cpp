@@ -214,11 +214,17 @@ object 8 LightmapSettings
         DontDestroyOnLoad(&doomed);
         DestroyObjectChecked(&doomed);
 
-        ASSERT_TRUE(RequestLevelLoad("second", -1, false));
-        EXPECT_TRUE(IsLevelLoadPending());
-        // Nothing changes before the next frame integrates the request.
+        // A load that must complete next frame is an operation of the
+        // preload manager; nothing changes before the next frame's preload
+        // step completes it, which that one step does.
+        AsyncOperation* request = RequestLevelLoad("second", -1, false, true);
+        ASSERT_NE(request, nullptr);
+        EXPECT_TRUE(IsLoadingLevel());
         EXPECT_NE(FindByName("FirstOnly"), nullptr);
-        IntegratePendingLevelLoad();
+        GetLoadingServices()->UpdatePreloading();
+        EXPECT_TRUE(request->IsDone());
+        EXPECT_FALSE(IsLoadingLevel());
+        request->Release();
 
         EXPECT_EQ(FindByName("FirstOnly"), nullptr);
         ASSERT_NE(FindByName("SecondOnly"), nullptr);
@@ -248,7 +254,7 @@ object 8 LightmapSettings
         WriteDataFile("level0", kSecondLevel);
         LogCapture console;
         Start(console);
-        AsyncOperation* operation = RequestLevelLoadAsync("second", -1, false);
+        AsyncOperation* operation = RequestLevelLoad("second", -1, false, false);
         ASSERT_NE(operation, nullptr);
         operation->SetAllowSceneActivation(false);
         LoadingServices* loading = GetLoadingServices();
@@ -276,14 +282,14 @@ object 8 LightmapSettings
         operation->Release();
 
         // Completing everything never waits for an activation held back.
-        AsyncOperation* again = RequestLevelLoadAsync("", 0, false);
+        AsyncOperation* again = RequestLevelLoad("", 0, false, false);
         ASSERT_NE(again, nullptr);
         again->SetAllowSceneActivation(false);
         GetPreloadManager().CompleteAll();
         EXPECT_TRUE(again->IsDone());
         EXPECT_NE(FindByName("FirstOnly"), nullptr);
         again->Release();
-        EXPECT_EQ(RequestLevelLoadAsync("Nowhere", -1, false), nullptr);
+        EXPECT_EQ(RequestLevelLoad("Nowhere", -1, false, false), nullptr);
     }
 
     TEST_F(LevelLoadingTest, ALevelOutsideTheBuildIsRefusedAndNothingChanges)
@@ -295,8 +301,8 @@ object 8 LightmapSettings
         // or index the build does not have.
         for (const auto& [name, index] : { std::pair<const char*, int> { "Second", -1 }, { "Nowhere", -1 }, { "", 7 }, { "", -5 } })
         {
-            EXPECT_FALSE(RequestLevelLoad(name, index, false)) << name << index;
-            EXPECT_FALSE(IsLevelLoadPending());
+            EXPECT_EQ(RequestLevelLoad(name, index, false, true), nullptr) << name << index;
+            EXPECT_FALSE(IsLoadingLevel());
         }
         EXPECT_TRUE(console.Contains("couldn't be loaded because it has not been added to the build settings"));
         EXPECT_NE(FindByName("FirstOnly"), nullptr);
