@@ -54,6 +54,8 @@ public class StartupScenarioDriver : MonoBehaviour
         for (float t0 = Time.time; Time.time - t0 < 10.0f && !(windows.FindWindow<GameLoginWindow>() != null && windows.FindWindow<GameLoginWindow>().IsOpen); )
             yield return null;
         Check(windows.FindWindow<GameLoginWindow>() != null, "the login window is open");
+        Check(Screen.orientation == ScreenOrientation.Portrait && Screen.width < Screen.height,
+            "the start-up turned the screen to portrait: " + Screen.orientation + ", " + Screen.width + " x " + Screen.height);
         ResourcesManager resources = ResourcesManager.get_Instance();
         Check(resources != null && resources.gameObject.name == ResourcesManager.ObjectName && !resources.useLocalResources,
             "the resource manager is found by its object's name, in bundle mode");
