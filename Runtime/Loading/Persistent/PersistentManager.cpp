@@ -561,6 +561,12 @@ Object* PersistentManager::ReadObject(int instanceID)
     Mutex::AutoLock lock(m_MainMutex);
     if (Object* integrated = IntegrateObject(instanceID))
         return integrated;
+    // An object whose threaded read is still under way is reached through a
+    // reference back to it from what it reads (a damaged file's behaviour
+    // naming itself as its script): a second copy read here would take its
+    // id, and the threaded copy could never be registered or freed.
+    if (IsThreadedObjectPending(instanceID))
+        return nullptr;
 
     ObjectLocation location;
     SerializedFile* file = OpenStreamOfInstanceID(instanceID, location);

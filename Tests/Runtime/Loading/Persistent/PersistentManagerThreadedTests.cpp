@@ -238,6 +238,33 @@ namespace PersistentManagerThreadedTests
         EXPECT_EQ(InstanceIDToObjectLocked(IDOf("level0", 1)), nullptr);
     }
 
+    // An object read during a whole-file load that reaches back to itself
+    // (a damaged behaviour naming itself as its script, read at once on the
+    // main thread) gets nothing: a second copy would take its id, and the
+    // copy being read could then never be registered or freed.
+    TEST_F(ThreadedLoadTest, AReadReachingBackToAnObjectStillBeingReadGetsNoSecondCopy)
+    {
+        Write("level0", TestFileBuilder().Terrain(1, 1).Build());
+        const int id = IDOf("level0", 1);
+        Object* reachedBack = reinterpret_cast<Object*>(1);
+        PersistentTestClasses::ThreadedAwakeHook() = [&] { reachedBack = Manager().ReadObject(id); };
+        LogCapture log;
+        ASSERT_EQ(Manager().LoadFileCompletelyThreaded("level0", nullptr, nullptr, -1, false, nullptr), 0);
+        PersistentTestClasses::ThreadedAwakeHook() = nullptr;
+        EXPECT_EQ(reachedBack, nullptr);
+        EXPECT_EQ(InstanceIDToObjectLocked(id), nullptr);
+        Object* threaded = Manager().FindThreadedObject(id);
+        ASSERT_NE(threaded, nullptr);
+
+        LoadedObjectAwakeQueue queue;
+        Manager().ExtractAwakeQueue(queue);
+        queue.RegisterInstanceIDs();
+        PersistentManager::AwakeQueueAfterThreadedLoad(queue);
+        EXPECT_EQ(InstanceIDToObjectLocked(id), threaded);
+        EXPECT_EQ(AwokenIDs(), (std::vector<int> { id }));
+        EXPECT_FALSE(log.Contains("is already registered")) << log.Text();
+    }
+
     TEST_F(ThreadedLoadTest, IntegrateObjectOfAnUnknownIDGivesNull)
     {
         EXPECT_EQ(Manager().IntegrateObject(40), nullptr);
