@@ -18,6 +18,9 @@ namespace NuvraEngine.UI
         private const string kCaretSuffix = " Input Caret";
 
         private static TouchScreenKeyboard sharedKeyboard;
+        // The field that opened the shared keyboard: only its text is the
+        // keyboard's.
+        private static TextEntryField keyboardOwner;
 
         [SerializeField] private TextGraphic textView;
         [SerializeField] private Graphic hintGraphic;
@@ -26,7 +29,7 @@ namespace NuvraEngine.UI
         [SerializeField] private string storedText = string.Empty;
         [SerializeField] private TextEntryContentKind contentKind = TextEntryContentKind.Plain;
         [SerializeField] private TextEntryInputKind inputKind = TextEntryInputKind.Plain;
-        [SerializeField] private char maskCharacter = '*';
+        private char maskCharacter = '*';
         [SerializeField] private TouchScreenKeyboardType keyboardKind = TouchScreenKeyboardType.Default;
         [SerializeField] private TextEntryLineMode lineMode = TextEntryLineMode.OneLine;
         [SerializeField] private bool hideKeyboardInputLine;
@@ -144,7 +147,7 @@ namespace NuvraEngine.UI
         {
             get
             {
-                if (sharedKeyboard != null && sharedKeyboard.active && !TakesKeyEvents)
+                if (sharedKeyboard != null && keyboardOwner == this && sharedKeyboard.active && !TakesKeyEvents)
                     return sharedKeyboard.text;
                 return storedText;
             }
@@ -155,7 +158,7 @@ namespace NuvraEngine.UI
                 if (entryText == value)
                     return;
                 storedText = value;
-                if (sharedKeyboard != null)
+                if (sharedKeyboard != null && keyboardOwner == this)
                     sharedKeyboard.text = entryText;
                 if (anchorIndex > storedText.Length)
                     anchorIndex = caretIndex = storedText.Length;
@@ -690,6 +693,7 @@ namespace NuvraEngine.UI
                 else
                     sharedKeyboard = TouchScreenKeyboard.Open(storedText, keyboardKind,
                         inputKind == TextEntryInputKind.Autocorrect, IsMultiLine, false);
+                keyboardOwner = this;
             }
             else
             {
@@ -713,10 +717,11 @@ namespace NuvraEngine.UI
             {
                 if (cancelled)
                     entryText = textBeforeEdit;
-                if (sharedKeyboard != null)
+                if (sharedKeyboard != null && keyboardOwner == this)
                 {
                     sharedKeyboard.active = false;
                     sharedKeyboard = null;
+                    keyboardOwner = null;
                 }
                 caretIndex = anchorIndex = 0;
                 NotifyFinished();
@@ -865,7 +870,7 @@ namespace NuvraEngine.UI
             if (!editing || TakesKeyEvents)
                 return;
             AlignCaretObject();
-            if (sharedKeyboard == null || !sharedKeyboard.active)
+            if (sharedKeyboard == null || keyboardOwner != this || !sharedKeyboard.active)
             {
                 if (sharedKeyboard != null && sharedKeyboard.wasCanceled)
                     cancelled = true;
