@@ -1290,7 +1290,8 @@ namespace NuvraEngine.UI
             return sum;
         }
 
-        private void FillCaretGeometry(List<UIVertex> list)
+        // The caret quad or the selection's rectangles, in the text view's space.
+        public void FillCaretGeometry(List<UIVertex> list)
         {
             if (!editing || textView == null)
                 return;
