@@ -38,7 +38,7 @@ elseif(CASE STREQUAL "textfield")
   set(frame 20)
 elseif(CASE STREQUAL "desktop_field")
   set(input --input ${INPUTS}/desktop_field.txt)
-  set(frames 130)
+  set(frames 200)
   set(frame 90)
 elseif(CASE STREQUAL "clicked")
   set(input --input ${INPUTS}/tap.txt)
@@ -93,23 +93,38 @@ if(CASE STREQUAL "desktop_field")
                    "ui field Field editing frame" "ui field Field text 'hello world' frame"
                    "ui field Field text 'hello worl' frame" "ui field Field selection 'hello' frame"
                    "ui field Field finished 'hello worl' frame" "ui field Field selection 'hello worl' frame"
-                   "ui field Field text 'x' frame")
+                   "ui field Field text 'x' frame" "ui field Field text 'the quick brown fox jumps over the lazy dog' frame"
+                   "ui probe down Right frame" "ui probe scroll 0,-2 frame")
     if(NOT output MATCHES "${expected}")
       message(FATAL_ERROR "the desktop field case's log has no line matching: ${expected}")
     endif()
   endforeach()
   # Clicks 0.2 s apart count on; one 0.33 s after the last starts again.
   string(REGEX MATCHALL "ui probe click repeat [0-9]+" clicks "${output}")
+  list(SUBLIST clicks 0 3 clicks)
   if(NOT clicks STREQUAL "ui probe click repeat 1;ui probe click repeat 2;ui probe click repeat 1")
     message(FATAL_ERROR "the probe's click counts are not 1, 2, 1: ${clicks}")
   endif()
   # Escape brings back the text the edit began with, after "x" replaced it.
   string(REGEX MATCHALL "ui field Field (finished|text) '[^']*'" field_ends "${output}")
-  list(LENGTH field_ends field_end_count)
-  math(EXPR last_three "${field_end_count} - 3")
-  list(SUBLIST field_ends ${last_three} 3 escape_lines)
-  if(NOT escape_lines STREQUAL "ui field Field text 'x';ui field Field finished 'hello worl';ui field Field text 'hello worl'")
+  if(NOT field_ends MATCHES "ui field Field text 'x';ui field Field finished 'hello worl';ui field Field text 'hello worl'")
     message(FATAL_ERROR "escape did not restore the text: ${field_ends}")
+  endif()
+  # A drag held beyond the right edge keeps extending the selection, one
+  # character a step, and scrolls the window away from the start.
+  string(REGEX MATCHALL "ui field Field selection 'the quick[^']*'" drag_steps "${output}")
+  list(LENGTH drag_steps drag_step_count)
+  string(REGEX MATCH "ui field Field selection 'the quick[^']*' frame [0-9]+[^\n]*\n[^@]*ui field Field window from [1-9]" scrolled "${output}")
+  if(drag_step_count LESS 5 OR NOT scrolled)
+    message(FATAL_ERROR "the held drag did not step the selection and scroll: ${drag_steps}")
+  endif()
+  # A probe slid under a still mouse gets no enter until the mouse moves.
+  string(REGEX MATCHALL "ui probe (slid|enter|exit) frame [0-9]+" hovers "${output}")
+  list(LENGTH hovers hover_count)
+  math(EXPR last_two "${hover_count} - 2")
+  list(SUBLIST hovers ${last_two} 2 hover_end)
+  if(NOT hover_end STREQUAL "ui probe slid frame 182;ui probe enter frame 192")
+    message(FATAL_ERROR "the hover after the slide is not one enter at the next movement: ${hovers}")
   endif()
   # The held arrow: a move at once, the next a repeat interval later, not
   # every frame.

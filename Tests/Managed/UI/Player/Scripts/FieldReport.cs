@@ -1,6 +1,7 @@
 // Logs what a text entry field does, one line per change, with the frame:
 // "ui field <name> editing|idle", "text '<text>'", "caret on|off",
-// "selection '<text>'", "finished '<text>'", "changed '<text>'".
+// "selection '<text>'", "window from <index>", "finished '<text>'",
+// "changed '<text>'".
 using NuvraEngine.Events;
 
 namespace NuvraEngine.UI.PlayerFixture
@@ -14,6 +15,7 @@ namespace NuvraEngine.UI.PlayerFixture
         private string text = "";
         private string selection = "";
         private int flips;
+        private int windowStart;
 
         private void Start()
         {
@@ -58,6 +60,11 @@ namespace NuvraEngine.UI.PlayerFixture
                 caret = shown;
                 if (editing && ++flips <= 6)
                     Log("caret " + (caret ? "on" : "off") + " at " + Time.unscaledTime.ToString("0.000"));
+            }
+            if (field.WindowStart != windowStart)
+            {
+                windowStart = field.WindowStart;
+                Log("window from " + windowStart);
             }
             string selected = editing ? field.SelectedText : "";
             if (selected != selection)
