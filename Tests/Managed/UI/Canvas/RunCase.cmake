@@ -87,6 +87,10 @@ if(CASE STREQUAL "textfield")
       message(FATAL_ERROR "the text field case's log has no line matching: ${expected}")
     endif()
   endforeach()
+  # The keyboard's text is only the text of the field that opened it.
+  if(output MATCHES "ui field Limited text 'hello'" OR output MATCHES "ui field Field text 'ab'")
+    message(FATAL_ERROR "a field that is not being edited read the on-screen keyboard's text")
+  endif()
 endif()
 if(CASE STREQUAL "desktop_field")
   foreach(expected "ui desktop platform 13, takes key events True" "ui probe selected frame"

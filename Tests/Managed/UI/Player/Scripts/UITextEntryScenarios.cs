@@ -151,6 +151,16 @@ namespace NuvraEngine.UI.PlayerFixture
                 field.IsEditing + " " + TouchScreenKeyboard.visible + " '" + field.entryText + "'");
             field.HandleDeselect(null);
             Check("deselection ends the edit and closes the keyboard", !field.IsEditing, "");
+
+            // The keyboard's own input line shown: the field draws nothing.
+            TextEntryField lined = MakeField("Lined", canvas.transform, new Vector2(200f, 40f), TextEntryLineMode.OneLine, "x");
+            lined.HideKeyboardInputLine = false;
+            lined.Activate();
+            yield return null;
+            yield return null;
+            Check("with the keyboard's input line shown no caret object is made", lined.IsEditing && lined.CaretRenderer == null,
+                lined.IsEditing + " " + lined.CaretRenderer);
+            lined.Deactivate();
             yield return null;
         }
 
@@ -164,6 +174,8 @@ namespace NuvraEngine.UI.PlayerFixture
             TextEntryField field = MakeField("Field", canvas.transform, new Vector2(300f, 40f), TextEntryLineMode.OneLine, "hello");
             field.HideKeyboardInputLine = false;
             Check("off the touch platforms the field always draws its own caret", field.HideKeyboardInputLine, "false");
+            Check("the copy buffer reads empty before anything was copied", TextEntryField.clipboardText == "",
+                "'" + TextEntryField.clipboardText + "'");
             var changed = new List<string>();
             var finished = new List<string>();
             field.ChangedEvent.AddHandler(value => changed.Add(value));
@@ -173,6 +185,12 @@ namespace NuvraEngine.UI.PlayerFixture
             Check("activation selects the whole text", field.IsEditing && field.SelectedText == "hello", "'" + field.SelectedText + "'");
             field.Activate();
             Check("activating again changes nothing", field.SelectedText == "hello", "'" + field.SelectedText + "'");
+
+            field.entryText = "hi";
+            Check("a shorter text moves a stored position past its end to the end", field.AnchorIndex == 2 && field.CaretIndex == 2,
+                field.AnchorIndex + " " + field.CaretIndex);
+            field.entryText = "hello";
+            field.SelectEntireText();
 
             // The limit is checked against the text after the selection went.
             field.MaxLength = 5;
