@@ -17,6 +17,7 @@ namespace NuvraEngine.UI.PlayerFixture
             {
                 case "textfield": return TextFieldOnTouch();
                 case "textkeys": return TextFieldKeys();
+                case "desktop": return DesktopProcessor();
             }
             return null;
         }
