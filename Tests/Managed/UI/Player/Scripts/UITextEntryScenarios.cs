@@ -212,6 +212,16 @@ namespace NuvraEngine.UI.PlayerFixture
             field.HandleKeyEvent(Typed('q'));
             Check("over the limit a one-character selection is deleted and nothing typed", field.entryText == "abcdef" &&
                 changed.Count == 1, field.entryText + " " + changed.Count);
+            // A pasted pair of surrogates goes in whole or not at all.
+            field.MaxLength = 3;
+            field.entryText = "ab";
+            field.JumpToEnd(false);
+            field.AppendText("\ud83d\ude00");
+            string refused = field.entryText;
+            field.MaxLength = 4;
+            field.AppendText("\ud83d\ude00");
+            Check("a character outside the basic plane that does not fit whole is not pasted by halves",
+                refused == "ab" && field.entryText == "ab\ud83d\ude00", refused.Length + " " + field.entryText.Length);
             field.MaxLength = 0;
 
             field.entryText = "ab";
