@@ -373,6 +373,24 @@ namespace NuvraEngine.UI.PlayerFixture
             Check("the middle of a character maps to the next index, its left half to it", atMiddle == 2 && leftHalf == 1,
                 atMiddle + " " + leftHalf);
 
+            // Screen points to the text's space: straight on an overlay, along
+            // the camera's ray on a camera canvas.
+            Vector2 centre = new Vector2(Screen.width / 2f, Screen.height / 2f);
+            TextEntryField centred = MakeField("Centred", canvas.transform, new Vector2(200f, 40f), TextEntryLineMode.OneLine, "c");
+            Vector2 onOverlay = centred.ScreenPointToTextLocal(centre + new Vector2(30f, 10f));
+            GameObject eye = Make("FieldEye", null);
+            Camera camera = eye.AddComponent<Camera>();
+            Canvas cameraCanvas = MakeCanvas("FieldCameraCanvas");
+            cameraCanvas.renderMode = RenderMode.ScreenSpaceCamera;
+            cameraCanvas.worldCamera = camera;
+            TextEntryField framed = MakeField("Framed", cameraCanvas.transform, new Vector2(200f, 40f), TextEntryLineMode.OneLine, "f");
+            yield return null;
+            yield return null;
+            Vector2 onCamera = framed.ScreenPointToTextLocal(centre + new Vector2(30f, 10f));
+            Check("a screen point maps into the text's space on an overlay and through the camera on a camera canvas",
+                (onOverlay - new Vector2(30f, 10f)).length < 0.5f && (onCamera - new Vector2(30f, 10f)).length < 0.5f,
+                onOverlay + " " + onCamera);
+
             field.AcceptsInput = false;
             field.Activate();
             field.AcceptsInput = true;
