@@ -102,6 +102,11 @@ void InitTouches()
 void ResetInputState()
 {
     TouchInputDetail::ResetSlots();
+    // The engine's keys are cleared with the rest of its input; the mouse's
+    // buttons start up again.
+    for (bool& held : TouchInputDetail::State().mouseButtons)
+        held = false;
+    TouchInputDetail::State().pendingScrollX = TouchInputDetail::State().pendingScrollY = 0;
     ClearAccelerationEvents();
     StopDeviceOrientationNotifications();
 }
