@@ -372,6 +372,9 @@ bool NuvraAppController::PlayerInitIOSGraphics()
                 text(utf8);
                 GetPlayerEngine().QueueGUIText(utf8);
             } });
+        // The pointing device (the timeline's mouse lines) drives the
+        // engine's mouse and the GUI's mouse events.
+        app->setMouseHandler([](const plat::MouseInput& input) { ProcessMouseInput(input); });
     }
     return true;
 }

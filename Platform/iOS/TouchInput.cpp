@@ -32,6 +32,13 @@ struct TouchState
     int previousActiveCount = 0;
     float lastMeanX = 0, lastMeanY = 0;
     bool previousPressed[2] = {false, false};
+    // The pointing device, once it has been used: where it is (screen
+    // pixels), where the last input frame saw it, its buttons, and the
+    // wheel turned since that frame.
+    bool mouseUsed = false;
+    float mouseX = 0, mouseY = 0, frameMouseX = 0, frameMouseY = 0;
+    bool mouseButtons[3] = {false, false, false};
+    float pendingScrollX = 0, pendingScrollY = 0;
 };
 
 TouchState& State()
@@ -95,6 +102,11 @@ void InitTouches()
 void ResetInputState()
 {
     TouchInputDetail::ResetSlots();
+    // The engine's keys are cleared with the rest of its input; the mouse's
+    // buttons start up again.
+    for (bool& held : TouchInputDetail::State().mouseButtons)
+        held = false;
+    TouchInputDetail::State().pendingScrollX = TouchInputDetail::State().pendingScrollY = 0;
     ClearAccelerationEvents();
     StopDeviceOrientationNotifications();
 }
@@ -327,7 +339,16 @@ void EmulateMouseFromTouches()
     state.previousActiveCount = active;
 
     const int visible = GetTouchCount();
-    if (visible > 0)
+    if (visible == 0 && state.mouseUsed)
+    {
+        // The pointing device moves the mouse only while no finger does.
+        engine.SetMouse(state.mouseX, state.mouseY, state.mouseX - state.frameMouseX, state.mouseY - state.frameMouseY,
+                        state.pendingScrollX, state.pendingScrollY);
+        state.frameMouseX = state.mouseX;
+        state.frameMouseY = state.mouseY;
+        state.pendingScrollX = state.pendingScrollY = 0;
+    }
+    else if (visible > 0)
     {
         float sumX = 0, sumY = 0;
         TouchRecord touch;
@@ -350,7 +371,7 @@ void EmulateMouseFromTouches()
     if (dx * dx + dy * dy > 1e-6f)
     {
         ShellInputEvent move = MakeMouseEvent(2, 0, active);
-        if (pressed[0] && state.previousPressed[0])
+        if ((pressed[0] && state.previousPressed[0]) || state.mouseButtons[0])
             move.type = 3;
         if (pressed[1] && state.previousPressed[1])
         {
@@ -373,4 +394,43 @@ void EmulateMouseFromTouches()
         }
         state.previousPressed[button] = pressed[button];
     }
+}
+
+void ProcessMouseInput(const plat::MouseInput& input)
+{
+    using namespace TouchInputDetail;
+    TouchState& state = State();
+    PlayerEngine& engine = GetPlayerEngine();
+    if (!state.mouseUsed)
+    {
+        float x, y, dx, dy;
+        engine.GetMouse(x, y, dx, dy);
+        state.mouseX = state.frameMouseX = x;
+        state.mouseY = state.frameMouseY = y;
+        state.mouseUsed = true;
+    }
+    if (state.gameView != nullptr)
+        ConvertTouchPosition(static_cast<float>(input.location.x), static_cast<float>(input.location.y), *state.gameView,
+                             state.mouseX, state.mouseY);
+    using Phase = plat::MouseInput::Phase;
+    if (input.phase == Phase::Scroll)
+    {
+        state.pendingScrollX += static_cast<float>(input.scrollX);
+        state.pendingScrollY += static_cast<float>(input.scrollY);
+        return;
+    }
+    if (input.phase == Phase::Move || input.button < 0 || input.button > 2)
+        return;
+    const bool down = input.phase == Phase::Down;
+    if (state.mouseButtons[input.button] == down)
+        return;
+    state.mouseButtons[input.button] = down;
+    // The button's state counts in the frame it changed, so a press and a
+    // release before one frame are both seen. The GUI's event carries the
+    // position of the press.
+    float x, y, dx, dy;
+    engine.GetMouse(x, y, dx, dy);
+    engine.SetMouse(state.mouseX, state.mouseY, dx, dy, 0, 0);
+    engine.SetKeyState(323 + input.button, down);
+    engine.QueueGUIEvent(MakeMouseEvent(down ? 0 : 1, input.button, 0));
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Runtime/Core/Platform/InputRecords.h"
+#include "PlatformKit/App/Application.h"
 #include "PlatformKit/Input/Touch.h"
 
 namespace plat
@@ -31,3 +32,6 @@ void SetViewTouchProcessing(const plat::View* view, int mode);
 void RemoveViewTouchProcessing(const plat::View* view);
 void ConvertTouchPosition(float x, float y, const plat::View& view, float& outX, float& outY);
 void EmulateMouseFromTouches();
+// One change of the pointing device (window points): the mouse follows it
+// from the next input frame; its buttons count at once.
+void ProcessMouseInput(const plat::MouseInput& input);

@@ -172,6 +172,12 @@ void Application::sendText(const std::string& utf8)
         m_Keyboard.text(utf8);
 }
 
+void Application::sendMouse(const MouseInput& input)
+{
+    if (m_Mouse && !m_Terminated)
+        m_Mouse(input);
+}
+
 void Application::setDeviceOrientation(int orientation)
 {
     if (orientation < kOrientationPortrait || orientation > kOrientationLandscapeRight || orientation == m_DeviceOrientation)

@@ -58,6 +58,27 @@ struct KeyboardHandler
     std::function<void(const std::string& utf8)> text;
 };
 
+// One change of the pointing device: the pointer moved, a button (0 left,
+// 1 right, 2 middle) went down or up, or the wheel turned. Locations are
+// window points, the wheel in lines.
+struct MouseInput
+{
+    enum class Phase
+    {
+        Move,
+        Down,
+        Up,
+        Scroll
+    };
+    Phase phase = Phase::Move;
+    int button = 0;
+    Point location;
+    double scrollX = 0;
+    double scrollY = 0;
+};
+
+using MouseHandler = std::function<void(const MouseInput&)>;
+
 // Posted on the default centre with the application as sender.
 inline constexpr const char* kDeviceOrientationDidChangeNotification = "DeviceOrientationDidChangeNotification";
 // Posted on the default centre after the interface turned with the device.
@@ -141,6 +162,9 @@ public:
     void setKeyboardHandler(KeyboardHandler handler) { m_Keyboard = std::move(handler); }
     void sendKey(int keyCode, bool down);
     void sendText(const std::string& utf8);
+    // The pointing device: to the mouse handler (ignored without one).
+    void setMouseHandler(MouseHandler handler) { m_Mouse = std::move(handler); }
+    void sendMouse(const MouseInput& input);
 
     // Device orientation (1-4): notifies, then offers the rotation to the key
     // window's root controller within the delegate's supported mask.
@@ -155,6 +179,7 @@ private:
     ApplicationState m_State = ApplicationState::Inactive;
     Window* m_KeyWindow = nullptr;
     KeyboardHandler m_Keyboard;
+    MouseHandler m_Mouse;
     bool m_Launched = false;
     bool m_Terminated = false;
     bool m_StatusBarHidden = false;

@@ -201,6 +201,47 @@ std::string ParseCommand(const std::vector<std::string>& w, const Tokens& tokens
         e.text = tokens.quoted;
         return "";
     }
+    if (verb == "mouse")
+    {
+        if (count < 2)
+            return "expected \"mouse move|down|up|scroll ...\"";
+        const std::string& what = w[1];
+        if (what == "move")
+        {
+            e.kind = Kind::MouseMove;
+            if (count != 4 || w[2] != "to")
+                return "expected \"mouse move to X,Y\"";
+            if (!ParsePoint(w[3], e.location))
+                return "bad location \"" + w[3] + "\"";
+            e.hasLocation = true;
+            return "";
+        }
+        if (what == "down" || what == "up")
+        {
+            e.kind = what == "down" ? Kind::MouseDown : Kind::MouseUp;
+            static const char* const kButtons[] = {"left", "right", "middle"};
+            const auto* found = count >= 3 ? std::find(std::begin(kButtons), std::end(kButtons), w[2]) : std::end(kButtons);
+            if (found == std::end(kButtons))
+                return "expected \"mouse " + what + " left|right|middle [at X,Y]\"";
+            e.code = static_cast<int>(found - std::begin(kButtons));
+            if (count == 3)
+                return "";
+            if (count != 5 || w[3] != "at")
+                return "unexpected \"" + w[3] + "\"";
+            if (!ParsePoint(w[4], e.location))
+                return "bad location \"" + w[4] + "\"";
+            e.hasLocation = true;
+            return "";
+        }
+        if (what == "scroll")
+        {
+            e.kind = Kind::MouseScroll;
+            if (count != 3 || !ParsePoint(w[2], e.location))
+                return "expected \"mouse scroll X,Y\"";
+            return "";
+        }
+        return "unknown mouse command \"" + what + "\"";
+    }
     if (verb == "open")
     {
         e.kind = Kind::OpenURL;

@@ -7,6 +7,10 @@
 //   at frame 21 memory warning
 //   at frame 22 key down 27 | key up 27 | key 13   (a press: down then up)
 //   at frame 23 text "hello \"you\""
+//   at frame 24 mouse move to 160,240  (the pointing device, window points)
+//   at frame 24 mouse down left [at 160,240]   (left, right or middle)
+//   at frame 24 mouse up left [at 170,250]
+//   at frame 24 mouse scroll 0,-1       (the wheel, in lines: x,y)
 //   at frame 24 open url nuvra://start
 //   at frame 25 rotate 3                (device orientation 1-4)
 //   at frame 26 accelerate 0 -1 0       (an accelerometer sample, in g)
@@ -68,15 +72,20 @@ struct TimelineEvent
         Location,
         LocationFailure,
         Heading,
-        RemoteNotification
+        RemoteNotification,
+        MouseMove,
+        MouseDown,
+        MouseUp,
+        MouseScroll
     };
 
     uint64_t frame = 0;
     Kind kind = Kind::Quit;
     int64_t touch = 0;         // touch events
-    Point location;            // touch events with a location
+    Point location;            // touch and mouse events with a location;
+                               // the wheel's x,y for a mouse scroll
     bool hasLocation = false;
-    int code = 0;              // key code, orientation
+    int code = 0;              // key code, orientation, mouse button
     std::string text;          // text, URL, notification payload
     double values[6] = {};     // sensor samples, fixes
     int line = 0;              // source line, for messages

@@ -134,6 +134,31 @@ void TimelinePlayer::deliver(const TimelineEvent& e)
         m_App.sendKey(e.code, false);
         break;
     case Kind::Text: m_App.sendText(e.text); break;
+    case Kind::MouseMove:
+    case Kind::MouseDown:
+    case Kind::MouseUp:
+    case Kind::MouseScroll:
+    {
+        // The pointer stays where the last line with a location left it.
+        MouseInput input;
+        input.button = e.code;
+        if (e.kind == Kind::MouseScroll)
+        {
+            input.phase = MouseInput::Phase::Scroll;
+            input.scrollX = e.location.x;
+            input.scrollY = e.location.y;
+        }
+        else
+        {
+            input.phase = e.kind == Kind::MouseMove ? MouseInput::Phase::Move
+                                                    : (e.kind == Kind::MouseDown ? MouseInput::Phase::Down : MouseInput::Phase::Up);
+            if (e.hasLocation)
+                m_MouseLocation = e.location;
+        }
+        input.location = m_MouseLocation;
+        m_App.sendMouse(input);
+        break;
+    }
     case Kind::OpenURL: m_App.receiveURL(e.text); break;
     case Kind::Rotate: m_App.setDeviceOrientation(e.code); break;
     case Kind::Accelerate:

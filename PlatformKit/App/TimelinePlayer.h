@@ -1,6 +1,7 @@
 // Plays a timeline into an application: the events of a frame are delivered
 // in line order, touches to the key window, life-cycle events to the
-// application, keys and text to the keyboard handler.
+// application, keys and text to the keyboard handler, the pointing device
+// to the mouse handler.
 #pragma once
 
 #include "PlatformKit/App/Timeline.h"
@@ -33,6 +34,7 @@ private:
     size_t m_Next = 0;
     bool m_Quit = false;
     std::map<int64_t, Point> m_LastLocation;
+    Point m_MouseLocation;
     std::vector<TimelineEvent> m_Waiting;   // mark events whose mark is not raised
     std::vector<TimelineEvent> m_Scheduled; // by frame, then line
 };

@@ -97,7 +97,12 @@ INSTANTIATE_TEST_SUITE_P(
                     GoodLine{"at frame 29 text \"hi \\\"you\\\" \\\\ ; #\"", 29, Kind::Text, 0, false, 0, 0, 0, "hi \"you\" \\ ; #"},
                     GoodLine{"at frame 29 text \"\"", 29, Kind::Text, 0, false, 0, 0, 0, ""},
                     GoodLine{"at frame 30 open url nuvra://start?a=1", 30, Kind::OpenURL, 0, false, 0, 0, 0, "nuvra://start?a=1"},
-                    GoodLine{"at frame 31 rotate 3", 31, Kind::Rotate, 0, false, 0, 0, 3, ""}));
+                    GoodLine{"at frame 31 rotate 3", 31, Kind::Rotate, 0, false, 0, 0, 3, ""},
+                    GoodLine{"at frame 32 mouse move to 10,20.5", 32, Kind::MouseMove, 0, true, 10, 20.5, 0, ""},
+                    GoodLine{"at frame 33 mouse down left", 33, Kind::MouseDown, 0, false, 0, 0, 0, ""},
+                    GoodLine{"at frame 33 mouse down middle at 4,5", 33, Kind::MouseDown, 0, true, 4, 5, 2, ""},
+                    GoodLine{"at frame 34 mouse up right at 6,7", 34, Kind::MouseUp, 0, true, 6, 7, 1, ""},
+                    GoodLine{"at frame 35 mouse scroll 0,-1", 35, Kind::MouseScroll, 0, false, 0, 0, 0, ""}));
 
 struct BadLine
 {
@@ -167,7 +172,15 @@ INSTANTIATE_TEST_SUITE_P(Lines, TimelineBadLine,
                                          BadLine{"at frame 3 text \"a\" \"b\"", "more than one quoted text"},
                                          BadLine{"at frame 3 open url", "expected \"open url URL\""},
                                          BadLine{"at frame 3 rotate 0", "expected \"rotate 1-4\""},
-                                         BadLine{"at frame 3 rotate 5", "expected \"rotate 1-4\""}));
+                                         BadLine{"at frame 3 rotate 5", "expected \"rotate 1-4\""},
+                                         BadLine{"at frame 3 mouse", "expected \"mouse move|down|up|scroll"},
+                                         BadLine{"at frame 3 mouse jump", "unknown mouse command"},
+                                         BadLine{"at frame 3 mouse move 1,2", "expected \"mouse move to X,Y\""},
+                                         BadLine{"at frame 3 mouse move to 1,nan", "bad location"},
+                                         BadLine{"at frame 3 mouse down", "expected \"mouse down left|right|middle"},
+                                         BadLine{"at frame 3 mouse up fourth", "expected \"mouse up left|right|middle"},
+                                         BadLine{"at frame 3 mouse down left to 1,2", "unexpected \"to\""},
+                                         BadLine{"at frame 3 mouse scroll 1", "expected \"mouse scroll X,Y\""}));
 
 TEST(Timeline, RejectsOverlongLinesAndNulBytes)
 {

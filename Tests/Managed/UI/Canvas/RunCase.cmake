@@ -6,6 +6,13 @@
 #   scroll       frame 52: fifty rows stopped after an upward drag, the bar
 #                following, the slider at 6; the log shows the coast, the slider's whole steps
 #                and the spring back after a pull past the top
+#   textfield    frame 20: a tapped field editing "hello" typed into the
+#                on-screen keyboard, its caret drawn; the log shows the caret
+#                flashing, return finishing "hello", and a limited field cutting
+#                before a surrogate pair
+#   desktop_field frame 90 (the desktop-platform player): "hello worl" typed by
+#                keys with "hello" selected by a mouse drag; the log shows the
+#                axis repeat, click counts, and escape restoring the text
 #   clicked      frame 15: the label reads "Clicked" the frame after the click
 #                (frame 14, two after the finger lifts); frame 13, before it,
 #                must differ from that golden
@@ -25,6 +32,14 @@ elseif(CASE STREQUAL "scroll")
   set(input --input ${INPUTS}/scroll_drag.txt)
   set(frames 150)
   set(frame 52)
+elseif(CASE STREQUAL "textfield")
+  set(input --input ${INPUTS}/textfield.txt)
+  set(frames 70)
+  set(frame 20)
+elseif(CASE STREQUAL "desktop_field")
+  set(input --input ${INPUTS}/desktop_field.txt)
+  set(frames 200)
+  set(frame 90)
 elseif(CASE STREQUAL "clicked")
   set(input --input ${INPUTS}/tap.txt)
   set(frames 16)
@@ -63,6 +78,65 @@ if(CASE STREQUAL "scroll")
       message(FATAL_ERROR "the scroll case's log has no line matching: ${expected}")
     endif()
   endforeach()
+endif()
+if(CASE STREQUAL "textfield")
+  foreach(expected "ui field Field editing frame" "ui field Field text 'hello' frame" "ui field Field caret off at"
+                   "ui field Field caret on at" "ui field Field finished 'hello' frame" "ui field Field idle frame"
+                   "ui field Limited text 'ab' frame" "ui field Limited finished 'ab' frame")
+    if(NOT output MATCHES "${expected}")
+      message(FATAL_ERROR "the text field case's log has no line matching: ${expected}")
+    endif()
+  endforeach()
+  # The keyboard's text is only the text of the field that opened it.
+  if(output MATCHES "ui field Limited text 'hello'" OR output MATCHES "ui field Field text 'ab'")
+    message(FATAL_ERROR "a field that is not being edited read the on-screen keyboard's text")
+  endif()
+endif()
+if(CASE STREQUAL "desktop_field")
+  foreach(expected "ui desktop platform 13, takes key events True" "ui probe selected frame"
+                   "ui field Field editing frame" "ui field Field text 'hello world' frame"
+                   "ui field Field text 'hello worl' frame" "ui field Field selection 'hello' frame"
+                   "ui field Field finished 'hello worl' frame" "ui field Field selection 'hello worl' frame"
+                   "ui field Field text 'x' frame" "ui field Field text 'the quick brown fox jumps over the lazy dog' frame"
+                   "ui probe down Right frame" "ui probe scroll 0,-2 frame")
+    if(NOT output MATCHES "${expected}")
+      message(FATAL_ERROR "the desktop field case's log has no line matching: ${expected}")
+    endif()
+  endforeach()
+  # Clicks 0.2 s apart count on; one 0.33 s after the last starts again.
+  string(REGEX MATCHALL "ui probe click repeat [0-9]+" clicks "${output}")
+  list(SUBLIST clicks 0 3 clicks)
+  if(NOT clicks STREQUAL "ui probe click repeat 1;ui probe click repeat 2;ui probe click repeat 1")
+    message(FATAL_ERROR "the probe's click counts are not 1, 2, 1: ${clicks}")
+  endif()
+  # Escape brings back the text the edit began with, after "x" replaced it.
+  string(REGEX MATCHALL "ui field Field (finished|text) '[^']*'" field_ends "${output}")
+  if(NOT field_ends MATCHES "ui field Field text 'x';ui field Field finished 'hello worl';ui field Field text 'hello worl'")
+    message(FATAL_ERROR "escape did not restore the text: ${field_ends}")
+  endif()
+  # A drag held beyond the right edge keeps extending the selection, one
+  # character a step, and scrolls the window away from the start.
+  string(REGEX MATCHALL "ui field Field selection 'the quick[^']*'" drag_steps "${output}")
+  list(LENGTH drag_steps drag_step_count)
+  string(REGEX MATCH "ui field Field selection 'the quick[^']*' frame [0-9]+[^\n]*\n[^@]*ui field Field window from [1-9]" scrolled "${output}")
+  if(drag_step_count LESS 5 OR NOT scrolled)
+    message(FATAL_ERROR "the held drag did not step the selection and scroll: ${drag_steps}")
+  endif()
+  # A probe slid under a still mouse gets no enter until the mouse moves.
+  string(REGEX MATCHALL "ui probe (slid|enter|exit) frame [0-9]+" hovers "${output}")
+  list(LENGTH hovers hover_count)
+  math(EXPR last_two "${hover_count} - 2")
+  list(SUBLIST hovers ${last_two} 2 hover_end)
+  if(NOT hover_end STREQUAL "ui probe slid frame 182;ui probe enter frame 192")
+    message(FATAL_ERROR "the hover after the slide is not one enter at the next movement: ${hovers}")
+  endif()
+  # The held arrow: a move at once, the next a repeat interval later, not
+  # every frame.
+  string(REGEX MATCHALL "ui probe move Right at [0-9.]+" moves "${output}")
+  list(LENGTH moves move_count)
+  if(move_count LESS 3 OR move_count GREATER 5)
+    message(FATAL_ERROR "the held arrow moved ${move_count} times in 0.4 s: ${moves}")
+  endif()
 endif()
 string(REPLACE "_" "-" name ${CASE})
 set(golden ${GOLDENS}/ui-canvas-${name}.png)

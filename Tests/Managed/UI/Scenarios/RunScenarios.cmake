@@ -1,12 +1,17 @@
 # Runs one group of the canvas UI scenarios in the player, headless on the
 # virtual clock; the driver prints one line per row and a summary, which
-# must count no failure.
-#   cmake -DPLAYER=<player> -DBUNDLE=<bundle> -DGROUP=<group> -DWORK=<scratch folder> -P RunScenarios.cmake
+# must count no failure. A group that takes input names its timeline.
+#   cmake -DPLAYER=<player> -DBUNDLE=<bundle> -DGROUP=<group> -DWORK=<scratch folder> [-DINPUT=<timeline>]
+#         -P RunScenarios.cmake
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/home/Documents)
+set(input "")
+if(INPUT)
+  set(input --input ${INPUT})
+endif()
 execute_process(
   COMMAND ${CMAKE_COMMAND} -E env NUVRA_UI_SCENARIO=${GROUP}
-          ${PLAYER} --bundle ${BUNDLE} --home ${WORK}/home --headless --clock virtual --frames 120
+          ${PLAYER} --bundle ${BUNDLE} --home ${WORK}/home --headless --clock virtual --frames 120 ${input}
   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 100)
 set(log "${output}${errors}")
 message("${log}")

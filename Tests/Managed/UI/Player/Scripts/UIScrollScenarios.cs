@@ -23,7 +23,7 @@ namespace NuvraEngine.UI.PlayerFixture
                 case "scaling": return Scaling();
                 case "relay": return Relays();
             }
-            return null;
+            return TextEntryGroups(group);
         }
 
         private static RectTransform Stretch(RectTransform rect)
