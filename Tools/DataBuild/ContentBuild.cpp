@@ -15,6 +15,7 @@
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Graphics/Sprites/Sprite.h"
 #include "Runtime/Graphics/Textures/Texture2D.h"
+#include "Runtime/Loading/Resources/BuiltinResourceManager.h"
 
 #include <algorithm>
 #include <cctype>
@@ -301,7 +302,19 @@ namespace ContentBuildDetail
         int classID = -1;
         const ScriptClassInfo* script = nullptr;
         int pathID = 0;
+        bool builtin = false;            // in the engine's built-in resource file
     };
+
+    // The primitive meshes of the engine's built-in resource file (its
+    // description is Bundle/nuvra default resources.txt), by the names
+    // their objects carry and their local identifiers there.
+    void AddBuiltinMeshes(std::vector<SharedAsset>& assets)
+    {
+        const std::pair<const char*, int> meshes[] = { { "Cube", 10202 }, { "Cylinder", 10206 }, { "Sphere", 10207 },
+            { "Capsule", 10208 }, { "Plane", 10209 }, { "Quad", 10210 } };
+        for (const auto& [name, localID] : meshes)
+            assets.push_back({ { name }, std::string("the built-in mesh '") + name + "'", ClassID::Mesh, nullptr, localID, true });
+    }
 
     // One engine sprite per packed sprite of a sheet, named as the sprite:
     // its rectangle in the sheet (from the bottom), centred pivot, 100
@@ -381,6 +394,21 @@ namespace ContentBuildDetail
         return static_cast<int>(description.externals.size());
     }
 
+    // The file ID under which description refers to the built-in resource
+    // file, the external added when it has none.
+    int BuiltinFileID(DataDescription& description)
+    {
+        for (size_t i = 0; i < description.externals.size(); ++i)
+        {
+            if (description.externals[i].reference.path == kBuiltinResourcesPath)
+                return static_cast<int>(i + 1);
+        }
+        DataDescription header;
+        ParseDataDescription(std::string("external builtin \"") + kBuiltinResourcesPath + "\"\n", description.fileName, header);
+        description.externals.push_back(header.externals.front());
+        return static_cast<int>(description.externals.size());
+    }
+
     // Sets every field a '+' line gave by asset name to the asset's object;
     // inShared: description is the shared file itself. False, with
     // "<file>:<line>: <what>" logged, on a name no shared asset has, an
@@ -413,7 +441,7 @@ namespace ContentBuildDetail
                 {
                     ReportDescriptionError(reference.file, reference.line, field + ": no shared asset is named '" + name +
                         "' (sheets are named as in Atlases/<name>, pictures as in Textures/<name>, shaders by the name "
-                        "they declare, sprites of content drawn by the canvas package as in their sheet; a child of the tree is bound with '." + reference.field + " = path')");
+                        "they declare, sprites of content drawn by the canvas package as in their sheet, the built-in meshes by their names; a child of the tree is bound with '." + reference.field + " = path')");
                     return false;
                 }
                 if (fitting.empty())
@@ -436,7 +464,7 @@ namespace ContentBuildDetail
                 }
                 DescriptionValue value;
                 value.kind = DescriptionValue::kReference;
-                value.fileID = fileID;
+                value.fileID = fitting.front()->builtin ? BuiltinFileID(description) : fileID;
                 value.pathID = fitting.front()->pathID;
                 value.line = reference.line;
                 values.push_back(value);
@@ -785,6 +813,7 @@ bool ExpandContent(const ContentSet& content, const ScriptClassCatalog& catalog,
     std::vector<ContentAssetReference> sharedReferences;
     std::vector<std::vector<ContentAssetReference>> bundleReferences;
     std::vector<SharedAsset> assets;
+    AddBuiltinMeshes(assets);
     {
         ContentExpander expander(catalog, findPrefab, out.shared);
         for (const auto& [name, prefab] : content.prefabs)

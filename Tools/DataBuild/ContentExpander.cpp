@@ -4,11 +4,15 @@
 #include "Tools/DataBuild/ScriptClassCatalog.h"
 
 #include "Runtime/Core/Objects/ClassRegistry.h"
+#include "Runtime/Core/Objects/Object.h"
 #include "Runtime/Core/Objects/PersistentClassIDs.h"
+#include "Runtime/Core/Transfer/TypeTree.h"
+#include "Runtime/Core/Transfer/TypeTreeTransfer.h"
 #include "Runtime/Core/Utility/StringUtilities.h"
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <set>
 
 namespace ContentExpanderDetail
@@ -284,6 +288,80 @@ namespace ContentExpanderDetail
             names.push_back(name);
         }
         return isList || names.size() == 1;
+    }
+}
+
+namespace ContentExpanderDetail
+{
+    // The class a stored reference's type names ("PPtr<Material>"); empty
+    // for any other type.
+    std::string ReferencedClass(const TypeTree& node)
+    {
+        const std::string type = node.m_Type.c_str();
+        if (type.size() < 6 || type.compare(0, 5, "PPtr<") != 0 || type.back() != '>')
+            return std::string();
+        std::string name = type.substr(5, type.size() - 6);
+        if (!name.empty() && name[0] == '$')
+            name.erase(0, 1);
+        return name;
+    }
+
+    // A reference field of an engine component class by the name a '+'
+    // line gives it: the stored field ("m_Mesh"), its short form ("mesh"),
+    // or the singular of a list ("material" for "m_Materials", one item).
+    struct EngineReferenceField
+    {
+        std::string field;
+        std::string referencedClass;
+        bool isArray = false;
+        bool singular = false;
+    };
+
+    bool FindEngineReferenceField(int classID, const std::string& name, EngineReferenceField& out)
+    {
+        static std::map<int, TypeTree> s_Trees;
+        auto tree = s_Trees.find(classID);
+        if (tree == s_Trees.end())
+        {
+            Object* object = ProduceObject(classID, 0, kMemBaseObject, kCreateObjectDefault);
+            if (object == nullptr)
+                return false;
+            object->Reset();
+            TypeTree generated;
+            GenerateTypeTree(*object, generated, kNoTransferFlags);
+            DestroyObjectLocked(object);
+            tree = s_Trees.emplace(classID, std::move(generated)).first;
+        }
+        if (name.empty())
+            return false;
+        const std::string member = "m_" + std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])))) +
+            name.substr(1);
+        const std::pair<std::string, bool> candidates[] = { { name, false }, { member, false }, { member + "s", true } };
+        for (const auto& [candidate, singular] : candidates)
+        {
+            for (const TypeTree& child : tree->second.m_Children)
+            {
+                if (child.m_Name != candidate.c_str())
+                    continue;
+                out = EngineReferenceField();
+                out.field = candidate;
+                out.referencedClass = ReferencedClass(child);
+                if (out.referencedClass.empty() && child.m_Type == "vector" && !child.m_Children.empty())
+                {
+                    for (const TypeTree& item : child.m_Children.front().m_Children)
+                    {
+                        if (item.m_Name == "data")
+                            out.referencedClass = ReferencedClass(item);
+                    }
+                    out.isArray = !out.referencedClass.empty();
+                }
+                if (out.referencedClass.empty() || (singular && !out.isArray))
+                    return false;
+                out.singular = singular;
+                return true;
+            }
+        }
+        return false;
     }
 }
 
@@ -587,6 +665,37 @@ bool ContentExpander::Emit(const ContentNode& node, int parentTransform, const s
                     pair.line);
                 for (DescriptionAssignment& field : object.fields)
                     SetLines(field.value, pair.line);
+                continue;
+            }
+            // A reference field names shared assets, as a script's does:
+            // "+ ParticleSystemRenderer material=common mesh=Cube".
+            EngineReferenceField referenceField;
+            if (FindEngineReferenceField(placed.classID, pair.field, referenceField))
+            {
+                if (pair.valueText == "null")
+                {
+                    Set(object, referenceField.field,
+                        referenceField.isArray ? Group(DescriptionValue::kList, {}) : Reference(0, 0), pair.line);
+                    continue;
+                }
+                ContentAssetReference asset;
+                if (!AssetNames(pair.valueText, asset.names, asset.isList))
+                    return Fail(node.file, pair.line, "field '" + pair.field + "' of '" + component.className + "': '" +
+                        pair.valueText + "' is not an asset name or a list of them");
+                if (referenceField.singular && asset.isList)
+                    return Fail(node.file, pair.line, "field '" + pair.field + "' of '" + component.className +
+                        "' names one asset; a list goes in '" + referenceField.field + "'");
+                if (!referenceField.singular && asset.isList != referenceField.isArray)
+                    return Fail(node.file, pair.line, "field '" + pair.field + "' of '" + component.className + "' " +
+                        (referenceField.isArray ? "is a list: name its assets as [A, B]" : "holds one reference, not a list"));
+                asset.isList = referenceField.isArray;
+                asset.objectPathID = placed.pathID;
+                asset.field = referenceField.field;
+                asset.fieldClass = referenceField.referencedClass;
+                asset.className = component.className;
+                asset.file = node.file;
+                asset.line = pair.line;
+                m_AssetReferences.push_back(std::move(asset));
                 continue;
             }
             DescriptionValue value;

@@ -133,6 +133,64 @@ namespace ContentLintDetail
         }
     }
 
+    // A particle renderer draws the particle system of its own node with
+    // the material it names: one without a particle system beside it draws
+    // nothing, one without a material draws in the error colour.
+    void LintParticleRenderers(const ContentExpansion& expansion, const std::function<void(const std::string&)>& fault)
+    {
+        const int rendererClass = StringToClassID("ParticleSystemRenderer");
+        const int systemClass = StringToClassID("ParticleSystem");
+        if (rendererClass < 0 || systemClass < 0)
+            return;
+        std::set<std::string> told;
+        std::vector<const DataDescription*> files = {&expansion.shared, &expansion.mainData};
+        for (const DataDescription& level : expansion.levels)
+            files.push_back(&level);
+        for (const auto& bundle : expansion.areaBundles)
+            files.push_back(&bundle.second);
+        for (const DataDescription* file : files)
+        {
+            std::map<int, const DescriptionObject*> byPath;
+            for (const DescriptionObject& object : file->objects)
+                byPath[object.pathID] = &object;
+            for (const DescriptionObject& object : file->objects)
+            {
+                if (ClassOf(object.className) != rendererClass)
+                    continue;
+                const std::string where = (object.sourceFile.empty() ? file->fileName : object.sourceFile) + ":" +
+                    std::to_string(object.line) + ": ";
+                const DescriptionAssignment* materials = Field(object, "m_Materials");
+                bool named = false;
+                if (materials != nullptr && materials->value.kind == DescriptionValue::kList)
+                    for (const DescriptionValue& item : materials->value.items)
+                        named = named || item.kind == DescriptionValue::kReference;
+                std::vector<std::string> messages;
+                if (!named)
+                    messages.push_back(where + "the ParticleSystemRenderer names no material: its particles would draw in "
+                        "the error colour (material=<sheet>)");
+                bool besideSystem = false;
+                const DescriptionAssignment* owner = Field(object, "m_GameObject");
+                const auto gameObject = owner != nullptr && owner->value.kind == DescriptionValue::kReference
+                    ? byPath.find(owner->value.pathID) : byPath.end();
+                if (gameObject != byPath.end())
+                {
+                    const DescriptionAssignment* components = Field(*gameObject->second, "m_Component");
+                    if (components != nullptr)
+                        for (const DescriptionValue& entry : components->value.items)
+                            besideSystem = besideSystem ||
+                                (!entry.items.empty() && entry.items.front().text == std::to_string(systemClass));
+                }
+                if (!besideSystem)
+                    messages.push_back(where + "the ParticleSystemRenderer has no ParticleSystem on its node: it would "
+                        "draw nothing");
+                // A prefab reaches several files; each place is told once.
+                for (const std::string& message : messages)
+                    if (told.insert(message).second)
+                        fault(message);
+            }
+        }
+    }
+
     std::string ClassConstant(const ScriptClassInfo& info, const std::string& name, const std::string& value)
     {
         return "class '" + info.name + "' constant '" + name + "' = \"" + value + "\"";
@@ -447,5 +505,6 @@ int LintContent(const ContentSet& content, const ContentExpansion& expansion, co
                 ".prefab)");
     }
     LintPhysics(expansion, fault);
+    LintParticleRenderers(expansion, fault);
     return faults;
 }

@@ -35,7 +35,9 @@
 //     config/guide_display table) is a node of some prefab or scene, by
 //     name or by a path ending at it.
 //   - no collider stands on layer 2, which touches' rays skip, and the
-//     physics settings let rays hit the widgets' trigger colliders.
+//     physics settings let rays hit the widgets' trigger colliders;
+//   - every particle renderer names a material and stands beside a
+//     particle system on its node.
 #pragma once
 
 #include "Tools/DataBuild/ContentBuild.h"

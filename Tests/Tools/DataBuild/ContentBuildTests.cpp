@@ -257,6 +257,12 @@ const BadCase kBadCases[] = {
       "start.scene:2: field 'material' of 'FixtureSprite' holds one reference, not a list" },
     { "OneAssetForAList", "Scenes/start.scene", "Root\n  + FixtureSprite frames=a\n",
       "start.scene:2: field 'frames' of 'FixtureSprite' is a list: name its assets as [A, B]" },
+    { "EngineReferenceToNothing", "Scenes/start.scene", "Root\n  + ParticleSystemRenderer mesh=Nowhere\n",
+      "start.scene:2: field 'm_Mesh' of 'ParticleSystemRenderer': no shared asset is named 'Nowhere'" },
+    { "EngineSingularNamingAList", "Scenes/start.scene", "Root\n  + ParticleSystemRenderer material=[a, b]\n",
+      "start.scene:2: field 'material' of 'ParticleSystemRenderer' names one asset; a list goes in 'm_Materials'" },
+    { "EngineListForOne", "Scenes/start.scene", "Root\n  + ParticleSystemRenderer mesh=[Cube]\n",
+      "start.scene:2: field 'mesh' of 'ParticleSystemRenderer' holds one reference, not a list" },
     { "SizeNotInPixels", "Scenes/start.scene", "Root\n  + FixtureSprite size=24x2.5\n",
       "start.scene:2: size '24x2.5' is not <width>x<height> in whole pixels" },
     { "SizeOfAClassWithoutOne", "Scenes/start.scene", "Root\n  + FixturePanel size=24x24\n",
@@ -384,6 +390,43 @@ TEST_F(ContentBuildTest, AssetNamesAndShortFormsSetTheFieldsTheyStandFor)
     EXPECT_NE(main.find("mMaterial = null"), std::string::npos) << main;
 }
 
+// An engine component's reference fields take asset names on its '+' line
+// as a script's do: the fixture's spark effect names the sheet's material
+// (in the singular, for the renderer's list) and a built-in mesh, which is
+// reached in the engine's own resource file.
+TEST_F(ContentBuildTest, AnEffectsRendererNamesItsMaterialAndABuiltinMesh)
+{
+    fs::remove_all(m_Root / "Content");
+    fs::copy(NUVRA_CONTENT_FIXTURE_SOURCE, m_Root / "Content", fs::copy_options::recursive);
+    fs::copy(NUVRA_CONTENT_FIXTURE_ART, m_Root / "art", fs::copy_options::recursive);
+    int status = 0;
+    const std::string output = RunCommand(std::string("MONO_ENV_OPTIONS=-O=-float32 ") + NUVRA_DATABUILD_PATH + " --content " +
+            (m_Root / "Content").string() + " " + (m_Root / "Data").string() + " --art " + (m_Root / "art").string() + " " +
+            kScripts,
+        status);
+    ASSERT_EQ(status, 0) << output;
+    const std::string shared = Print("sharedassets0.assets");
+    const size_t at = shared.find("m_Materials = [&");
+    ASSERT_NE(at, std::string::npos) << shared;
+    const std::string renderer = shared.substr(shared.rfind("\nobject ", at), shared.find("\nobject ", at) - shared.rfind("\nobject ", at));
+    EXPECT_NE(renderer.find("ParticleSystemRenderer"), std::string::npos) << renderer;
+    // One item, the sheet's material, in this file.
+    const size_t item = renderer.find("m_Materials = [&") + 16;
+    ASSERT_EQ(renderer.find(']', item), renderer.find_first_not_of("0123456789", item)) << renderer;
+    const std::string materialID = renderer.substr(item, renderer.find(']', item) - item);
+    const size_t material = shared.find("object " + materialID + " ");
+    ASSERT_NE(material, std::string::npos) << renderer;
+    EXPECT_NE(shared.substr(material, 80).find("Material\n  m_Name = \"fixture\""), std::string::npos) << shared.substr(material, 80);
+    // The cube, at its place in the built-in resource file.
+    const size_t mesh = renderer.find("m_Mesh = &");
+    ASSERT_NE(mesh, std::string::npos) << renderer;
+    const std::string meshReference = renderer.substr(mesh + 10, renderer.find('\n', mesh) - mesh - 10);
+    const size_t colon = meshReference.find(':');
+    ASSERT_NE(colon, std::string::npos) << meshReference;
+    EXPECT_EQ(meshReference.substr(colon + 1), "10202");
+    EXPECT_NE(shared.find("\"Library/nuvra default resources\""), std::string::npos) << shared.substr(0, 400);
+}
+
 // Pictures the game asks for as bundles of their own ("picture/7"): each
 // named one becomes Raw/<name>.nuvra3d beside the area bundles; a list that
 // names no picture, a name twice or a path that climbs stops the build.
@@ -465,6 +508,10 @@ const PlantedFault kPlantedFaults[] = {
       "panel.prefab:3: field 'label' of 'FixturePanel' at 'Panel' is not bound: bind it by path, or write '.label = null'" },
     { "MissingChild", "Prefabs/Test/panel.prefab", { { "    Label\n", "    Caption\n" }, { "Target/Label:", "Target/Caption:" } },
       "class 'FixturePanel' constant 'LabelPath' = \"Target/Label\" names no node below 'Panel' in Test/panel" },
+    { "ParticleRendererWithoutMaterial", "Prefabs/Test/spark.prefab", { { " material=fixture", "" } },
+      "spark.prefab:5: the ParticleSystemRenderer names no material: its particles would draw in the error colour" },
+    { "ParticleRendererWithoutSystem", "Prefabs/Test/spark.prefab", { { "  + ParticleSystem\n", "" } },
+      "spark.prefab:4: the ParticleSystemRenderer has no ParticleSystem on its node: it would draw nothing" },
     { "SpriteNotInItsAtlas", "art/fixture.sprites", { { "corners 16 16 0 0 0 0 0 0 0 0\n", "" } },
       "class 'FixturePanel' constant 'CornersSpriteName' = \"corners\" is in no atlas of" },
     { "TextKeyWithoutText", "Texts/texts.rec", { { "fixture_greeting =", "fixture_greetings =" } },
