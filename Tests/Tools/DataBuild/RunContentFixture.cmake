@@ -23,6 +23,11 @@ foreach(what loaded copy bundle)
     message(FATAL_ERROR "the player's output lacks a line matching: ${line}")
   endif()
 endforeach()
+# The effect's renderer draws with the sheet's material and the built-in
+# cube (24 vertices), reached in the engine's own resource file.
+if(NOT output MATCHES "FixtureLoader: effect Spark\\(Clone\\) system=True material=fixture sheet=128x64 mesh=Cube 24")
+  message(FATAL_ERROR "the player's output lacks the effect line (system, material fixture 128x64, mesh Cube 24)")
+endif()
 foreach(bad "[Ee]xception" "Couldn't" "[Ff]ailed" "(^|[^_])[Ee]rror" "has no panel" "nothing at")
   if("${output}${errors}" MATCHES "${bad}")
     message(FATAL_ERROR "the player's output has a line matching: ${bad}")

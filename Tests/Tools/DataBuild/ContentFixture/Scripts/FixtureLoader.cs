@@ -2,15 +2,18 @@
 // and from its area's asset bundle in the streaming assets, makes a copy of
 // it and logs what the bound fields reach in each, so a player run shows
 // that the data build's references survive both loads and the
-// instantiation.
+// instantiation; then places the effect prefab and logs what its particle
+// renderer draws with.
 using NuvraEngine;
 
 public class FixtureLoader : MonoBehaviour
 {
     public string prefabPath = "";
+    public string effectPath = "";
 
     void Start()
     {
+        ReportEffect();
         Texture2D picture = Resources.Load("Textures/card_7") as Texture2D;
         Debug.Log("FixtureLoader: picture " + (picture == null ? "none" : picture.name + " " + picture.width + "x" + picture.height));
         GameObject prefab = Resources.Load(prefabPath) as GameObject;
@@ -37,6 +40,22 @@ public class FixtureLoader : MonoBehaviour
             return;
         }
         Report("bundle", bundled);
+    }
+
+    private void ReportEffect()
+    {
+        GameObject prefab = effectPath.Length == 0 ? null : Resources.Load(effectPath) as GameObject;
+        if (prefab == null)
+            return;
+        GameObject placed = (GameObject)Object.Instantiate(prefab);
+        ParticleSystemRenderer renderer = (ParticleSystemRenderer)placed.GetComponent(typeof(ParticleSystemRenderer));
+        ParticleSystem system = (ParticleSystem)placed.GetComponent(typeof(ParticleSystem));
+        Material material = renderer == null ? null : renderer.sharedMaterial;
+        Mesh mesh = renderer == null ? null : renderer.mesh;
+        Debug.Log("FixtureLoader: effect " + placed.name + " system=" + (system != null) +
+            " material=" + (material == null ? "null" : material.name) +
+            " sheet=" + (material == null || material.mainTexture == null ? "null" : material.mainTexture.width + "x" + material.mainTexture.height) +
+            " mesh=" + (mesh == null ? "null" : mesh.name + " " + mesh.vertexCount));
     }
 
     private static void Report(string what, GameObject root)
