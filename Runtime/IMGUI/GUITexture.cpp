@@ -13,6 +13,9 @@
 #include "Runtime/Graphics/Materials/BuiltinShaderTexts.h"
 #include "Runtime/Graphics/Materials/Material.h"
 #include "Runtime/Graphics/Materials/Shader.h"
+#include "Runtime/Graphics/Prismol/PassState.h"
+#include "Runtime/Graphics/Prismol/PropertySheet.h"
+#include "Runtime/Graphics/Prismol/RuntimeShader.h"
 #include "Runtime/Graphics/Textures/Texture.h"
 #include "Runtime/Loading/Resources/BuiltinResourceManager.h"
 
@@ -59,18 +62,16 @@ bool IsPowerOfTwo(int v)
 
 // "_MainTex" scale: the data size over the uploaded size for a 2-D texture
 // the device keeps at its own size; the texture's UV scale otherwise.
-void SetMainTexture(Material& material, Texture& texture, bool elementRule)
+void SetMainTexture(Material& material, Texture& texture)
 {
     const int mainTex = MainTexID();
     material.SetTexture(mainTex, &texture);
     const int dw = texture.GetDataWidth(), dh = texture.GetDataHeight();
     const bool twoD = texture.GetDimension() == 2;
-    if (!twoD || (IsPowerOfTwo(dw) && IsPowerOfTwo(dh)))
+    if (!twoD || (IsPowerOfTwo(dw) && IsPowerOfTwo(dh)) || texture.IsNPOTScalingRequired() ||
+        texture.GetLightmapFormat() == 6)
     {
-        if (elementRule)
-            material.SetTextureScale(mainTex, 1.0f, 1.0f);
-        else
-            material.SetTextureScale(mainTex, texture.GetUVScaleX(), texture.GetUVScaleY());
+        material.SetTextureScale(mainTex, texture.GetUVScaleX(), texture.GetUVScaleY());
         material.SetTextureOffset(mainTex, 0.0f, 0.0f);
         return;
     }
@@ -84,8 +85,10 @@ void SetMainTexture(Material& material, Texture& texture, bool elementRule)
     material.SetTextureOffset(mainTex, 0.0f, 0.0f);
 }
 
-void DrawChunk(Material& material, const float* positions, const float* uvs, int vertexCount, const uint16_t* indices,
-    int indexCount, ColorRGBA32 color)
+// Fills and draws one chunk per pass that applyPass(pass) activates.
+template<class ApplyPass>
+void DrawChunkPasses(int passes, ApplyPass&& applyPass, const float* positions, const float* uvs, int vertexCount,
+    const uint16_t* indices, int indexCount, ColorRGBA32 color)
 {
     GfxDeviceBase* device = GetGfxDeviceBase();
     if (device == nullptr)
@@ -94,10 +97,9 @@ void DrawChunk(Material& material, const float* positions, const float* uvs, int
     if (vbo == nullptr)
         return;
     const uint32_t mask = (1u << kShaderChannelVertex) | (1u << kShaderChannelColor) | (1u << kShaderChannelTexCoord0);
-    const int passes = material.GetPassCount();
     for (int pass = 0; pass < passes; ++pass)
     {
-        const VertexChannelMap* channels = material.SetPass(pass);
+        const VertexChannelMap* channels = applyPass(pass);
         if (channels == nullptr)
             continue;
         void* vertices = nullptr;
@@ -117,6 +119,20 @@ void DrawChunk(Material& material, const float* positions, const float* uvs, int
         vbo->ReleaseChunk(uint32_t(vertexCount), uint32_t(indexCount));
         vbo->DrawChunk(*channels);
     }
+}
+
+void DrawChunk(Material& material, const float* positions, const float* uvs, int vertexCount, const uint16_t* indices,
+    int indexCount, ColorRGBA32 color)
+{
+    DrawChunkPasses(material.GetPassCount(), [&](int pass) { return material.SetPass(pass); }, positions, uvs,
+        vertexCount, indices, indexCount, color);
+}
+
+// The mip limit a texture is drawn at: the master limit when it has mip
+// maps, else none.
+int EffectiveMipLimit(const Texture& texture)
+{
+    return texture.HasMipMap() ? Texture::GetMasterTextureLimit() : 0;
 }
 
 void GridIndices(uint16_t indices[54])
@@ -141,6 +157,19 @@ uint8_t GUIColorToByte(float channel)
     if (!(channel > 0.0f))
         return 0;
     return uint8_t(std::lround(std::min(channel, 1.0f) * 255.0f));
+}
+
+GUITexture::GUITexture(MemoryLabel label, ObjectCreationMode mode)
+    : GUIElement(label, mode)
+    , m_CachedMipLimit(Texture::GetMasterTextureLimit())
+{
+}
+
+GUITexture::~GUITexture() = default;
+
+void GUITexture::SheetRelease::operator()(Prismol::PropertySheet* sheet) const
+{
+    sheet->Release();
 }
 
 // The class table gives GUI textures a set-up phase; they need nothing in it
@@ -179,9 +208,67 @@ Texture* GUITexture::GetTexture() const
     return m_Texture;
 }
 
+void GUITexture::AwakeFromLoad(AwakeFromLoadMode mode)
+{
+    Super::AwakeFromLoad(mode);
+    BuildPropertySheet();
+}
+
 void GUITexture::SetTexture(Texture* texture)
 {
     m_Texture = PPtr<Texture>(texture);
+    if (texture != nullptr)
+    {
+        m_CachedWidth = texture->GetDataWidth();
+        m_CachedHeight = texture->GetDataHeight();
+        m_CachedMipLimit = EffectiveMipLimit(*texture);
+    }
+    else
+        m_CachedMipLimit = Texture::GetMasterTextureLimit();
+    BuildPropertySheet();
+}
+
+void GUITexture::SetColor(const ColorRGBA& color)
+{
+    m_Color = StoredColorRGBAf{color.r, color.g, color.b, color.a};
+    BuildPropertySheet();
+}
+
+void GUITexture::BuildPropertySheet()
+{
+    Material* material = GetGUITextureMaterial();
+    Shader* shader = material != nullptr ? material->GetShaderOrDefault() : nullptr;
+    Prismol::RuntimeShader* runtime = shader != nullptr ? shader->GetRuntimeShader() : nullptr;
+    Texture* texture = m_Texture;
+    if (runtime == nullptr || runtime->defaults == nullptr || texture == nullptr)
+        return;
+    m_Sheet.reset(new Prismol::PropertySheet(*runtime->defaults));
+    const int mainTex = MainTexID();
+    m_Sheet->SetTexture(mainTex, texture);
+    if (m_Sheet->FindTextureEntry(mainTex) == nullptr)
+        return;
+    // A power-of-two size, or one the device scales to a power of two,
+    // samples the whole texture; any other 2-D size is drawn from the
+    // unscaled texture, of which it fills data size over uploaded size.
+    if (texture->GetDimension() != 2 || (IsPowerOfTwo(m_CachedWidth) && IsPowerOfTwo(m_CachedHeight)) ||
+        texture->IsNPOTScalingRequired() || texture->GetLightmapFormat() == 6)
+    {
+        m_Sheet->SetTextureScale(mainTex, 1.0f, 1.0f);
+        m_Sheet->SetTextureOffset(mainTex, 0.0f, 0.0f);
+        return;
+    }
+    const int shift = EffectiveMipLimit(*texture);
+    auto ratio = [shift](int data, int uploaded) {
+        const int u = uploaded >> shift;
+        return u < 1 ? 1.0f : float(data >> shift) / float(u);
+    };
+    const float scaleX = ratio(texture->GetDataWidth(), texture->GetGLWidth()) * texture->GetUVScaleX();
+    const float scaleY = ratio(texture->GetDataHeight(), texture->GetGLHeight()) * texture->GetUVScaleY();
+    m_Sheet->SetTextureFromID(mainTex, texture->GetUnscaledTextureID(), texture->GetDataWidth(), texture->GetDataHeight(),
+        texture->GetDataWidth() > 0 ? 1.0f / float(texture->GetDataWidth()) : 1.0f,
+        texture->GetDataHeight() > 0 ? 1.0f / float(texture->GetDataHeight()) : 1.0f, scaleX, scaleY);
+    m_Sheet->SetTextureScale(mainTex, scaleX, scaleY);
+    m_Sheet->SetTextureOffset(mainTex, 0.0f, 0.0f);
 }
 
 Rectf GUITexture::GetScreenRect(const Rectf& cameraRect)
@@ -228,6 +315,20 @@ void GUITexture::RenderGUIElement(const Rectf& cameraRect)
     GfxDeviceBase* device = GetGfxDeviceBase();
     if (texture == nullptr || material == nullptr || device == nullptr)
         return;
+    // A new size or mip limit (a reloaded texture, a changed quality level)
+    // rebuilds the sheet.
+    if (m_Sheet == nullptr || texture->GetDataWidth() != m_CachedWidth || texture->GetDataHeight() != m_CachedHeight ||
+        EffectiveMipLimit(*texture) != m_CachedMipLimit)
+    {
+        m_CachedWidth = texture->GetDataWidth();
+        m_CachedHeight = texture->GetDataHeight();
+        m_CachedMipLimit = EffectiveMipLimit(*texture);
+        BuildPropertySheet();
+    }
+    Shader* shader = material->GetShaderOrDefault();
+    Prismol::RuntimeShader* runtime = shader != nullptr ? shader->GetRuntimeShader() : nullptr;
+    if (runtime == nullptr || m_Sheet == nullptr || runtime->subShaders.empty())
+        return;
     DeviceMVPMatricesState saved(*device);
     LoadPixelMatrix(Rectf{0.0f, 0.0f, cameraRect.width, cameraRect.height}, *device, true, false);
     Matrix4x4f identity;
@@ -237,10 +338,20 @@ void GUITexture::RenderGUIElement(const Rectf& cameraRect)
     uint16_t indices[54];
     BuildGUITextureGrid(GetScreenRect(cameraRect), texture->GetDataWidth(), texture->GetDataHeight(), m_LeftBorder,
         m_RightBorder, m_TopBorder, m_BottomBorder, positions, uvs, indices);
-    SetMainTexture(*material, *texture, true);
     const ColorRGBA32 color(GUIColorToByte(m_Color.r), GUIColorToByte(m_Color.g), GUIColorToByte(m_Color.b),
         GUIColorToByte(m_Color.a));
-    DrawChunk(*material, positions, uvs, 16, indices, 54, color);
+    // Every pass of the shared shader, with the element's own sheet.
+    Prismol::SubShader& subShader = runtime->GetActiveSubShader();
+    const Prismol::PropertySheet* sheet = m_Sheet.get();
+    const int key = Prismol::ComputePropertyValuesHash(runtime->stateProperties, sheet);
+    DrawChunkPasses(int(subShader.passes.size()),
+        [&](int pass) -> const VertexChannelMap* {
+            Prismol::Pass& each = *subShader.passes[size_t(pass)];
+            each.state.GetRenderStates(key, sheet);
+            bool usedFallback = false;
+            return each.Apply(*device, key, sheet, nullptr, usedFallback);
+        },
+        positions, uvs, 16, indices, 54, color);
 }
 
 void DrawGUITexture(const Rectf& screenRect, Texture* texture, const Rectf& sourceRect, int L, int R, int T, int B,
@@ -261,7 +372,7 @@ void DrawGUITexture(const Rectf& screenRect, Texture* texture, const Rectf& sour
     const float vMin = sourceRect.y, vMax = sourceRect.y + sourceRect.height;
     const float tw = texture->GetDataWidth() > 0 ? float(texture->GetDataWidth()) : 1.0f;
     const float th = texture->GetDataHeight() > 0 ? float(texture->GetDataHeight()) : 1.0f;
-    SetMainTexture(*material, *texture, false);
+    SetMainTexture(*material, *texture);
     if (L == 0 && R == 0 && T == 0 && B == 0)
     {
         const float positions[8] = {xMin, yMax, xMax, yMax, xMin, yMin, xMax, yMin};

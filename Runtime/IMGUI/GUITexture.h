@@ -10,8 +10,14 @@
 #include "Runtime/IMGUI/Font.h"
 #include "Runtime/IMGUI/GUIText.h"
 
+#include <memory>
+
 class Material;
 class Texture;
+namespace Prismol
+{
+class PropertySheet;
+}
 
 struct StoredColorRGBAf
 {
@@ -32,13 +38,15 @@ class GUITexture : public GUIElement
     NUVRA_OBJECT_CLASS(GUITexture, GUIElement)
     NUVRA_DECLARE_OBJECT_SERIALIZE()
 public:
-    GUITexture(MemoryLabel label, ObjectCreationMode mode) : GUIElement(label, mode) {}
+    GUITexture(MemoryLabel label, ObjectCreationMode mode);
+    ~GUITexture() override;
 
     static void InitializeClass();
     static void CleanupClass();
 
     void Reset() override;
     void CheckConsistency() override;
+    void AwakeFromLoad(AwakeFromLoadMode mode) override;
 
     void RenderGUIElement(const Rectf& cameraRect) override;
     Rectf GetScreenRect(const Rectf& cameraRect) override;
@@ -46,7 +54,12 @@ public:
     Texture* GetTexture() const;
     void SetTexture(Texture* texture);
     ColorRGBA GetColor() const { return ColorRGBA(m_Color.r, m_Color.g, m_Color.b, m_Color.a); }
-    void SetColor(const ColorRGBA& color) { m_Color = StoredColorRGBAf{color.r, color.g, color.b, color.a}; }
+    void SetColor(const ColorRGBA& color);
+    // The element's own shader properties: the shared GUI texture shader's
+    // defaults with "_MainTex" set to the texture and its scale for the
+    // size the device holds. Rebuilt, never patched.
+    void BuildPropertySheet();
+    const Prismol::PropertySheet* GetPropertySheet() const { return m_Sheet.get(); }
     const Rectf& GetPixelInset() const { return m_PixelInset.rect; }
     void SetPixelInset(const Rectf& inset) { m_PixelInset.rect = inset; }
     int m_LeftBorder = 0;
@@ -74,6 +87,16 @@ private:
     PPtr<Texture> m_Texture;
     StoredColorRGBAf m_Color;
     FontRect m_PixelInset;
+    // The last holder of a sheet releases it (sheets are shared objects).
+    struct SheetRelease
+    {
+        void operator()(Prismol::PropertySheet* sheet) const;
+    };
+    std::unique_ptr<Prismol::PropertySheet, SheetRelease> m_Sheet;
+    // The texture's data size and mip limit when the sheet was last built.
+    int m_CachedWidth = 0;
+    int m_CachedHeight = 0;
+    int m_CachedMipLimit = 0;
 };
 
 // The vertex data of the element's 4 x 4 grid for the rectangle (y up):

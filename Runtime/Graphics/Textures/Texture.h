@@ -52,6 +52,9 @@ public:
 
     virtual int GetDimension() const = 0;
     virtual int GetUnscaledTextureID() const { return m_TexID; }
+    // Whether the device holds this texture scaled up to a power of two
+    // (a size it cannot keep as it is).
+    virtual bool IsNPOTScalingRequired() const { return false; }
     // Copies the image (scaled to the destination's size) into a caller's
     // image; false when the texture has no CPU pixels to give.
     virtual bool ExtractImage(ImageReference* /*destination*/, int /*imageIndex*/ = 0) const { return false; }

@@ -55,6 +55,7 @@ public:
     int GetDataWidth() const override { return m_Width; }
     int GetDataHeight() const override { return m_Height; }
     bool SupportsNPOTSize() const override;
+    bool IsNPOTScalingRequired() const override { return !SupportsNPOTSize(); }
     int GetGLWidth() const override { return m_GLWidth; }
     int GetGLHeight() const override { return m_GLHeight; }
     bool HasMipMap() const override { return m_MipMap; }

@@ -7,7 +7,10 @@
 // with other versions skips the image comparison (the probes still run).
 #include "Runtime/Graphics/Camera/Camera.h"
 #include "Runtime/Graphics/Lighting/Light.h"
+#include "Runtime/Graphics/Device/FastPropertyName.h"
 #include "Runtime/Graphics/Materials/BuiltinShaderTexts.h"
+#include "Runtime/Graphics/Prismol/PropertySheet.h"
+#include "Runtime/Graphics/Prismol/TexEnv.h"
 #include "Runtime/IMGUI/Font.h"
 #include "Runtime/IMGUI/GUIElement.h"
 #include "Runtime/IMGUI/GUIText.h"
@@ -242,6 +245,62 @@ TEST_F(TextOnDevice, TheGUILayerDrawsTextsAndANineSliceTextureOverALitScene)
     if (std::getenv("NUVRA_UPDATE_GOLDEN") != nullptr)
         std::ofstream(std::string(NUVRA_GRAPHICS_GOLDEN_DIR) + "/text-fonts.txt") << InstalledFontPackages();
     EXPECT_TRUE(GLTest::MatchesGolden(frame, "text-gui-elements", 2));
+}
+
+// Each GUI texture draws with a property sheet of its own, holding its own
+// texture at a scale of (1, 1) for a power-of-two size, and rebuilds it
+// when the texture's size or the mip limit it is drawn at changes.
+TEST_F(TextOnDevice, EachGUITextureKeepsItsOwnSheetAndRebuildsItOnANewSizeOrMipLimit)
+{
+    NewCameraWithGUILayer();
+    const int mainTex = FastPropertyName::Intern("_MainTex");
+    auto texEnv = [&](const GUITexture& element) -> const TexEnv* {
+        const Prismol::PropertySheet* sheet = element.GetPropertySheet();
+        const Prismol::PropertySheet::TextureEntry* entry = sheet != nullptr ? sheet->FindTextureEntry(mainTex) : nullptr;
+        return entry != nullptr ? entry->texEnv.get() : nullptr;
+    };
+    GUITexture* first = NewComponent<GUITexture>("first", Vector3f(0.25f, 0.5f, 1.0f));
+    first->Reset();
+    EXPECT_EQ(first->GetPropertySheet(), nullptr);  // nothing to show yet
+    Texture2D* red = NineSliceTexture();
+    first->SetTexture(red);
+    GUITexture* second = NewComponent<GUITexture>("second", Vector3f(0.75f, 0.5f, 1.0f));
+    second->Reset();
+    Texture2D* other = NineSliceTexture();
+    second->SetTexture(other);
+    ASSERT_NE(texEnv(*first), nullptr);
+    ASSERT_NE(texEnv(*second), nullptr);
+    EXPECT_EQ(texEnv(*first)->GetTexture(), red);
+    EXPECT_EQ(texEnv(*second)->GetTexture(), other);
+    const Prismol::PropertySheet::TextureEntry* entry = first->GetPropertySheet()->FindTextureEntry(mainTex);
+    EXPECT_FLOAT_EQ(entry->scaleOffset[0], 1.0f);
+    EXPECT_FLOAT_EQ(entry->scaleOffset[1], 1.0f);
+
+    RenderOneFrame();
+    const Prismol::PropertySheet* drawn = first->GetPropertySheet();
+    EXPECT_EQ(texEnv(*first)->GetTexture(), red) << "drawing the other element left this one's texture alone";
+    RenderOneFrame();
+    EXPECT_EQ(first->GetPropertySheet(), drawn) << "an unchanged element keeps its sheet";
+
+    // A new size seen at draw time rebuilds the sheet.
+    ASSERT_TRUE(red->InitTexture(16, 8, kTextureFormatRGBA32, 0));
+    red->UploadTexture(false);
+    RenderOneFrame();
+    EXPECT_NE(first->GetPropertySheet(), drawn);
+    drawn = first->GetPropertySheet();
+    // So does a new mip limit for a mip-mapped texture, and only for one.
+    Texture2D* mipped = static_cast<Texture2D*>(ProduceObject(ClassID::Texture2D, 0, kMemBaseObject, kCreateObjectDefault));
+    mipped->Reset();
+    ASSERT_TRUE(mipped->InitTexture(8, 8, kTextureFormatRGBA32, kTextureInitMipMap));
+    mipped->UploadTexture(false);
+    second->SetTexture(mipped);
+    RenderOneFrame();
+    const Prismol::PropertySheet* mippedSheet = second->GetPropertySheet();
+    Texture::SetMasterTextureLimit(1, false);
+    RenderOneFrame();
+    Texture::SetMasterTextureLimit(0, false);
+    EXPECT_NE(second->GetPropertySheet(), mippedSheet);
+    EXPECT_EQ(first->GetPropertySheet(), drawn);
 }
 
 TEST_F(TextOnDevice, HitTestsFindTheTopmostElementInsideItsRect)
