@@ -4,9 +4,9 @@
 // handed to the body.
 //
 // The colour holders (GUI texture, GUI text, renderer materials, light) and
-// the audio source are reached through the seams at the end of this file:
-// one member per engine class, each answering "not here" until the class
-// exists in the engine, and each then a single call into it.
+// the audio source are reached through the engine calls at the end of this
+// file, one small member per engine class, each answering "not here" when
+// the object has no such component.
 using NuvraEngine;
 
 public partial class MotionTween
@@ -265,7 +265,7 @@ public partial class MotionTween
         ownTransform.localScale = vec3Store[0] + vec3Store[2];
     }
 
-    // ---- engine seams ------------------------------------------------------
+    // ---- engine calls ------------------------------------------------------
     // Colour holders, tested in this order: GUI texture, GUI text (its
     // material), renderer (every material, by property name), light.
 
@@ -302,10 +302,43 @@ public partial class MotionTween
         text.color = c;
         return true;
     }
-    private static Color[] ReadRendererColours(GameObject o, string property) { return null; }
-    private static bool WriteRendererColour(GameObject o, int material, string property, Color c) { return false; }
-    private static bool ReadLightColour(GameObject o, out Color c) { c = default(Color); return false; }
-    private static bool WriteLightColour(GameObject o, Color c) { return false; }
+    // A renderer: one colour per material of its list, under the property.
+    private static Color[] ReadRendererColours(GameObject o, string property)
+    {
+        Renderer renderer = o.renderer;
+        if (renderer == null) return null;
+        Material[] materials = renderer.materials;
+        Color[] colours = new Color[materials.Length];
+        for (int i = 0; i < materials.Length; i++)
+            colours[i] = materials[i] != null ? materials[i].GetColor(property) : default(Color);
+        return colours;
+    }
+
+    // The renderer's material list is fetched anew for each row; a row past
+    // a list that has shrunk since the tween started changes nothing.
+    private static bool WriteRendererColour(GameObject o, int material, string property, Color c)
+    {
+        Renderer renderer = o.renderer;
+        if (renderer == null) return false;
+        Material[] materials = renderer.materials;
+        if (material < materials.Length && materials[material] != null) materials[material].SetColor(property, c);
+        return true;
+    }
+
+    private static bool ReadLightColour(GameObject o, out Color c)
+    {
+        Light light = o.light;
+        c = light != null ? light.color : default(Color);
+        return light != null;
+    }
+
+    private static bool WriteLightColour(GameObject o, Color c)
+    {
+        Light light = o.light;
+        if (light == null) return false;
+        light.color = c;
+        return true;
+    }
 
     // The audio source: x of a level is the volume, y the pitch.
     private static object SoundSourceOf(GameObject o)

@@ -445,6 +445,35 @@ namespace TweenTest
             Check(MotionTween.CountTweens() == before, "and unregistered");
             Destroy(parent.gameObject);
 
+            // A renderer with three materials: each is tinted by its own row
+            // under the colour property; a light has its colour tinted.
+            const string shaderText = "Shader \"Tint/Plain\" { Properties { _Color (\"Main\", Color) = (1,1,1,1) } " +
+                "SubShader { Pass { Color [_Color] } } }";
+            TweenRecorder painted = Subject("Painted", Vector3.zero);
+            MeshRenderer paint = painted.gameObject.AddComponent<MeshRenderer>();
+            Material[] three = new Material[3];
+            for (int i = 0; i < 3; i++)
+            {
+                three[i] = new Material(shaderText);
+                three[i].color = new Color(0.1f * (i + 1), 0f, 0f, 1f);
+            }
+            paint.sharedMaterials = three;
+            MotionTween.TintToward(painted.gameObject, Callbacks("green", 1f, "span", 0.1f));
+            while (painted.Count("done") == 0) yield return null;
+            Material[] tinted = paint.sharedMaterials;
+            bool eachRow = tinted.Length == 3;
+            for (int i = 0; eachRow && i < 3; i++)
+                eachRow = Mathf.Abs(tinted[i].color.r - 0.1f * (i + 1)) < 1e-4f && Mathf.Abs(tinted[i].color.g - 1f) < 1e-4f;
+            Check(eachRow, "a tint reaches each of the renderer's three materials with its own red kept");
+            Destroy(painted.gameObject);
+            TweenRecorder lamp = Subject("Lamp", Vector3.zero);
+            Light bulb = lamp.gameObject.AddComponent<Light>();
+            bulb.color = Color.white;
+            MotionTween.TintToward(lamp.gameObject, Callbacks("tint", new Color(1f, 0.5f, 0f, 1f), "span", 0.1f));
+            while (lamp.Count("done") == 0) yield return null;
+            Check(Mathf.Abs(bulb.color.g - 0.5f) < 1e-4f && Mathf.Abs(bulb.color.b) < 1e-4f, "a tint reaches a light's colour: " + bulb.color);
+            Destroy(lamp.gameObject);
+
             // A sound tween without an audio source logs and retires.
             TweenRecorder quiet = Subject("Quiet", Vector3.zero);
             MotionTween.SoundToward(quiet.gameObject, Callbacks("loudness", 0f, "span", 0.1f));
