@@ -108,6 +108,7 @@ namespace TweenTest
             yield return StartCoroutine(UnscaledTime());
             yield return StartCoroutine(RigidBodiesMoveInTheFixedStep());
             yield return StartCoroutine(ReturnsRoutesAndFollowing());
+            yield return StartCoroutine(NamedPaths());
             Say("scenarios done: " + checks + " checks, " + failures + " failed");
             Application.Quit();
         }
@@ -507,6 +508,40 @@ namespace TweenTest
             yield return null;
             Check(MotionTween.fadeCurtain == null, "the curtain is gone");
             Destroy(quiet.gameObject);
+        }
+
+        // Named paths: the first enabled path of a name (any case) owns it,
+        // disabling any path of the name removes it, and a look-up is
+        // case-insensitive, in order or reversed.
+        private IEnumerator NamedPaths()
+        {
+            MotionTweenPath fresh = new GameObject("FreshPath").AddComponent<MotionTweenPath>();
+            Check(fresh.nodes.Count == 2 && fresh.nodes[0] == Vector3.zero && fresh.nodes[1] == Vector3.zero, "a new path has two nodes at the origin");
+            Destroy(fresh.gameObject);
+            GameObject firstHolder = new GameObject("RouteA");
+            firstHolder.SetActive(false);
+            MotionTweenPath first = firstHolder.AddComponent<MotionTweenPath>();
+            first.pathName = "Route";
+            first.nodes = new List<Vector3> { new Vector3(1, 0, 0), new Vector3(2, 0, 0), new Vector3(3, 0, 0) };
+            GameObject secondHolder = new GameObject("RouteB");
+            secondHolder.SetActive(false);
+            MotionTweenPath second = secondHolder.AddComponent<MotionTweenPath>();
+            second.pathName = "route";
+            second.nodes = new List<Vector3> { new Vector3(9, 9, 9), new Vector3(8, 8, 8) };
+            firstHolder.SetActive(true);
+            secondHolder.SetActive(true);
+            yield return null;
+            Vector3[] found = MotionTweenPath.GetPathNodes("ROUTE");
+            Check(found != null && found.Length == 3 && found[0] == new Vector3(1, 0, 0), "the first path of the name owns it, found in any case");
+            Vector3[] reversed = MotionTweenPath.GetPathNodesReversed("route");
+            Check(reversed != null && reversed[0] == new Vector3(3, 0, 0) && first.nodes[0] == new Vector3(1, 0, 0),
+                "reversed from a copy, the path left as it was");
+            secondHolder.SetActive(false);
+            yield return null;
+            Check(MotionTweenPath.GetPathNodes("Route") == null, "disabling the second path of the name removes the first's entry");
+            Check(MotionTweenPath.GetPathNodes("nowhere") == null, "an unknown name gives nothing");
+            Destroy(firstHolder);
+            Destroy(secondHolder);
         }
 
         private IEnumerator UnscaledTime()
