@@ -36,10 +36,13 @@ namespace NuvraEngine
             get;
         }
 
+        // Raising the count adds empty submeshes; a negative count is refused.
         public extern int subMeshCount
         {
             [MethodImpl(MethodImplOptions.InternalCall)]
             get;
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            set;
         }
 
         public extern bool isReadable
@@ -81,11 +84,15 @@ namespace NuvraEngine
         public extern Vector3[] normals
         {
             [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+            [MethodImpl(MethodImplOptions.InternalCall)]
             set;
         }
 
         public extern Vector4[] tangents
         {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
             [MethodImpl(MethodImplOptions.InternalCall)]
             set;
         }
@@ -93,14 +100,107 @@ namespace NuvraEngine
         public extern Vector2[] uv
         {
             [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            set;
+        }
+
+        // The second texture coordinates (lightmaps).
+        public extern Vector2[] uv2
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            set;
+        }
+
+        public Vector2[] uv1
+        {
+            get { return uv2; }
+            set { uv2 = value; }
+        }
+
+        // Colours as floats: each stored byte over 255; written clamped to 0..1.
+        public extern Color[] colors
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+            [MethodImpl(MethodImplOptions.InternalCall)]
             set;
         }
 
         public extern Color32[] colors32
         {
             [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+            [MethodImpl(MethodImplOptions.InternalCall)]
             set;
         }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public extern void RecalculateNormals();
+
+        // Meshes are kept as they are given.
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public extern void Optimize();
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public extern int[] GetTriangles(int submesh);
+
+        // Into an existing submesh: raise subMeshCount first for a new one.
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public extern void SetTriangles(int[] triangles, int submesh);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public extern int[] GetIndices(int submesh);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public extern void SetIndices(int[] indices, MeshTopology topology, int submesh);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public extern MeshTopology GetTopology(int submesh);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public extern void SetTriangleStrip(int[] triangles, int submesh);
+
+        // The submesh as one strip; empty when its triangles do not make one.
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public extern int[] GetTriangleStrip(int submesh);
+
+        // One weight record per vertex, or none.
+        public extern BoneWeight[] boneWeights
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            set;
+        }
+
+        public extern Matrix4x4[] bindposes
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            set;
+        }
+
+        // Sends the data to the device now; with markNoLongerReadable the
+        // mesh keeps no copy that scripts could read.
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public extern void UploadMeshData(bool markNoLongerReadable);
+
+        public extern int blendShapeCount
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+        }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public extern string GetBlendShapeName(int index);
+
+        // -1 when no blend shape has the name.
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public extern int GetBlendShapeIndex(string blendShapeName);
 
         public extern int[] triangles
         {
@@ -118,10 +218,14 @@ namespace NuvraEngine
                 INTERNAL_get_bounds(out value);
                 return value;
             }
+            set { INTERNAL_set_bounds(ref value); }
         }
 
         [MethodImpl(MethodImplOptions.InternalCall)]
         private extern void INTERNAL_get_bounds(out Bounds value);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private extern void INTERNAL_set_bounds(ref Bounds value);
     }
 
     // One mesh of a combine, by instance id, with its submesh and placement.

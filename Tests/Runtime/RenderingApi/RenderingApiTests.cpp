@@ -232,6 +232,29 @@ TEST_F(RenderingApiTest, MaterialsFromShaderTextKeepWhatScriptsWrite)
     EXPECT_NE(log.Text().find("Trying to copy properties from null material."), std::string::npos);
 }
 
+// Meshes from scripts: every channel written and read back (colours
+// clamped to bytes and read as bytes over 255, a null uv removing the
+// channel), submeshes and their index lists and topologies with the errors
+// of a missing submesh and a negative count, strips both ways, the skin,
+// blend shape names, set bounds, and a mesh no longer readable after its
+// upload; bone weights compare within the vector tolerance by ==.
+TEST_F(RenderingApiTest, MeshesAreFilledReadAndSplitIntoSubmeshesFromScripts)
+{
+    LogCapture log;
+    using namespace ScriptApiTestSupport;
+    EXPECT_EQ(CallText("MeshCalls", "Channels"), "1,0.25,0.5|255 0 128 255|1 0 0.5019608 1|0|-1");
+    EXPECT_EQ(CallText("MeshCalls", "Submeshes"), "1|0 1 2|1 2 3|2|0|Quads|0 1 3 2|6");
+    EXPECT_EQ(CallText("MeshCalls", "Strips"), "4|2|0");
+    EXPECT_EQ(CallText("MeshCalls", "SkinShapesAndUpload"),
+        "2 0.75 1 0.25|3|2 5|0 -1 Blend shape data index out of range.|2 1|False 0 3 2");
+    EXPECT_EQ(CallText("MeshCalls", "BoneWeights"), "True|False|True|True");
+    for (const char* message : { "Failed setting triangles. Submesh index is out of bounds.",
+             "subMeshCount can't be set to negative value", "Failed getting topology. Submesh index is out of bounds.",
+             "Not allowed to access vertices on mesh 'tri'",
+             "Mesh.boneWeights is out of bounds. The supplied array needs to be the same size as the Mesh.vertices array." })
+        EXPECT_NE(log.Text().find(message), std::string::npos) << message << "\n" << log.Text();
+}
+
 // Matrices by name and by id; an absent one, or a vector under the name,
 // reads as the identity.
 TEST_F(RenderingApiTest, MaterialMatricesReadBackAndDefaultToTheIdentity)
