@@ -5,6 +5,7 @@
 #include "Runtime/Core/Transform/Transform.h"
 #include "Runtime/Graphics/Camera/Camera.h"
 #include "Runtime/Graphics/Renderers/SceneRenderManager.h"
+#include "Runtime/Terrain/DetailRenderer.h"
 #include "Runtime/Terrain/TerrainRenderer.h"
 
 #include <set>
@@ -61,7 +62,26 @@ void TerrainInstance::OnDisable()
     Flush();
 }
 
-void TerrainInstance::Flush() { std::vector<CameraRenderers>().swap(m_Renderers); }
+void TerrainInstance::Flush()
+{
+    for (CameraRenderers& set : m_Renderers)
+    {
+        set.terrainRenderer.reset();
+        set.detailRenderer.reset();
+    }
+    std::vector<CameraRenderers>().swap(m_Renderers);
+}
+
+void TerrainInstance::SetDetailObjectDensity(float density)
+{
+    const float value = density >= 0.0f ? std::min(density, 1.0f) : 0.0f;
+    if (value == m_DetailObjectDensity)
+        return;
+    m_DetailObjectDensity = value;
+    for (CameraRenderers& set : m_Renderers)
+        if (set.detailRenderer)
+            set.detailRenderer->ReloadAllDetails();
+}
 
 void TerrainInstance::SetNeighbors(TerrainInstance* left, TerrainInstance* top, TerrainInstance* right, TerrainInstance* bottom)
 {
@@ -75,12 +95,20 @@ void TerrainInstance::SetLightmapIndex(int index)
 {
     m_LightmapIndex = index;
     for (CameraRenderers& set : m_Renderers)
+    {
         if (set.terrainRenderer)
             set.terrainRenderer->SetLightmapIndex(index);
+        if (set.detailRenderer)
+            set.detailRenderer->SetLightmapIndex(index);
+    }
 }
 
 void TerrainInstance::OnTerrainChanged(int flags)
 {
+    if ((flags & kTerrainDetailLayersChanged) != 0)
+        for (CameraRenderers& set : m_Renderers)
+            if (set.detailRenderer)
+                set.detailRenderer->ReloadDirtyDetails();
     if ((flags & kTerrainPrototypesChanged) != 0)
     {
         Flush();
@@ -97,6 +125,8 @@ void TerrainInstance::ApplyPendingChanges()
             continue;
         if ((m_PendingChanges & kTerrainHeightsChangedLODPending) != 0)
             set.terrainRenderer->RefreshErrors();
+        if ((m_PendingChanges & kTerrainHeightsChanged) != 0 && set.detailRenderer)
+            set.detailRenderer->ReloadAllDetails();
         if ((m_PendingChanges & kTerrainHeightsChanged) != 0)
             set.terrainRenderer->ReloadAll();
     }
@@ -118,6 +148,8 @@ void TerrainInstance::ApplyDelayedHeightmapModification()
         {
             set.terrainRenderer->RefreshErrors();
             set.terrainRenderer->RefreshBounds();
+            if (set.detailRenderer)
+                set.detailRenderer->ReloadAllDetails();
         }
 }
 
@@ -160,6 +192,7 @@ TerrainInstance::CameraRenderers* TerrainInstance::GetRenderersForCurrentCamera(
     CameraRenderers set;
     set.camera = camera;
     set.terrainRenderer.reset(new TerrainRenderer(m_TerrainData, GetPosition(), m_LightmapIndex));
+    set.detailRenderer.reset(new DetailRenderer(m_TerrainData, GetPosition(), m_LightmapIndex));
     set.lastUsedFrame = frame;
     m_Renderers.push_back(std::move(set));
     return &m_Renderers.back();

@@ -18,6 +18,7 @@
 
 class Camera;
 class GameObject;
+class DetailRenderer;
 class TerrainRenderer;
 
 class TerrainInstance
@@ -27,6 +28,7 @@ public:
     {
         Camera* camera = nullptr;
         std::unique_ptr<TerrainRenderer> terrainRenderer;
+        std::unique_ptr<DetailRenderer> detailRenderer;
         int lastUsedFrame = 0;
     };
 
@@ -92,7 +94,8 @@ public:
     void SetLightmapIndex(int index);
     int GetLightmapIndex() const { return m_LightmapIndex; }
     // Kept in 0..1 (NaN as 0).
-    void SetDetailObjectDensity(float density) { m_DetailObjectDensity = density >= 0.0f ? std::min(density, 1.0f) : 0.0f; }
+    // Patch meshes carry the density they were made with: a change drops them.
+    void SetDetailObjectDensity(float density);
     float GetDetailObjectDensity() const { return m_DetailObjectDensity; }
 
 private:

@@ -3,6 +3,7 @@
 #include "Runtime/Graphics/Camera/Camera.h"
 #include "Runtime/Graphics/Materials/Material.h"
 #include "Runtime/Graphics/Renderers/SceneRenderManager.h"
+#include "Runtime/Terrain/DetailRenderer.h"
 #include "Runtime/Terrain/Heightmap.h"
 #include "Runtime/Terrain/TerrainData.h"
 #include "Runtime/Terrain/TerrainInstance.h"
@@ -136,5 +137,9 @@ void TerrainManager::CullAllTerrains(int cullingMask)
         if ((terrain->editorRenderFlags & 1) != 0)
             set->terrainRenderer->Render(camera, terrain->GetLayer(), terrain->castShadows,
                 terrain->materialTemplate.Dereference());
+        if ((terrain->editorRenderFlags & 4) != 0 && terrain->drawTreesAndFoliage && terrain->detailObjectDistance > 0.001f
+            && set->detailRenderer)
+            set->detailRenderer->Render(camera, terrain->detailObjectDistance, terrain->GetLayer(),
+                terrain->GetDetailObjectDensity(), terrain->collectDetailPatches);
     }
 }
