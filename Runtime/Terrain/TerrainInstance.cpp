@@ -7,6 +7,7 @@
 #include "Runtime/Graphics/Renderers/SceneRenderManager.h"
 #include "Runtime/Terrain/DetailRenderer.h"
 #include "Runtime/Terrain/TerrainRenderer.h"
+#include "Runtime/Terrain/TreeRenderer.h"
 
 #include <set>
 
@@ -29,16 +30,35 @@ TerrainInstance::~TerrainInstance()
 
 bool TerrainInstance::IsLive(const void* address) { return address != nullptr && LiveInstances().count(address) != 0; }
 
-void TerrainInstance::AddTreeInstance(const TreeInstance& tree)
+bool TerrainInstance::AddTreeInstance(const TreeInstance& tree)
 {
-    if (TerrainData* data = m_TerrainData.Dereference())
-        data->GetTreeDatabase().AddTree(tree);
+    TerrainData* data = m_TerrainData.Dereference();
+    if (data == nullptr)
+        return false;
+    TreeDatabase& trees = data->GetTreeDatabase();
+    const bool hadTrees = !trees.GetInstances().empty();
+    if (!trees.AddTree(tree))
+        return false;
+    for (CameraRenderers& set : m_Renderers)
+    {
+        if (hadTrees && set.treeRenderer)
+            set.treeRenderer->InjectTree();
+        else
+            set.treeRenderer.reset(new TreeRenderer(trees, GetPosition(), m_LightmapIndex));
+    }
+    return true;
 }
 
 void TerrainInstance::RemoveTrees(const Vector2f& position, float radius, int prototypeIndex)
 {
-    if (TerrainData* data = m_TerrainData.Dereference())
-        data->GetTreeDatabase().RemoveTrees(position, radius, prototypeIndex);
+    TerrainData* data = m_TerrainData.Dereference();
+    if (data == nullptr)
+        return;
+    if (data->GetTreeDatabase().RemoveTrees(position, radius, prototypeIndex) == 0)
+        return;
+    for (CameraRenderers& set : m_Renderers)
+        if (set.treeRenderer)
+            set.treeRenderer->RemoveTrees(Vector3f(position.x, position.y, 0.0f), radius, prototypeIndex);
 }
 
 int TerrainInstance::GetLayer() const { return m_GameObject != nullptr ? int(m_GameObject->GetLayer()) : 0; }
@@ -66,6 +86,7 @@ void TerrainInstance::Flush()
 {
     for (CameraRenderers& set : m_Renderers)
     {
+        set.treeRenderer.reset();
         set.terrainRenderer.reset();
         set.detailRenderer.reset();
     }
@@ -98,6 +119,8 @@ void TerrainInstance::SetLightmapIndex(int index)
     {
         if (set.terrainRenderer)
             set.terrainRenderer->SetLightmapIndex(index);
+        if (set.treeRenderer)
+            set.treeRenderer->SetLightmapIndex(index);
         if (set.detailRenderer)
             set.detailRenderer->SetLightmapIndex(index);
     }
@@ -125,6 +148,8 @@ void TerrainInstance::ApplyPendingChanges()
             continue;
         if ((m_PendingChanges & kTerrainHeightsChangedLODPending) != 0)
             set.terrainRenderer->RefreshErrors();
+        if ((m_PendingChanges & (kTerrainHeightsChanged | kTerrainTreeInstancesChanged)) != 0 && set.treeRenderer)
+            set.treeRenderer->ReloadTrees();
         if ((m_PendingChanges & kTerrainHeightsChanged) != 0 && set.detailRenderer)
             set.detailRenderer->ReloadAllDetails();
         if ((m_PendingChanges & kTerrainHeightsChanged) != 0)
@@ -192,6 +217,7 @@ TerrainInstance::CameraRenderers* TerrainInstance::GetRenderersForCurrentCamera(
     CameraRenderers set;
     set.camera = camera;
     set.terrainRenderer.reset(new TerrainRenderer(m_TerrainData, GetPosition(), m_LightmapIndex));
+    set.treeRenderer.reset(new TreeRenderer(m_TerrainData->GetTreeDatabase(), GetPosition(), m_LightmapIndex));
     set.detailRenderer.reset(new DetailRenderer(m_TerrainData, GetPosition(), m_LightmapIndex));
     set.lastUsedFrame = frame;
     m_Renderers.push_back(std::move(set));

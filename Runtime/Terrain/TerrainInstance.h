@@ -20,6 +20,7 @@ class Camera;
 class GameObject;
 class DetailRenderer;
 class TerrainRenderer;
+class TreeRenderer;
 
 class TerrainInstance
 {
@@ -28,6 +29,7 @@ public:
     {
         Camera* camera = nullptr;
         std::unique_ptr<TerrainRenderer> terrainRenderer;
+        std::unique_ptr<TreeRenderer> treeRenderer;
         std::unique_ptr<DetailRenderer> detailRenderer;
         int lastUsedFrame = 0;
     };
@@ -61,7 +63,7 @@ public:
     int GetPendingChanges() const { return m_PendingChanges; }
     float SampleHeight(const Vector3f& worldPoint) const;
     // Tree edits of the terrain data, with positions relative to this terrain.
-    void AddTreeInstance(const TreeInstance& tree);
+    bool AddTreeInstance(const TreeInstance& tree);
     void RemoveTrees(const Vector2f& position, float radius, int prototypeIndex);
 
     // The renderers of the render manager's current camera (made on first
