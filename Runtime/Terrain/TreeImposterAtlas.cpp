@@ -137,7 +137,7 @@ RenderTexture* TreeImposterAtlas::MakeTexture(int width)
     texture->SetWidth(width);
     texture->SetHeight(kImageHeight);
     texture->SetColorFormat(0);
-    texture->SetDepthFormat(16);
+    texture->SetDepthFormat(kDepthFormat16RT);
     texture->SetSRGB(GetActiveColorSpace() == 1);
     texture->SetName("Tree Imposter Texture");
     GfxDeviceBase* device = GetGfxDeviceBase();
@@ -145,6 +145,7 @@ RenderTexture* TreeImposterAtlas::MakeTexture(int width)
     texture->SetMipMap(renderer != kGfxRendererOpenGLES20 && renderer != kGfxRendererOpenGLES30);
     texture->SetMipMapBias(-1.0f);
     texture->AwakeFromLoad(kAwakeCreatedFromCode);
+    texture->Create();
     return texture;
 }
 
