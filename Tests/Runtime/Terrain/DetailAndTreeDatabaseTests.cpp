@@ -12,6 +12,10 @@
 #include "Runtime/Graphics/Mesh/Mesh.h"
 #include "Runtime/Graphics/Renderers/MeshRenderer.h"
 #include "Runtime/Graphics/Textures/TextureFormat.h"
+#include "Runtime/Core/Transform/Transform.h"
+#include "Runtime/Graphics/Camera/Camera.h"
+#include "Runtime/Graphics/Scene/IntermediateRenderers.h"
+#include "Runtime/Terrain/DetailRenderer.h"
 #include "Runtime/Terrain/SplatMaterials.h"
 
 #include <gtest/gtest.h>
@@ -300,5 +304,53 @@ TEST_F(DetailAndTreeDatabaseTest, TreePrototypesAreMadeFromTheirPrefabsAndReport
     for (size_t at = log.find("must use the Nature"); at != std::string::npos; at = log.find("must use the Nature", at + 1))
         ++warnings;
     EXPECT_EQ(warnings, 1u);
+}
+
+// The detail renderer over a painted patch: the patch's mesh is built once
+// (a density above 1 counts as 1), kept while the camera is near and erased
+// in the first frame the camera's range leaves it; the waving values reach
+// the modes as the renderer's properties.
+TEST_F(DetailAndTreeDatabaseTest, TheDetailRendererKeepsNearPatchesAndDropsThoseLeftBehind)
+{
+    PaintGrass(DetailDatabase::kDetailMeshGrass, 3);
+    GameObject& viewer = CreateGameObject("Viewer", "Transform", "Camera", nullptr);
+    m_Objects.push_back(&viewer);
+    viewer.GetTransformComponent()->SetPosition(Vector3f(3, 2, -5));
+    Camera* camera = viewer.QueryComponent<Camera>();
+    DetailRenderer renderer(PPtr<TerrainData>(m_Data), Vector3f::zero(), -1);
+    EXPECT_EQ(renderer.GetLightmapIndex(), 255);
+    for (int mode = 0; mode < DetailDatabase::kDetailRenderModeCount; ++mode)
+        ASSERT_NE(renderer.GetMaterial(mode), nullptr) << mode;
+    EXPECT_EQ(m_Console.Text().find("Unable to find shaders used for the terrain engine"), std::string::npos);
+
+    renderer.Render(camera, 40.0f, 0, 5.0f, true);
+    const auto& waving = renderer.GetPatches(DetailDatabase::kDetailMeshGrass);
+    ASSERT_EQ(waving.size(), 1u);
+    const DetailRenderer::Patch& patch = waving.begin()->second;
+    ASSERT_NE(patch.mesh, nullptr);
+    EXPECT_TRUE(patch.visible);
+    EXPECT_EQ(patch.mesh->GetVertexCount(), 12u);
+    EXPECT_TRUE(renderer.GetPatches(DetailDatabase::kDetailMeshLit).begin()->second.empty);
+    struct Row
+    {
+        int mode;
+        float amount;
+    };
+    for (const Row& row : { Row { DetailDatabase::kDetailBillboard, 3.0f }, Row { DetailDatabase::kDetailMeshLit, 0.0f },
+             Row { DetailDatabase::kDetailMeshGrass, 3.0f } })
+    {
+        const float* wave = renderer.GetProperties(row.mode).Find(FastPropertyName::Intern("_WaveAndDistance"), 1, 4);
+        ASSERT_NE(wave, nullptr) << row.mode;
+        EXPECT_FLOAT_EQ(wave[1], 0.2f) << row.mode;
+        EXPECT_FLOAT_EQ(wave[2], row.amount) << row.mode;
+        EXPECT_FLOAT_EQ(wave[3], 1600.0f) << row.mode;
+    }
+    camera->GetIntermediateRenderers().Clear(0);
+
+    viewer.GetTransformComponent()->SetPosition(Vector3f(1000, 2, 16));
+    renderer.Render(camera, 40.0f, 0, 1.0f, true);
+    EXPECT_TRUE(renderer.GetPatches(DetailDatabase::kDetailMeshGrass).empty());
+    EXPECT_EQ(renderer.GetFrameCount(), 2);
+    camera->GetIntermediateRenderers().Clear(0);
 }
 }

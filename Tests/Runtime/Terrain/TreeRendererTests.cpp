@@ -8,6 +8,7 @@
 #include "Runtime/Core/GameObjects/GameObjectCreation.h"
 #include "Runtime/Core/Transform/Transform.h"
 #include "Runtime/Graphics/Camera/Camera.h"
+#include "Runtime/Graphics/Scene/IntermediateRenderers.h"
 #include "Runtime/Graphics/Materials/Material.h"
 #include "Runtime/Graphics/Mesh/Mesh.h"
 #include "Runtime/Graphics/Prismol/PropertyResolution.h"
