@@ -14,6 +14,7 @@
 #include "Runtime/Graphics/Prismol/PropertyResolution.h"
 #include "Runtime/Graphics/Prismol/PropertySheet.h"
 #include "Runtime/Graphics/Device/FastPropertyName.h"
+#include "Runtime/Graphics/Renderers/IntermediateRenderer.h"
 #include "Runtime/Graphics/Renderers/MeshRenderer.h"
 #include "Runtime/Terrain/SplatMaterials.h"
 #include "Runtime/Terrain/TreeImposterAtlas.h"
@@ -232,8 +233,23 @@ TEST_F(TreeRendererTest, TreesAreMeshesBillboardsOrNothingByDistanceAndFrustum)
     std::vector<SceneNode> nodes;
     std::vector<AABB> bounds;
     renderer.CollectTreeRenderers(nodes, bounds);
-    EXPECT_EQ(nodes.size(), 1u);
+    ASSERT_EQ(nodes.size(), 1u);
     EXPECT_EQ(bounds.size(), 1u);
+    // No wind zones: no bend and no wind; a tree before the band is whole and
+    // casts shadows.
+    const MaterialPropertyBlock& block = static_cast<IntermediateRenderer*>(nodes[0].renderer)->GetProperties();
+    const float* wind = block.Find(FastPropertyName::Intern("_Wind"), 1, 4);
+    const float* bend = block.Find(FastPropertyName::Intern("_TerrainEngineBendTree"), 4, 4);
+    const float* squash = block.Find(FastPropertyName::Intern("_SquashAmount"), 1, 1);
+    ASSERT_NE(wind, nullptr);
+    ASSERT_NE(bend, nullptr);
+    ASSERT_NE(squash, nullptr);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(wind[i], 0.0f) << i;
+    for (int i = 0; i < 16; ++i)
+        EXPECT_NEAR(bend[i], i % 5 == 0 ? 1.0f : 0.0f, 1e-6f) << i;
+    EXPECT_EQ(*squash, 1.0f);
+    EXPECT_TRUE(nodes[0].renderer->GetCastShadows());
     for (const char* name : { "_TerrainTreeLightColors0", "_TerrainTreeLightColors1", "_TerrainTreeLightColors2",
              "_TerrainTreeLightColors3" })
     {
