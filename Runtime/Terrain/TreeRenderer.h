@@ -46,6 +46,8 @@ public:
         float crossFadeLength, int maximumFullLODCount, int layer);
     // The mesh renderers of the trees the last render drew as meshes, with
     // their world boxes (for the camera's own culling and shadow passes).
+    // They live in that camera's transient list: valid until it is cleared
+    // after the camera rendered.
     void CollectTreeRenderers(std::vector<SceneNode>& nodes, std::vector<AABB>& bounds) const;
     void InjectTree();
     void RemoveTrees(const Vector3f& position, float radius, int prototypeIndex);
