@@ -431,7 +431,7 @@ namespace TerrainDataBindingsDetail
         GuardInternalCall([&] {
             if (TerrainData* data = Self(self))
             {
-                data->GetDetailDatabase().SetPrototypesDirty();
+                data->GetDetailDatabase().RefreshPrototypes();
                 data->GetTreeDatabase().RefreshPrototypes();
             }
         });

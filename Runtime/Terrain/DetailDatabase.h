@@ -5,6 +5,8 @@
 
 #include "Runtime/Core/Math/AABB.h"
 #include "Runtime/Core/Math/ColorRGBA.h"
+#include "Runtime/Core/Math/Rectf.h"
+#include "Runtime/Core/Math/Vector2f.h"
 #include "Runtime/Graphics/Mesh/Mesh.h"
 #include "Runtime/Graphics/Textures/Texture2D.h"
 #include "Runtime/Terrain/TreeDatabase.h"
@@ -62,6 +64,14 @@ struct DetailPrototype
     int32_t renderMode = 2;
     int32_t usePrototypeMesh = 0;
 
+    // The template one instance copies, rebuilt by RefreshPrototypes and
+    // never stored; uvs point into the detail atlas.
+    std::vector<Vector3f> vertices;
+    std::vector<Vector3f> normals;
+    std::vector<Vector2f> uvs;
+    std::vector<ColorRGBA32> colors;
+    std::vector<uint16_t> triangles;
+
     static const char* GetTypeString() { return "DetailPrototype"; }
     template<class TransferFunction>
     void Transfer(TransferFunction& transfer)
@@ -83,11 +93,47 @@ struct DetailPrototype
     }
 };
 
+// Instance placement's generator: xorshift-128, seeded per sample so that a
+// patch always comes out the same.
+struct DetailRandom
+{
+    uint32_t x = 0, y = 1, z = 1812433254u, w = 1900727103u;
+
+    void Seed(uint32_t seed)
+    {
+        x = seed;
+        y = x * 1812433253u + 1u;
+        z = y * 1812433253u + 1u;
+        w = z * 1812433253u + 1u;
+    }
+    uint32_t Next()
+    {
+        const uint32_t t = x ^ (x << 11);
+        x = y;
+        y = z;
+        z = w;
+        w = w ^ (w >> 19) ^ t ^ (t >> 8);
+        return w;
+    }
+    // [0, 1): the low 23 bits scaled by a factor just above 2^-23.
+    float NextFloat();
+};
+
 class DetailDatabase
 {
 public:
-    enum { kMaxMadePatchCount = 1024, kMaxPatchSamples = 256 };
+    enum { kMaxMadePatchCount = 1024, kMaxPatchSamples = 256, kMaxPatchVertices = 50000 };
+    enum RenderMode { kDetailBillboard = 0, kDetailMeshLit = 1, kDetailMeshGrass = 2, kDetailRenderModeCount = 3 };
     DetailDatabase(TerrainData* owner, TreeDatabase* trees) : m_Owner(owner), m_Trees(trees) {}
+    ~DetailDatabase();
+    DetailDatabase(const DetailDatabase&) = delete;
+    DetailDatabase& operator=(const DetailDatabase&) = delete;
+
+    // 1 + the ordered-dither matrix at (row j mod 8, column k mod 8): 1..64.
+    static int DitherThreshold(int j, int k);
+    // Instances of a sample of count e at density: the count thinned by the
+    // dither threshold, never random.
+    static int ThinnedCount(int e, float density, int j, int k);
 
     const std::vector<DetailPatch>& GetPatches() const { return m_Patches; }
     const std::vector<DetailPrototype>& GetDetailPrototypes() const { return m_DetailPrototypes; }
@@ -95,7 +141,30 @@ public:
     int GetPatchSamples() const { return m_PatchSamples; }
     void SetPrototypesDirty() { m_PrototypesDirty = true; }
     bool ArePrototypesDirty() const { return m_PrototypesDirty; }
-    void UpdateDetailPrototypesIfDirty() { m_PrototypesDirty = false; }
+    void UpdateDetailPrototypesIfDirty()
+    {
+        if (m_PrototypesDirty)
+            RefreshPrototypes();
+    }
+    // Templates and the atlas from the prototypes (the atlas made on the
+    // loading thread is finished here instead when there is one).
+    void RefreshPrototypes();
+    // Loading thread: packs the atlas from the stored source list, without
+    // the device; the main thread's refresh registers and uploads it.
+    void GenerateTextureAtlasThreaded();
+    Texture2D* GetAtlas() const { return m_Atlas; }
+    const std::vector<Rectf>& GetAtlasRects() const { return m_AtlasRects; }
+    bool IsPatchEmpty(int x, int y) const;
+    bool GetPatchDirty(int x, int y) const;
+    void RemoveDetailPrototype(int index);
+
+    // The mesh of patch (x, y) for one render mode, owned by the caller;
+    // null when the patch has nothing of that mode.
+    Mesh* BuildPatchMesh(int x, int y, const Vector3f& terrainSize, int renderMode, float density);
+    void ComputePatchMeshSize(const DetailPatch& patch, int renderMode, float density, int& vertexCount,
+        int& indexCount) const;
+    void GeneratePatchMesh(Mesh& mesh, int x, int y, const Vector3f& terrainSize, int renderMode, float density,
+        int vertexCount, int indexCount);
     std::vector<PPtr<Texture2D>>& GetPreloadTextureAtlasData() { return m_PreloadTextureAtlasData; }
     // resolution / perPatch patches (0..10000) of perPatch samples (8..1000)
     // a side, all empty: painted samples are lost.
@@ -167,4 +236,10 @@ private:
     float m_WavingGrassSpeed = 0.5f;
     std::vector<PPtr<Texture2D>> m_PreloadTextureAtlasData;
     bool m_PrototypesDirty = true;
+    Texture2D* m_Atlas = nullptr;
+    std::vector<Rectf> m_AtlasRects;
+    DetailRandom m_Random;
+
+    void SetupPrototypeMeshes(std::vector<Texture2D*>& sources);
+    void RemapTemplateUVs();
 };

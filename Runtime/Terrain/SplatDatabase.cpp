@@ -45,6 +45,12 @@ SplatDatabase::~SplatDatabase()
 {
     DestroyObjectNow(m_BaseMap);
     m_BaseMap = nullptr;
+    // The alphamaps made here (for a new layer, or in place of a stored one
+    // that is missing) belong to this terrain alone; stored ones belong to
+    // their file.
+    for (int id : m_MadeAlphaTextures)
+        DestroyObjectNow(InstanceIDToObjectLocked(id));
+    m_MadeAlphaTextures.clear();
 }
 
 int SplatDatabase::OwnerID() const { return m_Owner != nullptr ? m_Owner->GetInstanceID() : 0; }
@@ -68,7 +74,7 @@ void SplatDatabase::CheckStoredForm()
     m_BaseMapResolution = std::clamp(int(m_BaseMapResolution), int(kMinResolution), int(kMaxResolution));
 }
 
-Texture2D* SplatDatabase::CreateAlphamapTexture(const ColorRGBA& colour)
+Texture2D* SplatDatabase::CreateAlphamapTexture(const ColorRGBA& colour, size_t index)
 {
     Texture2D* texture = NUVRA_NEW_ALIGNED(Texture2D, kMemTexture, 16)(kMemTexture, kCreateObjectDefault);
     Object::AllocateAndAssignInstanceID(texture);
@@ -78,8 +84,9 @@ Texture2D* SplatDatabase::CreateAlphamapTexture(const ColorRGBA& colour)
     texture->SetWrapMode(1);
     FillAlphamapTexture(*texture, colour);
     char name[32];
-    std::snprintf(name, sizeof(name), "SplatAlpha %u", unsigned(m_AlphaTextures.size()));
+    std::snprintf(name, sizeof(name), "SplatAlpha %u", unsigned(index));
     texture->SetName(name);
+    m_MadeAlphaTextures.push_back(texture->GetInstanceID());
     return texture;
 }
 
@@ -108,11 +115,14 @@ void SplatDatabase::SetSplatPrototypes(const std::vector<SplatPrototype>& layers
     while (m_AlphaTextures.size() < needed)
     {
         const ColorRGBA colour = m_AlphaTextures.empty() ? ColorRGBA(1, 0, 0, 0) : ColorRGBA(0, 0, 0, 0);
-        m_AlphaTextures.push_back(PPtr<Texture2D>(CreateAlphamapTexture(colour)));
+        m_AlphaTextures.push_back(PPtr<Texture2D>(CreateAlphamapTexture(colour, m_AlphaTextures.size())));
     }
     while (m_AlphaTextures.size() > needed)
     {
+        const int id = m_AlphaTextures.back().GetInstanceID();
         DestroyObjectNow(ResolveTexture(m_AlphaTextures.back()));
+        m_MadeAlphaTextures.erase(std::remove(m_MadeAlphaTextures.begin(), m_MadeAlphaTextures.end(), id),
+            m_MadeAlphaTextures.end());
         m_AlphaTextures.pop_back();
     }
     m_Splats = layers;
@@ -130,7 +140,7 @@ void SplatDatabase::AwakeFromLoad(AwakeFromLoadMode mode)
         m_AlphaTextures.resize(needed);
     for (size_t i = 0; i < needed; ++i)
         if (ResolveTexture(m_AlphaTextures[i]) == nullptr)
-            m_AlphaTextures[i] = PPtr<Texture2D>(CreateAlphamapTexture(i == 0 ? ColorRGBA(1, 0, 0, 0) : ColorRGBA(0, 0, 0, 0)));
+            m_AlphaTextures[i] = PPtr<Texture2D>(CreateAlphamapTexture(i == 0 ? ColorRGBA(1, 0, 0, 0) : ColorRGBA(0, 0, 0, 0), i));
     m_BaseMapDirty = true;
 }
 

@@ -66,7 +66,9 @@ public:
     void GetAlphamaps(int x, int y, int width, int height, float* weights);
     void SetAlphamaps(int x, int y, int width, int height, const float* weights);
 
-    Texture2D* CreateAlphamapTexture(const ColorRGBA& colour);
+    // Alphamap `index` ("SplatAlpha <index>"), filled with colour; this
+    // database destroys it with itself.
+    Texture2D* CreateAlphamapTexture(const ColorRGBA& colour, size_t index);
     void FillAlphamapTexture(Texture2D& texture, const ColorRGBA& colour);
 
     void RecalculateBasemap(bool upload);
@@ -94,6 +96,8 @@ private:
     std::vector<SplatPrototype> m_Splats;
     std::vector<PPtr<Texture2D>> m_AlphaTextures;
     Texture2D* m_BaseMap = nullptr;
+    // Instance IDs of the alphamaps this database made itself.
+    std::vector<int> m_MadeAlphaTextures;
     int32_t m_AlphamapResolution = 512;
     int32_t m_BaseMapResolution = 512;
     bool m_BaseMapDirty = true;

@@ -25,6 +25,12 @@ const BuiltinTerrainShader kBuiltinTerrainShaders[] = {
     { "Hidden/TerrainEngine/Splatmap/Lightmap-FirstPass", 12100 },
     { "Hidden/TerrainEngine/Splatmap/Lightmap-AddPass", 12101 },
     { "Hidden/TerrainEngine/Splatmap/BaseMap", 12102 },
+    { "Hidden/TerrainEngine/Details/BillboardWavingDoublePass", 12103 },
+    { "Hidden/TerrainEngine/Details/Vertexlit", 12104 },
+    { "Hidden/TerrainEngine/Details/WavingDoublePass", 12105 },
+    { "Hidden/TerrainEngine/BillboardTree", 12106 },
+    { "Nature/Terrain Tree", 12107 },
+    { "Hidden/TerrainEngine/Tree Imposter", 12108 },
 };
 
 Shader* FindShaderNamed(const std::string& name)
@@ -66,6 +72,10 @@ Material* MaterialOf(Shader* shader)
     return shader != nullptr ? Material::CreateFromShader(shader, 13) : nullptr;
 }
 }
+
+Shader* FindTerrainShader(const char* name) { return SplatMaterialsDetail::FindShaderNamed(name); }
+
+Shader* FindTerrainShaderDependency(Shader* shader, const char* key) { return SplatMaterialsDetail::DependencyOf(shader, key); }
 
 void SplatMaterials::Cleanup()
 {

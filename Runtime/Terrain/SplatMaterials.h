@@ -12,6 +12,12 @@ class Material;
 class Shader;
 class TerrainData;
 
+// A shader of the terrain by name: through the script mapper, the loaded
+// shaders, then the terrain's own in the built-in resources. Null when none.
+Shader* FindTerrainShader(const char* name);
+// The shader a shader names under a dependency key, found the same way.
+Shader* FindTerrainShaderDependency(Shader* shader, const char* key);
+
 class SplatMaterials
 {
 public:

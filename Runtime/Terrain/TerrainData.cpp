@@ -46,6 +46,7 @@ void TerrainData::AwakeFromLoadThreaded()
     Super::AwakeFromLoadThreaded();
     m_SplatDatabase.RecalculateBasemap(false);
     m_DetailDatabase.SetPrototypesDirty();
+    m_DetailDatabase.GenerateTextureAtlasThreaded();
 }
 
 void TerrainData::AwakeFromLoad(AwakeFromLoadMode mode)

@@ -5,7 +5,9 @@
 #include "Runtime/Core/Transform/Transform.h"
 #include "Runtime/Graphics/Camera/Camera.h"
 #include "Runtime/Graphics/Renderers/SceneRenderManager.h"
+#include "Runtime/Terrain/DetailRenderer.h"
 #include "Runtime/Terrain/TerrainRenderer.h"
+#include "Runtime/Terrain/TreeRenderer.h"
 
 #include <set>
 
@@ -28,16 +30,35 @@ TerrainInstance::~TerrainInstance()
 
 bool TerrainInstance::IsLive(const void* address) { return address != nullptr && LiveInstances().count(address) != 0; }
 
-void TerrainInstance::AddTreeInstance(const TreeInstance& tree)
+bool TerrainInstance::AddTreeInstance(const TreeInstance& tree)
 {
-    if (TerrainData* data = m_TerrainData.Dereference())
-        data->GetTreeDatabase().AddTree(tree);
+    TerrainData* data = m_TerrainData.Dereference();
+    if (data == nullptr)
+        return false;
+    TreeDatabase& trees = data->GetTreeDatabase();
+    const bool hadTrees = !trees.GetInstances().empty();
+    if (!trees.AddTree(tree))
+        return false;
+    for (CameraRenderers& set : m_Renderers)
+    {
+        if (hadTrees && set.treeRenderer)
+            set.treeRenderer->InjectTree();
+        else
+            set.treeRenderer.reset(new TreeRenderer(trees, GetPosition(), m_LightmapIndex));
+    }
+    return true;
 }
 
 void TerrainInstance::RemoveTrees(const Vector2f& position, float radius, int prototypeIndex)
 {
-    if (TerrainData* data = m_TerrainData.Dereference())
-        data->GetTreeDatabase().RemoveTrees(position, radius, prototypeIndex);
+    TerrainData* data = m_TerrainData.Dereference();
+    if (data == nullptr)
+        return;
+    if (data->GetTreeDatabase().RemoveTrees(position, radius, prototypeIndex) == 0)
+        return;
+    for (CameraRenderers& set : m_Renderers)
+        if (set.treeRenderer)
+            set.treeRenderer->RemoveTrees(Vector3f(position.x, position.y, 0.0f), radius, prototypeIndex);
 }
 
 int TerrainInstance::GetLayer() const { return m_GameObject != nullptr ? int(m_GameObject->GetLayer()) : 0; }
@@ -61,7 +82,27 @@ void TerrainInstance::OnDisable()
     Flush();
 }
 
-void TerrainInstance::Flush() { std::vector<CameraRenderers>().swap(m_Renderers); }
+void TerrainInstance::Flush()
+{
+    for (CameraRenderers& set : m_Renderers)
+    {
+        set.treeRenderer.reset();
+        set.terrainRenderer.reset();
+        set.detailRenderer.reset();
+    }
+    std::vector<CameraRenderers>().swap(m_Renderers);
+}
+
+void TerrainInstance::SetDetailObjectDensity(float density)
+{
+    const float value = density >= 0.0f ? std::min(density, 1.0f) : 0.0f;
+    if (value == m_DetailObjectDensity)
+        return;
+    m_DetailObjectDensity = value;
+    for (CameraRenderers& set : m_Renderers)
+        if (set.detailRenderer)
+            set.detailRenderer->ReloadAllDetails();
+}
 
 void TerrainInstance::SetNeighbors(TerrainInstance* left, TerrainInstance* top, TerrainInstance* right, TerrainInstance* bottom)
 {
@@ -75,12 +116,22 @@ void TerrainInstance::SetLightmapIndex(int index)
 {
     m_LightmapIndex = index;
     for (CameraRenderers& set : m_Renderers)
+    {
         if (set.terrainRenderer)
             set.terrainRenderer->SetLightmapIndex(index);
+        if (set.treeRenderer)
+            set.treeRenderer->SetLightmapIndex(index);
+        if (set.detailRenderer)
+            set.detailRenderer->SetLightmapIndex(index);
+    }
 }
 
 void TerrainInstance::OnTerrainChanged(int flags)
 {
+    if ((flags & kTerrainDetailLayersChanged) != 0)
+        for (CameraRenderers& set : m_Renderers)
+            if (set.detailRenderer)
+                set.detailRenderer->ReloadDirtyDetails();
     if ((flags & kTerrainPrototypesChanged) != 0)
     {
         Flush();
@@ -97,6 +148,10 @@ void TerrainInstance::ApplyPendingChanges()
             continue;
         if ((m_PendingChanges & kTerrainHeightsChangedLODPending) != 0)
             set.terrainRenderer->RefreshErrors();
+        if ((m_PendingChanges & (kTerrainHeightsChanged | kTerrainTreeInstancesChanged)) != 0 && set.treeRenderer)
+            set.treeRenderer->ReloadTrees();
+        if ((m_PendingChanges & kTerrainHeightsChanged) != 0 && set.detailRenderer)
+            set.detailRenderer->ReloadAllDetails();
         if ((m_PendingChanges & kTerrainHeightsChanged) != 0)
             set.terrainRenderer->ReloadAll();
     }
@@ -118,6 +173,8 @@ void TerrainInstance::ApplyDelayedHeightmapModification()
         {
             set.terrainRenderer->RefreshErrors();
             set.terrainRenderer->RefreshBounds();
+            if (set.detailRenderer)
+                set.detailRenderer->ReloadAllDetails();
         }
 }
 
@@ -160,6 +217,8 @@ TerrainInstance::CameraRenderers* TerrainInstance::GetRenderersForCurrentCamera(
     CameraRenderers set;
     set.camera = camera;
     set.terrainRenderer.reset(new TerrainRenderer(m_TerrainData, GetPosition(), m_LightmapIndex));
+    set.treeRenderer.reset(new TreeRenderer(m_TerrainData->GetTreeDatabase(), GetPosition(), m_LightmapIndex));
+    set.detailRenderer.reset(new DetailRenderer(m_TerrainData, GetPosition(), m_LightmapIndex));
     set.lastUsedFrame = frame;
     m_Renderers.push_back(std::move(set));
     return &m_Renderers.back();

@@ -18,7 +18,9 @@
 
 class Camera;
 class GameObject;
+class DetailRenderer;
 class TerrainRenderer;
+class TreeRenderer;
 
 class TerrainInstance
 {
@@ -27,6 +29,8 @@ public:
     {
         Camera* camera = nullptr;
         std::unique_ptr<TerrainRenderer> terrainRenderer;
+        std::unique_ptr<TreeRenderer> treeRenderer;
+        std::unique_ptr<DetailRenderer> detailRenderer;
         int lastUsedFrame = 0;
     };
 
@@ -59,7 +63,7 @@ public:
     int GetPendingChanges() const { return m_PendingChanges; }
     float SampleHeight(const Vector3f& worldPoint) const;
     // Tree edits of the terrain data, with positions relative to this terrain.
-    void AddTreeInstance(const TreeInstance& tree);
+    bool AddTreeInstance(const TreeInstance& tree);
     void RemoveTrees(const Vector2f& position, float radius, int prototypeIndex);
 
     // The renderers of the render manager's current camera (made on first
@@ -92,7 +96,8 @@ public:
     void SetLightmapIndex(int index);
     int GetLightmapIndex() const { return m_LightmapIndex; }
     // Kept in 0..1 (NaN as 0).
-    void SetDetailObjectDensity(float density) { m_DetailObjectDensity = density >= 0.0f ? std::min(density, 1.0f) : 0.0f; }
+    // Patch meshes carry the density they were made with: a change drops them.
+    void SetDetailObjectDensity(float density);
     float GetDetailObjectDensity() const { return m_DetailObjectDensity; }
 
 private:

@@ -3,10 +3,13 @@
 #include "Runtime/Graphics/Camera/Camera.h"
 #include "Runtime/Graphics/Materials/Material.h"
 #include "Runtime/Graphics/Renderers/SceneRenderManager.h"
+#include "Runtime/Terrain/DetailRenderer.h"
 #include "Runtime/Terrain/Heightmap.h"
 #include "Runtime/Terrain/TerrainData.h"
 #include "Runtime/Terrain/TerrainInstance.h"
 #include "Runtime/Terrain/TerrainRenderer.h"
+#include "Runtime/Terrain/TreeRenderer.h"
+#include "Runtime/Graphics/Lighting/Light.h"
 
 #include <algorithm>
 
@@ -136,5 +139,26 @@ void TerrainManager::CullAllTerrains(int cullingMask)
         if ((terrain->editorRenderFlags & 1) != 0)
             set->terrainRenderer->Render(camera, terrain->GetLayer(), terrain->castShadows,
                 terrain->materialTemplate.Dereference());
+        const std::vector<Light*> lights = GetSceneLightList().GetLights(1, terrain->GetLayer());
+        if ((terrain->editorRenderFlags & 4) != 0 && terrain->drawTreesAndFoliage && terrain->detailObjectDistance > 0.001f
+            && set->detailRenderer)
+            set->detailRenderer->Render(camera, terrain->detailObjectDistance, terrain->GetLayer(),
+                terrain->GetDetailObjectDensity(), terrain->collectDetailPatches);
+        if ((terrain->editorRenderFlags & 2) != 0 && terrain->drawTreesAndFoliage && terrain->treeDistance > 0.001f
+            && set->treeRenderer && camera != nullptr)
+            set->treeRenderer->Render(*camera, lights, terrain->treeBillboardDistance, terrain->treeDistance,
+                terrain->treeCrossFadeLength, terrain->treeMaximumFullLODCount, terrain->GetLayer());
+    }
+}
+
+void TerrainManager::CollectTreeRenderers(std::vector<SceneNode>& nodes, std::vector<AABB>& bounds)
+{
+    for (TerrainInstance* terrain : m_Terrains)
+    {
+        if ((terrain->editorRenderFlags & 2) == 0 || !terrain->drawTreesAndFoliage || terrain->treeDistance <= 0.001f)
+            continue;
+        TerrainInstance::CameraRenderers* set = terrain->GetRenderersForCurrentCamera();
+        if (set != nullptr && set->treeRenderer)
+            set->treeRenderer->CollectTreeRenderers(nodes, bounds);
     }
 }

@@ -6,7 +6,9 @@
 // Main thread only.
 #pragma once
 
+#include "Runtime/Core/Math/AABB.h"
 #include "Runtime/Core/Scripting/ModuleInterfaces.h"
+#include "Runtime/Graphics/Scene/Scene.h"
 
 #include <list>
 #include <vector>
@@ -23,6 +25,9 @@ public:
     bool GetInterpolatedHeight(const Object* terrainData, const Vector3f& terrainPosition, const Vector3f& worldPoint,
         float& outHeight) override;
     void CullAllTerrains(int cullingMask) override;
+    // The mesh-tree renderers the current camera's last cull chose, with
+    // their world boxes, for the shadow casters.
+    void CollectTreeRenderers(std::vector<SceneNode>& nodes, std::vector<AABB>& bounds);
 
     void* GetHeightField(Heightmap& heightmap);
     int GetMaterialIndex(const Heightmap& heightmap) const;

@@ -1,7 +1,16 @@
 #include "Runtime/Terrain/TreeDatabase.h"
 
 #include "Runtime/Core/Utility/LogAssert.h"
+#include "Runtime/Graphics/Device/FastPropertyName.h"
+#include "Runtime/Graphics/Materials/Material.h"
+#include "Runtime/Graphics/Materials/Shader.h"
+#include "Runtime/Graphics/Renderers/MeshRenderer.h"
+#include "Runtime/Graphics/Renderers/Renderer.h"
+#include "Runtime/Terrain/SplatMaterials.h"
 #include "Runtime/Terrain/TerrainData.h"
+
+#include <cmath>
+#include <string>
 
 #include <algorithm>
 #include <cstdio>
@@ -47,11 +56,124 @@ void TreeDatabase::RecalculateTreePositions()
     m_Owner->SendTerrainChanged(kTerrainTreeInstancesChanged);
 }
 
+TreeDatabase::~TreeDatabase() { m_RuntimePrototypes.clear(); }
+
+TreeDatabase::Prototype::~Prototype() { DestroyMaterials(); }
+
+void TreeDatabase::Prototype::DestroyMaterials()
+{
+    for (Material* material : materials)
+        DestroyObjectNow(material);
+    for (Material* material : billboardMaterials)
+        DestroyObjectNow(material);
+    materials.clear();
+    billboardMaterials.clear();
+}
+
+bool TreeDatabase::Prototype::SetMaterial(int slot, Material& material)
+{
+    if (slot < 0 || size_t(slot) >= materials.size())
+        return true;
+    const int color = FastPropertyName::Intern("_Color");
+    const int cutoff = FastPropertyName::Intern("_Cutoff");
+    materialColors[size_t(slot)] = ColorRGBA(1.0f, 1.0f, 1.0f, 1.0f);
+    if (material.HasProperty(color))
+    {
+        float rgba[4];
+        material.GetColor(color, rgba);
+        materialColors[size_t(slot)] = ColorRGBA(rgba[0], rgba[1], rgba[2], rgba[3]);
+    }
+    halfOverCutoff[size_t(slot)] = 1.0f;
+    if (material.HasProperty(cutoff))
+    {
+        const float value = material.GetFloat(cutoff);
+        halfOverCutoff[size_t(slot)] = value != 0.0f ? 0.5f / value : 1.0f;
+    }
+    Shader* shader = material.GetShaderOrDefault();
+    const auto copy = [&]() -> Material* {
+        if (shader == nullptr)
+            return nullptr;
+        Material* made = Material::CreateFromShader(shader, 13);
+        made->CopyPropertiesFromMaterial(material);
+        made->SetName(material.GetName());
+        return made;
+    };
+    DestroyObjectNow(materials[size_t(slot)]);
+    materials[size_t(slot)] = copy();
+    DestroyObjectNow(billboardMaterials[size_t(slot)]);
+    billboardMaterials[size_t(slot)] = copy();
+    Shader* billboard = FindTerrainShaderDependency(shader, "BillboardShader");
+    if (billboard == nullptr)
+        return false;
+    if (billboardMaterials[size_t(slot)] != nullptr)
+        billboardMaterials[size_t(slot)]->SetShader(billboard);
+    return true;
+}
+
+void TreeDatabase::Prototype::Set(const TreePrototype& source, TerrainData* owner)
+{
+    prefab = source.prefab;
+    GameObject* object = prefab.Dereference();
+    if (object == nullptr)
+    {
+        char message[320];
+        std::snprintf(message, sizeof(message),
+            "A tree couldn't be loaded because the prefab is missing.\nPlease select any instance of the %s asset in a "
+            "scene and make it reference only tree prefabs that exist.",
+            owner != nullptr ? owner->GetName() : "");
+        ErrorStringObject(message, owner != nullptr ? owner->GetInstanceID() : 0);
+        return;
+    }
+    MeshFilter* filter = object->QueryComponent<MeshFilter>();
+    Renderer* renderer = object->QueryComponent<Renderer>();
+    Mesh* resolved = filter != nullptr ? filter->GetSharedMesh().Dereference() : nullptr;
+    const std::string name = object->GetName();
+    if (resolved == nullptr || renderer == nullptr)
+    {
+        WarningStringObject("The tree " + name + " couldn't be instanced because the prefab contains no valid mesh renderer",
+            object->GetInstanceID());
+        return;
+    }
+    mesh = PPtr<Mesh>(resolved);
+    const int slots = renderer->GetMaterialCount();
+    for (int j = 0; j < slots; ++j)
+        if (renderer->GetMaterial(j).Dereference() == nullptr)
+        {
+            WarningStringObject("The tree " + name + " couldn't be instanced because one of the materials is missing",
+                object->GetInstanceID());
+            return;
+        }
+    billboardMaterials.assign(size_t(slots), nullptr);
+    materials.assign(size_t(slots), nullptr);
+    materialColors.assign(size_t(slots), ColorRGBA(1.0f, 1.0f, 1.0f, 1.0f));
+    halfOverCutoff.assign(size_t(slots), 1.0f);
+    for (int j = 0; j < slots; ++j)
+        if (!SetMaterial(j, *renderer->GetMaterial(j).Dereference()))
+            WarningStringObject("The tree " + name
+                    + " must use the Nature/Soft Occlusion shader. Otherwise billboarding/lighting will not work correctly.",
+                object->GetInstanceID());
+    bounds = resolved->GetLocalAABB();
+    height = 2.0f * bounds.extent.y;
+    topY = bounds.center.y + bounds.extent.y;
+    width = 1.9f * std::max(std::max(std::fabs(bounds.center.x - bounds.extent.x), std::fabs(bounds.center.x + bounds.extent.x)),
+                       std::max(std::fabs(bounds.center.z - bounds.extent.z), std::fabs(bounds.center.z + bounds.extent.z)));
+    aspect = height != 0.0f ? width / height : 1.0f;
+    bendFactor = source.bendFactor;
+}
+
 void TreeDatabase::RefreshPrototypes()
 {
+    m_RuntimePrototypes.clear();
+    for (const TreePrototype& source : m_Prototypes)
+    {
+        m_RuntimePrototypes.push_back(std::make_unique<Prototype>());
+        m_RuntimePrototypes.back()->Set(source, m_Owner);
+    }
     if (m_Owner != nullptr)
         m_Owner->SendTerrainChanged(kTerrainPrototypesChanged);
 }
+
+void TreeDatabase::RemoveTreePrototype(int) { ErrorString("only implemented in editor"); }
 
 void TreeDatabase::SetTreePrototypes(const std::vector<TreePrototype>& prototypes)
 {

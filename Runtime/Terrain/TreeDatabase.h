@@ -4,12 +4,14 @@
 #pragma once
 
 #include "Runtime/Core/GameObjects/GameObject.h"
+#include "Runtime/Core/Math/AABB.h"
 #include "Runtime/Core/Math/ColorRGBA.h"
 #include "Runtime/Core/Math/Vector2f.h"
 #include "Runtime/Core/Transfer/MathTransfer.h"
 #include "Runtime/Core/Transfer/PPtr.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class TerrainData;
@@ -65,10 +67,48 @@ struct TreePrototype
     }
 };
 
+class Material;
+class Mesh;
+
 class TreeDatabase
 {
 public:
+    // What the tree renderer draws of one prototype, made from its prefab by
+    // RefreshPrototypes. It owns its two material copies per slot.
+    struct Prototype
+    {
+        PPtr<GameObject> prefab;
+        PPtr<Mesh> mesh;
+        std::vector<float> halfOverCutoff;
+        std::vector<Material*> materials;
+        std::vector<ColorRGBA> materialColors;
+        // Copies drawn into the imposter images, with the slot's billboard
+        // shader where its own shader names one.
+        std::vector<Material*> billboardMaterials;
+        float height = 1.0f;
+        float topY = 1.0f;
+        float width = 1.0f;
+        float aspect = 1.0f;
+        AABB bounds;
+        float bendFactor = 0.0f;
+
+        Prototype() = default;
+        ~Prototype();
+        Prototype(const Prototype&) = delete;
+        Prototype& operator=(const Prototype&) = delete;
+        void Set(const TreePrototype& source, TerrainData* owner);
+        // False when the material's shader has no billboard shader.
+        bool SetMaterial(int slot, Material& material);
+        void DestroyMaterials();
+    };
+
     explicit TreeDatabase(TerrainData* owner) : m_Owner(owner) {}
+    ~TreeDatabase();
+    TreeDatabase(const TreeDatabase&) = delete;
+    TreeDatabase& operator=(const TreeDatabase&) = delete;
+    TerrainData* GetOwner() const { return m_Owner; }
+    const std::vector<std::unique_ptr<Prototype>>& GetPrototypes() const { return m_RuntimePrototypes; }
+    void RemoveTreePrototype(int index);
 
     std::vector<TreeInstance>& GetInstances() { return m_Instances; }
     std::vector<TreePrototype>& GetTreePrototypes() { return m_Prototypes; }
@@ -80,7 +120,8 @@ public:
     void ValidateTrees();
     // Puts every tree on the ground, then validates and tells the users.
     void RecalculateTreePositions();
-    // Refreshes what the prototypes derive and tells the users.
+    // Makes the run-time prototypes anew from the prefabs and tells the
+    // users.
     void RefreshPrototypes();
     // The prototypes become a copy of the list; instances of prototypes that
     // no longer exist are dropped.
@@ -98,4 +139,5 @@ private:
     TerrainData* m_Owner;
     std::vector<TreeInstance> m_Instances;
     std::vector<TreePrototype> m_Prototypes;
+    std::vector<std::unique_ptr<Prototype>> m_RuntimePrototypes;
 };

@@ -4,8 +4,11 @@
 // and computes the base map) and then used as a running terrain uses it:
 // heights, normals and steepness at points on and off the map, rectangles
 // read and written, the patch tables, a quadtree renderer selecting its
-// patches for a few cameras and queuing them, the drawn patches' vertices
-// and the navigation height query; then everything is destroyed.
+// patches for a few cameras and queuing them, the drawn patches' vertices,
+// the navigation height query, the detail templates and a few detail patch
+// meshes of every render mode, the tree prototypes, the spatial tree over
+// the trees and a billboard mesh of its first leaf; then everything is
+// destroyed.
 //
 // Any crash, hang, sanitizer report or read outside the input is a fault;
 // a repaired asset or a refused file is an expected outcome. Seeds: the
@@ -29,6 +32,9 @@
 #include "Runtime/Terrain/TerrainData.h"
 #include "Runtime/Terrain/TerrainModule.h"
 #include "Runtime/Terrain/TerrainRenderer.h"
+#include "Runtime/Terrain/TreeBinaryTree.h"
+#include "Runtime/Graphics/Mesh/Mesh.h"
+#include "Runtime/Core/Objects/ClassRegistry.h"
 
 #include <cstdint>
 #include <vector>
@@ -79,6 +85,33 @@ void UseTerrain(TerrainData& data)
                 heights.FillPatchVertices(vertices.data(), 32, vertices.data() + 3, 32, vertices.data() + 6, 32, node.x,
                     node.y, node.level, &renderer);
         GetScene().GetIntermediateRenderers().Clear(0);
+    }
+
+    DetailDatabase& details = data.GetDetailDatabase();
+    details.RefreshPrototypes();
+    const int patches = details.GetPatchCount();
+    for (int mode = 0; mode < DetailDatabase::kDetailRenderModeCount; ++mode)
+        for (int p = 0; p < 4 && p < patches * patches; ++p)
+            DestroyObjectNow(details.BuildPatchMesh(p % patches, p / patches, size, mode, 1.0f));
+    if (patches > 0)
+        details.GetSupportedLayers(0, 0, details.GetPatchSamples() * 2, details.GetPatchSamples() * 2, nullptr);
+
+    TreeDatabase& trees = data.GetTreeDatabase();
+    trees.RefreshPrototypes();
+    if (!trees.GetInstances().empty())
+    {
+        std::unique_ptr<TreeBinaryTree> root = TreeBinaryTree::Build(trees, Vector3f::zero(), size);
+        TreeBinaryTree* leaf = root.get();
+        while (!leaf->IsLeaf())
+            leaf = leaf->negative.get();
+        Mesh* mesh = static_cast<Mesh*>(ProduceObject(ClassID::Mesh, 0, kMemBaseObject, kCreateObjectDefault));
+        if (mesh != nullptr)
+        {
+            mesh->Reset();
+            mesh->AwakeFromLoad(kAwakeCreatedFromCode);
+            TreeBinaryTree::FillBillboardMesh(*mesh, trees, leaf->trees, {}, Vector3f::zero(), size, true);
+            DestroyObjectNow(mesh);
+        }
     }
 }
 

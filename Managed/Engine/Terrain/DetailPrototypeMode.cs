@@ -1,10 +1,10 @@
-// How a detail layer is drawn.
+// How a detail layer is drawn; the values are those the terrain data stores.
 namespace NuvraEngine
 {
     public enum DetailPrototypeMode
     {
-        VertexLit = 0,
-        GrassBillboard = 1,
+        GrassBillboard = 0,
+        VertexLit = 1,
         Grass = 2,
     }
 }

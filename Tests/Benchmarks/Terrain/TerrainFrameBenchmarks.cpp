@@ -3,8 +3,11 @@
 // over it, against the same heights drawn at full resolution as 4,096 static
 // meshes of 17 x 17 vertices issued straight through the device with the
 // same pass, in one run; beside them the share of the LOD selection alone
-// (SelectLOD and the neighbour constraint). One iteration is one frame,
-// finished with glFinish; a 64x64 target keeps the pixels cheap.
+// (SelectLOD and the neighbour constraint). Then 10,000 trees through the
+// tree renderer (billboards beyond 50 units) against the same trees all
+// drawn as meshes, and detail patch meshes generated per millisecond. One
+// iteration is one frame, finished with glFinish; a 64x64 target keeps the
+// pixels cheap.
 #include "PlatformKit/GL/GLContext.h"
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/GameObjects/GameObjectCreation.h"
@@ -20,6 +23,8 @@
 #include "Runtime/Graphics/Materials/ShaderModule.h"
 #include "Runtime/Graphics/Mesh/Mesh.h"
 #include "Runtime/Graphics/Renderers/GraphicsHelper.h"
+#include "Runtime/Graphics/Renderers/MeshRenderer.h"
+#include "Runtime/Graphics/Textures/TextureFormat.h"
 #include "Runtime/Graphics/Renderers/GraphicsModule.h"
 #include "Runtime/Graphics/Renderers/SceneRenderManager.h"
 #include "Runtime/Physics/PhysicsModule.h"
@@ -246,3 +251,119 @@ static void BM_TerrainLODSelection(benchmark::State& state)
     }
 }
 BENCHMARK(BM_TerrainLODSelection)->Unit(benchmark::kMicrosecond);
+
+namespace TerrainFrameBenchmarksDetail
+{
+// 10,000 trees of one box-shaped prototype on the terrain's tree shader,
+// planted once; the terrain then draws trees only.
+bool PlantTrees(World& world)
+{
+    static bool planted = false;
+    if (planted)
+        return true;
+    planted = true;
+    Material::CreateFromShaderText(ReadShader("TerrainTreeImposter.shader"), 13);
+    Material::CreateFromShaderText(ReadShader("TerrainBillboardTree.shader"), 13);
+    Material* bark = Material::CreateFromShaderText(ReadShader("TerrainTree.shader"), 0);
+    Mesh* box = static_cast<Mesh*>(ProduceObject(ClassID::Mesh, 0, kMemBaseObject, kCreateObjectDefault));
+    box->Reset();
+    const Vector3f corners[8] = { Vector3f(-1, 0, -1), Vector3f(1, 0, -1), Vector3f(1, 0, 1), Vector3f(-1, 0, 1),
+        Vector3f(-1, 6, -1), Vector3f(1, 6, -1), Vector3f(1, 6, 1), Vector3f(-1, 6, 1) };
+    const Vector3f up[8] = { Vector3f(0, 1, 0), Vector3f(0, 1, 0), Vector3f(0, 1, 0), Vector3f(0, 1, 0), Vector3f(0, 1, 0),
+        Vector3f(0, 1, 0), Vector3f(0, 1, 0), Vector3f(0, 1, 0) };
+    box->SetVertices(corners, 8);
+    box->SetNormals(up, 8);
+    const uint16_t faces[36] = { 0, 1, 5, 0, 5, 4, 1, 2, 6, 1, 6, 5, 2, 3, 7, 2, 7, 6, 3, 0, 4, 3, 4, 7, 4, 5, 6, 4, 6, 7, 0, 2, 1,
+        0, 3, 2 };
+    box->SetIndices(faces, 36, 0, kMeshTopologyTriangles, 1);
+    box->RecalculateBounds();
+    GameObject& prefab = CreateGameObject("Box tree", "Transform", "MeshFilter", "MeshRenderer", nullptr);
+    prefab.QueryComponent<MeshFilter>()->SetSharedMesh(PPtr<Mesh>(box));
+    MeshRenderer* renderer = prefab.QueryComponent<MeshRenderer>();
+    renderer->SetMaterialCount(1);
+    renderer->SetMaterial(PPtr<Material>(bark), 0);
+    TreeDatabase& trees = world.terrain->GetTreeDatabase();
+    std::vector<TreePrototype> prototypes(1);
+    prototypes[0].prefab = PPtr<GameObject>(&prefab);
+    trees.SetTreePrototypes(prototypes);
+    // A 100 x 100 grid over the 400 x 400 units in front of the camera.
+    std::vector<TreeInstance> instances;
+    for (int i = 0; i < 10000; ++i)
+    {
+        TreeInstance tree;
+        tree.position = Vector3f((824.0f + 4.0f * float(i % 100)) / 2048.0f, 0.0f, (220.0f + 4.0f * float(i / 100)) / 2048.0f);
+        tree.widthScale = tree.heightScale = 1.0f;
+        tree.color.rgba = tree.lightmapColor.rgba = 0xFFFFFFFFu;
+        instances.push_back(tree);
+    }
+    trees.UpdateTreeInstances(instances);
+    trees.RecalculateTreePositions();
+    world.instance->editorRenderFlags = 2;
+    world.instance->treeDistance = 2000.0f;
+    world.instance->treeCrossFadeLength = 5.0f;
+    return true;
+}
+
+void TreesFrame(benchmark::State& state, float billboardDistance)
+{
+    World& world = GetWorld();
+    if (!world.ok || !PlantTrees(world))
+    {
+        state.SkipWithError("no GL ES context or device");
+        return;
+    }
+    world.instance->treeBillboardDistance = billboardDistance;
+    for (auto _ : state)
+    {
+        world.device->BeginFrame();
+        GetSceneRenderManager().RenderScreenCameras();
+        world.device->EndFrame();
+        glFinish();
+    }
+    state.SetItemsProcessed(state.iterations() * 10000);
+    world.instance->editorRenderFlags = 7;
+}
+}
+
+// Meshes near, billboards from 50 units on.
+static void BM_TreeRendererFrame(benchmark::State& state) { TreesFrame(state, 50.0f); }
+BENCHMARK(BM_TreeRendererFrame)->Unit(benchmark::kMillisecond);
+
+// The same trees, every one a mesh (billboards only beyond the tree distance).
+static void BM_TreesAllMeshesFrame(benchmark::State& state) { TreesFrame(state, 1e6f); }
+BENCHMARK(BM_TreesAllMeshesFrame)->Unit(benchmark::kMillisecond);
+
+// Detail patch meshes generated: 64 patches of 8 x 8 samples with 4 grass
+// quads a sample, every one built anew per iteration.
+static void BM_DetailPatchMeshes(benchmark::State& state)
+{
+    World& world = GetWorld();
+    if (!world.ok)
+    {
+        state.SkipWithError("no GL ES context or device");
+        return;
+    }
+    DetailDatabase& details = world.terrain->GetDetailDatabase();
+    static bool painted = false;
+    if (!painted)
+    {
+        painted = true;
+        Texture2D* grass = static_cast<Texture2D*>(ProduceObject(ClassID::Texture2D, 0, kMemBaseObject, kCreateObjectDefault));
+        grass->Reset();
+        grass->InitTexture(16, 16, kTextureFormatRGBA32, 0, 1);
+        DetailPrototype prototype;
+        prototype.prototypeTexture = PPtr<Texture2D>(grass);
+        prototype.renderMode = DetailDatabase::kDetailMeshGrass;
+        details.SetDetailPrototypes({ prototype });
+        details.SetDetailResolution(512, 8);
+        std::vector<int> counts(64 * 64, 4);
+        details.SetLayers(0, 0, 64, 64, 0, counts.data());
+        details.RefreshPrototypes();
+    }
+    const Vector3f size = world.terrain->GetHeightmap().GetSize();
+    for (auto _ : state)
+        for (int p = 0; p < 64; ++p)
+            DestroyObjectNow(details.BuildPatchMesh(p % 8, p / 8, size, DetailDatabase::kDetailMeshGrass, 1.0f));
+    state.SetItemsProcessed(state.iterations() * 64);
+}
+BENCHMARK(BM_DetailPatchMeshes)->Unit(benchmark::kMillisecond);

@@ -340,3 +340,40 @@ TEST_F(TerrainDataTest, TheLoadingThreadComputesTheBaseMapAndTheMainThreadRegist
     EXPECT_NE(console.Text().find("Terrain splat 0 is null."), std::string::npos) << console.Text();
 }
 }
+
+namespace TerrainDataTests
+{
+// Damaged terrain data whose alphamap references lead nowhere gets alphamaps
+// made in their place at load; those belong to the terrain and go with it,
+// while an alphamap stored in the file stays with its file.
+TEST_F(TerrainDataTest, AlphamapsMadeInPlaceOfMissingOnesGoWithTheTerrain)
+{
+    LogCapture console;
+    const std::string layer = "{texture = null, normalMap = null, tileSize = {15, 15}, tileOffset = {0, 0}}";
+    std::string shared = "external gone \"gone.assets\"\nobject 1 TerrainData\n  m_Name = \"Broken\"\n"
+        + HeightmapFields(33, 33, 1, 33 * 33, 5, 10);
+    // Five layers need two alphamaps: the first is stored, the second refers
+    // into a file the player does not have.
+    shared += "  m_SplatDatabase.m_Splats = " + Repeated(layer, 5) + "\n"
+              "  m_SplatDatabase.m_AlphaTextures = [&2, &gone:5]\n"
+              "  m_SplatDatabase.m_AlphamapResolution = 16\n  m_SplatDatabase.m_BaseMapResolution = 16\n"
+              "object 2 Texture2D\n  m_Name = \"Stored alphamap\"\n"
+              "  checker = {size = 16, cells = 1, colors = [255, 0, 0, 0, 255, 0, 0, 0]}\n";
+    Start(shared, console);
+    std::map<std::string, TerrainData*> terrains = LoadTerrains();
+    ASSERT_EQ(terrains.count("Broken"), 1u) << console.Text();
+    TerrainData* data = terrains["Broken"];
+    const SplatDatabase& splats = data->GetSplatDatabase();
+    ASSERT_EQ(splats.GetAlphaTextures().size(), 2u);
+    Texture2D* stored = splats.GetAlphamapTexture(0);
+    Texture2D* made = splats.GetAlphamapTexture(1);
+    ASSERT_NE(stored, nullptr);
+    ASSERT_NE(made, nullptr);
+    EXPECT_STREQ(stored->GetName(), "Stored alphamap");
+    EXPECT_STREQ(made->GetName(), "SplatAlpha 1");
+    const int storedID = stored->GetInstanceID(), madeID = made->GetInstanceID();
+    DestroyObjectNow(data);
+    EXPECT_EQ(InstanceIDToObjectLocked(madeID), nullptr);
+    EXPECT_EQ(InstanceIDToObjectLocked(storedID), stored);
+}
+}
