@@ -23,6 +23,11 @@ namespace SdkTest
                 UseTheSocialPlatform();
                 return;
             }
+            if (System.Environment.GetEnvironmentVariable("SDKTEST_SOCIAL") == "2")
+            {
+                ReadTheSocialRecords();
+                return;
+            }
             capturing = System.Environment.GetEnvironmentVariable("SDKTEST_CAPTURE") == "1";
             if (capturing)
             {
@@ -79,6 +84,89 @@ namespace SdkTest
                             Note("score " + scored);
                             Application.Quit();
                         });
+                    });
+                });
+            });
+        }
+
+        private static string Size(Texture2D image)
+        {
+            return image != null ? image.width + "x" + image.height : "none";
+        }
+
+        // With SDKTEST_SOCIAL=2: friends and other players with their
+        // pictures, the achievement descriptions with their images, the
+        // achievements, the top score and a leaderboard's page, each
+        // written down as it came.
+        private void ReadTheSocialRecords()
+        {
+            NuvraEngine.SocialPlatforms.GameCenter.GameCenterPlatform platform =
+                new NuvraEngine.SocialPlatforms.GameCenter.GameCenterPlatform();
+            platform.Authenticate(platform.localUser, signedIn =>
+            {
+                platform.LoadFriends(platform.localUser, loaded =>
+                {
+                    string text = "friends " + loaded;
+                    foreach (NuvraEngine.SocialPlatforms.IUserProfile friend in platform.localUser.friends)
+                        text += " " + friend.userName + ":" + friend.isFriend + ":" + Size(friend.image);
+                    Note(text);
+                    platform.LoadUsers(new string[] { "G:4" }, users =>
+                    {
+                        string who = "users";
+                        foreach (NuvraEngine.SocialPlatforms.IUserProfile user in users)
+                            who += " " + user.userName + ":" + user.isFriend + ":" + Size(user.image);
+                        Note(who);
+                        ReadAchievements(platform);
+                    });
+                });
+            });
+        }
+
+        private void ReadAchievements(NuvraEngine.SocialPlatforms.GameCenter.GameCenterPlatform platform)
+        {
+            platform.LoadAchievementDescriptions(descriptions =>
+            {
+                string text = "descriptions";
+                foreach (NuvraEngine.SocialPlatforms.IAchievementDescription d in descriptions)
+                    text += " " + d.id + ":" + d.title + ":" + d.points + ":" + d.hidden + ":" + Size(d.image);
+                Note(text);
+                platform.ReportProgress("first.win", 25, reported =>
+                {
+                    platform.LoadAchievements(achievements =>
+                    {
+                        string got = "achievements";
+                        foreach (NuvraEngine.SocialPlatforms.IAchievement a in achievements)
+                            got += " " + a.id + ":" + a.percentCompleted + ":" + a.completed + ":" +
+                                (a.lastReportedDate.Year >= 2020);
+                        Note(got);
+                        ReadScores(platform);
+                    });
+                });
+            });
+        }
+
+        private void ReadScores(NuvraEngine.SocialPlatforms.GameCenter.GameCenterPlatform platform)
+        {
+            platform.ReportScore(6000000001L, "arena", scored =>
+            {
+                platform.LoadScores("arena", top =>
+                {
+                    string text = "top";
+                    foreach (NuvraEngine.SocialPlatforms.IScore score in top)
+                        text += " " + score.userID + ":" + score.value + ":" + score.rank;
+                    Note(text);
+                    NuvraEngine.SocialPlatforms.ILeaderboard board = platform.CreateLeaderboard();
+                    board.id = "arena";
+                    board.range = new NuvraEngine.SocialPlatforms.Range(2, 5);
+                    platform.LoadScores(board, loaded =>
+                    {
+                        string page = "board " + loaded + " " + board.title + " " + board.maxRange + " local " +
+                            board.localUserScore.value + ":" + board.localUserScore.rank;
+                        foreach (NuvraEngine.SocialPlatforms.IScore score in board.scores)
+                            page += " " + score.userID + ":" + score.value + ":" + score.rank + ":" +
+                                score.date.ToString("yyyy-MM-dd");
+                        Note(page);
+                        Application.Quit();
                     });
                 });
             });
