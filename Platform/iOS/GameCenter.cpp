@@ -4,7 +4,9 @@
 #include "PlatformKit/App/Device.h"
 #include "PlatformKit/Foundation/Log.h"
 #include "PlatformKit/Social/GameServices.h"
+#include "PlatformKit/Social/GameServiceScreens.h"
 #include "PlatformKit/Social/LocalGameService.h"
+#include "Platform/iOS/PlayerShellDelegate.h"
 
 #include "Runtime/Core/Threads/Thread.h"
 
@@ -568,17 +570,122 @@ void GameCenterLoadScores(const std::string& category)
     GameCenterDetail::LoadScoresWithCompletion(query, nullptr);
 }
 
-void GameCenterShowAchievementsUI()
+namespace GameCenterDetail
 {
-    // The screen's controller comes from the service: nothing to present.
-    if (!plat::GameServices::available())
-        plat::Log(plat::LogLevel::Info, "achievements screen not shown: %s", plat::GameServices::kUnavailableError);
+// The controller presented over everything presented so far.
+plat::ViewController* TopViewController()
+{
+    PlayerShellDelegate* shell = GetPlayerShellDelegate();
+    plat::ViewController* top = shell != nullptr ? shell->rootViewController() : nullptr;
+    while (top != nullptr && top->presentedViewController() != nullptr)
+        top = top->presentedViewController();
+    return top;
 }
 
-void GameCenterShowLeaderboardUI(const std::optional<std::string>&, int)
+// The achievements screen's owner: it keeps the shown controller and ends
+// it when the screen is finished.
+class AchievementWrapper : public plat::AchievementViewControllerDelegate
 {
-    if (!plat::GameServices::available())
-        plat::Log(plat::LogLevel::Info, "leaderboard screen not shown: %s", plat::GameServices::kUnavailableError);
+public:
+    ~AchievementWrapper() override
+    {
+        if (m_AchievementsView)
+            m_AchievementsView->setAchievementDelegate(nullptr);
+    }
+    void showAchievementsUI()
+    {
+        plat::LocalGameService* service = Service();
+        plat::ViewController* root = TopViewController();
+        if (service == nullptr || root == nullptr)
+        {
+            plat::Log(plat::LogLevel::Info, "achievements screen not shown: %s",
+                      service == nullptr ? plat::GameServices::kUnavailableError : "no root view controller");
+            return;
+        }
+        m_AchievementsView = std::make_shared<plat::AchievementViewController>(*service);
+        m_AchievementsView->setAchievementDelegate(this);
+        root->presentViewController(m_AchievementsView, true, nullptr);
+    }
+    // Released and cleared first, then dismissed.
+    void achievementViewControllerDidFinish(plat::AchievementViewController* controller) override
+    {
+        std::shared_ptr<plat::ViewController> given = controller->shared_from_this();
+        m_AchievementsView.reset();
+        given->dismissViewControllerAnimated(true, nullptr);
+    }
+    plat::AchievementViewController* shown() const { return m_AchievementsView.get(); }
+
+private:
+    std::shared_ptr<plat::AchievementViewController> m_AchievementsView;
+};
+
+class LeaderboardWrapper : public plat::LeaderboardViewControllerDelegate
+{
+public:
+    ~LeaderboardWrapper() override
+    {
+        if (m_LeaderboardController)
+            m_LeaderboardController->setLeaderboardDelegate(nullptr);
+    }
+    void showLeaderboardUI(const std::optional<std::string>& category, int timeScope)
+    {
+        plat::LocalGameService* service = Service();
+        plat::ViewController* root = TopViewController();
+        if (service == nullptr || root == nullptr)
+        {
+            plat::Log(plat::LogLevel::Info, "leaderboard screen not shown: %s",
+                      service == nullptr ? plat::GameServices::kUnavailableError : "no root view controller");
+            return;
+        }
+        m_LeaderboardController = std::make_shared<plat::LeaderboardViewController>(*service);
+        m_LeaderboardController->setLeaderboardDelegate(this);
+        if (category)
+        {
+            m_LeaderboardController->setCategory(*category);
+            m_LeaderboardController->setTimeScope(timeScope);
+        }
+        root->presentViewController(m_LeaderboardController, true, nullptr);
+    }
+    // Dismissed first, then released and cleared.
+    void leaderboardViewControllerDidFinish(plat::LeaderboardViewController* controller) override
+    {
+        std::shared_ptr<plat::ViewController> given = controller->shared_from_this();
+        given->dismissViewControllerAnimated(true, nullptr);
+        m_LeaderboardController.reset();
+    }
+    plat::LeaderboardViewController* shown() const { return m_LeaderboardController.get(); }
+
+private:
+    std::shared_ptr<plat::LeaderboardViewController> m_LeaderboardController;
+};
+
+// Made on first use; main thread only.
+std::unique_ptr<AchievementWrapper> g_Achievements;
+std::unique_ptr<LeaderboardWrapper> g_Leaderboards;
+} // namespace GameCenterDetail
+
+void GameCenterShowAchievementsUI()
+{
+    if (!GameCenterDetail::g_Achievements)
+        GameCenterDetail::g_Achievements = std::make_unique<GameCenterDetail::AchievementWrapper>();
+    GameCenterDetail::g_Achievements->showAchievementsUI();
+}
+
+void GameCenterShowLeaderboardUI(const std::optional<std::string>& category, int timeScope)
+{
+    if (!GameCenterDetail::g_Leaderboards)
+        GameCenterDetail::g_Leaderboards = std::make_unique<GameCenterDetail::LeaderboardWrapper>();
+    GameCenterDetail::g_Leaderboards->showLeaderboardUI(category, timeScope);
+}
+
+plat::ViewController* GameCenterShownScreen()
+{
+    using namespace GameCenterDetail;
+    if (g_Achievements && g_Achievements->shown())
+        return g_Achievements->shown();
+    if (g_Leaderboards && g_Leaderboards->shown())
+        return g_Leaderboards->shown();
+    return nullptr;
 }
 
 void GcLeaderboardHandle::loadScores(const std::string& category, int rangeLocation, int rangeLength, int playerScope,
@@ -636,6 +743,8 @@ void GcLeaderboardHandle::load()
 
 void ResetGameCenter()
 {
+    GameCenterDetail::g_Achievements.reset();
+    GameCenterDetail::g_Leaderboards.reset();
     plat::LocalGameService::resetShared();
     {
         std::lock_guard<std::mutex> lock(GameCenterDetail::g_CacheLock);

@@ -47,7 +47,15 @@ bool GameCenterDefaultAchievementBanner();
 void GameCenterReportScore(int64_t score, const std::string& category);
 void GameCenterLoadScores(const std::string& category);
 void GameCenterShowAchievementsUI();
+// The service's screens, presented over the root view controller (and what
+// it presents); a tap on "Done" or Escape ends them.
 void GameCenterShowLeaderboardUI(const std::optional<std::string>& category, int timeScope);
+namespace plat
+{
+class ViewController;
+}
+// The screen shown now and not yet finished, or null.
+plat::ViewController* GameCenterShownScreen();
 
 namespace GameCenterDetail
 {

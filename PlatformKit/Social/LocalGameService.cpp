@@ -92,7 +92,11 @@ GameServiceDescription ReadDescription(const nlohmann::json& file)
     if (const nlohmann::json* boards = ArrayOf(file, "leaderboards"))
         for (const nlohmann::json& entry : *boards)
             if (entry.is_object() && !TextOf(entry, "id").empty())
+            {
+                if (d.leaderboards.empty())
+                    d.firstLeaderboard = TextOf(entry, "id");
                 d.leaderboards[TextOf(entry, "id")] = TextOf(entry, "title");
+            }
     if (const nlohmann::json* scores = ArrayOf(file, "scores"))
         for (const nlohmann::json& entry : *scores)
             if (entry.is_object() && !TextOf(entry, "leaderboard").empty() && !TextOf(entry, "player").empty() &&

@@ -85,6 +85,7 @@ struct GameServiceDescription
     std::vector<GameAchievementDescription> achievements;
     // Leaderboard id to title, and the scores others have posted.
     std::map<std::string, std::string> leaderboards;
+    std::string firstLeaderboard;
     std::vector<GameScore> scores;
 };
 
@@ -105,6 +106,8 @@ public:
     LocalGameService& operator=(const LocalGameService&) = delete;
 
     const GamePlayer& localPlayer() const { return m_Description.local; }
+    // Fixed once the service is made: readable on any thread.
+    const GameServiceDescription& description() const { return m_Description; }
     bool authenticated() const;
     // Whether the description names the player among the local player's friends.
     bool isFriend(const std::string& id) const;

@@ -3,7 +3,9 @@
 // frame in order, and a callback that queues again does not block.
 #include "Platform/iOS/GameCenter.h"
 #include "PlatformKit/Bundle/Sandbox.h"
+#include "PlatformKit/Social/GameServiceScreens.h"
 #include "PlatformKit/Social/LocalGameService.h"
+#include "PlatformKit/Views/Controls.h"
 #include "Tests/Classes/Support/ShellHarness.h"
 
 #include <gtest/gtest.h>
@@ -496,4 +498,54 @@ TEST_F(GameCenterRecords, ScoreLoadsFillTheirRecordsAndTheBoardObject)
     EXPECT_EQ(calls, (std::vector<GameCenterCall>{With("LeaderboardCallbackWrapper", 0),
                                                   EmptyArray("ScoreLoaderCallbackWrapper"),
                                                   With("LeaderboardCallbackWrapper", 1)}));
+}
+
+// The service's two screens over the running shell: presented from the
+// root view controller with what the service holds, ended by a tap on
+// "Done" or by Escape.
+TEST_F(GameCenterRecords, TheScreensListTheServiceAndEndByATapOrEscape)
+{
+    GameCenterReportProgress("first.win", 40);
+    GameCenterReportScore(500, "arena");
+    settleAll();
+    plat::ViewController* root = shell.controller().rootViewController();
+    ASSERT_NE(root, nullptr);
+
+    GameCenterShowAchievementsUI();
+    shell.tick(30);
+    auto* screen = dynamic_cast<plat::GameServiceScreen*>(GameCenterShownScreen());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(root->presentedViewController(), screen);
+    // The hidden achievement with no progress is left out.
+    EXPECT_EQ(screen->rows(), (std::vector<std::string>{"First win  40%"}));
+    const plat::Rect done = screen->doneButton()->frame();
+    shell.touches().begin(5, {done.origin.x + 30, done.origin.y + 15}).end(5);
+    EXPECT_EQ(GameCenterShownScreen(), nullptr) << "released at once";
+    shell.tick(30);
+    EXPECT_EQ(root->presentedViewController(), nullptr);
+
+    GameCenterShowLeaderboardUI(std::string("arena"), 2);
+    shell.tick(30);
+    screen = dynamic_cast<plat::GameServiceScreen*>(GameCenterShownScreen());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->title(), "Arena");
+    EXPECT_EQ(screen->rows(), (std::vector<std::string>{"1.  Ann  500", "2.  Bob  300", "3.  Dee  7"}));
+    shell.app().sendKey(65, true); // other keys pass
+    shell.app().sendKey(65, false);
+    EXPECT_EQ(GameCenterShownScreen(), screen);
+    shell.app().sendKey(27, true);
+    shell.app().sendKey(27, false);
+    shell.tick(30);
+    EXPECT_EQ(GameCenterShownScreen(), nullptr);
+    EXPECT_EQ(root->presentedViewController(), nullptr);
+    // Escape is the game's again.
+    shell.app().sendKey(27, true);
+    shell.app().sendKey(27, false);
+
+    // Without the service nothing is presented.
+    ResetGameCenter();
+    std::filesystem::remove(folder / "description.json");
+    GameCenterShowLeaderboardUI(std::nullopt, 2);
+    EXPECT_EQ(GameCenterShownScreen(), nullptr);
+    EXPECT_EQ(root->presentedViewController(), nullptr);
 }
