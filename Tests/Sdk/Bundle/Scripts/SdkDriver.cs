@@ -28,6 +28,12 @@ namespace SdkTest
                 ReadTheSocialRecords();
                 return;
             }
+            if (System.Environment.GetEnvironmentVariable("SDKTEST_SOCIAL") == "3")
+            {
+                screens = new NuvraEngine.SocialPlatforms.GameCenter.GameCenterPlatform();
+                screens.Authenticate(screens.localUser, signedIn => Note("auth " + signedIn));
+                return;
+            }
             capturing = System.Environment.GetEnvironmentVariable("SDKTEST_CAPTURE") == "1";
             if (capturing)
             {
@@ -220,8 +226,26 @@ namespace SdkTest
             }
         }
 
+        // With SDKTEST_SOCIAL=3: the achievements screen at frame 10, the
+        // leaderboard's at frame 80 (the timeline ends each), the end at 150.
+        private NuvraEngine.SocialPlatforms.GameCenter.GameCenterPlatform screens;
+
         void Update()
         {
+            if (screens != null)
+            {
+                frame++;
+                if (frame == 10)
+                    screens.ShowAchievementsUI();
+                else if (frame == 80)
+                    screens.ShowLeaderboardUI();
+                else if (frame == 150)
+                {
+                    Note("end");
+                    Application.Quit();
+                }
+                return;
+            }
             if (capturing)
             {
                 Capture();
