@@ -549,3 +549,46 @@ TEST_F(GameCenterRecords, TheScreensListTheServiceAndEndByATapOrEscape)
     EXPECT_EQ(GameCenterShownScreen(), nullptr);
     EXPECT_EQ(root->presentedViewController(), nullptr);
 }
+
+// The description is outside input: entries of the wrong kind are left out
+// and the rest still count; a picture name that leaves the folder is not
+// read (the placeholder answers).
+TEST_F(GameCenterLocal, ADescriptionsBadEntriesAreLeftOut)
+{
+    std::ofstream(folder / "description.json") << R"({
+      "local_player": {"id": "G:1", "alias": 7, "friends": [1, null, "", "G:2", {"id": "G:3"}]},
+      "players": [5, {"alias": "no id"}, {"id": "G:2", "alias": "Bob", "picture": "../GameServices/description.json"}],
+      "achievements": [{"id": "a", "points": "ten"}, {"id": "b", "points": 99999999999}, "c"],
+      "leaderboards": {"id": "arena"},
+      "scores": [{"leaderboard": "arena", "player": "G:2", "value": "300"}]})";
+    ResetGameCenter();
+    SetGameCenterSink([this](const GameCenterCall& call) { calls.push_back(call); });
+    EXPECT_EQ(GameCenterUserName(), "") << "an alias that is not text";
+    GameCenterAuthenticate();
+    settle(1);
+    calls.clear();
+    auto answers = [this](void (*request)()) {
+        calls.clear();
+        request();
+        for (int i = 0; i < 10; ++i)
+            settle(1);
+        return calls;
+    };
+    auto with = [](const char* name, int index, GameCenterCall::Record record) {
+        GameCenterCall c{name, index, false};
+        c.record = std::move(record);
+        return c;
+    };
+    EXPECT_EQ(answers(&GameCenterLoadFriends),
+              (std::vector<GameCenterCall>{With("ClearFriends", 1), with("SetFriends", 0, GameCenterUserRecord{"Bob", "G:2", 1}),
+                                           with("SetFriendImage", 0, GameCenterImage{true, {}}),
+                                           With("TriggerFriendsCallbackWrapper", 1)}));
+    EXPECT_EQ(answers(&GameCenterLoadAchievementDescriptions),
+              (std::vector<GameCenterCall>{With("ClearAchievementDescriptions", 2),
+                                           with("SetAchievementDescription", 0, GameCenterDescriptionRecord{"a", "", "", "", 0, 0}),
+                                           with("SetAchievementDescription", 1, GameCenterDescriptionRecord{"b", "", "", "", 0, INT32_MAX}),
+                                           Without("TriggerAchievementDescriptionCallback")}));
+    // No leaderboards: the load fails.
+    EXPECT_EQ(answers([] { GameCenterLoadScores("arena"); }),
+              (std::vector<GameCenterCall>{EmptyArray("ScoreLoaderCallbackWrapper")}));
+}

@@ -316,8 +316,8 @@ TEST(SdkPlayer, ScriptsReadTheLocalGameServicesRecords)
               "users Dee:False:5x4;"
               "descriptions first.win:First:10:False:8x6 ten.wins:Ten:50:True:none;"
               "achievements first.win:25:False:True;"
-              "top G:1:6000000001:1;"
-              "board True Arena 3 local 6000000001:1 G:2:300:2:1970-01-02 G:4:7:3:1970-01-03;");
+              "top G:1:6442450949:1;"
+              "board True Arena 3 local 6442450949:1 G:2:300:2:1970-01-02 G:4:7:3:1970-01-03;");
     fs::remove_all(root);
 }
 

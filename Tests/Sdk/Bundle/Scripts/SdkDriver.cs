@@ -153,7 +153,7 @@ namespace SdkTest
 
         private void ReadScores(NuvraEngine.SocialPlatforms.GameCenter.GameCenterPlatform platform)
         {
-            platform.ReportScore(6000000001L, "arena", scored =>
+            platform.ReportScore(6442450949L, "arena", scored =>
             {
                 platform.LoadScores("arena", top =>
                 {
