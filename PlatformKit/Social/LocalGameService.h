@@ -4,6 +4,14 @@
 // what was reported (achievement progress, scores), replaced whole on each
 // write. Requests are answered on the service's own thread, in the order
 // they were made, as a platform service answers on threads of its own.
+//
+// The description (entries of the wrong kind are left out):
+//   {"local_player": {"id", "alias", "underage", "picture", "friends": [ids]},
+//    "players": [{"id", "alias", "picture"}],
+//    "achievements": [{"id", "title", "achieved", "unachieved", "hidden", "points", "image"}],
+//    "leaderboards": [{"id", "title"}],
+//    "scores": [{"leaderboard", "player", "value", "date"}]}
+// Pictures and images are PNG files beside it, named without a folder.
 #pragma once
 
 #include <condition_variable>
