@@ -45,12 +45,14 @@ namespace GameCenterBindingsDetail
             mono_field_set_value(boxed, field, value);
     }
 
-    MonoObject* PlaceholderImage()
+    // 76 x 76, ARGB32 (format 5), no mipmaps.
+    Texture2D* NewPlaceholder()
     {
         Texture2D* image = CreateTexture2DFromCode(kAwakeCreatedFromCode, kMemTexture);
         image->InitTexture(76, 76, 5, 0);
-        return GetOrCreateManagedObject(image);
+        return image;
     }
+    MonoObject* PlaceholderImage() { return GetOrCreateManagedObject(NewPlaceholder()); }
 
     // A picture file becomes a texture of its size; one that does not
     // decode is logged and answered with the placeholder.
@@ -207,30 +209,37 @@ namespace GameCenterBindingsDetail
     // The answers' receiver is known as soon as the bindings are.
     inline const bool g_AnswerInstalled = (g_ScriptPlatformAnswer = &Deliver, true);
 
-    // The local player's picture: the same blank 76 x 76 texture until the
-    // service gives one.
-    int g_BlankPlayerImage = 0;
+    // The local player's image as last answered: the texture and, for a
+    // picture, the file it was made from. Main thread only.
+    int g_StoredImage = 0;
+    std::vector<uint8_t> g_StoredPicture;
 
+    // The stored picture while the service's is the same; a new one when it
+    // changed; without one (not signed in, no picture) a new placeholder
+    // each time, which is stored.
     MonoObject* Internal_UserImage()
     {
         return GuardInternalCall([]() -> MonoObject* {
             std::vector<uint8_t> png;
             if (Services().GameCenterAuthenticated() && Services().GameCenterUserImage(png))
             {
+                Texture2D* stored = g_StoredImage != 0 ? dynamic_cast<Texture2D*>(InstanceIDToObjectThreadSafe(g_StoredImage)) : nullptr;
+                if (stored != nullptr && png == g_StoredPicture)
+                    return GetOrCreateManagedObject(stored);
                 Texture2D* picture = CreateTexture2DFromCode(kAwakeCreatedFromCode, kMemTexture);
                 picture->InitTexture(2, 2, 5, 0);
                 if (picture->LoadImage(png.data(), png.size()))
+                {
+                    g_StoredImage = picture->GetInstanceID();
+                    g_StoredPicture = std::move(png);
                     return GetOrCreateManagedObject(picture);
+                }
                 Object::DestroySingleObject(picture);
             }
-            Texture2D* image = g_BlankPlayerImage != 0 ? dynamic_cast<Texture2D*>(InstanceIDToObjectThreadSafe(g_BlankPlayerImage)) : nullptr;
-            if (image == nullptr)
-            {
-                image = CreateTexture2DFromCode(kAwakeCreatedFromCode, kMemTexture);
-                image->InitTexture(76, 76, 5, kTextureInitMipMap);
-                g_BlankPlayerImage = image->GetInstanceID();
-            }
-            return GetOrCreateManagedObject(image);
+            Texture2D* placeholder = NewPlaceholder();
+            g_StoredImage = placeholder->GetInstanceID();
+            g_StoredPicture.clear();
+            return GetOrCreateManagedObject(placeholder);
         });
     }
 
