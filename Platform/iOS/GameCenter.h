@@ -47,16 +47,37 @@ bool GameCenterDefaultAchievementBanner();
 void GameCenterReportScore(int64_t score, const std::string& category);
 void GameCenterLoadScores(const std::string& category);
 void GameCenterShowAchievementsUI();
+// The service's screens, presented over the root view controller (and what
+// it presents); a tap on "Done" or Escape ends them.
 void GameCenterShowLeaderboardUI(const std::optional<std::string>& category, int timeScope);
+namespace plat
+{
+class ViewController;
+}
+// The screen shown now and not yet finished, or null.
+plat::ViewController* GameCenterShownScreen();
 
-// A leaderboard load owned by a script object: its answers go to the
-// queue as "LeaderboardCallbackWrapper".
+namespace GameCenterDetail
+{
+struct BoardState;
+}
+
+// A leaderboard load owned by a script object: on success the object gets
+// "SetScores", "SetLocalScore" (when the local player has a score),
+// "SetMaxRange" and "SetTitle", then the platform class
+// "LeaderboardCallbackWrapper". Calls for a handle released meanwhile are
+// dropped. May be released on any thread.
 class GcLeaderboardHandle
 {
 public:
+    GcLeaderboardHandle();
+    ~GcLeaderboardHandle();
+    GcLeaderboardHandle(const GcLeaderboardHandle&) = delete;
+    GcLeaderboardHandle& operator=(const GcLeaderboardHandle&) = delete;
+
     void loadScores(const std::string& category, int rangeLocation, int rangeLength, int playerScope, int timeScope);
     void loadScoresWithUsers(const std::string& category, int timeScope, const std::vector<std::string>& userIds);
-    bool loading() const { return *m_Loading; }
+    bool loading() const;
 
     const std::string& category() const { return m_Category; }
     int rangeLocation() const { return m_RangeLocation; }
@@ -68,9 +89,10 @@ private:
     void load();
 
     std::string m_Category;
+    std::vector<std::string> m_Players;
     int m_RangeLocation = 1, m_RangeLength = 10, m_PlayerScope = 0, m_TimeScope = 2;
     // Shared with the pending completion, which may outlive the handle.
-    std::shared_ptr<bool> m_Loading = std::make_shared<bool>(false);
+    std::shared_ptr<GameCenterDetail::BoardState> m_State;
 };
 
 // Back to the start-up state (tests).

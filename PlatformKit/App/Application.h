@@ -160,6 +160,7 @@ public:
     // The timestamp for input events: the run loop's clock.
     double inputTimestamp() const;
     void setKeyboardHandler(KeyboardHandler handler) { m_Keyboard = std::move(handler); }
+    const KeyboardHandler& keyboardHandler() const { return m_Keyboard; }
     void sendKey(int keyCode, bool down);
     void sendText(const std::string& utf8);
     // The pointing device: to the mouse handler (ignored without one).

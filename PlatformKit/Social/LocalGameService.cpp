@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <fstream>
 #include <cstdio>
 #include <iterator>
@@ -49,6 +50,62 @@ int64_t Now()
     return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
+bool FlagOf(const nlohmann::json& object, const char* key)
+{
+    auto it = object.find(key);
+    return it != object.end() && it->is_boolean() && it->get<bool>();
+}
+
+GamePlayer PlayerOf(const nlohmann::json& entry)
+{
+    return {TextOf(entry, "id"), TextOf(entry, "alias"), FlagOf(entry, "underage"), TextOf(entry, "picture")};
+}
+
+const nlohmann::json* ArrayOf(const nlohmann::json& object, const char* key)
+{
+    auto it = object.find(key);
+    return it != object.end() && it->is_array() ? &*it : nullptr;
+}
+
+// Entries without an id, or of the wrong kind, are left out; the rest of the
+// file still counts. Points are clamped into a 32-bit integer.
+GameServiceDescription ReadDescription(const nlohmann::json& file)
+{
+    GameServiceDescription d;
+    d.local = PlayerOf(file["local_player"]);
+    d.players.push_back(d.local);
+    if (const nlohmann::json* friends = ArrayOf(file["local_player"], "friends"))
+        for (const nlohmann::json& id : *friends)
+            if (id.is_string() && !id.get<std::string>().empty())
+                d.friends.push_back(id.get<std::string>());
+    if (const nlohmann::json* players = ArrayOf(file, "players"))
+        for (const nlohmann::json& entry : *players)
+            if (entry.is_object() && !TextOf(entry, "id").empty() && TextOf(entry, "id") != d.local.id)
+                d.players.push_back(PlayerOf(entry));
+    if (const nlohmann::json* achievements = ArrayOf(file, "achievements"))
+        for (const nlohmann::json& entry : *achievements)
+            if (entry.is_object() && !TextOf(entry, "id").empty())
+                d.achievements.push_back({TextOf(entry, "id"), TextOf(entry, "title"), TextOf(entry, "achieved"),
+                                          TextOf(entry, "unachieved"), FlagOf(entry, "hidden"),
+                                          static_cast<int>(std::clamp<int64_t>(IntOf(entry, "points"), INT32_MIN, INT32_MAX)),
+                                          TextOf(entry, "image")});
+    if (const nlohmann::json* boards = ArrayOf(file, "leaderboards"))
+        for (const nlohmann::json& entry : *boards)
+            if (entry.is_object() && !TextOf(entry, "id").empty())
+            {
+                if (d.leaderboards.empty())
+                    d.firstLeaderboard = TextOf(entry, "id");
+                d.leaderboards[TextOf(entry, "id")] = TextOf(entry, "title");
+            }
+    if (const nlohmann::json* scores = ArrayOf(file, "scores"))
+        for (const nlohmann::json& entry : *scores)
+            if (entry.is_object() && !TextOf(entry, "leaderboard").empty() && !TextOf(entry, "player").empty() &&
+                entry.contains("value") && entry["value"].is_number_integer())
+                d.scores.push_back({TextOf(entry, "leaderboard"), TextOf(entry, "player"), IntOf(entry, "value"),
+                                    IntOf(entry, "date")});
+    return d;
+}
+
 // A picture name is a plain file name beside the description.
 bool IsPlainFileName(const std::string& name)
 {
@@ -80,14 +137,7 @@ LocalGameService* LocalGameService::shared()
             error.empty() ? "no local player with an id" : error.c_str());
         return nullptr;
     }
-    GamePlayer player{TextOf(*local, "id"), TextOf(*local, "alias"), local->contains("underage") && (*local)["underage"].is_boolean() && (*local)["underage"].get<bool>(),
-                      TextOf(*local, "picture")};
-    std::vector<std::string> ids;
-    if (auto it = description->find("achievements"); it != description->end() && it->is_array())
-        for (const nlohmann::json& entry : *it)
-            if (entry.is_object() && !TextOf(entry, "id").empty())
-                ids.push_back(TextOf(entry, "id"));
-    g_Shared = std::make_unique<LocalGameService>(folder, std::move(player), std::move(ids));
+    g_Shared = std::make_unique<LocalGameService>(folder, ReadDescription(*description));
     return g_Shared.get();
 }
 
@@ -101,8 +151,8 @@ void LocalGameService::resetShared()
     }
 }
 
-LocalGameService::LocalGameService(std::string folder, GamePlayer local, std::vector<std::string> achievementIds)
-    : m_Folder(std::move(folder)), m_Local(std::move(local)), m_AchievementIds(std::move(achievementIds))
+LocalGameService::LocalGameService(std::string folder, GameServiceDescription description)
+    : m_Folder(std::move(folder)), m_Description(std::move(description))
 {
     readState();
     m_Thread = std::thread([this] { run(); });
@@ -174,15 +224,114 @@ void LocalGameService::authenticate(std::function<void(bool)> completion)
     });
 }
 
+bool LocalGameService::isFriend(const std::string& id) const
+{
+    return std::find(m_Description.friends.begin(), m_Description.friends.end(), id) != m_Description.friends.end();
+}
+
 void LocalGameService::loadPhoto(const GamePlayer& player, std::function<void(std::vector<uint8_t>, std::string)> completion)
 {
-    post([this, picture = player.picture, completion = std::move(completion)] {
+    loadPicture(player.picture, std::move(completion));
+}
+
+void LocalGameService::loadPicture(const std::string& file, std::function<void(std::vector<uint8_t>, std::string)> completion)
+{
+    post([this, file, completion = std::move(completion)] {
         std::string bytes;
-        if (!IsPlainFileName(picture))
-            return completion({}, "the player has no picture");
-        if (!ReadWhole(m_Folder + "/" + picture, bytes))
-            return completion({}, "cannot read the picture " + picture);
+        if (file.empty())
+            return completion({}, "no picture");
+        if (!IsPlainFileName(file) || !ReadWhole(m_Folder + "/" + file, bytes))
+            return completion({}, "cannot read the picture " + file);
         completion(std::vector<uint8_t>(bytes.begin(), bytes.end()), std::string());
+    });
+}
+
+void LocalGameService::loadFriends(std::function<void(std::vector<std::string>, std::string)> completion)
+{
+    post([this, completion = std::move(completion)] {
+        if (!authenticated())
+            return completion({}, "the local player is not authenticated");
+        completion(m_Description.friends, std::string());
+    });
+}
+
+void LocalGameService::loadPlayers(const std::vector<std::string>& ids,
+                                   std::function<void(std::vector<GamePlayer>, std::string)> completion)
+{
+    post([this, ids, completion = std::move(completion)] {
+        if (!authenticated())
+            return completion({}, "the local player is not authenticated");
+        std::vector<GamePlayer> found;
+        for (const std::string& id : ids)
+            for (const GamePlayer& player : m_Description.players)
+                if (player.id == id)
+                {
+                    found.push_back(player);
+                    break;
+                }
+        completion(std::move(found), std::string());
+    });
+}
+
+void LocalGameService::loadDescriptions(std::function<void(std::vector<GameAchievementDescription>, std::string)> completion)
+{
+    post([this, completion = std::move(completion)] {
+        if (!authenticated())
+            return completion({}, "the local player is not authenticated");
+        completion(m_Description.achievements, std::string());
+    });
+}
+
+void LocalGameService::loadScores(const LeaderboardQuery& query, std::function<void(LeaderboardPage, std::string)> completion)
+{
+    post([this, query, completion = std::move(completion)] {
+        if (!authenticated())
+            return completion({}, "the local player is not authenticated");
+        auto board = m_Description.leaderboards.find(query.category);
+        if (board == m_Description.leaderboards.end())
+            return completion({}, "no leaderboard " + query.category);
+        const int64_t now = Now();
+        const int64_t since = query.timeScope == 0 ? now - 86400 : query.timeScope == 1 ? now - 7 * 86400 : INT64_MIN;
+        auto inScope = [&](const GameScore& s) {
+            if (s.category != query.category || s.date < since)
+                return false;
+            if (!query.players.empty())
+                return std::find(query.players.begin(), query.players.end(), s.player) != query.players.end();
+            if (query.playerScope == 1)
+                return s.player == m_Description.local.id ||
+                       std::find(m_Description.friends.begin(), m_Description.friends.end(), s.player) != m_Description.friends.end();
+            return true;
+        };
+        // Each player's best; ties go to the earlier score.
+        std::map<std::string, GameScore> best;
+        for (const std::vector<GameScore>* list : {&m_Description.scores, &m_Scores})
+            for (const GameScore& s : *list)
+                if (inScope(s))
+                {
+                    auto [it, added] = best.emplace(s.player, s);
+                    if (!added && (s.value > it->second.value || (s.value == it->second.value && s.date < it->second.date)))
+                        it->second = s;
+                }
+        std::vector<GameScore> ranked;
+        for (auto& [player, s] : best)
+            ranked.push_back(s);
+        std::stable_sort(ranked.begin(), ranked.end(), [](const GameScore& a, const GameScore& b) {
+            return a.value != b.value ? a.value > b.value : a.date < b.date;
+        });
+        LeaderboardPage page;
+        page.title = board->second;
+        page.maxRange = static_cast<uint32_t>(ranked.size());
+        for (size_t i = 0; i < ranked.size(); ++i)
+        {
+            ranked[i].rank = static_cast<int>(i + 1);
+            ranked[i].formattedValue = std::to_string(ranked[i].value);
+            if (ranked[i].player == m_Description.local.id)
+                page.local = ranked[i];
+        }
+        const int64_t first = std::max(1, query.location), count = std::max(0, query.length);
+        for (int64_t rank = first; rank < first + count && rank <= static_cast<int64_t>(ranked.size()); ++rank)
+            page.scores.push_back(ranked[static_cast<size_t>(rank - 1)]);
+        completion(std::move(page), std::string());
     });
 }
 
@@ -193,7 +342,12 @@ void LocalGameService::loadAchievements(std::function<void(std::vector<GameAchie
             return completion({}, "the local player is not authenticated");
         std::vector<GameAchievement> list;
         for (const auto& [id, achievement] : m_Reported)
+        {
             list.push_back(achievement);
+            for (const GameAchievementDescription& d : m_Description.achievements)
+                if (d.id == id)
+                    list.back().hidden = d.hidden;
+        }
         completion(std::move(list), std::string());
     });
 }
@@ -204,7 +358,8 @@ void LocalGameService::reportAchievement(const GameAchievement& achievement, std
         std::string error;
         if (!authenticated())
             error = "the local player is not authenticated";
-        else if (std::find(m_AchievementIds.begin(), m_AchievementIds.end(), achievement.id) == m_AchievementIds.end())
+        else if (std::none_of(m_Description.achievements.begin(), m_Description.achievements.end(),
+                              [&](const GameAchievementDescription& d) { return d.id == achievement.id; }))
             error = "no achievement " + achievement.id;
         else
         {
@@ -260,7 +415,7 @@ void LocalGameService::reportScore(const std::string& category, int64_t value, s
             error = "a score needs a leaderboard";
         else
         {
-            m_Scores.push_back({category, m_Local.id, value, Now()});
+            m_Scores.push_back({category, m_Description.local.id, value, Now()});
             if (!writeState())
             {
                 m_Scores.pop_back();
@@ -278,7 +433,7 @@ bool LocalGameService::writeState()
     for (const auto& [id, a] : m_Reported)
         achievements[id] = {{"percent", a.percentComplete}, {"date", a.lastReported}};
     nlohmann::json scores = nlohmann::json::array();
-    for (const Score& s : m_Scores)
+    for (const GameScore& s : m_Scores)
         scores.push_back({{"category", s.category}, {"player", s.player}, {"value", s.value}, {"date", s.date}});
     const std::string text = nlohmann::json{{"achievements", achievements}, {"scores", scores}}.dump(1);
     return WriteFileAtomically(statePath(), text);

@@ -27,6 +27,7 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <tuple>
 #include <unistd.h>
 #include <vector>
 
@@ -259,5 +260,121 @@ TEST(SdkPlayer, ScriptsUseTheLocalGameServiceThroughTheSocialPlatform)
     const nlohmann::json state = nlohmann::json::parse(in, nullptr, false);
     EXPECT_EQ(state["achievements"]["first.win"]["percent"], 50);
     EXPECT_EQ(state["scores"][0]["value"].get<int64_t>(), 5000000000LL);
+    fs::remove_all(root);
+}
+
+// The social platform's records in the player: friends and other players
+// with their pictures (one that cannot be read gives the 76 x 76
+// placeholder), descriptions with their images, the achievements, the top
+// score past 2^32 and a leaderboard page, each read by a script.
+TEST(SdkPlayer, ScriptsReadTheLocalGameServicesRecords)
+{
+    const char* buildDir = std::getenv("NUVRA_BUILD_DIR");
+    ASSERT_NE(buildDir, nullptr) << "NUVRA_BUILD_DIR is not set";
+    const fs::path root = fs::path(testing::TempDir()) / ("sdk-records-" + std::to_string(getpid()));
+    fs::remove_all(root);
+    const fs::path bundle = root / "bundle";
+    fs::create_directories(bundle);
+    fs::copy(fs::path(buildDir) / "test-bundles/sdk/Data", bundle / "Data", fs::copy_options::recursive);
+    plat::Value info;
+    info.set("CFBundleShortVersionString", "1.0");
+    info.set("CFBundleIdentifier", "test.sdk");
+    ASSERT_TRUE(plat::WritePropertyListFile((bundle / "Info.plist").string(), info));
+    const fs::path services = root / "home/Library/GameServices";
+    fs::create_directories(services);
+    std::ofstream(services / "description.json") << R"({
+      "local_player": {"id": "G:1", "alias": "Ann", "friends": ["G:2", "G:3"]},
+      "players": [{"id": "G:2", "alias": "Bob", "picture": "bob.png"},
+                  {"id": "G:3", "alias": "Cid", "picture": "lost.png"},
+                  {"id": "G:4", "alias": "Dee", "picture": "bob.png"}],
+      "achievements": [{"id": "first.win", "title": "First", "points": 10, "image": "win.png"},
+                       {"id": "ten.wins", "title": "Ten", "hidden": true, "points": 50}],
+      "leaderboards": [{"id": "arena", "title": "Arena"}],
+      "scores": [{"leaderboard": "arena", "player": "G:2", "value": 300, "date": 86400},
+                 {"leaderboard": "arena", "player": "G:4", "value": 7, "date": 172800}]})";
+    for (const auto& [name, width, height] : {std::tuple{"bob.png", 5, 4}, std::tuple{"win.png", 8, 6}})
+    {
+        plat::FrameImage picture;
+        picture.width = width;
+        picture.height = height;
+        picture.rgba.assign(size_t(width) * height * 4, 90);
+        ASSERT_TRUE(plat::WritePng((services / name).string(), picture));
+    }
+
+    setenv("SDKTEST_SOCIAL", "2", 1);
+    InstallMakerSdk();
+    const int status = ShellTestSupport::RunShellMain({"player", "--headless", "--clock", "virtual", "--frames", "200",
+                                                       "--home", (root / "home").string(), "--bundle", bundle.string()});
+    unsetenv("SDKTEST_SOCIAL");
+    BVSdk::destroyDefault();
+    SetSdkBridgeTarget(nullptr);
+    ResetGameCenter();
+    ASSERT_EQ(status, 0);
+
+    EXPECT_EQ(PlayerPrefsStore::GetString("SdkTest.Social", "<none>"),
+              "friends True Bob:True:5x4 Cid:True:76x76;"
+              "users Dee:False:5x4;"
+              "descriptions first.win:First:10:False:8x6 ten.wins:Ten:50:True:none;"
+              "achievements first.win:25:False:True;"
+              "top G:1:6442450949:1;"
+              "board True Arena 3 local 6442450949:1 G:2:300:2:1970-01-02 G:4:7:3:1970-01-03;");
+    fs::remove_all(root);
+}
+
+// The service's two screens in the player: a script shows the achievements,
+// a tap on "Done" ends them; it shows the leaderboard, Escape ends it. The
+// frames show each screen drawn over the game and gone after its end.
+TEST(SdkPlayer, TheGameServiceScreensAreDrawnAndEndByATapOrEscape)
+{
+    const char* buildDir = std::getenv("NUVRA_BUILD_DIR");
+    ASSERT_NE(buildDir, nullptr) << "NUVRA_BUILD_DIR is not set";
+    const fs::path root = fs::path(testing::TempDir()) / ("sdk-screens-" + std::to_string(getpid()));
+    fs::remove_all(root);
+    const fs::path bundle = root / "bundle";
+    fs::create_directories(bundle);
+    fs::copy(fs::path(buildDir) / "test-bundles/sdk/Data", bundle / "Data", fs::copy_options::recursive);
+    plat::Value info;
+    info.set("CFBundleShortVersionString", "1.0");
+    info.set("CFBundleIdentifier", "test.sdk");
+    ASSERT_TRUE(plat::WritePropertyListFile((bundle / "Info.plist").string(), info));
+    const fs::path services = root / "home/Library/GameServices";
+    fs::create_directories(services);
+    std::ofstream(services / "description.json") << R"({"local_player": {"id": "G:1", "alias": "Ann"},
+      "achievements": [{"id": "first.win", "title": "First"}], "leaderboards": [{"id": "arena", "title": "Arena"}],
+      "scores": [{"leaderboard": "arena", "player": "G:1", "value": 300, "date": 86400}]})";
+    // "Done" sits at the bar's right end: 280,22 in points.
+    const fs::path timeline = root / "timeline.txt";
+    std::ofstream(timeline) << "at frame 45 begin touch 1 at 280,22\nat frame 46 end touch 1 at 280,22\n"
+                               "at frame 115 key 27\n";
+
+    setenv("SDKTEST_SOCIAL", "3", 1);
+    InstallMakerSdk();
+    const fs::path frames = root / "frames";
+    const int status = ShellTestSupport::RunShellMain({"player", "--headless", "--clock", "virtual", "--frames", "200",
+                                                       "--home", (root / "home").string(), "--bundle", bundle.string(),
+                                                       "--input", timeline.string(), "--capture", frames.string()});
+    unsetenv("SDKTEST_SOCIAL");
+    BVSdk::destroyDefault();
+    SetSdkBridgeTarget(nullptr);
+    ResetGameCenter();
+    ASSERT_EQ(status, 0);
+    EXPECT_EQ(PlayerPrefsStore::GetString("SdkTest.Social", "<none>"), "auth True;end;");
+
+    // Below the rows the screen is its own colour (26, 31, 41).
+    auto screenShown = [&](int number) {
+        plat::FrameImage frame;
+        char name[32];
+        std::snprintf(name, sizeof name, "frame-%06d.png", number);
+        EXPECT_TRUE(plat::ReadPng((frames / name).string(), frame)) << name;
+        if (frame.rgba.empty())
+            return false;
+        const unsigned char* p = &frame.rgba[(size_t(frame.width) * (frame.height * 5 / 8) + 20) * 4];
+        return std::abs(p[0] - 26) <= 2 && std::abs(p[1] - 31) <= 2 && std::abs(p[2] - 41) <= 2;
+    };
+    EXPECT_FALSE(screenShown(5));
+    EXPECT_TRUE(screenShown(40)) << "achievements";
+    EXPECT_FALSE(screenShown(75)) << "ended by the tap";
+    EXPECT_TRUE(screenShown(110)) << "leaderboard";
+    EXPECT_FALSE(screenShown(145)) << "ended by Escape";
     fs::remove_all(root);
 }

@@ -133,6 +133,15 @@ TEST_F(SignedInSocialApiTest, SigningInFillsTheLocalUserFromTheService)
 {
     using namespace SocialPlatformTestsDetail;
     EXPECT_EQ(CallText(kCalls, "SignIn"), "Ada|G:1|True|True|True|auth True;");
+    // The stand-in has no picture: a 76 x 76 placeholder without mipmaps,
+    // a new one at each sign-in.
+    Texture2D* first = ResolveNativeObject<Texture2D>(Call(kCalls, "LocalUserImage"));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->GetDataWidth(), 76);
+    EXPECT_EQ(first->GetDataHeight(), 76);
+    EXPECT_FALSE(first->HasMipMap());
+    CallText(kCalls, "SignIn");
+    EXPECT_NE(ResolveNativeObject<Texture2D>(Call(kCalls, "LocalUserImage")), first);
 }
 
 TEST_F(SignedInSocialApiTest, AnswersGoToTheNewestRequestOfTheirKind)

@@ -23,6 +23,17 @@ namespace SdkTest
                 UseTheSocialPlatform();
                 return;
             }
+            if (System.Environment.GetEnvironmentVariable("SDKTEST_SOCIAL") == "2")
+            {
+                ReadTheSocialRecords();
+                return;
+            }
+            if (System.Environment.GetEnvironmentVariable("SDKTEST_SOCIAL") == "3")
+            {
+                screens = new NuvraEngine.SocialPlatforms.GameCenter.GameCenterPlatform();
+                screens.Authenticate(screens.localUser, signedIn => Note("auth " + signedIn));
+                return;
+            }
             capturing = System.Environment.GetEnvironmentVariable("SDKTEST_CAPTURE") == "1";
             if (capturing)
             {
@@ -84,6 +95,89 @@ namespace SdkTest
             });
         }
 
+        private static string Size(Texture2D image)
+        {
+            return image != null ? image.width + "x" + image.height : "none";
+        }
+
+        // With SDKTEST_SOCIAL=2: friends and other players with their
+        // pictures, the achievement descriptions with their images, the
+        // achievements, the top score and a leaderboard's page, each
+        // written down as it came.
+        private void ReadTheSocialRecords()
+        {
+            NuvraEngine.SocialPlatforms.GameCenter.GameCenterPlatform platform =
+                new NuvraEngine.SocialPlatforms.GameCenter.GameCenterPlatform();
+            platform.Authenticate(platform.localUser, signedIn =>
+            {
+                platform.LoadFriends(platform.localUser, loaded =>
+                {
+                    string text = "friends " + loaded;
+                    foreach (NuvraEngine.SocialPlatforms.IUserProfile friend in platform.localUser.friends)
+                        text += " " + friend.userName + ":" + friend.isFriend + ":" + Size(friend.image);
+                    Note(text);
+                    platform.LoadUsers(new string[] { "G:4" }, users =>
+                    {
+                        string who = "users";
+                        foreach (NuvraEngine.SocialPlatforms.IUserProfile user in users)
+                            who += " " + user.userName + ":" + user.isFriend + ":" + Size(user.image);
+                        Note(who);
+                        ReadAchievements(platform);
+                    });
+                });
+            });
+        }
+
+        private void ReadAchievements(NuvraEngine.SocialPlatforms.GameCenter.GameCenterPlatform platform)
+        {
+            platform.LoadAchievementDescriptions(descriptions =>
+            {
+                string text = "descriptions";
+                foreach (NuvraEngine.SocialPlatforms.IAchievementDescription d in descriptions)
+                    text += " " + d.id + ":" + d.title + ":" + d.points + ":" + d.hidden + ":" + Size(d.image);
+                Note(text);
+                platform.ReportProgress("first.win", 25, reported =>
+                {
+                    platform.LoadAchievements(achievements =>
+                    {
+                        string got = "achievements";
+                        foreach (NuvraEngine.SocialPlatforms.IAchievement a in achievements)
+                            got += " " + a.id + ":" + a.percentCompleted + ":" + a.completed + ":" +
+                                (a.lastReportedDate.Year >= 2020);
+                        Note(got);
+                        ReadScores(platform);
+                    });
+                });
+            });
+        }
+
+        private void ReadScores(NuvraEngine.SocialPlatforms.GameCenter.GameCenterPlatform platform)
+        {
+            platform.ReportScore(6442450949L, "arena", scored =>
+            {
+                platform.LoadScores("arena", top =>
+                {
+                    string text = "top";
+                    foreach (NuvraEngine.SocialPlatforms.IScore score in top)
+                        text += " " + score.userID + ":" + score.value + ":" + score.rank;
+                    Note(text);
+                    NuvraEngine.SocialPlatforms.ILeaderboard board = platform.CreateLeaderboard();
+                    board.id = "arena";
+                    board.range = new NuvraEngine.SocialPlatforms.Range(2, 5);
+                    platform.LoadScores(board, loaded =>
+                    {
+                        string page = "board " + loaded + " " + board.title + " " + board.maxRange + " local " +
+                            board.localUserScore.value + ":" + board.localUserScore.rank;
+                        foreach (NuvraEngine.SocialPlatforms.IScore score in board.scores)
+                            page += " " + score.userID + ":" + score.value + ":" + score.rank + ":" +
+                                score.date.ToString("yyyy-MM-dd");
+                        Note(page);
+                        Application.Quit();
+                    });
+                });
+            });
+        }
+
         void OnGUI()
         {
             if (capturing && Event.current.type == EventType.Repaint)
@@ -132,8 +226,26 @@ namespace SdkTest
             }
         }
 
+        // With SDKTEST_SOCIAL=3: the achievements screen at frame 10, the
+        // leaderboard's at frame 80 (the timeline ends each), the end at 150.
+        private NuvraEngine.SocialPlatforms.GameCenter.GameCenterPlatform screens;
+
         void Update()
         {
+            if (screens != null)
+            {
+                frame++;
+                if (frame == 10)
+                    screens.ShowAchievementsUI();
+                else if (frame == 80)
+                    screens.ShowLeaderboardUI();
+                else if (frame == 150)
+                {
+                    Note("end");
+                    Application.Quit();
+                }
+                return;
+            }
             if (capturing)
             {
                 Capture();
