@@ -1064,7 +1064,10 @@ void Animator::GotoState(int layer, std::uint32_t stateID, float normalizedTime,
                 layer = static_cast<int>(l);
         }
         if (layer == -1)
+        {
             ErrorString("Animator.GotoState: State could not be found");
+            return;
+        }
     }
     if (!ValidateLayerIndex(layer))
         return;
@@ -1095,6 +1098,85 @@ void Animator::GotoState(int layer, std::uint32_t stateID, float normalizedTime,
     go.m_TransitionDuration = transitionDuration;
     go.m_TransitionTime = transitionTime;
     go.m_TimeOffset = 0;
+}
+
+// ---------------------------------------------------------------------------
+// Settings and answers scripts read.
+
+bool Animator::IsHuman() const
+{
+    const Avatar* avatar = m_Avatar.Dereference();
+    return avatar != nullptr && avatar->IsHuman();
+}
+
+bool Animator::HasRootMotion() const
+{
+    const Avatar* avatar = m_Avatar.Dereference();
+    return avatar != nullptr && avatar->HasRootMotion();
+}
+
+float Animator::GetHumanScale() const
+{
+    const Avatar* avatar = m_Avatar.Dereference();
+    return avatar != nullptr ? avatar->GetHumanScale() : 1.0f;
+}
+
+float Animator::GetLeftFeetBottomHeight() const
+{
+    const Avatar* avatar = m_Avatar.Dereference();
+    return avatar != nullptr ? avatar->GetLeftFeetBottomHeight() : 0.0f;
+}
+
+float Animator::GetRightFeetBottomHeight() const
+{
+    const Avatar* avatar = m_Avatar.Dereference();
+    return avatar != nullptr ? avatar->GetRightFeetBottomHeight() : 0.0f;
+}
+
+Vector3f Animator::GetRootPosition() const
+{
+    return IsAttached() ? GetGameObject().GetTransformComponent()->GetPosition() : Vector3f(0, 0, 0);
+}
+
+Quaternionf Animator::GetRootRotation() const
+{
+    return IsAttached() ? GetGameObject().GetTransformComponent()->GetRotation() : Quaternionf::identity();
+}
+
+void Animator::SetRootPosition(const Vector3f& position)
+{
+    if (IsAttached())
+        GetGameObject().GetTransformComponent()->SetPosition(position);
+}
+
+void Animator::SetRootRotation(const Quaternionf& rotation)
+{
+    if (IsAttached())
+        GetGameObject().GetTransformComponent()->SetRotation(rotation);
+}
+
+void Animator::SetHasTransformHierarchy(bool value)
+{
+    if (value == m_HasTransformHierarchy)
+        return;
+    m_HasTransformHierarchy = value;
+    RequestRebind();
+}
+
+void Animator::SetAllowConstantClipSamplingOptimization(bool allow)
+{
+    if (allow == m_AllowConstantClipSamplingOptimization)
+        return;
+    m_AllowConstantClipSamplingOptimization = allow;
+    RequestRebind();
+}
+
+bool Animator::ValidateGoalIndex(int goal) const
+{
+    if (goal >= 0 && goal <= 3)
+        return true;
+    ErrorString("Invalid Goal Index");
+    return false;
 }
 
 // ---------------------------------------------------------------------------

@@ -189,6 +189,42 @@ public:
     bool ComputeSkinMatrices(const std::uint16_t* skeletonIndices, int count, Matrix4x4f* out);
     const Quaternionf& GetDeltaRotation() const { return m_DeltaRotation; }
 
+    // What scripts ask of the animator beyond its parameters and states.
+    // An avatar is assigned and resolves.
+    bool IsOptimizable() const { return m_Avatar.Dereference() != nullptr; }
+    bool IsHuman() const;
+    bool HasRootMotion() const;
+    float GetHumanScale() const;
+    float GetLeftFeetBottomHeight() const;
+    float GetRightFeetBottomHeight() const;
+    // The root's world placement (the Transform root motion moves).
+    Vector3f GetRootPosition() const;
+    Quaternionf GetRootRotation() const;
+    void SetRootPosition(const Vector3f& position);
+    void SetRootRotation(const Quaternionf& rotation);
+    bool GetHasTransformHierarchy() const { return m_HasTransformHierarchy; }
+    // Switching it rebinds to the objects that exist now.
+    void SetHasTransformHierarchy(bool value);
+    bool GetAllowConstantClipSamplingOptimization() const { return m_AllowConstantClipSamplingOptimization; }
+    void SetAllowConstantClipSamplingOptimization(bool allow);
+    bool IsInManagerList() const { return m_UpdateListIndex >= 0 || m_FixedUpdateListIndex >= 0; }
+    void Rebind() { RequestRebind(); }
+    // Look-at weights (x clamp, y body, z head, w eyes); humanoid passes
+    // read them.
+    void SetLookAtWeightX(float value) { m_LookAtWeight[0] = value; }
+    void SetLookAtWeightY(float value) { m_LookAtWeight[1] = value; }
+    void SetLookAtWeightZ(float value) { m_LookAtWeight[2] = value; }
+    void SetLookAtWeightW(float value) { m_LookAtWeight[3] = value; }
+    float GetLookAtWeight(int component) const { return m_LookAtWeight[component & 3]; }
+    // IK goals 0 to 3; another index logs "Invalid Goal Index". Without a
+    // humanoid workspace the goals read zero and take nothing.
+    bool ValidateGoalIndex(int goal) const;
+    bool m_LogWarnings = true;
+    bool m_FireEvents = true;
+    bool m_LayersAffectMassCenter = false;
+    bool m_StabilizeFeet = false;
+    float m_FeetPivotActive = 0;
+
     int m_UpdateListIndex = -1;
     int m_FixedUpdateListIndex = -1;
 
@@ -212,7 +248,7 @@ private:
     bool m_AllowConstantClipSamplingOptimization = true;
 
     float m_Speed = 1;
-    bool m_FireEvents = true;
+    float m_LookAtWeight[4] = { 0, 0, 0, 0 };
     bool m_NeedsBinding = true;
     int m_WrittenTransformCount = 0;
     bool m_OnlyBoundCurves = false;
