@@ -1171,6 +1171,32 @@ void Animator::SetAllowConstantClipSamplingOptimization(bool allow)
     RequestRebind();
 }
 
+Transform* Animator::GetBoneTransform(int bone) const
+{
+    const Avatar* avatar = m_Avatar.Dereference();
+    if (avatar == nullptr || !avatar->IsHuman() || !IsAttached())
+        return nullptr;
+    const int node = avatar->HumanBoneToSkeletonIndex(bone);
+    const kinovar::Skeleton& skeleton = *avatar->GetAvatarConstant()->m_Human->m_Skeleton;
+    if (node < 0 || static_cast<std::uint32_t>(node) >= skeleton.m_Count)
+        return nullptr;
+    const auto path = avatar->GetTOS().find(skeleton.m_ID[node]);
+    if (path == avatar->GetTOS().end())
+        return nullptr;
+    Transform& root = GetAvatarRoot();
+    return path->second.empty() ? &root : root.FindByPath(path->second.c_str());
+}
+
+bool Animator::IsBoneTransform(const Transform* transform) const
+{
+    if (transform == nullptr)
+        return false;
+    for (int bone = 0; bone < HumanTrait::GetBodyBoneCount() + 2 * HumanTrait::GetHandBoneCount(); ++bone)
+        if (GetBoneTransform(bone) == transform)
+            return true;
+    return false;
+}
+
 bool Animator::ValidateGoalIndex(int goal) const
 {
     if (goal >= 0 && goal <= 3)

@@ -219,6 +219,11 @@ public:
     // IK goals 0 to 3; another index logs "Invalid Goal Index". Without a
     // humanoid workspace the goals read zero and take nothing.
     bool ValidateGoalIndex(int goal) const;
+    // The Transform a human bone (0 to 53) plays below the avatar root:
+    // found by the bone's node path; null for a generic avatar, an unmapped
+    // bone or a path that finds nothing.
+    Transform* GetBoneTransform(int bone) const;
+    bool IsBoneTransform(const Transform* transform) const;
     bool m_LogWarnings = true;
     bool m_FireEvents = true;
     bool m_LayersAffectMassCenter = false;

@@ -331,20 +331,18 @@ namespace AnimatorBindingsDetail
     MonoBoolean Animator_IsControlled(MonoObject*, MonoObject*) { return false; }
     MonoBoolean Animator_IsBoneTransform(MonoObject* self, MonoObject* transform)
     {
-        // Only humanoid skeletons have bone Transforms.
-        Self(self);
-        (void)transform;
-        return false;
+        Animator* a = Self(self);
+        return a != nullptr && a->IsBoneTransform(ResolveNativeObject<Transform>(transform));
     }
     MonoObject* Animator_get_avatarRoot(MonoObject* self)
     {
         Animator* a = Self(self);
         return a != nullptr && a->IsAttached() ? GetOrCreateManagedObject(&a->GetAvatarRoot()) : nullptr;
     }
-    MonoObject* Animator_GetBoneTransform(MonoObject* self, int)
+    MonoObject* Animator_GetBoneTransform(MonoObject* self, int bone)
     {
-        Self(self);
-        return nullptr;
+        Animator* a = Self(self);
+        return a != nullptr ? GetOrCreateManagedObject(a->GetBoneTransform(bone)) : nullptr;
     }
 
     // ------------------------------------------------------------------

@@ -281,6 +281,13 @@ namespace NuvraSample
             Log("human no parent " + noParent.isValid + " built " + human.isValid + "," + human.isHuman + " collider "
                 + HumanTrait.HasCollider(human, 24) + " parent left out " + parentLeftOut.isValid + " duplicate " + duplicate.isValid
                 + " gap " + gap.isValid);
+            Animator rigAnimator = rig.AddComponent<Animator>();
+            rigAnimator.avatar = human;
+            Transform foot = rigAnimator.GetBoneTransform(HumanBodyBones.LeftFoot);
+            Log("human bones " + rigAnimator.isHuman + " " + (foot != null ? foot.name + "<" + foot.parent.name : "none") + " chest "
+                + (rigAnimator.GetBoneTransform(HumanBodyBones.Chest) == null) + " is bone " + rigAnimator.IsBoneTransform(foot) + ","
+                + rigAnimator.IsBoneTransform(rig.transform) + " axis " + (human.GetAxisLength((int)HumanBodyBones.LeftUpperLeg) > 0)
+                + " no axes " + F(human.GetAxisLength((int)HumanBodyBones.Chest)));
             Destroy(solo);
             Destroy(rig);
             Destroy(chested);
