@@ -9,6 +9,7 @@
 #include "Runtime/Core/Scripting/ModuleInterfaces.h"
 #include "Runtime/Core/Transfer/FieldNameConversions.h"
 #include "Runtime/Core/Transfer/TransferAll.h"
+#include "Runtime/Kinovar/Human.h"
 #include "Runtime/Core/Transform/Transform.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Graphics/Renderers/Renderer.h"
@@ -1064,10 +1065,7 @@ void Animator::GotoState(int layer, std::uint32_t stateID, float normalizedTime,
                 layer = static_cast<int>(l);
         }
         if (layer == -1)
-        {
             ErrorString("Animator.GotoState: State could not be found");
-            return;
-        }
     }
     if (!ValidateLayerIndex(layer))
         return;
@@ -1169,6 +1167,85 @@ void Animator::SetAllowConstantClipSamplingOptimization(bool allow)
         return;
     m_AllowConstantClipSamplingOptimization = allow;
     RequestRebind();
+}
+
+void Animator::MatchTarget(const Vector3f& position, const Quaternionf& rotation, int target, const MatchTargetMask& mask, float start, float end)
+{
+    if (target < 0 || target >= 6)
+    {
+        ErrorString("Invalid Target Index");
+        return;
+    }
+    if (IsMatchingTarget() || !IsInitialized() || GetLayerCount() == 0 || IsInTransition(0))
+        return;
+    StateInfo state;
+    if (!GetAnimatorStateInfo(0, true, state))
+        return;
+    // Times count from the loop the state is in.
+    const float now = state.normalizedTime;
+    const float loop = std::floor(now);
+    const float fraction = now - loop;
+    float from = start + loop;
+    float to = end + loop;
+    if (!(start >= fraction))
+    {
+        if (end > fraction)
+            from = fraction + loop;
+        else
+        {
+            from += 1;
+            to += 1;
+        }
+    }
+    if (!state.loop && end < from)
+        return;
+    m_MatchTargetMask = mask;
+    m_MatchStartTime = from;
+    m_MatchStateID = state.nameID;
+    m_MatchPosition = position;
+    const float length = rotation.x * rotation.x + rotation.y * rotation.y + rotation.z * rotation.z + rotation.w * rotation.w;
+    m_MatchRotation = length > 0 ? rotation : Quaternionf::identity();
+    m_TargetIndex = target;
+    m_TargetNormalizedTime = to < from ? to + 1 : to;
+}
+
+void Animator::InterruptMatchTarget(bool completeMatch)
+{
+    if (completeMatch)
+    {
+        m_MustCompleteMatch = true;
+        return;
+    }
+    m_MatchStartTime = -1;
+    m_MatchStateID = 0xFFFFFFFFu;
+}
+
+void Animator::SetTarget(int target, float normalizedTime)
+{
+    if (target < 0 || target >= 6)
+    {
+        ErrorString("Invalid Target Index");
+        return;
+    }
+    if (!IsInitialized())
+        return;
+    if (IsMatchingTarget())
+    {
+        ErrorString("Calling Animator::SetTarget while already Matching Target does not have any effect");
+        return;
+    }
+    m_TargetIndex = target;
+    m_TargetNormalizedTime = normalizedTime;
+}
+
+Quaternionf Animator::GetTargetRotation() const
+{
+    if (m_TargetIndex < 2)
+        return m_TargetRotation;
+    const kinovar::float4& axis = kinovar::GetGoalAxisRotation(static_cast<std::uint32_t>(m_TargetIndex - 2));
+    const float n = std::sqrt(axis.x * axis.x + axis.y * axis.y + axis.z * axis.z + axis.w * axis.w);
+    const Quaternionf goal(axis.x / n, axis.y / n, axis.z / n, axis.w / n);
+    return m_TargetRotation * goal;
 }
 
 Transform* Animator::GetBoneTransform(int bone) const

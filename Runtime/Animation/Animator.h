@@ -222,6 +222,26 @@ public:
     // The Transform a human bone (0 to 53) plays below the avatar root:
     // found by the bone's node path; null for a generic avatar, an unmapped
     // bone or a path that finds nothing.
+    // Target matching: a body part (0 root, 1 body, 2 to 5 the IK goals)
+    // is to land on a position and rotation between two normalized times
+    // of layer 0's current state; the match's times count from that
+    // state's current loop. The per-frame correction runs in humanoid
+    // state machine phases.
+    struct MatchTargetMask
+    {
+        Vector3f positionWeights { 1, 1, 1 };
+        float rotationWeight = 0;
+    };
+    void MatchTarget(const Vector3f& position, const Quaternionf& rotation, int target, const MatchTargetMask& mask, float start, float end);
+    void InterruptMatchTarget(bool completeMatch);
+    bool IsMatchingTarget() const { return m_MatchStartTime >= 0; }
+    float GetMatchStartTime() const { return m_MatchStartTime; }
+    float GetTargetNormalizedTime() const { return m_TargetNormalizedTime; }
+    int GetTargetIndex() const { return m_TargetIndex; }
+    bool GetMustCompleteMatch() const { return m_MustCompleteMatch; }
+    void SetTarget(int target, float normalizedTime);
+    const Vector3f& GetTargetPosition() const { return m_TargetPosition; }
+    Quaternionf GetTargetRotation() const;
     Transform* GetBoneTransform(int bone) const;
     bool IsBoneTransform(const Transform* transform) const;
     bool m_LogWarnings = true;
@@ -254,6 +274,16 @@ private:
 
     float m_Speed = 1;
     float m_LookAtWeight[4] = { 0, 0, 0, 0 };
+    float m_MatchStartTime = -1;
+    std::uint32_t m_MatchStateID = 0xFFFFFFFFu;
+    Vector3f m_MatchPosition { 0, 0, 0 };
+    Quaternionf m_MatchRotation { 0, 0, 0, 1 };
+    MatchTargetMask m_MatchTargetMask;
+    bool m_MustCompleteMatch = false;
+    int m_TargetIndex = 0;
+    float m_TargetNormalizedTime = 0;
+    Vector3f m_TargetPosition { 0, 0, 0 };
+    Quaternionf m_TargetRotation { 0, 0, 0, 1 };
     bool m_NeedsBinding = true;
     int m_WrittenTransformCount = 0;
     bool m_OnlyBoundCurves = false;

@@ -127,8 +127,8 @@ namespace AnimatorBindingsDetail
     NUVRA_ANIMATOR_GETTER(layerCount, int, a->GetLayerCount())
     MonoBoolean Animator_get_isMatchingTarget(MonoObject* self)
     {
-        Self(self);
-        return false;
+        Animator* a = Self(self);
+        return a != nullptr && a->IsMatchingTarget();
     }
     float Animator_get_playbackTime(MonoObject* self)
     {
@@ -166,13 +166,13 @@ namespace AnimatorBindingsDetail
     }
     Vector3f Animator_get_targetPosition(MonoObject* self)
     {
-        Self(self);
-        return Vector3f(0, 0, 0);
+        Animator* a = Self(self);
+        return a != nullptr ? a->GetTargetPosition() : Vector3f(0, 0, 0);
     }
     Quaternionf Animator_get_targetRotation(MonoObject* self)
     {
-        Self(self);
-        return Quaternionf::identity();
+        Animator* a = Self(self);
+        return a != nullptr ? a->GetTargetRotation() : Quaternionf::identity();
     }
     void Animator_INTERNAL_get_rootPosition(MonoObject* self, Vector3f* value)
     {
@@ -320,12 +320,22 @@ namespace AnimatorBindingsDetail
         if (Animator* a = Self(self))
             a->SetLookAtWeightX(clamp);
     }
-    void Animator_INTERNAL_CALL_MatchTarget(MonoObject* self, const Vector3f*, const Quaternionf*, int, const ScriptMatchTargetWeightMask*, float, float)
+    void Animator_INTERNAL_CALL_MatchTarget(MonoObject* self, const Vector3f* position, const Quaternionf* rotation, int target,
+        const ScriptMatchTargetWeightMask* mask, float start, float end)
     {
-        Self(self);
+        if (Animator* a = Self(self))
+            a->MatchTarget(*position, *rotation, target, Animator::MatchTargetMask { mask->positionXYZWeight, mask->rotationWeight }, start, end);
     }
-    void Animator_InterruptMatchTarget(MonoObject* self, MonoBoolean) { Self(self); }
-    void Animator_SetTarget(MonoObject* self, int, float) { Self(self); }
+    void Animator_InterruptMatchTarget(MonoObject* self, MonoBoolean completeMatch)
+    {
+        if (Animator* a = Self(self))
+            a->InterruptMatchTarget(completeMatch != 0);
+    }
+    void Animator_SetTarget(MonoObject* self, int target, float normalizedTime)
+    {
+        if (Animator* a = Self(self))
+            a->SetTarget(target, normalizedTime);
+    }
     // Answers false at once: neither the animator nor the Transform is
     // looked up, so a destroyed animator answers too.
     MonoBoolean Animator_IsControlled(MonoObject*, MonoObject*) { return false; }

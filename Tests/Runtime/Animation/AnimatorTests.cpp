@@ -1177,4 +1177,56 @@ TEST_F(AnimatorTest, ConstantsTheSceneAlreadyHoldsAreNeitherWrittenNorSampled)
         SetUp();
     }
 }
+// Target matches count their times from the loop layer 0's state is in: at
+// normalized time 1.3 a later window of this loop stays in it, a window
+// around now starts at once, and a window already passed moves to the next
+// loop. A running match refuses a second one and SetTarget; an index past
+// the five targets is refused with its message.
+TEST_F(AnimatorTest, TargetMatchesCountFromTheLoopTheStateIsIn)
+{
+    LogCapture console;
+    Level level = Start(Fixture(), console);
+    Animator& animator = *level.animator;
+    Frame();
+    ASSERT_TRUE(animator.IsInitialized());
+    struct Row
+    {
+        float start, end, from, to;
+    };
+    const Row rows[] = {
+        { 0.5f, 0.8f, 1.5f, 1.8f },
+        { 0.2f, 0.5f, 1.3f, 1.5f },
+        { 0.1f, 0.2f, 2.1f, 2.2f },
+    };
+    const Animator::MatchTargetMask mask { Vector3f(1, 0, 1), 0.5f };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.start);
+        animator.GotoState(0, kinovar::CRC32("Locomotion"), 1.3f, 0, 0);
+        animator.UpdateWithDelta(0);
+        Animator::StateInfo info;
+        ASSERT_TRUE(animator.GetAnimatorStateInfo(0, true, info));
+        ASSERT_NEAR(info.normalizedTime, 1.3f, 1e-6f);
+        animator.MatchTarget(Vector3f(1, 2, 3), Quaternionf(0, 0, 0, 0), 4, mask, row.start, row.end);
+        ASSERT_TRUE(animator.IsMatchingTarget());
+        EXPECT_NEAR(animator.GetMatchStartTime(), row.from, 1e-5f);
+        EXPECT_NEAR(animator.GetTargetNormalizedTime(), row.to, 1e-5f);
+        EXPECT_EQ(animator.GetTargetIndex(), 4);
+        // A second request while this one runs changes nothing.
+        animator.MatchTarget(Vector3f(0, 0, 0), Quaternionf::identity(), 1, mask, 0.9f, 0.95f);
+        EXPECT_NEAR(animator.GetMatchStartTime(), row.from, 1e-5f);
+        animator.InterruptMatchTarget(false);
+        EXPECT_FALSE(animator.IsMatchingTarget());
+    }
+    animator.MatchTarget(Vector3f(0, 0, 0), Quaternionf::identity(), 6, mask, 0.5f, 0.8f);
+    EXPECT_NE(console.Text().find("Invalid Target Index"), std::string::npos);
+    EXPECT_FALSE(animator.IsMatchingTarget());
+    animator.MatchTarget(Vector3f(0, 0, 0), Quaternionf::identity(), 0, mask, 0.5f, 0.8f);
+    animator.SetTarget(1, 0.5f);
+    EXPECT_NE(console.Text().find("Calling Animator::SetTarget while already Matching Target does not have any effect"), std::string::npos);
+    EXPECT_EQ(animator.GetTargetIndex(), 0);
+    animator.InterruptMatchTarget(true);
+    EXPECT_TRUE(animator.GetMustCompleteMatch());
+    EXPECT_TRUE(animator.IsMatchingTarget());
+}
 }
