@@ -501,6 +501,8 @@ void Animator::Unbind()
     m_ControllerUser.Unlink();
     m_Set = EvaluationSet();
     m_StateMachinesAdvanced = false;
+    // Frames of the old layout are never restored into a new one.
+    m_Playback.Clear();
     m_Allocator.Reset();
 }
 
@@ -694,7 +696,21 @@ void Animator::StateMachinePhase(float deltaTime)
         Bind();
     if (!IsInitialized())
         return;
-    const float dt = deltaTime * m_Speed;
+    float dt = deltaTime * m_Speed;
+    m_RecordDelta = 0;
+    if (m_RecorderMode == kRecorderRecording && m_Speed >= 0)
+        m_RecordDelta = dt;
+    else if (IsPlayingBack())
+    {
+        // Reverse recording scrubs back along the frames; playback moves
+        // only by seeking. Either way the step is what the seek left over.
+        if (m_RecorderMode == kRecorderRecording)
+            SeekPlayback(m_Playback.CursorTime() + dt);
+        dt = m_PendingPlaybackDelta;
+        m_PendingPlaybackDelta = 0;
+        if (!IsInitialized())
+            return;
+    }
     kinovar::EvaluateStateMachines(*m_Set.controller, *m_Set.bindings->animationSet, *m_Set.memory, *m_Set.workspace, dt);
     m_StateMachinesAdvanced = true;
 }
@@ -726,6 +742,60 @@ void Animator::EvaluationPhase()
         return;
     ApplyRootMotion();
     WriteTransforms();
+    if (m_RecorderMode == kRecorderRecording && m_Speed >= 0)
+    {
+        RecordedState state;
+        SnapshotControllerMemory(*m_Set.memory, m_Set.controller, m_Set.avatar, state);
+        m_Playback.RecordFrame(m_RecordDelta, std::move(state));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The recorder.
+
+void Animator::StartRecording(int frameCount)
+{
+    if (!IsInitialized() || m_RecorderMode == kRecorderPlayback)
+        return;
+    m_Playback.Init(frameCount);
+    m_RecorderMode = kRecorderRecording;
+}
+
+void Animator::StopRecording()
+{
+    m_RecorderMode = kRecorderNone;
+}
+
+void Animator::StartPlayback()
+{
+    if (m_RecorderMode != kRecorderRecording)
+        m_RecorderMode = kRecorderPlayback;
+}
+
+void Animator::StopPlayback()
+{
+    m_RecorderMode = kRecorderNone;
+}
+
+void Animator::SetPlaybackTime(float time)
+{
+    if (m_RecorderMode == kRecorderPlayback)
+        SeekPlayback(time);
+}
+
+void Animator::SeekPlayback(float time)
+{
+    float frameTime = 0;
+    const RecordedState* frame = m_Playback.PlayFrame(time, frameTime);
+    // A frame of another controller, avatar or layout is no frame.
+    if (frame == nullptr || !IsInitialized() || !RestoreControllerMemory(*frame, *m_Set.memory, m_Set.controller, m_Set.avatar))
+    {
+        m_PendingPlaybackDelta = 0;
+        m_PlaybackTime = 0;
+        return;
+    }
+    m_PlaybackTime = time;
+    m_PendingPlaybackDelta = time - frameTime;
 }
 
 void Animator::ApplyRootMotion()
@@ -833,6 +903,8 @@ int Animator::FindParameter(std::uint32_t id, std::uint32_t type, bool write, co
 {
     if (!IsInitialized() || m_Set.memory->m_Values == nullptr)
         return kParameterNotInitialized;
+    if (write && IsPlayingBack())
+        return kParameterPlayingBack;
     const std::int32_t index = kinovar::FindValueIndex(m_Set.controller->m_Values.Get(), id);
     if (index < 0)
         return kParameterNotFound;

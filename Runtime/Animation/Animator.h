@@ -7,6 +7,7 @@
 #pragma once
 
 #include "Runtime/Animation/AnimatorController.h"
+#include "Runtime/Animation/AnimatorRecorder.h"
 #include "Runtime/Animation/Avatar.h"
 #include "Runtime/Core/GameObjects/Behaviour.h"
 #include "Runtime/Core/Math/Matrix4x4f.h"
@@ -69,7 +70,9 @@ public:
         kParameterNotFound = 2,
         kParameterNotInitialized = 3,
         kParameterControlledByCurve = 4,
+        kParameterPlayingBack = 5,
     };
+    enum RecorderMode { kRecorderNone = 0, kRecorderPlayback = 1, kRecorderRecording = 2 };
     struct StateInfo
     {
         std::uint32_t nameID = 0, pathID = 0;
@@ -222,6 +225,23 @@ public:
     // The Transform a human bone (0 to 53) plays below the avatar root:
     // found by the bone's node path; null for a generic avatar, an unmapped
     // bone or a path that finds nothing.
+    // The recorder: recording keeps a snapshot of the evaluation state
+    // after every update (none while the speed is negative: the update then
+    // scrubs back along the recording); playback restores the frame at the
+    // playback time and then advances only by seeking. Parameter writes
+    // are refused while playing back.
+    void StartRecording(int frameCount);
+    void StopRecording();
+    void StartPlayback();
+    void StopPlayback();
+    int GetRecorderMode() const { return m_RecorderMode; }
+    bool IsPlayingBack() const { return m_RecorderMode == kRecorderPlayback || (m_RecorderMode == kRecorderRecording && m_Speed < 0); }
+    float GetPlaybackTime() const { return m_RecorderMode == kRecorderPlayback ? m_PlaybackTime : -1.0f; }
+    void SetPlaybackTime(float time);
+    float GetRecorderStartTime() const { return m_Playback.StartTime(); }
+    float GetRecorderStopTime() const { return m_Playback.StopTime(); }
+    int GetRecordedFrameCount() const { return m_Playback.GetFrameCount(); }
+
     // Target matching: a body part (0 root, 1 body, 2 to 5 the IK goals)
     // is to land on a position and rotation between two normalized times
     // of layer 0's current state; the match's times count from that
@@ -274,6 +294,12 @@ private:
 
     float m_Speed = 1;
     float m_LookAtWeight[4] = { 0, 0, 0, 0 };
+    void SeekPlayback(float time);
+    int m_RecorderMode = kRecorderNone;
+    float m_PendingPlaybackDelta = 0;
+    float m_PlaybackTime = 0;
+    float m_RecordDelta = 0;
+    AvatarPlayback m_Playback;
     float m_MatchStartTime = -1;
     std::uint32_t m_MatchStateID = 0xFFFFFFFFu;
     Vector3f m_MatchPosition { 0, 0, 0 };

@@ -132,19 +132,23 @@ namespace AnimatorBindingsDetail
     }
     float Animator_get_playbackTime(MonoObject* self)
     {
-        Self(self);
-        return -1.0f;
+        Animator* a = Self(self);
+        return a != nullptr ? a->GetPlaybackTime() : -1.0f;
     }
-    void Animator_set_playbackTime(MonoObject* self, float) { Self(self); }
+    void Animator_set_playbackTime(MonoObject* self, float time)
+    {
+        if (Animator* a = Self(self))
+            a->SetPlaybackTime(time);
+    }
     float Animator_get_recorderStartTime(MonoObject* self)
     {
-        Self(self);
-        return -1.0f;
+        Animator* a = Self(self);
+        return a != nullptr ? a->GetRecorderStartTime() : -1.0f;
     }
     float Animator_get_recorderStopTime(MonoObject* self)
     {
-        Self(self);
-        return -1.0f;
+        Animator* a = Self(self);
+        return a != nullptr ? a->GetRecorderStopTime() : -1.0f;
     }
 #undef NUVRA_ANIMATOR_GETTER
 #undef NUVRA_ANIMATOR_SETTER
@@ -435,13 +439,30 @@ namespace AnimatorBindingsDetail
     int Animator_StringToHash(MonoString* name) { return static_cast<int>(Hash(name)); }
 
     // ------------------------------------------------------------------
-    // Recording and playback: the recorder keeps no frames, so playback and
-    // recording requests change nothing and its times read -1.
+    // Recording and playback.
 
-    void Animator_StartPlayback(MonoObject* self) { Self(self); }
-    void Animator_StopPlayback(MonoObject* self) { Self(self); }
-    void Animator_StartRecording(MonoObject* self, int) { Self(self); }
-    void Animator_StopRecording(MonoObject* self) { Self(self); }
+    void Animator_StartPlayback(MonoObject* self)
+    {
+        if (Animator* a = Self(self))
+            a->StartPlayback();
+    }
+    void Animator_StopPlayback(MonoObject* self)
+    {
+        if (Animator* a = Self(self))
+            a->StopPlayback();
+    }
+    void Animator_StartRecording(MonoObject* self, int frameCount)
+    {
+        GuardInternalCall([&] {
+            if (Animator* a = Self(self))
+                a->StartRecording(frameCount);
+        });
+    }
+    void Animator_StopRecording(MonoObject* self)
+    {
+        if (Animator* a = Self(self))
+            a->StopRecording();
+    }
     // Neither looks the animator up.
     void Animator_set_recorderStartTime(MonoObject*, float) {}
     void Animator_set_recorderStopTime(MonoObject*, float) {}

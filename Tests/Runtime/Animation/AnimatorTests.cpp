@@ -1229,4 +1229,78 @@ TEST_F(AnimatorTest, TargetMatchesCountFromTheLoopTheStateIsIn)
     EXPECT_TRUE(animator.GetMustCompleteMatch());
     EXPECT_TRUE(animator.IsMatchingTarget());
 }
+// The recorder: three recorded frames (d = 0.125 s apart) played back at
+// 1.5 d restore the frame recorded at d, and the next update advances by the
+// remaining 0.5 d; parameters refuse writes while playing back; a negative
+// speed while recording scrubs back along the frames and records nothing.
+TEST_F(AnimatorTest, ARecordingPlaysBackFromTheFrameBeforeTheSeekAndScrubsBackwards)
+{
+    LogCapture console;
+    Level level = Start(Fixture(), console);
+    Animator& animator = *level.animator;
+    Frame();
+    ASSERT_TRUE(animator.IsInitialized());
+    const float d = 0.125f;
+    const std::uint32_t locomotion = kinovar::CRC32("Locomotion");
+    const auto time = [&animator] {
+        Animator::StateInfo info;
+        return animator.GetAnimatorStateInfo(0, true, info) ? info.normalizedTime : -1.0f;
+    };
+    EXPECT_EQ(animator.GetPlaybackTime(), -1.0f);
+    EXPECT_EQ(animator.GetRecorderStartTime(), -1.0f);
+
+    animator.StartRecording(0);
+    std::vector<float> recorded;
+    for (int i = 0; i < 3; ++i)
+    {
+        Frame();
+        recorded.push_back(time());
+    }
+    EXPECT_EQ(animator.GetRecordedFrameCount(), 3);
+    EXPECT_EQ(animator.GetRecorderStartTime(), 0.0f);
+    EXPECT_EQ(animator.GetRecorderStopTime(), 2 * d);
+    // Playback does not start while recording.
+    animator.StartPlayback();
+    EXPECT_EQ(animator.GetRecorderMode(), Animator::kRecorderRecording);
+    animator.StopRecording();
+    animator.StartPlayback();
+    ASSERT_EQ(animator.GetRecorderMode(), Animator::kRecorderPlayback);
+    EXPECT_EQ(animator.SetFloat(kinovar::CRC32("Speed"), 1.0f), Animator::kParameterPlayingBack);
+
+    animator.SetPlaybackTime(1.5f * d);
+    EXPECT_EQ(animator.GetPlaybackTime(), 1.5f * d);
+    EXPECT_EQ(time(), recorded[1]);
+    Frame();
+    EXPECT_FLOAT_EQ(time(), recorded[1] + 0.5f * d);
+    // Further frames stand still: playback moves only by seeking.
+    Frame();
+    EXPECT_FLOAT_EQ(time(), recorded[1] + 0.5f * d);
+    animator.StopPlayback();
+    EXPECT_EQ(animator.GetPlaybackTime(), -1.0f);
+
+    // Recording backwards.
+    animator.GotoState(0, locomotion, 0.0f, 0, 0);
+    Frame();
+    animator.StartRecording(0);
+    recorded.clear();
+    for (int i = 0; i < 3; ++i)
+    {
+        Frame();
+        recorded.push_back(time());
+    }
+    animator.SetSpeed(-1);
+    Frame();
+    EXPECT_EQ(time(), recorded[1]);
+    Frame();
+    EXPECT_EQ(time(), recorded[0]);
+    EXPECT_EQ(animator.GetRecordedFrameCount(), 3);
+    animator.SetSpeed(1);
+    animator.StopRecording();
+
+    // A rebind clears the recording: its frames belong to the old layout.
+    animator.SetRuntimeAnimatorController(PPtr<RuntimeAnimatorController>());
+    animator.SetRuntimeAnimatorController(PPtr<RuntimeAnimatorController>(level.Get<RuntimeAnimatorController>("TwoLayers")));
+    EXPECT_EQ(animator.GetRecordedFrameCount(), 0);
+    EXPECT_EQ(animator.GetRecorderStopTime(), -1.0f);
+}
 }

@@ -44,7 +44,8 @@ namespace NuvraSample
             Step();
         }
 
-        // One scripted step, then what the animator shows.
+        // One scripted step, then what the animator shows (while playing
+        // back, the step only moves on from the seek).
         private void Step()
         {
             string note = "";
@@ -92,6 +93,20 @@ namespace NuvraSample
                 case 15:
                     Optimising();
                     return;
+                case 16:
+                    animator.StartRecording(0);
+                    note = " recording";
+                    break;
+                case 19:
+                    animator.StopRecording();
+                    animator.StartPlayback();
+                    animator.playbackTime = 1.5f * kStep;
+                    note = " playback at " + F(animator.playbackTime) + " of " + F(animator.recorderStartTime) + ".." + F(animator.recorderStopTime);
+                    break;
+                case 21:
+                    animator.StopPlayback();
+                    note = " stopped " + F(animator.playbackTime);
+                    break;
             }
             animator.Update(kStep);
             AnimatorStateInfo state = animator.GetCurrentAnimatorStateInfo(0);
