@@ -7,6 +7,7 @@
 #include "Runtime/Core/Managers/TimeManager.h"
 #include "Runtime/Core/Objects/Messages.h"
 #include "Runtime/Core/Scripting/ModuleInterfaces.h"
+#include "Runtime/Core/Threads/JobScheduler.h"
 #include "Runtime/Core/Transfer/FieldNameConversions.h"
 #include "Runtime/Core/Transfer/TransferAll.h"
 #include "Runtime/Kinovar/Human.h"
@@ -249,6 +250,40 @@ void AnimatorManager::Remove(Animator& animator)
     take(m_Fixed, animator.m_FixedUpdateListIndex, &Animator::m_FixedUpdateListIndex);
 }
 
+namespace
+{
+int AdvanceStateMachinesJob(void* animator)
+{
+    static_cast<Animator*>(animator)->AdvanceStateMachines();
+    return 0;
+}
+
+int EvaluateLayersJob(void* animator)
+{
+    static_cast<Animator*>(animator)->EvaluateLayers();
+    return 0;
+}
+
+// One job per animator on the scheduler's workers (at once on this thread
+// without a scheduler or workers); each job touches only its own animator's
+// records.
+void RunAnimatorJobs(const std::vector<Animator*>& animators, JobFunction job)
+{
+    JobScheduler* scheduler = GetJobScheduler();
+    const int group = scheduler != nullptr && animators.size() > 1 ? scheduler->BeginGroup(static_cast<int>(animators.size())) : -1;
+    if (group < 0)
+    {
+        for (Animator* animator : animators)
+            job(animator);
+        return;
+    }
+    for (Animator* animator : animators)
+        if (!scheduler->SubmitJob(group, job, animator, nullptr))
+            job(animator);
+    scheduler->WaitForGroup(group);
+}
+}
+
 void AnimatorManager::Update(bool fixed, Phase phase)
 {
     TimeManager& time = GetTimeManager();
@@ -258,22 +293,42 @@ void AnimatorManager::Update(bool fixed, Phase phase)
     for (Animator* animator : list)
         ids.push_back(animator->GetInstanceID());
     ++m_PassDepth;
-    for (int id : ids)
-    {
+    // The main thread binds, seeks and culls; the jobs evaluate; the main
+    // thread then sends the messages and writes, re-validating each animator
+    // after each script call.
+    const auto live = [fixed](int id) -> Animator* {
         // Scripts run during the pass may disable or destroy animators.
         Object* object = InstanceIDToObjectNoLock(id);
         Animator* animator = object != nullptr && object->GetClassIDVirtual() == ClassID::Animator ? static_cast<Animator*>(object) : nullptr;
-        if (animator == nullptr || (fixed ? animator->m_FixedUpdateListIndex : animator->m_UpdateListIndex) < 0)
+        return animator != nullptr && (fixed ? animator->m_FixedUpdateListIndex : animator->m_UpdateListIndex) >= 0 ? animator : nullptr;
+    };
+    std::vector<Animator*> ready;
+    for (int id : ids)
+    {
+        Animator* animator = live(id);
+        if (animator == nullptr)
             continue;
         if (phase == kEvaluationPhase)
         {
-            animator->EvaluationPhase();
+            if (animator->PrepareEvaluation())
+                ready.push_back(animator);
             continue;
         }
         float dt = fixed ? time.GetFixedDeltaTime() : time.GetDeltaTime();
         if (!fixed && animator->GetUpdateMode() == Animator::kUnscaledTime)
             dt = static_cast<float>(time.GetUnscaledDeltaTime());
-        animator->StateMachinePhase(dt);
+        if (animator->PrepareStateMachines(dt))
+            ready.push_back(animator);
+    }
+    RunAnimatorJobs(ready, phase == kEvaluationPhase ? &EvaluateLayersJob : &AdvanceStateMachinesJob);
+    if (phase == kEvaluationPhase)
+    {
+        std::vector<int> evaluated;
+        for (Animator* animator : ready)
+            evaluated.push_back(animator->GetInstanceID());
+        for (int id : evaluated)
+            if (Animator* animator = live(id))
+                animator->ApplyEvaluation();
     }
     if (--m_PassDepth > 0)
         return;
@@ -691,11 +746,18 @@ void Animator::UpdateWithDelta(float deltaTime)
 
 void Animator::StateMachinePhase(float deltaTime)
 {
+    if (PrepareStateMachines(deltaTime))
+        AdvanceStateMachines();
+}
+
+bool Animator::PrepareStateMachines(float deltaTime)
+{
     m_StateMachinesAdvanced = false;
+    m_PreparedDelta = 0;
     if (m_NeedsBinding)
         Bind();
     if (!IsInitialized())
-        return;
+        return false;
     float dt = deltaTime * m_Speed;
     m_RecordDelta = 0;
     if (m_RecorderMode == kRecorderRecording && m_Speed >= 0)
@@ -709,24 +771,39 @@ void Animator::StateMachinePhase(float deltaTime)
         dt = m_PendingPlaybackDelta;
         m_PendingPlaybackDelta = 0;
         if (!IsInitialized())
-            return;
+            return false;
     }
-    kinovar::EvaluateStateMachines(*m_Set.controller, *m_Set.bindings->animationSet, *m_Set.memory, *m_Set.workspace, dt);
+    m_PreparedDelta = dt;
+    return true;
+}
+
+void Animator::AdvanceStateMachines()
+{
+    kinovar::EvaluateStateMachines(*m_Set.controller, *m_Set.bindings->animationSet, *m_Set.memory, *m_Set.workspace, m_PreparedDelta);
     m_StateMachinesAdvanced = true;
 }
 
 void Animator::EvaluationPhase()
 {
+    if (PrepareEvaluation())
+    {
+        EvaluateLayers();
+        ApplyEvaluation();
+    }
+}
+
+bool Animator::PrepareEvaluation()
+{
     // Only after this frame's state machine phase, on the same bindings;
     // a culled animator advances its state machines but writes nothing.
     if (!m_StateMachinesAdvanced || !IsInitialized() || m_NeedsBinding)
-        return;
-    if (m_CullingMode == kCullBasedOnRenderers && !m_Visible)
-    {
-        m_StateMachinesAdvanced = false;
-        return;
-    }
+        return false;
     m_StateMachinesAdvanced = false;
+    return !(m_CullingMode == kCullBasedOnRenderers && !m_Visible);
+}
+
+void Animator::EvaluateLayers()
+{
     const kinovar::AnimationSet& set = *m_Set.bindings->animationSet;
     kinovar::EvaluateLayers(*m_Set.controller, set, *m_Set.memory, *m_Set.workspace, *m_Set.defaults, *m_Set.output);
     if (m_Set.rootMotionPosition >= 0 || m_Set.rootMotionRotation >= 0)
@@ -736,6 +813,10 @@ void Animator::EvaluationPhase()
     }
     else
         kinovar::ResetMotionOutput(m_Set.motion);
+}
+
+void Animator::ApplyEvaluation()
+{
     FireEvents();
     // Events may destroy or rebind this animator's assets.
     if (!IsInitialized() || m_NeedsBinding)

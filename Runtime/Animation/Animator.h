@@ -184,6 +184,15 @@ public:
     void UpdateWithDelta(float deltaTime);
     void StateMachinePhase(float deltaTime);
     void EvaluationPhase();
+    // The phases in the parts the manager spreads over jobs: the main thread
+    // prepares (binding, seeking, culling; false when there is nothing to
+    // do), a job advances or evaluates only this animator's own records,
+    // and the main thread applies (events, root motion, writes, recording).
+    bool PrepareStateMachines(float deltaTime);
+    void AdvanceStateMachines();
+    bool PrepareEvaluation();
+    void EvaluateLayers();
+    void ApplyEvaluation();
     const Vector3f& GetDeltaPosition() const { return m_DeltaPosition; }
     // Skinning: the avatar skeleton node of each bone name hash (false when
     // a bone has none or the animator is not bound), and the world matrix of
@@ -299,6 +308,7 @@ private:
     float m_PendingPlaybackDelta = 0;
     float m_PlaybackTime = 0;
     float m_RecordDelta = 0;
+    float m_PreparedDelta = 0;
     AvatarPlayback m_Playback;
     float m_MatchStartTime = -1;
     std::uint32_t m_MatchStateID = 0xFFFFFFFFu;
