@@ -566,17 +566,6 @@ namespace AnimatorBindingsDetail
     MonoBoolean Animator_IsParameterControlledByCurveString(MonoObject* self, MonoString* name) { return ControlledBy(self, Hash(name)); }
     MonoBoolean Animator_IsParameterControlledByCurveID(MonoObject* self, int id) { return ControlledBy(self, static_cast<std::uint32_t>(id)); }
 
-    // The object with an instance id, whatever its class; null for 0 or
-    // when there is none.
-    MonoObject* AnimationInfo_ClipInstanceToScriptingObject(int instanceID)
-    {
-        return GuardInternalCall([&]() -> MonoObject* {
-            if (instanceID == 0)
-                return nullptr;
-            return GetOrCreateManagedObject(PPtr<Object>(instanceID).Dereference());
-        });
-    }
-
 #define ROW(name) NUVRA_BINDING("NuvraEngine.Animator::" #name, Animator_##name)
     const BindingEntry kBindings[] = {
         ROW(get_isOptimizable), ROW(get_isHuman), ROW(get_hasRootMotion), ROW(get_humanScale), ROW(get_deltaPosition),
@@ -605,7 +594,6 @@ namespace AnimatorBindingsDetail
         ROW(SetBoolString), ROW(SetBoolID), ROW(GetBoolString), ROW(GetBoolID), ROW(SetIntegerString), ROW(SetIntegerID),
         ROW(GetIntegerString), ROW(GetIntegerID), ROW(SetTriggerString), ROW(SetTriggerID), ROW(ResetTriggerString),
         ROW(ResetTriggerID), ROW(IsParameterControlledByCurveString), ROW(IsParameterControlledByCurveID),
-        NUVRA_BINDING("NuvraEngine.AnimationInfo::ClipInstanceToScriptingObject", AnimationInfo_ClipInstanceToScriptingObject),
     };
 #undef ROW
     inline const BindingTableRegistrar g_Registrar(kBindings);
