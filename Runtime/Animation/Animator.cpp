@@ -10,10 +10,10 @@
 #include "Runtime/Core/Threads/JobScheduler.h"
 #include "Runtime/Core/Transfer/FieldNameConversions.h"
 #include "Runtime/Core/Transfer/TransferAll.h"
-#include "Runtime/Kinovar/Human.h"
 #include "Runtime/Core/Transform/Transform.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Graphics/Renderers/Renderer.h"
+#include "Runtime/Kinovar/Human.h"
 #include "Runtime/Kinovar/KinovarBuilders.h"
 #include "Runtime/Kinovar/KinovarHash.h"
 #include "Runtime/Physics/Rigidbody.h"
@@ -147,6 +147,23 @@ int CountWrittenTransformBindings(const ControllerBindings& bindings, const std:
 
 kinovar::float4 ToFloat4(const Vector3f& v) { return kinovar::float4(v.x, v.y, v.z, 0); }
 kinovar::float4 ToFloat4(const Quaternionf& q) { return kinovar::float4(q.x, q.y, q.z, q.w); }
+Vector3f Rotate(const Quaternionf& q, const Vector3f& v)
+{
+    const Vector3f u(q.x, q.y, q.z);
+    const Vector3f a = Cross(u, v) * 2.0f;
+    return v + a * q.w + Cross(u, a);
+}
+
+// A child's placement composed with its parent's.
+NodePose Compose(const NodePose& parent, const NodePose& local)
+{
+    NodePose out;
+    out.t = parent.t + Rotate(parent.q, Scale(parent.s, local.t));
+    out.q = parent.q * local.q;
+    out.s = Scale(parent.s, local.s);
+    return out;
+}
+
 bool Finite(const kinovar::float4& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z) && std::isfinite(v.w); }
 }
 using namespace AnimatorDetail;
@@ -629,6 +646,38 @@ void Animator::BindTransforms(const ControllerBindings& bindings, Transform& roo
     m_Set.layerMoves.assign(m_Set.controller->m_LayerCount, 0);
     for (std::uint32_t l = 0; rootMotion && l < m_Set.controller->m_LayerCount; ++l)
         m_Set.layerMoves[l] = kinovar::LayerMaskHolds(*m_Set.controller->m_LayerArray[l], rootMotionPath) ? 1 : 0;
+    // Without a hierarchy the values go to the avatar skeleton's pose,
+    // which starts as the avatar's default pose.
+    const kinovar::Skeleton* avatarSkeleton = m_Set.avatar != nullptr ? m_Set.avatar->m_AvatarSkeleton.Get() : nullptr;
+    const kinovar::SkeletonPose* defaultPose = m_Set.avatar != nullptr ? m_Set.avatar->m_DefaultPose.Get() : nullptr;
+    m_Set.optimised = !m_HasTransformHierarchy && avatarSkeleton != nullptr && avatarSkeleton->m_Count > 0;
+    m_Set.skeletonPose.clear();
+    m_Set.exposed.clear();
+    if (m_Set.optimised)
+    {
+        m_Set.skeletonPose.resize(avatarSkeleton->m_Count);
+        for (std::uint32_t i = 0; defaultPose != nullptr && i < avatarSkeleton->m_Count && i < defaultPose->m_Count; ++i)
+        {
+            const kinovar::xform& x = defaultPose->m_X[i];
+            m_Set.skeletonPose[i] = NodePose { Vector3f(x.t.x, x.t.y, x.t.z), Quaternionf(x.q.x, x.q.y, x.q.z, x.q.w), Vector3f(x.s.x, x.s.y, x.s.z) };
+        }
+        // The exposed Transforms, directly under the root, follow the node
+        // of their name.
+        const std::uint32_t* names = m_Set.avatar->m_SkeletonNameIDArray.Get();
+        for (int c = 0; names != nullptr && c < root.GetChildrenCount(); ++c)
+        {
+            Transform* child = root.GetChild(c);
+            if (child == nullptr)
+                continue;
+            const std::uint32_t hash = kinovar::CRC32(child->GetGameObject().GetName());
+            for (std::uint32_t i = 1; i < m_Set.avatar->m_SkeletonNameIDCount && i < avatarSkeleton->m_Count; ++i)
+                if (names[i] == hash)
+                {
+                    m_Set.exposed.push_back(ExposedTransform { child, static_cast<std::int32_t>(i) });
+                    break;
+                }
+        }
+    }
     std::int32_t next[3] = {};
     kinovar::ValueArray& defaults = *m_Set.defaults;
     std::size_t constantOffset = 0;
@@ -645,6 +694,11 @@ void Animator::BindTransforms(const ControllerBindings& bindings, Transform& roo
                 break;
             }
         entry.isRoot = entry.transform == &root;
+        if (m_Set.optimised && !entry.isRoot)
+        {
+            entry.transform = nullptr;
+            entry.node = kinovar::SkeletonFindNode(*avatarSkeleton, binding.path);
+        }
         if (rootMotion && binding.path == rootMotionPath)
         {
             if (binding.attribute == 1)
@@ -661,6 +715,11 @@ void Animator::BindTransforms(const ControllerBindings& bindings, Transform& roo
         if (entry.transform != nullptr)
             value = binding.attribute == 1 ? ToFloat4(entry.transform->GetLocalPosition())
                     : binding.attribute == 2 ? ToFloat4(entry.transform->GetLocalRotation()) : ToFloat4(entry.transform->GetLocalScale());
+        else if (entry.node >= 0)
+        {
+            const NodePose& pose = m_Set.skeletonPose[size_t(entry.node)];
+            value = binding.attribute == 1 ? ToFloat4(pose.t) : binding.attribute == 2 ? ToFloat4(pose.q) : ToFloat4(pose.s);
+        }
         else if (constant && constantOffset + width <= bindings.defaultValues.size())
         {
             const float* c = &bindings.defaultValues[constantOffset];
@@ -669,7 +728,7 @@ void Animator::BindTransforms(const ControllerBindings& bindings, Transform& roo
         if (constant)
             constantOffset += width;
         // Trimmed constants keep their value slot but are never written.
-        if (static_cast<int>(i) >= m_WrittenTransformCount)
+        if (static_cast<int>(i) >= m_WrittenTransformCount && !m_Set.optimised)
             entry.transform = nullptr;
         if (binding.attribute == 1)
             defaults.m_PositionValues[entry.index] = value;
@@ -724,6 +783,24 @@ bool Animator::ComputeSkinMatrices(const std::uint16_t* skeletonIndices, int cou
 {
     if (!IsInitialized() || count < 0)
         return false;
+    if (m_Set.optimised)
+    {
+        // From the evaluated skeleton pose below the avatar root.
+        if (m_Set.skeletonGlobal.size() != m_Set.skeletonPose.size())
+            PoseSkeleton();
+        const Matrix4x4f root = GetAvatarRoot().GetLocalToWorldMatrix();
+        for (int b = 0; b < count; ++b)
+        {
+            const std::uint16_t node = skeletonIndices[b];
+            if (node >= m_Set.skeletonGlobal.size())
+                return false;
+            const NodePose& pose = m_Set.skeletonGlobal[node];
+            Matrix4x4f local;
+            local.SetTRS(pose.t, pose.q, pose.s);
+            MultiplyMatrices4x4(&root, &local, &out[b]);
+        }
+        return true;
+    }
     for (int b = 0; b < count; ++b)
     {
         const std::uint16_t node = skeletonIndices[b];
@@ -823,6 +900,8 @@ void Animator::ApplyEvaluation()
         return;
     ApplyRootMotion();
     WriteTransforms();
+    if (m_Set.optimised)
+        PoseSkeleton();
     if (m_RecorderMode == kRecorderRecording && m_Speed >= 0)
     {
         RecordedState state;
@@ -913,10 +992,30 @@ void Animator::WriteTransforms()
     const kinovar::ValueArray& output = *m_Set.output;
     for (const AnimatorTransformEntry& entry : m_Set.transforms)
     {
-        if (entry.transform == nullptr)
-            continue;
         // The root motion bone's motion went to the root.
         if ((entry.attribute == 1 && entry.index == m_Set.rootMotionPosition) || (entry.attribute == 2 && entry.index == m_Set.rootMotionRotation))
+            continue;
+        if (entry.node >= 0 && static_cast<size_t>(entry.node) < m_Set.skeletonPose.size())
+        {
+            NodePose& pose = m_Set.skeletonPose[size_t(entry.node)];
+            if (entry.attribute == 1)
+            {
+                const kinovar::float4& v = output.m_PositionValues[entry.index];
+                pose.t = Vector3f(v.x, v.y, v.z);
+            }
+            else if (entry.attribute == 2)
+            {
+                const kinovar::float4& v = output.m_QuaternionValues[entry.index];
+                pose.q = NormalizeSafe(Quaternionf(v.x, v.y, v.z, v.w));
+            }
+            else
+            {
+                const kinovar::float4& v = output.m_ScaleValues[entry.index];
+                pose.s = Vector3f(v.x, v.y, v.z);
+            }
+            continue;
+        }
+        if (entry.transform == nullptr)
             continue;
         if (entry.attribute == 1)
         {
@@ -933,6 +1032,26 @@ void Animator::WriteTransforms()
             const kinovar::float4& v = output.m_ScaleValues[entry.index];
             entry.transform->SetLocalScale(Vector3f(v.x, v.y, v.z));
         }
+    }
+}
+
+void Animator::PoseSkeleton()
+{
+    const kinovar::Skeleton& skeleton = *m_Set.avatar->m_AvatarSkeleton;
+    m_Set.skeletonGlobal.resize(m_Set.skeletonPose.size());
+    // Parents come before their children; node 0 is the root itself.
+    for (std::uint32_t i = 0; i < m_Set.skeletonPose.size(); ++i)
+    {
+        const std::int32_t parent = skeleton.m_Node[i].m_ParentId;
+        const NodePose local = i == 0 ? NodePose() : m_Set.skeletonPose[i];
+        m_Set.skeletonGlobal[i] = parent >= 0 && static_cast<std::uint32_t>(parent) < i ? Compose(m_Set.skeletonGlobal[size_t(parent)], local) : local;
+    }
+    for (const ExposedTransform& exposed : m_Set.exposed)
+    {
+        const NodePose& pose = m_Set.skeletonGlobal[size_t(exposed.node)];
+        exposed.transform->SetLocalPosition(pose.t);
+        exposed.transform->SetLocalRotation(pose.q);
+        exposed.transform->SetLocalScale(pose.s);
     }
 }
 

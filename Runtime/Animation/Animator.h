@@ -31,6 +31,24 @@ struct AnimatorTransformEntry
     std::uint32_t attribute = 0;
     std::int32_t index = -1;  // value index within its kind
     bool isRoot = false;
+    // Without a hierarchy: the avatar skeleton node the value poses.
+    std::int32_t node = -1;
+};
+
+// A local placement of an avatar skeleton node.
+struct NodePose
+{
+    Vector3f t { 0, 0, 0 };
+    Quaternionf q { 0, 0, 0, 1 };
+    Vector3f s { 1, 1, 1 };
+};
+
+// A Transform kept by the hierarchy optimisation, directly under the
+// avatar root, following the node of its name.
+struct ExposedTransform
+{
+    Transform* transform = nullptr;
+    std::int32_t node = -1;
 };
 
 // The live runtime records of one animator.
@@ -53,6 +71,13 @@ struct EvaluationSet
     kinovar::MotionOutput* leafMotion = nullptr;
     // Per layer: it carries root motion (its mask holds the root motion bone).
     std::vector<std::uint8_t> layerMoves;
+    // Without a transform hierarchy: the skeleton's local pose the values
+    // write, its placement below the avatar root, and the exposed
+    // Transforms that follow it.
+    bool optimised = false;
+    std::vector<NodePose> skeletonPose;
+    std::vector<NodePose> skeletonGlobal;
+    std::vector<ExposedTransform> exposed;
 };
 
 class Animator : public Behaviour
@@ -286,6 +311,7 @@ private:
     void BindTransforms(const ControllerBindings& bindings, Transform& root);
     void ApplyRootMotion();
     void WriteTransforms();
+    void PoseSkeleton();
     void FireEvents();
     void InitializeVisibilityCulling();
     void ClearRenderers();

@@ -8,7 +8,9 @@
 #include "Runtime/Animation/AnimationModule.h"
 #include "Runtime/Animation/Animator.h"
 #include "Runtime/Animation/AnimatorController.h"
+#include "Runtime/Animation/AnimatorUtility.h"
 #include "Runtime/Animation/Avatar.h"
+#include "Runtime/Animation/AvatarBuilder.h"
 #include "Runtime/Animation/AvatarRoot.h"
 #include "Runtime/Core/Files/FileSystem.h"
 #include "Runtime/Core/GameObjects/GameObject.h"
@@ -1302,5 +1304,61 @@ TEST_F(AnimatorTest, ARecordingPlaysBackFromTheFrameBeforeTheSeekAndScrubsBackwa
     animator.SetRuntimeAnimatorController(PPtr<RuntimeAnimatorController>(level.Get<RuntimeAnimatorController>("TwoLayers")));
     EXPECT_EQ(animator.GetRecordedFrameCount(), 0);
     EXPECT_EQ(animator.GetRecorderStopTime(), -1.0f);
+}
+// The hierarchy optimised: with the avatar the builder made from the walker
+// (its default pose holds Hips at (0, 1, 0)), the Transforms below the root
+// move directly under it, Hips goes, the exposed Arm follows its node at
+// Hips' default placement plus the animated (3.25, 0, 0), and the skinning
+// slot gives the same matrices the hierarchy gave. Rebuilt, Arm is back
+// below a new Hips.
+TEST_F(AnimatorTest, AnOptimisedAnimatorPosesItsSkeletonAndSkinsAsItsHierarchyDid)
+{
+    LogCapture console;
+    Level level = Start(Fixture(), console);
+    Animator& animator = *level.animator;
+    GameObject& walker = animator.GetGameObject();
+    Avatar* built = AvatarBuilder::BuildGenericAvatar(walker, "Hips");
+    ASSERT_NE(built, nullptr);
+    ASSERT_TRUE(built->IsValid()) << console.Text();
+    animator.SetAvatar(PPtr<Avatar>(built));
+    IAnimation* animation = GetIAnimation();
+    ASSERT_NE(animation, nullptr);
+    const std::uint32_t bones[] = { kinovar::CRC32("Hips/Arm"), kinovar::CRC32("Hips") };
+    std::uint16_t indices[2] = {};
+    ASSERT_TRUE(animation->BindBonesToAvatarSkeleton(animator, bones, 2, indices));
+    Frame();
+    Matrix4x4f hierarchy[2];
+    ASSERT_TRUE(animation->ComputeSkinMatrices(animator, indices, 2, hierarchy));
+    Transform& root = *walker.GetTransformComponent();
+    const Vector3f rootBefore = root.GetPosition();
+
+    AnimatorUtility::OptimizeTransformHierarchy(walker, { "Hips/Arm" });
+    EXPECT_FALSE(animator.GetHasTransformHierarchy());
+    ASSERT_EQ(root.GetChildrenCount(), 1);
+    Transform& arm = *root.GetChild(0);
+    EXPECT_STREQ(arm.GetGameObject().GetName(), "Arm");
+    Frame();
+    const Vector3f step = root.GetPosition() - rootBefore;
+    EXPECT_EQ(arm.GetLocalPosition().x, 3.25f);
+    EXPECT_EQ(arm.GetLocalPosition().y, 1.0f);
+    Matrix4x4f optimised[2];
+    ASSERT_TRUE(animation->ComputeSkinMatrices(animator, indices, 2, optimised));
+    for (int b = 0; b < 2; ++b)
+    {
+        // The same pose one frame on: the root moved by its root motion.
+        EXPECT_NEAR(optimised[b].GetPosition().x, hierarchy[b].GetPosition().x + step.x, 1e-5f) << b;
+        EXPECT_NEAR(optimised[b].GetPosition().y, hierarchy[b].GetPosition().y, 1e-5f) << b;
+    }
+    EXPECT_NEAR(optimised[0].GetPosition().x, arm.GetPosition().x, 1e-5f);
+
+    AnimatorUtility::DeoptimizeTransformHierarchy(walker);
+    EXPECT_TRUE(animator.GetHasTransformHierarchy());
+    Transform* hips = root.FindByPath("Hips");
+    ASSERT_NE(hips, nullptr);
+    EXPECT_EQ(hips->GetLocalPosition().y, 1.0f);
+    EXPECT_EQ(root.FindByPath("Hips/Arm"), &arm);
+    Frame();
+    EXPECT_EQ(arm.GetLocalPosition().x, 3.25f);
+    EXPECT_EQ(arm.GetLocalPosition().y, 0.0f);
 }
 }
