@@ -480,7 +480,21 @@ void Animator::InitializeVisibilityCulling()
 
 void Animator::SetVisible(bool visible)
 {
+    const bool appeared = visible && !m_Visible;
     m_Visible = visible;
+    // An animator that becomes visible is brought up to date in that frame:
+    // evaluated (and advanced first if it never was) and written at once.
+    // Inside an animator pass the pass itself does it.
+    if (!appeared || !IsInManagerList() || !IsInitialized() || m_NeedsBinding || g_AnimatorManager == nullptr || g_AnimatorManager->InPass())
+        return;
+    const float dt = GetTimeManager().GetDeltaTime();
+    if (dt == 0)
+        return;
+    if (!m_EverEvaluated)
+        StateMachinePhase(dt);
+    else
+        m_StateMachinesAdvanced = true;
+    EvaluationPhase();
 }
 
 void Animator::OnRendererEvent(Renderer* renderer, int kind)
@@ -573,6 +587,7 @@ void Animator::Unbind()
     m_ControllerUser.Unlink();
     m_Set = EvaluationSet();
     m_StateMachinesAdvanced = false;
+    m_EverEvaluated = false;
     // Frames of the old layout are never restored into a new one.
     m_Playback.Clear();
     m_Allocator.Reset();
@@ -894,6 +909,7 @@ void Animator::EvaluateLayers()
 
 void Animator::ApplyEvaluation()
 {
+    m_EverEvaluated = true;
     FireEvents();
     // Events may destroy or rebind this animator's assets.
     if (!IsInitialized() || m_NeedsBinding)

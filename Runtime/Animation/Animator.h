@@ -350,6 +350,7 @@ private:
     int m_WrittenTransformCount = 0;
     bool m_OnlyBoundCurves = false;
     bool m_StateMachinesAdvanced = false;
+    bool m_EverEvaluated = false;
     bool m_Visible = false;
     std::vector<Renderer*> m_Renderers;
     Vector3f m_DeltaPosition { 0, 0, 0 };

@@ -22,6 +22,7 @@
 #include "Runtime/Core/Services/LoadingServices.h"
 #include "Runtime/Core/Transfer/PPtr.h"
 #include "Runtime/Core/Transform/Transform.h"
+#include "Runtime/Graphics/Renderers/Renderer.h"
 #include "Runtime/Kinovar/KinovarHash.h"
 #include "Runtime/Loading/MemorySerialize/ByteBuffer.h"
 #include "Runtime/Loading/Persistent/LoadingModule.h"
@@ -1360,5 +1361,29 @@ TEST_F(AnimatorTest, AnOptimisedAnimatorPosesItsSkeletonAndSkinsAsItsHierarchyDi
     Frame();
     EXPECT_EQ(arm.GetLocalPosition().x, 3.25f);
     EXPECT_EQ(arm.GetLocalPosition().y, 0.0f);
+}
+// Culled by its renderers: while none is visible the pose is not written;
+// the moment a renderer reports that it became visible, the animator is
+// evaluated and written in that same frame, without waiting for the next
+// animator pass. (The renderer classes are not registered in this process,
+// so the test sends the renderer's event itself.)
+TEST_F(AnimatorTest, AnAnimatorThatBecomesVisibleIsWrittenAtOnce)
+{
+    std::string description = Fixture();
+    const std::string from = "  m_ApplyRootMotion = true\n";
+    const size_t at = description.find(from);
+    ASSERT_NE(at, std::string::npos);
+    description.insert(at, "  m_CullingMode = 1\n");
+    LogCapture console;
+    Level level = Start(description, console);
+    Animator& animator = *level.animator;
+    Frame();
+    Frame();
+    Transform& arm = *level.TransformOf("Arm");
+    EXPECT_FALSE(animator.IsVisible());
+    EXPECT_EQ(arm.GetLocalPosition().x, 0.0f);
+    animator.OnRendererEvent(nullptr, kRendererBecameVisibleEvent);
+    EXPECT_TRUE(animator.IsVisible());
+    EXPECT_EQ(arm.GetLocalPosition().x, 3.25f);
 }
 }
