@@ -753,6 +753,31 @@ void Animator::BindTransforms(const ControllerBindings& bindings, Transform& roo
             defaults.m_ScaleValues[entry.index] = value;
         m_Set.transforms.push_back(entry);
     }
+    // Float and bool properties of the hierarchy's objects; their defaults
+    // are the values the scene holds.
+    m_Set.properties.clear();
+    AnimationBindingCache& cache = GetAnimationBindingCache();
+    for (std::size_t j = 0; j < bindings.floatBindings.size() && j < defaults.m_FloatCount; ++j)
+    {
+        const StoredGenericBinding& binding = bindings.floatBindings[j];
+        if (binding.classID == ClassID::Animator)
+            continue;
+        Transform* target = nullptr;
+        for (const WalkEntry& w : walk)
+            if (w.pathHash == binding.path)
+            {
+                target = w.transform;
+                break;
+            }
+        GenericBoundCurve bound;
+        if (target == nullptr || cache.BindGeneric(binding, *target, bound) == kBoundTypeNone || bound.kind == GenericBoundCurve::kNotBound)
+            continue;
+        if (bound.kind != GenericBoundCurve::kGameObjectActive)
+            defaults.m_FloatValues[j] = bound.GetFloat();
+        else
+            defaults.m_FloatValues[j] = static_cast<GameObject*>(bound.targetObject)->IsSelfActive() ? 1.0f : 0.0f;
+        m_Set.properties.emplace_back(static_cast<std::int32_t>(j), bound);
+    }
     // A parameter a curve drives starts from the controller's own default.
     const kinovar::AnimationSet& set = *bindings.animationSet;
     const kinovar::ValueArrayConstant* parameters = m_Set.controller->m_Values.Get();
@@ -916,6 +941,7 @@ void Animator::ApplyEvaluation()
         return;
     ApplyRootMotion();
     WriteTransforms();
+    WriteProperties();
     if (m_Set.optimised)
         PoseSkeleton();
     if (m_RecorderMode == kRecorderRecording && m_Speed >= 0)
@@ -1049,6 +1075,15 @@ void Animator::WriteTransforms()
             entry.transform->SetLocalScale(Vector3f(v.x, v.y, v.z));
         }
     }
+}
+
+void Animator::WriteProperties()
+{
+    const kinovar::ValueArray& output = *m_Set.output;
+    for (auto& property : m_Set.properties)
+        if (property.first >= 0 && static_cast<std::uint32_t>(property.first) < output.m_FloatCount
+            && property.second.SetFloat(output.m_FloatValues[property.first]) && property.second.targetObject != nullptr)
+            NotifyAnimatedObject(*property.second.targetObject);
 }
 
 void Animator::PoseSkeleton()
@@ -1634,6 +1669,23 @@ bool Animator::SampleMotion(AnimationClip& clip, float time)
                     w.transform->SetLocalRotation(NormalizeSafe(Quaternionf(v[0], v[1], v[2], v[3])));
                 else
                     w.transform->SetLocalScale(Vector3f(v[0], v[1], v[2]));
+                break;
+            }
+    }
+    // And its float and bool properties.
+    AnimationBindingCache& cache = GetAnimationBindingCache();
+    for (std::size_t k = 0; entry.m_FloatMap != nullptr && k < bindings->floatBindings.size(); ++k)
+    {
+        const StoredGenericBinding& binding = bindings->floatBindings[k];
+        const std::int32_t curve = entry.m_FloatMap[k];
+        if (binding.classID == ClassID::Animator || curve < 0 || std::uint64_t(curve) >= output->m_Count)
+            continue;
+        for (const WalkEntry& w : walk)
+            if (w.pathHash == binding.path)
+            {
+                GenericBoundCurve bound;
+                if (cache.BindGeneric(binding, *w.transform, bound) != kBoundTypeNone && bound.SetFloat(output->m_Values[curve]) && bound.targetObject != nullptr)
+                    NotifyAnimatedObject(*bound.targetObject);
                 break;
             }
     }

@@ -6,6 +6,7 @@
 // layers, applies root motion and writes the Transforms.
 #pragma once
 
+#include "Runtime/Animation/AnimationBindingCache.h"
 #include "Runtime/Animation/AnimatorController.h"
 #include "Runtime/Animation/AnimatorRecorder.h"
 #include "Runtime/Animation/Avatar.h"
@@ -75,6 +76,9 @@ struct EvaluationSet
     // write, its placement below the avatar root, and the exposed
     // Transforms that follow it.
     bool optimised = false;
+    // Float and bool properties the clips animate: the value slot and the
+    // bound property.
+    std::vector<std::pair<std::int32_t, GenericBoundCurve>> properties;
     std::vector<NodePose> skeletonPose;
     std::vector<NodePose> skeletonGlobal;
     std::vector<ExposedTransform> exposed;
@@ -312,6 +316,7 @@ private:
     void ApplyRootMotion();
     void WriteTransforms();
     void PoseSkeleton();
+    void WriteProperties();
     void FireEvents();
     void InitializeVisibilityCulling();
     void ClearRenderers();

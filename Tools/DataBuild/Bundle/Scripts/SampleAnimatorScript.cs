@@ -112,7 +112,7 @@ namespace NuvraSample
             AnimatorStateInfo state = animator.GetCurrentAnimatorStateInfo(0);
             string name = state.IsName("Locomotion") ? "Locomotion" : state.IsName("Rest") ? "Rest" : "?";
             Log(name + " time " + F(state.normalizedTime) + " transition " + animator.IsInTransition(0) + " arm " + F(Arm().localPosition.x)
-                + " root " + F(transform.position.x - startX) + note);
+                + " root " + F(transform.position.x - startX) + " light " + F(GetComponent<Light>().intensity) + note);
         }
 
         private Transform Arm()
