@@ -1,4 +1,5 @@
-# Runs each level of the cases folder twice in the player and compares the
+# Runs each level of the cases folder twice in the player (headless, on the
+# virtual clock) and compares the
 # lines its scripts log, those matching the prefix (a regular expression),
 # with the case's .expected text next to it; both runs must give exactly
 # those lines. Each case is appended to the bundle's own main data
@@ -40,7 +41,7 @@ foreach(case IN LISTS cases)
   endif()
   set(runs "")
   foreach(run 1 2)
-    execute_process(COMMAND ${PLAYER} --bundle ${bundle} --headless --frames ${FRAMES}
+    execute_process(COMMAND ${PLAYER} --bundle ${bundle} --headless --clock virtual --frames ${FRAMES}
       RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 60)
     file(WRITE ${WORK}/${name}-run${run}.log "${output}${errors}")
     if(NOT status STREQUAL "0")
