@@ -15,6 +15,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <unordered_map>
 
 namespace
 {
@@ -71,16 +72,6 @@ int FindEntry(const std::vector<AvatarBuilder::HierarchyEntry>& entries, const s
 {
     for (size_t i = 0; i < entries.size(); ++i)
         if (entries[i].name == name)
-            return static_cast<int>(i);
-    return -1;
-}
-
-int FindEntryByTransform(const std::vector<AvatarBuilder::HierarchyEntry>& entries, const Transform* transform)
-{
-    if (transform == nullptr)
-        return -1;
-    for (size_t i = 0; i < entries.size(); ++i)
-        if (entries[i].transform == transform)
             return static_cast<int>(i);
     return -1;
 }
@@ -297,9 +288,13 @@ std::string BuildAvatar(Avatar& avatar, GameObject& gameObject, const HumanDescr
     if (skeleton == nullptr || ids == nullptr)
         return Format("AvatarBuilder '%s': %s", gameObject.GetName(), "out of memory");
     std::vector<std::int32_t> parents(count, -1);
+    std::unordered_map<const Transform*, std::int32_t> entryOf;
+    for (std::uint32_t i = 0; i < count; ++i)
+        entryOf.emplace(entries[i].transform, static_cast<std::int32_t>(i));
     for (std::uint32_t i = 0; i < count; ++i)
     {
-        parents[i] = FindEntryByTransform(entries, entries[i].transform->GetParent());
+        const auto parent = entryOf.find(entries[i].transform->GetParent());
+        parents[i] = parent != entryOf.end() ? parent->second : -1;
         skeleton->m_Node[i].m_ParentId = parents[i];
         skeleton->m_Node[i].m_AxesId = -1;
         skeleton->m_ID[i] = RegisterPathHash(names, entries[i].path);

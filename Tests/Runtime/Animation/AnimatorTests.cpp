@@ -1386,4 +1386,25 @@ TEST_F(AnimatorTest, AnAnimatorThatBecomesVisibleIsWrittenAtOnce)
     EXPECT_TRUE(animator.IsVisible());
     EXPECT_EQ(arm.GetLocalPosition().x, 3.25f);
 }
+// Skeleton walks number nodes with 16 bits: a hierarchy of 32,768
+// transforms is refused with a message and the avatar stays without a
+// constant; one of 32,767 builds.
+TEST_F(AnimatorTest, TheBuilderRefusesAHierarchyBeyondTheSkeletonNodeLimit)
+{
+    LogCapture console;
+    Start(Fixture(), console);
+    Transform& root = *SceneBuilding::NewTransform("Crowd", false);
+    GameObject* top = &root.GetGameObject();
+    for (int i = 0; i < 32766; ++i)
+        SceneBuilding::NewTransform("Member", false)->SetParent(&root, kWorldPositionStays);
+    Avatar* fits = AvatarBuilder::BuildGenericAvatar(*top, "");
+    ASSERT_NE(fits, nullptr);
+    EXPECT_TRUE(fits->IsValid()) << console.Text();
+    SceneBuilding::NewTransform("OneTooMany", false)->SetParent(&root, kWorldPositionStays);
+    Avatar* refused = AvatarBuilder::BuildGenericAvatar(*top, "");
+    ASSERT_NE(refused, nullptr);
+    EXPECT_FALSE(refused->IsValid());
+    EXPECT_NE(console.Text().find("AvatarBuilder 'Crowd': The hierarchy has 32768 transforms; an avatar holds at most 32767"), std::string::npos);
+    DestroyObjectChecked(top);
+}
 }
