@@ -269,7 +269,7 @@ namespace AnimatorBindingsDetail
     {
         if (Animator* a = Self(self))
             a->ValidateGoalIndex(goal);
-        return Quaternionf(0, 0, 0, 0);
+        return Quaternionf::identity();
     }
     void Animator_INTERNAL_CALL_SetIKPosition(MonoObject* self, int goal, const Vector3f*)
     {
