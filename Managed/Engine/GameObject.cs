@@ -33,6 +33,11 @@ namespace NuvraEngine
         [MethodImpl(MethodImplOptions.InternalCall)]
         private static extern void Internal_CreateGameObject(GameObject mono, string name);
 
+        // Poses this object and the objects below it as the clip stands at
+        // time (through its Animator when it has one).
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public extern void SampleAnimation(AnimationClip animation, float time);
+
         // A game object named after the shape; null for an unknown type.
         [MethodImpl(MethodImplOptions.InternalCall)]
         public static extern GameObject CreatePrimitive(PrimitiveType type);

@@ -7,11 +7,13 @@
 #include "Runtime/Core/Managers/TimeManager.h"
 #include "Runtime/Core/Objects/Messages.h"
 #include "Runtime/Core/Scripting/ModuleInterfaces.h"
+#include "Runtime/Core/Threads/JobScheduler.h"
 #include "Runtime/Core/Transfer/FieldNameConversions.h"
 #include "Runtime/Core/Transfer/TransferAll.h"
 #include "Runtime/Core/Transform/Transform.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Graphics/Renderers/Renderer.h"
+#include "Runtime/Kinovar/Human.h"
 #include "Runtime/Kinovar/KinovarBuilders.h"
 #include "Runtime/Kinovar/KinovarHash.h"
 #include "Runtime/Physics/Rigidbody.h"
@@ -145,6 +147,23 @@ int CountWrittenTransformBindings(const ControllerBindings& bindings, const std:
 
 kinovar::float4 ToFloat4(const Vector3f& v) { return kinovar::float4(v.x, v.y, v.z, 0); }
 kinovar::float4 ToFloat4(const Quaternionf& q) { return kinovar::float4(q.x, q.y, q.z, q.w); }
+Vector3f Rotate(const Quaternionf& q, const Vector3f& v)
+{
+    const Vector3f u(q.x, q.y, q.z);
+    const Vector3f a = Cross(u, v) * 2.0f;
+    return v + a * q.w + Cross(u, a);
+}
+
+// A child's placement composed with its parent's.
+NodePose Compose(const NodePose& parent, const NodePose& local)
+{
+    NodePose out;
+    out.t = parent.t + Rotate(parent.q, Scale(parent.s, local.t));
+    out.q = parent.q * local.q;
+    out.s = Scale(parent.s, local.s);
+    return out;
+}
+
 bool Finite(const kinovar::float4& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z) && std::isfinite(v.w); }
 }
 using namespace AnimatorDetail;
@@ -248,6 +267,40 @@ void AnimatorManager::Remove(Animator& animator)
     take(m_Fixed, animator.m_FixedUpdateListIndex, &Animator::m_FixedUpdateListIndex);
 }
 
+namespace
+{
+int AdvanceStateMachinesJob(void* animator)
+{
+    static_cast<Animator*>(animator)->AdvanceStateMachines();
+    return 0;
+}
+
+int EvaluateLayersJob(void* animator)
+{
+    static_cast<Animator*>(animator)->EvaluateLayers();
+    return 0;
+}
+
+// One job per animator on the scheduler's workers (at once on this thread
+// without a scheduler or workers); each job touches only its own animator's
+// records.
+void RunAnimatorJobs(const std::vector<Animator*>& animators, JobFunction job)
+{
+    JobScheduler* scheduler = GetJobScheduler();
+    const int group = scheduler != nullptr && animators.size() > 1 ? scheduler->BeginGroup(static_cast<int>(animators.size())) : -1;
+    if (group < 0)
+    {
+        for (Animator* animator : animators)
+            job(animator);
+        return;
+    }
+    for (Animator* animator : animators)
+        if (!scheduler->SubmitJob(group, job, animator, nullptr))
+            job(animator);
+    scheduler->WaitForGroup(group);
+}
+}
+
 void AnimatorManager::Update(bool fixed, Phase phase)
 {
     TimeManager& time = GetTimeManager();
@@ -257,22 +310,42 @@ void AnimatorManager::Update(bool fixed, Phase phase)
     for (Animator* animator : list)
         ids.push_back(animator->GetInstanceID());
     ++m_PassDepth;
-    for (int id : ids)
-    {
+    // The main thread binds, seeks and culls; the jobs evaluate; the main
+    // thread then sends the messages and writes, re-validating each animator
+    // after each script call.
+    const auto live = [fixed](int id) -> Animator* {
         // Scripts run during the pass may disable or destroy animators.
         Object* object = InstanceIDToObjectNoLock(id);
         Animator* animator = object != nullptr && object->GetClassIDVirtual() == ClassID::Animator ? static_cast<Animator*>(object) : nullptr;
-        if (animator == nullptr || (fixed ? animator->m_FixedUpdateListIndex : animator->m_UpdateListIndex) < 0)
+        return animator != nullptr && (fixed ? animator->m_FixedUpdateListIndex : animator->m_UpdateListIndex) >= 0 ? animator : nullptr;
+    };
+    std::vector<Animator*> ready;
+    for (int id : ids)
+    {
+        Animator* animator = live(id);
+        if (animator == nullptr)
             continue;
         if (phase == kEvaluationPhase)
         {
-            animator->EvaluationPhase();
+            if (animator->PrepareEvaluation())
+                ready.push_back(animator);
             continue;
         }
         float dt = fixed ? time.GetFixedDeltaTime() : time.GetDeltaTime();
         if (!fixed && animator->GetUpdateMode() == Animator::kUnscaledTime)
             dt = static_cast<float>(time.GetUnscaledDeltaTime());
-        animator->StateMachinePhase(dt);
+        if (animator->PrepareStateMachines(dt))
+            ready.push_back(animator);
+    }
+    RunAnimatorJobs(ready, phase == kEvaluationPhase ? &EvaluateLayersJob : &AdvanceStateMachinesJob);
+    if (phase == kEvaluationPhase)
+    {
+        std::vector<int> evaluated;
+        for (Animator* animator : ready)
+            evaluated.push_back(animator->GetInstanceID());
+        for (int id : evaluated)
+            if (Animator* animator = live(id))
+                animator->ApplyEvaluation();
     }
     if (--m_PassDepth > 0)
         return;
@@ -407,7 +480,21 @@ void Animator::InitializeVisibilityCulling()
 
 void Animator::SetVisible(bool visible)
 {
+    const bool appeared = visible && !m_Visible;
     m_Visible = visible;
+    // An animator that becomes visible is brought up to date in that frame:
+    // evaluated (and advanced first if it never was) and written at once.
+    // Inside an animator pass the pass itself does it.
+    if (!appeared || !IsInManagerList() || !IsInitialized() || m_NeedsBinding || g_AnimatorManager == nullptr || g_AnimatorManager->InPass())
+        return;
+    const float dt = GetTimeManager().GetDeltaTime();
+    if (dt == 0)
+        return;
+    if (!m_EverEvaluated)
+        StateMachinePhase(dt);
+    else
+        m_StateMachinesAdvanced = true;
+    EvaluationPhase();
 }
 
 void Animator::OnRendererEvent(Renderer* renderer, int kind)
@@ -500,6 +587,9 @@ void Animator::Unbind()
     m_ControllerUser.Unlink();
     m_Set = EvaluationSet();
     m_StateMachinesAdvanced = false;
+    m_EverEvaluated = false;
+    // Frames of the old layout are never restored into a new one.
+    m_Playback.Clear();
     m_Allocator.Reset();
 }
 
@@ -571,6 +661,38 @@ void Animator::BindTransforms(const ControllerBindings& bindings, Transform& roo
     m_Set.layerMoves.assign(m_Set.controller->m_LayerCount, 0);
     for (std::uint32_t l = 0; rootMotion && l < m_Set.controller->m_LayerCount; ++l)
         m_Set.layerMoves[l] = kinovar::LayerMaskHolds(*m_Set.controller->m_LayerArray[l], rootMotionPath) ? 1 : 0;
+    // Without a hierarchy the values go to the avatar skeleton's pose,
+    // which starts as the avatar's default pose.
+    const kinovar::Skeleton* avatarSkeleton = m_Set.avatar != nullptr ? m_Set.avatar->m_AvatarSkeleton.Get() : nullptr;
+    const kinovar::SkeletonPose* defaultPose = m_Set.avatar != nullptr ? m_Set.avatar->m_DefaultPose.Get() : nullptr;
+    m_Set.optimised = !m_HasTransformHierarchy && avatarSkeleton != nullptr && avatarSkeleton->m_Count > 0;
+    m_Set.skeletonPose.clear();
+    m_Set.exposed.clear();
+    if (m_Set.optimised)
+    {
+        m_Set.skeletonPose.resize(avatarSkeleton->m_Count);
+        for (std::uint32_t i = 0; defaultPose != nullptr && i < avatarSkeleton->m_Count && i < defaultPose->m_Count; ++i)
+        {
+            const kinovar::xform& x = defaultPose->m_X[i];
+            m_Set.skeletonPose[i] = NodePose { Vector3f(x.t.x, x.t.y, x.t.z), Quaternionf(x.q.x, x.q.y, x.q.z, x.q.w), Vector3f(x.s.x, x.s.y, x.s.z) };
+        }
+        // The exposed Transforms, directly under the root, follow the node
+        // of their name.
+        const std::uint32_t* names = m_Set.avatar->m_SkeletonNameIDArray.Get();
+        for (int c = 0; names != nullptr && c < root.GetChildrenCount(); ++c)
+        {
+            Transform* child = root.GetChild(c);
+            if (child == nullptr)
+                continue;
+            const std::uint32_t hash = kinovar::CRC32(child->GetGameObject().GetName());
+            for (std::uint32_t i = 1; i < m_Set.avatar->m_SkeletonNameIDCount && i < avatarSkeleton->m_Count; ++i)
+                if (names[i] == hash)
+                {
+                    m_Set.exposed.push_back(ExposedTransform { child, static_cast<std::int32_t>(i) });
+                    break;
+                }
+        }
+    }
     std::int32_t next[3] = {};
     kinovar::ValueArray& defaults = *m_Set.defaults;
     std::size_t constantOffset = 0;
@@ -587,6 +709,11 @@ void Animator::BindTransforms(const ControllerBindings& bindings, Transform& roo
                 break;
             }
         entry.isRoot = entry.transform == &root;
+        if (m_Set.optimised && !entry.isRoot)
+        {
+            entry.transform = nullptr;
+            entry.node = kinovar::SkeletonFindNode(*avatarSkeleton, binding.path);
+        }
         if (rootMotion && binding.path == rootMotionPath)
         {
             if (binding.attribute == 1)
@@ -603,6 +730,11 @@ void Animator::BindTransforms(const ControllerBindings& bindings, Transform& roo
         if (entry.transform != nullptr)
             value = binding.attribute == 1 ? ToFloat4(entry.transform->GetLocalPosition())
                     : binding.attribute == 2 ? ToFloat4(entry.transform->GetLocalRotation()) : ToFloat4(entry.transform->GetLocalScale());
+        else if (entry.node >= 0)
+        {
+            const NodePose& pose = m_Set.skeletonPose[size_t(entry.node)];
+            value = binding.attribute == 1 ? ToFloat4(pose.t) : binding.attribute == 2 ? ToFloat4(pose.q) : ToFloat4(pose.s);
+        }
         else if (constant && constantOffset + width <= bindings.defaultValues.size())
         {
             const float* c = &bindings.defaultValues[constantOffset];
@@ -611,7 +743,7 @@ void Animator::BindTransforms(const ControllerBindings& bindings, Transform& roo
         if (constant)
             constantOffset += width;
         // Trimmed constants keep their value slot but are never written.
-        if (static_cast<int>(i) >= m_WrittenTransformCount)
+        if (static_cast<int>(i) >= m_WrittenTransformCount && !m_Set.optimised)
             entry.transform = nullptr;
         if (binding.attribute == 1)
             defaults.m_PositionValues[entry.index] = value;
@@ -620,6 +752,31 @@ void Animator::BindTransforms(const ControllerBindings& bindings, Transform& roo
         else
             defaults.m_ScaleValues[entry.index] = value;
         m_Set.transforms.push_back(entry);
+    }
+    // Float and bool properties of the hierarchy's objects; their defaults
+    // are the values the scene holds.
+    m_Set.properties.clear();
+    AnimationBindingCache& cache = GetAnimationBindingCache();
+    for (std::size_t j = 0; j < bindings.floatBindings.size() && j < defaults.m_FloatCount; ++j)
+    {
+        const StoredGenericBinding& binding = bindings.floatBindings[j];
+        if (binding.classID == ClassID::Animator)
+            continue;
+        Transform* target = nullptr;
+        for (const WalkEntry& w : walk)
+            if (w.pathHash == binding.path)
+            {
+                target = w.transform;
+                break;
+            }
+        GenericBoundCurve bound;
+        if (target == nullptr || cache.BindGeneric(binding, *target, bound) == kBoundTypeNone || bound.kind == GenericBoundCurve::kNotBound)
+            continue;
+        if (bound.kind != GenericBoundCurve::kGameObjectActive)
+            defaults.m_FloatValues[j] = bound.GetFloat();
+        else
+            defaults.m_FloatValues[j] = static_cast<GameObject*>(bound.targetObject)->IsSelfActive() ? 1.0f : 0.0f;
+        m_Set.properties.emplace_back(static_cast<std::int32_t>(j), bound);
     }
     // A parameter a curve drives starts from the controller's own default.
     const kinovar::AnimationSet& set = *bindings.animationSet;
@@ -666,6 +823,24 @@ bool Animator::ComputeSkinMatrices(const std::uint16_t* skeletonIndices, int cou
 {
     if (!IsInitialized() || count < 0)
         return false;
+    if (m_Set.optimised)
+    {
+        // From the evaluated skeleton pose below the avatar root.
+        if (m_Set.skeletonGlobal.size() != m_Set.skeletonPose.size())
+            PoseSkeleton();
+        const Matrix4x4f root = GetAvatarRoot().GetLocalToWorldMatrix();
+        for (int b = 0; b < count; ++b)
+        {
+            const std::uint16_t node = skeletonIndices[b];
+            if (node >= m_Set.skeletonGlobal.size())
+                return false;
+            const NodePose& pose = m_Set.skeletonGlobal[node];
+            Matrix4x4f local;
+            local.SetTRS(pose.t, pose.q, pose.s);
+            MultiplyMatrices4x4(&root, &local, &out[b]);
+        }
+        return true;
+    }
     for (int b = 0; b < count; ++b)
     {
         const std::uint16_t node = skeletonIndices[b];
@@ -688,28 +863,64 @@ void Animator::UpdateWithDelta(float deltaTime)
 
 void Animator::StateMachinePhase(float deltaTime)
 {
+    if (PrepareStateMachines(deltaTime))
+        AdvanceStateMachines();
+}
+
+bool Animator::PrepareStateMachines(float deltaTime)
+{
     m_StateMachinesAdvanced = false;
+    m_PreparedDelta = 0;
     if (m_NeedsBinding)
         Bind();
     if (!IsInitialized())
-        return;
-    const float dt = deltaTime * m_Speed;
-    kinovar::EvaluateStateMachines(*m_Set.controller, *m_Set.bindings->animationSet, *m_Set.memory, *m_Set.workspace, dt);
+        return false;
+    float dt = deltaTime * m_Speed;
+    m_RecordDelta = 0;
+    if (m_RecorderMode == kRecorderRecording && m_Speed >= 0)
+        m_RecordDelta = dt;
+    else if (IsPlayingBack())
+    {
+        // Reverse recording scrubs back along the frames; playback moves
+        // only by seeking. Either way the step is what the seek left over.
+        if (m_RecorderMode == kRecorderRecording)
+            SeekPlayback(m_Playback.CursorTime() + dt);
+        dt = m_PendingPlaybackDelta;
+        m_PendingPlaybackDelta = 0;
+        if (!IsInitialized())
+            return false;
+    }
+    m_PreparedDelta = dt;
+    return true;
+}
+
+void Animator::AdvanceStateMachines()
+{
+    kinovar::EvaluateStateMachines(*m_Set.controller, *m_Set.bindings->animationSet, *m_Set.memory, *m_Set.workspace, m_PreparedDelta);
     m_StateMachinesAdvanced = true;
 }
 
 void Animator::EvaluationPhase()
 {
+    if (PrepareEvaluation())
+    {
+        EvaluateLayers();
+        ApplyEvaluation();
+    }
+}
+
+bool Animator::PrepareEvaluation()
+{
     // Only after this frame's state machine phase, on the same bindings;
     // a culled animator advances its state machines but writes nothing.
     if (!m_StateMachinesAdvanced || !IsInitialized() || m_NeedsBinding)
-        return;
-    if (m_CullingMode == kCullBasedOnRenderers && !m_Visible)
-    {
-        m_StateMachinesAdvanced = false;
-        return;
-    }
+        return false;
     m_StateMachinesAdvanced = false;
+    return !(m_CullingMode == kCullBasedOnRenderers && !m_Visible);
+}
+
+void Animator::EvaluateLayers()
+{
     const kinovar::AnimationSet& set = *m_Set.bindings->animationSet;
     kinovar::EvaluateLayers(*m_Set.controller, set, *m_Set.memory, *m_Set.workspace, *m_Set.defaults, *m_Set.output);
     if (m_Set.rootMotionPosition >= 0 || m_Set.rootMotionRotation >= 0)
@@ -719,12 +930,74 @@ void Animator::EvaluationPhase()
     }
     else
         kinovar::ResetMotionOutput(m_Set.motion);
+}
+
+void Animator::ApplyEvaluation()
+{
+    m_EverEvaluated = true;
     FireEvents();
     // Events may destroy or rebind this animator's assets.
     if (!IsInitialized() || m_NeedsBinding)
         return;
     ApplyRootMotion();
     WriteTransforms();
+    WriteProperties();
+    if (m_Set.optimised)
+        PoseSkeleton();
+    if (m_RecorderMode == kRecorderRecording && m_Speed >= 0)
+    {
+        RecordedState state;
+        SnapshotControllerMemory(*m_Set.memory, m_Set.controller, m_Set.avatar, state);
+        m_Playback.RecordFrame(m_RecordDelta, std::move(state));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The recorder.
+
+void Animator::StartRecording(int frameCount)
+{
+    if (!IsInitialized() || m_RecorderMode == kRecorderPlayback)
+        return;
+    m_Playback.Init(frameCount);
+    m_RecorderMode = kRecorderRecording;
+}
+
+void Animator::StopRecording()
+{
+    m_RecorderMode = kRecorderNone;
+}
+
+void Animator::StartPlayback()
+{
+    if (m_RecorderMode != kRecorderRecording)
+        m_RecorderMode = kRecorderPlayback;
+}
+
+void Animator::StopPlayback()
+{
+    m_RecorderMode = kRecorderNone;
+}
+
+void Animator::SetPlaybackTime(float time)
+{
+    if (m_RecorderMode == kRecorderPlayback)
+        SeekPlayback(time);
+}
+
+void Animator::SeekPlayback(float time)
+{
+    float frameTime = 0;
+    const RecordedState* frame = m_Playback.PlayFrame(time, frameTime);
+    // A frame of another controller, avatar or layout is no frame.
+    if (frame == nullptr || !IsInitialized() || !RestoreControllerMemory(*frame, *m_Set.memory, m_Set.controller, m_Set.avatar))
+    {
+        m_PendingPlaybackDelta = 0;
+        m_PlaybackTime = 0;
+        return;
+    }
+    m_PlaybackTime = time;
+    m_PendingPlaybackDelta = time - frameTime;
 }
 
 void Animator::ApplyRootMotion()
@@ -761,10 +1034,30 @@ void Animator::WriteTransforms()
     const kinovar::ValueArray& output = *m_Set.output;
     for (const AnimatorTransformEntry& entry : m_Set.transforms)
     {
-        if (entry.transform == nullptr)
-            continue;
         // The root motion bone's motion went to the root.
         if ((entry.attribute == 1 && entry.index == m_Set.rootMotionPosition) || (entry.attribute == 2 && entry.index == m_Set.rootMotionRotation))
+            continue;
+        if (entry.node >= 0 && static_cast<size_t>(entry.node) < m_Set.skeletonPose.size())
+        {
+            NodePose& pose = m_Set.skeletonPose[size_t(entry.node)];
+            if (entry.attribute == 1)
+            {
+                const kinovar::float4& v = output.m_PositionValues[entry.index];
+                pose.t = Vector3f(v.x, v.y, v.z);
+            }
+            else if (entry.attribute == 2)
+            {
+                const kinovar::float4& v = output.m_QuaternionValues[entry.index];
+                pose.q = NormalizeSafe(Quaternionf(v.x, v.y, v.z, v.w));
+            }
+            else
+            {
+                const kinovar::float4& v = output.m_ScaleValues[entry.index];
+                pose.s = Vector3f(v.x, v.y, v.z);
+            }
+            continue;
+        }
+        if (entry.transform == nullptr)
             continue;
         if (entry.attribute == 1)
         {
@@ -781,6 +1074,35 @@ void Animator::WriteTransforms()
             const kinovar::float4& v = output.m_ScaleValues[entry.index];
             entry.transform->SetLocalScale(Vector3f(v.x, v.y, v.z));
         }
+    }
+}
+
+void Animator::WriteProperties()
+{
+    const kinovar::ValueArray& output = *m_Set.output;
+    for (auto& property : m_Set.properties)
+        if (property.first >= 0 && static_cast<std::uint32_t>(property.first) < output.m_FloatCount
+            && property.second.SetFloat(output.m_FloatValues[property.first]) && property.second.targetObject != nullptr)
+            NotifyAnimatedObject(*property.second.targetObject);
+}
+
+void Animator::PoseSkeleton()
+{
+    const kinovar::Skeleton& skeleton = *m_Set.avatar->m_AvatarSkeleton;
+    m_Set.skeletonGlobal.resize(m_Set.skeletonPose.size());
+    // Parents come before their children; node 0 is the root itself.
+    for (std::uint32_t i = 0; i < m_Set.skeletonPose.size(); ++i)
+    {
+        const std::int32_t parent = skeleton.m_Node[i].m_ParentId;
+        const NodePose local = i == 0 ? NodePose() : m_Set.skeletonPose[i];
+        m_Set.skeletonGlobal[i] = parent >= 0 && static_cast<std::uint32_t>(parent) < i ? Compose(m_Set.skeletonGlobal[size_t(parent)], local) : local;
+    }
+    for (const ExposedTransform& exposed : m_Set.exposed)
+    {
+        const NodePose& pose = m_Set.skeletonGlobal[size_t(exposed.node)];
+        exposed.transform->SetLocalPosition(pose.t);
+        exposed.transform->SetLocalRotation(pose.q);
+        exposed.transform->SetLocalScale(pose.s);
     }
 }
 
@@ -832,6 +1154,8 @@ int Animator::FindParameter(std::uint32_t id, std::uint32_t type, bool write, co
 {
     if (!IsInitialized() || m_Set.memory->m_Values == nullptr)
         return kParameterNotInitialized;
+    if (write && IsPlayingBack())
+        return kParameterPlayingBack;
     const std::int32_t index = kinovar::FindValueIndex(m_Set.controller->m_Values.Get(), id);
     if (index < 0)
         return kParameterNotFound;
@@ -1098,6 +1422,190 @@ void Animator::GotoState(int layer, std::uint32_t stateID, float normalizedTime,
 }
 
 // ---------------------------------------------------------------------------
+// Settings and answers scripts read.
+
+bool Animator::IsHuman() const
+{
+    const Avatar* avatar = m_Avatar.Dereference();
+    return avatar != nullptr && avatar->IsHuman();
+}
+
+bool Animator::HasRootMotion() const
+{
+    const Avatar* avatar = m_Avatar.Dereference();
+    return avatar != nullptr && avatar->HasRootMotion();
+}
+
+float Animator::GetHumanScale() const
+{
+    const Avatar* avatar = m_Avatar.Dereference();
+    return avatar != nullptr ? avatar->GetHumanScale() : 1.0f;
+}
+
+float Animator::GetLeftFeetBottomHeight() const
+{
+    const Avatar* avatar = m_Avatar.Dereference();
+    return avatar != nullptr ? avatar->GetLeftFeetBottomHeight() : 0.0f;
+}
+
+float Animator::GetRightFeetBottomHeight() const
+{
+    const Avatar* avatar = m_Avatar.Dereference();
+    return avatar != nullptr ? avatar->GetRightFeetBottomHeight() : 0.0f;
+}
+
+Vector3f Animator::GetRootPosition() const
+{
+    return IsAttached() ? GetGameObject().GetTransformComponent()->GetPosition() : Vector3f(0, 0, 0);
+}
+
+Quaternionf Animator::GetRootRotation() const
+{
+    return IsAttached() ? GetGameObject().GetTransformComponent()->GetRotation() : Quaternionf::identity();
+}
+
+void Animator::SetRootPosition(const Vector3f& position)
+{
+    if (IsAttached())
+        GetGameObject().GetTransformComponent()->SetPosition(position);
+}
+
+void Animator::SetRootRotation(const Quaternionf& rotation)
+{
+    if (IsAttached())
+        GetGameObject().GetTransformComponent()->SetRotation(rotation);
+}
+
+void Animator::SetHasTransformHierarchy(bool value)
+{
+    if (value == m_HasTransformHierarchy)
+        return;
+    m_HasTransformHierarchy = value;
+    RequestRebind();
+}
+
+void Animator::SetAllowConstantClipSamplingOptimization(bool allow)
+{
+    if (allow == m_AllowConstantClipSamplingOptimization)
+        return;
+    m_AllowConstantClipSamplingOptimization = allow;
+    RequestRebind();
+}
+
+void Animator::MatchTarget(const Vector3f& position, const Quaternionf& rotation, int target, const MatchTargetMask& mask, float start, float end)
+{
+    if (target < 0 || target >= 6)
+    {
+        ErrorString("Invalid Target Index");
+        return;
+    }
+    if (IsMatchingTarget() || !IsInitialized() || GetLayerCount() == 0 || IsInTransition(0))
+        return;
+    StateInfo state;
+    if (!GetAnimatorStateInfo(0, true, state))
+        return;
+    // Times count from the loop the state is in.
+    const float now = state.normalizedTime;
+    const float loop = std::floor(now);
+    const float fraction = now - loop;
+    float from = start + loop;
+    float to = end + loop;
+    if (!(start >= fraction))
+    {
+        if (end > fraction)
+            from = fraction + loop;
+        else
+        {
+            from += 1;
+            to += 1;
+        }
+    }
+    if (!state.loop && end < from)
+        return;
+    m_MatchTargetMask = mask;
+    m_MatchStartTime = from;
+    m_MatchStateID = state.nameID;
+    m_MatchPosition = position;
+    const float length = rotation.x * rotation.x + rotation.y * rotation.y + rotation.z * rotation.z + rotation.w * rotation.w;
+    m_MatchRotation = length > 0 ? rotation : Quaternionf::identity();
+    m_TargetIndex = target;
+    m_TargetNormalizedTime = to < from ? to + 1 : to;
+}
+
+void Animator::InterruptMatchTarget(bool completeMatch)
+{
+    if (completeMatch)
+    {
+        m_MustCompleteMatch = true;
+        return;
+    }
+    m_MatchStartTime = -1;
+    m_MatchStateID = 0xFFFFFFFFu;
+}
+
+void Animator::SetTarget(int target, float normalizedTime)
+{
+    if (target < 0 || target >= 6)
+    {
+        ErrorString("Invalid Target Index");
+        return;
+    }
+    if (!IsInitialized())
+        return;
+    if (IsMatchingTarget())
+    {
+        ErrorString("Calling Animator::SetTarget while already Matching Target does not have any effect");
+        return;
+    }
+    m_TargetIndex = target;
+    m_TargetNormalizedTime = normalizedTime;
+}
+
+Quaternionf Animator::GetTargetRotation() const
+{
+    if (m_TargetIndex < 2)
+        return m_TargetRotation;
+    const kinovar::float4& axis = kinovar::GetGoalAxisRotation(static_cast<std::uint32_t>(m_TargetIndex - 2));
+    const float n = std::sqrt(axis.x * axis.x + axis.y * axis.y + axis.z * axis.z + axis.w * axis.w);
+    const Quaternionf goal(axis.x / n, axis.y / n, axis.z / n, axis.w / n);
+    return m_TargetRotation * goal;
+}
+
+Transform* Animator::GetBoneTransform(int bone) const
+{
+    const Avatar* avatar = m_Avatar.Dereference();
+    if (avatar == nullptr || !avatar->IsHuman() || !IsAttached())
+        return nullptr;
+    const int node = avatar->HumanBoneToSkeletonIndex(bone);
+    const kinovar::Skeleton& skeleton = *avatar->GetAvatarConstant()->m_Human->m_Skeleton;
+    if (node < 0 || static_cast<std::uint32_t>(node) >= skeleton.m_Count)
+        return nullptr;
+    const auto path = avatar->GetTOS().find(skeleton.m_ID[node]);
+    if (path == avatar->GetTOS().end())
+        return nullptr;
+    Transform& root = GetAvatarRoot();
+    return path->second.empty() ? &root : root.FindByPath(path->second.c_str());
+}
+
+bool Animator::IsBoneTransform(const Transform* transform) const
+{
+    if (transform == nullptr)
+        return false;
+    for (int bone = 0; bone < HumanTrait::GetBodyBoneCount() + 2 * HumanTrait::GetHandBoneCount(); ++bone)
+        if (GetBoneTransform(bone) == transform)
+            return true;
+    return false;
+}
+
+bool Animator::ValidateGoalIndex(int goal) const
+{
+    if (goal >= 0 && goal <= 3)
+        return true;
+    ErrorString("Invalid Goal Index");
+    return false;
+}
+
+// ---------------------------------------------------------------------------
 // Sampling and statistics.
 
 bool Animator::SampleMotion(AnimationClip& clip, float time)
@@ -1161,6 +1669,23 @@ bool Animator::SampleMotion(AnimationClip& clip, float time)
                     w.transform->SetLocalRotation(NormalizeSafe(Quaternionf(v[0], v[1], v[2], v[3])));
                 else
                     w.transform->SetLocalScale(Vector3f(v[0], v[1], v[2]));
+                break;
+            }
+    }
+    // And its float and bool properties.
+    AnimationBindingCache& cache = GetAnimationBindingCache();
+    for (std::size_t k = 0; entry.m_FloatMap != nullptr && k < bindings->floatBindings.size(); ++k)
+    {
+        const StoredGenericBinding& binding = bindings->floatBindings[k];
+        const std::int32_t curve = entry.m_FloatMap[k];
+        if (binding.classID == ClassID::Animator || curve < 0 || std::uint64_t(curve) >= output->m_Count)
+            continue;
+        for (const WalkEntry& w : walk)
+            if (w.pathHash == binding.path)
+            {
+                GenericBoundCurve bound;
+                if (cache.BindGeneric(binding, *w.transform, bound) != kBoundTypeNone && bound.SetFloat(output->m_Values[curve]) && bound.targetObject != nullptr)
+                    NotifyAnimatedObject(*bound.targetObject);
                 break;
             }
     }

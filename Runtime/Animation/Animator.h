@@ -6,7 +6,9 @@
 // layers, applies root motion and writes the Transforms.
 #pragma once
 
+#include "Runtime/Animation/AnimationBindingCache.h"
 #include "Runtime/Animation/AnimatorController.h"
+#include "Runtime/Animation/AnimatorRecorder.h"
 #include "Runtime/Animation/Avatar.h"
 #include "Runtime/Core/GameObjects/Behaviour.h"
 #include "Runtime/Core/Math/Matrix4x4f.h"
@@ -30,6 +32,24 @@ struct AnimatorTransformEntry
     std::uint32_t attribute = 0;
     std::int32_t index = -1;  // value index within its kind
     bool isRoot = false;
+    // Without a hierarchy: the avatar skeleton node the value poses.
+    std::int32_t node = -1;
+};
+
+// A local placement of an avatar skeleton node.
+struct NodePose
+{
+    Vector3f t { 0, 0, 0 };
+    Quaternionf q { 0, 0, 0, 1 };
+    Vector3f s { 1, 1, 1 };
+};
+
+// A Transform kept by the hierarchy optimisation, directly under the
+// avatar root, following the node of its name.
+struct ExposedTransform
+{
+    Transform* transform = nullptr;
+    std::int32_t node = -1;
 };
 
 // The live runtime records of one animator.
@@ -52,6 +72,16 @@ struct EvaluationSet
     kinovar::MotionOutput* leafMotion = nullptr;
     // Per layer: it carries root motion (its mask holds the root motion bone).
     std::vector<std::uint8_t> layerMoves;
+    // Without a transform hierarchy: the skeleton's local pose the values
+    // write, its placement below the avatar root, and the exposed
+    // Transforms that follow it.
+    bool optimised = false;
+    // Float and bool properties the clips animate: the value slot and the
+    // bound property.
+    std::vector<std::pair<std::int32_t, GenericBoundCurve>> properties;
+    std::vector<NodePose> skeletonPose;
+    std::vector<NodePose> skeletonGlobal;
+    std::vector<ExposedTransform> exposed;
 };
 
 class Animator : public Behaviour
@@ -69,7 +99,9 @@ public:
         kParameterNotFound = 2,
         kParameterNotInitialized = 3,
         kParameterControlledByCurve = 4,
+        kParameterPlayingBack = 5,
     };
+    enum RecorderMode { kRecorderNone = 0, kRecorderPlayback = 1, kRecorderRecording = 2 };
     struct StateInfo
     {
         std::uint32_t nameID = 0, pathID = 0;
@@ -181,6 +213,15 @@ public:
     void UpdateWithDelta(float deltaTime);
     void StateMachinePhase(float deltaTime);
     void EvaluationPhase();
+    // The phases in the parts the manager spreads over jobs: the main thread
+    // prepares (binding, seeking, culling; false when there is nothing to
+    // do), a job advances or evaluates only this animator's own records,
+    // and the main thread applies (events, root motion, writes, recording).
+    bool PrepareStateMachines(float deltaTime);
+    void AdvanceStateMachines();
+    bool PrepareEvaluation();
+    void EvaluateLayers();
+    void ApplyEvaluation();
     const Vector3f& GetDeltaPosition() const { return m_DeltaPosition; }
     // Skinning: the avatar skeleton node of each bone name hash (false when
     // a bone has none or the animator is not bound), and the world matrix of
@@ -189,6 +230,84 @@ public:
     bool ComputeSkinMatrices(const std::uint16_t* skeletonIndices, int count, Matrix4x4f* out);
     const Quaternionf& GetDeltaRotation() const { return m_DeltaRotation; }
 
+    // What scripts ask of the animator beyond its parameters and states.
+    // An avatar is assigned and resolves.
+    bool IsOptimizable() const { return m_Avatar.Dereference() != nullptr; }
+    bool IsHuman() const;
+    bool HasRootMotion() const;
+    float GetHumanScale() const;
+    float GetLeftFeetBottomHeight() const;
+    float GetRightFeetBottomHeight() const;
+    // The root's world placement (the Transform root motion moves).
+    Vector3f GetRootPosition() const;
+    Quaternionf GetRootRotation() const;
+    void SetRootPosition(const Vector3f& position);
+    void SetRootRotation(const Quaternionf& rotation);
+    bool GetHasTransformHierarchy() const { return m_HasTransformHierarchy; }
+    // Switching it rebinds to the objects that exist now.
+    void SetHasTransformHierarchy(bool value);
+    bool GetAllowConstantClipSamplingOptimization() const { return m_AllowConstantClipSamplingOptimization; }
+    void SetAllowConstantClipSamplingOptimization(bool allow);
+    bool IsInManagerList() const { return m_UpdateListIndex >= 0 || m_FixedUpdateListIndex >= 0; }
+    void Rebind() { RequestRebind(); }
+    // Look-at weights (x clamp, y body, z head, w eyes); humanoid passes
+    // read them.
+    void SetLookAtWeightX(float value) { m_LookAtWeight[0] = value; }
+    void SetLookAtWeightY(float value) { m_LookAtWeight[1] = value; }
+    void SetLookAtWeightZ(float value) { m_LookAtWeight[2] = value; }
+    void SetLookAtWeightW(float value) { m_LookAtWeight[3] = value; }
+    float GetLookAtWeight(int component) const { return m_LookAtWeight[component & 3]; }
+    // IK goals 0 to 3; another index logs "Invalid Goal Index". Without a
+    // humanoid workspace the goals read zero and take nothing.
+    bool ValidateGoalIndex(int goal) const;
+    // The Transform a human bone (0 to 53) plays below the avatar root:
+    // found by the bone's node path; null for a generic avatar, an unmapped
+    // bone or a path that finds nothing.
+    // The recorder: recording keeps a snapshot of the evaluation state
+    // after every update (none while the speed is negative: the update then
+    // scrubs back along the recording); playback restores the frame at the
+    // playback time and then advances only by seeking. Parameter writes
+    // are refused while playing back.
+    void StartRecording(int frameCount);
+    void StopRecording();
+    void StartPlayback();
+    void StopPlayback();
+    int GetRecorderMode() const { return m_RecorderMode; }
+    bool IsPlayingBack() const { return m_RecorderMode == kRecorderPlayback || (m_RecorderMode == kRecorderRecording && m_Speed < 0); }
+    float GetPlaybackTime() const { return m_RecorderMode == kRecorderPlayback ? m_PlaybackTime : -1.0f; }
+    void SetPlaybackTime(float time);
+    float GetRecorderStartTime() const { return m_Playback.StartTime(); }
+    float GetRecorderStopTime() const { return m_Playback.StopTime(); }
+    int GetRecordedFrameCount() const { return m_Playback.GetFrameCount(); }
+
+    // Target matching: a body part (0 root, 1 body, 2 to 5 the IK goals)
+    // is to land on a position and rotation between two normalized times
+    // of layer 0's current state; the match's times count from that
+    // state's current loop. The per-frame correction runs in humanoid
+    // state machine phases.
+    struct MatchTargetMask
+    {
+        Vector3f positionWeights { 1, 1, 1 };
+        float rotationWeight = 0;
+    };
+    void MatchTarget(const Vector3f& position, const Quaternionf& rotation, int target, const MatchTargetMask& mask, float start, float end);
+    void InterruptMatchTarget(bool completeMatch);
+    bool IsMatchingTarget() const { return m_MatchStartTime >= 0; }
+    float GetMatchStartTime() const { return m_MatchStartTime; }
+    float GetTargetNormalizedTime() const { return m_TargetNormalizedTime; }
+    int GetTargetIndex() const { return m_TargetIndex; }
+    bool GetMustCompleteMatch() const { return m_MustCompleteMatch; }
+    void SetTarget(int target, float normalizedTime);
+    const Vector3f& GetTargetPosition() const { return m_TargetPosition; }
+    Quaternionf GetTargetRotation() const;
+    Transform* GetBoneTransform(int bone) const;
+    bool IsBoneTransform(const Transform* transform) const;
+    bool m_LogWarnings = true;
+    bool m_FireEvents = true;
+    bool m_LayersAffectMassCenter = false;
+    bool m_StabilizeFeet = false;
+    float m_FeetPivotActive = 0;
+
     int m_UpdateListIndex = -1;
     int m_FixedUpdateListIndex = -1;
 
@@ -196,6 +315,8 @@ private:
     void BindTransforms(const ControllerBindings& bindings, Transform& root);
     void ApplyRootMotion();
     void WriteTransforms();
+    void PoseSkeleton();
+    void WriteProperties();
     void FireEvents();
     void InitializeVisibilityCulling();
     void ClearRenderers();
@@ -212,11 +333,29 @@ private:
     bool m_AllowConstantClipSamplingOptimization = true;
 
     float m_Speed = 1;
-    bool m_FireEvents = true;
+    float m_LookAtWeight[4] = { 0, 0, 0, 0 };
+    void SeekPlayback(float time);
+    int m_RecorderMode = kRecorderNone;
+    float m_PendingPlaybackDelta = 0;
+    float m_PlaybackTime = 0;
+    float m_RecordDelta = 0;
+    float m_PreparedDelta = 0;
+    AvatarPlayback m_Playback;
+    float m_MatchStartTime = -1;
+    std::uint32_t m_MatchStateID = 0xFFFFFFFFu;
+    Vector3f m_MatchPosition { 0, 0, 0 };
+    Quaternionf m_MatchRotation { 0, 0, 0, 1 };
+    MatchTargetMask m_MatchTargetMask;
+    bool m_MustCompleteMatch = false;
+    int m_TargetIndex = 0;
+    float m_TargetNormalizedTime = 0;
+    Vector3f m_TargetPosition { 0, 0, 0 };
+    Quaternionf m_TargetRotation { 0, 0, 0, 1 };
     bool m_NeedsBinding = true;
     int m_WrittenTransformCount = 0;
     bool m_OnlyBoundCurves = false;
     bool m_StateMachinesAdvanced = false;
+    bool m_EverEvaluated = false;
     bool m_Visible = false;
     std::vector<Renderer*> m_Renderers;
     Vector3f m_DeltaPosition { 0, 0, 0 };

@@ -654,6 +654,40 @@ void AnimatorOverrideController::SetClipByName(const std::string& name, PPtr<Ani
     NotifyUsers();
 }
 
+AnimationClip* AnimatorOverrideController::GetClip(PPtr<AnimationClip> original, bool effective)
+{
+    if (original.GetInstanceID() == 0)
+        return nullptr;
+    for (const AnimationClipOverride& pair : m_Clips)
+        if (pair.m_OriginalClip.GetInstanceID() == original.GetInstanceID())
+        {
+            AnimationClip* override = pair.m_OverrideClip.Dereference();
+            return effective ? (override != nullptr ? override : pair.m_OriginalClip.Dereference()) : override;
+        }
+    return nullptr;
+}
+
+void AnimatorOverrideController::SetClip(PPtr<AnimationClip> original, PPtr<AnimationClip> clip)
+{
+    bool isOriginal = false;
+    for (const PPtr<AnimationClip>& reference : GetOriginalClips())
+        isOriginal = isOriginal || (original.GetInstanceID() != 0 && reference.GetInstanceID() == original.GetInstanceID());
+    if (!isOriginal)
+        return;
+    bool found = false;
+    for (AnimationClipOverride& pair : m_Clips)
+        if (pair.m_OriginalClip.GetInstanceID() == original.GetInstanceID())
+        {
+            pair.m_OverrideClip = clip;
+            found = true;
+            break;
+        }
+    if (!found)
+        m_Clips.push_back(AnimationClipOverride { original, clip });
+    ClearControllerBindings();
+    NotifyUsers();
+}
+
 template<class TransferFunction>
 void AnimatorOverrideController::Transfer(TransferFunction& transfer)
 {

@@ -172,6 +172,10 @@ public:
     // stored override. Null without an entry.
     AnimationClip* GetClipByName(const std::string& name, bool effective);
     void SetClipByName(const std::string& name, PPtr<AnimationClip> clip);
+    // By the original clip itself; an original the controller does not
+    // play changes nothing.
+    AnimationClip* GetClip(PPtr<AnimationClip> original, bool effective);
+    void SetClip(PPtr<AnimationClip> original, PPtr<AnimationClip> clip);
     const std::vector<AnimationClipOverride>& GetClips() const { return m_Clips; }
 
     void BuildControllerBindings();

@@ -63,6 +63,12 @@ namespace NuvraEngine.UI
             set { if (PropertySetters.AssignReference(ref triggerNames, value)) RefreshAfterChange(); }
         }
 
+        // The first Animator of the control's game object.
+        public Animator Animator
+        {
+            get { return GetComponent<Animator>(); }
+        }
+
         public Graphic TargetGraphic
         {
             get { return targetGraphic; }
@@ -232,10 +238,18 @@ namespace NuvraEngine.UI
             target.ActiveSprite = sprite;
         }
 
-        // The scripting API has no animator yet; an animator-trigger control
-        // shows no state change until it does.
+        // Clears the four state triggers, then sets the new state's one; an
+        // animator without a controller, or no name, takes nothing.
         private void FireAnimatorTrigger(string triggerName)
         {
+            Animator target = Animator;
+            if (target == null || target.runtimeAnimatorController == null || string.IsNullOrEmpty(triggerName))
+                return;
+            target.ResetTrigger(triggerNames.NormalTrigger);
+            target.ResetTrigger(triggerNames.PressedTrigger);
+            target.ResetTrigger(triggerNames.HighlightedTrigger);
+            target.ResetTrigger(triggerNames.DisabledTrigger);
+            target.SetTrigger(triggerName);
         }
 
         public virtual void TakeSelection()

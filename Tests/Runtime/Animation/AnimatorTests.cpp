@@ -8,7 +8,9 @@
 #include "Runtime/Animation/AnimationModule.h"
 #include "Runtime/Animation/Animator.h"
 #include "Runtime/Animation/AnimatorController.h"
+#include "Runtime/Animation/AnimatorUtility.h"
 #include "Runtime/Animation/Avatar.h"
+#include "Runtime/Animation/AvatarBuilder.h"
 #include "Runtime/Animation/AvatarRoot.h"
 #include "Runtime/Core/Files/FileSystem.h"
 #include "Runtime/Core/GameObjects/GameObject.h"
@@ -20,6 +22,7 @@
 #include "Runtime/Core/Services/LoadingServices.h"
 #include "Runtime/Core/Transfer/PPtr.h"
 #include "Runtime/Core/Transform/Transform.h"
+#include "Runtime/Graphics/Renderers/Renderer.h"
 #include "Runtime/Kinovar/KinovarHash.h"
 #include "Runtime/Loading/MemorySerialize/ByteBuffer.h"
 #include "Runtime/Loading/Persistent/LoadingModule.h"
@@ -1176,5 +1179,232 @@ TEST_F(AnimatorTest, ConstantsTheSceneAlreadyHoldsAreNeitherWrittenNorSampled)
         TearDown();
         SetUp();
     }
+}
+// Target matches count their times from the loop layer 0's state is in: at
+// normalized time 1.3 a later window of this loop stays in it, a window
+// around now starts at once, and a window already passed moves to the next
+// loop. A running match refuses a second one and SetTarget; an index past
+// the five targets is refused with its message.
+TEST_F(AnimatorTest, TargetMatchesCountFromTheLoopTheStateIsIn)
+{
+    LogCapture console;
+    Level level = Start(Fixture(), console);
+    Animator& animator = *level.animator;
+    Frame();
+    ASSERT_TRUE(animator.IsInitialized());
+    struct Row
+    {
+        float start, end, from, to;
+    };
+    const Row rows[] = {
+        { 0.5f, 0.8f, 1.5f, 1.8f },
+        { 0.2f, 0.5f, 1.3f, 1.5f },
+        { 0.1f, 0.2f, 2.1f, 2.2f },
+    };
+    const Animator::MatchTargetMask mask { Vector3f(1, 0, 1), 0.5f };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.start);
+        animator.GotoState(0, kinovar::CRC32("Locomotion"), 1.3f, 0, 0);
+        animator.UpdateWithDelta(0);
+        Animator::StateInfo info;
+        ASSERT_TRUE(animator.GetAnimatorStateInfo(0, true, info));
+        ASSERT_NEAR(info.normalizedTime, 1.3f, 1e-6f);
+        animator.MatchTarget(Vector3f(1, 2, 3), Quaternionf(0, 0, 0, 0), 4, mask, row.start, row.end);
+        ASSERT_TRUE(animator.IsMatchingTarget());
+        EXPECT_NEAR(animator.GetMatchStartTime(), row.from, 1e-5f);
+        EXPECT_NEAR(animator.GetTargetNormalizedTime(), row.to, 1e-5f);
+        EXPECT_EQ(animator.GetTargetIndex(), 4);
+        // A second request while this one runs changes nothing.
+        animator.MatchTarget(Vector3f(0, 0, 0), Quaternionf::identity(), 1, mask, 0.9f, 0.95f);
+        EXPECT_NEAR(animator.GetMatchStartTime(), row.from, 1e-5f);
+        animator.InterruptMatchTarget(false);
+        EXPECT_FALSE(animator.IsMatchingTarget());
+    }
+    animator.MatchTarget(Vector3f(0, 0, 0), Quaternionf::identity(), 6, mask, 0.5f, 0.8f);
+    EXPECT_NE(console.Text().find("Invalid Target Index"), std::string::npos);
+    EXPECT_FALSE(animator.IsMatchingTarget());
+    animator.MatchTarget(Vector3f(0, 0, 0), Quaternionf::identity(), 0, mask, 0.5f, 0.8f);
+    animator.SetTarget(1, 0.5f);
+    EXPECT_NE(console.Text().find("Calling Animator::SetTarget while already Matching Target does not have any effect"), std::string::npos);
+    EXPECT_EQ(animator.GetTargetIndex(), 0);
+    animator.InterruptMatchTarget(true);
+    EXPECT_TRUE(animator.GetMustCompleteMatch());
+    EXPECT_TRUE(animator.IsMatchingTarget());
+}
+// The recorder: three recorded frames (d = 0.125 s apart) played back at
+// 1.5 d restore the frame recorded at d, and the next update advances by the
+// remaining 0.5 d; parameters refuse writes while playing back; a negative
+// speed while recording scrubs back along the frames and records nothing.
+TEST_F(AnimatorTest, ARecordingPlaysBackFromTheFrameBeforeTheSeekAndScrubsBackwards)
+{
+    LogCapture console;
+    Level level = Start(Fixture(), console);
+    Animator& animator = *level.animator;
+    Frame();
+    ASSERT_TRUE(animator.IsInitialized());
+    const float d = 0.125f;
+    const std::uint32_t locomotion = kinovar::CRC32("Locomotion");
+    const auto time = [&animator] {
+        Animator::StateInfo info;
+        return animator.GetAnimatorStateInfo(0, true, info) ? info.normalizedTime : -1.0f;
+    };
+    EXPECT_EQ(animator.GetPlaybackTime(), -1.0f);
+    EXPECT_EQ(animator.GetRecorderStartTime(), -1.0f);
+
+    animator.StartRecording(0);
+    std::vector<float> recorded;
+    for (int i = 0; i < 3; ++i)
+    {
+        Frame();
+        recorded.push_back(time());
+    }
+    EXPECT_EQ(animator.GetRecordedFrameCount(), 3);
+    EXPECT_EQ(animator.GetRecorderStartTime(), 0.0f);
+    EXPECT_EQ(animator.GetRecorderStopTime(), 2 * d);
+    // Playback does not start while recording.
+    animator.StartPlayback();
+    EXPECT_EQ(animator.GetRecorderMode(), Animator::kRecorderRecording);
+    animator.StopRecording();
+    animator.StartPlayback();
+    ASSERT_EQ(animator.GetRecorderMode(), Animator::kRecorderPlayback);
+    EXPECT_EQ(animator.SetFloat(kinovar::CRC32("Speed"), 1.0f), Animator::kParameterPlayingBack);
+
+    animator.SetPlaybackTime(1.5f * d);
+    EXPECT_EQ(animator.GetPlaybackTime(), 1.5f * d);
+    EXPECT_EQ(time(), recorded[1]);
+    Frame();
+    EXPECT_FLOAT_EQ(time(), recorded[1] + 0.5f * d);
+    // Further frames stand still: playback moves only by seeking.
+    Frame();
+    EXPECT_FLOAT_EQ(time(), recorded[1] + 0.5f * d);
+    animator.StopPlayback();
+    EXPECT_EQ(animator.GetPlaybackTime(), -1.0f);
+
+    // Recording backwards.
+    animator.GotoState(0, locomotion, 0.0f, 0, 0);
+    Frame();
+    animator.StartRecording(0);
+    recorded.clear();
+    for (int i = 0; i < 3; ++i)
+    {
+        Frame();
+        recorded.push_back(time());
+    }
+    animator.SetSpeed(-1);
+    Frame();
+    EXPECT_EQ(time(), recorded[1]);
+    Frame();
+    EXPECT_EQ(time(), recorded[0]);
+    EXPECT_EQ(animator.GetRecordedFrameCount(), 3);
+    animator.SetSpeed(1);
+    animator.StopRecording();
+
+    // A rebind clears the recording: its frames belong to the old layout.
+    animator.SetRuntimeAnimatorController(PPtr<RuntimeAnimatorController>());
+    animator.SetRuntimeAnimatorController(PPtr<RuntimeAnimatorController>(level.Get<RuntimeAnimatorController>("TwoLayers")));
+    EXPECT_EQ(animator.GetRecordedFrameCount(), 0);
+    EXPECT_EQ(animator.GetRecorderStopTime(), -1.0f);
+}
+// The hierarchy optimised: with the avatar the builder made from the walker
+// (its default pose holds Hips at (0, 1, 0)), the Transforms below the root
+// move directly under it, Hips goes, the exposed Arm follows its node at
+// Hips' default placement plus the animated (3.25, 0, 0), and the skinning
+// slot gives the same matrices the hierarchy gave. Rebuilt, Arm is back
+// below a new Hips.
+TEST_F(AnimatorTest, AnOptimisedAnimatorPosesItsSkeletonAndSkinsAsItsHierarchyDid)
+{
+    LogCapture console;
+    Level level = Start(Fixture(), console);
+    Animator& animator = *level.animator;
+    GameObject& walker = animator.GetGameObject();
+    Avatar* built = AvatarBuilder::BuildGenericAvatar(walker, "Hips");
+    ASSERT_NE(built, nullptr);
+    ASSERT_TRUE(built->IsValid()) << console.Text();
+    animator.SetAvatar(PPtr<Avatar>(built));
+    IAnimation* animation = GetIAnimation();
+    ASSERT_NE(animation, nullptr);
+    const std::uint32_t bones[] = { kinovar::CRC32("Hips/Arm"), kinovar::CRC32("Hips") };
+    std::uint16_t indices[2] = {};
+    ASSERT_TRUE(animation->BindBonesToAvatarSkeleton(animator, bones, 2, indices));
+    Frame();
+    Matrix4x4f hierarchy[2];
+    ASSERT_TRUE(animation->ComputeSkinMatrices(animator, indices, 2, hierarchy));
+    Transform& root = *walker.GetTransformComponent();
+    const Vector3f rootBefore = root.GetPosition();
+
+    AnimatorUtility::OptimizeTransformHierarchy(walker, { "Hips/Arm" });
+    EXPECT_FALSE(animator.GetHasTransformHierarchy());
+    ASSERT_EQ(root.GetChildrenCount(), 1);
+    Transform& arm = *root.GetChild(0);
+    EXPECT_STREQ(arm.GetGameObject().GetName(), "Arm");
+    Frame();
+    const Vector3f step = root.GetPosition() - rootBefore;
+    EXPECT_EQ(arm.GetLocalPosition().x, 3.25f);
+    EXPECT_EQ(arm.GetLocalPosition().y, 1.0f);
+    Matrix4x4f optimised[2];
+    ASSERT_TRUE(animation->ComputeSkinMatrices(animator, indices, 2, optimised));
+    for (int b = 0; b < 2; ++b)
+    {
+        // The same pose one frame on: the root moved by its root motion.
+        EXPECT_NEAR(optimised[b].GetPosition().x, hierarchy[b].GetPosition().x + step.x, 1e-5f) << b;
+        EXPECT_NEAR(optimised[b].GetPosition().y, hierarchy[b].GetPosition().y, 1e-5f) << b;
+    }
+    EXPECT_NEAR(optimised[0].GetPosition().x, arm.GetPosition().x, 1e-5f);
+
+    AnimatorUtility::DeoptimizeTransformHierarchy(walker);
+    EXPECT_TRUE(animator.GetHasTransformHierarchy());
+    Transform* hips = root.FindByPath("Hips");
+    ASSERT_NE(hips, nullptr);
+    EXPECT_EQ(hips->GetLocalPosition().y, 1.0f);
+    EXPECT_EQ(root.FindByPath("Hips/Arm"), &arm);
+    Frame();
+    EXPECT_EQ(arm.GetLocalPosition().x, 3.25f);
+    EXPECT_EQ(arm.GetLocalPosition().y, 0.0f);
+}
+// Culled by its renderers: while none is visible the pose is not written;
+// the moment a renderer reports that it became visible, the animator is
+// evaluated and written in that same frame, without waiting for the next
+// animator pass. (The renderer classes are not registered in this process,
+// so the test sends the renderer's event itself.)
+TEST_F(AnimatorTest, AnAnimatorThatBecomesVisibleIsWrittenAtOnce)
+{
+    std::string description = Fixture();
+    const std::string from = "  m_ApplyRootMotion = true\n";
+    const size_t at = description.find(from);
+    ASSERT_NE(at, std::string::npos);
+    description.insert(at, "  m_CullingMode = 1\n");
+    LogCapture console;
+    Level level = Start(description, console);
+    Animator& animator = *level.animator;
+    Frame();
+    Frame();
+    Transform& arm = *level.TransformOf("Arm");
+    EXPECT_FALSE(animator.IsVisible());
+    EXPECT_EQ(arm.GetLocalPosition().x, 0.0f);
+    animator.OnRendererEvent(nullptr, kRendererBecameVisibleEvent);
+    EXPECT_TRUE(animator.IsVisible());
+    EXPECT_EQ(arm.GetLocalPosition().x, 3.25f);
+}
+// Skeleton walks number nodes with 16 bits: a hierarchy of 32,768
+// transforms is refused with a message and the avatar stays without a
+// constant; one of 32,767 builds.
+TEST_F(AnimatorTest, TheBuilderRefusesAHierarchyBeyondTheSkeletonNodeLimit)
+{
+    LogCapture console;
+    Start(Fixture(), console);
+    Transform& root = *SceneBuilding::NewTransform("Crowd", false);
+    GameObject* top = &root.GetGameObject();
+    for (int i = 0; i < 32766; ++i)
+        SceneBuilding::NewTransform("Member", false)->SetParent(&root, kWorldPositionStays);
+    Avatar* fits = AvatarBuilder::BuildGenericAvatar(*top, "");
+    ASSERT_NE(fits, nullptr);
+    EXPECT_TRUE(fits->IsValid()) << console.Text();
+    SceneBuilding::NewTransform("OneTooMany", false)->SetParent(&root, kWorldPositionStays);
+    Avatar* refused = AvatarBuilder::BuildGenericAvatar(*top, "");
+    ASSERT_NE(refused, nullptr);
+    EXPECT_FALSE(refused->IsValid());
+    EXPECT_NE(console.Text().find("AvatarBuilder 'Crowd': The hierarchy has 32768 transforms; an avatar holds at most 32767"), std::string::npos);
+    DestroyObjectChecked(top);
 }
 }

@@ -320,11 +320,6 @@ TEST_F(BindingConventionsTest, TheCommonClassTableFindsEveryRequiredEntry)
 {
     const std::set<std::string> awaited = {
         "Unable to find type [NuvraEngine.dll]NuvraEngine.BoneWeight",               // meshes
-        "Unable to find type [NuvraEngine.dll]NuvraEngine.AnimatorStateInfo",        // state-machine animation
-        "Unable to find type [NuvraEngine.dll]NuvraEngine.AnimatorTransitionInfo",   // state-machine animation
-        "Unable to find type [NuvraEngine.dll]NuvraEngine.AnimationInfo",            // state-machine animation
-        "Unable to find type [NuvraEngine.dll]NuvraEngine.SkeletonBone",             // humanoid avatars
-        "Unable to find type [NuvraEngine.dll]NuvraEngine.HumanBone",                // humanoid avatars
     };
     LogCapture log;
     FillCommonScriptingClasses(GetCommonScriptingClasses());

@@ -1,8 +1,8 @@
 // Sits on an animated root and logs, after the animator's pass of each
-// frame, the x of the root's grandchild (the animated "Arm" below "Hips")
-// and the root's speed along x (its move this frame over the frame's time),
-// so a run of the player shows the animator writing the hierarchy and
-// moving the root by its root motion.
+// frame, the x of the root's grandchild (the animated "Arm" below "Hips"),
+// the root's speed along x (its move this frame over the frame's time) and
+// the root's name, so a run of the player shows the animator writing the
+// hierarchy and moving the root by its root motion.
 using NuvraEngine;
 
 namespace NuvraSample
@@ -26,7 +26,7 @@ namespace NuvraSample
             lastX = x;
             Transform arm = transform.Find("Hips/Arm");
             float armX = arm != null ? arm.localPosition.x : -1.0f;
-            Debug.Log("SampleAnimatorProbe frame " + frame + " arm " + Describe(armX) + " speed " + Describe(speed));
+            Debug.Log("SampleAnimatorProbe frame " + frame + " arm " + Describe(armX) + " speed " + Describe(speed) + " " + name);
         }
 
         private static string Describe(float value)
