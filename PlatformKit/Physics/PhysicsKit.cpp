@@ -597,6 +597,7 @@ bool NxShape::raycast(const NxRay& ray, float maxDistance, NxRaycastHit& hit) co
     float t = 0;
     NxVec3 normal{0, 0, 0};
     uint32_t face = 0;
+    float u = 0, v = 0;
     bool found = false;
     switch (m_Type)
     {
@@ -611,7 +612,7 @@ bool NxShape::raycast(const NxRay& ray, float maxDistance, NxRaycastHit& hit) co
         break;
     case NX_SHAPE_CONVEX:
     case NX_SHAPE_MESH:
-        found = m_Mesh->raycastLocal(origin, dir, maxDistance, t, normal, face);
+        found = m_Mesh->raycastLocal(origin, dir, maxDistance, t, normal, face, u, v);
         break;
     case NX_SHAPE_HEIGHTFIELD:
         found = RayHeightField(*this, origin, dir, maxDistance, t, normal);
@@ -624,7 +625,8 @@ bool NxShape::raycast(const NxRay& ray, float maxDistance, NxRaycastHit& hit) co
     hit.worldImpact = Add(ray.orig, Mul(ray.dir, t));
     hit.worldNormal = MulMat(pose.M, normal);
     hit.faceID = face;
-    hit.u = hit.v = 0;
+    hit.u = u;
+    hit.v = v;
     return true;
 }
 

@@ -26,7 +26,7 @@ namespace MeshColliderDetail
 
 MeshCollider::MeshCollider(MemoryLabel label, ObjectCreationMode mode)
     : Collider(label, mode), m_SmoothSphereCollisions(false), m_Convex(false), m_SharesMeshData(false),
-      m_BuiltFromMesh(0), m_PrivateMesh(nullptr)
+      m_BuiltFromMesh(0), m_PrivateMesh(nullptr), m_MeshUserNode(this)
 {
 }
 
@@ -130,6 +130,9 @@ void MeshCollider::Create(Rigidbody* ignoreRigidbody)
         m_SharesMeshData = true;
         kitMesh = rendering->GetSharedCollisionMesh(*mesh, m_Convex ? 1 : 0);
     }
+    if (kitMesh == nullptr)
+        return;
+    rendering->AddCollisionMeshUser(*mesh, m_MeshUserNode);
     CreateShapeFromKitMesh(kitMesh, ignoreRigidbody);
 }
 
@@ -149,6 +152,7 @@ void MeshCollider::DestroyShape()
 {
     // The shape holds its kit mesh itself: letting the private hold go here
     // frees the mesh with the shape.
+    m_MeshUserNode.Unlink();
     Collider::DestroyShape();
     ReleasePrivateMesh();
 }
@@ -163,6 +167,19 @@ void MeshCollider::RecreateShape()
     Collider::DestroyShape();
     CreateShapeFromKitMesh(kitMesh, nullptr);
     kitMesh->release();
+}
+
+Vector2f MeshCollider::GetRaycastTexCoord(const Vector2f& uv, const Vector3f&, uint32_t face, bool secondSet) const
+{
+    Object* mesh = GetSharedMesh();
+    RenderingServices* rendering = GetRenderingServices();
+    Vector2f corners[3];
+    if (m_Convex || mesh == nullptr || rendering == nullptr ||
+        !rendering->GetMeshFaceTexCoords(*mesh, face, secondSet, corners))
+        return Vector2f(0.0f, 0.0f);
+    const float w = 1.0f - uv.x - uv.y;
+    return Vector2f(w * corners[0].x + uv.x * corners[1].x + uv.y * corners[2].x,
+        w * corners[0].y + uv.x * corners[1].y + uv.y * corners[2].y);
 }
 
 void MeshCollider::TransformChanged(int mask)

@@ -23,6 +23,7 @@
 #include "Runtime/Physics/CharacterController.h"
 #include "Runtime/Physics/MemoryStream.h"
 #include "Runtime/Physics/MeshCollider.h"
+#include "Runtime/Physics/MeshCooking.h"
 #include "Runtime/Graphics/Renderers/GraphicsModule.h"
 #include "Runtime/Graphics/Renderers/GraphicsRenderingServices.h"
 #include "Runtime/Core/Services/RenderingServices.h"
@@ -1124,4 +1125,124 @@ TEST_F(PhysicsEngineTest, MeshCollidersShareOrCookTheirMeshes)
     EXPECT_TRUE(console.Contains("CollisionMeshData couldn't be created because the mesh has been marked as non-accessible"))
         << console.Text();
     SetRenderingServices(nullptr);
+}
+
+// A mesh hit's texture coordinate, from the barycentric hit on the mesh's own
+// triangle: the second set when asked for and present, else the first;
+// (0, 0) without texture coordinates, on a hull, and on other colliders; a
+// mirroring scale keeps it. Cooking merges identical positions. The mesh
+// knows its colliders and, going away, makes every one drop its shape.
+TEST_F(PhysicsEngineTest, MeshHitsGiveTextureCoordinatesAndMeshesKnowTheirColliders)
+{
+    RegisterGraphicsModule();
+    SetRenderingServices(&GetGraphicsRenderingServices());
+    auto meshCollider = [](int id, int owner, const char* mesh, bool convex = false) {
+        return "object " + std::to_string(id) + " MeshCollider\n  m_GameObject = &" + std::to_string(owner) +
+               "\n  m_IsTrigger = false\n  m_Enabled = true\n  m_SmoothSphereCollisions = false\n  m_Convex = " +
+               (convex ? "true" : "false") + "\n  m_Mesh = " + mesh + "\n";
+    };
+    // A 4 x 4 floor of two triangles that share no vertex: (0, 0), (0, 4),
+    // (4, 0) and (4, 0), (0, 4), (4, 4) in x and z, the first set x / 4, z / 4.
+    const std::string floor = "  vertices = [0, 0, 0,  0, 0, 4,  4, 0, 0,  4, 0, 0,  0, 0, 4,  4, 0, 4]\n"
+                              "  \"submesh 0 triangles\" = [0, 1, 2, 3, 4, 5]\n";
+    const std::string uv = "  uv = [0, 0,  0, 1,  1, 0,  1, 0,  0, 1,  1, 1]\n";
+    const std::string uv2 = "  uv2 = [0.5, 0.5,  0.5, 1,  1, 0.5,  1, 0.5,  0.5, 1,  1, 1]\n";
+    Start("object 5 Mesh\n  m_Name = \"Both\"\n" + floor + uv + uv2 + "object 6 Mesh\n  m_Name = \"First\"\n" + floor +
+          uv + "object 7 Mesh\n  m_Name = \"None\"\n" + floor + Node(20, "Both", ", {64, &22}") +
+          meshCollider(22, 20, "&5") + Node(30, "FirstOnly", ", {64, &32}", "10, 0, 0") + meshCollider(32, 30, "&6") +
+          Node(40, "NoSet", ", {64, &42}", "20, 0, 0") + meshCollider(42, 40, "&7") +
+          Node(50, "Mirrored", ", {64, &52}", "30, 0, 0", "-1, 1, 1") + meshCollider(52, 50, "&5") +
+          Node(60, "Hull", ", {64, &62}", "40, 0, 0") + meshCollider(62, 60, "&5", true) +
+          Node(70, "Box", ", {65, &72}", "50, 0, 3") + Box(72, 70, "1, 1, 1"));
+    MeshCollider* both = Find<MeshCollider>("Both");
+    ASSERT_NE(both, nullptr);
+    ASSERT_NE(both->GetShape(), nullptr) << console.Text();
+    // Six vertices, four positions.
+    EXPECT_EQ(both->GetShape()->getMesh()->getVertices().size(), 4u);
+    EXPECT_EQ(both->GetShape()->getMesh()->getTriangles(), (std::vector<uint32_t>{0, 1, 2, 2, 1, 3}));
+
+    // (3, 3) lies on triangle 1 at u = 0.25 (corner (0, 4)), v = 0.5
+    // (corner (4, 4)): the first set gives (0.75, 0.75), the second
+    // 0.25 (1, 0.5) + 0.25 (0.5, 1) + 0.5 (1, 1) = (0.875, 0.875).
+    struct TexCase
+    {
+        const char* name;
+        float x;
+        Vector2f first;
+        Vector2f second;
+    };
+    const TexCase cases[] = {
+        {"Both", 3, Vector2f(0.75f, 0.75f), Vector2f(0.875f, 0.875f)},
+        {"FirstOnly", 13, Vector2f(0.75f, 0.75f), Vector2f(0.75f, 0.75f)},
+        {"NoSet", 23, Vector2f(0, 0), Vector2f(0, 0)},
+        // x = 27 is local x = 3 under the mirror.
+        {"Mirrored", 27, Vector2f(0.75f, 0.75f), Vector2f(0.875f, 0.875f)},
+        {"Hull", 43, Vector2f(0, 0), Vector2f(0, 0)},
+        {"Box", 50, Vector2f(0, 0), Vector2f(0, 0)},
+    };
+    PhysicsManager& manager = GetPhysicsManager();
+    for (const TexCase& c : cases)
+    {
+        RaycastHit hit;
+        ASSERT_TRUE(manager.Raycast(Ray(Vector3f(c.x, 5, 3), Vector3f(0, -1, 0)), 10, hit, -1)) << c.name;
+        if (std::string(c.name) == "Both" || std::string(c.name) == "Mirrored")
+        {
+            EXPECT_EQ(hit.faceID, 1u) << c.name;
+            EXPECT_NEAR(hit.barycentricCoordinate.x, 0.25f, 1e-5f) << c.name;
+            EXPECT_NEAR(hit.barycentricCoordinate.y, 0.5f, 1e-5f) << c.name;
+        }
+        const Vector2f first = CalculateRaycastTexCoord(hit.collider, hit.barycentricCoordinate, hit.point, hit.faceID, false);
+        const Vector2f second = CalculateRaycastTexCoord(hit.collider, hit.barycentricCoordinate, hit.point, hit.faceID, true);
+        EXPECT_NEAR(first.x, c.first.x, 1e-5f) << c.name;
+        EXPECT_NEAR(first.y, c.first.y, 1e-5f) << c.name;
+        EXPECT_NEAR(second.x, c.second.x, 1e-5f) << c.name;
+        EXPECT_NEAR(second.y, c.second.y, 1e-5f) << c.name;
+    }
+    // A face the mesh does not have, and no collider.
+    EXPECT_EQ(CalculateRaycastTexCoord(both, Vector2f(0.2f, 0.2f), Vector3f(), 7, false).x, 0.0f);
+    EXPECT_EQ(CalculateRaycastTexCoord(nullptr, Vector2f(0.2f, 0.2f), Vector3f(), 0, false).x, 0.0f);
+
+    IPhysics* physics = GetIPhysics();
+    ASSERT_NE(physics, nullptr);
+    EXPECT_EQ(physics->GetMeshColliderMesh(*both), both->GetSharedMesh());
+    EXPECT_EQ(physics->GetMeshColliderMesh(*Find<BoxCollider>("Box")), nullptr);
+
+    // The mesh goes: its four colliders drop their shapes and leave its list;
+    // the others keep theirs.
+    MeshCollider* mirrored = Find<MeshCollider>("Mirrored");
+    MeshCollider* hull = Find<MeshCollider>("Hull");
+    MeshCollider* firstOnly = Find<MeshCollider>("FirstOnly");
+    EXPECT_TRUE(both->IsMeshUser() && mirrored->IsMeshUser() && hull->IsMeshUser());
+    DestroyObjectChecked(both->GetSharedMesh());
+    for (MeshCollider* collider : {both, mirrored, hull})
+    {
+        EXPECT_EQ(collider->GetShape(), nullptr);
+        EXPECT_FALSE(collider->IsMeshUser());
+    }
+    EXPECT_NE(firstOnly->GetShape(), nullptr);
+    EXPECT_TRUE(firstOnly->IsMeshUser());
+    RaycastHit hit;
+    EXPECT_FALSE(manager.Raycast(Ray(Vector3f(3, 5, 3), Vector3f(0, -1, 0)), 10, hit, -1));
+    SetRenderingServices(nullptr);
+}
+
+// Merging keeps the first of bit-identical positions in order of appearance
+// and maps every vertex onto its keeper; 0 and -0 differ in their bits.
+TEST(PhysicsMeshCooking, IdenticalPositionsMergeInFirstAppearanceOrder)
+{
+    std::vector<Vector3f> vertices = {Vector3f(1, 2, 3), Vector3f(0, 0, 0), Vector3f(1, 2, 3), Vector3f(-0.0f, 0, 0),
+        Vector3f(0, 0, 0), Vector3f(5, 5, 5)};
+    std::vector<uint32_t> triangles = {0, 1, 5, 2, 4, 3, 5, 4, 2};
+    std::vector<uint32_t> map;
+    MeshCooking::MergeIdenticalVertices(vertices, triangles, map);
+    EXPECT_EQ(map, (std::vector<uint32_t>{0, 1, 0, 2, 1, 3}));
+    ASSERT_EQ(vertices.size(), 4u);
+    EXPECT_EQ(vertices[3].x, 5.0f);
+    EXPECT_TRUE(std::signbit(vertices[2].x));
+    EXPECT_EQ(triangles, (std::vector<uint32_t>{0, 1, 3, 0, 1, 2, 3, 1, 0}));
+    // An index past the vertices stays past them, for cooking to refuse.
+    std::vector<Vector3f> two = {Vector3f(1, 1, 1), Vector3f(1, 1, 1)};
+    std::vector<uint32_t> bad = {0, 1, 9};
+    MeshCooking::MergeIdenticalVertices(two, bad, map);
+    EXPECT_GE(bad[2], two.size());
 }
