@@ -109,6 +109,7 @@ enum NxShapeType
     NX_SHAPE_SPHERE = 1,
     NX_SHAPE_BOX = 2,
     NX_SHAPE_CAPSULE = 3,
+    NX_SHAPE_WHEEL = 4,
     NX_SHAPE_CONVEX = 5,
     NX_SHAPE_MESH = 6,
     NX_SHAPE_HEIGHTFIELD = 7,
@@ -346,6 +347,45 @@ public:
 // ---------------------------------------------------------------------------
 // Descriptors.
 
+// A spring: its stiffness, its damper and the rest place, as a fraction of
+// the suspension travel from full extension (0) to full compression (1).
+struct NxSpringDesc
+{
+    float spring = 0;
+    float damper = 0;
+    float targetValue = 0;
+};
+
+// A tire's force over its slip: rising to the extremum, falling to the
+// asymptote and flat beyond it, all scaled by the stiffness factor.
+struct NxTireFunctionDesc
+{
+    float extremumSlip = 1.0f;
+    float extremumValue = 0.02f;
+    float asymptoteSlip = 2.0f;
+    float asymptoteValue = 0.01f;
+    float stiffnessFactor = 1000000.0f;
+
+    // 0 < extremum slip < asymptote slip, both values above 0, the factor
+    // not negative, everything finite.
+    bool isValid() const;
+    // The force at a slip (its sign kept).
+    float hermiteEval(float slip) const;
+};
+
+// What a wheel touches after a step.
+struct NxWheelContactData
+{
+    NxVec3 contactPoint{0, 0, 0};
+    NxVec3 contactNormal{0, 0, 0};
+    NxVec3 longitudalDirection{0, 0, 0};
+    NxVec3 lateralDirection{0, 0, 0};
+    float contactForce = 0;
+    float longitudalSlip = 0;
+    float lateralSlip = 0;
+    float contactPosition = 0;
+};
+
 struct NxShapeDesc
 {
     NxShapeType type = NX_SHAPE_BOX;
@@ -379,6 +419,19 @@ struct NxShapeDesc
     float columnScale = 1.0f;
     uint16_t materialIndexHighBits = 0;
     uint16_t holeMaterial = 0;
+    // Wheel: a ray down the shape's -y from its place (the wheel's centre at
+    // full compression) over the suspension travel plus the radius; the
+    // suspension spring, the two tire functions, the wheel's inverse mass,
+    // its flags and the three commands.
+    float suspensionTravel = 1.0f;
+    NxSpringDesc suspension;
+    NxTireFunctionDesc longitudalTireForceFunction;
+    NxTireFunctionDesc lateralTireForceFunction;
+    float inverseWheelMass = 1.0f;
+    uint32_t wheelFlags = 0;
+    float motorTorque = 0;
+    float brakeTorque = 0;
+    float steerAngle = 0;
 
     // Finite pose and sizes within kMaxKitMagnitude, sizes not negative,
     // group below 32, a material index other than 0xFFFF, a skin width that
@@ -598,6 +651,33 @@ public:
     uint32_t getCapsuleFlags() const { return m_CapsuleFlags; }
     void setHeight(float height);
 
+    // Wheel shapes. Each setter refuses what the descriptor would (through
+    // the error stream) and keeps the old value.
+    float getSuspensionTravel() const { return m_Wheel.travel; }
+    void setSuspensionTravel(float travel);
+    NxSpringDesc getSuspension() const { return m_Wheel.suspension; }
+    void setSuspension(const NxSpringDesc& spring);
+    NxTireFunctionDesc getLongitudalTireForceFunction() const { return m_Wheel.longitudal; }
+    void setLongitudalTireForceFunction(const NxTireFunctionDesc& function);
+    NxTireFunctionDesc getLateralTireForceFunction() const { return m_Wheel.lateral; }
+    void setLateralTireForceFunction(const NxTireFunctionDesc& function);
+    float getInverseWheelMass() const { return m_Wheel.inverseMass; }
+    void setInverseWheelMass(float inverseMass);
+    uint32_t getWheelFlags() const { return m_Wheel.flags; }
+    float getMotorTorque() const { return m_Wheel.motorTorque; }
+    void setMotorTorque(float torque);
+    float getBrakeTorque() const { return m_Wheel.brakeTorque; }
+    void setBrakeTorque(float torque);
+    // Radians about the shape's y axis.
+    float getSteerAngle() const { return m_Wheel.steerAngle; }
+    void setSteerAngle(float angle);
+    // Radians per second about the axle.
+    float getAxleSpeed() const { return m_Wheel.axleSpeed; }
+    void setAxleSpeed(float speed);
+    // The shape the wheel touched in the last step (null when none) and the
+    // contact.
+    NxShape* getContact(NxWheelContactData& contact) const;
+
     // The kit mesh of a convex or triangle-mesh shape; null for the others.
     class NxCollisionMesh* getMesh() const { return m_Mesh; }
     uint32_t getMeshFlags() const { return m_MeshFlags; }
@@ -651,6 +731,24 @@ private:
     float m_Density = 1.0f;
     uint64_t m_Serial = 0;
     NxShapeBackend* m_Backend = nullptr;
+    struct WheelState
+    {
+        float travel = 1.0f;
+        NxSpringDesc suspension;
+        NxTireFunctionDesc longitudal;
+        NxTireFunctionDesc lateral;
+        float inverseMass = 1.0f;
+        uint32_t flags = 0;
+        float motorTorque = 0;
+        float brakeTorque = 0;
+        float steerAngle = 0;
+        float axleSpeed = 0;
+        float compression = -1; // -1: no contact in the last step
+        NxShape* touched = nullptr;
+        NxWheelContactData contact;
+    };
+    WheelState m_Wheel;
+    bool ReportIfBad(bool bad, const char* what) const;
 };
 
 struct NxActorBackend;
@@ -936,6 +1034,9 @@ private:
     void ForgetActor(const NxActor& actor);
 
     void ReleaseJointsOf(const NxActor& actor);
+    // Suspension and tire forces of every wheel on an awake body, before
+    // the step; each wheel's contact after it.
+    void StepWheels(float elapsed);
     std::vector<NxJoint*> m_Joints;
     NxUserNotify* m_Notify = nullptr;
     NxUserTriggerReport* m_TriggerReport = nullptr;
