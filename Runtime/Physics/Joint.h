@@ -26,6 +26,15 @@ struct JointLimits
 struct JointSpring
 {
     float spring = 0, damper = 0, targetPosition = 0;
+
+    static const char* GetTypeString() { return "JointSpring"; }
+    template<class TransferFunction>
+    void Transfer(TransferFunction& transfer)
+    {
+        transfer.Transfer(spring, "spring");
+        transfer.Transfer(damper, "damper");
+        transfer.Transfer(targetPosition, "targetPosition");
+    }
 };
 
 // A limit that may give: degrees for angular limits.

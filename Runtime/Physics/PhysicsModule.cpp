@@ -18,6 +18,7 @@ void RecordClassCallbacks_RaycastCollider();
 void RecordClassCallbacks_SpringJoint();
 void RecordClassCallbacks_CharacterJoint();
 void RecordClassCallbacks_MeshCollider();
+void RecordClassCallbacks_WheelCollider();
 
 namespace
 {
@@ -41,6 +42,7 @@ void RecordPhysicsModuleClasses(void*)
     RecordClassCallbacks_SpringJoint();
     RecordClassCallbacks_CharacterJoint();
     RecordClassCallbacks_MeshCollider();
+    RecordClassCallbacks_WheelCollider();
 }
 }
 

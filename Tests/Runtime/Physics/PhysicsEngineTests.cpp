@@ -29,6 +29,7 @@
 #include "Runtime/Core/Services/RenderingServices.h"
 #include "Runtime/Physics/PhysicsModule.h"
 #include "Runtime/Physics/RaycastCollider.h"
+#include "Runtime/Physics/WheelCollider.h"
 #include "Runtime/Physics/Rigidbody.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
 
@@ -41,6 +42,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <unistd.h>
@@ -119,7 +121,11 @@ object 15 TagManager
             std::ofstream(text) << kManagers << objects;
             const std::string command =
                 std::string(NUVRA_DATABUILD_PATH) + " " + text + " " + m_App + "/Data/mainData >" + m_App + "/db.log 2>&1";
-            ASSERT_EQ(std::system(command.c_str()), 0) << command;
+            if (std::system(command.c_str()) != 0)
+            {
+                std::ifstream log(m_App + "/db.log");
+                FAIL() << command << "\n" << std::string(std::istreambuf_iterator<char>(log), {});
+            }
             ASSERT_TRUE(PlayerInitEngineNoGraphics(m_App + "/Data", m_App + "/")) << console.Text();
             // The graphics start-up builds the message tables; colliders
             // and bodies follow their transforms through messages.
@@ -1245,4 +1251,94 @@ TEST(PhysicsMeshCooking, IdenticalPositionsMergeInFirstAppearanceOrder)
     std::vector<uint32_t> bad = {0, 1, 9};
     MeshCooking::MergeIdenticalVertices(two, bad, map);
     EXPECT_GE(bad[2], two.size());
+}
+
+namespace PhysicsEngineTestsDetail
+{
+    std::string Wheel(int id, int owner, const char* forwardExtremumSlip = "1", const char* mass = "20")
+    {
+        const std::string curve = std::string("{extremumSlip = ") + forwardExtremumSlip +
+                                  ", extremumValue = 20000, asymptoteSlip = 2, asymptoteValue = 10000, stiffnessFactor = 1}";
+        return "object " + std::to_string(id) + " WheelCollider\n  m_GameObject = &" + std::to_string(owner) +
+               "\n  m_Center = {0, 0, 0}\n  m_Radius = 0.4\n  m_SuspensionDistance = 0.3\n"
+               "  m_SuspensionSpring = {spring = 20000, damper = 2000, targetPosition = 0}\n  m_Mass = " +
+               mass + "\n  m_ForwardFriction = " + curve +
+               "\n  m_SidewaysFriction = {extremumSlip = 1, extremumValue = 20000, asymptoteSlip = 2, "
+               "asymptoteValue = 10000, stiffnessFactor = 1}\n  m_Enabled = true\n";
+    }
+}
+
+// Wheels from a file: four carry a 400 kg car on their springs over a floor
+// and report the floor's collider; a wheel without a body, or with a curve
+// whose extremum lies past its asymptote, gets its message and no shape.
+// Steering is in degrees, the axle's speed reads in revolutions per minute,
+// commands die with the shape, a wheel is never a trigger and its mass never
+// reaches 0.
+TEST_F(PhysicsEngineTest, WheelsCarryABodyAndKeepTheirCommandsInTheKit)
+{
+    std::string wheels;
+    const char* corners[4] = {"-1, -0.3, -1.5", "1, -0.3, -1.5", "-1, -0.3, 1.5", "1, -0.3, 1.5"};
+    for (int i = 0; i < 4; ++i)
+        wheels += Node(130 + 10 * i, ("Wheel" + std::to_string(i)).c_str(),
+                      ", {146, &" + std::to_string(132 + 10 * i) + "}", corners[i], "1, 1, 1", 121) +
+                  Wheel(132 + 10 * i, 130 + 10 * i);
+    Start(Node(110, "Floor", ", {65, &112}", "0, -0.5, 0") + Box(112, 110, "200, 1, 200") +
+          Node(120, "Car", ", {54, &122}, {65, &123}", "0, 0.95, 0", "1, 1, 1", 0, "&131, &141, &151, &161") +
+          "object 122 Rigidbody\n  m_GameObject = &120\n  m_Mass = 400\n  m_Drag = 0\n  m_AngularDrag = 0.05\n"
+          "  m_UseGravity = true\n" +
+          Box(123, 120, "2, 0.4, 4") + wheels + Node(180, "Lonely", ", {146, &182}", "50, 5, 0") + Wheel(182, 180) +
+          Node(190, "Bad", ", {54, &192}, {146, &193}", "60, 5, 0") + Body(192, 190) + Wheel(193, 190, "3"));
+    EXPECT_EQ(Find<WheelCollider>("Lonely")->GetShape(), nullptr);
+    EXPECT_TRUE(console.Contains("WheelCollider requires an attached Rigidbody to function.")) << console.Text();
+    EXPECT_EQ(Find<WheelCollider>("Bad")->GetShape(), nullptr);
+    EXPECT_TRUE(console.Contains("This collider has some illegal parameters")) << console.Text();
+
+    WheelCollider* wheel = Find<WheelCollider>("Wheel3");
+    ASSERT_NE(wheel->GetShape(), nullptr) << console.Text();
+    EXPECT_EQ(wheel->GetShape()->getType(), NX_SHAPE_WHEEL);
+    EXPECT_EQ(&wheel->GetShape()->getActor(), Find<Rigidbody>("Car")->GetActor());
+    EXPECT_EQ(wheel->GetShape()->getMaterial(), 2);
+    Step(150);
+    float load = 0;
+    for (int i = 0; i < 4; ++i)
+    {
+        WheelGroundHit hit;
+        WheelCollider* each = Find<WheelCollider>(("Wheel" + std::to_string(i)).c_str());
+        ASSERT_TRUE(each->GetGroundHit(hit)) << i;
+        EXPECT_TRUE(each->GetIsGrounded());
+        EXPECT_EQ(hit.collider, Find<BoxCollider>("Floor"));
+        load += hit.force;
+    }
+    EXPECT_NEAR(load, 400 * 9.81f, 0.02f * 400 * 9.81f);
+    // 981 N on each 20000 N/m spring: 0.049 of the travel, the car's centre
+    // 0.3 above wheel places 0.7 - 0.049 over the floor.
+    EXPECT_NEAR(Find<Transform>("Car")->GetPosition().y, 0.3f + 0.7f - 981.0f / 20000.0f, 0.01f);
+
+    wheel->SetSteerAngle(90);
+    EXPECT_FLOAT_EQ(wheel->GetShape()->getSteerAngle(), 1.5707964f);
+    EXPECT_FLOAT_EQ(wheel->GetSteerAngle(), 90.0f);
+    wheel->GetShape()->setAxleSpeed(6.2831855f);
+    EXPECT_FLOAT_EQ(wheel->GetRpm(), 60.0f);
+    wheel->SetMotorTorque(50);
+    EXPECT_EQ(wheel->GetMotorTorque(), 50.0f);
+    wheel->SetEnabled(false);
+    EXPECT_EQ(wheel->GetMotorTorque(), 0.0f);
+    wheel->SetEnabled(true);
+    ASSERT_NE(wheel->GetShape(), nullptr);
+    EXPECT_EQ(wheel->GetMotorTorque(), 0.0f);
+    wheel->SetIsTrigger(true);
+    ASSERT_NE(wheel->GetShape(), nullptr);
+    EXPECT_FALSE(wheel->GetIsTrigger());
+    EXPECT_FALSE(wheel->GetShape()->getFlag(NX_TRIGGER_ENABLE));
+    wheel->SetMass(0);
+    EXPECT_FLOAT_EQ(wheel->GetShape()->getInverseWheelMass(), 100000.0f);
+    // Set again, the same curve still reaches the live wheel.
+    WheelFrictionCurve curve = wheel->GetForwardFriction();
+    wheel->GetShape()->setLongitudalTireForceFunction(NxTireFunctionDesc{1, 5, 2, 4, 1});
+    wheel->SetForwardFriction(curve);
+    EXPECT_EQ(wheel->GetShape()->getLongitudalTireForceFunction().extremumValue, 20000.0f);
+    // A body added to the lonely wheel's object gives it its shape.
+    std::string error;
+    ASSERT_NE(AddComponentUnchecked(*FindObject("Lonely"), ClassID::Rigidbody, nullptr, &error), nullptr) << error;
+    EXPECT_NE(Find<WheelCollider>("Lonely")->GetShape(), nullptr);
 }
