@@ -240,7 +240,9 @@ void NxScene::StepWheels(float elapsed)
             const float lateralCap = 0.5f * share * std::fabs(across) / elapsed;
             side = std::max(-lateralCap, std::min(lateralCap, side));
 
-            const NxVec3 force = Add(Mul(up, load), Add(Mul(forward, longitudal), Mul(lateral, side)));
+            // The spring pushes off the ground along its normal: a body that
+            // rolls or pitches is not pushed sideways by its own springs.
+            const NxVec3 force = Add(Mul(normal, load), Add(Mul(forward, longitudal), Mul(lateral, side)));
             actor->addForceAtPos(force, point, NX_FORCE, false);
             if (ground.isDynamic())
                 ground.addForceAtPos(Mul(force, -1.0f), point, NX_FORCE, false);

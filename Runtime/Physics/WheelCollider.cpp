@@ -172,6 +172,9 @@ void WheelCollider::SetRadius(float radius)
     if (m_Shape != nullptr)
     {
         m_Shape->setRadius(GetWorldRadius());
+        // The wheel weighs in the body as a ball of its radius: a new
+        // radius moves the body's centre of mass.
+        UpdateAttachedRigidbodyMass();
         WakeBody();
     }
 }
@@ -336,6 +339,7 @@ void WheelCollider::ScaleChanged()
         return;
     m_Shape->setRadius(GetWorldRadius());
     m_Shape->setSuspensionTravel(GetWorldSuspensionDistance());
+    UpdateAttachedRigidbodyMass();
     WakeBody();
 }
 

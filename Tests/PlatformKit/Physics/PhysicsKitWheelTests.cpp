@@ -40,9 +40,10 @@ namespace PhysicsKitWheelTestsDetail
         wheel.suspension.spring = 20000;
         wheel.suspension.damper = 2000;
         wheel.inverseWheelMass = 1.0f / 20.0f;
-        // The curves the wheel collider resets to.
+        // The wheel collider's reset curves, scaled to at most 1000 N: the
+        // grip of a tire under a quarter of this 400 kg body.
         for (NxTireFunctionDesc* f : {&wheel.longitudalTireForceFunction, &wheel.lateralTireForceFunction})
-            *f = NxTireFunctionDesc{1, 20000, 2, 10000, 1};
+            *f = NxTireFunctionDesc{1, 20000, 2, 10000, 0.05f};
         return wheel;
     }
 
@@ -160,16 +161,19 @@ TEST_F(PhysicsKitWheelTest, TheMotorDrivesAlongTheWheelsAndTheBrakeStops)
     ASSERT_NE(car, nullptr);
     Step(100);
     for (NxShape* wheel : Wheels(*car))
-        wheel->setMotorTorque(300);
+        wheel->setMotorTorque(100);
     // Commands do not wake the body: the wheel collider does.
     car->wakeUp();
     Step(100);
     const float speed = car->getLinearVelocity().z;
-    // 300 N m over the 0.4 radius at each of four wheels: 7.5 m/s^2 on 400 kg.
-    EXPECT_NEAR(speed, 15.0f, 2.0f);
+    // 100 N m over the 0.4 radius at each of four wheels, within the tires'
+    // grip: 2.5 m/s^2 on 400 kg for 2 s.
+    EXPECT_NEAR(speed, 5.0f, 0.5f);
     EXPECT_NEAR(car->getLinearVelocity().x, 0.0f, 0.05f);
-    // The wheels roll with the road: rim speed close to the body's.
-    EXPECT_NEAR(Wheels(*car)[0]->getAxleSpeed() * 0.4f, speed, 0.2f * speed);
+    // The driven wheels turn faster than the road: the slip that pulls.
+    const float rim = Wheels(*car)[0]->getAxleSpeed() * 0.4f;
+    EXPECT_GT(rim, speed);
+    EXPECT_LT(rim, 2 * speed);
     for (NxShape* wheel : Wheels(*car))
     {
         wheel->setMotorTorque(0);
@@ -247,3 +251,4 @@ TEST(PhysicsKitTireFunction, FollowsItsThreeStretches)
     EXPECT_FLOAT_EQ(f.hermiteEval(-7), -20000.0f);
     EXPECT_GT(f.hermiteEval(0.5f), 20000.0f);
 }
+

@@ -1314,6 +1314,15 @@ TEST_F(PhysicsEngineTest, WheelsCarryABodyAndKeepTheirCommandsInTheKit)
     // 0.3 above wheel places 0.7 - 0.049 over the floor.
     EXPECT_NEAR(Find<Transform>("Car")->GetPosition().y, 0.3f + 0.7f - 981.0f / 20000.0f, 0.01f);
 
+    // A wheel weighs in as a ball of its radius: four equal wheels keep the
+    // centre of mass in the middle, a grown one pulls it to its corner.
+    NxActor* carActor = Find<Rigidbody>("Car")->GetActor();
+    EXPECT_NEAR(carActor->getCMassLocalPose().t.x, 0.0f, 1e-4f);
+    wheel->SetRadius(0.8f);
+    EXPECT_GT(carActor->getCMassLocalPose().t.x, 0.01f);
+    wheel->SetRadius(0.4f);
+    EXPECT_NEAR(carActor->getCMassLocalPose().t.x, 0.0f, 1e-4f);
+
     wheel->SetSteerAngle(90);
     EXPECT_FLOAT_EQ(wheel->GetShape()->getSteerAngle(), 1.5707964f);
     EXPECT_FLOAT_EQ(wheel->GetSteerAngle(), 90.0f);

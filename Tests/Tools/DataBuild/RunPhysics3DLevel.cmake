@@ -62,7 +62,12 @@ foreach(line "MeshProbe plane ray hit Plane at 5.000" "MeshProbe quad ray hit Qu
              # the missing second one and for the lightmap's (no renderer);
              # on the hull, whose faces are not the mesh's, (0, 0).
              "MeshProbe texture ray hit TexMesh convex False texCoord (0.750, 0.750) texCoord2 (0.750, 0.750) lightmapCoord (0.750, 0.750) triangle 1"
-             "MeshProbe texture ray hit TexMesh convex True texCoord (0.000, 0.000)")
+             "MeshProbe texture ray hit TexMesh convex True texCoord (0.000, 0.000)"
+             # A car made by a script rests on its four wheels' springs, which
+             # carry its weight, and drives straight ahead under their motors.
+             "WheelProbe grounded 4 on WheelFloor carrying 1.00 of the weight"
+             "WheelProbe motor 300"
+             "WheelProbe driving straight ahead, wheels turning forward")
   string(FIND "${output}" "${line}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "missing from the log: ${line}")

@@ -23,6 +23,7 @@ namespace NuvraPhysicsTests
             Cast("quad", new Vector3(-60.2f, 0.3f, -4), Vector3.forward);
             Cast("past the plane", new Vector3(-46, 5, 0), Vector3.down);
             TextureFloor();
+            new GameObject("WheelProbe").AddComponent<WheelProbe>();
         }
 
         // Two triangles that share no vertex; the texture coordinate is the
