@@ -110,7 +110,9 @@ bool NxCollisionMesh::raycastLocal(const NxVec3& origin, const NxVec3& dir, floa
         if (v < 0.0f || u + v > 1.0f)
             continue;
         const float at = Dot(e2, q) * inv;
-        if (at < 0.0f || at > best)
+        // Of triangles at the same distance the first answers (a single
+        // triangle is cooked twice).
+        if (at < 0.0f || at > best || (found && at == best))
             continue;
         best = at;
         found = true;

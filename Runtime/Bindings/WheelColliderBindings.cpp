@@ -3,6 +3,7 @@
 // the live wheel keeps (motor, brake, steering), and its ground. A
 // destroyed or unbound wheel raises NullReferenceException.
 #include "Runtime/Bindings/BindingHelpers.h"
+#include "Runtime/Bindings/PhysicsBindingSupport.h"
 #include "Runtime/Physics/WheelCollider.h"
 
 #include <mono/metadata/object.h>
@@ -11,21 +12,7 @@
 
 namespace WheelColliderBindingsDetail
 {
-    // The managed WheelHit: the native record with a reference in place of
-    // the collider pointer.
-    struct ManagedWheelHit
-    {
-        Vector3f point;
-        Vector3f normal;
-        Vector3f forwardDir;
-        Vector3f sidewaysDir;
-        float force;
-        float forwardSlip;
-        float sidewaysSlip;
-        MonoObject* collider;
-    };
-    static_assert(sizeof(ManagedWheelHit) == 72 && offsetof(ManagedWheelHit, collider) == 64,
-        "the managed wheel hit has a pointer-sized reference after seven plain fields");
+    using PhysicsBindingSupport::ManagedWheelHit;
 
     WheelCollider* Wheel(MonoObject* self) { return ResolveNativeObjectOrThrow<WheelCollider>(self); }
 

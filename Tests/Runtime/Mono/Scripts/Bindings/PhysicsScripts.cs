@@ -217,6 +217,91 @@ namespace NuvraTests
             return text;
         }
 
+        // A wheel on a body high in the air: its stored values and its
+        // commands read back (steering in degrees), it touches nothing and
+        // leaves the caller's hit as it was; a wheel without a body keeps no
+        // command; a destroyed wheel raises.
+        public static string WheelMembers(Vector3 position)
+        {
+            System.Globalization.CultureInfo c = System.Globalization.CultureInfo.InvariantCulture;
+            GameObject car = new GameObject("WheelCar");
+            car.transform.position = position;
+            car.AddComponent<Rigidbody>();
+            WheelCollider wheel = car.AddComponent<WheelCollider>();
+            wheel.radius = 0.5f;
+            wheel.suspensionDistance = 0.2f;
+            JointSpring spring = new JointSpring();
+            spring.spring = 3000;
+            spring.damper = 50;
+            wheel.suspensionSpring = spring;
+            WheelFrictionCurve curve = wheel.forwardFriction;
+            curve.stiffnessFactor = 0.5f;
+            wheel.forwardFriction = curve;
+            wheel.mass = 0;
+            wheel.steerAngle = 90;
+            wheel.motorTorque = 12;
+            wheel.brakeTorque = 3;
+            WheelHit hit = new WheelHit();
+            hit.force = 7;
+            bool grounded = wheel.GetGroundHit(out hit);
+            string text = wheel.radius.ToString("0.##", c) + " " + wheel.suspensionDistance.ToString("0.##", c) + " " +
+                          wheel.suspensionSpring.spring + "/" + wheel.suspensionSpring.damper + " " +
+                          wheel.forwardFriction.extremumValue + "*" + wheel.forwardFriction.stiffnessFactor.ToString("0.##", c) + " " +
+                          wheel.sidewaysFriction.asymptoteSlip + " " + wheel.mass.ToString("0.#####", c) + " " +
+                          wheel.steerAngle.ToString("0.###", c) + " " + wheel.motorTorque + " " + wheel.brakeTorque + " " +
+                          wheel.isGrounded + " " + grounded + " " + hit.force + " " + wheel.rpm;
+            GameObject alone = new GameObject("WheelAlone");
+            alone.transform.position = position + new Vector3(10, 0, 0);
+            WheelCollider idle = alone.AddComponent<WheelCollider>();
+            idle.motorTorque = 5;
+            text += " | " + idle.motorTorque + " " + idle.isGrounded;
+            Object.DestroyImmediate(alone);
+            try
+            {
+                float r = idle.radius;
+                text += " | no error " + r;
+            }
+            catch (System.NullReferenceException)
+            {
+                text += " | NullReferenceException";
+            }
+            Object.DestroyImmediate(car);
+            return text;
+        }
+
+        // A mesh collider given a mesh by a script: the mesh reads back, a
+        // ray meets it and reads its texture coordinate, the convex flag
+        // reads back, and without a mesh the ray goes through.
+        public static string MeshColliderMembers(Vector3 position)
+        {
+            System.Globalization.CultureInfo c = System.Globalization.CultureInfo.InvariantCulture;
+            GameObject go = new GameObject("MeshFloor");
+            go.transform.position = position;
+            Mesh mesh = new Mesh();
+            mesh.name = "Patch";
+            mesh.vertices = new Vector3[] { new Vector3(0, 0, 0), new Vector3(0, 0, 2), new Vector3(2, 0, 0) };
+            mesh.uv = new Vector2[] { new Vector2(0, 0), new Vector2(0, 1), new Vector2(1, 0) };
+            mesh.triangles = new int[] { 0, 1, 2 };
+            MeshCollider collider = go.AddComponent<MeshCollider>();
+            collider.sharedMesh = mesh;
+            RaycastHit hit;
+            bool found = Physics.Raycast(position + new Vector3(0.5f, 5, 0.5f), Vector3.down, out hit, 10);
+            string text = collider.sharedMesh.name + " " + found + " " + hit.distance.ToString("0.###", c) + " " +
+                          hit.texCoord.x.ToString("0.###", c) + "," + hit.texCoord.y.ToString("0.###", c) + " " +
+                          hit.barycentricCoordinate.y.ToString("0.###", c) + "," + hit.barycentricCoordinate.z.ToString("0.###", c);
+            collider.convex = true;
+            collider.smoothSphereCollisions = true;
+            text += " " + collider.convex + " " + collider.smoothSphereCollisions;
+            collider.sharedMesh = null;
+            text += " " + (collider.sharedMesh == null) + " " + Physics.Raycast(position + new Vector3(0.5f, 5, 0.5f), Vector3.down, out hit, 10);
+            // A box's hit has no texture coordinate.
+            BoxCollider box = go.AddComponent<BoxCollider>();
+            Physics.Raycast(position + new Vector3(0, 5, 0), Vector3.down, out hit, 10);
+            text += " " + hit.collider.GetType().Name + " " + hit.texCoord.x + "," + hit.texCoord.y;
+            Object.DestroyImmediate(go);
+            return text;
+        }
+
         public static bool Gone(Joint joint) { return joint == null; }
 
         // The material setters' repairs and the combine numbering, read back.
