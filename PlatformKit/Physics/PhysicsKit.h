@@ -519,6 +519,37 @@ enum NxD6JointFlag : uint32_t
     NX_D6_TWIST_LIMITED = 1,
     NX_D6_SWING1_LIMITED = 2,
     NX_D6_SWING2_LIMITED = 4,
+    // Free instead of locked when not limited.
+    NX_D6_TWIST_FREE = 8,
+    NX_D6_SWING1_FREE = 16,
+    NX_D6_SWING2_FREE = 32,
+    // The three angular axes are driven together by the slerp drive
+    // instead of the twist and swing drives.
+    NX_D6_SLERP_DRIVE = 64,
+};
+
+enum NxD6Motion : uint32_t
+{
+    NX_D6MOTION_LOCKED = 0,
+    NX_D6MOTION_LIMITED = 1,
+    NX_D6MOTION_FREE = 2,
+};
+
+enum NxD6DriveType : uint32_t
+{
+    NX_D6DRIVE_POSITION = 1,
+    NX_D6DRIVE_VELOCITY = 2,
+};
+
+// A drive of one motion: a spring towards the drive's target (position
+// drive) and a motor towards its target velocity (velocity drive), with at
+// most the force limit.
+struct NxJointDriveDesc
+{
+    uint32_t driveType = 0; // NxD6DriveType bits
+    float spring = 0;
+    float damping = 0;
+    float forceLimit = NX_MAX_F32;
 };
 
 enum NxJointState
@@ -568,6 +599,25 @@ struct NxJointDesc
     float twistHigh = 0;
     float swing1Limit = 0;
     float swing2Limit = 0;
+    // The anchors' offset along the frame's axis, normal and the direction
+    // across them: locked (held together), limited (within the linear limit
+    // of the start) or free.
+    uint32_t linearMotion[3] = {NX_D6MOTION_LOCKED, NX_D6MOTION_LOCKED, NX_D6MOTION_LOCKED};
+    float linearLimit = 0;
+    // Drives along the same three directions, of the twist, of both swings
+    // and of all three turns at once; their targets in the first frame.
+    NxJointDriveDesc linearDrive[3];
+    NxJointDriveDesc twistDrive;
+    NxJointDriveDesc swingDrive;
+    NxJointDriveDesc slerpDrive;
+    NxVec3 drivePosition{0, 0, 0};
+    NxQuat driveOrientation{0, 0, 0, 1};
+    NxVec3 driveLinearVelocity{0, 0, 0};
+    NxVec3 driveAngularVelocity{0, 0, 0};
+    // Kept for its owner: the solver needs no projection.
+    uint32_t projectionMode = 0;
+    float projectionDistance = 0.1f;
+    float projectionAngle = 0.0872665f;
 
     // Finite frames within kMaxKitMagnitude, unit-length axes and normals,
     // at least one dynamic actor, not the same actor twice, break limits

@@ -19,6 +19,7 @@ void RecordClassCallbacks_SpringJoint();
 void RecordClassCallbacks_CharacterJoint();
 void RecordClassCallbacks_MeshCollider();
 void RecordClassCallbacks_WheelCollider();
+void RecordClassCallbacks_ConfigurableJoint();
 
 namespace
 {
@@ -43,6 +44,7 @@ void RecordPhysicsModuleClasses(void*)
     RecordClassCallbacks_CharacterJoint();
     RecordClassCallbacks_MeshCollider();
     RecordClassCallbacks_WheelCollider();
+    RecordClassCallbacks_ConfigurableJoint();
 }
 }
 

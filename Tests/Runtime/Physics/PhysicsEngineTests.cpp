@@ -1351,3 +1351,84 @@ TEST_F(PhysicsEngineTest, WheelsCarryABodyAndKeepTheirCommandsInTheKit)
     ASSERT_NE(AddComponentUnchecked(*FindObject("Lonely"), ClassID::Rigidbody, nullptr, &error), nullptr) << error;
     EXPECT_NE(Find<WheelCollider>("Lonely")->GetShape(), nullptr);
 }
+
+// Configurable joints from their files: a box held to the world with its
+// axis straight up keeps its place with the axis locked, stops half a unit
+// down with it limited to 0.5, and falls freely with it free. The reset
+// values, the swapped twist stops, the slerp switch, swapped bodies and
+// the world-space switch on an inactive object reach the kit as they should.
+TEST_F(PhysicsEngineTest, ConfigurableJointsHoldLimitOrFreeEachAxis)
+{
+    auto joint = [](int id, int owner, const char* fields) {
+        return "object " + std::to_string(id) + " ConfigurableJoint\n  m_GameObject = &" + std::to_string(owner) +
+               "\n  m_Anchor = {0, 0, 0}\n  m_Axis = {0, 1, 0}\n  m_SecondaryAxis = {1, 0, 0}\n"
+               "  m_XMotion = 0\n  m_YMotion = 0\n  m_ZMotion = 0\n  m_AngularXMotion = 0\n  m_AngularYMotion = 0\n"
+               "  m_AngularZMotion = 0\n" + fields;
+    };
+    auto holder = [&](int id, const char* name, const char* at, const char* fields, bool active = true) {
+        return Node(id, name, ", {54, &" + std::to_string(id + 2) + "}, {65, &" + std::to_string(id + 3) + "}, {153, &" +
+                        std::to_string(id + 4) + "}",
+                   at, "1, 1, 1", 0, "", active) +
+               Body(id + 2, id) + Box(id + 3, id, "0.5, 0.5, 0.5") + joint(id + 4, id, fields);
+    };
+    Start(holder(20, "Locked", "0, 10, 0", "") +
+          holder(30, "Limited", "10, 10, 0", "  m_XMotion = 1\n  m_LinearLimit = {limit = 0.5, bounciness = 0, spring = 0, damper = 0}\n") +
+          holder(40, "Free", "20, 10, 0", "  m_XMotion = 2\n") +
+          holder(50, "Twisted", "30, 10, 0",
+              "  m_AngularXMotion = 1\n  m_LowAngularXLimit = {limit = 30, bounciness = 0, spring = 0, damper = 0}\n"
+              "  m_HighAngularXLimit = {limit = -30, bounciness = 0, spring = 0, damper = 0}\n  m_RotationDriveMode = 1\n") +
+          holder(60, "Swapped", "40, 10, 0", "  m_ConnectedBody = &72\n") +
+          Node(70, "Other", ", {54, &72}, {65, &73}", "40, 12, 0") + Body(72, 70) + Box(73, 70, "0.5, 0.5, 0.5") +
+          holder(80, "Asleep", "50, 10, 0", "", false));
+    ConfigurableJoint* locked = Find<ConfigurableJoint>("Locked");
+    ASSERT_NE(locked, nullptr);
+    ASSERT_NE(locked->GetKitJoint(), nullptr) << console.Text();
+    Step(50);
+    const float fallen = 9.81f * 0.02f * 0.02f * 50 * 51 / 2;
+    EXPECT_NEAR(Find<Transform>("Locked")->GetPosition().y, 10.0f, 0.01f);
+    EXPECT_NEAR(Find<Transform>("Limited")->GetPosition().y, 9.5f, 0.02f);
+    EXPECT_NEAR(Find<Transform>("Free")->GetPosition().y, 10.0f - fallen, 0.02f);
+    EXPECT_NEAR(Find<Transform>("Free")->GetPosition().x, 20.0f, 0.001f);
+
+    NxJointDesc desc;
+    ConfigurableJoint* twisted = Find<ConfigurableJoint>("Twisted");
+    twisted->GetKitJoint()->saveToDesc(desc);
+    EXPECT_NEAR(desc.twistLow, -30.0f / 180.0f * 3.1415927f, 1e-6f);
+    EXPECT_NEAR(desc.twistHigh, 30.0f / 180.0f * 3.1415927f, 1e-6f);
+    EXPECT_TRUE((desc.d6Flags & NX_D6_SLERP_DRIVE) != 0);
+    twisted->SetRotationDriveMode(0);
+    twisted->GetKitJoint()->saveToDesc(desc);
+    EXPECT_EQ(desc.d6Flags & NX_D6_SLERP_DRIVE, 0u);
+
+    ConfigurableJoint* swapped = Find<ConfigurableJoint>("Swapped");
+    swapped->GetKitJoint()->saveToDesc(desc);
+    EXPECT_EQ(desc.actor[0], Find<Rigidbody>("Swapped")->GetActor());
+    swapped->SetSwapBodies(true);
+    ASSERT_NE(swapped->GetKitJoint(), nullptr);
+    swapped->GetKitJoint()->saveToDesc(desc);
+    EXPECT_EQ(desc.actor[0], Find<Rigidbody>("Other")->GetActor());
+    EXPECT_EQ(desc.actor[1], Find<Rigidbody>("Swapped")->GetActor());
+    // The own anchor (the own body's centre) now sits in slot 1; a later
+    // anchor change keeps the order.
+    EXPECT_NEAR(desc.localAnchor[1].y, 0.0f, 1e-4f);
+    EXPECT_NEAR(desc.localAnchor[0].y, -2.0f, 0.05f);
+    swapped->SetAnchor(Vector3f(0, 0.25f, 0));
+    swapped->GetKitJoint()->saveToDesc(desc);
+    EXPECT_EQ(desc.actor[0], Find<Rigidbody>("Other")->GetActor());
+    EXPECT_NEAR(desc.localAnchor[1].y, 0.25f, 1e-4f);
+
+    ConfigurableJoint* asleep = Find<ConfigurableJoint>("Asleep");
+    EXPECT_EQ(asleep->GetKitJoint(), nullptr);
+    asleep->SetConfiguredInWorldSpace(true);
+    EXPECT_TRUE(asleep->GetConfiguredInWorldSpace());
+    EXPECT_EQ(asleep->GetKitJoint(), nullptr);
+
+    // Reset values.
+    asleep->Reset();
+    EXPECT_EQ(asleep->GetMotion(0), 2);
+    EXPECT_EQ(asleep->GetMotion(5), 2);
+    EXPECT_FLOAT_EQ(asleep->GetDrive(5).maximumForce, 3.40282347e+38f);
+    EXPECT_FLOAT_EQ(asleep->GetProjectionDistance(), 0.1f);
+    EXPECT_FLOAT_EQ(asleep->GetProjectionAngle(), 5.0f);
+    EXPECT_EQ(asleep->GetSecondaryAxis().y, 1.0f);
+}

@@ -67,6 +67,9 @@ foreach(line "MeshProbe plane ray hit Plane at 5.000" "MeshProbe quad ray hit Qu
              # carry its weight, and drives straight ahead under their motors.
              "WheelProbe grounded 4 on WheelFloor carrying 1.00 of the weight"
              "WheelProbe motor 300"
+             # A box on a configurable joint slides down its axis to the
+             # linear limit.
+             "WheelProbe slider dropped 0.50"
              "WheelProbe driving straight ahead, wheels turning forward")
   string(FIND "${output}" "${line}" at)
   if(at EQUAL -1)

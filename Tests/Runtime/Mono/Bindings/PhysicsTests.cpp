@@ -46,6 +46,7 @@ void RecordClassCallbacks_CharacterJoint();
 void RecordClassCallbacks_MeshCollider();
 void RecordClassCallbacks_WheelCollider();
 void RecordClassCallbacks_Mesh();
+void RecordClassCallbacks_ConfigurableJoint();
 
 namespace PhysicsApiTestsDetail
 {
@@ -76,6 +77,7 @@ namespace PhysicsApiTestsDetail
             RecordClassCallbacks_MeshCollider();
             RecordClassCallbacks_WheelCollider();
             RecordClassCallbacks_Mesh();
+            RecordClassCallbacks_ConfigurableJoint();
         }
 
         void SetUp() override
@@ -237,7 +239,8 @@ namespace PhysicsApiTestsDetail
             static const char* const kClasses[] = {"NuvraEngine.Physics", "NuvraEngine.Collider",
                 "NuvraEngine.BoxCollider", "NuvraEngine.CapsuleCollider", "NuvraEngine.RaycastCollider", "NuvraEngine.SphereCollider", "NuvraEngine.Rigidbody",
                 "NuvraEngine.ConstantForce", "NuvraEngine.PhysicMaterial", "NuvraEngine.Joint", "NuvraEngine.HingeJoint", "NuvraEngine.SpringJoint", "NuvraEngine.CharacterJoint", "NuvraEngine.CharacterController",
-                "NuvraEngine.MeshCollider", "NuvraEngine.WheelCollider", "NuvraEngine.RaycastHit"};
+                "NuvraEngine.MeshCollider", "NuvraEngine.WheelCollider", "NuvraEngine.RaycastHit",
+                "NuvraEngine.ConfigurableJoint"};
             if (std::find(std::begin(kClasses), std::end(kClasses), className) == std::end(kClasses))
                 continue;
             ++checked;
@@ -416,6 +419,18 @@ namespace PhysicsApiTestsDetail
         EXPECT_EQ(CallText(kCalls, "WheelMembers", {&at}),
             "0.5 0.2 3000/50 20000*0.5 2 0.00001 90 12 3 False False 7 0 | 0 False | NullReferenceException");
         EXPECT_TRUE(console.Contains("WheelCollider requires an attached Rigidbody to function.")) << console.Text();
+    }
+
+    // A configurable joint added by a script: its reset values, each kind of
+    // member written and read back, the target rotation kept unnormalised,
+    // the switches stored, and the drive written whole: the new record's
+    // force limit 0 replaces the reset's largest float.
+    TEST_F(PhysicsApiTest, ConfigurableJointMembersReachTheJoint)
+    {
+        Vector3f at(500, 50, 0);
+        EXPECT_EQ(CallText(kCalls, "ConfigurableJointMembers", {&at}),
+            "Free Free 0.1 5 TwistAndSwing | Limited Locked 0.5 -30 Slerp 7 0,0,2 0,0,0,2 PointMinimumDistance "
+            "True True True | False");
     }
 
     // The ray meets the patch at (0.5, 0.5) of its (0, 0), (0, 2), (2, 0)

@@ -302,6 +302,47 @@ namespace NuvraTests
             return text;
         }
 
+        public static string ConfigurableJointMembers(Vector3 position)
+        {
+            System.Globalization.CultureInfo c = System.Globalization.CultureInfo.InvariantCulture;
+            GameObject go = new GameObject("Configured");
+            go.transform.position = position;
+            go.AddComponent<BoxCollider>();
+            go.AddComponent<Rigidbody>();
+            ConfigurableJoint joint = go.AddComponent<ConfigurableJoint>();
+            string text = joint.xMotion + " " + joint.angularZMotion + " " + joint.projectionDistance.ToString("0.##", c) +
+                          " " + joint.projectionAngle + " " + joint.rotationDriveMode;
+            joint.xMotion = ConfigurableJointMotion.Limited;
+            joint.yMotion = ConfigurableJointMotion.Locked;
+            joint.zMotion = ConfigurableJointMotion.Locked;
+            joint.angularXMotion = ConfigurableJointMotion.Locked;
+            joint.angularYMotion = ConfigurableJointMotion.Locked;
+            joint.angularZMotion = ConfigurableJointMotion.Locked;
+            SoftJointLimit limit = new SoftJointLimit();
+            limit.limit = 0.5f;
+            joint.linearLimit = limit;
+            limit.limit = -30;
+            joint.lowAngularXLimit = limit;
+            joint.rotationDriveMode = RotationDriveMode.Slerp;
+            JointDrive drive = new JointDrive();
+            drive.positionSpring = 7;
+            joint.slerpDrive = drive;
+            joint.targetVelocity = new Vector3(0, 0, 2);
+            joint.targetRotation = new Quaternion(0, 0, 0, 2);
+            joint.projectionMode = JointProjectionMode.PointMinimumDistance;
+            joint.swapBodies = true;
+            joint.configuredInWorldSpace = true;
+            Vector3 v = joint.targetVelocity;
+            Quaternion q = joint.targetRotation;
+            text += " | " + joint.xMotion + " " + joint.yMotion + " " + joint.linearLimit.limit.ToString("0.##", c) + " " +
+                    joint.lowAngularXLimit.limit + " " + joint.rotationDriveMode + " " + joint.slerpDrive.positionSpring + " " +
+                    v.x + "," + v.y + "," + v.z + " " + q.x + "," + q.y + "," + q.z + "," + q.w + " " + joint.projectionMode +
+                    " " + joint.swapBodies + " " + joint.configuredInWorldSpace + " " + (joint.connectedBody == null);
+            text += " | " + (joint.slerpDrive.maximumForce > 1e38f);
+            Object.DestroyImmediate(go);
+            return text;
+        }
+
         public static bool Gone(Joint joint) { return joint == null; }
 
         // The material setters' repairs and the combine numbering, read back.

@@ -1,7 +1,9 @@
 // Built by the mesh probe at its start, far out of view: a floor and a
 // 400 kg car on four wheel colliders, all made from code. Once the car has
 // settled it logs what its wheels stand on and the share of its weight their
-// springs carry; then it drives all four and logs how it moves.
+// springs carry; then it drives all four and logs how it moves. Beside it
+// hangs a box on a configurable joint that lets it slide half a unit down
+// its axis and no further.
 using System.Globalization;
 using NuvraEngine;
 
@@ -12,6 +14,7 @@ namespace NuvraPhysicsTests
         private WheelCollider[] wheels = new WheelCollider[4];
         private Rigidbody body;
         private int frames;
+        private GameObject slider;
 
         void Start()
         {
@@ -42,6 +45,22 @@ namespace NuvraPhysicsTests
                 wheels[i] = wheel;
             }
             Debug.Log("WheelProbe built a car on " + wheels.Length + " wheels");
+
+            slider = new GameObject("Slider");
+            slider.transform.position = new Vector3(-170, 5, 0);
+            slider.AddComponent<BoxCollider>();
+            slider.AddComponent<Rigidbody>();
+            ConfigurableJoint joint = slider.AddComponent<ConfigurableJoint>();
+            joint.axis = Vector3.up;
+            joint.xMotion = ConfigurableJointMotion.Limited;
+            joint.yMotion = ConfigurableJointMotion.Locked;
+            joint.zMotion = ConfigurableJointMotion.Locked;
+            joint.angularXMotion = ConfigurableJointMotion.Locked;
+            joint.angularYMotion = ConfigurableJointMotion.Locked;
+            joint.angularZMotion = ConfigurableJointMotion.Locked;
+            SoftJointLimit limit = new SoftJointLimit();
+            limit.limit = 0.5f;
+            joint.linearLimit = limit;
         }
 
         void Update()
@@ -67,6 +86,8 @@ namespace NuvraPhysicsTests
                 foreach (WheelCollider wheel in wheels)
                     wheel.motorTorque = 300;
                 Debug.Log("WheelProbe motor " + wheels[0].motorTorque.ToString("0", CultureInfo.InvariantCulture));
+                Debug.Log("WheelProbe slider dropped " +
+                          (5 - slider.transform.position.y).ToString("0.00", CultureInfo.InvariantCulture));
             }
             if (frames == 85)
             {
