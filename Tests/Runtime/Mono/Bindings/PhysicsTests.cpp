@@ -421,6 +421,12 @@ namespace PhysicsApiTestsDetail
         EXPECT_TRUE(console.Contains("WheelCollider requires an attached Rigidbody to function.")) << console.Text();
     }
 
+    TEST_F(PhysicsApiTest, SegmentsAndSphereSweepsFromScripts)
+    {
+        Vector3f at(600, 0, 0);
+        EXPECT_EQ(CallText(kCalls, "SegmentsAndSpheres", {&at}), "False True False True 3.5 True 3 False 1 True");
+    }
+
     // A configurable joint added by a script: its reset values, each kind of
     // member written and read back, the target rotation kept unnormalised,
     // the switches stored, and the drive written whole: the new record's

@@ -343,6 +343,28 @@ namespace NuvraTests
             return text;
         }
 
+        // Segments and sphere sweeps against a wall 4 units ahead (its face at
+        // z = 3.5 + offset): Linecast(p, p) finds nothing and leaves the
+        // collider null; a sphere of radius 0.5 touches the face after 3.
+        public static string SegmentsAndSpheres(Vector3 at)
+        {
+            System.Globalization.CultureInfo c = System.Globalization.CultureInfo.InvariantCulture;
+            GameObject wall = new GameObject("SegmentWall");
+            wall.transform.position = at + new Vector3(0, 0, 4);
+            wall.AddComponent<BoxCollider>();
+            RaycastHit hit;
+            bool same = Physics.Linecast(at, at, out hit);
+            string text = same + " " + (hit.collider == null) + " " + Physics.Linecast(at, at + new Vector3(0, 0, 3)) + " " +
+                          Physics.Linecast(at, at + new Vector3(0, 0, 10), out hit) + " " + hit.distance.ToString("0.###", c);
+            bool swept = Physics.SphereCast(at, 0.5f, Vector3.forward, out hit);
+            text += " " + swept + " " + hit.distance.ToString("0.###", c) + " " +
+                    Physics.SphereCast(new Ray(at, Vector3.forward), 0.5f, 2.5f) + " " +
+                    Physics.SphereCastAll(new Ray(at, Vector3.forward), 0.5f).Length + " " +
+                    Physics.CapsuleCast(at, at + new Vector3(0, 1, 0), 0.5f, Vector3.forward);
+            Object.DestroyImmediate(wall);
+            return text;
+        }
+
         public static bool Gone(Joint joint) { return joint == null; }
 
         // The material setters' repairs and the combine numbering, read back.
