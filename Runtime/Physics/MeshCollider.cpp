@@ -119,7 +119,9 @@ void MeshCollider::Create(Rigidbody* ignoreRigidbody)
     Matrix4x4f scale;
     const int scaleKind = GetGameObject().GetTransformComponent()->GetWorldScaleMatrix(scale);
     void* kitMesh = nullptr;
-    if (scaleKind != 0)
+    // A mesh whose shared shapes no longer match it, or a scaled one, is
+    // cooked for this collider alone.
+    if (scaleKind != 0 || !rendering->MeshSharesCollisionData(*mesh))
     {
         m_SharesMeshData = false;
         kitMesh = MeshCooking::CreateMeshFromMesh(*mesh, m_Convex ? 1 : 0, scale, scaleKind);

@@ -105,6 +105,9 @@ public:
         return false;
     }
     virtual void* GetSharedCollisionMesh(Object& /*mesh*/, int /*kind*/) { return nullptr; }
+    // False when colliders must not use the mesh's shared collision shapes
+    // (its geometry changed since they were made): each cooks its own.
+    virtual bool MeshSharesCollisionData(Object& /*mesh*/) { return true; }
     // Links a collider's node (its owner the collider) into the mesh's list
     // of the colliders built from it; each is sent "OnDidModifyMeshDelete"
     // when the mesh goes away. The collider unlinks the node itself.

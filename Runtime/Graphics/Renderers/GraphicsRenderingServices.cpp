@@ -227,6 +227,11 @@ void* GraphicsRenderingServices::GetSharedCollisionMesh(Object& object, int kind
     return kind == 1 ? mesh.GetCollisionConvexMesh() : mesh.GetCollisionTriangleMesh();
 }
 
+bool GraphicsRenderingServices::MeshSharesCollisionData(Object& object)
+{
+    return !object.IsDerivedFrom(ClassID::Mesh) || !static_cast<Mesh&>(object).GetCollisionCache().stale;
+}
+
 void GraphicsRenderingServices::AddCollisionMeshUser(Object& object, IntrusiveListNode<Object>& node)
 {
     if (object.IsDerivedFrom(ClassID::Mesh))

@@ -24,6 +24,7 @@
 #include "Runtime/Physics/MemoryStream.h"
 #include "Runtime/Physics/MeshCollider.h"
 #include "Runtime/Physics/MeshCooking.h"
+#include "Runtime/Graphics/Mesh/Mesh.h"
 #include "Runtime/Graphics/Renderers/GraphicsModule.h"
 #include "Runtime/Graphics/Renderers/GraphicsRenderingServices.h"
 #include "Runtime/Core/Services/RenderingServices.h"
@@ -1213,11 +1214,25 @@ TEST_F(PhysicsEngineTest, MeshHitsGiveTextureCoordinatesAndMeshesKnowTheirCollid
     EXPECT_EQ(physics->GetMeshColliderMesh(*both), both->GetSharedMesh());
     EXPECT_EQ(physics->GetMeshColliderMesh(*Find<BoxCollider>("Box")), nullptr);
 
+    // A mesh whose geometry changed after its shapes were made is cooked
+    // anew for the collider that rebuilds: the raised floor is hit 1 higher.
+    MeshCollider* firstOnly = Find<MeshCollider>("FirstOnly");
+    Mesh& firstMesh = *static_cast<Mesh*>(firstOnly->GetSharedMesh());
+    std::vector<Vector3f> raised(6);
+    firstMesh.ExtractVertices(raised.data());
+    for (Vector3f& v : raised)
+        v.y += 1;
+    firstMesh.SetVertices(raised.data(), 6);
+    firstOnly->SetConvex(false);
+    EXPECT_FALSE(firstOnly->SharesMeshData());
+    RaycastHit raisedHit;
+    ASSERT_TRUE(manager.Raycast(Ray(Vector3f(13, 5, 3), Vector3f(0, -1, 0)), 10, raisedHit, -1));
+    EXPECT_NEAR(raisedHit.distance, 4.0f, 1e-5f);
+
     // The mesh goes: its four colliders drop their shapes and leave its list;
     // the others keep theirs.
     MeshCollider* mirrored = Find<MeshCollider>("Mirrored");
     MeshCollider* hull = Find<MeshCollider>("Hull");
-    MeshCollider* firstOnly = Find<MeshCollider>("FirstOnly");
     EXPECT_TRUE(both->IsMeshUser() && mirrored->IsMeshUser() && hull->IsMeshUser());
     DestroyObjectChecked(both->GetSharedMesh());
     for (MeshCollider* collider : {both, mirrored, hull})
