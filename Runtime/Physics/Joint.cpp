@@ -555,6 +555,32 @@ void CharacterJoint::FillDescription(NxJointDesc& desc)
     // Swing limits above half a turn reach the kit as they are, which refuses them.
     desc.swing1Limit = radians(std::fabs(m_Swing1Limit.limit));
     desc.swing2Limit = radians(std::fabs(m_Swing2Limit.limit));
+    NxJointDriveDesc drive;
+    drive.driveType = m_DriveTypeFlag ? 1u : 0u;
+    drive.spring = m_RotationDrive.positionSpring;
+    drive.damping = m_RotationDrive.positionDamper;
+    drive.forceLimit = KitLimit(m_RotationDrive.maximumForce);
+    desc.swingDrive = desc.twistDrive = desc.slerpDrive = drive;
+    desc.d6Flags |= NX_D6_SLERP_DRIVE;
+    desc.driveAngularVelocity = NxVec3{m_TargetAngularVelocity.x, m_TargetAngularVelocity.y, m_TargetAngularVelocity.z};
+}
+
+void CharacterJoint::SetRotationDrive(const JointDrive& drive)
+{
+    if (!std::isfinite(drive.positionSpring) || !std::isfinite(drive.positionDamper) || std::isnan(drive.maximumForce))
+        return;
+    m_RotationDrive = drive;
+    if (m_NxJoint != nullptr)
+        ApplyChange(kChangeSettings);
+}
+
+void CharacterJoint::SetTargetAngularVelocity(const Vector3f& velocity)
+{
+    if (!IsFinite(velocity))
+        return;
+    m_TargetAngularVelocity = velocity;
+    if (m_NxJoint != nullptr)
+        ApplyChange(kChangeSettings);
 }
 
 void CharacterJoint::SetSwingAxis(const Vector3f& axis)

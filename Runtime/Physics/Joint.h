@@ -345,12 +345,14 @@ public:
     const SoftJointLimit& GetSwing1Limit() const { return m_Swing1Limit; }
     void SetSwing2Limit(const SoftJointLimit& limit);
     const SoftJointLimit& GetSwing2Limit() const { return m_Swing2Limit; }
-    // Stored for scripts; the kit's six-degree joint has no drive yet.
-    void SetRotationDrive(const JointDrive& drive) { m_RotationDrive = drive; }
+    // The rotation drive reaches the kit's swing, twist and slerp drives
+    // with the drive type of the joint's drive-type switch, which nothing
+    // sets: the drive is kept and sent, and does not act.
+    void SetRotationDrive(const JointDrive& drive);
     const JointDrive& GetRotationDrive() const { return m_RotationDrive; }
     void SetTargetRotation(const Quaternionf& rotation);
     const Quaternionf& GetTargetRotation() const { return m_TargetRotation; }
-    void SetTargetAngularVelocity(const Vector3f& velocity) { m_TargetAngularVelocity = velocity; }
+    void SetTargetAngularVelocity(const Vector3f& velocity);
     const Vector3f& GetTargetAngularVelocity() const { return m_TargetAngularVelocity; }
 
 protected:
@@ -367,6 +369,7 @@ private:
     JointDrive m_RotationDrive;
     Quaternionf m_TargetRotation = Quaternionf::identity();
     Vector3f m_TargetAngularVelocity = Vector3f::zero();
+    bool m_DriveTypeFlag = false;
 };
 
 // The six-degree joint almost field by field: a motion (locked, limited,

@@ -766,6 +766,22 @@ TEST_F(PhysicsEngineTest, CharacterJointsSwingToTheirLimits)
     ASSERT_NE(arm->GetKitJoint(), nullptr) << console.Text();
     EXPECT_FLOAT_EQ(arm->GetLowTwistLimit().limit, -20.0f);
     EXPECT_FLOAT_EQ(arm->GetHighTwistLimit().limit, 70.0f);
+    // The rotation drive (not stored, so zero in a loaded joint) reaches the
+    // three drives with drive type 0, and the slerp flag: sent, not acting.
+    NxJointDesc drives;
+    arm->GetKitJoint()->saveToDesc(drives);
+    EXPECT_FLOAT_EQ(drives.slerpDrive.spring, 0.0f);
+    arm->SetRotationDrive(JointDrive{2, 50, 5, 20});
+    arm->GetKitJoint()->saveToDesc(drives);
+    EXPECT_EQ(drives.slerpDrive.driveType, 0u);
+    EXPECT_FLOAT_EQ(drives.slerpDrive.spring, 50.0f);
+    EXPECT_FLOAT_EQ(drives.twistDrive.damping, 5.0f);
+    EXPECT_FLOAT_EQ(drives.swingDrive.forceLimit, 20.0f);
+    EXPECT_TRUE((drives.d6Flags & NX_D6_SLERP_DRIVE) != 0);
+    arm->SetTargetAngularVelocity(Vector3f(0, 0, 3));
+    arm->GetKitJoint()->saveToDesc(drives);
+    EXPECT_FLOAT_EQ(drives.driveAngularVelocity.z, 3.0f);
+    arm->SetTargetAngularVelocity(Vector3f::zero());
     EXPECT_EQ(Find<CharacterJoint>("Wild")->GetKitJoint(), nullptr);
     EXPECT_FLOAT_EQ(Find<CharacterJoint>("Wild")->GetSwing1Limit().limit, 200.0f);
     EXPECT_TRUE(console.Contains("joint descriptor is invalid")) << console.Text();
