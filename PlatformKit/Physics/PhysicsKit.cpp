@@ -452,6 +452,12 @@ bool NxShapeDesc::isValid() const
     case NX_SHAPE_HEIGHTFIELD:
         return heightField != nullptr && IsSane(heightScale) && heightScale > 0 && IsSane(rowScale) && rowScale > 0 &&
                IsSane(columnScale) && columnScale > 0;
+    case NX_SHAPE_WHEEL:
+        return IsSane(radius) && radius > 0 && IsSane(suspensionTravel) && suspensionTravel > 0 &&
+               IsSane(suspension.spring) && suspension.spring >= 0 && IsSane(suspension.damper) &&
+               suspension.damper >= 0 && IsSane(suspension.targetValue) && longitudalTireForceFunction.isValid() &&
+               lateralTireForceFunction.isValid() && IsSane(inverseWheelMass) && inverseWheelMass > 0 &&
+               IsSane(motorTorque) && IsSane(brakeTorque) && brakeTorque >= 0 && IsSane(steerAngle);
     }
     return false;
 }
@@ -499,6 +505,10 @@ NxBounds3 NxShape::getWorldBounds() const
         break;
     case NX_SHAPE_SPHERE:
         extents = NxVec3{m_Radius, m_Radius, m_Radius};
+        break;
+    case NX_SHAPE_WHEEL:
+        // The wheel anywhere along its travel.
+        extents = NxVec3{m_Radius + m_Wheel.travel, m_Radius + m_Wheel.travel, m_Radius + m_Wheel.travel};
         break;
     case NX_SHAPE_CAPSULE:
         for (int r = 0; r < 3; ++r)
@@ -597,6 +607,7 @@ bool NxShape::raycast(const NxRay& ray, float maxDistance, NxRaycastHit& hit) co
     float t = 0;
     NxVec3 normal{0, 0, 0};
     uint32_t face = 0;
+    float u = 0, v = 0;
     bool found = false;
     switch (m_Type)
     {
@@ -611,10 +622,13 @@ bool NxShape::raycast(const NxRay& ray, float maxDistance, NxRaycastHit& hit) co
         break;
     case NX_SHAPE_CONVEX:
     case NX_SHAPE_MESH:
-        found = m_Mesh->raycastLocal(origin, dir, maxDistance, t, normal, face);
+        found = m_Mesh->raycastLocal(origin, dir, maxDistance, t, normal, face, u, v);
         break;
     case NX_SHAPE_HEIGHTFIELD:
         found = RayHeightField(*this, origin, dir, maxDistance, t, normal);
+        break;
+    case NX_SHAPE_WHEEL:
+        // Rays pass through wheels, as the wheel's own ray does.
         break;
     }
     if (!found)
@@ -624,7 +638,8 @@ bool NxShape::raycast(const NxRay& ray, float maxDistance, NxRaycastHit& hit) co
     hit.worldImpact = Add(ray.orig, Mul(ray.dir, t));
     hit.worldNormal = MulMat(pose.M, normal);
     hit.faceID = face;
-    hit.u = hit.v = 0;
+    hit.u = u;
+    hit.v = v;
     return true;
 }
 
@@ -699,6 +714,19 @@ NxShape* NxActor::createShape(const NxShapeDesc& desc)
         shape->m_HoleMaterial = desc.holeMaterial;
         shape->m_MaterialHighBits = desc.materialIndexHighBits;
         shape->m_MeshFlags = desc.meshFlags;
+    }
+    if (desc.type == NX_SHAPE_WHEEL)
+    {
+        shape->m_Radius = desc.radius;
+        shape->m_Wheel.travel = desc.suspensionTravel;
+        shape->m_Wheel.suspension = desc.suspension;
+        shape->m_Wheel.longitudal = desc.longitudalTireForceFunction;
+        shape->m_Wheel.lateral = desc.lateralTireForceFunction;
+        shape->m_Wheel.inverseMass = desc.inverseWheelMass;
+        shape->m_Wheel.flags = desc.wheelFlags;
+        shape->m_Wheel.motorTorque = desc.motorTorque;
+        shape->m_Wheel.brakeTorque = desc.brakeTorque;
+        shape->m_Wheel.steerAngle = desc.steerAngle;
     }
     shape->m_CCDSkeleton = desc.ccdSkeleton;
     shape->m_Density = desc.density;
@@ -906,6 +934,7 @@ bool NxActor::updateMassFromShapes(float density, float totalMass)
             volume = 8.0f * shape->m_Dimensions.x * shape->m_Dimensions.y * shape->m_Dimensions.z;
             break;
         case NX_SHAPE_SPHERE:
+        case NX_SHAPE_WHEEL:
             volume = 4.0f / 3.0f * 3.1415927f * shape->m_Radius * shape->m_Radius * shape->m_Radius;
             break;
         case NX_SHAPE_CAPSULE:
@@ -950,6 +979,7 @@ bool NxActor::updateMassFromShapes(float density, float totalMass)
             break;
         }
         case NX_SHAPE_SPHERE:
+        case NX_SHAPE_WHEEL:
         {
             const float i = 0.4f * m * s.m_Radius * s.m_Radius;
             principal = btVector3(i, i, i);
@@ -1443,6 +1473,11 @@ namespace PhysicsKitDetail
             break;
         case NX_SHAPE_HEIGHTFIELD:
             child = std::make_unique<HeightFieldChild>(shape);
+            break;
+        case NX_SHAPE_WHEEL:
+            // A wheel meets the ground through its own ray, never through
+            // Bullet's contacts.
+            child = std::make_unique<btEmptyShape>();
             break;
         }
         child->setUserPointer(const_cast<NxShape*>(&shape));

@@ -109,6 +109,7 @@ enum NxShapeType
     NX_SHAPE_SPHERE = 1,
     NX_SHAPE_BOX = 2,
     NX_SHAPE_CAPSULE = 3,
+    NX_SHAPE_WHEEL = 4,
     NX_SHAPE_CONVEX = 5,
     NX_SHAPE_MESH = 6,
     NX_SHAPE_HEIGHTFIELD = 7,
@@ -346,6 +347,45 @@ public:
 // ---------------------------------------------------------------------------
 // Descriptors.
 
+// A spring: its stiffness, its damper and the rest place, as a fraction of
+// the suspension travel from full extension (0) to full compression (1).
+struct NxSpringDesc
+{
+    float spring = 0;
+    float damper = 0;
+    float targetValue = 0;
+};
+
+// A tire's force over its slip: rising to the extremum, falling to the
+// asymptote and flat beyond it, all scaled by the stiffness factor.
+struct NxTireFunctionDesc
+{
+    float extremumSlip = 1.0f;
+    float extremumValue = 0.02f;
+    float asymptoteSlip = 2.0f;
+    float asymptoteValue = 0.01f;
+    float stiffnessFactor = 1000000.0f;
+
+    // 0 < extremum slip < asymptote slip, both values above 0, the factor
+    // not negative, everything finite.
+    bool isValid() const;
+    // The force at a slip (its sign kept).
+    float hermiteEval(float slip) const;
+};
+
+// What a wheel touches after a step.
+struct NxWheelContactData
+{
+    NxVec3 contactPoint{0, 0, 0};
+    NxVec3 contactNormal{0, 0, 0};
+    NxVec3 longitudalDirection{0, 0, 0};
+    NxVec3 lateralDirection{0, 0, 0};
+    float contactForce = 0;
+    float longitudalSlip = 0;
+    float lateralSlip = 0;
+    float contactPosition = 0;
+};
+
 struct NxShapeDesc
 {
     NxShapeType type = NX_SHAPE_BOX;
@@ -379,6 +419,19 @@ struct NxShapeDesc
     float columnScale = 1.0f;
     uint16_t materialIndexHighBits = 0;
     uint16_t holeMaterial = 0;
+    // Wheel: a ray down the shape's -y from its place (the wheel's centre at
+    // full compression) over the suspension travel plus the radius; the
+    // suspension spring, the two tire functions, the wheel's inverse mass,
+    // its flags and the three commands.
+    float suspensionTravel = 1.0f;
+    NxSpringDesc suspension;
+    NxTireFunctionDesc longitudalTireForceFunction;
+    NxTireFunctionDesc lateralTireForceFunction;
+    float inverseWheelMass = 1.0f;
+    uint32_t wheelFlags = 0;
+    float motorTorque = 0;
+    float brakeTorque = 0;
+    float steerAngle = 0;
 
     // Finite pose and sizes within kMaxKitMagnitude, sizes not negative,
     // group below 32, a material index other than 0xFFFF, a skin width that
@@ -466,6 +519,37 @@ enum NxD6JointFlag : uint32_t
     NX_D6_TWIST_LIMITED = 1,
     NX_D6_SWING1_LIMITED = 2,
     NX_D6_SWING2_LIMITED = 4,
+    // Free instead of locked when not limited.
+    NX_D6_TWIST_FREE = 8,
+    NX_D6_SWING1_FREE = 16,
+    NX_D6_SWING2_FREE = 32,
+    // The three angular axes are driven together by the slerp drive
+    // instead of the twist and swing drives.
+    NX_D6_SLERP_DRIVE = 64,
+};
+
+enum NxD6Motion : uint32_t
+{
+    NX_D6MOTION_LOCKED = 0,
+    NX_D6MOTION_LIMITED = 1,
+    NX_D6MOTION_FREE = 2,
+};
+
+enum NxD6DriveType : uint32_t
+{
+    NX_D6DRIVE_POSITION = 1,
+    NX_D6DRIVE_VELOCITY = 2,
+};
+
+// A drive of one motion: a spring towards the drive's target (position
+// drive) and a motor towards its target velocity (velocity drive), with at
+// most the force limit.
+struct NxJointDriveDesc
+{
+    uint32_t driveType = 0; // NxD6DriveType bits
+    float spring = 0;
+    float damping = 0;
+    float forceLimit = NX_MAX_F32;
 };
 
 enum NxJointState
@@ -515,6 +599,25 @@ struct NxJointDesc
     float twistHigh = 0;
     float swing1Limit = 0;
     float swing2Limit = 0;
+    // The anchors' offset along the frame's axis, normal and the direction
+    // across them: locked (held together), limited (within the linear limit
+    // of the start) or free.
+    uint32_t linearMotion[3] = {NX_D6MOTION_LOCKED, NX_D6MOTION_LOCKED, NX_D6MOTION_LOCKED};
+    float linearLimit = 0;
+    // Drives along the same three directions, of the twist, of both swings
+    // and of all three turns at once; their targets in the first frame.
+    NxJointDriveDesc linearDrive[3];
+    NxJointDriveDesc twistDrive;
+    NxJointDriveDesc swingDrive;
+    NxJointDriveDesc slerpDrive;
+    NxVec3 drivePosition{0, 0, 0};
+    NxQuat driveOrientation{0, 0, 0, 1};
+    NxVec3 driveLinearVelocity{0, 0, 0};
+    NxVec3 driveAngularVelocity{0, 0, 0};
+    // Kept for its owner: the solver needs no projection.
+    uint32_t projectionMode = 0;
+    float projectionDistance = 0.1f;
+    float projectionAngle = 0.0872665f;
 
     // Finite frames within kMaxKitMagnitude, unit-length axes and normals,
     // at least one dynamic actor, not the same actor twice, break limits
@@ -598,6 +701,33 @@ public:
     uint32_t getCapsuleFlags() const { return m_CapsuleFlags; }
     void setHeight(float height);
 
+    // Wheel shapes. Each setter refuses what the descriptor would (through
+    // the error stream) and keeps the old value.
+    float getSuspensionTravel() const { return m_Wheel.travel; }
+    void setSuspensionTravel(float travel);
+    NxSpringDesc getSuspension() const { return m_Wheel.suspension; }
+    void setSuspension(const NxSpringDesc& spring);
+    NxTireFunctionDesc getLongitudalTireForceFunction() const { return m_Wheel.longitudal; }
+    void setLongitudalTireForceFunction(const NxTireFunctionDesc& function);
+    NxTireFunctionDesc getLateralTireForceFunction() const { return m_Wheel.lateral; }
+    void setLateralTireForceFunction(const NxTireFunctionDesc& function);
+    float getInverseWheelMass() const { return m_Wheel.inverseMass; }
+    void setInverseWheelMass(float inverseMass);
+    uint32_t getWheelFlags() const { return m_Wheel.flags; }
+    float getMotorTorque() const { return m_Wheel.motorTorque; }
+    void setMotorTorque(float torque);
+    float getBrakeTorque() const { return m_Wheel.brakeTorque; }
+    void setBrakeTorque(float torque);
+    // Radians about the shape's y axis.
+    float getSteerAngle() const { return m_Wheel.steerAngle; }
+    void setSteerAngle(float angle);
+    // Radians per second about the axle.
+    float getAxleSpeed() const { return m_Wheel.axleSpeed; }
+    void setAxleSpeed(float speed);
+    // The shape the wheel touched in the last step (null when none) and the
+    // contact.
+    NxShape* getContact(NxWheelContactData& contact) const;
+
     // The kit mesh of a convex or triangle-mesh shape; null for the others.
     class NxCollisionMesh* getMesh() const { return m_Mesh; }
     uint32_t getMeshFlags() const { return m_MeshFlags; }
@@ -651,6 +781,24 @@ private:
     float m_Density = 1.0f;
     uint64_t m_Serial = 0;
     NxShapeBackend* m_Backend = nullptr;
+    struct WheelState
+    {
+        float travel = 1.0f;
+        NxSpringDesc suspension;
+        NxTireFunctionDesc longitudal;
+        NxTireFunctionDesc lateral;
+        float inverseMass = 1.0f;
+        uint32_t flags = 0;
+        float motorTorque = 0;
+        float brakeTorque = 0;
+        float steerAngle = 0;
+        float axleSpeed = 0;
+        float compression = -1; // -1: no contact in the last step
+        NxShape* touched = nullptr;
+        NxWheelContactData contact;
+    };
+    WheelState m_Wheel;
+    bool ReportIfBad(bool bad, const char* what) const;
 };
 
 struct NxActorBackend;
@@ -936,6 +1084,9 @@ private:
     void ForgetActor(const NxActor& actor);
 
     void ReleaseJointsOf(const NxActor& actor);
+    // Suspension and tire forces of every wheel on an awake body, before
+    // the step; each wheel's contact after it.
+    void StepWheels(float elapsed);
     std::vector<NxJoint*> m_Joints;
     NxUserNotify* m_Notify = nullptr;
     NxUserTriggerReport* m_TriggerReport = nullptr;

@@ -183,6 +183,20 @@ bool NxJointDesc::isValid() const
         for (const float swing : {swing1Limit, swing2Limit})
             if (!std::isfinite(swing) || swing < 0 || swing > kPi)
                 return false;
+        for (const uint32_t motion : linearMotion)
+            if (motion > NX_D6MOTION_FREE)
+                return false;
+        if (!IsSane(linearLimit) || linearLimit < 0)
+            return false;
+        for (const NxJointDriveDesc* drive :
+            {&linearDrive[0], &linearDrive[1], &linearDrive[2], &twistDrive, &swingDrive, &slerpDrive})
+            if (!IsSane(drive->spring) || drive->spring < 0 || !IsSane(drive->damping) || drive->damping < 0 ||
+                std::isnan(drive->forceLimit) || drive->forceLimit < 0)
+                return false;
+        const NxQuat& q = driveOrientation;
+        if (!IsSane(drivePosition) || !IsSane(driveLinearVelocity) || !IsSane(driveAngularVelocity) ||
+            !IsSane(q.x) || !IsSane(q.y) || !IsSane(q.z) || !IsSane(q.w))
+            return false;
     }
     return type == NX_JOINT_FIXED || type == NX_JOINT_REVOLUTE || type == NX_JOINT_DISTANCE || type == NX_JOINT_D6;
 }
@@ -258,16 +272,77 @@ void NxJoint::Build()
         // The turn of body B's frame in body A's runs against the kit's
         // angle unless the bodies were swapped.
         auto d6 = std::make_unique<btGeneric6DofSpring2Constraint>(a, b, frames[0], frames[1], RO_ZYX);
-        d6->setLinearLowerLimit(btVector3(0, 0, 0));
-        d6->setLinearUpperLimit(btVector3(0, 0, 0));
         const float sign = swapped ? 1.0f : -1.0f;
+        // The kit's directions (axis, normal, across) are Bullet's z, x, y.
+        const int linearIndex[3] = {2, 0, 1};
+        btVector3 linearLow(0, 0, 0), linearHigh(0, 0, 0);
+        for (int i = 0; i < 3; ++i)
+        {
+            const int at = linearIndex[i];
+            if (m_Desc.linearMotion[i] == NX_D6MOTION_LIMITED)
+            {
+                linearLow[at] = -m_Desc.linearLimit;
+                linearHigh[at] = m_Desc.linearLimit;
+            }
+            else if (m_Desc.linearMotion[i] == NX_D6MOTION_FREE)
+            {
+                // Bullet frees an axis whose low stop lies above its high one.
+                linearLow[at] = 1;
+                linearHigh[at] = -1;
+            }
+        }
+        d6->setLinearLowerLimit(linearLow);
+        d6->setLinearUpperLimit(linearHigh);
         const bool twist = (m_Desc.d6Flags & NX_D6_TWIST_LIMITED) != 0;
-        const float low = twist ? std::min(sign * m_Desc.twistLow, sign * m_Desc.twistHigh) : 0.0f;
-        const float high = twist ? std::max(sign * m_Desc.twistLow, sign * m_Desc.twistHigh) : 0.0f;
-        const float swing1 = (m_Desc.d6Flags & NX_D6_SWING1_LIMITED) ? m_Desc.swing1Limit : 0.0f;
-        const float swing2 = (m_Desc.d6Flags & NX_D6_SWING2_LIMITED) ? m_Desc.swing2Limit : 0.0f;
-        d6->setAngularLowerLimit(btVector3(-swing2, -swing1, low));
-        d6->setAngularUpperLimit(btVector3(swing2, swing1, high));
+        float low = twist ? std::min(sign * m_Desc.twistLow, sign * m_Desc.twistHigh) : 0.0f;
+        float high = twist ? std::max(sign * m_Desc.twistLow, sign * m_Desc.twistHigh) : 0.0f;
+        float swing1 = (m_Desc.d6Flags & NX_D6_SWING1_LIMITED) ? m_Desc.swing1Limit : 0.0f;
+        float swing2 = (m_Desc.d6Flags & NX_D6_SWING2_LIMITED) ? m_Desc.swing2Limit : 0.0f;
+        btVector3 angularLow(-swing2, -swing1, low), angularHigh(swing2, swing1, high);
+        const uint32_t freeBits[3] = {NX_D6_SWING2_FREE, NX_D6_SWING1_FREE, NX_D6_TWIST_FREE};
+        for (int at = 0; at < 3; ++at)
+            if ((m_Desc.d6Flags & freeBits[at]) != 0)
+            {
+                angularLow[at] = 1;
+                angularHigh[at] = -1;
+            }
+        d6->setAngularLowerLimit(angularLow);
+        d6->setAngularUpperLimit(angularHigh);
+        // Drives: springs towards the targets, motors towards the target
+        // velocities. Targets are the first frame's against the second, as
+        // the twist is.
+        auto drive = [&](int index, const NxJointDriveDesc& desc, float target, float velocity) {
+            if ((desc.driveType & NX_D6DRIVE_POSITION) != 0)
+            {
+                d6->enableSpring(index, true);
+                d6->setStiffness(index, desc.spring);
+                d6->setDamping(index, desc.damping);
+                d6->setEquilibriumPoint(index, sign * target);
+            }
+            if ((desc.driveType & NX_D6DRIVE_VELOCITY) != 0)
+            {
+                d6->enableMotor(index, true);
+                d6->setTargetVelocity(index, sign * velocity);
+                d6->setMaxMotorForce(index, std::min(desc.forceLimit, 1.0e10f));
+            }
+        };
+        const float positions[3] = {m_Desc.drivePosition.x, m_Desc.drivePosition.y, m_Desc.drivePosition.z};
+        const float velocities[3] = {m_Desc.driveLinearVelocity.x, m_Desc.driveLinearVelocity.y,
+            m_Desc.driveLinearVelocity.z};
+        for (int i = 0; i < 3; ++i)
+            drive(linearIndex[i], m_Desc.linearDrive[i], positions[i], velocities[i]);
+        // The target orientation as a turn vector in the frame (axis,
+        // normal, across).
+        const NxQuat& q = m_Desc.driveOrientation;
+        const float qw = q.w < 0 ? -q.w : q.w, flip = q.w < 0 ? -1.0f : 1.0f;
+        const float vectorLength = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z);
+        const float angle = vectorLength > 1e-7f ? 2.0f * std::atan2(vectorLength, qw) / vectorLength * flip : 2.0f;
+        const NxVec3 turn{q.x * angle, q.y * angle, q.z * angle};
+        const NxVec3& w = m_Desc.driveAngularVelocity;
+        const bool slerp = (m_Desc.d6Flags & NX_D6_SLERP_DRIVE) != 0;
+        drive(5, slerp ? m_Desc.slerpDrive : m_Desc.twistDrive, turn.x, w.x);
+        drive(3, slerp ? m_Desc.slerpDrive : m_Desc.swingDrive, turn.y, w.y);
+        drive(4, slerp ? m_Desc.slerpDrive : m_Desc.swingDrive, turn.z, w.z);
         // Stops held as hard as the solver allows, so that a loaded limit
         // does not give.
         for (int axis = 0; axis < 6; ++axis)

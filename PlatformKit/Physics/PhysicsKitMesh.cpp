@@ -17,6 +17,7 @@ namespace PhysicsKitMeshDetail
     const uint32_t kHeaderWords = 6;
     // Far beyond any game mesh; keeps the size arithmetic inside 32 bits.
     const uint32_t kMaxCount = 1u << 24;
+    const uint32_t kFlippedKind = 0x100;
 
     void Fail(std::string* error, const char* why)
     {
@@ -86,7 +87,7 @@ void NxCollisionMesh::release()
 }
 
 bool NxCollisionMesh::raycastLocal(const NxVec3& origin, const NxVec3& dir, float maxDistance, float& t,
-    NxVec3& normal, uint32_t& triangle) const
+    NxVec3& normal, uint32_t& triangle, float& hitU, float& hitV) const
 {
     bool found = false;
     float best = maxDistance;
@@ -109,11 +110,16 @@ bool NxCollisionMesh::raycastLocal(const NxVec3& origin, const NxVec3& dir, floa
         if (v < 0.0f || u + v > 1.0f)
             continue;
         const float at = Dot(e2, q) * inv;
-        if (at < 0.0f || at > best)
+        // Of triangles at the same distance the first answers (a single
+        // triangle is cooked twice).
+        if (at < 0.0f || at > best || (found && at == best))
             continue;
         best = at;
         found = true;
         triangle = uint32_t(i / 3);
+        // A flipped triangle is stored as (p0, p2, p1) of its source.
+        hitU = m_Flipped ? v : u;
+        hitV = m_Flipped ? u : v;
         NxVec3 n = Cross(e1, e2);
         // Triangles answer from either side: the normal faces the ray.
         if (Dot(n, dir) > 0.0f)
@@ -157,7 +163,8 @@ bool NxCookCollisionMesh(NxCollisionMeshKind kind, const NxCollisionMeshDesc& de
     const uint32_t vertexCount = uint32_t(points.size());
     const uint32_t triangleCount = uint32_t(triangles.size() / 3);
     const uint32_t size = 4 * (kHeaderWords + 3 * vertexCount + 3 * triangleCount);
-    stream.storeDword(kMagic).storeDword(kVersion).storeDword(kind).storeDword(size);
+    const bool flipped = kind == NX_COLLISION_MESH_TRIANGLES && desc.flipNormals;
+    stream.storeDword(kMagic).storeDword(kVersion).storeDword(kind | (flipped ? kFlippedKind : 0u)).storeDword(size);
     stream.storeDword(vertexCount).storeDword(triangleCount);
     for (const NxVec3& p : points)
         stream.storeFloat(p.x).storeFloat(p.y).storeFloat(p.z);
@@ -174,8 +181,11 @@ NxCollisionMesh* NxCreateCollisionMesh(const uint8_t* data, uint32_t size, std::
         return Fail(error, "the cooked mesh has a wrong magic"), nullptr;
     if (ReadWord(data, 4) != kVersion)
         return Fail(error, "the cooked mesh has an unknown version"), nullptr;
-    const uint32_t kind = ReadWord(data, 8);
-    if (kind != NX_COLLISION_MESH_TRIANGLES && kind != NX_COLLISION_MESH_CONVEX)
+    const uint32_t kindWord = ReadWord(data, 8);
+    const uint32_t kind = kindWord & ~kFlippedKind;
+    const bool flipped = (kindWord & kFlippedKind) != 0;
+    if ((kind != NX_COLLISION_MESH_TRIANGLES && kind != NX_COLLISION_MESH_CONVEX) ||
+        (flipped && kind != NX_COLLISION_MESH_TRIANGLES))
         return Fail(error, "the cooked mesh has an unknown kind"), nullptr;
     const uint32_t vertexCount = ReadWord(data, 16);
     const uint32_t triangleCount = ReadWord(data, 20);
@@ -187,6 +197,7 @@ NxCollisionMesh* NxCreateCollisionMesh(const uint8_t* data, uint32_t size, std::
 
     NxCollisionMesh* mesh = new NxCollisionMesh();
     mesh->m_Kind = NxCollisionMeshKind(kind);
+    mesh->m_Flipped = flipped;
     mesh->m_Vertices.resize(vertexCount);
     std::memcpy(mesh->m_Vertices.data(), data + 4 * kHeaderWords, 12ull * vertexCount);
     mesh->m_Triangles.resize(3ull * triangleCount);

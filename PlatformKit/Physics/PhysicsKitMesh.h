@@ -5,7 +5,8 @@
 // owner and the last of those shapes have let it go.
 //
 // The cooked form, all words little-endian 32-bit:
-//   magic "NXCM", version 1, kind (0 triangles, 1 convex), total byte size,
+//   magic "NXCM", version 1, kind (0 triangles, 1 convex; plus 0x100 when
+//   the triangles' winding was flipped), total byte size,
 //   vertex count, triangle count, vertex count * 3 floats,
 //   triangle count * 3 vertex indices.
 #pragma once
@@ -48,9 +49,14 @@ public:
     uint32_t getNbTriangles() const { return uint32_t(m_Triangles.size() / 3); }
     NxBounds3 getLocalBounds() const { return m_Bounds; }
     float getHullVolume() const { return m_Volume; }
-    // The first triangle a local ray meets within maxDistance.
+    // The first triangle a local ray meets within maxDistance, with the
+    // barycentric coordinate (u, v) of the hit: the point is
+    // (1 - u - v) * p0 + u * p1 + v * p2 of the triangle's corners in their
+    // given order (a flipped mesh keeps its source order here).
     bool raycastLocal(const NxVec3& origin, const NxVec3& dir, float maxDistance, float& t, NxVec3& normal,
-        uint32_t& triangle) const;
+        uint32_t& triangle, float& u, float& v) const;
+    // Whether cooking flipped every triangle's winding.
+    bool isFlipped() const { return m_Flipped; }
 
     // One hold per owner and per shape; the mesh goes with the last.
     void retain() { m_Holds.fetch_add(1); }
@@ -69,6 +75,7 @@ private:
     std::vector<uint32_t> m_Triangles;
     NxBounds3 m_Bounds{};
     float m_Volume = 0.0f;
+    bool m_Flipped = false;
     std::atomic<uint32_t> m_Holds{1};
     std::unique_ptr<NxCollisionMeshBackend> m_Backend;
 };

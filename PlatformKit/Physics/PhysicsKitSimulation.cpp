@@ -389,6 +389,8 @@ void NxScene::simulate(float elapsed)
     backend.pendingContacts.clear();
     backend.pendingBreaks.clear();
     RefreshFilters();
+    if (elapsed > 0)
+        StepWheels(elapsed);
     NxSceneSimulation::BeforeStep(*this, elapsed);
     for (NxJoint* joint : m_Joints)
         joint->ApplySpring();
@@ -451,6 +453,11 @@ bool NxScene::fetchResults(NxSimulationStatus, bool)
 void NxScene::ForgetShape(const NxShape& shape)
 {
     NxSceneBackend& backend = *m_Backend;
+    // Wheels standing on the shape lose their contact.
+    for (NxActor* actor : m_Actors)
+        for (NxShape* wheel : actor->m_Shapes)
+            if (wheel->m_Wheel.touched == &shape)
+                wheel->m_Wheel.touched = nullptr;
     for (auto* pairs : {&backend.triggerPairs, &backend.foundTriggers})
         for (auto it = pairs->begin(); it != pairs->end();)
             it = (it->first == &shape || it->second == &shape) ? pairs->erase(it) : std::next(it);

@@ -2,13 +2,16 @@
 // RaycastCollider and SphereCollider: the enabled and trigger flags, the
 // attached body, world bounds, the closest point on them and a ray against
 // the one collider; a box's local centre and size, a capsule's centre,
-// radius, height and axis, a ray collider's centre and length, a sphere's
-// centre and radius. A destroyed or unbound collider raises
-// NullReferenceException.
+// radius, height and axis, a mesh collider's mesh and flags, a ray
+// collider's centre and length, a sphere's centre and radius, and the
+// texture coordinate under a hit. A destroyed or unbound collider raises
+// NullReferenceException (but a hit's collider may be null).
 #include "Runtime/Bindings/BindingHelpers.h"
 #include "Runtime/Bindings/PhysicsBindingSupport.h"
 #include "Runtime/Core/Math/AABB.h"
+#include "Runtime/Graphics/Mesh/Mesh.h"
 #include "Runtime/Physics/BoxCollider.h"
+#include "Runtime/Physics/MeshCollider.h"
 #include "Runtime/Physics/RaycastCollider.h"
 #include "Runtime/Physics/Rigidbody.h"
 
@@ -202,6 +205,56 @@ namespace ColliderBindingsDetail
             sphere->SetRadius(value);
     }
 
+    MeshCollider* MeshOf(MonoObject* self) { return ResolveNativeObjectOrThrow<MeshCollider>(self); }
+
+    MonoObject* Mesh_get_sharedMesh(MonoObject* self)
+    {
+        MeshCollider* collider = MeshOf(self);
+        return collider != nullptr ? GetOrCreateManagedObject(PPtr<Mesh>(collider->GetSharedMeshInstanceID()).Dereference())
+                                   : nullptr;
+    }
+
+    void Mesh_set_sharedMesh(MonoObject* self, MonoObject* mesh)
+    {
+        if (MeshCollider* collider = MeshOf(self))
+        {
+            Mesh* native = ResolveNativeObject<Mesh>(mesh);
+            collider->SetSharedMesh(native != nullptr ? native->GetInstanceID() : 0);
+        }
+    }
+
+    MonoBoolean Mesh_get_convex(MonoObject* self)
+    {
+        MeshCollider* collider = MeshOf(self);
+        return collider != nullptr && collider->GetConvex();
+    }
+
+    void Mesh_set_convex(MonoObject* self, MonoBoolean value)
+    {
+        if (MeshCollider* collider = MeshOf(self))
+            collider->SetConvex(value != 0);
+    }
+
+    MonoBoolean Mesh_get_smoothSphereCollisions(MonoObject* self)
+    {
+        MeshCollider* collider = MeshOf(self);
+        return collider != nullptr && collider->GetSmoothSphereCollisions();
+    }
+
+    void Mesh_set_smoothSphereCollisions(MonoObject* self, MonoBoolean value)
+    {
+        if (MeshCollider* collider = MeshOf(self))
+            collider->SetSmoothSphereCollisions(value != 0);
+    }
+
+    // The hit's collider may be null or destroyed: that answers (0, 0).
+    void Hit_INTERNAL_CALL_CalculateRaycastTexCoord(Vector2f* result, MonoObject* collider, const Vector2f* uv,
+        const Vector3f* point, int face, int channel)
+    {
+        *result = CalculateRaycastTexCoord(ResolveNativeObject<Collider>(collider), *uv, *point, uint32_t(face),
+            channel == 1);
+    }
+
     const BindingEntry kBindings[] = {
         NUVRA_BINDING("NuvraEngine.Collider::get_enabled", get_enabled),
         NUVRA_BINDING("NuvraEngine.Collider::set_enabled", set_enabled),
@@ -223,6 +276,14 @@ namespace ColliderBindingsDetail
         NUVRA_BINDING("NuvraEngine.Collider::INTERNAL_get_bounds", INTERNAL_get_bounds),
         NUVRA_BINDING("NuvraEngine.Collider::INTERNAL_CALL_ClosestPointOnBounds", INTERNAL_CALL_ClosestPointOnBounds),
         NUVRA_BINDING("NuvraEngine.Collider::INTERNAL_CALL_Internal_Raycast", INTERNAL_CALL_Internal_Raycast),
+        NUVRA_BINDING("NuvraEngine.MeshCollider::get_sharedMesh", Mesh_get_sharedMesh),
+        NUVRA_BINDING("NuvraEngine.MeshCollider::set_sharedMesh", Mesh_set_sharedMesh),
+        NUVRA_BINDING("NuvraEngine.MeshCollider::get_convex", Mesh_get_convex),
+        NUVRA_BINDING("NuvraEngine.MeshCollider::set_convex", Mesh_set_convex),
+        NUVRA_BINDING("NuvraEngine.MeshCollider::get_smoothSphereCollisions", Mesh_get_smoothSphereCollisions),
+        NUVRA_BINDING("NuvraEngine.MeshCollider::set_smoothSphereCollisions", Mesh_set_smoothSphereCollisions),
+        NUVRA_BINDING("NuvraEngine.RaycastHit::INTERNAL_CALL_CalculateRaycastTexCoord",
+            Hit_INTERNAL_CALL_CalculateRaycastTexCoord),
         NUVRA_BINDING("NuvraEngine.RaycastCollider::INTERNAL_get_center", Ray_INTERNAL_get_center),
         NUVRA_BINDING("NuvraEngine.RaycastCollider::INTERNAL_set_center", Ray_INTERNAL_set_center),
         NUVRA_BINDING("NuvraEngine.RaycastCollider::get_length", Ray_get_length),

@@ -27,6 +27,22 @@ namespace PhysicsBindingSupport
             offsetof(ManagedRaycastHit, collider) == offsetof(RaycastHit, collider),
         "the managed hit record mirrors the native one");
 
+    // The managed WheelHit: seven plain fields, then a reference to the
+    // collider the wheel stands on.
+    struct ManagedWheelHit
+    {
+        Vector3f point;
+        Vector3f normal;
+        Vector3f forwardDir;
+        Vector3f sidewaysDir;
+        float force;
+        float forwardSlip;
+        float sidewaysSlip;
+        MonoObject* collider;
+    };
+    static_assert(sizeof(ManagedWheelHit) == 72 && offsetof(ManagedWheelHit, collider) == 64,
+        "the managed wheel hit has a pointer-sized reference after seven plain fields");
+
     // A ray from the origin along the direction divided by its length; false
     // when the length is not above 0.00001 (zero, tiny or not a number).
     bool MakeRay(const Vector3f& origin, const Vector3f& direction, Ray& ray);

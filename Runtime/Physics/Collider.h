@@ -57,6 +57,15 @@ public:
     // World box of the shape; the transform's position with no extents
     // without a shape.
     virtual void GetBounds(Vector3f& center, Vector3f& extents);
+    // The texture coordinate under a ray hit of this collider with
+    // barycentric (u, v) on triangle face at point (the second texture set
+    // when asked for and present); (0, 0) for shapes without one.
+    virtual Vector2f GetRaycastTexCoord(const Vector2f& uv, const Vector3f& point, uint32_t face,
+        bool secondSet) const
+    {
+        (void)uv, (void)point, (void)face, (void)secondSet;
+        return Vector2f(0.0f, 0.0f);
+    }
 
     // Builds the shape (replacing any), ignoring one body when looking for
     // the owner.
@@ -99,3 +108,13 @@ protected:
     bool m_IsTrigger;
     bool m_Enabled;
 };
+
+// The texture coordinate of a hit of collider with barycentric (u, v) on face
+// at point: the mesh's interpolated coordinate for a mesh collider, the
+// position over the terrain for a terrain collider, else (and for null)
+// (0, 0).
+inline Vector2f CalculateRaycastTexCoord(const Collider* collider, const Vector2f& uv, const Vector3f& point,
+    uint32_t face, bool secondSet)
+{
+    return collider != nullptr ? collider->GetRaycastTexCoord(uv, point, face, secondSet) : Vector2f(0.0f, 0.0f);
+}

@@ -3,6 +3,7 @@
 #include "PlatformKit/Physics/PhysicsKit.h"
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/Math/QuaternionMath.h"
+#include "Runtime/Core/Math/Vector3Math.h"
 #include "Runtime/Core/Transfer/TransferAll.h"
 #include "Runtime/Core/Transform/Transform.h"
 #include "Runtime/Core/Utility/LogAssert.h"
@@ -23,6 +24,9 @@ NUVRA_IMPLEMENT_OBJECT_CLASS(SpringJoint)
 NUVRA_IMPLEMENT_OBJECT_SERIALIZE(SpringJoint)
 NUVRA_IMPLEMENT_OBJECT_CLASS(CharacterJoint)
 NUVRA_IMPLEMENT_OBJECT_SERIALIZE(CharacterJoint)
+NUVRA_IMPLEMENT_OBJECT_CLASS_CALLBACKS(ConfigurableJoint, &ConfigurableJoint::InitializeClass, nullptr,
+    &ConfigurableJoint::CleanupClass)
+NUVRA_IMPLEMENT_OBJECT_SERIALIZE(ConfigurableJoint)
 
 namespace
 {
@@ -199,8 +203,11 @@ void Joint::Create()
     if (m_NxJoint != nullptr)
         m_NxJoint->saveToDesc(desc);
     // Frames are made again for a new joint, and for other bodies.
+    const bool swap = SwapsBodies();
+    NxActor* first = swap ? other : body->GetActor();
+    NxActor* second = swap ? body->GetActor() : other;
     const bool fresh = m_NxJoint == nullptr || m_NxJoint->getState() != NX_JS_SIMULATING ||
-                       desc.actor[0] != body->GetActor() || desc.actor[1] != other;
+                       desc.actor[0] != first || desc.actor[1] != second;
     desc.actor[0] = body->GetActor();
     desc.actor[1] = other;
     desc.maxForce = KitLimit(m_BreakForce);
@@ -209,7 +216,19 @@ void Joint::Create()
     desc.jointFlags = m_EnableCollision ? NX_JF_COLLISION_ENABLED : 0;
     FillDescription(desc);
     if (fresh || !m_FramesInitialized)
+    {
+        // Frames are worked out with the own body first, then put in the
+        // kit's order; frames read back from a live joint are in it already.
         SetupFrames(desc, kChangeFrames);
+        if (swap)
+        {
+            std::swap(desc.localAnchor[0], desc.localAnchor[1]);
+            std::swap(desc.localAxis[0], desc.localAxis[1]);
+            std::swap(desc.localNormal[0], desc.localNormal[1]);
+        }
+    }
+    desc.actor[0] = first;
+    desc.actor[1] = second;
 
     if (!fresh && m_NxJoint->loadFromDesc(desc))
         return;
@@ -536,6 +555,32 @@ void CharacterJoint::FillDescription(NxJointDesc& desc)
     // Swing limits above half a turn reach the kit as they are, which refuses them.
     desc.swing1Limit = radians(std::fabs(m_Swing1Limit.limit));
     desc.swing2Limit = radians(std::fabs(m_Swing2Limit.limit));
+    NxJointDriveDesc drive;
+    drive.driveType = m_DriveTypeFlag ? 1u : 0u;
+    drive.spring = m_RotationDrive.positionSpring;
+    drive.damping = m_RotationDrive.positionDamper;
+    drive.forceLimit = KitLimit(m_RotationDrive.maximumForce);
+    desc.swingDrive = desc.twistDrive = desc.slerpDrive = drive;
+    desc.d6Flags |= NX_D6_SLERP_DRIVE;
+    desc.driveAngularVelocity = NxVec3{m_TargetAngularVelocity.x, m_TargetAngularVelocity.y, m_TargetAngularVelocity.z};
+}
+
+void CharacterJoint::SetRotationDrive(const JointDrive& drive)
+{
+    if (!std::isfinite(drive.positionSpring) || !std::isfinite(drive.positionDamper) || std::isnan(drive.maximumForce))
+        return;
+    m_RotationDrive = drive;
+    if (m_NxJoint != nullptr)
+        ApplyChange(kChangeSettings);
+}
+
+void CharacterJoint::SetTargetAngularVelocity(const Vector3f& velocity)
+{
+    if (!IsFinite(velocity))
+        return;
+    m_TargetAngularVelocity = velocity;
+    if (m_NxJoint != nullptr)
+        ApplyChange(kChangeSettings);
 }
 
 void CharacterJoint::SetSwingAxis(const Vector3f& axis)
@@ -564,4 +609,264 @@ void CharacterJoint::SetTargetRotation(const Quaternionf& rotation)
 {
     if (m_NxJoint != nullptr)
         m_TargetRotation = NormalizeSafe(rotation);
+}
+
+// ---------------------------------------------------------------------------
+// The configurable joint.
+
+namespace
+{
+    bool IsFiniteLimit(const SoftJointLimit& l)
+    {
+        return std::isfinite(l.limit) && std::isfinite(l.bounciness) && std::isfinite(l.spring) && std::isfinite(l.damper);
+    }
+
+    bool IsFiniteDrive(const JointDrive& d)
+    {
+        return std::isfinite(d.positionSpring) && std::isfinite(d.positionDamper) && !std::isnan(d.maximumForce);
+    }
+
+    NxJointDriveDesc ToKitDrive(const JointDrive& d)
+    {
+        NxJointDriveDesc drive;
+        drive.driveType = uint32_t(d.mode);
+        drive.spring = d.positionSpring;
+        drive.damping = d.positionDamper;
+        drive.forceLimit = KitLimit(d.maximumForce);
+        return drive;
+    }
+
+    float Radians(float degrees) { return degrees / 360.0f * 2.0f * 3.1415927f; }
+}
+
+ConfigurableJoint::ConfigurableJoint(MemoryLabel label, ObjectCreationMode mode) : Joint(label, mode)
+{
+    m_SecondaryAxis = Vector3f::zero();
+}
+
+void ConfigurableJoint::Reset()
+{
+    Super::Reset();
+    for (int& motion : m_Motion)
+        motion = 2;
+    for (SoftJointLimit* limit : m_Limits)
+        *limit = SoftJointLimit{};
+    for (JointDrive* drive : m_Drives)
+        *drive = JointDrive{0, 0, 0, kLargestFinite};
+    m_ProjectionMode = 0;
+    m_ProjectionDistance = 0.1f;
+    m_ProjectionAngle = 5.0f;
+    m_RotationDriveMode = 0;
+    m_ConfiguredInWorldSpace = false;
+    m_SwapBodies = false;
+    m_TargetPosition = Vector3f::zero();
+    m_TargetRotation = Quaternionf::identity();
+    m_TargetVelocity = Vector3f::zero();
+    m_TargetAngularVelocity = Vector3f::zero();
+    m_SecondaryAxis = Vector3f(0, 1, 0);
+}
+
+void ConfigurableJoint::CheckConsistency()
+{
+    Super::CheckConsistency();
+    if (!IsFinite(m_SecondaryAxis))
+        m_SecondaryAxis = Vector3f(0, 1, 0);
+    for (int& motion : m_Motion)
+        if (motion < 0 || motion > 2)
+            motion = 2;
+    for (SoftJointLimit* limit : m_Limits)
+        if (!IsFiniteLimit(*limit))
+            *limit = SoftJointLimit{};
+    for (JointDrive* drive : m_Drives)
+        if (!IsFiniteDrive(*drive))
+            *drive = JointDrive{0, 0, 0, kLargestFinite};
+    for (Vector3f* v : {&m_TargetPosition, &m_TargetVelocity, &m_TargetAngularVelocity})
+        if (!IsFinite(*v))
+            *v = Vector3f::zero();
+    const Quaternionf& q = m_TargetRotation;
+    if (!std::isfinite(q.x) || !std::isfinite(q.y) || !std::isfinite(q.z) || !std::isfinite(q.w))
+        m_TargetRotation = Quaternionf::identity();
+    if (!std::isfinite(m_ProjectionDistance))
+        m_ProjectionDistance = 0.1f;
+    if (!std::isfinite(m_ProjectionAngle))
+        m_ProjectionAngle = 5.0f;
+}
+
+void ConfigurableJoint::GetGlobalAnchorAndAxes(Vector3f& anchor, Vector3f& axis, Vector3f& normal) const
+{
+    Vector3f a = SqrMagnitude(m_Axis) < 1e-5f ? Vector3f(1, 0, 0) : m_Axis;
+    Vector3f s = m_SecondaryAxis;
+    OrthoNormalize2(a, s);
+    const Transform& transform = *const_cast<ConfigurableJoint*>(this)->GetGameObject().GetTransformComponent();
+    anchor = transform.TransformPoint(m_Anchor);
+    if (m_ConfiguredInWorldSpace)
+    {
+        axis = a;
+        normal = s;
+    }
+    else
+    {
+        axis = UnitOr(transform.TransformDirection(a), Vector3f(1, 0, 0));
+        normal = UnitOr(transform.TransformDirection(s), AnyNormalTo(axis));
+    }
+}
+
+void ConfigurableJoint::FillDescription(NxJointDesc& desc)
+{
+    desc.type = NX_JOINT_D6;
+    for (int i = 0; i < 3; ++i)
+        desc.linearMotion[i] = uint32_t(m_Motion[i]);
+    desc.linearLimit = std::fabs(m_LinearLimit.limit);
+    // Angular x is the twist, y the first swing, z the second.
+    const uint32_t limited[3] = {NX_D6_TWIST_LIMITED, NX_D6_SWING1_LIMITED, NX_D6_SWING2_LIMITED};
+    const uint32_t freed[3] = {NX_D6_TWIST_FREE, NX_D6_SWING1_FREE, NX_D6_SWING2_FREE};
+    desc.d6Flags = m_RotationDriveMode != 0 ? NX_D6_SLERP_DRIVE : 0;
+    for (int i = 0; i < 3; ++i)
+        if (m_Motion[3 + i] == 1)
+            desc.d6Flags |= limited[i];
+        else if (m_Motion[3 + i] == 2)
+            desc.d6Flags |= freed[i];
+    const float low = Radians(m_LowAngularXLimit.limit), high = Radians(m_HighAngularXLimit.limit);
+    desc.twistLow = std::min(low, high);
+    desc.twistHigh = std::max(low, high);
+    // Swing limits above half a turn reach the kit as they are, which refuses them.
+    desc.swing1Limit = Radians(std::fabs(m_AngularYLimit.limit));
+    desc.swing2Limit = Radians(std::fabs(m_AngularZLimit.limit));
+    desc.linearDrive[0] = ToKitDrive(m_XDrive);
+    desc.linearDrive[1] = ToKitDrive(m_YDrive);
+    desc.linearDrive[2] = ToKitDrive(m_ZDrive);
+    desc.twistDrive = ToKitDrive(m_AngularXDrive);
+    desc.swingDrive = ToKitDrive(m_AngularYZDrive);
+    desc.slerpDrive = ToKitDrive(m_SlerpDrive);
+    desc.projectionMode = uint32_t(m_ProjectionMode);
+    desc.projectionDistance = m_ProjectionDistance;
+    desc.projectionAngle = Radians(m_ProjectionAngle);
+    desc.drivePosition = NxVec3{m_TargetPosition.x, m_TargetPosition.y, m_TargetPosition.z};
+    desc.driveOrientation = NxQuat{m_TargetRotation.x, m_TargetRotation.y, m_TargetRotation.z, m_TargetRotation.w};
+    desc.driveLinearVelocity = NxVec3{m_TargetVelocity.x, m_TargetVelocity.y, m_TargetVelocity.z};
+    desc.driveAngularVelocity = NxVec3{m_TargetAngularVelocity.x, m_TargetAngularVelocity.y, m_TargetAngularVelocity.z};
+}
+
+void ConfigurableJoint::RefreshKitJoint()
+{
+    if (m_NxJoint == nullptr || m_NxJoint->getState() == NX_JS_BROKEN)
+        return;
+    NxJointDesc desc;
+    m_NxJoint->saveToDesc(desc);
+    FillDescription(desc);
+    m_NxJoint->loadFromDesc(desc);
+}
+
+void ConfigurableJoint::RecreateJoint()
+{
+    DestroyJoint();
+    m_FramesInitialized = false;
+    if (IsAttached() && GetGameObject().IsActive())
+        Create();
+}
+
+void ConfigurableJoint::SetMotion(int axis, int motion)
+{
+    if (axis < 0 || axis > 5)
+        return;
+    m_Motion[axis] = motion;
+    RefreshKitJoint();
+}
+
+void ConfigurableJoint::SetSecondaryAxis(const Vector3f& axis)
+{
+    if (!IsFinite(axis))
+        return;
+    m_SecondaryAxis = axis;
+    ApplyChange(kChangeFrames);
+}
+
+void ConfigurableJoint::SetLimit(int which, const SoftJointLimit& limit)
+{
+    if (which < 0 || which > 4 || !IsFiniteLimit(limit))
+        return;
+    *m_Limits[which] = limit;
+    RefreshKitJoint();
+}
+
+void ConfigurableJoint::SetDrive(int which, const JointDrive& drive)
+{
+    if (which < 0 || which > 5 || !IsFiniteDrive(drive))
+        return;
+    *m_Drives[which] = drive;
+    RefreshKitJoint();
+}
+
+void ConfigurableJoint::SetRotationDriveMode(int mode)
+{
+    m_RotationDriveMode = mode;
+    RefreshKitJoint();
+}
+
+void ConfigurableJoint::SetProjectionMode(int mode)
+{
+    m_ProjectionMode = mode;
+    RefreshKitJoint();
+}
+
+void ConfigurableJoint::SetProjectionDistance(float distance)
+{
+    if (!std::isfinite(distance))
+        return;
+    m_ProjectionDistance = distance;
+    RefreshKitJoint();
+}
+
+void ConfigurableJoint::SetProjectionAngle(float degrees)
+{
+    if (!std::isfinite(degrees))
+        return;
+    m_ProjectionAngle = degrees;
+    RefreshKitJoint();
+}
+
+void ConfigurableJoint::SetConfiguredInWorldSpace(bool value)
+{
+    m_ConfiguredInWorldSpace = value;
+    RecreateJoint();
+}
+
+void ConfigurableJoint::SetSwapBodies(bool value)
+{
+    m_SwapBodies = value;
+    RecreateJoint();
+}
+
+void ConfigurableJoint::SetTargetPosition(const Vector3f& position)
+{
+    if (!IsFinite(position))
+        return;
+    m_TargetPosition = position;
+    RefreshKitJoint();
+}
+
+void ConfigurableJoint::SetTargetRotation(const Quaternionf& rotation)
+{
+    if (!std::isfinite(rotation.x) || !std::isfinite(rotation.y) || !std::isfinite(rotation.z) ||
+        !std::isfinite(rotation.w))
+        return;
+    // Stored as given, without normalising.
+    m_TargetRotation = rotation;
+    RefreshKitJoint();
+}
+
+void ConfigurableJoint::SetTargetVelocity(const Vector3f& velocity)
+{
+    if (!IsFinite(velocity))
+        return;
+    m_TargetVelocity = velocity;
+    RefreshKitJoint();
+}
+
+void ConfigurableJoint::SetTargetAngularVelocity(const Vector3f& velocity)
+{
+    if (!IsFinite(velocity))
+        return;
+    m_TargetAngularVelocity = velocity;
+    RefreshKitJoint();
 }

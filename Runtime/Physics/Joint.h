@@ -26,6 +26,15 @@ struct JointLimits
 struct JointSpring
 {
     float spring = 0, damper = 0, targetPosition = 0;
+
+    static const char* GetTypeString() { return "JointSpring"; }
+    template<class TransferFunction>
+    void Transfer(TransferFunction& transfer)
+    {
+        transfer.Transfer(spring, "spring");
+        transfer.Transfer(damper, "damper");
+        transfer.Transfer(targetPosition, "targetPosition");
+    }
 };
 
 // A limit that may give: degrees for angular limits.
@@ -48,6 +57,17 @@ struct JointDrive
 {
     int mode = 0;
     float positionSpring = 0, positionDamper = 0, maximumForce = 0;
+
+    static const char* GetTypeString() { return "JointDrive"; }
+    template<class TransferFunction>
+    void Transfer(TransferFunction& transfer)
+    {
+        transfer.SetVersion(2);
+        transfer.Transfer(mode, "mode", 0x800);
+        transfer.Transfer(positionSpring, "positionSpring", 0x800);
+        transfer.Transfer(positionDamper, "positionDamper", 0x800);
+        transfer.Transfer(maximumForce, "maximumForce", 0x800);
+    }
 };
 
 struct JointMotor
@@ -106,6 +126,9 @@ public:
 protected:
     // The type's own description fields.
     virtual void FillDescription(NxJointDesc& desc) = 0;
+    // Whether the connected body takes the kit's first slot and the own
+    // body the second.
+    virtual bool SwapsBodies() const { return false; }
     void ApplyChange(int kind);
     void SetupFrames(NxJointDesc& desc, int kind);
     Vector3f CalculateGlobalConnectedAnchor();
@@ -322,12 +345,14 @@ public:
     const SoftJointLimit& GetSwing1Limit() const { return m_Swing1Limit; }
     void SetSwing2Limit(const SoftJointLimit& limit);
     const SoftJointLimit& GetSwing2Limit() const { return m_Swing2Limit; }
-    // Stored for scripts; the kit's six-degree joint has no drive yet.
-    void SetRotationDrive(const JointDrive& drive) { m_RotationDrive = drive; }
+    // The rotation drive reaches the kit's swing, twist and slerp drives
+    // with the drive type of the joint's drive-type switch, which nothing
+    // sets: the drive is kept and sent, and does not act.
+    void SetRotationDrive(const JointDrive& drive);
     const JointDrive& GetRotationDrive() const { return m_RotationDrive; }
     void SetTargetRotation(const Quaternionf& rotation);
     const Quaternionf& GetTargetRotation() const { return m_TargetRotation; }
-    void SetTargetAngularVelocity(const Vector3f& velocity) { m_TargetAngularVelocity = velocity; }
+    void SetTargetAngularVelocity(const Vector3f& velocity);
     const Vector3f& GetTargetAngularVelocity() const { return m_TargetAngularVelocity; }
 
 protected:
@@ -344,4 +369,135 @@ private:
     JointDrive m_RotationDrive;
     Quaternionf m_TargetRotation = Quaternionf::identity();
     Vector3f m_TargetAngularVelocity = Vector3f::zero();
+    bool m_DriveTypeFlag = false;
+};
+
+// The six-degree joint almost field by field: a motion (locked, limited,
+// free) for each linear and angular axis, soft limits, linear and angular
+// drives towards targets, projection settings, axes given in world space
+// and the two bodies' order. Every change but the world-space and swap
+// flags is patched into the live joint; those two make it anew.
+class ConfigurableJoint : public Joint
+{
+    NUVRA_OBJECT_CLASS(ConfigurableJoint, Joint)
+    NUVRA_DECLARE_OBJECT_SERIALIZE()
+public:
+    ConfigurableJoint(MemoryLabel label, ObjectCreationMode mode);
+
+    // The class's phase callbacks: it has no messages or statics of its own.
+    static void InitializeClass() {}
+    static void CleanupClass() {}
+
+    void Reset() override;
+    // Values that are not finite return to their reset values; motions
+    // outside 0..2 become free.
+    void CheckConsistency() override;
+    void GetGlobalAnchorAndAxes(Vector3f& anchor, Vector3f& axis, Vector3f& normal) const override;
+
+    template<class TransferFunction>
+    void Transfer(TransferFunction& transfer)
+    {
+        Super::Transfer(transfer);
+        TransferHead(transfer, true, true);
+        transfer.Transfer(m_SecondaryAxis, "m_SecondaryAxis");
+        transfer.Transfer(m_Motion[0], "m_XMotion");
+        transfer.Transfer(m_Motion[1], "m_YMotion");
+        transfer.Transfer(m_Motion[2], "m_ZMotion");
+        transfer.Transfer(m_Motion[3], "m_AngularXMotion");
+        transfer.Transfer(m_Motion[4], "m_AngularYMotion");
+        transfer.Transfer(m_Motion[5], "m_AngularZMotion");
+        transfer.Transfer(m_LinearLimit, "m_LinearLimit");
+        transfer.Transfer(m_LowAngularXLimit, "m_LowAngularXLimit");
+        transfer.Transfer(m_HighAngularXLimit, "m_HighAngularXLimit");
+        transfer.Transfer(m_AngularYLimit, "m_AngularYLimit");
+        transfer.Transfer(m_AngularZLimit, "m_AngularZLimit");
+        transfer.Transfer(m_TargetPosition, "m_TargetPosition");
+        transfer.Transfer(m_TargetVelocity, "m_TargetVelocity");
+        transfer.Transfer(m_XDrive, "m_XDrive");
+        transfer.Transfer(m_YDrive, "m_YDrive");
+        transfer.Transfer(m_ZDrive, "m_ZDrive");
+        transfer.Transfer(m_TargetRotation, "m_TargetRotation");
+        transfer.Transfer(m_TargetAngularVelocity, "m_TargetAngularVelocity");
+        transfer.Transfer(m_RotationDriveMode, "m_RotationDriveMode");
+        transfer.Transfer(m_AngularXDrive, "m_AngularXDrive");
+        transfer.Transfer(m_AngularYZDrive, "m_AngularYZDrive");
+        transfer.Transfer(m_SlerpDrive, "m_SlerpDrive");
+        transfer.Transfer(m_ProjectionMode, "m_ProjectionMode");
+        transfer.Transfer(m_ProjectionDistance, "m_ProjectionDistance");
+        transfer.Transfer(m_ProjectionAngle, "m_ProjectionAngle");
+        transfer.Transfer(m_ConfiguredInWorldSpace, "m_ConfiguredInWorldSpace");
+        transfer.Transfer(m_SwapBodies, "m_SwapBodies");
+        transfer.Align();
+        TransferTail(transfer);
+    }
+
+    // Motions: 0 x, 1 y, 2 z, 3 angular x, 4 angular y, 5 angular z.
+    int GetMotion(int axis) const { return m_Motion[axis]; }
+    void SetMotion(int axis, int motion);
+    void SetSecondaryAxis(const Vector3f& axis);
+    const Vector3f& GetSecondaryAxis() const { return m_SecondaryAxis; }
+    // Limits: 0 linear, 1 low angular x, 2 high angular x, 3 angular y,
+    // 4 angular z.
+    const SoftJointLimit& GetLimit(int which) const { return *m_Limits[which]; }
+    void SetLimit(int which, const SoftJointLimit& limit);
+    // Drives: 0 x, 1 y, 2 z, 3 angular x, 4 angular yz, 5 slerp.
+    const JointDrive& GetDrive(int which) const { return *m_Drives[which]; }
+    void SetDrive(int which, const JointDrive& drive);
+    int GetRotationDriveMode() const { return m_RotationDriveMode; }
+    void SetRotationDriveMode(int mode);
+    int GetProjectionMode() const { return m_ProjectionMode; }
+    void SetProjectionMode(int mode);
+    float GetProjectionDistance() const { return m_ProjectionDistance; }
+    void SetProjectionDistance(float distance);
+    float GetProjectionAngle() const { return m_ProjectionAngle; }
+    void SetProjectionAngle(float degrees);
+    bool GetConfiguredInWorldSpace() const { return m_ConfiguredInWorldSpace; }
+    void SetConfiguredInWorldSpace(bool value);
+    bool GetSwapBodies() const { return m_SwapBodies; }
+    void SetSwapBodies(bool value);
+    const Vector3f& GetTargetPosition() const { return m_TargetPosition; }
+    void SetTargetPosition(const Vector3f& position);
+    const Quaternionf& GetTargetRotation() const { return m_TargetRotation; }
+    void SetTargetRotation(const Quaternionf& rotation);
+    const Vector3f& GetTargetVelocity() const { return m_TargetVelocity; }
+    void SetTargetVelocity(const Vector3f& velocity);
+    const Vector3f& GetTargetAngularVelocity() const { return m_TargetAngularVelocity; }
+    void SetTargetAngularVelocity(const Vector3f& velocity);
+
+protected:
+    void FillDescription(NxJointDesc& desc) override;
+    bool SwapsBodies() const override { return m_SwapBodies; }
+
+private:
+    // Patches the stored values into a live joint that is not broken.
+    void RefreshKitJoint();
+    // Releases the kit joint and, on an active object, makes it anew.
+    void RecreateJoint();
+
+    Vector3f m_SecondaryAxis = Vector3f(0, 1, 0);
+    int m_Motion[6] = {2, 2, 2, 2, 2, 2};
+    SoftJointLimit m_LinearLimit;
+    SoftJointLimit m_LowAngularXLimit;
+    SoftJointLimit m_HighAngularXLimit;
+    SoftJointLimit m_AngularYLimit;
+    SoftJointLimit m_AngularZLimit;
+    SoftJointLimit* const m_Limits[5] = {&m_LinearLimit, &m_LowAngularXLimit, &m_HighAngularXLimit, &m_AngularYLimit,
+        &m_AngularZLimit};
+    Vector3f m_TargetPosition = Vector3f::zero();
+    Vector3f m_TargetVelocity = Vector3f::zero();
+    JointDrive m_XDrive;
+    JointDrive m_YDrive;
+    JointDrive m_ZDrive;
+    Quaternionf m_TargetRotation = Quaternionf::identity();
+    Vector3f m_TargetAngularVelocity = Vector3f::zero();
+    int m_RotationDriveMode = 0;
+    JointDrive m_AngularXDrive;
+    JointDrive m_AngularYZDrive;
+    JointDrive m_SlerpDrive;
+    JointDrive* const m_Drives[6] = {&m_XDrive, &m_YDrive, &m_ZDrive, &m_AngularXDrive, &m_AngularYZDrive, &m_SlerpDrive};
+    int m_ProjectionMode = 0;
+    float m_ProjectionDistance = 0.1f;
+    float m_ProjectionAngle = 5.0f;
+    bool m_ConfiguredInWorldSpace = false;
+    bool m_SwapBodies = false;
 };

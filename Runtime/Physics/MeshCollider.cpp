@@ -26,7 +26,7 @@ namespace MeshColliderDetail
 
 MeshCollider::MeshCollider(MemoryLabel label, ObjectCreationMode mode)
     : Collider(label, mode), m_SmoothSphereCollisions(false), m_Convex(false), m_SharesMeshData(false),
-      m_BuiltFromMesh(0), m_PrivateMesh(nullptr)
+      m_BuiltFromMesh(0), m_PrivateMesh(nullptr), m_MeshUserNode(this)
 {
 }
 
@@ -119,7 +119,9 @@ void MeshCollider::Create(Rigidbody* ignoreRigidbody)
     Matrix4x4f scale;
     const int scaleKind = GetGameObject().GetTransformComponent()->GetWorldScaleMatrix(scale);
     void* kitMesh = nullptr;
-    if (scaleKind != 0)
+    // A mesh whose shared shapes no longer match it, or a scaled one, is
+    // cooked for this collider alone.
+    if (scaleKind != 0 || !rendering->MeshSharesCollisionData(*mesh))
     {
         m_SharesMeshData = false;
         kitMesh = MeshCooking::CreateMeshFromMesh(*mesh, m_Convex ? 1 : 0, scale, scaleKind);
@@ -130,6 +132,9 @@ void MeshCollider::Create(Rigidbody* ignoreRigidbody)
         m_SharesMeshData = true;
         kitMesh = rendering->GetSharedCollisionMesh(*mesh, m_Convex ? 1 : 0);
     }
+    if (kitMesh == nullptr)
+        return;
+    rendering->AddCollisionMeshUser(*mesh, m_MeshUserNode);
     CreateShapeFromKitMesh(kitMesh, ignoreRigidbody);
 }
 
@@ -149,6 +154,7 @@ void MeshCollider::DestroyShape()
 {
     // The shape holds its kit mesh itself: letting the private hold go here
     // frees the mesh with the shape.
+    m_MeshUserNode.Unlink();
     Collider::DestroyShape();
     ReleasePrivateMesh();
 }
@@ -163,6 +169,19 @@ void MeshCollider::RecreateShape()
     Collider::DestroyShape();
     CreateShapeFromKitMesh(kitMesh, nullptr);
     kitMesh->release();
+}
+
+Vector2f MeshCollider::GetRaycastTexCoord(const Vector2f& uv, const Vector3f&, uint32_t face, bool secondSet) const
+{
+    Object* mesh = GetSharedMesh();
+    RenderingServices* rendering = GetRenderingServices();
+    Vector2f corners[3];
+    if (m_Convex || mesh == nullptr || rendering == nullptr ||
+        !rendering->GetMeshFaceTexCoords(*mesh, face, secondSet, corners))
+        return Vector2f(0.0f, 0.0f);
+    const float w = 1.0f - uv.x - uv.y;
+    return Vector2f(w * corners[0].x + uv.x * corners[1].x + uv.y * corners[2].x,
+        w * corners[0].y + uv.x * corners[1].y + uv.y * corners[2].y);
 }
 
 void MeshCollider::TransformChanged(int mask)

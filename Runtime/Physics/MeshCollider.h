@@ -10,6 +10,7 @@
 #include "Runtime/Physics/Collider.h"
 
 #include "Runtime/Core/Transfer/PPtr.h"
+#include "Runtime/Core/Utility/IntrusiveList.h"
 
 // The stored name of the mesh reference; meshes belong to the rendering
 // side, which this module reaches through its services.
@@ -56,12 +57,18 @@ public:
     // True while the shape uses the mesh's shared cooked mesh.
     bool SharesMeshData() const { return m_SharesMeshData; }
     int GetBuiltFromMeshInstanceID() const { return m_BuiltFromMesh; }
+    // Whether the collider is in its mesh's list of colliders.
+    bool IsMeshUser() const { return m_MeshUserNode.IsLinked(); }
 
     void Create(Rigidbody* ignoreRigidbody) override;
     void ScaleChanged() override { Create(nullptr); }
     void DestroyShape() override;
     void RecreateShape() override;
     void TransformChanged(int mask) override;
+    // Interpolated over the mesh's own triangle face (of every submesh in
+    // order); (0, 0) for a convex collider, whose faces are the hull's.
+    Vector2f GetRaycastTexCoord(const Vector2f& uv, const Vector3f& point, uint32_t face,
+        bool secondSet) const override;
 
 private:
     void CreateShapeFromKitMesh(void* kitMesh, Rigidbody* ignoreRigidbody);
@@ -74,4 +81,6 @@ private:
     int m_BuiltFromMesh;
     // The private cooked mesh this collider holds (null when shared).
     void* m_PrivateMesh;
+    // Membership in the list of colliders of the mesh the shape came from.
+    IntrusiveListNode<Object> m_MeshUserNode;
 };

@@ -7,17 +7,74 @@
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Physics/MemoryStream.h"
 
+#include <cstring>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace MeshCooking
 {
-bool CookMeshToStream(Object& mesh, int kind, const Matrix4x4f& matrix, int flags, MemoryStream& stream)
+namespace
+{
+    struct PositionBits
+    {
+        uint32_t x, y, z;
+        bool operator==(const PositionBits& other) const { return x == other.x && y == other.y && z == other.z; }
+    };
+
+    struct PositionBitsHash
+    {
+        size_t operator()(const PositionBits& p) const
+        {
+            return size_t(p.x) * 73856093u ^ size_t(p.y) * 19349663u ^ size_t(p.z) * 83492791u;
+        }
+    };
+}
+
+void MergeIdenticalVertices(std::vector<Vector3f>& vertices, std::vector<uint32_t>& triangles,
+    std::vector<uint32_t>& vertexMap)
+{
+    std::unordered_map<PositionBits, uint32_t, PositionBitsHash> seen;
+    seen.reserve(vertices.size());
+    vertexMap.resize(vertices.size());
+    std::vector<Vector3f> kept;
+    kept.reserve(vertices.size());
+    for (size_t i = 0; i < vertices.size(); ++i)
+    {
+        PositionBits bits;
+        std::memcpy(&bits.x, &vertices[i].x, 4);
+        std::memcpy(&bits.y, &vertices[i].y, 4);
+        std::memcpy(&bits.z, &vertices[i].z, 4);
+        const auto found = seen.emplace(bits, uint32_t(kept.size()));
+        if (found.second)
+            kept.push_back(vertices[i]);
+        vertexMap[i] = found.first->second;
+    }
+    // An index past the vertices is left for cooking to refuse.
+    for (uint32_t& index : triangles)
+        if (index < vertexMap.size())
+            index = vertexMap[index];
+        else
+            index = uint32_t(kept.size()) + (index - uint32_t(vertexMap.size()));
+    vertices.swap(kept);
+}
+
+bool ExtractCollisionMeshData(Object& mesh, std::vector<Vector3f>& vertices, std::vector<uint32_t>& triangles,
+    std::vector<uint32_t>& vertexMap)
 {
     RenderingServices* rendering = GetRenderingServices();
+    if (rendering == nullptr || !rendering->ExtractCollisionMeshData(mesh, vertices, triangles))
+        return false;
+    MergeIdenticalVertices(vertices, triangles, vertexMap);
+    return true;
+}
+
+bool CookMeshToStream(Object& mesh, int kind, const Matrix4x4f& matrix, int flags, MemoryStream& stream)
+{
     std::vector<Vector3f> vertices;
     std::vector<uint32_t> triangles;
-    if (rendering == nullptr || !rendering->ExtractCollisionMeshData(mesh, vertices, triangles))
+    std::vector<uint32_t> vertexMap;
+    if (!ExtractCollisionMeshData(mesh, vertices, triangles, vertexMap))
         return false;
     if (flags != 0)
         for (Vector3f& v : vertices)

@@ -5,6 +5,10 @@
 #pragma once
 
 #include "Runtime/Core/Math/Matrix4x4f.h"
+#include "Runtime/Core/Math/Vector3f.h"
+
+#include <cstdint>
+#include <vector>
 
 class MemoryStream;
 class NxCollisionMesh;
@@ -12,6 +16,17 @@ class Object;
 
 namespace MeshCooking
 {
+    // Merges vertices of bit-identical positions in first-appearance order:
+    // the kept positions replace vertices, every triangle index is renumbered
+    // and vertexMap gets, for each vertex given, the index of the vertex
+    // that replaced it.
+    void MergeIdenticalVertices(std::vector<Vector3f>& vertices, std::vector<uint32_t>& triangles,
+        std::vector<uint32_t>& vertexMap);
+    // A mesh's positions and triangles of every submesh in order, identical
+    // positions merged; false (the rendering side logs why) for an object
+    // that is no readable triangle mesh.
+    bool ExtractCollisionMeshData(Object& mesh, std::vector<Vector3f>& vertices, std::vector<uint32_t>& triangles,
+        std::vector<uint32_t>& vertexMap);
     // Kind 1 a convex mesh, any other a triangle mesh. With flags other than
     // 0 every vertex is first moved by matrix; flags bit 0x4 (a mirroring
     // scale) flips the triangles. A mesh of one triangle cooks it twice.

@@ -17,6 +17,7 @@
 #include "Runtime/Physics/PhysicsSimulation.h"
 #include "Runtime/Physics/PhysicMaterial.h"
 #include "Runtime/Physics/MemoryStream.h"
+#include "Runtime/Physics/MeshCollider.h"
 #include "Runtime/Physics/MeshCooking.h"
 #include "Runtime/Physics/Rigidbody.h"
 #include "Runtime/Core/Threads/FastMutex.h"
@@ -155,6 +156,12 @@ namespace PhysicsManagerDetail
             if (!collider.IsDerivedFrom(ClassID::Collider))
                 return nullptr;
             return static_cast<Collider&>(collider).GetMaterial().Dereference();
+        }
+        Object* GetMeshColliderMesh(Component& meshCollider) override
+        {
+            return meshCollider.IsDerivedFrom(ClassID::MeshCollider)
+                ? static_cast<MeshCollider&>(meshCollider).GetSharedMesh()
+                : nullptr;
         }
         void* CreateNxMeshFromMesh(Object& mesh, int kind, int /*cookingOptions*/, int flags) override
         {

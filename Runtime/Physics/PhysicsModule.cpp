@@ -18,6 +18,8 @@ void RecordClassCallbacks_RaycastCollider();
 void RecordClassCallbacks_SpringJoint();
 void RecordClassCallbacks_CharacterJoint();
 void RecordClassCallbacks_MeshCollider();
+void RecordClassCallbacks_WheelCollider();
+void RecordClassCallbacks_ConfigurableJoint();
 
 namespace
 {
@@ -41,6 +43,8 @@ void RecordPhysicsModuleClasses(void*)
     RecordClassCallbacks_SpringJoint();
     RecordClassCallbacks_CharacterJoint();
     RecordClassCallbacks_MeshCollider();
+    RecordClassCallbacks_WheelCollider();
+    RecordClassCallbacks_ConfigurableJoint();
 }
 }
 

@@ -182,6 +182,13 @@ void TerrainCollider::SetTerrainData(PPtr<TerrainData> data)
     Create(nullptr);
 }
 
+Vector2f TerrainCollider::GetRaycastTexCoord(const Vector2f&, const Vector3f& point, uint32_t, bool) const
+{
+    const Vector3f inverse = GetInverseSize();
+    const Vector3f position = const_cast<TerrainCollider*>(this)->GetGameObject().GetTransformComponent()->GetPosition();
+    return Vector2f((point.x - position.x) * inverse.x, (point.z - position.z) * inverse.z);
+}
+
 Vector3f TerrainCollider::GetInverseSize() const
 {
     TerrainData* data = m_TerrainData.Dereference();

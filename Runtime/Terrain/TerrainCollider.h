@@ -47,6 +47,9 @@ public:
     // The inverse of the terrain's size along x and z (0 without data), for
     // the texture coordinates of ray hits.
     Vector3f GetInverseSize() const;
+    // Where the point lies over the terrain, 0 to 1 along x and z.
+    Vector2f GetRaycastTexCoord(const Vector2f& uv, const Vector3f& point, uint32_t face,
+        bool secondSet) const override;
 
     // One static capsule per tree whose prototype's prefab carries a
     // capsule collider (play mode only); made with the shape, gone with it.

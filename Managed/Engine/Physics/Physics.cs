@@ -128,7 +128,66 @@ namespace NuvraEngine
         private static extern bool INTERNAL_CALL_Internal_RaycastTest(ref Vector3 origin, ref Vector3 direction,
             float distance, int layermask);
 
+        // ---- segments ----
+
+        public static bool Linecast(Vector3 start, Vector3 end, int layerMask = kDefaultRaycastLayers)
+        {
+            Vector3 direction = end - start;
+            return Internal_RaycastTest(start, direction, Length(direction), layerMask);
+        }
+
+        public static bool Linecast(Vector3 start, Vector3 end, out RaycastHit hitInfo,
+            int layerMask = kDefaultRaycastLayers)
+        {
+            Vector3 direction = end - start;
+            return Internal_Raycast(start, direction, out hitInfo, Length(direction), layerMask);
+        }
+
+        private static float Length(Vector3 v)
+        {
+            return (float)System.Math.Sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+        }
+
         // ---- casts and overlaps ----
+
+        public static bool CapsuleCast(Vector3 point1, Vector3 point2, float radius, Vector3 direction,
+            float distance = float.PositiveInfinity, int layerMask = kDefaultRaycastLayers)
+        {
+            RaycastHit hitInfo;
+            return CapsuleCast(point1, point2, radius, direction, out hitInfo, distance, layerMask);
+        }
+
+        // A sphere sweep is a capsule sweep of a capsule with both ends at the origin.
+        public static bool SphereCast(Vector3 origin, float radius, Vector3 direction, out RaycastHit hitInfo,
+            float distance = float.PositiveInfinity, int layerMask = kDefaultRaycastLayers)
+        {
+            return CapsuleCast(origin, origin, radius, direction, out hitInfo, distance, layerMask);
+        }
+
+        public static bool SphereCast(Ray ray, float radius, float distance = float.PositiveInfinity,
+            int layerMask = kDefaultRaycastLayers)
+        {
+            RaycastHit hitInfo;
+            return CapsuleCast(ray.origin, ray.origin, radius, ray.direction, out hitInfo, distance, layerMask);
+        }
+
+        public static bool SphereCast(Ray ray, float radius, out RaycastHit hitInfo,
+            float distance = float.PositiveInfinity, int layerMask = kDefaultRaycastLayers)
+        {
+            return CapsuleCast(ray.origin, ray.origin, radius, ray.direction, out hitInfo, distance, layerMask);
+        }
+
+        public static RaycastHit[] SphereCastAll(Vector3 origin, float radius, Vector3 direction,
+            float distance = float.PositiveInfinity, int layerMask = kDefaultRaycastLayers)
+        {
+            return CapsuleCastAll(origin, origin, radius, direction, distance, layerMask);
+        }
+
+        public static RaycastHit[] SphereCastAll(Ray ray, float radius, float distance = float.PositiveInfinity,
+            int layerMask = kDefaultRaycastLayers)
+        {
+            return CapsuleCastAll(ray.origin, ray.origin, radius, ray.direction, distance, layerMask);
+        }
 
         public static bool CapsuleCast(Vector3 point1, Vector3 point2, float radius, Vector3 direction,
             out RaycastHit hitInfo, float distance = float.PositiveInfinity, int layerMask = kDefaultRaycastLayers)

@@ -176,6 +176,8 @@ namespace NuvraEngine
             [MethodImpl(MethodImplOptions.InternalCall)] set;
         }
 
+        public void SetMaxAngularVelocity(float value) { maxAngularVelocity = value; }
+
         // The mass from the solid colliders' volumes at this density.
         public void SetDensity(float density) { INTERNAL_CALL_SetDensity(this, density); }
         [MethodImpl(MethodImplOptions.InternalCall)]

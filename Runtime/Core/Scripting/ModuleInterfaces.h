@@ -100,6 +100,9 @@ public:
     virtual _MonoObject* CreateManagedCollision(void* /*record*/) { return nullptr; }
     // The collider's shared material (null when it uses the default one).
     virtual Object* GetColliderMaterial(Component& /*collider*/) { return nullptr; }
+    // The mesh collider's mesh (null when none is set, it is gone, or the
+    // component is no mesh collider).
+    virtual Object* GetMeshColliderMesh(Component& /*meshCollider*/) { return nullptr; }
 
     // Collision shapes of a mesh, kind 0 a triangle mesh and 1 a convex
     // mesh; null when none can be made. Cooking into a stream may run on the

@@ -6,6 +6,8 @@
 // skin or collect.
 #pragma once
 
+#include "Runtime/Core/Utility/IntrusiveList.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@ class Component;
 class GameObject;
 class Object;
 struct AABB;
+struct Vector2f;
 struct Vector3f;
 
 class RenderingServices
@@ -102,6 +105,20 @@ public:
         return false;
     }
     virtual void* GetSharedCollisionMesh(Object& /*mesh*/, int /*kind*/) { return nullptr; }
+    // False when colliders must not use the mesh's shared collision shapes
+    // (its geometry changed since they were made): each cooks its own.
+    virtual bool MeshSharesCollisionData(Object& /*mesh*/) { return true; }
+    // Links a collider's node (its owner the collider) into the mesh's list
+    // of the colliders built from it; each is sent "OnDidModifyMeshDelete"
+    // when the mesh goes away. The collider unlinks the node itself.
+    virtual void AddCollisionMeshUser(Object& /*mesh*/, IntrusiveListNode<Object>& /*node*/) {}
+    // The texture coordinates at the three corners of a mesh's triangle face
+    // (counted over its submeshes in order): the second set when asked for
+    // and present, else the first; false without that face or a first set.
+    virtual bool GetMeshFaceTexCoords(Object& /*mesh*/, uint32_t /*face*/, bool /*secondSet*/, Vector2f* /*out3*/)
+    {
+        return false;
+    }
     virtual Object* GetMeshFilterMesh(GameObject& /*gameObject*/) { return nullptr; }
 };
 

@@ -3,6 +3,8 @@
 #include "Runtime/Graphics/Device/GfxCaps.h"
 #include "Runtime/Graphics/Device/GfxDeviceBase.h"
 #include "Runtime/Graphics/Device/VertexBuffers/VBO.h"
+#include "Runtime/Core/GameObjects/GameObject.h"
+#include "Runtime/Core/Objects/Messages.h"
 #include "Runtime/Core/Scripting/ModuleInterfaces.h"
 #include "Runtime/Core/Transfer/TransferAll.h"
 
@@ -52,11 +54,21 @@ Mesh::~Mesh()
 {
     ReleaseMainThreadResources();
     m_ObjectUsers.Clear();
+    m_CollisionMeshUsers.Clear();
 }
 
 bool Mesh::ReleaseMainThreadResources()
 {
     NotifyUsers(&MeshUser::OnDidModifyMeshDelete);
+    // A collider drops its shape and unlinks itself: step before sending.
+    for (IntrusiveListNode<Object>* node = m_CollisionMeshUsers.First(); node != m_CollisionMeshUsers.End();)
+    {
+        IntrusiveListNode<Object>* next = node->Next();
+        MessageData data;
+        SendMessageDirect(*node->GetOwner(), kOnDidModifyMeshDelete, data);
+        node->Unlink();
+        node = next;
+    }
     DeleteVBO();
     ReleaseCollisionShapes();
     return true;

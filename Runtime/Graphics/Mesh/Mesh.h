@@ -382,6 +382,10 @@ public:
     static bool Decompress(const CompressedMesh& in, Mesh& mesh);
 
     void AddObjectUser(MeshUser& user) { m_ObjectUsers.PushBack(user.m_MeshUserNode); }
+    // The colliders built from this mesh (each node's owner a collider),
+    // told "OnDidModifyMeshDelete" when the mesh goes away.
+    void AddCollisionMeshUser(IntrusiveListNode<Object>& node) { m_CollisionMeshUsers.PushBack(node); }
+    bool HasCollisionMeshUsers() const { return !m_CollisionMeshUsers.IsEmpty(); }
 
     // Checks the read data against itself (see the class comment).
     void ValidateLoadedData();
@@ -420,6 +424,7 @@ private:
     std::vector<BoneBounds> m_CachedBonesBounds;
     AABB m_LocalAABB;
     IntrusiveList<MeshUser> m_ObjectUsers;
+    IntrusiveList<Object> m_CollisionMeshUsers;
     VBO* m_VBO = nullptr;
     uint32_t m_ChannelsInVBO = 0;
     bool m_VerticesDirty = true;

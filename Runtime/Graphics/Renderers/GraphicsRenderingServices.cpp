@@ -227,6 +227,39 @@ void* GraphicsRenderingServices::GetSharedCollisionMesh(Object& object, int kind
     return kind == 1 ? mesh.GetCollisionConvexMesh() : mesh.GetCollisionTriangleMesh();
 }
 
+bool GraphicsRenderingServices::MeshSharesCollisionData(Object& object)
+{
+    return !object.IsDerivedFrom(ClassID::Mesh) || !static_cast<Mesh&>(object).GetCollisionCache().stale;
+}
+
+void GraphicsRenderingServices::AddCollisionMeshUser(Object& object, IntrusiveListNode<Object>& node)
+{
+    if (object.IsDerivedFrom(ClassID::Mesh))
+        static_cast<Mesh&>(object).AddCollisionMeshUser(node);
+}
+
+bool GraphicsRenderingServices::GetMeshFaceTexCoords(Object& object, uint32_t face, bool secondSet, Vector2f* out3)
+{
+    if (!object.IsDerivedFrom(ClassID::Mesh))
+        return false;
+    const Mesh& mesh = static_cast<const Mesh&>(object);
+    const uint32_t channels = mesh.GetAvailableChannels();
+    const bool hasFirst = (channels & (1u << kShaderChannelTexCoord0)) != 0;
+    const bool hasSecond = (channels & (1u << kShaderChannelTexCoord1)) != 0;
+    const int set = secondSet && hasSecond ? 1 : 0;
+    uint32_t corners[3];
+    if ((set == 0 && !hasFirst) || !mesh.GetTriangle(face, corners))
+        return false;
+    for (uint32_t corner : corners)
+        if (corner >= mesh.GetVertexCount())
+            return false;
+    std::vector<Vector2f> uvs(mesh.GetVertexCount());
+    mesh.ExtractUV(set, uvs.data());
+    for (int k = 0; k < 3; ++k)
+        out3[k] = uvs[corners[k]];
+    return true;
+}
+
 Object* GraphicsRenderingServices::GetMeshFilterMesh(GameObject& gameObject)
 {
     Component* filter = gameObject.QueryComponentOfExactClass(ClassID::MeshFilter);

@@ -51,6 +51,9 @@ public:
     bool ExtractCollisionMeshData(Object& mesh, std::vector<Vector3f>& vertices,
         std::vector<uint32_t>& triangles) override;
     void* GetSharedCollisionMesh(Object& mesh, int kind) override;
+    bool MeshSharesCollisionData(Object& mesh) override;
+    void AddCollisionMeshUser(Object& mesh, IntrusiveListNode<Object>& node) override;
+    bool GetMeshFaceTexCoords(Object& mesh, uint32_t face, bool secondSet, Vector2f* out3) override;
     Object* GetMeshFilterMesh(GameObject& gameObject) override;
     void CaptureQueuedScreenshot(void (*renderFrame)()) override;
     void WaitForScreenshotWriter() override;

@@ -195,6 +195,42 @@ TEST_F(PhysicsKitMeshTest, TriangleMeshesRoundTripAndAnswerRays)
     scene->releaseActor(*floor);
 }
 
+// The barycentric hit names the triangle's corners in their source order,
+// also when cooking flipped the winding for a mirroring scale.
+TEST_F(PhysicsKitMeshTest, RayHitsCarryTheBarycentricCoordinateOfTheSourceTriangle)
+{
+    for (const bool flip : {false, true})
+    {
+        NxCollisionMeshDesc desc;
+        desc.points = kMeshFloor;
+        desc.numVertices = 4;
+        desc.triangles = kMeshFloorTriangles;
+        desc.numTriangles = 2;
+        desc.flipNormals = flip;
+        MeshTestStream stream;
+        ASSERT_TRUE(NxCookCollisionMesh(NX_COLLISION_MESH_TRIANGLES, desc, stream));
+        NxCollisionMesh* mesh = MakeMesh(stream.bytes);
+        ASSERT_NE(mesh, nullptr);
+        EXPECT_EQ(mesh->isFlipped(), flip);
+        NxActor* floor = MeshActor(mesh, nullptr, NxVec3{0, 0, 0});
+        mesh->release();
+        // (-6, 8) on triangle 1 = (corner 0, corner 3, corner 2): 0.1 of
+        // corner 0, 0.7 of corner 3 and 0.2 of corner 2.
+        NxRaycastHit hit;
+        NxRay down{NxVec3{-6, 5, 8}, NxVec3{0, -1, 0}};
+        ASSERT_NE(scene->raycastClosestShape(down, NX_ALL_SHAPES, hit, 0xFFFFFFFFu, 100.0f), nullptr);
+        EXPECT_EQ(hit.faceID, 1u) << flip;
+        EXPECT_NEAR(hit.u, 0.7f, 1e-5f) << flip;
+        EXPECT_NEAR(hit.v, 0.2f, 1e-5f) << flip;
+        // A shape's own ray test answers the same.
+        NxRaycastHit own;
+        ASSERT_TRUE(floor->getShapes()[0]->raycast(down, 100.0f, own));
+        EXPECT_NEAR(own.u, 0.7f, 1e-5f);
+        EXPECT_NEAR(own.v, 0.2f, 1e-5f);
+        scene->releaseActor(*floor);
+    }
+}
+
 TEST_F(PhysicsKitMeshTest, BoxesAndHullsComeToRestOnATriangleFloor)
 {
     NxCollisionMesh* floorMesh = MakeMesh(CookMesh(NX_COLLISION_MESH_TRIANGLES, kMeshFloor, 4, kMeshFloorTriangles, 2));
@@ -315,6 +351,7 @@ TEST(PhysicsKitMeshCooking, BadInputIsRefusedWithAReason)
         {"wrong magic", withWord(0, 0x12345678u), "wrong magic"},
         {"next version", withWord(4, 2), "unknown version"},
         {"unknown kind", withWord(8, 7), "unknown kind"},
+        {"a flipped hull", withWord(8, 0x101), "unknown kind"},
         {"cut short", std::vector<uint8_t>(good.begin(), good.end() - 4), "size does not match"},
         {"one word more", [&] { std::vector<uint8_t> b = good; b.insert(b.end(), 4, 0); return b; }(),
             "size does not match"},

@@ -23,11 +23,14 @@
 #include "Runtime/Physics/CharacterController.h"
 #include "Runtime/Physics/MemoryStream.h"
 #include "Runtime/Physics/MeshCollider.h"
+#include "Runtime/Physics/MeshCooking.h"
+#include "Runtime/Graphics/Mesh/Mesh.h"
 #include "Runtime/Graphics/Renderers/GraphicsModule.h"
 #include "Runtime/Graphics/Renderers/GraphicsRenderingServices.h"
 #include "Runtime/Core/Services/RenderingServices.h"
 #include "Runtime/Physics/PhysicsModule.h"
 #include "Runtime/Physics/RaycastCollider.h"
+#include "Runtime/Physics/WheelCollider.h"
 #include "Runtime/Physics/Rigidbody.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
 
@@ -40,6 +43,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <unistd.h>
@@ -118,7 +122,11 @@ object 15 TagManager
             std::ofstream(text) << kManagers << objects;
             const std::string command =
                 std::string(NUVRA_DATABUILD_PATH) + " " + text + " " + m_App + "/Data/mainData >" + m_App + "/db.log 2>&1";
-            ASSERT_EQ(std::system(command.c_str()), 0) << command;
+            if (std::system(command.c_str()) != 0)
+            {
+                std::ifstream log(m_App + "/db.log");
+                FAIL() << command << "\n" << std::string(std::istreambuf_iterator<char>(log), {});
+            }
             ASSERT_TRUE(PlayerInitEngineNoGraphics(m_App + "/Data", m_App + "/")) << console.Text();
             // The graphics start-up builds the message tables; colliders
             // and bodies follow their transforms through messages.
@@ -758,6 +766,22 @@ TEST_F(PhysicsEngineTest, CharacterJointsSwingToTheirLimits)
     ASSERT_NE(arm->GetKitJoint(), nullptr) << console.Text();
     EXPECT_FLOAT_EQ(arm->GetLowTwistLimit().limit, -20.0f);
     EXPECT_FLOAT_EQ(arm->GetHighTwistLimit().limit, 70.0f);
+    // The rotation drive (not stored, so zero in a loaded joint) reaches the
+    // three drives with drive type 0, and the slerp flag: sent, not acting.
+    NxJointDesc drives;
+    arm->GetKitJoint()->saveToDesc(drives);
+    EXPECT_FLOAT_EQ(drives.slerpDrive.spring, 0.0f);
+    arm->SetRotationDrive(JointDrive{2, 50, 5, 20});
+    arm->GetKitJoint()->saveToDesc(drives);
+    EXPECT_EQ(drives.slerpDrive.driveType, 0u);
+    EXPECT_FLOAT_EQ(drives.slerpDrive.spring, 50.0f);
+    EXPECT_FLOAT_EQ(drives.twistDrive.damping, 5.0f);
+    EXPECT_FLOAT_EQ(drives.swingDrive.forceLimit, 20.0f);
+    EXPECT_TRUE((drives.d6Flags & NX_D6_SLERP_DRIVE) != 0);
+    arm->SetTargetAngularVelocity(Vector3f(0, 0, 3));
+    arm->GetKitJoint()->saveToDesc(drives);
+    EXPECT_FLOAT_EQ(drives.driveAngularVelocity.z, 3.0f);
+    arm->SetTargetAngularVelocity(Vector3f::zero());
     EXPECT_EQ(Find<CharacterJoint>("Wild")->GetKitJoint(), nullptr);
     EXPECT_FLOAT_EQ(Find<CharacterJoint>("Wild")->GetSwing1Limit().limit, 200.0f);
     EXPECT_TRUE(console.Contains("joint descriptor is invalid")) << console.Text();
@@ -1124,4 +1148,318 @@ TEST_F(PhysicsEngineTest, MeshCollidersShareOrCookTheirMeshes)
     EXPECT_TRUE(console.Contains("CollisionMeshData couldn't be created because the mesh has been marked as non-accessible"))
         << console.Text();
     SetRenderingServices(nullptr);
+}
+
+// A mesh hit's texture coordinate, from the barycentric hit on the mesh's own
+// triangle: the second set when asked for and present, else the first;
+// (0, 0) without texture coordinates, on a hull, and on other colliders; a
+// mirroring scale keeps it. Cooking merges identical positions. The mesh
+// knows its colliders and, going away, makes every one drop its shape.
+TEST_F(PhysicsEngineTest, MeshHitsGiveTextureCoordinatesAndMeshesKnowTheirColliders)
+{
+    RegisterGraphicsModule();
+    SetRenderingServices(&GetGraphicsRenderingServices());
+    auto meshCollider = [](int id, int owner, const char* mesh, bool convex = false) {
+        return "object " + std::to_string(id) + " MeshCollider\n  m_GameObject = &" + std::to_string(owner) +
+               "\n  m_IsTrigger = false\n  m_Enabled = true\n  m_SmoothSphereCollisions = false\n  m_Convex = " +
+               (convex ? "true" : "false") + "\n  m_Mesh = " + mesh + "\n";
+    };
+    // A 4 x 4 floor of two triangles that share no vertex: (0, 0), (0, 4),
+    // (4, 0) and (4, 0), (0, 4), (4, 4) in x and z, the first set x / 4, z / 4.
+    const std::string floor = "  vertices = [0, 0, 0,  0, 0, 4,  4, 0, 0,  4, 0, 0,  0, 0, 4,  4, 0, 4]\n"
+                              "  \"submesh 0 triangles\" = [0, 1, 2, 3, 4, 5]\n";
+    const std::string uv = "  uv = [0, 0,  0, 1,  1, 0,  1, 0,  0, 1,  1, 1]\n";
+    const std::string uv2 = "  uv2 = [0.5, 0.5,  0.5, 1,  1, 0.5,  1, 0.5,  0.5, 1,  1, 1]\n";
+    Start("object 5 Mesh\n  m_Name = \"Both\"\n" + floor + uv + uv2 + "object 6 Mesh\n  m_Name = \"First\"\n" + floor +
+          uv + "object 7 Mesh\n  m_Name = \"None\"\n" + floor + Node(20, "Both", ", {64, &22}") +
+          meshCollider(22, 20, "&5") + Node(30, "FirstOnly", ", {64, &32}", "10, 0, 0") + meshCollider(32, 30, "&6") +
+          Node(40, "NoSet", ", {64, &42}", "20, 0, 0") + meshCollider(42, 40, "&7") +
+          Node(50, "Mirrored", ", {64, &52}", "30, 0, 0", "-1, 1, 1") + meshCollider(52, 50, "&5") +
+          Node(60, "Hull", ", {64, &62}", "40, 0, 0") + meshCollider(62, 60, "&5", true) +
+          Node(70, "Box", ", {65, &72}", "50, 0, 3") + Box(72, 70, "1, 1, 1"));
+    MeshCollider* both = Find<MeshCollider>("Both");
+    ASSERT_NE(both, nullptr);
+    ASSERT_NE(both->GetShape(), nullptr) << console.Text();
+    // Six vertices, four positions.
+    EXPECT_EQ(both->GetShape()->getMesh()->getVertices().size(), 4u);
+    EXPECT_EQ(both->GetShape()->getMesh()->getTriangles(), (std::vector<uint32_t>{0, 1, 2, 2, 1, 3}));
+
+    // (3, 3) lies on triangle 1 at u = 0.25 (corner (0, 4)), v = 0.5
+    // (corner (4, 4)): the first set gives (0.75, 0.75), the second
+    // 0.25 (1, 0.5) + 0.25 (0.5, 1) + 0.5 (1, 1) = (0.875, 0.875).
+    struct TexCase
+    {
+        const char* name;
+        float x;
+        Vector2f first;
+        Vector2f second;
+    };
+    const TexCase cases[] = {
+        {"Both", 3, Vector2f(0.75f, 0.75f), Vector2f(0.875f, 0.875f)},
+        {"FirstOnly", 13, Vector2f(0.75f, 0.75f), Vector2f(0.75f, 0.75f)},
+        {"NoSet", 23, Vector2f(0, 0), Vector2f(0, 0)},
+        // x = 27 is local x = 3 under the mirror.
+        {"Mirrored", 27, Vector2f(0.75f, 0.75f), Vector2f(0.875f, 0.875f)},
+        {"Hull", 43, Vector2f(0, 0), Vector2f(0, 0)},
+        {"Box", 50, Vector2f(0, 0), Vector2f(0, 0)},
+    };
+    PhysicsManager& manager = GetPhysicsManager();
+    for (const TexCase& c : cases)
+    {
+        RaycastHit hit;
+        ASSERT_TRUE(manager.Raycast(Ray(Vector3f(c.x, 5, 3), Vector3f(0, -1, 0)), 10, hit, -1)) << c.name;
+        if (std::string(c.name) == "Both" || std::string(c.name) == "Mirrored")
+        {
+            EXPECT_EQ(hit.faceID, 1u) << c.name;
+            EXPECT_NEAR(hit.barycentricCoordinate.x, 0.25f, 1e-5f) << c.name;
+            EXPECT_NEAR(hit.barycentricCoordinate.y, 0.5f, 1e-5f) << c.name;
+        }
+        const Vector2f first = CalculateRaycastTexCoord(hit.collider, hit.barycentricCoordinate, hit.point, hit.faceID, false);
+        const Vector2f second = CalculateRaycastTexCoord(hit.collider, hit.barycentricCoordinate, hit.point, hit.faceID, true);
+        EXPECT_NEAR(first.x, c.first.x, 1e-5f) << c.name;
+        EXPECT_NEAR(first.y, c.first.y, 1e-5f) << c.name;
+        EXPECT_NEAR(second.x, c.second.x, 1e-5f) << c.name;
+        EXPECT_NEAR(second.y, c.second.y, 1e-5f) << c.name;
+    }
+    // A face the mesh does not have, and no collider.
+    EXPECT_EQ(CalculateRaycastTexCoord(both, Vector2f(0.2f, 0.2f), Vector3f(), 7, false).x, 0.0f);
+    EXPECT_EQ(CalculateRaycastTexCoord(nullptr, Vector2f(0.2f, 0.2f), Vector3f(), 0, false).x, 0.0f);
+
+    IPhysics* physics = GetIPhysics();
+    ASSERT_NE(physics, nullptr);
+    EXPECT_EQ(physics->GetMeshColliderMesh(*both), both->GetSharedMesh());
+    EXPECT_EQ(physics->GetMeshColliderMesh(*Find<BoxCollider>("Box")), nullptr);
+
+    // A mesh whose geometry changed after its shapes were made is cooked
+    // anew for the collider that rebuilds: the raised floor is hit 1 higher.
+    MeshCollider* firstOnly = Find<MeshCollider>("FirstOnly");
+    Mesh& firstMesh = *static_cast<Mesh*>(firstOnly->GetSharedMesh());
+    std::vector<Vector3f> raised(6);
+    firstMesh.ExtractVertices(raised.data());
+    for (Vector3f& v : raised)
+        v.y += 1;
+    firstMesh.SetVertices(raised.data(), 6);
+    firstOnly->SetConvex(false);
+    EXPECT_FALSE(firstOnly->SharesMeshData());
+    RaycastHit raisedHit;
+    ASSERT_TRUE(manager.Raycast(Ray(Vector3f(13, 5, 3), Vector3f(0, -1, 0)), 10, raisedHit, -1));
+    EXPECT_NEAR(raisedHit.distance, 4.0f, 1e-5f);
+
+    // The mesh goes: its four colliders drop their shapes and leave its list;
+    // the others keep theirs.
+    MeshCollider* mirrored = Find<MeshCollider>("Mirrored");
+    MeshCollider* hull = Find<MeshCollider>("Hull");
+    EXPECT_TRUE(both->IsMeshUser() && mirrored->IsMeshUser() && hull->IsMeshUser());
+    DestroyObjectChecked(both->GetSharedMesh());
+    for (MeshCollider* collider : {both, mirrored, hull})
+    {
+        EXPECT_EQ(collider->GetShape(), nullptr);
+        EXPECT_FALSE(collider->IsMeshUser());
+    }
+    EXPECT_NE(firstOnly->GetShape(), nullptr);
+    EXPECT_TRUE(firstOnly->IsMeshUser());
+    RaycastHit hit;
+    EXPECT_FALSE(manager.Raycast(Ray(Vector3f(3, 5, 3), Vector3f(0, -1, 0)), 10, hit, -1));
+    SetRenderingServices(nullptr);
+}
+
+// Merging keeps the first of bit-identical positions in order of appearance
+// and maps every vertex onto its keeper; 0 and -0 differ in their bits.
+TEST(PhysicsMeshCooking, IdenticalPositionsMergeInFirstAppearanceOrder)
+{
+    std::vector<Vector3f> vertices = {Vector3f(1, 2, 3), Vector3f(0, 0, 0), Vector3f(1, 2, 3), Vector3f(-0.0f, 0, 0),
+        Vector3f(0, 0, 0), Vector3f(5, 5, 5)};
+    std::vector<uint32_t> triangles = {0, 1, 5, 2, 4, 3, 5, 4, 2};
+    std::vector<uint32_t> map;
+    MeshCooking::MergeIdenticalVertices(vertices, triangles, map);
+    EXPECT_EQ(map, (std::vector<uint32_t>{0, 1, 0, 2, 1, 3}));
+    ASSERT_EQ(vertices.size(), 4u);
+    EXPECT_EQ(vertices[3].x, 5.0f);
+    EXPECT_TRUE(std::signbit(vertices[2].x));
+    EXPECT_EQ(triangles, (std::vector<uint32_t>{0, 1, 3, 0, 1, 2, 3, 1, 0}));
+    // An index past the vertices stays past them, for cooking to refuse.
+    std::vector<Vector3f> two = {Vector3f(1, 1, 1), Vector3f(1, 1, 1)};
+    std::vector<uint32_t> bad = {0, 1, 9};
+    MeshCooking::MergeIdenticalVertices(two, bad, map);
+    EXPECT_GE(bad[2], two.size());
+}
+
+namespace PhysicsEngineTestsDetail
+{
+    std::string Wheel(int id, int owner, const char* forwardExtremumSlip = "1", const char* mass = "20")
+    {
+        const std::string curve = std::string("{extremumSlip = ") + forwardExtremumSlip +
+                                  ", extremumValue = 20000, asymptoteSlip = 2, asymptoteValue = 10000, stiffnessFactor = 1}";
+        return "object " + std::to_string(id) + " WheelCollider\n  m_GameObject = &" + std::to_string(owner) +
+               "\n  m_Center = {0, 0, 0}\n  m_Radius = 0.4\n  m_SuspensionDistance = 0.3\n"
+               "  m_SuspensionSpring = {spring = 20000, damper = 2000, targetPosition = 0}\n  m_Mass = " +
+               mass + "\n  m_ForwardFriction = " + curve +
+               "\n  m_SidewaysFriction = {extremumSlip = 1, extremumValue = 20000, asymptoteSlip = 2, "
+               "asymptoteValue = 10000, stiffnessFactor = 1}\n  m_Enabled = true\n";
+    }
+}
+
+// Wheels from a file: four carry a 400 kg car on their springs over a floor
+// and report the floor's collider; a wheel without a body, or with a curve
+// whose extremum lies past its asymptote, gets its message and no shape.
+// Steering is in degrees, the axle's speed reads in revolutions per minute,
+// commands die with the shape, a wheel is never a trigger and its mass never
+// reaches 0.
+TEST_F(PhysicsEngineTest, WheelsCarryABodyAndKeepTheirCommandsInTheKit)
+{
+    std::string wheels;
+    const char* corners[4] = {"-1, -0.3, -1.5", "1, -0.3, -1.5", "-1, -0.3, 1.5", "1, -0.3, 1.5"};
+    for (int i = 0; i < 4; ++i)
+        wheels += Node(130 + 10 * i, ("Wheel" + std::to_string(i)).c_str(),
+                      ", {146, &" + std::to_string(132 + 10 * i) + "}", corners[i], "1, 1, 1", 121) +
+                  Wheel(132 + 10 * i, 130 + 10 * i);
+    Start(Node(110, "Floor", ", {65, &112}", "0, -0.5, 0") + Box(112, 110, "200, 1, 200") +
+          Node(120, "Car", ", {54, &122}, {65, &123}", "0, 0.95, 0", "1, 1, 1", 0, "&131, &141, &151, &161") +
+          "object 122 Rigidbody\n  m_GameObject = &120\n  m_Mass = 400\n  m_Drag = 0\n  m_AngularDrag = 0.05\n"
+          "  m_UseGravity = true\n" +
+          Box(123, 120, "2, 0.4, 4") + wheels + Node(180, "Lonely", ", {146, &182}", "50, 5, 0") + Wheel(182, 180) +
+          Node(190, "Bad", ", {54, &192}, {146, &193}", "60, 5, 0") + Body(192, 190) + Wheel(193, 190, "3"));
+    EXPECT_EQ(Find<WheelCollider>("Lonely")->GetShape(), nullptr);
+    EXPECT_TRUE(console.Contains("WheelCollider requires an attached Rigidbody to function.")) << console.Text();
+    EXPECT_EQ(Find<WheelCollider>("Bad")->GetShape(), nullptr);
+    EXPECT_TRUE(console.Contains("This collider has some illegal parameters")) << console.Text();
+
+    WheelCollider* wheel = Find<WheelCollider>("Wheel3");
+    ASSERT_NE(wheel->GetShape(), nullptr) << console.Text();
+    EXPECT_EQ(wheel->GetShape()->getType(), NX_SHAPE_WHEEL);
+    EXPECT_EQ(&wheel->GetShape()->getActor(), Find<Rigidbody>("Car")->GetActor());
+    EXPECT_EQ(wheel->GetShape()->getMaterial(), 2);
+    Step(150);
+    float load = 0;
+    for (int i = 0; i < 4; ++i)
+    {
+        WheelGroundHit hit;
+        WheelCollider* each = Find<WheelCollider>(("Wheel" + std::to_string(i)).c_str());
+        ASSERT_TRUE(each->GetGroundHit(hit)) << i;
+        EXPECT_TRUE(each->GetIsGrounded());
+        EXPECT_EQ(hit.collider, Find<BoxCollider>("Floor"));
+        load += hit.force;
+    }
+    EXPECT_NEAR(load, 400 * 9.81f, 0.02f * 400 * 9.81f);
+    // 981 N on each 20000 N/m spring: 0.049 of the travel, the car's centre
+    // 0.3 above wheel places 0.7 - 0.049 over the floor.
+    EXPECT_NEAR(Find<Transform>("Car")->GetPosition().y, 0.3f + 0.7f - 981.0f / 20000.0f, 0.01f);
+
+    // A wheel weighs in as a ball of its radius: four equal wheels keep the
+    // centre of mass in the middle, a grown one pulls it to its corner.
+    NxActor* carActor = Find<Rigidbody>("Car")->GetActor();
+    EXPECT_NEAR(carActor->getCMassLocalPose().t.x, 0.0f, 1e-4f);
+    wheel->SetRadius(0.8f);
+    EXPECT_GT(carActor->getCMassLocalPose().t.x, 0.01f);
+    wheel->SetRadius(0.4f);
+    EXPECT_NEAR(carActor->getCMassLocalPose().t.x, 0.0f, 1e-4f);
+
+    wheel->SetSteerAngle(90);
+    EXPECT_FLOAT_EQ(wheel->GetShape()->getSteerAngle(), 1.5707964f);
+    EXPECT_FLOAT_EQ(wheel->GetSteerAngle(), 90.0f);
+    wheel->GetShape()->setAxleSpeed(6.2831855f);
+    EXPECT_FLOAT_EQ(wheel->GetRpm(), 60.0f);
+    wheel->SetMotorTorque(50);
+    EXPECT_EQ(wheel->GetMotorTorque(), 50.0f);
+    wheel->SetEnabled(false);
+    EXPECT_EQ(wheel->GetMotorTorque(), 0.0f);
+    wheel->SetEnabled(true);
+    ASSERT_NE(wheel->GetShape(), nullptr);
+    EXPECT_EQ(wheel->GetMotorTorque(), 0.0f);
+    wheel->SetIsTrigger(true);
+    ASSERT_NE(wheel->GetShape(), nullptr);
+    EXPECT_FALSE(wheel->GetIsTrigger());
+    EXPECT_FALSE(wheel->GetShape()->getFlag(NX_TRIGGER_ENABLE));
+    wheel->SetMass(0);
+    EXPECT_FLOAT_EQ(wheel->GetShape()->getInverseWheelMass(), 100000.0f);
+    // Set again, the same curve still reaches the live wheel.
+    WheelFrictionCurve curve = wheel->GetForwardFriction();
+    wheel->GetShape()->setLongitudalTireForceFunction(NxTireFunctionDesc{1, 5, 2, 4, 1});
+    wheel->SetForwardFriction(curve);
+    EXPECT_EQ(wheel->GetShape()->getLongitudalTireForceFunction().extremumValue, 20000.0f);
+    // A body added to the lonely wheel's object gives it its shape.
+    std::string error;
+    ASSERT_NE(AddComponentUnchecked(*FindObject("Lonely"), ClassID::Rigidbody, nullptr, &error), nullptr) << error;
+    EXPECT_NE(Find<WheelCollider>("Lonely")->GetShape(), nullptr);
+}
+
+// Configurable joints from their files: a box held to the world with its
+// axis straight up keeps its place with the axis locked, stops half a unit
+// down with it limited to 0.5, and falls freely with it free. The reset
+// values, the swapped twist stops, the slerp switch, swapped bodies and
+// the world-space switch on an inactive object reach the kit as they should.
+TEST_F(PhysicsEngineTest, ConfigurableJointsHoldLimitOrFreeEachAxis)
+{
+    auto joint = [](int id, int owner, const char* fields) {
+        return "object " + std::to_string(id) + " ConfigurableJoint\n  m_GameObject = &" + std::to_string(owner) +
+               "\n  m_Anchor = {0, 0, 0}\n  m_Axis = {0, 1, 0}\n  m_SecondaryAxis = {1, 0, 0}\n"
+               "  m_XMotion = 0\n  m_YMotion = 0\n  m_ZMotion = 0\n  m_AngularXMotion = 0\n  m_AngularYMotion = 0\n"
+               "  m_AngularZMotion = 0\n" + fields;
+    };
+    auto holder = [&](int id, const char* name, const char* at, const char* fields, bool active = true) {
+        return Node(id, name, ", {54, &" + std::to_string(id + 2) + "}, {65, &" + std::to_string(id + 3) + "}, {153, &" +
+                        std::to_string(id + 4) + "}",
+                   at, "1, 1, 1", 0, "", active) +
+               Body(id + 2, id) + Box(id + 3, id, "0.5, 0.5, 0.5") + joint(id + 4, id, fields);
+    };
+    Start(holder(20, "Locked", "0, 10, 0", "") +
+          holder(30, "Limited", "10, 10, 0", "  m_XMotion = 1\n  m_LinearLimit = {limit = 0.5, bounciness = 0, spring = 0, damper = 0}\n") +
+          holder(40, "Free", "20, 10, 0", "  m_XMotion = 2\n") +
+          holder(50, "Twisted", "30, 10, 0",
+              "  m_AngularXMotion = 1\n  m_LowAngularXLimit = {limit = 30, bounciness = 0, spring = 0, damper = 0}\n"
+              "  m_HighAngularXLimit = {limit = -30, bounciness = 0, spring = 0, damper = 0}\n  m_RotationDriveMode = 1\n") +
+          holder(60, "Swapped", "40, 10, 0", "  m_ConnectedBody = &72\n") +
+          Node(70, "Other", ", {54, &72}, {65, &73}", "40, 12, 0") + Body(72, 70) + Box(73, 70, "0.5, 0.5, 0.5") +
+          holder(80, "Asleep", "50, 10, 0", "", false));
+    ConfigurableJoint* locked = Find<ConfigurableJoint>("Locked");
+    ASSERT_NE(locked, nullptr);
+    ASSERT_NE(locked->GetKitJoint(), nullptr) << console.Text();
+    Step(50);
+    const float fallen = 9.81f * 0.02f * 0.02f * 50 * 51 / 2;
+    EXPECT_NEAR(Find<Transform>("Locked")->GetPosition().y, 10.0f, 0.01f);
+    EXPECT_NEAR(Find<Transform>("Limited")->GetPosition().y, 9.5f, 0.02f);
+    EXPECT_NEAR(Find<Transform>("Free")->GetPosition().y, 10.0f - fallen, 0.02f);
+    EXPECT_NEAR(Find<Transform>("Free")->GetPosition().x, 20.0f, 0.001f);
+
+    NxJointDesc desc;
+    ConfigurableJoint* twisted = Find<ConfigurableJoint>("Twisted");
+    twisted->GetKitJoint()->saveToDesc(desc);
+    EXPECT_NEAR(desc.twistLow, -30.0f / 180.0f * 3.1415927f, 1e-6f);
+    EXPECT_NEAR(desc.twistHigh, 30.0f / 180.0f * 3.1415927f, 1e-6f);
+    EXPECT_TRUE((desc.d6Flags & NX_D6_SLERP_DRIVE) != 0);
+    twisted->SetRotationDriveMode(0);
+    twisted->GetKitJoint()->saveToDesc(desc);
+    EXPECT_EQ(desc.d6Flags & NX_D6_SLERP_DRIVE, 0u);
+
+    ConfigurableJoint* swapped = Find<ConfigurableJoint>("Swapped");
+    swapped->GetKitJoint()->saveToDesc(desc);
+    EXPECT_EQ(desc.actor[0], Find<Rigidbody>("Swapped")->GetActor());
+    swapped->SetSwapBodies(true);
+    ASSERT_NE(swapped->GetKitJoint(), nullptr);
+    swapped->GetKitJoint()->saveToDesc(desc);
+    EXPECT_EQ(desc.actor[0], Find<Rigidbody>("Other")->GetActor());
+    EXPECT_EQ(desc.actor[1], Find<Rigidbody>("Swapped")->GetActor());
+    // The own anchor (the own body's centre) now sits in slot 1; a later
+    // anchor change keeps the order.
+    EXPECT_NEAR(desc.localAnchor[1].y, 0.0f, 1e-4f);
+    EXPECT_NEAR(desc.localAnchor[0].y, -2.0f, 0.05f);
+    swapped->SetAnchor(Vector3f(0, 0.25f, 0));
+    swapped->GetKitJoint()->saveToDesc(desc);
+    EXPECT_EQ(desc.actor[0], Find<Rigidbody>("Other")->GetActor());
+    EXPECT_NEAR(desc.localAnchor[1].y, 0.25f, 1e-4f);
+
+    ConfigurableJoint* asleep = Find<ConfigurableJoint>("Asleep");
+    EXPECT_EQ(asleep->GetKitJoint(), nullptr);
+    asleep->SetConfiguredInWorldSpace(true);
+    EXPECT_TRUE(asleep->GetConfiguredInWorldSpace());
+    EXPECT_EQ(asleep->GetKitJoint(), nullptr);
+
+    // Reset values.
+    asleep->Reset();
+    EXPECT_EQ(asleep->GetMotion(0), 2);
+    EXPECT_EQ(asleep->GetMotion(5), 2);
+    EXPECT_FLOAT_EQ(asleep->GetDrive(5).maximumForce, 3.40282347e+38f);
+    EXPECT_FLOAT_EQ(asleep->GetProjectionDistance(), 0.1f);
+    EXPECT_FLOAT_EQ(asleep->GetProjectionAngle(), 5.0f);
+    EXPECT_EQ(asleep->GetSecondaryAxis().y, 1.0f);
 }

@@ -56,7 +56,21 @@ endif()
 # (the plane's top at y = 0, the quad's face at z = 0); next to the plane's
 # edge the ray goes through.
 foreach(line "MeshProbe plane ray hit Plane at 5.000" "MeshProbe quad ray hit Quad at 4.000"
-             "MeshProbe past the plane ray missed")
+             "MeshProbe past the plane ray missed"
+             # (3, 3) over the script's own floor, on its second triangle: the
+             # mesh's texture coordinate there, the first set standing in for
+             # the missing second one and for the lightmap's (no renderer);
+             # on the hull, whose faces are not the mesh's, (0, 0).
+             "MeshProbe texture ray hit TexMesh convex False texCoord (0.750, 0.750) texCoord2 (0.750, 0.750) lightmapCoord (0.750, 0.750) triangle 1"
+             "MeshProbe texture ray hit TexMesh convex True texCoord (0.000, 0.000)"
+             # A car made by a script rests on its four wheels' springs, which
+             # carry its weight, and drives straight ahead under their motors.
+             "WheelProbe grounded 4 on WheelFloor carrying 1.00 of the weight"
+             "WheelProbe motor 300"
+             # A box on a configurable joint slides down its axis to the
+             # linear limit.
+             "WheelProbe slider dropped 0.50"
+             "WheelProbe driving straight ahead, wheels turning forward")
   string(FIND "${output}" "${line}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "missing from the log: ${line}")

@@ -6,6 +6,7 @@
 // PhysicsScripts.cs.
 #include "PlatformKit/Physics/PhysicsKit.h"
 #include "Runtime/Bindings/BindingHelpers.h"
+#include "Runtime/Bindings/PhysicsBindingSupport.h"
 #include "Runtime/Core/Managers/TimeManager.h"
 #include "Runtime/Core/Transform/Transform.h"
 #include "Runtime/Physics/BoxCollider.h"
@@ -15,6 +16,8 @@
 #include "Runtime/Physics/Rigidbody.h"
 #include "Runtime/Physics/PhysicsManager.h"
 #include "Runtime/Physics/RaycastHit.h"
+#include "Runtime/Core/Services/RenderingServices.h"
+#include "Runtime/Graphics/Renderers/GraphicsRenderingServices.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
 #include "Tests/Runtime/Mono/Bindings/ScriptApiTestSupport.h"
 #include "Tests/Runtime/Mono/Support/ScriptFrameTestSetup.h"
@@ -40,6 +43,10 @@ void RecordClassCallbacks_CharacterController();
 void RecordClassCallbacks_RaycastCollider();
 void RecordClassCallbacks_SpringJoint();
 void RecordClassCallbacks_CharacterJoint();
+void RecordClassCallbacks_MeshCollider();
+void RecordClassCallbacks_WheelCollider();
+void RecordClassCallbacks_Mesh();
+void RecordClassCallbacks_ConfigurableJoint();
 
 namespace PhysicsApiTestsDetail
 {
@@ -67,6 +74,10 @@ namespace PhysicsApiTestsDetail
             RecordClassCallbacks_RaycastCollider();
             RecordClassCallbacks_SpringJoint();
             RecordClassCallbacks_CharacterJoint();
+            RecordClassCallbacks_MeshCollider();
+            RecordClassCallbacks_WheelCollider();
+            RecordClassCallbacks_Mesh();
+            RecordClassCallbacks_ConfigurableJoint();
         }
 
         void SetUp() override
@@ -196,6 +207,22 @@ namespace PhysicsApiTestsDetail
         EXPECT_EQ(offset("m_Distance"), static_cast<int>(offsetof(RaycastHit, distance)));
         EXPECT_EQ(offset("m_UV"), static_cast<int>(offsetof(RaycastHit, barycentricCoordinate)));
         EXPECT_EQ(offset("m_Collider"), static_cast<int>(offsetof(RaycastHit, collider)));
+
+        // The wheel's ground hit, against the mirror its call fills.
+        using PhysicsBindingSupport::ManagedWheelHit;
+        MonoClass* wheelHit = GetMonoManager().FindClass("WheelHit", "NuvraEngine");
+        ASSERT_NE(wheelHit, nullptr);
+        EXPECT_EQ(static_cast<size_t>(mono_class_value_size(wheelHit, &alignment)), sizeof(ManagedWheelHit));
+        auto wheelOffset = [&](const char* field)
+        {
+            MonoClassField* f = mono_class_get_field_from_name(wheelHit, field);
+            return f != nullptr ? static_cast<int>(mono_field_get_offset(f)) - header : -1;
+        };
+        EXPECT_EQ(wheelOffset("m_Point"), static_cast<int>(offsetof(ManagedWheelHit, point)));
+        EXPECT_EQ(wheelOffset("m_SidewaysDir"), static_cast<int>(offsetof(ManagedWheelHit, sidewaysDir)));
+        EXPECT_EQ(wheelOffset("m_Force"), static_cast<int>(offsetof(ManagedWheelHit, force)));
+        EXPECT_EQ(wheelOffset("m_SidewaysSlip"), static_cast<int>(offsetof(ManagedWheelHit, sidewaysSlip)));
+        EXPECT_EQ(wheelOffset("m_Collider"), static_cast<int>(offsetof(ManagedWheelHit, collider)));
     }
 
     // Every registered call of the physics classes is an extern of the engine
@@ -211,7 +238,9 @@ namespace PhysicsApiTestsDetail
             const std::string className = name.substr(0, separator);
             static const char* const kClasses[] = {"NuvraEngine.Physics", "NuvraEngine.Collider",
                 "NuvraEngine.BoxCollider", "NuvraEngine.CapsuleCollider", "NuvraEngine.RaycastCollider", "NuvraEngine.SphereCollider", "NuvraEngine.Rigidbody",
-                "NuvraEngine.ConstantForce", "NuvraEngine.PhysicMaterial", "NuvraEngine.Joint", "NuvraEngine.HingeJoint", "NuvraEngine.SpringJoint", "NuvraEngine.CharacterJoint", "NuvraEngine.CharacterController"};
+                "NuvraEngine.ConstantForce", "NuvraEngine.PhysicMaterial", "NuvraEngine.Joint", "NuvraEngine.HingeJoint", "NuvraEngine.SpringJoint", "NuvraEngine.CharacterJoint", "NuvraEngine.CharacterController",
+                "NuvraEngine.MeshCollider", "NuvraEngine.WheelCollider", "NuvraEngine.RaycastHit",
+                "NuvraEngine.ConfigurableJoint"};
             if (std::find(std::begin(kClasses), std::end(kClasses), className) == std::end(kClasses))
                 continue;
             ++checked;
@@ -376,6 +405,51 @@ namespace PhysicsApiTestsDetail
     {
         Vector3f at(50, 0, 60);
         EXPECT_EQ(CallText(kCalls, "SphereMembers", {&at}), "2 1 True 7");
+    }
+
+    // Radius 0.5, travel 0.2, the spring, the forward curve's stiffness and
+    // the sideways curve's reset asymptote read back; mass 0 is stored as
+    // 0.00001; steering 90 reads 90; motor and brake live in the wheel; in
+    // the air it is not grounded and the hit keeps its force 7. A wheel
+    // without a body keeps no command; a destroyed one raises.
+    TEST_F(PhysicsApiTest, WheelMembersReachTheWheel)
+    {
+        Vector3f at(300, 500, 0);
+        LogCapture console;
+        EXPECT_EQ(CallText(kCalls, "WheelMembers", {&at}),
+            "0.5 0.2 3000/50 20000*0.5 2 0.00001 90 12 3 False False 7 0 | 0 False | NullReferenceException");
+        EXPECT_TRUE(console.Contains("WheelCollider requires an attached Rigidbody to function.")) << console.Text();
+    }
+
+    TEST_F(PhysicsApiTest, SegmentsAndSphereSweepsFromScripts)
+    {
+        Vector3f at(600, 0, 0);
+        EXPECT_EQ(CallText(kCalls, "SegmentsAndSpheres", {&at}), "False True False True 3.5 True 3 False 1 True");
+    }
+
+    // A configurable joint added by a script: its reset values, each kind of
+    // member written and read back, the target rotation kept unnormalised,
+    // the switches stored, and the drive written whole: the new record's
+    // force limit 0 replaces the reset's largest float.
+    TEST_F(PhysicsApiTest, ConfigurableJointMembersReachTheJoint)
+    {
+        Vector3f at(500, 50, 0);
+        EXPECT_EQ(CallText(kCalls, "ConfigurableJointMembers", {&at}),
+            "Free Free 0.1 5 TwistAndSwing | Limited Locked 0.5 -30 Slerp 7 0,0,2 0,0,0,2 PointMinimumDistance "
+            "True True True | False");
+    }
+
+    // The ray meets the patch at (0.5, 0.5) of its (0, 0), (0, 2), (2, 0)
+    // corners: barycentric 0.25 of each far corner, texture (0.25, 0.25).
+    TEST_F(PhysicsApiTest, MeshColliderMembersAndTextureCoordinates)
+    {
+        // Mesh colliders read their meshes through the rendering side.
+        RenderingServices* previous = GetRenderingServices();
+        SetRenderingServices(&GetGraphicsRenderingServices());
+        Vector3f at(400, 0, 0);
+        EXPECT_EQ(CallText(kCalls, "MeshColliderMembers", {&at}),
+            "Patch True 5 0.25,0.25 0.25,0.25 True True True False BoxCollider 0,0");
+        SetRenderingServices(previous);
     }
 }
 

@@ -217,6 +217,154 @@ namespace NuvraTests
             return text;
         }
 
+        // A wheel on a body high in the air: its stored values and its
+        // commands read back (steering in degrees), it touches nothing and
+        // leaves the caller's hit as it was; a wheel without a body keeps no
+        // command; a destroyed wheel raises.
+        public static string WheelMembers(Vector3 position)
+        {
+            System.Globalization.CultureInfo c = System.Globalization.CultureInfo.InvariantCulture;
+            GameObject car = new GameObject("WheelCar");
+            car.transform.position = position;
+            car.AddComponent<Rigidbody>();
+            WheelCollider wheel = car.AddComponent<WheelCollider>();
+            wheel.radius = 0.5f;
+            wheel.suspensionDistance = 0.2f;
+            JointSpring spring = new JointSpring();
+            spring.spring = 3000;
+            spring.damper = 50;
+            wheel.suspensionSpring = spring;
+            WheelFrictionCurve curve = wheel.forwardFriction;
+            curve.stiffnessFactor = 0.5f;
+            wheel.forwardFriction = curve;
+            wheel.mass = 0;
+            wheel.steerAngle = 90;
+            wheel.motorTorque = 12;
+            wheel.brakeTorque = 3;
+            WheelHit hit = new WheelHit();
+            hit.force = 7;
+            bool grounded = wheel.GetGroundHit(out hit);
+            string text = wheel.radius.ToString("0.##", c) + " " + wheel.suspensionDistance.ToString("0.##", c) + " " +
+                          wheel.suspensionSpring.spring + "/" + wheel.suspensionSpring.damper + " " +
+                          wheel.forwardFriction.extremumValue + "*" + wheel.forwardFriction.stiffnessFactor.ToString("0.##", c) + " " +
+                          wheel.sidewaysFriction.asymptoteSlip + " " + wheel.mass.ToString("0.#####", c) + " " +
+                          wheel.steerAngle.ToString("0.###", c) + " " + wheel.motorTorque + " " + wheel.brakeTorque + " " +
+                          wheel.isGrounded + " " + grounded + " " + hit.force + " " + wheel.rpm;
+            GameObject alone = new GameObject("WheelAlone");
+            alone.transform.position = position + new Vector3(10, 0, 0);
+            WheelCollider idle = alone.AddComponent<WheelCollider>();
+            idle.motorTorque = 5;
+            text += " | " + idle.motorTorque + " " + idle.isGrounded;
+            Object.DestroyImmediate(alone);
+            try
+            {
+                float r = idle.radius;
+                text += " | no error " + r;
+            }
+            catch (System.NullReferenceException)
+            {
+                text += " | NullReferenceException";
+            }
+            Object.DestroyImmediate(car);
+            return text;
+        }
+
+        // A mesh collider given a mesh by a script: the mesh reads back, a
+        // ray meets it and reads its texture coordinate, the convex flag
+        // reads back, and without a mesh the ray goes through.
+        public static string MeshColliderMembers(Vector3 position)
+        {
+            System.Globalization.CultureInfo c = System.Globalization.CultureInfo.InvariantCulture;
+            GameObject go = new GameObject("MeshFloor");
+            go.transform.position = position;
+            Mesh mesh = new Mesh();
+            mesh.name = "Patch";
+            mesh.vertices = new Vector3[] { new Vector3(0, 0, 0), new Vector3(0, 0, 2), new Vector3(2, 0, 0) };
+            mesh.uv = new Vector2[] { new Vector2(0, 0), new Vector2(0, 1), new Vector2(1, 0) };
+            mesh.triangles = new int[] { 0, 1, 2 };
+            MeshCollider collider = go.AddComponent<MeshCollider>();
+            collider.sharedMesh = mesh;
+            RaycastHit hit;
+            bool found = Physics.Raycast(position + new Vector3(0.5f, 5, 0.5f), Vector3.down, out hit, 10);
+            string text = collider.sharedMesh.name + " " + found + " " + hit.distance.ToString("0.###", c) + " " +
+                          hit.texCoord.x.ToString("0.###", c) + "," + hit.texCoord.y.ToString("0.###", c) + " " +
+                          hit.barycentricCoordinate.y.ToString("0.###", c) + "," + hit.barycentricCoordinate.z.ToString("0.###", c);
+            collider.convex = true;
+            collider.smoothSphereCollisions = true;
+            text += " " + collider.convex + " " + collider.smoothSphereCollisions;
+            collider.sharedMesh = null;
+            text += " " + (collider.sharedMesh == null) + " " + Physics.Raycast(position + new Vector3(0.5f, 5, 0.5f), Vector3.down, out hit, 10);
+            // A box's hit has no texture coordinate.
+            BoxCollider box = go.AddComponent<BoxCollider>();
+            Physics.Raycast(position + new Vector3(0, 5, 0), Vector3.down, out hit, 10);
+            text += " " + hit.collider.GetType().Name + " " + hit.texCoord.x + "," + hit.texCoord.y;
+            Object.DestroyImmediate(go);
+            return text;
+        }
+
+        public static string ConfigurableJointMembers(Vector3 position)
+        {
+            System.Globalization.CultureInfo c = System.Globalization.CultureInfo.InvariantCulture;
+            GameObject go = new GameObject("Configured");
+            go.transform.position = position;
+            go.AddComponent<BoxCollider>();
+            go.AddComponent<Rigidbody>();
+            ConfigurableJoint joint = go.AddComponent<ConfigurableJoint>();
+            string text = joint.xMotion + " " + joint.angularZMotion + " " + joint.projectionDistance.ToString("0.##", c) +
+                          " " + joint.projectionAngle + " " + joint.rotationDriveMode;
+            joint.xMotion = ConfigurableJointMotion.Limited;
+            joint.yMotion = ConfigurableJointMotion.Locked;
+            joint.zMotion = ConfigurableJointMotion.Locked;
+            joint.angularXMotion = ConfigurableJointMotion.Locked;
+            joint.angularYMotion = ConfigurableJointMotion.Locked;
+            joint.angularZMotion = ConfigurableJointMotion.Locked;
+            SoftJointLimit limit = new SoftJointLimit();
+            limit.limit = 0.5f;
+            joint.linearLimit = limit;
+            limit.limit = -30;
+            joint.lowAngularXLimit = limit;
+            joint.rotationDriveMode = RotationDriveMode.Slerp;
+            JointDrive drive = new JointDrive();
+            drive.positionSpring = 7;
+            joint.slerpDrive = drive;
+            joint.targetVelocity = new Vector3(0, 0, 2);
+            joint.targetRotation = new Quaternion(0, 0, 0, 2);
+            joint.projectionMode = JointProjectionMode.PointMinimumDistance;
+            joint.swapBodies = true;
+            joint.configuredInWorldSpace = true;
+            Vector3 v = joint.targetVelocity;
+            Quaternion q = joint.targetRotation;
+            text += " | " + joint.xMotion + " " + joint.yMotion + " " + joint.linearLimit.limit.ToString("0.##", c) + " " +
+                    joint.lowAngularXLimit.limit + " " + joint.rotationDriveMode + " " + joint.slerpDrive.positionSpring + " " +
+                    v.x + "," + v.y + "," + v.z + " " + q.x + "," + q.y + "," + q.z + "," + q.w + " " + joint.projectionMode +
+                    " " + joint.swapBodies + " " + joint.configuredInWorldSpace + " " + (joint.connectedBody == null);
+            text += " | " + (joint.slerpDrive.maximumForce > 1e38f);
+            Object.DestroyImmediate(go);
+            return text;
+        }
+
+        // Segments and sphere sweeps against a wall 4 units ahead (its face at
+        // z = 3.5 + offset): Linecast(p, p) finds nothing and leaves the
+        // collider null; a sphere of radius 0.5 touches the face after 3.
+        public static string SegmentsAndSpheres(Vector3 at)
+        {
+            System.Globalization.CultureInfo c = System.Globalization.CultureInfo.InvariantCulture;
+            GameObject wall = new GameObject("SegmentWall");
+            wall.transform.position = at + new Vector3(0, 0, 4);
+            wall.AddComponent<BoxCollider>();
+            RaycastHit hit;
+            bool same = Physics.Linecast(at, at, out hit);
+            string text = same + " " + (hit.collider == null) + " " + Physics.Linecast(at, at + new Vector3(0, 0, 3)) + " " +
+                          Physics.Linecast(at, at + new Vector3(0, 0, 10), out hit) + " " + hit.distance.ToString("0.###", c);
+            bool swept = Physics.SphereCast(at, 0.5f, Vector3.forward, out hit);
+            text += " " + swept + " " + hit.distance.ToString("0.###", c) + " " +
+                    Physics.SphereCast(new Ray(at, Vector3.forward), 0.5f, 2.5f) + " " +
+                    Physics.SphereCastAll(new Ray(at, Vector3.forward), 0.5f).Length + " " +
+                    Physics.CapsuleCast(at, at + new Vector3(0, 1, 0), 0.5f, Vector3.forward);
+            Object.DestroyImmediate(wall);
+            return text;
+        }
+
         public static bool Gone(Joint joint) { return joint == null; }
 
         // The material setters' repairs and the combine numbering, read back.
