@@ -318,9 +318,7 @@ TEST(AsyncOperationWaiters, CompletionRunsOnceAndCancelRunsOnlyCleanup)
 // module that brings it, and goes from the list when that module lands.
 TEST_F(BindingConventionsTest, TheCommonClassTableFindsEveryRequiredEntry)
 {
-    const std::set<std::string> awaited = {
-        "Unable to find type [NuvraEngine.dll]NuvraEngine.BoneWeight",               // meshes
-    };
+    const std::set<std::string> awaited = {};
     LogCapture log;
     FillCommonScriptingClasses(GetCommonScriptingClasses());
     const std::string text = log.Text();
