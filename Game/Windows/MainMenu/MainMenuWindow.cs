@@ -280,12 +280,46 @@ public partial class MainMenuWindow : WindowBase
             // The bulletins keep the lock for what follows them.
             if (controller != null && controller.showBulletins && bulletins != null && bulletins.Count > 0)
             {
-                WindowManager.get_Instance().OpenWindowWithCallback<BulletinWindow>(delegate(BulletinWindow w) { w.Init(); });
+                OpenBulletins();
                 return;
             }
             guide.ContinueSubGuide();
         }
         MaskWindow.UnlockEx(true);
+    }
+
+    public const int SpringFestivalRecord = 1;
+    public const int DoubleSeventhRecord = 2;
+
+    // The festival bulletin whose schedule record runs now, else the plain
+    // one; each keeps the lock for what follows it.
+    private void OpenBulletins()
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        if (IsRecordTimeOpen(FindRecord(SpringFestivalRecord)))
+            windows.OpenWindowWithCallback<SpringFestivalBulletinWindow>(delegate(SpringFestivalBulletinWindow w) { w.Init(); });
+        else if (IsRecordTimeOpen(FindRecord(DoubleSeventhRecord)))
+            windows.OpenWindowWithCallback<DoubleSeventhBulletinWindow>(delegate(DoubleSeventhBulletinWindow w) { w.Init(); });
+        else
+            windows.OpenWindowWithCallback<BulletinWindow>(delegate(BulletinWindow w) { w.Init(); });
+    }
+
+    // A missing schedule table has no records.
+    private static ScheduleDefinition FindRecord(int key)
+    {
+        try { return KeyedRecordListManager.FindByKey(key); }
+        catch (ConfigException) { return null; }
+    }
+
+    // The record's time window brought to the server time: open strictly
+    // between its start and end unless it is closed.
+    public static bool IsRecordTimeOpen(ScheduleDefinition record)
+    {
+        TimeActivity window = TimeActivity.Create(record);
+        if (window == null) return false;
+        int now = GameUtil.GetServerTimeSeconds();
+        window.Update(now);
+        return MainMenuBadgeRules.IsTimeOpen(window.IsClosed(), window.GetActivityStart(), window.GetActivityEnd(), now);
     }
 
     public void RefreshAll()

@@ -108,6 +108,32 @@ public class MainMenuWindowTests
         finally { ConfigFixture.Cleanup(); }
     }
 
+    // After the tutorial the bulletins open as the festival whose schedule
+    // record runs now, strictly after its start and before its end, else as
+    // the plain board.
+    [TestCase(-10, -10, typeof(SpringFestivalBulletinWindow), TestName = "ARunningFirstRecordOpensTheSpringFestival")]
+    [TestCase(-200, -10, typeof(DoubleSeventhBulletinWindow), TestName = "AnEndedFirstAndARunningSecondOpenTheDoubleSeventh")]
+    [TestCase(0, 50, typeof(BulletinWindow), TestName = "AtItsStartSecondARecordIsNotOpenYet")]
+    public void TheBulletinsOpenAsTheRunningFestival(int firstStart, int secondStart, Type expected)
+    {
+        ConfigFixture.Reset();
+        Fixture();
+        try
+        {
+            int now = GameUtil.GetServerTimeSeconds();
+            ConfigFixture.Write(KeyedRecordListManager.TableName,
+                "1|5|0|0|0," + (now + firstStart) + ",100|\n2|5|0|0|0," + (now + secondStart) + ",100|");
+            GameController controller = new GameController();
+            controller.showBulletins = true;
+            GameController.instance = controller;
+            BulletinManager.GetInstance().bulletins = new List<string> { "news" };
+            TestWorld.Open<MainMenuWindow>();
+            WindowBase opened = TestWorld.Loader.made[TestWorld.Loader.made.Count - 1];
+            Assert.AreEqual(expected, opened.GetType());
+        }
+        finally { ConfigFixture.Cleanup(); }
+    }
+
     [Test]
     public void OpeningTheMenuDestroysTheLoadingWindowAndDeactivationEmptiesTheSlot()
     {
