@@ -23,6 +23,8 @@ public class WindowScenarioDriver : MonoBehaviour
         StartCoroutine(Run());
     }
 
+    private const string RolePrefabName = "Common/roleView";
+
     private void Check(bool ok, string what)
     {
         checks++;
@@ -255,6 +257,65 @@ public class WindowScenarioDriver : MonoBehaviour
                 Check(false, "the award entry cell: " + e);
             }
             NuvraEngine.Object.Destroy(cellObject);
+        }
+
+        // The card portrait from its prefab, on the login window.
+        passObj rolePrefab = BehaviourBase.LoadPrefab(RolePrefabName);
+        Check(rolePrefab.prefab != null, "the card portrait has its prefab");
+        if (rolePrefab.prefab != null)
+        {
+            GameObject roleObject = (GameObject)NuvraEngine.Object.Instantiate(rolePrefab.prefab);
+            roleObject.transform.parent = login.transform;
+            RoleView role = roleObject.GetComponent<RoleView>();
+            List<RoleView> tapped = new List<RoleView>();
+            // Card 105 of the game's table: five stars, card type 6.
+            Card card = CardManager.GetInstance().CreateCardBySid(105);
+            card.uid = "c105";
+            card.level = 12;
+            card.equipUids = new[] { "e1", "e2" };
+            card.state = RoleView.StateMarkBits;
+            role.Init(card, login, delegate(RoleView v) { tapped.Add(v); });
+            Check(CountActive(role.stars) == 5 && role.typeSprite.spriteName == "card_type_6" && role.typeSprite.gameObject.activeSelf
+                && role.levelLabel.text == "Lv.12" && role.levelLabel.gameObject.activeSelf && role.nameLabel.text == card.GetName()
+                && CountActive(role.equipMarks) == 2 && role.stateMark.gameObject.activeSelf,
+                "a card shows its five stars, type, level, name, two equipment marks and the state mark: " + CountActive(role.stars) + " stars, "
+                + role.typeSprite.spriteName + ", " + role.levelLabel.text + ", " + CountActive(role.equipMarks) + " marks");
+            ArmyManager.GetInstance().mainUidCache = new List<string> { "c105" };
+            role.Refresh();
+            Check(!role.inTeamMark.gameObject.activeSelf, "a card of the team carries no team mark while the mark is suppressed");
+            role.suppressInTeamMark = false;
+            role.Refresh();
+            Check(role.inTeamMark.gameObject.activeSelf, "once its owner lets it, the mark shows");
+            ArmyManager.GetInstance().mainUidCache = null;
+            card.level = 0;
+            role.SetCard(card);
+            Check(!role.levelLabel.gameObject.activeSelf, "a card of level 0 shows no level");
+            role.SetStars(9);
+            int all = CountActive(role.stars);
+            role.SetStars(0);
+            Check(all == 6 && CountActive(role.stars) == 0, "more stars than the row shows all, none hides all");
+            role.SetCard(null);
+            role.InitWithSample(CardSampleManager.GetInstance().GetSample(102), login, delegate(RoleView v) { tapped.Add(v); });
+            Check(role.nameLabel.text == CardSampleManager.GetInstance().GetSample(102).name && CountActive(role.stars) == 2 && role.typeSprite.spriteName == "card_type_2"
+                && !role.inTeamMark.gameObject.activeSelf, "a sample shows its name, stars and type: " + role.nameLabel.text);
+            // A tap runs the owner's callback and not the owner's handler,
+            // which would have taken the lock.
+            roleObject.SendMessage(UICamera.ClickEvent);
+            Check(tapped.Count == 1 && tapped[0] == role && !MaskWindow.instance.lockMask.activeSelf, "a tap reaches the portrait's callback only");
+            role.card = null;
+            MaskWindow.Lock();
+            role.ShowCardDetail();
+            Check(!MaskWindow.instance.lockMask.activeSelf && windows.FindWindow<CardBookWindow>() == null, "the detail without a card only frees the lock");
+            role.SetCard(card);
+            role.detailMode = 4;
+            role.ShowCardDetail();
+            { Func<bool> c = () => windows.FindWindow<CardBookWindow>() != null && windows.FindWindow<CardBookWindow>().IsOpen; for (float t0 = Time.time; Time.time - t0 < 3.0f && !c(); ) yield return null; }
+            CardBookWindow book = windows.FindWindow<CardBookWindow>();
+            Check(book != null && book.cardUid == "c105" && book.mode == 4 && !login.IsOpen, "the detail opens the card book on the card in its mode over the hidden owner");
+            if (book != null) book.CloseWindow();
+            { Func<bool> c = () => login.IsOpen; for (float t0 = Time.time; Time.time - t0 < 3.0f && !c(); ) yield return null; Check(c(), "the book's close shows the owner again"); }
+            MaskWindow.Unlock();
+            NuvraEngine.Object.Destroy(roleObject);
         }
 
         Debug.Log("windows: " + checks + " checks, " + failures + " failed");
