@@ -318,6 +318,38 @@ public class WindowScenarioDriver : MonoBehaviour
             NuvraEngine.Object.Destroy(roleObject);
         }
 
+        // The card slot of the change screens: a card, then a sample.
+        GameObject slot = new GameObject("RoleChange");
+        slot.transform.parent = login.transform;
+        RoleChangeView change = slot.AddComponent<RoleChangeView>();
+        Func<string, GameObject> childAt = n =>
+        {
+            GameObject o = new GameObject(n);
+            o.transform.parent = slot.transform;
+            return o;
+        };
+        change.typeLabel = childAt("Type").AddComponent<UITextLabel>();
+        change.levelLabel = childAt("Level").AddComponent<UITextLabel>();
+        change.qualitySprite = childAt("Quality").AddComponent<UIAtlasSprite>();
+        change.secondFrameSprite = childAt("Frame2").AddComponent<UIAtlasSprite>();
+        change.secondFrameSprite.spriteName = "frame_gold";
+        change.inTeamMark = childAt("InTeam").AddComponent<UIAtlasSprite>();
+        List<object> slotTaps = new List<object>();
+        Card slotCard = CardManager.GetInstance().CreateCardBySid(104);
+        slotCard.level = 7;
+        change.SetCard(slotCard, login, delegate(RoleChangeView v, object arg) { slotTaps.Add(arg); });
+        Check(change.typeLabel.text == CardManager.GetInstance().GetCardTypeName(5) && change.typeLabel.text.Length > 0 && change.levelLabel.text == "Lv.7"
+            && change.qualitySprite.spriteName == QualityManager.GetQualityCardSprite(4) && change.secondFrameSprite.spriteName == ""
+            && !change.inTeamMark.gameObject.activeSelf, "the slot shows the card's type name, level and quality, and clears its second frame: "
+            + change.typeLabel.text + ", " + change.levelLabel.text + ", " + change.qualitySprite.spriteName);
+        change.card = null;
+        change.SetSample(CardSampleManager.GetInstance().GetSample(103), login, delegate(RoleChangeView v, object arg) { slotTaps.Add(arg); });
+        Check(change.levelLabel.text == TextTableManager.GetInstance().GetText(RoleChangeView.SampleLevelKey) && change.qualitySprite.spriteName == QualityManager.GetQualityCardSprite(3),
+            "a sample shows the fixed level text and its quality: " + change.levelLabel.text);
+        change.OnClick("arg");
+        Check(slotTaps.Count == 1 && (string)slotTaps[0] == "arg", "a tap hands the argument to the owner's callback");
+        Destroy(slot);
+
         Debug.Log("windows: " + checks + " checks, " + failures + " failed");
         Application.Quit();
     }
