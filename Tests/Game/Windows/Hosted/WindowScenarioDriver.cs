@@ -24,6 +24,8 @@ public class WindowScenarioDriver : MonoBehaviour
     }
 
     private const string RolePrefabName = "Common/roleView";
+    // A piece of the game's equipment table.
+    private const int SellEquipSid = 2001;
 
     private void Check(bool ok, string what)
     {
@@ -349,6 +351,51 @@ public class WindowScenarioDriver : MonoBehaviour
         change.OnClick("arg");
         Check(slotTaps.Count == 1 && (string)slotTaps[0] == "arg", "a tap hands the argument to the owner's callback");
         Destroy(slot);
+
+        // The sell lists on their window: the items come from the window's
+        // templates under their overlays, and a tap chooses an item or lets
+        // it go again, with its check mark.
+        windows.OpenWindowHidePrevious<SellWindow>();
+        { Func<bool> c = () => windows.FindWindow<SellWindow>() != null && windows.FindWindow<SellWindow>().IsOpen; for (float t0 = Time.time; Time.time - t0 < 3.0f && !c(); ) yield return null; }
+        SellWindow sell = windows.FindWindow<SellWindow>();
+        Check(sell != null && sell.cardList != null && sell.equipList != null, "the sell window opens with its two lists");
+        if (sell != null && sell.cardList != null && sell.equipList != null)
+        {
+            Card sold1 = CardManager.GetInstance().CreateCardBySid(101);
+            sold1.uid = "s1";
+            Card sold2 = CardManager.GetInstance().CreateCardBySid(102);
+            sold2.uid = "s2";
+            sell.SelectCard(sold2);
+            sell.cardList.Reload(new List<Card> { sold1, sold2 });
+            Equip equip = EquipManager.CreateEquip("e9", SellEquipSid, 0, 0, 0);
+            sell.equipList.Reload(new List<Equip> { equip });
+            { Func<bool> c = () => sell.cardList.items != null && sell.cardList.items.Count >= 2 && sell.cardList.items[1] != null
+                && sell.equipList.items != null && sell.equipList.items.Count >= 1 && sell.equipList.items[0] != null; for (float t0 = Time.time; Time.time - t0 < 2.0f && !c(); ) yield return null; }
+            GameObject a = sell.cardList.items == null || sell.cardList.items.Count < 2 ? null : sell.cardList.items[0];
+            GameObject b = a == null ? null : sell.cardList.items[1];
+            Func<GameObject, bool> checkShown = o => o.transform.Find(SellContainerBase.CheckName) != null && o.transform.Find(SellContainerBase.CheckName).gameObject.activeSelf;
+            Check(a != null && b != null && a.GetComponent<RoleView>().card == sold1 && a.transform.localScale.x == 0.7f
+                && a.transform.Find(SellContainerBase.ShadeName).GetComponent<UIAtlasSprite>().depth == 499 && !checkShown(a) && checkShown(b),
+                "the cards come as portraits at 0.7 under their overlays; the chosen one shows its check - "
+                + (a == null ? "none" : (a.GetComponent<RoleView>().card == sold1) + " " + a.transform.localScale.x + " " + (a.transform.Find(SellContainerBase.ShadeName) != null) + " " + checkShown(a) + " " + checkShown(b)));
+            if (a != null)
+            {
+                a.SendMessage(UICamera.ClickEvent);
+                Check(sell.IsCardSelected(sold1) && checkShown(a) && !MaskWindow.instance.lockMask.activeSelf, "a tap chooses the card and shows its check, the lock free");
+                a.SendMessage(UICamera.ClickEvent);
+                Check(!sell.IsCardSelected(sold1) && !checkShown(a), "a sold2 tap lets it go");
+            }
+            GameObject e = sell.equipList.items == null || sell.equipList.items.Count < 1 ? null : sell.equipList.items[0];
+            Check(e != null && e.GetComponent<GoodsIconButton>().prize != null && e.GetComponent<GoodsIconButton>().prize.sid == SellEquipSid && !checkShown(e),
+                "the equipment comes as a goods icon of one piece: " + (e == null ? "none" : (e.GetComponent<GoodsIconButton>().prize == null ? "no prize" : e.GetComponent<GoodsIconButton>().prize.sid.ToString()) + " " + checkShown(e)));
+            if (e != null)
+            {
+                e.SendMessage(UICamera.ClickEvent);
+                Check(sell.IsEquipSelected(equip) && checkShown(e) && !MaskWindow.instance.lockMask.activeSelf, "a tap chooses the equipment, the lock free");
+            }
+            sell.CloseWindow();
+            { Func<bool> c = () => login.IsOpen; for (float t0 = Time.time; Time.time - t0 < 3.0f && !c(); ) yield return null; }
+        }
 
         Debug.Log("windows: " + checks + " checks, " + failures + " failed");
         Application.Quit();
