@@ -397,6 +397,49 @@ public class WindowScenarioDriver : MonoBehaviour
             { Func<bool> c = () => login.IsOpen; for (float t0 = Time.time; Time.time - t0 < 3.0f && !c(); ) yield return null; }
         }
 
+        // The team editor's places: a drop onto a free place exchanges the
+        // cards and writes the army; one on its own slot and the main card
+        // on the reserve snap back, the second with its line.
+        Card main = CardManager.GetInstance().CreateCardBySid(1);
+        main.uid = "m1";
+        Card other = CardManager.GetInstance().CreateCardBySid(103);
+        other.uid = "o1";
+        StorageManager.GetInstance().cards.Hold(main);
+        StorageManager.GetInstance().cards.Hold(other);
+        ArmyManager.GetInstance().armies = new[] { new Army(1, 0, "", new[] { "m1", "o1", Army.EmptyPosition, Army.EmptyPosition, Army.EmptyPosition }, Army.EmptyRow(), 1) };
+        windows.OpenWindowHidePrevious<TeamEditWindow>();
+        { Func<bool> c = () => windows.FindWindow<TeamEditWindow>() != null && windows.FindWindow<TeamEditWindow>().IsOpen; for (float t0 = Time.time; Time.time - t0 < 3.0f && !c(); ) yield return null; }
+        TeamEditWindow team = windows.FindWindow<TeamEditWindow>();
+        Check(team != null && team.teamPlaces.Length == 5 && team.reservePlaces.Length == 3 && team.teamPlaces[0].card == main && team.teamPlaces[1].card == other
+            && team.teamPlaces[2].card == null, "the team editor shows the army's cards in its places");
+        if (team != null && team.teamPlaces.Length == 5)
+        {
+            TeamCardDragItem dragged = team.teamPlaces[1].GetComponent<TeamCardDragItem>();
+            Vector3 home = dragged.transform.localPosition;
+            dragged.transform.localPosition = home + new Vector3(90f, 0f, 0f);
+            dragged.home = home;
+            dragged.homeKept = true;
+            dragged.Resolve(team.teamPlaces[3].gameObject);
+            Army army = ArmyManager.GetInstance().FirstArmy();
+            Check(dragged.lastOutcome == TeamDropOutcome.Exchange && team.teamPlaces[3].card == other && team.teamPlaces[1].card == null
+                && army.mainUids[3] == "o1" && army.mainUids[1] == Army.EmptyPosition && team.recordedMoves == 1,
+                "a card dropped on a free place moves there and the army follows: " + string.Join(",", army.mainUids));
+            { Func<bool> c = () => Vector3.Distance(dragged.transform.localPosition, home) < 0.5f; for (float t0 = Time.time; Time.time - t0 < 1.0f && !c(); ) yield return null; Check(c(), "and the place slides back home"); }
+            TeamCardDragItem back = team.teamPlaces[3].GetComponent<TeamCardDragItem>();
+            back.Resolve(team.teamPlaces[3].gameObject);
+            Check(back.lastOutcome == TeamDropOutcome.SnapBack && team.teamPlaces[3].card == other && team.recordedMoves == 1, "a drop on its own slot changes nothing");
+            int lines = windows.popupWindows.FindAll(w => w is MessageLineWindow).Count;
+            TeamCardDragItem leader = team.teamPlaces[0].GetComponent<TeamCardDragItem>();
+            leader.Resolve(team.reservePlaces[0].gameObject);
+            { Func<bool> c = () => windows.popupWindows.FindAll(w => w is MessageLineWindow).Count > lines || windows.FindPopup<MessageLineWindow>() != null; for (float t0 = Time.time; Time.time - t0 < 2.0f && !c(); ) yield return null; }
+            Check(leader.lastOutcome == TeamDropOutcome.MainCardToReserve && team.teamPlaces[0].card == main && team.reservePlaces[0].card == null
+                && windows.FindPopup<MessageLineWindow>() != null, "the main card is refused on the reserve with its line");
+            leader.Resolve(null);
+            Check(leader.lastOutcome == TeamDropOutcome.SnapBack && !MaskWindow.instance.lockMask.activeSelf, "a drop beside every place snaps back; the lock is free");
+            team.CloseWindow();
+            { Func<bool> c = () => login.IsOpen; for (float t0 = Time.time; Time.time - t0 < 3.0f && !c(); ) yield return null; }
+        }
+
         Debug.Log("windows: " + checks + " checks, " + failures + " failed");
         Application.Quit();
     }
