@@ -51,7 +51,8 @@ public class MaskScenarioDriver : MonoBehaviour
         GuideManager.GetInstance().stepIndex = int.MaxValue;
         Player p = PlayerManager.GetInstance().player;
         p.level = 6;
-        p.stamina = 30;
+        // A full pool: no time label counts on the real clock in the frames.
+        p.stamina = 60;
         p.staminaMax = 60;
         NoticeManager.requested = true;
         // In the game from here on, as the login road leaves it.
@@ -62,6 +63,48 @@ public class MaskScenarioDriver : MonoBehaviour
             && InviteCodeManager.GetInstance().ownCode == "CODE9" && !Mask.IsLocked && !Mask.IsWaiting, 15f)) yield return step;
         Check(menu != null && !Mask.IsLocked && !Mask.IsWaiting, "the menu began and its requests were answered");
         if (menu == null) { Finish(); yield break; }
+
+        // Two frames at rest against their goldens: the two-button box with
+        // a two-line text over the menu, then a card portrait with its
+        // marks and stars.
+        string answered = null;
+        MessageWindow.ShowConfirm("A box of two lines:\nthe second one here.", delegate(MessageHandle h) { answered = "answer " + h.resultCode; });
+        foreach (object step in Until(() => Windows.FindPopup<MessageWindow>() != null && Windows.FindPopup<MessageWindow>().IsOpen, 5f)) yield return step;
+        foreach (object step in Until(() => false, 0.5f)) yield return step;
+        MessageWindow confirmBox = Windows.FindPopup<MessageWindow>();
+        Check(confirmBox != null && confirmBox.dismissButton.activeSelf && confirmBox.confirmButton.activeSelf, "the two-button box is at rest");
+        Application.CaptureScreenshot("mask-two-button-box.png");
+        yield return null;
+        yield return null;
+        if (confirmBox != null) confirmBox.dismissButton.SendMessage(UICamera.ClickEvent);
+        foreach (object step in Until(() => answered != null && !Mask.IsLocked, 3f)) yield return step;
+        Check(answered == "answer 0", "its dismiss button answers: " + answered);
+
+        passObj rolePrefab = BehaviourBase.LoadPrefab("Common/roleView");
+        GameObject roleObject = rolePrefab.prefab == null ? null : (GameObject)NuvraEngine.Object.Instantiate(rolePrefab.prefab);
+        Check(roleObject != null, "the card portrait has its prefab");
+        if (roleObject != null)
+        {
+            roleObject.transform.parent = menu.transform;
+            roleObject.transform.localPosition = new Vector3(0f, -60f, 0f);
+            roleObject.transform.localScale = Vector3.one;
+            Card card = CardManager.GetInstance().CreateCardBySid(105);
+            card.uid = "c105";
+            card.level = 12;
+            card.equipUids = new[] { "e1", "e2", "e3" };
+            card.state = RoleView.StateMarkBits;
+            RoleView role = roleObject.GetComponent<RoleView>();
+            role.suppressInTeamMark = false;
+            ArmyManager.GetInstance().mainUidCache = new System.Collections.Generic.List<string> { "c105" };
+            role.Init(card, menu, null);
+            foreach (object step in Until(() => false, 0.3f)) yield return step;
+            Application.CaptureScreenshot("mask-role-view.png");
+            yield return null;
+            yield return null;
+            ArmyManager.GetInstance().mainUidCache = null;
+            Destroy(roleObject);
+            yield return null;
+        }
 
         // The stamina entry's request, answered after 1.5 s.
         GameObject stamina = menu.transform.Find("Content/Panels/Default/Stamina").gameObject;
@@ -88,6 +131,11 @@ public class MaskScenarioDriver : MonoBehaviour
         Check(lost != null && lostAfter >= 7.9f && !Mask.IsWaiting, "after 8 s the disconnect handling shows its system box: " + lostAfter.ToString("0.0") + " s");
         if (lost != null)
         {
+            // The system box at rest, against its golden.
+            foreach (object step in Until(() => false, 0.5f)) yield return step;
+            Application.CaptureScreenshot("mask-system-box.png");
+            yield return null;
+            yield return null;
             GameObject confirm = lost.singleButton != null && lost.singleButton.activeInHierarchy ? lost.singleButton : lost.confirmButton;
             confirm.SendMessage(UICamera.ClickEvent);
         }
