@@ -61,7 +61,8 @@ public class OnlineAwardTip : MonoBehaviour
 
     public void OnTick()
     {
-        if (this == null || entry == null) return;
+        // A widget that is gone or hidden touches nothing.
+        if (this == null || entry == null || !gameObject.activeInHierarchy) return;
         if (Remaining > 0)
         {
             ShowRemaining();

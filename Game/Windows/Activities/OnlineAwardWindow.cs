@@ -43,7 +43,7 @@ public class OnlineAwardWindow : TitledWindow
 
     public void OnTick()
     {
-        if (isDestroyed) return;
+        if (isDestroyed || (HasObject && !gameObject.activeInHierarchy)) return;
         if (onlineTimeLabel != null)
             onlineTimeLabel.text = TextTableManager.GetInstance().GetTextWithOneArg(OnlineTimeKey,
                 TimeKit.FormatClock(OnlineAwardManager.GetInstance().GetOnlineSeconds() * 1000.0));
