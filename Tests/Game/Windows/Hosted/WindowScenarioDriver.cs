@@ -440,6 +440,39 @@ public class WindowScenarioDriver : MonoBehaviour
             { Func<bool> c = () => login.IsOpen; for (float t0 = Time.time; Time.time - t0 < 3.0f && !c(); ) yield return null; }
         }
 
+        // Beast card entries over a pager of twelve pages: a tap places the
+        // owner's pages on the entry's page; without the owner's pager the
+        // carousel it sits in does; the lock is free after each.
+        GameObject beasts = new GameObject("Beasts");
+        beasts.SetActive(false);
+        beasts.transform.parent = login.transform;
+        for (int i = 1; i <= 3; i++) new GameObject(GameUtil.FormatNumber(i)).transform.parent = beasts.transform;
+        ChildGridLayout beastPager = beasts.AddComponent<ChildGridLayout>();
+        beastPager.pageCount = 12;
+        beastPager.spacing = 200;
+        beasts.SetActive(true);
+        yield return null;
+        beastPager.Setup();
+        GameObject entryObject = new GameObject("03");
+        entryObject.transform.parent = beasts.transform.GetChild(2);
+        BeastCardView entry = entryObject.AddComponent<BeastCardView>();
+        entry.backSprite = new GameObject("Back").AddComponent<UIAtlasSprite>();
+        entry.backSprite.transform.parent = entryObject.transform;
+        entry.pageCarousel = beastPager;
+        Card beastCard = CardManager.GetInstance().CreateCardBySid(103);
+        entry.Init(beastCard);
+        Check(entry.carousel == beastPager && entry.backSprite.spriteName == QualityManager.GetQualityBackSprite(beastCard.GetQuality()),
+            "an entry finds its carousel and shows its card's quality back: " + entry.backSprite.spriteName);
+        MaskWindow.Lock();
+        entryObject.SendMessage(UICamera.ClickEvent);
+        Check(beastPager.currentPage == 2 && !MaskWindow.instance.lockMask.activeSelf, "a tap on entry 3 places the pages on page 2, the lock free: " + beastPager.currentPage);
+        entry.pageCarousel = null;
+        entryObject.name = "10";
+        MaskWindow.Lock();
+        entryObject.SendMessage(UICamera.ClickEvent);
+        Check(beastPager.currentPage == 9 && !MaskWindow.instance.lockMask.activeSelf, "without the owner's pages its carousel places page 9");
+        Destroy(beasts);
+
         Debug.Log("windows: " + checks + " checks, " + failures + " failed");
         Application.Quit();
     }
