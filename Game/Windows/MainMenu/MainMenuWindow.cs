@@ -544,9 +544,11 @@ public partial class MainMenuWindow : WindowBase
         ApplyBadge("vipGift", MainMenuBadgeRules.VipGifts(Me.vipLevel, ClaimedGiftLevels()), vipGiftCountLabel, vipGiftMarker);
     }
 
+    // The VIP levels whose gift is claimed, where a claim's reply and the
+    // gift list record them.
     private static int ClaimedGiftLevels()
     {
-        int[] claimed = VipManager.GetInstance().claimedGiftIds;
+        int[] claimed = VipManager.GetInstance().GetClaimedLevels();
         return claimed == null ? 0 : claimed.Length;
     }
 

@@ -60,6 +60,11 @@ public class MainMenuWindowTests
             new[] { m.Shown("name"), m.Shown("level"), m.Shown("money"), m.Shown("gems"), m.Shown("vip"), m.Shown("stamina"), m.Shown("staminaTimer") });
         Assert.AreEqual("shown \"2\"", m.badges["mail"].ToString());
         Assert.AreEqual("hidden \"\"", m.badges["friend"].ToString());
+        Assert.AreEqual("shown \"3\"", m.badges["vipGift"].ToString(), "VIP 3, no gift level claimed");
+        // The claimed gift levels count, as the gift list reads them.
+        VipManager.GetInstance().SetClaimedLevels(new[] { 1 });
+        m.Refresh();
+        Assert.AreEqual("shown \"2\"", m.badges["vipGift"].ToString());
         Assert.IsFalse(TestWorld.Mask.locked, "the begin routine released the lock");
     }
 
