@@ -276,6 +276,19 @@ public class Card : StorageItem
         return GetSample().maxLevel + Bonus();
     }
 
+    // The level bonus the card's rule gives it, shown on its portrait.
+    public int GetLevelBonus() { return Bonus(); }
+
+    // The pieces of equipment the card wears.
+    public int GetEquipCount()
+    {
+        int n = 0;
+        if (equipUids != null)
+            foreach (string uid in equipUids)
+                if (!string.IsNullOrEmpty(uid)) n++;
+        return n;
+    }
+
     private int Bonus()
     {
         return rules == null ? 0 : rules.MaxLevelBonus(this);

@@ -75,7 +75,7 @@ public class ButtonBase : MonoBehaviour
 
     // The click: the hooks, then the lock and the owner's handler with this
     // button's object; a handler that throws is logged and the lock freed.
-    public void DoClickCallback()
+    public virtual void DoClickCallback()
     {
         if (!IsUsable()) return;
         OnBeforeClick();

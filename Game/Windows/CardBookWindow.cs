@@ -11,14 +11,19 @@ public class CardBookWindow : WindowBase
     public int mode;
     public Action onClosed;
 
+    // A book with a way back only hides the window it covers, so that its
+    // close can show that window again; one without closes it.
     public static void ShowCard(string uid, int mode, Action onClosed)
     {
-        WindowManager.get_Instance().OpenWindowWithCallback<CardBookWindow>(delegate(CardBookWindow w)
+        Action<CardBookWindow> setUp = delegate(CardBookWindow w)
         {
             w.cardUid = uid;
             w.mode = mode;
             w.onClosed = onClosed;
-        });
+        };
+        WindowManager windows = WindowManager.get_Instance();
+        if (onClosed != null) windows.OpenWindowHidePreviousWithCallback(setUp);
+        else windows.OpenWindowWithCallback(setUp);
     }
 
     public static void Show(Card card, int mode)

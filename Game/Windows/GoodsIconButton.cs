@@ -30,4 +30,10 @@ public class GoodsIconButton : ButtonBase
         prize = entry;
         count = amount;
     }
+
+    // A piece of equipment, one of it.
+    public void SetEquipDefault(Equip equip)
+    {
+        SetPrize(equip == null ? null : PrizeSample.ConstructFromValues(PrizeSample.TypeEquip, equip.sid, 1), 1);
+    }
 }

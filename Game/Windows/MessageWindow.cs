@@ -99,6 +99,7 @@ public class MessageWindow : WindowBase
         if (count == 1)
         {
             Show(singleButton, true);
+            Label(singleButton, first);
             Show(oneButtonDecoration, true);
             Show(dismissButton, false);
             Show(confirmButton, false);

@@ -1,29 +1,149 @@
-// The online award's state as the server reports it: whether it is
-// available, its two numbers and its list.
+// The online awards: prizes that become claimable after the player has been
+// online long enough. The server keeps the count; the client keeps its base
+// and the claimed ids, orders the table's awards by their time and claims.
+// The feature runs only while timed switch 3 is open.
+using System;
 using System.Collections.Generic;
 
 public class OnlineAwardManager
 {
-    public byte available;
-    public int first;
-    public int second;
-    public readonly List<int> values = new List<int>();
+    public const int SwitchId = 3;
+
+    public readonly List<int> claimedIds = new List<int>();
+    public readonly OnlineAwardComparer comparer = new OnlineAwardComparer();
+    public int baseOnlineSeconds;
+    public int baseTime;
+    public int unlockLevel;
+    public int unlockGuideStep;
+    public bool loaded;
 
     public static OnlineAwardManager GetInstance()
     {
         return SingletonRegistry.get_Instance().GetOrCreate("OnlineAwardManager") as OnlineAwardManager;
     }
 
-    // {first, second, values}, the values optional; read whole before it is stored.
-    public void ReadState(ErlTerm tuple)
+    // The unlock level and guide step follow the switch's row; without the
+    // row, or without its table, both stay 0.
+    public OnlineAwardManager()
     {
-        ErlTerm[] e = ReplyTerms.Tuple(tuple, 2, "online award");
-        int a = ReplyTerms.Int(e[0], "online award"), b = ReplyTerms.Int(e[1], "online award");
-        int[] list = e.Length > 2 && e[2] is ErlArray ? ReplyTerms.Ints(e[2], "online award values") : new int[0];
-        available = 1;
-        first = a;
-        second = b;
-        values.Clear();
-        values.AddRange(list);
+        string tail;
+        try { tail = TimedSwitchManager.GetInstance().GetRowTail(SwitchId); }
+        catch (ConfigException) { tail = ""; }
+        string[] f = tail.Split('|');
+        unlockLevel = GameUtil.ParseInt(f[0]);
+        unlockGuideStep = f.Length > 1 ? GameUtil.ParseInt(f[1]) : 0;
+    }
+
+    private static bool SwitchOpen()
+    {
+        try { return TimedSwitchManager.GetInstance().IsOpenNow(SwitchId); }
+        catch (ConfigException) { return false; }
+    }
+
+    // Asks the server while the switch is open; otherwise answers at once.
+    public void RequestInfo(Action callback)
+    {
+        if (SwitchOpen())
+        {
+            PortRegistry.get_Instance().GetPort<OnlineAwardStatePort>().Access(callback);
+            return;
+        }
+        if (callback != null) callback();
+    }
+
+    // The menu's name for the same request.
+    public void Refresh(Action callback) { RequestInfo(callback); }
+
+    // {base time, online seconds at it, [claimed ids]}; the list may be
+    // missing. Read whole before anything is stored.
+    public void ParseInfo(ErlTerm info)
+    {
+        ErlTerm[] e = ReplyTerms.Tuple(info, 2, "online award");
+        int time = GameUtil.ParseInt(e[0].GetValueText());
+        int seconds = GameUtil.ParseInt(e[1].GetValueText());
+        List<int> ids = new List<int>();
+        if (e.Length > 2 && e[2] is ErlArray)
+            foreach (ErlTerm t in ReplyTerms.Elements(e[2], "online award ids")) ids.Add(GameUtil.ParseInt(t.GetValueText()));
+        loaded = true;
+        baseTime = time;
+        baseOnlineSeconds = seconds;
+        claimedIds.Clear();
+        claimedIds.AddRange(ids);
+    }
+
+    // Grows with the server clock from the base on, without a cap.
+    public int GetOnlineSeconds()
+    {
+        return GameUtil.GetServerTimeSeconds() - baseTime + baseOnlineSeconds;
+    }
+
+    private OnlineAwardEntry[] SortedEntries()
+    {
+        List<OnlineAwardEntry> list = OnlineAwardSampleManager.GetInstance().GetEntries();
+        object[] items = list.ToArray();
+        GameUtil.Sort(items, comparer);
+        return Array.ConvertAll(items, o => (OnlineAwardEntry)o);
+    }
+
+    // None before the info has come, or while the switch is closed.
+    public OnlineAwardEntry GetNextAward()
+    {
+        if (!SwitchOpen() || !loaded) return null;
+        foreach (OnlineAwardEntry e in SortedEntries())
+            if (!claimedIds.Contains(e.id)) return e;
+        return null;
+    }
+
+    public OnlineAwardEntry[] GetUnclaimedAwards()
+    {
+        return Array.FindAll(SortedEntries(), e => !claimedIds.Contains(e.id));
+    }
+
+    // Nothing is left to wait for: the info has come and every award is
+    // claimed.
+    public bool IsFinished()
+    {
+        return loaded && GetUnclaimedAwards().Length == 0;
+    }
+
+    public bool IsClaimed(int id) { return claimedIds.Contains(id); }
+    public void AddClaimed(int id) { claimedIds.Add(id); }
+    public void ClearClaimed() { claimedIds.Clear(); }
+    public void SetLoaded(bool value) { loaded = value; }
+    public int GetUnlockLevel() { return unlockLevel; }
+    public int GetUnlockGuideStep() { return unlockGuideStep; }
+
+    public bool IsUnlocked()
+    {
+        if (PlayerManager.GetInstance().player.level >= unlockLevel) return true;
+        return GuideManager.GetInstance().IsAtOrAfterStep(unlockGuideStep);
+    }
+
+    public const string CardLineKey = "online_award_hero_road_card";
+    public const string PrizeLineKey = "online_award_taken";
+
+    // An id claimed already sends nothing. A refused claim fetches the state
+    // again and calls back after that reply.
+    public void Claim(OnlineAwardEntry entry, Action callback)
+    {
+        if (claimedIds.Contains(entry.id))
+        {
+            if (callback != null) callback();
+            return;
+        }
+        PortRegistry.get_Instance().GetPort<OnlineAwardClaimPort>().Access(delegate(bool ok)
+        {
+            if (!ok)
+            {
+                RequestInfo(callback);
+                return;
+            }
+            claimedIds.Add(entry.id);
+            PrizeSample prize = entry.sample.prize;
+            bool card = prize != null && prize.type == PrizeSample.TypeCard
+                && HeroRoadManager.GetInstance().AddCard(CardManager.GetInstance().CreateCardBySid(prize.sid));
+            WindowManager.get_Instance().ShowMessageLine(WindowManager.Text(card ? CardLineKey : PrizeLineKey));
+            if (callback != null) callback();
+        }, entry.id);
     }
 }

@@ -1,25 +1,313 @@
-// One card of a team on a window: its name, or an empty slot.
+// The card portrait of the card windows: an owned card, a card sample (a
+// card the player does not own, such as a draw preview) or a prize entry,
+// with its icon, frame, type, level, name, stars and marks. A tap runs the
+// owner's own callback, never the owner's click handler.
+using System;
 using NuvraEngine;
 
-public class RoleView : MonoBehaviour
+public class RoleView : ButtonBase
 {
+    public const string IconPrefix = "icon/";
+    public const string PicturePrefix = "card_picture/";
+    public const string FramePrefix = "frame/";
+    public const string TypeSpritePrefix = "card_type_";
+    public const string LevelPrefix = "Lv.";
+    public const string BonusPrefix = "+";
+    public const string SampleValuePrefix = "x";
+    public const int DefaultDetailMode = 11;
+    public const int ReportedStep = 30;
+    public const int ReportLevel = 6;
+    public const int ReportGuideStep = 123003000;
+    public const int StateMarkBits = 4;
+    // The tutorial steps a portrait's tap moves on.
+    public static readonly int[] AdvancingGuideSteps = { 8004000, 8007000, 105005000 };
+    public static readonly Color Tinted = new Color(0f, 0f, 1f, 1f);
+    public static readonly Color Grey = new Color(0.5f, 0.5f, 0.5f, 1f);
+
+    public UIWidget inTeamMark;
+    public UITextureImage iconTexture;
+    public UITextureImage frameTexture;
+    public UIAtlasSprite typeSprite;
+    public UITextLabel levelLabel;
+    public UITextLabel bonusLabel;
     public UITextLabel nameLabel;
+    public GameObject selectionMark;
+    public GameObject[] stars;
+    public GameObject[] equipMarks;
+    public UIWidget stateMark;
+    public UIWidget extraMark;
+    public UITextLabel sampleValueLabel;
+    // The menu's own look of an empty place.
     public GameObject emptyMark;
-    [System.NonSerialized] public Card card;
+    public bool suppressInTeamMark = true;
+    public int detailMode = DefaultDetailMode;
+
+    [NonSerialized] public Card card;
+    [NonSerialized] public CardSample cardSample;
+    [NonSerialized] public PrizeSample prize;
+    [NonSerialized] public Action<RoleView> clickCallback;
+
+    // ---- set-up ----
+
+    public void Init(Card value, WindowBase owner, Action<RoleView> callback)
+    {
+        card = value;
+        ownerWindow = owner;
+        clickCallback = callback;
+        Refresh();
+        if (card != null) SetStars(card.GetStarCount());
+        if (extraMark != null) SetShown(extraMark, Duplicate(card));
+    }
+
+    public void InitWithPicture(Card value, WindowBase owner, Action<RoleView> callback)
+    {
+        card = value;
+        ownerWindow = owner;
+        clickCallback = callback;
+        RefreshPicture();
+        if (card != null) SetStars(card.GetStarCount());
+        if (extraMark != null) SetShown(extraMark, Duplicate(card));
+    }
+
+    public void InitWithSample(CardSample sample, WindowBase owner, Action<RoleView> callback)
+    {
+        cardSample = sample;
+        ownerWindow = owner;
+        clickCallback = callback;
+        Refresh();
+        if (sample != null) SetStars(sample.starCount);
+        if (extraMark != null) SetShown(extraMark, Duplicate(card));
+    }
 
     public void SetCard(Card value)
     {
         card = value;
-        if (nameLabel != null)
-        {
-            string text = "";
-            if (value != null)
-            {
-                try { text = value.GetName(); }
-                catch (ConfigException) { text = ""; }
-            }
-            nameLabel.text = text;
-        }
+        Refresh();
         if (emptyMark != null) emptyMark.SetActive(value == null);
+        if (value == null && nameLabel != null) nameLabel.text = "";
     }
+
+    public void SetPrize(PrizeSample value)
+    {
+        prize = value;
+        if (prize == null) return;
+        Load(PrizeSample.IconPrefix + prize.GetIconPath(), iconTexture);
+        SetQualityFrame(prize.GetQuality());
+        if (extraMark != null) SetShown(extraMark, Duplicate(card));
+    }
+
+    // The held card again from the storage, as it stands now.
+    public void RefreshFromStorage()
+    {
+        if (card == null) return;
+        Card stored = StorageManager.GetInstance().GetCard(card.uid);
+        if (stored == null) return;
+        card = stored;
+        if (extraMark != null) SetShown(extraMark, Duplicate(card));
+        Refresh();
+    }
+
+    private static bool Duplicate(Card c)
+    {
+        if (c == null) return false;
+        try { return c.HasDuplicateForRule(); }
+        catch (ConfigException) { return false; }
+    }
+
+    // ---- looks ----
+
+    public void Refresh()
+    {
+        if (card != null)
+        {
+            SetShown(inTeamMark, !suppressInTeamMark && InTeam(card.uid));
+            Load(IconPrefix + card.GetIconId(), iconTexture);
+            SetQualityFrame(card.GetQuality());
+            SetType(card.GetCardType());
+            if (levelLabel != null) levelLabel.text = LevelPrefix + card.level;
+            if (nameLabel != null) nameLabel.text = NameOf(card);
+            RefreshSampleValue(card.GetSample());
+            ShowLevel(card.level);
+            RefreshBonusLabel();
+            SetEquipMarks(card);
+            SetShown(stateMark, card.HasStateFlag(StateMarkBits));
+        }
+        else if (cardSample != null)
+        {
+            SetShown(inTeamMark, false);
+            Load(IconPrefix + cardSample.iconId, iconTexture);
+            SetQualityFrame(cardSample.quality);
+            SetType(cardSample.cardType);
+            // A sample is no card of any level: its level label stays hidden.
+            if (levelLabel != null) levelLabel.text = LevelPrefix + 0;
+            ShowLevel(0);
+            if (nameLabel != null) nameLabel.text = cardSample.name;
+            RefreshSampleValue(cardSample);
+        }
+        else return;
+        if (ownerWindow is CardEvolutionShowWindow) SetShown(inTeamMark, false);
+    }
+
+    // The large picture in place of the icon; names, marks and the sample
+    // value are left as they are.
+    public void RefreshPicture()
+    {
+        if (card == null) return;
+        SetShown(inTeamMark, !suppressInTeamMark && InTeam(card.uid));
+        Load(PicturePrefix + card.GetPictureId(), iconTexture);
+        SetQualityFrame(card.GetQuality());
+        SetType(card.GetCardType());
+        if (levelLabel != null) levelLabel.text = LevelPrefix + card.level;
+        ShowLevel(card.level);
+        RefreshBonusLabel();
+        if (ownerWindow is CardEvolutionShowWindow) SetShown(inTeamMark, false);
+    }
+
+    private static string NameOf(Card c)
+    {
+        try { return c.GetName(); }
+        catch (ConfigException) { return ""; }
+    }
+
+    // The level shows only for a card of some level, and never on the
+    // battle result.
+    private void ShowLevel(int level)
+    {
+        if (levelLabel == null) return;
+        levelLabel.gameObject.SetActive(level != 0 && !(ownerWindow is BattleResultWindow));
+    }
+
+    private void RefreshSampleValue(CardSample sample)
+    {
+        if (sampleValueLabel == null || sample == null) return;
+        sampleValueLabel.text = SampleValuePrefix + sample.number7;
+        sampleValueLabel.gameObject.SetActive(ownerWindow is LuckyActivtyDrawWindow);
+    }
+
+    private void SetType(int type)
+    {
+        if (typeSprite == null) return;
+        typeSprite.spriteName = TypeSpritePrefix + type;
+        typeSprite.gameObject.SetActive(true);
+    }
+
+    private static bool InTeam(string uid)
+    {
+        ArmyManager army = ArmyManager.GetInstance();
+        return (army.mainUidCache != null && army.mainUidCache.Contains(uid))
+            || (army.substituteUidCache != null && army.substituteUidCache.Contains(uid));
+    }
+
+    public void RefreshBonusLabel()
+    {
+        if (bonusLabel == null || card == null) return;
+        int bonus = card.GetLevelBonus();
+        bonusLabel.text = bonus > 0 ? BonusPrefix + bonus : "";
+    }
+
+    public void SetStars(int n)
+    {
+        if (stars == null) return;
+        for (int i = 0; i < stars.Length; i++)
+            if (stars[i] != null) stars[i].SetActive(i < n);
+    }
+
+    public void SetEquipMarks(Card c)
+    {
+        if (equipMarks == null || c == null) return;
+        int worn = c.GetEquipCount();
+        for (int i = 0; i < equipMarks.Length; i++)
+            if (equipMarks[i] != null) equipMarks[i].SetActive(i < worn);
+    }
+
+    public void SetQualityFrame(int quality)
+    {
+        if (frameTexture == null) return;
+        Load(FramePrefix + QualityManager.GetQualityCardSprite(quality), frameTexture);
+        frameTexture.gameObject.SetActive(true);
+    }
+
+    private static void Load(string name, UITextureImage target)
+    {
+        if (target == null) return;
+        ResourcesManager resources = ResourcesManager.get_Instance();
+        if (resources != null) resources.LoadBundle(name, target);
+    }
+
+    private static void SetShown(UIWidget w, bool on)
+    {
+        if (w != null) w.gameObject.SetActive(on);
+    }
+
+    // The bonus label pulses while it shows.
+    void Update()
+    {
+        if (bonusLabel == null || !HasObject || !bonusLabel.gameObject.activeSelf) return;
+        bonusLabel.alpha = BehaviourBase.PulseValue();
+    }
+
+    public void SetTint(bool tinted)
+    {
+        Color main = tinted ? Tinted : Color.white;
+        if (frameTexture != null) frameTexture.color = main;
+        if (iconTexture != null) iconTexture.color = main;
+        if (!HasObject) return;
+        Transform parent = transform.parent;
+        if (parent != null)
+        {
+            UIAtlasSprite own = parent.GetComponent<UIAtlasSprite>();
+            if (own != null) own.color = main;
+            for (int i = 0; i < parent.childCount; i++)
+            {
+                Transform child = parent.GetChild(i);
+                UIAtlasSprite sprite = child.GetComponent<UIAtlasSprite>();
+                if (sprite != null) sprite.color = tinted ? Grey : Color.white;
+                UIWidget[] widgets = child.GetComponents<UIWidget>();
+                if (widgets.Length > 1) widgets[1].color = main;
+            }
+        }
+        if (stars != null && stars.Length > 0 && stars[0] != null && stars[0].transform.parent != null)
+        {
+            Transform row = stars[0].transform.parent;
+            for (int i = 0; i < row.childCount; i++)
+            {
+                UIWidget w = row.GetChild(i).GetComponent<UIWidget>();
+                if (w != null) w.color = main;
+            }
+        }
+    }
+
+    // ---- taps ----
+
+    // The owner's callback takes the tap; the owner's click handler does not.
+    public override void DoClickCallback()
+    {
+        if (!IsUsable()) return;
+        GuideManager guide = GuideManager.GetInstance();
+        if (PlayerManager.GetInstance().player.level == ReportLevel && guide.IsCurrentStep(ReportGuideStep))
+            GameController.ReportGameStep(ReportedStep);
+        if (clickCallback != null) clickCallback(this);
+        foreach (int step in AdvancingGuideSteps)
+            if (guide.IsCurrentStep(step))
+            {
+                guide.NextGuideStep();
+                break;
+            }
+    }
+
+    // The card book on the held card over the owner, which comes back when
+    // the book closes.
+    public void ShowCardDetail()
+    {
+        if (card == null)
+        {
+            MaskWindow.Unlock();
+            return;
+        }
+        WindowBase owner = ownerWindow;
+        if (owner != null) owner.PlayCloseAnimation();
+        CardBookWindow.ShowCard(card.uid, detailMode, delegate { if (owner != null && !owner.isDestroyed) owner.ShowWindow(); });
+    }
+
+    public void ShowCardDetail(RoleView view) { ShowCardDetail(); }
 }

@@ -435,7 +435,12 @@ public class WindowBase : BehaviourBase
         if (!isPopup) animationKind = (int)WindowAnimationKind.LeftInRightOut;
         PrepareOpenAnimation();
         hiddenByNext = false;
-        if (HasObject) gameObject.SetActive(true);
+        // A window whose slide-out has not ended is still active: its
+        // activation would not open it again, so it opens here, cutting the
+        // slide-out off.
+        bool stillShown = HasObject && gameObject.activeSelf && state == (int)WindowState.Closing;
+        if (stillShown) BeginOpen();
+        else if (HasObject) gameObject.SetActive(true);
         else BeginOpen();
     }
 

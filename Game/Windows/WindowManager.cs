@@ -354,10 +354,13 @@ public class WindowManager
     public void BackToPrevious()
     {
         if (windowStack.Count > 0) windowStack.Pop();
+        // A window still sliding out because the closing one covered it is
+        // the one to go back to; only one that is closing for good is
+        // passed over.
         while (windowStack.Count > 0)
         {
             WindowBase top = windowStack.Peek();
-            if (!top.isDestroyed && top.state != (int)WindowState.Closing) break;
+            if (!top.isDestroyed && (top.state != (int)WindowState.Closing || !top.closeRequested)) break;
             windowStack.Pop();
         }
         if (windowStack.Count > 0) windowStack.Peek().ShowWindow();

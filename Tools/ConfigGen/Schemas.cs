@@ -247,6 +247,7 @@ namespace ConfigGen
             Lines(all, SingleValueSampleManager.TableName, "id:I prizes:P");
             Lines(all, LevelRangeSampleManager.TableName, "id:I text1:T text2:T text3:T maxLevel:I minLevel:I value:I");
             Lines(all, TimedSwitchManager.TableName, "id:I on:F number:I since:L tail:T");
+            Lines(all, OnlineAwardSampleManager.TableName, "id:I seconds:I prize:P title:T text:T");
             Lines(all, SurmountTable.TableName,
                 "group:I maxCount:I icons:IL breakthroughs:IL qualities:IL costs:IL items:T caps:IL effects:T texts:T");
             Lines(all, CardRuleTable.TableName,

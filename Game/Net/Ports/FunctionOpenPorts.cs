@@ -47,13 +47,14 @@ public class OnlineAwardStatePort : PortBase
         Send(new ErlKVMessage(ProtocolLiterals.OnlineAwardStateCommand));
     }
 
-    // Anything but a tuple only marks the award unavailable.
+    // Anything but a tuple only marks the state as not loaded; the
+    // callback follows either way.
     public override void ReadReply(ErlKVMessage message)
     {
         ErlTerm value = ReplyValue(message);
         OnlineAwardManager award = OnlineAwardManager.GetInstance();
-        if (value is ErlArray) award.ReadState(value);
-        else award.available = 0;
+        if (value is ErlArray) award.ParseInfo(value);
+        else award.SetLoaded(false);
         if (callback != null) callback();
     }
 }

@@ -124,6 +124,39 @@ public static class MainMenuBadgeRules
         return level < 35 || improvements > 0;
     }
 
+    // The time-activity entry's count: the ladder entries open to the
+    // player and the sign-in days that can be taken up to today.
+    public static BadgeView TimeActivities(int openEntries, int signInDays)
+    {
+        return Count(openEntries + signInDays);
+    }
+
+    // The time-activity badge gives way to the online award widget.
+    public static bool TimeActivityBadgeShown(int reachedGoals, bool onlineAwardShown)
+    {
+        return reachedGoals > 0 && !onlineAwardShown;
+    }
+
+    // The level window's term of the activity badge: from level 30, while
+    // the second of the day lies strictly inside the daily window and the
+    // window's start time has passed.
+    public const int LevelWindowLevel = 30;
+
+    public static bool LevelWindowCounts(int level, int windowStart, int windowEnd, int secondOfDay, long startTime, long now)
+    {
+        return level >= LevelWindowLevel && windowStart < secondOfDay && secondOfDay < windowEnd && startTime < now;
+    }
+
+    // The first card that passes the test lights the badge; the others are
+    // not tested.
+    public static bool AnyPasses<T>(IList<T> items, System.Predicate<T> test) where T : class
+    {
+        if (items == null) return false;
+        foreach (T t in items)
+            if (t != null && test(t)) return true;
+        return false;
+    }
+
     public static BadgeView Arena(int openGuesses, int minePending, bool mineOpen, int expeditionPending, bool expeditionOpen)
     {
         int n = openGuesses + (mineOpen ? minePending : 0) + (expeditionOpen ? expeditionPending : 0);

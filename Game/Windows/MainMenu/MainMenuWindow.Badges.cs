@@ -113,4 +113,50 @@ public partial class MainMenuWindow
     {
         SetActive(timeActivityEntry, Me.level >= 5);
     }
+
+    // The entry's count: the ladder entries open to the player and the
+    // sign-in days that can be taken up to today.
+    public void RefreshTimeActivityCount()
+    {
+        TimeActivityManager t = TimeActivityManager.GetInstance();
+        ApplyBadge("timeActivities", MainMenuBadgeRules.TimeActivities(t.CountClaimableEntries(), t.CountClaimableDaily()),
+            timeActivityCountLabel, null);
+    }
+
+    // The reached and unclaimed period goals, while the online award
+    // widget does not cover the place.
+    public void RefreshTimeActivityBadge()
+    {
+        bool widget = onlineAwardWidget != null && onlineAwardWidget.gameObject.activeSelf;
+        bool on = MainMenuBadgeRules.TimeActivityBadgeShown(TimeActivityManager.GetInstance().CountClaimablePeriod(), widget);
+        badges["timeActivity"] = MainMenuBadgeRules.Marked(on);
+        SetActive(timeActivityBadge, on);
+    }
+
+    public void RefreshActivityMarker()
+    {
+        bool on = TimeActivityManager.GetInstance().CountClaimableEntries() > 0;
+        badges["activityMarker"] = MainMenuBadgeRules.Marked(on);
+        SetActive(activityMarker, on);
+    }
+
+    // A card of the first army with a duplicate to break through with, or
+    // with better equipment to wear.
+    public void RefreshArmyBadge()
+    {
+        CardManager cards = CardManager.GetInstance();
+        bool on = MainMenuBadgeRules.AnyPasses(armyCards, delegate(Card c) { return c.HasDuplicateForRule() || cards.HasBetterEquipment(c); });
+        badges["army"] = MainMenuBadgeRules.Marked(on);
+        SetActive(armyBadge, on);
+    }
+
+    // A card of the first army with a free open slot and a star soul that
+    // fits it.
+    public void RefreshStarSoulBadge()
+    {
+        CardManager cards = CardManager.GetInstance();
+        bool on = MainMenuBadgeRules.AnyPasses(armyCards, cards.HasStarSoulToEquip);
+        badges["starSoul"] = MainMenuBadgeRules.Marked(on);
+        SetActive(starSoulBadge, on);
+    }
 }

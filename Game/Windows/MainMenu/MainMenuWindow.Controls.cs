@@ -273,7 +273,7 @@ public partial class MainMenuWindow
                 OpenByName("LevelupRewardWindow");
                 return;
             case OnlineAwardButton:
-                windows.OpenWindowWithCallback<OnlineAwardWindow>(delegate(OnlineAwardWindow w) { w.menu = this; });
+                windows.OpenWindowWithCallback<OnlineAwardWindow>(delegate(OnlineAwardWindow w) { w.Init(this); });
                 return;
             default:
                 MessageWindow.Show(WindowManager.Text(NotAvailableTextKey));

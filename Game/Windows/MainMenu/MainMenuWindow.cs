@@ -65,6 +65,12 @@ public partial class MainMenuWindow : WindowBase
     public UITextLabel inviteCountLabel;
     public UITextLabel activityCountLabel;
     public GameObject activityBadge;
+    public UITextLabel timeActivityCountLabel;
+    public GameObject timeActivityBadge;
+    public GameObject activityMarker;
+    public GameObject armyBadge;
+    public GameObject starSoulBadge;
+    public OnlineAwardTip onlineAwardWidget;
     public GameObject levelupRewardEntry;
     public GameObject importantBulletinEntry;
     public int subGuideId;
@@ -274,12 +280,46 @@ public partial class MainMenuWindow : WindowBase
             // The bulletins keep the lock for what follows them.
             if (controller != null && controller.showBulletins && bulletins != null && bulletins.Count > 0)
             {
-                WindowManager.get_Instance().OpenWindowWithCallback<BulletinWindow>(delegate(BulletinWindow w) { w.Init(); });
+                OpenBulletins();
                 return;
             }
             guide.ContinueSubGuide();
         }
         MaskWindow.UnlockEx(true);
+    }
+
+    public const int SpringFestivalRecord = 1;
+    public const int DoubleSeventhRecord = 2;
+
+    // The festival bulletin whose schedule record runs now, else the plain
+    // one; each keeps the lock for what follows it.
+    private void OpenBulletins()
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        if (IsRecordTimeOpen(FindRecord(SpringFestivalRecord)))
+            windows.OpenWindowWithCallback<SpringFestivalBulletinWindow>(delegate(SpringFestivalBulletinWindow w) { w.Init(); });
+        else if (IsRecordTimeOpen(FindRecord(DoubleSeventhRecord)))
+            windows.OpenWindowWithCallback<DoubleSeventhBulletinWindow>(delegate(DoubleSeventhBulletinWindow w) { w.Init(); });
+        else
+            windows.OpenWindowWithCallback<BulletinWindow>(delegate(BulletinWindow w) { w.Init(); });
+    }
+
+    // A missing schedule table has no records.
+    private static ScheduleDefinition FindRecord(int key)
+    {
+        try { return KeyedRecordListManager.FindByKey(key); }
+        catch (ConfigException) { return null; }
+    }
+
+    // The record's time window brought to the server time: open strictly
+    // between its start and end unless it is closed.
+    public static bool IsRecordTimeOpen(ScheduleDefinition record)
+    {
+        TimeActivity window = TimeActivity.Create(record);
+        if (window == null) return false;
+        int now = GameUtil.GetServerTimeSeconds();
+        window.Update(now);
+        return MainMenuBadgeRules.IsTimeOpen(window.IsClosed(), window.GetActivityStart(), window.GetActivityEnd(), now);
     }
 
     public void RefreshAll()
@@ -311,6 +351,7 @@ public partial class MainMenuWindow : WindowBase
             RefreshMoreDot();
         });
         RefreshLevelUpRewardEntry();
+        Guarded(delegate { OnlineAwardManager.GetInstance().Refresh(delegate { if (IsLiveAndActive) RefreshOnlineAward(); }); });
         RefreshTimeActivityEntry();
         MaskWindow.UnlockEx(true);
         WindowManager windows = WindowManager.get_Instance();
@@ -324,14 +365,18 @@ public partial class MainMenuWindow : WindowBase
         Guarded(RefreshPlayerInfo);
         Guarded(RefreshChatBadge);
         Guarded(RefreshMailBadge);
+        Guarded(RefreshTimeActivityCount);
         Guarded(RefreshPower);
         Guarded(RefreshHeroRoadBadge);
         Guarded(RefreshFriendBadge);
         RefreshShopAndGrowthBadges();
         Guarded(RefreshTaskBadges);
+        Guarded(RefreshTimeActivityBadge);
         Guarded(RefreshVipGiftBadge);
         Guarded(RefreshArenaBadge);
         Guarded(RefreshBulletinEntry);
+        Guarded(RefreshArmyBadge);
+        Guarded(RefreshStarSoulBadge);
     }
 
     // One refresh whose data are missing or broken is logged and leaves its
@@ -394,6 +439,7 @@ public partial class MainMenuWindow : WindowBase
         GrowUpAwardManager growth = GrowUpAwardManager.GetInstance();
         if (growth.loaded) RefreshActivityBadge();
         else Ports.GetPort<GrowUpAwardPort>().AccessQuery(delegate { if (IsLiveAndActive) RefreshActivityBadge(); });
+        RefreshActivityMarker();
     }
 
     public void RefreshStamina()
@@ -498,9 +544,11 @@ public partial class MainMenuWindow : WindowBase
         ApplyBadge("vipGift", MainMenuBadgeRules.VipGifts(Me.vipLevel, ClaimedGiftLevels()), vipGiftCountLabel, vipGiftMarker);
     }
 
+    // The VIP levels whose gift is claimed, where a claim's reply and the
+    // gift list record them.
     private static int ClaimedGiftLevels()
     {
-        int[] claimed = VipManager.GetInstance().claimedGiftIds;
+        int[] claimed = VipManager.GetInstance().GetClaimedLevels();
         return claimed == null ? 0 : claimed.Length;
     }
 
@@ -557,16 +605,45 @@ public partial class MainMenuWindow : WindowBase
         ApplyBadge("invite", MainMenuBadgeRules.Count(InviteCodeManager.GetInstance().CountClaimable(1)), inviteCountLabel, null);
     }
 
+    // The growth awards, the notices' claimable awards and the level
+    // window. A term whose data are missing counts nothing and leaves the
+    // others.
     public void RefreshActivityBadge()
     {
         GrowUpAwardManager growth = GrowUpAwardManager.GetInstance();
         int n = growth.loaded ? growth.CountClaimableAwards() : 0;
-        ApplyBadge("activity", MainMenuBadgeRules.Count(n), activityCountLabel, activityBadge);
+        n += CountOrNothing("notice awards", delegate { return NoticeDataManager.GetInstance().CountClaimable(); });
+        LevelInfoManager level = LevelInfoManager.GetInstance();
+        if (MainMenuBadgeRules.LevelWindowCounts(Me.level, level.windowStart, level.windowEnd, GameUtil.GetSecondOfDay(),
+                level.claimableAfter, GameUtil.GetServerTimeSeconds())) n++;
+        BadgeView view = MainMenuBadgeRules.Count(n);
+        ApplyBadge("activity", view, activityCountLabel, activityBadge);
+    }
+
+    private static int CountOrNothing(string what, Func<int> count)
+    {
+        try { return count(); }
+        catch (Exception e)
+        {
+            EngineLog.LogError("main menu: the " + what + " count failed: " + e.Message);
+            return 0;
+        }
     }
 
     public void RefreshLevelUpRewardEntry()
     {
         SetActive(levelupRewardEntry, LevelupClaimManager.GetInstance().CanClaimNext());
+    }
+
+    // The widget shows the next online award while there is one.
+    public void RefreshOnlineAward()
+    {
+        OnlineAwardEntry next = OnlineAwardManager.GetInstance().GetNextAward();
+        badges["onlineAward"] = MainMenuBadgeRules.Marked(next != null);
+        if (onlineAwardWidget == null) return;
+        onlineAwardWidget.gameObject.SetActive(next != null);
+        if (next != null) onlineAwardWidget.Init(this, next);
+        Guarded(RefreshTimeActivityBadge);
     }
 
     public void RefreshMoreDot()

@@ -126,6 +126,21 @@ public class WindowManagerTests
         Assert.AreEqual(typeof(MainMenuWindow), loader.requests[loader.requests.Count - 1].windowType);
     }
 
+    // The window below still sliding out: hidden by the closing one it is
+    // shown again; closing for good it is passed over.
+    [TestCase(false, "PlainWindow", TestName = "BackShowsAWindowStillSlidingOutBelow")]
+    [TestCase(true, "MainMenuWindow", TestName = "BackPassesOverAWindowClosingForGood")]
+    public void BackOverAWindowWhoseCloseAnimationRuns(bool closingForGood, string expected)
+    {
+        PlainWindow a = Open<PlainWindow>();
+        manager.OpenWindowHidePrevious<OtherWindow>();
+        a.state = (int)WindowState.Closing;
+        a.closeRequested = closingForGood;
+        loader.Last<OtherWindow>().CloseWindow();
+        Assert.AreEqual(expected, Stack());
+        if (!closingForGood) Assert.AreEqual(new object[] { (int)WindowState.Open, false }, new object[] { a.state, a.hiddenByNext });
+    }
+
     [Test]
     public void BackWithNothingLiveBelowOpensTheMainMenu()
     {

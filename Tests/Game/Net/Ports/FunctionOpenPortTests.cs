@@ -35,13 +35,14 @@ public class FunctionOpenPortTests
     }
 
     [Test]
-    public void OnlineAwardWithoutATupleOnlyClosesTheAward()
+    public void OnlineAwardWithoutATupleOnlyMarksTheStateNotLoaded()
     {
         OnlineAwardStatePort port = new OnlineAwardStatePort();
         port.ReadReply(Value(A(N(4), N(5), A(N(1), N(2)))));
-        port.ReadReply(Value(S("closed")));
         OnlineAwardManager award = OnlineAwardManager.GetInstance();
-        Assert.AreEqual(new object[] { (byte)0, 4, 5, 2 }, new object[] { award.available, award.first, award.second, award.values.Count });
+        Assert.IsTrue(award.loaded);
+        port.ReadReply(Value(S("closed")));
+        Assert.AreEqual(new object[] { false, 4, 5, 2 }, new object[] { award.loaded, award.baseTime, award.baseOnlineSeconds, award.claimedIds.Count });
     }
 
     [Test]

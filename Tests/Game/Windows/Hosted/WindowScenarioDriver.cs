@@ -23,6 +23,10 @@ public class WindowScenarioDriver : MonoBehaviour
         StartCoroutine(Run());
     }
 
+    private const string RolePrefabName = "Common/roleView";
+    // A piece of the game's equipment table.
+    private const int SellEquipSid = 2001;
+
     private void Check(bool ok, string what)
     {
         checks++;
@@ -256,6 +260,218 @@ public class WindowScenarioDriver : MonoBehaviour
             }
             NuvraEngine.Object.Destroy(cellObject);
         }
+
+        // The card portrait from its prefab, on the login window.
+        passObj rolePrefab = BehaviourBase.LoadPrefab(RolePrefabName);
+        Check(rolePrefab.prefab != null, "the card portrait has its prefab");
+        if (rolePrefab.prefab != null)
+        {
+            GameObject roleObject = (GameObject)NuvraEngine.Object.Instantiate(rolePrefab.prefab);
+            roleObject.transform.parent = login.transform;
+            RoleView role = roleObject.GetComponent<RoleView>();
+            List<RoleView> tapped = new List<RoleView>();
+            // Card 105 of the game's table: five stars, card type 6.
+            Card card = CardManager.GetInstance().CreateCardBySid(105);
+            card.uid = "c105";
+            card.level = 12;
+            card.equipUids = new[] { "e1", "e2" };
+            card.state = RoleView.StateMarkBits;
+            role.Init(card, login, delegate(RoleView v) { tapped.Add(v); });
+            Check(CountActive(role.stars) == 5 && role.typeSprite.spriteName == "card_type_6" && role.typeSprite.gameObject.activeSelf
+                && role.levelLabel.text == "Lv.12" && role.levelLabel.gameObject.activeSelf && role.nameLabel.text == card.GetName()
+                && CountActive(role.equipMarks) == 2 && role.stateMark.gameObject.activeSelf,
+                "a card shows its five stars, type, level, name, two equipment marks and the state mark: " + CountActive(role.stars) + " stars, "
+                + role.typeSprite.spriteName + ", " + role.levelLabel.text + ", " + CountActive(role.equipMarks) + " marks");
+            ArmyManager.GetInstance().mainUidCache = new List<string> { "c105" };
+            role.Refresh();
+            Check(!role.inTeamMark.gameObject.activeSelf, "a card of the team carries no team mark while the mark is suppressed");
+            role.suppressInTeamMark = false;
+            role.Refresh();
+            Check(role.inTeamMark.gameObject.activeSelf, "once its owner lets it, the mark shows");
+            ArmyManager.GetInstance().mainUidCache = null;
+            card.level = 0;
+            role.SetCard(card);
+            Check(!role.levelLabel.gameObject.activeSelf, "a card of level 0 shows no level");
+            role.SetStars(9);
+            int all = CountActive(role.stars);
+            role.SetStars(0);
+            Check(all == 6 && CountActive(role.stars) == 0, "more stars than the row shows all, none hides all");
+            role.SetCard(null);
+            role.InitWithSample(CardSampleManager.GetInstance().GetSample(102), login, delegate(RoleView v) { tapped.Add(v); });
+            Check(role.nameLabel.text == CardSampleManager.GetInstance().GetSample(102).name && CountActive(role.stars) == 2 && role.typeSprite.spriteName == "card_type_2"
+                && !role.inTeamMark.gameObject.activeSelf, "a sample shows its name, stars and type: " + role.nameLabel.text);
+            // A tap runs the owner's callback and not the owner's handler,
+            // which would have taken the lock.
+            roleObject.SendMessage(UICamera.ClickEvent);
+            Check(tapped.Count == 1 && tapped[0] == role && !MaskWindow.instance.lockMask.activeSelf, "a tap reaches the portrait's callback only");
+            role.card = null;
+            MaskWindow.Lock();
+            role.ShowCardDetail();
+            Check(!MaskWindow.instance.lockMask.activeSelf && windows.FindWindow<CardBookWindow>() == null, "the detail without a card only frees the lock");
+            role.SetCard(card);
+            role.detailMode = 4;
+            role.ShowCardDetail();
+            { Func<bool> c = () => windows.FindWindow<CardBookWindow>() != null && windows.FindWindow<CardBookWindow>().IsOpen; for (float t0 = Time.time; Time.time - t0 < 3.0f && !c(); ) yield return null; }
+            CardBookWindow book = windows.FindWindow<CardBookWindow>();
+            Check(book != null && book.cardUid == "c105" && book.mode == 4 && !login.IsOpen, "the detail opens the card book on the card in its mode over the hidden owner");
+            if (book != null) book.CloseWindow();
+            { Func<bool> c = () => login.IsOpen; for (float t0 = Time.time; Time.time - t0 < 3.0f && !c(); ) yield return null; Check(c(), "the book's close shows the owner again"); }
+            MaskWindow.Unlock();
+            NuvraEngine.Object.Destroy(roleObject);
+        }
+
+        // The card slot of the change screens: a card, then a sample.
+        GameObject slot = new GameObject("RoleChange");
+        slot.transform.parent = login.transform;
+        RoleChangeView change = slot.AddComponent<RoleChangeView>();
+        Func<string, GameObject> childAt = n =>
+        {
+            GameObject o = new GameObject(n);
+            o.transform.parent = slot.transform;
+            return o;
+        };
+        change.typeLabel = childAt("Type").AddComponent<UITextLabel>();
+        change.levelLabel = childAt("Level").AddComponent<UITextLabel>();
+        change.qualitySprite = childAt("Quality").AddComponent<UIAtlasSprite>();
+        change.secondFrameSprite = childAt("Frame2").AddComponent<UIAtlasSprite>();
+        change.secondFrameSprite.spriteName = "frame_gold";
+        change.inTeamMark = childAt("InTeam").AddComponent<UIAtlasSprite>();
+        List<object> slotTaps = new List<object>();
+        Card slotCard = CardManager.GetInstance().CreateCardBySid(104);
+        slotCard.level = 7;
+        change.SetCard(slotCard, login, delegate(RoleChangeView v, object arg) { slotTaps.Add(arg); });
+        Check(change.typeLabel.text == CardManager.GetInstance().GetCardTypeName(5) && change.typeLabel.text.Length > 0 && change.levelLabel.text == "Lv.7"
+            && change.qualitySprite.spriteName == QualityManager.GetQualityCardSprite(4) && change.secondFrameSprite.spriteName == ""
+            && !change.inTeamMark.gameObject.activeSelf, "the slot shows the card's type name, level and quality, and clears its second frame: "
+            + change.typeLabel.text + ", " + change.levelLabel.text + ", " + change.qualitySprite.spriteName);
+        change.card = null;
+        change.SetSample(CardSampleManager.GetInstance().GetSample(103), login, delegate(RoleChangeView v, object arg) { slotTaps.Add(arg); });
+        Check(change.levelLabel.text == TextTableManager.GetInstance().GetText(RoleChangeView.SampleLevelKey) && change.qualitySprite.spriteName == QualityManager.GetQualityCardSprite(3),
+            "a sample shows the fixed level text and its quality: " + change.levelLabel.text);
+        change.OnClick("arg");
+        Check(slotTaps.Count == 1 && (string)slotTaps[0] == "arg", "a tap hands the argument to the owner's callback");
+        Destroy(slot);
+
+        // The sell lists on their window: the items come from the window's
+        // templates under their overlays, and a tap chooses an item or lets
+        // it go again, with its check mark.
+        windows.OpenWindowHidePrevious<SellWindow>();
+        { Func<bool> c = () => windows.FindWindow<SellWindow>() != null && windows.FindWindow<SellWindow>().IsOpen; for (float t0 = Time.time; Time.time - t0 < 3.0f && !c(); ) yield return null; }
+        SellWindow sell = windows.FindWindow<SellWindow>();
+        Check(sell != null && sell.cardList != null && sell.equipList != null, "the sell window opens with its two lists");
+        if (sell != null && sell.cardList != null && sell.equipList != null)
+        {
+            Card sold1 = CardManager.GetInstance().CreateCardBySid(101);
+            sold1.uid = "s1";
+            Card sold2 = CardManager.GetInstance().CreateCardBySid(102);
+            sold2.uid = "s2";
+            sell.SelectCard(sold2);
+            sell.cardList.Reload(new List<Card> { sold1, sold2 });
+            Equip equip = EquipManager.CreateEquip("e9", SellEquipSid, 0, 0, 0);
+            sell.equipList.Reload(new List<Equip> { equip });
+            { Func<bool> c = () => sell.cardList.items != null && sell.cardList.items.Count >= 2 && sell.cardList.items[1] != null
+                && sell.equipList.items != null && sell.equipList.items.Count >= 1 && sell.equipList.items[0] != null; for (float t0 = Time.time; Time.time - t0 < 2.0f && !c(); ) yield return null; }
+            GameObject a = sell.cardList.items == null || sell.cardList.items.Count < 2 ? null : sell.cardList.items[0];
+            GameObject b = a == null ? null : sell.cardList.items[1];
+            Func<GameObject, bool> checkShown = o => o.transform.Find(SellContainerBase.CheckName) != null && o.transform.Find(SellContainerBase.CheckName).gameObject.activeSelf;
+            Check(a != null && b != null && a.GetComponent<RoleView>().card == sold1 && a.transform.localScale.x == 0.7f
+                && a.transform.Find(SellContainerBase.ShadeName).GetComponent<UIAtlasSprite>().depth == 499 && !checkShown(a) && checkShown(b),
+                "the cards come as portraits at 0.7 under their overlays; the chosen one shows its check - "
+                + (a == null ? "none" : (a.GetComponent<RoleView>().card == sold1) + " " + a.transform.localScale.x + " " + (a.transform.Find(SellContainerBase.ShadeName) != null) + " " + checkShown(a) + " " + checkShown(b)));
+            if (a != null)
+            {
+                a.SendMessage(UICamera.ClickEvent);
+                Check(sell.IsCardSelected(sold1) && checkShown(a) && !MaskWindow.instance.lockMask.activeSelf, "a tap chooses the card and shows its check, the lock free");
+                a.SendMessage(UICamera.ClickEvent);
+                Check(!sell.IsCardSelected(sold1) && !checkShown(a), "a sold2 tap lets it go");
+            }
+            GameObject e = sell.equipList.items == null || sell.equipList.items.Count < 1 ? null : sell.equipList.items[0];
+            Check(e != null && e.GetComponent<GoodsIconButton>().prize != null && e.GetComponent<GoodsIconButton>().prize.sid == SellEquipSid && !checkShown(e),
+                "the equipment comes as a goods icon of one piece: " + (e == null ? "none" : (e.GetComponent<GoodsIconButton>().prize == null ? "no prize" : e.GetComponent<GoodsIconButton>().prize.sid.ToString()) + " " + checkShown(e)));
+            if (e != null)
+            {
+                e.SendMessage(UICamera.ClickEvent);
+                Check(sell.IsEquipSelected(equip) && checkShown(e) && !MaskWindow.instance.lockMask.activeSelf, "a tap chooses the equipment, the lock free");
+            }
+            sell.CloseWindow();
+            { Func<bool> c = () => login.IsOpen; for (float t0 = Time.time; Time.time - t0 < 3.0f && !c(); ) yield return null; }
+        }
+
+        // The team editor's places: a drop onto a free place exchanges the
+        // cards and writes the army; one on its own slot and the main card
+        // on the reserve snap back, the second with its line.
+        Card main = CardManager.GetInstance().CreateCardBySid(1);
+        main.uid = "m1";
+        Card other = CardManager.GetInstance().CreateCardBySid(103);
+        other.uid = "o1";
+        StorageManager.GetInstance().cards.Hold(main);
+        StorageManager.GetInstance().cards.Hold(other);
+        ArmyManager.GetInstance().armies = new[] { new Army(1, 0, "", new[] { "m1", "o1", Army.EmptyPosition, Army.EmptyPosition, Army.EmptyPosition }, Army.EmptyRow(), 1) };
+        windows.OpenWindowHidePrevious<TeamEditWindow>();
+        { Func<bool> c = () => windows.FindWindow<TeamEditWindow>() != null && windows.FindWindow<TeamEditWindow>().IsOpen; for (float t0 = Time.time; Time.time - t0 < 3.0f && !c(); ) yield return null; }
+        TeamEditWindow team = windows.FindWindow<TeamEditWindow>();
+        Check(team != null && team.teamPlaces.Length == 5 && team.reservePlaces.Length == 3 && team.teamPlaces[0].card == main && team.teamPlaces[1].card == other
+            && team.teamPlaces[2].card == null, "the team editor shows the army's cards in its places");
+        if (team != null && team.teamPlaces.Length == 5)
+        {
+            TeamCardDragItem dragged = team.teamPlaces[1].GetComponent<TeamCardDragItem>();
+            Vector3 home = dragged.transform.localPosition;
+            dragged.transform.localPosition = home + new Vector3(90f, 0f, 0f);
+            dragged.home = home;
+            dragged.homeKept = true;
+            dragged.Resolve(team.teamPlaces[3].gameObject);
+            Army army = ArmyManager.GetInstance().FirstArmy();
+            Check(dragged.lastOutcome == TeamDropOutcome.Exchange && team.teamPlaces[3].card == other && team.teamPlaces[1].card == null
+                && army.mainUids[3] == "o1" && army.mainUids[1] == Army.EmptyPosition && team.recordedMoves == 1,
+                "a card dropped on a free place moves there and the army follows: " + string.Join(",", army.mainUids));
+            { Func<bool> c = () => Vector3.Distance(dragged.transform.localPosition, home) < 0.5f; for (float t0 = Time.time; Time.time - t0 < 1.0f && !c(); ) yield return null; Check(c(), "and the place slides back home"); }
+            TeamCardDragItem back = team.teamPlaces[3].GetComponent<TeamCardDragItem>();
+            back.Resolve(team.teamPlaces[3].gameObject);
+            Check(back.lastOutcome == TeamDropOutcome.SnapBack && team.teamPlaces[3].card == other && team.recordedMoves == 1, "a drop on its own slot changes nothing");
+            int lines = windows.popupWindows.FindAll(w => w is MessageLineWindow).Count;
+            TeamCardDragItem leader = team.teamPlaces[0].GetComponent<TeamCardDragItem>();
+            leader.Resolve(team.reservePlaces[0].gameObject);
+            { Func<bool> c = () => windows.popupWindows.FindAll(w => w is MessageLineWindow).Count > lines || windows.FindPopup<MessageLineWindow>() != null; for (float t0 = Time.time; Time.time - t0 < 2.0f && !c(); ) yield return null; }
+            Check(leader.lastOutcome == TeamDropOutcome.MainCardToReserve && team.teamPlaces[0].card == main && team.reservePlaces[0].card == null
+                && windows.FindPopup<MessageLineWindow>() != null, "the main card is refused on the reserve with its line");
+            leader.Resolve(null);
+            Check(leader.lastOutcome == TeamDropOutcome.SnapBack && !MaskWindow.instance.lockMask.activeSelf, "a drop beside every place snaps back; the lock is free");
+            team.CloseWindow();
+            { Func<bool> c = () => login.IsOpen; for (float t0 = Time.time; Time.time - t0 < 3.0f && !c(); ) yield return null; }
+        }
+
+        // Beast card entries over a pager of twelve pages: a tap places the
+        // owner's pages on the entry's page; without the owner's pager the
+        // carousel it sits in does; the lock is free after each.
+        GameObject beasts = new GameObject("Beasts");
+        beasts.SetActive(false);
+        beasts.transform.parent = login.transform;
+        for (int i = 1; i <= 3; i++) new GameObject(GameUtil.FormatNumber(i)).transform.parent = beasts.transform;
+        ChildGridLayout beastPager = beasts.AddComponent<ChildGridLayout>();
+        beastPager.pageCount = 12;
+        beastPager.spacing = 200;
+        beasts.SetActive(true);
+        yield return null;
+        beastPager.Setup();
+        GameObject entryObject = new GameObject("03");
+        entryObject.transform.parent = beasts.transform.GetChild(2);
+        BeastCardView entry = entryObject.AddComponent<BeastCardView>();
+        entry.backSprite = new GameObject("Back").AddComponent<UIAtlasSprite>();
+        entry.backSprite.transform.parent = entryObject.transform;
+        entry.pageCarousel = beastPager;
+        Card beastCard = CardManager.GetInstance().CreateCardBySid(103);
+        entry.Init(beastCard);
+        Check(entry.carousel == beastPager && entry.backSprite.spriteName == QualityManager.GetQualityBackSprite(beastCard.GetQuality()),
+            "an entry finds its carousel and shows its card's quality back: " + entry.backSprite.spriteName);
+        MaskWindow.Lock();
+        entryObject.SendMessage(UICamera.ClickEvent);
+        Check(beastPager.currentPage == 2 && !MaskWindow.instance.lockMask.activeSelf, "a tap on entry 3 places the pages on page 2, the lock free: " + beastPager.currentPage);
+        entry.pageCarousel = null;
+        entryObject.name = "10";
+        MaskWindow.Lock();
+        entryObject.SendMessage(UICamera.ClickEvent);
+        Check(beastPager.currentPage == 9 && !MaskWindow.instance.lockMask.activeSelf, "without the owner's pages its carousel places page 9");
+        Destroy(beasts);
 
         Debug.Log("windows: " + checks + " checks, " + failures + " failed");
         Application.Quit();

@@ -60,7 +60,83 @@ public class MainMenuWindowTests
             new[] { m.Shown("name"), m.Shown("level"), m.Shown("money"), m.Shown("gems"), m.Shown("vip"), m.Shown("stamina"), m.Shown("staminaTimer") });
         Assert.AreEqual("shown \"2\"", m.badges["mail"].ToString());
         Assert.AreEqual("hidden \"\"", m.badges["friend"].ToString());
+        Assert.AreEqual("shown \"3\"", m.badges["vipGift"].ToString(), "VIP 3, no gift level claimed");
+        // The claimed gift levels count, as the gift list reads them.
+        VipManager.GetInstance().SetClaimedLevels(new[] { 1 });
+        m.Refresh();
+        Assert.AreEqual("shown \"2\"", m.badges["vipGift"].ToString());
         Assert.IsFalse(TestWorld.Mask.locked, "the begin routine released the lock");
+    }
+
+    // The time-activity entry counts the open ladder entries and the sign-in
+    // days up to today; its badge shows the reached period goals; the
+    // activity badge counts the level window from level 30, strictly inside
+    // it.
+    [TestCase(6, 1, "hidden \"\"", TestName = "TheTimeActivityBadgesFollowTheirManager")]
+    [TestCase(30, 1, "shown \"1\"", TestName = "FromLevel30TheLevelWindowCountsInsideIt")]
+    [TestCase(30, 0, "hidden \"\"", TestName = "TheLevelWindowsEndSecondIsOutside")]
+    public void TheTimeActivityAndActivityBadges(int level, int endAfterNow, string activity)
+    {
+        ConfigFixture.Reset();
+        Fixture();
+        try
+        {
+            ConfigFixture.CopyGenerated(TextTableManager.TableName);
+            ConfigFixture.Write(TimeActivityScheduleManager.TableName, string.Join("\n", new[]
+            {
+                "1|0|-|1|day|0|1,0,10|1,0,10", "2|0|-|2|day|0|1,0,10|1,0,10", "11|1|1|5|0|1,0,1", "12|1|1|10|0|1,0,1",
+                "1,winter,2024-01-01 00:00:00,2024-01-31 23:59:59",
+            }));
+            ConfigFixture.Write(TimeActivityAwardAltManager.TableName, "1|5|0|1,0,1\n2|10|0|1,0,1\n3|30|0|1,0,1");
+            // 2024-01-07 12:00 at UTC+8, a Sunday, ten days after the server's start.
+            GameUtil.SetServerTime(1704600000L * 1000 + 1000, 1704600000L - 10 * 86400);
+            TimeActivityManager t = TimeActivityManager.GetInstance();
+            t.SetServerMode(false);
+            t.SetCounterState(12, new[] { 1 });
+            t.UpdateDailyItems(new ErlList(new ErlTerm[] { new ErlArray(new ErlTerm[] { new ErlByte(1), new ErlByte(0) }) }));
+            t.UpdatePeriodState(new ErlArray(new ErlTerm[] { new ErlByte(6), new ErlArray(new ErlTerm[0]) }));
+            PlayerManager.GetInstance().player.level = level;
+            GrowUpAwardManager.GetInstance().loaded = true;
+            // The level window runs from the day's start to now + endAfterNow,
+            // its start time passed.
+            LevelInfoManager w = LevelInfoManager.GetInstance();
+            w.windowStart = 0;
+            w.windowEnd = GameUtil.GetSecondOfDay() + endAfterNow;
+            w.claimableAfter = GameUtil.GetServerTimeSeconds() - 1;
+
+            MainMenuWindow m = TestWorld.Open<MainMenuWindow>();
+            Assert.AreEqual(new[] { "shown \"2\"", "shown \"!\"", "shown \"!\"" },
+                new[] { m.badges["timeActivities"].ToString(), m.badges["timeActivity"].ToString(), m.badges["activityMarker"].ToString() },
+                "ladder entry 2 and Monday's sign-in; period goal 5 of 6; the marker of the open entry");
+            Assert.AreEqual(activity, m.badges["activity"].ToString());
+        }
+        finally { ConfigFixture.Cleanup(); }
+    }
+
+    // After the tutorial the bulletins open as the festival whose schedule
+    // record runs now, strictly after its start and before its end, else as
+    // the plain board.
+    [TestCase(-10, -10, typeof(SpringFestivalBulletinWindow), TestName = "ARunningFirstRecordOpensTheSpringFestival")]
+    [TestCase(-200, -10, typeof(DoubleSeventhBulletinWindow), TestName = "AnEndedFirstAndARunningSecondOpenTheDoubleSeventh")]
+    [TestCase(0, 50, typeof(BulletinWindow), TestName = "AtItsStartSecondARecordIsNotOpenYet")]
+    public void TheBulletinsOpenAsTheRunningFestival(int firstStart, int secondStart, Type expected)
+    {
+        ConfigFixture.Reset();
+        Fixture();
+        try
+        {
+            int now = GameUtil.GetServerTimeSeconds();
+            ConfigFixture.Write(KeyedRecordListManager.TableName,
+                "1|5|0|0|0," + (now + firstStart) + ",100|\n2|5|0|0|0," + (now + secondStart) + ",100|");
+            GameController controller = new GameController();
+            controller.showBulletins = true;
+            GameController.instance = controller;
+            BulletinManager.GetInstance().bulletins = new List<string> { "news" };
+            TestWorld.Open<MainMenuWindow>();
+            WindowBase opened = TestWorld.Loader.made[TestWorld.Loader.made.Count - 1];
+            Assert.AreEqual(expected, opened.GetType());
+        }
+        finally { ConfigFixture.Cleanup(); }
     }
 
     [Test]
@@ -114,7 +190,6 @@ public class MainMenuWindowTests
         yield return new TestCaseData(MainMenuWindow.NoticesButton, typeof(NoticeWindow), (Func<WindowBase, string>)(w => "page " + ((NoticeWindow)w).tab), "page 2").SetName("NoticesOpenOnPageTwo");
         yield return new TestCaseData(MainMenuWindow.HolidayButton, typeof(HolidayWindow), (Func<WindowBase, string>)(w => "init " + ((TitledWindow)w).initCount), "init 1").SetName("HolidayIsInitialised");
         yield return new TestCaseData(MainMenuWindow.PlayerInfoButton, typeof(PlayerInfoWindow), (Func<WindowBase, string>)(w => "init " + ((TitledWindow)w).initCount), "init 1").SetName("PlayerInfoIsInitialised");
-        yield return new TestCaseData(MainMenuWindow.OnlineAwardButton, typeof(OnlineAwardWindow), (Func<WindowBase, string>)(w => ((OnlineAwardWindow)w).menu == null ? "no menu" : "menu"), "menu").SetName("OnlineAwardKeepsTheMenu");
         yield return new TestCaseData(MainMenuWindow.MissionButton, typeof(MissionMainWindow), none, "").SetName("MissionOpensTheAdventure");
         yield return new TestCaseData(MainMenuWindow.ExchangeButton, typeof(ExChangeWindow), none, "").SetName("ExchangeOpensTheExchange");
         yield return new TestCaseData(MainMenuWindow.LuckyDrawButton, typeof(LuckyDrawListWindow), none, "").SetName("LuckyDrawOpensTheDraws");

@@ -138,6 +138,10 @@ public class MailScenarioDriver : MonoBehaviour
         Check(reading.attachmentGrid.transform.Find("01") != null, "one icon per attachment, named by its place");
         Check(!reading.takeButton.disabled && !box.gameObject.activeSelf, "take is usable and the mailbox covered");
         Check(Free(), "the lock is free while the mail is read");
+        // The reading window at rest, its text clipped above the attachments.
+        Application.CaptureScreenshot("mail-reading.png");
+        yield return null;
+        yield return null;
 
         Tap(reading.takeButton);
         { Func<bool> c = () => windows.FindWindow<MailInfoWindow>() == null && box.IsOpen && Free(); for (float t0 = Time.time; Time.time - t0 < 5f && !c(); ) yield return null; }

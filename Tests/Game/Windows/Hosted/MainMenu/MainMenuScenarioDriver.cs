@@ -1,7 +1,7 @@
 // Works the main menu's entries in the running game on its own prefab,
 // against the loopback game server whose port the run names: it logs in,
 // opens the menu for a fixed player and taps the stamina, cross-server,
-// activity-centre, friends, important-bulletin and home entries in turn, and
+// activity-centre, friends, important-bulletin, online-award and home entries in turn, and
 // drives the switch-4 entry that its closed switch hides. After each it
 // checks that the window came (the server's scenario checks the requests)
 // and closes it; each close brings a new menu that asks its badges again. It
@@ -153,6 +153,30 @@ public class MainMenuScenarioDriver : MonoBehaviour
         foreach (object step in Until(() => (menu = NewMenu(old)) != null && Free(), Patience)) yield return step;
         Check(menu != null && !BulletinManager.GetInstance().importantBulletins[0].unread, "its close button marked it read and a new menu began");
         if (menu == null) { Finish(); yield break; }
+
+        // The online award, its switch opened here as its table row would:
+        // the entry lists the bundle's awards; the next menu asks the award
+        // state, shows the first award in its widget, and the widget's tap
+        // claims it and moves on to the next.
+        TimedSwitchManager.GetInstance().ParseRow("3|1|0|0|0|0");
+        Tap(Entry(menu, "Content/Panels/Group4/OnlineAward"));
+        foreach (object step in Until(() => Windows.FindWindow<OnlineAwardWindow>() != null && Windows.FindWindow<OnlineAwardWindow>().IsOpen && Free(), Patience)) yield return step;
+        OnlineAwardWindow list = Windows.FindWindow<OnlineAwardWindow>();
+        Check(list != null && list.rows != null && list.rows.Length == 3 && list.rows[0] != null && list.rows[0].titleLabel.text == "Ten minutes online"
+            && list.rows[0].gameObject.activeInHierarchy && list.rows[2].transform.localPosition.y == -320f,
+            "the online award list shows the table's three awards, the shortest wait first, 160 apart");
+        if (list != null) list.ButtonClicked(TitledWindow.CloseButton);
+        old = menu;
+        foreach (object step in Until(() => (menu = NewMenu(old)) != null && Free() && OnlineAwardManager.GetInstance().loaded, Patience)) yield return step;
+        Check(menu != null && OnlineAwardManager.GetInstance().loaded, "a new menu asked for the award state");
+        if (menu == null) { Finish(); yield break; }
+        OnlineAwardTip tip = menu.onlineAwardWidget;
+        Check(tip != null && tip.gameObject.activeSelf && tip.entry != null && tip.entry.id == 1 && tip.claimObject.activeSelf && !tip.remainingLabel.gameObject.activeSelf,
+            "the widget shows the first award, reached: " + (tip == null || tip.entry == null ? "none" : tip.entry.id.ToString()));
+        if (tip != null) tip.gameObject.SendMessage(UICamera.ClickEvent);
+        foreach (object step in Until(() => OnlineAwardManager.GetInstance().IsClaimed(1) && Free(), Patience)) yield return step;
+        Check(OnlineAwardManager.GetInstance().IsClaimed(1) && tip.entry != null && tip.entry.id == 2 && Free(),
+            "the widget's tap claimed it and shows the next, the lock free");
 
         // Home: the state query, the dungeon data and the mission info, then
         // the return window.

@@ -169,6 +169,9 @@ public class ShopScenarioDriver : MonoBehaviour
         Check(storage.GetPropCount(71001) >= 3, "the awards are in the storage");
         // The row goes on ticking while the awards hide the store.
         if (awards != null) awards.CloseWindow();
+        yield return StartCoroutine(Until(() => store.IsOpen && store.gameObject.activeInHierarchy && Free(), 3f));
+        Check(store.IsOpen && store.gameObject.activeInHierarchy && windows.GetTopWindow() == store,
+            "the store comes back when the awards close: state " + store.GetState() + ", top " + (windows.GetTopWindow() == null ? "none" : windows.GetTopWindow().Name));
         yield return StartCoroutine(Until(() => strip.boxes.Count == 0 && !strip.expiryTimer.IsRunning, 3f));
         Check(strip.boxes.Count == 0 && strip.slots.Count == GiftBoxStrip.MinSlots && strip.slots[0].box == null, "the opened box left the row at the next tick: "
             + strip.boxes.Count + " boxes, " + strip.slots.Count + " slots, first " + (strip.slots.Count == 0 || strip.slots[0] == null ? "none" : strip.slots[0].box == null ? "empty" : strip.slots[0].box.uid)

@@ -60,7 +60,7 @@ public class TimedClaimScenarioDriver : MonoBehaviour
         windows.OpenWindow<NoticeWindow>();
         yield return StartCoroutine(Until(() => windows.FindWindow<NoticeWindow>() != null && windows.FindWindow<NoticeWindow>().IsOpen && Free(), 5f));
         NoticeWindow under = windows.FindWindow<NoticeWindow>();
-        windows.OpenWindowWithCallback<NoticeWindow>(delegate(NoticeWindow w) { w.ShowTimedClaim(); });
+        windows.OpenWindowHidePreviousWithCallback<NoticeWindow>(delegate(NoticeWindow w) { w.ShowTimedClaim(); });
         yield return StartCoroutine(Until(() => windows.FindWindow<NoticeWindow>() != under && windows.FindWindow<NoticeWindow>().IsOpen && Free(), 5f));
         NoticeWindow host = windows.FindWindow<NoticeWindow>();
         TimedClaimPanel panel = host == null ? null : host.timedClaimPanel;
@@ -90,6 +90,10 @@ public class TimedClaimScenarioDriver : MonoBehaviour
         Timer own = panel.timer;
         host.CloseWindow();
         yield return StartCoroutine(Until(() => panel == null, 5f));
+        yield return StartCoroutine(Until(() => under.IsOpen && Free(), 3f));
+        WindowBase top = windows.GetTopWindow();
+        Check(top == under && under.IsOpen && Free(), "the close goes back to the notice window below and leaves the lock free; on top: "
+            + (top == null ? "none" : top.Name + " state " + top.GetState()));
         yield return new WaitForSeconds(0.5f);
         Check(own != null && !own.IsRunning && !TimerManager.get_Instance().Holds(own), "no timer outlives the panel");
         yield return new WaitForSeconds(1.5f);

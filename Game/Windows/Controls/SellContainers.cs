@@ -1,0 +1,197 @@
+// The sell screen's two lists: the player's cards as portraits and the
+// equipment as goods icons, each item under a darkened overlay with the check
+// mark of a chosen one. A tap chooses or lets go of the item.
+using System;
+using System.Collections.Generic;
+using NuvraEngine;
+
+public abstract class SellContainerBase : ScrollItemContainer
+{
+    public const string ShadeSprite = "sell_overlay_darkened";
+    public const string CheckSprite = "sell_overlay_selected";
+    public const string ShadeName = "SellShade";
+    public const string CheckName = "SellCheck";
+    public const int ShadeDepth = 499;
+    public const int CheckDepth = 500;
+
+    protected SellWindow Owner { get { return ownerWindow as SellWindow; } }
+
+    protected abstract GameObject ItemPrefab { get; }
+
+    public override void CreateItem(int i)
+    {
+        if (items[i] == null)
+        {
+            // The templates are the sell window's: a list under another
+            // owner makes no items.
+            SellWindow owner = Owner;
+            if (owner == null || ItemPrefab == null) return;
+            items[i] = UIToolkitUtil.AddChild(gameObject, ItemPrefab);
+            items[i].SetActive(true);
+        }
+        FillItem(items[i], i);
+    }
+
+    // The layer step of the base, then every item goes: a sell list is made
+    // anew on its next reload.
+    public override void ApplyLayer()
+    {
+        base.ApplyLayer();
+        Clear();
+    }
+
+    // The two overlays, made once per item from the portrait's sheet.
+    protected static UIAtlasSprite Overlay(GameObject item, string name, string sprite, int depth, float scale, Vector3 at, UIAtlasSprite like)
+    {
+        Transform found = item.transform.Find(name);
+        UIAtlasSprite s;
+        if (found != null) s = found.GetComponent<UIAtlasSprite>();
+        else
+        {
+            GameObject o = new GameObject(name);
+            o.layer = item.layer;
+            o.transform.parent = item.transform;
+            s = o.AddComponent<UIAtlasSprite>();
+            if (like != null) s.sheet = like.sheet;
+            s.spriteName = sprite;
+            s.depth = depth;
+            s.MakePixelPerfect();
+        }
+        s.transform.localScale = new Vector3(scale, scale, 1f);
+        s.transform.localPosition = at;
+        return s;
+    }
+
+    protected static void ShowCheck(GameObject item, bool on)
+    {
+        Transform check = item == null ? null : item.transform.Find(CheckName);
+        if (check != null) check.gameObject.SetActive(on);
+    }
+}
+
+public class SellCardContainer : SellContainerBase
+{
+    public static readonly Vector3 ItemScale = new Vector3(0.7f, 0.7f, 1f);
+    public static readonly Vector3 OverlayAt = new Vector3(56f, -88f, 0f);
+    public const float OverlayScale = 1.43f;
+
+    [NonSerialized] public List<Card> cards = new List<Card>();
+
+    protected override GameObject ItemPrefab { get { return Owner == null ? null : Owner.cardItemPrefab; } }
+
+    public void Reload(List<Card> list)
+    {
+        cards = list ?? new List<Card>();
+        Reload(cards.Count);
+    }
+
+    public override void FillItem(GameObject item, int dataIndex)
+    {
+        if (item == null || dataIndex < 0 || dataIndex >= cards.Count) return;
+        RoleView view = item.GetComponent<RoleView>();
+        if (view == null) return;
+        item.transform.localScale = ItemScale;
+        view.Init(cards[dataIndex], Owner, OnCardClicked);
+        UIAtlasSprite like = view.backgroundWidget;
+        Overlay(item, ShadeName, ShadeSprite, ShadeDepth, OverlayScale, OverlayAt, like);
+        Overlay(item, CheckName, CheckSprite, CheckDepth, OverlayScale, OverlayAt, like);
+        ShowCheck(item, Owner != null && Owner.IsCardSelected(cards[dataIndex]));
+    }
+
+    public void OnCardClicked(RoleView view)
+    {
+        SellWindow owner = Owner;
+        if (owner != null && view != null && view.card != null)
+        {
+            bool chosen = !owner.IsCardSelected(view.card);
+            if (chosen) owner.SelectCard(view.card);
+            else owner.DeselectCard(view.card);
+            ShowCheck(view.gameObject, chosen);
+        }
+        MaskWindow.Unlock();
+    }
+}
+
+public class SellEquipContainer : SellContainerBase
+{
+    public static readonly Vector3 OverlayAt = new Vector3(30f, -20f, 0f);
+
+    [NonSerialized] public List<Equip> equips = new List<Equip>();
+
+    protected override GameObject ItemPrefab { get { return Owner == null ? null : Owner.equipItemPrefab; } }
+
+    public void Reload(List<Equip> list)
+    {
+        equips = list ?? new List<Equip>();
+        Reload(equips.Count);
+    }
+
+    public override void FillItem(GameObject item, int dataIndex)
+    {
+        if (item == null || dataIndex < 0 || dataIndex >= equips.Count) return;
+        GoodsIconButton icon = item.GetComponent<GoodsIconButton>();
+        if (icon == null) return;
+        item.transform.localScale = Vector3.one;
+        Equip equip = equips[dataIndex];
+        icon.SetEquipDefault(equip);
+        icon.SetOwnerWindow(null);
+        icon.onClick = delegate { OnEquipClicked(item, equip); };
+        UIAtlasSprite like = icon.backgroundWidget;
+        Overlay(item, ShadeName, ShadeSprite, ShadeDepth, 1f, OverlayAt, like);
+        Overlay(item, CheckName, CheckSprite, CheckDepth, 1f, OverlayAt, like);
+        ShowCheck(item, Owner != null && Owner.IsEquipSelected(equip));
+    }
+
+    public void OnEquipClicked(GameObject item, Equip equip)
+    {
+        SellWindow owner = Owner;
+        if (owner != null && equip != null)
+        {
+            bool chosen = !owner.IsEquipSelected(equip);
+            if (chosen) owner.SelectEquip(equip);
+            else owner.DeselectEquip(equip);
+            ShowCheck(item, chosen);
+        }
+        MaskWindow.Unlock();
+    }
+}
+
+// The star-soul pages' grid of star souls; mode 3 chooses several.
+public class StarSoulGridContainer : ScrollItemContainer
+{
+    public const int MultiSelectMode = 3;
+
+    public GameObject itemPrefab;
+    public int mode;
+    [NonSerialized] public List<StarSoul> souls = new List<StarSoul>();
+    [NonSerialized] public Action<StarSoulIconButton> callback;
+
+    public void Reload(List<StarSoul> list) { Reload(list, callback); }
+
+    public void Reload(List<StarSoul> list, Action<StarSoulIconButton> onClick)
+    {
+        souls = list ?? new List<StarSoul>();
+        callback = onClick;
+        Reload(souls.Count);
+    }
+
+    public override void CreateItem(int i)
+    {
+        if (items[i] == null)
+        {
+            if (itemPrefab == null) return;
+            items[i] = UIToolkitUtil.AddChild(gameObject, itemPrefab);
+            items[i].SetActive(true);
+        }
+        FillItem(items[i], i);
+    }
+
+    public override void FillItem(GameObject item, int dataIndex)
+    {
+        if (item == null || dataIndex < 0 || dataIndex >= souls.Count) return;
+        StarSoulIconButton button = item.GetComponent<StarSoulIconButton>();
+        if (button == null) return;
+        button.Init(souls[dataIndex]);
+        button.click = callback;
+    }
+}

@@ -1,0 +1,126 @@
+// A card place of the team editor that the player drags onto another place:
+// the two places exchange their cards unless a rule refuses the drop, and a
+// refused or missed drop slides the card back to its place.
+using System;
+using NuvraEngine;
+
+public enum TeamDropOutcome
+{
+    SnapBack,
+    MainCardToReserve,
+    LastCardToReserve,
+    OntoMainCard,
+    Exchange,
+}
+
+public class TeamCardDragItem : UICarryItem
+{
+    public const string PlacePrefix = "Place";
+    public const float SnapSeconds = 0.3f;
+    public const float ExchangeSeconds = 0.25f;
+    public const string MainToReserveKey = "team_drop_main_to_reserve";
+    public const string LastCardTitleKey = "team_drop_last_card_title";
+    public const string LastCardTextKey = "team_drop_last_card_text";
+    public const string OntoMainKey = "team_drop_onto_main";
+
+    public TeamEditWindow owner;
+    [NonSerialized] public Vector3 home;
+    [NonSerialized] public bool homeKept;
+    [NonSerialized] public TeamDropOutcome lastOutcome;
+
+    private RoleView View { get { return GetComponent<RoleView>(); } }
+
+    // The rules of a drop, in their order; the first that applies decides.
+    public static TeamDropOutcome Rule(bool onPlace, int ownSlot, int targetSlot, bool draggedIsMain, bool draggedFromReserve,
+        bool targetIsReserve, bool targetEmpty, bool targetHoldsMain, int armyCards)
+    {
+        if (!onPlace || ownSlot == targetSlot) return TeamDropOutcome.SnapBack;
+        if (draggedIsMain && targetIsReserve) return TeamDropOutcome.MainCardToReserve;
+        if (armyCards <= 1 && !draggedFromReserve && targetIsReserve && targetEmpty) return TeamDropOutcome.LastCardToReserve;
+        if (draggedFromReserve && targetHoldsMain) return TeamDropOutcome.OntoMainCard;
+        return TeamDropOutcome.Exchange;
+    }
+
+    private TeamEditWindow Owner
+    {
+        get
+        {
+            if (owner == null) owner = UIToolkitUtil.FindUpwards<TeamEditWindow>(transform);
+            return owner;
+        }
+    }
+
+    protected override void StartCarrying()
+    {
+        KeepHome();
+        base.StartCarrying();
+    }
+
+    // The place's own position, the one a drop returns to.
+    public void KeepHome()
+    {
+        if (homeKept) return;
+        home = transform.localPosition;
+        homeKept = true;
+    }
+
+    // The drag follows the finger in the window manager's UI scale.
+    protected override void MoveCarried(Vector3 delta)
+    {
+        float scale = WindowManager.get_Instance().GetScaleFactor();
+        if (scale > 0f) delta = new Vector3(delta.x / scale, delta.y / scale, delta.z);
+        base.MoveCarried(delta);
+    }
+
+    protected override void DropCarried(GameObject surface)
+    {
+        base.DropCarried(surface);
+        Resolve(surface);
+    }
+
+    public void Resolve(GameObject surface)
+    {
+        KeepHome();
+        TeamEditWindow team = Owner;
+        RoleView own = View;
+        RoleView target = surface == null ? null : surface.GetComponent<RoleView>();
+        bool onPlace = team != null && own != null && target != null && surface.name.StartsWith(PlacePrefix, StringComparison.Ordinal);
+        TeamDropOutcome outcome = !onPlace ? TeamDropOutcome.SnapBack : Rule(true, team.SlotIndexOf(own), team.SlotIndexOf(target),
+            own.card != null && own.card.IsMainCard(), team.IsReservePlace(own), team.IsReservePlace(target), target.card == null,
+            target.card != null && target.card.IsMainCard(), team.CountArmyCards());
+        lastOutcome = outcome;
+        WindowManager windows = WindowManager.get_Instance();
+        switch (outcome)
+        {
+            case TeamDropOutcome.MainCardToReserve:
+                windows.ShowMessageLine(WindowManager.Text(MainToReserveKey));
+                break;
+            case TeamDropOutcome.LastCardToReserve:
+                MessageWindow.Show(WindowManager.Text(LastCardTitleKey) + "\n" + WindowManager.Text(LastCardTextKey));
+                break;
+            case TeamDropOutcome.OntoMainCard:
+                windows.ShowMessageLine(WindowManager.Text(OntoMainKey));
+                break;
+            case TeamDropOutcome.Exchange:
+                Card mine = own.card, theirs = target.card;
+                own.Init(theirs, team, own.clickCallback);
+                target.Init(mine, team, target.clickCallback);
+                Slide(gameObject, home, ExchangeSeconds);
+                TeamCardDragItem other = target.GetComponent<TeamCardDragItem>();
+                if (other != null)
+                {
+                    other.KeepHome();
+                    Slide(target.gameObject, other.home, ExchangeSeconds);
+                }
+                team.RecordMove();
+                team.Refresh();
+                return;
+        }
+        Slide(gameObject, home, SnapSeconds);
+    }
+
+    private static void Slide(GameObject o, Vector3 to, float seconds)
+    {
+        MotionTween.TweenToTransform(o, MotionTween.MakeArgs("location", to, "uselocal", true, "span", seconds));
+    }
+}

@@ -1,0 +1,156 @@
+// The screen lock and the network wait in the running game, against the
+// loopback game server whose port the run names: a tapped entry's request
+// takes the lock and shows the wait, its icon follows after 0.8 s and the
+// late reply hides both; a request the server leaves unanswered ends after
+// 8 s in the disconnect handling and its system box, whose confirm button is
+// tapped; at the end nothing of the mask shows and the lock is free. It logs
+// one line per check and a summary.
+using System;
+using System.Collections;
+using NuvraEngine;
+
+public class MaskScenarioDriver : MonoBehaviour
+{
+    private int failures;
+    private int checks;
+
+    void Awake() { DontDestroyOnLoad(gameObject); }
+
+    void Start() { StartCoroutine(Run()); }
+
+    private void Check(bool ok, string what)
+    {
+        checks++;
+        if (!ok) failures++;
+        Debug.Log("mask scenario: " + (ok ? "ok " : "FAILED ") + what);
+    }
+
+    private static MaskWindow Mask { get { return MaskWindow.instance; } }
+
+    private static IEnumerable Until(Func<bool> done, float seconds)
+    {
+        for (float t0 = Time.time; Time.time - t0 < seconds && !done(); ) yield return null;
+    }
+
+    private static WindowManager Windows { get { return WindowManager.get_Instance(); } }
+
+    private IEnumerator Run()
+    {
+        foreach (object step in Until(() => Windows != null, 15f)) yield return step;
+        foreach (object step in Until(() => Windows.FindWindow<GameLoginWindow>() != null && Windows.FindWindow<GameLoginWindow>().IsOpen, 15f)) yield return step;
+        foreach (object step in Until(() => ConnectManager.get_Instance().Pool != null, 15f)) yield return step;
+        int port = int.Parse(Environment.GetEnvironmentVariable("NUVRA_GAME_SERVER_PORT"));
+        ServerInfoManager.GetInstance().currentServer = new Json_ServerInfo("1", "127.0.0.1", port, "loopback");
+        bool ready = false, logged = false;
+        ConnectManager.get_Instance().Open("127.0.0.1", port, delegate { ready = true; });
+        foreach (object step in Until(() => ready, 10f)) yield return step;
+        PortRegistry.get_Instance().GetPort<LoginPort>().Access("1", "1", "tester", delegate { logged = true; });
+        foreach (object step in Until(() => logged, 10f)) yield return step;
+        Check(logged, "logged in to the loopback server");
+
+        GuideManager.GetInstance().stepIndex = int.MaxValue;
+        Player p = PlayerManager.GetInstance().player;
+        p.level = 6;
+        // A full pool: no time label counts on the real clock in the frames.
+        p.stamina = 60;
+        p.staminaMax = 60;
+        NoticeManager.requested = true;
+        // In the game from here on, as the login road leaves it.
+        GameController.instance.inGame = true;
+        Windows.OpenMainWindow();
+        MainMenuWindow menu = null;
+        foreach (object step in Until(() => (menu = Windows.mainMenuWindow) != null && menu.IsOpen && menu.runBegins > 0
+            && InviteCodeManager.GetInstance().ownCode == "CODE9" && !Mask.IsLocked && !Mask.IsWaiting, 15f)) yield return step;
+        Check(menu != null && !Mask.IsLocked && !Mask.IsWaiting, "the menu began and its requests were answered");
+        if (menu == null) { Finish(); yield break; }
+
+        // Two frames at rest against their goldens: the two-button box with
+        // a two-line text over the menu, then a card portrait with its
+        // marks and stars.
+        string answered = null;
+        MessageWindow.ShowConfirm("A box of two lines:\nthe second one here.", delegate(MessageHandle h) { answered = "answer " + h.resultCode; });
+        foreach (object step in Until(() => Windows.FindPopup<MessageWindow>() != null && Windows.FindPopup<MessageWindow>().IsOpen, 5f)) yield return step;
+        foreach (object step in Until(() => false, 0.5f)) yield return step;
+        MessageWindow confirmBox = Windows.FindPopup<MessageWindow>();
+        Check(confirmBox != null && confirmBox.dismissButton.activeSelf && confirmBox.confirmButton.activeSelf, "the two-button box is at rest");
+        Application.CaptureScreenshot("mask-two-button-box.png");
+        yield return null;
+        yield return null;
+        if (confirmBox != null) confirmBox.dismissButton.SendMessage(UICamera.ClickEvent);
+        foreach (object step in Until(() => answered != null && !Mask.IsLocked, 3f)) yield return step;
+        Check(answered == "answer 0", "its dismiss button answers: " + answered);
+
+        passObj rolePrefab = BehaviourBase.LoadPrefab("Common/roleView");
+        GameObject roleObject = rolePrefab.prefab == null ? null : (GameObject)NuvraEngine.Object.Instantiate(rolePrefab.prefab);
+        Check(roleObject != null, "the card portrait has its prefab");
+        if (roleObject != null)
+        {
+            roleObject.transform.parent = menu.transform;
+            roleObject.transform.localPosition = new Vector3(0f, -60f, 0f);
+            roleObject.transform.localScale = Vector3.one;
+            Card card = CardManager.GetInstance().CreateCardBySid(105);
+            card.uid = "c105";
+            card.level = 12;
+            card.equipUids = new[] { "e1", "e2", "e3" };
+            card.state = RoleView.StateMarkBits;
+            RoleView role = roleObject.GetComponent<RoleView>();
+            role.suppressInTeamMark = false;
+            ArmyManager.GetInstance().mainUidCache = new System.Collections.Generic.List<string> { "c105" };
+            role.Init(card, menu, null);
+            foreach (object step in Until(() => false, 0.3f)) yield return step;
+            Application.CaptureScreenshot("mask-role-view.png");
+            yield return null;
+            yield return null;
+            ArmyManager.GetInstance().mainUidCache = null;
+            Destroy(roleObject);
+            yield return null;
+        }
+
+        // The stamina entry's request, answered after 1.5 s.
+        GameObject stamina = menu.transform.Find("Content/Panels/Default/Stamina").gameObject;
+        stamina.SendMessage(UICamera.ClickEvent);
+        Check(Mask.IsLocked && Mask.IsWaiting && !Mask.IsIconShown, "the tap takes the lock and the request shows the wait, the icon not yet");
+        float sent = Time.realtimeSinceStartup;
+        foreach (object step in Until(() => Mask.IsIconShown, 1.4f)) yield return step;
+        float iconAfter = Time.realtimeSinceStartup - sent;
+        Check(Mask.IsIconShown && Mask.waitIcon.activeSelf && iconAfter >= 0.6f, "the icon follows after 0.8 s, not at once: " + iconAfter.ToString("0.00") + " s");
+        foreach (object step in Until(() => Windows.FindPopup<TiliMessageWindow>() != null && Windows.FindPopup<TiliMessageWindow>().IsOpen, 5f)) yield return step;
+        Check(!Mask.IsWaiting && !Mask.IsIconShown && !Mask.waitMask.activeSelf, "the reply hides the wait and its icon");
+        TiliMessageWindow box = Windows.FindPopup<TiliMessageWindow>();
+        if (box != null) box.ButtonClicked(TitledWindow.CloseButton);
+        foreach (object step in Until(() => Windows.FindPopup<TiliMessageWindow>() == null && !Mask.IsLocked, 5f)) yield return step;
+        Check(!Mask.IsLocked, "and the lock is free once the box has gone");
+
+        // The same request again; the server never answers it.
+        stamina.SendMessage(UICamera.ClickEvent);
+        Check(Mask.IsWaiting, "the second request waits");
+        sent = Time.realtimeSinceStartup;
+        foreach (object step in Until(() => Windows.FindPopup<SystemMessageWindow>() != null && Windows.FindPopup<SystemMessageWindow>().IsOpen, 12f)) yield return step;
+        float lostAfter = Time.realtimeSinceStartup - sent;
+        SystemMessageWindow lost = Windows.FindPopup<SystemMessageWindow>();
+        Check(lost != null && lostAfter >= 7.9f && !Mask.IsWaiting, "after 8 s the disconnect handling shows its system box: " + lostAfter.ToString("0.0") + " s");
+        if (lost != null)
+        {
+            // The system box at rest, against its golden.
+            foreach (object step in Until(() => false, 0.5f)) yield return step;
+            Application.CaptureScreenshot("mask-system-box.png");
+            yield return null;
+            yield return null;
+            GameObject confirm = lost.singleButton != null && lost.singleButton.activeInHierarchy ? lost.singleButton : lost.confirmButton;
+            confirm.SendMessage(UICamera.ClickEvent);
+        }
+        foreach (object step in Until(() => Windows.FindPopup<SystemMessageWindow>() == null && Windows.FindWindow<GameLoginWindow>() != null
+            && Windows.FindWindow<GameLoginWindow>().IsOpen && !Mask.IsLocked, 5f)) yield return step;
+        Check(Windows.FindPopup<SystemMessageWindow>() == null && Windows.FindWindow<GameLoginWindow>() != null, "the tap on its button confirms it, back at the login");
+        foreach (object step in Until(() => false, 0.5f)) yield return step;
+        Check(!Mask.lockMask.activeSelf && !Mask.waitMask.activeSelf && !Mask.waitIcon.activeSelf, "nothing of the mask shows and the lock is free");
+        Finish();
+    }
+
+    private void Finish()
+    {
+        Debug.Log("mask scenario: " + checks + " checks, " + failures + " failed");
+        ConnectManager.get_Instance().CloseAll();
+        Application.Quit();
+    }
+}
