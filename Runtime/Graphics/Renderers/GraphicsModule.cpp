@@ -24,6 +24,8 @@ void RecordClassCallbacks_LightProbes();
 void RecordClassCallbacks_LightProbeGroup();
 void RecordClassCallbacks_RenderSettings();
 void RecordClassCallbacks_Skybox();
+void RecordClassCallbacks_LineRenderer();
+void RecordClassCallbacks_TrailRenderer();
 
 namespace
 {
@@ -50,6 +52,8 @@ void RecordGraphicsModuleClasses(void*)
     RecordClassCallbacks_LightProbeGroup();
     RecordClassCallbacks_RenderSettings();
     RecordClassCallbacks_Skybox();
+    RecordClassCallbacks_LineRenderer();
+    RecordClassCallbacks_TrailRenderer();
 }
 
 // Textures uploaded again may have other sizes: sprites recompute their
