@@ -1,6 +1,8 @@
 #include "Runtime/Graphics/Renderers/GraphicsModule.h"
 
 #include "Runtime/Core/Objects/ModuleTable.h"
+#include "Runtime/Core/Settings/GraphicsSettings.h"
+#include "Runtime/Graphics/Renderers/SceneRenderManager.h"
 #include "Runtime/Graphics/Renderers/GraphicsRenderingServices.h"
 #include "Runtime/Graphics/Sprites/Sprite.h"
 #include "Runtime/Graphics/Textures/Texture.h"
@@ -71,6 +73,10 @@ void RegisterGraphicsModule()
         return;
     g_Registered = true;
     RegisterModuleCallbacks(ModuleEntry{&RecordGraphicsModuleClasses, nullptr});
+    // The graphics settings class makes the scene render manager at its
+    // class set-up and destroys it at its clean-up.
+    GetGraphicsSettingsClassHooks().initialize = &CreateSceneRenderManager;
+    GetGraphicsSettingsClassHooks().cleanup = &DestroySceneRenderManager;
     Texture::SetReloadObserver(&MarkSpriteUVsDirty);
     if (GetRenderingServices() == nullptr)
         SetRenderingServices(&GetGraphicsRenderingServices());
