@@ -28,6 +28,9 @@ void RecordClassCallbacks_RenderSettings();
 void RecordClassCallbacks_Skybox();
 void RecordClassCallbacks_LineRenderer();
 void RecordClassCallbacks_TrailRenderer();
+void RecordClassCallbacks_Halo();
+void RecordClassCallbacks_HaloLayer();
+void RecordClassCallbacks_HaloManager();
 
 namespace
 {
@@ -56,6 +59,9 @@ void RecordGraphicsModuleClasses(void*)
     RecordClassCallbacks_Skybox();
     RecordClassCallbacks_LineRenderer();
     RecordClassCallbacks_TrailRenderer();
+    RecordClassCallbacks_Halo();
+    RecordClassCallbacks_HaloLayer();
+    RecordClassCallbacks_HaloManager();
 }
 
 // Textures uploaded again may have other sizes: sprites recompute their
