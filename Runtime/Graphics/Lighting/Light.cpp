@@ -10,6 +10,8 @@
 #include "Runtime/Graphics/Materials/ShaderKeywords.h"
 #include "Runtime/Graphics/Prismol/PropertyResolution.h"
 #include "Runtime/Graphics/Prismol/PropertySheet.h"
+#include "Runtime/Graphics/Renderers/LineBuilder.h"
+#include "Runtime/Graphics/Scene/Halo.h"
 #include "Runtime/Graphics/Scene/RenderSettings.h"
 #include "Runtime/Graphics/Textures/Texture.h"
 #include "Runtime/Core/Transfer/TransferAll.h"
@@ -156,11 +158,46 @@ void Light::AddToManager()
 {
     RefreshFromTransform();
     GetSceneLightList().Add(*this);
+    RefreshHalo();
 }
 
 void Light::RemoveFromManager()
 {
     GetSceneLightList().Remove(*this);
+    if (m_HaloHandle != 0)
+    {
+        if (HaloManager* halos = GetHaloManager())
+            halos->DeleteHalo(m_HaloHandle);
+        m_HaloHandle = 0;
+    }
+}
+
+void Light::RefreshHalo()
+{
+    GameObject* gameObject = GetGameObjectPtr();
+    const bool draws = m_DrawHalo && gameObject != nullptr && gameObject->IsActive() && GetEnabled();
+    if (!draws && m_HaloHandle == 0)
+        return;
+    HaloManager* halos = GetHaloManager();
+    if (halos == nullptr)
+        return;
+    if (draws)
+    {
+        const RenderSettings* settings = GetRenderSettings();
+        const float s = settings != nullptr ? settings->m_HaloStrength : 0.5f;
+        if (m_HaloHandle == 0)
+            m_HaloHandle = halos->AddHalo();
+        if (m_HaloHandle == 0)
+            return;
+        const float k = s * m_Intensity * m_Color.w;
+        const ColorRGBA32 colour = ToColorRGBA32(ColorRGBA(m_Color.x * k, m_Color.y * k, m_Color.z * k, m_Color.w * k));
+        const uint32_t layer = gameObject->GetLayer();
+        halos->UpdateHalo(m_HaloHandle, m_WorldPosition, colour, s * m_Range, layer < 32 ? 1u << layer : 0u);
+        return;
+    }
+    if (m_HaloHandle != 0)
+        halos->DeleteHalo(m_HaloHandle);
+    m_HaloHandle = 0;
 }
 
 void Light::TransformChanged()
@@ -218,6 +255,7 @@ void Light::RefreshDerivedState()
     const float h = m_SpotAngle * 0.5f / 360.0f * 2.0f * 3.1415927f;
     m_CotanHalfSpotAngle = std::cos(h) / std::sin(h);
     m_InvCosHalfSpotAngle = 1.0f / std::cos(h);
+    RefreshHalo();
 }
 
 void Light::SetType(int type)

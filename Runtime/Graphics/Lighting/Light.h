@@ -141,6 +141,12 @@ public:
     void RefreshFromTransform();
     void RefreshDerivedState();
     void TransformChanged();
+    // The light's halo entry: present while the light draws a halo and is
+    // enabled on an active object.
+    void RefreshHalo();
+    int GetHaloHandle() const { return m_HaloHandle; }
+    bool GetDrawHalo() const { return m_DrawHalo; }
+    void SetDrawHalo(bool draw) { m_DrawHalo = draw; RefreshHalo(); }
 
     static void InitializeClass();
     static void CleanupClass();
@@ -177,6 +183,7 @@ private:
     int m_LightKeyword = 1;
     GfxVertexLight m_VertexLight;
     bool m_VertexLightCacheValid = false;
+    int m_HaloHandle = 0;
 };
 
 template<class TransferFunction>
