@@ -31,6 +31,7 @@ void RecordClassCallbacks_TrailRenderer();
 void RecordClassCallbacks_Halo();
 void RecordClassCallbacks_HaloLayer();
 void RecordClassCallbacks_HaloManager();
+void RecordClassCallbacks_Projector();
 
 namespace
 {
@@ -62,6 +63,7 @@ void RecordGraphicsModuleClasses(void*)
     RecordClassCallbacks_Halo();
     RecordClassCallbacks_HaloLayer();
     RecordClassCallbacks_HaloManager();
+    RecordClassCallbacks_Projector();
 }
 
 // Textures uploaded again may have other sizes: sprites recompute their
