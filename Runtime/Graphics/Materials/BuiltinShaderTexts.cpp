@@ -172,6 +172,71 @@ void main() {
 Fallback Off
 }
 )prismol";
+// Flares: the flare texture times the vertex colour, added over the frame
+// whatever lies in front.
+const char* const kFlareShader = R"prismol(Shader "Hidden/Internal-Flare" {
+SubShader {
+  Tags { "Queue" = "Transparent" "IgnoreProjector" = "True" "RenderType" = "Transparent" }
+  Cull Off
+  Lighting Off
+  ZWrite Off
+  ZTest Always
+  Fog { Mode Off }
+  Blend One One
+  Pass {
+    Program "vp" {
+      SubProgram "gles " { "!!GLES
+varying lowp vec4 xlv_COLOR;
+varying mediump vec2 xlv_TEXCOORD0;
+#ifdef VERTEX
+attribute vec4 _glesVertex;
+attribute vec4 _glesColor;
+attribute vec4 _glesMultiTexCoord0;
+uniform highp mat4 glstate_matrix_mvp;
+void main() {
+  gl_Position = glstate_matrix_mvp * _glesVertex;
+  xlv_COLOR = _glesColor;
+  xlv_TEXCOORD0 = _glesMultiTexCoord0.xy;
+}
+#endif
+#ifdef FRAGMENT
+uniform sampler2D _FlareTexture;
+void main() {
+  gl_FragColor = texture2D(_FlareTexture, xlv_TEXCOORD0) * xlv_COLOR;
+}
+#endif
+" SetTexture 0 [_FlareTexture] 2D 0 }
+      SubProgram "gles3 " { "!!GLES3#version 300 es
+#ifdef VERTEX
+in vec4 _glesVertex;
+in vec4 _glesColor;
+in vec4 _glesMultiTexCoord0;
+uniform highp mat4 glstate_matrix_mvp;
+out lowp vec4 xlv_COLOR;
+out mediump vec2 xlv_TEXCOORD0;
+void main() {
+  gl_Position = glstate_matrix_mvp * _glesVertex;
+  xlv_COLOR = _glesColor;
+  xlv_TEXCOORD0 = _glesMultiTexCoord0.xy;
+}
+#endif
+#ifdef FRAGMENT
+uniform sampler2D _FlareTexture;
+in lowp vec4 xlv_COLOR;
+in mediump vec2 xlv_TEXCOORD0;
+out lowp vec4 _glesFragData;
+void main() {
+  _glesFragData = texture(_FlareTexture, xlv_TEXCOORD0) * xlv_COLOR;
+}
+#endif
+" SetTexture 0 [_FlareTexture] 2D 0 }
+    }
+  }
+}
+Fallback Off
+}
+)prismol";
+
 // Halos: the vertex colour, brightest at the fan's centre and gone at its
 // ring, added to what is there and scaled by the scene's halo strength.
 const char* const kHaloShader = R"prismol(Shader "Hidden/Internal-Halo" {
@@ -690,6 +755,8 @@ const char* GetBuiltinShaderText(const std::string& resourceName)
         return kFontShader;
     if (resourceName == "Internal-Halo.shader")
         return kHaloShader;
+    if (resourceName == "Internal-Flare.shader")
+        return kFlareShader;
     if (resourceName == "Internal-GUITexture.shader")
         return kGUITextureShader;
     if (resourceName == "Camera-DepthTexture.shader")

@@ -32,6 +32,9 @@ void RecordClassCallbacks_Halo();
 void RecordClassCallbacks_HaloLayer();
 void RecordClassCallbacks_HaloManager();
 void RecordClassCallbacks_Projector();
+void RecordClassCallbacks_Flare();
+void RecordClassCallbacks_LensFlare();
+void RecordClassCallbacks_FlareLayer();
 
 namespace
 {
@@ -64,6 +67,9 @@ void RecordGraphicsModuleClasses(void*)
     RecordClassCallbacks_HaloLayer();
     RecordClassCallbacks_HaloManager();
     RecordClassCallbacks_Projector();
+    RecordClassCallbacks_Flare();
+    RecordClassCallbacks_LensFlare();
+    RecordClassCallbacks_FlareLayer();
 }
 
 // Textures uploaded again may have other sizes: sprites recompute their
