@@ -11,6 +11,7 @@
 #include "Runtime/Graphics/Prismol/PropertyResolution.h"
 #include "Runtime/Graphics/Prismol/PropertySheet.h"
 #include "Runtime/Graphics/Renderers/LineBuilder.h"
+#include "Runtime/Graphics/Scene/Flare.h"
 #include "Runtime/Graphics/Scene/Halo.h"
 #include "Runtime/Graphics/Scene/RenderSettings.h"
 #include "Runtime/Graphics/Textures/Texture.h"
@@ -159,6 +160,7 @@ void Light::AddToManager()
     RefreshFromTransform();
     GetSceneLightList().Add(*this);
     RefreshHalo();
+    RefreshFlare();
 }
 
 void Light::RemoveFromManager()
@@ -170,6 +172,37 @@ void Light::RemoveFromManager()
             halos->DeleteHalo(m_HaloHandle);
         m_HaloHandle = 0;
     }
+    if (m_FlareHandle != -1)
+        FlareManager::Get().DeleteFlare(m_FlareHandle);
+    m_FlareHandle = -1;
+}
+
+void Light::RefreshFlare()
+{
+    GameObject* gameObject = GetGameObjectPtr();
+    const bool shows = PPtr<Flare>(m_Flare.instanceID).Dereference() != nullptr && gameObject != nullptr &&
+                       gameObject->IsActive() && GetEnabled();
+    if (!shows)
+    {
+        if (m_FlareHandle != -1)
+            FlareManager::Get().DeleteFlare(m_FlareHandle);
+        m_FlareHandle = -1;
+        return;
+    }
+    FlareManager& flares = FlareManager::Get();
+    if (m_FlareHandle == -1)
+        m_FlareHandle = flares.AddFlare();
+    const bool directional = m_Type == kLightDirectional;
+    // Row 2 of the world-to-light rotation is the light's forward axis.
+    const Vector3f position = directional
+        ? Vector3f(m_World2Local.Get(2, 0), m_World2Local.Get(2, 1), m_World2Local.Get(2, 2))
+        : m_WorldPosition;
+    const RenderSettings* settings = GetRenderSettings();
+    const uint32_t layer = gameObject->GetLayer();
+    flares.UpdateFlare(m_FlareHandle, m_Flare.instanceID, position, directional,
+        settings != nullptr ? settings->m_FlareStrength : 1.0f,
+        ColorRGBA(m_FinalColor.x, m_FinalColor.y, m_FinalColor.z, m_FinalColor.w),
+        settings != nullptr ? settings->m_FlareFadeSpeed : 3.0f, layer < 32 ? 1u << layer : 0u, 6u);
 }
 
 void Light::RefreshHalo()
@@ -256,6 +289,7 @@ void Light::RefreshDerivedState()
     m_CotanHalfSpotAngle = std::cos(h) / std::sin(h);
     m_InvCosHalfSpotAngle = 1.0f / std::cos(h);
     RefreshHalo();
+    RefreshFlare();
 }
 
 void Light::SetType(int type)
