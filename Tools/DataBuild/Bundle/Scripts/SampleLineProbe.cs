@@ -36,6 +36,19 @@ namespace NuvraSample
             // Channels beyond 0..1 are clamped: both ends are opaque red.
             line.SetColors(new Color(2f, 0f, -1f, 1f), new Color(1f, 0f, 0f, 3f));
 
+            // In its object's space: the object's place carries the points.
+            GameObject holder = new GameObject("Local");
+            holder.transform.position = new Vector3(0f, -0.4f, -1.5f);
+            LineRenderer local = holder.AddComponent<LineRenderer>();
+            local.sharedMaterial = material;
+            local.useWorldSpace = false;
+            local.SetVertexCount(3);
+            local.SetPosition(0, new Vector3(-0.6f, 0f, 0f));
+            local.SetPosition(1, new Vector3(0f, 0.2f, 0f));
+            local.SetPosition(2, new Vector3(0.6f, 0f, 0f));
+            local.SetWidth(0.1f, 0.02f);
+            local.SetColors(new Color(0f, 1f, 0f, 1f), new Color(0f, 0f, 1f, 1f));
+
             dot = new GameObject("Dot").AddComponent<LineRenderer>();
             dot.sharedMaterial = material;
             dot.SetVertexCount(1);
