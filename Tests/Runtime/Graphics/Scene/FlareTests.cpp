@@ -131,4 +131,41 @@ TEST(FlareElements, PositionsRunFromTheSourceThroughTheCentreAndFogOffKeepsTheBr
     // Half size: size × depth × 0.01 without zoom.
     EXPECT_NEAR(out[2].position.x - out[0].position.x, 2 * 1.0f * -10 * 0.01f, 1e-6f);
 }
+// Texture rectangles by layout: layout 0 puts image 0 on the upper half and
+// images from 1 in quarters below it; a layout read as 2 or below 1 from a
+// file is one image over the whole texture (never a division by zero).
+TEST(FlareElements, EachLayoutCutsItsImagesAndABadLayoutGivesTheWholeTexture)
+{
+    struct Case
+    {
+        int layout;
+        uint32_t image;
+        float u0, u1, v0, v1;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 1, 1, 0.5f},
+        {0, 1, 0, 0.5f, 0.5f, 0.25f},
+        {0, 4, 0.5f, 1, 0.25f, 0},
+        {1, 2, 0, 0.5f, 0.25f, 0},
+        {3, 3, 0.5f, 1, 0.5f, 0},
+        {2, 0, 0, 1, 1, 0},
+        {-5, 0, 0, 1, 1, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE("layout " + std::to_string(c.layout) + " image " + std::to_string(c.image));
+        Flare flare(kMemBaseObject, kCreateObjectDefault);
+        flare.m_TextureLayout = c.layout;
+        flare.m_HalfTexelSize[0] = flare.m_HalfTexelSize[1] = 0.0f;
+        flare.m_Elements.assign(1, FlareElement());
+        flare.m_Elements[0].m_ImageIndex = c.image;
+        LineVertex out[4];
+        ASSERT_EQ(flare.BuildElements(Vector3f(0, 0, -1), 1.0f, FlareEntry(), 0.0f, out), 1);
+        // Vertex 1 holds (u0, 1 - r0), vertex 3 (u1, 1 - r1).
+        EXPECT_FLOAT_EQ(out[1].uv[0], c.u0);
+        EXPECT_FLOAT_EQ(out[3].uv[0], c.u1);
+        EXPECT_FLOAT_EQ(out[1].uv[1], c.v0);
+        EXPECT_FLOAT_EQ(out[3].uv[1], c.v1);
+    }
+}
 } // namespace FlareTestsDetail
