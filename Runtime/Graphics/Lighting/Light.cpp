@@ -168,7 +168,7 @@ void Light::RemoveFromManager()
     GetSceneLightList().Remove(*this);
     if (m_HaloHandle != 0)
     {
-        if (HaloManager* halos = GetHaloManager())
+        if (HaloManager* halos = GetHaloManagerIfExists())
             halos->DeleteHalo(m_HaloHandle);
         m_HaloHandle = 0;
     }
@@ -211,7 +211,7 @@ void Light::RefreshHalo()
     const bool draws = m_DrawHalo && gameObject != nullptr && gameObject->IsActive() && GetEnabled();
     if (!draws && m_HaloHandle == 0)
         return;
-    HaloManager* halos = GetHaloManager();
+    HaloManager* halos = draws ? GetHaloManager() : GetHaloManagerIfExists();
     if (halos == nullptr)
         return;
     if (draws)

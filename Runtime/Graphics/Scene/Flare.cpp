@@ -266,6 +266,12 @@ bool CameraHasEnabledFlareLayer(const Camera& camera)
 FlareManager& FlareManager::Get()
 {
     static FlareManager manager;
+    return manager;
+}
+
+void FlareManager::EnsureMaterial()
+{
+    FlareManager& manager = *this;
     if (manager.GetMaterial() == nullptr && GetGfxDeviceBase() != nullptr)
     {
         Material* made = nullptr;
@@ -278,7 +284,6 @@ FlareManager& FlareManager::Get()
             made = Material::CreateFromShaderText(text, 13);
         manager.m_Material = made != nullptr ? made->GetInstanceID() : 0;
     }
-    return manager;
 }
 
 Material* FlareManager::GetMaterial() const
@@ -402,6 +407,7 @@ void FlareManager::Update(const Camera& camera, float deltaTime)
 
 void FlareManager::RenderFlares()
 {
+    EnsureMaterial();
     Material* material = GetMaterial();
     const Camera* camera = GetCurrentCamera();
     GfxDeviceBase* device = GetGfxDeviceBase();

@@ -177,9 +177,10 @@ public:
 class FlareManager
 {
 public:
-    // The manager; while the flare material is missing each call looks for
-    // its shader again.
     static FlareManager& Get();
+    // While the flare material is missing, each call looks for its shader
+    // again. Only drawing asks: removals at shut-down never make objects.
+    void EnsureMaterial();
 
     int AddFlare();
     void UpdateFlare(int handle, int flare, const Vector3f& position, bool directional, float brightness,

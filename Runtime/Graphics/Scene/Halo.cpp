@@ -92,7 +92,7 @@ void Halo::AddToManager()
 
 void Halo::RemoveFromManager()
 {
-    if (HaloManager* manager = GetHaloManager())
+    if (HaloManager* manager = GetHaloManagerIfExists())
         manager->DeleteHalo(m_Handle);
     m_Handle = 0;
 }
@@ -103,7 +103,7 @@ void Halo::UpdateEntry()
         return;
     GameObject* gameObject = GetGameObjectPtr();
     Transform* transform = gameObject != nullptr ? gameObject->GetTransformComponent() : nullptr;
-    HaloManager* manager = GetHaloManager();
+    HaloManager* manager = GetHaloManagerIfExists();
     if (transform == nullptr || manager == nullptr)
         return;
     manager->UpdateHalo(m_Handle, transform->GetPosition(), m_Color, m_Size, LayerMaskOf(*gameObject));
@@ -122,6 +122,11 @@ HaloManager* GetHaloManager()
             manager->AwakeFromLoad(kAwakeCreatedFromCode);
     }
     return dynamic_cast<HaloManager*>(manager);
+}
+
+HaloManager* GetHaloManagerIfExists()
+{
+    return dynamic_cast<HaloManager*>(GetGameManagerPointerByIndex(kHaloManagerSlot));
 }
 
 HaloManager::~HaloManager()

@@ -129,6 +129,9 @@ private:
 
 // The scene's halo manager, made on first use; null before the class exists.
 HaloManager* GetHaloManager();
+// The same without making one: removals and updates never bring a manager
+// back (at a level change or shut-down it may already be gone).
+HaloManager* GetHaloManagerIfExists();
 
 // Writes the fans of the halos the camera sees (in front of it by at least
 // their size, on a layer it draws) into out; returns how many were written.
