@@ -1,5 +1,4 @@
-// A lens flare asset a light can carry; the player draws no flares, so a
-// light's flare always reads null.
+// A lens flare asset: the sprites a lens flare or a light with a flare shows.
 namespace NuvraEngine
 {
     public sealed class Flare : Object

@@ -23,6 +23,7 @@ bool LiveSurface(int renderTextureID, RenderSurfaceHandle surface, bool depth, R
 #include "Runtime/Graphics/Lighting/LightCulling.h"
 #include "Runtime/Graphics/Renderers/GraphicsHelper.h"
 #include "Runtime/Graphics/Renderers/Renderer.h"
+#include "Runtime/Graphics/Scene/Flare.h"
 #include "Runtime/Graphics/Scene/LODGroupManager.h"
 #include "Runtime/Graphics/Scene/Scene.h"
 #include "Runtime/Graphics/Textures/RenderTexture.h"
@@ -1049,8 +1050,10 @@ void Camera::Render(CullResults& results, int renderFlags)
     UpdateDepthTextures(results);
     SetupRender(renderFlags | kRenderFlagPrepareImageFilters);
     DoRender(results, renderFlags);
-    // Flares are not part of this build; the scripts' own drawing follows
-    // the scene, unless a replacement shader drew it.
+    // Flares over the scene for a camera with a flare layer, then the
+    // scripts' own drawing, unless a replacement shader drew it.
+    if (results.replacementShader == nullptr && CameraHasEnabledFlareLayer(*this))
+        FlareManager::Get().RenderFlares();
     if (((renderFlags & kRenderFlagStandalone) != 0 || GetEnabled()) && results.replacementShader == nullptr)
         if (SceneRenderManager* manager = GetSceneRenderManagerPtr())
             manager->InvokeOnRenderObject();

@@ -10,6 +10,9 @@
 #include "Runtime/Graphics/Materials/ShaderKeywords.h"
 #include "Runtime/Graphics/Prismol/PropertyResolution.h"
 #include "Runtime/Graphics/Prismol/PropertySheet.h"
+#include "Runtime/Graphics/Renderers/LineBuilder.h"
+#include "Runtime/Graphics/Scene/Flare.h"
+#include "Runtime/Graphics/Scene/Halo.h"
 #include "Runtime/Graphics/Scene/RenderSettings.h"
 #include "Runtime/Graphics/Textures/Texture.h"
 #include "Runtime/Core/Transfer/TransferAll.h"
@@ -156,11 +159,78 @@ void Light::AddToManager()
 {
     RefreshFromTransform();
     GetSceneLightList().Add(*this);
+    RefreshHalo();
+    RefreshFlare();
 }
 
 void Light::RemoveFromManager()
 {
     GetSceneLightList().Remove(*this);
+    if (m_HaloHandle != 0)
+    {
+        if (HaloManager* halos = GetHaloManagerIfExists())
+            halos->DeleteHalo(m_HaloHandle);
+        m_HaloHandle = 0;
+    }
+    if (m_FlareHandle != -1)
+        FlareManager::Get().DeleteFlare(m_FlareHandle);
+    m_FlareHandle = -1;
+}
+
+void Light::RefreshFlare()
+{
+    GameObject* gameObject = GetGameObjectPtr();
+    const bool shows = PPtr<Flare>(m_Flare.instanceID).Dereference() != nullptr && gameObject != nullptr &&
+                       gameObject->IsActive() && GetEnabled();
+    if (!shows)
+    {
+        if (m_FlareHandle != -1)
+            FlareManager::Get().DeleteFlare(m_FlareHandle);
+        m_FlareHandle = -1;
+        return;
+    }
+    FlareManager& flares = FlareManager::Get();
+    if (m_FlareHandle == -1)
+        m_FlareHandle = flares.AddFlare();
+    const bool directional = m_Type == kLightDirectional;
+    // Row 2 of the world-to-light rotation is the light's forward axis.
+    const Vector3f position = directional
+        ? Vector3f(m_World2Local.Get(2, 0), m_World2Local.Get(2, 1), m_World2Local.Get(2, 2))
+        : m_WorldPosition;
+    const RenderSettings* settings = GetRenderSettings();
+    const uint32_t layer = gameObject->GetLayer();
+    flares.UpdateFlare(m_FlareHandle, m_Flare.instanceID, position, directional,
+        settings != nullptr ? settings->m_FlareStrength : 1.0f,
+        ColorRGBA(m_FinalColor.x, m_FinalColor.y, m_FinalColor.z, m_FinalColor.w),
+        settings != nullptr ? settings->m_FlareFadeSpeed : 3.0f, layer < 32 ? 1u << layer : 0u, 6u);
+}
+
+void Light::RefreshHalo()
+{
+    GameObject* gameObject = GetGameObjectPtr();
+    const bool draws = m_DrawHalo && gameObject != nullptr && gameObject->IsActive() && GetEnabled();
+    if (!draws && m_HaloHandle == 0)
+        return;
+    HaloManager* halos = draws ? GetHaloManager() : GetHaloManagerIfExists();
+    if (halos == nullptr)
+        return;
+    if (draws)
+    {
+        const RenderSettings* settings = GetRenderSettings();
+        const float s = settings != nullptr ? settings->m_HaloStrength : 0.5f;
+        if (m_HaloHandle == 0)
+            m_HaloHandle = halos->AddHalo();
+        if (m_HaloHandle == 0)
+            return;
+        const float k = s * m_Intensity * m_Color.w;
+        const ColorRGBA32 colour = ToColorRGBA32(ColorRGBA(m_Color.x * k, m_Color.y * k, m_Color.z * k, m_Color.w * k));
+        const uint32_t layer = gameObject->GetLayer();
+        halos->UpdateHalo(m_HaloHandle, m_WorldPosition, colour, s * m_Range, layer < 32 ? 1u << layer : 0u);
+        return;
+    }
+    if (m_HaloHandle != 0)
+        halos->DeleteHalo(m_HaloHandle);
+    m_HaloHandle = 0;
 }
 
 void Light::TransformChanged()
@@ -218,6 +288,8 @@ void Light::RefreshDerivedState()
     const float h = m_SpotAngle * 0.5f / 360.0f * 2.0f * 3.1415927f;
     m_CotanHalfSpotAngle = std::cos(h) / std::sin(h);
     m_InvCosHalfSpotAngle = 1.0f / std::cos(h);
+    RefreshHalo();
+    RefreshFlare();
 }
 
 void Light::SetType(int type)

@@ -103,7 +103,11 @@ public:
     // until the next consistency check.
     ShadowSettings& GetShadowSettingsForWriting() { return m_Shadows; }
     int GetFlareInstanceID() const { return m_Flare.instanceID; }
-    void SetFlareInstanceID(int instanceID) { m_Flare.instanceID = instanceID; }
+    void SetFlareInstanceID(int instanceID)
+    {
+        m_Flare.instanceID = instanceID;
+        RefreshFlare();
+    }
     void SetRenderMode(int mode);
     int GetRenderMode() const { return m_RenderMode; }
     void SetCullingMask(uint32_t mask) { m_CullingMask.m_Bits = mask; }
@@ -141,6 +145,16 @@ public:
     void RefreshFromTransform();
     void RefreshDerivedState();
     void TransformChanged();
+    // The light's halo entry: present while the light draws a halo and is
+    // enabled on an active object.
+    void RefreshHalo();
+    // The light's flare entry: present while its flare resolves and it is
+    // enabled on an active object.
+    void RefreshFlare();
+    int GetFlareHandle() const { return m_FlareHandle; }
+    int GetHaloHandle() const { return m_HaloHandle; }
+    bool GetDrawHalo() const { return m_DrawHalo; }
+    void SetDrawHalo(bool draw) { m_DrawHalo = draw; RefreshHalo(); }
 
     static void InitializeClass();
     static void CleanupClass();
@@ -157,7 +171,7 @@ private:
     ShadowSettings m_Shadows;
     Vector4f m_Color{1.0f, 1.0f, 1.0f, 1.0f};
     Vector4f m_FinalColor{1.0f, 1.0f, 1.0f, 1.0f};
-    // Lens flares are not part of this build; the reference is kept as stored.
+    // The flare asset the light shows, by instance ID.
     UnresolvedReference<FlareReferenceTag> m_Flare;
     PPtr<Texture> m_Cookie;
     StoredBitField m_CullingMask;
@@ -177,6 +191,8 @@ private:
     int m_LightKeyword = 1;
     GfxVertexLight m_VertexLight;
     bool m_VertexLightCacheValid = false;
+    int m_HaloHandle = 0;
+    int m_FlareHandle = -1;
 };
 
 template<class TransferFunction>

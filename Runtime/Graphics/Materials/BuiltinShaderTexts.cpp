@@ -172,6 +172,140 @@ void main() {
 Fallback Off
 }
 )prismol";
+// Flares: the flare texture times the vertex colour, added over the frame
+// whatever lies in front.
+const char* const kFlareShader = R"prismol(Shader "Hidden/Internal-Flare" {
+SubShader {
+  Tags { "Queue" = "Transparent" "IgnoreProjector" = "True" "RenderType" = "Transparent" }
+  Cull Off
+  Lighting Off
+  ZWrite Off
+  ZTest Always
+  Fog { Mode Off }
+  Blend One One
+  Pass {
+    Program "vp" {
+      SubProgram "gles " { "!!GLES
+varying lowp vec4 xlv_COLOR;
+varying mediump vec2 xlv_TEXCOORD0;
+#ifdef VERTEX
+attribute vec4 _glesVertex;
+attribute vec4 _glesColor;
+attribute vec4 _glesMultiTexCoord0;
+uniform highp mat4 glstate_matrix_mvp;
+void main() {
+  gl_Position = glstate_matrix_mvp * _glesVertex;
+  xlv_COLOR = _glesColor;
+  xlv_TEXCOORD0 = _glesMultiTexCoord0.xy;
+}
+#endif
+#ifdef FRAGMENT
+uniform sampler2D _FlareTexture;
+void main() {
+  gl_FragColor = texture2D(_FlareTexture, xlv_TEXCOORD0) * xlv_COLOR;
+}
+#endif
+" SetTexture 0 [_FlareTexture] 2D 0 }
+      SubProgram "gles3 " { "!!GLES3#version 300 es
+#ifdef VERTEX
+in vec4 _glesVertex;
+in vec4 _glesColor;
+in vec4 _glesMultiTexCoord0;
+uniform highp mat4 glstate_matrix_mvp;
+out lowp vec4 xlv_COLOR;
+out mediump vec2 xlv_TEXCOORD0;
+void main() {
+  gl_Position = glstate_matrix_mvp * _glesVertex;
+  xlv_COLOR = _glesColor;
+  xlv_TEXCOORD0 = _glesMultiTexCoord0.xy;
+}
+#endif
+#ifdef FRAGMENT
+uniform sampler2D _FlareTexture;
+in lowp vec4 xlv_COLOR;
+in mediump vec2 xlv_TEXCOORD0;
+out lowp vec4 _glesFragData;
+void main() {
+  _glesFragData = texture(_FlareTexture, xlv_TEXCOORD0) * xlv_COLOR;
+}
+#endif
+" SetTexture 0 [_FlareTexture] 2D 0 }
+    }
+  }
+}
+Fallback Off
+}
+)prismol";
+
+// Halos: the vertex colour, brightest at the fan's centre and gone at its
+// ring, added to what is there and scaled by the scene's halo strength.
+const char* const kHaloShader = R"prismol(Shader "Hidden/Internal-Halo" {
+Properties {
+  _HaloStrength ("Strength", Float) = 0.5
+}
+SubShader {
+  Tags { "Queue" = "Transparent" "IgnoreProjector" = "True" "RenderType" = "Transparent" }
+  Cull Off
+  Lighting Off
+  ZWrite Off
+  Fog { Mode Off }
+  Blend One One
+  Pass {
+    Program "vp" {
+      SubProgram "gles " { "!!GLES
+varying lowp vec4 xlv_COLOR;
+varying mediump vec2 xlv_TEXCOORD0;
+#ifdef VERTEX
+attribute vec4 _glesVertex;
+attribute vec4 _glesColor;
+attribute vec4 _glesMultiTexCoord0;
+uniform highp mat4 glstate_matrix_mvp;
+void main() {
+  gl_Position = glstate_matrix_mvp * _glesVertex;
+  xlv_COLOR = _glesColor;
+  xlv_TEXCOORD0 = _glesMultiTexCoord0.xy;
+}
+#endif
+#ifdef FRAGMENT
+uniform mediump float _HaloStrength;
+void main() {
+  mediump float d = clamp(1.0 - length(xlv_TEXCOORD0 - vec2(0.5)) * 2.0, 0.0, 1.0);
+  gl_FragColor = vec4(xlv_COLOR.rgb * (d * d * _HaloStrength * 2.0), 1.0);
+}
+#endif
+" }
+      SubProgram "gles3 " { "!!GLES3#version 300 es
+#ifdef VERTEX
+in vec4 _glesVertex;
+in vec4 _glesColor;
+in vec4 _glesMultiTexCoord0;
+uniform highp mat4 glstate_matrix_mvp;
+out lowp vec4 xlv_COLOR;
+out mediump vec2 xlv_TEXCOORD0;
+void main() {
+  gl_Position = glstate_matrix_mvp * _glesVertex;
+  xlv_COLOR = _glesColor;
+  xlv_TEXCOORD0 = _glesMultiTexCoord0.xy;
+}
+#endif
+#ifdef FRAGMENT
+uniform mediump float _HaloStrength;
+in lowp vec4 xlv_COLOR;
+in mediump vec2 xlv_TEXCOORD0;
+out lowp vec4 _glesFragData;
+void main() {
+  mediump float d = clamp(1.0 - length(xlv_TEXCOORD0 - vec2(0.5)) * 2.0, 0.0, 1.0);
+  _glesFragData = vec4(xlv_COLOR.rgb * (d * d * _HaloStrength * 2.0), 1.0);
+}
+#endif
+" }
+    }
+  }
+}
+Fallback Off
+}
+)prismol";
+
 // Text: the vertex colour, its alpha times the glyph coverage in the font
 // texture's alpha, tinted by _Color.
 const char* const kFontShader = R"prismol(Shader "GUI/Text Shader" {
@@ -619,6 +753,10 @@ const char* GetBuiltinShaderText(const std::string& resourceName)
         return kSpritesDefault;
     if (resourceName == "Font.shader")
         return kFontShader;
+    if (resourceName == "Internal-Halo.shader")
+        return kHaloShader;
+    if (resourceName == "Internal-Flare.shader")
+        return kFlareShader;
     if (resourceName == "Internal-GUITexture.shader")
         return kGUITextureShader;
     if (resourceName == "Camera-DepthTexture.shader")

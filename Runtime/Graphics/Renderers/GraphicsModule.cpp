@@ -1,6 +1,8 @@
 #include "Runtime/Graphics/Renderers/GraphicsModule.h"
 
 #include "Runtime/Core/Objects/ModuleTable.h"
+#include "Runtime/Core/Settings/GraphicsSettings.h"
+#include "Runtime/Graphics/Renderers/SceneRenderManager.h"
 #include "Runtime/Graphics/Renderers/GraphicsRenderingServices.h"
 #include "Runtime/Graphics/Sprites/Sprite.h"
 #include "Runtime/Graphics/Textures/Texture.h"
@@ -24,6 +26,15 @@ void RecordClassCallbacks_LightProbes();
 void RecordClassCallbacks_LightProbeGroup();
 void RecordClassCallbacks_RenderSettings();
 void RecordClassCallbacks_Skybox();
+void RecordClassCallbacks_LineRenderer();
+void RecordClassCallbacks_TrailRenderer();
+void RecordClassCallbacks_Halo();
+void RecordClassCallbacks_HaloLayer();
+void RecordClassCallbacks_HaloManager();
+void RecordClassCallbacks_Projector();
+void RecordClassCallbacks_Flare();
+void RecordClassCallbacks_LensFlare();
+void RecordClassCallbacks_FlareLayer();
 
 namespace
 {
@@ -50,6 +61,15 @@ void RecordGraphicsModuleClasses(void*)
     RecordClassCallbacks_LightProbeGroup();
     RecordClassCallbacks_RenderSettings();
     RecordClassCallbacks_Skybox();
+    RecordClassCallbacks_LineRenderer();
+    RecordClassCallbacks_TrailRenderer();
+    RecordClassCallbacks_Halo();
+    RecordClassCallbacks_HaloLayer();
+    RecordClassCallbacks_HaloManager();
+    RecordClassCallbacks_Projector();
+    RecordClassCallbacks_Flare();
+    RecordClassCallbacks_LensFlare();
+    RecordClassCallbacks_FlareLayer();
 }
 
 // Textures uploaded again may have other sizes: sprites recompute their
@@ -67,6 +87,10 @@ void RegisterGraphicsModule()
         return;
     g_Registered = true;
     RegisterModuleCallbacks(ModuleEntry{&RecordGraphicsModuleClasses, nullptr});
+    // The graphics settings class makes the scene render manager at its
+    // class set-up and destroys it at its clean-up.
+    GetGraphicsSettingsClassHooks().initialize = &CreateSceneRenderManager;
+    GetGraphicsSettingsClassHooks().cleanup = &DestroySceneRenderManager;
     Texture::SetReloadObserver(&MarkSpriteUVsDirty);
     if (GetRenderingServices() == nullptr)
         SetRenderingServices(&GetGraphicsRenderingServices());

@@ -2,7 +2,9 @@
 #include "Runtime/Graphics/Scene/LODGroup.h"
 
 #include "Runtime/Core/GameObjects/GameObject.h"
+#include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/Messages.h"
+#include "Runtime/Core/Settings/GraphicsSettings.h"
 #include "Runtime/Core/Transform/Transform.h"
 #include "Runtime/Graphics/Materials/MaterialPropertyBlock.h"
 #include "Runtime/Graphics/Renderers/SceneRenderManager.h"
@@ -26,6 +28,7 @@ IntrusiveList<Renderer>& PendingRefreshes()
 }
 
 Transform* g_IdentityTransform = nullptr;
+bool g_OwnsSceneRenderManager = false;
 
 Renderer* RendererOf(void* receiver)
 {
@@ -60,9 +63,14 @@ Renderer::~Renderer()
 
 void Renderer::InitializeClass()
 {
-    // The scene render manager belongs with the graphics settings class;
-    // until that class exists the renderer class set-up owns it.
-    CreateSceneRenderManager();
+    // The scene render manager comes and goes with the graphics settings
+    // class; a set-up that registers renderers without that class (or
+    // without the graphics module's hooks on it) gets one from here.
+    if (FindClassInfo(ClassID::GraphicsSettings) == nullptr || GetGraphicsSettingsClassHooks().initialize == nullptr)
+    {
+        CreateSceneRenderManager();
+        g_OwnsSceneRenderManager = true;
+    }
     GameObject::RegisterMessageHandler(ClassID::Renderer, kOnTransformChanged, &OnTransformChangedHandler,
         kOnTransformChanged.parameterClassID);
     GameObject::RegisterMessageHandler(ClassID::Renderer, kOnLayersChanged, &OnLayersChangedHandler,
@@ -88,7 +96,9 @@ void Renderer::PostInitializeClass()
 void Renderer::CleanupClass()
 {
     UnregisterRendererAnimationBindings();
-    DestroySceneRenderManager();
+    if (g_OwnsSceneRenderManager)
+        DestroySceneRenderManager();
+    g_OwnsSceneRenderManager = false;
     g_IdentityTransform = nullptr;
 }
 
