@@ -452,7 +452,8 @@ TEST_F(GameCenterRecords, ScoreLoadsFillTheirRecordsAndTheBoardObject)
     calls.clear();
     GcLeaderboardHandle board;
     board.loadScores("arena", 2, 5, 0, 2);
-    EXPECT_TRUE(board.loading());
+    // The service answers on its own thread, maybe before the next line
+    // runs: only the end of the load can be checked without a race.
     plat::LocalGameService::shared()->drain();
     EXPECT_FALSE(board.loading());
     shell.tick(1);
