@@ -24,6 +24,8 @@ void RecordClassCallbacks_AudioEchoFilter();
 void RecordClassCallbacks_AudioLowPassFilter();
 void RecordClassCallbacks_AudioDistortionFilter();
 void RecordClassCallbacks_AudioFilter();
+void RecordClassCallbacks_AudioReverbFilter();
+void RecordClassCallbacks_AudioReverbZone();
 
 namespace AudioModuleDetail
 {
@@ -42,6 +44,8 @@ namespace AudioModuleDetail
         RecordClassCallbacks_AudioLowPassFilter();
         RecordClassCallbacks_AudioDistortionFilter();
         RecordClassCallbacks_AudioFilter();
+        RecordClassCallbacks_AudioReverbFilter();
+        RecordClassCallbacks_AudioReverbZone();
     }
 
     std::string UrlExtension(const std::string& url)
