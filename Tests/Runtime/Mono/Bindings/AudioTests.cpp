@@ -420,3 +420,34 @@ TEST_F(AudioApiTest, SpectrumDataThroughScripts)
     Mixed();
     EXPECT_EQ(CallText(kAudioCalls, "SpectrumPeaks", {source, &count}), "128 128");
 }
+
+// One frame with the audio manager's frame update after it, as the player
+// loop runs them.
+namespace AudioApiTestsDetail
+{
+    void AudioFrame()
+    {
+        Frame();
+        GetAudioManager().Update();
+    }
+}
+
+// A level curve of more than one key drives the low-pass cutoff from the
+// distance to the listener over the source's maximum distance (500): halfway
+// on a linear curve gives 22000 - 21990 x 0.5. One key leaves it alone.
+TEST_F(AudioApiTest, LowPassLevelCurveFollowsTheDistance)
+{
+    Vector3f ears(0, 0, 250);
+    Call(kAudioCalls, "ListenerAt", {&ears});
+    MonoObject* source = Source("filtered");
+    MonoObject* filter = Call(kAudioCalls, "Filtered", {source, Tone("tone", 1000, 0.5f)});
+    AudioLowPassFilter* native = Native<AudioLowPassFilter>(filter);
+    ASSERT_EQ(native->GetLevelCurve().GetKeyCount(), 1);
+    AudioFrame();
+    AudioFrame();
+    EXPECT_FLOAT_EQ(Unbox<float>(Call(kAudioCalls, "Cutoff", {filter})), 22000);
+    native->GetLevelCurve().SetKeys({Keyframe(0, 0, 1, 1), Keyframe(1, 1, 1, 1)});
+    AudioFrame();
+    AudioFrame();
+    EXPECT_NEAR(Unbox<float>(Call(kAudioCalls, "Cutoff", {filter})), 22000 - 21990 * 0.5f, 1);
+}

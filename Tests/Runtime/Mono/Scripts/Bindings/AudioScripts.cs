@@ -151,6 +151,14 @@ namespace NuvraTests
         }
 
         public static void SetCutoff(AudioLowPassFilter filter, float hz) { filter.cutoffFrequency = hz; }
+        public static float Cutoff(AudioLowPassFilter filter) { return filter.cutoffFrequency; }
+
+        public static AudioListener ListenerAt(Vector3 position)
+        {
+            GameObject go = new GameObject("ears");
+            go.transform.position = position;
+            return go.AddComponent<AudioListener>();
+        }
 
         // The echo's whole-millisecond delay and the chorus's inert feedback.
         public static string FilterValues(AudioSource source)
