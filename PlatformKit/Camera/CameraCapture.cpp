@@ -246,6 +246,8 @@ void Capture::setBuffer(int rowPixels, int bufferRows)
     const size_t pixels = static_cast<size_t>(m_RowPixels) * static_cast<size_t>(m_Rows);
     m_Front.assign(pixels, 0xFF000000u);
     m_Back.assign(pixels, 0xFF000000u);
+    // Only a frame copied into the new buffer counts as new.
+    m_Updated = false;
 }
 
 bool Capture::takeFrame(uint32_t* dest, size_t pixels)
@@ -297,9 +299,9 @@ void Capture::run()
                     }
                     m_Front.swap(m_Back);
                 }
+                m_Updated = true;
             }
             gst_buffer_unmap(buffer, &map);
-            m_Updated = true;
         }
         gst_sample_unref(sample);
     }
