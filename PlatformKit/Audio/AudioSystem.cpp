@@ -1199,6 +1199,14 @@ Result Channel::setDelay(int type, uint64_t clock)
     {
         slot->hasStart = clock != 0;
         slot->startClock = clock;
+        // A channel already sounding waits for a start that lies ahead: it
+        // goes back to its start position and sounds from that clock on.
+        if (slot->hasStart && slot->submitted && clock > impl->clock.load())
+        {
+            FAudioSourceVoice_Stop(slot->voice, 0, FAUDIO_COMMIT_NOW);
+            FAudioSourceVoice_FlushSourceBuffers(slot->voice);
+            slot->submitted = false;
+        }
     }
     else if (type == 2)
     {

@@ -168,7 +168,7 @@ bool Capture::open(const CameraInfo& camera, int width, int fps)
     char description[512];
     if (camera.device.empty())
         std::snprintf(description, sizeof(description),
-            "videotestsrc is-live=true pattern=%d ! video/x-raw,format=BGRA,width=%d,height=%d,framerate=%d/1 ! "
+            "videotestsrc is-live=true pattern=%d ! video/x-raw,format=RGBA,width=%d,height=%d,framerate=%d/1 ! "
             "appsink name=sink sync=false max-buffers=1 drop=true",
             camera.pattern, preset.width, preset.height, rate);
     else
@@ -177,7 +177,7 @@ bool Capture::open(const CameraInfo& camera, int width, int fps)
         if (camera.device.find_first_not_of("/abcdefghijklmnopqrstuvwxyz0123456789") != std::string::npos)
             return false;
         std::snprintf(description, sizeof(description),
-            "v4l2src device=%s ! videoconvert ! videoscale ! video/x-raw,format=BGRA,width=%d,height=%d ! "
+            "v4l2src device=%s ! videoconvert ! videoscale ! video/x-raw,format=RGBA,width=%d,height=%d ! "
             "appsink name=sink sync=false max-buffers=1 drop=true",
             camera.device.c_str(), preset.width, preset.height);
     }

@@ -1,4 +1,4 @@
-// The camera kit: lists the cameras and captures 32-bit BGRA frames from one
+// The camera kit: lists the cameras and captures 32-bit RGBA frames from one
 // of them through GStreamer. Real cameras are the video4linux devices
 // (v4l2src); synthetic cameras (videotestsrc) are declared by the
 // NUVRA_SYNTHETIC_CAMERAS environment variable, which replaces the real list:

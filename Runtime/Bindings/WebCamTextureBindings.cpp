@@ -232,19 +232,11 @@ struct WebCamTextureBindings
                 ErrorString("Buffer is too small to get image data");
                 return colours;
             }
-            // The frame is BGRA, rows buffer width apart; the result RGBA.
+            // The frame is RGBA like the result, rows buffer width apart.
             uint8_t* out = static_cast<uint8_t*>(GetScriptingArrayElementPtr(colours, 0, 4));
             const size_t stride = static_cast<size_t>(texture->GetBufferWidth());
             for (int row = 0; row < height; ++row)
-                for (int column = 0; column < width; ++column)
-                {
-                    const uint8_t* bgra = reinterpret_cast<const uint8_t*>(frame + row * stride + column);
-                    uint8_t* rgba = out + (static_cast<size_t>(row) * width + column) * 4;
-                    rgba[0] = bgra[2];
-                    rgba[1] = bgra[1];
-                    rgba[2] = bgra[0];
-                    rgba[3] = bgra[3];
-                }
+                std::memcpy(out + static_cast<size_t>(row) * width * 4, frame + row * stride, static_cast<size_t>(width) * 4);
             return colours;
         });
     }

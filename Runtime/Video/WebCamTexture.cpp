@@ -121,7 +121,7 @@ int WebCamTexture::GetVideoRotationAngle() const
     }
 }
 
-int WebCamTexture::GetBufferTextureFormat() const { return kTextureFormatBGRA32; }
+int WebCamTexture::GetBufferTextureFormat() const { return kTextureFormatRGBA32; }
 
 bool WebCamTexture::CanSetReadable(bool readable) const
 {

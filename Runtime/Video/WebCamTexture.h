@@ -2,9 +2,10 @@
 // Play opens the capture (device by name, preset nearest the requested width,
 // frame-rate range nearest the requested rate) and starts it; the capture's
 // thread copies frames into a double buffer, and the texture takes the
-// newest one at most once per rendered frame. Frames always take the copy
-// path: the device has no zero-copy camera textures, so the texture stays
-// readable.
+// newest one at most once per rendered frame. Frames arrive as RGBA32, which
+// every GL ES device uploads as it is (GStreamer converts the camera's
+// format). Frames always take the copy path: the device has no zero-copy
+// camera textures, so the texture stays readable.
 #pragma once
 
 #include "PlatformKit/Camera/CameraCapture.h"

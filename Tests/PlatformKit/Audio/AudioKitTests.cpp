@@ -248,7 +248,9 @@ TEST_F(AudioKit, EndedAndStolenChannelsAnswerInvalidHandle)
 
 TEST_F(AudioKit, ADelayedStartBeginsOnItsFrame)
 {
-    // A step from silence, started at a DSP clock inside a later block.
+    // A step from silence, started at a DSP clock inside a later block: on a
+    // channel given the delay while paused, and on one already sounding
+    // (which goes silent until its start).
     std::vector<int16_t> ones(9600, 16384);
     CreateSoundInfo info;
     info.length = static_cast<uint32_t>(ones.size() * 2);
@@ -257,33 +259,43 @@ TEST_F(AudioKit, ADelayedStartBeginsOnItsFrame)
     info.format = kFormatPcm16;
     Sound* step = nullptr;
     ASSERT_EQ(m_System->createSound(reinterpret_cast<const char*>(ones.data()), kModeOpenMemory | kModeOpenRaw, &info, &step), kOk);
-    Channel channel;
-    ASSERT_EQ(m_System->playSound(-1, step, true, &channel), kOk);
-    channel.setPan(-1);
-    uint64_t now = 0;
-    m_System->getDSPClock(&now);
-    const uint64_t start = now + 4800 + 123;
-    channel.setDelay(1, start);
-    channel.setPaused(false);
-    // Wait until the block holding the start is the last one mixed.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    uint64_t clock = 0;
-    std::vector<float> block(480);
-    while (std::chrono::steady_clock::now() < deadline)
+    for (bool soundingFirst : {false, true})
     {
-        m_System->getDSPClock(&clock);
-        if (clock > start)
+        Channel channel;
+        ASSERT_EQ(m_System->playSound(-1, step, true, &channel), kOk);
+        channel.setPan(-1);
+        if (soundingFirst)
         {
-            m_Master->getWaveData(block.data(), 480, 0);
-            break;
+            channel.setPaused(false);
+            Mixed(0.02f);
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(500));
+        uint64_t now = 0;
+        m_System->getDSPClock(&now);
+        const uint64_t start = now + 4800 + 123;
+        channel.setDelay(1, start);
+        channel.setPaused(false);
+        // Wait until the block holding the start is the last one mixed.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        uint64_t clock = 0;
+        std::vector<float> block(480);
+        while (std::chrono::steady_clock::now() < deadline)
+        {
+            m_System->getDSPClock(&clock);
+            if (clock > start)
+            {
+                m_Master->getWaveData(block.data(), 480, 0);
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+        }
+        ASSERT_GT(clock, start);
+        ASSERT_LE(clock, start + 480) << "the test missed the block holding the start";
+        const size_t first = static_cast<size_t>(480 - (clock - start));
+        EXPECT_FLOAT_EQ(block[first - 1], 0.0f) << soundingFirst;
+        EXPECT_NEAR(block[first], 0.5f, 0.001f) << soundingFirst;
+        channel.stop();
+        Mixed(0.02f);
     }
-    ASSERT_GT(clock, start);
-    ASSERT_LE(clock, start + 480) << "the test missed the block holding the start";
-    const size_t first = static_cast<size_t>(480 - (clock - start));
-    EXPECT_FLOAT_EQ(block[first - 1], 0.0f);
-    EXPECT_NEAR(block[first], 0.5f, 0.001f);
 }
 
 TEST_F(AudioKit, AUserUnitRunsOnTheMixerThreadWithItsHooks)

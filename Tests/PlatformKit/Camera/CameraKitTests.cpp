@@ -106,7 +106,7 @@ TEST(CameraKit, SyntheticFramesArriveOnTheCaptureThreadClippedToTheBuffer)
     EXPECT_TRUE(ThreadNamed("cameraQueue"));
 
     // The whole frame, bottom row first: SMPTE bars put light grey at the
-    // top left and a dark blue strip at the bottom left (BGRA in memory).
+    // top left and a dark blue strip at the bottom left (RGBA in memory).
     auto pixel = [](const std::vector<uint32_t>& p, size_t index) { return reinterpret_cast<const uint8_t*>(&p[index]); };
     capture.setBuffer(192, 144);
     std::vector<uint32_t> frame(192 * 144);
@@ -119,9 +119,9 @@ TEST(CameraKit, SyntheticFramesArriveOnTheCaptureThreadClippedToTheBuffer)
     EXPECT_GT(top[2], 150);
     EXPECT_EQ(top[3], 255);
     const uint8_t* bottom = pixel(frame, 0);
-    EXPECT_GT(bottom[0], 100);
+    EXPECT_LT(bottom[0], 60);
     EXPECT_LT(bottom[1], 60);
-    EXPECT_LT(bottom[2], 60);
+    EXPECT_GT(bottom[2], 100);
 
     // A buffer smaller than the frame takes its bottom-left corner only; the
     // wrong size is refused rather than written past.
