@@ -17,9 +17,9 @@ namespace BaseVideoTextureDetail
             side <<= 1;
         return side;
     }
-    // The value every pixel starts from: its low byte first in memory, so
-    // opaque black in ARGB32.
-    constexpr uint32_t kFill = 255;
+    // The value every pixel starts from: opaque black in the buffer's format
+    // (alpha is the first byte of ARGB32 and the last of RGBA32).
+    uint32_t FillFor(int format) { return format == kTextureFormatRGBA32 ? 0xFF000000u : 0x000000FFu; }
 }
 
 using namespace BaseVideoTextureDetail;
@@ -71,7 +71,7 @@ bool BaseVideoTexture::InitVideoMemory(int width, int height)
             return false;
         }
         m_FrameBuffer.assign(static_cast<size_t>(pixels), 0);
-        std::fill(m_FrameBuffer.begin() + m_BufferWidth, m_FrameBuffer.end(), kFill);
+        std::fill(m_FrameBuffer.begin() + m_BufferWidth, m_FrameBuffer.end(), FillFor(GetBufferTextureFormat()));
     }
     CreateGfxTexture(false);
     return true;
@@ -85,7 +85,8 @@ void BaseVideoTexture::CreateGfxTexture(bool uploadFrame)
             UploadFullTexture(GetFrameBuffer());
         else
         {
-            const std::vector<uint32_t> scratch(static_cast<size_t>(m_TextureWidth) * m_TextureHeight, kFill);
+            const std::vector<uint32_t> scratch(
+                static_cast<size_t>(m_TextureWidth) * m_TextureHeight, FillFor(GetBufferTextureFormat()));
             UploadFullTexture(scratch.data());
             if (uploadFrame)
                 UploadTextureData();
