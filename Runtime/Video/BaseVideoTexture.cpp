@@ -3,6 +3,7 @@
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Graphics/Device/GfxCaps.h"
 #include "Runtime/Graphics/Device/GfxDeviceBase.h"
+#include "Runtime/Graphics/Image/Image.h"
 #include "Runtime/Graphics/Textures/TextureFormat.h"
 
 #include <algorithm>
@@ -131,6 +132,17 @@ void BaseVideoTexture::UploadTextureData()
             row * m_BufferHeight * 4, 0, 0, 0, m_BufferWidth, m_BufferHeight, GetBufferTextureFormat(),
             ColorSpaceForUpload());
     m_UpdatedThisFrame = true;
+}
+
+bool BaseVideoTexture::ExtractImage(ImageReference* destination, int) const
+{
+    const uint32_t* frame = GetFrameBuffer();
+    if (frame == nullptr || destination == nullptr)
+        return false;
+    const ImageReference source(m_DataWidth, m_DataHeight, m_BufferWidth * 4, GetBufferTextureFormat(),
+        const_cast<uint32_t*>(frame));
+    destination->BlitFrom(source);
+    return true;
 }
 
 void BaseVideoTexture::ReleaseVideoMemory()

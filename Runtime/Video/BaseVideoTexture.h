@@ -24,6 +24,9 @@ public:
     int GetDataHeight() const override { return m_DataHeight; }
     bool HasMipMap() const override { return false; }
     int CountMipmaps() const override { return 1; }
+    // The current frame, converted into the destination's format; false
+    // without a frame in memory.
+    bool ExtractImage(ImageReference* destination, int imageIndex = 0) const override;
     void UnloadFromGfxDevice(bool) override {}
     void UploadToGfxDevice() override {}
 

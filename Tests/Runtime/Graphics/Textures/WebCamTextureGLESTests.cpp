@@ -4,6 +4,8 @@
 // the spare column and row that repeat its edge.
 #include "Runtime/Graphics/Device/GLES20/TextureIdMapGLES.h"
 #include "Runtime/Graphics/Device/GfxCaps.h"
+#include "Runtime/Graphics/Image/Image.h"
+#include "Runtime/Graphics/Textures/TextureFormat.h"
 #include "Runtime/Video/WebCamTexture.h"
 #include "Tests/Runtime/Graphics/Device/GLES20/GLES20DeviceTestSupport.h"
 #include "Tests/Runtime/Graphics/Device/Textures/TextureTestSupport.h"
@@ -96,6 +98,15 @@ TEST_F(WebCamTextureGLESTest, AFrameFillsAPowerOfTwoTextureWithItsSpareEdge)
     // Beyond the buffer the texture keeps its opaque black start.
     EXPECT_EQ(at(700, 10), 0x000000FFu);
     EXPECT_EQ(at(10, 500), 0x000000FFu);
+    // The frame as an image of its own size, converted to ARGB32.
+    std::vector<uint8_t> argb(640 * 480 * 4);
+    ImageReference image(640, 480, 640 * 4, kTextureFormatARGB32, argb.data());
+    ASSERT_TRUE(m_Texture->ExtractImage(&image));
+    const uint32_t first = framePixel(0, 0);
+    EXPECT_EQ(argb[0], first & 0xFF);
+    EXPECT_EQ(argb[1], first >> 24);
+    EXPECT_EQ(argb[3], (first >> 8) & 0xFF);
     m_Texture->Stop();
     EXPECT_EQ(m_Texture->GetFrameBuffer(), nullptr);
+    EXPECT_FALSE(m_Texture->ExtractImage(&image));
 }
