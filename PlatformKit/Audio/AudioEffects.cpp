@@ -174,8 +174,10 @@ void DSP::process(float* buffer, unsigned frames, int channels, int rate)
         // the decay time. Room -10000 mB (preset off) is silent wet.
         static const float kCombMs[4] = {29.7f, 37.1f, 41.1f, 43.7f};
         const float decay = std::clamp(m_Params[3], 0.1f, 20.0f);
-        const float dry = std::pow(10.0f, std::clamp(m_Params[0], -10000.0f, 0.0f) / 2000.0f);
+        // Levels are millibels; -10000 is silence.
+        const float dry = m_Params[0] <= -10000 ? 0 : std::pow(10.0f, std::clamp(m_Params[0], -10000.0f, 0.0f) / 2000.0f);
         const float room = m_Params[1] <= -10000 ? 0 : std::pow(10.0f, std::clamp(m_Params[1], -10000.0f, 0.0f) / 2000.0f);
+        const float late = m_Params[7] <= -10000 ? 0 : std::pow(10.0f, std::clamp(m_Params[7], -10000.0f, 2000.0f) / 2000.0f);
         for (int c = 0; c < 4; ++c)
         {
             const size_t len = static_cast<size_t>(kCombMs[c] * rate / 1000) * channels;
@@ -199,7 +201,7 @@ void DSP::process(float* buffer, unsigned frames, int channels, int rate)
                     cell = in + out * g;
                     wet += out;
                 }
-                buffer[i * channels + ch] = in * dry + wet * 0.25f * room;
+                buffer[i * channels + ch] = in * dry + wet * 0.25f * room * late;
                 if (ch == channels - 1)
                     for (int c = 0; c < 4; ++c)
                         s.combCursor[c] = (s.combCursor[c] + channels) % s.combs[c].size();

@@ -128,6 +128,7 @@ class System;
 class Sound;
 class ChannelGroup;
 class DSP;
+class Reverb3D;
 
 struct Vector
 {
@@ -171,8 +172,10 @@ public:
     Result set3DDopplerLevel(float level);
     Result set3DPanLevel(float level);
     Result set3DSpread(float degrees);
-    // The send to the 3D reverb bus; room -10000 turns it off.
+    // The send to the 3D reverb bus in millibels (0 full, -10000 off).
     Result setReverbRoom(int room);
+    // The frequency ratio the Doppler shift gave at the last update (1 for 2D).
+    Result getDopplerRatio(float* ratio);
     // The gain the rolloff callback answered at the last update (1 for 2D).
     Result getAudibility(float* gain);
 
@@ -273,8 +276,14 @@ public:
     // Appends the unit to this group's chain (leaving any chain it was in).
     Result addDSP(DSP* dsp);
     Result getName(std::string* name);
-    // The last mixed block of this group's output (master: the final mix).
+    // The newest count samples of one channel of this group's output
+    // (master: the final mix), at most 8192. A group other than the master
+    // keeps its output from the first such request on.
     Result getWaveData(float* out, int count, int channel);
+    // The magnitudes of count bins (a power of two, 64..8192) spread evenly
+    // from 0 Hz to half the output rate, over the newest 2 x count samples
+    // under the window (0 rectangular, 1 triangle, 2 Hamming, 3 Hann,
+    // 4 Blackman, 5 Blackman-Harris); a full-scale sine peaks near 1.
     Result getSpectrum(float* out, int count, int channel, int window);
 
     // Kit internals.
@@ -288,6 +297,65 @@ public:
     bool mute = false;
     void* voice = nullptr; // the submix voice
     void* effect = nullptr; // the chain effect on it
+    // The ring of the newest output frames (interleaved), under the lock.
+    std::vector<float> history;
+    size_t historyCursor = 0;
+};
+
+// The reverb environment record: the layout the engine's presets are kept in.
+struct ReverbProperties
+{
+    int instance = 0;
+    int environment = -1;
+    float environmentDiffusion = 1;
+    int room = -10000;
+    int roomHF = 0;
+    int roomLF = 0;
+    float decayTime = 1;
+    float decayHFRatio = 0.5f;
+    float decayLFRatio = 1;
+    int reflections = -10000;
+    float reflectionsDelay = 0.02f;
+    int reverb = 0;
+    float reverbDelay = 0.04f;
+    float modulationTime = 0.25f;
+    float modulationDepth = 0;
+    float hfReference = 5000;
+    float lfReference = 250;
+    float diffusion = 100;
+    float density = 100;
+    uint32_t flags = 0;
+};
+static_assert(sizeof(ReverbProperties) == 80, "the reverb record is 80 bytes");
+
+// A 3D reverb: a spherical environment every channel sending to the reverb
+// bus is heard in. Its weight is 1 while the listener is within the minimum
+// distance of it and falls linearly to 0 at the maximum distance; the wet
+// outputs of overlapping reverbs add up by weight. Room -10000 is silent.
+class Reverb3D
+{
+public:
+    Result release();
+    Result set3DAttributes(const Vector* position, float minDistance, float maxDistance);
+    Result get3DAttributes(Vector* position, float* minDistance, float* maxDistance);
+    Result setProperties(const ReverbProperties* properties);
+    Result getProperties(ReverbProperties* properties);
+    Result setActive(bool active);
+    Result getActive(bool* active);
+    // The weight the last update gave the listener's position.
+    Result getWeight(float* weight);
+
+    // Kit internals.
+    explicit Reverb3D(System* system);
+    ~Reverb3D();
+    System* m_System;
+    Vector m_Position;
+    float m_MinDistance = 0, m_MaxDistance = 0;
+    ReverbProperties m_Properties;
+    bool m_Active = true;
+    float m_Weight = 0;
+    std::unique_ptr<DSP> m_Unit; // the environment, wet only
+    std::vector<float> m_Scratch;
 };
 
 using RolloffCallback = float (*)(Channel channel, float distance);
@@ -326,6 +394,9 @@ public:
     Result getMasterChannelGroup(ChannelGroup** group);
     Result createDSPByType(int type, DSP** dsp);
     Result createDSP(DSP::ReadCallback read, void* userData, DSP** dsp);
+    // A 3D reverb; the first one opens the reverb bus every channel whose
+    // reverb room is above -10000 sends to.
+    Result createReverb(Reverb3D** reverb);
     Result playSound(int channelIndex, Sound* sound, bool paused, Channel* channel);
     Result getDSPClock(uint64_t* clock);
     Result getChannelsPlaying(int* count);

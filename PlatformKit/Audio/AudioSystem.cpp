@@ -3,6 +3,7 @@
 
 #include <FAPOBase.h>
 #include <FAudio.h>
+#include <kissfft/kiss_fftr.h>
 
 #include <algorithm>
 #include <atomic>
@@ -40,9 +41,12 @@ struct ChannelSlot
     bool ended = false;
     Vector position3D, velocity3D;
     float minDistance = 1, maxDistance = 10000, panLevel = 1, spread = 0, doppler = 1;
-    float rolloffGain = 1, pan3D = 0;
+    float rolloffGain = 1, pan3D = 0, dopplerRatio = 1;
     int reverbRoom = 0;
 };
+
+constexpr size_t kHistoryFrames = 8192;
+constexpr float kSpeedOfSound = 340.0f;
 
 // One chain effect per group submix voice: runs the group's units in order.
 struct ChainEffect
@@ -110,8 +114,10 @@ struct System::Impl
     std::list<std::unique_ptr<Sound>> sounds;
     std::list<std::unique_ptr<DSP>> dsps;
     ChannelGroup* masterGroup = nullptr;
+    // The reverb bus: a group under the master whose chain runs the 3D reverbs.
+    ChannelGroup* reverbGroup = nullptr;
+    std::list<std::unique_ptr<Reverb3D>> reverbs;
     std::atomic<uint64_t> clock{0};
-    std::vector<float> lastMix;
     std::vector<float> silence;
     RolloffCallback rolloff = nullptr;
     SystemCallback callback = nullptr;
@@ -173,13 +179,84 @@ struct System::Impl
         }
         FAudioVoice_SetOutputMatrix(slot.voice, slot.group != nullptr ? static_cast<FAudioVoice*>(slot.group->voice) : nullptr,
             static_cast<uint32_t>(in), kMixChannels, matrix, FAUDIO_COMMIT_NOW);
+        if (SendsToReverb(slot))
+        {
+            const float send = std::pow(10.0f, static_cast<float>(std::min(slot.reverbRoom, 0)) / 2000.0f);
+            for (float& m : matrix)
+                m *= send;
+            FAudioVoice_SetOutputMatrix(slot.voice, static_cast<FAudioVoice*>(reverbGroup->voice),
+                static_cast<uint32_t>(in), kMixChannels, matrix, FAUDIO_COMMIT_NOW);
+        }
+    }
+
+    bool SendsToReverb(const ChannelSlot& slot) const
+    {
+        return reverbGroup != nullptr && reverbGroup->voice != nullptr && slot.reverbRoom > -10000;
+    }
+
+    // Points the channel at its group and, when it sends to it, the reverb bus.
+    void ApplySends(ChannelSlot& slot)
+    {
+        if (slot.voice == nullptr || slot.group == nullptr || slot.group->voice == nullptr)
+            return;
+        FAudioSendDescriptor send[2] = {{0, static_cast<FAudioVoice*>(slot.group->voice)}, {0, nullptr}};
+        uint32_t count = 1;
+        if (SendsToReverb(slot) && slot.group != reverbGroup)
+            send[count++].pOutputVoice = static_cast<FAudioVoice*>(reverbGroup->voice);
+        FAudioVoiceSends sends{count, send};
+        FAudioVoice_SetOutputVoices(slot.voice, &sends);
+        ApplyVolume(slot);
+    }
+
+    // Keeps the block in the group's ring of newest frames.
+    static void Remember(ChannelGroup& group, const float* buffer, uint32_t frames)
+    {
+        if (group.history.empty())
+            return;
+        const size_t size = group.history.size();
+        for (uint32_t i = 0; i < frames * kMixChannels; ++i)
+        {
+            group.history[group.historyCursor] = buffer[i];
+            group.historyCursor = (group.historyCursor + 1) % size;
+        }
+    }
+
+    // The newest count frames of one channel of the group's ring.
+    static void Recall(const ChannelGroup& group, float* out, size_t count, int channel)
+    {
+        const size_t frames = group.history.size() / kMixChannels;
+        const size_t newest = group.historyCursor / kMixChannels;
+        for (size_t i = 0; i < count; ++i)
+        {
+            const size_t frame = (newest + frames - count + i) % frames;
+            out[i] = group.history[frame * kMixChannels + static_cast<size_t>(channel)];
+        }
+    }
+
+    // The bus's input feeds every audible reverb; their wet outputs add up
+    // by weight.
+    void RunReverbs(float* buffer, uint32_t frames)
+    {
+        const size_t samples = static_cast<size_t>(frames) * kMixChannels;
+        std::vector<float> input(buffer, buffer + samples);
+        std::fill(buffer, buffer + samples, 0.0f);
+        for (auto& reverb : reverbs)
+        {
+            if (!reverb->m_Active || reverb->m_Weight <= 0)
+                continue;
+            reverb->m_Scratch.assign(input.begin(), input.end());
+            reverb->m_Unit->process(reverb->m_Scratch.data(), frames, kMixChannels, static_cast<int>(rate));
+            for (size_t i = 0; i < samples; ++i)
+                buffer[i] += reverb->m_Weight * reverb->m_Scratch[i];
+        }
     }
 
     void ApplyFrequency(ChannelSlot& slot)
     {
         if (slot.voice == nullptr || slot.sound == nullptr || slot.sound->frequency <= 0)
             return;
-        const float ratio = std::clamp(slot.frequency / slot.sound->frequency, FAUDIO_MIN_FREQ_RATIO, 8.0f);
+        const float doppler = (slot.mode & kMode3D) != 0 ? slot.dopplerRatio : 1.0f;
+        const float ratio = std::clamp(slot.frequency / slot.sound->frequency * doppler, FAUDIO_MIN_FREQ_RATIO, 8.0f);
         FAudioSourceVoice_SetFrequencyRatio(slot.voice, ratio, FAUDIO_COMMIT_NOW);
     }
 
@@ -262,8 +339,6 @@ struct System::Impl
         impl.blockLocked = locked;
         proc(audio, output);
         impl.blockLocked = false;
-        if (locked)
-            impl.lastMix.assign(output, output + static_cast<size_t>(impl.quantum) * kMixChannels);
         impl.clock.store(now + impl.quantum);
     }
 
@@ -278,11 +353,14 @@ struct System::Impl
         // Units run only in a block that holds the kit's lock.
         if (enabled && effect.impl->blockLocked)
         {
+            if (effect.group == effect.impl->reverbGroup)
+                effect.impl->RunReverbs(buffer, frames);
             for (DSP* unit : effect.group->units)
                 if (!unit->m_Bypass && unit->m_Active)
                     unit->process(buffer, frames, kMixChannels, static_cast<int>(effect.rate));
             if (effect.group->mute)
                 std::memset(buffer, 0, sizeof(float) * frames * kMixChannels);
+            Remember(*effect.group, buffer, frames);
         }
         out[0].BufferFlags = FAPO_BUFFER_VALID;
         out[0].ValidFrameCount = frames;
@@ -330,13 +408,8 @@ struct System::Impl
         for (ChannelGroup* child : group.children)
             BuildVoice(*child);
         for (ChannelSlot& slot : slots)
-            if (slot.inUse && slot.group == &group && slot.voice != nullptr)
-            {
-                FAudioSendDescriptor channelSend{0, voice};
-                FAudioVoiceSends channelSends{1, &channelSend};
-                FAudioVoice_SetOutputVoices(slot.voice, &channelSends);
-                ApplyVolume(slot);
-            }
+            if (slot.inUse && slot.voice != nullptr && (slot.group == &group || &group == reverbGroup))
+                ApplySends(slot);
         if (old != nullptr)
             FAudioVoice_DestroyVoice(old);
     }
@@ -549,6 +622,7 @@ Result System::init(int maxChannels, uint32_t, void*)
     master->name = "ChannelGroup";
     impl.masterGroup = master.get();
     impl.groups.push_back(std::move(master));
+    impl.masterGroup->history.assign(kHistoryFrames * kMixChannels, 0.0f);
     impl.BuildVoice(*impl.masterGroup);
     impl.threadStarted = false;
     FAudio_SetEngineProcedureEXT(impl.audio, &Impl::EngineProcedure, &impl);
@@ -594,6 +668,8 @@ Result System::close()
             FAudioVoice_DestroyVoice(static_cast<FAudioVoice*>(impl.masterGroup->voice));
         impl.groups.clear();
         impl.masterGroup = nullptr;
+        impl.reverbGroup = nullptr;
+        impl.reverbs.clear();
         for (auto& dsp : impl.dsps)
             dsp->m_Group = nullptr;
     }
@@ -650,7 +726,36 @@ Result System::update()
         const Vector& u = impl.listenerUp;
         const float rx = u.y * f.z - u.z * f.y, ry = u.z * f.x - u.x * f.z, rz = u.x * f.y - u.y * f.x;
         slot.pan3D = distance > 1e-6f ? std::clamp((dx * rx + dy * ry + dz * rz) / distance, -1.0f, 1.0f) : 0.0f;
+        // Doppler: the velocities along the line from the source to the
+        // listener, scaled, against the speed of sound in the world's units.
+        slot.dopplerRatio = 1;
+        const float scale = impl.dopplerScale * slot.doppler;
+        if (distance > 1e-6f && scale > 0 && std::isfinite(scale))
+        {
+            const float ux = -dx / distance, uy = -dy / distance, uz = -dz / distance;
+            const Vector& sv = slot.velocity3D;
+            const Vector& lv = impl.listenerVelocity;
+            const float c = kSpeedOfSound * std::max(impl.distanceFactor, 1e-6f);
+            const float vs = std::clamp((sv.x * ux + sv.y * uy + sv.z * uz) * scale, -0.9f * c, 0.9f * c);
+            const float vl = std::clamp((lv.x * ux + lv.y * uy + lv.z * uz) * scale, -0.9f * c, 0.9f * c);
+            const float ratio = (c - vl) / (c - vs);
+            slot.dopplerRatio = std::isfinite(ratio) ? ratio : 1.0f;
+        }
         impl.ApplyVolume(slot);
+        impl.ApplyFrequency(slot);
+    }
+    const Vector& l = impl.listenerPosition;
+    for (auto& reverb : impl.reverbs)
+    {
+        const float dx = reverb->m_Position.x - l.x, dy = reverb->m_Position.y - l.y, dz = reverb->m_Position.z - l.z;
+        const float distance = std::sqrt(dx * dx + dy * dy + dz * dz);
+        const float span = reverb->m_MaxDistance - reverb->m_MinDistance;
+        float weight = 0;
+        if (distance <= reverb->m_MinDistance)
+            weight = 1;
+        else if (distance < reverb->m_MaxDistance && span > 0)
+            weight = 1 - (distance - reverb->m_MinDistance) / span;
+        reverb->m_Weight = std::isfinite(weight) ? std::clamp(weight, 0.0f, 1.0f) : 0.0f;
     }
     return kOk;
 }
@@ -843,7 +948,7 @@ Result System::playSound(int channelIndex, Sound* sound, bool paused, Channel* c
     slot.mode = sound->mode;
     slot.frequency = sound->frequency;
     slot.paused = true;
-    impl.ApplyVolume(slot);
+    impl.ApplySends(slot);
     *channel = Channel(this, impl.Handle(index));
     if (!paused)
         channel->setPaused(false);
@@ -1019,10 +1124,7 @@ Result Channel::setChannelGroup(ChannelGroup* group)
     if (group == nullptr || group->voice == nullptr)
         return kErrInvalidParam;
     slot->group = group;
-    FAudioSendDescriptor send{0, static_cast<FAudioVoice*>(group->voice)};
-    FAudioVoiceSends sends{1, &send};
-    FAudioVoice_SetOutputVoices(slot->voice, &sends);
-    impl->ApplyVolume(*slot);
+    impl->ApplySends(*slot);
     return kOk;
 }
 
@@ -1097,6 +1199,14 @@ Result Channel::setDelay(int type, uint64_t clock)
     {
         slot->hasStart = clock != 0;
         slot->startClock = clock;
+        // A channel already sounding waits for a start that lies ahead: it
+        // goes back to its start position and sounds from that clock on.
+        if (slot->hasStart && slot->submitted && clock > impl->clock.load())
+        {
+            FAudioSourceVoice_Stop(slot->voice, 0, FAUDIO_COMMIT_NOW);
+            FAudioSourceVoice_FlushSourceBuffers(slot->voice);
+            slot->submitted = false;
+        }
     }
     else if (type == 2)
     {
@@ -1160,7 +1270,20 @@ Result Channel::set3DSpread(float degrees)
 Result Channel::setReverbRoom(int room)
 {
     NUVRA_CHANNEL_SLOT()
+    const bool sent = impl->SendsToReverb(*slot);
     slot->reverbRoom = room;
+    if (sent != impl->SendsToReverb(*slot))
+        impl->ApplySends(*slot);
+    else
+        impl->ApplyVolume(*slot);
+    return kOk;
+}
+
+Result Channel::getDopplerRatio(float* ratio)
+{
+    NUVRA_CHANNEL_SLOT()
+    if (ratio != nullptr)
+        *ratio = (slot->mode & kMode3D) != 0 ? slot->dopplerRatio : 1.0f;
     return kOk;
 }
 
@@ -1450,18 +1573,186 @@ Result ChannelGroup::getWaveData(float* out, int count, int channel)
     System::Impl* impl = ImplOf(system);
     if (impl == nullptr || out == nullptr || count <= 0 || channel < 0 || channel >= kMixChannels)
         return kErrInvalidParam;
-    if (this != impl->masterGroup)
-        return kErrInvalidParam;
     std::lock_guard<std::recursive_timed_mutex> guard(impl->lock);
-    const size_t frames = impl->lastMix.size() / kMixChannels;
-    for (int i = 0; i < count; ++i)
-    {
-        // The newest samples end the array.
-        const long index = static_cast<long>(frames) - count + i;
-        out[i] = index >= 0 ? impl->lastMix[static_cast<size_t>(index) * kMixChannels + channel] : 0.0f;
-    }
+    if (history.empty())
+        history.assign(kHistoryFrames * kMixChannels, 0.0f);
+    const size_t kept = std::min<size_t>(static_cast<size_t>(count), kHistoryFrames);
+    // Beyond what is kept the array starts with silence.
+    std::fill(out, out + (static_cast<size_t>(count) - kept), 0.0f);
+    System::Impl::Recall(*this, out + (static_cast<size_t>(count) - kept), kept, channel);
     return kOk;
 }
 
-Result ChannelGroup::getSpectrum(float*, int, int, int) { return kErrInvalidParam; }
+Result ChannelGroup::getSpectrum(float* out, int count, int channel, int window)
+{
+    System::Impl* impl = ImplOf(system);
+    if (impl == nullptr || out == nullptr || channel < 0 || channel >= kMixChannels || window < 0 || window > 5)
+        return kErrInvalidParam;
+    if (count < 64 || count > 8192 || (count & (count - 1)) != 0)
+        return kErrInvalidParam;
+    const size_t size = static_cast<size_t>(count) * 2;
+    std::vector<float> samples(size);
+    {
+        std::lock_guard<std::recursive_timed_mutex> guard(impl->lock);
+        if (history.empty())
+            history.assign(kHistoryFrames * kMixChannels, 0.0f);
+        const size_t kept = std::min(size, kHistoryFrames);
+        System::Impl::Recall(*this, samples.data() + (size - kept), kept, channel);
+    }
+    constexpr double kTwoPi = 6.283185307179586;
+    double sum = 0;
+    for (size_t i = 0; i < size; ++i)
+    {
+        const double x = static_cast<double>(i) / static_cast<double>(size - 1);
+        double w = 1;
+        switch (window)
+        {
+        case 1: w = 1 - std::fabs(2 * x - 1); break;
+        case 2: w = 0.54 - 0.46 * std::cos(kTwoPi * x); break;
+        case 3: w = 0.5 - 0.5 * std::cos(kTwoPi * x); break;
+        case 4: w = 0.42 - 0.5 * std::cos(kTwoPi * x) + 0.08 * std::cos(2 * kTwoPi * x); break;
+        case 5:
+            w = 0.35875 - 0.48829 * std::cos(kTwoPi * x) + 0.14128 * std::cos(2 * kTwoPi * x)
+                - 0.01168 * std::cos(3 * kTwoPi * x);
+            break;
+        default: break;
+        }
+        samples[i] = static_cast<float>(samples[i] * w);
+        sum += w;
+    }
+    kiss_fftr_cfg fft = kiss_fftr_alloc(static_cast<int>(size), 0, nullptr, nullptr);
+    if (fft == nullptr)
+        return kErrMemory;
+    std::vector<kiss_fft_cpx> bins(size / 2 + 1);
+    kiss_fftr(fft, samples.data(), bins.data());
+    kiss_fftr_free(fft);
+    const double norm = sum > 0 ? 2 / sum : 0;
+    for (int i = 0; i < count; ++i)
+        out[i] = static_cast<float>(std::hypot(bins[static_cast<size_t>(i)].r, bins[static_cast<size_t>(i)].i) * norm);
+    return kOk;
+}
+
+// ---------------------------------------------------------------------------
+// Reverb3D
+
+Reverb3D::Reverb3D(System* system) : m_System(system), m_Unit(std::make_unique<DSP>(system, kDspSfxReverb, nullptr))
+{
+    setProperties(&m_Properties);
+}
+
+Reverb3D::~Reverb3D() = default;
+
+Result System::createReverb(Reverb3D** reverb)
+{
+    Impl& impl = *m_Impl;
+    if (reverb == nullptr)
+        return kErrInvalidParam;
+    *reverb = nullptr;
+    if (!impl.initialized)
+        return kErrUninitialized;
+    std::lock_guard<std::recursive_timed_mutex> guard(impl.lock);
+    if (impl.reverbGroup == nullptr)
+    {
+        auto bus = std::make_unique<ChannelGroup>();
+        bus->system = this;
+        bus->name = "Reverb";
+        bus->parent = impl.masterGroup;
+        impl.masterGroup->children.push_back(bus.get());
+        impl.reverbGroup = bus.get();
+        impl.groups.push_back(std::move(bus));
+        impl.BuildVoice(*impl.reverbGroup);
+        if (impl.reverbGroup->voice == nullptr)
+        {
+            impl.masterGroup->children.pop_back();
+            impl.groups.pop_back();
+            impl.reverbGroup = nullptr;
+            return kErrMemory;
+        }
+    }
+    impl.reverbs.push_back(std::make_unique<Reverb3D>(this));
+    *reverb = impl.reverbs.back().get();
+    return kOk;
+}
+
+Result Reverb3D::release()
+{
+    System::Impl* impl = ImplOf(m_System);
+    if (impl == nullptr)
+        return kErrInvalidHandle;
+    // Taking the lock waits for the block in flight.
+    std::lock_guard<std::recursive_timed_mutex> guard(impl->lock);
+    impl->reverbs.remove_if([this](const std::unique_ptr<Reverb3D>& r) { return r.get() == this; });
+    return kOk;
+}
+
+Result Reverb3D::set3DAttributes(const Vector* position, float minDistance, float maxDistance)
+{
+    System::Impl* impl = ImplOf(m_System);
+    if (impl == nullptr)
+        return kErrInvalidHandle;
+    if (!std::isfinite(minDistance) || !std::isfinite(maxDistance) || minDistance < 0 || maxDistance < minDistance)
+        return kErrInvalidParam;
+    std::lock_guard<std::recursive_timed_mutex> guard(impl->lock);
+    if (position != nullptr)
+        m_Position = *position;
+    m_MinDistance = minDistance;
+    m_MaxDistance = maxDistance;
+    return kOk;
+}
+
+Result Reverb3D::get3DAttributes(Vector* position, float* minDistance, float* maxDistance)
+{
+    if (position != nullptr)
+        *position = m_Position;
+    if (minDistance != nullptr)
+        *minDistance = m_MinDistance;
+    if (maxDistance != nullptr)
+        *maxDistance = m_MaxDistance;
+    return kOk;
+}
+
+Result Reverb3D::setProperties(const ReverbProperties* properties)
+{
+    System::Impl* impl = ImplOf(m_System);
+    if (impl == nullptr || properties == nullptr)
+        return kErrInvalidParam;
+    std::lock_guard<std::recursive_timed_mutex> guard(impl->lock);
+    m_Properties = *properties;
+    // The environment unit gives the wet signal only.
+    const ReverbProperties& p = m_Properties;
+    const float parameters[14] = {-10000, static_cast<float>(p.room), static_cast<float>(p.roomHF), p.decayTime,
+        p.decayHFRatio, static_cast<float>(p.reflections), p.reflectionsDelay, static_cast<float>(p.reverb),
+        p.reverbDelay, p.diffusion, p.density, p.hfReference, static_cast<float>(p.roomLF), p.lfReference};
+    for (int i = 0; i < 14; ++i)
+        m_Unit->setParameter(i, parameters[i]);
+    return kOk;
+}
+
+Result Reverb3D::getProperties(ReverbProperties* properties)
+{
+    if (properties == nullptr)
+        return kErrInvalidParam;
+    *properties = m_Properties;
+    return kOk;
+}
+
+Result Reverb3D::setActive(bool active)
+{
+    m_Active = active;
+    return kOk;
+}
+
+Result Reverb3D::getActive(bool* active)
+{
+    if (active != nullptr)
+        *active = m_Active;
+    return kOk;
+}
+
+Result Reverb3D::getWeight(float* weight)
+{
+    if (weight != nullptr)
+        *weight = m_Active ? m_Weight : 0.0f;
+    return kOk;
+}
 }

@@ -1,6 +1,7 @@
 #include "Runtime/Audio/AudioFilter.h"
 
 #include "Runtime/Audio/AudioManager.h"
+#include "Runtime/Audio/AudioReverbZone.h"
 #include "Runtime/Core/Transfer/TransferAll.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 
@@ -17,6 +18,8 @@ NUVRA_IMPLEMENT_OBJECT_CLASS(AudioDistortionFilter)
 NUVRA_IMPLEMENT_OBJECT_SERIALIZE(AudioDistortionFilter)
 NUVRA_IMPLEMENT_OBJECT_CLASS(AudioChorusFilter)
 NUVRA_IMPLEMENT_OBJECT_SERIALIZE(AudioChorusFilter)
+NUVRA_IMPLEMENT_OBJECT_CLASS(AudioReverbFilter)
+NUVRA_IMPLEMENT_OBJECT_SERIALIZE(AudioReverbFilter)
 
 using namespace plat::audio;
 
@@ -185,4 +188,81 @@ void AudioChorusFilter::ApplyParameters()
     SetParameter(4, m_Delay);
     SetParameter(5, m_Rate);
     SetParameter(6, m_Depth);
+}
+
+void AudioReverbFilter::CheckConsistency()
+{
+    Super::CheckConsistency();
+    m_DryLevel = FilterRange(m_DryLevel, -10000, 0);
+    m_Room = FilterRange(m_Room, -10000, 0);
+    m_RoomHF = FilterRange(m_RoomHF, -10000, 0);
+    m_RoomRolloff = FilterRange(m_RoomRolloff, -10000, 0);
+    m_DecayTime = FilterRange(m_DecayTime, 0.1f, 20);
+    m_DecayHFRatio = FilterRange(m_DecayHFRatio, 0.1f, 2);
+    m_ReflectionsLevel = FilterRange(m_ReflectionsLevel, -10000, 1000);
+    m_ReverbLevel = FilterRange(m_ReverbLevel, -10000, 2000);
+    m_ReverbDelay = FilterRange(m_ReverbDelay, 0, 0.1f);
+    m_Diffusion = FilterRange(m_Diffusion, 0, 100);
+    m_Density = FilterRange(m_Density, 0, 100);
+    m_HFReference = FilterRange(m_HFReference, 20, 20000);
+    m_RoomLF = FilterRange(m_RoomLF, -10000, 0);
+    m_LFReference = FilterRange(m_LFReference, 20, 10000);
+}
+
+void AudioReverbFilter::Reset()
+{
+    Super::Reset();
+    m_DryLevel = m_Room = m_RoomHF = 0;
+    m_RoomRolloff = 10;
+    m_DecayTime = 1;
+    m_DecayHFRatio = 0.5f;
+    m_ReflectionsLevel = -10000;
+    m_ReflectionsDelay = 0;
+    m_ReverbLevel = 0;
+    m_ReverbDelay = 0.04f;
+    m_Diffusion = m_Density = 100;
+    m_HFReference = 5000;
+    m_RoomLF = 0;
+    m_LFReference = 250;
+    m_ReverbPreset = 27;
+}
+
+void AudioReverbFilter::ApplyParameters()
+{
+    if (m_ReverbPreset >= 0 && m_ReverbPreset < kReverbPresetCount)
+    {
+        const plat::audio::ReverbProperties record = GetReverbPresetProperties(m_ReverbPreset, nullptr);
+        m_Room = static_cast<float>(record.room);
+        m_RoomHF = static_cast<float>(record.roomHF);
+        m_RoomLF = static_cast<float>(record.roomLF);
+        m_DecayTime = record.decayTime;
+        m_DecayHFRatio = record.decayHFRatio;
+        m_ReflectionsLevel = static_cast<float>(record.reflections);
+        m_ReverbLevel = static_cast<float>(record.reverb);
+        m_ReverbDelay = record.reverbDelay;
+        m_HFReference = record.hfReference;
+        m_LFReference = record.lfReference;
+        m_Diffusion = record.diffusion;
+        m_Density = record.density;
+    }
+    SetParameter(0, m_DryLevel);
+    SetParameter(1, m_Room);
+    SetParameter(2, m_RoomHF);
+    SetParameter(3, m_DecayTime);
+    SetParameter(4, m_DecayHFRatio);
+    SetParameter(5, m_ReflectionsLevel);
+    SetParameter(6, m_ReflectionsDelay);
+    SetParameter(7, m_ReverbLevel);
+    SetParameter(8, m_ReverbDelay);
+    SetParameter(9, m_Diffusion);
+    SetParameter(10, m_Density);
+    SetParameter(11, m_HFReference);
+    SetParameter(12, m_RoomLF);
+    SetParameter(13, m_LFReference);
+}
+
+void AudioReverbFilter::SetReverbPreset(int preset)
+{
+    m_ReverbPreset = preset;
+    ApplyParameters();
 }

@@ -173,3 +173,49 @@ private:
     float m_DryMix = 0.5f, m_WetMix1 = 0.5f, m_WetMix2 = 0.5f, m_WetMix3 = 0.5f;
     float m_Delay = 40, m_Rate = 0.8f, m_Depth = 0.03f;
 };
+
+class AudioReverbFilter : public AudioFilter
+{
+    NUVRA_OBJECT_CLASS(AudioReverbFilter, AudioFilter)
+    NUVRA_DECLARE_OBJECT_SERIALIZE()
+    friend struct AudioReverbFilterBindings;
+public:
+    AudioReverbFilter(MemoryLabel label, ObjectCreationMode mode) : AudioFilter(label, mode, plat::audio::kDspSfxReverb) {}
+    template<class TransferFunction>
+    void Transfer(TransferFunction& transfer)
+    {
+        Super::Transfer(transfer);
+        transfer.Transfer(m_DryLevel, "m_DryLevel");
+        transfer.Transfer(m_Room, "m_Room");
+        transfer.Transfer(m_RoomHF, "m_RoomHF");
+        transfer.Transfer(m_RoomRolloff, "m_RoomRolloff");
+        transfer.Transfer(m_DecayTime, "m_DecayTime");
+        transfer.Transfer(m_DecayHFRatio, "m_DecayHFRatio");
+        transfer.Transfer(m_ReflectionsLevel, "m_ReflectionsLevel");
+        transfer.Transfer(m_ReverbLevel, "m_ReverbLevel");
+        transfer.Transfer(m_ReverbDelay, "m_ReverbDelay");
+        transfer.Transfer(m_Diffusion, "m_Diffusion");
+        transfer.Transfer(m_Density, "m_Density");
+        transfer.Transfer(m_HFReference, "m_HFReference");
+        transfer.Transfer(m_RoomLF, "m_RoomLF");
+        transfer.Transfer(m_LFReference, "m_LFReference");
+        transfer.Transfer(m_ReflectionsDelay, "m_ReflectionsDelay");
+        transfer.Transfer(m_ReverbPreset, "m_ReverbPreset");
+    }
+    void CheckConsistency() override;
+    void Reset() override;
+    // A preset 0..26 first overwrites the environment fields with its row.
+    void ApplyParameters() override;
+    void SetReverbPreset(int preset);
+    int GetReverbPreset() const { return m_ReverbPreset; }
+    float GetRoom() const { return m_Room; }
+    float GetDecayTime() const { return m_DecayTime; }
+    float GetRoomRolloff() const { return m_RoomRolloff; }
+
+private:
+    float m_DryLevel = 0, m_Room = 0, m_RoomHF = 0, m_RoomRolloff = 10;
+    float m_DecayTime = 1, m_DecayHFRatio = 0.5f, m_ReflectionsLevel = -10000, m_ReflectionsDelay = 0;
+    float m_ReverbLevel = 0, m_ReverbDelay = 0.04f, m_Diffusion = 100, m_Density = 100;
+    float m_HFReference = 5000, m_RoomLF = 0, m_LFReference = 250;
+    int m_ReverbPreset = 27;
+};

@@ -212,6 +212,11 @@ void AudioManager::CloseAudioSystem()
             if (MonoBehaviour* behaviour = dynamic_cast<MonoBehaviour*>(InstanceIDToObjectThreadSafe(id)))
                 behaviour->ReleaseAudioCustomFilter();
         ids.clear();
+        Object::FindAllDerivedObjects(AudioReverbZone::kClassID, &ids, false);
+        for (int id : ids)
+            if (AudioReverbZone* zone = dynamic_cast<AudioReverbZone*>(InstanceIDToObjectThreadSafe(id)))
+                zone->ReleaseReverb();
+        ids.clear();
         Object::FindAllDerivedObjects(AudioClip::kClassID, &ids, false);
         for (int id : ids)
             if (AudioClip* clip = dynamic_cast<AudioClip*>(InstanceIDToObjectThreadSafe(id)))
@@ -240,6 +245,8 @@ void AudioManager::ReloadAudioSystem()
     RebypassScriptFilters();
     for (AudioListener* listener : m_Listeners)
         listener->ApplyFilters();
+    for (AudioReverbZone* zone : m_ReverbZones)
+        zone->CreateReverb();
 }
 
 void AudioManager::SetSpeakerMode(int mode)
@@ -483,6 +490,8 @@ void AudioManager::Update()
         listener->Update();
     for (AudioSource* source : std::vector<AudioSource*>(m_Playing))
         source->Update();
+    for (AudioReverbZone* zone : m_ReverbZones)
+        zone->Update();
     m_System->update();
 }
 
@@ -503,6 +512,14 @@ void AudioManager::AddAudioListener(AudioListener* listener)
 }
 
 void AudioManager::RemoveAudioListener(AudioListener* listener) { Unlink(m_Listeners, listener); }
+
+void AudioManager::AddReverbZone(AudioReverbZone* zone)
+{
+    Unlink(m_ReverbZones, zone);
+    m_ReverbZones.push_back(zone);
+}
+
+void AudioManager::RemoveReverbZone(AudioReverbZone* zone) { Unlink(m_ReverbZones, zone); }
 
 void AudioManager::MoveSourceToList(AudioSource* source, bool paused)
 {

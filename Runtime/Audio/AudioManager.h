@@ -18,6 +18,7 @@
 
 class AudioSource;
 class AudioListener;
+class AudioReverbZone;
 class GameObject;
 
 class AudioManager : public GlobalGameManager
@@ -91,6 +92,8 @@ public:
     void AddAudioListener(AudioListener* listener);
     void RemoveAudioListener(AudioListener* listener);
     AudioListener* GetAudioListener() const { return m_Listeners.empty() ? nullptr : m_Listeners.front(); }
+    void AddReverbZone(AudioReverbZone* zone);
+    void RemoveReverbZone(AudioReverbZone* zone);
     void MoveSourceToList(AudioSource* source, bool paused);
     void ScheduleSource(AudioSource* source, double time);
     void RemoveAudioSource(AudioSource* source);
@@ -127,6 +130,7 @@ private:
     std::vector<AudioSource*> m_Playing;
     std::vector<AudioSource*> m_PausedSources;
     std::vector<AudioListener*> m_Listeners;
+    std::vector<AudioReverbZone*> m_ReverbZones;
     std::vector<std::pair<AudioSource*, double>> m_Scheduled;
     float m_SpeedOfSound = 347.0f;
     float m_DopplerFactor = 1.0f;

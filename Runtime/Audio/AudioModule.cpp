@@ -3,6 +3,7 @@
 #include "Runtime/Audio/AudioClip.h"
 #include "Runtime/Audio/AudioCustomFilter.h"
 #include "Runtime/Audio/AudioManager.h"
+#include "Runtime/Audio/VideoTextureList.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/ModuleTable.h"
 #include "Runtime/Core/Scripting/ModuleInterfaces.h"
@@ -10,6 +11,7 @@
 #include "Runtime/Core/Utility/StringUtilities.h"
 #include "Runtime/Loading/WWW/WWW.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -24,6 +26,10 @@ void RecordClassCallbacks_AudioEchoFilter();
 void RecordClassCallbacks_AudioLowPassFilter();
 void RecordClassCallbacks_AudioDistortionFilter();
 void RecordClassCallbacks_AudioFilter();
+void RecordClassCallbacks_AudioReverbFilter();
+void RecordClassCallbacks_AudioReverbZone();
+// The camera texture is the video module's; the audio module registers it.
+void RecordClassCallbacks_WebCamTexture();
 
 namespace AudioModuleDetail
 {
@@ -42,6 +48,9 @@ namespace AudioModuleDetail
         RecordClassCallbacks_AudioLowPassFilter();
         RecordClassCallbacks_AudioDistortionFilter();
         RecordClassCallbacks_AudioFilter();
+        RecordClassCallbacks_AudioReverbFilter();
+        RecordClassCallbacks_AudioReverbZone();
+        RecordClassCallbacks_WebCamTexture();
     }
 
     std::string UrlExtension(const std::string& url)
@@ -78,10 +87,22 @@ namespace AudioModuleDetail
             if (AudioManager* manager = GetAudioManagerIfExists())
                 manager->Update();
         }
-        // Video textures join these when they exist; none do yet.
-        void StopVideoTextures() override {}
-        void UpdateVideoTextures() override {}
-        void PauseVideoTextures() override {}
+        // A texture may leave the list while it is walked (a stop that
+        // destroys it); each is looked up again before it is asked.
+        template<class Step>
+        static void ForEachVideoTexture(Step step)
+        {
+            const std::vector<VideoTextureEntry*> textures = GetLiveVideoTextures();
+            for (VideoTextureEntry* texture : textures)
+            {
+                const std::vector<VideoTextureEntry*>& live = GetLiveVideoTextures();
+                if (std::find(live.begin(), live.end(), texture) != live.end())
+                    step(*texture);
+            }
+        }
+        void StopVideoTextures() override { ForEachVideoTexture([](VideoTextureEntry& t) { t.StopVideoTexture(); }); }
+        void UpdateVideoTextures() override { ForEachVideoTexture([](VideoTextureEntry& t) { t.UpdateVideoTexture(); }); }
+        void PauseVideoTextures() override { ForEachVideoTexture([](VideoTextureEntry& t) { t.PauseVideoTexture(); }); }
 
         Object* CreateAudioClipFromWWW(WWW& request, bool threeD, bool stream, int audioType) override
         {

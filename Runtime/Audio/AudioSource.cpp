@@ -679,6 +679,14 @@ void AudioSource::Update3D(float inverseDeltaTime)
         c.set3DPanLevel(panLevel);
         c.set3DSpread(spread);
     });
+    // A low-pass filter beside the source whose level curve has more than
+    // one key follows the distance: 22000 Hz at level 0, 10 Hz at level 1.
+    if (AudioLowPassFilter* lowPass = go->QueryComponent<AudioLowPassFilter>())
+        if (lowPass->GetLevelCurve().GetKeyCount() > 1)
+        {
+            lowPass->SetCutoffFrequency(22000 - 21990 * lowPass->GetLevelCurve().Evaluate(t));
+            lowPass->ApplyParameters();
+        }
 }
 
 void AudioSource::Update()

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -247,7 +248,9 @@ TEST_F(AudioKit, EndedAndStolenChannelsAnswerInvalidHandle)
 
 TEST_F(AudioKit, ADelayedStartBeginsOnItsFrame)
 {
-    // A step from silence, started at a DSP clock inside a later block.
+    // A step from silence, started at a DSP clock inside a later block: on a
+    // channel given the delay while paused, and on one already sounding
+    // (which goes silent until its start).
     std::vector<int16_t> ones(9600, 16384);
     CreateSoundInfo info;
     info.length = static_cast<uint32_t>(ones.size() * 2);
@@ -256,33 +259,43 @@ TEST_F(AudioKit, ADelayedStartBeginsOnItsFrame)
     info.format = kFormatPcm16;
     Sound* step = nullptr;
     ASSERT_EQ(m_System->createSound(reinterpret_cast<const char*>(ones.data()), kModeOpenMemory | kModeOpenRaw, &info, &step), kOk);
-    Channel channel;
-    ASSERT_EQ(m_System->playSound(-1, step, true, &channel), kOk);
-    channel.setPan(-1);
-    uint64_t now = 0;
-    m_System->getDSPClock(&now);
-    const uint64_t start = now + 4800 + 123;
-    channel.setDelay(1, start);
-    channel.setPaused(false);
-    // Wait until the block holding the start is the last one mixed.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    uint64_t clock = 0;
-    std::vector<float> block(480);
-    while (std::chrono::steady_clock::now() < deadline)
+    for (bool soundingFirst : {false, true})
     {
-        m_System->getDSPClock(&clock);
-        if (clock > start)
+        Channel channel;
+        ASSERT_EQ(m_System->playSound(-1, step, true, &channel), kOk);
+        channel.setPan(-1);
+        if (soundingFirst)
         {
-            m_Master->getWaveData(block.data(), 480, 0);
-            break;
+            channel.setPaused(false);
+            Mixed(0.02f);
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(500));
+        uint64_t now = 0;
+        m_System->getDSPClock(&now);
+        const uint64_t start = now + 4800 + 123;
+        channel.setDelay(1, start);
+        channel.setPaused(false);
+        // Wait until the block holding the start is the last one mixed.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        uint64_t clock = 0;
+        std::vector<float> block(480);
+        while (std::chrono::steady_clock::now() < deadline)
+        {
+            m_System->getDSPClock(&clock);
+            if (clock > start)
+            {
+                m_Master->getWaveData(block.data(), 480, 0);
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+        }
+        ASSERT_GT(clock, start);
+        ASSERT_LE(clock, start + 480) << "the test missed the block holding the start";
+        const size_t first = static_cast<size_t>(480 - (clock - start));
+        EXPECT_FLOAT_EQ(block[first - 1], 0.0f) << soundingFirst;
+        EXPECT_NEAR(block[first], 0.5f, 0.001f) << soundingFirst;
+        channel.stop();
+        Mixed(0.02f);
     }
-    ASSERT_GT(clock, start);
-    ASSERT_LE(clock, start + 480) << "the test missed the block holding the start";
-    const size_t first = static_cast<size_t>(480 - (clock - start));
-    EXPECT_FLOAT_EQ(block[first - 1], 0.0f);
-    EXPECT_NEAR(block[first], 0.5f, 0.001f);
 }
 
 TEST_F(AudioKit, AUserUnitRunsOnTheMixerThreadWithItsHooks)
@@ -310,4 +323,135 @@ TEST_F(AudioKit, AUserUnitRunsOnTheMixerThreadWithItsHooks)
     EXPECT_NE(seen, std::this_thread::get_id());
     EXPECT_NEAR(left, 0.25f, 1e-6f);
     (void)started;
+}
+
+TEST_F(AudioKit, ReverbZonesAreHeardByTheListenersWeight)
+{
+    // The dry path is silenced by its group; only the reverb bus is heard.
+    ChannelGroup* silent = nullptr;
+    ASSERT_EQ(m_System->createChannelGroup("silent", &silent), kOk);
+    silent->setVolume(0);
+    Reverb3D* zone = nullptr;
+    ASSERT_EQ(m_System->createReverb(&zone), kOk);
+    ReverbProperties room;
+    room.room = 0;
+    room.decayTime = 0.1f; // settles within the measured time
+    ASSERT_EQ(zone->setProperties(&room), kOk);
+    const Vector centre{0, 0, 0};
+    ASSERT_EQ(zone->set3DAttributes(&centre, 5, 15), kOk);
+    EXPECT_EQ(zone->set3DAttributes(&centre, 5, 4), kErrInvalidParam);
+    Channel channel;
+    ASSERT_EQ(m_System->playSound(-1, Tone(1000, 0.5f, 4800), true, &channel), kOk);
+    channel.setChannelGroup(silent);
+    channel.setPaused(false);
+
+    auto wetAt = [&](float listenerDistance) {
+        const Vector listener{listenerDistance, 0, 0};
+        m_System->set3DListenerAttributes(0, &listener, nullptr, nullptr, nullptr);
+        m_System->update();
+        return ToneAmplitude(Mixed(), 1000);
+    };
+    const float inside = wetAt(2);
+    float weight = 0;
+    zone->getWeight(&weight);
+    EXPECT_FLOAT_EQ(weight, 1.0f);
+    ASSERT_GT(inside, 0.01f);
+    // Halfway between the minimum and maximum distance: half the wet signal.
+    EXPECT_NEAR(wetAt(10) / inside, 0.5f, 0.1f);
+    EXPECT_LT(wetAt(20), 0.001f);
+
+    // A second zone around the listener adds its own weighted output.
+    Reverb3D* second = nullptr;
+    ASSERT_EQ(m_System->createReverb(&second), kOk);
+    second->setProperties(&room);
+    const Vector far{100, 0, 0};
+    second->set3DAttributes(&far, 5, 15);
+    EXPECT_NEAR(wetAt(100) / inside, 1.0f, 0.1f);
+    second->release();
+
+    // Room -10000 (the "off" environment) and a send of -10000 are silent.
+    wetAt(2);
+    room.room = -10000;
+    zone->setProperties(&room);
+    EXPECT_LT(wetAt(2), 0.001f);
+    room.room = 0;
+    zone->setProperties(&room);
+    ASSERT_GT(wetAt(2), 0.01f);
+    channel.setReverbRoom(-10000);
+    EXPECT_LT(wetAt(2), 0.001f);
+}
+
+TEST_F(AudioKit, SpectrumPeaksInTheTonesBinAndWaveDataIsPerGroup)
+{
+    ChannelGroup* first = nullptr;
+    ChannelGroup* second = nullptr;
+    ASSERT_EQ(m_System->createChannelGroup("first", &first), kOk);
+    ASSERT_EQ(m_System->createChannelGroup("second", &second), kOk);
+    std::vector<float> block(480);
+    first->getWaveData(block.data(), 480, 0); // the group keeps its output from here on
+    Channel a, b;
+    ASSERT_EQ(m_System->playSound(-1, Tone(3000, 0.5f, 4800), true, &a), kOk);
+    ASSERT_EQ(m_System->playSound(-1, Tone(1500, 0.5f, 4800), true, &b), kOk);
+    a.setChannelGroup(first);
+    b.setChannelGroup(second);
+    a.setPan(-1);
+    b.setPan(-1);
+    a.setPaused(false);
+    b.setPaused(false);
+    Mixed();
+    first->getWaveData(block.data(), 480, 0);
+    EXPECT_NEAR(ToneAmplitude(block, 3000), 0.5f, 0.02f);
+    EXPECT_LT(ToneAmplitude(block, 1500), 0.01f);
+
+    // 1024 bins over 0..24000 Hz: 3000 Hz is bin 128, 1500 Hz bin 64.
+    std::vector<float> bins(1024);
+    for (int window = 0; window <= 5; ++window)
+    {
+        ASSERT_EQ(m_Master->getSpectrum(bins.data(), 1024, 0, window), kOk);
+        const size_t peak = static_cast<size_t>(std::max_element(bins.begin(), bins.end()) - bins.begin());
+        EXPECT_TRUE(peak == 64 || peak == 128) << "window " << window << " peak " << peak;
+        EXPECT_NEAR(bins[128], 0.5f, 0.06f) << "window " << window;
+        EXPECT_NEAR(bins[64], 0.5f, 0.06f) << "window " << window;
+    }
+    ASSERT_EQ(first->getSpectrum(bins.data(), 1024, 0, 3), kOk);
+    EXPECT_NEAR(bins[128], 0.5f, 0.06f);
+    EXPECT_LT(bins[64], 0.01f);
+    for (int count : {0, 32, 100, 16384})
+        EXPECT_EQ(m_Master->getSpectrum(bins.data(), count, 0, 0), kErrInvalidParam) << count;
+    EXPECT_EQ(m_Master->getSpectrum(bins.data(), 1024, 0, 6), kErrInvalidParam);
+    EXPECT_EQ(m_Master->getSpectrum(bins.data(), 1024, 2, 0), kErrInvalidParam);
+}
+
+TEST_F(AudioKit, DopplerRaisesAnApproachingSource)
+{
+    std::vector<int16_t> pcm = Sine(900, 0.5f, 4800);
+    CreateSoundInfo info;
+    info.length = static_cast<uint32_t>(pcm.size() * 2);
+    info.numChannels = 1;
+    info.defaultFrequency = kRate;
+    info.format = kFormatPcm16;
+    Sound* sound = nullptr;
+    ASSERT_EQ(m_System->createSound(reinterpret_cast<const char*>(pcm.data()),
+                  kModeOpenMemory | kModeOpenRaw | kMode3D | kModeLoopNormal, &info, &sound),
+        kOk);
+    Channel channel;
+    ASSERT_EQ(m_System->playSound(-1, sound, true, &channel), kOk);
+    channel.set3DMinMaxDistance(20, 100);
+    const Vector position{0, 0, 10};
+    // 34 units/s toward the listener at the origin: 340 / (340 - 34).
+    const Vector velocity{0, 0, -34};
+    channel.set3DAttributes(&position, &velocity);
+    channel.setPaused(false);
+    m_System->update();
+    float ratio = 0;
+    channel.getDopplerRatio(&ratio);
+    EXPECT_NEAR(ratio, 340.0f / 306.0f, 1e-4f);
+    const std::vector<float> mixed = Mixed();
+    EXPECT_GT(ToneAmplitude(mixed, 1000), 0.2f);
+    EXPECT_LT(ToneAmplitude(mixed, 900), 0.05f);
+    // Doppler level 0 takes the shift away.
+    channel.set3DDopplerLevel(0);
+    m_System->update();
+    channel.getDopplerRatio(&ratio);
+    EXPECT_FLOAT_EQ(ratio, 1.0f);
 }

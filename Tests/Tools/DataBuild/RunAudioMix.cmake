@@ -1,12 +1,16 @@
 # Runs the player on the audio fixture bundle with SDL's disk driver and
 # checks the mix it leaves: the 2D tone at centre pan, the 3D tone at its
 # linear rolloff's gain (10 units with 1..11 gives 0.1), the low-passed tone
-# at least 18 dB down, and the script filter's 3000 Hz pattern.
+# at least 18 dB down, and the script filter's 3000 Hz pattern; a script's
+# tone scheduled a quarter second ahead starts on the mix frame it logged
+# (plus the output's one block of 480 frames ahead of the DSP clock), and its
+# camera texture over a synthetic camera receives 640 x 480 frames.
 #   cmake -DPLAYER=<player> -DTOOL=<audiofixture> -DBUNDLE=<bundle> -DWORK=<folder> -P RunAudioMix.cmake
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 execute_process(
   COMMAND ${CMAKE_COMMAND} -E env SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=${WORK}/mix.raw
+          "NUVRA_SYNTHETIC_CAMERAS=Synthetic|0|2|30-30"
           ${PLAYER} --bundle ${BUNDLE} --home ${WORK}/home --headless --frames 40
   RESULT_VARIABLE status
   OUTPUT_VARIABLE output
@@ -28,3 +32,21 @@ message("${report}")
 if(NOT checked EQUAL 0)
   message(FATAL_ERROR "the mix does not hold the expected tones")
 endif()
+string(REGEX MATCH "scheduled start frame ([0-9]+)" scheduled "${output}${errors}")
+if(NOT scheduled)
+  message(FATAL_ERROR "the script did not log its scheduled start")
+endif()
+execute_process(
+  COMMAND ${TOOL} onset ${WORK}/mix.raw 1500 ${CMAKE_MATCH_1} 0.3536 480
+  RESULT_VARIABLE onset
+  OUTPUT_VARIABLE report)
+message("${report}")
+if(NOT onset EQUAL 0)
+  message(FATAL_ERROR "the scheduled tone does not start on its frame")
+endif()
+foreach(line "camera frame 640x480 from Synthetic top left light True" "output data sounding True")
+  string(FIND "${output}${errors}" "${line}" found)
+  if(found EQUAL -1)
+    message(FATAL_ERROR "the log lacks \"${line}\"")
+  endif()
+endforeach()

@@ -4,6 +4,8 @@
 // mix back. Refusals, destroyed wrappers, clip data and the output settings
 // are checked through the same calls. The scripts are in AudioScripts.cs.
 #include "Runtime/Audio/AudioClip.h"
+#include "Runtime/Audio/AudioFilter.h"
+#include "Runtime/Audio/AudioReverbZone.h"
 #include "Runtime/Audio/AudioManager.h"
 #include "Runtime/Audio/AudioModule.h"
 #include "Runtime/Audio/AudioSource.h"
@@ -32,6 +34,8 @@ void RecordClassCallbacks_AudioFilter();
 void RecordClassCallbacks_AudioLowPassFilter();
 void RecordClassCallbacks_AudioEchoFilter();
 void RecordClassCallbacks_AudioChorusFilter();
+void RecordClassCallbacks_AudioReverbFilter();
+void RecordClassCallbacks_AudioReverbZone();
 
 namespace AudioApiTestsDetail
 {
@@ -54,6 +58,8 @@ namespace AudioApiTestsDetail
             RecordClassCallbacks_AudioLowPassFilter();
             RecordClassCallbacks_AudioEchoFilter();
             RecordClassCallbacks_AudioChorusFilter();
+            RecordClassCallbacks_AudioReverbFilter();
+            RecordClassCallbacks_AudioReverbZone();
         }
 
         void SetUp() override
@@ -318,4 +324,130 @@ TEST_F(AudioApiTest, MicrophonesRecordIntoClips)
     EXPECT_NE(text.find("Failed to create sound clip for recording"), std::string::npos);
     unsetenv("NUVRA_RECORD_DEVICES");
     std::remove(file.c_str());
+}
+
+// The zone's defaults come from preset 1; its distances, room and times are
+// clamped; a preset copies its row into the fields. The reverb filter starts
+// on the user preset, drops its out-of-range room rolloff, and a built-in
+// preset replaces its environment but keeps its dry level and reflections
+// delay.
+TEST_F(AudioApiTest, ReverbZoneAndFilterValuesFromScripts)
+{
+    MonoObject* zone = Call(kAudioCalls, "Zone", {Managed("zone")});
+    EXPECT_EQ(CallText(kAudioCalls, "ZoneValues", {zone}),
+        "10 15 Generic -1000 1.49;"
+        "0 10;"
+        "0.25 0.05 -10000 20;"
+        "-1000 2.91 0;"
+        "User 10 -10000;"
+        "-500 3;"
+        "-1000 1.49 -200 5;"
+        "NullReferenceException:;");
+
+    // Loading takes a built-in preset's values over the zone's own.
+    Call(kAudioCalls, "ZoneOwnValues", {zone});
+    EXPECT_EQ(CallText(kAudioCalls, "ZoneRoomAndRolloff", {zone}), "-300 4");
+    Native<AudioReverbZone>(zone)->AwakeFromLoad(kAwakeDefault);
+    EXPECT_EQ(CallText(kAudioCalls, "ZoneRoomAndRolloff", {zone}), "-1000 0");
+    EXPECT_EQ(CallText(kAudioCalls, "DestroyedZone", {zone}), "NullReferenceException:;NullReferenceException:");
+
+    // The filter's default room rolloff of 10 is out of its range.
+    AudioReverbFilter* filter =
+        static_cast<AudioReverbFilter*>(ProduceObject(ClassID::AudioReverbFilter, 0, kMemAudio, kCreateObjectDefault));
+    filter->Reset();
+    EXPECT_EQ(filter->GetRoomRolloff(), 10);
+    filter->CheckConsistency();
+    EXPECT_EQ(filter->GetRoomRolloff(), 0);
+    DestroyObjectChecked(filter);
+}
+
+// A zone around the listener puts its environment on every source that sends
+// to the reverb bus. A preset chosen by a script reaches the kit only at the
+// next push (a distance change); the "off" preset and a source that bypasses
+// zones leave the dry tone alone.
+TEST_F(AudioApiTest, ReverbZonesChangeTheMix)
+{
+    MonoObject* source = Source("speaker");
+    float volume = 1;
+    bool loop = true;
+    Call(kAudioCalls, "Play", {source, Tone("tone", 1000, 0.5f), &volume, &loop});
+    const float dry = Amplitude(Mixed(), 1000);
+    ASSERT_NEAR(dry, 0.5f * 0.7071f, 0.02f);
+
+    MonoObject* zone = Call(kAudioCalls, "Zone", {Managed("zone")});
+    int off = 0;
+    Call(kAudioCalls, "ZonePreset", {zone, &off});
+    float distance = 10;
+    Call(kAudioCalls, "ZoneMinDistance", {zone, &distance});
+    Frame();
+    EXPECT_NEAR(Amplitude(Mixed(), 1000), dry, 0.003f) << "the off preset is silent";
+
+    // The user preset with a full room that settles at once: heard after
+    // the room setter's push.
+    int user = 27, room = 0;
+    float decay = 0.1f;
+    Call(kAudioCalls, "ZoneRoom", {zone, &user, &room, &decay});
+    Frame();
+    const float wet = Amplitude(Mixed(), 1000);
+    EXPECT_GT(std::fabs(wet - dry), 0.02f) << wet << " against " << dry;
+
+    // A preset change alone is not pushed; the next distance change is.
+    Call(kAudioCalls, "ZonePreset", {zone, &off});
+    Frame();
+    EXPECT_NEAR(Amplitude(Mixed(), 1000), wet, 0.003f);
+    Call(kAudioCalls, "ZoneMinDistance", {zone, &distance});
+    Frame();
+    EXPECT_NEAR(Amplitude(Mixed(), 1000), dry, 0.003f);
+
+    Call(kAudioCalls, "ZoneRoom", {zone, &user, &room, &decay});
+    bool bypass = true;
+    Call(kAudioCalls, "BypassZones", {source, &bypass});
+    Frame();
+    EXPECT_NEAR(Amplitude(Mixed(), 1000), dry, 0.003f) << "a source that bypasses zones";
+}
+
+// Spectra through scripts: a 3 kHz tone on 1024 bins peaks in bin 128, on the
+// source's own output and on the listener's.
+TEST_F(AudioApiTest, SpectrumDataThroughScripts)
+{
+    MonoObject* source = Source("speaker");
+    float volume = 1;
+    bool loop = true;
+    Call(kAudioCalls, "Play", {source, Tone("tone", 3000, 0.5f), &volume, &loop});
+    Mixed();
+    int count = 1024;
+    CallText(kAudioCalls, "SpectrumPeaks", {source, &count}); // the source keeps its output from here on
+    Mixed();
+    EXPECT_EQ(CallText(kAudioCalls, "SpectrumPeaks", {source, &count}), "128 128");
+}
+
+// One frame with the audio manager's frame update after it, as the player
+// loop runs them.
+namespace AudioApiTestsDetail
+{
+    void AudioFrame()
+    {
+        Frame();
+        GetAudioManager().Update();
+    }
+}
+
+// A level curve of more than one key drives the low-pass cutoff from the
+// distance to the listener over the source's maximum distance (500): halfway
+// on a linear curve gives 22000 - 21990 x 0.5. One key leaves it alone.
+TEST_F(AudioApiTest, LowPassLevelCurveFollowsTheDistance)
+{
+    Vector3f ears(0, 0, 250);
+    Call(kAudioCalls, "ListenerAt", {&ears});
+    MonoObject* source = Source("filtered");
+    MonoObject* filter = Call(kAudioCalls, "Filtered", {source, Tone("tone", 1000, 0.5f)});
+    AudioLowPassFilter* native = Native<AudioLowPassFilter>(filter);
+    ASSERT_EQ(native->GetLevelCurve().GetKeyCount(), 1);
+    AudioFrame();
+    AudioFrame();
+    EXPECT_FLOAT_EQ(Unbox<float>(Call(kAudioCalls, "Cutoff", {filter})), 22000);
+    native->GetLevelCurve().SetKeys({Keyframe(0, 0, 1, 1), Keyframe(1, 1, 1, 1)});
+    AudioFrame();
+    AudioFrame();
+    EXPECT_NEAR(Unbox<float>(Call(kAudioCalls, "Cutoff", {filter})), 22000 - 21990 * 0.5f, 1);
 }

@@ -140,8 +140,52 @@ int Check(int argc, char** argv)
 }
 }
 
+// Where a tone of the given amplitude starts relative to a frame of the mix:
+// silent over the 4800 frames before it, and the partial amplitude of the
+// window straddling the frame places the onset. Passes when the onset lies
+// from the frame to the frame plus the output's lag.
+int Onset(char** argv)
+{
+    std::ifstream raw(argv[2], std::ios::binary | std::ios::ate);
+    const size_t bytes = static_cast<size_t>(raw.tellg());
+    raw.seekg(0);
+    std::vector<float> frames(bytes / sizeof(float));
+    raw.read(reinterpret_cast<char*>(frames.data()), static_cast<std::streamsize>(frames.size() * sizeof(float)));
+    const double hz = std::atof(argv[3]);
+    const long frame = std::atol(argv[4]);
+    const double full = std::atof(argv[5]);
+    const long lag = std::atol(argv[6]);
+    constexpr long kWindow = kRate / 10;
+    auto amplitude = [&](long start) {
+        double re = 0, im = 0;
+        for (long n = 0; n < kWindow; ++n)
+        {
+            const double v = frames[static_cast<size_t>(start + n) * 2];
+            re += v * std::cos(2 * M_PI * hz * static_cast<double>(n) / kRate);
+            im += v * std::sin(2 * M_PI * hz * static_cast<double>(n) / kRate);
+        }
+        return 2 * std::sqrt(re * re + im * im) / kWindow;
+    };
+    if (frame < kWindow || static_cast<size_t>(frame + 2 * kWindow) * 2 > frames.size())
+    {
+        std::printf("frame %ld lies outside the mix of %zu frames\n", frame, frames.size() / 2);
+        return 1;
+    }
+    const double before = amplitude(frame - kWindow);
+    const double straddling = amplitude(frame - kWindow / 2);
+    const double after = amplitude(frame + lag);
+    const long onset = frame - kWindow / 2 + static_cast<long>(kWindow * (1 - straddling / full) + 0.5);
+    const bool ok = before < 0.02 * full && std::fabs(after - full) < 0.05 * full && onset >= frame - 24 &&
+        onset <= frame + lag + 24;
+    std::printf("tone %g Hz: %.4f before frame %ld, %.4f after; onset at frame %ld (%+ld)%s\n", hz, before, frame, after,
+        onset, onset - frame, ok ? "" : " FAIL");
+    return ok ? 0 : 1;
+}
+
 int main(int argc, char** argv)
 {
+    if (argc == 7 && std::strcmp(argv[1], "onset") == 0)
+        return Onset(argv);
     if (argc == 4 && std::strcmp(argv[1], "describe") == 0)
         return Describe(argv[2], argv[3]);
     if (argc >= 4 && std::strcmp(argv[1], "check") == 0)

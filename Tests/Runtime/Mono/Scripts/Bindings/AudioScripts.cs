@@ -151,6 +151,14 @@ namespace NuvraTests
         }
 
         public static void SetCutoff(AudioLowPassFilter filter, float hz) { filter.cutoffFrequency = hz; }
+        public static float Cutoff(AudioLowPassFilter filter) { return filter.cutoffFrequency; }
+
+        public static AudioListener ListenerAt(Vector3 position)
+        {
+            GameObject go = new GameObject("ears");
+            go.transform.position = position;
+            return go.AddComponent<AudioListener>();
+        }
 
         // The echo's whole-millisecond delay and the chorus's inert feedback.
         public static string FilterValues(AudioSource source)
@@ -229,6 +237,88 @@ namespace NuvraTests
                 return "gone";
             AudioSource source = go.GetComponent<AudioSource>();
             return go.transform.position + " " + source.volume + " " + source.isPlaying + " " + source.clip.name;
+        }
+
+        // A zone around the listener's place with its own fast-settling room.
+        public static AudioReverbZone Zone(string name)
+        {
+            GameObject go = new GameObject(name);
+            return go.AddComponent<AudioReverbZone>();
+        }
+
+        // The zone's defaults, its clamps and its preset copies.
+        public static string ZoneValues(AudioReverbZone zone)
+        {
+            string text = zone.minDistance + " " + zone.maxDistance + " " + zone.reverbPreset + " " + zone.room + " " +
+                zone.decayTime + ";";
+            zone.maxDistance = 5;
+            zone.minDistance = -3;
+            text += zone.minDistance + " " + zone.maxDistance + ";";
+            zone.reflectionsDelay = 0.25f;
+            zone.reverbDelay = 0.05f;
+            zone.room = -20000;
+            zone.decayTime = 50;
+            text += zone.reflectionsDelay + " " + zone.reverbDelay + " " + zone.room + " " + zone.decayTime + ";";
+            zone.reverbPreset = AudioReverbPreset.Cave;
+            text += zone.room + " " + zone.decayTime + " " + zone.roomRolloffFactor + ";";
+            // A filter needs an audio source or listener beside it.
+            zone.gameObject.AddComponent<AudioSource>();
+            AudioReverbFilter filter = zone.gameObject.AddComponent<AudioReverbFilter>();
+            text += filter.reverbPreset + " " + filter.roomRolloff + " " + filter.reflectionsLevel + ";";
+            filter.room = -500;
+            filter.decayTime = 3;
+            filter.dryLevel = -200;
+            filter.reflectionsDelay = 5;
+            text += filter.room + " " + filter.decayTime + ";";
+            filter.reverbPreset = AudioReverbPreset.Generic;
+            text += filter.room + " " + filter.decayTime + " " + filter.dryLevel + " " + filter.reflectionsDelay + ";";
+            NuvraEngine.Object.DestroyImmediate(filter);
+            text += Outcome(delegate { filter.room = 0; }) + ";";
+            return text;
+        }
+
+        public static void ZoneRoom(AudioReverbZone zone, AudioReverbPreset preset, int room, float decayTime)
+        {
+            zone.reverbPreset = preset;
+            zone.room = room;
+            zone.decayTime = decayTime;
+        }
+
+        public static void ZonePreset(AudioReverbZone zone, AudioReverbPreset preset) { zone.reverbPreset = preset; }
+
+        // Own values under a built-in preset, as a stored zone may hold them.
+        public static void ZoneOwnValues(AudioReverbZone zone)
+        {
+            zone.reverbPreset = AudioReverbPreset.Bathroom;
+            zone.room = -300;
+            zone.roomRolloffFactor = 4;
+        }
+
+        public static string ZoneRoomAndRolloff(AudioReverbZone zone) { return zone.room + " " + zone.roomRolloffFactor; }
+        public static void ZoneMinDistance(AudioReverbZone zone, float distance) { zone.minDistance = distance; }
+        public static void BypassZones(AudioSource source, bool bypass) { source.bypassReverbZones = bypass; }
+
+        public static string DestroyedZone(AudioReverbZone zone)
+        {
+            NuvraEngine.Object.DestroyImmediate(zone);
+            return Outcome(delegate { zone.minDistance = 1; }) + ";" + Outcome(delegate { int r = zone.room; });
+        }
+
+        // The largest bin of a source's spectrum and of the listener's.
+        public static string SpectrumPeaks(AudioSource source, int count)
+        {
+            float[] own = source.GetSpectrumData(count, 0, FFTWindow.Hanning);
+            float[] all = AudioListener.GetSpectrumData(count, 0, FFTWindow.BlackmanHarris);
+            return Peak(own) + " " + Peak(all);
+        }
+
+        static int Peak(float[] bins)
+        {
+            int best = 0;
+            for (int i = 1; i < bins.Length; ++i)
+                if (bins[i] > bins[best])
+                    best = i;
+            return best;
         }
     }
 }
