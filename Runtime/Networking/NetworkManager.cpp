@@ -4,6 +4,7 @@
 #include "PlatformKit/Net/NetPeer.h"
 #include "PlatformKit/Net/RelayAddress.h"
 #include "Runtime/Core/GameObjects/GameObject.h"
+#include "Runtime/Core/GameObjects/GameObjectDestruction.h"
 #include "Runtime/Core/Objects/ManagerContext.h"
 #include "Runtime/Core/Objects/Messages.h"
 #include "Runtime/Core/Managers/TimeManager.h"
@@ -26,6 +27,8 @@ constexpr int kViewIDBatchSize = 50;
 // Batch requests served for one client in one frame; more are refused.
 constexpr int kMaxOutstandingBatchRequests = 8;
 constexpr int kPingRaceSeconds = 5;
+// Bytes of buffered calls kept for one player; calls beyond it are refused.
+constexpr size_t kMaxBufferedRPCBytesPerPlayer = 1u << 20;
 
 const char* const kFacilitatorHost = "localhost";
 const char* const kProxyHost = "localhost";
@@ -93,6 +96,7 @@ NetworkManager::NetworkManager(MemoryLabel label, ObjectCreationMode mode)
 {
     m_Peer->RegisterRPC("__RPCReceiveViewIDBatch", [this](plat::NetRPCCall& call) { ReceiveViewIDBatch(call); });
     m_Peer->RegisterRPC("__RPCRequestViewIDBatch", [this](plat::NetRPCCall& call) { RequestViewIDBatch(call); });
+    m_Peer->RegisterRPC("__RPCNetworkDestroy", [this](plat::NetRPCCall& call) { ReceiveNetworkDestroy(call); });
     RegisterRPCNamesWithPeer(*m_Peer);
     Disconnect(0, true);
     m_FacilitatorAddress.binaryAddress = 0;
@@ -181,6 +185,8 @@ void NetworkManager::Disconnect(int blockMs, bool resetSecurity)
     m_LastStateUpdate = -1.0;
     m_PingRacePending = false;
     m_PlayerSlots.clear();
+    m_RPCBuffer.clear();
+    m_RPCBufferBytes.clear();
     for (auto* node = m_AllViews.First(); node != m_AllViews.End(); node = node->Next())
         node->GetOwner()->ClearOwnership();
 }
@@ -922,6 +928,9 @@ void NetworkManager::DispatchPacket(int number)
         case plat::kNetProxyServerInit:
             ProxyInitAnswered();
             return;
+        case plat::kNetRemoveRPCs:
+            RemoveRPCsReceived();
+            return;
         default:
             NetError("Unhandled message %d from %s", number, senderText.c_str());
             return;
@@ -1055,6 +1064,7 @@ void NetworkManager::ClientInitReceived(const plat::SystemAddress* relayAddress,
         NetLog(1, "Sent initalization to player %d", record.playerIndex);
     else
         ErrorString("Failed to send initialization message to new client");
+    SendBufferedRPCs(record);
     Notify(kOnPlayerConnected, record.playerIndex);
 }
 
@@ -1338,4 +1348,359 @@ void NetworkManager::ReceiveViewIDBatch(plat::NetRPCCall& call)
     }
     m_Allocator.AddClientBatch(static_cast<int>(batch));
     m_Allocator.SetOutstandingRequests(std::max(0, m_Allocator.GetOutstandingRequests() - 1));
+}
+
+// Remote procedure calls.
+
+plat::NetBitStream CopyBitsToStream(const uint8_t* data, size_t bits)
+{
+    plat::NetBitStream source(data, (bits + 7) / 8);
+    plat::NetBitStream copy;
+    uint64_t value;
+    size_t left = bits;
+    while (left > 0)
+    {
+        const int take = left >= 32 ? 32 : static_cast<int>(left);
+        source.ReadBits(value, take);
+        copy.WriteBits(value, take);
+        left -= static_cast<size_t>(take);
+    }
+    return copy;
+}
+
+bool NetworkManager::SendRPCPacket(const std::string& name, const plat::NetBitStream& parameters,
+                                   const uint64_t* timestamp, const plat::SystemAddress& target, uint8_t proxyWrapper)
+{
+    if (proxyWrapper == 0)
+        return m_Peer->RPC(name, parameters, plat::kNetReliableOrdered, 0, target, false, timestamp);
+    plat::NetBitStream wrapped;
+    wrapped.WriteU8(proxyWrapper);
+    plat::WriteRelayAddress(wrapped, target);
+    plat::NetBitStream call;
+    plat::NetPeer::WriteRPCPacket(name, parameters, timestamp, call);
+    wrapped.WriteBytes(call.GetData(), call.GetNumberOfBytesUsed());
+    return m_Peer->Send(wrapped, plat::kNetReliableOrdered, 0, m_ProxyAddress, false);
+}
+
+int NetworkManager::SendRPC(const std::string& name, int mode, const plat::NetBitStream& parameters,
+                            const NetworkViewID& viewID, int group)
+{
+    const uint64_t now = m_Peer->GetTime();
+    const std::string shown = StripControlCharacters(name);
+    if (IsServer())
+    {
+        BroadcastRPC(name, parameters, plat::SystemAddress::Unassigned(), &now, group);
+        NetLog(1, "Sent RPC call '%s' to all connected clients\n", shown.c_str());
+        if ((mode & kRPCModeBuffered) != 0)
+            AddRPCToBuffer(name, m_PlayerID, viewID, group, parameters);
+        return 1;
+    }
+    if (!IsClient())
+        return m_PeerType;
+    if (m_UseProxy && IsSendingGroupEnabled(m_ServerAddress, group))
+    {
+        const plat::SystemAddress server = GetPlayerAddress(0);
+        NetLog(2, "Performing proxied RPC '%s' to server %s", shown.c_str(), server.ToString().c_str());
+        if (!SendRPCPacket(name, parameters, &now, server, plat::kNetProxyClientMessage))
+        {
+            NetError("Couldn't send proxied RPC function '%s' to proxy server\n", shown.c_str());
+            return 0;
+        }
+        return 1;
+    }
+    if (!SendRPCPacket(name, parameters, &now, m_ServerAddress, 0))
+    {
+        NetError("Couldn't send RPC function '%s' to server\n", shown.c_str());
+        return 0;
+    }
+    return 1;
+}
+
+void NetworkManager::BroadcastRPC(const std::string& name, const plat::NetBitStream& parameters,
+                                  const plat::SystemAddress& excluded, const uint64_t* timestamp, int group)
+{
+    const std::string shown = StripControlCharacters(name);
+    for (const NetworkPlayerRecord& player : m_Players)
+    {
+        if (player.address == excluded || player.disconnecting || !TestGroupBit(player.sendingGroups, group))
+            continue;
+        if (player.relayed)
+        {
+            if (!SendRPCPacket(name, parameters, timestamp, player.address, plat::kNetProxyServerMessage))
+                NetError("Couldn't send RPC function '%s' through proxy\n", shown.c_str());
+        }
+        else if (!SendRPCPacket(name, parameters, timestamp, player.address, 0))
+            NetError("Couldn't send RPC function '%s'\n", shown.c_str());
+    }
+}
+
+void NetworkManager::SendRPCToPlayer(const std::string& name, const NetworkPlayerRecord& player,
+                                     const plat::NetBitStream& parameters, int group)
+{
+    if (!TestGroupBit(player.sendingGroups, group) || player.disconnecting)
+        return;
+    const uint64_t now = m_Peer->GetTime();
+    const std::string shown = StripControlCharacters(name);
+    uint8_t wrapper = 0;
+    if (IsServer() && player.relayed)
+    {
+        wrapper = plat::kNetProxyServerMessage;
+        NetLog(2, "Server sending specific target RPC '%s' to %s", shown.c_str(), player.address.ToString().c_str());
+    }
+    else if (IsClient() && m_UseProxy)
+    {
+        wrapper = plat::kNetProxyClientMessage;
+        NetLog(2, "Client sending specific target RPC '%s' to %s", shown.c_str(), player.address.ToString().c_str());
+    }
+    if (!SendRPCPacket(name, parameters, &now, player.address, wrapper))
+        NetError("Couldn't send RPC function '%s'\n", shown.c_str());
+}
+
+void NetworkManager::RelayRPC(const std::string& name, int mode, const NetworkViewID& viewID, int group,
+                              const uint64_t* timestamp, const plat::SystemAddress& sender,
+                              const plat::NetBitStream& parameters)
+{
+    NetLog(2, "Relay RPC - name: %s - mode %d - sender %s", StripControlCharacters(name).c_str(), mode & 3,
+        sender.ToString().c_str());
+    if (!IsServer())
+        return;
+    if ((mode & 3) == kRPCModeOthers || (mode & 3) == kRPCModeAll)
+        BroadcastRPC(name, parameters, sender, timestamp, group);
+    if ((mode & kRPCModeBuffered) != 0)
+        AddRPCToBuffer(name, FindPlayerIndex(sender), viewID, group, parameters);
+}
+
+void NetworkManager::RelayRPCToPlayer(const std::string& name, const plat::NetBitStream& parameters, int playerIndex)
+{
+    const std::string shown = StripControlCharacters(name);
+    const NetworkPlayerRecord* player = FindPlayerByIndex(playerIndex);
+    if (player == nullptr)
+    {
+        NetError("Couldn't relay RPC call '%s' because the player %d is not connected", shown.c_str(), playerIndex);
+        return;
+    }
+    const uint64_t now = m_Peer->GetTime();
+    uint8_t wrapper = 0;
+    if (player->relayed)
+    {
+        wrapper = plat::kNetProxyServerMessage;
+        NetLog(2, "Server sending proxied relay specific target RPC '%s' to %s", shown.c_str(),
+            player->address.ToString().c_str());
+    }
+    if (!SendRPCPacket(name, parameters, &now, player->address, wrapper))
+        NetError("Couldn't relay RPC call '%s'", shown.c_str());
+}
+
+void NetworkManager::AddRPCToBuffer(const std::string& name, int playerIndex, const NetworkViewID& viewID, int group,
+                                    const plat::NetBitStream& parameters)
+{
+    // Each player's calls are capped, so one client cannot make the server
+    // keep (and replay to every newcomer) without end.
+    size_t& bytes = m_RPCBufferBytes[playerIndex];
+    const size_t size = parameters.GetNumberOfBytesUsed() + name.size();
+    if (bytes + size > kMaxBufferedRPCBytesPerPlayer)
+    {
+        NetError("RPC '%s' of player %d was not buffered: the player's buffered calls exceed %zu bytes",
+            StripControlCharacters(name).c_str(), playerIndex, kMaxBufferedRPCBytesPerPlayer);
+        return;
+    }
+    bytes += size;
+    BufferedRPC record;
+    record.name = name;
+    record.viewID = viewID;
+    record.playerIndex = playerIndex;
+    record.group = group;
+    record.parameters = parameters.CopyBytes();
+    record.bits = parameters.GetNumberOfBitsUsed();
+    m_RPCBuffer.push_back(std::move(record));
+    NetLog(1, "Added RPC '%s' to buffer.", StripControlCharacters(name).c_str());
+}
+
+void NetworkManager::SendBufferedRPCs(const NetworkPlayerRecord& player)
+{
+    const uint64_t now = m_Peer->GetTime();
+    for (const BufferedRPC& record : m_RPCBuffer)
+    {
+        const plat::NetBitStream parameters = CopyBitsToStream(record.parameters.data(), record.bits);
+        if (player.relayed)
+        {
+            if (!SendRPCPacket(record.name, parameters, &now, player.address, plat::kNetProxyServerMessage))
+                ErrorString("Couldn't send buffered RPCs to proxied client");
+        }
+        else if (!SendRPCPacket(record.name, parameters, &now, player.address, 0))
+            ErrorString("Couldn't send buffered RPCs to client");
+    }
+}
+
+void NetworkManager::RemoveRPCs(int playerIndex, const NetworkViewID& viewID, uint32_t groupMask)
+{
+    if (IsClient())
+    {
+        plat::NetBitStream stream;
+        stream.WriteU8(plat::kNetRemoveRPCs);
+        stream.WriteI32(playerIndex);
+        if (!viewID.Write(stream))
+        {
+            NetError("Failed to send remove RPCs command to network");
+            return;
+        }
+        stream.WriteU32(groupMask);
+        if (SendEngineMessage(stream, m_ServerAddress))
+            NetLog(1, "Sent remove RPCs player command to server");
+        else
+            NetError("Failed to send remove RPCs command to network");
+        return;
+    }
+    int removed = 0;
+    for (auto it = m_RPCBuffer.begin(); it != m_RPCBuffer.end();)
+    {
+        const bool groupMatches = it->group >= 0 && it->group < 32 && (groupMask & (1u << it->group)) != 0;
+        const bool viewMatches = viewID == NetworkViewID::Unassigned() || viewID == it->viewID;
+        const bool playerMatches = playerIndex == -1 || playerIndex == it->playerIndex;
+        if (!groupMatches || !viewMatches || !playerMatches)
+        {
+            ++it;
+            continue;
+        }
+        NetLog(1, "RPC %s with %s, player ID %d and group %d, removed from RPC buffer.",
+            StripControlCharacters(it->name).c_str(), it->viewID.ToString().c_str(), it->playerIndex, it->group);
+        size_t& bytes = m_RPCBufferBytes[it->playerIndex];
+        bytes -= std::min(bytes, it->parameters.size() + it->name.size());
+        it = m_RPCBuffer.erase(it);
+        ++removed;
+    }
+    NetLog(1, "%d RPC function were removed with RemoveRPC", removed);
+}
+
+void NetworkManager::RemoveRPCsReceived()
+{
+    // Any connected client may remove buffered calls, as the protocol has
+    // always allowed; only players are heard.
+    const plat::NetPacket& packet = *m_Packet;
+    if (!IsServer() || FindPlayerByAddress(packet.systemAddress) == nullptr)
+    {
+        NetError("Unhandled message %d from %s", plat::kNetRemoveRPCs, packet.systemAddress.ToString().c_str());
+        return;
+    }
+    m_Stream.SetData(packet.data.data(), packet.Length());
+    m_Stream.IgnoreBits(8);
+    int32_t playerIndex;
+    NetworkViewID viewID;
+    uint32_t mask;
+    if (!m_Stream.ReadI32(playerIndex) || !viewID.Read(m_Stream) || !m_Stream.ReadU32(mask))
+    {
+        NetError("Malformed remove RPCs command from %s", packet.systemAddress.ToString().c_str());
+        return;
+    }
+    RemoveRPCs(playerIndex, viewID, mask);
+}
+
+// View IDs and network destruction.
+
+NetworkViewID NetworkManager::AllocateViewID()
+{
+    const int missing = m_Allocator.BatchesToRequest();
+    if (IsClient())
+    {
+        m_Allocator.SetOutstandingRequests(m_Allocator.GetOutstandingRequests() + missing);
+        const plat::NetBitStream none;
+        for (int i = 0; i < missing; ++i)
+        {
+            if (!m_Peer->RPC("__RPCRequestViewIDBatch", none, plat::kNetReliableOrdered, 0, m_ServerAddress, false,
+                    nullptr))
+                ErrorString("Failed to request view id batch");
+        }
+    }
+    else if (IsServer())
+    {
+        for (int i = 0; i < missing && m_Allocator.GetBatchCount() <= m_Allocator.GetMaximumBatch(); ++i)
+            m_Allocator.AddServerBatchRange(m_Allocator.AddBatch(m_PlayerID));
+    }
+    const NetworkViewID id = m_Allocator.AllocateViewID();
+    if (id == NetworkViewID::Unassigned())
+        ErrorString("Failed to allocate view id because no NetworkView's were available to allocate from. You should increase the minimum client NetworkViewID count.");
+    NetLog(1, "Allocating view ID %s.\n", id.ToString().c_str());
+    return id;
+}
+
+bool NetworkManager::WasViewIdAllocatedByMe(const NetworkViewID& id) const
+{
+    return m_Allocator.FindOwner(id) == m_PlayerID;
+}
+
+int NetworkManager::GetViewIDOwner(const NetworkViewID& id) const
+{
+    return m_Allocator.FindOwner(id);
+}
+
+void NetworkManager::DestroyByViewID(const NetworkViewID& id)
+{
+    NetLog(1, "Destroying object with view ID '%s'", id.ToString().c_str());
+    NetworkView* view = FindNetworkView(id);
+    if (view == nullptr)
+    {
+        ErrorString("Couldn't destroy object because the associate network view was not found");
+        return;
+    }
+    const int group = view->GetGroup();
+    if (view->IsAttached())
+        DestroyObjectChecked(&view->GetGameObject());
+    plat::NetBitStream stream;
+    if (!id.Write(stream))
+        return;
+    if (IsClient())
+    {
+        if (const NetworkPlayerRecord* server = FindPlayerByIndex(0))
+            SendRPCToPlayer("__RPCNetworkDestroy", *server, stream, group);
+    }
+    else if (IsServer())
+        BroadcastRPC("__RPCNetworkDestroy", stream, plat::SystemAddress::Unassigned(), nullptr, group);
+}
+
+void NetworkManager::ReceiveNetworkDestroy(plat::NetRPCCall& call)
+{
+    plat::NetBitStream in(call.input, (call.numberOfBits + 7) / 8);
+    NetworkViewID id;
+    if (!id.Read(in))
+    {
+        NetError("Malformed network destruction from %s", call.sender.ToString().c_str());
+        return;
+    }
+    NetLog(2, "Network destroying view ID '%s'", id.ToString().c_str());
+    int group = 0;
+    if (NetworkView* view = FindNetworkView(id))
+    {
+        group = view->GetGroup();
+        if (view->IsAttached())
+            DestroyObjectChecked(&view->GetGameObject());
+    }
+    else
+        NetError("Couldn't perform remote Network.Destroy because the network view '%s' could not be located.",
+            id.ToString().c_str());
+    if (IsServer())
+        BroadcastRPC("__RPCNetworkDestroy", CopyBitsToStream(call.input, call.numberOfBits), call.sender, nullptr, group);
+}
+
+void NetworkManager::DestroyPlayerObjects(int playerIndex)
+{
+    if (IsClient() && playerIndex != m_PlayerID)
+    {
+        NetError("A client can only destroy his own player objects, %d is a remote player", playerIndex);
+        return;
+    }
+    NetLog(1, "Destroying objects belonging to player %d", playerIndex);
+    // Destroying a view unlinks it: collect the IDs first.
+    std::vector<NetworkViewID> owned;
+    for (IntrusiveList<NetworkView>* list : { &m_SyncViews, &m_NonSyncViews })
+    {
+        for (auto* node = list->First(); node != list->End(); node = node->Next())
+        {
+            if (m_Allocator.FindOwner(node->GetOwner()->GetViewID()) == playerIndex)
+                owned.push_back(node->GetOwner()->GetViewID());
+        }
+    }
+    for (const NetworkViewID& id : owned)
+        DestroyByViewID(id);
+    if (owned.empty())
+        LogString(("No objects for the given player ID were deleted " + std::to_string(playerIndex)).c_str());
 }

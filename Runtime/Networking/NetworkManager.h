@@ -140,6 +140,9 @@ public:
     void SetUseProxy(bool use) { m_UseProxy = use; }
     bool GetUseProxy() const { return m_UseProxy; }
     void SetProxyPassword(const std::string& password) { m_ProxyPassword = password; }
+    const std::string& GetProxyPassword() const { return m_ProxyPassword; }
+    std::string GetProxyIP() const { return m_ProxyAddress.ToString(false); }
+    int GetProxyPort() const { return m_ProxyAddress.port; }
 
     // Groups 0 to 31; other values test and change nothing.
     void SetReceivingEnabled(int playerIndex, int group, bool enabled);
@@ -176,6 +179,37 @@ public:
     // and the seam tests use for what the transport never produces.
     void ProcessPacket(const plat::NetPacket& packet);
 
+    // Remote procedure calls. Parameters are the whole RPC body (view ID,
+    // mode, parameters); modes as RPCMode (bit 2 buffers on the server).
+    // SendRPC returns whether the kit took the message, or the peer type
+    // when this peer is neither server nor client.
+    int SendRPC(const std::string& name, int mode, const plat::NetBitStream& parameters, const NetworkViewID& viewID,
+                int group);
+    void SendRPCToPlayer(const std::string& name, const NetworkPlayerRecord& player,
+                         const plat::NetBitStream& parameters, int group);
+    // To every player but excluded (unassigned: nobody), with the sending
+    // bit of the group set and not disconnecting; no stamp when null.
+    void BroadcastRPC(const std::string& name, const plat::NetBitStream& parameters,
+                      const plat::SystemAddress& excluded, const uint64_t* timestamp, int group);
+    // The server's part of an arriving call: passed on to the others for
+    // modes 1 and 2, buffered when bit 2 is set.
+    void RelayRPC(const std::string& name, int mode, const NetworkViewID& viewID, int group, const uint64_t* timestamp,
+                  const plat::SystemAddress& sender, const plat::NetBitStream& parameters);
+    void RelayRPCToPlayer(const std::string& name, const plat::NetBitStream& parameters, int playerIndex);
+    void AddRPCToBuffer(const std::string& name, int playerIndex, const NetworkViewID& viewID, int group,
+                        const plat::NetBitStream& parameters);
+    void SendBufferedRPCs(const NetworkPlayerRecord& player);
+    // Player -1 and the unassigned view ID match any; groups by mask.
+    void RemoveRPCs(int playerIndex, const NetworkViewID& viewID, uint32_t groupMask);
+    size_t GetBufferedRPCCount() const { return m_RPCBuffer.size(); }
+
+    // View IDs of this peer.
+    NetworkViewID AllocateViewID();
+    bool WasViewIdAllocatedByMe(const NetworkViewID& id) const;
+    int GetViewIDOwner(const NetworkViewID& id) const;
+    void DestroyByViewID(const NetworkViewID& id);
+    void DestroyPlayerObjects(int playerIndex);
+
     // Sends an engine message (priority 1, reliable ordered, channel 0).
     bool SendEngineMessage(const plat::NetBitStream& stream, const plat::SystemAddress& target);
     // Printf-style lines: NetLog at debug level `level` or above, NetError
@@ -203,6 +237,21 @@ private:
     void NotifyWithoutParameter(const MessageIdentifier& message);
     void ResolveDefaultHost(plat::SystemAddress& address, const char* host, const char* error);
     void ReceiveViewIDBatch(plat::NetRPCCall& call);
+    void ReceiveNetworkDestroy(plat::NetRPCCall& call);
+    void RemoveRPCsReceived();
+    bool SendRPCPacket(const std::string& name, const plat::NetBitStream& parameters, const uint64_t* timestamp,
+                       const plat::SystemAddress& target, uint8_t proxyWrapper);
+
+    // One call kept by the server for players that join later.
+    struct BufferedRPC
+    {
+        std::string name;
+        NetworkViewID viewID;
+        int playerIndex = 0;
+        int group = 0;
+        std::vector<uint8_t> parameters;
+        size_t bits = 0;
+    };
     void RequestViewIDBatch(plat::NetRPCCall& call);
 
     // Stored settings.
@@ -244,7 +293,12 @@ private:
     std::map<int, int> m_BatchRequestsThisFrame; // player index to requests served
     Thread m_PingThread;
     std::deque<Ping*> m_PendingPings;
+    std::vector<BufferedRPC> m_RPCBuffer;
+    std::map<int, size_t> m_RPCBufferBytes; // player index to bytes buffered
 };
+
+// A stream holding exactly the given bits.
+plat::NetBitStream CopyBitsToStream(const uint8_t* data, size_t bits);
 
 // The manager of slot 13; null before the managers are loaded.
 NetworkManager* GetNetworkManagerPtr();

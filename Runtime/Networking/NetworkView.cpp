@@ -8,6 +8,7 @@
 #include "Runtime/Core/Transform/Transform.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Core/Transfer/TransferAll.h"
+#include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/MonoScriptCache.h"
 #include "Runtime/Networking/NetworkManager.h"
 #include "Runtime/Networking/NetworkRPC.h"
@@ -168,8 +169,13 @@ void NetworkView::ClearOwnership()
     m_OwnerAddress.binaryAddress = 0;
 }
 
-bool NetworkView::SerializeObserved(ValuePacker& packer, Component& observed)
+bool NetworkView::SerializeObserved(ValuePacker& packer, Component& observed, double timestamp, int sender)
 {
+    if (observed.GetClassID() == ClassID::MonoBehaviour)
+    {
+        NetworkMessageInfoRecord info { timestamp, sender, m_ViewID };
+        return SerializeScriptState(static_cast<MonoBehaviour&>(observed), packer, info);
+    }
     if (observed.IsDerivedFrom<Transform>())
     {
         Transform& transform = static_cast<Transform&>(observed);
@@ -215,7 +221,7 @@ bool NetworkView::WriteState(plat::NetBitStream& stream, std::vector<uint8_t>* n
         return false;
     ValuePacker packer(stream, newState, previous.empty() ? nullptr : previous.data(),
                        static_cast<uint32_t>(previous.size()), false);
-    if (!SerializeObserved(packer, *observed))
+    if (!SerializeObserved(packer, *observed, manager.GetTime(), manager.GetPlayerID()))
     {
         manager.NetError("Network View synchronization of  %s is not supported. Pack the state manually from a script.",
             observed->GetClassName());
@@ -303,7 +309,8 @@ void NetworkView::SendState(const plat::SystemAddress& target, bool broadcast)
     }
 }
 
-void NetworkView::ReceiveState(plat::NetBitStream& stream, double, const plat::SystemAddress&, uint8_t messageID)
+void NetworkView::ReceiveState(plat::NetBitStream& stream, double timestamp, const plat::SystemAddress& sender,
+                               uint8_t messageID)
 {
     NetworkManager& manager = GetNetworkManager();
     const bool delta = m_StateSynchronization == kNetworkSyncReliableDeltaCompressed;
@@ -326,7 +333,7 @@ void NetworkView::ReceiveState(plat::NetBitStream& stream, double, const plat::S
     // read cleanly.
     ValuePacker packer(stream, delta ? &image : nullptr, previous.empty() ? nullptr : previous.data(),
                        static_cast<uint32_t>(previous.size()), true);
-    if (!SerializeObserved(packer, *observed))
+    if (!SerializeObserved(packer, *observed, timestamp, manager.FindPlayerIndex(sender)))
     {
         ErrorString("Network View synchronization error. Received packet but the observed class is not supported as a synchronization type");
         return;

@@ -609,7 +609,7 @@ TEST_F(NetworkManagerTest, IncomingRPCsReachScriptMethodsWithTheirDeclaredParame
         LogCapture log;
         s_Log.Clear();
         ASSERT_TRUE(call("Hit", hit(1 << 30, 2)));
-        ASSERT_TRUE(PumpUntil([&] { return log.Contains("parameters do not match the declaration"); }));
+        ASSERT_TRUE(PumpUntil([&] { return log.Contains("parameters didn't match the function declaration. 'Hit' of 'RPCReceiver'."); }));
         EXPECT_EQ(s_Log.Text(), "");
     }
     // A method without the attribute and a method that throws.
