@@ -1,0 +1,196 @@
+// Two headless players in one session, inside a network namespace of the
+// test's own where loopback is the only interface (so nothing can leave).
+// The server player starts listening on a free port and logs it; the client
+// player connects to it. Their scripts (the net-session fixture bundle) call
+// each other, the server moves a networked object and both quit by script;
+// the test reads their logs. Needs root for the namespace; otherwise it is
+// skipped with the reason. Every player the test starts is ended by it.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sched.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <functional>
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace NetSessionTestsDetail
+{
+using Clock = std::chrono::steady_clock;
+
+std::string EnterOwnNetworkNamespace()
+{
+    if (geteuid() != 0)
+        return "not root";
+    if (unshare(CLONE_NEWNET) != 0)
+        return "unshare(CLONE_NEWNET) failed";
+    if (std::system("ip link set lo up") != 0)
+        return "ip link set lo up failed";
+    std::ofstream range("/proc/sys/net/ipv4/ping_group_range");
+    range << "0 2147483647";
+    return std::string();
+}
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// One player process with its output in a file.
+struct PlayerProcess
+{
+    pid_t pid = -1;
+    std::string log;
+    int status = -1;
+
+    bool Start(const std::string& work, const std::string& name, const std::vector<std::string>& environment)
+    {
+        const char* build = std::getenv("NUVRA_BUILD_DIR");
+        if (build == nullptr)
+            return false;
+        const std::string player = std::string(build) + "/bin/player";
+        const std::string bundle = std::string(build) + "/test-bundles/net-session";
+        const std::string home = work + "/" + name + "-home";
+        std::system(("rm -rf '" + home + "' && mkdir -p '" + home + "/Documents'").c_str());
+        log = work + "/" + name + ".log";
+        pid = fork();
+        if (pid != 0)
+            return pid > 0;
+        const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(out, 1);
+        dup2(out, 2);
+        for (const std::string& entry : environment)
+            putenv(const_cast<char*>(entry.c_str()));
+        execl(player.c_str(), player.c_str(), "--headless", "--bundle", bundle.c_str(), "--home", home.c_str(),
+            static_cast<char*>(nullptr));
+        _exit(127);
+    }
+
+    bool Exited()
+    {
+        if (pid <= 0)
+            return true;
+        if (waitpid(pid, &status, WNOHANG) == pid)
+        {
+            pid = -1;
+            return true;
+        }
+        return false;
+    }
+
+    void End()
+    {
+        if (pid > 0)
+        {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            pid = -1;
+        }
+    }
+
+    std::string Output() const { return ReadFile(log); }
+    ~PlayerProcess() { End(); }
+};
+
+bool WaitFor(const std::function<bool()>& done, double seconds)
+{
+    const auto end = Clock::now() + std::chrono::duration<double>(seconds);
+    while (Clock::now() < end)
+    {
+        if (done())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return done();
+}
+
+class NetSessionTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const std::string why = EnterOwnNetworkNamespace();
+        if (!why.empty())
+            GTEST_SKIP() << "needs its own network namespace: " << why;
+        const char* build = std::getenv("NUVRA_BUILD_DIR");
+        ASSERT_NE(build, nullptr);
+        work = std::string(build) + "/Testing/net-session-" + std::to_string(getpid());
+        std::system(("mkdir -p '" + work + "'").c_str());
+    }
+
+    std::string work;
+};
+}
+
+using namespace NetSessionTestsDetail;
+
+TEST_F(NetSessionTest, TwoPlayersConnectCallEachOtherSynchroniseAndQuitByScript)
+{
+    PlayerProcess server;
+    ASSERT_TRUE(server.Start(work, "server", { "NUVRA_NET_ROLE=server", "MONO_ENV_OPTIONS=-O=-float32" }));
+    std::smatch found;
+    std::string port;
+    ASSERT_TRUE(WaitFor([&] {
+        const std::string text = server.Output();
+        if (!std::regex_search(text, found, std::regex("net server port ([0-9]+)")))
+            return false;
+        port = found[1];
+        return true;
+    }, 30)) << server.Output();
+    EXPECT_NE(port, "0");
+
+    PlayerProcess client;
+    const std::string portEntry = "NUVRA_NET_PORT=" + port;
+    ASSERT_TRUE(client.Start(work, "client", { "NUVRA_NET_ROLE=client", "MONO_ENV_OPTIONS=-O=-float32", portEntry }));
+    const bool ended = WaitFor([&] { return server.Exited() && client.Exited(); }, 60);
+    server.End();
+    client.End();
+    const std::string serverLog = server.Output();
+    const std::string clientLog = client.Output();
+    ASSERT_TRUE(ended) << "server:\n" << serverLog << "\nclient:\n" << clientLog;
+
+    struct Line
+    {
+        const std::string* log;
+        const char* text;
+    };
+    const Line expected[] = {
+        { &serverLog, "net server start NoError" },
+        { &serverLog, "net OnServerInitialized 0" },
+        // The server's own buffered call runs at once on the server.
+        { &serverLog, "net Greet hello 7 1,2,3 from -1 fresh" },
+        { &serverLog, "net OnPlayerConnected 1 connections 1" },
+        { &serverLog, "net Reply pong 1 from 1 view SceneID: 1 Level Prefix: 0" },
+        { &serverLog, "net OnPlayerDisconnected 1" },
+        { &serverLog, "net quit" },
+        { &clientLog, "net client connect NoError" },
+        { &clientLog, "net OnConnectedToServer player 1" },
+        // Buffered before the client came: replayed to it on joining.
+        { &clientLog, "net Greet hello 7 1,2,3 from 0 fresh" },
+        { &clientLog, "net Answer 42 from 0" },
+        { &clientLog, "net client saw the mover move" },
+        { &clientLog, "net ping 127.0.0.1 answered" },
+        { &clientLog, "net OnDisconnectedFromServer Disconnected" },
+        { &clientLog, "net quit" },
+    };
+    for (const Line& line : expected)
+        EXPECT_NE(line.log->find(line.text), std::string::npos)
+            << "missing \"" << line.text << "\" in the " << (line.log == &serverLog ? "server" : "client") << " log:\n"
+            << *line.log;
+    for (const std::string* log : { &serverLog, &clientLog })
+        EXPECT_EQ(log->find("Exception"), std::string::npos) << *log;
+    EXPECT_TRUE(WIFEXITED(server.status) && WEXITSTATUS(server.status) == 0) << serverLog;
+    EXPECT_TRUE(WIFEXITED(client.status) && WEXITSTATUS(client.status) == 0) << clientLog;
+}

@@ -1,0 +1,108 @@
+// Runs one side of a two-player session, chosen by NUVRA_NET_ROLE: the
+// server starts listening on a free port and logs it; the client connects to
+// NUVRA_NET_PORT on 127.0.0.1. Every step is a log line the driver checks.
+// Both sides quit by themselves when the session is over.
+using System;
+using NuvraEngine;
+
+namespace NuvraTests.NetSession
+{
+    public class SessionDriver : MonoBehaviour
+    {
+        public static bool isServerRole;
+        public static SessionDriver instance;
+
+        NetworkView moverView;
+        Ping ping;
+        bool pingLogged;
+        bool sawMove;
+        bool answered;
+        bool disconnecting;
+        float quitAt = -1f;
+
+        void Start()
+        {
+            instance = this;
+            Network.logLevel = NetworkLogLevel.Informational;
+            moverView = GameObject.Find("Mover").GetComponent<NetworkView>();
+            moverView.observed = moverView.transform;
+            string role = Environment.GetEnvironmentVariable("NUVRA_NET_ROLE");
+            isServerRole = role == "server";
+            if (isServerRole)
+            {
+                NetworkConnectionError result = Network.InitializeServer(4, 0, false);
+                Debug.Log("net server start " + result);
+                Debug.Log("net server port " + Network.player.port);
+                // Buffered before anyone joins: a client gets it on joining.
+                moverView.RPC("Greet", RPCMode.AllBuffered, "hello", 7, new Vector3(1f, 2f, 3f));
+            }
+            else
+            {
+                int port = int.Parse(Environment.GetEnvironmentVariable("NUVRA_NET_PORT"));
+                Debug.Log("net client connect " + Network.Connect("127.0.0.1", port));
+                ping = new Ping("127.0.0.1");
+            }
+        }
+
+        void Update()
+        {
+            if (ping != null && !pingLogged && ping.isDone)
+            {
+                pingLogged = true;
+                Debug.Log("net ping " + ping.ip + " " + (ping.time >= 0 && ping.time < 100 ? "answered" : "failed " + ping.time));
+            }
+            if (isServerRole && Network.isServer)
+                moverView.transform.position = new Vector3(Time.frameCount * 0.01f, 0f, 0f);
+            if (!isServerRole && Network.isClient && !sawMove && moverView.transform.position.x > 0f)
+            {
+                sawMove = true;
+                Debug.Log("net client saw the mover move");
+            }
+            if (!isServerRole && sawMove && answered && pingLogged && !disconnecting)
+            {
+                disconnecting = true;
+                Network.Disconnect();
+            }
+            if (quitAt >= 0f && Time.realtimeSinceStartup > quitAt)
+            {
+                quitAt = -1f;
+                Debug.Log("net quit");
+                Application.Quit();
+            }
+        }
+
+        public void Answered() { answered = true; }
+        public void QuitSoon() { quitAt = Time.realtimeSinceStartup + 0.5f; }
+
+        void OnServerInitialized(NetworkPlayer player) { Debug.Log("net OnServerInitialized " + player); }
+
+        void OnPlayerConnected(NetworkPlayer player)
+        {
+            Debug.Log("net OnPlayerConnected " + player + " connections " + Network.connections.Length);
+        }
+
+        void OnPlayerDisconnected(NetworkPlayer player)
+        {
+            Debug.Log("net OnPlayerDisconnected " + player);
+            QuitSoon();
+        }
+
+        void OnConnectedToServer()
+        {
+            Debug.Log("net OnConnectedToServer player " + Network.player);
+            moverView.RPC("Reply", RPCMode.Server, "pong", Network.player);
+        }
+
+        void OnDisconnectedFromServer(NetworkDisconnection reason)
+        {
+            Debug.Log("net OnDisconnectedFromServer " + reason);
+            QuitSoon();
+        }
+
+        void OnFailedToConnect(NetworkConnectionError error)
+        {
+            Debug.Log("net OnFailedToConnect " + error);
+            QuitSoon();
+        }
+    }
+}
