@@ -13,7 +13,9 @@
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/MonoManager.h"
+#include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Runtime/Networking/NetworkManager.h"
+#include "Runtime/Networking/NetworkPing.h"
 #include "Runtime/Networking/NetworkRPC.h"
 #include "Runtime/Networking/NetworkView.h"
 #include "Tests/Runtime/Core/Managers/ManagerTestSetup.h"
@@ -26,10 +28,14 @@
 
 #include <gtest/gtest.h>
 
+#include <mono/metadata/appdomain.h>
+#include <mono/metadata/object.h>
+
 #include <atomic>
 #include <chrono>
 #include <functional>
 #include <thread>
+#include <variant>
 
 void RecordClassCallbacks_NetworkManager();
 void RecordClassCallbacks_NetworkView();
@@ -630,4 +636,307 @@ TEST_F(NetworkManagerTest, IncomingRPCsReachScriptMethodsWithTheirDeclaredParame
         ASSERT_TRUE(client.peer.RPC("Throws", body, plat::kNetReliableOrdered, 0, client.server, false, nullptr));
         ASSERT_TRUE(PumpUntil([&] { return log.Contains("because the networkView 'SceneID: 9 Level Prefix: 0' doesn't exist"); }));
     }
+}
+
+namespace NetworkManagerTestsDetail
+{
+MonoObject* CallScripted(const char* method, std::vector<void*> arguments, std::string* exception = nullptr)
+{
+    MonoClass* klass = GetMonoManager().FindClass("ScriptedCalls", "NuvraTests");
+    MonoObject* thrown = nullptr;
+    MonoObject* result = mono_runtime_invoke(
+        mono_class_get_method_from_name(klass, method, static_cast<int>(arguments.size())), nullptr,
+        arguments.data(), &thrown);
+    if (exception != nullptr)
+        *exception = ManagedExceptionText(reinterpret_cast<MonoException*>(thrown));
+    return result;
+}
+
+std::string TextOf(MonoObject* text)
+{
+    return ManagedStringToUTF8(reinterpret_cast<MonoString*>(text));
+}
+
+// An object[] of boxed ints and strings.
+MonoArray* Arguments(std::initializer_list<std::variant<int, const char*>> values)
+{
+    MonoDomain* domain = mono_domain_get();
+    MonoArray* array = mono_array_new(domain, mono_get_object_class(), values.size());
+    size_t i = 0;
+    for (const auto& value : values)
+    {
+        MonoObject* boxed;
+        if (std::holds_alternative<int>(value))
+        {
+            int number = std::get<int>(value);
+            boxed = mono_value_box(domain, mono_get_int32_class(), &number);
+        }
+        else
+            boxed = reinterpret_cast<MonoObject*>(mono_string_new(domain, std::get<const char*>(value)));
+        mono_array_setref(array, i++, boxed);
+    }
+    return array;
+}
+
+// A view with the scripted-calls script on a new game object.
+NetworkView* MakeScriptedView(const char* name, const NetworkViewID& id, bool observeScript = false)
+{
+    GameObject* object = SceneBuilding::NewGameObject(name, false);
+    Transform* transform = SceneBuilding::Attach<Transform>(*object);
+    NetworkView* view = SceneBuilding::Attach<NetworkView>(*object);
+    MonoBehaviour* script = SceneBuilding::Attach<MonoBehaviour>(*object);
+    CreateScriptInstance(*script, GetMonoManager().FindClass("ScriptedCalls", "NuvraTests"));
+    if (observeScript)
+        view->SetObserved(script);
+    else
+    {
+        view->SetObserved(transform);
+        view->SetStateSynchronization(kNetworkSyncOff);
+    }
+    view->AwakeFromLoad(kAwakeCreatedFromCode);
+    object->Activate();
+    view->SetViewID(id);
+    return view;
+}
+
+// What a scripted peer received of one RPC name.
+struct ReceivedCalls
+{
+    std::vector<std::vector<uint8_t>> bodies;
+    std::vector<size_t> bits;
+
+    void Listen(ScriptedPeer& peer, const char* name)
+    {
+        peer.peer.RegisterRPC(name, [this](plat::NetRPCCall& call) {
+            bodies.emplace_back(call.input, call.input + (call.numberOfBits + 7) / 8);
+            bits.push_back(call.numberOfBits);
+        });
+    }
+
+    // Runs every queued call packet of the peer through its handlers.
+    void Drain(ScriptedPeer& peer)
+    {
+        for (auto it = peer.kept.begin(); it != peer.kept.end();)
+        {
+            if ((*it)->data[0] == plat::kNetRemoteProcedureCall)
+            {
+                peer.peer.HandleRPCPacket((*it)->data.data(), (*it)->Length(), (*it)->systemAddress);
+                it = peer.kept.erase(it);
+            }
+            else
+                ++it;
+        }
+        while (auto packet = peer.peer.Receive())
+        {
+            if (packet->data[0] == plat::kNetRemoteProcedureCall)
+                peer.peer.HandleRPCPacket(packet->data.data(), packet->Length(), packet->systemAddress);
+            else
+                peer.kept.push_back(std::move(packet));
+        }
+    }
+};
+
+// The text of a Note body: view ID, 3-bit mode, then the string.
+std::string NoteText(const std::vector<uint8_t>& body)
+{
+    plat::NetBitStream in(body.data(), body.size());
+    NetworkViewID id;
+    uint64_t mode = 0;
+    std::string text;
+    if (!id.Read(in) || !in.ReadBits(mode, 3) || !plat::NetStringCodec::Decode(text, 4096, in))
+        return "malformed";
+    return id.ToString() + " mode " + std::to_string(mode) + " " + text;
+}
+}
+
+TEST_F(NetworkManagerTest, BufferedCallsReachLaterPlayersBeforeTheirJoinIsAnnouncedAndAreRemovedByPlayerOrView)
+{
+    using namespace NetworkManagerTestsDetail;
+    NetworkView::InitializeClass();
+    ASSERT_EQ(Manager().InitializeServer(4, 0, false), 0);
+    NetworkView* eight = MakeScriptedView("Eight", NetworkViewID::Scene(8));
+    NetworkView* nine = MakeScriptedView("Nine", NetworkViewID::Scene(9));
+    MonoObject* eightScript = GetOrCreateManagedObject(eight);
+
+    // Buffered before anyone joins; run here at once (mode 6 includes the sender).
+    int allBuffered = 6;
+    CallScripted("Send", { eightScript, mono_string_new_wrapper("Note"), &allBuffered, Arguments({ "first" }) });
+    EXPECT_TRUE(Logged("Note first from -1 view SceneID: 8 Level Prefix: 0;"));
+    EXPECT_EQ(Manager().GetBufferedRPCCount(), 1u);
+
+    // When the server announces the new player, the replay has gone out:
+    // an RPC its scripts send then arrives after it.
+    SetLogCallback(
+        [](const char* message, const char*, int) {
+            if (std::string(message).find("notified OnPlayerConnected") == std::string::npos)
+                return;
+            int others = kRPCModeOthers;
+            NetworkView* view = GetNetworkManager().FindNetworkView(NetworkViewID::Scene(8));
+            CallScripted("Send", { GetOrCreateManagedObject(view), mono_string_new_wrapper("Note"), &others,
+                                     Arguments({ "welcome" }) });
+        },
+        false);
+    ScriptedPeer client;
+    ReceivedCalls notes;
+    notes.Listen(client, "Note");
+    ASSERT_NE(Join(client), nullptr);
+    ASSERT_TRUE(PumpUntil([&] {
+        notes.Drain(client);
+        return notes.bodies.size() >= 2;
+    }));
+    SetLogCallback(nullptr, false);
+    EXPECT_EQ(NoteText(notes.bodies[0]), "SceneID: 8 Level Prefix: 0 mode 6 first");
+    EXPECT_EQ(NoteText(notes.bodies[1]), "SceneID: 8 Level Prefix: 0 mode 1 welcome");
+
+    // The client's own buffered call on view 9 (mode 5) is run on the server
+    // and kept under player 1.
+    plat::NetBitStream body;
+    NetworkViewID::Scene(9).Write(body);
+    body.WriteBits(5, 3);
+    plat::NetStringCodec::Encode("second", 4096, body);
+    s_Log.Clear();
+    ASSERT_TRUE(client.peer.RPC("Note", body, plat::kNetReliableOrdered, 0, client.server, false, nullptr));
+    ASSERT_TRUE(PumpUntil([] { return Logged("Note second from 1 view SceneID: 9 Level Prefix: 0;"); }));
+    EXPECT_EQ(Manager().GetBufferedRPCCount(), 2u);
+    (void)nine;
+
+    // 130 from the client: player 1, any view, every group.
+    plat::NetBitStream remove;
+    remove.WriteU8(plat::kNetRemoveRPCs);
+    remove.WriteI32(1);
+    NetworkViewID::Unassigned().Write(remove);
+    remove.WriteU32(0xFFFFFFFFu);
+    ASSERT_TRUE(client.Send(remove.CopyBytes()));
+    ASSERT_TRUE(PumpUntil([] { return GetNetworkManager().GetBufferedRPCCount() == 1; }));
+    // By view ID on the server: view 9's call is gone already, view 8's goes.
+    Manager().RemoveRPCs(-1, NetworkViewID::Scene(9), 0xFFFFFFFFu);
+    EXPECT_EQ(Manager().GetBufferedRPCCount(), 1u);
+    Manager().RemoveRPCs(-1, NetworkViewID::Scene(8), 0xFFFFFFFFu);
+    EXPECT_EQ(Manager().GetBufferedRPCCount(), 0u);
+}
+
+TEST_F(NetworkManagerTest, ScriptCallsAreCheckedAgainstTheReceivingDeclarationAndGroupsFilterTargets)
+{
+    using namespace NetworkManagerTestsDetail;
+    NetworkView::InitializeClass();
+    NetworkView* view = MakeScriptedView("Caller", NetworkViewID::Scene(4));
+    MonoObject* managed = GetOrCreateManagedObject(view);
+    int all = kRPCModeAll;
+    {
+        LogCapture log;
+        CallScripted("Send", { managed, mono_string_new_wrapper("Count"), &all, Arguments({ 1 }) });
+        EXPECT_TRUE(log.Contains("Can't send RPC function since no connection was started."));
+    }
+    ASSERT_EQ(Manager().InitializeServer(4, 0, false), 0);
+    ScriptedPeer first, second;
+    ReceivedCalls firstCounts, secondCounts;
+    firstCounts.Listen(first, "Count");
+    secondCounts.Listen(second, "Count");
+    ASSERT_NE(Join(first), nullptr);
+    ASSERT_NE(Join(second), nullptr);
+    ASSERT_TRUE(PumpUntil([] { return Logged("OnPlayerConnected 2;"); }));
+
+    struct Row
+    {
+        MonoArray* arguments;
+        const char* error;
+    };
+    const Row rows[] = {
+        { Arguments({ 1, 2 }), "Sending RPC failed because 'Count' parameter 1 didn't match the RPC declaration. Expected 'NetworkMessageInfo' but got 'Int32'" },
+        { Arguments({ "one" }), "Sending RPC failed because 'Count' parameter 0 didn't match the RPC declaration. Expected 'Int32' but got 'String'" },
+        { Arguments({ 1, 2, 3 }), "Sending RPC 'Count' failed because the number of supplied parameters doesn't match the rpc declaration. Expected 2 but got 3 parameters." },
+    };
+    for (const Row& row : rows)
+    {
+        LogCapture log;
+        s_Log.Clear();
+        CallScripted("Send", { managed, mono_string_new_wrapper("Count"), &all, row.arguments });
+        EXPECT_TRUE(log.Contains(row.error)) << row.error;
+        EXPECT_EQ(s_Log.Text(), "");
+    }
+    {
+        LogCapture log;
+        CallScripted("Send", { managed, mono_string_new_wrapper("Missing"), &all, Arguments({}) });
+        EXPECT_TRUE(log.Contains("RPC call failed because the function 'Missing' does not exist in the any script attached to'Caller'"));
+    }
+
+    // One int with the trailing info: run here, sent to both; then with the
+    // group's sending bit cleared for player 1 only player 2 gets it.
+    s_Log.Clear();
+    CallScripted("Send", { managed, mono_string_new_wrapper("Count"), &all, Arguments({ 7 }) });
+    EXPECT_EQ(s_Log.Text(), "Count 7;");
+    Manager().SetSendingSpecific(1, 0, false);
+    CallScripted("Send", { managed, mono_string_new_wrapper("Count"), &all, Arguments({ 8 }) });
+    ASSERT_TRUE(PumpUntil([&] {
+        firstCounts.Drain(first);
+        secondCounts.Drain(second);
+        return secondCounts.bodies.size() == 2;
+    }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    firstCounts.Drain(first);
+    EXPECT_EQ(firstCounts.bodies.size(), 1u);
+
+    // A targeted call: mode 3, relay flag 0, then the int.
+    Manager().SetSendingSpecific(1, 0, true);
+    CallScripted("SendToFirst", { managed, mono_string_new_wrapper("Count"), Arguments({ 9 }) });
+    ASSERT_TRUE(PumpUntil([&] {
+        firstCounts.Drain(first);
+        return firstCounts.bodies.size() == 2;
+    }));
+    plat::NetBitStream in(firstCounts.bodies[1].data(), firstCounts.bodies[1].size());
+    NetworkViewID id;
+    uint64_t mode = 0;
+    bool relay = true;
+    int32_t value = 0;
+    ASSERT_TRUE(id.Read(in) && in.ReadBits(mode, 3) && in.ReadBool(relay) && in.ReadI32(value));
+    EXPECT_EQ(id, NetworkViewID::Scene(4));
+    EXPECT_EQ(mode, 3u);
+    EXPECT_FALSE(relay);
+    EXPECT_EQ(value, 9);
+}
+
+TEST_F(NetworkManagerTest, ScriptValueTypesStreamsAndViewIDsBehaveAsScriptsExpect)
+{
+    using namespace NetworkManagerTestsDetail;
+    NetworkView::InitializeClass();
+    {
+        LogCapture log;
+        EXPECT_EQ(TextOf(CallScripted("AllocateWithNothingLeft", {})), "allocated==unassigned True");
+        EXPECT_TRUE(log.Contains("Failed to allocate view id because no NetworkView's were available"));
+    }
+    NetworkView* scene3 = MakeScriptedView("Scene3", NetworkViewID::Scene(3));
+    NetworkView* allocated3 = MakeScriptedView("Allocated3", NetworkViewID::Allocated(3));
+    EXPECT_EQ(TextOf(CallScripted("ValueTypeRows", { GetOrCreateManagedObject(scene3), GetOrCreateManagedObject(allocated3) })),
+        "unassigned==player(-1) True;unassigned==index0 False;Equals(boxed int) False;Equals(boxed player) True;"
+        "kinds differ True False;unassigned hash 0;texts SceneID: 3 Level Prefix: 0 / AllocatedID: 3;found True;"
+        "observed after null True;");
+    EXPECT_EQ(scene3->GetObserved(), nullptr);
+
+    // A view observing its script: OnSerializeNetworkView writes the state
+    // for a joining client, and the stream it kept is dead afterwards.
+    ASSERT_EQ(Manager().InitializeServer(4, 0, false), 0);
+    EXPECT_EQ(TextOf(CallScripted("LocalPlayerAddress", {})),
+        "0 " + GetLocalIP() + " " + std::to_string(Manager().GetInternalPort()));
+    MakeScriptedView("Observer", NetworkViewID::Scene(6), true);
+    ScriptedPeer client;
+    s_Log.Clear();
+    ASSERT_NE(Join(client), nullptr);
+    s_RealTime += 1.0;
+    auto initial = client.Expect(plat::kNetInitialState, [] {
+        s_RealTime += 1.0;
+        Pump();
+    });
+    ASSERT_NE(initial, nullptr);
+    EXPECT_TRUE(Logged("wrote 5;"));
+    // 27, stamp, 128, the view ID (16 bits), then the int 5 behind its change bit.
+    plat::NetBitStream in(initial->data.data(), initial->Length());
+    in.IgnoreBits(8 * 10);
+    NetworkViewID id;
+    bool changed = false;
+    int32_t value = 0;
+    ASSERT_TRUE(id.Read(in) && in.ReadBool(changed) && in.ReadI32(value));
+    EXPECT_EQ(id, NetworkViewID::Scene(6));
+    EXPECT_TRUE(changed);
+    EXPECT_EQ(value, 5);
+    EXPECT_EQ(TextOf(CallScripted("UseKeptStream", {})), "CHECK_PTR");
 }
