@@ -2,6 +2,9 @@
 // view IDs, network destruction, buffered calls, groups, time and the
 // network manager's settings.
 #include "Runtime/Bindings/BindingHelpers.h"
+#include "Runtime/Bindings/ObjectCloning.h"
+#include "Runtime/Core/Math/Quaternionf.h"
+#include "Runtime/Core/Math/Vector3f.h"
 #include "Runtime/Mono/MonoManager.h"
 #include "Runtime/Networking/NetworkManager.h"
 #include "Runtime/Networking/NetworkPing.h"
@@ -97,6 +100,16 @@ namespace NetworkBindingsDetail
     void Network_Internal_AllocateViewID(NetworkViewID* id)
     {
         GuardInternalCall([&] { *id = Manager().AllocateViewID(); });
+    }
+
+    MonoObject* Network_Instantiate(MonoObject* prefab, const Vector3f* position, const Quaternionf* rotation, int group)
+    {
+        return GuardInternalCall([&]() -> MonoObject* {
+            Object* source = ResolveNativeObjectOrThrow<Object>(prefab);
+            if (source == nullptr)
+                return nullptr;
+            return GetOrCreateManagedObject(Manager().Instantiate(*source, *position, *rotation, group));
+        });
     }
 
     void Network_Destroy(const NetworkViewID* id) { GuardInternalCall([&] { Manager().DestroyByViewID(*id); }); }
@@ -247,6 +260,7 @@ namespace NetworkBindingsDetail
         NETWORK_BINDING(get_connections),
         NETWORK_BINDING(Internal_GetPlayer),
         NETWORK_BINDING(Internal_AllocateViewID),
+        NUVRA_BINDING("NuvraEngine.Network::INTERNAL_CALL_Instantiate", Network_Instantiate),
         NUVRA_BINDING("NuvraEngine.Network::INTERNAL_CALL_Destroy", Network_Destroy),
         NETWORK_BINDING(DestroyPlayerObjects),
         NUVRA_BINDING("NuvraEngine.Network::INTERNAL_CALL_Internal_RemoveRPCs", Network_Internal_RemoveRPCs),
@@ -286,4 +300,11 @@ namespace NetworkBindingsDetail
     };
 #undef NETWORK_BINDING
     inline const BindingTableRegistrar g_Registrar(kBindings);
+
+    // Network instantiation copies prefabs as Object.Instantiate does.
+    struct InstantiateInstaller
+    {
+        InstantiateInstaller() { SetNetworkInstantiateFunction(&InstantiateObject); }
+    };
+    inline const InstantiateInstaller g_InstantiateInstaller;
 }

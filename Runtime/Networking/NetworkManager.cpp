@@ -8,6 +8,10 @@
 #include "Runtime/Core/Objects/ManagerContext.h"
 #include "Runtime/Core/Objects/Messages.h"
 #include "Runtime/Core/Managers/TimeManager.h"
+#include "Runtime/Core/Math/Quaternionf.h"
+#include "Runtime/Core/Math/Vector3f.h"
+#include "Runtime/Core/Transform/Transform.h"
+#include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Core/Transfer/TransferAll.h"
 #include "Runtime/Networking/NetworkPing.h"
@@ -34,6 +38,7 @@ const char* const kFacilitatorHost = "localhost";
 const char* const kProxyHost = "localhost";
 
 NetworkClock g_Clock;
+NetworkInstantiateFunction g_Instantiate = nullptr;
 
 void InitializeNetworkManagerClass() {}
 void CleanupNetworkManagerClass() {}
@@ -42,6 +47,11 @@ void CleanupNetworkManagerClass() {}
 NUVRA_IMPLEMENT_OBJECT_CLASS_CALLBACKS(NetworkManager, &InitializeNetworkManagerClass, nullptr,
     &CleanupNetworkManagerClass)
 NUVRA_IMPLEMENT_OBJECT_SERIALIZE(NetworkManager)
+
+void SetNetworkInstantiateFunction(NetworkInstantiateFunction function)
+{
+    g_Instantiate = function;
+}
 
 void SetNetworkClock(const NetworkClock& clock)
 {
@@ -97,6 +107,7 @@ NetworkManager::NetworkManager(MemoryLabel label, ObjectCreationMode mode)
     m_Peer->RegisterRPC("__RPCReceiveViewIDBatch", [this](plat::NetRPCCall& call) { ReceiveViewIDBatch(call); });
     m_Peer->RegisterRPC("__RPCRequestViewIDBatch", [this](plat::NetRPCCall& call) { RequestViewIDBatch(call); });
     m_Peer->RegisterRPC("__RPCNetworkDestroy", [this](plat::NetRPCCall& call) { ReceiveNetworkDestroy(call); });
+    m_Peer->RegisterRPC("__RPCNetworkInstantiate", [this](plat::NetRPCCall& call) { ReceiveNetworkInstantiate(call); });
     RegisterRPCNamesWithPeer(*m_Peer);
     Disconnect(0, true);
     m_FacilitatorAddress.binaryAddress = 0;
@@ -1703,4 +1714,230 @@ void NetworkManager::DestroyPlayerObjects(int playerIndex)
         DestroyByViewID(id);
     if (owned.empty())
         LogString(("No objects for the given player ID were deleted " + std::to_string(playerIndex)).c_str());
+}
+
+// Network instantiation.
+
+namespace
+{
+// Depth first, each game object's components before its children: counts
+// the views, or gives each the next ID (count -1 when the IDs run out).
+void CountOrAssignViewIDs(Transform& transform, const std::vector<NetworkViewID>* ids, size_t& next, int& count)
+{
+    GameObject& object = transform.GetGameObject();
+    for (int i = 0; i < object.GetComponentCount(); ++i)
+    {
+        if (object.GetComponentClassIDAtIndex(i) != NetworkView::kClassID)
+            continue;
+        if (ids == nullptr)
+        {
+            ++count;
+            continue;
+        }
+        if (count <= 0)
+        {
+            count = -1;
+            return;
+        }
+        static_cast<NetworkView&>(object.GetComponentAtIndex(i)).SetViewID((*ids)[next++]);
+        --count;
+    }
+    for (int i = 0; i < transform.GetChildrenCount(); ++i)
+    {
+        if (Transform* child = transform.GetChild(i))
+        {
+            CountOrAssignViewIDs(*child, ids, next, count);
+            if (count < 0)
+                return;
+        }
+    }
+}
+
+// A peer's count of view IDs is outside input: each ID is at least 16 bits.
+constexpr int32_t kMaxInstantiateViewIDs = 4096;
+}
+
+void NetworkManager::AwakeFromLoad(AwakeFromLoadMode mode)
+{
+    Super::AwakeFromLoad(mode);
+    m_SendRate = m_Sendrate;
+    m_PrefabToAsset.clear();
+    for (const auto& [guid, prefab] : m_AssetToPrefab)
+        m_PrefabToAsset.emplace(prefab.GetInstanceID(), guid);
+}
+
+Object* NetworkManager::Instantiate(Object& prefab, const Vector3f& position, const Quaternionf& rotation, int group)
+{
+    if (m_PeerType == kNetworkDisconnected)
+    {
+        ErrorString("Failed Network.Instantiate because we are not connected.");
+        return nullptr;
+    }
+    GameObject* object = nullptr;
+    int componentIndex = 255;
+    if (prefab.IsDerivedFrom<GameObject>())
+        object = static_cast<GameObject*>(&prefab);
+    else if (prefab.IsDerivedFrom<Component>() && static_cast<Component&>(prefab).IsAttached())
+    {
+        object = &static_cast<Component&>(prefab).GetGameObject();
+        for (int i = 0; i < object->GetComponentCount(); ++i)
+        {
+            if (&object->GetComponentAtIndex(i) == &prefab)
+                componentIndex = i;
+        }
+    }
+    if (object == nullptr)
+    {
+        NetError("The prefab '%s' reference must be a component or game object.", prefab.GetName());
+        return nullptr;
+    }
+    const auto found = m_PrefabToAsset.find(object->GetInstanceID());
+    if (found == m_PrefabToAsset.end())
+    {
+        NetError("The object %s must be a prefab in the project view.", object->GetName());
+        return nullptr;
+    }
+    Transform* root = object->QueryComponent<Transform>();
+    int count = 0;
+    size_t next = 0;
+    if (root != nullptr)
+        CountOrAssignViewIDs(*root, nullptr, next, count);
+    std::vector<NetworkViewID> ids;
+    for (int i = 0; i < count; ++i)
+        ids.push_back(AllocateViewID());
+
+    plat::NetBitStream stream;
+    stream.WriteI32(group);
+    for (uint32_t word : found->second.data)
+        stream.WriteI32(static_cast<int32_t>(word));
+    stream.WriteU8(static_cast<uint8_t>(componentIndex));
+    for (float value : { position.x, position.y, position.z })
+        stream.WriteFloat(value);
+    for (float value : { rotation.x, rotation.y, rotation.z, rotation.w })
+        stream.WriteFloat(value);
+    stream.WriteI32(static_cast<int32_t>(ids.size()));
+    for (const NetworkViewID& id : ids)
+    {
+        if (!id.Write(stream))
+        {
+            NetError("Network.Instantiate failed because view ID %s cannot be sent", id.ToString().c_str());
+            return nullptr;
+        }
+    }
+    SendRPC("__RPCNetworkInstantiate", kRPCModeAll | kRPCModeBuffered, stream, ids.empty() ? NetworkViewID() : ids.front(),
+        group);
+    stream.SetReadOffset(0);
+    return InstantiateFromStream(stream, GetInternalAddress(), GetTime());
+}
+
+Object* NetworkManager::InstantiateFromStream(plat::NetBitStream& stream, const plat::SystemAddress& sender,
+                                              double timestamp)
+{
+    int32_t group = 0, count = 0;
+    AssetGUID guid;
+    uint8_t componentIndex = 0;
+    float values[7] = {};
+    bool ok = stream.ReadI32(group);
+    for (uint32_t& word : guid.data)
+    {
+        int32_t value = 0;
+        ok = ok && stream.ReadI32(value);
+        word = static_cast<uint32_t>(value);
+    }
+    ok = ok && stream.ReadU8(componentIndex);
+    for (float& value : values)
+        ok = ok && stream.ReadFloat(value);
+    ok = ok && stream.ReadI32(count) && count >= 0 && count <= kMaxInstantiateViewIDs &&
+        static_cast<size_t>(count) * 16 <= stream.GetNumberOfUnreadBits();
+    std::vector<NetworkViewID> ids;
+    for (int32_t i = 0; ok && i < count; ++i)
+    {
+        NetworkViewID id;
+        ok = id.Read(stream);
+        ids.push_back(id);
+    }
+    if (!ok)
+    {
+        NetError("Malformed Network.Instantiate from %s", sender.ToString().c_str());
+        return nullptr;
+    }
+    const auto found = m_AssetToPrefab.find(guid);
+    if (found == m_AssetToPrefab.end())
+    {
+        ErrorString("Network.Instantiate on the receiving client failed because the asset couldn't be found in the project");
+        return nullptr;
+    }
+    GameObject* prefab = found->second;
+    if (prefab == nullptr)
+    {
+        ErrorString("Network.Instantiate sent component but found asset is not a prefab.");
+        return nullptr;
+    }
+    Object* source = prefab;
+    if (componentIndex != 255)
+    {
+        if (componentIndex >= prefab->GetComponentCount())
+        {
+            ErrorString("Network.Instantiate component index is out of bounds.");
+            return nullptr;
+        }
+        source = &prefab->GetComponentAtIndex(componentIndex);
+    }
+    if (g_Instantiate == nullptr)
+    {
+        ErrorString("Network.Instantiate is not available before the scripting layer has started.");
+        return nullptr;
+    }
+    const Vector3f position(values[0], values[1], values[2]);
+    const Quaternionf rotation(values[3], values[4], values[5], values[6]);
+    Object* instance = g_Instantiate(source, position, rotation);
+    if (instance == nullptr)
+        return nullptr;
+    GameObject* made = instance->IsDerivedFrom<GameObject>() ? static_cast<GameObject*>(instance)
+        : instance->IsDerivedFrom<Component>() ? &static_cast<Component*>(instance)->GetGameObject() : nullptr;
+    Transform* root = made != nullptr ? made->QueryComponent<Transform>() : nullptr;
+    if (root != nullptr)
+    {
+        int left = static_cast<int>(ids.size());
+        size_t next = 0;
+        CountOrAssignViewIDs(*root, &ids, next, left);
+        if (left != 0)
+            ErrorString("Network.Instantiate received non-matching number of view id's as contained in prefab");
+        SendOnNetworkInstantiate(*root, sender, timestamp);
+    }
+    return instance;
+}
+
+void NetworkManager::SendOnNetworkInstantiate(Transform& root, const plat::SystemAddress& sender, double timestamp)
+{
+    GameObject& object = root.GetGameObject();
+    const NetworkMessageInfoRecord info { timestamp, FindPlayerIndex(sender), NetworkViewID() };
+    for (int i = 0; i < object.GetComponentCount(); ++i)
+    {
+        if (object.GetComponentClassIDAtIndex(i) == ClassID::MonoBehaviour)
+            CallOnNetworkInstantiate(static_cast<MonoBehaviour&>(object.GetComponentAtIndex(i)), info);
+    }
+    for (int i = 0; i < root.GetChildrenCount(); ++i)
+    {
+        if (Transform* child = root.GetChild(i))
+            SendOnNetworkInstantiate(*child, sender, timestamp);
+    }
+}
+
+void NetworkManager::ReceiveNetworkInstantiate(plat::NetRPCCall& call)
+{
+    plat::NetBitStream stream = CopyBitsToStream(call.input, call.numberOfBits);
+    int32_t group = 0;
+    const NetworkPlayerRecord* player = FindPlayerByAddress(call.sender);
+    if (!stream.ReadI32(group) || player == nullptr || !TestGroupBit(player->receivingGroups, group))
+    {
+        NetLog(1, "Network.Instantiate was ignored since the group of the network view is disabled.");
+        return;
+    }
+    stream.SetReadOffset(0);
+    const double timestamp = call.hasTimestamp ? static_cast<double>(call.timestamp) / 1000.0 : GetTime();
+    InstantiateFromStream(stream, call.sender, timestamp);
+    stream.SetReadOffset(0);
+    RelayRPC("__RPCNetworkInstantiate", kRPCModeAll | kRPCModeBuffered, NetworkViewID(), group,
+        call.hasTimestamp ? &call.timestamp : nullptr, call.sender, stream);
 }

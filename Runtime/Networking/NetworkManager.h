@@ -16,7 +16,9 @@
 
 #include "PlatformKit/Net/NetBitStream.h"
 #include "PlatformKit/Net/SystemAddress.h"
+#include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/Objects/GameManager.h"
+#include "Runtime/Core/Transfer/PPtr.h"
 #include "Runtime/Core/Threads/Thread.h"
 #include "Runtime/Core/Utility/IntrusiveList.h"
 #include "Runtime/Networking/NetworkViewIDAllocator.h"
@@ -37,6 +39,40 @@ struct NetRPCCall;
 class NetworkView;
 class MessageIdentifier;
 class Ping;
+class GameObject;
+class Transform;
+struct Vector3f;
+struct Quaternionf;
+
+// An asset's identity: four 32-bit words, ordered word 0 first.
+struct AssetGUID
+{
+    static const char* GetTypeString() { return "GUID"; }
+    uint32_t data[4] = { 0, 0, 0, 0 };
+    bool operator<(const AssetGUID& other) const
+    {
+        for (int i = 0; i < 4; ++i)
+        {
+            if (data[i] != other.data[i])
+                return data[i] < other.data[i];
+        }
+        return false;
+    }
+    template<class TransferFunction>
+    void Transfer(TransferFunction& transfer)
+    {
+        transfer.Transfer(data[0], "data[0]");
+        transfer.Transfer(data[1], "data[1]");
+        transfer.Transfer(data[2], "data[2]");
+        transfer.Transfer(data[3], "data[3]");
+    }
+};
+
+// Copies a prefab (a game object or a component) at a place, awake, as
+// scripts' Object.Instantiate does. The scripting layer installs it at
+// start-up.
+using NetworkInstantiateFunction = Object* (*)(Object* prefab, const Vector3f& position, const Quaternionf& rotation);
+void SetNetworkInstantiateFunction(NetworkInstantiateFunction function);
 
 // One connected player as the engine keeps it.
 struct NetworkPlayerRecord
@@ -210,6 +246,12 @@ public:
     void DestroyByViewID(const NetworkViewID& id);
     void DestroyPlayerObjects(int playerIndex);
 
+    // Network instantiation: a prefab of m_AssetToPrefab made on every peer
+    // with the same view IDs. The local instance, or null.
+    Object* Instantiate(Object& prefab, const Vector3f& position, const Quaternionf& rotation, int group);
+    Object* InstantiateFromStream(plat::NetBitStream& stream, const plat::SystemAddress& sender, double timestamp);
+    void AwakeFromLoad(AwakeFromLoadMode mode) override;
+
     // Sends an engine message (priority 1, reliable ordered, channel 0).
     bool SendEngineMessage(const plat::NetBitStream& stream, const plat::SystemAddress& target);
     // Printf-style lines: NetLog at debug level `level` or above, NetError
@@ -238,6 +280,8 @@ private:
     void ResolveDefaultHost(plat::SystemAddress& address, const char* host, const char* error);
     void ReceiveViewIDBatch(plat::NetRPCCall& call);
     void ReceiveNetworkDestroy(plat::NetRPCCall& call);
+    void ReceiveNetworkInstantiate(plat::NetRPCCall& call);
+    void SendOnNetworkInstantiate(Transform& root, const plat::SystemAddress& sender, double timestamp);
     void RemoveRPCsReceived();
     bool SendRPCPacket(const std::string& name, const plat::NetBitStream& parameters, const uint64_t* timestamp,
                        const plat::SystemAddress& target, uint8_t proxyWrapper);
@@ -257,6 +301,8 @@ private:
     // Stored settings.
     int m_DebugLevel = 0;
     float m_Sendrate = 15.0f;
+    std::map<AssetGUID, PPtr<GameObject>> m_AssetToPrefab;
+    std::map<int, AssetGUID> m_PrefabToAsset; // by the prefab's instance ID
 
     bool m_MessageQueueRunning = true;
     float m_SendRate = 15.0f;
@@ -314,4 +360,5 @@ void NetworkManager::Transfer(TransferFunction& transfer)
     Super::Transfer(transfer);
     transfer.Transfer(m_DebugLevel, "m_DebugLevel");
     transfer.Transfer(m_Sendrate, "m_Sendrate");
+    transfer.Transfer(m_AssetToPrefab, "m_AssetToPrefab");
 }

@@ -636,3 +636,26 @@ bool SerializeScriptState(MonoBehaviour& script, ValuePacker& packer, const Netw
         ReportManagedException(exception, script.GetInstanceID(), nullptr);
     return true;
 }
+
+void CallOnNetworkInstantiate(MonoBehaviour& script, const NetworkMessageInfoRecord& info)
+{
+    MonoClass* klass = script.GetClass();
+    if (klass == nullptr || script.GetInstance() == nullptr)
+    {
+        const char* name = script.IsAttached() ? script.GetGameObject().GetName() : "";
+        ErrorStringObject(("Network instantiated object, " + std::string(name) + ", has a missing script component attached").c_str(),
+            script.IsAttached() ? script.GetGameObject().GetInstanceID() : 0);
+        return;
+    }
+    MonoMethod* method = nullptr;
+    for (MonoClass* at = klass; at != nullptr && method == nullptr; at = mono_class_get_parent(at))
+        method = mono_class_get_method_from_name(at, "OnNetworkInstantiate", 1);
+    if (method == nullptr)
+        return;
+    NetworkMessageInfoRecord copy = info;
+    void* arguments[] = { &copy };
+    MonoObject* exception = nullptr;
+    mono_runtime_invoke(method, script.GetInstance(), arguments, &exception);
+    if (exception != nullptr)
+        ReportManagedException(exception, script.GetInstanceID(), nullptr);
+}

@@ -66,3 +66,7 @@ bool InvokeRPC(GameObject& object, const std::string& name, plat::NetBitStream& 
 // (valid only during the call) with the message info; false when the script
 // has no such method or its instance is missing.
 bool SerializeScriptState(MonoBehaviour& script, ValuePacker& packer, const NetworkMessageInfoRecord& info);
+
+// Calls the script's OnNetworkInstantiate(NetworkMessageInfo) when it has
+// one; a missing script is reported against its game object.
+void CallOnNetworkInstantiate(MonoBehaviour& script, const NetworkMessageInfoRecord& info);

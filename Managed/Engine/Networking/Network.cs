@@ -112,6 +112,14 @@ namespace NuvraEngine
             return id;
         }
 
+        public static Object Instantiate(Object prefab, Vector3 position, Quaternion rotation, int group)
+        {
+            return INTERNAL_CALL_Instantiate(prefab, ref position, ref rotation, group);
+        }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private static extern Object INTERNAL_CALL_Instantiate(Object prefab, ref Vector3 position, ref Quaternion rotation, int group);
+
         public static void Destroy(NetworkViewID viewID) { INTERNAL_CALL_Destroy(ref viewID); }
 
         [MethodImpl(MethodImplOptions.InternalCall)]

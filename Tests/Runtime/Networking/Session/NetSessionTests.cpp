@@ -173,6 +173,8 @@ TEST_F(NetSessionTest, TwoPlayersConnectCallEachOtherSynchroniseAndQuitByScript)
         { &serverLog, "net Greet hello 7 1,2,3 from -1 fresh" },
         { &serverLog, "net OnPlayerConnected 1 connections 1" },
         { &serverLog, "net Reply pong 1 from 1 view SceneID: 1 Level Prefix: 0" },
+        // The client's avatar, with IDs from the client's batch.
+        { &serverLog, "net avatar from 1 owner 1 at 5 theirs" },
         { &serverLog, "net OnPlayerDisconnected 1" },
         { &serverLog, "net quit" },
         { &clientLog, "net client connect NoError" },
@@ -180,6 +182,8 @@ TEST_F(NetSessionTest, TwoPlayersConnectCallEachOtherSynchroniseAndQuitByScript)
         // Buffered before the client came: replayed to it on joining.
         { &clientLog, "net Greet hello 7 1,2,3 from 0 fresh" },
         { &clientLog, "net Answer 42 from 0" },
+        { &clientLog, "net avatar from -1 owner 1 at 5 mine" },
+        { &clientLog, "net client instantiated True" },
         { &clientLog, "net client saw the mover move" },
         { &clientLog, "net ping 127.0.0.1 answered" },
         { &clientLog, "net OnDisconnectedFromServer Disconnected" },

@@ -91,6 +91,8 @@ namespace NuvraTests.NetSession
         {
             Debug.Log("net OnConnectedToServer player " + Network.player);
             moverView.RPC("Reply", RPCMode.Server, "pong", Network.player);
+            NuvraEngine.Object avatar = Network.Instantiate(Resources.Load("Net/Avatar"), new Vector3(5f, 0f, 0f), Quaternion.identity, 0);
+            Debug.Log("net client instantiated " + (avatar != null));
         }
 
         void OnDisconnectedFromServer(NetworkDisconnection reason)
