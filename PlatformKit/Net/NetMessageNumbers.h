@@ -31,6 +31,13 @@ enum NetMessageNumber : uint8_t
     kNetNatConnectionToTargetLost = 71,
     kNetNatPunchthroughFailed = 73,
     kNetNatPunchthroughSucceeded = 74,
+    // The lightweight database (NetDatabaseFormat.h).
+    kNetDatabaseRowUpdate = 75,
+    kNetDatabaseTableQuery = 76,
+    kNetDatabaseRowRemoval = 77,
+    kNetDatabaseQueryReply = 78,
+    kNetDatabaseUnknownTable = 79,
+    kNetDatabaseIncorrectPassword = 80,
 
     // The engine's messages.
     kNetStateUpdate = 127,
@@ -44,10 +51,11 @@ enum NetMessageNumber : uint8_t
     kNetProxyRelayedMessage = 135,
     kNetProxyServerInit = 136,
 
-    // The master server's events.
-    kNetMasterRegistrationFailedGameName = 200,
-    kNetMasterRegistrationSucceeded = 201,
-    kNetMasterHostListReceived = 202,
+    // The master server's own messages: a new row's identifier, a
+    // redirect to another master and facilitator, a text for the log.
+    kNetMasterRowIdentifier = 200,
+    kNetMasterRedirect = 201,
+    kNetMasterMessage = 202,
 
     // The kit's private traffic, never handed to the owner of a peer.
     kNetHandshakeHello = 240,
@@ -64,10 +72,12 @@ inline constexpr uint8_t kAllNetMessageNumbers[] = {
     kNetAlreadyConnected, kNetNewIncomingConnection, kNetNoFreeIncomingConnections,
     kNetDisconnectionNotification, kNetConnectionLost, kNetPublicKeyMismatch, kNetConnectionBanned,
     kNetInvalidPassword, kNetModifiedPacket, kNetTimestamp, kNetUnconnectedPong, kNetNatTargetNotConnected,
-    kNetNatConnectionToTargetLost, kNetNatPunchthroughFailed, kNetNatPunchthroughSucceeded, kNetStateUpdate,
+    kNetNatConnectionToTargetLost, kNetNatPunchthroughFailed, kNetNatPunchthroughSucceeded, kNetDatabaseRowUpdate,
+    kNetDatabaseTableQuery, kNetDatabaseRowRemoval, kNetDatabaseQueryReply, kNetDatabaseUnknownTable,
+    kNetDatabaseIncorrectPassword, kNetStateUpdate,
     kNetInitialState, kNetServerInit, kNetRemoveRPCs, kNetClientInit, kNetProxyClientInit,
     kNetProxyClientMessage, kNetProxyServerMessage, kNetProxyRelayedMessage, kNetProxyServerInit,
-    kNetMasterRegistrationFailedGameName, kNetMasterRegistrationSucceeded, kNetMasterHostListReceived,
+    kNetMasterRowIdentifier, kNetMasterRedirect, kNetMasterMessage,
     kNetHandshakeHello, kNetHandshakeAccept, kNetHandshakeReject, kNetClockSync, kNetFacilitatorOpen,
     kNetFacilitatorPeerAddress,
 };

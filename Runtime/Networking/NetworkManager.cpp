@@ -14,6 +14,7 @@
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Core/Transfer/TransferAll.h"
+#include "Runtime/Networking/MasterServerInterface.h"
 #include "Runtime/Networking/NetworkPing.h"
 #include "Runtime/Networking/NetworkRPC.h"
 #include "Runtime/Networking/NetworkView.h"
@@ -179,6 +180,11 @@ bool NetworkManager::StartPeer(int slots, int listenPort)
 
 void NetworkManager::Disconnect(int blockMs, bool resetSecurity)
 {
+    if (MasterServerInterface* master = GetMasterServerInterfacePtr())
+    {
+        master->UnregisterHost();
+        master->CloseQueryConnection();
+    }
     m_Peer->Shutdown(blockMs > 0 ? static_cast<unsigned>(blockMs) : 0);
     if (m_PeerType == kNetworkServer || m_PeerType == kNetworkClient)
         Notify(kOnDisconnectedFromServer, plat::kNetDisconnectionNotification);
@@ -779,6 +785,11 @@ void NetworkManager::DispatchPacket(int number)
 {
     const plat::NetPacket& packet = *m_Packet;
     const plat::SystemAddress sender = packet.systemAddress;
+    if (MasterServerInterface* master = GetMasterServerInterfacePtr(); master != nullptr && master->IsMasterServerAddress(sender))
+    {
+        master->HandlePacket(packet);
+        return;
+    }
     const std::string senderText = sender.ToString();
     switch (number)
     {

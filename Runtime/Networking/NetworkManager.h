@@ -173,6 +173,8 @@ public:
     std::string GetFacilitatorIP();
     int GetFacilitatorPort() const { return m_FacilitatorAddress.port; }
     void SetProxyAddress(const std::string& ip, int port);
+    // A master server that redirected us: its disconnection is expected.
+    void SetOldMasterServerAddress(const plat::SystemAddress& address) { m_OldMasterServerAddress = address; }
     void SetUseProxy(bool use) { m_UseProxy = use; }
     bool GetUseProxy() const { return m_UseProxy; }
     void SetProxyPassword(const std::string& password) { m_ProxyPassword = password; }

@@ -562,6 +562,7 @@ namespace ContentBuildDetail
             }
         }
         text << "]\n";
+        text << "object 41 MasterServerInterface\n";
         text << "object 40 NavMeshLayers\n";
         text << "object 17 ResourceManager\n  m_Container = [";
         for (size_t i = 0; i < resources.size(); ++i)

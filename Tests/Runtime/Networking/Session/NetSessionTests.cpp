@@ -35,6 +35,12 @@ std::string EnterOwnNetworkNamespace()
         return "unshare(CLONE_NEWNET) failed";
     if (std::system("ip link set lo up") != 0)
         return "ip link set lo up failed";
+    // A second loopback address: the server's only one besides 127.0.0.1,
+    // so its host row names it. As a /32 it is also the source of what is
+    // sent to it, so replies of a server bound to any address come from the
+    // address the client connected to.
+    if (std::system("ip addr add 127.0.0.2/32 dev lo") != 0)
+        return "ip addr add 127.0.0.2/32 dev lo failed";
     std::ofstream range("/proc/sys/net/ipv4/ping_group_range");
     range << "0 2147483647";
     return std::string();
@@ -60,10 +66,16 @@ struct PlayerProcess
         const char* build = std::getenv("NUVRA_BUILD_DIR");
         if (build == nullptr)
             return false;
-        const std::string player = std::string(build) + "/bin/player";
-        const std::string bundle = std::string(build) + "/test-bundles/net-session";
         const std::string home = work + "/" + name + "-home";
         std::system(("rm -rf '" + home + "' && mkdir -p '" + home + "/Documents'").c_str());
+        return Run(work, name, environment,
+            { std::string(build) + "/bin/player", "--headless", "--bundle", std::string(build) + "/test-bundles/net-session",
+                "--home", home });
+    }
+
+    bool Run(const std::string& work, const std::string& name, const std::vector<std::string>& environment,
+             const std::vector<std::string>& command)
+    {
         log = work + "/" + name + ".log";
         pid = fork();
         if (pid != 0)
@@ -73,8 +85,11 @@ struct PlayerProcess
         dup2(out, 2);
         for (const std::string& entry : environment)
             putenv(const_cast<char*>(entry.c_str()));
-        execl(player.c_str(), player.c_str(), "--headless", "--bundle", bundle.c_str(), "--home", home.c_str(),
-            static_cast<char*>(nullptr));
+        std::vector<char*> arguments;
+        for (const std::string& argument : command)
+            arguments.push_back(const_cast<char*>(argument.c_str()));
+        arguments.push_back(nullptr);
+        execv(arguments[0], arguments.data());
         _exit(127);
     }
 
@@ -136,10 +151,24 @@ protected:
 
 using namespace NetSessionTestsDetail;
 
-TEST_F(NetSessionTest, TwoPlayersConnectCallEachOtherSynchroniseAndQuitByScript)
+TEST_F(NetSessionTest, TwoPlayersMeetThroughTheMasterServerCallEachOtherSynchroniseAndQuitByScript)
 {
+    PlayerProcess master;
+    ASSERT_TRUE(master.Run(work, "master", {},
+        { std::string(std::getenv("NUVRA_BUILD_DIR")) + "/bin/netservers", "--role", "master", "--port", "0" }));
+    std::string masterPort;
+    ASSERT_TRUE(WaitFor([&] {
+        std::smatch port;
+        const std::string text = master.Output();
+        if (!std::regex_search(text, port, std::regex("netservers master port=([0-9]+)")))
+            return false;
+        masterPort = port[1];
+        return true;
+    }, 10)) << master.Output();
+    const std::string masterEntry = "NUVRA_MASTER_PORT=" + masterPort;
+
     PlayerProcess server;
-    ASSERT_TRUE(server.Start(work, "server", { "NUVRA_NET_ROLE=server", "MONO_ENV_OPTIONS=-O=-float32" }));
+    ASSERT_TRUE(server.Start(work, "server", { "NUVRA_NET_ROLE=server", "MONO_ENV_OPTIONS=-O=-float32", masterEntry }));
     std::smatch found;
     std::string port;
     ASSERT_TRUE(WaitFor([&] {
@@ -153,10 +182,11 @@ TEST_F(NetSessionTest, TwoPlayersConnectCallEachOtherSynchroniseAndQuitByScript)
 
     PlayerProcess client;
     const std::string portEntry = "NUVRA_NET_PORT=" + port;
-    ASSERT_TRUE(client.Start(work, "client", { "NUVRA_NET_ROLE=client", "MONO_ENV_OPTIONS=-O=-float32", portEntry }));
+    ASSERT_TRUE(client.Start(work, "client", { "NUVRA_NET_ROLE=client", "MONO_ENV_OPTIONS=-O=-float32", portEntry, masterEntry }));
     const bool ended = WaitFor([&] { return server.Exited() && client.Exited(); }, 60);
     server.End();
     client.End();
+    master.End();
     const std::string serverLog = server.Output();
     const std::string clientLog = client.Output();
     ASSERT_TRUE(ended) << "server:\n" << serverLog << "\nclient:\n" << clientLog;
@@ -169,6 +199,7 @@ TEST_F(NetSessionTest, TwoPlayersConnectCallEachOtherSynchroniseAndQuitByScript)
     const Line expected[] = {
         { &serverLog, "net server start NoError" },
         { &serverLog, "net OnServerInitialized 0" },
+        { &serverLog, "net OnMasterServerEvent RegistrationSucceeded" },
         // The server's own buffered call runs at once on the server.
         { &serverLog, "net Greet hello 7 1,2,3 from -1 fresh" },
         { &serverLog, "net OnPlayerConnected 1 connections 1" },
@@ -177,6 +208,9 @@ TEST_F(NetSessionTest, TwoPlayersConnectCallEachOtherSynchroniseAndQuitByScript)
         { &serverLog, "net avatar from 1 owner 1 at 5 theirs" },
         { &serverLog, "net OnPlayerDisconnected 1" },
         { &serverLog, "net quit" },
+        { &clientLog, "net OnMasterServerEvent HostListReceived" },
+        // One player and the server of a limit of 4 and the server.
+        { &clientLog, "net client found session two players 1/5 at 127.0.0.2" },
         { &clientLog, "net client connect NoError" },
         { &clientLog, "net OnConnectedToServer player 1" },
         // Buffered before the client came: replayed to it on joining.

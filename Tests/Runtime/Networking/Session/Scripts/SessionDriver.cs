@@ -19,6 +19,9 @@ namespace NuvraTests.NetSession
         bool answered;
         bool disconnecting;
         float quitAt = -1f;
+        float nextQuery;
+        bool connecting;
+        int serverPort;
 
         void Start()
         {
@@ -28,6 +31,8 @@ namespace NuvraTests.NetSession
             moverView.observed = moverView.transform;
             string role = Environment.GetEnvironmentVariable("NUVRA_NET_ROLE");
             isServerRole = role == "server";
+            MasterServer.ipAddress = "127.0.0.1";
+            MasterServer.port = int.Parse(Environment.GetEnvironmentVariable("NUVRA_MASTER_PORT"));
             if (isServerRole)
             {
                 NetworkConnectionError result = Network.InitializeServer(4, 0, false);
@@ -35,17 +40,20 @@ namespace NuvraTests.NetSession
                 Debug.Log("net server port " + Network.player.port);
                 // Buffered before anyone joins: a client gets it on joining.
                 moverView.RPC("Greet", RPCMode.AllBuffered, "hello", 7, new Vector3(1f, 2f, 3f));
+                MasterServer.RegisterHost("nuvra-test", "session", "two players");
             }
             else
             {
-                int port = int.Parse(Environment.GetEnvironmentVariable("NUVRA_NET_PORT"));
-                Debug.Log("net client connect " + Network.Connect("127.0.0.1", port));
+                // The server's port, to know its row in the master's list.
+                serverPort = int.Parse(Environment.GetEnvironmentVariable("NUVRA_NET_PORT"));
                 ping = new Ping("127.0.0.1");
             }
         }
 
         void Update()
         {
+            if (!isServerRole && !connecting && Time.realtimeSinceStartup >= nextQuery)
+                FindServer();
             if (ping != null && !pingLogged && ping.isDone)
             {
                 pingLogged = true;
@@ -69,6 +77,32 @@ namespace NuvraTests.NetSession
                 Debug.Log("net quit");
                 Application.Quit();
             }
+        }
+
+        // Asks the master for the hosts of the test's game type and connects
+        // to the server's row once it shows.
+        void FindServer()
+        {
+            nextQuery = Time.realtimeSinceStartup + 0.25f;
+            foreach (HostData host in MasterServer.PollHostList())
+            {
+                if (host.ip.Length == 1 && host.ip[0] == "127.0.0.2" && host.port == serverPort)
+                {
+                    connecting = true;
+                    Debug.Log("net client found " + host.gameName + " " + host.comment + " " + host.connectedPlayers + "/" +
+                        host.playerLimit + " at " + host.ip[0]);
+                    Debug.Log("net client connect " + Network.Connect(host));
+                    return;
+                }
+            }
+            MasterServer.RequestHostList("nuvra-test");
+        }
+
+        void OnMasterServerEvent(MasterServerEvent happened) { Debug.Log("net OnMasterServerEvent " + happened); }
+
+        void OnFailedToConnectToMasterServer(NetworkConnectionError error)
+        {
+            Debug.Log("net OnFailedToConnectToMasterServer " + error);
         }
 
         public void Answered() { answered = true; }
