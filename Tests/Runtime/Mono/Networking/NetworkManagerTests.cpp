@@ -24,6 +24,8 @@
 #include "Tests/Runtime/Mono/Support/MonoTestRuntime.h"
 #include "Tests/Runtime/Mono/Support/ScriptComponentTestSetup.h"
 #include "Tests/Runtime/Mono/Support/ScriptTestLog.h"
+#include "Runtime/Networking/MasterServerInterface.h"
+#include "Tools/NetServers/MasterServer.h"
 #include "Tools/NetServers/RelayProxy.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +41,7 @@
 
 void RecordClassCallbacks_NetworkManager();
 void RecordClassCallbacks_NetworkView();
+void RecordClassCallbacks_MasterServerInterface();
 
 namespace NetworkManagerTestsDetail
 {
@@ -49,6 +52,7 @@ void RecordNetworkTestClasses()
     RecordManagerTestEngineClasses();
     RecordClassCallbacks_NetworkManager();
     RecordClassCallbacks_NetworkView();
+    RecordClassCallbacks_MasterServerInterface();
 }
 
 double s_RealTime = 1000.0;
@@ -136,6 +140,7 @@ protected:
             PrepareScriptComponentTests(&RecordNetworkTestClasses);
             GetManagerContext().InitializeClassIDs();
             SetGameManagerByIndex(kNetworkManagerSlot, CreateGameManagerFromCode(ClassID::NetworkManager));
+            SetGameManagerByIndex(kMasterServerInterfaceSlot, CreateGameManagerFromCode(ClassID::MasterServerInterface));
         }
         NetworkClock clock;
         clock.realTime = &ReadRealTime;
@@ -939,4 +944,199 @@ TEST_F(NetworkManagerTest, ScriptValueTypesStreamsAndViewIDsBehaveAsScriptsExpec
     EXPECT_TRUE(changed);
     EXPECT_EQ(value, 5);
     EXPECT_EQ(TextOf(CallScripted("UseKeptStream", {})), "CHECK_PTR");
+}
+
+namespace NetworkManagerTestsDetail
+{
+double s_Wall = 100000.0;
+double ReadWall() { return s_Wall; }
+
+MasterServerInterface& Master() { return *GetMasterServerInterfacePtr(); }
+
+// Bytes of a text as the database form writes it, by hand.
+void AppendText(std::vector<uint8_t>& out, const std::string& text)
+{
+    const uint32_t length = static_cast<uint32_t>(text.size());
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out.push_back(static_cast<uint8_t>(length >> shift));
+    out.insert(out.end(), text.begin(), text.end());
+}
+
+void AppendDouble(std::vector<uint8_t>& out, double value)
+{
+    uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    for (int shift = 56; shift >= 0; shift -= 8)
+        out.push_back(static_cast<uint8_t>(bits >> shift));
+}
+}
+
+TEST_F(NetworkManagerTest, AServerRegistersItsHostRowWithTheMasterServerAndKeepsItFresh)
+{
+    using namespace NetworkManagerTestsDetail;
+    NetworkClock clock;
+    clock.realTime = &ReadRealTime;
+    clock.wallSeconds = &ReadWall;
+    SetNetworkClock(clock);
+    MasterServer master;
+    ASSERT_TRUE(master.Start(0));
+    auto pump = [&] {
+        Pump();
+        master.Poll();
+        static_cast<GameManager&>(Master()).NetworkUpdate();
+    };
+    auto until = [&](const std::function<bool()>& done) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        while (std::chrono::steady_clock::now() < end)
+        {
+            pump();
+            if (done())
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return false;
+    };
+    Master().SetIPAddress("127.0.0.1");
+    Master().SetPort(master.GetPort());
+    {
+        LogCapture log;
+        Master().RegisterHost("nuvra-test", "arena", "comment");
+        EXPECT_TRUE(log.Contains("It's not possible to register a host until it is running."));
+        EXPECT_TRUE(Logged("OnMasterServerEvent 2;"));
+    }
+    ASSERT_EQ(Manager().InitializeServer(8, 0, false), 0);
+    Master().RegisterHost("nuvra-test", "arena", "first");
+    ASSERT_TRUE(until([] { return Logged("OnMasterServerEvent 3;"); }));
+    EXPECT_EQ(Master().GetRowIdentifier(), 1);
+    // Within 2 s a second registration is ignored.
+    Master().RegisterHost("nuvra-test", "other", "second");
+
+    auto query = [&] {
+        s_Log.Clear();
+        Master().QueryHostList("nuvra-test");
+        return until([] { return Logged("OnMasterServerEvent 4;"); });
+    };
+    ASSERT_TRUE(query());
+    ASSERT_EQ(Master().GetHostList().size(), 1u);
+    HostRecord host = Master().GetHostList()[0];
+    EXPECT_EQ(host.gameType, "nuvra-test");
+    EXPECT_EQ(host.gameName, "arena");
+    EXPECT_EQ(host.comment, "first");
+    // Not dedicated: the server counts as a player.
+    EXPECT_EQ(host.connectedPlayers, 1);
+    EXPECT_EQ(host.playerLimit, 9);
+    EXPECT_EQ(host.port, Manager().GetInternalPort());
+    EXPECT_EQ(host.guid, Manager().GetPeer().GetMyGuid().ToString());
+
+    // Nothing changed: nothing is sent and the update time stays.
+    const double before = Master().GetLastUpdateTime();
+    s_Wall += 1.0;
+    Master().SendHostUpdate();
+    EXPECT_EQ(Master().GetLastUpdateTime(), before);
+    // A dedicated server leaves itself out; the periodic update sends it.
+    Master().SetDedicatedServer(true);
+    Master().SetUpdateRate(1);
+    s_Wall += 2.0;
+    pump();
+    EXPECT_GT(Master().GetLastUpdateTime(), before);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_TRUE(query());
+    ASSERT_EQ(Master().GetHostList().size(), 1u);
+    EXPECT_EQ(Master().GetHostList()[0].connectedPlayers, 0);
+    EXPECT_EQ(Master().GetHostList()[0].playerLimit, 8);
+
+    // A one-character name registers but is never updated periodically.
+    Master().UnregisterHost();
+    s_Wall += 5.0;
+    s_Log.Clear();
+    Master().RegisterHost("nuvra-test", "x", "");
+    ASSERT_TRUE(until([] { return Logged("OnMasterServerEvent 3;"); }));
+    const double registered = Master().GetLastUpdateTime();
+    Manager().SetMaxConnections(6);
+    s_Wall += 5.0;
+    pump();
+    EXPECT_EQ(Master().GetLastUpdateTime(), registered);
+
+    // Quitting puts the settings back.
+    static_cast<GameManager&>(Master()).NetworkOnApplicationQuit();
+    EXPECT_EQ(Master().GetPort(), 23466);
+    EXPECT_EQ(Master().GetUpdateRate(), 10);
+    EXPECT_FALSE(Master().GetDedicatedServer());
+    master.Stop();
+}
+
+TEST_F(NetworkManagerTest, HostListRepliesAreReadWithCheckedCellsAndBoundedAddressSlots)
+{
+    using namespace NetworkManagerTestsDetail;
+    // A reply built by hand: [78][u16 columns][name, kind]...[u32 rows]
+    // [u32 id][present bit, value]... (bits are packed: the present flags
+    // make the rows unaligned, so they are written through a bit stream).
+    const char* names[] = { "_Address", "_Row", "_Created", "_Updated", "NAT", "Game name", "Connected players",
+        "Player limit", "Password protected", "IP address", "Port", "Comment", "GUID" };
+    const uint8_t kinds[] = { 1, 0, 0, 0, 0, 1, 0, 0, 0, 2, 0, 1, 1 };
+    std::vector<uint8_t> header { plat::kNetDatabaseQueryReply, 0, 13 };
+    for (int i = 0; i < 13; ++i)
+    {
+        AppendText(header, names[i]);
+        header.push_back(kinds[i]);
+    }
+    plat::NetBitStream reply(header.data(), header.size());
+    reply.SetReadOffset(0);
+    struct Host
+    {
+        std::string name;
+        std::string ip;
+    };
+    // A full 16-byte slot without a terminating zero, then a padded one; an
+    // IP cell of 20 bytes; a row without a GUID.
+    const std::string full = "127.000.000.002.";
+    const Host hosts[] = { { "slots", full + std::string("10.0.0.5\0\0\0\0\0\0\0\0", 16) },
+        { "twenty", std::string(20, '1') }, { "", "" } };
+    std::vector<uint8_t> rows { 0, 0, 0, 3 };
+    reply.WriteBytes(rows.data(), rows.size());
+    for (const Host& host : hosts)
+    {
+        reply.WriteU32(7);
+        for (int column = 0; column < 13; ++column)
+        {
+            std::vector<uint8_t> value;
+            if (kinds[column] == 0)
+                AppendDouble(value, column == 10 ? 25000.0 : 2.0);
+            else if (column == 5)
+                AppendText(value, host.name);
+            else if (column == 9)
+                AppendText(value, host.ip);
+            else if (column == 12)
+                AppendText(value, host.name.empty() ? "" : "42");
+            else
+                AppendText(value, "");
+            reply.WriteBool(true);
+            reply.WriteBytes(value.data(), value.size());
+        }
+    }
+    plat::NetPacket packet;
+    packet.data = reply.CopyBytes();
+    {
+        LogCapture log;
+        Master().QueryHostList("nuvra-test");
+        Master().CloseQueryConnection();
+        Master().HandlePacket(packet);
+        EXPECT_TRUE(log.Contains("Malformed data inside IP information packet. Size was 20.000000"));
+        EXPECT_TRUE(log.Contains("Received malformed data in the host list from the master server"));
+    }
+    ASSERT_EQ(Master().GetHostList().size(), 2u);
+    EXPECT_EQ(Master().GetHostList()[0].gameName, "slots");
+    EXPECT_EQ(Master().GetHostList()[0].ip, (std::vector<std::string> { full, "10.0.0.5" }));
+    EXPECT_EQ(Master().GetHostList()[0].port, 25000);
+    EXPECT_EQ(Master().GetHostList()[0].guid, "42");
+    EXPECT_TRUE(Master().GetHostList()[1].ip.empty());
+
+    // A reply cut short is logged and gives no hosts; the event still comes.
+    packet.data.resize(packet.data.size() / 2);
+    s_Log.Clear();
+    LogCapture log;
+    Master().HandlePacket(packet);
+    EXPECT_TRUE(log.Contains("Received malformed data in the host list from the master server"));
+    EXPECT_TRUE(Master().GetHostList().empty());
+    EXPECT_TRUE(Logged("OnMasterServerEvent 4;"));
 }

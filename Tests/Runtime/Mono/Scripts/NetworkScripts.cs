@@ -27,6 +27,7 @@ namespace NuvraTests
         void OnConnectedToServer() { NetworkLog.Add("OnConnectedToServer"); }
         void OnDisconnectedFromServer(int reason) { NetworkLog.Add("OnDisconnectedFromServer " + reason); }
         void OnFailedToConnect(int error) { NetworkLog.Add("OnFailedToConnect " + error); }
+        void OnMasterServerEvent(MasterServerEvent happened) { NetworkLog.Add("OnMasterServerEvent " + (int)happened); }
     }
 }
 
