@@ -38,6 +38,10 @@ enum NetMessageNumber : uint8_t
     kNetDatabaseQueryReply = 78,
     kNetDatabaseUnknownTable = 79,
     kNetDatabaseIncorrectPassword = 80,
+    // The connection tester: a NAT type detection request [u32 internal
+    // address][u16 internal port] and its result [u8 NAT type 0 to 4].
+    kNetNatTypeDetectionRequest = 107,
+    kNetNatTypeDetectionResult = 108,
 
     // The engine's messages.
     kNetStateUpdate = 127,
@@ -58,6 +62,11 @@ enum NetMessageNumber : uint8_t
     kNetMasterMessage = 202,
 
     // The kit's private traffic, never handed to the owner of a peer.
+    // The connection tester's public-address test: connect back to
+    // [i32 port], and the answer that it could not.
+    kNetTesterRequestConnectBack = 253,
+    kNetTesterConnectBackFailed = 254,
+
     kNetHandshakeHello = 240,
     kNetHandshakeAccept = 241,
     kNetHandshakeReject = 242,
@@ -74,12 +83,12 @@ inline constexpr uint8_t kAllNetMessageNumbers[] = {
     kNetInvalidPassword, kNetModifiedPacket, kNetTimestamp, kNetUnconnectedPong, kNetNatTargetNotConnected,
     kNetNatConnectionToTargetLost, kNetNatPunchthroughFailed, kNetNatPunchthroughSucceeded, kNetDatabaseRowUpdate,
     kNetDatabaseTableQuery, kNetDatabaseRowRemoval, kNetDatabaseQueryReply, kNetDatabaseUnknownTable,
-    kNetDatabaseIncorrectPassword, kNetStateUpdate,
+    kNetDatabaseIncorrectPassword, kNetNatTypeDetectionRequest, kNetNatTypeDetectionResult, kNetStateUpdate,
     kNetInitialState, kNetServerInit, kNetRemoveRPCs, kNetClientInit, kNetProxyClientInit,
     kNetProxyClientMessage, kNetProxyServerMessage, kNetProxyRelayedMessage, kNetProxyServerInit,
     kNetMasterRowIdentifier, kNetMasterRedirect, kNetMasterMessage,
     kNetHandshakeHello, kNetHandshakeAccept, kNetHandshakeReject, kNetClockSync, kNetFacilitatorOpen,
-    kNetFacilitatorPeerAddress,
+    kNetFacilitatorPeerAddress, kNetTesterRequestConnectBack, kNetTesterConnectBackFailed,
 };
 
 // The kit's packet priorities and reliabilities as callers pass them.

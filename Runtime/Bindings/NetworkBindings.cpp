@@ -243,6 +243,39 @@ namespace NetworkBindingsDetail
         GuardInternalCall([&] { Manager().SetProxyPassword(ScriptingStringToStdString(password)); });
     }
 
+    int Network_TestConnection(MonoBoolean force)
+    {
+        return GuardInternalCall([&] { return Manager().TestConnection(false, force != 0); });
+    }
+
+    int Network_TestConnectionNAT(MonoBoolean force)
+    {
+        return GuardInternalCall([&] { return Manager().TestConnection(true, force != 0); });
+    }
+
+    MonoString* Network_get_connectionTesterIP()
+    {
+        return GuardInternalCall([&] { return StdStringToScriptingString(Manager().GetConnectionTesterIP()); });
+    }
+
+    void Network_set_connectionTesterIP(MonoString* ip)
+    {
+        GuardInternalCall([&] {
+            NetworkManager& manager = Manager();
+            manager.SetConnectionTesterAddress(ScriptingStringToStdString(ip), manager.GetConnectionTesterPort());
+        });
+    }
+
+    int Network_get_connectionTesterPort() { return GuardInternalCall([&] { return Manager().GetConnectionTesterPort(); }); }
+
+    void Network_set_connectionTesterPort(int port)
+    {
+        GuardInternalCall([&] {
+            NetworkManager& manager = Manager();
+            manager.SetConnectionTesterAddress(manager.GetConnectionTesterIP(), port & 0xFFFF);
+        });
+    }
+
 #define NETWORK_BINDING(name) NUVRA_BINDING("NuvraEngine.Network::" #name, Network_##name)
     const BindingEntry kBindings[] = {
         NETWORK_BINDING(InitializeServer),
@@ -287,6 +320,12 @@ namespace NetworkBindingsDetail
         NETWORK_BINDING(get_natFacilitatorPort),
         NETWORK_BINDING(set_natFacilitatorPort),
         NETWORK_BINDING(HavePublicAddress),
+        NETWORK_BINDING(TestConnection),
+        NETWORK_BINDING(TestConnectionNAT),
+        NETWORK_BINDING(get_connectionTesterIP),
+        NETWORK_BINDING(set_connectionTesterIP),
+        NETWORK_BINDING(get_connectionTesterPort),
+        NETWORK_BINDING(set_connectionTesterPort),
         NETWORK_BINDING(get_maxConnections),
         NETWORK_BINDING(set_maxConnections),
         NETWORK_BINDING(get_proxyIP),

@@ -14,6 +14,7 @@
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Core/Transfer/TransferAll.h"
+#include "Runtime/Networking/ConnectionTester.h"
 #include "Runtime/Networking/MasterServerInterface.h"
 #include "Runtime/Networking/NetworkPing.h"
 #include "Runtime/Networking/NetworkRPC.h"
@@ -37,6 +38,7 @@ constexpr size_t kMaxBufferedRPCBytesPerPlayer = 1u << 20;
 
 const char* const kFacilitatorHost = "localhost";
 const char* const kProxyHost = "localhost";
+const char* const kTesterHost = "localhost";
 
 NetworkClock g_Clock;
 NetworkInstantiateFunction g_Instantiate = nullptr;
@@ -115,6 +117,8 @@ NetworkManager::NetworkManager(MemoryLabel label, ObjectCreationMode mode)
     m_FacilitatorAddress.port = 50005;
     m_ProxyAddress.binaryAddress = 0;
     m_ProxyAddress.port = 10746;
+    m_TesterAddress.binaryAddress = 0;
+    m_TesterAddress.port = ConnectionTester::kDefaultPort;
 }
 
 NetworkManager::~NetworkManager()
@@ -688,8 +692,49 @@ void NetworkManager::NetworkOnApplicationQuit()
     m_ProxyAddress.port = 10746;
     m_UseProxy = false;
     m_ProxyPassword.clear();
+    m_ConnectionTester.reset();
+    m_TesterStatus = -1;
+    m_TesterAddress.binaryAddress = 0;
+    m_TesterAddress.port = ConnectionTester::kDefaultPort;
     if (m_PingThread.IsRunning())
         m_PingThread.WaitForExit(true);
+}
+
+int NetworkManager::TestConnection(bool natTest, bool force)
+{
+    if (m_TesterStatus != -1 && !force)
+        return m_TesterStatus;
+    if (m_ConnectionTester == nullptr)
+    {
+        ResolveDefaultHost(m_TesterAddress, kTesterHost,
+            "Cannot resolve connection tester address, you must be connected to the internet before performing this or set the address to something accessible to you.");
+        m_ConnectionTester = std::make_unique<ConnectionTester>(m_TesterAddress);
+    }
+    m_TesterStatus = m_ConnectionTester->RunTest(natTest);
+    return m_TesterStatus;
+}
+
+void NetworkManager::SetConnectionTesterAddress(const std::string& ip, int port)
+{
+    plat::SystemAddress address;
+    if (!plat::SystemAddress::FromDottedText(ip, static_cast<uint16_t>(port), address))
+        address.binaryAddress = 0;
+    address.port = static_cast<uint16_t>(port);
+    m_TesterAddress = address;
+    ResolveDefaultHost(m_TesterAddress, kTesterHost,
+        "Cannot resolve connection tester address, you must be connected to the internet before performing this or set the address to something accessible to you.");
+    if (m_ConnectionTester == nullptr)
+        m_ConnectionTester = std::make_unique<ConnectionTester>(m_TesterAddress);
+    else
+        m_ConnectionTester->SetAddress(m_TesterAddress);
+    m_TesterStatus = -1;
+}
+
+std::string NetworkManager::GetConnectionTesterIP()
+{
+    ResolveDefaultHost(m_TesterAddress, kTesterHost,
+        "Cannot resolve connection tester address, you must be connected to the internet before performing this or set the address to something accessible to you.");
+    return m_TesterAddress.ToString(false);
 }
 
 void NetworkManager::PingWrapper(Ping* ping)
@@ -719,6 +764,9 @@ void NetworkManager::NetworkUpdate()
         ErrorString("Unable to connect internally to NAT target(s), no response.");
         FailedToConnect(-5);
     }
+
+    if (m_ConnectionTester != nullptr)
+        m_TesterStatus = m_ConnectionTester->Update();
 
     if (!m_PendingPings.empty() && !m_PingThread.IsRunning())
     {
@@ -814,6 +862,14 @@ void NetworkManager::DispatchPacket(int number)
             FailedToConnect(plat::kNetAlreadyConnected);
             return;
         case plat::kNetNewIncomingConnection:
+            if (m_ConnectionTester != nullptr && m_ConnectionTester->IsTesterAddress(sender))
+            {
+                // The tester reached the game's port: the public address works.
+                m_ConnectionTester->ReportConnectBack();
+                m_TesterStatus = m_ConnectionTester->GetStatus();
+                m_Peer->CloseConnection(sender, true);
+                return;
+            }
             if (IsServer())
                 NetLog(1, "New connection established (%s)", senderText.c_str());
             else

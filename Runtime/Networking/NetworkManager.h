@@ -37,6 +37,7 @@ struct NetPacket;
 struct NetRPCCall;
 }
 class NetworkView;
+class ConnectionTester;
 class MessageIdentifier;
 class Ping;
 class GameObject;
@@ -173,6 +174,12 @@ public:
     std::string GetFacilitatorIP();
     int GetFacilitatorPort() const { return m_FacilitatorAddress.port; }
     void SetProxyAddress(const std::string& ip, int port);
+    // The connection test (ConnectionTester.h): the cached status unless
+    // forced or undetermined.
+    int TestConnection(bool natTest, bool force);
+    void SetConnectionTesterAddress(const std::string& ip, int port);
+    std::string GetConnectionTesterIP();
+    int GetConnectionTesterPort() const { return m_TesterAddress.port; }
     // A master server that redirected us: its disconnection is expected.
     void SetOldMasterServerAddress(const plat::SystemAddress& address) { m_OldMasterServerAddress = address; }
     void SetUseProxy(bool use) { m_UseProxy = use; }
@@ -342,6 +349,9 @@ private:
     Thread m_PingThread;
     std::deque<Ping*> m_PendingPings;
     std::vector<BufferedRPC> m_RPCBuffer;
+    std::unique_ptr<ConnectionTester> m_ConnectionTester;
+    plat::SystemAddress m_TesterAddress;
+    int m_TesterStatus = -1;
     std::map<int, size_t> m_RPCBufferBytes; // player index to bytes buffered
 };
 

@@ -1,7 +1,8 @@
-// netservers --role proxy|master [--port N] [--bind ADDRESS]: the test
+// netservers --role proxy|master|tester [--port N] [--bind ADDRESS]: the test
 // servers of the multiplayer code. It listens on 127.0.0.1 unless told
 // otherwise and runs until it is interrupted. The master's default port is
-// 23466.
+// 23466, the tester's 10737 (and the next one for its connect-back peer).
+#include "Tools/NetServers/ConnectionTesterServer.h"
 #include "Tools/NetServers/MasterServer.h"
 #include "Tools/NetServers/RelayProxy.h"
 
@@ -23,7 +24,7 @@ void Stop(int)
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: netservers --role proxy|master [--port N] [--bind ADDRESS]\n");
+    std::fprintf(stderr, "usage: netservers --role proxy|master|tester [--port N] [--bind ADDRESS]\n");
     return 2;
 }
 }
@@ -46,6 +47,8 @@ int main(int argc, char** argv)
     }
     if (port < 0 && role == "master")
         port = MasterServer::kDefaultPort;
+    if (port < 0 && role == "tester")
+        port = ConnectionTesterServer::kDefaultPort;
     if (port < 0 || port > 65535)
         return Usage();
     std::signal(SIGINT, &Stop);
@@ -76,6 +79,20 @@ int main(int argc, char** argv)
         std::fflush(stdout);
         master.Run(g_Stop);
         master.Stop();
+        return 0;
+    }
+    if (role == "tester")
+    {
+        ConnectionTesterServer tester;
+        if (!tester.Start(static_cast<uint16_t>(port), bind.c_str()))
+        {
+            std::fprintf(stderr, "netservers: cannot listen on %s port %ld\n", bind.c_str(), port);
+            return 1;
+        }
+        std::printf("netservers tester port=%u\n", tester.GetPort());
+        std::fflush(stdout);
+        tester.Run(g_Stop);
+        tester.Stop();
         return 0;
     }
     return Usage();

@@ -25,6 +25,7 @@
 #include "Tests/Runtime/Mono/Support/ScriptComponentTestSetup.h"
 #include "Tests/Runtime/Mono/Support/ScriptTestLog.h"
 #include "Runtime/Networking/MasterServerInterface.h"
+#include "Tools/NetServers/ConnectionTesterServer.h"
 #include "Tools/NetServers/MasterServer.h"
 #include "Tools/NetServers/RelayProxy.h"
 
@@ -1139,4 +1140,67 @@ TEST_F(NetworkManagerTest, HostListRepliesAreReadWithCheckedCellsAndBoundedAddre
     EXPECT_TRUE(log.Contains("Received malformed data in the host list from the master server"));
     EXPECT_TRUE(Master().GetHostList().empty());
     EXPECT_TRUE(Logged("OnMasterServerEvent 4;"));
+}
+
+TEST_F(NetworkManagerTest, TheConnectionTesterTurnsTesterAnswersIntoStatusesAndKeepsErrorsForAMinute)
+{
+    using namespace NetworkManagerTestsDetail;
+    NetworkClock clock;
+    clock.realTime = &ReadRealTime;
+    clock.wallSeconds = &ReadWall;
+    SetNetworkClock(clock);
+    auto settle = [](const std::function<void()>& poll) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        while (std::chrono::steady_clock::now() < end && GetNetworkManager().TestConnection(true, false) == -1)
+        {
+            Pump();
+            poll();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return GetNetworkManager().TestConnection(true, false);
+    };
+
+    // The tester role over loopback: no translation, so no NAT (2); the
+    // result is cached.
+    ConnectionTesterServer tester;
+    ASSERT_TRUE(tester.Start(0));
+    Manager().SetConnectionTesterAddress("127.0.0.1", tester.GetPort());
+    EXPECT_EQ(Manager().GetConnectionTesterPort(), tester.GetPort());
+    EXPECT_EQ(Manager().TestConnection(true, false), -1);
+    EXPECT_EQ(settle([&] { tester.Poll(); }), 2);
+    EXPECT_EQ(Manager().TestConnection(true, false), 2);
+    tester.Stop();
+
+    // A scripted tester answers each NAT type; 5 is not one.
+    ScriptedPeer scripted;
+    ASSERT_TRUE(scripted.peer.Startup(4, 0));
+    const std::pair<uint8_t, int> rows[] = { { 0, 2 }, { 1, 7 }, { 2, 8 }, { 3, 5 }, { 4, 6 }, { 5, -2 } };
+    for (const auto& [type, status] : rows)
+    {
+        LogCapture log;
+        Manager().SetConnectionTesterAddress("127.0.0.1", scripted.peer.GetBoundPort());
+        EXPECT_EQ(Manager().TestConnection(true, true), -1);
+        auto request = scripted.Expect(plat::kNetNatTypeDetectionRequest, &Pump);
+        ASSERT_NE(request, nullptr);
+        ASSERT_EQ(request->Length(), 7u);
+        scripted.server = request->systemAddress;
+        ASSERT_TRUE(scripted.Send({ plat::kNetNatTypeDetectionResult, type }));
+        EXPECT_EQ(settle([] {}), status) << int(type);
+        if (status == -2)
+            EXPECT_TRUE(log.Contains("Connection Tester returned invalid NAT type."));
+        scripted.kept.clear();
+    }
+    // An error stands: a forced test within 61 s still answers -2, a later
+    // one starts anew.
+    s_Wall += 30.0;
+    EXPECT_EQ(Manager().TestConnection(true, true), -2);
+    s_Wall += 40.0;
+    EXPECT_EQ(Manager().TestConnection(true, true), -1);
+    // A test that gets no answer gives up after 60 s.
+    s_Wall += 61.0;
+    {
+        LogCapture log;
+        Pump();
+        EXPECT_TRUE(log.Contains("Timeout during connection test"));
+    }
 }

@@ -151,7 +151,7 @@ protected:
 
 using namespace NetSessionTestsDetail;
 
-TEST_F(NetSessionTest, TwoPlayersMeetThroughTheMasterServerCallEachOtherSynchroniseAndQuitByScript)
+TEST_F(NetSessionTest, TwoPlayersMeetThroughTheMasterServerTestTheirConnectionCallEachOtherSynchroniseAndQuitByScript)
 {
     PlayerProcess master;
     ASSERT_TRUE(master.Run(work, "master", {},
@@ -166,6 +166,19 @@ TEST_F(NetSessionTest, TwoPlayersMeetThroughTheMasterServerCallEachOtherSynchron
         return true;
     }, 10)) << master.Output();
     const std::string masterEntry = "NUVRA_MASTER_PORT=" + masterPort;
+    PlayerProcess tester;
+    ASSERT_TRUE(tester.Run(work, "tester", {},
+        { std::string(std::getenv("NUVRA_BUILD_DIR")) + "/bin/netservers", "--role", "tester", "--port", "0" }));
+    std::string testerPort;
+    ASSERT_TRUE(WaitFor([&] {
+        std::smatch port;
+        const std::string text = tester.Output();
+        if (!std::regex_search(text, port, std::regex("netservers tester port=([0-9]+)")))
+            return false;
+        testerPort = port[1];
+        return true;
+    }, 10)) << tester.Output();
+    const std::string testerEntry = "NUVRA_TESTER_PORT=" + testerPort;
 
     PlayerProcess server;
     ASSERT_TRUE(server.Start(work, "server", { "NUVRA_NET_ROLE=server", "MONO_ENV_OPTIONS=-O=-float32", masterEntry }));
@@ -182,11 +195,13 @@ TEST_F(NetSessionTest, TwoPlayersMeetThroughTheMasterServerCallEachOtherSynchron
 
     PlayerProcess client;
     const std::string portEntry = "NUVRA_NET_PORT=" + port;
-    ASSERT_TRUE(client.Start(work, "client", { "NUVRA_NET_ROLE=client", "MONO_ENV_OPTIONS=-O=-float32", portEntry, masterEntry }));
+    ASSERT_TRUE(client.Start(work, "client", { "NUVRA_NET_ROLE=client", "MONO_ENV_OPTIONS=-O=-float32", portEntry, masterEntry,
+                                             testerEntry }));
     const bool ended = WaitFor([&] { return server.Exited() && client.Exited(); }, 60);
     server.End();
     client.End();
     master.End();
+    tester.End();
     const std::string serverLog = server.Output();
     const std::string clientLog = client.Output();
     ASSERT_TRUE(ended) << "server:\n" << serverLog << "\nclient:\n" << clientLog;
@@ -220,6 +235,9 @@ TEST_F(NetSessionTest, TwoPlayersMeetThroughTheMasterServerCallEachOtherSynchron
         { &clientLog, "net client instantiated True" },
         { &clientLog, "net client saw the mover move" },
         { &clientLog, "net ping 127.0.0.1 answered" },
+        // 127.0.0.2 counts as a public address (only 127.0.0.1 does not), and
+        // the client runs no server: 4 at once, with no traffic.
+        { &clientLog, "net connection test PublicIPNoServerStarted" },
         { &clientLog, "net OnDisconnectedFromServer Disconnected" },
         { &clientLog, "net quit" },
     };

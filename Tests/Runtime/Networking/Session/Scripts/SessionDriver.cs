@@ -22,6 +22,7 @@ namespace NuvraTests.NetSession
         float nextQuery;
         bool connecting;
         int serverPort;
+        bool tested;
 
         void Start()
         {
@@ -47,6 +48,8 @@ namespace NuvraTests.NetSession
                 // The server's port, to know its row in the master's list.
                 serverPort = int.Parse(Environment.GetEnvironmentVariable("NUVRA_NET_PORT"));
                 ping = new Ping("127.0.0.1");
+                Network.connectionTesterIP = "127.0.0.1";
+                Network.connectionTesterPort = int.Parse(Environment.GetEnvironmentVariable("NUVRA_TESTER_PORT"));
             }
         }
 
@@ -66,7 +69,16 @@ namespace NuvraTests.NetSession
                 sawMove = true;
                 Debug.Log("net client saw the mover move");
             }
-            if (!isServerRole && sawMove && answered && pingLogged && !disconnecting)
+            if (!isServerRole && !tested)
+            {
+                ConnectionTesterStatus status = Network.TestConnection();
+                if (status != ConnectionTesterStatus.Undetermined)
+                {
+                    tested = true;
+                    Debug.Log("net connection test " + status);
+                }
+            }
+            if (!isServerRole && sawMove && answered && pingLogged && tested && !disconnecting)
             {
                 disconnecting = true;
                 Network.Disconnect();
