@@ -17,6 +17,7 @@
 #include "Runtime/Networking/NetworkManager.h"
 #include "Runtime/Networking/NetworkPing.h"
 #include "Runtime/Networking/NetworkRPC.h"
+#include "Runtime/Networking/NetworkViewID.h"
 #include "Runtime/Networking/NetworkView.h"
 #include "Tests/Runtime/Core/Managers/ManagerTestSetup.h"
 #include "Tests/Runtime/Core/Support/SceneBuilding.h"
@@ -35,6 +36,7 @@
 #include <mono/metadata/object.h>
 
 #include <atomic>
+#include <cstddef>
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -1202,5 +1204,40 @@ TEST_F(NetworkManagerTest, TheConnectionTesterTurnsTesterAnswersIntoStatusesAndK
         LogCapture log;
         Pump();
         EXPECT_TRUE(log.Contains("Timeout during connection test"));
+    }
+}
+
+TEST_F(NetworkManagerTest, ManagedNetworkRecordsMatchTheNativeOnesTheEngineWritesInPlace)
+{
+    using namespace NetworkManagerTestsDetail;
+    struct Row
+    {
+        const char* name;
+        size_t size;
+        std::vector<std::pair<const char*, size_t>> fields;
+    };
+    const Row rows[] = {
+        { "NetworkPlayer", sizeof(int32_t), { { "index", 0 } } },
+        { "NetworkViewID", sizeof(NetworkViewID),
+            { { "levelPrefix", offsetof(NetworkViewID, m_LevelPrefix) }, { "id", offsetof(NetworkViewID, m_ID) },
+                { "kind", offsetof(NetworkViewID, m_Type) } } },
+        { "NetworkMessageInfo", sizeof(NetworkMessageInfoRecord),
+            { { "m_TimeStamp", offsetof(NetworkMessageInfoRecord, timestamp) },
+                { "m_Sender", offsetof(NetworkMessageInfoRecord, sender) },
+                { "m_ViewID", offsetof(NetworkMessageInfoRecord, viewID) } } },
+    };
+    for (const Row& row : rows)
+    {
+        MonoClass* klass = GetMonoManager().GetEngineClass(row.name, true);
+        ASSERT_NE(klass, nullptr) << row.name;
+        uint32_t alignment = 0;
+        EXPECT_EQ(static_cast<size_t>(mono_class_value_size(klass, &alignment)), row.size) << row.name;
+        for (const auto& [field, offset] : row.fields)
+        {
+            MonoClassField* found = mono_class_get_field_from_name(klass, field);
+            ASSERT_NE(found, nullptr) << row.name << "." << field;
+            // Field offsets of a value type count the boxed object's header.
+            EXPECT_EQ(mono_field_get_offset(found) - sizeof(MonoObject), offset) << row.name << "." << field;
+        }
     }
 }
