@@ -250,3 +250,51 @@ TEST_F(NetSessionTest, TwoPlayersMeetThroughTheMasterServerTestTheirConnectionCa
     EXPECT_TRUE(WIFEXITED(server.status) && WEXITSTATUS(server.status) == 0) << serverLog;
     EXPECT_TRUE(WIFEXITED(client.status) && WEXITSTATUS(client.status) == 0) << clientLog;
 }
+
+TEST_F(NetSessionTest, AKilledClientLeavesTheServerByTheConnectionTimeOut)
+{
+    const std::string build = std::getenv("NUVRA_BUILD_DIR");
+    auto startTool = [&](PlayerProcess& tool, const char* role, std::string& entry, const char* variable) {
+        if (!tool.Run(work, std::string("kill-") + role, {}, { build + "/bin/netservers", "--role", role, "--port", "0" }))
+            return false;
+        return WaitFor([&] {
+            std::smatch port;
+            const std::string text = tool.Output();
+            if (!std::regex_search(text, port, std::regex(std::string("netservers ") + role + " port=([0-9]+)")))
+                return false;
+            entry = std::string(variable) + "=" + std::string(port[1]);
+            return true;
+        }, 10);
+    };
+    PlayerProcess master, tester, server, client;
+    std::string masterEntry, testerEntry;
+    ASSERT_TRUE(startTool(master, "master", masterEntry, "NUVRA_MASTER_PORT"));
+    ASSERT_TRUE(startTool(tester, "tester", testerEntry, "NUVRA_TESTER_PORT"));
+    ASSERT_TRUE(server.Start(work, "kill-server", { "NUVRA_NET_ROLE=server", "MONO_ENV_OPTIONS=-O=-float32", masterEntry }));
+    std::smatch found;
+    std::string port;
+    ASSERT_TRUE(WaitFor([&] {
+        const std::string text = server.Output();
+        if (!std::regex_search(text, found, std::regex("net server port ([0-9]+)")))
+            return false;
+        port = found[1];
+        return true;
+    }, 30)) << server.Output();
+    const std::string portEntry = "NUVRA_NET_PORT=" + port;
+    ASSERT_TRUE(client.Start(work, "kill-client", { "NUVRA_NET_ROLE=client", "MONO_ENV_OPTIONS=-O=-float32", portEntry,
+                                                     masterEntry, testerEntry, "NUVRA_NET_STAY=1" }));
+    ASSERT_TRUE(WaitFor([&] { return server.Output().find("net OnPlayerConnected 1") != std::string::npos; }, 30))
+        << server.Output() << client.Output();
+    client.End(); // SIGKILL: no disconnection notice goes out
+    const auto killed = Clock::now();
+    const bool left = WaitFor([&] { return server.Exited(); }, 40);
+    const double seconds = std::chrono::duration<double>(Clock::now() - killed).count();
+    server.End();
+    master.End();
+    tester.End();
+    const std::string serverLog = server.Output();
+    ASSERT_TRUE(left) << serverLog;
+    EXPECT_NE(serverLog.find("net OnPlayerDisconnected 1"), std::string::npos) << serverLog;
+    // Only the idle time-out (10 s) can have noticed the silent client.
+    EXPECT_GT(seconds, 5.0);
+}

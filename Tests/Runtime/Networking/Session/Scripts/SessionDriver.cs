@@ -78,7 +78,8 @@ namespace NuvraTests.NetSession
                     Debug.Log("net connection test " + status);
                 }
             }
-            if (!isServerRole && sawMove && answered && pingLogged && tested && !disconnecting)
+            bool stay = Environment.GetEnvironmentVariable("NUVRA_NET_STAY") == "1";
+            if (!isServerRole && sawMove && answered && pingLogged && tested && !disconnecting && !stay)
             {
                 disconnecting = true;
                 Network.Disconnect();
