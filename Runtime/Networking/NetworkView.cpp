@@ -6,6 +6,7 @@
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/Math/Quaternionf.h"
 #include "Runtime/Core/Transform/Transform.h"
+#include "Runtime/Core/Scripting/ModuleInterfaces.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Core/Transfer/TransferAll.h"
 #include "Runtime/Mono/MonoBehaviour.h"
@@ -21,6 +22,7 @@ namespace
 
 constexpr float kPositionDelta = 1e-5f;
 constexpr float kRotationDelta = 1e-4f;
+constexpr float kAnimationDelta = 0.01f;
 
 }
 
@@ -171,6 +173,42 @@ void NetworkView::ClearOwnership()
 
 bool NetworkView::SerializeObserved(ValuePacker& packer, Component& observed, double timestamp, int sender)
 {
+    // Kinds in this order: rigid body, transform, legacy animation, script.
+    if (observed.IsDerivedFrom(ClassID::Rigidbody))
+    {
+        IPhysics* physics = GetIPhysics();
+        if (physics == nullptr)
+            return false;
+        RigidbodyStateRecord state {};
+        if (!packer.IsReading())
+            physics->GetRigidbodyState(observed, state);
+        packer.SerializeVector3(state.position, kPositionDelta);
+        packer.SerializeQuaternion(state.rotation, kRotationDelta);
+        packer.SerializeVector3(state.velocity, kPositionDelta);
+        packer.SerializeVector3(state.angularVelocity, kPositionDelta);
+        if (packer.IsReading() && packer.IsOk())
+            physics->SetRigidbodyState(observed, state);
+        return true;
+    }
+    if (observed.IsDerivedFrom(ClassID::Animation))
+    {
+        IAnimationStateNetworkProvider* provider = GetIAnimationStateNetworkProvider();
+        if (provider == nullptr)
+            return false;
+        const int count = provider->GetStateCount(observed);
+        std::vector<AnimationStateSyncRecord> states(static_cast<size_t>(count > 0 ? count : 0));
+        if (!packer.IsReading() && !states.empty())
+            provider->GetStates(observed, states.data(), count);
+        for (AnimationStateSyncRecord& state : states)
+        {
+            packer.SerializeBool(state.enabled);
+            packer.SerializeFloat(state.weight, kAnimationDelta);
+            packer.SerializeFloat(state.time, kAnimationDelta);
+        }
+        if (packer.IsReading() && packer.IsOk() && !states.empty())
+            provider->SetStates(observed, states.data(), count);
+        return true;
+    }
     if (observed.GetClassID() == ClassID::MonoBehaviour)
     {
         NetworkMessageInfoRecord info { timestamp, sender, m_ViewID };

@@ -26,6 +26,9 @@
 #include "Tests/Runtime/Mono/Support/ScriptComponentTestSetup.h"
 #include "Tests/Runtime/Mono/Support/ScriptTestLog.h"
 #include "Runtime/Networking/MasterServerInterface.h"
+#include "Runtime/Core/Scripting/ModuleInterfaces.h"
+#include "Runtime/Physics/PhysicsManager.h"
+#include "Runtime/Physics/Rigidbody.h"
 #include "Tools/NetServers/ConnectionTesterServer.h"
 #include "Tools/NetServers/MasterServer.h"
 #include "Tools/NetServers/RelayProxy.h"
@@ -45,6 +48,9 @@
 void RecordClassCallbacks_NetworkManager();
 void RecordClassCallbacks_NetworkView();
 void RecordClassCallbacks_MasterServerInterface();
+void RecordClassCallbacks_PhysicsManager();
+void RecordClassCallbacks_Collider();
+void RecordClassCallbacks_Rigidbody();
 
 namespace NetworkManagerTestsDetail
 {
@@ -56,6 +62,9 @@ void RecordNetworkTestClasses()
     RecordClassCallbacks_NetworkManager();
     RecordClassCallbacks_NetworkView();
     RecordClassCallbacks_MasterServerInterface();
+    RecordClassCallbacks_PhysicsManager();
+    RecordClassCallbacks_Collider();
+    RecordClassCallbacks_Rigidbody();
 }
 
 double s_RealTime = 1000.0;
@@ -1240,4 +1249,52 @@ TEST_F(NetworkManagerTest, ManagedNetworkRecordsMatchTheNativeOnesTheEngineWrite
             EXPECT_EQ(mono_field_get_offset(found) - sizeof(MonoObject), offset) << row.name << "." << field;
         }
     }
+}
+
+TEST_F(NetworkManagerTest, AnObservedRigidBodySendsItsPoseAndVelocitiesAndTheReceiverTakesThem)
+{
+    using namespace NetworkManagerTestsDetail;
+    if (GetPhysicsManagerPtr() == nullptr)
+    {
+        InitializePhysics();
+        CreatePhysicsScenes();
+        Object* physics = ProduceObject(ClassID::PhysicsManager, 0, kMemBaseObject, kCreateObjectDefault);
+        SetGameManagerByIndex(kPhysicsManagerSlot, static_cast<GameManager*>(physics));
+        physics->AwakeFromLoad(kAwakeDefault);
+    }
+    ASSERT_NE(GetIPhysics(), nullptr);
+    ASSERT_EQ(Manager().InitializeServer(4, 0, false), 0);
+    auto body = [](const char* name, const NetworkViewID& id) {
+        GameObject* object = SceneBuilding::NewGameObject(name, false);
+        SceneBuilding::Attach<Transform>(*object);
+        Rigidbody* rigidbody = SceneBuilding::Attach<Rigidbody>(*object);
+        NetworkView* view = SceneBuilding::Attach<NetworkView>(*object);
+        view->SetObserved(rigidbody);
+        view->SetStateSynchronization(kNetworkSyncUnreliable);
+        view->AwakeFromLoad(kAwakeCreatedFromCode);
+        object->Activate();
+        rigidbody->SetUseGravity(false);
+        view->SetViewID(id);
+        return std::make_pair(view, rigidbody);
+    };
+    auto [sender, moving] = body("Sender", NetworkViewID::Scene(11));
+    auto [receiver, still] = body("Receiver", NetworkViewID::Scene(11));
+    moving->SetPosition(Vector3f(1, 2, 3));
+    moving->SetVelocity(Vector3f(4, 5, 6));
+    moving->SetAngularVelocity(Vector3f(0, 0.5f, 0));
+
+    plat::NetBitStream stream;
+    ASSERT_TRUE(sender->WriteState(stream, nullptr, {}, plat::kNetStateUpdate));
+    // 27, the stamp, 127, the view ID (16 bits), then 13 floats.
+    EXPECT_EQ(stream.GetNumberOfBitsUsed(), 8u * 10 + 16 + 13 * 32);
+    stream.SetReadOffset(8 * 10);
+    NetworkViewID id;
+    ASSERT_TRUE(id.Read(stream));
+    receiver->ReceiveState(stream, 0.0, plat::SystemAddress(), plat::kNetStateUpdate);
+    RigidbodyStateRecord state {};
+    GetIPhysics()->GetRigidbodyState(*still, state);
+    EXPECT_NEAR(state.position.x, 1, 1e-4f);
+    EXPECT_NEAR(state.position.z, 3, 1e-4f);
+    EXPECT_NEAR(state.velocity.y, 5, 1e-4f);
+    EXPECT_NEAR(state.angularVelocity.y, 0.5f, 1e-4f);
 }
