@@ -188,6 +188,7 @@ public:
     const std::string& GetProxyPassword() const { return m_ProxyPassword; }
     std::string GetProxyIP() const { return m_ProxyAddress.ToString(false); }
     int GetProxyPort() const { return m_ProxyAddress.port; }
+    const plat::SystemAddress& GetProxyAddress() const { return m_ProxyAddress; }
 
     // Groups 0 to 31; other values test and change nothing.
     void SetReceivingEnabled(int playerIndex, int group, bool enabled);

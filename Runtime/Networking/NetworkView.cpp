@@ -309,7 +309,8 @@ void NetworkView::SendState(const plat::SystemAddress& target, bool broadcast)
             relay.WriteU8(plat::kNetProxyServerMessage);
             plat::WriteRelayAddress(relay, player.address);
             relay.WriteBytes(stream.GetData(), stream.GetNumberOfBytesUsed());
-            if (!manager.GetPeer().Send(relay, how, 0, manager.GetPlayerAddress(kNetworkProxiedServer), false))
+            // Relayed players are reached through the proxy.
+            if (!manager.GetPeer().Send(relay, how, 0, manager.GetProxyAddress(), false))
                 ErrorString(relayFailure);
             return;
         }

@@ -298,3 +298,45 @@ TEST_F(NetSessionTest, AKilledClientLeavesTheServerByTheConnectionTimeOut)
     // Only the idle time-out (10 s) can have noticed the silent client.
     EXPECT_GT(seconds, 5.0);
 }
+
+TEST_F(NetSessionTest, TwoPlayersMeetThroughTheRelayProxy)
+{
+    const std::string build = std::getenv("NUVRA_BUILD_DIR");
+    PlayerProcess proxy, server, client;
+    std::string proxyPort;
+    ASSERT_TRUE(proxy.Run(work, "proxy", {}, { build + "/bin/netservers", "--role", "proxy", "--port", "0" }));
+    ASSERT_TRUE(WaitFor([&] {
+        std::smatch port;
+        const std::string text = proxy.Output();
+        if (!std::regex_search(text, port, std::regex("netservers proxy port=([0-9]+)")))
+            return false;
+        proxyPort = port[1];
+        return true;
+    }, 10)) << proxy.Output();
+    const std::string proxyEntry = "NUVRA_PROXY_PORT=" + proxyPort;
+    ASSERT_TRUE(server.Start(work, "proxied-server", { "NUVRA_NET_ROLE=server", "MONO_ENV_OPTIONS=-O=-float32", proxyEntry }));
+    std::string relayPort;
+    ASSERT_TRUE(WaitFor([&] {
+        std::smatch port;
+        const std::string text = server.Output();
+        if (!std::regex_search(text, port, std::regex("net server relay port ([0-9]+)")))
+            return false;
+        relayPort = port[1];
+        return true;
+    }, 30)) << server.Output();
+    ASSERT_TRUE(client.Start(work, "proxied-client", { "NUVRA_NET_ROLE=client", "MONO_ENV_OPTIONS=-O=-float32",
+                                                        "NUVRA_NET_PORT=" + relayPort, proxyEntry }));
+    const bool ended = WaitFor([&] { return server.Exited() && client.Exited(); }, 60);
+    server.End();
+    client.End();
+    proxy.End();
+    const std::string serverLog = server.Output();
+    const std::string clientLog = client.Output();
+    ASSERT_TRUE(ended) << "server:\n" << serverLog << "\nclient:\n" << clientLog;
+    for (const char* line : { "net OnServerInitialized -2", "net OnPlayerConnected 1", "net Reply pong 1 from 1",
+             "net OnPlayerDisconnected 1" })
+        EXPECT_NE(serverLog.find(line), std::string::npos) << line << "\n" << serverLog;
+    for (const char* line : { "net OnConnectedToServer player 1", "net Greet hello 7 1,2,3 from 0", "net Answer 42 from 0",
+             "net client saw the mover move", "net quit" })
+        EXPECT_NE(clientLog.find(line), std::string::npos) << line << "\n" << clientLog;
+}

@@ -23,6 +23,7 @@ namespace NuvraTests.NetSession
         bool connecting;
         int serverPort;
         bool tested;
+        bool proxied;
 
         void Start()
         {
@@ -32,8 +33,21 @@ namespace NuvraTests.NetSession
             moverView.observed = moverView.transform;
             string role = Environment.GetEnvironmentVariable("NUVRA_NET_ROLE");
             isServerRole = role == "server";
-            MasterServer.ipAddress = "127.0.0.1";
-            MasterServer.port = int.Parse(Environment.GetEnvironmentVariable("NUVRA_MASTER_PORT"));
+            string proxyPort = Environment.GetEnvironmentVariable("NUVRA_PROXY_PORT");
+            proxied = !string.IsNullOrEmpty(proxyPort);
+            if (proxied)
+            {
+                // Both sides through the relay proxy; the server's relay port
+                // stands for it.
+                Network.useProxy = true;
+                Network.proxyIP = "127.0.0.1";
+                Network.proxyPort = int.Parse(proxyPort);
+            }
+            else
+            {
+                MasterServer.ipAddress = "127.0.0.1";
+                MasterServer.port = int.Parse(Environment.GetEnvironmentVariable("NUVRA_MASTER_PORT"));
+            }
             if (isServerRole)
             {
                 NetworkConnectionError result = Network.InitializeServer(4, 0, false);
@@ -41,15 +55,26 @@ namespace NuvraTests.NetSession
                 Debug.Log("net server port " + Network.player.port);
                 // Buffered before anyone joins: a client gets it on joining.
                 moverView.RPC("Greet", RPCMode.AllBuffered, "hello", 7, new Vector3(1f, 2f, 3f));
-                MasterServer.RegisterHost("nuvra-test", "session", "two players");
+                if (!proxied)
+                    MasterServer.RegisterHost("nuvra-test", "session", "two players");
             }
             else
             {
                 // The server's port, to know its row in the master's list.
                 serverPort = int.Parse(Environment.GetEnvironmentVariable("NUVRA_NET_PORT"));
                 ping = new Ping("127.0.0.1");
-                Network.connectionTesterIP = "127.0.0.1";
-                Network.connectionTesterPort = int.Parse(Environment.GetEnvironmentVariable("NUVRA_TESTER_PORT"));
+                string testerPort = Environment.GetEnvironmentVariable("NUVRA_TESTER_PORT");
+                tested = string.IsNullOrEmpty(testerPort);
+                if (!tested)
+                {
+                    Network.connectionTesterIP = "127.0.0.1";
+                    Network.connectionTesterPort = int.Parse(testerPort);
+                }
+                if (proxied)
+                {
+                    connecting = true;
+                    Debug.Log("net client connect " + Network.Connect("127.0.0.1", serverPort));
+                }
             }
         }
 
@@ -121,7 +146,12 @@ namespace NuvraTests.NetSession
         public void Answered() { answered = true; }
         public void QuitSoon() { quitAt = Time.realtimeSinceStartup + 0.5f; }
 
-        void OnServerInitialized(NetworkPlayer player) { Debug.Log("net OnServerInitialized " + player); }
+        void OnServerInitialized(NetworkPlayer player)
+        {
+            Debug.Log("net OnServerInitialized " + player);
+            if (proxied)
+                Debug.Log("net server relay port " + player.port);
+        }
 
         void OnPlayerConnected(NetworkPlayer player)
         {
