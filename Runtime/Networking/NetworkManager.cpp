@@ -2008,3 +2008,35 @@ void NetworkManager::ReceiveNetworkInstantiate(plat::NetRPCCall& call)
     RelayRPC("__RPCNetworkInstantiate", kRPCModeAll | kRPCModeBuffered, NetworkViewID(), group,
         call.hasTimestamp ? &call.timestamp : nullptr, call.sender, stream);
 }
+
+NetworkViewID NetworkManager::ValidateSceneViewID(const NetworkViewID& id, const NetworkView* carrier)
+{
+    bool taken = false;
+    for (const IntrusiveList<NetworkView>* list : { &m_SyncViews, &m_NonSyncViews })
+    {
+        for (auto* node = list->First(); node != list->End(); node = node->Next())
+        {
+            if (node->GetOwner() != carrier && node->GetOwner()->GetViewID() == id)
+                taken = true;
+        }
+    }
+    if (id.IsScene() && id.m_ID != 0 && !taken)
+        return id;
+    LogString(("Fixing invalid scene view ID " + id.ToString()).c_str());
+    return GetNewSceneViewID();
+}
+
+NetworkViewID NetworkManager::GetNewSceneViewID() const
+{
+    uint32_t largest = 0;
+    for (const IntrusiveList<NetworkView>* list : { &m_SyncViews, &m_NonSyncViews })
+    {
+        for (auto* node = list->First(); node != list->End(); node = node->Next())
+        {
+            const NetworkViewID& other = node->GetOwner()->GetViewID();
+            if (other.IsScene() && other.m_ID > largest)
+                largest = other.m_ID;
+        }
+    }
+    return NetworkViewID::Scene(largest + 1, static_cast<uint32_t>(m_LevelPrefix));
+}

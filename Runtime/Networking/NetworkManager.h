@@ -255,6 +255,10 @@ public:
     int GetViewIDOwner(const NetworkViewID& id) const;
     void DestroyByViewID(const NetworkViewID& id);
     void DestroyPlayerObjects(int playerIndex);
+    // A scene view ID stands when its number is non-zero and no other view
+    // carries it; else the view gets a new one past the largest scene ID.
+    NetworkViewID ValidateSceneViewID(const NetworkViewID& id, const NetworkView* carrier);
+    NetworkViewID GetNewSceneViewID() const;
 
     // Network instantiation: a prefab of m_AssetToPrefab made on every peer
     // with the same view IDs. The local instance, or null.

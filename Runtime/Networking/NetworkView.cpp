@@ -67,6 +67,10 @@ void NetworkView::AddToManager()
     NetworkManager* manager = GetNetworkManagerPtr();
     if (manager == nullptr)
         return;
+    // A copied scene object brings its view's scene ID along: the copy
+    // takes a free one.
+    if (m_ViewID.IsScene())
+        m_ViewID = manager->ValidateSceneViewID(m_ViewID, this);
     if (m_StateSynchronization != kNetworkSyncOff)
         manager->AddSyncView(m_ManagerNode);
     else

@@ -1298,3 +1298,25 @@ TEST_F(NetworkManagerTest, AnObservedRigidBodySendsItsPoseAndVelocitiesAndTheRec
     EXPECT_NEAR(state.velocity.y, 5, 1e-4f);
     EXPECT_NEAR(state.angularVelocity.y, 0.5f, 1e-4f);
 }
+
+TEST_F(NetworkManagerTest, ACopiedOrZeroSceneViewIDIsRepairedPastTheLargestSceneID)
+{
+    using namespace NetworkManagerTestsDetail;
+    auto view = [](const char* name, const NetworkViewID& id) {
+        GameObject* object = SceneBuilding::NewGameObject(name, false);
+        SceneBuilding::Attach<Transform>(*object);
+        NetworkView* view = SceneBuilding::Attach<NetworkView>(*object);
+        view->SetViewID(id);
+        view->AwakeFromLoad(kAwakeCreatedFromCode);
+        object->Activate();
+        return view;
+    };
+    LogCapture log;
+    EXPECT_EQ(view("Original", NetworkViewID::Scene(20))->GetViewID(), NetworkViewID::Scene(20));
+    EXPECT_EQ(log.Text().find("Fixing"), std::string::npos);
+    EXPECT_EQ(view("Copy", NetworkViewID::Scene(20))->GetViewID(), NetworkViewID::Scene(21));
+    EXPECT_TRUE(log.Contains("Fixing invalid scene view ID SceneID: 20 Level Prefix: 0"));
+    EXPECT_EQ(view("Zero", NetworkViewID::Scene(0))->GetViewID(), NetworkViewID::Scene(22));
+    // Allocated IDs are the allocator's business.
+    EXPECT_EQ(view("Allocated", NetworkViewID::Allocated(20))->GetViewID(), NetworkViewID::Allocated(20));
+}
