@@ -1,5 +1,6 @@
 #include "Runtime/Networking/NetworkManager.h"
 
+#include "PlatformKit/Net/NatPunchthroughClient.h"
 #include "PlatformKit/Net/NetMessageNumbers.h"
 #include "PlatformKit/Net/NetPeer.h"
 #include "PlatformKit/Net/RelayAddress.h"
@@ -121,8 +122,25 @@ NetworkManager::NetworkManager(MemoryLabel label, ObjectCreationMode mode)
     m_TesterAddress.port = ConnectionTester::kDefaultPort;
 }
 
+void NetworkManager::SetUseNat(bool use)
+{
+    m_UseNat = use;
+    if (use && m_Punchthrough == nullptr)
+    {
+        m_Punchthrough = std::make_unique<plat::NatPunchthroughClient>();
+        m_Punchthrough->Attach(*m_Peer);
+    }
+    else if (!use && m_Punchthrough != nullptr)
+    {
+        m_Punchthrough->Detach();
+        m_Punchthrough.reset();
+    }
+}
+
 NetworkManager::~NetworkManager()
 {
+    if (m_Punchthrough != nullptr)
+        m_Punchthrough->Detach();
     m_Peer->Shutdown(0);
     if (m_PingThread.IsRunning())
         m_PingThread.WaitForExit(true);
@@ -331,7 +349,7 @@ int NetworkManager::ConnectToIPs(const std::vector<std::string>& ips, int port, 
 
 int NetworkManager::ConnectToGuid(uint64_t guid, int listenPort, const std::string& password)
 {
-    m_UseNat = true;
+    SetUseNat(true);
     Disconnect(200, true);
     if (!StartPeer(2, listenPort))
     {
@@ -685,7 +703,7 @@ void NetworkManager::NetworkOnApplicationQuit()
 {
     Disconnect(100, true);
     m_MinimumViewIDs = 100;
-    m_UseNat = false;
+    SetUseNat(false);
     m_FacilitatorAddress.binaryAddress = 0;
     m_FacilitatorAddress.port = 50005;
     m_ProxyAddress.binaryAddress = 0;
@@ -767,6 +785,8 @@ void NetworkManager::NetworkUpdate()
 
     if (m_ConnectionTester != nullptr)
         m_TesterStatus = m_ConnectionTester->Update();
+    if (m_Punchthrough != nullptr)
+        m_Punchthrough->Update(m_Peer->GetTime());
 
     if (!m_PendingPings.empty() && !m_PingThread.IsRunning())
     {
@@ -1009,6 +1029,10 @@ void NetworkManager::DispatchPacket(int number)
         case plat::kNetRemoveRPCs:
             RemoveRPCsReceived();
             return;
+        case plat::kNetFacilitatorPeerAddress:
+            if (sender != m_FacilitatorAddress || m_Punchthrough == nullptr || !m_Punchthrough->HandleFacilitatorMessage(packet))
+                NetError("Unhandled message %d from %s", number, senderText.c_str());
+            return;
         default:
             NetError("Unhandled message %d from %s", number, senderText.c_str());
             return;
@@ -1023,10 +1047,12 @@ void NetworkManager::ConnectionAccepted()
         NetLog(1, "Connected to facilitator at %s\n", m_FacilitatorAddress.ToString().c_str());
         if (m_UseNat && !IsServer())
         {
-            // This player has no punch-through client: the attempt fails as
-            // one that found no way through, so scripts are not left waiting.
-            NetError("Initiating NAT punchthrough attempt to target %s failed\n", std::to_string(m_NatTargetGuid).c_str());
-            FailedToConnect(plat::kNetNatPunchthroughFailed);
+            // Ask the facilitator for the way to the target.
+            if (m_Punchthrough == nullptr || !m_Punchthrough->OpenNat(m_NatTargetGuid, sender))
+            {
+                NetError("Initiating NAT punchthrough attempt to target %s failed\n", std::to_string(m_NatTargetGuid).c_str());
+                FailedToConnect(plat::kNetNatPunchthroughFailed);
+            }
         }
         return;
     }

@@ -33,6 +33,7 @@
 namespace plat
 {
 class NetPeer;
+class NatPunchthroughClient;
 struct NetPacket;
 struct NetRPCCall;
 }
@@ -137,7 +138,9 @@ public:
     void InitializeSecurity();
     void SetIncomingPassword(const std::string& password);
     std::string GetIncomingPassword() const;
-    void SetUseNat(bool use) { m_UseNat = use; }
+    // NAT punch-through: the kit's punch-through client is attached to the
+    // peer while it is on.
+    void SetUseNat(bool use);
     bool GetUseNat() const { return m_UseNat; }
     void SetMaxConnections(int connections);
     int GetMaxConnections() const { return m_MaxConnections; }
@@ -355,6 +358,7 @@ private:
     std::deque<Ping*> m_PendingPings;
     std::vector<BufferedRPC> m_RPCBuffer;
     std::unique_ptr<ConnectionTester> m_ConnectionTester;
+    std::unique_ptr<plat::NatPunchthroughClient> m_Punchthrough;
     plat::SystemAddress m_TesterAddress;
     int m_TesterStatus = -1;
     std::map<int, size_t> m_RPCBufferBytes; // player index to bytes buffered

@@ -1,8 +1,10 @@
-// netservers --role proxy|master|tester [--port N] [--bind ADDRESS]: the test
+// netservers --role facilitator|proxy|master|tester [--port N] [--bind ADDRESS]: the test
 // servers of the multiplayer code. It listens on 127.0.0.1 unless told
 // otherwise and runs until it is interrupted. The master's default port is
-// 23466, the tester's 10737 (and the next one for its connect-back peer).
+// 23466, the tester's 10737 (and the next one for its connect-back peer),
+// the facilitator's 50005.
 #include "Tools/NetServers/ConnectionTesterServer.h"
+#include "Tools/NetServers/Facilitator.h"
 #include "Tools/NetServers/MasterServer.h"
 #include "Tools/NetServers/RelayProxy.h"
 
@@ -24,7 +26,7 @@ void Stop(int)
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: netservers --role proxy|master|tester [--port N] [--bind ADDRESS]\n");
+    std::fprintf(stderr, "usage: netservers --role facilitator|proxy|master|tester [--port N] [--bind ADDRESS]\n");
     return 2;
 }
 }
@@ -49,6 +51,8 @@ int main(int argc, char** argv)
         port = MasterServer::kDefaultPort;
     if (port < 0 && role == "tester")
         port = ConnectionTesterServer::kDefaultPort;
+    if (port < 0 && role == "facilitator")
+        port = Facilitator::kDefaultPort;
     if (port < 0 || port > 65535)
         return Usage();
     std::signal(SIGINT, &Stop);
@@ -79,6 +83,20 @@ int main(int argc, char** argv)
         std::fflush(stdout);
         master.Run(g_Stop);
         master.Stop();
+        return 0;
+    }
+    if (role == "facilitator")
+    {
+        Facilitator facilitator;
+        if (!facilitator.Start(static_cast<uint16_t>(port), bind.c_str()))
+        {
+            std::fprintf(stderr, "netservers: cannot listen on %s port %ld\n", bind.c_str(), port);
+            return 1;
+        }
+        std::printf("netservers facilitator port=%u\n", facilitator.GetPort());
+        std::fflush(stdout);
+        facilitator.Run(g_Stop);
+        facilitator.Stop();
         return 0;
     }
     if (role == "tester")

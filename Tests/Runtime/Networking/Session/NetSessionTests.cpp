@@ -340,3 +340,52 @@ TEST_F(NetSessionTest, TwoPlayersMeetThroughTheRelayProxy)
              "net client saw the mover move", "net quit" })
         EXPECT_NE(clientLog.find(line), std::string::npos) << line << "\n" << clientLog;
 }
+
+TEST_F(NetSessionTest, AClientReachesTheServerByItsGUIDThroughTheFacilitator)
+{
+    const std::string build = std::getenv("NUVRA_BUILD_DIR");
+    auto startTool = [&](PlayerProcess& tool, const char* role, std::string& entry, const char* variable) {
+        if (!tool.Run(work, std::string("guid-") + role, {}, { build + "/bin/netservers", "--role", role, "--port", "0" }))
+            return false;
+        return WaitFor([&] {
+            std::smatch port;
+            const std::string text = tool.Output();
+            if (!std::regex_search(text, port, std::regex(std::string("netservers ") + role + " port=([0-9]+)")))
+                return false;
+            entry = std::string(variable) + "=" + std::string(port[1]);
+            return true;
+        }, 10);
+    };
+    PlayerProcess master, facilitator, server, client;
+    std::string masterEntry, facilitatorEntry;
+    ASSERT_TRUE(startTool(master, "master", masterEntry, "NUVRA_MASTER_PORT"));
+    ASSERT_TRUE(startTool(facilitator, "facilitator", facilitatorEntry, "NUVRA_FACILITATOR_PORT"));
+    ASSERT_TRUE(server.Start(work, "guid-server",
+        { "NUVRA_NET_ROLE=server", "MONO_ENV_OPTIONS=-O=-float32", masterEntry, facilitatorEntry }));
+    std::smatch found;
+    std::string port;
+    ASSERT_TRUE(WaitFor([&] {
+        const std::string text = server.Output();
+        if (!std::regex_search(text, found, std::regex("net server port ([0-9]+)")))
+            return false;
+        port = found[1];
+        return true;
+    }, 30)) << server.Output();
+    ASSERT_TRUE(client.Start(work, "guid-client", { "NUVRA_NET_ROLE=client", "MONO_ENV_OPTIONS=-O=-float32",
+                                                     "NUVRA_NET_PORT=" + port, masterEntry, facilitatorEntry }));
+    const bool ended = WaitFor([&] { return server.Exited() && client.Exited(); }, 60);
+    server.End();
+    client.End();
+    master.End();
+    facilitator.End();
+    const std::string serverLog = server.Output();
+    const std::string clientLog = client.Output();
+    ASSERT_TRUE(ended) << "server:\n" << serverLog << "\nclient:\n" << clientLog;
+    for (const char* line : { "Successfully accepted NAT punchthrough connection from", "net OnPlayerConnected 1",
+             "net Reply pong 1 from 1", "net OnPlayerDisconnected 1" })
+        EXPECT_NE(serverLog.find(line), std::string::npos) << line << "\n" << serverLog;
+    for (const char* line : { "net client found session two players 1/5 at 127.0.0.2 by GUID",
+             "Successfully performed NAT punchthrough to", "net OnConnectedToServer player 1", "net Answer 42 from 0",
+             "net client saw the mover move", "net quit" })
+        EXPECT_NE(clientLog.find(line), std::string::npos) << line << "\n" << clientLog;
+}

@@ -45,12 +45,20 @@ namespace NuvraTests.NetSession
             }
             else
             {
+                // With a facilitator the server is reached by its GUID.
+                string facilitatorPort = Environment.GetEnvironmentVariable("NUVRA_FACILITATOR_PORT");
+                if (!string.IsNullOrEmpty(facilitatorPort))
+                {
+                    Network.natFacilitatorIP = "127.0.0.1";
+                    Network.natFacilitatorPort = int.Parse(facilitatorPort);
+                    Network.useNat = true;
+                }
                 MasterServer.ipAddress = "127.0.0.1";
                 MasterServer.port = int.Parse(Environment.GetEnvironmentVariable("NUVRA_MASTER_PORT"));
             }
             if (isServerRole)
             {
-                NetworkConnectionError result = Network.InitializeServer(4, 0, false);
+                NetworkConnectionError result = Network.InitializeServer(4, 0, Network.useNat);
                 Debug.Log("net server start " + result);
                 Debug.Log("net server port " + Network.player.port);
                 // Buffered before anyone joins: a client gets it on joining.
@@ -128,7 +136,7 @@ namespace NuvraTests.NetSession
                 {
                     connecting = true;
                     Debug.Log("net client found " + host.gameName + " " + host.comment + " " + host.connectedPlayers + "/" +
-                        host.playerLimit + " at " + host.ip[0]);
+                        host.playerLimit + " at " + host.ip[0] + (host.useNat ? " by GUID" : ""));
                     Debug.Log("net client connect " + Network.Connect(host));
                     return;
                 }
