@@ -5,6 +5,7 @@
 #include "PlatformKit/Net/NetPeer.h"
 #include "PlatformKit/Net/RelayAddress.h"
 
+#include <atomic>
 #include <cstring>
 
 namespace plat
@@ -12,6 +13,12 @@ namespace plat
 namespace
 {
 constexpr uint8_t kPunchKind = 3;
+std::atomic<uint64_t> g_AttemptMs { NatPunchthroughClient::kAttemptMs };
+}
+
+void NatPunchthroughClient::SetAttemptMs(uint64_t ms)
+{
+    g_AttemptMs = ms;
 }
 
 void NatPunchthroughClient::Attach(NetPeer& peer)
@@ -94,7 +101,7 @@ void NatPunchthroughClient::Update(uint64_t nowMs)
             it = m_Attempts.erase(it);
             continue;
         }
-        if (nowMs - it->started > kAttemptMs)
+        if (nowMs - it->started > g_AttemptMs.load())
         {
             // The flag is the first bit of the byte after the number.
             report(kNetNatPunchthroughFailed, it->initiator ? 0x80 : 0);

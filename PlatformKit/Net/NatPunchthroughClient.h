@@ -28,6 +28,8 @@ class NatPunchthroughClient
 public:
     static constexpr uint64_t kAttemptMs = 5000;
     static constexpr uint64_t kPunchIntervalMs = 100;
+    // Test seam: how long an attempt punches before it fails.
+    static void SetAttemptMs(uint64_t ms);
 
     // Takes the peer's marked datagrams; one client per peer.
     void Attach(NetPeer& peer);

@@ -29,7 +29,9 @@
 #include "Runtime/Core/Scripting/ModuleInterfaces.h"
 #include "Runtime/Physics/PhysicsManager.h"
 #include "Runtime/Physics/Rigidbody.h"
+#include "PlatformKit/Net/NatPunchthroughClient.h"
 #include "Tools/NetServers/ConnectionTesterServer.h"
+#include "Tools/NetServers/Facilitator.h"
 #include "Tools/NetServers/MasterServer.h"
 #include "Tools/NetServers/RelayProxy.h"
 
@@ -1319,4 +1321,52 @@ TEST_F(NetworkManagerTest, ACopiedOrZeroSceneViewIDIsRepairedPastTheLargestScene
     EXPECT_EQ(view("Zero", NetworkViewID::Scene(0))->GetViewID(), NetworkViewID::Scene(22));
     // Allocated IDs are the allocator's business.
     EXPECT_EQ(view("Allocated", NetworkViewID::Allocated(20))->GetViewID(), NetworkViewID::Allocated(20));
+}
+
+TEST_F(NetworkManagerTest, AGUIDConnectionFailsToScriptsWhenTheTargetIsMissingOrNeverAnswersThePunches)
+{
+    using namespace NetworkManagerTestsDetail;
+    Facilitator facilitator;
+    ASSERT_TRUE(facilitator.Start(0));
+    auto until = [&](const std::function<bool()>& done) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (std::chrono::steady_clock::now() < end)
+        {
+            Pump();
+            facilitator.Poll();
+            if (done())
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return false;
+    };
+    Manager().SetFacilitatorAddress("127.0.0.1", facilitator.GetPort());
+    // Nobody with that GUID is connected: 69 from the facilitator.
+    {
+        LogCapture log;
+        ASSERT_EQ(Manager().ConnectToGuid(42, 0, ""), 0);
+        ASSERT_TRUE(until([] { return Logged("OnFailedToConnect 69;"); }));
+        EXPECT_TRUE(log.Contains("NAT target 42 not connected to NAT facilitator 127.0.0.1:" +
+            std::to_string(facilitator.GetPort())));
+    }
+    // A server that is connected but sends no punches: the attempt ends in 73.
+    plat::NatPunchthroughClient::SetAttemptMs(300);
+    ScriptedPeer silent;
+    ASSERT_TRUE(silent.ConnectTo(facilitator.GetPort()));
+    ASSERT_NE(silent.Expect(plat::kNetConnectionRequestAccepted, [&] { facilitator.Poll(); }), nullptr);
+    s_Log.Clear();
+    {
+        LogCapture log;
+        ASSERT_EQ(Manager().ConnectToGuid(silent.peer.GetMyGuid().value, 0, ""), 0);
+        ASSERT_TRUE(until([] { return Logged("OnFailedToConnect 73;"); }));
+        EXPECT_TRUE(log.Contains("Initiating NAT punchthrough attempt to target"));
+    }
+    // The silent server was told who wanted it: 245 with the client as the
+    // initiator's other side (flag 0).
+    auto introduced = silent.Expect(plat::kNetFacilitatorPeerAddress, [&] { facilitator.Poll(); });
+    ASSERT_NE(introduced, nullptr);
+    EXPECT_EQ(introduced->Length(), 1u + 1 + 8 + 6);
+    EXPECT_EQ(introduced->data[1], 0);
+    plat::NatPunchthroughClient::SetAttemptMs(plat::NatPunchthroughClient::kAttemptMs);
+    facilitator.Stop();
 }
