@@ -1370,3 +1370,37 @@ TEST_F(NetworkManagerTest, AGUIDConnectionFailsToScriptsWhenTheTargetIsMissingOr
     plat::NatPunchthroughClient::SetAttemptMs(plat::NatPunchthroughClient::kAttemptMs);
     facilitator.Stop();
 }
+
+TEST_F(NetworkManagerTest, OnePlayersBufferedCallsAreCappedAndTheOnesKeptStayInOrder)
+{
+    using namespace NetworkManagerTestsDetail;
+    NetworkView::InitializeClass();
+    ASSERT_EQ(Manager().InitializeServer(4, 0, false), 0);
+    NetworkView* view = MakeScriptedView("Buffered", NetworkViewID::Scene(8));
+    MonoObject* managed = GetOrCreateManagedObject(view);
+    const std::string text(4000, 'x');
+    int allBuffered = 6;
+    LogCapture log;
+    for (int i = 0; i < 300; ++i)
+    {
+        const std::string numbered = std::to_string(i) + text;
+        CallScripted("Send", { managed, mono_string_new_wrapper("Note"), &allBuffered, Arguments({ numbered.c_str() }) });
+    }
+    // Each call keeps about 4 KB: a megabyte holds a bit over 250 of them.
+    const size_t kept = Manager().GetBufferedRPCCount();
+    EXPECT_GT(kept, 200u);
+    EXPECT_LT(kept, 300u);
+    EXPECT_TRUE(log.Contains("RPC 'Note' of player 0 was not buffered: the player's buffered calls exceed 1048576 bytes"));
+
+    // A joining player gets the kept calls in the order they were made.
+    ScriptedPeer client;
+    ReceivedCalls notes;
+    notes.Listen(client, "Note");
+    ASSERT_NE(Join(client), nullptr);
+    ASSERT_TRUE(PumpUntil([&] {
+        notes.Drain(client);
+        return notes.bodies.size() >= kept;
+    }, 10000));
+    for (size_t i = 0; i < kept; ++i)
+        ASSERT_EQ(NoteText(notes.bodies[i]), "SceneID: 8 Level Prefix: 0 mode 6 " + std::to_string(i) + text) << i;
+}
