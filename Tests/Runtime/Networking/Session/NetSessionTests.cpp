@@ -181,7 +181,8 @@ TEST_F(NetSessionTest, TwoPlayersMeetThroughTheMasterServerTestTheirConnectionCa
     const std::string testerEntry = "NUVRA_TESTER_PORT=" + testerPort;
 
     PlayerProcess server;
-    ASSERT_TRUE(server.Start(work, "server", { "NUVRA_NET_ROLE=server", "MONO_ENV_OPTIONS=-O=-float32", masterEntry }));
+    ASSERT_TRUE(server.Start(work, "server",
+        { "NUVRA_NET_ROLE=server", "MONO_ENV_OPTIONS=-O=-float32", masterEntry, testerEntry }));
     std::smatch found;
     std::string port;
     ASSERT_TRUE(WaitFor([&] {
@@ -215,6 +216,9 @@ TEST_F(NetSessionTest, TwoPlayersMeetThroughTheMasterServerTestTheirConnectionCa
         { &serverLog, "net server start NoError" },
         { &serverLog, "net OnServerInitialized 0" },
         { &serverLog, "net OnMasterServerEvent RegistrationSucceeded" },
+        // A running server with a (loopback) public address: the tester
+        // reaches its port.
+        { &serverLog, "net server connection test PublicIPIsConnectable" },
         // The server's own buffered call runs at once on the server.
         { &serverLog, "net Greet hello 7 1,2,3 from -1 fresh" },
         { &serverLog, "net OnPlayerConnected 1 connections 1" },

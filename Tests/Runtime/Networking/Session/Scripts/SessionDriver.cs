@@ -65,18 +65,26 @@ namespace NuvraTests.NetSession
                 moverView.RPC("Greet", RPCMode.AllBuffered, "hello", 7, new Vector3(1f, 2f, 3f));
                 if (!proxied)
                     MasterServer.RegisterHost("nuvra-test", "session", "two players");
-            }
-            else
-            {
-                // The server's port, to know its row in the master's list.
-                serverPort = int.Parse(Environment.GetEnvironmentVariable("NUVRA_NET_PORT"));
-                ping = new Ping("127.0.0.1");
+                // A running server with a public address: the tester connects back.
                 string testerPort = Environment.GetEnvironmentVariable("NUVRA_TESTER_PORT");
                 tested = string.IsNullOrEmpty(testerPort);
                 if (!tested)
                 {
                     Network.connectionTesterIP = "127.0.0.1";
                     Network.connectionTesterPort = int.Parse(testerPort);
+                }
+            }
+            else
+            {
+                // The server's port, to know its row in the master's list.
+                serverPort = int.Parse(Environment.GetEnvironmentVariable("NUVRA_NET_PORT"));
+                ping = new Ping("127.0.0.1");
+                string clientTesterPort = Environment.GetEnvironmentVariable("NUVRA_TESTER_PORT");
+                tested = string.IsNullOrEmpty(clientTesterPort);
+                if (!tested)
+                {
+                    Network.connectionTesterIP = "127.0.0.1";
+                    Network.connectionTesterPort = int.Parse(clientTesterPort);
                 }
                 if (proxied)
                 {
@@ -102,13 +110,13 @@ namespace NuvraTests.NetSession
                 sawMove = true;
                 Debug.Log("net client saw the mover move");
             }
-            if (!isServerRole && !tested)
+            if (!tested)
             {
                 ConnectionTesterStatus status = Network.TestConnection();
                 if (status != ConnectionTesterStatus.Undetermined)
                 {
                     tested = true;
-                    Debug.Log("net connection test " + status);
+                    Debug.Log((isServerRole ? "net server connection test " : "net connection test ") + status);
                 }
             }
             bool stay = Environment.GetEnvironmentVariable("NUVRA_NET_STAY") == "1";
