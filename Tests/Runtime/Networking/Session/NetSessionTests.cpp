@@ -5,6 +5,7 @@
 // each other, the server moves a networked object and both quit by script;
 // the test reads their logs. Needs root for the namespace; otherwise it is
 // skipped with the reason. Every player the test starts is ended by it.
+#include <enet/enet.h>
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -61,16 +62,18 @@ struct PlayerProcess
     std::string log;
     int status = -1;
 
-    bool Start(const std::string& work, const std::string& name, const std::vector<std::string>& environment)
+    bool Start(const std::string& work, const std::string& name, const std::vector<std::string>& environment,
+               const std::vector<std::string>& extra = {})
     {
         const char* build = std::getenv("NUVRA_BUILD_DIR");
         if (build == nullptr)
             return false;
         const std::string home = work + "/" + name + "-home";
         std::system(("rm -rf '" + home + "' && mkdir -p '" + home + "/Documents'").c_str());
-        return Run(work, name, environment,
-            { std::string(build) + "/bin/player", "--headless", "--bundle", std::string(build) + "/test-bundles/net-session",
-                "--home", home });
+        std::vector<std::string> command { std::string(build) + "/bin/player", "--headless", "--bundle",
+            std::string(build) + "/test-bundles/net-session", "--home", home };
+        command.insert(command.end(), extra.begin(), extra.end());
+        return Run(work, name, environment, command);
     }
 
     bool Run(const std::string& work, const std::string& name, const std::vector<std::string>& environment,
@@ -392,4 +395,92 @@ TEST_F(NetSessionTest, AClientReachesTheServerByItsGUIDThroughTheFacilitator)
              "Successfully performed NAT punchthrough to", "net OnConnectedToServer player 1", "net Answer 42 from 0",
              "net client saw the mover move", "net quit" })
         EXPECT_NE(clientLog.find(line), std::string::npos) << line << "\n" << clientLog;
+}
+
+namespace NetSessionTestsDetail
+{
+// A bare ENet host pair in this process: reliable packets of the given size
+// bounced back and forth; round trips per second.
+double BareENetRoundTrips(size_t size, double seconds)
+{
+    enet_initialize();
+    ENetAddress any { ENET_HOST_ANY, 0 };
+    ENetHost* server = enet_host_create(&any, 4, 3, 0, 0);
+    ENetHost* client = enet_host_create(nullptr, 1, 3, 0, 0);
+    ENetAddress target;
+    enet_address_set_host(&target, "127.0.0.1");
+    target.port = server->address.port;
+    ENetPeer* toServer = enet_host_connect(client, &target, 3, 0);
+    ENetEvent event;
+    bool connected = false;
+    for (int i = 0; i < 2000 && !connected; ++i)
+    {
+        enet_host_service(server, &event, 1);
+        if (enet_host_service(client, &event, 1) > 0 && event.type == ENET_EVENT_TYPE_CONNECT)
+            connected = true;
+    }
+    std::vector<uint8_t> payload(size, 7);
+    long trips = 0;
+    const auto start = Clock::now();
+    enet_peer_send(toServer, 0, enet_packet_create(payload.data(), payload.size(), ENET_PACKET_FLAG_RELIABLE));
+    while (connected && std::chrono::duration<double>(Clock::now() - start).count() < seconds)
+    {
+        while (enet_host_service(server, &event, 0) > 0)
+        {
+            if (event.type == ENET_EVENT_TYPE_RECEIVE)
+            {
+                enet_peer_send(event.peer, 0, enet_packet_create(payload.data(), payload.size(), ENET_PACKET_FLAG_RELIABLE));
+                enet_packet_destroy(event.packet);
+            }
+        }
+        enet_host_flush(server);
+        while (enet_host_service(client, &event, 0) > 0)
+        {
+            if (event.type == ENET_EVENT_TYPE_RECEIVE)
+            {
+                ++trips;
+                enet_peer_send(toServer, 0, enet_packet_create(payload.data(), payload.size(), ENET_PACKET_FLAG_RELIABLE));
+                enet_packet_destroy(event.packet);
+            }
+        }
+        enet_host_flush(client);
+    }
+    const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+    enet_host_destroy(client);
+    enet_host_destroy(server);
+    return trips / elapsed;
+}
+}
+
+// Not a check: figures for the notes. Run it with
+// --gtest_also_run_disabled_tests --gtest_filter='*Benchmark*'.
+TEST_F(NetSessionTest, DISABLED_BenchmarkScriptRoundTripsAgainstABareENetPair)
+{
+    const std::string build = std::getenv("NUVRA_BUILD_DIR");
+    PlayerProcess server, client;
+    // Free-running frames: the players make frames as fast as they can, so
+    // a round trip waits for frames, not for a display's rate.
+    const std::vector<std::string> freeRunning { "--clock", "virtual" };
+    ASSERT_TRUE(server.Start(work, "bench-server", { "NUVRA_NET_ROLE=server", "MONO_ENV_OPTIONS=-O=-float32",
+                                                      "NUVRA_PROXY_PORT=", "NUVRA_MASTER_PORT=0" }, freeRunning));
+    std::smatch found;
+    std::string port;
+    ASSERT_TRUE(WaitFor([&] {
+        const std::string text = server.Output();
+        if (!std::regex_search(text, found, std::regex("net server port ([0-9]+)")))
+            return false;
+        port = found[1];
+        return true;
+    }, 30)) << server.Output();
+    // Direct: the client's proxy path connects to the given port at once; a
+    // proxy port of 0 is never used for anything but that choice.
+    ASSERT_TRUE(client.Start(work, "bench-client", { "NUVRA_NET_ROLE=client", "MONO_ENV_OPTIONS=-O=-float32",
+                                                      "NUVRA_NET_PORT=" + port, "NUVRA_NET_BENCH=3", "NUVRA_DIRECT=1",
+                                                      "NUVRA_MASTER_PORT=0" }, freeRunning));
+    ASSERT_TRUE(WaitFor([&] { return server.Exited() && client.Exited(); }, 60)) << client.Output();
+    const std::string clientLog = client.Output();
+    ASSERT_TRUE(std::regex_search(clientLog, found, std::regex("net bench ([0-9]+) round trips in ([0-9.]+) s"))) << clientLog;
+    const double script = std::stod(found[1]) / std::stod(found[2]);
+    const double bare = NetSessionTestsDetail::BareENetRoundTrips(40, 3.0);
+    std::printf("script RPC round trips per second: %.0f; bare ENet pair, 40-byte reliable packets: %.0f\n", script, bare);
 }

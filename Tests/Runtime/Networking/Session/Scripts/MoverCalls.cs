@@ -20,6 +20,19 @@ namespace NuvraTests.NetSession
             GetComponent<NetworkView>().RPC("Answer", info.sender, 42);
         }
 
+        // The round-trip benchmark: the server answers each call at once.
+        [RPC]
+        void BenchPing(int count, NetworkMessageInfo info)
+        {
+            GetComponent<NetworkView>().RPC("BenchPong", info.sender, count);
+        }
+
+        [RPC]
+        void BenchPong(int count)
+        {
+            SessionDriver.instance.BenchPong(count);
+        }
+
         [RPC]
         void Answer(int value, NetworkMessageInfo info)
         {

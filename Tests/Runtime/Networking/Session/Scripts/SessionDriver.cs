@@ -24,6 +24,9 @@ namespace NuvraTests.NetSession
         int serverPort;
         bool tested;
         bool proxied;
+        float benchSeconds;
+        float benchStart = -1f;
+        bool benchDone = true;
 
         void Start()
         {
@@ -33,6 +36,12 @@ namespace NuvraTests.NetSession
             moverView.observed = moverView.transform;
             string role = Environment.GetEnvironmentVariable("NUVRA_NET_ROLE");
             isServerRole = role == "server";
+            string bench = Environment.GetEnvironmentVariable("NUVRA_NET_BENCH");
+            if (!string.IsNullOrEmpty(bench))
+            {
+                benchSeconds = float.Parse(bench, System.Globalization.CultureInfo.InvariantCulture);
+                benchDone = false;
+            }
             string proxyPort = Environment.GetEnvironmentVariable("NUVRA_PROXY_PORT");
             proxied = !string.IsNullOrEmpty(proxyPort);
             if (proxied)
@@ -86,7 +95,7 @@ namespace NuvraTests.NetSession
                     Network.connectionTesterIP = "127.0.0.1";
                     Network.connectionTesterPort = int.Parse(clientTesterPort);
                 }
-                if (proxied)
+                if (proxied || Environment.GetEnvironmentVariable("NUVRA_DIRECT") == "1")
                 {
                     connecting = true;
                     Debug.Log("net client connect " + Network.Connect("127.0.0.1", serverPort));
@@ -120,7 +129,7 @@ namespace NuvraTests.NetSession
                 }
             }
             bool stay = Environment.GetEnvironmentVariable("NUVRA_NET_STAY") == "1";
-            if (!isServerRole && sawMove && answered && pingLogged && tested && !disconnecting && !stay)
+            if (!isServerRole && sawMove && answered && pingLogged && tested && benchDone && !disconnecting && !stay)
             {
                 disconnecting = true;
                 Network.Disconnect();
@@ -160,6 +169,19 @@ namespace NuvraTests.NetSession
         }
 
         public void Answered() { answered = true; }
+
+        // Each answer sends the next call until the time is up.
+        public void BenchPong(int count)
+        {
+            float elapsed = Time.realtimeSinceStartup - benchStart;
+            if (elapsed < benchSeconds)
+            {
+                moverView.RPC("BenchPing", RPCMode.Server, count + 1);
+                return;
+            }
+            benchDone = true;
+            Debug.Log("net bench " + (count + 1) + " round trips in " + elapsed.ToString("F3", System.Globalization.CultureInfo.InvariantCulture) + " s");
+        }
         public void QuitSoon() { quitAt = Time.realtimeSinceStartup + 0.5f; }
 
         void OnServerInitialized(NetworkPlayer player)
@@ -184,6 +206,11 @@ namespace NuvraTests.NetSession
         {
             Debug.Log("net OnConnectedToServer player " + Network.player);
             moverView.RPC("Reply", RPCMode.Server, "pong", Network.player);
+            if (!benchDone)
+            {
+                benchStart = Time.realtimeSinceStartup;
+                moverView.RPC("BenchPing", RPCMode.Server, 0);
+            }
             NuvraEngine.Object avatar = Network.Instantiate(Resources.Load("Net/Avatar"), new Vector3(5f, 0f, 0f), Quaternion.identity, 0);
             Debug.Log("net client instantiated " + (avatar != null));
         }
