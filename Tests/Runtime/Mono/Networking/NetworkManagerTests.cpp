@@ -1404,3 +1404,55 @@ TEST_F(NetworkManagerTest, OnePlayersBufferedCallsAreCappedAndTheOnesKeptStayInO
     for (size_t i = 0; i < kept; ++i)
         ASSERT_EQ(NoteText(notes.bodies[i]), "SceneID: 8 Level Prefix: 0 mode 6 " + std::to_string(i) + text) << i;
 }
+
+TEST_F(NetworkManagerTest, TheMasterServersOwnMessagesAreCheckedAndItsTextsLoggedWithoutControlCharacters)
+{
+    using namespace NetworkManagerTestsDetail;
+    auto packet = [](std::vector<uint8_t> bytes) {
+        plat::NetPacket made;
+        made.data = std::move(bytes);
+        return made;
+    };
+    {
+        // 202 with a text that carries a line break and an escape.
+        LogCapture log;
+        std::vector<uint8_t> message { plat::kNetMasterMessage };
+        AppendText(message, "down\n\x1b[2Jsoon");
+        Master().HandlePacket(packet(message));
+        EXPECT_TRUE(log.Contains("Message from master server: down[2Jsoon"));
+        EXPECT_FALSE(log.Contains("\x1b"));
+    }
+    {
+        // Cut 200, 201 and 202 change nothing.
+        LogCapture log;
+        const int rowBefore = Master().GetRowIdentifier();
+        Master().HandlePacket(packet({ plat::kNetMasterRowIdentifier, 0, 0 }));
+        Master().HandlePacket(packet({ plat::kNetMasterRedirect, 1, 2, 3 }));
+        Master().HandlePacket(packet({ plat::kNetMasterMessage, 0, 0, 0, 9, 'a' }));
+        EXPECT_EQ(Master().GetRowIdentifier(), rowBefore);
+        size_t count = 0;
+        for (size_t at = log.Text().find("Malformed message from master server"); at != std::string::npos;
+             at = log.Text().find("Malformed message from master server", at + 1))
+            ++count;
+        EXPECT_EQ(count, 3u);
+    }
+    {
+        // A redirect on a client moves the queries and the facilitator.
+        LogCapture log;
+        plat::NetBitStream redirect;
+        redirect.WriteU8(plat::kNetMasterRedirect);
+        plat::SystemAddress master, facilitator;
+        plat::SystemAddress::FromDottedText("127.0.0.9", 4100, master);
+        plat::SystemAddress::FromDottedText("127.0.0.8", 4200, facilitator);
+        plat::WriteRelayAddress(redirect, master);
+        plat::WriteRelayAddress(redirect, facilitator);
+        Master().HandlePacket(packet(redirect.CopyBytes()));
+        EXPECT_EQ(Master().GetIPAddress(), "127.0.0.9");
+        EXPECT_EQ(Master().GetPort(), 4100);
+        EXPECT_EQ(Manager().GetFacilitatorIP(), "127.0.0.8");
+        EXPECT_TRUE(log.Contains("Redirecting master server host list queries to 127.0.0.9:4100"));
+        // Anything else from the master is named.
+        Master().HandlePacket(packet({ 99 }));
+        EXPECT_TRUE(log.Contains("Unknown message from master server"));
+    }
+}
