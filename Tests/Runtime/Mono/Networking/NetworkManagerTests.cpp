@@ -26,6 +26,10 @@
 #include "Tests/Runtime/Mono/Support/ScriptComponentTestSetup.h"
 #include "Tests/Runtime/Mono/Support/ScriptTestLog.h"
 #include "Runtime/Networking/MasterServerInterface.h"
+#include "Runtime/Animation/Animation.h"
+#include "Runtime/Animation/AnimationClip.h"
+#include "Runtime/Animation/AnimationState.h"
+#include "Runtime/Core/Managers/TimeManager.h"
 #include "Runtime/Core/Scripting/ModuleInterfaces.h"
 #include "Runtime/Physics/PhysicsManager.h"
 #include "Runtime/Physics/Rigidbody.h"
@@ -53,6 +57,9 @@ void RecordClassCallbacks_MasterServerInterface();
 void RecordClassCallbacks_PhysicsManager();
 void RecordClassCallbacks_Collider();
 void RecordClassCallbacks_Rigidbody();
+void RecordClassCallbacks_Animation();
+void RecordClassCallbacks_AnimationClip();
+void RecordClassCallbacks_Motion();
 
 namespace NetworkManagerTestsDetail
 {
@@ -67,6 +74,10 @@ void RecordNetworkTestClasses()
     RecordClassCallbacks_PhysicsManager();
     RecordClassCallbacks_Collider();
     RecordClassCallbacks_Rigidbody();
+    RecordClassCallbacks_Motion();
+    RecordClassCallbacks_AnimationClip();
+    RecordClassCallbacks_Animation();
+    AnimationState::InstallClipCallback();
 }
 
 double s_RealTime = 1000.0;
@@ -1455,4 +1466,59 @@ TEST_F(NetworkManagerTest, TheMasterServersOwnMessagesAreCheckedAndItsTextsLogge
         Master().HandlePacket(packet({ 99 }));
         EXPECT_TRUE(log.Contains("Unknown message from master server"));
     }
+}
+
+TEST_F(NetworkManagerTest, AnObservedLegacyAnimationSendsEachStatesFlagWeightAndTime)
+{
+    using namespace NetworkManagerTestsDetail;
+    Animation::InitializeClass();
+    if (GetTimeManagerPtr() == nullptr)
+    {
+        TimeManager* time = static_cast<TimeManager*>(ProduceObject(ClassID::TimeManager, 0, kMemBaseObject, kCreateObjectDefault));
+        time->ResetTime();
+        SetGameManagerByIndex(kTimeManagerSlot, time);
+    }
+    IAnimationStateNetworkProvider* provider = GetIAnimationStateNetworkProvider();
+    ASSERT_NE(provider, nullptr);
+    ASSERT_EQ(Manager().InitializeServer(4, 0, false), 0);
+    AnimationClip* clip = static_cast<AnimationClip*>(ProduceObject(ClassID::AnimationClip, 0, kMemAnimation, kCreateObjectDefault));
+    clip->Reset();
+    clip->SetName("Idle");
+    clip->AwakeFromLoad(kAwakeCreatedFromCode);
+    auto animated = [&](const char* name) {
+        GameObject* object = SceneBuilding::NewGameObject(name, false);
+        SceneBuilding::Attach<Transform>(*object);
+        Animation* animation = SceneBuilding::Attach<Animation>(*object);
+        animation->AwakeFromLoad(kAwakeCreatedFromCode);
+        animation->AddClip(*clip, "Idle");
+        animation->AddClip(*clip, "Walk");
+        NetworkView* view = SceneBuilding::Attach<NetworkView>(*object);
+        view->SetObserved(animation);
+        view->SetStateSynchronization(kNetworkSyncUnreliable);
+        view->AwakeFromLoad(kAwakeCreatedFromCode);
+        object->Activate();
+        view->SetViewID(NetworkViewID::Scene(12));
+        return std::make_pair(view, animation);
+    };
+    auto [sender, playing] = animated("Sender");
+    auto [receiver, idle] = animated("Receiver");
+    ASSERT_EQ(provider->GetStateCount(*playing), 2);
+    const AnimationStateSyncRecord states[2] = { { true, 0.5f, 2.25f }, { false, 0.0f, 0.0f } };
+    provider->SetStates(*playing, states, 2);
+
+    plat::NetBitStream stream;
+    ASSERT_TRUE(sender->WriteState(stream, nullptr, {}, plat::kNetStateUpdate));
+    // 27, the stamp, 127, the view ID, then per state a bit and two floats;
+    // no count travels.
+    EXPECT_EQ(stream.GetNumberOfBitsUsed(), 8u * 10 + 16 + 2 * (1 + 2 * 32));
+    stream.SetReadOffset(8 * 10);
+    NetworkViewID id;
+    ASSERT_TRUE(id.Read(stream));
+    receiver->ReceiveState(stream, 0.0, plat::SystemAddress(), plat::kNetStateUpdate);
+    AnimationStateSyncRecord received[2] = {};
+    provider->GetStates(*idle, received, 2);
+    EXPECT_TRUE(received[0].enabled);
+    EXPECT_FLOAT_EQ(received[0].weight, 0.5f);
+    EXPECT_FLOAT_EQ(received[0].time, 2.25f);
+    EXPECT_FALSE(received[1].enabled);
 }
