@@ -31,6 +31,17 @@ enum NetMessageNumber : uint8_t
     kNetNatConnectionToTargetLost = 71,
     kNetNatPunchthroughFailed = 73,
     kNetNatPunchthroughSucceeded = 74,
+    // The lightweight database (NetDatabaseFormat.h).
+    kNetDatabaseRowUpdate = 75,
+    kNetDatabaseTableQuery = 76,
+    kNetDatabaseRowRemoval = 77,
+    kNetDatabaseQueryReply = 78,
+    kNetDatabaseUnknownTable = 79,
+    kNetDatabaseIncorrectPassword = 80,
+    // The connection tester: a NAT type detection request [u32 internal
+    // address][u16 internal port] and its result [u8 NAT type 0 to 4].
+    kNetNatTypeDetectionRequest = 107,
+    kNetNatTypeDetectionResult = 108,
 
     // The engine's messages.
     kNetStateUpdate = 127,
@@ -44,12 +55,18 @@ enum NetMessageNumber : uint8_t
     kNetProxyRelayedMessage = 135,
     kNetProxyServerInit = 136,
 
-    // The master server's events.
-    kNetMasterRegistrationFailedGameName = 200,
-    kNetMasterRegistrationSucceeded = 201,
-    kNetMasterHostListReceived = 202,
+    // The master server's own messages: a new row's identifier, a
+    // redirect to another master and facilitator, a text for the log.
+    kNetMasterRowIdentifier = 200,
+    kNetMasterRedirect = 201,
+    kNetMasterMessage = 202,
 
     // The kit's private traffic, never handed to the owner of a peer.
+    // The connection tester's public-address test: connect back to
+    // [i32 port], and the answer that it could not.
+    kNetTesterRequestConnectBack = 253,
+    kNetTesterConnectBackFailed = 254,
+
     kNetHandshakeHello = 240,
     kNetHandshakeAccept = 241,
     kNetHandshakeReject = 242,
@@ -64,12 +81,14 @@ inline constexpr uint8_t kAllNetMessageNumbers[] = {
     kNetAlreadyConnected, kNetNewIncomingConnection, kNetNoFreeIncomingConnections,
     kNetDisconnectionNotification, kNetConnectionLost, kNetPublicKeyMismatch, kNetConnectionBanned,
     kNetInvalidPassword, kNetModifiedPacket, kNetTimestamp, kNetUnconnectedPong, kNetNatTargetNotConnected,
-    kNetNatConnectionToTargetLost, kNetNatPunchthroughFailed, kNetNatPunchthroughSucceeded, kNetStateUpdate,
+    kNetNatConnectionToTargetLost, kNetNatPunchthroughFailed, kNetNatPunchthroughSucceeded, kNetDatabaseRowUpdate,
+    kNetDatabaseTableQuery, kNetDatabaseRowRemoval, kNetDatabaseQueryReply, kNetDatabaseUnknownTable,
+    kNetDatabaseIncorrectPassword, kNetNatTypeDetectionRequest, kNetNatTypeDetectionResult, kNetStateUpdate,
     kNetInitialState, kNetServerInit, kNetRemoveRPCs, kNetClientInit, kNetProxyClientInit,
     kNetProxyClientMessage, kNetProxyServerMessage, kNetProxyRelayedMessage, kNetProxyServerInit,
-    kNetMasterRegistrationFailedGameName, kNetMasterRegistrationSucceeded, kNetMasterHostListReceived,
+    kNetMasterRowIdentifier, kNetMasterRedirect, kNetMasterMessage,
     kNetHandshakeHello, kNetHandshakeAccept, kNetHandshakeReject, kNetClockSync, kNetFacilitatorOpen,
-    kNetFacilitatorPeerAddress,
+    kNetFacilitatorPeerAddress, kNetTesterRequestConnectBack, kNetTesterConnectBackFailed,
 };
 
 // The kit's packet priorities and reliabilities as callers pass them.

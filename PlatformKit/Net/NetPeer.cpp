@@ -23,7 +23,7 @@ constexpr size_t kSparePeers = 4;
 // Datagrams outside a connection start with these bytes. A real ENet
 // datagram never does: peer 0x0FFF without flags followed by command 0,
 // which ENet has no command for.
-constexpr uint8_t kRawMagic[4] = { 0x0F, 0xFF, 0x00, 0x4E };
+constexpr const uint8_t (&kRawMagic)[4] = NetPeer::kRawMagic;
 constexpr uint8_t kRawPing = 1;
 constexpr uint8_t kRawPong = 2;
 constexpr size_t kRawPingLength = sizeof kRawMagic + 1 + 8;
@@ -482,6 +482,17 @@ NetGuid NetPeer::GetGuidFromSystemAddress(const SystemAddress& address) const
     std::lock_guard<std::mutex> lock(m_Mutex);
     const Connection* connection = FindAccepted(address);
     return connection != nullptr ? connection->guid : NetGuid();
+}
+
+SystemAddress NetPeer::GetSystemAddressFromGuid(const NetGuid& guid) const
+{
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    for (const auto& [peer, connection] : m_Connections)
+    {
+        if (connection->state == Connection::kAccepted && connection->guid == guid)
+            return connection->address;
+    }
+    return SystemAddress::Unassigned();
 }
 
 uint16_t NetPeer::GetBoundPort() const

@@ -128,9 +128,13 @@ public:
     bool Ping(const std::string& host, uint16_t port);
     // Sends a datagram outside any connection from this peer's socket.
     bool SendRawDatagram(const SystemAddress& target, const uint8_t* data, size_t length);
-    // Called on the service thread with each datagram outside a connection
-    // that is not the kit's own; true when it was consumed. Plug-ins (the
-    // punch-through client) set it.
+    // Datagrams outside a connection that start with this mark are the
+    // kit's own or its plug-ins' (the byte after it is the kind); the rest
+    // go to ENet.
+    static constexpr uint8_t kRawMagic[4] = { 0x0F, 0xFF, 0x00, 0x4E };
+    // Called on the service thread with each marked
+    // datagram that is not the kit's own; plug-ins (the punch-through client)
+    // set it. It must not call back into the peer.
     using RawDatagramHook = std::function<bool(const SystemAddress& from, const uint8_t* data, size_t length)>;
     void SetRawDatagramHook(RawDatagramHook hook);
     // Queues a packet for the owner as if it had arrived (plug-ins).
@@ -144,6 +148,9 @@ public:
     NetGuid GetMyGuid() const;
     // The GUID of a connection; 0 when unknown.
     NetGuid GetGuidFromSystemAddress(const SystemAddress& address) const;
+    // The address of the accepted connection with that GUID; unassigned
+    // when none.
+    SystemAddress GetSystemAddressFromGuid(const NetGuid& guid) const;
     uint16_t GetBoundPort() const;
 
     // Remote procedure calls by name. A call packet is

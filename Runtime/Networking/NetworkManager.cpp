@@ -1,14 +1,22 @@
 #include "Runtime/Networking/NetworkManager.h"
 
+#include "PlatformKit/Net/NatPunchthroughClient.h"
 #include "PlatformKit/Net/NetMessageNumbers.h"
 #include "PlatformKit/Net/NetPeer.h"
 #include "PlatformKit/Net/RelayAddress.h"
 #include "Runtime/Core/GameObjects/GameObject.h"
+#include "Runtime/Core/GameObjects/GameObjectDestruction.h"
 #include "Runtime/Core/Objects/ManagerContext.h"
 #include "Runtime/Core/Objects/Messages.h"
 #include "Runtime/Core/Managers/TimeManager.h"
+#include "Runtime/Core/Math/Quaternionf.h"
+#include "Runtime/Core/Math/Vector3f.h"
+#include "Runtime/Core/Transform/Transform.h"
+#include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Core/Transfer/TransferAll.h"
+#include "Runtime/Networking/ConnectionTester.h"
+#include "Runtime/Networking/MasterServerInterface.h"
 #include "Runtime/Networking/NetworkPing.h"
 #include "Runtime/Networking/NetworkRPC.h"
 #include "Runtime/Networking/NetworkView.h"
@@ -26,11 +34,15 @@ constexpr int kViewIDBatchSize = 50;
 // Batch requests served for one client in one frame; more are refused.
 constexpr int kMaxOutstandingBatchRequests = 8;
 constexpr int kPingRaceSeconds = 5;
+// Bytes of buffered calls kept for one player; calls beyond it are refused.
+constexpr size_t kMaxBufferedRPCBytesPerPlayer = 1u << 20;
 
 const char* const kFacilitatorHost = "localhost";
 const char* const kProxyHost = "localhost";
+const char* const kTesterHost = "localhost";
 
 NetworkClock g_Clock;
+NetworkInstantiateFunction g_Instantiate = nullptr;
 
 void InitializeNetworkManagerClass() {}
 void CleanupNetworkManagerClass() {}
@@ -39,6 +51,11 @@ void CleanupNetworkManagerClass() {}
 NUVRA_IMPLEMENT_OBJECT_CLASS_CALLBACKS(NetworkManager, &InitializeNetworkManagerClass, nullptr,
     &CleanupNetworkManagerClass)
 NUVRA_IMPLEMENT_OBJECT_SERIALIZE(NetworkManager)
+
+void SetNetworkInstantiateFunction(NetworkInstantiateFunction function)
+{
+    g_Instantiate = function;
+}
 
 void SetNetworkClock(const NetworkClock& clock)
 {
@@ -93,16 +110,37 @@ NetworkManager::NetworkManager(MemoryLabel label, ObjectCreationMode mode)
 {
     m_Peer->RegisterRPC("__RPCReceiveViewIDBatch", [this](plat::NetRPCCall& call) { ReceiveViewIDBatch(call); });
     m_Peer->RegisterRPC("__RPCRequestViewIDBatch", [this](plat::NetRPCCall& call) { RequestViewIDBatch(call); });
+    m_Peer->RegisterRPC("__RPCNetworkDestroy", [this](plat::NetRPCCall& call) { ReceiveNetworkDestroy(call); });
+    m_Peer->RegisterRPC("__RPCNetworkInstantiate", [this](plat::NetRPCCall& call) { ReceiveNetworkInstantiate(call); });
     RegisterRPCNamesWithPeer(*m_Peer);
     Disconnect(0, true);
     m_FacilitatorAddress.binaryAddress = 0;
     m_FacilitatorAddress.port = 50005;
     m_ProxyAddress.binaryAddress = 0;
     m_ProxyAddress.port = 10746;
+    m_TesterAddress.binaryAddress = 0;
+    m_TesterAddress.port = ConnectionTester::kDefaultPort;
+}
+
+void NetworkManager::SetUseNat(bool use)
+{
+    m_UseNat = use;
+    if (use && m_Punchthrough == nullptr)
+    {
+        m_Punchthrough = std::make_unique<plat::NatPunchthroughClient>();
+        m_Punchthrough->Attach(*m_Peer);
+    }
+    else if (!use && m_Punchthrough != nullptr)
+    {
+        m_Punchthrough->Detach();
+        m_Punchthrough.reset();
+    }
 }
 
 NetworkManager::~NetworkManager()
 {
+    if (m_Punchthrough != nullptr)
+        m_Punchthrough->Detach();
     m_Peer->Shutdown(0);
     if (m_PingThread.IsRunning())
         m_PingThread.WaitForExit(true);
@@ -164,6 +202,11 @@ bool NetworkManager::StartPeer(int slots, int listenPort)
 
 void NetworkManager::Disconnect(int blockMs, bool resetSecurity)
 {
+    if (MasterServerInterface* master = GetMasterServerInterfacePtr())
+    {
+        master->UnregisterHost();
+        master->CloseQueryConnection();
+    }
     m_Peer->Shutdown(blockMs > 0 ? static_cast<unsigned>(blockMs) : 0);
     if (m_PeerType == kNetworkServer || m_PeerType == kNetworkClient)
         Notify(kOnDisconnectedFromServer, plat::kNetDisconnectionNotification);
@@ -181,6 +224,8 @@ void NetworkManager::Disconnect(int blockMs, bool resetSecurity)
     m_LastStateUpdate = -1.0;
     m_PingRacePending = false;
     m_PlayerSlots.clear();
+    m_RPCBuffer.clear();
+    m_RPCBufferBytes.clear();
     for (auto* node = m_AllViews.First(); node != m_AllViews.End(); node = node->Next())
         node->GetOwner()->ClearOwnership();
 }
@@ -304,7 +349,7 @@ int NetworkManager::ConnectToIPs(const std::vector<std::string>& ips, int port, 
 
 int NetworkManager::ConnectToGuid(uint64_t guid, int listenPort, const std::string& password)
 {
-    m_UseNat = true;
+    SetUseNat(true);
     Disconnect(200, true);
     if (!StartPeer(2, listenPort))
     {
@@ -658,15 +703,56 @@ void NetworkManager::NetworkOnApplicationQuit()
 {
     Disconnect(100, true);
     m_MinimumViewIDs = 100;
-    m_UseNat = false;
+    SetUseNat(false);
     m_FacilitatorAddress.binaryAddress = 0;
     m_FacilitatorAddress.port = 50005;
     m_ProxyAddress.binaryAddress = 0;
     m_ProxyAddress.port = 10746;
     m_UseProxy = false;
     m_ProxyPassword.clear();
+    m_ConnectionTester.reset();
+    m_TesterStatus = -1;
+    m_TesterAddress.binaryAddress = 0;
+    m_TesterAddress.port = ConnectionTester::kDefaultPort;
     if (m_PingThread.IsRunning())
         m_PingThread.WaitForExit(true);
+}
+
+int NetworkManager::TestConnection(bool natTest, bool force)
+{
+    if (m_TesterStatus != -1 && !force)
+        return m_TesterStatus;
+    if (m_ConnectionTester == nullptr)
+    {
+        ResolveDefaultHost(m_TesterAddress, kTesterHost,
+            "Cannot resolve connection tester address, you must be connected to the internet before performing this or set the address to something accessible to you.");
+        m_ConnectionTester = std::make_unique<ConnectionTester>(m_TesterAddress);
+    }
+    m_TesterStatus = m_ConnectionTester->RunTest(natTest);
+    return m_TesterStatus;
+}
+
+void NetworkManager::SetConnectionTesterAddress(const std::string& ip, int port)
+{
+    plat::SystemAddress address;
+    if (!plat::SystemAddress::FromDottedText(ip, static_cast<uint16_t>(port), address))
+        address.binaryAddress = 0;
+    address.port = static_cast<uint16_t>(port);
+    m_TesterAddress = address;
+    ResolveDefaultHost(m_TesterAddress, kTesterHost,
+        "Cannot resolve connection tester address, you must be connected to the internet before performing this or set the address to something accessible to you.");
+    if (m_ConnectionTester == nullptr)
+        m_ConnectionTester = std::make_unique<ConnectionTester>(m_TesterAddress);
+    else
+        m_ConnectionTester->SetAddress(m_TesterAddress);
+    m_TesterStatus = -1;
+}
+
+std::string NetworkManager::GetConnectionTesterIP()
+{
+    ResolveDefaultHost(m_TesterAddress, kTesterHost,
+        "Cannot resolve connection tester address, you must be connected to the internet before performing this or set the address to something accessible to you.");
+    return m_TesterAddress.ToString(false);
 }
 
 void NetworkManager::PingWrapper(Ping* ping)
@@ -696,6 +782,11 @@ void NetworkManager::NetworkUpdate()
         ErrorString("Unable to connect internally to NAT target(s), no response.");
         FailedToConnect(-5);
     }
+
+    if (m_ConnectionTester != nullptr)
+        m_TesterStatus = m_ConnectionTester->Update();
+    if (m_Punchthrough != nullptr)
+        m_Punchthrough->Update(m_Peer->GetTime());
 
     if (!m_PendingPings.empty() && !m_PingThread.IsRunning())
     {
@@ -762,6 +853,11 @@ void NetworkManager::DispatchPacket(int number)
 {
     const plat::NetPacket& packet = *m_Packet;
     const plat::SystemAddress sender = packet.systemAddress;
+    if (MasterServerInterface* master = GetMasterServerInterfacePtr(); master != nullptr && master->IsMasterServerAddress(sender))
+    {
+        master->HandlePacket(packet);
+        return;
+    }
     const std::string senderText = sender.ToString();
     switch (number)
     {
@@ -786,6 +882,14 @@ void NetworkManager::DispatchPacket(int number)
             FailedToConnect(plat::kNetAlreadyConnected);
             return;
         case plat::kNetNewIncomingConnection:
+            if (m_ConnectionTester != nullptr && m_ConnectionTester->IsTesterAddress(sender))
+            {
+                // The tester reached the game's port: the public address works.
+                m_ConnectionTester->ReportConnectBack();
+                m_TesterStatus = m_ConnectionTester->GetStatus();
+                m_Peer->CloseConnection(sender, true);
+                return;
+            }
             if (IsServer())
                 NetLog(1, "New connection established (%s)", senderText.c_str());
             else
@@ -922,6 +1026,13 @@ void NetworkManager::DispatchPacket(int number)
         case plat::kNetProxyServerInit:
             ProxyInitAnswered();
             return;
+        case plat::kNetRemoveRPCs:
+            RemoveRPCsReceived();
+            return;
+        case plat::kNetFacilitatorPeerAddress:
+            if (sender != m_FacilitatorAddress || m_Punchthrough == nullptr || !m_Punchthrough->HandleFacilitatorMessage(packet))
+                NetError("Unhandled message %d from %s", number, senderText.c_str());
+            return;
         default:
             NetError("Unhandled message %d from %s", number, senderText.c_str());
             return;
@@ -936,10 +1047,12 @@ void NetworkManager::ConnectionAccepted()
         NetLog(1, "Connected to facilitator at %s\n", m_FacilitatorAddress.ToString().c_str());
         if (m_UseNat && !IsServer())
         {
-            // This player has no punch-through client: the attempt fails as
-            // one that found no way through, so scripts are not left waiting.
-            NetError("Initiating NAT punchthrough attempt to target %s failed\n", std::to_string(m_NatTargetGuid).c_str());
-            FailedToConnect(plat::kNetNatPunchthroughFailed);
+            // Ask the facilitator for the way to the target.
+            if (m_Punchthrough == nullptr || !m_Punchthrough->OpenNat(m_NatTargetGuid, sender))
+            {
+                NetError("Initiating NAT punchthrough attempt to target %s failed\n", std::to_string(m_NatTargetGuid).c_str());
+                FailedToConnect(plat::kNetNatPunchthroughFailed);
+            }
         }
         return;
     }
@@ -1055,6 +1168,7 @@ void NetworkManager::ClientInitReceived(const plat::SystemAddress* relayAddress,
         NetLog(1, "Sent initalization to player %d", record.playerIndex);
     else
         ErrorString("Failed to send initialization message to new client");
+    SendBufferedRPCs(record);
     Notify(kOnPlayerConnected, record.playerIndex);
 }
 
@@ -1338,4 +1452,617 @@ void NetworkManager::ReceiveViewIDBatch(plat::NetRPCCall& call)
     }
     m_Allocator.AddClientBatch(static_cast<int>(batch));
     m_Allocator.SetOutstandingRequests(std::max(0, m_Allocator.GetOutstandingRequests() - 1));
+}
+
+// Remote procedure calls.
+
+plat::NetBitStream CopyBitsToStream(const uint8_t* data, size_t bits)
+{
+    plat::NetBitStream source(data, (bits + 7) / 8);
+    plat::NetBitStream copy;
+    uint64_t value;
+    size_t left = bits;
+    while (left > 0)
+    {
+        const int take = left >= 32 ? 32 : static_cast<int>(left);
+        source.ReadBits(value, take);
+        copy.WriteBits(value, take);
+        left -= static_cast<size_t>(take);
+    }
+    return copy;
+}
+
+bool NetworkManager::SendRPCPacket(const std::string& name, const plat::NetBitStream& parameters,
+                                   const uint64_t* timestamp, const plat::SystemAddress& target, uint8_t proxyWrapper)
+{
+    if (proxyWrapper == 0)
+        return m_Peer->RPC(name, parameters, plat::kNetReliableOrdered, 0, target, false, timestamp);
+    plat::NetBitStream wrapped;
+    wrapped.WriteU8(proxyWrapper);
+    plat::WriteRelayAddress(wrapped, target);
+    plat::NetBitStream call;
+    plat::NetPeer::WriteRPCPacket(name, parameters, timestamp, call);
+    wrapped.WriteBytes(call.GetData(), call.GetNumberOfBytesUsed());
+    return m_Peer->Send(wrapped, plat::kNetReliableOrdered, 0, m_ProxyAddress, false);
+}
+
+int NetworkManager::SendRPC(const std::string& name, int mode, const plat::NetBitStream& parameters,
+                            const NetworkViewID& viewID, int group)
+{
+    const uint64_t now = m_Peer->GetTime();
+    const std::string shown = StripControlCharacters(name);
+    if (IsServer())
+    {
+        BroadcastRPC(name, parameters, plat::SystemAddress::Unassigned(), &now, group);
+        NetLog(1, "Sent RPC call '%s' to all connected clients\n", shown.c_str());
+        if ((mode & kRPCModeBuffered) != 0)
+            AddRPCToBuffer(name, m_PlayerID, viewID, group, parameters);
+        return 1;
+    }
+    if (!IsClient())
+        return m_PeerType;
+    if (m_UseProxy && IsSendingGroupEnabled(m_ServerAddress, group))
+    {
+        const plat::SystemAddress server = GetPlayerAddress(0);
+        NetLog(2, "Performing proxied RPC '%s' to server %s", shown.c_str(), server.ToString().c_str());
+        if (!SendRPCPacket(name, parameters, &now, server, plat::kNetProxyClientMessage))
+        {
+            NetError("Couldn't send proxied RPC function '%s' to proxy server\n", shown.c_str());
+            return 0;
+        }
+        return 1;
+    }
+    if (!SendRPCPacket(name, parameters, &now, m_ServerAddress, 0))
+    {
+        NetError("Couldn't send RPC function '%s' to server\n", shown.c_str());
+        return 0;
+    }
+    return 1;
+}
+
+void NetworkManager::BroadcastRPC(const std::string& name, const plat::NetBitStream& parameters,
+                                  const plat::SystemAddress& excluded, const uint64_t* timestamp, int group)
+{
+    const std::string shown = StripControlCharacters(name);
+    for (const NetworkPlayerRecord& player : m_Players)
+    {
+        if (player.address == excluded || player.disconnecting || !TestGroupBit(player.sendingGroups, group))
+            continue;
+        if (player.relayed)
+        {
+            if (!SendRPCPacket(name, parameters, timestamp, player.address, plat::kNetProxyServerMessage))
+                NetError("Couldn't send RPC function '%s' through proxy\n", shown.c_str());
+        }
+        else if (!SendRPCPacket(name, parameters, timestamp, player.address, 0))
+            NetError("Couldn't send RPC function '%s'\n", shown.c_str());
+    }
+}
+
+void NetworkManager::SendRPCToPlayer(const std::string& name, const NetworkPlayerRecord& player,
+                                     const plat::NetBitStream& parameters, int group)
+{
+    if (!TestGroupBit(player.sendingGroups, group) || player.disconnecting)
+        return;
+    const uint64_t now = m_Peer->GetTime();
+    const std::string shown = StripControlCharacters(name);
+    uint8_t wrapper = 0;
+    if (IsServer() && player.relayed)
+    {
+        wrapper = plat::kNetProxyServerMessage;
+        NetLog(2, "Server sending specific target RPC '%s' to %s", shown.c_str(), player.address.ToString().c_str());
+    }
+    else if (IsClient() && m_UseProxy)
+    {
+        wrapper = plat::kNetProxyClientMessage;
+        NetLog(2, "Client sending specific target RPC '%s' to %s", shown.c_str(), player.address.ToString().c_str());
+    }
+    if (!SendRPCPacket(name, parameters, &now, player.address, wrapper))
+        NetError("Couldn't send RPC function '%s'\n", shown.c_str());
+}
+
+void NetworkManager::RelayRPC(const std::string& name, int mode, const NetworkViewID& viewID, int group,
+                              const uint64_t* timestamp, const plat::SystemAddress& sender,
+                              const plat::NetBitStream& parameters)
+{
+    NetLog(2, "Relay RPC - name: %s - mode %d - sender %s", StripControlCharacters(name).c_str(), mode & 3,
+        sender.ToString().c_str());
+    if (!IsServer())
+        return;
+    if ((mode & 3) == kRPCModeOthers || (mode & 3) == kRPCModeAll)
+        BroadcastRPC(name, parameters, sender, timestamp, group);
+    if ((mode & kRPCModeBuffered) != 0)
+        AddRPCToBuffer(name, FindPlayerIndex(sender), viewID, group, parameters);
+}
+
+void NetworkManager::RelayRPCToPlayer(const std::string& name, const plat::NetBitStream& parameters, int playerIndex)
+{
+    const std::string shown = StripControlCharacters(name);
+    const NetworkPlayerRecord* player = FindPlayerByIndex(playerIndex);
+    if (player == nullptr)
+    {
+        NetError("Couldn't relay RPC call '%s' because the player %d is not connected", shown.c_str(), playerIndex);
+        return;
+    }
+    const uint64_t now = m_Peer->GetTime();
+    uint8_t wrapper = 0;
+    if (player->relayed)
+    {
+        wrapper = plat::kNetProxyServerMessage;
+        NetLog(2, "Server sending proxied relay specific target RPC '%s' to %s", shown.c_str(),
+            player->address.ToString().c_str());
+    }
+    if (!SendRPCPacket(name, parameters, &now, player->address, wrapper))
+        NetError("Couldn't relay RPC call '%s'", shown.c_str());
+}
+
+void NetworkManager::AddRPCToBuffer(const std::string& name, int playerIndex, const NetworkViewID& viewID, int group,
+                                    const plat::NetBitStream& parameters)
+{
+    // Each player's calls are capped, so one client cannot make the server
+    // keep (and replay to every newcomer) without end.
+    size_t& bytes = m_RPCBufferBytes[playerIndex];
+    const size_t size = parameters.GetNumberOfBytesUsed() + name.size();
+    if (bytes + size > kMaxBufferedRPCBytesPerPlayer)
+    {
+        NetError("RPC '%s' of player %d was not buffered: the player's buffered calls exceed %zu bytes",
+            StripControlCharacters(name).c_str(), playerIndex, kMaxBufferedRPCBytesPerPlayer);
+        return;
+    }
+    bytes += size;
+    BufferedRPC record;
+    record.name = name;
+    record.viewID = viewID;
+    record.playerIndex = playerIndex;
+    record.group = group;
+    record.parameters = parameters.CopyBytes();
+    record.bits = parameters.GetNumberOfBitsUsed();
+    m_RPCBuffer.push_back(std::move(record));
+    NetLog(1, "Added RPC '%s' to buffer.", StripControlCharacters(name).c_str());
+}
+
+void NetworkManager::SendBufferedRPCs(const NetworkPlayerRecord& player)
+{
+    const uint64_t now = m_Peer->GetTime();
+    for (const BufferedRPC& record : m_RPCBuffer)
+    {
+        const plat::NetBitStream parameters = CopyBitsToStream(record.parameters.data(), record.bits);
+        if (player.relayed)
+        {
+            if (!SendRPCPacket(record.name, parameters, &now, player.address, plat::kNetProxyServerMessage))
+                ErrorString("Couldn't send buffered RPCs to proxied client");
+        }
+        else if (!SendRPCPacket(record.name, parameters, &now, player.address, 0))
+            ErrorString("Couldn't send buffered RPCs to client");
+    }
+}
+
+void NetworkManager::RemoveRPCs(int playerIndex, const NetworkViewID& viewID, uint32_t groupMask)
+{
+    if (IsClient())
+    {
+        plat::NetBitStream stream;
+        stream.WriteU8(plat::kNetRemoveRPCs);
+        stream.WriteI32(playerIndex);
+        if (!viewID.Write(stream))
+        {
+            NetError("Failed to send remove RPCs command to network");
+            return;
+        }
+        stream.WriteU32(groupMask);
+        if (SendEngineMessage(stream, m_ServerAddress))
+            NetLog(1, "Sent remove RPCs player command to server");
+        else
+            NetError("Failed to send remove RPCs command to network");
+        return;
+    }
+    int removed = 0;
+    for (auto it = m_RPCBuffer.begin(); it != m_RPCBuffer.end();)
+    {
+        const bool groupMatches = it->group >= 0 && it->group < 32 && (groupMask & (1u << it->group)) != 0;
+        const bool viewMatches = viewID == NetworkViewID::Unassigned() || viewID == it->viewID;
+        const bool playerMatches = playerIndex == -1 || playerIndex == it->playerIndex;
+        if (!groupMatches || !viewMatches || !playerMatches)
+        {
+            ++it;
+            continue;
+        }
+        NetLog(1, "RPC %s with %s, player ID %d and group %d, removed from RPC buffer.",
+            StripControlCharacters(it->name).c_str(), it->viewID.ToString().c_str(), it->playerIndex, it->group);
+        size_t& bytes = m_RPCBufferBytes[it->playerIndex];
+        bytes -= std::min(bytes, it->parameters.size() + it->name.size());
+        it = m_RPCBuffer.erase(it);
+        ++removed;
+    }
+    NetLog(1, "%d RPC function were removed with RemoveRPC", removed);
+}
+
+void NetworkManager::RemoveRPCsReceived()
+{
+    // Any connected client may remove buffered calls, as the protocol has
+    // always allowed; only players are heard.
+    const plat::NetPacket& packet = *m_Packet;
+    if (!IsServer() || FindPlayerByAddress(packet.systemAddress) == nullptr)
+    {
+        NetError("Unhandled message %d from %s", plat::kNetRemoveRPCs, packet.systemAddress.ToString().c_str());
+        return;
+    }
+    m_Stream.SetData(packet.data.data(), packet.Length());
+    m_Stream.IgnoreBits(8);
+    int32_t playerIndex;
+    NetworkViewID viewID;
+    uint32_t mask;
+    if (!m_Stream.ReadI32(playerIndex) || !viewID.Read(m_Stream) || !m_Stream.ReadU32(mask))
+    {
+        NetError("Malformed remove RPCs command from %s", packet.systemAddress.ToString().c_str());
+        return;
+    }
+    RemoveRPCs(playerIndex, viewID, mask);
+}
+
+// View IDs and network destruction.
+
+NetworkViewID NetworkManager::AllocateViewID()
+{
+    const int missing = m_Allocator.BatchesToRequest();
+    if (IsClient())
+    {
+        m_Allocator.SetOutstandingRequests(m_Allocator.GetOutstandingRequests() + missing);
+        const plat::NetBitStream none;
+        for (int i = 0; i < missing; ++i)
+        {
+            if (!m_Peer->RPC("__RPCRequestViewIDBatch", none, plat::kNetReliableOrdered, 0, m_ServerAddress, false,
+                    nullptr))
+                ErrorString("Failed to request view id batch");
+        }
+    }
+    else if (IsServer())
+    {
+        for (int i = 0; i < missing && m_Allocator.GetBatchCount() <= m_Allocator.GetMaximumBatch(); ++i)
+            m_Allocator.AddServerBatchRange(m_Allocator.AddBatch(m_PlayerID));
+    }
+    const NetworkViewID id = m_Allocator.AllocateViewID();
+    if (id == NetworkViewID::Unassigned())
+        ErrorString("Failed to allocate view id because no NetworkView's were available to allocate from. You should increase the minimum client NetworkViewID count.");
+    NetLog(1, "Allocating view ID %s.\n", id.ToString().c_str());
+    return id;
+}
+
+bool NetworkManager::WasViewIdAllocatedByMe(const NetworkViewID& id) const
+{
+    return m_Allocator.FindOwner(id) == m_PlayerID;
+}
+
+int NetworkManager::GetViewIDOwner(const NetworkViewID& id) const
+{
+    return m_Allocator.FindOwner(id);
+}
+
+void NetworkManager::DestroyByViewID(const NetworkViewID& id)
+{
+    NetLog(1, "Destroying object with view ID '%s'", id.ToString().c_str());
+    NetworkView* view = FindNetworkView(id);
+    if (view == nullptr)
+    {
+        ErrorString("Couldn't destroy object because the associate network view was not found");
+        return;
+    }
+    const int group = view->GetGroup();
+    if (view->IsAttached())
+        DestroyObjectChecked(&view->GetGameObject());
+    plat::NetBitStream stream;
+    if (!id.Write(stream))
+        return;
+    if (IsClient())
+    {
+        if (const NetworkPlayerRecord* server = FindPlayerByIndex(0))
+            SendRPCToPlayer("__RPCNetworkDestroy", *server, stream, group);
+    }
+    else if (IsServer())
+        BroadcastRPC("__RPCNetworkDestroy", stream, plat::SystemAddress::Unassigned(), nullptr, group);
+}
+
+void NetworkManager::ReceiveNetworkDestroy(plat::NetRPCCall& call)
+{
+    plat::NetBitStream in(call.input, (call.numberOfBits + 7) / 8);
+    NetworkViewID id;
+    if (!id.Read(in))
+    {
+        NetError("Malformed network destruction from %s", call.sender.ToString().c_str());
+        return;
+    }
+    NetLog(2, "Network destroying view ID '%s'", id.ToString().c_str());
+    int group = 0;
+    if (NetworkView* view = FindNetworkView(id))
+    {
+        group = view->GetGroup();
+        if (view->IsAttached())
+            DestroyObjectChecked(&view->GetGameObject());
+    }
+    else
+        NetError("Couldn't perform remote Network.Destroy because the network view '%s' could not be located.",
+            id.ToString().c_str());
+    if (IsServer())
+        BroadcastRPC("__RPCNetworkDestroy", CopyBitsToStream(call.input, call.numberOfBits), call.sender, nullptr, group);
+}
+
+void NetworkManager::DestroyPlayerObjects(int playerIndex)
+{
+    if (IsClient() && playerIndex != m_PlayerID)
+    {
+        NetError("A client can only destroy his own player objects, %d is a remote player", playerIndex);
+        return;
+    }
+    NetLog(1, "Destroying objects belonging to player %d", playerIndex);
+    // Destroying a view unlinks it: collect the IDs first.
+    std::vector<NetworkViewID> owned;
+    for (IntrusiveList<NetworkView>* list : { &m_SyncViews, &m_NonSyncViews })
+    {
+        for (auto* node = list->First(); node != list->End(); node = node->Next())
+        {
+            if (m_Allocator.FindOwner(node->GetOwner()->GetViewID()) == playerIndex)
+                owned.push_back(node->GetOwner()->GetViewID());
+        }
+    }
+    for (const NetworkViewID& id : owned)
+        DestroyByViewID(id);
+    if (owned.empty())
+        LogString(("No objects for the given player ID were deleted " + std::to_string(playerIndex)).c_str());
+}
+
+// Network instantiation.
+
+namespace
+{
+// Depth first, each game object's components before its children: counts
+// the views, or gives each the next ID (count -1 when the IDs run out).
+void CountOrAssignViewIDs(Transform& transform, const std::vector<NetworkViewID>* ids, size_t& next, int& count)
+{
+    GameObject& object = transform.GetGameObject();
+    for (int i = 0; i < object.GetComponentCount(); ++i)
+    {
+        if (object.GetComponentClassIDAtIndex(i) != NetworkView::kClassID)
+            continue;
+        if (ids == nullptr)
+        {
+            ++count;
+            continue;
+        }
+        if (count <= 0)
+        {
+            count = -1;
+            return;
+        }
+        static_cast<NetworkView&>(object.GetComponentAtIndex(i)).SetViewID((*ids)[next++]);
+        --count;
+    }
+    for (int i = 0; i < transform.GetChildrenCount(); ++i)
+    {
+        if (Transform* child = transform.GetChild(i))
+        {
+            CountOrAssignViewIDs(*child, ids, next, count);
+            if (count < 0)
+                return;
+        }
+    }
+}
+
+// A peer's count of view IDs is outside input: each ID is at least 16 bits.
+constexpr int32_t kMaxInstantiateViewIDs = 4096;
+}
+
+void NetworkManager::AwakeFromLoad(AwakeFromLoadMode mode)
+{
+    Super::AwakeFromLoad(mode);
+    m_SendRate = m_Sendrate;
+    m_PrefabToAsset.clear();
+    for (const auto& [guid, prefab] : m_AssetToPrefab)
+        m_PrefabToAsset.emplace(prefab.GetInstanceID(), guid);
+}
+
+Object* NetworkManager::Instantiate(Object& prefab, const Vector3f& position, const Quaternionf& rotation, int group)
+{
+    if (m_PeerType == kNetworkDisconnected)
+    {
+        ErrorString("Failed Network.Instantiate because we are not connected.");
+        return nullptr;
+    }
+    GameObject* object = nullptr;
+    int componentIndex = 255;
+    if (prefab.IsDerivedFrom<GameObject>())
+        object = static_cast<GameObject*>(&prefab);
+    else if (prefab.IsDerivedFrom<Component>() && static_cast<Component&>(prefab).IsAttached())
+    {
+        object = &static_cast<Component&>(prefab).GetGameObject();
+        for (int i = 0; i < object->GetComponentCount(); ++i)
+        {
+            if (&object->GetComponentAtIndex(i) == &prefab)
+                componentIndex = i;
+        }
+    }
+    if (object == nullptr)
+    {
+        NetError("The prefab '%s' reference must be a component or game object.", prefab.GetName());
+        return nullptr;
+    }
+    const auto found = m_PrefabToAsset.find(object->GetInstanceID());
+    if (found == m_PrefabToAsset.end())
+    {
+        NetError("The object %s must be a prefab in the project view.", object->GetName());
+        return nullptr;
+    }
+    Transform* root = object->QueryComponent<Transform>();
+    int count = 0;
+    size_t next = 0;
+    if (root != nullptr)
+        CountOrAssignViewIDs(*root, nullptr, next, count);
+    std::vector<NetworkViewID> ids;
+    for (int i = 0; i < count; ++i)
+        ids.push_back(AllocateViewID());
+
+    plat::NetBitStream stream;
+    stream.WriteI32(group);
+    for (uint32_t word : found->second.data)
+        stream.WriteI32(static_cast<int32_t>(word));
+    stream.WriteU8(static_cast<uint8_t>(componentIndex));
+    for (float value : { position.x, position.y, position.z })
+        stream.WriteFloat(value);
+    for (float value : { rotation.x, rotation.y, rotation.z, rotation.w })
+        stream.WriteFloat(value);
+    stream.WriteI32(static_cast<int32_t>(ids.size()));
+    for (const NetworkViewID& id : ids)
+    {
+        if (!id.Write(stream))
+        {
+            NetError("Network.Instantiate failed because view ID %s cannot be sent", id.ToString().c_str());
+            return nullptr;
+        }
+    }
+    SendRPC("__RPCNetworkInstantiate", kRPCModeAll | kRPCModeBuffered, stream, ids.empty() ? NetworkViewID() : ids.front(),
+        group);
+    stream.SetReadOffset(0);
+    return InstantiateFromStream(stream, GetInternalAddress(), GetTime());
+}
+
+Object* NetworkManager::InstantiateFromStream(plat::NetBitStream& stream, const plat::SystemAddress& sender,
+                                              double timestamp)
+{
+    int32_t group = 0, count = 0;
+    AssetGUID guid;
+    uint8_t componentIndex = 0;
+    float values[7] = {};
+    bool ok = stream.ReadI32(group);
+    for (uint32_t& word : guid.data)
+    {
+        int32_t value = 0;
+        ok = ok && stream.ReadI32(value);
+        word = static_cast<uint32_t>(value);
+    }
+    ok = ok && stream.ReadU8(componentIndex);
+    for (float& value : values)
+        ok = ok && stream.ReadFloat(value);
+    ok = ok && stream.ReadI32(count) && count >= 0 && count <= kMaxInstantiateViewIDs &&
+        static_cast<size_t>(count) * 16 <= stream.GetNumberOfUnreadBits();
+    std::vector<NetworkViewID> ids;
+    for (int32_t i = 0; ok && i < count; ++i)
+    {
+        NetworkViewID id;
+        ok = id.Read(stream);
+        ids.push_back(id);
+    }
+    if (!ok)
+    {
+        NetError("Malformed Network.Instantiate from %s", sender.ToString().c_str());
+        return nullptr;
+    }
+    const auto found = m_AssetToPrefab.find(guid);
+    if (found == m_AssetToPrefab.end())
+    {
+        ErrorString("Network.Instantiate on the receiving client failed because the asset couldn't be found in the project");
+        return nullptr;
+    }
+    GameObject* prefab = found->second;
+    if (prefab == nullptr)
+    {
+        ErrorString("Network.Instantiate sent component but found asset is not a prefab.");
+        return nullptr;
+    }
+    Object* source = prefab;
+    if (componentIndex != 255)
+    {
+        if (componentIndex >= prefab->GetComponentCount())
+        {
+            ErrorString("Network.Instantiate component index is out of bounds.");
+            return nullptr;
+        }
+        source = &prefab->GetComponentAtIndex(componentIndex);
+    }
+    if (g_Instantiate == nullptr)
+    {
+        ErrorString("Network.Instantiate is not available before the scripting layer has started.");
+        return nullptr;
+    }
+    const Vector3f position(values[0], values[1], values[2]);
+    const Quaternionf rotation(values[3], values[4], values[5], values[6]);
+    Object* instance = g_Instantiate(source, position, rotation);
+    if (instance == nullptr)
+        return nullptr;
+    GameObject* made = instance->IsDerivedFrom<GameObject>() ? static_cast<GameObject*>(instance)
+        : instance->IsDerivedFrom<Component>() ? &static_cast<Component*>(instance)->GetGameObject() : nullptr;
+    Transform* root = made != nullptr ? made->QueryComponent<Transform>() : nullptr;
+    if (root != nullptr)
+    {
+        int left = static_cast<int>(ids.size());
+        size_t next = 0;
+        CountOrAssignViewIDs(*root, &ids, next, left);
+        if (left != 0)
+            ErrorString("Network.Instantiate received non-matching number of view id's as contained in prefab");
+        SendOnNetworkInstantiate(*root, sender, timestamp);
+    }
+    return instance;
+}
+
+void NetworkManager::SendOnNetworkInstantiate(Transform& root, const plat::SystemAddress& sender, double timestamp)
+{
+    GameObject& object = root.GetGameObject();
+    const NetworkMessageInfoRecord info { timestamp, FindPlayerIndex(sender), NetworkViewID() };
+    for (int i = 0; i < object.GetComponentCount(); ++i)
+    {
+        if (object.GetComponentClassIDAtIndex(i) == ClassID::MonoBehaviour)
+            CallOnNetworkInstantiate(static_cast<MonoBehaviour&>(object.GetComponentAtIndex(i)), info);
+    }
+    for (int i = 0; i < root.GetChildrenCount(); ++i)
+    {
+        if (Transform* child = root.GetChild(i))
+            SendOnNetworkInstantiate(*child, sender, timestamp);
+    }
+}
+
+void NetworkManager::ReceiveNetworkInstantiate(plat::NetRPCCall& call)
+{
+    plat::NetBitStream stream = CopyBitsToStream(call.input, call.numberOfBits);
+    int32_t group = 0;
+    const NetworkPlayerRecord* player = FindPlayerByAddress(call.sender);
+    if (!stream.ReadI32(group) || player == nullptr || !TestGroupBit(player->receivingGroups, group))
+    {
+        NetLog(1, "Network.Instantiate was ignored since the group of the network view is disabled.");
+        return;
+    }
+    stream.SetReadOffset(0);
+    const double timestamp = call.hasTimestamp ? static_cast<double>(call.timestamp) / 1000.0 : GetTime();
+    InstantiateFromStream(stream, call.sender, timestamp);
+    stream.SetReadOffset(0);
+    RelayRPC("__RPCNetworkInstantiate", kRPCModeAll | kRPCModeBuffered, NetworkViewID(), group,
+        call.hasTimestamp ? &call.timestamp : nullptr, call.sender, stream);
+}
+
+NetworkViewID NetworkManager::ValidateSceneViewID(const NetworkViewID& id, const NetworkView* carrier)
+{
+    bool taken = false;
+    for (const IntrusiveList<NetworkView>* list : { &m_SyncViews, &m_NonSyncViews })
+    {
+        for (auto* node = list->First(); node != list->End(); node = node->Next())
+        {
+            if (node->GetOwner() != carrier && node->GetOwner()->GetViewID() == id)
+                taken = true;
+        }
+    }
+    if (id.IsScene() && id.m_ID != 0 && !taken)
+        return id;
+    LogString(("Fixing invalid scene view ID " + id.ToString()).c_str());
+    return GetNewSceneViewID();
+}
+
+NetworkViewID NetworkManager::GetNewSceneViewID() const
+{
+    uint32_t largest = 0;
+    for (const IntrusiveList<NetworkView>* list : { &m_SyncViews, &m_NonSyncViews })
+    {
+        for (auto* node = list->First(); node != list->End(); node = node->Next())
+        {
+            const NetworkViewID& other = node->GetOwner()->GetViewID();
+            if (other.IsScene() && other.m_ID > largest)
+                largest = other.m_ID;
+        }
+    }
+    return NetworkViewID::Scene(largest + 1, static_cast<uint32_t>(m_LevelPrefix));
 }

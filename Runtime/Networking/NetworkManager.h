@@ -16,7 +16,9 @@
 
 #include "PlatformKit/Net/NetBitStream.h"
 #include "PlatformKit/Net/SystemAddress.h"
+#include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/Objects/GameManager.h"
+#include "Runtime/Core/Transfer/PPtr.h"
 #include "Runtime/Core/Threads/Thread.h"
 #include "Runtime/Core/Utility/IntrusiveList.h"
 #include "Runtime/Networking/NetworkViewIDAllocator.h"
@@ -31,12 +33,48 @@
 namespace plat
 {
 class NetPeer;
+class NatPunchthroughClient;
 struct NetPacket;
 struct NetRPCCall;
 }
 class NetworkView;
+class ConnectionTester;
 class MessageIdentifier;
 class Ping;
+class GameObject;
+class Transform;
+struct Vector3f;
+struct Quaternionf;
+
+// An asset's identity: four 32-bit words, ordered word 0 first.
+struct AssetGUID
+{
+    static const char* GetTypeString() { return "GUID"; }
+    uint32_t data[4] = { 0, 0, 0, 0 };
+    bool operator<(const AssetGUID& other) const
+    {
+        for (int i = 0; i < 4; ++i)
+        {
+            if (data[i] != other.data[i])
+                return data[i] < other.data[i];
+        }
+        return false;
+    }
+    template<class TransferFunction>
+    void Transfer(TransferFunction& transfer)
+    {
+        transfer.Transfer(data[0], "data[0]");
+        transfer.Transfer(data[1], "data[1]");
+        transfer.Transfer(data[2], "data[2]");
+        transfer.Transfer(data[3], "data[3]");
+    }
+};
+
+// Copies a prefab (a game object or a component) at a place, awake, as
+// scripts' Object.Instantiate does. The scripting layer installs it at
+// start-up.
+using NetworkInstantiateFunction = Object* (*)(Object* prefab, const Vector3f& position, const Quaternionf& rotation);
+void SetNetworkInstantiateFunction(NetworkInstantiateFunction function);
 
 // One connected player as the engine keeps it.
 struct NetworkPlayerRecord
@@ -100,7 +138,9 @@ public:
     void InitializeSecurity();
     void SetIncomingPassword(const std::string& password);
     std::string GetIncomingPassword() const;
-    void SetUseNat(bool use) { m_UseNat = use; }
+    // NAT punch-through: the kit's punch-through client is attached to the
+    // peer while it is on.
+    void SetUseNat(bool use);
     bool GetUseNat() const { return m_UseNat; }
     void SetMaxConnections(int connections);
     int GetMaxConnections() const { return m_MaxConnections; }
@@ -137,9 +177,21 @@ public:
     std::string GetFacilitatorIP();
     int GetFacilitatorPort() const { return m_FacilitatorAddress.port; }
     void SetProxyAddress(const std::string& ip, int port);
+    // The connection test (ConnectionTester.h): the cached status unless
+    // forced or undetermined.
+    int TestConnection(bool natTest, bool force);
+    void SetConnectionTesterAddress(const std::string& ip, int port);
+    std::string GetConnectionTesterIP();
+    int GetConnectionTesterPort() const { return m_TesterAddress.port; }
+    // A master server that redirected us: its disconnection is expected.
+    void SetOldMasterServerAddress(const plat::SystemAddress& address) { m_OldMasterServerAddress = address; }
     void SetUseProxy(bool use) { m_UseProxy = use; }
     bool GetUseProxy() const { return m_UseProxy; }
     void SetProxyPassword(const std::string& password) { m_ProxyPassword = password; }
+    const std::string& GetProxyPassword() const { return m_ProxyPassword; }
+    std::string GetProxyIP() const { return m_ProxyAddress.ToString(false); }
+    int GetProxyPort() const { return m_ProxyAddress.port; }
+    const plat::SystemAddress& GetProxyAddress() const { return m_ProxyAddress; }
 
     // Groups 0 to 31; other values test and change nothing.
     void SetReceivingEnabled(int playerIndex, int group, bool enabled);
@@ -176,6 +228,47 @@ public:
     // and the seam tests use for what the transport never produces.
     void ProcessPacket(const plat::NetPacket& packet);
 
+    // Remote procedure calls. Parameters are the whole RPC body (view ID,
+    // mode, parameters); modes as RPCMode (bit 2 buffers on the server).
+    // SendRPC returns whether the kit took the message, or the peer type
+    // when this peer is neither server nor client.
+    int SendRPC(const std::string& name, int mode, const plat::NetBitStream& parameters, const NetworkViewID& viewID,
+                int group);
+    void SendRPCToPlayer(const std::string& name, const NetworkPlayerRecord& player,
+                         const plat::NetBitStream& parameters, int group);
+    // To every player but excluded (unassigned: nobody), with the sending
+    // bit of the group set and not disconnecting; no stamp when null.
+    void BroadcastRPC(const std::string& name, const plat::NetBitStream& parameters,
+                      const plat::SystemAddress& excluded, const uint64_t* timestamp, int group);
+    // The server's part of an arriving call: passed on to the others for
+    // modes 1 and 2, buffered when bit 2 is set.
+    void RelayRPC(const std::string& name, int mode, const NetworkViewID& viewID, int group, const uint64_t* timestamp,
+                  const plat::SystemAddress& sender, const plat::NetBitStream& parameters);
+    void RelayRPCToPlayer(const std::string& name, const plat::NetBitStream& parameters, int playerIndex);
+    void AddRPCToBuffer(const std::string& name, int playerIndex, const NetworkViewID& viewID, int group,
+                        const plat::NetBitStream& parameters);
+    void SendBufferedRPCs(const NetworkPlayerRecord& player);
+    // Player -1 and the unassigned view ID match any; groups by mask.
+    void RemoveRPCs(int playerIndex, const NetworkViewID& viewID, uint32_t groupMask);
+    size_t GetBufferedRPCCount() const { return m_RPCBuffer.size(); }
+
+    // View IDs of this peer.
+    NetworkViewID AllocateViewID();
+    bool WasViewIdAllocatedByMe(const NetworkViewID& id) const;
+    int GetViewIDOwner(const NetworkViewID& id) const;
+    void DestroyByViewID(const NetworkViewID& id);
+    void DestroyPlayerObjects(int playerIndex);
+    // A scene view ID stands when its number is non-zero and no other view
+    // carries it; else the view gets a new one past the largest scene ID.
+    NetworkViewID ValidateSceneViewID(const NetworkViewID& id, const NetworkView* carrier);
+    NetworkViewID GetNewSceneViewID() const;
+
+    // Network instantiation: a prefab of m_AssetToPrefab made on every peer
+    // with the same view IDs. The local instance, or null.
+    Object* Instantiate(Object& prefab, const Vector3f& position, const Quaternionf& rotation, int group);
+    Object* InstantiateFromStream(plat::NetBitStream& stream, const plat::SystemAddress& sender, double timestamp);
+    void AwakeFromLoad(AwakeFromLoadMode mode) override;
+
     // Sends an engine message (priority 1, reliable ordered, channel 0).
     bool SendEngineMessage(const plat::NetBitStream& stream, const plat::SystemAddress& target);
     // Printf-style lines: NetLog at debug level `level` or above, NetError
@@ -203,11 +296,30 @@ private:
     void NotifyWithoutParameter(const MessageIdentifier& message);
     void ResolveDefaultHost(plat::SystemAddress& address, const char* host, const char* error);
     void ReceiveViewIDBatch(plat::NetRPCCall& call);
+    void ReceiveNetworkDestroy(plat::NetRPCCall& call);
+    void ReceiveNetworkInstantiate(plat::NetRPCCall& call);
+    void SendOnNetworkInstantiate(Transform& root, const plat::SystemAddress& sender, double timestamp);
+    void RemoveRPCsReceived();
+    bool SendRPCPacket(const std::string& name, const plat::NetBitStream& parameters, const uint64_t* timestamp,
+                       const plat::SystemAddress& target, uint8_t proxyWrapper);
+
+    // One call kept by the server for players that join later.
+    struct BufferedRPC
+    {
+        std::string name;
+        NetworkViewID viewID;
+        int playerIndex = 0;
+        int group = 0;
+        std::vector<uint8_t> parameters;
+        size_t bits = 0;
+    };
     void RequestViewIDBatch(plat::NetRPCCall& call);
 
     // Stored settings.
     int m_DebugLevel = 0;
     float m_Sendrate = 15.0f;
+    std::map<AssetGUID, PPtr<GameObject>> m_AssetToPrefab;
+    std::map<int, AssetGUID> m_PrefabToAsset; // by the prefab's instance ID
 
     bool m_MessageQueueRunning = true;
     float m_SendRate = 15.0f;
@@ -244,7 +356,16 @@ private:
     std::map<int, int> m_BatchRequestsThisFrame; // player index to requests served
     Thread m_PingThread;
     std::deque<Ping*> m_PendingPings;
+    std::vector<BufferedRPC> m_RPCBuffer;
+    std::unique_ptr<ConnectionTester> m_ConnectionTester;
+    std::unique_ptr<plat::NatPunchthroughClient> m_Punchthrough;
+    plat::SystemAddress m_TesterAddress;
+    int m_TesterStatus = -1;
+    std::map<int, size_t> m_RPCBufferBytes; // player index to bytes buffered
 };
+
+// A stream holding exactly the given bits.
+plat::NetBitStream CopyBitsToStream(const uint8_t* data, size_t bits);
 
 // The manager of slot 13; null before the managers are loaded.
 NetworkManager* GetNetworkManagerPtr();
@@ -260,4 +381,5 @@ void NetworkManager::Transfer(TransferFunction& transfer)
     Super::Transfer(transfer);
     transfer.Transfer(m_DebugLevel, "m_DebugLevel");
     transfer.Transfer(m_Sendrate, "m_Sendrate");
+    transfer.Transfer(m_AssetToPrefab, "m_AssetToPrefab");
 }

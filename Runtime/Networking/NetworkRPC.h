@@ -26,6 +26,8 @@ class NetPeer;
 struct NetRPCCall;
 }
 class GameObject;
+class MonoBehaviour;
+class ValuePacker;
 
 enum RPCMode
 {
@@ -34,6 +36,15 @@ enum RPCMode
     kRPCModeAll = 2,
     kRPCModeTarget = 3,
     kRPCModeBuffered = 4,
+};
+
+// NetworkMessageInfo as scripts see it: time stamp in seconds, the sending
+// player's index, the receiving view's ID.
+struct NetworkMessageInfoRecord
+{
+    double timestamp;
+    int32_t sender;
+    NetworkViewID viewID;
 };
 
 // Makes the name known so calls of it reach ReceiveRPC. The script host
@@ -50,3 +61,12 @@ void ReceiveRPC(plat::NetRPCCall& call);
 // the parameters read from stream; false when none could take the call.
 bool InvokeRPC(GameObject& object, const std::string& name, plat::NetBitStream& stream,
                const plat::SystemAddress& sender, const NetworkViewID& viewID, double timestamp);
+
+// Hands the packer to the script's OnSerializeNetworkView as a BitStream
+// (valid only during the call) with the message info; false when the script
+// has no such method or its instance is missing.
+bool SerializeScriptState(MonoBehaviour& script, ValuePacker& packer, const NetworkMessageInfoRecord& info);
+
+// Calls the script's OnNetworkInstantiate(NetworkMessageInfo) when it has
+// one; a missing script is reported against its game object.
+void CallOnNetworkInstantiate(MonoBehaviour& script, const NetworkMessageInfoRecord& info);

@@ -6,8 +6,10 @@
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/Math/Quaternionf.h"
 #include "Runtime/Core/Transform/Transform.h"
+#include "Runtime/Core/Scripting/ModuleInterfaces.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Core/Transfer/TransferAll.h"
+#include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/MonoScriptCache.h"
 #include "Runtime/Networking/NetworkManager.h"
 #include "Runtime/Networking/NetworkRPC.h"
@@ -20,6 +22,7 @@ namespace
 
 constexpr float kPositionDelta = 1e-5f;
 constexpr float kRotationDelta = 1e-4f;
+constexpr float kAnimationDelta = 0.01f;
 
 }
 
@@ -64,6 +67,10 @@ void NetworkView::AddToManager()
     NetworkManager* manager = GetNetworkManagerPtr();
     if (manager == nullptr)
         return;
+    // A copied scene object brings its view's scene ID along: the copy
+    // takes a free one.
+    if (m_ViewID.IsScene())
+        m_ViewID = manager->ValidateSceneViewID(m_ViewID, this);
     if (m_StateSynchronization != kNetworkSyncOff)
         manager->AddSyncView(m_ManagerNode);
     else
@@ -168,8 +175,49 @@ void NetworkView::ClearOwnership()
     m_OwnerAddress.binaryAddress = 0;
 }
 
-bool NetworkView::SerializeObserved(ValuePacker& packer, Component& observed)
+bool NetworkView::SerializeObserved(ValuePacker& packer, Component& observed, double timestamp, int sender)
 {
+    // Kinds in this order: rigid body, transform, legacy animation, script.
+    if (observed.IsDerivedFrom(ClassID::Rigidbody))
+    {
+        IPhysics* physics = GetIPhysics();
+        if (physics == nullptr)
+            return false;
+        RigidbodyStateRecord state {};
+        if (!packer.IsReading())
+            physics->GetRigidbodyState(observed, state);
+        packer.SerializeVector3(state.position, kPositionDelta);
+        packer.SerializeQuaternion(state.rotation, kRotationDelta);
+        packer.SerializeVector3(state.velocity, kPositionDelta);
+        packer.SerializeVector3(state.angularVelocity, kPositionDelta);
+        if (packer.IsReading() && packer.IsOk())
+            physics->SetRigidbodyState(observed, state);
+        return true;
+    }
+    if (observed.IsDerivedFrom(ClassID::Animation))
+    {
+        IAnimationStateNetworkProvider* provider = GetIAnimationStateNetworkProvider();
+        if (provider == nullptr)
+            return false;
+        const int count = provider->GetStateCount(observed);
+        std::vector<AnimationStateSyncRecord> states(static_cast<size_t>(count > 0 ? count : 0));
+        if (!packer.IsReading() && !states.empty())
+            provider->GetStates(observed, states.data(), count);
+        for (AnimationStateSyncRecord& state : states)
+        {
+            packer.SerializeBool(state.enabled);
+            packer.SerializeFloat(state.weight, kAnimationDelta);
+            packer.SerializeFloat(state.time, kAnimationDelta);
+        }
+        if (packer.IsReading() && packer.IsOk() && !states.empty())
+            provider->SetStates(observed, states.data(), count);
+        return true;
+    }
+    if (observed.GetClassID() == ClassID::MonoBehaviour)
+    {
+        NetworkMessageInfoRecord info { timestamp, sender, m_ViewID };
+        return SerializeScriptState(static_cast<MonoBehaviour&>(observed), packer, info);
+    }
     if (observed.IsDerivedFrom<Transform>())
     {
         Transform& transform = static_cast<Transform&>(observed);
@@ -215,7 +263,7 @@ bool NetworkView::WriteState(plat::NetBitStream& stream, std::vector<uint8_t>* n
         return false;
     ValuePacker packer(stream, newState, previous.empty() ? nullptr : previous.data(),
                        static_cast<uint32_t>(previous.size()), false);
-    if (!SerializeObserved(packer, *observed))
+    if (!SerializeObserved(packer, *observed, manager.GetTime(), manager.GetPlayerID()))
     {
         manager.NetError("Network View synchronization of  %s is not supported. Pack the state manually from a script.",
             observed->GetClassName());
@@ -265,7 +313,8 @@ void NetworkView::SendState(const plat::SystemAddress& target, bool broadcast)
             relay.WriteU8(plat::kNetProxyServerMessage);
             plat::WriteRelayAddress(relay, player.address);
             relay.WriteBytes(stream.GetData(), stream.GetNumberOfBytesUsed());
-            if (!manager.GetPeer().Send(relay, how, 0, manager.GetPlayerAddress(kNetworkProxiedServer), false))
+            // Relayed players are reached through the proxy.
+            if (!manager.GetPeer().Send(relay, how, 0, manager.GetProxyAddress(), false))
                 ErrorString(relayFailure);
             return;
         }
@@ -303,7 +352,8 @@ void NetworkView::SendState(const plat::SystemAddress& target, bool broadcast)
     }
 }
 
-void NetworkView::ReceiveState(plat::NetBitStream& stream, double, const plat::SystemAddress&, uint8_t messageID)
+void NetworkView::ReceiveState(plat::NetBitStream& stream, double timestamp, const plat::SystemAddress& sender,
+                               uint8_t messageID)
 {
     NetworkManager& manager = GetNetworkManager();
     const bool delta = m_StateSynchronization == kNetworkSyncReliableDeltaCompressed;
@@ -326,7 +376,7 @@ void NetworkView::ReceiveState(plat::NetBitStream& stream, double, const plat::S
     // read cleanly.
     ValuePacker packer(stream, delta ? &image : nullptr, previous.empty() ? nullptr : previous.data(),
                        static_cast<uint32_t>(previous.size()), true);
-    if (!SerializeObserved(packer, *observed))
+    if (!SerializeObserved(packer, *observed, timestamp, manager.FindPlayerIndex(sender)))
     {
         ErrorString("Network View synchronization error. Received packet but the observed class is not supported as a synchronization type");
         return;

@@ -16,10 +16,12 @@
 #include "Runtime/Networking/NetworkViewID.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace plat { class NetBitStream; }
 class ValuePacker;
+typedef struct _MonoArray MonoArray;
 
 enum NetworkStateSynchronization
 {
@@ -84,6 +86,12 @@ public:
     // The manager's reset: initial-state bits and the owner address go.
     void ClearOwnership();
 
+    // Calls the scripts' method of that name on every copy of this object
+    // the mode names (RPCMode), or on one player; arguments is the managed
+    // object[] of the call. Refusals are logged and send nothing.
+    void RPC(const std::string& name, int mode, MonoArray* arguments);
+    void RPCToPlayer(const std::string& name, int target, MonoArray* arguments);
+
     // Sends the current state: to target only, or with broadcast to every
     // player but target. Players that never had the initial state get 128.
     void SendState(const plat::SystemAddress& target, bool broadcast);
@@ -97,7 +105,7 @@ public:
 private:
     // The observed component's state through the packer; false when its
     // kind cannot be synchronised.
-    bool SerializeObserved(ValuePacker& packer, Component& observed);
+    bool SerializeObserved(ValuePacker& packer, Component& observed, double timestamp, int sender);
 
     NetworkViewID m_ViewID;
     PPtr<Component> m_Observed;

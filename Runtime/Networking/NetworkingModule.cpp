@@ -4,6 +4,7 @@
 
 void RecordClassCallbacks_NetworkManager();
 void RecordClassCallbacks_NetworkView();
+void RecordClassCallbacks_MasterServerInterface();
 
 namespace
 {
@@ -13,6 +14,7 @@ void RecordNetworkingModuleClasses(void*)
 {
     RecordClassCallbacks_NetworkManager();
     RecordClassCallbacks_NetworkView();
+    RecordClassCallbacks_MasterServerInterface();
 }
 }
 

@@ -497,6 +497,38 @@ namespace ContentBuildDetail
         return text;
     }
 
+    bool HasNetworkView(const std::vector<ContentNode>& nodes)
+    {
+        for (const ContentNode& node : nodes)
+        {
+            for (const ContentComponent& component : node.components)
+            {
+                if (component.className == "NetworkView")
+                    return true;
+            }
+            if (HasNetworkView(node.children))
+                return true;
+        }
+        return false;
+    }
+
+    // Four words from two 64-bit FNV-1a hashes of the resource path: the
+    // same path gives the same GUID on every build and every peer.
+    void NetworkAssetGUID(const std::string& path, uint32_t out[4])
+    {
+        for (int half = 0; half < 2; ++half)
+        {
+            uint64_t hash = 14695981039346656037ull ^ static_cast<uint64_t>(half);
+            for (unsigned char c : path)
+            {
+                hash ^= c;
+                hash *= 1099511628211ull;
+            }
+            out[half * 2] = static_cast<uint32_t>(hash >> 32);
+            out[half * 2 + 1] = static_cast<uint32_t>(hash);
+        }
+    }
+
     // The managers of main data, in the description form; path IDs below
     // 100 are the managers', 100 and up the script assets'.
     std::string ManagersDescription(const ContentSet& content, const std::vector<const ScriptClassInfo*>& scripts,
@@ -537,7 +569,28 @@ namespace ContentBuildDetail
         // Audio with its default settings.
         text << "object 9 AudioManager\n";
         // The engine's networking with quiet logs and its navigation layers.
-        text << "object 18 NetworkManager\n  m_DebugLevel = 0\n  m_Sendrate = 15\n";
+        // Prefabs with a network view may be network-instantiated: each is
+        // keyed by a GUID made from its resource path.
+        text << "object 18 NetworkManager\n  m_DebugLevel = 0\n  m_Sendrate = 15\n  m_AssetToPrefab = [";
+        bool firstPrefab = true;
+        for (const auto& [name, prefab] : content.prefabs)
+        {
+            if (!HasNetworkView(prefab.file.roots))
+                continue;
+            const std::string path = ContentResourcePath(prefab);
+            for (const auto& [resource, pathID] : resources)
+            {
+                if (resource != path)
+                    continue;
+                uint32_t guid[4];
+                NetworkAssetGUID(path, guid);
+                text << (firstPrefab ? "" : ", ") << "{{" << guid[0] << ", " << guid[1] << ", " << guid[2] << ", "
+                     << guid[3] << "}, &shared:" << pathID << "}";
+                firstPrefab = false;
+            }
+        }
+        text << "]\n";
+        text << "object 41 MasterServerInterface\n";
         text << "object 40 NavMeshLayers\n";
         text << "object 17 ResourceManager\n  m_Container = [";
         for (size_t i = 0; i < resources.size(); ++i)

@@ -105,8 +105,8 @@ TEST_F(BundleDataTest, MainDataHoldsTheGlobalManagersAndTheFirstScene)
     // The managers and the first scene (path IDs 1 to 17), the network
     // manager (18), the physics settings (19), then what the scene draws:
     // camera, light and cube with their components (20 to 31), the 2D
-    // physics settings (36), the navigation layers (40) and the audio
-    // settings (99).
+    // physics settings (36), the navigation layers (40), the master-server
+    // interface (41) and the audio settings (99).
     const std::pair<int, int> expectedObjects[] = {{1, ClassID::TimeManager}, {2, ClassID::DelayedCallManager},
         {3, ClassID::GameObject}, {4, ClassID::Transform}, {5, ClassID::GameObject}, {6, ClassID::Transform},
         {7, ClassID::MonoManager}, {8, ClassID::MonoScript}, {9, ClassID::MonoBehaviour}, {10, ClassID::PlayerSettings},
@@ -116,7 +116,8 @@ TEST_F(BundleDataTest, MainDataHoldsTheGlobalManagersAndTheFirstScene)
         {24, ClassID::Transform}, {25, ClassID::Light}, {26, ClassID::GameObject}, {27, ClassID::Transform},
         {28, ClassID::MeshFilter}, {29, ClassID::MeshRenderer}, {30, ClassID::MonoScript}, {31, ClassID::MonoBehaviour},
         {32, ClassID::MonoScript}, {33, ClassID::MonoBehaviour}, {34, ClassID::GameObject}, {35, ClassID::Transform},
-        {36, ClassID::Physics2DSettings}, {40, ClassID::NavMeshLayers}, {99, ClassID::AudioManager}};
+        {36, ClassID::Physics2DSettings}, {40, ClassID::NavMeshLayers}, {41, ClassID::MasterServerInterface},
+        {99, ClassID::AudioManager}};
     ASSERT_EQ(file.GetObjectTable().size(), std::size(expectedObjects));
     for (size_t i = 0; i < std::size(expectedObjects); ++i)
     {
