@@ -5,6 +5,7 @@
 #include "Runtime/Bindings/ObjectCloning.h"
 #include "Runtime/Core/Math/Quaternionf.h"
 #include "Runtime/Core/Math/Vector3f.h"
+#include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Mono/MonoManager.h"
 #include "Runtime/Networking/NetworkManager.h"
 #include "Runtime/Networking/NetworkPing.h"
