@@ -35,11 +35,12 @@ namespace MaterialBindingsDetail
         });
     }
 
+    // The engine's default shader when the material has none.
     MonoObject* Material_get_shader(MonoObject* self)
     {
         return GuardInternalCall([&]() -> MonoObject* {
             Material* material = Self(self);
-            return material != nullptr ? GetOrCreateManagedObject(material->GetShader()) : nullptr;
+            return material != nullptr ? GetOrCreateManagedObject(material->GetShaderOrDefault()) : nullptr;
         });
     }
 

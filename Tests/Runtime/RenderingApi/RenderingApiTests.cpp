@@ -36,6 +36,7 @@ void RecordClassCallbacks_Sprite();
 void RecordClassCallbacks_SpriteRenderer();
 void RecordClassCallbacks_Mesh();
 void RecordClassCallbacks_SkinnedMeshRenderer();
+void RecordClassCallbacks_Projector();
 
 namespace RenderingApiTestsDetail
 {
@@ -61,6 +62,7 @@ namespace RenderingApiTestsDetail
             RecordClassCallbacks_SpriteRenderer();
             RecordClassCallbacks_Mesh();
             RecordClassCallbacks_SkinnedMeshRenderer();
+            RecordClassCallbacks_Projector();
         }
 
         void SetUp() override
@@ -277,7 +279,8 @@ TEST_F(RenderingApiTest, MaterialMembersByIdAndLerp)
 {
     LogCapture log;
     using namespace ScriptApiTestSupport;
-    EXPECT_EQ(CallText("MaterialCalls", "ById"), "1,2,3,4,1,4|3,-2,-2|True,False|0,-1|True,True|5,0.25,10,0,0,10|False,False");
+    EXPECT_EQ(CallText("MaterialCalls", "ById"),
+        "1,2,3,4,1,4|3,-2,-2|True,False|0,-1|True,True|5,0.25,10,0,0,10|False,False|True,True");
     EXPECT_FALSE(log.Contains("Trying to access pass -1")) << log.Text();
 }
 
@@ -317,6 +320,12 @@ TEST_F(RenderingApiTest, GlobalPropertiesAndBuffersFromScripts)
     EXPECT_EQ(material->GetPropertySheet().GetBuffer(FastPropertyName::Intern("_NoData")), 0);
 
     EXPECT_EQ(CallText("MaterialCalls", "Builtins"), "True,True");
+}
+
+TEST_F(RenderingApiTest, ProjectorAliasesForwardToTheirProperties)
+{
+    using namespace ScriptApiTestSupport;
+    EXPECT_EQ(CallText("RendererCalls", "ProjectorAliases"), "True,4,True");
 }
 
 // Sprites from scripts: the creation overloads' defaults and bounds, no

@@ -90,7 +90,9 @@ void main() { gl_FragColor = _Color; }
             return s;
         }
 
-        // "colour and vector by id|ints by id|has property|null name|texture cleared|lerp at 0.5, 1.5 and -0.5|passes -1 and the soft-vegetation one"
+        // "colour and vector by id|ints by id|has property|null name|texture
+        // cleared|lerp at 0.5, 1.5 and -0.5|passes -1 and the soft-vegetation
+        // one|a material without a shader reads the default one"
         public static string ById()
         {
             Material m = new Material(Text);
@@ -121,7 +123,10 @@ void main() { gl_FragColor = _Color; }
             s += "," + F(mixed.GetFloat("_Glossy"));
             mixed.Lerp(from, to, -0.5f);
             s += "," + F(mixed.GetFloat("_Glossy")) + "," + F(from.GetFloat("_Glossy")) + "," + F(to.GetFloat("_Glossy")) + "|";
-            s += m.SetPass(-1) + "," + new Material(SoftVegetationText).SetPass(0);
+            s += m.SetPass(-1) + "," + new Material(SoftVegetationText).SetPass(0) + "|";
+            Material bare = new Material(m);
+            bare.shader = null;
+            s += (bare.shader != null) + "," + (bare.shader != m.shader);
             return s;
         }
 

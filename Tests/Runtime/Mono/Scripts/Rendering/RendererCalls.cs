@@ -47,5 +47,14 @@ namespace NuvraTests
             s += toWorld.m03 + "," + toWorld.m13 + "," + toLocal.m23 + "," + (toWorld == go.transform.localToWorldMatrix);
             return s;
         }
+
+        // "orthographic after the alias|size after the alias".
+        public static string ProjectorAliases()
+        {
+            Projector p = new GameObject("Projecting").AddComponent<Projector>();
+            p.orthographicAlias = true;
+            p.orthographicSizeAlias = 4;
+            return p.orthographic + "," + p.orthographicSize + "," + p.orthographicAlias;
+        }
     }
 }
