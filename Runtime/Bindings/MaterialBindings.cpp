@@ -7,7 +7,10 @@
 #include "Runtime/Core/Math/ColorRGBA.h"
 #include "Runtime/Core/Math/Vector2f.h"
 #include "Runtime/Core/Math/Vector4f.h"
+#include "Runtime/Graphics/Materials/ComputeShader.h"
 #include "Runtime/Graphics/Materials/Material.h"
+#include "Runtime/Graphics/Prismol/PropertySheet.h"
+#include "Runtime/Graphics/Renderers/SceneRenderManager.h"
 #include "Runtime/Graphics/Materials/Shader.h"
 #include "Runtime/Graphics/Textures/Texture.h"
 #include "Runtime/Core/Utility/LogAssert.h"
@@ -32,11 +35,12 @@ namespace MaterialBindingsDetail
         });
     }
 
+    // The engine's default shader when the material has none.
     MonoObject* Material_get_shader(MonoObject* self)
     {
         return GuardInternalCall([&]() -> MonoObject* {
             Material* material = Self(self);
-            return material != nullptr ? GetOrCreateManagedObject(material->GetShader()) : nullptr;
+            return material != nullptr ? GetOrCreateManagedObject(material->GetShaderOrDefault()) : nullptr;
         });
     }
 
@@ -48,66 +52,100 @@ namespace MaterialBindingsDetail
         });
     }
 
-    void Material_INTERNAL_CALL_SetColor(MonoObject* self, MonoString* name, const ColorRGBA* color)
+    void Material_INTERNAL_CALL_SetColor(MonoObject* self, int id, const ColorRGBA* color)
     {
         GuardInternalCall([&] {
             if (Material* material = Self(self))
             {
                 const float rgba[4] = { color->r, color->g, color->b, color->a };
-                material->SetColor(ScriptingStringToPropertyName(name), rgba);
+                material->SetColor(id, rgba);
             }
         });
     }
 
     // An absent colour reads as zero.
-    void Material_INTERNAL_CALL_GetColor(MonoObject* self, MonoString* name, ColorRGBA* out)
+    ColorRGBA Material_GetColor(MonoObject* self, int id)
     {
-        GuardInternalCall([&] {
+        return GuardInternalCall([&]() -> ColorRGBA {
             float rgba[4] = { 0, 0, 0, 0 };
             if (Material* material = Self(self))
-                material->GetColor(ScriptingStringToPropertyName(name), rgba);
-            *out = ColorRGBA(rgba[0], rgba[1], rgba[2], rgba[3]);
+                material->GetColor(id, rgba);
+            return ColorRGBA(rgba[0], rgba[1], rgba[2], rgba[3]);
         });
     }
 
-    void Material_SetFloat(MonoObject* self, MonoString* name, float value)
+    void Material_SetFloat(MonoObject* self, int id, float value)
     {
         GuardInternalCall([&] {
             if (Material* material = Self(self))
-                material->SetFloat(ScriptingStringToPropertyName(name), value);
+                material->SetFloat(id, value);
         });
     }
 
-    float Material_GetFloat(MonoObject* self, MonoString* name)
+    float Material_GetFloat(MonoObject* self, int id)
     {
         return GuardInternalCall([&]() -> float {
             Material* material = Self(self);
-            return material != nullptr ? material->GetFloat(ScriptingStringToPropertyName(name)) : 0.0f;
+            return material != nullptr ? material->GetFloat(id) : 0.0f;
         });
     }
 
-    void Material_SetTexture(MonoObject* self, MonoString* name, MonoObject* texture)
+    void Material_SetTexture(MonoObject* self, int id, MonoObject* texture)
     {
         GuardInternalCall([&] {
             if (Material* material = Self(self))
-                material->SetTexture(ScriptingStringToPropertyName(name), ResolveNativeObject<Texture>(texture));
+                material->SetTexture(id, ResolveNativeObject<Texture>(texture));
         });
     }
 
-    MonoObject* Material_GetTexture(MonoObject* self, MonoString* name)
+    MonoObject* Material_GetTexture(MonoObject* self, int id)
     {
         return GuardInternalCall([&]() -> MonoObject* {
             Material* material = Self(self);
-            return material != nullptr ? GetOrCreateManagedObject(material->GetTexture(ScriptingStringToPropertyName(name)))
-                                       : nullptr;
+            return material != nullptr ? GetOrCreateManagedObject(material->GetTexture(id)) : nullptr;
         });
     }
 
-    MonoBoolean Material_HasProperty(MonoObject* self, MonoString* name)
+    MonoBoolean Material_HasProperty(MonoObject* self, int id)
     {
         return GuardInternalCall([&]() -> MonoBoolean {
             Material* material = Self(self);
-            return material != nullptr && material->HasProperty(ScriptingStringToPropertyName(name));
+            return material != nullptr && material->HasProperty(id);
+        });
+    }
+
+    // The name is read before the material; a null buffer, or one already
+    // released, binds handle 0.
+    void Material_SetBuffer(MonoObject* self, MonoString* name, MonoObject* buffer)
+    {
+        GuardInternalCall([&] {
+            const int id = ScriptingStringToPropertyName(name);
+            Material* material = Self(self);
+            if (material == nullptr)
+                return;
+            auto* native = buffer != nullptr ? static_cast<ComputeBuffer*>(ReadNativeStructurePointer(buffer)) : nullptr;
+            material->GetPropertySheet().SetBuffer(id, native != nullptr ? native->GetID() : 0);
+        });
+    }
+
+    // Every float and colour of start and end, mixed by t held to 0..1,
+    // lands in this material's sheet.
+    void Material_Lerp(MonoObject* self, MonoObject* start, MonoObject* end, float t)
+    {
+        GuardInternalCall([&] {
+            Material* from = ResolveNativeObjectOrThrow<Material>(start);
+            if (from == nullptr)
+                return;
+            Material* to = ResolveNativeObjectOrThrow<Material>(end);
+            if (to == nullptr)
+                return;
+            Material* material = Self(self);
+            if (material == nullptr)
+                return;
+            const float clamped = t < 0.0f ? 0.0f : (t < 1.0f ? t : 1.0f);
+            Prismol::PropertySheet& destination = material->GetPropertySheet();
+            Prismol::PropertySheet::Lerp(destination, from->GetPropertySheet(), to->GetPropertySheet(), clamped);
+            material->UpdateHashes();
         });
     }
 
@@ -142,17 +180,6 @@ namespace MaterialBindingsDetail
         GuardInternalCall([&] {
             if (Material* material = Self(self))
                 material->SetCustomRenderQueue(queue);
-        });
-    }
-
-    void Material_INTERNAL_CALL_SetVector(MonoObject* self, MonoString* name, const Vector4f* value)
-    {
-        GuardInternalCall([&] {
-            if (Material* material = Self(self))
-            {
-                const float v[4] = { value->x, value->y, value->z, value->w };
-                material->SetVector(ScriptingStringToPropertyName(name), v);
-            }
         });
     }
 
@@ -249,7 +276,8 @@ namespace MaterialBindingsDetail
                     kLogModeError, __LINE__, material->GetInstanceID());
                 return false;
             }
-            if (pass < 0)
+            // Also refuses a negative pass, without reading the pass tables.
+            if (!PassMeetsRequiredOptions(pass, material))
                 return false;
             CurrentScriptPass& current = GetCurrentScriptPass();
             Shader* shader = material->GetShader();
@@ -333,7 +361,7 @@ namespace MaterialBindingsDetail
         NUVRA_BINDING("NuvraEngine.Material::get_shader", Material_get_shader),
         NUVRA_BINDING("NuvraEngine.Material::set_shader", Material_set_shader),
         NUVRA_BINDING("NuvraEngine.Material::INTERNAL_CALL_SetColor", Material_INTERNAL_CALL_SetColor),
-        NUVRA_BINDING("NuvraEngine.Material::INTERNAL_CALL_GetColor", Material_INTERNAL_CALL_GetColor),
+        NUVRA_BINDING("NuvraEngine.Material::GetColor", Material_GetColor),
         NUVRA_BINDING("NuvraEngine.Material::SetFloat", Material_SetFloat),
         NUVRA_BINDING("NuvraEngine.Material::GetFloat", Material_GetFloat),
         NUVRA_BINDING("NuvraEngine.Material::SetTexture", Material_SetTexture),
@@ -342,7 +370,8 @@ namespace MaterialBindingsDetail
         NUVRA_BINDING("NuvraEngine.Material::Internal_CreateWithMaterial", Material_Internal_CreateWithMaterial),
         NUVRA_BINDING("NuvraEngine.Material::get_renderQueue", Material_get_renderQueue),
         NUVRA_BINDING("NuvraEngine.Material::set_renderQueue", Material_set_renderQueue),
-        NUVRA_BINDING("NuvraEngine.Material::INTERNAL_CALL_SetVector", Material_INTERNAL_CALL_SetVector),
+        NUVRA_BINDING("NuvraEngine.Material::SetBuffer", Material_SetBuffer),
+        NUVRA_BINDING("NuvraEngine.Material::Lerp", Material_Lerp),
         NUVRA_BINDING("NuvraEngine.Material::INTERNAL_CALL_SetMatrix", Material_INTERNAL_CALL_SetMatrix),
         NUVRA_BINDING("NuvraEngine.Material::GetMatrix", Material_GetMatrix),
         NUVRA_BINDING("NuvraEngine.Material::INTERNAL_CALL_SetTextureOffset", Material_INTERNAL_CALL_SetTextureOffset),

@@ -2,6 +2,9 @@
 // (shared or the renderer's own copies), lightmap, sorting layer and order,
 // and the submesh ranges and root of a static batch.
 #include "Runtime/Bindings/BindingHelpers.h"
+#include "Runtime/Bindings/CurrentScriptPass.h"
+#include "Runtime/Core/Math/Matrix4x4f.h"
+#include "Runtime/Graphics/Device/GfxDeviceBase.h"
 #include "Runtime/Core/Math/AABB.h"
 #include "Runtime/Core/Math/Vector4f.h"
 #include "Runtime/Core/Transform/Transform.h"
@@ -359,6 +362,83 @@ namespace RendererBindingsDetail
         });
     }
 
+    MonoBoolean Renderer_get_useLightProbes(MonoObject* self)
+    {
+        return GuardInternalCall([&]() -> MonoBoolean {
+            Renderer* renderer = Self(self);
+            return renderer != nullptr && renderer->GetUseLightProbes();
+        });
+    }
+    void Renderer_set_useLightProbes(MonoObject* self, MonoBoolean value)
+    {
+        GuardInternalCall([&] {
+            if (Renderer* renderer = Self(self))
+                renderer->SetUseLightProbes(value != 0);
+        });
+    }
+
+    MonoObject* Renderer_get_lightProbeAnchor(MonoObject* self)
+    {
+        return GuardInternalCall([&]() -> MonoObject* {
+            Renderer* renderer = Self(self);
+            return renderer != nullptr ? GetOrCreateManagedObject(renderer->GetLightProbeAnchor().Dereference()) : nullptr;
+        });
+    }
+    void Renderer_set_lightProbeAnchor(MonoObject* self, MonoObject* anchor)
+    {
+        GuardInternalCall([&] {
+            if (Renderer* renderer = Self(self))
+                renderer->SetLightProbeAnchor(PPtr<Transform>(ResolveNativeObject<Transform>(anchor)));
+        });
+    }
+
+    void Renderer_INTERNAL_get_worldToLocalMatrix(MonoObject* self, Matrix4x4f* out)
+    {
+        GuardInternalCall([&] {
+            if (Renderer* renderer = Self(self))
+                *out = renderer->GetWorldToLocalMatrix();
+        });
+    }
+    void Renderer_INTERNAL_get_localToWorldMatrix(MonoObject* self, Matrix4x4f* out)
+    {
+        GuardInternalCall([&] {
+            if (Renderer* renderer = Self(self))
+                *out = renderer->GetLocalToWorldMatrix();
+        });
+    }
+
+    // One submesh drawn at once with the channels of the pass the last
+    // Material.SetPass applied; the device's world and view matrices are
+    // put back afterwards.
+    void Renderer_Render(MonoObject* self, int subsetIndex)
+    {
+        GuardInternalCall([&] {
+            Renderer* renderer = Self(self);
+            if (renderer == nullptr)
+                return;
+            const VertexChannelMap* channels = GetCurrentScriptPassChannels();
+            if (channels == nullptr)
+            {
+                ErrorString("Render requires material.SetPass before!");
+                return;
+            }
+            GfxDeviceBase* device = GetGfxDeviceBase();
+            if (device == nullptr)
+                return;
+            const Matrix4x4f savedWorld = device->GetWorldMatrix();
+            const Matrix4x4f savedView = device->GetViewMatrix();
+            // The renderer's own snapshot of its transform for rendering, as
+            // the render loop draws it: under non-uniform scale that is the
+            // rotation and position only, the scale being in the renderer's
+            // scaled mesh.
+            renderer->GetWorldAABB();
+            device->SetWorldMatrixAndType(renderer->GetWorldMatrix().GetPtr(), renderer->GetTransformType());
+            renderer->Render(subsetIndex, *channels);
+            device->SetViewMatrix(savedView.GetPtr());
+            device->SetWorldMatrix(savedWorld.GetPtr());
+        });
+    }
+
     const BindingEntry kBindings[] = {
         NUVRA_BINDING("NuvraEngine.Renderer::get_enabled", Renderer_get_enabled),
         NUVRA_BINDING("NuvraEngine.Renderer::set_enabled", Renderer_set_enabled),
@@ -393,6 +473,13 @@ namespace RendererBindingsDetail
         NUVRA_BINDING("NuvraEngine.Renderer::get_receiveShadows", Renderer_get_receiveShadows),
         NUVRA_BINDING("NuvraEngine.Renderer::set_receiveShadows", Renderer_set_receiveShadows),
         NUVRA_BINDING("NuvraEngine.Renderer::get_isPartOfStaticBatch", Renderer_get_isPartOfStaticBatch),
+        NUVRA_BINDING("NuvraEngine.Renderer::get_useLightProbes", Renderer_get_useLightProbes),
+        NUVRA_BINDING("NuvraEngine.Renderer::set_useLightProbes", Renderer_set_useLightProbes),
+        NUVRA_BINDING("NuvraEngine.Renderer::get_lightProbeAnchor", Renderer_get_lightProbeAnchor),
+        NUVRA_BINDING("NuvraEngine.Renderer::set_lightProbeAnchor", Renderer_set_lightProbeAnchor),
+        NUVRA_BINDING("NuvraEngine.Renderer::INTERNAL_get_worldToLocalMatrix", Renderer_INTERNAL_get_worldToLocalMatrix),
+        NUVRA_BINDING("NuvraEngine.Renderer::INTERNAL_get_localToWorldMatrix", Renderer_INTERNAL_get_localToWorldMatrix),
+        NUVRA_BINDING("NuvraEngine.Renderer::Render", Renderer_Render),
     };
     inline const BindingTableRegistrar g_Registrar(kBindings);
 }

@@ -1,6 +1,7 @@
 // Internal calls of NuvraEngine.Shader: finding a loaded shader by the name its
 // text declares, and property names as IDs.
 #include "Runtime/Bindings/BindingHelpers.h"
+#include "Runtime/Bindings/MathTypeLayouts.h"
 #include "Runtime/Bindings/ScriptingStringToPropertyName.h"
 #include "Runtime/Core/Math/ColorRGBA.h"
 #include "Runtime/Graphics/Materials/Shader.h"
@@ -8,6 +9,10 @@
 #include "Runtime/Graphics/Prismol/PropertyResolution.h"
 #include "Runtime/Graphics/Prismol/PropertySheet.h"
 #include "Runtime/Graphics/Prismol/RuntimeShader.h"
+#include "Runtime/Graphics/Prismol/TexEnv.h"
+#include "Runtime/Graphics/Materials/ComputeShader.h"
+#include "Runtime/Core/Utility/LogAssert.h"
+#include "Runtime/Loading/Resources/BuiltinResourceManager.h"
 #include "Runtime/Graphics/Renderers/SceneRenderManager.h"
 #include "Runtime/Graphics/Textures/Texture.h"
 #include "Runtime/Mono/ScriptingGlue.h"
@@ -20,6 +25,17 @@ namespace ShaderBindingsDetail
             if (name == nullptr)
                 return nullptr;
             return GetOrCreateManagedObject(Shader::Find(ScriptingStringToStdString(name)));
+        });
+    }
+
+    // Only a shader among the built-in resources; any other name gives null.
+    MonoObject* Shader_FindBuiltin(MonoString* name)
+    {
+        return GuardInternalCall([&]() -> MonoObject* {
+            if (name == nullptr)
+                return nullptr;
+            return GetOrCreateManagedObject(
+                GetBuiltinResourceManager().GetResource(ClassID::Shader, ScriptingStringToStdString(name)));
         });
     }
 
@@ -91,9 +107,60 @@ namespace ShaderBindingsDetail
         GuardInternalCall([&] { Prismol::GetGlobalProperties().SetTexture(id, ResolveNativeObject<Texture>(texture)); });
     }
 
+    void Shader_INTERNAL_CALL_SetGlobalMatrix(int id, const Matrix4x4f* value)
+    {
+        GuardInternalCall([&] { Prismol::GetGlobalProperties().SetArray(id, 16, value->GetPtr()); });
+    }
+
+    // Both change a texture the global sheet already holds; a property
+    // without one is left alone.
+    void Shader_SetGlobalTexGenMode(MonoString* name, int mode)
+    {
+        GuardInternalCall([&] {
+            if (TexEnv* entry = Prismol::GetGlobalProperties().FindTexture(ScriptingStringToPropertyName(name)))
+                entry->SetTexGen(mode);
+        });
+    }
+
+    // A null name counts as an empty one.
+    void Shader_SetGlobalTextureMatrixName(MonoString* name, MonoString* matrixName)
+    {
+        GuardInternalCall([&] {
+            const std::string property = name != nullptr ? ScriptingStringToStdString(name) : std::string();
+            const std::string matrix = matrixName != nullptr ? ScriptingStringToStdString(matrixName) : std::string();
+            if (property.empty())
+            {
+                ErrorString("SetGlobalTextureMatrixName: Invalid empty propertyName");
+                return;
+            }
+            if (matrix.empty())
+            {
+                ErrorString("SetGlobalTextureMatrixName: Invalid empty matrixName");
+                return;
+            }
+            if (TexEnv* entry = Prismol::GetGlobalProperties().FindTexture(ScriptingStringToPropertyName(name)))
+                entry->SetMatrixProperty(ScriptingStringToPropertyName(matrixName));
+        });
+    }
+
+    // A null buffer, or one already released, binds handle 0.
+    void Shader_SetGlobalBuffer(MonoString* name, MonoObject* buffer)
+    {
+        GuardInternalCall([&] {
+            const int id = ScriptingStringToPropertyName(name);
+            auto* native = buffer != nullptr ? static_cast<ComputeBuffer*>(ReadNativeStructurePointer(buffer)) : nullptr;
+            Prismol::GetGlobalProperties().SetBuffer(id, native != nullptr ? native->GetID() : 0);
+        });
+    }
+
     const BindingEntry kBindings[] = {
         NUVRA_BINDING("NuvraEngine.Shader::Find", Shader_Find),
+        NUVRA_BINDING("NuvraEngine.Shader::FindBuiltin", Shader_FindBuiltin),
         NUVRA_BINDING("NuvraEngine.Shader::PropertyToID", Shader_PropertyToID),
+        NUVRA_BINDING("NuvraEngine.Shader::INTERNAL_CALL_SetGlobalMatrix", Shader_INTERNAL_CALL_SetGlobalMatrix),
+        NUVRA_BINDING("NuvraEngine.Shader::SetGlobalTexGenMode", Shader_SetGlobalTexGenMode),
+        NUVRA_BINDING("NuvraEngine.Shader::SetGlobalTextureMatrixName", Shader_SetGlobalTextureMatrixName),
+        NUVRA_BINDING("NuvraEngine.Shader::SetGlobalBuffer", Shader_SetGlobalBuffer),
         NUVRA_BINDING("NuvraEngine.Shader::get_isSupported", Shader_get_isSupported),
         NUVRA_BINDING("NuvraEngine.Shader::get_maximumLOD", Shader_get_maximumLOD),
         NUVRA_BINDING("NuvraEngine.Shader::set_maximumLOD", Shader_set_maximumLOD),

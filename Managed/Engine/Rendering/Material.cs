@@ -74,12 +74,23 @@ namespace NuvraEngine
             return result;
         }
 
+        // Vectors share the colours' store: x, y, z, w are r, g, b, a.
         public void SetVector(string propertyName, Vector4 vector)
         {
-            INTERNAL_CALL_SetVector(this, propertyName, ref vector);
+            SetColor(propertyName, new Color(vector.x, vector.y, vector.z, vector.w));
         }
 
-        // Vectors share the colours' store: x, y, z, w are r, g, b, a.
+        public void SetVector(int nameID, Vector4 vector)
+        {
+            SetColor(nameID, new Color(vector.x, vector.y, vector.z, vector.w));
+        }
+
+        public Vector4 GetVector(int nameID)
+        {
+            Color c = GetColor(nameID);
+            return new Vector4(c.r, c.g, c.b, c.a);
+        }
+
         public void SetMatrix(string propertyName, Matrix4x4 matrix)
         {
             SetMatrix(Shader.PropertyToID(propertyName), matrix);
@@ -118,6 +129,24 @@ namespace NuvraEngine
         {
             return (int)GetFloat(propertyName);
         }
+
+        public void SetInt(int nameID, int value)
+        {
+            SetFloat(nameID, (float)value);
+        }
+
+        public int GetInt(int nameID)
+        {
+            return (int)GetFloat(nameID);
+        }
+
+        // Interpolates every float and colour between start and end, with t
+        // held to 0..1, into this material.
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public extern void Lerp(Material start, Material end, float t);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public extern void SetBuffer(string propertyName, ComputeBuffer buffer);
 
         [MethodImpl(MethodImplOptions.InternalCall)]
         public extern void CopyPropertiesFromMaterial(Material mat);
@@ -175,30 +204,62 @@ namespace NuvraEngine
 
         public void SetColor(string propertyName, Color color)
         {
-            INTERNAL_CALL_SetColor(this, propertyName, ref color);
+            SetColor(Shader.PropertyToID(propertyName), color);
+        }
+
+        public void SetColor(int nameID, Color color)
+        {
+            INTERNAL_CALL_SetColor(this, nameID, ref color);
         }
 
         public Color GetColor(string propertyName)
         {
-            Color value;
-            INTERNAL_CALL_GetColor(this, propertyName, out value);
-            return value;
+            return GetColor(Shader.PropertyToID(propertyName));
+        }
+
+        // (0, 0, 0, 0) when the material lacks the colour.
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public extern Color GetColor(int nameID);
+
+        public void SetFloat(string propertyName, float value)
+        {
+            SetFloat(Shader.PropertyToID(propertyName), value);
         }
 
         [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern void SetFloat(string propertyName, float value);
+        public extern void SetFloat(int nameID, float value);
+
+        public float GetFloat(string propertyName)
+        {
+            return GetFloat(Shader.PropertyToID(propertyName));
+        }
 
         [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern float GetFloat(string propertyName);
+        public extern float GetFloat(int nameID);
+
+        public void SetTexture(string propertyName, Texture texture)
+        {
+            SetTexture(Shader.PropertyToID(propertyName), texture);
+        }
 
         [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern void SetTexture(string propertyName, Texture texture);
+        public extern void SetTexture(int nameID, Texture texture);
+
+        public Texture GetTexture(string propertyName)
+        {
+            return GetTexture(Shader.PropertyToID(propertyName));
+        }
 
         [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern Texture GetTexture(string propertyName);
+        public extern Texture GetTexture(int nameID);
+
+        public bool HasProperty(string propertyName)
+        {
+            return HasProperty(Shader.PropertyToID(propertyName));
+        }
 
         [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern bool HasProperty(string propertyName);
+        public extern bool HasProperty(int nameID);
 
         // The passes of the shader's active subshader.
         public extern int passCount
@@ -219,18 +280,12 @@ namespace NuvraEngine
         private static extern void Internal_CreateWithMaterial(Material mono, Material source);
 
         [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern void INTERNAL_CALL_SetVector(Material self, string propertyName, ref Vector4 vector);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
         private static extern void INTERNAL_CALL_SetTextureOffset(Material self, string propertyName, ref Vector2 offset);
 
         [MethodImpl(MethodImplOptions.InternalCall)]
         private static extern void INTERNAL_CALL_SetTextureScale(Material self, string propertyName, ref Vector2 scale);
 
         [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern void INTERNAL_CALL_SetColor(Material self, string propertyName, ref Color color);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern void INTERNAL_CALL_GetColor(Material self, string propertyName, out Color value);
+        private static extern void INTERNAL_CALL_SetColor(Material self, int nameID, ref Color color);
     }
 }

@@ -73,5 +73,18 @@ namespace NuvraEngine
             [MethodImpl(MethodImplOptions.InternalCall)]
             set;
         }
+
+        // Other names for orthographic and orthographicSize.
+        public bool orthographicAlias
+        {
+            get { return orthographic; }
+            set { orthographic = value; }
+        }
+
+        public float orthographicSizeAlias
+        {
+            get { return orthographicSize; }
+            set { orthographicSize = value; }
+        }
     }
 }

@@ -154,6 +154,46 @@ namespace NuvraEngine
         [MethodImpl(MethodImplOptions.InternalCall)]
         private extern void INTERNAL_get_bounds(out Bounds value);
 
+        public extern bool useLightProbes
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            set;
+        }
+
+        // The point light probes are sampled at, instead of the bounds' centre.
+        public extern Transform lightProbeAnchor
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            set;
+        }
+
+        // The matrices of the transform the renderer draws with (the static
+        // batch root's for a batched renderer).
+        public Matrix4x4 worldToLocalMatrix
+        {
+            get { Matrix4x4 m; INTERNAL_get_worldToLocalMatrix(out m); return m; }
+        }
+
+        public Matrix4x4 localToWorldMatrix
+        {
+            get { Matrix4x4 m; INTERNAL_get_localToWorldMatrix(out m); return m; }
+        }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private extern void INTERNAL_get_worldToLocalMatrix(out Matrix4x4 value);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private extern void INTERNAL_get_localToWorldMatrix(out Matrix4x4 value);
+
+        // Draws one submesh now with the pass the last Material.SetPass
+        // applied.
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public extern void Render(int subsetIndex);
+
         [MethodImpl(MethodImplOptions.InternalCall)]
         private extern void INTERNAL_get_lightmapTilingOffset(out Vector4 value);
 

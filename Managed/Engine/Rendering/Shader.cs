@@ -13,6 +13,10 @@ namespace NuvraEngine
         [MethodImpl(MethodImplOptions.InternalCall)]
         public static extern Shader Find(string name);
 
+        // The built-in shader resource of that name; null when there is none.
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public static extern Shader FindBuiltin(string name);
+
         [MethodImpl(MethodImplOptions.InternalCall)]
         public static extern int PropertyToID(string name);
 
@@ -104,7 +108,32 @@ namespace NuvraEngine
         [MethodImpl(MethodImplOptions.InternalCall)]
         public static extern void SetGlobalTexture(int nameID, Texture tex);
 
+        public static void SetGlobalMatrix(string propertyName, Matrix4x4 mat)
+        {
+            SetGlobalMatrix(PropertyToID(propertyName), mat);
+        }
+
+        public static void SetGlobalMatrix(int nameID, Matrix4x4 mat)
+        {
+            INTERNAL_CALL_SetGlobalMatrix(nameID, ref mat);
+        }
+
+        // Texture-coordinate generation of a global texture property that
+        // already holds a texture.
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public static extern void SetGlobalTexGenMode(string propertyName, TexGenMode mode);
+
+        // The matrix property that a global texture property is placed by.
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public static extern void SetGlobalTextureMatrixName(string propertyName, string matrixName);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public static extern void SetGlobalBuffer(string propertyName, ComputeBuffer buffer);
+
         [MethodImpl(MethodImplOptions.InternalCall)]
         private static extern void INTERNAL_CALL_SetGlobalColor(int nameID, ref Color color);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private static extern void INTERNAL_CALL_SetGlobalMatrix(int nameID, ref Matrix4x4 mat);
     }
 }

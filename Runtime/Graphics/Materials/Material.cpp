@@ -1,6 +1,7 @@
 // Materials: building the sheet, values and keywords, and activating passes.
 #include "Runtime/Graphics/Materials/Material.h"
 
+#include "Runtime/Core/Managers/PlayerFrame.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Graphics/Device/FastPropertyName.h"
 #include "Runtime/Graphics/Device/GfxDeviceBase.h"
@@ -516,6 +517,9 @@ Material* Material::GetInstantiatedMaterial(Material* source, int ownerID)
         source = GetDefaultMaterial();
     if (!source || source->m_InstanceOwner == ownerID)
         return source;
+    if (!IsInPlayMode())
+        ErrorString("Instantiating material due to calling renderer.material during edit mode. This will leak "
+                    "materials into the scene. You most likely want to use renderer.sharedMaterial instead.");
     Material* copy = CreateMaterialObject(kAwakeCreatedFromCode);
     copy->SetName((std::string(source->GetName()) + " (Instance)").c_str());
     copy->m_Shader = source->m_Shader;

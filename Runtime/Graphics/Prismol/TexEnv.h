@@ -62,6 +62,13 @@ public:
     void SetScaleOffsetComponent(int index, float value);
     void SetMatrix(const float matrix[16]);
     void SetTexGen(int mode) { m_TexGen = mode; }
+    // Places the texture by the matrix property `id` instead of its own
+    // scale and offset.
+    void SetMatrixProperty(int id)
+    {
+        m_MatrixProperty = id;
+        m_Identity = false;
+    }
 
     // From the bound texture.
     void SetMipBias(float bias);

@@ -119,6 +119,7 @@ public:
     void SetStaticBatchRoot(PPtr<Transform> root) { m_StaticBatchRoot = root; }
     PPtr<Transform> GetStaticBatchRootPPtr() const { return m_StaticBatchRoot; }
     void SetLightProbeAnchor(PPtr<Transform> anchor) { m_LightProbeAnchor = anchor; }
+    PPtr<Transform> GetLightProbeAnchor() const { return m_LightProbeAnchor; }
     bool GetUseLightProbes() const { return m_UseLightProbes; }
     void SetUseLightProbes(bool use) { m_UseLightProbes = use; }
     // The probe cell found last for this renderer (-1 for none): where the

@@ -371,6 +371,33 @@ Fallback Off
         EXPECT_EQ(CallText(kCalls, "DrawNowWithoutMesh", { Mat() }).rfind("NullReferenceException", 0), 0u);
     }
 
+    // A renderer drawn at once from a script: nothing and the message
+    // without a pass, its submesh with the pass's colour after SetPass, and
+    // the device's matrices put back either way.
+    TEST_F(GraphicsApiTest, RendererRenderDrawsItsSubmeshWithTheLastPass)
+    {
+        MonoObject* quad = Call(kCalls, "Quad");
+        MonoObject* target = Solid(0, 0, 1);
+        MonoBoolean no = false, yes = true;
+        {
+            LogCapture log;
+            EXPECT_EQ(CallText("RendererCalls", "RenderNow", { quad, Mat(), target, &no }), "False|True");
+            EXPECT_TRUE(log.Contains("Render requires material.SetPass before!")) << log.Text();
+            EXPECT_EQ(PixelOf(target, 8, 8), 0x000000FFu);
+        }
+        EXPECT_EQ(CallText("RendererCalls", "RenderNow", { quad, Mat(), target, &yes }), "True|True");
+        // A quad of side 0.5 centred on the target: pixels 4 to 11.
+        EXPECT_EQ(PixelOf(target, 8, 8), 0xFF0000FFu);
+        EXPECT_EQ(PixelOf(target, 5, 10), 0xFF0000FFu);
+        EXPECT_EQ(PixelOf(target, 1, 1), 0x000000FFu);
+        EXPECT_EQ(PixelOf(target, 14, 14), 0x000000FFu);
+    }
+
+    TEST_F(GraphicsApiTest, RendererProbesAndMatricesFromScripts)
+    {
+        EXPECT_EQ(CallText("RendererCalls", "ProbesAndMatrices"), "False,True|True,True|1,2,-3,True");
+    }
+
     TEST_F(GraphicsApiTest, RenderTargetBuffersResolveOnlyWhileTheirSurfacesLive)
     {
         {

@@ -3,6 +3,11 @@
 // render textures and borrow temporaries, and the test reads back what the
 // device drew.
 #include "Runtime/Graphics/Camera/Camera.h"
+#include "Runtime/Graphics/Device/FastPropertyName.h"
+#include "Runtime/Graphics/Materials/Material.h"
+#include "Runtime/Graphics/Prismol/PropertyResolution.h"
+#include "Runtime/Graphics/Prismol/PropertySheet.h"
+#include "Runtime/Graphics/Prismol/TexEnv.h"
 #include "Runtime/Graphics/Sprites/SpriteRenderer.h"
 #include "Runtime/Graphics/Textures/RenderTexture.h"
 #include "Runtime/Graphics/Textures/TemporaryRenderTexturePool.h"
@@ -31,6 +36,7 @@ void RecordClassCallbacks_Sprite();
 void RecordClassCallbacks_SpriteRenderer();
 void RecordClassCallbacks_Mesh();
 void RecordClassCallbacks_SkinnedMeshRenderer();
+void RecordClassCallbacks_Projector();
 
 namespace RenderingApiTestsDetail
 {
@@ -56,6 +62,7 @@ namespace RenderingApiTestsDetail
             RecordClassCallbacks_SpriteRenderer();
             RecordClassCallbacks_Mesh();
             RecordClassCallbacks_SkinnedMeshRenderer();
+            RecordClassCallbacks_Projector();
         }
 
         void SetUp() override
@@ -261,6 +268,64 @@ TEST_F(RenderingApiTest, MaterialMatricesReadBackAndDefaultToTheIdentity)
 {
     using namespace ScriptApiTestSupport;
     EXPECT_EQ(CallText("MaterialCalls", "Matrices"), "True|True,1,2|True");
+}
+
+// The by-id members against their by-name forms: a vector read back as a
+// colour, ints truncated toward zero, a null name as id -1, a texture
+// cleared by null; Lerp with t held to 0..1 leaving both ends alone; a
+// negative pass refused without the range message, and a pass that needs
+// soft vegetation refused while the quality level has it off.
+TEST_F(RenderingApiTest, MaterialMembersByIdAndLerp)
+{
+    LogCapture log;
+    using namespace ScriptApiTestSupport;
+    EXPECT_EQ(CallText("MaterialCalls", "ById"),
+        "1,2,3,4,1,4|3,-2,-2|True,False|0,-1|True,True|5,0.25,10,0,0,10|False,False|True,True");
+    EXPECT_FALSE(log.Contains("Trying to access pass -1")) << log.Text();
+}
+
+// Global matrices, texture generation and placement, and buffers land in
+// the global sheet; a material's buffer under its name; empty names refused
+// with their messages; built-in shaders only by a built-in shader's name.
+TEST_F(RenderingApiTest, GlobalPropertiesAndBuffersFromScripts)
+{
+    using namespace ScriptApiTestSupport;
+    int count = 4, stride = 4, type = 0;
+    MonoObject* buffer = Call("ComputeCalls", "Create", { &count, &stride, &type });
+    ASSERT_NE(buffer, nullptr);
+    LogCapture log;
+    Material* material = Native<Material>(Call("MaterialCalls", "Globals", { buffer }));
+    ASSERT_NE(material, nullptr);
+    EXPECT_TRUE(log.Contains("SetGlobalTextureMatrixName: Invalid empty propertyName")) << log.Text();
+    EXPECT_TRUE(log.Contains("SetGlobalTextureMatrixName: Invalid empty matrixName")) << log.Text();
+
+    Prismol::PropertySheet& globals = Prismol::GetGlobalProperties();
+    const int placement = FastPropertyName::Intern("_GlobalPlacement");
+    int n = 0;
+    const float* values = globals.GetArray(placement, n);
+    ASSERT_EQ(n, 16);
+    EXPECT_EQ(values[12], 1.0f);
+    EXPECT_EQ(values[13], 2.0f);
+    EXPECT_EQ(values[14], 3.0f);
+    const TexEnv* texture = globals.FindTexture(FastPropertyName::Intern("_GlobalTex"));
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->GetTexGen(), 4);
+    EXPECT_EQ(texture->GetMatrixProperty(), placement);
+    EXPECT_FALSE(texture->IsIdentity());
+    EXPECT_EQ(globals.FindTexture(FastPropertyName::Intern("_NoGlobalTex")), nullptr);
+
+    const int handle = globals.GetBuffer(FastPropertyName::Intern("_GlobalData"));
+    EXPECT_NE(handle, 0);
+    EXPECT_EQ(material->GetPropertySheet().GetBuffer(FastPropertyName::Intern("_Data")), handle);
+    EXPECT_EQ(material->GetPropertySheet().GetBuffer(FastPropertyName::Intern("_NoData")), 0);
+
+    EXPECT_EQ(CallText("MaterialCalls", "Builtins"), "True,True");
+}
+
+TEST_F(RenderingApiTest, ProjectorAliasesForwardToTheirProperties)
+{
+    using namespace ScriptApiTestSupport;
+    EXPECT_EQ(CallText("RendererCalls", "ProjectorAliases"), "True,4,True");
 }
 
 // Sprites from scripts: the creation overloads' defaults and bounds, no
