@@ -72,7 +72,7 @@ public class PageIndicator : BehaviourBase
     public void SetCurrent(int page)
     {
         int children = layout == null ? 0 : layout.transform.childCount;
-        if (!Accepts(page, pageCount, children)) return;
+        if (!Accepts(page, pageCount, children, UsesText(pageCount, maxDots))) return;
         currentPage = page;
         if (UsesText(pageCount, maxDots))
         {
@@ -84,11 +84,12 @@ public class PageIndicator : BehaviourBase
 
     public static bool UsesText(int count, int maxDots) { return count > maxDots; }
 
-    // Page 0, no pages, a page past the count, or a layout without
-    // children mark nothing.
-    public static bool Accepts(int page, int pageCount, int children)
+    // Page 0, no pages, a page past the count, or a row of dots with no dot
+    // in its layout mark nothing. The text form makes no dots, so its empty
+    // layout does not stop the text.
+    public static bool Accepts(int page, int pageCount, int children, bool text)
     {
-        return page != 0 && pageCount != 0 && !(pageCount > 0 && page > pageCount) && children > 0;
+        return page != 0 && pageCount != 0 && !(pageCount > 0 && page > pageCount) && (text || children > 0);
     }
 
     public static string Text(string mark, int current, int count)

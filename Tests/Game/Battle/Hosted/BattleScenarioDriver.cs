@@ -11,6 +11,9 @@ using System;
 using System.Collections;
 using NuvraEngine;
 
+// The integer state the model viewer compares with its own.
+public class BattleScenarioViewerState : MonoBehaviour { public int state; }
+
 public class BattleScenarioDriver : MonoBehaviour
 {
     private int failures;
@@ -111,6 +114,29 @@ public class BattleScenarioDriver : MonoBehaviour
         Debug.Log("battle scenario: e2 at the reserve's arrival " + (e2mid == null ? "none" : e2mid.currentHp + "/" + e2mid.maxHp));
         Application.CaptureScreenshot("battle-midturn.png");
         yield return null;
+        // Each hit's relay, at the end of its trail, plays the award effect
+        // on the battle window; there the effect sits in the queue just above
+        // the window's panel, and its own relay hides it after its fade.
+        UIPanel windowPanel = battleWindow == null ? null : battleWindow.GetComponent<UIPanel>();
+        PanelRenderQueueFollower shown = null;
+        {
+            Func<bool> w_ = () =>
+            {
+                if (battleWindow == null) return true;
+                foreach (PanelRenderQueueFollower f in battleWindow.GetComponentsInChildren<PanelRenderQueueFollower>(true))
+                    if (f.gameObject.activeInHierarchy && f.lastQueue != 0) { shown = f; return true; }
+                return false;
+            };
+            for (float t0 = Time.time; Time.time - t0 < 10f && !w_(); ) yield return null;
+        }
+        int wantQueue = windowPanel == null ? -1 : windowPanel.queueStart + windowPanel.batchList.size;
+        Check(shown != null && windowPanel != null && shown.panel == windowPanel && shown.lastQueue == wantQueue
+            && shown.targetRenderer.material.renderQueue == wantQueue,
+            "the hits' relays play the award effect on the battle window, queued just above its panel ("
+            + (shown == null ? "none" : shown.targetRenderer.material.renderQueue + " for " + wantQueue) + ")");
+        { Func<bool> w_ = () => shown == null || !shown.gameObject.activeSelf; for (float t0 = Time.time; Time.time - t0 < 5f && !w_(); ) yield return null; }
+        bool hidden = shown != null && !shown.gameObject.activeSelf;
+        Check(hidden, "an award effect's fade relay hides it");
         { Func<bool> w_ = () => battleWindow != null && battleWindow.resultShown; for (float t0 = Time.time; Time.time - t0 < 20f && !w_(); ) yield return null; }
         Check(battleWindow != null && battleWindow.resultShown, "the battle window's result sequence runs");
         // e2 takes two hits of 100 after the reserve has come in (the fallen
@@ -127,6 +153,45 @@ public class BattleScenarioDriver : MonoBehaviour
         ResourcesManager resources = ResourcesManager.get_Instance();
         Check(resources != null && resources.sceneRecords != null && resources.sceneRecords.Count == 0 && resources.sceneSizeKb < 0.01f,
             "the battle's preload category is released");
+
+        // The page indicator from the game's content, on the cup's window.
+        PvpCupWindow cup = windows.FindWindow<PvpCupWindow>();
+        passObj indicatorPrefab = BehaviourBase.LoadPrefab("Battle/pageIndicator");
+        Check(cup != null && indicatorPrefab.prefab != null, "the page indicator's prefab loads");
+        if (cup != null && indicatorPrefab.prefab != null)
+        {
+            GameObject io = (GameObject)Instantiate(indicatorPrefab.prefab);
+            io.transform.parent = cup.transform;
+            io.transform.localPosition = Vector3.zero;
+            io.transform.localScale = Vector3.one;
+            yield return null;
+            Check(io.transform.localScale == new Vector3(0.001f, 0.001f, 0.001f), "the indicator stays hidden until it is given pages");
+            // The award effect played beside the indicator's dots: its queue
+            // is the cup panel's first plus the panel's batches, and follows
+            // them when the dots give way to the text.
+            PageIndicator pages = io.GetComponent<PageIndicator>();
+            UIPanel cupPanel = cup.GetComponent<UIPanel>();
+            pages.Init(5);
+            Component award = EffectManager.GetInstance().PlayEffect(io.transform, EffectRelay.WindowEffect);
+            yield return null;
+            yield return null;
+            PanelRenderQueueFollower follower = award == null ? null : award.GetComponentInChildren<PanelRenderQueueFollower>();
+            int batches = cupPanel == null ? 0 : cupPanel.batchList.size;
+            Check(follower != null && follower.panel == cupPanel && batches > 0 && follower.lastQueue == cupPanel.queueStart + batches
+                && follower.targetRenderer.material.renderQueue == follower.lastQueue,
+                "the award effect beside the dots sits above the panel's " + batches + " batches ("
+                + (follower == null ? "none" : follower.targetRenderer.material.renderQueue.ToString()) + ")");
+            pages.Init(13);
+            yield return null;
+            yield return null;
+            batches = cupPanel == null ? 0 : cupPanel.batchList.size;
+            Check(follower != null && follower.lastQueue == cupPanel.queueStart + batches && follower.targetRenderer.material.renderQueue == follower.lastQueue,
+                "it follows the panel to " + batches + " batches with the text (" + (follower == null ? "none" : follower.lastQueue.ToString()) + ")");
+            if (award != null) Destroy(award.gameObject);
+            foreach (string line in PageIndicatorRun(pages)) Check(line.EndsWith(" ok"), "page indicator: " + line);
+            Destroy(io);
+        }
+        foreach (string line in ModelViewerRun()) Check(line.EndsWith(" ok"), "model viewer: " + line);
 
         // The guild battle, skipped half-way.
         int loads = mainSceneLoads;
@@ -173,6 +238,66 @@ public class BattleScenarioDriver : MonoBehaviour
             "the plain way back lands on the mission's road with the mission window");
         PortRegistry.get_Instance().GetPort<ClientReportPort>().Access();
         Finish();
+    }
+
+    private static string Is(bool ok) { return ok ? " ok" : " wrong"; }
+
+    // Five pages in dots (the row centred on the indicator, page 1 marked),
+    // page 4, page 6 of 5 refused, then thirteen pages as a text, then none.
+    private static System.Collections.Generic.List<string> PageIndicatorRun(PageIndicator p)
+    {
+        var lines = new System.Collections.Generic.List<string>();
+        Transform row = p.layout.transform;
+        p.Init(5);
+        bool names = row.childCount == 5;
+        for (int i = 0; names && i < 5; i++) names = row.GetChild(i).name == "dot_" + i && row.GetChild(i).localScale == Vector3.one;
+        lines.Add("5 pages make 5 dots under the layout" + Is(names && p.dots.Count == 5 && !p.countLabel.gameObject.activeSelf));
+        lines.Add("the row is centred: " + row.localPosition.x + Is(Mathf.Abs(row.localPosition.x - -(16 + 4) * 5 * 0.5f) < 1e-3f));
+        lines.Add("page 1 is marked" + Is(p.currentPage == 1 && p.dots[0].spriteName == "dot_current_1" && p.dots[1].spriteName == "dot_other_page"));
+        p.SetCurrent(4);
+        lines.Add("page 4 is marked alone" + Is(p.currentPage == 4 && p.dots[3].spriteName == "dot_current_1" && p.dots[0].spriteName == "dot_other_page"));
+        p.SetCurrent(6);
+        lines.Add("page 6 of 5 changes nothing" + Is(p.currentPage == 4 && p.dots[3].spriteName == "dot_current_1"));
+        p.Init(13);
+        lines.Add("13 pages: the dots go at once and the text shows '" + p.countLabel.text + "'"
+            + Is(row.childCount == 0 && p.countLabel.gameObject.activeSelf && p.countLabel.text == "[page   1/13]"));
+        p.SetCurrent(7);
+        lines.Add("page 7 of 13 as text" + Is(p.countLabel.text == "[page   7/13]"));
+        p.Init(0);
+        lines.Add("no pages hide it" + Is(p.transform.localScale == new Vector3(0.001f, 0.001f, 0.001f) && p.currentPage == 7));
+        return lines;
+    }
+
+    // A model whose clips are made here, and the viewer's operations reached
+    // by name through messages, as an animation event would call them.
+    private static System.Collections.Generic.List<string> ModelViewerRun()
+    {
+        var lines = new System.Collections.Generic.List<string>();
+        GameObject model = new GameObject("viewer-model");
+        Animation anim = model.AddComponent<Animation>();
+        foreach (string n in new[] { ModelViewerCamera.StopClip, ModelViewerCamera.PlayClipName, ModelViewerCamera.FirstClip,
+                                     ModelViewerCamera.SecondClip, ModelViewerCamera.ThirdClip })
+        {
+            AnimationClip clip = new AnimationClip();
+            clip.SetCurve("", typeof(Transform), "localPosition.x", AnimationCurve.Linear(0, 0, 5, 1));
+            anim.AddClip(clip, n);
+        }
+        GameObject eye = new GameObject("viewer-camera");
+        ModelViewerCamera v = eye.AddComponent<ModelViewerCamera>();
+        v.modelAnimation = anim;
+        v.stateSource = eye.AddComponent<BattleScenarioViewerState>();
+        ((BattleScenarioViewerState)v.stateSource).state = v.viewerState;
+        eye.SendMessage("StopAndPlay");
+        lines.Add("StopAndPlay plays " + ModelViewerCamera.StopClip + Is(anim.IsPlaying(ModelViewerCamera.StopClip)));
+        eye.SendMessage("PlayClip");
+        lines.Add("PlayClip plays " + ModelViewerCamera.PlayClipName + " in place of it"
+            + Is(anim.IsPlaying(ModelViewerCamera.PlayClipName) && !anim.IsPlaying(ModelViewerCamera.StopClip)));
+        eye.SendMessage("PlayRandomAction");
+        lines.Add("a random action with the watched state fades to " + ModelViewerCamera.ThirdClip
+            + Is(anim.IsPlaying(ModelViewerCamera.ThirdClip)));
+        Destroy(eye);
+        Destroy(model);
+        return lines;
     }
 
     private void Finish()

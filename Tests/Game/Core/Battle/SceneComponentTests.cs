@@ -60,15 +60,16 @@ public class SceneComponentTests
     public void PagesAboveTwelveShowAsText(int pages, bool text, bool marksPageOne)
     {
         Assert.AreEqual(text, PageIndicator.UsesText(pages, 12));
-        Assert.AreEqual(marksPageOne, PageIndicator.Accepts(1, pages, pages == 0 ? 0 : 1));
+        Assert.AreEqual(marksPageOne, PageIndicator.Accepts(1, pages, pages == 0 || text ? 0 : 1, text));
     }
 
     [Test]
     public void APageOutsideTheCountIsNotMarked()
     {
-        Assert.IsFalse(PageIndicator.Accepts(4, 3, 3), "page 4 of 3");
-        Assert.IsFalse(PageIndicator.Accepts(0, 3, 3));
-        Assert.IsFalse(PageIndicator.Accepts(2, 3, 0), "a layout without children");
+        Assert.IsFalse(PageIndicator.Accepts(4, 3, 3, false), "page 4 of 3");
+        Assert.IsFalse(PageIndicator.Accepts(0, 3, 3, false));
+        Assert.IsFalse(PageIndicator.Accepts(2, 3, 0, false), "a row of dots without dots");
+        Assert.IsFalse(PageIndicator.Accepts(14, 13, 0, true), "page 14 of 13");
         Assert.AreEqual("[page   7/13]", PageIndicator.Text("page  ", 7, 13));
     }
 
