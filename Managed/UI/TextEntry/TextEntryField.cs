@@ -291,6 +291,14 @@ namespace NuvraEngine.UI
             ClampIndex(ref caretIndex);
         }
 
+        // The caret to p; without extend the selection collapses there.
+        private void PlaceCaret(int p, bool extend)
+        {
+            SetCaret(p);
+            if (!extend)
+                SetAnchor(p);
+        }
+
         public bool HasSelection { get { return EffectiveAnchor != EffectiveCaret; } }
 
         public string SelectedText
@@ -388,13 +396,7 @@ namespace NuvraEngine.UI
                 return;
             }
             p = byWord ? TextEntryRules.NextWordStart(entryText, EffectiveCaret) : EffectiveCaret + 1;
-            if (extend)
-                SetCaret(p);
-            else
-            {
-                SetAnchor(p);
-                SetCaret(p);
-            }
+            PlaceCaret(p, extend);
         }
 
         public void StepLeft(bool extend, bool byWord)
@@ -408,13 +410,7 @@ namespace NuvraEngine.UI
                 return;
             }
             p = byWord ? TextEntryRules.PreviousWordStart(entryText, EffectiveCaret) : EffectiveCaret - 1;
-            if (extend)
-                SetCaret(p);
-            else
-            {
-                SetAnchor(p);
-                SetCaret(p);
-            }
+            PlaceCaret(p, extend);
         }
 
         public void LineDown(bool extend, bool toLast)
@@ -427,13 +423,7 @@ namespace NuvraEngine.UI
                 SetAnchor(p);
             }
             p = IsMultiLine ? IndexOnLineBelow(EffectiveCaret, toLast) : entryText.Length;
-            if (extend)
-                SetCaret(p);
-            else
-            {
-                SetCaret(p);
-                SetAnchor(p);
-            }
+            PlaceCaret(p, extend);
         }
 
         public void LineUp(bool extend, bool toFirst)
@@ -446,13 +436,7 @@ namespace NuvraEngine.UI
                 SetAnchor(p);
             }
             p = IsMultiLine ? IndexOnLineAbove(EffectiveCaret, toFirst) : 0;
-            if (extend)
-                SetCaret(p);
-            else
-            {
-                SetAnchor(p);
-                SetCaret(p);
-            }
+            PlaceCaret(p, extend);
         }
 
         public void LineDownKey(bool extend) { LineDown(extend, true); }
