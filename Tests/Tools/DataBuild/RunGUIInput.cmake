@@ -43,13 +43,18 @@ endif()
 if("${output}${errors}" MATCHES "Exception")
   message(FATAL_ERROR "a script failed")
 endif()
-# The bundle's built-in file carries no GUI skin: the first OnGUI pass's
-# lookup reports it, and later passes draw without asking again.
-string(REGEX MATCHALL "The resource GameSkin/GameSkin.guiskin could not be loaded from the resource file!"
-       missing "${output}")
-list(LENGTH missing missing_count)
-if(NOT missing_count EQUAL 1)
-  message(FATAL_ERROR "the missing built-in skin was reported ${missing_count} times, expected once")
+# The default skin is the built-in "GameSkin/GameSkin.guiskin": its button
+# shows "GameSkin/button.png" (11006) inside a border, text comes in the
+# built-in font, and every style name a toolbar or a scrollbar derives from
+# its base style is found.
+if(output MATCHES "could not be loaded from the resource file")
+  message(FATAL_ERROR "a built-in resource could not be loaded")
+endif()
+if(NOT output MATCHES "GUIProbe skin GameSkin button button border [1-9][0-9]*,[1-9][0-9]*,[1-9][0-9]*,[1-9][0-9]* font Arial missing \\[\\]")
+  message(FATAL_ERROR "the default skin is not the built-in one, or misses derived styles")
+endif()
+if(NOT output MATCHES "GUIProbe skin styles box,button,toggle,label,textfield,textarea,window,horizontalslider,horizontalsliderthumb,verticalslider,verticalsliderthumb,horizontalscrollbar,horizontalscrollbarthumb,horizontalscrollbarleftbutton,horizontalscrollbarrightbutton,verticalscrollbar,verticalscrollbarthumb,verticalscrollbarupbutton,verticalscrollbardownbutton,scrollview\n")
+  message(FATAL_ERROR "the built-in skin's twenty styles are not named by their keys")
 endif()
 string(REGEX MATCHALL "GUIProbe frame [0-9]+ type [^\n]*" seen "${output}")
 string(REGEX REPLACE "GUIProbe frame [0-9]+ " "" seen "${seen}")
