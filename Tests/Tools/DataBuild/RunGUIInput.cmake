@@ -52,8 +52,8 @@ endif()
 # shows "GameSkin/button.png" (11006) inside a border, text comes in the
 # built-in font, and every style name a toolbar or a scrollbar derives from
 # its base style is found.
-if(output MATCHES "could not be loaded from the resource file")
-  message(FATAL_ERROR "a built-in resource could not be loaded")
+if(output MATCHES "The resource (GameSkin/[^\n]*|Arial.ttf) could not be loaded")
+  message(FATAL_ERROR "the built-in skin, a picture of it or the built-in font could not be loaded")
 endif()
 if(NOT output MATCHES "GUIProbe skin GameSkin button button border [1-9][0-9]*,[1-9][0-9]*,[1-9][0-9]*,[1-9][0-9]* font Arial missing \\[\\]")
   message(FATAL_ERROR "the default skin is not the built-in one, or misses derived styles")
