@@ -264,6 +264,13 @@ namespace ObjectEncoderDetail
             const MetaFlags flags = family == kScriptFieldBool ? 0x900 : 0x800;
             AddScriptFieldTypeTreeNode(transfer, family, field.name.c_str(), referencedClass.c_str(), flags, isArray);
             transfer.CloseNode();
+            // A value family whose module is not registered has no layout.
+            if (scratch.m_Children.empty())
+            {
+                ReportDescriptionError(description.fileName, field.line,
+                    "script field '" + field.name + "': type '" + field.type + "' has no stored layout in this build");
+                return false;
+            }
             TypeTree& node = decoded.tree->AddChild();
             node = scratch.m_Children.front();
             StoredValue value;

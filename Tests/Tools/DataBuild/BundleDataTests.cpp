@@ -33,6 +33,7 @@
 #include "Runtime/Mono/MonoManager.h"
 #include "Runtime/Mono/MonoRuntimeModule.h"
 #include "Runtime/Mono/MonoScript.h"
+#include "Runtime/Mono/ScriptFieldValues.h"
 #include "Runtime/Audio/AudioModule.h"
 #include "Runtime/Physics/BoxCollider.h"
 #include "Runtime/Physics/MeshCollider.h"
@@ -585,6 +586,19 @@ TEST_F(BundleDataTest, WrapperScriptFieldsAreStoredInTheirValuesForms)
     std::vector<int32_t> stored(expected.size());
     std::memcpy(stored.data(), data.data() + 24, stored.size() * 4);
     EXPECT_EQ(stored, expected);
+
+    // Without the module that lays a style out, a style field is refused
+    // with its line, not written without a layout.
+    const ScriptFieldValueOps* styleOps = GetScriptFieldValueOps(kScriptFieldGUIStyle);
+    SetScriptFieldValueOps(kScriptFieldGUIStyle, nullptr);
+    DataDescription unlaid;
+    SerializedFileWriter unlaidWriter;
+    LogCapture log;
+    const bool built = ParseDataDescription("object 9 MonoBehaviour\n  script GUIStyle box = {}\n", "unlaid.txt", unlaid) &&
+        ApplyDataDescription(unlaid, unlaidWriter);
+    SetScriptFieldValueOps(kScriptFieldGUIStyle, styleOps);
+    EXPECT_FALSE(built);
+    EXPECT_TRUE(log.Contains("unlaid.txt:2: ")) << log.Text();
 }
 }
 
@@ -596,6 +610,9 @@ namespace BundleDataTests
 TEST_F(BundleLoadingTest, BuiltinResourcesFileGivesEveryPrimitiveItsMesh)
 {
     ASSERT_TRUE(CreateDirectory(m_Folder + "/Library"));
+    // The built-in skin's styles are laid out by the GUI module, which the
+    // data build registers.
+    RegisterTextModule();
     // The staged description reads the built-in font from beside it.
     ASSERT_TRUE(BuildDataFile(std::string(NUVRA_BUILTIN_STAGE) + "/nuvra default resources.txt",
         m_Folder + "/Library/nuvra default resources"));

@@ -4,8 +4,13 @@
 # function-key bit 64, a held control key bit 2), the tap as a press and a
 # release at its place, and the typed text copied and pasted back through
 # the pasteboard.
-#   cmake -DPLAYER=<player> -DBUNDLE=<bundle> -DWORK=<folder> -P RunGUIInput.cmake
-file(MAKE_DIRECTORY ${WORK})
+# From frame 32 the default skin's controls are drawn in the lower left and
+# frame 33 is compared with its golden (headless EGL on Mesa, the built-in
+# Liberation Sans 2.1.5 from fonts-liberation2, per-channel tolerance 2).
+#   cmake -DPLAYER=<player> -DBUNDLE=<bundle> -DWORK=<folder> -DCOMPARE=<framecompare>
+#         -DGOLDENS=<folder> -P RunGUIInput.cmake
+file(REMOVE_RECURSE ${WORK}/frames)
+file(MAKE_DIRECTORY ${WORK} ${WORK}/frames)
 file(WRITE ${WORK}/gui.txt
   "at frame 3 text \"hi\"\n"
   "at frame 4 key 276\n"
@@ -31,7 +36,7 @@ file(WRITE ${WORK}/gui.txt
   "at frame 31 end touch 5\n")
 execute_process(
   COMMAND ${PLAYER} --bundle ${BUNDLE} --home ${WORK}/home --headless --clock virtual --frames 34
-          --input ${WORK}/gui.txt
+          --input ${WORK}/gui.txt --capture ${WORK}/frames
   RESULT_VARIABLE status
   OUTPUT_VARIABLE output
   ERROR_VARIABLE errors
@@ -43,13 +48,18 @@ endif()
 if("${output}${errors}" MATCHES "Exception")
   message(FATAL_ERROR "a script failed")
 endif()
-# The bundle's built-in file carries no GUI skin: the first OnGUI pass's
-# lookup reports it, and later passes draw without asking again.
-string(REGEX MATCHALL "The resource GameSkin/GameSkin.guiskin could not be loaded from the resource file!"
-       missing "${output}")
-list(LENGTH missing missing_count)
-if(NOT missing_count EQUAL 1)
-  message(FATAL_ERROR "the missing built-in skin was reported ${missing_count} times, expected once")
+# The default skin is the built-in "GameSkin/GameSkin.guiskin": its button
+# shows "GameSkin/button.png" (11006) inside a border, text comes in the
+# built-in font, and every style name a toolbar or a scrollbar derives from
+# its base style is found.
+if(output MATCHES "The resource (GameSkin/[^\n]*|Arial.ttf) could not be loaded")
+  message(FATAL_ERROR "the built-in skin, a picture of it or the built-in font could not be loaded")
+endif()
+if(NOT output MATCHES "GUIProbe skin GameSkin button button border [1-9][0-9]*,[1-9][0-9]*,[1-9][0-9]*,[1-9][0-9]* font Arial missing \\[\\]")
+  message(FATAL_ERROR "the default skin is not the built-in one, or misses derived styles")
+endif()
+if(NOT output MATCHES "GUIProbe skin styles box,button,toggle,label,textfield,textarea,window,horizontalslider,horizontalsliderthumb,verticalslider,verticalsliderthumb,horizontalscrollbar,horizontalscrollbarthumb,horizontalscrollbarleftbutton,horizontalscrollbarrightbutton,verticalscrollbar,verticalscrollbarthumb,verticalscrollbarupbutton,verticalscrollbardownbutton,scrollview\n")
+  message(FATAL_ERROR "the built-in skin's twenty styles are not named by their keys")
 endif()
 string(REGEX MATCHALL "GUIProbe frame [0-9]+ type [^\n]*" seen "${output}")
 string(REGEX REPLACE "GUIProbe frame [0-9]+ " "" seen "${seen}")
@@ -111,4 +121,11 @@ if(NOT output MATCHES "GUILayoutWindowProbe clicked")
 endif()
 if(NOT output MATCHES "GUILayoutWindowProbe rect 500,200,240,160")
   message(FATAL_ERROR "dragging did not move the layout window")
+endif()
+execute_process(
+  COMMAND ${COMPARE} ${WORK}/frames/frame-000033.png ${GOLDENS}/skin-controls-frame-000033.png 2
+  RESULT_VARIABLE compared OUTPUT_VARIABLE report ERROR_VARIABLE report)
+message("${report}")
+if(NOT compared EQUAL 0)
+  message(FATAL_ERROR "the default skin's controls differ from their golden; the frame is kept as ${WORK}/frames/frame-000033.png")
 endif()

@@ -1,0 +1,53 @@
+// From frame 32 on draws one of each basic control in the default skin in
+// the screen's lower left, for the run's golden frame: a label, a button, a
+// toggle on and off, a three-button toolbar, a slider, a scrollbar and a
+// text field; above them a picture made here drawn in the three scale modes,
+// and on the right a laid-out window with a scroll view taller than its room.
+using NuvraEngine;
+
+namespace NuvraGUIInputTests
+{
+    public class GUISkinControlsProbe : MonoBehaviour
+    {
+        private static readonly string[] toolbar = { "one", "two", "three" };
+        private Texture2D picture;
+        private Vector2 scroll;
+
+        void Start()
+        {
+            // 16 by 8: red in the left quarter, blue in the rest, so that the
+            // crop of the square shows only blue.
+            picture = new Texture2D(16, 8);
+            for (int y = 0; y < 8; ++y)
+                for (int x = 0; x < 16; ++x)
+                    picture.SetPixel(x, y, x < 4 ? Color.red : Color.blue);
+            picture.Apply();
+        }
+
+        private void ScrollBody(int id)
+        {
+            scroll = GUILayout.BeginScrollView(scroll, GUILayout.Height(150f));
+            for (int i = 0; i < 10; ++i)
+                GUILayout.Label("row " + i);
+            GUILayout.EndScrollView();
+        }
+
+        void OnGUI()
+        {
+            if (Time.frameCount < 32)
+                return;
+            GUI.DrawTexture(new Rect(20f, 440f, 80f, 80f), picture, ScaleMode.StretchToFill);
+            GUI.DrawTexture(new Rect(110f, 440f, 80f, 80f), picture, ScaleMode.ScaleAndCrop);
+            GUI.DrawTexture(new Rect(200f, 440f, 80f, 80f), picture, ScaleMode.ScaleToFit);
+            GUILayout.Window(9, new Rect(330f, 560f, 280f, 220f), ScrollBody, "scroll");
+            GUI.Label(new Rect(20f, 560f, 200f, 24f), "label");
+            GUI.Button(new Rect(20f, 590f, 120f, 30f), "button");
+            GUI.Toggle(new Rect(20f, 630f, 120f, 24f), true, "on");
+            GUI.Toggle(new Rect(150f, 630f, 120f, 24f), false, "off");
+            GUI.Toolbar(new Rect(20f, 665f, 270f, 30f), 1, toolbar);
+            GUI.HorizontalSlider(new Rect(20f, 710f, 200f, 12f), 0.5f, 0f, 1f);
+            GUI.HorizontalScrollbar(new Rect(20f, 735f, 200f, 15f), 0.25f, 0.5f, 0f, 1f);
+            GUI.TextField(new Rect(20f, 765f, 200f, 28f), "field");
+        }
+    }
+}
