@@ -8,6 +8,7 @@
 #include "Runtime/Core/Transform/Transform.h"
 #include "Runtime/Physics2D/Box2DAdapter.h"
 #include "Runtime/Physics2D/Collider2D.h"
+#include "Runtime/Physics2D/Joint2D.h"
 #include "Runtime/Physics2D/Physics2DManager.h"
 
 #include <algorithm>
@@ -268,6 +269,8 @@ void Rigidbody2D::Deactivate(DeactivateOperation operation)
             manager->RemoveRigidbodyContacts(*this);
             manager->RemoveRigidbody(*this);
         }
+        Joint2D::DestroyJointsOfBody(m_Body, operation == kWillDestroySingleComponentDeactivate ||
+                                                 operation == kWillDestroyGameObjectDeactivate);
         if (b2World* world = GetPhysics2DWorld())
             Box2DAdapter::DestroyBody(*world, m_Body);
         m_Body = nullptr;

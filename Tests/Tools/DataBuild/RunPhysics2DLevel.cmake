@@ -58,7 +58,9 @@ endif()
 # The probe's 2D bodies and colliders built from script, each answer as
 # the scripting API promises it (clamps, conversions in degrees, the state
 # of a body that does not exist yet, collider shapes, paths, materials), and
-# the refusals it logs instead of raising.
+# the refusals it logs instead of raising; then its hinged chain swings
+# within its limits and holds together, the rope holds its end within its
+# length, and the joints' settings read back clamped.
 foreach(expected
     "Body2DProbe mass0 0.0001"
     "Body2DProbe drag-3 0"
@@ -103,7 +105,19 @@ foreach(expected
     "Body2DProbe material Ice friction 0 bounciness 100000"
     "Body2DProbe material default none"
     "Body2DProbe material set True Ice"
-    "Body2DProbe force after step True x 0")
+    "Body2DProbe force after step True x 0"
+    "Joint2DProbe chain useLimits True limits -40 40 connected True ground True"
+    "Joint2DProbe hinge defaults limits 0 359 motor 0 10000 useMotor False useLimits False"
+    "Joint2DProbe hinge limits (90, -90) 90 -90 state 0"
+    "Joint2DProbe hinge motor 1000000 0 useMotor True"
+    "Joint2DProbe readouts at step 0 0 0 0"
+    "Cannot create 2D joint on 'Probe2DFreshHinge' as it connects to itself."
+    "Joint2DProbe self connection angle 0 state 0"
+    "Joint2DProbe distance 2e6 1000000"
+    "Joint2DProbe rope 2 maxOnly True"
+    "Joint2DProbe spring damping 1 frequency 0 distance 1"
+    "Joint2DProbe chain after 60 steps within limits True swung True held True"
+    "Joint2DProbe rope after 60 steps within True fell True")
   string(FIND "${log}" "${expected}" at)
   if(at LESS 0)
     message(FATAL_ERROR "the player's log lacks the line '${expected}'")
