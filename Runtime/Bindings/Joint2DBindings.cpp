@@ -1,5 +1,5 @@
 // Internal-call bodies of NuvraEngine.Joint2D, AnchoredJoint2D and the
-// distance, hinge and spring 2D joints. Every body resolves its joint first;
+// distance, hinge, spring, slider and wheel 2D joints. Every body resolves its joint first;
 // a null, destroyed or foreign reference raises NullReferenceException and
 // changes nothing. Values and records cross by reference; readouts are zero
 // without a live joint.
@@ -90,6 +90,10 @@ namespace Joint2DBindingsDetail
     JOINT_VALUE(SpringJoint2D, float, frequency, GetFrequency, SetFrequency)
     JOINT_VALUE(HingeJoint2D, MonoBoolean, useMotor, GetUseMotor, SetUseMotor)
     JOINT_VALUE(HingeJoint2D, MonoBoolean, useLimits, GetUseLimits, SetUseLimits)
+    JOINT_VALUE(SliderJoint2D, float, angle, GetAngle, SetAngle)
+    JOINT_VALUE(SliderJoint2D, MonoBoolean, useMotor, GetUseMotor, SetUseMotor)
+    JOINT_VALUE(SliderJoint2D, MonoBoolean, useLimits, GetUseLimits, SetUseLimits)
+    JOINT_VALUE(WheelJoint2D, MonoBoolean, useMotor, GetUseMotor, SetUseMotor)
 #undef JOINT_VALUE
 
     HingeJoint2D* Hinge(MonoObject* self) { return ResolveNativeObjectOrThrow<HingeJoint2D>(self); }
@@ -140,6 +144,32 @@ namespace Joint2DBindingsDetail
         return joint != nullptr ? joint->GetMotorTorque(timeStep) : 0.0f;
     }
 
+    // Records by reference and readouts of the slider and the wheel.
+    template<class T, class Record, const Record& (T::*Getter)() const>
+    void GetRecord(MonoObject* self, Record* value)
+    {
+        if (T* joint = ResolveNativeObjectOrThrow<T>(self))
+            *value = (joint->*Getter)();
+    }
+    template<class T, class Record, void (T::*Setter)(const Record&)>
+    void SetRecord(MonoObject* self, const Record* value)
+    {
+        if (T* joint = ResolveNativeObjectOrThrow<T>(self))
+            (joint->*Setter)(*value);
+    }
+    template<class T, class Result, Result (T::*Readout)() const>
+    Result Read(MonoObject* self)
+    {
+        T* joint = ResolveNativeObjectOrThrow<T>(self);
+        return joint != nullptr ? Result((joint->*Readout)()) : Result();
+    }
+    template<class T, float (T::*Readout)(float) const>
+    float ReadAtStep(MonoObject* self, float timeStep)
+    {
+        T* joint = ResolveNativeObjectOrThrow<T>(self);
+        return joint != nullptr ? (joint->*Readout)(timeStep) : 0.0f;
+    }
+
 #define CALL(klass, name, function) NUVRA_BINDING("NuvraEngine." #klass "::" #name, function)
 #define VALUE(klass, name) CALL(klass, get_##name, klass##_get_##name), CALL(klass, set_##name, klass##_set_##name)
 #define REACTIONS(klass)                                                                                               \
@@ -173,6 +203,30 @@ namespace Joint2DBindingsDetail
         CALL(HingeJoint2D, get_jointSpeed, Hinge_get_jointSpeed),
         REACTIONS(HingeJoint2D),
         CALL(HingeJoint2D, INTERNAL_CALL_GetMotorTorque, Hinge_INTERNAL_CALL_GetMotorTorque),
+        VALUE(SliderJoint2D, angle),
+        VALUE(SliderJoint2D, useMotor),
+        VALUE(SliderJoint2D, useLimits),
+        CALL(SliderJoint2D, INTERNAL_get_motor, (GetRecord<SliderJoint2D, JointMotor2D, &SliderJoint2D::GetMotor>)),
+        CALL(SliderJoint2D, INTERNAL_set_motor, (SetRecord<SliderJoint2D, JointMotor2D, &SliderJoint2D::SetMotor>)),
+        CALL(SliderJoint2D, INTERNAL_get_limits,
+            (GetRecord<SliderJoint2D, JointTranslationLimits2D, &SliderJoint2D::GetLimits>)),
+        CALL(SliderJoint2D, INTERNAL_set_limits,
+            (SetRecord<SliderJoint2D, JointTranslationLimits2D, &SliderJoint2D::SetLimits>)),
+        CALL(SliderJoint2D, get_limitState, (Read<SliderJoint2D, int, &SliderJoint2D::GetLimitState>)),
+        CALL(SliderJoint2D, get_referenceAngle, (Read<SliderJoint2D, float, &SliderJoint2D::GetReferenceAngle>)),
+        CALL(SliderJoint2D, get_jointTranslation, (Read<SliderJoint2D, float, &SliderJoint2D::GetJointTranslation>)),
+        CALL(SliderJoint2D, get_jointSpeed, (Read<SliderJoint2D, float, &SliderJoint2D::GetJointSpeed>)),
+        CALL(SliderJoint2D, INTERNAL_CALL_GetMotorForce, (ReadAtStep<SliderJoint2D, &SliderJoint2D::GetMotorForce>)),
+        CALL(WheelJoint2D, INTERNAL_get_suspension,
+            (GetRecord<WheelJoint2D, JointSuspension2D, &WheelJoint2D::GetSuspension>)),
+        CALL(WheelJoint2D, INTERNAL_set_suspension,
+            (SetRecord<WheelJoint2D, JointSuspension2D, &WheelJoint2D::SetSuspension>)),
+        VALUE(WheelJoint2D, useMotor),
+        CALL(WheelJoint2D, INTERNAL_get_motor, (GetRecord<WheelJoint2D, JointMotor2D, &WheelJoint2D::GetMotor>)),
+        CALL(WheelJoint2D, INTERNAL_set_motor, (SetRecord<WheelJoint2D, JointMotor2D, &WheelJoint2D::SetMotor>)),
+        CALL(WheelJoint2D, get_jointTranslation, (Read<WheelJoint2D, float, &WheelJoint2D::GetJointTranslation>)),
+        CALL(WheelJoint2D, get_jointSpeed, (Read<WheelJoint2D, float, &WheelJoint2D::GetJointSpeed>)),
+        CALL(WheelJoint2D, INTERNAL_CALL_GetMotorTorque, (ReadAtStep<WheelJoint2D, &WheelJoint2D::GetMotorTorque>)),
     };
 #undef REACTIONS
 #undef VALUE

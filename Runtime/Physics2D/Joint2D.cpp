@@ -548,3 +548,289 @@ void SpringJoint2D::SetFrequency(float frequency)
     m_Frequency = ClampTo(frequency, 0.0f, 1000000.0f);
     ApplySpring();
 }
+
+// ---- SliderJoint2D ----------------------------------------------------------
+
+NUVRA_IMPLEMENT_OBJECT_CLASS(SliderJoint2D)
+NUVRA_IMPLEMENT_OBJECT_SERIALIZE(SliderJoint2D)
+NUVRA_IMPLEMENT_OBJECT_CLASS(WheelJoint2D)
+NUVRA_IMPLEMENT_OBJECT_SERIALIZE(WheelJoint2D)
+
+namespace Joint2DDetail
+{
+    JointTranslationLimits2D NormalisedLimits(const JointTranslationLimits2D& limits)
+    {
+        JointTranslationLimits2D result;
+        result.m_LowerTranslation = ClampTo(limits.m_LowerTranslation, -1000000.0f, 1000000.0f);
+        result.m_UpperTranslation = ClampTo(limits.m_UpperTranslation, -1000000.0f, 1000000.0f);
+        result.m_UpperTranslation = std::max(result.m_UpperTranslation, result.m_LowerTranslation);
+        return result;
+    }
+
+    // The relative angle of the bodies the joint will connect.
+    float RelativeAngle(b2Body* bodyA, b2Body* bodyB)
+    {
+        const float angle = bodyA != nullptr && bodyB != nullptr ? bodyB->GetAngle() - bodyA->GetAngle() : 0.0f;
+        return std::isfinite(angle) ? angle : 0.0f;
+    }
+
+    b2Vec2 AxisOf(float degrees)
+    {
+        const float radians = degrees * kJointDegToRad;
+        const b2Vec2 axis(std::cos(radians), std::sin(radians));
+        return Box2DAdapter::IsFinite(axis) ? axis : b2Vec2(1.0f, 0.0f);
+    }
+}
+
+SliderJoint2D::SliderJoint2D(MemoryLabel label, ObjectCreationMode mode)
+    : AnchoredJoint2D(label, mode),
+      m_Angle(0.0f),
+      m_UseMotor(false),
+      m_Motor {0.0f, 10000.0f},
+      m_UseLimits(false),
+      m_TranslationLimits {0.0f, 0.0f},
+      m_RememberedReferenceAngle(0.0f),
+      m_HasRememberedReferenceAngle(false)
+{
+}
+
+void SliderJoint2D::Reset()
+{
+    Super::Reset();
+    m_Angle = 0.0f;
+    m_UseMotor = false;
+    m_Motor = JointMotor2D {0.0f, 10000.0f};
+    m_UseLimits = false;
+    m_TranslationLimits = JointTranslationLimits2D {0.0f, 0.0f};
+}
+
+void SliderJoint2D::CheckConsistency()
+{
+    Super::CheckConsistency();
+    m_Motor.m_MotorSpeed = ClampTo(m_Motor.m_MotorSpeed, -1000000.0f, 1000000.0f);
+    m_Motor.m_MaximumMotorForce = ClampTo(m_Motor.m_MaximumMotorForce, 0.0f, 1000000.0f);
+    m_TranslationLimits = NormalisedLimits(m_TranslationLimits);
+    m_Angle = ClampTo(m_Angle, -1000000.0f, 1000000.0f);
+}
+
+void SliderJoint2D::Create()
+{
+    if (!CanCreate())
+        return;
+    b2PrismaticJointDef def;
+    def.localAxisA = AxisOf(m_Angle);
+    if (m_HasRememberedReferenceAngle)
+        def.referenceAngle = m_RememberedReferenceAngle;
+    else
+    {
+        b2Body* bodyA = nullptr;
+        b2Body* bodyB = nullptr;
+        FindBodies(bodyA, bodyB);
+        def.referenceAngle = RelativeAngle(bodyA, bodyB);
+    }
+    def.enableLimit = m_UseLimits;
+    def.lowerTranslation = m_TranslationLimits.m_LowerTranslation;
+    def.upperTranslation = std::max(m_TranslationLimits.m_UpperTranslation, m_TranslationLimits.m_LowerTranslation);
+    def.enableMotor = m_UseMotor;
+    def.maxMotorForce = m_Motor.m_MaximumMotorForce;
+    def.motorSpeed = m_Motor.m_MotorSpeed * kJointDegToRad;
+    Vector2f anchorA, anchorB;
+    ScaledAnchors(anchorA, anchorB);
+    def.localAnchorA = Box2DAdapter::ToB2(anchorA);
+    def.localAnchorB = Box2DAdapter::ToB2(anchorB);
+    CreateJointFromDef(def);
+}
+
+void SliderJoint2D::DestroyJoint(bool forget)
+{
+    if (forget)
+        m_HasRememberedReferenceAngle = false;
+    else if (m_Joint != nullptr)
+    {
+        m_RememberedReferenceAngle = static_cast<b2PrismaticJoint*>(m_Joint)->GetReferenceAngle();
+        m_HasRememberedReferenceAngle = true;
+    }
+    Super::DestroyJoint(forget);
+}
+
+void SliderJoint2D::SetAngle(float degrees)
+{
+    m_Angle = ClampTo(degrees, -1000000.0f, 1000000.0f);
+    if (m_Joint != nullptr)
+        Recreate();
+}
+
+void SliderJoint2D::SetUseMotor(bool use)
+{
+    m_UseMotor = use;
+    if (m_Joint != nullptr)
+        static_cast<b2PrismaticJoint*>(m_Joint)->EnableMotor(use);
+}
+
+void SliderJoint2D::SetUseLimits(bool use)
+{
+    m_UseLimits = use;
+    if (m_Joint != nullptr)
+        static_cast<b2PrismaticJoint*>(m_Joint)->EnableLimit(use);
+}
+
+void SliderJoint2D::SetMotor(const JointMotor2D& motor)
+{
+    m_Motor.m_MotorSpeed = ClampTo(motor.m_MotorSpeed, -1000000.0f, 1000000.0f);
+    m_Motor.m_MaximumMotorForce = ClampTo(motor.m_MaximumMotorForce, 0.0f, 1000000.0f);
+    m_UseMotor = true;
+    if (auto* joint = static_cast<b2PrismaticJoint*>(m_Joint))
+    {
+        joint->EnableMotor(true);
+        joint->SetMotorSpeed(m_Motor.m_MotorSpeed * kJointDegToRad);
+        joint->SetMaxMotorForce(m_Motor.m_MaximumMotorForce);
+    }
+}
+
+void SliderJoint2D::SetLimits(const JointTranslationLimits2D& limits)
+{
+    m_TranslationLimits = NormalisedLimits(limits);
+    m_UseLimits = true;
+    if (auto* joint = static_cast<b2PrismaticJoint*>(m_Joint))
+    {
+        joint->EnableLimit(true);
+        joint->SetLimits(m_TranslationLimits.m_LowerTranslation, m_TranslationLimits.m_UpperTranslation);
+    }
+}
+
+int SliderJoint2D::GetLimitState() const
+{
+    auto* joint = static_cast<b2PrismaticJoint*>(m_Joint);
+    if (joint == nullptr || !joint->IsLimitEnabled())
+        return 0;
+    const float lower = joint->GetLowerLimit();
+    const float upper = joint->GetUpperLimit();
+    if (std::fabs(upper - lower) < 2.0f * b2_linearSlop)
+        return 3;
+    const float translation = joint->GetJointTranslation();
+    if (translation <= lower)
+        return 1;
+    if (translation >= upper)
+        return 2;
+    return 0;
+}
+
+float SliderJoint2D::GetReferenceAngle() const
+{
+    return m_Joint != nullptr ? static_cast<b2PrismaticJoint*>(m_Joint)->GetReferenceAngle() * kJointRadToDeg : 0.0f;
+}
+
+float SliderJoint2D::GetJointTranslation() const
+{
+    return m_Joint != nullptr ? static_cast<b2PrismaticJoint*>(m_Joint)->GetJointTranslation() : 0.0f;
+}
+
+float SliderJoint2D::GetJointSpeed() const
+{
+    return m_Joint != nullptr ? static_cast<b2PrismaticJoint*>(m_Joint)->GetJointSpeed() * kJointRadToDeg : 0.0f;
+}
+
+float SliderJoint2D::GetMotorForce(float timeStep) const
+{
+    if (m_Joint == nullptr || !(timeStep >= kSmallestTimeStep))
+        return 0.0f;
+    return static_cast<b2PrismaticJoint*>(m_Joint)->GetMotorForce(1.0f / timeStep);
+}
+
+// ---- WheelJoint2D -----------------------------------------------------------
+
+WheelJoint2D::WheelJoint2D(MemoryLabel label, ObjectCreationMode mode)
+    : AnchoredJoint2D(label, mode), m_Suspension {0.7f, 2.0f, 90.0f}, m_UseMotor(false), m_Motor {0.0f, 10000.0f}
+{
+}
+
+void WheelJoint2D::Reset()
+{
+    Super::Reset();
+    m_Suspension = JointSuspension2D {0.7f, 2.0f, 90.0f};
+    m_UseMotor = false;
+    m_Motor = JointMotor2D {0.0f, 10000.0f};
+}
+
+void WheelJoint2D::CheckConsistency()
+{
+    Super::CheckConsistency();
+    m_Motor.m_MotorSpeed = ClampTo(m_Motor.m_MotorSpeed, -1000000.0f, 1000000.0f);
+    m_Motor.m_MaximumMotorForce = ClampTo(m_Motor.m_MaximumMotorForce, 0.0f, 1000000.0f);
+    m_Suspension.m_DampingRatio = ClampTo(m_Suspension.m_DampingRatio, 0.0f, 1.0f);
+    m_Suspension.m_Frequency = ClampTo(m_Suspension.m_Frequency, 0.0f, 1000000.0f);
+    m_Suspension.m_Angle = ClampTo(m_Suspension.m_Angle, -1000000.0f, 1000000.0f);
+}
+
+// The setters store what scripts give; the library gets finite values that
+// it takes: a motor torque not below 0, a spring from a frequency and ratio
+// not below 0.
+void WheelJoint2D::Create()
+{
+    if (!CanCreate() || m_ConnectedRigidBody.Dereference() == nullptr)
+        return;
+    b2WheelJointDef def;
+    def.localAxisA = AxisOf(m_Suspension.m_Angle);
+    def.enableMotor = m_UseMotor;
+    def.maxMotorTorque = ClampTo(m_Motor.m_MaximumMotorForce, 0.0f, 1000000.0f);
+    def.motorSpeed = ClampTo(m_Motor.m_MotorSpeed, -1000000.0f, 1000000.0f) * kJointDegToRad;
+    Vector2f anchorA, anchorB;
+    ScaledAnchors(anchorA, anchorB);
+    def.localAnchorA = Box2DAdapter::ToB2(anchorA);
+    def.localAnchorB = Box2DAdapter::ToB2(anchorB);
+    CreateJointFromDef(def);
+    if (auto* joint = static_cast<b2WheelJoint*>(m_Joint))
+    {
+        float stiffness = 0.0f;
+        float damping = 0.0f;
+        b2LinearStiffness(stiffness, damping, ClampTo(m_Suspension.m_Frequency, 0.0f, 1000000.0f),
+            ClampTo(m_Suspension.m_DampingRatio, 0.0f, 1.0f), joint->GetBodyA(), joint->GetBodyB());
+        joint->SetStiffness(std::isfinite(stiffness) ? stiffness : 0.0f);
+        joint->SetDamping(std::isfinite(damping) ? damping : 0.0f);
+    }
+}
+
+void WheelJoint2D::SetSuspension(const JointSuspension2D& suspension)
+{
+    m_Suspension = suspension;
+    if (m_Joint != nullptr)
+        Recreate();
+}
+
+void WheelJoint2D::SetUseMotor(bool use)
+{
+    m_UseMotor = use;
+    if (m_Joint != nullptr)
+        static_cast<b2WheelJoint*>(m_Joint)->EnableMotor(use);
+}
+
+void WheelJoint2D::SetMotor(const JointMotor2D& motor)
+{
+    m_Motor = motor;
+    m_UseMotor = true;
+    if (auto* joint = static_cast<b2WheelJoint*>(m_Joint))
+    {
+        joint->EnableMotor(true);
+        joint->SetMotorSpeed(ClampTo(m_Motor.m_MotorSpeed, -1000000.0f, 1000000.0f) * kJointDegToRad);
+        joint->SetMaxMotorTorque(ClampTo(m_Motor.m_MaximumMotorForce, 0.0f, 1000000.0f));
+    }
+}
+
+float WheelJoint2D::GetJointTranslation() const
+{
+    return m_Joint != nullptr ? static_cast<b2WheelJoint*>(m_Joint)->GetJointTranslation() : 0.0f;
+}
+
+float WheelJoint2D::GetJointSpeed() const
+{
+    if (m_Joint == nullptr)
+        return 0.0f;
+    return (m_Joint->GetBodyB()->GetAngularVelocity() - m_Joint->GetBodyA()->GetAngularVelocity()) * kJointRadToDeg;
+}
+
+float WheelJoint2D::GetMotorTorque(float timeStep) const
+{
+    if (m_Joint == nullptr || !(timeStep >= kSmallestTimeStep))
+        return 0.0f;
+    return static_cast<b2WheelJoint*>(m_Joint)->GetMotorTorque(1.0f / timeStep);
+}

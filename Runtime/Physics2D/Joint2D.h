@@ -254,3 +254,127 @@ private:
     float m_DampingRatio;
     float m_Frequency;
 };
+
+// Lower and upper translation along the slide axis; the upper never below
+// the lower.
+struct JointTranslationLimits2D
+{
+    float m_LowerTranslation;
+    float m_UpperTranslation;
+
+    template<class TransferFunction>
+    void Transfer(TransferFunction& transfer)
+    {
+        transfer.Transfer(m_LowerTranslation, "m_LowerTranslation");
+        transfer.Transfer(m_UpperTranslation, "m_UpperTranslation");
+    }
+    static const char* GetTypeString() { return "JointTranslationLimits2D"; }
+};
+
+// The wheel's spring: damping ratio, frequency and the axis angle in
+// degrees.
+struct JointSuspension2D
+{
+    float m_DampingRatio;
+    float m_Frequency;
+    float m_Angle;
+
+    template<class TransferFunction>
+    void Transfer(TransferFunction& transfer)
+    {
+        transfer.Transfer(m_DampingRatio, "m_DampingRatio");
+        transfer.Transfer(m_Frequency, "m_Frequency");
+        transfer.Transfer(m_Angle, "m_Angle");
+    }
+    static const char* GetTypeString() { return "JointSuspension2D"; }
+};
+
+class SliderJoint2D : public AnchoredJoint2D
+{
+    NUVRA_OBJECT_CLASS(SliderJoint2D, AnchoredJoint2D)
+    NUVRA_DECLARE_OBJECT_SERIALIZE()
+public:
+    SliderJoint2D(MemoryLabel label, ObjectCreationMode mode);
+
+    void Reset() override;
+    void CheckConsistency() override;
+    void Create() override;
+    void DestroyJoint(bool forget) override;
+
+    template<class TransferFunction>
+    void Transfer(TransferFunction& transfer)
+    {
+        Super::Transfer(transfer);
+        transfer.Transfer(m_Angle, "m_Angle");
+        transfer.Transfer(m_UseMotor, "m_UseMotor");
+        transfer.Align();
+        transfer.Transfer(m_Motor, "m_Motor");
+        transfer.Transfer(m_UseLimits, "m_UseLimits");
+        transfer.Align();
+        transfer.Transfer(m_TranslationLimits, "m_TranslationLimits");
+    }
+
+    float GetAngle() const { return m_Angle; }
+    void SetAngle(float degrees);
+    bool GetUseMotor() const { return m_UseMotor; }
+    void SetUseMotor(bool use);
+    bool GetUseLimits() const { return m_UseLimits; }
+    void SetUseLimits(bool use);
+    const JointMotor2D& GetMotor() const { return m_Motor; }
+    void SetMotor(const JointMotor2D& motor);
+    const JointTranslationLimits2D& GetLimits() const { return m_TranslationLimits; }
+    void SetLimits(const JointTranslationLimits2D& limits);
+
+    int GetLimitState() const;
+    float GetReferenceAngle() const;
+    float GetJointTranslation() const;
+    float GetJointSpeed() const;
+    float GetMotorForce(float timeStep) const;
+
+private:
+    float m_Angle;
+    bool m_UseMotor;
+    JointMotor2D m_Motor;
+    bool m_UseLimits;
+    JointTranslationLimits2D m_TranslationLimits;
+    float m_RememberedReferenceAngle;
+    bool m_HasRememberedReferenceAngle;
+};
+
+class WheelJoint2D : public AnchoredJoint2D
+{
+    NUVRA_OBJECT_CLASS(WheelJoint2D, AnchoredJoint2D)
+    NUVRA_DECLARE_OBJECT_SERIALIZE()
+public:
+    WheelJoint2D(MemoryLabel label, ObjectCreationMode mode);
+
+    void Reset() override;
+    void CheckConsistency() override;
+    void Create() override;
+
+    template<class TransferFunction>
+    void Transfer(TransferFunction& transfer)
+    {
+        Super::Transfer(transfer);
+        transfer.Transfer(m_Suspension, "m_Suspension");
+        transfer.Transfer(m_UseMotor, "m_UseMotor");
+        transfer.Align();
+        transfer.Transfer(m_Motor, "m_Motor");
+    }
+
+    const JointSuspension2D& GetSuspension() const { return m_Suspension; }
+    void SetSuspension(const JointSuspension2D& suspension);
+    bool GetUseMotor() const { return m_UseMotor; }
+    void SetUseMotor(bool use);
+    const JointMotor2D& GetMotor() const { return m_Motor; }
+    void SetMotor(const JointMotor2D& motor);
+
+    float GetJointTranslation() const;
+    float GetJointSpeed() const;
+    float GetMotorTorque(float timeStep) const;
+
+private:
+    JointSuspension2D m_Suspension;
+    bool m_UseMotor;
+    JointMotor2D m_Motor;
+};

@@ -16,6 +16,8 @@ void RecordClassCallbacks_AnchoredJoint2D();
 void RecordClassCallbacks_SpringJoint2D();
 void RecordClassCallbacks_DistanceJoint2D();
 void RecordClassCallbacks_HingeJoint2D();
+void RecordClassCallbacks_SliderJoint2D();
+void RecordClassCallbacks_WheelJoint2D();
 
 namespace
 {
@@ -37,6 +39,8 @@ void RecordPhysics2DModuleClasses(void*)
     RecordClassCallbacks_SpringJoint2D();
     RecordClassCallbacks_DistanceJoint2D();
     RecordClassCallbacks_HingeJoint2D();
+    RecordClassCallbacks_SliderJoint2D();
+    RecordClassCallbacks_WheelJoint2D();
 }
 }
 

@@ -27,6 +27,30 @@ namespace NuvraEngine
         public float upperAngle { get { return m_UpperAngle; } set { m_UpperAngle = value; } }
     }
 
+    // Lower and upper translation along a slide axis.
+    [StructLayout(LayoutKind.Sequential)]
+    public struct JointTranslationLimits2D
+    {
+        private float m_LowerTranslation;
+        private float m_UpperTranslation;
+
+        public float lowerTranslation { get { return m_LowerTranslation; } set { m_LowerTranslation = value; } }
+        public float upperTranslation { get { return m_UpperTranslation; } set { m_UpperTranslation = value; } }
+    }
+
+    // A wheel's spring: damping ratio, frequency and axis angle in degrees.
+    [StructLayout(LayoutKind.Sequential)]
+    public struct JointSuspension2D
+    {
+        private float m_DampingRatio;
+        private float m_Frequency;
+        private float m_Angle;
+
+        public float dampingRatio { get { return m_DampingRatio; } set { m_DampingRatio = value; } }
+        public float frequency { get { return m_Frequency; } set { m_Frequency = value; } }
+        public float angle { get { return m_Angle; } set { m_Angle = value; } }
+    }
+
     public enum JointLimitState2D
     {
         Inactive = 0,

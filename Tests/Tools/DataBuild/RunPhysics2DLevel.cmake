@@ -60,7 +60,7 @@ endif()
 # of a body that does not exist yet, collider shapes, paths, materials), and
 # the refusals it logs instead of raising; then its hinged chain swings
 # within its limits and holds together, the rope holds its end within its
-# length, and the joints' settings read back clamped.
+# length, a slider at 90 degrees keeps its car on a vertical line, and the joints' settings read back clamped.
 foreach(expected
     "Body2DProbe mass0 0.0001"
     "Body2DProbe drag-3 0"
@@ -117,7 +117,12 @@ foreach(expected
     "Joint2DProbe rope 2 maxOnly True"
     "Joint2DProbe spring damping 1 frequency 0 distance 1"
     "Joint2DProbe chain after 60 steps within limits True swung True held True"
-    "Joint2DProbe rope after 60 steps within True fell True")
+    "Joint2DProbe rope after 60 steps within True fell True"
+    "Joint2DProbe slider limits (5, 2) 5 5"
+    "Joint2DProbe slider limits (-2e6, 3) -1000000 3 useLimits True angle 90"
+    "Joint2DProbe wheel defaults 0.7 2 90 force 10000"
+    "Joint2DProbe wheel motor -5 -5 useMotor True torque 0"
+    "Joint2DProbe slider after 60 steps along y True fell True")
   string(FIND "${log}" "${expected}" at)
   if(at LESS 0)
     message(FATAL_ERROR "the player's log lacks the line '${expected}'")

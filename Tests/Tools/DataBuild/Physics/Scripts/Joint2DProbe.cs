@@ -98,8 +98,46 @@ namespace NuvraPhysicsTests
             spring.connectedAnchor = new Vector2(230.0f, 1.0f);
             spring.dampingRatio = 1.5f;
             spring.frequency = -1.0f;
+            SliderAndWheel();
+            SliderAndWheel();
             Log("spring", "damping " + F(spring.dampingRatio) + " frequency " + F(spring.frequency) + " distance " +
                 F(spring.distance));
+        }
+
+        private SliderJoint2D slider;
+
+        void SliderAndWheel()
+        {
+            Rigidbody2D rail = Link("Probe2DRail", new Vector2(240.0f, 10.0f));
+            rail.isKinematic = true;
+            Rigidbody2D car = Link("Probe2DCar", new Vector2(240.0f, 10.0f));
+            slider = car.gameObject.AddComponent<SliderJoint2D>();
+            slider.connectedBody = rail;
+            slider.angle = 90.0f;
+            JointTranslationLimits2D limits = new JointTranslationLimits2D();
+            limits.lowerTranslation = 5.0f;
+            limits.upperTranslation = 2.0f;
+            slider.limits = limits;
+            Log("slider limits (5, 2)", F(slider.limits.lowerTranslation) + " " + F(slider.limits.upperTranslation));
+            limits.lowerTranslation = -2000000.0f;
+            limits.upperTranslation = 3.0f;
+            slider.limits = limits;
+            Log("slider limits (-2e6, 3)", F(slider.limits.lowerTranslation) + " " + F(slider.limits.upperTranslation) +
+                " useLimits " + slider.useLimits + " angle " + F(slider.angle));
+
+            Rigidbody2D chassis = Link("Probe2DChassis", new Vector2(250.0f, 10.0f));
+            chassis.isKinematic = true;
+            WheelJoint2D wheel = Link("Probe2DWheel", new Vector2(250.0f, 9.0f)).gameObject.AddComponent<WheelJoint2D>();
+            Log("wheel defaults", F(wheel.suspension.dampingRatio) + " " + F(wheel.suspension.frequency) + " " +
+                F(wheel.suspension.angle) + " force " + F(wheel.motor.maximumMotorForce));
+            JointMotor2D motor = new JointMotor2D();
+            motor.motorSpeed = 90.0f;
+            motor.maximumMotorForce = -5.0f;
+            wheel.motor = motor;
+            Log("wheel motor -5", F(wheel.motor.maximumMotorForce) + " useMotor " + wheel.useMotor + " torque " +
+                F(wheel.GetMotorTorque(0.00005f)));
+            wheel.connectedBody = chassis;
+            wheel.connectedAnchor = new Vector2(0.0f, -1.0f);
         }
 
         void FixedUpdate()
@@ -123,6 +161,10 @@ namespace NuvraPhysicsTests
                 // angular slop (2 degrees) before it pushes back.
                 Log("chain after 60 steps", "within limits " + (largestAngle <= 44.0f) + " swung " +
                     (largestAngle > 5.0f) + " held " + (largestGap < 0.05f));
+                // Gravity pulls the car down its vertical rail; it never
+                // leaves the rail's line.
+                Log("slider after 60 steps", "along y " + (Math.Abs(slider.transform.position.x - 240.0f) < 0.01f) +
+                    " fell " + (slider.transform.position.y < 9.0f));
                 Log("rope after 60 steps", "within " + (Vector2.Distance(ropeEnd.position, new Vector2(220.0f, 10.0f)) <= 2.05f) +
                     " fell " + (ropeEnd.position.y < 9.0f));
             }
