@@ -60,7 +60,8 @@ endif()
 # of a body that does not exist yet, collider shapes, paths, materials), and
 # the refusals it logs instead of raising; then its hinged chain swings
 # within its limits and holds together, the rope holds its end within its
-# length, a slider at 90 degrees keeps its car on a vertical line, and the joints' settings read back clamped.
+# length, a slider at 90 degrees keeps its car on a vertical line, and
+# the joints' settings read back clamped.
 foreach(expected
     "Body2DProbe mass0 0.0001"
     "Body2DProbe drag-3 0"
