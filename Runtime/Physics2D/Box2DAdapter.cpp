@@ -150,6 +150,20 @@ namespace Box2DAdapter
         world.DestroyBody(body);
     }
 
+    b2Joint* CreateJoint(b2World& world, b2JointDef& def)
+    {
+        if (WorldBusy(&world) || def.bodyA == nullptr || def.bodyB == nullptr || def.bodyA == def.bodyB)
+            return nullptr;
+        return world.CreateJoint(&def);
+    }
+
+    void DestroyJoint(b2World& world, b2Joint* joint)
+    {
+        if (joint == nullptr || WorldBusy(&world) || world.GetJointCount() <= 0)
+            return;
+        world.DestroyJoint(joint);
+    }
+
     bool SetTransform(b2Body* body, const b2Vec2& position, float angle)
     {
         if (body == nullptr || WorldBusy(body->GetWorld()) || !IsFinite(position) || !Finite(angle))

@@ -96,6 +96,11 @@ namespace Box2DAdapter
     // than two points or two neighbours are too close for the library.
     bool MakeEdges(const b2Vec2* points, int count, std::vector<b2EdgeShape>& edges);
 
+    // Null while the world steps, for two bodies that are the same or
+    // missing, or for anchors that are not finite.
+    b2Joint* CreateJoint(b2World& world, b2JointDef& def);
+    void DestroyJoint(b2World& world, b2Joint* joint);
+
     // One step; nothing for a non-finite or negative time step.
     void Step(b2World& world, float timeStep, int velocityIterations, int positionIterations);
 

@@ -1,5 +1,6 @@
 #include "Runtime/Physics2D/Physics2DManager.h"
 
+
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/Managers/PlayerLoopCallbacks.h"
 #include "Runtime/Core/Managers/TimeManager.h"
@@ -11,6 +12,7 @@
 #include "Runtime/Physics2D/Box2DAdapter.h"
 #include "Runtime/Physics2D/Collider2D.h"
 #include "Runtime/Physics2D/CollisionListener2D.h"
+#include "Runtime/Physics2D/Joint2D.h"
 #include "Runtime/Physics2D/Physics2DSettings.h"
 #include "Runtime/Physics2D/Rigidbody2D.h"
 
@@ -40,6 +42,20 @@ namespace Physics2DManagerDetail
     }
 
     float TurnAboutZ(const Quaternionf& q) { return 2.0f * std::atan2(q.z, q.w); }
+
+    // A joint the library drops with one of its bodies is forgotten by its
+    // component, which would otherwise keep a freed pointer.
+    struct JointFarewell : b2DestructionListener
+    {
+        void SayGoodbye(b2Joint* joint) override
+        {
+            if (auto* owner = reinterpret_cast<Joint2D*>(joint->GetUserData().pointer))
+                if (owner->GetJoint() == joint)
+                    owner->ForgetLibraryJoint();
+        }
+        void SayGoodbye(b2Fixture*) override {}
+    };
+    JointFarewell g_JointFarewell;
 }
 
 using namespace Physics2DManagerDetail;
@@ -76,6 +92,7 @@ void CreatePhysics2DWorld()
     g_Module.world = new b2World(b2Vec2(0.0f, -9.81f));
     g_Module.world->SetContactListener(&GetCollisionListener2D());
     g_Module.world->SetContactFilter(&GetContactFilter2D());
+    g_Module.world->SetDestructionListener(&g_JointFarewell);
     b2BodyDef ground;
     g_Module.ground = Box2DAdapter::CreateBody(*g_Module.world, ground, nullptr);
     PlayerLoopCallbacks& callbacks = GetPlayerLoopCallbacks();

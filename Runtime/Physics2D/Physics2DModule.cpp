@@ -11,6 +11,13 @@ void RecordClassCallbacks_EdgeCollider2D();
 void RecordClassCallbacks_PhysicsMaterial2D();
 void RecordClassCallbacks_PolygonCollider2D();
 void RecordClassCallbacks_PolygonColliderBase2D();
+void RecordClassCallbacks_Joint2D();
+void RecordClassCallbacks_AnchoredJoint2D();
+void RecordClassCallbacks_SpringJoint2D();
+void RecordClassCallbacks_DistanceJoint2D();
+void RecordClassCallbacks_HingeJoint2D();
+void RecordClassCallbacks_SliderJoint2D();
+void RecordClassCallbacks_WheelJoint2D();
 
 namespace
 {
@@ -27,6 +34,13 @@ void RecordPhysics2DModuleClasses(void*)
     RecordClassCallbacks_BoxCollider2D();
     RecordClassCallbacks_EdgeCollider2D();
     RecordClassCallbacks_PhysicsMaterial2D();
+    RecordClassCallbacks_Joint2D();
+    RecordClassCallbacks_AnchoredJoint2D();
+    RecordClassCallbacks_SpringJoint2D();
+    RecordClassCallbacks_DistanceJoint2D();
+    RecordClassCallbacks_HingeJoint2D();
+    RecordClassCallbacks_SliderJoint2D();
+    RecordClassCallbacks_WheelJoint2D();
 }
 }
 

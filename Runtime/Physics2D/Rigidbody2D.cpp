@@ -8,6 +8,7 @@
 #include "Runtime/Core/Transform/Transform.h"
 #include "Runtime/Physics2D/Box2DAdapter.h"
 #include "Runtime/Physics2D/Collider2D.h"
+#include "Runtime/Physics2D/Joint2D.h"
 #include "Runtime/Physics2D/Physics2DManager.h"
 
 #include <algorithm>
@@ -268,6 +269,8 @@ void Rigidbody2D::Deactivate(DeactivateOperation operation)
             manager->RemoveRigidbodyContacts(*this);
             manager->RemoveRigidbody(*this);
         }
+        Joint2D::DestroyJointsOfBody(m_Body, operation == kWillDestroySingleComponentDeactivate ||
+                                                 operation == kWillDestroyGameObjectDeactivate);
         if (b2World* world = GetPhysics2DWorld())
             Box2DAdapter::DestroyBody(*world, m_Body);
         m_Body = nullptr;
@@ -501,6 +504,75 @@ void Rigidbody2D::AddTorque(float torque, int mode)
         m_Body->ApplyAngularImpulse(torque, true);
     else
         m_Body->ApplyTorque(torque, true);
+}
+
+namespace
+{
+    bool IsFinite2(const Vector2f& v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+}
+
+void Rigidbody2D::AddForceAtPosition(const Vector2f& force, const Vector2f& point, int mode)
+{
+    if (m_Body == nullptr || !IsFinite2(force) || !IsFinite2(point))
+        return;
+    if (mode == 1)
+        m_Body->ApplyLinearImpulse(Box2DAdapter::ToB2(force), Box2DAdapter::ToB2(point), true);
+    else
+        m_Body->ApplyForce(Box2DAdapter::ToB2(force), Box2DAdapter::ToB2(point), true);
+}
+
+void Rigidbody2D::AddRelativeForce(const Vector2f& force, int mode)
+{
+    if (m_Body == nullptr || !IsFinite2(force))
+        return;
+    AddForce(Box2DAdapter::FromB2(m_Body->GetWorldVector(Box2DAdapter::ToB2(force))), mode);
+}
+
+Vector2f Rigidbody2D::GetWorldCenterOfMass() const
+{
+    return m_Body != nullptr ? Box2DAdapter::FromB2(m_Body->GetWorldCenter()) : Vector2f(0.0f, 0.0f);
+}
+
+Vector2f Rigidbody2D::GetPoint(const Vector2f& worldPoint) const
+{
+    if (m_Body == nullptr || !IsFinite2(worldPoint))
+        return Vector2f(0.0f, 0.0f);
+    return Box2DAdapter::FromB2(m_Body->GetLocalPoint(Box2DAdapter::ToB2(worldPoint)));
+}
+
+Vector2f Rigidbody2D::GetRelativePoint(const Vector2f& localPoint) const
+{
+    if (m_Body == nullptr || !IsFinite2(localPoint))
+        return Vector2f(0.0f, 0.0f);
+    return Box2DAdapter::FromB2(m_Body->GetWorldPoint(Box2DAdapter::ToB2(localPoint)));
+}
+
+Vector2f Rigidbody2D::GetVector(const Vector2f& worldVector) const
+{
+    if (m_Body == nullptr || !IsFinite2(worldVector))
+        return Vector2f(0.0f, 0.0f);
+    return Box2DAdapter::FromB2(m_Body->GetLocalVector(Box2DAdapter::ToB2(worldVector)));
+}
+
+Vector2f Rigidbody2D::GetRelativeVector(const Vector2f& localVector) const
+{
+    if (m_Body == nullptr || !IsFinite2(localVector))
+        return Vector2f(0.0f, 0.0f);
+    return Box2DAdapter::FromB2(m_Body->GetWorldVector(Box2DAdapter::ToB2(localVector)));
+}
+
+Vector2f Rigidbody2D::GetPointVelocity(const Vector2f& worldPoint) const
+{
+    if (m_Body == nullptr || !IsFinite2(worldPoint))
+        return Vector2f(0.0f, 0.0f);
+    return Box2DAdapter::FromB2(m_Body->GetLinearVelocityFromWorldPoint(Box2DAdapter::ToB2(worldPoint)));
+}
+
+Vector2f Rigidbody2D::GetRelativePointVelocity(const Vector2f& localPoint) const
+{
+    if (m_Body == nullptr || !IsFinite2(localPoint))
+        return Vector2f(0.0f, 0.0f);
+    return Box2DAdapter::FromB2(m_Body->GetLinearVelocityFromLocalPoint(Box2DAdapter::ToB2(localPoint)));
 }
 
 void Rigidbody2D::MovePosition(const Vector2f& target)

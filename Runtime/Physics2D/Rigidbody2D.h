@@ -118,6 +118,20 @@ public:
     // mode 0 force, 1 impulse.
     void AddForce(const Vector2f& force, int mode);
     void AddTorque(float torque, int mode);
+    // A world force at a world point: it also turns the body.
+    void AddForceAtPosition(const Vector2f& force, const Vector2f& point, int mode);
+    // A force given in the body's own frame, applied at its centre of mass.
+    void AddRelativeForce(const Vector2f& force, int mode);
+
+    // Conversions between world space and the body's own frame, and the
+    // velocity of the body's material at a point; (0, 0) without a body.
+    Vector2f GetWorldCenterOfMass() const;
+    Vector2f GetPoint(const Vector2f& worldPoint) const;
+    Vector2f GetRelativePoint(const Vector2f& localPoint) const;
+    Vector2f GetVector(const Vector2f& worldVector) const;
+    Vector2f GetRelativeVector(const Vector2f& localVector) const;
+    Vector2f GetPointVelocity(const Vector2f& worldPoint) const;
+    Vector2f GetRelativePointVelocity(const Vector2f& localPoint) const;
 
     void MovePosition(const Vector2f& target);
     // Radians; the body turns the short way round.

@@ -16,8 +16,13 @@ namespace NuvraEngine
         public bool enabled { get { return m_Collider != null && m_Collider.enabled; } }
         public Rigidbody2D rigidbody { get { return m_Rigidbody; } }
         public Collider2D collider { get { return m_Collider; } }
-        public Transform transform { get { return m_Collider != null ? m_Collider.transform : null; } }
-        public GameObject gameObject { get { return m_Collider != null ? m_Collider.gameObject : null; } }
+        // The body's when it is still alive, else the collider's; both gone
+        // raises the null-reference error.
+        public Transform transform { get { return m_Rigidbody != null ? m_Rigidbody.transform : m_Collider.transform; } }
+        public GameObject gameObject
+        {
+            get { return m_Rigidbody != null ? m_Rigidbody.gameObject : m_Collider.gameObject; }
+        }
         public ContactPoint2D[] contacts { get { return m_Contacts; } }
         public Vector2 relativeVelocity { get { return m_RelativeVelocity; } }
     }
