@@ -11,6 +11,8 @@
 #include "Runtime/Graphics/Sprites/SpriteRenderer.h"
 #include "Runtime/Graphics/Textures/RenderTexture.h"
 #include "Runtime/Graphics/Textures/TemporaryRenderTexturePool.h"
+#include "Runtime/Graphics/Textures/Texture2D.h"
+#include "Runtime/Graphics/Textures/TextureSettings.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
 #include "Tests/Runtime/Graphics/Device/GLES20/GLES20DeviceTestSupport.h"
 #include "Tests/Runtime/Graphics/Support/ReadBack.h"
@@ -221,6 +223,57 @@ TEST_F(RenderingApiTest, CubeMapsAndExplicitBuffers)
     EXPECT_EQ(ActivePixel(16, 16), 0x00FF00FFu);
     RenderTexture::SetActive(nullptr);
     EXPECT_EQ(CallText("CameraRenderCalls", "StaleBuffers"), "False");
+}
+
+// Textures made by scripts: the constructors' formats and mip chains, a
+// refused size that leaves nothing behind, blocks and levels of pixels, the
+// readable rule, encoding with clamped quality, sampling state and resizing.
+TEST_F(RenderingApiTest, TexturesAreMadePaintedEncodedAndResizedFromScripts)
+{
+    using namespace ScriptApiTestSupport;
+    const auto liveTextures = [] {
+        std::vector<Object*> textures;
+        Object::FindAllDerivedObjectPointers(ClassID::Texture2D, &textures, false);
+        return textures.size();
+    };
+    const size_t before = liveTextures();
+    {
+        LogCapture log;
+        EXPECT_EQ(CallText("TextureCalls", "Creation"),
+            "5,4|9,1,3|0.25,0.125|True|NuvraException: Failed to create texture because of invalid parameters.");
+    }
+    EXPECT_EQ(liveTextures(), before);
+    {
+        LogCapture log;
+        EXPECT_EQ(CallText("TextureCalls", "Pixels"),
+            "2|255.0.0.255,0.255.0.255,0.0.255.255,255.255.255.255|True|255.255|4");
+        EXPECT_TRUE(log.Contains("GetPixels32 failed: invalid miplevel, must be between 0 and 5")) << log.Text();
+        EXPECT_FALSE(log.Contains("SetPixels32")) << log.Text();
+    }
+    const std::string locked = "NuvraException: Texture 'Locked' is not readable, the texture memory can not be "
+                               "accessed from scripts. You can make the texture readable in the Texture Import "
+                               "Settings.";
+    EXPECT_EQ(CallText("TextureCalls", "NotReadable"), locked + "|" + locked + "|" + locked + "|True,2x3");
+    {
+        LogCapture log;
+        EXPECT_EQ(CallText("TextureCalls", "Encoding"), "True,8x8,255.0.0.255|True,True,True,True|False");
+    }
+    EXPECT_EQ(CallText("TextureCalls", "SamplingAndResize"), "Point,Clamp,4,-0.5|True,8x2,5,4|True,5x3,3,1");
+}
+
+// The global settings: the default limits stand behind -1, and the master
+// limit reads back what was set.
+TEST_F(RenderingApiTest, GlobalTextureSettingsFromScripts)
+{
+    using namespace ScriptApiTestSupport;
+    const std::string text = CallText("TextureCalls", "GlobalSettings");
+    EXPECT_EQ(text.substr(text.find(',')), ",ForceEnable,1");
+    int forcedMin = 0, globalMax = 0;
+    GLTextureSettings::GetAnisoLimits(forcedMin, globalMax);
+    EXPECT_EQ(forcedMin, 9);
+    EXPECT_EQ(globalMax, 16);
+    EXPECT_EQ(Texture::GetMasterTextureLimit(), 0);
+    Call("TextureCalls", "ResetAnisotropicFiltering");
 }
 
 // A material from shader text: ints stored as floats and truncated, vectors
