@@ -109,6 +109,13 @@ namespace NuvraEngine
         [MethodImpl(MethodImplOptions.InternalCall)]
         private static extern void Internal_GetTexelSize(Texture tex, out Vector2 output);
 
+        // The device's own texture object, zero when it has none.
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public extern IntPtr GetNativeTexturePtr();
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public extern int GetNativeTextureID();
+
         [MethodImpl(MethodImplOptions.InternalCall)]
         private static extern int Internal_GetWidth(Texture mono);
 
@@ -251,6 +258,40 @@ namespace NuvraEngine
             [MethodImpl(MethodImplOptions.InternalCall)]
             get;
         }
+
+        public static extern Texture2D blackTexture
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+        }
+
+        // A texture drawn from a device texture made elsewhere.
+        public static Texture2D CreateExternalTexture(int width, int height, TextureFormat format, bool mipmap,
+            bool linear, IntPtr nativeTex)
+        {
+            return new Texture2D(width, height, format, mipmap, linear, nativeTex);
+        }
+
+        // Copies the texture's bytes, in its own format, from the start of
+        // the array; Apply sends them to the device.
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public extern void LoadRawTextureData(byte[] data);
+
+        public Rect[] PackTextures(Texture2D[] textures, int padding)
+        {
+            return PackTextures(textures, padding, 2048, false);
+        }
+
+        public Rect[] PackTextures(Texture2D[] textures, int padding, int maximumAtlasSize)
+        {
+            return PackTextures(textures, padding, maximumAtlasSize, false);
+        }
+
+        // Places the textures into this one and gives each its rectangle in
+        // texture coordinates; null when they do not fit.
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public extern Rect[] PackTextures(Texture2D[] textures, int padding, int maximumAtlasSize,
+            bool makeNoLongerReadable);
 
         public void SetPixel(int x, int y, Color color)
         {

@@ -9,6 +9,9 @@
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Core/Utility/StringUtilities.h"
 #include "Runtime/Graphics/Textures/BuiltinTextures.h"
+#include "Runtime/Graphics/Textures/Cubemap.h"
+#include "Runtime/Graphics/Textures/Texture3D.h"
+#include "Runtime/Graphics/Textures/TextureAtlas.h"
 #include "Runtime/Graphics/Textures/Texture2D.h"
 #include "Runtime/Mono/CommonScriptingClasses.h"
 
@@ -23,12 +26,14 @@ namespace Texture2DBindingsDetail
 {
     constexpr int kColorSlot = 13;
     constexpr int kColor32Slot = 14;
+    constexpr int kRectSlot = 6;
 
     // The texture behind a script's reference whose pixels scripts may
     // touch; a texture without a readable copy raises and gives null.
-    Texture2D* Readable(MonoObject* self)
+    template<class T = Texture2D>
+    T* Readable(MonoObject* self)
     {
-        Texture2D* texture = ResolveNativeObjectOrThrow<Texture2D>(self);
+        T* texture = ResolveNativeObjectOrThrow<T>(self);
         if (texture != nullptr && !texture->IsReadable())
         {
             RaiseNuvraException("Texture '%s' is not readable, the texture memory can not be accessed from scripts. "
@@ -215,6 +220,262 @@ namespace Texture2DBindingsDetail
         return Encode(self, 1, std::clamp(quality, 0, 100));
     }
 
+    MonoObject* Texture2D_get_blackTexture()
+    {
+        return GuardInternalCall([&]() -> MonoObject* {
+            CreateBuiltinTextures();
+            Texture2D* black = BuiltinBlackTexture();
+            if (black == nullptr)
+                return nullptr;
+            if (!black->IsTextureUploaded())
+                black->UploadTexture(false);
+            return GetOrCreateManagedObject(black);
+        });
+    }
+
+    // Exactly the texture's data size is copied; a shorter array would be
+    // read past its end and is refused.
+    void Texture2D_LoadRawTextureData(MonoObject* self, MonoArray* data)
+    {
+        GuardInternalCall([&] {
+            Texture2D* texture = Readable(self);
+            if (texture == nullptr)
+                return;
+            if (data == nullptr)
+            {
+                RaiseNullException("(null)");
+                return;
+            }
+            const size_t size = size_t(texture->GetCompleteImageSize()) * size_t(texture->GetImageCount());
+            if (GetScriptingArrayLength(data) < size)
+            {
+                RaiseNuvraException("LoadRawTextureData: not enough data provided (will result in overread).");
+                return;
+            }
+            if (size != 0 && texture->GetRawImageData() != nullptr)
+                std::memcpy(texture->GetRawImageData(), GetScriptingArrayElementPtr<uint8_t>(data, 0), size);
+        });
+    }
+
+    // Null or destroyed entries, and ones without a readable copy, are
+    // packed as empty; the array of rectangles matches the input's length.
+    MonoArray* Texture2D_PackTextures(MonoObject* self, MonoArray* textures, int padding, int maximumAtlasSize,
+        MonoBoolean makeNoLongerReadable)
+    {
+        return GuardInternalCall([&]() -> MonoArray* {
+            Texture2D* atlas = ResolveNativeObjectOrThrow<Texture2D>(self);
+            if (atlas == nullptr)
+                return nullptr;
+            if (textures == nullptr)
+            {
+                RaiseNullException("(null)");
+                return nullptr;
+            }
+            const size_t count = GetScriptingArrayLength(textures);
+            std::vector<Texture2D*> sources(count, nullptr);
+            for (size_t i = 0; i < count; ++i)
+            {
+                Texture2D* source = ResolveNativeObject<Texture2D>(*GetScriptingArrayElementPtr<MonoObject*>(textures, i));
+                if (source != nullptr && !source->IsReadable())
+                {
+                    ErrorStringObject("Texture atlas needs textures to have Readable flag set!", source->GetInstanceID());
+                    source = nullptr;
+                }
+                sources[i] = source;
+            }
+            std::vector<Rectf> rects(count);
+            if (!PackTextureAtlas(atlas, maximumAtlasSize, int(count), sources.data(), rects.data(), padding, true,
+                    makeNoLongerReadable != 0))
+                return nullptr;
+            MonoArray* array = CreateScriptingArray(GetCommonScriptingClasses().GetClass(kRectSlot), count);
+            for (size_t i = 0; i < count; ++i)
+                *GetScriptingArrayElementPtr<Rectf>(array, i) = rects[i];
+            return array;
+        });
+    }
+
+    void* Texture_GetNativeTexturePtr(MonoObject* self)
+    {
+        return GuardInternalCall([&]() -> void* {
+            Texture* texture = ResolveNativeObjectOrThrow<Texture>(self);
+            return texture != nullptr ? texture->GetNativeTexturePtr() : nullptr;
+        });
+    }
+
+    int Texture_GetNativeTextureID(MonoObject* self)
+    {
+        return GuardInternalCall([&] {
+            Texture* texture = ResolveNativeObjectOrThrow<Texture>(self);
+            return texture != nullptr ? int(texture->GetNativeTextureID()) : 0;
+        });
+    }
+
+    // A refused size or format leaves the script's object unbound.
+    void Cubemap_Internal_Create(MonoObject* self, int size, int format, MonoBoolean mipmap)
+    {
+        GuardInternalCall([&] {
+            if (ThrowNullReferenceIfNull(self) == nullptr)
+                return;
+            Cubemap* cube = NUVRA_NEW_ALIGNED(Cubemap, kMemTexture, 16)(kMemTexture, kCreateObjectDefault);
+            Object::AllocateAndAssignInstanceID(cube);
+            cube->Reset();
+            if (!cube->InitTexture(size, size, format, mipmap != 0 ? kTextureInitMipMap : 0, 6))
+            {
+                DestroyObjectNow(cube);
+                RaiseNuvraException("Failed to create texture because of invalid parameters.");
+                return;
+            }
+            BindManagedObject(self, *cube);
+            cube->AwakeFromLoad(kAwakeCreatedFromCode);
+        });
+    }
+
+    void Cubemap_INTERNAL_CALL_SetPixel(MonoObject* self, int face, int x, int y, const ColorRGBA* colour)
+    {
+        GuardInternalCall([&] {
+            if (Cubemap* cube = Readable<Cubemap>(self))
+                cube->SetPixel(face, x, y, *colour);
+        });
+    }
+
+    ColorRGBA Cubemap_GetPixel(MonoObject* self, int face, int x, int y)
+    {
+        return GuardInternalCall([&] {
+            Cubemap* cube = Readable<Cubemap>(self);
+            return cube != nullptr ? cube->GetPixel(face, x, y) : ColorRGBA(0, 0, 0, 0);
+        });
+    }
+
+    MonoArray* Cubemap_GetPixels(MonoObject* self, int face, int mipLevel)
+    {
+        return GuardInternalCall([&]() -> MonoArray* {
+            Cubemap* cube = Readable<Cubemap>(self);
+            if (cube == nullptr)
+                return nullptr;
+            const int side = LevelSide(cube->GetDataWidth(), mipLevel);
+            MonoArray* array = CreateScriptingArray(GetCommonScriptingClasses().GetClass(kColorSlot), size_t(side) * side);
+            cube->GetPixels(0, 0, side, side, mipLevel, GetScriptingArrayElementPtr<ColorRGBA>(array, 0), face);
+            return array;
+        });
+    }
+
+    void Cubemap_SetPixels(MonoObject* self, MonoArray* colours, int face, int mipLevel)
+    {
+        GuardInternalCall([&] {
+            Cubemap* cube = Readable<Cubemap>(self);
+            if (cube == nullptr)
+                return;
+            if (colours == nullptr)
+            {
+                RaiseNullException("(null)");
+                return;
+            }
+            const int side = LevelSide(cube->GetDataWidth(), mipLevel);
+            const size_t count = GetScriptingArrayLength(colours);
+            cube->SetPixels(0, 0, side, side, int(count),
+                count != 0 ? GetScriptingArrayElementPtr<ColorRGBA>(colours, 0) : nullptr, mipLevel, face);
+        });
+    }
+
+    void Cubemap_Apply(MonoObject* self, MonoBoolean updateMipmaps, MonoBoolean makeNoLongerReadable)
+    {
+        GuardInternalCall([&] {
+            if (Cubemap* cube = Readable<Cubemap>(self))
+                cube->Apply(updateMipmaps != 0, makeNoLongerReadable != 0);
+        });
+    }
+
+    int Cubemap_get_format(MonoObject* self)
+    {
+        return GuardInternalCall([&] {
+            Cubemap* cube = ResolveNativeObjectOrThrow<Cubemap>(self);
+            return cube != nullptr ? cube->GetTextureFormat() : 0;
+        });
+    }
+
+    void Cubemap_SmoothEdges(MonoObject* self, int regionWidth)
+    {
+        GuardInternalCall([&] {
+            if (Cubemap* cube = ResolveNativeObjectOrThrow<Cubemap>(self))
+                cube->SmoothEdges(regionWidth);
+        });
+    }
+
+    void Texture3D_Internal_Create(MonoObject* self, int width, int height, int depth, int format, MonoBoolean mipmap)
+    {
+        GuardInternalCall([&] {
+            if (ThrowNullReferenceIfNull(self) == nullptr)
+                return;
+            Texture3D* texture = NUVRA_NEW_ALIGNED(Texture3D, kMemTexture, 16)(kMemTexture, kCreateObjectDefault);
+            Object::AllocateAndAssignInstanceID(texture);
+            texture->Reset();
+            if (!texture->InitTexture(width, height, depth, format, mipmap != 0))
+            {
+                DestroyObjectNow(texture);
+                RaiseNuvraException("Failed to create texture because of invalid parameters.");
+                return;
+            }
+            BindManagedObject(self, *texture);
+            texture->AwakeFromLoad(kAwakeCreatedFromCode);
+        });
+    }
+
+    int Texture3D_get_depth(MonoObject* self)
+    {
+        return GuardInternalCall([&] {
+            Texture3D* texture = ResolveNativeObjectOrThrow<Texture3D>(self);
+            return texture != nullptr ? texture->GetDepth() : 0;
+        });
+    }
+
+    int Texture3D_get_format(MonoObject* self)
+    {
+        return GuardInternalCall([&] {
+            Texture3D* texture = ResolveNativeObjectOrThrow<Texture3D>(self);
+            return texture != nullptr ? texture->GetFormat() : 0;
+        });
+    }
+
+    MonoArray* Texture3D_GetPixels(MonoObject* self, int mipLevel)
+    {
+        return GuardInternalCall([&]() -> MonoArray* {
+            Texture3D* texture = ResolveNativeObjectOrThrow<Texture3D>(self);
+            if (texture == nullptr)
+                return nullptr;
+            const size_t count = size_t(LevelSide(texture->GetDataWidth(), mipLevel))
+                * size_t(LevelSide(texture->GetDataHeight(), mipLevel))
+                * size_t(LevelSide(texture->GetDepth(), mipLevel));
+            MonoArray* array = CreateScriptingArray(GetCommonScriptingClasses().GetClass(kColorSlot), count);
+            texture->GetPixels(GetScriptingArrayElementPtr<ColorRGBA>(array, 0), mipLevel);
+            return array;
+        });
+    }
+
+    void Texture3D_SetPixels(MonoObject* self, MonoArray* colours, int mipLevel)
+    {
+        GuardInternalCall([&] {
+            Texture3D* texture = ResolveNativeObjectOrThrow<Texture3D>(self);
+            if (texture == nullptr)
+                return;
+            if (colours == nullptr)
+            {
+                RaiseNullException("(null)");
+                return;
+            }
+            const size_t count = GetScriptingArrayLength(colours);
+            texture->SetPixels(int(count), count != 0 ? GetScriptingArrayElementPtr<ColorRGBA>(colours, 0) : nullptr,
+                mipLevel);
+        });
+    }
+
+    void Texture3D_Apply(MonoObject* self, MonoBoolean updateMipmaps)
+    {
+        GuardInternalCall([&] {
+            if (Texture3D* texture = ResolveNativeObjectOrThrow<Texture3D>(self))
+                texture->Apply(updateMipmaps != 0);
+        });
+    }
+
     int Texture_get_masterTextureLimit() { return Texture::GetMasterTextureLimit(); }
     void Texture_set_masterTextureLimit(int limit)
     {
@@ -393,6 +654,25 @@ namespace Texture2DBindingsDetail
         NUVRA_BINDING("NuvraEngine.Texture::get_mipMapBias", (GetSetting<float, &Texture::GetMipMapBias>)),
         NUVRA_BINDING("NuvraEngine.Texture::set_mipMapBias", (SetSetting<float, &Texture::SetMipMapBias>)),
         NUVRA_BINDING("NuvraEngine.Texture::Internal_GetTexelSize", Texture_Internal_GetTexelSize),
+        NUVRA_BINDING("NuvraEngine.Texture::GetNativeTexturePtr", Texture_GetNativeTexturePtr),
+        NUVRA_BINDING("NuvraEngine.Texture::GetNativeTextureID", Texture_GetNativeTextureID),
+        NUVRA_BINDING("NuvraEngine.Texture2D::get_blackTexture", Texture2D_get_blackTexture),
+        NUVRA_BINDING("NuvraEngine.Texture2D::LoadRawTextureData", Texture2D_LoadRawTextureData),
+        NUVRA_BINDING("NuvraEngine.Texture2D::PackTextures", Texture2D_PackTextures),
+        NUVRA_BINDING("NuvraEngine.Cubemap::Internal_Create", Cubemap_Internal_Create),
+        NUVRA_BINDING("NuvraEngine.Cubemap::INTERNAL_CALL_SetPixel", Cubemap_INTERNAL_CALL_SetPixel),
+        NUVRA_BINDING("NuvraEngine.Cubemap::GetPixel", Cubemap_GetPixel),
+        NUVRA_BINDING("NuvraEngine.Cubemap::GetPixels", Cubemap_GetPixels),
+        NUVRA_BINDING("NuvraEngine.Cubemap::SetPixels", Cubemap_SetPixels),
+        NUVRA_BINDING("NuvraEngine.Cubemap::Apply", Cubemap_Apply),
+        NUVRA_BINDING("NuvraEngine.Cubemap::get_format", Cubemap_get_format),
+        NUVRA_BINDING("NuvraEngine.Cubemap::SmoothEdges", Cubemap_SmoothEdges),
+        NUVRA_BINDING("NuvraEngine.Texture3D::Internal_Create", Texture3D_Internal_Create),
+        NUVRA_BINDING("NuvraEngine.Texture3D::get_depth", Texture3D_get_depth),
+        NUVRA_BINDING("NuvraEngine.Texture3D::get_format", Texture3D_get_format),
+        NUVRA_BINDING("NuvraEngine.Texture3D::GetPixels", Texture3D_GetPixels),
+        NUVRA_BINDING("NuvraEngine.Texture3D::SetPixels", Texture3D_SetPixels),
+        NUVRA_BINDING("NuvraEngine.Texture3D::Apply", Texture3D_Apply),
     };
     inline const BindingTableRegistrar g_Registrar(kBindings);
 }

@@ -31,6 +31,8 @@ void RecordClassCallbacks_Texture();
 void RecordClassCallbacks_RenderTexture();
 void RecordClassCallbacks_TextAsset();
 void RecordClassCallbacks_Texture2D();
+void RecordClassCallbacks_Cubemap();
+void RecordClassCallbacks_Texture3D();
 void RecordClassCallbacks_Shader();
 void RecordClassCallbacks_Material();
 void RecordClassCallbacks_Renderer();
@@ -57,6 +59,8 @@ namespace RenderingApiTestsDetail
             RecordClassCallbacks_RenderTexture();
             RecordClassCallbacks_TextAsset();
             RecordClassCallbacks_Texture2D();
+            RecordClassCallbacks_Cubemap();
+            RecordClassCallbacks_Texture3D();
             RecordClassCallbacks_Shader();
             RecordClassCallbacks_Material();
             RecordClassCallbacks_Renderer();
@@ -259,6 +263,30 @@ TEST_F(RenderingApiTest, TexturesAreMadePaintedEncodedAndResizedFromScripts)
         EXPECT_EQ(CallText("TextureCalls", "Encoding"), "True,8x8,255.0.0.255|True,True,True,True|False");
     }
     EXPECT_EQ(CallText("TextureCalls", "SamplingAndResize"), "Point,Clamp,4,-0.5|True,8x2,5,4|True,5x3,3,1");
+}
+
+// Atlases keep one rectangle per entry, raw data is copied only when enough
+// is given, and cube maps and volume textures are made and painted.
+TEST_F(RenderingApiTest, AtlasesRawDataCubeMapsAndVolumesFromScripts)
+{
+    using namespace ScriptApiTestSupport;
+    {
+        LogCapture log;
+        EXPECT_EQ(CallText("TextureCalls", "Packing"), "3,8x8,0|2");
+        EXPECT_TRUE(log.Contains("Texture atlas needs textures to have Readable flag set!")) << log.Text();
+    }
+    EXPECT_EQ(CallText("TextureCalls", "RawData"),
+        "64.80.96.112|NuvraException: LoadRawTextureData: not enough data provided (will result in overread).,"
+        "64.80.96.112|0.0.0.0");
+    const std::string invalid = "NuvraException: Failed to create texture because of invalid parameters.";
+    {
+        LogCapture log;
+        EXPECT_EQ(CallText("TextureCalls", "Cubes"), "4,256|0.255.0.255,0.255.0.255,True|0.0.255.255|" + invalid);
+    }
+    {
+        LogCapture log;
+        EXPECT_EQ(CallText("TextureCalls", "Volumes"), "4x2,8,4|8|255.0.0.255|" + invalid);
+    }
 }
 
 // The global settings: the default limits stand behind -1, and the master

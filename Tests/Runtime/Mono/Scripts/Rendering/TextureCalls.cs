@@ -132,6 +132,75 @@ namespace NuvraTests
             return result;
         }
 
+        // "atlas rects length,first rect size,null entry rect|locked entry packs"
+        public static string Packing()
+        {
+            Texture2D a = new Texture2D(8, 8);
+            Texture2D b = new Texture2D(4, 4);
+            Texture2D locked = new Texture2D(4, 4);
+            locked.Apply(false, true);
+            Texture2D atlas = new Texture2D(1, 1);
+            Rect[] rects = atlas.PackTextures(new Texture2D[] { a, null, b }, 0, 64);
+            string result = rects.Length + "," + rects[0].width * atlas.width + "x" + rects[0].height * atlas.height + ","
+                + rects[1].width + "|";
+            rects = atlas.PackTextures(new Texture2D[] { locked, a }, 0);
+            result += rects.Length;
+            Object.DestroyImmediate(a);
+            Object.DestroyImmediate(b);
+            Object.DestroyImmediate(locked);
+            Object.DestroyImmediate(atlas);
+            return result;
+        }
+
+        // "raw bytes copied|short array|black"
+        public static string RawData()
+        {
+            Texture2D tex = new Texture2D(2, 2, TextureFormat.RGBA32, false);
+            byte[] raw = new byte[20];
+            for (int i = 0; i < 16; ++i)
+                raw[i] = (byte)(i * 16);
+            tex.LoadRawTextureData(raw);
+            string result = Bytes(tex.GetPixel(1, 0)) + "|" + Failure(() => tex.LoadRawTextureData(new byte[15])) + ","
+                + Bytes(tex.GetPixel(1, 0)) + "|" + Bytes(Texture2D.blackTexture.GetPixel(0, 0));
+            Object.DestroyImmediate(tex);
+            return result;
+        }
+
+        // "format,level-2 count|face pixel and others|bad size"
+        public static string Cubes()
+        {
+            Cubemap cube = new Cubemap(64, TextureFormat.RGBA32, true);
+            string result = (int)cube.format + "," + cube.GetPixels(CubemapFace.PositiveY, 2).Length + "|";
+            cube.SetPixel(CubemapFace.NegativeZ, 3, 4, Color.green);
+            result += Bytes(cube.GetPixel(CubemapFace.NegativeZ, 3, 4)) + ","
+                + Bytes(cube.GetPixels(CubemapFace.NegativeZ)[4 * 64 + 3]) + ","
+                + (Bytes(cube.GetPixel(CubemapFace.PositiveX, 3, 4)) != "0.255.0.255") + "|";
+            Color[] face = new Color[32 * 32];
+            for (int i = 0; i < face.Length; ++i)
+                face[i] = Color.blue;
+            cube.SetPixels(face, CubemapFace.PositiveX, 1);
+            cube.Apply(false);
+            result += Bytes(cube.GetPixels(CubemapFace.PositiveX, 1)[100]) + "|";
+            result += Failure(() => new Cubemap(30, TextureFormat.RGBA32, false));
+            Object.DestroyImmediate(cube);
+            return result;
+        }
+
+        // "size,depth,format|level-1 count|round trip|bad size"
+        public static string Volumes()
+        {
+            Texture3D volume = new Texture3D(4, 2, 8, TextureFormat.RGBA32, true);
+            string result = volume.width + "x" + volume.height + "," + volume.depth + "," + (int)volume.format + "|"
+                + volume.GetPixels(1).Length + "|";
+            Color[] colors = new Color[4 * 2 * 8];
+            colors[4 * 2 * 5 + 3] = Color.red;
+            volume.SetPixels(colors);
+            volume.Apply();
+            result += Bytes(volume.GetPixels()[4 * 2 * 5 + 3]) + "|" + Failure(() => new Texture3D(3, 2, 2, TextureFormat.RGBA32, false));
+            Object.DestroyImmediate(volume);
+            return result;
+        }
+
         public static void ResetAnisotropicFiltering()
         {
             Texture.anisotropicFiltering = AnisotropicFiltering.Enable;
