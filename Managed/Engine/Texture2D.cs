@@ -160,6 +160,16 @@ namespace NuvraEngine
             [MethodImpl(MethodImplOptions.InternalCall)] get;
         }
 
+        // A level's side, at least 1; a level no texture has keeps the full
+        // side and is refused by the engine.
+        static int LevelSide(int side, int miplevel)
+        {
+            if (miplevel < 0 || miplevel > 30)
+                return side;
+            int level = side >> miplevel;
+            return level < 1 ? 1 : level;
+        }
+
         public void SetPixels(Color[] colors)
         {
             SetPixels(colors, 0);
@@ -167,12 +177,8 @@ namespace NuvraEngine
 
         public void SetPixels(Color[] colors, int miplevel)
         {
-            int w = width >> miplevel;
-            if (w < 1)
-                w = 1;
-            int h = height >> miplevel;
-            if (h < 1)
-                h = 1;
+            int w = LevelSide(width, miplevel);
+            int h = LevelSide(height, miplevel);
             SetPixels(0, 0, w, h, colors, miplevel);
         }
 
@@ -191,12 +197,8 @@ namespace NuvraEngine
 
         public Color[] GetPixels(int miplevel)
         {
-            int w = width >> miplevel;
-            if (w < 1)
-                w = 1;
-            int h = height >> miplevel;
-            if (h < 1)
-                h = 1;
+            int w = LevelSide(width, miplevel);
+            int h = LevelSide(height, miplevel);
             return GetPixels(0, 0, w, h, miplevel);
         }
 

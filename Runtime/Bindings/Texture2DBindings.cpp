@@ -10,6 +10,7 @@
 #include "Runtime/Core/Utility/StringUtilities.h"
 #include "Runtime/Graphics/Textures/BuiltinTextures.h"
 #include "Runtime/Graphics/Textures/Cubemap.h"
+#include "Runtime/Graphics/Textures/SparseTexture.h"
 #include "Runtime/Graphics/Textures/Texture3D.h"
 #include "Runtime/Graphics/Textures/TextureAtlas.h"
 #include "Runtime/Graphics/Textures/Texture2D.h"
@@ -476,6 +477,85 @@ namespace Texture2DBindingsDetail
         });
     }
 
+    // The texture is told it was made from code before a refusal destroys it.
+    void SparseTexture_Internal_Create(MonoObject* self, int width, int height, int format, int mipCount,
+        MonoBoolean linear)
+    {
+        GuardInternalCall([&] {
+            if (ThrowNullReferenceIfNull(self) == nullptr)
+                return;
+            SparseTexture* texture =
+                NUVRA_NEW_ALIGNED(SparseTexture, kMemTexture, 16)(kMemTexture, kCreateObjectDefault);
+            Object::AllocateAndAssignInstanceID(texture);
+            texture->Reset();
+            if (!texture->Create(width, height, format, mipCount, linear != 0))
+            {
+                texture->AwakeFromLoad(kAwakeCreatedFromCode);
+                DestroyObjectNow(texture);
+                RaiseNuvraException("Failed to create sparse texture because of invalid parameters.");
+                return;
+            }
+            BindManagedObject(self, *texture);
+            texture->AwakeFromLoad(kAwakeCreatedFromCode);
+        });
+    }
+
+    int SparseTexture_get_tileWidth(MonoObject* self)
+    {
+        return GuardInternalCall([&] {
+            SparseTexture* texture = ResolveNativeObjectOrThrow<SparseTexture>(self);
+            return texture != nullptr ? texture->GetTileWidth() : 0;
+        });
+    }
+
+    int SparseTexture_get_tileHeight(MonoObject* self)
+    {
+        return GuardInternalCall([&] {
+            SparseTexture* texture = ResolveNativeObjectOrThrow<SparseTexture>(self);
+            return texture != nullptr ? texture->GetTileHeight() : 0;
+        });
+    }
+
+    MonoBoolean SparseTexture_get_isCreated(MonoObject* self)
+    {
+        return GuardInternalCall([&]() -> MonoBoolean {
+            SparseTexture* texture = ResolveNativeObjectOrThrow<SparseTexture>(self);
+            return texture != nullptr && texture->IsCreated();
+        });
+    }
+
+    void SparseTexture_UpdateTile(MonoObject* self, int tileX, int tileY, int mipLevel, MonoArray* data)
+    {
+        GuardInternalCall([&] {
+            SparseTexture* texture = ResolveNativeObjectOrThrow<SparseTexture>(self);
+            if (texture == nullptr)
+                return;
+            const size_t count = data != nullptr ? GetScriptingArrayLength(data) : 0;
+            texture->UpdateTile(tileX, tileY, mipLevel,
+                count != 0 ? GetScriptingArrayElementPtr<uint8_t>(data, 0) : nullptr, int(count));
+        });
+    }
+
+    void SparseTexture_UpdateTileRaw(MonoObject* self, int tileX, int tileY, int mipLevel, MonoArray* data)
+    {
+        GuardInternalCall([&] {
+            SparseTexture* texture = ResolveNativeObjectOrThrow<SparseTexture>(self);
+            if (texture == nullptr)
+                return;
+            const size_t count = data != nullptr ? GetScriptingArrayLength(data) : 0;
+            texture->UpdateTileRaw(tileX, tileY, mipLevel,
+                count != 0 ? GetScriptingArrayElementPtr<uint8_t>(data, 0) : nullptr, int(count));
+        });
+    }
+
+    void SparseTexture_UnloadTile(MonoObject* self, int tileX, int tileY, int mipLevel)
+    {
+        GuardInternalCall([&] {
+            if (SparseTexture* texture = ResolveNativeObjectOrThrow<SparseTexture>(self))
+                texture->UpdateTileRaw(tileX, tileY, mipLevel, nullptr, 0);
+        });
+    }
+
     int Texture_get_masterTextureLimit() { return Texture::GetMasterTextureLimit(); }
     void Texture_set_masterTextureLimit(int limit)
     {
@@ -673,6 +753,13 @@ namespace Texture2DBindingsDetail
         NUVRA_BINDING("NuvraEngine.Texture3D::GetPixels", Texture3D_GetPixels),
         NUVRA_BINDING("NuvraEngine.Texture3D::SetPixels", Texture3D_SetPixels),
         NUVRA_BINDING("NuvraEngine.Texture3D::Apply", Texture3D_Apply),
+        NUVRA_BINDING("NuvraEngine.SparseTexture::Internal_Create", SparseTexture_Internal_Create),
+        NUVRA_BINDING("NuvraEngine.SparseTexture::get_tileWidth", SparseTexture_get_tileWidth),
+        NUVRA_BINDING("NuvraEngine.SparseTexture::get_tileHeight", SparseTexture_get_tileHeight),
+        NUVRA_BINDING("NuvraEngine.SparseTexture::get_isCreated", SparseTexture_get_isCreated),
+        NUVRA_BINDING("NuvraEngine.SparseTexture::UpdateTile", SparseTexture_UpdateTile),
+        NUVRA_BINDING("NuvraEngine.SparseTexture::UpdateTileRaw", SparseTexture_UpdateTileRaw),
+        NUVRA_BINDING("NuvraEngine.SparseTexture::UnloadTile", SparseTexture_UnloadTile),
     };
     inline const BindingTableRegistrar g_Registrar(kBindings);
 }

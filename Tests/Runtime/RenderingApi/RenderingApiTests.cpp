@@ -33,6 +33,7 @@ void RecordClassCallbacks_TextAsset();
 void RecordClassCallbacks_Texture2D();
 void RecordClassCallbacks_Cubemap();
 void RecordClassCallbacks_Texture3D();
+void RecordClassCallbacks_SparseTexture();
 void RecordClassCallbacks_Shader();
 void RecordClassCallbacks_Material();
 void RecordClassCallbacks_Renderer();
@@ -61,6 +62,7 @@ namespace RenderingApiTestsDetail
             RecordClassCallbacks_Texture2D();
             RecordClassCallbacks_Cubemap();
             RecordClassCallbacks_Texture3D();
+            RecordClassCallbacks_SparseTexture();
             RecordClassCallbacks_Shader();
             RecordClassCallbacks_Material();
             RecordClassCallbacks_Renderer();
@@ -286,6 +288,16 @@ TEST_F(RenderingApiTest, AtlasesRawDataCubeMapsAndVolumesFromScripts)
     {
         LogCapture log;
         EXPECT_EQ(CallText("TextureCalls", "Volumes"), "4x2,8,4|8|255.0.0.255|" + invalid);
+    }
+    {
+        LogCapture log;
+        const std::string sparse = "NuvraException: Failed to create sparse texture because of invalid parameters.";
+        const std::string text = CallText("TextureCalls", "Sparse");
+        // Mesa's GL ES device may lack sparse textures; either way the
+        // refusal is the script's exception, and a level past any texture's
+        // keeps the full side rather than a shifted one.
+        EXPECT_TRUE(text.rfind("Exception: True,True|", 0) == 0 || text.rfind(sparse + "|", 0) == 0) << text;
+        EXPECT_EQ(text.substr(text.find('|') + 1), sparse + "|16") << text;
     }
 }
 

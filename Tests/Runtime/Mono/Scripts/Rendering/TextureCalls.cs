@@ -201,6 +201,24 @@ namespace NuvraTests
             return result;
         }
 
+        // Made as the device allows; "made or refused|bad size|pixels with a bad level".
+        public static string Sparse()
+        {
+            string made = Failure(() => {
+                SparseTexture sparse = new SparseTexture(256, 256, TextureFormat.RGBA32, 1);
+                string tile = sparse.isCreated + "," + (sparse.tileWidth > 0);
+                sparse.UpdateTile(0, 0, 0, new Color32[sparse.tileWidth * sparse.tileHeight]);
+                sparse.UnloadTile(0, 0, 0);
+                Object.DestroyImmediate(sparse);
+                throw new System.Exception(tile);
+            });
+            Texture2D tex = new Texture2D(4, 4);
+            string result = made + "|" + Failure(() => new SparseTexture(0, 16, TextureFormat.RGBA32, 1)) + "|"
+                + tex.GetPixels(40).Length;
+            Object.DestroyImmediate(tex);
+            return result;
+        }
+
         public static void ResetAnisotropicFiltering()
         {
             Texture.anisotropicFiltering = AnisotropicFiltering.Enable;
