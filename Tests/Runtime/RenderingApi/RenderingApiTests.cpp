@@ -265,6 +265,7 @@ TEST_F(RenderingApiTest, TexturesAreMadePaintedEncodedAndResizedFromScripts)
         EXPECT_EQ(CallText("TextureCalls", "Encoding"), "True,8x8,255.0.0.255|True,True,True,True|False");
     }
     EXPECT_EQ(CallText("TextureCalls", "SamplingAndResize"), "Point,Clamp,4,-0.5|True,8x2,5,4|True,5x3,3,1");
+    EXPECT_EQ(CallText("TextureCalls", "ReadBack"), "50,2,3");
 }
 
 // Atlases keep one rectangle per entry, raw data is copied only when enough

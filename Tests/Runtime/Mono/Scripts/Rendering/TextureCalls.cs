@@ -219,6 +219,31 @@ namespace NuvraTests
             return result;
         }
 
+        // The source rectangle is truncated to whole pixels: the count of
+        // copied pixels and the corner they start at, "count,x,y".
+        public static string ReadBack()
+        {
+            RenderTexture rt = RenderTextureCalls.RenderSolid(Color.green, 32, 32);
+            RenderTexture.active = rt;
+            Texture2D tex = new Texture2D(16, 16, TextureFormat.RGB24, false);
+            Color[] clear = new Color[16 * 16];
+            tex.SetPixels(clear);
+            tex.ReadPixels(new Rect(0.9f, 1.7f, 10.99f, 5.2f), 2, 3);
+            RenderTexture.active = null;
+            Color[] read = tex.GetPixels();
+            int count = 0, minX = 99, minY = 99;
+            for (int i = 0; i < read.Length; ++i)
+                if (read[i].g > 0.5f)
+                {
+                    ++count;
+                    minX = System.Math.Min(minX, i % 16);
+                    minY = System.Math.Min(minY, i / 16);
+                }
+            Object.DestroyImmediate(tex);
+            Object.DestroyImmediate(rt);
+            return count + "," + minX + "," + minY;
+        }
+
         public static void ResetAnisotropicFiltering()
         {
             Texture.anisotropicFiltering = AnisotropicFiltering.Enable;
