@@ -11,6 +11,8 @@
 #include "Runtime/Graphics/Sprites/SpriteRenderer.h"
 #include "Runtime/Graphics/Textures/RenderTexture.h"
 #include "Runtime/Graphics/Textures/TemporaryRenderTexturePool.h"
+#include "Runtime/Graphics/Textures/Texture2D.h"
+#include "Runtime/Graphics/Textures/TextureSettings.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
 #include "Tests/Runtime/Graphics/Device/GLES20/GLES20DeviceTestSupport.h"
 #include "Tests/Runtime/Graphics/Support/ReadBack.h"
@@ -29,6 +31,9 @@ void RecordClassCallbacks_Texture();
 void RecordClassCallbacks_RenderTexture();
 void RecordClassCallbacks_TextAsset();
 void RecordClassCallbacks_Texture2D();
+void RecordClassCallbacks_Cubemap();
+void RecordClassCallbacks_Texture3D();
+void RecordClassCallbacks_SparseTexture();
 void RecordClassCallbacks_Shader();
 void RecordClassCallbacks_Material();
 void RecordClassCallbacks_Renderer();
@@ -55,6 +60,9 @@ namespace RenderingApiTestsDetail
             RecordClassCallbacks_RenderTexture();
             RecordClassCallbacks_TextAsset();
             RecordClassCallbacks_Texture2D();
+            RecordClassCallbacks_Cubemap();
+            RecordClassCallbacks_Texture3D();
+            RecordClassCallbacks_SparseTexture();
             RecordClassCallbacks_Shader();
             RecordClassCallbacks_Material();
             RecordClassCallbacks_Renderer();
@@ -221,6 +229,92 @@ TEST_F(RenderingApiTest, CubeMapsAndExplicitBuffers)
     EXPECT_EQ(ActivePixel(16, 16), 0x00FF00FFu);
     RenderTexture::SetActive(nullptr);
     EXPECT_EQ(CallText("CameraRenderCalls", "StaleBuffers"), "False");
+}
+
+// Textures made by scripts: the constructors' formats and mip chains, a
+// refused size that leaves nothing behind, blocks and levels of pixels, the
+// readable rule, encoding with clamped quality, sampling state and resizing.
+TEST_F(RenderingApiTest, TexturesAreMadePaintedEncodedAndResizedFromScripts)
+{
+    using namespace ScriptApiTestSupport;
+    const auto liveTextures = [] {
+        std::vector<Object*> textures;
+        Object::FindAllDerivedObjectPointers(ClassID::Texture2D, &textures, false);
+        return textures.size();
+    };
+    const size_t before = liveTextures();
+    {
+        LogCapture log;
+        EXPECT_EQ(CallText("TextureCalls", "Creation"),
+            "5,4|9,1,3|0.25,0.125|True|NuvraException: Failed to create texture because of invalid parameters.");
+    }
+    EXPECT_EQ(liveTextures(), before);
+    {
+        LogCapture log;
+        EXPECT_EQ(CallText("TextureCalls", "Pixels"),
+            "2|255.0.0.255,0.255.0.255,0.0.255.255,255.255.255.255|True|255.255|4");
+        EXPECT_TRUE(log.Contains("GetPixels32 failed: invalid miplevel, must be between 0 and 5")) << log.Text();
+        EXPECT_FALSE(log.Contains("SetPixels32")) << log.Text();
+    }
+    const std::string locked = "NuvraException: Texture 'Locked' is not readable, the texture memory can not be "
+                               "accessed from scripts. You can make the texture readable in the Texture Import "
+                               "Settings.";
+    EXPECT_EQ(CallText("TextureCalls", "NotReadable"), locked + "|" + locked + "|" + locked + "|True,2x3");
+    {
+        LogCapture log;
+        EXPECT_EQ(CallText("TextureCalls", "Encoding"), "True,8x8,255.0.0.255|True,True,True,True|False");
+    }
+    EXPECT_EQ(CallText("TextureCalls", "SamplingAndResize"), "Point,Clamp,4,-0.5|True,8x2,5,4|True,5x3,3,1");
+    EXPECT_EQ(CallText("TextureCalls", "ReadBack"), "50,2,3");
+}
+
+// Atlases keep one rectangle per entry, raw data is copied only when enough
+// is given, and cube maps and volume textures are made and painted.
+TEST_F(RenderingApiTest, AtlasesRawDataCubeMapsAndVolumesFromScripts)
+{
+    using namespace ScriptApiTestSupport;
+    {
+        LogCapture log;
+        EXPECT_EQ(CallText("TextureCalls", "Packing"), "3,8x8,0|2");
+        EXPECT_TRUE(log.Contains("Texture atlas needs textures to have Readable flag set!")) << log.Text();
+    }
+    EXPECT_EQ(CallText("TextureCalls", "RawData"),
+        "64.80.96.112|NuvraException: LoadRawTextureData: not enough data provided (will result in overread).,"
+        "64.80.96.112|0.0.0.0");
+    const std::string invalid = "NuvraException: Failed to create texture because of invalid parameters.";
+    {
+        LogCapture log;
+        EXPECT_EQ(CallText("TextureCalls", "Cubes"), "4,256|0.255.0.255,0.255.0.255,True|0.0.255.255|" + invalid);
+    }
+    {
+        LogCapture log;
+        EXPECT_EQ(CallText("TextureCalls", "Volumes"), "4x2,8,4|8|255.0.0.255|" + invalid);
+    }
+    {
+        LogCapture log;
+        const std::string sparse = "NuvraException: Failed to create sparse texture because of invalid parameters.";
+        const std::string text = CallText("TextureCalls", "Sparse");
+        // Mesa's GL ES device may lack sparse textures; either way the
+        // refusal is the script's exception, and a level past any texture's
+        // keeps the full side rather than a shifted one.
+        EXPECT_TRUE(text.rfind("Exception: True,True|", 0) == 0 || text.rfind(sparse + "|", 0) == 0) << text;
+        EXPECT_EQ(text.substr(text.find('|') + 1), sparse + "|16") << text;
+    }
+}
+
+// The global settings: the default limits stand behind -1, and the master
+// limit reads back what was set.
+TEST_F(RenderingApiTest, GlobalTextureSettingsFromScripts)
+{
+    using namespace ScriptApiTestSupport;
+    const std::string text = CallText("TextureCalls", "GlobalSettings");
+    EXPECT_EQ(text.substr(text.find(',')), ",ForceEnable,1");
+    int forcedMin = 0, globalMax = 0;
+    GLTextureSettings::GetAnisoLimits(forcedMin, globalMax);
+    EXPECT_EQ(forcedMin, 9);
+    EXPECT_EQ(globalMax, 16);
+    EXPECT_EQ(Texture::GetMasterTextureLimit(), 0);
+    Call("TextureCalls", "ResetAnisotropicFiltering");
 }
 
 // A material from shader text: ints stored as floats and truncated, vectors
