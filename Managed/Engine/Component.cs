@@ -121,6 +121,12 @@ namespace NuvraEngine
             get;
         }
 
+        public extern NetworkView networkView
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+        }
+
         // The game object this component is attached to; null when detached.
         public GameObject gameObject
         {

@@ -312,6 +312,12 @@ namespace NuvraEngine
             get;
         }
 
+        public extern NetworkView networkView
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+        }
+
         // Adds a component of the engine or script class of that name; null,
         // with the engine's reason logged, when it is refused.
         [MethodImpl(MethodImplOptions.InternalCall)]

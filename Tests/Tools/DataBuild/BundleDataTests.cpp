@@ -284,8 +284,8 @@ TEST_F(BundleLoadingTest, MainDataLoadsWithItsSceneLinked)
     // light and cube with their components (12), then the level-loading
     // script with its component and the kept object (4), the resource
     // catalogue, the 3D and 2D physics settings, the network manager, the
-    // navigation layers and the audio settings.
-    ASSERT_EQ(stored.size(), 38u);
+    // navigation layers, the audio settings and the master server interface.
+    ASSERT_EQ(stored.size(), 39u);
     // Dereferenced as the engine does: the registry first, then the file
     // (objects that an earlier object's awake already resolved are not read twice).
     // The runtime manager is left out: its awake loads the assemblies into
