@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <mono/metadata/class.h>
 #include <mono/metadata/loader.h>
 #include <mono/metadata/object.h>
@@ -172,7 +174,7 @@ namespace AnimatorScriptingTestsDetail
     Function* EngineCall(const char* name)
     {
         for (const InternalCallEntry& entry : GetRegisteredInternalCalls())
-            if (entry.name == name)
+            if (std::strcmp(entry.name, name) == 0)
                 return reinterpret_cast<Function*>(const_cast<void*>(entry.function));
         return nullptr;
     }
