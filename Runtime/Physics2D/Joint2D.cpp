@@ -33,6 +33,16 @@ namespace Joint2DDetail
     float ClampTo(float value, float lo, float hi) { return value >= lo ? std::min(value, hi) : lo; }
     bool Finite2(const Vector2f& v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
+    // The motor as the library takes it: the speed within a million degrees
+    // per second either way, the largest force or torque from 0 to a million.
+    JointMotor2D ClampedMotor(const JointMotor2D& motor)
+    {
+        JointMotor2D clamped;
+        clamped.m_MotorSpeed = ClampTo(motor.m_MotorSpeed, -1000000.0f, 1000000.0f);
+        clamped.m_MaximumMotorForce = ClampTo(motor.m_MaximumMotorForce, 0.0f, 1000000.0f);
+        return clamped;
+    }
+
     Joint2D* JointOf(b2Joint* joint)
     {
         return joint != nullptr ? reinterpret_cast<Joint2D*>(joint->GetUserData().pointer) : nullptr;
@@ -339,8 +349,7 @@ void HingeJoint2D::Reset()
 void HingeJoint2D::CheckConsistency()
 {
     Super::CheckConsistency();
-    m_Motor.m_MotorSpeed = ClampTo(m_Motor.m_MotorSpeed, -1000000.0f, 1000000.0f);
-    m_Motor.m_MaximumMotorForce = ClampTo(m_Motor.m_MaximumMotorForce, 0.0f, 1000000.0f);
+    m_Motor = ClampedMotor(m_Motor);
     m_AngleLimits.m_LowerAngle = ClampTo(m_AngleLimits.m_LowerAngle, -1000000.0f, 1000000.0f);
     m_AngleLimits.m_UpperAngle = ClampTo(m_AngleLimits.m_UpperAngle, -1000000.0f, 1000000.0f);
 }
@@ -404,8 +413,7 @@ void HingeJoint2D::SetUseLimits(bool use)
 
 void HingeJoint2D::SetMotor(const JointMotor2D& motor)
 {
-    m_Motor.m_MotorSpeed = ClampTo(motor.m_MotorSpeed, -1000000.0f, 1000000.0f);
-    m_Motor.m_MaximumMotorForce = ClampTo(motor.m_MaximumMotorForce, 0.0f, 1000000.0f);
+    m_Motor = ClampedMotor(motor);
     m_UseMotor = true;
     if (auto* joint = static_cast<b2RevoluteJoint*>(m_Joint))
     {
@@ -607,8 +615,7 @@ void SliderJoint2D::Reset()
 void SliderJoint2D::CheckConsistency()
 {
     Super::CheckConsistency();
-    m_Motor.m_MotorSpeed = ClampTo(m_Motor.m_MotorSpeed, -1000000.0f, 1000000.0f);
-    m_Motor.m_MaximumMotorForce = ClampTo(m_Motor.m_MaximumMotorForce, 0.0f, 1000000.0f);
+    m_Motor = ClampedMotor(m_Motor);
     m_TranslationLimits = NormalisedLimits(m_TranslationLimits);
     m_Angle = ClampTo(m_Angle, -1000000.0f, 1000000.0f);
 }
@@ -676,8 +683,7 @@ void SliderJoint2D::SetUseLimits(bool use)
 
 void SliderJoint2D::SetMotor(const JointMotor2D& motor)
 {
-    m_Motor.m_MotorSpeed = ClampTo(motor.m_MotorSpeed, -1000000.0f, 1000000.0f);
-    m_Motor.m_MaximumMotorForce = ClampTo(motor.m_MaximumMotorForce, 0.0f, 1000000.0f);
+    m_Motor = ClampedMotor(motor);
     m_UseMotor = true;
     if (auto* joint = static_cast<b2PrismaticJoint*>(m_Joint))
     {
@@ -755,8 +761,7 @@ void WheelJoint2D::Reset()
 void WheelJoint2D::CheckConsistency()
 {
     Super::CheckConsistency();
-    m_Motor.m_MotorSpeed = ClampTo(m_Motor.m_MotorSpeed, -1000000.0f, 1000000.0f);
-    m_Motor.m_MaximumMotorForce = ClampTo(m_Motor.m_MaximumMotorForce, 0.0f, 1000000.0f);
+    m_Motor = ClampedMotor(m_Motor);
     m_Suspension.m_DampingRatio = ClampTo(m_Suspension.m_DampingRatio, 0.0f, 1.0f);
     m_Suspension.m_Frequency = ClampTo(m_Suspension.m_Frequency, 0.0f, 1000000.0f);
     m_Suspension.m_Angle = ClampTo(m_Suspension.m_Angle, -1000000.0f, 1000000.0f);
@@ -772,8 +777,9 @@ void WheelJoint2D::Create()
     b2WheelJointDef def;
     def.localAxisA = AxisOf(m_Suspension.m_Angle);
     def.enableMotor = m_UseMotor;
-    def.maxMotorTorque = ClampTo(m_Motor.m_MaximumMotorForce, 0.0f, 1000000.0f);
-    def.motorSpeed = ClampTo(m_Motor.m_MotorSpeed, -1000000.0f, 1000000.0f) * kJointDegToRad;
+    const JointMotor2D motor = ClampedMotor(m_Motor);
+    def.maxMotorTorque = motor.m_MaximumMotorForce;
+    def.motorSpeed = motor.m_MotorSpeed * kJointDegToRad;
     Vector2f anchorA, anchorB;
     ScaledAnchors(anchorA, anchorB);
     def.localAnchorA = Box2DAdapter::ToB2(anchorA);
@@ -811,8 +817,9 @@ void WheelJoint2D::SetMotor(const JointMotor2D& motor)
     if (auto* joint = static_cast<b2WheelJoint*>(m_Joint))
     {
         joint->EnableMotor(true);
-        joint->SetMotorSpeed(ClampTo(m_Motor.m_MotorSpeed, -1000000.0f, 1000000.0f) * kJointDegToRad);
-        joint->SetMaxMotorTorque(ClampTo(m_Motor.m_MaximumMotorForce, 0.0f, 1000000.0f));
+        const JointMotor2D clamped = ClampedMotor(m_Motor);
+        joint->SetMotorSpeed(clamped.m_MotorSpeed * kJointDegToRad);
+        joint->SetMaxMotorTorque(clamped.m_MaximumMotorForce);
     }
 }
 
