@@ -324,12 +324,6 @@ AsyncOperation* RequestLevelLoad(const std::string& name, int index, bool additi
         mustCompleteNextFrame, additive ? kAdditiveLevel : kSingleLevel);
 }
 
-bool IsLoadingLevel()
-{
-    LoadingServices* loading = GetLoadingServices();
-    return loading != nullptr && loading->IsPreloading();
-}
-
 bool LoadLevelImmediately(const std::string& name, int index, bool additive)
 {
     AsyncOperation* operation = RequestLevelLoad(name, index, additive, true);

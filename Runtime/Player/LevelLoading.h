@@ -18,8 +18,6 @@
 // the level is not in the build (or nothing can load it).
 class AsyncOperation;
 AsyncOperation* RequestLevelLoad(const std::string& name, int index, bool additive, bool mustCompleteNextFrame);
-// True while a level (or any other preload operation) is queued or loading.
-bool IsLoadingLevel();
 
 // The main data file as the first level: its level managers replace those
 // made from code, every manager slot is filled again, and the loaded

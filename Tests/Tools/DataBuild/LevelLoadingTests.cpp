@@ -219,11 +219,11 @@ object 8 LightmapSettings
         // step completes it, which that one step does.
         AsyncOperation* request = RequestLevelLoad("second", -1, false, true);
         ASSERT_NE(request, nullptr);
-        EXPECT_TRUE(IsLoadingLevel());
+        EXPECT_TRUE(GetLoadingServices()->IsPreloading());
         EXPECT_NE(FindByName("FirstOnly"), nullptr);
         GetLoadingServices()->UpdatePreloading();
         EXPECT_TRUE(request->IsDone());
-        EXPECT_FALSE(IsLoadingLevel());
+        EXPECT_FALSE(GetLoadingServices()->IsPreloading());
         request->Release();
 
         EXPECT_EQ(FindByName("FirstOnly"), nullptr);
@@ -302,7 +302,7 @@ object 8 LightmapSettings
         for (const auto& [name, index] : { std::pair<const char*, int> { "Second", -1 }, { "Nowhere", -1 }, { "", 7 }, { "", -5 } })
         {
             EXPECT_EQ(RequestLevelLoad(name, index, false, true), nullptr) << name << index;
-            EXPECT_FALSE(IsLoadingLevel());
+            EXPECT_FALSE(GetLoadingServices()->IsPreloading());
         }
         EXPECT_TRUE(console.Contains("couldn't be loaded because it has not been added to the build settings"));
         EXPECT_NE(FindByName("FirstOnly"), nullptr);
