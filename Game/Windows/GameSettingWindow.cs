@@ -95,7 +95,7 @@ public class GameSettingWindow : WindowBase
                 break;
             case 1:
                 if (sdk != null && Array.IndexOf(AccountCentreChannels, sdk.platform) >= 0) sdk.EnterSocial();
-                else WindowManager.get_Instance().OpenWindowHidePrevious<ChannelLinkWindow>();
+                else WindowManager.get_Instance().OpenPopup<ChannelLinkWindow>();
                 break;
             case 2:
                 if (sdk != null) sdk.Logout();

@@ -506,6 +506,8 @@ bool ContentExpander::SetScriptPair(const ScriptClassInfo& script, const Content
         record.setTexts.emplace_back(field->name, value.text);
     else if (value.kind == DescriptionValue::kNumber)
         record.setNumbers.emplace_back(field->name, value.text);
+    else if (value.kind == DescriptionValue::kBool)
+        record.setBools.emplace_back(field->name, value.boolean);
     Set(object, field->name, value, pair.line);
     return true;
 }

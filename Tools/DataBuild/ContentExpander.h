@@ -72,6 +72,7 @@ struct ContentPlacedScript
     std::vector<std::string> setFields;
     std::vector<std::pair<std::string, std::string>> setTexts;  // string fields written: field, text
     std::vector<std::pair<std::string, std::string>> setNumbers;  // number and enum fields written: field, value
+    std::vector<std::pair<std::string, bool>> setBools;  // bool fields written (a bare name is true): field, value
     std::vector<std::pair<std::string, std::string>> setAssets;  // single reference fields naming a shared asset: field, name
     std::vector<std::string> nullFields;  // reference fields written "= null" on purpose
     std::vector<std::string> descendants;  // every node below the component's, as a path from it

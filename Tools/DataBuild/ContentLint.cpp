@@ -9,11 +9,11 @@
 
 #include <algorithm>
 #include <cctype>
-#include <map>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace ContentLintDetail
@@ -188,6 +188,65 @@ namespace ContentLintDetail
                     if (told.insert(message).second)
                         fault(message);
             }
+        }
+    }
+
+    // A window's prefab root says whether the window is a popup; the window
+    // manager refuses a window opened in the other form (it unlocks the
+    // screen and destroys the made window). Every window prefab's root also
+    // carries a panel, which draws it and orders it among the windows.
+    void LintWindowOpens(const ContentExpansion& expansion, const ScriptClassCatalog& catalog, const std::string& folder,
+        const std::function<void(const std::string&)>& fault)
+    {
+        struct Root
+        {
+            const ContentPlacedScript* window = nullptr;
+            bool hasPanel = false;
+        };
+        std::map<std::string, Root> roots;  // by the prefab's resources path
+        std::map<std::string, std::string> prefabOfWindow;
+        for (const ContentPlacedScript& placed : expansion.placedScripts)
+        {
+            if (placed.where.compare(0, folder.size(), folder) != 0 || placed.nodePath.find('/') != std::string::npos)
+                continue;
+            Root& root = roots[placed.where];
+            if (placed.info->DerivesFrom("UIPanel"))
+                root.hasPanel = true;
+            if (placed.info->DerivesFrom("WindowBase") && placed.where == folder + LowerFirst(placed.info->name))
+            {
+                root.window = &placed;
+                prefabOfWindow[placed.info->name] = placed.where;
+            }
+        }
+        for (const auto& [path, root] : roots)
+        {
+            if (root.window != nullptr && !root.hasPanel)
+                fault(root.window->file + ":" + std::to_string(root.window->line) + ": the window '" + root.window->info->name +
+                    "' at the root of \"" + path + "\" has no UIPanel beside it: the window would not be drawn");
+        }
+        std::set<std::string> told;
+        for (const ScriptGenericCall& call : catalog.GetGenericCalls())
+        {
+            if (call.calleeClass != "WindowManager" || call.callee == "OpenWindowCore")
+                continue;
+            const bool popupForm = call.callee.compare(0, 9, "OpenPopup") == 0;
+            if (!popupForm && call.callee.compare(0, 10, "OpenWindow") != 0)
+                continue;
+            const auto prefab = prefabOfWindow.find(call.typeArgument);
+            if (prefab == prefabOfWindow.end())
+                continue;  // the window rule above reports a window without its prefab
+            const ContentPlacedScript& window = *roots[prefab->second].window;
+            bool isPopup = false;
+            for (const auto& [field, value] : window.setBools)
+                isPopup = field == "isPopup" ? value : isPopup;
+            if (isPopup == popupForm)
+                continue;
+            const std::string message = window.file + ":" + std::to_string(window.line) + ": '" + call.caller + "." +
+                call.callerMethod + "' opens '" + call.typeArgument + "' with " + call.callee + ", but the window's prefab " +
+                (isPopup ? "makes it a popup (drop isPopup, or open it with OpenPopup...)" :
+                           "does not make it a popup (write isPopup on its '+ " + call.typeArgument + "' line)");
+            if (told.insert(message).second)
+                fault(message);
         }
     }
 
@@ -504,6 +563,8 @@ int LintContent(const ContentSet& content, const ContentExpansion& expansion, co
             fault("Content lint: window class '" + info.name + "' has no prefab at \"" + path + "\" (Content/Prefabs/" + path +
                 ".prefab)");
     }
+    if (hasWindowFolder)
+        LintWindowOpens(expansion, catalog, windowFolder, fault);
     LintPhysics(expansion, fault);
     LintParticleRenderers(expansion, fault);
     return faults;

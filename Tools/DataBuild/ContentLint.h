@@ -38,6 +38,10 @@
 //     physics settings let rays hit the widgets' trigger colliders;
 //   - every particle renderer names a material and stands beside a
 //     particle system on its node.
+//   - every window prefab's root carries a UIPanel beside its window, and
+//     every window the scripts open through the window manager's generic
+//     open calls is a popup (isPopup on its prefab root) exactly when it is
+//     opened with an OpenPopup... call.
 #pragma once
 
 #include "Tools/DataBuild/ContentBuild.h"

@@ -13,6 +13,8 @@
 
 #include <mono/metadata/attrdefs.h>
 #include <mono/metadata/blob.h>
+#include <mono/metadata/opcodes.h>
+#include <mono/metadata/row-indexes.h>
 #include <mono/metadata/tokentype.h>
 
 #include <cstring>
@@ -251,6 +253,120 @@ namespace ScriptClassCatalogDetail
     }
 }
 
+namespace ScriptClassCatalogDetail
+{
+    // The operand bytes that follow an opcode; a switch's count of targets
+    // is read from the code. False when the operand runs past end.
+    bool SkipOperand(int kind, const mono_byte*& ip, const mono_byte* end)
+    {
+        size_t size = 0;
+        switch (kind)
+        {
+        case MonoInlineNone: size = 0; break;
+        case MonoShortInlineVar:
+        case MonoShortInlineBrTarget:
+        case MonoShortInlineI: size = 1; break;
+        case MonoInlineVar: size = 2; break;
+        case MonoInlineR:
+        case MonoInlineI8: size = 8; break;
+        case MonoInlineSwitch:
+        {
+            if (end - ip < 4)
+                return false;
+            const uint32_t count = uint32_t(ip[0]) | uint32_t(ip[1]) << 8 | uint32_t(ip[2]) << 16 | uint32_t(ip[3]) << 24;
+            if (count > static_cast<uint32_t>((end - ip - 4) / 4))
+                return false;
+            size = 4 + size_t(count) * 4;
+            break;
+        }
+        default: size = 4; break;
+        }
+        if (static_cast<size_t>(end - ip) < size)
+            return false;
+        ip += size;
+        return true;
+    }
+
+    // The class a generic instantiation's blob gives as its first type
+    // argument, when it names a class or struct of the image or one it
+    // refers to; null for a type parameter or any other form.
+    MonoClass* FirstTypeArgument(MonoImage* image, uint32_t methodSpecRow)
+    {
+        const MonoTableInfo* table = mono_image_get_table_info(image, MONO_TABLE_METHODSPEC);
+        if (table == nullptr || methodSpecRow == 0 || methodSpecRow > static_cast<uint32_t>(mono_table_info_get_rows(table)))
+            return nullptr;
+        uint32_t columns[MONO_METHODSPEC_SIZE];
+        mono_metadata_decode_row(table, static_cast<int>(methodSpecRow - 1), columns, MONO_METHODSPEC_SIZE);
+        const char* blob = mono_metadata_blob_heap(image, columns[MONO_METHODSPEC_SIGNATURE]);
+        const char* at = blob;
+        mono_metadata_decode_blob_size(at, &at);
+        // GENERICINST, the argument count, then the first argument's type.
+        if (static_cast<unsigned char>(*at++) != 0x0A || mono_metadata_decode_value(at, &at) == 0)
+            return nullptr;
+        const unsigned char element = static_cast<unsigned char>(*at++);
+        if (element != MONO_TYPE_CLASS && element != MONO_TYPE_VALUETYPE)
+            return nullptr;
+        const uint32_t coded = mono_metadata_decode_value(at, &at);
+        const uint32_t row = coded >> 2;
+        switch (coded & 3)
+        {
+        case 0: return mono_class_get(image, MONO_TOKEN_TYPE_DEF | row);
+        case 1: return mono_class_get(image, MONO_TOKEN_TYPE_REF | row);
+        default: return nullptr;
+        }
+    }
+
+    // Appends the generic calls of every method body of image.
+    void ReadGenericCalls(MonoImage* image, std::vector<ScriptGenericCall>& out)
+    {
+        const int methods = mono_image_get_table_rows(image, MONO_TABLE_METHOD);
+        for (int row = 1; row <= methods; ++row)
+        {
+            MonoMethod* method = mono_get_method(image, MONO_TOKEN_METHOD_DEF | static_cast<uint32_t>(row), nullptr);
+            if (method == nullptr)
+                continue;
+            uint32_t implementation = 0;
+            const uint32_t flags = mono_method_get_flags(method, &implementation);
+            if ((flags & (MONO_METHOD_ATTR_ABSTRACT | MONO_METHOD_ATTR_PINVOKE_IMPL)) != 0 ||
+                (implementation & (MONO_METHOD_IMPL_ATTR_INTERNAL_CALL | MONO_METHOD_IMPL_ATTR_RUNTIME)) != 0)
+                continue;
+            MonoMethodHeader* header = mono_method_get_header(method);
+            if (header == nullptr)
+                continue;
+            uint32_t size = 0, stack = 0;
+            const mono_byte* ip = mono_method_header_get_code(header, &size, &stack);
+            const mono_byte* end = ip + size;
+            MonoClass* owner = mono_method_get_class(method);
+            while (owner != nullptr && mono_class_get_nesting_type(owner) != nullptr)
+                owner = mono_class_get_nesting_type(owner);
+            while (ip < end)
+            {
+                const int opcode = static_cast<int>(mono_opcode_value(&ip, end));
+                if (opcode < 0 || opcode >= MONO_CEE_LAST)
+                    break;
+                ++ip;  // the opcode's value leaves ip at its last byte
+                const int kind = mono_opcodes[opcode].argument;
+                if (kind == MonoInlineMethod && end - ip >= 4)
+                {
+                    const uint32_t token = uint32_t(ip[0]) | uint32_t(ip[1]) << 8 | uint32_t(ip[2]) << 16 | uint32_t(ip[3]) << 24;
+                    if ((token & 0xff000000u) == MONO_TOKEN_METHOD_SPEC)
+                    {
+                        MonoClass* argument = FirstTypeArgument(image, token & 0x00ffffffu);
+                        MonoMethod* callee = argument != nullptr ? mono_get_method(image, token, nullptr) : nullptr;
+                        if (callee != nullptr && owner != nullptr)
+                            out.push_back({ mono_class_get_name(owner), mono_method_get_name(method),
+                                mono_class_get_name(mono_method_get_class(callee)), mono_method_get_name(callee),
+                                mono_class_get_name(argument) });
+                    }
+                }
+                if (!SkipOperand(kind, ip, end))
+                    break;
+            }
+            mono_metadata_free_mh(header);
+        }
+    }
+}
+
 bool ScriptClassCatalog::Open(const std::string& dataFolder, const std::vector<std::string>& scriptAssemblies,
     std::string& error)
 {
@@ -341,6 +457,7 @@ bool ScriptClassCatalog::Open(const std::string& dataFolder, const std::vector<s
                 m_ByName[info.name] = m_Classes.size();
             m_Classes.push_back(std::move(info));
         }
+        ReadGenericCalls(image, m_GenericCalls);
     }
     return true;
 }

@@ -50,6 +50,18 @@ struct ScriptClassInfo
     const ScriptStoredField* FindField(const std::string& field) const;
 };
 
+// A call in a script method to a generic method of a class, with the class
+// it was given as its type argument: "Menu" calls
+// "WindowManager.OpenPopupWithCallback<NoticeWindow>".
+struct ScriptGenericCall
+{
+    std::string caller;        // the calling method's outermost class, its name without namespace
+    std::string callerMethod;  // the calling method's name (a lambda's is the compiler's)
+    std::string calleeClass;   // the called method's class
+    std::string callee;        // the called method's name
+    std::string typeArgument;  // the class given as its first type argument
+};
+
 class ScriptClassCatalog
 {
 public:
@@ -72,9 +84,14 @@ public:
     std::vector<const ScriptClassInfo*> GetBehaviours() const;
     // Every class of the script assemblies, in their order.
     const std::vector<ScriptClassInfo>& GetClasses() const { return m_Classes; }
+    // Every call of the script assemblies' method bodies to a generic method
+    // instantiated over a class by name (not over a type parameter), in the
+    // assemblies' order.
+    const std::vector<ScriptGenericCall>& GetGenericCalls() const { return m_GenericCalls; }
 
 private:
     std::vector<std::string> m_ScriptAssemblies;
     std::vector<ScriptClassInfo> m_Classes;
+    std::vector<ScriptGenericCall> m_GenericCalls;
     std::map<std::string, size_t> m_ByName;
 };

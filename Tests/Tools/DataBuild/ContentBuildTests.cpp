@@ -534,6 +534,11 @@ const PlantedFault kPlantedFaults[] = {
       "the BoxCollider of 'Art' is on layer 2, which touches' rays skip: put the widget on another layer" },
     { "WindowWithoutPrefab", "Prefabs/UI/fixtureWindow.prefab", {},
       "window class 'FixtureWindow' has no prefab at \"UI/fixtureWindow\" (Content/Prefabs/UI/fixtureWindow.prefab)" },
+    { "WindowOpenedAgainstItsPopupFlag", "Prefabs/UI/fixtureWindow.prefab", { { "  + FixtureWindow isPopup\n", "  + FixtureWindow\n" } },
+      "fixtureWindow.prefab:5: 'FixtureMenu.ShowFixtureWindow' opens 'FixtureWindow' with OpenPopup, but the window's prefab "
+      "does not make it a popup (write isPopup on its '+ FixtureWindow' line)" },
+    { "WindowWithoutPanel", "Prefabs/UI/fixtureWindow.prefab", { { "  + UIPanel\n", "" } },
+      "fixtureWindow.prefab:4: the window 'FixtureWindow' at the root of \"UI/fixtureWindow\" has no UIPanel beside it" },
     { "SpriteNotInItsSheet", "Prefabs/Test/panel.prefab", { { "sprite=frame", "sprite=framed" } },
       "panel.prefab:13: the sprite 'framed' of field 'mSpriteName' of 'FixtureSprite' at 'Panel/Art' is not in the sheet "
       "'fixture'" },

@@ -175,6 +175,15 @@ public class LoginWindowsDriver : MonoBehaviour
                 Check(flag() == before && settings.toggles[index].activeSelf == before && !MaskWindow.instance.lockMask.activeSelf,
                     name + ": a second press restores it and its marker, the lock free");
             }
+            // Without a channel that runs its own account centre, the
+            // account button opens the game's channel link window, a popup
+            // above the settings.
+            settings.transform.Find("Content/Buttons/" + GameSettingWindow.AccountCentreButton).GetComponent<ButtonBase>().DoClickCallback();
+            Func<ChannelLinkWindow> link = () => windows.FindPopup<ChannelLinkWindow>();
+            yield return StartCoroutine(Until(() => link() != null && link().IsOpen, 5f));
+            Check(link() != null && link().IsOpen && !MaskWindow.instance.lockMask.activeSelf,
+                "the account button opens the channel link window, the lock free");
+            if (link() != null) link().CloseWindow();
             settings.CloseWindow();
         }
         Finish();

@@ -1,17 +1,33 @@
-// A window of the fixture, for the lint's window rule: the lint finds
-// window classes by their base's name and their prefabs by the window
-// manager's folder constant, as in the game.
+// A window of the fixture, for the lint's window rules: the lint finds
+// window classes by their base's name, their prefabs by the window
+// manager's folder constant and their open forms by the manager's generic
+// open calls, as in the game.
 using NuvraEngine;
 
 public abstract class WindowBase : MonoBehaviour
 {
+    public bool isPopup;
 }
 
 public class FixtureWindow : WindowBase
 {
 }
 
+public class UIPanel : MonoBehaviour
+{
+}
+
 public static class WindowManager
 {
     public const string PrefabFolder = "UI/";
+
+    public static void OpenPopup<T>() where T : WindowBase { OpenWindowCore<T>(true); }
+    public static void OpenWindow<T>() where T : WindowBase { OpenWindowCore<T>(false); }
+    public static void OpenWindowCore<T>(bool isPopup) where T : WindowBase { }
+}
+
+// The fixture window is opened as a popup.
+public static class FixtureMenu
+{
+    public static void ShowFixtureWindow() { WindowManager.OpenPopup<FixtureWindow>(); }
 }
