@@ -9,9 +9,7 @@ public class UIAnimationTrigger : MonoBehaviour
     public static UIAnimationTrigger current;
 
     public Animation targetAnimation;
-    // This engine has no state-machine animator class yet: any behaviour set
-    // here stands for one and plays through the clip player.
-    public Behaviour targetAnimator;
+    public Animator targetAnimator;
     public string clipName;
     public List<UIEventCallback> finishedCallbacks = new List<UIEventCallback>();
     [SerializeField] private GameObject legacyReceiver;
@@ -140,8 +138,9 @@ public class UIAnimationTrigger : MonoBehaviour
         if (deselectOnPlay && UICamera.selection == gameObject) UICamera.selection = null;
         int d = (int)playDirection;
         if (!forward) d = -d;
-        Behaviour target = targetAnimation != null ? (Behaviour)targetAnimation : targetAnimator;
-        UIClipPlayer player = UIClipPlayer.Play(target, clipName, (UIClipPlayer.ClipDirection)d, whenTargetDisabled, deactivateWhenFinished);
+        UIClipPlayer player = targetAnimation != null
+            ? UIClipPlayer.Play(targetAnimation, clipName, (UIClipPlayer.ClipDirection)d, whenTargetDisabled, deactivateWhenFinished)
+            : UIClipPlayer.Play(targetAnimator, clipName, (UIClipPlayer.ClipDirection)d, whenTargetDisabled, deactivateWhenFinished);
         if (player == null) return;
         if (rewindOnPlay) player.Rewind();
         if (finishedCallbacks.Count > 0) UIEventCallback.AddWithOneShot(player.finishedCallbacks, OnFinished, true);

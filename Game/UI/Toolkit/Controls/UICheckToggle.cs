@@ -10,7 +10,7 @@ public class UICheckToggle : UIControlBase
     public static UICheckToggle current;
 
     public UIWidget markWidget;
-    public Behaviour markAnimation;
+    public Animation markAnimation;
     public List<UIEventCallback> changeCallbacks = new List<UIEventCallback>();
     public UIWidget legacyMarkWidget;
     public Behaviour legacyMarkAnimation;

@@ -1,8 +1,7 @@
-// Plays an object's animation clips forward or backward on the toolkit's
-// real-time clock and reports once when a play ends, optionally
-// deactivating the object. A legacy Animation plays its clip forward or
-// backward through its states; any other behaviour counts as not playing,
-// so its play ends in the next frame with its report.
+// Plays an object's animation clips, or a state of its Animator, forward or
+// backward on the toolkit's real-time clock, so that they run while the
+// game's time scale is 0, and reports once when a play ends, optionally
+// deactivating the object.
 using System.Collections.Generic;
 using NuvraEngine;
 
@@ -26,62 +25,111 @@ public class UIClipPlayer : MonoBehaviour
     public List<UIEventCallback> finishedCallbacks = new List<UIEventCallback>();
     public GameObject legacyReceiver;
     public string legacyFunctionName;
-    public Behaviour clipAnimation;
-    public Behaviour clipAnimator;
+    public Animation clipAnimation;
+    public Animator clipAnimator;
     public string animatorState = "";
     public ClipDirection lastDirection = ClipDirection.Alternate;
     public ClipDirection deactivateAfter = ClipDirection.Alternate;
     [System.NonSerialized] protected bool notifyPending;
 
-    public static UIClipPlayer Play(Behaviour anim, ClipDirection direction)
+    public static UIClipPlayer Play(Animation anim, ClipDirection direction)
     {
         return Play(anim, null, direction, DisabledTargetAction.Skip, ClipDirection.Alternate);
     }
 
-    public static UIClipPlayer Play(Behaviour anim, string clipName, ClipDirection direction)
+    public static UIClipPlayer Play(Animation anim, string clipName, ClipDirection direction)
     {
         return Play(anim, clipName, direction, DisabledTargetAction.Skip, ClipDirection.Alternate);
     }
 
-    public static UIClipPlayer Play(Behaviour anim, string clipName, ClipDirection direction,
+    public static UIClipPlayer Play(Animation anim, string clipName, ClipDirection direction,
                                     DisabledTargetAction whenDisabled, ClipDirection deactivateWhen)
     {
         if (anim == null) return null;
-        if (!UIToolkitUtil.IsActiveObject(anim.gameObject))
-        {
-            if (whenDisabled != DisabledTargetAction.ActivateAndPlay) return null;
-            UIToolkitUtil.SetObjectActive(anim.gameObject, true);
-            UIPanel[] panels = anim.gameObject.GetComponentsInChildren<UIPanel>();
-            for (int i = 0; i < panels.Length; ++i) panels[i].ForceRebuild();
-        }
-        UIClipPlayer player = anim.GetComponent<UIClipPlayer>();
-        if (player == null) player = anim.gameObject.AddComponent<UIClipPlayer>();
+        UIClipPlayer player = PlayerFor(anim.gameObject, whenDisabled);
+        if (player == null) return null;
         player.clipAnimation = anim;
         player.deactivateAfter = deactivateWhen;
         player.finishedCallbacks.Clear();
         player.PlayNamed(clipName, direction);
+        player.SampleOnce();
         return player;
+    }
+
+    public static UIClipPlayer Play(Animator animator, string stateName, ClipDirection direction,
+                                    DisabledTargetAction whenDisabled, ClipDirection deactivateWhen)
+    {
+        if (animator == null) return null;
+        UIClipPlayer player = PlayerFor(animator.gameObject, whenDisabled);
+        if (player == null) return null;
+        player.clipAnimator = animator;
+        player.deactivateAfter = deactivateWhen;
+        player.finishedCallbacks.Clear();
+        player.PlayNamed(stateName, direction);
+        player.SampleOnce();
+        return player;
+    }
+
+    // The player of the target's object, made there when missing; null for
+    // an inactive target that is to be skipped. An activated target's
+    // panels rebuild so that its widgets draw in this frame.
+    private static UIClipPlayer PlayerFor(GameObject target, DisabledTargetAction whenDisabled)
+    {
+        if (!UIToolkitUtil.IsActiveObject(target))
+        {
+            if (whenDisabled != DisabledTargetAction.ActivateAndPlay) return null;
+            UIToolkitUtil.SetObjectActive(target, true);
+            UIPanel[] panels = target.GetComponentsInChildren<UIPanel>();
+            for (int i = 0; i < panels.Length; ++i) panels[i].ForceRebuild();
+        }
+        UIClipPlayer player = target.GetComponent<UIClipPlayer>();
+        return player != null ? player : target.AddComponent<UIClipPlayer>();
+    }
+
+    private void SampleOnce()
+    {
+        if (clipAnimation != null) clipAnimation.Sample();
+        else if (clipAnimator != null) clipAnimator.Update(0f);
     }
 
     public void PlayNamed(string clipName, ClipDirection direction)
     {
         if (direction == ClipDirection.Alternate)
             direction = lastDirection == ClipDirection.Onward ? ClipDirection.Backward : ClipDirection.Onward;
-        if (clipAnimation == null && clipAnimator == null) return;
-        enabled = true;
-        lastDirection = direction;
-        notifyPending = true;
-        if (clipAnimator != null && clipAnimation == null) animatorState = clipName;
-        Animation legacy = clipAnimation as Animation;
-        if (legacy == null) return;
-        if (string.IsNullOrEmpty(clipName)) legacy.Play();
-        else legacy.Play(clipName);
-        foreach (AnimationState state in legacy)
+        if (clipAnimation != null)
         {
-            if (!legacy.IsPlaying(state.name)) continue;
-            float speed = Mathf.Abs(state.speed);
-            state.speed = direction == ClipDirection.Backward ? -speed : speed;
-            if (direction == ClipDirection.Backward && state.time == 0f) state.time = state.length;
+            enabled = true;
+            // The player advances the clips itself.
+            clipAnimation.enabled = false;
+            if (string.IsNullOrEmpty(clipName))
+            {
+                if (!clipAnimation.isPlaying) clipAnimation.Play();
+            }
+            else if (!clipAnimation.IsPlaying(clipName))
+                clipAnimation.Play(clipName);
+            foreach (AnimationState state in clipAnimation)
+            {
+                if (!string.IsNullOrEmpty(clipName) && state.name != clipName) continue;
+                state.speed = Mathf.Abs(state.speed) * (float)direction;
+                if (direction == ClipDirection.Backward && state.time == 0f) state.time = state.length;
+                if (direction == ClipDirection.Onward && state.time == state.length) state.time = 0f;
+            }
+            lastDirection = direction;
+            notifyPending = true;
+            clipAnimation.Sample();
+        }
+        else if (clipAnimator != null)
+        {
+            if (enabled && isPlaying && animatorState == clipName)
+            {
+                lastDirection = direction;
+                return;
+            }
+            enabled = true;
+            notifyPending = true;
+            lastDirection = direction;
+            animatorState = clipName;
+            clipAnimator.Play(clipName, 0, direction == ClipDirection.Onward ? 0f : 1f);
         }
     }
 
@@ -89,15 +137,57 @@ public class UIClipPlayer : MonoBehaviour
     {
         get
         {
-            Animation legacy = clipAnimation as Animation;
-            return legacy != null && legacy.isPlaying;
+            if (clipAnimation != null)
+            {
+                foreach (AnimationState state in clipAnimation)
+                {
+                    if (!clipAnimation.IsPlaying(state.name)) continue;
+                    if (lastDirection == ClipDirection.Onward && state.time >= state.length) continue;
+                    if (lastDirection == ClipDirection.Backward && state.time <= 0f) continue;
+                    return true;
+                }
+                return false;
+            }
+            if (clipAnimator == null) return false;
+            float t = playbackTime;
+            return lastDirection == ClipDirection.Backward ? t != 0f : t != 1f;
         }
     }
 
-    public float playbackTime { get { return lastDirection == ClipDirection.Backward ? 0f : 1f; } }
+    // The normalised time of the Animator's current state on its first
+    // layer, held to 0..1.
+    public float playbackTime
+    {
+        get
+        {
+            if (clipAnimator == null) return 0f;
+            return Mathf.Clamp01(clipAnimator.GetCurrentAnimatorStateInfo(0).normalizedTime);
+        }
+    }
 
-    public void Finish() { }
-    public void Rewind() { }
+    public void Finish()
+    {
+        if (clipAnimation != null)
+        {
+            if (lastDirection == ClipDirection.Alternate) return;
+            foreach (AnimationState state in clipAnimation)
+                state.time = lastDirection == ClipDirection.Onward ? state.length : 0f;
+        }
+        else if (clipAnimator != null)
+            clipAnimator.Play(animatorState, 0, lastDirection == ClipDirection.Onward ? 1f : 0f);
+    }
+
+    public void Rewind()
+    {
+        if (clipAnimation != null)
+        {
+            if (lastDirection == ClipDirection.Alternate) return;
+            foreach (AnimationState state in clipAnimation)
+                state.time = lastDirection == ClipDirection.Backward ? state.length : 0f;
+        }
+        else if (clipAnimator != null)
+            clipAnimator.Play(animatorState, 0, lastDirection == ClipDirection.Backward ? 1f : 0f);
+    }
 
     private void Start()
     {
@@ -112,8 +202,42 @@ public class UIClipPlayer : MonoBehaviour
     {
         float delta = UIUnscaledClock.delta;
         if (delta == 0f) return;
-        if (isPlaying) return;
-        enabled = false;
+        if (clipAnimator != null)
+        {
+            clipAnimator.Update(lastDirection == ClipDirection.Backward ? -delta : delta);
+            if (isPlaying) return;
+            clipAnimator.enabled = false;
+            enabled = false;
+        }
+        else if (clipAnimation != null)
+        {
+            bool running = false;
+            foreach (AnimationState state in clipAnimation)
+            {
+                if (!clipAnimation.IsPlaying(state.name)) continue;
+                float step = state.speed * delta;
+                float time = state.time + step;
+                if (step < 0f)
+                {
+                    if (time > 0f) running = true;
+                    else time = 0f;
+                }
+                else
+                {
+                    if (time < state.length) running = true;
+                    else time = state.length;
+                }
+                state.time = time;
+            }
+            clipAnimation.Sample();
+            if (running) return;
+            enabled = false;
+        }
+        else
+        {
+            enabled = false;
+            return;
+        }
         if (!notifyPending) return;
         notifyPending = false;
         if (current == null)

@@ -112,8 +112,7 @@ public partial class UIProgressMeter : UIControlBase
     {
         if (w == null) return;
         w.alpha = a;
-        Collider c = w.GetComponent<Collider>();
-        if (c != null) c.enabled = a > 0.001f;
+        UIToolkitUtil.SetColliderEnabled(w.gameObject, a > 0.001f);
     }
 
     public bool isHorizontal { get { return mDirection == MeterDirection.LeftToRight || mDirection == MeterDirection.RightToLeft; } }

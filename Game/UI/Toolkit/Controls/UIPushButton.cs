@@ -1,5 +1,7 @@
 // The toolkit's button: a state tint with click callbacks, an enabled flag
-// that follows the object's collider, and a sprite per state.
+// that follows the object's collider (3D, else 2D), and a sprite per state:
+// atlas sprite names on an atlas sprite widget, engine sprites on a sprite
+// image.
 using System.Collections.Generic;
 using NuvraEngine;
 
@@ -10,9 +12,14 @@ public class UIPushButton : UIStateTint
     public string hoverSpriteName;
     public string pressedSpriteName;
     public string disabledSpriteName;
+    public Sprite hoverSprite;
+    public Sprite pressedSprite;
+    public Sprite disabledSprite;
     public List<UIEventCallback> clickCallbacks = new List<UIEventCallback>();
     [System.NonSerialized] public UIAtlasSprite atlasSprite;
+    [System.NonSerialized] public UISpriteAssetImage spriteImage;
     [System.NonSerialized] protected string mNormalSpriteName;
+    [System.NonSerialized] protected Sprite mNormalSprite;
     public bool highlightForeignDrags;
     public bool snapSizeToPixels;
 
@@ -23,15 +30,18 @@ public class UIPushButton : UIStateTint
             if (!enabled) return false;
             Collider col = GetComponent<Collider>();
             if (col != null && col.enabled) return true;
-            return false;
+            Collider2D flat = GetComponent<Collider2D>();
+            return flat != null && flat.enabled;
         }
         set
         {
             if (isEnabled == value) return;
             Collider col = GetComponent<Collider>();
-            if (col != null)
+            Collider2D flat = col == null ? GetComponent<Collider2D>() : null;
+            if (col != null || flat != null)
             {
-                col.enabled = value;
+                if (col != null) col.enabled = value;
+                else flat.enabled = value;
                 SetState(value ? TintState.Normal : TintState.Disabled, false);
             }
             else
@@ -64,11 +74,31 @@ public class UIPushButton : UIStateTint
         }
     }
 
+    // The normal state's engine sprite: shown at once while the image shows
+    // the stored one, else when the button next shows its normal state.
+    public Sprite normalSprite
+    {
+        get
+        {
+            if (!isInitialised) OnInit();
+            return mNormalSprite;
+        }
+        set
+        {
+            if (!isInitialised) OnInit();
+            bool shown = spriteImage != null && mNormalSprite != null && spriteImage.sprite == mNormalSprite;
+            mNormalSprite = value;
+            if (shown || currentState == TintState.Normal) SetSprite(value);
+        }
+    }
+
     protected override void OnInit()
     {
         base.OnInit();
         atlasSprite = targetWidget as UIAtlasSprite;
+        spriteImage = targetWidget as UISpriteAssetImage;
         if (atlasSprite != null) mNormalSpriteName = atlasSprite.spriteName;
+        if (spriteImage != null) mNormalSprite = spriteImage.sprite;
     }
 
     protected override void OnEnable()
@@ -120,14 +150,33 @@ public class UIPushButton : UIStateTint
     public override void SetState(TintState newState, bool instant)
     {
         base.SetState(newState, instant);
-        if (atlasSprite == null) return;
-        switch (newState)
+        if (atlasSprite != null)
         {
-            case TintState.Normal: SetSpriteName(mNormalSpriteName); break;
-            case TintState.Hover: SetSpriteName(hoverSpriteName); break;
-            case TintState.Pressed: SetSpriteName(pressedSpriteName); break;
-            case TintState.Disabled: SetSpriteName(disabledSpriteName); break;
+            switch (newState)
+            {
+                case TintState.Normal: SetSpriteName(mNormalSpriteName); break;
+                case TintState.Hover: SetSpriteName(hoverSpriteName); break;
+                case TintState.Pressed: SetSpriteName(pressedSpriteName); break;
+                case TintState.Disabled: SetSpriteName(disabledSpriteName); break;
+            }
         }
+        else if (spriteImage != null)
+        {
+            switch (newState)
+            {
+                case TintState.Normal: SetSprite(mNormalSprite); break;
+                case TintState.Hover: SetSprite(hoverSprite); break;
+                case TintState.Pressed: SetSprite(pressedSprite); break;
+                case TintState.Disabled: SetSprite(disabledSprite); break;
+            }
+        }
+    }
+
+    protected void SetSprite(Sprite sp)
+    {
+        if (sp == null || spriteImage == null || spriteImage.sprite == sp) return;
+        spriteImage.sprite = sp;
+        if (snapSizeToPixels) spriteImage.MakePixelPerfect();
     }
 
     protected void SetSpriteName(string sp)

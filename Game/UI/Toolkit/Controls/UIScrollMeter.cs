@@ -40,7 +40,7 @@ public class UIScrollMeter : UISliderMeter
     protected override void StartHook()
     {
         base.StartHook();
-        if (mFG != null && mFG.gameObject != gameObject && mFG.GetComponent<Collider>() != null)
+        if (mFG != null && mFG.gameObject != gameObject && UIToolkitUtil.HasCollider(mFG.gameObject))
         {
             UIEventRelay fgl = UIEventRelay.Get(mFG.gameObject);
             fgl.onPressChanged += OnThumbPress;

@@ -26,12 +26,12 @@ public class UISliderMeter : UIProgressMeter
 
     protected override void StartHook()
     {
-        GameObject bg = (mBG != null && mBG.GetComponent<Collider>() != null) ? mBG.gameObject : gameObject;
+        GameObject bg = (mBG != null && UIToolkitUtil.HasCollider(mBG.gameObject)) ? mBG.gameObject : gameObject;
         UIEventRelay bgl = UIEventRelay.Get(bg);
         bgl.onPressChanged += OnBackgroundPress;
         bgl.onDragged += OnBackgroundDrag;
 
-        if (thumb != null && thumb.GetComponent<Collider>() != null && (mFG == null || thumb != mFG.cachedTransform))
+        if (thumb != null && UIToolkitUtil.HasCollider(thumb.gameObject) && (mFG == null || thumb != mFG.cachedTransform))
         {
             UIEventRelay fgl = UIEventRelay.Get(thumb.gameObject);
             fgl.onPressChanged += OnThumbPress;

@@ -9,6 +9,23 @@ public static partial class UIToolkitUtil
     private const string RootName = "UIRoot";
     private const string Root3DName = "UIRoot3D";
 
+    // A 3D or a 2D collider on the object: either lets the event camera's
+    // rays reach it.
+    public static bool HasCollider(GameObject go)
+    {
+        return go != null && (go.GetComponent<Collider>() != null || go.GetComponent<Collider2D>() != null);
+    }
+
+    // Switches the object's 3D collider, else its 2D one.
+    public static void SetColliderEnabled(GameObject go, bool on)
+    {
+        if (go == null) return;
+        Collider c = go.GetComponent<Collider>();
+        if (c != null) { c.enabled = on; return; }
+        Collider2D flat = go.GetComponent<Collider2D>();
+        if (flat != null) flat.enabled = on;
+    }
+
     public static int GetPickDepth(GameObject go)
     {
         UIWidget own = go.GetComponent<UIWidget>();

@@ -28,6 +28,11 @@ endforeach()
 if(NOT output MATCHES "input hosted checks: [0-9]+, 0 failed")
   message(FATAL_ERROR "the hosted text input checks did not run to their end")
 endif()
+# The clip player plays a clip made by the script there and back while the
+# game's time stands still; its checks end before the last frame.
+if(NOT output MATCHES "input clip player ran to its end")
+  message(FATAL_ERROR "the clip player's checks did not run to their end")
+endif()
 if(NOT output MATCHES "input submitted \"John Smith\" by NameInput")
   message(FATAL_ERROR "the name input did not submit \"John Smith\"")
 endif()

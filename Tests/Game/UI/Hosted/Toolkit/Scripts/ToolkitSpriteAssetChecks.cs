@@ -153,7 +153,53 @@ namespace ToolkitTest
             both.framesPerSecond = 60;
             both.useRealTime = false;
 
+            ButtonChecks(root, solid, framed);
             Debug.Log("toolkit sprite asset checks: " + count + ", " + failed + " failed");
+        }
+
+        // A push button on an engine-sprite image swaps the image's sprite
+        // per state, and takes its enabled flag from a 2D collider when the
+        // object has no 3D one.
+        private static void ButtonChecks(UIPanel root, Texture2D solid, Texture2D framed)
+        {
+            Sprite normal = Plain(solid, new Rect(0f, 0f, 16f, 16f));
+            Sprite hover = Plain(framed, new Rect(8f, 16f, 16f, 16f));
+            Sprite off = Plain(solid, new Rect(16f, 16f, 16f, 16f));
+            UISpriteAssetImage image = Make(root, normal, 260f, 360f);
+            image.SetDimensions(16, 16);
+            BoxCollider2D flat = image.gameObject.AddComponent<BoxCollider2D>();
+            image.gameObject.SetActive(false);
+            UIPushButton button = image.gameObject.AddComponent<UIPushButton>();
+            button.hoverSprite = hover;
+            button.disabledSprite = off;
+            image.gameObject.SetActive(true);
+            Check(button.spriteImage == image && button.atlasSprite == null && button.normalSprite == normal,
+                "a button on a sprite image takes it as its image and its sprite as the normal one");
+            Check(button.isEnabled, "an enabled 2D collider enables a button without a 3D one");
+            button.SetState(UIStateTint.TintState.Hover, true);
+            Check(image.sprite == hover, "the hover state shows the hover sprite");
+            button.SetState(UIStateTint.TintState.Pressed, true);
+            Check(image.sprite == hover, "a state without a sprite leaves the shown one");
+            button.isEnabled = false;
+            Check(!flat.enabled && !button.isEnabled && button.state == UIStateTint.TintState.Disabled && image.sprite == off,
+                "disabling switches the 2D collider off and shows the disabled state's sprite");
+            button.isEnabled = true;
+            Check(flat.enabled && button.isEnabled && image.sprite == normal, "enabling switches it back on in the normal state");
+            Sprite other = Plain(framed, new Rect(0f, 0f, 8f, 8f));
+            button.normalSprite = other;
+            Check(image.sprite == other, "a new normal sprite shows at once while the normal one is shown");
+            NuvraEngine.Object.Destroy(image.gameObject);
+
+            // A meter fading out switches its widgets' 2D colliders off with it.
+            UISpriteAssetImage bar = Make(root, normal, 260f, 330f);
+            BoxCollider2D barCollider = bar.gameObject.AddComponent<BoxCollider2D>();
+            UIProgressMeter meter = bar.gameObject.AddComponent<UIProgressMeter>();
+            meter.foregroundWidget = bar;
+            meter.alpha = 0f;
+            Check(!barCollider.enabled, "a meter at alpha 0 switches its widget's 2D collider off");
+            meter.alpha = 1f;
+            Check(barCollider.enabled, "and on again above 0.001");
+            NuvraEngine.Object.Destroy(bar.gameObject);
         }
 
         // Some frames after the build.
