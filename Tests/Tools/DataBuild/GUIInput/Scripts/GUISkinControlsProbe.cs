@@ -15,6 +15,26 @@ namespace NuvraGUIInputTests
         private Texture2D picture;
         private Vector2 scroll;
         private bool caretPlaced;
+        private GUISkin copied;
+
+        // A copy of the built-in skin, as the data build stored and the
+        // player loaded it, holds copies of its styles with their stored
+        // values; changing the copy leaves the built-in skin as it was.
+        private void CopySkin()
+        {
+            GUISkin skin = GUI.skin;
+            copied = (GUISkin)Object.Instantiate(skin);
+            RectOffset border = copied.button.border;
+            Debug.Log("GUISkinControlsProbe copy " + (copied != skin) + " button " + copied.button.name + " border " +
+                border.left + "," + border.right + "," + border.top + "," + border.bottom + " background " +
+                (copied.button.normal.background == skin.button.normal.background) + " custom " +
+                copied.customStyles.Length + " shared " + ReferenceEquals(copied.button, skin.button));
+            copied.button.border.left = 99;
+            copied.GetStyle("buttonleft").fixedHeight = 77f;
+            Debug.Log("GUISkinControlsProbe original keeps " + skin.button.border.left + " " +
+                skin.GetStyle("buttonleft").fixedHeight + ", copy has " + copied.button.border.left + " " +
+                copied.GetStyle("buttonleft").fixedHeight);
+        }
 
         void Start()
         {
@@ -40,6 +60,8 @@ namespace NuvraGUIInputTests
         {
             if (Time.frameCount < 32)
                 return;
+            if (Time.frameCount == 32 && Event.current.type == EventType.Layout && copied == null)
+                CopySkin();
             GUI.DrawTexture(new Rect(20f, 440f, 80f, 80f), picture, ScaleMode.StretchToFill);
             GUI.DrawTexture(new Rect(110f, 440f, 80f, 80f), picture, ScaleMode.ScaleAndCrop);
             GUI.DrawTexture(new Rect(200f, 440f, 80f, 80f), picture, ScaleMode.ScaleToFit);
