@@ -125,6 +125,16 @@ endif()
 if(NOT output MATCHES "GUILayoutWindowProbe rect 500,200,240,160")
   message(FATAL_ERROR "dragging did not move the layout window")
 endif()
+# A copy of the stored built-in skin made by Instantiate holds its own copies
+# of the styles with the stored values (the button's border 6, 6, 6, 4, the
+# three derived toolbar styles) over the same pictures; changing the copy
+# leaves the built-in skin as stored.
+if(NOT output MATCHES "GUISkinControlsProbe copy True button button border 6,6,6,4 background True custom 3 shared False")
+  message(FATAL_ERROR "Instantiate did not copy the built-in skin with its stored styles")
+endif()
+if(NOT output MATCHES "GUISkinControlsProbe original keeps 6 0, copy has 99 77")
+  message(FATAL_ERROR "changing the skin's copy changed the built-in skin")
+endif()
 # The skin's text field, focused by its name, keeps that focus and shows
 # its caret at the end of its text in the golden frame.
 if(NOT output MATCHES "GUISkinControlsProbe focused 'field' caret 5 selection 5")
