@@ -7,6 +7,7 @@
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Graphics/Device/GfxDeviceBase.h"
 #include "Runtime/Graphics/Textures/RenderTexture.h"
+#include "Runtime/IMGUI/GUIMaterials.h"
 
 #include <algorithm>
 #include <cmath>
@@ -229,4 +230,6 @@ void GUIClipStack::Apply(InputEvent* event, const GUIClipEntry& t)
     Matrix4x4f identity;
     identity.SetIdentity();
     device->SetViewMatrix(identity.GetPtr());
+    // Drawing is cut off at the visible part of the top area.
+    SetGUIClipTextureMatrix(m_VisibleRect);
 }

@@ -5,6 +5,7 @@
 
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Graphics/Camera/CameraUtil.h"
+#include "Runtime/Graphics/Device/FastPropertyName.h"
 #include "Runtime/Graphics/Device/GfxDeviceBase.h"
 #include "Runtime/Graphics/Materials/Material.h"
 #include "Runtime/Graphics/Mesh/Mesh.h"
@@ -12,6 +13,7 @@
 #include "Runtime/Graphics/Textures/Texture2D.h"
 #include "Runtime/IMGUI/Font.h"
 #include "Runtime/IMGUI/GUIManager.h"
+#include "Runtime/IMGUI/GUIMaterials.h"
 #include "Runtime/IMGUI/GUIState.h"
 #include "Runtime/IMGUI/GUITexture.h"
 #include "Runtime/IMGUI/TextMeshGenerator.h"
@@ -87,18 +89,33 @@ namespace GUIStyleDetail
             manager->RecordDraw(std::move(record));
         }
         if (GetGfxDeviceBase() != nullptr)
-            DrawGUITexture(rect, BuiltinWhiteTexture(), ToBytes(color), nullptr);
+            DrawGUITexture(rect, GetGUIMarkTexture(), ToBytes(color), GetGUIBlendMaterial());
     }
 
     void DrawText(const Rectf& textRect, TextMeshGenerator& generator, const ColorRGBA& color)
     {
         GfxDeviceBase* device = GetGfxDeviceBase();
         Font* font = generator.GetFont();
-        Material* material = font != nullptr ? static_cast<Material*>(font->GetMaterial()) : nullptr;
-        if (device == nullptr || material == nullptr || generator.GetMesh() == nullptr ||
+        Material* material = GetGUITextMaterial();
+        if (device == nullptr || material == nullptr || font == nullptr || generator.GetMesh() == nullptr ||
             generator.GetMesh()->GetIndexCount() == 0)
             return;
+        // The glyphs come from the font's texture, or its material's when
+        // the texture does not resolve. The cached layout already carries
+        // the colour in its vertices (rich-text colours too), so the tint
+        // stays white: tinting by the colour again would square it.
         (void)color;
+        static const int mainTex = FastPropertyName::Intern("_MainTex");
+        static const int tint = FastPropertyName::Intern("_Color");
+        Texture* glyphs = font->GetTexture();
+        if (glyphs == nullptr)
+            if (Material* own = static_cast<Material*>(font->GetMaterial()))
+                glyphs = own->GetTexture(mainTex);
+        if (glyphs == nullptr)
+            return;
+        material->SetTexture(mainTex, glyphs);
+        const float white[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+        material->SetColor(tint, white);
         DeviceMVPMatricesState saved(*device);
         const Vector2f offset = generator.GetTextOffset(textRect);
         Matrix4x4f view;
@@ -312,6 +329,8 @@ namespace GUIStyleDetail
         const GUIState& gui = GetGUIState();
         GfxDeviceBase* device = GetGfxDeviceBase();
         record.stateIndex = static_cast<int>(&state - style.states);
+        if (device != nullptr)
+            SetGUIClipTextureMatrix(VisibleRect());
         if (Texture2D* background = state.background)
         {
             ColorRGBA tint = Multiply(gui.color, gui.backgroundColor);
@@ -325,7 +344,7 @@ namespace GUIStyleDetail
             {
                 const RectOffset& b = style.border();
                 DrawGUITexture(r, background, Rectf(0.0f, 0.0f, 1.0f, 1.0f), b.left, b.right, b.top, b.bottom,
-                    ToBytes(tint), nullptr);
+                    ToBytes(tint), GetGUIBlendMaterial());
             }
         }
 
@@ -349,8 +368,10 @@ namespace GUIStyleDetail
         const GUIContentLayout layout =
             LayoutGUIContent(c, imageSize, textSize, style.imagePosition, style.alignment, style.contentOffset);
         Rectf clip = VisibleRect();
+        bool clipped = false;
         if (style.clipping != 0 && (layout.total.x > c.width || layout.total.y > c.height))
         {
+            clipped = true;
             clip = Intersect(Rectf(c.x + style.contentOffset.x + style.clipOffset.x,
                                  c.y + style.contentOffset.y + style.clipOffset.y, c.width, c.height),
                 VisibleRect());
@@ -361,6 +382,8 @@ namespace GUIStyleDetail
             }
         }
         record.clipRect = clip;
+        if (device != nullptr)
+            SetGUIClipTextureMatrix(clip);
         record.textRect = layout.textRect;
         record.textColor = textColor;
         record.imageRect = layout.imageRect;
@@ -368,7 +391,9 @@ namespace GUIStyleDetail
         if (layout.textRect.width > 0.0f && generator != nullptr)
             DrawText(layout.textRect, *generator, textColor);
         if (layout.imageRect.width > 0.0f && device != nullptr)
-            DrawGUITexture(layout.imageRect, content.image, ToBytes(imageTint), nullptr);
+            DrawGUITexture(layout.imageRect, content.image, ToBytes(imageTint), GetGUIBlendMaterial());
+        if (clipped && device != nullptr)
+            SetGUIClipTextureMatrix(VisibleRect());
     }
 
     GUIDrawRecord NewRecord(const GUIStyle& style, const Rectf& r, const GUIContent& content)

@@ -24,6 +24,7 @@
 #include "Runtime/Player/Player.h"
 #include "Runtime/Core/Transform/Transform.h"
 #include "Runtime/Core/Utility/LogAssert.h"
+#include "Runtime/IMGUI/TextModule.h"
 #include "Runtime/Core/Services/LoadingServices.h"
 #include "Runtime/Loading/Persistent/LoadedObjectAwakeQueue.h"
 #include "Runtime/Loading/Persistent/LoadingModule.h"
@@ -225,6 +226,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     RegisterPhysics2DModule();
     RegisterCanvasModule();
     RegisterParticlesModule();
+    // Fonts, GUI elements and the GUI style records a stored skin holds.
+    RegisterTextModule();
     GetLoadingServices()->CreatePersistentManager();
     InitializeEngineNoGraphics();
     GameObject::InitializeMessageHandlers();

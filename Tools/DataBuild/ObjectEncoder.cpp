@@ -4,6 +4,7 @@
 #include "Tools/DataBuild/Animation/AnimationBlobSizes.h"
 
 #include "Tools/DataBuild/MeshBuilder.h"
+#include "Tools/DataBuild/SkinPictureLint.h"
 #include "Tools/DataBuild/Texture2DWriter.h"
 
 #include "Runtime/Core/Objects/ClassRegistry.h"
@@ -445,6 +446,14 @@ bool BuildDataFile(const std::string& descriptionPath, const std::string& outPat
 {
     DataDescription description;
     if (!ReadDataDescription(descriptionPath, description))
+        return false;
+    // A skin whose pictures the art tool did not draw is not written.
+    std::vector<std::string> faults;
+    const size_t slash = descriptionPath.find_last_of('/');
+    LintSkinPictures(description, slash == std::string::npos ? "." : descriptionPath.substr(0, slash), faults);
+    for (const std::string& fault : faults)
+        ErrorString(fault);
+    if (!faults.empty())
         return false;
     SerializedFileWriter writer;
     if (!ApplyDataDescription(description, writer))

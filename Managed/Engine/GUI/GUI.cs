@@ -833,7 +833,16 @@ namespace NuvraEngine
                     string text = content.text;
                     if (secureText != null)
                         content.text = PasswordTextToShow(text, maskChar);
-                    style.Draw(position, content, id, false);
+                    // The field with keyboard focus (touched, or focused by
+                    // its name) shows its caret or selection.
+                    if (GUIUtility.keyboardControl == id)
+                    {
+                        int length = content.text != null ? content.text.Length : 0;
+                        style.DrawWithTextSelection(position, content, id, Math.Min(editor.cursorIndex, length),
+                            Math.Min(editor.selectIndex, length));
+                    }
+                    else
+                        style.Draw(position, content, id, false);
                     content.text = text;
                     return;
             }

@@ -740,6 +740,141 @@ const char* UIDefaultFontShaderText()
     return text.c_str();
 }
 
+// The immediate-mode GUI's three shaders. Each draws in the vertex colour and
+// multiplies its alpha by the clip texture, read at the eye-space position
+// through the clip stack's matrix: the visible rectangle maps onto the
+// texture's opaque inside, everything outside it onto the transparent
+// border. $BLEND is the blend line, $COLOR2 and $COLOR3 the fragment colour
+// before clipping in each language.
+const char* const kGUIClipShaderTemplate = R"prismol(Shader "$NAME" {
+Properties {
+  _MainTex ("$TEXTURE", 2D) = "white" {}
+  _Color ("Tint", Color) = (1, 1, 1, 1)
+}
+SubShader {
+  Tags { "Queue" = "Transparent" "IgnoreProjector" = "True" "RenderType" = "Transparent" }
+  Cull Off
+  Lighting Off
+  ZTest Always
+  ZWrite Off
+  Fog { Mode Off }
+  $BLEND
+  Pass {
+    Program "vp" {
+      SubProgram "gles " { "!!GLES
+varying lowp vec4 xlv_COLOR;
+varying mediump vec2 xlv_TEXCOORD0;
+varying mediump vec2 xlv_TEXCOORD1;
+#ifdef VERTEX
+attribute vec4 _glesVertex;
+attribute vec4 _glesColor;
+attribute vec4 _glesMultiTexCoord0;
+uniform highp mat4 glstate_matrix_mvp;
+uniform highp mat4 glstate_matrix_modelview0;
+uniform highp mat4 _GUIClipTextureMatrix;
+void main() {
+  gl_Position = glstate_matrix_mvp * _glesVertex;
+  xlv_COLOR = _glesColor;
+  xlv_TEXCOORD0 = _glesMultiTexCoord0.xy;
+  xlv_TEXCOORD1 = (_GUIClipTextureMatrix * (glstate_matrix_modelview0 * _glesVertex)).xy;
+}
+#endif
+#ifdef FRAGMENT
+uniform sampler2D _MainTex;
+uniform sampler2D _GUIClipTexture;
+uniform lowp vec4 _Color;
+void main() {
+  lowp vec4 c = $COLOR2;
+  c.a *= texture2D(_GUIClipTexture, xlv_TEXCOORD1).a;
+  gl_FragColor = c;
+}
+#endif
+" SetTexture 0 [_MainTex] 2D 0 SetTexture 1 [_GUIClipTexture] 2D 1 }
+      SubProgram "gles3 " { "!!GLES3#version 300 es
+#ifdef VERTEX
+in vec4 _glesVertex;
+in vec4 _glesColor;
+in vec4 _glesMultiTexCoord0;
+uniform highp mat4 glstate_matrix_mvp;
+uniform highp mat4 glstate_matrix_modelview0;
+uniform highp mat4 _GUIClipTextureMatrix;
+out lowp vec4 xlv_COLOR;
+out mediump vec2 xlv_TEXCOORD0;
+out mediump vec2 xlv_TEXCOORD1;
+void main() {
+  gl_Position = glstate_matrix_mvp * _glesVertex;
+  xlv_COLOR = _glesColor;
+  xlv_TEXCOORD0 = _glesMultiTexCoord0.xy;
+  xlv_TEXCOORD1 = (_GUIClipTextureMatrix * (glstate_matrix_modelview0 * _glesVertex)).xy;
+}
+#endif
+#ifdef FRAGMENT
+uniform sampler2D _MainTex;
+uniform sampler2D _GUIClipTexture;
+uniform lowp vec4 _Color;
+in lowp vec4 xlv_COLOR;
+in mediump vec2 xlv_TEXCOORD0;
+in mediump vec2 xlv_TEXCOORD1;
+out lowp vec4 _glesFragData;
+void main() {
+  lowp vec4 c = $COLOR3;
+  c.a *= texture(_GUIClipTexture, xlv_TEXCOORD1).a;
+  _glesFragData = c;
+}
+#endif
+" SetTexture 0 [_MainTex] 2D 0 SetTexture 1 [_GUIClipTexture] 2D 1 }
+    }
+  }
+}
+Fallback Off
+}
+)prismol";
+
+std::string MakeGUIClipShaderText(const char* name, const char* texture, const char* blend, const char* color2,
+    const char* color3)
+{
+    std::string text = kGUIClipShaderTemplate;
+    const std::pair<const char*, const char*> words[] = {
+        {"$NAME", name}, {"$TEXTURE", texture}, {"$BLEND", blend}, {"$COLOR2", color2}, {"$COLOR3", color3}};
+    for (const auto& word : words)
+    {
+        size_t at = 0;
+        while ((at = text.find(word.first, at)) != std::string::npos)
+        {
+            text.replace(at, std::strlen(word.first), word.second);
+            at += std::strlen(word.second);
+        }
+    }
+    return text;
+}
+
+// Backgrounds, images and text-editing marks: the texture in the vertex colour.
+const char* GUITextureClipShaderText()
+{
+    static const std::string text = MakeGUIClipShaderText("Hidden/Internal-GUITextureClip", "Texture",
+        "Blend SrcAlpha OneMinusSrcAlpha", "texture2D(_MainTex, xlv_TEXCOORD0) * xlv_COLOR",
+        "texture(_MainTex, xlv_TEXCOORD0) * xlv_COLOR");
+    return text.c_str();
+}
+
+// Text: the glyphs' coverage as alpha, in the vertex colour under the tint.
+const char* GUITextureClipTextShaderText()
+{
+    static const std::string text = MakeGUIClipShaderText("Hidden/Internal-GUITextureClipText", "Font Texture",
+        "Blend SrcAlpha OneMinusSrcAlpha",
+        "vec4(xlv_COLOR.rgb * _Color.rgb, xlv_COLOR.a * _Color.a * texture2D(_MainTex, xlv_TEXCOORD0).a)",
+        "vec4(xlv_COLOR.rgb * _Color.rgb, xlv_COLOR.a * _Color.a * texture(_MainTex, xlv_TEXCOORD0).a)");
+    return text.c_str();
+}
+
+// Opaque pictures scripts draw: no blending, the clip still cuts them off.
+const char* GUITextureBlitShaderText()
+{
+    static const std::string text = MakeGUIClipShaderText("Hidden/Internal-GUITextureBlit", "Texture", "Blend Off",
+        "texture2D(_MainTex, xlv_TEXCOORD0) * xlv_COLOR", "texture(_MainTex, xlv_TEXCOORD0) * xlv_COLOR");
+    return text.c_str();
+}
+
 
 }
 
@@ -759,6 +894,12 @@ const char* GetBuiltinShaderText(const std::string& resourceName)
         return kFlareShader;
     if (resourceName == "Internal-GUITexture.shader")
         return kGUITextureShader;
+    if (resourceName == "Internal-GUITextureClip.shader")
+        return GUITextureClipShaderText();
+    if (resourceName == "Internal-GUITextureClipText.shader")
+        return GUITextureClipTextShaderText();
+    if (resourceName == "Internal-GUITextureBlit.shader")
+        return GUITextureBlitShaderText();
     if (resourceName == "Camera-DepthTexture.shader")
         return kCameraDepthTexture;
     if (resourceName == "Camera-DepthNormalTexture.shader")

@@ -604,6 +604,69 @@ TEST_F(BundleDataTest, WrapperScriptFieldsAreStoredInTheirValuesForms)
 
 namespace BundleDataTests
 {
+// A skin is written only when every picture its styles show is a picture of
+// its own file that the art tool drew (listed in the sheet's manifest beside
+// the description); a style's font is no picture.
+TEST_F(BundleDataTest, ASkinWhosePicturesTheArtToolDidNotDrawIsNotWritten)
+{
+    RegisterTextModule();
+    const std::string folder = m_Out + "-skin";
+    ASSERT_TRUE(CreateDirectory(folder));
+    // The art tool draws the sheet "Skin" with one picture; a second PNG put
+    // beside it by hand is drawn by no recipe.
+    const std::string recipes = "size 64\npadding 0\nbox 8x8 frame color=#404040 edge=#808080 width=1\n";
+    ASSERT_TRUE(WriteBytesToFile(recipes.data(), recipes.size(), folder + "/Skin.textures"));
+    const std::string draw = std::string(NUVRA_ARTGEN_PATH) + " " + folder + "/Skin.textures " + NUVRA_ART_FONT + " " +
+        folder + " > /dev/null";
+    ASSERT_EQ(std::system(draw.c_str()), 0);
+    ASSERT_EQ(std::system(("cp " + folder + "/Skin/box.png " + folder + "/Skin/stray.png").c_str()), 0);
+    const std::string head =
+        "object 1 MonoScript\n  m_Name = \"GUISkin\"\n  m_ClassName = \"GUISkin\"\n  m_Namespace = \"NuvraEngine\"\n"
+        "  m_AssemblyName = \"NuvraEngine.dll\"\n"
+        "object 2 Texture2D\n  m_Name = \"box\"\n  png = \"Skin/box.png\"\n"
+        "object 3 Texture2D\n  m_Name = \"flat\"\n  checker = {size = 8, cells = 1, colors = [1, 2, 3, 255, 1, 2, 3, 255]}\n"
+        "object 4 Texture2D\n  m_Name = \"stray\"\n  png = \"Skin/stray.png\"\n"
+        "object 5 Material\n  m_Name = \"not a picture\"\n"
+        "object 10 MonoBehaviour\n  m_Enabled = true\n  m_Script = &1\n";
+    struct Case
+    {
+        const char* field;
+        const char* fault;  // empty: no fault
+    };
+    const Case cases[] = {
+        { "script GUIStyle m_box = {m_Name = \"box\", m_Normal = {m_Background = &2}, m_Hover = {m_Background = &0}, "
+          "m_Font = &5}", "" },
+        { "script GUIStyle m_box = {m_Name = \"box\", m_Normal = {m_Background = &3}}",
+          "skin.txt:20: the skin's field 'm_box' shows the picture &3, which the art tool does not draw" },
+        { "script GUIStyle m_box = {m_Name = \"box\", m_Hover = {m_Background = &4}}",
+          "skin.txt:20: the skin's field 'm_box' shows the picture &4 (\"Skin/stray.png\"), which no recipe of the "
+          "sheet 'Skin' draws" },
+        { "script GUIStyle[] m_CustomStyles = [{m_Name = \"a\", m_Active = {m_Background = &5}}]",
+          "skin.txt:20: the skin's field 'm_CustomStyles' shows &5, which is no picture of this file" },
+        { "script GUIStyle m_box = {m_Name = \"box\", m_Normal = {m_Background = &99}}",
+          "skin.txt:20: the skin's field 'm_box' shows &99, which is no picture of this file" },
+    };
+    for (const Case& c : cases)
+    {
+        const std::string text = head + "  " + c.field + "\n";
+        const std::string description = folder + "/skin.txt";
+        ASSERT_TRUE(WriteBytesToFile(text.data(), text.size(), description));
+        LogCapture log;
+        const bool written = BuildDataFile(description, folder + "/skin");
+        if (*c.fault == '\0')
+        {
+            EXPECT_TRUE(written) << c.field << "\n" << log.Text();
+            continue;
+        }
+        EXPECT_FALSE(written) << c.field;
+        EXPECT_TRUE(log.Contains(c.fault)) << c.field << "\n" << log.Text();
+    }
+    DeleteRecursive(folder);
+}
+}
+
+namespace BundleDataTests
+{
 // The build's own built-in resource file holds the primitive meshes at the
 // local identifiers the built-in table gives them, and every primitive made
 // from code draws its mesh: the filter holds it and the renderer uses it.

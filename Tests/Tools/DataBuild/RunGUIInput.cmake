@@ -6,7 +6,10 @@
 # the pasteboard.
 # From frame 32 the default skin's controls are drawn in the lower left and
 # frame 33 is compared with its golden (headless EGL on Mesa, the built-in
-# Liberation Sans 2.1.5 from fonts-liberation2, per-channel tolerance 2).
+# Liberation Sans 2.1.5 from fonts-liberation2, per-channel tolerance 2):
+# the skin's pictures as the art tool draws them, cut off at the clip
+# rectangles (the scroll view's rows end at its edge), the picture made by
+# the script sampled nearest, and the focused field's caret.
 #   cmake -DPLAYER=<player> -DBUNDLE=<bundle> -DWORK=<folder> -DCOMPARE=<framecompare>
 #         -DGOLDENS=<folder> -P RunGUIInput.cmake
 file(REMOVE_RECURSE ${WORK}/frames)
@@ -121,6 +124,21 @@ if(NOT output MATCHES "GUILayoutWindowProbe clicked")
 endif()
 if(NOT output MATCHES "GUILayoutWindowProbe rect 500,200,240,160")
   message(FATAL_ERROR "dragging did not move the layout window")
+endif()
+# A copy of the stored built-in skin made by Instantiate holds its own copies
+# of the styles with the stored values (the button's border 6, 6, 6, 4, the
+# three derived toolbar styles) over the same pictures; changing the copy
+# leaves the built-in skin as stored.
+if(NOT output MATCHES "GUISkinControlsProbe copy True button button border 6,6,6,4 background True custom 3 shared False")
+  message(FATAL_ERROR "Instantiate did not copy the built-in skin with its stored styles")
+endif()
+if(NOT output MATCHES "GUISkinControlsProbe original keeps 6 0, copy has 99 77")
+  message(FATAL_ERROR "changing the skin's copy changed the built-in skin")
+endif()
+# The skin's text field, focused by its name, keeps that focus and shows
+# its caret at the end of its text in the golden frame.
+if(NOT output MATCHES "GUISkinControlsProbe focused 'field' caret 5 selection 5")
+  message(FATAL_ERROR "the text field focused by its name did not take the keyboard focus")
 endif()
 execute_process(
   COMMAND ${COMPARE} ${WORK}/frames/frame-000033.png ${GOLDENS}/skin-controls-frame-000033.png 2

@@ -7,12 +7,15 @@
 #include "Runtime/IMGUI/GUIClip.h"
 #include "Runtime/IMGUI/GUIControls.h"
 #include "Runtime/IMGUI/GUIManager.h"
+#include "Runtime/IMGUI/GUIMaterials.h"
 #include "Runtime/IMGUI/GUIState.h"
 #include "Runtime/IMGUI/GUIStyle.h"
 #include "Tests/Runtime/Core/Transfer/TransferTestSupport.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace GUIClipAndStyleTestsDetail
 {
@@ -81,6 +84,41 @@ TEST(GUIClipStack, UnbalancedPushesAreReportedOnceAndAZeroScaleMatrixRefused)
     EXPECT_FALSE(stack.SetMatrix(&event, flat));
     EXPECT_TRUE(log.Contains("Did you scale by 0 on Z-axis?")) << log.Text();
     EXPECT_EQ(stack.GetMatrix().Get(2, 2), 1.0f);
+}
+
+TEST(GUIClipStack, TheClipTextureMatrixPutsTheVisibleRectOnTheTexturesInside)
+{
+    // The clip texture is 16 texels wide with a transparent one-texel border:
+    // the visible rectangle's edges land on 1/16 and 15/16, outside it on
+    // the border or beyond.
+    struct Case
+    {
+        Rectf visible;
+        Vector2f point;
+        float u, v;
+    };
+    const Case cases[] = {
+        { Rectf(-10, 20, 100, 50), Vector2f(-10, 20), 0.0625f, 0.0625f },
+        { Rectf(-10, 20, 100, 50), Vector2f(90, 70), 0.9375f, 0.9375f },
+        { Rectf(-10, 20, 100, 50), Vector2f(40, 45), 0.5f, 0.5f },
+        { Rectf(0, 0, 640, 960), Vector2f(-64, 960 + 96), 0.0625f - 0.0875f, 0.9375f + 0.0875f },
+        // An empty rectangle shows nothing: every point maps past the border.
+        { Rectf(0, 0, 0, 0), Vector2f(0, 0), -1.0f, -1.0f },
+        { Rectf(5, 5, 0, 10), Vector2f(5, 5), -1.0f, 0.0625f },
+    };
+    for (const Case& c : cases)
+    {
+        const Matrix4x4f m = GUIClipTextureMatrix(c.visible);
+        const float u = m.Get(0, 0) * c.point.x + m.Get(0, 1) * c.point.y + m.Get(0, 3);
+        const float v = m.Get(1, 0) * c.point.x + m.Get(1, 1) * c.point.y + m.Get(1, 3);
+        EXPECT_NEAR(u, c.u, 1e-5f) << c.visible.x << "," << c.visible.width;
+        EXPECT_NEAR(v, c.v, 1e-5f) << c.visible.y << "," << c.visible.height;
+        EXPECT_TRUE(std::isfinite(u) && std::isfinite(v));
+        // The z row is constant 1, w stays 1.
+        EXPECT_EQ(m.Get(2, 2), 0.0f);
+        EXPECT_EQ(m.Get(2, 3), 1.0f);
+        EXPECT_EQ(m.Get(3, 3), 1.0f);
+    }
 }
 
 TEST(GUIStyleLayout, ImagesScaleIntoTheContentAndAlignOnWholePixels)

@@ -5,13 +5,16 @@
 // and back in.
 #include "Runtime/Core/Managers/TimeManager.h"
 #include "Runtime/IMGUI/Font.h"
+#include "Runtime/IMGUI/ScriptTextGenerator.h"
 #include "Runtime/IMGUI/TextMeshGenerator.h"
 #include "Tests/Runtime/Mono/Bindings/BindingTestSupport.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -151,4 +154,33 @@ TEST_F(FontBindingTest, TheGlyphTableRoundTrips)
     EXPECT_NE(table.substr(0, table.find('|')), "0");
     EXPECT_EQ(table.substr(table.find('|')), "|True");
 
+}
+
+// Not in CI: a 200-character rich text populated through the scripts'
+// generator against the native generator on the same text and settings,
+// and the cost of a repeat that the script side answers from its cache.
+TEST_F(FontBindingTest, DISABLED_TimesPopulatingARichTextThroughTheScriptsAndNatively)
+{
+    using namespace FontBindingTestsDetail;
+    std::string text;
+    while (text.size() < 200)
+        text += "<b>gold</b> and <color=#ff8000>amber</color> <i>leaves</i> ";
+    text.resize(200);
+    int rounds = 2000;
+    MonoString* managedText = mono_string_new(mono_domain_get(), text.c_str());
+    const std::string managed = CallText(kCalls, "TimePopulate", {m_Managed, managedText, &rounds});
+
+    ScriptTextGeneratorSettings settings;
+    settings.fontSize = 16;
+    settings.richText = true;
+    settings.extents = Vector2f(300.0f, 400.0f);
+    ScriptTextGenerator generator;
+    ASSERT_TRUE(PopulateScriptTextGenerator(generator, text, m_Font, settings));
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < rounds; ++i)
+        PopulateScriptTextGenerator(generator, text, m_Font, settings);
+    const double native = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    std::printf("populate of %zu characters of rich text, scripts: laid out, cache hit (ms), vertices: %s\n"
+                "the native generator on the same text and settings: %.5f ms, %d vertices\n",
+        text.size(), managed.c_str(), native / rounds, generator.vertexCount);
 }

@@ -6,6 +6,7 @@
 #include "Runtime/IMGUI/GUIManager.h"
 #include "Runtime/IMGUI/GUIServices.h"
 #include "Runtime/IMGUI/GUIState.h"
+#include "Runtime/IMGUI/GUIStyle.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
 #include "Tests/Runtime/Mono/Bindings/ScriptApiTestSupport.h"
 
@@ -353,6 +354,34 @@ TEST_F(GUILayoutTest, DISABLED_TimesALayoutWindowOf200Rows)
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     std::string last = CallText(kCalls, "TakeLog");
     last = last.substr(last.rfind("bytes"));
-    std::printf("layout and repaint of 200 rows: %.3f ms a frame; repaint allocates: %s\n", ms / kFrames,
-        last.c_str());
+
+    // The native side alone: the same styles drawn at the rectangles the
+    // last repaint computed, with no script, layout or binding in between.
+    const std::vector<GUIDrawRecord> drawn = GetGUIManagerPtr()->GetDrawRecords();
+    GUIStyle plain;
+    plain.name = "plain";
+    std::vector<std::pair<Rectf, GUIContent>> controls;
+    for (const GUIDrawRecord& record : drawn)
+    {
+        GUIContent content;
+        content.text.assign(record.text.begin(), record.text.end());
+        controls.emplace_back(Rectf(record.x, record.y, record.width, record.height), content);
+    }
+    GUIState& gui = GetGUIState();
+    InputEvent repaint;
+    repaint.type = InputEvent::kRepaint;
+    InputEvent* const previous = gui.currentEvent;
+    gui.currentEvent = &repaint;
+    gui.clipStack.BeginOnGUI(repaint);
+    const auto nativeStart = std::chrono::steady_clock::now();
+    for (int frame = 0; frame < kFrames; ++frame)
+        for (const auto& [rect, content] : controls)
+            plain.Draw(rect, content, false, false, false, false);
+    const double nativeMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - nativeStart).count();
+    gui.clipStack.EndOnGUI(repaint);
+    gui.currentEvent = previous;
+    std::printf("layout and repaint of 200 rows: %.3f ms a frame; repaint allocates: %s\n"
+                "the native drawing of the same %zu styles at their computed rectangles: %.3f ms a frame\n",
+        ms / kFrames, last.c_str(), controls.size(), nativeMs / kFrames);
 }

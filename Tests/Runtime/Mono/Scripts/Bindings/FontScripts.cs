@@ -1,6 +1,7 @@
 // Script-side callers of Font for the native binding tests: glyphs asked for
 // and read back, the rebuild callback's listeners, the glyph table copied out
 // and in; each returns what it saw as text.
+using System.Diagnostics;
 using System.Globalization;
 using NuvraEngine;
 
@@ -75,5 +76,42 @@ namespace NuvraTests
             return table.Length + "|" + (before == after);
         }
 
+
+        // The settings the populate timing lays its text out with; the
+        // native side of the timing uses the same.
+        static TextGenerationSettings TimedSettings(Font font)
+        {
+            TextGenerationSettings settings = new TextGenerationSettings();
+            settings.font = font;
+            settings.color = Color.white;
+            settings.fontSize = 16;
+            settings.lineSpacing = 1f;
+            settings.richText = true;
+            settings.extents = new Vector2(300f, 400f);
+            return settings;
+        }
+
+        // Milliseconds per populate that lays the text out, then per populate
+        // of the same text and settings (a cache hit), and the vertex count.
+        public static string TimePopulate(Font font, string text, int rounds)
+        {
+            TextGenerationSettings settings = TimedSettings(font);
+            TextGenerator generator = new TextGenerator();
+            generator.Populate(text, settings);
+            Stopwatch watch = Stopwatch.StartNew();
+            for (int i = 0; i < rounds; i++)
+            {
+                generator.Invalidate();
+                generator.Populate(text, settings);
+            }
+            double laidOut = watch.Elapsed.TotalMilliseconds / rounds;
+            watch.Reset();
+            watch.Start();
+            for (int i = 0; i < rounds; i++)
+                generator.Populate(text, settings);
+            double hit = watch.Elapsed.TotalMilliseconds / rounds;
+            return laidOut.ToString("0.#####", CultureInfo.InvariantCulture) + " " +
+                hit.ToString("0.#####", CultureInfo.InvariantCulture) + " " + generator.vertexCount;
+        }
     }
 }
