@@ -7,36 +7,49 @@ public partial class MotionTween
 {
     public enum TraceMode { SceneLines, EditorOnly }
 
-    private static void TraceSegments(Vector3[] points, Color colour, TraceMode mode)
+    // The segments that trace the points: each pair of neighbours, or for a
+    // route twenty chords a point along the smooth curve through them (each
+    // chord from its far end back to its near one).
+    public static Vector3[] TracedSegments(Vector3[] points, bool curve)
     {
-        Gizmos.color = colour;
-        for (int i = 0; i < points.Length - 1; i++)
+        if (points == null || points.Length == 0) return new Vector3[0];
+        if (!curve)
         {
-            if (mode == TraceMode.SceneLines) Gizmos.DrawLine(points[i], points[i + 1]);
-            else EngineLog.LogError("MotionTween: line segments are drawn only by the editor's scene view, which the running game does not have");
+            Vector3[] lines = new Vector3[2 * (points.Length - 1)];
+            for (int i = 0; i < points.Length - 1; i++)
+            {
+                lines[2 * i] = points[i];
+                lines[2 * i + 1] = points[i + 1];
+            }
+            return lines;
         }
-    }
-
-    private static void TraceCurve(Vector3[] points, Color colour, TraceMode mode)
-    {
         Vector3[] c = RouteControlPoints(points);
-        Vector3 prev = RouteInterpolate(c, 0f);
-        Gizmos.color = colour;
         int m = 20 * points.Length;
+        Vector3[] chords = new Vector3[2 * m];
+        Vector3 prev = RouteInterpolate(c, 0f);
         for (int k = 1; k <= m; k++)
         {
             Vector3 cur = RouteInterpolate(c, (float)k / m);
-            if (mode == TraceMode.SceneLines) Gizmos.DrawLine(cur, prev);
-            else EngineLog.LogError("MotionTween: route curves are drawn only by the editor's scene view, which the running game does not have");
+            chords[2 * (k - 1)] = cur;
+            chords[2 * (k - 1) + 1] = prev;
             prev = cur;
         }
+        return chords;
     }
 
     private static void Trace(Vector3[] points, Color colour, TraceMode mode, bool curve)
     {
         if (points == null || points.Length == 0) return;
-        if (curve) TraceCurve(points, colour, mode);
-        else TraceSegments(points, colour, mode);
+        Vector3[] lines = TracedSegments(points, curve);
+        if (mode == TraceMode.EditorOnly)
+        {
+            string what = curve ? "route curves" : "line segments";
+            for (int i = 0; i < lines.Length; i += 2)
+                EngineLog.LogError("MotionTween: " + what + " are drawn only by the editor's scene view, which the running game does not have");
+            return;
+        }
+        Gizmos.color = colour;
+        for (int i = 0; i < lines.Length; i += 2) Gizmos.DrawLine(lines[i], lines[i + 1]);
     }
 
     private static void Trace(Transform[] points, Color colour, TraceMode mode, bool curve)

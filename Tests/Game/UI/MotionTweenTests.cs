@@ -17,8 +17,6 @@ public class MotionTweenTests
     {
         sink = new RecordingSink();
         EngineLog.Sink = sink;
-        Gizmos.Clear();
-        Gizmos.color = Color.white;
     }
 
     [TearDown]
@@ -348,21 +346,15 @@ public class MotionTweenTests
     // ---- tracing ---------------------------------------------------------------
 
     [Test]
-    public void TracedLinesAndRoutesAreRecordedInTheirColour()
+    public void TracedLinesAndRoutesAreTheirSegments()
     {
-        MotionTween.TraceLine(new Vector3[0], Color.blue);
-        Assert.AreEqual(0, Gizmos.Recorded.Count);
-        Assert.AreEqual(Color.white, Gizmos.color, "an empty list sets no colour");
-        MotionTween.TraceLine(new[] { Vector3.zero, Vector3.one, 2 * Vector3.one });
-        Assert.AreEqual(2, Gizmos.Recorded.Count);
-        Assert.AreEqual(new object[] { Vector3.one, 2 * Vector3.one, Color.white }, new object[] { Gizmos.Recorded[1].from, Gizmos.Recorded[1].to, Gizmos.Recorded[1].color });
-        Gizmos.Clear();
-        MotionTween.TraceRoute(Straight, Color.blue);
-        Assert.AreEqual(40, Gizmos.Recorded.Count, "twenty chords a point");
-        Assert.AreEqual(new Vector3(10, 0, 0), Gizmos.Recorded[39].from);
-        Assert.AreEqual(Color.blue, Gizmos.Recorded[0].color);
-        Gizmos.Clear();
+        Assert.AreEqual(0, MotionTween.TracedSegments(new Vector3[0], false).Length);
+        Vector3[] lines = MotionTween.TracedSegments(new[] { Vector3.zero, Vector3.one, 2 * Vector3.one }, false);
+        Assert.AreEqual(new[] { Vector3.zero, Vector3.one, Vector3.one, 2 * Vector3.one }, lines, "two segments between neighbours");
+        Vector3[] route = MotionTween.TracedSegments(Straight, true);
+        Assert.AreEqual(80, route.Length, "twenty chords a point");
+        Assert.AreEqual(new Vector3(10, 0, 0), route[78], "the last chord starts at the route's end");
         MotionTween.TraceLineEditor(new[] { Vector3.zero, Vector3.one, Vector3.up, Vector3.right });
-        Assert.AreEqual(new[] { 0, 3 }, new[] { Gizmos.Recorded.Count, sink.Count("error:") });
+        Assert.AreEqual(3, sink.Count("error:"), "the editor's form logs one error a segment and draws nothing");
     }
 }

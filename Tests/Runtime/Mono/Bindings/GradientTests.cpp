@@ -90,3 +90,10 @@ TEST_F(BindingTest, RuntimeUndoCallsChangeNothing)
     DestroyObjectChecked(&child);
     DestroyObjectChecked(&parent);
 }
+
+// Gizmos draw nothing in this player: every call runs, the colour a script
+// set reads back opaque white and the matrix identity.
+TEST_F(BindingTest, GizmosDrawNothingAndReadWhiteAndIdentity)
+{
+    EXPECT_EQ(BindingTestSupport::CallText("GizmosCalls", "DrawEverything"), "RGBA(1.000, 1.000, 1.000, 1.000)|True");
+}
