@@ -184,6 +184,19 @@ private:
     uint32_t m_Handle = 0;
 };
 
+// The file hooks of a sound whose bytes the caller serves itself (a file
+// still arriving). The name given to createSound reaches open unchanged.
+// read answers kErrFileEof when it gave fewer bytes than asked because the
+// file ends there, and kErrNotReady when the rest has not arrived yet (with
+// what it could give).
+struct FileHooks
+{
+    Result (*open)(const char* name, uint64_t* fileSize, void** handle, void** userData) = nullptr;
+    Result (*close)(void* handle, void* userData) = nullptr;
+    Result (*read)(void* handle, void* buffer, uint32_t size, uint32_t* read, void* userData) = nullptr;
+    Result (*seek)(void* handle, uint64_t position, void* userData) = nullptr;
+};
+
 // Decoded or raw sample data, or a stream.
 struct CreateSoundInfo
 {
@@ -199,6 +212,10 @@ struct CreateSoundInfo
     // User sounds pull their samples through these.
     Result (*pcmReadCallback)(Sound* sound, void* data, unsigned int bytes) = nullptr;
     Result (*pcmSetPosCallback)(Sound* sound, int subsound, unsigned int position, int timeUnit) = nullptr;
+    // With kModeCreateStream and an open hook: an MPEG stream read through
+    // the hooks as its bytes arrive, decoded in System::update. Creation
+    // answers kErrNotReady until the bytes give the stream's format.
+    FileHooks fileHooks;
 };
 
 class Sound
@@ -227,6 +244,11 @@ public:
     uint64_t frames = 0;
     std::vector<float> pcm; // interleaved, float
     void* userData = nullptr;
+    // A stream read through file hooks: its decoded pieces, never moved
+    // while a voice may read them.
+    struct Stream;
+    std::unique_ptr<Stream> stream;
+    ~Sound();
 };
 
 class DSP
@@ -398,6 +420,10 @@ public:
     // reverb room is above -10000 sends to.
     Result createReverb(Reverb3D** reverb);
     Result playSound(int channelIndex, Sound* sound, bool paused, Channel* channel);
+    // A channel whose sound is what the unit writes over silence (stereo, at
+    // the output rate), for as long as the channel plays. Releasing the unit
+    // ends its channels.
+    Result playDSP(int channelIndex, DSP* dsp, bool paused, Channel* channel);
     Result getDSPClock(uint64_t* clock);
     Result getChannelsPlaying(int* count);
 

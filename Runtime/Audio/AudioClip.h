@@ -11,9 +11,15 @@
 #include <vector>
 
 class AudioSource;
+class WWW;
 
 // The sound type of a file extension (lower-cased; 0 when unknown).
 int AudioTypeFromExtension(const std::string& extension);
+
+// The whole size of a download guessed from the bytes so far and its
+// progress (0..1): the bytes so far while the progress says nothing (0,
+// negative or not finite), never less than the bytes so far.
+uint64_t EstimateDownloadSize(uint64_t bytesSoFar, float progress);
 
 class AudioClip : public NamedObject
 {
@@ -48,7 +54,8 @@ public:
     void Reload();
     // A paused channel for one playback, or null.
     plat::audio::Channel CreateChannel(AudioSource* source);
-    bool IsReadyToPlay() const { return m_ReadyState == 0; }
+    // A download-fed clip tries to make its sound again on every ask.
+    bool IsReadyToPlay();
     void Set3D(bool value);
     bool Is3D() const { return m_3D; }
     float GetLengthSeconds() const;
@@ -59,6 +66,11 @@ public:
     uint32_t GetKitMode() const;
 
     bool InitFromMemory(const uint8_t* bytes, size_t length, bool is3D, int loadType, int audioType, int format);
+    // A clip fed by a download: streamed, an MPEG download plays while its
+    // bytes arrive; otherwise (and for other types) it gets its sound once
+    // the download is done. Holds a reference to the download.
+    void InitFromDownload(WWW& download, bool is3D, bool streamed, int audioType);
+    bool IsStreamedFromDownload() const { return m_Download != nullptr && m_StreamedFromDownload; }
     // A clip made by a script: the reader fills its interleaved float samples
     // (at most 4096 floats a call) before the sound is made; without a reader
     // the clip is silent. False when the size cannot be held or the kit
@@ -85,4 +97,9 @@ private:
     plat::audio::Sound* m_Sound = nullptr;
     int m_ReadyState = 3;
     bool m_UserClip = false;
+    WWW* m_Download = nullptr;
+    bool m_StreamedFromDownload = false;
+
+    plat::audio::Sound* CreateDownloadSound();
+    void ReadFormatBack();
 };

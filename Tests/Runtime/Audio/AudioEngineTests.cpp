@@ -226,6 +226,32 @@ TEST(AudioClocks, ConversionsSaturate)
     EXPECT_EQ(SaturatingUInt32(std::numeric_limits<double>::infinity()), std::numeric_limits<uint32_t>::max());
 }
 
+// The whole size of a download guessed from its bytes so far: a progress
+// that says nothing gives the bytes so far, sizes past 4 GB stay whole.
+TEST(AudioDownloadSize, EstimateFromTheProgress)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case
+    {
+        uint64_t bytes;
+        float progress;
+        uint64_t size;
+    } cases[] = {
+        {1000, 0.25f, 4000},
+        {1000, 1.0f, 1000},
+        {1000, 0.0f, 1000},
+        {1000, -0.5f, 1000},
+        {1000, nan, 1000},
+        {1000, inf, 1000},
+        {1000, 2.0f, 1000},          // never less than what has arrived
+        {3000000000ull, 0.5f, 6000000000ull},
+        {1000, 1e-30f, 1000},        // a guess past 64 bits says nothing
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(EstimateDownloadSize(c.bytes, c.progress), c.size) << c.bytes << " at " << c.progress;
+}
+
 // A bad clip asset gets the kit's text logged and no sound; its source plays
 // nothing and the engine carries on.
 TEST_F(AudioEngineTest, ABadClipGetsTheKitsResultAndNoSound)
