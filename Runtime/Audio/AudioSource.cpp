@@ -426,6 +426,8 @@ void AudioSource::Play(double time)
     }
     if (clip != nullptr)
         m_Channel = clip->CreateChannel(this);
+    else if (!PlayFirstScriptFilter(*manager))
+        return;
     if (!m_Channel)
         return;
     m_Channel.setChannelGroup(m_DryGroup);
@@ -482,11 +484,54 @@ void AudioSource::Pause()
         m_Channel.setPaused(true);
 }
 
+// Without a clip the source's sound is what its first filter writes, when
+// that filter is a script's.
+bool AudioSource::PlayFirstScriptFilter(AudioManager& manager)
+{
+    const std::vector<DSP*> units = GetFilterDSPs(true);
+    if (units.empty())
+        return false;
+    void* data = nullptr;
+    units.front()->getUserData(&data);
+    if (data == nullptr)
+    {
+        GameObject* go = GetGameObjectPtr();
+        char message[512];
+        std::snprintf(message, sizeof(message),
+            "Only custom filters can be played. Please add a custom filter or an audioclip to the audiosource (%s).",
+            go != nullptr ? go->GetName() : "");
+        WarningStringObject(message, GetInstanceID());
+        return false;
+    }
+    ReleasePlayedFilter();
+    m_PlayedFilter = units.front();
+    SetScriptFilterPlayingSource(m_PlayedFilter, this);
+    m_PlayedFilter->remove();
+    int result = manager.GetSystem()->playDSP(-1, m_PlayedFilter, true, &m_Channel);
+    if (result == kOk)
+        result = m_Channel.setMode(kMode3D);
+    if (result != kOk)
+    {
+        ErrorStringObject(ResultText(result), GetInstanceID());
+        return false;
+    }
+    return true;
+}
+
+void AudioSource::ForgetPlayedFilter(DSP* unit)
+{
+    if (unit == nullptr || unit != m_PlayedFilter)
+        return;
+    m_PlayedFilter = nullptr;
+    m_Channel = Channel();
+}
+
 void AudioSource::ReleasePlayedFilter()
 {
     if (m_PlayedFilter == nullptr)
         return;
     m_PlayedFilter->remove();
+    SetScriptFilterPlayingSource(m_PlayedFilter, nullptr);
     m_PlayedFilter = nullptr;
 }
 

@@ -267,6 +267,24 @@ TEST_F(AudioEngineTest, ABadClipGetsTheKitsResultAndNoSound)
     GetAudioManager().Update();
 }
 
+// Without a clip a source plays only a script filter; a built-in filter
+// first gets the warning with the game object's name and no channel.
+TEST_F(AudioEngineTest, AClipLessSourceRefusesABuiltInFilter)
+{
+    Start(Node(30, "Filtered", ", {169, &33}, {82, &32}") +
+          "object 32 AudioSource\n  m_GameObject = &30\n  m_Enabled = true\n  m_PlayOnAwake = false\n" +
+          "object 33 AudioLowPassFilter\n  m_GameObject = &30\n  m_Enabled = true\n  m_CutoffFrequency = 600\n");
+    AudioSource* source = Find<AudioSource>("Filtered");
+    ASSERT_NE(source, nullptr);
+    source->Play(0);
+    EXPECT_FALSE(source->IsPlaying());
+    EXPECT_NE(console.Text().find("Only custom filters can be played. Please add a custom filter or an audioclip to the "
+                                  "audiosource (Filtered)."),
+        std::string::npos)
+        << console.Text();
+    GetAudioManager().Update();
+}
+
 TEST_F(AudioEngineTest, PausingFreezesTheDSPTimeAndResumesWithoutAJump)
 {
     Start(Clip(20, "Ramp", WavBytes(Ramp(4800))) + Node(30, "Player", ", {82, &32}") + Source(32, 30, 20, "  Loop = true\n"));

@@ -1,7 +1,8 @@
 # Runs the player on the audio fixture bundle with SDL's disk driver and
 # checks the mix it leaves: the 2D tone at centre pan, the 3D tone at its
 # linear rolloff's gain (10 units with 1..11 gives 0.1), the low-passed tone
-# at least 18 dB down, and the script filter's 3000 Hz pattern; a script's
+# at least 18 dB down, the script filter's 3000 Hz pattern and the 4500 Hz
+# sine a clipless source plays from its script filter; a script's
 # tone scheduled a quarter second ahead starts on the mix frame it logged
 # (plus the output's one block of 480 frames ahead of the DSP clock), and its
 # camera texture over a synthetic camera receives 640 x 480 frames.
@@ -25,7 +26,7 @@ if("${output}${errors}" MATCHES "FMOD failed|Failed to load the sound")
 endif()
 # Mono at centre pan puts cos(pi/4) of the clip's 0.5 on each side.
 execute_process(
-  COMMAND ${TOOL} check ${WORK}/mix.raw 480:0.33:0.38 1000:0.030:0.041 6000:0:0.044 3000:0.19:0.21
+  COMMAND ${TOOL} check ${WORK}/mix.raw 480:0.33:0.38 1000:0.030:0.041 6000:0:0.044 3000:0.19:0.21 4500:0.13:0.17
   RESULT_VARIABLE checked
   OUTPUT_VARIABLE report)
 message("${report}")
