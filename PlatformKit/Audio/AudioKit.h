@@ -171,13 +171,21 @@ public:
     Result set3DMinMaxDistance(float minDistance, float maxDistance);
     Result set3DDopplerLevel(float level);
     Result set3DPanLevel(float level);
+    // 0 keeps a mono sound's direction, 180 places it in both speakers
+    // alike, 360 mirrors it (the direction's pan times cos(spread / 2)).
     Result set3DSpread(float degrees);
+    // The cone: full volume within half the inside angle of the orientation,
+    // the outside volume beyond half the outside angle, linear between.
+    Result set3DConeSettings(float insideAngle, float outsideAngle, float outsideVolume);
+    Result set3DConeOrientation(const Vector* orientation);
     // The send to the 3D reverb bus in millibels (0 full, -10000 off).
     Result setReverbRoom(int room);
     // The frequency ratio the Doppler shift gave at the last update (1 for 2D).
     Result getDopplerRatio(float* ratio);
     // The gain the rolloff callback answered at the last update (1 for 2D).
     Result getAudibility(float* gain);
+    // The cone's gain at the last update (1 for 2D).
+    Result getConeGain(float* gain);
 
 private:
     System* m_System = nullptr;

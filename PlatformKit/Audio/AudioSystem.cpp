@@ -46,6 +46,8 @@ struct ChannelSlot
     int reverbRoom = 0;
     size_t streamNext = 0; // the next piece of a stream to queue
     DSP* playedUnit = nullptr; // the unit whose output this channel plays
+    float coneInside = 360, coneOutside = 360, coneOutsideVolume = 1, coneGain = 1;
+    Vector coneOrientation;
 };
 
 constexpr size_t kHistoryFrames = 8192;
@@ -186,10 +188,12 @@ struct System::Impl
         if (slot.voice == nullptr)
             return;
         const bool is3D = (slot.mode & kMode3D) != 0;
-        const float gain = slot.mute ? 0.0f : slot.volume * (is3D ? slot.rolloffGain : 1.0f);
+        const float gain = slot.mute ? 0.0f : slot.volume * (is3D ? slot.rolloffGain * slot.coneGain : 1.0f);
         FAudioVoice_SetVolume(slot.voice, gain, FAUDIO_COMMIT_NOW);
-        // Pan: constant power for mono, balance for stereo.
-        const float pan = std::clamp(is3D ? (1 - slot.panLevel) * slot.pan + slot.panLevel * slot.pan3D : slot.pan, -1.0f, 1.0f);
+        // Pan: constant power for mono, balance for stereo; the spread draws
+        // the direction's pan in towards the middle and past it.
+        const float spreadPan = slot.pan3D * std::cos(slot.spread * (kPiQuarter / 90.0f));
+        const float pan = std::clamp(is3D ? (1 - slot.panLevel) * slot.pan + slot.panLevel * spreadPan : slot.pan, -1.0f, 1.0f);
         const int in = slot.sound != nullptr ? slot.sound->channels : 1;
         float matrix[16] = {};
         if (in == 1)
@@ -775,6 +779,11 @@ Result System::close()
     return kOk;
 }
 
+namespace
+{
+float ConeGain(const ChannelSlot& slot, float dx, float dy, float dz, float distance);
+}
+
 Result System::update()
 {
     Impl& impl = *m_Impl;
@@ -822,6 +831,7 @@ Result System::update()
         }
         if (!std::isfinite(slot.rolloffGain))
             slot.rolloffGain = 0;
+        slot.coneGain = ConeGain(slot, dx, dy, dz, distance);
         // The listener's right is up x forward.
         const Vector& f = impl.listenerForward;
         const Vector& u = impl.listenerUp;
@@ -859,6 +869,29 @@ Result System::update()
         reverb->m_Weight = std::isfinite(weight) ? std::clamp(weight, 0.0f, 1.0f) : 0.0f;
     }
     return kOk;
+}
+
+namespace
+{
+// The cone's gain for a listener at (-dx, -dy, -dz) from the source.
+float ConeGain(const ChannelSlot& slot, float dx, float dy, float dz, float distance)
+{
+    const Vector& o = slot.coneOrientation;
+    const float length = std::sqrt(o.x * o.x + o.y * o.y + o.z * o.z);
+    if (slot.coneInside >= 360 && slot.coneOutside >= 360)
+        return 1;
+    if (length <= 1e-6f || distance <= 1e-6f || !std::isfinite(length))
+        return 1;
+    const float cosine = std::clamp(-(dx * o.x + dy * o.y + dz * o.z) / (length * distance), -1.0f, 1.0f);
+    const float angle = std::acos(cosine) * (180.0f / 3.14159265f); // from the orientation, 0..180
+    const float inside = slot.coneInside / 2, outside = std::max(slot.coneOutside / 2, inside);
+    if (angle <= inside)
+        return 1;
+    if (angle >= outside)
+        return slot.coneOutsideVolume;
+    const float t = (angle - inside) / (outside - inside);
+    return 1 + t * (slot.coneOutsideVolume - 1);
+}
 }
 
 Result System::createSound(const char* nameOrData, uint32_t mode, CreateSoundInfo* info, Sound** sound)
@@ -1458,7 +1491,36 @@ Result Channel::set3DPanLevel(float level)
 Result Channel::set3DSpread(float degrees)
 {
     NUVRA_CHANNEL_SLOT()
-    slot->spread = degrees;
+    slot->spread = std::isfinite(degrees) ? std::clamp(degrees, 0.0f, 360.0f) : 0.0f;
+    impl->ApplyVolume(*slot);
+    return kOk;
+}
+
+Result Channel::set3DConeSettings(float insideAngle, float outsideAngle, float outsideVolume)
+{
+    NUVRA_CHANNEL_SLOT()
+    auto angle = [](float a) { return std::isfinite(a) ? std::clamp(a, 0.0f, 360.0f) : 360.0f; };
+    slot->coneInside = angle(insideAngle);
+    slot->coneOutside = angle(outsideAngle);
+    slot->coneOutsideVolume = std::isfinite(outsideVolume) ? std::clamp(outsideVolume, 0.0f, 1.0f) : 1.0f;
+    return kOk;
+}
+
+Result Channel::set3DConeOrientation(const Vector* orientation)
+{
+    NUVRA_CHANNEL_SLOT()
+    if (orientation == nullptr)
+        return kErrInvalidParam;
+    slot->coneOrientation = *orientation;
+    return kOk;
+}
+
+Result Channel::getConeGain(float* gain)
+{
+    NUVRA_CHANNEL_SLOT()
+    if (gain == nullptr)
+        return kErrInvalidParam;
+    *gain = (slot->mode & kMode3D) != 0 ? slot->coneGain : 1.0f;
     return kOk;
 }
 

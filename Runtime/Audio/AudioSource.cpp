@@ -6,6 +6,7 @@
 #include "Runtime/Audio/AudioListener.h"
 #include "Runtime/Audio/AudioManager.h"
 #include "Runtime/Core/GameObjects/GameObject.h"
+#include "Runtime/Core/Math/QuaternionMath.h"
 #include "Runtime/Core/Managers/PlayerFrame.h"
 #include "Runtime/Core/Managers/TimeManager.h"
 #include "Runtime/Core/Objects/Messages.h"
@@ -211,6 +212,7 @@ void AudioSource::ApplyParameters()
     SetPitch(m_Pitch);
     const float minDistance = m_MinDistance, maxDistance = m_MaxDistance;
     ForEachChannel([&](Channel& channel, bool oneShot, float scale) {
+        channel.set3DConeSettings(m_ConeInside, m_ConeOutside, m_ConeOutsideVolume);
         channel.set3DDopplerLevel(m_DopplerLevel);
         channel.setPriority(m_Priority);
         channel.set3DMinMaxDistance(minDistance, maxDistance);
@@ -719,10 +721,18 @@ void AudioSource::Update3D(float inverseDeltaTime)
             t = m_MaxDistance > 0 ? Magnitude(position - listener->GetLastPosition()) / m_MaxDistance : 0.0f;
     const float panLevel = Clamp01(CurveValue(m_PanLevelCurve, t));
     const float spread = 360 * CurveValue(m_SpreadCurve, t);
+    // The cone faces the rotation's Euler angles, normalised.
+    Vector3f euler(0, 0, 0);
+    QuaternionToEuler(go->GetTransformComponent()->GetRotation(), euler);
+    const float eulerLength = Magnitude(euler);
+    const Vector orientation = eulerLength > 0.00001f ? ToKit(euler / eulerLength) : Vector{};
+    const bool hasClip = GetAudioClip() != nullptr;
     ForEachChannel([&](Channel& c, bool, float) {
+        c.set3DConeOrientation(&orientation);
         c.set3DAttributes(&kitPosition, &kitVelocity);
         c.set3DPanLevel(panLevel);
-        c.set3DSpread(spread);
+        if (hasClip)
+            c.set3DSpread(spread);
     });
     // A low-pass filter beside the source whose level curve has more than
     // one key follows the distance: 22000 Hz at level 0, 10 Hz at level 1.
