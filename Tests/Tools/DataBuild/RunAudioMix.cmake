@@ -5,12 +5,22 @@
 # sine a clipless source plays from its script filter; a script's
 # tone scheduled a quarter second ahead starts on the mix frame it logged
 # (plus the output's one block of 480 frames ahead of the DSP clock), and its
-# camera texture over a synthetic camera receives 640 x 480 frames.
-#   cmake -DPLAYER=<player> -DTOOL=<audiofixture> -DBUNDLE=<bundle> -DWORK=<folder> -P RunAudioMix.cmake
+# camera texture over a synthetic camera receives 640 x 480 frames. A
+# script's one-shot at half volume (2500 Hz) and its clip played 2 units
+# ahead under logarithmic rolloff (3500 Hz) each reach the mix at 0.3 x 0.5
+# x cos(pi/4); the lines that script logs ("sounds: frame N ...", its
+# microphone's file-fed recording among them) must equal EXPECTED.
+#   cmake -DPLAYER=<player> -DTOOL=<audiofixture> -DBUNDLE=<bundle> -DWORK=<folder>
+#         -DEXPECTED=<text> -P RunAudioMix.cmake
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
+execute_process(COMMAND ${TOOL} micfile ${WORK}/mic.raw RESULT_VARIABLE written)
+if(NOT written EQUAL 0)
+  message(FATAL_ERROR "the microphone's file could not be written")
+endif()
 execute_process(
   COMMAND ${CMAKE_COMMAND} -E env SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=${WORK}/mix.raw
+          "NUVRA_RECORD_DEVICES=Mic=${WORK}/mic.raw;Mic=${WORK}/mic.raw"
           "NUVRA_SYNTHETIC_CAMERAS=Synthetic|0|2|30-30"
           ${PLAYER} --bundle ${BUNDLE} --home ${WORK}/home --headless --frames 40
   RESULT_VARIABLE status
@@ -27,6 +37,7 @@ endif()
 # Mono at centre pan puts cos(pi/4) of the clip's 0.5 on each side.
 execute_process(
   COMMAND ${TOOL} check ${WORK}/mix.raw 480:0.33:0.38 1000:0.030:0.041 6000:0:0.044 3000:0.19:0.21 4500:0.13:0.17
+          2500:0.095:0.117 3500:0.095:0.117
   RESULT_VARIABLE checked
   OUTPUT_VARIABLE report)
 message("${report}")
@@ -51,3 +62,13 @@ foreach(line "camera frame 640x480 from Synthetic top left light True" "output d
     message(FATAL_ERROR "the log lacks \"${line}\"")
   endif()
 endforeach()
+# The log reaches standard output and standard error alike: standard output's
+# lines are compared.
+string(REGEX MATCHALL "sounds: frame [^\n]*" sounds "${output}")
+string(REPLACE ";" "\n" sounds "${sounds}")
+file(WRITE ${WORK}/sounds.txt "${sounds}\n")
+file(READ ${EXPECTED} expected)
+if(NOT "${sounds}\n" STREQUAL "${expected}")
+  message("${sounds}")
+  message(FATAL_ERROR "the script's sound log differs from ${EXPECTED}; this run's is in ${WORK}/sounds.txt")
+endif()
