@@ -10,8 +10,9 @@
 # ahead under logarithmic rolloff (3500 Hz) each reach the mix at 0.3 x 0.5
 # x cos(pi/4); the lines that script logs ("sounds: frame N ...", its
 # microphone's file-fed recording among them) must equal EXPECTED.
+# The last captured frame shows the camera texture on its quad as GOLDEN.
 #   cmake -DPLAYER=<player> -DTOOL=<audiofixture> -DBUNDLE=<bundle> -DWORK=<folder>
-#         -DEXPECTED=<text> -P RunAudioMix.cmake
+#         -DEXPECTED=<text> -DCOMPARE=<framecompare> -DGOLDEN=<png> -P RunAudioMix.cmake
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 execute_process(COMMAND ${TOOL} micfile ${WORK}/mic.raw RESULT_VARIABLE written)
@@ -22,7 +23,7 @@ execute_process(
   COMMAND ${CMAKE_COMMAND} -E env SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=${WORK}/mix.raw
           "NUVRA_RECORD_DEVICES=Mic=${WORK}/mic.raw;Mic=${WORK}/mic.raw"
           "NUVRA_SYNTHETIC_CAMERAS=Synthetic|0|2|30-30"
-          ${PLAYER} --bundle ${BUNDLE} --home ${WORK}/home --headless --frames 40
+          ${PLAYER} --bundle ${BUNDLE} --home ${WORK}/home --headless --frames 40 --capture ${WORK}/frames
   RESULT_VARIABLE status
   OUTPUT_VARIABLE output
   ERROR_VARIABLE errors
@@ -71,4 +72,20 @@ file(READ ${EXPECTED} expected)
 if(NOT "${sounds}\n" STREQUAL "${expected}")
   message("${sounds}")
   message(FATAL_ERROR "the script's sound log differs from ${EXPECTED}; this run's is in ${WORK}/sounds.txt")
+endif()
+if(NOT EXISTS ${WORK}/frames/frame-000040.png)
+  message(FATAL_ERROR "the player captured no frame 40 into ${WORK}/frames")
+endif()
+execute_process(
+  COMMAND ${COMPARE} ${WORK}/frames/frame-000040.png ${GOLDEN} 2
+  RESULT_VARIABLE compared
+  OUTPUT_VARIABLE report)
+message("${report}")
+if(NOT compared EQUAL 0)
+  message(FATAL_ERROR "frame 40 differs from ${GOLDEN}; it is kept as ${WORK}/frames/frame-000040.png")
+endif()
+file(GLOB frames ${WORK}/frames/frame-*.png)
+list(REMOVE_ITEM frames ${WORK}/frames/frame-000040.png)
+if(frames)
+  file(REMOVE ${frames})
 endif()

@@ -2,7 +2,8 @@
 // callback) a quarter of a second after the DSP time it reads, and logs the
 // mix frame it is due on; plays a camera texture over the first camera and
 // logs the third frame it receives (the first is the texture's start fill)
-// and whether the listener's output data holds sound by then.
+// and whether the listener's output data holds sound by then; the texture
+// is shown on the "Picture" quad.
 using NuvraEngine;
 
 namespace NuvraAudioTests
@@ -28,6 +29,7 @@ namespace NuvraAudioTests
             Debug.Log("scheduled start frame " + (long)System.Math.Round(start * AudioSettings.outputSampleRate));
             picture = new WebCamTexture(640, 480);
             picture.Play();
+            GameObject.Find("Picture").GetComponent<Renderer>().material.mainTexture = picture;
         }
 
         void Update()
