@@ -127,11 +127,12 @@ TEST_F(WebCamApiTest, FramesReachTheTextureThroughTheVideoUpdate)
     EXPECT_NE(text.find("Input color array length needs to match width * height, but 3 != 640 * 480"), std::string::npos);
     EXPECT_NE(text.find("Can't change readable state while already playing."), std::string::npos);
 
-    // A stopped texture has let its capture go.
+    // A stopped texture has let its capture go, and may become non-readable.
     Call(kWebCamCalls, "Stop", {texture});
     EXPECT_EQ(native->GetCapture(), nullptr);
     log.Clear();
-    CallText(kWebCamCalls, "Refusals", {texture});
-    EXPECT_NE(log.Text().find("Can't change readable state because CVOpenGLESTextureCache is not supported."), std::string::npos);
+    const std::string stopped = CallText(kWebCamCalls, "Refusals", {texture});
+    EXPECT_EQ(stopped.substr(stopped.rfind(';') + 1), "False") << stopped;
+    EXPECT_EQ(log.Text().find("Can't change readable state"), std::string::npos) << log.Text();
     EXPECT_EQ(CallText(kWebCamCalls, "Destroyed", {texture}), "NullReferenceException:;NullReferenceException:");
 }

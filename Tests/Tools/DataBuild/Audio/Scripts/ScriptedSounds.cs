@@ -1,4 +1,4 @@
-// Sound calls of a script, each on a frame of its own and logged with it
+// Sound calls of a script, each logged with its frame
 // (the lines starting "sounds: " are compared with a checked-in text):
 // a one-shot on its source (a 2500 Hz tone of amplitude 0.3 at half volume),
 // a clip played at a point 2 units ahead (3500 Hz, amplitude 0.3, 3D), and a
@@ -26,26 +26,24 @@ namespace NuvraAudioTests
             Debug.Log("sounds: frame " + Time.frameCount + " " + text);
         }
 
+        // The two sounds start with the level's own, so the mix holds them
+        // all through its measured stretch.
+        void Start()
+        {
+            AudioClip shot = Tone("Tone2500", 2500, false);
+            GetComponent<AudioSource>().PlayOneShot(shot, 0.5f);
+            Log("one-shot " + shot.name + " of " + shot.samples + " samples at volume 0.5");
+            AudioClip point = Tone("Tone3500", 3500, true);
+            AudioSource.PlayClipAtPosition(point, new Vector3(0, 0, 2));
+            GameObject passing = GameObject.Find("One shot audio");
+            Log("clip at a point: " + (passing != null ? passing.transform.position.ToString() : "no object") +
+                " playing " + (passing != null && passing.GetComponent<AudioSource>().isPlaying));
+        }
+
         void Update()
         {
             switch (Time.frameCount)
             {
-            case 2:
-            {
-                AudioClip shot = Tone("Tone2500", 2500, false);
-                GetComponent<AudioSource>().PlayOneShot(shot, 0.5f);
-                Log("one-shot " + shot.name + " of " + shot.samples + " samples at volume 0.5");
-                break;
-            }
-            case 3:
-            {
-                AudioClip point = Tone("Tone3500", 3500, true);
-                AudioSource.PlayClipAtPosition(point, new Vector3(0, 0, 2));
-                GameObject passing = GameObject.Find("One shot audio");
-                Log("clip at a point: " + (passing != null ? passing.transform.position.ToString() : "no object") +
-                    " playing " + (passing != null && passing.GetComponent<AudioSource>().isPlaying));
-                break;
-            }
             case 4:
             {
                 Log("microphones " + string.Join(", ", Microphone.devices));
