@@ -389,6 +389,8 @@ public:
 };
 
 using RolloffCallback = float (*)(Channel channel, float distance);
+// System callback types.
+constexpr int kCallbackDeviceListChanged = 0;
 using SystemCallback = Result (*)(System* system, int type, void* data1, void* data2);
 
 class System
@@ -416,8 +418,14 @@ public:
         const Vector* up);
     Result init(int maxChannels, uint32_t flags, void* driverData);
     Result close();
-    // Per frame: forgets ended channels, runs the rolloff of 3D channels.
+    // Per frame: forgets ended channels, runs the rolloff of 3D channels;
+    // once a second looks at the output device list and, when its count
+    // changed, calls the system callback with kCallbackDeviceListChanged.
     Result update();
+    // What the kit does when the output device list changes: the system
+    // callback's answer (0 without a callback). The shell may call it when
+    // it hears of a change itself.
+    Result deviceListChanged();
 
     Result createSound(const char* nameOrData, uint32_t mode, CreateSoundInfo* info, Sound** sound);
     Result createChannelGroup(const char* name, ChannelGroup** group);

@@ -156,6 +156,9 @@ struct System::Impl
     std::thread::id mixerThread;
     std::atomic<bool> stopRequested{false};
     std::atomic<bool> stopDone{false};
+    // The output device count last seen, and when it is looked at next.
+    uint32_t deviceCount = 0;
+    std::chrono::steady_clock::time_point nextDeviceCheck;
 
     ChannelSlot* Slot(uint32_t handle)
     {
@@ -560,6 +563,8 @@ Result System::getDriver(int* driver)
     return kOk;
 }
 
+// Device 0 is the system's default output, which the open device follows
+// (the sound server moves the stream when the default changes).
 Result System::setDriver(int driver) { return driver == 0 ? kOk : kErrInvalidParam; }
 
 Result System::getDriverCaps(int, uint32_t* caps, int* minFrequency, int* speakerMode)
@@ -642,6 +647,12 @@ Result System::getDSPBufferSize(unsigned int* length, int* count)
 }
 
 Result System::setStreamBufferSize(unsigned int, int) { return kOk; }
+Result System::deviceListChanged()
+{
+    SystemCallback callback = m_Impl->callback;
+    return callback != nullptr ? callback(this, kCallbackDeviceListChanged, nullptr, nullptr) : kOk;
+}
+
 Result System::setCallback(SystemCallback callback)
 {
     m_Impl->callback = callback;
@@ -721,6 +732,8 @@ Result System::init(int maxChannels, uint32_t, void*)
     FAudio_SetEngineProcedureEXT(impl.audio, &Impl::EngineProcedure, &impl);
     FAudio_StartEngine(impl.audio);
     impl.initialized = true;
+    FAudio_GetDeviceCount(impl.audio, &impl.deviceCount);
+    impl.nextDeviceCheck = std::chrono::steady_clock::now() + std::chrono::seconds(1);
     return kOk;
 }
 
@@ -790,6 +803,18 @@ Result System::update()
     if (!impl.initialized)
         return kErrUninitialized;
     std::lock_guard<std::recursive_timed_mutex> guard(impl.lock);
+    const auto now = std::chrono::steady_clock::now();
+    if (now >= impl.nextDeviceCheck)
+    {
+        impl.nextDeviceCheck = now + std::chrono::seconds(1);
+        uint32_t devices = 0;
+        FAudio_GetDeviceCount(impl.audio, &devices);
+        if (devices != impl.deviceCount)
+        {
+            impl.deviceCount = devices;
+            deviceListChanged();
+        }
+    }
     for (auto& sound : impl.sounds)
         if (sound->stream != nullptr)
         {

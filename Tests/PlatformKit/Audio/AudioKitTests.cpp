@@ -534,3 +534,26 @@ TEST_F(AudioKit, TheConeGivesTheOutsideVolumeBehindTheSource)
     m_System->update();
     EXPECT_NEAR(ToneAmplitude(Mixed(), 1000), 0.25f * 0.3536f, 0.01f);
 }
+
+// The system callback hears of device-list changes only: a second of
+// updates over an unchanged list calls it never, a change once with its type.
+TEST_F(AudioKit, TheSystemCallbackHearsOfDeviceListChanges)
+{
+    static int calls = 0, lastType = -1;
+    calls = 0;
+    m_System->setCallback([](System*, int type, void*, void*) -> Result {
+        ++calls;
+        lastType = type;
+        return kOk;
+    });
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(1100);
+    while (std::chrono::steady_clock::now() < end)
+    {
+        m_System->update();
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(m_System->deviceListChanged(), kOk);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(lastType, kCallbackDeviceListChanged);
+}

@@ -285,6 +285,23 @@ TEST_F(AudioEngineTest, AClipLessSourceRefusesABuiltInFilter)
     GetAudioManager().Update();
 }
 
+// The manager's device-list handler is the kit's system callback from
+// start-up: a change of the output devices keeps the sound going on the
+// default device, with nothing logged.
+TEST_F(AudioEngineTest, ADeviceListChangeKeepsTheSoundOnTheDefaultDevice)
+{
+    Start(Clip(20, "Ramp", WavBytes(Ramp(100))) + Node(30, "Player", ", {82, &32}") + Source(32, 30, 20, "  Loop = true\n"));
+    AudioSource* source = Find<AudioSource>("Player");
+    ASSERT_NE(source, nullptr);
+    source->Play(0);
+    ASSERT_TRUE(source->IsPlaying());
+    console.Clear();
+    EXPECT_EQ(GetAudioManager().GetSystem()->deviceListChanged(), plat::audio::kOk);
+    GetAudioManager().Update();
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_EQ(console.Text().find("Default audio device was changed"), std::string::npos) << console.Text();
+}
+
 TEST_F(AudioEngineTest, PausingFreezesTheDSPTimeAndResumesWithoutAJump)
 {
     Start(Clip(20, "Ramp", WavBytes(Ramp(4800))) + Node(30, "Player", ", {82, &32}") + Source(32, 30, 20, "  Loop = true\n"));
