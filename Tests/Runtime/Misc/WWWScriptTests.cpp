@@ -552,6 +552,65 @@ TEST_F(WWWScriptTest, StreamedMp3DownloadPlaysWhileItArrives)
     DeleteRecursive(folder);
 }
 
+// Streamed downloads of other kinds: trackers and Ogg are refused with
+// their messages and leave no clip; a streamed WAV gets its sound from the
+// whole file once it is in; bytes that are no MPEG stream make a clip that
+// never becomes ready, and nothing hangs.
+TEST_F(WWWScriptTest, StreamedDownloadsOfOtherKinds)
+{
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    RegisterAudioModule();
+    Object* manager = GetAudioManagerIfExists();
+    if (manager == nullptr)
+    {
+        manager = ProduceObject(ClassID::AudioManager, 0, kMemAudio, kCreateObjectDefault);
+        SetGameManagerByIndex(kAudioManagerSlot, static_cast<GameManager*>(manager));
+        manager->AwakeFromLoad(kAwakeDefault);
+    }
+    ASSERT_NE(GetAudioManager().GetSystem(), nullptr);
+    std::string wav = "RIFF....WAVEfmt ";
+    auto u32 = [&wav](uint32_t v) { for (int i = 0; i < 4; ++i) wav += static_cast<char>((v >> (8 * i)) & 0xFF); };
+    auto u16 = [&wav](uint16_t v) { wav += static_cast<char>(v & 0xFF); wav += static_cast<char>(v >> 8); };
+    u32(16); u16(1); u16(1); u32(22050); u32(44100); u16(2); u16(16);
+    wav += "data";
+    u32(200);
+    for (int i = 0; i < 100; ++i)
+        u16(static_cast<uint16_t>(i * 300));
+    for (int i = 0; i < 4; ++i)
+        wav[4 + i] = static_cast<char>(((wav.size() - 8) >> (8 * i)) & 0xFF);
+    m_Server.serve("GET", "/s/song.xm", WWWScriptTestsDetail::Plain(200, "Extended Module: not really"));
+    m_Server.serve("GET", "/s/song.ogg", WWWScriptTestsDetail::Plain(200, "OggS not really"));
+    m_Server.serve("GET", "/s/tone.wav", WWWScriptTestsDetail::Plain(200, wav));
+    m_Server.serve("GET", "/s/noise.mp3", WWWScriptTestsDetail::Plain(200, std::string(3000, '\x5a')));
+    struct Case
+    {
+        const char* path;
+        int type;
+        const char* answer;
+        const char* logged;
+    } cases[] = {
+        {"/s/song.xm", -1, "null", "Tracker files (XM/IT/MOD/S3M) cannot be streamed in realtime but must be fully downloaded before they can play."},
+        {"/s/tone.wav", 21, "null", "Tracker files (XM/IT/MOD/S3M)"},
+        {"/s/song.ogg", -1, "null", "Streaming of 'ogg' on this platform is not supported"},
+        {"/s/tone.wav", -1, "tone.wav True 100", nullptr},
+        {"/s/noise.mp3", -1, "noise.mp3 False 0", nullptr},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.path);
+        LogCapture log;
+        MonoObject* www = Call("Get", { Managed(m_Server.httpUrl(c.path)) });
+        uint32_t handle = mono_gchandle_new(www, false);
+        ASSERT_TRUE(WaitUntilDone(www));
+        int type = c.type;
+        EXPECT_EQ(Text(Call("StreamedClipOf", { www, &type })), c.answer);
+        GetAudioManager().Update();
+        if (c.logged != nullptr)
+            EXPECT_NE(log.Text().find(c.logged), std::string::npos) << log.Text();
+        mono_gchandle_free(handle);
+    }
+}
+
 TEST_F(WWWScriptTest, BeforeCompletionAndAfterDisposal)
 {
     HttpFixture::Reply slow;
