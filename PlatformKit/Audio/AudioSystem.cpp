@@ -815,10 +815,12 @@ Result System::update()
             deviceListChanged();
         }
     }
+    // A stream decodes a little each frame (32 KB is about two seconds of
+    // common MPEG): the mixer waits only briefly for the lock held here.
     for (auto& sound : impl.sounds)
         if (sound->stream != nullptr)
         {
-            sound->stream->pump(256 * 1024);
+            sound->stream->pump(32 * 1024);
             sound->frames = sound->stream->frames;
         }
     for (ChannelSlot& slot : impl.slots)
@@ -968,7 +970,7 @@ Result System::createSound(const char* nameOrData, uint32_t mode, CreateSoundInf
         result = stream->open(nameOrData, info->fileHooks);
         if (result != kOk)
             return result;
-        result = stream->pump(256 * 1024);
+        result = stream->pump(64 * 1024);
         if (result != kOk)
             return result;
         if (!stream->formatKnown())

@@ -78,7 +78,7 @@ private:
     HeldFrame() = default;
     void* m_Sample = nullptr;
     void* m_Buffer = nullptr;
-    unsigned char m_Map[160] = {};
+    alignas(16) unsigned char m_Map[160] = {};
     const uint32_t* m_Pixels = nullptr;
     int m_Width = 0, m_Height = 0;
 };
