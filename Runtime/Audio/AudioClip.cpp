@@ -198,6 +198,8 @@ uint32_t AudioClip::GetKitMode() const
     uint32_t mode = kModeLoopNormal | kModeSoftware | kModeMpegSearch | kMode3DCustomRolloff | (m_3D ? kMode3D : kMode2D);
     if (m_Download != nullptr)
         mode |= IsStreamedFromDownload() && m_Type == kTypeMpeg ? kModeCreateStream : kModeOpenMemory;
+    else if (!m_StreamPath.empty())
+        mode |= kModeCreateStream;
     else if (m_UserClip)
         mode |= kModeOpenMemory | kModeOpenRaw;
     else if (m_Stream != 1 && m_Stream != 2)
@@ -220,6 +222,15 @@ bool AudioClip::LoadSound()
     if (m_Download != nullptr)
     {
         m_Sound = CreateDownloadSound();
+        if (m_Sound == nullptr)
+            return false;
+        m_ReadyState = 0;
+        ReadFormatBack();
+        return true;
+    }
+    if (!m_StreamPath.empty())
+    {
+        m_Sound = CreateResourceSound();
         if (m_Sound == nullptr)
             return false;
         m_ReadyState = 0;
@@ -299,6 +310,126 @@ Sound* AudioClip::CreateDownloadSound()
     if (sound == nullptr)
         ErrorStringObject((std::string("Failed to load the sound of audio clip '") + GetName() + "': " +
                               (size == 0 ? ResultText(kErrFileEof) : manager->GetLastError().c_str())).c_str(),
+            GetInstanceID());
+    return sound;
+}
+
+namespace AudioClipDetail
+{
+    // A stretch of a resource image read as a file of its own; each open
+    // opens the file anew and its close closes it.
+    struct StretchName
+    {
+        const char* path;
+        uint64_t offset, size;
+    };
+    struct FileStretch
+    {
+        std::FILE* file;
+        uint64_t offset, size, position;
+    };
+
+    Result OpenStretch(const char* name, uint64_t* fileSize, void** handle, void** userData)
+    {
+        const StretchName* wanted = reinterpret_cast<const StretchName*>(name);
+        if (wanted == nullptr || wanted->path == nullptr)
+            return kErrInvalidParam;
+        std::FILE* file = std::fopen(wanted->path, "rb");
+        if (file == nullptr)
+            return kErrInvalidParam;
+        FileStretch* stretch = new FileStretch{file, wanted->offset, wanted->size, 0};
+        *fileSize = stretch->size;
+        *handle = stretch;
+        *userData = stretch;
+        return kOk;
+    }
+
+    Result CloseStretch(void*, void* userData)
+    {
+        FileStretch* stretch = static_cast<FileStretch*>(userData);
+        if (stretch == nullptr)
+            return kErrInvalidParam;
+        std::fclose(stretch->file);
+        delete stretch;
+        return kOk;
+    }
+
+    Result ReadStretch(void*, void* buffer, uint32_t size, uint32_t* read, void* userData)
+    {
+        FileStretch* stretch = static_cast<FileStretch*>(userData);
+        *read = 0;
+        if (stretch == nullptr)
+            return kErrInvalidParam;
+        const uint64_t count = std::min<uint64_t>(size, stretch->size - std::min(stretch->position, stretch->size));
+        if (count > 0 &&
+            (fseeko(stretch->file, static_cast<off_t>(stretch->offset + stretch->position), SEEK_SET) != 0 ||
+                std::fread(buffer, 1, static_cast<size_t>(count), stretch->file) != count))
+            return kErrFileEof;
+        stretch->position += count;
+        *read = static_cast<uint32_t>(count);
+        return count < size ? kErrFileEof : kOk;
+    }
+
+    Result SeekStretch(void*, uint64_t position, void* userData)
+    {
+        FileStretch* stretch = static_cast<FileStretch*>(userData);
+        if (stretch == nullptr || position > stretch->size)
+            return kErrFileCouldNotSeek;
+        stretch->position = position;
+        return kOk;
+    }
+}
+
+Sound* AudioClip::CreateResourceSound()
+{
+    AudioManager* manager = GetAudioManagerIfExists();
+    // The stretch must lie inside the file as it is on disk.
+    std::FILE* file = std::fopen(m_StreamPath.c_str(), "rb");
+    uint64_t fileSize = 0;
+    if (file != nullptr && fseeko(file, 0, SEEK_END) == 0)
+        fileSize = static_cast<uint64_t>(std::max<off_t>(0, ftello(file)));
+    const uint64_t end = static_cast<uint64_t>(m_StreamOffset) + m_StreamSize;
+    if (file == nullptr || m_StreamSize == 0 || end > fileSize)
+    {
+        ErrorStringObject((std::string("Failed to load the sound of audio clip '") + GetName() + "': its stream of " +
+                              std::to_string(m_StreamSize) + " bytes at " + std::to_string(m_StreamOffset) +
+                              " lies outside " + m_StreamPath + " (" + std::to_string(fileSize) + " bytes)").c_str(),
+            GetInstanceID());
+        if (file != nullptr)
+            std::fclose(file);
+        return nullptr;
+    }
+    CreateSoundInfo info;
+    info.suggestedSoundType = m_Type;
+    info.userData = this;
+    Sound* sound = nullptr;
+    if (m_Type == kTypeMpeg)
+    {
+        // Read as it plays, through a file of the kit's sound's own.
+        std::fclose(file);
+        const StretchName name{m_StreamPath.c_str(), m_StreamOffset, m_StreamSize};
+        info.fileHooks.open = &OpenStretch;
+        info.fileHooks.close = &CloseStretch;
+        info.fileHooks.read = &ReadStretch;
+        info.fileHooks.seek = &SeekStretch;
+        sound = manager->CreateSound(&name, GetKitMode(), info);
+    }
+    else
+    {
+        // Other types are decoded from the stretch read whole.
+        std::vector<uint8_t> bytes(m_StreamSize);
+        const bool read = fseeko(file, static_cast<off_t>(m_StreamOffset), SEEK_SET) == 0 &&
+                          std::fread(bytes.data(), 1, bytes.size(), file) == bytes.size();
+        std::fclose(file);
+        if (read)
+        {
+            info.length = m_StreamSize;
+            sound = manager->CreateSound(bytes.data(), GetKitMode() | kModeOpenMemory, info);
+        }
+    }
+    if (sound == nullptr)
+        ErrorStringObject((std::string("Failed to load the sound of audio clip '") + GetName() + "': " +
+                              manager->GetLastError()).c_str(),
             GetInstanceID());
     return sound;
 }

@@ -3,11 +3,14 @@
 #pragma once
 
 #include "PlatformKit/Audio/AudioKit.h"
+#include "Runtime/Core/Cache/ResourceImage.h"
 #include "Runtime/Core/Objects/NamedObject.h"
+#include "Runtime/Core/Transfer/BinaryReadTransfer.h"
 
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 class AudioSource;
@@ -44,6 +47,24 @@ public:
         transfer.Transfer(m_UseHardware, "m_UseHardware", 0x10);
         transfer.Align();
         transfer.Transfer(m_Stream, "m_Stream", 0x10);
+        // A streamed clip read from a file that has a streamed resource
+        // image stores the size and offset of its stretch of that image in
+        // place of the bytes.
+        if constexpr (std::is_same_v<TransferFunction, BinaryReadTransfer>)
+        {
+            const ResourceImage* image = transfer.GetCursor().GetResourceImage(2);
+            if (m_Stream == 2 && image != nullptr)
+            {
+                uint32_t size = 0, offset = 0;
+                transfer.Transfer(size, "size");
+                transfer.Transfer(offset, "offset");
+                m_StreamPath = image->GetPath();
+                m_StreamOffset = offset;
+                m_StreamSize = size;
+                m_AudioData.clear();
+                return;
+            }
+        }
         transfer.Transfer(m_AudioData, "m_AudioData", 0x10);
         transfer.Align();
     }
@@ -71,6 +92,7 @@ public:
     // the download is done. Holds a reference to the download.
     void InitFromDownload(WWW& download, bool is3D, bool streamed, int audioType);
     bool IsStreamedFromDownload() const { return m_Download != nullptr && m_StreamedFromDownload; }
+    const std::string& GetStreamResourcePath() const { return m_StreamPath; }
     // A clip made by a script: the reader fills its interleaved float samples
     // (at most 4096 floats a call) before the sound is made; without a reader
     // the clip is silent. False when the size cannot be held or the kit
@@ -99,7 +121,11 @@ private:
     bool m_UserClip = false;
     WWW* m_Download = nullptr;
     bool m_StreamedFromDownload = false;
+    // The stretch of a streamed resource image the clip plays from.
+    std::string m_StreamPath;
+    uint32_t m_StreamOffset = 0, m_StreamSize = 0;
 
+    plat::audio::Sound* CreateResourceSound();
     plat::audio::Sound* CreateDownloadSound();
     void ReadFormatBack();
 };

@@ -15,11 +15,14 @@
 #include "Runtime/Core/Scripting/ModuleInterfaces.h"
 #include "Runtime/Core/Transform/Transform.h"
 #include "Runtime/Loading/Persistent/LoadingModule.h"
+#include "Runtime/Loading/Persistent/PersistentManager.h"
+#include "Tools/DataBuild/SerializedFileWriter.h"
 #include "Runtime/Physics/PhysicsModule.h"
 #include "Runtime/Player/Player.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
 
 #include <gtest/gtest.h>
+#include <sndfile.h>
 
 #include <chrono>
 #include <cmath>
@@ -366,4 +369,129 @@ TEST_F(AudioEngineTest, AutomaticVelocityModeFollowsAParentBody)
           Node(40, "Child", "", "0, 0, 0", 31) + Node(50, "Free", ""));
     EXPECT_EQ(GetAutomaticVelocityUpdateMode(&Find<Transform>("Child")->GetGameObject()), 1);
     EXPECT_EQ(GetAutomaticVelocityUpdateMode(&Find<Transform>("Free")->GetGameObject()), 2);
+}
+
+namespace AudioEngineTestsDetail
+{
+    // Seconds of a mono 1000 Hz sine of amplitude 0.5 at 48000 Hz as MP3.
+    std::vector<uint8_t> Mp3Tone(double seconds)
+    {
+        struct Memory
+        {
+            std::vector<uint8_t> bytes;
+            sf_count_t at = 0;
+        } memory;
+        SF_VIRTUAL_IO io{};
+        io.get_filelen = [](void* user) -> sf_count_t { return static_cast<sf_count_t>(static_cast<Memory*>(user)->bytes.size()); };
+        io.seek = [](sf_count_t offset, int whence, void* user) -> sf_count_t {
+            Memory& m = *static_cast<Memory*>(user);
+            m.at = whence == SEEK_SET ? offset : whence == SEEK_CUR ? m.at + offset : static_cast<sf_count_t>(m.bytes.size()) + offset;
+            return m.at;
+        };
+        io.read = [](void*, sf_count_t, void*) -> sf_count_t { return 0; };
+        io.write = [](const void* data, sf_count_t count, void* user) -> sf_count_t {
+            Memory& m = *static_cast<Memory*>(user);
+            const size_t end = static_cast<size_t>(m.at + count);
+            if (m.bytes.size() < end)
+                m.bytes.resize(end);
+            std::memcpy(&m.bytes[static_cast<size_t>(m.at)], data, static_cast<size_t>(count));
+            m.at += count;
+            return count;
+        };
+        io.tell = [](void* user) -> sf_count_t { return static_cast<Memory*>(user)->at; };
+        SF_INFO info{};
+        info.samplerate = 48000;
+        info.channels = 1;
+        info.format = SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III;
+        SNDFILE* file = sf_open_virtual(&io, SFM_WRITE, &info, &memory);
+        if (file == nullptr)
+            return {};
+        std::vector<float> samples(static_cast<size_t>(seconds * 48000));
+        for (size_t i = 0; i < samples.size(); ++i)
+            samples[i] = 0.5f * static_cast<float>(std::sin(2 * M_PI * 1000.0 * static_cast<double>(i) / 48000.0));
+        sf_write_float(file, samples.data(), static_cast<sf_count_t>(samples.size()));
+        sf_close(file);
+        return memory.bytes;
+    }
+
+    // The stored bytes of a streamed clip whose sound is a stretch of the
+    // file's streamed resource image.
+    std::vector<uint8_t> StreamedClipBytes(const std::string& name, int type, uint32_t size, uint32_t offset)
+    {
+        std::vector<uint8_t> out;
+        auto u32 = [&out](uint32_t v) { for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i))); };
+        u32(static_cast<uint32_t>(name.size()));
+        out.insert(out.end(), name.begin(), name.end());
+        while (out.size() % 4 != 0)
+            out.push_back(0);
+        u32(2);                 // m_Format
+        u32(static_cast<uint32_t>(type));
+        out.push_back(0);       // m_3D
+        out.push_back(0);       // m_UseHardware
+        out.push_back(0);
+        out.push_back(0);
+        u32(2);                 // m_Stream: streamed
+        u32(size);
+        u32(offset);
+        return out;
+    }
+}
+
+// Clips stored as streamed, their sound a stretch of the file's streamed
+// resource image: a WAV stretch decoded whole, an MP3 stretch read as it
+// plays, and a stretch reaching past the image's end refused with its
+// figures and no sound.
+TEST_F(AudioEngineTest, StoredClipsStreamFromTheResourceImage)
+{
+    Start("");
+    const std::string wavText = WavBytes(Ramp(100));
+    std::vector<uint8_t> wav;
+    for (size_t at = 0; at < wavText.size();)
+    {
+        const size_t comma = wavText.find(',', at);
+        wav.push_back(static_cast<uint8_t>(std::stoi(wavText.substr(at, comma - at))));
+        at = comma == std::string::npos ? wavText.size() : comma + 2;
+    }
+    const std::vector<uint8_t> mp3 = Mp3Tone(1.0);
+    ASSERT_FALSE(mp3.empty());
+    std::vector<uint8_t> image(24, 0xEE); // bytes before the first stretch
+    const uint32_t wavAt = static_cast<uint32_t>(image.size());
+    image.insert(image.end(), wav.begin(), wav.end());
+    const uint32_t mp3At = static_cast<uint32_t>(image.size());
+    image.insert(image.end(), mp3.begin(), mp3.end());
+    const std::string path = m_App + "/Data/clips.assets";
+    std::ofstream(path + ".resS", std::ios::binary).write(reinterpret_cast<const char*>(image.data()),
+        static_cast<std::streamsize>(image.size()));
+    SerializedFileWriter writer;
+    ASSERT_TRUE(writer.AddObject(1, 83, StreamedClipBytes("StoredWav", 20, static_cast<uint32_t>(wav.size()), wavAt)));
+    ASSERT_TRUE(writer.AddObject(2, 83, StreamedClipBytes("StoredMp3", 13, static_cast<uint32_t>(mp3.size()), mp3At)));
+    ASSERT_TRUE(writer.AddObject(3, 83, StreamedClipBytes("PastTheEnd", 20, 100, static_cast<uint32_t>(image.size()) - 50)));
+    ASSERT_TRUE(writer.WriteToFile(path));
+
+    auto load = [&](int pathID) {
+        const int id = GetPersistentManager().GetInstanceIDFromPathAndFileID(path, pathID);
+        return dynamic_cast<AudioClip*>(GetPersistentManager().ReadObject(id));
+    };
+    AudioClip* storedWav = load(1);
+    ASSERT_NE(storedWav, nullptr);
+    EXPECT_EQ(storedWav->GetStreamResourcePath(), path + ".resS");
+    ASSERT_NE(storedWav->GetSound(), nullptr) << console.Text();
+    EXPECT_EQ(storedWav->GetSampleCount(), 100u);
+    EXPECT_NE(storedWav->GetKitMode() & plat::audio::kModeCreateStream, 0u);
+
+    AudioClip* storedMp3 = load(2);
+    ASSERT_NE(storedMp3, nullptr);
+    ASSERT_NE(storedMp3->GetSound(), nullptr) << console.Text();
+    EXPECT_EQ(storedMp3->GetFrequency(), 48000);
+    for (int frame = 0; frame < 20; ++frame)
+        GetAudioManager().Update();
+    EXPECT_GE(storedMp3->GetSampleCount(), 48000u - 2000u);
+
+    console.Clear();
+    AudioClip* pastTheEnd = load(3);
+    ASSERT_NE(pastTheEnd, nullptr);
+    EXPECT_EQ(pastTheEnd->GetSound(), nullptr);
+    EXPECT_NE(console.Text().find("its stream of 100 bytes at " + std::to_string(image.size() - 50) + " lies outside"),
+        std::string::npos)
+        << console.Text();
 }
