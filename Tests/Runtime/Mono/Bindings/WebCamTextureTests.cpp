@@ -19,6 +19,17 @@
 
 void RecordClassCallbacks_Texture();
 void RecordClassCallbacks_WebCamTexture();
+void RecordClassCallbacks_AudioManager();
+void RecordClassCallbacks_AudioListener();
+void RecordClassCallbacks_AudioSource();
+void RecordClassCallbacks_AudioClip();
+void RecordClassCallbacks_AudioBehaviour();
+void RecordClassCallbacks_AudioFilter();
+void RecordClassCallbacks_AudioLowPassFilter();
+void RecordClassCallbacks_AudioEchoFilter();
+void RecordClassCallbacks_AudioChorusFilter();
+void RecordClassCallbacks_AudioReverbFilter();
+void RecordClassCallbacks_AudioReverbZone();
 
 namespace WebCamTextureTestsDetail
 {
@@ -34,6 +45,19 @@ namespace WebCamTextureTestsDetail
             RecordManagerTestEngineClasses();
             RecordClassCallbacks_Texture();
             RecordClassCallbacks_WebCamTexture();
+            // The first suite of the process records the classes for every
+            // later one: the audio suite needs its classes too.
+            RecordClassCallbacks_AudioManager();
+            RecordClassCallbacks_AudioListener();
+            RecordClassCallbacks_AudioSource();
+            RecordClassCallbacks_AudioClip();
+            RecordClassCallbacks_AudioBehaviour();
+            RecordClassCallbacks_AudioFilter();
+            RecordClassCallbacks_AudioLowPassFilter();
+            RecordClassCallbacks_AudioEchoFilter();
+            RecordClassCallbacks_AudioChorusFilter();
+            RecordClassCallbacks_AudioReverbFilter();
+            RecordClassCallbacks_AudioReverbZone();
         }
 
         void SetUp() override
