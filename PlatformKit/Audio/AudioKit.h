@@ -171,17 +171,38 @@ public:
     Result set3DMinMaxDistance(float minDistance, float maxDistance);
     Result set3DDopplerLevel(float level);
     Result set3DPanLevel(float level);
+    // 0 keeps a mono sound's direction, 180 places it in both speakers
+    // alike, 360 mirrors it (the direction's pan times cos(spread / 2)).
     Result set3DSpread(float degrees);
+    // The cone: full volume within half the inside angle of the orientation,
+    // the outside volume beyond half the outside angle, linear between.
+    Result set3DConeSettings(float insideAngle, float outsideAngle, float outsideVolume);
+    Result set3DConeOrientation(const Vector* orientation);
     // The send to the 3D reverb bus in millibels (0 full, -10000 off).
     Result setReverbRoom(int room);
     // The frequency ratio the Doppler shift gave at the last update (1 for 2D).
     Result getDopplerRatio(float* ratio);
     // The gain the rolloff callback answered at the last update (1 for 2D).
     Result getAudibility(float* gain);
+    // The cone's gain at the last update (1 for 2D).
+    Result getConeGain(float* gain);
 
 private:
     System* m_System = nullptr;
     uint32_t m_Handle = 0;
+};
+
+// The file hooks of a sound whose bytes the caller serves itself (a file
+// still arriving). The name given to createSound reaches open unchanged.
+// read answers kErrFileEof when it gave fewer bytes than asked because the
+// file ends there, and kErrNotReady when the rest has not arrived yet (with
+// what it could give).
+struct FileHooks
+{
+    Result (*open)(const char* name, uint64_t* fileSize, void** handle, void** userData) = nullptr;
+    Result (*close)(void* handle, void* userData) = nullptr;
+    Result (*read)(void* handle, void* buffer, uint32_t size, uint32_t* read, void* userData) = nullptr;
+    Result (*seek)(void* handle, uint64_t position, void* userData) = nullptr;
 };
 
 // Decoded or raw sample data, or a stream.
@@ -199,6 +220,10 @@ struct CreateSoundInfo
     // User sounds pull their samples through these.
     Result (*pcmReadCallback)(Sound* sound, void* data, unsigned int bytes) = nullptr;
     Result (*pcmSetPosCallback)(Sound* sound, int subsound, unsigned int position, int timeUnit) = nullptr;
+    // With kModeCreateStream and an open hook: an MPEG stream read through
+    // the hooks as its bytes arrive, decoded in System::update. Creation
+    // answers kErrNotReady until the bytes give the stream's format.
+    FileHooks fileHooks;
 };
 
 class Sound
@@ -227,6 +252,11 @@ public:
     uint64_t frames = 0;
     std::vector<float> pcm; // interleaved, float
     void* userData = nullptr;
+    // A stream read through file hooks: its decoded pieces, never moved
+    // while a voice may read them.
+    struct Stream;
+    std::unique_ptr<Stream> stream;
+    ~Sound();
 };
 
 class DSP
@@ -359,6 +389,8 @@ public:
 };
 
 using RolloffCallback = float (*)(Channel channel, float distance);
+// System callback types.
+constexpr int kCallbackDeviceListChanged = 0;
 using SystemCallback = Result (*)(System* system, int type, void* data1, void* data2);
 
 class System
@@ -386,8 +418,14 @@ public:
         const Vector* up);
     Result init(int maxChannels, uint32_t flags, void* driverData);
     Result close();
-    // Per frame: forgets ended channels, runs the rolloff of 3D channels.
+    // Per frame: forgets ended channels, runs the rolloff of 3D channels;
+    // once a second looks at the output device list and, when its count
+    // changed, calls the system callback with kCallbackDeviceListChanged.
     Result update();
+    // What the kit does when the output device list changes: the system
+    // callback's answer (0 without a callback). The shell may call it when
+    // it hears of a change itself.
+    Result deviceListChanged();
 
     Result createSound(const char* nameOrData, uint32_t mode, CreateSoundInfo* info, Sound** sound);
     Result createChannelGroup(const char* name, ChannelGroup** group);
@@ -398,6 +436,10 @@ public:
     // reverb room is above -10000 sends to.
     Result createReverb(Reverb3D** reverb);
     Result playSound(int channelIndex, Sound* sound, bool paused, Channel* channel);
+    // A channel whose sound is what the unit writes over silence (stereo, at
+    // the output rate), for as long as the channel plays. Releasing the unit
+    // ends its channels.
+    Result playDSP(int channelIndex, DSP* dsp, bool paused, Channel* channel);
     Result getDSPClock(uint64_t* clock);
     Result getChannelsPlaying(int* count);
 

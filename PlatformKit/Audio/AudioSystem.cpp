@@ -1,5 +1,6 @@
 #include "PlatformKit/Audio/AudioDecoders.h"
 #include "PlatformKit/Audio/AudioKit.h"
+#include "PlatformKit/Audio/AudioStream.h"
 
 #include <FAPOBase.h>
 #include <FAudio.h>
@@ -43,6 +44,10 @@ struct ChannelSlot
     float minDistance = 1, maxDistance = 10000, panLevel = 1, spread = 0, doppler = 1;
     float rolloffGain = 1, pan3D = 0, dopplerRatio = 1;
     int reverbRoom = 0;
+    size_t streamNext = 0; // the next piece of a stream to queue
+    DSP* playedUnit = nullptr; // the unit whose output this channel plays
+    float coneInside = 360, coneOutside = 360, coneOutsideVolume = 1, coneGain = 1;
+    Vector coneOrientation;
 };
 
 constexpr size_t kHistoryFrames = 8192;
@@ -60,6 +65,29 @@ struct ChainEffect
 FAPORegistrationProperties g_ChainProperties = {
     {0x6e75, 0x7672, 0x6100, {0x61, 0x75, 0x64, 0x69, 0x6f, 0x63, 0x68, 0x6e}},
     {'c', 'h', 'a', 'i', 'n', 0},
+    {0},
+    1,
+    0,
+    FAPOBASE_DEFAULT_FLAG,
+    1,
+    1,
+    1,
+    1,
+};
+
+// The effect on a channel that plays a unit: the unit writes its block over
+// the silence the channel's voice loops.
+struct UnitEffect
+{
+    FAPOBase base;
+    DSP* unit;
+    System::Impl* impl;
+    uint32_t rate;
+};
+
+FAPORegistrationProperties g_UnitProperties = {
+    {0x6e75, 0x7672, 0x6101, {0x61, 0x75, 0x64, 0x69, 0x6f, 0x75, 0x6e, 0x74}},
+    {'u', 'n', 'i', 't', 0},
     {0},
     1,
     0,
@@ -128,6 +156,9 @@ struct System::Impl
     std::thread::id mixerThread;
     std::atomic<bool> stopRequested{false};
     std::atomic<bool> stopDone{false};
+    // The output device count last seen, and when it is looked at next.
+    uint32_t deviceCount = 0;
+    std::chrono::steady_clock::time_point nextDeviceCheck;
 
     ChannelSlot* Slot(uint32_t handle)
     {
@@ -160,10 +191,12 @@ struct System::Impl
         if (slot.voice == nullptr)
             return;
         const bool is3D = (slot.mode & kMode3D) != 0;
-        const float gain = slot.mute ? 0.0f : slot.volume * (is3D ? slot.rolloffGain : 1.0f);
+        const float gain = slot.mute ? 0.0f : slot.volume * (is3D ? slot.rolloffGain * slot.coneGain : 1.0f);
         FAudioVoice_SetVolume(slot.voice, gain, FAUDIO_COMMIT_NOW);
-        // Pan: constant power for mono, balance for stereo.
-        const float pan = std::clamp(is3D ? (1 - slot.panLevel) * slot.pan + slot.panLevel * slot.pan3D : slot.pan, -1.0f, 1.0f);
+        // Pan: constant power for mono, balance for stereo; the spread draws
+        // the direction's pan in towards the middle and past it.
+        const float spreadPan = slot.pan3D * std::cos(slot.spread * (kPiQuarter / 90.0f));
+        const float pan = std::clamp(is3D ? (1 - slot.panLevel) * slot.pan + slot.panLevel * spreadPan : slot.pan, -1.0f, 1.0f);
         const int in = slot.sound != nullptr ? slot.sound->channels : 1;
         float matrix[16] = {};
         if (in == 1)
@@ -276,6 +309,13 @@ struct System::Impl
             pad.pAudioData = reinterpret_cast<const uint8_t*>(silence.data());
             FAudioSourceVoice_SubmitSourceBuffer(slot.voice, &pad, nullptr);
         }
+        if (sound.stream != nullptr)
+        {
+            slot.streamNext = 0;
+            QueueStream(slot);
+            slot.submitted = true;
+            return;
+        }
         FAudioBuffer buffer{};
         buffer.Flags = FAUDIO_END_OF_STREAM;
         buffer.AudioBytes = static_cast<uint32_t>(sound.pcm.size() * sizeof(float));
@@ -293,6 +333,30 @@ struct System::Impl
         if (frames > 0)
             FAudioSourceVoice_SubmitSourceBuffer(slot.voice, &buffer, nullptr);
         slot.submitted = true;
+    }
+
+    // Queues the stream's pieces decoded since the last call; a looping
+    // stream that has ended starts over once its queue runs low.
+    void QueueStream(ChannelSlot& slot)
+    {
+        Sound::Stream& stream = *slot.sound->stream;
+        if (stream.finished && slot.streamNext >= stream.pieces.size() && (slot.mode & kModeLoopNormal) != 0 &&
+            !stream.pieces.empty())
+        {
+            FAudioVoiceState state;
+            FAudioSourceVoice_GetState(slot.voice, &state, FAUDIO_VOICE_NOSAMPLESPLAYED);
+            if (state.BuffersQueued < 4)
+                slot.streamNext = 0;
+        }
+        for (; slot.streamNext < stream.pieces.size(); ++slot.streamNext)
+        {
+            const std::vector<float>& piece = stream.pieces[slot.streamNext];
+            FAudioBuffer buffer{};
+            buffer.AudioBytes = static_cast<uint32_t>(piece.size() * sizeof(float));
+            buffer.pAudioData = reinterpret_cast<const uint8_t*>(piece.data());
+            if (FAudioSourceVoice_SubmitSourceBuffer(slot.voice, &buffer, nullptr) != 0)
+                break; // the voice's queue is full: the rest goes next update
+        }
     }
 
     void StartIfDue(ChannelSlot& slot, uint64_t now, uint32_t block)
@@ -367,6 +431,38 @@ struct System::Impl
     }
 
     static void ChainDestroy(void* fapo) { HookFree(fapo); }
+
+    static void UnitProcess(void* fapo, uint32_t, const FAPOProcessBufferParameters* in, uint32_t,
+        FAPOProcessBufferParameters* out, int32_t enabled)
+    {
+        UnitEffect& effect = *static_cast<UnitEffect*>(fapo);
+        float* buffer = static_cast<float*>(in[0].pBuffer);
+        const uint32_t frames = in[0].ValidFrameCount;
+        std::memset(buffer, 0, sizeof(float) * frames * kMixChannels);
+        // Like the group chains, the unit runs only in a block that holds
+        // the kit's lock (a block that could not take it stays silent).
+        if (enabled && effect.impl->blockLocked && !effect.unit->m_Bypass && effect.unit->m_Active)
+            effect.unit->process(buffer, frames, kMixChannels, static_cast<int>(effect.rate));
+        out[0].BufferFlags = FAPO_BUFFER_VALID;
+        out[0].ValidFrameCount = frames;
+    }
+
+    // Picks a free slot, or the one with the highest priority number.
+    size_t FreeSlotIndex()
+    {
+        for (size_t i = 0; i < slots.size(); ++i)
+            if (!slots[i].inUse)
+                return i;
+        size_t steal = 0;
+        for (size_t i = 1; i < slots.size(); ++i)
+            if (slots[i].priority > slots[steal].priority)
+                steal = i;
+        FreeSlot(slots[steal]);
+        return steal;
+    }
+
+    // Stereo silence at the output rate that a unit's channel loops.
+    std::unique_ptr<Sound> unitSilence;
 
     int Depth(const ChannelGroup* group) const
     {
@@ -467,6 +563,8 @@ Result System::getDriver(int* driver)
     return kOk;
 }
 
+// Device 0 is the system's default output, which the open device follows
+// (the sound server moves the stream when the default changes).
 Result System::setDriver(int driver) { return driver == 0 ? kOk : kErrInvalidParam; }
 
 Result System::getDriverCaps(int, uint32_t* caps, int* minFrequency, int* speakerMode)
@@ -549,6 +647,12 @@ Result System::getDSPBufferSize(unsigned int* length, int* count)
 }
 
 Result System::setStreamBufferSize(unsigned int, int) { return kOk; }
+Result System::deviceListChanged()
+{
+    SystemCallback callback = m_Impl->callback;
+    return callback != nullptr ? callback(this, kCallbackDeviceListChanged, nullptr, nullptr) : kOk;
+}
+
 Result System::setCallback(SystemCallback callback)
 {
     m_Impl->callback = callback;
@@ -628,6 +732,8 @@ Result System::init(int maxChannels, uint32_t, void*)
     FAudio_SetEngineProcedureEXT(impl.audio, &Impl::EngineProcedure, &impl);
     FAudio_StartEngine(impl.audio);
     impl.initialized = true;
+    FAudio_GetDeviceCount(impl.audio, &impl.deviceCount);
+    impl.nextDeviceCheck = std::chrono::steady_clock::now() + std::chrono::seconds(1);
     return kOk;
 }
 
@@ -680,9 +786,15 @@ Result System::close()
     impl.audio = nullptr;
     impl.threadStarted = false;
     impl.sounds.clear();
+    impl.unitSilence.reset();
     impl.dsps.clear();
     impl.initialized = false;
     return kOk;
+}
+
+namespace
+{
+float ConeGain(const ChannelSlot& slot, float dx, float dy, float dz, float distance);
 }
 
 Result System::update()
@@ -691,15 +803,40 @@ Result System::update()
     if (!impl.initialized)
         return kErrUninitialized;
     std::lock_guard<std::recursive_timed_mutex> guard(impl.lock);
+    const auto now = std::chrono::steady_clock::now();
+    if (now >= impl.nextDeviceCheck)
+    {
+        impl.nextDeviceCheck = now + std::chrono::seconds(1);
+        uint32_t devices = 0;
+        FAudio_GetDeviceCount(impl.audio, &devices);
+        if (devices != impl.deviceCount)
+        {
+            impl.deviceCount = devices;
+            deviceListChanged();
+        }
+    }
+    // A stream decodes a little each frame (32 KB is about two seconds of
+    // common MPEG): the mixer waits only briefly for the lock held here.
+    for (auto& sound : impl.sounds)
+        if (sound->stream != nullptr)
+        {
+            sound->stream->pump(32 * 1024);
+            sound->frames = sound->stream->frames;
+        }
     for (ChannelSlot& slot : impl.slots)
     {
         if (!slot.inUse)
             continue;
+        const bool streaming = slot.sound != nullptr && slot.sound->stream != nullptr;
+        if (!slot.ended && slot.submitted && slot.voice != nullptr && streaming)
+            impl.QueueStream(slot);
         if (!slot.ended && slot.submitted && slot.voice != nullptr)
         {
             FAudioVoiceState state;
             FAudioSourceVoice_GetState(slot.voice, &state, FAUDIO_VOICE_NOSAMPLESPLAYED);
-            if (state.BuffersQueued == 0)
+            // A stream waiting for its bytes is starved, not ended.
+            if (state.BuffersQueued == 0 && (!streaming || (slot.sound->stream->finished &&
+                                                              slot.streamNext >= slot.sound->stream->pieces.size())))
                 slot.ended = true;
         }
         if (slot.ended)
@@ -721,6 +858,7 @@ Result System::update()
         }
         if (!std::isfinite(slot.rolloffGain))
             slot.rolloffGain = 0;
+        slot.coneGain = ConeGain(slot, dx, dy, dz, distance);
         // The listener's right is up x forward.
         const Vector& f = impl.listenerForward;
         const Vector& u = impl.listenerUp;
@@ -758,6 +896,29 @@ Result System::update()
         reverb->m_Weight = std::isfinite(weight) ? std::clamp(weight, 0.0f, 1.0f) : 0.0f;
     }
     return kOk;
+}
+
+namespace
+{
+// The cone's gain for a listener at (-dx, -dy, -dz) from the source.
+float ConeGain(const ChannelSlot& slot, float dx, float dy, float dz, float distance)
+{
+    const Vector& o = slot.coneOrientation;
+    const float length = std::sqrt(o.x * o.x + o.y * o.y + o.z * o.z);
+    if (slot.coneInside >= 360 && slot.coneOutside >= 360)
+        return 1;
+    if (length <= 1e-6f || distance <= 1e-6f || !std::isfinite(length))
+        return 1;
+    const float cosine = std::clamp(-(dx * o.x + dy * o.y + dz * o.z) / (length * distance), -1.0f, 1.0f);
+    const float angle = std::acos(cosine) * (180.0f / 3.14159265f); // from the orientation, 0..180
+    const float inside = slot.coneInside / 2, outside = std::max(slot.coneOutside / 2, inside);
+    if (angle <= inside)
+        return 1;
+    if (angle >= outside)
+        return slot.coneOutsideVolume;
+    const float t = (angle - inside) / (outside - inside);
+    return 1 + t * (slot.coneOutsideVolume - 1);
+}
 }
 
 Result System::createSound(const char* nameOrData, uint32_t mode, CreateSoundInfo* info, Sound** sound)
@@ -801,8 +962,37 @@ Result System::createSound(const char* nameOrData, uint32_t mode, CreateSoundInf
         m_Impl->sounds.push_back(std::move(made));
         return kOk;
     }
+    if ((mode & kModeCreateStream) != 0 && info != nullptr && info->fileHooks.open != nullptr)
+    {
+        if (!m_Impl->initialized)
+            return kErrUninitialized;
+        auto stream = std::make_unique<Sound::Stream>();
+        result = stream->open(nameOrData, info->fileHooks);
+        if (result != kOk)
+            return result;
+        result = stream->pump(64 * 1024);
+        if (result != kOk)
+            return result;
+        if (!stream->formatKnown())
+            return stream->finished || stream->inputEnded ? kErrFormat : kErrNotReady;
+        auto made = std::make_unique<Sound>();
+        made->system = this;
+        made->mode = mode;
+        made->type = kTypeMpeg;
+        made->format = kFormatPcm16;
+        made->channels = stream->channels;
+        made->bits = 16;
+        made->frequency = static_cast<float>(stream->frequency);
+        made->frames = stream->frames;
+        made->userData = info->userData;
+        made->stream = std::move(stream);
+        std::lock_guard<std::recursive_timed_mutex> guard(m_Impl->lock);
+        *sound = made.get();
+        m_Impl->sounds.push_back(std::move(made));
+        return kOk;
+    }
     if ((mode & (kModeOpenMemory | kModeOpenMemoryPoint)) == 0)
-        return kErrFormat; // only memory data and user sounds reach this kit
+        return kErrFormat; // only memory data, file-hook streams and user sounds reach this kit
     if (nameOrData == nullptr || info == nullptr || info->length == 0)
         return kErrInvalidParam;
     const uint8_t* data = reinterpret_cast<const uint8_t*>(nameOrData);
@@ -947,6 +1137,71 @@ Result System::playSound(int channelIndex, Sound* sound, bool paused, Channel* c
     slot.group = impl.masterGroup;
     slot.mode = sound->mode;
     slot.frequency = sound->frequency;
+    slot.paused = true;
+    impl.ApplySends(slot);
+    *channel = Channel(this, impl.Handle(index));
+    if (!paused)
+        channel->setPaused(false);
+    return kOk;
+}
+
+Result System::playDSP(int channelIndex, DSP* dsp, bool paused, Channel* channel)
+{
+    Impl& impl = *m_Impl;
+    if (channel != nullptr)
+        *channel = Channel();
+    if (dsp == nullptr || channel == nullptr || channelIndex != -1)
+        return kErrInvalidParam;
+    if (!impl.initialized)
+        return kErrUninitialized;
+    std::lock_guard<std::recursive_timed_mutex> guard(impl.lock);
+    if (impl.unitSilence == nullptr)
+    {
+        impl.unitSilence = std::make_unique<Sound>();
+        impl.unitSilence->system = this;
+        impl.unitSilence->mode = kModeLoopNormal | kMode2D;
+        impl.unitSilence->type = kTypeRaw;
+        impl.unitSilence->channels = kMixChannels;
+        impl.unitSilence->frequency = static_cast<float>(impl.rate);
+        impl.unitSilence->frames = 1024;
+        impl.unitSilence->pcm.assign(1024 * kMixChannels, 0.0f);
+    }
+    Sound& silence = *impl.unitSilence;
+    const size_t index = impl.FreeSlotIndex();
+    ChannelSlot& slot = impl.slots[index];
+    UnitEffect* effect = static_cast<UnitEffect*>(HookMalloc(sizeof(UnitEffect)));
+    std::memset(effect, 0, sizeof(UnitEffect));
+    CreateFAPOBaseWithCustomAllocatorEXT(&effect->base, &g_UnitProperties, nullptr, 0, 0, &HookMalloc, &HookFree,
+        &HookRealloc);
+    effect->base.base.Process = &Impl::UnitProcess;
+    effect->base.Destructor = &Impl::ChainDestroy;
+    effect->unit = dsp;
+    effect->impl = &impl;
+    effect->rate = impl.rate;
+    FAudioEffectDescriptor descriptor{reinterpret_cast<FAPO*>(effect), 1, kMixChannels};
+    FAudioEffectChain chain{1, &descriptor};
+    FAudioWaveFormatEx format{};
+    format.wFormatTag = FAUDIO_FORMAT_IEEE_FLOAT;
+    format.nChannels = kMixChannels;
+    format.nSamplesPerSec = impl.rate;
+    format.wBitsPerSample = 32;
+    format.nBlockAlign = 4 * kMixChannels;
+    format.nAvgBytesPerSec = format.nSamplesPerSec * format.nBlockAlign;
+    FAudioSendDescriptor send{0, static_cast<FAudioVoice*>(impl.masterGroup->voice)};
+    FAudioVoiceSends sends{1, &send};
+    FAudioSourceVoice* voice = nullptr;
+    const uint32_t made = FAudio_CreateSourceVoice(impl.audio, &voice, &format, 0, 8.0f, nullptr, &sends, &chain);
+    effect->base.base.Release(effect);
+    if (made != 0)
+        return kErrMemory;
+    dsp->remove();
+    slot.inUse = true;
+    slot.voice = voice;
+    slot.sound = &silence;
+    slot.playedUnit = dsp;
+    slot.group = impl.masterGroup;
+    slot.mode = silence.mode;
+    slot.frequency = silence.frequency;
     slot.paused = true;
     impl.ApplySends(slot);
     *channel = Channel(this, impl.Handle(index));
@@ -1263,7 +1518,36 @@ Result Channel::set3DPanLevel(float level)
 Result Channel::set3DSpread(float degrees)
 {
     NUVRA_CHANNEL_SLOT()
-    slot->spread = degrees;
+    slot->spread = std::isfinite(degrees) ? std::clamp(degrees, 0.0f, 360.0f) : 0.0f;
+    impl->ApplyVolume(*slot);
+    return kOk;
+}
+
+Result Channel::set3DConeSettings(float insideAngle, float outsideAngle, float outsideVolume)
+{
+    NUVRA_CHANNEL_SLOT()
+    auto angle = [](float a) { return std::isfinite(a) ? std::clamp(a, 0.0f, 360.0f) : 360.0f; };
+    slot->coneInside = angle(insideAngle);
+    slot->coneOutside = angle(outsideAngle);
+    slot->coneOutsideVolume = std::isfinite(outsideVolume) ? std::clamp(outsideVolume, 0.0f, 1.0f) : 1.0f;
+    return kOk;
+}
+
+Result Channel::set3DConeOrientation(const Vector* orientation)
+{
+    NUVRA_CHANNEL_SLOT()
+    if (orientation == nullptr)
+        return kErrInvalidParam;
+    slot->coneOrientation = *orientation;
+    return kOk;
+}
+
+Result Channel::getConeGain(float* gain)
+{
+    NUVRA_CHANNEL_SLOT()
+    if (gain == nullptr)
+        return kErrInvalidParam;
+    *gain = (slot->mode & kMode3D) != 0 ? slot->coneGain : 1.0f;
     return kOk;
 }
 
@@ -1299,6 +1583,8 @@ Result Channel::getAudibility(float* gain)
 
 // ---------------------------------------------------------------------------
 // Sound
+
+Sound::~Sound() = default;
 
 Result Sound::release()
 {
@@ -1409,6 +1695,9 @@ Result DSP::release()
     // Taking the lock waits for the block in flight.
     std::lock_guard<std::recursive_timed_mutex> guard(impl->lock);
     remove();
+    for (ChannelSlot& slot : impl->slots)
+        if (slot.inUse && slot.playedUnit == this)
+            impl->FreeSlot(slot);
     impl->dsps.remove_if([this](const std::unique_ptr<DSP>& d) { return d.get() == this; });
     return kOk;
 }

@@ -260,6 +260,14 @@ bool Capture::takeFrame(uint32_t* dest, size_t pixels)
     return true;
 }
 
+HeldFrame::~HeldFrame()
+{
+    if (m_Buffer != nullptr)
+        gst_buffer_unmap(static_cast<GstBuffer*>(m_Buffer), reinterpret_cast<GstMapInfo*>(m_Map));
+    if (m_Sample != nullptr)
+        gst_sample_unref(static_cast<GstSample*>(m_Sample));
+}
+
 void Capture::run()
 {
     pthread_setname_np(pthread_self(), "cameraQueue");
@@ -282,6 +290,21 @@ void Capture::run()
             const size_t rows = std::min(static_cast<size_t>(height), map.size / stride);
             m_FrameWidth = width;
             m_FrameHeight = height;
+            if (m_Handler && rows > 0)
+            {
+                // The frame keeps the sample and its mapping; a short buffer
+                // gives only the rows it holds.
+                std::shared_ptr<HeldFrame> held(new HeldFrame());
+                static_assert(sizeof(GstMapInfo) <= sizeof(held->m_Map), "the map fits its cell");
+                std::memcpy(held->m_Map, &map, sizeof(GstMapInfo));
+                held->m_Sample = sample;
+                held->m_Buffer = buffer;
+                held->m_Pixels = reinterpret_cast<const uint32_t*>(map.data);
+                held->m_Width = width;
+                held->m_Height = static_cast<int>(rows);
+                m_Handler(std::move(held));
+                continue;
+            }
             {
                 // The back half is the capture's alone until the swap; frames
                 // larger than the buffer are clipped to it.

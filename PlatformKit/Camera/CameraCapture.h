@@ -10,11 +10,14 @@
 // ranges min-max (for example 2-30,2-60; empty means 1-30). Frames are copied
 // on the capture's own thread ("cameraQueue") into the back half of a double
 // buffer, flipped so the bottom row comes first, and swapped under a mutex; the
-// main thread takes the front half. No engine dependency.
+// main thread takes the front half. With a frame handler the frames are
+// handed over held instead, for the owner to take to its own thread. No
+// engine dependency.
 #pragma once
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -58,6 +61,28 @@ int ChoosePreset(const CameraInfo& camera, int width);
 // -1 without ranges.
 int ChooseRateRange(const std::vector<RateRange>& ranges, float rate);
 
+// A camera frame held as it came (top row first, rows of width pixels),
+// not copied: the captured buffer stays mapped until the frame goes.
+class HeldFrame
+{
+public:
+    ~HeldFrame();
+    HeldFrame(const HeldFrame&) = delete;
+    HeldFrame& operator=(const HeldFrame&) = delete;
+    int width() const { return m_Width; }
+    int height() const { return m_Height; }
+    const uint32_t* pixels() const { return m_Pixels; }
+
+private:
+    friend class Capture;
+    HeldFrame() = default;
+    void* m_Sample = nullptr;
+    void* m_Buffer = nullptr;
+    alignas(16) unsigned char m_Map[160] = {};
+    const uint32_t* m_Pixels = nullptr;
+    int m_Width = 0, m_Height = 0;
+};
+
 // One capture from one camera.
 class Capture
 {
@@ -85,6 +110,10 @@ public:
     // Copies the newest frame into dest (setBuffer's layout) and clears the
     // new-frame mark; false when none came.
     bool takeFrame(uint32_t* dest, size_t pixels);
+    // Set before start: each frame is handed over held, on the capture's
+    // thread, instead of being copied into the double buffer.
+    using FrameHandler = std::function<void(std::shared_ptr<const HeldFrame>)>;
+    void setFrameHandler(FrameHandler handler) { m_Handler = std::move(handler); }
     bool isFrontFacing() const { return m_FrontFacing; }
     int presetIndex() const { return m_Preset; }
     int rateRangeIndex() const { return m_RateRange; }
@@ -103,5 +132,6 @@ private:
     int m_RowPixels = 0, m_Rows = 0;
     bool m_FrontFacing = false;
     int m_Preset = -1, m_RateRange = -1;
+    FrameHandler m_Handler;
 };
 }

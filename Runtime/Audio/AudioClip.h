@@ -3,17 +3,26 @@
 #pragma once
 
 #include "PlatformKit/Audio/AudioKit.h"
+#include "Runtime/Core/Cache/ResourceImage.h"
 #include "Runtime/Core/Objects/NamedObject.h"
+#include "Runtime/Core/Transfer/BinaryReadTransfer.h"
 
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 class AudioSource;
+class WWW;
 
 // The sound type of a file extension (lower-cased; 0 when unknown).
 int AudioTypeFromExtension(const std::string& extension);
+
+// The whole size of a download guessed from the bytes so far and its
+// progress (0..1): the bytes so far while the progress says nothing (0,
+// negative or not finite), never less than the bytes so far.
+uint64_t EstimateDownloadSize(uint64_t bytesSoFar, float progress);
 
 class AudioClip : public NamedObject
 {
@@ -38,6 +47,24 @@ public:
         transfer.Transfer(m_UseHardware, "m_UseHardware", 0x10);
         transfer.Align();
         transfer.Transfer(m_Stream, "m_Stream", 0x10);
+        // A streamed clip read from a file that has a streamed resource
+        // image stores the size and offset of its stretch of that image in
+        // place of the bytes.
+        if constexpr (std::is_same_v<TransferFunction, BinaryReadTransfer>)
+        {
+            const ResourceImage* image = transfer.GetCursor().GetResourceImage(2);
+            if (m_Stream == 2 && image != nullptr)
+            {
+                uint32_t size = 0, offset = 0;
+                transfer.Transfer(size, "size");
+                transfer.Transfer(offset, "offset");
+                m_StreamPath = image->GetPath();
+                m_StreamOffset = offset;
+                m_StreamSize = size;
+                m_AudioData.clear();
+                return;
+            }
+        }
         transfer.Transfer(m_AudioData, "m_AudioData", 0x10);
         transfer.Align();
     }
@@ -48,7 +75,8 @@ public:
     void Reload();
     // A paused channel for one playback, or null.
     plat::audio::Channel CreateChannel(AudioSource* source);
-    bool IsReadyToPlay() const { return m_ReadyState == 0; }
+    // A download-fed clip tries to make its sound again on every ask.
+    bool IsReadyToPlay();
     void Set3D(bool value);
     bool Is3D() const { return m_3D; }
     float GetLengthSeconds() const;
@@ -59,6 +87,12 @@ public:
     uint32_t GetKitMode() const;
 
     bool InitFromMemory(const uint8_t* bytes, size_t length, bool is3D, int loadType, int audioType, int format);
+    // A clip fed by a download: streamed, an MPEG download plays while its
+    // bytes arrive; otherwise (and for other types) it gets its sound once
+    // the download is done. Holds a reference to the download.
+    void InitFromDownload(WWW& download, bool is3D, bool streamed, int audioType);
+    bool IsStreamedFromDownload() const { return m_Download != nullptr && m_StreamedFromDownload; }
+    const std::string& GetStreamResourcePath() const { return m_StreamPath; }
     // A clip made by a script: the reader fills its interleaved float samples
     // (at most 4096 floats a call) before the sound is made; without a reader
     // the clip is silent. False when the size cannot be held or the kit
@@ -85,4 +119,13 @@ private:
     plat::audio::Sound* m_Sound = nullptr;
     int m_ReadyState = 3;
     bool m_UserClip = false;
+    WWW* m_Download = nullptr;
+    bool m_StreamedFromDownload = false;
+    // The stretch of a streamed resource image the clip plays from.
+    std::string m_StreamPath;
+    uint32_t m_StreamOffset = 0, m_StreamSize = 0;
+
+    plat::audio::Sound* CreateResourceSound();
+    plat::audio::Sound* CreateDownloadSound();
+    void ReadFormatBack();
 };

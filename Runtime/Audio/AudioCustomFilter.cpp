@@ -1,4 +1,5 @@
 #include "Runtime/Audio/AudioCustomFilter.h"
+#include "Runtime/Audio/AudioSource.h"
 
 #include "Runtime/Audio/AudioManager.h"
 #include "Runtime/Core/Objects/Object.h"
@@ -22,10 +23,14 @@ namespace AudioCustomFilterDetail
     {
         ~CustomFilter() override
         {
-            // Releasing the unit waits for the block in flight.
+            if (playingSource != nullptr)
+                playingSource->ForgetPlayedFilter(dsp);
+            // Releasing the unit waits for the block in flight (and ends the
+            // channel that played it).
             if (dsp != nullptr)
                 dsp->release();
         }
+        AudioSource* playingSource = nullptr;
         MonoBehaviour* behaviour = nullptr;
         DSP* dsp = nullptr;
         MonoDomain* domain = nullptr;
@@ -141,6 +146,13 @@ DSP* GetScriptFilterUnit(AudioCustomFilter* filter)
 {
     CustomFilter* custom = dynamic_cast<CustomFilter*>(filter);
     return custom != nullptr ? custom->dsp : nullptr;
+}
+
+void SetScriptFilterPlayingSource(DSP* unit, AudioSource* source)
+{
+    void* data = nullptr;
+    if (unit != nullptr && unit->getUserData(&data) == kOk && data != nullptr)
+        static_cast<CustomFilter*>(data)->playingSource = source;
 }
 
 void InstallScriptFilterThreadHooks(System& system)

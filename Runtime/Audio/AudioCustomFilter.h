@@ -18,6 +18,10 @@ class MonoBehaviour;
 // the kit is not running); the unit of a filter.
 AudioCustomFilter* CreateScriptFilter(MonoBehaviour& behaviour);
 plat::audio::DSP* GetScriptFilterUnit(AudioCustomFilter* filter);
+class AudioSource;
+// The source that plays a script filter's unit as its sound (null: none);
+// a filter that goes away first tells that source to forget the unit.
+void SetScriptFilterPlayingSource(plat::audio::DSP* unit, AudioSource* source);
 // The kit's mixer-thread hooks: the lasting attach ends before the thread.
 void InstallScriptFilterThreadHooks(plat::audio::System& system);
 // Every behaviour that owns a filter re-applies its bypass (after a reload).

@@ -126,6 +126,31 @@ bool AudioManager::ConfigureOutput()
     return CheckKitResult(m_System->init(100, 0, nullptr), "FMOD failed to initialize ... ");
 }
 
+// The kit's system callback: when the output devices change, sound goes
+// on on the default device.
+Result AudioManager::DeviceListCallback(System* system, int type, void*, void*)
+{
+    if (type != kCallbackDeviceListChanged || system == nullptr)
+        return kOk;
+    int drivers = 0;
+    Result result = system->getNumDrivers(&drivers);
+    if (result != kOk || drivers == 0)
+        return result;
+    result = system->setDriver(0);
+    if (result != kOk)
+    {
+        char message[1024];
+        std::snprintf(message, sizeof(message),
+            "Default audio device was changed, but the audio system failed to initialize it (%s). This may be because the "
+            "audio device that Nuvra was started on and the device switched to have different sampling rates or speaker "
+            "configurations. To get sound back you can either adjust the sampling rate on the new device (on Windows using "
+            "the control panel, on Mac via the Audio MIDI Setup application), switch back to the old device or restart Nuvra.",
+            ResultText(result));
+        ErrorString(message);
+    }
+    return result;
+}
+
 bool AudioManager::InitAudioSystem()
 {
     if (m_System == nullptr)
@@ -138,6 +163,8 @@ bool AudioManager::InitAudioSystem()
     if (!ConfigureOutput())
         return false;
     if (!CheckKitResult(m_System->setStreamBufferSize(64000, 8), "FMOD failed to initialize ... "))
+        return false;
+    if (!CheckKitResult(m_System->setCallback(&DeviceListCallback), "FMOD failed to setup system callbacks ... "))
         return false;
     if (!CheckKitResult(m_System->set3DRolloffCallback(&AudioSourceRolloffCallback),
             "FMOD failed to setup channel callbacks ... "))

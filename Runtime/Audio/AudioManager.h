@@ -110,6 +110,7 @@ public:
     uint64_t GetPausedDSPClocks() const { return m_PausedClocks; }
 
 private:
+    static plat::audio::Result DeviceListCallback(plat::audio::System* system, int type, void* data1, void* data2);
     bool ConfigureOutput();
     void ApplySettings();
     void ProcessScheduledSources();

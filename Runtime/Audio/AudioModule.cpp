@@ -131,19 +131,11 @@ namespace AudioModuleDetail
                 ErrorString(message);
                 return nullptr;
             }
-            // The clip is made from the bytes that have arrived once the
-            // download is done.
-            if (!request.IsDone())
-                return nullptr;
             AudioClip* clip = NewClip();
             if (clip == nullptr)
                 return nullptr;
             clip->SetName(GetLastPathNameComponent(url).c_str());
-            if (!clip->InitFromMemory(request.GetData(), request.GetSize(), threeD, 0, type, 0))
-            {
-                DestroyObjectNow(clip);
-                return nullptr;
-            }
+            clip->InitFromDownload(request, threeD, stream, type);
             return clip;
         }
 

@@ -6,6 +6,7 @@
 #include "Runtime/Audio/AudioListener.h"
 #include "Runtime/Audio/AudioManager.h"
 #include "Runtime/Core/GameObjects/GameObject.h"
+#include "Runtime/Core/Math/QuaternionMath.h"
 #include "Runtime/Core/Managers/PlayerFrame.h"
 #include "Runtime/Core/Managers/TimeManager.h"
 #include "Runtime/Core/Objects/Messages.h"
@@ -211,6 +212,7 @@ void AudioSource::ApplyParameters()
     SetPitch(m_Pitch);
     const float minDistance = m_MinDistance, maxDistance = m_MaxDistance;
     ForEachChannel([&](Channel& channel, bool oneShot, float scale) {
+        channel.set3DConeSettings(m_ConeInside, m_ConeOutside, m_ConeOutsideVolume);
         channel.set3DDopplerLevel(m_DopplerLevel);
         channel.setPriority(m_Priority);
         channel.set3DMinMaxDistance(minDistance, maxDistance);
@@ -426,6 +428,8 @@ void AudioSource::Play(double time)
     }
     if (clip != nullptr)
         m_Channel = clip->CreateChannel(this);
+    else if (!PlayFirstScriptFilter(*manager))
+        return;
     if (!m_Channel)
         return;
     m_Channel.setChannelGroup(m_DryGroup);
@@ -482,11 +486,54 @@ void AudioSource::Pause()
         m_Channel.setPaused(true);
 }
 
+// Without a clip the source's sound is what its first filter writes, when
+// that filter is a script's.
+bool AudioSource::PlayFirstScriptFilter(AudioManager& manager)
+{
+    const std::vector<DSP*> units = GetFilterDSPs(true);
+    if (units.empty())
+        return false;
+    void* data = nullptr;
+    units.front()->getUserData(&data);
+    if (data == nullptr)
+    {
+        GameObject* go = GetGameObjectPtr();
+        char message[512];
+        std::snprintf(message, sizeof(message),
+            "Only custom filters can be played. Please add a custom filter or an audioclip to the audiosource (%s).",
+            go != nullptr ? go->GetName() : "");
+        WarningStringObject(message, GetInstanceID());
+        return false;
+    }
+    ReleasePlayedFilter();
+    m_PlayedFilter = units.front();
+    SetScriptFilterPlayingSource(m_PlayedFilter, this);
+    m_PlayedFilter->remove();
+    int result = manager.GetSystem()->playDSP(-1, m_PlayedFilter, true, &m_Channel);
+    if (result == kOk)
+        result = m_Channel.setMode(kMode3D);
+    if (result != kOk)
+    {
+        ErrorStringObject(ResultText(result), GetInstanceID());
+        return false;
+    }
+    return true;
+}
+
+void AudioSource::ForgetPlayedFilter(DSP* unit)
+{
+    if (unit == nullptr || unit != m_PlayedFilter)
+        return;
+    m_PlayedFilter = nullptr;
+    m_Channel = Channel();
+}
+
 void AudioSource::ReleasePlayedFilter()
 {
     if (m_PlayedFilter == nullptr)
         return;
     m_PlayedFilter->remove();
+    SetScriptFilterPlayingSource(m_PlayedFilter, nullptr);
     m_PlayedFilter = nullptr;
 }
 
@@ -674,10 +721,18 @@ void AudioSource::Update3D(float inverseDeltaTime)
             t = m_MaxDistance > 0 ? Magnitude(position - listener->GetLastPosition()) / m_MaxDistance : 0.0f;
     const float panLevel = Clamp01(CurveValue(m_PanLevelCurve, t));
     const float spread = 360 * CurveValue(m_SpreadCurve, t);
+    // The cone faces the rotation's Euler angles, normalised.
+    Vector3f euler(0, 0, 0);
+    QuaternionToEuler(go->GetTransformComponent()->GetRotation(), euler);
+    const float eulerLength = Magnitude(euler);
+    const Vector orientation = eulerLength > 0.00001f ? ToKit(euler / eulerLength) : Vector{};
+    const bool hasClip = GetAudioClip() != nullptr;
     ForEachChannel([&](Channel& c, bool, float) {
+        c.set3DConeOrientation(&orientation);
         c.set3DAttributes(&kitPosition, &kitVelocity);
         c.set3DPanLevel(panLevel);
-        c.set3DSpread(spread);
+        if (hasClip)
+            c.set3DSpread(spread);
     });
     // A low-pass filter beside the source whose level curve has more than
     // one key follows the distance: 22000 Hz at level 0, 10 Hz at level 1.

@@ -19,6 +19,7 @@
 #include <vector>
 
 class AudioClip;
+class AudioManager;
 
 // Float seconds x rate to a 64-bit clock: NaN and negatives give 0, values
 // past the range the largest clock.
@@ -139,6 +140,8 @@ public:
     void Pause();
     void Stop(bool stopOneShots);
     void StopChannel(plat::audio::Channel channel);
+    // The script filter this source plays as its sound is going away.
+    void ForgetPlayedFilter(plat::audio::DSP* unit);
     bool IsPlaying();
     void AdjustScheduledDelays(uint64_t clocks);
     void SetScheduledStartTime(double time);
@@ -224,6 +227,7 @@ private:
     std::vector<plat::audio::DSP*> GetFilterDSPs(bool create);
     void Update3D(float inverseDeltaTime);
     void ReleasePlayedFilter();
+    bool PlayFirstScriptFilter(AudioManager& manager);
 
     AnimationCurve m_PanLevelCurve;
     AnimationCurve m_SpreadCurve;

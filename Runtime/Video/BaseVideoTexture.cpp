@@ -134,6 +134,38 @@ void BaseVideoTexture::UploadTextureData()
     m_UpdatedThisFrame = true;
 }
 
+void BaseVideoTexture::UploadHeldFrame(const uint32_t* pixels, int width, int height, bool first)
+{
+    GfxDeviceBase* device = GetGfxDeviceBase();
+    const int w = std::min(width, m_TextureWidth), h = std::min(height, m_TextureHeight);
+    if (pixels == nullptr || w <= 0 || h <= 0)
+        return;
+    if (first)
+    {
+        const std::vector<uint32_t> scratch(
+            static_cast<size_t>(m_TextureWidth) * m_TextureHeight, FillFor(GetBufferTextureFormat()));
+        UploadFullTexture(scratch.data());
+        if (device != nullptr)
+            device->SetTextureParams(m_TexID, kTexDim2D, 1, 1, 1, false);
+    }
+    if (device != nullptr)
+    {
+        const uint32_t* rows = pixels;
+        std::vector<uint32_t> clipped;
+        if (w != width)
+        {
+            clipped.resize(static_cast<size_t>(w) * h);
+            for (int y = 0; y < h; ++y)
+                std::copy(pixels + static_cast<size_t>(y) * width, pixels + static_cast<size_t>(y) * width + w,
+                    clipped.begin() + static_cast<ptrdiff_t>(y) * w);
+            rows = clipped.data();
+        }
+        device->UploadTextureSubData2D(m_TexID, reinterpret_cast<const uint8_t*>(rows),
+            static_cast<size_t>(w) * h * 4, 0, 0, 0, w, h, GetBufferTextureFormat(), ColorSpaceForUpload());
+    }
+    m_UpdatedThisFrame = true;
+}
+
 bool BaseVideoTexture::ExtractImage(ImageReference* destination, int) const
 {
     const uint32_t* frame = GetFrameBuffer();

@@ -50,6 +50,10 @@ public:
     void ReleaseVideoMemory();
     // Repeats the frame's edge into the spare column and row and uploads.
     void UploadTextureData();
+    // A non-readable texture's frame, held elsewhere, goes straight to the
+    // graphics texture (rows of width pixels, clipped to the texture); the
+    // first one after InitVideoMemory makes the texture.
+    void UploadHeldFrame(const uint32_t* pixels, int width, int height, bool first);
 
     uint32_t* GetFrameBuffer() { return m_FrameBuffer.empty() ? nullptr : m_FrameBuffer.data() + m_BufferWidth; }
     const uint32_t* GetFrameBuffer() const { return m_FrameBuffer.empty() ? nullptr : m_FrameBuffer.data() + m_BufferWidth; }

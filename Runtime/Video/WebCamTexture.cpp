@@ -1,5 +1,6 @@
 #include "Runtime/Video/WebCamTexture.h"
 
+#include "PlatformKit/RunLoop/RunLoop.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Graphics/Textures/ScreenManager.h"
 #include "Runtime/Graphics/Textures/TextureFormat.h"
@@ -50,6 +51,26 @@ void WebCamTexture::CreateCapture()
     if (static_cast<size_t>(index) >= cameras.size())
         return;
     m_Capture = std::make_unique<Capture>();
+    m_Held.reset();
+    if (!IsReadable())
+    {
+        // Frames go to the main thread as they came; one that arrives after
+        // the texture has gone finds nothing to go to.
+        m_Held = std::make_shared<HeldFrames>();
+        plat::RunLoop* loop = plat::RunLoop::main();
+        std::weak_ptr<HeldFrames> target = m_Held;
+        m_Capture->setFrameHandler([loop, target](std::shared_ptr<const HeldFrame> frame) {
+            if (loop == nullptr || !plat::RunLoop::isLive(loop))
+                return;
+            loop->postFromAnyThread([target, frame = std::move(frame)]() mutable {
+                if (std::shared_ptr<HeldFrames> held = target.lock())
+                {
+                    held->frame = std::move(frame);
+                    held->updated = true;
+                }
+            });
+        });
+    }
     const float fps = std::isfinite(m_RequestedFPS) ? std::clamp(m_RequestedFPS, -1e6f, 1e6f) : 0.0f;
     m_CaptureStarted = m_Capture->open(cameras[static_cast<size_t>(index)], m_RequestedWidth, static_cast<int>(fps));
     m_NeedsInit = true;
@@ -62,6 +83,7 @@ void WebCamTexture::ReleaseCapture()
     if (m_Capture != nullptr)
         m_Capture->stop();
     m_Capture.reset();
+    m_Held.reset();
     m_CaptureStarted = false;
 }
 
@@ -93,6 +115,22 @@ void WebCamTexture::Stop()
 
 void WebCamTexture::UpdateFrame()
 {
+    if (m_Capture != nullptr && m_Held != nullptr)
+    {
+        if (!m_Held->updated || m_Held->frame == nullptr)
+            return;
+        m_Held->updated = false;
+        const std::shared_ptr<const HeldFrame> frame = m_Held->frame;
+        const bool first = m_NeedsInit;
+        if (first)
+        {
+            if (!InitVideoMemory(frame->width(), frame->height()))
+                return;
+            m_NeedsInit = false;
+        }
+        UploadHeldFrame(frame->pixels(), frame->width(), frame->height(), first);
+        return;
+    }
     if (m_Capture == nullptr || !m_Capture->hasNewFrame())
         return;
     if (m_NeedsInit || GetFrameBuffer() == nullptr)
@@ -130,8 +168,9 @@ bool WebCamTexture::CanSetReadable(bool readable) const
         ErrorString("Can't change readable state while already playing.");
         return false;
     }
-    if (readable)
-        return true;
-    WarningString("Can't change readable state because CVOpenGLESTextureCache is not supported.");
-    return false;
+    // Non-readable frames upload from the captured buffer itself.
+    (void)readable;
+    return true;
 }
+
+bool WebCamTexture::IsVideoVerticallyMirrored() const { return m_Capture != nullptr && m_Held != nullptr; }

@@ -4,8 +4,10 @@
 // thread copies frames into a double buffer, and the texture takes the
 // newest one at most once per rendered frame. Frames arrive as RGBA32, which
 // every GL ES device uploads as it is (GStreamer converts the camera's
-// format). Frames always take the copy path: the device has no zero-copy
-// camera textures, so the texture stays readable.
+// format). A readable texture keeps a copy of each frame in memory; a
+// non-readable one gets the captured frames held as they came, posted to the
+// main run loop, and uploads them to its graphics texture without a copy in
+// memory (top row first, so it reads as vertically mirrored).
 #pragma once
 
 #include "PlatformKit/Camera/CameraCapture.h"
@@ -28,6 +30,7 @@ public:
     void Pause() override;
     void Stop() override;
     int GetVideoRotationAngle() const override;
+    bool IsVideoVerticallyMirrored() const override;
     int GetBufferTextureFormat() const override;
     bool CanSetReadable(bool readable) const override;
     bool IsCaptureStarted() const { return m_CaptureStarted; }
@@ -60,4 +63,12 @@ private:
     bool m_CaptureStarted = false;
     bool m_NeedsInit = true;
     std::unique_ptr<plat::camera::Capture> m_Capture;
+    // The newest held frame a non-readable capture posted; the posts reach
+    // it only while the texture lives.
+    struct HeldFrames
+    {
+        std::shared_ptr<const plat::camera::HeldFrame> frame;
+        bool updated = false;
+    };
+    std::shared_ptr<HeldFrames> m_Held;
 };

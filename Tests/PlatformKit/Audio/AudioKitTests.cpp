@@ -455,3 +455,105 @@ TEST_F(AudioKit, DopplerRaisesAnApproachingSource)
     channel.getDopplerRatio(&ratio);
     EXPECT_FLOAT_EQ(ratio, 1.0f);
 }
+
+// Spread of a mono 3D tone hard right of the listener (within its minimum
+// distance, so at full gain): 0 keeps it right, 180 puts it in both
+// speakers alike, 360 mirrors it to the left.
+TEST_F(AudioKit, SpreadWidensAndMirrorsADirectedSound)
+{
+    std::vector<int16_t> pcm = Sine(1000, 0.5f, 4800);
+    CreateSoundInfo info;
+    info.length = static_cast<uint32_t>(pcm.size() * 2);
+    info.numChannels = 1;
+    info.defaultFrequency = kRate;
+    info.format = kFormatPcm16;
+    Sound* sound = nullptr;
+    ASSERT_EQ(m_System->createSound(reinterpret_cast<const char*>(pcm.data()),
+                  kModeOpenMemory | kModeOpenRaw | kMode3D | kModeLoopNormal, &info, &sound),
+        kOk);
+    Channel channel;
+    ASSERT_EQ(m_System->playSound(-1, sound, true, &channel), kOk);
+    channel.set3DMinMaxDistance(20, 100);
+    const Vector right{5, 0, 0}, still{};
+    channel.set3DAttributes(&right, &still);
+    channel.setPaused(false);
+    struct Case
+    {
+        float spread, left, right;
+    } cases[] = {{0, 0, 0.5f}, {180, 0.3536f, 0.3536f}, {360, 0.5f, 0}, {-90, 0, 0.5f}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.spread);
+        ASSERT_EQ(channel.set3DSpread(c.spread), kOk);
+        m_System->update();
+        EXPECT_NEAR(ToneAmplitude(Mixed(), 1000), c.left, 0.02f);
+        std::vector<float> mixedRight(480);
+        m_Master->getWaveData(mixedRight.data(), 480, 1);
+        EXPECT_NEAR(ToneAmplitude(mixedRight, 1000), c.right, 0.02f);
+    }
+}
+
+// The cone of a 3D channel facing +z, the listener at the origin: inside
+// half the inside angle full gain, beyond half the outside angle the outside
+// volume, linear between; 360 / 360 (and no orientation) is no cone.
+TEST_F(AudioKit, TheConeGivesTheOutsideVolumeBehindTheSource)
+{
+    Sound* sound = Tone(1000, 0.5f, 4800);
+    ASSERT_EQ(sound->setMode(kMode3D), kOk);
+    Channel channel;
+    ASSERT_EQ(m_System->playSound(-1, sound, true, &channel), kOk);
+    channel.set3DMinMaxDistance(20, 100);
+    const Vector facing{0, 0, 1}, still{};
+    channel.set3DConeOrientation(&facing);
+    struct Case
+    {
+        Vector position; // the source; the listener is at the origin
+        float inside, outside, outsideVolume, gain;
+    } cases[] = {
+        {{0, 0, -5}, 90, 180, 0.25f, 1},       // listener straight ahead
+        {{0, 0, 5}, 90, 180, 0.25f, 0.25f},    // behind
+        {{5, 0, 0}, 90, 270, 0.25f, 0.625f},   // 90 degrees off: halfway from 45 to 135
+        {{0, 0, 5}, 360, 360, 0.25f, 1},       // no cone
+    };
+    channel.setPaused(false);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.gain);
+        channel.set3DConeSettings(c.inside, c.outside, c.outsideVolume);
+        channel.set3DAttributes(&c.position, &still);
+        m_System->update();
+        float gain = 0;
+        ASSERT_EQ(channel.getConeGain(&gain), kOk);
+        EXPECT_NEAR(gain, c.gain, 1e-4f);
+    }
+    // The gain reaches the mix.
+    EXPECT_NEAR(ToneAmplitude(Mixed(), 1000), 0.3536f, 0.02f);
+    const Vector behind{0, 0, 5};
+    channel.set3DConeSettings(90, 180, 0.25f);
+    channel.set3DAttributes(&behind, &still);
+    m_System->update();
+    EXPECT_NEAR(ToneAmplitude(Mixed(), 1000), 0.25f * 0.3536f, 0.01f);
+}
+
+// The system callback hears of device-list changes only: a second of
+// updates over an unchanged list calls it never, a change once with its type.
+TEST_F(AudioKit, TheSystemCallbackHearsOfDeviceListChanges)
+{
+    static int calls = 0, lastType = -1;
+    calls = 0;
+    m_System->setCallback([](System*, int type, void*, void*) -> Result {
+        ++calls;
+        lastType = type;
+        return kOk;
+    });
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(1100);
+    while (std::chrono::steady_clock::now() < end)
+    {
+        m_System->update();
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(m_System->deviceListChanged(), kOk);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(lastType, kCallbackDeviceListChanged);
+}

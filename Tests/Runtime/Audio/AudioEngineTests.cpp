@@ -15,11 +15,14 @@
 #include "Runtime/Core/Scripting/ModuleInterfaces.h"
 #include "Runtime/Core/Transform/Transform.h"
 #include "Runtime/Loading/Persistent/LoadingModule.h"
+#include "Runtime/Loading/Persistent/PersistentManager.h"
+#include "Tools/DataBuild/SerializedFileWriter.h"
 #include "Runtime/Physics/PhysicsModule.h"
 #include "Runtime/Player/Player.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
 
 #include <gtest/gtest.h>
+#include <sndfile.h>
 
 #include <chrono>
 #include <cmath>
@@ -226,6 +229,32 @@ TEST(AudioClocks, ConversionsSaturate)
     EXPECT_EQ(SaturatingUInt32(std::numeric_limits<double>::infinity()), std::numeric_limits<uint32_t>::max());
 }
 
+// The whole size of a download guessed from its bytes so far: a progress
+// that says nothing gives the bytes so far, sizes past 4 GB stay whole.
+TEST(AudioDownloadSize, EstimateFromTheProgress)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case
+    {
+        uint64_t bytes;
+        float progress;
+        uint64_t size;
+    } cases[] = {
+        {1000, 0.25f, 4000},
+        {1000, 1.0f, 1000},
+        {1000, 0.0f, 1000},
+        {1000, -0.5f, 1000},
+        {1000, nan, 1000},
+        {1000, inf, 1000},
+        {1000, 2.0f, 1000},          // never less than what has arrived
+        {3000000000ull, 0.5f, 6000000000ull},
+        {1000, 1e-30f, 1000},        // a guess past 64 bits says nothing
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(EstimateDownloadSize(c.bytes, c.progress), c.size) << c.bytes << " at " << c.progress;
+}
+
 // A bad clip asset gets the kit's text logged and no sound; its source plays
 // nothing and the engine carries on.
 TEST_F(AudioEngineTest, ABadClipGetsTheKitsResultAndNoSound)
@@ -239,6 +268,41 @@ TEST_F(AudioEngineTest, ABadClipGetsTheKitsResultAndNoSound)
     source->Play(0);
     EXPECT_FALSE(source->IsPlaying());
     GetAudioManager().Update();
+}
+
+// Without a clip a source plays only a script filter; a built-in filter
+// first gets the warning with the game object's name and no channel.
+TEST_F(AudioEngineTest, AClipLessSourceRefusesABuiltInFilter)
+{
+    Start(Node(30, "Filtered", ", {169, &33}, {82, &32}") +
+          "object 32 AudioSource\n  m_GameObject = &30\n  m_Enabled = true\n  m_PlayOnAwake = false\n" +
+          "object 33 AudioLowPassFilter\n  m_GameObject = &30\n  m_Enabled = true\n  m_CutoffFrequency = 600\n");
+    AudioSource* source = Find<AudioSource>("Filtered");
+    ASSERT_NE(source, nullptr);
+    source->Play(0);
+    EXPECT_FALSE(source->IsPlaying());
+    EXPECT_NE(console.Text().find("Only custom filters can be played. Please add a custom filter or an audioclip to the "
+                                  "audiosource (Filtered)."),
+        std::string::npos)
+        << console.Text();
+    GetAudioManager().Update();
+}
+
+// The manager's device-list handler is the kit's system callback from
+// start-up: a change of the output devices keeps the sound going on the
+// default device, with nothing logged.
+TEST_F(AudioEngineTest, ADeviceListChangeKeepsTheSoundOnTheDefaultDevice)
+{
+    Start(Clip(20, "Ramp", WavBytes(Ramp(100))) + Node(30, "Player", ", {82, &32}") + Source(32, 30, 20, "  Loop = true\n"));
+    AudioSource* source = Find<AudioSource>("Player");
+    ASSERT_NE(source, nullptr);
+    source->Play(0);
+    ASSERT_TRUE(source->IsPlaying());
+    console.Clear();
+    EXPECT_EQ(GetAudioManager().GetSystem()->deviceListChanged(), plat::audio::kOk);
+    GetAudioManager().Update();
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_EQ(console.Text().find("Default audio device was changed"), std::string::npos) << console.Text();
 }
 
 TEST_F(AudioEngineTest, PausingFreezesTheDSPTimeAndResumesWithoutAJump)
@@ -305,4 +369,129 @@ TEST_F(AudioEngineTest, AutomaticVelocityModeFollowsAParentBody)
           Node(40, "Child", "", "0, 0, 0", 31) + Node(50, "Free", ""));
     EXPECT_EQ(GetAutomaticVelocityUpdateMode(&Find<Transform>("Child")->GetGameObject()), 1);
     EXPECT_EQ(GetAutomaticVelocityUpdateMode(&Find<Transform>("Free")->GetGameObject()), 2);
+}
+
+namespace AudioEngineTestsDetail
+{
+    // Seconds of a mono 1000 Hz sine of amplitude 0.5 at 48000 Hz as MP3.
+    std::vector<uint8_t> Mp3Tone(double seconds)
+    {
+        struct Memory
+        {
+            std::vector<uint8_t> bytes;
+            sf_count_t at = 0;
+        } memory;
+        SF_VIRTUAL_IO io{};
+        io.get_filelen = [](void* user) -> sf_count_t { return static_cast<sf_count_t>(static_cast<Memory*>(user)->bytes.size()); };
+        io.seek = [](sf_count_t offset, int whence, void* user) -> sf_count_t {
+            Memory& m = *static_cast<Memory*>(user);
+            m.at = whence == SEEK_SET ? offset : whence == SEEK_CUR ? m.at + offset : static_cast<sf_count_t>(m.bytes.size()) + offset;
+            return m.at;
+        };
+        io.read = [](void*, sf_count_t, void*) -> sf_count_t { return 0; };
+        io.write = [](const void* data, sf_count_t count, void* user) -> sf_count_t {
+            Memory& m = *static_cast<Memory*>(user);
+            const size_t end = static_cast<size_t>(m.at + count);
+            if (m.bytes.size() < end)
+                m.bytes.resize(end);
+            std::memcpy(&m.bytes[static_cast<size_t>(m.at)], data, static_cast<size_t>(count));
+            m.at += count;
+            return count;
+        };
+        io.tell = [](void* user) -> sf_count_t { return static_cast<Memory*>(user)->at; };
+        SF_INFO info{};
+        info.samplerate = 48000;
+        info.channels = 1;
+        info.format = SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III;
+        SNDFILE* file = sf_open_virtual(&io, SFM_WRITE, &info, &memory);
+        if (file == nullptr)
+            return {};
+        std::vector<float> samples(static_cast<size_t>(seconds * 48000));
+        for (size_t i = 0; i < samples.size(); ++i)
+            samples[i] = 0.5f * static_cast<float>(std::sin(2 * M_PI * 1000.0 * static_cast<double>(i) / 48000.0));
+        sf_write_float(file, samples.data(), static_cast<sf_count_t>(samples.size()));
+        sf_close(file);
+        return memory.bytes;
+    }
+
+    // The stored bytes of a streamed clip whose sound is a stretch of the
+    // file's streamed resource image.
+    std::vector<uint8_t> StreamedClipBytes(const std::string& name, int type, uint32_t size, uint32_t offset)
+    {
+        std::vector<uint8_t> out;
+        auto u32 = [&out](uint32_t v) { for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i))); };
+        u32(static_cast<uint32_t>(name.size()));
+        out.insert(out.end(), name.begin(), name.end());
+        while (out.size() % 4 != 0)
+            out.push_back(0);
+        u32(2);                 // m_Format
+        u32(static_cast<uint32_t>(type));
+        out.push_back(0);       // m_3D
+        out.push_back(0);       // m_UseHardware
+        out.push_back(0);
+        out.push_back(0);
+        u32(2);                 // m_Stream: streamed
+        u32(size);
+        u32(offset);
+        return out;
+    }
+}
+
+// Clips stored as streamed, their sound a stretch of the file's streamed
+// resource image: a WAV stretch decoded whole, an MP3 stretch read as it
+// plays, and a stretch reaching past the image's end refused with its
+// figures and no sound.
+TEST_F(AudioEngineTest, StoredClipsStreamFromTheResourceImage)
+{
+    Start("");
+    const std::string wavText = WavBytes(Ramp(100));
+    std::vector<uint8_t> wav;
+    for (size_t at = 0; at < wavText.size();)
+    {
+        const size_t comma = wavText.find(',', at);
+        wav.push_back(static_cast<uint8_t>(std::stoi(wavText.substr(at, comma - at))));
+        at = comma == std::string::npos ? wavText.size() : comma + 2;
+    }
+    const std::vector<uint8_t> mp3 = Mp3Tone(1.0);
+    ASSERT_FALSE(mp3.empty());
+    std::vector<uint8_t> image(24, 0xEE); // bytes before the first stretch
+    const uint32_t wavAt = static_cast<uint32_t>(image.size());
+    image.insert(image.end(), wav.begin(), wav.end());
+    const uint32_t mp3At = static_cast<uint32_t>(image.size());
+    image.insert(image.end(), mp3.begin(), mp3.end());
+    const std::string path = m_App + "/Data/clips.assets";
+    std::ofstream(path + ".resS", std::ios::binary).write(reinterpret_cast<const char*>(image.data()),
+        static_cast<std::streamsize>(image.size()));
+    SerializedFileWriter writer;
+    ASSERT_TRUE(writer.AddObject(1, 83, StreamedClipBytes("StoredWav", 20, static_cast<uint32_t>(wav.size()), wavAt)));
+    ASSERT_TRUE(writer.AddObject(2, 83, StreamedClipBytes("StoredMp3", 13, static_cast<uint32_t>(mp3.size()), mp3At)));
+    ASSERT_TRUE(writer.AddObject(3, 83, StreamedClipBytes("PastTheEnd", 20, 100, static_cast<uint32_t>(image.size()) - 50)));
+    ASSERT_TRUE(writer.WriteToFile(path));
+
+    auto load = [&](int pathID) {
+        const int id = GetPersistentManager().GetInstanceIDFromPathAndFileID(path, pathID);
+        return dynamic_cast<AudioClip*>(GetPersistentManager().ReadObject(id));
+    };
+    AudioClip* storedWav = load(1);
+    ASSERT_NE(storedWav, nullptr);
+    EXPECT_EQ(storedWav->GetStreamResourcePath(), path + ".resS");
+    ASSERT_NE(storedWav->GetSound(), nullptr) << console.Text();
+    EXPECT_EQ(storedWav->GetSampleCount(), 100u);
+    EXPECT_NE(storedWav->GetKitMode() & plat::audio::kModeCreateStream, 0u);
+
+    AudioClip* storedMp3 = load(2);
+    ASSERT_NE(storedMp3, nullptr);
+    ASSERT_NE(storedMp3->GetSound(), nullptr) << console.Text();
+    EXPECT_EQ(storedMp3->GetFrequency(), 48000);
+    for (int frame = 0; frame < 20; ++frame)
+        GetAudioManager().Update();
+    EXPECT_GE(storedMp3->GetSampleCount(), 48000u - 2000u);
+
+    console.Clear();
+    AudioClip* pastTheEnd = load(3);
+    ASSERT_NE(pastTheEnd, nullptr);
+    EXPECT_EQ(pastTheEnd->GetSound(), nullptr);
+    EXPECT_NE(console.Text().find("its stream of 100 bytes at " + std::to_string(image.size() - 50) + " lies outside"),
+        std::string::npos)
+        << console.Text();
 }

@@ -6,6 +6,7 @@
 // before completion and after disposal, and a coroutine that waits on a
 // request.
 #include "PlatformKit/Http/HttpConnection.h"
+#include "Runtime/Audio/AudioClip.h"
 #include "Runtime/Audio/AudioManager.h"
 #include "Runtime/Audio/AudioModule.h"
 #include "PlatformKit/RunLoop/RunLoop.h"
@@ -40,10 +41,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sndfile.h>
+
 #include <mono/metadata/appdomain.h>
 #include <mono/metadata/object.h>
 
 #include <chrono>
+#include <cmath>
+#include <cstring>
 #include <string>
 #include <sys/file.h>
 #include <unistd.h>
@@ -409,6 +414,201 @@ TEST_F(WWWScriptTest, AudioMembersMakeClipsThroughTheAudioModule)
     EXPECT_EQ(clips(), before);
     EXPECT_NE(log.Text().find("Unable to determine the audio type from the URL"), std::string::npos) << log.Text();
     EXPECT_EQ(clipOf("/sounds/tone.bin", 20), "tone.bin 100 1 22050");
+}
+
+namespace WWWScriptTestsDetail
+{
+    // Seconds of a mono 1000 Hz sine of amplitude 0.5 at 48000 Hz as MP3.
+    std::string Mp3Tone(double seconds)
+    {
+        struct Memory
+        {
+            std::string bytes;
+            sf_count_t at = 0;
+        } memory;
+        SF_VIRTUAL_IO io{};
+        io.get_filelen = [](void* user) -> sf_count_t { return static_cast<sf_count_t>(static_cast<Memory*>(user)->bytes.size()); };
+        io.seek = [](sf_count_t offset, int whence, void* user) -> sf_count_t {
+            Memory& m = *static_cast<Memory*>(user);
+            m.at = whence == SEEK_SET ? offset : whence == SEEK_CUR ? m.at + offset : static_cast<sf_count_t>(m.bytes.size()) + offset;
+            return m.at;
+        };
+        io.read = [](void*, sf_count_t, void*) -> sf_count_t { return 0; };
+        io.write = [](const void* data, sf_count_t count, void* user) -> sf_count_t {
+            Memory& m = *static_cast<Memory*>(user);
+            const size_t end = static_cast<size_t>(m.at + count);
+            if (m.bytes.size() < end)
+                m.bytes.resize(end);
+            std::memcpy(&m.bytes[static_cast<size_t>(m.at)], data, static_cast<size_t>(count));
+            m.at += count;
+            return count;
+        };
+        io.tell = [](void* user) -> sf_count_t { return static_cast<Memory*>(user)->at; };
+        SF_INFO info{};
+        info.samplerate = 48000;
+        info.channels = 1;
+        info.format = SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III;
+        SNDFILE* file = sf_open_virtual(&io, SFM_WRITE, &info, &memory);
+        if (file == nullptr)
+            return std::string();
+        std::vector<float> samples(static_cast<size_t>(seconds * 48000));
+        for (size_t i = 0; i < samples.size(); ++i)
+            samples[i] = 0.5f * static_cast<float>(std::sin(2 * M_PI * 1000.0 * static_cast<double>(i) / 48000.0));
+        sf_write_float(file, samples.data(), static_cast<sf_count_t>(samples.size()));
+        sf_close(file);
+        return memory.bytes;
+    }
+
+    // Amplitude of one frequency in a run of samples at 48000 Hz.
+    float ToneAmplitude(const std::vector<float>& samples, double hz)
+    {
+        double re = 0, im = 0;
+        for (size_t i = 0; i < samples.size(); ++i)
+        {
+            re += samples[i] * std::cos(2 * M_PI * hz * static_cast<double>(i) / 48000.0);
+            im += samples[i] * std::sin(2 * M_PI * hz * static_cast<double>(i) / 48000.0);
+        }
+        return static_cast<float>(2 * std::sqrt(re * re + im * im) / static_cast<double>(samples.size()));
+    }
+}
+
+// A streamed MP3 download trickling in (no content length, so no progress
+// to size it by): the clip exists at once but is not ready before its first
+// bytes, becomes ready while the transfer still runs, and its channel sounds
+// the tone in the mix before the download ends and until the file's end.
+TEST_F(WWWScriptTest, StreamedMp3DownloadPlaysWhileItArrives)
+{
+    const std::string folder = "/tmp/nuvra-e07s-stream-" + std::to_string(::getpid());
+    CreateDirectory(folder);
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", (folder + "/mix.raw").c_str(), 1);
+    RegisterAudioModule();
+    // The process has one output device: an earlier test's manager keeps it.
+    Object* manager = GetAudioManagerIfExists();
+    if (manager == nullptr)
+    {
+        manager = ProduceObject(ClassID::AudioManager, 0, kMemAudio, kCreateObjectDefault);
+        SetGameManagerByIndex(kAudioManagerSlot, static_cast<GameManager*>(manager));
+        manager->AwakeFromLoad(kAwakeDefault);
+    }
+    ASSERT_NE(GetAudioManager().GetSystem(), nullptr);
+
+    HttpFixture::Reply trickle;
+    trickle.body = WWWScriptTestsDetail::Mp3Tone(3.0);
+    ASSERT_GT(trickle.body.size(), 4000u);
+    trickle.contentType = "audio/mpeg";
+    trickle.chunkBytes = 1000;
+    trickle.chunkDelayMs = 80;
+    m_Server.serve("GET", "/music/Tone.MP3", trickle);
+
+    MonoObject* www = Call("Get", { Managed(m_Server.httpUrl("/music/Tone.MP3")) });
+    uint32_t wwwHandle = mono_gchandle_new(www, false);
+    MonoObject* clipObject = Call("Streamed", { www });
+    ASSERT_NE(clipObject, nullptr);
+    uint32_t clipHandle = mono_gchandle_new(clipObject, false);
+    auto ready = [&] { return *static_cast<MonoBoolean*>(mono_object_unbox(Call("Ready", { clipObject }))) != 0; };
+    MonoMethod* isDoneMethod = mono_class_get_method_from_name(mono_object_get_class(www), "get_isDone", 0);
+    auto done = [&] {
+        return *static_cast<MonoBoolean*>(mono_object_unbox(mono_runtime_invoke(isDoneMethod, www, nullptr, nullptr))) != 0;
+    };
+    AudioClip* clip = ResolveNativeObject<AudioClip>(clipObject);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_STREQ(clip->GetName(), "Tone.MP3");
+    EXPECT_FALSE(ready());
+
+    auto frame = [&] {
+        UpdateAllWebStreams();
+        GetAudioManager().Update();
+    };
+    ASSERT_TRUE(m_Loop.runUntil([&] { frame(); return ready() || done(); }, 20.0));
+    EXPECT_TRUE(ready());
+    EXPECT_FALSE(done()) << "the clip was only ready once the whole file was in";
+
+    plat::audio::Channel channel = clip->CreateChannel(nullptr);
+    ASSERT_TRUE(channel);
+    ASSERT_EQ(channel.setPaused(false), plat::audio::kOk);
+    m_Loop.runUntil([&] { frame(); return false; }, 0.6);
+    EXPECT_FALSE(done());
+    plat::audio::ChannelGroup* master = nullptr;
+    GetAudioManager().GetSystem()->getMasterChannelGroup(&master);
+    std::vector<float> wave(4096);
+    ASSERT_EQ(master->getWaveData(wave.data(), static_cast<int>(wave.size()), 0), plat::audio::kOk);
+    // Mono at centre pan: cos(pi/4) of 0.5 on each side.
+    EXPECT_NEAR(WWWScriptTestsDetail::ToneAmplitude(wave, 1000.0), 0.354f, 0.06f);
+
+    ASSERT_TRUE(m_Loop.runUntil([&] { frame(); return done(); }, 30.0));
+    bool playing = false;
+    channel.isPlaying(&playing);
+    EXPECT_TRUE(playing) << "the stream ended before the file did";
+    // Three seconds of sound from the start; the stream ends with the file.
+    ASSERT_TRUE(m_Loop.runUntil([&] { frame(); bool p = false; channel.isPlaying(&p); return !p; }, 10.0));
+    EXPECT_GE(clip->GetSampleCount(), 3u * 48000u - 2000u);
+
+    mono_gchandle_free(clipHandle);
+    mono_gchandle_free(wwwHandle);
+    DestroyObjectNow(clip);
+    SetGameManagerByIndex(kAudioManagerSlot, nullptr);
+    DestroyObjectNow(manager);
+    DeleteRecursive(folder);
+}
+
+// Streamed downloads of other kinds: trackers and Ogg are refused with
+// their messages and leave no clip; a streamed WAV gets its sound from the
+// whole file once it is in; bytes that are no MPEG stream make a clip that
+// never becomes ready, and nothing hangs.
+TEST_F(WWWScriptTest, StreamedDownloadsOfOtherKinds)
+{
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    RegisterAudioModule();
+    Object* manager = GetAudioManagerIfExists();
+    if (manager == nullptr)
+    {
+        manager = ProduceObject(ClassID::AudioManager, 0, kMemAudio, kCreateObjectDefault);
+        SetGameManagerByIndex(kAudioManagerSlot, static_cast<GameManager*>(manager));
+        manager->AwakeFromLoad(kAwakeDefault);
+    }
+    ASSERT_NE(GetAudioManager().GetSystem(), nullptr);
+    std::string wav = "RIFF....WAVEfmt ";
+    auto u32 = [&wav](uint32_t v) { for (int i = 0; i < 4; ++i) wav += static_cast<char>((v >> (8 * i)) & 0xFF); };
+    auto u16 = [&wav](uint16_t v) { wav += static_cast<char>(v & 0xFF); wav += static_cast<char>(v >> 8); };
+    u32(16); u16(1); u16(1); u32(22050); u32(44100); u16(2); u16(16);
+    wav += "data";
+    u32(200);
+    for (int i = 0; i < 100; ++i)
+        u16(static_cast<uint16_t>(i * 300));
+    for (int i = 0; i < 4; ++i)
+        wav[4 + i] = static_cast<char>(((wav.size() - 8) >> (8 * i)) & 0xFF);
+    m_Server.serve("GET", "/s/song.xm", WWWScriptTestsDetail::Plain(200, "Extended Module: not really"));
+    m_Server.serve("GET", "/s/song.ogg", WWWScriptTestsDetail::Plain(200, "OggS not really"));
+    m_Server.serve("GET", "/s/tone.wav", WWWScriptTestsDetail::Plain(200, wav));
+    m_Server.serve("GET", "/s/noise.mp3", WWWScriptTestsDetail::Plain(200, std::string(3000, '\x5a')));
+    struct Case
+    {
+        const char* path;
+        int type;
+        const char* answer;
+        const char* logged;
+    } cases[] = {
+        {"/s/song.xm", -1, "null", "Tracker files (XM/IT/MOD/S3M) cannot be streamed in realtime but must be fully downloaded before they can play."},
+        {"/s/tone.wav", 21, "null", "Tracker files (XM/IT/MOD/S3M)"},
+        {"/s/song.ogg", -1, "null", "Streaming of 'ogg' on this platform is not supported"},
+        {"/s/tone.wav", -1, "tone.wav True 100", nullptr},
+        {"/s/noise.mp3", -1, "noise.mp3 False 0", nullptr},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.path);
+        LogCapture log;
+        MonoObject* www = Call("Get", { Managed(m_Server.httpUrl(c.path)) });
+        uint32_t handle = mono_gchandle_new(www, false);
+        ASSERT_TRUE(WaitUntilDone(www));
+        int type = c.type;
+        EXPECT_EQ(Text(Call("StreamedClipOf", { www, &type })), c.answer);
+        GetAudioManager().Update();
+        if (c.logged != nullptr)
+            EXPECT_NE(log.Text().find(c.logged), std::string::npos) << log.Text();
+        mono_gchandle_free(handle);
+    }
 }
 
 TEST_F(WWWScriptTest, BeforeCompletionAndAfterDisposal)

@@ -1,17 +1,29 @@
 # Runs the player on the audio fixture bundle with SDL's disk driver and
 # checks the mix it leaves: the 2D tone at centre pan, the 3D tone at its
 # linear rolloff's gain (10 units with 1..11 gives 0.1), the low-passed tone
-# at least 18 dB down, and the script filter's 3000 Hz pattern; a script's
+# at least 18 dB down, the script filter's 3000 Hz pattern and the 4500 Hz
+# sine a clipless source plays from its script filter; a script's
 # tone scheduled a quarter second ahead starts on the mix frame it logged
 # (plus the output's one block of 480 frames ahead of the DSP clock), and its
-# camera texture over a synthetic camera receives 640 x 480 frames.
-#   cmake -DPLAYER=<player> -DTOOL=<audiofixture> -DBUNDLE=<bundle> -DWORK=<folder> -P RunAudioMix.cmake
+# camera texture over a synthetic camera receives 640 x 480 frames. A
+# script's one-shot at half volume (2500 Hz) and its clip played 2 units
+# ahead under logarithmic rolloff (3500 Hz) each reach the mix at 0.3 x 0.5
+# x cos(pi/4); the lines that script logs ("sounds: frame N ...", its
+# microphone's file-fed recording among them) must equal EXPECTED.
+# The last captured frame shows the camera texture on its quad as GOLDEN.
+#   cmake -DPLAYER=<player> -DTOOL=<audiofixture> -DBUNDLE=<bundle> -DWORK=<folder>
+#         -DEXPECTED=<text> -DCOMPARE=<framecompare> -DGOLDEN=<png> -P RunAudioMix.cmake
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
+execute_process(COMMAND ${TOOL} micfile ${WORK}/mic.raw RESULT_VARIABLE written)
+if(NOT written EQUAL 0)
+  message(FATAL_ERROR "the microphone's file could not be written")
+endif()
 execute_process(
   COMMAND ${CMAKE_COMMAND} -E env SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=${WORK}/mix.raw
+          "NUVRA_RECORD_DEVICES=Mic=${WORK}/mic.raw;Mic=${WORK}/mic.raw"
           "NUVRA_SYNTHETIC_CAMERAS=Synthetic|0|2|30-30"
-          ${PLAYER} --bundle ${BUNDLE} --home ${WORK}/home --headless --frames 40
+          ${PLAYER} --bundle ${BUNDLE} --home ${WORK}/home --headless --frames 40 --capture ${WORK}/frames
   RESULT_VARIABLE status
   OUTPUT_VARIABLE output
   ERROR_VARIABLE errors
@@ -25,7 +37,8 @@ if("${output}${errors}" MATCHES "FMOD failed|Failed to load the sound")
 endif()
 # Mono at centre pan puts cos(pi/4) of the clip's 0.5 on each side.
 execute_process(
-  COMMAND ${TOOL} check ${WORK}/mix.raw 480:0.33:0.38 1000:0.030:0.041 6000:0:0.044 3000:0.19:0.21
+  COMMAND ${TOOL} check ${WORK}/mix.raw 480:0.33:0.38 1000:0.030:0.041 6000:0:0.044 3000:0.19:0.21 4500:0.13:0.17
+          2500:0.095:0.117 3500:0.095:0.117
   RESULT_VARIABLE checked
   OUTPUT_VARIABLE report)
 message("${report}")
@@ -50,3 +63,29 @@ foreach(line "camera frame 640x480 from Synthetic top left light True" "output d
     message(FATAL_ERROR "the log lacks \"${line}\"")
   endif()
 endforeach()
+# The log reaches standard output and standard error alike: standard output's
+# lines are compared.
+string(REGEX MATCHALL "sounds: frame [^\n]*" sounds "${output}")
+string(REPLACE ";" "\n" sounds "${sounds}")
+file(WRITE ${WORK}/sounds.txt "${sounds}\n")
+file(READ ${EXPECTED} expected)
+if(NOT "${sounds}\n" STREQUAL "${expected}")
+  message("${sounds}")
+  message(FATAL_ERROR "the script's sound log differs from ${EXPECTED}; this run's is in ${WORK}/sounds.txt")
+endif()
+if(NOT EXISTS ${WORK}/frames/frame-000040.png)
+  message(FATAL_ERROR "the player captured no frame 40 into ${WORK}/frames")
+endif()
+execute_process(
+  COMMAND ${COMPARE} ${WORK}/frames/frame-000040.png ${GOLDEN} 2
+  RESULT_VARIABLE compared
+  OUTPUT_VARIABLE report)
+message("${report}")
+if(NOT compared EQUAL 0)
+  message(FATAL_ERROR "frame 40 differs from ${GOLDEN}; it is kept as ${WORK}/frames/frame-000040.png")
+endif()
+file(GLOB frames ${WORK}/frames/frame-*.png)
+list(REMOVE_ITEM frames ${WORK}/frames/frame-000040.png)
+if(frames)
+  file(REMOVE ${frames})
+endif()

@@ -2,6 +2,7 @@
 // frame of a synthetic camera, with non-power-of-two textures switched off
 // in the caps, becomes a 1024 x 512 texture whose texels hold the frame and
 // the spare column and row that repeat its edge.
+#include "PlatformKit/RunLoop/RunLoop.h"
 #include "Runtime/Graphics/Device/GLES20/TextureIdMapGLES.h"
 #include "Runtime/Graphics/Device/GfxCaps.h"
 #include "Runtime/Graphics/Image/Image.h"
@@ -109,4 +110,58 @@ TEST_F(WebCamTextureGLESTest, AFrameFillsAPowerOfTwoTextureWithItsSpareEdge)
     m_Texture->Stop();
     EXPECT_EQ(m_Texture->GetFrameBuffer(), nullptr);
     EXPECT_FALSE(m_Texture->ExtractImage(&image));
+}
+
+// A non-readable camera texture: the frames reach the main thread through
+// its run loop and go to the graphics texture as they came, top row first
+// (read as vertically mirrored), with no copy kept in memory.
+TEST_F(WebCamTextureGLESTest, ANonReadableTextureUploadsTheHeldFramesOnTheMainThread)
+{
+    plat::RunLoop loop;
+    plat::RunLoop::setMain(&loop);
+    m_Texture = NUVRA_NEW(WebCamTexture, kMemTexture)(kMemTexture, kCreateObjectDefault);
+    Object::AllocateAndAssignInstanceID(m_Texture);
+    m_Texture->SetRequestedWidth(640);
+    m_Texture->SetReadable(false);
+    ASSERT_FALSE(m_Texture->IsReadable());
+    m_Texture->Play();
+    ASSERT_TRUE(m_Texture->IsCaptureStarted());
+    int pictures = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (pictures < 2 && std::chrono::steady_clock::now() < deadline)
+    {
+        loop.runPending();
+        m_Texture->UpdateVideoTexture();
+        pictures += m_Texture->DidUpdateThisFrame() ? 1 : 0;
+        std::this_thread::sleep_for(std::chrono::milliseconds(40));
+    }
+    ASSERT_EQ(pictures, 2);
+    EXPECT_EQ(m_Texture->GetFrameBuffer(), nullptr);
+    EXPECT_TRUE(m_Texture->IsVideoVerticallyMirrored());
+    ASSERT_EQ(m_Texture->GetTextureWidth(), 1024);
+    ASSERT_EQ(m_Texture->GetTextureHeight(), 512);
+    const std::vector<uint32_t> texels = TextureTest::FetchTexels(LookupGLTexture(m_Texture->GetTextureID()), 0, 1024, 512);
+    m_Setup->device()->InvalidateState();
+    ASSERT_EQ(texels.size(), 1024u * 512u);
+    auto at = [&](int x, int y) { return texels[static_cast<size_t>(y) * 1024 + static_cast<size_t>(x)]; };
+    // Top row first: the light grey bar in row 0, the dark blue strip in
+    // row 479; nothing beyond the frame.
+    const uint32_t topLeft = at(0, 0);
+    EXPECT_GT(topLeft >> 24, 150u);
+    EXPECT_GT((topLeft >> 16) & 0xFF, 150u);
+    EXPECT_GT((topLeft >> 8) & 0xFF, 150u);
+    const uint32_t bottomLeft = at(0, 479);
+    EXPECT_LT(bottomLeft >> 24, 60u);
+    EXPECT_GT((bottomLeft >> 8) & 0xFF, 100u);
+    EXPECT_EQ(at(700, 10), 0x000000FFu);
+    std::vector<uint8_t> argb(640 * 480 * 4);
+    ImageReference image(640, 480, 640 * 4, kTextureFormatARGB32, argb.data());
+    EXPECT_FALSE(m_Texture->ExtractImage(&image));
+    // Stopping lets the capture go; frames still posted find no texture.
+    m_Texture->Stop();
+    EXPECT_FALSE(m_Texture->IsVideoVerticallyMirrored());
+    Destroy(m_Texture);
+    m_Texture = nullptr;
+    loop.runPending();
+    plat::RunLoop::setMain(nullptr);
 }

@@ -25,6 +25,8 @@
 #include <unistd.h>
 #include <vector>
 
+void RecordClassCallbacks_Texture();
+void RecordClassCallbacks_WebCamTexture();
 void RecordClassCallbacks_AudioManager();
 void RecordClassCallbacks_AudioListener();
 void RecordClassCallbacks_AudioSource();
@@ -60,6 +62,10 @@ namespace AudioApiTestsDetail
             RecordClassCallbacks_AudioChorusFilter();
             RecordClassCallbacks_AudioReverbFilter();
             RecordClassCallbacks_AudioReverbZone();
+            // The first suite of the process records the classes for every
+            // later one: the camera texture's suite needs its classes too.
+            RecordClassCallbacks_Texture();
+            RecordClassCallbacks_WebCamTexture();
         }
 
         void SetUp() override

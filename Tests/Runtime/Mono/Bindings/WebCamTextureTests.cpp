@@ -19,6 +19,17 @@
 
 void RecordClassCallbacks_Texture();
 void RecordClassCallbacks_WebCamTexture();
+void RecordClassCallbacks_AudioManager();
+void RecordClassCallbacks_AudioListener();
+void RecordClassCallbacks_AudioSource();
+void RecordClassCallbacks_AudioClip();
+void RecordClassCallbacks_AudioBehaviour();
+void RecordClassCallbacks_AudioFilter();
+void RecordClassCallbacks_AudioLowPassFilter();
+void RecordClassCallbacks_AudioEchoFilter();
+void RecordClassCallbacks_AudioChorusFilter();
+void RecordClassCallbacks_AudioReverbFilter();
+void RecordClassCallbacks_AudioReverbZone();
 
 namespace WebCamTextureTestsDetail
 {
@@ -34,6 +45,19 @@ namespace WebCamTextureTestsDetail
             RecordManagerTestEngineClasses();
             RecordClassCallbacks_Texture();
             RecordClassCallbacks_WebCamTexture();
+            // The first suite of the process records the classes for every
+            // later one: the audio suite needs its classes too.
+            RecordClassCallbacks_AudioManager();
+            RecordClassCallbacks_AudioListener();
+            RecordClassCallbacks_AudioSource();
+            RecordClassCallbacks_AudioClip();
+            RecordClassCallbacks_AudioBehaviour();
+            RecordClassCallbacks_AudioFilter();
+            RecordClassCallbacks_AudioLowPassFilter();
+            RecordClassCallbacks_AudioEchoFilter();
+            RecordClassCallbacks_AudioChorusFilter();
+            RecordClassCallbacks_AudioReverbFilter();
+            RecordClassCallbacks_AudioReverbZone();
         }
 
         void SetUp() override
@@ -127,11 +151,12 @@ TEST_F(WebCamApiTest, FramesReachTheTextureThroughTheVideoUpdate)
     EXPECT_NE(text.find("Input color array length needs to match width * height, but 3 != 640 * 480"), std::string::npos);
     EXPECT_NE(text.find("Can't change readable state while already playing."), std::string::npos);
 
-    // A stopped texture has let its capture go.
+    // A stopped texture has let its capture go, and may become non-readable.
     Call(kWebCamCalls, "Stop", {texture});
     EXPECT_EQ(native->GetCapture(), nullptr);
     log.Clear();
-    CallText(kWebCamCalls, "Refusals", {texture});
-    EXPECT_NE(log.Text().find("Can't change readable state because CVOpenGLESTextureCache is not supported."), std::string::npos);
+    const std::string stopped = CallText(kWebCamCalls, "Refusals", {texture});
+    EXPECT_EQ(stopped.substr(stopped.rfind(';') + 1), "False") << stopped;
+    EXPECT_EQ(log.Text().find("Can't change readable state"), std::string::npos) << log.Text();
     EXPECT_EQ(CallText(kWebCamCalls, "Destroyed", {texture}), "NullReferenceException:;NullReferenceException:");
 }

@@ -93,6 +93,15 @@ namespace NuvraBundleTests
             return clip.name + " " + clip.samples + " " + clip.channels + " " + clip.frequency;
         }
 
+        // A clip that plays while its download arrives.
+        public static AudioClip Streamed(WWW www) { return www.GetAudioClip(false, true); }
+        public static bool Ready(AudioClip clip) { return clip.isReadyToPlay; }
+        public static string StreamedClipOf(WWW www, int type)
+        {
+            AudioClip clip = type < 0 ? www.GetAudioClip(false, true) : www.GetAudioClip(false, true, (AudioType)type);
+            return clip == null ? "null" : clip.name + " " + clip.isReadyToPlay + " " + clip.samples;
+        }
+
         // The audio members of a request, then of the same request disposed:
         // without an audio module each is null, and it is checked before
         // the request, so a disposed one raises nothing either.

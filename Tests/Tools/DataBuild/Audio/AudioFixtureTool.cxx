@@ -3,6 +3,8 @@
 //     writes the description with each @TONE_<hz>@ replaced by the bytes of a
 //     WAV file (libsndfile): 2400 frames of a 16-bit mono sine of amplitude
 //     0.5 at 48000 frames a second;
+//   audiofixture micfile <out>
+//     writes a file-fed microphone's samples (see MicrophoneFile);
 //   audiofixture check <mix.raw> <hz>:<min>:<max> ...
 //     reads a float32 stereo mix at 48000 frames a second (SDL's disk
 //     driver's file), takes 0.1 s of the left channel from 0.1 s after the
@@ -182,8 +184,22 @@ int Onset(char** argv)
     return ok ? 0 : 1;
 }
 
+// A microphone's file: 24000 mono float samples of a 440 Hz sine of
+// amplitude 0.25 at 48000 frames a second.
+int MicrophoneFile(const char* path)
+{
+    std::vector<float> samples(24000);
+    for (size_t i = 0; i < samples.size(); ++i)
+        samples[i] = 0.25f * static_cast<float>(std::sin(2 * M_PI * 440.0 * static_cast<double>(i) / kRate));
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(samples.data()), static_cast<std::streamsize>(samples.size() * sizeof(float)));
+    return out ? 0 : 1;
+}
+
 int main(int argc, char** argv)
 {
+    if (argc == 3 && std::strcmp(argv[1], "micfile") == 0)
+        return MicrophoneFile(argv[2]);
     if (argc == 7 && std::strcmp(argv[1], "onset") == 0)
         return Onset(argv);
     if (argc == 4 && std::strcmp(argv[1], "describe") == 0)

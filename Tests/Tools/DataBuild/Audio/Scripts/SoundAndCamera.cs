@@ -1,15 +1,16 @@
 // Schedules a looping 1500 Hz tone (amplitude 0.5, made by a reader
 // callback) a quarter of a second after the DSP time it reads, and logs the
-// mix frame it is due on; plays a camera texture over the first camera and
+// mix frame it is due on; from frame 5 plays a camera texture over the first camera and
 // logs the third frame it receives (the first is the texture's start fill)
-// and whether the listener's output data holds sound by then.
+// and whether the listener's output data holds sound by then; a second,
+// non-readable texture of the camera is shown on the "Picture" quad.
 using NuvraEngine;
 
 namespace NuvraAudioTests
 {
     public class SoundAndCamera : MonoBehaviour
     {
-        WebCamTexture picture;
+        WebCamTexture picture, shown;
         int pictures;
 
         void Start()
@@ -26,12 +27,25 @@ namespace NuvraAudioTests
             double start = AudioSettings.dspTime + 0.25;
             source.PlayScheduled(start);
             Debug.Log("scheduled start frame " + (long)System.Math.Round(start * AudioSettings.outputSampleRate));
-            picture = new WebCamTexture(640, 480);
-            picture.Play();
         }
 
         void Update()
         {
+            // The cameras start once the other scripts' sounds have (opening
+            // a capture holds up its frame).
+            if (Time.frameCount == 5)
+            {
+                picture = new WebCamTexture(640, 480);
+                picture.Play();
+                // The quad shows a second, non-readable texture of the same
+                // camera (its frames uploaded as they came, top row first).
+                shown = new WebCamTexture(640, 480);
+                shown.MarkNonReadable();
+                shown.Play();
+                GameObject.Find("Picture").GetComponent<Renderer>().material.mainTexture = shown;
+            }
+            if (picture == null)
+                return;
             if (!picture.didUpdateThisFrame || ++pictures != 3)
                 return;
             Color32[] pixels = picture.GetPixels32();
