@@ -188,6 +188,8 @@ namespace ConfigGen
             Lines(all, RequirementGroupManager.TableName, "").Unkeyed().Repeat("group", T);
             Lines(all, InviteAwardManager.TableName, "id:I text:T key:T text3:T prizes:P");
             Lines(all, ShopRefreshTable.TableName, "id:I tabValues:T costs:T times:T open:T");
+            Lines(all, StarSoulHuntTable.TableName,
+                "id:I level:I extraVip:I costs:T premiumCost:I multiVipNormal:I multiVipPremium:I slotLevels:T");
             Lines(all, FriendRewardTable.TableName, "").Unkeyed();
             Lines(all, HonorLevelManager.TableName, "id:I name:T value1:I value2:I text:T value3:I attributes:T");
             Lines(all, PvpAwardListManager.TableName, "id:I kind:I prizes:P text:T");
