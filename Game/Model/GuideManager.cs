@@ -103,7 +103,7 @@ public class GuideManager
     public bool IsGuideOver()
     {
         SweepManager sweep = SweepManager.GetInstance();
-        if (sweep != null && sweep.running) return true;
+        if (sweep != null && sweep.active) return true;
         if (!HasRow(stepIndex)) return true;
         GuideStepAction[] conditions = Conditions();
         if (conditions == null) return false;

@@ -188,6 +188,8 @@ namespace ConfigGen
             Lines(all, RequirementGroupManager.TableName, "").Unkeyed().Repeat("group", T);
             Lines(all, InviteAwardManager.TableName, "id:I text:T key:T text3:T prizes:P");
             Lines(all, ShopRefreshTable.TableName, "id:I tabValues:T costs:T times:T open:T");
+            Lines(all, SweepTable.TableName,
+                "listLevel:I windowLevel:I instantVipActivity:I instantVipMain:I activitySeconds:I mainSeconds:I instantLevelActivity:I instantLevelMain:I").Unkeyed();
             Lines(all, StarSoulHuntTable.TableName,
                 "id:I level:I extraVip:I costs:T premiumCost:I multiVipNormal:I multiVipPremium:I slotLevels:T");
             Lines(all, FriendRewardTable.TableName, "").Unkeyed();

@@ -117,9 +117,9 @@ public class GuideManagerTests
         g.SetStep(400001000);
         TestWorld.sink.objects.Add("target_button");
         Assert.IsFalse(g.IsGuideOver());
-        SweepManager.GetInstance().running = true;
+        SweepManager.GetInstance().active = true;
         Assert.IsTrue(g.IsGuideOver());
-        SweepManager.GetInstance().running = false;
+        SweepManager.GetInstance().active = false;
         g.SetStep(400003000);
         Assert.IsTrue(g.IsGuideOver());
         Assert.IsTrue(g.IsGuideOver());

@@ -134,7 +134,7 @@ public class LoginSnapshotTests
             NoticeManager notices = NoticeManager.GetInstance();
             Assert.AreEqual(new object[] { 2, 7, 4, 86400, true }, new object[] { notices.firstLimits[1][0], notices.noticeCount, notices.sundayState[3],
                 notices.privilegeSeconds, notices.privilegeClaimable }, "notices");
-            Assert.AreEqual(3, SweepManager.GetInstance().firstCounter, "sweep");
+            Assert.AreEqual(3, SweepManager.GetInstance().pendingCount, "sweep");
             LuckyDraw draw = LuckyDrawManager.GetInstance().GetDrawBySid(1);
             Assert.AreEqual(new[] { 4, 2, 1700000900 }, new[] { draw.freePulls, draw.options[0].boughtPulls, draw.nextFreeTime }, "lucky draws");
             HeroRoad road = HeroRoadManager.GetInstance().roads[7];
