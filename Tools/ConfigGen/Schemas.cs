@@ -188,6 +188,10 @@ namespace ConfigGen
             Lines(all, RequirementGroupManager.TableName, "").Unkeyed().Repeat("group", T);
             Lines(all, InviteAwardManager.TableName, "id:I text:T key:T text3:T prizes:P");
             Lines(all, ShopRefreshTable.TableName, "id:I tabValues:T costs:T times:T open:T");
+            Lines(all, LadderBaseConfig.TableName, "baseValues:IL buyCost:I number2:I number3:I").Unkeyed();
+            Lines(all, LadderAwardTable.TableName, "key:I threshold:I name:T prizes:T").Unkeyed();
+            Lines(all, LadderTitleTable.TableName, "key:I threshold:I name:T prizes:T unused:I bonusPercent:I").Unkeyed();
+            Lines(all, LadderRankPrizeTable.TableName, "number:I rankLimit:I name:T prizes:T").Unkeyed();
             Lines(all, SweepTable.TableName,
                 "listLevel:I windowLevel:I instantVipActivity:I instantVipMain:I activitySeconds:I mainSeconds:I instantLevelActivity:I instantLevelMain:I").Unkeyed();
             Lines(all, StarSoulHuntTable.TableName,

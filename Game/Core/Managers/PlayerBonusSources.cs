@@ -16,9 +16,9 @@ public class PlayerBonusSources : IPlayerBonuses
 
     public CardAttr TitlePercents(int title) { return Bonus(title).GetPercentBonus(); }
 
-    private static LadderBonus Bonus(int title)
+    private static TimedAttrBonus Bonus(int title)
     {
         LadderManager ladder = LadderManager.GetInstance();
-        return title == 0 ? ladder.firstBonus : ladder.secondBonus;
+        return title == 0 ? ladder.bonusA : ladder.bonusB;
     }
 }
