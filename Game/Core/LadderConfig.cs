@@ -50,6 +50,8 @@ public class LadderBaseConfig : ConfigManagerBase
 
     public LadderBaseConfig() { Load(TableName); }
 
+    public static LadderBaseConfig GetInstance() { return LadderConfig.GetInstance().GetBaseConfig(); }
+
     public override void ParseRow(string row)
     {
         string[] f = LadderRows.Fields(row, 4, TableName);
@@ -100,6 +102,8 @@ public class LadderAwardTable : ConfigManagerBase
 
     public LadderAwardTable() { Load(TableName); }
 
+    public static LadderAwardTable GetInstance() { return LadderConfig.GetInstance().GetAwardTable(); }
+
     public override void ParseRow(string row)
     {
         string[] f = LadderRows.Fields(row, 4, TableName);
@@ -143,6 +147,8 @@ public class LadderTitleTable : ConfigManagerBase
     private int counter;
 
     public LadderTitleTable() { Load(TableName); }
+
+    public static LadderTitleTable GetInstance() { return LadderConfig.GetInstance().GetTitleTable(); }
 
     public override void ParseRow(string row)
     {
@@ -191,6 +197,8 @@ public class LadderRankPrizeTable : ConfigManagerBase
     private int counter;
 
     public LadderRankPrizeTable() { Load(TableName); }
+
+    public static LadderRankPrizeTable GetInstance() { return LadderConfig.GetInstance().GetRankPrizeTable(); }
 
     public override void ParseRow(string row)
     {

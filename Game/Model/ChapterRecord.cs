@@ -6,9 +6,9 @@ using System;
 public class ChapterRecord
 {
     // The privileges of a VIP level that the records read.
-    public const int ActivityBonusPrivilege = 2;
-    public const int NormalBuyLimitPrivilege = 3;
-    public const int ActivityBuyLimitPrivilege = 4;
+    public const int ActivityBonusPrivilege = 0;
+    public const int NormalBuyLimitPrivilege = 1;
+    public const int ActivityBuyLimitPrivilege = 2;
     public const int NoVipNormalBuyLimit = 2;
 
     public int stageSid;

@@ -230,11 +230,11 @@ namespace ConfigGen
             Lines(all, TimeActivityScheduleManager.TableName, "").Unkeyed().KindAt(1).Repeat("period", T)
                 .Kind("0", "id:I kind:I unused:T day:I text:T displayValue:I evenWeekPrizes:P oddWeekPrizes:P")
                 .Kind("1", "id:I kind:I periodKey:I requirement:I displayValue:I prizes:P");
-            Lines(all, AstrolabeStarTable.TableName,
+            Lines(all, GoddessAstrolabeManager.TableName,
                 "id:I n1:I n2:I conditions:T prerequisite:I numbers:IL values:T n7:I rewardKind:I name:T award:P")
-                .Refs("prerequisite", AstrolabeStarTable.TableName);
+                .Refs("prerequisite", GoddessAstrolabeManager.TableName);
             Lines(all, AstrolabeSampleTable.TableName, "level:I stars:IL keyStar:I")
-                .Refs("stars", AstrolabeStarTable.TableName).Refs("keyStar", AstrolabeStarTable.TableName);
+                .Refs("stars", GoddessAstrolabeManager.TableName).Refs("keyStar", GoddessAstrolabeManager.TableName);
             Lines(all, StageSampleManager.TableName,
                 "id:I name:T text:T kind:I baseTimes:I number:I missions:IL prizes:T number8:I number9:I activity:T")
                 .Optional(1).Refs("missions", MissionSampleManager.TableName);

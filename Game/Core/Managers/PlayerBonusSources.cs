@@ -3,14 +3,11 @@
 // bonuses.
 public class PlayerBonusSources : IPlayerBonuses
 {
-    // The astrolabe's bonus of the rows other than the first two.
-    private const int AnyRow = 0;
-
     public CardAttr BeastBonus() { return BeastEvolveManager.GetInstance().BuildTrainingAttr(); }
 
-    public CardAttr AstrolabeValues() { return GoddessAstrolabeManager.GetInstance().GetRowValues(AnyRow); }
+    public CardAttr AstrolabeValues() { return GoddessAstrolabeManager.GetInstance().GetFlatBonus1(); }
 
-    public CardAttr AstrolabePercents() { return GoddessAstrolabeManager.GetInstance().GetRowPercents(AnyRow); }
+    public CardAttr AstrolabePercents() { return GoddessAstrolabeManager.GetInstance().GetPercentBonus1(); }
 
     public CardAttr TitleValues(int title) { return Bonus(title).GetBaseBonus(); }
 

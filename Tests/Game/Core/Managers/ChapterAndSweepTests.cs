@@ -7,8 +7,8 @@ using static ModelWorld;
 public class ChapterRecordTests
 {
     // VIP levels 1 and 2: the kind-501 bonus, the normal and the activity
-    // buy limits are privileges 2, 3 and 4.
-    private const string Vip = "1|VIP 1|1|0|t|0,0,2,3,1,0,0,0,0,0,0,0,0\n2|VIP 2|2|0|t|0,0,3,5,2,0,0,0,0,0,0,0,0";
+    // buy limits are privileges 0, 1 and 2.
+    private const string Vip = "1|VIP 1|1|0|t|2,3,1,0,0,0,0,0,0,0,0,0,0\n2|VIP 2|2|0|t|3,5,2,0,0,0,0,0,0,0,0,0,0";
 
     [SetUp]
     public void SetUp()

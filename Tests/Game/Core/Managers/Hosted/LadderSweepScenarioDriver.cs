@@ -96,6 +96,14 @@ public class LadderSweepScenarioDriver : MonoBehaviour
         Check(left == "00:03:01" && sweep.GetProgressText(0) == "8/10", "181 seconds before the end two runs are to come: " + left + " " + sweep.GetProgressText(0));
         SetClock(SweepStart + 400);
         sweep.UpdateProgress(0);
+
+        // A card of the player's own, before the astrolabe and ladder pushes
+        // that follow the stop.
+        StorageManager storage = StorageManager.GetInstance();
+        storage.SetCardCapacity(50);
+        Card card = CardManager.GetInstance().CreateCard("aster", 1, 0, 0);
+        storage.cards.Hold(card);
+        CardAttr before = CardManager.GetInstance().GetTotalAttr(card);
         bool stopped = false;
         PortRegistry.get_Instance().GetPort<SweepStopPort>().Access(delegate { stopped = true; });
         yield return StartCoroutine(Until(() => stopped, 10f));
@@ -103,6 +111,17 @@ public class LadderSweepScenarioDriver : MonoBehaviour
         sweep.Reset();
         SetClock(SweepStart + 100);
         Check(sweep.UpdateProgress(0) == "00:28:20" && sweep.mainDone == 0, "after a reset the run time is 0 and no run counts as done");
+
+        // The astrolabe's full state (extra3 5, a flat 1000 hp and 10% hp for
+        // every card), its update to extra3 8, and a ladder title of 1000 hp
+        // that never ends.
+        GoddessAstrolabeManager astrolabe = GoddessAstrolabeManager.GetInstance();
+        yield return StartCoroutine(Until(() => astrolabe.GetExtraValue3() == 8 && ladder.bonusA.baseBonus.hp == 1000, 10f));
+        Check(astrolabe.GetExtraValue3() == 8 && storage.GetCardCapacity() == 53,
+            "the update moving extra3 from 5 to 8 adds 3 card places, the full read none: " + storage.GetCardCapacity());
+        CardAttr after = CardManager.GetInstance().GetTotalAttr(card);
+        Check(after.hp - before.hp == 2000, "the astrolabe's 1000 hp and the title's 1000 hp reach the card's total: " + before.hp + " -> " + after.hp);
+        Check(Math.Abs(after.hpPercent - before.hpPercent - 10f) < 0.001f, "and the astrolabe's 10% hp: " + after.hpPercent);
         Finish();
     }
 
