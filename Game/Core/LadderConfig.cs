@@ -50,7 +50,7 @@ public class LadderBaseConfig : ConfigManagerBase
 
     public LadderBaseConfig() { Load(TableName); }
 
-    public static LadderBaseConfig GetInstance() { return LadderConfig.GetInstance().GetBaseConfig(); }
+    public static LadderBaseConfig get_Instance() { return LadderConfig.GetInstance().GetBaseConfig(); }
 
     public override void ParseRow(string row)
     {
@@ -102,7 +102,7 @@ public class LadderAwardTable : ConfigManagerBase
 
     public LadderAwardTable() { Load(TableName); }
 
-    public static LadderAwardTable GetInstance() { return LadderConfig.GetInstance().GetAwardTable(); }
+    public static LadderAwardTable get_Instance() { return LadderConfig.GetInstance().GetAwardTable(); }
 
     public override void ParseRow(string row)
     {
@@ -148,7 +148,7 @@ public class LadderTitleTable : ConfigManagerBase
 
     public LadderTitleTable() { Load(TableName); }
 
-    public static LadderTitleTable GetInstance() { return LadderConfig.GetInstance().GetTitleTable(); }
+    public static LadderTitleTable get_Instance() { return LadderConfig.GetInstance().GetTitleTable(); }
 
     public override void ParseRow(string row)
     {
@@ -198,7 +198,7 @@ public class LadderRankPrizeTable : ConfigManagerBase
 
     public LadderRankPrizeTable() { Load(TableName); }
 
-    public static LadderRankPrizeTable GetInstance() { return LadderConfig.GetInstance().GetRankPrizeTable(); }
+    public static LadderRankPrizeTable get_Instance() { return LadderConfig.GetInstance().GetRankPrizeTable(); }
 
     public override void ParseRow(string row)
     {

@@ -101,7 +101,7 @@ public class StarSoulManager
 
     public LevelEffect[] GetSelectedSlotAttribute()
     {
-        StarSoulSlot slot = selectedCard == null ? null : selectedCard.FindStarSoulSlotByPosition(selectedSlot);
+        StarSoulSlot slot = selectedCard == null ? null : selectedCard.FindStarSoulSlot(selectedSlot);
         StarSoul soul = slot == null ? null : StorageManager.GetInstance().GetStarSoul(slot.uid);
         return GetAttribute(soul);
     }

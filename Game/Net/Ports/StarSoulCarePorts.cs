@@ -83,7 +83,7 @@ public class StarSoulPort : PortBase
         Card card = storage.GetCard(ReplyTerms.Text(e[0], "star soul card"));
         if (card != null)
         {
-            StarSoulSlot old = card.FindStarSoulSlotByPosition(slot);
+            StarSoulSlot old = card.FindStarSoulSlot(slot);
             if (old != null) Wear(storage.GetStarSoul(old.uid), false);
             Wear(storage.GetStarSoul(soulId), true);
             card.SetStarSoul(soulId, slot);

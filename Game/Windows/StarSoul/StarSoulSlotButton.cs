@@ -36,7 +36,7 @@ public class StarSoulSlotButton : ButtonBase
         this.slot = slot;
         this.card = card;
         SetOwnerWindow(owner);
-        StarSoulSlot held = card == null ? null : card.FindStarSoulSlotByPosition(slot);
+        StarSoulSlot held = card == null ? null : card.FindStarSoulSlot(slot);
         starSoul = held == null ? null : StorageManager.GetInstance().GetStarSoul(held.uid);
         RefreshLock();
         RefreshIcon();
