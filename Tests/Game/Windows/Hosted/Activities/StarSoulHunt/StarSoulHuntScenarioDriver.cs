@@ -65,7 +65,6 @@ public class StarSoulHuntScenarioDriver : MonoBehaviour
         storage.starSouls2.SetCapacity(20);
         StarSoulManager souls = StarSoulManager.GetInstance();
         player.level = 20;
-        souls.SetState(new StarSoulState { huntLevel = 1, points = 7 });
         GamePrefs.SetInt(StarSoulHuntView.ModePrefName(), 0);
 
         windows.OpenWindow<StarSoulWindow>();
@@ -73,6 +72,11 @@ public class StarSoulHuntScenarioDriver : MonoBehaviour
         StarSoulWindow window = windows.FindWindow<StarSoulWindow>();
         StarSoulHuntView page = window == null ? null : window.huntView;
         if (page != null) yield return StartCoroutine(Until(() => page.owner != null && Free(), 5f));
+        // Without a star-soul state yet the window asks for it.
+        yield return StartCoroutine(Until(() => souls.GetState() != null, 5f));
+        yield return null;
+        Check(souls.GetState() != null && souls.GetState().huntLevel == 1 && souls.GetPoints() == 7 && souls.GetExp() == 5000000000L,
+            "the window fetched the star-soul state: hunt level 1, 7 points, 5e9 experience");
         Check(page != null && page.owner == window && page.huntButton.ownerWindow == window, "the star-soul window holds the hunt page, whose buttons answer to it");
         if (page == null) { Finish(); yield break; }
         Check(page.mode == 0 && page.tabBar.GetSelectedIndex() == 0 && page.modePanels[0].activeSelf && !page.modePanels[1].activeSelf,
