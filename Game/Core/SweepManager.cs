@@ -181,6 +181,61 @@ public class SweepManager
 
     public Army GetSweepArmy() { return ArmyManager.GetInstance().FirstArmy(); }
 
+    public const int ResultSound = 600049;
+
+    // Collects the sweep's outcome: awards close the sweep window and show
+    // the award view; nothing to collect ends the sweep with the server's
+    // confirmation, after which the manager starts afresh.
+    public void RequestResult()
+    {
+        SweepCollect collect = new SweepCollect(this, StorageManager.GetInstance().tempVersion);
+        SweepFinishPort port = PortRegistry.get_Instance().GetPort<SweepFinishPort>();
+        if (port != null) port.Access(collect.OnResult);
+    }
+
+    private static void CloseSweepWindow()
+    {
+        SweepMainWindow open = WindowManager.get_Instance().FindWindow<SweepMainWindow>();
+        if (open != null) open.CloseWindow();
+    }
+
+    private class SweepCollect
+    {
+        private readonly SweepManager manager;
+        private readonly int tempVersion;
+
+        public SweepCollect(SweepManager manager, int tempVersion)
+        {
+            this.manager = manager;
+            this.tempVersion = tempVersion;
+        }
+
+        // The award record when there was something to collect, none when
+        // there was not.
+        public void OnResult(AwardRecord awards)
+        {
+            if (StorageManager.GetInstance().tempVersion != tempVersion) manager.storageChanged = true;
+            int a = awards == null ? 0 : 1;
+            manager.result = a;
+            if (a != 0)
+            {
+                CloseSweepWindow();
+                WindowManager.get_Instance().OpenWindow<AllAwardViewWindow>();
+                SoundManager.GetInstance().PlaySound(ResultSound);
+                return;
+            }
+            SweepConfirmPort confirm = PortRegistry.get_Instance().GetPort<SweepConfirmPort>();
+            if (confirm != null) confirm.Access(OnConfirmed);
+        }
+
+        private void OnConfirmed()
+        {
+            PvpInfoManager.GetInstance().Clear();
+            manager.Reset();
+            if (manager.mode == MainMode || manager.mode == ActivityMode) CloseSweepWindow();
+        }
+    }
+
     public void CountDownPending()
     {
         pendingCount--;
