@@ -120,4 +120,12 @@ public class LadderTests
         r.Reset();
         Assert.AreEqual(new object[] { true, 0, 0 }, new object[] { r.claimed, r.deadline, r.value });
     }
+
+    [Test]
+    public void AnOpponentWithoutAProfileIsNamedByItsIndex()
+    {
+        LadderOpponent computer = new LadderOpponent { nameIndex = 3 };
+        LadderOpponent player = new LadderOpponent { nameIndex = 3, playerInfo = new PlatFormUserInfo("") { displayName = "Bo" } };
+        Assert.AreEqual(new[] { PlayerManager.GetInstance().GetIndexedText(3), "Bo" }, new[] { computer.GetName(), player.GetName() });
+    }
 }
