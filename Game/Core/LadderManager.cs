@@ -29,15 +29,15 @@ public class LadderManager
     public int value56;
     public int dayB, countB;
     public int dayC, countC;
+    // The player's own rank: the player snapshot and the state pushes set
+    // it, and a fight request carries it.
     public int ownRank;
     public int refreshMs;
     public int awardKey;
     public int cooldownEnd;
     public int lastBaseValue = 1, lastTitleBonus = 1, lastGroupPercent = 1;
 
-    // The ladder value pushes overwrite and the fight request carries, and
-    // the ladder count the arena entrance asks for.
-    public int value;
+    // The ladder count the arena entrance asks for.
     public int ladderCount;
     // Set after a won ladder battle: the ladder state is asked anew.
     public bool refreshFlag;
@@ -76,7 +76,7 @@ public class LadderManager
 
     public static LadderTitleRow GetCurrentTitle()
     {
-        return LadderConfig.GetInstance().GetTitleTable().RowForValue(PlayerManager.GetInstance().player.ladderValueC);
+        return LadderConfig.GetInstance().GetTitleTable().RowForValue(PlayerManager.GetInstance().player.attrB);
     }
 
     public int GetCooldownLeft() { return Math.Max(0, cooldownEnd - GameUtil.GetServerTimeSeconds()); }
@@ -134,7 +134,7 @@ public class LadderManager
     {
         if (g == null) return 0;
         LadderConfig config = LadderConfig.GetInstance();
-        LadderTitleRow title = config.GetTitleTable().RowForValue(PlayerManager.GetInstance().player.ladderValueC);
+        LadderTitleRow title = config.GetTitleTable().RowForValue(PlayerManager.GetInstance().player.attrB);
         lastTitleBonus = title == null ? 0 : title.bonusPercent;
         lastGroupPercent = g.percent;
         LadderBaseConfig baseConfig = config.GetBaseConfig();

@@ -64,7 +64,7 @@ public class LadderInfoPort : PortBase
                 return l => StoreOpponents(l, opponents);
             case ProtocolLiterals.LadderEntryC:
                 a = Int(e, 1, name);
-                return l => PlayerManager.GetInstance().player.ladderValueC = a;
+                return l => PlayerManager.GetInstance().player.attrB = a;
             case ProtocolLiterals.LadderEntryD: a = Int(e, 1, name); return l => l.dailyLimitC = a;
             case ProtocolLiterals.LadderEntryE:
                 a = Int(e, 1, name);

@@ -90,7 +90,7 @@ public class LadderTests
     {
         LadderManager m = LadderManager.GetInstance();
         m.ownRank = 50;
-        PlayerManager.GetInstance().player.ladderValueC = ladderValue;
+        PlayerManager.GetInstance().player.attrB = ladderValue;
         LadderGroup g = new LadderGroup(groupId, percent, complete ? rank : 1);
         g.complete = complete;
         Assert.AreEqual(new[] { coins, honour }, new[] { m.ComputeCoinReward(g), m.ComputeHonourReward(g) });

@@ -124,7 +124,7 @@ public class LadderPortTests
         Assert.AreEqual(new object[] { null, 10, 11, true, null }, new object[] { ladder.groups[0], ladder.groups[1].percent, ladder.groups[1].rank, ladder.groups[1].complete, ladder.groups[2] },
             "slot 9 is not stored; a slot without opponents counts as cleared");
         Assert.AreEqual(new object[] { LadderInfoPort.UnsetLimitValue, 3, 4, 2, 8, true },
-            new object[] { ladder.refreshMs, ladder.countA, ladder.dayA, ladder.dailyLimitC, PlayerManager.GetInstance().player.ladderValueC, ladder.rankReward.claimed });
+            new object[] { ladder.refreshMs, ladder.countA, ladder.dayA, ladder.dailyLimitC, PlayerManager.GetInstance().player.attrB, ladder.rankReward.claimed });
         Assert.AreEqual(new object[] { 2, true, false, 2 }, new object[] { ladder.logs.Count, ladder.logs[0].flag, ladder.logs[1].flag, ladder.logs[1].ordinal });
 
         Assert.Throws<ReplyFormatException>(delegate { port.ReadReply(Value(A(Entry(ProtocolLiterals.LadderEntryD, N(5)), Entry(ProtocolLiterals.LadderEntryA, L(A(N(1))))))); });

@@ -65,7 +65,7 @@ public class LadderSweepScenarioDriver : MonoBehaviour
         Check(ladder.groups[0].complete && ladder.groups[1].complete, "groups without opponents are complete");
         Player me = PlayerManager.GetInstance().player;
         LadderTitleRow title = LadderManager.GetCurrentTitle();
-        Check(me.ladderValueC == 150 && title != null && title.name == "Fighter" && title.bonusPercent == 500,
+        Check(me.attrB == 150 && title != null && title.name == "Fighter" && title.bonusPercent == 500,
             "ladder value 150 holds the title of threshold 100: " + (title == null ? "none" : title.name));
         Check(ladder.GetRefreshMs() == 3000 && ladder.dailyLimitC == 5 && ladder.GetCountA() == 0 && ladder.dayA == GameUtil.GetServerDay(),
             "a counter of another day reads 0 and takes today: " + ladder.GetRefreshMs() + " " + ladder.GetCountA());
