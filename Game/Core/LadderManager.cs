@@ -16,9 +16,9 @@ public class LadderManager
     public const double HonourFactor = 200;
     public const string HonourLogPrefix = "ladder honour ";
 
-    public readonly LadderGroup[] groups = new LadderGroup[GroupCount];
-    public readonly LadderOpponent[] opponents = new LadderOpponent[OpponentCount];
-    public readonly List<LadderLogEntry> logs = new List<LadderLogEntry>();
+    public readonly LadderGroupSet groups = new LadderGroupSet(GroupCount);
+    public readonly LadderOpponentSet opponents = new LadderOpponentSet(OpponentCount);
+    public readonly LadderLogList logs = new LadderLogList();
     public readonly LadderRewardState rankReward = new LadderRewardState();
     public readonly TimedAttrBonus bonusA = new TimedAttrBonus();
     public readonly TimedAttrBonus bonusB = new TimedAttrBonus();
@@ -81,10 +81,7 @@ public class LadderManager
 
     public int GetCooldownLeft() { return Math.Max(0, cooldownEnd - GameUtil.GetServerTimeSeconds()); }
 
-    public void ClearGroups()
-    {
-        for (int i = 0; i < groups.Length; i++) groups[i] = null;
-    }
+    public void ClearGroups() { groups.Clear(); }
 
     // A group whose number is outside the three is not stored.
     public bool SetGroup(LadderGroup g)
@@ -94,17 +91,11 @@ public class LadderManager
         return true;
     }
 
-    public void ClearOpponents()
-    {
-        for (int i = 0; i < opponents.Length; i++) opponents[i] = null;
-    }
+    public void ClearOpponents() { opponents.Clear(); }
 
     // The opponents from the first place on; those beyond the ninth are not
     // stored.
-    public void SetOpponents(List<LadderOpponent> list)
-    {
-        for (int i = 0; i < list.Count && i < opponents.Length; i++) opponents[i] = list[i];
-    }
+    public void SetOpponents(List<LadderOpponent> list) { opponents.SetAll(list.ToArray()); }
 
     // A group is complete when each of its opponents, in order, up to the
     // first that is not, is defeated; a group without opponents is complete.
@@ -150,6 +141,59 @@ public class LadderManager
                 HonourLogPrefix + "result " + result);
         return result;
     }
+}
+
+// The three opponent groups, by group number less one.
+public class LadderGroupSet : IEnumerable<LadderGroup>
+{
+    public readonly LadderGroup[] groups;
+
+    public LadderGroupSet(int length) { groups = new LadderGroup[length]; }
+
+    public LadderGroup this[int i] { get { return groups[i]; } set { groups[i] = value; } }
+    public int Length { get { return groups.Length; } }
+
+    public void Clear() { Array.Clear(groups, 0, groups.Length); }
+
+    public IEnumerator<LadderGroup> GetEnumerator() { return ((IEnumerable<LadderGroup>)groups).GetEnumerator(); }
+    System.Collections.IEnumerator System.Collections.IEnumerable.GetEnumerator() { return GetEnumerator(); }
+}
+
+// The nine opponents in place order.
+public class LadderOpponentSet : IEnumerable<LadderOpponent>
+{
+    public readonly LadderOpponent[] opponents;
+
+    public LadderOpponentSet(int length) { opponents = new LadderOpponent[length]; }
+
+    public LadderOpponent this[int i] { get { return opponents[i]; } set { opponents[i] = value; } }
+    public int Length { get { return opponents.Length; } }
+
+    // Copies the given opponents from the first place on; places beyond
+    // the set are not stored, places the array does not reach keep theirs.
+    public void SetAll(LadderOpponent[] all)
+    {
+        for (int i = 0; i < all.Length && i < opponents.Length; i++) opponents[i] = all[i];
+    }
+
+    public void Clear() { Array.Clear(opponents, 0, opponents.Length); }
+
+    public IEnumerator<LadderOpponent> GetEnumerator() { return ((IEnumerable<LadderOpponent>)opponents).GetEnumerator(); }
+    System.Collections.IEnumerator System.Collections.IEnumerable.GetEnumerator() { return GetEnumerator(); }
+}
+
+// The fight log, newest as the reply orders it.
+public class LadderLogList
+{
+    public readonly List<LadderLogEntry> entries = new List<LadderLogEntry>();
+
+    public LadderLogEntry this[int i] { get { return entries[i]; } }
+    public int Count { get { return entries.Count; } }
+
+    public void Add(LadderLogEntry e) { entries.Add(e); }
+    public void AddRange(IEnumerable<LadderLogEntry> list) { entries.AddRange(list); }
+    public LadderLogEntry First() { return entries.Count == 0 ? null : entries[0]; }
+    public void Clear() { entries.Clear(); }
 }
 
 // One of the three opponent groups: its number (from 1), the reward

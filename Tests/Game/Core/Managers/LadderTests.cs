@@ -128,4 +128,24 @@ public class LadderTests
         LadderOpponent player = new LadderOpponent { nameIndex = 3, playerInfo = new PlatFormUserInfo("") { displayName = "Bo" } };
         Assert.AreEqual(new[] { PlayerManager.GetInstance().GetIndexedText(3), "Bo" }, new[] { computer.GetName(), player.GetName() });
     }
+
+    [Test]
+    public void TheHoldersClearAndTheLogHasAFirstEntry()
+    {
+        LadderManager m = LadderManager.GetInstance();
+        Assert.IsNull(m.logs.First(), "an empty log");
+        LadderLogEntry a = new LadderLogEntry(), b = new LadderLogEntry();
+        m.logs.Add(a);
+        m.logs.Add(b);
+        Assert.AreSame(a, m.logs.First());
+        m.opponents.SetAll(new[] { new LadderOpponent { groupId = 1, defeated = true }, new LadderOpponent { groupId = 1, defeated = false } });
+        m.groups[0] = new LadderGroup(1, 100, 1);
+        m.groups[1] = new LadderGroup(2, 100, 1);
+        m.MarkCompleteGroups();
+        Assert.AreEqual(new[] { false, true }, new[] { m.groups[0].complete, m.groups[1].complete }, "one beaten, one not; group 2 has none");
+        m.opponents.Clear();
+        m.groups.Clear();
+        m.logs.Clear();
+        Assert.AreEqual(new object[] { null, null, 0 }, new object[] { m.opponents[0], m.groups[0], m.logs.Count });
+    }
 }
