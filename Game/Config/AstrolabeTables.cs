@@ -1,27 +1,7 @@
-// The two tables of the goddess astrolabe: its stars, kept in row order, and
-// its levels (rings), keyed by level number.
+// The astrolabe's groups (rings), keyed by group number: each group's stars
+// in display order and its final star. The stars themselves are the
+// astrolabe manager's table.
 using System.Collections.Generic;
-
-public class AstrolabeStarTable : ConfigManagerBase
-{
-    public const string TableName = "goddess_astrolabe_star";
-
-    public readonly List<GoddessAstrolabeSample> stars = new List<GoddessAstrolabeSample>();
-
-    public static AstrolabeStarTable GetInstance() { return TableGetter.Registry<AstrolabeStarTable>(); }
-
-    public AstrolabeStarTable() { Load(TableName); }
-
-    public override void ParseRow(string row) { stars.Add(new GoddessAstrolabeSample(row)); }
-
-    // The first star of the id; null when none has it.
-    public GoddessAstrolabeSample FindStar(int starId)
-    {
-        AstrolabeStarIdMatcher matcher = new AstrolabeStarIdMatcher();
-        matcher.SetStarId(starId);
-        return stars.Find(matcher.Matches);
-    }
-}
 
 public class AstrolabeSampleTable : SampleManagerBase
 {

@@ -173,6 +173,29 @@ public class CardRuleTable : ConfigManagerBase
         return texts != null && k != 0 && k <= texts.Count ? texts[k - 1] : "";
     }
 
+    // The stages of the card group's hero road that are done (state 1); 0
+    // for a group without a road.
+    public int CountCompletedHeroRoadStages(Card card)
+    {
+        int group = card.GetSample() == null ? 0 : card.GetSample().groupId;
+        HeroRoadManager roads = HeroRoadManager.GetInstance();
+        HeroRoad road;
+        if (!roads.Contains(group) || !roads.roads.TryGetValue(group, out road) || road == null) return 0;
+        int[] states = road.GetStageStates();
+        int n = 0;
+        if (states != null) foreach (int s in states) if (s == 1) n++;
+        return n;
+    }
+
+    // Whether the card stands exactly on one of its rule's thresholds, with
+    // one reached and a hero-road stage done.
+    public bool IsOnThreshold(Card card)
+    {
+        List<int> thresholds = GetThresholds(card);
+        if (thresholds == null) return false;
+        return CountReachedThresholds(card) > 0 && CountCompletedHeroRoadStages(card) > 0 && thresholds.Contains(card.breakthrough);
+    }
+
     public int GetColumn11(Card card) { return FindForCard(card).number11; }
 
     private static bool IsShort(CardRuleMaterial m)

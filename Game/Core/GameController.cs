@@ -691,7 +691,7 @@ public partial class GameController : BehaviourBase
         if (kind != 1)
         {
             pvp.Clear();
-            SweepManager.GetInstance().ResetState();
+            SweepManager.GetInstance().Reset();
         }
         WindowManager wm = WindowManager.get_Instance();
         if (wm.FindWindow<PvpCupWindow>() != null) wm.OpenWindow<PvpResultWindow>();

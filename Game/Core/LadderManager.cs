@@ -1,35 +1,51 @@
-// The player's ladder standing: the one value that pushes overwrite and the
-// ladder windows show, and the ladder's state as its snapshot reply gives it:
-// three slots, nine opponents in three groups of three, the fight log, the
-// state record, the two timed bonuses and the ladder's numbers.
+// The client's state of the ladder: three opponent groups with nine
+// opponents, the fight log, the claimable rank reward, three daily counters
+// that start again on each server day (UTC+8), two timed attribute bonuses
+// that every card's totals take, and the inputs of the two reward formulas
+// shown before a fight. The ladder replies write it.
+using System;
 using System.Collections.Generic;
+using System.Globalization;
 
 public class LadderManager
 {
-    public const int SlotCount = 3;
+    public const int GroupCount = 3;
     public const int OpponentCount = 9;
+    public const int DefaultRefreshMs = 5000;
+    public const double CoinFactor = 20000;
+    public const double HonourFactor = 200;
+    public const string HonourLogPrefix = "ladder honour ";
 
-    public int value;
+    public readonly LadderGroupSet groups = new LadderGroupSet(GroupCount);
+    public readonly LadderOpponentSet opponents = new LadderOpponentSet(OpponentCount);
+    public readonly LadderLogList logs = new LadderLogList();
+    public readonly LadderRewardState rankReward = new LadderRewardState();
+    public readonly TimedAttrBonus bonusA = new TimedAttrBonus();
+    public readonly TimedAttrBonus bonusB = new TimedAttrBonus();
+    public int bonusBId;
+    public int dailyLimitC;
+    public int settingSeconds = 7200;
+    public int countA, dayA;
+    public int value56;
+    public int dayB, countB;
+    public int dayC, countC;
+    // The player's own rank: the player snapshot and the state pushes set
+    // it, and a fight request carries it.
+    public int ownRank;
+    public int refreshMs;
+    public int awardKey;
+    public int cooldownEnd;
+    public int lastBaseValue = 1, lastTitleBonus = 1, lastGroupPercent = 1;
+
     // The ladder count the arena entrance asks for.
     public int ladderCount;
-
-    public readonly LadderSlot[] slots = new LadderSlot[SlotCount];
-    public readonly LadderOpponent[] opponents = new LadderOpponent[OpponentCount];
-    public readonly List<LadderLogEntry> log = new List<LadderLogEntry>();
-    public readonly LadderState state = new LadderState();
-    public readonly LadderBonus firstBonus = new LadderBonus();
-    public readonly LadderBonus secondBonus = new LadderBonus();
-    public int secondBonusId;
-
-    public int valueD, valueE, valueF1, valueF2, valueI, valueJ1, valueJ2, valueK, valueL1, valueL2, valueM;
+    // Set after a won ladder battle: the ladder state is asked anew.
+    public bool refreshFlag;
 
     public static LadderManager GetInstance()
     {
         return SingletonRegistry.get_Instance().GetOrCreate("LadderManager") as LadderManager;
     }
-
-    // Set after a won ladder battle: the ladder state is asked anew.
-    public bool refreshFlag;
 
     public void RequestRefresh()
     {
@@ -37,139 +53,260 @@ public class LadderManager
         PortRegistry.get_Instance().GetPort<LadderInfoPort>().Access(delegate { refreshFlag = false; });
     }
 
-    public void ClearSlots()
+    private static int Today(ref int counter, ref int day)
     {
-        for (int i = 0; i < slots.Length; i++) slots[i] = null;
+        int today = GameUtil.GetServerDay();
+        if (today != day)
+        {
+            counter = 0;
+            day = today;
+        }
+        return counter;
     }
 
-    // A slot whose number is outside the table is not stored.
-    public bool SetSlot(LadderSlot slot)
+    public int GetCountA() { return Today(ref countA, ref dayA); }
+    public int GetCountB() { return Today(ref countB, ref dayB); }
+    public int GetCountC() { return Today(ref countC, ref dayC); }
+
+    public bool CanDoC() { return GetCountC() < dailyLimitC; }
+
+    public int GetRefreshMs() { return refreshMs == 0 ? DefaultRefreshMs : refreshMs; }
+
+    public LadderAwardRow GetCurrentAward() { return LadderConfig.GetInstance().GetAwardTable().FindByKey(awardKey); }
+
+    public static LadderTitleRow GetCurrentTitle()
     {
-        if (slot.number < 1 || slot.number > SlotCount) return false;
-        slots[slot.number - 1] = slot;
+        return LadderConfig.GetInstance().GetTitleTable().RowForValue(PlayerManager.GetInstance().player.attrB);
+    }
+
+    public int GetCooldownLeft() { return Math.Max(0, cooldownEnd - GameUtil.GetServerTimeSeconds()); }
+
+    public void ClearGroups() { groups.Clear(); }
+
+    // A group whose number is outside the three is not stored.
+    public bool SetGroup(LadderGroup g)
+    {
+        if (g.groupId < 1 || g.groupId > GroupCount) return false;
+        groups[g.groupId - 1] = g;
         return true;
     }
 
-    public void ResetOpponents()
-    {
-        for (int i = 0; i < opponents.Length; i++) opponents[i] = null;
-    }
+    public void ClearOpponents() { opponents.Clear(); }
 
     // The opponents from the first place on; those beyond the ninth are not
     // stored.
-    public void FillOpponents(List<LadderOpponent> list)
+    public void SetOpponents(List<LadderOpponent> list) { opponents.SetAll(list.ToArray()); }
+
+    // A group is complete when each of its opponents, in order, up to the
+    // first that is not, is defeated; a group without opponents is complete.
+    public void MarkCompleteGroups()
     {
-        for (int i = 0; i < list.Count && i < opponents.Length; i++) opponents[i] = list[i];
+        foreach (LadderGroup g in groups)
+        {
+            if (g == null) continue;
+            bool complete = true;
+            foreach (LadderOpponent o in opponents)
+            {
+                if (o == null || o.groupId != g.groupId) continue;
+                complete = o.defeated;
+                if (!complete) break;
+            }
+            g.complete = complete;
+        }
     }
 
-    // A slot is cleared unless one of its group's opponents is not.
-    public void RefreshSlotFlags()
+    public int ComputeCoinReward(LadderGroup g) { return Compute(g, CoinFactor, false); }
+
+    public int ComputeHonourReward(LadderGroup g) { return Compute(g, HonourFactor, true); }
+
+    // F x rank^-0.133 x base / 100 x (title bonus + 10000) / 10000 x percent
+    // / 100; a group the base values lack has no reward.
+    private int Compute(LadderGroup g, double factor, bool log)
     {
-        foreach (LadderSlot slot in slots)
-        {
-            if (slot == null) continue;
-            slot.cleared = true;
-            foreach (LadderOpponent o in opponents)
-                if (o != null && o.group == slot.number && !o.cleared) slot.cleared = false;
-        }
+        if (g == null) return 0;
+        LadderConfig config = LadderConfig.GetInstance();
+        LadderTitleRow title = config.GetTitleTable().RowForValue(PlayerManager.GetInstance().player.attrB);
+        lastTitleBonus = title == null ? 0 : title.bonusPercent;
+        lastGroupPercent = g.percent;
+        LadderBaseConfig baseConfig = config.GetBaseConfig();
+        if (!baseConfig.HasBaseValue(g.groupId)) return 0;
+        lastBaseValue = baseConfig.GetBaseValue(g.groupId);
+        int r = g.complete ? g.rank : ownRank;
+        float power = (float)Math.Pow((float)r, -0.133f);
+        double v = factor * power * (float)lastBaseValue / 100.0 * ((float)lastTitleBonus + 10000.0) / 10000.0 * (float)lastGroupPercent / 100.0;
+        int result = (int)v;
+        if (log)
+            BehaviourBase.DebugLog(HonourLogPrefix + "rank " + r + "\n" + HonourLogPrefix + "base " + lastBaseValue + "\n" +
+                HonourLogPrefix + "title " + lastTitleBonus + "\n" + HonourLogPrefix + "percent " + lastGroupPercent + "\n" +
+                HonourLogPrefix + "result " + result);
+        return result;
     }
 }
 
-public class LadderSlot
+// The three opponent groups, by group number less one.
+public class LadderGroupSet : IEnumerable<LadderGroup>
 {
-    public int number;
-    public int first;
-    public bool cleared;
-    public int second;
+    public readonly LadderGroup[] groups;
 
-    public LadderSlot(int number, int first, int second)
+    public LadderGroupSet(int length) { groups = new LadderGroup[length]; }
+
+    public LadderGroup this[int i] { get { return groups[i]; } set { groups[i] = value; } }
+    public int Length { get { return groups.Length; } }
+
+    public void Clear() { Array.Clear(groups, 0, groups.Length); }
+
+    public IEnumerator<LadderGroup> GetEnumerator() { return ((IEnumerable<LadderGroup>)groups).GetEnumerator(); }
+    System.Collections.IEnumerator System.Collections.IEnumerable.GetEnumerator() { return GetEnumerator(); }
+}
+
+// The nine opponents in place order.
+public class LadderOpponentSet : IEnumerable<LadderOpponent>
+{
+    public readonly LadderOpponent[] opponents;
+
+    public LadderOpponentSet(int length) { opponents = new LadderOpponent[length]; }
+
+    public LadderOpponent this[int i] { get { return opponents[i]; } set { opponents[i] = value; } }
+    public int Length { get { return opponents.Length; } }
+
+    // Copies the given opponents from the first place on; places beyond
+    // the set are not stored, places the array does not reach keep theirs.
+    public void SetAll(LadderOpponent[] all)
     {
-        this.number = number;
-        this.first = first;
-        this.second = second;
+        for (int i = 0; i < all.Length && i < opponents.Length; i++) opponents[i] = all[i];
+    }
+
+    public void Clear() { Array.Clear(opponents, 0, opponents.Length); }
+
+    public IEnumerator<LadderOpponent> GetEnumerator() { return ((IEnumerable<LadderOpponent>)opponents).GetEnumerator(); }
+    System.Collections.IEnumerator System.Collections.IEnumerable.GetEnumerator() { return GetEnumerator(); }
+}
+
+// The fight log, newest as the reply orders it.
+public class LadderLogList
+{
+    public readonly List<LadderLogEntry> entries = new List<LadderLogEntry>();
+
+    public LadderLogEntry this[int i] { get { return entries[i]; } }
+    public int Count { get { return entries.Count; } }
+
+    public void Add(LadderLogEntry e) { entries.Add(e); }
+    public void AddRange(IEnumerable<LadderLogEntry> list) { entries.AddRange(list); }
+    public LadderLogEntry First() { return entries.Count == 0 ? null : entries[0]; }
+    public void Clear() { entries.Clear(); }
+}
+
+// One of the three opponent groups: its number (from 1), the reward
+// percent, whether all its opponents are beaten and its rank.
+public class LadderGroup
+{
+    public int groupId;
+    public int percent;
+    public bool complete;
+    public int rank;
+
+    public LadderGroup(int groupId, int percent, int rank)
+    {
+        this.groupId = groupId;
+        this.percent = percent;
+        this.rank = rank;
     }
 }
 
 public class LadderOpponent
 {
-    public string id;
-    public PlatFormUserInfo profile;
+    public string idText;
+    public PlatFormUserInfo playerInfo;
     public int position;
-    public int group;
-    public bool cleared;
-    public int first;
-    public int second;
-    public int third;
-    public int icon;
+    public int groupId;
+    public bool defeated;
+    public int value36;
+    public int value40;
+    public int value44;
+    public int nameIndex;
+
+    public string GetName()
+    {
+        return playerInfo != null ? playerInfo.displayName : PlayerManager.GetInstance().GetIndexedText(nameIndex);
+    }
 }
 
 public class LadderLogEntry
 {
-    private const string TextSeparator = " ";
-    private const string DateFormat = "MM-dd HH:mm";
+    public const string DateTextKey = "ladder_log_date";
+    public const string RankChangeTextKey = "ladder_log_rank_change";
+    public const string WonTextKey = "ladder_log_won";
+    public const string LostTextKey = "ladder_log_lost";
 
-    public string firstText;
-    public string secondText;
-    public int first;
-    public bool flag;
-    public int second;
-    public int index;
-    public int third;
     public string text;
+    public string opponentName;
+    public string detailText;
+    public int time;
+    public bool flag;
+    public int value28;
+    public int ordinal;
+    public int rankChange;
 
-    // The line the ladder log shows: the entry's time, its two names and its
-    // numbers.
     public void BuildText()
     {
-        text = TimeKit.FormatDate(first, DateFormat) + TextSeparator + firstText + TextSeparator + secondText +
-            TextSeparator + second + TextSeparator + third;
+        TextTableManager texts = TextTableManager.GetInstance();
+        string date = TimeKit.FormatDate(time, texts.GetText(DateTextKey));
+        string change = rankChange > 0 ? texts.GetTextWithOneArg(RankChangeTextKey, Dec(rankChange)) : "";
+        text = flag
+            ? texts.GetTextWithArgs(WonTextKey, new object[] { date, detailText, change, Dec(value28), Dec(ordinal) })
+            : texts.GetTextWithFourArgs(LostTextKey, date, detailText, change, Dec(ordinal));
     }
+
+    private static string Dec(int v) { return v.ToString(CultureInfo.InvariantCulture); }
 }
 
-public class LadderState
+// The rank reward that waits to be claimed until its deadline.
+public class LadderRewardState
 {
-    public bool flag;
-    public int first;
-    public int second;
+    public bool claimed = true;
+    public int deadline;
+    public int value;
 
-    public void Reset()
+    public void Set(bool claimed, int deadline, int value)
     {
-        flag = false;
-        first = 0;
-        second = 0;
+        this.claimed = claimed;
+        this.deadline = deadline;
+        this.value = value;
     }
 
-    public void Set(bool flag, int second, int first)
-    {
-        this.flag = flag;
-        this.second = second;
-        this.first = first;
-    }
+    public void Reset() { Set(true, 0, 0); }
+
+    public bool CanClaim() { return !claimed && deadline >= GameUtil.GetServerTimeSeconds(); }
 }
 
-// A timed ladder bonus: its attribute values, its percent bonuses and when it
-// ends (server seconds).
-public class LadderBonus
+// A timed ladder bonus: its attribute values, its percent bonuses and the
+// second of the day (UTC+8) it ends at; -1 has ended, 0 never ends.
+public class TimedAttrBonus
 {
-    public CardAttr values = new CardAttr();
-    public CardAttr percents = new CardAttr();
-    // The second of the day (UTC+8) the bonus ends; -1 has ended, 0 never
-    // ends.
-    public int endTime;
+    public CardAttr baseBonus = new CardAttr();
+    public CardAttr percentBonus = new CardAttr();
+    public int expiry = -1;
 
     public bool IsExpired()
     {
-        if (endTime < 0) return true;
-        return endTime != 0 && endTime < GameUtil.GetSecondOfDay();
+        if (expiry < 0) return true;
+        return expiry != 0 && expiry < GameUtil.GetSecondOfDay();
     }
 
-    public CardAttr GetBaseBonus() { return values == null || IsExpired() ? new CardAttr() : values; }
+    public CardAttr GetBaseBonus() { return baseBonus == null || IsExpired() ? new CardAttr() : baseBonus; }
 
-    public CardAttr GetPercentBonus() { return percents == null || IsExpired() ? new CardAttr() : percents; }
+    public CardAttr GetPercentBonus() { return percentBonus == null || IsExpired() ? new CardAttr() : percentBonus; }
 
     // {[{attribute type, value}], [{attribute type, percent}]}; both sets are
     // read before either is replaced.
-    public void SetAttrs(ErlTerm attrs)
+    public void SetFromReply(ErlTerm attrs)
+    {
+        CardAttr[] read = ParseAttrPairs(attrs);
+        baseBonus = read[0];
+        percentBonus = read[1];
+    }
+
+    public static CardAttr[] ParseAttrPairs(ErlTerm attrs)
     {
         ErlTerm[] sets = ReplyTerms.Tuple(attrs, 2, "ladder bonus attributes");
         CardAttr v = new CardAttr(), p = new CardAttr();
@@ -183,8 +320,7 @@ public class LadderBonus
             ErlTerm[] e = ReplyTerms.Tuple(pair, 2, "ladder bonus percent");
             p.AddPercentValue(Type(e[0]), ReplyTerms.Int(e[1], "ladder bonus percent"));
         }
-        values = v;
-        percents = p;
+        return new[] { v, p };
     }
 
     private static AttrType Type(ErlTerm t)

@@ -32,7 +32,7 @@ public partial class MissionManager
             int state = sweep.GetState();
             if (state == SweepManager.RunningState)
             {
-                int missionId = sweep.missionId, repeats = sweep.repeats;
+                int missionId = sweep.missionSid, repeats = sweep.GetTotal();
                 Windows.OpenWindowWithCallback<SweepMainWindow>(w => w.Show(missionId, repeats));
             }
             else if (state == SweepManager.FinishedState) Windows.OpenWindow<SweepMainWindow>();
@@ -120,14 +120,14 @@ public partial class MissionManager
     {
         FuBenManager f = FuBenManager.GetInstance();
         if (f.GetSpecialChapter() == null) return;
-        OpenTeamPrepare(f, f.GetSpecialChapter().chapterSid);
+        OpenTeamPrepare(f, f.GetSpecialChapter().stageSid);
     }
 
     private static void OnActivityChapterData()
     {
         FuBenManager f = FuBenManager.GetInstance();
         if (f.GetActivityChapter() == null) return;
-        f.currentMissionId = f.GetActivityChapter().chapterSid;
+        f.currentMissionId = f.GetActivityChapter().stageSid;
         f.entryMode = TeamEntryMode;
         OpenChapterWindow(ActivityChapterKind);
     }

@@ -1,23 +1,40 @@
-// The running sweep of a mission: what the server reported when it started
-// and the time its repetitions end.
+// The one sweep in progress: which mission, how many runs, when it started
+// and what one run costs. The server runs the sweep; each run takes a fixed
+// number of seconds, so the runs done follow from the start time and the
+// clock. Missions of chapter kind 1 (and of the side-list kinds) sweep on
+// the main track, paid with stamina; kind 501 on the activity track, paid
+// with that chapter's challenges.
+using System;
+
 public class SweepManager
 {
-    public int firstCounter;
-    public int secondsPerRepeat;
-    public int costPerRepeat;
-    // Set while a sweep runs; the guide waits for it.
-    public bool running;
-    public int missionId;
-    public int valueB;
-    public int valueC;
-    public int valueD;
-    public int repeats;
-    public int startTime;
-    public long endTime;
-    public bool finished;
-    // The sweep windows' mode; in mode 1 a closed PvP cup sets the flag so
-    // they know the cup went.
-    public static int mode;
+    public const int MainMode = 0;
+    public const int ActivityMode = 1;
+    public const int UnlockLevel = 15;
+    public const int DefaultSecondsPerSweep = 180;
+    public const string ProgressSeparator = "/";
+
+    public int result;
+    public int extraValue;
+    public int pendingCount;
+    public bool storageChanged;
+    public int staminaPerSweep;
+    public int secondsPerSweep = DefaultSecondsPerSweep;
+    public bool active;
+    public int status;
+    public int missionSid;
+    public int missionParam;
+    // Set once the server has finished the runs and their awards wait to be
+    // collected; the dungeon entrance then opens the sweep window.
+    public bool windowFlag;
+    public int startExtra;
+    public int mainTotal, mainDone, mainStart, mainEnd;
+    public int activityTotal, activityDone, activityStart, activityEnd;
+    public int mode;
+
+    // What the sweep windows are showing; while a PvP cup is watched from
+    // them a closed cup sets the flag so they know the cup went.
+    public static int windowMode;
     public byte cupClosedFlag;
 
     public static SweepManager GetInstance()
@@ -25,51 +42,269 @@ public class SweepManager
         return SingletonRegistry.get_Instance().GetOrCreate("SweepManager") as SweepManager;
     }
 
-    public void Start(int valueC, int missionId, int valueB, int repeats, int startTime, int valueD)
+    private static Player Me { get { return PlayerManager.GetInstance().player; } }
+
+    public bool IsSweepUnlocked() { return Me.level >= UnlockLevel; }
+
+    public void StartSweep(int status, int missionSid, int missionParam, int count, int startTime, int startExtra)
     {
-        this.valueC = valueC;
-        this.missionId = missionId;
-        this.valueB = valueB;
-        this.repeats = repeats;
-        this.startTime = startTime;
-        this.valueD = valueD;
-        endTime = startTime + (long)repeats * secondsPerRepeat;
-        running = true;
-        finished = false;
+        this.status = status;
+        this.missionSid = missionSid;
+        this.missionParam = missionParam;
+        this.startExtra = startExtra;
+        mainDone = 0;
+        activityDone = 0;
+        Mission mission = MissionManager.GetInstance().CreateMission(missionSid);
+        int kind = mission == null ? -1 : mission.chapterKind;
+        if (kind == FuBenManager.MainKind || (kind != FuBenManager.ActivityKind && SidListHelper.Contains(kind)))
+        {
+            mode = MainMode;
+            StartTrack(count, startTime, out mainTotal, out mainStart, out mainEnd, out mainDone);
+        }
+        else if (kind == FuBenManager.ActivityKind)
+        {
+            mode = ActivityMode;
+            StartTrack(count, startTime, out activityTotal, out activityStart, out activityEnd, out activityDone);
+        }
     }
 
-    // Seconds until the last repetition ends, by the server clock.
-    public long GetRemainingSeconds()
+    // Before a start reply has given the seconds of a run (after Reset) no
+    // run counts as done: the track waits for the end it cannot know.
+    private void StartTrack(int n, int t, out int total, out int start, out int end, out int done)
     {
-        return System.Math.Max(0, endTime - GameUtil.GetServerTimeSeconds());
+        total = n;
+        start = t;
+        end = (int)Math.Min(int.MaxValue, (long)t + (long)n * secondsPerSweep);
+        int now = GameUtil.GetServerTimeSeconds();
+        if (now >= end) done = n;
+        else done = secondsPerSweep > 0 ? (int)Math.Max(0, ((long)now - t) / secondsPerSweep) : 0;
+        active = true;
     }
+
+    // The runs still to come, rounded up; none without the seconds of a run.
+    private int RunsLeft(int end, int now)
+    {
+        if (secondsPerSweep <= 0) return 0;
+        return (int)Math.Ceiling((double)(end - now) / secondsPerSweep);
+    }
+
+    // Recounts the track's done runs by the clock and answers the time left.
+    public string UpdateProgress(int mode)
+    {
+        int now = GameUtil.GetServerTimeSeconds();
+        long remaining = 0;
+        if (mode == MainMode)
+        {
+            if (now < mainEnd)
+            {
+                remaining = (long)mainEnd - now;
+                mainDone = secondsPerSweep > 0 ? Math.Max(0, mainTotal - RunsLeft(mainEnd, now)) : 0;
+            }
+            else mainDone = mainTotal;
+        }
+        else if (mode == ActivityMode)
+        {
+            if (now < activityEnd)
+            {
+                remaining = (long)activityEnd - now;
+                activityDone = secondsPerSweep > 0 ? activityTotal - RunsLeft(activityEnd, now) : 0;
+            }
+            else activityDone = activityTotal;
+        }
+        return TimeKit.FormatClock(remaining * 1000.0);
+    }
+
+    public string GetProgressText(int mode)
+    {
+        if (mode == MainMode) return mainDone + ProgressSeparator + mainTotal;
+        if (mode == ActivityMode) return activityDone + ProgressSeparator + activityTotal;
+        return "";
+    }
+
+    public bool IsRunning(int mode)
+    {
+        if (mode == MainMode) return mainDone < mainTotal;
+        if (mode == ActivityMode) return activityDone < activityTotal;
+        return false;
+    }
+
+    public void ClearActive() { active = false; }
+
+    // Every ordered run's cost back: stamina on the main track, the
+    // activity chapter's challenges on the other.
+    public void RefundAll()
+    {
+        if (mode == MainMode) Me.stamina += mainTotal * staminaPerSweep;
+        else if (mode == ActivityMode)
+        {
+            ChapterRecord chapter = FuBenManager.GetInstance().GetActivityChapter();
+            if (chapter != null) chapter.usedTimes -= activityTotal;
+        }
+    }
+
+    // The cost of the runs not yet done, for a sweep that did not finish at
+    // once (a VIP level or level at the track's threshold does).
+    public void RefundRemaining()
+    {
+        Player me = Me;
+        SweepTable table = SweepTable.get_Instance();
+        int now = GameUtil.GetServerTimeSeconds();
+        if (mode == MainMode)
+        {
+            if (me.vipLevel < table.instantVipMain && me.level < table.instantLevelMain && now < mainEnd)
+                me.stamina += RunsLeft(mainEnd, now) * staminaPerSweep;
+        }
+        else if (mode == ActivityMode)
+        {
+            if (me.vipLevel < table.instantVipActivity && me.level < table.instantLevelActivity && now < activityEnd)
+            {
+                ChapterRecord chapter = FuBenManager.GetInstance().GetActivityChapter();
+                if (chapter != null) chapter.usedTimes -= RunsLeft(activityEnd, now);
+            }
+        }
+    }
+
+    public void Reset()
+    {
+        result = extraValue = pendingCount = secondsPerSweep = status = missionSid = missionParam = 0;
+        active = windowFlag = storageChanged = false;
+    }
+
+    public int GetResult() { return result; }
+    public void ClearResult() { result = 0; }
+    public bool GetStorageChanged() { return storageChanged; }
+    public void ClearStorageChanged() { storageChanged = false; }
+    public void SetExtraValue(int v) { extraValue = v; }
+    public void ClearExtraValue() { extraValue = 0; }
+    public int GetExtraValue() { return extraValue; }
+    public void SetPendingCount(int n) { pendingCount = n; }
+
+    public Army GetSweepArmy() { return ArmyManager.GetInstance().FirstArmy(); }
+
+    public const int ResultSound = 600049;
+
+    // Collects the sweep's outcome: awards close the sweep window and show
+    // the award view; nothing to collect ends the sweep with the server's
+    // confirmation, after which the manager starts afresh.
+    public void RequestResult()
+    {
+        SweepCollect collect = new SweepCollect(this, StorageManager.GetInstance().tempVersion);
+        SweepFinishPort port = PortRegistry.get_Instance().GetPort<SweepFinishPort>();
+        if (port != null) port.Access(collect.OnResult);
+    }
+
+    private static void CloseSweepWindow()
+    {
+        SweepMainWindow open = WindowManager.get_Instance().FindWindow<SweepMainWindow>();
+        if (open != null) open.CloseWindow();
+    }
+
+    private class SweepCollect
+    {
+        private readonly SweepManager manager;
+        private readonly int tempVersion;
+
+        public SweepCollect(SweepManager manager, int tempVersion)
+        {
+            this.manager = manager;
+            this.tempVersion = tempVersion;
+        }
+
+        // The award record when there was something to collect, none when
+        // there was not.
+        public void OnResult(AwardRecord awards)
+        {
+            if (StorageManager.GetInstance().tempVersion != tempVersion) manager.storageChanged = true;
+            int a = awards == null ? 0 : 1;
+            manager.result = a;
+            if (a != 0)
+            {
+                CloseSweepWindow();
+                WindowManager.get_Instance().OpenWindow<AllAwardViewWindow>();
+                SoundManager.GetInstance().PlaySound(ResultSound);
+                return;
+            }
+            SweepConfirmPort confirm = PortRegistry.get_Instance().GetPort<SweepConfirmPort>();
+            if (confirm != null) confirm.Access(OnConfirmed);
+        }
+
+        private void OnConfirmed()
+        {
+            PvpInfoManager.GetInstance().Clear();
+            manager.Reset();
+            if (manager.mode == MainMode || manager.mode == ActivityMode) CloseSweepWindow();
+        }
+    }
+
+    public void CountDownPending()
+    {
+        pendingCount--;
+        if (pendingCount < 0) pendingCount = 0;
+    }
+
+    public int GetPendingCount() { return pendingCount > 0 ? pendingCount : 0; }
+
+    // The runs of the track in progress.
+    public int GetTotal() { return mode == ActivityMode ? activityTotal : mainTotal; }
+
+    // A sweep runs or waits for its collection.
+    public bool IsInProgress() { return active || windowFlag; }
 
     public const int RunningState = 0;
     public const int FinishedState = 1;
 
-    // A sweep runs or waits for its collection.
-    public bool IsInProgress() { return running || finished; }
+    public int GetState() { return active ? RunningState : windowFlag ? FinishedState : -1; }
 
-    public int GetState() { return running ? RunningState : finished ? FinishedState : -1; }
-
-    public void ResetState()
-    {
-        firstCounter = secondsPerRepeat = costPerRepeat = 0;
-        missionId = valueB = valueC = valueD = repeats = startTime = 0;
-        endTime = 0;
-        running = finished = false;
-    }
-
-    // Nothing was left to collect.
-    public void ResetCollected()
-    {
-        running = false;
-        finished = false;
-    }
-
+    // The server finished the runs; the awards wait.
     public void Finished()
     {
-        running = false;
-        finished = true;
+        active = false;
+        windowFlag = true;
+    }
+}
+
+// When the sweep shows and when it completes at once: the player levels of
+// the sweep buttons and, per track, a VIP level and a player level either of
+// which finishes a sweep at once, and the seconds of a run the sweep window
+// shows. One row of eight "|"-separated numbers; the last row holds.
+public class SweepTable : ConfigManagerBase
+{
+    public const string TableName = "sweep";
+    public const int RowFields = 8;
+
+    public int missionListLevel;
+    public int missionWindowLevel;
+    public int instantVipActivity;
+    public int instantVipMain;
+    public int activityRunSeconds;
+    public int mainRunSeconds;
+    public int instantLevelActivity;
+    public int instantLevelMain;
+
+    private static SweepTable instance;
+
+    public static SweepTable get_Instance()
+    {
+        return TableGetter.Plain(ref instance, () => new SweepTable());
+    }
+
+    public SweepTable()
+    {
+        Load(TableName);
+    }
+
+    public override void ParseRow(string row)
+    {
+        string[] f = row.Split(FieldSeparator);
+        if (f.Length < RowFields)
+            throw new ConfigException(TableName + " row has " + f.Length + " fields, " + RowFields + " wanted");
+        missionListLevel = GameUtil.ParseInt(f[0]);
+        missionWindowLevel = GameUtil.ParseInt(f[1]);
+        instantVipActivity = GameUtil.ParseInt(f[2]);
+        instantVipMain = GameUtil.ParseInt(f[3]);
+        activityRunSeconds = GameUtil.ParseInt(f[4]);
+        mainRunSeconds = GameUtil.ParseInt(f[5]);
+        instantLevelActivity = GameUtil.ParseInt(f[6]);
+        instantLevelMain = GameUtil.ParseInt(f[7]);
     }
 }

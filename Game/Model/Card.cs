@@ -154,7 +154,10 @@ public class Card : StorageItem
             foreach (ErlTerm t in slots.value)
             {
                 ErlArray pair = t as ErlArray;
-                if (pair != null && pair.value.Length >= 2) list.Add(StarSoulSlot.FromErlArray(pair));
+                if (pair == null || pair.value.Length < 2) continue;
+                StarSoulSlot slot = new StarSoulSlot();
+                slot.ReadFrom(0, pair);
+                list.Add(slot);
             }
             starSoulSlots = list;
         }
@@ -548,20 +551,20 @@ public class Card : StorageItem
 
     public List<StarSoulSlot> GetStarSoulSlots() { return starSoulSlots; }
 
-    public StarSoulSlot FindStarSoulSlotByPosition(int pos)
+    public StarSoulSlot FindStarSoulSlot(int pos)
     {
-        return starSoulSlots == null ? null : starSoulSlots.Find(s => s.IsAt(pos));
+        return starSoulSlots == null ? null : starSoulSlots.Find(s => s.IsSlot(pos));
     }
 
     public StarSoulSlot FindStarSoulSlotByUid(string soulUid)
     {
-        return starSoulSlots == null ? null : starSoulSlots.Find(s => s.Holds(soulUid));
+        return starSoulSlots == null ? null : starSoulSlots.Find(s => s.IsUid(soulUid));
     }
 
     public void SetStarSoul(string soulUid, int pos)
     {
         if (starSoulSlots == null) starSoulSlots = new List<StarSoulSlot>();
-        StarSoulSlot slot = FindStarSoulSlotByPosition(pos);
+        StarSoulSlot slot = FindStarSoulSlot(pos);
         if (slot != null) slot.uid = soulUid;
         else starSoulSlots.Add(new StarSoulSlot(soulUid, pos));
     }
@@ -570,7 +573,7 @@ public class Card : StorageItem
     // removed slot, or null when there was none.
     public StarSoulSlot RemoveStarSoulAt(int pos)
     {
-        StarSoulSlot slot = FindStarSoulSlotByPosition(pos);
+        StarSoulSlot slot = FindStarSoulSlot(pos);
         if (slot == null) return null;
         starSoulSlots.Remove(slot);
         ReleaseStarSoul(slot);
@@ -609,7 +612,7 @@ public class Card : StorageItem
     // The star souls worn whose kind is kind.
     public int CountStarSoulsOfKind(int kind)
     {
-        List<StarSoul> souls = GetStarSouls();
+        List<StarSoul> souls = GetWornStarSouls();
         if (souls == null) return 0;
         int n = 0;
         foreach (StarSoul s in souls)
@@ -633,7 +636,7 @@ public class Card : StorageItem
         foreach (StarSoulSlot slot in starSoulSlots)
         {
             StarSoul s = storage.GetStarSoul(slot.uid);
-            if (s != null) map[slot.position] = s;
+            if (s != null) map[slot.slot] = s;
         }
         return map;
     }
@@ -766,5 +769,5 @@ public class Card : StorageItem
 
     // The star souls the card wears, found in the storage; none without
     // slots.
-    public List<StarSoul> GetStarSouls() { return StorageManager.GetInstance().GetStarSoulsOf(this); }
+    public List<StarSoul> GetWornStarSouls() { return StorageManager.GetInstance().GetStarSoulsOf(this); }
 }

@@ -213,7 +213,7 @@ public partial class CardManager
         StarSoulManager souls = StarSoulManager.GetInstance();
         for (int j = 0; j < slots.Length; j++)
         {
-            if (slots[j] != null || !souls.IsSlotOpen(card, j + 1)) continue;
+            if (slots[j] != null || !souls.IsSlotUnlocked(j + 1)) continue;
             foreach (StarSoul c in candidates)
                 if (c.CanBeWornBy(card, null)) return true;
         }

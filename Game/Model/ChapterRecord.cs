@@ -1,36 +1,104 @@
-// One chapter's challenge counters.
+// How often the player may still challenge one chapter today and how often
+// extra challenges were bought; the dungeon manager fills the counters from
+// the chapter reply, the chapter and buy windows read them.
+using System;
+
 public class ChapterRecord
 {
-    public int chapterSid;
-    public int used;
-    public int extra;
-    public int bought;
+    // The privileges of a VIP level that the records read.
+    public const int ActivityBonusPrivilege = 0;
+    public const int NormalBuyLimitPrivilege = 1;
+    public const int ActivityBuyLimitPrivilege = 2;
+    public const int NoVipNormalBuyLimit = 2;
 
-    public ChapterRecord(int chapterSid)
+    public int stageSid;
+    public int usedTimes;
+    public int boughtTimes;
+    public int extraTimes;
+
+    public ChapterRecord(int stageSid)
     {
-        this.chapterSid = chapterSid;
+        this.stageSid = stageSid;
     }
 
-    public void Set(int used, int extra, int bought)
+    public void SetTimes(int used, int bought, int extra)
     {
-        this.used = used;
-        this.extra = extra;
-        this.bought = bought;
+        usedTimes = used;
+        boughtTimes = bought;
+        extraTimes = extra;
     }
 
-    // The challenges left today: the chapter's base times with the extra and
-    // bought ones, less those used; never below 0.
-    public int GetRemainingTimes()
+    protected StageSample Sample() { return StageSampleManager.GetInstance().FindSample(stageSid); }
+
+    protected static int VipLevel() { return PlayerManager.GetInstance().player.vipLevel; }
+
+    // A VIP level above 0 whose row is missing has no privileges.
+    protected static int Privilege(int item)
     {
-        StageSample s = StageSampleManager.GetInstance().FindSample(chapterSid);
-        long left = (long)(s == null ? 0 : s.baseTimes) + extra + bought - used;
-        return left < 0 ? 0 : (int)System.Math.Min(left, int.MaxValue);
+        VipSample vip = VipManager.GetInstance().GetVipSample(VipLevel());
+        return vip == null ? 0 : vip.GetPrivilege(item);
     }
+
+    // The chapter's daily challenges, with one more (or the VIP level's
+    // bonus) for an activity chapter and the server's extra ones.
+    public int GetMaxTimes()
+    {
+        StageSample s = Sample();
+        int bonus = 0;
+        if (GetKind() == StageSample.ActivityKind) bonus = VipLevel() < 1 ? 1 : Privilege(ActivityBonusPrivilege);
+        return (s == null ? 0 : s.baseTimes) + bonus + extraTimes;
+    }
+
+    // Negative when more were used than allowed.
+    public int GetRemainingTimes() { return GetMaxTimes() + boughtTimes - usedTimes; }
 
     // The chapter's kind; -1 when the chapter table lacks it.
     public int GetKind()
     {
-        StageSample s = StageSampleManager.GetInstance().FindSample(chapterSid);
+        StageSample s = Sample();
         return s == null ? -1 : s.kind;
+    }
+
+    public string GetName() { StageSample s = Sample(); return s == null ? "" : s.name; }
+    public int GetColumn8() { StageSample s = Sample(); return s == null ? 0 : s.number8; }
+    public int[] GetBuyPrices() { StageSample s = Sample(); return s == null ? null : s.activityList; }
+
+    // The price at the index, which is held within the list; 0 without one.
+    public int GetBuyPrice(int index)
+    {
+        int[] prices = GetBuyPrices();
+        if (prices == null || prices.Length == 0) return 0;
+        return prices[Math.Max(0, Math.Min(index, prices.Length - 1))];
+    }
+
+    // The prices of the purchases after the next one; the last price alone
+    // once the list runs out.
+    public int[] GetNextBuyPrices()
+    {
+        int[] prices = GetBuyPrices();
+        if (prices == null || prices.Length == 0) return new int[0];
+        int n = prices.Length - boughtTimes - 1;
+        if (n <= 0) return new[] { prices[prices.Length - 1] };
+        int[] next = new int[n];
+        Array.Copy(prices, boughtTimes + 1, next, 0, n);
+        return next;
+    }
+
+    public virtual bool IsOpen() { return true; }
+
+    public virtual bool HasHigherVipBuyLimit() { return HasHigherLimit(NormalBuyLimitPrivilege); }
+
+    protected static bool HasHigherLimit(int item)
+    {
+        if (VipLevel() < 1) return true;
+        VipSample[] all = VipSampleManager.GetInstance().GetLevels();
+        if (all.Length == 0) return false;
+        return Privilege(item) < all[all.Length - 1].GetPrivilege(item);
+    }
+
+    public virtual int GetRemainingBuyTimes()
+    {
+        int limit = VipLevel() <= 0 ? NoVipNormalBuyLimit : Privilege(NormalBuyLimitPrivilege);
+        return Math.Max(0, limit - boughtTimes);
     }
 }

@@ -166,8 +166,8 @@ public class CombatPowerManager : SampleManagerBase
         CardAttr a = cards.GetBaseAttrTotal(card);
         CardAttr p = cards.GetPercentAttrTotal(card);
         GoddessAstrolabeManager astrolabe = GoddessAstrolabeManager.GetInstance();
-        a.Add(astrolabe.GetRowValues(row));
-        p.Add(astrolabe.GetRowPercents(row));
+        a.Add(row == 1 ? astrolabe.GetFlatBonus2() : row == 2 ? astrolabe.GetFlatBonus3() : astrolabe.GetFlatBonus4());
+        p.Add(row == 1 ? astrolabe.GetPercentBonus2() : row == 2 ? astrolabe.GetPercentBonus3() : astrolabe.GetPercentBonus4());
         int[] own = Values(a);
         int[] other = beast == null ? new int[5] : Values(cards.GetBaseAttrTotal(beast));
         float[] pct = Percents(p);

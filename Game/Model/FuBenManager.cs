@@ -20,7 +20,7 @@ public class FuBenManager
     public int[] activityCompleted;
     public int[] specialCompleted;
     public ChapterRecord activityChapter;
-    public FuBenInfo[] fuBenInfos;
+    public ActivityChapterRecord[] fuBenInfos;
     public ChapterRecord specialChapter;
     public TimeActivity timedEvent;
     public FuBenEntrance[] entrances;
@@ -57,8 +57,8 @@ public class FuBenManager
     public void Init()
     {
         int[] ids = IdRowTable.GetInstance().GetValues() ?? new int[0];
-        fuBenInfos = new FuBenInfo[ids.Length];
-        for (int i = 0; i < ids.Length; i++) fuBenInfos[i] = new FuBenInfo(ids[i]);
+        fuBenInfos = new ActivityChapterRecord[ids.Length];
+        for (int i = 0; i < ids.Length; i++) fuBenInfos[i] = new ActivityChapterRecord(ids[i]);
     }
 
     public void SetStarAwardClaims(List<StarAwardClaim> list) { starAwardClaims = list; }
@@ -68,7 +68,7 @@ public class FuBenManager
     public int[] GetSpecialCompleted() { return specialCompleted; }
     public ChapterRecord GetActivityChapter() { return activityChapter; }
     public ChapterRecord GetSpecialChapter() { return specialChapter; }
-    public FuBenInfo[] GetFuBenInfos() { return fuBenInfos; }
+    public ActivityChapterRecord[] GetFuBenInfos() { return fuBenInfos; }
     public int GetHighestChapter() { return highestChapter; }
     public int GetTimedEventValue() { return timedEventValue; }
 
@@ -76,26 +76,26 @@ public class FuBenManager
     {
         activityCompleted = completed;
         activityChapter = new ChapterRecord(NumberTableA.GetInstance().GetValue());
-        activityChapter.Set(used, extra, bought);
+        activityChapter.SetTimes(used, bought, extra);
     }
 
     public void SetSpecialChapter(int[] completed, int used)
     {
         specialCompleted = completed;
         specialChapter = new ChapterRecord(NumberTableB.GetInstance().GetValue());
-        specialChapter.Set(used, 0, 0);
+        specialChapter.SetTimes(used, 0, 0);
     }
 
     public void SetTimedKindState(int kind, int used, int value, int[] keys, int extra, int bought, bool flag, object extraObject)
     {
-        foreach (FuBenInfo info in fuBenInfos)
+        foreach (ActivityChapterRecord info in fuBenInfos)
         {
             if (info.GetKind() != kind) continue;
-            info.Set(used, extra, bought);
-            info.value = value;
-            info.SetKeys(keys);
-            info.flag = flag;
-            info.further = extraObject;
+            info.SetTimes(used, bought, extra);
+            info.bonusTimes = value;
+            info.SetTimeRules(keys);
+            info.openFlag = flag;
+            info.extraObject = extraObject;
         }
     }
 
@@ -229,11 +229,11 @@ public class FuBenManager
         if (chapter == null) return;
         if (chapter.kind == ActivityKind)
         {
-            if (activityChapter != null) activityChapter.used++;
+            if (activityChapter != null) activityChapter.usedTimes++;
         }
         else if (chapter.kind == SpecialKind)
         {
-            if (specialChapter != null) specialChapter.used++;
+            if (specialChapter != null) specialChapter.usedTimes++;
         }
         else if (SidListHelper.Contains(chapter.kind)) IncreaseUsedTimesOfKind(chapter.kind);
         else if (chapter.kind == MainKind && result == CountedResult)
@@ -253,8 +253,8 @@ public class FuBenManager
 
     public void IncreaseUsedTimesOfKind(int kind)
     {
-        foreach (FuBenInfo info in fuBenInfos)
-            if (info.GetKind() == kind) info.used++;
+        foreach (ActivityChapterRecord info in fuBenInfos)
+            if (info.GetKind() == kind) info.usedTimes++;
     }
 
     public void ClearCompletedLists()
@@ -446,12 +446,12 @@ public class FuBenManager
         return g == null ? -1 : Array.IndexOf(g.chapterSids, chapterSid);
     }
 
-    public FuBenInfo FindFuBenInfo(int chapterSid)
+    public ActivityChapterRecord FindFuBenInfo(int chapterSid)
     {
-        return Array.Find(fuBenInfos, i => i.chapterSid == chapterSid);
+        return Array.Find(fuBenInfos, i => i.stageSid == chapterSid);
     }
 
-    public FuBenInfo FindFuBenInfoByKind(int kind)
+    public ActivityChapterRecord FindFuBenInfoByKind(int kind)
     {
         return Array.Find(fuBenInfos, i => i.GetKind() == kind);
     }
@@ -463,10 +463,10 @@ public class FuBenManager
 
     // Available chapters first, each part in ascending order of its first
     // countdown; kinds 10 to 12 only while available.
-    public FuBenInfo[] GetSortedFuBenInfos()
+    public ActivityChapterRecord[] GetSortedFuBenInfos()
     {
-        List<FuBenInfo> list = new List<FuBenInfo>();
-        foreach (FuBenInfo i in fuBenInfos)
+        List<ActivityChapterRecord> list = new List<ActivityChapterRecord>();
+        foreach (ActivityChapterRecord i in fuBenInfos)
         {
             int kind = i.GetKind();
             if (kind >= 10 && kind <= 12 && !i.IsAvailable()) continue;
@@ -474,7 +474,7 @@ public class FuBenManager
         }
         for (int i = 1; i < list.Count; i++)
         {
-            FuBenInfo item = list[i];
+            ActivityChapterRecord item = list[i];
             int j = i - 1;
             while (j >= 0 && list[j].GetSortKey() > item.GetSortKey())
             {
@@ -483,7 +483,7 @@ public class FuBenManager
             }
             list[j + 1] = item;
         }
-        List<FuBenInfo> available = list.FindAll(i => i.IsAvailable());
+        List<ActivityChapterRecord> available = list.FindAll(i => i.IsAvailable());
         available.AddRange(list.FindAll(i => !i.IsAvailable()));
         return available.ToArray();
     }

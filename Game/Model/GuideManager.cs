@@ -103,7 +103,7 @@ public class GuideManager
     public bool IsGuideOver()
     {
         SweepManager sweep = SweepManager.GetInstance();
-        if (sweep != null && sweep.running) return true;
+        if (sweep != null && sweep.active) return true;
         if (!HasRow(stepIndex)) return true;
         GuideStepAction[] conditions = Conditions();
         if (conditions == null) return false;
@@ -183,7 +183,7 @@ public class GuideManager
         bool beast = BeastEvolveManager.GetInstance().HasAnyBeast();
         if (stepId == 16001000 && m == 41003 && beast) SetStep(17001000);
         if (stepId == 17001000 && !beast) SetStep(16001000);
-        if (stepId == 101001000 && GoddessAstrolabeManager.GetInstance().GetActiveCount(1) >= 1) SetStep(108001000);
+        if (stepId == 101001000 && GoddessAstrolabeManager.GetInstance().CountActivatedInGroup(1) >= 1) SetStep(108001000);
         if (stepId == 110001000 && player.honorLevel > 0) SetStep(103001000);
 
         BuildLevelGuides();

@@ -440,7 +440,7 @@ public class IncreaseManager
     public bool CanRaiseAstrolabe()
     {
         GoddessAstrolabeManager a = GoddessAstrolabeManager.GetInstance();
-        return a != null && a.HasEntryWithConditionsMet();
+        return a != null && a.HasActivatableStar();
     }
 
     public bool CanUseProp(int sid)

@@ -273,7 +273,7 @@ public class PvpInfoManager
     public void RequestLadderChallenge(string opponentId, Action<string> callback)
     {
         LadderManager ladder = LadderManager.GetInstance();
-        PortRegistry.get_Instance().GetPort<LadderFightPort>().Access(callback, opponentId, ladder.value, ladder.ladderCount);
+        PortRegistry.get_Instance().GetPort<LadderFightPort>().Access(callback, opponentId, ladder.ownRank, ladder.ladderCount);
     }
 
     public void MarkLeaving() { leaving = true; }

@@ -1,6 +1,7 @@
 // One owned star soul: uid, sample, experience with the level it reaches on
 // the sample's curve, and the server's state bits. What it adds to a card
 // is the sample's list of effects at its level.
+using System;
 using System.Collections.Generic;
 
 public class StarSoul : StorageItem
@@ -113,8 +114,9 @@ public class StarSoul : StorageItem
     // replaced does not count.
     public bool CanBeWornBy(Card card, StarSoul replaced)
     {
-        List<int> kinds = StarSoulManager.GetInstance().GetWornTypes(card, replaced == null ? null : replaced.uid);
-        return !kinds.Contains(GetStarSoulType());
+        int[] kinds = StarSoulManager.GetInstance().GetOtherWornTypes(card, replaced);
+        // The list ends in a 0 that is no star soul's.
+        return kinds.Length == 0 || Array.IndexOf(kinds, GetStarSoulType(), 0, kinds.Length - 1) < 0;
     }
 
     public int GetState() { return state; }

@@ -1,21 +1,34 @@
-// One star-soul slot of a card: the slot position and the star soul's uid.
+// One star soul a card wears: its uid and the slot it sits in.
 public class StarSoulSlot
 {
-    public string uid;
-    public int position;
+    public const string UidLabel = "star soul ";
+    public const string SlotLabel = " in slot ";
 
-    public StarSoulSlot(string uid, int position)
+    public string uid;
+    public int slot;
+
+    public StarSoulSlot()
+    {
+    }
+
+    public StarSoulSlot(string uid, int slot)
     {
         this.uid = uid;
-        this.position = position;
+        this.slot = slot;
     }
 
-    // The server sends [position, uid].
-    public static StarSoulSlot FromErlArray(ErlArray a)
+    // [slot, uid] from element i on.
+    public void ReadFrom(int i, ErlArray data)
     {
-        return new StarSoulSlot(a.value[1].GetValueText(), GameUtil.ParseInt(a.value[0].GetValueText()));
+        slot = GameUtil.ParseInt(data.value[i].GetValueText());
+        uid = data.value[i + 1].GetValueText();
     }
 
-    public bool IsAt(int pos) { return position == pos; }
-    public bool Holds(string soulUid) { return uid == soulUid; }
+    public bool IsSlot(int n) { return slot == n; }
+    public bool IsUid(string text) { return uid == text; }
+    public int GetSlot() { return slot; }
+    public string GetUid() { return uid; }
+    public void SetUid(string value) { uid = value; }
+
+    public string ToText() { return UidLabel + uid + SlotLabel + slot; }
 }

@@ -1068,6 +1068,24 @@ public static class ProtocolLiterals
     public const string HeroRoadListCommand = "hero_road_list";
     public const string HeroRoadListSecondCommand = "hero_road_list_more";
     public const string AstrolabeInfoCommand = "astrolabe_info";
+    // The astrolabe state's keys: the lit star ids (the star table's name),
+    // the progress, the four bonus groups with the state's name, and the four
+    // capacity bonuses.
+    public const string AstrolabeActivatedKey = "goddess_astrolabe_star";
+    public const string AstrolabeProgressKey = "astrolabe_progress";
+    public const string AstrolabeBonusKey = "astrolabe_bonus";
+    public const string AstrolabeExtraKey = "astrolabe_extra";
+    public const string AstrolabeBonus1 = "bonus_1";
+    public const string AstrolabeBonus2 = "bonus_2";
+    public const string AstrolabeBonus3 = "bonus_3";
+    public const string AstrolabeBonus4 = "bonus_4";
+    public const string AstrolabeNameBonus = "bonus_name";
+    public const string AstrolabeExtra1 = "extra_friends";
+    public const string AstrolabeExtra2 = "extra_equips";
+    public const string AstrolabeExtra3 = "extra_cards";
+    public const string AstrolabeExtra4 = "extra_counter";
+    public const string AstrolabeFlatKind = "flat";
+    public const string AstrolabePercentKind = "percent";
 
     // Lucky draws and the lucky activities' rankings.
     public const string LuckyDrawCommand = "lucky_draw";

@@ -158,7 +158,7 @@ public class AstrolabeNodeView : BehaviourBase
             case VipKind: value = player.vipLevel; break;
             case HonorKind: value = player.honorLevel; break;
             case FriendsKind: value = FriendsManager.GetInstance().GetFriendCount(); break;
-            case AstrolabeKind: value = GoddessAstrolabeManager.GetInstance().value; break;
+            case AstrolabeKind: value = GoddessAstrolabeManager.GetInstance().get_Progress(); break;
             default: return true;
         }
         return value >= GameUtil.ParseInt(requirement.threshold);

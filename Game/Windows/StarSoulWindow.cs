@@ -29,6 +29,10 @@ public class StarSoulWindow : WindowBase
         if (huntView != null)
             huntView.Init(this, GamePrefs.GetInt(StarSoulHuntView.ModePrefName(), 0) == 1 ? 1 : 0);
         MaskWindow.Unlock();
+        // The hunt level, points and experience come with the star-soul
+        // state, which the player has not had yet this session.
+        if (StarSoulManager.GetInstance().GetState() == null)
+            PortRegistry.get_Instance().GetPort<StarSoulInfoPort>().Access(delegate { if (this != null) Refresh(); });
     }
 
     public override void ButtonClicked(GameObject button)

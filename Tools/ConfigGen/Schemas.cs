@@ -188,6 +188,14 @@ namespace ConfigGen
             Lines(all, RequirementGroupManager.TableName, "").Unkeyed().Repeat("group", T);
             Lines(all, InviteAwardManager.TableName, "id:I text:T key:T text3:T prizes:P");
             Lines(all, ShopRefreshTable.TableName, "id:I tabValues:T costs:T times:T open:T");
+            Lines(all, LadderBaseConfig.TableName, "baseValues:IL buyCost:I number2:I number3:I").Unkeyed();
+            Lines(all, LadderAwardTable.TableName, "key:I threshold:I name:T prizes:T").Unkeyed();
+            Lines(all, LadderTitleTable.TableName, "key:I threshold:I name:T prizes:T unused:I bonusPercent:I").Unkeyed();
+            Lines(all, LadderRankPrizeTable.TableName, "number:I rankLimit:I name:T prizes:T").Unkeyed();
+            Lines(all, SweepTable.TableName,
+                "listLevel:I windowLevel:I instantVipActivity:I instantVipMain:I activitySeconds:I mainSeconds:I instantLevelActivity:I instantLevelMain:I").Unkeyed();
+            Lines(all, StarSoulHuntTable.TableName,
+                "id:I level:I extraVip:I costs:T premiumCost:I multiVipNormal:I multiVipPremium:I slotLevels:T");
             Lines(all, FriendRewardTable.TableName, "").Unkeyed();
             Lines(all, HonorLevelManager.TableName, "id:I name:T value1:I value2:I text:T value3:I attributes:T");
             Lines(all, PvpAwardListManager.TableName, "id:I kind:I prizes:P text:T");
@@ -222,11 +230,11 @@ namespace ConfigGen
             Lines(all, TimeActivityScheduleManager.TableName, "").Unkeyed().KindAt(1).Repeat("period", T)
                 .Kind("0", "id:I kind:I unused:T day:I text:T displayValue:I evenWeekPrizes:P oddWeekPrizes:P")
                 .Kind("1", "id:I kind:I periodKey:I requirement:I displayValue:I prizes:P");
-            Lines(all, AstrolabeStarTable.TableName,
+            Lines(all, GoddessAstrolabeManager.TableName,
                 "id:I n1:I n2:I conditions:T prerequisite:I numbers:IL values:T n7:I rewardKind:I name:T award:P")
-                .Refs("prerequisite", AstrolabeStarTable.TableName);
+                .Refs("prerequisite", GoddessAstrolabeManager.TableName);
             Lines(all, AstrolabeSampleTable.TableName, "level:I stars:IL keyStar:I")
-                .Refs("stars", AstrolabeStarTable.TableName).Refs("keyStar", AstrolabeStarTable.TableName);
+                .Refs("stars", GoddessAstrolabeManager.TableName).Refs("keyStar", GoddessAstrolabeManager.TableName);
             Lines(all, StageSampleManager.TableName,
                 "id:I name:T text:T kind:I baseTimes:I number:I missions:IL prizes:T number8:I number9:I activity:T")
                 .Optional(1).Refs("missions", MissionSampleManager.TableName);

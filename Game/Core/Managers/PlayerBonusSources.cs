@@ -3,22 +3,19 @@
 // bonuses.
 public class PlayerBonusSources : IPlayerBonuses
 {
-    // The astrolabe's bonus of the rows other than the first two.
-    private const int AnyRow = 0;
-
     public CardAttr BeastBonus() { return BeastEvolveManager.GetInstance().BuildTrainingAttr(); }
 
-    public CardAttr AstrolabeValues() { return GoddessAstrolabeManager.GetInstance().GetRowValues(AnyRow); }
+    public CardAttr AstrolabeValues() { return GoddessAstrolabeManager.GetInstance().GetFlatBonus1(); }
 
-    public CardAttr AstrolabePercents() { return GoddessAstrolabeManager.GetInstance().GetRowPercents(AnyRow); }
+    public CardAttr AstrolabePercents() { return GoddessAstrolabeManager.GetInstance().GetPercentBonus1(); }
 
     public CardAttr TitleValues(int title) { return Bonus(title).GetBaseBonus(); }
 
     public CardAttr TitlePercents(int title) { return Bonus(title).GetPercentBonus(); }
 
-    private static LadderBonus Bonus(int title)
+    private static TimedAttrBonus Bonus(int title)
     {
         LadderManager ladder = LadderManager.GetInstance();
-        return title == 0 ? ladder.firstBonus : ladder.secondBonus;
+        return title == 0 ? ladder.bonusA : ladder.bonusB;
     }
 }

@@ -200,7 +200,10 @@ public class AwardRecord
 
     public void SetAstrolabePoints(int value)
     {
-        Track(value, ref astrolabePoints, ref astrolabePointsGain, ref GoddessAstrolabeManager.GetInstance().value);
+        GoddessAstrolabeManager astrolabe = GoddessAstrolabeManager.GetInstance();
+        int progress = astrolabe.get_Progress();
+        Track(value, ref astrolabePoints, ref astrolabePointsGain, ref progress);
+        if (value != -1) astrolabe.set_Progress(progress);
     }
 
     // The guild adders take a change: the player's contribution, or the

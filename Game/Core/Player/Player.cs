@@ -30,8 +30,6 @@ public class Player : RoleInfo
     // Two status values the server reports on request.
     public int statusValue;
     public bool statusCleared;
-    // The ladder value its snapshot sends beside the ladder's own numbers.
-    public int ladderValueC;
     // The honour commands sent, and the honour value they are paid from.
     public int honorCommandCount;
     public int honorValue;

@@ -99,7 +99,7 @@ public class PlayerManager
         p.attrL = attrL;
         p.SetBattleSpeedIndex(battleSpeedIndex);
         p.attrB = attrB;
-        p.ladderValueC = ladderValue;
+        LadderManager.GetInstance().ownRank = ladderValue;
     }
 
     // The resource setters of the pushes; each does nothing while no player

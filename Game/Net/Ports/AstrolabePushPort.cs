@@ -1,8 +1,9 @@
-// The goddess astrolabe's state: its manager reads the whole message.
+// A snapshot of the goddess astrolabe's state: the manager changes its state
+// in place and applies the capacity bonuses' changes.
 public class AstrolabePushPort : PortBase
 {
     public override void ReadReply(ErlKVMessage message)
     {
-        GoddessAstrolabeManager.GetInstance().ParseReply(message);
+        GoddessAstrolabeManager.GetInstance().UpdateInfo(message);
     }
 }

@@ -170,7 +170,7 @@ public class AwardPushPort : PortBase
                     break;
                 case ProtocolLiterals.SweepCounterKey:
                     int sweep = Int(e, 1);
-                    steps.Add(delegate { SweepManager.GetInstance().firstCounter = sweep; });
+                    steps.Add(delegate { SweepManager.GetInstance().pendingCount = sweep; });
                     break;
                 case ProtocolLiterals.AwardCounterKind16:
                     int a16 = Int(e, 1);

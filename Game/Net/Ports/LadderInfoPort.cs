@@ -38,7 +38,7 @@ public class LadderInfoPort : PortBase
             opponents |= ReplyTerms.Elements(entry, "ladder entry")[0].GetValueText() == ProtocolLiterals.LadderEntryB;
         }
         LadderManager ladder = LadderManager.GetInstance();
-        ladder.state.Reset();
+        ladder.rankReward.Reset();
         foreach (Action<LadderManager> write in writes) write(ladder);
         if (!opponents)
         {
@@ -57,37 +57,37 @@ public class LadderInfoPort : PortBase
         switch (name)
         {
             case ProtocolLiterals.LadderEntryA:
-                List<LadderSlot> slots = ReadSlots(Data(e, 1, name));
-                return l => StoreSlots(l, slots);
+                List<LadderGroup> groups = ReadSlots(Data(e, 1, name));
+                return l => StoreSlots(l, groups);
             case ProtocolLiterals.LadderEntryB:
                 List<LadderOpponent> opponents = ReadOpponents(Data(e, 1, name));
                 return l => StoreOpponents(l, opponents);
             case ProtocolLiterals.LadderEntryC:
                 a = Int(e, 1, name);
-                return l => PlayerManager.GetInstance().player.ladderValueC = a;
-            case ProtocolLiterals.LadderEntryD: a = Int(e, 1, name); return l => l.valueD = a;
+                return l => PlayerManager.GetInstance().player.attrB = a;
+            case ProtocolLiterals.LadderEntryD: a = Int(e, 1, name); return l => l.dailyLimitC = a;
             case ProtocolLiterals.LadderEntryE:
                 a = Int(e, 1, name);
                 if (a == 0) a = UnsetLimitValue;
-                return l => l.valueE = a;
+                return l => l.refreshMs = a;
             case ProtocolLiterals.LadderEntryF:
                 a = Int(e, 1, name); b = Int(e, 2, name);
-                return l => { l.valueF1 = a; l.valueF2 = b; };
+                return l => { l.countA = a; l.dayA = b; };
             case ProtocolLiterals.LadderEntryG:
                 int[] state = ReadState(Data(e, 1, name));
                 return l => StoreState(l, state);
             case ProtocolLiterals.LadderEntryH:
                 List<LadderLogEntry> log = ReadLog(Data(e, 1, name));
                 return l => StoreLog(l, log);
-            case ProtocolLiterals.LadderEntryI: a = Int(e, 1, name); return l => l.valueI = a;
+            case ProtocolLiterals.LadderEntryI: a = Int(e, 1, name); return l => l.value56 = a;
             case ProtocolLiterals.LadderEntryJ:
                 a = Int(e, 1, name); b = Int(e, 2, name);
-                return l => { l.valueJ1 = a; l.valueJ2 = b; };
-            case ProtocolLiterals.LadderEntryK: a = Int(e, 1, name); return l => l.valueK = a;
+                return l => { l.dayB = a; l.countB = b; };
+            case ProtocolLiterals.LadderEntryK: a = Int(e, 1, name); return l => l.awardKey = a;
             case ProtocolLiterals.LadderEntryL:
                 a = Int(e, 1, name); b = Int(e, 2, name);
-                return l => { l.valueL1 = a; l.valueL2 = b; };
-            case ProtocolLiterals.LadderEntryM: a = Int(e, 1, name); return l => l.valueM = a;
+                return l => { l.dayC = a; l.countC = b; };
+            case ProtocolLiterals.LadderEntryM: a = Int(e, 1, name); return l => l.cooldownEnd = a;
             default: return null;
         }
     }
@@ -104,30 +104,30 @@ public class LadderInfoPort : PortBase
     // the table is rebuilt.
     public static void ApplySlots(ErlTerm list)
     {
-        List<LadderSlot> read = ReadSlots(list);
+        List<LadderGroup> read = ReadSlots(list);
         if (read != null) StoreSlots(LadderManager.GetInstance(), read);
     }
 
-    private static List<LadderSlot> ReadSlots(ErlTerm list)
+    private static List<LadderGroup> ReadSlots(ErlTerm list)
     {
         if (!ReplyTerms.IsSequence(list)) return null;
-        List<LadderSlot> read = new List<LadderSlot>();
+        List<LadderGroup> read = new List<LadderGroup>();
         foreach (ErlTerm t in ReplyTerms.Elements(list, "ladder slots")) read.Add(ReadSlot(t));
         return read;
     }
 
-    private static void StoreSlots(LadderManager ladder, List<LadderSlot> read)
+    private static void StoreSlots(LadderManager ladder, List<LadderGroup> read)
     {
         if (read == null) return;
-        ladder.ClearSlots();
-        foreach (LadderSlot slot in read) ladder.SetSlot(slot);
+        ladder.ClearGroups();
+        foreach (LadderGroup g in read) ladder.SetGroup(g);
     }
 
-    public static LadderSlot ReadSlot(ErlTerm tuple)
+    public static LadderGroup ReadSlot(ErlTerm tuple)
     {
         ErlTerm[] s = ReplyTerms.Tuple(tuple, 4, "ladder slot");
         ReplyTerms.Int(s[1], "ladder slot");
-        return new LadderSlot(ReplyTerms.Int(s[0], "ladder slot"), ReplyTerms.Int(s[2], "ladder slot"), ReplyTerms.Int(s[3], "ladder slot"));
+        return new LadderGroup(ReplyTerms.Int(s[0], "ladder slot"), ReplyTerms.Int(s[2], "ladder slot"), ReplyTerms.Int(s[3], "ladder slot"));
     }
 
     // Group tuples {group, [member]}; a member holding the placeholder id is
@@ -141,8 +141,8 @@ public class LadderInfoPort : PortBase
     private static void StoreOpponents(LadderManager ladder, List<LadderOpponent> read)
     {
         if (read == null) return;
-        ladder.ResetOpponents();
-        ladder.FillOpponents(read);
+        ladder.ClearOpponents();
+        ladder.SetOpponents(read);
     }
 
     private static List<LadderOpponent> ReadOpponents(ErlTerm list)
@@ -164,19 +164,19 @@ public class LadderInfoPort : PortBase
         const string what = "ladder opponent";
         ErlTerm[] m = ReplyTerms.Tuple(member, 3, what);
         LadderOpponent o = new LadderOpponent();
-        o.id = ReplyTerms.Text(m[0], what);
-        o.group = group;
+        o.idText = ReplyTerms.Text(m[0], what);
+        o.groupId = group;
         o.position = position;
-        o.cleared = ReplyTerms.Int(m[1], what) == 1;
-        o.first = ReplyTerms.Int(m[2], what);
-        if (o.id != ProtocolLiterals.PlaceholderId)
+        o.defeated = ReplyTerms.Int(m[1], what) == 1;
+        o.value36 = ReplyTerms.Int(m[2], what);
+        if (o.idText != ProtocolLiterals.PlaceholderId)
         {
             m = ReplyTerms.Tuple(member, 6, what);
-            o.second = ReplyTerms.Int(m[3], what);
-            o.icon = ReplyTerms.Int(m[4], what);
-            o.third = ReplyTerms.Int(m[5], what);
+            o.value40 = ReplyTerms.Int(m[3], what);
+            o.nameIndex = ReplyTerms.Int(m[4], what);
+            o.value44 = ReplyTerms.Int(m[5], what);
         }
-        else o.icon = GameRandom.Range(1, IconCount + 1);
+        else o.nameIndex = GameRandom.Range(1, IconCount + 1);
         return o;
     }
 
@@ -195,7 +195,7 @@ public class LadderInfoPort : PortBase
 
     private static void StoreState(LadderManager ladder, int[] s)
     {
-        if (s != null) ladder.state.Set(s[2] == 1, s[1], s[0]);
+        if (s != null) ladder.rankReward.Set(s[2] == 1, s[1], s[0]);
     }
 
     // Log tuples {first, first text, flag text, second, second text, third}.
@@ -208,8 +208,8 @@ public class LadderInfoPort : PortBase
     private static void StoreLog(LadderManager ladder, List<LadderLogEntry> read)
     {
         if (read == null) return;
-        ladder.log.Clear();
-        ladder.log.AddRange(read);
+        ladder.logs.Clear();
+        ladder.logs.AddRange(read);
     }
 
     private static List<LadderLogEntry> ReadLog(ErlTerm list)
@@ -222,13 +222,13 @@ public class LadderInfoPort : PortBase
         {
             ErlTerm[] t = ReplyTerms.Tuple(tuples[i], 6, what);
             LadderLogEntry entry = new LadderLogEntry();
-            entry.first = ReplyTerms.Int(t[0], what);
-            entry.firstText = ReplyTerms.Text(t[1], what);
+            entry.time = ReplyTerms.Int(t[0], what);
+            entry.opponentName = ReplyTerms.Text(t[1], what);
             entry.flag = ReplyTerms.Text(t[2], what) == ProtocolLiterals.LadderLogWonLiteral;
-            entry.second = ReplyTerms.Int(t[3], what);
-            entry.secondText = ReplyTerms.Text(t[4], what);
-            entry.third = ReplyTerms.Int(t[5], what);
-            entry.index = i + 1;
+            entry.value28 = ReplyTerms.Int(t[3], what);
+            entry.detailText = ReplyTerms.Text(t[4], what);
+            entry.rankChange = ReplyTerms.Int(t[5], what);
+            entry.ordinal = i + 1;
             entry.BuildText();
             read.Add(entry);
         }
@@ -240,7 +240,7 @@ public class LadderInfoPort : PortBase
     {
         StringBuilder ids = new StringBuilder();
         foreach (LadderOpponent o in ladder.opponents)
-            if (o != null) ids.Append(o.id).Append(ProtocolLiterals.ListSeparator);
+            if (o != null) ids.Append(o.idText).Append(ProtocolLiterals.ListSeparator);
         if (ids.Length > 0) ids.Length--;
         return ids.ToString();
     }
@@ -251,8 +251,8 @@ public class LadderInfoPort : PortBase
         PlatFormUserInfo profile;
         if (profiles != null)
             foreach (LadderOpponent o in ladder.opponents)
-                if (o != null && o.id != null && profiles.TryGetValue(o.id, out profile)) o.profile = profile;
-        ladder.RefreshSlotFlags();
+                if (o != null && o.idText != null && profiles.TryGetValue(o.idText, out profile)) o.playerInfo = profile;
+        ladder.MarkCompleteGroups();
         Call(true);
     }
 

@@ -298,24 +298,24 @@ public class LadderBonusPort : PortBase
                 if (secondEnd.Value < GameUtil.GetServerTimeSeconds()) secondId = 0;
             }
         }
-        LadderBonus first = new LadderBonus(), second = new LadderBonus();
+        TimedAttrBonus first = new TimedAttrBonus(), second = new TimedAttrBonus();
         bool firstSet = false, secondSet = false;
         foreach (ErlTerm t in attrs)
         {
             ErlTerm[] a = ReplyTerms.Tuple(t, 2, "ladder bonus attribute");
             int id = ReplyTerms.Int(a[0], "ladder bonus attribute id");
-            if (id == firstId) { first.SetAttrs(a[1]); firstSet = true; }
-            else if (id == secondId) { second.SetAttrs(a[1]); secondSet = true; }
+            if (id == firstId) { first.SetFromReply(a[1]); firstSet = true; }
+            else if (id == secondId) { second.SetFromReply(a[1]); secondSet = true; }
         }
         LadderManager ladder = LadderManager.GetInstance();
-        if (firstEnd.HasValue) ladder.firstBonus.endTime = firstEnd.Value;
+        if (firstEnd.HasValue) ladder.bonusA.expiry = firstEnd.Value;
         if (secondEnd.HasValue)
         {
-            ladder.secondBonusId = secondId;
-            ladder.secondBonus.endTime = secondEnd.Value;
+            ladder.bonusBId = secondId;
+            ladder.bonusB.expiry = secondEnd.Value;
         }
-        if (firstSet) { ladder.firstBonus.values = first.values; ladder.firstBonus.percents = first.percents; }
-        if (secondSet) { ladder.secondBonus.values = second.values; ladder.secondBonus.percents = second.percents; }
+        if (firstSet) { ladder.bonusA.baseBonus = first.baseBonus; ladder.bonusA.percentBonus = first.percentBonus; }
+        if (secondSet) { ladder.bonusB.baseBonus = second.baseBonus; ladder.bonusB.percentBonus = second.percentBonus; }
     }
 }
 
@@ -343,10 +343,10 @@ public class LadderSlotRefreshPort : PortBase
     // A slot outside the table is not stored and the caller still hears back.
     public override void ReadReply(ErlKVMessage message)
     {
-        LadderSlot slot = LadderInfoPort.ReadSlot(ReplyValue(message));
+        LadderGroup slot = LadderInfoPort.ReadSlot(ReplyValue(message));
         LadderManager ladder = LadderManager.GetInstance();
-        ladder.SetSlot(slot);
-        ladder.RefreshSlotFlags();
+        ladder.SetGroup(slot);
+        ladder.MarkCompleteGroups();
         Action c = callback;
         callback = null;
         if (c != null) c();

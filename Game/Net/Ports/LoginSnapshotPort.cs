@@ -50,7 +50,7 @@ public class LoginSnapshotPort : PortBase
         BeastHallowsPort.ReadHallows(at(14));
         BeastEvolveStatePort.ReadState(at(15));
         FriendPort.ReadCounters(at(16));
-        GoddessAstrolabeManager.GetInstance().ParseReply(at(17));
+        GoddessAstrolabeManager.GetInstance().ReadInfo(at(17));
         LevelInfoPort.ReadLevels(at(18));
         FriendSharePort.ReadShareList(at(19));
         HeroRoadListPort.ReadList(ReplyValue(at(20)));
@@ -65,7 +65,7 @@ public class LoginSnapshotPort : PortBase
         if (callback != null) callback();
         // The astrolabe mark is only ever set here, never cleared.
         GoddessAstrolabeManager astrolabe = GoddessAstrolabeManager.GetInstance();
-        if (astrolabe.HasGroupAction(AstrolabeGroup) && astrolabe.CountGroupMarks(AstrolabeGroup) > 0)
+        if (astrolabe.HasGroupAction(AstrolabeGroup) && astrolabe.CountActivatedInGroup(AstrolabeGroup) > 0)
             PlayerManager.GetInstance().player.astrolabeMark = true;
         PlayerManager.GetInstance().player.heroRoadMark = HeroRoadManager.GetInstance().HasMark();
     }

@@ -40,7 +40,7 @@ public class PlayerLimitsPushPort : PortBase
                 case 11: storage.SetCapacity(ProtocolLiterals.AwardEquip2Name, v); break;
                 case 12: storage.SetCapacity(ProtocolLiterals.AwardItemName, v); break;
                 case 13: storage.SetCapacity(ProtocolLiterals.AwardCard2Name, v); break;
-                case 15: LadderManager.GetInstance().value = v; break;
+                case 15: LadderManager.GetInstance().ownRank = v; break;
             }
         }
     }

@@ -144,7 +144,7 @@ public class PlayerStatePushPort : PortBase
 
     private static void SetLadderValue(int value)
     {
-        LadderManager.GetInstance().value = value;
+        LadderManager.GetInstance().ownRank = value;
         LadderWindow w = WindowManager.get_Instance().FindWindow<LadderWindow>();
         if (w != null && !w.firstState) w.valueLabel = value.ToString();
     }

@@ -33,7 +33,7 @@ public class PvpInfoPort : PortBase
             PvpInfoManager.GetInstance().SetCupInfo(first, kind, second, opponents);
             return true;
         }
-        if (status == ProtocolLiterals.PvpClosedStatus && SweepManager.mode == SweepModeWatchingCup)
+        if (status == ProtocolLiterals.PvpClosedStatus && SweepManager.windowMode == SweepModeWatchingCup)
             SweepManager.GetInstance().cupClosedFlag = 1;
         return false;
     }

@@ -62,7 +62,7 @@ public class StarSoulPort : PortBase
         StarSoul soul = storage.GetStarSoul(ReplyTerms.Text(e[0], "star soul id"));
         if (soul != null)
         {
-            StarSoulManager.GetInstance().SpendExpPool(exp);
+            StarSoulManager.GetInstance().TrySpendExp(exp);
             soul.SetExp(unchecked(soul.exp + exp));
             soul.flag = 0;
         }
@@ -74,8 +74,7 @@ public class StarSoulPort : PortBase
     public void ReadEquip(ErlTerm data)
     {
         StarSoulManager souls = StarSoulManager.GetInstance();
-        souls.choiceA = 0;
-        souls.choiceB = -1;
+        souls.ClearSelectedSlot();
         ErlTerm[] e = Data(data, 3);
         if (e == null) return;
         int slot = ReplyTerms.Int(e[1], "star soul slot");
@@ -84,7 +83,7 @@ public class StarSoulPort : PortBase
         Card card = storage.GetCard(ReplyTerms.Text(e[0], "star soul card"));
         if (card != null)
         {
-            StarSoulSlot old = card.FindStarSoulSlotByPosition(slot);
+            StarSoulSlot old = card.FindStarSoulSlot(slot);
             if (old != null) Wear(storage.GetStarSoul(old.uid), false);
             Wear(storage.GetStarSoul(soulId), true);
             card.SetStarSoul(soulId, slot);
@@ -154,7 +153,7 @@ public class StarSoulResolvePort : PortBase
         int gained = ReplyTerms.Int(e[1], "resolve experience");
         ErlTerm[] ids = ReplyTerms.Elements(e[2], "resolved star souls");
         StarSoul[] removed = ids.Length == 0 ? null : new StarSoul[ids.Length];
-        if (gained > 0) StarSoulManager.GetInstance().AddExpPool(gained);
+        if (gained > 0) StarSoulManager.GetInstance().AddExp(gained);
         StorageManager storage = StorageManager.GetInstance();
         bool first = false, second = false;
         for (int i = 0; i < ids.Length; i++)
@@ -205,7 +204,11 @@ public class StarSoulInfoPort : PortBase
         StarSoulManager souls = StarSoulManager.GetInstance();
         if (text == ProtocolLiterals.StarSoulRecordKind)
         {
-            if (data is ErlArray) souls.CreateRecord(data);
+            if (data is ErlArray)
+            {
+                ReplyTerms.Tuple(data, 3, "star soul record");
+                souls.SetState(souls.ParseState((ErlArray)data));
+            }
             else StarSoulReplies.ShowError(data);
         }
         else if (text == ProtocolLiterals.StarSoulMarksKind)
@@ -213,8 +216,8 @@ public class StarSoulInfoPort : PortBase
             if (data != null && data.GetValueText() == ProtocolLiterals.SuccessStatus)
             {
                 StorageManager storage = StorageManager.GetInstance();
-                souls.ApplyMarks(storage);
-                souls.ClearMarks();
+                souls.ApplyLockChanges();
+                souls.ClearLockChangesAndSelection();
                 storage.CountChange(ProtocolLiterals.AwardStarSoulName);
             }
             else StarSoulReplies.ShowError(data);

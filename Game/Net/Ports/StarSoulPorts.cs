@@ -57,7 +57,11 @@ public class StarSoulObtainPort : PortBase
         int n = ReplyTerms.Int(e[1], "obtain value");
         StarSoulManager souls = StarSoulManager.GetInstance();
         int first = 0, second = 0;
-        if (status == 0) souls.firstValue = first = n;
+        if (status == 0)
+        {
+            first = n;
+            souls.SetHuntLevel(n);
+        }
         else if (status == 1)
         {
             second = n;
@@ -71,7 +75,7 @@ public class StarSoulObtainPort : PortBase
             StorageManager storage = StorageManager.GetInstance();
             foreach (ErlTerm t in terms)
             {
-                StarSoul s = souls.CreateStarSoulFromTerm(StarSoulReplies.Record(t, 4, "star soul"));
+                StarSoul s = souls.CreateStarSoulFromServer(StarSoulReplies.Record(t, 4, "star soul"));
                 storage.starSouls2.Hold(s);
                 s.isUnique = false;
                 obtained.Add(s);

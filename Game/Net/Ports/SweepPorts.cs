@@ -32,9 +32,9 @@ public static class SweepValues
     public static void Apply(Dictionary<string, int> v)
     {
         SweepManager m = SweepManager.GetInstance();
-        m.firstCounter = v[ProtocolLiterals.SweepCounterKey];
-        m.secondsPerRepeat = v[ProtocolLiterals.SweepSecondsKey];
-        m.Start(v[ProtocolLiterals.SweepValueCKey], v[ProtocolLiterals.SweepMissionKey], v[ProtocolLiterals.SweepValueBKey],
+        m.pendingCount = v[ProtocolLiterals.SweepCounterKey];
+        m.secondsPerSweep = v[ProtocolLiterals.SweepSecondsKey];
+        m.StartSweep(v[ProtocolLiterals.SweepValueCKey], v[ProtocolLiterals.SweepMissionKey], v[ProtocolLiterals.SweepValueBKey],
             v[ProtocolLiterals.SweepRepeatsKey], v[ProtocolLiterals.SweepStartTimeKey], v[ProtocolLiterals.SweepValueDKey]);
     }
 
@@ -80,10 +80,10 @@ public class SweepStartPort : PortBase
         int repeats = v[ProtocolLiterals.SweepRepeatsKey];
         int stamina = v[ProtocolLiterals.SweepStaminaKey];
         // A reply without repetitions has no cost per repetition.
-        if (repeats > 0) sweep.costPerRepeat = stamina / repeats;
+        if (repeats > 0) sweep.staminaPerSweep = stamina / repeats;
         else
         {
-            sweep.costPerRepeat = 0;
+            sweep.staminaPerSweep = 0;
             Log.Warn(NoRepeatsText);
         }
         SweepValues.Apply(v);
@@ -126,7 +126,7 @@ public class SweepStartPort : PortBase
         else if (kind == FuBenManager.ActivityKind)
         {
             ChapterRecord chapter = dungeons.GetActivityChapter();
-            if (chapter != null) chapter.used += repeats;
+            if (chapter != null) chapter.usedTimes += repeats;
         }
         else if (SidListHelper.Contains(kind)) dungeons.AddNormalChallengeTimes(missionId, valueB, repeats);
     }
@@ -142,10 +142,13 @@ public class SweepStopPort : PortBase
         Send(new ErlKVMessage(ProtocolLiterals.SweepStopCommand));
     }
 
-    // Whatever the server answers, the team is free again.
+    // Whatever the server answers, the team is free again; a stopped sweep
+    // gives back the runs it did not make.
     public override void ReadReply(ErlKVMessage message)
     {
         SweepValues.SetFirstArmyBusy(0);
+        ErlTerm value = ReplyTerms.Optional(message, ProtocolLiterals.CommonReplyKey);
+        if (value != null && value.GetValueText() == ProtocolLiterals.SuccessStatus) SweepManager.GetInstance().RefundRemaining();
         Action call = callback;
         callback = null;
         if (call != null) call();
@@ -182,13 +185,14 @@ public class SweepFinishPort : PortBase
         if (text == ProtocolLiterals.SweepNothingStatus)
         {
             if (callback != null) callback(null);
-            sweep.ResetCollected();
+            sweep.ClearActive();
+            sweep.windowFlag = false;
             return;
         }
         ErlAtom atom = value as ErlAtom;
         if (atom != null && atom.value == ProtocolLiterals.SweepNoneStatus)
         {
-            sweep.running = false;
+            sweep.ClearActive();
             WindowManager windows = WindowManager.get_Instance();
             windows.OpenMainWindow();
             windows.ShowMessageLine(TextTableManager.GetInstance().GetText(ProtocolLiterals.SweepNoneTextId));
@@ -223,7 +227,7 @@ public static class SweepStateReader
     {
         ErlTerm value = ReplyTerms.Optional(message, ProtocolLiterals.CommonReplyKey);
         Dictionary<string, int> v = SweepValues.Read(value, false);
-        if (v == null) SweepManager.GetInstance().ResetState();
+        if (v == null) SweepManager.GetInstance().Reset();
         else SweepValues.Apply(v);
     }
 }

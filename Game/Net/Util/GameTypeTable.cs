@@ -337,7 +337,6 @@ public static class GameTypeTable
         TypeFactory.Register<FunctionJumpManager>();
         TypeFactory.Register<ItemUsePort>();
         TypeFactory.Register<TimeActivityScheduleManager>();
-        TypeFactory.Register<AstrolabeStarTable>();
         TypeFactory.Register<AstrolabeSampleTable>();
         TypeFactory.Register<FunctionOpenManager>();
     }

@@ -386,12 +386,12 @@ public partial class MainMenuWindow
     public static void ReturnToDungeon()
     {
         SweepManager sweep = SweepManager.GetInstance();
-        if (sweep.running)
+        if (sweep.active)
         {
-            if (SweepManager.mode == 0)
+            if (SweepManager.windowMode == 0)
                 WindowManager.get_Instance().OpenWindowWithCallback<SweepMainWindow>(delegate(SweepMainWindow w)
                 {
-                    w.Show(sweep.valueB, sweep.valueC);
+                    w.Show(sweep.missionParam, sweep.status);
                 });
             return;
         }

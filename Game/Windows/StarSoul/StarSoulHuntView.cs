@@ -17,10 +17,6 @@ public class StarSoulHuntView : BehaviourBase
     public const string BatchName1 = "batch1";
     public const string ChooseName = "choose";
     public const string CollectName = "collect";
-    public const string NoGoldTextKey = "star_soul_hunt_no_gold";
-    public const string NoGemsTextKey = "star_soul_hunt_no_gems";
-    public const string BatchVip0TextKey = "star_soul_hunt_batch_vip0";
-    public const string BatchVip1TextKey = "star_soul_hunt_batch_vip1";
     public const string Mode1VipTextKey = "star_soul_hunt_mode1_vip";
     public const string HuntLabelTextKey = "star_soul_hunt_count";
     public const string BatchLabelTextKey = "star_soul_hunt_batch";
@@ -74,7 +70,7 @@ public class StarSoulHuntView : BehaviourBase
     [NonSerialized] public int droppedResults;
 
     private static Player Me { get { return PlayerManager.GetInstance().player; } }
-    private static StarSoulHuntConfig Config { get { return StarSoulHuntConfig.GetInstance(); } }
+    private static StarSoulHuntTable Config { get { return StarSoulHuntTable.get_Instance(); } }
 
     // The mode a tab object's name stands for ("...:1" is 0, "...:2" is 1),
     // or -1 for a name without exactly one colon.
@@ -152,7 +148,7 @@ public class StarSoulHuntView : BehaviourBase
 
     public void Refresh()
     {
-        if (mode == 0) hunterIndex = Math.Max(StarSoulManager.GetInstance().firstValue, 0);
+        if (mode == 0) hunterIndex = StarSoulManager.GetInstance().GetHuntLevelIndex();
         SelectModeTab(mode);
         int version = StorageManager.GetInstance().generalChangeCount;
         if (version != resultStorageVersion) RebuildResults();
@@ -177,9 +173,9 @@ public class StarSoulHuntView : BehaviourBase
     public void OnModeTab(int m, bool store)
     {
         if (m < 0 || m > 1) return;
-        if (m == 1 && Me.vipLevel < Config.mode1Vip)
+        if (m == 1 && !Config.HasExtraVip())
         {
-            WindowManager.get_Instance().ShowMessageLine(GetText(Mode1VipTextKey, Config.mode1Vip));
+            WindowManager.get_Instance().ShowMessageLine(GetText(Mode1VipTextKey, Config.GetExtraVipLevel()));
             StartCoroutine(BackToFirstTab());
             return;
         }
@@ -280,14 +276,14 @@ public class StarSoulHuntView : BehaviourBase
         if (batchButton0 != null) batchButton0.gameObject.SetActive(gold);
         if (batchButton1 != null) batchButton1.gameObject.SetActive(!gold);
         if (totalCostGroup != null) totalCostGroup.SetActive(!gold);
-        int cost = gold ? Config.CostOf(hunterIndex) : Config.mode1Cost;
-        batchCount = BatchCountOf(mode, me.currency1, me.currency2, Config.CostOf(hunterIndex), Config.mode1Cost, free);
+        int cost = gold ? Config.GetCostAt(hunterIndex) : Config.GetPremiumUnitCost();
+        batchCount = BatchCountOf(mode, me.currency1, me.currency2, Config.GetCostAt(hunterIndex), Config.GetPremiumUnitCost(), free);
         SetLabel(unitCostLabel, cost.ToString());
         if (unitCostLabel != null) unitCostLabel.color = (gold ? me.currency1 : me.currency2) >= cost ? CanPayColour : CannotPayColour;
         if (!gold)
         {
             SetLabel(batchLabel1, GetText(BatchLabelTextKey, batchCount));
-            SetLabel(totalCostLabel, (Config.mode1Cost * batchCount).ToString());
+            SetLabel(totalCostLabel, (Config.GetPremiumUnitCost() * batchCount).ToString());
         }
         SetLabel(pointsLabel, GetText(PointsTextKey, StarSoulManager.GetInstance().GetPoints()));
     }
@@ -309,12 +305,9 @@ public class StarSoulHuntView : BehaviourBase
 
     public void Hunt(bool batch)
     {
-        string refusal = Config.RefusalOf(mode, batch, hunterIndex, Me);
-        if (refusal != null)
+        if (!Config.CanHunt(mode, batch ? Math.Max(batchCount, 1) : 1, batch))
         {
             MaskWindow.Unlock();
-            MessageWindow.Show(refusal == BatchVip0TextKey ? GetText(refusal, Config.batchVip0)
-                : refusal == BatchVip1TextKey ? GetText(refusal, Config.batchVip1) : GetText(refusal));
             return;
         }
         if (busy) { MaskWindow.Unlock(); return; }
@@ -330,7 +323,7 @@ public class StarSoulHuntView : BehaviourBase
     public void OnHuntReply(List<StarSoul> found, int gained, int first)
     {
         if (this == null) return;
-        if (mode == 0) hunterIndex = Math.Max(StarSoulManager.GetInstance().firstValue, 0);
+        if (mode == 0) hunterIndex = StarSoulManager.GetInstance().GetHuntLevelIndex();
         StartCoroutine(AfterHunt(gained));
     }
 

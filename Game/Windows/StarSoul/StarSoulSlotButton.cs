@@ -28,7 +28,7 @@ public class StarSoulSlotButton : ButtonBase
     // rule says so.
     public static bool IsOpen(Card card, int slot)
     {
-        return card != null && card.level >= OpeningLevelOf(slot) && StarSoulManager.GetInstance().IsSlotOpen(card, slot);
+        return card != null && card.level >= OpeningLevelOf(slot) && StarSoulManager.GetInstance().IsSlotUnlocked(slot);
     }
 
     public void Init(int slot, Card card, WindowBase owner)
@@ -36,7 +36,7 @@ public class StarSoulSlotButton : ButtonBase
         this.slot = slot;
         this.card = card;
         SetOwnerWindow(owner);
-        StarSoulSlot held = card == null ? null : card.FindStarSoulSlotByPosition(slot);
+        StarSoulSlot held = card == null ? null : card.FindStarSoulSlot(slot);
         starSoul = held == null ? null : StorageManager.GetInstance().GetStarSoul(held.uid);
         RefreshLock();
         RefreshIcon();

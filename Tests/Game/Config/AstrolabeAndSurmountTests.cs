@@ -57,12 +57,12 @@ public class AstrolabeAndSurmountTests
         ConfigFixture.Reset();
         try
         {
-            ConfigFixture.Write(AstrolabeStarTable.TableName, string.Join("\n", new[]
+            ConfigFixture.Write(GoddessAstrolabeManager.TableName, string.Join("\n", new[]
             {
                 "9|0|0|a*1*b|0|0|1|0|1|First|-", "4|0|0|a*1*b|9|0|1|0|1|Second|-", "7|0|0|a*1*b|3|0|1|0|1|Third|-",
             }));
             ConfigFixture.Write(AstrolabeSampleTable.TableName, "1|9,4|4");
-            AstrolabeStarTable t = AstrolabeStarTable.GetInstance();
+            GoddessAstrolabeManager t = GoddessAstrolabeManager.GetInstance();
             Assert.AreEqual(new[] { 9, 4, 7 }, t.stars.ConvertAll(s => s.starId).ToArray());
             Assert.IsNull(t.FindStar(3));
             GoddessAstrolabeManager m = GoddessAstrolabeManager.GetInstance();

@@ -166,7 +166,7 @@ public class DataLintTests
         Assert.AreEqual(beastLevels + 1, CombatPowerManager.GetInstance().GetBeastLevelValues().Length, "a beast value for every beast level");
         foreach (BeastEvolve chain in BeastEvolveTable.GetInstance().GetEvolves())
             foreach (int sid in chain.stageSids) Assert.IsNotNull(CardSampleManager.GetInstance().GetSample(sid), "beast stage " + sid);
-        AstrolabeStarTable stars = AstrolabeStarTable.GetInstance();
+        GoddessAstrolabeManager stars = GoddessAstrolabeManager.GetInstance();
         Assert.IsNotEmpty(stars.stars);
         foreach (GoddessAstrolabeSample star in stars.stars)
             Assert.IsTrue(star.prerequisiteStarId == 0 || stars.FindStar(star.prerequisiteStarId) != null, "star " + star.starId);

@@ -196,6 +196,8 @@ public class CardManagerTests
     {
         CardManager m = CardManager.GetInstance();
         Storage<StarSoul> store = StorageManager.GetInstance().starSouls;
+        ConfigFixture.Write(StarSoulHuntTable.TableName, "1|10|3|2000|20|2|5|1#50#50#50#50#50");
+        PlayerManager.GetInstance().player.level = 50;
         Card card = m.CreateCard("u1", 101, 0, 0);
         Assert.IsFalse(m.HasStarSoulToEquip(card));
         store.Hold(new StarSoul("s1", 801, 0, 1));
@@ -206,7 +208,7 @@ public class CardManagerTests
         Assert.IsFalse(m.HasStarSoulToEquip(card), "the card wears that kind already");
         store.Hold(new StarSoul("s3", 802, 0, 0));
         Assert.IsTrue(m.HasStarSoulToEquip(card));
-        StarSoulManager.GetInstance().slotOpen = (c, slot) => slot == 1;
-        Assert.IsFalse(m.HasStarSoulToEquip(card), "no open slot is empty");
+        PlayerManager.GetInstance().player.level = 40;
+        Assert.IsFalse(m.HasStarSoulToEquip(card), "below level 50 only the first slot is open, and it is taken");
     }
 }

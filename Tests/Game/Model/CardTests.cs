@@ -90,10 +90,10 @@ public class CardTests
         Assert.AreEqual(3, c.skills2[1].level);
         Assert.IsNull(c.skills1, "an empty skill list reads as none");
         Assert.AreEqual(new[] { "e1", ConfigMarkers.None }, c.equipUids);
-        Assert.AreEqual("soul1", c.FindStarSoulSlotByPosition(2).uid);
+        Assert.AreEqual("soul1", c.FindStarSoulSlot(2).uid);
         Assert.AreEqual("c7", c.GetAttachedCardUid(0));
         c.UpdateFromErlArray(0, Record(A(), null));
-        Assert.AreEqual("soul1", c.FindStarSoulSlotByPosition(2).uid, "an empty slot list keeps the slots");
+        Assert.AreEqual("soul1", c.FindStarSoulSlot(2).uid, "an empty slot list keeps the slots");
         Assert.AreEqual("c7", c.GetAttachedCardUid(0), "no element 19 keeps the attached uids");
         c.UpdateFromErlArray(0, Record(A(), A()));
         Assert.AreEqual(ConfigMarkers.None, c.GetAttachedCardUid(0), "an empty one clears them");
@@ -270,7 +270,7 @@ public class CardTests
         c.SetStarSoul("s1", 1);
         c.SetStarSoul("s2", 2);
         c.SetStarSoul("s3", 1);
-        Assert.AreEqual("s3", c.FindStarSoulSlotByPosition(1).uid);
+        Assert.AreEqual("s3", c.FindStarSoulSlot(1).uid);
         Assert.IsTrue(c.HasStarSoul("s2"));
         Assert.AreEqual("s3", c.RemoveStarSoulAt(1).uid);
         Assert.IsNull(c.RemoveStarSoulAt(1));

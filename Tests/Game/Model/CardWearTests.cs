@@ -124,10 +124,10 @@ public class CardWearTests
         List<string> oldBeasts = army.CollectBeastUids();
         army.SetArmy(1, 0, "", new[] { "b", ConfigMarkers.None }, new string[0], 0);
         army.UpdateInTeamFlags(oldCards, oldBeasts);
-        Assert.IsNull(storage.GetCard("a").GetStarSouls());
+        Assert.IsNull(storage.GetCard("a").GetWornStarSouls());
         AssertUnworn("as1", 0);
         AssertUnworn("as2", 4);
-        Assert.AreEqual(2, storage.GetCard("b").GetStarSouls().Count, "the card still in the team keeps its souls");
+        Assert.AreEqual(2, storage.GetCard("b").GetWornStarSouls().Count, "the card still in the team keeps its souls");
         Assert.AreEqual(StarSoulManager.WornBit, storage.GetStarSoul("bs1").state);
     }
 

@@ -127,8 +127,8 @@ public class FuBenManagerTests
         f.AddChallenge(7001, 0);
         f.AddChallenge(5001, 0);
         Assert.AreEqual(8, f.GetNormalCompleted()[0][2]);
-        Assert.AreEqual(5, f.GetSpecialChapter().used);
-        Assert.AreEqual(1, f.FindFuBenInfo(700).used);
+        Assert.AreEqual(5, f.GetSpecialChapter().usedTimes);
+        Assert.AreEqual(1, f.FindFuBenInfo(700).usedTimes);
         Assert.AreEqual(0, f.GetMissionRemainingTimes(1001), "the limit of 3 is used up and more");
         Assert.AreEqual(3, f.GetMissionRemainingTimes(1002));
         Assert.AreEqual(9, f.GetChapterMaxRating(101));
@@ -204,8 +204,8 @@ public class FuBenManagerTests
         Assert.AreEqual(50, f.FindFuBenInfo(703).GetSortKey());
         Assert.AreEqual(900, f.FindFuBenInfo(700).GetSortKey());
         // 701 is of kind 10 and not available, so it is not listed.
-        Assert.AreEqual(new[] { 700, 703 }, System.Array.ConvertAll(f.GetSortedFuBenInfos(), i => i.chapterSid));
+        Assert.AreEqual(new[] { 700, 703 }, System.Array.ConvertAll(f.GetSortedFuBenInfos(), i => i.stageSid));
         Assert.IsTrue(f.HasAvailableFuBenInfo());
-        Assert.AreEqual(703, f.FindFuBenInfoByKind(8).chapterSid);
+        Assert.AreEqual(703, f.FindFuBenInfoByKind(8).stageSid);
     }
 }

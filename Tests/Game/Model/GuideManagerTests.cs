@@ -77,7 +77,12 @@ public class GuideManagerTests
             StorageManager.GetInstance().cards.Hold(new Card { uid = "main", sid = 1, skills2 = new[] { new Skill { exp = skillExp } } });
         ConfigFixture.Write(BeastEvolveTable.TableName, "11,0|12,600");
         if (beast) StorageManager.GetInstance().cards.Hold(new Card { uid = "beast", sid = 12 });
-        if (astrolabe > 0) GoddessAstrolabeManager.GetInstance().activeCounts[1] = astrolabe;
+        if (astrolabe > 0)
+        {
+            ConfigFixture.Write(GoddessAstrolabeManager.TableName, "1|0|0|-|0|0|1|0|1|A|-");
+            ConfigFixture.Write(AstrolabeSampleTable.TableName, "1|1|1");
+            GoddessAstrolabeManager.GetInstance().ActivateStar(1);
+        }
         g.InitGuide(step, null);
         Assert.AreEqual(expected, g.stepId);
         Assert.AreEqual(GuideManager.IndexOf(expected), g.stepIndex);
@@ -117,9 +122,9 @@ public class GuideManagerTests
         g.SetStep(400001000);
         TestWorld.sink.objects.Add("target_button");
         Assert.IsFalse(g.IsGuideOver());
-        SweepManager.GetInstance().running = true;
+        SweepManager.GetInstance().active = true;
         Assert.IsTrue(g.IsGuideOver());
-        SweepManager.GetInstance().running = false;
+        SweepManager.GetInstance().active = false;
         g.SetStep(400003000);
         Assert.IsTrue(g.IsGuideOver());
         Assert.IsTrue(g.IsGuideOver());

@@ -99,4 +99,22 @@ public class HeroRoadTests
         Assert.IsFalse(m.AddCardAwards(new[] { other }));
         Assert.IsFalse(m.AddCardAwards(null));
     }
+
+    // Group 8's rule has thresholds 1 and 3; its road's first mission is
+    // flagged, so one cleared mission is one completed stage.
+    [TestCase(0, 1, false, TestName = "no mission cleared: no completed stage")]
+    [TestCase(1, 3, true, TestName = "one stage done and the card on threshold 3")]
+    [TestCase(1, 2, false, TestName = "between the thresholds")]
+    public void TheRuleCountsTheGroupsDoneHeroRoadStages(int progress, int stage, bool onThreshold)
+    {
+        ConfigFixture.Write(CardRuleTable.TableName, "8|3|0|1,1,1|1,1,1|1,1,1|-|0,0,0|-|a#b#c|1,3|0");
+        HeroRoadManager m = HeroRoadManager.GetInstance();
+        for (int i = 0; i < 4; i++) m.AddCard(C(3002));
+        m.roads[8].progress = progress;
+        Card card = C(3002);
+        card.breakthrough = stage;
+        CardRuleTable rules = CardRuleTable.get_Instance();
+        Assert.AreEqual(new object[] { progress, onThreshold }, new object[] { rules.CountCompletedHeroRoadStages(card), rules.IsOnThreshold(card) });
+        Assert.AreEqual(0, rules.CountCompletedHeroRoadStages(C(3003)), "a group without a road");
+    }
 }

@@ -53,9 +53,9 @@ public class CardSourcesLoginTests
     public void LadderBonusesHoldUntilTheirEnd(int end, int hp)
     {
         GameUtil.SetServerTime((4L * 86400 + 4 * 3600) * 1000 + 1000, 0);
-        LadderBonus b = new LadderBonus();
-        b.values.hp = 1000;
-        b.endTime = end;
+        TimedAttrBonus b = new TimedAttrBonus();
+        b.baseBonus.hp = 1000;
+        b.expiry = end;
         Assert.AreEqual(hp, b.GetBaseBonus().hp);
     }
 }

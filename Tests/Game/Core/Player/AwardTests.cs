@@ -52,16 +52,16 @@ public class AwardTests
     public void ArenaAndAstrolabePointsCountAgainstTheirManagers()
     {
         ArenaManager.GetInstance().ownFighter = new ArenaFighterInfo { value1 = 50 };
-        GoddessAstrolabeManager.GetInstance().value = 7;
+        GoddessAstrolabeManager.GetInstance().set_Progress(7);
         AwardRecord r = new AwardRecord();
         r.SetArenaPoints(-1);
         r.SetAstrolabePoints(-1);
         Assert.AreEqual(new[] { -1, 0, 50, -1, 0, 7 },
-            new[] { r.arenaPoints, r.arenaPointsGain, ArenaManager.GetInstance().ownFighter.value1, r.astrolabePoints, r.astrolabePointsGain, GoddessAstrolabeManager.GetInstance().value });
+            new[] { r.arenaPoints, r.arenaPointsGain, ArenaManager.GetInstance().ownFighter.value1, r.astrolabePoints, r.astrolabePointsGain, GoddessAstrolabeManager.GetInstance().get_Progress() });
         r.SetArenaPoints(80);
         r.SetAstrolabePoints(5);
         Assert.AreEqual(new[] { 80, 30, 80, 5, -2, 5 },
-            new[] { r.arenaPoints, r.arenaPointsGain, ArenaManager.GetInstance().ownFighter.value1, r.astrolabePoints, r.astrolabePointsGain, GoddessAstrolabeManager.GetInstance().value });
+            new[] { r.arenaPoints, r.arenaPointsGain, ArenaManager.GetInstance().ownFighter.value1, r.astrolabePoints, r.astrolabePointsGain, GoddessAstrolabeManager.GetInstance().get_Progress() });
         // Before the arena has sent the player's record the change counts from 0.
         ArenaManager.GetInstance().ownFighter = null;
         r.SetArenaPoints(12);

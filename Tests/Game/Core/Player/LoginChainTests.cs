@@ -191,6 +191,7 @@ public class LoginChainTests
             Assert.AreEqual(new object[] { "p1001", "Ann", 2, 100L, 20, level, "c1" },
                 new object[] { p.uid, p.name, p.roleType, p.currency1, p.currency2, p.level, p.mainCardUid });
             Assert.AreEqual(new[] { 3, 40, 31, 35, 28 }, new[] { p.honorLevel, p.honorPoints, p.attrA, p.attrB, p.attrF });
+            Assert.AreEqual(36, LadderManager.GetInstance().ownRank, "the snapshot's ladder value is the own rank");
             // 449000 ms of the 450000 had passed: the next point is 1000 ms
             // after the snapshot; resource 3's 400000 of 300000 make it due now.
             long now = GameUtil.GetServerTimeMs();

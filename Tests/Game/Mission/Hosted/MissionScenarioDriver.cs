@@ -197,9 +197,9 @@ public class MissionScenarioDriver : MonoBehaviour
         // must be the notice count below).
         MissionManager missions = MissionManager.GetInstance();
         SweepManager sweep = SweepManager.GetInstance();
-        sweep.missionId = 1901;
-        sweep.repeats = 3;
-        sweep.running = true;
+        sweep.missionSid = 1901;
+        sweep.mainTotal = 3;
+        sweep.active = true;
         bool dungeonOpened = false;
         missions.OpenDungeon(delegate { dungeonOpened = true; });
         { Func<bool> w_ = () => windows.FindWindow<SweepMainWindow>() != null; for (float t0 = Time.time; Time.time - t0 < 10f && !w_(); ) yield return null; }
@@ -208,7 +208,7 @@ public class MissionScenarioDriver : MonoBehaviour
         Check(sweepWindow != null && sweepWindow.valueA == 1901 && sweepWindow.valueB == 3 && !dungeonOpened,
             "a running sweep shows its window with its mission and count and never opens the dungeon");
         if (sweepWindow != null) sweepWindow.CloseWindow();
-        sweep.ResetState();
+        sweep.Reset();
 
         // Without a sweep: the pending notice count, the dungeon state, then
         // chapter kind 501 and only after it 502; the callback waits for 502.
@@ -231,7 +231,7 @@ public class MissionScenarioDriver : MonoBehaviour
         missions.OpenChapterByKind(MissionManager.SpecialChapterKind);
         { Func<bool> w_ = () => windows.FindWindow<TeamPrepareWindow>() != null; for (float t0 = Time.time; Time.time - t0 < 10f && !w_(); ) yield return null; }
         TeamPrepareWindow team = windows.FindWindow<TeamPrepareWindow>();
-        Check(team != null && team.mode == 1 && team.value == dungeon.GetSpecialChapter().chapterSid && dungeon.currentMissionId == team.value,
+        Check(team != null && team.mode == 1 && team.value == dungeon.GetSpecialChapter().stageSid && dungeon.currentMissionId == team.value,
             "kind 502 prepares the team on the special chapter in mode 1");
 
         // From the main scene through the dungeon into the mission the server

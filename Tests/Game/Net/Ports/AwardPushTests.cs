@@ -56,7 +56,7 @@ public class AwardPushTests
         Assert.AreEqual(new[] { 71001, 101, 2001, 301 }, new[] { r[0].props[0].sid, r[0].cards[0].sid, r[0].equips[0].sid, r[0].starSouls[0].sid });
         Assert.AreEqual(new object[] { 300, 5000000000L, "score", 12L, 4, 9, 2 },
             new object[] { r[0].money, r[0].longAmount, r[0].namedValues[0].name, r[0].namedValues[0].value, r[0].counters[2],
-                SweepManager.GetInstance().firstCounter, r[0].honorPoints }, "the later of the two shared kinds wins");
+                SweepManager.GetInstance().pendingCount, r[0].honorPoints }, "the later of the two shared kinds wins");
         Player p = PlayerManager.GetInstance().player;
         Assert.AreEqual(new[] { 300, 2 }, new[] { p.currency1, p.honorPoints }, "the record's values are the player's now");
     }

@@ -143,12 +143,12 @@ public class GameStatePushTests
             "{push, 'TaskStatePush', [{'CommonReplyKey', {{11, 2, {7}, 0}}}]}.\n" +
             "{push, 'NoticeDataPush', [{'CommonReplyKey', {{{'$lit', 'ConfigNoticeTable'}, 6}, \"6|n|1|t|0|0|0|7|c|0\"}}]}.\n" +
             "{push, 'HappySundayStatePush', [{'CommonReplyKey', 4}]}.\n" +
-            "{push, 'AstrolabePush', [{'CommonReplyKey', 3}]}.\n";
+            "{push, 'AstrolabePush', [{'AstrolabeProgressKey', 3}]}.\n";
         PortSession.Run(steps, delegate(NetHarness net)
         {
             StartMission();
             RechargeManager.GetInstance().records.Add(new TierProgress(85001));
-            Assert.IsTrue(net.PumpUntil(delegate { return GoddessAstrolabeManager.GetInstance().updates == 1; }), "astrolabe push");
+            Assert.IsTrue(net.PumpUntil(delegate { return GoddessAstrolabeManager.GetInstance().get_Progress() == 3; }), "astrolabe push");
             Assert.AreEqual(new object[] { 4, 3, "step" }, new object[] { mission.newProgress, P.progressCounter, hooks[0] });
             GiftBox g = StorageManager.GetInstance().giftBoxes.items[0];
             Assert.AreEqual(new object[] { "g1", 501, 1, 100, 200 }, new object[] { g.uid, g.sid, g.count, g.openStart, g.openEnd });

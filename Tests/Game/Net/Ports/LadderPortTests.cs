@@ -107,12 +107,12 @@ public class LadderPortTests
     public void SnapshotWritesEachEntryAndCallsBackWithoutOpponents()
     {
         LadderManager ladder = LadderManager.GetInstance();
-        ladder.state.Set(true, 1, 2);
+        ladder.rankReward.Set(true, 1, 2);
         LadderInfoPort port = new LadderInfoPort();
         List<bool> got = new List<bool>();
         PortSession.SetField(port, "callback", (Action<bool>)delegate(bool ok) { got.Add(ok); });
         port.ReadReply(Value(S("closed")));
-        Assert.AreEqual(new object[] { false, true }, new object[] { got[0], ladder.state.flag }, "a status leaves the state");
+        Assert.AreEqual(new object[] { false, true }, new object[] { got[0], ladder.rankReward.claimed }, "a status leaves the state");
 
         PortSession.SetField(port, "callback", (Action<bool>)delegate(bool ok) { got.Add(ok); });
         port.ReadReply(Value(A(Entry(ProtocolLiterals.LadderEntryA, L(A(N(2), N(0), N(10), N(11)), A(N(9), N(0), N(1), N(1)))),
@@ -121,14 +121,14 @@ public class LadderPortTests
             Entry(ProtocolLiterals.LadderEntryC, N(8)),
             Entry(ProtocolLiterals.LadderEntryH, L(A(N(1), S("a"), S(ProtocolLiterals.LadderLogWonLiteral), N(2), S("b"), N(3)), A(N(1), S("c"), S("lost"), N(2), S("d"), N(3)))))));
         CollectionAssert.AreEqual(new[] { false, true }, got, "no opponents: called back at once");
-        Assert.AreEqual(new object[] { null, 10, 11, true, null }, new object[] { ladder.slots[0], ladder.slots[1].first, ladder.slots[1].second, ladder.slots[1].cleared, ladder.slots[2] },
+        Assert.AreEqual(new object[] { null, 10, 11, true, null }, new object[] { ladder.groups[0], ladder.groups[1].percent, ladder.groups[1].rank, ladder.groups[1].complete, ladder.groups[2] },
             "slot 9 is not stored; a slot without opponents counts as cleared");
-        Assert.AreEqual(new object[] { LadderInfoPort.UnsetLimitValue, 3, 4, 2, 8, false },
-            new object[] { ladder.valueE, ladder.valueF1, ladder.valueF2, ladder.valueD, PlayerManager.GetInstance().player.ladderValueC, ladder.state.flag });
-        Assert.AreEqual(new object[] { 2, true, false, 2 }, new object[] { ladder.log.Count, ladder.log[0].flag, ladder.log[1].flag, ladder.log[1].index });
+        Assert.AreEqual(new object[] { LadderInfoPort.UnsetLimitValue, 3, 4, 2, 8, true },
+            new object[] { ladder.refreshMs, ladder.countA, ladder.dayA, ladder.dailyLimitC, PlayerManager.GetInstance().player.attrB, ladder.rankReward.claimed });
+        Assert.AreEqual(new object[] { 2, true, false, 2 }, new object[] { ladder.logs.Count, ladder.logs[0].flag, ladder.logs[1].flag, ladder.logs[1].ordinal });
 
         Assert.Throws<ReplyFormatException>(delegate { port.ReadReply(Value(A(Entry(ProtocolLiterals.LadderEntryD, N(5)), Entry(ProtocolLiterals.LadderEntryA, L(A(N(1))))))); });
-        Assert.AreEqual(new object[] { 2, 10 }, new object[] { ladder.valueD, ladder.slots[1].first }, "a bad entry changes nothing");
+        Assert.AreEqual(new object[] { 2, 10 }, new object[] { ladder.dailyLimitC, ladder.groups[1].percent }, "a bad entry changes nothing");
     }
 
     [Test]
@@ -145,12 +145,12 @@ public class LadderPortTests
         finally { GameRandom.source = old; }
         LadderManager ladder = LadderManager.GetInstance();
         LadderOpponent empty = ladder.opponents[1];
-        Assert.AreEqual(new object[] { 2, 1, 0, 0, 8, 3 }, new object[] { empty.position, empty.group, empty.second, empty.third, empty.icon, empty.first });
+        Assert.AreEqual(new object[] { 2, 1, 0, 0, 8, 3 }, new object[] { empty.position, empty.groupId, empty.value40, empty.value44, empty.nameIndex, empty.value36 });
         CollectionAssert.AreEqual(new[] { 1, 9 }, bounds, "icons 1 to 8");
-        Assert.AreEqual(new object[] { 5, 6, 7, "b", 1, null }, new object[] { ladder.opponents[0].second, ladder.opponents[0].icon, ladder.opponents[0].third, ladder.opponents[2].id, ladder.opponents[2].position, ladder.opponents[3] });
+        Assert.AreEqual(new object[] { 5, 6, 7, "b", 1, null }, new object[] { ladder.opponents[0].value40, ladder.opponents[0].nameIndex, ladder.opponents[0].value44, ladder.opponents[2].idText, ladder.opponents[2].position, ladder.opponents[3] });
         Assert.AreEqual("a,0,b", LadderInfoPort.JoinedIds(ladder));
-        ladder.RefreshSlotFlags();
-        Assert.AreEqual(new[] { true, false }, new[] { ladder.slots[0].cleared, ladder.slots[1].cleared });
+        ladder.MarkCompleteGroups();
+        Assert.AreEqual(new[] { true, false }, new[] { ladder.groups[0].complete, ladder.groups[1].complete });
     }
 
     private static ErlKVMessage Bonuses(ErlTerm bonuses, ErlTerm attrs)
@@ -170,16 +170,16 @@ public class LadderPortTests
               A(S(ProtocolLiterals.LadderSecondKind), N(7), N(10)), A(S("other"), N(8), N(1))),
             L(A(N(3), Attrs(1, 1)), A(N(4), Attrs(20, 5)), A(N(7), Attrs(300, 9)))));
         Assert.AreEqual(new object[] { 5000, 20, 5f, 0, 10, 0 },
-            new object[] { ladder.firstBonus.endTime, ladder.firstBonus.values.attack, ladder.firstBonus.percents.hpPercent,
-                ladder.secondBonusId, ladder.secondBonus.endTime, ladder.secondBonus.values.attack });
+            new object[] { ladder.bonusA.expiry, ladder.bonusA.baseBonus.attack, ladder.bonusA.percentBonus.hpPercent,
+                ladder.bonusBId, ladder.bonusB.expiry, ladder.bonusB.baseBonus.attack });
 
         LadderBonusPort port = new LadderBonusPort();
         int calls = 0;
         PortSession.SetField(port, "callback", (Action)delegate { calls++; });
         port.ReadReply(Bonuses(L(), L(A(N(0), Attrs(9, 0)))));
-        Assert.AreEqual(new[] { 1, 9 }, new[] { calls, ladder.firstBonus.values.attack }, "id 0 with no first bonus goes to the first");
+        Assert.AreEqual(new[] { 1, 9 }, new[] { calls, ladder.bonusA.baseBonus.attack }, "id 0 with no first bonus goes to the first");
         Assert.Throws<ReplyFormatException>(delegate { port.ReadReply(Bonuses(L(), L(A(N(0), A(L(A(N(77), N(1))), L()))))); });
-        Assert.AreEqual(9, ladder.firstBonus.values.attack, "an unknown attribute changes nothing");
+        Assert.AreEqual(9, ladder.bonusA.baseBonus.attack, "an unknown attribute changes nothing");
     }
 
     [Test]
@@ -216,11 +216,11 @@ public class LadderPortTests
             PortRegistry.get_Instance().GetPort<LadderInfoPort>().Access(delegate(bool ok) { got = ok; });
             Assert.IsTrue(net.PumpUntil(delegate { return got.HasValue; }), "ladder and profile replies");
             LadderManager ladder = LadderManager.GetInstance();
-            Assert.AreEqual(new object[] { true, null, "Bo", false }, new object[] { got, ladder.opponents[0].profile, ladder.opponents[1].profile.displayName, ladder.slots[0].cleared });
+            Assert.AreEqual(new object[] { true, null, "Bo", false }, new object[] { got, ladder.opponents[0].playerInfo, ladder.opponents[1].playerInfo.displayName, ladder.groups[0].complete });
             bool refreshed = false;
             PortRegistry.get_Instance().GetPort<LadderSlotRefreshPort>().Access(1, delegate { refreshed = true; });
             Assert.IsTrue(net.PumpUntil(delegate { return refreshed; }), "slot reply");
-            Assert.AreEqual(new[] { 8, 9 }, new[] { ladder.slots[0].first, ladder.slots[0].second });
+            Assert.AreEqual(new[] { 8, 9 }, new[] { ladder.groups[0].percent, ladder.groups[0].rank });
         });
     }
 
@@ -237,10 +237,10 @@ public class LadderPortTests
         PortSession.Run(steps, delegate(NetHarness net)
         {
             LadderManager ladder = LadderManager.GetInstance();
-            Assert.IsTrue(net.PumpUntil(delegate { return ladder.secondBonusId == 7; }), "the last push");
+            Assert.IsTrue(net.PumpUntil(delegate { return ladder.bonusBId == 7; }), "the last push");
             Assert.AreEqual(new object[] { 5000, 20, 5f, 9000, 20 },
-                new object[] { ladder.firstBonus.endTime, ladder.firstBonus.values.attack, ladder.firstBonus.percents.hpPercent,
-                    ladder.secondBonus.endTime, ladder.secondBonus.values.attack }, "the push with an unknown attribute changed nothing");
+                new object[] { ladder.bonusA.expiry, ladder.bonusA.baseBonus.attack, ladder.bonusA.percentBonus.hpPercent,
+                    ladder.bonusB.expiry, ladder.bonusB.baseBonus.attack }, "the push with an unknown attribute changed nothing");
         });
     }
 }

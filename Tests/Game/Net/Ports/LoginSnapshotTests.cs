@@ -82,7 +82,7 @@ public class LoginSnapshotTests
     public void TheAstrolabeMarkIsSetButNeverClearedByTheSnapshot(bool action, bool before, bool after)
     {
         // Group 1 holds stars 1 and 2; star 2 needs star 1 lit and level 5.
-        ConfigFixture.Write(AstrolabeStarTable.TableName, "1|0|0|-|99|0|1|0|1|A|-\n2|0|0|level*5*L5|1|0|1|0|1|B|-");
+        ConfigFixture.Write(GoddessAstrolabeManager.TableName, "1|0|0|-|99|0|1|0|1|A|-\n2|0|0|level*5*L5|1|0|1|0|1|B|-");
         ConfigFixture.Write(AstrolabeSampleTable.TableName, "1|1,2|2");
         string steps =
             "{request, 'LoginSnapshotCommand', []}.\n" +
@@ -125,7 +125,7 @@ public class LoginSnapshotTests
             BeastEvolveManager beasts = BeastEvolveManager.GetInstance();
             Assert.AreEqual(new[] { 4, 6 }, new[] { beasts.hallowsValueA, beasts.evolveValueA }, "beasts");
             Assert.IsNotNull(FriendsManager.GetInstance().data, "friend counters");
-            Assert.AreEqual(1, GoddessAstrolabeManager.GetInstance().updates, "astrolabe");
+            Assert.IsNotNull(GoddessAstrolabeManager.GetInstance().get_Info(), "astrolabe");
             CollectionAssert.AreEqual(new[] { 1, 10, 2, 20 }, LevelInfoManager.GetInstance().pairs, "levels");
             Assert.AreEqual(4, FriendsShareManager.GetInstance().state.shareCount, "friend shares");
             Assert.AreEqual(new[] { 2, 99999 }, new[] { ArenaManager.GetInstance().state, ArenaManager.GetInstance().stateEndTime }, "arena");
@@ -134,7 +134,7 @@ public class LoginSnapshotTests
             NoticeManager notices = NoticeManager.GetInstance();
             Assert.AreEqual(new object[] { 2, 7, 4, 86400, true }, new object[] { notices.firstLimits[1][0], notices.noticeCount, notices.sundayState[3],
                 notices.privilegeSeconds, notices.privilegeClaimable }, "notices");
-            Assert.AreEqual(3, SweepManager.GetInstance().firstCounter, "sweep");
+            Assert.AreEqual(3, SweepManager.GetInstance().pendingCount, "sweep");
             LuckyDraw draw = LuckyDrawManager.GetInstance().GetDrawBySid(1);
             Assert.AreEqual(new[] { 4, 2, 1700000900 }, new[] { draw.freePulls, draw.options[0].boughtPulls, draw.nextFreeTime }, "lucky draws");
             HeroRoad road = HeroRoadManager.GetInstance().roads[7];

@@ -66,7 +66,7 @@ public class MissionPortTests
         FuBenInfoPort.ReadFuBenData(Kind(1, ProtocolLiterals.EntryListKey, new ErlNil(), ProtocolLiterals.CountListKey, L(A(N(1), N(2)))));
         FuBenInfoPort.ReadFuBenData(Kind(502, ProtocolLiterals.EntryListKey, new ErlNil(), ProtocolLiterals.UsedKey, N(2)));
         CollectionAssert.IsEmpty(FuBenManager.GetInstance().GetNormalCompleted());
-        Assert.AreEqual(2, FuBenManager.GetInstance().GetSpecialChapter().used);
+        Assert.AreEqual(2, FuBenManager.GetInstance().GetSpecialChapter().usedTimes);
         foreach (int kind in new[] { 1, 502, 8 }) port.Access(delegate { calls++; }, kind);
         Assert.AreEqual(3, calls, "answered without a request");
         Assert.IsTrue(FuBenInfoPort.NeedsRequest(501));
@@ -82,20 +82,20 @@ public class MissionPortTests
             ProtocolLiterals.BoughtKey, N(3)));
         CollectionAssert.AreEqual(new[] { 300, 301 }, f.GetActivityCompleted());
         ChapterRecord activity = f.GetActivityChapter();
-        Assert.AreEqual(new[] { 1, 2, 3 }, new[] { activity.used, activity.extra, activity.bought });
+        Assert.AreEqual(new[] { 1, 2, 3 }, new[] { activity.usedTimes, activity.extraTimes, activity.boughtTimes });
 
-        FuBenInfo a = f.FindFuBenInfo(70);
-        FuBenInfo b = f.FindFuBenInfo(71);
+        ActivityChapterRecord a = f.FindFuBenInfo(70);
+        ActivityChapterRecord b = f.FindFuBenInfo(71);
         FuBenInfoPort.ReadFuBenData(Kind(7, ProtocolLiterals.ChapterListKey,
             L(A(N(7), N(4), N(5), N(6), N(1), A(N(40), N(1)), L(N(900))))));
-        Assert.AreEqual(new[] { 4, 5, 6, 1, 40 }, new[] { a.used, a.value, a.extra, a.bought, a.keys[0] });
-        Assert.IsTrue(a.flag);
-        CollectionAssert.AreEqual(new[] { 900 }, (int[])a.further);
-        Assert.AreEqual(0, b.used);
+        Assert.AreEqual(new[] { 4, 5, 6, 1, 40 }, new[] { a.usedTimes, a.bonusTimes, a.extraTimes, a.boughtTimes, a.timeRuleIds[0] });
+        Assert.IsTrue(a.openFlag);
+        CollectionAssert.AreEqual(new[] { 900 }, (int[])a.extraObject);
+        Assert.AreEqual(0, b.usedTimes);
         FuBenInfoPort.ReadFuBenData(Kind(7, ProtocolLiterals.ChapterListKey,
             L(A(N(7), N(4), N(5), N(6), N(1), N(41), new ErlNil()))));
-        Assert.IsFalse(a.flag, "a plain int timer has no flag");
-        Assert.AreEqual(41, a.keys[0]);
+        Assert.IsFalse(a.openFlag, "a plain int timer has no flag");
+        Assert.AreEqual(41, a.timeRuleIds[0]);
     }
 
     private static IEnumerable<TestCaseData> BadDungeonReplies()
@@ -118,7 +118,7 @@ public class MissionPortTests
         Assert.Throws<ReplyFormatException>(delegate { PortRegistry.get_Instance().GetPort<FuBenInfoPort>().OnReply(null, reply); });
         Assert.IsNull(f.GetNormalCompleted());
         Assert.IsNull(f.GetActivityCompleted());
-        Assert.AreEqual(0, r.used);
+        Assert.AreEqual(0, r.usedTimes);
         Assert.AreEqual(0, calls);
         Assert.AreEqual(1, TestWorld.sink.Count("error:"));
     }
@@ -227,7 +227,7 @@ public class MissionPortTests
         MissionProgressPort p = Progress();
         p.onStarted = delegate { calls++; };
         p.ReadReply(PortSession.Status(ProtocolLiterals.FinishedStatus));
-        Assert.AreEqual(2, FuBenManager.GetInstance().GetActivityChapter().used);
+        Assert.AreEqual(2, FuBenManager.GetInstance().GetActivityChapter().usedTimes);
         Assert.AreEqual(1001, MissionManager.GetInstance().currentMission.sid);
         Assert.AreEqual(MissionProgressPort.MissionScene, RecordingSceneLoader.lastScene);
         Assert.AreEqual(MissionProgressPort.GuideEndStep, view.shownStep, "the guide path at its last step");

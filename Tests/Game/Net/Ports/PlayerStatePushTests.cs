@@ -104,7 +104,7 @@ public class PlayerStatePushTests
         Assert.AreEqual(new[] { now, now + Player.Resource2PointMs, now }, new[] { P.staminaNextMs, P.resource2NextMs, P.resource3NextMs });
         StorageManager s = StorageManager.GetInstance();
         Assert.AreEqual(new[] { Storage<Card>.DefaultMaxCapacity, 80 }, new[] { s.cards.capacity, s.props.capacity });
-        Assert.AreEqual(new[] { 40, 12, 0 }, new[] { FriendsManager.GetInstance().GetFriendLimit(), LadderManager.GetInstance().value, P.stamina });
+        Assert.AreEqual(new[] { 40, 12, 0 }, new[] { FriendsManager.GetInstance().GetFriendLimit(), LadderManager.GetInstance().ownRank, P.stamina });
     }
 
     [Test]

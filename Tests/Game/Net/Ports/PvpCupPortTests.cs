@@ -10,7 +10,7 @@ public class PvpCupPortTests
     public void SetUp() { TestWorld.Reset(); }
 
     [TearDown]
-    public void TearDown() { SweepManager.mode = 0; }
+    public void TearDown() { SweepManager.windowMode = 0; }
 
     [Test]
     public void InfoIsTrueOnlyOnSuccessAndAClosedCupFlagsTheSweep()
@@ -19,7 +19,7 @@ public class PvpCupPortTests
         pvp.SetCupInfo(1, "k", 2, new PvpOppInfo[0]);
         Assert.IsTrue(PvpInfoPort.ReadInfo(PortSession.Status(ProtocolLiterals.SuccessStatus)));
         Assert.AreEqual("k", pvp.GetCupInfo().state, "success without the list keeps the record");
-        SweepManager.mode = PvpInfoPort.SweepModeWatchingCup;
+        SweepManager.windowMode = PvpInfoPort.SweepModeWatchingCup;
         Assert.IsFalse(PvpInfoPort.ReadInfo(PortSession.Status(ProtocolLiterals.PvpClosedStatus)));
         Assert.AreEqual(1, SweepManager.GetInstance().cupClosedFlag);
         Assert.IsFalse(PvpInfoPort.ReadInfo(PortSession.Status("other")));

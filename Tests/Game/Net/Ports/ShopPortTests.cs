@@ -32,7 +32,7 @@ public class ShopPortTests
     public void StarSoulGoodsArePaidOnceAfterTheReply()
     {
         TextTableManager.GetInstance().SetText(ProtocolLiterals.PurchaseFailedTextId, "failed");
-        StarSoulManager.GetInstance().SetPoints(1000);
+        StarSoulManager.GetInstance().SetState(new StarSoulState { points = 1000 });
         BuyCountPort port = PortRegistry.get_Instance().GetPort<BuyCountPort>();
         List<int> got = new List<int>();
         Action<int, int> cb = delegate(int id, int n) { got.Add(id); got.Add(n); };

@@ -39,7 +39,7 @@ public class StarSoulAndTaskPortTests
             PortRegistry.get_Instance().GetPort<StarSoulObtainPort>().Access(3, delegate(List<StarSoul> l, int b, int a) { got = l; second = b; first = a; });
             Assert.IsTrue(net.PumpUntil(delegate { return got != null; }), "obtain reply");
             StarSoulManager m = StarSoulManager.GetInstance();
-            Assert.AreEqual(new[] { 2, 0, 0, 0, 0 }, new[] { got.Count, second, first, m.firstValue, m.secondValue }, "status 1 with value 0 changes neither value");
+            Assert.AreEqual(new[] { 2, 0, 0, 0, 0 }, new[] { got.Count, second, first, m.GetHuntLevelIndex(), m.secondValue }, "status 1 with value 0 changes neither value");
             StorageManager s = StorageManager.GetInstance();
             Assert.AreEqual(new object[] { 2, 1, false }, new object[] { s.starSouls2.Count, s.generalChangeCount, s.starSouls2.Get("s2").isUnique });
         });
@@ -50,13 +50,14 @@ public class StarSoulAndTaskPortTests
     {
         StarSoulObtainPort port = PortRegistry.get_Instance().GetPort<StarSoulObtainPort>();
         int calls = 0;
+        StarSoulManager.GetInstance().SetState(new StarSoulState());
         PortSession.SetField(port, "callback", (Action<List<StarSoul>, int, int>)delegate { calls++; });
         port.ReadReply(PortSession.Status("no souls"));
         Assert.AreEqual(0, calls, "an error keeps the callback pending");
         Assert.AreEqual("no souls", ((MessageWindow)TestWorld.Windows[0]).text);
         port.ReadReply(PortSession.Reply(ProtocolLiterals.CommonReplyKey, A(N(0), N(7), A())));
         port.ReadReply(PortSession.Reply(ProtocolLiterals.CommonReplyKey, A(N(2), N(9), A())));
-        Assert.AreEqual(new[] { 1, 7, 0 }, new[] { calls, StarSoulManager.GetInstance().firstValue, StorageManager.GetInstance().generalChangeCount });
+        Assert.AreEqual(new[] { 1, 7, 0 }, new[] { calls, StarSoulManager.GetInstance().GetState().huntLevel, StorageManager.GetInstance().generalChangeCount });
     }
 
     [Test]

@@ -50,12 +50,12 @@ public class StarSoulCarePortTests
         port.ReadReply(Reply(ProtocolLiterals.StarSoulUnequipKind, S("not a tuple")));
         CollectionAssert.AreEqual(new[] { "not a tuple" }, PortSession.Windows(), "bad data is shown");
 
-        StarSoulManager.GetInstance().expPool = 10;
+        StarSoulManager.GetInstance().SetState(new StarSoulState { exp = 10 });
         StarSoulResolvePort resolve = new StarSoulResolvePort();
         StarSoul[] got = null;
         PortSession.SetField(resolve, "callback", (Action<int, StarSoul[]>)delegate(int exp, StarSoul[] r) { got = r; });
         resolve.ReadReply(PortSession.Reply(ProtocolLiterals.CommonReplyKey, A(S(ProtocolLiterals.StarSoulResolveKind1), N(0), A(S("s1"), S("s3"), S("gone")))));
-        Assert.AreEqual(new object[] { 3, old, kept, null, 1, 10L }, new object[] { got.Length, got[0], got[1], got[2], storage.starSouls.Count, StarSoulManager.GetInstance().expPool });
+        Assert.AreEqual(new object[] { 3, old, kept, null, 1, 10L }, new object[] { got.Length, got[0], got[1], got[2], storage.starSouls.Count, StarSoulManager.GetInstance().GetExp() });
     }
 
     [Test]
@@ -72,15 +72,15 @@ public class StarSoulCarePortTests
             StarSoul soul = Soul("s1", 7, 0);
             storage.starSouls.Hold(soul);
             StarSoulManager souls = StarSoulManager.GetInstance();
-            souls.expPool = 100;
+            souls.SetState(new StarSoulState { exp = 100 });
             bool fed = false;
             PortRegistry.get_Instance().GetPort<StarSoulPort>().Feed("s1", 5000000000L, delegate { fed = true; });
             Assert.IsTrue(net.PumpUntil(delegate { return fed; }), "feed reply");
-            Assert.AreEqual(new object[] { 5000000007L, 100L, (byte)0 }, new object[] { soul.exp, souls.expPool, soul.flag }, "the pool cannot pay and stays");
+            Assert.AreEqual(new object[] { 5000000007L, 100L, (byte)0 }, new object[] { soul.exp, souls.GetExp(), soul.flag }, "the pool cannot pay and stays");
             bool read = false;
             PortRegistry.get_Instance().GetPort<StarSoulInfoPort>().Access(delegate { read = true; });
             Assert.IsTrue(net.PumpUntil(delegate { return read; }), "record reply");
-            Assert.AreEqual(new object[] { 3, 7000000000L, 40 }, new object[] { souls.firstValue, souls.expPool, souls.points });
+            Assert.AreEqual(new object[] { 3, 7000000000L, 40 }, new object[] { souls.GetState().huntLevel, souls.GetExp(), souls.GetPoints() });
         });
     }
 }

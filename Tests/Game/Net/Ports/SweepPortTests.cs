@@ -54,9 +54,9 @@ public class SweepPortTests
     {
         SweepManager m = SweepManager.GetInstance();
         Assert.AreEqual(ProtocolLiterals.SuccessStatus, answer);
-        Assert.AreEqual(new long[] { 2, 60, 6, 5, 1000 + 5 * 60 }, new long[] { m.firstCounter, m.secondsPerRepeat, m.costPerRepeat, m.repeats, m.endTime },
+        Assert.AreEqual(new long[] { 2, 60, 6, 5, 1000 + 5 * 60 }, new long[] { m.pendingCount, m.secondsPerSweep, m.staminaPerSweep, m.mainTotal, m.mainEnd },
             "the later repetitions count wins");
-        Assert.IsTrue(m.running);
+        Assert.IsTrue(m.active);
         Assert.AreEqual(70, PlayerManager.GetInstance().player.stamina);
         Assert.AreEqual(1, ArmyManager.GetInstance().FirstArmy().isActive, "the team is busy");
     }
@@ -69,8 +69,8 @@ public class SweepPortTests
         port.ReadReply(PortSession.Reply(ProtocolLiterals.CommonReplyKey,
             L(Pair(ProtocolLiterals.SweepStaminaKey, 30), Pair(ProtocolLiterals.SweepMissionKey, 1002), Pair(ProtocolLiterals.SweepSecondsKey, 60))));
         SweepManager m = SweepManager.GetInstance();
-        Assert.AreEqual(new object[] { 100, 0, 1002, true }, new object[] { PlayerManager.GetInstance().player.stamina, m.costPerRepeat, m.missionId, m.running },
-            "kind 9 is charged nothing; zero repetitions give no cost instead of a division by zero");
+        Assert.AreEqual(new object[] { 100, 0, 1002, false }, new object[] { PlayerManager.GetInstance().player.stamina, m.staminaPerSweep, m.missionSid, m.active },
+            "kind 9 is charged nothing and sweeps on no track; zero repetitions give no cost instead of a division by zero");
     }
 
     [TestCase(ProtocolLiterals.SweepDoneStatus, null)]
@@ -84,7 +84,7 @@ public class SweepPortTests
         PortSession.SetField(port, "callback", (Action<string>)delegate(string t) { answer = t; });
         port.ReadReply(PortSession.Status(status));
         Assert.AreEqual(status, answer);
-        Assert.IsFalse(SweepManager.GetInstance().running);
+        Assert.IsFalse(SweepManager.GetInstance().active);
         List<string> shownTexts = new List<string>(PortSession.Windows());
         shownTexts.AddRange(TestWorld.Lines());
         if (shown == null) Assert.AreEqual(0, TestWorld.Windows.Count);
@@ -105,10 +105,10 @@ public class SweepPortTests
 
         SweepStatePort state = PortRegistry.get_Instance().GetPort<SweepStatePort>();
         state.ReadReply(PortSession.Reply(ProtocolLiterals.CommonReplyKey, L(Pair(ProtocolLiterals.SweepRepeatsKey, 3), Pair(ProtocolLiterals.SweepMissionKey, 1001))));
-        Assert.AreEqual(new object[] { 3, true }, new object[] { SweepManager.GetInstance().repeats, SweepManager.GetInstance().running });
+        Assert.AreEqual(new object[] { 3, true }, new object[] { SweepManager.GetInstance().mainTotal, SweepManager.GetInstance().active });
         Assert.AreEqual(100, PlayerManager.GetInstance().player.stamina, "a state reply charges nothing");
         state.ReadReply(PortSession.Status("no_sweep"));
-        Assert.AreEqual(new object[] { 0, false }, new object[] { SweepManager.GetInstance().repeats, SweepManager.GetInstance().running });
+        Assert.AreEqual(new object[] { 0, false }, new object[] { SweepManager.GetInstance().secondsPerSweep, SweepManager.GetInstance().active });
     }
 
     [Test]
@@ -118,18 +118,18 @@ public class SweepPortTests
         List<AwardRecord> got = new List<AwardRecord>();
         PortSession.SetField(finish, "callback", (Action<AwardRecord>)got.Add);
         SweepManager m = SweepManager.GetInstance();
-        m.running = true;
+        m.active = true;
         finish.ReadReply(PortSession.Reply(ProtocolLiterals.CommonReplyKey, A()));
         Assert.AreEqual(1, got.Count);
         Assert.IsNotNull(got[0]);
-        Assert.IsTrue(m.finished && !m.running);
+        Assert.IsTrue(m.windowFlag && !m.active);
         finish.ReadReply(PortSession.Reply(ProtocolLiterals.CommonReplyKey, S(ProtocolLiterals.SweepNothingStatus)));
         Assert.AreEqual(2, got.Count);
         Assert.IsNull(got[1]);
-        m.running = true;
+        m.active = true;
         finish.ReadReply(PortSession.Status(ProtocolLiterals.SweepNoneStatus));
         Assert.AreEqual(2, got.Count, "no callback on the third branch");
-        Assert.IsFalse(m.running);
+        Assert.IsFalse(m.active);
         Assert.IsNotNull(WindowManager.get_Instance().FindWindow<MainMenuWindow>());
     }
 }

@@ -261,10 +261,10 @@ public class MainMenuWindowTests
     public void ARunningSweepReturnsToItsWindowWithoutADungeonRequest()
     {
         SweepManager sweep = SweepManager.GetInstance();
-        sweep.running = true;
-        sweep.valueB = 4;
-        sweep.valueC = 9;
-        SweepManager.mode = 0;
+        sweep.active = true;
+        sweep.missionParam = 4;
+        sweep.status = 9;
+        SweepManager.windowMode = 0;
         MainMenuWindow.BackToMain(2);
         SweepMainWindow w = TestWorld.Popup<SweepMainWindow>();
         Assert.AreEqual(new[] { 4, 9, 2 }, new[] { w.valueA, w.valueB, MainMenuWindow.returnTarget });

@@ -64,8 +64,7 @@ public class StarSoulHuntScenarioDriver : MonoBehaviour
         storage.starSouls.SetCapacity(50);
         storage.starSouls2.SetCapacity(20);
         StarSoulManager souls = StarSoulManager.GetInstance();
-        souls.firstValue = 0;
-        souls.SetPoints(7);
+        player.level = 20;
         GamePrefs.SetInt(StarSoulHuntView.ModePrefName(), 0);
 
         windows.OpenWindow<StarSoulWindow>();
@@ -73,6 +72,11 @@ public class StarSoulHuntScenarioDriver : MonoBehaviour
         StarSoulWindow window = windows.FindWindow<StarSoulWindow>();
         StarSoulHuntView page = window == null ? null : window.huntView;
         if (page != null) yield return StartCoroutine(Until(() => page.owner != null && Free(), 5f));
+        // Without a star-soul state yet the window asks for it.
+        yield return StartCoroutine(Until(() => souls.GetState() != null, 5f));
+        yield return null;
+        Check(souls.GetState() != null && souls.GetState().huntLevel == 1 && souls.GetPoints() == 7 && souls.GetExp() == 5000000000L,
+            "the window fetched the star-soul state: hunt level 1, 7 points, 5e9 experience");
         Check(page != null && page.owner == window && page.huntButton.ownerWindow == window, "the star-soul window holds the hunt page, whose buttons answer to it");
         if (page == null) { Finish(); yield break; }
         Check(page.mode == 0 && page.tabBar.GetSelectedIndex() == 0 && page.modePanels[0].activeSelf && !page.modePanels[1].activeSelf,
@@ -105,13 +109,30 @@ public class StarSoulHuntScenarioDriver : MonoBehaviour
         Check(gainedLine == "The hunt gave 50 star points.", "the points the hunt gave: " + gainedLine);
         Check(!page.collectButton.disabled, "collect-all is on");
 
-        // A batch below VIP 2 and the gem tab below VIP 3 send nothing.
+        // Each gate of the hunt table refuses with its line and sends
+        // nothing (the server would see any request out of its order): the
+        // hunt level, the gold, the batch's VIP level and the holding area's
+        // room; the gem tab below VIP 3 likewise.
+        player.level = 9;
+        Tap(page.huntButton);
+        yield return null;
+        Check(LastLine() == "Star-soul hunts open at level 10.", "below the hunt level: " + LastLine());
+        player.level = 20;
+        player.currency1 = 1999;
+        Tap(page.huntButton);
+        yield return null;
+        Check(LastLine() == "Not enough gold for this hunter.", "one gold short of the first hunter: " + LastLine());
+        player.currency1 = 9000;
         Tap(page.batchButton0);
-        yield return StartCoroutine(Until(() => windows.FindPopup<MessageWindow>() != null && windows.FindPopup<MessageWindow>().IsOpen && Free(), 5f));
-        MessageWindow box = windows.FindPopup<MessageWindow>();
-        Check(box != null && box.messageLabel.text == "Batch hunts with gold open at VIP 2.", "a batch below its VIP level is refused: " + (box == null ? "none" : box.messageLabel.text));
-        if (box != null) Tap((box.singleButton.activeSelf ? box.singleButton : box.confirmButton).transform);
-        yield return StartCoroutine(Until(() => (windows.FindPopup<MessageWindow>() == null || !windows.FindPopup<MessageWindow>().IsOpen) && Free(), 5f));
+        yield return null;
+        Check(LastLine() == "Batch hunts open at VIP 2.", "a batch below its VIP level: " + LastLine());
+        int room = storage.starSouls2.GetCapacity();
+        storage.starSouls2.SetCapacity(storage.starSouls2.Count);
+        Tap(page.huntButton);
+        yield return null;
+        Check(LastLine() == "The star-soul bag has no room for them.", "a full holding area: " + LastLine());
+        storage.starSouls2.SetCapacity(room);
+        yield return StartCoroutine(Until(() => Free(), 5f));
         Tap(page.tabBar.tabs[1]);
         yield return null;
         Check(LastLine() == "Gem hunts open at VIP 3.", "the gem tab below VIP 3 is refused: " + LastLine());
