@@ -16,6 +16,7 @@
 #include "Runtime/Kinovar/Human.h"
 #include "Runtime/Kinovar/KinovarBuilders.h"
 #include "Runtime/Kinovar/KinovarHash.h"
+#include "Runtime/Kinovar/Limb.h"
 #include "Runtime/Physics/Rigidbody.h"
 
 #include <algorithm>
@@ -619,7 +620,10 @@ bool Animator::Bind()
     CollectTransformPathHashes(root, walk);
     m_WrittenTransformCount = m_AllowConstantClipSamplingOptimization ? CountWrittenTransformBindings(*bindings, walk)
                                                                       : static_cast<int>(bindings->transformBindings.size());
-    m_OnlyBoundCurves = m_AllowConstantClipSamplingOptimization && m_WrittenTransformCount == bindings->animatedTransformCount;
+    // A humanoid's muscle curves bind to no Transform: its clips are sampled
+    // whole.
+    const bool human = m_Set.avatar != nullptr && m_Set.avatar->IsHuman();
+    m_OnlyBoundCurves = !human && m_AllowConstantClipSamplingOptimization && m_WrittenTransformCount == bindings->animatedTransformCount;
     m_Set.memory = kinovar::CreateControllerMemory(*constant, set, m_OnlyBoundCurves, m_Allocator);
     m_Set.workspace = m_Set.memory != nullptr ? kinovar::CreateControllerWorkspace(*constant, set, m_Allocator) : nullptr;
     if (m_Set.workspace != nullptr)
@@ -635,7 +639,41 @@ bool Animator::Bind()
         return false;
     }
     BindTransforms(*bindings, root);
+    if (human && !BindHuman())
+    {
+        ErrorStringObject("Animator could not allocate its evaluation set", GetInstanceID());
+        Unbind();
+        return false;
+    }
     InitializeVisibilityCulling();
+    return true;
+}
+
+bool Animator::BindHuman()
+{
+    const kinovar::Human& human = *m_Set.avatar->m_Human;
+    const kinovar::Skeleton& skeleton = *human.m_Skeleton;
+    const std::uint32_t leaves = 2 * m_Set.workspace->m_MaxLeafCount + 1;
+    m_Set.evaluatedPose = m_Allocator.Construct<kinovar::HumanPose>();
+    m_Set.ikPose = m_Allocator.Construct<kinovar::HumanPose>();
+    m_Set.layerPose = m_Allocator.Construct<kinovar::HumanPose>();
+    m_Set.leafPoses = m_Allocator.ConstructArray<kinovar::HumanPose>(leaves);
+    m_Set.humanLocal = kinovar::CreateSkeletonPose(skeleton, m_Allocator);
+    m_Set.humanGlobal = kinovar::CreateSkeletonPose(skeleton, m_Allocator);
+    m_Set.humanWork = kinovar::CreateSkeletonPose(skeleton, m_Allocator);
+    if (m_Set.evaluatedPose == nullptr || m_Set.ikPose == nullptr || m_Set.layerPose == nullptr || m_Set.leafPoses == nullptr
+        || m_Set.humanLocal == nullptr || m_Set.humanGlobal == nullptr || m_Set.humanWork == nullptr)
+        return false;
+    kinovar::ResetHumanPose(*m_Set.evaluatedPose);
+    kinovar::ResetHumanPose(*m_Set.ikPose);
+    // Human node i stands for avatar node map[i]: it writes the Transform
+    // bound to that node.
+    m_Set.humanTransforms.assign(skeleton.m_Count, nullptr);
+    const std::int32_t* map = m_Set.avatar->m_HumanSkeletonIndexArray.Get();
+    for (std::uint32_t i = 0; map != nullptr && !m_Set.optimised && i < skeleton.m_Count && i < m_Set.avatar->m_HumanSkeletonIndexCount; ++i)
+        if (map[i] >= 0 && static_cast<std::size_t>(map[i]) < m_Set.skeletonTransforms.size())
+            m_Set.humanTransforms[i] = m_Set.skeletonTransforms[size_t(map[i])];
+    m_Set.human = &human;
     return true;
 }
 
@@ -923,7 +961,13 @@ void Animator::EvaluateLayers()
 {
     const kinovar::AnimationSet& set = *m_Set.bindings->animationSet;
     kinovar::EvaluateLayers(*m_Set.controller, set, *m_Set.memory, *m_Set.workspace, *m_Set.defaults, *m_Set.output);
-    if (m_Set.rootMotionPosition >= 0 || m_Set.rootMotionRotation >= 0)
+    if (m_Set.human != nullptr)
+    {
+        const std::uint32_t slots = 2 * m_Set.workspace->m_MaxLeafCount;
+        kinovar::EvaluateHumanLayers(*m_Set.controller, set, *m_Set.memory, *m_Set.workspace, m_Set.leafPoses, m_Set.leafMotion, *m_Set.layerPose,
+                                     m_Set.leafMotion[slots], *m_Set.evaluatedPose, m_Set.motion);
+    }
+    else if (m_Set.rootMotionPosition >= 0 || m_Set.rootMotionRotation >= 0)
     {
         const std::uint32_t slots = 2 * m_Set.workspace->m_MaxLeafCount;
         kinovar::EvaluateGenericMotion(*m_Set.controller, set, *m_Set.memory, *m_Set.workspace, m_Set.layerMoves.data(), m_Set.leafMotion, m_Set.leafMotion[slots], m_Set.motion);
@@ -942,6 +986,13 @@ void Animator::ApplyEvaluation()
     ApplyRootMotion();
     WriteTransforms();
     WriteProperties();
+    if (m_Set.human != nullptr)
+    {
+        PoseHuman();
+        // "OnAnimatorIK" may have destroyed or rebound this animator.
+        if (!IsInitialized() || m_NeedsBinding)
+            return;
+    }
     if (m_Set.optimised)
         PoseSkeleton();
     if (m_RecorderMode == kRecorderRecording && m_Speed >= 0)
@@ -1007,9 +1058,11 @@ void Animator::ApplyRootMotion()
     if (!Finite(dx.t) || !Finite(dx.q))
         return;
     const Quaternionf rotation = transform.GetRotation();
-    m_DeltaPosition = RotateVectorByQuat(rotation, Vector3f(dx.t.x, dx.t.y, dx.t.z));
-    m_DeltaRotation = Quaternionf(dx.q.x, dx.q.y, dx.q.z, dx.q.w);
-    if (m_Set.rootMotionPosition < 0 && m_Set.rootMotionRotation < 0)
+    // A humanoid's motion is stored for a body of height 1.
+    const float scale = m_Set.human != nullptr ? m_Set.human->m_Scale : 1.0f;
+    m_DeltaPosition = RotateVectorByQuat(rotation, Scale(transform.GetWorldScaleLossy(), Vector3f(dx.t.x, dx.t.y, dx.t.z) * scale));
+    m_DeltaRotation = NormalizeSafe(Quaternionf(dx.q.x, dx.q.y, dx.q.z, dx.q.w));
+    if (m_Set.rootMotionPosition < 0 && m_Set.rootMotionRotation < 0 && m_Set.human == nullptr)
         return;
     GameObject& gameObject = GetGameObject();
     if ((gameObject.GetSupportedMessages() & kHasOnAnimatorMove) != 0)
@@ -1073,6 +1126,112 @@ void Animator::WriteTransforms()
         {
             const kinovar::float4& v = output.m_ScaleValues[entry.index];
             entry.transform->SetLocalScale(Vector3f(v.x, v.y, v.z));
+        }
+    }
+}
+
+void Animator::PoseHuman()
+{
+    const kinovar::Human& human = *m_Set.human;
+    Transform& transform = *GetGameObject().GetTransformComponent();
+    kinovar::xform& x = m_Set.avatarX;
+    x.t = ToFloat4(transform.GetPosition());
+    x.q = ToFloat4(transform.GetRotation());
+    const Vector3f scale = transform.GetWorldScaleLossy();
+    x.s = kinovar::float4(scale.x, scale.y, scale.z, 1);
+    kinovar::HumanPose& pose = *m_Set.ikPose;
+    kinovar::ApplyHumanPose(human, *m_Set.evaluatedPose, nullptr, x, pose, *m_Set.humanLocal, *m_Set.humanGlobal);
+    // The goals start where the animation put the hands and feet (their end
+    // bones as posed, in the bones' goal frames: a clip made for another rig
+    // would otherwise leave them away from this rig's limbs); only scripts
+    // give them weight.
+    kinovar::LocalToGlobalPose(*human.m_Skeleton, *m_Set.humanLocal, *m_Set.humanGlobal);
+    for (std::uint32_t g = 0; g < kinovar::kHumanGoalCount; ++g)
+    {
+        kinovar::HumanGoal& goal = pose.m_GoalArray[g];
+        goal.m_WeightT = goal.m_WeightR = 0;
+        const std::int32_t end = kinovar::GetGoalBones(g).end;
+        if (!human.IsMapped(end))
+            continue;
+        const kinovar::xform& placed = m_Set.humanGlobal->m_X[human.Node(end)];
+        goal.m_X.t = placed.t;
+        goal.m_X.q = kinovar::GetBoneFrame(human, human.Node(end), placed.q);
+    }
+    m_Set.ikPoseReady = true;
+    // The pivot lies between the feet.
+    const kinovar::float4& left = pose.m_GoalArray[0].m_X.t;
+    const kinovar::float4& right = pose.m_GoalArray[1].m_X.t;
+    m_Set.pivot = Vector3f(left.x + right.x, left.y + right.y, left.z + right.z) * 0.5f;
+    m_Set.pivotWeight = 0.5f;
+    SolveIK();
+    WriteHumanTransforms();
+    // One pass per layer asking for IK: scripts set goals, look-at and body
+    // from "OnAnimatorIK", which is solved and written before the next.
+    GameObject& gameObject = GetGameObject();
+    const int id = GetInstanceID();
+    for (std::uint32_t l = 0; l < m_Set.controller->m_LayerCount; ++l)
+    {
+        if (!m_Set.controller->m_LayerArray[l]->m_IKPass || (gameObject.GetSupportedMessages() & kHasOnAnimatorIK) == 0)
+            continue;
+        MessageData data;
+        data.SetInt(static_cast<int>(l));
+        gameObject.SendMessageAny(kOnAnimatorIK, data);
+        Object* self = InstanceIDToObjectNoLock(id);
+        if (self != this || !IsInitialized() || m_NeedsBinding || m_Set.human == nullptr || !IsAttached())
+            return;
+        SolveIK();
+        WriteHumanTransforms();
+    }
+}
+
+void Animator::SolveIK()
+{
+    const kinovar::Human& human = *m_Set.human;
+    kinovar::HumanPose& pose = *m_Set.ikPose;
+    pose.m_LookAtPosition = kinovar::float4(m_LookAtPosition.x, m_LookAtPosition.y, m_LookAtPosition.z, 0);
+    pose.m_LookAtWeight = kinovar::float4(m_LookAtWeight[0], m_LookAtWeight[1], m_LookAtWeight[2], m_LookAtWeight[3]);
+    bool needed = m_LookAtWeight[0] > 0 || m_LookAtWeight[1] > 0 || m_LookAtWeight[2] > 0 || m_LookAtWeight[3] > 0;
+    for (const kinovar::HumanGoal& goal : pose.m_GoalArray)
+        needed = needed || goal.m_WeightT > 0 || goal.m_WeightR > 0;
+    // The body, where scripts may have moved it.
+    m_Set.humanLocal->m_X[0] = pose.m_RootX;
+    if (needed)
+    {
+        kinovar::LocalToGlobalPose(*human.m_Skeleton, *m_Set.humanLocal, *m_Set.humanGlobal);
+        kinovar::SolveHumanIK(human, pose, *m_Set.humanLocal, *m_Set.humanGlobal, *m_Set.humanWork);
+    }
+    // Goals and look-at last one pass.
+    for (kinovar::HumanGoal& goal : pose.m_GoalArray)
+        goal.m_WeightT = goal.m_WeightR = 0;
+    pose.m_LookAtWeight = kinovar::float4(0, 0, 0, 0);
+    for (float& weight : m_LookAtWeight)
+        weight = 0;
+}
+
+void Animator::WriteHumanTransforms()
+{
+    const kinovar::Skeleton& skeleton = *m_Set.human->m_Skeleton;
+    const kinovar::SkeletonPose& local = *m_Set.humanLocal;
+    for (std::uint32_t i = 1; i < skeleton.m_Count && i < m_Set.humanTransforms.size(); ++i)
+    {
+        Transform* transform = m_Set.humanTransforms[i];
+        if (transform == nullptr)
+            continue;
+        const kinovar::xform& x = local.m_X[i];
+        if (!Finite(x.t) || !Finite(x.q))
+            continue;
+        if (skeleton.m_Node[i].m_ParentId == 0)
+        {
+            // Below the body: placed in the world, under whatever the
+            // Transform hangs from.
+            const kinovar::xform world = kinovar::math::XformMul(local.m_X[0], x);
+            transform->SetPositionAndRotation(Vector3f(world.t.x, world.t.y, world.t.z),
+                                              NormalizeSafe(Quaternionf(world.q.x, world.q.y, world.q.z, world.q.w)));
+        }
+        else
+        {
+            transform->SetLocalPosition(Vector3f(x.t.x, x.t.y, x.t.z));
+            transform->SetLocalRotation(NormalizeSafe(Quaternionf(x.q.x, x.q.y, x.q.z, x.q.w)));
         }
     }
 }
@@ -1603,6 +1762,105 @@ bool Animator::ValidateGoalIndex(int goal) const
         return true;
     ErrorString("Invalid Goal Index");
     return false;
+}
+
+Vector3f Animator::GetIKPosition(int goal) const
+{
+    if (!ValidateGoalIndex(goal) || !HasHumanPose())
+        return Vector3f(0, 0, 0);
+    const kinovar::float4& t = m_Set.ikPose->m_GoalArray[goal].m_X.t;
+    return Vector3f(t.x, t.y, t.z);
+}
+
+void Animator::SetIKPosition(int goal, const Vector3f& position)
+{
+    if (ValidateGoalIndex(goal) && HasHumanPose())
+        m_Set.ikPose->m_GoalArray[goal].m_X.t = kinovar::float4(position.x, position.y, position.z, 0);
+}
+
+Quaternionf Animator::GetIKRotation(int goal) const
+{
+    if (!ValidateGoalIndex(goal) || !HasHumanPose())
+        return Quaternionf::identity();
+    const kinovar::float4& q = m_Set.ikPose->m_GoalArray[goal].m_X.q;
+    return NormalizeSafe(Quaternionf(q.x, q.y, q.z, q.w));
+}
+
+void Animator::SetIKRotation(int goal, const Quaternionf& rotation)
+{
+    if (ValidateGoalIndex(goal) && HasHumanPose())
+        m_Set.ikPose->m_GoalArray[goal].m_X.q = ToFloat4(NormalizeSafe(rotation));
+}
+
+float Animator::GetIKPositionWeight(int goal) const
+{
+    return ValidateGoalIndex(goal) && HasHumanPose() ? m_Set.ikPose->m_GoalArray[goal].m_WeightT : 0.0f;
+}
+
+void Animator::SetIKPositionWeight(int goal, float weight)
+{
+    if (ValidateGoalIndex(goal) && HasHumanPose())
+        m_Set.ikPose->m_GoalArray[goal].m_WeightT = weight;
+}
+
+float Animator::GetIKRotationWeight(int goal) const
+{
+    return ValidateGoalIndex(goal) && HasHumanPose() ? m_Set.ikPose->m_GoalArray[goal].m_WeightR : 0.0f;
+}
+
+void Animator::SetIKRotationWeight(int goal, float weight)
+{
+    if (ValidateGoalIndex(goal) && HasHumanPose())
+        m_Set.ikPose->m_GoalArray[goal].m_WeightR = weight;
+}
+
+void Animator::SetLookAtPosition(const Vector3f& position)
+{
+    if (IsInitialized())
+        m_LookAtPosition = position;
+}
+
+Vector3f Animator::GetBodyPosition() const
+{
+    if (!HasHumanPose())
+        return Vector3f(0, 0, 0);
+    const kinovar::float4& t = m_Set.ikPose->m_RootX.t;
+    return Vector3f(t.x, t.y, t.z);
+}
+
+Quaternionf Animator::GetBodyRotation() const
+{
+    if (!HasHumanPose())
+        return Quaternionf::identity();
+    const kinovar::float4& q = m_Set.ikPose->m_RootX.q;
+    return NormalizeSafe(Quaternionf(q.x, q.y, q.z, q.w));
+}
+
+void Animator::SetBodyPosition(const Vector3f& position)
+{
+    if (HasHumanPose())
+        m_Set.ikPose->m_RootX.t = kinovar::float4(position.x, position.y, position.z, 0);
+}
+
+void Animator::SetBodyRotation(const Quaternionf& rotation)
+{
+    if (HasHumanPose())
+        m_Set.ikPose->m_RootX.q = ToFloat4(rotation);
+}
+
+float Animator::GetGravityWeight() const
+{
+    return HasHumanPose() ? m_Set.motion.m_GravityWeight : 0.0f;
+}
+
+Vector3f Animator::GetPivotPosition() const
+{
+    return HasHumanPose() ? m_Set.pivot : Vector3f(0, 0, 0);
+}
+
+float Animator::GetPivotWeight() const
+{
+    return HasHumanPose() ? m_Set.pivotWeight : 0.0f;
 }
 
 // ---------------------------------------------------------------------------

@@ -82,6 +82,27 @@ struct EvaluationSet
     std::vector<NodePose> skeletonPose;
     std::vector<NodePose> skeletonGlobal;
     std::vector<ExposedTransform> exposed;
+    // Humanoid avatars: the pose the layers evaluate (in the avatar root's
+    // space), the IK pose placed in the world that the IK passes solve and
+    // scripts adjust, the scratch of the layer blend, the human skeleton's
+    // local, global and work poses, and per human skeleton node the
+    // Transform it writes (null when none).
+    const kinovar::Human* human = nullptr;
+    kinovar::HumanPose* evaluatedPose = nullptr;
+    kinovar::HumanPose* ikPose = nullptr;
+    kinovar::HumanPose* leafPoses = nullptr;
+    kinovar::HumanPose* layerPose = nullptr;
+    kinovar::SkeletonPose* humanLocal = nullptr;
+    kinovar::SkeletonPose* humanGlobal = nullptr;
+    kinovar::SkeletonPose* humanWork = nullptr;
+    std::vector<Transform*> humanTransforms;
+    // The IK pose holds this frame's evaluation (IK calls act on it).
+    bool ikPoseReady = false;
+    // The world placement of the avatar root the pose is placed under, and
+    // the pivot between the feet.
+    kinovar::xform avatarX;
+    Vector3f pivot { 0, 0, 0 };
+    float pivotWeight = 0.5f;
 };
 
 class Animator : public Behaviour
@@ -258,8 +279,28 @@ public:
     void SetLookAtWeightW(float value) { m_LookAtWeight[3] = value; }
     float GetLookAtWeight(int component) const { return m_LookAtWeight[component & 3]; }
     // IK goals 0 to 3; another index logs "Invalid Goal Index". Without a
-    // humanoid workspace the goals read zero and take nothing.
+    // humanoid pose the goals read zero and take nothing. Positions and
+    // rotations are in world space; weights last one IK pass.
     bool ValidateGoalIndex(int goal) const;
+    Vector3f GetIKPosition(int goal) const;
+    void SetIKPosition(int goal, const Vector3f& position);
+    Quaternionf GetIKRotation(int goal) const;
+    void SetIKRotation(int goal, const Quaternionf& rotation);
+    float GetIKPositionWeight(int goal) const;
+    void SetIKPositionWeight(int goal, float weight);
+    float GetIKRotationWeight(int goal) const;
+    void SetIKRotationWeight(int goal, float weight);
+    void SetLookAtPosition(const Vector3f& position);
+    // The body's centre of mass and orientation in world space (humanoid
+    // avatars; zero and identity otherwise).
+    Vector3f GetBodyPosition() const;
+    Quaternionf GetBodyRotation() const;
+    void SetBodyPosition(const Vector3f& position);
+    void SetBodyRotation(const Quaternionf& rotation);
+    float GetGravityWeight() const;
+    Vector3f GetPivotPosition() const;
+    float GetPivotWeight() const;
+    bool HasHumanPose() const { return m_Set.human != nullptr && m_Set.ikPoseReady; }
     // The Transform a human bone (0 to 53) plays below the avatar root:
     // found by the bone's node path; null for a generic avatar, an unmapped
     // bone or a path that finds nothing.
@@ -313,6 +354,13 @@ public:
 
 private:
     void BindTransforms(const ControllerBindings& bindings, Transform& root);
+    bool BindHuman();
+    // Places the evaluated humanoid pose under the avatar root, runs the IK
+    // passes ("OnAnimatorIK" per layer asking for one) and writes the human
+    // skeleton's Transforms.
+    void PoseHuman();
+    void SolveIK();
+    void WriteHumanTransforms();
     void ApplyRootMotion();
     void WriteTransforms();
     void PoseSkeleton();
@@ -334,6 +382,7 @@ private:
 
     float m_Speed = 1;
     float m_LookAtWeight[4] = { 0, 0, 0, 0 };
+    Vector3f m_LookAtPosition { 0, 0, 0 };
     void SeekPlayback(float time);
     int m_RecorderMode = kRecorderNone;
     float m_PendingPlaybackDelta = 0;

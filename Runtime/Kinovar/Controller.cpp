@@ -623,6 +623,89 @@ void EvaluateGenericMotion(const ControllerConstant& controller, const Animation
     }
 }
 
+void EvaluateHumanLayers(const ControllerConstant& controller, const AnimationSet& set, ControllerMemory& memory, ControllerWorkspace& workspace,
+                         HumanPose* leafPoses, MotionOutput* leafMotions, HumanPose& layerPose, MotionOutput& layerMotion, HumanPose& pose,
+                         MotionOutput& motion)
+{
+    ResetHumanPose(pose);
+    ResetMotionOutput(motion);
+    HumanPoseMask full;
+    SetFullHumanPoseMask(full);
+    bool first = true;
+    for (std::uint32_t l = 0; l < controller.m_LayerCount && controller.m_StateMachineCount > 0; ++l)
+    {
+        const LayerConstant& layer = *controller.m_LayerArray[l];
+        if (layer.m_StateMachineIndex == kNoStateMachine || layer.m_StateMachineIndex >= controller.m_StateMachineCount)
+            continue;
+        const float weight = l == 0 ? 1.0f : memory.m_LayerWeights[l];
+        if (!(weight > 0))
+            continue;
+        const StateMachineOutput& machine = *workspace.m_StateMachineOutput[layer.m_StateMachineIndex];
+        const StateOutput* states[2] = { &machine.m_Current, &machine.m_Next };
+        const float stateWeights[2] = { 1.0f - machine.m_BlendFactor, machine.m_BlendFactor };
+        const HumanPose* poses[64];
+        const MotionOutput* motions[64];
+        std::uint32_t count = 0;
+        for (int s = 0; s < 2; ++s)
+        {
+            if (stateWeights[s] <= 0 || states[s]->m_MotionSets == nullptr)
+                continue;
+            const StateMotionSetOutput& leaves = states[s]->m_MotionSets[layer.m_StateMachineMotionSetIndex];
+            for (std::uint32_t k = 0; k < leaves.m_Count && count < 2 * workspace.m_MaxLeafCount && count < 64; ++k)
+            {
+                const float w = leaves.m_Weights[k] * stateWeights[s];
+                const std::uint32_t slot = leaves.m_ClipIndices[k];
+                if (!(w > 0) || slot >= set.m_ClipCount || workspace.m_ClipOutput[slot] == nullptr || memory.m_ClipMemory[slot] == nullptr)
+                    continue;
+                const ClipMuscleConstant* clip = set.m_ClipEntries[slot].m_Clip;
+                if (clip == nullptr || clip->m_Clip.IsNull())
+                    continue;
+                ClipMotionInput input;
+                input.m_Time = states[s]->m_Time;
+                input.m_PreviousTime = states[s]->m_PreviousTime;
+                input.m_Reverse = leaves.m_Reverse[k];
+                input.m_CycleOffset = leaves.m_CycleOffsets[k];
+                float u = 0;
+                std::int32_t cycles = 0;
+                const float time = ComputeClipTime(input.m_Time, clip->m_StartTime, clip->m_StopTime, clip->m_CycleOffset + input.m_CycleOffset,
+                                                   clip->m_LoopTime, input.m_Reverse, u, cycles);
+                ClipOutput& values = *workspace.m_ClipOutput[slot];
+                EvaluateClip(*clip->m_Clip, ClipInput { time }, *memory.m_ClipMemory[slot], values);
+                MotionOutput& leafMotion = leafMotions[count];
+                ResetMotionOutput(leafMotion);
+                ResetHumanPose(leafPoses[count]);
+                ComputePreviousRootAndFeet(*clip, input, leafMotion, *memory.m_ClipMemory[slot]);
+                EvaluateHumanClipMotion(*clip, input, values.m_Values, leafMotion, leafPoses[count], *memory.m_ClipMemory[slot]);
+                poses[count] = &leafPoses[count];
+                motions[count] = &leafMotion;
+                workspace.m_LeafWeights[count++] = w;
+            }
+        }
+        if (count == 0)
+            continue;
+        const HumanPoseMask& mask = first ? full : layer.m_BodyMask;
+        HumanPoseBlend(layerPose, poses, workspace.m_LeafWeights, count);
+        ResetMotionOutput(layerMotion);
+        BlendMotionOutputs(layerMotion, motions, workspace.m_LeafWeights, count, false, true, full);
+        if (first)
+        {
+            CopyHumanPose(pose, layerPose);
+            CopyMotionOutput(motion, layerMotion, false, true, full);
+            first = false;
+        }
+        else if (layer.IsAdditive())
+        {
+            HumanPoseBlendAdditive(pose, layerPose, weight, mask);
+            AddMotionOutputLayer(motion, layerMotion, weight, false, true, mask);
+        }
+        else
+        {
+            HumanPoseBlendOverride(pose, layerPose, weight, mask);
+            BlendMotionOutputLayer(motion, layerMotion, weight, false, true, mask);
+        }
+    }
+}
+
 bool LayerMaskHolds(const LayerConstant& layer, std::uint32_t pathHash)
 {
     const SkeletonMask* mask = layer.m_SkeletonMask.Get();

@@ -241,6 +241,15 @@ void CopyCurveDrivenParameters(const ControllerConstant& controller, const Anima
 void EvaluateGenericMotion(const ControllerConstant& controller, const AnimationSet& set, ControllerMemory& memory,
                            ControllerWorkspace& workspace, const std::uint8_t* layerMoves, MotionOutput* scratch, MotionOutput& layerMotion,
                            MotionOutput& output);
+// The humanoid branch of the layer evaluation: each layer's leaves turned
+// into humanoid poses and motions, blended by weight, and the layers laid
+// over each other through their body masks (the first layer taking the
+// whole body). leafPoses and leafMotions hold one record per leaf slot of a
+// layer (2 x the workspace's leaf count). Without state machines, or with
+// no leaf of weight, pose is the neutral pose and motion the identity.
+void EvaluateHumanLayers(const ControllerConstant& controller, const AnimationSet& set, ControllerMemory& memory, ControllerWorkspace& workspace,
+                         HumanPose* leafPoses, MotionOutput* leafMotions, HumanPose& layerPose, MotionOutput& layerMotion, HumanPose& pose,
+                         MotionOutput& motion);
 // Whether the layer's skeleton mask holds the node with weight above 0 (the
 // first element naming it decides; none: false).
 bool LayerMaskHolds(const LayerConstant& layer, std::uint32_t pathHash);
