@@ -1408,3 +1408,181 @@ TEST_F(AnimatorTest, TheBuilderRefusesAHierarchyBeyondTheSkeletonNodeLimit)
     DestroyObjectChecked(top);
 }
 }
+
+namespace AnimatorTests
+{
+// A humanoid clip of two equal dense frames: the body at height 1 and the
+// two upper arms' down-up muscles (36 left, 45 right) at the given values.
+std::string HumanClip(int id, const char* name, float left, float right)
+{
+    std::string index;
+    for (int slot = 0; slot < 134; ++slot)
+    {
+        int curve = -1;
+        if (slot >= 7 && slot < 14)
+            curve = slot - 7;
+        else if (slot == 42 + 36)
+            curve = 7;
+        else if (slot == 42 + 45)
+            curve = 8;
+        index += (slot > 0 ? ", " : "") + std::to_string(curve);
+    }
+    std::string row = "0, 1, 0, 0, 0, 0, 1, " + std::to_string(left) + ", " + std::to_string(right);
+    return "object " + std::to_string(id) + " AnimationClip\n  m_Name = \"" + name + "\"\n  m_AnimationType = 3\n  m_MuscleClip.m_StopTime = 1\n"
+           "  m_MuscleClip.m_LoopTime = true\n  m_MuscleClip.m_StartX = {t = {0, 1, 0, 0}, q = {0, 0, 0, 1}, s = {1, 1, 1, 1}}\n"
+           "  m_MuscleClip.m_IndexArray = [" + index + "]\n"
+           "  m_MuscleClip.m_Clip.data.m_DenseClip = {m_FrameCount = 2, m_CurveCount = 9, m_SampleRate = 1, m_BeginTime = 0, m_SampleArray = ["
+           + row + ", " + row + "]}\n";
+}
+
+std::string HumanLayer(const char* name, int machine, float weight, const char* bodyMask)
+{
+    return std::string("{data = {m_StateMachineIndex = ") + std::to_string(machine) + ", m_StateMachineMotionSetIndex = 0, m_BodyMask = " + bodyMask
+           + ", m_Binding = crc32 \"" + name + "\", m_DefaultWeight = " + std::to_string(weight) + ", m_IKPass = true}}";
+}
+
+std::string HumanMachine(const char* state, int clip)
+{
+    return std::string("{data = {m_DefaultState = 0, m_MotionSetCount = 1, m_StateConstantArray = [{data = {m_NameID = crc32 \"") + state
+           + "\", m_PathID = 0, m_Speed = 1, m_Loop = true, m_BlendTreeConstantIndexArray = [0], m_LeafInfoArray = [{m_IDArray = ["
+           + std::to_string(clip) + "], m_IndexOffset = " + std::to_string(clip)
+           + "}], m_BlendTreeConstantArray = [{data = {m_NodeArray = [{data = {m_BlendEventID = 4294967295, m_BlendEventYID = 4294967295, m_ClipID = "
+           + std::to_string(clip) + ", m_ClipIndex = " + std::to_string(clip) + ", m_Duration = 1}}]}}]}}]}}";
+}
+
+// Two controllers for a humanoid: "Layered" plays Base (both arms at 0.2)
+// under Over (both at 0.6) at weight 0.5 with a body mask holding only the
+// left arm's muscle (bit 1 + 36, word 1 bit 5); "Reference" plays one
+// layer with the left arm at 0.4 and the right at 0.2, what the blend must
+// give.
+std::string HumanLevel()
+{
+    std::string text = Fixture().substr(0, Fixture().find("object 40 GameObject"));
+    text += "object 921 AnimatorController\n  m_Name = \"Layered\"\n  m_AnimationClips = [&930, &931]\n"
+            "  m_TOS = [{first = crc32 \"Base\", second = \"Base\"}, {first = crc32 \"Over\", second = \"Over\"}]\n"
+            "  m_Controller.m_LayerArray = [" + HumanLayer("Base", 0, 1, "{word0 = 0, word1 = 0}") + ", "
+            + HumanLayer("Over", 1, 0.5f, "{word0 = 0, word1 = 32}") + "]\n"
+            "  m_Controller.m_StateMachineArray = [" + HumanMachine("Pose", 0) + ", " + HumanMachine("Raise", 1) + "]\n";
+    text += "object 922 AnimatorController\n  m_Name = \"Reference\"\n  m_AnimationClips = [&932]\n"
+            "  m_TOS = [{first = crc32 \"Base\", second = \"Base\"}]\n"
+            "  m_Controller.m_LayerArray = [" + HumanLayer("Base", 0, 1, "{word0 = 0, word1 = 0}") + "]\n"
+            "  m_Controller.m_StateMachineArray = [" + HumanMachine("Pose", 0) + "]\n";
+    text += HumanClip(930, "BothAtLow", 0.2f, 0.2f) + HumanClip(931, "BothAtHigh", 0.6f, 0.6f) + HumanClip(932, "LeftHalfway", 0.4f, 0.2f);
+    return text;
+}
+
+// A T-posed 24-bone rig under a new object with an animator and the human
+// avatar built from it.
+struct HumanRig
+{
+    Animator* animator = nullptr;
+    Transform* bones[kinovar::kHumanBoneCount] = {};
+
+    explicit HumanRig(const char* name, RuntimeAnimatorController* controller)
+    {
+        static const float joints[kinovar::kHumanBoneCount][3] = {
+            { 0, 1.0f, 0 }, { -0.1f, 0.95f, 0 }, { 0.1f, 0.95f, 0 }, { -0.1f, 0.52f, 0.01f }, { 0.1f, 0.52f, 0.01f }, { -0.1f, 0.08f, 0 },
+            { 0.1f, 0.08f, 0 }, { 0, 1.1f, 0 }, { 0, 1.3f, 0 }, { 0, 1.5f, 0 }, { 0, 1.6f, 0 }, { -0.05f, 1.45f, 0 }, { 0.05f, 1.45f, 0 },
+            { -0.18f, 1.45f, 0 }, { 0.18f, 1.45f, 0 }, { -0.45f, 1.45f, -0.01f }, { 0.45f, 1.45f, -0.01f }, { -0.7f, 1.45f, 0 },
+            { 0.7f, 1.45f, 0 }, { -0.1f, 0.02f, 0.13f }, { 0.1f, 0.02f, 0.13f }, { -0.03f, 1.7f, 0.08f }, { 0.03f, 1.7f, 0.08f },
+            { 0, 1.6f, 0.05f } };
+        static const int parents[kinovar::kHumanBoneCount] = { -1, 0, 0, 1, 2, 3, 4, 0, 7, 8, 9, 8, 8, 11, 12, 13, 14, 15, 16, 5, 6, 10, 10, 10 };
+        Transform* root = SceneBuilding::NewTransform(name, false);
+        HumanDescription description;
+        for (int b = 0; b < kinovar::kHumanBoneCount; ++b)
+        {
+            bones[b] = SceneBuilding::NewTransform(kinovar::GetBoneName(b), false);
+            bones[b]->SetParent(parents[b] >= 0 ? bones[parents[b]] : root, kWorldPositionStays);
+            const float* p = joints[b];
+            const float* q = parents[b] >= 0 ? joints[parents[b]] : nullptr;
+            bones[b]->SetLocalPosition(q != nullptr ? Vector3f(p[0] - q[0], p[1] - q[1], p[2] - q[2]) : Vector3f(p[0], p[1], p[2]));
+            description.human.push_back(HumanBoneDescription { kinovar::GetBoneName(b), kinovar::GetBoneName(b), {} });
+        }
+        description.skeleton.push_back(SkeletonBoneDescription { name });
+        for (Transform* bone : bones)
+            description.skeleton.push_back(
+                SkeletonBoneDescription { bone->GetGameObject().GetName(), bone->GetLocalPosition(), bone->GetLocalRotation(), Vector3f(1, 1, 1) });
+        Avatar* avatar = AvatarBuilder::BuildHumanAvatar(root->GetGameObject(), description);
+        animator = SceneBuilding::Attach<Animator>(root->GetGameObject());
+        animator->SetAvatar(PPtr<Avatar>(avatar));
+        animator->SetRuntimeAnimatorController(PPtr<RuntimeAnimatorController>(controller));
+        root->GetGameObject().Activate();
+    }
+};
+
+float RotationGap(const Quaternionf& a, const Quaternionf& b)
+{
+    return 1.0f - std::fabs(a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w);
+}
+
+TEST_F(AnimatorTest, AHumanoidBlendsItsLayersThroughTheBodyMaskAndPosesItsRig)
+{
+    LogCapture console;
+    Level level = Start(HumanLevel(), console);
+    auto* layered = level.Get<RuntimeAnimatorController>("Layered");
+    auto* reference = level.Get<RuntimeAnimatorController>("Reference");
+    ASSERT_NE(layered, nullptr) << console.Text();
+    ASSERT_NE(reference, nullptr);
+    HumanRig a("LayeredRig", layered), b("ReferenceRig", reference);
+    ASSERT_TRUE(a.animator->IsHuman()) << console.Text();
+    const Quaternionf restLeft = a.bones[kinovar::kLeftUpperArm]->GetLocalRotation();
+    for (int f = 0; f < 3; ++f)
+        Frame();
+    ASSERT_TRUE(a.animator->IsInitialized()) << console.Text();
+    ASSERT_TRUE(b.animator->IsInitialized());
+    // The over layer at 0.5 takes the left arm halfway from 0.2 to 0.6; its
+    // mask leaves the right arm at the base layer's 0.2.
+    for (int bone : { int(kinovar::kLeftUpperArm), int(kinovar::kRightUpperArm), int(kinovar::kLeftHand), int(kinovar::kHips) })
+    {
+        EXPECT_LT(RotationGap(a.bones[bone]->GetLocalRotation(), b.bones[bone]->GetLocalRotation()), 1e-6f) << kinovar::GetBoneName(bone);
+        const Vector3f pa = a.bones[bone]->GetPosition(), pb = b.bones[bone]->GetPosition();
+        EXPECT_NEAR(pa.x, pb.x, 1e-4f) << kinovar::GetBoneName(bone);
+        EXPECT_NEAR(pa.y, pb.y, 1e-4f);
+        EXPECT_NEAR(pa.z, pb.z, 1e-4f);
+    }
+    // The muscles moved the arm off its rest pose.
+    EXPECT_GT(RotationGap(a.bones[kinovar::kLeftUpperArm]->GetLocalRotation(), restLeft), 1e-3f);
+    // The body stands at the human scale; the goals start at the posed
+    // hands and feet; the pivot lies between the feet.
+    const Vector3f body = a.animator->GetBodyPosition();
+    EXPECT_NEAR(body.y, a.animator->GetHumanScale(), 1e-4f);
+    const Vector3f hand = a.animator->GetIKPosition(kinovar::kHumanGoalCount - 2);
+    const Vector3f posedHand = a.bones[kinovar::kLeftHand]->GetPosition();
+    EXPECT_NEAR(hand.x, posedHand.x, 1e-4f);
+    EXPECT_NEAR(hand.y, posedHand.y, 1e-4f);
+    EXPECT_NEAR(hand.z, posedHand.z, 1e-4f);
+    const Vector3f pivot = a.animator->GetPivotPosition();
+    const Vector3f feet = (a.animator->GetIKPosition(0) + a.animator->GetIKPosition(1)) * 0.5f;
+    EXPECT_NEAR(pivot.x, feet.x, 1e-5f);
+    EXPECT_NEAR(pivot.z, feet.z, 1e-5f);
+    // Weights set outside "OnAnimatorIK" last until the pass solves them.
+    a.animator->SetIKPositionWeight(2, 0.5f);
+    EXPECT_FLOAT_EQ(a.animator->GetIKPositionWeight(2), 0.5f);
+    Frame();
+    EXPECT_FLOAT_EQ(a.animator->GetIKPositionWeight(2), 0.0f);
+    for (HumanRig* rig : { &a, &b })
+        DestroyObjectChecked(&rig->animator->GetGameObject());
+}
+
+TEST_F(AnimatorTest, AGenericAnimatorAnswersNeutralHumanValuesAndRefusesAFifthGoal)
+{
+    LogCapture console;
+    Level level = Start(Fixture(), console);
+    ASSERT_NE(level.animator, nullptr);
+    Frame();
+    ASSERT_TRUE(level.animator->IsInitialized());
+    Animator& animator = *level.animator;
+    const Quaternionf body = animator.GetBodyRotation();
+    EXPECT_EQ(body.w, 1.0f);
+    EXPECT_EQ(animator.GetBodyPosition().y, 0.0f);
+    animator.SetBodyPosition(Vector3f(1, 2, 3));
+    EXPECT_EQ(animator.GetBodyPosition().y, 0.0f);
+    animator.SetIKPosition(0, Vector3f(1, 2, 3));
+    EXPECT_EQ(animator.GetIKPosition(0).y, 0.0f);
+    EXPECT_EQ(console.Text().find("Invalid Goal Index"), std::string::npos);
+    const Vector3f none = animator.GetIKPosition(4);
+    EXPECT_EQ(none.x + none.y + none.z, 0.0f);
+    EXPECT_NE(console.Text().find("Invalid Goal Index"), std::string::npos);
+    EXPECT_EQ(animator.GetGravityWeight(), 0.0f);
+}
+}
