@@ -965,7 +965,7 @@ void Animator::EvaluateLayers()
     {
         const std::uint32_t slots = 2 * m_Set.workspace->m_MaxLeafCount;
         kinovar::EvaluateHumanLayers(*m_Set.controller, set, *m_Set.memory, *m_Set.workspace, m_Set.leafPoses, m_Set.leafMotion, *m_Set.layerPose,
-                                     m_Set.leafMotion[slots], *m_Set.evaluatedPose, m_Set.motion);
+                                     m_Set.leafMotion[slots], *m_Set.evaluatedPose, m_Set.motion, m_TargetIndex, m_TargetNormalizedTime);
     }
     else if (m_Set.rootMotionPosition >= 0 || m_Set.rootMotionRotation >= 0)
     {
@@ -988,6 +988,12 @@ void Animator::ApplyEvaluation()
     WriteProperties();
     if (m_Set.human != nullptr)
     {
+        // Where the target part will be, under the moved root.
+        Transform& moved = *GetGameObject().GetTransformComponent();
+        const kinovar::xform& target = m_Set.motion.m_TargetX;
+        const Quaternionf rootRotation = moved.GetRotation();
+        m_TargetPosition = moved.GetPosition() + RotateVectorByQuat(rootRotation, Scale(moved.GetWorldScaleLossy(), Vector3f(target.t.x, target.t.y, target.t.z)));
+        m_TargetRotation = NormalizeSafe(rootRotation * Quaternionf(target.q.x, target.q.y, target.q.z, target.q.w));
         PoseHuman();
         // "OnAnimatorIK" may have destroyed or rebound this animator.
         if (!IsInitialized() || m_NeedsBinding)
@@ -1060,6 +1066,12 @@ void Animator::ApplyRootMotion()
     const Quaternionf rotation = transform.GetRotation();
     // A humanoid's motion is stored for a body of height 1.
     const float scale = m_Set.human != nullptr ? m_Set.human->m_Scale : 1.0f;
+    if (m_Set.human != nullptr)
+    {
+        m_Set.motion.m_TargetX.t = kinovar::math::operator*(m_Set.motion.m_TargetX.t, scale);
+        TargetMatch();
+        m_MustCompleteMatch = false;
+    }
     m_DeltaPosition = RotateVectorByQuat(rotation, Scale(transform.GetWorldScaleLossy(), Vector3f(dx.t.x, dx.t.y, dx.t.z) * scale));
     m_DeltaRotation = NormalizeSafe(Quaternionf(dx.q.x, dx.q.y, dx.q.z, dx.q.w));
     if (m_Set.rootMotionPosition < 0 && m_Set.rootMotionRotation < 0 && m_Set.human == nullptr)
@@ -1689,6 +1701,94 @@ void Animator::MatchTarget(const Vector3f& position, const Quaternionf& rotation
     m_MatchRotation = length > 0 ? rotation : Quaternionf::identity();
     m_TargetIndex = target;
     m_TargetNormalizedTime = to < from ? to + 1 : to;
+}
+
+bool Animator::ShouldCompleteMatch() const
+{
+    if (!IsMatchingTarget() || GetLayerCount() == 0)
+        return false;
+    StateInfo state;
+    if (IsInTransition(0) || !GetAnimatorStateInfo(0, true, state))
+        return true;
+    return state.nameID != m_MatchStateID && state.pathID != m_MatchStateID;
+}
+
+void Animator::TargetMatch()
+{
+    if (ShouldCompleteMatch())
+        m_MustCompleteMatch = true;
+    if (!IsInitialized() || m_MatchStartTime < 0)
+        return;
+    float t = 0, length = 1;
+    StateInfo state;
+    if (GetLayerCount() > 0 && GetAnimatorStateInfo(0, true, state))
+    {
+        t = state.normalizedTime;
+        length = state.length;
+    }
+    if (t < m_MatchStartTime)
+        return;
+    const float gap = std::max(m_TargetNormalizedTime - t, 0.0f);
+    float w = gap != 0 && length != 0 ? (m_PreparedDelta / length) / gap : 1.0f;
+    const float h = m_Set.human->m_Scale;
+    // The target part's placement relative to the root: now, when the
+    // match must complete; else where the animation will have it then.
+    kinovar::xform part;
+    if (m_MustCompleteMatch)
+    {
+        w = 1;
+        if (m_TargetIndex == 1)
+            part = m_Set.evaluatedPose->m_RootX;
+        else if (m_TargetIndex >= 2)
+            part = m_Set.evaluatedPose->m_GoalArray[m_TargetIndex - 2].m_X;
+        part.t = kinovar::math::operator*(part.t, h);
+    }
+    else
+    {
+        w = std::clamp(w, 0.0f, 1.0f);
+        part = m_Set.motion.m_TargetX;
+    }
+    Quaternionf partRotation = NormalizeSafe(Quaternionf(part.q.x, part.q.y, part.q.z, part.q.w));
+    if (m_TargetIndex >= 2)
+    {
+        const kinovar::float4& axis = kinovar::GetGoalAxisRotation(static_cast<std::uint32_t>(m_TargetIndex - 2));
+        partRotation = partRotation * NormalizeSafe(Quaternionf(axis.x, axis.y, axis.z, axis.w));
+    }
+    // The root after this frame's motion, and the part under it.
+    Transform& transform = *GetGameObject().GetTransformComponent();
+    const Vector3f xt = transform.GetPosition(), xs = transform.GetWorldScaleLossy();
+    const Quaternionf xq = transform.GetRotation();
+    kinovar::xform& d = m_Set.motion.m_DX;
+    const Vector3f dt(d.t.x, d.t.y, d.t.z), ds(d.s.x, d.s.y, d.s.z);
+    const Quaternionf dq(d.q.x, d.q.y, d.q.z, d.q.w);
+    const Vector3f movedT = xt + RotateVectorByQuat(xq, Scale(xs, dt * h));
+    const Quaternionf movedQ = xq * dq;
+    const Vector3f movedS = Scale(xs, ds);
+    const Vector3f p = movedT + RotateVectorByQuat(movedQ, Scale(movedS, Vector3f(part.t.x, part.t.y, part.t.z)));
+    const Quaternionf r = movedQ * partRotation;
+    // The position error in the root's frame, in motion units, weighted
+    // per axis of that frame.
+    const Vector3f world = RotateVectorByQuat(Inverse(xq), m_MatchPosition - p);
+    auto reciprocal = [](float v) {
+        const float inverse = 1.0f / v;
+        return std::isfinite(inverse) ? inverse : (inverse > 0 ? std::numeric_limits<float>::max() : -std::numeric_limits<float>::max());
+    };
+    const Vector3f e(world.x * reciprocal(xs.x * h) * w * m_MatchTargetMask.positionWeights.x,
+                     world.y * reciprocal(xs.y * h) * w * m_MatchTargetMask.positionWeights.y,
+                     world.z * reciprocal(xs.z * h) * w * m_MatchTargetMask.positionWeights.z);
+    d.t = kinovar::float4(d.t.x + e.x, d.t.y + e.y, d.t.z + e.z, d.t.w);
+    Quaternionf error = Inverse(r) * m_MatchRotation;
+    if (error.w < 0)
+        error = Quaternionf(-error.x, -error.y, -error.z, -error.w);
+    const float k = w * m_MatchTargetMask.rotationWeight;
+    const Quaternionf blend = NormalizeSafe(Quaternionf(k * error.x, k * error.y, k * error.z, 1.0f + k * (error.w - 1.0f)));
+    const Quaternionf corrected = NormalizeSafe(dq * blend);
+    d.q = kinovar::float4(corrected.x, corrected.y, corrected.z, corrected.w);
+    if (w >= 1)
+    {
+        m_MatchStartTime = -1;
+        m_MatchStateID = 0xFFFFFFFFu;
+    }
 }
 
 void Animator::InterruptMatchTarget(bool completeMatch)

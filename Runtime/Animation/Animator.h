@@ -333,6 +333,11 @@ public:
     };
     void MatchTarget(const Vector3f& position, const Quaternionf& rotation, int target, const MatchTargetMask& mask, float start, float end);
     void InterruptMatchTarget(bool completeMatch);
+    // The per-frame correction of a humanoid's root motion towards the
+    // match (run before the root moves); a match leaving its state or layer
+    // 0 entering a transition completes at the next one.
+    void TargetMatch();
+    bool ShouldCompleteMatch() const;
     bool IsMatchingTarget() const { return m_MatchStartTime >= 0; }
     float GetMatchStartTime() const { return m_MatchStartTime; }
     float GetTargetNormalizedTime() const { return m_TargetNormalizedTime; }

@@ -625,7 +625,7 @@ void EvaluateGenericMotion(const ControllerConstant& controller, const Animation
 
 void EvaluateHumanLayers(const ControllerConstant& controller, const AnimationSet& set, ControllerMemory& memory, ControllerWorkspace& workspace,
                          HumanPose* leafPoses, MotionOutput* leafMotions, HumanPose& layerPose, MotionOutput& layerMotion, HumanPose& pose,
-                         MotionOutput& motion)
+                         MotionOutput& motion, std::int32_t targetIndex, float targetTime)
 {
     ResetHumanPose(pose);
     ResetMotionOutput(motion);
@@ -665,6 +665,8 @@ void EvaluateHumanLayers(const ControllerConstant& controller, const AnimationSe
                 input.m_PreviousTime = states[s]->m_PreviousTime;
                 input.m_Reverse = leaves.m_Reverse[k];
                 input.m_CycleOffset = leaves.m_CycleOffsets[k];
+                input.m_TargetIndex = targetIndex;
+                input.m_TargetTime = targetTime;
                 float u = 0;
                 std::int32_t cycles = 0;
                 const float time = ComputeClipTime(input.m_Time, clip->m_StartTime, clip->m_StopTime, clip->m_CycleOffset + input.m_CycleOffset,

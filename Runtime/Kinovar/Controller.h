@@ -246,10 +246,13 @@ void EvaluateGenericMotion(const ControllerConstant& controller, const Animation
 // over each other through their body masks (the first layer taking the
 // whole body). leafPoses and leafMotions hold one record per leaf slot of a
 // layer (2 x the workspace's leaf count). Without state machines, or with
-// no leaf of weight, pose is the neutral pose and motion the identity.
+// no leaf of weight, pose is the neutral pose and motion the identity. The
+// motion's target is where body part targetIndex (0 root, 1 body, 2 to 5
+// the goals) will be at the normalized state time targetTime, relative to
+// the root (not computed for a target time of 1).
 void EvaluateHumanLayers(const ControllerConstant& controller, const AnimationSet& set, ControllerMemory& memory, ControllerWorkspace& workspace,
                          HumanPose* leafPoses, MotionOutput* leafMotions, HumanPose& layerPose, MotionOutput& layerMotion, HumanPose& pose,
-                         MotionOutput& motion);
+                         MotionOutput& motion, std::int32_t targetIndex = 0, float targetTime = 1);
 // Whether the layer's skeleton mask holds the node with weight above 0 (the
 // first element naming it decides; none: false).
 bool LayerMaskHolds(const LayerConstant& layer, std::uint32_t pathHash);

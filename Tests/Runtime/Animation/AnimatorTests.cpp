@@ -1586,3 +1586,81 @@ TEST_F(AnimatorTest, AGenericAnimatorAnswersNeutralHumanValuesAndRefusesAFifthGo
     EXPECT_EQ(animator.GetGravityWeight(), 0.0f);
 }
 }
+
+namespace AnimatorTests
+{
+// A standing humanoid (its clip has no motion) matching its root to
+// (2, 0, 0) between normalized times 0 and 0.5 of a one-second state, in
+// steps of 0.1 s: each step moves the root by its share of what is left, so
+// it arrives in equal steps exactly at the target time. The position
+// weights act in the root's frame; the rotation blends linearly by the
+// step's share.
+TEST_F(AnimatorTest, AHumanoidMatchesItsRootToATargetInEqualStepsWithinTheWindow)
+{
+    LogCapture console;
+    Level level = Start(HumanLevel(), console);
+    auto* reference = level.Get<RuntimeAnimatorController>("Reference");
+    ASSERT_NE(reference, nullptr) << console.Text();
+    const float half = std::sqrt(0.5f);
+    const Quaternionf turned(0, half, 0, half);
+    struct Row
+    {
+        const char* what;
+        Quaternionf rootRotation;
+        Vector3f weights;
+        float rotationWeight;
+        float expectedX, expectedZ;
+        bool interrupt;
+    };
+    const Row rows[] = {
+        { "all weights", Quaternionf::identity(), Vector3f(1, 1, 1), 0, 2, 0, false },
+        { "turned root, z weight", turned, Vector3f(0, 0, 1), 0, 2, 0, false },
+        { "turned root, x weight", turned, Vector3f(1, 0, 0), 0, 0, 0, false },
+        { "rotation", Quaternionf::identity(), Vector3f(1, 1, 1), 1, 2, 0, false },
+        { "completed at once", Quaternionf::identity(), Vector3f(1, 1, 1), 0, 2, 0, true },
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        HumanRig rig("Matcher", reference);
+        Animator& animator = *rig.animator;
+        animator.SetEnabled(false);
+        Transform& root = *animator.GetGameObject().GetTransformComponent();
+        root.SetPositionAndRotation(Vector3f(0, 0, 0), row.rootRotation);
+        animator.UpdateWithDelta(0);
+        ASSERT_TRUE(animator.IsHuman());
+        animator.GotoState(0, kinovar::CRC32("Pose"), 0, 0, 0);
+        animator.UpdateWithDelta(0);
+        animator.MatchTarget(Vector3f(2, 0, 0), turned, 0, Animator::MatchTargetMask { row.weights, row.rotationWeight }, 0, 0.5f);
+        ASSERT_TRUE(animator.IsMatchingTarget());
+        std::vector<float> xs;
+        for (int step = 0; step < 6; ++step)
+        {
+            if (row.interrupt && step == 1)
+                animator.InterruptMatchTarget(true);
+            animator.UpdateWithDelta(0.1f);
+            xs.push_back(root.GetPosition().x);
+            if (step == 0 && row.rotationWeight > 0)
+            {
+                // A quarter of the way: the normalised linear blend.
+                const float k = 0.25f;
+                const Quaternionf blend = NormalizeSafe(Quaternionf(0, k * half, 0, 1 + k * (half - 1)));
+                EXPECT_LT(RotationGap(root.GetRotation(), blend), 1e-6f);
+            }
+        }
+        EXPECT_FALSE(animator.IsMatchingTarget());
+        EXPECT_NEAR(root.GetPosition().x, row.expectedX, 1e-4f);
+        EXPECT_NEAR(root.GetPosition().z, row.expectedZ, 1e-4f);
+        if (row.rotationWeight > 0)
+            EXPECT_LT(RotationGap(root.GetRotation(), turned), 1e-6f);
+        else
+            EXPECT_LT(RotationGap(root.GetRotation(), row.rootRotation), 1e-6f);
+        if (row.interrupt)
+            EXPECT_NEAR(xs[1], 2.0f, 1e-4f);
+        else if (row.expectedX > 0)
+            for (int step = 0; step < 4; ++step)
+                EXPECT_NEAR(xs[size_t(step)], 0.5f * float(step + 1), 1e-4f) << step;
+        DestroyObjectChecked(&animator.GetGameObject());
+    }
+}
+}
