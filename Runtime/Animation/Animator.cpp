@@ -816,6 +816,25 @@ void Animator::BindTransforms(const ControllerBindings& bindings, Transform& roo
             defaults.m_FloatValues[j] = static_cast<GameObject*>(bound.targetObject)->IsSelfActive() ? 1.0f : 0.0f;
         m_Set.properties.emplace_back(static_cast<std::int32_t>(j), bound);
     }
+    // Object-reference fields; their defaults are the objects the scene
+    // holds.
+    m_Set.references.clear();
+    for (std::size_t j = 0; j < bindings.referenceBindings.size() && j < defaults.m_IntCount; ++j)
+    {
+        const StoredGenericBinding& binding = bindings.referenceBindings[j];
+        Transform* target = nullptr;
+        for (const WalkEntry& w : walk)
+            if (w.pathHash == binding.path)
+            {
+                target = w.transform;
+                break;
+            }
+        GenericBoundCurve bound;
+        if (target == nullptr || cache.BindGeneric(binding, *target, bound) != kBoundTypeObjectReference)
+            continue;
+        defaults.m_IntValues[j] = bound.GetObjectReference();
+        m_Set.references.emplace_back(static_cast<std::int32_t>(j), bound);
+    }
     // A parameter a curve drives starts from the controller's own default.
     const kinovar::AnimationSet& set = *bindings.animationSet;
     const kinovar::ValueArrayConstant* parameters = m_Set.controller->m_Values.Get();
@@ -1255,6 +1274,10 @@ void Animator::WriteProperties()
         if (property.first >= 0 && static_cast<std::uint32_t>(property.first) < output.m_FloatCount
             && property.second.SetFloat(output.m_FloatValues[property.first]) && property.second.targetObject != nullptr)
             NotifyAnimatedObject(*property.second.targetObject);
+    for (auto& reference : m_Set.references)
+        if (reference.first >= 0 && static_cast<std::uint32_t>(reference.first) < output.m_IntCount
+            && reference.second.SetObjectReference(output.m_IntValues[reference.first]) && reference.second.targetObject != nullptr)
+            NotifyAnimatedObject(*reference.second.targetObject);
 }
 
 void Animator::PoseSkeleton()

@@ -79,6 +79,9 @@ struct EvaluationSet
     // Float and bool properties the clips animate: the value slot and the
     // bound property.
     std::vector<std::pair<std::int32_t, GenericBoundCurve>> properties;
+    // Object-reference fields the clips switch: the integer value slot and
+    // the bound field.
+    std::vector<std::pair<std::int32_t, GenericBoundCurve>> references;
     std::vector<NodePose> skeletonPose;
     std::vector<NodePose> skeletonGlobal;
     std::vector<ExposedTransform> exposed;

@@ -245,6 +245,7 @@ void DestroyAnimationSet(AnimationSet* set, memory::Allocator& allocator)
         AnimationSetClip& entry = set->m_ClipEntries[c];
         for (std::int32_t* map : { entry.m_PositionMap, entry.m_QuaternionMap, entry.m_ScaleMap, entry.m_FloatMap, entry.m_IntMap })
             allocator.Deallocate(map);
+        allocator.Deallocate(const_cast<std::int32_t*>(entry.m_PPtrTable));
     }
     allocator.Deallocate(set->m_ClipEntries);
     for (std::uint32_t l = 0; set->m_LayerMasks != nullptr && l < set->m_LayerCount; ++l)
@@ -472,6 +473,16 @@ void SampleLeaf(const AnimationSet& set, ControllerMemory& memory, ControllerWor
         {
             values.m_FloatValues[i] = v[entry.m_FloatMap[i]];
             mask.m_FloatValues[i] = 1;
+        }
+    // Object references: the sampled value indexes the clip's objects; a
+    // value outside them (or not a number) refers to nothing.
+    for (std::uint32_t i = 0; entry.m_IntMap != nullptr && i < values.m_IntCount; ++i)
+        if (inside(entry.m_IntMap[i], 1))
+        {
+            const float sampled = v[entry.m_IntMap[i]];
+            const bool valid = sampled >= 0 && sampled < float(entry.m_PPtrCount);
+            values.m_IntValues[i] = valid && entry.m_PPtrTable != nullptr ? entry.m_PPtrTable[static_cast<std::uint32_t>(sampled)] : 0;
+            mask.m_IntValues[i] = 1;
         }
 }
 }

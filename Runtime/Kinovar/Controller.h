@@ -160,6 +160,10 @@ struct AnimationSetClip
     // The curves up to the last one a value is bound to: with every constant
     // trimmed, sampling stops there.
     std::uint32_t m_BoundCurveCount = 0;
+    // The objects an object-reference curve switches between: its sampled
+    // value picks one by index (instance IDs; an index outside gives 0).
+    const std::int32_t* m_PPtrTable = nullptr;
+    std::uint32_t m_PPtrCount = 0;
 };
 
 struct AnimationSet

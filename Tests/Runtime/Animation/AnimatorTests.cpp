@@ -4,6 +4,7 @@
 // persistent manager at player start-up and animates frame by frame in the
 // player loop; damaged controllers and avatars are refused at load with an
 // error naming the field while the rest of the level loads.
+#include "Runtime/Animation/Animation.h"
 #include "Runtime/Animation/AnimationClip.h"
 #include "Runtime/Animation/AnimationModule.h"
 #include "Runtime/Animation/Animator.h"
@@ -1661,6 +1662,81 @@ TEST_F(AnimatorTest, AHumanoidMatchesItsRootToATargetInEqualStepsWithinTheWindow
             for (int step = 0; step < 4; ++step)
                 EXPECT_NEAR(xs[size_t(step)], 0.5f * float(step + 1), 1e-4f) << step;
         DestroyObjectChecked(&animator.GetGameObject());
+    }
+}
+}
+
+namespace AnimatorTests
+{
+// An object-reference curve switching the clip field of the legacy
+// animation component on "Holder": its clip's objects are [Low, High, the
+// holder's own Transform]; the curve runs 0, 1, 2, 2, 7 over a second at
+// four frames a second. The sampled value picks an object by index: Low,
+// then High; the Transform is not a clip, so the field keeps High; an index
+// past the objects refers to none.
+TEST_F(AnimatorTest, AnObjectReferenceCurveSwitchesTheFieldAndRefusesWhatItCannotHold)
+{
+    std::string text = Fixture().substr(0, Fixture().find("object 40 GameObject"));
+    text += R"(object 60 GameObject
+  m_Component = [{4, &61}, {111, &62}, {95, &63}]
+  m_Name = "Holder"
+  m_IsActive = true
+object 61 Transform
+  m_GameObject = &60
+  m_LocalRotation = {0, 0, 0, 1}
+  m_LocalScale = {1, 1, 1}
+object 62 Animation
+  m_GameObject = &60
+  m_Enabled = 1
+  m_Animation = &70
+object 63 Animator
+  m_GameObject = &60
+  m_Enabled = 1
+  m_Controller = &64
+object 70 AnimationClip
+  m_Name = "Low"
+object 71 AnimationClip
+  m_Name = "High"
+object 64 AnimatorController
+  m_Name = "Switcher"
+  m_AnimationClips = [&65]
+  m_TOS = [{first = crc32 "Base", second = "Base"}]
+  m_Controller.m_LayerArray = [{data = {m_StateMachineIndex = 0, m_StateMachineMotionSetIndex = 0, m_Binding = crc32 "Base", m_DefaultWeight = 1}}]
+  m_Controller.m_StateMachineArray = [)" + HumanMachine("Switch", 0) + R"(]
+object 65 AnimationClip
+  m_Name = "Swap"
+  m_AnimationType = 2
+  m_MuscleClip.m_StopTime = 1
+  m_MuscleClip.m_LoopTime = true
+  m_MuscleClip.m_Clip.data.m_DenseClip = {m_FrameCount = 5, m_CurveCount = 1, m_SampleRate = 4, m_BeginTime = 0, m_SampleArray = [0, 1, 2, 2, 7]}
+  m_ClipBindingConstant.genericBindings = [{path = 0, attribute = crc32 "m_Animation", script = null, classID = 111, customType = 0, isPPtrCurve = 1}]
+  m_ClipBindingConstant.pptrCurveMapping = [&70, &71, &61]
+)";
+    LogCapture console;
+    Level level = Start(text, console);
+    ASSERT_NE(level.animator, nullptr) << console.Text();
+    Animator& animator = *level.animator;
+    Animation* holder = static_cast<Animation*>(animator.GetGameObject().QueryComponentDerivedFrom(ClassID::Animation));
+    ASSERT_NE(holder, nullptr) << console.Text();
+    const AnimationClip* low = level.Get<AnimationClip>("Low");
+    const AnimationClip* high = level.Get<AnimationClip>("High");
+    ASSERT_NE(low, nullptr);
+    ASSERT_NE(high, nullptr);
+    animator.SetEnabled(false);
+    animator.UpdateWithDelta(0);
+    ASSERT_TRUE(animator.IsInitialized()) << console.Text();
+    struct Row
+    {
+        float time;
+        const AnimationClip* expected;
+    };
+    const Row rows[] = { { 0.1f, low }, { 0.3f, high }, { 0.55f, high }, { 0.9f, nullptr }, { 0.05f, low } };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.time);
+        animator.GotoState(0, kinovar::CRC32("Switch"), row.time, 0, 0);
+        animator.UpdateWithDelta(0);
+        EXPECT_EQ(holder->GetClip(), row.expected);
     }
 }
 }
