@@ -1239,13 +1239,17 @@ void Animator::SolveIK()
         weight = 0;
 }
 
-void Animator::WriteHumanTransforms()
+namespace AnimatorDetail
 {
-    const kinovar::Skeleton& skeleton = *m_Set.human->m_Skeleton;
-    const kinovar::SkeletonPose& local = *m_Set.humanLocal;
-    for (std::uint32_t i = 1; i < skeleton.m_Count && i < m_Set.humanTransforms.size(); ++i)
+// Writes a human skeleton's local pose to the Transforms of its nodes: the
+// nodes under the body (node 0) are placed in the world, the others
+// locally.
+void WriteHumanPose(const kinovar::Human& human, const kinovar::SkeletonPose& local, const std::vector<Transform*>& transforms)
+{
+    const kinovar::Skeleton& skeleton = *human.m_Skeleton;
+    for (std::uint32_t i = 1; i < skeleton.m_Count && i < transforms.size() && i < local.m_Count; ++i)
     {
-        Transform* transform = m_Set.humanTransforms[i];
+        Transform* transform = transforms[i];
         if (transform == nullptr)
             continue;
         const kinovar::xform& x = local.m_X[i];
@@ -1265,6 +1269,12 @@ void Animator::WriteHumanTransforms()
             transform->SetLocalRotation(NormalizeSafe(Quaternionf(x.q.x, x.q.y, x.q.z, x.q.w)));
         }
     }
+}
+}
+
+void Animator::WriteHumanTransforms()
+{
+    WriteHumanPose(*m_Set.human, *m_Set.humanLocal, m_Set.humanTransforms);
 }
 
 void Animator::WriteProperties()
@@ -1989,11 +1999,62 @@ float Animator::GetPivotWeight() const
 // ---------------------------------------------------------------------------
 // Sampling and statistics.
 
+bool Animator::SampleHumanPose(const kinovar::HumanPose* pose)
+{
+    const Avatar* avatar = m_Avatar.Dereference();
+    const kinovar::AvatarConstant* constant = avatar != nullptr ? avatar->GetAvatarConstant() : nullptr;
+    if (constant == nullptr || !constant->IsHuman() || constant->m_HumanSkeletonIndexArray.IsNull())
+        return false;
+    const kinovar::Human& human = *constant->m_Human;
+    kinovar::memory::Allocator& allocator = m_SampleAllocator;
+    kinovar::SkeletonPose* local = kinovar::CreateSkeletonPose(*human.m_Skeleton, allocator);
+    kinovar::SkeletonPose* global = kinovar::CreateSkeletonPose(*human.m_Skeleton, allocator);
+    kinovar::HumanPose* neutral = allocator.Construct<kinovar::HumanPose>();
+    kinovar::HumanPose* placed = allocator.Construct<kinovar::HumanPose>();
+    if (local == nullptr || global == nullptr || neutral == nullptr || placed == nullptr)
+        return false;
+    kinovar::ResetHumanPose(*neutral);
+    Transform& transform = *GetGameObject().GetTransformComponent();
+    kinovar::xform x;
+    x.t = ToFloat4(transform.GetPosition());
+    x.q = ToFloat4(transform.GetRotation());
+    const Vector3f scale = transform.GetWorldScaleLossy();
+    x.s = kinovar::float4(scale.x, scale.y, scale.z, 1);
+    kinovar::ApplyHumanPose(human, pose != nullptr ? *pose : *neutral, nullptr, x, *placed, *local, *global);
+    // Human node i stands for the avatar node the index map gives; its
+    // Transform is the one of that node's path below the avatar root.
+    std::vector<WalkEntry> walk;
+    CollectTransformPathHashes(GetAvatarRoot(), walk);
+    std::vector<Transform*> transforms(human.m_Skeleton->m_Count, nullptr);
+    const kinovar::Skeleton& skeleton = *constant->m_AvatarSkeleton;
+    for (std::uint32_t i = 0; i < transforms.size() && i < constant->m_HumanSkeletonIndexCount; ++i)
+    {
+        const std::int32_t node = constant->m_HumanSkeletonIndexArray[i];
+        if (node < 0 || static_cast<std::uint32_t>(node) >= skeleton.m_Count)
+            continue;
+        for (const WalkEntry& w : walk)
+            if (w.pathHash == skeleton.m_ID[node])
+            {
+                transforms[i] = w.transform;
+                break;
+            }
+    }
+    WriteHumanPose(human, *local, transforms);
+    return true;
+}
+
 bool Animator::SampleMotion(AnimationClip& clip, float time)
 {
-    if (!clip.IsAnimatorMotion() || clip.GetMuscleClip() == nullptr || !IsAttached())
+    if (!IsAttached())
         return false;
     m_SampleAllocator.Reset();
+    if (!clip.IsAnimatorMotion() || clip.GetMuscleClip() == nullptr)
+    {
+        // The caller samples the clip another way; a humanoid stands in its
+        // default pose meanwhile.
+        SampleHumanPose(nullptr);
+        return false;
+    }
     kinovar::memory::Allocator& allocator = m_SampleAllocator;
     // One layer, one state playing one leaf for the clip.
     const std::uint32_t clipID = kinovar::CRC32(clip.GetName());
@@ -2027,6 +2088,17 @@ bool Animator::SampleMotion(AnimationClip& clip, float time)
     if (output == nullptr)
         return false;
     kinovar::EvaluateClip(*set.m_ClipEntries[0].m_Clip->m_Clip, kinovar::ClipInput { time }, *memory->m_ClipMemory[0], *output);
+    // A humanoid takes the clip's muscles and body.
+    if (IsHuman())
+    {
+        kinovar::HumanPose* pose = allocator.Construct<kinovar::HumanPose>();
+        if (pose != nullptr)
+        {
+            kinovar::ResetHumanPose(*pose);
+            kinovar::ClipValuesToHumanPose(*set.m_ClipEntries[0].m_Clip, output->m_Values, *pose);
+            SampleHumanPose(pose);
+        }
+    }
     // The clip's values at their Transforms; nothing else of the hierarchy moves.
     Transform& root = GetAvatarRoot();
     std::vector<WalkEntry> walk;

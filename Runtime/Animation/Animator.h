@@ -363,6 +363,10 @@ public:
 private:
     void BindTransforms(const ControllerBindings& bindings, Transform& root);
     bool BindHuman();
+    // Poses the humanoid's rig from a pose in the avatar root's space (its
+    // default pose for null) under the root's placement; false without a
+    // human avatar.
+    bool SampleHumanPose(const kinovar::HumanPose* pose);
     // Places the evaluated humanoid pose under the avatar root, runs the IK
     // passes ("OnAnimatorIK" per layer asking for one) and writes the human
     // skeleton's Transforms.

@@ -1556,6 +1556,20 @@ TEST_F(AnimatorTest, AHumanoidBlendsItsLayersThroughTheBodyMaskAndPosesItsRig)
     const Vector3f feet = (a.animator->GetIKPosition(0) + a.animator->GetIKPosition(1)) * 0.5f;
     EXPECT_NEAR(pivot.x, feet.x, 1e-5f);
     EXPECT_NEAR(pivot.z, feet.z, 1e-5f);
+    // Sampling the reference's clip on the layered rig poses it as the
+    // reference plays it, and leaves its controller alone.
+    Animator::StateInfo before;
+    ASSERT_TRUE(a.animator->GetAnimatorStateInfo(0, true, before));
+    for (Transform* bone : a.bones)
+        bone->SetLocalRotation(Quaternionf::identity());
+    AnimationClip* halfway = level.Get<AnimationClip>("LeftHalfway");
+    ASSERT_NE(halfway, nullptr);
+    ASSERT_TRUE(a.animator->SampleMotion(*halfway, 0.5f));
+    for (int bone : { int(kinovar::kLeftUpperArm), int(kinovar::kRightUpperArm), int(kinovar::kSpine) })
+        EXPECT_LT(RotationGap(a.bones[bone]->GetLocalRotation(), b.bones[bone]->GetLocalRotation()), 1e-6f) << kinovar::GetBoneName(bone);
+    Animator::StateInfo after;
+    ASSERT_TRUE(a.animator->GetAnimatorStateInfo(0, true, after));
+    EXPECT_EQ(after.normalizedTime, before.normalizedTime);
     // Weights set outside "OnAnimatorIK" last until the pass solves them.
     a.animator->SetIKPositionWeight(2, 0.5f);
     EXPECT_FLOAT_EQ(a.animator->GetIKPositionWeight(2), 0.5f);
