@@ -1165,10 +1165,12 @@ void Animator::PoseHuman()
 {
     const kinovar::Human& human = *m_Set.human;
     Transform& transform = *GetGameObject().GetTransformComponent();
+    // The root as the last frame placed it, then as it stands now.
+    const kinovar::xform previousRoot = m_Set.avatarX;
     kinovar::xform& x = m_Set.avatarX;
+    const Vector3f scale = transform.GetWorldScaleLossy();
     x.t = ToFloat4(transform.GetPosition());
     x.q = ToFloat4(transform.GetRotation());
-    const Vector3f scale = transform.GetWorldScaleLossy();
     x.s = kinovar::float4(scale.x, scale.y, scale.z, 1);
     kinovar::HumanPose& pose = *m_Set.ikPose;
     kinovar::ApplyHumanPose(human, *m_Set.evaluatedPose, nullptr, x, pose, *m_Set.humanLocal, *m_Set.humanGlobal);
@@ -1194,6 +1196,24 @@ void Animator::PoseHuman()
     const kinovar::float4& right = pose.m_GoalArray[1].m_X.t;
     m_Set.pivot = Vector3f(left.x + right.x, left.y + right.y, left.z + right.z) * 0.5f;
     m_Set.pivotWeight = 0.5f;
+    // States asking for IK on the feet hold them to their goals, stabilised
+    // against sliding when asked.
+    bool ikOnFeet = false;
+    for (std::uint32_t l = 0; l < m_Set.controller->m_LayerCount; ++l)
+    {
+        const kinovar::LayerConstant& layer = *m_Set.controller->m_LayerArray[l];
+        if (layer.m_StateMachineIndex >= m_Set.controller->m_StateMachineCount)
+            continue;
+        const kinovar::StateMachineOutput& machine = *m_Set.workspace->m_StateMachineOutput[layer.m_StateMachineIndex];
+        ikOnFeet = ikOnFeet || machine.m_Current.m_IKOnFeet || (machine.m_BlendFactor > 0 && machine.m_Next.m_IKOnFeet);
+    }
+    if (ikOnFeet)
+    {
+        StabilizeFootGoal(0, previousRoot, m_PreparedDelta);
+        StabilizeFootGoal(1, previousRoot, m_PreparedDelta);
+    }
+    if (m_PreparedDelta != 0)
+        m_Set.firstEval = false;
     SolveIK();
     WriteHumanTransforms();
     // One pass per layer asking for IK: scripts set goals, look-at and body
@@ -1215,6 +1235,74 @@ void Animator::PoseHuman()
     }
 }
 
+namespace AnimatorDetail
+{
+// The per-axis angle vector of a rotation (twice the arc tangent of each
+// imaginary lane over the real one), and back from half angles.
+kinovar::float4 AngleVector(const kinovar::float4& q)
+{
+    const float w = q.w < 0 ? -q.w : q.w;
+    const float sign = q.w < 0 ? -1.0f : 1.0f;
+    auto lane = [w, sign](float v) { return 2.0f * std::atan2(sign * v, w); };
+    return kinovar::float4(lane(q.x), lane(q.y), lane(q.z), 0);
+}
+
+kinovar::float4 QuatFromHalfAngles(float hx, float hy, float hz)
+{
+    const float x = std::tan(hx), y = std::tan(hy), z = std::tan(hz);
+    const float n = 1.0f / std::sqrt(x * x + y * y + z * z + 1.0f);
+    return kinovar::float4(x * n, y * n, z * n, n);
+}
+
+// Allowed speeds: a slow allowance plants the foot, a fast one doubles.
+float Allowance(float speed, float plant, float fast)
+{
+    if (speed <= plant)
+        return 0;
+    return speed > fast ? 2 * speed : speed;
+}
+}
+
+void Animator::StabilizeFootGoal(int goal, const kinovar::xform& previousRoot, float deltaTime)
+{
+    using namespace kinovar::math;
+    const kinovar::Human& human = *m_Set.human;
+    kinovar::HumanGoal& target = m_Set.ikPose->m_GoalArray[goal];
+    kinovar::xform& remembered = goal == 0 ? m_Set.leftFootX : m_Set.rightFootX;
+    target.m_WeightT = target.m_WeightR = 1;
+    if (m_StabilizeFeet && !m_Set.firstEval && deltaTime > 0)
+    {
+        // This frame's root motion, in the previous root's frame.
+        const kinovar::xform rootMotion = XformInvMul(previousRoot, m_Set.avatarX);
+        const float rootLinear = Length3(rootMotion.t) / deltaTime;
+        const float rootAngular = Length3(AngleVector(rootMotion.q)) / deltaTime;
+        // The foot's own motion: where the animation had it last frame,
+        // relative to the root, against where it has it now.
+        const kinovar::xform& previousFoot = goal == 0 ? m_Set.motion.m_PrevLeftFootX : m_Set.motion.m_PrevRightFootX;
+        const kinovar::xform& animatedFoot = m_Set.evaluatedPose->m_GoalArray[goal].m_X;
+        const float footLinear = Length3(animatedFoot.t - previousFoot.t) * human.m_Scale / deltaTime;
+        const float footAngular = Length3(AngleVector(QuatMul(QuatConj(previousFoot.q), animatedFoot.q))) / deltaTime;
+
+        const kinovar::float4 toGoal = target.m_X.t - remembered.t;
+        const float neededT = Length3(toGoal) / deltaTime;
+        const float allowedT = Allowance(rootLinear + footLinear, 0.1f, 1.0f);
+        const float fractionT = neededT > 0 ? std::min(neededT, allowedT) / neededT : 0.0f;
+        remembered.t = remembered.t + toGoal * fractionT;
+
+        const kinovar::float4 turn = AngleVector(QuatMul(QuatConj(remembered.q), target.m_X.q));
+        const float neededR = Length3(turn) / deltaTime;
+        const float allowedR = Allowance(rootAngular + footAngular, 0.17453292f, 1.7453293f);
+        const float fractionR = neededR > 0 ? std::min(neededR, allowedR) / neededR : 0.0f;
+        auto half = [fractionR](float angle) { return std::clamp(0.5f * angle * fractionR, -1.5707954f, 1.5707973f); };
+        remembered.q = Normalize4(QuatMul(remembered.q, QuatFromHalfAngles(half(turn.x), half(turn.y), half(turn.z))));
+        target.m_X.t = remembered.t;
+        target.m_X.q = remembered.q;
+    }
+    // The feet apart by the human's spacing, along each foot's own x axis.
+    const float spacing = human.m_FeetSpacing * human.m_Scale * (goal == 0 ? -1.0f : 1.0f);
+    target.m_X.t = target.m_X.t + QuatRotate(target.m_X.q, kinovar::float4(spacing, 0, 0, 0));
+}
+
 void Animator::SolveIK()
 {
     const kinovar::Human& human = *m_Set.human;
@@ -1226,6 +1314,8 @@ void Animator::SolveIK()
         needed = needed || goal.m_WeightT > 0 || goal.m_WeightR > 0;
     // The body, where scripts may have moved it.
     m_Set.humanLocal->m_X[0] = pose.m_RootX;
+    m_Set.leftFootX = pose.m_GoalArray[0].m_X;
+    m_Set.rightFootX = pose.m_GoalArray[1].m_X;
     if (needed)
     {
         kinovar::LocalToGlobalPose(*human.m_Skeleton, *m_Set.humanLocal, *m_Set.humanGlobal);

@@ -106,6 +106,10 @@ struct EvaluationSet
     kinovar::xform avatarX;
     Vector3f pivot { 0, 0, 0 };
     float pivotWeight = 0.5f;
+    // The feet as last solved (world), carried to the next frame's foot
+    // stabilisation, and whether no evaluation with time has run yet.
+    kinovar::xform leftFootX, rightFootX;
+    bool firstEval = true;
 };
 
 class Animator : public Behaviour
@@ -372,6 +376,10 @@ private:
     // skeleton's Transforms.
     void PoseHuman();
     void SolveIK();
+    // Plants a foot goal (0 left, 1 right) where it was last solved unless
+    // the root's and the foot's own motion allow it to move; then spaces
+    // the feet apart.
+    void StabilizeFootGoal(int goal, const kinovar::xform& previousRoot, float deltaTime);
     void WriteHumanTransforms();
     void ApplyRootMotion();
     void WriteTransforms();

@@ -1445,7 +1445,7 @@ std::string HumanLayer(const char* name, int machine, float weight, const char* 
 std::string HumanMachine(const char* state, int clip)
 {
     return std::string("{data = {m_DefaultState = 0, m_MotionSetCount = 1, m_StateConstantArray = [{data = {m_NameID = crc32 \"") + state
-           + "\", m_PathID = 0, m_Speed = 1, m_Loop = true, m_BlendTreeConstantIndexArray = [0], m_LeafInfoArray = [{m_IDArray = ["
+           + "\", m_PathID = 0, m_Speed = 1, m_Loop = true, m_IKOnFeet = true, m_BlendTreeConstantIndexArray = [0], m_LeafInfoArray = [{m_IDArray = ["
            + std::to_string(clip) + "], m_IndexOffset = " + std::to_string(clip)
            + "}], m_BlendTreeConstantArray = [{data = {m_NodeArray = [{data = {m_BlendEventID = 4294967295, m_BlendEventYID = 4294967295, m_ClipID = "
            + std::to_string(clip) + ", m_ClipIndex = " + std::to_string(clip) + ", m_Duration = 1}}]}}]}}]}}";
@@ -1751,6 +1751,45 @@ object 65 AnimationClip
         animator.GotoState(0, kinovar::CRC32("Switch"), row.time, 0, 0);
         animator.UpdateWithDelta(0);
         EXPECT_EQ(holder->GetClip(), row.expected);
+    }
+}
+}
+
+namespace AnimatorTests
+{
+// Foot stabilisation on a standing humanoid (its state asks for IK on the
+// feet): a root creeping 0.05 a second leaves the feet planted where they
+// were solved; a root jumping a unit in a tenth of a second takes them
+// along at once. Without stabilisation the feet follow the root.
+TEST_F(AnimatorTest, StabilisedFeetStayPlantedUnderASlowRootAndFollowAFastOne)
+{
+    LogCapture console;
+    Level level = Start(HumanLevel(), console);
+    auto* reference = level.Get<RuntimeAnimatorController>("Reference");
+    ASSERT_NE(reference, nullptr) << console.Text();
+    for (bool stabilise : { true, false })
+    {
+        SCOPED_TRACE(stabilise);
+        HumanRig rig("Walker", reference);
+        Animator& animator = *rig.animator;
+        animator.SetEnabled(false);
+        animator.m_StabilizeFeet = stabilise;
+        Transform& root = *animator.GetGameObject().GetTransformComponent();
+        Transform& foot = *rig.bones[kinovar::kLeftFoot];
+        animator.UpdateWithDelta(0.1f);
+        ASSERT_TRUE(animator.IsHuman());
+        const Vector3f planted = foot.GetPosition();
+        root.SetPosition(Vector3f(0.005f, 0, 0));
+        animator.UpdateWithDelta(0.1f);
+        const Vector3f crept = foot.GetPosition();
+        EXPECT_NEAR(crept.x, planted.x + (stabilise ? 0.0f : 0.005f), 2e-5f);
+        EXPECT_NEAR(crept.y, planted.y, 2e-5f);
+        EXPECT_NEAR(crept.z, planted.z, 2e-5f);
+        root.SetPosition(Vector3f(1.005f, 0, 0));
+        animator.UpdateWithDelta(0.1f);
+        EXPECT_NEAR(foot.GetPosition().x, planted.x + 1.005f, 2e-5f);
+        EXPECT_NEAR(foot.GetPosition().z, planted.z, 2e-5f);
+        DestroyObjectChecked(&animator.GetGameObject());
     }
 }
 }
