@@ -1364,7 +1364,50 @@ void WriteHumanPose(const kinovar::Human& human, const kinovar::SkeletonPose& lo
 
 void Animator::WriteHumanTransforms()
 {
-    WriteHumanPose(*m_Set.human, *m_Set.humanLocal, m_Set.humanTransforms);
+    if (!m_Set.optimised)
+    {
+        WriteHumanPose(*m_Set.human, *m_Set.humanLocal, m_Set.humanTransforms);
+        return;
+    }
+    // Without a hierarchy the human nodes pose the avatar skeleton: the
+    // nodes under the body are placed under their avatar parent, below the
+    // avatar root; the others keep their local pose.
+    using namespace kinovar::math;
+    auto toXform = [](const NodePose& p) {
+        kinovar::xform x;
+        x.t = ToFloat4(p.t);
+        x.q = ToFloat4(p.q);
+        x.s = kinovar::float4(p.s.x, p.s.y, p.s.z, 1);
+        return x;
+    };
+    const kinovar::Skeleton& human = *m_Set.human->m_Skeleton;
+    const kinovar::Skeleton& skeleton = *m_Set.avatar->m_AvatarSkeleton;
+    const std::int32_t* map = m_Set.avatar->m_HumanSkeletonIndexArray.Get();
+    const kinovar::SkeletonPose& local = *m_Set.humanLocal;
+    Transform& root = GetAvatarRoot();
+    NodePose rootWorld { root.GetPosition(), root.GetRotation(), root.GetWorldScaleLossy() };
+    const kinovar::xform rootX = toXform(rootWorld);
+    for (std::uint32_t i = 1; map != nullptr && i < human.m_Count && i < m_Set.avatar->m_HumanSkeletonIndexCount; ++i)
+    {
+        const std::int32_t node = map[i];
+        if (node <= 0 || static_cast<std::size_t>(node) >= m_Set.skeletonPose.size() || !Finite(local.m_X[i].t) || !Finite(local.m_X[i].q))
+            continue;
+        kinovar::xform x = local.m_X[i];
+        if (human.m_Node[i].m_ParentId == 0)
+        {
+            // Its avatar parent's placement below the root, parents first.
+            kinovar::xform parent;
+            std::vector<std::int32_t> chain;
+            for (std::int32_t p = skeleton.m_Node[node].m_ParentId; p > 0 && chain.size() < skeleton.m_Count; p = skeleton.m_Node[p].m_ParentId)
+                chain.push_back(p);
+            for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+                parent = XformMul(parent, toXform(m_Set.skeletonPose[size_t(*it)]));
+            x = XformInvMul(parent, XformInvMul(rootX, XformMul(local.m_X[0], x)));
+        }
+        NodePose& pose = m_Set.skeletonPose[size_t(node)];
+        pose.t = Vector3f(x.t.x, x.t.y, x.t.z);
+        pose.q = NormalizeSafe(Quaternionf(x.q.x, x.q.y, x.q.z, x.q.w));
+    }
 }
 
 void Animator::WriteProperties()

@@ -1793,3 +1793,43 @@ TEST_F(AnimatorTest, StabilisedFeetStayPlantedUnderASlowRootAndFollowAFastOne)
     }
 }
 }
+
+namespace AnimatorTests
+{
+// A humanoid without a transform hierarchy poses its avatar skeleton as its
+// twin with one writes its Transforms: the skin matrices of its hand, head
+// and foot nodes equal the twin's bones' world matrices.
+TEST_F(AnimatorTest, AnOptimisedHumanoidSkinsAsItsTwinWithAHierarchyIsPosed)
+{
+    LogCapture console;
+    Level level = Start(HumanLevel(), console);
+    auto* layered = level.Get<RuntimeAnimatorController>("Layered");
+    ASSERT_NE(layered, nullptr) << console.Text();
+    HumanRig live("Live", layered), optimised("Optimised", layered);
+    optimised.animator->SetHasTransformHierarchy(false);
+    for (int f = 0; f < 3; ++f)
+        Frame();
+    ASSERT_TRUE(optimised.animator->IsInitialized()) << console.Text();
+    const int bones[] = { kinovar::kLeftHand, kinovar::kHead, kinovar::kRightFoot, kinovar::kHips };
+    std::vector<std::uint32_t> hashes;
+    for (int bone : bones)
+    {
+        std::string path;
+        for (Transform* t = optimised.bones[bone]; t != nullptr && t != optimised.animator->GetGameObject().GetTransformComponent(); t = t->GetParent())
+            path = t->GetGameObject().GetName() + (path.empty() ? "" : "/" + path);
+        hashes.push_back(kinovar::CRC32(path));
+    }
+    std::vector<std::uint16_t> nodes(hashes.size());
+    ASSERT_TRUE(optimised.animator->BindBonesToAvatarSkeleton(hashes.data(), int(hashes.size()), nodes.data()));
+    std::vector<Matrix4x4f> skin(hashes.size());
+    ASSERT_TRUE(optimised.animator->ComputeSkinMatrices(nodes.data(), int(nodes.size()), skin.data()));
+    for (size_t b = 0; b < hashes.size(); ++b)
+    {
+        const Matrix4x4f expected = live.bones[bones[b]]->GetLocalToWorldMatrix();
+        for (int k = 0; k < 16; ++k)
+            EXPECT_NEAR(skin[b].GetPtr()[k], expected.GetPtr()[k], 1e-4f) << kinovar::GetBoneName(bones[b]) << " element " << k;
+    }
+    for (HumanRig* rig : { &live, &optimised })
+        DestroyObjectChecked(&rig->animator->GetGameObject());
+}
+}
