@@ -174,6 +174,13 @@ std::unique_ptr<ControllerBindings> CreateControllerBindings(const kinovar::Cont
             else
                 result->defaultValues.insert(result->defaultValues.end(), record->constants, record->constants + record->curves);
         }
+        else if (IsHumanCurveBinding(*binding))
+        {
+            // Muscles and the body reach the humanoid through the clip's
+            // own slot table, not through a value slot.
+            record->type = kinovar::kNoValueType;
+            continue;
+        }
         else if (binding->isPPtrCurve != 0)
         {
             record->type = kinovar::kIntType;
@@ -302,6 +309,7 @@ std::unique_ptr<ControllerBindings> CreateControllerBindings(const kinovar::Cont
             switch (value.m_Type)
             {
                 case kinovar::kFloatType: flags = mask->m_FloatValues.Get(); break;
+                case kinovar::kIntType: flags = mask->m_IntValues.Get(); break;
                 case kinovar::kPositionType: flags = mask->m_PositionValues.Get(); break;
                 case kinovar::kQuaternionType: flags = mask->m_QuaternionValues.Get(); break;
                 case kinovar::kScaleType: flags = mask->m_ScaleValues.Get(); break;
