@@ -657,11 +657,12 @@ bool Animator::BindHuman()
     m_Set.evaluatedPose = m_Allocator.Construct<kinovar::HumanPose>();
     m_Set.ikPose = m_Allocator.Construct<kinovar::HumanPose>();
     m_Set.layerPose = m_Allocator.Construct<kinovar::HumanPose>();
+    m_Set.basePose = m_Allocator.Construct<kinovar::HumanPose>();
     m_Set.leafPoses = m_Allocator.ConstructArray<kinovar::HumanPose>(leaves);
     m_Set.humanLocal = kinovar::CreateSkeletonPose(skeleton, m_Allocator);
     m_Set.humanGlobal = kinovar::CreateSkeletonPose(skeleton, m_Allocator);
     m_Set.humanWork = kinovar::CreateSkeletonPose(skeleton, m_Allocator);
-    if (m_Set.evaluatedPose == nullptr || m_Set.ikPose == nullptr || m_Set.layerPose == nullptr || m_Set.leafPoses == nullptr
+    if (m_Set.evaluatedPose == nullptr || m_Set.ikPose == nullptr || m_Set.layerPose == nullptr || m_Set.basePose == nullptr || m_Set.leafPoses == nullptr
         || m_Set.humanLocal == nullptr || m_Set.humanGlobal == nullptr || m_Set.humanWork == nullptr)
         return false;
     kinovar::ResetHumanPose(*m_Set.evaluatedPose);
@@ -984,7 +985,8 @@ void Animator::EvaluateLayers()
     {
         const std::uint32_t slots = 2 * m_Set.workspace->m_MaxLeafCount;
         kinovar::EvaluateHumanLayers(*m_Set.controller, set, *m_Set.memory, *m_Set.workspace, m_Set.leafPoses, m_Set.leafMotion, *m_Set.layerPose,
-                                     m_Set.leafMotion[slots], *m_Set.evaluatedPose, m_Set.motion, m_TargetIndex, m_TargetNormalizedTime);
+                                     m_Set.leafMotion[slots], *m_Set.evaluatedPose, m_Set.motion, m_TargetIndex, m_TargetNormalizedTime,
+                                     m_Set.basePose);
     }
     else if (m_Set.rootMotionPosition >= 0 || m_Set.rootMotionRotation >= 0)
     {
@@ -1173,7 +1175,12 @@ void Animator::PoseHuman()
     x.q = ToFloat4(transform.GetRotation());
     x.s = kinovar::float4(scale.x, scale.y, scale.z, 1);
     kinovar::HumanPose& pose = *m_Set.ikPose;
-    kinovar::ApplyHumanPose(human, *m_Set.evaluatedPose, nullptr, x, pose, *m_Set.humanLocal, *m_Set.humanGlobal);
+    // With more than one layer the body stands where the first layer's
+    // mass centre puts it, unless the layers above are to move it too.
+    if (!m_LayersAffectMassCenter && m_Set.controller->m_LayerCount >= 2)
+        kinovar::ApplyHumanPose(human, *m_Set.basePose, m_Set.evaluatedPose, x, pose, *m_Set.humanLocal, *m_Set.humanGlobal);
+    else
+        kinovar::ApplyHumanPose(human, *m_Set.evaluatedPose, nullptr, x, pose, *m_Set.humanLocal, *m_Set.humanGlobal);
     // The goals start where the animation put the hands and feet (their end
     // bones as posed, in the bones' goal frames: a clip made for another rig
     // would otherwise leave them away from this rig's limbs); only scripts

@@ -95,6 +95,9 @@ struct EvaluationSet
     kinovar::HumanPose* ikPose = nullptr;
     kinovar::HumanPose* leafPoses = nullptr;
     kinovar::HumanPose* layerPose = nullptr;
+    // The first layer's pose alone: the body is placed by its mass centre
+    // unless the layers above are to move it too.
+    kinovar::HumanPose* basePose = nullptr;
     kinovar::SkeletonPose* humanLocal = nullptr;
     kinovar::SkeletonPose* humanGlobal = nullptr;
     kinovar::SkeletonPose* humanWork = nullptr;

@@ -636,9 +636,11 @@ void EvaluateGenericMotion(const ControllerConstant& controller, const Animation
 
 void EvaluateHumanLayers(const ControllerConstant& controller, const AnimationSet& set, ControllerMemory& memory, ControllerWorkspace& workspace,
                          HumanPose* leafPoses, MotionOutput* leafMotions, HumanPose& layerPose, MotionOutput& layerMotion, HumanPose& pose,
-                         MotionOutput& motion, std::int32_t targetIndex, float targetTime)
+                         MotionOutput& motion, std::int32_t targetIndex, float targetTime, HumanPose* basePose)
 {
     ResetHumanPose(pose);
+    if (basePose != nullptr)
+        ResetHumanPose(*basePose);
     ResetMotionOutput(motion);
     HumanPoseMask full;
     SetFullHumanPoseMask(full);
@@ -703,6 +705,8 @@ void EvaluateHumanLayers(const ControllerConstant& controller, const AnimationSe
         if (first)
         {
             CopyHumanPose(pose, layerPose);
+            if (basePose != nullptr)
+                CopyHumanPose(*basePose, layerPose);
             CopyMotionOutput(motion, layerMotion, false, true, full);
             first = false;
         }

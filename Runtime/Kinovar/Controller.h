@@ -253,10 +253,11 @@ void EvaluateGenericMotion(const ControllerConstant& controller, const Animation
 // no leaf of weight, pose is the neutral pose and motion the identity. The
 // motion's target is where body part targetIndex (0 root, 1 body, 2 to 5
 // the goals) will be at the normalized state time targetTime, relative to
-// the root (not computed for a target time of 1).
+// the root (not computed for a target time of 1). basePose, when given,
+// receives the first layer's pose alone.
 void EvaluateHumanLayers(const ControllerConstant& controller, const AnimationSet& set, ControllerMemory& memory, ControllerWorkspace& workspace,
                          HumanPose* leafPoses, MotionOutput* leafMotions, HumanPose& layerPose, MotionOutput& layerMotion, HumanPose& pose,
-                         MotionOutput& motion, std::int32_t targetIndex = 0, float targetTime = 1);
+                         MotionOutput& motion, std::int32_t targetIndex = 0, float targetTime = 1, HumanPose* basePose = nullptr);
 // Whether the layer's skeleton mask holds the node with weight above 0 (the
 // first element naming it decides; none: false).
 bool LayerMaskHolds(const LayerConstant& layer, std::uint32_t pathHash);

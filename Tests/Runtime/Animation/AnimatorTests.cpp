@@ -1455,7 +1455,7 @@ std::string HumanMachine(const char* state, int clip)
 // under Over (both at 0.6) at weight 0.5 with a body mask holding only the
 // left arm's muscle (bit 1 + 36, word 1 bit 5); "Reference" plays one
 // layer with the left arm at 0.4 and the right at 0.2, what the blend must
-// give.
+// give; "BaseOnly" plays Layered's base layer alone.
 std::string HumanLevel()
 {
     std::string text = Fixture().substr(0, Fixture().find("object 40 GameObject"));
@@ -1465,6 +1465,10 @@ std::string HumanLevel()
             + HumanLayer("Over", 1, 0.5f, "{word0 = 0, word1 = 32}") + "]\n"
             "  m_Controller.m_StateMachineArray = [" + HumanMachine("Pose", 0) + ", " + HumanMachine("Raise", 1) + "]\n";
     text += "object 922 AnimatorController\n  m_Name = \"Reference\"\n  m_AnimationClips = [&932]\n"
+            "  m_TOS = [{first = crc32 \"Base\", second = \"Base\"}]\n"
+            "  m_Controller.m_LayerArray = [" + HumanLayer("Base", 0, 1, "{word0 = 0, word1 = 0}") + "]\n"
+            "  m_Controller.m_StateMachineArray = [" + HumanMachine("Pose", 0) + "]\n";
+    text += "object 923 AnimatorController\n  m_Name = \"BaseOnly\"\n  m_AnimationClips = [&930]\n"
             "  m_TOS = [{first = crc32 \"Base\", second = \"Base\"}]\n"
             "  m_Controller.m_LayerArray = [" + HumanLayer("Base", 0, 1, "{word0 = 0, word1 = 0}") + "]\n"
             "  m_Controller.m_StateMachineArray = [" + HumanMachine("Pose", 0) + "]\n";
@@ -1524,8 +1528,12 @@ TEST_F(AnimatorTest, AHumanoidBlendsItsLayersThroughTheBodyMaskAndPosesItsRig)
     auto* reference = level.Get<RuntimeAnimatorController>("Reference");
     ASSERT_NE(layered, nullptr) << console.Text();
     ASSERT_NE(reference, nullptr);
-    HumanRig a("LayeredRig", layered), b("ReferenceRig", reference);
+    auto* baseOnly = level.Get<RuntimeAnimatorController>("BaseOnly");
+    ASSERT_NE(baseOnly, nullptr);
+    HumanRig a("LayeredRig", layered), b("ReferenceRig", reference), c("BaseRig", baseOnly), d("FixedBodyRig", layered);
     ASSERT_TRUE(a.animator->IsHuman()) << console.Text();
+    // The layers above move the body's mass centre on a, not on d.
+    a.animator->m_LayersAffectMassCenter = true;
     const Quaternionf restLeft = a.bones[kinovar::kLeftUpperArm]->GetLocalRotation();
     for (int f = 0; f < 3; ++f)
         Frame();
@@ -1541,6 +1549,14 @@ TEST_F(AnimatorTest, AHumanoidBlendsItsLayersThroughTheBodyMaskAndPosesItsRig)
         EXPECT_NEAR(pa.y, pb.y, 1e-4f);
         EXPECT_NEAR(pa.z, pb.z, 1e-4f);
     }
+    // Without the layers moving the mass centre, the body stands where the
+    // base layer alone puts it, with the blended muscles.
+    const Vector3f fixedHips = d.bones[kinovar::kHips]->GetPosition(), baseHips = c.bones[kinovar::kHips]->GetPosition();
+    EXPECT_NEAR(fixedHips.x, baseHips.x, 1e-5f);
+    EXPECT_NEAR(fixedHips.y, baseHips.y, 1e-5f);
+    EXPECT_NEAR(fixedHips.z, baseHips.z, 1e-5f);
+    EXPECT_LT(RotationGap(d.bones[kinovar::kLeftUpperArm]->GetLocalRotation(), b.bones[kinovar::kLeftUpperArm]->GetLocalRotation()), 1e-6f);
+    EXPECT_GT(std::fabs(fixedHips.z - a.bones[kinovar::kHips]->GetPosition().z) + std::fabs(fixedHips.x - a.bones[kinovar::kHips]->GetPosition().x), 1e-5f);
     // The muscles moved the arm off its rest pose.
     EXPECT_GT(RotationGap(a.bones[kinovar::kLeftUpperArm]->GetLocalRotation(), restLeft), 1e-3f);
     // The body stands at the human scale; the goals start at the posed
@@ -1575,7 +1591,7 @@ TEST_F(AnimatorTest, AHumanoidBlendsItsLayersThroughTheBodyMaskAndPosesItsRig)
     EXPECT_FLOAT_EQ(a.animator->GetIKPositionWeight(2), 0.5f);
     Frame();
     EXPECT_FLOAT_EQ(a.animator->GetIKPositionWeight(2), 0.0f);
-    for (HumanRig* rig : { &a, &b })
+    for (HumanRig* rig : { &a, &b, &c, &d })
         DestroyObjectChecked(&rig->animator->GetGameObject());
 }
 
