@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 NUVRA_IMPLEMENT_OBJECT_CLASS_CALLBACKS(Animator, &Animator::InitializeClass, nullptr, &Animator::CleanupClass)
@@ -1026,6 +1027,12 @@ void Animator::ApplyEvaluation()
     {
         RecordedState state;
         SnapshotControllerMemory(*m_Set.memory, m_Set.controller, m_Set.avatar, state);
+        if (m_Set.human != nullptr)
+        {
+            const HumanMemoryRecord record { m_Set.avatarX, m_Set.leftFootX, m_Set.rightFootX, m_Set.pivot, m_Set.pivotWeight, m_Set.firstEval };
+            const std::uint8_t* bytes = reinterpret_cast<const std::uint8_t*>(&record);
+            state.avatarMemory.assign(bytes, bytes + sizeof(record));
+        }
         m_Playback.RecordFrame(m_RecordDelta, std::move(state));
     }
 }
@@ -1073,6 +1080,17 @@ void Animator::SeekPlayback(float time)
         m_PendingPlaybackDelta = 0;
         m_PlaybackTime = 0;
         return;
+    }
+    if (m_Set.human != nullptr && frame->avatarMemory.size() == sizeof(HumanMemoryRecord))
+    {
+        HumanMemoryRecord record;
+        std::memcpy(&record, frame->avatarMemory.data(), sizeof(record));
+        m_Set.avatarX = record.avatarX;
+        m_Set.leftFootX = record.leftFootX;
+        m_Set.rightFootX = record.rightFootX;
+        m_Set.pivot = record.pivot;
+        m_Set.pivotWeight = record.pivotWeight;
+        m_Set.firstEval = record.firstEval;
     }
     m_PlaybackTime = time;
     m_PendingPlaybackDelta = time - frameTime;

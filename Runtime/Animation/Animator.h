@@ -52,6 +52,15 @@ struct ExposedTransform
     std::int32_t node = -1;
 };
 
+// What a recorded frame keeps of a humanoid beside its controller memory.
+struct HumanMemoryRecord
+{
+    kinovar::xform avatarX, leftFootX, rightFootX;
+    Vector3f pivot { 0, 0, 0 };
+    float pivotWeight = 0;
+    bool firstEval = true;
+};
+
 // The live runtime records of one animator.
 struct EvaluationSet
 {
