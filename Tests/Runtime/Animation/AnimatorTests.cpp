@@ -1849,3 +1849,65 @@ TEST_F(AnimatorTest, AnOptimisedHumanoidSkinsAsItsTwinWithAHierarchyIsPosed)
         DestroyObjectChecked(&rig->animator->GetGameObject());
 }
 }
+
+namespace AnimatorTests
+{
+// The data build compiles keyframed humanoid curves of the animator (the
+// body's height, both arms' down-up muscles, one of them moving) into a
+// humanoid muscle clip: the values land in their slots with human curve
+// bindings, the clip starts at its body, and a rig playing it at 0.5 poses
+// as the one playing "LeftHalfway" (left 0.4, right 0.2).
+TEST_F(AnimatorTest, TheDataBuildCompilesHumanoidCurvesIntoTheirSlots)
+{
+    auto key = [](float time, float value, float slope) {
+        return "{time = " + std::to_string(time) + ", value = " + std::to_string(value) + ", inSlope = " + std::to_string(slope)
+               + ", outSlope = " + std::to_string(slope) + "}";
+    };
+    auto curve = [&](const char* name, float a, float b) {
+        return std::string("{curve = {m_Curve = [") + key(0, a, b - a) + ", " + key(1, b, b - a) + "], m_PreInfinity = 2, m_PostInfinity = 2}, attribute = \""
+               + name + "\", path = \"\", classID = 95, script = null}";
+    };
+    std::string text = HumanLevel();
+    text += "object 924 AnimatorController\n  m_Name = \"Compiled\"\n  m_AnimationClips = [&934]\n"
+            "  m_TOS = [{first = crc32 \"Base\", second = \"Base\"}]\n"
+            "  m_Controller.m_LayerArray = [" + HumanLayer("Base", 0, 1, "{word0 = 0, word1 = 0}") + "]\n"
+            "  m_Controller.m_StateMachineArray = [" + HumanMachine("Pose", 0) + "]\n";
+    text += "object 934 AnimationClip\n  m_Name = \"Keyed\"\n  m_WrapMode = 2\n  muscleclip = \"humanoid\"\n  m_FloatCurves = [" + curve("RootT.y", 1, 1)
+            + ", " + curve("RootQ.w", 1, 1) + ", " + curve("Left Arm Down-Up", 0.2f, 0.6f) + ", " + curve("Right Arm Down-Up", 0.2f, 0.2f) + "]\n";
+    LogCapture console;
+    Level level = Start(text, console);
+    AnimationClip* keyed = level.Get<AnimationClip>("Keyed");
+    ASSERT_NE(keyed, nullptr) << console.Text();
+    ASSERT_NE(keyed->GetMuscleClip(), nullptr) << console.Text();
+    EXPECT_EQ(keyed->GetAnimationType(), AnimationClip::kHumanoid);
+    const kinovar::ClipMuscleConstant& muscle = *keyed->GetMuscleClip();
+    // One animated curve (the left arm), then the constants in their order.
+    EXPECT_EQ(muscle.m_IndexArray[42 + 36], 0);
+    EXPECT_EQ(muscle.m_IndexArray[8], 1);
+    EXPECT_EQ(muscle.m_IndexArray[13], 2);
+    EXPECT_EQ(muscle.m_IndexArray[42 + 45], 3);
+    EXPECT_EQ(muscle.m_IndexArray[7], -1);
+    EXPECT_EQ(muscle.m_StartX.t.y, 1.0f);
+    for (const StoredGenericBinding& binding : keyed->GetBindingConstant().genericBindings)
+    {
+        EXPECT_EQ(binding.classID, 95);
+        EXPECT_EQ(binding.customType, 8);
+    }
+    auto* compiled = level.Get<RuntimeAnimatorController>("Compiled");
+    auto* reference = level.Get<RuntimeAnimatorController>("Reference");
+    ASSERT_NE(compiled, nullptr);
+    HumanRig a("CompiledRig", compiled), b("ReferenceRig", reference);
+    for (HumanRig* rig : { &a, &b })
+    {
+        rig->animator->SetEnabled(false);
+        rig->animator->UpdateWithDelta(0);
+        rig->animator->GotoState(0, kinovar::CRC32("Pose"), 0.5f, 0, 0);
+        rig->animator->UpdateWithDelta(0);
+    }
+    for (int bone : { int(kinovar::kLeftUpperArm), int(kinovar::kRightUpperArm), int(kinovar::kHips) })
+        EXPECT_LT(RotationGap(a.bones[bone]->GetLocalRotation(), b.bones[bone]->GetLocalRotation()), 1e-6f) << kinovar::GetBoneName(bone);
+    EXPECT_NEAR(a.bones[kinovar::kHips]->GetPosition().y, b.bones[kinovar::kHips]->GetPosition().y, 1e-4f);
+    for (HumanRig* rig : { &a, &b })
+        DestroyObjectChecked(&rig->animator->GetGameObject());
+}
+}
