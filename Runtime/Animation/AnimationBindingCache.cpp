@@ -2,6 +2,7 @@
 
 #include "Runtime/Animation/AnimationClip.h"
 #include "Runtime/Core/GameObjects/GameObject.h"
+#include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Transfer/TypeTree.h"
 #include "Runtime/Core/Transfer/TypeTreeTransfer.h"
 #include "Runtime/Core/Transform/Transform.h"
@@ -30,7 +31,19 @@ int ClassifyPropertyType(const TypeTree& node)
         return GenericBoundCurve::kFloatField;
     if (type == "bool" || (type == "UInt8" && (node.m_MetaFlag & kMetaBoolByte)))
         return GenericBoundCurve::kBoolField;
+    if (type.size() > 6 && type.compare(0, 5, "PPtr<") == 0 && type.back() == '>')
+        return GenericBoundCurve::kObjectReferenceField;
     return 0;
+}
+
+// The class a reference field of type "PPtr<Name>" holds (-1 when unknown).
+std::int32_t ReferencedClass(const TypeTree& node)
+{
+    std::string name(node.m_Type.c_str());
+    name = name.substr(5, name.size() - 6);
+    if (!name.empty() && name[0] == '$')
+        name.erase(0, 1);
+    return StringToClassID(name);
 }
 
 void CollectBindableProperties(const TypeTree& node, std::uint32_t state, bool root, std::vector<PropertyTableEntry>& out)
@@ -42,7 +55,8 @@ void CollectBindableProperties(const TypeTree& node, std::uint32_t state, bool r
         const std::uint32_t childState = kinovar::CRC32Continue(state, part);
         const int kind = ClassifyPropertyType(child);
         if (kind != 0 && child.m_ByteOffset != -1)
-            out.push_back(PropertyTableEntry { childState, child.m_ByteOffset, kind, -1 });
+            out.push_back(PropertyTableEntry { childState, child.m_ByteOffset, kind,
+                                               kind == GenericBoundCurve::kObjectReferenceField ? ReferencedClass(child) : -1 });
         CollectBindableProperties(child, childState, false, out);
     }
 }
@@ -83,6 +97,27 @@ bool GenericBoundCurve::SetFloat(float value)
                 customBinding->SetFloatValue(BoundCurve { targetObject, kind, kind, boundIndex }, value);
             return false;
     }
+}
+
+bool GenericBoundCurve::SetObjectReference(int instanceID)
+{
+    if (kind != kObjectReferenceField || targetWord == nullptr)
+        return false;
+    if (instanceID != 0)
+    {
+        Object* object = InstanceIDToObjectNoLock(instanceID);
+        if (object != nullptr && referencedClassID >= 0 && !object->IsDerivedFrom(referencedClassID))
+            return false;
+    }
+    PPtr<Object>& field = *static_cast<PPtr<Object>*>(targetWord);
+    const bool changed = field.GetInstanceID() != instanceID;
+    field.SetInstanceID(instanceID);
+    return changed;
+}
+
+int GenericBoundCurve::GetObjectReference() const
+{
+    return kind == kObjectReferenceField && targetWord != nullptr ? static_cast<const PPtr<Object>*>(targetWord)->GetInstanceID() : 0;
 }
 
 float GenericBoundCurve::GetFloat() const
@@ -174,11 +209,16 @@ int AnimationBindingCache::BindComponentProperty(const StoredGenericBinding& bin
         [](const PropertyTableEntry& e, std::uint32_t attribute) { return e.attribute < attribute; });
     if (found == table.end() || found->attribute != binding.attribute)
         return kBoundTypeNone;
-    if (binding.isPPtrCurve != 0)
+    // Object-reference curves bind reference fields only, and the others
+    // everything else.
+    if ((binding.isPPtrCurve != 0) != (found->kind == GenericBoundCurve::kObjectReferenceField))
         return kBoundTypeNone;
     out.targetWord = reinterpret_cast<std::uint8_t*>(component) + found->offset;
     out.kind = found->kind;
     out.targetObject = component;
+    out.referencedClassID = found->referencedClassID;
+    if (found->kind == GenericBoundCurve::kObjectReferenceField)
+        return kBoundTypeObjectReference;
     return found->kind == GenericBoundCurve::kFloatField ? kBoundTypeFloat : kBoundTypeBool;
 }
 

@@ -20,6 +20,7 @@ enum
     kBoundTypeNone = -1,
     kBoundTypeBool = 100001,
     kBoundTypeFloat = 100002,
+    kBoundTypeObjectReference = 100003,
 };
 
 // A curve bound to its value: where the value lies (or the custom binding's
@@ -41,10 +42,17 @@ struct GenericBoundCurve
     Object* targetObject = nullptr;
     // The custom binding's word (BoundCurve::boundIndex).
     std::uint32_t boundIndex = 0;
+    // Object-reference fields: the class the field holds.
+    std::int32_t referencedClassID = -1;
 
     // Writes a value; true when a field's stored value changed.
     bool SetFloat(float value);
     float GetFloat() const;
+    // Object-reference fields: the referenced object's instance ID. A set
+    // refuses an object not of the field's class (the field keeps its
+    // value); true when the stored reference changed.
+    bool SetObjectReference(int instanceID);
+    int GetObjectReference() const;
 };
 
 struct PropertyTableEntry

@@ -16,11 +16,13 @@
 #include "Runtime/Kinovar/Human.h"
 #include "Runtime/Kinovar/KinovarBuilders.h"
 #include "Runtime/Kinovar/KinovarHash.h"
+#include "Runtime/Kinovar/Limb.h"
 #include "Runtime/Physics/Rigidbody.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 NUVRA_IMPLEMENT_OBJECT_CLASS_CALLBACKS(Animator, &Animator::InitializeClass, nullptr, &Animator::CleanupClass)
@@ -619,7 +621,10 @@ bool Animator::Bind()
     CollectTransformPathHashes(root, walk);
     m_WrittenTransformCount = m_AllowConstantClipSamplingOptimization ? CountWrittenTransformBindings(*bindings, walk)
                                                                       : static_cast<int>(bindings->transformBindings.size());
-    m_OnlyBoundCurves = m_AllowConstantClipSamplingOptimization && m_WrittenTransformCount == bindings->animatedTransformCount;
+    // A humanoid's muscle curves bind to no Transform: its clips are sampled
+    // whole.
+    const bool human = m_Set.avatar != nullptr && m_Set.avatar->IsHuman();
+    m_OnlyBoundCurves = !human && m_AllowConstantClipSamplingOptimization && m_WrittenTransformCount == bindings->animatedTransformCount;
     m_Set.memory = kinovar::CreateControllerMemory(*constant, set, m_OnlyBoundCurves, m_Allocator);
     m_Set.workspace = m_Set.memory != nullptr ? kinovar::CreateControllerWorkspace(*constant, set, m_Allocator) : nullptr;
     if (m_Set.workspace != nullptr)
@@ -635,7 +640,42 @@ bool Animator::Bind()
         return false;
     }
     BindTransforms(*bindings, root);
+    if (human && !BindHuman())
+    {
+        ErrorStringObject("Animator could not allocate its evaluation set", GetInstanceID());
+        Unbind();
+        return false;
+    }
     InitializeVisibilityCulling();
+    return true;
+}
+
+bool Animator::BindHuman()
+{
+    const kinovar::Human& human = *m_Set.avatar->m_Human;
+    const kinovar::Skeleton& skeleton = *human.m_Skeleton;
+    const std::uint32_t leaves = 2 * m_Set.workspace->m_MaxLeafCount + 1;
+    m_Set.evaluatedPose = m_Allocator.Construct<kinovar::HumanPose>();
+    m_Set.ikPose = m_Allocator.Construct<kinovar::HumanPose>();
+    m_Set.layerPose = m_Allocator.Construct<kinovar::HumanPose>();
+    m_Set.basePose = m_Allocator.Construct<kinovar::HumanPose>();
+    m_Set.leafPoses = m_Allocator.ConstructArray<kinovar::HumanPose>(leaves);
+    m_Set.humanLocal = kinovar::CreateSkeletonPose(skeleton, m_Allocator);
+    m_Set.humanGlobal = kinovar::CreateSkeletonPose(skeleton, m_Allocator);
+    m_Set.humanWork = kinovar::CreateSkeletonPose(skeleton, m_Allocator);
+    if (m_Set.evaluatedPose == nullptr || m_Set.ikPose == nullptr || m_Set.layerPose == nullptr || m_Set.basePose == nullptr || m_Set.leafPoses == nullptr
+        || m_Set.humanLocal == nullptr || m_Set.humanGlobal == nullptr || m_Set.humanWork == nullptr)
+        return false;
+    kinovar::ResetHumanPose(*m_Set.evaluatedPose);
+    kinovar::ResetHumanPose(*m_Set.ikPose);
+    // Human node i stands for avatar node map[i]: it writes the Transform
+    // bound to that node.
+    m_Set.humanTransforms.assign(skeleton.m_Count, nullptr);
+    const std::int32_t* map = m_Set.avatar->m_HumanSkeletonIndexArray.Get();
+    for (std::uint32_t i = 0; map != nullptr && !m_Set.optimised && i < skeleton.m_Count && i < m_Set.avatar->m_HumanSkeletonIndexCount; ++i)
+        if (map[i] >= 0 && static_cast<std::size_t>(map[i]) < m_Set.skeletonTransforms.size())
+            m_Set.humanTransforms[i] = m_Set.skeletonTransforms[size_t(map[i])];
+    m_Set.human = &human;
     return true;
 }
 
@@ -777,6 +817,25 @@ void Animator::BindTransforms(const ControllerBindings& bindings, Transform& roo
         else
             defaults.m_FloatValues[j] = static_cast<GameObject*>(bound.targetObject)->IsSelfActive() ? 1.0f : 0.0f;
         m_Set.properties.emplace_back(static_cast<std::int32_t>(j), bound);
+    }
+    // Object-reference fields; their defaults are the objects the scene
+    // holds.
+    m_Set.references.clear();
+    for (std::size_t j = 0; j < bindings.referenceBindings.size() && j < defaults.m_IntCount; ++j)
+    {
+        const StoredGenericBinding& binding = bindings.referenceBindings[j];
+        Transform* target = nullptr;
+        for (const WalkEntry& w : walk)
+            if (w.pathHash == binding.path)
+            {
+                target = w.transform;
+                break;
+            }
+        GenericBoundCurve bound;
+        if (target == nullptr || cache.BindGeneric(binding, *target, bound) != kBoundTypeObjectReference)
+            continue;
+        defaults.m_IntValues[j] = bound.GetObjectReference();
+        m_Set.references.emplace_back(static_cast<std::int32_t>(j), bound);
     }
     // A parameter a curve drives starts from the controller's own default.
     const kinovar::AnimationSet& set = *bindings.animationSet;
@@ -923,7 +982,14 @@ void Animator::EvaluateLayers()
 {
     const kinovar::AnimationSet& set = *m_Set.bindings->animationSet;
     kinovar::EvaluateLayers(*m_Set.controller, set, *m_Set.memory, *m_Set.workspace, *m_Set.defaults, *m_Set.output);
-    if (m_Set.rootMotionPosition >= 0 || m_Set.rootMotionRotation >= 0)
+    if (m_Set.human != nullptr)
+    {
+        const std::uint32_t slots = 2 * m_Set.workspace->m_MaxLeafCount;
+        kinovar::EvaluateHumanLayers(*m_Set.controller, set, *m_Set.memory, *m_Set.workspace, m_Set.leafPoses, m_Set.leafMotion, *m_Set.layerPose,
+                                     m_Set.leafMotion[slots], *m_Set.evaluatedPose, m_Set.motion, m_TargetIndex, m_TargetNormalizedTime,
+                                     m_Set.basePose);
+    }
+    else if (m_Set.rootMotionPosition >= 0 || m_Set.rootMotionRotation >= 0)
     {
         const std::uint32_t slots = 2 * m_Set.workspace->m_MaxLeafCount;
         kinovar::EvaluateGenericMotion(*m_Set.controller, set, *m_Set.memory, *m_Set.workspace, m_Set.layerMoves.data(), m_Set.leafMotion, m_Set.leafMotion[slots], m_Set.motion);
@@ -942,12 +1008,31 @@ void Animator::ApplyEvaluation()
     ApplyRootMotion();
     WriteTransforms();
     WriteProperties();
+    if (m_Set.human != nullptr)
+    {
+        // Where the target part will be, under the moved root.
+        Transform& moved = *GetGameObject().GetTransformComponent();
+        const kinovar::xform& target = m_Set.motion.m_TargetX;
+        const Quaternionf rootRotation = moved.GetRotation();
+        m_TargetPosition = moved.GetPosition() + RotateVectorByQuat(rootRotation, Scale(moved.GetWorldScaleLossy(), Vector3f(target.t.x, target.t.y, target.t.z)));
+        m_TargetRotation = NormalizeSafe(rootRotation * Quaternionf(target.q.x, target.q.y, target.q.z, target.q.w));
+        PoseHuman();
+        // "OnAnimatorIK" may have destroyed or rebound this animator.
+        if (!IsInitialized() || m_NeedsBinding)
+            return;
+    }
     if (m_Set.optimised)
         PoseSkeleton();
     if (m_RecorderMode == kRecorderRecording && m_Speed >= 0)
     {
         RecordedState state;
         SnapshotControllerMemory(*m_Set.memory, m_Set.controller, m_Set.avatar, state);
+        if (m_Set.human != nullptr)
+        {
+            const HumanMemoryRecord record { m_Set.avatarX, m_Set.leftFootX, m_Set.rightFootX, m_Set.pivot, m_Set.pivotWeight, m_Set.firstEval };
+            const std::uint8_t* bytes = reinterpret_cast<const std::uint8_t*>(&record);
+            state.avatarMemory.assign(bytes, bytes + sizeof(record));
+        }
         m_Playback.RecordFrame(m_RecordDelta, std::move(state));
     }
 }
@@ -996,6 +1081,17 @@ void Animator::SeekPlayback(float time)
         m_PlaybackTime = 0;
         return;
     }
+    if (m_Set.human != nullptr && frame->avatarMemory.size() == sizeof(HumanMemoryRecord))
+    {
+        HumanMemoryRecord record;
+        std::memcpy(&record, frame->avatarMemory.data(), sizeof(record));
+        m_Set.avatarX = record.avatarX;
+        m_Set.leftFootX = record.leftFootX;
+        m_Set.rightFootX = record.rightFootX;
+        m_Set.pivot = record.pivot;
+        m_Set.pivotWeight = record.pivotWeight;
+        m_Set.firstEval = record.firstEval;
+    }
     m_PlaybackTime = time;
     m_PendingPlaybackDelta = time - frameTime;
 }
@@ -1007,9 +1103,17 @@ void Animator::ApplyRootMotion()
     if (!Finite(dx.t) || !Finite(dx.q))
         return;
     const Quaternionf rotation = transform.GetRotation();
-    m_DeltaPosition = RotateVectorByQuat(rotation, Vector3f(dx.t.x, dx.t.y, dx.t.z));
-    m_DeltaRotation = Quaternionf(dx.q.x, dx.q.y, dx.q.z, dx.q.w);
-    if (m_Set.rootMotionPosition < 0 && m_Set.rootMotionRotation < 0)
+    // A humanoid's motion is stored for a body of height 1.
+    const float scale = m_Set.human != nullptr ? m_Set.human->m_Scale : 1.0f;
+    if (m_Set.human != nullptr)
+    {
+        m_Set.motion.m_TargetX.t = kinovar::math::operator*(m_Set.motion.m_TargetX.t, scale);
+        TargetMatch();
+        m_MustCompleteMatch = false;
+    }
+    m_DeltaPosition = RotateVectorByQuat(rotation, Scale(transform.GetWorldScaleLossy(), Vector3f(dx.t.x, dx.t.y, dx.t.z) * scale));
+    m_DeltaRotation = NormalizeSafe(Quaternionf(dx.q.x, dx.q.y, dx.q.z, dx.q.w));
+    if (m_Set.rootMotionPosition < 0 && m_Set.rootMotionRotation < 0 && m_Set.human == nullptr)
         return;
     GameObject& gameObject = GetGameObject();
     if ((gameObject.GetSupportedMessages() & kHasOnAnimatorMove) != 0)
@@ -1077,6 +1181,260 @@ void Animator::WriteTransforms()
     }
 }
 
+void Animator::PoseHuman()
+{
+    const kinovar::Human& human = *m_Set.human;
+    Transform& transform = *GetGameObject().GetTransformComponent();
+    // The root as the last frame placed it, then as it stands now.
+    const kinovar::xform previousRoot = m_Set.avatarX;
+    kinovar::xform& x = m_Set.avatarX;
+    const Vector3f scale = transform.GetWorldScaleLossy();
+    x.t = ToFloat4(transform.GetPosition());
+    x.q = ToFloat4(transform.GetRotation());
+    x.s = kinovar::float4(scale.x, scale.y, scale.z, 1);
+    kinovar::HumanPose& pose = *m_Set.ikPose;
+    // With more than one layer the body stands where the first layer's
+    // mass centre puts it, unless the layers above are to move it too.
+    if (!m_LayersAffectMassCenter && m_Set.controller->m_LayerCount >= 2)
+        kinovar::ApplyHumanPose(human, *m_Set.basePose, m_Set.evaluatedPose, x, pose, *m_Set.humanLocal, *m_Set.humanGlobal);
+    else
+        kinovar::ApplyHumanPose(human, *m_Set.evaluatedPose, nullptr, x, pose, *m_Set.humanLocal, *m_Set.humanGlobal);
+    // The goals start where the animation put the hands and feet (their end
+    // bones as posed, in the bones' goal frames: a clip made for another rig
+    // would otherwise leave them away from this rig's limbs); only scripts
+    // give them weight.
+    kinovar::LocalToGlobalPose(*human.m_Skeleton, *m_Set.humanLocal, *m_Set.humanGlobal);
+    for (std::uint32_t g = 0; g < kinovar::kHumanGoalCount; ++g)
+    {
+        kinovar::HumanGoal& goal = pose.m_GoalArray[g];
+        goal.m_WeightT = goal.m_WeightR = 0;
+        const std::int32_t end = kinovar::GetGoalBones(g).end;
+        if (!human.IsMapped(end))
+            continue;
+        const kinovar::xform& placed = m_Set.humanGlobal->m_X[human.Node(end)];
+        goal.m_X.t = placed.t;
+        goal.m_X.q = kinovar::GetBoneFrame(human, human.Node(end), placed.q);
+    }
+    m_Set.ikPoseReady = true;
+    // The pivot lies between the feet.
+    const kinovar::float4& left = pose.m_GoalArray[0].m_X.t;
+    const kinovar::float4& right = pose.m_GoalArray[1].m_X.t;
+    m_Set.pivot = Vector3f(left.x + right.x, left.y + right.y, left.z + right.z) * 0.5f;
+    m_Set.pivotWeight = 0.5f;
+    // States asking for IK on the feet hold them to their goals, stabilised
+    // against sliding when asked.
+    bool ikOnFeet = false;
+    for (std::uint32_t l = 0; l < m_Set.controller->m_LayerCount; ++l)
+    {
+        const kinovar::LayerConstant& layer = *m_Set.controller->m_LayerArray[l];
+        if (layer.m_StateMachineIndex >= m_Set.controller->m_StateMachineCount)
+            continue;
+        const kinovar::StateMachineOutput& machine = *m_Set.workspace->m_StateMachineOutput[layer.m_StateMachineIndex];
+        ikOnFeet = ikOnFeet || machine.m_Current.m_IKOnFeet || (machine.m_BlendFactor > 0 && machine.m_Next.m_IKOnFeet);
+    }
+    if (ikOnFeet)
+    {
+        StabilizeFootGoal(0, previousRoot, m_PreparedDelta);
+        StabilizeFootGoal(1, previousRoot, m_PreparedDelta);
+    }
+    if (m_PreparedDelta != 0)
+        m_Set.firstEval = false;
+    SolveIK();
+    WriteHumanTransforms();
+    // One pass per layer asking for IK: scripts set goals, look-at and body
+    // from "OnAnimatorIK", which is solved and written before the next.
+    GameObject& gameObject = GetGameObject();
+    const int id = GetInstanceID();
+    for (std::uint32_t l = 0; l < m_Set.controller->m_LayerCount; ++l)
+    {
+        if (!m_Set.controller->m_LayerArray[l]->m_IKPass || (gameObject.GetSupportedMessages() & kHasOnAnimatorIK) == 0)
+            continue;
+        MessageData data;
+        data.SetInt(static_cast<int>(l));
+        gameObject.SendMessageAny(kOnAnimatorIK, data);
+        Object* self = InstanceIDToObjectNoLock(id);
+        if (self != this || !IsInitialized() || m_NeedsBinding || m_Set.human == nullptr || !IsAttached())
+            return;
+        SolveIK();
+        WriteHumanTransforms();
+    }
+}
+
+namespace AnimatorDetail
+{
+// The per-axis angle vector of a rotation (twice the arc tangent of each
+// imaginary lane over the real one), and back from half angles.
+kinovar::float4 AngleVector(const kinovar::float4& q)
+{
+    const float w = q.w < 0 ? -q.w : q.w;
+    const float sign = q.w < 0 ? -1.0f : 1.0f;
+    auto lane = [w, sign](float v) { return 2.0f * std::atan2(sign * v, w); };
+    return kinovar::float4(lane(q.x), lane(q.y), lane(q.z), 0);
+}
+
+kinovar::float4 QuatFromHalfAngles(float hx, float hy, float hz)
+{
+    const float x = std::tan(hx), y = std::tan(hy), z = std::tan(hz);
+    const float n = 1.0f / std::sqrt(x * x + y * y + z * z + 1.0f);
+    return kinovar::float4(x * n, y * n, z * n, n);
+}
+
+// Allowed speeds: a slow allowance plants the foot, a fast one doubles.
+float Allowance(float speed, float plant, float fast)
+{
+    if (speed <= plant)
+        return 0;
+    return speed > fast ? 2 * speed : speed;
+}
+}
+
+void Animator::StabilizeFootGoal(int goal, const kinovar::xform& previousRoot, float deltaTime)
+{
+    using namespace kinovar::math;
+    const kinovar::Human& human = *m_Set.human;
+    kinovar::HumanGoal& target = m_Set.ikPose->m_GoalArray[goal];
+    kinovar::xform& remembered = goal == 0 ? m_Set.leftFootX : m_Set.rightFootX;
+    target.m_WeightT = target.m_WeightR = 1;
+    if (m_StabilizeFeet && !m_Set.firstEval && deltaTime > 0)
+    {
+        // This frame's root motion, in the previous root's frame.
+        const kinovar::xform rootMotion = XformInvMul(previousRoot, m_Set.avatarX);
+        const float rootLinear = Length3(rootMotion.t) / deltaTime;
+        const float rootAngular = Length3(AngleVector(rootMotion.q)) / deltaTime;
+        // The foot's own motion: where the animation had it last frame,
+        // relative to the root, against where it has it now.
+        const kinovar::xform& previousFoot = goal == 0 ? m_Set.motion.m_PrevLeftFootX : m_Set.motion.m_PrevRightFootX;
+        const kinovar::xform& animatedFoot = m_Set.evaluatedPose->m_GoalArray[goal].m_X;
+        const float footLinear = Length3(animatedFoot.t - previousFoot.t) * human.m_Scale / deltaTime;
+        const float footAngular = Length3(AngleVector(QuatMul(QuatConj(previousFoot.q), animatedFoot.q))) / deltaTime;
+
+        const kinovar::float4 toGoal = target.m_X.t - remembered.t;
+        const float neededT = Length3(toGoal) / deltaTime;
+        const float allowedT = Allowance(rootLinear + footLinear, 0.1f, 1.0f);
+        const float fractionT = neededT > 0 ? std::min(neededT, allowedT) / neededT : 0.0f;
+        remembered.t = remembered.t + toGoal * fractionT;
+
+        const kinovar::float4 turn = AngleVector(QuatMul(QuatConj(remembered.q), target.m_X.q));
+        const float neededR = Length3(turn) / deltaTime;
+        const float allowedR = Allowance(rootAngular + footAngular, 0.17453292f, 1.7453293f);
+        const float fractionR = neededR > 0 ? std::min(neededR, allowedR) / neededR : 0.0f;
+        auto half = [fractionR](float angle) { return std::clamp(0.5f * angle * fractionR, -1.5707954f, 1.5707973f); };
+        remembered.q = Normalize4(QuatMul(remembered.q, QuatFromHalfAngles(half(turn.x), half(turn.y), half(turn.z))));
+        target.m_X.t = remembered.t;
+        target.m_X.q = remembered.q;
+    }
+    // The feet apart by the human's spacing, along each foot's own x axis.
+    const float spacing = human.m_FeetSpacing * human.m_Scale * (goal == 0 ? -1.0f : 1.0f);
+    target.m_X.t = target.m_X.t + QuatRotate(target.m_X.q, kinovar::float4(spacing, 0, 0, 0));
+}
+
+void Animator::SolveIK()
+{
+    const kinovar::Human& human = *m_Set.human;
+    kinovar::HumanPose& pose = *m_Set.ikPose;
+    pose.m_LookAtPosition = kinovar::float4(m_LookAtPosition.x, m_LookAtPosition.y, m_LookAtPosition.z, 0);
+    pose.m_LookAtWeight = kinovar::float4(m_LookAtWeight[0], m_LookAtWeight[1], m_LookAtWeight[2], m_LookAtWeight[3]);
+    bool needed = m_LookAtWeight[0] > 0 || m_LookAtWeight[1] > 0 || m_LookAtWeight[2] > 0 || m_LookAtWeight[3] > 0;
+    for (const kinovar::HumanGoal& goal : pose.m_GoalArray)
+        needed = needed || goal.m_WeightT > 0 || goal.m_WeightR > 0;
+    // The body, where scripts may have moved it.
+    m_Set.humanLocal->m_X[0] = pose.m_RootX;
+    m_Set.leftFootX = pose.m_GoalArray[0].m_X;
+    m_Set.rightFootX = pose.m_GoalArray[1].m_X;
+    if (needed)
+    {
+        kinovar::LocalToGlobalPose(*human.m_Skeleton, *m_Set.humanLocal, *m_Set.humanGlobal);
+        kinovar::SolveHumanIK(human, pose, *m_Set.humanLocal, *m_Set.humanGlobal, *m_Set.humanWork);
+    }
+    // Goals and look-at last one pass.
+    for (kinovar::HumanGoal& goal : pose.m_GoalArray)
+        goal.m_WeightT = goal.m_WeightR = 0;
+    pose.m_LookAtWeight = kinovar::float4(0, 0, 0, 0);
+    for (float& weight : m_LookAtWeight)
+        weight = 0;
+}
+
+namespace AnimatorDetail
+{
+// Writes a human skeleton's local pose to the Transforms of its nodes: the
+// nodes under the body (node 0) are placed in the world, the others
+// locally.
+void WriteHumanPose(const kinovar::Human& human, const kinovar::SkeletonPose& local, const std::vector<Transform*>& transforms)
+{
+    const kinovar::Skeleton& skeleton = *human.m_Skeleton;
+    for (std::uint32_t i = 1; i < skeleton.m_Count && i < transforms.size() && i < local.m_Count; ++i)
+    {
+        Transform* transform = transforms[i];
+        if (transform == nullptr)
+            continue;
+        const kinovar::xform& x = local.m_X[i];
+        if (!Finite(x.t) || !Finite(x.q))
+            continue;
+        if (skeleton.m_Node[i].m_ParentId == 0)
+        {
+            // Below the body: placed in the world, under whatever the
+            // Transform hangs from.
+            const kinovar::xform world = kinovar::math::XformMul(local.m_X[0], x);
+            transform->SetPositionAndRotation(Vector3f(world.t.x, world.t.y, world.t.z),
+                                              NormalizeSafe(Quaternionf(world.q.x, world.q.y, world.q.z, world.q.w)));
+        }
+        else
+        {
+            transform->SetLocalPosition(Vector3f(x.t.x, x.t.y, x.t.z));
+            transform->SetLocalRotation(NormalizeSafe(Quaternionf(x.q.x, x.q.y, x.q.z, x.q.w)));
+        }
+    }
+}
+}
+
+void Animator::WriteHumanTransforms()
+{
+    if (!m_Set.optimised)
+    {
+        WriteHumanPose(*m_Set.human, *m_Set.humanLocal, m_Set.humanTransforms);
+        return;
+    }
+    // Without a hierarchy the human nodes pose the avatar skeleton: the
+    // nodes under the body are placed under their avatar parent, below the
+    // avatar root; the others keep their local pose.
+    using namespace kinovar::math;
+    auto toXform = [](const NodePose& p) {
+        kinovar::xform x;
+        x.t = ToFloat4(p.t);
+        x.q = ToFloat4(p.q);
+        x.s = kinovar::float4(p.s.x, p.s.y, p.s.z, 1);
+        return x;
+    };
+    const kinovar::Skeleton& human = *m_Set.human->m_Skeleton;
+    const kinovar::Skeleton& skeleton = *m_Set.avatar->m_AvatarSkeleton;
+    const std::int32_t* map = m_Set.avatar->m_HumanSkeletonIndexArray.Get();
+    const kinovar::SkeletonPose& local = *m_Set.humanLocal;
+    Transform& root = GetAvatarRoot();
+    NodePose rootWorld { root.GetPosition(), root.GetRotation(), root.GetWorldScaleLossy() };
+    const kinovar::xform rootX = toXform(rootWorld);
+    for (std::uint32_t i = 1; map != nullptr && i < human.m_Count && i < m_Set.avatar->m_HumanSkeletonIndexCount; ++i)
+    {
+        const std::int32_t node = map[i];
+        if (node <= 0 || static_cast<std::size_t>(node) >= m_Set.skeletonPose.size() || !Finite(local.m_X[i].t) || !Finite(local.m_X[i].q))
+            continue;
+        kinovar::xform x = local.m_X[i];
+        if (human.m_Node[i].m_ParentId == 0)
+        {
+            // Its avatar parent's placement below the root, parents first.
+            kinovar::xform parent;
+            std::vector<std::int32_t> chain;
+            for (std::int32_t p = skeleton.m_Node[node].m_ParentId; p > 0 && chain.size() < skeleton.m_Count; p = skeleton.m_Node[p].m_ParentId)
+                chain.push_back(p);
+            for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+                parent = XformMul(parent, toXform(m_Set.skeletonPose[size_t(*it)]));
+            x = XformInvMul(parent, XformInvMul(rootX, XformMul(local.m_X[0], x)));
+        }
+        NodePose& pose = m_Set.skeletonPose[size_t(node)];
+        pose.t = Vector3f(x.t.x, x.t.y, x.t.z);
+        pose.q = NormalizeSafe(Quaternionf(x.q.x, x.q.y, x.q.z, x.q.w));
+    }
+}
+
 void Animator::WriteProperties()
 {
     const kinovar::ValueArray& output = *m_Set.output;
@@ -1084,6 +1442,10 @@ void Animator::WriteProperties()
         if (property.first >= 0 && static_cast<std::uint32_t>(property.first) < output.m_FloatCount
             && property.second.SetFloat(output.m_FloatValues[property.first]) && property.second.targetObject != nullptr)
             NotifyAnimatedObject(*property.second.targetObject);
+    for (auto& reference : m_Set.references)
+        if (reference.first >= 0 && static_cast<std::uint32_t>(reference.first) < output.m_IntCount
+            && reference.second.SetObjectReference(output.m_IntValues[reference.first]) && reference.second.targetObject != nullptr)
+            NotifyAnimatedObject(*reference.second.targetObject);
 }
 
 void Animator::PoseSkeleton()
@@ -1532,6 +1894,94 @@ void Animator::MatchTarget(const Vector3f& position, const Quaternionf& rotation
     m_TargetNormalizedTime = to < from ? to + 1 : to;
 }
 
+bool Animator::ShouldCompleteMatch() const
+{
+    if (!IsMatchingTarget() || GetLayerCount() == 0)
+        return false;
+    StateInfo state;
+    if (IsInTransition(0) || !GetAnimatorStateInfo(0, true, state))
+        return true;
+    return state.nameID != m_MatchStateID && state.pathID != m_MatchStateID;
+}
+
+void Animator::TargetMatch()
+{
+    if (ShouldCompleteMatch())
+        m_MustCompleteMatch = true;
+    if (!IsInitialized() || m_MatchStartTime < 0)
+        return;
+    float t = 0, length = 1;
+    StateInfo state;
+    if (GetLayerCount() > 0 && GetAnimatorStateInfo(0, true, state))
+    {
+        t = state.normalizedTime;
+        length = state.length;
+    }
+    if (t < m_MatchStartTime)
+        return;
+    const float gap = std::max(m_TargetNormalizedTime - t, 0.0f);
+    float w = gap != 0 && length != 0 ? (m_PreparedDelta / length) / gap : 1.0f;
+    const float h = m_Set.human->m_Scale;
+    // The target part's placement relative to the root: now, when the
+    // match must complete; else where the animation will have it then.
+    kinovar::xform part;
+    if (m_MustCompleteMatch)
+    {
+        w = 1;
+        if (m_TargetIndex == 1)
+            part = m_Set.evaluatedPose->m_RootX;
+        else if (m_TargetIndex >= 2)
+            part = m_Set.evaluatedPose->m_GoalArray[m_TargetIndex - 2].m_X;
+        part.t = kinovar::math::operator*(part.t, h);
+    }
+    else
+    {
+        w = std::clamp(w, 0.0f, 1.0f);
+        part = m_Set.motion.m_TargetX;
+    }
+    Quaternionf partRotation = NormalizeSafe(Quaternionf(part.q.x, part.q.y, part.q.z, part.q.w));
+    if (m_TargetIndex >= 2)
+    {
+        const kinovar::float4& axis = kinovar::GetGoalAxisRotation(static_cast<std::uint32_t>(m_TargetIndex - 2));
+        partRotation = partRotation * NormalizeSafe(Quaternionf(axis.x, axis.y, axis.z, axis.w));
+    }
+    // The root after this frame's motion, and the part under it.
+    Transform& transform = *GetGameObject().GetTransformComponent();
+    const Vector3f xt = transform.GetPosition(), xs = transform.GetWorldScaleLossy();
+    const Quaternionf xq = transform.GetRotation();
+    kinovar::xform& d = m_Set.motion.m_DX;
+    const Vector3f dt(d.t.x, d.t.y, d.t.z), ds(d.s.x, d.s.y, d.s.z);
+    const Quaternionf dq(d.q.x, d.q.y, d.q.z, d.q.w);
+    const Vector3f movedT = xt + RotateVectorByQuat(xq, Scale(xs, dt * h));
+    const Quaternionf movedQ = xq * dq;
+    const Vector3f movedS = Scale(xs, ds);
+    const Vector3f p = movedT + RotateVectorByQuat(movedQ, Scale(movedS, Vector3f(part.t.x, part.t.y, part.t.z)));
+    const Quaternionf r = movedQ * partRotation;
+    // The position error in the root's frame, in motion units, weighted
+    // per axis of that frame.
+    const Vector3f world = RotateVectorByQuat(Inverse(xq), m_MatchPosition - p);
+    auto reciprocal = [](float v) {
+        const float inverse = 1.0f / v;
+        return std::isfinite(inverse) ? inverse : (inverse > 0 ? std::numeric_limits<float>::max() : -std::numeric_limits<float>::max());
+    };
+    const Vector3f e(world.x * reciprocal(xs.x * h) * w * m_MatchTargetMask.positionWeights.x,
+                     world.y * reciprocal(xs.y * h) * w * m_MatchTargetMask.positionWeights.y,
+                     world.z * reciprocal(xs.z * h) * w * m_MatchTargetMask.positionWeights.z);
+    d.t = kinovar::float4(d.t.x + e.x, d.t.y + e.y, d.t.z + e.z, d.t.w);
+    Quaternionf error = Inverse(r) * m_MatchRotation;
+    if (error.w < 0)
+        error = Quaternionf(-error.x, -error.y, -error.z, -error.w);
+    const float k = w * m_MatchTargetMask.rotationWeight;
+    const Quaternionf blend = NormalizeSafe(Quaternionf(k * error.x, k * error.y, k * error.z, 1.0f + k * (error.w - 1.0f)));
+    const Quaternionf corrected = NormalizeSafe(dq * blend);
+    d.q = kinovar::float4(corrected.x, corrected.y, corrected.z, corrected.w);
+    if (w >= 1)
+    {
+        m_MatchStartTime = -1;
+        m_MatchStateID = 0xFFFFFFFFu;
+    }
+}
+
 void Animator::InterruptMatchTarget(bool completeMatch)
 {
     if (completeMatch)
@@ -1605,14 +2055,164 @@ bool Animator::ValidateGoalIndex(int goal) const
     return false;
 }
 
+Vector3f Animator::GetIKPosition(int goal) const
+{
+    if (!ValidateGoalIndex(goal) || !HasHumanPose())
+        return Vector3f(0, 0, 0);
+    const kinovar::float4& t = m_Set.ikPose->m_GoalArray[goal].m_X.t;
+    return Vector3f(t.x, t.y, t.z);
+}
+
+void Animator::SetIKPosition(int goal, const Vector3f& position)
+{
+    if (ValidateGoalIndex(goal) && HasHumanPose())
+        m_Set.ikPose->m_GoalArray[goal].m_X.t = kinovar::float4(position.x, position.y, position.z, 0);
+}
+
+Quaternionf Animator::GetIKRotation(int goal) const
+{
+    if (!ValidateGoalIndex(goal) || !HasHumanPose())
+        return Quaternionf::identity();
+    const kinovar::float4& q = m_Set.ikPose->m_GoalArray[goal].m_X.q;
+    return NormalizeSafe(Quaternionf(q.x, q.y, q.z, q.w));
+}
+
+void Animator::SetIKRotation(int goal, const Quaternionf& rotation)
+{
+    if (ValidateGoalIndex(goal) && HasHumanPose())
+        m_Set.ikPose->m_GoalArray[goal].m_X.q = ToFloat4(NormalizeSafe(rotation));
+}
+
+float Animator::GetIKPositionWeight(int goal) const
+{
+    return ValidateGoalIndex(goal) && HasHumanPose() ? m_Set.ikPose->m_GoalArray[goal].m_WeightT : 0.0f;
+}
+
+void Animator::SetIKPositionWeight(int goal, float weight)
+{
+    if (ValidateGoalIndex(goal) && HasHumanPose())
+        m_Set.ikPose->m_GoalArray[goal].m_WeightT = weight;
+}
+
+float Animator::GetIKRotationWeight(int goal) const
+{
+    return ValidateGoalIndex(goal) && HasHumanPose() ? m_Set.ikPose->m_GoalArray[goal].m_WeightR : 0.0f;
+}
+
+void Animator::SetIKRotationWeight(int goal, float weight)
+{
+    if (ValidateGoalIndex(goal) && HasHumanPose())
+        m_Set.ikPose->m_GoalArray[goal].m_WeightR = weight;
+}
+
+void Animator::SetLookAtPosition(const Vector3f& position)
+{
+    if (IsInitialized())
+        m_LookAtPosition = position;
+}
+
+Vector3f Animator::GetBodyPosition() const
+{
+    if (!HasHumanPose())
+        return Vector3f(0, 0, 0);
+    const kinovar::float4& t = m_Set.ikPose->m_RootX.t;
+    return Vector3f(t.x, t.y, t.z);
+}
+
+Quaternionf Animator::GetBodyRotation() const
+{
+    if (!HasHumanPose())
+        return Quaternionf::identity();
+    const kinovar::float4& q = m_Set.ikPose->m_RootX.q;
+    return NormalizeSafe(Quaternionf(q.x, q.y, q.z, q.w));
+}
+
+void Animator::SetBodyPosition(const Vector3f& position)
+{
+    if (HasHumanPose())
+        m_Set.ikPose->m_RootX.t = kinovar::float4(position.x, position.y, position.z, 0);
+}
+
+void Animator::SetBodyRotation(const Quaternionf& rotation)
+{
+    if (HasHumanPose())
+        m_Set.ikPose->m_RootX.q = ToFloat4(rotation);
+}
+
+float Animator::GetGravityWeight() const
+{
+    return HasHumanPose() ? m_Set.motion.m_GravityWeight : 0.0f;
+}
+
+Vector3f Animator::GetPivotPosition() const
+{
+    return HasHumanPose() ? m_Set.pivot : Vector3f(0, 0, 0);
+}
+
+float Animator::GetPivotWeight() const
+{
+    return HasHumanPose() ? m_Set.pivotWeight : 0.0f;
+}
+
 // ---------------------------------------------------------------------------
 // Sampling and statistics.
 
+bool Animator::SampleHumanPose(const kinovar::HumanPose* pose)
+{
+    const Avatar* avatar = m_Avatar.Dereference();
+    const kinovar::AvatarConstant* constant = avatar != nullptr ? avatar->GetAvatarConstant() : nullptr;
+    if (constant == nullptr || !constant->IsHuman() || constant->m_HumanSkeletonIndexArray.IsNull())
+        return false;
+    const kinovar::Human& human = *constant->m_Human;
+    kinovar::memory::Allocator& allocator = m_SampleAllocator;
+    kinovar::SkeletonPose* local = kinovar::CreateSkeletonPose(*human.m_Skeleton, allocator);
+    kinovar::SkeletonPose* global = kinovar::CreateSkeletonPose(*human.m_Skeleton, allocator);
+    kinovar::HumanPose* neutral = allocator.Construct<kinovar::HumanPose>();
+    kinovar::HumanPose* placed = allocator.Construct<kinovar::HumanPose>();
+    if (local == nullptr || global == nullptr || neutral == nullptr || placed == nullptr)
+        return false;
+    kinovar::ResetHumanPose(*neutral);
+    Transform& transform = *GetGameObject().GetTransformComponent();
+    kinovar::xform x;
+    x.t = ToFloat4(transform.GetPosition());
+    x.q = ToFloat4(transform.GetRotation());
+    const Vector3f scale = transform.GetWorldScaleLossy();
+    x.s = kinovar::float4(scale.x, scale.y, scale.z, 1);
+    kinovar::ApplyHumanPose(human, pose != nullptr ? *pose : *neutral, nullptr, x, *placed, *local, *global);
+    // Human node i stands for the avatar node the index map gives; its
+    // Transform is the one of that node's path below the avatar root.
+    std::vector<WalkEntry> walk;
+    CollectTransformPathHashes(GetAvatarRoot(), walk);
+    std::vector<Transform*> transforms(human.m_Skeleton->m_Count, nullptr);
+    const kinovar::Skeleton& skeleton = *constant->m_AvatarSkeleton;
+    for (std::uint32_t i = 0; i < transforms.size() && i < constant->m_HumanSkeletonIndexCount; ++i)
+    {
+        const std::int32_t node = constant->m_HumanSkeletonIndexArray[i];
+        if (node < 0 || static_cast<std::uint32_t>(node) >= skeleton.m_Count)
+            continue;
+        for (const WalkEntry& w : walk)
+            if (w.pathHash == skeleton.m_ID[node])
+            {
+                transforms[i] = w.transform;
+                break;
+            }
+    }
+    WriteHumanPose(human, *local, transforms);
+    return true;
+}
+
 bool Animator::SampleMotion(AnimationClip& clip, float time)
 {
-    if (!clip.IsAnimatorMotion() || clip.GetMuscleClip() == nullptr || !IsAttached())
+    if (!IsAttached())
         return false;
     m_SampleAllocator.Reset();
+    if (!clip.IsAnimatorMotion() || clip.GetMuscleClip() == nullptr)
+    {
+        // The caller samples the clip another way; a humanoid stands in its
+        // default pose meanwhile.
+        SampleHumanPose(nullptr);
+        return false;
+    }
     kinovar::memory::Allocator& allocator = m_SampleAllocator;
     // One layer, one state playing one leaf for the clip.
     const std::uint32_t clipID = kinovar::CRC32(clip.GetName());
@@ -1646,6 +2246,17 @@ bool Animator::SampleMotion(AnimationClip& clip, float time)
     if (output == nullptr)
         return false;
     kinovar::EvaluateClip(*set.m_ClipEntries[0].m_Clip->m_Clip, kinovar::ClipInput { time }, *memory->m_ClipMemory[0], *output);
+    // A humanoid takes the clip's muscles and body.
+    if (IsHuman())
+    {
+        kinovar::HumanPose* pose = allocator.Construct<kinovar::HumanPose>();
+        if (pose != nullptr)
+        {
+            kinovar::ResetHumanPose(*pose);
+            kinovar::ClipValuesToHumanPose(*set.m_ClipEntries[0].m_Clip, output->m_Values, *pose);
+            SampleHumanPose(pose);
+        }
+    }
     // The clip's values at their Transforms; nothing else of the hierarchy moves.
     Transform& root = GetAvatarRoot();
     std::vector<WalkEntry> walk;

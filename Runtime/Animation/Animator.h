@@ -52,6 +52,15 @@ struct ExposedTransform
     std::int32_t node = -1;
 };
 
+// What a recorded frame keeps of a humanoid beside its controller memory.
+struct HumanMemoryRecord
+{
+    kinovar::xform avatarX, leftFootX, rightFootX;
+    Vector3f pivot { 0, 0, 0 };
+    float pivotWeight = 0;
+    bool firstEval = true;
+};
+
 // The live runtime records of one animator.
 struct EvaluationSet
 {
@@ -79,9 +88,40 @@ struct EvaluationSet
     // Float and bool properties the clips animate: the value slot and the
     // bound property.
     std::vector<std::pair<std::int32_t, GenericBoundCurve>> properties;
+    // Object-reference fields the clips switch: the integer value slot and
+    // the bound field.
+    std::vector<std::pair<std::int32_t, GenericBoundCurve>> references;
     std::vector<NodePose> skeletonPose;
     std::vector<NodePose> skeletonGlobal;
     std::vector<ExposedTransform> exposed;
+    // Humanoid avatars: the pose the layers evaluate (in the avatar root's
+    // space), the IK pose placed in the world that the IK passes solve and
+    // scripts adjust, the scratch of the layer blend, the human skeleton's
+    // local, global and work poses, and per human skeleton node the
+    // Transform it writes (null when none).
+    const kinovar::Human* human = nullptr;
+    kinovar::HumanPose* evaluatedPose = nullptr;
+    kinovar::HumanPose* ikPose = nullptr;
+    kinovar::HumanPose* leafPoses = nullptr;
+    kinovar::HumanPose* layerPose = nullptr;
+    // The first layer's pose alone: the body is placed by its mass centre
+    // unless the layers above are to move it too.
+    kinovar::HumanPose* basePose = nullptr;
+    kinovar::SkeletonPose* humanLocal = nullptr;
+    kinovar::SkeletonPose* humanGlobal = nullptr;
+    kinovar::SkeletonPose* humanWork = nullptr;
+    std::vector<Transform*> humanTransforms;
+    // The IK pose holds this frame's evaluation (IK calls act on it).
+    bool ikPoseReady = false;
+    // The world placement of the avatar root the pose is placed under, and
+    // the pivot between the feet.
+    kinovar::xform avatarX;
+    Vector3f pivot { 0, 0, 0 };
+    float pivotWeight = 0.5f;
+    // The feet as last solved (world), carried to the next frame's foot
+    // stabilisation, and whether no evaluation with time has run yet.
+    kinovar::xform leftFootX, rightFootX;
+    bool firstEval = true;
 };
 
 class Animator : public Behaviour
@@ -258,8 +298,28 @@ public:
     void SetLookAtWeightW(float value) { m_LookAtWeight[3] = value; }
     float GetLookAtWeight(int component) const { return m_LookAtWeight[component & 3]; }
     // IK goals 0 to 3; another index logs "Invalid Goal Index". Without a
-    // humanoid workspace the goals read zero and take nothing.
+    // humanoid pose the goals read zero and take nothing. Positions and
+    // rotations are in world space; weights last one IK pass.
     bool ValidateGoalIndex(int goal) const;
+    Vector3f GetIKPosition(int goal) const;
+    void SetIKPosition(int goal, const Vector3f& position);
+    Quaternionf GetIKRotation(int goal) const;
+    void SetIKRotation(int goal, const Quaternionf& rotation);
+    float GetIKPositionWeight(int goal) const;
+    void SetIKPositionWeight(int goal, float weight);
+    float GetIKRotationWeight(int goal) const;
+    void SetIKRotationWeight(int goal, float weight);
+    void SetLookAtPosition(const Vector3f& position);
+    // The body's centre of mass and orientation in world space (humanoid
+    // avatars; zero and identity otherwise).
+    Vector3f GetBodyPosition() const;
+    Quaternionf GetBodyRotation() const;
+    void SetBodyPosition(const Vector3f& position);
+    void SetBodyRotation(const Quaternionf& rotation);
+    float GetGravityWeight() const;
+    Vector3f GetPivotPosition() const;
+    float GetPivotWeight() const;
+    bool HasHumanPose() const { return m_Set.human != nullptr && m_Set.ikPoseReady; }
     // The Transform a human bone (0 to 53) plays below the avatar root:
     // found by the bone's node path; null for a generic avatar, an unmapped
     // bone or a path that finds nothing.
@@ -292,6 +352,11 @@ public:
     };
     void MatchTarget(const Vector3f& position, const Quaternionf& rotation, int target, const MatchTargetMask& mask, float start, float end);
     void InterruptMatchTarget(bool completeMatch);
+    // The per-frame correction of a humanoid's root motion towards the
+    // match (run before the root moves); a match leaving its state or layer
+    // 0 entering a transition completes at the next one.
+    void TargetMatch();
+    bool ShouldCompleteMatch() const;
     bool IsMatchingTarget() const { return m_MatchStartTime >= 0; }
     float GetMatchStartTime() const { return m_MatchStartTime; }
     float GetTargetNormalizedTime() const { return m_TargetNormalizedTime; }
@@ -313,6 +378,21 @@ public:
 
 private:
     void BindTransforms(const ControllerBindings& bindings, Transform& root);
+    bool BindHuman();
+    // Poses the humanoid's rig from a pose in the avatar root's space (its
+    // default pose for null) under the root's placement; false without a
+    // human avatar.
+    bool SampleHumanPose(const kinovar::HumanPose* pose);
+    // Places the evaluated humanoid pose under the avatar root, runs the IK
+    // passes ("OnAnimatorIK" per layer asking for one) and writes the human
+    // skeleton's Transforms.
+    void PoseHuman();
+    void SolveIK();
+    // Plants a foot goal (0 left, 1 right) where it was last solved unless
+    // the root's and the foot's own motion allow it to move; then spaces
+    // the feet apart.
+    void StabilizeFootGoal(int goal, const kinovar::xform& previousRoot, float deltaTime);
+    void WriteHumanTransforms();
     void ApplyRootMotion();
     void WriteTransforms();
     void PoseSkeleton();
@@ -334,6 +414,7 @@ private:
 
     float m_Speed = 1;
     float m_LookAtWeight[4] = { 0, 0, 0, 0 };
+    Vector3f m_LookAtPosition { 0, 0, 0 };
     void SeekPlayback(float time);
     int m_RecorderMode = kRecorderNone;
     float m_PendingPlaybackDelta = 0;

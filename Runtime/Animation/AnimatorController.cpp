@@ -155,7 +155,7 @@ std::unique_ptr<ControllerBindings> CreateControllerBindings(const kinovar::Cont
         for (auto& entry : records)
             if (entry.second.status == pass)
                 ordered.push_back({ &entry.first, &entry.second });
-    std::vector<std::uint32_t> floatIds;
+    std::vector<std::uint32_t> floatIds, referenceIds;
     std::vector<TransformBinding> transforms;
     for (auto& [binding, record] : ordered)
     {
@@ -174,8 +174,20 @@ std::unique_ptr<ControllerBindings> CreateControllerBindings(const kinovar::Cont
             else
                 result->defaultValues.insert(result->defaultValues.end(), record->constants, record->constants + record->curves);
         }
+        else if (IsHumanCurveBinding(*binding))
+        {
+            // Muscles and the body reach the humanoid through the clip's
+            // own slot table, not through a value slot.
+            record->type = kinovar::kNoValueType;
+            continue;
+        }
         else if (binding->isPPtrCurve != 0)
-            continue;  // object references are not played by the animator here
+        {
+            record->type = kinovar::kIntType;
+            record->index = static_cast<std::int32_t>(next[kinovar::kIntType]++);
+            result->referenceBindings.push_back(*binding);
+            referenceIds.push_back(binding->attribute);
+        }
         else
         {
             record->type = kinovar::kFloatType;
@@ -192,6 +204,11 @@ std::unique_ptr<ControllerBindings> CreateControllerBindings(const kinovar::Cont
     for (std::uint32_t id : floatIds)
     {
         codes.push_back(kinovar::kFloatType);
+        ids.push_back(id);
+    }
+    for (std::uint32_t id : referenceIds)
+    {
+        codes.push_back(kinovar::kIntType);
         ids.push_back(id);
     }
     for (const TransformBinding& t : transforms)
@@ -224,6 +241,21 @@ std::unique_ptr<ControllerBindings> CreateControllerBindings(const kinovar::Cont
         entry.m_CurveCount = entry.m_Clip->m_Clip->GetCurveCount();
         if (bound[j] == nullptr)
             continue;
+        // The objects its object-reference curves switch between.
+        const std::vector<PPtr<Object>>& mapping = bound[j]->GetBindingConstant().pptrCurveMapping;
+        if (!mapping.empty())
+        {
+            std::int32_t* table = result->allocator.ConstructArray<std::int32_t>(mapping.size());
+            if (table == nullptr)
+            {
+                ErrorString("Animator controller bindings could not be allocated");
+                return nullptr;
+            }
+            for (std::size_t k = 0; k < mapping.size(); ++k)
+                table[k] = mapping[k].GetInstanceID();
+            entry.m_PPtrTable = table;
+            entry.m_PPtrCount = static_cast<std::uint32_t>(mapping.size());
+        }
         std::uint32_t s = 0, boundEnd = 0;
         for (const StoredGenericBinding& binding : bound[j]->GetBindingConstant().genericBindings)
         {
@@ -235,6 +267,7 @@ std::unique_ptr<ControllerBindings> CreateControllerBindings(const kinovar::Cont
                 case kinovar::kQuaternionType: map = entry.m_QuaternionMap; break;
                 case kinovar::kScaleType: map = entry.m_ScaleMap; break;
                 case kinovar::kFloatType: map = entry.m_FloatMap; break;
+                case kinovar::kIntType: map = entry.m_IntMap; break;
                 default: break;
             }
             if (map != nullptr && record.index >= 0)
@@ -269,13 +302,14 @@ std::unique_ptr<ControllerBindings> CreateControllerBindings(const kinovar::Cont
         for (std::uint32_t i = 0; i < values.m_Count; ++i)
         {
             const kinovar::ValueConstant& value = values.m_ValueArray[i];
-            bool include = value.m_Type == kinovar::kFloatType;
+            bool include = value.m_Type == kinovar::kFloatType || value.m_Type == kinovar::kIntType;
             for (std::uint32_t k = 0; !include && k < skeletonMask->m_Count; ++k)
                 include = skeletonMask->m_Data[k].m_PathHash == value.m_ID && skeletonMask->m_Data[k].m_Weight > 0;
             std::uint8_t* flags = nullptr;
             switch (value.m_Type)
             {
                 case kinovar::kFloatType: flags = mask->m_FloatValues.Get(); break;
+                case kinovar::kIntType: flags = mask->m_IntValues.Get(); break;
                 case kinovar::kPositionType: flags = mask->m_PositionValues.Get(); break;
                 case kinovar::kQuaternionType: flags = mask->m_QuaternionValues.Get(); break;
                 case kinovar::kScaleType: flags = mask->m_ScaleValues.Get(); break;

@@ -36,6 +36,8 @@ struct ControllerBindings
 
     kinovar::memory::ChainedAllocator allocator;
     std::vector<StoredGenericBinding> floatBindings;
+    // Object-reference bindings, one integer value slot each (in order).
+    std::vector<StoredGenericBinding> referenceBindings;
     std::vector<TransformBinding> transformBindings;
     int animatedTransformCount = 0;
     std::vector<float> defaultValues;

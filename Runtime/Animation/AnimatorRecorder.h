@@ -22,6 +22,9 @@ struct RecordedState
     const kinovar::AvatarConstant* avatar = nullptr;
     std::vector<std::uint32_t> layout;
     std::vector<std::uint8_t> bytes;
+    // A humanoid's own state beside it: the root's placement, the feet as
+    // last solved, the pivot and whether it had been evaluated with time.
+    std::vector<std::uint8_t> avatarMemory;
 };
 
 // The state of memory as one block of bytes, and back; Restore refuses

@@ -95,12 +95,12 @@ namespace AnimatorBindingsDetail
     NUVRA_ANIMATOR_GETTER(hasTransformHierarchy, MonoBoolean, a->GetHasTransformHierarchy())
     NUVRA_ANIMATOR_GETTER(allowConstantClipSamplingOptimization, MonoBoolean, a->GetAllowConstantClipSamplingOptimization())
     NUVRA_ANIMATOR_SETTER(allowConstantClipSamplingOptimization, MonoBoolean, a->SetAllowConstantClipSamplingOptimization(value != 0))
-    // Gravity, body placement, pivots and feet belong to humanoid
-    // evaluation; a generic animator answers the neutral values.
+    // Gravity, body placement and pivots come from the humanoid evaluation;
+    // a generic animator answers the neutral values.
     float Animator_get_gravityWeight(MonoObject* self)
     {
-        Self(self);
-        return 0.0f;
+        Animator* a = Self(self);
+        return a != nullptr ? a->GetGravityWeight() : 0.0f;
     }
     NUVRA_ANIMATOR_GETTER(speed, float, a->GetSpeed())
     NUVRA_ANIMATOR_SETTER(speed, float, a->SetSpeed(value))
@@ -114,8 +114,8 @@ namespace AnimatorBindingsDetail
     NUVRA_ANIMATOR_SETTER(feetPivotActive, float, a->m_FeetPivotActive = value)
     float Animator_get_pivotWeight(MonoObject* self)
     {
-        Self(self);
-        return 0.0f;
+        Animator* a = Self(self);
+        return a != nullptr ? a->GetPivotWeight() : 0.0f;
     }
     NUVRA_ANIMATOR_GETTER(stabilizeFeet, MonoBoolean, a->m_StabilizeFeet)
     NUVRA_ANIMATOR_SETTER(stabilizeFeet, MonoBoolean, a->m_StabilizeFeet = value != 0)
@@ -165,8 +165,8 @@ namespace AnimatorBindingsDetail
     }
     Vector3f Animator_get_pivotPosition(MonoObject* self)
     {
-        Self(self);
-        return Vector3f(0, 0, 0);
+        Animator* a = Self(self);
+        return a != nullptr ? a->GetPivotPosition() : Vector3f(0, 0, 0);
     }
     Vector3f Animator_get_targetPosition(MonoObject* self)
     {
@@ -200,16 +200,24 @@ namespace AnimatorBindingsDetail
     }
     void Animator_INTERNAL_get_bodyPosition(MonoObject* self, Vector3f* value)
     {
-        if (Self(self) != nullptr)
-            *value = Vector3f(0, 0, 0);
+        if (Animator* a = Self(self))
+            *value = a->GetBodyPosition();
     }
-    void Animator_INTERNAL_set_bodyPosition(MonoObject* self, const Vector3f*) { Self(self); }
+    void Animator_INTERNAL_set_bodyPosition(MonoObject* self, const Vector3f* value)
+    {
+        if (Animator* a = Self(self))
+            a->SetBodyPosition(*value);
+    }
     void Animator_INTERNAL_get_bodyRotation(MonoObject* self, Quaternionf* value)
     {
-        if (Self(self) != nullptr)
-            *value = Quaternionf::identity();
+        if (Animator* a = Self(self))
+            *value = a->GetBodyRotation();
     }
-    void Animator_INTERNAL_set_bodyRotation(MonoObject* self, const Quaternionf*) { Self(self); }
+    void Animator_INTERNAL_set_bodyRotation(MonoObject* self, const Quaternionf* value)
+    {
+        if (Animator* a = Self(self))
+            a->SetBodyRotation(*value);
+    }
 
     void Animator_Update(MonoObject* self, float deltaTime)
     {
@@ -261,49 +269,49 @@ namespace AnimatorBindingsDetail
 
     Vector3f Animator_GetIKPosition(MonoObject* self, int goal)
     {
-        if (Animator* a = Self(self))
-            a->ValidateGoalIndex(goal);
-        return Vector3f(0, 0, 0);
+        Animator* a = Self(self);
+        return a != nullptr ? a->GetIKPosition(goal) : Vector3f(0, 0, 0);
     }
     Quaternionf Animator_GetIKRotation(MonoObject* self, int goal)
     {
-        if (Animator* a = Self(self))
-            a->ValidateGoalIndex(goal);
-        return Quaternionf::identity();
+        Animator* a = Self(self);
+        return a != nullptr ? a->GetIKRotation(goal) : Quaternionf::identity();
     }
-    void Animator_INTERNAL_CALL_SetIKPosition(MonoObject* self, int goal, const Vector3f*)
+    void Animator_INTERNAL_CALL_SetIKPosition(MonoObject* self, int goal, const Vector3f* position)
     {
         if (Animator* a = Self(self))
-            a->ValidateGoalIndex(goal);
+            a->SetIKPosition(goal, *position);
     }
-    void Animator_INTERNAL_CALL_SetIKRotation(MonoObject* self, int goal, const Quaternionf*)
+    void Animator_INTERNAL_CALL_SetIKRotation(MonoObject* self, int goal, const Quaternionf* rotation)
     {
         if (Animator* a = Self(self))
-            a->ValidateGoalIndex(goal);
+            a->SetIKRotation(goal, *rotation);
     }
     float Animator_GetIKPositionWeight(MonoObject* self, int goal)
     {
-        if (Animator* a = Self(self))
-            a->ValidateGoalIndex(goal);
-        return 0.0f;
+        Animator* a = Self(self);
+        return a != nullptr ? a->GetIKPositionWeight(goal) : 0.0f;
     }
-    void Animator_SetIKPositionWeight(MonoObject* self, int goal, float)
+    void Animator_SetIKPositionWeight(MonoObject* self, int goal, float weight)
     {
         if (Animator* a = Self(self))
-            a->ValidateGoalIndex(goal);
+            a->SetIKPositionWeight(goal, weight);
     }
     float Animator_GetIKRotationWeight(MonoObject* self, int goal)
     {
-        if (Animator* a = Self(self))
-            a->ValidateGoalIndex(goal);
-        return 0.0f;
+        Animator* a = Self(self);
+        return a != nullptr ? a->GetIKRotationWeight(goal) : 0.0f;
     }
-    void Animator_SetIKRotationWeight(MonoObject* self, int goal, float)
+    void Animator_SetIKRotationWeight(MonoObject* self, int goal, float weight)
     {
         if (Animator* a = Self(self))
-            a->ValidateGoalIndex(goal);
+            a->SetIKRotationWeight(goal, weight);
     }
-    void Animator_INTERNAL_CALL_SetLookAtPosition(MonoObject* self, const Vector3f*) { Self(self); }
+    void Animator_INTERNAL_CALL_SetLookAtPosition(MonoObject* self, const Vector3f* position)
+    {
+        if (Animator* a = Self(self))
+            a->SetLookAtPosition(*position);
+    }
     // The partial weights scale with the overall weight; the clamp does not.
     // Each store looks the receiver up again.
     void Animator_SetLookAtWeight(MonoObject* self, float weight, float body, float head, float eyes, float clamp)

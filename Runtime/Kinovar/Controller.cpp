@@ -245,6 +245,7 @@ void DestroyAnimationSet(AnimationSet* set, memory::Allocator& allocator)
         AnimationSetClip& entry = set->m_ClipEntries[c];
         for (std::int32_t* map : { entry.m_PositionMap, entry.m_QuaternionMap, entry.m_ScaleMap, entry.m_FloatMap, entry.m_IntMap })
             allocator.Deallocate(map);
+        allocator.Deallocate(const_cast<std::int32_t*>(entry.m_PPtrTable));
     }
     allocator.Deallocate(set->m_ClipEntries);
     for (std::uint32_t l = 0; set->m_LayerMasks != nullptr && l < set->m_LayerCount; ++l)
@@ -473,6 +474,16 @@ void SampleLeaf(const AnimationSet& set, ControllerMemory& memory, ControllerWor
             values.m_FloatValues[i] = v[entry.m_FloatMap[i]];
             mask.m_FloatValues[i] = 1;
         }
+    // Object references: the sampled value indexes the clip's objects; a
+    // value outside them (or not a number) refers to nothing.
+    for (std::uint32_t i = 0; entry.m_IntMap != nullptr && i < values.m_IntCount; ++i)
+        if (inside(entry.m_IntMap[i], 1))
+        {
+            const float sampled = v[entry.m_IntMap[i]];
+            const bool valid = sampled >= 0 && sampled < float(entry.m_PPtrCount);
+            values.m_IntValues[i] = valid && entry.m_PPtrTable != nullptr ? entry.m_PPtrTable[static_cast<std::uint32_t>(sampled)] : 0;
+            mask.m_IntValues[i] = 1;
+        }
 }
 }
 
@@ -620,6 +631,95 @@ void EvaluateGenericMotion(const ControllerConstant& controller, const Animation
             AddMotionOutputLayer(output, layerMotion, weight, true, false, noHumanMask);
         else
             BlendMotionOutputLayer(output, layerMotion, weight, true, false, noHumanMask);
+    }
+}
+
+void EvaluateHumanLayers(const ControllerConstant& controller, const AnimationSet& set, ControllerMemory& memory, ControllerWorkspace& workspace,
+                         HumanPose* leafPoses, MotionOutput* leafMotions, HumanPose& layerPose, MotionOutput& layerMotion, HumanPose& pose,
+                         MotionOutput& motion, std::int32_t targetIndex, float targetTime, HumanPose* basePose)
+{
+    ResetHumanPose(pose);
+    if (basePose != nullptr)
+        ResetHumanPose(*basePose);
+    ResetMotionOutput(motion);
+    HumanPoseMask full;
+    SetFullHumanPoseMask(full);
+    bool first = true;
+    for (std::uint32_t l = 0; l < controller.m_LayerCount && controller.m_StateMachineCount > 0; ++l)
+    {
+        const LayerConstant& layer = *controller.m_LayerArray[l];
+        if (layer.m_StateMachineIndex == kNoStateMachine || layer.m_StateMachineIndex >= controller.m_StateMachineCount)
+            continue;
+        const float weight = l == 0 ? 1.0f : memory.m_LayerWeights[l];
+        if (!(weight > 0))
+            continue;
+        const StateMachineOutput& machine = *workspace.m_StateMachineOutput[layer.m_StateMachineIndex];
+        const StateOutput* states[2] = { &machine.m_Current, &machine.m_Next };
+        const float stateWeights[2] = { 1.0f - machine.m_BlendFactor, machine.m_BlendFactor };
+        const HumanPose* poses[64];
+        const MotionOutput* motions[64];
+        std::uint32_t count = 0;
+        for (int s = 0; s < 2; ++s)
+        {
+            if (stateWeights[s] <= 0 || states[s]->m_MotionSets == nullptr)
+                continue;
+            const StateMotionSetOutput& leaves = states[s]->m_MotionSets[layer.m_StateMachineMotionSetIndex];
+            for (std::uint32_t k = 0; k < leaves.m_Count && count < 2 * workspace.m_MaxLeafCount && count < 64; ++k)
+            {
+                const float w = leaves.m_Weights[k] * stateWeights[s];
+                const std::uint32_t slot = leaves.m_ClipIndices[k];
+                if (!(w > 0) || slot >= set.m_ClipCount || workspace.m_ClipOutput[slot] == nullptr || memory.m_ClipMemory[slot] == nullptr)
+                    continue;
+                const ClipMuscleConstant* clip = set.m_ClipEntries[slot].m_Clip;
+                if (clip == nullptr || clip->m_Clip.IsNull())
+                    continue;
+                ClipMotionInput input;
+                input.m_Time = states[s]->m_Time;
+                input.m_PreviousTime = states[s]->m_PreviousTime;
+                input.m_Reverse = leaves.m_Reverse[k];
+                input.m_CycleOffset = leaves.m_CycleOffsets[k];
+                input.m_TargetIndex = targetIndex;
+                input.m_TargetTime = targetTime;
+                float u = 0;
+                std::int32_t cycles = 0;
+                const float time = ComputeClipTime(input.m_Time, clip->m_StartTime, clip->m_StopTime, clip->m_CycleOffset + input.m_CycleOffset,
+                                                   clip->m_LoopTime, input.m_Reverse, u, cycles);
+                ClipOutput& values = *workspace.m_ClipOutput[slot];
+                EvaluateClip(*clip->m_Clip, ClipInput { time }, *memory.m_ClipMemory[slot], values);
+                MotionOutput& leafMotion = leafMotions[count];
+                ResetMotionOutput(leafMotion);
+                ResetHumanPose(leafPoses[count]);
+                ComputePreviousRootAndFeet(*clip, input, leafMotion, *memory.m_ClipMemory[slot]);
+                EvaluateHumanClipMotion(*clip, input, values.m_Values, leafMotion, leafPoses[count], *memory.m_ClipMemory[slot]);
+                poses[count] = &leafPoses[count];
+                motions[count] = &leafMotion;
+                workspace.m_LeafWeights[count++] = w;
+            }
+        }
+        if (count == 0)
+            continue;
+        const HumanPoseMask& mask = first ? full : layer.m_BodyMask;
+        HumanPoseBlend(layerPose, poses, workspace.m_LeafWeights, count);
+        ResetMotionOutput(layerMotion);
+        BlendMotionOutputs(layerMotion, motions, workspace.m_LeafWeights, count, false, true, full);
+        if (first)
+        {
+            CopyHumanPose(pose, layerPose);
+            if (basePose != nullptr)
+                CopyHumanPose(*basePose, layerPose);
+            CopyMotionOutput(motion, layerMotion, false, true, full);
+            first = false;
+        }
+        else if (layer.IsAdditive())
+        {
+            HumanPoseBlendAdditive(pose, layerPose, weight, mask);
+            AddMotionOutputLayer(motion, layerMotion, weight, false, true, mask);
+        }
+        else
+        {
+            HumanPoseBlendOverride(pose, layerPose, weight, mask);
+            BlendMotionOutputLayer(motion, layerMotion, weight, false, true, mask);
+        }
     }
 }
 

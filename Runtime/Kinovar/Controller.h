@@ -160,6 +160,10 @@ struct AnimationSetClip
     // The curves up to the last one a value is bound to: with every constant
     // trimmed, sampling stops there.
     std::uint32_t m_BoundCurveCount = 0;
+    // The objects an object-reference curve switches between: its sampled
+    // value picks one by index (instance IDs; an index outside gives 0).
+    const std::int32_t* m_PPtrTable = nullptr;
+    std::uint32_t m_PPtrCount = 0;
 };
 
 struct AnimationSet
@@ -241,6 +245,19 @@ void CopyCurveDrivenParameters(const ControllerConstant& controller, const Anima
 void EvaluateGenericMotion(const ControllerConstant& controller, const AnimationSet& set, ControllerMemory& memory,
                            ControllerWorkspace& workspace, const std::uint8_t* layerMoves, MotionOutput* scratch, MotionOutput& layerMotion,
                            MotionOutput& output);
+// The humanoid branch of the layer evaluation: each layer's leaves turned
+// into humanoid poses and motions, blended by weight, and the layers laid
+// over each other through their body masks (the first layer taking the
+// whole body). leafPoses and leafMotions hold one record per leaf slot of a
+// layer (2 x the workspace's leaf count). Without state machines, or with
+// no leaf of weight, pose is the neutral pose and motion the identity. The
+// motion's target is where body part targetIndex (0 root, 1 body, 2 to 5
+// the goals) will be at the normalized state time targetTime, relative to
+// the root (not computed for a target time of 1). basePose, when given,
+// receives the first layer's pose alone.
+void EvaluateHumanLayers(const ControllerConstant& controller, const AnimationSet& set, ControllerMemory& memory, ControllerWorkspace& workspace,
+                         HumanPose* leafPoses, MotionOutput* leafMotions, HumanPose& layerPose, MotionOutput& layerMotion, HumanPose& pose,
+                         MotionOutput& motion, std::int32_t targetIndex = 0, float targetTime = 1, HumanPose* basePose = nullptr);
 // Whether the layer's skeleton mask holds the node with weight above 0 (the
 // first element naming it decides; none: false).
 bool LayerMaskHolds(const LayerConstant& layer, std::uint32_t pathHash);

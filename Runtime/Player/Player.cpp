@@ -113,6 +113,28 @@ static void SeedScriptingRandomFromCommandLine()
     GetScriptingRand().SetSeed(static_cast<uint32_t>(seed));
 }
 
+// "-job-workers N" sets how many worker threads run the engine's jobs (0:
+// every job runs on the thread that submits it); without it the count
+// follows the processors.
+static void CreateJobSchedulerFromCommandLine()
+{
+    const std::string text = GetFirstCommandLineValue("job-workers");
+    if (text.empty())
+    {
+        CreateJobScheduler();
+        return;
+    }
+    char* end = nullptr;
+    const long count = std::strtol(text.c_str(), &end, 10);
+    if (end == text.c_str() || *end != '\0' || count < 0 || count > JobScheduler::kMaxWorkerCount)
+    {
+        ConsolePrintf("-job-workers %s is not a number from 0 to %d; the count follows the processors\n", text.c_str(), int(JobScheduler::kMaxWorkerCount));
+        CreateJobScheduler();
+        return;
+    }
+    CreateJobScheduler(static_cast<int>(count));
+}
+
 bool PlayerInitEngineNoGraphics(const std::string& dataFolder, const std::string& applicationFolder)
 {
     if (!FileExists(AppendPathName(dataFolder, kMainDataFileName)))
@@ -235,7 +257,7 @@ bool InitializeEngineGraphics()
         return true;
 
     ConsolePrintf("Initialize engine version: %s\n", kEngineVersionString);
-    CreateJobScheduler();
+    CreateJobSchedulerFromCommandLine();
 
     RenderingServices* rendering = GetRenderingServices();
     if (rendering)

@@ -16,6 +16,8 @@
 // Any crash, hang, sanitizer report or read outside the input is a fault; the
 // reader refusing the file or a repair reporting an error is an expected
 // outcome.
+#include "Runtime/Animation/AnimationModule.h"
+#include "Runtime/Animation/Animator.h"
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/GameObjects/GameObjectDestruction.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
@@ -159,6 +161,24 @@ namespace PersistentLoadFuzzerDetail
                 transform.GetPosition();
                 transform.SendTransformChanged(kPositionChanged);
             }
+            else if (object->GetClassID() == ClassID::Animator)
+            {
+                // Bound on demand to whatever avatar, controller and clips
+                // the file holds, then evaluated and written a few times,
+                // its humanoid answers read between them.
+                const int id = info.instanceID;
+                for (int frame = 0; frame < 3; ++frame)
+                {
+                    Object* live = InstanceIDToObjectLocked(id);
+                    if (live == nullptr || live->GetClassID() != ClassID::Animator)
+                        break;
+                    Animator& animator = static_cast<Animator&>(*live);
+                    animator.UpdateWithDelta(1.0f / 64.0f);
+                    animator.GetBodyPosition();
+                    animator.GetIKPosition(2);
+                    animator.SetIKPositionWeight(2, 1.0f);
+                }
+            }
             else if (object->GetClassID() == ClassID::ParticleSystem)
             {
                 ParticleSystem& system = static_cast<ParticleSystem&>(*object);
@@ -228,6 +248,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     RegisterParticlesModule();
     // Fonts, GUI elements and the GUI style records a stored skin holds.
     RegisterTextModule();
+    RegisterAnimationModule();
     GetLoadingServices()->CreatePersistentManager();
     InitializeEngineNoGraphics();
     GameObject::InitializeMessageHandlers();

@@ -4,6 +4,7 @@
 // persistent manager at player start-up and animates frame by frame in the
 // player loop; damaged controllers and avatars are refused at load with an
 // error naming the field while the rest of the level loads.
+#include "Runtime/Animation/Animation.h"
 #include "Runtime/Animation/AnimationClip.h"
 #include "Runtime/Animation/AnimationModule.h"
 #include "Runtime/Animation/Animator.h"
@@ -1406,5 +1407,507 @@ TEST_F(AnimatorTest, TheBuilderRefusesAHierarchyBeyondTheSkeletonNodeLimit)
     EXPECT_FALSE(refused->IsValid());
     EXPECT_NE(console.Text().find("AvatarBuilder 'Crowd': The hierarchy has 32768 transforms; an avatar holds at most 32767"), std::string::npos);
     DestroyObjectChecked(top);
+}
+}
+
+namespace AnimatorTests
+{
+// A humanoid clip of two equal dense frames: the body at height 1 and the
+// two upper arms' down-up muscles (36 left, 45 right) at the given values.
+std::string HumanClip(int id, const char* name, float left, float right)
+{
+    std::string index;
+    for (int slot = 0; slot < 134; ++slot)
+    {
+        int curve = -1;
+        if (slot >= 7 && slot < 14)
+            curve = slot - 7;
+        else if (slot == 42 + 36)
+            curve = 7;
+        else if (slot == 42 + 45)
+            curve = 8;
+        index += (slot > 0 ? ", " : "") + std::to_string(curve);
+    }
+    std::string row = "0, 1, 0, 0, 0, 0, 1, " + std::to_string(left) + ", " + std::to_string(right);
+    return "object " + std::to_string(id) + " AnimationClip\n  m_Name = \"" + name + "\"\n  m_AnimationType = 3\n  m_MuscleClip.m_StopTime = 1\n"
+           "  m_MuscleClip.m_LoopTime = true\n  m_MuscleClip.m_StartX = {t = {0, 1, 0, 0}, q = {0, 0, 0, 1}, s = {1, 1, 1, 1}}\n"
+           "  m_MuscleClip.m_IndexArray = [" + index + "]\n"
+           "  m_MuscleClip.m_Clip.data.m_DenseClip = {m_FrameCount = 2, m_CurveCount = 9, m_SampleRate = 1, m_BeginTime = 0, m_SampleArray = ["
+           + row + ", " + row + "]}\n";
+}
+
+std::string HumanLayer(const char* name, int machine, float weight, const char* bodyMask)
+{
+    return std::string("{data = {m_StateMachineIndex = ") + std::to_string(machine) + ", m_StateMachineMotionSetIndex = 0, m_BodyMask = " + bodyMask
+           + ", m_Binding = crc32 \"" + name + "\", m_DefaultWeight = " + std::to_string(weight) + ", m_IKPass = true}}";
+}
+
+std::string HumanMachine(const char* state, int clip)
+{
+    return std::string("{data = {m_DefaultState = 0, m_MotionSetCount = 1, m_StateConstantArray = [{data = {m_NameID = crc32 \"") + state
+           + "\", m_PathID = 0, m_Speed = 1, m_Loop = true, m_IKOnFeet = true, m_BlendTreeConstantIndexArray = [0], m_LeafInfoArray = [{m_IDArray = ["
+           + std::to_string(clip) + "], m_IndexOffset = " + std::to_string(clip)
+           + "}], m_BlendTreeConstantArray = [{data = {m_NodeArray = [{data = {m_BlendEventID = 4294967295, m_BlendEventYID = 4294967295, m_ClipID = "
+           + std::to_string(clip) + ", m_ClipIndex = " + std::to_string(clip) + ", m_Duration = 1}}]}}]}}]}}";
+}
+
+// Two controllers for a humanoid: "Layered" plays Base (both arms at 0.2)
+// under Over (both at 0.6) at weight 0.5 with a body mask holding only the
+// left arm's muscle (bit 1 + 36, word 1 bit 5); "Reference" plays one
+// layer with the left arm at 0.4 and the right at 0.2, what the blend must
+// give; "BaseOnly" plays Layered's base layer alone.
+std::string HumanLevel()
+{
+    std::string text = Fixture().substr(0, Fixture().find("object 40 GameObject"));
+    text += "object 921 AnimatorController\n  m_Name = \"Layered\"\n  m_AnimationClips = [&930, &931]\n"
+            "  m_TOS = [{first = crc32 \"Base\", second = \"Base\"}, {first = crc32 \"Over\", second = \"Over\"}]\n"
+            "  m_Controller.m_LayerArray = [" + HumanLayer("Base", 0, 1, "{word0 = 0, word1 = 0}") + ", "
+            + HumanLayer("Over", 1, 0.5f, "{word0 = 0, word1 = 32}") + "]\n"
+            "  m_Controller.m_StateMachineArray = [" + HumanMachine("Pose", 0) + ", " + HumanMachine("Raise", 1) + "]\n";
+    text += "object 922 AnimatorController\n  m_Name = \"Reference\"\n  m_AnimationClips = [&932]\n"
+            "  m_TOS = [{first = crc32 \"Base\", second = \"Base\"}]\n"
+            "  m_Controller.m_LayerArray = [" + HumanLayer("Base", 0, 1, "{word0 = 0, word1 = 0}") + "]\n"
+            "  m_Controller.m_StateMachineArray = [" + HumanMachine("Pose", 0) + "]\n";
+    text += "object 923 AnimatorController\n  m_Name = \"BaseOnly\"\n  m_AnimationClips = [&930]\n"
+            "  m_TOS = [{first = crc32 \"Base\", second = \"Base\"}]\n"
+            "  m_Controller.m_LayerArray = [" + HumanLayer("Base", 0, 1, "{word0 = 0, word1 = 0}") + "]\n"
+            "  m_Controller.m_StateMachineArray = [" + HumanMachine("Pose", 0) + "]\n";
+    text += HumanClip(930, "BothAtLow", 0.2f, 0.2f) + HumanClip(931, "BothAtHigh", 0.6f, 0.6f) + HumanClip(932, "LeftHalfway", 0.4f, 0.2f);
+    return text;
+}
+
+// A T-posed 24-bone rig under a new object with an animator and the human
+// avatar built from it.
+struct HumanRig
+{
+    Animator* animator = nullptr;
+    Transform* bones[kinovar::kHumanBoneCount] = {};
+
+    explicit HumanRig(const char* name, RuntimeAnimatorController* controller)
+    {
+        static const float joints[kinovar::kHumanBoneCount][3] = {
+            { 0, 1.0f, 0 }, { -0.1f, 0.95f, 0 }, { 0.1f, 0.95f, 0 }, { -0.1f, 0.52f, 0.01f }, { 0.1f, 0.52f, 0.01f }, { -0.1f, 0.08f, 0 },
+            { 0.1f, 0.08f, 0 }, { 0, 1.1f, 0 }, { 0, 1.3f, 0 }, { 0, 1.5f, 0 }, { 0, 1.6f, 0 }, { -0.05f, 1.45f, 0 }, { 0.05f, 1.45f, 0 },
+            { -0.18f, 1.45f, 0 }, { 0.18f, 1.45f, 0 }, { -0.45f, 1.45f, -0.01f }, { 0.45f, 1.45f, -0.01f }, { -0.7f, 1.45f, 0 },
+            { 0.7f, 1.45f, 0 }, { -0.1f, 0.02f, 0.13f }, { 0.1f, 0.02f, 0.13f }, { -0.03f, 1.7f, 0.08f }, { 0.03f, 1.7f, 0.08f },
+            { 0, 1.6f, 0.05f } };
+        static const int parents[kinovar::kHumanBoneCount] = { -1, 0, 0, 1, 2, 3, 4, 0, 7, 8, 9, 8, 8, 11, 12, 13, 14, 15, 16, 5, 6, 10, 10, 10 };
+        Transform* root = SceneBuilding::NewTransform(name, false);
+        HumanDescription description;
+        for (int b = 0; b < kinovar::kHumanBoneCount; ++b)
+        {
+            bones[b] = SceneBuilding::NewTransform(kinovar::GetBoneName(b), false);
+            bones[b]->SetParent(parents[b] >= 0 ? bones[parents[b]] : root, kWorldPositionStays);
+            const float* p = joints[b];
+            const float* q = parents[b] >= 0 ? joints[parents[b]] : nullptr;
+            bones[b]->SetLocalPosition(q != nullptr ? Vector3f(p[0] - q[0], p[1] - q[1], p[2] - q[2]) : Vector3f(p[0], p[1], p[2]));
+            description.human.push_back(HumanBoneDescription { kinovar::GetBoneName(b), kinovar::GetBoneName(b), {} });
+        }
+        description.skeleton.push_back(SkeletonBoneDescription { name });
+        for (Transform* bone : bones)
+            description.skeleton.push_back(
+                SkeletonBoneDescription { bone->GetGameObject().GetName(), bone->GetLocalPosition(), bone->GetLocalRotation(), Vector3f(1, 1, 1) });
+        Avatar* avatar = AvatarBuilder::BuildHumanAvatar(root->GetGameObject(), description);
+        animator = SceneBuilding::Attach<Animator>(root->GetGameObject());
+        animator->SetAvatar(PPtr<Avatar>(avatar));
+        animator->SetRuntimeAnimatorController(PPtr<RuntimeAnimatorController>(controller));
+        root->GetGameObject().Activate();
+    }
+};
+
+float RotationGap(const Quaternionf& a, const Quaternionf& b)
+{
+    return 1.0f - std::fabs(a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w);
+}
+
+TEST_F(AnimatorTest, AHumanoidBlendsItsLayersThroughTheBodyMaskAndPosesItsRig)
+{
+    LogCapture console;
+    Level level = Start(HumanLevel(), console);
+    auto* layered = level.Get<RuntimeAnimatorController>("Layered");
+    auto* reference = level.Get<RuntimeAnimatorController>("Reference");
+    ASSERT_NE(layered, nullptr) << console.Text();
+    ASSERT_NE(reference, nullptr);
+    auto* baseOnly = level.Get<RuntimeAnimatorController>("BaseOnly");
+    ASSERT_NE(baseOnly, nullptr);
+    HumanRig a("LayeredRig", layered), b("ReferenceRig", reference), c("BaseRig", baseOnly), d("FixedBodyRig", layered);
+    ASSERT_TRUE(a.animator->IsHuman()) << console.Text();
+    // The layers above move the body's mass centre on a, not on d.
+    a.animator->m_LayersAffectMassCenter = true;
+    const Quaternionf restLeft = a.bones[kinovar::kLeftUpperArm]->GetLocalRotation();
+    for (int f = 0; f < 3; ++f)
+        Frame();
+    ASSERT_TRUE(a.animator->IsInitialized()) << console.Text();
+    ASSERT_TRUE(b.animator->IsInitialized());
+    // The over layer at 0.5 takes the left arm halfway from 0.2 to 0.6; its
+    // mask leaves the right arm at the base layer's 0.2.
+    for (int bone : { int(kinovar::kLeftUpperArm), int(kinovar::kRightUpperArm), int(kinovar::kLeftHand), int(kinovar::kHips) })
+    {
+        EXPECT_LT(RotationGap(a.bones[bone]->GetLocalRotation(), b.bones[bone]->GetLocalRotation()), 1e-6f) << kinovar::GetBoneName(bone);
+        const Vector3f pa = a.bones[bone]->GetPosition(), pb = b.bones[bone]->GetPosition();
+        EXPECT_NEAR(pa.x, pb.x, 1e-4f) << kinovar::GetBoneName(bone);
+        EXPECT_NEAR(pa.y, pb.y, 1e-4f);
+        EXPECT_NEAR(pa.z, pb.z, 1e-4f);
+    }
+    // Without the layers moving the mass centre, the body stands where the
+    // base layer alone puts it, with the blended muscles.
+    const Vector3f fixedHips = d.bones[kinovar::kHips]->GetPosition(), baseHips = c.bones[kinovar::kHips]->GetPosition();
+    EXPECT_NEAR(fixedHips.x, baseHips.x, 1e-5f);
+    EXPECT_NEAR(fixedHips.y, baseHips.y, 1e-5f);
+    EXPECT_NEAR(fixedHips.z, baseHips.z, 1e-5f);
+    EXPECT_LT(RotationGap(d.bones[kinovar::kLeftUpperArm]->GetLocalRotation(), b.bones[kinovar::kLeftUpperArm]->GetLocalRotation()), 1e-6f);
+    EXPECT_GT(std::fabs(fixedHips.z - a.bones[kinovar::kHips]->GetPosition().z) + std::fabs(fixedHips.x - a.bones[kinovar::kHips]->GetPosition().x), 1e-5f);
+    // The muscles moved the arm off its rest pose.
+    EXPECT_GT(RotationGap(a.bones[kinovar::kLeftUpperArm]->GetLocalRotation(), restLeft), 1e-3f);
+    // The body stands at the human scale; the goals start at the posed
+    // hands and feet; the pivot lies between the feet.
+    const Vector3f body = a.animator->GetBodyPosition();
+    EXPECT_NEAR(body.y, a.animator->GetHumanScale(), 1e-4f);
+    const Vector3f hand = a.animator->GetIKPosition(kinovar::kHumanGoalCount - 2);
+    const Vector3f posedHand = a.bones[kinovar::kLeftHand]->GetPosition();
+    EXPECT_NEAR(hand.x, posedHand.x, 1e-4f);
+    EXPECT_NEAR(hand.y, posedHand.y, 1e-4f);
+    EXPECT_NEAR(hand.z, posedHand.z, 1e-4f);
+    const Vector3f pivot = a.animator->GetPivotPosition();
+    const Vector3f feet = (a.animator->GetIKPosition(0) + a.animator->GetIKPosition(1)) * 0.5f;
+    EXPECT_NEAR(pivot.x, feet.x, 1e-5f);
+    EXPECT_NEAR(pivot.z, feet.z, 1e-5f);
+    // Sampling the reference's clip on the layered rig poses it as the
+    // reference plays it, and leaves its controller alone.
+    Animator::StateInfo before;
+    ASSERT_TRUE(a.animator->GetAnimatorStateInfo(0, true, before));
+    for (Transform* bone : a.bones)
+        bone->SetLocalRotation(Quaternionf::identity());
+    AnimationClip* halfway = level.Get<AnimationClip>("LeftHalfway");
+    ASSERT_NE(halfway, nullptr);
+    ASSERT_TRUE(a.animator->SampleMotion(*halfway, 0.5f));
+    for (int bone : { int(kinovar::kLeftUpperArm), int(kinovar::kRightUpperArm), int(kinovar::kSpine) })
+        EXPECT_LT(RotationGap(a.bones[bone]->GetLocalRotation(), b.bones[bone]->GetLocalRotation()), 1e-6f) << kinovar::GetBoneName(bone);
+    Animator::StateInfo after;
+    ASSERT_TRUE(a.animator->GetAnimatorStateInfo(0, true, after));
+    EXPECT_EQ(after.normalizedTime, before.normalizedTime);
+    // Weights set outside "OnAnimatorIK" last until the pass solves them.
+    a.animator->SetIKPositionWeight(2, 0.5f);
+    EXPECT_FLOAT_EQ(a.animator->GetIKPositionWeight(2), 0.5f);
+    Frame();
+    EXPECT_FLOAT_EQ(a.animator->GetIKPositionWeight(2), 0.0f);
+    for (HumanRig* rig : { &a, &b, &c, &d })
+        DestroyObjectChecked(&rig->animator->GetGameObject());
+}
+
+TEST_F(AnimatorTest, AGenericAnimatorAnswersNeutralHumanValuesAndRefusesAFifthGoal)
+{
+    LogCapture console;
+    Level level = Start(Fixture(), console);
+    ASSERT_NE(level.animator, nullptr);
+    Frame();
+    ASSERT_TRUE(level.animator->IsInitialized());
+    Animator& animator = *level.animator;
+    const Quaternionf body = animator.GetBodyRotation();
+    EXPECT_EQ(body.w, 1.0f);
+    EXPECT_EQ(animator.GetBodyPosition().y, 0.0f);
+    animator.SetBodyPosition(Vector3f(1, 2, 3));
+    EXPECT_EQ(animator.GetBodyPosition().y, 0.0f);
+    animator.SetIKPosition(0, Vector3f(1, 2, 3));
+    EXPECT_EQ(animator.GetIKPosition(0).y, 0.0f);
+    EXPECT_EQ(console.Text().find("Invalid Goal Index"), std::string::npos);
+    const Vector3f none = animator.GetIKPosition(4);
+    EXPECT_EQ(none.x + none.y + none.z, 0.0f);
+    EXPECT_NE(console.Text().find("Invalid Goal Index"), std::string::npos);
+    EXPECT_EQ(animator.GetGravityWeight(), 0.0f);
+}
+}
+
+namespace AnimatorTests
+{
+// A standing humanoid (its clip has no motion) matching its root to
+// (2, 0, 0) between normalized times 0 and 0.5 of a one-second state, in
+// steps of 0.1 s: each step moves the root by its share of what is left, so
+// it arrives in equal steps exactly at the target time. The position
+// weights act in the root's frame; the rotation blends linearly by the
+// step's share.
+TEST_F(AnimatorTest, AHumanoidMatchesItsRootToATargetInEqualStepsWithinTheWindow)
+{
+    LogCapture console;
+    Level level = Start(HumanLevel(), console);
+    auto* reference = level.Get<RuntimeAnimatorController>("Reference");
+    ASSERT_NE(reference, nullptr) << console.Text();
+    const float half = std::sqrt(0.5f);
+    const Quaternionf turned(0, half, 0, half);
+    struct Row
+    {
+        const char* what;
+        Quaternionf rootRotation;
+        Vector3f weights;
+        float rotationWeight;
+        float expectedX, expectedZ;
+        bool interrupt;
+    };
+    const Row rows[] = {
+        { "all weights", Quaternionf::identity(), Vector3f(1, 1, 1), 0, 2, 0, false },
+        { "turned root, z weight", turned, Vector3f(0, 0, 1), 0, 2, 0, false },
+        { "turned root, x weight", turned, Vector3f(1, 0, 0), 0, 0, 0, false },
+        { "rotation", Quaternionf::identity(), Vector3f(1, 1, 1), 1, 2, 0, false },
+        { "completed at once", Quaternionf::identity(), Vector3f(1, 1, 1), 0, 2, 0, true },
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        HumanRig rig("Matcher", reference);
+        Animator& animator = *rig.animator;
+        animator.SetEnabled(false);
+        Transform& root = *animator.GetGameObject().GetTransformComponent();
+        root.SetPositionAndRotation(Vector3f(0, 0, 0), row.rootRotation);
+        animator.UpdateWithDelta(0);
+        ASSERT_TRUE(animator.IsHuman());
+        animator.GotoState(0, kinovar::CRC32("Pose"), 0, 0, 0);
+        animator.UpdateWithDelta(0);
+        animator.MatchTarget(Vector3f(2, 0, 0), turned, 0, Animator::MatchTargetMask { row.weights, row.rotationWeight }, 0, 0.5f);
+        ASSERT_TRUE(animator.IsMatchingTarget());
+        std::vector<float> xs;
+        for (int step = 0; step < 6; ++step)
+        {
+            if (row.interrupt && step == 1)
+                animator.InterruptMatchTarget(true);
+            animator.UpdateWithDelta(0.1f);
+            xs.push_back(root.GetPosition().x);
+            if (step == 0 && row.rotationWeight > 0)
+            {
+                // A quarter of the way: the normalised linear blend.
+                const float k = 0.25f;
+                const Quaternionf blend = NormalizeSafe(Quaternionf(0, k * half, 0, 1 + k * (half - 1)));
+                EXPECT_LT(RotationGap(root.GetRotation(), blend), 1e-6f);
+            }
+        }
+        EXPECT_FALSE(animator.IsMatchingTarget());
+        EXPECT_NEAR(root.GetPosition().x, row.expectedX, 1e-4f);
+        EXPECT_NEAR(root.GetPosition().z, row.expectedZ, 1e-4f);
+        if (row.rotationWeight > 0)
+            EXPECT_LT(RotationGap(root.GetRotation(), turned), 1e-6f);
+        else
+            EXPECT_LT(RotationGap(root.GetRotation(), row.rootRotation), 1e-6f);
+        if (row.interrupt)
+            EXPECT_NEAR(xs[1], 2.0f, 1e-4f);
+        else if (row.expectedX > 0)
+            for (int step = 0; step < 4; ++step)
+                EXPECT_NEAR(xs[size_t(step)], 0.5f * float(step + 1), 1e-4f) << step;
+        DestroyObjectChecked(&animator.GetGameObject());
+    }
+}
+}
+
+namespace AnimatorTests
+{
+// An object-reference curve switching the clip field of the legacy
+// animation component on "Holder": its clip's objects are [Low, High, the
+// holder's own Transform]; the curve runs 0, 1, 2, 2, 7 over a second at
+// four frames a second. The sampled value picks an object by index: Low,
+// then High; the Transform is not a clip, so the field keeps High; an index
+// past the objects refers to none.
+TEST_F(AnimatorTest, AnObjectReferenceCurveSwitchesTheFieldAndRefusesWhatItCannotHold)
+{
+    std::string text = Fixture().substr(0, Fixture().find("object 40 GameObject"));
+    text += R"(object 60 GameObject
+  m_Component = [{4, &61}, {111, &62}, {95, &63}]
+  m_Name = "Holder"
+  m_IsActive = true
+object 61 Transform
+  m_GameObject = &60
+  m_LocalRotation = {0, 0, 0, 1}
+  m_LocalScale = {1, 1, 1}
+object 62 Animation
+  m_GameObject = &60
+  m_Enabled = 1
+  m_Animation = &70
+object 63 Animator
+  m_GameObject = &60
+  m_Enabled = 1
+  m_Controller = &64
+object 70 AnimationClip
+  m_Name = "Low"
+object 71 AnimationClip
+  m_Name = "High"
+object 64 AnimatorController
+  m_Name = "Switcher"
+  m_AnimationClips = [&65]
+  m_TOS = [{first = crc32 "Base", second = "Base"}]
+  m_Controller.m_LayerArray = [{data = {m_StateMachineIndex = 0, m_StateMachineMotionSetIndex = 0, m_Binding = crc32 "Base", m_DefaultWeight = 1}}]
+  m_Controller.m_StateMachineArray = [)" + HumanMachine("Switch", 0) + R"(]
+object 65 AnimationClip
+  m_Name = "Swap"
+  m_AnimationType = 2
+  m_MuscleClip.m_StopTime = 1
+  m_MuscleClip.m_LoopTime = true
+  m_MuscleClip.m_Clip.data.m_DenseClip = {m_FrameCount = 5, m_CurveCount = 1, m_SampleRate = 4, m_BeginTime = 0, m_SampleArray = [0, 1, 2, 2, 7]}
+  m_ClipBindingConstant.genericBindings = [{path = 0, attribute = crc32 "m_Animation", script = null, classID = 111, customType = 0, isPPtrCurve = 1}]
+  m_ClipBindingConstant.pptrCurveMapping = [&70, &71, &61]
+)";
+    LogCapture console;
+    Level level = Start(text, console);
+    ASSERT_NE(level.animator, nullptr) << console.Text();
+    Animator& animator = *level.animator;
+    Animation* holder = static_cast<Animation*>(animator.GetGameObject().QueryComponentDerivedFrom(ClassID::Animation));
+    ASSERT_NE(holder, nullptr) << console.Text();
+    const AnimationClip* low = level.Get<AnimationClip>("Low");
+    const AnimationClip* high = level.Get<AnimationClip>("High");
+    ASSERT_NE(low, nullptr);
+    ASSERT_NE(high, nullptr);
+    animator.SetEnabled(false);
+    animator.UpdateWithDelta(0);
+    ASSERT_TRUE(animator.IsInitialized()) << console.Text();
+    struct Row
+    {
+        float time;
+        const AnimationClip* expected;
+    };
+    const Row rows[] = { { 0.1f, low }, { 0.3f, high }, { 0.55f, high }, { 0.9f, nullptr }, { 0.05f, low } };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.time);
+        animator.GotoState(0, kinovar::CRC32("Switch"), row.time, 0, 0);
+        animator.UpdateWithDelta(0);
+        EXPECT_EQ(holder->GetClip(), row.expected);
+    }
+}
+}
+
+namespace AnimatorTests
+{
+// Foot stabilisation on a standing humanoid (its state asks for IK on the
+// feet): a root creeping 0.05 a second leaves the feet planted where they
+// were solved; a root jumping a unit in a tenth of a second takes them
+// along at once. Without stabilisation the feet follow the root.
+TEST_F(AnimatorTest, StabilisedFeetStayPlantedUnderASlowRootAndFollowAFastOne)
+{
+    LogCapture console;
+    Level level = Start(HumanLevel(), console);
+    auto* reference = level.Get<RuntimeAnimatorController>("Reference");
+    ASSERT_NE(reference, nullptr) << console.Text();
+    for (bool stabilise : { true, false })
+    {
+        SCOPED_TRACE(stabilise);
+        HumanRig rig("Walker", reference);
+        Animator& animator = *rig.animator;
+        animator.SetEnabled(false);
+        animator.m_StabilizeFeet = stabilise;
+        Transform& root = *animator.GetGameObject().GetTransformComponent();
+        Transform& foot = *rig.bones[kinovar::kLeftFoot];
+        animator.UpdateWithDelta(0.1f);
+        ASSERT_TRUE(animator.IsHuman());
+        const Vector3f planted = foot.GetPosition();
+        root.SetPosition(Vector3f(0.005f, 0, 0));
+        animator.UpdateWithDelta(0.1f);
+        const Vector3f crept = foot.GetPosition();
+        EXPECT_NEAR(crept.x, planted.x + (stabilise ? 0.0f : 0.005f), 2e-5f);
+        EXPECT_NEAR(crept.y, planted.y, 2e-5f);
+        EXPECT_NEAR(crept.z, planted.z, 2e-5f);
+        root.SetPosition(Vector3f(1.005f, 0, 0));
+        animator.UpdateWithDelta(0.1f);
+        EXPECT_NEAR(foot.GetPosition().x, planted.x + 1.005f, 2e-5f);
+        EXPECT_NEAR(foot.GetPosition().z, planted.z, 2e-5f);
+        DestroyObjectChecked(&animator.GetGameObject());
+    }
+}
+}
+
+namespace AnimatorTests
+{
+// A humanoid without a transform hierarchy poses its avatar skeleton as its
+// twin with one writes its Transforms: the skin matrices of its hand, head
+// and foot nodes equal the twin's bones' world matrices.
+TEST_F(AnimatorTest, AnOptimisedHumanoidSkinsAsItsTwinWithAHierarchyIsPosed)
+{
+    LogCapture console;
+    Level level = Start(HumanLevel(), console);
+    auto* layered = level.Get<RuntimeAnimatorController>("Layered");
+    ASSERT_NE(layered, nullptr) << console.Text();
+    HumanRig live("Live", layered), optimised("Optimised", layered);
+    optimised.animator->SetHasTransformHierarchy(false);
+    for (int f = 0; f < 3; ++f)
+        Frame();
+    ASSERT_TRUE(optimised.animator->IsInitialized()) << console.Text();
+    const int bones[] = { kinovar::kLeftHand, kinovar::kHead, kinovar::kRightFoot, kinovar::kHips };
+    std::vector<std::uint32_t> hashes;
+    for (int bone : bones)
+    {
+        std::string path;
+        for (Transform* t = optimised.bones[bone]; t != nullptr && t != optimised.animator->GetGameObject().GetTransformComponent(); t = t->GetParent())
+            path = t->GetGameObject().GetName() + (path.empty() ? "" : "/" + path);
+        hashes.push_back(kinovar::CRC32(path));
+    }
+    std::vector<std::uint16_t> nodes(hashes.size());
+    ASSERT_TRUE(optimised.animator->BindBonesToAvatarSkeleton(hashes.data(), int(hashes.size()), nodes.data()));
+    std::vector<Matrix4x4f> skin(hashes.size());
+    ASSERT_TRUE(optimised.animator->ComputeSkinMatrices(nodes.data(), int(nodes.size()), skin.data()));
+    for (size_t b = 0; b < hashes.size(); ++b)
+    {
+        const Matrix4x4f expected = live.bones[bones[b]]->GetLocalToWorldMatrix();
+        for (int k = 0; k < 16; ++k)
+            EXPECT_NEAR(skin[b].GetPtr()[k], expected.GetPtr()[k], 1e-4f) << kinovar::GetBoneName(bones[b]) << " element " << k;
+    }
+    for (HumanRig* rig : { &live, &optimised })
+        DestroyObjectChecked(&rig->animator->GetGameObject());
+}
+}
+
+namespace AnimatorTests
+{
+// The data build compiles keyframed humanoid curves of the animator (the
+// body's height, both arms' down-up muscles, one of them moving) into a
+// humanoid muscle clip: the values land in their slots with human curve
+// bindings, the clip starts at its body, and a rig playing it at 0.5 poses
+// as the one playing "LeftHalfway" (left 0.4, right 0.2).
+TEST_F(AnimatorTest, TheDataBuildCompilesHumanoidCurvesIntoTheirSlots)
+{
+    auto key = [](float time, float value, float slope) {
+        return "{time = " + std::to_string(time) + ", value = " + std::to_string(value) + ", inSlope = " + std::to_string(slope)
+               + ", outSlope = " + std::to_string(slope) + "}";
+    };
+    auto curve = [&](const char* name, float a, float b) {
+        return std::string("{curve = {m_Curve = [") + key(0, a, b - a) + ", " + key(1, b, b - a) + "], m_PreInfinity = 2, m_PostInfinity = 2}, attribute = \""
+               + name + "\", path = \"\", classID = 95, script = null}";
+    };
+    std::string text = HumanLevel();
+    text += "object 924 AnimatorController\n  m_Name = \"Compiled\"\n  m_AnimationClips = [&934]\n"
+            "  m_TOS = [{first = crc32 \"Base\", second = \"Base\"}]\n"
+            "  m_Controller.m_LayerArray = [" + HumanLayer("Base", 0, 1, "{word0 = 0, word1 = 0}") + "]\n"
+            "  m_Controller.m_StateMachineArray = [" + HumanMachine("Pose", 0) + "]\n";
+    text += "object 934 AnimationClip\n  m_Name = \"Keyed\"\n  m_WrapMode = 2\n  muscleclip = \"humanoid\"\n  m_FloatCurves = [" + curve("RootT.y", 1, 1)
+            + ", " + curve("RootQ.w", 1, 1) + ", " + curve("Left Arm Down-Up", 0.2f, 0.6f) + ", " + curve("Right Arm Down-Up", 0.2f, 0.2f) + "]\n";
+    LogCapture console;
+    Level level = Start(text, console);
+    AnimationClip* keyed = level.Get<AnimationClip>("Keyed");
+    ASSERT_NE(keyed, nullptr) << console.Text();
+    ASSERT_NE(keyed->GetMuscleClip(), nullptr) << console.Text();
+    EXPECT_EQ(keyed->GetAnimationType(), AnimationClip::kHumanoid);
+    const kinovar::ClipMuscleConstant& muscle = *keyed->GetMuscleClip();
+    // One animated curve (the left arm), then the constants in their order.
+    EXPECT_EQ(muscle.m_IndexArray[42 + 36], 0);
+    EXPECT_EQ(muscle.m_IndexArray[8], 1);
+    EXPECT_EQ(muscle.m_IndexArray[13], 2);
+    EXPECT_EQ(muscle.m_IndexArray[42 + 45], 3);
+    EXPECT_EQ(muscle.m_IndexArray[7], -1);
+    EXPECT_EQ(muscle.m_StartX.t.y, 1.0f);
+    for (const StoredGenericBinding& binding : keyed->GetBindingConstant().genericBindings)
+    {
+        EXPECT_EQ(binding.classID, 95);
+        EXPECT_EQ(binding.customType, 8);
+    }
+    auto* compiled = level.Get<RuntimeAnimatorController>("Compiled");
+    auto* reference = level.Get<RuntimeAnimatorController>("Reference");
+    ASSERT_NE(compiled, nullptr);
+    HumanRig a("CompiledRig", compiled), b("ReferenceRig", reference);
+    for (HumanRig* rig : { &a, &b })
+    {
+        rig->animator->SetEnabled(false);
+        rig->animator->UpdateWithDelta(0);
+        rig->animator->GotoState(0, kinovar::CRC32("Pose"), 0.5f, 0, 0);
+        rig->animator->UpdateWithDelta(0);
+    }
+    for (int bone : { int(kinovar::kLeftUpperArm), int(kinovar::kRightUpperArm), int(kinovar::kHips) })
+        EXPECT_LT(RotationGap(a.bones[bone]->GetLocalRotation(), b.bones[bone]->GetLocalRotation()), 1e-6f) << kinovar::GetBoneName(bone);
+    EXPECT_NEAR(a.bones[kinovar::kHips]->GetPosition().y, b.bones[kinovar::kHips]->GetPosition().y, 1e-4f);
+    for (HumanRig* rig : { &a, &b })
+        DestroyObjectChecked(&rig->animator->GetGameObject());
 }
 }

@@ -1,5 +1,6 @@
 # Runs each level of the cases folder twice in the player (headless, on the
-# virtual clock) and compares the
+# virtual clock; the first run with no job workers, so every job runs on the
+# main thread, the second with three) and compares the
 # lines its scripts log, those matching the prefix (a regular expression),
 # with the case's .expected text next to it; both runs must give exactly
 # those lines. Each case is appended to the bundle's own main data
@@ -41,7 +42,12 @@ foreach(case IN LISTS cases)
   endif()
   set(runs "")
   foreach(run 1 2)
-    execute_process(COMMAND ${PLAYER} --bundle ${bundle} --headless --clock virtual --frames ${FRAMES}
+    if(run EQUAL 1)
+      set(workers 0)
+    else()
+      set(workers 3)
+    endif()
+    execute_process(COMMAND ${PLAYER} --bundle ${bundle} --headless --clock virtual --frames ${FRAMES} -job-workers ${workers}
       RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 60)
     file(WRITE ${WORK}/${name}-run${run}.log "${output}${errors}")
     if(NOT status STREQUAL "0")

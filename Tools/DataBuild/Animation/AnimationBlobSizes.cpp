@@ -25,13 +25,15 @@ bool TakeAnimationBuildStatements(int classID, std::vector<const DescriptionAssi
             rest.push_back(field);
             continue;
         }
-        if (classID != ClassID::AnimationClip || field->value.kind != DescriptionValue::kString || field->value.text != "generic")
+        if (classID != ClassID::AnimationClip || field->value.kind != DescriptionValue::kString
+            || (field->value.text != "generic" && field->value.text != "humanoid"))
         {
-            error = "field 'muscleclip': only an AnimationClip takes it, as \"generic\"";
+            error = "field 'muscleclip': only an AnimationClip takes it, as \"generic\" or \"humanoid\"";
             errorLine = field->line;
             return false;
         }
         out.compileGeneric = true;
+        out.humanoid = field->value.text == "humanoid";
     }
     fields = rest;
     return true;
@@ -74,7 +76,7 @@ bool FillAnimationBlobSize(int classID, const AnimationBuildStatements& statemen
         bool ok = DeserializeObjectFromBuffer(*clip, buffer, 0);
         if (!ok)
             error = "the described clip cannot be read back to compile it";
-        ok = ok && CompileGenericMuscleClip(*clip, error);
+        ok = ok && (statements.humanoid ? CompileHumanoidMuscleClip(*clip, error) : CompileGenericMuscleClip(*clip, error));
         ByteBuffer compiled;
         ok = ok && SerializeObjectToBuffer(*clip, compiled, 0);
         DestroyObjectLocked(clip);

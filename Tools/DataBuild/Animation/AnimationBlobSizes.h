@@ -13,9 +13,13 @@
 // described fields before they are stored:
 //   muscleclip = "generic"   an AnimationClip's keyframed curves compiled
 //                            into its muscle clip and generic bindings
+//   muscleclip = "humanoid"  the same, with the animator's float curves
+//                            named after humanoid values ("RootT.y",
+//                            "Left Arm Down-Up", ...) in their humanoid slots
 struct AnimationBuildStatements
 {
     bool compileGeneric = false;
+    bool humanoid = false;
 };
 bool TakeAnimationBuildStatements(int classID, std::vector<const DescriptionAssignment*>& fields, AnimationBuildStatements& out,
                                   std::string& error, int& errorLine);

@@ -1,6 +1,7 @@
 #include "Tools/DataBuild/Animation/MuscleClipCompiler.h"
 
 #include "Runtime/Animation/AnimationClip.h"
+#include "Runtime/Kinovar/ClipMotion.h"
 #include "Runtime/Kinovar/ClipMuscle.h"
 #include "Runtime/Kinovar/KinovarBuilders.h"
 #include "Runtime/Kinovar/KinovarHash.h"
@@ -21,7 +22,22 @@ struct CompiledValue
     std::function<void(float, float*)> sample;
     bool constant = true;
     float first[4] = {};
+    // The humanoid slot the value fills (-1 for none).
+    std::int32_t slot = -1;
 };
+
+const int kAnimatorClass = 95;
+const std::uint16_t kHumanCurveType = 8;
+
+// The humanoid slot named by a value name, or -1.
+std::int32_t HumanSlot(const std::string& name)
+{
+    kinovar::InitializeMuscleClipValueNames();
+    for (std::uint32_t slot = 0; slot < kinovar::kMuscleClipSlotCount; ++slot)
+        if (name == kinovar::GetMuscleClipValueName(slot))
+            return static_cast<std::int32_t>(slot);
+    return -1;
+}
 
 template<class Curve>
 bool KeysAllEqual(const Curve& curve)
@@ -44,7 +60,22 @@ StoredGenericBinding Binding(const std::string& path, unsigned int attribute, in
 }
 using namespace MuscleClipCompilerDetail;
 
+namespace MuscleClipCompilerDetail
+{
+bool Compile(AnimationClip& clip, bool humanoid, std::string& error);
+}
+
 bool CompileGenericMuscleClip(AnimationClip& clip, std::string& error)
+{
+    return Compile(clip, false, error);
+}
+
+bool CompileHumanoidMuscleClip(AnimationClip& clip, std::string& error)
+{
+    return Compile(clip, true, error);
+}
+
+bool MuscleClipCompilerDetail::Compile(AnimationClip& clip, bool humanoid, std::string& error)
 {
     // A clip read from bytes has not computed its range yet.
     clip.ClipWasModified(false);
@@ -79,6 +110,12 @@ bool CompileGenericMuscleClip(AnimationClip& clip, std::string& error)
     for (FloatCurveRecord& record : clip.GetFloatCurves())
     {
         CompiledValue value { Binding(record.path, kinovar::CRC32(record.attribute), record.classID), 1, nullptr };
+        if (humanoid && record.classID == kAnimatorClass && record.path.empty())
+        {
+            value.slot = HumanSlot(record.attribute);
+            if (value.slot >= 0)
+                value.binding.customType = kHumanCurveType;
+        }
         AnimationCurve* curve = &record.curve;
         value.sample = [curve](float t, float* out) { out[0] = curve->Evaluate(t); };
         value.constant = KeysAllEqual(record.curve);
@@ -142,11 +179,30 @@ bool CompileGenericMuscleClip(AnimationClip& clip, std::string& error)
     muscle->m_StartTime = range.first;
     muscle->m_StopTime = range.second;
     muscle->m_LoopTime = clip.GetWrapMode() == 2;
+    // Humanoid values reach the animator through their slots, numbered in
+    // the curve index space (animated, then constant).
+    std::uint32_t curve = 0;
+    float start[14] = { 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 1 };
+    for (const CompiledValue* value : order)
+    {
+        if (value->slot >= 0)
+        {
+            muscle->m_IndexArray[value->slot] = static_cast<std::int32_t>(curve);
+            if (value->slot >= kinovar::kRootSlot && value->slot < kinovar::kRootSlot + 7)
+                start[value->slot] = value->first[0];
+        }
+        curve += static_cast<std::uint32_t>(value->width);
+    }
+    if (humanoid)
+    {
+        muscle->m_StartX.t = kinovar::float4(start[7], start[8], start[9], 0);
+        muscle->m_StartX.q = kinovar::math::Normalize4(kinovar::float4(start[10], start[11], start[12], start[13]));
+    }
     clip.SetMuscleClip(*muscle);
     AnimationClipBindingConstant& bindings = clip.GetBindingConstant();
     bindings.genericBindings.clear();
     for (const CompiledValue* value : order)
         bindings.genericBindings.push_back(value->binding);
-    clip.SetAnimationType(AnimationClip::kGeneric);
+    clip.SetAnimationType(humanoid ? AnimationClip::kHumanoid : AnimationClip::kGeneric);
     return true;
 }

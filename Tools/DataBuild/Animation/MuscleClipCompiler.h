@@ -12,3 +12,7 @@ class AnimationClip;
 // Installs the compiled muscle clip and its bindings in clip and makes it a
 // generic clip. False with a message when the clip has no curves to play.
 bool CompileGenericMuscleClip(AnimationClip& clip, std::string& error);
+// The same for a humanoid clip: the animator's float curves (no path)
+// named after a humanoid value take that value's slot and a human curve
+// binding; the clip starts where its body's curves start.
+bool CompileHumanoidMuscleClip(AnimationClip& clip, std::string& error);
