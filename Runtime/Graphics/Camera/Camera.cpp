@@ -921,9 +921,16 @@ void Camera::CustomCull(int options, CullResults& results)
     GetLODGroupManager().ComputeLODMasks(lodCamera, lodMasks, lodFades);
     p.lodMasks = lodMasks.data();
     p.lodMaskCount = int(lodMasks.size());
+    // With the level's occlusion data, the static renderers come from what
+    // the camera's cell sees; shadows of the same cull may use it too.
+    p.useOcclusionCulling = (options & kCullFlagOcclusionCull) != 0 && p.occlusionQuery != nullptr;
+    p.useShadowCasterCulling = p.useOcclusionCulling;
     CullingOutput output;
     output.Reserve(p.renderers);
-    CullNodesFrustum(p, output);
+    if (p.useOcclusionCulling)
+        CullNodesOcclusion(p, output);
+    else
+        CullNodesFrustum(p, output);
     // The masks live only for this cull.
     p.lodMasks = nullptr;
     p.lodMaskCount = 0;
