@@ -41,6 +41,13 @@ public:
     // Replaces the data with that of the stored form; an empty one, or one
     // the kit refuses, leaves none. A refusal logs one line.
     void SetOcclusionBytes(const uint8_t* bytes, size_t size);
+    // The renderers and portals the data's objects and gates stand for, as
+    // the baker lists them.
+    void SetOcclusionObjects(std::vector<PPtr<Renderer>> renderers, std::vector<PPtr<OcclusionPortal>> portals)
+    {
+        m_PVSObjectsArray = std::move(renderers);
+        m_PVSPortalsArray = std::move(portals);
+    }
 
 private:
     void ReleaseOcclusionData();
