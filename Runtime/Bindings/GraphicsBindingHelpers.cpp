@@ -1,5 +1,8 @@
 #include "Runtime/Bindings/GraphicsBindingHelpers.h"
 
+#include "Runtime/Core/Objects/ClassRegistry.h"
+#include "Runtime/Graphics/Mesh/Mesh.h"
+
 #include "Runtime/Core/Transfer/PPtr.h"
 
 MonoArray* InstanceIDsToScriptingArray(MonoClass* elementClass, const std::vector<int>& instanceIDs)
@@ -9,4 +12,14 @@ MonoArray* InstanceIDsToScriptingArray(MonoClass* elementClass, const std::vecto
     for (int id : instanceIDs)
         objects.push_back(PPtr<Object>(id).Dereference());
     return CreateScriptingArrayOfObjects(elementClass, objects);
+}
+
+Mesh* CreateMeshObject(AwakeFromLoadMode mode, MemoryLabel label)
+{
+    Mesh* mesh = static_cast<Mesh*>(ProduceObject(ClassID::Mesh, 0, label, kCreateObjectDefault));
+    if (mesh == nullptr)
+        return nullptr;
+    mesh->Reset();
+    mesh->AwakeFromLoad(mode);
+    return mesh;
 }

@@ -51,6 +51,11 @@ T* ResolveOptionalNativeObject(MonoObject* reference)
     return ResolveNativeObject<T>(reference);
 }
 
+class Mesh;
+// A new mesh with a run-time instance ID, reset and awoken with mode; the
+// object model owns it (null when meshes cannot be made).
+Mesh* CreateMeshObject(AwakeFromLoadMode mode, MemoryLabel label = kMemBaseObject);
+
 // A managed array of elementClass with the wrapper of each referenced
 // object; a reference to a missing or destroyed object gives null there.
 MonoArray* InstanceIDsToScriptingArray(MonoClass* elementClass, const std::vector<int>& instanceIDs);
