@@ -23,3 +23,11 @@ Mesh* CreateMeshObject(AwakeFromLoadMode mode, MemoryLabel label)
     mesh->AwakeFromLoad(mode);
     return mesh;
 }
+
+namespace GraphicsBindingHelpersDetail
+{
+    bool g_ScreenReadAllowed = true;
+}
+
+bool IsScreenReadAllowed() { return GraphicsBindingHelpersDetail::g_ScreenReadAllowed; }
+void SetScreenReadAllowed(bool allowed) { GraphicsBindingHelpersDetail::g_ScreenReadAllowed = allowed; }

@@ -2,6 +2,7 @@
 // runtime (Scripts/Rendering/*Calls.cs) draw with GL, render cameras into
 // render textures and borrow temporaries, and the test reads back what the
 // device drew.
+#include "Runtime/Bindings/GraphicsBindingHelpers.h"
 #include "Runtime/Graphics/Camera/Camera.h"
 #include "Runtime/Graphics/Device/FastPropertyName.h"
 #include "Runtime/Graphics/Materials/Material.h"
@@ -266,6 +267,22 @@ TEST_F(RenderingApiTest, TexturesAreMadePaintedEncodedAndResizedFromScripts)
     }
     EXPECT_EQ(CallText("TextureCalls", "SamplingAndResize"), "Point,Clamp,4,-0.5|True,8x2,5,4|True,5x3,3,1");
     EXPECT_EQ(CallText("TextureCalls", "ReadBack"), "50,2,3");
+    // Once a web request has withdrawn the screen-read permission, reads
+    // raise and leave the texture as it was.
+    SetScreenReadAllowed(false);
+    EXPECT_EQ(CallText("TextureCalls", "ReadBackRefused"),
+        "SecurityException: Reading from the screen is not allowed when you have used a downloaded texture without "
+        "proper crossdomain.xml authorization|True");
+    SetScreenReadAllowed(true);
+    EXPECT_EQ(CallText("TextureCalls", "ReadBack"), "50,2,3");
+
+    // An external texture follows the device texture it is pointed at, and
+    // destroying it leaves that texture to its maker.
+    const std::string external = CallText("TextureCalls", "ExternalTextures");
+    ASSERT_EQ(external.rfind("True|True|", 0), 0u) << external;
+    const GLuint other = GLuint(std::stoul(external.substr(10)));
+    EXPECT_NE(other, 0u);
+    EXPECT_EQ(glIsTexture(other), GL_TRUE);
 }
 
 // Atlases keep one rectangle per entry, raw data is copied only when enough
