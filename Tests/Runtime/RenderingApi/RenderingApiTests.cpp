@@ -6,9 +6,11 @@
 #include "Runtime/Graphics/Camera/Camera.h"
 #include "Runtime/Graphics/Device/FastPropertyName.h"
 #include "Runtime/Graphics/Materials/Material.h"
+#include "Runtime/Graphics/Renderers/GraphicsModule.h"
 #include "Runtime/Graphics/Prismol/PropertyResolution.h"
 #include "Runtime/Graphics/Prismol/PropertySheet.h"
 #include "Runtime/Graphics/Prismol/TexEnv.h"
+#include "Runtime/Graphics/Sprites/Sprite.h"
 #include "Runtime/Graphics/Sprites/SpriteRenderer.h"
 #include "Runtime/Graphics/Textures/RenderTexture.h"
 #include "Runtime/Graphics/Textures/TemporaryRenderTexturePool.h"
@@ -283,6 +285,24 @@ TEST_F(RenderingApiTest, TexturesAreMadePaintedEncodedAndResizedFromScripts)
     const GLuint other = GLuint(std::stoul(external.substr(10)));
     EXPECT_NE(other, 0u);
     EXPECT_EQ(glIsTexture(other), GL_TRUE);
+
+    // A new texture limit uploads every texture again, so sprites work out
+    // their texture coordinates anew; the same limit again reloads nothing.
+    // The graphics module's registration at start-up installs the observer.
+    RegisterGraphicsModule();
+    Sprite* sprite = Native<Sprite>(Call("TextureCalls", "SpriteOverMips"));
+    ASSERT_NE(sprite, nullptr);
+    sprite->GenerateUVs();
+    ASSERT_FALSE(sprite->IsUVDirty());
+    int limit = 1;
+    Call("TextureCalls", "SetMasterTextureLimit", {&limit});
+    EXPECT_TRUE(sprite->IsUVDirty());
+    sprite->GenerateUVs();
+    Call("TextureCalls", "SetMasterTextureLimit", {&limit});
+    EXPECT_FALSE(sprite->IsUVDirty());
+    limit = 0;
+    Call("TextureCalls", "SetMasterTextureLimit", {&limit});
+    EXPECT_TRUE(sprite->IsUVDirty());
 }
 
 // Atlases keep one rectangle per entry, raw data is copied only when enough

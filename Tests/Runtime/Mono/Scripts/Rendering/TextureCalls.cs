@@ -262,6 +262,19 @@ namespace NuvraTests
             return result;
         }
 
+        // A sprite over a mip-mapped texture, for the texture limit's reload.
+        public static Sprite SpriteOverMips()
+        {
+            Texture2D tex = new Texture2D(16, 16);
+            tex.Apply();
+            return Sprite.Create(tex, new Rect(0, 0, 16, 16), new Vector2(0.5f, 0.5f));
+        }
+
+        public static void SetMasterTextureLimit(int limit)
+        {
+            Texture.masterTextureLimit = limit;
+        }
+
         // A screen read with the permission withdrawn: the exception, and
         // whether the texture kept its pixels.
         public static string ReadBackRefused()
