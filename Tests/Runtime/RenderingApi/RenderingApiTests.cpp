@@ -45,6 +45,7 @@ void RecordClassCallbacks_SpriteRenderer();
 void RecordClassCallbacks_Mesh();
 void RecordClassCallbacks_SkinnedMeshRenderer();
 void RecordClassCallbacks_Projector();
+void RecordClassCallbacks_LightmapSettings();
 
 namespace RenderingApiTestsDetail
 {
@@ -74,6 +75,7 @@ namespace RenderingApiTestsDetail
             RecordClassCallbacks_Mesh();
             RecordClassCallbacks_SkinnedMeshRenderer();
             RecordClassCallbacks_Projector();
+            RecordClassCallbacks_LightmapSettings();
         }
 
         void SetUp() override
@@ -523,4 +525,17 @@ TEST_F(RenderingApiTest, SkinnedMeshRenderersAreReachedFromScripts)
     LogCapture log;
     EXPECT_EQ(CallText("SkinnedMeshCalls", "Refusals"), "null");
     EXPECT_TRUE(log.Contains("Array index (0) is out of bounds (size=0)"));
+}
+
+// What the bindings make of script references: a destroyed receiver raises
+// with an empty message, a destroyed optional argument is taken as none, a
+// destroyed element handed back is null, and an array handed in is refused
+// at its first null element ("(null)", nothing applied) or taken as empty
+// when it is null itself.
+TEST_F(RenderingApiTest, ScriptReferencesBecomeEngineObjectsOrNull)
+{
+    using namespace ScriptApiTestSupport;
+    EXPECT_EQ(CallText("BindingConversionCalls", "Table"),
+        "required=NullReferenceException: |optional=ok,True|output=2,True,True|"
+        "null element=NullReferenceException: (null),1|null array=0");
 }
