@@ -163,16 +163,26 @@ bool ApplyOcclusionBakerFields(const std::vector<DescriptionAssignment>& fields,
     bool any = false;
     long truncate = -1;
     int firstLine = 0;
+    int objectsLine = 0, gatesLine = 0, cellsLine = 0;
     for (const DescriptionAssignment& field : fields)
     {
         const std::string& name = field.path.size() == 1 ? field.path[0].name : std::string();
         bool ok = true;
         if (name == "occlusionObjects")
+        {
             ok = OcclusionBakerDetail::Boxes(field.value, input.objects, error);
+            objectsLine = field.line;
+        }
         else if (name == "occlusionGates")
+        {
             ok = OcclusionBakerDetail::Boxes(field.value, input.gates, error);
+            gatesLine = field.line;
+        }
         else if (name == "occlusionCells")
+        {
             ok = OcclusionBakerDetail::Cells(field.value, input.cells, error);
+            cellsLine = field.line;
+        }
         else if (name == "occlusionVersion" || name == "occlusionTruncate")
         {
             std::vector<double> n;
@@ -207,7 +217,11 @@ bool ApplyOcclusionBakerFields(const std::vector<DescriptionAssignment>& fields,
     if (!occlusion::BakeOcclusionData(input, bytes, why))
     {
         error = "the occlusion data cannot be baked: " + why;
-        errorLine = firstLine;
+        // The field the refusal is about.
+        const int line = why.find("cell") != std::string::npos ? cellsLine
+            : why.find("gate") != std::string::npos               ? gatesLine
+                                                                   : objectsLine;
+        errorLine = line != 0 ? line : firstLine;
         return false;
     }
     if (truncate >= 0 && size_t(truncate) < bytes.size())
