@@ -527,8 +527,9 @@ TEST_F(RenderingApiTest, SkinnedMeshRenderersAreReachedFromScripts)
     EXPECT_TRUE(log.Contains("Array index (0) is out of bounds (size=0)"));
 }
 
-// What the bindings make of script references: a destroyed receiver raises
-// with an empty message, a destroyed optional argument is taken as none, a
+// What the bindings make of script references: a destroyed receiver, or one
+// bound to no object, raises with an empty message; such an optional
+// argument is taken as none; a
 // destroyed element handed back is null, and an array handed in is refused
 // at its first null element ("(null)", nothing applied) or taken as empty
 // when it is null itself.
@@ -536,6 +537,7 @@ TEST_F(RenderingApiTest, ScriptReferencesBecomeEngineObjectsOrNull)
 {
     using namespace ScriptApiTestSupport;
     EXPECT_EQ(CallText("BindingConversionCalls", "Table"),
-        "required=NullReferenceException: |optional=ok,True|output=2,True,True|"
+        "required=NullReferenceException: |optional=ok,True|id 0 required=NullReferenceException: |"
+        "id 0 optional=ok,True|output=2,True,True|"
         "null element=NullReferenceException: (null),1|null array=0");
 }

@@ -1,6 +1,6 @@
 // How the rendering bindings turn script references into engine objects and
-// back, one row a case: a destroyed object where one is required and where
-// one may be left out, a destroyed element of an array handed back, and
+// back, one row a case: a destroyed object and a wrapper bound to no object
+// where one is required and where one may be left out, a destroyed element of an array handed back, and
 // arrays handed in that are null or hold null.
 using System.Collections.Generic;
 using NuvraEngine;
@@ -21,6 +21,13 @@ namespace NuvraTests
             rows.Add("required=" + ApiOutcome.Of(() => doomed.renderQueue));
             renderer.sharedMaterial = kept;
             rows.Add("optional=" + ApiOutcome.Of(() => { renderer.sharedMaterial = doomed; }) + ","
+                + ((object)renderer.sharedMaterial == null));
+
+            // A wrapper bound to no engine object (instance ID 0).
+            Material unbound = (Material)System.Runtime.Serialization.FormatterServices.GetUninitializedObject(typeof(Material));
+            rows.Add("id 0 required=" + ApiOutcome.Of(() => unbound.renderQueue));
+            renderer.sharedMaterial = kept;
+            rows.Add("id 0 optional=" + ApiOutcome.Of(() => { renderer.sharedMaterial = unbound; }) + ","
                 + ((object)renderer.sharedMaterial == null));
 
             Material second = new Material(MaterialCalls.Text);
