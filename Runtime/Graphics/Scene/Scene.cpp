@@ -280,7 +280,9 @@ void Scene::InvalidateOcclusion()
 
 void Scene::RecalculateIfNeeded()
 {
-    if (!m_NeedsRebuild)
+    // A camera rendered from a culling callback finds the scene locked: the
+    // rebuild waits for the next camera.
+    if (!m_NeedsRebuild || IsLocked())
         return;
     m_NeedsRebuild = false;
     RebuildOcclusion();
