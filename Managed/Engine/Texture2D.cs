@@ -274,6 +274,10 @@ namespace NuvraEngine
             return new Texture2D(width, height, format, mipmap, linear, nativeTex);
         }
 
+        // Draws the texture from another device texture made elsewhere.
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public extern void UpdateExternalTexture(IntPtr nativeTex);
+
         // Copies the texture's bytes, in its own format, from the start of
         // the array; Apply sends them to the device.
         [MethodImpl(MethodImplOptions.InternalCall)]

@@ -51,6 +51,19 @@ T* ResolveOptionalNativeObject(MonoObject* reference)
     return ResolveNativeObject<T>(reference);
 }
 
+// Whether scripts may still read the screen back (Texture2D.ReadPixels).
+// A web request withdraws it, for the rest of the process, when it hands a
+// script a texture made from a download its host did not authorise; this
+// player's requests all carry their host's authorisation, so only such a
+// request would ever withdraw it.
+bool IsScreenReadAllowed();
+void SetScreenReadAllowed(bool allowed);
+
+class Mesh;
+// A new mesh with a run-time instance ID, reset and awoken with mode; the
+// object model owns it (null when meshes cannot be made).
+Mesh* CreateMeshObject(AwakeFromLoadMode mode, MemoryLabel label = kMemBaseObject);
+
 // A managed array of elementClass with the wrapper of each referenced
 // object; a reference to a missing or destroyed object gives null there.
 MonoArray* InstanceIDsToScriptingArray(MonoClass* elementClass, const std::vector<int>& instanceIDs);

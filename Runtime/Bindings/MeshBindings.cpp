@@ -2,6 +2,7 @@
 // index lists a script fills in and reads back, the bounds they give, the
 // skin, blend shape names, and meshes merged from instances.
 #include "Runtime/Bindings/BindingHelpers.h"
+#include "Runtime/Bindings/GraphicsBindingHelpers.h"
 #include "Runtime/Core/Geometry/TriangleStrips.h"
 #include "Runtime/Core/Math/Vector2f.h"
 #include "Runtime/Core/Math/Vector3f.h"
@@ -53,11 +54,9 @@ namespace MeshBindingsDetail
         GuardInternalCall([&] {
             if (ThrowNullReferenceIfNull(mono) == nullptr)
                 return;
-            Mesh* mesh = static_cast<Mesh*>(ProduceObject(ClassID::Mesh, 0, kMemBaseObject, kCreateObjectDefault));
+            Mesh* mesh = CreateMeshObject(kAwakeCreatedFromCode);
             if (mesh == nullptr)
                 return;
-            mesh->Reset();
-            mesh->AwakeFromLoad(kAwakeCreatedFromCode);
             BindManagedObject(mono, *mesh);
         });
     }

@@ -44,7 +44,7 @@ namespace RendererBindingsDetail
     {
         return GuardInternalCall([&]() -> MonoBoolean {
             Renderer* renderer = Self(self);
-            return renderer != nullptr && renderer->GetVisible();
+            return renderer != nullptr && renderer->IsVisibleInScene();
         });
     }
 

@@ -2,6 +2,7 @@
 // static batch, the merged vertices of every batched mesh in a new mesh and
 // then one submesh per batched submesh in it.
 #include "Runtime/Bindings/BindingHelpers.h"
+#include "Runtime/Bindings/GraphicsBindingHelpers.h"
 #include "Runtime/Graphics/Mesh/Mesh.h"
 #include "Runtime/Graphics/Mesh/MeshCombiner.h"
 
@@ -51,11 +52,9 @@ namespace StaticBatchingUtilityBindingsDetail
                 entries[i].transform = element->transform;
                 entries[i].lightmapTilingOffset = element->lightmapTilingOffset;
             }
-            Mesh* merged = static_cast<Mesh*>(ProduceObject(ClassID::Mesh, 0, kMemBaseObject, kCreateObjectDefault));
+            Mesh* merged = CreateMeshObject(kAwakeDefault);
             if (merged == nullptr)
                 return nullptr;
-            merged->Reset();
-            merged->AwakeFromLoad(kAwakeDefault);
             CombineMeshVertices(entries, meshName != nullptr ? ScriptingStringToStdString(meshName) : std::string(),
                 *merged, true);
             return GetOrCreateManagedObject(merged);

@@ -2,6 +2,7 @@
 // textures of their own: creation, sampling state, pixels, encoding and
 // the global texture settings.
 #include "Runtime/Bindings/BindingHelpers.h"
+#include "Runtime/Bindings/GraphicsBindingHelpers.h"
 #include "Runtime/Bindings/WWWBindings.h"
 #include "Runtime/Core/Math/ColorRGBA.h"
 #include "Runtime/Core/Math/Rectf.h"
@@ -645,9 +646,25 @@ namespace Texture2DBindingsDetail
         MonoBoolean recalculateMipMaps)
     {
         GuardInternalCall([&] {
-            if (Texture2D* texture = Readable(self))
-                texture->ReadPixels(0, int(source->x), int(source->y), int(source->width), int(source->height), destX,
-                    destY, false, recalculateMipMaps != 0);
+            Texture2D* texture = Readable(self);
+            if (texture == nullptr)
+                return;
+            if (!IsScreenReadAllowed())
+            {
+                RaiseSecurityException("Reading from the screen is not allowed when you have used a downloaded texture "
+                                       "without proper crossdomain.xml authorization");
+                return;
+            }
+            texture->ReadPixels(0, int(source->x), int(source->y), int(source->width), int(source->height), destX, destY,
+                false, recalculateMipMaps != 0);
+        });
+    }
+
+    void Texture2D_UpdateExternalTexture(MonoObject* self, void* nativeTexture)
+    {
+        GuardInternalCall([&] {
+            if (Texture2D* texture = ResolveNativeObjectOrThrow<Texture2D>(self))
+                texture->UpdateExternalTexture(reinterpret_cast<intptr_t>(nativeTexture));
         });
     }
 
@@ -707,6 +724,7 @@ namespace Texture2DBindingsDetail
         NUVRA_BINDING("NuvraEngine.Texture2D::INTERNAL_CALL_GetPixelBilinear", Texture2D_INTERNAL_CALL_GetPixelBilinear),
         NUVRA_BINDING("NuvraEngine.Texture2D::ApplyImpl", Texture2D_ApplyImpl),
         NUVRA_BINDING("NuvraEngine.Texture2D::INTERNAL_CALL_ReadPixels", Texture2D_INTERNAL_CALL_ReadPixels),
+        NUVRA_BINDING("NuvraEngine.Texture2D::UpdateExternalTexture", Texture2D_UpdateExternalTexture),
         NUVRA_BINDING("NuvraEngine.Texture2D::get_whiteTexture", Texture2D_get_whiteTexture),
         NUVRA_BINDING("NuvraEngine.Texture2D::SetPixels", Texture2D_SetPixels),
         NUVRA_BINDING("NuvraEngine.Texture2D::GetPixels", Texture2D_GetPixels),

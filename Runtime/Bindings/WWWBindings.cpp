@@ -5,6 +5,7 @@
 #include "Runtime/Core/Platform/ShellServices.h"
 #include "PlatformKit/RunLoop/RunLoop.h"
 #include "Runtime/Bindings/BindingHelpers.h"
+#include "Runtime/Bindings/GraphicsBindingHelpers.h"
 #include "Runtime/Bindings/WWWBindings.h"
 #include "Runtime/Core/Scripting/ModuleInterfaces.h"
 #include "Runtime/Loading/WWW/WWW.h"
@@ -224,6 +225,10 @@ namespace WWWBindingsDetail
     // offer no run-time compression.
     void LoadBodyIntoTexture(WWW* request, Texture2D& texture, bool nonReadable)
     {
+        // A texture from a download its host did not authorise may show on
+        // the screen: from now on scripts may not read the screen back.
+        if (request != nullptr && !request->HasAccessPolicy())
+            SetScreenReadAllowed(false);
         const uint8_t* body = request != nullptr ? request->GetData() : nullptr;
         const size_t size = body != nullptr ? request->GetSize() : 0;
         texture.LoadImage(body, size, nonReadable);

@@ -4,6 +4,7 @@
 #include "Tools/DataBuild/Animation/AnimationBlobSizes.h"
 
 #include "Tools/DataBuild/MeshBuilder.h"
+#include "Tools/DataBuild/OcclusionBaker.h"
 #include "Tools/DataBuild/SkinPictureLint.h"
 #include "Tools/DataBuild/Texture2DWriter.h"
 
@@ -339,9 +340,12 @@ namespace ObjectEncoderDetail
         object->Reset();
         std::vector<const DescriptionAssignment*> storedFields;
         int builderLine = described.line;
+        std::vector<DescriptionAssignment> bakedFields;
         bool built = object->IsDerivedFrom(ClassID::Texture2D)
             ? ApplyTexture2DBuilderFields(static_cast<Texture2D&>(*object), described.fields,
                   DescriptionFolder(description.fileName), storedFields, error, builderLine)
+            : classID == ClassID::SceneSettings
+            ? ApplyOcclusionBakerFields(described.fields, storedFields, bakedFields, error, builderLine)
             : ApplyBuilderFields(*object, described.fields, storedFields, error, builderLine);
         AnimationBuildStatements animation;
         if (built && !TakeAnimationBuildStatements(classID, storedFields, animation, error, builderLine))

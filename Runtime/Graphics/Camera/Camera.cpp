@@ -921,9 +921,17 @@ void Camera::CustomCull(int options, CullResults& results)
     GetLODGroupManager().ComputeLODMasks(lodCamera, lodMasks, lodFades);
     p.lodMasks = lodMasks.data();
     p.lodMaskCount = int(lodMasks.size());
-    CullingOutput output;
+    // With the level's occlusion data, the static renderers come from what
+    // the camera's cell sees; shadows of the same cull may use it too.
+    p.useOcclusionCulling = (options & kCullFlagOcclusionCull) != 0 && p.occlusionQuery != nullptr;
+    p.useShadowCasterCulling = p.useOcclusionCulling;
+    CullingOutput& output = results.sceneCullingOutput;
     output.Reserve(p.renderers);
-    CullNodesFrustum(p, output);
+    p.cameraOutput = &output;
+    if (p.useOcclusionCulling)
+        CullNodesOcclusion(p, output);
+    else
+        CullNodesFrustum(p, output);
     // The masks live only for this cull.
     p.lodMasks = nullptr;
     p.lodMaskCount = 0;
@@ -943,6 +951,8 @@ void Camera::CustomCull(int options, CullResults& results)
         SceneNode& node = scene.GetNode(handle);
         VisibleNode visible;
         visible.renderer = node.renderer;
+        // How far the renderer's group has faded towards its next level.
+        visible.lodFade = node.lodMask != 0 && node.lodGroupIndex < lodFades.size() ? lodFades[node.lodGroupIndex] : 0.0f;
         results.visibleNodes.push_back(visible);
         if (node.needsOnWillRenderObject)
             wantsWillRender.push_back(handle);
@@ -968,7 +978,6 @@ void Camera::CustomCull(int options, CullResults& results)
             visible.localAABB = renderer.GetLocalAABB();
             visible.invScale = renderer.GetInvScale();
             visible.transformType = renderer.GetTransformType();
-            visible.lodFade = 0.0f;
         }
     };
     if (p.cullLights)

@@ -19,6 +19,7 @@ void RecordClassCallbacks_Sprite();
 void RecordClassCallbacks_SpriteRenderer();
 void RecordClassCallbacks_WindZone();
 void RecordClassCallbacks_LODGroup();
+void RecordClassCallbacks_SceneSettings();
 void RecordClassCallbacks_OcclusionArea();
 void RecordClassCallbacks_OcclusionPortal();
 void RecordClassCallbacks_LightmapSettings();
@@ -54,6 +55,7 @@ void RecordGraphicsModuleClasses(void*)
     RecordClassCallbacks_SpriteRenderer();
     RecordClassCallbacks_WindZone();
     RecordClassCallbacks_LODGroup();
+    RecordClassCallbacks_SceneSettings();
     RecordClassCallbacks_OcclusionArea();
     RecordClassCallbacks_OcclusionPortal();
     RecordClassCallbacks_LightmapSettings();

@@ -51,6 +51,9 @@ struct CullResults
     std::vector<int> lightIndexOffsets;
     std::vector<int> shadowedLights;
     SceneCullingParameters sceneCullingParameters;
+    // The camera's five lists of visible nodes, which a shadow-caster cull
+    // with occlusion starts from (sceneCullingParameters.cameraOutput).
+    CullingOutput sceneCullingOutput;
     ShadowCullData shadowCullData;
     Shader* replacementShader = nullptr;
     int replacementTag = 0;

@@ -45,11 +45,18 @@ public:
     ~OcclusionPortal() override = default;
 
     void Reset() override;
+    void AwakeFromLoad(AwakeFromLoadMode mode) override;
+    // A deactivated portal never blocks the view: its gate opens.
+    void Deactivate(DeactivateOperation operation) override;
 
     bool GetIsOpen() const { return m_Open; }
     // Stores the state; the scene's occlusion data opens or closes the gate
     // of this portal when it has one.
     void SetIsOpen(bool open);
+    // Open unless stored closed while its game object is active.
+    bool IsOpenForCulling() const;
+    const Vector3f& GetCenter() const { return m_Center; }
+    const Vector3f& GetSize() const { return m_Size; }
     // The gate of the scene's occlusion data (-1: none).
     int GetPortalIndex() const { return m_PortalIndex; }
     void SetPortalIndex(int index) { m_PortalIndex = index; }
@@ -58,8 +65,12 @@ public:
     void Transfer(TransferFunction& transfer);
 
 private:
-    bool m_Open = true;
+    void ApplyGateState();
+
+    Vector3f m_Center{0.0f, 0.0f, 0.0f};
+    Vector3f m_Size{1.0f, 1.0f, 1.0f};
     int m_PortalIndex = -1;
+    bool m_Open = true;
 };
 
 template<class TransferFunction>
@@ -78,4 +89,6 @@ void OcclusionPortal::Transfer(TransferFunction& transfer)
     Super::Transfer(transfer);
     transfer.Transfer(m_Open, "m_Open");
     transfer.Align();
+    transfer.Transfer(m_Center, "m_Center");
+    transfer.Transfer(m_Size, "m_Size");
 }

@@ -3,9 +3,12 @@
 
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Graphics/Renderers/Renderer.h"
+#include "Runtime/Graphics/Scene/OcclusionComponents.h"
 #include "Runtime/Graphics/Scene/SceneCulling.h"
+#include "Runtime/Graphics/Scene/SceneSettings.h"
 
 #include <algorithm>
+#include <new>
 
 Scene& GetScene()
 {
@@ -240,8 +243,19 @@ void Scene::SwapNodes(size_t a, size_t b)
         static_cast<Renderer*>(m_Nodes[b].renderer)->SetSceneHandle(SceneHandle(b));
 }
 
+void Scene::AlignedBlockDelete::operator()(unsigned char* block) const
+{
+    ::operator delete[](block, std::align_val_t(16));
+}
+
 void Scene::ClearOcclusion()
 {
+    m_OcclusionData = nullptr;
+    if (m_Query != nullptr)
+        m_Query->~Query();
+    m_Query = nullptr;
+    m_QueryBlock.reset();
+    m_GateStates.clear();
     m_StaticCount = 0;
     for (SceneNode& node : m_Nodes)
         node.occlusionIndex = -1;
@@ -266,10 +280,88 @@ void Scene::InvalidateOcclusion()
 
 void Scene::RecalculateIfNeeded()
 {
-    if (!m_NeedsRebuild)
+    // A camera rendered from a culling callback finds the scene locked: the
+    // rebuild waits for the next camera.
+    if (!m_NeedsRebuild || IsLocked())
         return;
     m_NeedsRebuild = false;
-    // Without occlusion data every node stays dynamic.
+    RebuildOcclusion();
+}
+
+void Scene::RebuildOcclusion()
+{
+    SceneSettings* settings = GetSceneSettingsIfExists();
+    const occlusion::OcclusionData* data = settings != nullptr ? settings->GetOcclusionData() : nullptr;
+    if (data == nullptr || IsLocked())
+    {
+        UpdateDirtyBounds();
+        ClearOcclusion();
+        return;
+    }
+    // Every object gets a static node: one whose renderer index is past the
+    // renderer list, or whose renderer is gone, gets an empty one, so the
+    // static indices stay those of the data.
+    const std::vector<PPtr<Renderer>>& renderers = settings->GetPVSObjects();
+    SceneStaticObjects objects;
+    objects.renderers.resize(size_t(data->GetObjectCount()), nullptr);
+    for (int i = 0; i < data->GetObjectCount(); ++i)
+    {
+        const int index = data->GetObjectRendererIndex(i);
+        if (index >= 0 && size_t(index) < renderers.size())
+            objects.renderers[size_t(i)] = renderers[size_t(index)].Dereference();
+    }
+    RebuildStaticNodes(objects);
+    m_OcclusionData = data;
+    m_QueryBlock.reset(static_cast<unsigned char*>(::operator new[](occlusion::kQueryBlockSize, std::align_val_t(16))));
+    m_Query = new (m_QueryBlock.get()) occlusion::Query(*data);
+
+    const std::vector<PPtr<OcclusionPortal>>& portals = settings->GetPVSPortals();
+    const int gates = data->GetGateCount();
+    if (gates > 0 && !portals.empty())
+    {
+        m_GateStates.assign(size_t(gates + 31) / 32, 0u);
+        m_Query->SetGateStates(m_GateStates.data());
+        for (int gate = 0; gate < gates; ++gate)
+        {
+            // Gates without a portal stay closed, as baked.
+            const int64_t portalIndex = int64_t(data->GetGatePortalIndex(gate)) - int64_t(renderers.size());
+            if (portalIndex < 0 || size_t(portalIndex) >= portals.size())
+                continue;
+            if (OcclusionPortal* portal = portals[size_t(portalIndex)].Dereference())
+            {
+                portal->SetPortalIndex(gate);
+                SetPortalOpen(gate, portal->IsOpenForCulling());
+            }
+        }
+    }
+}
+
+void Scene::SetPortalOpen(int gate, bool open)
+{
+    if (m_Query == nullptr)
+        return;
+    if (gate < 0 || m_OcclusionData == nullptr || gate >= m_OcclusionData->GetGateCount())
+    {
+        ErrorString("Invalid portal index");
+        return;
+    }
+    if (m_GateStates.empty())
+    {
+        // Gates with no portal list start open; the buffer appears once a
+        // gate is set.
+        m_GateStates.assign(size_t(m_OcclusionData->GetGateCount() + 31) / 32, ~0u);
+        m_Query->SetGateStates(m_GateStates.data());
+    }
+    uint32_t& word = m_GateStates[size_t(gate) / 32];
+    const uint32_t bit = 1u << (uint32_t(gate) % 32);
+    word = open ? (word | bit) : (word & ~bit);
+}
+
+bool Scene::IsPortalOpen(int gate) const
+{
+    if (gate < 0 || m_OcclusionData == nullptr || gate >= m_OcclusionData->GetGateCount())
+        return false;
+    return m_GateStates.empty() || (m_GateStates[size_t(gate) / 32] >> (uint32_t(gate) % 32) & 1u) != 0;
 }
 
 void Scene::RebuildStaticNodes(const SceneStaticObjects& objects)

@@ -15,6 +15,7 @@
 #pragma once
 
 #include "Runtime/Core/Math/Intersection.h"
+#include "PlatformKit/Occlusion/OcclusionKit.h"
 
 #include <cstdint>
 #include <memory>
@@ -122,8 +123,23 @@ public:
     void RecalculateIfNeeded();
     void RebuildStaticNodes(const SceneStaticObjects& objects);
     bool NeedsRebuild() const { return m_NeedsRebuild; }
+    // The static block from the current level's occlusion data, its query
+    // object and the gates' states from their portals.
+    void RebuildOcclusion();
+
+    // Null without occlusion data.
+    const occlusion::OcclusionData* GetOcclusionData() const { return m_OcclusionData; }
+    occlusion::Query* GetOcclusionQuery() const { return m_Query; }
+    // Opens or closes a gate of the occlusion data; "Invalid portal index"
+    // past the gate count; nothing without a query object.
+    void SetPortalOpen(int gate, bool open);
+    bool IsPortalOpen(int gate) const;
 
 private:
+    struct AlignedBlockDelete
+    {
+        void operator()(unsigned char* block) const;
+    };
     void SwapNodes(size_t a, size_t b);
     void RemoveNodeAt(SceneHandle handle);
 
@@ -133,6 +149,11 @@ private:
     std::vector<AABB> m_Bounds;
     std::vector<uint8_t> m_Visibility;
     std::vector<SceneHandle> m_DirtyBounds;
+    // The query object lives in a block of the kit's query size.
+    std::unique_ptr<unsigned char[], AlignedBlockDelete> m_QueryBlock;
+    occlusion::Query* m_Query = nullptr;
+    std::vector<uint32_t> m_GateStates;
+    const occlusion::OcclusionData* m_OcclusionData = nullptr;
     int m_StaticCount = 0;
     int m_LockCount = 0;
     bool m_NeedsRebuild = false;

@@ -10,6 +10,7 @@
 #include "Runtime/Core/Math/Intersection.h"
 #include "Runtime/Core/Math/Matrix4x4f.h"
 #include "Runtime/Graphics/Scene/Scene.h"
+#include "PlatformKit/Occlusion/OcclusionKit.h"
 
 #include <cstdint>
 #include <vector>
@@ -53,6 +54,9 @@ struct CullingOutput
     IndexList visible[kVisibleListCount];
     // Storage for the lists above, sized by Reserve.
     std::vector<int> storage[kVisibleListCount];
+    // What the occlusion query saw; its object list is the static list's
+    // storage.
+    occlusion::Visibility visibility;
 
     // Sizes each list for its source and empties it.
     void Reserve(const CullingSource sources[kVisibleListCount]);
@@ -83,6 +87,13 @@ struct SceneCullingParameters
     int lodMaskCount = 0;
     bool useOcclusionCulling = false;
     bool useShadowCasterCulling = false;
+    // The camera's own cull, read by the shadow-caster cull.
+    const CullingOutput* cameraOutput = nullptr;
+    // The scene's occlusion data and query object (null without data).
+    const occlusion::OcclusionData* occlusionData = nullptr;
+    occlusion::Query* occlusionQuery = nullptr;
+    uint32_t occlusionQueryOption = 0;
+    uint32_t occlusionQueryFlags = 0;
     bool useLightOcclusionCulling = false;
 
     bool forwardLighting = false;
@@ -96,7 +107,26 @@ bool IsNodeVisible(const SceneNode& node, const AABB& bounds, const SceneCulling
 void FilterVisibleNodes(IndexList& list, const SceneNode* nodes, const AABB* bounds, const SceneCullingParameters& params);
 // Every source's nodes whose bounds are inside the planes, then the node test.
 void CullNodesFrustum(const SceneCullingParameters& params, CullingOutput& output);
+// The occlusion query's frustum: the extra clip planes (6 on), then the
+// world-to-clip matrix and the eye.
+void SetupOcclusionFrustum(const SceneCullingParameters& params, occlusion::Frustum& frustum);
+// Static nodes from the occlusion query, the other sources against what it
+// saw, then the node test. A query that fails (no cell holds the camera)
+// turns occlusion off in params, for the shadow casters too, and culls by
+// the frustum.
+void CullNodesOcclusion(SceneCullingParameters& params, CullingOutput& output);
+// The shadow casters of a directional light (params.lightDirection) for the
+// camera whose cull is params.cameraOutput; output holds the five lists.
+// Without a query object, the frustum cull.
+void CullShadowCastersOcclusion(const SceneCullingParameters& params, CullingOutput& output);
+// Scene occlusion with a query object: whether a camera at position with
+// this cull would use it.
+inline bool CanUseOcclusion(const SceneCullingParameters& params)
+{
+    return params.useOcclusionCulling && params.occlusionQuery != nullptr && params.occlusionData != nullptr;
+}
 
-// The scene's static, dynamic and intermediate sources; the camera's own
-// intermediate list and the terrain's trees stay empty here.
+// The scene's static, dynamic and intermediate sources and its occlusion
+// data and query object; the camera's own intermediate list and the
+// terrain's trees stay empty here.
 void SetSceneCullingSources(const Scene& scene, SceneCullingParameters& params);

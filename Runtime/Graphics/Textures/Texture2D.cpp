@@ -156,6 +156,13 @@ void Texture2D::CheckPowerOfTwo()
         m_TextureSettings.m_WrapMode = 1;
 }
 
+void Texture2D::UpdateExternalTexture(intptr_t nativeTexture)
+{
+    if (GfxDeviceBase* device = GetGfxDeviceBase())
+        device->RegisterNativeTexture(
+            m_TexID, reinterpret_cast<intptr_t>(device->TranslateNativeTexture(reinterpret_cast<void*>(nativeTexture))));
+}
+
 bool Texture2D::InitTexture(int width, int height, int format, int flags, int imageCount, intptr_t nativeTexture)
 {
     if (uint32_t(width) > uint32_t(kMaxTexture2DSide) || uint32_t(height) > uint32_t(kMaxTexture2DSide))

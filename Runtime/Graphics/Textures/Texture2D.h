@@ -93,6 +93,9 @@ public:
     // Sizes above 10000 (or negative) and invalid formats are refused with
     // a message; a byte count that overflows is refused silently. The
     // texture is unchanged then.
+    // Points the texture's ID at another device texture made elsewhere (a
+    // native handle as CreateExternalTexture takes it).
+    void UpdateExternalTexture(intptr_t nativeTexture);
     virtual bool InitTexture(int width, int height, int format, int flags = kTextureInitMipMap, int imageCount = 1,
         intptr_t nativeTexture = 0);
     virtual void RebuildMipMap();

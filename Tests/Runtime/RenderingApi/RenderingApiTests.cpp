@@ -2,12 +2,15 @@
 // runtime (Scripts/Rendering/*Calls.cs) draw with GL, render cameras into
 // render textures and borrow temporaries, and the test reads back what the
 // device drew.
+#include "Runtime/Bindings/GraphicsBindingHelpers.h"
 #include "Runtime/Graphics/Camera/Camera.h"
 #include "Runtime/Graphics/Device/FastPropertyName.h"
 #include "Runtime/Graphics/Materials/Material.h"
+#include "Runtime/Graphics/Renderers/GraphicsModule.h"
 #include "Runtime/Graphics/Prismol/PropertyResolution.h"
 #include "Runtime/Graphics/Prismol/PropertySheet.h"
 #include "Runtime/Graphics/Prismol/TexEnv.h"
+#include "Runtime/Graphics/Sprites/Sprite.h"
 #include "Runtime/Graphics/Sprites/SpriteRenderer.h"
 #include "Runtime/Graphics/Textures/RenderTexture.h"
 #include "Runtime/Graphics/Textures/TemporaryRenderTexturePool.h"
@@ -42,6 +45,7 @@ void RecordClassCallbacks_SpriteRenderer();
 void RecordClassCallbacks_Mesh();
 void RecordClassCallbacks_SkinnedMeshRenderer();
 void RecordClassCallbacks_Projector();
+void RecordClassCallbacks_LightmapSettings();
 
 namespace RenderingApiTestsDetail
 {
@@ -71,6 +75,7 @@ namespace RenderingApiTestsDetail
             RecordClassCallbacks_Mesh();
             RecordClassCallbacks_SkinnedMeshRenderer();
             RecordClassCallbacks_Projector();
+            RecordClassCallbacks_LightmapSettings();
         }
 
         void SetUp() override
@@ -266,6 +271,40 @@ TEST_F(RenderingApiTest, TexturesAreMadePaintedEncodedAndResizedFromScripts)
     }
     EXPECT_EQ(CallText("TextureCalls", "SamplingAndResize"), "Point,Clamp,4,-0.5|True,8x2,5,4|True,5x3,3,1");
     EXPECT_EQ(CallText("TextureCalls", "ReadBack"), "50,2,3");
+    // Once a web request has withdrawn the screen-read permission, reads
+    // raise and leave the texture as it was.
+    SetScreenReadAllowed(false);
+    EXPECT_EQ(CallText("TextureCalls", "ReadBackRefused"),
+        "SecurityException: Reading from the screen is not allowed when you have used a downloaded texture without "
+        "proper crossdomain.xml authorization|True");
+    SetScreenReadAllowed(true);
+    EXPECT_EQ(CallText("TextureCalls", "ReadBack"), "50,2,3");
+
+    // An external texture follows the device texture it is pointed at, and
+    // destroying it leaves that texture to its maker.
+    const std::string external = CallText("TextureCalls", "ExternalTextures");
+    ASSERT_EQ(external.rfind("True|True|", 0), 0u) << external;
+    const GLuint other = GLuint(std::stoul(external.substr(10)));
+    EXPECT_NE(other, 0u);
+    EXPECT_EQ(glIsTexture(other), GL_TRUE);
+
+    // A new texture limit uploads every texture again, so sprites work out
+    // their texture coordinates anew; the same limit again reloads nothing.
+    // The graphics module's registration at start-up installs the observer.
+    RegisterGraphicsModule();
+    Sprite* sprite = Native<Sprite>(Call("TextureCalls", "SpriteOverMips"));
+    ASSERT_NE(sprite, nullptr);
+    sprite->GenerateUVs();
+    ASSERT_FALSE(sprite->IsUVDirty());
+    int limit = 1;
+    Call("TextureCalls", "SetMasterTextureLimit", {&limit});
+    EXPECT_TRUE(sprite->IsUVDirty());
+    sprite->GenerateUVs();
+    Call("TextureCalls", "SetMasterTextureLimit", {&limit});
+    EXPECT_FALSE(sprite->IsUVDirty());
+    limit = 0;
+    Call("TextureCalls", "SetMasterTextureLimit", {&limit});
+    EXPECT_TRUE(sprite->IsUVDirty());
 }
 
 // Atlases keep one rectangle per entry, raw data is copied only when enough
@@ -486,4 +525,19 @@ TEST_F(RenderingApiTest, SkinnedMeshRenderersAreReachedFromScripts)
     LogCapture log;
     EXPECT_EQ(CallText("SkinnedMeshCalls", "Refusals"), "null");
     EXPECT_TRUE(log.Contains("Array index (0) is out of bounds (size=0)"));
+}
+
+// What the bindings make of script references: a destroyed receiver, or one
+// bound to no object, raises with an empty message; such an optional
+// argument is taken as none; a
+// destroyed element handed back is null, and an array handed in is refused
+// at its first null element ("(null)", nothing applied) or taken as empty
+// when it is null itself.
+TEST_F(RenderingApiTest, ScriptReferencesBecomeEngineObjectsOrNull)
+{
+    using namespace ScriptApiTestSupport;
+    EXPECT_EQ(CallText("BindingConversionCalls", "Table"),
+        "required=NullReferenceException: |optional=ok,True|id 0 required=NullReferenceException: |"
+        "id 0 optional=ok,True|output=2,True,True|"
+        "null element=NullReferenceException: (null),1|null array=0");
 }

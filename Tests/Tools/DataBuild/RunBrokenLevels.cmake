@@ -6,7 +6,7 @@
 # must end within the time limit with status 0, or with status 1 and a
 # message; a signal, a hang or a sanitizer report fails the case, and so does
 # a missing line that the case lists after "# expect: " (a regular
-# expression).
+# expression), and so does a line matching one listed after "# absent: ".
 # With -DFRAMES=N the player runs N frames instead of 3; with
 # -DMUST_SUCCEED=ON only status 0 passes. A case with a "# capture" line has
 # its frames captured, and its expectations may name the first frame's size
@@ -112,6 +112,13 @@ foreach(case IN LISTS cases)
     string(SUBSTRING "${expectation}" 10 -1 pattern)
     if(NOT all MATCHES "${pattern}")
       list(APPEND failures "${name}: the player's output lacks a line matching: ${pattern}")
+    endif()
+  endforeach()
+  string(REGEX MATCHALL "# absent: [^\n]*" absences "${text}")
+  foreach(absence IN LISTS absences)
+    string(SUBSTRING "${absence}" 10 -1 pattern)
+    if(all MATCHES "${pattern}")
+      list(APPEND failures "${name}: the player's output has a line it must not have: ${pattern}")
     endif()
   endforeach()
 endforeach()

@@ -169,6 +169,9 @@ public:
     // Frees the GL texture and its memory record and resets every unit that
     // held it, so a recycled GL name is bound again.
     void DeleteTexture(int textureID) override;
+    // The ID names that GL texture from now on; the texture stays its
+    // maker's, so deleting the ID only forgets it.
+    void RegisterNativeTexture(int textureID, intptr_t nativeName) override;
     bool TexUnitNeedsPosition(int unit) const override;
     bool TexUnitNeedsNormal(int unit) const override;
     bool AnyTexUnitNeedsPosition() const override;

@@ -120,11 +120,31 @@ void GfxDeviceGLES20::UploadTexture3D(int, const uint8_t*, size_t, int, int, int
     ErrorString("3D textures are not supported by OpenGLES!");
 }
 
+void GfxDeviceGLES20::RegisterNativeTexture(int textureID, intptr_t nativeName)
+{
+    const GLuint previous = LookupGLTexture(textureID);
+    GfxDeviceBase::RegisterNativeTexture(textureID, nativeName);
+    SetGLTexture(textureID, GLuint(nativeName));
+    for (TextureUnitCacheGLES& unit : m_Cache.textureUnits)
+        if (unit.texture == previous)
+            unit.Reset();
+}
+
 void GfxDeviceGLES20::DeleteTexture(int textureID)
 {
     GLuint name = LookupGLTexture(textureID);
     if (name == 0)
         return;
+    if (GetNativeTextureID(textureID) != 0)
+    {
+        // Another's texture: forgotten, not deleted.
+        UnregisterNativeTexture(textureID);
+        for (TextureUnitCacheGLES& unit : m_Cache.textureUnits)
+            if (unit.texture == name)
+                unit.Reset();
+        RemoveGLTexture(textureID);
+        return;
+    }
     UnregisterTextureMemory(name);
     glDeleteTextures(1, &name);
     for (TextureUnitCacheGLES& unit : m_Cache.textureUnits)

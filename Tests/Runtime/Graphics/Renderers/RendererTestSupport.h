@@ -72,6 +72,7 @@ protected:
         RecordClassCallbacks_Component();
         RecordClassCallbacks_Transform();
         RecordClassCallbacks_Renderer();
+        RecordMoreClasses();
         CallRegisterClassCallbacks();
         GameObject::InitializeMessageIdentifiers();
         CallInitializeClassCallbacks();
@@ -84,6 +85,9 @@ protected:
             },
             true);
     }
+
+    // A fixture's own classes, registered with the others.
+    virtual void RecordMoreClasses() {}
 
     void TearDown() override
     {

@@ -1,7 +1,10 @@
 // The scene's node table: static and dynamic removals, removals that wait
 // for the culling lock, the visibility byte across cameras and frames, the
 // static block rebuilt from occlusion objects, and the per-node cull test.
+#include "Runtime/Core/Objects/ManagerContext.h"
+#include "Runtime/Graphics/Scene/OcclusionComponents.h"
 #include "Runtime/Graphics/Scene/SceneCulling.h"
+#include "Runtime/Graphics/Scene/SceneSettings.h"
 #include "Tests/Runtime/Graphics/Renderers/RendererTestSupport.h"
 
 namespace
@@ -212,4 +215,205 @@ TEST(SceneCulling, IsNodeVisibleAppliesLayerRemovalLODAndDistanceInOrder)
     node.renderer = renderer;
     node.layer = 31;
     EXPECT_FALSE(IsNodeVisible(node, AABB(), params));
+}
+
+namespace
+{
+// Static objects 0 (seen from the cell), 1 (in the cell's set behind gate 0)
+// and 2 (not in the set); one cell around the origin's negative z.
+std::vector<uint8_t> BakedCell()
+{
+    occlusion::BakeInput input;
+    for (int i = 0; i < 3; ++i)
+        input.objects.push_back({i, occlusion::Box{{float(i) - 0.5f, -0.5f, 4.5f}, {float(i) + 0.5f, 0.5f, 5.5f}}});
+    input.gates.push_back({3, occlusion::Box{{0, 0, 2}, {1, 1, 2.1f}}});
+    input.cells.push_back({occlusion::Box{{-10, -10, -10}, {10, 10, 0}}, {0, 1}, {{1, 0}}});
+    std::vector<uint8_t> bytes;
+    std::string why;
+    EXPECT_TRUE(occlusion::BakeOcclusionData(input, bytes, why)) << why;
+    return bytes;
+}
+
+// A cull over three static and two dynamic nodes, with no planes.
+struct OcclusionCull
+{
+    SceneNode nodes[5];
+    AABB bounds[5];
+    SceneCullingParameters params;
+
+    OcclusionCull(occlusion::Query* query, const occlusion::OcclusionData* data, const Vector3f& eye)
+    {
+        for (int i = 0; i < 5; ++i)
+        {
+            nodes[i].renderer = reinterpret_cast<LoggingRenderer*>(uintptr_t(16)); // never dereferenced
+            bounds[i] = AABB(Vector3f(float(i), 0, 5), Vector3f(0.5f, 0.5f, 0.5f));
+        }
+        params.cullingPlaneCount = 0;
+        params.layerCullMode = 0;
+        params.position = eye;
+        params.renderers[kStaticRenderers] = CullingSource{bounds, nodes, 3};
+        params.renderers[kDynamicRenderers] = CullingSource{bounds + 3, nodes + 3, 2};
+        params.occlusionQuery = query;
+        params.occlusionData = data;
+        params.useOcclusionCulling = true;
+        params.useShadowCasterCulling = true;
+        // A world-to-clip matrix that holds the whole scene.
+        params.worldToClip.SetIdentity();
+        for (int k = 0; k < 3; ++k)
+            params.worldToClip.Get(k, k) = 0.01f;
+    }
+
+    std::vector<int> List(const CullingOutput& output, int category) const
+    {
+        const IndexList& list = output.visible[category];
+        return std::vector<int>(list.indices, list.indices + list.size);
+    }
+};
+}
+
+TEST(SceneCulling, OcclusionCullTakesTheCellsStaticNodesAndFallsBackOutsideEveryCell)
+{
+    const std::vector<uint8_t> bytes = BakedCell();
+    occlusion::LoadStatus status;
+    occlusion::OcclusionData* data = occlusion::LoadOcclusionData(bytes.data(), bytes.size(), status);
+    ASSERT_NE(data, nullptr);
+    occlusion::Query query(*data);
+
+    OcclusionCull inCell(&query, data, Vector3f(0, 0, -1));
+    CullingOutput output;
+    output.Reserve(inCell.params.renderers);
+    CullNodesOcclusion(inCell.params, output);
+    EXPECT_EQ(inCell.List(output, kStaticRenderers), (std::vector<int>{0, 1}));
+    EXPECT_EQ(output.visibility.count, 2);
+    EXPECT_EQ(inCell.List(output, kDynamicRenderers), (std::vector<int>{0, 1}));
+    EXPECT_TRUE(inCell.params.useShadowCasterCulling);
+    // A node whose removal waits is dropped from the query's list too.
+    inCell.nodes[0].pendingRemoval = 1;
+    CullNodesOcclusion(inCell.params, output);
+    EXPECT_EQ(inCell.List(output, kStaticRenderers), (std::vector<int>{1}));
+    EXPECT_EQ(output.visibility.count, 1);
+
+    // Outside every cell: the frustum's result, and occlusion is off for
+    // the shadow casters of this camera as well.
+    OcclusionCull outside(&query, data, Vector3f(0, 0, 7));
+    CullNodesOcclusion(outside.params, output);
+    EXPECT_EQ(outside.List(output, kStaticRenderers), (std::vector<int>{0, 1, 2}));
+    EXPECT_FALSE(outside.params.useOcclusionCulling);
+    EXPECT_FALSE(outside.params.useShadowCasterCulling);
+    CullingOutput casters;
+    casters.Reserve(outside.params.renderers);
+    outside.params.cameraOutput = &output;
+    CullShadowCastersOcclusion(outside.params, casters);
+    EXPECT_EQ(outside.List(casters, kStaticRenderers), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(outside.List(casters, kDynamicRenderers), (std::vector<int>{0, 1}));
+
+    // The caster cull with occlusion keeps every caster the light's planes
+    // hold: here the plane x <= 1.4 leaves static 2 (x 1.5..2.5) and both
+    // dynamic nodes (x 3 and 4) out.
+    OcclusionCull lit(&query, data, Vector3f(0, 0, -1));
+    CullingOutput camera;
+    camera.Reserve(lit.params.renderers);
+    CullNodesOcclusion(lit.params, camera);
+    lit.params.cameraOutput = &camera;
+    lit.params.cullingPlanes[0] = Plane(Vector3f(-1, 0, 0), 1.4f);
+    lit.params.cullingPlaneCount = 1;
+    CullShadowCastersOcclusion(lit.params, casters);
+    EXPECT_EQ(lit.List(casters, kStaticRenderers), (std::vector<int>{0, 1}));
+    EXPECT_EQ(lit.List(casters, kDynamicRenderers), (std::vector<int>{}));
+    occlusion::ReleaseOcclusionData(data);
+}
+
+void RecordClassCallbacks_GameManager();
+void RecordClassCallbacks_LevelGameManager();
+void RecordClassCallbacks_SceneSettings();
+void RecordClassCallbacks_OcclusionPortal();
+
+class SceneOcclusionTest : public RendererTest
+{
+protected:
+    void RecordMoreClasses() override
+    {
+        RecordClassCallbacks_GameManager();
+        RecordClassCallbacks_LevelGameManager();
+        RecordClassCallbacks_SceneSettings();
+        RecordClassCallbacks_OcclusionPortal();
+    }
+    void SetUp() override
+    {
+        RendererTest::SetUp();
+        settings = static_cast<SceneSettings*>(ProduceObject(ClassID::SceneSettings, 0, kMemBaseObject, kCreateObjectDefault));
+        ASSERT_NE(settings, nullptr);
+        Object::AllocateAndAssignInstanceID(settings);
+        SetGameManagerByIndex(kSceneSettingsSlot, settings);
+    }
+    void TearDown() override
+    {
+        SetGameManagerByIndex(kSceneSettingsSlot, nullptr);
+        DestroyObjectLocked(settings);
+        GetScene().ClearOcclusion();
+        RendererTest::TearDown();
+    }
+    SceneSettings* settings = nullptr;
+};
+
+TEST_F(SceneOcclusionTest, TheLevelsDataOrdersTheStaticNodesAndPortalsSetTheirGates)
+{
+    Scene& scene = GetScene();
+    LoggingRenderer* r0 = NewRenderer("r0");
+    LoggingRenderer* r1 = NewRenderer("r1");
+    LoggingRenderer* extra = NewRenderer("extra");
+    Renderer::ProcessPendingSceneRefreshes();
+    Transform* gateTransform = SceneBuilding::NewTransform("gate", false);
+    OcclusionPortal* portal = static_cast<OcclusionPortal*>(ProduceObject(ClassID::OcclusionPortal, 0, kMemBaseObject, kCreateObjectDefault));
+    Object::AllocateAndAssignInstanceID(portal);
+    portal->Reset();
+    SceneBuilding::GameObjectOf(gateTransform).AddComponentInternal(portal);
+    SceneBuilding::GameObjectOf(gateTransform).Activate();
+
+    // Object 2's renderer index (2) is past the two-renderer list: it gets
+    // an empty node like a destroyed renderer. The gate's portal index is 3,
+    // one past the renderer list: the portal list's second entry, which the
+    // list lacks, so the gate stays closed as baked. Closing and opening it
+    // by index still works.
+    const std::vector<uint8_t> bytes = BakedCell();
+    settings->SetOcclusionBytes(bytes.data(), bytes.size());
+    settings->SetOcclusionObjects({PPtr<Renderer>(r1), PPtr<Renderer>(r0)}, {PPtr<OcclusionPortal>(portal)});
+    scene.RebuildOcclusion();
+    ASSERT_EQ(scene.GetStaticNodeCount(), 3);
+    // Object i stands for renderer index i: r1, then r0.
+    EXPECT_EQ(scene.GetRenderer(0), r1);
+    EXPECT_EQ(scene.GetRenderer(1), r0);
+    EXPECT_EQ(scene.GetRenderer(2), nullptr);
+    EXPECT_EQ(scene.GetRenderer(3), extra);
+    EXPECT_EQ(extra->GetSceneHandle(), 3);
+    EXPECT_EQ(portal->GetPortalIndex(), -1);
+    EXPECT_FALSE(scene.IsPortalOpen(0));
+
+    // A portal list that names the gate: the gate follows the portal.
+    settings->SetOcclusionObjects({PPtr<Renderer>(r1), PPtr<Renderer>(r0), PPtr<Renderer>(nullptr)}, {PPtr<OcclusionPortal>(portal)});
+    scene.RebuildOcclusion();
+    EXPECT_EQ(portal->GetPortalIndex(), 0);
+    EXPECT_TRUE(scene.IsPortalOpen(0));
+    portal->SetIsOpen(false);
+    EXPECT_FALSE(scene.IsPortalOpen(0));
+    // An inactive portal never blocks the view, though it stays closed.
+    SceneBuilding::GameObjectOf(gateTransform).Deactivate();
+    EXPECT_TRUE(scene.IsPortalOpen(0));
+    EXPECT_FALSE(portal->GetIsOpen());
+    SceneBuilding::GameObjectOf(gateTransform).Activate();
+    portal->SetIsOpen(false);
+    EXPECT_FALSE(scene.IsPortalOpen(0));
+
+    // One past the gate count.
+    LoggedErrors().clear();
+    scene.SetPortalOpen(1, true);
+    EXPECT_EQ(LoggedErrors(), std::vector<std::string>{"Invalid portal index"});
+
+    // Without data the static block goes and the call is silent.
+    settings->SetOcclusionBytes(nullptr, 0);
+    scene.RebuildOcclusion();
+    EXPECT_EQ(scene.GetStaticNodeCount(), 0);
+    LoggedErrors().clear();
+    scene.SetPortalOpen(5, true);
+    EXPECT_TRUE(LoggedErrors().empty());
 }

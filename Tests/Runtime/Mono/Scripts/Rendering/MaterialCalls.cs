@@ -7,7 +7,7 @@ namespace NuvraTests
 {
     public static class MaterialCalls
     {
-        const string Text = @"Shader ""Test/Flat"" {
+        internal const string Text = @"Shader ""Test/Flat"" {
 Properties {
   _Color (""Tint"", Color) = (1, 1, 1, 1)
   _MainTex (""Base"", 2D) = ""white"" {}

@@ -244,6 +244,52 @@ namespace NuvraTests
             return count + "," + minX + "," + minY;
         }
 
+        // A texture drawn from another's device texture, pointed at a second
+        // one, then destroyed: "made on a|moved to b|b's native name".
+        public static string ExternalTextures()
+        {
+            Texture2D a = new Texture2D(2, 2, TextureFormat.RGBA32, false);
+            a.Apply();
+            Texture2D b = new Texture2D(2, 2, TextureFormat.RGBA32, false);
+            b.Apply();
+            Texture2D external = Texture2D.CreateExternalTexture(2, 2, TextureFormat.RGBA32, false, false,
+                a.GetNativeTexturePtr());
+            string result = (external.GetNativeTexturePtr() == a.GetNativeTexturePtr()) + "|";
+            external.UpdateExternalTexture(b.GetNativeTexturePtr());
+            result += (external.GetNativeTexturePtr() == b.GetNativeTexturePtr()) + "|" + b.GetNativeTexturePtr().ToInt64();
+            Object.DestroyImmediate(external);
+            Object.DestroyImmediate(a);
+            return result;
+        }
+
+        // A sprite over a mip-mapped texture, for the texture limit's reload.
+        public static Sprite SpriteOverMips()
+        {
+            Texture2D tex = new Texture2D(16, 16);
+            tex.Apply();
+            return Sprite.Create(tex, new Rect(0, 0, 16, 16), new Vector2(0.5f, 0.5f));
+        }
+
+        public static void SetMasterTextureLimit(int limit)
+        {
+            Texture.masterTextureLimit = limit;
+        }
+
+        // A screen read with the permission withdrawn: the exception, and
+        // whether the texture kept its pixels.
+        public static string ReadBackRefused()
+        {
+            Texture2D tex = new Texture2D(4, 4, TextureFormat.RGB24, false);
+            Color[] red = new Color[16];
+            for (int i = 0; i < red.Length; ++i)
+                red[i] = Color.red;
+            tex.SetPixels(red);
+            string result = Failure(() => tex.ReadPixels(new Rect(0, 0, 4, 4), 0, 0));
+            result += "|" + (tex.GetPixel(1, 1).r > 0.9f);
+            Object.DestroyImmediate(tex);
+            return result;
+        }
+
         public static void ResetAnisotropicFiltering()
         {
             Texture.anisotropicFiltering = AnisotropicFiltering.Enable;
