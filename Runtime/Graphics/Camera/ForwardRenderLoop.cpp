@@ -2,11 +2,19 @@
 // base pass carrying its main light, vertex lights and spherical-harmonics
 // term, and one additive pass per further per-pixel light (scissored to the
 // light's screen rectangle for spot and point lights). Shaders without
-// forward passes fall back to their vertex-lit subshader. Real-time shadows
-// are not supported by this device build, so no shadow maps are rendered.
+// forward passes fall back to their vertex-lit subshader. For the opaque
+// list the main directional light's shadow map is rendered first and the
+// receivers inside the shadowed range draw their base pass with it.
 #include "Runtime/Graphics/Camera/Camera.h"
 #include "Runtime/Graphics/Camera/RenderLoop.h"
+#include "Runtime/Graphics/Camera/ShadowMaps.h"
 #include "Runtime/Graphics/Camera/Shadows.h"
+#include "Runtime/Graphics/Device/BuiltinShaderParamNames.h"
+#include "Runtime/Graphics/Device/FastPropertyName.h"
+#include "Runtime/Graphics/Prismol/PropertyResolution.h"
+#include "Runtime/Graphics/Prismol/PropertySheet.h"
+#include "Runtime/Graphics/Textures/RenderTexture.h"
+#include "Runtime/Graphics/Textures/TemporaryRenderTexturePool.h"
 #include "Runtime/Graphics/Lighting/LightProbes.h"
 #include "Runtime/Graphics/Lighting/LightmapSettings.h"
 #include "Runtime/Graphics/Renderers/Renderer.h"
@@ -33,6 +41,7 @@ struct ForwardObject
     int lightBlock = -1;
     int subShader = -1;
     bool vertexOnly = false;
+    bool inShadow = false;
 };
 
 struct DrawState
@@ -50,6 +59,7 @@ struct DrawState
     int lightmapIndex = 0;
     Vector4f lightmapST{0, 0, 0, 0};
     uint32_t propertiesHash = 0;
+    bool inShadow = false;
 };
 
 bool SameLights(const ForwardLightBuffer& buffer, int a, int b)
@@ -81,7 +91,8 @@ bool Equal(const DrawState& a, const DrawState& b, const ForwardLightBuffer& buf
         a.material == b.material && a.shader == b.shader && a.subShader == b.subShader &&
         a.lightMode == b.lightMode && a.pass == b.pass && SameLights(buffer, a.lightBlock, b.lightBlock) &&
         a.lightmapIndex == b.lightmapIndex && a.lightmapST.x == b.lightmapST.x && a.lightmapST.y == b.lightmapST.y &&
-        a.lightmapST.z == b.lightmapST.z && a.lightmapST.w == b.lightmapST.w && a.propertiesHash == b.propertiesHash;
+        a.lightmapST.z == b.lightmapST.z && a.lightmapST.w == b.lightmapST.w && a.propertiesHash == b.propertiesHash &&
+        a.inShadow == b.inShadow;
 }
 
 bool AcceptPass(int lightMode, int requiredOptions, bool vertexOnly, bool lightmapped, bool hasPixelLights)
@@ -94,6 +105,56 @@ bool AcceptPass(int lightMode, int requiredOptions, bool vertexOnly, bool lightm
     // No device of this build reports RGBM lightmaps.
     return lightMode == kPassAlways || (lightMode == kPassVertex && !lightmapped) ||
         (lightMode == kPassVertexLM && lightmapped);
+}
+
+bool ShadowsEnabledFor(bool opaque)
+{
+    QualitySettings* quality = GetQualitySettingsIfExists();
+    return opaque && SupportsShadows() && quality != nullptr && quality->GetCurrent().shadows != 0 &&
+        quality->GetCurrent().shadowDistance > 0.0f;
+}
+
+void SetBuiltinVector(GfxDeviceBase& device, const char* name, const Vector4f& value)
+{
+    const int index = BuiltinShaderParam::FindBuiltinIndex(BuiltinShaderParam::Table::Vectors, name);
+    if (index >= 0)
+        device.GetBuiltinParamValues().SetVector(index, value);
+}
+
+// What a receiver of the light's shadow reads: the map, the world-to-shadow
+// matrix, the fade values and the four sample offsets.
+void BindShadowReceiverParams(GfxDeviceBase& device, const ShadowCullData& data, const Light& light, RenderTexture& map,
+    const Matrix4x4f& worldToShadow)
+{
+    static const int mapProperty = FastPropertyName::Intern("_ShadowMapTexture");
+    Prismol::GetGlobalProperties().SetTexture(mapProperty, &map);
+    device.GetBuiltinParamValues().SetMatrix(BuiltinShaderParam::kMatrixWorldToShadow, worldToShadow);
+    ShadowFadeView fade;
+    fade.position = data.eyePosition;
+    fade.viewDirection = data.viewDirection;
+    fade.fieldOfView = data.fieldOfView;
+    fade.farClip = data.cameraFar;
+    fade.shadowDistance = data.shadowDistance;
+    QualitySettings* quality = GetQualitySettingsIfExists();
+    fade.shadowProjection = quality != nullptr ? quality->GetCurrent().shadowProjection : 1;
+    Vector4f shadowData;
+    Vector4f centre;
+    CalculateShadowFadeParams(fade, light.GetShadowSettings().m_Strength, shadowData, centre);
+    const LightmapSettings* lightmaps = GetLightmapSettingsIfExists();
+    SetBuiltinVector(device, "nuvra_LightmapFade", shadowData);
+    if (lightmaps != nullptr && lightmaps->GetLightmapsMode() == 1 && !lightmaps->GetLightmaps().empty())
+    {
+        shadowData.z = 0.0f;
+        shadowData.w = 0.0f;
+    }
+    SetBuiltinVector(device, "_LightShadowData", shadowData);
+    SetBuiltinVector(device, "nuvra_ShadowFadeCenterAndType", centre);
+    const float h = 0.5f / float(std::max(map.GetWidth(), 1));
+    const float v = 0.5f / float(std::max(map.GetHeight(), 1));
+    SetBuiltinVector(device, "_ShadowOffsets0", Vector4f(-h, -v, 0.0f, 0.0f));
+    SetBuiltinVector(device, "_ShadowOffsets1", Vector4f(h, -v, 0.0f, 0.0f));
+    SetBuiltinVector(device, "_ShadowOffsets2", Vector4f(-h, v, 0.0f, 0.0f));
+    SetBuiltinVector(device, "_ShadowOffsets3", Vector4f(h, v, 0.0f, 0.0f));
 }
 }
 
@@ -115,6 +176,9 @@ void ForwardRenderLoop(RenderLoop& loop, RenderObjectList& objects, bool opaque,
         probes = nullptr;
 
     std::vector<ForwardObject> records(objects.size());
+    const bool shadowsOn = ShadowsEnabledFor(opaque);
+    const CulledLight* mainShadowLight = nullptr;
+    MinMaxAABB mainReceivers;
     ForwardLightBuffer lights;
     std::vector<RenderPassEntry> entries;
     entries.reserve(objects.size());
@@ -178,6 +242,23 @@ void ForwardRenderLoop(RenderLoop& loop, RenderObjectList& objects, bool opaque,
         record.lightBlock = int(lights.blocks.size());
         AssignForwardLights(lights, results.lights, lightIndices, lightCount, request);
         const bool hasPixelLights = lights.blocks.back().pixelLightCount > 0;
+        if (shadowsOn && IsObjectWithinShadowRange(results.shadowCullData, node.worldAABB) &&
+            node.renderer->GetReceiveShadows())
+        {
+            const CulledLight* main = lights.blocks.back().mainLight;
+            if (main != nullptr && main->light != nullptr && main->type == kLightDirectional &&
+                main->light->GetShadowType() != 0)
+            {
+                if (mainShadowLight == nullptr)
+                    mainShadowLight = main;
+                if (main == mainShadowLight)
+                {
+                    mainReceivers.Encapsulate(node.worldAABB.GetMin());
+                    mainReceivers.Encapsulate(node.worldAABB.GetMax());
+                    record.inShadow = true;
+                }
+            }
+        }
 
         int accepted = 0;
         for (size_t j = 0; j < sub.passes.size() && accepted < 2; ++j)
@@ -201,6 +282,33 @@ void ForwardRenderLoop(RenderLoop& loop, RenderObjectList& objects, bool opaque,
     int scissor[4];
     const bool scissorWasOn = device->IsScissorEnabled();
     device->GetScissorRect(scissor);
+    // The main light's shadow map, drawn before the camera clears.
+    RenderTexture* mainShadowMap = nullptr;
+    if (mainShadowLight != nullptr)
+    {
+        MinMaxAABB bounds = mainReceivers;
+        const Vector3f pad(0.01f, 0.01f, 0.01f);
+        bounds.min = bounds.min - pad;
+        bounds.max = bounds.max + pad;
+        const Light& light = *mainShadowLight->light;
+        ShadowLight shadowLight = MakeShadowLight(light);
+        shadowLight.rectWidth = mainShadowLight->screenRect[2];
+        shadowLight.rectHeight = mainShadowLight->screenRect[3];
+        SetShadowKeywords(shadowLight.type, shadowLight.shadowType, false, AreSoftShadowsEnabled());
+        device->SetViewMatrix(loop.worldToCamera.GetPtr());
+        Matrix4x4f worldToShadow[4];
+        mainShadowMap = RenderShadowMap(results.shadowCullData, shadowLight, bounds, worldToShadow);
+        loop.camera.SetupRender(kRenderFlagSetTarget);
+        SetNoShadowKeywords();
+        if (mainShadowMap != nullptr)
+        {
+            BindShadowReceiverParams(*device, results.shadowCullData, light, *mainShadowMap, worldToShadow[0]);
+            SetCascadedShadowShaderParams(worldToShadow, results.shadowCullData.splitDistances,
+                results.shadowCullData.splitSpheres);
+        }
+        else
+            mainShadowLight = nullptr;
+    }
     device->SetViewMatrix(loop.worldToCamera.GetPtr());
     if (clear)
         loop.camera.Clear();
@@ -236,6 +344,7 @@ void ForwardRenderLoop(RenderLoop& loop, RenderObjectList& objects, bool opaque,
         key.lightmapIndex = object.lightmapIndex;
         key.lightmapST = object.staticBatchId != 0 ? Vector4f(1, 1, 0, 0) : renderer.GetLightmapST();
         key.propertiesHash = renderer.GetCustomPropertiesHash();
+        key.inShadow = mainShadowLight != nullptr && record.inShadow;
 
         bool stateChanged;
         if (lightMode == kPassForwardAdd)
@@ -271,7 +380,12 @@ void ForwardRenderLoop(RenderLoop& loop, RenderObjectList& objects, bool opaque,
                 if (vertexLit)
                     SetupCulledVertexLights(*device, block.vertexLightCount, lights.LightsOf(block) + block.pixelLightCount);
                 else if (lightMode == kPassForwardBase)
+                {
                     SetupForwardBaseLights(*device, lights, block);
+                    if (key.inShadow)
+                        SetShadowKeywords(kLightDirectional, mainShadowLight->light->GetShadowType(), false,
+                            AreSoftShadowsEnabled());
+                }
                 else
                 {
                     device->DisableLights(0);
@@ -308,6 +422,13 @@ void ForwardRenderLoop(RenderLoop& loop, RenderObjectList& objects, bool opaque,
     batch.Flush();
     SetNoShadowKeywords();
     SetOrDisableScissor(*device, scissorWasOn, scissor);
+    if (mainShadowMap != nullptr)
+    {
+        static const int mapProperty = FastPropertyName::Intern("_ShadowMapTexture");
+        Prismol::GetGlobalProperties().SetTexture(mapProperty, nullptr);
+        if (TemporaryRenderTexturePool* pool = GetTemporaryRenderTexturePool())
+            pool->ReleaseTemporary(mainShadowMap);
+    }
     renderables.Finish();
     device->SetSRGBWrite(false);
     device->SetViewMatrix(loop.worldToCamera.GetPtr());
