@@ -54,7 +54,11 @@ void SetGlobalVector(const char* name, const Vector4f& value)
     Prismol::GetGlobalProperties().SetVector(id, value.x, value.y, value.z, value.w);
 }
 
-// Clip space to texture space: scale 0.5 and offset 0.5 on x, y and z.
+// Clip space to texture space: scale 0.5 and offset 0.5 on x, y and z. A
+// map the device draws upside down (its render textures flip the
+// projection) is read upside down too.
+bool g_MapFlipped = false;
+
 Matrix4x4f TextureSpace()
 {
     Matrix4x4f t;
@@ -64,6 +68,8 @@ Matrix4x4f TextureSpace()
         t.Get(i, i) = 0.5f;
         t.Get(i, 3) = 0.5f;
     }
+    if (g_MapFlipped)
+        t.Get(1, 1) = -0.5f;
     return t;
 }
 
@@ -423,6 +429,7 @@ RenderTexture* RenderShadowMap(ShadowCullData& data, const ShadowLight& light, c
 
     const bool wireframe = device->GetWireframe();
     device->SetWireframe(false);
+    g_MapFlipped = map->GetFlipProjection() && !device->GetRenderTargetOriginFlag();
     if (casterBounds.IsEmpty())
         casterBounds = receiverBounds;
 
