@@ -7,6 +7,7 @@
 // computed from the texture, the ambient and the lights.
 #include "Runtime/Core/Objects/ManagerContext.h"
 #include "Runtime/Core/Settings/QualitySettings.h"
+#include "Runtime/Graphics/Camera/Shadows.h"
 #include "Runtime/Graphics/Device/GfxCaps.h"
 #include "Runtime/Graphics/Lighting/Light.h"
 #include "Runtime/Graphics/Device/GLES20/TextureIdMapGLES.h"
@@ -628,4 +629,80 @@ TEST_F(SceneOnDevice, GrabPassesCopyTheFrameForLaterPasses)
 TEST_F(SceneOnDevice3, GrabPassesCopyTheFrameForLaterPasses)
 {
     CheckGrabPassFrame();
+}
+
+// A cube between a directional light shining along (1, -1, 0) / sqrt(2) and
+// a floor one unit below its centre. The floor point whose way to the light
+// passes through the cube gets the ambient alone (full shadow strength), the
+// point as far on the other side ambient and light. On the ES 2.0 device the
+// map is a plain depth texture compared in the shader, on ES 3.0 a
+// hardware-compared shadow map. The same frame without the light's shadows,
+// and with shadows off at the quality level, leaves the shadowed point lit.
+class ShadowOnDevice : public SceneOnDevice
+{
+protected:
+    void CheckShadowFrame(const char* golden)
+    {
+        QualitySettings quality(kMemBaseObject, kCreateObjectDefault);
+        quality.Reset();
+        quality.SetQualityLevel(2, false);
+        SetGameManagerByIndex(kQualitySettingsSlot, &quality);
+        ASSERT_TRUE(SupportsShadows());
+        CreateTemporaryRenderTexturePool();
+        // 35 degrees down from (0, 3, -4), looking at the origin.
+        const float pitch = std::atan2(3.0f, 4.0f) * 0.5f;
+        Camera* camera = NewCamera(Vector3f(0, 3, -4), Quaternionf(std::sin(pitch), 0, 0, std::cos(pitch)));
+        camera->SetClearFlags(2);
+        camera->SetBackgroundColor(StoredColor{0, 0, 0, 1});
+        const float a = 45.0f * 3.1415927f / 360.0f, b = 90.0f * 3.1415927f / 360.0f;
+        Light* light = NewLight(kLightDirectional, Vector3f(0, 3, 0),
+            Quaternionf(0, std::sin(b), 0, std::cos(b)) * Quaternionf(std::sin(a), 0, 0, std::cos(a)));
+        light->SetColor(Vector4f(1.0f, 1.0f, 1.0f, 1.0f));
+        light->SetIntensity(0.8f);
+        light->SetShadowType(1);
+        light->GetShadowSettingsForWriting().m_Strength = 1.0f;
+        // The small frame gives a small map; the light's own highest level
+        // keeps the floor's texels finer than its slope under the bias.
+        light->GetShadowSettingsForWriting().m_Resolution = 3;
+        Material* material = MakeMaterial(LitTextureShaderText());
+        NewMeshObject("cube", material, Vector3f(0, 0, 0), Quaternionf::identity());
+        NewMeshObject("plane", material, Vector3f(0, -1, 0), Quaternionf::identity());
+
+        const Rgb lit = Lit(kCentreTexel, 0.2f + 0.8f * 0.70710677f);
+        const Rgb shadowed = Lit(kCentreTexel, 0.2f);
+        const Vector3f inShadow(1.5f, -1.0f, 0.0f);
+        const Vector3f open(-1.5f, -1.0f, 0.0f);
+        const plat::FrameImage frame = RenderOneFrame();
+        ExpectColour(PixelAt(frame, *camera, inShadow), shadowed, 2, "floor in the cube's shadow");
+        ExpectColour(PixelAt(frame, *camera, open), lit, 2, "floor in the light");
+        EXPECT_TRUE(GLTest::MatchesGolden(frame, golden, 2));
+
+        light->SetShadowType(0);
+        const plat::FrameImage unshadowed = RenderOneFrame();
+        ExpectColour(PixelAt(unshadowed, *camera, inShadow), lit, 2, "light without shadows");
+        light->SetShadowType(1);
+        quality.GetCurrentForChange().shadows = 0;
+        const plat::FrameImage off = RenderOneFrame();
+        ExpectColour(PixelAt(off, *camera, inShadow), lit, 2, "shadows off at the quality level");
+        // Every map went back to the pool.
+        EXPECT_EQ(GetTemporaryRenderTexturePool()->GetTakenCount(), 0);
+        GetTemporaryRenderTexturePool()->DestroyAll();
+        SetGameManagerByIndex(kQualitySettingsSlot, nullptr);
+    }
+};
+
+class ShadowOnDevice3 : public ShadowOnDevice
+{
+protected:
+    int ApiLevel() const override { return 3; }
+};
+
+TEST_F(ShadowOnDevice, TheMainLightShadowsTheFloorWithADepthMap)
+{
+    CheckShadowFrame("scene-shadow-es2");
+}
+
+TEST_F(ShadowOnDevice3, TheMainLightShadowsTheFloorWithAComparedMap)
+{
+    CheckShadowFrame("scene-shadow-es3");
 }
