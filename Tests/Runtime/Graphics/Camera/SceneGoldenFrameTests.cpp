@@ -665,8 +665,8 @@ protected:
         // keeps the floor's texels finer than its slope under the bias.
         light->GetShadowSettingsForWriting().m_Resolution = 3;
         Material* material = MakeMaterial(LitTextureShaderText());
-        NewMeshObject("cube", material, Vector3f(0, 0, 0), Quaternionf::identity());
-        NewMeshObject("plane", material, Vector3f(0, -1, 0), Quaternionf::identity());
+        MeshRenderer* cube = NewMeshObject("cube", material, Vector3f(0, 0, 0), Quaternionf::identity());
+        MeshRenderer* floor = NewMeshObject("plane", material, Vector3f(0, -1, 0), Quaternionf::identity());
 
         const Rgb lit = Lit(kCentreTexel, 0.2f + 0.8f * 0.70710677f);
         const Rgb shadowed = Lit(kCentreTexel, 0.2f);
@@ -681,6 +681,13 @@ protected:
         const plat::FrameImage unshadowed = RenderOneFrame();
         ExpectColour(PixelAt(unshadowed, *camera, inShadow), lit, 2, "light without shadows");
         light->SetShadowType(1);
+        // No renderer casts: no map is drawn, and none stays taken.
+        cube->SetCastShadows(false);
+        floor->SetCastShadows(false);
+        const plat::FrameImage noCasters = RenderOneFrame();
+        ExpectColour(PixelAt(noCasters, *camera, inShadow), lit, 2, "no casters");
+        EXPECT_EQ(GetTemporaryRenderTexturePool()->GetTakenCount(), 0);
+        cube->SetCastShadows(true);
         quality.GetCurrentForChange().shadows = 0;
         const plat::FrameImage off = RenderOneFrame();
         ExpectColour(PixelAt(off, *camera, inShadow), lit, 2, "shadows off at the quality level");
