@@ -1,6 +1,7 @@
 #include "Runtime/Graphics/Camera/ShadowMaps.h"
 
 #include "Runtime/Core/Math/Intersection.h"
+#include "Runtime/Core/Scripting/ModuleInterfaces.h"
 #include "Runtime/Core/Settings/QualitySettings.h"
 #include "Runtime/Graphics/Camera/Shadows.h"
 #include "Runtime/Graphics/Device/BuiltinShaderParamNames.h"
@@ -412,6 +413,12 @@ RenderTexture* RenderShadowMap(ShadowCullData& data, const ShadowLight& light, c
     SceneCullingParameters params = *data.sceneCullingParameters;
     params.lodMasks = nullptr;
     params.lodMaskCount = 0;
+    // Trees the terrains drew for this camera cast like any renderer.
+    std::vector<SceneNode> treeNodes;
+    std::vector<AABB> treeBounds;
+    if (ITerrainManager* terrains = GetITerrainManager())
+        terrains->CollectTreeRenderers(treeNodes, treeBounds);
+    params.renderers[kTreeRenderers] = CullingSource{treeBounds.data(), treeNodes.data(), int(treeNodes.size())};
     CullingOutput output;
     CullShadowCasters(light, data, false, params, output);
     GetScene().SetVisibleNodes(output);
