@@ -42,7 +42,26 @@ struct ForwardObject
     int subShader = -1;
     bool vertexOnly = false;
     bool inShadow = false;
+    // Inside the shadowed range and receiving shadows from local lights.
+    bool receivesLocal = false;
 };
+
+// A shadowed light met among the objects' per-pixel lights.
+struct LocalShadow
+{
+    const CulledLight* light = nullptr;
+    MinMaxAABB receivers;
+    RenderTexture* map = nullptr;
+    Matrix4x4f worldToShadow;
+};
+
+LocalShadow* FindLocalShadow(std::vector<LocalShadow>& shadows, const CulledLight* light)
+{
+    for (LocalShadow& shadow : shadows)
+        if (shadow.light == light)
+            return &shadow;
+    return nullptr;
+}
 
 struct DrawState
 {
@@ -179,6 +198,7 @@ void ForwardRenderLoop(RenderLoop& loop, RenderObjectList& objects, bool opaque,
     const bool shadowsOn = ShadowsEnabledFor(opaque);
     const CulledLight* mainShadowLight = nullptr;
     MinMaxAABB mainReceivers;
+    std::vector<LocalShadow> localShadows;
     ForwardLightBuffer lights;
     std::vector<RenderPassEntry> entries;
     entries.reserve(objects.size());
@@ -245,6 +265,34 @@ void ForwardRenderLoop(RenderLoop& loop, RenderObjectList& objects, bool opaque,
         if (shadowsOn && IsObjectWithinShadowRange(results.shadowCullData, node.worldAABB) &&
             node.renderer->GetReceiveShadows())
         {
+            const ObjectLightBlock& block = lights.blocks.back();
+            if (sub.forwardAddShadows)
+            {
+                record.receivesLocal = true;
+                for (int l = 0; l < block.pixelLightCount; ++l)
+                {
+                    const CulledLight* pixel = lights.LightsOf(block)[l];
+                    if (pixel->light == nullptr || pixel->light->GetShadowType() == 0)
+                        continue;
+                    LocalShadow* shadow = FindLocalShadow(localShadows, pixel);
+                    if (shadow == nullptr)
+                    {
+                        // A local light wholly past the shadow distance gets no map.
+                        if (pixel->type != kLightDirectional)
+                        {
+                            const Vector3f p = pixel->light->GetWorldPosition();
+                            const Matrix4x4f& v = loop.worldToCamera;
+                            const float depth = v.Get(2, 0) * p.x + v.Get(2, 1) * p.y + v.Get(2, 2) * p.z + v.Get(2, 3);
+                            if (results.shadowCullData.shadowDistance < -depth - pixel->light->GetRange())
+                                continue;
+                        }
+                        localShadows.push_back(LocalShadow{pixel, MinMaxAABB(), nullptr, Matrix4x4f()});
+                        shadow = &localShadows.back();
+                    }
+                    shadow->receivers.Encapsulate(node.worldAABB.GetMin());
+                    shadow->receivers.Encapsulate(node.worldAABB.GetMax());
+                }
+            }
             const CulledLight* main = lights.blocks.back().mainLight;
             if (main != nullptr && main->light != nullptr && main->type == kLightDirectional &&
                 main->light->GetShadowType() != 0)
@@ -284,6 +332,8 @@ void ForwardRenderLoop(RenderLoop& loop, RenderObjectList& objects, bool opaque,
     device->GetScissorRect(scissor);
     // The main light's shadow map, drawn before the camera clears.
     RenderTexture* mainShadowMap = nullptr;
+    Matrix4x4f mainWorldToShadow;
+    mainWorldToShadow.SetIdentity();
     if (mainShadowLight != nullptr)
     {
         MinMaxAABB bounds = mainReceivers;
@@ -298,6 +348,7 @@ void ForwardRenderLoop(RenderLoop& loop, RenderObjectList& objects, bool opaque,
         device->SetViewMatrix(loop.worldToCamera.GetPtr());
         Matrix4x4f worldToShadow[4];
         mainShadowMap = RenderShadowMap(results.shadowCullData, shadowLight, bounds, worldToShadow);
+        mainWorldToShadow = worldToShadow[0];
         loop.camera.SetupRender(kRenderFlagSetTarget);
         SetNoShadowKeywords();
         if (mainShadowMap != nullptr)
@@ -308,6 +359,30 @@ void ForwardRenderLoop(RenderLoop& loop, RenderObjectList& objects, bool opaque,
         }
         else
             mainShadowLight = nullptr;
+    }
+    // The further shadowed lights' maps, bound while their additive passes draw.
+    for (LocalShadow& shadow : localShadows)
+    {
+        const Vector3f pad(0.01f, 0.01f, 0.01f);
+        shadow.receivers.min = shadow.receivers.min - pad;
+        shadow.receivers.max = shadow.receivers.max + pad;
+        ShadowLight shadowLight = MakeShadowLight(*shadow.light->light);
+        shadowLight.rectWidth = shadow.light->screenRect[2];
+        shadowLight.rectHeight = shadow.light->screenRect[3];
+        SetShadowKeywords(shadowLight.type, shadowLight.shadowType, false, AreSoftShadowsEnabled());
+        device->SetViewMatrix(loop.worldToCamera.GetPtr());
+        Matrix4x4f worldToShadow[4];
+        shadow.map = RenderShadowMap(results.shadowCullData, shadowLight, shadow.receivers, worldToShadow);
+        shadow.worldToShadow = worldToShadow[0];
+    }
+    if (!localShadows.empty())
+    {
+        loop.camera.SetupRender(kRenderFlagSetTarget);
+        SetNoShadowKeywords();
+        // The main light's receivers read its map again.
+        if (mainShadowMap != nullptr)
+            BindShadowReceiverParams(*device, results.shadowCullData, *mainShadowLight->light, *mainShadowMap,
+                mainWorldToShadow);
     }
     device->SetViewMatrix(loop.worldToCamera.GetPtr());
     if (clear)
@@ -383,8 +458,13 @@ void ForwardRenderLoop(RenderLoop& loop, RenderObjectList& objects, bool opaque,
                 {
                     SetupForwardBaseLights(*device, lights, block);
                     if (key.inShadow)
+                    {
+                        if (!localShadows.empty())
+                            BindShadowReceiverParams(*device, results.shadowCullData, *mainShadowLight->light,
+                                *mainShadowMap, mainWorldToShadow);
                         SetShadowKeywords(kLightDirectional, mainShadowLight->light->GetShadowType(), false,
                             AreSoftShadowsEnabled());
+                    }
                 }
                 else
                 {
@@ -409,10 +489,19 @@ void ForwardRenderLoop(RenderLoop& loop, RenderObjectList& objects, bool opaque,
             const bool local = light.type != kLightDirectional;
             if (local)
                 SetLightScissorRect(*device, light.screenRect, loop.screenRect);
+            const LocalShadow* shadow = record.receivesLocal ? FindLocalShadow(localShadows, &light) : nullptr;
+            if (shadow != nullptr && shadow->map != nullptr)
+            {
+                BindShadowReceiverParams(*device, results.shadowCullData, *light.light, *shadow->map,
+                    shadow->worldToShadow);
+                SetShadowKeywords(light.type, light.light->GetShadowType(), false, AreSoftShadowsEnabled());
+            }
             const VertexChannelMap* addChannels =
                 object.material->SetPassWithShader(pass, object.shader, record.subShader);
             if (addChannels != nullptr)
                 DrawNodeDirect(node, object.subsetIndex, *addChannels);
+            if (shadow != nullptr && shadow->map != nullptr)
+                SetNoShadowKeywords();
             if (local)
                 SetOrDisableScissor(*device, scissorWasOn, scissor);
         }
@@ -429,6 +518,10 @@ void ForwardRenderLoop(RenderLoop& loop, RenderObjectList& objects, bool opaque,
         if (TemporaryRenderTexturePool* pool = GetTemporaryRenderTexturePool())
             pool->ReleaseTemporary(mainShadowMap);
     }
+    for (LocalShadow& shadow : localShadows)
+        if (shadow.map != nullptr)
+            if (TemporaryRenderTexturePool* pool = GetTemporaryRenderTexturePool())
+                pool->ReleaseTemporary(shadow.map);
     renderables.Finish();
     device->SetSRGBWrite(false);
     device->SetViewMatrix(loop.worldToCamera.GetPtr());

@@ -255,7 +255,7 @@ void main() {
     Tags { "LightMode" = "ForwardAdd" }
     ZWrite Off Blend One One
     Program "vp" {
-      SubProgram "gles " { "!!GLES
+      SubProgram "gles " { Keywords { "SHADOWS_OFF" } "!!GLES
 #ifdef VERTEX
 attribute vec4 _glesVertex;
 attribute vec3 _glesNormal;
@@ -289,7 +289,53 @@ void main() {
 }
 #endif
 " SetTexture 0 [_MainTex] 2D 0 }
-      SubProgram "gles3 " { "!!GLES3#version 300 es
+      SubProgram "gles " { Keywords { "SHADOWS_DEPTH" } "!!GLES
+#ifdef VERTEX
+attribute vec4 _glesVertex;
+attribute vec3 _glesNormal;
+attribute vec4 _glesMultiTexCoord0;
+uniform highp mat4 glstate_matrix_mvp;
+uniform highp mat4 _Object2World;
+uniform highp vec4 _MainTex_ST;
+uniform highp mat4 _World2Shadow;
+varying highp vec4 xlv_SHADOW;
+varying mediump vec2 xlv_TEXCOORD0;
+varying highp vec3 xlv_NORMAL;
+varying highp vec3 xlv_POSITION;
+void main() {
+  gl_Position = glstate_matrix_mvp * _glesVertex;
+  xlv_TEXCOORD0 = _glesMultiTexCoord0.xy * _MainTex_ST.xy + _MainTex_ST.zw;
+  xlv_NORMAL = (_Object2World * vec4(_glesNormal, 0.0)).xyz;
+  xlv_POSITION = (_Object2World * _glesVertex).xyz;
+  xlv_SHADOW = _World2Shadow * vec4(xlv_POSITION, 1.0);
+}
+#endif
+#ifdef FRAGMENT
+uniform sampler2D _MainTex;
+uniform mediump vec4 _LightColor0;
+uniform highp vec4 _WorldSpaceLightPos0;
+uniform highp sampler2D _ShadowMapTexture;
+uniform highp vec4 _LightShadowData;
+uniform highp vec4 nuvra_LightShadowBias;
+varying highp vec4 xlv_SHADOW;
+varying mediump vec2 xlv_TEXCOORD0;
+varying highp vec3 xlv_NORMAL;
+varying highp vec3 xlv_POSITION;
+void main() {
+  highp vec3 n = normalize(xlv_NORMAL);
+  highp vec3 l = normalize(_WorldSpaceLightPos0.xyz - xlv_POSITION * _WorldSpaceLightPos0.w);
+  mediump float diffuse = max(0.0, dot(n, l));
+  highp vec3 coord = xlv_SHADOW.xyz / xlv_SHADOW.w;
+  coord.z -= 0.002;
+  highp float stored = texture2D(_ShadowMapTexture, coord.xy).x;
+  mediump float lit = stored < coord.z ? 0.0 : 1.0;
+  diffuse *= mix(_LightShadowData.x, 1.0, lit);
+  lowp vec4 c = texture2D(_MainTex, xlv_TEXCOORD0);
+  gl_FragColor = vec4(c.rgb * (_LightColor0.rgb * diffuse), c.a);
+}
+#endif
+" SetTexture 0 [_MainTex] 2D 0 SetTexture 1 [_ShadowMapTexture] 2D 1 }
+      SubProgram "gles3 " { Keywords { "SHADOWS_OFF" } "!!GLES3#version 300 es
 #ifdef VERTEX
 in vec4 _glesVertex;
 in vec3 _glesNormal;
@@ -324,6 +370,99 @@ void main() {
 }
 #endif
 " SetTexture 0 [_MainTex] 2D 0 }
+      SubProgram "gles3 " { Keywords { "SHADOWS_DEPTH" } "!!GLES3#version 300 es
+#ifdef VERTEX
+in vec4 _glesVertex;
+in vec3 _glesNormal;
+in vec4 _glesMultiTexCoord0;
+uniform highp mat4 glstate_matrix_mvp;
+uniform highp mat4 _Object2World;
+uniform highp vec4 _MainTex_ST;
+uniform highp mat4 _World2Shadow;
+out highp vec4 xlv_SHADOW;
+out mediump vec2 xlv_TEXCOORD0;
+out highp vec3 xlv_NORMAL;
+out highp vec3 xlv_POSITION;
+void main() {
+  gl_Position = glstate_matrix_mvp * _glesVertex;
+  xlv_TEXCOORD0 = _glesMultiTexCoord0.xy * _MainTex_ST.xy + _MainTex_ST.zw;
+  xlv_NORMAL = (_Object2World * vec4(_glesNormal, 0.0)).xyz;
+  xlv_POSITION = (_Object2World * _glesVertex).xyz;
+  xlv_SHADOW = _World2Shadow * vec4(xlv_POSITION, 1.0);
+}
+#endif
+#ifdef FRAGMENT
+uniform sampler2D _MainTex;
+uniform mediump vec4 _LightColor0;
+uniform highp vec4 _WorldSpaceLightPos0;
+uniform highp sampler2D _ShadowMapTexture;
+uniform highp vec4 _LightShadowData;
+uniform highp vec4 nuvra_LightShadowBias;
+in highp vec4 xlv_SHADOW;
+in mediump vec2 xlv_TEXCOORD0;
+in highp vec3 xlv_NORMAL;
+in highp vec3 xlv_POSITION;
+out mediump vec4 _glesFragData;
+void main() {
+  highp vec3 n = normalize(xlv_NORMAL);
+  highp vec3 l = normalize(_WorldSpaceLightPos0.xyz - xlv_POSITION * _WorldSpaceLightPos0.w);
+  mediump float diffuse = max(0.0, dot(n, l));
+  highp vec3 coord = xlv_SHADOW.xyz / xlv_SHADOW.w;
+  coord.z -= 0.002;
+  highp float stored = texture(_ShadowMapTexture, coord.xy).x;
+  mediump float lit = stored < coord.z ? 0.0 : 1.0;
+  diffuse *= mix(_LightShadowData.x, 1.0, lit);
+  lowp vec4 c = texture(_MainTex, xlv_TEXCOORD0);
+  _glesFragData = vec4(c.rgb * (_LightColor0.rgb * diffuse), c.a);
+}
+#endif
+" SetTexture 0 [_MainTex] 2D 0 SetTexture 1 [_ShadowMapTexture] 2D 1 }
+      SubProgram "gles3 " { Keywords { "SHADOWS_DEPTH" "SHADOWS_NATIVE" } "!!GLES3#version 300 es
+#ifdef VERTEX
+in vec4 _glesVertex;
+in vec3 _glesNormal;
+in vec4 _glesMultiTexCoord0;
+uniform highp mat4 glstate_matrix_mvp;
+uniform highp mat4 _Object2World;
+uniform highp vec4 _MainTex_ST;
+uniform highp mat4 _World2Shadow;
+out highp vec4 xlv_SHADOW;
+out mediump vec2 xlv_TEXCOORD0;
+out highp vec3 xlv_NORMAL;
+out highp vec3 xlv_POSITION;
+void main() {
+  gl_Position = glstate_matrix_mvp * _glesVertex;
+  xlv_TEXCOORD0 = _glesMultiTexCoord0.xy * _MainTex_ST.xy + _MainTex_ST.zw;
+  xlv_NORMAL = (_Object2World * vec4(_glesNormal, 0.0)).xyz;
+  xlv_POSITION = (_Object2World * _glesVertex).xyz;
+  xlv_SHADOW = _World2Shadow * vec4(xlv_POSITION, 1.0);
+}
+#endif
+#ifdef FRAGMENT
+uniform sampler2D _MainTex;
+uniform mediump vec4 _LightColor0;
+uniform highp vec4 _WorldSpaceLightPos0;
+uniform highp sampler2DShadow _ShadowMapTexture;
+uniform highp vec4 _LightShadowData;
+uniform highp vec4 nuvra_LightShadowBias;
+in highp vec4 xlv_SHADOW;
+in mediump vec2 xlv_TEXCOORD0;
+in highp vec3 xlv_NORMAL;
+in highp vec3 xlv_POSITION;
+out mediump vec4 _glesFragData;
+void main() {
+  highp vec3 n = normalize(xlv_NORMAL);
+  highp vec3 l = normalize(_WorldSpaceLightPos0.xyz - xlv_POSITION * _WorldSpaceLightPos0.w);
+  mediump float diffuse = max(0.0, dot(n, l));
+  highp vec3 coord = xlv_SHADOW.xyz / xlv_SHADOW.w;
+  coord.z -= 0.002;
+  mediump float lit = texture(_ShadowMapTexture, coord);
+  diffuse *= mix(_LightShadowData.x, 1.0, lit);
+  lowp vec4 c = texture(_MainTex, xlv_TEXCOORD0);
+  _glesFragData = vec4(c.rgb * (_LightColor0.rgb * diffuse), c.a);
+}
+#endif
+" SetTexture 0 [_MainTex] 2D 0 SetTexture 1 [_ShadowMapTexture] 2D 1 }
     }
   }
   Pass {
@@ -339,7 +478,7 @@ uniform highp mat4 glstate_matrix_mvp;
 uniform highp vec4 nuvra_LightShadowBias;
 void main() {
   gl_Position = glstate_matrix_mvp * _glesVertex;
-  gl_Position.z += nuvra_LightShadowBias.x * gl_Position.w;
+  gl_Position.z += nuvra_LightShadowBias.x * nuvra_LightShadowBias.y * gl_Position.w;
 }
 #endif
 #ifdef FRAGMENT
@@ -374,7 +513,7 @@ uniform highp mat4 glstate_matrix_mvp;
 uniform highp vec4 nuvra_LightShadowBias;
 void main() {
   gl_Position = glstate_matrix_mvp * _glesVertex;
-  gl_Position.z += nuvra_LightShadowBias.x * gl_Position.w;
+  gl_Position.z += nuvra_LightShadowBias.x * nuvra_LightShadowBias.y * gl_Position.w;
 }
 #endif
 #ifdef FRAGMENT

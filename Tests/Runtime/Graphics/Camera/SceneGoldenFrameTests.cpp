@@ -696,6 +696,46 @@ protected:
         GetTemporaryRenderTexturePool()->DestroyAll();
         SetGameManagerByIndex(kQualitySettingsSlot, nullptr);
     }
+
+    // A spot light up and to the left of the cube, aimed along (1, -1, 0)
+    // past it: its additive pass leaves the floor behind the cube at the
+    // ambient and lights the floor beside it by N.L (the test shader does
+    // not attenuate).
+    void CheckSpotShadowFrame(const char* golden)
+    {
+        QualitySettings quality(kMemBaseObject, kCreateObjectDefault);
+        quality.Reset();
+        quality.SetQualityLevel(2, false);
+        SetGameManagerByIndex(kQualitySettingsSlot, &quality);
+        CreateTemporaryRenderTexturePool();
+        const float pitch = std::atan2(3.0f, 4.0f) * 0.5f;
+        Camera* camera = NewCamera(Vector3f(0, 3, -4), Quaternionf(std::sin(pitch), 0, 0, std::cos(pitch)));
+        camera->SetClearFlags(2);
+        camera->SetBackgroundColor(StoredColor{0, 0, 0, 1});
+        const float a = 45.0f * 3.1415927f / 360.0f, b = 90.0f * 3.1415927f / 360.0f;
+        Light* spot = NewLight(kLightSpot, Vector3f(-2, 2, 0),
+            Quaternionf(0, std::sin(b), 0, std::cos(b)) * Quaternionf(std::sin(a), 0, 0, std::cos(a)));
+        spot->SetColor(Vector4f(1.0f, 1.0f, 1.0f, 1.0f));
+        spot->SetRange(20.0f);
+        spot->SetSpotAngle(90.0f);
+        spot->SetShadowType(1);
+        spot->GetShadowSettingsForWriting().m_Strength = 1.0f;
+        spot->GetShadowSettingsForWriting().m_Resolution = 3;
+        Material* material = MakeMaterial(LitTextureShaderText());
+        NewMeshObject("cube", material, Vector3f(0, 0, 0), Quaternionf::identity());
+        NewMeshObject("plane", material, Vector3f(0, -1, 0), Quaternionf::identity());
+
+        const plat::FrameImage frame = RenderOneFrame();
+        ExpectColour(PixelAt(frame, *camera, Vector3f(1.0f, -1.0f, 0.0f)), Lit(kCentreTexel, 0.2f), 2,
+            "floor behind the cube from the spot light");
+        const Vector3f open(-1.5f, -1.0f, 1.0f);
+        const Vector3f toLight = Normalized(Vector3f(-2.0f - open.x, 2.0f - open.y, 0.0f - open.z));
+        ExpectColour(PixelAt(frame, *camera, open), Lit(kCentreTexel, 0.2f + toLight.y), 2, "floor lit by the spot");
+        EXPECT_TRUE(GLTest::MatchesGolden(frame, golden, 2));
+        EXPECT_EQ(GetTemporaryRenderTexturePool()->GetTakenCount(), 0);
+        GetTemporaryRenderTexturePool()->DestroyAll();
+        SetGameManagerByIndex(kQualitySettingsSlot, nullptr);
+    }
 };
 
 class ShadowOnDevice3 : public ShadowOnDevice
@@ -712,4 +752,14 @@ TEST_F(ShadowOnDevice, TheMainLightShadowsTheFloorWithADepthMap)
 TEST_F(ShadowOnDevice3, TheMainLightShadowsTheFloorWithAComparedMap)
 {
     CheckShadowFrame("scene-shadow-es3");
+}
+
+TEST_F(ShadowOnDevice, ASpotLightShadowsTheFloorInItsAdditivePass)
+{
+    CheckSpotShadowFrame("scene-spot-shadow-es2");
+}
+
+TEST_F(ShadowOnDevice3, ASpotLightShadowsTheFloorInItsAdditivePass)
+{
+    CheckSpotShadowFrame("scene-spot-shadow-es3");
 }
