@@ -316,7 +316,6 @@ uniform mediump vec4 _LightColor0;
 uniform highp vec4 _WorldSpaceLightPos0;
 uniform highp sampler2D _ShadowMapTexture;
 uniform highp vec4 _LightShadowData;
-uniform highp vec4 nuvra_LightShadowBias;
 varying highp vec4 xlv_SHADOW;
 varying mediump vec2 xlv_TEXCOORD0;
 varying highp vec3 xlv_NORMAL;
@@ -335,6 +334,48 @@ void main() {
 }
 #endif
 " SetTexture 0 [_MainTex] 2D 0 SetTexture 1 [_ShadowMapTexture] 2D 1 }
+      SubProgram "gles " { Keywords { "SHADOWS_CUBE" } "!!GLES
+#ifdef VERTEX
+attribute vec4 _glesVertex;
+attribute vec3 _glesNormal;
+attribute vec4 _glesMultiTexCoord0;
+uniform highp mat4 glstate_matrix_mvp;
+uniform highp mat4 _Object2World;
+uniform highp vec4 _MainTex_ST;
+varying mediump vec2 xlv_TEXCOORD0;
+varying highp vec3 xlv_NORMAL;
+varying highp vec3 xlv_POSITION;
+void main() {
+  gl_Position = glstate_matrix_mvp * _glesVertex;
+  xlv_TEXCOORD0 = _glesMultiTexCoord0.xy * _MainTex_ST.xy + _MainTex_ST.zw;
+  xlv_NORMAL = (_Object2World * vec4(_glesNormal, 0.0)).xyz;
+  xlv_POSITION = (_Object2World * _glesVertex).xyz;
+}
+#endif
+#ifdef FRAGMENT
+uniform sampler2D _MainTex;
+uniform mediump vec4 _LightColor0;
+uniform highp vec4 _WorldSpaceLightPos0;
+uniform highp samplerCube _ShadowMapTexture;
+uniform highp vec4 _LightPositionRange;
+uniform highp vec4 _LightShadowData;
+varying mediump vec2 xlv_TEXCOORD0;
+varying highp vec3 xlv_NORMAL;
+varying highp vec3 xlv_POSITION;
+void main() {
+  highp vec3 n = normalize(xlv_NORMAL);
+  highp vec3 l = normalize(_WorldSpaceLightPos0.xyz - xlv_POSITION * _WorldSpaceLightPos0.w);
+  mediump float diffuse = max(0.0, dot(n, l));
+  highp vec3 away = xlv_POSITION - _LightPositionRange.xyz;
+  highp vec4 encoded = textureCube(_ShadowMapTexture, away);
+  highp float stored = dot(encoded, vec4(1.0, 1.0 / 255.0, 1.0 / 65025.0, 1.0 / 16581375.0));
+  mediump float lit = stored < length(away) * _LightPositionRange.w * 0.97 ? 0.0 : 1.0;
+  diffuse *= mix(_LightShadowData.x, 1.0, lit);
+  lowp vec4 c = texture2D(_MainTex, xlv_TEXCOORD0);
+  gl_FragColor = vec4(c.rgb * (_LightColor0.rgb * diffuse), c.a);
+}
+#endif
+" SetTexture 0 [_MainTex] 2D 0 SetTexture 1 [_ShadowMapTexture] Cube 1 }
       SubProgram "gles3 " { Keywords { "SHADOWS_OFF" } "!!GLES3#version 300 es
 #ifdef VERTEX
 in vec4 _glesVertex;
@@ -370,6 +411,49 @@ void main() {
 }
 #endif
 " SetTexture 0 [_MainTex] 2D 0 }
+      SubProgram "gles3 " { Keywords { "SHADOWS_CUBE" } "!!GLES3#version 300 es
+#ifdef VERTEX
+in vec4 _glesVertex;
+in vec3 _glesNormal;
+in vec4 _glesMultiTexCoord0;
+uniform highp mat4 glstate_matrix_mvp;
+uniform highp mat4 _Object2World;
+uniform highp vec4 _MainTex_ST;
+out mediump vec2 xlv_TEXCOORD0;
+out highp vec3 xlv_NORMAL;
+out highp vec3 xlv_POSITION;
+void main() {
+  gl_Position = glstate_matrix_mvp * _glesVertex;
+  xlv_TEXCOORD0 = _glesMultiTexCoord0.xy * _MainTex_ST.xy + _MainTex_ST.zw;
+  xlv_NORMAL = (_Object2World * vec4(_glesNormal, 0.0)).xyz;
+  xlv_POSITION = (_Object2World * _glesVertex).xyz;
+}
+#endif
+#ifdef FRAGMENT
+uniform sampler2D _MainTex;
+uniform mediump vec4 _LightColor0;
+uniform highp vec4 _WorldSpaceLightPos0;
+uniform highp samplerCube _ShadowMapTexture;
+uniform highp vec4 _LightPositionRange;
+uniform highp vec4 _LightShadowData;
+in mediump vec2 xlv_TEXCOORD0;
+in highp vec3 xlv_NORMAL;
+in highp vec3 xlv_POSITION;
+out mediump vec4 _glesFragData;
+void main() {
+  highp vec3 n = normalize(xlv_NORMAL);
+  highp vec3 l = normalize(_WorldSpaceLightPos0.xyz - xlv_POSITION * _WorldSpaceLightPos0.w);
+  mediump float diffuse = max(0.0, dot(n, l));
+  highp vec3 away = xlv_POSITION - _LightPositionRange.xyz;
+  highp vec4 encoded = texture(_ShadowMapTexture, away);
+  highp float stored = dot(encoded, vec4(1.0, 1.0 / 255.0, 1.0 / 65025.0, 1.0 / 16581375.0));
+  mediump float lit = stored < length(away) * _LightPositionRange.w * 0.97 ? 0.0 : 1.0;
+  diffuse *= mix(_LightShadowData.x, 1.0, lit);
+  lowp vec4 c = texture(_MainTex, xlv_TEXCOORD0);
+  _glesFragData = vec4(c.rgb * (_LightColor0.rgb * diffuse), c.a);
+}
+#endif
+" SetTexture 0 [_MainTex] 2D 0 SetTexture 1 [_ShadowMapTexture] Cube 1 }
       SubProgram "gles3 " { Keywords { "SHADOWS_DEPTH" } "!!GLES3#version 300 es
 #ifdef VERTEX
 in vec4 _glesVertex;
@@ -397,7 +481,6 @@ uniform mediump vec4 _LightColor0;
 uniform highp vec4 _WorldSpaceLightPos0;
 uniform highp sampler2D _ShadowMapTexture;
 uniform highp vec4 _LightShadowData;
-uniform highp vec4 nuvra_LightShadowBias;
 in highp vec4 xlv_SHADOW;
 in mediump vec2 xlv_TEXCOORD0;
 in highp vec3 xlv_NORMAL;
@@ -444,7 +527,6 @@ uniform mediump vec4 _LightColor0;
 uniform highp vec4 _WorldSpaceLightPos0;
 uniform highp sampler2DShadow _ShadowMapTexture;
 uniform highp vec4 _LightShadowData;
-uniform highp vec4 nuvra_LightShadowBias;
 in highp vec4 xlv_SHADOW;
 in mediump vec2 xlv_TEXCOORD0;
 in highp vec3 xlv_NORMAL;

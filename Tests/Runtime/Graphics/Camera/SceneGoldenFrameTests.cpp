@@ -698,10 +698,11 @@ protected:
     }
 
     // A spot light up and to the left of the cube, aimed along (1, -1, 0)
-    // past it: its additive pass leaves the floor behind the cube at the
-    // ambient and lights the floor beside it by N.L (the test shader does
-    // not attenuate).
-    void CheckSpotShadowFrame(const char* golden)
+    // past it, or a point light in the same place: its additive pass leaves
+    // the floor behind the cube at the ambient and lights the floor beside it
+    // by N.L (the test shader does not attenuate). The point light's map is a
+    // cube of packed distances.
+    void CheckLocalShadowFrame(int type, const char* golden)
     {
         QualitySettings quality(kMemBaseObject, kCreateObjectDefault);
         quality.Reset();
@@ -713,7 +714,7 @@ protected:
         camera->SetClearFlags(2);
         camera->SetBackgroundColor(StoredColor{0, 0, 0, 1});
         const float a = 45.0f * 3.1415927f / 360.0f, b = 90.0f * 3.1415927f / 360.0f;
-        Light* spot = NewLight(kLightSpot, Vector3f(-2, 2, 0),
+        Light* spot = NewLight(type, Vector3f(-2, 2, 0),
             Quaternionf(0, std::sin(b), 0, std::cos(b)) * Quaternionf(std::sin(a), 0, 0, std::cos(a)));
         spot->SetColor(Vector4f(1.0f, 1.0f, 1.0f, 1.0f));
         spot->SetRange(20.0f);
@@ -756,10 +757,20 @@ TEST_F(ShadowOnDevice3, TheMainLightShadowsTheFloorWithAComparedMap)
 
 TEST_F(ShadowOnDevice, ASpotLightShadowsTheFloorInItsAdditivePass)
 {
-    CheckSpotShadowFrame("scene-spot-shadow-es2");
+    CheckLocalShadowFrame(kLightSpot, "scene-spot-shadow-es2");
 }
 
 TEST_F(ShadowOnDevice3, ASpotLightShadowsTheFloorInItsAdditivePass)
 {
-    CheckSpotShadowFrame("scene-spot-shadow-es3");
+    CheckLocalShadowFrame(kLightSpot, "scene-spot-shadow-es3");
+}
+
+TEST_F(ShadowOnDevice, APointLightShadowsTheFloorThroughItsCubeMap)
+{
+    CheckLocalShadowFrame(kLightPoint, "scene-point-shadow-es2");
+}
+
+TEST_F(ShadowOnDevice3, APointLightShadowsTheFloorThroughItsCubeMap)
+{
+    CheckLocalShadowFrame(kLightPoint, "scene-point-shadow-es3");
 }
