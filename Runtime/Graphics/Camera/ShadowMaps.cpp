@@ -7,6 +7,7 @@
 #include "Runtime/Graphics/Device/BuiltinShaderParamNames.h"
 #include "Runtime/Graphics/Device/GfxCaps.h"
 #include "Runtime/Graphics/Device/GfxDeviceBase.h"
+#include "Runtime/Graphics/Materials/BuiltinShaderTexts.h"
 #include "Runtime/Graphics/Materials/Material.h"
 #include "Runtime/Graphics/Materials/Shader.h"
 #include "Runtime/Graphics/Camera/CameraUtil.h"
@@ -18,6 +19,7 @@
 #include "Runtime/Graphics/Scene/Scene.h"
 #include "Runtime/Graphics/Textures/RenderTexture.h"
 #include "Runtime/Graphics/Textures/TemporaryRenderTexturePool.h"
+#include "Runtime/Loading/Resources/BuiltinResourceManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -544,4 +546,108 @@ RenderTexture* RenderShadowMap(ShadowCullData& data, const ShadowLight& light, c
     }
     device->SetWireframe(wireframe);
     return map;
+}
+
+namespace
+{
+// Made on first use and kept; held by reference so a material destroyed
+// with the rest of the scene's (a device restart) is made again.
+Material* BlurMaterial(const char* resource, PPtr<Material>& slot)
+{
+    if (Material* kept = slot.Dereference())
+        return kept;
+    Material* made = nullptr;
+    Shader* shader = static_cast<Shader*>(GetBuiltinResourceManager().GetResource(ClassID::Shader, resource));
+    if (shader != nullptr)
+        made = Material::CreateFromShader(shader, 13);
+    else if (const char* text = GetBuiltinShaderText(resource))
+        made = Material::CreateFromShaderText(text, 13);
+    slot = PPtr<Material>(made);
+    return made;
+}
+
+PPtr<Material> g_BlurMaterial;
+PPtr<Material> g_RotatedBlurMaterial;
+
+const float kBlurOffsets[8][2] = {
+    {-0.957152f, -0.387798f},
+    {-0.799006f, 0.953368f},
+    {0.940856f, 0.726248f},
+    {0.59923f, -0.8810998f},
+    {-0.288248f, -0.8555254f},
+    {0.038728f, 0.890072f},
+    {0.9541f, -0.130284f},
+    {-0.455428f, 0.317178f},
+};
+}
+
+RenderTexture* BlurScreenShadowMap(RenderTexture* shadow, float farClip, float softness, float softnessFade)
+{
+    GfxDeviceBase* device = GetGfxDeviceBase();
+    TemporaryRenderTexturePool* pool = GetTemporaryRenderTexturePool();
+    if (shadow == nullptr || device == nullptr || pool == nullptr)
+        return shadow;
+    const float far = farClip > 0.0f ? farClip : 1.0f;
+    SetGlobalVector("nuvra_ShadowBlurParams", Vector4f(0.2f / far, (4.0f / far) * softnessFade, 0.0f, 0.0f));
+    shadow->SetFilterMode(0);
+    shadow->ApplySettings();
+    // The collected shadow is screen-sized; its own size serves even where
+    // no camera is current.
+    RenderTexture* blurred = pool->GetTemporary(shadow->GetWidth(), shadow->GetHeight(), kDepthFormatNoneRT,
+        kRTFormatARGB32, 0, kTempRTReadWriteLinear, 1);
+    if (blurred == nullptr)
+        return shadow;
+    RenderTexture::SetActive(blurred, 0, -1, 0);
+    const bool wireframe = device->GetWireframe();
+    device->SetWireframe(false);
+
+    // The rotated blur where the device runs it, with a little less spread.
+    Material* material = BlurMaterial("Shadow-ScreenBlurRotated.shader", g_RotatedBlurMaterial);
+    float spread = softness * 0.8f;
+    if (material == nullptr || material->GetShader() == nullptr || !material->GetShader()->IsSupported())
+    {
+        material = BlurMaterial("Shadow-ScreenBlur.shader", g_BlurMaterial);
+        spread = softness;
+    }
+    if (material == nullptr)
+    {
+        device->SetWireframe(wireframe);
+        pool->ReleaseTemporary(blurred);
+        return shadow;
+    }
+    float scale = 1.0f;
+    if (SceneRenderManager* manager = GetSceneRenderManagerPtr())
+        scale = ShadowBlurScreenScale(int(manager->GetWindowRect().width), int(manager->GetWindowRect().height));
+    static const char* const kOffsetNames[8] = {"_BlurOffsets0", "_BlurOffsets1", "_BlurOffsets2", "_BlurOffsets3",
+        "_BlurOffsets4", "_BlurOffsets5", "_BlurOffsets6", "_BlurOffsets7"};
+    for (int i = 0; i < 8; ++i)
+        SetGlobalVector(kOffsetNames[i], Vector4f(kBlurOffsets[i][0] * shadow->GetTexelSizeX() * scale * spread,
+                                             kBlurOffsets[i][1] * shadow->GetTexelSizeY() * scale * spread, 0.0f, 0.0f));
+    static const int mainTex = FastPropertyName::Intern("_MainTex");
+    material->SetTexture(mainTex, shadow);
+
+    const Matrix4x4f savedView = device->GetViewMatrix();
+    const Matrix4x4f savedProjection = device->GetProjectionMatrix();
+    const float magenta[4] = {1.0f, 0.0f, 1.0f, 0.0f};
+    device->Clear(1, magenta, 1.0f, 0);
+    LoadFullScreenOrthoMatrix(-1.0f, 100.0f, false, *device);
+    if (const VertexChannelMap* channels = material->SetPassWithShader(0, material->GetShader(), 0))
+    {
+        (void)channels;
+        device->ImmediateBegin(kPrimitiveQuads);
+        device->ImmediateTexCoordAll(0.0f, 0.0f, 0.0f);
+        device->ImmediateVertex(0.0f, 0.0f, 0.1f);
+        device->ImmediateTexCoordAll(1.0f, 0.0f, 0.0f);
+        device->ImmediateVertex(1.0f, 0.0f, 0.1f);
+        device->ImmediateTexCoordAll(1.0f, 1.0f, 0.0f);
+        device->ImmediateVertex(1.0f, 1.0f, 0.1f);
+        device->ImmediateTexCoordAll(0.0f, 1.0f, 0.0f);
+        device->ImmediateVertex(0.0f, 1.0f, 0.1f);
+        device->ImmediateEnd();
+    }
+    pool->ReleaseTemporary(shadow);
+    device->SetViewMatrix(savedView.GetPtr());
+    device->SetProjectionMatrix(savedProjection);
+    device->SetWireframe(wireframe);
+    return blurred;
 }

@@ -21,6 +21,11 @@ void RenderShadowCasters(int cascade, const std::vector<ShadowCaster>& casters,
 void SetCascadedShadowShaderParams(const Matrix4x4f matrices[4], const float splitDistances[5],
     const Vector4f splitSpheres[4]);
 
+// Softens a directional light's collected screen-space shadow into a new
+// temporary texture; the input goes back to the pool. Without a blur
+// material the input comes back unchanged.
+RenderTexture* BlurScreenShadowMap(RenderTexture* shadow, float farClip, float softness, float softnessFade);
+
 // The map format for a light: Shadowmap when the device compares in hardware
 // (never for spot lights where it cannot), else Depth.
 int ShadowMapFormatFor(int lightType);

@@ -7,7 +7,9 @@
 // computed from the texture, the ambient and the lights.
 #include "Runtime/Core/Objects/ManagerContext.h"
 #include "Runtime/Core/Settings/QualitySettings.h"
+#include "Runtime/Graphics/Camera/ShadowMaps.h"
 #include "Runtime/Graphics/Camera/Shadows.h"
+#include "Runtime/Graphics/Textures/RenderTexture.h"
 #include "Runtime/Graphics/Device/GfxCaps.h"
 #include "Runtime/Graphics/Lighting/Light.h"
 #include "Runtime/Graphics/Device/GLES20/TextureIdMapGLES.h"
@@ -773,4 +775,55 @@ TEST_F(ShadowOnDevice, APointLightShadowsTheFloorThroughItsCubeMap)
 TEST_F(ShadowOnDevice3, APointLightShadowsTheFloorThroughItsCubeMap)
 {
     CheckLocalShadowFrame(kLightPoint, "scene-point-shadow-es3");
+}
+
+// A screen-space shadow, dark on the left half and lit on the right at one
+// depth, blurred: far from the edge it keeps its value, across the edge it
+// becomes a ramp, the depth channel is kept, and the input goes back to the
+// pool while the blurred texture stays taken.
+void CheckScreenShadowBlur()
+{
+    CreateTemporaryRenderTexturePool();
+    TemporaryRenderTexturePool& pool = *GetTemporaryRenderTexturePool();
+    RenderTexture* shadow = pool.GetTemporary(64, 64, kDepthFormatNoneRT, kRTFormatARGB32, 0, kTempRTReadWriteLinear, 1);
+    ASSERT_NE(shadow, nullptr);
+    RenderTexture::SetActive(shadow, 0, -1, 0);
+    const int size = shadow->GetWidth();
+    GfxDeviceBase& device = *GetGfxDeviceBase();
+    const float dark[4] = {0.0f, 0.5f, 0.0f, 1.0f};
+    const float light[4] = {1.0f, 0.5f, 0.0f, 1.0f};
+    device.SetScissorRect(0, 0, size / 2, shadow->GetHeight());
+    device.Clear(1, dark, 1.0f, 0);
+    device.SetScissorRect(size / 2, 0, size - size / 2, shadow->GetHeight());
+    device.Clear(1, light, 1.0f, 0);
+    device.DisableScissor();
+
+    RenderTexture* blurred = BlurScreenShadowMap(shadow, 100.0f, 4.0f, 1.0f);
+    ASSERT_NE(blurred, nullptr);
+    ASSERT_NE(blurred, shadow);
+    EXPECT_EQ(pool.GetTakenCount(), 1);
+    RenderTexture::SetActive(blurred, 0, -1, 0);
+    const int y = blurred->GetHeight() / 2;
+    std::vector<uint8_t> row(size_t(size) * 4);
+    glReadPixels(0, y, size, 1, GL_RGBA, GL_UNSIGNED_BYTE, row.data());
+    EXPECT_EQ(row[4 * 2], 0) << "far left";
+    EXPECT_EQ(row[4 * size_t(size - 3)], 255) << "far right";
+    const int edgeLeft = row[4 * size_t(size / 2 - 1)];
+    const int edgeRight = row[4 * size_t(size / 2)];
+    EXPECT_GT(edgeLeft, 0) << "left of the edge picks up the light";
+    EXPECT_LT(edgeRight, 255) << "right of the edge picks up the shadow";
+    EXPECT_NEAR(row[4 * size_t(size / 2) + 1], 128, 1) << "depth kept";
+    RenderTexture::SetActive(nullptr, 0, -1, 0);
+    pool.ReleaseTemporary(blurred);
+    pool.DestroyAll();
+}
+
+TEST_F(ShadowOnDevice, TheScreenShadowBlurSoftensTheEdgeOnly)
+{
+    CheckScreenShadowBlur();
+}
+
+TEST_F(ShadowOnDevice3, TheScreenShadowBlurSoftensTheEdgeOnly)
+{
+    CheckScreenShadowBlur();
 }
