@@ -1,7 +1,9 @@
 // A floor under the turning cube and a spot light to its left aimed down
-// past it, with hard shadows at the "Simple" quality level; the scene's
-// directional light is switched off, so the floor beside the cube is lit by
-// the spot's additive pass and the floor behind the cube keeps the ambient.
+// past it (a point light in the same place when the probe's game object is
+// named "PointShadowProbe"), with hard shadows at the "Simple" quality
+// level; the scene's directional light is switched off, so the floor beside
+// the cube is lit by the light's additive pass and the floor behind the cube
+// keeps the ambient.
 using NuvraEngine;
 
 namespace NuvraSample
@@ -24,12 +26,12 @@ namespace NuvraSample
             lamp.transform.position = new Vector3(-2.2f, 2.2f, -0.6f);
             lamp.transform.rotation = Quaternion.LookRotation(new Vector3(1f, -1f, 0.3f));
             Light spot = lamp.AddComponent<Light>();
-            spot.type = LightType.Spot;
+            spot.type = gameObject.name == "PointShadowProbe" ? LightType.Point : LightType.Spot;
             spot.range = 12f;
             spot.spotAngle = 80f;
             spot.shadows = LightShadows.Hard;
             spot.shadowStrength = 1f;
-            Debug.Log("SampleSpotShadowProbe spot " + spot.type + " shadows " + spot.shadows);
+            Debug.Log("SampleSpotShadowProbe light " + spot.type + " shadows " + spot.shadows);
         }
     }
 }
