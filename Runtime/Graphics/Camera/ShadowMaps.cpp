@@ -423,7 +423,9 @@ RenderTexture* RenderShadowMap(ShadowCullData& data, const ShadowLight& light, c
     params.renderers[kTreeRenderers] = CullingSource{treeBounds.data(), treeNodes.data(), int(treeNodes.size())};
     CullingOutput output;
     CullShadowCasters(light, data, false, params, output);
-    GetScene().SetVisibleNodes(output);
+    // Casters are not marked visible here: that would run the renderers'
+    // visibility scripts in the middle of the camera's draw, where one that
+    // destroys a renderer would pull it from under the loop.
     MinMaxAABB casterBounds;
     std::vector<ShadowCaster> casters;
     std::vector<ShadowCasterPart> parts;
