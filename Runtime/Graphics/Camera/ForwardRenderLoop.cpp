@@ -511,17 +511,20 @@ void ForwardRenderLoop(RenderLoop& loop, RenderObjectList& objects, bool opaque,
     batch.Flush();
     SetNoShadowKeywords();
     SetOrDisableScissor(*device, scissorWasOn, scissor);
-    if (mainShadowMap != nullptr)
+    // The maps go back to the pool; nothing global keeps pointing at them.
+    if (mainShadowMap != nullptr || !localShadows.empty())
     {
         static const int mapProperty = FastPropertyName::Intern("_ShadowMapTexture");
         Prismol::GetGlobalProperties().SetTexture(mapProperty, nullptr);
-        if (TemporaryRenderTexturePool* pool = GetTemporaryRenderTexturePool())
-            pool->ReleaseTemporary(mainShadowMap);
     }
-    for (LocalShadow& shadow : localShadows)
-        if (shadow.map != nullptr)
-            if (TemporaryRenderTexturePool* pool = GetTemporaryRenderTexturePool())
+    if (TemporaryRenderTexturePool* pool = GetTemporaryRenderTexturePool())
+    {
+        if (mainShadowMap != nullptr)
+            pool->ReleaseTemporary(mainShadowMap);
+        for (LocalShadow& shadow : localShadows)
+            if (shadow.map != nullptr)
                 pool->ReleaseTemporary(shadow.map);
+    }
     renderables.Finish();
     device->SetSRGBWrite(false);
     device->SetViewMatrix(loop.worldToCamera.GetPtr());
