@@ -16,6 +16,7 @@
 #include "Runtime/Graphics/Prismol/PropertySheet.h"
 #include "Runtime/Graphics/Renderers/BaseRenderer.h"
 #include "Runtime/Graphics/Renderers/SceneRenderManager.h"
+#include "Runtime/Graphics/Scene/LODGroupManager.h"
 #include "Runtime/Graphics/Scene/Scene.h"
 #include "Runtime/Graphics/Textures/RenderTexture.h"
 #include "Runtime/Graphics/Textures/TemporaryRenderTexturePool.h"
@@ -413,8 +414,13 @@ RenderTexture* RenderShadowMap(ShadowCullData& data, const ShadowLight& light, c
 
     // The casters, culled against the volume that can shadow the view.
     SceneCullingParameters params = *data.sceneCullingParameters;
-    params.lodMasks = nullptr;
-    params.lodMaskCount = 0;
+    // The level of detail the camera shows is the one that casts.
+    std::vector<uint8_t> lodMasks;
+    std::vector<float> lodFades;
+    const CameraLODParameters lodCamera{params.position, params.fieldOfView, params.orthoSize, params.orthographic};
+    GetLODGroupManager().ComputeLODMasks(lodCamera, lodMasks, lodFades);
+    params.lodMasks = lodMasks.data();
+    params.lodMaskCount = int(lodMasks.size());
     // Trees the terrains drew for this camera cast like any renderer.
     std::vector<SceneNode> treeNodes;
     std::vector<AABB> treeBounds;
