@@ -27,7 +27,7 @@ public:
     void CullAllTerrains(int cullingMask) override;
     // The mesh-tree renderers the current camera's last cull chose, with
     // their world boxes, for the shadow casters.
-    void CollectTreeRenderers(std::vector<SceneNode>& nodes, std::vector<AABB>& bounds);
+    void CollectTreeRenderers(std::vector<SceneNode>& nodes, std::vector<AABB>& bounds) override;
 
     void* GetHeightField(Heightmap& heightmap);
     int GetMaterialIndex(const Heightmap& heightmap) const;

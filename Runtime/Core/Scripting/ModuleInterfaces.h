@@ -15,8 +15,10 @@
 #include "Runtime/Core/Math/Vector3f.h"
 
 #include <cstdint>
+#include <vector>
 
 class Object;
+struct SceneNode;
 struct _MonoObject;
 class WWW;
 class MonoBehaviour;
@@ -179,6 +181,9 @@ public:
     // terrain on a layer of cullingMask selects its patches for the
     // current camera and queues them in the camera's transient renderers.
     virtual void CullAllTerrains(int /*cullingMask*/) {}
+    // The tree renderers the current camera's last cull chose, with their
+    // world boxes, appended for the shadow casters of its lights.
+    virtual void CollectTreeRenderers(std::vector<SceneNode>& /*nodes*/, std::vector<AABB>& /*bounds*/) {}
 };
 
 // The audio module (audio sources, listeners, video textures).

@@ -3,6 +3,7 @@ bool LiveSurface(int renderTextureID, RenderSurfaceHandle surface, bool depth, R
     return RenderTexture::ResolveLiveSurface(renderTextureID, surface.object, depth, out);
 }
 #include "Runtime/Graphics/Camera/Camera.h"
+#include "Runtime/Graphics/Camera/ShadowCasters.h"
 #include "Runtime/Graphics/Camera/Shadows.h"
 #include "Runtime/Graphics/Scene/IntermediateRenderers.h"
 
@@ -875,33 +876,35 @@ void Camera::CustomCull(int options, CullResults& results)
         }
 
     ShadowCullData& shadow = results.shadowCullData;
-    shadow.cameraNear = m_NearClip;
-    shadow.cameraFar = m_FarClip;
     shadow.cameraCullingMask = m_CullingMask.m_Bits;
-    shadow.worldToClip = p.worldToClip;
-    shadow.eyePosition = p.position;
-    shadow.viewDirection = Vector3f(-GetCameraToWorldMatrix().GetAxisZ().x, -GetCameraToWorldMatrix().GetAxisZ().y,
-        -GetCameraToWorldMatrix().GetAxisZ().z);
-    {
-        const float length = CameraDetail::Length(shadow.viewDirection);
-        if (length > 0.0f)
-            shadow.viewDirection = Vector3f(shadow.viewDirection.x / length, shadow.viewDirection.y / length,
-                shadow.viewDirection.z / length);
-    }
     shadow.projectionNear = m_NearClip;
-    QualitySettings* quality = GetQualitySettingsIfExists();
-    shadow.shadowDistance = std::min(quality != nullptr ? quality->GetShadowDistance() : 0.0f, m_FarClip);
+    shadow.camera = this;
     {
-        // The fade sphere bounds the shadowed range when shadows fit spheres.
-        ShadowFadeView fade;
-        fade.position = shadow.eyePosition;
-        fade.viewDirection = shadow.viewDirection;
-        fade.fieldOfView = m_FieldOfView;
-        fade.farClip = m_FarClip;
-        fade.shadowDistance = shadow.shadowDistance;
-        fade.shadowProjection = quality != nullptr ? quality->GetCurrent().shadowProjection : 1;
-        shadow.shadowCullingRadius = 1e15f;
-        shadow.hasShadowCullingSphere = CalculateShadowFadeSphere(fade, shadow.shadowCullingCenter, shadow.shadowCullingRadius);
+        QualitySettings* quality = GetQualitySettingsIfExists();
+        ShadowCullView view;
+        view.worldToClip = p.worldToClip;
+        view.worldToCamera = GetWorldToCameraMatrix();
+        view.eyePosition = p.position;
+        const Vector3f forward = GetCameraToWorldMatrix().GetAxisZ();
+        view.viewDirection = Vector3f(-forward.x, -forward.y, -forward.z);
+        view.nearClip = m_NearClip;
+        view.farClip = m_FarClip;
+        view.fieldOfView = m_FieldOfView;
+        view.aspect = GetAspect();
+        view.orthographic = m_Orthographic;
+        view.orthoSize = m_OrthographicSize;
+        const Rectf pixels = GetPixelRect(false);
+        view.viewportWidth = pixels.width;
+        view.viewportHeight = pixels.height;
+        view.shadowDistance = quality != nullptr ? quality->GetShadowDistance() : 0.0f;
+        view.shadowProjection = quality != nullptr ? quality->GetCurrent().shadowProjection : 1;
+        view.layerCullDistances = m_LayerCullDistances;
+        view.layerCullSpherical = m_LayerCullSpherical;
+        SetupShadowCullData(view, shadow);
+        shadow.sceneCullingParameters = &results.sceneCullingParameters;
+        shadow.replacementShader = results.replacementShader;
+        shadow.replacementTag = results.replacementTag;
+        shadow.useReplacementTag = results.replacementHasTag;
     }
 
     // Terrains queue their patches in this camera's transient renderers

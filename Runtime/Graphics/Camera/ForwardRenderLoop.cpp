@@ -2,11 +2,19 @@
 // base pass carrying its main light, vertex lights and spherical-harmonics
 // term, and one additive pass per further per-pixel light (scissored to the
 // light's screen rectangle for spot and point lights). Shaders without
-// forward passes fall back to their vertex-lit subshader. Real-time shadows
-// are not supported by this device build, so no shadow maps are rendered.
+// forward passes fall back to their vertex-lit subshader. For the opaque
+// list the main directional light's shadow map is rendered first and the
+// receivers inside the shadowed range draw their base pass with it.
 #include "Runtime/Graphics/Camera/Camera.h"
 #include "Runtime/Graphics/Camera/RenderLoop.h"
+#include "Runtime/Graphics/Camera/ShadowMaps.h"
 #include "Runtime/Graphics/Camera/Shadows.h"
+#include "Runtime/Graphics/Device/BuiltinShaderParamNames.h"
+#include "Runtime/Graphics/Device/FastPropertyName.h"
+#include "Runtime/Graphics/Prismol/PropertyResolution.h"
+#include "Runtime/Graphics/Prismol/PropertySheet.h"
+#include "Runtime/Graphics/Textures/RenderTexture.h"
+#include "Runtime/Graphics/Textures/TemporaryRenderTexturePool.h"
 #include "Runtime/Graphics/Lighting/LightProbes.h"
 #include "Runtime/Graphics/Lighting/LightmapSettings.h"
 #include "Runtime/Graphics/Renderers/Renderer.h"
@@ -33,7 +41,27 @@ struct ForwardObject
     int lightBlock = -1;
     int subShader = -1;
     bool vertexOnly = false;
+    bool inShadow = false;
+    // Inside the shadowed range and receiving shadows from local lights.
+    bool receivesLocal = false;
 };
+
+// A shadowed light met among the objects' per-pixel lights.
+struct LocalShadow
+{
+    const CulledLight* light = nullptr;
+    MinMaxAABB receivers;
+    RenderTexture* map = nullptr;
+    Matrix4x4f worldToShadow;
+};
+
+LocalShadow* FindLocalShadow(std::vector<LocalShadow>& shadows, const CulledLight* light)
+{
+    for (LocalShadow& shadow : shadows)
+        if (shadow.light == light)
+            return &shadow;
+    return nullptr;
+}
 
 struct DrawState
 {
@@ -50,6 +78,7 @@ struct DrawState
     int lightmapIndex = 0;
     Vector4f lightmapST{0, 0, 0, 0};
     uint32_t propertiesHash = 0;
+    bool inShadow = false;
 };
 
 bool SameLights(const ForwardLightBuffer& buffer, int a, int b)
@@ -81,7 +110,8 @@ bool Equal(const DrawState& a, const DrawState& b, const ForwardLightBuffer& buf
         a.material == b.material && a.shader == b.shader && a.subShader == b.subShader &&
         a.lightMode == b.lightMode && a.pass == b.pass && SameLights(buffer, a.lightBlock, b.lightBlock) &&
         a.lightmapIndex == b.lightmapIndex && a.lightmapST.x == b.lightmapST.x && a.lightmapST.y == b.lightmapST.y &&
-        a.lightmapST.z == b.lightmapST.z && a.lightmapST.w == b.lightmapST.w && a.propertiesHash == b.propertiesHash;
+        a.lightmapST.z == b.lightmapST.z && a.lightmapST.w == b.lightmapST.w && a.propertiesHash == b.propertiesHash &&
+        a.inShadow == b.inShadow;
 }
 
 bool AcceptPass(int lightMode, int requiredOptions, bool vertexOnly, bool lightmapped, bool hasPixelLights)
@@ -94,6 +124,56 @@ bool AcceptPass(int lightMode, int requiredOptions, bool vertexOnly, bool lightm
     // No device of this build reports RGBM lightmaps.
     return lightMode == kPassAlways || (lightMode == kPassVertex && !lightmapped) ||
         (lightMode == kPassVertexLM && lightmapped);
+}
+
+bool ShadowsEnabledFor(bool opaque)
+{
+    QualitySettings* quality = GetQualitySettingsIfExists();
+    return opaque && SupportsShadows() && quality != nullptr && quality->GetCurrent().shadows != 0 &&
+        quality->GetCurrent().shadowDistance > 0.0f;
+}
+
+void SetBuiltinVector(GfxDeviceBase& device, const char* name, const Vector4f& value)
+{
+    const int index = BuiltinShaderParam::FindBuiltinIndex(BuiltinShaderParam::Table::Vectors, name);
+    if (index >= 0)
+        device.GetBuiltinParamValues().SetVector(index, value);
+}
+
+// What a receiver of the light's shadow reads: the map, the world-to-shadow
+// matrix, the fade values and the four sample offsets.
+void BindShadowReceiverParams(GfxDeviceBase& device, const ShadowCullData& data, const Light& light, RenderTexture& map,
+    const Matrix4x4f& worldToShadow)
+{
+    static const int mapProperty = FastPropertyName::Intern("_ShadowMapTexture");
+    Prismol::GetGlobalProperties().SetTexture(mapProperty, &map);
+    device.GetBuiltinParamValues().SetMatrix(BuiltinShaderParam::kMatrixWorldToShadow, worldToShadow);
+    ShadowFadeView fade;
+    fade.position = data.eyePosition;
+    fade.viewDirection = data.viewDirection;
+    fade.fieldOfView = data.fieldOfView;
+    fade.farClip = data.cameraFar;
+    fade.shadowDistance = data.shadowDistance;
+    QualitySettings* quality = GetQualitySettingsIfExists();
+    fade.shadowProjection = quality != nullptr ? quality->GetCurrent().shadowProjection : 1;
+    Vector4f shadowData;
+    Vector4f centre;
+    CalculateShadowFadeParams(fade, light.GetShadowSettings().m_Strength, shadowData, centre);
+    const LightmapSettings* lightmaps = GetLightmapSettingsIfExists();
+    SetBuiltinVector(device, "nuvra_LightmapFade", shadowData);
+    if (lightmaps != nullptr && lightmaps->GetLightmapsMode() == 1 && !lightmaps->GetLightmaps().empty())
+    {
+        shadowData.z = 0.0f;
+        shadowData.w = 0.0f;
+    }
+    SetBuiltinVector(device, "_LightShadowData", shadowData);
+    SetBuiltinVector(device, "nuvra_ShadowFadeCenterAndType", centre);
+    const float h = 0.5f / float(std::max(map.GetWidth(), 1));
+    const float v = 0.5f / float(std::max(map.GetHeight(), 1));
+    SetBuiltinVector(device, "_ShadowOffsets0", Vector4f(-h, -v, 0.0f, 0.0f));
+    SetBuiltinVector(device, "_ShadowOffsets1", Vector4f(h, -v, 0.0f, 0.0f));
+    SetBuiltinVector(device, "_ShadowOffsets2", Vector4f(-h, v, 0.0f, 0.0f));
+    SetBuiltinVector(device, "_ShadowOffsets3", Vector4f(h, v, 0.0f, 0.0f));
 }
 }
 
@@ -115,6 +195,10 @@ void ForwardRenderLoop(RenderLoop& loop, RenderObjectList& objects, bool opaque,
         probes = nullptr;
 
     std::vector<ForwardObject> records(objects.size());
+    const bool shadowsOn = ShadowsEnabledFor(opaque);
+    const CulledLight* mainShadowLight = nullptr;
+    MinMaxAABB mainReceivers;
+    std::vector<LocalShadow> localShadows;
     ForwardLightBuffer lights;
     std::vector<RenderPassEntry> entries;
     entries.reserve(objects.size());
@@ -178,6 +262,51 @@ void ForwardRenderLoop(RenderLoop& loop, RenderObjectList& objects, bool opaque,
         record.lightBlock = int(lights.blocks.size());
         AssignForwardLights(lights, results.lights, lightIndices, lightCount, request);
         const bool hasPixelLights = lights.blocks.back().pixelLightCount > 0;
+        if (shadowsOn && IsObjectWithinShadowRange(results.shadowCullData, node.worldAABB) &&
+            node.renderer->GetReceiveShadows())
+        {
+            const ObjectLightBlock& block = lights.blocks.back();
+            if (sub.forwardAddShadows)
+            {
+                record.receivesLocal = true;
+                for (int l = 0; l < block.pixelLightCount; ++l)
+                {
+                    const CulledLight* pixel = lights.LightsOf(block)[l];
+                    if (pixel->light == nullptr || pixel->light->GetShadowType() == 0)
+                        continue;
+                    LocalShadow* shadow = FindLocalShadow(localShadows, pixel);
+                    if (shadow == nullptr)
+                    {
+                        // A local light wholly past the shadow distance gets no map.
+                        if (pixel->type != kLightDirectional)
+                        {
+                            const Vector3f p = pixel->light->GetWorldPosition();
+                            const Matrix4x4f& v = loop.worldToCamera;
+                            const float depth = v.Get(2, 0) * p.x + v.Get(2, 1) * p.y + v.Get(2, 2) * p.z + v.Get(2, 3);
+                            if (results.shadowCullData.shadowDistance < -depth - pixel->light->GetRange())
+                                continue;
+                        }
+                        localShadows.push_back(LocalShadow{pixel, MinMaxAABB(), nullptr, Matrix4x4f()});
+                        shadow = &localShadows.back();
+                    }
+                    shadow->receivers.Encapsulate(node.worldAABB.GetMin());
+                    shadow->receivers.Encapsulate(node.worldAABB.GetMax());
+                }
+            }
+            const CulledLight* main = lights.blocks.back().mainLight;
+            if (main != nullptr && main->light != nullptr && main->type == kLightDirectional &&
+                main->light->GetShadowType() != 0)
+            {
+                if (mainShadowLight == nullptr)
+                    mainShadowLight = main;
+                if (main == mainShadowLight)
+                {
+                    mainReceivers.Encapsulate(node.worldAABB.GetMin());
+                    mainReceivers.Encapsulate(node.worldAABB.GetMax());
+                    record.inShadow = true;
+                }
+            }
+        }
 
         int accepted = 0;
         for (size_t j = 0; j < sub.passes.size() && accepted < 2; ++j)
@@ -201,6 +330,60 @@ void ForwardRenderLoop(RenderLoop& loop, RenderObjectList& objects, bool opaque,
     int scissor[4];
     const bool scissorWasOn = device->IsScissorEnabled();
     device->GetScissorRect(scissor);
+    // The main light's shadow map, drawn before the camera clears.
+    RenderTexture* mainShadowMap = nullptr;
+    Matrix4x4f mainWorldToShadow;
+    mainWorldToShadow.SetIdentity();
+    if (mainShadowLight != nullptr)
+    {
+        MinMaxAABB bounds = mainReceivers;
+        const Vector3f pad(0.01f, 0.01f, 0.01f);
+        bounds.min = bounds.min - pad;
+        bounds.max = bounds.max + pad;
+        const Light& light = *mainShadowLight->light;
+        ShadowLight shadowLight = MakeShadowLight(light);
+        shadowLight.rectWidth = mainShadowLight->screenRect[2];
+        shadowLight.rectHeight = mainShadowLight->screenRect[3];
+        SetShadowKeywords(shadowLight.type, shadowLight.shadowType, false, AreSoftShadowsEnabled());
+        device->SetViewMatrix(loop.worldToCamera.GetPtr());
+        Matrix4x4f worldToShadow[4];
+        mainShadowMap = RenderShadowMap(results.shadowCullData, shadowLight, bounds, worldToShadow);
+        mainWorldToShadow = worldToShadow[0];
+        loop.camera.SetupRender(kRenderFlagSetTarget);
+        SetNoShadowKeywords();
+        if (mainShadowMap != nullptr)
+        {
+            BindShadowReceiverParams(*device, results.shadowCullData, light, *mainShadowMap, worldToShadow[0]);
+            SetCascadedShadowShaderParams(worldToShadow, results.shadowCullData.splitDistances,
+                results.shadowCullData.splitSpheres);
+        }
+        else
+            mainShadowLight = nullptr;
+    }
+    // The further shadowed lights' maps, bound while their additive passes draw.
+    for (LocalShadow& shadow : localShadows)
+    {
+        const Vector3f pad(0.01f, 0.01f, 0.01f);
+        shadow.receivers.min = shadow.receivers.min - pad;
+        shadow.receivers.max = shadow.receivers.max + pad;
+        ShadowLight shadowLight = MakeShadowLight(*shadow.light->light);
+        shadowLight.rectWidth = shadow.light->screenRect[2];
+        shadowLight.rectHeight = shadow.light->screenRect[3];
+        SetShadowKeywords(shadowLight.type, shadowLight.shadowType, false, AreSoftShadowsEnabled());
+        device->SetViewMatrix(loop.worldToCamera.GetPtr());
+        Matrix4x4f worldToShadow[4];
+        shadow.map = RenderShadowMap(results.shadowCullData, shadowLight, shadow.receivers, worldToShadow);
+        shadow.worldToShadow = worldToShadow[0];
+    }
+    if (!localShadows.empty())
+    {
+        loop.camera.SetupRender(kRenderFlagSetTarget);
+        SetNoShadowKeywords();
+        // The main light's receivers read its map again.
+        if (mainShadowMap != nullptr)
+            BindShadowReceiverParams(*device, results.shadowCullData, *mainShadowLight->light, *mainShadowMap,
+                mainWorldToShadow);
+    }
     device->SetViewMatrix(loop.worldToCamera.GetPtr());
     if (clear)
         loop.camera.Clear();
@@ -236,6 +419,7 @@ void ForwardRenderLoop(RenderLoop& loop, RenderObjectList& objects, bool opaque,
         key.lightmapIndex = object.lightmapIndex;
         key.lightmapST = object.staticBatchId != 0 ? Vector4f(1, 1, 0, 0) : renderer.GetLightmapST();
         key.propertiesHash = renderer.GetCustomPropertiesHash();
+        key.inShadow = mainShadowLight != nullptr && record.inShadow;
 
         bool stateChanged;
         if (lightMode == kPassForwardAdd)
@@ -271,7 +455,17 @@ void ForwardRenderLoop(RenderLoop& loop, RenderObjectList& objects, bool opaque,
                 if (vertexLit)
                     SetupCulledVertexLights(*device, block.vertexLightCount, lights.LightsOf(block) + block.pixelLightCount);
                 else if (lightMode == kPassForwardBase)
+                {
                     SetupForwardBaseLights(*device, lights, block);
+                    if (key.inShadow)
+                    {
+                        if (!localShadows.empty())
+                            BindShadowReceiverParams(*device, results.shadowCullData, *mainShadowLight->light,
+                                *mainShadowMap, mainWorldToShadow);
+                        SetShadowKeywords(kLightDirectional, mainShadowLight->light->GetShadowType(), false,
+                            AreSoftShadowsEnabled());
+                    }
+                }
                 else
                 {
                     device->DisableLights(0);
@@ -295,10 +489,19 @@ void ForwardRenderLoop(RenderLoop& loop, RenderObjectList& objects, bool opaque,
             const bool local = light.type != kLightDirectional;
             if (local)
                 SetLightScissorRect(*device, light.screenRect, loop.screenRect);
+            const LocalShadow* shadow = record.receivesLocal ? FindLocalShadow(localShadows, &light) : nullptr;
+            if (shadow != nullptr && shadow->map != nullptr)
+            {
+                BindShadowReceiverParams(*device, results.shadowCullData, *light.light, *shadow->map,
+                    shadow->worldToShadow);
+                SetShadowKeywords(light.type, light.light->GetShadowType(), false, AreSoftShadowsEnabled());
+            }
             const VertexChannelMap* addChannels =
                 object.material->SetPassWithShader(pass, object.shader, record.subShader);
             if (addChannels != nullptr)
                 DrawNodeDirect(node, object.subsetIndex, *addChannels);
+            if (shadow != nullptr && shadow->map != nullptr)
+                SetNoShadowKeywords();
             if (local)
                 SetOrDisableScissor(*device, scissorWasOn, scissor);
         }
@@ -308,6 +511,20 @@ void ForwardRenderLoop(RenderLoop& loop, RenderObjectList& objects, bool opaque,
     batch.Flush();
     SetNoShadowKeywords();
     SetOrDisableScissor(*device, scissorWasOn, scissor);
+    // The maps go back to the pool; nothing global keeps pointing at them.
+    if (mainShadowMap != nullptr || !localShadows.empty())
+    {
+        static const int mapProperty = FastPropertyName::Intern("_ShadowMapTexture");
+        Prismol::GetGlobalProperties().SetTexture(mapProperty, nullptr);
+    }
+    if (TemporaryRenderTexturePool* pool = GetTemporaryRenderTexturePool())
+    {
+        if (mainShadowMap != nullptr)
+            pool->ReleaseTemporary(mainShadowMap);
+        for (LocalShadow& shadow : localShadows)
+            if (shadow.map != nullptr)
+                pool->ReleaseTemporary(shadow.map);
+    }
     renderables.Finish();
     device->SetSRGBWrite(false);
     device->SetViewMatrix(loop.worldToCamera.GetPtr());

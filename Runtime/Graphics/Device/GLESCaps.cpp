@@ -528,7 +528,9 @@ void InitGLES20Caps(GfxCaps& caps)
     caps.hasPackedDepthStencil = packed && !(gles.isAdreno && !Has("GL_OES_depth_texture_cube_map"));
     caps.hasDepthTexture = Has("GL_OES_depth_texture") || Has("GL_GOOGLE_depth_texture");
     caps.hasStencilInDepthTexture = caps.hasPackedDepthStencil && caps.hasDepthTexture;
-    caps.hasShadowSamplers = Has("GL_EXT_shadow_samplers");
+    // The ES 2.0 renderer draws its shadow maps as plain depth textures and
+    // compares in the shader, whatever the driver offers.
+    caps.hasShadowSamplers = false;
     caps.hasScreenSpaceShadowCollection = false;
     caps.noSoftShadows = true;
     caps.hasTwoSidedStencil = packed;

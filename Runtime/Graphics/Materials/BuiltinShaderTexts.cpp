@@ -504,6 +504,373 @@ Fallback Off
 }
 )prismol";
 
+// Softens a directional light's screen-space shadow (shadow in red, depth
+// over the far plane in green): eight taps at the blur offsets, each weighed
+// by how close its depth is to the centre's.
+const char* const kShadowScreenBlur = R"prismol(Shader "Hidden/Shadow-ScreenBlur" {
+Properties {
+  _MainTex ("Shadow", 2D) = "white" {}
+}
+SubShader {
+  ZTest Always
+  Cull Off
+  ZWrite Off
+  Fog { Mode Off }
+  Pass {
+    Program "vp" {
+      SubProgram "gles " { "!!GLES
+#ifdef VERTEX
+attribute vec4 _glesVertex;
+attribute vec4 _glesMultiTexCoord0;
+uniform highp mat4 glstate_matrix_mvp;
+varying highp vec2 xlv_TEXCOORD0;
+void main() {
+  gl_Position = glstate_matrix_mvp * _glesVertex;
+  xlv_TEXCOORD0 = _glesMultiTexCoord0.xy;
+}
+#endif
+#ifdef FRAGMENT
+uniform sampler2D _MainTex;
+uniform highp vec4 nuvra_ShadowBlurParams;
+uniform highp vec4 _BlurOffsets0;
+uniform highp vec4 _BlurOffsets1;
+uniform highp vec4 _BlurOffsets2;
+uniform highp vec4 _BlurOffsets3;
+uniform highp vec4 _BlurOffsets4;
+uniform highp vec4 _BlurOffsets5;
+uniform highp vec4 _BlurOffsets6;
+uniform highp vec4 _BlurOffsets7;
+varying highp vec2 xlv_TEXCOORD0;
+void main() {
+  mediump vec4 centre = texture2D(_MainTex, xlv_TEXCOORD0);
+  highp float radius = 1.0 / (1.0 + centre.g * nuvra_ShadowBlurParams.y);
+  mediump float sum = centre.r;
+  mediump float weight = 1.0;
+  {
+    mediump vec4 tap = texture2D(_MainTex, xlv_TEXCOORD0 + _BlurOffsets0.xy * radius);
+    mediump float w = clamp(1.0 - abs(tap.g - centre.g) / max(nuvra_ShadowBlurParams.x, 0.0001), 0.0, 1.0);
+    sum += tap.r * w;
+    weight += w;
+  }
+  {
+    mediump vec4 tap = texture2D(_MainTex, xlv_TEXCOORD0 + _BlurOffsets1.xy * radius);
+    mediump float w = clamp(1.0 - abs(tap.g - centre.g) / max(nuvra_ShadowBlurParams.x, 0.0001), 0.0, 1.0);
+    sum += tap.r * w;
+    weight += w;
+  }
+  {
+    mediump vec4 tap = texture2D(_MainTex, xlv_TEXCOORD0 + _BlurOffsets2.xy * radius);
+    mediump float w = clamp(1.0 - abs(tap.g - centre.g) / max(nuvra_ShadowBlurParams.x, 0.0001), 0.0, 1.0);
+    sum += tap.r * w;
+    weight += w;
+  }
+  {
+    mediump vec4 tap = texture2D(_MainTex, xlv_TEXCOORD0 + _BlurOffsets3.xy * radius);
+    mediump float w = clamp(1.0 - abs(tap.g - centre.g) / max(nuvra_ShadowBlurParams.x, 0.0001), 0.0, 1.0);
+    sum += tap.r * w;
+    weight += w;
+  }
+  {
+    mediump vec4 tap = texture2D(_MainTex, xlv_TEXCOORD0 + _BlurOffsets4.xy * radius);
+    mediump float w = clamp(1.0 - abs(tap.g - centre.g) / max(nuvra_ShadowBlurParams.x, 0.0001), 0.0, 1.0);
+    sum += tap.r * w;
+    weight += w;
+  }
+  {
+    mediump vec4 tap = texture2D(_MainTex, xlv_TEXCOORD0 + _BlurOffsets5.xy * radius);
+    mediump float w = clamp(1.0 - abs(tap.g - centre.g) / max(nuvra_ShadowBlurParams.x, 0.0001), 0.0, 1.0);
+    sum += tap.r * w;
+    weight += w;
+  }
+  {
+    mediump vec4 tap = texture2D(_MainTex, xlv_TEXCOORD0 + _BlurOffsets6.xy * radius);
+    mediump float w = clamp(1.0 - abs(tap.g - centre.g) / max(nuvra_ShadowBlurParams.x, 0.0001), 0.0, 1.0);
+    sum += tap.r * w;
+    weight += w;
+  }
+  {
+    mediump vec4 tap = texture2D(_MainTex, xlv_TEXCOORD0 + _BlurOffsets7.xy * radius);
+    mediump float w = clamp(1.0 - abs(tap.g - centre.g) / max(nuvra_ShadowBlurParams.x, 0.0001), 0.0, 1.0);
+    sum += tap.r * w;
+    weight += w;
+  }
+  gl_FragColor = vec4(sum / weight, centre.g, centre.b, centre.a);
+}
+#endif
+" SetTexture 0 [_MainTex] 2D 0 }
+      SubProgram "gles3 " { "!!GLES3#version 300 es
+#ifdef VERTEX
+in vec4 _glesVertex;
+in vec4 _glesMultiTexCoord0;
+uniform highp mat4 glstate_matrix_mvp;
+out highp vec2 xlv_TEXCOORD0;
+void main() {
+  gl_Position = glstate_matrix_mvp * _glesVertex;
+  xlv_TEXCOORD0 = _glesMultiTexCoord0.xy;
+}
+#endif
+#ifdef FRAGMENT
+uniform sampler2D _MainTex;
+uniform highp vec4 nuvra_ShadowBlurParams;
+uniform highp vec4 _BlurOffsets0;
+uniform highp vec4 _BlurOffsets1;
+uniform highp vec4 _BlurOffsets2;
+uniform highp vec4 _BlurOffsets3;
+uniform highp vec4 _BlurOffsets4;
+uniform highp vec4 _BlurOffsets5;
+uniform highp vec4 _BlurOffsets6;
+uniform highp vec4 _BlurOffsets7;
+in highp vec2 xlv_TEXCOORD0;
+out mediump vec4 _glesFragData;
+void main() {
+  mediump vec4 centre = texture(_MainTex, xlv_TEXCOORD0);
+  highp float radius = 1.0 / (1.0 + centre.g * nuvra_ShadowBlurParams.y);
+  mediump float sum = centre.r;
+  mediump float weight = 1.0;
+  {
+    mediump vec4 tap = texture(_MainTex, xlv_TEXCOORD0 + _BlurOffsets0.xy * radius);
+    mediump float w = clamp(1.0 - abs(tap.g - centre.g) / max(nuvra_ShadowBlurParams.x, 0.0001), 0.0, 1.0);
+    sum += tap.r * w;
+    weight += w;
+  }
+  {
+    mediump vec4 tap = texture(_MainTex, xlv_TEXCOORD0 + _BlurOffsets1.xy * radius);
+    mediump float w = clamp(1.0 - abs(tap.g - centre.g) / max(nuvra_ShadowBlurParams.x, 0.0001), 0.0, 1.0);
+    sum += tap.r * w;
+    weight += w;
+  }
+  {
+    mediump vec4 tap = texture(_MainTex, xlv_TEXCOORD0 + _BlurOffsets2.xy * radius);
+    mediump float w = clamp(1.0 - abs(tap.g - centre.g) / max(nuvra_ShadowBlurParams.x, 0.0001), 0.0, 1.0);
+    sum += tap.r * w;
+    weight += w;
+  }
+  {
+    mediump vec4 tap = texture(_MainTex, xlv_TEXCOORD0 + _BlurOffsets3.xy * radius);
+    mediump float w = clamp(1.0 - abs(tap.g - centre.g) / max(nuvra_ShadowBlurParams.x, 0.0001), 0.0, 1.0);
+    sum += tap.r * w;
+    weight += w;
+  }
+  {
+    mediump vec4 tap = texture(_MainTex, xlv_TEXCOORD0 + _BlurOffsets4.xy * radius);
+    mediump float w = clamp(1.0 - abs(tap.g - centre.g) / max(nuvra_ShadowBlurParams.x, 0.0001), 0.0, 1.0);
+    sum += tap.r * w;
+    weight += w;
+  }
+  {
+    mediump vec4 tap = texture(_MainTex, xlv_TEXCOORD0 + _BlurOffsets5.xy * radius);
+    mediump float w = clamp(1.0 - abs(tap.g - centre.g) / max(nuvra_ShadowBlurParams.x, 0.0001), 0.0, 1.0);
+    sum += tap.r * w;
+    weight += w;
+  }
+  {
+    mediump vec4 tap = texture(_MainTex, xlv_TEXCOORD0 + _BlurOffsets6.xy * radius);
+    mediump float w = clamp(1.0 - abs(tap.g - centre.g) / max(nuvra_ShadowBlurParams.x, 0.0001), 0.0, 1.0);
+    sum += tap.r * w;
+    weight += w;
+  }
+  {
+    mediump vec4 tap = texture(_MainTex, xlv_TEXCOORD0 + _BlurOffsets7.xy * radius);
+    mediump float w = clamp(1.0 - abs(tap.g - centre.g) / max(nuvra_ShadowBlurParams.x, 0.0001), 0.0, 1.0);
+    sum += tap.r * w;
+    weight += w;
+  }
+  _glesFragData = vec4(sum / weight, centre.g, centre.b, centre.a);
+}
+#endif
+" SetTexture 0 [_MainTex] 2D 0 }
+    }
+  }
+}
+Fallback Off
+}
+)prismol";
+
+// The same blur with the taps turned by a per-pixel angle, which trades
+// banding for noise.
+const char* const kShadowScreenBlurRotated = R"prismol(Shader "Hidden/Shadow-ScreenBlurRotated" {
+Properties {
+  _MainTex ("Shadow", 2D) = "white" {}
+}
+SubShader {
+  ZTest Always
+  Cull Off
+  ZWrite Off
+  Fog { Mode Off }
+  Pass {
+    Program "vp" {
+      SubProgram "gles " { "!!GLES
+#ifdef VERTEX
+attribute vec4 _glesVertex;
+attribute vec4 _glesMultiTexCoord0;
+uniform highp mat4 glstate_matrix_mvp;
+varying highp vec2 xlv_TEXCOORD0;
+void main() {
+  gl_Position = glstate_matrix_mvp * _glesVertex;
+  xlv_TEXCOORD0 = _glesMultiTexCoord0.xy;
+}
+#endif
+#ifdef FRAGMENT
+uniform sampler2D _MainTex;
+uniform highp vec4 nuvra_ShadowBlurParams;
+uniform highp vec4 _BlurOffsets0;
+uniform highp vec4 _BlurOffsets1;
+uniform highp vec4 _BlurOffsets2;
+uniform highp vec4 _BlurOffsets3;
+uniform highp vec4 _BlurOffsets4;
+uniform highp vec4 _BlurOffsets5;
+uniform highp vec4 _BlurOffsets6;
+uniform highp vec4 _BlurOffsets7;
+varying highp vec2 xlv_TEXCOORD0;
+void main() {
+  mediump vec4 centre = texture2D(_MainTex, xlv_TEXCOORD0);
+  highp float radius = 1.0 / (1.0 + centre.g * nuvra_ShadowBlurParams.y);
+  highp float angle = fract(sin(dot(xlv_TEXCOORD0, vec2(12.9898, 78.233))) * 43758.5453) * 6.2831853;
+  highp mat2 turn = mat2(cos(angle), sin(angle), -sin(angle), cos(angle));
+  mediump float sum = centre.r;
+  mediump float weight = 1.0;
+  {
+    mediump vec4 tap = texture2D(_MainTex, xlv_TEXCOORD0 + (turn * _BlurOffsets0.xy) * radius);
+    mediump float w = clamp(1.0 - abs(tap.g - centre.g) / max(nuvra_ShadowBlurParams.x, 0.0001), 0.0, 1.0);
+    sum += tap.r * w;
+    weight += w;
+  }
+  {
+    mediump vec4 tap = texture2D(_MainTex, xlv_TEXCOORD0 + (turn * _BlurOffsets1.xy) * radius);
+    mediump float w = clamp(1.0 - abs(tap.g - centre.g) / max(nuvra_ShadowBlurParams.x, 0.0001), 0.0, 1.0);
+    sum += tap.r * w;
+    weight += w;
+  }
+  {
+    mediump vec4 tap = texture2D(_MainTex, xlv_TEXCOORD0 + (turn * _BlurOffsets2.xy) * radius);
+    mediump float w = clamp(1.0 - abs(tap.g - centre.g) / max(nuvra_ShadowBlurParams.x, 0.0001), 0.0, 1.0);
+    sum += tap.r * w;
+    weight += w;
+  }
+  {
+    mediump vec4 tap = texture2D(_MainTex, xlv_TEXCOORD0 + (turn * _BlurOffsets3.xy) * radius);
+    mediump float w = clamp(1.0 - abs(tap.g - centre.g) / max(nuvra_ShadowBlurParams.x, 0.0001), 0.0, 1.0);
+    sum += tap.r * w;
+    weight += w;
+  }
+  {
+    mediump vec4 tap = texture2D(_MainTex, xlv_TEXCOORD0 + (turn * _BlurOffsets4.xy) * radius);
+    mediump float w = clamp(1.0 - abs(tap.g - centre.g) / max(nuvra_ShadowBlurParams.x, 0.0001), 0.0, 1.0);
+    sum += tap.r * w;
+    weight += w;
+  }
+  {
+    mediump vec4 tap = texture2D(_MainTex, xlv_TEXCOORD0 + (turn * _BlurOffsets5.xy) * radius);
+    mediump float w = clamp(1.0 - abs(tap.g - centre.g) / max(nuvra_ShadowBlurParams.x, 0.0001), 0.0, 1.0);
+    sum += tap.r * w;
+    weight += w;
+  }
+  {
+    mediump vec4 tap = texture2D(_MainTex, xlv_TEXCOORD0 + (turn * _BlurOffsets6.xy) * radius);
+    mediump float w = clamp(1.0 - abs(tap.g - centre.g) / max(nuvra_ShadowBlurParams.x, 0.0001), 0.0, 1.0);
+    sum += tap.r * w;
+    weight += w;
+  }
+  {
+    mediump vec4 tap = texture2D(_MainTex, xlv_TEXCOORD0 + (turn * _BlurOffsets7.xy) * radius);
+    mediump float w = clamp(1.0 - abs(tap.g - centre.g) / max(nuvra_ShadowBlurParams.x, 0.0001), 0.0, 1.0);
+    sum += tap.r * w;
+    weight += w;
+  }
+  gl_FragColor = vec4(sum / weight, centre.g, centre.b, centre.a);
+}
+#endif
+" SetTexture 0 [_MainTex] 2D 0 }
+      SubProgram "gles3 " { "!!GLES3#version 300 es
+#ifdef VERTEX
+in vec4 _glesVertex;
+in vec4 _glesMultiTexCoord0;
+uniform highp mat4 glstate_matrix_mvp;
+out highp vec2 xlv_TEXCOORD0;
+void main() {
+  gl_Position = glstate_matrix_mvp * _glesVertex;
+  xlv_TEXCOORD0 = _glesMultiTexCoord0.xy;
+}
+#endif
+#ifdef FRAGMENT
+uniform sampler2D _MainTex;
+uniform highp vec4 nuvra_ShadowBlurParams;
+uniform highp vec4 _BlurOffsets0;
+uniform highp vec4 _BlurOffsets1;
+uniform highp vec4 _BlurOffsets2;
+uniform highp vec4 _BlurOffsets3;
+uniform highp vec4 _BlurOffsets4;
+uniform highp vec4 _BlurOffsets5;
+uniform highp vec4 _BlurOffsets6;
+uniform highp vec4 _BlurOffsets7;
+in highp vec2 xlv_TEXCOORD0;
+out mediump vec4 _glesFragData;
+void main() {
+  mediump vec4 centre = texture(_MainTex, xlv_TEXCOORD0);
+  highp float radius = 1.0 / (1.0 + centre.g * nuvra_ShadowBlurParams.y);
+  highp float angle = fract(sin(dot(xlv_TEXCOORD0, vec2(12.9898, 78.233))) * 43758.5453) * 6.2831853;
+  highp mat2 turn = mat2(cos(angle), sin(angle), -sin(angle), cos(angle));
+  mediump float sum = centre.r;
+  mediump float weight = 1.0;
+  {
+    mediump vec4 tap = texture(_MainTex, xlv_TEXCOORD0 + (turn * _BlurOffsets0.xy) * radius);
+    mediump float w = clamp(1.0 - abs(tap.g - centre.g) / max(nuvra_ShadowBlurParams.x, 0.0001), 0.0, 1.0);
+    sum += tap.r * w;
+    weight += w;
+  }
+  {
+    mediump vec4 tap = texture(_MainTex, xlv_TEXCOORD0 + (turn * _BlurOffsets1.xy) * radius);
+    mediump float w = clamp(1.0 - abs(tap.g - centre.g) / max(nuvra_ShadowBlurParams.x, 0.0001), 0.0, 1.0);
+    sum += tap.r * w;
+    weight += w;
+  }
+  {
+    mediump vec4 tap = texture(_MainTex, xlv_TEXCOORD0 + (turn * _BlurOffsets2.xy) * radius);
+    mediump float w = clamp(1.0 - abs(tap.g - centre.g) / max(nuvra_ShadowBlurParams.x, 0.0001), 0.0, 1.0);
+    sum += tap.r * w;
+    weight += w;
+  }
+  {
+    mediump vec4 tap = texture(_MainTex, xlv_TEXCOORD0 + (turn * _BlurOffsets3.xy) * radius);
+    mediump float w = clamp(1.0 - abs(tap.g - centre.g) / max(nuvra_ShadowBlurParams.x, 0.0001), 0.0, 1.0);
+    sum += tap.r * w;
+    weight += w;
+  }
+  {
+    mediump vec4 tap = texture(_MainTex, xlv_TEXCOORD0 + (turn * _BlurOffsets4.xy) * radius);
+    mediump float w = clamp(1.0 - abs(tap.g - centre.g) / max(nuvra_ShadowBlurParams.x, 0.0001), 0.0, 1.0);
+    sum += tap.r * w;
+    weight += w;
+  }
+  {
+    mediump vec4 tap = texture(_MainTex, xlv_TEXCOORD0 + (turn * _BlurOffsets5.xy) * radius);
+    mediump float w = clamp(1.0 - abs(tap.g - centre.g) / max(nuvra_ShadowBlurParams.x, 0.0001), 0.0, 1.0);
+    sum += tap.r * w;
+    weight += w;
+  }
+  {
+    mediump vec4 tap = texture(_MainTex, xlv_TEXCOORD0 + (turn * _BlurOffsets6.xy) * radius);
+    mediump float w = clamp(1.0 - abs(tap.g - centre.g) / max(nuvra_ShadowBlurParams.x, 0.0001), 0.0, 1.0);
+    sum += tap.r * w;
+    weight += w;
+  }
+  {
+    mediump vec4 tap = texture(_MainTex, xlv_TEXCOORD0 + (turn * _BlurOffsets7.xy) * radius);
+    mediump float w = clamp(1.0 - abs(tap.g - centre.g) / max(nuvra_ShadowBlurParams.x, 0.0001), 0.0, 1.0);
+    sum += tap.r * w;
+    weight += w;
+  }
+  _glesFragData = vec4(sum / weight, centre.g, centre.b, centre.a);
+}
+#endif
+" SetTexture 0 [_MainTex] 2D 0 }
+    }
+  }
+}
+Fallback Off
+}
+)prismol";
+
 // Copies _MainTex over the target unchanged: the blits' default material and
 // the image filters' last copy.
 const char* const kBlitCopyShader = R"prismol(Shader "Hidden/BlitCopy" {
@@ -906,6 +1273,10 @@ const char* GetBuiltinShaderText(const std::string& resourceName)
         return kCameraDepthNormalTexture;
     if (resourceName == "Internal-BlitCopy.shader")
         return kBlitCopyShader;
+    if (resourceName == "Shadow-ScreenBlur.shader")
+        return kShadowScreenBlur;
+    if (resourceName == "Shadow-ScreenBlurRotated.shader")
+        return kShadowScreenBlurRotated;
     if (resourceName == "UI-Default.shader")
         return UIDefaultShaderText();
     if (resourceName == "UI-DefaultFont.shader")

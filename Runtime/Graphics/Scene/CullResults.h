@@ -5,12 +5,14 @@
 #pragma once
 
 #include "Runtime/Core/Math/Matrix4x4f.h"
+#include "Runtime/Core/Math/Vector4f.h"
 #include "Runtime/Graphics/Lighting/CulledLight.h"
 #include "Runtime/Graphics/Scene/SceneCulling.h"
 
 #include <vector>
 
 class BaseRenderer;
+class Camera;
 class Shader;
 
 struct VisibleNode
@@ -38,6 +40,34 @@ struct ShadowCullData
     bool hasShadowCullingSphere = false;
     Vector3f shadowCullingCenter{0.0f, 0.0f, 0.0f};
     float shadowCullingRadius = 0.0f;
+
+    // The camera's shadowed range, filled once per camera render.
+    const Camera* camera = nullptr;
+    float fieldOfView = 60.0f;
+    bool orthographic = false;
+    Matrix4x4f clipToWorld;
+    // The world-to-clip matrix the casters are sorted and culled by; the
+    // standard projection when the camera's own one is skewed.
+    Matrix4x4f shadowCullingMatrix;
+    float viewportWidth = 0.0f;
+    float viewportHeight = 0.0f;
+    float layerCullDistances[32] = {};
+    bool layerCullSpherical = false;
+    float farPlaneDistance = 0.0f;
+    // Left, right, bottom, top, near and far at the shadow distance.
+    Plane cullingPlanes[6];
+    float shadowCullingRadiusSquared = 0.0f;
+    float shadowDistanceRatio = 0.0f;
+    const SceneCullingParameters* sceneCullingParameters = nullptr;
+    Shader* replacementShader = nullptr;
+    int replacementTag = 0;
+    bool useReplacementTag = false;
+    // Cascades of the light being rendered.
+    int cascadeCount = 1;
+    float splitDistances[5] = {};
+    float splitFractions[5] = {};
+    Vector4f splitSpheres[4];
+    int resolutionShift = 1;
 };
 
 struct CullResults

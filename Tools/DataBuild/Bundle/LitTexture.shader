@@ -8,7 +8,7 @@ SubShader {
     Name "FORWARD"
     Tags { "LightMode" = "ForwardBase" }
     Program "vp" {
-      SubProgram "gles " { "!!GLES
+      SubProgram "gles " { Keywords { "SHADOWS_OFF" } "!!GLES
 #ifdef VERTEX
 attribute vec4 _glesVertex;
 attribute vec3 _glesNormal;
@@ -46,7 +46,61 @@ void main() {
 }
 #endif
 " SetTexture 0 [_MainTex] 2D 0 }
-      SubProgram "gles3 " { "!!GLES3#version 300 es
+      SubProgram "gles " { Keywords { "SHADOWS_DEPTH" } "!!GLES
+#ifdef VERTEX
+attribute vec4 _glesVertex;
+attribute vec3 _glesNormal;
+attribute vec4 _glesMultiTexCoord0;
+uniform highp mat4 glstate_matrix_mvp;
+uniform highp mat4 _Object2World;
+uniform highp vec4 _MainTex_ST;
+uniform highp mat4 _World2Shadow;
+varying highp vec4 xlv_SHADOW;
+varying mediump vec2 xlv_TEXCOORD0;
+varying highp vec3 xlv_NORMAL;
+varying highp vec3 xlv_POSITION;
+void main() {
+  gl_Position = glstate_matrix_mvp * _glesVertex;
+  xlv_TEXCOORD0 = _glesMultiTexCoord0.xy * _MainTex_ST.xy + _MainTex_ST.zw;
+  xlv_NORMAL = (_Object2World * vec4(_glesNormal, 0.0)).xyz;
+  xlv_POSITION = (_Object2World * _glesVertex).xyz;
+  xlv_SHADOW = _World2Shadow * vec4(xlv_POSITION, 1.0);
+}
+#endif
+#ifdef FRAGMENT
+uniform sampler2D _MainTex;
+uniform mediump vec4 _LightColor0;
+uniform highp vec4 _WorldSpaceLightPos0;
+uniform highp vec4 nuvra_SHAr;
+uniform highp vec4 nuvra_SHAg;
+uniform highp vec4 nuvra_SHAb;
+uniform highp sampler2D _ShadowMapTexture;
+uniform highp vec4 _LightShadowData;
+uniform highp vec4 nuvra_ShadowFadeCenterAndType;
+uniform highp vec3 _WorldSpaceCameraPos;
+varying highp vec4 xlv_SHADOW;
+varying mediump vec2 xlv_TEXCOORD0;
+varying highp vec3 xlv_NORMAL;
+varying highp vec3 xlv_POSITION;
+void main() {
+  highp vec3 n = normalize(xlv_NORMAL);
+  highp vec3 l = normalize(_WorldSpaceLightPos0.xyz - xlv_POSITION * _WorldSpaceLightPos0.w);
+  mediump float diffuse = max(0.0, dot(n, l));
+  highp vec3 coord = xlv_SHADOW.xyz / xlv_SHADOW.w;
+  highp float stored = texture2D(_ShadowMapTexture, coord.xy).x;
+  mediump float lit = stored < coord.z ? 0.0 : 1.0;
+  mediump float shadow = mix(_LightShadowData.x, 1.0, lit);
+  highp vec3 fromCentre = xlv_POSITION - nuvra_ShadowFadeCenterAndType.xyz;
+  highp float reach = mix(distance(xlv_POSITION, _WorldSpaceCameraPos), length(fromCentre), nuvra_ShadowFadeCenterAndType.w);
+  shadow = mix(shadow, 1.0, clamp(reach * _LightShadowData.z + _LightShadowData.w, 0.0, 1.0));
+  diffuse *= shadow;
+  lowp vec4 c = texture2D(_MainTex, xlv_TEXCOORD0);
+  mediump vec3 ambient = vec3(nuvra_SHAr.w, nuvra_SHAg.w, nuvra_SHAb.w);
+  gl_FragColor = vec4(c.rgb * (ambient + _LightColor0.rgb * diffuse), c.a);
+}
+#endif
+" SetTexture 0 [_MainTex] 2D 0 SetTexture 1 [_ShadowMapTexture] 2D 1 }
+      SubProgram "gles3 " { Keywords { "SHADOWS_OFF" } "!!GLES3#version 300 es
 #ifdef VERTEX
 in vec4 _glesVertex;
 in vec3 _glesNormal;
@@ -85,6 +139,115 @@ void main() {
 }
 #endif
 " SetTexture 0 [_MainTex] 2D 0 }
+      SubProgram "gles3 " { Keywords { "SHADOWS_DEPTH" } "!!GLES3#version 300 es
+#ifdef VERTEX
+in vec4 _glesVertex;
+in vec3 _glesNormal;
+in vec4 _glesMultiTexCoord0;
+uniform highp mat4 glstate_matrix_mvp;
+uniform highp mat4 _Object2World;
+uniform highp vec4 _MainTex_ST;
+uniform highp mat4 _World2Shadow;
+out highp vec4 xlv_SHADOW;
+out mediump vec2 xlv_TEXCOORD0;
+out highp vec3 xlv_NORMAL;
+out highp vec3 xlv_POSITION;
+void main() {
+  gl_Position = glstate_matrix_mvp * _glesVertex;
+  xlv_TEXCOORD0 = _glesMultiTexCoord0.xy * _MainTex_ST.xy + _MainTex_ST.zw;
+  xlv_NORMAL = (_Object2World * vec4(_glesNormal, 0.0)).xyz;
+  xlv_POSITION = (_Object2World * _glesVertex).xyz;
+  xlv_SHADOW = _World2Shadow * vec4(xlv_POSITION, 1.0);
+}
+#endif
+#ifdef FRAGMENT
+uniform sampler2D _MainTex;
+uniform mediump vec4 _LightColor0;
+uniform highp vec4 _WorldSpaceLightPos0;
+uniform highp vec4 nuvra_SHAr;
+uniform highp vec4 nuvra_SHAg;
+uniform highp vec4 nuvra_SHAb;
+uniform highp sampler2D _ShadowMapTexture;
+uniform highp vec4 _LightShadowData;
+uniform highp vec4 nuvra_ShadowFadeCenterAndType;
+uniform highp vec3 _WorldSpaceCameraPos;
+in highp vec4 xlv_SHADOW;
+in mediump vec2 xlv_TEXCOORD0;
+in highp vec3 xlv_NORMAL;
+in highp vec3 xlv_POSITION;
+out mediump vec4 _glesFragData;
+void main() {
+  highp vec3 n = normalize(xlv_NORMAL);
+  highp vec3 l = normalize(_WorldSpaceLightPos0.xyz - xlv_POSITION * _WorldSpaceLightPos0.w);
+  mediump float diffuse = max(0.0, dot(n, l));
+  highp vec3 coord = xlv_SHADOW.xyz / xlv_SHADOW.w;
+  highp float stored = texture(_ShadowMapTexture, coord.xy).x;
+  mediump float lit = stored < coord.z ? 0.0 : 1.0;
+  mediump float shadow = mix(_LightShadowData.x, 1.0, lit);
+  highp vec3 fromCentre = xlv_POSITION - nuvra_ShadowFadeCenterAndType.xyz;
+  highp float reach = mix(distance(xlv_POSITION, _WorldSpaceCameraPos), length(fromCentre), nuvra_ShadowFadeCenterAndType.w);
+  shadow = mix(shadow, 1.0, clamp(reach * _LightShadowData.z + _LightShadowData.w, 0.0, 1.0));
+  diffuse *= shadow;
+  lowp vec4 c = texture(_MainTex, xlv_TEXCOORD0);
+  mediump vec3 ambient = vec3(nuvra_SHAr.w, nuvra_SHAg.w, nuvra_SHAb.w);
+  _glesFragData = vec4(c.rgb * (ambient + _LightColor0.rgb * diffuse), c.a);
+}
+#endif
+" SetTexture 0 [_MainTex] 2D 0 SetTexture 1 [_ShadowMapTexture] 2D 1 }
+      SubProgram "gles3 " { Keywords { "SHADOWS_DEPTH" "SHADOWS_NATIVE" } "!!GLES3#version 300 es
+#ifdef VERTEX
+in vec4 _glesVertex;
+in vec3 _glesNormal;
+in vec4 _glesMultiTexCoord0;
+uniform highp mat4 glstate_matrix_mvp;
+uniform highp mat4 _Object2World;
+uniform highp vec4 _MainTex_ST;
+uniform highp mat4 _World2Shadow;
+out highp vec4 xlv_SHADOW;
+out mediump vec2 xlv_TEXCOORD0;
+out highp vec3 xlv_NORMAL;
+out highp vec3 xlv_POSITION;
+void main() {
+  gl_Position = glstate_matrix_mvp * _glesVertex;
+  xlv_TEXCOORD0 = _glesMultiTexCoord0.xy * _MainTex_ST.xy + _MainTex_ST.zw;
+  xlv_NORMAL = (_Object2World * vec4(_glesNormal, 0.0)).xyz;
+  xlv_POSITION = (_Object2World * _glesVertex).xyz;
+  xlv_SHADOW = _World2Shadow * vec4(xlv_POSITION, 1.0);
+}
+#endif
+#ifdef FRAGMENT
+uniform sampler2D _MainTex;
+uniform mediump vec4 _LightColor0;
+uniform highp vec4 _WorldSpaceLightPos0;
+uniform highp vec4 nuvra_SHAr;
+uniform highp vec4 nuvra_SHAg;
+uniform highp vec4 nuvra_SHAb;
+uniform highp sampler2DShadow _ShadowMapTexture;
+uniform highp vec4 _LightShadowData;
+uniform highp vec4 nuvra_ShadowFadeCenterAndType;
+uniform highp vec3 _WorldSpaceCameraPos;
+in highp vec4 xlv_SHADOW;
+in mediump vec2 xlv_TEXCOORD0;
+in highp vec3 xlv_NORMAL;
+in highp vec3 xlv_POSITION;
+out mediump vec4 _glesFragData;
+void main() {
+  highp vec3 n = normalize(xlv_NORMAL);
+  highp vec3 l = normalize(_WorldSpaceLightPos0.xyz - xlv_POSITION * _WorldSpaceLightPos0.w);
+  mediump float diffuse = max(0.0, dot(n, l));
+  highp vec3 coord = xlv_SHADOW.xyz / xlv_SHADOW.w;
+  mediump float lit = texture(_ShadowMapTexture, coord);
+  mediump float shadow = mix(_LightShadowData.x, 1.0, lit);
+  highp vec3 fromCentre = xlv_POSITION - nuvra_ShadowFadeCenterAndType.xyz;
+  highp float reach = mix(distance(xlv_POSITION, _WorldSpaceCameraPos), length(fromCentre), nuvra_ShadowFadeCenterAndType.w);
+  shadow = mix(shadow, 1.0, clamp(reach * _LightShadowData.z + _LightShadowData.w, 0.0, 1.0));
+  diffuse *= shadow;
+  lowp vec4 c = texture(_MainTex, xlv_TEXCOORD0);
+  mediump vec3 ambient = vec3(nuvra_SHAr.w, nuvra_SHAg.w, nuvra_SHAb.w);
+  _glesFragData = vec4(c.rgb * (ambient + _LightColor0.rgb * diffuse), c.a);
+}
+#endif
+" SetTexture 0 [_MainTex] 2D 0 SetTexture 1 [_ShadowMapTexture] 2D 1 }
     }
   }
   Pass {
@@ -92,7 +255,7 @@ void main() {
     Tags { "LightMode" = "ForwardAdd" }
     ZWrite Off Blend One One
     Program "vp" {
-      SubProgram "gles " { "!!GLES
+      SubProgram "gles " { Keywords { "SHADOWS_OFF" } "!!GLES
 #ifdef VERTEX
 attribute vec4 _glesVertex;
 attribute vec3 _glesNormal;
@@ -126,7 +289,94 @@ void main() {
 }
 #endif
 " SetTexture 0 [_MainTex] 2D 0 }
-      SubProgram "gles3 " { "!!GLES3#version 300 es
+      SubProgram "gles " { Keywords { "SHADOWS_DEPTH" } "!!GLES
+#ifdef VERTEX
+attribute vec4 _glesVertex;
+attribute vec3 _glesNormal;
+attribute vec4 _glesMultiTexCoord0;
+uniform highp mat4 glstate_matrix_mvp;
+uniform highp mat4 _Object2World;
+uniform highp vec4 _MainTex_ST;
+uniform highp mat4 _World2Shadow;
+varying highp vec4 xlv_SHADOW;
+varying mediump vec2 xlv_TEXCOORD0;
+varying highp vec3 xlv_NORMAL;
+varying highp vec3 xlv_POSITION;
+void main() {
+  gl_Position = glstate_matrix_mvp * _glesVertex;
+  xlv_TEXCOORD0 = _glesMultiTexCoord0.xy * _MainTex_ST.xy + _MainTex_ST.zw;
+  xlv_NORMAL = (_Object2World * vec4(_glesNormal, 0.0)).xyz;
+  xlv_POSITION = (_Object2World * _glesVertex).xyz;
+  xlv_SHADOW = _World2Shadow * vec4(xlv_POSITION, 1.0);
+}
+#endif
+#ifdef FRAGMENT
+uniform sampler2D _MainTex;
+uniform mediump vec4 _LightColor0;
+uniform highp vec4 _WorldSpaceLightPos0;
+uniform highp sampler2D _ShadowMapTexture;
+uniform highp vec4 _LightShadowData;
+varying highp vec4 xlv_SHADOW;
+varying mediump vec2 xlv_TEXCOORD0;
+varying highp vec3 xlv_NORMAL;
+varying highp vec3 xlv_POSITION;
+void main() {
+  highp vec3 n = normalize(xlv_NORMAL);
+  highp vec3 l = normalize(_WorldSpaceLightPos0.xyz - xlv_POSITION * _WorldSpaceLightPos0.w);
+  mediump float diffuse = max(0.0, dot(n, l));
+  highp vec3 coord = xlv_SHADOW.xyz / xlv_SHADOW.w;
+  coord.z -= 0.002;
+  highp float stored = texture2D(_ShadowMapTexture, coord.xy).x;
+  mediump float lit = stored < coord.z ? 0.0 : 1.0;
+  diffuse *= mix(_LightShadowData.x, 1.0, lit);
+  lowp vec4 c = texture2D(_MainTex, xlv_TEXCOORD0);
+  gl_FragColor = vec4(c.rgb * (_LightColor0.rgb * diffuse), c.a);
+}
+#endif
+" SetTexture 0 [_MainTex] 2D 0 SetTexture 1 [_ShadowMapTexture] 2D 1 }
+      SubProgram "gles " { Keywords { "SHADOWS_CUBE" } "!!GLES
+#ifdef VERTEX
+attribute vec4 _glesVertex;
+attribute vec3 _glesNormal;
+attribute vec4 _glesMultiTexCoord0;
+uniform highp mat4 glstate_matrix_mvp;
+uniform highp mat4 _Object2World;
+uniform highp vec4 _MainTex_ST;
+varying mediump vec2 xlv_TEXCOORD0;
+varying highp vec3 xlv_NORMAL;
+varying highp vec3 xlv_POSITION;
+void main() {
+  gl_Position = glstate_matrix_mvp * _glesVertex;
+  xlv_TEXCOORD0 = _glesMultiTexCoord0.xy * _MainTex_ST.xy + _MainTex_ST.zw;
+  xlv_NORMAL = (_Object2World * vec4(_glesNormal, 0.0)).xyz;
+  xlv_POSITION = (_Object2World * _glesVertex).xyz;
+}
+#endif
+#ifdef FRAGMENT
+uniform sampler2D _MainTex;
+uniform mediump vec4 _LightColor0;
+uniform highp vec4 _WorldSpaceLightPos0;
+uniform highp samplerCube _ShadowMapTexture;
+uniform highp vec4 _LightPositionRange;
+uniform highp vec4 _LightShadowData;
+varying mediump vec2 xlv_TEXCOORD0;
+varying highp vec3 xlv_NORMAL;
+varying highp vec3 xlv_POSITION;
+void main() {
+  highp vec3 n = normalize(xlv_NORMAL);
+  highp vec3 l = normalize(_WorldSpaceLightPos0.xyz - xlv_POSITION * _WorldSpaceLightPos0.w);
+  mediump float diffuse = max(0.0, dot(n, l));
+  highp vec3 away = xlv_POSITION - _LightPositionRange.xyz;
+  highp vec4 encoded = textureCube(_ShadowMapTexture, away);
+  highp float stored = dot(encoded, vec4(1.0, 1.0 / 255.0, 1.0 / 65025.0, 1.0 / 16581375.0));
+  mediump float lit = stored < length(away) * _LightPositionRange.w * 0.97 ? 0.0 : 1.0;
+  diffuse *= mix(_LightShadowData.x, 1.0, lit);
+  lowp vec4 c = texture2D(_MainTex, xlv_TEXCOORD0);
+  gl_FragColor = vec4(c.rgb * (_LightColor0.rgb * diffuse), c.a);
+}
+#endif
+" SetTexture 0 [_MainTex] 2D 0 SetTexture 1 [_ShadowMapTexture] Cube 1 }
+      SubProgram "gles3 " { Keywords { "SHADOWS_OFF" } "!!GLES3#version 300 es
 #ifdef VERTEX
 in vec4 _glesVertex;
 in vec3 _glesNormal;
@@ -161,6 +411,220 @@ void main() {
 }
 #endif
 " SetTexture 0 [_MainTex] 2D 0 }
+      SubProgram "gles3 " { Keywords { "SHADOWS_CUBE" } "!!GLES3#version 300 es
+#ifdef VERTEX
+in vec4 _glesVertex;
+in vec3 _glesNormal;
+in vec4 _glesMultiTexCoord0;
+uniform highp mat4 glstate_matrix_mvp;
+uniform highp mat4 _Object2World;
+uniform highp vec4 _MainTex_ST;
+out mediump vec2 xlv_TEXCOORD0;
+out highp vec3 xlv_NORMAL;
+out highp vec3 xlv_POSITION;
+void main() {
+  gl_Position = glstate_matrix_mvp * _glesVertex;
+  xlv_TEXCOORD0 = _glesMultiTexCoord0.xy * _MainTex_ST.xy + _MainTex_ST.zw;
+  xlv_NORMAL = (_Object2World * vec4(_glesNormal, 0.0)).xyz;
+  xlv_POSITION = (_Object2World * _glesVertex).xyz;
+}
+#endif
+#ifdef FRAGMENT
+uniform sampler2D _MainTex;
+uniform mediump vec4 _LightColor0;
+uniform highp vec4 _WorldSpaceLightPos0;
+uniform highp samplerCube _ShadowMapTexture;
+uniform highp vec4 _LightPositionRange;
+uniform highp vec4 _LightShadowData;
+in mediump vec2 xlv_TEXCOORD0;
+in highp vec3 xlv_NORMAL;
+in highp vec3 xlv_POSITION;
+out mediump vec4 _glesFragData;
+void main() {
+  highp vec3 n = normalize(xlv_NORMAL);
+  highp vec3 l = normalize(_WorldSpaceLightPos0.xyz - xlv_POSITION * _WorldSpaceLightPos0.w);
+  mediump float diffuse = max(0.0, dot(n, l));
+  highp vec3 away = xlv_POSITION - _LightPositionRange.xyz;
+  highp vec4 encoded = texture(_ShadowMapTexture, away);
+  highp float stored = dot(encoded, vec4(1.0, 1.0 / 255.0, 1.0 / 65025.0, 1.0 / 16581375.0));
+  mediump float lit = stored < length(away) * _LightPositionRange.w * 0.97 ? 0.0 : 1.0;
+  diffuse *= mix(_LightShadowData.x, 1.0, lit);
+  lowp vec4 c = texture(_MainTex, xlv_TEXCOORD0);
+  _glesFragData = vec4(c.rgb * (_LightColor0.rgb * diffuse), c.a);
+}
+#endif
+" SetTexture 0 [_MainTex] 2D 0 SetTexture 1 [_ShadowMapTexture] Cube 1 }
+      SubProgram "gles3 " { Keywords { "SHADOWS_DEPTH" } "!!GLES3#version 300 es
+#ifdef VERTEX
+in vec4 _glesVertex;
+in vec3 _glesNormal;
+in vec4 _glesMultiTexCoord0;
+uniform highp mat4 glstate_matrix_mvp;
+uniform highp mat4 _Object2World;
+uniform highp vec4 _MainTex_ST;
+uniform highp mat4 _World2Shadow;
+out highp vec4 xlv_SHADOW;
+out mediump vec2 xlv_TEXCOORD0;
+out highp vec3 xlv_NORMAL;
+out highp vec3 xlv_POSITION;
+void main() {
+  gl_Position = glstate_matrix_mvp * _glesVertex;
+  xlv_TEXCOORD0 = _glesMultiTexCoord0.xy * _MainTex_ST.xy + _MainTex_ST.zw;
+  xlv_NORMAL = (_Object2World * vec4(_glesNormal, 0.0)).xyz;
+  xlv_POSITION = (_Object2World * _glesVertex).xyz;
+  xlv_SHADOW = _World2Shadow * vec4(xlv_POSITION, 1.0);
+}
+#endif
+#ifdef FRAGMENT
+uniform sampler2D _MainTex;
+uniform mediump vec4 _LightColor0;
+uniform highp vec4 _WorldSpaceLightPos0;
+uniform highp sampler2D _ShadowMapTexture;
+uniform highp vec4 _LightShadowData;
+in highp vec4 xlv_SHADOW;
+in mediump vec2 xlv_TEXCOORD0;
+in highp vec3 xlv_NORMAL;
+in highp vec3 xlv_POSITION;
+out mediump vec4 _glesFragData;
+void main() {
+  highp vec3 n = normalize(xlv_NORMAL);
+  highp vec3 l = normalize(_WorldSpaceLightPos0.xyz - xlv_POSITION * _WorldSpaceLightPos0.w);
+  mediump float diffuse = max(0.0, dot(n, l));
+  highp vec3 coord = xlv_SHADOW.xyz / xlv_SHADOW.w;
+  coord.z -= 0.002;
+  highp float stored = texture(_ShadowMapTexture, coord.xy).x;
+  mediump float lit = stored < coord.z ? 0.0 : 1.0;
+  diffuse *= mix(_LightShadowData.x, 1.0, lit);
+  lowp vec4 c = texture(_MainTex, xlv_TEXCOORD0);
+  _glesFragData = vec4(c.rgb * (_LightColor0.rgb * diffuse), c.a);
+}
+#endif
+" SetTexture 0 [_MainTex] 2D 0 SetTexture 1 [_ShadowMapTexture] 2D 1 }
+      SubProgram "gles3 " { Keywords { "SHADOWS_DEPTH" "SHADOWS_NATIVE" } "!!GLES3#version 300 es
+#ifdef VERTEX
+in vec4 _glesVertex;
+in vec3 _glesNormal;
+in vec4 _glesMultiTexCoord0;
+uniform highp mat4 glstate_matrix_mvp;
+uniform highp mat4 _Object2World;
+uniform highp vec4 _MainTex_ST;
+uniform highp mat4 _World2Shadow;
+out highp vec4 xlv_SHADOW;
+out mediump vec2 xlv_TEXCOORD0;
+out highp vec3 xlv_NORMAL;
+out highp vec3 xlv_POSITION;
+void main() {
+  gl_Position = glstate_matrix_mvp * _glesVertex;
+  xlv_TEXCOORD0 = _glesMultiTexCoord0.xy * _MainTex_ST.xy + _MainTex_ST.zw;
+  xlv_NORMAL = (_Object2World * vec4(_glesNormal, 0.0)).xyz;
+  xlv_POSITION = (_Object2World * _glesVertex).xyz;
+  xlv_SHADOW = _World2Shadow * vec4(xlv_POSITION, 1.0);
+}
+#endif
+#ifdef FRAGMENT
+uniform sampler2D _MainTex;
+uniform mediump vec4 _LightColor0;
+uniform highp vec4 _WorldSpaceLightPos0;
+uniform highp sampler2DShadow _ShadowMapTexture;
+uniform highp vec4 _LightShadowData;
+in highp vec4 xlv_SHADOW;
+in mediump vec2 xlv_TEXCOORD0;
+in highp vec3 xlv_NORMAL;
+in highp vec3 xlv_POSITION;
+out mediump vec4 _glesFragData;
+void main() {
+  highp vec3 n = normalize(xlv_NORMAL);
+  highp vec3 l = normalize(_WorldSpaceLightPos0.xyz - xlv_POSITION * _WorldSpaceLightPos0.w);
+  mediump float diffuse = max(0.0, dot(n, l));
+  highp vec3 coord = xlv_SHADOW.xyz / xlv_SHADOW.w;
+  coord.z -= 0.002;
+  mediump float lit = texture(_ShadowMapTexture, coord);
+  diffuse *= mix(_LightShadowData.x, 1.0, lit);
+  lowp vec4 c = texture(_MainTex, xlv_TEXCOORD0);
+  _glesFragData = vec4(c.rgb * (_LightColor0.rgb * diffuse), c.a);
+}
+#endif
+" SetTexture 0 [_MainTex] 2D 0 SetTexture 1 [_ShadowMapTexture] 2D 1 }
+    }
+  }
+  Pass {
+    Name "SHADOWCASTER"
+    Tags { "LightMode" = "ShadowCaster" }
+    Fog { Mode Off }
+    ZWrite On ZTest LEqual Cull Off
+    Program "vp" {
+      SubProgram "gles " { "!!GLES
+#ifdef VERTEX
+attribute vec4 _glesVertex;
+uniform highp mat4 glstate_matrix_mvp;
+uniform highp vec4 nuvra_LightShadowBias;
+void main() {
+  gl_Position = glstate_matrix_mvp * _glesVertex;
+  gl_Position.z += nuvra_LightShadowBias.x * nuvra_LightShadowBias.y * gl_Position.w;
+}
+#endif
+#ifdef FRAGMENT
+void main() { gl_FragColor = vec4(0.0); }
+#endif
+" }
+      SubProgram "gles " { Keywords { "SHADOWS_CUBE" } "!!GLES
+#ifdef VERTEX
+attribute vec4 _glesVertex;
+uniform highp mat4 glstate_matrix_mvp;
+uniform highp mat4 _Object2World;
+varying highp vec3 xlv_POSITION;
+void main() {
+  gl_Position = glstate_matrix_mvp * _glesVertex;
+  xlv_POSITION = (_Object2World * _glesVertex).xyz;
+}
+#endif
+#ifdef FRAGMENT
+uniform highp vec4 _LightPositionRange;
+varying highp vec3 xlv_POSITION;
+void main() {
+  highp float d = clamp(length(xlv_POSITION - _LightPositionRange.xyz) * _LightPositionRange.w, 0.0, 0.9999);
+  highp vec4 enc = fract(vec4(1.0, 255.0, 65025.0, 16581375.0) * d);
+  gl_FragColor = enc - enc.yzww * vec4(1.0 / 255.0, 1.0 / 255.0, 1.0 / 255.0, 0.0);
+}
+#endif
+" }
+      SubProgram "gles3 " { "!!GLES3#version 300 es
+#ifdef VERTEX
+in vec4 _glesVertex;
+uniform highp mat4 glstate_matrix_mvp;
+uniform highp vec4 nuvra_LightShadowBias;
+void main() {
+  gl_Position = glstate_matrix_mvp * _glesVertex;
+  gl_Position.z += nuvra_LightShadowBias.x * nuvra_LightShadowBias.y * gl_Position.w;
+}
+#endif
+#ifdef FRAGMENT
+out highp vec4 _glesFragData;
+void main() { _glesFragData = vec4(0.0); }
+#endif
+" }
+      SubProgram "gles3 " { Keywords { "SHADOWS_CUBE" } "!!GLES3#version 300 es
+#ifdef VERTEX
+in vec4 _glesVertex;
+uniform highp mat4 glstate_matrix_mvp;
+uniform highp mat4 _Object2World;
+out highp vec3 xlv_POSITION;
+void main() {
+  gl_Position = glstate_matrix_mvp * _glesVertex;
+  xlv_POSITION = (_Object2World * _glesVertex).xyz;
+}
+#endif
+#ifdef FRAGMENT
+out highp vec4 _glesFragData;
+uniform highp vec4 _LightPositionRange;
+in highp vec3 xlv_POSITION;
+void main() {
+  highp float d = clamp(length(xlv_POSITION - _LightPositionRange.xyz) * _LightPositionRange.w, 0.0, 0.9999);
+  highp vec4 enc = fract(vec4(1.0, 255.0, 65025.0, 16581375.0) * d);
+  _glesFragData = enc - enc.yzww * vec4(1.0 / 255.0, 1.0 / 255.0, 1.0 / 255.0, 0.0);
+}
+#endif
+" }
     }
   }
 }

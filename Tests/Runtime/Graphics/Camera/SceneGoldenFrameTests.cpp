@@ -7,6 +7,9 @@
 // computed from the texture, the ambient and the lights.
 #include "Runtime/Core/Objects/ManagerContext.h"
 #include "Runtime/Core/Settings/QualitySettings.h"
+#include "Runtime/Graphics/Camera/ShadowMaps.h"
+#include "Runtime/Graphics/Camera/Shadows.h"
+#include "Runtime/Graphics/Textures/RenderTexture.h"
 #include "Runtime/Graphics/Device/GfxCaps.h"
 #include "Runtime/Graphics/Lighting/Light.h"
 #include "Runtime/Graphics/Device/GLES20/TextureIdMapGLES.h"
@@ -628,4 +631,199 @@ TEST_F(SceneOnDevice, GrabPassesCopyTheFrameForLaterPasses)
 TEST_F(SceneOnDevice3, GrabPassesCopyTheFrameForLaterPasses)
 {
     CheckGrabPassFrame();
+}
+
+// A cube between a directional light shining along (1, -1, 0) / sqrt(2) and
+// a floor one unit below its centre. The floor point whose way to the light
+// passes through the cube gets the ambient alone (full shadow strength), the
+// point as far on the other side ambient and light. On the ES 2.0 device the
+// map is a plain depth texture compared in the shader, on ES 3.0 a
+// hardware-compared shadow map. The same frame without the light's shadows,
+// and with shadows off at the quality level, leaves the shadowed point lit.
+class ShadowOnDevice : public SceneOnDevice
+{
+protected:
+    void CheckShadowFrame(const char* golden)
+    {
+        QualitySettings quality(kMemBaseObject, kCreateObjectDefault);
+        quality.Reset();
+        quality.SetQualityLevel(2, false);
+        SetGameManagerByIndex(kQualitySettingsSlot, &quality);
+        ASSERT_TRUE(SupportsShadows());
+        CreateTemporaryRenderTexturePool();
+        // 35 degrees down from (0, 3, -4), looking at the origin.
+        const float pitch = std::atan2(3.0f, 4.0f) * 0.5f;
+        Camera* camera = NewCamera(Vector3f(0, 3, -4), Quaternionf(std::sin(pitch), 0, 0, std::cos(pitch)));
+        camera->SetClearFlags(2);
+        camera->SetBackgroundColor(StoredColor{0, 0, 0, 1});
+        const float a = 45.0f * 3.1415927f / 360.0f, b = 90.0f * 3.1415927f / 360.0f;
+        Light* light = NewLight(kLightDirectional, Vector3f(0, 3, 0),
+            Quaternionf(0, std::sin(b), 0, std::cos(b)) * Quaternionf(std::sin(a), 0, 0, std::cos(a)));
+        light->SetColor(Vector4f(1.0f, 1.0f, 1.0f, 1.0f));
+        light->SetIntensity(0.8f);
+        light->SetShadowType(1);
+        light->GetShadowSettingsForWriting().m_Strength = 1.0f;
+        // The small frame gives a small map; the light's own highest level
+        // keeps the floor's texels finer than its slope under the bias.
+        light->GetShadowSettingsForWriting().m_Resolution = 3;
+        Material* material = MakeMaterial(LitTextureShaderText());
+        MeshRenderer* cube = NewMeshObject("cube", material, Vector3f(0, 0, 0), Quaternionf::identity());
+        MeshRenderer* floor = NewMeshObject("plane", material, Vector3f(0, -1, 0), Quaternionf::identity());
+
+        const Rgb lit = Lit(kCentreTexel, 0.2f + 0.8f * 0.70710677f);
+        const Rgb shadowed = Lit(kCentreTexel, 0.2f);
+        const Vector3f inShadow(1.5f, -1.0f, 0.0f);
+        const Vector3f open(-1.5f, -1.0f, 0.0f);
+        const plat::FrameImage frame = RenderOneFrame();
+        ExpectColour(PixelAt(frame, *camera, inShadow), shadowed, 2, "floor in the cube's shadow");
+        ExpectColour(PixelAt(frame, *camera, open), lit, 2, "floor in the light");
+        EXPECT_TRUE(GLTest::MatchesGolden(frame, golden, 2));
+
+        light->SetShadowType(0);
+        const plat::FrameImage unshadowed = RenderOneFrame();
+        ExpectColour(PixelAt(unshadowed, *camera, inShadow), lit, 2, "light without shadows");
+        light->SetShadowType(1);
+        // No renderer casts: no map is drawn, and none stays taken.
+        cube->SetCastShadows(false);
+        floor->SetCastShadows(false);
+        const plat::FrameImage noCasters = RenderOneFrame();
+        ExpectColour(PixelAt(noCasters, *camera, inShadow), lit, 2, "no casters");
+        EXPECT_EQ(GetTemporaryRenderTexturePool()->GetTakenCount(), 0);
+        cube->SetCastShadows(true);
+        quality.GetCurrentForChange().shadows = 0;
+        const plat::FrameImage off = RenderOneFrame();
+        ExpectColour(PixelAt(off, *camera, inShadow), lit, 2, "shadows off at the quality level");
+        // Every map went back to the pool.
+        EXPECT_EQ(GetTemporaryRenderTexturePool()->GetTakenCount(), 0);
+        GetTemporaryRenderTexturePool()->DestroyAll();
+        SetGameManagerByIndex(kQualitySettingsSlot, nullptr);
+    }
+
+    // A spot light up and to the left of the cube, aimed along (1, -1, 0)
+    // past it, or a point light in the same place: its additive pass leaves
+    // the floor behind the cube at the ambient and lights the floor beside it
+    // by N.L (the test shader does not attenuate). The point light's map is a
+    // cube of packed distances.
+    void CheckLocalShadowFrame(int type, const char* golden)
+    {
+        QualitySettings quality(kMemBaseObject, kCreateObjectDefault);
+        quality.Reset();
+        quality.SetQualityLevel(2, false);
+        SetGameManagerByIndex(kQualitySettingsSlot, &quality);
+        CreateTemporaryRenderTexturePool();
+        const float pitch = std::atan2(3.0f, 4.0f) * 0.5f;
+        Camera* camera = NewCamera(Vector3f(0, 3, -4), Quaternionf(std::sin(pitch), 0, 0, std::cos(pitch)));
+        camera->SetClearFlags(2);
+        camera->SetBackgroundColor(StoredColor{0, 0, 0, 1});
+        const float a = 45.0f * 3.1415927f / 360.0f, b = 90.0f * 3.1415927f / 360.0f;
+        Light* spot = NewLight(type, Vector3f(-2, 2, 0),
+            Quaternionf(0, std::sin(b), 0, std::cos(b)) * Quaternionf(std::sin(a), 0, 0, std::cos(a)));
+        spot->SetColor(Vector4f(1.0f, 1.0f, 1.0f, 1.0f));
+        spot->SetRange(20.0f);
+        spot->SetSpotAngle(90.0f);
+        spot->SetShadowType(1);
+        spot->GetShadowSettingsForWriting().m_Strength = 1.0f;
+        spot->GetShadowSettingsForWriting().m_Resolution = 3;
+        Material* material = MakeMaterial(LitTextureShaderText());
+        NewMeshObject("cube", material, Vector3f(0, 0, 0), Quaternionf::identity());
+        NewMeshObject("plane", material, Vector3f(0, -1, 0), Quaternionf::identity());
+
+        const plat::FrameImage frame = RenderOneFrame();
+        ExpectColour(PixelAt(frame, *camera, Vector3f(1.0f, -1.0f, 0.0f)), Lit(kCentreTexel, 0.2f), 2,
+            "floor behind the cube from the spot light");
+        const Vector3f open(-1.5f, -1.0f, 1.0f);
+        const Vector3f toLight = Normalized(Vector3f(-2.0f - open.x, 2.0f - open.y, 0.0f - open.z));
+        ExpectColour(PixelAt(frame, *camera, open), Lit(kCentreTexel, 0.2f + toLight.y), 2, "floor lit by the spot");
+        EXPECT_TRUE(GLTest::MatchesGolden(frame, golden, 2));
+        EXPECT_EQ(GetTemporaryRenderTexturePool()->GetTakenCount(), 0);
+        GetTemporaryRenderTexturePool()->DestroyAll();
+        SetGameManagerByIndex(kQualitySettingsSlot, nullptr);
+    }
+};
+
+class ShadowOnDevice3 : public ShadowOnDevice
+{
+protected:
+    int ApiLevel() const override { return 3; }
+};
+
+TEST_F(ShadowOnDevice, TheMainLightShadowsTheFloorWithADepthMap)
+{
+    CheckShadowFrame("scene-shadow-es2");
+}
+
+TEST_F(ShadowOnDevice3, TheMainLightShadowsTheFloorWithAComparedMap)
+{
+    CheckShadowFrame("scene-shadow-es3");
+}
+
+TEST_F(ShadowOnDevice, ASpotLightShadowsTheFloorInItsAdditivePass)
+{
+    CheckLocalShadowFrame(kLightSpot, "scene-spot-shadow-es2");
+}
+
+TEST_F(ShadowOnDevice3, ASpotLightShadowsTheFloorInItsAdditivePass)
+{
+    CheckLocalShadowFrame(kLightSpot, "scene-spot-shadow-es3");
+}
+
+TEST_F(ShadowOnDevice, APointLightShadowsTheFloorThroughItsCubeMap)
+{
+    CheckLocalShadowFrame(kLightPoint, "scene-point-shadow-es2");
+}
+
+TEST_F(ShadowOnDevice3, APointLightShadowsTheFloorThroughItsCubeMap)
+{
+    CheckLocalShadowFrame(kLightPoint, "scene-point-shadow-es3");
+}
+
+// A screen-space shadow, dark on the left half and lit on the right at one
+// depth, blurred: far from the edge it keeps its value, across the edge it
+// becomes a ramp, the depth channel is kept, and the input goes back to the
+// pool while the blurred texture stays taken.
+void CheckScreenShadowBlur()
+{
+    CreateTemporaryRenderTexturePool();
+    TemporaryRenderTexturePool& pool = *GetTemporaryRenderTexturePool();
+    RenderTexture* shadow = pool.GetTemporary(64, 64, kDepthFormatNoneRT, kRTFormatARGB32, 0, kTempRTReadWriteLinear, 1);
+    ASSERT_NE(shadow, nullptr);
+    RenderTexture::SetActive(shadow, 0, -1, 0);
+    const int size = shadow->GetWidth();
+    GfxDeviceBase& device = *GetGfxDeviceBase();
+    const float dark[4] = {0.0f, 0.5f, 0.0f, 1.0f};
+    const float light[4] = {1.0f, 0.5f, 0.0f, 1.0f};
+    device.SetScissorRect(0, 0, size / 2, shadow->GetHeight());
+    device.Clear(1, dark, 1.0f, 0);
+    device.SetScissorRect(size / 2, 0, size - size / 2, shadow->GetHeight());
+    device.Clear(1, light, 1.0f, 0);
+    device.DisableScissor();
+
+    RenderTexture* blurred = BlurScreenShadowMap(shadow, 100.0f, 4.0f, 1.0f);
+    ASSERT_NE(blurred, nullptr);
+    ASSERT_NE(blurred, shadow);
+    EXPECT_EQ(pool.GetTakenCount(), 1);
+    RenderTexture::SetActive(blurred, 0, -1, 0);
+    const int y = blurred->GetHeight() / 2;
+    std::vector<uint8_t> row(size_t(size) * 4);
+    glReadPixels(0, y, size, 1, GL_RGBA, GL_UNSIGNED_BYTE, row.data());
+    EXPECT_EQ(row[4 * 2], 0) << "far left";
+    EXPECT_EQ(row[4 * size_t(size - 3)], 255) << "far right";
+    const int edgeLeft = row[4 * size_t(size / 2 - 1)];
+    const int edgeRight = row[4 * size_t(size / 2)];
+    EXPECT_GT(edgeLeft, 0) << "left of the edge picks up the light";
+    EXPECT_LT(edgeRight, 255) << "right of the edge picks up the shadow";
+    EXPECT_NEAR(row[4 * size_t(size / 2) + 1], 128, 1) << "depth kept";
+    RenderTexture::SetActive(nullptr, 0, -1, 0);
+    pool.ReleaseTemporary(blurred);
+    pool.DestroyAll();
+}
+
+TEST_F(ShadowOnDevice, TheScreenShadowBlurSoftensTheEdgeOnly)
+{
+    CheckScreenShadowBlur();
+}
+
+TEST_F(ShadowOnDevice3, TheScreenShadowBlurSoftensTheEdgeOnly)
+{
+    CheckScreenShadowBlur();
 }

@@ -1,6 +1,12 @@
-// Shadow sizing, budget, fade and cascade arithmetic, and the receiver
-// keyword choice per light type and device.
+// Shadow sizing, budget, fade and cascade arithmetic, the receiver keyword
+// choice per light type and device, and which renderers may cast into the
+// camera's shadowed range (the caster volume of a directional light, layer
+// cull distances, a point light's range sphere, the receiver range test and
+// the caster sort order).
+#include "Runtime/Graphics/Camera/ShadowCasters.h"
+#include "Runtime/Graphics/Camera/ShadowMaps.h"
 #include "Runtime/Graphics/Camera/Shadows.h"
+#include "Runtime/Graphics/Renderers/BaseRenderer.h"
 #include "Runtime/Graphics/Device/GfxCaps.h"
 #include "Runtime/Graphics/Materials/ShaderKeywords.h"
 
@@ -220,4 +226,188 @@ TEST(ShadowKeywords, OneVariantPerLightTypeAndDevice)
 
     caps = saved;
     SetGlobalKeywords(savedKeywords);
+}
+
+// Caster culling.
+
+namespace ShadowCasterCullingDetail
+{
+class StubCaster : public BaseRenderer
+{
+public:
+    StubCaster(int layer, bool casts) : BaseRenderer(kRendererIntermediate), m_Layer(layer) { m_CastShadows = casts; }
+    void Render(int, const VertexChannelMap&) override {}
+    void UpdateTransformInfo() override {}
+    int GetLayer() const override { return m_Layer; }
+    int GetMaterialCount() const override { return 0; }
+    PPtr<Material> GetMaterial(int) const override { return PPtr<Material>(); }
+    void SetLightmap(int index) { m_LightmapIndex = uint8_t(index); }
+
+private:
+    int m_Layer;
+};
+
+// A camera at the origin looking along +z: 60 degrees, square, 0.3 to 100,
+// shadows to 40.
+ShadowCullData CameraAlongZ(int projection = 1)
+{
+    ShadowCullView view;
+    Matrix4x4f perspective;
+    perspective.SetPerspective(60.0f, 1.0f, 0.3f, 100.0f);
+    view.worldToCamera.SetScale(Vector3f(1.0f, 1.0f, -1.0f));
+    MultiplyMatrices4x4(&perspective, &view.worldToCamera, &view.worldToClip);
+    view.viewDirection = Vector3f(0.0f, 0.0f, 1.0f);
+    view.nearClip = 0.3f;
+    view.farClip = 100.0f;
+    view.fieldOfView = 60.0f;
+    view.viewportWidth = 640.0f;
+    view.viewportHeight = 960.0f;
+    view.shadowDistance = 40.0f;
+    view.shadowProjection = projection;
+    ShadowCullData data;
+    SetupShadowCullData(view, data);
+    return data;
+}
+
+AABB Box(float x, float y, float z, float half = 0.5f)
+{
+    return AABB(Vector3f(x, y, z), Vector3f(half, half, half));
+}
+}
+
+using namespace ShadowCasterCullingDetail;
+
+TEST(ShadowCasterVolume, ADirectionalLightKeepsWhatCanShadowTheViewFromAbove)
+{
+    const ShadowCullData data = CameraAlongZ();
+    EXPECT_FLOAT_EQ(data.shadowDistance, 40.0f);
+    const bool none[6] = {};
+    Plane planes[kMaxCullingPlanes];
+    // Down and a little away from the eye: the planes facing the light (the
+    // bottom and the far one) stay, the edges with the dropped side planes
+    // close the sides.
+    const int count = CalculateShadowCasterCullPlanes(data.cullingPlanes, data.clipToWorld, data.eyePosition,
+        Normalize(Vector3f(0.0f, -1.0f, 0.2f)), kShadowDirectional, none, planes);
+    ASSERT_GE(count, 2);
+    ASSERT_LE(count, int(kMaxCullingPlanes));
+    struct Case
+    {
+        AABB box;
+        bool inside;
+        const char* what;
+    };
+    const Case cases[] = {
+        {Box(0, 5, 10), true, "in view"},
+        {Box(0, 100, 10), true, "high above the view, shadowing down into it"},
+        {Box(0, -100, 10), false, "far below the view"},
+        {Box(100, 50, 10), false, "far to the side and above"},
+        {Box(0, 2, 60), false, "beyond the shadow distance"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IntersectAABBPlaneBounds(c.box, planes, count), c.inside) << c.what;
+}
+
+TEST(ShadowCasterTest, LayerDistancesLightMasksAndLightmaps)
+{
+    ShadowCullData data = CameraAlongZ();
+    data.layerCullDistances[3] = 50.0f;
+    ShadowLight light;
+    struct Case
+    {
+        bool spherical;
+        AABB box;
+        int layer;
+        uint32_t lightMask;
+        int lightmap;
+        bool skipLightmapped;
+        bool casts;
+        bool expected;
+        const char* what;
+    };
+    const Case cases[] = {
+        // The centre 60 away counts, not the bounds reaching within 50.
+        {true, Box(0, 0, 60, 15), 3, ~0u, 255, false, true, false, "spherical: centre at 60, distance 50"},
+        {true, Box(0, 0, 40), 3, ~0u, 255, false, true, true, "spherical: centre at 40"},
+        {false, Box(0, 0, 60, 15), 3, ~0u, 255, false, true, true, "planar: bounds reach within 50"},
+        {false, Box(0, 0, 60), 3, ~0u, 255, false, true, false, "planar: wholly past 50"},
+        {true, Box(0, 0, 60), 4, ~0u, 255, false, true, true, "a layer without a distance"},
+        {true, Box(0, 0, 10), 4, ~(1u << 4), 255, false, true, false, "a layer the light does not light"},
+        {true, Box(0, 0, 10), 4, ~0u, 2, true, true, false, "lightmapped, skipped"},
+        {true, Box(0, 0, 10), 4, ~0u, 2, false, true, true, "lightmapped, kept"},
+        {true, Box(0, 0, 10), 4, ~0u, 255, false, false, false, "does not cast"},
+    };
+    for (const Case& c : cases)
+    {
+        data.layerCullSpherical = c.spherical;
+        light.cullingMask = c.lightMask;
+        StubCaster renderer(c.layer, c.casts);
+        renderer.SetLightmap(c.lightmap);
+        EXPECT_EQ(IsShadowCaster(renderer, c.box, light, data, c.skipLightmapped), c.expected) << c.what;
+    }
+}
+
+TEST(ShadowCasterTest, APointLightKeepsOnlyCastersTouchingItsRange)
+{
+    ShadowCullData data = CameraAlongZ();
+    ShadowLight light;
+    light.type = kShadowPoint;
+    light.position = Vector3f(0.0f, 0.0f, 10.0f);
+    light.range = 3.0f;
+    StubCaster near(0, true), touching(0, true), outside(0, true);
+    const AABB bounds[3] = {Box(0, 0, 11), Box(3.4f, 0, 10), Box(0, 0, 15)};
+    SceneNode nodes[3];
+    nodes[0].renderer = &near;
+    nodes[1].renderer = &touching;
+    nodes[2].renderer = &outside;
+    SceneCullingParameters params;
+    params.renderers[kDynamicRenderers] = CullingSource{bounds, nodes, 3};
+    CullingOutput output;
+    CullShadowCasters(light, data, false, params, output);
+    const IndexList& kept = output.visible[kDynamicRenderers];
+    ASSERT_EQ(kept.size, 2);
+    EXPECT_EQ(kept.indices[0], 0);
+    EXPECT_EQ(kept.indices[1], 1);
+}
+
+TEST(ShadowRange, TheFadeSphereOrTheShadowDistancePlane)
+{
+    const ShadowCullData sphere = CameraAlongZ(1);
+    ASSERT_TRUE(sphere.hasShadowCullingSphere);
+    // 60 degrees: centre 0.2667 x 40 ahead, radius 0.7333 x 40.
+    EXPECT_NEAR(sphere.shadowCullingCenter.z, 40.0f * 0.4f * (1.0f - 60.0f / 180.0f), 1e-3f);
+    EXPECT_NEAR(sphere.shadowCullingRadius, 40.0f * (1.0f - 0.4f * (1.0f - 60.0f / 180.0f)), 1e-3f);
+    const ShadowCullData plane = CameraAlongZ(0);
+    ASSERT_FALSE(plane.hasShadowCullingSphere);
+    struct Case
+    {
+        AABB box;
+        bool inSphere;
+        bool inPlane;
+    };
+    const Case cases[] = {
+        {Box(0, 0, 10), true, true},
+        {Box(0, 0, 39), true, true},
+        {Box(20, 20, 35), false, true},
+        {Box(0, 0, 41), false, false},
+        {Box(20, 0, 10), true, true},
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(IsObjectWithinShadowRange(sphere, c.box), c.inSphere) << c.box.center.x << "," << c.box.center.z;
+        EXPECT_EQ(IsObjectWithinShadowRange(plane, c.box), c.inPlane) << c.box.center.x << "," << c.box.center.z;
+    }
+}
+
+TEST(ShadowCasterSort, MaterialThenKeyThenCasterThenPart)
+{
+    std::vector<ShadowCasterSortRecord> records = {
+        {5, 2, 0, 0}, {5, 1, 3, 1}, {5, 1, 3, 0}, {5, 1, 1, 4}, {1, 1, 9, 9}, {7, 0, 2, 2}};
+    SortShadowCasterRecords(records);
+    const int order[][2] = {{2, 2}, {9, 9}, {1, 4}, {3, 0}, {3, 1}, {0, 0}};
+    ASSERT_EQ(records.size(), 6u);
+    for (size_t i = 0; i < records.size(); ++i)
+    {
+        EXPECT_EQ(records[i].caster, order[i][0]) << i;
+        EXPECT_EQ(records[i].part, order[i][1]) << i;
+    }
 }
