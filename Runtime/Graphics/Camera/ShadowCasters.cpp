@@ -259,7 +259,13 @@ void CullShadowCasters(const ShadowLight& light, const ShadowCullData& data, boo
     // Layer distances are the caster test's; the volume test takes all.
     params.layerCullMode = kLayerCullNone;
     output.Reserve(params.renderers);
-    CullNodesFrustum(params, output);
+    // With the level's occlusion data a directional light's casters are
+    // those that can shadow what the camera's cell sees; other lights, and
+    // a camera outside every cell, take the frustum.
+    if (light.type == kShadowDirectional && params.useShadowCasterCulling)
+        CullShadowCastersOcclusion(params, output);
+    else
+        CullNodesFrustum(params, output);
 
     Plane spotPlanes[6];
     if (light.type == kShadowSpot)
