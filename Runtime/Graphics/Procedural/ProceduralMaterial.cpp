@@ -73,8 +73,11 @@ void SubstanceInput::Transfer(TransferFunction& transfer)
     if constexpr (!TransferFunction::IsRemapPPtrTransfer())
     {
         transfer.Transfer(name, "name");
+        transfer.Align();
         transfer.Transfer(label, "label");
+        transfer.Align();
         transfer.Transfer(group, "group");
+        transfer.Align();
         transfer.Transfer(type, "type");
     }
     transfer.Transfer(value, "value");
