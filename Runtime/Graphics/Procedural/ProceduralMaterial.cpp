@@ -747,6 +747,41 @@ void ProceduralMaterial::ReplaceTextureInProperties(int oldID, Texture* texture)
         SetTexture(id, texture);
 }
 
+void ProceduralMaterial::SetSubstancePackage(SubstanceArchive* package)
+{
+    m_SubstancePackage = PPtr<SubstanceArchive>(package);
+    m_Flags &= ~unsigned(kBroken);
+    ResolveReferences(true);
+}
+
+void ProceduralMaterial::SetTextureReferences(const std::vector<PPtr<ProceduralTexture>>& textures)
+{
+    m_Textures = textures;
+    m_Flags &= ~unsigned(kBroken);
+    ResolveReferences(true);
+}
+
+ProceduralMaterial* ProceduralMaterial::Clone() const
+{
+    ProceduralMaterial* copy = NUVRA_NEW(ProceduralMaterial, kMemBaseObject)(kMemBaseObject, kCreateObjectDefault);
+    Object::AllocateAndAssignInstanceID(copy);
+    copy->Reset();
+    copy->m_SubstancePackage = m_SubstancePackage;
+    copy->m_PrototypeName = m_PrototypeName;
+    copy->m_Width = m_Width;
+    copy->m_Height = m_Height;
+    copy->m_Textures = m_Textures;
+    copy->m_AnimationUpdateRate = m_AnimationUpdateRate;
+    {
+        InputLock lock;
+        copy->m_Inputs = m_Inputs;
+    }
+    copy->m_LoadingBehavior = m_LoadingBehavior;
+    copy->m_Flags = (m_Flags | kBaked | kKeepLinkedData) & ~unsigned(kFixedOutputSizeAndSeed | kBroken | kRemovedFromSystem);
+    copy->ResolveReferences(true);
+    return copy;
+}
+
 ProceduralTexture* ProceduralMaterial::GetGeneratedTexture(const std::string& name) const
 {
     for (ProceduralTexture* t : m_TexturePointers)

@@ -193,6 +193,13 @@ public:
     int GetLoadTag() const { return m_LoadTag; }
 
     SubstanceArchive* GetSubstancePackage() const { return m_Package; }
+    // The stored references; resolved again at once (main thread).
+    void SetSubstancePackage(SubstanceArchive* package);
+    void SetTextureReferences(const std::vector<PPtr<ProceduralTexture>>& textures);
+    // The runtime copy made when a renderer's material is instanced: shares
+    // the package and the textures, copies the inputs, and is linked on its
+    // own. The Material part is copied by the caller.
+    ProceduralMaterial* Clone() const;
     LinkedPackage* GetLinkedPackage() const { return m_LinkedPackage; }
     void SetLinkedPackage(LinkedPackage* linked) { m_LinkedPackage = linked; }
     const std::string& GetPrototypeName() const { return m_PrototypeName; }
