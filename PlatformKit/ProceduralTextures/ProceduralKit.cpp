@@ -2,6 +2,7 @@
 // the runtime (inputs, outputs, computation, fetching results).
 #include "PlatformKit/ProceduralTextures/ProceduralKit.h"
 #include "PlatformKit/ProceduralTextures/ProceduralKitData.h"
+#include "PlatformKit/ProceduralTextures/ProceduralKitEncoders.h"
 
 #include <algorithm>
 #include <array>
@@ -192,7 +193,7 @@ int ShuffleOutput(LinkerHandle* h, unsigned* outUID, unsigned formatCode, unsign
 {
     if (!h || !outUID || !channelMap || mode != 2)
         return kBadArgument;
-    if (formatCode != kFormatRGBA8)
+    if (!IsEncodableFormat(formatCode))
         return kUnsupportedFormat;
     Shuffled s;
     s.format = formatCode;
@@ -553,11 +554,8 @@ int Start(Handle* h, unsigned flags)
         std::vector<float> rgba;
         EvaluateOutput(h->linked, o, h->values, images, width, height, InputInt(*h, o.seedInput, 0, o.seed), rgba);
         unsigned levels = o.mipmapCount == 0 ? FullMipCount(width, height) : std::min(o.mipmapCount, FullMipCount(width, height));
-        size_t bytes = RGBA8ChainSize(width, height, levels);
-        void* pixels = cx.allocate ? cx.allocate(bytes, 16) : std::malloc(bytes);
-        if (!pixels)
-            return kNoMemory;
-        uint8_t* level = static_cast<uint8_t*>(pixels);
+        std::vector<uint8_t> chain(RGBA8ChainSize(width, height, levels));
+        uint8_t* level = chain.data();
         for (size_t i = 0; i < size_t(width) * height * 4; ++i)
             level[i] = ToByte(rgba[i]);
         // Box-filtered levels: each texel averages the 2 x 2 (or 2 x 1) block above it.
@@ -579,6 +577,24 @@ int Start(Handle* h, unsigned flags)
             level = next;
             lwid = nw;
             lhei = nh;
+        }
+        // The chain in the output's format, each level encoded on its own.
+        size_t bytes = 0;
+        for (unsigned l = 0; l < levels; ++l)
+            bytes += EncodedLevelSize(o.format, std::max(1u, width >> l), std::max(1u, height >> l));
+        void* pixels = cx.allocate ? cx.allocate(bytes, 16) : std::malloc(bytes);
+        if (!pixels)
+            return kNoMemory;
+        {
+            const uint8_t* source = chain.data();
+            uint8_t* target = static_cast<uint8_t*>(pixels);
+            for (unsigned l = 0; l < levels; ++l)
+            {
+                const unsigned lw = std::max(1u, width >> l), lh = std::max(1u, height >> l);
+                EncodeLevel(o.format, source, lw, lh, target);
+                source += size_t(lw) * lh * 4;
+                target += EncodedLevelSize(o.format, lw, lh);
+            }
         }
         Result& result = h->results[uid];
         if (!result.fetched && result.record.pixels)

@@ -1,6 +1,7 @@
 // Packages and linked data: byte forms with bounds-checked readers, the text
 // compiler of packages, and the evaluation of node graphs.
 #include "PlatformKit/ProceduralTextures/ProceduralKitData.h"
+#include "PlatformKit/ProceduralTextures/ProceduralKitEncoders.h"
 
 #include <algorithm>
 #include <cmath>
@@ -324,7 +325,7 @@ bool ReadLinked(const void* bytes, size_t size, Linked& out, std::string& error)
             && r.I32(o.seed);
         ok = ok && (o.sizeInput >= -1 && o.sizeInput < int32_t(out.inputs.size()))
             && (o.seedInput >= -1 && o.seedInput < int32_t(out.inputs.size()));
-        if (ok && (o.format != kFormatRGBA8 || o.mipmapCount > 16))
+        if (ok && (!IsEncodableFormat(o.format) || o.mipmapCount > 16))
             ok = r.Fail("an output's format is not one the kit computes");
         out.outputs.push_back(o);
     }

@@ -195,7 +195,7 @@ TEST_F(ProceduralKit, BadPackagesAndRequestsAreRefused)
     unsigned out = 0;
     EXPECT_NE(kit.linkerHandleShuffleOutput(m_Linker, &out, ptk::kFormatRGBA8, 0, 2, map), 0) << "unknown source";
     PlainMap(20, map);
-    EXPECT_NE(kit.linkerHandleShuffleOutput(m_Linker, &out, ptk::kFormatPVRTC4, 0, 2, map), 0) << "format not computed";
+    EXPECT_NE(kit.linkerHandleShuffleOutput(m_Linker, &out, ptk::kFormatRGBA16, 0, 2, map), 0) << "format not computed";
     EXPECT_NE(kit.linkerHandleSelectOutputs(m_Linker, 1, 777), 0);
     std::vector<uint32_t> unaligned(8, 0);
     ptk::Handle* handle = nullptr;
