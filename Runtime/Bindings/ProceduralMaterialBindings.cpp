@@ -7,6 +7,7 @@
 #include "Runtime/Graphics/Procedural/ProceduralMaterial.h"
 #include "Runtime/Graphics/Procedural/ProceduralTexture.h"
 #include "Runtime/Graphics/Procedural/SubstanceSystem.h"
+#include "Runtime/Graphics/Procedural/SubstanceTextureCache.h"
 #include "Runtime/Graphics/Textures/Texture2D.h"
 #include "Runtime/Mono/ScriptingGlue.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
@@ -18,7 +19,6 @@
 #include <cstring>
 #include <vector>
 
-bool IsSubstanceCachedDataAvailable(const ProceduralMaterial& material);
 
 namespace ProceduralMaterialBindingsDetail
 {

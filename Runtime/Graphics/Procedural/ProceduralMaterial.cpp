@@ -9,6 +9,7 @@
 #include "Runtime/Graphics/Procedural/ProceduralTexture.h"
 #include "Runtime/Graphics/Procedural/SubstanceArchive.h"
 #include "Runtime/Graphics/Procedural/SubstanceSystem.h"
+#include "Runtime/Graphics/Procedural/SubstanceTextureCache.h"
 #include "Runtime/Graphics/Textures/Texture2D.h"
 
 #include <algorithm>
@@ -602,6 +603,13 @@ bool ProceduralMaterial::StartComputation(std::map<ProceduralTexture*, ptk::Text
         return true;
     SubstanceSystem& system = *GetSubstanceSystem();
     std::set<unsigned> cached;
+    if (ReadCachedTextures(*this, outputs, cached))
+    {
+        InputLock lock;
+        for (SubstanceInput& in : m_Inputs)
+            in.flags &= ~unsigned(SubstanceInput::kPushNext);
+        return true;
+    }
     system.SwitchBudgetOwner(this);
     bool changed = false;
     std::set<unsigned> touched;
@@ -618,7 +626,7 @@ bool ProceduralMaterial::StartComputation(std::map<ProceduralTexture*, ptk::Text
         if (kit.handleStart(m_LinkedPackage->handle, 0) != 0)
             ErrorStringObject("Failed to start substance computation", GetInstanceID());
         kit.handleFlush(m_LinkedPackage->handle);
-        (void)outputs;
+        WriteCachedTextures(*this, outputs, cached);
         return true;
     }
     kit.handleFlush(m_LinkedPackage->handle);

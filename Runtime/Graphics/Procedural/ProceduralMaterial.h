@@ -181,6 +181,7 @@ public:
     int GetAnimationUpdateRate() const { return m_AnimationUpdateRate; }
     void SetAnimationUpdateRate(int rate) { m_AnimationUpdateRate = rate; }
     int GetLoadingBehavior() const { return m_LoadingBehavior; }
+    void SetLoadingBehavior(int behavior) { m_LoadingBehavior = behavior; }
     bool IsLoadTimeGenerated() const { return (m_Flags & kAnimated) != 0 || (m_LoadingBehavior != 0 && m_LoadingBehavior != 5); }
     void SetLoadTimeGenerated(bool value) { m_LoadingBehavior = value ? 1 : 0; }
     bool IsReadable() const { return (m_Flags & kReadable) != 0; }
@@ -208,6 +209,7 @@ public:
     const std::vector<ProceduralTexture*>& GetTextures() const { return m_TexturePointers; }
     ProceduralTexture* GetGeneratedTexture(const std::string& name) const;
     const Hash128& GetHash() const { return m_Hash; }
+    void SetHash(const Hash128& hash) { m_Hash = hash; }
     std::vector<ImageInputRecord>& GetImageInputs() { return m_ImageInputs; }
 
     // Preset text of the current inputs, and its reader (false when the

@@ -8,6 +8,7 @@
 #include "Runtime/Graphics/Device/GfxDeviceBase.h"
 #include "Runtime/Graphics/Procedural/ProceduralMaterial.h"
 #include "Runtime/Graphics/Procedural/SubstanceSystem.h"
+#include "Runtime/Graphics/Procedural/SubstanceTextureCache.h"
 #include "Runtime/Graphics/Textures/TextureFormat.h"
 
 #include <algorithm>
@@ -146,16 +147,9 @@ void ProceduralTexture::UploadSubstanceData(ptk::TextureRecord& record)
     if (record.mipmapCount == 0)
         record.mipmapCount = uint8_t(MipLevelCount(width, height, 1));
     const int mips = std::min<int>(record.mipmapCount, MipLevelCount(width, height, 1));
-    int format;
-    switch (record.format)
-    {
-        case ptk::kFormatRGBA8: format = 4; break;
-        case ptk::kFormatDXT1: format = 10; break;
-        case ptk::kFormatDXT5: format = 12; break;
-        case ptk::kFormatETC1: format = 34; break;
-        case ptk::kFormatPVRTC4: format = m_TextureFormat == 32 ? 32 : 33; break;
-        default: return;
-    }
+    const int format = TextureFormatForKitFormat(record.format, m_TextureFormat);
+    if (format < 0)
+        return;
     GfxDeviceBase* device = GetGfxDeviceBase();
     const bool changed = m_LastUpload.width != width || m_LastUpload.height != height
         || m_LastUpload.mipLevels != mips || m_LastUpload.textureFormat != format;

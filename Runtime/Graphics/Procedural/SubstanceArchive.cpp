@@ -76,10 +76,6 @@ bool IsSubstanceCacheFileValid(uint64_t fileLength, uint32_t storedSize)
     return fileLength == uint64_t(storedSize) + 16;
 }
 
-// The texture cache is not kept on this platform yet: no material has
-// cached data, so loading behaviours 4 and 5 always compute.
-bool IsSubstanceCachedDataAvailable(const ProceduralMaterial&) { return false; }
-
 void ReleaseLinkedPackage(LinkedPackage* linked)
 {
     if (linked == nullptr || --linked->references > 0)

@@ -7,6 +7,7 @@
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Core/Threads/ProcessorCount.h"
 #include "Runtime/Core/Utility/LogAssert.h"
+#include "Runtime/Loading/Preload/PreloadManager.h"
 #include "Runtime/Graphics/Procedural/ProceduralMaterial.h"
 #include "Runtime/Graphics/Procedural/ProceduralTexture.h"
 #include "Runtime/Graphics/Procedural/SubstanceArchive.h"
@@ -28,14 +29,33 @@ SubstanceSystem* GetSubstanceSystem() { return g_System; }
 
 void SetSubstanceKitOps(const ptk::ProceduralKitOps* kit) { g_KitOps = kit; }
 
+namespace
+{
+// The preload manager's step: only while materials of the current load wait.
+void PreloadIntegrationStep(bool forced)
+{
+    if (g_System != nullptr && !g_System->IsLoadFinished())
+        g_System->Update(forced);
+}
+
+void LevelLoadStarted()
+{
+    if (g_System != nullptr)
+        g_System->IncrementLoadCounter();
+}
+} // namespace
+
 void CreateSubstanceSystem()
 {
     if (g_System == nullptr)
         g_System = new SubstanceSystem(g_KitOps != nullptr ? *g_KitOps : ptk::GetProceduralKitOps());
+    g_ProceduralLoadingHooks.integrationStep = &PreloadIntegrationStep;
+    g_ProceduralLoadingHooks.levelLoadStarted = &LevelLoadStarted;
 }
 
 void DestroySubstanceSystem()
 {
+    g_ProceduralLoadingHooks = ProceduralLoadingHooks();
     delete g_System;
     g_System = nullptr;
 }

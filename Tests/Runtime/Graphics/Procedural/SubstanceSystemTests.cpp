@@ -10,12 +10,16 @@
 #include "Runtime/Graphics/Procedural/ProceduralMaterial.h"
 #include "Runtime/Graphics/Procedural/ProceduralTexture.h"
 #include "Runtime/Graphics/Procedural/SubstanceArchive.h"
+#include "Runtime/Graphics/Procedural/SubstanceTextureCache.h"
+#include "Runtime/Loading/BundleCache/BundleCache.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
 #include "Tests/Runtime/Graphics/Support/PlainGfxDevice.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 
 void RecordClassCallbacks_Texture();
 void RecordClassCallbacks_Shader();
@@ -391,4 +395,60 @@ TEST_F(SubstanceSystemTest, MaterialsWithoutTexturesOrPackageAreBroken)
     EXPECT_TRUE(noPackage->IsBroken());
     noPackage->RebuildTextures();
     EXPECT_FALSE(GetSubstanceSystem()->IsProcessing(noPackage));
+}
+
+TEST_F(SubstanceSystemTest, TheTextureCacheKeepsAndChecksItsFiles)
+{
+    const std::string root = ::testing::TempDir() + "c06p-substance-cache";
+    std::filesystem::remove_all(root);
+    GetBundleCacheManager().SetCacheRoot(root, int64_t(1) << 30);
+    ProceduralTexture* t = nullptr;
+    ProceduralMaterial* m = Linked({}, &t);
+    m->SetLoadingBehavior(4);
+    Hash128 hash;
+    hash.bytes[0] = 7;
+    m->SetHash(hash);
+    const std::string folder = GetBundleCacheManager().GetCurrentCache()->GetPath(SubstanceCacheFolderName(hash), false);
+    EXPECT_FALSE(IsSubstanceCachedDataAvailable(*m));
+
+    uint8_t pixels[16] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+    ptk::TextureRecord record;
+    record.pixels = pixels;
+    record.width = 2;
+    record.height = 2;
+    record.format = ptk::kFormatRGBA8;
+    record.mipmapCount = 1;
+    WriteCachedTextures(*m, {{t, record}}, {});
+    EXPECT_EQ(std::filesystem::file_size(folder + "/0.cache"), 32u);
+    std::vector<std::string> names;
+    ASSERT_TRUE(BundleCache::ReadFolderInfo(folder, nullptr, &names));
+    EXPECT_EQ(names, std::vector<std::string>{"0.cache"});
+    EXPECT_TRUE(IsSubstanceCachedDataAvailable(*m));
+
+    std::map<ProceduralTexture*, ptk::TextureRecord> outputs;
+    std::set<unsigned> cached;
+    ASSERT_TRUE(ReadCachedTextures(*m, outputs, cached));
+    ASSERT_EQ(outputs.size(), 1u);
+    EXPECT_EQ(0, std::memcmp(outputs[t].pixels, pixels, 16));
+    EXPECT_EQ(cached, std::set<unsigned>{0u});
+    FreeWithLabel(outputs[t].pixels, kMemSubstance);
+    outputs.clear();
+
+    // Without "__info" the file alone is not available.
+    std::filesystem::remove(folder + "/__info");
+    EXPECT_FALSE(IsSubstanceCachedDataAvailable(*m));
+    GetBundleCacheManager().GetCurrentCache()->WriteFolderInfo(folder, {"0.cache"});
+
+    // A record whose size disagrees with its width, height and format is
+    // deleted as unreadable, and the emptied folder with it.
+    {
+        std::fstream file(folder + "/0.cache", std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(4);
+        file.put(char(3));
+    }
+    EXPECT_TRUE(IsSubstanceCachedDataAvailable(*m)) << "the length rule alone still holds";
+    EXPECT_FALSE(ReadCachedTextures(*m, outputs, cached));
+    EXPECT_FALSE(std::filesystem::exists(folder));
+    GetBundleCacheManager().SetCacheRoot("", 0);
+    std::filesystem::remove_all(root);
 }
