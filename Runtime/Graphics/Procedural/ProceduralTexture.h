@@ -13,6 +13,9 @@
 
 class ProceduralMaterial;
 
+// The texture format of a compression choice (0 -> 33, 1 -> 4, 2 -> 32, 3 -> 4).
+int ProceduralTextureFormatFor(int format);
+
 struct TextureParameters
 {
     int width = 0;
@@ -74,6 +77,8 @@ public:
     void SetSubstanceMaterial(ProceduralMaterial* material);
     PPtr<ProceduralMaterial> GetSubstanceMaterialPPtr() const { return m_SubstanceMaterial; }
 
+    // High half: the output's UID in the package; low half: its runtime UID.
+    void SetSubstanceTextureUID(uint64_t uids) { m_SubstanceTextureUID = uids; }
     uint32_t GetSubstancePackageUID() const { return uint32_t(m_SubstanceTextureUID >> 32); }
     uint32_t GetSubstanceRuntimeUID() const { return uint32_t(m_SubstanceTextureUID); }
     void SetSubstanceRuntimeUID(uint32_t uid) { m_SubstanceTextureUID = (m_SubstanceTextureUID & 0xffffffff00000000ull) | uid; }
@@ -88,6 +93,12 @@ public:
     bool GetAlphaSourceIsGrayscale() const { return m_AlphaSourceIsGrayscale; }
     int GetMipmaps() const { return m_Mipmaps; }
     int GetFormat() const { return m_Format; }
+    // The compression choice (0 to 3; others become 0) and the texture format it gives.
+    void SetFormat(int format)
+    {
+        m_Format = format >= 0 && format <= 3 ? format : 0;
+        m_TextureFormat = ProceduralTextureFormatFor(m_Format);
+    }
     int GetTextureFormat() const { return m_TextureFormat; }
     int GetState() const { return m_State; }
     const TextureParameters& GetLastUpload() const { return m_LastUpload; }
@@ -126,8 +137,5 @@ private:
     TextureParameters m_BakedParameters;
     int m_ReplacedTextureID = 0;
 };
-
-// The texture format of a compression choice (0 -> 33, 1 -> 4, 2 -> 32, 3 -> 4).
-int ProceduralTextureFormatFor(int format);
 
 void RecordClassCallbacks_ProceduralTexture();
