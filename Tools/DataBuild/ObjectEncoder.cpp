@@ -4,6 +4,7 @@
 #include "Tools/DataBuild/Animation/AnimationBlobSizes.h"
 
 #include "Tools/DataBuild/MeshBuilder.h"
+#include "Tools/DataBuild/ProceduralBuilder.h"
 #include "Tools/DataBuild/Texture2DWriter.h"
 
 #include "Runtime/Core/Objects/ClassRegistry.h"
@@ -341,6 +342,8 @@ namespace ObjectEncoderDetail
         bool built = object->IsDerivedFrom(ClassID::Texture2D)
             ? ApplyTexture2DBuilderFields(static_cast<Texture2D&>(*object), described.fields,
                   DescriptionFolder(description.fileName), storedFields, error, builderLine)
+            : object->IsDerivedFrom(ClassID::ProceduralMaterial) || object->IsDerivedFrom(ClassID::ProceduralTexture)
+            ? ApplyProceduralBuilderFields(*object, described.fields, storedFields, error, builderLine)
             : ApplyBuilderFields(*object, described.fields, storedFields, error, builderLine);
         AnimationBuildStatements animation;
         if (built && !TakeAnimationBuildStatements(classID, storedFields, animation, error, builderLine))

@@ -89,6 +89,7 @@ public:
     void SetAlphaSourceRuntimeUID(uint32_t uid) { m_AlphaSourceUID = (m_AlphaSourceUID & 0xffffffff00000000ull) | uid; }
     void SetAlphaSourcePackageUID(uint32_t uid) { m_AlphaSourceUID = (uint64_t(uid) << 32) | (m_AlphaSourceUID & 0xffffffffu); }
     int GetType() const { return m_Type; }
+    void SetType(int type) { m_Type = type; }
     int GetAlphaSource() const { return m_AlphaSource; }
     bool GetAlphaSourceIsGrayscale() const { return m_AlphaSourceIsGrayscale; }
     int GetMipmaps() const { return m_Mipmaps; }
