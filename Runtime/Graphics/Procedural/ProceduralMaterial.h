@@ -201,6 +201,7 @@ public:
     // the package and the textures, copies the inputs, and is linked on its
     // own. The Material part is copied by the caller.
     ProceduralMaterial* Clone() const;
+    Material* MakeInstanceObject() const override { return Clone(); }
     LinkedPackage* GetLinkedPackage() const { return m_LinkedPackage; }
     void SetLinkedPackage(LinkedPackage* linked) { m_LinkedPackage = linked; }
     const std::string& GetPrototypeName() const { return m_PrototypeName; }

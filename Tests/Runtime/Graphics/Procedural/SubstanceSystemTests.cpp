@@ -452,3 +452,25 @@ TEST_F(SubstanceSystemTest, TheTextureCacheKeepsAndChecksItsFiles)
     GetBundleCacheManager().SetCacheRoot("", 0);
     std::filesystem::remove_all(root);
 }
+
+TEST_F(SubstanceSystemTest, ARenderersOwnCopyIsAProceduralMaterialOfTheSameTexturesLinkedOnItsOwn)
+{
+    ProceduralTexture* t = nullptr;
+    SubstanceInput mix = Input("mix", 1, 0);
+    mix.value.scalar[0] = 0.25f;
+    ProceduralMaterial* m = Linked({mix}, &t);
+    m->AddFlags(ProceduralMaterial::kFixedOutputSizeAndSeed);
+    Material* copy = Material::GetInstantiatedMaterial(m, 77);
+    m_Made.insert(m_Made.begin(), copy);
+    ProceduralMaterial* procedural = dynamic_cast<ProceduralMaterial*>(copy);
+    ASSERT_NE(procedural, nullptr);
+    EXPECT_EQ(std::string(copy->GetName()), std::string(m->GetName()) + " (Instance)");
+    EXPECT_EQ(procedural->GetTextures(), m->GetTextures());
+    EXPECT_EQ(procedural->FindInput("mix")->value.scalar[0], 0.25f);
+    EXPECT_EQ(procedural->GetSubstancePackage(), m->GetSubstancePackage());
+    EXPECT_EQ(procedural->GetLinkedPackage(), nullptr);
+    const unsigned flags = procedural->GetFlags();
+    EXPECT_NE(flags & ProceduralMaterial::kBaked, 0u);
+    EXPECT_NE(flags & ProceduralMaterial::kKeepLinkedData, 0u);
+    EXPECT_EQ(flags & ProceduralMaterial::kFixedOutputSizeAndSeed, 0u);
+}
