@@ -499,8 +499,16 @@ void ProceduralMaterial::Unbake()
     m_Flags &= ~unsigned(kBaked);
     if (kProceduralInPlayer && m_LoadingBehavior == 3)
         return;
-    for (SubstanceInput& in : m_Inputs)
-        in.flags |= SubstanceInput::kPushNext;
+    // The stored textures keep their baked data; generated data goes into
+    // runtime copies that take their places once it arrives.
+    for (size_t i = 0; i < m_Textures.size() && i < m_TexturePointers.size(); ++i)
+        if (m_TexturePointers[i] != nullptr)
+            m_Textures[i] = PPtr<ProceduralTexture>(m_TexturePointers[i]->CreateRebuildCopy(this));
+    {
+        InputLock lock;
+        for (SubstanceInput& in : m_Inputs)
+            in.flags |= SubstanceInput::kPushNext;
+    }
     ResolveReferences(true);
     if (m_LoadingBehavior == 0 || m_LoadingBehavior == 5)
         m_Flags |= kGenerateAnyway;

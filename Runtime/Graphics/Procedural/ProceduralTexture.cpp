@@ -180,6 +180,30 @@ void ProceduralTexture::UploadSubstanceData(ptk::TextureRecord& record)
     m_State = kStateGenerated;
 }
 
+ProceduralTexture* ProceduralTexture::CreateRebuildCopy(ProceduralMaterial* material) const
+{
+    ProceduralTexture* copy = NUVRA_NEW(ProceduralTexture, kMemTexture)(kMemTexture, kCreateObjectDefault);
+    Object::AllocateAndAssignInstanceID(copy);
+    copy->Reset();
+    copy->AwakeFromLoad(AwakeFromLoadMode(4));
+    copy->m_SubstanceMaterial = PPtr<ProceduralMaterial>(material);
+    copy->m_Material = material;
+    copy->m_SubstanceTextureUID = m_SubstanceTextureUID;
+    copy->m_Type = m_Type;
+    copy->m_AlphaSource = m_AlphaSource;
+    copy->m_AlphaSourceUID = m_AlphaSourceUID;
+    copy->m_AlphaSourceIsGrayscale = m_AlphaSourceIsGrayscale;
+    copy->m_Mipmaps = m_Mipmaps;
+    copy->m_Format = m_Format;
+    copy->m_TextureFormat = m_TextureFormat;
+    copy->SetName(GetName());
+    copy->m_LightmapFormat = m_LightmapFormat;
+    copy->m_ColorSpace = m_ColorSpace;
+    copy->m_ReplacedTextureID = GetTextureID();
+    copy->m_UploadFlags |= kReplaceOldTexture;
+    return copy;
+}
+
 void ProceduralTexture::UnloadFromGfxDevice(bool)
 {
     if ((m_UploadFlags & kOnDevice) == 0)

@@ -71,6 +71,10 @@ public:
     // mipmap count is 0 gets the full count written back into it.
     void UploadSubstanceData(ptk::TextureRecord& record);
     void ResetUploadParameters() { m_LastUpload = TextureParameters(); }
+    // A new runtime texture for the same output of `material`, showing the
+    // placeholder until its first delivery, which then takes this texture's
+    // place in the material's properties.
+    ProceduralTexture* CreateRebuildCopy(ProceduralMaterial* material) const;
 
     ProceduralMaterial* GetSubstanceMaterial() const { return m_Material; }
     // Only when no material is set yet.

@@ -152,3 +152,20 @@ TEST_F(ProceduralImageInput, NoPictureIsTransparentBlackAndAnUnreadableOneOpaque
     EXPECT_EQ(out[3], 255);
     EXPECT_TRUE(log.Contains("Incorrect ProceduralMaterial input"));
 }
+
+TEST_F(ProceduralImageInput, ABakedMaterialsFirstRebuildGeneratesIntoRuntimeCopies)
+{
+    m_Material->AddFlags(ProceduralMaterial::kBaked);
+    const int storedState = m_Output->GetState();
+    m_Material->RebuildTextures();
+    ASSERT_EQ(m_Material->GetTextures().size(), 1u);
+    ProceduralTexture* copy = m_Material->GetTextures()[0];
+    ASSERT_NE(copy, m_Output);
+    m_Made.insert(m_Made.begin(), copy);
+    EXPECT_EQ(copy->GetSubstancePackageUID(), 3u);
+    EXPECT_EQ(copy->GetState(), ProceduralTexture::kStatePlaceholder);
+    GetSubstanceSystem()->WaitForMaterial(m_Material);
+    EXPECT_EQ(copy->GetState(), ProceduralTexture::kStateGenerated);
+    EXPECT_EQ(m_Output->GetState(), storedState) << "the stored texture is left as it was";
+    EXPECT_EQ((m_Material->GetFlags() & ProceduralMaterial::kBaked), 0u);
+}
