@@ -20,6 +20,35 @@ namespace NuvraProceduralTests
                 ", (5,0) " + Pixel(pixels[5]) + ", (5,6) " + Pixel(pixels[6 * 8 + 5]));
         }
 
+        // The remaining members, on values whose results the package fixes.
+        void ProbeMembers(ProceduralMaterial material)
+        {
+            material.SetProceduralVector("$outputsize", new Vector4(3, 3, 0, 0));
+            Vector4 size = material.GetProceduralVector("$outputsize");
+            Color none = material.GetProceduralColor("missing");
+            Debug.Log("procedural members: size " + size.x + "," + size.y + ", missing colour " + none.r + "," + none.a +
+                ", has mix " + material.HasProceduralProperty("mix") + ", has missing " + material.HasProceduralProperty("missing") +
+                ", bool mix " + material.GetProceduralBoolean("mix") + ", enum mix " + material.GetProceduralEnum("mix") +
+                ", texture " + (material.GetProceduralTexture("mix") == null));
+            material.CacheProceduralProperty("mix", true);
+            bool cached = material.IsProceduralPropertyCached("mix");
+            material.ClearCache();
+            material.animationUpdateRate = 100;
+            ProceduralMaterial.substanceProcessorUsage = ProceduralProcessorUsage.Half;
+            Debug.Log("procedural cache: cached " + cached + ", after clear " + material.IsProceduralPropertyCached("mix") +
+                ", rate " + material.animationUpdateRate + ", usage " + ProceduralMaterial.substanceProcessorUsage +
+                ", behaviour " + material.loadingBehavior + ", cached data " + material.isCachedDataAvailable);
+            Texture[] outputs = material.GetGeneratedTextures();
+            ProceduralTexture output = (ProceduralTexture)outputs[0];
+            Debug.Log("procedural output: count " + outputs.Length + ", type " + output.GetProceduralOutputType() +
+                ", owner " + (output.GetProceduralMaterial() == material) + ", alpha " + output.hasAlpha + ", format " +
+                output.format + ", width " + output.width);
+            material.SetProceduralFloat("mix", 0.5f);
+            material.RebuildTexturesImmediately();
+            Debug.Log("procedural immediate: processing " + material.isProcessing + ", mix " + material.GetProceduralFloat("mix"));
+            ProceduralMaterial.StopRebuilds();
+        }
+
         void Update()
         {
             frame++;
@@ -52,6 +81,8 @@ namespace NuvraProceduralTests
             }
             if (frame == 12)
                 Report(material, "rebuilt");
+            if (frame == 14)
+                ProbeMembers(material);
             if (frame == 13)
             {
                 string preset = material.preset;
