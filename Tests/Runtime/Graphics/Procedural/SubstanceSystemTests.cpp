@@ -12,6 +12,7 @@
 #include "Runtime/Graphics/Procedural/SubstanceArchive.h"
 #include "Runtime/Graphics/Procedural/SubstanceTextureCache.h"
 #include "Runtime/Loading/BundleCache/BundleCache.h"
+#include "Tests/Runtime/Core/Transfer/TransferTestSupport.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
 #include "Tests/Runtime/Graphics/Support/PlainGfxDevice.h"
 
@@ -473,4 +474,42 @@ TEST_F(SubstanceSystemTest, ARenderersOwnCopyIsAProceduralMaterialOfTheSameTextu
     EXPECT_NE(flags & ProceduralMaterial::kBaked, 0u);
     EXPECT_NE(flags & ProceduralMaterial::kKeepLinkedData, 0u);
     EXPECT_EQ(flags & ProceduralMaterial::kFixedOutputSizeAndSeed, 0u);
+}
+
+TEST_F(SubstanceSystemTest, StoredTexturesReadBackAndBakedDataShorterThanItsSizeGivesThePlaceholder)
+{
+    ProceduralTexture* t = nullptr;
+    ProceduralMaterial* m = Linked({}, &t);
+    m->SetReadable(true);
+    t->SetFormat(1);
+    std::vector<uint8_t> pixels(4 * 4 * 4, 9);
+    ptk::TextureRecord record;
+    record.pixels = pixels.data();
+    record.width = 4;
+    record.height = 4;
+    record.mipmapCount = 1;
+    t->UploadSubstanceData(record);
+    ASSERT_EQ(t->GetBakedData().size(), 64u);
+    TransferTestSupport::Bytes bytes =
+        TransferTestSupport::WriteBytes(TransferFlags(0), [&](BinaryWriteTransfer& w) { t->VirtualTransferWrite(w); });
+
+    // As stored: the baked copy uploads at load.
+    ProceduralTexture* good = Make<ProceduralTexture>();
+    ASSERT_FALSE(TransferTestSupport::ReadBytes(bytes, TransferFlags(0),
+        [&](BinaryReadTransfer& r) { good->VirtualTransferRead(r); }).error);
+    good->AwakeFromLoad(kAwakeLoadedFromFile);
+    EXPECT_EQ(good->GetState(), ProceduralTexture::kStateBaked);
+    EXPECT_EQ(good->GetDataWidth(), 4);
+    EXPECT_EQ(good->GetFormat(), 1);
+
+    // The baked width (the fourth int from the end) raised to 8: 64 bytes
+    // cannot hold it.
+    bytes[bytes.size() - 24] = 8;
+    ProceduralTexture* bad = Make<ProceduralTexture>();
+    ASSERT_FALSE(TransferTestSupport::ReadBytes(bytes, TransferFlags(0),
+        [&](BinaryReadTransfer& r) { bad->VirtualTransferRead(r); }).error);
+    LogCapture log;
+    bad->AwakeFromLoad(kAwakeLoadedFromFile);
+    EXPECT_EQ(bad->GetState(), ProceduralTexture::kStatePlaceholder);
+    EXPECT_TRUE(log.Contains("has baked data that does not match its size and format"));
 }
