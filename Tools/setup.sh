@@ -25,6 +25,7 @@ packages=(
   fonts-dejavu-core fonts-liberation2 fonts-wqy-microhei
   libenet-dev iproute2
   libfaudio-dev libsndfile1-dev libmpg123-dev libopenmpt-dev libkissfft-dev
+  libsquish-dev
   xvfb xauth xdotool
 )
 

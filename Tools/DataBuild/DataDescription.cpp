@@ -1,6 +1,8 @@
 // Reads the text form of a serialized file's contents (see DataDescription.h).
 #include "Tools/DataBuild/DataDescription.h"
 
+#include "PlatformKit/ProceduralTextures/ProceduralKit.h"
+
 #include "Runtime/Graphics/Materials/BuiltinShaderTexts.h"
 
 #include "Runtime/Core/Files/FileSystem.h"
@@ -506,6 +508,22 @@ namespace DataDescriptionDetail
             {
                 m_Position += 2;
                 return FileContents(m_Tokens[m_Position - 1], value);
+            }
+            if (token.kind == Token::kWord && token.text == "package" && m_Position + 1 < m_Tokens.size() &&
+                m_Tokens[m_Position + 1].kind == Token::kString)
+            {
+                // package "Quad.graph": a procedural package compiled from
+                // its text form next to the description.
+                const Token& name = m_Tokens[m_Position + 1];
+                m_Position += 2;
+                if (!FileContents(name, value))
+                    return false;
+                std::vector<uint8_t> bytes;
+                std::string error;
+                if (!ptk::CompilePackageText(value.text, bytes, error))
+                    return Fail(name.line, "package \"" + name.text + "\": " + error);
+                value.text.assign(bytes.begin(), bytes.end());
+                return true;
             }
             if (token.kind == Token::kWord && token.text == "crc32" && m_Position + 1 < m_Tokens.size() &&
                 m_Tokens[m_Position + 1].kind == Token::kString)

@@ -21,6 +21,8 @@
 //     script ref GameObject target = &3   the component's own ones, in the
 //     script int[] steps = [1, 2]  order given (type, name, value)
 //     path = crc32 "Body/Arm"     the CRC-32 of a name (animation hashes)
+//     m_PackageData = package "Quad.graph"   a procedural package compiled
+//                                    from its text form in the folder
 //
 // A list or a brace group may run over several lines. Members in braces are
 // named (x = 0) or positional (in the order of the stored fields).

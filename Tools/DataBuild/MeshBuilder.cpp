@@ -120,6 +120,38 @@ bool ApplyMeshField(Mesh& mesh, const DescriptionAssignment& field, std::string&
         mesh.SetColors32(colours.data(), uint32_t(colours.size()));
         return refused(colours.empty() || mesh.GetVertexData().HasChannel(kShaderChannelColor));
     }
+    else if (name == "boneWeights")
+    {
+        // Per vertex: four weights, then four bone indices.
+        if (!Numbers(field.value, 8, v, error))
+            return false;
+        std::vector<BoneInfluence> influences(v.size() / 8);
+        for (size_t i = 0; i < influences.size(); ++i)
+            for (int k = 0; k < 4; ++k)
+            {
+                influences[i].weight[k] = v[i * 8 + size_t(k)];
+                const float index = v[i * 8 + 4 + size_t(k)];
+                if (index < 0 || index > 65535 || index != float(int32_t(index)))
+                {
+                    error = "bone indices are whole numbers from 0 to 65535";
+                    return false;
+                }
+                influences[i].boneIndex[k] = int32_t(index);
+            }
+        return refused(mesh.SetBoneWeights(influences.data(), uint32_t(influences.size())));
+    }
+    else if (name == "bindposes")
+    {
+        // Per bone: the 16 numbers of the bone's matrix, row by row.
+        if (!Numbers(field.value, 16, v, error))
+            return false;
+        std::vector<Matrix4x4f> poses(v.size() / 16);
+        for (size_t i = 0; i < poses.size(); ++i)
+            for (int row = 0; row < 4; ++row)
+                for (int column = 0; column < 4; ++column)
+                    poses[i].Get(row, column) = v[i * 16 + size_t(row * 4 + column)];
+        mesh.SetBindposes(poses.data(), uint32_t(poses.size()));
+    }
     else
     {
         // "submesh N triangles|strip|quads|lines"
@@ -154,7 +186,8 @@ bool IsMeshBuilderField(const DescriptionAssignment& field)
         return false;
     const std::string& name = field.path[0].name;
     return name == "primitive" || name == "vertices" || name == "normals" || name == "tangents" || name == "uv" ||
-        name == "uv2" || name == "colors32" || name.rfind("submesh ", 0) == 0;
+        name == "uv2" || name == "colors32" || name == "boneWeights" || name == "bindposes" ||
+        name.rfind("submesh ", 0) == 0;
 }
 }
 

@@ -9,6 +9,9 @@
 //     colors32 = [255, 255, 255, 255, ...]         r, g, b, a bytes
 //     "submesh 0 triangles" = [0, 1, 2]            also quads, lines
 //     primitive = "cube"                           or "quad"
+//     boneWeights = [1, 0, 0, 0,  0, 0, 0, 0, ...] four weights, then four
+//                                                  bone indices, per vertex
+//     bindposes = [1, 0, 0, 0,  0, 1, 0, 0, ...]   16 per bone, row by row
 //
 // Bounds are recalculated afterwards; the stored fields named in the
 // description are applied after these.

@@ -5,6 +5,7 @@
 
 #include "Tools/DataBuild/MeshBuilder.h"
 #include "Tools/DataBuild/OcclusionBaker.h"
+#include "Tools/DataBuild/ProceduralBuilder.h"
 #include "Tools/DataBuild/SkinPictureLint.h"
 #include "Tools/DataBuild/Texture2DWriter.h"
 
@@ -346,6 +347,8 @@ namespace ObjectEncoderDetail
                   DescriptionFolder(description.fileName), storedFields, error, builderLine)
             : classID == ClassID::SceneSettings
             ? ApplyOcclusionBakerFields(described.fields, storedFields, bakedFields, error, builderLine)
+            : object->IsDerivedFrom(ClassID::ProceduralMaterial) || object->IsDerivedFrom(ClassID::ProceduralTexture)
+            ? ApplyProceduralBuilderFields(*object, described.fields, storedFields, error, builderLine)
             : ApplyBuilderFields(*object, described.fields, storedFields, error, builderLine);
         AnimationBuildStatements animation;
         if (built && !TakeAnimationBuildStatements(classID, storedFields, animation, error, builderLine))

@@ -520,7 +520,7 @@ Material* Material::GetInstantiatedMaterial(Material* source, int ownerID)
     if (!IsInPlayMode())
         ErrorString("Instantiating material due to calling renderer.material during edit mode. This will leak "
                     "materials into the scene. You most likely want to use renderer.sharedMaterial instead.");
-    Material* copy = CreateMaterialObject(kAwakeCreatedFromCode);
+    Material* copy = source->MakeInstanceObject();
     copy->SetName((std::string(source->GetName()) + " (Instance)").c_str());
     copy->m_Shader = source->m_Shader;
     copy->m_InstanceOwner = ownerID;

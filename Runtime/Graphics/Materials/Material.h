@@ -118,6 +118,10 @@ public:
 
     // Materials made by the engine.
     static Material* CreateMaterialObject(AwakeFromLoadMode mode);
+    // The empty object a renderer's own copy of this material starts from;
+    // materials with state of their own beyond the Material part make their
+    // own kind and copy that state.
+    virtual Material* MakeInstanceObject() const { return CreateMaterialObject(kAwakeCreatedFromCode); }
     static Material* CreateFromShader(Shader* shader, int hideFlags);
     static Material* CreateFromShaderText(const std::string& text, int hideFlags);
     // The owner's own copy of `source` (the source itself when it already

@@ -1,3 +1,4 @@
+#include "Runtime/Graphics/Procedural/SubstanceSystem.h"
 #include "Runtime/Graphics/Renderers/GraphicsRenderingServices.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Core/GameObjects/GameObject.h"
@@ -57,6 +58,12 @@ bool GraphicsRenderingServices::ApplyPendingScreenRequests()
 {
     ScreenManager* screen = GetScreenManagerPtr();
     return screen != nullptr && screen->Update();
+}
+
+void GraphicsRenderingServices::UpdateProceduralMaterials()
+{
+    if (SubstanceSystem* system = GetSubstanceSystem())
+        system->Update(false);
 }
 
 void GraphicsRenderingServices::UpdateAllSkinnedMeshes()

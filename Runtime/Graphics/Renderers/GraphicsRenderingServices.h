@@ -24,7 +24,7 @@ public:
     void ReleaseAllTemporaryRenderTextures() override;
     void ClearShaderPassCache() override {}
     void ReleaseAllMaterialPropertySheets() override {}
-    void UpdateProceduralMaterials() override {}
+    void UpdateProceduralMaterials() override;
     void ApplyPendingSceneChanges() override;
     void GarbageCollectTemporaryRenderTextures(int frames) override;
     void BeginUpdateAllParticleSystems() override;

@@ -26,6 +26,8 @@ PreloadLevelOperation::PreloadLevelOperation(const std::string& levelFile, const
     , m_MustCompleteNextFrame(mustCompleteNextFrame)
     , m_Kind(kind)
 {
+    if (g_ProceduralLoadingHooks.levelLoadStarted != nullptr)
+        g_ProceduralLoadingHooks.levelLoadStarted();
 }
 
 PreloadLevelOperation::PreloadLevelOperation(std::vector<int> preloadList) : m_PreloadList(std::move(preloadList))

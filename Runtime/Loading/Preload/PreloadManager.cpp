@@ -148,6 +148,8 @@ void PreloadManager::IntegrateStep(bool stopping)
     // Textures the loading thread finished reach the device at every step.
     if (g_LoadedTextureIntegrator != nullptr)
         g_LoadedTextureIntegrator();
+    if (g_ProceduralLoadingHooks.integrationStep != nullptr)
+        g_ProceduralLoadingHooks.integrationStep(m_Stopping);
 
     PreloadManagerOperation* waiting = m_Waiting.load(std::memory_order_seq_cst);
     if (waiting != nullptr && (waiting->GetAllowSceneActivation() || stopping))

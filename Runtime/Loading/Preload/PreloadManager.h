@@ -66,6 +66,17 @@ private:
 using LoadedTextureIntegrator = void (*)();
 inline LoadedTextureIntegrator g_LoadedTextureIntegrator = nullptr;
 
+// The procedural materials' part of loading, installed by the graphics
+// module: every integration step runs the step (forced while the manager
+// shuts down, which drops their queued computations), and every level load
+// tells them it starts, so they can tell this load's materials from older ones.
+struct ProceduralLoadingHooks
+{
+    void (*integrationStep)(bool forced) = nullptr;
+    void (*levelLoadStarted)() = nullptr;
+};
+inline ProceduralLoadingHooks g_ProceduralLoadingHooks;
+
 class PreloadManager
 {
 public:

@@ -103,6 +103,33 @@ TEST_F(MeshBuilderTest, PrimitivesAndRefusedValues)
     }
 }
 
+TEST_F(MeshBuilderTest, BoneWeightsAndBindPosesDescribeASkinnedMesh)
+{
+    Mesh* mesh = BuildAndRead("object 1 Mesh\n"
+                              "  vertices = [0, 0, 0,  1, 0, 0,  0, 1, 0]\n"
+                              "  \"submesh 0 triangles\" = [0, 1, 2]\n"
+                              "  boneWeights = [1, 0, 0, 0, 0, 0, 0, 0,  0.5, 0.5, 0, 0, 0, 1, 0, 0,  1, 0, 0, 0, 1, 0, 0, 0]\n"
+                              "  bindposes = [1, 0, 0, 0,  0, 1, 0, 2,  0, 0, 1, 0,  0, 0, 0, 1,"
+                              "  1, 0, 0, 0,  0, 1, 0, 0,  0, 0, 1, 0,  0, 0, 0, 1]\n");
+    ASSERT_NE(mesh, nullptr);
+    ASSERT_EQ(mesh->GetSkin().size(), 3u);
+    EXPECT_FLOAT_EQ(mesh->GetSkin()[1].weight[1], 0.5f);
+    EXPECT_EQ(mesh->GetSkin()[1].boneIndex[1], 1);
+    ASSERT_EQ(mesh->GetBindPose().size(), 2u);
+    // Rows as written: the translation is the last column of the first pose.
+    EXPECT_FLOAT_EQ(mesh->GetBindPose()[0].Get(1, 3), 2.0f);
+    DestroyObjectLocked(mesh);
+
+    std::vector<uint8_t> bytes;
+    for (const char* bad : {"  boneWeights = [1, 0, 0, 0, 0, 0, 0, 0]\n",
+             "  boneWeights = [1, 0, 0, 0, -1, 0, 0, 0,  1, 0, 0, 0, 0, 0, 0, 0,  1, 0, 0, 0, 0, 0, 0, 0]\n",
+             "  bindposes = [1, 0, 0]\n"})
+    {
+        const std::string text = std::string("object 1 Mesh\n  vertices = [0, 0, 0, 1, 0, 0, 0, 1, 0]\n") + bad;
+        EXPECT_FALSE(BuildDataFileFromText(text, "bad.txt", bytes)) << bad;
+    }
+}
+
 TEST_F(MeshBuilderTest, ACheckerTextureIsGeneratedIntoItsTexels)
 {
     Texture2D* texture = BuildAndRead<Texture2D>(
