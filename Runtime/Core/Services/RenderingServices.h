@@ -19,6 +19,18 @@ struct AABB;
 struct Vector2f;
 struct Vector3f;
 
+// A mesh's per-vertex channels as cloth reads them: each array has one
+// entry per vertex, or none when the mesh lacks the channel. Colours are
+// four bytes r, g, b, a in one word; tangents four floats.
+struct MeshVertexChannels
+{
+    std::vector<float> normalsFlat;
+    std::vector<float> tangentsFlat;
+    std::vector<float> texCoords0Flat;
+    std::vector<float> texCoords1Flat;
+    std::vector<uint32_t> colors;
+};
+
 class RenderingServices
 {
 public:
@@ -120,6 +132,8 @@ public:
         return false;
     }
     virtual Object* GetMeshFilterMesh(GameObject& /*gameObject*/) { return nullptr; }
+    // False when the object is no mesh.
+    virtual bool GetMeshVertexChannels(Object& /*mesh*/, MeshVertexChannels& /*out*/) { return false; }
 };
 
 inline RenderingServices* g_RenderingServices = nullptr;
