@@ -58,6 +58,60 @@ namespace
         return ToBt(pose) * ToBt(v);
     }
 
+    // For a point near a sphere, box or capsule: the nearest point on the
+    // surface grown by margin and the outward normal there; false when the
+    // point is outside that grown shape or the shape is of another kind.
+    bool PushOut(const NxShape& shape, const btVector3& point, float margin, btVector3& surface, btVector3& normal)
+    {
+        const btTransform pose = ToBt(shape.getGlobalPose());
+        const btVector3 local = pose.invXform(point);
+        btVector3 localSurface, localNormal;
+        switch (shape.getType())
+        {
+            case NX_SHAPE_SPHERE:
+            case NX_SHAPE_CAPSULE:
+            {
+                const float h = shape.getType() == NX_SHAPE_CAPSULE ? shape.getHeight() * 0.5f : 0.0f;
+                const btVector3 axis(0, std::clamp(float(local.y()), -h, h), 0);
+                const btVector3 offset = local - axis;
+                const btScalar length = offset.length();
+                const btScalar reach = shape.getRadius() + margin;
+                if (length >= reach)
+                    return false;
+                localNormal = length > 1e-6f ? offset / length : btVector3(0, 1, 0);
+                localSurface = axis + localNormal * reach;
+                break;
+            }
+            case NX_SHAPE_BOX:
+            {
+                const NxVec3 d = shape.getDimensions();
+                const btVector3 half(d.x + margin, d.y + margin, d.z + margin);
+                if (std::fabs(local.x()) >= half.x() || std::fabs(local.y()) >= half.y() ||
+                    std::fabs(local.z()) >= half.z())
+                    return false;
+                // Out through the nearest face.
+                int axis = 0;
+                btScalar least = half.x() - std::fabs(local.x());
+                for (int a = 1; a < 3; ++a)
+                    if (half[a] - std::fabs(local[a]) < least)
+                    {
+                        least = half[a] - std::fabs(local[a]);
+                        axis = a;
+                    }
+                localNormal = btVector3(0, 0, 0);
+                localNormal[axis] = local[axis] >= 0 ? 1 : -1;
+                localSurface = local;
+                localSurface[axis] = localNormal[axis] * half[axis];
+                break;
+            }
+            default:
+                return false;
+        }
+        surface = pose * localSurface;
+        normal = pose.getBasis() * localNormal;
+        return true;
+    }
+
     // Whether a world point lies within the shape grown by margin.
     bool ShapeContains(const NxShape& shape, const btCollisionShape& geometry, const btVector3& point, float margin)
     {
@@ -334,6 +388,7 @@ void NxCloth::ApplyParameters()
     body.m_cfg.kDP = (flags & NX_CLF_DAMPING) != 0 ? m_Desc.dampingCoefficient : 0.0f;
     body.m_cfg.kDF = m_Desc.friction;
     body.m_cfg.kCHR = 1.0f;
+    body.m_cfg.kKHR = 1.0f;
     body.m_cfg.kAHR = std::clamp(m_Desc.attachmentResponseCoefficient * 5.0f, 0.1f, 1.0f);
     // Pressure keeps the rest volume (1) or inflates beyond it.
     const bool pressure = (flags & NX_CLF_PRESSURE) != 0;
@@ -576,6 +631,9 @@ void NxCloth::Step(float elapsed)
             body.m_nodes[i].m_v += acceleration * elapsed;
 
     body.predictMotion(elapsed);
+    // Hulls are met through the soft body's own distance field before the
+    // solver; spheres, boxes and capsules exactly, after it.
+    std::vector<NxShape*> primitives;
     if ((m_Desc.flags & NX_CLF_DISABLE_COLLISION) == 0)
     {
         btVector3 lo, hi;
@@ -590,11 +648,19 @@ void NxCloth::Step(float elapsed)
             if ((shape->getFlags() & NX_TRIGGER_ENABLE) != 0 ||
                 !m_Scene->getGroupCollisionFlag(m_Desc.collisionGroup, shape->getGroup()))
                 continue;
+            const NxShapeType type = shape->getType();
+            if (type == NX_SHAPE_SPHERE || type == NX_SHAPE_BOX || type == NX_SHAPE_CAPSULE)
+            {
+                primitives.push_back(shape);
+                continue;
+            }
             const btCollisionShape* child = shape->m_Backend->shape.get();
             if (child == nullptr || !child->isConvex())
                 continue;
             const btCollisionObject* object = shape->m_Actor->m_Backend->object.get();
-            const btCollisionObjectWrapper wrapper(nullptr, child, object, ToBt(shape->getGlobalPose()), -1, -1);
+            // The wrapper keeps a reference to the pose: it must outlive it.
+            const btTransform pose = ToBt(shape->getGlobalPose());
+            const btCollisionObjectWrapper wrapper(nullptr, child, object, pose, -1, -1);
             body.defaultCollisionHandler(&wrapper);
         }
     }
@@ -617,6 +683,35 @@ void NxCloth::Step(float elapsed)
                 (length > 0 ? offset * (limit / length) : btVector3(0, 0, 0));
             node.m_v += (target - node.m_x) / elapsed;
             node.m_x = target;
+        }
+    }
+    for (NxShape* shape : primitives)
+    {
+        btRigidBody* rigid = btRigidBody::upcast(shape->m_Actor->m_Backend->object.get());
+        const bool dynamic = rigid != nullptr && shape->m_Actor->isDynamic();
+        for (int i = 0; i < body.m_nodes.size(); ++i)
+        {
+            btSoftBody::Node& node = body.m_nodes[i];
+            btVector3 surface, normal;
+            if (node.m_im <= 0 || !PushOut(*shape, node.m_x, m_Desc.thickness, surface, normal))
+                continue;
+            node.m_x = surface;
+            const btVector3 base = dynamic ? rigid->getVelocityInLocalPoint(surface - rigid->getCenterOfMassPosition())
+                                           : btVector3(0, 0, 0);
+            btVector3 relative = node.m_v - base;
+            const btScalar in = relative.dot(normal);
+            if (in < 0)
+            {
+                relative -= normal * in;
+                // Friction takes away up to friction x the stopped speed.
+                const btScalar slide = relative.length();
+                const btScalar loss = m_Desc.friction * -in;
+                relative = slide > loss && slide > 0 ? relative * ((slide - loss) / slide) : btVector3(0, 0, 0);
+                node.m_v = base + relative;
+                if (dynamic && (m_Desc.flags & NX_CLF_COLLISION_TWOWAY) != 0 && node.m_im > 0)
+                    rigid->applyImpulse(normal * (in / node.m_im) * m_Desc.collisionResponseCoefficient,
+                        surface - rigid->getCenterOfMassPosition());
+            }
         }
     }
     body.integrateMotion();

@@ -118,6 +118,15 @@ void Joint2D::DestroyJointsOfBody(b2Body* body, bool forget)
     }
 }
 
+void Joint2D::MassChangedOnBody(b2Body* body)
+{
+    if (body == nullptr)
+        return;
+    for (b2JointEdge* edge = body->GetJointList(); edge != nullptr; edge = edge->next)
+        if (SpringJoint2D* spring = dynamic_cast<SpringJoint2D*>(JointOf(edge->joint)))
+            spring->ApplySpring();
+}
+
 void Joint2D::SetConnectedBody(PPtr<Rigidbody2D> body)
 {
     m_ConnectedRigidBody = body;

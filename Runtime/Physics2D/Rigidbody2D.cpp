@@ -183,6 +183,7 @@ void Rigidbody2D::ApplyMassRule()
     else
         inertia = 1.0f;
     Box2DAdapter::SetMassData(m_Body, m_Mass, center, inertia);
+    Joint2D::MassChangedOnBody(m_Body);
 }
 
 void Rigidbody2D::AwakeFromLoad(AwakeFromLoadMode mode)

@@ -76,6 +76,30 @@ foreach(line "MeshProbe plane ray hit Plane at 5.000" "MeshProbe quad ray hit Qu
     message(FATAL_ERROR "missing from the log: ${line}")
   endif()
 endforeach()
+# Out of view, a 9 x 9 flag of interactive cloth made by a script falls
+# from 2 m onto a sphere of radius 1 and rests draped over it: its centre a
+# thickness (0.05) above the top, its edges hanging below the top, no
+# particle inside the sphere. Its parameters read back as the engine clamped
+# them, each clamp logged; a second flag that can tear (its particle buffer
+# twice its 81 particles) is torn by a push at its centre.
+foreach(line "ClothProbe flag particles 81 normals 81 renderer True"
+             "ClothProbe clamped thickness 0.000 stretching 1.000 bending 0.000 friction 1.000 density 0.000 attachmentResponse 0.000"
+             "value must be greater than 0" "value must be smaller than or equal to 1"
+             "value must be greater than or equal to 0"
+             "ClothProbe tearable particles 162 teared False"
+             "ClothProbe torn level frame 40 teared True particles 162")
+  string(FIND "${output}" "${line}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "missing from the log: ${line}")
+  endif()
+endforeach()
+if(NOT output MATCHES "ClothProbe level frame 80 centre ([-0-9.]+) ([-0-9.]+) ([-0-9.]+) lowest ([-0-9.]+) highest ([-0-9.]+) nearest ([-0-9.]+)")
+  message(FATAL_ERROR "no position of the resting flag")
+endif()
+if(CMAKE_MATCH_2 LESS 1.0 OR CMAKE_MATCH_2 GREATER 1.1 OR CMAKE_MATCH_4 GREATER 0.9 OR CMAKE_MATCH_6 LESS 1.0
+   OR CMAKE_MATCH_1 LESS -0.05 OR CMAKE_MATCH_1 GREATER 0.05)
+  message(FATAL_ERROR "the flag is not draped over the sphere: ${CMAKE_MATCH_0}")
+endif()
 execute_process(
   COMMAND ${COMPARE} ${WORK}/frames/frame-000200.png ${GOLDENS}/physics-3d-frame000200.png 2
   RESULT_VARIABLE compared
