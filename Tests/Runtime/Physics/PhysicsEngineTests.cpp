@@ -17,6 +17,9 @@
 #include "Runtime/Loading/Persistent/LoadingModule.h"
 #include "Runtime/Core/Transfer/FieldNameConversions.h"
 #include "Runtime/Physics/BoxCollider.h"
+#include "Runtime/Physics/Cloth.h"
+#include "PlatformKit/Physics/PhysicsKitCloth.h"
+#include "Runtime/Core/Managers/CallbackList.h"
 #include "Runtime/Physics/Joint.h"
 #include "PlatformKit/Physics/PhysicsKitController.h"
 #include "PlatformKit/Physics/PhysicsKitMesh.h"
@@ -1462,4 +1465,167 @@ TEST_F(PhysicsEngineTest, ConfigurableJointsHoldLimitOrFreeEachAxis)
     EXPECT_FLOAT_EQ(asleep->GetProjectionDistance(), 0.1f);
     EXPECT_FLOAT_EQ(asleep->GetProjectionAngle(), 5.0f);
     EXPECT_EQ(asleep->GetSecondaryAxis().y, 1.0f);
+}
+
+// Interactive cloth loaded from a file: the welded mesh gives the
+// particles, a tear factor above 0 doubles the buffers, texture coordinates
+// that differ on a merged vertex split the layout, parameters out of range
+// are logged and replaced, a change wakes the cloth at the next fixed step,
+// disabling pauses it, the random acceleration restarts with every level,
+// and a cloth on an inactive object has no kit cloth.
+TEST_F(PhysicsEngineTest, ClothBuildsFromItsMeshAndKeepsItsParametersInRange)
+{
+    RegisterGraphicsModule();
+    SetRenderingServices(&GetGraphicsRenderingServices());
+    // A 2 x 2 square of two triangles sharing their diagonal: six vertices,
+    // four positions, the two repeated corners last. "Seam" gives the
+    // repeated corners other texture coordinates; "Reordered" repeats a
+    // corner before the last distinct one, so that the first four vertices
+    // are not the four particles (drawn shared, the last particle would take
+    // the repeated corner's coordinates).
+    const std::string normals = "  normals = [0, 1, 0,  0, 1, 0,  0, 1, 0,  0, 1, 0,  0, 1, 0,  0, 1, 0]\n";
+    const std::string square = "  vertices = [0, 0, 0,  0, 0, 2,  2, 0, 0,  2, 0, 2,  2, 0, 0,  0, 0, 2]\n"
+                               "  \"submesh 0 triangles\" = [0, 1, 2, 4, 5, 3]\n" + normals;
+    const std::string same = "  uv = [0, 0,  0, 1,  1, 0,  1, 1,  1, 0,  0, 1]\n";
+    const std::string seam = "  uv = [0, 0,  0, 1,  1, 0,  1, 1,  0.5, 0,  0, 0.5]\n";
+    const std::string reordered = "  vertices = [0, 0, 0,  0, 0, 2,  2, 0, 0,  2, 0, 0,  0, 0, 2,  2, 0, 2]\n"
+                                  "  \"submesh 0 triangles\" = [0, 1, 2, 3, 4, 5]\n" + normals +
+                                  "  uv = [0, 0,  0, 1,  1, 0,  1, 0,  0, 1,  1, 1]\n";
+    auto cloth = [](int id, int owner, const char* mesh, const char* tear, const char* extra = "") {
+        return "object " + std::to_string(id) + " InteractiveCloth\n  m_GameObject = &" + std::to_string(owner) +
+               "\n  m_Enabled = true\n  m_Mesh = " + mesh + "\n  m_TearFactor = " + tear + "\n  m_Thickness = 0.05\n" +
+               extra;
+    };
+    Start("object 5 Mesh\n  m_Name = \"Same\"\n" + square + same + "object 6 Mesh\n  m_Name = \"Seam\"\n" + square +
+          seam + "object 8 Mesh\n  m_Name = \"Reordered\"\n" + reordered +
+          "object 7 Mesh\n  m_Name = \"Bare\"\n  vertices = [0, 0, 0,  0, 0, 2,  2, 0, 0]\n"
+          "  \"submesh 0 triangles\" = [0, 1, 2]\n" +
+          Node(20, "Shared", ", {160, &22}", "0, 5, 0") + cloth(22, 20, "&5", "0") +
+          Node(30, "Tearable", ", {160, &32}", "10, 5, 0") + cloth(32, 30, "&5", "0.5") +
+          Node(40, "Split", ", {160, &42}", "20, 5, 0") + cloth(42, 40, "&6", "0") +
+          Node(50, "Asleep", ", {160, &52}", "30, 5, 0", "1, 1, 1", 0, "", false) + cloth(52, 50, "&5", "0") +
+          Node(60, "Bare", ", {160, &62}", "40, 5, 0") + cloth(62, 60, "&7", "0") +
+          Node(70, "Reordered", ", {160, &72}", "50, 5, 0") + cloth(72, 70, "&8", "0"));
+    InteractiveCloth* shared = Find<InteractiveCloth>("Shared");
+    InteractiveCloth* tearable = Find<InteractiveCloth>("Tearable");
+    InteractiveCloth* split = Find<InteractiveCloth>("Split");
+    ASSERT_NE(shared, nullptr);
+    ASSERT_NE(shared->GetKitCloth(), nullptr) << console.Text();
+    EXPECT_EQ(shared->m_SimulatedVertexCount, 4u);
+    EXPECT_EQ(shared->m_SimulatedPositions.size(), 4u);
+    EXPECT_FALSE(shared->IsSplitLayout());
+    EXPECT_EQ(shared->m_RenderVertexCount, 4u);
+    // World space: the transform's place is in the particles.
+    EXPECT_FLOAT_EQ(shared->m_SimulatedPositions[0].y, 5.0f);
+    ASSERT_NE(tearable->GetKitCloth(), nullptr);
+    EXPECT_EQ(tearable->m_SimulatedPositions.size(), 8u);
+    EXPECT_EQ(tearable->m_ParentIndices.size(), 8u);
+    EXPECT_NE(tearable->GetKitCloth()->getFlags() & NX_CLF_TEARABLE, 0u);
+    EXPECT_EQ(shared->GetKitCloth()->getFlags() & NX_CLF_TEARABLE, 0u);
+    ASSERT_NE(split->GetKitCloth(), nullptr);
+    EXPECT_TRUE(split->IsSplitLayout());
+    EXPECT_EQ(split->m_RenderVertexCount, 6u);
+    EXPECT_EQ(split->m_VertexMap, (std::vector<uint16_t>{0, 1, 2, 3, 2, 1}));
+    InteractiveCloth* reorderedCloth = Find<InteractiveCloth>("Reordered");
+    ASSERT_NE(reorderedCloth, nullptr);
+    EXPECT_TRUE(reorderedCloth->IsSplitLayout());
+    EXPECT_EQ(reorderedCloth->m_VertexMap, (std::vector<uint16_t>{0, 1, 2, 2, 1, 3}));
+    EXPECT_EQ(Find<InteractiveCloth>("Asleep")->GetKitCloth(), nullptr);
+    EXPECT_TRUE(console.Contains("Cloth simulation requires normals!"));
+    EXPECT_NE(Find<InteractiveCloth>("Bare")->GetKitCloth(), nullptr);
+
+    // Setters: the message, the replacement, the kit's flags.
+    struct ParameterCase
+    {
+        const char* name;
+        void (*set)(InteractiveCloth&);
+        float (*get)(const InteractiveCloth&);
+        const char* message;
+        float stored;
+    };
+    const ParameterCase cases[] = {
+        {"thickness -1", [](InteractiveCloth& c) { c.SetThickness(-1); },
+            [](const InteractiveCloth& c) { return c.GetThickness(); }, "value must be greater than 0", 0},
+        {"stretching 2", [](InteractiveCloth& c) { c.SetStretchingStiffness(2); },
+            [](const InteractiveCloth& c) { return c.GetStretchingStiffness(); },
+            "value must be smaller than or equal to 1", 1},
+        {"bending -0.5", [](InteractiveCloth& c) { c.SetBendingStiffness(-0.5f); },
+            [](const InteractiveCloth& c) { return c.GetBendingStiffness(); },
+            "value must be greater than or equal to 0", 0},
+        {"friction 3", [](InteractiveCloth& c) { c.SetFriction(3); },
+            [](const InteractiveCloth& c) { return c.GetFriction(); }, "value must be smaller than or equal to 1", 1},
+        {"pressure -2", [](InteractiveCloth& c) { c.SetPressure(-2); },
+            [](const InteractiveCloth& c) { return c.GetPressure(); }, "value must be greater than or equal to 0", 0},
+        {"density 0", [](InteractiveCloth& c) { c.SetDensity(0); },
+            [](const InteractiveCloth& c) { return c.GetDensity(); }, "value must be greater than 0", 0},
+    };
+    for (const ParameterCase& c : cases)
+    {
+        console.Clear();
+        c.set(*shared);
+        EXPECT_TRUE(console.Contains(c.message)) << c.name << ": " << console.Text();
+        EXPECT_EQ(c.get(*shared), c.stored) << c.name;
+    }
+    shared->SetThickness(0.05f);
+    shared->SetDensity(1);
+
+    // Bending and damping at 0 clear their kit flags instead of setting 0.
+    NxCloth* kit = shared->GetKitCloth();
+    shared->SetBendingStiffness(0.5f);
+    EXPECT_NE(kit->getFlags() & NX_CLF_BENDING, 0u);
+    EXPECT_FLOAT_EQ(kit->getBendingStiffness(), 0.5f);
+    shared->SetBendingStiffness(0);
+    EXPECT_EQ(kit->getFlags() & NX_CLF_BENDING, 0u);
+    EXPECT_FLOAT_EQ(kit->getBendingStiffness(), 0.5f);
+
+    // The same value again neither logs nor marks the cloth to be woken.
+    shared->FixedUpdate();
+    console.Clear();
+    shared->SetFriction(shared->GetFriction());
+    EXPECT_FALSE(shared->IsWakePending());
+    EXPECT_TRUE(console.Text().empty()) << console.Text();
+    shared->SetFriction(0.25f);
+    EXPECT_TRUE(shared->IsWakePending());
+
+    // Zero random acceleration: exactly the external one.
+    shared->SetExternalAcceleration(Vector3f(1, 2, 3));
+    shared->FixedUpdate();
+    EXPECT_EQ(kit->getExternalAcceleration().y, 2.0f);
+    // With a random part, the sequence starts over after a level load.
+    shared->SetRandomAcceleration(Vector3f(1, 1, 1));
+    Cloth::ResetRandom();
+    shared->FixedUpdate();
+    const float first = kit->getExternalAcceleration().x;
+    shared->FixedUpdate();
+    EXPECT_NE(kit->getExternalAcceleration().x, first);
+    GetCallbackListTable().Invoke(0);
+    shared->FixedUpdate();
+    EXPECT_EQ(kit->getExternalAcceleration().x, first);
+    EXPECT_GE(first, 0.0f);
+    EXPECT_LE(first, 2.0f);
+
+    // Disabled, the cloth sleeps, static and without collision; enabled
+    // again it wakes.
+    shared->SetEnabled(false);
+    EXPECT_TRUE(kit->isSleeping());
+    EXPECT_TRUE(shared->IsPaused());
+    EXPECT_NE(kit->getFlags() & NX_CLF_STATIC, 0u);
+    shared->SetEnabled(true);
+    EXPECT_FALSE(kit->isSleeping());
+    EXPECT_EQ(kit->getFlags() & (NX_CLF_STATIC | NX_CLF_DISABLE_COLLISION), 0u);
+
+    // A tear factor crossing 0 makes a new cloth with the doubled buffers;
+    // 0.5 to 1 only hands the kit 2.
+    shared->SetTearFactor(0.5f);
+    ASSERT_NE(shared->GetKitCloth(), nullptr);
+    EXPECT_EQ(shared->m_SimulatedPositions.size(), 8u);
+    NxCloth* remade = shared->GetKitCloth();
+    shared->SetTearFactor(1);
+    EXPECT_EQ(shared->GetKitCloth(), remade);
+    EXPECT_FLOAT_EQ(remade->getTearFactor(), 2.0f);
+
+    // The kit steps the cloth with the scene: it falls.
+    Step(10);
+    EXPECT_LT(tearable->m_SimulatedPositions[0].y, 5.0f);
+    EXPECT_EQ(tearable->m_KitVertexCount, 4u);
 }
