@@ -5,6 +5,7 @@
 #include "Runtime/Bindings/BindingHelpers.h"
 #include "Runtime/Core/Objects/PersistentClassIDs.h"
 #include "Runtime/Graphics/Mesh/Mesh.h"
+#include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Mono/MonoManager.h"
 #include "Runtime/Physics/Cloth.h"
 #include "Runtime/Physics/Collider.h"
@@ -167,6 +168,66 @@ namespace ClothBindingsDetail
             renderer->m_PauseWhenNotVisible = value != 0;
     }
 
+    SkinnedCloth* SkinnedOf(MonoObject* self) { return ResolveNativeObjectOrThrow<SkinnedCloth>(self); }
+
+    MonoArray* Skinned_get_coefficients(MonoObject* self)
+    {
+        SkinnedCloth* cloth = SkinnedOf(self);
+        if (cloth == nullptr)
+            return nullptr;
+        MonoClass* klass = GetMonoManager().GetEngineClass("ClothSkinningCoefficient");
+        if (klass == nullptr)
+            return nullptr;
+        const std::vector<ClothConstrainCoefficients>& records = cloth->GetCoefficients();
+        MonoArray* array = mono_array_new(mono_domain_get(), klass, records.size());
+        if (!records.empty())
+            std::memcpy(mono_array_addr_with_size(array, sizeof(ClothConstrainCoefficients), 0), records.data(),
+                records.size() * sizeof(ClothConstrainCoefficients));
+        return array;
+    }
+
+    void Skinned_set_coefficients(MonoObject* self, MonoArray* array)
+    {
+        SkinnedCloth* cloth = SkinnedOf(self);
+        if (cloth == nullptr)
+            return;
+        const size_t length = array != nullptr ? mono_array_length(array) : 0;
+        if (length != cloth->GetCoefficients().size())
+        {
+            ErrorString("Number of coefficients must match number of vertices!");
+            return;
+        }
+        if (length != 0)
+            cloth->SetCoefficients(reinterpret_cast<const ClothConstrainCoefficients*>(
+                mono_array_addr_with_size(array, sizeof(ClothConstrainCoefficients), 0)));
+    }
+
+    float Skinned_get_worldVelocityScale(MonoObject* self)
+    {
+        SkinnedCloth* cloth = SkinnedOf(self);
+        return cloth != nullptr ? cloth->GetWorldVelocityScale() : 0.0f;
+    }
+    void Skinned_set_worldVelocityScale(MonoObject* self, float value)
+    {
+        if (SkinnedCloth* cloth = SkinnedOf(self))
+            cloth->SetWorldVelocityScale(value);
+    }
+    float Skinned_get_worldAccelerationScale(MonoObject* self)
+    {
+        SkinnedCloth* cloth = SkinnedOf(self);
+        return cloth != nullptr ? cloth->GetWorldAccelerationScale() : 0.0f;
+    }
+    void Skinned_set_worldAccelerationScale(MonoObject* self, float value)
+    {
+        if (SkinnedCloth* cloth = SkinnedOf(self))
+            cloth->SetWorldAccelerationScale(value);
+    }
+    void Skinned_SetEnabledFading(MonoObject* self, MonoBoolean enabled, float time)
+    {
+        if (SkinnedCloth* cloth = SkinnedOf(self))
+            cloth->SetEnabledFading(enabled != 0, time);
+    }
+
 #define NUVRA_CLOTH_ENTRY(Name) NUVRA_BINDING("NuvraEngine.Cloth::" #Name, Name)
 #define NUVRA_INTERACTIVE_ENTRY(Name) NUVRA_BINDING("NuvraEngine.InteractiveCloth::" #Name, Interactive_##Name)
     const BindingEntry kBindings[] = {
@@ -210,6 +271,13 @@ namespace ClothBindingsDetail
         NUVRA_INTERACTIVE_ENTRY(INTERNAL_CALL_AddForceAtPosition),
         NUVRA_INTERACTIVE_ENTRY(AttachToCollider),
         NUVRA_INTERACTIVE_ENTRY(DetachFromCollider),
+        NUVRA_BINDING("NuvraEngine.SkinnedCloth::get_coefficients", Skinned_get_coefficients),
+        NUVRA_BINDING("NuvraEngine.SkinnedCloth::set_coefficients", Skinned_set_coefficients),
+        NUVRA_BINDING("NuvraEngine.SkinnedCloth::get_worldVelocityScale", Skinned_get_worldVelocityScale),
+        NUVRA_BINDING("NuvraEngine.SkinnedCloth::set_worldVelocityScale", Skinned_set_worldVelocityScale),
+        NUVRA_BINDING("NuvraEngine.SkinnedCloth::get_worldAccelerationScale", Skinned_get_worldAccelerationScale),
+        NUVRA_BINDING("NuvraEngine.SkinnedCloth::set_worldAccelerationScale", Skinned_set_worldAccelerationScale),
+        NUVRA_BINDING("NuvraEngine.SkinnedCloth::SetEnabledFading", Skinned_SetEnabledFading),
         NUVRA_BINDING("NuvraEngine.ClothRenderer::get_pauseWhenNotVisible", Renderer_get_pauseWhenNotVisible),
         NUVRA_BINDING("NuvraEngine.ClothRenderer::set_pauseWhenNotVisible", Renderer_set_pauseWhenNotVisible),
     };

@@ -277,3 +277,109 @@ private:
     bool m_Torn;
     int m_CreationMesh;
 };
+
+// One particle's freedom around its skinned place: how far it may leave it
+// (and the bias of that distance), and the collision sphere kept around it.
+struct ClothConstrainCoefficients
+{
+    float maxDistance = 0.05f;
+    float maxDistanceBias = 0;
+    float collisionSphereRadius = 0.5f;
+    float collisionSphereDistance = 0;
+
+    static const char* GetTypeString() { return "ClothConstrainCoefficients"; }
+    template<class TransferFunction>
+    void Transfer(TransferFunction& transfer)
+    {
+        transfer.Transfer(maxDistance, "maxDistance");
+        transfer.Transfer(maxDistanceBias, "maxDistanceBias");
+        transfer.Transfer(collisionSphereRadius, "collisionSphereRadius");
+        transfer.Transfer(collisionSphereDistance, "collisionSphereDistance");
+    }
+};
+static_assert(sizeof(ClothConstrainCoefficients) == 16, "four floats, as the kit and scripts read them");
+
+// Part of a skinned character mesh moving as cloth around its skinned pose:
+// every frame the skinned mesh renderer's skinned vertices become the
+// particles' targets, each particle stays within its coefficient's maximum
+// distance of its target (scaled by the fade weight), and the simulated
+// vertices are written back over the skinned ones. The root bone's motion
+// pushes the cloth through an extra acceleration. Skinned cloths live in
+// the physics manager's cloth scenes, stepped once per frame.
+class SkinnedCloth : public Cloth
+{
+    NUVRA_OBJECT_CLASS(SkinnedCloth, Cloth)
+    NUVRA_DECLARE_OBJECT_SERIALIZE()
+public:
+    SkinnedCloth(MemoryLabel label, ObjectCreationMode mode);
+    ~SkinnedCloth() override;
+
+    void Reset() override;
+    void LateUpdate() override;
+    void SetEnabled(bool enabled) override;
+    void AddToManager() override;
+    void RemoveFromManager() override;
+
+    template<class TransferFunction>
+    void Transfer(TransferFunction& transfer)
+    {
+        Super::Transfer(transfer);
+        transfer.Transfer(m_WorldVelocityScale, "m_WorldVelocityScale");
+        transfer.Transfer(m_WorldAccelerationScale, "m_WorldAccelerationScale");
+        transfer.Transfer(m_Coefficients, "m_Coefficients", 1);
+    }
+
+    float GetWorldVelocityScale() const { return m_WorldVelocityScale; }
+    void SetWorldVelocityScale(float value) { m_WorldVelocityScale = value; }
+    float GetWorldAccelerationScale() const { return m_WorldAccelerationScale; }
+    void SetWorldAccelerationScale(float value) { m_WorldAccelerationScale = value; }
+    const std::vector<ClothConstrainCoefficients>& GetCoefficients() const { return m_Coefficients; }
+    // As many records as the cloth has particles.
+    void SetCoefficients(const ClothConstrainCoefficients* records);
+    void SetEnabledFading(bool enabled, float fadeTime);
+    float GetFadeWeight() const { return m_FadeWeight; }
+    float GetFadeTarget() const { return m_FadeTarget; }
+
+    // This frame's skinned vertices (normals and tangents may be null), in
+    // the renderer's interleaved stream of byteStride; kept as the streams
+    // the step writes back into.
+    void SetSkinnedInput(const void* vertices, const void* normals, const void* tangents, int byteStride);
+    // After the cloth scene's step: the simulated vertices over the
+    // remembered streams.
+    void WriteBack();
+    // The coefficients the kit holds now: maximum distances scaled by the
+    // fade weight.
+    void ApplyCoefficients();
+    // The cloth's root: the skinned mesh renderer's root bone, else its own
+    // transform.
+    Vector3f GetRootPosition() const;
+
+protected:
+    void Create() override;
+
+private:
+    float m_FadeWeight;
+    float m_FadeTarget;
+    float m_FadeTime;
+    bool m_PlaceParticles;
+    uint8_t* m_OutputPositions;
+    uint8_t* m_OutputNormals;
+    uint8_t* m_OutputTangents;
+    int m_OutputStride;
+    float m_RootRotationInverse[9];
+    Vector3f m_PreviousRootPosition;
+    Vector3f m_InertialVelocity;
+    float m_WorldVelocityScale;
+    float m_WorldAccelerationScale;
+    std::vector<ClothConstrainCoefficients> m_Coefficients;
+    int m_CreationMesh;
+};
+
+// The cloth scenes' step, once per frame after the late update: each scene
+// that holds cloth is stepped with the smoothed frame time (its gravity and
+// its cloths' accelerations scaled to the fixed step), then its skinned
+// cloths write back.
+void SimulateClothScenes();
+// The scene a new skinned cloth joins: a scene without cloth at once, else
+// the least loaded (by particles).
+NxScene* GetClothSceneForNewCloth();

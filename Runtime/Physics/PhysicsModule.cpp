@@ -23,6 +23,7 @@ void RecordClassCallbacks_ConfigurableJoint();
 void RecordClassCallbacks_Cloth();
 void RecordClassCallbacks_InteractiveCloth();
 void RecordClassCallbacks_ClothRenderer();
+void RecordClassCallbacks_SkinnedCloth();
 
 namespace
 {
@@ -51,6 +52,7 @@ void RecordPhysicsModuleClasses(void*)
     RecordClassCallbacks_Cloth();
     RecordClassCallbacks_InteractiveCloth();
     RecordClassCallbacks_ClothRenderer();
+    RecordClassCallbacks_SkinnedCloth();
 }
 }
 

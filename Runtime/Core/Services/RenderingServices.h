@@ -134,6 +134,11 @@ public:
     virtual Object* GetMeshFilterMesh(GameObject& /*gameObject*/) { return nullptr; }
     // False when the object is no mesh.
     virtual bool GetMeshVertexChannels(Object& /*mesh*/, MeshVertexChannels& /*out*/) { return false; }
+    // The mesh of a GameObject's skinned mesh renderer (null without one),
+    // and the transform its skinning is rooted at (its root bone, else its
+    // own transform; null without a renderer).
+    virtual Object* GetSkinnedMeshRendererMesh(GameObject& /*gameObject*/) { return nullptr; }
+    virtual Component* GetSkinnedMeshRendererRoot(GameObject& /*gameObject*/) { return nullptr; }
 };
 
 inline RenderingServices* g_RenderingServices = nullptr;

@@ -1,4 +1,5 @@
 #include "Runtime/Graphics/Renderers/GraphicsRenderingServices.h"
+#include "Runtime/Core/Transform/Transform.h"
 #include <cstring>
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Core/GameObjects/GameObject.h"
@@ -295,4 +296,19 @@ bool GraphicsRenderingServices::GetMeshVertexChannels(Object& object, MeshVertex
         mesh.ExtractColors32(out.colors.data());
     }
     return true;
+}
+
+Object* GraphicsRenderingServices::GetSkinnedMeshRendererMesh(GameObject& gameObject)
+{
+    Component* renderer = gameObject.QueryComponentOfExactClass(ClassID::SkinnedMeshRenderer);
+    return renderer != nullptr ? static_cast<SkinnedMeshRenderer*>(renderer)->GetMesh() : nullptr;
+}
+
+Component* GraphicsRenderingServices::GetSkinnedMeshRendererRoot(GameObject& gameObject)
+{
+    Component* renderer = gameObject.QueryComponentOfExactClass(ClassID::SkinnedMeshRenderer);
+    if (renderer == nullptr)
+        return nullptr;
+    Transform* root = static_cast<SkinnedMeshRenderer*>(renderer)->GetRootBone().Dereference();
+    return root != nullptr ? static_cast<Component*>(root) : gameObject.GetTransformComponent();
 }

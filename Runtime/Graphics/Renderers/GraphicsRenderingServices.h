@@ -56,6 +56,8 @@ public:
     bool GetMeshFaceTexCoords(Object& mesh, uint32_t face, bool secondSet, Vector2f* out3) override;
     Object* GetMeshFilterMesh(GameObject& gameObject) override;
     bool GetMeshVertexChannels(Object& mesh, MeshVertexChannels& out) override;
+    Object* GetSkinnedMeshRendererMesh(GameObject& gameObject) override;
+    Component* GetSkinnedMeshRendererRoot(GameObject& gameObject) override;
     void CaptureQueuedScreenshot(void (*renderFrame)()) override;
     void WaitForScreenshotWriter() override;
 };

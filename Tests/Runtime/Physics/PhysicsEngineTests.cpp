@@ -1629,3 +1629,85 @@ TEST_F(PhysicsEngineTest, ClothBuildsFromItsMeshAndKeepsItsParametersInRange)
     EXPECT_LT(tearable->m_SimulatedPositions[0].y, 5.0f);
     EXPECT_EQ(tearable->m_KitVertexCount, 4u);
 }
+
+// A skinned cloth on a skinned mesh renderer: one coefficient per particle,
+// fading in over 0.1 s, and, fed the skinned vertices through the module
+// interface, stepped in its cloth scene and written back over them, each
+// particle within its maximum distance (times the fade weight) of its
+// skinned place; a fade out disables it.
+TEST_F(PhysicsEngineTest, SkinnedClothStaysWithinItsCoefficientsOfTheSkin)
+{
+    RegisterGraphicsModule();
+    SetRenderingServices(&GetGraphicsRenderingServices());
+    const std::string mesh = "object 5 Mesh\n  m_Name = \"Cape\"\n"
+                             "  vertices = [0, 0, 0,  1, 0, 0,  2, 0, 0,  0, 0, 1,  1, 0, 1,  2, 0, 1]\n"
+                             "  normals = [0, 1, 0,  0, 1, 0,  0, 1, 0,  0, 1, 0,  0, 1, 0,  0, 1, 0]\n"
+                             "  \"submesh 0 triangles\" = [0, 3, 1,  1, 3, 4,  1, 4, 2,  2, 4, 5]\n";
+    Start(mesh + Node(20, "Wearer", ", {137, &22}, {163, &23}") +
+          "object 22 SkinnedMeshRenderer\n  m_GameObject = &20\n  m_Enabled = true\n  m_Mesh = &5\n" +
+          "object 23 SkinnedCloth\n  m_GameObject = &20\n  m_Enabled = true\n  m_Thickness = 0.05\n");
+    SkinnedCloth* cloth = Find<SkinnedCloth>("Wearer");
+    ASSERT_NE(cloth, nullptr);
+    ASSERT_NE(cloth->GetKitCloth(), nullptr) << console.Text();
+    EXPECT_TRUE(cloth->IsSplitLayout());
+    ASSERT_EQ(cloth->GetCoefficients().size(), 6u);
+    EXPECT_FLOAT_EQ(cloth->GetCoefficients()[0].maxDistance, 0.05f);
+    EXPECT_FLOAT_EQ(cloth->GetCoefficients()[0].collisionSphereRadius, 0.5f);
+
+    TimeManager& time = GetTimeManager();
+    time.SetCaptureFrameRate(60);
+    time.Update();
+    // A frame is 1/60 s: the weight climbs 1/6 a frame towards 1.
+    cloth->LateUpdate();
+    EXPECT_NEAR(cloth->GetFadeWeight(), 1.0f / 6, 1e-4f);
+    for (int i = 0; i < 6; ++i)
+        cloth->LateUpdate();
+    EXPECT_FLOAT_EQ(cloth->GetFadeWeight(), 1.0f);
+
+    // The skin as the renderer hands it over: position and normal
+    // interleaved, 24 bytes a vertex.
+    struct SkinnedVertex
+    {
+        Vector3f position;
+        Vector3f normal;
+    };
+    std::vector<SkinnedVertex> skin(6);
+    const float xs[6] = {0, 1, 2, 0, 1, 2}, zs[6] = {0, 0, 0, 1, 1, 1};
+    IPhysics* physics = GetIPhysics();
+    ASSERT_NE(physics, nullptr);
+    float lowest = 0;
+    for (int frame = 0; frame < 30; ++frame)
+    {
+        for (int i = 0; i < 6; ++i)
+            skin[size_t(i)] = {Vector3f(xs[i], 0, zs[i]), Vector3f(0, 1, 0)};
+        physics->UpdateSkinnedCloth(*cloth, &skin[0].position, &skin[0].normal, nullptr, sizeof(SkinnedVertex));
+        SimulateClothScenes();
+        for (const SkinnedVertex& v : skin)
+            lowest = std::min(lowest, v.position.y);
+    }
+    // Gravity pulls the cloth off the skin, but no further than 0.05.
+    EXPECT_LT(lowest, -0.01f);
+    EXPECT_GT(lowest, -0.0501f);
+    EXPECT_NEAR(skin[4].position.x, 1.0f, 0.06f);
+
+    // Half the weight, half the distance.
+    cloth->SetEnabledFading(false, 1);
+    for (int i = 0; i < 30; ++i)
+        cloth->LateUpdate();
+    EXPECT_NEAR(cloth->GetFadeWeight(), 0.5f, 1e-3f);
+    lowest = 0;
+    for (int frame = 0; frame < 20; ++frame)
+    {
+        for (int i = 0; i < 6; ++i)
+            skin[size_t(i)] = {Vector3f(xs[i], 0, zs[i]), Vector3f(0, 1, 0)};
+        physics->UpdateSkinnedCloth(*cloth, &skin[0].position, &skin[0].normal, nullptr, sizeof(SkinnedVertex));
+        SimulateClothScenes();
+        lowest = std::min(lowest, skin[4].position.y);
+    }
+    EXPECT_GT(lowest, -0.0251f);
+    // The fade out ends by disabling the cloth.
+    EXPECT_TRUE(cloth->GetEnabled());
+    for (int i = 0; i < 31; ++i)
+        cloth->LateUpdate();
+    EXPECT_FALSE(cloth->GetEnabled());
+}
