@@ -354,21 +354,30 @@ void NxCloth::Build()
     btSoftBody& body = *backend.body;
     backend.stretch = body.m_materials[0];
     backend.bending = body.appendMaterial();
-    std::map<std::pair<uint32_t, uint32_t>, bool> edges;
+    // Stretch links along the triangles' edges; a bending link across each
+    // edge two triangles share, between their far corners (linear in the
+    // mesh, where a link per pair of particles two links apart would grow
+    // with the square of the particles).
+    std::map<std::pair<uint32_t, uint32_t>, std::vector<uint32_t>> edges;
     for (size_t t = 0; t + 2 < triangles.size(); t += 3)
     {
         const uint32_t a = triangles[t], b = triangles[t + 1], c = triangles[t + 2];
         if (a == b || b == c || a == c)
             continue;
-        for (auto e : {std::make_pair(a, b), std::make_pair(b, c), std::make_pair(c, a)})
+        const uint32_t corners[3] = {a, b, c};
+        for (int k = 0; k < 3; ++k)
         {
-            const auto key = std::minmax(e.first, e.second);
-            if (edges.emplace(key, true).second)
+            const auto key = std::minmax(corners[k], corners[(k + 1) % 3]);
+            std::vector<uint32_t>& far = edges[key];
+            if (far.empty())
                 body.appendLink(int(key.first), int(key.second), backend.stretch);
+            far.push_back(corners[(k + 2) % 3]);
         }
         body.appendFace(int(a), int(b), int(c), backend.stretch);
     }
-    body.generateBendingConstraints(2, backend.bending);
+    for (const auto& edge : edges)
+        if (edge.second.size() == 2 && edge.second[0] != edge.second[1])
+            body.appendLink(int(edge.second[0]), int(edge.second[1]), backend.bending);
     body.setPose(true, false);
     backend.constrainPositions.clear();
     backend.maxDistances.clear();

@@ -133,6 +133,14 @@ void Cloth::Reset()
     m_ExternalAcceleration = m_RandomAcceleration = Vector3f::zero();
 }
 
+void Cloth::CheckConsistency()
+{
+    Super::CheckConsistency();
+    for (Vector3f* v : {&m_ExternalAcceleration, &m_RandomAcceleration})
+        if (!std::isfinite(v->x) || !std::isfinite(v->y) || !std::isfinite(v->z))
+            *v = Vector3f::zero();
+}
+
 Object* Cloth::GetMeshObject() const
 {
     return m_Mesh.GetInstanceID() != 0 ? InstanceIDToObjectThreadSafe(m_Mesh.GetInstanceID()) : nullptr;
@@ -330,7 +338,8 @@ void Cloth::SetEnabled(bool enabled)
 
 void Cloth::AwakeFromLoad(AwakeFromLoadMode mode)
 {
-    if (m_KitCloth != nullptr)
+    // Also without a kit cloth: stored values out of range are reported and
+    // replaced before a kit cloth is made from them.
     {
         SetThickness(m_Thickness);
         SetBendingStiffness(m_BendingStiffness);

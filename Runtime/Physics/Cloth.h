@@ -67,6 +67,9 @@ public:
 
     void AwakeFromLoad(AwakeFromLoadMode mode) override;
     void Reset() override;
+    // Accelerations from files that are not finite become 0: the kit would
+    // refuse them at every step.
+    void CheckConsistency() override;
     void Deactivate(DeactivateOperation operation) override;
     void FixedUpdate() override;
     void SetEnabled(bool enabled) override;

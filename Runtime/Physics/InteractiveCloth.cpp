@@ -8,6 +8,8 @@
 #include "Runtime/Physics/PhysicsConversions.h"
 #include "Runtime/Physics/PhysicsManager.h"
 
+#include <algorithm>
+
 NUVRA_IMPLEMENT_OBJECT_CLASS(InteractiveCloth)
 NUVRA_IMPLEMENT_OBJECT_SERIALIZE(InteractiveCloth)
 
@@ -80,13 +82,14 @@ void InteractiveCloth::Create()
     desc.friction = m_Friction;
     if (m_TearFactor > 0)
     {
-        desc.tearFactor = m_TearFactor + 1;
+        // The kit takes factors up to its largest magnitude.
+        desc.tearFactor = std::min(m_TearFactor + 1, kMaxKitMagnitude);
         desc.flags |= NX_CLF_TEARABLE;
     }
     desc.collisionResponseCoefficient = m_CollisionResponse;
     if (m_CollisionResponse > 0)
         desc.flags |= NX_CLF_COLLISION_TWOWAY;
-    desc.attachmentTearFactor = m_AttachmentTearFactor + 1;
+    desc.attachmentTearFactor = std::min(m_AttachmentTearFactor + 1, kMaxKitMagnitude);
     desc.attachmentResponseCoefficient = m_AttachmentResponse;
     if (desc.clothMesh == nullptr)
         return;
@@ -194,7 +197,7 @@ void InteractiveCloth::SetTearFactor(float value)
     if (tearable != (value > 0))
         Create();
     else if (value > 0)
-        m_KitCloth->setTearFactor(value + 1);
+        m_KitCloth->setTearFactor(std::min(value + 1, kMaxKitMagnitude));
 }
 
 void InteractiveCloth::SetAttachmentTearFactor(float value)
@@ -206,7 +209,7 @@ void InteractiveCloth::SetAttachmentTearFactor(float value)
         MarkChanged();
     }
     if (m_KitCloth != nullptr && value > 0)
-        m_KitCloth->setAttachmentTearFactor(value + 1);
+        m_KitCloth->setAttachmentTearFactor(std::min(value + 1, kMaxKitMagnitude));
 }
 
 void InteractiveCloth::SetAttachmentResponse(float value)

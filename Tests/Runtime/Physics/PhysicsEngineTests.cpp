@@ -1711,3 +1711,85 @@ TEST_F(PhysicsEngineTest, SkinnedClothStaysWithinItsCoefficientsOfTheSkin)
         cloth->LateUpdate();
     EXPECT_FALSE(cloth->GetEnabled());
 }
+
+// Cloth from a hostile file (the persistent-load fuzzer's cloth seed is
+// this description): values out of range or not numbers are repaired or
+// refused with their messages, a mesh too large for 16-bit indices once
+// doubled for tearing builds no cloth and says why, and steps run on.
+TEST_F(PhysicsEngineTest, HostileClothFilesAreRepairedOrRefused)
+{
+    RegisterGraphicsModule();
+    SetRenderingServices(&GetGraphicsRenderingServices());
+    // 33,124 distinct positions in strips of two triangles each: fine
+    // alone, too many particles to tear (twice is above 65,536).
+    std::string huge = "object 6 Mesh\n  m_Name = \"Huge\"\n  vertices = [";
+    const int columns = 182, rows = 182;
+    for (int z = 0; z < rows; ++z)
+        for (int x = 0; x < columns; ++x)
+            huge += std::to_string(x) + ", 0, " + std::to_string(z) + (z == rows - 1 && x == columns - 1 ? "" : ", ");
+    huge += "]\n  \"submesh 0 triangles\" = [0, 182, 1,  1, 182, 183]\n";
+    const std::string small = "object 5 Mesh\n  m_Name = \"Small\"\n"
+                              "  vertices = [0, 0, 0,  0, 0, 1,  1, 0, 0,  1, 0, 1]\n"
+                              "  \"submesh 0 triangles\" = [0, 1, 2,  2, 1, 3]\n";
+    Start(small + huge + Node(20, "Hostile", ", {160, &22}", "0, 5, 0") +
+          "object 22 InteractiveCloth\n  m_GameObject = &20\n  m_Enabled = true\n  m_Mesh = &5\n"
+          "  m_Thickness = -1\n  m_BendingStiffness = nan\n  m_StretchingStiffness = 7\n  m_Density = -5\n"
+          "  m_TearFactor = 1e30\n  m_AttachmentTearFactor = inf\n  m_Friction = -3\n"
+          "  m_ExternalAcceleration = {nan, 0, 0}\n  m_RandomAcceleration = {inf, 1, 1}\n"
+          "  m_AttachedColliders = [{m_Collider = &5, m_TwoWayInteraction = true, m_Tearable = true}]\n" +
+          Node(30, "TooBig", ", {160, &32}", "0, 5, 0") +
+          "object 32 InteractiveCloth\n  m_GameObject = &30\n  m_Enabled = true\n  m_Mesh = &6\n  m_TearFactor = 1\n" +
+          Node(40, "BigUntorn", ", {160, &42}", "0, 5, 0") +
+          "object 42 InteractiveCloth\n  m_GameObject = &40\n  m_Enabled = true\n  m_Mesh = &6\n  m_TearFactor = 0\n");
+    InteractiveCloth* hostile = Find<InteractiveCloth>("Hostile");
+    ASSERT_NE(hostile, nullptr);
+    ASSERT_NE(hostile->GetKitCloth(), nullptr) << console.Text();
+    EXPECT_EQ(hostile->GetThickness(), 0.0f);
+    EXPECT_EQ(hostile->GetBendingStiffness(), 0.0f);
+    EXPECT_EQ(hostile->GetStretchingStiffness(), 1.0f);
+    EXPECT_EQ(hostile->GetFriction(), 0.0f);
+    EXPECT_EQ(hostile->GetExternalAcceleration().x, 0.0f);
+    EXPECT_EQ(hostile->GetRandomAcceleration().x, 0.0f);
+    EXPECT_TRUE(console.Contains("value must be greater than 0"));
+    EXPECT_TRUE(console.Contains("value must be smaller than or equal to 1"));
+    EXPECT_EQ(hostile->m_SimulatedPositions.size(), 8u);
+
+    EXPECT_EQ(Find<InteractiveCloth>("TooBig")->GetKitCloth(), nullptr);
+    EXPECT_TRUE(console.Contains("Cloth mesh has too many vertices")) << console.Text();
+    EXPECT_NE(Find<InteractiveCloth>("BigUntorn")->GetKitCloth(), nullptr);
+    for (int i = 0; i < 5; ++i)
+    {
+        hostile->FixedUpdate();
+        Step(1);
+    }
+    for (const Vector3f& p : hostile->m_SimulatedPositions)
+        EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
+}
+
+// The fuzzer's cloth seed loads, repairs and steps without a fault: its
+// skinned cloth pads its one coefficient out to its four particles.
+TEST_F(PhysicsEngineTest, TheClothFuzzSeedLoadsAndSteps)
+{
+    RegisterGraphicsModule();
+    SetRenderingServices(&GetGraphicsRenderingServices());
+    const std::string here = __FILE__;
+    std::ifstream seed(here.substr(0, here.rfind("/Runtime/Physics/")) + "/Fuzz/Seeds/cloth-hostile.txt");
+    ASSERT_TRUE(seed.good());
+    Start(std::string(std::istreambuf_iterator<char>(seed), {}));
+    SkinnedCloth* cape = Find<SkinnedCloth>("Cape");
+    ASSERT_NE(cape, nullptr);
+    EXPECT_EQ(cape->GetCoefficients().size(), 4u);
+    EXPECT_FLOAT_EQ(cape->GetCoefficients()[3].maxDistance, 0.05f);
+    InteractiveCloth* hostile = Find<InteractiveCloth>("Hostile");
+    ASSERT_NE(hostile, nullptr);
+    ASSERT_NE(hostile->GetKitCloth(), nullptr);
+    for (int frame = 0; frame < 10; ++frame)
+    {
+        hostile->FixedUpdate();
+        cape->LateUpdate();
+        Step(1);
+        SimulateClothScenes();
+        hostile->ProcessTearing();
+    }
+    EXPECT_TRUE(std::isfinite(hostile->m_SimulatedPositions[0].y));
+}
