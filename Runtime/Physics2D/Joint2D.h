@@ -50,6 +50,9 @@ public:
     // A spring's stiffness and damping come from the bodies' masses: a body
     // whose mass changed has its springs worked out again.
     static void MassChangedOnBody(b2Body* body);
+    // The body moved or was put back after a pose that was not finite: its
+    // joints are made again at the new pose.
+    static void RecreateJointsOfBody(b2Body* body);
     // The library dropped the joint on its own (one of its bodies went).
     void ForgetLibraryJoint() { m_Joint = nullptr; m_JointWorld = nullptr; }
 
