@@ -9,6 +9,19 @@
 #include "Runtime/Physics/Rigidbody.h"
 #include "Runtime/Physics2D/Joint2D.h"
 #include "Runtime/Physics2D/Rigidbody2D.h"
+#include "Runtime/Physics2D/PolygonCollider2D.h"
+#include "Runtime/Core/GameObjects/ComponentRequirement.h"
+#include "Runtime/Core/GameObjects/GameObjectCreation.h"
+#include "Runtime/Core/GameObjects/GameObjectDestruction.h"
+#include "Runtime/Graphics/Renderers/GraphicsModule.h"
+#include "Runtime/Graphics/Sprites/Sprite.h"
+#include "Runtime/Graphics/Sprites/SpriteRenderer.h"
+#include "Runtime/Graphics/Textures/Texture2D.h"
+#include "Runtime/Graphics/Textures/TextureFormat.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include <box2d/box2d.h>
 
@@ -84,4 +97,65 @@ TEST_F(Physics2DEngineTest, RootMotionMovesKinematicAndDrivesDynamicBodies)
     platform->ApplyRootMotion(lift);
     EXPECT_NEAR(platform->GetBody()->GetPosition().x, 10.0f, 1e-5f);
     EXPECT_NEAR(platform->GetBody()->GetPosition().y, 0.5f, 1e-5f);
+}
+
+// A polygon collider added next to a sprite renderer takes the sprite's
+// outline: for a 16 x 16 texture opaque in its middle 8 x 8 pixels, at one
+// pixel a unit around a centred pivot, one path around the opaque square
+// (-4, -4) to (4, 4), grown by the outline's margin of up to two pixels.
+TEST_F(Physics2DEngineTest, APolygonColliderAddedToASpriteTakesItsOutline)
+{
+    RegisterGraphicsModule();
+    Start(Node(20, "Anchor", ""));
+    Texture2D* texture = NUVRA_NEW(Texture2D, kMemTexture)(kMemTexture, kCreateObjectDefault);
+    Object::AllocateAndAssignInstanceID(texture);
+    ASSERT_TRUE(texture->InitTexture(16, 16, kTextureFormatRGBA32, 0, 1));
+    std::vector<ColorRGBA32> pixels(256);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            pixels[size_t(y * 16 + x)] =
+                ColorRGBA32{255, 255, 255, uint8_t(x >= 4 && x < 12 && y >= 4 && y < 12 ? 255 : 0)};
+    texture->SetPixels32(0, pixels.data(), 256);
+    Sprite* sprite = NUVRA_NEW(Sprite, kMemBaseObject)(kMemBaseObject, kCreateObjectDefault);
+    Object::AllocateAndAssignInstanceID(sprite);
+    sprite->Initialize(texture, Rectf{0, 0, 16, 16}, Vector2f(0.5f, 0.5f), 1.0f, 0, kSpriteMeshFullRect,
+        Vector4f(0, 0, 0, 0));
+    sprite->AwakeFromLoad(kAwakeCreatedFromCode);
+
+    GameObject& object = CreateGameObject("Sprited", "Transform", "SpriteRenderer", nullptr);
+    ASSERT_NE(object.QueryComponent<SpriteRenderer>(), nullptr);
+    object.QueryComponent<SpriteRenderer>()->SetSprite(PPtr<Sprite>(sprite));
+    std::string error;
+    Component* added = AddComponentByName(object, "PolygonCollider2D", &error);
+    ASSERT_NE(added, nullptr) << error;
+    PolygonCollider2D& polygon = *static_cast<PolygonCollider2D*>(added);
+    ASSERT_EQ(polygon.GetPath().GetPathCount(), 1);
+    float lowX = 1e9f, highX = -1e9f, lowY = 1e9f, highY = -1e9f;
+    for (const Vector2f& p : polygon.GetPath().GetPath(0))
+    {
+        lowX = std::min(lowX, p.x);
+        highX = std::max(highX, p.x);
+        lowY = std::min(lowY, p.y);
+        highY = std::max(highY, p.y);
+    }
+    for (float low : {lowX, lowY})
+    {
+        EXPECT_LE(low, -4.0f);
+        EXPECT_GE(low, -6.0f);
+    }
+    for (float high : {highX, highY})
+    {
+        EXPECT_GE(high, 4.0f);
+        EXPECT_LE(high, 6.0f);
+    }
+
+    // Without a sprite, the pentagon.
+    GameObject& bare = CreateGameObject("Bare", "Transform", nullptr);
+    Component* pentagon = AddComponentByName(bare, "PolygonCollider2D", &error);
+    ASSERT_NE(pentagon, nullptr) << error;
+    EXPECT_EQ(static_cast<PolygonCollider2D*>(pentagon)->GetPath().GetPath(0).size(), 5u);
+    DestroyObjectChecked(&object);
+    DestroyObjectChecked(&bare);
+    Object::DestroySingleObject(sprite);
+    Object::DestroySingleObject(texture);
 }
