@@ -1772,8 +1772,7 @@ TEST_F(PhysicsEngineTest, TheClothFuzzSeedLoadsAndSteps)
 {
     RegisterGraphicsModule();
     SetRenderingServices(&GetGraphicsRenderingServices());
-    const std::string here = __FILE__;
-    std::ifstream seed(here.substr(0, here.rfind("/Runtime/Physics/")) + "/Fuzz/Seeds/cloth-hostile.txt");
+    std::ifstream seed(std::string(NUVRA_FUZZ_SEEDS_DIR) + "/cloth-hostile.txt");
     ASSERT_TRUE(seed.good());
     Start(std::string(std::istreambuf_iterator<char>(seed), {}));
     SkinnedCloth* cape = Find<SkinnedCloth>("Cape");
