@@ -785,6 +785,15 @@ TEST_F(PhysicsEngineTest, CharacterJointsSwingToTheirLimits)
     arm->GetKitJoint()->saveToDesc(drives);
     EXPECT_FLOAT_EQ(drives.driveAngularVelocity.z, 3.0f);
     arm->SetTargetAngularVelocity(Vector3f::zero());
+    // The target rotation, normalised, reaches the drive as G conj(T)
+    // conj(G) with G the frame (axis x, normal y, across z): here the
+    // identity, so a quarter turn about y is sent as its inverse.
+    arm->SetTargetRotation(Quaternionf(0, 2, 0, 2));
+    EXPECT_NEAR(arm->GetTargetRotation().y, 0.70710677f, 1e-6f);
+    arm->GetKitJoint()->saveToDesc(drives);
+    EXPECT_NEAR(drives.driveOrientation.y, -0.70710677f, 1e-5f);
+    EXPECT_NEAR(drives.driveOrientation.w, 0.70710677f, 1e-5f);
+    arm->SetTargetRotation(Quaternionf(0, 0, 0, 1));
     EXPECT_EQ(Find<CharacterJoint>("Wild")->GetKitJoint(), nullptr);
     EXPECT_FLOAT_EQ(Find<CharacterJoint>("Wild")->GetSwing1Limit().limit, 200.0f);
     EXPECT_TRUE(console.Contains("joint descriptor is invalid")) << console.Text();
