@@ -168,9 +168,11 @@ void SkinnedCloth::LateUpdate()
                                                        : std::max(m_FadeWeight - step, m_FadeTarget);
         }
         ApplyCoefficients();
-        if (m_FadeWeight == 0 && m_FadeTarget == 0)
-            SetEnabled(false);
     }
+    // A fade out ends disabled, also one asked for when the weight was 0
+    // already.
+    if (m_FadeWeight == 0 && m_FadeTarget == 0)
+        SetEnabled(false);
 }
 
 void SkinnedCloth::SetEnabled(bool enabled)

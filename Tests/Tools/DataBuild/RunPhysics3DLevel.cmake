@@ -87,7 +87,14 @@ foreach(line "ClothProbe flag particles 81 normals 81 renderer True"
              "value must be greater than 0" "value must be smaller than or equal to 1"
              "value must be greater than or equal to 0"
              "ClothProbe tearable particles 162 teared False"
-             "ClothProbe torn level frame 40 teared True particles 162")
+             "ClothProbe torn level frame 40 teared True particles 162"
+             # A skinned cloth made by a script: one coefficient per particle
+             # with the defaults, a wrong count refused, and a fade out that
+             # ends disabled.
+             "ClothProbe skinned coefficients 81 maxDistance 0.050 sphere 0.500"
+             "Number of coefficients must match number of vertices!"
+             "ClothProbe skinned set maxDistance 0.250 scales -2.000 3.000"
+             "ClothProbe skinned after fading out enabled False")
   string(FIND "${output}" "${line}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "missing from the log: ${line}")

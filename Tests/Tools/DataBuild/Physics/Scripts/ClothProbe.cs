@@ -104,11 +104,40 @@ namespace NuvraPhysicsTests
             torn.AttachToCollider(postBox);
             torn.useGravity = false;
             Debug.Log("ClothProbe tearable particles " + torn.vertices.Length + " teared " + torn.isTeared);
+            SkinnedCape();
         }
+
+        // A skinned cloth next to a skinned mesh renderer: one coefficient
+        // per particle, a wrong count refused with its message, the scales
+        // stored as given, and a fade out over no time disabling it.
+        void SkinnedCape()
+        {
+            GameObject cape = new GameObject("Cape");
+            cape.transform.position = new Vector3(-120, 2, 0);
+            SkinnedMeshRenderer skin = cape.AddComponent<SkinnedMeshRenderer>();
+            skin.sharedMesh = Grid(1.0f);
+            SkinnedCloth cloth = cape.AddComponent<SkinnedCloth>();
+            ClothSkinningCoefficient[] coefficients = cloth.coefficients;
+            Debug.Log("ClothProbe skinned coefficients " + coefficients.Length + " maxDistance " +
+                      F(coefficients[0].maxDistance) + " sphere " + F(coefficients[0].collisionSphereRadius));
+            cloth.coefficients = new ClothSkinningCoefficient[3];
+            coefficients[5].maxDistance = 0.25f;
+            cloth.coefficients = coefficients;
+            cloth.worldVelocityScale = -2;
+            cloth.worldAccelerationScale = 3;
+            Debug.Log("ClothProbe skinned set maxDistance " + F(cloth.coefficients[5].maxDistance) + " scales " +
+                      F(cloth.worldVelocityScale) + " " + F(cloth.worldAccelerationScale));
+            skinned = cloth;
+            skinned.SetEnabledFading(false, 0);
+        }
+
+        private SkinnedCloth skinned;
 
         void Update()
         {
             ++frames;
+            if (frames == 3)
+                Debug.Log("ClothProbe skinned after fading out enabled " + skinned.enabled);
             if (frames == 10)
                 torn.AddForceAtPosition(new Vector3(0, 0, 60), new Vector3(-110, 0.5f, 0), 0.6f, ForceMode.VelocityChange);
             if (frames % 20 != 0)
