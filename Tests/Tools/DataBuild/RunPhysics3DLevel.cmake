@@ -2,7 +2,8 @@
 # checks the cube's log: it lands on the floor once, seeing the floor's
 # velocity minus its own (upwards, about the speed of a 2.5 fall: 7), and
 # comes to rest with its centre half its size above the floor's top (0);
-# the captured frame of the resting cube matches its golden. A second cube
+# the captured frame of the resting cube (and of the cloth beside it)
+# matches its golden. A second cube
 # does the same on a mesh floor out of view, and rays meet a plane and a
 # quad made from code.
 #   cmake -DPLAYER=<player> -DBUNDLE=<bundle> -DCOMPARE=<framecompare>
@@ -81,7 +82,8 @@ endforeach()
 # thickness (0.05) above the top, its edges hanging below the top, no
 # particle inside the sphere. Its parameters read back as the engine clamped
 # them, each clamp logged; a second flag that can tear (its particle buffer
-# twice its 81 particles) is torn by a push at its centre.
+# twice its 81 particles) is torn by a push at its centre. A third, in the
+# camera's view, rests over a ball in the golden frame.
 foreach(line "ClothProbe flag particles 81 normals 81 renderer True"
              "ClothProbe clamped thickness 0.000 stretching 1.000 bending 0.000 friction 1.000 density 0.000 attachmentResponse 0.000"
              "value must be greater than 0" "value must be smaller than or equal to 1"
@@ -94,7 +96,12 @@ foreach(line "ClothProbe flag particles 81 normals 81 renderer True"
              "ClothProbe skinned coefficients 81 maxDistance 0.050 sphere 0.500"
              "Number of coefficients must match number of vertices!"
              "ClothProbe skinned set maxDistance 0.250 scales -2.000 3.000"
-             "ClothProbe skinned after fading out enabled False")
+             "ClothProbe skinned after fading out enabled False"
+             # In view beside the cube, a small flag drawn with the cube's
+             # material rests over a ball of radius 0.5 on the floor: its
+             # centre a thickness above the ball's top (1.03), its edges
+             # down towards the floor (the golden frame shows it).
+             "ClothProbe shown level frame 80 centre y 1.030")
   string(FIND "${output}" "${line}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "missing from the log: ${line}")

@@ -1,7 +1,8 @@
 // Far out of the 3D level's view: a 9 x 9 flag of interactive cloth drops
 // from 2 m onto a sphere collider of radius 1 and comes to rest draped over
 // it; a second flag that can tear is ripped apart by an impulse at its
-// centre. Logs the cloth's parameters as the engine clamped them, the
+// centre; a skinned cloth is made and faded out. In view, a small flag
+// drawn with the cube's material falls over a ball on the floor. Logs the cloth's parameters as the engine clamped them, the
 // particle arrays' lengths, and the flags' heights every 20 frames.
 using System.Globalization;
 using NuvraEngine;
@@ -105,7 +106,31 @@ namespace NuvraPhysicsTests
             torn.useGravity = false;
             Debug.Log("ClothProbe tearable particles " + torn.vertices.Length + " teared " + torn.isTeared);
             SkinnedCape();
+            VisibleFlag();
         }
+
+        // In the camera's view, beside the resting cube: a small flag falls
+        // over a ball on the floor, drawn with the cube's material.
+        void VisibleFlag()
+        {
+            GameObject ball = new GameObject("ClothBall");
+            ball.transform.position = new Vector3(1.3f, 0.5f, 1.0f);
+            ball.AddComponent<SphereCollider>().radius = 0.5f;
+            GameObject flag = new GameObject("ShownFlag");
+            flag.transform.position = new Vector3(1.3f, 1.6f, 1.0f);
+            InteractiveCloth cloth = flag.AddComponent<InteractiveCloth>();
+            ClothRenderer renderer = flag.AddComponent<ClothRenderer>();
+            GameObject cube = GameObject.Find("Cube");
+            if (cube != null)
+                renderer.sharedMaterial = cube.GetComponent<MeshRenderer>().sharedMaterial;
+            cloth.thickness = 0.03f;
+            cloth.bendingStiffness = 0.3f;
+            cloth.damping = 0.1f;
+            cloth.mesh = Grid(1.4f);
+            shown = cloth;
+        }
+
+        private InteractiveCloth shown;
 
         // A skinned cloth next to a skinned mesh renderer: one coefficient
         // per particle, a wrong count refused with its message, the scales
@@ -153,6 +178,12 @@ namespace NuvraPhysicsTests
             Vector3 centre = vertices[(Side / 2) * Side + Side / 2];
             Debug.Log("ClothProbe level frame " + frames + " centre " + F(centre.x + 100) + " " + F(centre.y) + " " +
                       F(centre.z) + " lowest " + F(lowest) + " highest " + F(highest) + " nearest " + F(nearest));
+            Vector3[] shownVertices = shown.vertices;
+            float shownLowest = float.MaxValue;
+            for (int i = 0; i < shownVertices.Length; ++i)
+                shownLowest = Mathf.Min(shownLowest, shownVertices[i].y);
+            Debug.Log("ClothProbe shown level frame " + frames + " centre y " +
+                      F(shownVertices[(Side / 2) * Side + Side / 2].y) + " lowest " + F(shownLowest));
             Debug.Log("ClothProbe torn level frame " + frames + " teared " + torn.isTeared + " particles " +
                       torn.vertices.Length);
         }
