@@ -732,7 +732,12 @@ void NxCloth::Step(float elapsed)
     for (int i = 0; i < body.m_nodes.size(); ++i)
         fastest = std::max(fastest, body.m_nodes[i].m_v.length());
     const float rest = m_Desc.sleepLinearVelocity >= 0 ? m_Desc.sleepLinearVelocity : kDefaultSleepVelocity;
-    if (fastest < rest)
+    // A cloth held to targets follows them every step: it does not fall
+    // asleep on its own (its targets are new each step, and a sleeping
+    // cloth would leave its caller's buffers as the caller filled them).
+    if (!backend.constrainPositions.empty())
+        m_WakeCounter = m_Desc.wakeUpCounter;
+    else if (fastest < rest)
     {
         m_WakeCounter -= elapsed;
         if (m_WakeCounter <= 0)

@@ -19,6 +19,7 @@
 #include "Runtime/Physics/MemoryStream.h"
 #include "Runtime/Physics/MeshCollider.h"
 #include "Runtime/Physics/Cloth.h"
+#include "Runtime/Core/Services/RenderingServices.h"
 #include "PlatformKit/Physics/PhysicsKitCloth.h"
 #include "Runtime/Core/Managers/TimeManager.h"
 #include "Runtime/Physics/MeshCooking.h"
@@ -1059,14 +1060,27 @@ void SimulateClothScenes()
             const NxVec3 a = cloth->getExternalAcceleration();
             cloth->setExternalAcceleration(NxVec3{a.x * ratio, a.y * ratio, a.z * ratio});
         }
-        scene->simulate(smoothed);
-        scene->flushStream();
-        scene->fetchResults(NX_RIGID_BODY_FINISHED, true);
+        // The renderers that carry these cloths skin for them first.
+        RenderingServices* rendering = GetRenderingServices();
+        std::vector<SkinnedCloth*> skinned;
         for (uint32_t i = 0; i < scene->getNbCloths(); ++i)
         {
             Object* owner = static_cast<Object*>(scene->getCloths()[i]->userData);
-            if (owner != nullptr && owner->IsDerivedFrom(ClassID::SkinnedCloth))
-                static_cast<SkinnedCloth*>(owner)->WriteBack();
+            if (owner == nullptr || !owner->IsDerivedFrom(ClassID::SkinnedCloth))
+                continue;
+            SkinnedCloth* cloth = static_cast<SkinnedCloth*>(owner);
+            skinned.push_back(cloth);
+            if (rendering != nullptr && cloth->IsAttached() && cloth->GetEnabled())
+                rendering->PassSkinnedVerticesToCloth(cloth->GetGameObject(), *cloth);
+        }
+        scene->simulate(smoothed);
+        scene->flushStream();
+        scene->fetchResults(NX_RIGID_BODY_FINISHED, true);
+        for (SkinnedCloth* cloth : skinned)
+        {
+            cloth->WriteBack();
+            if (rendering != nullptr && cloth->IsAttached() && cloth->GetEnabled())
+                rendering->UploadClothSkinningResults(cloth->GetGameObject());
         }
     }
 }

@@ -139,6 +139,12 @@ public:
     // own transform; null without a renderer).
     virtual Object* GetSkinnedMeshRendererMesh(GameObject& /*gameObject*/) { return nullptr; }
     virtual Component* GetSkinnedMeshRendererRoot(GameObject& /*gameObject*/) { return nullptr; }
+    // The cloth step's skinning of the renderer that carries a skinned
+    // cloth: skinned on the CPU and handed to the cloth (false when it
+    // cannot skin), then, after the step, the cloth's results uploaded for
+    // this frame's draws.
+    virtual bool PassSkinnedVerticesToCloth(GameObject& /*gameObject*/, Component& /*cloth*/) { return false; }
+    virtual void UploadClothSkinningResults(GameObject& /*gameObject*/) {}
 };
 
 inline RenderingServices* g_RenderingServices = nullptr;

@@ -312,3 +312,15 @@ Component* GraphicsRenderingServices::GetSkinnedMeshRendererRoot(GameObject& gam
     Transform* root = static_cast<SkinnedMeshRenderer*>(renderer)->GetRootBone().Dereference();
     return root != nullptr ? static_cast<Component*>(root) : gameObject.GetTransformComponent();
 }
+
+bool GraphicsRenderingServices::PassSkinnedVerticesToCloth(GameObject& gameObject, Component& cloth)
+{
+    Component* renderer = gameObject.QueryComponentOfExactClass(ClassID::SkinnedMeshRenderer);
+    return renderer != nullptr && static_cast<SkinnedMeshRenderer*>(renderer)->PassSkinnedVerticesToCloth(cloth);
+}
+
+void GraphicsRenderingServices::UploadClothSkinningResults(GameObject& gameObject)
+{
+    if (Component* renderer = gameObject.QueryComponentOfExactClass(ClassID::SkinnedMeshRenderer))
+        static_cast<SkinnedMeshRenderer*>(renderer)->UploadClothSkinningResults();
+}

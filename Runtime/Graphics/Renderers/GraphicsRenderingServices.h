@@ -58,6 +58,8 @@ public:
     bool GetMeshVertexChannels(Object& mesh, MeshVertexChannels& out) override;
     Object* GetSkinnedMeshRendererMesh(GameObject& gameObject) override;
     Component* GetSkinnedMeshRendererRoot(GameObject& gameObject) override;
+    bool PassSkinnedVerticesToCloth(GameObject& gameObject, Component& cloth) override;
+    void UploadClothSkinningResults(GameObject& gameObject) override;
     void CaptureQueuedScreenshot(void (*renderFrame)()) override;
     void WaitForScreenshotWriter() override;
 };

@@ -6,6 +6,14 @@
 // with the bounds on the cloth, and invisibility pauses the cloth only when
 // the renderer is asked to.
 #include "Runtime/Core/Files/FileSystem.h"
+#include "Runtime/Core/GameObjects/ComponentRequirement.h"
+#include "Runtime/Core/GameObjects/GameObjectDestruction.h"
+#include "Runtime/Core/Managers/TimeManager.h"
+#include "Runtime/Core/Services/RenderingServices.h"
+#include "Runtime/Graphics/Mesh/Mesh.h"
+#include "Runtime/Graphics/Renderers/GraphicsRenderingServices.h"
+#include "Runtime/Graphics/Renderers/SkinnedMeshRenderer.h"
+#include "Tests/Runtime/Core/Support/SceneBuilding.h"
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/Objects/GameManager.h"
 #include "Runtime/Core/Transform/Transform.h"
@@ -14,6 +22,7 @@
 #include "Runtime/Graphics/Renderers/GraphicsModule.h"
 #include "Runtime/Loading/Persistent/LoadingModule.h"
 #include "Runtime/Physics/Cloth.h"
+#include "PlatformKit/Physics/PhysicsKitCloth.h"
 #include "Runtime/Physics/PhysicsManager.h"
 #include "Runtime/Physics/PhysicsModule.h"
 #include "Runtime/Physics/Rendering/ClothRenderer.h"
@@ -23,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -91,6 +101,7 @@ object 23 ClothRenderer
         void TearDown() override
         {
             PlayerCleanup(true, true);
+            SetRenderingServices(nullptr);
             m_Device.reset();
             UnregisterLoadingModule();
             ClearCurrentDirectoryPath();
@@ -185,4 +196,71 @@ TEST_F(ClothRendererTest, TheBufferIsFilledOncePerStepAndTheCloth)
     renderer->m_PauseWhenNotVisible = false;
     renderer->BecameInvisible();
     EXPECT_FALSE(cloth->IsPaused());
+}
+
+// The cloth step's skinning pass: a skinned mesh renderer with a skinned
+// cloth skins its 3 x 3 grid on the CPU for the cloth, the cloth scene steps
+// it, and the particles written back stay within their maximum distance
+// (0.05) of the skinned pose; without the pass they would fall freely.
+TEST_F(ClothRendererTest, TheClothStepSkinsForItsSkinnedCloth)
+{
+    SetRenderingServices(&GetGraphicsRenderingServices());
+    Transform* bone = SceneBuilding::NewTransform("Bone");
+    Mesh* mesh = static_cast<Mesh*>(ProduceObject(ClassID::Mesh, 0, kMemBaseObject, kCreateObjectDefault));
+    mesh->Reset();
+    Vector3f positions[9], normals[9];
+    for (int i = 0; i < 9; ++i)
+    {
+        positions[i] = Vector3f(float(i % 3), 0, float(i / 3));
+        normals[i] = Vector3f(0, 1, 0);
+    }
+    mesh->SetVertices(positions, 9);
+    mesh->SetNormals(normals, 9);
+    const uint16_t triangles[24] = {0, 3, 1, 1, 3, 4, 1, 4, 2, 2, 4, 5, 3, 6, 4, 4, 6, 7, 4, 7, 5, 5, 7, 8};
+    ASSERT_TRUE(mesh->SetIndices(triangles, 24, 0, kMeshTopologyTriangles, 0x01));
+    BoneInfluence skin[9];
+    for (BoneInfluence& influence : skin)
+    {
+        influence.boneIndex[0] = 0;
+        influence.weight[0] = 1;
+    }
+    ASSERT_TRUE(mesh->SetBoneWeights(skin, 9));
+    Matrix4x4f bind;
+    bind.SetIdentity();
+    mesh->SetBindposes(&bind, 1);
+
+    Transform* holder = SceneBuilding::NewTransform("Caped", false);
+    GameObject& caped = SceneBuilding::GameObjectOf(holder);
+    SkinnedMeshRenderer* renderer = SceneBuilding::Attach<SkinnedMeshRenderer>(caped);
+    renderer->SetBones({PPtr<Transform>(bone)});
+    renderer->SetQuality(1);
+    renderer->SetMesh(mesh);
+    caped.Activate();
+    renderer->AwakeFromLoad(kAwakeCreatedFromCode);
+    std::string error;
+    SkinnedCloth* cloth = static_cast<SkinnedCloth*>(AddComponentByName(caped, "SkinnedCloth", &error));
+    ASSERT_NE(cloth, nullptr) << error;
+    ASSERT_NE(cloth->GetKitCloth(), nullptr) << console.Text();
+
+    TimeManager& time = GetTimeManager();
+    time.SetCaptureFrameRate(60);
+    time.Update();
+    for (int frame = 0; frame < 40; ++frame)
+    {
+        cloth->LateUpdate();
+        SimulateClothScenes();
+    }
+    EXPECT_FLOAT_EQ(cloth->GetFadeWeight(), 1.0f);
+    float lowest = 0;
+    for (uint32_t i = 0; i < cloth->m_SimulatedVertexCount; ++i)
+        lowest = std::min(lowest, cloth->m_SimulatedPositions[i].y);
+    EXPECT_LT(lowest, -0.005f);
+    EXPECT_GT(lowest, -0.0501f);
+    // Held to its targets, it stays awake however still it hangs.
+    EXPECT_FALSE(cloth->GetKitCloth()->isSleeping());
+    // The next frame's skinning pass leaves the uploaded vertices alone.
+    SkinnedMeshRenderer::UpdateAllSkinnedMeshes();
+    DestroyObjectChecked(&caped);
+    DestroyObjectChecked(&bone->GetGameObject());
+    Object::DestroySingleObject(mesh);
 }
