@@ -1801,3 +1801,40 @@ TEST_F(PhysicsEngineTest, TheClothFuzzSeedLoadsAndSteps)
     }
     EXPECT_TRUE(std::isfinite(hostile->m_SimulatedPositions[0].y));
 }
+
+// Cooking into a caller's stream through the module interface: with flags
+// the matrix moves the vertices first (here a scale of 2), without them it
+// is ignored; a stream that is not a memory stream of the module's is not
+// given.
+TEST_F(PhysicsEngineTest, MeshesCookIntoACallersStreamThroughTheModuleInterface)
+{
+    RegisterGraphicsModule();
+    SetRenderingServices(&GetGraphicsRenderingServices());
+    Start("object 5 Mesh\n  m_Name = \"Tri\"\n  vertices = [0, 0, 0,  0, 0, 1,  1, 0, 0,  1, 0, 1]\n"
+          "  \"submesh 0 triangles\" = [0, 1, 2,  2, 1, 3]\n" +
+          Node(20, "Holder", ""));
+    Object* mesh = nullptr;
+    std::vector<Object*> meshes;
+    Object::FindAllDerivedObjectPointers(ClassID::Mesh, &meshes, false);
+    for (Object* object : meshes)
+        if (std::string(object->GetName()) == "Tri")
+            mesh = object;
+    ASSERT_NE(mesh, nullptr);
+    IPhysics* physics = GetIPhysics();
+    ASSERT_NE(physics, nullptr);
+    Matrix4x4f scale;
+    scale.SetScale(Vector3f(2, 2, 2));
+    for (int flags : {0, 1})
+    {
+        MemoryStream stream(nullptr, 0);
+        ASSERT_TRUE(physics->CookMeshToStream(*mesh, 0, scale.GetPtr(), flags, &stream)) << flags;
+        auto* kitMesh = static_cast<NxCollisionMesh*>(physics->CreateNxMeshFromStream(0, &stream));
+        ASSERT_NE(kitMesh, nullptr) << flags;
+        float largest = 0;
+        for (const NxVec3& v : kitMesh->getVertices())
+            largest = std::max(largest, v.x);
+        EXPECT_FLOAT_EQ(largest, flags != 0 ? 2.0f : 1.0f);
+        physics->ReleaseNxTriangleMesh(kitMesh);
+    }
+    EXPECT_FALSE(physics->CookMeshToStream(*mesh, 0, nullptr, 0, nullptr));
+}
