@@ -6,6 +6,7 @@
 // stream with NXE_INVALID_PARAMETER.
 #include "PlatformKit/Physics/PhysicsKit.h"
 #include "PlatformKit/Physics/PhysicsKitBackend.h"
+#include "PlatformKit/Physics/PhysicsKitCloth.h"
 #include "PlatformKit/Physics/PhysicsKitGeometry.h"
 #include "PlatformKit/Physics/PhysicsKitHeightField.h"
 #include "PlatformKit/Physics/PhysicsKitMesh.h"
@@ -1301,6 +1302,8 @@ uint32_t NxActor::linearSweep(const NxVec3& motion, uint32_t flags, uint32_t cap
 
 NxScene::~NxScene()
 {
+    while (!m_Cloths.empty())
+        releaseCloth(*m_Cloths.back());
     for (NxJoint* joint : m_Joints)
         delete joint;
     m_Joints.clear();
@@ -1428,6 +1431,8 @@ void NxScene::releaseActor(NxActor& actor)
         ForgetShape(*shape);
     ForgetActor(actor);
     ReleaseJointsOf(actor);
+    for (NxCloth* cloth : m_Cloths)
+        cloth->ForgetActor(actor);
     m_Actors.erase(found);
     delete &actor;
 }

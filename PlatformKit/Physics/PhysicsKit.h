@@ -255,6 +255,9 @@ public:
 class NxShape;
 class NxHeightField;
 class NxActor;
+class NxCloth;
+class NxClothMesh;
+struct NxClothDesc;
 class NxScene;
 
 struct NxRaycastHit
@@ -755,6 +758,7 @@ public:
 private:
     friend class NxActor;
     friend class NxScene;
+    friend class NxCloth;
     friend struct NxSceneSimulation;
     NxShape() = default;
     ~NxShape();
@@ -901,6 +905,7 @@ private:
     friend class NxShape;
     friend struct NxSceneSimulation;
     friend class NxJoint;
+    friend class NxCloth;
     NxActor() = default;
     ~NxActor();
 
@@ -1023,6 +1028,13 @@ public:
     void releaseJoint(NxJoint& joint);
     void setUserNotify(NxUserNotify* notify) { m_Notify = notify; }
 
+    // Cloths step with the scene, after its bodies. Null (reported) for an
+    // invalid descriptor (PhysicsKitCloth.h).
+    NxCloth* createCloth(const NxClothDesc& desc);
+    void releaseCloth(NxCloth& cloth);
+    uint32_t getNbCloths() const { return static_cast<uint32_t>(m_Cloths.size()); }
+    NxCloth** getCloths() { return m_Cloths.data(); }
+
     // Index 0 is the default material and always exists.
     NxMaterial* createMaterial(const NxMaterialDesc& desc);
     void releaseMaterial(NxMaterial& material);
@@ -1069,6 +1081,7 @@ private:
     friend class NxActor;
     friend class NxShape;
     friend class NxJoint;
+    friend class NxCloth;
     NxScene() = default;
     ~NxScene();
 
@@ -1088,6 +1101,7 @@ private:
     // the step; each wheel's contact after it.
     void StepWheels(float elapsed);
     std::vector<NxJoint*> m_Joints;
+    std::vector<NxCloth*> m_Cloths;
     NxUserNotify* m_Notify = nullptr;
     NxUserTriggerReport* m_TriggerReport = nullptr;
     NxUserContactReport* m_ContactReport = nullptr;
@@ -1127,6 +1141,13 @@ public:
     void* createCCDSkeleton(const NxVec3* vertices, uint32_t vertexCount, const uint32_t* triangles,
         uint32_t triangleCount);
     void releaseCCDSkeleton(void* skeleton);
+
+    // A cloth mesh from its cooked form (PhysicsKitCloth.h); null (reported)
+    // for a stream that holds none. Released once no cloth uses it.
+    NxClothMesh* createClothMesh(const NxStream& stream);
+    // False (reported) while a cloth still uses the mesh.
+    bool releaseClothMesh(NxClothMesh& mesh);
+    uint32_t getNbClothMeshes() const { return m_ClothMeshes; }
     uint32_t getNbCCDSkeletons() const { return m_Skeletons; }
 
     NxUserOutputStream* getOutputStream() const { return m_Output; }
@@ -1144,6 +1165,7 @@ private:
     float m_Parameters[NX_PARAMS_NUM_VALUES] = {};
     std::vector<NxScene*> m_Scenes;
     uint32_t m_Skeletons = 0;
+    uint32_t m_ClothMeshes = 0;
 };
 
 // Null when the version is not 2.8.3, the descriptor is invalid or an SDK

@@ -15,6 +15,7 @@
 // enter, stay and leave per shape pair; solid contacts report start, persist
 // and end per actor pair, as the actors' groups ask for.
 #include "PlatformKit/Physics/PhysicsKitBackend.h"
+#include "PlatformKit/Physics/PhysicsKitCloth.h"
 #include "PlatformKit/Physics/PhysicsKitGeometry.h"
 
 #include <algorithm>
@@ -397,6 +398,9 @@ void NxScene::simulate(float elapsed)
     if (elapsed > 0)
     {
         backend.world.stepSimulation(elapsed, 0, elapsed);
+        // Cloths after the bodies, against their new poses.
+        for (NxCloth* cloth : std::vector<NxCloth*>(m_Cloths))
+            cloth->Step(elapsed);
     }
     else
     {

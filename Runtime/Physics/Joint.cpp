@@ -229,6 +229,7 @@ void Joint::Create()
     }
     desc.actor[0] = first;
     desc.actor[1] = second;
+    FinishDescription(desc);
 
     if (!fresh && m_NxJoint->loadFromDesc(desc))
         return;
@@ -607,8 +608,31 @@ void CharacterJoint::SetSwing2Limit(const SoftJointLimit& limit) { SetLimit(m_Sw
 
 void CharacterJoint::SetTargetRotation(const Quaternionf& rotation)
 {
-    if (m_NxJoint != nullptr)
-        m_TargetRotation = NormalizeSafe(rotation);
+    if (m_NxJoint == nullptr || !std::isfinite(rotation.x) || !std::isfinite(rotation.y) ||
+        !std::isfinite(rotation.z) || !std::isfinite(rotation.w))
+        return;
+    m_TargetRotation = NormalizeSafe(rotation);
+    ApplyChange(kChangeSettings);
+}
+
+void CharacterJoint::FinishDescription(NxJointDesc& desc)
+{
+    // The target in the joint's frame: G conj(T) conj(G), G the rotation
+    // of the frame (axis, normal, across) on the joint's own body.
+    const NxVec3& a = desc.localAxis[0];
+    const NxVec3& n = desc.localNormal[0];
+    const Vector3f axis(a.x, a.y, a.z), normal(n.x, n.y, n.z);
+    const Vector3f across = Cross(axis, normal);
+    Matrix3x3f frame;
+    for (int r = 0; r < 3; ++r)
+    {
+        frame.Get(r, 0) = axis[r];
+        frame.Get(r, 1) = normal[r];
+        frame.Get(r, 2) = across[r];
+    }
+    const Quaternionf g = NormalizeSafe(MatrixToQuaternion(frame));
+    const Quaternionf target = g * Conjugate(m_TargetRotation) * Conjugate(g);
+    desc.driveOrientation = NxQuat{target.x, target.y, target.z, target.w};
 }
 
 // ---------------------------------------------------------------------------

@@ -126,6 +126,9 @@ public:
 protected:
     // The type's own description fields.
     virtual void FillDescription(NxJointDesc& desc) = 0;
+    // After the frames are in the description (new or read back from the
+    // live joint): what depends on them.
+    virtual void FinishDescription(NxJointDesc& /*desc*/) {}
     // Whether the connected body takes the kit's first slot and the own
     // body the second.
     virtual bool SwapsBodies() const { return false; }
@@ -357,6 +360,7 @@ public:
 
 protected:
     void FillDescription(NxJointDesc& desc) override;
+    void FinishDescription(NxJointDesc& desc) override;
 
 private:
     void SetLimit(SoftJointLimit& field, const SoftJointLimit& limit);

@@ -18,11 +18,16 @@
 #include "Runtime/Physics/PhysicMaterial.h"
 #include "Runtime/Physics/MemoryStream.h"
 #include "Runtime/Physics/MeshCollider.h"
+#include "Runtime/Physics/Cloth.h"
+#include "Runtime/Core/Services/RenderingServices.h"
+#include "PlatformKit/Physics/PhysicsKitCloth.h"
+#include "Runtime/Core/Managers/TimeManager.h"
 #include "Runtime/Physics/MeshCooking.h"
 #include "Runtime/Physics/Rigidbody.h"
 #include "Runtime/Core/Threads/FastMutex.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -172,6 +177,23 @@ namespace PhysicsManagerDetail
         void* CookMeshToNewStream(Object& mesh, int kind) override
         {
             return MeshCooking::CookMeshToNewStream(mesh, kind);
+        }
+        bool CookMeshToStream(Object& mesh, int kind, const float* matrix, int flags, void* stream) override
+        {
+            if (stream == nullptr)
+                return false;
+            Matrix4x4f transform;
+            if (matrix != nullptr)
+                std::memcpy(transform.GetPtr(), matrix, sizeof(float) * 16);
+            else
+                transform.SetIdentity();
+            return MeshCooking::CookMeshToStream(mesh, kind, transform, flags, *static_cast<MemoryStream*>(stream));
+        }
+        void UpdateSkinnedCloth(Component& skinnedCloth, const void* vertices, const void* normals,
+            const void* tangents, int byteStride) override
+        {
+            if (skinnedCloth.IsDerivedFrom(ClassID::SkinnedCloth))
+                static_cast<SkinnedCloth&>(skinnedCloth).SetSkinnedInput(vertices, normals, tangents, byteStride);
         }
         void* CreateNxMeshFromStream(int kind, void* stream) override
         {
@@ -525,8 +547,13 @@ void RecreatePhysicsScene()
         return;
     NxScene& scene = *g_Physics.scene;
     // Objects that survived the unload keep their scene.
-    if (scene.getNbActors() != 0 || scene.getNbStaticShapes() != 0 || scene.getNbJoints() != 0)
+    if (scene.getNbActors() != 0 || scene.getNbStaticShapes() != 0 || scene.getNbJoints() != 0 ||
+        scene.getNbCloths() != 0)
         return;
+    // Nor while a cloth scene still holds a surviving cloth.
+    for (NxScene* cloth : g_Physics.clothScenes)
+        if (cloth != nullptr && cloth->getNbCloths() != 0)
+            return;
     ReleasePhysicsReports();
     ForgetPhysicMaterials();
     for (NxScene*& cloth : g_Physics.clothScenes)
@@ -961,4 +988,99 @@ bool PhysicsManager::CheckCapsule(const Vector3f& start, const Vector3f& end, fl
     return scene != nullptr &&
            scene->checkOverlapCapsule(NxCapsule{NxSegment{ToNx(start), ToNx(end)}, radius}, NX_ALL_SHAPES,
                uint32_t(layerMask));
+}
+
+NxScene* GetClothSceneForNewCloth()
+{
+    if (g_Physics.sdk == nullptr)
+        return nullptr;
+    NxScene* best = nullptr;
+    uint64_t bestLoad = UINT64_MAX;
+    for (NxScene*& scene : g_Physics.clothScenes)
+    {
+        if (scene == nullptr)
+        {
+            NxSceneDesc desc;
+            desc.gravity = NxVec3{0, -9.81f, 0};
+            desc.maxTimestep = 1.0f;
+            desc.maxIter = 8;
+            desc.timeStepMethod = 1;
+            scene = g_Physics.sdk->createScene(desc);
+            if (scene == nullptr)
+                continue;
+        }
+        uint64_t load = 0;
+        for (uint32_t i = 0; i < scene->getNbCloths(); ++i)
+            load += scene->getCloths()[i]->getNumberOfParticles();
+        if (scene->getNbCloths() == 0)
+            return scene;
+        if (load < bestLoad)
+        {
+            best = scene;
+            bestLoad = load;
+        }
+        if (load == 0)
+            break;
+    }
+    return best;
+}
+
+void SimulateClothScenes()
+{
+    TimeManager* time = GetTimeManagerPtr();
+    if (time == nullptr || g_Physics.sdk == nullptr)
+        return;
+    static float smoothed = 0;
+    const float delta = time->GetDeltaTime();
+    smoothed = smoothed == 0 ? delta : 0.01f * delta + 0.99f * smoothed;
+    if (!(smoothed > 0))
+        return;
+    const float ratio = time->GetFixedDeltaTime() / smoothed;
+    const Vector3f gravity = g_Physics.scene != nullptr ? [] {
+        NxVec3 g;
+        g_Physics.scene->getGravity(g);
+        return FromNx(g);
+    }() : Vector3f(0, -9.81f, 0);
+    for (NxScene*& scene : g_Physics.clothScenes)
+    {
+        if (scene == nullptr)
+            continue;
+        if (scene->getNbCloths() == 0)
+        {
+            g_Physics.sdk->releaseScene(*scene);
+            scene = nullptr;
+            continue;
+        }
+        // The cloth scenes step once a frame: gravity and each cloth's
+        // acceleration are scaled from the fixed step to the frame's.
+        scene->setGravity(ToNx(gravity * ratio));
+        for (uint32_t i = 0; i < scene->getNbCloths(); ++i)
+        {
+            NxCloth* cloth = scene->getCloths()[i];
+            const NxVec3 a = cloth->getExternalAcceleration();
+            cloth->setExternalAcceleration(NxVec3{a.x * ratio, a.y * ratio, a.z * ratio});
+        }
+        // The renderers that carry these cloths skin for them first.
+        RenderingServices* rendering = GetRenderingServices();
+        std::vector<SkinnedCloth*> skinned;
+        for (uint32_t i = 0; i < scene->getNbCloths(); ++i)
+        {
+            Object* owner = static_cast<Object*>(scene->getCloths()[i]->userData);
+            if (owner == nullptr || !owner->IsDerivedFrom(ClassID::SkinnedCloth))
+                continue;
+            SkinnedCloth* cloth = static_cast<SkinnedCloth*>(owner);
+            skinned.push_back(cloth);
+            if (rendering != nullptr && cloth->IsAttached() && cloth->GetEnabled())
+                rendering->PassSkinnedVerticesToCloth(cloth->GetGameObject(), *cloth);
+        }
+        scene->simulate(smoothed);
+        scene->flushStream();
+        scene->fetchResults(NX_RIGID_BODY_FINISHED, true);
+        for (SkinnedCloth* cloth : skinned)
+        {
+            cloth->WriteBack();
+            if (rendering != nullptr && cloth->IsAttached() && cloth->GetEnabled())
+                rendering->UploadClothSkinningResults(cloth->GetGameObject());
+        }
+    }
 }

@@ -20,6 +20,10 @@ void RecordClassCallbacks_CharacterJoint();
 void RecordClassCallbacks_MeshCollider();
 void RecordClassCallbacks_WheelCollider();
 void RecordClassCallbacks_ConfigurableJoint();
+void RecordClassCallbacks_Cloth();
+void RecordClassCallbacks_InteractiveCloth();
+void RecordClassCallbacks_ClothRenderer();
+void RecordClassCallbacks_SkinnedCloth();
 
 namespace
 {
@@ -45,6 +49,10 @@ void RecordPhysicsModuleClasses(void*)
     RecordClassCallbacks_MeshCollider();
     RecordClassCallbacks_WheelCollider();
     RecordClassCallbacks_ConfigurableJoint();
+    RecordClassCallbacks_Cloth();
+    RecordClassCallbacks_InteractiveCloth();
+    RecordClassCallbacks_ClothRenderer();
+    RecordClassCallbacks_SkinnedCloth();
 }
 }
 

@@ -1,4 +1,5 @@
 #include "Runtime/Physics/PhysicsSimulation.h"
+#include "Runtime/Physics/Cloth.h"
 
 #include "PlatformKit/Physics/PhysicsKit.h"
 #include "Runtime/Core/GameObjects/GameObject.h"
@@ -178,6 +179,7 @@ void InstallPhysicsPlayerLoopHooks()
     callbacks.physicsBeforeFixedUpdate = &PhysicsSimulationDetail::ResetInterpolated;
     callbacks.physicsFixedUpdate = &PhysicsSimulationDetail::Simulate;
     callbacks.physicsInterpolation = &PhysicsSimulationDetail::Interpolate;
+    callbacks.physicsSkinnedClothUpdate = &SimulateClothScenes;
 }
 
 void RemovePhysicsPlayerLoopHooks()
@@ -187,6 +189,7 @@ void RemovePhysicsPlayerLoopHooks()
     callbacks.physicsBeforeFixedUpdate = nullptr;
     callbacks.physicsFixedUpdate = nullptr;
     callbacks.physicsInterpolation = nullptr;
+    callbacks.physicsSkinnedClothUpdate = nullptr;
     g_Triggers.clear();
     g_Contacts.clear();
     g_SavedSupport.clear();

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 #include <cstdio>
 
 NUVRA_IMPLEMENT_OBJECT_CLASS(Joint2D)
@@ -116,6 +117,29 @@ void Joint2D::DestroyJointsOfBody(b2Body* body, bool forget)
             joint->DestroyJoint(forget);
         edge = next;
     }
+}
+
+void Joint2D::RecreateJointsOfBody(b2Body* body)
+{
+    if (body == nullptr)
+        return;
+    // Recreating edits the body's joint list: take the components first.
+    std::vector<Joint2D*> joints;
+    for (b2JointEdge* edge = body->GetJointList(); edge != nullptr; edge = edge->next)
+        if (Joint2D* joint = JointOf(edge->joint))
+            if (std::find(joints.begin(), joints.end(), joint) == joints.end())
+                joints.push_back(joint);
+    for (Joint2D* joint : joints)
+        joint->Recreate();
+}
+
+void Joint2D::MassChangedOnBody(b2Body* body)
+{
+    if (body == nullptr)
+        return;
+    for (b2JointEdge* edge = body->GetJointList(); edge != nullptr; edge = edge->next)
+        if (SpringJoint2D* spring = dynamic_cast<SpringJoint2D*>(JointOf(edge->joint)))
+            spring->ApplySpring();
 }
 
 void Joint2D::SetConnectedBody(PPtr<Rigidbody2D> body)

@@ -47,6 +47,12 @@ public:
     virtual void DestroyJoint(bool forget);
     // Every joint on the body, before the body itself goes.
     static void DestroyJointsOfBody(b2Body* body, bool forget);
+    // A spring's stiffness and damping come from the bodies' masses: a body
+    // whose mass changed has its springs worked out again.
+    static void MassChangedOnBody(b2Body* body);
+    // The body moved or was put back after a pose that was not finite: its
+    // joints are made again at the new pose.
+    static void RecreateJointsOfBody(b2Body* body);
     // The library dropped the joint on its own (one of its bodies went).
     void ForgetLibraryJoint() { m_Joint = nullptr; m_JointWorld = nullptr; }
 
@@ -244,11 +250,11 @@ public:
     void SetDampingRatio(float ratio);
     float GetFrequency() const { return m_Frequency; }
     void SetFrequency(float frequency);
-
-private:
     // Stiffness and damping from the frequency, the ratio and the bodies'
     // masses now; a frequency of 0 holds the length rigidly.
     void ApplySpring();
+
+private:
 
     float m_Distance;
     float m_DampingRatio;
@@ -282,6 +288,7 @@ struct JointSuspension2D
     template<class TransferFunction>
     void Transfer(TransferFunction& transfer)
     {
+        transfer.SetVersion(2);
         transfer.Transfer(m_DampingRatio, "m_DampingRatio");
         transfer.Transfer(m_Frequency, "m_Frequency");
         transfer.Transfer(m_Angle, "m_Angle");
@@ -305,6 +312,7 @@ public:
     void Transfer(TransferFunction& transfer)
     {
         Super::Transfer(transfer);
+        transfer.SetVersion(2);
         transfer.Transfer(m_Angle, "m_Angle");
         transfer.Transfer(m_UseMotor, "m_UseMotor");
         transfer.Align();

@@ -9,6 +9,8 @@
 #include "Runtime/Physics2D/Box2DAdapter.h"
 #include "Runtime/Physics2D/Collider2D.h"
 #include "Runtime/Physics2D/Joint2D.h"
+#include "Runtime/Physics/Rigidbody.h"
+#include "Runtime/Core/Managers/TimeManager.h"
 #include "Runtime/Physics2D/Physics2DManager.h"
 
 #include <algorithm>
@@ -26,6 +28,12 @@ namespace Rigidbody2DDetail
     float Clamp(float value, float low, float high) { return value >= low ? std::min(value, high) : low; }
 
     float BodyAngleOf(const Quaternionf& q) { return 2.0f * std::atan2(q.z, q.w); }
+
+    void OnBodyAnimatorMove(void* receiver, int, MessageData& data)
+    {
+        if (RootMotionData* motion = data.GetPointer<RootMotionData>())
+            static_cast<Rigidbody2D*>(static_cast<Component*>(static_cast<Object*>(receiver)))->ApplyRootMotion(*motion);
+    }
 
     void OnBodyTransformChanged(void* receiver, int, MessageData& data)
     {
@@ -71,6 +79,8 @@ void Rigidbody2D::InitializeClass()
 {
     GameObject::RegisterMessageHandler(ClassID::Rigidbody2D, kOnTransformChanged, &OnBodyTransformChanged,
         kOnTransformChanged.parameterClassID);
+    GameObject::RegisterMessageHandler(ClassID::Rigidbody2D, kOnAnimatorMoveBuiltin, &OnBodyAnimatorMove,
+        kOnAnimatorMoveBuiltin.parameterClassID);
 }
 
 void Rigidbody2D::CleanupClass() {}
@@ -183,6 +193,7 @@ void Rigidbody2D::ApplyMassRule()
     else
         inertia = 1.0f;
     Box2DAdapter::SetMassData(m_Body, m_Mass, center, inertia);
+    Joint2D::MassChangedOnBody(m_Body);
 }
 
 void Rigidbody2D::AwakeFromLoad(AwakeFromLoadMode mode)
@@ -657,6 +668,7 @@ void Rigidbody2D::ResetInvalidPose()
         m_Body->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
         m_Body->SetAngularVelocity(0.0f);
     }
+    Joint2D::RecreateJointsOfBody(m_Body);
 }
 
 void Rigidbody2D::TransformChanged(int mask)
@@ -671,7 +683,11 @@ void Rigidbody2D::TransformChanged(int mask)
         manager->AddRigidbody(*this);
     const bool positionBit = (mask & 1) != 0, rotationBit = (mask & 2) != 0;
     if (!positionBit && !rotationBit)
+    {
+        if (mask & 8)
+            Joint2D::RecreateJointsOfBody(m_Body);
         return;
+    }
     Transform& transform = *GetGameObject().GetTransformComponent();
     const Vector3f p = transform.GetPosition();
     const Quaternionf q = transform.GetRotation();
@@ -697,6 +713,52 @@ void Rigidbody2D::TransformChanged(int mask)
         if (rotationBit)
             FinishMoveRotation();
     }
+    Joint2D::RecreateJointsOfBody(m_Body);
+}
+
+void Rigidbody2D::ApplyRootMotion(RootMotionData& motion)
+{
+    if (m_Body == nullptr || motion.didApply)
+        return;
+    const Quaternionf& q = motion.targetRotation;
+    const float targetAngle = BodyAngleOf(q);
+    if (m_Body->GetType() == b2_kinematicBody)
+    {
+        const b2Vec2 position = m_Body->GetPosition() + b2Vec2(motion.deltaPosition.x, motion.deltaPosition.y);
+        if (std::isfinite(targetAngle))
+            Box2DAdapter::SetTransform(m_Body, position, targetAngle);
+    }
+    else if (m_Body->GetType() == b2_dynamicBody)
+    {
+        const float angle = BodyAngleOf(GetGameObject().GetTransformComponent()->GetRotation());
+        const float c = std::cos(angle), s = std::sin(angle);
+        const float delta = GetTimeManager().GetDeltaTime();
+        const float inverse = delta > 0.00001f ? 1.0f / delta : 1.0f;
+        const Vector2f root(motion.deltaPosition.x * inverse, motion.deltaPosition.y * inverse);
+        const Vector2f v = GetVelocity();
+        // Into the body's frame (the inverse rotation), and back.
+        const Vector2f r(c * root.x + s * root.y, -s * root.x + c * root.y);
+        const Vector2f u(c * v.x + s * v.y, -s * v.x + c * v.y);
+        const float g = motion.gravityWeight;
+        const Vector2f local(r.x, (1 - g) * r.y + g * u.y);
+        if (m_GravityScale > 0)
+        {
+            const Vector2f& gravity = GetPhysics2DSettings().GetGravity();
+            const float share = -(1 - g) * m_Mass * m_GravityScale;
+            AddForce(Vector2f(gravity.x * share, gravity.y * share), 0);
+        }
+        const b2Vec2 world(c * local.x - s * local.y, s * local.x + c * local.y);
+        if (std::isfinite(world.x) && std::isfinite(world.y))
+        {
+            m_Body->SetLinearVelocity(world);
+            if (world.x != 0 || world.y != 0)
+                m_Body->SetAwake(true);
+        }
+        if (std::isfinite(targetAngle))
+            MoveRotation(targetAngle);
+    }
+    m_Body->SetAwake(true);
+    motion.didApply = true;
 }
 
 Rigidbody2D* FindAttachedRigidbody2D(GameObject& gameObject, const Rigidbody2D* ignore)

@@ -18,6 +18,8 @@
 class b2Body;
 class GameObject;
 
+struct RootMotionData;
+
 class Rigidbody2D : public Component
 {
     NUVRA_OBJECT_CLASS(Rigidbody2D, Component)
@@ -140,6 +142,10 @@ public:
     void FinishMoveRotation();
     void SavePreviousPose();
     void ResetInvalidPose();
+    // The animator's root motion for this frame: a kinematic body is moved
+    // by it, a dynamic one takes it as its velocity (blended with gravity by
+    // the record's weight) and turns towards its rotation.
+    void ApplyRootMotion(RootMotionData& motion);
     void TransformChanged(int mask);
     // Rebuilds the enabled colliders at and below the game object.
     void RecreateColliders();

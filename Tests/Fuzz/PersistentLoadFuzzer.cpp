@@ -38,6 +38,7 @@
 #include "Runtime/Particles/ParticleSystem.h"
 #include "Runtime/Particles/ParticleSystemRenderer.h"
 #include "Runtime/Particles/ParticlesModule.h"
+#include "Runtime/Physics/Cloth.h"
 #include "Runtime/Physics/PhysicsManager.h"
 #include "Runtime/Physics/PhysicsModule.h"
 #include "Runtime/Physics2D/Physics2DModule.h"
@@ -144,9 +145,10 @@ namespace PersistentLoadFuzzerDetail
 
     // What a loaded scene goes through in its first frames: the world pose
     // of every transform, the activation walk of every game object, ten
-    // steps of every particle system, and ten steps of every legacy emitter
+    // steps of every particle system, ten steps of every legacy emitter
     // (emission from its shape or mesh, its animator and world collider)
-    // with its renderer's quads written as drawn.
+    // with its renderer's quads written as drawn, and ten steps of every
+    // cloth with its buffers taken after each.
     void UseLoadedObjects(const std::vector<StoredObjectInfo>& objects)
     {
         for (const StoredObjectInfo& info : objects)
@@ -205,6 +207,21 @@ namespace PersistentLoadFuzzerDetail
                         renderer->MakeDrawParameters(nullptr, view, Vector3f(0, 0, 0)));
                 }
                 emitter.ClearParticles();
+            }
+            else if (object->IsDerivedFrom(ClassID::Cloth))
+            {
+                // Ten fixed steps of the main scene and ten frames of the
+                // cloth scenes, the buffers taken as a renderer takes them.
+                Cloth& cloth = static_cast<Cloth&>(*object);
+                for (int frame = 0; frame < 10; ++frame)
+                {
+                    cloth.FixedUpdate();
+                    cloth.LateUpdate();
+                    GetPhysicsManager().Simulate();
+                    SimulateClothScenes();
+                    cloth.ProcessTearing();
+                    cloth.m_KitVertexCount = 0;
+                }
             }
             else if (object->GetClassID() == ClassID::GameObject)
             {

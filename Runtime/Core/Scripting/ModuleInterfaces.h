@@ -114,6 +114,22 @@ public:
         return nullptr;
     }
     virtual void* CookMeshToNewStream(Object& /*mesh*/, int /*kind*/) { return nullptr; }
+    // Cooks into a stream of the caller's (one CookMeshToNewStream made):
+    // with flags other than 0 every vertex is first moved by the 4 x 4
+    // column-major matrix; flags bit 0x4 flips the triangles. False when the
+    // mesh cannot be cooked.
+    virtual bool CookMeshToStream(Object& /*mesh*/, int /*kind*/, const float* /*matrix*/, int /*flags*/,
+        void* /*stream*/)
+    {
+        return false;
+    }
+    // A skinned cloth's target positions for this frame: the skinned mesh
+    // renderer's skinned vertices, normals and tangents (either may be
+    // null), byteStride apart.
+    virtual void UpdateSkinnedCloth(Component& /*skinnedCloth*/, const void* /*vertices*/, const void* /*normals*/,
+        const void* /*tangents*/, int /*byteStride*/)
+    {
+    }
     virtual void* CreateNxMeshFromStream(int /*kind*/, void* /*stream*/) { return nullptr; }
     virtual void DeleteStream(void* /*stream*/) {}
     virtual void ReleaseNxTriangleMesh(void* /*shape*/) {}

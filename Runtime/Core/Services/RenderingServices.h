@@ -19,6 +19,18 @@ struct AABB;
 struct Vector2f;
 struct Vector3f;
 
+// A mesh's per-vertex channels as cloth reads them: each array has one
+// entry per vertex, or none when the mesh lacks the channel. Colours are
+// four bytes r, g, b, a in one word; tangents four floats.
+struct MeshVertexChannels
+{
+    std::vector<float> normalsFlat;
+    std::vector<float> tangentsFlat;
+    std::vector<float> texCoords0Flat;
+    std::vector<float> texCoords1Flat;
+    std::vector<uint32_t> colors;
+};
+
 class RenderingServices
 {
 public:
@@ -120,6 +132,19 @@ public:
         return false;
     }
     virtual Object* GetMeshFilterMesh(GameObject& /*gameObject*/) { return nullptr; }
+    // False when the object is no mesh.
+    virtual bool GetMeshVertexChannels(Object& /*mesh*/, MeshVertexChannels& /*out*/) { return false; }
+    // The mesh of a GameObject's skinned mesh renderer (null without one),
+    // and the transform its skinning is rooted at (its root bone, else its
+    // own transform; null without a renderer).
+    virtual Object* GetSkinnedMeshRendererMesh(GameObject& /*gameObject*/) { return nullptr; }
+    virtual Component* GetSkinnedMeshRendererRoot(GameObject& /*gameObject*/) { return nullptr; }
+    // The cloth step's skinning of the renderer that carries a skinned
+    // cloth: skinned on the CPU and handed to the cloth (false when it
+    // cannot skin), then, after the step, the cloth's results uploaded for
+    // this frame's draws.
+    virtual bool PassSkinnedVerticesToCloth(GameObject& /*gameObject*/, Component& /*cloth*/) { return false; }
+    virtual void UploadClothSkinningResults(GameObject& /*gameObject*/) {}
 };
 
 inline RenderingServices* g_RenderingServices = nullptr;

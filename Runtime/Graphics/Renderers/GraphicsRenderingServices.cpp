@@ -1,5 +1,7 @@
 #include "Runtime/Graphics/Procedural/SubstanceSystem.h"
 #include "Runtime/Graphics/Renderers/GraphicsRenderingServices.h"
+#include "Runtime/Core/Transform/Transform.h"
+#include <cstring>
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Core/GameObjects/GameObject.h"
 
@@ -271,4 +273,61 @@ Object* GraphicsRenderingServices::GetMeshFilterMesh(GameObject& gameObject)
 {
     Component* filter = gameObject.QueryComponentOfExactClass(ClassID::MeshFilter);
     return filter != nullptr ? static_cast<MeshFilter*>(filter)->GetSharedMesh().Dereference() : nullptr;
+}
+
+bool GraphicsRenderingServices::GetMeshVertexChannels(Object& object, MeshVertexChannels& out)
+{
+    if (!object.IsDerivedFrom(ClassID::Mesh))
+        return false;
+    const Mesh& mesh = static_cast<const Mesh&>(object);
+    const VertexData& data = mesh.GetVertexData();
+    const uint32_t count = mesh.GetVertexCount();
+    auto read = [&](int channel, int floats, std::vector<float>& target) {
+        target.clear();
+        StrideIterator it = data.GetChannelBegin(channel);
+        if (it.pointer == nullptr || (mesh.GetAvailableChannels() & (1u << channel)) == 0)
+            return;
+        target.resize(size_t(count) * size_t(floats));
+        for (uint32_t v = 0; v < count; ++v)
+            std::memcpy(&target[size_t(v) * size_t(floats)], it.pointer + size_t(v) * size_t(it.stride),
+                sizeof(float) * size_t(floats));
+    };
+    read(kShaderChannelNormal, 3, out.normalsFlat);
+    read(kShaderChannelTangent, 4, out.tangentsFlat);
+    read(kShaderChannelTexCoord0, 2, out.texCoords0Flat);
+    read(kShaderChannelTexCoord1, 2, out.texCoords1Flat);
+    out.colors.clear();
+    if ((mesh.GetAvailableChannels() & (1u << kShaderChannelColor)) != 0)
+    {
+        out.colors.resize(count);
+        mesh.ExtractColors32(out.colors.data());
+    }
+    return true;
+}
+
+Object* GraphicsRenderingServices::GetSkinnedMeshRendererMesh(GameObject& gameObject)
+{
+    Component* renderer = gameObject.QueryComponentOfExactClass(ClassID::SkinnedMeshRenderer);
+    return renderer != nullptr ? static_cast<SkinnedMeshRenderer*>(renderer)->GetMesh() : nullptr;
+}
+
+Component* GraphicsRenderingServices::GetSkinnedMeshRendererRoot(GameObject& gameObject)
+{
+    Component* renderer = gameObject.QueryComponentOfExactClass(ClassID::SkinnedMeshRenderer);
+    if (renderer == nullptr)
+        return nullptr;
+    Transform* root = static_cast<SkinnedMeshRenderer*>(renderer)->GetRootBone().Dereference();
+    return root != nullptr ? static_cast<Component*>(root) : gameObject.GetTransformComponent();
+}
+
+bool GraphicsRenderingServices::PassSkinnedVerticesToCloth(GameObject& gameObject, Component& cloth)
+{
+    Component* renderer = gameObject.QueryComponentOfExactClass(ClassID::SkinnedMeshRenderer);
+    return renderer != nullptr && static_cast<SkinnedMeshRenderer*>(renderer)->PassSkinnedVerticesToCloth(cloth);
+}
+
+void GraphicsRenderingServices::UploadClothSkinningResults(GameObject& gameObject)
+{
+    if (Component* renderer = gameObject.QueryComponentOfExactClass(ClassID::SkinnedMeshRenderer))
+        static_cast<SkinnedMeshRenderer*>(renderer)->UploadClothSkinningResults();
 }

@@ -55,6 +55,11 @@ public:
     void AddCollisionMeshUser(Object& mesh, IntrusiveListNode<Object>& node) override;
     bool GetMeshFaceTexCoords(Object& mesh, uint32_t face, bool secondSet, Vector2f* out3) override;
     Object* GetMeshFilterMesh(GameObject& gameObject) override;
+    bool GetMeshVertexChannels(Object& mesh, MeshVertexChannels& out) override;
+    Object* GetSkinnedMeshRendererMesh(GameObject& gameObject) override;
+    Component* GetSkinnedMeshRendererRoot(GameObject& gameObject) override;
+    bool PassSkinnedVerticesToCloth(GameObject& gameObject, Component& cloth) override;
+    void UploadClothSkinningResults(GameObject& gameObject) override;
     void CaptureQueuedScreenshot(void (*renderFrame)()) override;
     void WaitForScreenshotWriter() override;
 };

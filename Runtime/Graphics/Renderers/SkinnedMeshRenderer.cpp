@@ -592,6 +592,12 @@ void SkinnedMeshRenderer::UpdateAllSkinnedMeshes()
     for (IntrusiveListNode<SkinnedMeshRenderer>* node = list.First(); node != list.End(); node = node->Next())
     {
         SkinnedMeshRenderer* renderer = node->GetOwner();
+        // Skinned and moved by its cloth in the cloth step already.
+        if (renderer->m_ClothUploaded)
+        {
+            renderer->m_ClothUploaded = false;
+            continue;
+        }
         SkinningRequest request;
         if (renderer->FillSkinningRequest(kSkinAllowGPU, request))
         {
@@ -632,6 +638,39 @@ void SkinnedMeshRenderer::Render(int subsetIndex, const VertexChannelMap& channe
     const SubMesh& submesh = mesh->GetSubMesh(sub);
     m_VBO->Draw(channels, submesh.firstByte, submesh.indexCount, submesh.topology, submesh.firstVertex,
         submesh.vertexCount);
+}
+
+bool SkinnedMeshRenderer::PassSkinnedVerticesToCloth(Component& cloth)
+{
+    IPhysics* physics = GetIPhysics();
+    if (physics == nullptr)
+        return false;
+    SkinningRequest request;
+    if (!FillSkinningRequest(0, request))
+        return false;
+    m_ClothBuffer.resize(size_t(request.vertexCount) * size_t(request.targetStride));
+    request.targetVertices = m_ClothBuffer.data();
+    DeformSkinnedMesh(request);
+    FreeSkinningScratch(request);
+    m_ClothStride = request.targetStride;
+    uint8_t* data = m_ClothBuffer.data();
+    physics->UpdateSkinnedCloth(cloth, data, request.hasNormals ? data + request.normalOffset : nullptr,
+        request.hasTangents ? data + request.tangentOffset : nullptr, request.targetStride);
+    return true;
+}
+
+void SkinnedMeshRenderer::UploadClothSkinningResults()
+{
+    if (m_VBO == nullptr || m_ClothBuffer.empty())
+        return;
+    VertexStreamData out;
+    if (!m_VBO->MapVertexStream(out, 0))
+        return;
+    if (out.stride == m_ClothStride && out.buffer != nullptr)
+        std::memcpy(out.buffer, m_ClothBuffer.data(),
+            std::min(m_ClothBuffer.size(), size_t(out.stride) * size_t(out.vertexCount)));
+    m_VBO->UnmapVertexStream(0);
+    m_ClothUploaded = out.stride == m_ClothStride;
 }
 
 void SkinnedMeshRenderer::BakeMesh(Mesh& target)

@@ -77,6 +77,15 @@ public:
     // The frame's skinning pass over the visible renderers.
     static void UpdateAllSkinnedMeshes();
 
+    // The cloth step's pass for a renderer that carries a skinned cloth:
+    // skins on the CPU into the renderer's cloth buffer and hands the
+    // skinned streams to the cloth (the physics module's skinned-cloth
+    // input); false when it cannot skin. After the cloth step wrote its
+    // particles back over the buffer, UploadClothSkinningResults puts it in
+    // the vertex buffer, and this frame's skinning pass leaves it alone.
+    bool PassSkinnedVerticesToCloth(Component& cloth);
+    void UploadClothSkinningResults();
+
     void OnDidModifyMesh() override { m_MeshChanged = true; }
     void OnDidModifyMeshDelete() override;
 
@@ -128,6 +137,9 @@ private:
     bool m_MeshChanged = false;
     bool m_SkinAtRender = false;
     bool m_IgnoreRootBone = false;
+    std::vector<uint8_t> m_ClothBuffer;
+    int m_ClothStride = 0;
+    bool m_ClothUploaded = false;
 };
 
 template<class TransferFunction>

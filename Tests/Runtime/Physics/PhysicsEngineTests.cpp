@@ -17,6 +17,9 @@
 #include "Runtime/Loading/Persistent/LoadingModule.h"
 #include "Runtime/Core/Transfer/FieldNameConversions.h"
 #include "Runtime/Physics/BoxCollider.h"
+#include "Runtime/Physics/Cloth.h"
+#include "PlatformKit/Physics/PhysicsKitCloth.h"
+#include "Runtime/Core/Managers/CallbackList.h"
 #include "Runtime/Physics/Joint.h"
 #include "PlatformKit/Physics/PhysicsKitController.h"
 #include "PlatformKit/Physics/PhysicsKitMesh.h"
@@ -782,6 +785,15 @@ TEST_F(PhysicsEngineTest, CharacterJointsSwingToTheirLimits)
     arm->GetKitJoint()->saveToDesc(drives);
     EXPECT_FLOAT_EQ(drives.driveAngularVelocity.z, 3.0f);
     arm->SetTargetAngularVelocity(Vector3f::zero());
+    // The target rotation, normalised, reaches the drive as G conj(T)
+    // conj(G) with G the frame (axis x, normal y, across z): here the
+    // identity, so a quarter turn about y is sent as its inverse.
+    arm->SetTargetRotation(Quaternionf(0, 2, 0, 2));
+    EXPECT_NEAR(arm->GetTargetRotation().y, 0.70710677f, 1e-6f);
+    arm->GetKitJoint()->saveToDesc(drives);
+    EXPECT_NEAR(drives.driveOrientation.y, -0.70710677f, 1e-5f);
+    EXPECT_NEAR(drives.driveOrientation.w, 0.70710677f, 1e-5f);
+    arm->SetTargetRotation(Quaternionf(0, 0, 0, 1));
     EXPECT_EQ(Find<CharacterJoint>("Wild")->GetKitJoint(), nullptr);
     EXPECT_FLOAT_EQ(Find<CharacterJoint>("Wild")->GetSwing1Limit().limit, 200.0f);
     EXPECT_TRUE(console.Contains("joint descriptor is invalid")) << console.Text();
@@ -1462,4 +1474,367 @@ TEST_F(PhysicsEngineTest, ConfigurableJointsHoldLimitOrFreeEachAxis)
     EXPECT_FLOAT_EQ(asleep->GetProjectionDistance(), 0.1f);
     EXPECT_FLOAT_EQ(asleep->GetProjectionAngle(), 5.0f);
     EXPECT_EQ(asleep->GetSecondaryAxis().y, 1.0f);
+}
+
+// Interactive cloth loaded from a file: the welded mesh gives the
+// particles, a tear factor above 0 doubles the buffers, texture coordinates
+// that differ on a merged vertex split the layout, parameters out of range
+// are logged and replaced, a change wakes the cloth at the next fixed step,
+// disabling pauses it, the random acceleration restarts with every level,
+// and a cloth on an inactive object has no kit cloth.
+TEST_F(PhysicsEngineTest, ClothBuildsFromItsMeshAndKeepsItsParametersInRange)
+{
+    RegisterGraphicsModule();
+    SetRenderingServices(&GetGraphicsRenderingServices());
+    // A 2 x 2 square of two triangles sharing their diagonal: six vertices,
+    // four positions, the two repeated corners last. "Seam" gives the
+    // repeated corners other texture coordinates; "Reordered" repeats a
+    // corner before the last distinct one, so that the first four vertices
+    // are not the four particles (drawn shared, the last particle would take
+    // the repeated corner's coordinates).
+    const std::string normals = "  normals = [0, 1, 0,  0, 1, 0,  0, 1, 0,  0, 1, 0,  0, 1, 0,  0, 1, 0]\n";
+    const std::string square = "  vertices = [0, 0, 0,  0, 0, 2,  2, 0, 0,  2, 0, 2,  2, 0, 0,  0, 0, 2]\n"
+                               "  \"submesh 0 triangles\" = [0, 1, 2, 4, 5, 3]\n" + normals;
+    const std::string same = "  uv = [0, 0,  0, 1,  1, 0,  1, 1,  1, 0,  0, 1]\n";
+    const std::string seam = "  uv = [0, 0,  0, 1,  1, 0,  1, 1,  0.5, 0,  0, 0.5]\n";
+    const std::string reordered = "  vertices = [0, 0, 0,  0, 0, 2,  2, 0, 0,  2, 0, 0,  0, 0, 2,  2, 0, 2]\n"
+                                  "  \"submesh 0 triangles\" = [0, 1, 2, 3, 4, 5]\n" + normals +
+                                  "  uv = [0, 0,  0, 1,  1, 0,  1, 0,  0, 1,  1, 1]\n";
+    auto cloth = [](int id, int owner, const char* mesh, const char* tear, const char* extra = "") {
+        return "object " + std::to_string(id) + " InteractiveCloth\n  m_GameObject = &" + std::to_string(owner) +
+               "\n  m_Enabled = true\n  m_Mesh = " + mesh + "\n  m_TearFactor = " + tear + "\n  m_Thickness = 0.05\n" +
+               extra;
+    };
+    Start("object 5 Mesh\n  m_Name = \"Same\"\n" + square + same + "object 6 Mesh\n  m_Name = \"Seam\"\n" + square +
+          seam + "object 8 Mesh\n  m_Name = \"Reordered\"\n" + reordered +
+          "object 7 Mesh\n  m_Name = \"Bare\"\n  vertices = [0, 0, 0,  0, 0, 2,  2, 0, 0]\n"
+          "  \"submesh 0 triangles\" = [0, 1, 2]\n" +
+          Node(20, "Shared", ", {160, &22}", "0, 5, 0") + cloth(22, 20, "&5", "0") +
+          Node(30, "Tearable", ", {160, &32}", "10, 5, 0") + cloth(32, 30, "&5", "0.5") +
+          Node(40, "Split", ", {160, &42}", "20, 5, 0") + cloth(42, 40, "&6", "0") +
+          Node(50, "Asleep", ", {160, &52}", "30, 5, 0", "1, 1, 1", 0, "", false) + cloth(52, 50, "&5", "0") +
+          Node(60, "Bare", ", {160, &62}", "40, 5, 0") + cloth(62, 60, "&7", "0") +
+          Node(70, "Reordered", ", {160, &72}", "50, 5, 0") + cloth(72, 70, "&8", "0"));
+    InteractiveCloth* shared = Find<InteractiveCloth>("Shared");
+    InteractiveCloth* tearable = Find<InteractiveCloth>("Tearable");
+    InteractiveCloth* split = Find<InteractiveCloth>("Split");
+    ASSERT_NE(shared, nullptr);
+    ASSERT_NE(shared->GetKitCloth(), nullptr) << console.Text();
+    EXPECT_EQ(shared->m_SimulatedVertexCount, 4u);
+    EXPECT_EQ(shared->m_SimulatedPositions.size(), 4u);
+    EXPECT_FALSE(shared->IsSplitLayout());
+    EXPECT_EQ(shared->m_RenderVertexCount, 4u);
+    // World space: the transform's place is in the particles.
+    EXPECT_FLOAT_EQ(shared->m_SimulatedPositions[0].y, 5.0f);
+    ASSERT_NE(tearable->GetKitCloth(), nullptr);
+    EXPECT_EQ(tearable->m_SimulatedPositions.size(), 8u);
+    EXPECT_EQ(tearable->m_ParentIndices.size(), 8u);
+    EXPECT_NE(tearable->GetKitCloth()->getFlags() & NX_CLF_TEARABLE, 0u);
+    EXPECT_EQ(shared->GetKitCloth()->getFlags() & NX_CLF_TEARABLE, 0u);
+    ASSERT_NE(split->GetKitCloth(), nullptr);
+    EXPECT_TRUE(split->IsSplitLayout());
+    EXPECT_EQ(split->m_RenderVertexCount, 6u);
+    EXPECT_EQ(split->m_VertexMap, (std::vector<uint16_t>{0, 1, 2, 3, 2, 1}));
+    InteractiveCloth* reorderedCloth = Find<InteractiveCloth>("Reordered");
+    ASSERT_NE(reorderedCloth, nullptr);
+    EXPECT_TRUE(reorderedCloth->IsSplitLayout());
+    EXPECT_EQ(reorderedCloth->m_VertexMap, (std::vector<uint16_t>{0, 1, 2, 2, 1, 3}));
+    EXPECT_EQ(Find<InteractiveCloth>("Asleep")->GetKitCloth(), nullptr);
+    EXPECT_TRUE(console.Contains("Cloth simulation requires normals!"));
+    EXPECT_NE(Find<InteractiveCloth>("Bare")->GetKitCloth(), nullptr);
+
+    // Setters: the message, the replacement, the kit's flags.
+    struct ParameterCase
+    {
+        const char* name;
+        void (*set)(InteractiveCloth&);
+        float (*get)(const InteractiveCloth&);
+        const char* message;
+        float stored;
+    };
+    const ParameterCase cases[] = {
+        {"thickness -1", [](InteractiveCloth& c) { c.SetThickness(-1); },
+            [](const InteractiveCloth& c) { return c.GetThickness(); }, "value must be greater than 0", 0},
+        {"stretching 2", [](InteractiveCloth& c) { c.SetStretchingStiffness(2); },
+            [](const InteractiveCloth& c) { return c.GetStretchingStiffness(); },
+            "value must be smaller than or equal to 1", 1},
+        {"bending -0.5", [](InteractiveCloth& c) { c.SetBendingStiffness(-0.5f); },
+            [](const InteractiveCloth& c) { return c.GetBendingStiffness(); },
+            "value must be greater than or equal to 0", 0},
+        {"friction 3", [](InteractiveCloth& c) { c.SetFriction(3); },
+            [](const InteractiveCloth& c) { return c.GetFriction(); }, "value must be smaller than or equal to 1", 1},
+        {"pressure -2", [](InteractiveCloth& c) { c.SetPressure(-2); },
+            [](const InteractiveCloth& c) { return c.GetPressure(); }, "value must be greater than or equal to 0", 0},
+        {"density 0", [](InteractiveCloth& c) { c.SetDensity(0); },
+            [](const InteractiveCloth& c) { return c.GetDensity(); }, "value must be greater than 0", 0},
+    };
+    for (const ParameterCase& c : cases)
+    {
+        console.Clear();
+        c.set(*shared);
+        EXPECT_TRUE(console.Contains(c.message)) << c.name << ": " << console.Text();
+        EXPECT_EQ(c.get(*shared), c.stored) << c.name;
+    }
+    shared->SetThickness(0.05f);
+    shared->SetDensity(1);
+
+    // Bending and damping at 0 clear their kit flags instead of setting 0.
+    NxCloth* kit = shared->GetKitCloth();
+    shared->SetBendingStiffness(0.5f);
+    EXPECT_NE(kit->getFlags() & NX_CLF_BENDING, 0u);
+    EXPECT_FLOAT_EQ(kit->getBendingStiffness(), 0.5f);
+    shared->SetBendingStiffness(0);
+    EXPECT_EQ(kit->getFlags() & NX_CLF_BENDING, 0u);
+    EXPECT_FLOAT_EQ(kit->getBendingStiffness(), 0.5f);
+
+    // The same value again neither logs nor marks the cloth to be woken.
+    shared->FixedUpdate();
+    console.Clear();
+    shared->SetFriction(shared->GetFriction());
+    EXPECT_FALSE(shared->IsWakePending());
+    EXPECT_TRUE(console.Text().empty()) << console.Text();
+    shared->SetFriction(0.25f);
+    EXPECT_TRUE(shared->IsWakePending());
+
+    // Zero random acceleration: exactly the external one.
+    shared->SetExternalAcceleration(Vector3f(1, 2, 3));
+    shared->FixedUpdate();
+    EXPECT_EQ(kit->getExternalAcceleration().y, 2.0f);
+    // With a random part, the sequence starts over after a level load.
+    shared->SetRandomAcceleration(Vector3f(1, 1, 1));
+    Cloth::ResetRandom();
+    shared->FixedUpdate();
+    const float first = kit->getExternalAcceleration().x;
+    shared->FixedUpdate();
+    EXPECT_NE(kit->getExternalAcceleration().x, first);
+    GetCallbackListTable().Invoke(0);
+    shared->FixedUpdate();
+    EXPECT_EQ(kit->getExternalAcceleration().x, first);
+    EXPECT_GE(first, 0.0f);
+    EXPECT_LE(first, 2.0f);
+
+    // Disabled, the cloth sleeps, static and without collision; enabled
+    // again it wakes.
+    shared->SetEnabled(false);
+    EXPECT_TRUE(kit->isSleeping());
+    EXPECT_TRUE(shared->IsPaused());
+    EXPECT_NE(kit->getFlags() & NX_CLF_STATIC, 0u);
+    shared->SetEnabled(true);
+    EXPECT_FALSE(kit->isSleeping());
+    EXPECT_EQ(kit->getFlags() & (NX_CLF_STATIC | NX_CLF_DISABLE_COLLISION), 0u);
+
+    // A tear factor crossing 0 makes a new cloth with the doubled buffers;
+    // 0.5 to 1 only hands the kit 2.
+    shared->SetTearFactor(0.5f);
+    ASSERT_NE(shared->GetKitCloth(), nullptr);
+    EXPECT_EQ(shared->m_SimulatedPositions.size(), 8u);
+    NxCloth* remade = shared->GetKitCloth();
+    shared->SetTearFactor(1);
+    EXPECT_EQ(shared->GetKitCloth(), remade);
+    EXPECT_FLOAT_EQ(remade->getTearFactor(), 2.0f);
+
+    // The kit steps the cloth with the scene: it falls.
+    Step(10);
+    EXPECT_LT(tearable->m_SimulatedPositions[0].y, 5.0f);
+    EXPECT_EQ(tearable->m_KitVertexCount, 4u);
+}
+
+// A skinned cloth on a skinned mesh renderer: one coefficient per particle,
+// fading in over 0.1 s, and, fed the skinned vertices through the module
+// interface, stepped in its cloth scene and written back over them, each
+// particle within its maximum distance (times the fade weight) of its
+// skinned place; a fade out disables it.
+TEST_F(PhysicsEngineTest, SkinnedClothStaysWithinItsCoefficientsOfTheSkin)
+{
+    RegisterGraphicsModule();
+    SetRenderingServices(&GetGraphicsRenderingServices());
+    const std::string mesh = "object 5 Mesh\n  m_Name = \"Cape\"\n"
+                             "  vertices = [0, 0, 0,  1, 0, 0,  2, 0, 0,  0, 0, 1,  1, 0, 1,  2, 0, 1]\n"
+                             "  normals = [0, 1, 0,  0, 1, 0,  0, 1, 0,  0, 1, 0,  0, 1, 0,  0, 1, 0]\n"
+                             "  \"submesh 0 triangles\" = [0, 3, 1,  1, 3, 4,  1, 4, 2,  2, 4, 5]\n";
+    Start(mesh + Node(20, "Wearer", ", {137, &22}, {163, &23}") +
+          "object 22 SkinnedMeshRenderer\n  m_GameObject = &20\n  m_Enabled = true\n  m_Mesh = &5\n" +
+          "object 23 SkinnedCloth\n  m_GameObject = &20\n  m_Enabled = true\n  m_Thickness = 0.05\n");
+    SkinnedCloth* cloth = Find<SkinnedCloth>("Wearer");
+    ASSERT_NE(cloth, nullptr);
+    ASSERT_NE(cloth->GetKitCloth(), nullptr) << console.Text();
+    EXPECT_TRUE(cloth->IsSplitLayout());
+    ASSERT_EQ(cloth->GetCoefficients().size(), 6u);
+    EXPECT_FLOAT_EQ(cloth->GetCoefficients()[0].maxDistance, 0.05f);
+    EXPECT_FLOAT_EQ(cloth->GetCoefficients()[0].collisionSphereRadius, 0.5f);
+
+    TimeManager& time = GetTimeManager();
+    time.SetCaptureFrameRate(60);
+    time.Update();
+    // A frame is 1/60 s: the weight climbs 1/6 a frame towards 1.
+    cloth->LateUpdate();
+    EXPECT_NEAR(cloth->GetFadeWeight(), 1.0f / 6, 1e-4f);
+    for (int i = 0; i < 6; ++i)
+        cloth->LateUpdate();
+    EXPECT_FLOAT_EQ(cloth->GetFadeWeight(), 1.0f);
+
+    // The skin as the renderer hands it over: position and normal
+    // interleaved, 24 bytes a vertex.
+    struct SkinnedVertex
+    {
+        Vector3f position;
+        Vector3f normal;
+    };
+    std::vector<SkinnedVertex> skin(6);
+    const float xs[6] = {0, 1, 2, 0, 1, 2}, zs[6] = {0, 0, 0, 1, 1, 1};
+    IPhysics* physics = GetIPhysics();
+    ASSERT_NE(physics, nullptr);
+    float lowest = 0;
+    for (int frame = 0; frame < 30; ++frame)
+    {
+        for (int i = 0; i < 6; ++i)
+            skin[size_t(i)] = {Vector3f(xs[i], 0, zs[i]), Vector3f(0, 1, 0)};
+        physics->UpdateSkinnedCloth(*cloth, &skin[0].position, &skin[0].normal, nullptr, sizeof(SkinnedVertex));
+        SimulateClothScenes();
+        for (const SkinnedVertex& v : skin)
+            lowest = std::min(lowest, v.position.y);
+    }
+    // Gravity pulls the cloth off the skin, but no further than 0.05.
+    EXPECT_LT(lowest, -0.01f);
+    EXPECT_GT(lowest, -0.0501f);
+    EXPECT_NEAR(skin[4].position.x, 1.0f, 0.06f);
+
+    // Half the weight, half the distance.
+    cloth->SetEnabledFading(false, 1);
+    for (int i = 0; i < 30; ++i)
+        cloth->LateUpdate();
+    EXPECT_NEAR(cloth->GetFadeWeight(), 0.5f, 1e-3f);
+    lowest = 0;
+    for (int frame = 0; frame < 20; ++frame)
+    {
+        for (int i = 0; i < 6; ++i)
+            skin[size_t(i)] = {Vector3f(xs[i], 0, zs[i]), Vector3f(0, 1, 0)};
+        physics->UpdateSkinnedCloth(*cloth, &skin[0].position, &skin[0].normal, nullptr, sizeof(SkinnedVertex));
+        SimulateClothScenes();
+        lowest = std::min(lowest, skin[4].position.y);
+    }
+    EXPECT_GT(lowest, -0.0251f);
+    // The fade out ends by disabling the cloth.
+    EXPECT_TRUE(cloth->GetEnabled());
+    for (int i = 0; i < 31; ++i)
+        cloth->LateUpdate();
+    EXPECT_FALSE(cloth->GetEnabled());
+}
+
+// Cloth from a hostile file (the persistent-load fuzzer's cloth seed is
+// this description): values out of range or not numbers are repaired or
+// refused with their messages, a mesh too large for 16-bit indices once
+// doubled for tearing builds no cloth and says why, and steps run on.
+TEST_F(PhysicsEngineTest, HostileClothFilesAreRepairedOrRefused)
+{
+    RegisterGraphicsModule();
+    SetRenderingServices(&GetGraphicsRenderingServices());
+    // 33,124 distinct positions in strips of two triangles each: fine
+    // alone, too many particles to tear (twice is above 65,536).
+    std::string huge = "object 6 Mesh\n  m_Name = \"Huge\"\n  vertices = [";
+    const int columns = 182, rows = 182;
+    for (int z = 0; z < rows; ++z)
+        for (int x = 0; x < columns; ++x)
+            huge += std::to_string(x) + ", 0, " + std::to_string(z) + (z == rows - 1 && x == columns - 1 ? "" : ", ");
+    huge += "]\n  \"submesh 0 triangles\" = [0, 182, 1,  1, 182, 183]\n";
+    const std::string small = "object 5 Mesh\n  m_Name = \"Small\"\n"
+                              "  vertices = [0, 0, 0,  0, 0, 1,  1, 0, 0,  1, 0, 1]\n"
+                              "  \"submesh 0 triangles\" = [0, 1, 2,  2, 1, 3]\n";
+    Start(small + huge + Node(20, "Hostile", ", {160, &22}", "0, 5, 0") +
+          "object 22 InteractiveCloth\n  m_GameObject = &20\n  m_Enabled = true\n  m_Mesh = &5\n"
+          "  m_Thickness = -1\n  m_BendingStiffness = nan\n  m_StretchingStiffness = 7\n  m_Density = -5\n"
+          "  m_TearFactor = 1e30\n  m_AttachmentTearFactor = inf\n  m_Friction = -3\n"
+          "  m_ExternalAcceleration = {nan, 0, 0}\n  m_RandomAcceleration = {inf, 1, 1}\n"
+          "  m_AttachedColliders = [{m_Collider = &5, m_TwoWayInteraction = true, m_Tearable = true}]\n" +
+          Node(30, "TooBig", ", {160, &32}", "0, 5, 0") +
+          "object 32 InteractiveCloth\n  m_GameObject = &30\n  m_Enabled = true\n  m_Mesh = &6\n  m_TearFactor = 1\n" +
+          Node(40, "BigUntorn", ", {160, &42}", "0, 5, 0") +
+          "object 42 InteractiveCloth\n  m_GameObject = &40\n  m_Enabled = true\n  m_Mesh = &6\n  m_TearFactor = 0\n");
+    InteractiveCloth* hostile = Find<InteractiveCloth>("Hostile");
+    ASSERT_NE(hostile, nullptr);
+    ASSERT_NE(hostile->GetKitCloth(), nullptr) << console.Text();
+    EXPECT_EQ(hostile->GetThickness(), 0.0f);
+    EXPECT_EQ(hostile->GetBendingStiffness(), 0.0f);
+    EXPECT_EQ(hostile->GetStretchingStiffness(), 1.0f);
+    EXPECT_EQ(hostile->GetFriction(), 0.0f);
+    EXPECT_EQ(hostile->GetExternalAcceleration().x, 0.0f);
+    EXPECT_EQ(hostile->GetRandomAcceleration().x, 0.0f);
+    EXPECT_TRUE(console.Contains("value must be greater than 0"));
+    EXPECT_TRUE(console.Contains("value must be smaller than or equal to 1"));
+    EXPECT_EQ(hostile->m_SimulatedPositions.size(), 8u);
+
+    EXPECT_EQ(Find<InteractiveCloth>("TooBig")->GetKitCloth(), nullptr);
+    EXPECT_TRUE(console.Contains("Cloth mesh has too many vertices")) << console.Text();
+    EXPECT_NE(Find<InteractiveCloth>("BigUntorn")->GetKitCloth(), nullptr);
+    for (int i = 0; i < 5; ++i)
+    {
+        hostile->FixedUpdate();
+        Step(1);
+    }
+    for (const Vector3f& p : hostile->m_SimulatedPositions)
+        EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
+}
+
+// The fuzzer's cloth seed loads, repairs and steps without a fault: its
+// skinned cloth pads its one coefficient out to its four particles.
+TEST_F(PhysicsEngineTest, TheClothFuzzSeedLoadsAndSteps)
+{
+    RegisterGraphicsModule();
+    SetRenderingServices(&GetGraphicsRenderingServices());
+    std::ifstream seed(std::string(NUVRA_FUZZ_SEEDS_DIR) + "/cloth-hostile.txt");
+    ASSERT_TRUE(seed.good());
+    Start(std::string(std::istreambuf_iterator<char>(seed), {}));
+    SkinnedCloth* cape = Find<SkinnedCloth>("Cape");
+    ASSERT_NE(cape, nullptr);
+    EXPECT_EQ(cape->GetCoefficients().size(), 4u);
+    EXPECT_FLOAT_EQ(cape->GetCoefficients()[3].maxDistance, 0.05f);
+    InteractiveCloth* hostile = Find<InteractiveCloth>("Hostile");
+    ASSERT_NE(hostile, nullptr);
+    ASSERT_NE(hostile->GetKitCloth(), nullptr);
+    for (int frame = 0; frame < 10; ++frame)
+    {
+        hostile->FixedUpdate();
+        cape->LateUpdate();
+        Step(1);
+        SimulateClothScenes();
+        hostile->ProcessTearing();
+    }
+    EXPECT_TRUE(std::isfinite(hostile->m_SimulatedPositions[0].y));
+}
+
+// Cooking into a caller's stream through the module interface: with flags
+// the matrix moves the vertices first (here a scale of 2), without them it
+// is ignored; a stream that is not a memory stream of the module's is not
+// given.
+TEST_F(PhysicsEngineTest, MeshesCookIntoACallersStreamThroughTheModuleInterface)
+{
+    RegisterGraphicsModule();
+    SetRenderingServices(&GetGraphicsRenderingServices());
+    Start("object 5 Mesh\n  m_Name = \"Tri\"\n  vertices = [0, 0, 0,  0, 0, 1,  1, 0, 0,  1, 0, 1]\n"
+          "  \"submesh 0 triangles\" = [0, 1, 2,  2, 1, 3]\n" +
+          Node(20, "Holder", ""));
+    Object* mesh = nullptr;
+    std::vector<Object*> meshes;
+    Object::FindAllDerivedObjectPointers(ClassID::Mesh, &meshes, false);
+    for (Object* object : meshes)
+        if (std::string(object->GetName()) == "Tri")
+            mesh = object;
+    ASSERT_NE(mesh, nullptr);
+    IPhysics* physics = GetIPhysics();
+    ASSERT_NE(physics, nullptr);
+    Matrix4x4f scale;
+    scale.SetScale(Vector3f(2, 2, 2));
+    for (int flags : {0, 1})
+    {
+        MemoryStream stream(nullptr, 0);
+        ASSERT_TRUE(physics->CookMeshToStream(*mesh, 0, scale.GetPtr(), flags, &stream)) << flags;
+        auto* kitMesh = static_cast<NxCollisionMesh*>(physics->CreateNxMeshFromStream(0, &stream));
+        ASSERT_NE(kitMesh, nullptr) << flags;
+        float largest = 0;
+        for (const NxVec3& v : kitMesh->getVertices())
+            largest = std::max(largest, v.x);
+        EXPECT_FLOAT_EQ(largest, flags != 0 ? 2.0f : 1.0f);
+        physics->ReleaseNxTriangleMesh(kitMesh);
+    }
+    EXPECT_FALSE(physics->CookMeshToStream(*mesh, 0, nullptr, 0, nullptr));
 }

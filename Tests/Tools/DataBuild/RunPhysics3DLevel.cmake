@@ -2,7 +2,8 @@
 # checks the cube's log: it lands on the floor once, seeing the floor's
 # velocity minus its own (upwards, about the speed of a 2.5 fall: 7), and
 # comes to rest with its centre half its size above the floor's top (0);
-# the captured frame of the resting cube matches its golden. A second cube
+# the captured frame of the resting cube (and of the cloth beside it)
+# matches its golden. A second cube
 # does the same on a mesh floor out of view, and rays meet a plane and a
 # quad made from code.
 #   cmake -DPLAYER=<player> -DBUNDLE=<bundle> -DCOMPARE=<framecompare>
@@ -76,6 +77,43 @@ foreach(line "MeshProbe plane ray hit Plane at 5.000" "MeshProbe quad ray hit Qu
     message(FATAL_ERROR "missing from the log: ${line}")
   endif()
 endforeach()
+# Out of view, a 9 x 9 flag of interactive cloth made by a script falls
+# from 2 m onto a sphere of radius 1 and rests draped over it: its centre a
+# thickness (0.05) above the top, its edges hanging below the top, no
+# particle inside the sphere. Its parameters read back as the engine clamped
+# them, each clamp logged; a second flag that can tear (its particle buffer
+# twice its 81 particles) is torn by a push at its centre. A third, in the
+# camera's view, rests over a ball in the golden frame.
+foreach(line "ClothProbe flag particles 81 normals 81 renderer True"
+             "ClothProbe clamped thickness 0.000 stretching 1.000 bending 0.000 friction 1.000 density 0.000 attachmentResponse 0.000"
+             "value must be greater than 0" "value must be smaller than or equal to 1"
+             "value must be greater than or equal to 0"
+             "ClothProbe tearable particles 162 teared False"
+             "ClothProbe torn level frame 40 teared True particles 162"
+             # A skinned cloth made by a script: one coefficient per particle
+             # with the defaults, a wrong count refused, and a fade out that
+             # ends disabled.
+             "ClothProbe skinned coefficients 81 maxDistance 0.050 sphere 0.500"
+             "Number of coefficients must match number of vertices!"
+             "ClothProbe skinned set maxDistance 0.250 scales -2.000 3.000"
+             "ClothProbe skinned after fading out enabled False"
+             # In view beside the cube, a small flag drawn with the cube's
+             # material rests over a ball of radius 0.5 on the floor: its
+             # centre a thickness above the ball's top (1.03), its edges
+             # down towards the floor (the golden frame shows it).
+             "ClothProbe shown level frame 80 centre y 1.030")
+  string(FIND "${output}" "${line}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "missing from the log: ${line}")
+  endif()
+endforeach()
+if(NOT output MATCHES "ClothProbe level frame 80 centre ([-0-9.]+) ([-0-9.]+) ([-0-9.]+) lowest ([-0-9.]+) highest ([-0-9.]+) nearest ([-0-9.]+)")
+  message(FATAL_ERROR "no position of the resting flag")
+endif()
+if(CMAKE_MATCH_2 LESS 1.0 OR CMAKE_MATCH_2 GREATER 1.1 OR CMAKE_MATCH_4 GREATER 0.9 OR CMAKE_MATCH_6 LESS 1.0
+   OR CMAKE_MATCH_1 LESS -0.05 OR CMAKE_MATCH_1 GREATER 0.05)
+  message(FATAL_ERROR "the flag is not draped over the sphere: ${CMAKE_MATCH_0}")
+endif()
 execute_process(
   COMMAND ${COMPARE} ${WORK}/frames/frame-000200.png ${GOLDENS}/physics-3d-frame000200.png 2
   RESULT_VARIABLE compared

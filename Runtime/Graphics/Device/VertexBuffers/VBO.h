@@ -80,6 +80,11 @@ public:
     virtual void SetIndicesDynamic(bool dynamic) { m_IndicesDynamic = dynamic; }
     bool AreIndicesDynamic() const { return m_IndicesDynamic; }
     int GetVertexStreamMode(unsigned stream) const { return stream < kMaxVertexStreams ? m_StreamModes[stream] : 0; }
+    // A per-buffer hint kept by the buffer: its owner rewrites the whole
+    // vertex data often (the device may keep it in memory it can refill
+    // cheaply).
+    virtual void SetBufferHint(bool hint) { m_BufferHint = hint; }
+    bool GetBufferHint() const { return m_BufferHint; }
 
     virtual int GetMemorySize() const { return 0; }
 
@@ -92,6 +97,7 @@ protected:
     uint8_t m_StreamModes[kMaxVertexStreams] = {};
     bool m_StreamMapped[kMaxVertexStreams] = {};
     bool m_IndicesDynamic = false;
+    bool m_BufferHint = false;
 
 private:
     friend class GfxDeviceBase;

@@ -24,6 +24,7 @@ namespace NuvraPhysicsTests
             Cast("past the plane", new Vector3(-46, 5, 0), Vector3.down);
             TextureFloor();
             new GameObject("WheelProbe").AddComponent<WheelProbe>();
+            new GameObject("ClothProbe").AddComponent<ClothProbe>();
         }
 
         // Two triangles that share no vertex; the texture coordinate is the
