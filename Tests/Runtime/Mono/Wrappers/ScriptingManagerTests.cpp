@@ -80,7 +80,7 @@ TEST_F(WrapperTest, CommonClassesResolveAndMissesAreReportedByKind)
     // lacks stays empty.
     EXPECT_EQ(record.GetClass(15), EngineClass("RaycastHit"));
     EXPECT_EQ(record.GetClass(84), EngineClass("Terrain"));
-    EXPECT_EQ(record.GetClass(106), nullptr);
+    EXPECT_EQ(record.GetClass(94), nullptr);
 }
 
 TEST_F(WrapperTest, ClassTablesMapNativeClassesToNearestWrapperAndOnlyExactOnesBack)

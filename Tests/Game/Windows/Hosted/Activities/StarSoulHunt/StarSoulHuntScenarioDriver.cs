@@ -148,7 +148,9 @@ public class StarSoulHuntScenarioDriver : MonoBehaviour
         // The server moves the row to the third hunter.
         Tap(page.huntButton);
         yield return StartCoroutine(Until(() => holder.childCount == 1, 5f));
-        yield return new WaitForSeconds(0.2f);
+        // The effect takes the lock the frame after the finds show; a fixed
+        // wait could pass its whole run on a slow machine.
+        yield return StartCoroutine(Until(() => !Free(), 2f));
         Check(!Free(), "the hunt effect holds the lock");
         yield return new WaitForSeconds(2.2f);
         Check(page.hunterIndex == 2 && page.unitCostLabel.text == "8000" && page.batchCount == 1,
