@@ -16,7 +16,7 @@
 #include "Runtime/Loading/Persistent/LoadingModule.h"
 #include "Runtime/Graphics/Materials/ShaderModule.h"
 #include "Runtime/Graphics/Renderers/GraphicsModule.h"
-#include "Runtime/IMGUI/GUIManager.h"
+#include "Runtime/IMGUI/ImmediateGUIManager.h"
 #include "Runtime/Mono/MonoRuntimeModule.h"
 #include "Runtime/Player/BuiltinModules.h"
 #include "Runtime/Networking/NetworkingModule.h"

@@ -14,7 +14,7 @@
 #include "PlatformKit/RunLoop/RunLoop.h"
 #include "Runtime/Core/Managers/TimeManager.h"
 
-#include "Runtime/IMGUI/GUIState.h"
+#include "Runtime/IMGUI/ImmediateGUIState.h"
 #include "Runtime/Bindings/PlayerPrefsStore.h"
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/Services/EngineManagerServices.h"

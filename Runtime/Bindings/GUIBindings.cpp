@@ -6,18 +6,18 @@
 #include "Runtime/Bindings/GUIContentBindingSupport.h"
 #include "Runtime/IMGUI/GUIControls.h"
 #include "Runtime/IMGUI/GUIMaterials.h"
-#include "Runtime/IMGUI/GUIState.h"
+#include "Runtime/IMGUI/ImmediateGUIState.h"
 #include "Runtime/Mono/MonoRuntime.h"
 
 namespace GUIBindingsDetail
 {
-    template<ColorRGBA GUIState::*Field>
+    template<ColorRGBA ImmediateGUIState::*Field>
     void GetColor(ColorRGBA* value)
     {
         *value = GetGUIState().*Field;
     }
 
-    template<ColorRGBA GUIState::*Field>
+    template<ColorRGBA ImmediateGUIState::*Field>
     void SetColor(const ColorRGBA* value)
     {
         GetGUIState().*Field = *value;
@@ -37,7 +37,7 @@ namespace GUIBindingsDetail
 
     MonoString* GUI_Internal_GetTooltip()
     {
-        const GUIState& gui = GetGUIState();
+        const ImmediateGUIState& gui = GetGUIState();
         if (gui.hasMouseTooltip)
             return Text(gui.mouseTooltip);
         if (gui.hasKeyboardTooltip)
@@ -47,13 +47,13 @@ namespace GUIBindingsDetail
 
     MonoString* GUI_Internal_GetMouseTooltip()
     {
-        const GUIState& gui = GetGUIState();
+        const ImmediateGUIState& gui = GetGUIState();
         return gui.hasMouseTooltip ? Text(gui.mouseTooltip) : nullptr;
     }
 
     void GUI_Internal_SetTooltip(MonoString* text)
     {
-        GUIState& gui = GetGUIState();
+        ImmediateGUIState& gui = GetGUIState();
         std::u16string units;
         if (text != nullptr)
             units.assign(reinterpret_cast<const char16_t*>(mono_string_chars(text)),
@@ -124,12 +124,12 @@ namespace GUIBindingsDetail
     void GUI_InternalRepaintEditorWindow() {}
 
     const BindingEntry kBindings[] = {
-        NUVRA_BINDING("NuvraEngine.GUI::INTERNAL_get_color", GetColor<&GUIState::color>),
-        NUVRA_BINDING("NuvraEngine.GUI::INTERNAL_set_color", SetColor<&GUIState::color>),
-        NUVRA_BINDING("NuvraEngine.GUI::INTERNAL_get_backgroundColor", GetColor<&GUIState::backgroundColor>),
-        NUVRA_BINDING("NuvraEngine.GUI::INTERNAL_set_backgroundColor", SetColor<&GUIState::backgroundColor>),
-        NUVRA_BINDING("NuvraEngine.GUI::INTERNAL_get_contentColor", GetColor<&GUIState::contentColor>),
-        NUVRA_BINDING("NuvraEngine.GUI::INTERNAL_set_contentColor", SetColor<&GUIState::contentColor>),
+        NUVRA_BINDING("NuvraEngine.GUI::INTERNAL_get_color", GetColor<&ImmediateGUIState::color>),
+        NUVRA_BINDING("NuvraEngine.GUI::INTERNAL_set_color", SetColor<&ImmediateGUIState::color>),
+        NUVRA_BINDING("NuvraEngine.GUI::INTERNAL_get_backgroundColor", GetColor<&ImmediateGUIState::backgroundColor>),
+        NUVRA_BINDING("NuvraEngine.GUI::INTERNAL_set_backgroundColor", SetColor<&ImmediateGUIState::backgroundColor>),
+        NUVRA_BINDING("NuvraEngine.GUI::INTERNAL_get_contentColor", GetColor<&ImmediateGUIState::contentColor>),
+        NUVRA_BINDING("NuvraEngine.GUI::INTERNAL_set_contentColor", SetColor<&ImmediateGUIState::contentColor>),
         NUVRA_BINDING("NuvraEngine.GUI::get_changed", GUI_get_changed),
         NUVRA_BINDING("NuvraEngine.GUI::set_changed", GUI_set_changed),
         NUVRA_BINDING("NuvraEngine.GUI::get_enabled", GUI_get_enabled),

@@ -1,7 +1,7 @@
 // Internal calls of GUIClip: the clip stack and GUI matrix of the GUI state,
 // with the current event where an operation moves its pointer.
 #include "Runtime/Bindings/BindingHelpers.h"
-#include "Runtime/IMGUI/GUIState.h"
+#include "Runtime/IMGUI/ImmediateGUIState.h"
 
 namespace GUIClipBindingsDetail
 {

@@ -7,8 +7,8 @@
 #include "Runtime/Core/Math/ColorRGBA.h"
 #include "Runtime/Core/Math/Rectf.h"
 #include "Runtime/IMGUI/Font.h"
-#include "Runtime/IMGUI/GUIManager.h"
-#include "Runtime/IMGUI/GUIState.h"
+#include "Runtime/IMGUI/ImmediateGUIManager.h"
+#include "Runtime/IMGUI/ImmediateGUIState.h"
 #include "Runtime/IMGUI/GUIStyle.h"
 #include "Runtime/Misc/UnloadUnusedAssets.h"
 #include "Runtime/Mono/MonoRuntime.h"
@@ -204,7 +204,7 @@ namespace GUIStyleBindingsDetail
 
     float GUIStyle_Internal_GetCursorFlashOffset()
     {
-        GUIManager* manager = GetGUIManagerPtr();
+        ImmediateGUIManager* manager = GetGUIManagerPtr();
         return manager != nullptr ? static_cast<float>(manager->GetLastEventTime()) : 0.0f;
     }
 

@@ -4,9 +4,9 @@
 #include "Runtime/Core/Files/CommandLine.h"
 #include "Runtime/Core/Math/Rectf.h"
 #include "Runtime/Core/Settings/InputManager.h"
-#include "Runtime/IMGUI/GUIManager.h"
+#include "Runtime/IMGUI/ImmediateGUIManager.h"
 #include "Runtime/IMGUI/GUISkinResources.h"
-#include "Runtime/IMGUI/GUIState.h"
+#include "Runtime/IMGUI/ImmediateGUIState.h"
 #include "Runtime/Mono/MonoRuntime.h"
 
 namespace GUIUtilityBindingsDetail
@@ -26,7 +26,7 @@ namespace GUIUtilityBindingsDetail
 
     void GUIUtility_SetDidGUIWindowsEatLastEvent(MonoBoolean value)
     {
-        if (GUIManager* manager = GetGUIManagerPtr())
+        if (ImmediateGUIManager* manager = GetGUIManagerPtr())
             manager->SetWindowsAteLastEvent(value != 0);
     }
 
@@ -55,7 +55,7 @@ namespace GUIUtilityBindingsDetail
 
     MonoBoolean GUIUtility_get_hasModalWindow()
     {
-        GUIManager* manager = GetGUIManagerPtr();
+        ImmediateGUIManager* manager = GetGUIManagerPtr();
         return manager != nullptr && manager->HasModalWindow() ? 1 : 0;
     }
 

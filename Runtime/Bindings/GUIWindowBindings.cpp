@@ -6,7 +6,7 @@
 #include "Runtime/Bindings/BindingHelpers.h"
 #include "Runtime/Bindings/GUIContentBindingSupport.h"
 #include "Runtime/Core/Utility/LogAssert.h"
-#include "Runtime/IMGUI/GUIState.h"
+#include "Runtime/IMGUI/ImmediateGUIState.h"
 #include "Runtime/IMGUI/GUIWindows.h"
 #include "Runtime/Mono/MonoRuntime.h"
 #include "Runtime/Mono/ScriptGUIHooks.h"
@@ -27,7 +27,7 @@ namespace GUIWindowBindingsDetail
         if (rect == nullptr || result == nullptr)
             return;
         GuardInternalCall([&] {
-            GUIState& state = GetGUIState();
+            ImmediateGUIState& state = GetGUIState();
             GUIWindowList& list = GetOrCreateGUIWindowList();
             *result = list.DoWindow(id, *rect, GUIContentFromManaged(title), forceRect, modal,
                                     state.clipStack.GetMatrix(), state.enabled);
@@ -90,7 +90,7 @@ namespace GUIWindowBindingsDetail
     // A script's own bracket shows every window, modal or not.
     void GUI_Internal_BeginWindows()
     {
-        GUIState& state = GetGUIState();
+        ImmediateGUIState& state = GetGUIState();
         GUIWindowList* list = GetGUIWindowList();
         if (list != nullptr && state.currentEvent != nullptr)
             GuardInternalCall([&] { list->BeginWindows(*state.currentEvent, true, &RunScriptWindowStep); });
@@ -98,7 +98,7 @@ namespace GUIWindowBindingsDetail
 
     void GUI_Internal_EndWindows()
     {
-        GUIState& state = GetGUIState();
+        ImmediateGUIState& state = GetGUIState();
         GUIWindowList* list = GetGUIWindowList();
         if (list == nullptr || state.currentEvent == nullptr)
             return;

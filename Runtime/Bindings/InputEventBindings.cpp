@@ -5,7 +5,7 @@
 // NullReferenceException "GetRef" and changes nothing.
 #include "Runtime/Bindings/BindingHelpers.h"
 #include "Runtime/Core/Input/InputEvent.h"
-#include "Runtime/IMGUI/GUIState.h"
+#include "Runtime/IMGUI/ImmediateGUIState.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "Runtime/IMGUI/GUIControls.h"
 
-#include "Runtime/IMGUI/GUIState.h"
+#include "Runtime/IMGUI/ImmediateGUIState.h"
 #include "Runtime/IMGUI/GUIStyle.h"
 
 namespace GUIControlsDetail
@@ -16,7 +16,7 @@ namespace GUIControlsDetail
     // toggles; true for a click. On repaint it draws with on.
     bool Clicked(const Rectf& rect, int id, bool on, const GUIContent& content, const GUIStyle& style)
     {
-        GUIState& state = GetGUIState();
+        ImmediateGUIState& state = GetGUIState();
         InputEvent* event = state.currentEvent;
         if (event == nullptr)
             return false;
@@ -57,7 +57,7 @@ namespace GUIControlsDetail
 
 bool GUIControls::DoButton(const Rectf& rect, const GUIContent& content, const GUIStyle& style)
 {
-    GUIState& state = GetGUIState();
+    ImmediateGUIState& state = GetGUIState();
     const int id = state.GetControlID(GUIControlsDetail::kButtonHint, 0, &rect);
     if (!GUIControlsDetail::Clicked(rect, id, false, content, style))
         return false;
@@ -75,7 +75,7 @@ bool GUIControls::DoToggle(const Rectf& rect, int id, bool value, const GUIConte
 
 void GUIControls::DoLabel(const Rectf& rect, const GUIContent& content, const GUIStyle& style)
 {
-    GUIState& state = GetGUIState();
+    ImmediateGUIState& state = GetGUIState();
     InputEvent* event = state.currentEvent;
     if (event == nullptr || event->type != InputEvent::kRepaint)
         return;

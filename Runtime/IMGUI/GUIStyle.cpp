@@ -12,9 +12,9 @@
 #include "Runtime/Graphics/Textures/BuiltinTextures.h"
 #include "Runtime/Graphics/Textures/Texture2D.h"
 #include "Runtime/IMGUI/Font.h"
-#include "Runtime/IMGUI/GUIManager.h"
+#include "Runtime/IMGUI/ImmediateGUIManager.h"
 #include "Runtime/IMGUI/GUIMaterials.h"
-#include "Runtime/IMGUI/GUIState.h"
+#include "Runtime/IMGUI/ImmediateGUIState.h"
 #include "Runtime/IMGUI/GUITexture.h"
 #include "Runtime/IMGUI/TextMeshGenerator.h"
 
@@ -61,7 +61,7 @@ namespace GUIStyleDetail
     // under the GUI's tints.
     ColorRGBA32 MeasuringColor(const GUIStyle& style)
     {
-        const GUIState& gui = GetGUIState();
+        const ImmediateGUIState& gui = GetGUIState();
         ColorRGBA c = Multiply(Multiply(style.states[GUIStyle::kNormal].textColor, gui.color), gui.contentColor);
         if (!gui.enabled)
             c.a *= 0.5f;
@@ -77,7 +77,7 @@ namespace GUIStyleDetail
     // selection or an underline) and keeps it in the repaint log.
     void DrawMark(const Rectf& rect, const ColorRGBA& color, const char* kind)
     {
-        if (GUIManager* manager = GetGUIManagerPtr())
+        if (ImmediateGUIManager* manager = GetGUIManagerPtr())
         {
             GUIDrawRecord record;
             record.x = rect.x;
@@ -171,7 +171,7 @@ std::string UTF16ToText(const std::u16string& text)
 
 Rectf GetGUIVisibleRect()
 {
-    const GUIState& gui = GetGUIState();
+    const ImmediateGUIState& gui = GetGUIState();
     return gui.clipStack.GetVisibleRect();
 }
 
@@ -326,7 +326,7 @@ namespace GUIStyleDetail
     void DrawBackgroundAndContent(const GUIStyle& style, const Rectf& p, const GUIContent& content,
         const GUIStyleState& state, GUIDrawRecord& record)
     {
-        const GUIState& gui = GetGUIState();
+        const ImmediateGUIState& gui = GetGUIState();
         GfxDeviceBase* device = GetGfxDeviceBase();
         record.stateIndex = static_cast<int>(&state - style.states);
         if (device != nullptr)
@@ -414,7 +414,7 @@ namespace GUIStyleDetail
 
     void Keep(GUIDrawRecord record)
     {
-        if (GUIManager* manager = GetGUIManagerPtr())
+        if (ImmediateGUIManager* manager = GetGUIManagerPtr())
             manager->RecordDraw(std::move(record));
     }
 
@@ -446,7 +446,7 @@ void GUIStyle::Draw(const Rectf& rect, const GUIContent& content, bool hover, bo
 
 void GUIStyle::DrawControl(const Rectf& rect, const GUIContent& content, int id, bool on) const
 {
-    GUIState& gui = GetGUIState();
+    ImmediateGUIState& gui = GetGUIState();
     const InputEvent* event = gui.currentEvent;
     if (event == nullptr)
         return;
@@ -609,7 +609,7 @@ int GUIStyle::GetCursorStringIndex(const Rectf& rect, const GUIContent& content,
 
 void GUIStyle::DrawCursor(const Rectf& rect, const GUIContent& content, int index, const ColorRGBA& cursorColor) const
 {
-    const GUIState& gui = GetGUIState();
+    const ImmediateGUIState& gui = GetGUIState();
     if (!gui.enabled)
         return;
     const ColorRGBA color = GUIStyleDetail::Multiply(cursorColor, gui.color);
@@ -626,7 +626,7 @@ void GUIStyle::DrawWithTextSelection(const Rectf& rect, const GUIContent& conten
     using namespace GUIStyleDetail;
     if (!IsRepaint())
         return;
-    const GUIState& gui = GetGUIState();
+    const ImmediateGUIState& gui = GetGUIState();
     const float w = fixedWidth != 0.0f ? fixedWidth : rect.width;
     const float h = fixedHeight != 0.0f ? fixedHeight : rect.height;
     const Rectf p(Round(rect.x), Round(rect.y), Round(w), Round(h));

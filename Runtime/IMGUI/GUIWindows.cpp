@@ -99,7 +99,7 @@ Rectf GUIWindowList::DoWindow(int id, const Rectf& rect, const GUIContent& title
     window->title = title;
     window->declared = true;
     window->enabled = enabled;
-    const GUIState& state = GetGUIState();
+    const ImmediateGUIState& state = GetGUIState();
     window->color = state.color;
     window->backgroundColor = state.backgroundColor;
     window->contentColor = state.contentColor;
@@ -131,7 +131,7 @@ void GUIWindowList::RunStep(GUIWindow& window, InputEvent& event, StepFunction s
 
 void GUIWindowList::BeginWindows(InputEvent& event, bool showAll, StepFunction step)
 {
-    GUIState& state = GetGUIState();
+    ImmediateGUIState& state = GetGUIState();
     if (m_SortNeeded)
         Sort();
     GUIWindow* modal = showAll ? nullptr : m_Modal.get();
@@ -186,7 +186,7 @@ void GUIWindowList::BeginWindows(InputEvent& event, bool showAll, StepFunction s
 
 void GUIWindowList::EndWindows(InputEvent& event, bool showAll, StepFunction step)
 {
-    GUIState& state = GetGUIState();
+    ImmediateGUIState& state = GetGUIState();
     if (event.type == InputEvent::kRepaint)
     {
         GUIWindow* pointed = m_Modal ? m_Modal.get() : WindowUnderPointer(event);
@@ -311,7 +311,7 @@ void GUIWindowList::DragWindow(const Rectf& dragRect)
     // One drag at a time, process-wide.
     static Vector2f s_GrabOffset(0.0f, 0.0f);
     static Vector2f s_GrabSize(0.0f, 0.0f);
-    GUIState& state = GetGUIState();
+    ImmediateGUIState& state = GetGUIState();
     if (state.currentEvent == nullptr)
         return;
     InputEvent& event = *state.currentEvent;
@@ -376,7 +376,7 @@ void GUIWindowList::RunWindowStep(GUIWindowList& list, GUIWindow& window, InputE
                                   bool (*callFunction)(GUIWindow& window))
 {
     using namespace GUIWindowsDetail;
-    GUIState& state = GetGUIState();
+    ImmediateGUIState& state = GetGUIState();
     state.color = window.color;
     state.backgroundColor = window.backgroundColor;
     state.contentColor = window.contentColor;

@@ -8,7 +8,7 @@
 #include "Runtime/Core/Input/InputEvent.h"
 #include "Runtime/Core/Math/Matrix4x4f.h"
 #include "Runtime/Core/Math/Rectf.h"
-#include "Runtime/IMGUI/GUIState.h"
+#include "Runtime/IMGUI/ImmediateGUIState.h"
 #include "Runtime/IMGUI/GUIStyle.h"
 
 #include <cstdint>

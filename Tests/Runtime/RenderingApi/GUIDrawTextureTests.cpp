@@ -3,7 +3,7 @@
 // 32-pixel squares of a 64-pixel frame, and a fourth time in a mode that
 // draws nothing; the frame shows which pixels each mode covered, and in which
 // colours.
-#include "Runtime/IMGUI/GUIManager.h"
+#include "Runtime/IMGUI/ImmediateGUIManager.h"
 #include "Runtime/IMGUI/GUIServices.h"
 #include "Runtime/Core/Services/RenderingServices.h"
 #include "Runtime/Graphics/Renderers/GraphicsModule.h"

@@ -6,9 +6,9 @@
 #include "Runtime/Core/Math/Matrix4x4f.h"
 #include "Runtime/IMGUI/GUIClip.h"
 #include "Runtime/IMGUI/GUIControls.h"
-#include "Runtime/IMGUI/GUIManager.h"
+#include "Runtime/IMGUI/ImmediateGUIManager.h"
 #include "Runtime/IMGUI/GUIMaterials.h"
-#include "Runtime/IMGUI/GUIState.h"
+#include "Runtime/IMGUI/ImmediateGUIState.h"
 #include "Runtime/IMGUI/GUIStyle.h"
 #include "Tests/Runtime/Core/Transfer/TransferTestSupport.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
@@ -164,7 +164,7 @@ TEST(GUIStyleLayout, ImagesScaleIntoTheContentAndAlignOnWholePixels)
 
 TEST(GUIStyleDrawing, StatesWithoutBackgroundsFallBackAndHiddenControlsDrawNothing)
 {
-    GUIState& state = GetGUIState();
+    ImmediateGUIState& state = GetGUIState();
     GUIStyle style;
     // No state has a background: hover and focus never show.
     EXPECT_EQ(&style.GetGUIStyleState(true, true, false, true), &style.states[GUIStyle::kNormal]);
@@ -204,8 +204,8 @@ TEST(GUIStyleDrawing, StatesWithoutBackgroundsFallBackAndHiddenControlsDrawNothi
 
 TEST(GUINativeControls, ButtonsClickOnReleaseInsideOrSpaceAndTogglesInvert)
 {
-    GUIState& state = GetGUIState();
-    state = GUIState();
+    ImmediateGUIState& state = GetGUIState();
+    state = ImmediateGUIState();
     state.onGUIDepth = 1;
     state.currentIDList = &state.idLists[1];
     GUIStyle style;
@@ -248,7 +248,7 @@ TEST(GUINativeControls, ButtonsClickOnReleaseInsideOrSpaceAndTogglesInvert)
     event.type = InputEvent::kMouseUp;
     EXPECT_FALSE(GUIControls::DoToggle(rect, 77, true, content, style));
     state.clipStack.EndOnGUI(event);
-    state = GUIState();
+    state = ImmediateGUIState();
 }
 
 // A style is stored as its fields in the order skins keep them; a stored

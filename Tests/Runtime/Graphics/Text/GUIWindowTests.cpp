@@ -2,7 +2,7 @@
 // by presses, pruning on layout, moved rects surviving the next declaration,
 // the modal window swallowing pointer events, and the bounds of all windows.
 #include "Runtime/Core/Input/InputEvent.h"
-#include "Runtime/IMGUI/GUIState.h"
+#include "Runtime/IMGUI/ImmediateGUIState.h"
 #include "Runtime/IMGUI/GUIWindows.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
 
@@ -49,7 +49,7 @@ namespace GUIWindowTestsDetail
 TEST(GUIWindows, PressesFocusAndRaiseWindowsAndLayoutPrunesTheUndeclared)
 {
     using namespace GUIWindowTestsDetail;
-    GetGUIState() = GUIState();
+    GetGUIState() = ImmediateGUIState();
     GUIWindowList list;
     Declare(list, 1, Rectf{0, 0, 100, 100});
     Declare(list, 2, Rectf{50, 50, 100, 100});
@@ -109,7 +109,7 @@ TEST(GUIWindows, PressesFocusAndRaiseWindowsAndLayoutPrunesTheUndeclared)
 TEST(GUIWindows, OneModalWindowTakesThePointerAlone)
 {
     using namespace GUIWindowTestsDetail;
-    GetGUIState() = GUIState();
+    GetGUIState() = ImmediateGUIState();
     GUIWindowList list;
     Declare(list, 1, Rectf{0, 0, 100, 100});
     Declare(list, 2, Rectf{200, 0, 100, 100});
@@ -159,5 +159,5 @@ TEST(GUIWindows, OneModalWindowTakesThePointerAlone)
     Declare(list, 1, Rectf{0, 0, 100, 100});
     list.EndWindows(layout, false, Record);
     EXPECT_EQ(list.GetModalWindow(), nullptr);
-    GetGUIState() = GUIState();
+    GetGUIState() = ImmediateGUIState();
 }

@@ -1,7 +1,7 @@
 // The GUI event record as scripts use it: a new record, the type filters
 // over the GUI state, fields and command names through copies, the queue the
 // platform layer fills, and records that scripts own or only wrap.
-#include "Runtime/IMGUI/GUIState.h"
+#include "Runtime/IMGUI/ImmediateGUIState.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
 #include "Tests/Runtime/Mono/Bindings/BindingTestSupport.h"
 
@@ -15,7 +15,7 @@ namespace GUIEventTestsDetail
     protected:
         void TearDown() override
         {
-            GetGUIState() = GUIState();
+            GetGUIState() = ImmediateGUIState();
             GetGUIEventQueue().Clear();
             BindingTest::TearDown();
         }
@@ -34,7 +34,7 @@ TEST_F(GUIEventTest, ANewEventIsIgnoredAndUsedEventsReadUsed)
 {
     using namespace GUIEventTestsDetail;
     EXPECT_EQ(CallText(kCalls, "Fresh"), "11|0|(0.0, 0.0)|0");
-    GUIState& state = GetGUIState();
+    ImmediateGUIState& state = GetGUIState();
     for (bool enabled : { true, false })
     {
         state.enabled = enabled;
@@ -48,7 +48,7 @@ TEST_F(GUIEventTest, ANewEventIsIgnoredAndUsedEventsReadUsed)
 TEST_F(GUIEventTest, TypesAreFilteredByTheGUIStateAndTheControl)
 {
     using namespace GUIEventTestsDetail;
-    GUIState& state = GetGUIState();
+    ImmediateGUIState& state = GetGUIState();
     struct Case
     {
         bool enabled;
@@ -68,7 +68,7 @@ TEST_F(GUIEventTest, TypesAreFilteredByTheGUIStateAndTheControl)
         EXPECT_EQ(Filtered(c.type), c.seen) << c.enabled << c.allowAllInput << " type " << c.type;
     }
 
-    state = GUIState();
+    state = ImmediateGUIState();
     state.hotControl = 5;
     state.keyboardControl = 7;
     int five = 5, seven = 7, three = 3;
@@ -78,7 +78,7 @@ TEST_F(GUIEventTest, TypesAreFilteredByTheGUIStateAndTheControl)
     EXPECT_EQ(CallText(kCalls, "ForControls", { Call(kCalls, "Make", { &repaint }), &five, &seven, &three }), "7|7|7");
     state.enabled = false;
     EXPECT_EQ(CallText(kCalls, "ForControls", { Call(kCalls, "Make", { &key }), &five, &seven, &three }), "11|11|11");
-    state = GUIState();
+    state = ImmediateGUIState();
     EXPECT_EQ(CallText(kCalls, "ForControls", { Call(kCalls, "Make", { &down }), &five, &seven, &three }), "11|11|11");
 }
 

@@ -3,9 +3,9 @@
 // for each queued or repaint event; the scene logs the rectangles and values
 // it got, and the draw records show what the controls drew.
 #include "Runtime/Graphics/Textures/ScreenManager.h"
-#include "Runtime/IMGUI/GUIManager.h"
+#include "Runtime/IMGUI/ImmediateGUIManager.h"
 #include "Runtime/IMGUI/GUIServices.h"
-#include "Runtime/IMGUI/GUIState.h"
+#include "Runtime/IMGUI/ImmediateGUIState.h"
 #include "Runtime/IMGUI/GUIStyle.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
 #include "Tests/Runtime/Mono/Bindings/ScriptApiTestSupport.h"
@@ -367,7 +367,7 @@ TEST_F(GUILayoutTest, DISABLED_TimesALayoutWindowOf200Rows)
         content.text.assign(record.text.begin(), record.text.end());
         controls.emplace_back(Rectf(record.x, record.y, record.width, record.height), content);
     }
-    GUIState& gui = GetGUIState();
+    ImmediateGUIState& gui = GetGUIState();
     InputEvent repaint;
     repaint.type = InputEvent::kRepaint;
     InputEvent* const previous = gui.currentEvent;

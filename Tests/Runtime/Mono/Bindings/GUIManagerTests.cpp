@@ -2,9 +2,9 @@
 // first, input from the lowest GUI depth up until a script uses the event,
 // the repaint from the highest down, scripts without automatic layout before
 // all others, and the queue keeping only what nobody used.
-#include "Runtime/IMGUI/GUIManager.h"
+#include "Runtime/IMGUI/ImmediateGUIManager.h"
 #include "Runtime/IMGUI/GUIServices.h"
-#include "Runtime/IMGUI/GUIState.h"
+#include "Runtime/IMGUI/ImmediateGUIState.h"
 #include "Tests/Runtime/Mono/Bindings/ScriptApiTestSupport.h"
 
 #include <gtest/gtest.h>

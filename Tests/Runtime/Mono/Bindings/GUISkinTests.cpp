@@ -1,6 +1,6 @@
 // GUI styles found by name through the current skin, and the error style
 // that stands in when there is no skin or no style of that name.
-#include "Runtime/IMGUI/GUIState.h"
+#include "Runtime/IMGUI/ImmediateGUIState.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
 #include "Tests/Runtime/Mono/Bindings/BindingTestSupport.h"
 

@@ -2,7 +2,7 @@
 // the skin's style cache, and the GUI pass frame's entry points, ids,
 // tooltips, focus and pivots.
 #include "Runtime/Core/Input/InputEvent.h"
-#include "Runtime/IMGUI/GUIState.h"
+#include "Runtime/IMGUI/ImmediateGUIState.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
 #include "Tests/Runtime/Mono/Bindings/BindingTestSupport.h"
 
@@ -16,14 +16,14 @@ namespace GUIStyleTestsDetail
     protected:
         void TearDown() override
         {
-            GetGUIState() = GUIState();
+            GetGUIState() = ImmediateGUIState();
             BindingTest::TearDown();
         }
 
         // GUI code as inside a pass over the root clip area.
         void EnterPass()
         {
-            GUIState& state = GetGUIState();
+            ImmediateGUIState& state = GetGUIState();
             state.onGUIDepth = 1;
             state.currentEvent = &m_Event;
             state.clipStack.BeginOnGUI(m_Event);
@@ -87,7 +87,7 @@ TEST_F(GUIStyleTest, PassFrameEntryPointsIdsAndTooltips)
 
 TEST_F(GUIStyleTest, ControlIDsRepeatFromPassToPassAndReadMinusOneWhenUsed)
 {
-    GUIState& state = GetGUIState();
+    ImmediateGUIState& state = GetGUIState();
     InputEvent event;
     event.type = InputEvent::kLayout;
     state.currentEvent = &event;

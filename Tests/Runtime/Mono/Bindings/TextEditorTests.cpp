@@ -1,7 +1,7 @@
 // The text editor behind text fields and the toolkit's clipboard: its
 // operations over chosen texts, the key map, the pasteboard and undo.
 #include "Runtime/Core/Files/CommandLine.h"
-#include "Runtime/IMGUI/GUIState.h"
+#include "Runtime/IMGUI/ImmediateGUIState.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
 #include "Tests/Runtime/Mono/Bindings/BindingTestSupport.h"
 
@@ -15,7 +15,7 @@ namespace TextEditorTestsDetail
     protected:
         void TearDown() override
         {
-            GetGUIState() = GUIState();
+            GetGUIState() = ImmediateGUIState();
             SetCopyBuffer("");
             BindingTest::TearDown();
         }

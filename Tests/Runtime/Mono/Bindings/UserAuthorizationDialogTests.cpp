@@ -5,8 +5,8 @@
 // from its buttons.
 #include "Runtime/Core/Utility/UserAuthorizationManager.h"
 #include "Runtime/Graphics/Textures/ScreenManager.h"
-#include "Runtime/IMGUI/GUIManager.h"
-#include "Runtime/IMGUI/GUIState.h"
+#include "Runtime/IMGUI/ImmediateGUIManager.h"
+#include "Runtime/IMGUI/ImmediateGUIState.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
 #include "Tests/Runtime/Mono/Bindings/BindingTestSupport.h"

@@ -46,7 +46,7 @@ struct GUIDrawRecord
 };
 
 // Main thread.
-class GUIManager
+class ImmediateGUIManager
 {
 public:
     void AddOnGUI(BehaviourListNode& node) { m_Scripts.PushBack(node); }
@@ -85,7 +85,7 @@ private:
 };
 
 // Null before CreateGUIManager and after DestroyGUIManager.
-GUIManager* GetGUIManagerPtr();
+ImmediateGUIManager* GetGUIManagerPtr();
 
 // Makes the GUI manager the engine's GUI services (once; an already
 // registered implementation is kept).

@@ -1,8 +1,8 @@
-#include "Runtime/IMGUI/GUIManager.h"
+#include "Runtime/IMGUI/ImmediateGUIManager.h"
 
 #include "Runtime/Core/GameObjects/Behaviour.h"
 #include "Runtime/Core/Objects/Object.h"
-#include "Runtime/IMGUI/GUIState.h"
+#include "Runtime/IMGUI/ImmediateGUIState.h"
 #include "Runtime/IMGUI/TextMeshGenerator.h"
 #include "Runtime/IMGUI/TextModule.h"
 #include "Runtime/Core/Settings/InputManager.h"
@@ -17,7 +17,7 @@
 
 namespace GUIManagerDetail
 {
-    std::unique_ptr<GUIManager> g_Manager;
+    std::unique_ptr<ImmediateGUIManager> g_Manager;
 
     class GUIModuleServices final : public GUIServices
     {
@@ -25,7 +25,7 @@ namespace GUIManagerDetail
         void CreateGUIManager() override
         {
             if (!g_Manager)
-                g_Manager = std::make_unique<GUIManager>();
+                g_Manager = std::make_unique<ImmediateGUIManager>();
             g_ScriptGUIHooks.addOnGUI = [](BehaviourListNode& node) {
                 if (g_Manager)
                     g_Manager->AddOnGUI(node);
@@ -39,7 +39,7 @@ namespace GUIManagerDetail
             ReleaseScriptWindowHandles();
             DestroyGUIWindowList();
             GetGUIEventQueue().Clear();
-            GetGUIState() = GUIState();
+            GetGUIState() = ImmediateGUIState();
         }
         void ProcessInputEvents() override
         {
@@ -79,7 +79,7 @@ namespace GUIManagerDetail
         return script == nullptr || script->GetUseGUILayout();
     }
 
-    InputEvent& CopyToCurrentEvent(GUIState& state, const InputEvent& event)
+    InputEvent& CopyToCurrentEvent(ImmediateGUIState& state, const InputEvent& event)
     {
         state.currentEvent = nullptr;
         if (g_ScriptGUIHooks.makeMasterEventCurrent != nullptr)
@@ -90,7 +90,7 @@ namespace GUIManagerDetail
         return *state.currentEvent;
     }
 
-    InputEvent& Current(GUIState& state)
+    InputEvent& Current(ImmediateGUIState& state)
     {
         if (state.currentEvent == nullptr)
             state.currentEvent = &g_OwnEvent;
@@ -104,7 +104,7 @@ namespace GUIManagerDetail
     }
 
     // The windows' share of the current event, inside the root clip area.
-    void WindowsBegin(GUIState& state)
+    void WindowsBegin(ImmediateGUIState& state)
     {
         GUIWindowList* list = GetGUIWindowList();
         if (list == nullptr)
@@ -117,7 +117,7 @@ namespace GUIManagerDetail
         state.clipStack.SetMatrix(&event, matrix);
     }
 
-    void WindowsEnd(GUIState& state)
+    void WindowsEnd(ImmediateGUIState& state)
     {
         GUIWindowList* list = GetGUIWindowList();
         if (list == nullptr)
@@ -131,23 +131,23 @@ namespace GUIManagerDetail
     }
 }
 
-bool GUIManager::HasModalWindow() const
+bool ImmediateGUIManager::HasModalWindow() const
 {
     return GUIManagerDetail::HasModal();
 }
 
-void GUIManager::EndOfFrame()
+void ImmediateGUIManager::EndOfFrame()
 {
     GetGUIEventQueue().Clear();
 }
 
-bool GUIManager::CallBehaviour(int instanceID, int layout)
+bool ImmediateGUIManager::CallBehaviour(int instanceID, int layout)
 {
     using namespace GUIManagerDetail;
     Behaviour* behaviour = Resolve(instanceID);
     if (behaviour == nullptr || g_ScriptGUIHooks.callOnGUI == nullptr)
         return false;
-    GUIState& state = GetGUIState();
+    ImmediateGUIState& state = GetGUIState();
     GUIControlIDList& ids = state.idLists[instanceID];
     ids.BeginPass();
     state.currentIDList = &ids;
@@ -166,10 +166,10 @@ bool GUIManager::CallBehaviour(int instanceID, int layout)
     return result == kScriptGUIFinished && Current(state).type == InputEvent::kUsed;
 }
 
-void GUIManager::DoGUIEvent(InputEvent& event, bool isInputPass)
+void ImmediateGUIManager::DoGUIEvent(InputEvent& event, bool isInputPass)
 {
     using namespace GUIManagerDetail;
-    GUIState& state = GetGUIState();
+    ImmediateGUIState& state = GetGUIState();
     InputEvent& current = CopyToCurrentEvent(state, event);
     if (m_Scripts.Front() == nullptr)
     {
@@ -307,7 +307,7 @@ void GUIManager::DoGUIEvent(InputEvent& event, bool isInputPass)
     event.type = used ? static_cast<int>(InputEvent::kUsed) : Current(state).type;
 }
 
-void GUIManager::ProcessInputEvents()
+void ImmediateGUIManager::ProcessInputEvents()
 {
     GUIEventQueue& queue = GetGUIEventQueue();
     if (queue.GetCount() > 0)
@@ -329,7 +329,7 @@ void GUIManager::ProcessInputEvents()
             queue.Erase(*it);
 }
 
-void GUIManager::Repaint()
+void ImmediateGUIManager::Repaint()
 {
     m_DrawRecords.clear();
     if (InputManager* input = GetInputManagerIfLoaded())
@@ -339,7 +339,7 @@ void GUIManager::Repaint()
     DoGUIEvent(repaint, false);
 }
 
-GUIManager* GetGUIManagerPtr()
+ImmediateGUIManager* GetGUIManagerPtr()
 {
     return GUIManagerDetail::g_Manager.get();
 }

@@ -35,7 +35,7 @@ struct GUIControlIDList
     void BeginPass() { position = 0; }
 };
 
-struct GUIState
+struct ImmediateGUIState
 {
     int keyboardControl = 0;
     bool enabled = true;
@@ -86,14 +86,14 @@ struct GUIState
     bool CycleKeyboardFocus(bool backwards);
 };
 
-GUIState& GetGUIState();
+ImmediateGUIState& GetGUIState();
 
 // The type of the event as the current GUI code sees it.
-int GUIEventTypeFilter(const GUIState& state, const InputEvent& event);
+int GUIEventTypeFilter(const ImmediateGUIState& state, const InputEvent& event);
 // The type of the event as the control of that id sees it.
-int GUIEventTypeFilterForControl(const GUIState& state, const InputEvent& event, int controlID);
+int GUIEventTypeFilterForControl(const ImmediateGUIState& state, const InputEvent& event, int controlID);
 // Makes the record the current event (no copy).
-void SetCurrentGUIEvent(GUIState& state, InputEvent* event);
+void SetCurrentGUIEvent(ImmediateGUIState& state, InputEvent* event);
 
 // Main thread. Pushing copies the record; an event of type kIgnore is never
 // queued. While no GUI pass drains the queue it keeps the newest kCapacity

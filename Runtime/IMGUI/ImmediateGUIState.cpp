@@ -1,13 +1,13 @@
 // The GUI state record, its event type filters and the GUI event queue.
-#include "Runtime/IMGUI/GUIState.h"
+#include "Runtime/IMGUI/ImmediateGUIState.h"
 
-GUIState& GetGUIState()
+ImmediateGUIState& GetGUIState()
 {
-    static GUIState state;
+    static ImmediateGUIState state;
     return state;
 }
 
-int GUIEventTypeFilter(const GUIState& state, const InputEvent& event)
+int GUIEventTypeFilter(const ImmediateGUIState& state, const InputEvent& event)
 {
     const int type = event.type;
     if (!state.enabled)
@@ -19,7 +19,7 @@ int GUIEventTypeFilter(const GUIState& state, const InputEvent& event)
     return type;
 }
 
-int GUIEventTypeFilterForControl(const GUIState& state, const InputEvent& event, int controlID)
+int GUIEventTypeFilterForControl(const ImmediateGUIState& state, const InputEvent& event, int controlID)
 {
     const int type = event.type;
     if (state.hotControl == 0)
@@ -42,7 +42,7 @@ int GUIEventTypeFilterForControl(const GUIState& state, const InputEvent& event,
     return type;
 }
 
-void SetCurrentGUIEvent(GUIState& state, InputEvent* event) { state.currentEvent = event; }
+void SetCurrentGUIEvent(ImmediateGUIState& state, InputEvent* event) { state.currentEvent = event; }
 
 void GUIEventQueue::Push(const InputEvent& event)
 {
@@ -68,7 +68,7 @@ GUIEventQueue& GetGUIEventQueue()
     return queue;
 }
 
-void GUIState::BeginPass()
+void ImmediateGUIState::BeginPass()
 {
     color = ColorRGBA(1.0f, 1.0f, 1.0f, 1.0f);
     backgroundColor = color;
@@ -82,7 +82,7 @@ void GUIState::BeginPass()
     nextControlName.clear();
 }
 
-int GUIState::GetControlID(int hint, int focus, const Rectf* rect)
+int ImmediateGUIState::GetControlID(int hint, int focus, const Rectf* rect)
 {
     const int type = currentEvent != nullptr ? currentEvent->type : InputEvent::kIgnore;
     if (onGUIDepth > 0 && type == InputEvent::kUsed)
@@ -119,7 +119,7 @@ int GUIState::GetControlID(int hint, int focus, const Rectf* rect)
     return entry->id;
 }
 
-std::string GUIState::GetNameOfFocusedControl() const
+std::string ImmediateGUIState::GetNameOfFocusedControl() const
 {
     if (keyboardControl == 0)
         return std::string();
@@ -130,7 +130,7 @@ std::string GUIState::GetNameOfFocusedControl() const
     return std::string();
 }
 
-void GUIState::FocusControl(const std::string& name)
+void ImmediateGUIState::FocusControl(const std::string& name)
 {
     if (currentIDList != nullptr)
         for (const GUIControlIDList::Entry& entry : currentIDList->entries)
@@ -142,7 +142,7 @@ void GUIState::FocusControl(const std::string& name)
     keyboardControl = 0;
 }
 
-bool GUIState::CycleKeyboardFocus(bool backwards)
+bool ImmediateGUIState::CycleKeyboardFocus(bool backwards)
 {
     if (currentIDList == nullptr)
         return false;
