@@ -43,11 +43,11 @@ namespace ScriptingBenchmarkSetup
             RegisterMonoModule();
     }
 
-    inline bool StartOnce()
+    inline bool StartOnce(void (*recordClasses)())
     {
         ScriptingRuntimeStart::Folders folders;
         std::string error;
-        if (!ScriptingRuntimeStart::Start("nuvra-script-bench", folders, error, &RecordSceneClasses, &RegisterScriptingServices))
+        if (!ScriptingRuntimeStart::Start("nuvra-script-bench", folders, error, recordClasses, &RegisterScriptingServices))
         {
             std::fprintf(stderr, "scripting benchmarks: %s\n", error.c_str());
             return false;
@@ -68,10 +68,13 @@ namespace ScriptingBenchmarkSetup
     }
 
     // True once everything above is up; false (with a line on stderr) when
-    // the assemblies are missing or the runtime does not start.
-    inline bool Prepare()
+    // the assemblies are missing or the runtime does not start. A program
+    // whose scripts need more engine classes passes a recorder that records
+    // the scene classes and its own, on its first call; later calls reuse
+    // the first answer.
+    inline bool Prepare(void (*recordClasses)() = &RecordSceneClasses)
     {
-        static const bool s_Ready = StartOnce();
+        static const bool s_Ready = StartOnce(recordClasses);
         return s_Ready;
     }
 
