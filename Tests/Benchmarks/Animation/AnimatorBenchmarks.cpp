@@ -7,6 +7,10 @@
 //     whose controller plays a clip of arm and spine muscles, each frame
 //     placed, passed through the IK step and written to its rig; 0 and 3
 //     workers;
+//   - the same generic characters with their hierarchy optimised away,
+//     each skinning a 30-bone mesh: every frame the animator pass, then one
+//     skin-matrix job per character over its skeleton pose (root × bone ×
+//     bind pose), as the skinned renderer submits them; 0 and 3 workers;
 //   - the same 30-bone hierarchies driven by the legacy animation
 //     component: two states of the same two clips blended 0.75 / 0.25 and a
 //     third on a higher layer at 0.5.
@@ -23,9 +27,11 @@
 #include "Runtime/Animation/AnimationState.h"
 #include "Runtime/Animation/Animator.h"
 #include "Runtime/Animation/AnimatorController.h"
+#include "Runtime/Animation/AnimatorUtility.h"
 #include "Runtime/Animation/AvatarBuilder.h"
 #include "Runtime/Core/GameObjects/GameObjectDestruction.h"
 #include "Runtime/Core/Managers/TimeManager.h"
+#include "Runtime/Core/Scripting/ModuleInterfaces.h"
 #include "Runtime/Core/Threads/JobScheduler.h"
 #include "Runtime/Kinovar/Human.h"
 #include "Runtime/Kinovar/KinovarHash.h"
@@ -245,6 +251,94 @@ void HumanoidCharacters(benchmark::State& state)
     AnimatorFrames(state, characters);
 }
 BENCHMARK(HumanoidCharacters)->Arg(0)->Arg(3)->Unit(benchmark::kMillisecond);
+
+// One optimised character's skinning: its bone nodes, bind poses, output.
+struct SkinnedCharacter
+{
+    Animator* animator = nullptr;
+    std::uint16_t nodes[kBones] = {};
+    Matrix4x4f bindPoses[kBones];
+    Matrix4x4f output[kBones];
+    AnimatorSkinRequest request;
+};
+
+void OptimisedSkinnedCharacters(benchmark::State& state)
+{
+    if (!Started())
+    {
+        state.SkipWithError("the level did not load");
+        return;
+    }
+    IAnimation* animation = GetIAnimation();
+    if (animation == nullptr || animation->GetSkinMatricesJob() == nullptr)
+    {
+        state.SkipWithError("the animation module offers no skin-matrix job");
+        return;
+    }
+    UseWorkers(int(state.range(0)));
+    GetTimeManager().SetCaptureFrameRate(60);
+    std::vector<GameObject*> characters;
+    std::vector<SkinnedCharacter> skins(kCharacters);
+    std::uint32_t hashes[kBones];
+    for (int b = 0; b < kBones; ++b)
+        hashes[b] = kinovar::CRC32(BonePath(b).c_str());
+    Avatar* avatar = nullptr;
+    for (int c = 0; c < kCharacters; ++c)
+    {
+        GameObject& chain = Chain("Skinned" + std::to_string(c));
+        if (avatar == nullptr)
+            avatar = AvatarBuilder::BuildGenericAvatar(chain, "");
+        Animator* animator = SceneBuilding::Attach<Animator>(chain);
+        animator->SetAvatar(PPtr<Avatar>(avatar));
+        animator->SetRuntimeAnimatorController(PPtr<RuntimeAnimatorController>(g_TwoLayers));
+        AnimatorUtility::OptimizeTransformHierarchy(chain, {});
+        SkinnedCharacter& skin = skins[size_t(c)];
+        skin.animator = animator;
+        for (int b = 0; b < kBones; ++b)
+            skin.bindPoses[b].SetTranslate(Vector3f(0, -0.1f * float(b + 1), 0));
+        characters.push_back(&chain);
+    }
+    for (GameObject* character : characters)
+        character->Activate();
+    for (SkinnedCharacter& skin : skins)
+        if (!animation->BindBonesToAvatarSkeleton(*skin.animator, hashes, kBones, skin.nodes))
+        {
+            state.SkipWithError("the bones did not bind to the avatar");
+            return;
+        }
+    AnimatorManager& manager = *GetAnimatorManagerPtr();
+    JobScheduler& scheduler = *GetJobScheduler();
+    int (*job)(void*) = animation->GetSkinMatricesJob();
+    int skinned = 0;
+    for (auto _ : state)
+    {
+        manager.Update(false, AnimatorManager::kStateMachinePhase);
+        manager.Update(false, AnimatorManager::kEvaluationPhase);
+        const int group = scheduler.BeginGroup(kCharacters);
+        skinned = 0;
+        for (SkinnedCharacter& skin : skins)
+        {
+            skin.request.skeletonPose = animation->GetAnimatorSkeletonPose(*skin.animator);
+            if (skin.request.skeletonPose == nullptr)
+                continue;
+            skin.request.boneIndices = skin.nodes;
+            skin.request.boneCount = kBones;
+            skin.request.bindPoses = skin.bindPoses;
+            skin.request.output = skin.output;
+            scheduler.SubmitJob(group, job, &skin.request, nullptr);
+            ++skinned;
+        }
+        scheduler.WaitForGroup(group);
+    }
+    state.counters["characters_per_frame"] =
+        benchmark::Counter(double(characters.size()) * 0.0167, benchmark::Counter::kIsIterationInvariantRate);
+    if (skinned != kCharacters)
+        state.SkipWithError("not every character had a skeleton pose to skin");
+    for (GameObject* character : characters)
+        DestroyObjectChecked(character);
+    UseWorkers(0);
+}
+BENCHMARK(OptimisedSkinnedCharacters)->Arg(0)->Arg(3)->Unit(benchmark::kMillisecond);
 
 void LegacyCharacters(benchmark::State& state)
 {
