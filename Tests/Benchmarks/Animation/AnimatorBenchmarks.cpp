@@ -8,9 +8,11 @@
 //     placed, passed through the IK step and written to its rig; 0 and 3
 //     workers;
 //   - the same generic characters with their hierarchy optimised away,
-//     each skinning a 30-bone mesh: every frame the animator pass, then one
-//     skin-matrix job per character over its skeleton pose (root × bone ×
-//     bind pose), as the skinned renderer submits them; 0 and 3 workers;
+//     each skinning a 30-bone mesh of 300 vertices (two bones a vertex):
+//     every frame the animator pass, then one skin-matrix job per character
+//     over its skeleton pose (root × bone × bind pose) and one CPU skinning
+//     job per character over those matrices, as the skinned renderer
+//     submits them; 0 and 3 workers;
 //   - the same 30-bone hierarchies driven by the legacy animation
 //     component: two states of the same two clips blended 0.75 / 0.25 and a
 //     third on a higher layer at 0.5.
@@ -33,11 +35,13 @@
 #include "Runtime/Core/Managers/TimeManager.h"
 #include "Runtime/Core/Scripting/ModuleInterfaces.h"
 #include "Runtime/Core/Threads/JobScheduler.h"
+#include "Runtime/Graphics/Mesh/MeshSkinning.h"
 #include "Runtime/Kinovar/Human.h"
 #include "Runtime/Kinovar/KinovarHash.h"
 #include "Tests/Runtime/Core/Support/SceneBuilding.h"
 
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -252,7 +256,11 @@ void HumanoidCharacters(benchmark::State& state)
 }
 BENCHMARK(HumanoidCharacters)->Arg(0)->Arg(3)->Unit(benchmark::kMillisecond);
 
-// One optimised character's skinning: its bone nodes, bind poses, output.
+constexpr int kSkinVertices = 10 * kBones;
+constexpr int kSkinStride = 24; // position, normal
+
+// One optimised character's skinning: its bone nodes, bind poses, matrices
+// and deformed vertices.
 struct SkinnedCharacter
 {
     Animator* animator = nullptr;
@@ -260,6 +268,28 @@ struct SkinnedCharacter
     Matrix4x4f bindPoses[kBones];
     Matrix4x4f output[kBones];
     AnimatorSkinRequest request;
+    SkinningRequest vertices;
+    std::vector<std::uint8_t> target;
+};
+
+// A strip of 300 vertices up the chain, each row weighted half to its bone
+// and half to the next (weights, then indices, per vertex).
+struct SkinMesh
+{
+    std::vector<std::uint8_t> source, influences;
+    SkinMesh() : source(size_t(kSkinVertices) * kSkinStride), influences(size_t(kSkinVertices) * 16)
+    {
+        for (int v = 0; v < kSkinVertices; ++v)
+        {
+            const float vertex[6] = { float(v % 2) * 0.1f, 0.01f * float(v), 0, 0, 0, 1 };
+            std::memcpy(&source[size_t(v) * kSkinStride], vertex, sizeof(vertex));
+            const int bone = v / 10;
+            const float weights[2] = { 0.5f, 0.5f };
+            const std::int32_t bones[2] = { bone, bone + 1 < kBones ? bone + 1 : bone };
+            std::memcpy(&influences[size_t(v) * 16], weights, 8);
+            std::memcpy(&influences[size_t(v) * 16 + 8], bones, 8);
+        }
+    }
 };
 
 void OptimisedSkinnedCharacters(benchmark::State& state)
@@ -296,6 +326,19 @@ void OptimisedSkinnedCharacters(benchmark::State& state)
         skin.animator = animator;
         for (int b = 0; b < kBones; ++b)
             skin.bindPoses[b].SetTranslate(Vector3f(0, -0.1f * float(b + 1), 0));
+        static const SkinMesh mesh;
+        skin.target.assign(mesh.source.size(), 0);
+        InitSkinningRequest(skin.vertices);
+        skin.vertices.bonesPerVertex = 2;
+        skin.vertices.influences = mesh.influences.data();
+        skin.vertices.boneCount = kBones;
+        skin.vertices.sourceVertices = mesh.source.data();
+        skin.vertices.targetVertices = skin.target.data();
+        skin.vertices.sourceStride = skin.vertices.targetStride = kSkinStride;
+        skin.vertices.hasNormals = true;
+        skin.vertices.normalOffset = 12;
+        skin.vertices.vertexCount = kSkinVertices;
+        skin.vertices.boneMatrices = skin.output;
         characters.push_back(&chain);
     }
     for (GameObject* character : characters)
@@ -329,9 +372,19 @@ void OptimisedSkinnedCharacters(benchmark::State& state)
             ++skinned;
         }
         scheduler.WaitForGroup(group);
+        const int deform = scheduler.BeginGroup(kCharacters);
+        for (SkinnedCharacter& skin : skins)
+            if (skin.request.skeletonPose != nullptr)
+                scheduler.SubmitJob(deform, &SkinningJob, &skin.vertices, nullptr);
+        scheduler.WaitForGroup(deform);
     }
     state.counters["characters_per_frame"] =
         benchmark::Counter(double(characters.size()) * 0.0167, benchmark::Counter::kIsIterationInvariantRate);
+    // The top of the strip follows the chain: not where it was bound.
+    float top;
+    std::memcpy(&top, &skins.front().target[size_t(kSkinVertices - 1) * kSkinStride + 4], sizeof(top));
+    if (!std::isfinite(top) || top == 0)
+        state.SkipWithError("the skinned vertices were not written");
     if (skinned != kCharacters)
         state.SkipWithError("not every character had a skeleton pose to skin");
     for (GameObject* character : characters)
