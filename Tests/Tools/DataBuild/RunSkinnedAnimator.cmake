@@ -1,8 +1,9 @@
-# Writes the skinned-animator bundle in two forms on the player's ES 3
+# Writes the skinned-animator bundle in three forms on the player's ES 3
 # device: "normal" (the animator keeps its transform hierarchy and writes
-# the bone Transforms) and "optimised" (no hierarchy, no bone Transforms:
-# the animator's skeleton pose is turned into skin matrices by jobs on three
-# workers). Each runs 20 frames of the virtual clock; frame 20 must match the
+# the bone Transforms), "optimised" (no hierarchy, no bone Transforms: the
+# animator's skeleton pose is turned into skin matrices by jobs on three
+# workers, and the CPU skinning jobs deform the column) and "optimised-gpu"
+# (the same matrices, the column deformed by transform feedback). Each runs 20 frames of the virtual clock; frame 20 must match the
 # scripted bend's golden, and the "skin:" lines of both, prefixed with the
 # form, must equal the checked-in log.
 #   cmake -DPLAYER=<player> -DDATABUILD=<databuild> -DCOMPARE=<framecompare>
@@ -11,16 +12,19 @@
 file(REMOVE_RECURSE ${WORK})
 file(READ ${SOURCE}/mainData.txt description)
 set(lines "")
-foreach(form normal optimised)
+foreach(form normal optimised optimised-gpu)
   set(bundle ${WORK}/${form})
   file(MAKE_DIRECTORY ${bundle}/Data/Managed)
   file(COPY ${SHADER} DESTINATION ${bundle})
   file(COPY ${RESOURCES} DESTINATION ${bundle}/Data)
   file(COPY ${ASSEMBLIES} DESTINATION ${bundle}/Data/Managed)
   set(text "${description}")
-  if(form STREQUAL "optimised")
+  if(form MATCHES "^optimised")
     string(REPLACE "m_HasTransformHierarchy = true" "m_HasTransformHierarchy = false" text "${text}")
     string(REPLACE "m_Bones = [&51, &53]" "m_Bones = []" text "${text}")
+  endif()
+  if(form STREQUAL "optimised-gpu")
+    string(REPLACE "gpuSkinning = false" "gpuSkinning = true" text "${text}")
   endif()
   file(WRITE ${bundle}/mainData.txt "${text}")
   execute_process(COMMAND ${DATABUILD} ${bundle}/mainData.txt ${bundle}/Data/mainData
