@@ -914,7 +914,16 @@ bool Animator::BindBonesToAvatarSkeleton(const std::uint32_t* boneNameHashes, in
     {
         const std::int32_t node = kinovar::SkeletonFindNode(*skeleton, boneNameHashes[b]);
         if (node < 0 || node > 0xffff)
+        {
+            const Avatar* avatar = m_Avatar.Dereference();
+            char message[512];
+            std::snprintf(message, sizeof(message),
+                "The input bones do not match the skeleton of the Avatar(%s).\nPlease check if the Avatar is generated in optimized mode, "
+                "or if the Avatar is valid for the attached SkinnedMeshRenderer.",
+                avatar != nullptr ? avatar->GetName() : "");
+            ErrorStringObject(message, avatar != nullptr ? avatar->GetInstanceID() : GetInstanceID());
             return false;
+        }
         outIndices[b] = static_cast<std::uint16_t>(node);
     }
     return true;

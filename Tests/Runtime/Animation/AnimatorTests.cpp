@@ -927,6 +927,9 @@ TEST_F(AnimatorTest, TheAnimationSlotMapsBonesToAvatarNodesAndGivesTheirMatrices
     EXPECT_EQ(indices[1], 1);
     const std::uint32_t unknown[] = { kinovar::CRC32("Tail") };
     EXPECT_FALSE(animation->BindBonesToAvatarSkeleton(animator, unknown, 1, indices));
+    EXPECT_NE(console.Text().find("The input bones do not match the skeleton of the Avatar(WalkerAvatar).\nPlease check if the Avatar is "
+                                  "generated in optimized mode, or if the Avatar is valid for the attached SkinnedMeshRenderer."),
+        std::string::npos) << console.Text();
     // After a frame the matrices are the bound Transforms' world matrices:
     // the root moved 0.25, Hips 1 up, Arm at 3.25 along x below it.
     Frame();
