@@ -184,8 +184,50 @@ public:
     {
         return animator.GetClassIDVirtual() == ClassID::Animator && static_cast<Animator&>(animator).ComputeSkinMatrices(indices, count, out);
     }
+    const void* GetAnimatorSkeletonPose(Component& animator) override
+    {
+        return animator.GetClassIDVirtual() == ClassID::Animator ? static_cast<Animator&>(animator).GetSkeletonPoseOutput() : nullptr;
+    }
+    int (*GetSkinMatricesJob())(void*) override { return &AnimatorSkinMatricesJob; }
 };
 KinovarAnimation* g_KinovarAnimation = nullptr;
+}
+
+Matrix4x4f SkeletonBoneMatrix(const NodePose& pose)
+{
+    Quaternionf q = pose.q;
+    const float lengthSquared = q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w;
+    if (lengthSquared > 0 && std::isfinite(lengthSquared))
+    {
+        const float inverse = 1.0f / std::sqrt(lengthSquared);
+        q = Quaternionf(q.x * inverse, q.y * inverse, q.z * inverse, q.w * inverse);
+    }
+    else
+        q = Quaternionf(0, 0, 0, 1);
+    Matrix4x4f m;
+    m.SetTRS(pose.t, q, pose.s);
+    return m;
+}
+
+int AnimatorSkinMatricesJob(void* userData)
+{
+    AnimatorSkinRequest& request = *static_cast<AnimatorSkinRequest*>(userData);
+    const AnimatorSkeletonPose& pose = *static_cast<const AnimatorSkeletonPose*>(request.skeletonPose);
+    for (int i = 0; i < request.boneCount; ++i)
+    {
+        const std::uint16_t node = request.boneIndices[i];
+        // A node the skeleton lacks stays at the avatar root.
+        Matrix4x4f local;
+        if (node < pose.count)
+            local = SkeletonBoneMatrix(pose.nodes[node]);
+        else
+            local.SetIdentity();
+        MultiplyMatrices4x4(&pose.avatarRoot, &local, &request.output[i]);
+    }
+    Matrix4x4f root;
+    std::memcpy(root.m_Data, request.rootMatrix, sizeof(root.m_Data));
+    MultiplyMatrixArrayWithBase4x4(&root, request.output, request.bindPoses, request.output, request.boneCount);
+    return 0;
 }
 
 void InstallKinovarAnimation()
@@ -872,7 +914,16 @@ bool Animator::BindBonesToAvatarSkeleton(const std::uint32_t* boneNameHashes, in
     {
         const std::int32_t node = kinovar::SkeletonFindNode(*skeleton, boneNameHashes[b]);
         if (node < 0 || node > 0xffff)
+        {
+            const Avatar* avatar = m_Avatar.Dereference();
+            char message[512];
+            std::snprintf(message, sizeof(message),
+                "The input bones do not match the skeleton of the Avatar(%s).\nPlease check if the Avatar is generated in optimized mode, "
+                "or if the Avatar is valid for the attached SkinnedMeshRenderer.",
+                avatar != nullptr ? avatar->GetName() : "");
+            ErrorStringObject(message, avatar != nullptr ? avatar->GetInstanceID() : GetInstanceID());
             return false;
+        }
         outIndices[b] = static_cast<std::uint16_t>(node);
     }
     return true;
@@ -893,9 +944,7 @@ bool Animator::ComputeSkinMatrices(const std::uint16_t* skeletonIndices, int cou
             const std::uint16_t node = skeletonIndices[b];
             if (node >= m_Set.skeletonGlobal.size())
                 return false;
-            const NodePose& pose = m_Set.skeletonGlobal[node];
-            Matrix4x4f local;
-            local.SetTRS(pose.t, pose.q, pose.s);
+            const Matrix4x4f local = SkeletonBoneMatrix(m_Set.skeletonGlobal[node]);
             MultiplyMatrices4x4(&root, &local, &out[b]);
         }
         return true;
@@ -909,6 +958,16 @@ bool Animator::ComputeSkinMatrices(const std::uint16_t* skeletonIndices, int cou
         out[b] = transform->GetLocalToWorldMatrix();
     }
     return true;
+}
+
+const AnimatorSkeletonPose* Animator::GetSkeletonPoseOutput()
+{
+    if (!IsInitialized() || !m_Set.optimised || m_Set.skeletonGlobal.empty() || m_Set.skeletonGlobal.size() != m_Set.skeletonPose.size())
+        return nullptr;
+    m_SkeletonPoseOutput.avatarRoot = GetAvatarRoot().GetLocalToWorldMatrix();
+    m_SkeletonPoseOutput.nodes = m_Set.skeletonGlobal.data();
+    m_SkeletonPoseOutput.count = static_cast<std::uint32_t>(m_Set.skeletonGlobal.size());
+    return &m_SkeletonPoseOutput;
 }
 
 // ---------------------------------------------------------------------------

@@ -44,6 +44,20 @@ struct NodePose
     Vector3f s { 1, 1, 1 };
 };
 
+// The evaluated skeleton of an animator without a transform hierarchy, as
+// the skin-matrix job reads it: node poses below the avatar root and the
+// root's world matrix.
+struct AnimatorSkeletonPose
+{
+    Matrix4x4f avatarRoot;
+    const NodePose* nodes = nullptr;
+    std::uint32_t count = 0;
+};
+
+// A node pose as a matrix: the rotation normalised, its axes scaled by s,
+// translated by t.
+Matrix4x4f SkeletonBoneMatrix(const NodePose& pose);
+
 // A Transform kept by the hierarchy optimisation, directly under the
 // avatar root, following the node of its name.
 struct ExposedTransform
@@ -268,6 +282,10 @@ public:
     // the Transform bound to each node.
     bool BindBonesToAvatarSkeleton(const std::uint32_t* boneNameHashes, int count, std::uint16_t* outIndices);
     bool ComputeSkinMatrices(const std::uint16_t* skeletonIndices, int count, Matrix4x4f* out);
+    // The evaluated skeleton pose a deferred skin-matrix job may read this
+    // frame: only without a transform hierarchy and once the skeleton was
+    // posed; null otherwise (the bones are Transforms, or nothing is posed).
+    const AnimatorSkeletonPose* GetSkeletonPoseOutput();
     const Quaternionf& GetDeltaRotation() const { return m_DeltaRotation; }
 
     // What scripts ask of the animator beyond its parameters and states.
@@ -410,6 +428,7 @@ private:
     int m_UpdateMode = 0;
     bool m_ApplyRootMotion = true;
     bool m_HasTransformHierarchy = true;
+    AnimatorSkeletonPose m_SkeletonPoseOutput;
     bool m_AllowConstantClipSamplingOptimization = true;
 
     float m_Speed = 1;
@@ -481,5 +500,10 @@ AnimatorManager* GetAnimatorManagerPtr();
 // (done by the animator's class set-up), and removes it.
 void InstallKinovarAnimation();
 void RemoveKinovarAnimation();
+
+// The skin-matrix job over one AnimatorSkinRequest (user data); runs on a
+// worker while the main thread waits, reading only the pose, indices and
+// bind poses. Returns 0.
+int AnimatorSkinMatricesJob(void* request);
 
 void RecordClassCallbacks_Animator();

@@ -236,6 +236,20 @@ public:
 // What a skinned renderer driven by an Animator asks of it; the module
 // overrides what it supports.
 class Matrix4x4f;
+
+// One mesh's skin matrices, computed off the main thread by the animation
+// module's job from an animator's evaluated pose:
+// output[i] = root × bone matrix of node boneIndices[i] × bindPoses[i].
+struct AnimatorSkinRequest
+{
+    const void* skeletonPose = nullptr; // what GetAnimatorSkeletonPose returned
+    const uint16_t* boneIndices = nullptr;
+    float rootMatrix[16] = { 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1 }; // column by column
+    int boneCount = 0;
+    const Matrix4x4f* bindPoses = nullptr;
+    Matrix4x4f* output = nullptr;
+};
+
 class IAnimation
 {
 public:
@@ -251,7 +265,8 @@ public:
     // do not match the avatar.
     virtual bool BindBonesToAvatarSkeleton(Component& /*animator*/, const uint32_t* /*boneNameHashes*/, int /*count*/,
         uint16_t* /*outIndices*/) { return false; }
-    // A job computing one deferred skin-matrix request (user data), or null.
+    // A job computing one deferred skin-matrix request (an AnimatorSkinRequest
+    // as its user data), or null.
     virtual int (*GetSkinMatricesJob())(void*) { return nullptr; }
 };
 

@@ -7,6 +7,7 @@
 #include "Runtime/Core/Scripting/ModuleInterfaces.h"
 #include "Runtime/Core/Settings/PlayerSettings.h"
 #include "Runtime/Core/Settings/QualitySettings.h"
+#include "Runtime/Core/Threads/JobScheduler.h"
 #include "Runtime/Core/Transform/Transform.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Graphics/Device/GPUSkinningInfo.h"
@@ -280,8 +281,36 @@ bool SkinnedMeshRenderer::GetBoneWorldMatrices(Matrix4x4f* out, int boneCount)
     return any;
 }
 
-bool SkinnedMeshRenderer::ComputeSkinningMatrices(const Matrix4x4f& root, Matrix4x4f* out, int boneCount)
+bool SkinnedMeshRenderer::ComputeSkinningMatrices(const Matrix4x4f& root, Matrix4x4f* out, int boneCount, int flags)
 {
+    m_SkinMatricesDeferred = false;
+    if (m_Bones.empty() && boneCount > 0)
+    {
+        // Without bone Transforms an animator's evaluated pose is skinned by
+        // its module's job; before its first evaluation the module computes
+        // the matrices at once below.
+        if (m_Animator == nullptr)
+            BindToAnimator();
+        IAnimation* animation = GetIAnimation();
+        const void* pose = animation != nullptr && m_Animator != nullptr ?
+            animation->GetAnimatorSkeletonPose(*static_cast<Component*>(m_Animator)) : nullptr;
+        int (*job)(void*) = animation != nullptr ? animation->GetSkinMatricesJob() : nullptr;
+        if (pose != nullptr && job != nullptr && int(m_SkeletonIndices.size()) == boneCount)
+        {
+            m_AnimatorSkin.skeletonPose = pose;
+            m_AnimatorSkin.boneIndices = m_SkeletonIndices.data();
+            std::memcpy(m_AnimatorSkin.rootMatrix, root.m_Data, sizeof(m_AnimatorSkin.rootMatrix));
+            m_AnimatorSkin.boneCount = boneCount;
+            m_AnimatorSkin.bindPoses = m_CachedMesh->GetBindPose().data();
+            m_AnimatorSkin.output = out;
+            m_SkinMatricesJob = job;
+            if ((flags & kSkinDeferMatrices) != 0)
+                m_SkinMatricesDeferred = true;
+            else
+                job(&m_AnimatorSkin);
+            return true;
+        }
+    }
     if (!GetBoneWorldMatrices(out, boneCount))
         return false;
     MultiplyMatrixArrayWithBase4x4(&root, out, m_CachedMesh->GetBindPose().data(), out, boneCount);
@@ -502,7 +531,7 @@ bool SkinnedMeshRenderer::FillSkinningRequest(int flags, SkinningRequest& reques
             rootMatrix.SetTranslate(-root->GetPosition());
         else
             rootMatrix = root != nullptr ? root->GetWorldToLocalMatrixNoScale() : Identity();
-        if (request.influences == nullptr || !ComputeSkinningMatrices(rootMatrix, request.boneMatrices, boneCount))
+        if (request.influences == nullptr || !ComputeSkinningMatrices(rootMatrix, request.boneMatrices, boneCount, flags))
         {
             FreeSkinningScratch(request);
             return false;
@@ -580,6 +609,28 @@ bool SkinnedMeshRenderer::SkinImmediately()
     return submitted;
 }
 
+void SkinnedMeshRenderer::RunDeferredSkinMatrices(const std::vector<SkinnedMeshRenderer*>& renderers)
+{
+    std::vector<SkinnedMeshRenderer*> deferred;
+    for (SkinnedMeshRenderer* renderer : renderers)
+        if (renderer->m_SkinMatricesDeferred)
+            deferred.push_back(renderer);
+    if (deferred.empty())
+        return;
+    // One job per mesh; they only read the poses, so the group runs while
+    // the main thread waits, after the animators' evaluation of the frame.
+    JobScheduler* scheduler = GetJobScheduler();
+    const int group = scheduler != nullptr ? scheduler->BeginGroup(int(deferred.size())) : -1;
+    for (SkinnedMeshRenderer* renderer : deferred)
+    {
+        renderer->m_SkinMatricesDeferred = false;
+        if (group < 0 || !scheduler->SubmitJob(group, renderer->m_SkinMatricesJob, &renderer->m_AnimatorSkin, nullptr))
+            renderer->m_SkinMatricesJob(&renderer->m_AnimatorSkin);
+    }
+    if (group >= 0)
+        scheduler->WaitForGroup(group);
+}
+
 void SkinnedMeshRenderer::UpdateAllSkinnedMeshes()
 {
     GfxDeviceBase* device = GetGfxDeviceBase();
@@ -599,7 +650,7 @@ void SkinnedMeshRenderer::UpdateAllSkinnedMeshes()
             continue;
         }
         SkinningRequest request;
-        if (renderer->FillSkinningRequest(kSkinAllowGPU, request))
+        if (renderer->FillSkinningRequest(kSkinAllowGPU | kSkinDeferMatrices, request))
         {
             if (request.onGPU)
                 lastGPU = requests.size();
@@ -609,6 +660,7 @@ void SkinnedMeshRenderer::UpdateAllSkinnedMeshes()
     }
     if (requests.empty())
         return;
+    RunDeferredSkinMatrices(renderers);
     device->BeginSkinning(int(requests.size()));
     for (size_t i = 0; i < requests.size(); ++i)
         renderers[i]->SubmitSkinningRequest(requests[i], i == lastGPU);

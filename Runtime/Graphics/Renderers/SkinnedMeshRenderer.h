@@ -13,6 +13,7 @@
 // mesh's vertex and blend-shape data and write only their target.
 #pragma once
 
+#include "Runtime/Core/Scripting/ModuleInterfaces.h"
 #include "Runtime/Core/Utility/IntrusiveList.h"
 #include "Runtime/Graphics/Mesh/Mesh.h"
 #include "Runtime/Graphics/Mesh/MeshSkinning.h"
@@ -35,6 +36,9 @@ public:
         kSkinToCPUBuffer = 2,
         kSkinTranslateOnlyRoot = 4,
         kSkinAllowGPU = 8,
+        // Bone matrices from an animator's pose are left to the frame's
+        // skin-matrix jobs (RunDeferredSkinMatrices) instead of computed now.
+        kSkinDeferMatrices = 16,
     };
 
     SkinnedMeshRenderer(MemoryLabel label, ObjectCreationMode mode);
@@ -106,7 +110,8 @@ private:
     // Runs a filled request: poses and skin on the GPU (`lastGPU` runs the
     // device's queue), else the device's CPU jobs into the VBO.
     bool SubmitSkinningRequest(SkinningRequest& request, bool lastGPU);
-    bool ComputeSkinningMatrices(const Matrix4x4f& root, Matrix4x4f* out, int boneCount);
+    bool ComputeSkinningMatrices(const Matrix4x4f& root, Matrix4x4f* out, int boneCount, int flags = 0);
+    static void RunDeferredSkinMatrices(const std::vector<SkinnedMeshRenderer*>& renderers);
     bool GetBoneWorldMatrices(Matrix4x4f* out, int boneCount);
     bool BoundsFromBoneMatrices(const Matrix4x4f* matrices, int count, AABB& out);
     bool ComputeRootSpaceBounds(AABB& out);
@@ -133,6 +138,10 @@ private:
     uint32_t m_ChannelMask = 0;
     Object* m_Animator = nullptr;
     std::vector<uint16_t> m_SkeletonIndices;
+    // This frame's skin-matrix job over the animator's pose, when deferred.
+    AnimatorSkinRequest m_AnimatorSkin;
+    int (*m_SkinMatricesJob)(void*) = nullptr;
+    bool m_SkinMatricesDeferred = false;
     bool m_IsSkinVisible = false;
     bool m_MeshChanged = false;
     bool m_SkinAtRender = false;

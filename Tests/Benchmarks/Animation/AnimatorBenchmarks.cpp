@@ -7,6 +7,12 @@
 //     whose controller plays a clip of arm and spine muscles, each frame
 //     placed, passed through the IK step and written to its rig; 0 and 3
 //     workers;
+//   - the same generic characters with their hierarchy optimised away,
+//     each skinning a 30-bone mesh of 300 vertices (two bones a vertex):
+//     every frame the animator pass, then one skin-matrix job per character
+//     over its skeleton pose (root × bone × bind pose) and one CPU skinning
+//     job per character over those matrices, as the skinned renderer
+//     submits them; 0 and 3 workers;
 //   - the same 30-bone hierarchies driven by the legacy animation
 //     component: two states of the same two clips blended 0.75 / 0.25 and a
 //     third on a higher layer at 0.5.
@@ -23,15 +29,19 @@
 #include "Runtime/Animation/AnimationState.h"
 #include "Runtime/Animation/Animator.h"
 #include "Runtime/Animation/AnimatorController.h"
+#include "Runtime/Animation/AnimatorUtility.h"
 #include "Runtime/Animation/AvatarBuilder.h"
 #include "Runtime/Core/GameObjects/GameObjectDestruction.h"
 #include "Runtime/Core/Managers/TimeManager.h"
+#include "Runtime/Core/Scripting/ModuleInterfaces.h"
 #include "Runtime/Core/Threads/JobScheduler.h"
+#include "Runtime/Graphics/Mesh/MeshSkinning.h"
 #include "Runtime/Kinovar/Human.h"
 #include "Runtime/Kinovar/KinovarHash.h"
 #include "Tests/Runtime/Core/Support/SceneBuilding.h"
 
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -245,6 +255,143 @@ void HumanoidCharacters(benchmark::State& state)
     AnimatorFrames(state, characters);
 }
 BENCHMARK(HumanoidCharacters)->Arg(0)->Arg(3)->Unit(benchmark::kMillisecond);
+
+constexpr int kSkinVertices = 10 * kBones;
+constexpr int kSkinStride = 24; // position, normal
+
+// One optimised character's skinning: its bone nodes, bind poses, matrices
+// and deformed vertices.
+struct SkinnedCharacter
+{
+    Animator* animator = nullptr;
+    std::uint16_t nodes[kBones] = {};
+    Matrix4x4f bindPoses[kBones];
+    Matrix4x4f output[kBones];
+    AnimatorSkinRequest request;
+    SkinningRequest vertices;
+    std::vector<std::uint8_t> target;
+};
+
+// A strip of 300 vertices up the chain, each row weighted half to its bone
+// and half to the next (weights, then indices, per vertex).
+struct SkinMesh
+{
+    std::vector<std::uint8_t> source, influences;
+    SkinMesh() : source(size_t(kSkinVertices) * kSkinStride), influences(size_t(kSkinVertices) * 16)
+    {
+        for (int v = 0; v < kSkinVertices; ++v)
+        {
+            const float vertex[6] = { float(v % 2) * 0.1f, 0.01f * float(v), 0, 0, 0, 1 };
+            std::memcpy(&source[size_t(v) * kSkinStride], vertex, sizeof(vertex));
+            const int bone = v / 10;
+            const float weights[2] = { 0.5f, 0.5f };
+            const std::int32_t bones[2] = { bone, bone + 1 < kBones ? bone + 1 : bone };
+            std::memcpy(&influences[size_t(v) * 16], weights, 8);
+            std::memcpy(&influences[size_t(v) * 16 + 8], bones, 8);
+        }
+    }
+};
+
+void OptimisedSkinnedCharacters(benchmark::State& state)
+{
+    if (!Started())
+    {
+        state.SkipWithError("the level did not load");
+        return;
+    }
+    IAnimation* animation = GetIAnimation();
+    if (animation == nullptr || animation->GetSkinMatricesJob() == nullptr)
+    {
+        state.SkipWithError("the animation module offers no skin-matrix job");
+        return;
+    }
+    UseWorkers(int(state.range(0)));
+    GetTimeManager().SetCaptureFrameRate(60);
+    std::vector<GameObject*> characters;
+    std::vector<SkinnedCharacter> skins(kCharacters);
+    std::uint32_t hashes[kBones];
+    for (int b = 0; b < kBones; ++b)
+        hashes[b] = kinovar::CRC32(BonePath(b).c_str());
+    Avatar* avatar = nullptr;
+    for (int c = 0; c < kCharacters; ++c)
+    {
+        GameObject& chain = Chain("Skinned" + std::to_string(c));
+        if (avatar == nullptr)
+            avatar = AvatarBuilder::BuildGenericAvatar(chain, "");
+        Animator* animator = SceneBuilding::Attach<Animator>(chain);
+        animator->SetAvatar(PPtr<Avatar>(avatar));
+        animator->SetRuntimeAnimatorController(PPtr<RuntimeAnimatorController>(g_TwoLayers));
+        AnimatorUtility::OptimizeTransformHierarchy(chain, {});
+        SkinnedCharacter& skin = skins[size_t(c)];
+        skin.animator = animator;
+        for (int b = 0; b < kBones; ++b)
+            skin.bindPoses[b].SetTranslate(Vector3f(0, -0.1f * float(b + 1), 0));
+        static const SkinMesh mesh;
+        skin.target.assign(mesh.source.size(), 0);
+        InitSkinningRequest(skin.vertices);
+        skin.vertices.bonesPerVertex = 2;
+        skin.vertices.influences = mesh.influences.data();
+        skin.vertices.boneCount = kBones;
+        skin.vertices.sourceVertices = mesh.source.data();
+        skin.vertices.targetVertices = skin.target.data();
+        skin.vertices.sourceStride = skin.vertices.targetStride = kSkinStride;
+        skin.vertices.hasNormals = true;
+        skin.vertices.normalOffset = 12;
+        skin.vertices.vertexCount = kSkinVertices;
+        skin.vertices.boneMatrices = skin.output;
+        characters.push_back(&chain);
+    }
+    for (GameObject* character : characters)
+        character->Activate();
+    for (SkinnedCharacter& skin : skins)
+        if (!animation->BindBonesToAvatarSkeleton(*skin.animator, hashes, kBones, skin.nodes))
+        {
+            state.SkipWithError("the bones did not bind to the avatar");
+            return;
+        }
+    AnimatorManager& manager = *GetAnimatorManagerPtr();
+    JobScheduler& scheduler = *GetJobScheduler();
+    int (*job)(void*) = animation->GetSkinMatricesJob();
+    int skinned = 0;
+    for (auto _ : state)
+    {
+        manager.Update(false, AnimatorManager::kStateMachinePhase);
+        manager.Update(false, AnimatorManager::kEvaluationPhase);
+        const int group = scheduler.BeginGroup(kCharacters);
+        skinned = 0;
+        for (SkinnedCharacter& skin : skins)
+        {
+            skin.request.skeletonPose = animation->GetAnimatorSkeletonPose(*skin.animator);
+            if (skin.request.skeletonPose == nullptr)
+                continue;
+            skin.request.boneIndices = skin.nodes;
+            skin.request.boneCount = kBones;
+            skin.request.bindPoses = skin.bindPoses;
+            skin.request.output = skin.output;
+            scheduler.SubmitJob(group, job, &skin.request, nullptr);
+            ++skinned;
+        }
+        scheduler.WaitForGroup(group);
+        const int deform = scheduler.BeginGroup(kCharacters);
+        for (SkinnedCharacter& skin : skins)
+            if (skin.request.skeletonPose != nullptr)
+                scheduler.SubmitJob(deform, &SkinningJob, &skin.vertices, nullptr);
+        scheduler.WaitForGroup(deform);
+    }
+    state.counters["characters_per_frame"] =
+        benchmark::Counter(double(characters.size()) * 0.0167, benchmark::Counter::kIsIterationInvariantRate);
+    // The top of the strip follows the chain: not where it was bound.
+    float top;
+    std::memcpy(&top, &skins.front().target[size_t(kSkinVertices - 1) * kSkinStride + 4], sizeof(top));
+    if (!std::isfinite(top) || top == 0)
+        state.SkipWithError("the skinned vertices were not written");
+    if (skinned != kCharacters)
+        state.SkipWithError("not every character had a skeleton pose to skin");
+    for (GameObject* character : characters)
+        DestroyObjectChecked(character);
+    UseWorkers(0);
+}
+BENCHMARK(OptimisedSkinnedCharacters)->Arg(0)->Arg(3)->Unit(benchmark::kMillisecond);
 
 void LegacyCharacters(benchmark::State& state)
 {

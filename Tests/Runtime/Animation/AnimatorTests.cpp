@@ -927,6 +927,9 @@ TEST_F(AnimatorTest, TheAnimationSlotMapsBonesToAvatarNodesAndGivesTheirMatrices
     EXPECT_EQ(indices[1], 1);
     const std::uint32_t unknown[] = { kinovar::CRC32("Tail") };
     EXPECT_FALSE(animation->BindBonesToAvatarSkeleton(animator, unknown, 1, indices));
+    EXPECT_NE(console.Text().find("The input bones do not match the skeleton of the Avatar(WalkerAvatar).\nPlease check if the Avatar is "
+                                  "generated in optimized mode, or if the Avatar is valid for the attached SkinnedMeshRenderer."),
+        std::string::npos) << console.Text();
     // After a frame the matrices are the bound Transforms' world matrices:
     // the root moved 0.25, Hips 1 up, Arm at 3.25 along x below it.
     Frame();
@@ -1363,6 +1366,81 @@ TEST_F(AnimatorTest, AnOptimisedAnimatorPosesItsSkeletonAndSkinsAsItsHierarchyDi
     EXPECT_EQ(arm.GetLocalPosition().x, 3.25f);
     EXPECT_EQ(arm.GetLocalPosition().y, 0.0f);
 }
+// A skinned renderer's deferred job over an optimised animator's pose gives
+// root × bone × bind pose, as the immediate matrices multiplied by hand do;
+// with a hierarchy the animator offers no pose (its bones are Transforms).
+TEST_F(AnimatorTest, TheSkinMatricesJobOverAnOptimisedPoseGivesTheRenderersMatrices)
+{
+    LogCapture console;
+    Level level = Start(Fixture(), console);
+    Animator& animator = *level.animator;
+    GameObject& walker = animator.GetGameObject();
+    Avatar* built = AvatarBuilder::BuildGenericAvatar(walker, "Hips");
+    ASSERT_NE(built, nullptr);
+    animator.SetAvatar(PPtr<Avatar>(built));
+    IAnimation* animation = GetIAnimation();
+    ASSERT_NE(animation, nullptr);
+    const std::uint32_t bones[] = { kinovar::CRC32("Hips/Arm"), kinovar::CRC32("Hips") };
+    std::uint16_t indices[2] = {};
+    ASSERT_TRUE(animation->BindBonesToAvatarSkeleton(animator, bones, 2, indices));
+    Frame();
+    EXPECT_EQ(animation->GetAnimatorSkeletonPose(animator), nullptr);
+
+    AnimatorUtility::OptimizeTransformHierarchy(walker, {});
+    Frame();
+    const void* pose = animation->GetAnimatorSkeletonPose(animator);
+    ASSERT_NE(pose, nullptr);
+    int (*job)(void*) = animation->GetSkinMatricesJob();
+    ASSERT_NE(job, nullptr);
+
+    Matrix4x4f root, bind[2], expected[2], out[2];
+    root.SetTRS(Vector3f(1, 2, 3), Quaternionf(0, 0, 0.38268343f, 0.92387953f), Vector3f(1, 1, 1));
+    bind[0].SetTranslate(Vector3f(0, -1, 0));
+    bind[1].SetTRS(Vector3f(0.5f, 0, 0), Quaternionf(0, 0, 0, 1), Vector3f(2, 2, 2));
+    ASSERT_TRUE(animation->ComputeSkinMatrices(animator, indices, 2, expected));
+    MultiplyMatrixArrayWithBase4x4(&root, expected, bind, expected, 2);
+    AnimatorSkinRequest request;
+    request.skeletonPose = pose;
+    request.boneIndices = indices;
+    std::memcpy(request.rootMatrix, root.m_Data, sizeof(request.rootMatrix));
+    request.boneCount = 2;
+    request.bindPoses = bind;
+    request.output = out;
+    EXPECT_EQ(job(&request), 0);
+    for (int b = 0; b < 2; ++b)
+        for (int i = 0; i < 16; ++i)
+            EXPECT_NEAR(out[b].m_Data[i], expected[b].m_Data[i], 1e-5f) << b << " " << i;
+}
+
+// A node's rotation of any non-zero length is a pure rotation, its axes
+// scaled only by s; a zero or non-finite one leaves the axes unrotated.
+TEST(SkeletonBoneMatrix, TheRotationIsNormalisedAndOnlyTheScaleStretchesTheAxes)
+{
+    const float c = 0.92387953f, z = 0.38268343f; // 45 degrees about z
+    struct Case { Quaternionf q; Vector3f axisX; };
+    const Case cases[] = {
+        { Quaternionf(0, 0, z, c), Vector3f(0.70710678f, 0.70710678f, 0) },
+        { Quaternionf(0, 0, 3 * z, 3 * c), Vector3f(0.70710678f, 0.70710678f, 0) },
+        { Quaternionf(0, 0, 0.01f * z, 0.01f * c), Vector3f(0.70710678f, 0.70710678f, 0) },
+        { Quaternionf(0, 0, 0, 0), Vector3f(1, 0, 0) },
+        { Quaternionf(0, 0, std::numeric_limits<float>::quiet_NaN(), 1), Vector3f(1, 0, 0) },
+    };
+    for (const Case& row : cases)
+    {
+        NodePose pose;
+        pose.t = Vector3f(4, 5, 6);
+        pose.q = row.q;
+        pose.s = Vector3f(2, 1, 0.5f);
+        const Matrix4x4f m = SkeletonBoneMatrix(pose);
+        EXPECT_NEAR(m.GetAxisX().x, 2 * row.axisX.x, 1e-5f);
+        EXPECT_NEAR(m.GetAxisX().y, 2 * row.axisX.y, 1e-5f);
+        EXPECT_NEAR(Magnitude(m.GetAxisY()), 1.0f, 1e-5f);
+        EXPECT_NEAR(Magnitude(m.GetAxisZ()), 0.5f, 1e-5f);
+        EXPECT_EQ(m.GetPosition().x, 4.0f);
+        EXPECT_EQ(m.GetPosition().z, 6.0f);
+    }
+}
+
 // Culled by its renderers: while none is visible the pose is not written;
 // the moment a renderer reports that it became visible, the animator is
 // evaluated and written in that same frame, without waiting for the next
