@@ -213,6 +213,16 @@ void CreateBuiltinTextures()
             for (int slice = 0; slice < 16; ++slice)
                 FillDitherMaskSlice(b.ditherMask->GetData() + 16 * slice, slice);
     }
+    // Their pixels are filled in place above; each is uploaded once whole.
+    for (Texture2D* texture : {b.bump, b.white, b.black, b.randomRotation, b.red, b.grey, b.greyRamp, b.falloff,
+             b.attenuation, b.default2D})
+        if (texture != nullptr)
+            texture->UploadTexture(true);
+    if (b.default3D != nullptr)
+        b.default3D->UploadTexture(true);
+    b.defaultCube->UploadTexture(true);
+    if (b.ditherMask != nullptr)
+        b.ditherMask->UploadTexture(true);
     // Bindings left without a texture fall back to these.
     SetDefaultTextureIDForDimension(kTexDim2D, b.default2D->GetTextureID());
     SetDefaultTextureIDForDimension(kTexDimAny, b.default2D->GetTextureID());

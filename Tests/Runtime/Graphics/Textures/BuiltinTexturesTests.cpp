@@ -85,6 +85,10 @@ TEST_F(BuiltinTexturesTest, CreatedOnceAndBoundToTheDeviceRecords)
     EXPECT_EQ(BuiltinFalloffTexture()->GetWrapMode(), 1);
     EXPECT_EQ(BuiltinAttenuationTexture()->GetTextureFormat(), kTextureFormatAlpha8);
     EXPECT_EQ(BuiltinAttenuationTexture()->GetRawImageData()[0], 255);
+    // Filled in place, then each uploaded: a texture never uploaded samples
+    // as black whatever its pixels say.
+    for (Texture2D* texture : {white, BuiltinBlackTexture(), BuiltinFalloffTexture(), BuiltinAttenuationTexture()})
+        EXPECT_TRUE(texture->IsTextureUploaded()) << texture->GetName();
 
     const BuiltinShaderValues& values = device.GetBuiltinParamValues();
     EXPECT_EQ(values.GetTexEnv(0).GetTextureID(), white->GetTextureID());
