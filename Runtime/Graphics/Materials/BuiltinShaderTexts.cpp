@@ -504,6 +504,82 @@ Fallback Off
 }
 )prismol";
 
+// The pre-pass lights: each directional light as a full-screen quad over
+// the normals buffer.
+const char* const kPrePassLighting = R"prismol(Shader "Hidden/Internal-PrePassLighting" {
+SubShader {
+  // Each light multiplies 2^-light into the buffer, which starts white; the
+  // final pass reads -log2 of it back.
+  ZTest Always
+  Cull Off
+  ZWrite Off
+  Fog { Mode Off }
+  Blend DstColor Zero
+  Pass {
+    Program "vp" {
+      SubProgram "gles " { "!!GLES
+#ifdef VERTEX
+attribute vec4 _glesVertex;
+attribute vec4 _glesMultiTexCoord0;
+uniform highp mat4 glstate_matrix_mvp;
+varying highp vec2 xlv_TEXCOORD0;
+void main() {
+  gl_Position = glstate_matrix_mvp * _glesVertex;
+  xlv_TEXCOORD0 = _glesMultiTexCoord0.xy;
+}
+#endif
+#ifdef FRAGMENT
+uniform sampler2D _CameraNormalsTexture;
+uniform highp vec4 _LightDir;
+uniform mediump vec4 _LightColor;
+varying highp vec2 xlv_TEXCOORD0;
+void main() {
+  mediump vec4 stored = texture2D(_CameraNormalsTexture, xlv_TEXCOORD0);
+  if (stored.a < 0.5) {
+    gl_FragColor = vec4(1.0);
+    return;
+  }
+  highp vec3 n = normalize(stored.xyz * 2.0 - 1.0);
+  mediump float diffuse = max(0.0, dot(n, -_LightDir.xyz));
+  gl_FragColor = vec4(exp2(-_LightColor.rgb * diffuse), 1.0);
+}
+#endif
+" SetTexture 0 [_CameraNormalsTexture] 2D 0 }
+      SubProgram "gles3 " { "!!GLES3#version 300 es
+#ifdef VERTEX
+in vec4 _glesVertex;
+in vec4 _glesMultiTexCoord0;
+uniform highp mat4 glstate_matrix_mvp;
+out highp vec2 xlv_TEXCOORD0;
+void main() {
+  gl_Position = glstate_matrix_mvp * _glesVertex;
+  xlv_TEXCOORD0 = _glesMultiTexCoord0.xy;
+}
+#endif
+#ifdef FRAGMENT
+uniform sampler2D _CameraNormalsTexture;
+uniform highp vec4 _LightDir;
+uniform mediump vec4 _LightColor;
+in highp vec2 xlv_TEXCOORD0;
+out mediump vec4 _glesFragData;
+void main() {
+  mediump vec4 stored = texture(_CameraNormalsTexture, xlv_TEXCOORD0);
+  if (stored.a < 0.5) {
+    _glesFragData = vec4(1.0);
+    return;
+  }
+  highp vec3 n = normalize(stored.xyz * 2.0 - 1.0);
+  mediump float diffuse = max(0.0, dot(n, -_LightDir.xyz));
+  _glesFragData = vec4(exp2(-_LightColor.rgb * diffuse), 1.0);
+}
+#endif
+" SetTexture 0 [_CameraNormalsTexture] 2D 0 }
+    }
+  }
+}
+Fallback Off
+})prismol";
+
 // Softens a directional light's screen-space shadow (shadow in red, depth
 // over the far plane in green): eight taps at the blur offsets, each weighed
 // by how close its depth is to the centre's.
@@ -1273,6 +1349,8 @@ const char* GetBuiltinShaderText(const std::string& resourceName)
         return kCameraDepthNormalTexture;
     if (resourceName == "Internal-BlitCopy.shader")
         return kBlitCopyShader;
+    if (resourceName == "Internal-PrePassLighting.shader")
+        return kPrePassLighting;
     if (resourceName == "Shadow-ScreenBlur.shader")
         return kShadowScreenBlur;
     if (resourceName == "Shadow-ScreenBlurRotated.shader")

@@ -1,0 +1,262 @@
+// The pre-pass lighting path for the opaque list: a base pass writes every
+// pre-pass object's normals into a screen-size buffer that shares the
+// camera target's depth, a lighting pass accumulates the lights into a
+// light buffer (each light a full-screen quad reading the normals), and a
+// final pass draws the objects again, reading the light buffer. Objects
+// whose shader has no pre-pass subshader go back to the caller, which draws
+// them with the forward path.
+#include "Runtime/Graphics/Camera/Camera.h"
+#include "Runtime/Graphics/Camera/CameraUtil.h"
+#include "Runtime/Graphics/Camera/RenderLoop.h"
+#include "Runtime/Graphics/Device/FastPropertyName.h"
+#include "Runtime/Graphics/Device/GfxDeviceBase.h"
+#include "Runtime/Graphics/Lighting/Light.h"
+#include "Runtime/Graphics/Lighting/LightCulling.h"
+#include "Runtime/Graphics/Materials/BuiltinShaderTexts.h"
+#include "Runtime/Graphics/Materials/Material.h"
+#include "Runtime/Graphics/Materials/Shader.h"
+#include "Runtime/Graphics/Materials/ShaderKeywords.h"
+#include "Runtime/Graphics/Prismol/PropertySheet.h"
+#include "Runtime/Graphics/Prismol/RuntimeShader.h"
+#include "Runtime/Graphics/Renderers/BaseRenderer.h"
+#include "Runtime/Graphics/Scene/RenderSettings.h"
+#include "Runtime/Graphics/Textures/RenderTexture.h"
+#include "Runtime/Graphics/Textures/TemporaryRenderTexturePool.h"
+
+namespace PrePassRenderLoopDetail
+{
+enum
+{
+    kPassPrePassBase = 6,
+    kPassPrePassFinal = 7,
+};
+
+void SetGlobal(const char* name, const Vector4f& value)
+{
+    Prismol::GetGlobalProperties().SetVector(FastPropertyName::Intern(name), value.x, value.y, value.z, value.w);
+}
+
+void SetGlobalTexture(const char* name, Texture* texture)
+{
+    Prismol::GetGlobalProperties().SetTexture(FastPropertyName::Intern(name), texture);
+}
+
+// Made on first use and kept; made again once destroyed with the scene.
+Material* LightingMaterial()
+{
+    static PPtr<Material> kept;
+    if (Material* material = kept.Dereference())
+        return material;
+    Material* made = nullptr;
+    if (const char* text = GetBuiltinShaderText("Internal-PrePassLighting.shader"))
+        made = Material::CreateFromShaderText(text, 13);
+    kept = PPtr<Material>(made);
+    return made;
+}
+
+// The pre-pass subshader of an object, or -1.
+int PrePassSubShader(const RenderObject& object)
+{
+    Prismol::RuntimeShader* runtime = object.shader != nullptr ? object.shader->GetRuntimeShader() : nullptr;
+    if (runtime == nullptr)
+        return -1;
+    int sub = object.subShaderIndex != -1 ? object.subShaderIndex : runtime->bestSubShader[3];
+    if (sub < 0 || sub >= int(runtime->subShaders.size()) || (runtime->subShaders[size_t(sub)]->lightModeFlags & 8) == 0)
+        return -1;
+    return sub;
+}
+
+// Draws every pass of `lightMode` of the pre-pass objects, batched while
+// material, shader and subshader stay.
+void DrawPrePassObjects(RenderLoop& loop, const RenderObjectList& objects, const std::vector<int>& subShaders,
+    int lightMode, GfxDeviceBase& device)
+{
+    const CullResults& results = *loop.cullResults;
+    RenderLoopBatch batch;
+    const Material* lastMaterial = nullptr;
+    int lastPass = -1;
+    const VertexChannelMap* channels = nullptr;
+    Matrix4x4f identity;
+    identity.SetIdentity();
+    for (size_t i = 0; i < objects.size(); ++i)
+    {
+        if (subShaders[i] < 0)
+            continue;
+        const RenderObject& object = objects[i];
+        const VisibleNode& node = results.visibleNodes[size_t(object.nodeIndex)];
+        const Prismol::SubShader& sub = *object.shader->GetRuntimeShader()->subShaders[size_t(subShaders[i])];
+        for (size_t p = 0; p < sub.passes.size(); ++p)
+        {
+            if ((sub.passes[p]->lightModeWord >> 16) != lightMode)
+                continue;
+            if (object.material != lastMaterial || int(p) != lastPass || object.staticBatchId == 0)
+            {
+                batch.Flush();
+                SetupLODFade(device, node.lodFade, node.invScale);
+                device.SetWorldMatrix(identity.GetPtr());
+                channels = object.material->SetPassWithShader(int(p), object.shader, subShaders[i]);
+                lastMaterial = object.material;
+                lastPass = int(p);
+            }
+            if (channels != nullptr)
+                batch.Add(node, object.subsetIndex, *channels);
+        }
+    }
+    batch.Flush();
+}
+
+void DrawFullScreenQuad(GfxDeviceBase& device)
+{
+    device.ImmediateBegin(kPrimitiveQuads);
+    device.ImmediateTexCoordAll(0.0f, 0.0f, 0.0f);
+    device.ImmediateVertex(0.0f, 0.0f, 0.1f);
+    device.ImmediateTexCoordAll(1.0f, 0.0f, 0.0f);
+    device.ImmediateVertex(1.0f, 0.0f, 0.1f);
+    device.ImmediateTexCoordAll(1.0f, 1.0f, 0.0f);
+    device.ImmediateVertex(1.0f, 1.0f, 0.1f);
+    device.ImmediateTexCoordAll(0.0f, 1.0f, 0.0f);
+    device.ImmediateVertex(0.0f, 1.0f, 0.1f);
+    device.ImmediateEnd();
+}
+}
+
+bool CanRenderPrePass()
+{
+    return GetGfxDeviceBase() != nullptr && GetTemporaryRenderTexturePool() != nullptr &&
+        GetBuiltinShaderText("Internal-PrePassLighting.shader") != nullptr;
+}
+
+void PrePassRenderLoop(RenderLoop& loop, RenderObjectList& objects, RenderObjectList& remainder)
+{
+    using namespace PrePassRenderLoopDetail;
+    remainder.clear();
+    GfxDeviceBase* device = GetGfxDeviceBase();
+    TemporaryRenderTexturePool* pool = GetTemporaryRenderTexturePool();
+    if (device == nullptr || pool == nullptr || loop.cullResults == nullptr)
+    {
+        remainder = objects;
+        return;
+    }
+    std::vector<int> subShaders(objects.size(), -1);
+    bool any = false;
+    for (size_t i = 0; i < objects.size(); ++i)
+    {
+        subShaders[i] = PrePassSubShader(objects[i]);
+        if (subShaders[i] < 0)
+            remainder.push_back(objects[i]);
+        else
+            any = true;
+    }
+    Camera& camera = loop.camera;
+    RenderTexture* target = camera.GetCurrentTargetTexture();
+    float ambient[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+    if (const RenderSettings* settings = GetRenderSettings())
+        settings->GetAmbientLinear(ambient);
+    SetGlobal("nuvra_Ambient", Vector4f(ambient[0], ambient[1], ambient[2], ambient[3]));
+
+    // Base pass: normals into a buffer that shares the camera target's depth.
+    // The camera draws this path into its own target texture, whose depth
+    // the normals share.
+    RenderTexture* normals = nullptr;
+    int width = 0;
+    int height = 0;
+    if (target != nullptr)
+    {
+        RenderTexture::SetActive(target, 0, -1, 0);
+        width = target->GetWidth();
+        height = target->GetHeight();
+        normals = pool->GetTemporary(width, height, kDepthFormatNoneRT, kRTFormatARGB32, 0, kTempRTReadWriteLinear, 1);
+    }
+    if (normals == nullptr)
+    {
+        // Nowhere to gather normals: everything draws forward.
+        remainder = objects;
+        return;
+    }
+    AddTempTextureToRelease(loop, normals);
+    RenderTexture::SetActive(normals, 0, -1, 0);
+    RenderSurfaceHandle colour = normals->GetColorSurface();
+    RenderTexture::SetActiveTargets(1, &colour, target->GetDepthSurface(), normals, 0, -1, 0);
+    const float clearNormals[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+    device->Clear(camera.GetClearFlags() == 4 ? 1u : 7u, clearNormals, 1.0f, 0);
+    device->SetViewMatrix(loop.worldToCamera.GetPtr());
+    if (any)
+        DrawPrePassObjects(loop, objects, subShaders, kPassPrePassBase, *device);
+
+    // Lighting pass: every light on screen, the light buffer cleared to
+    // white and each light multiplied in as 2^-light.
+    RenderTexture* lightBuffer = nullptr;
+    Material* lighting = LightingMaterial();
+    const bool wireframe = device->GetWireframe();
+    device->SetWireframe(false);
+    if (lighting != nullptr)
+    {
+        SetGlobalTexture("_CameraNormalsTexture", normals);
+        const Matrix4x4f savedView = device->GetViewMatrix();
+        const Matrix4x4f savedProjection = device->GetProjectionMatrix();
+        // The main light (the first record, when there is one) comes last.
+        const CulledLightList& list = loop.cullResults->lights;
+        std::vector<size_t> order;
+        for (size_t i = list.hasMainLight ? 1 : 0; i < list.lights.size(); ++i)
+            order.push_back(i);
+        if (list.hasMainLight && !list.lights.empty())
+            order.push_back(0);
+        for (size_t index : order)
+        {
+            const CulledLight& culled = list.lights[index];
+            if (culled.light == nullptr || !culled.visibleOnScreen || culled.type != kLightDirectional)
+                continue;
+            if (lightBuffer == nullptr)
+            {
+                lightBuffer = pool->GetTemporary(width, height, kDepthFormatNoneRT, kRTFormatARGB32, 0,
+                    kTempRTReadWriteLinear, 1);
+                if (lightBuffer == nullptr)
+                    break;
+                AddTempTextureToRelease(loop, lightBuffer);
+                RenderTexture::SetActive(lightBuffer, 0, -1, 0);
+                const float white[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+                device->Clear(1, white, 1.0f, 0);
+                LoadFullScreenOrthoMatrix(-1.0f, 100.0f, false, *device);
+            }
+            const Light& light = *culled.light;
+            const Vector4f c = light.GetFinalColor();
+            SetGlobal("_LightColor", Vector4f(c.x, c.y, c.z, c.w));
+            const Vector3f toLight = light.GetWorldDirectionToLight();
+            SetGlobal("_LightDir", Vector4f(-toLight.x, -toLight.y, -toLight.z, 0.0f));
+            if (lighting->SetPassWithShader(0, lighting->GetShader(), 0) != nullptr)
+                DrawFullScreenQuad(*device);
+        }
+        device->SetViewMatrix(savedView.GetPtr());
+        device->SetProjectionMatrix(savedProjection);
+    }
+    if (lightBuffer == nullptr)
+    {
+        // No light drawn: a small white buffer (no light) for the final pass.
+        lightBuffer = pool->GetTemporary(16, 16, kDepthFormatNoneRT, kRTFormatARGB32, 0, kTempRTReadWriteLinear, 1);
+        if (lightBuffer != nullptr)
+        {
+            AddTempTextureToRelease(loop, lightBuffer);
+            RenderTexture::SetActive(lightBuffer, 0, -1, 0);
+            const float white[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+            device->Clear(1, white, 1.0f, 0);
+        }
+    }
+    device->SetWireframe(wireframe);
+
+    // Final pass: the camera target, its colour cleared, depth kept.
+    RenderTexture::SetActive(target, 0, -1, 0);
+    camera.Clear(true);
+    SetGlobalTexture("_LightBuffer", lightBuffer);
+    DisableGlobalKeyword("HDR_LIGHT_PREPASS_ON");
+    device->SetViewMatrix(loop.worldToCamera.GetPtr());
+    // The ambient colour in the constant term of the spherical harmonics.
+    float sh[27] = {};
+    for (int ch = 0; ch < 3; ++ch)
+        sh[ch] = ambient[ch] * 3.5449078f;
+    SetSphericalHarmonicsConstants(*device, sh);
+    if (any)
+        DrawPrePassObjects(loop, objects, subShaders, kPassPrePassFinal, *device);
+    SetGlobalTexture("_CameraNormalsTexture", nullptr);
+    SetGlobalTexture("_LightBuffer", nullptr);
+    device->SetViewMatrix(loop.worldToCamera.GetPtr());
+}
