@@ -9,6 +9,7 @@
 #include "Runtime/Graphics/Camera/CameraUtil.h"
 #include "Runtime/Graphics/Camera/RenderLoop.h"
 #include "Runtime/Graphics/Device/FastPropertyName.h"
+#include "Runtime/Graphics/Device/GfxCaps.h"
 #include "Runtime/Graphics/Device/GfxDeviceBase.h"
 #include "Runtime/Graphics/Lighting/Light.h"
 #include "Runtime/Graphics/Lighting/LightCulling.h"
@@ -22,6 +23,8 @@
 #include "Runtime/Graphics/Scene/RenderSettings.h"
 #include "Runtime/Graphics/Textures/RenderTexture.h"
 #include "Runtime/Graphics/Textures/TemporaryRenderTexturePool.h"
+
+#include <cmath>
 
 namespace PrePassRenderLoopDetail
 {
@@ -182,6 +185,49 @@ void PrePassRenderLoop(RenderLoop& loop, RenderObjectList& objects, RenderObject
     device->SetViewMatrix(loop.worldToCamera.GetPtr());
     if (any)
         DrawPrePassObjects(loop, objects, subShaders, kPassPrePassBase, *device);
+    // What clip space the objects were drawn in, for the lights to find the
+    // world position of a pixel again.
+    Matrix4x4f clipToWorld;
+    {
+        Matrix4x4f viewProjection;
+        const Matrix4x4f projection = device->GetProjectionMatrix();
+        const Matrix4x4f view = device->GetViewMatrix();
+        MultiplyMatrices4x4(&projection, &view, &viewProjection);
+        if (!InvertMatrix4x4Full(viewProjection, clipToWorld))
+            clipToWorld.SetIdentity();
+    }
+
+    // The depth texture: ES 3 copies the depth just drawn; ES 2 draws the
+    // pre-pass objects again into a depth texture.
+    RenderTexture* depthTexture = nullptr;
+    const GfxCaps& caps = GetGraphicsCaps();
+    if (caps.hasDepthTexture && caps.supportsRenderTextureFormat[kRTFormatDepth])
+    {
+        const bool es3 = device->GetRenderer() == kGfxRendererOpenGLES30;
+        depthTexture = pool->GetTemporary(width, height, es3 ? target->GetDepthFormat() : DepthBitsToDepthFormat(24),
+            kRTFormatDepth, 0, kTempRTReadWriteLinear, 1);
+        if (depthTexture != nullptr && (depthTexture->IsCreated() || depthTexture->Create()))
+        {
+            AddTempTextureToRelease(loop, depthTexture);
+            depthTexture->SetFilterMode(0);
+            if (es3)
+                device->ResolveDepthIntoTexture(depthTexture->GetColorSurface(), depthTexture->GetDepthSurface());
+            else
+            {
+                RenderTexture::SetActive(depthTexture, 0, -1, 0);
+                const float white[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+                device->Clear(7, white, 1.0f, 0);
+                device->SetViewMatrix(loop.worldToCamera.GetPtr());
+                if (any)
+                    DrawPrePassObjects(loop, objects, subShaders, kPassPrePassBase, *device);
+            }
+            SetGlobalTexture("_CameraDepthTexture", depthTexture);
+            SetGlobal("_CameraDepthTexture_TexelSize",
+                Vector4f(1.0f / float(width), 1.0f / float(height), float(width), float(height)));
+        }
+        else
+            depthTexture = nullptr;
+    }
 
     // Lighting pass: every light on screen, the light buffer cleared to
     // white and each light multiplied in as 2^-light.
@@ -204,7 +250,11 @@ void PrePassRenderLoop(RenderLoop& loop, RenderObjectList& objects, RenderObject
         for (size_t index : order)
         {
             const CulledLight& culled = list.lights[index];
-            if (culled.light == nullptr || !culled.visibleOnScreen || culled.type != kLightDirectional)
+            if (culled.light == nullptr || !culled.visibleOnScreen)
+                continue;
+            // Spot and point lights need each pixel's position.
+            const bool local = culled.type != kLightDirectional;
+            if (local && depthTexture == nullptr)
                 continue;
             if (lightBuffer == nullptr)
             {
@@ -223,6 +273,18 @@ void PrePassRenderLoop(RenderLoop& loop, RenderObjectList& objects, RenderObject
             SetGlobal("_LightColor", Vector4f(c.x, c.y, c.z, c.w));
             const Vector3f toLight = light.GetWorldDirectionToLight();
             SetGlobal("_LightDir", Vector4f(-toLight.x, -toLight.y, -toLight.z, 0.0f));
+            const Vector3f position = light.GetWorldPosition();
+            const float range = light.GetRange() > 0.0f ? light.GetRange() : 1.0f;
+            SetGlobal("_LightPos", Vector4f(position.x, position.y, position.z, 1.0f / (range * range)));
+            // x: 0 directional, 1 point, 2 spot; y: cosine of half the spot angle.
+            const float halfAngle = light.GetSpotAngle() * 0.5f * 3.1415927f / 180.0f;
+            SetGlobal("_LightKind", Vector4f(local ? (culled.type == kLightSpot ? 2.0f : 1.0f) : 0.0f,
+                std::cos(halfAngle), 0.0f, 0.0f));
+            static const char* const kRows[4] = {"_PrePassClipToWorld0", "_PrePassClipToWorld1",
+                "_PrePassClipToWorld2", "_PrePassClipToWorld3"};
+            for (int r = 0; r < 4; ++r)
+                SetGlobal(kRows[r], Vector4f(clipToWorld.Get(r, 0), clipToWorld.Get(r, 1), clipToWorld.Get(r, 2),
+                                        clipToWorld.Get(r, 3)));
             if (lighting->SetPassWithShader(0, lighting->GetShader(), 0) != nullptr)
                 DrawFullScreenQuad(*device);
         }
@@ -257,6 +319,8 @@ void PrePassRenderLoop(RenderLoop& loop, RenderObjectList& objects, RenderObject
     if (any)
         DrawPrePassObjects(loop, objects, subShaders, kPassPrePassFinal, *device);
     SetGlobalTexture("_CameraNormalsTexture", nullptr);
+    if (depthTexture == nullptr)
+        SetGlobalTexture("_CameraDepthTexture", nullptr);
     SetGlobalTexture("_LightBuffer", nullptr);
     device->SetViewMatrix(loop.worldToCamera.GetPtr());
 }

@@ -8,6 +8,9 @@ namespace NuvraSample
 {
     public class SamplePrePassProbe : MonoBehaviour
     {
+        // Adds a red point light in front of the cube, over the floor.
+        public bool pointLight = false;
+
         void Start()
         {
             GameObject lamp = GameObject.Find("Directional Light");
@@ -30,6 +33,15 @@ namespace NuvraSample
             GameObject sphere = GameObject.CreatePrimitive(PrimitiveType.Sphere);
             sphere.transform.position = new Vector3(1.2f, -0.5f, -1.2f);
             sphere.transform.localScale = new Vector3(0.8f, 0.8f, 0.8f);
+            if (pointLight)
+            {
+                GameObject bulb = new GameObject("Red Point Light");
+                bulb.transform.position = new Vector3(-1.2f, -0.4f, -1.5f);
+                Light red = bulb.AddComponent<Light>();
+                red.type = LightType.Point;
+                red.range = 3f;
+                red.color = new Color(1f, 0.2f, 0.2f, 1f);
+            }
             GameObject holder = GameObject.Find("Main Camera");
             Camera camera = holder != null ? holder.GetComponent<Camera>() : null;
             if (camera != null)
