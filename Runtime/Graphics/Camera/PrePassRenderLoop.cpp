@@ -229,8 +229,12 @@ void PrePassRenderLoop(RenderLoop& loop, RenderObjectList& objects, RenderObject
             depthTexture = nullptr;
     }
 
-    // Lighting pass: every light on screen, the light buffer cleared to
-    // white and each light multiplied in as 2^-light.
+    // Lighting pass: every light on screen. An HDR camera's buffer is in the
+    // device's HDR format, cleared to black, each light added; otherwise it
+    // is cleared to white and each light multiplied in as 2^-light.
+    const bool hdr = camera.CalculateUsingHDR();
+    const int lightFormat = hdr ? device->GetDefaultHDRRenderTextureFormat() : int(kRTFormatARGB32);
+    const float noLight[4] = {hdr ? 0.0f : 1.0f, hdr ? 0.0f : 1.0f, hdr ? 0.0f : 1.0f, hdr ? 0.0f : 1.0f};
     RenderTexture* lightBuffer = nullptr;
     Material* lighting = LightingMaterial();
     const bool wireframe = device->GetWireframe();
@@ -258,14 +262,13 @@ void PrePassRenderLoop(RenderLoop& loop, RenderObjectList& objects, RenderObject
                 continue;
             if (lightBuffer == nullptr)
             {
-                lightBuffer = pool->GetTemporary(width, height, kDepthFormatNoneRT, kRTFormatARGB32, 0,
+                lightBuffer = pool->GetTemporary(width, height, kDepthFormatNoneRT, lightFormat, 0,
                     kTempRTReadWriteLinear, 1);
                 if (lightBuffer == nullptr)
                     break;
                 AddTempTextureToRelease(loop, lightBuffer);
                 RenderTexture::SetActive(lightBuffer, 0, -1, 0);
-                const float white[4] = {1.0f, 1.0f, 1.0f, 1.0f};
-                device->Clear(1, white, 1.0f, 0);
+                device->Clear(1, noLight, 1.0f, 0);
                 LoadFullScreenOrthoMatrix(-1.0f, 100.0f, false, *device);
             }
             const Light& light = *culled.light;
@@ -285,7 +288,8 @@ void PrePassRenderLoop(RenderLoop& loop, RenderObjectList& objects, RenderObject
             for (int r = 0; r < 4; ++r)
                 SetGlobal(kRows[r], Vector4f(clipToWorld.Get(r, 0), clipToWorld.Get(r, 1), clipToWorld.Get(r, 2),
                                         clipToWorld.Get(r, 3)));
-            if (lighting->SetPassWithShader(0, lighting->GetShader(), 0) != nullptr)
+            const int lightPass = hdr && lighting->GetPassCount() >= 2 ? 1 : 0;
+            if (lighting->SetPassWithShader(lightPass, lighting->GetShader(), 0) != nullptr)
                 DrawFullScreenQuad(*device);
         }
         device->SetViewMatrix(savedView.GetPtr());
@@ -293,14 +297,14 @@ void PrePassRenderLoop(RenderLoop& loop, RenderObjectList& objects, RenderObject
     }
     if (lightBuffer == nullptr)
     {
-        // No light drawn: a small white buffer (no light) for the final pass.
-        lightBuffer = pool->GetTemporary(16, 16, kDepthFormatNoneRT, kRTFormatARGB32, 0, kTempRTReadWriteLinear, 1);
+        // No light drawn: a small buffer that holds no light, for the final
+        // pass to read.
+        lightBuffer = pool->GetTemporary(16, 16, kDepthFormatNoneRT, lightFormat, 0, kTempRTReadWriteLinear, 1);
         if (lightBuffer != nullptr)
         {
             AddTempTextureToRelease(loop, lightBuffer);
             RenderTexture::SetActive(lightBuffer, 0, -1, 0);
-            const float white[4] = {1.0f, 1.0f, 1.0f, 1.0f};
-            device->Clear(1, white, 1.0f, 0);
+            device->Clear(1, noLight, 1.0f, 0);
         }
     }
     device->SetWireframe(wireframe);
@@ -309,7 +313,10 @@ void PrePassRenderLoop(RenderLoop& loop, RenderObjectList& objects, RenderObject
     RenderTexture::SetActive(target, 0, -1, 0);
     camera.Clear(true);
     SetGlobalTexture("_LightBuffer", lightBuffer);
-    DisableGlobalKeyword("HDR_LIGHT_PREPASS_ON");
+    if (hdr)
+        EnableGlobalKeyword("HDR_LIGHT_PREPASS_ON");
+    else
+        DisableGlobalKeyword("HDR_LIGHT_PREPASS_ON");
     device->SetViewMatrix(loop.worldToCamera.GetPtr());
     // The ambient colour in the constant term of the spherical harmonics.
     float sh[27] = {};
@@ -322,5 +329,6 @@ void PrePassRenderLoop(RenderLoop& loop, RenderObjectList& objects, RenderObject
     if (depthTexture == nullptr)
         SetGlobalTexture("_CameraDepthTexture", nullptr);
     SetGlobalTexture("_LightBuffer", nullptr);
+    DisableGlobalKeyword("HDR_LIGHT_PREPASS_ON");
     device->SetViewMatrix(loop.worldToCamera.GetPtr());
 }

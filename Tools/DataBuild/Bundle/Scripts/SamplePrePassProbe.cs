@@ -10,6 +10,8 @@ namespace NuvraSample
     {
         // Adds a red point light in front of the cube, over the floor.
         public bool pointLight = false;
+        // Asks the camera for HDR.
+        public bool hdr = false;
 
         void Start()
         {
@@ -45,9 +47,13 @@ namespace NuvraSample
             GameObject holder = GameObject.Find("Main Camera");
             Camera camera = holder != null ? holder.GetComponent<Camera>() : null;
             if (camera != null)
+            {
                 camera.renderingPath = RenderingPath.DeferredLighting;
+                camera.hdr = hdr;
+            }
             Debug.Log("SamplePrePassProbe asked " + (camera != null ? camera.renderingPath.ToString() : "none")
-                + " draws " + (camera != null ? camera.actualRenderingPath.ToString() : "none"));
+                + " draws " + (camera != null ? camera.actualRenderingPath.ToString() : "none")
+                + (hdr ? " hdr" : ""));
         }
     }
 }
