@@ -24,6 +24,7 @@
 #include "Runtime/Graphics/Textures/RenderTexture.h"
 #include "Runtime/Graphics/Textures/TemporaryRenderTexturePool.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace PrePassRenderLoopDetail
@@ -108,6 +109,29 @@ void DrawPrePassObjects(RenderLoop& loop, const RenderObjectList& objects, const
     batch.Flush();
 }
 
+// Sorting layer, sorting order, queue and lightmap up; static batch down;
+// material up; near to far; distance-sorting order down.
+bool PrePassOrder(const RenderObject& a, const RenderObject& b)
+{
+    if (a.sortingLayer != b.sortingLayer)
+        return a.sortingLayer < b.sortingLayer;
+    if (a.sortingOrder != b.sortingOrder)
+        return a.sortingOrder < b.sortingOrder;
+    if (a.queue != b.queue)
+        return a.queue < b.queue;
+    if (a.lightmapIndex != b.lightmapIndex)
+        return a.lightmapIndex < b.lightmapIndex;
+    if (a.staticBatchId != b.staticBatchId)
+        return a.staticBatchId > b.staticBatchId;
+    const int ma = a.material != nullptr ? a.material->GetInstanceID() : 0;
+    const int mb = b.material != nullptr ? b.material->GetInstanceID() : 0;
+    if (ma != mb)
+        return ma < mb;
+    if (a.sortDepth != b.sortDepth)
+        return a.sortDepth > b.sortDepth;
+    return a.distanceSortingOrder > b.distanceSortingOrder;
+}
+
 void DrawFullScreenQuad(GfxDeviceBase& device)
 {
     device.ImmediateBegin(kPrimitiveQuads);
@@ -140,6 +164,7 @@ void PrePassRenderLoop(RenderLoop& loop, RenderObjectList& objects, RenderObject
         remainder = objects;
         return;
     }
+    std::sort(objects.begin(), objects.end(), PrePassOrder);
     std::vector<int> subShaders(objects.size(), -1);
     bool any = false;
     for (size_t i = 0; i < objects.size(); ++i)
