@@ -339,9 +339,9 @@ int Camera::CalculateRenderingPath() const
         PlayerSettings* settings = GetPlayerSettingsIfLoaded();
         path = settings != nullptr ? settings->m_RenderingPath : kRenderPathForward;
     }
-    // The pre-pass loop needs render textures and a pre-pass device; this
-    // build has neither.
-    if (path == kRenderPathPrePass)
+    // The pre-pass path needs render textures and its lighting shader;
+    // without them it draws forward.
+    if (path == kRenderPathPrePass && (!RenderTexture::IsEnabled() || !CanRenderPrePass()))
         path = kRenderPathForward;
     if (path == kRenderPathForward && GetGraphicsCaps().shaderLevel < 20)
         path = kRenderPathVertex;

@@ -151,12 +151,18 @@ void DoRenderLoop(RenderLoop& loop, int renderingPath, CullResults& results)
     const bool wireframe = device->GetWireframe();
     const bool linear = GetActiveColorSpace() == 1;
 
-    // The pre-pass loop is not part of this build; the camera never chooses
-    // it (its device check fails), so path 2 draws as forward.
     loop.queueLow = 0;
     loop.queueHigh = 2501;
     if (renderingPath == kRenderPathVertex)
         VertexLitRenderLoop(loop, loop.lists[0], true, linear, true);
+    else if (renderingPath == kRenderPathPrePass)
+    {
+        // The pre-pass clears; what it hands back draws forward over it.
+        RenderObjectList remainder;
+        PrePassRenderLoop(loop, loop.lists[0], remainder);
+        if (!remainder.empty())
+            ForwardRenderLoop(loop, remainder, true, true, linear, false);
+    }
     else
         ForwardRenderLoop(loop, loop.lists[0], true, false, linear, true);
 

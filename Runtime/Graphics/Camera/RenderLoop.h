@@ -191,6 +191,12 @@ void DrawNodeDirect(const VisibleNode& node, int subset, const VertexChannelMap&
 
 void ForwardRenderLoop(RenderLoop& loop, RenderObjectList& objects, bool opaque, bool leftOver, bool linear, bool clear);
 void VertexLitRenderLoop(RenderLoop& loop, RenderObjectList& objects, bool opaque, bool linear, bool clear);
+// The pre-pass path for the opaque list; objects without a pre-pass
+// subshader are copied to `remainder` for the forward path.
+void PrePassRenderLoop(RenderLoop& loop, RenderObjectList& objects, RenderObjectList& remainder);
+// Whether the pre-pass path can run: a device, render textures and the
+// lighting shader.
+bool CanRenderPrePass();
 
 // Light modes a pass can carry (its LIGHTMODE tag).
 enum PassLightMode

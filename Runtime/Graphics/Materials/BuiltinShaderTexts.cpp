@@ -504,6 +504,230 @@ Fallback Off
 }
 )prismol";
 
+// The pre-pass lights: each light a full-screen quad over the normals
+// buffer.
+const char* const kPrePassLighting = R"prismol(Shader "Hidden/Internal-PrePassLighting" {
+SubShader {
+  // Each light multiplies 2^-light into the buffer, which starts white; the
+  // final pass reads -log2 of it back. The second pass, for HDR cameras,
+  // adds the light into a buffer that starts black. Spot and point lights find a pixel's
+  // world position from the depth texture and the clip-to-world rows.
+  ZTest Always
+  Cull Off
+  ZWrite Off
+  Fog { Mode Off }
+  Blend DstColor Zero
+  Pass {
+    Program "vp" {
+      SubProgram "gles " { "!!GLES
+#ifdef VERTEX
+attribute vec4 _glesVertex;
+attribute vec4 _glesMultiTexCoord0;
+uniform highp mat4 glstate_matrix_mvp;
+varying highp vec2 xlv_TEXCOORD0;
+void main() {
+  gl_Position = glstate_matrix_mvp * _glesVertex;
+  xlv_TEXCOORD0 = _glesMultiTexCoord0.xy;
+}
+#endif
+#ifdef FRAGMENT
+uniform sampler2D _CameraNormalsTexture;
+uniform highp sampler2D _CameraDepthTexture;
+uniform highp vec4 _LightDir;
+uniform mediump vec4 _LightColor;
+uniform highp vec4 _LightPos;
+uniform highp vec4 _LightKind;
+uniform highp vec4 _PrePassClipToWorld0;
+uniform highp vec4 _PrePassClipToWorld1;
+uniform highp vec4 _PrePassClipToWorld2;
+uniform highp vec4 _PrePassClipToWorld3;
+varying highp vec2 xlv_TEXCOORD0;
+void main() {
+  mediump vec4 stored = texture2D(_CameraNormalsTexture, xlv_TEXCOORD0);
+  if (stored.a < 0.5) {
+    gl_FragColor = vec4(1.0);
+    return;
+  }
+  highp vec3 n = normalize(stored.xyz * 2.0 - 1.0);
+  highp vec3 l = -_LightDir.xyz;
+  highp float atten = 1.0;
+  if (_LightKind.x > 0.5) {
+    highp float depth = texture2D(_CameraDepthTexture, xlv_TEXCOORD0).r;
+    highp vec4 clip = vec4(xlv_TEXCOORD0 * 2.0 - 1.0, depth * 2.0 - 1.0, 1.0);
+    highp vec4 world = vec4(dot(_PrePassClipToWorld0, clip), dot(_PrePassClipToWorld1, clip),
+      dot(_PrePassClipToWorld2, clip), dot(_PrePassClipToWorld3, clip));
+    highp vec3 toLight = _LightPos.xyz - world.xyz / world.w;
+    highp float reach = dot(toLight, toLight) * _LightPos.w;
+    l = normalize(toLight);
+    atten = reach < 1.0 ? 1.0 / (1.0 + 25.0 * reach) : 0.0;
+    if (_LightKind.x > 1.5)
+      atten *= step(_LightKind.y, dot(-l, _LightDir.xyz));
+  }
+  mediump float diffuse = max(0.0, dot(n, l)) * atten;
+  gl_FragColor = vec4(exp2(-_LightColor.rgb * diffuse), 1.0);
+}
+#endif
+" SetTexture 0 [_CameraNormalsTexture] 2D 0 SetTexture 1 [_CameraDepthTexture] 2D 1 }
+      SubProgram "gles3 " { "!!GLES3#version 300 es
+#ifdef VERTEX
+in vec4 _glesVertex;
+in vec4 _glesMultiTexCoord0;
+uniform highp mat4 glstate_matrix_mvp;
+out highp vec2 xlv_TEXCOORD0;
+void main() {
+  gl_Position = glstate_matrix_mvp * _glesVertex;
+  xlv_TEXCOORD0 = _glesMultiTexCoord0.xy;
+}
+#endif
+#ifdef FRAGMENT
+uniform sampler2D _CameraNormalsTexture;
+uniform highp sampler2D _CameraDepthTexture;
+uniform highp vec4 _LightDir;
+uniform mediump vec4 _LightColor;
+uniform highp vec4 _LightPos;
+uniform highp vec4 _LightKind;
+uniform highp vec4 _PrePassClipToWorld0;
+uniform highp vec4 _PrePassClipToWorld1;
+uniform highp vec4 _PrePassClipToWorld2;
+uniform highp vec4 _PrePassClipToWorld3;
+in highp vec2 xlv_TEXCOORD0;
+out mediump vec4 _glesFragData;
+void main() {
+  mediump vec4 stored = texture(_CameraNormalsTexture, xlv_TEXCOORD0);
+  if (stored.a < 0.5) {
+    _glesFragData = vec4(1.0);
+    return;
+  }
+  highp vec3 n = normalize(stored.xyz * 2.0 - 1.0);
+  highp vec3 l = -_LightDir.xyz;
+  highp float atten = 1.0;
+  if (_LightKind.x > 0.5) {
+    highp float depth = texture(_CameraDepthTexture, xlv_TEXCOORD0).r;
+    highp vec4 clip = vec4(xlv_TEXCOORD0 * 2.0 - 1.0, depth * 2.0 - 1.0, 1.0);
+    highp vec4 world = vec4(dot(_PrePassClipToWorld0, clip), dot(_PrePassClipToWorld1, clip),
+      dot(_PrePassClipToWorld2, clip), dot(_PrePassClipToWorld3, clip));
+    highp vec3 toLight = _LightPos.xyz - world.xyz / world.w;
+    highp float reach = dot(toLight, toLight) * _LightPos.w;
+    l = normalize(toLight);
+    atten = reach < 1.0 ? 1.0 / (1.0 + 25.0 * reach) : 0.0;
+    if (_LightKind.x > 1.5)
+      atten *= step(_LightKind.y, dot(-l, _LightDir.xyz));
+  }
+  mediump float diffuse = max(0.0, dot(n, l)) * atten;
+  _glesFragData = vec4(exp2(-_LightColor.rgb * diffuse), 1.0);
+}
+#endif
+" SetTexture 0 [_CameraNormalsTexture] 2D 0 SetTexture 1 [_CameraDepthTexture] 2D 1 }
+    }
+  }
+  Pass {
+    Blend One One
+    Program "vp" {
+      SubProgram "gles " { "!!GLES
+#ifdef VERTEX
+attribute vec4 _glesVertex;
+attribute vec4 _glesMultiTexCoord0;
+uniform highp mat4 glstate_matrix_mvp;
+varying highp vec2 xlv_TEXCOORD0;
+void main() {
+  gl_Position = glstate_matrix_mvp * _glesVertex;
+  xlv_TEXCOORD0 = _glesMultiTexCoord0.xy;
+}
+#endif
+#ifdef FRAGMENT
+uniform sampler2D _CameraNormalsTexture;
+uniform highp sampler2D _CameraDepthTexture;
+uniform highp vec4 _LightDir;
+uniform mediump vec4 _LightColor;
+uniform highp vec4 _LightPos;
+uniform highp vec4 _LightKind;
+uniform highp vec4 _PrePassClipToWorld0;
+uniform highp vec4 _PrePassClipToWorld1;
+uniform highp vec4 _PrePassClipToWorld2;
+uniform highp vec4 _PrePassClipToWorld3;
+varying highp vec2 xlv_TEXCOORD0;
+void main() {
+  mediump vec4 stored = texture2D(_CameraNormalsTexture, xlv_TEXCOORD0);
+  if (stored.a < 0.5) {
+    gl_FragColor = vec4(0.0);
+    return;
+  }
+  highp vec3 n = normalize(stored.xyz * 2.0 - 1.0);
+  highp vec3 l = -_LightDir.xyz;
+  highp float atten = 1.0;
+  if (_LightKind.x > 0.5) {
+    highp float depth = texture2D(_CameraDepthTexture, xlv_TEXCOORD0).r;
+    highp vec4 clip = vec4(xlv_TEXCOORD0 * 2.0 - 1.0, depth * 2.0 - 1.0, 1.0);
+    highp vec4 world = vec4(dot(_PrePassClipToWorld0, clip), dot(_PrePassClipToWorld1, clip),
+      dot(_PrePassClipToWorld2, clip), dot(_PrePassClipToWorld3, clip));
+    highp vec3 toLight = _LightPos.xyz - world.xyz / world.w;
+    highp float reach = dot(toLight, toLight) * _LightPos.w;
+    l = normalize(toLight);
+    atten = reach < 1.0 ? 1.0 / (1.0 + 25.0 * reach) : 0.0;
+    if (_LightKind.x > 1.5)
+      atten *= step(_LightKind.y, dot(-l, _LightDir.xyz));
+  }
+  mediump float diffuse = max(0.0, dot(n, l)) * atten;
+  gl_FragColor = vec4(_LightColor.rgb * diffuse, 0.0);
+}
+#endif
+" SetTexture 0 [_CameraNormalsTexture] 2D 0 SetTexture 1 [_CameraDepthTexture] 2D 1 }
+      SubProgram "gles3 " { "!!GLES3#version 300 es
+#ifdef VERTEX
+in vec4 _glesVertex;
+in vec4 _glesMultiTexCoord0;
+uniform highp mat4 glstate_matrix_mvp;
+out highp vec2 xlv_TEXCOORD0;
+void main() {
+  gl_Position = glstate_matrix_mvp * _glesVertex;
+  xlv_TEXCOORD0 = _glesMultiTexCoord0.xy;
+}
+#endif
+#ifdef FRAGMENT
+uniform sampler2D _CameraNormalsTexture;
+uniform highp sampler2D _CameraDepthTexture;
+uniform highp vec4 _LightDir;
+uniform mediump vec4 _LightColor;
+uniform highp vec4 _LightPos;
+uniform highp vec4 _LightKind;
+uniform highp vec4 _PrePassClipToWorld0;
+uniform highp vec4 _PrePassClipToWorld1;
+uniform highp vec4 _PrePassClipToWorld2;
+uniform highp vec4 _PrePassClipToWorld3;
+in highp vec2 xlv_TEXCOORD0;
+out mediump vec4 _glesFragData;
+void main() {
+  mediump vec4 stored = texture(_CameraNormalsTexture, xlv_TEXCOORD0);
+  if (stored.a < 0.5) {
+    _glesFragData = vec4(0.0);
+    return;
+  }
+  highp vec3 n = normalize(stored.xyz * 2.0 - 1.0);
+  highp vec3 l = -_LightDir.xyz;
+  highp float atten = 1.0;
+  if (_LightKind.x > 0.5) {
+    highp float depth = texture(_CameraDepthTexture, xlv_TEXCOORD0).r;
+    highp vec4 clip = vec4(xlv_TEXCOORD0 * 2.0 - 1.0, depth * 2.0 - 1.0, 1.0);
+    highp vec4 world = vec4(dot(_PrePassClipToWorld0, clip), dot(_PrePassClipToWorld1, clip),
+      dot(_PrePassClipToWorld2, clip), dot(_PrePassClipToWorld3, clip));
+    highp vec3 toLight = _LightPos.xyz - world.xyz / world.w;
+    highp float reach = dot(toLight, toLight) * _LightPos.w;
+    l = normalize(toLight);
+    atten = reach < 1.0 ? 1.0 / (1.0 + 25.0 * reach) : 0.0;
+    if (_LightKind.x > 1.5)
+      atten *= step(_LightKind.y, dot(-l, _LightDir.xyz));
+  }
+  mediump float diffuse = max(0.0, dot(n, l)) * atten;
+  _glesFragData = vec4(_LightColor.rgb * diffuse, 0.0);
+}
+#endif
+" SetTexture 0 [_CameraNormalsTexture] 2D 0 SetTexture 1 [_CameraDepthTexture] 2D 1 }
+    }
+  }
+}
+Fallback Off
+})prismol";
+
 // Softens a directional light's screen-space shadow (shadow in red, depth
 // over the far plane in green): eight taps at the blur offsets, each weighed
 // by how close its depth is to the centre's.
@@ -1273,6 +1497,8 @@ const char* GetBuiltinShaderText(const std::string& resourceName)
         return kCameraDepthNormalTexture;
     if (resourceName == "Internal-BlitCopy.shader")
         return kBlitCopyShader;
+    if (resourceName == "Internal-PrePassLighting.shader")
+        return kPrePassLighting;
     if (resourceName == "Shadow-ScreenBlur.shader")
         return kShadowScreenBlur;
     if (resourceName == "Shadow-ScreenBlurRotated.shader")

@@ -548,6 +548,184 @@ void main() {
     }
   }
   Pass {
+    Name "PREPASS"
+    Tags { "LightMode" = "PrePassBase" }
+    Program "vp" {
+      SubProgram "gles " { "!!GLES
+#ifdef VERTEX
+attribute vec4 _glesVertex;
+attribute vec3 _glesNormal;
+uniform highp mat4 glstate_matrix_mvp;
+uniform highp mat4 _Object2World;
+varying highp vec3 xlv_NORMAL;
+void main() {
+  gl_Position = glstate_matrix_mvp * _glesVertex;
+  xlv_NORMAL = (_Object2World * vec4(_glesNormal, 0.0)).xyz;
+}
+#endif
+#ifdef FRAGMENT
+varying highp vec3 xlv_NORMAL;
+void main() {
+  gl_FragColor = vec4(normalize(xlv_NORMAL) * 0.5 + 0.5, 1.0);
+}
+#endif
+" }
+      SubProgram "gles3 " { "!!GLES3#version 300 es
+#ifdef VERTEX
+in vec4 _glesVertex;
+in vec3 _glesNormal;
+uniform highp mat4 glstate_matrix_mvp;
+uniform highp mat4 _Object2World;
+out highp vec3 xlv_NORMAL;
+void main() {
+  gl_Position = glstate_matrix_mvp * _glesVertex;
+  xlv_NORMAL = (_Object2World * vec4(_glesNormal, 0.0)).xyz;
+}
+#endif
+#ifdef FRAGMENT
+in highp vec3 xlv_NORMAL;
+out mediump vec4 _glesFragData;
+void main() {
+  _glesFragData = vec4(normalize(xlv_NORMAL) * 0.5 + 0.5, 1.0);
+}
+#endif
+" }
+    }
+  }
+  Pass {
+    Name "PREPASS"
+    Tags { "LightMode" = "PrePassFinal" }
+    ZWrite Off
+    Program "vp" {
+      SubProgram "gles " { Keywords { "HDR_LIGHT_PREPASS_OFF" } "!!GLES
+#ifdef VERTEX
+attribute vec4 _glesVertex;
+attribute vec4 _glesMultiTexCoord0;
+uniform highp mat4 glstate_matrix_mvp;
+uniform highp vec4 _MainTex_ST;
+varying mediump vec2 xlv_TEXCOORD0;
+varying highp vec4 xlv_SCREEN;
+void main() {
+  gl_Position = glstate_matrix_mvp * _glesVertex;
+  xlv_TEXCOORD0 = _glesMultiTexCoord0.xy * _MainTex_ST.xy + _MainTex_ST.zw;
+  xlv_SCREEN = gl_Position;
+}
+#endif
+#ifdef FRAGMENT
+uniform sampler2D _MainTex;
+uniform sampler2D _LightBuffer;
+uniform highp vec4 nuvra_SHAr;
+uniform highp vec4 nuvra_SHAg;
+uniform highp vec4 nuvra_SHAb;
+varying mediump vec2 xlv_TEXCOORD0;
+varying highp vec4 xlv_SCREEN;
+void main() {
+  highp vec2 uv = xlv_SCREEN.xy / xlv_SCREEN.w * 0.5 + 0.5;
+  highp vec3 light = -log2(max(texture2D(_LightBuffer, uv).rgb, vec3(0.001)));
+  lowp vec4 c = texture2D(_MainTex, xlv_TEXCOORD0);
+  mediump vec3 ambient = vec3(nuvra_SHAr.w, nuvra_SHAg.w, nuvra_SHAb.w);
+  gl_FragColor = vec4(c.rgb * (ambient + light), c.a);
+}
+#endif
+" SetTexture 0 [_MainTex] 2D 0 SetTexture 1 [_LightBuffer] 2D 1 }
+      SubProgram "gles " { Keywords { "HDR_LIGHT_PREPASS_ON" } "!!GLES
+#ifdef VERTEX
+attribute vec4 _glesVertex;
+attribute vec4 _glesMultiTexCoord0;
+uniform highp mat4 glstate_matrix_mvp;
+uniform highp vec4 _MainTex_ST;
+varying mediump vec2 xlv_TEXCOORD0;
+varying highp vec4 xlv_SCREEN;
+void main() {
+  gl_Position = glstate_matrix_mvp * _glesVertex;
+  xlv_TEXCOORD0 = _glesMultiTexCoord0.xy * _MainTex_ST.xy + _MainTex_ST.zw;
+  xlv_SCREEN = gl_Position;
+}
+#endif
+#ifdef FRAGMENT
+uniform sampler2D _MainTex;
+uniform sampler2D _LightBuffer;
+uniform highp vec4 nuvra_SHAr;
+uniform highp vec4 nuvra_SHAg;
+uniform highp vec4 nuvra_SHAb;
+varying mediump vec2 xlv_TEXCOORD0;
+varying highp vec4 xlv_SCREEN;
+void main() {
+  highp vec2 uv = xlv_SCREEN.xy / xlv_SCREEN.w * 0.5 + 0.5;
+  highp vec3 light = texture2D(_LightBuffer, uv).rgb;
+  lowp vec4 c = texture2D(_MainTex, xlv_TEXCOORD0);
+  mediump vec3 ambient = vec3(nuvra_SHAr.w, nuvra_SHAg.w, nuvra_SHAb.w);
+  gl_FragColor = vec4(c.rgb * (ambient + light), c.a);
+}
+#endif
+" SetTexture 0 [_MainTex] 2D 0 SetTexture 1 [_LightBuffer] 2D 1 }
+      SubProgram "gles3 " { Keywords { "HDR_LIGHT_PREPASS_OFF" } "!!GLES3#version 300 es
+#ifdef VERTEX
+in vec4 _glesVertex;
+in vec4 _glesMultiTexCoord0;
+uniform highp mat4 glstate_matrix_mvp;
+uniform highp vec4 _MainTex_ST;
+out mediump vec2 xlv_TEXCOORD0;
+out highp vec4 xlv_SCREEN;
+void main() {
+  gl_Position = glstate_matrix_mvp * _glesVertex;
+  xlv_TEXCOORD0 = _glesMultiTexCoord0.xy * _MainTex_ST.xy + _MainTex_ST.zw;
+  xlv_SCREEN = gl_Position;
+}
+#endif
+#ifdef FRAGMENT
+uniform sampler2D _MainTex;
+uniform sampler2D _LightBuffer;
+uniform highp vec4 nuvra_SHAr;
+uniform highp vec4 nuvra_SHAg;
+uniform highp vec4 nuvra_SHAb;
+in mediump vec2 xlv_TEXCOORD0;
+in highp vec4 xlv_SCREEN;
+out mediump vec4 _glesFragData;
+void main() {
+  highp vec2 uv = xlv_SCREEN.xy / xlv_SCREEN.w * 0.5 + 0.5;
+  highp vec3 light = -log2(max(texture(_LightBuffer, uv).rgb, vec3(0.001)));
+  lowp vec4 c = texture(_MainTex, xlv_TEXCOORD0);
+  mediump vec3 ambient = vec3(nuvra_SHAr.w, nuvra_SHAg.w, nuvra_SHAb.w);
+  _glesFragData = vec4(c.rgb * (ambient + light), c.a);
+}
+#endif
+" SetTexture 0 [_MainTex] 2D 0 SetTexture 1 [_LightBuffer] 2D 1 }
+      SubProgram "gles3 " { Keywords { "HDR_LIGHT_PREPASS_ON" } "!!GLES3#version 300 es
+#ifdef VERTEX
+in vec4 _glesVertex;
+in vec4 _glesMultiTexCoord0;
+uniform highp mat4 glstate_matrix_mvp;
+uniform highp vec4 _MainTex_ST;
+out mediump vec2 xlv_TEXCOORD0;
+out highp vec4 xlv_SCREEN;
+void main() {
+  gl_Position = glstate_matrix_mvp * _glesVertex;
+  xlv_TEXCOORD0 = _glesMultiTexCoord0.xy * _MainTex_ST.xy + _MainTex_ST.zw;
+  xlv_SCREEN = gl_Position;
+}
+#endif
+#ifdef FRAGMENT
+uniform sampler2D _MainTex;
+uniform sampler2D _LightBuffer;
+uniform highp vec4 nuvra_SHAr;
+uniform highp vec4 nuvra_SHAg;
+uniform highp vec4 nuvra_SHAb;
+in mediump vec2 xlv_TEXCOORD0;
+in highp vec4 xlv_SCREEN;
+out mediump vec4 _glesFragData;
+void main() {
+  highp vec2 uv = xlv_SCREEN.xy / xlv_SCREEN.w * 0.5 + 0.5;
+  highp vec3 light = texture(_LightBuffer, uv).rgb;
+  lowp vec4 c = texture(_MainTex, xlv_TEXCOORD0);
+  mediump vec3 ambient = vec3(nuvra_SHAr.w, nuvra_SHAg.w, nuvra_SHAb.w);
+  _glesFragData = vec4(c.rgb * (ambient + light), c.a);
+}
+#endif
+" SetTexture 0 [_MainTex] 2D 0 SetTexture 1 [_LightBuffer] 2D 1 }
+    }
+  }
+  Pass {
     Name "SHADOWCASTER"
     Tags { "LightMode" = "ShadowCaster" }
     Fog { Mode Off }

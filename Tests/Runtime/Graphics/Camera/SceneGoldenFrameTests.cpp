@@ -7,6 +7,7 @@
 // computed from the texture, the ambient and the lights.
 #include "Runtime/Core/Objects/ManagerContext.h"
 #include "Runtime/Core/Settings/QualitySettings.h"
+#include "Runtime/Graphics/Camera/RenderLoop.h"
 #include "Runtime/Graphics/Camera/ShadowMaps.h"
 #include "Runtime/Graphics/Camera/Shadows.h"
 #include "Runtime/Graphics/Textures/RenderTexture.h"
@@ -826,4 +827,79 @@ TEST_F(ShadowOnDevice, TheScreenShadowBlurSoftensTheEdgeOnly)
 TEST_F(ShadowOnDevice3, TheScreenShadowBlurSoftensTheEdgeOnly)
 {
     CheckScreenShadowBlur();
+}
+
+// The pre-pass path: the same lit cube drawn by a camera that asks for it,
+// the light gathered into the light buffer from the normals and read back by
+// the final pass. The face centres take the forward path's colours (within
+// the light buffer's eight-bit steps); without lights only the ambient
+// stays; a point light finds each face's position from the depth texture
+// (drawn again on ES 2, copied on ES 3) and falls off by 1 / (1 + 25 d²/r²).
+class PrePassOnDevice : public SceneOnDevice
+{
+protected:
+    void CheckPrePassFrames()
+    {
+        CreateTemporaryRenderTexturePool();
+        Camera* camera = NewCamera(Vector3f(0, 0, -3));
+        camera->SetClearFlags(2);
+        camera->SetBackgroundColor(StoredColor{0, 0, 0, 1});
+        camera->SetRenderingPath(kRenderPathPrePass);
+        ASSERT_EQ(camera->CalculateRenderingPath(), int(kRenderPathPrePass));
+        const float a = 3.1415927f / 8.0f;
+        Light* light = NewLight(kLightDirectional, Vector3f(0, 3, 0), Quaternionf(std::sin(a), 0, 0, std::cos(a)));
+        light->SetColor(Vector4f(1.0f, 1.0f, 1.0f, 1.0f));
+        light->SetIntensity(0.8f);
+        MeshRenderer* cube =
+            NewMeshObject("cube", MakeMaterial(LitTextureShaderText()), Vector3f(0, 0, 0), ThreeQuarterTurn());
+        const auto faces = VisibleFaces(*cube->GetGameObject().GetTransformComponent(), *camera);
+        ASSERT_EQ(faces.size(), 3u);
+
+        const plat::FrameImage frame = RenderOneFrame();
+        const Vector3f toLight = light->GetWorldDirectionToLight();
+        for (const auto& [centre, normal] : faces)
+            ExpectColour(PixelAt(frame, *camera, centre),
+                Lit(kCentreTexel, 0.2f + 0.8f * std::max(0.0f, Dot(normal, toLight))), 3, "face centre");
+        ExpectColour(PixelAt(frame, *camera, Vector3f(1.4f, 1.4f, 0)), Rgb{0, 0, 0}, 0, "background");
+        // Every buffer of the frame went back to the pool.
+        EXPECT_EQ(GetTemporaryRenderTexturePool()->GetTakenCount(), 0);
+
+        light->GetGameObject().Deactivate();
+        const plat::FrameImage dark = RenderOneFrame();
+        for (const auto& [centre, normal] : faces)
+            ExpectColour(PixelAt(dark, *camera, centre), Lit(kCentreTexel, 0.2f), 2, "no light: ambient only");
+
+        Light* point = NewLight(kLightPoint, Vector3f(-1.5f, 0.5f, -2.0f));
+        point->SetColor(Vector4f(0.0f, 0.5f, 1.0f, 1.0f));
+        point->SetRange(20.0f);
+        const plat::FrameImage pointFrame = RenderOneFrame();
+        for (const auto& [centre, normal] : faces)
+        {
+            const Vector3f p = point->GetWorldPosition();
+            const Vector3f to(p.x - centre.x, p.y - centre.y, p.z - centre.z);
+            const float d = std::max(0.0f, Dot(normal, Normalized(to)));
+            const float atten = 1.0f / (1.0f + 25.0f * Dot(to, to) / (20.0f * 20.0f));
+            const Rgb expected{kCentreTexel.r * 0.2f, std::min(255.0f, kCentreTexel.g * (0.2f + 0.5f * d * atten)),
+                std::min(255.0f, kCentreTexel.b * (0.2f + 1.0f * d * atten))};
+            ExpectColour(PixelAt(pointFrame, *camera, centre), expected, 4, "face lit by the point light");
+        }
+        EXPECT_EQ(GetTemporaryRenderTexturePool()->GetTakenCount(), 0);
+        GetTemporaryRenderTexturePool()->DestroyAll();
+    }
+};
+
+class PrePassOnDevice3 : public PrePassOnDevice
+{
+protected:
+    int ApiLevel() const override { return 3; }
+};
+
+TEST_F(PrePassOnDevice, TheLightBufferLightsTheCubeAsTheForwardPathDoes)
+{
+    CheckPrePassFrames();
+}
+
+TEST_F(PrePassOnDevice3, TheLightBufferLightsTheCubeAsTheForwardPathDoes)
+{
+    CheckPrePassFrames();
 }

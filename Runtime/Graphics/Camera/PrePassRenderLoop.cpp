@@ -1,0 +1,359 @@
+// The pre-pass lighting path for the opaque list: a base pass writes every
+// pre-pass object's normals into a screen-size buffer that shares the
+// camera target's depth, a lighting pass accumulates the lights into a
+// light buffer (each light a full-screen quad reading the normals), and a
+// final pass draws the objects again, reading the light buffer. Objects
+// whose shader has no pre-pass subshader go back to the caller, which draws
+// them with the forward path.
+#include "Runtime/Graphics/Camera/Camera.h"
+#include "Runtime/Graphics/Camera/CameraUtil.h"
+#include "Runtime/Graphics/Camera/RenderLoop.h"
+#include "Runtime/Graphics/Device/FastPropertyName.h"
+#include "Runtime/Graphics/Device/GfxCaps.h"
+#include "Runtime/Graphics/Device/GfxDeviceBase.h"
+#include "Runtime/Graphics/Lighting/Light.h"
+#include "Runtime/Graphics/Lighting/LightCulling.h"
+#include "Runtime/Graphics/Materials/BuiltinShaderTexts.h"
+#include "Runtime/Graphics/Materials/Material.h"
+#include "Runtime/Graphics/Materials/Shader.h"
+#include "Runtime/Graphics/Materials/ShaderKeywords.h"
+#include "Runtime/Graphics/Prismol/PropertySheet.h"
+#include "Runtime/Graphics/Prismol/RuntimeShader.h"
+#include "Runtime/Graphics/Renderers/BaseRenderer.h"
+#include "Runtime/Graphics/Scene/RenderSettings.h"
+#include "Runtime/Graphics/Textures/RenderTexture.h"
+#include "Runtime/Graphics/Textures/TemporaryRenderTexturePool.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace PrePassRenderLoopDetail
+{
+enum
+{
+    kPassPrePassBase = 6,
+    kPassPrePassFinal = 7,
+};
+
+void SetGlobal(const char* name, const Vector4f& value)
+{
+    Prismol::GetGlobalProperties().SetVector(FastPropertyName::Intern(name), value.x, value.y, value.z, value.w);
+}
+
+void SetGlobalTexture(const char* name, Texture* texture)
+{
+    Prismol::GetGlobalProperties().SetTexture(FastPropertyName::Intern(name), texture);
+}
+
+// Made on first use and kept; made again once destroyed with the scene.
+Material* LightingMaterial()
+{
+    static PPtr<Material> kept;
+    if (Material* material = kept.Dereference())
+        return material;
+    Material* made = nullptr;
+    if (const char* text = GetBuiltinShaderText("Internal-PrePassLighting.shader"))
+        made = Material::CreateFromShaderText(text, 13);
+    kept = PPtr<Material>(made);
+    return made;
+}
+
+// The pre-pass subshader of an object, or -1.
+int PrePassSubShader(const RenderObject& object)
+{
+    Prismol::RuntimeShader* runtime = object.shader != nullptr ? object.shader->GetRuntimeShader() : nullptr;
+    if (runtime == nullptr)
+        return -1;
+    int sub = object.subShaderIndex != -1 ? object.subShaderIndex : runtime->bestSubShader[3];
+    if (sub < 0 || sub >= int(runtime->subShaders.size()) || (runtime->subShaders[size_t(sub)]->lightModeFlags & 8) == 0)
+        return -1;
+    return sub;
+}
+
+// Draws every pass of `lightMode` of the pre-pass objects, batched while
+// material, shader and subshader stay.
+void DrawPrePassObjects(RenderLoop& loop, const RenderObjectList& objects, const std::vector<int>& subShaders,
+    int lightMode, GfxDeviceBase& device)
+{
+    const CullResults& results = *loop.cullResults;
+    RenderLoopBatch batch;
+    const Material* lastMaterial = nullptr;
+    int lastPass = -1;
+    const VertexChannelMap* channels = nullptr;
+    Matrix4x4f identity;
+    identity.SetIdentity();
+    for (size_t i = 0; i < objects.size(); ++i)
+    {
+        if (subShaders[i] < 0)
+            continue;
+        const RenderObject& object = objects[i];
+        const VisibleNode& node = results.visibleNodes[size_t(object.nodeIndex)];
+        const Prismol::SubShader& sub = *object.shader->GetRuntimeShader()->subShaders[size_t(subShaders[i])];
+        for (size_t p = 0; p < sub.passes.size(); ++p)
+        {
+            if ((sub.passes[p]->lightModeWord >> 16) != lightMode)
+                continue;
+            if (object.material != lastMaterial || int(p) != lastPass || object.staticBatchId == 0)
+            {
+                batch.Flush();
+                SetupLODFade(device, node.lodFade, node.invScale);
+                device.SetWorldMatrix(identity.GetPtr());
+                channels = object.material->SetPassWithShader(int(p), object.shader, subShaders[i]);
+                lastMaterial = object.material;
+                lastPass = int(p);
+            }
+            if (channels != nullptr)
+                batch.Add(node, object.subsetIndex, *channels);
+        }
+    }
+    batch.Flush();
+}
+
+// Sorting layer, sorting order, queue and lightmap up; static batch down;
+// material up; near to far; distance-sorting order down.
+bool PrePassOrder(const RenderObject& a, const RenderObject& b)
+{
+    if (a.sortingLayer != b.sortingLayer)
+        return a.sortingLayer < b.sortingLayer;
+    if (a.sortingOrder != b.sortingOrder)
+        return a.sortingOrder < b.sortingOrder;
+    if (a.queue != b.queue)
+        return a.queue < b.queue;
+    if (a.lightmapIndex != b.lightmapIndex)
+        return a.lightmapIndex < b.lightmapIndex;
+    if (a.staticBatchId != b.staticBatchId)
+        return a.staticBatchId > b.staticBatchId;
+    const int ma = a.material != nullptr ? a.material->GetInstanceID() : 0;
+    const int mb = b.material != nullptr ? b.material->GetInstanceID() : 0;
+    if (ma != mb)
+        return ma < mb;
+    if (a.sortDepth != b.sortDepth)
+        return a.sortDepth > b.sortDepth;
+    return a.distanceSortingOrder > b.distanceSortingOrder;
+}
+
+void DrawFullScreenQuad(GfxDeviceBase& device)
+{
+    device.ImmediateBegin(kPrimitiveQuads);
+    device.ImmediateTexCoordAll(0.0f, 0.0f, 0.0f);
+    device.ImmediateVertex(0.0f, 0.0f, 0.1f);
+    device.ImmediateTexCoordAll(1.0f, 0.0f, 0.0f);
+    device.ImmediateVertex(1.0f, 0.0f, 0.1f);
+    device.ImmediateTexCoordAll(1.0f, 1.0f, 0.0f);
+    device.ImmediateVertex(1.0f, 1.0f, 0.1f);
+    device.ImmediateTexCoordAll(0.0f, 1.0f, 0.0f);
+    device.ImmediateVertex(0.0f, 1.0f, 0.1f);
+    device.ImmediateEnd();
+}
+}
+
+bool CanRenderPrePass()
+{
+    return GetGfxDeviceBase() != nullptr && GetTemporaryRenderTexturePool() != nullptr &&
+        GetBuiltinShaderText("Internal-PrePassLighting.shader") != nullptr;
+}
+
+void PrePassRenderLoop(RenderLoop& loop, RenderObjectList& objects, RenderObjectList& remainder)
+{
+    using namespace PrePassRenderLoopDetail;
+    remainder.clear();
+    GfxDeviceBase* device = GetGfxDeviceBase();
+    TemporaryRenderTexturePool* pool = GetTemporaryRenderTexturePool();
+    if (device == nullptr || pool == nullptr || loop.cullResults == nullptr)
+    {
+        remainder = objects;
+        return;
+    }
+    std::sort(objects.begin(), objects.end(), PrePassOrder);
+    std::vector<int> subShaders(objects.size(), -1);
+    bool any = false;
+    for (size_t i = 0; i < objects.size(); ++i)
+    {
+        subShaders[i] = PrePassSubShader(objects[i]);
+        if (subShaders[i] < 0)
+            remainder.push_back(objects[i]);
+        else
+            any = true;
+    }
+    Camera& camera = loop.camera;
+    RenderTexture* target = camera.GetCurrentTargetTexture();
+    float ambient[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+    if (const RenderSettings* settings = GetRenderSettings())
+        settings->GetAmbientLinear(ambient);
+    SetGlobal("nuvra_Ambient", Vector4f(ambient[0], ambient[1], ambient[2], ambient[3]));
+
+    // Base pass: normals into a buffer that shares the camera target's depth.
+    // The camera draws this path into its own target texture, whose depth
+    // the normals share.
+    RenderTexture* normals = nullptr;
+    int width = 0;
+    int height = 0;
+    if (target != nullptr)
+    {
+        RenderTexture::SetActive(target, 0, -1, 0);
+        width = target->GetWidth();
+        height = target->GetHeight();
+        normals = pool->GetTemporary(width, height, kDepthFormatNoneRT, kRTFormatARGB32, 0, kTempRTReadWriteLinear, 1);
+    }
+    if (normals == nullptr)
+    {
+        // Nowhere to gather normals: everything draws forward.
+        remainder = objects;
+        return;
+    }
+    AddTempTextureToRelease(loop, normals);
+    RenderTexture::SetActive(normals, 0, -1, 0);
+    RenderSurfaceHandle colour = normals->GetColorSurface();
+    RenderTexture::SetActiveTargets(1, &colour, target->GetDepthSurface(), normals, 0, -1, 0);
+    const float clearNormals[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+    device->Clear(camera.GetClearFlags() == 4 ? 1u : 7u, clearNormals, 1.0f, 0);
+    device->SetViewMatrix(loop.worldToCamera.GetPtr());
+    if (any)
+        DrawPrePassObjects(loop, objects, subShaders, kPassPrePassBase, *device);
+    // What clip space the objects were drawn in, for the lights to find the
+    // world position of a pixel again.
+    Matrix4x4f clipToWorld;
+    {
+        Matrix4x4f viewProjection;
+        const Matrix4x4f projection = device->GetProjectionMatrix();
+        const Matrix4x4f view = device->GetViewMatrix();
+        MultiplyMatrices4x4(&projection, &view, &viewProjection);
+        if (!InvertMatrix4x4Full(viewProjection, clipToWorld))
+            clipToWorld.SetIdentity();
+    }
+
+    // The depth texture: ES 3 copies the depth just drawn; ES 2 draws the
+    // pre-pass objects again into a depth texture.
+    RenderTexture* depthTexture = nullptr;
+    const GfxCaps& caps = GetGraphicsCaps();
+    if (caps.hasDepthTexture && caps.supportsRenderTextureFormat[kRTFormatDepth])
+    {
+        const bool es3 = device->GetRenderer() == kGfxRendererOpenGLES30;
+        depthTexture = pool->GetTemporary(width, height, es3 ? target->GetDepthFormat() : DepthBitsToDepthFormat(24),
+            kRTFormatDepth, 0, kTempRTReadWriteLinear, 1);
+        if (depthTexture != nullptr && (depthTexture->IsCreated() || depthTexture->Create()))
+        {
+            AddTempTextureToRelease(loop, depthTexture);
+            depthTexture->SetFilterMode(0);
+            if (es3)
+                device->ResolveDepthIntoTexture(depthTexture->GetColorSurface(), depthTexture->GetDepthSurface());
+            else
+            {
+                RenderTexture::SetActive(depthTexture, 0, -1, 0);
+                const float white[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+                device->Clear(7, white, 1.0f, 0);
+                device->SetViewMatrix(loop.worldToCamera.GetPtr());
+                if (any)
+                    DrawPrePassObjects(loop, objects, subShaders, kPassPrePassBase, *device);
+            }
+            SetGlobalTexture("_CameraDepthTexture", depthTexture);
+            SetGlobal("_CameraDepthTexture_TexelSize",
+                Vector4f(1.0f / float(width), 1.0f / float(height), float(width), float(height)));
+        }
+        else
+            depthTexture = nullptr;
+    }
+
+    // Lighting pass: every light on screen. An HDR camera's buffer is in the
+    // device's HDR format, cleared to black, each light added; otherwise it
+    // is cleared to white and each light multiplied in as 2^-light.
+    const bool hdr = camera.CalculateUsingHDR();
+    const int lightFormat = hdr ? device->GetDefaultHDRRenderTextureFormat() : int(kRTFormatARGB32);
+    const float noLight[4] = {hdr ? 0.0f : 1.0f, hdr ? 0.0f : 1.0f, hdr ? 0.0f : 1.0f, hdr ? 0.0f : 1.0f};
+    RenderTexture* lightBuffer = nullptr;
+    Material* lighting = LightingMaterial();
+    const bool wireframe = device->GetWireframe();
+    device->SetWireframe(false);
+    if (lighting != nullptr)
+    {
+        SetGlobalTexture("_CameraNormalsTexture", normals);
+        const Matrix4x4f savedView = device->GetViewMatrix();
+        const Matrix4x4f savedProjection = device->GetProjectionMatrix();
+        // The main light (the first record, when there is one) comes last.
+        const CulledLightList& list = loop.cullResults->lights;
+        std::vector<size_t> order;
+        for (size_t i = list.hasMainLight ? 1 : 0; i < list.lights.size(); ++i)
+            order.push_back(i);
+        if (list.hasMainLight && !list.lights.empty())
+            order.push_back(0);
+        for (size_t index : order)
+        {
+            const CulledLight& culled = list.lights[index];
+            if (culled.light == nullptr || !culled.visibleOnScreen)
+                continue;
+            // Spot and point lights need each pixel's position.
+            const bool local = culled.type != kLightDirectional;
+            if (local && depthTexture == nullptr)
+                continue;
+            if (lightBuffer == nullptr)
+            {
+                lightBuffer = pool->GetTemporary(width, height, kDepthFormatNoneRT, lightFormat, 0,
+                    kTempRTReadWriteLinear, 1);
+                if (lightBuffer == nullptr)
+                    break;
+                AddTempTextureToRelease(loop, lightBuffer);
+                RenderTexture::SetActive(lightBuffer, 0, -1, 0);
+                device->Clear(1, noLight, 1.0f, 0);
+                LoadFullScreenOrthoMatrix(-1.0f, 100.0f, false, *device);
+            }
+            const Light& light = *culled.light;
+            const Vector4f c = light.GetFinalColor();
+            SetGlobal("_LightColor", Vector4f(c.x, c.y, c.z, c.w));
+            const Vector3f toLight = light.GetWorldDirectionToLight();
+            SetGlobal("_LightDir", Vector4f(-toLight.x, -toLight.y, -toLight.z, 0.0f));
+            const Vector3f position = light.GetWorldPosition();
+            const float range = light.GetRange() > 0.0f ? light.GetRange() : 1.0f;
+            SetGlobal("_LightPos", Vector4f(position.x, position.y, position.z, 1.0f / (range * range)));
+            // x: 0 directional, 1 point, 2 spot; y: cosine of half the spot angle.
+            const float halfAngle = light.GetSpotAngle() * 0.5f * 3.1415927f / 180.0f;
+            SetGlobal("_LightKind", Vector4f(local ? (culled.type == kLightSpot ? 2.0f : 1.0f) : 0.0f,
+                std::cos(halfAngle), 0.0f, 0.0f));
+            static const char* const kRows[4] = {"_PrePassClipToWorld0", "_PrePassClipToWorld1",
+                "_PrePassClipToWorld2", "_PrePassClipToWorld3"};
+            for (int r = 0; r < 4; ++r)
+                SetGlobal(kRows[r], Vector4f(clipToWorld.Get(r, 0), clipToWorld.Get(r, 1), clipToWorld.Get(r, 2),
+                                        clipToWorld.Get(r, 3)));
+            const int lightPass = hdr && lighting->GetPassCount() >= 2 ? 1 : 0;
+            if (lighting->SetPassWithShader(lightPass, lighting->GetShader(), 0) != nullptr)
+                DrawFullScreenQuad(*device);
+        }
+        device->SetViewMatrix(savedView.GetPtr());
+        device->SetProjectionMatrix(savedProjection);
+    }
+    if (lightBuffer == nullptr)
+    {
+        // No light drawn: a small buffer that holds no light, for the final
+        // pass to read.
+        lightBuffer = pool->GetTemporary(16, 16, kDepthFormatNoneRT, lightFormat, 0, kTempRTReadWriteLinear, 1);
+        if (lightBuffer != nullptr)
+        {
+            AddTempTextureToRelease(loop, lightBuffer);
+            RenderTexture::SetActive(lightBuffer, 0, -1, 0);
+            device->Clear(1, noLight, 1.0f, 0);
+        }
+    }
+    device->SetWireframe(wireframe);
+
+    // Final pass: the camera target, its colour cleared, depth kept.
+    RenderTexture::SetActive(target, 0, -1, 0);
+    camera.Clear(true);
+    SetGlobalTexture("_LightBuffer", lightBuffer);
+    if (hdr)
+        EnableGlobalKeyword("HDR_LIGHT_PREPASS_ON");
+    else
+        DisableGlobalKeyword("HDR_LIGHT_PREPASS_ON");
+    device->SetViewMatrix(loop.worldToCamera.GetPtr());
+    // The ambient colour in the constant term of the spherical harmonics.
+    float sh[27] = {};
+    for (int ch = 0; ch < 3; ++ch)
+        sh[ch] = ambient[ch] * 3.5449078f;
+    SetSphericalHarmonicsConstants(*device, sh);
+    if (any)
+        DrawPrePassObjects(loop, objects, subShaders, kPassPrePassFinal, *device);
+    SetGlobalTexture("_CameraNormalsTexture", nullptr);
+    if (depthTexture == nullptr)
+        SetGlobalTexture("_CameraDepthTexture", nullptr);
+    SetGlobalTexture("_LightBuffer", nullptr);
+    DisableGlobalKeyword("HDR_LIGHT_PREPASS_ON");
+    device->SetViewMatrix(loop.worldToCamera.GetPtr());
+}

@@ -1,0 +1,59 @@
+// The turning cube over a floor that wears the cube's lit material, lit by
+// the scene's directional light (turned to shine from the right), drawn by
+// a camera that asks for the pre-pass lighting path; and a sphere
+// beside it that only the forward path can draw.
+using NuvraEngine;
+
+namespace NuvraSample
+{
+    public class SamplePrePassProbe : MonoBehaviour
+    {
+        // Adds a red point light in front of the cube, over the floor.
+        public bool pointLight = false;
+        // Asks the camera for HDR.
+        public bool hdr = false;
+
+        void Start()
+        {
+            GameObject lamp = GameObject.Find("Directional Light");
+            Light light = lamp != null ? lamp.GetComponent<Light>() : null;
+            if (light != null)
+            {
+                lamp.transform.rotation = Quaternion.LookRotation(new Vector3(-0.75f, -0.6f, 0.25f));
+                light.shadows = LightShadows.None;
+            }
+            GameObject cube = GameObject.Find("Cube");
+            GameObject floor = GameObject.CreatePrimitive(PrimitiveType.Plane);
+            floor.transform.position = new Vector3(0f, -1f, 0f);
+            floor.transform.localScale = new Vector3(0.5f, 1f, 0.5f);
+            if (cube != null)
+                floor.GetComponent<Renderer>().sharedMaterial = cube.GetComponent<Renderer>().sharedMaterial;
+            // A sphere in its default material, which this bundle's built-in
+            // resources lack: it draws with the error shader, which has no
+            // pre-pass subshader, so the forward path draws it over the
+            // pre-pass.
+            GameObject sphere = GameObject.CreatePrimitive(PrimitiveType.Sphere);
+            sphere.transform.position = new Vector3(1.2f, -0.5f, -1.2f);
+            sphere.transform.localScale = new Vector3(0.8f, 0.8f, 0.8f);
+            if (pointLight)
+            {
+                GameObject bulb = new GameObject("Red Point Light");
+                bulb.transform.position = new Vector3(-1.2f, -0.4f, -1.5f);
+                Light red = bulb.AddComponent<Light>();
+                red.type = LightType.Point;
+                red.range = 3f;
+                red.color = new Color(1f, 0.2f, 0.2f, 1f);
+            }
+            GameObject holder = GameObject.Find("Main Camera");
+            Camera camera = holder != null ? holder.GetComponent<Camera>() : null;
+            if (camera != null)
+            {
+                camera.renderingPath = RenderingPath.DeferredLighting;
+                camera.hdr = hdr;
+            }
+            Debug.Log("SamplePrePassProbe asked " + (camera != null ? camera.renderingPath.ToString() : "none")
+                + " draws " + (camera != null ? camera.actualRenderingPath.ToString() : "none")
+                + (hdr ? " hdr" : ""));
+        }
+    }
+}
