@@ -24,6 +24,8 @@
 #include "Runtime/Core/Services/RenderingServices.h"
 #include "Runtime/Core/Settings/InputManager.h"
 #include "Runtime/Core/Settings/KeyNames.h"
+#include "Runtime/Core/Settings/PlayerSettings.h"
+#include "Runtime/Core/Settings/QualitySettings.h"
 #include "Runtime/Core/Transform/Transform.h"
 #include "Runtime/Graphics/Device/GLES20/GfxDeviceGLES20.h"
 #include "Runtime/Graphics/Device/GLES30/GfxDeviceGLES30.h"
@@ -124,7 +126,34 @@ public:
     void CleanupRuntimeStatics() override { ::CleanupRuntimeStatics(); }
     void SavePreferences() override { PlayerPrefsStore::Save(); }
     int GetTargetFrameRate() override { return ::GetTargetFrameRate(); }
-    const ShellPlayerSettings& GetSettings() override { return m_Settings; }
+    // The stored player settings and the current quality level, read afresh
+    // on every call: the settings load with the main data file after the
+    // shell starts, and scripts change the quality level while it runs.
+    // Before the main data file is loaded the shell's defaults stand.
+    const ShellPlayerSettings& GetSettings() override
+    {
+        if (const PlayerSettings* stored = GetPlayerSettingsIfLoaded())
+        {
+            m_Settings.targetGlesGraphics = stored->targetGlesGraphics;
+            m_Settings.use32BitDisplayBuffer = stored->use32BitDisplayBuffer;
+            m_Settings.use24BitDepthBuffer = stored->use24BitDepthBuffer;
+            m_Settings.useOSAutorotation = stored->useOSAutorotation;
+            m_Settings.enableHWStatistics = stored->enableHWStatistics;
+            m_Settings.targetResolution = stored->targetResolution;
+            m_Settings.accelerometerFrequency = stored->accelerometerFrequency;
+            m_Settings.iosShowActivityIndicatorOnLoading = stored->iosShowActivityIndicatorOnLoading;
+            m_Settings.defaultScreenOrientation = stored->defaultScreenOrientation;
+            m_Settings.allowedAutorotateToPortrait = stored->allowedAutorotateToPortrait;
+            m_Settings.allowedAutorotateToPortraitUpsideDown = stored->allowedAutorotateToPortraitUpsideDown;
+            m_Settings.allowedAutorotateToLandscapeRight = stored->allowedAutorotateToLandscapeRight;
+            m_Settings.allowedAutorotateToLandscapeLeft = stored->allowedAutorotateToLandscapeLeft;
+        }
+        const QualitySettings* quality = GetQualitySettingsIfExists();
+        const int level = quality != nullptr ? quality->GetQualityLevel() : -1;
+        m_Settings.hasQualitySettings = level >= 0 && level < quality->GetLevelCount();
+        m_Settings.antiAliasing = m_Settings.hasQualitySettings ? quality->GetCurrent().antiAliasing : 0;
+        return m_Settings;
+    }
 
     void SetBackBuffer(EngineRenderSurface* color, EngineRenderSurface* depth) override
     {

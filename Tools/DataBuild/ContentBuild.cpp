@@ -540,7 +540,7 @@ namespace ContentBuildDetail
         text << "object 1 TimeManager\n  \"Fixed Timestep\" = 0.02\n  \"Maximum Allowed Timestep\" = 0.33333334\n"
                 "  m_TimeScale = 1\n";
         text << "object 2 DelayedCallManager\n";
-        text << "object 10 PlayerSettings\n  companyName = \"Nuvra\"\n  productName = \"Nuvra\"\n"
+        text << "object 10 PlayerSettings\n  targetGlesGraphics = -1\n  companyName = \"Nuvra\"\n  productName = \"Nuvra\"\n"
                 "  iPhoneBundleIdentifier = \"nuvra\"\n";
         text << "object 11 InputManager\n";
         text << "object 12 BuildSettings\n  levels = [";

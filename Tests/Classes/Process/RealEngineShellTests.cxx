@@ -8,6 +8,7 @@
 // the preferences are saved when the player pauses, and timeline touches of
 // frame 0 reach the engine's touch slots without blocking later ones.
 #include "Classes/Managed/ManagedRegistration.h"
+#include "Platform/iOS/PlayerInterface.h"
 #include "Platform/iOS/ScriptMessageQueue.h"
 #include "Platform/iOS/TouchInput.h"
 #include "PlatformKit/Preferences/UserDefaults.h"
@@ -61,6 +62,7 @@ public:
     int touchesBegan = 0, touchesEnded = 0;
     std::vector<int> fingers;
     long long framesSavedOnPause = -1;
+    int antiAliasingSamples = -1;
 
     void PlayerLoop() override
     {
@@ -68,6 +70,7 @@ public:
         ++frames;
         if (GfxDeviceBase* device = GetGfxDeviceBase())
             statsTiming = statsTiming || device->GetFrameStats().timing;
+        antiAliasingSamples = GetAntiAliasingSamples(7);
         TouchRecord touch;
         for (int i = 0; GetTouch(i, touch); ++i)
         {
@@ -127,6 +130,10 @@ TEST(RealEngineShell, MessagesNumbersStatsPreferencesAndEarlyTouchesReachTheEngi
 
     EXPECT_TRUE(engine.statsTiming) << "the frame statistics never started";
     EXPECT_GE(engine.framesSavedOnPause, 1) << "pausing did not save the preferences";
+    // The bundle's stored quality level ("Good") has no multisampling; a
+    // shell without the stored quality settings would take the caller's
+    // default, limited to 4.
+    EXPECT_EQ(engine.antiAliasingSamples, 0);
 
     // Both touches began and ended in the engine's slots: the first, scripted
     // before the game view was shown, was not lost and did not block the second.
