@@ -1,14 +1,15 @@
 # Writes the skinned-bend bundle twice on the player's ES 3 device: with the
 # player setting gpuSkinning off (skinning on CPU jobs) and on (transform
-# feedback into the renderer's own vertex buffer), runs each for 20 frames of
-# the virtual clock and compares frame 20 with its golden; the two frames
-# must also match each other within the golden tolerance.
+# feedback into the renderer's own vertex buffer), and once asking for the
+# ES 2.0 device (CPU jobs there); runs each for 20 frames of the virtual
+# clock and compares frame 20 with its golden; the two ES 3 frames must also
+# match each other within the golden tolerance.
 #   cmake -DPLAYER=<player> -DDATABUILD=<databuild> -DCOMPARE=<framecompare>
 #         -DSOURCE=<SkinnedBend folder> -DRESOURCES=<default resources> -DASSEMBLIES=<dlls>
 #         -DGOLDENS=<folder> -DWORK=<folder> -P RunSkinnedBend.cmake
 file(REMOVE_RECURSE ${WORK})
 file(READ ${SOURCE}/mainData.txt description)
-foreach(level cpu gpu)
+foreach(level cpu gpu es2)
   set(bundle ${WORK}/${level})
   file(MAKE_DIRECTORY ${bundle}/Data/Managed)
   file(COPY ${SOURCE}/BendTint.shader DESTINATION ${bundle})
@@ -16,6 +17,8 @@ foreach(level cpu gpu)
   file(COPY ${ASSEMBLIES} DESTINATION ${bundle}/Data/Managed)
   if(level STREQUAL "gpu")
     string(REPLACE "gpuSkinning = false" "gpuSkinning = true" text "${description}")
+  elseif(level STREQUAL "es2")
+    string(REPLACE "targetGlesGraphics = -1" "targetGlesGraphics = 1" text "${description}")
   else()
     set(text "${description}")
   endif()
@@ -39,7 +42,12 @@ foreach(level cpu gpu)
     message("${all}")
     message(FATAL_ERROR "a script or the player failed (log in ${WORK}/player-${level}.log)")
   endif()
-  foreach(line "Creating OpenGL ES 3.0 graphics device"
+  if(level STREQUAL "es2")
+    set(device "Creating OpenGLES2.0 graphics device")
+  else()
+    set(device "Creating OpenGL ES 3.0 graphics device")
+  endif()
+  foreach(line "${device}"
                "bend: angle 45, bones 2, quality Bones2, root Lower, mesh Column 10")
     string(FIND "${all}" "${line}" found)
     if(found EQUAL -1)
