@@ -103,7 +103,7 @@ public class NoticeLadderHegemoneyWindow : WindowBase
     public const string DoneTextKey = "ladder_hegemony_done";
     public const string FirstBannerSpriteName = "frame_gold";
     public const string SecondBannerSpriteName = "frame_white";
-    public const string CostSeparator = "x";
+    public const string CostSeparator = " x";
     public const string CostEnd = " ";
     public const string CountPrefix = "x ";
     public const int NoticeShopKind = 300;

@@ -1,0 +1,117 @@
+// Plays the ladder hegemony notice window in the running game on its
+// prefab, against the loopback game server: opened without an event
+// notice, it shows its unavailable and companion texts and the server's
+// points; a goods' exchange cancelled sends nothing, confirmed it is sent,
+// answered, reported on the message line and the points refreshed. It logs
+// one line per check and a summary.
+using System;
+using System.Collections;
+using System.Collections.Generic;
+using NuvraEngine;
+
+public class LadderHegemonyScenarioDriver : MonoBehaviour
+{
+    private int failures;
+    private int checks;
+
+    void Awake() { DontDestroyOnLoad(gameObject); }
+
+    void Start() { StartCoroutine(Run()); }
+
+    private void Check(bool ok, string what)
+    {
+        checks++;
+        if (!ok) failures++;
+        Debug.Log("ladderhegemony scenario: " + (ok ? "ok " : "FAILED ") + what);
+    }
+
+    private static bool Free() { return MaskWindow.instance != null && !MaskWindow.instance.IsLocked; }
+
+    private static void Tap(Component c) { c.gameObject.SendMessage(UICamera.ClickEvent); }
+
+    private IEnumerator Until(Func<bool> c, float seconds)
+    {
+        for (float t0 = Time.time; Time.time - t0 < seconds && !c(); ) yield return null;
+    }
+
+    private static string LastLine()
+    {
+        MessageLineWindow lines = WindowManager.get_Instance().FindPopup<MessageLineWindow>();
+        return lines == null || lines.shownLines.Count == 0 ? "" : lines.shownLines[lines.shownLines.Count - 1].Key;
+    }
+
+    private IEnumerator Run()
+    {
+        yield return StartCoroutine(Until(() => WindowManager.get_Instance() != null, 15f));
+        WindowManager windows = WindowManager.get_Instance();
+        yield return StartCoroutine(Until(() => windows.FindWindow<GameLoginWindow>() != null && windows.FindWindow<GameLoginWindow>().IsOpen, 15f));
+        yield return StartCoroutine(Until(() => ConnectManager.get_Instance().Pool != null, 15f));
+        int port = int.Parse(Environment.GetEnvironmentVariable("NUVRA_GAME_SERVER_PORT"));
+        ServerInfoManager.GetInstance().currentServer = new Json_ServerInfo("1", "127.0.0.1", port, "loopback");
+        bool ready = false, logged = false;
+        ConnectManager.get_Instance().Open("127.0.0.1", port, delegate { ready = true; });
+        yield return StartCoroutine(Until(() => ready, 10f));
+        PortRegistry.get_Instance().GetPort<LoginPort>().Access("1", "1", "tester", delegate { logged = true; });
+        yield return StartCoroutine(Until(() => logged, 10f));
+        Check(logged, "logged in to the loopback server");
+
+        windows.OpenWindowWithCallback<NoticeLadderHegemoneyWindow>(delegate(NoticeLadderHegemoneyWindow w)
+        {
+            w.Init(new Notice(101), 2);
+            w.InitSecond(null);
+        });
+        yield return StartCoroutine(Until(() => windows.FindWindow<NoticeLadderHegemoneyWindow>() != null
+            && windows.FindWindow<NoticeLadderHegemoneyWindow>().IsOpen && Free(), 5f));
+        NoticeLadderHegemoneyWindow win = windows.FindWindow<NoticeLadderHegemoneyWindow>();
+        Check(win != null, "the hegemony window opens");
+        if (win == null) { Finish(); yield break; }
+        Check(win.notice == null && win.timeLabel.text == "The event is not running." && win.secondTimeLabel.text == "No companion event.",
+            "another kind of notice is held as none: " + win.timeLabel.text + " / " + win.secondTimeLabel.text);
+        Check(win.pageViewA.page == 2 && win.pageViewB.page == 2, "both page views keep the page");
+        yield return StartCoroutine(Until(() => win.pointsLabel.text == "120", 5f));
+        Check(win.pointsLabel.text == "120", "the server's points: " + win.pointsLabel.text);
+
+        // The event's goods, as the list shows them.
+        win.goodsList.Setup(new List<Goods> { new Goods(1) }, win, 2);
+        win.goodsList.Reload(win.goodsList.entries.Count);
+        yield return null;
+        HegemonyGoodsRow row = win.goodsList.GetComponentInChildren<HegemonyGoodsRow>();
+        Check(row != null && row.nameLabel.text == "Stamina potion", "the goods row shows its goods");
+        if (row == null) { Finish(); yield break; }
+
+        Tap(row.exchangeButton);
+        yield return StartCoroutine(Until(() => windows.FindPopup<MessageWindow>() != null && windows.FindPopup<MessageWindow>().IsOpen && Free(), 5f));
+        MessageWindow box = windows.FindPopup<MessageWindow>();
+        Check(box != null && win.pendingExchange != null && box.messageLabel.text.EndsWith("for x 1?"), "the exchange asks first: "
+            + (box == null ? "no box" : box.messageLabel.text));
+        if (box == null) { Finish(); yield break; }
+        Tap(box.dismissButton.transform);
+        yield return StartCoroutine(Until(() => windows.FindPopup<MessageWindow>() == null && win.pendingExchange == null && Free(), 5f));
+        Check(win.pendingExchange == null && Free(), "a cancel forgets the goods and frees the lock: "
+            + (win.pendingExchange == null ? "forgotten" : "still pending") + ", " + (Free() ? "free" : "locked"));
+        yield return new WaitForSeconds(0.5f);
+
+        Tap(row.exchangeButton);
+        yield return StartCoroutine(Until(() => windows.FindPopup<MessageWindow>() != null && windows.FindPopup<MessageWindow>().IsOpen && Free(), 5f));
+        box = windows.FindPopup<MessageWindow>();
+        if (box == null) { Check(false, "the box asks again"); Finish(); yield break; }
+        Tap(box.confirmButton.transform);
+        yield return StartCoroutine(Until(() => LastLine() == "Exchange complete." && Free(), 5f));
+        Check(LastLine() == "Exchange complete." && win.pendingExchange == null, "confirmed, the exchange is sent and reported: " + LastLine());
+        yield return StartCoroutine(Until(() => win.pointsLabel.text == "90", 5f));
+        Check(win.pointsLabel.text == "90" && Free(), "the points after the exchange, and the lock is free: " + win.pointsLabel.text);
+
+        Tap(win.transform.Find("Content/close").GetComponent<ButtonBase>());
+        yield return StartCoroutine(Until(() => windows.FindWindow<NoticeLadderHegemoneyWindow>() == null || !windows.FindWindow<NoticeLadderHegemoneyWindow>().IsOpen, 5f));
+        Check(windows.FindWindow<NoticeLadderHegemoneyWindow>() == null || !windows.FindWindow<NoticeLadderHegemoneyWindow>().IsOpen, "the close button closes it");
+        yield return new WaitForSeconds(1f);
+        Finish();
+    }
+
+    private void Finish()
+    {
+        Debug.Log("ladderhegemony scenario: " + checks + " checks, " + failures + " failed");
+        ConnectManager.get_Instance().CloseAll();
+        Application.Quit();
+    }
+}
