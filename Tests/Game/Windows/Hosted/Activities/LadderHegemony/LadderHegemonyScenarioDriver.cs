@@ -101,6 +101,20 @@ public class LadderHegemonyScenarioDriver : MonoBehaviour
         yield return StartCoroutine(Until(() => win.pointsLabel.text == "90", 5f));
         Check(win.pointsLabel.text == "90" && Free(), "the points after the exchange, and the lock is free: " + win.pointsLabel.text);
 
+        // The function-open page of an activity notice, on its prefab, with
+        // the game's award entries of activity 501.
+        GameObject made = (GameObject)Instantiate(BehaviourBase.LoadPrefab("Activities/functionOpenNoticeView").prefab);
+        made.transform.parent = win.contentObject.transform;
+        made.transform.localScale = Vector3.one;
+        FunctionOpenNoticeView page = made.GetComponent<FunctionOpenNoticeView>();
+        page.Setup(win, 501);
+        yield return null;
+        FunctionOpenItemView[] items = page.list.GetComponentsInChildren<FunctionOpenItemView>();
+        Check(page.titleLabel.text == "Activity rewards" && page.list.entries.Length == 4 && items.Length == 4
+            && items[0].textLabel.text == "Ten wins" && items[0].ownerWindow == win,
+            "the function-open page lists the notice's four entries: " + page.titleLabel.text + ", " + items.Length);
+        Destroy(made);
+
         Tap(win.transform.Find("Content/close").GetComponent<ButtonBase>());
         yield return StartCoroutine(Until(() => windows.FindWindow<NoticeLadderHegemoneyWindow>() == null || !windows.FindWindow<NoticeLadderHegemoneyWindow>().IsOpen, 5f));
         Check(windows.FindWindow<NoticeLadderHegemoneyWindow>() == null || !windows.FindWindow<NoticeLadderHegemoneyWindow>().IsOpen, "the close button closes it");
