@@ -115,6 +115,19 @@ public class LadderHegemonyScenarioDriver : MonoBehaviour
             "the function-open page lists the notice's four entries: " + page.titleLabel.text + ", " + items.Length);
         Destroy(made);
 
+        // A ladder ranking row places its medal by the record's own rank.
+        GameObject rowObject = (GameObject)Instantiate(BehaviourBase.LoadPrefab("Activities/ladderRankRow").prefab);
+        rowObject.transform.parent = win.contentObject.transform;
+        rowObject.transform.localScale = Vector3.one;
+        LadderRankRow rank = rowObject.GetComponent<LadderRankRow>();
+        rank.SetData(new LadderRankRecord { name = "Ann", rank = 4, vipLevel = 0, exp = 0 }, 1);
+        Check(!rank.medalObject.activeSelf && !rank.medalTextureA.gameObject.activeSelf && !rank.vipBadge.gameObject.activeSelf
+            && rank.nameLabel.text.EndsWith("Ann"), "rank 4 in the first place shows no medal and no badge: " + rank.nameLabel.text);
+        rank.SetData(new LadderRankRecord { name = "Bo", rank = 1, vipLevel = 3 }, 7);
+        Check(rank.medalObject.activeSelf && rank.medalLabel.text == "Champion" && rank.vipBadge.gameObject.activeSelf
+            && rank.vipBadge.spriteName == "vip_3" && rank.vipLabel.text == "3", "rank 1 in the seventh place shows the first medal and the badge");
+        Destroy(rowObject);
+
         Tap(win.transform.Find("Content/close").GetComponent<ButtonBase>());
         yield return StartCoroutine(Until(() => windows.FindWindow<NoticeLadderHegemoneyWindow>() == null || !windows.FindWindow<NoticeLadderHegemoneyWindow>().IsOpen, 5f));
         Check(windows.FindWindow<NoticeLadderHegemoneyWindow>() == null || !windows.FindWindow<NoticeLadderHegemoneyWindow>().IsOpen, "the close button closes it");
