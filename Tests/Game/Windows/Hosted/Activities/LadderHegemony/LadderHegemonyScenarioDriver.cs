@@ -131,6 +131,31 @@ public class LadderHegemonyScenarioDriver : MonoBehaviour
         Tap(win.transform.Find("Content/close").GetComponent<ButtonBase>());
         yield return StartCoroutine(Until(() => windows.FindWindow<NoticeLadderHegemoneyWindow>() == null || !windows.FindWindow<NoticeLadderHegemoneyWindow>().IsOpen, 5f));
         Check(windows.FindWindow<NoticeLadderHegemoneyWindow>() == null || !windows.FindWindow<NoticeLadderHegemoneyWindow>().IsOpen, "the close button closes it");
+        yield return new WaitForSeconds(0.5f);
+
+        // The resolve window's cards: a tap picks a card and marks it, a
+        // second lets it go.
+        windows.OpenWindow<ResolveWindow>();
+        yield return StartCoroutine(Until(() => windows.FindWindow<ResolveWindow>() != null && windows.FindWindow<ResolveWindow>().IsOpen && Free(), 5f));
+        ResolveWindow resolve = windows.FindWindow<ResolveWindow>();
+        Check(resolve != null, "the resolve window opens");
+        if (resolve == null) { Finish(); yield break; }
+        CardManager cardMaker = CardManager.GetInstance();
+        resolve.cardList.ownerWindow = resolve;
+        resolve.cardList.SetCards(new List<Card> { cardMaker.CreateCardBySid(1), cardMaker.CreateCardBySid(2) });
+        yield return null;
+        RoleView second = resolve.cardList.FindItem(2);
+        Check(second != null && second.selectionMark != null && !second.selectionMark.activeSelf && second.transform.localScale.x == 0.7f,
+            "the cards show at 0.7, none picked");
+        Check(resolve.cardList.FindItem(99999) == null, "a sample no listed card has finds nothing");
+        if (second == null) { Finish(); yield break; }
+        Tap(second);
+        yield return StartCoroutine(Until(() => resolve.selectedCards.Count == 1 && Free(), 3f));
+        Check(resolve.IsCardSelected(second.card) && second.selectionMark.activeSelf && Free(), "a tap picks the card and marks it");
+        Tap(second);
+        yield return StartCoroutine(Until(() => resolve.selectedCards.Count == 0 && Free(), 3f));
+        Check(!resolve.IsCardSelected(second.card) && !second.selectionMark.activeSelf && Free(), "a second tap lets it go");
+        resolve.CloseWindow();
         yield return new WaitForSeconds(1f);
         Finish();
     }
