@@ -156,6 +156,30 @@ public class LadderHegemonyScenarioDriver : MonoBehaviour
         yield return StartCoroutine(Until(() => resolve.selectedCards.Count == 0 && Free(), 3f));
         Check(!resolve.IsCardSelected(second.card) && !second.selectionMark.activeSelf && Free(), "a second tap lets it go");
         resolve.CloseWindow();
+        yield return new WaitForSeconds(0.5f);
+
+        // The equipment resolve window: the same pick and release.
+        windows.OpenWindow<EquipResolveWindow>();
+        yield return StartCoroutine(Until(() => windows.FindWindow<EquipResolveWindow>() != null && windows.FindWindow<EquipResolveWindow>().IsOpen && Free(), 5f));
+        EquipResolveWindow equips = windows.FindWindow<EquipResolveWindow>();
+        Check(equips != null, "the equipment resolve window opens");
+        if (equips == null) { Finish(); yield break; }
+        equips.equipList.ownerWindow = equips;
+        Equip blade = new Equip("e1", 2001, 0, 0, 0);
+        equips.equipList.SetEquips(new List<Equip> { blade });
+        yield return null;
+        GoodsIconButton icon = equips.equipList.GetComponentInChildren<GoodsIconButton>();
+        Check(icon != null && icon.gameObject.name == GameUtil.FormatNumber(1) && icon.prize != null && icon.count == 1 && !ResolveEquipList.MarkShown(icon.gameObject),
+            "the equipment shows as one of it, not picked: "
+            + (icon == null ? "no icon" : icon.gameObject.name + " " + (icon.prize != null) + " " + icon.count + " " + ResolveEquipList.MarkShown(icon.gameObject)));
+        if (icon == null) { Finish(); yield break; }
+        Tap(icon);
+        yield return StartCoroutine(Until(() => equips.selectedEquips.Count == 1 && Free(), 3f));
+        Check(equips.IsEquipSelected(blade) && ResolveEquipList.MarkShown(icon.gameObject) && Free(), "a tap picks it and marks it");
+        Tap(icon);
+        yield return StartCoroutine(Until(() => equips.selectedEquips.Count == 0 && Free(), 3f));
+        Check(!equips.IsEquipSelected(blade) && !ResolveEquipList.MarkShown(icon.gameObject) && Free(), "a second tap lets it go");
+        equips.CloseWindow();
         yield return new WaitForSeconds(1f);
         Finish();
     }
