@@ -116,6 +116,19 @@ public class NoticeDataManager
         }
     }
 
+    // An exchange taken from a notice's shop counts on the notice's record
+    // at once, before the next state reply.
+    public void AddBought(int noticeId, int exchangeId, int count)
+    {
+        NoticeShopRecord r = GetData(noticeId) as NoticeShopRecord;
+        if (r == null)
+        {
+            r = new NoticeShopRecord();
+            PutData(noticeId, r);
+        }
+        ExchangeEntry(r, noticeId, exchangeId).count += count;
+    }
+
     private static NoticeGoods GoodsEntry(NoticeShopRecord r, int noticeId, int articleId)
     {
         NoticeGoods g = r.entries.Get(articleId) as NoticeGoods;

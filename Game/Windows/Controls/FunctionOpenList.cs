@@ -1,0 +1,105 @@
+// The award entries of an activity notice as a scrolling list, and the
+// notice page that owns it: its title by the notice's kind, and the entries
+// of the function-open table that belong to the notice.
+using System;
+using System.Collections.Generic;
+using NuvraEngine;
+
+// One award entry: its text and its prizes.
+public class FunctionOpenItemView : MonoBehaviour
+{
+    public UITextLabel textLabel;
+    public UITextLabel prizeLabel;
+    [NonSerialized] public ActivityAwardEntry entry;
+    [NonSerialized] public object ownerWindow;
+
+    public void SetEntry(ActivityAwardEntry entry, object owner)
+    {
+        this.entry = entry;
+        ownerWindow = owner;
+        if (textLabel != null) textLabel.text = entry == null || entry.text == null ? "" : entry.text;
+        if (prizeLabel != null) prizeLabel.text = PrizeText(entry);
+    }
+
+    public const string PrizeSeparator = " x";
+    public const string PrizeEnd = "  ";
+
+    public static string PrizeText(ActivityAwardEntry entry)
+    {
+        if (entry == null || entry.prizes == null) return "";
+        System.Text.StringBuilder b = new System.Text.StringBuilder();
+        foreach (PrizeSample p in entry.prizes) b.Append(p.GetName()).Append(PrizeSeparator).Append(p.num).Append(PrizeEnd);
+        return b.ToString();
+    }
+}
+
+public class FunctionOpenList : ScrollItemContainer
+{
+    public GameObject itemPrefab;
+    [NonSerialized] public ActivityAwardEntry[] entries = new ActivityAwardEntry[0];
+
+    public void SetEntries(ActivityAwardEntry[] entries)
+    {
+        this.entries = entries ?? new ActivityAwardEntry[0];
+        Reload(this.entries.Length);
+    }
+
+    public override void FillItem(GameObject item, int i)
+    {
+        if (item == null || i < 0 || i >= entries.Length) return;
+        FunctionOpenItemView view = item.GetComponent<FunctionOpenItemView>();
+        if (view != null) view.SetEntry(entries[i], ownerWindow);
+    }
+
+    public override void CreateItem(int i)
+    {
+        if (i < 0 || i >= entries.Length || items[i] != null || itemPrefab == null) return;
+        items[i] = UIToolkitUtil.AddChild(gameObject, itemPrefab);
+        items[i].SetActive(true);
+        items[i].name = GameUtil.FormatNumber(i + 1);
+        FillItem(items[i], i);
+    }
+}
+
+public class FunctionOpenNoticeView : BehaviourBase
+{
+    public const string FunctionTitleTextKey = "function_open_title_function";
+    public const string OtherTitleTextKey = "function_open_title_other";
+    public const int FunctionNoticeKind = 40;
+
+    public FunctionOpenList list;
+    public UITextLabel titleLabel;
+    [NonSerialized] public int noticeSid;
+
+    public void Setup(object owner, int noticeSid)
+    {
+        if (list != null) list.ownerWindow = owner;
+        this.noticeSid = noticeSid;
+        Refresh();
+    }
+
+    public void Refresh()
+    {
+        if (titleLabel != null) titleLabel.text = TextTableManager.GetInstance().GetText(TitleKey(noticeSid));
+        if (list != null) list.SetEntries(GetEntries());
+    }
+
+    public static string TitleKey(int noticeSid)
+    {
+        NoticeSampleManager notices = NoticeSampleManager.GetInstance();
+        bool function = !notices.IsRowMissing(noticeSid) && notices.GetSample(noticeSid).noticeType == FunctionNoticeKind;
+        return function ? FunctionTitleTextKey : OtherTitleTextKey;
+    }
+
+    public ActivityAwardEntry[] GetEntries() { return EntriesOf(noticeSid); }
+
+    // The tier and claim entries of the notice, in the table's order.
+    public static ActivityAwardEntry[] EntriesOf(int noticeSid)
+    {
+        FunctionOpenManager m = FunctionOpenManager.GetInstance();
+        List<ActivityAwardEntry> found = new List<ActivityAwardEntry>();
+        foreach (ActivityAwardEntry e in m.tierEntries) if (e.activityId == noticeSid) found.Add(e);
+        foreach (ActivityAwardEntry e in m.claimEntries) if (e.activityId == noticeSid) found.Add(e);
+        return found.ToArray();
+    }
+}

@@ -1,0 +1,134 @@
+// The ladder page of the ranking window: one row per ladder ranking record,
+// with the medal of the first three by the record's own rank, the player's
+// head, VIP badge, level and title.
+using System;
+using System.Collections.Generic;
+using NuvraEngine;
+
+// One player of the ladder ranking as the ranking reply gives it.
+public class LadderRankRecord
+{
+    public string name = "";
+    public string secondText = "";
+    public int valueA;
+    public int valueB;
+    public int rank;
+    public int headIndex;
+    public int vipLevel;
+    public long exp;
+    public int titleId;
+}
+
+public class LadderRankList : ScrollItemContainer
+{
+    public GameObject rowPrefab;
+    [NonSerialized] public List<LadderRankRecord> records = new List<LadderRankRecord>();
+
+    public void SetRecords(List<LadderRankRecord> records)
+    {
+        this.records = records ?? new List<LadderRankRecord>();
+        Reload(this.records.Count);
+    }
+
+    public override void FillItem(GameObject item, int i)
+    {
+        if (item == null || i < 0 || i >= records.Count) return;
+        LadderRankRow row = item.GetComponent<LadderRankRow>();
+        if (row != null) row.SetData(records[i], i + 1);
+    }
+
+    public override void CreateItem(int i)
+    {
+        if (i < 0 || i >= records.Count || items[i] != null || rowPrefab == null) return;
+        items[i] = UIToolkitUtil.AddChild(gameObject, rowPrefab);
+        items[i].SetActive(true);
+        items[i].name = GameUtil.FormatNumber(i + 1);
+        LadderRankRow row = items[i].GetComponent<LadderRankRow>();
+        if (row != null) row.SetData(records[i], i + 1);
+    }
+}
+
+public class LadderRankRow : BehaviourBase
+{
+    public const string NameTextKey = "ladder_rank_name";
+    public static readonly string[] MedalTextKeys = { "ladder_rank_medal_1", "ladder_rank_medal_2", "ladder_rank_medal_3" };
+    public const string MedalPictureA = "Textures/ladder_medal_a_";
+    public const string MedalPictureB = "Textures/ladder_medal_b_";
+    public const string BadgePrefix = "vip_";
+
+    public UITextLabel nameLabel;
+    public UITextLabel secondLabel;
+    public UITextLabel valueLabelA;
+    public UITextLabel titleLabel;
+    public UITextLabel medalLabel;
+    public UITextLabel valueLabelB;
+    public UITextLabel levelLabel;
+    public UITextLabel vipLabel;
+    public UITextureImage headTexture;
+    public UIAtlasSprite titleSprite;
+    public UITextureImage medalTextureB;
+    public UIAtlasSprite vipBadge;
+    public UITextureImage medalTextureA;
+    [NonSerialized] public LadderRankRecord record;
+    public GameObject medalObject;
+
+    // The medal text of a rank, null past the first three.
+    public static string MedalTextKey(int rank) { return rank >= 1 && rank <= 3 ? MedalTextKeys[rank - 1] : null; }
+
+    // The badge of a VIP level, null without one.
+    public static string BadgeSpriteName(int vip) { return vip > 0 ? BadgePrefix + vip : null; }
+
+    // The row's place is the record's own rank; the list's position is not
+    // used.
+    public void SetData(LadderRankRecord record, int position)
+    {
+        this.record = record;
+        if (record == null) return;
+        TextTableManager texts = TextTableManager.GetInstance();
+        SetText(nameLabel, texts.GetText(NameTextKey) + record.name);
+        SetText(secondLabel, record.secondText);
+        SetText(valueLabelA, record.valueA.ToString());
+        SetText(valueLabelB, record.valueB.ToString());
+
+        string medal = MedalTextKey(record.rank);
+        if (medalObject != null) medalObject.SetActive(medal != null);
+        if (medalTextureA != null) medalTextureA.gameObject.SetActive(medal != null);
+        if (medal != null)
+        {
+            Load(MedalPictureA + record.rank, medalTextureA);
+            Load(MedalPictureB + record.rank, medalTextureB);
+            SetText(medalLabel, texts.GetText(medal));
+        }
+
+        Load(PlayerManager.GetInstance().GetIndexedText(record.headIndex), headTexture);
+
+        string badge = BadgeSpriteName(record.vipLevel);
+        if (vipBadge != null)
+        {
+            vipBadge.gameObject.SetActive(badge != null);
+            if (badge != null) vipBadge.spriteName = badge;
+        }
+        if (vipLabel != null)
+        {
+            vipLabel.gameObject.SetActive(badge != null);
+            vipLabel.text = record.vipLevel.ToString();
+        }
+
+        SetText(levelLabel, LevelExpSampleManager.GetInstance().GetLevelForExpFrom(Player.PlayerCurve, record.exp, 0).ToString());
+
+        if (record.titleId > 0)
+        {
+            LevelInfo title = LevelInfoManager.GetInstance().CreateLevelInfo(record.titleId);
+            SetText(titleLabel, title.name);
+            if (titleSprite != null && !string.IsNullOrEmpty(title.prefixedId)) titleSprite.spriteName = title.prefixedId;
+        }
+    }
+
+    private static void SetText(UITextLabel l, string text) { if (l != null) l.text = text ?? ""; }
+
+    private static void Load(string picture, UITextureImage target)
+    {
+        ResourcesManager r = ResourcesManager.get_Instance();
+        if (target != null && r != null) r.LoadBundle(picture, target);
+    }
+}

@@ -1,0 +1,95 @@
+// The resolve window's cards as portraits at 0.7, each with the mark of a
+// picked card; a tap picks the card or lets it go.
+using System;
+using System.Collections.Generic;
+using NuvraEngine;
+
+public class ResolveCardList : ScrollItemContainer
+{
+    public const string SelectionSpriteName = "check";
+    public const string SelectionMarkName = "ResolveMark";
+    public const int SelectionDepth = 50;
+    public static readonly Vector3 ItemScale = new Vector3(0.7f, 0.7f, 1f);
+    public static readonly Vector3 MarkAt = new Vector3(60f, -92f, 0f);
+
+    [NonSerialized] public List<Card> cards = new List<Card>();
+
+    private ResolveWindow Owner { get { return ownerWindow as ResolveWindow; } }
+
+    public void SetCards(List<Card> cards)
+    {
+        this.cards = cards ?? new List<Card>();
+        Reload(this.cards.Count);
+    }
+
+    public void SetCardsFrom(List<Card> cards, int start)
+    {
+        this.cards = cards ?? new List<Card>();
+        ReloadFrom(this.cards.Count, start);
+    }
+
+    public override void FillItem(GameObject item, int i)
+    {
+        if (item == null || i < 0 || i >= cards.Count) return;
+        RoleView role = item.GetComponent<RoleView>();
+        if (role == null) return;
+        role.Init(cards[i], Owner, OnCardClicked);
+        if (role.selectionMark != null) role.selectionMark.SetActive(Owner != null && Owner.IsCardSelected(cards[i]));
+    }
+
+    public override void CreateItem(int i)
+    {
+        if (i < 0 || i >= cards.Count || items[i] != null) return;
+        ResolveWindow owner = Owner;
+        if (owner == null || owner.cardPrefab == null) return;
+        items[i] = UIToolkitUtil.AddChild(gameObject, owner.cardPrefab);
+        items[i].SetActive(true);
+        items[i].transform.localScale = ItemScale;
+        RoleView role = items[i].GetComponent<RoleView>();
+        if (role == null) return;
+        role.Init(cards[i], owner, OnCardClicked);
+        if (role.selectionMark == null)
+        {
+            GameObject o = new GameObject(SelectionMarkName);
+            o.layer = items[i].layer;
+            o.transform.parent = items[i].transform;
+            UIAtlasSprite s = o.AddComponent<UIAtlasSprite>();
+            UIAtlasSprite like = role.inTeamMark as UIAtlasSprite;
+            if (like != null) s.sheet = like.sheet;
+            s.depth = SelectionDepth;
+            s.spriteName = SelectionSpriteName;
+            s.MakePixelPerfect();
+            o.transform.localScale = Vector3.one;
+            o.transform.localPosition = MarkAt;
+            role.selectionMark = o;
+        }
+        role.selectionMark.SetActive(owner.IsCardSelected(cards[i]));
+    }
+
+    // The first item showing a card of the sample, none when no listed card
+    // has it.
+    public RoleView FindItem(int sid)
+    {
+        if (items == null) return null;
+        foreach (GameObject item in items)
+        {
+            RoleView role = item == null ? null : item.GetComponent<RoleView>();
+            if (role != null && role.card != null && role.card.sid == sid) return role;
+        }
+        return null;
+    }
+
+    public void OnCardClicked(RoleView role)
+    {
+        ResolveWindow owner = Owner;
+        if (owner != null && role != null && role.card != null)
+        {
+            bool picked = owner.IsCardSelected(role.card);
+            if (picked) owner.DeselectCard(role.card);
+            else owner.SelectCard(role.card);
+            if (role.selectionMark != null) role.selectionMark.SetActive(!picked);
+            if (!picked) GuideManager.GetInstance().NextGuideStepAndShow();
+        }
+        MaskWindow.Unlock();
+    }
+}

@@ -1,0 +1,108 @@
+// The equipment resolve window's equipment as goods icons, each under a
+// frame with the mark of a picked piece; a tap picks it or lets it go.
+using System;
+using System.Collections.Generic;
+using NuvraEngine;
+
+public class ResolveEquipList : ScrollItemContainer
+{
+    public const string FrameSpriteName = "frame_gold";
+    public const string SelectionSpriteName = "check";
+    public const string FrameName = "ResolveFrame";
+    public const string MarkName = "ResolveMark";
+    public const string NameChild = "Name";
+    public const int FrameDepth = 299;
+    public const int MarkDepth = 300;
+    public static readonly Vector3 MarkAt = new Vector3(28f, -20f, 0f);
+
+    [NonSerialized] public List<Equip> equips = new List<Equip>();
+
+    private EquipResolveWindow Owner { get { return ownerWindow as EquipResolveWindow; } }
+
+    public void SetEquips(List<Equip> equips)
+    {
+        this.equips = equips ?? new List<Equip>();
+        Reload(this.equips.Count);
+    }
+
+    public void SetEquipsFrom(List<Equip> equips, int start)
+    {
+        this.equips = equips ?? new List<Equip>();
+        ReloadFrom(this.equips.Count, start);
+    }
+
+    public override void FillItem(GameObject item, int i)
+    {
+        if (item == null || i < 0 || i >= equips.Count) return;
+        GoodsIconButton icon = item.GetComponent<GoodsIconButton>();
+        if (icon == null) return;
+        Equip equip = equips[i];
+        icon.SetEquipDefault(equip);
+        icon.SetOwnerWindow(Owner);
+        icon.onClick = delegate { OnEquipClicked(item, equip); };
+        ShowMark(item, Owner != null && Owner.IsEquipSelected(equip));
+    }
+
+    public override void CreateItem(int i)
+    {
+        if (i < 0 || i >= equips.Count) return;
+        EquipResolveWindow owner = Owner;
+        if (items[i] == null)
+        {
+            if (owner == null || owner.equipPrefab == null) return;
+            items[i] = UIToolkitUtil.AddChild(gameObject, owner.equipPrefab);
+            items[i].SetActive(true);
+        }
+        GameObject item = items[i];
+        item.name = GameUtil.FormatNumber(i + 1);
+        Transform name = item.transform.Find(NameChild);
+        if (name != null) name.gameObject.SetActive(false);
+        UIAtlasSprite like = item.GetComponent<UIAtlasSprite>();
+        if (item.transform.Find(MarkName) == null)
+        {
+            Sprite(item, FrameName, FrameSpriteName, FrameDepth, like).gameObject.SetActive(true);
+            Sprite(item, MarkName, SelectionSpriteName, MarkDepth, like);
+        }
+        FillItem(item, i);
+    }
+
+    private static UIAtlasSprite Sprite(GameObject item, string name, string sprite, int depth, UIAtlasSprite like)
+    {
+        GameObject o = new GameObject(name);
+        o.layer = item.layer;
+        o.transform.parent = item.transform;
+        UIAtlasSprite s = o.AddComponent<UIAtlasSprite>();
+        if (like != null) s.sheet = like.sheet;
+        s.depth = depth;
+        s.spriteName = sprite;
+        s.MakePixelPerfect();
+        o.transform.localScale = Vector3.one;
+        o.transform.localPosition = MarkAt;
+        return s;
+    }
+
+    public static bool MarkShown(GameObject item)
+    {
+        Transform mark = item == null ? null : item.transform.Find(MarkName);
+        return mark != null && mark.gameObject.activeSelf;
+    }
+
+    private static void ShowMark(GameObject item, bool on)
+    {
+        Transform mark = item.transform.Find(MarkName);
+        if (mark != null) mark.gameObject.SetActive(on);
+    }
+
+    public void OnEquipClicked(GameObject item, Equip equip)
+    {
+        EquipResolveWindow owner = Owner;
+        if (owner != null && equip != null)
+        {
+            bool picked = owner.IsEquipSelected(equip);
+            if (picked) owner.DeselectEquip(equip);
+            else owner.SelectEquip(equip);
+            ShowMark(item, !picked);
+        }
+        MaskWindow.Unlock();
+    }
+}
