@@ -83,6 +83,18 @@ struct Handle
 
 namespace
 {
+// A stored number as a whole one: out-of-range values saturate, NaN is 0.
+int32_t SaturatedInt(float v)
+{
+    if (!(v == v))
+        return 0;
+    if (v >= 2147483647.0f)
+        return 2147483647;
+    if (v <= -2147483648.0f)
+        return -2147483647 - 1;
+    return int32_t(v);
+}
+
 uint32_t ReadU32(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
 float ReadF32(const uint8_t* p)
 {
@@ -288,10 +300,10 @@ int Link(LinkerHandle* h, const uint8_t** outBytes, size_t* outSize)
             if (isSize)
             {
                 info.sizeInput = inputMap[i];
-                info.sizeLog2[0] = int32_t(in.value[0]), info.sizeLog2[1] = int32_t(in.value[1]);
+                info.sizeLog2[0] = SaturatedInt(in.value[0]), info.sizeLog2[1] = SaturatedInt(in.value[1]);
             }
             if (isSeed)
-                info.seedInput = inputMap[i], info.seed = int32_t(in.value[0]);
+                info.seedInput = inputMap[i], info.seed = SaturatedInt(in.value[0]);
             linked.inputs.push_back(in);
         }
         const uint32_t base = uint32_t(linked.nodes.size());
@@ -420,7 +432,7 @@ int HandleInit(Handle** out, Context* context, const void* bytes, size_t size)
         for (int c = 0; c < 4; ++c)
         {
             if (IsIntegerType(in.type))
-                h->values[i * 4 + size_t(c)] = uint32_t(int32_t(in.value[c]));
+                h->values[i * 4 + size_t(c)] = uint32_t(SaturatedInt(in.value[c]));
             else
                 std::memcpy(&h->values[i * 4 + size_t(c)], &in.value[c], 4);
         }
@@ -496,7 +508,7 @@ int32_t InputInt(const Handle& h, int input, int component, int32_t fallback)
         return int32_t(word);
     float f;
     std::memcpy(&f, &word, 4);
-    return int32_t(f);
+    return SaturatedInt(f);
 }
 
 int Start(Handle* h, unsigned flags)

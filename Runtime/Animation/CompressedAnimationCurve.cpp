@@ -95,6 +95,14 @@ bool CompressedAnimationCurve::DecompressQuatCurve(QuaternionCurve& curve, std::
     path = m_Path;
     curve.SetInternalWrapModes(m_PreInfinity, m_PostInfinity);
     const uint32_t n = m_Times.numItems;
+    // The counts are stored: every key needs its 4 bytes of rotation data,
+    // so a count the data cannot hold is refused before anything is sized
+    // by it.
+    if (m_Values.numItems != n || uint64_t(n) * 4 > m_Values.data.size())
+    {
+        curve.SetKeys({});
+        return false;
+    }
     std::vector<QuaternionCurve::KeyframeType> keys(n);
     std::vector<float> times(n);
     std::vector<Quaternionf> values(n);

@@ -21,6 +21,7 @@
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/GameObjects/GameObjectDestruction.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
+#include "Runtime/Core/Objects/GameManager.h"
 #include "Runtime/Core/Objects/ManagerContext.h"
 #include "Runtime/Core/Objects/PersistentClassIDs.h"
 #include "Runtime/Player/Player.h"
@@ -272,6 +273,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     // Colliders and bodies read from the input reach the physics kit and the
     // 2D world (made by the 2D settings' class set-up).
     CreatePhysicsScenes();
+    // The time and physics managers the player always has: a cloth's frames
+    // read the frame time and step the main scene through them.
+    SetGameManagerByIndex(kTimeManagerSlot, static_cast<GameManager*>(CreateGameManagerFromCode(ClassID::TimeManager)));
+    SetGameManagerByIndex(kPhysicsManagerSlot, static_cast<GameManager*>(CreateGameManagerFromCode(ClassID::PhysicsManager)));
     s_FilePath = "/tmp/persistent-load-fuzzer-" + std::to_string(getpid());
     return 0;
 }

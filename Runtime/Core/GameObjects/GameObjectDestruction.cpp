@@ -72,6 +72,21 @@ namespace GameObjectDestructionState
     // the game object's components but which the walk does not follow. It
     // is unlinked both ways, so that neither its parent nor its children
     // keep a link to it once it is freed.
+    // Unlinks a transform that is freed on its own from its parent and its
+    // children both ways.
+    void UnlinkTransform(Transform& transform)
+    {
+        if (Transform* parent = transform.GetParent())
+            parent->RemoveChildWithoutNotification(&transform);
+        transform.SetParentInternal(nullptr);
+        for (int i = 0; i < transform.GetChildrenCount(); ++i)
+        {
+            Transform* child = transform.GetChild(i);
+            if (child != nullptr && child->GetParent() == &transform)
+                child->SetParentInternal(nullptr);
+        }
+    }
+
     void UnlinkUnwalkedTransform(Transform& transform)
     {
         GameObject* gameObject = transform.GetGameObjectPtr();
@@ -196,8 +211,13 @@ namespace GameObjectDestructionState
         if (gameObject == nullptr)
         {
             component.WillDestroyComponent();
-            if (InstanceIDToObjectNoLock(id) != nullptr)
-                DestroyObjectNow(&component);
+            if (InstanceIDToObjectNoLock(id) == nullptr)
+                return;
+            // A transform without a game object (stored data) is not reached
+            // by a hierarchy walk: no parent or child may keep a link to it.
+            if (component.IsDerivedFrom(ClassID::Transform))
+                UnlinkTransform(static_cast<Transform&>(component));
+            DestroyObjectNow(&component);
             return;
         }
         if (GetDisallowImmediateDestroy())
@@ -246,6 +266,8 @@ namespace GameObjectDestructionState
             ErrorString("Component Removing internal failure");
         else
             gameObject->RemoveComponentAtIndex(index);
+        if (component.IsDerivedFrom(ClassID::Transform))
+            UnlinkTransform(static_cast<Transform&>(component));
         DestroyObjectNow(&component);
     }
 }

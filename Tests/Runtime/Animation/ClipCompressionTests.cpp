@@ -154,7 +154,14 @@ TEST(ClipCompressionTest, ABitSizeAbove32OrShortDataGivesNoKeys)
     shortTimes.m_Times.numItems = 1000;
     CompressedAnimationCurve shortValues = good;
     shortValues.m_Values.data.resize(4);
-    for (const CompressedAnimationCurve* bad : { &wide, &shortTimes, &shortValues })
+    // Zero-bit times and rotations claiming a billion keys: nothing may be
+    // sized by the count before it is checked against the data.
+    CompressedAnimationCurve hugeCount = good;
+    hugeCount.m_Times.bitSize = 0;
+    hugeCount.m_Times.numItems = 0x40000000;
+    hugeCount.m_Values.numItems = 0x40000000;
+    hugeCount.m_Slopes.numItems = 0;
+    for (const CompressedAnimationCurve* bad : { &wide, &shortTimes, &shortValues, &hugeCount })
     {
         QuaternionCurve out;
         std::string path;

@@ -521,4 +521,29 @@ TEST_F(TransformTest, LoadRepairMergesASecondTransformIntoTheFirst)
     EXPECT_EQ(child->GetParent(), kept);
     EXPECT_TRUE(Errors().empty());
 }
+
+// Stored data may hold a transform without a game object in the middle of a
+// hierarchy, and a level's unload destroys every object on its own, a game
+// object's transform too (by force): neither the freed transform's parent
+// nor its child may keep a link to it.
+TEST_F(TransformTest, ATransformFreedOnItsOwnLeavesNoLinkToIt)
+{
+    for (bool onAGameObject : { false, true })
+    {
+        Transform* parent = NewTransform("Parent");
+        Transform* middle = onAGameObject ? NewTransform("Middle") : NewDetachedTransform();
+        middle->SetParentInternal(parent);
+        parent->AppendChildInternal(middle);
+        Transform* child = NewTransform("Child");
+        child->SetParentInternal(middle);
+        middle->AppendChildInternal(child);
+        const int middleID = middle->GetInstanceID();
+
+        DestroyObjectChecked(middle, true);
+
+        ASSERT_EQ(InstanceIDToObjectNoLock(middleID), nullptr) << onAGameObject;
+        EXPECT_TRUE(Children(*parent).empty()) << onAGameObject;
+        EXPECT_EQ(child->GetParent(), nullptr) << onAGameObject;
+    }
+}
 }
