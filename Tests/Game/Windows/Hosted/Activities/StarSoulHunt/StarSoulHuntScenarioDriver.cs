@@ -147,10 +147,11 @@ public class StarSoulHuntScenarioDriver : MonoBehaviour
 
         // The server moves the row to the third hunter.
         Tap(page.huntButton);
-        yield return StartCoroutine(Until(() => holder.childCount == 1, 5f));
-        // The effect takes the lock the frame after the finds show; a fixed
-        // wait could pass its whole run on a slow machine.
-        yield return StartCoroutine(Until(() => !Free(), 2f));
+        // On a loaded machine the reply can take a while; the effect then
+        // takes the lock the frame after the finds show (a fixed wait could
+        // pass its whole run).
+        yield return StartCoroutine(Until(() => holder.childCount == 1, 15f));
+        yield return StartCoroutine(Until(() => !Free(), 5f));
         Check(!Free(), "the hunt effect holds the lock");
         yield return new WaitForSeconds(2.2f);
         Check(page.hunterIndex == 2 && page.unitCostLabel.text == "8000" && page.batchCount == 1,
