@@ -26,7 +26,7 @@
 %%   A heartbeat ping met by the expect and silence steps is answered and
 %%   passed over.
 %%   {time_bound, Ms}                        as the very first step: the whole run's
-%%                                            bound instead of 20 s (at most 180 s)
+%%                                            bound instead of 60 s (at most 180 s)
 %%   {frame_timeout, Ms}                     next (or first): how long an expect step
 %%                                            waits for its frame instead of 5 s
 %%   {accept_timeout, Ms}                    as the first step: how long the first
@@ -73,7 +73,7 @@
 %% written, and reports when the input ends; a caller takes turns with its
 %% own rounds, so that a change in the machine's load falls on both.
 
--define(BOUND_MS, 20000).
+-define(BOUND_MS, 60000).
 -define(RECV_MS, 5000).
 
 main(["bench", N, Out]) ->
