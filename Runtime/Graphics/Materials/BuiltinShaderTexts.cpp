@@ -4,6 +4,7 @@
 #include "Runtime/Graphics/Materials/BuiltinShaderTexts.h"
 
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <utility>
 
@@ -506,7 +507,7 @@ Fallback Off
 
 // The pre-pass lights: each light a full-screen quad over the normals
 // buffer.
-const char* const kPrePassLighting = R"prismol(Shader "Hidden/Internal-PrePassLighting" {
+const char* const kPrePassLightingHead = R"prismol(Shader "Hidden/Internal-PrePassLighting" {
 SubShader {
   // Each light multiplies 2^-light into the buffer, which starts white; the
   // final pass reads -log2 of it back. The second pass, for HDR cameras,
@@ -517,8 +518,12 @@ SubShader {
   ZWrite Off
   Fog { Mode Off }
   Blend DstColor Zero
-  Pass {
-    Program "vp" {
+)prismol";
+
+// One light pass; $BLEND, $EMPTY (a pixel no pre-pass object covers) and
+// $LIT (a lit pixel) set it for the LDR or the HDR buffer.
+const char* const kPrePassLightPassTemplate = R"prismol(  Pass {
+$BLEND    Program "vp" {
       SubProgram "gles " { "!!GLES
 #ifdef VERTEX
 attribute vec4 _glesVertex;
@@ -545,7 +550,7 @@ varying highp vec2 xlv_TEXCOORD0;
 void main() {
   mediump vec4 stored = texture2D(_CameraNormalsTexture, xlv_TEXCOORD0);
   if (stored.a < 0.5) {
-    gl_FragColor = vec4(1.0);
+    gl_FragColor = vec4($EMPTY);
     return;
   }
   highp vec3 n = normalize(stored.xyz * 2.0 - 1.0);
@@ -564,7 +569,7 @@ void main() {
       atten *= step(_LightKind.y, dot(-l, _LightDir.xyz));
   }
   mediump float diffuse = max(0.0, dot(n, l)) * atten;
-  gl_FragColor = vec4(exp2(-_LightColor.rgb * diffuse), 1.0);
+  gl_FragColor = vec4($LIT);
 }
 #endif
 " SetTexture 0 [_CameraNormalsTexture] 2D 0 SetTexture 1 [_CameraDepthTexture] 2D 1 }
@@ -595,7 +600,7 @@ out mediump vec4 _glesFragData;
 void main() {
   mediump vec4 stored = texture(_CameraNormalsTexture, xlv_TEXCOORD0);
   if (stored.a < 0.5) {
-    _glesFragData = vec4(1.0);
+    _glesFragData = vec4($EMPTY);
     return;
   }
   highp vec3 n = normalize(stored.xyz * 2.0 - 1.0);
@@ -614,117 +619,15 @@ void main() {
       atten *= step(_LightKind.y, dot(-l, _LightDir.xyz));
   }
   mediump float diffuse = max(0.0, dot(n, l)) * atten;
-  _glesFragData = vec4(exp2(-_LightColor.rgb * diffuse), 1.0);
+  _glesFragData = vec4($LIT);
 }
 #endif
 " SetTexture 0 [_CameraNormalsTexture] 2D 0 SetTexture 1 [_CameraDepthTexture] 2D 1 }
     }
   }
-  Pass {
-    Blend One One
-    Program "vp" {
-      SubProgram "gles " { "!!GLES
-#ifdef VERTEX
-attribute vec4 _glesVertex;
-attribute vec4 _glesMultiTexCoord0;
-uniform highp mat4 glstate_matrix_mvp;
-varying highp vec2 xlv_TEXCOORD0;
-void main() {
-  gl_Position = glstate_matrix_mvp * _glesVertex;
-  xlv_TEXCOORD0 = _glesMultiTexCoord0.xy;
-}
-#endif
-#ifdef FRAGMENT
-uniform sampler2D _CameraNormalsTexture;
-uniform highp sampler2D _CameraDepthTexture;
-uniform highp vec4 _LightDir;
-uniform mediump vec4 _LightColor;
-uniform highp vec4 _LightPos;
-uniform highp vec4 _LightKind;
-uniform highp vec4 _PrePassClipToWorld0;
-uniform highp vec4 _PrePassClipToWorld1;
-uniform highp vec4 _PrePassClipToWorld2;
-uniform highp vec4 _PrePassClipToWorld3;
-varying highp vec2 xlv_TEXCOORD0;
-void main() {
-  mediump vec4 stored = texture2D(_CameraNormalsTexture, xlv_TEXCOORD0);
-  if (stored.a < 0.5) {
-    gl_FragColor = vec4(0.0);
-    return;
-  }
-  highp vec3 n = normalize(stored.xyz * 2.0 - 1.0);
-  highp vec3 l = -_LightDir.xyz;
-  highp float atten = 1.0;
-  if (_LightKind.x > 0.5) {
-    highp float depth = texture2D(_CameraDepthTexture, xlv_TEXCOORD0).r;
-    highp vec4 clip = vec4(xlv_TEXCOORD0 * 2.0 - 1.0, depth * 2.0 - 1.0, 1.0);
-    highp vec4 world = vec4(dot(_PrePassClipToWorld0, clip), dot(_PrePassClipToWorld1, clip),
-      dot(_PrePassClipToWorld2, clip), dot(_PrePassClipToWorld3, clip));
-    highp vec3 toLight = _LightPos.xyz - world.xyz / world.w;
-    highp float reach = dot(toLight, toLight) * _LightPos.w;
-    l = normalize(toLight);
-    atten = reach < 1.0 ? 1.0 / (1.0 + 25.0 * reach) : 0.0;
-    if (_LightKind.x > 1.5)
-      atten *= step(_LightKind.y, dot(-l, _LightDir.xyz));
-  }
-  mediump float diffuse = max(0.0, dot(n, l)) * atten;
-  gl_FragColor = vec4(_LightColor.rgb * diffuse, 0.0);
-}
-#endif
-" SetTexture 0 [_CameraNormalsTexture] 2D 0 SetTexture 1 [_CameraDepthTexture] 2D 1 }
-      SubProgram "gles3 " { "!!GLES3#version 300 es
-#ifdef VERTEX
-in vec4 _glesVertex;
-in vec4 _glesMultiTexCoord0;
-uniform highp mat4 glstate_matrix_mvp;
-out highp vec2 xlv_TEXCOORD0;
-void main() {
-  gl_Position = glstate_matrix_mvp * _glesVertex;
-  xlv_TEXCOORD0 = _glesMultiTexCoord0.xy;
-}
-#endif
-#ifdef FRAGMENT
-uniform sampler2D _CameraNormalsTexture;
-uniform highp sampler2D _CameraDepthTexture;
-uniform highp vec4 _LightDir;
-uniform mediump vec4 _LightColor;
-uniform highp vec4 _LightPos;
-uniform highp vec4 _LightKind;
-uniform highp vec4 _PrePassClipToWorld0;
-uniform highp vec4 _PrePassClipToWorld1;
-uniform highp vec4 _PrePassClipToWorld2;
-uniform highp vec4 _PrePassClipToWorld3;
-in highp vec2 xlv_TEXCOORD0;
-out mediump vec4 _glesFragData;
-void main() {
-  mediump vec4 stored = texture(_CameraNormalsTexture, xlv_TEXCOORD0);
-  if (stored.a < 0.5) {
-    _glesFragData = vec4(0.0);
-    return;
-  }
-  highp vec3 n = normalize(stored.xyz * 2.0 - 1.0);
-  highp vec3 l = -_LightDir.xyz;
-  highp float atten = 1.0;
-  if (_LightKind.x > 0.5) {
-    highp float depth = texture(_CameraDepthTexture, xlv_TEXCOORD0).r;
-    highp vec4 clip = vec4(xlv_TEXCOORD0 * 2.0 - 1.0, depth * 2.0 - 1.0, 1.0);
-    highp vec4 world = vec4(dot(_PrePassClipToWorld0, clip), dot(_PrePassClipToWorld1, clip),
-      dot(_PrePassClipToWorld2, clip), dot(_PrePassClipToWorld3, clip));
-    highp vec3 toLight = _LightPos.xyz - world.xyz / world.w;
-    highp float reach = dot(toLight, toLight) * _LightPos.w;
-    l = normalize(toLight);
-    atten = reach < 1.0 ? 1.0 / (1.0 + 25.0 * reach) : 0.0;
-    if (_LightKind.x > 1.5)
-      atten *= step(_LightKind.y, dot(-l, _LightDir.xyz));
-  }
-  mediump float diffuse = max(0.0, dot(n, l)) * atten;
-  _glesFragData = vec4(_LightColor.rgb * diffuse, 0.0);
-}
-#endif
-" SetTexture 0 [_CameraNormalsTexture] 2D 0 SetTexture 1 [_CameraDepthTexture] 2D 1 }
-    }
-  }
-}
+)prismol";
+
+const char* const kPrePassLightingTail = R"prismol(}
 Fallback Off
 })prismol";
 
@@ -1421,12 +1324,9 @@ Fallback Off
 }
 )prismol";
 
-std::string MakeGUIClipShaderText(const char* name, const char* texture, const char* blend, const char* color2,
-    const char* color3)
+// Every place of each word in text, replaced by its value.
+std::string ReplaceWords(std::string text, std::initializer_list<std::pair<const char*, const char*>> words)
 {
-    std::string text = kGUIClipShaderTemplate;
-    const std::pair<const char*, const char*> words[] = {
-        {"$NAME", name}, {"$TEXTURE", texture}, {"$BLEND", blend}, {"$COLOR2", color2}, {"$COLOR3", color3}};
     for (const auto& word : words)
     {
         size_t at = 0;
@@ -1437,6 +1337,27 @@ std::string MakeGUIClipShaderText(const char* name, const char* texture, const c
         }
     }
     return text;
+}
+
+std::string MakeGUIClipShaderText(const char* name, const char* texture, const char* blend, const char* color2,
+    const char* color3)
+{
+    return ReplaceWords(kGUIClipShaderTemplate,
+        {{"$NAME", name}, {"$TEXTURE", texture}, {"$BLEND", blend}, {"$COLOR2", color2}, {"$COLOR3", color3}});
+}
+
+// The pre-pass lighting shader: the LDR pass multiplies 2^-light into a
+// buffer that starts white, the HDR pass adds the light into one that starts
+// black.
+const char* PrePassLightingShaderText()
+{
+    static const std::string text = std::string(kPrePassLightingHead) +
+        ReplaceWords(kPrePassLightPassTemplate,
+            {{"$BLEND", ""}, {"$EMPTY", "1.0"}, {"$LIT", "exp2(-_LightColor.rgb * diffuse), 1.0"}}) +
+        ReplaceWords(kPrePassLightPassTemplate,
+            {{"$BLEND", "    Blend One One\n"}, {"$EMPTY", "0.0"}, {"$LIT", "_LightColor.rgb * diffuse, 0.0"}}) +
+        kPrePassLightingTail;
+    return text.c_str();
 }
 
 // Backgrounds, images and text-editing marks: the texture in the vertex colour.
@@ -1498,7 +1419,7 @@ const char* GetBuiltinShaderText(const std::string& resourceName)
     if (resourceName == "Internal-BlitCopy.shader")
         return kBlitCopyShader;
     if (resourceName == "Internal-PrePassLighting.shader")
-        return kPrePassLighting;
+        return PrePassLightingShaderText();
     if (resourceName == "Shadow-ScreenBlur.shader")
         return kShadowScreenBlur;
     if (resourceName == "Shadow-ScreenBlurRotated.shader")
