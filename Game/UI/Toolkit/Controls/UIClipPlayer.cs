@@ -165,28 +165,26 @@ public class UIClipPlayer : MonoBehaviour
         }
     }
 
-    public void Finish()
-    {
-        if (clipAnimation != null)
-        {
-            if (lastDirection == ClipDirection.Alternate) return;
-            foreach (AnimationState state in clipAnimation)
-                state.time = lastDirection == ClipDirection.Onward ? state.length : 0f;
-        }
-        else if (clipAnimator != null)
-            clipAnimator.Play(animatorState, 0, lastDirection == ClipDirection.Onward ? 1f : 0f);
-    }
+    // To the end of the current direction.
+    public void Finish() { JumpToEndOf(ClipDirection.Onward); }
 
-    public void Rewind()
+    // To the start of the current direction.
+    public void Rewind() { JumpToEndOf(ClipDirection.Backward); }
+
+    // Clips to their length (the Animator's state to 1) when the current
+    // direction is the given one, else to 0; an alternating play's clips
+    // stay where they are.
+    private void JumpToEndOf(ClipDirection direction)
     {
+        bool toEnd = lastDirection == direction;
         if (clipAnimation != null)
         {
             if (lastDirection == ClipDirection.Alternate) return;
             foreach (AnimationState state in clipAnimation)
-                state.time = lastDirection == ClipDirection.Backward ? state.length : 0f;
+                state.time = toEnd ? state.length : 0f;
         }
         else if (clipAnimator != null)
-            clipAnimator.Play(animatorState, 0, lastDirection == ClipDirection.Backward ? 1f : 0f);
+            clipAnimator.Play(animatorState, 0, toEnd ? 1f : 0f);
     }
 
     private void Start()
