@@ -557,9 +557,13 @@ public class WindowManager
 
     // ---- message boxes ----
 
-    public void ShowMessageLine(string text)
+    public void ShowMessageLine(string text) { ShowMessageLine(text, true); }
+
+    // With unlock false the line's window leaves the screen lock to whoever
+    // holds it.
+    public void ShowMessageLine(string text, bool unlock)
     {
-        OpenPopupWithCallback<MessageLineWindow>(delegate(MessageLineWindow w) { w.AddMessage(text); });
+        OpenPopupWithCallback<MessageLineWindow>(delegate(MessageLineWindow w) { w.AddMessageEx(text, unlock); });
     }
 
     public void ShowMessageTexture(string image, string text)

@@ -333,11 +333,9 @@ public class StarSoulHuntView : BehaviourBase
         // The line's window may begin only after the hunt effect below has
         // taken the lock; it leaves the lock to the effect, which releases
         // it at its end.
-        if (gained > 0)
-        {
-            string line = GetText(GainedTextKey, gained);
-            WindowManager.get_Instance().OpenPopupWithCallback<MessageLineWindow>(delegate(MessageLineWindow w) { w.AddMessageEx(line, false); });
-        }
+        // The line's window may begin only after the hunt effect below has
+        // taken the lock, so it leaves the lock to the effect.
+        if (gained > 0) WindowManager.get_Instance().ShowMessageLine(GetText(GainedTextKey, gained), false);
         RefreshLabels();
         PlaySound(mode == 0 ? SoundHunt0 : batchPending ? SoundBatch1 : SoundHunt1);
         RebuildResults();
