@@ -17,6 +17,11 @@ public class MessageLineWindow : WindowBase
     // The lines shown so far with their offsets, newest last.
     [NonSerialized] public readonly List<KeyValuePair<string, int>> shownLines = new List<KeyValuePair<string, int>>();
 
+    // A line never holds the screen lock: it releases it when it begins, if
+    // asked to, and by the time the last line goes the lock may have been
+    // taken again by someone else, who releases it himself.
+    public MessageLineWindow() { unlockOnDeactivate = false; }
+
     public void AddMessage(string text) { AddMessageEx(text, true); }
 
     public void AddMessageEx(string text, bool unlock)

@@ -122,9 +122,25 @@ public class MessageWindowTests
         MaskWindow.Lock();
         loader.Last<MainMenuWindow>().PlayCloseAnimation();
         Assert.IsTrue(mask.IsLocked, "a full-screen window keeps it");
-        WindowManager.get_Instance().ShowMessageLine("x");
+        MessageWindow.Show("x");
         MaskWindow.Lock();
-        loader.Last<MessageLineWindow>().PlayCloseAnimation();
-        Assert.IsFalse(mask.IsLocked);
+        loader.Last<MessageWindow>().PlayCloseAnimation();
+        Assert.IsFalse(mask.IsLocked, "a popup releases it");
+    }
+
+    [Test]
+    public void AFloatingLineLeavesALockTakenAfterItBegan()
+    {
+        RecordingMaskWindow mask = RecordingMaskWindow.Install();
+        WindowManager.get_Instance().ShowMessageLine("x");
+        MessageLineWindow lines = loader.Last<MessageLineWindow>();
+        MaskWindow.Lock();
+        lines.OnBegin();
+        Assert.IsFalse(mask.IsLocked, "the line releases the lock when it begins");
+        // Another action locks the screen while the line still floats; the
+        // line's going must leave that lock to its holder.
+        MaskWindow.Lock();
+        lines.PlayCloseAnimation();
+        Assert.IsTrue(mask.IsLocked);
     }
 }
