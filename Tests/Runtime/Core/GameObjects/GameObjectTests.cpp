@@ -510,9 +510,14 @@ TEST_F(GameObjectTest, ActivationWalksTheHierarchyChildrenFirst)
         }
         EXPECT_EQ(active, c.activeAfter) << c.name;
         EXPECT_TRUE(Errors().empty()) << c.name;
+        // Find every root before destroying any: destroying a root frees
+        // the objects below it, which the loop would otherwise still read.
+        std::vector<GameObject*> roots;
         for (GameObject* gameObject : tree.all)
             if (gameObject->GetTransformComponent()->GetParent() == nullptr)
-                DestroyObjectChecked(gameObject);
+                roots.push_back(gameObject);
+        for (GameObject* gameObject : roots)
+            DestroyObjectChecked(gameObject);
     }
 }
 
