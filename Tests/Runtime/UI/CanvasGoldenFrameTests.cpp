@@ -428,3 +428,33 @@ TEST_F(CanvasCameraFrame, ACameraCanvasIsDrawnByItsCameraWithTheRootsBounds)
     EXPECT_TRUE(GLTest::MatchesGolden(m_Target->Read(), "canvas_camera"));
     EXPECT_TRUE(CanvasTest::Errors().empty()) << CanvasTest::Errors().front();
 }
+
+TEST_F(CanvasCameraFrame, TheFramesPlacementMovesTheCanvasOnlyWhenTheCameraMoved)
+{
+    Canvas* canvas = NewCameraCanvas("canvas");
+    RectTransform* root = canvas->GetRectTransform();
+    CanvasRenderer* quad = NewQuad("quad", root, 8, 8, 56, 56, kRed, NewUIMaterial());
+    Submit();
+    Render();
+    CanvasManager& manager = *GetCanvasManagerPtr();
+    auto placementTouched = [&] {
+        GetPlayerLoopCallbacks().canvasUpdateA();
+        return manager.TakeNotifiedRenderers(canvas).count(quad) != 0;
+    };
+    EXPECT_FALSE(placementTouched()) << "the camera stayed: no transform change is sent";
+
+    Transform& cameraTransform = *m_Camera->GetGameObject().GetTransformComponent();
+    cameraTransform.SetPosition(Vector3f(3, 0, 0));
+    EXPECT_TRUE(placementTouched()) << "the camera moved: the canvas follows";
+    EXPECT_NEAR(root->GetPosition().x, 3.0f, 1e-4f);
+    EXPECT_NEAR(root->GetPosition().z, 10.0f, 1e-4f);
+
+    // A camera below the canvas would chase itself: the canvas stays.
+    cameraTransform.SetParent(root, kWorldPositionStays);
+    cameraTransform.SetPosition(Vector3f(50, 0, 0));
+    const Vector3f before = root->GetPosition();
+    placementTouched();
+    EXPECT_EQ(root->GetPosition().x, before.x);
+    EXPECT_EQ(root->GetPosition().z, before.z);
+    EXPECT_TRUE(CanvasTest::Errors().empty()) << CanvasTest::Errors().front();
+}
