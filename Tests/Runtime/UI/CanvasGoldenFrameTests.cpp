@@ -458,3 +458,30 @@ TEST_F(CanvasCameraFrame, TheFramesPlacementMovesTheCanvasOnlyWhenTheCameraMoved
     EXPECT_EQ(root->GetPosition().z, before.z);
     EXPECT_TRUE(CanvasTest::Errors().empty()) << CanvasTest::Errors().front();
 }
+
+TEST_F(CanvasCameraFrame, ANestedCanvasDrawnOnItsOwnStaysInItsParentAndIsCulledWithABoxThatHoldsIt)
+{
+    Canvas* canvas = NewCameraCanvas("canvas");
+    RectTransform* root = canvas->GetRectTransform();
+    Material* material = NewUIMaterial();
+    NewQuad("root quad", root, 8, 8, 24, 24, kRed, material);
+    RectTransform* nestedRect = NewRect("sorted on its own", root);
+    Canvas* nested = SceneBuilding::Attach<Canvas>(nestedRect->GetGameObject());
+    nested->SetOverrideSorting(true);
+    NewQuad("far quad", nestedRect, 100, 100, 124, 124, kGreen, material);
+
+    const std::vector<MeshIntermediateRenderer*> renderers = Submit();
+    ASSERT_EQ(renderers.size(), 2u) << "the root's sub-mesh, then the nested canvas's";
+    EXPECT_NEAR(nestedRect->GetPosition().z, root->GetPosition().z, 1e-4f)
+        << "only a root is placed in front of the camera";
+    const AABB own = nested->GetBounds();
+    const AABB& local = renderers[1]->GetLocalAABB();
+    EXPECT_EQ(renderers[1]->GetMesh(), nested->GetBatchMeshes().at(0).mesh);
+    EXPECT_LE(local.GetMin().x, own.GetMin().x);
+    EXPECT_GE(local.GetMax().x, own.GetMax().x) << "the box holds the nested canvas's quad";
+    EXPECT_LE(local.GetMin().x, 8.0f - 64.0f) << "and the root's";
+    EXPECT_EQ(Render(), 2u);
+    EXPECT_EQ(Pixel(112, 112), 0x00FF00u);
+    EXPECT_EQ(Pixel(16, 16), 0xFF0000u);
+    EXPECT_TRUE(CanvasTest::Errors().empty()) << CanvasTest::Errors().front();
+}
