@@ -440,6 +440,10 @@ void Canvas::UpdateParentCanvas()
 
 int Canvas::PlaceInFrontOfCamera()
 {
+    // A nested canvas stays where its parent puts it, even when it is
+    // registered on its own for its sorting.
+    if (!IsRootCanvas())
+        return 0;
     RectTransform* rt = GetRectTransform();
     Camera* camera = GetCamera();
     if (rt == nullptr || camera == nullptr)

@@ -197,7 +197,7 @@ void BuildBatchedMesh(const CanvasBatchRun* runs, int runCount, CanvasBatchMesh&
         Texture* texture = PPtr<Texture>(runs[i].firstItem->texture);
         if (texture == nullptr)
             continue;
-        MaterialPropertyBlock* block = new MaterialPropertyBlock();
+        MaterialPropertyBlock* block = NewCanvasPropertyBlock();
         block->AddTexture(FastPropertyName::Intern("_MainTex"), texture->GetDimension(), texture->GetTextureID());
         record.propertyBlocks[size_t(i)] = block;
     }

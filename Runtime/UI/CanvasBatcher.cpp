@@ -16,11 +16,21 @@ void ResetBatchMeshes(CanvasBatchMeshMap& meshes)
             DestroyObjectNow(record.mesh);
             record.mesh = nullptr;
         }
-        std::vector<int32_t>().swap(record.materials);
+        decltype(record.materials)().swap(record.materials);
         for (MaterialPropertyBlock* block : record.propertyBlocks)
-            delete block;
-        std::vector<MaterialPropertyBlock*>().swap(record.propertyBlocks);
+            DeleteCanvasPropertyBlock(block);
+        decltype(record.propertyBlocks)().swap(record.propertyBlocks);
     }
+}
+
+MaterialPropertyBlock* NewCanvasPropertyBlock()
+{
+    return NUVRA_NEW_ALIGNED(MaterialPropertyBlock, kCanvasBatchMemoryLabel, 16)();
+}
+
+void DeleteCanvasPropertyBlock(MaterialPropertyBlock* block)
+{
+    NUVRA_DELETE(block, kCanvasBatchMemoryLabel);
 }
 
 void DestroyBatchMeshes(CanvasBatchMeshMap& meshes)

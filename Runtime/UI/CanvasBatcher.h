@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Runtime/Core/Math/AABB.h"
+#include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/UI/CanvasDrawList.h"
 
 #include <cstdint>
@@ -24,15 +25,29 @@ struct CanvasBatchRun
     uint8_t batchable = 0;
 };
 
+// The batch records, their arrays and their property blocks live under the
+// dynamic-array label (57), apart from the objects' own memory.
+constexpr MemoryLabel kCanvasBatchMemoryLabel = kMemDynamicArray;
+static_assert(kCanvasBatchMemoryLabel == 57, "batch records are allocated under label 57");
+
+template<class T>
+using CanvasBatchArray = std::vector<T, MemoryLabelAllocator<T, kCanvasBatchMemoryLabel>>;
+
 struct CanvasBatchMesh
 {
-    std::vector<int32_t> materials;
-    std::vector<MaterialPropertyBlock*> propertyBlocks;
+    CanvasBatchArray<int32_t> materials;
+    // Owned; made with NewCanvasPropertyBlock, freed by the next reset.
+    CanvasBatchArray<MaterialPropertyBlock*> propertyBlocks;
     Mesh* mesh = nullptr;
-    std::vector<uint8_t> nestedFlags;
+    CanvasBatchArray<uint8_t> nestedFlags;
 };
 
-using CanvasBatchMeshMap = std::map<int32_t, CanvasBatchMesh>;
+using CanvasBatchMeshMap = std::map<int32_t, CanvasBatchMesh, std::less<int32_t>,
+    MemoryLabelAllocator<std::pair<const int32_t, CanvasBatchMesh>, kCanvasBatchMemoryLabel>>;
+
+// A property block under the batch label, aligned to 16, and its release.
+MaterialPropertyBlock* NewCanvasPropertyBlock();
+void DeleteCanvasPropertyBlock(MaterialPropertyBlock* block);
 
 // The canvas passes an item count of 0 when its alpha is not above 0.
 void BatchCanvasDrawItems(const CanvasDrawItem* items, int itemCount, float canvasAlpha, CanvasBatchMeshMap& meshes);

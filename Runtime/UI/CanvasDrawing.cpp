@@ -10,6 +10,8 @@
 #include "Runtime/Graphics/Device/GfxDeviceBase.h"
 #include "Runtime/Graphics/Materials/Material.h"
 #include "Runtime/Graphics/Materials/MaterialPropertyBlock.h"
+#include "Runtime/Graphics/Materials/Shader.h"
+#include "Runtime/Graphics/Prismol/RuntimeShader.h"
 #include "Runtime/Graphics/Mesh/Mesh.h"
 #include "Runtime/Graphics/Renderers/GraphicsHelper.h"
 #include "Runtime/Graphics/Renderers/IntermediateRenderer.h"
@@ -328,6 +330,16 @@ namespace CanvasDrawingDetail
             visit(*c, *record, s);
         }
     }
+
+    bool SkipsPassInDirectDraw(Material& material, int pass)
+    {
+        Shader* shader = material.GetShaderOrDefault();
+        Prismol::RuntimeShader* runtime = shader != nullptr ? shader->GetRuntimeShader() : nullptr;
+        if (runtime == nullptr || runtime->subShaders.empty())
+            return false;
+        const std::vector<Prismol::Pass*>& passes = runtime->GetActiveSubShader().passes;
+        return pass >= 0 && size_t(pass) < passes.size() && passes[size_t(pass)]->IsSkippedInDirectDraw();
+    }
 }
 
 using namespace CanvasDrawingDetail;
@@ -351,6 +363,8 @@ void Canvas::DrawOverlay()
         const int passes = material->GetPassCount();
         for (int p = 0; p < passes; ++p)
         {
+            if (SkipsPassInDirectDraw(*material, p))
+                continue;
             const VertexChannelMap* channels = material->SetPass(p);
             if (channels == nullptr)
                 continue;
@@ -364,6 +378,29 @@ void Canvas::DrawOverlay()
 
 void Canvas::SubmitToCamera(Camera* camera, uint16_t& counter)
 {
+    // Every sub-mesh of the tree is culled and sorted with one box in the
+    // root's space: the root's, grown by this canvas's when this one draws
+    // on its own (its meshes are not in the root's box). The whole tree is
+    // prepared first so that the box holds meshes batched this frame; the
+    // walk's own prepares then find nothing left to do.
+    std::vector<Canvas*> work{this};
+    while (!work.empty())
+    {
+        Canvas* c = work.back();
+        work.pop_back();
+        c->Prepare();
+        for (Canvas* nested : c->GetNestedCanvases())
+            work.push_back(nested);
+    }
+    Canvas& top = GetRootCanvas();
+    AABB bounds = top.GetBounds();
+    if (&top != this)
+    {
+        const AABB own = GetBounds();
+        const Vector3f lo = bounds.GetMin(), hi = bounds.GetMax(), ownLo = own.GetMin(), ownHi = own.GetMax();
+        bounds = AABB::FromMinMax(Vector3f(std::min(lo.x, ownLo.x), std::min(lo.y, ownLo.y), std::min(lo.z, ownLo.z)),
+            Vector3f(std::max(hi.x, ownHi.x), std::max(hi.y, ownHi.y), std::max(hi.z, ownHi.z)));
+    }
     WalkInDrawOrder(*this, [&](Canvas& c, const CanvasBatchMesh& record, int s) {
         if (record.mesh == nullptr)
             return;
@@ -376,8 +413,8 @@ void Canvas::SubmitToCamera(Camera* camera, uint16_t& counter)
         const int materialID = size_t(s) < record.materials.size() ? record.materials[size_t(s)] : 0;
         GameObject* gameObject = c.GetGameObjectPtr();
         const int layer = gameObject != nullptr ? int(gameObject->GetLayer()) : 0;
-        MeshIntermediateRenderer* renderer =
-            AddMeshIntermediateRenderer(matrix, record.mesh, PPtr<Material>(materialID), layer, false, false, s, camera);
+        MeshIntermediateRenderer* renderer = AddMeshIntermediateRenderer(
+            matrix, record.mesh, bounds, PPtr<Material>(materialID), layer, false, false, s, camera);
         if (renderer == nullptr)
             return;
         renderer->SetDistanceSortingOrder(counter);

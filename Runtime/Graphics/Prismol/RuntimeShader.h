@@ -82,6 +82,14 @@ public:
     // The pass's light mode from its LIGHTMODE tag (or lighting), stored
     // with the soft-vegetation flag; unknown names log an error and give 0.
     int ReadLightModeTags();
+    // Shadow passes belong to the shadow loops: a material drawn directly
+    // (not by a camera's render loop) skips them. Known once the light
+    // mode is read.
+    bool IsSkippedInDirectDraw() const
+    {
+        const int mode = lightModeWord >> 16;
+        return mode == kLightModeShadowCaster || mode == kLightModeShadowCollector;
+    }
     // The vertex channels the pass reads.
     uint32_t GetChannels(const PropertySheet* sheet);
     // Applies the pass; answers the channel map to draw with, or null.

@@ -125,10 +125,17 @@ int MeshIntermediateRenderer::GetLiveCount()
 MeshIntermediateRenderer* AddMeshIntermediateRenderer(const Matrix4x4f& matrix, Mesh* mesh, PPtr<Material> material,
     int layer, bool castShadows, bool receiveShadows, int subMeshIndex, Camera* camera)
 {
+    return AddMeshIntermediateRenderer(matrix, mesh, mesh != nullptr ? mesh->GetLocalAABB() : AABB(), material, layer,
+        castShadows, receiveShadows, subMeshIndex, camera);
+}
+
+MeshIntermediateRenderer* AddMeshIntermediateRenderer(const Matrix4x4f& matrix, Mesh* mesh, const AABB& localBounds,
+    PPtr<Material> material, int layer, bool castShadows, bool receiveShadows, int subMeshIndex, Camera* camera)
+{
     MeshIntermediateRenderer* renderer = new MeshIntermediateRenderer();
     if (renderer == nullptr)
         return nullptr;
-    renderer->Initialize(matrix, mesh, material, layer, castShadows, receiveShadows, subMeshIndex);
+    renderer->Initialize(matrix, mesh, localBounds, material, layer, castShadows, receiveShadows, subMeshIndex);
     IntermediateRenderers& list =
         camera != nullptr ? camera->GetIntermediateRenderers() : GetScene().GetIntermediateRenderers();
     list.Add(renderer, renderer->GetWorldAABB(), renderer->GetLayer());

@@ -96,6 +96,10 @@ private:
 // in the scene's list for every camera of this frame.
 MeshIntermediateRenderer* AddMeshIntermediateRenderer(const Matrix4x4f& matrix, Mesh* mesh, PPtr<Material> material,
     int layer, bool castShadows, bool receiveShadows, int subMeshIndex, Camera* camera);
+// The same with bounds of the caller's in place of the mesh's (geometry that
+// shares one space, such as a canvas's meshes, is culled and sorted as one box).
+MeshIntermediateRenderer* AddMeshIntermediateRenderer(const Matrix4x4f& matrix, Mesh* mesh, const AABB& localBounds,
+    PPtr<Material> material, int layer, bool castShadows, bool receiveShadows, int subMeshIndex, Camera* camera);
 
 // Scale classification of a matrix's upper 3x3 (0 none, 1 uniform, 2
 // non-uniform, within 1e-5) and the inverse of a uniform scale (1 otherwise).

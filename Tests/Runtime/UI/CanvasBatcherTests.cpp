@@ -115,7 +115,7 @@ TEST_F(CanvasBatcher, RunsSplitAtPlaceholdersTexturesAndMaterials)
     ASSERT_EQ(m_Meshes.size(), 1u);
     const CanvasBatchMesh& record = m_Meshes[0];
     EXPECT_EQ(record.mesh->GetSubMeshCount(), 3);
-    EXPECT_EQ(record.nestedFlags, (std::vector<uint8_t>{0, 1, 0}));
+    EXPECT_EQ(std::vector<uint8_t>(record.nestedFlags.begin(), record.nestedFlags.end()), (std::vector<uint8_t>{0, 1, 0}));
     EXPECT_EQ(record.propertyBlocks[1], nullptr);
     EXPECT_EQ(record.mesh->GetSubMesh(1).indexCount, 0u);
     EXPECT_EQ(record.mesh->GetSubMesh(1).localAABB.extent.x, 0.0f);

@@ -8,7 +8,11 @@
 #include "Runtime/Graphics/Device/FastPropertyName.h"
 #include "Runtime/Graphics/Device/GLES20/GfxDeviceGLES20.h"
 #include "Runtime/Graphics/Device/GfxDeviceSetup.h"
+#include "Runtime/Graphics/Camera/Camera.h"
 #include "Runtime/Graphics/Mesh/Mesh.h"
+#include "Runtime/Graphics/Renderers/IntermediateRenderer.h"
+#include "Runtime/Graphics/Renderers/SceneRenderManager.h"
+#include "Runtime/Graphics/Scene/IntermediateRenderers.h"
 #include "Runtime/Graphics/Textures/Texture2D.h"
 #include "Runtime/Graphics/Textures/TextureFormat.h"
 #include "Tests/Runtime/Graphics/Support/GLCallRecorder.h"
@@ -18,6 +22,9 @@
 #include <GLES2/gl2.h>
 
 #include <memory>
+
+void RecordClassCallbacks_Camera();
+void RecordClassCallbacks_Renderer();
 
 namespace
 {
@@ -251,5 +258,230 @@ TEST_F(CanvasGoldenFrame, NestedCanvasesDrawBySortingOrderWithTheirGroupAlpha)
     EXPECT_NEAR(int((half >> 8) & 0xFF), 128, 2) << "half the green over the background";
     EXPECT_NEAR(int(half & 0xFF), 48, 2);
     EXPECT_TRUE(GLTest::MatchesGolden(m_Target->Read(), "canvas_nested"));
+    EXPECT_TRUE(CanvasTest::Errors().empty()) << CanvasTest::Errors().front();
+}
+
+namespace
+{
+// Two passes: a shadow caster that paints everything red, then the vertex
+// colour. Drawn directly, only the second may run.
+const char* const kShadowPassShader = R"prismol(Shader "Test/UI With Shadow Pass" {
+Properties { _MainTex ("Texture", 2D) = "white" {} }
+SubShader {
+  Tags { "Queue" = "Transparent" }
+  Cull Off ZWrite Off ZTest Always
+  Pass {
+    Tags { "LightMode" = "ShadowCaster" }
+    Program "vp" {
+      SubProgram "gles " { "!!GLES
+#ifdef VERTEX
+attribute vec4 _glesVertex;
+uniform highp mat4 glstate_matrix_mvp;
+void main() { gl_Position = glstate_matrix_mvp * _glesVertex; }
+#endif
+#ifdef FRAGMENT
+void main() { gl_FragColor = vec4(1.0, 0.0, 0.0, 1.0); }
+#endif
+" }
+    }
+  }
+  Pass {
+    Program "vp" {
+      SubProgram "gles " { "!!GLES
+varying lowp vec4 xlv_COLOR;
+#ifdef VERTEX
+attribute vec4 _glesVertex;
+attribute vec4 _glesColor;
+uniform highp mat4 glstate_matrix_mvp;
+void main() { gl_Position = glstate_matrix_mvp * _glesVertex; xlv_COLOR = _glesColor; }
+#endif
+#ifdef FRAGMENT
+void main() { gl_FragColor = xlv_COLOR; }
+#endif
+" }
+    }
+  }
+}
+Fallback Off
+})prismol";
+}
+
+TEST_F(CanvasGoldenFrame, TheOverlaySkipsShadowPasses)
+{
+    Canvas* canvas = NewOverlay("canvas");
+    Material* material = Material::CreateFromShaderText(kShadowPassShader, 0);
+    ASSERT_TRUE(material->GetShader()->IsSupported());
+    ASSERT_EQ(material->GetPassCount(), 2);
+    NewQuad("green", canvas->GetRectTransform(), 16, 16, 112, 112, kGreen, material);
+    ASSERT_TRUE(CanvasTest::Errors().empty()) << CanvasTest::Errors().front();
+
+    EXPECT_EQ(Frame(), 1u) << "one draw: the shadow pass is not set up";
+    EXPECT_EQ(Pixel(64, 64), 0x00FF00u);
+    EXPECT_EQ(Pixel(4, 4), 0x000000u);
+    EXPECT_TRUE(CanvasTest::Errors().empty()) << CanvasTest::Errors().front();
+}
+
+namespace
+{
+// A screen-space camera canvas: the canvas is placed and sized in front of
+// a perspective camera each frame, its meshes go to the camera as
+// intermediate renderers, and the camera's render draws them.
+class CanvasCameraFrame : public CanvasGoldenFrame
+{
+protected:
+    void SetUp() override
+    {
+        RecordClassCallbacks_Renderer();
+        RecordClassCallbacks_Camera();
+        CanvasGoldenFrame::SetUp();
+        GetSceneRenderManager().SetWindowRect(Rectf{0, 0, 128, 128});
+        Transform* transform = SceneBuilding::NewTransform("camera", false);
+        GameObject& go = SceneBuilding::GameObjectOf(transform);
+        m_Camera = SceneBuilding::Attach<Camera>(go);
+        go.Activate();
+        m_Camera->AwakeFromLoad(kAwakeCreatedFromCode);
+        m_Camera->SetBackgroundColor(StoredColor{0, 0, 0, 1});
+    }
+
+    Canvas* NewCameraCanvas(const char* name)
+    {
+        RectTransform* rt = NewRect(name);
+        GameObject& go = rt->GetGameObject();
+        go.Deactivate();
+        Canvas* canvas = SceneBuilding::Attach<Canvas>(go);
+        canvas->SetRenderMode(kScreenSpaceCamera);
+        canvas->SetCamera(m_Camera);
+        canvas->SetPlaneDistance(10.0f);
+        go.Activate();
+        return canvas;
+    }
+
+    // Hooks 1 to 5, then what the camera was handed; the caller renders.
+    std::vector<MeshIntermediateRenderer*> Submit()
+    {
+        PlayerLoopCallbacks& hooks = GetPlayerLoopCallbacks();
+        hooks.canvasFrameStart();
+        hooks.canvasUpdateA();
+        hooks.canvasWillRenderCanvases();
+        hooks.canvasUpdateB();
+        hooks.canvasUpdateC();
+        std::vector<MeshIntermediateRenderer*> renderers;
+        for (const SceneNode& node : m_Camera->GetIntermediateRenderers().GetNodes())
+            renderers.push_back(static_cast<MeshIntermediateRenderer*>(node.renderer));
+        return renderers;
+    }
+
+    // The camera's render, then the overlay hook; answers the draws made.
+    size_t Render()
+    {
+        m_Device->BeginFrame();
+        GLTest::GLCallRecorder recorder;
+        GetSceneRenderManager().RenderCameras();
+        GetSceneRenderManager().RenderScreenCameras();
+        GetPlayerLoopCallbacks().canvasRender();
+        m_Device->EndFrame();
+        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+        return recorder.Count("glDrawElements");
+    }
+
+    Camera* m_Camera = nullptr;
+};
+}
+
+TEST_F(CanvasCameraFrame, ACameraCanvasIsDrawnByItsCameraWithTheRootsBounds)
+{
+    Canvas* canvas = NewCameraCanvas("canvas");
+    RectTransform* root = canvas->GetRectTransform();
+    Material* plain = NewUIMaterial();
+    Material* checkered = NewUIMaterial();
+    NewQuad("red", root, 8, 8, 56, 56, kRed, plain);
+    NewQuad("checkered over red", root, 32, 32, 96, 96, kWhite, checkered, m_Checker);
+    // A nested canvas has meshes of its own, far from the root's quads.
+    RectTransform* nestedRect = NewRect("nested", root);
+    SceneBuilding::Attach<Canvas>(nestedRect->GetGameObject());
+    NewQuad("green", nestedRect, 100, 100, 124, 124, kGreen, plain);
+    ASSERT_TRUE(CanvasTest::Errors().empty()) << CanvasTest::Errors().front();
+
+    const std::vector<MeshIntermediateRenderer*> renderers = Submit();
+    ASSERT_EQ(renderers.size(), 3u) << "two materials in the root, one in the nested canvas";
+    const AABB rootBounds = canvas->GetBounds();
+    EXPECT_NEAR(rootBounds.GetMin().x, 8 - 64, 1e-3f);
+    EXPECT_NEAR(rootBounds.GetMax().x, 124 - 64, 1e-3f) << "the root's box holds the nested canvas";
+    int lastOrder = 0;
+    for (MeshIntermediateRenderer* renderer : renderers)
+    {
+        // Each sub-mesh, the nested canvas's too, is culled with the root's box.
+        const AABB& local = renderer->GetLocalAABB();
+        EXPECT_EQ(local.center, rootBounds.center);
+        EXPECT_EQ(local.extent, rootBounds.extent);
+        EXPECT_GT(renderer->GetDistanceSortingOrder(), lastOrder) << "distance sorting orders rise";
+        lastOrder = renderer->GetDistanceSortingOrder();
+    }
+
+    // The canvas stands 10 units in front of the camera, sized to its pixels.
+    const Vector3f at = root->GetPosition();
+    EXPECT_NEAR(at.z, 10.0f, 1e-4f);
+    EXPECT_EQ(Render(), 3u);
+    EXPECT_EQ(Pixel(16, 16), 0xFF0000u);
+    EXPECT_EQ(Pixel(112, 112), 0x00FF00u) << "the nested canvas is drawn by the camera too";
+    EXPECT_EQ(Pixel(4, 120), 0x000000u);
+    EXPECT_TRUE(GLTest::MatchesGolden(m_Target->Read(), "canvas_camera"));
+    EXPECT_TRUE(CanvasTest::Errors().empty()) << CanvasTest::Errors().front();
+}
+
+TEST_F(CanvasCameraFrame, TheFramesPlacementMovesTheCanvasOnlyWhenTheCameraMoved)
+{
+    Canvas* canvas = NewCameraCanvas("canvas");
+    RectTransform* root = canvas->GetRectTransform();
+    CanvasRenderer* quad = NewQuad("quad", root, 8, 8, 56, 56, kRed, NewUIMaterial());
+    Submit();
+    Render();
+    CanvasManager& manager = *GetCanvasManagerPtr();
+    auto placementTouched = [&] {
+        GetPlayerLoopCallbacks().canvasUpdateA();
+        return manager.TakeNotifiedRenderers(canvas).count(quad) != 0;
+    };
+    EXPECT_FALSE(placementTouched()) << "the camera stayed: no transform change is sent";
+
+    Transform& cameraTransform = *m_Camera->GetGameObject().GetTransformComponent();
+    cameraTransform.SetPosition(Vector3f(3, 0, 0));
+    EXPECT_TRUE(placementTouched()) << "the camera moved: the canvas follows";
+    EXPECT_NEAR(root->GetPosition().x, 3.0f, 1e-4f);
+    EXPECT_NEAR(root->GetPosition().z, 10.0f, 1e-4f);
+
+    // A camera below the canvas would chase itself: the canvas stays.
+    cameraTransform.SetParent(root, kWorldPositionStays);
+    cameraTransform.SetPosition(Vector3f(50, 0, 0));
+    const Vector3f before = root->GetPosition();
+    placementTouched();
+    EXPECT_EQ(root->GetPosition().x, before.x);
+    EXPECT_EQ(root->GetPosition().z, before.z);
+    EXPECT_TRUE(CanvasTest::Errors().empty()) << CanvasTest::Errors().front();
+}
+
+TEST_F(CanvasCameraFrame, ANestedCanvasDrawnOnItsOwnStaysInItsParentAndIsCulledWithABoxThatHoldsIt)
+{
+    Canvas* canvas = NewCameraCanvas("canvas");
+    RectTransform* root = canvas->GetRectTransform();
+    Material* material = NewUIMaterial();
+    NewQuad("root quad", root, 8, 8, 24, 24, kRed, material);
+    RectTransform* nestedRect = NewRect("sorted on its own", root);
+    Canvas* nested = SceneBuilding::Attach<Canvas>(nestedRect->GetGameObject());
+    nested->SetOverrideSorting(true);
+    NewQuad("far quad", nestedRect, 100, 100, 124, 124, kGreen, material);
+
+    const std::vector<MeshIntermediateRenderer*> renderers = Submit();
+    ASSERT_EQ(renderers.size(), 2u) << "the root's sub-mesh, then the nested canvas's";
+    EXPECT_NEAR(nestedRect->GetPosition().z, root->GetPosition().z, 1e-4f)
+        << "only a root is placed in front of the camera";
+    const AABB own = nested->GetBounds();
+    const AABB& local = renderers[1]->GetLocalAABB();
+    EXPECT_EQ(renderers[1]->GetMesh(), nested->GetBatchMeshes().at(0).mesh);
+    EXPECT_LE(local.GetMin().x, own.GetMin().x);
+    EXPECT_GE(local.GetMax().x, own.GetMax().x) << "the box holds the nested canvas's quad";
+    EXPECT_LE(local.GetMin().x, 8.0f - 64.0f) << "and the root's";
+    EXPECT_EQ(Render(), 2u);
+    EXPECT_EQ(Pixel(112, 112), 0x00FF00u);
+    EXPECT_EQ(Pixel(16, 16), 0xFF0000u);
     EXPECT_TRUE(CanvasTest::Errors().empty()) << CanvasTest::Errors().front();
 }

@@ -4,10 +4,16 @@
 // changed; re-parenting and the merge of a Transform into a RectTransform
 // keeping the world position; the stored form's repair.
 #include "Runtime/Core/GameObjects/ComponentRequirement.h"
+#include "Runtime/Graphics/Sprites/Sprite.h"
+#include "Runtime/Graphics/Sprites/SpriteRenderer.h"
 #include "Tests/Runtime/UI/Support/CanvasTestSupport.h"
 
 #include <cmath>
 #include <limits>
+
+void RecordClassCallbacks_Renderer();
+void RecordClassCallbacks_Sprite();
+void RecordClassCallbacks_SpriteRenderer();
 
 namespace
 {
@@ -156,4 +162,71 @@ TEST_F(RectTransformTest, NonFiniteLayoutInputsBecomeZeroOnRepair)
     EXPECT_EQ(rt->GetPivot().x, 0.0f);
     EXPECT_EQ(rt->GetSizeDelta().x, 0.0f);
     EXPECT_EQ(rt->GetSizeDelta().y, 10.0f);
+}
+
+namespace
+{
+// Rect transforms added beside a sprite renderer, with the sprite classes
+// registered.
+class RectTransformOverSprite : public CanvasTest::Fixture
+{
+protected:
+    void SetUp() override
+    {
+        RecordClassCallbacks_Renderer();
+        RecordClassCallbacks_Sprite();
+        RecordClassCallbacks_SpriteRenderer();
+        CanvasTest::Fixture::SetUp();
+    }
+    void TearDown() override
+    {
+        DestroyAllGameObjects();
+        std::vector<Object*> sprites;
+        Object::FindAllDerivedObjectPointers(ClassID::Sprite, &sprites, false);
+        for (Object* sprite : sprites)
+            DestroyObjectNow(sprite);
+        CanvasTest::Fixture::TearDown();
+    }
+
+    // A plain GameObject with a sprite renderer, or none, that then gets a
+    // rect transform added the way scripts and data do.
+    RectTransform* AddRectBeside(bool withRenderer, Sprite* sprite)
+    {
+        Transform* plain = SceneBuilding::NewTransform("element");
+        GameObject& go = plain->GetGameObject();
+        if (withRenderer)
+        {
+            SpriteRenderer* renderer = SceneBuilding::Attach<SpriteRenderer>(go);
+            renderer->SetSprite(PPtr<Sprite>(sprite));
+        }
+        std::string error;
+        Component* added = AddComponentChecked(go, ClassID::RectTransform, nullptr, &error);
+        EXPECT_NE(added, nullptr) << error;
+        return static_cast<RectTransform*>(go.GetTransformComponent());
+    }
+};
+}
+
+TEST_F(RectTransformOverSprite, AddedBesideASpriteRendererItTakesTheSpritesSizeAndPivot)
+{
+    // 200 x 100 pixels at 100 pixels a unit, pivot a quarter across and
+    // three quarters up.
+    Sprite* sprite = static_cast<Sprite*>(ProduceObject(ClassID::Sprite, 0, kMemBaseObject, kCreateObjectDefault));
+    sprite->Reset();
+    sprite->Initialize(nullptr, Rectf{0, 0, 200, 100}, Vector2f(0.25f, 0.75f), 100.0f, 0, 0, Vector4f(0, 0, 0, 0));
+
+    RectTransform* sized = AddRectBeside(true, sprite);
+    EXPECT_NEAR(sized->GetSizeDelta().x, 2.0f, 1e-5f);
+    EXPECT_NEAR(sized->GetSizeDelta().y, 1.0f, 1e-5f);
+    EXPECT_NEAR(sized->GetPivot().x, 0.25f, 1e-5f);
+    EXPECT_NEAR(sized->GetPivot().y, 0.75f, 1e-5f);
+
+    RectTransform* empty = AddRectBeside(true, nullptr);
+    EXPECT_EQ(empty->GetSizeDelta().x, 1.0f) << "a renderer without a sprite gives a unit square";
+    EXPECT_EQ(empty->GetSizeDelta().y, 1.0f);
+    EXPECT_EQ(empty->GetPivot().x, 0.5f);
+
+    RectTransform* plain = AddRectBeside(false, nullptr);
+    EXPECT_EQ(plain->GetSizeDelta().x, 100.0f) << "no sprite renderer: the defaults";
+    EXPECT_EQ(plain->GetSizeDelta().y, 100.0f);
 }

@@ -818,7 +818,71 @@ namespace NuvraEngine.UI.PlayerFixture
             rect.FillWorldCorners(new Vector3[3]);
             Check("a corner array shorter than four is refused with an error", errors.Count == 1, "" + errors.Count);
             RectMembers(canvas);
+            CanvasMembers();
             yield return null;
+        }
+
+        // The canvas's own properties, as a script sets them on a root and a
+        // nested canvas.
+        private void CanvasMembers()
+        {
+            Canvas root = MakeCanvas("MembersRoot");
+            GameObject nestedObject = Make("MembersNested", root.transform);
+            Canvas nested = nestedObject.AddComponent<Canvas>();
+            int before = nested.renderOrder;
+            Check("a nested canvas is no root and, drawn by its root, is after every registered canvas",
+                root.isRootCanvas && !nested.isRootCanvas && before > root.renderOrder, root.renderOrder + " " + before);
+            nested.sortingOrder = -5;
+            nested.overrideSorting = true;
+            int during = nested.renderOrder;
+            nested.overrideSorting = false;
+            Check("overriding the sorting registers a nested canvas by its order, clearing it takes the place away",
+                during < before && nested.renderOrder == before && nested.sortingOrder == -5, during + " " + nested.renderOrder);
+            nested.sortingOrder = 0;
+
+            nested.renderMode = RenderMode.WorldSpace;
+            Check("the render mode is the root's: a write on the nested canvas reaches the root",
+                root.renderMode == RenderMode.WorldSpace && nested.renderMode == RenderMode.WorldSpace, "" + root.renderMode);
+            root.sortingLayerName = "Default";
+            Check("the sorting layer named Default reads back by name and id",
+                root.sortingLayerName == "Default" && root.sortingLayerID == 0, root.sortingLayerName + " " + root.sortingLayerID);
+            root.renderMode = RenderMode.ScreenSpaceOverlay;
+
+            nested.scaleFactor = 2f;
+            Check("the scale factor written on a nested canvas is the root's", root.scaleFactor == 2f && nested.scaleFactor == 2f,
+                root.scaleFactor + " " + nested.scaleFactor);
+            root.scaleFactor = 1f;
+            root.planeDistance = 42f;
+            Check("the plane distance is the canvas's own", root.planeDistance == 42f && nested.planeDistance != 42f,
+                root.planeDistance + " " + nested.planeDistance);
+            root.pixelPerfect = true;
+            nested.pixelPerfect = false;
+            nested.overridePixelPerfect = true;
+            bool inherits = nested.pixelPerfect;
+            nested.overridePixelPerfect = false;
+            Check("a nested canvas that overrides pixel perfection answers with its parent's, otherwise its own",
+                inherits && !nested.pixelPerfect && root.pixelPerfect, inherits + " " + nested.pixelPerfect);
+            root.pixelPerfect = false;
+
+            GameObject cameraObject = new GameObject("MembersCamera");
+            made.Add(cameraObject);
+            Camera camera = cameraObject.AddComponent<Camera>();
+            camera.enabled = false;
+            nested.worldCamera = camera;
+            Check("the camera written on a nested canvas is the root's", root.worldCamera == camera && nested.worldCamera == camera, "");
+            root.worldCamera = null;
+
+            Object.DestroyImmediate(nested);
+            bool raised = false;
+            try
+            {
+                nested.sortingOrder = 3;
+            }
+            catch (System.NullReferenceException)
+            {
+                raised = true;
+            }
+            Check("a destroyed canvas raises the null-reference exception", raised, "");
         }
 
         private static RectTransform MakeRect(GameObject go, Vector2 anchor, Vector2 pivot, Vector2 size, Vector2 position)
