@@ -667,8 +667,17 @@ bool Animator::Bind()
     // whole.
     const bool human = m_Set.avatar != nullptr && m_Set.avatar->IsHuman();
     m_OnlyBoundCurves = !human && m_AllowConstantClipSamplingOptimization && m_WrittenTransformCount == bindings->animatedTransformCount;
-    m_Set.memory = kinovar::CreateControllerMemory(*constant, set, m_OnlyBoundCurves, m_Allocator);
-    m_Set.workspace = m_Set.memory != nullptr ? kinovar::CreateControllerWorkspace(*constant, set, m_Allocator) : nullptr;
+    m_Set.avatarMemory = kinovar::CreateAvatarMemory(m_Allocator);
+    m_Set.input = kinovar::CreateAvatarInput(*constant, m_Allocator);
+    m_Set.avatarWorkspace = kinovar::CreateAvatarWorkspace(m_Set.avatar, m_Allocator);
+    m_Set.memory = m_Set.avatarMemory != nullptr ? kinovar::CreateControllerMemory(*constant, m_Set.avatar, set, m_Allocator) : nullptr;
+    if (m_Set.memory != nullptr)
+        kinovar::SetOffsetPtr(m_Set.avatarMemory->m_ControllerMemory, m_Set.memory);
+    m_Set.clips = kinovar::CreateAnimationSetMemory(set, m_OnlyBoundCurves, m_Allocator);
+    const bool ready = m_Set.memory != nullptr && m_Set.clips != nullptr && m_Set.input != nullptr && m_Set.avatarWorkspace != nullptr;
+    m_Set.workspace = ready ? kinovar::CreateControllerWorkspace(*constant, set, m_Allocator) : nullptr;
+    if (m_Set.avatarWorkspace != nullptr)
+        m_Set.avatarWorkspace->m_ControllerWorkspace = m_Set.workspace;
     if (m_Set.workspace != nullptr)
     {
         m_Set.defaults = kinovar::CreateValueArray(*set.m_DynamicFullValuesConstant, m_Allocator);
@@ -702,9 +711,9 @@ bool Animator::BindHuman()
     m_Set.layerPose = m_Allocator.Construct<kinovar::HumanPose>();
     m_Set.basePose = m_Allocator.Construct<kinovar::HumanPose>();
     m_Set.leafPoses = m_Allocator.ConstructArray<kinovar::HumanPose>(leaves);
-    m_Set.humanLocal = kinovar::CreateSkeletonPose(skeleton, m_Allocator);
-    m_Set.humanGlobal = kinovar::CreateSkeletonPose(skeleton, m_Allocator);
-    m_Set.humanWork = kinovar::CreateSkeletonPose(skeleton, m_Allocator);
+    m_Set.humanLocal = m_Set.avatarWorkspace->m_BodySkeletonPoseLocal;
+    m_Set.humanGlobal = m_Set.avatarWorkspace->m_BodySkeletonPoseGlobal;
+    m_Set.humanWork = m_Set.avatarWorkspace->m_BodySkeletonPoseWs;
     if (m_Set.evaluatedPose == nullptr || m_Set.ikPose == nullptr || m_Set.layerPose == nullptr || m_Set.basePose == nullptr || m_Set.leafPoses == nullptr
         || m_Set.humanLocal == nullptr || m_Set.humanGlobal == nullptr || m_Set.humanWork == nullptr)
         return false;
@@ -1014,7 +1023,7 @@ bool Animator::PrepareStateMachines(float deltaTime)
 
 void Animator::AdvanceStateMachines()
 {
-    kinovar::EvaluateStateMachines(*m_Set.controller, *m_Set.bindings->animationSet, *m_Set.memory, *m_Set.workspace, m_PreparedDelta);
+    kinovar::EvaluateStateMachines(*m_Set.controller, *m_Set.bindings->animationSet, *m_Set.input, *m_Set.memory, *m_Set.workspace, m_PreparedDelta);
     m_StateMachinesAdvanced = true;
 }
 
@@ -1040,18 +1049,18 @@ bool Animator::PrepareEvaluation()
 void Animator::EvaluateLayers()
 {
     const kinovar::AnimationSet& set = *m_Set.bindings->animationSet;
-    kinovar::EvaluateLayers(*m_Set.controller, set, *m_Set.memory, *m_Set.workspace, *m_Set.defaults, *m_Set.output);
+    kinovar::EvaluateLayers(*m_Set.controller, set, *m_Set.memory, *m_Set.clips, *m_Set.workspace, *m_Set.defaults, *m_Set.output);
     if (m_Set.human != nullptr)
     {
         const std::uint32_t slots = 2 * m_Set.workspace->m_MaxLeafCount;
-        kinovar::EvaluateHumanLayers(*m_Set.controller, set, *m_Set.memory, *m_Set.workspace, m_Set.leafPoses, m_Set.leafMotion, *m_Set.layerPose,
+        kinovar::EvaluateHumanLayers(*m_Set.controller, set, *m_Set.memory, *m_Set.clips, *m_Set.workspace, m_Set.leafPoses, m_Set.leafMotion, *m_Set.layerPose,
                                      m_Set.leafMotion[slots], *m_Set.evaluatedPose, m_Set.motion, m_TargetIndex, m_TargetNormalizedTime,
                                      m_Set.basePose);
     }
     else if (m_Set.rootMotionPosition >= 0 || m_Set.rootMotionRotation >= 0)
     {
         const std::uint32_t slots = 2 * m_Set.workspace->m_MaxLeafCount;
-        kinovar::EvaluateGenericMotion(*m_Set.controller, set, *m_Set.memory, *m_Set.workspace, m_Set.layerMoves.data(), m_Set.leafMotion, m_Set.leafMotion[slots], m_Set.motion);
+        kinovar::EvaluateGenericMotion(*m_Set.controller, set, *m_Set.memory, *m_Set.clips, *m_Set.workspace, m_Set.layerMoves.data(), m_Set.leafMotion, m_Set.leafMotion[slots], m_Set.motion);
     }
     else
         kinovar::ResetMotionOutput(m_Set.motion);
@@ -1085,13 +1094,11 @@ void Animator::ApplyEvaluation()
     if (m_RecorderMode == kRecorderRecording && m_Speed >= 0)
     {
         RecordedState state;
-        SnapshotControllerMemory(*m_Set.memory, m_Set.controller, m_Set.avatar, state);
-        if (m_Set.human != nullptr)
-        {
-            const HumanMemoryRecord record { m_Set.avatarX, m_Set.leftFootX, m_Set.rightFootX, m_Set.pivot, m_Set.pivotWeight, m_Set.firstEval };
-            const std::uint8_t* bytes = reinterpret_cast<const std::uint8_t*>(&record);
-            state.avatarMemory.assign(bytes, bytes + sizeof(record));
-        }
+        state.controller = m_Set.controller;
+        state.avatar = m_Set.avatar;
+        ByteBuffer blob(kMemAnimation);
+        kinovar::WriteAvatarMemoryBlob(*m_Set.avatarMemory, blob);
+        state.bytes.assign(blob.Data(), blob.Data() + blob.Size());
         m_Playback.RecordFrame(m_RecordDelta, std::move(state));
     }
 }
@@ -1099,9 +1106,26 @@ void Animator::ApplyEvaluation()
 // ---------------------------------------------------------------------------
 // The recorder.
 
+void Animator::MakeMemoryContiguous()
+{
+    if (m_Set.avatarMemory == nullptr || m_Set.memorySize != 0)
+        return;
+    std::uint32_t size = 0;
+    kinovar::AvatarMemory* block = kinovar::CopyBlob(*m_Set.avatarMemory, m_Allocator, size);
+    if (block == nullptr)
+        return;
+    kinovar::DestroyAvatarMemory(m_Set.avatarMemory, m_Allocator);
+    m_Set.avatarMemory = block;
+    m_Set.memorySize = size;
+    m_Set.memory = block->m_ControllerMemory.Get();
+}
+
 void Animator::StartRecording(int frameCount)
 {
-    if (!IsInitialized() || m_RecorderMode == kRecorderPlayback)
+    if (!IsInitialized())
+        return;
+    MakeMemoryContiguous();
+    if (m_RecorderMode == kRecorderPlayback)
         return;
     m_Playback.Init(frameCount);
     m_RecorderMode = kRecorderRecording;
@@ -1133,25 +1157,28 @@ void Animator::SeekPlayback(float time)
 {
     float frameTime = 0;
     const RecordedState* frame = m_Playback.PlayFrame(time, frameTime);
-    // A frame of another controller, avatar or layout is no frame.
-    if (frame == nullptr || !IsInitialized() || !RestoreControllerMemory(*frame, *m_Set.memory, m_Set.controller, m_Set.avatar))
+    MakeMemoryContiguous();
+    // A frame is copied over the live block only when it is of this
+    // controller and avatar and of the block's size: the workspace and
+    // bindings were sized for this layout.
+    if (frame == nullptr || !IsInitialized() || m_Set.memorySize == 0 || frame->controller != m_Set.controller || frame->avatar != m_Set.avatar
+        || frame->bytes.size() != m_Set.memorySize)
     {
         m_PendingPlaybackDelta = 0;
         m_PlaybackTime = 0;
         return;
     }
-    if (m_Set.human != nullptr && frame->avatarMemory.size() == sizeof(HumanMemoryRecord))
-    {
-        HumanMemoryRecord record;
-        std::memcpy(&record, frame->avatarMemory.data(), sizeof(record));
-        m_Set.avatarX = record.avatarX;
-        m_Set.leftFootX = record.leftFootX;
-        m_Set.rightFootX = record.rightFootX;
-        m_Set.pivot = record.pivot;
-        m_Set.pivotWeight = record.pivotWeight;
-        m_Set.firstEval = record.firstEval;
-    }
     m_PlaybackTime = time;
+    kinovar::memory::InPlaceAllocator inPlace(m_Set.avatarMemory, m_Set.memorySize);
+    void* target = inPlace.Allocate(frame->bytes.size(), 16);
+    if (target == nullptr)
+    {
+        m_PendingPlaybackDelta = 0;
+        m_PlaybackTime = 0;
+        return;
+    }
+    std::memcpy(target, frame->bytes.data(), frame->bytes.size());
+    m_Set.memory = m_Set.avatarMemory->m_ControllerMemory.Get();
     m_PendingPlaybackDelta = time - frameTime;
 }
 
@@ -1245,8 +1272,8 @@ void Animator::PoseHuman()
     const kinovar::Human& human = *m_Set.human;
     Transform& transform = *GetGameObject().GetTransformComponent();
     // The root as the last frame placed it, then as it stands now.
-    const kinovar::xform previousRoot = m_Set.avatarX;
-    kinovar::xform& x = m_Set.avatarX;
+    const kinovar::xform previousRoot = m_Set.avatarMemory->m_AvatarX;
+    kinovar::xform& x = m_Set.avatarMemory->m_AvatarX;
     const Vector3f scale = transform.GetWorldScaleLossy();
     x.t = ToFloat4(transform.GetPosition());
     x.q = ToFloat4(transform.GetRotation());
@@ -1278,8 +1305,8 @@ void Animator::PoseHuman()
     // The pivot lies between the feet.
     const kinovar::float4& left = pose.m_GoalArray[0].m_X.t;
     const kinovar::float4& right = pose.m_GoalArray[1].m_X.t;
-    m_Set.pivot = Vector3f(left.x + right.x, left.y + right.y, left.z + right.z) * 0.5f;
-    m_Set.pivotWeight = 0.5f;
+    m_Set.avatarMemory->m_Pivot = kinovar::float4((left.x + right.x) * 0.5f, (left.y + right.y) * 0.5f, (left.z + right.z) * 0.5f, 0);
+    m_Set.avatarMemory->m_PivotWeight = 0.5f;
     // States asking for IK on the feet hold them to their goals, stabilised
     // against sliding when asked.
     bool ikOnFeet = false;
@@ -1297,7 +1324,7 @@ void Animator::PoseHuman()
         StabilizeFootGoal(1, previousRoot, m_PreparedDelta);
     }
     if (m_PreparedDelta != 0)
-        m_Set.firstEval = false;
+        m_Set.avatarMemory->m_FirstEval = false;
     SolveIK();
     WriteHumanTransforms();
     // One pass per layer asking for IK: scripts set goals, look-at and body
@@ -1352,12 +1379,12 @@ void Animator::StabilizeFootGoal(int goal, const kinovar::xform& previousRoot, f
     using namespace kinovar::math;
     const kinovar::Human& human = *m_Set.human;
     kinovar::HumanGoal& target = m_Set.ikPose->m_GoalArray[goal];
-    kinovar::xform& remembered = goal == 0 ? m_Set.leftFootX : m_Set.rightFootX;
+    kinovar::xform& remembered = goal == 0 ? m_Set.avatarMemory->m_LeftFootX : m_Set.avatarMemory->m_RightFootX;
     target.m_WeightT = target.m_WeightR = 1;
-    if (m_StabilizeFeet && !m_Set.firstEval && deltaTime > 0)
+    if (m_StabilizeFeet && !m_Set.avatarMemory->m_FirstEval && deltaTime > 0)
     {
         // This frame's root motion, in the previous root's frame.
-        const kinovar::xform rootMotion = XformInvMul(previousRoot, m_Set.avatarX);
+        const kinovar::xform rootMotion = XformInvMul(previousRoot, m_Set.avatarMemory->m_AvatarX);
         const float rootLinear = Length3(rootMotion.t) / deltaTime;
         const float rootAngular = Length3(AngleVector(rootMotion.q)) / deltaTime;
         // The foot's own motion: where the animation had it last frame,
@@ -1398,8 +1425,8 @@ void Animator::SolveIK()
         needed = needed || goal.m_WeightT > 0 || goal.m_WeightR > 0;
     // The body, where scripts may have moved it.
     m_Set.humanLocal->m_X[0] = pose.m_RootX;
-    m_Set.leftFootX = pose.m_GoalArray[0].m_X;
-    m_Set.rightFootX = pose.m_GoalArray[1].m_X;
+    m_Set.avatarMemory->m_LeftFootX = pose.m_GoalArray[0].m_X;
+    m_Set.avatarMemory->m_RightFootX = pose.m_GoalArray[1].m_X;
     if (needed)
     {
         kinovar::LocalToGlobalPose(*human.m_Skeleton, *m_Set.humanLocal, *m_Set.humanGlobal);
@@ -1573,7 +1600,7 @@ void Animator::FireEvents()
 
 int Animator::FindParameter(std::uint32_t id, std::uint32_t type, bool write, const kinovar::ValueConstant** value) const
 {
-    if (!IsInitialized() || m_Set.memory->m_Values == nullptr)
+    if (!IsInitialized() || m_Set.memory->m_Values.IsNull())
         return kParameterNotInitialized;
     if (write && IsPlayingBack())
         return kParameterPlayingBack;
@@ -1659,7 +1686,7 @@ int Animator::ResetTrigger(std::uint32_t id) { return SetBool(id, false); }
 
 int Animator::IsParameterControlledByCurve(std::uint32_t id) const
 {
-    if (!IsInitialized() || m_Set.memory->m_Values == nullptr)
+    if (!IsInitialized() || m_Set.memory->m_Values.IsNull())
         return kParameterNotInitialized;
     const std::int32_t index = kinovar::FindValueIndex(m_Set.controller->m_Values.Get(), id);
     if (index < 0)
@@ -1833,8 +1860,10 @@ void Animator::GotoState(int layer, std::uint32_t stateID, float normalizedTime,
             return;
         normalizedTime = 0;
     }
+    if (constant.m_StateMachineIndex >= m_Set.input->m_GotoStateCount)
+        return;
     m_Set.memory->m_StateMachineMemory[constant.m_StateMachineIndex]->m_ActiveGotoState = true;
-    kinovar::GotoStateInfo& go = m_Set.memory->m_GotoStateInfo[constant.m_StateMachineIndex];
+    kinovar::GotoStateInfo& go = m_Set.input->m_GotoStateInfo[constant.m_StateMachineIndex];
     go.m_StateID = stateID;
     go.m_NormalizedTime = normalizedTime;
     go.m_TransitionDuration = transitionDuration;
@@ -2205,12 +2234,15 @@ float Animator::GetGravityWeight() const
 
 Vector3f Animator::GetPivotPosition() const
 {
-    return HasHumanPose() ? m_Set.pivot : Vector3f(0, 0, 0);
+    if (!HasHumanPose())
+        return Vector3f(0, 0, 0);
+    const kinovar::float4& pivot = m_Set.avatarMemory->m_Pivot;
+    return Vector3f(pivot.x, pivot.y, pivot.z);
 }
 
 float Animator::GetPivotWeight() const
 {
-    return HasHumanPose() ? m_Set.pivotWeight : 0.0f;
+    return HasHumanPose() ? m_Set.avatarMemory->m_PivotWeight : 0.0f;
 }
 
 // ---------------------------------------------------------------------------
@@ -2297,7 +2329,7 @@ bool Animator::SampleMotion(AnimationClip& clip, float time)
     if (bindings == nullptr || bindings->animationSet == nullptr)
         return false;
     const kinovar::AnimationSet& set = *bindings->animationSet;
-    kinovar::ControllerMemory* memory = kinovar::CreateControllerMemory(*controller, set, false, allocator);
+    kinovar::AnimationSetMemory* memory = kinovar::CreateAnimationSetMemory(set, false, allocator);
     kinovar::ValueArray* values = kinovar::CreateValueArray(*set.m_DynamicFullValuesConstant, allocator);
     if (memory == nullptr || values == nullptr || memory->m_ClipMemory == nullptr || memory->m_ClipMemory[0] == nullptr)
         return false;

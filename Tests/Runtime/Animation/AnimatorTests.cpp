@@ -1168,7 +1168,7 @@ TEST_F(AnimatorTest, ConstantsTheSceneAlreadyHoldsAreNeitherWrittenNorSampled)
             if (clips[i].Dereference() != nullptr && std::string(clips[i].Dereference()->GetName()) == "Idle")
                 idle = static_cast<int>(i);
         ASSERT_GE(idle, 0);
-        const kinovar::ClipMemory* memory = animator.GetControllerMemory()->m_ClipMemory[idle];
+        const kinovar::ClipMemory* memory = animator.GetAnimationSetMemory()->m_ClipMemory[idle];
         ASSERT_NE(memory, nullptr);
         EXPECT_EQ(memory->m_ConstantCount, c.written ? 3u : 0u);
         // A script scales Hips: a trimmed constant leaves it alone; a kept
