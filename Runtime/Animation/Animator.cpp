@@ -971,7 +971,8 @@ bool Animator::ComputeSkinMatrices(const std::uint16_t* skeletonIndices, int cou
 
 const AnimatorSkeletonPose* Animator::GetSkeletonPoseOutput()
 {
-    if (!IsInitialized() || !m_Set.optimised || m_Set.skeletonGlobal.empty() || m_Set.skeletonGlobal.size() != m_Set.skeletonPose.size())
+    if (!IsInitialized() || !m_Set.optimised || !m_Set.avatarMemory->m_SkeletonPoseOutputReady || m_Set.skeletonGlobal.empty()
+        || m_Set.skeletonGlobal.size() != m_Set.skeletonPose.size())
         return nullptr;
     m_SkeletonPoseOutput.avatarRoot = GetAvatarRoot().GetLocalToWorldMatrix();
     m_SkeletonPoseOutput.nodes = m_Set.skeletonGlobal.data();
@@ -1091,6 +1092,9 @@ void Animator::ApplyEvaluation()
     }
     if (m_Set.optimised)
         PoseSkeleton();
+    // A humanoid's pass above has cleared it already, after the feet used it.
+    if (m_PreparedDelta != 0)
+        m_Set.avatarMemory->m_FirstEval = false;
     if (m_RecorderMode == kRecorderRecording && m_Speed >= 0)
     {
         RecordedState state;
@@ -1318,6 +1322,8 @@ void Animator::PoseHuman()
         const kinovar::StateMachineOutput& machine = *m_Set.workspace->m_StateMachineOutput[layer.m_StateMachineIndex];
         ikOnFeet = ikOnFeet || machine.m_Current.m_IKOnFeet || (machine.m_BlendFactor > 0 && machine.m_Next.m_IKOnFeet);
     }
+    m_Set.avatarWorkspace->m_AvatarX = x;
+    m_Set.avatarWorkspace->m_IKOnFeet = ikOnFeet;
     if (ikOnFeet)
     {
         StabilizeFootGoal(0, previousRoot, m_PreparedDelta);
@@ -1552,6 +1558,7 @@ void Animator::PoseSkeleton()
         exposed.transform->SetLocalRotation(pose.q);
         exposed.transform->SetLocalScale(pose.s);
     }
+    m_Set.avatarMemory->m_SkeletonPoseOutputReady = true;
 }
 
 void Animator::FireEvents()

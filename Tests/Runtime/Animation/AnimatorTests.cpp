@@ -1849,6 +1849,52 @@ TEST_F(AnimatorTest, AHumanoidBlendsItsLayersThroughTheBodyMaskAndPosesItsRig)
         DestroyObjectChecked(&rig->animator->GetGameObject());
 }
 
+// A humanoid's interrupted cross-fade starts from the pose the layer had:
+// Low (both arms at 0.2) fading to High (0.6) over a second reaches 0.35
+// after three steps of 0.125; a fade back to Low then gives
+// 0.35 x 0.875 + 0.2 x 0.125 = 0.33125 on its first step, what a rig
+// playing that value shows (without the snapshot it would jump to 0.2).
+TEST_F(AnimatorTest, AHumanoidsInterruptedCrossFadeStartsFromItsLastPose)
+{
+    LogCapture console;
+    std::string text = HumanLevel();
+    const std::string leaf = ", m_PathID = 0, m_Speed = 1, m_Loop = true, m_BlendTreeConstantIndexArray = [0], m_LeafInfoArray = [{m_IDArray = [";
+    const auto state = [&leaf](const char* name, int clip) {
+        const std::string c = std::to_string(clip);
+        return std::string("{data = {m_NameID = crc32 \"") + name + "\"" + leaf + c + "], m_IndexOffset = " + c
+               + "}], m_BlendTreeConstantArray = [{data = {m_NodeArray = [{data = {m_BlendEventID = 4294967295, m_BlendEventYID = 4294967295, m_ClipID = "
+               + c + ", m_ClipIndex = " + c + ", m_Duration = 1}}]}}]}}";
+    };
+    text += "object 924 AnimatorController\n  m_Name = \"Switch\"\n  m_AnimationClips = [&930, &931]\n"
+            "  m_TOS = [{first = crc32 \"Base\", second = \"Base\"}, {first = crc32 \"Low\", second = \"Low\"}, {first = crc32 \"High\", second = \"High\"}]\n"
+            "  m_Controller.m_LayerArray = [" + HumanLayer("Base", 0, 1, "{word0 = 0, word1 = 0}") + "]\n"
+            "  m_Controller.m_StateMachineArray = [{data = {m_DefaultState = 0, m_MotionSetCount = 1, m_StateConstantArray = ["
+            + state("Low", 0) + ", " + state("High", 1) + "]}}]\n";
+    text += "object 925 AnimatorController\n  m_Name = \"Expected\"\n  m_AnimationClips = [&933]\n"
+            "  m_TOS = [{first = crc32 \"Base\", second = \"Base\"}]\n"
+            "  m_Controller.m_LayerArray = [" + HumanLayer("Base", 0, 1, "{word0 = 0, word1 = 0}") + "]\n"
+            "  m_Controller.m_StateMachineArray = [" + HumanMachine("Pose", 0) + "]\n";
+    text += HumanClip(933, "BothAtInterrupted", 0.33125f, 0.33125f);
+    Level level = Start(text, console);
+    auto* fading = level.Get<RuntimeAnimatorController>("Switch");
+    auto* expected = level.Get<RuntimeAnimatorController>("Expected");
+    ASSERT_NE(fading, nullptr) << console.Text();
+    ASSERT_NE(expected, nullptr);
+    HumanRig a("FadingRig", fading), b("ExpectedRig", expected);
+    Frame();
+    ASSERT_TRUE(a.animator->IsInitialized()) << console.Text();
+    a.animator->GotoState(0, kinovar::CRC32("High"), 0, 1, 0);
+    for (int f = 0; f < 3; ++f)
+        Frame();
+    a.animator->GotoState(0, kinovar::CRC32("Low"), 0, 1, 0);
+    Frame();
+    ASSERT_TRUE(a.animator->IsInTransition(0));
+    for (int bone : { int(kinovar::kLeftUpperArm), int(kinovar::kRightUpperArm) })
+        EXPECT_LT(RotationGap(a.bones[bone]->GetLocalRotation(), b.bones[bone]->GetLocalRotation()), 1e-6f) << kinovar::GetBoneName(bone);
+    for (HumanRig* rig : { &a, &b })
+        DestroyObjectChecked(&rig->animator->GetGameObject());
+}
+
 TEST_F(AnimatorTest, AGenericAnimatorAnswersNeutralHumanValuesAndRefusesAFifthGoal)
 {
     LogCapture console;
