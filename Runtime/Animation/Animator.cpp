@@ -319,6 +319,12 @@ int AdvanceStateMachinesJob(void* animator)
     return 0;
 }
 
+int SolveIKJob(void* animator)
+{
+    static_cast<Animator*>(animator)->SolveIKPass();
+    return 0;
+}
+
 int EvaluateLayersJob(void* animator)
 {
     static_cast<Animator*>(animator)->EvaluateLayers();
@@ -387,9 +393,41 @@ void AnimatorManager::Update(bool fixed, Phase phase)
         std::vector<int> evaluated;
         for (Animator* animator : ready)
             evaluated.push_back(animator->GetInstanceID());
+        // Events, root motion, writes and the base IK pass per animator;
+        // then the IK passes layer by layer across the humanoids: the
+        // scripts' "OnAnimatorIK" on the main thread, one group of solves,
+        // the writes; last each animator's skeleton pose and recording.
+        std::vector<int> applying;
+        std::uint32_t passes = 0;
         for (int id : evaluated)
             if (Animator* animator = live(id))
-                animator->ApplyEvaluation();
+                if (animator->ApplyEvaluationBegin())
+                {
+                    applying.push_back(id);
+                    passes = std::max(passes, animator->GetIKPassCount());
+                }
+        const auto going = [&live](int id) -> Animator* {
+            Animator* animator = live(id);
+            return animator != nullptr && animator->CanContinueEvaluation() ? animator : nullptr;
+        };
+        for (std::uint32_t layer = 0; layer < passes; ++layer)
+        {
+            std::vector<int> sent;
+            for (int id : applying)
+                if (Animator* animator = going(id))
+                    if (animator->SendIKPass(layer))
+                        sent.push_back(id);
+            std::vector<Animator*> solving;
+            for (int id : sent)
+                if (Animator* animator = going(id); animator != nullptr && animator->HasHumanPose())
+                    solving.push_back(animator);
+            RunAnimatorJobs(solving, &SolveIKJob);
+            for (Animator* animator : solving)
+                animator->WriteIKPass();
+        }
+        for (int id : applying)
+            if (Animator* animator = going(id))
+                animator->ApplyEvaluationEnd();
     }
     if (--m_PassDepth > 0)
         return;
@@ -1069,11 +1107,36 @@ void Animator::EvaluateLayers()
 
 void Animator::ApplyEvaluation()
 {
+    if (!ApplyEvaluationBegin())
+        return;
+    const int id = GetInstanceID();
+    for (std::uint32_t layer = 0; layer < GetIKPassCount(); ++layer)
+    {
+        const bool solve = SendIKPass(layer);
+        // "OnAnimatorIK" may have destroyed or rebound this animator.
+        if (InstanceIDToObjectNoLock(id) != this || !CanContinueEvaluation())
+            return;
+        if (solve)
+        {
+            SolveIK();
+            WriteHumanTransforms();
+        }
+    }
+    ApplyEvaluationEnd();
+}
+
+bool Animator::CanContinueEvaluation() const
+{
+    return IsInitialized() && !m_NeedsBinding && IsAttached();
+}
+
+bool Animator::ApplyEvaluationBegin()
+{
     m_EverEvaluated = true;
     FireEvents();
     // Events may destroy or rebind this animator's assets.
     if (!IsInitialized() || m_NeedsBinding)
-        return;
+        return false;
     ApplyRootMotion();
     WriteTransforms();
     WriteProperties();
@@ -1086,10 +1149,32 @@ void Animator::ApplyEvaluation()
         m_TargetPosition = moved.GetPosition() + RotateVectorByQuat(rootRotation, Scale(moved.GetWorldScaleLossy(), Vector3f(target.t.x, target.t.y, target.t.z)));
         m_TargetRotation = NormalizeSafe(rootRotation * Quaternionf(target.q.x, target.q.y, target.q.z, target.q.w));
         PoseHuman();
-        // "OnAnimatorIK" may have destroyed or rebound this animator.
-        if (!IsInitialized() || m_NeedsBinding)
-            return;
     }
+    return true;
+}
+
+std::uint32_t Animator::GetIKPassCount() const
+{
+    return IsInitialized() && m_Set.human != nullptr ? m_Set.controller->m_LayerCount : 0;
+}
+
+bool Animator::SendIKPass(std::uint32_t layer)
+{
+    if (layer >= GetIKPassCount() || !m_Set.controller->m_LayerArray[layer]->m_IKPass)
+        return false;
+    GameObject& gameObject = GetGameObject();
+    if ((gameObject.GetSupportedMessages() & kHasOnAnimatorIK) == 0)
+        return false;
+    const int id = GetInstanceID();
+    MessageData data;
+    data.SetInt(static_cast<int>(layer));
+    gameObject.SendMessageAny(kOnAnimatorIK, data);
+    // The script may have destroyed or rebound this animator.
+    return InstanceIDToObjectNoLock(id) == this && CanContinueEvaluation() && m_Set.human != nullptr;
+}
+
+void Animator::ApplyEvaluationEnd()
+{
     if (m_Set.optimised)
         PoseSkeleton();
     // A humanoid's pass above has cleared it already, after the feet used it.
@@ -1333,23 +1418,6 @@ void Animator::PoseHuman()
         m_Set.avatarMemory->m_FirstEval = false;
     SolveIK();
     WriteHumanTransforms();
-    // One pass per layer asking for IK: scripts set goals, look-at and body
-    // from "OnAnimatorIK", which is solved and written before the next.
-    GameObject& gameObject = GetGameObject();
-    const int id = GetInstanceID();
-    for (std::uint32_t l = 0; l < m_Set.controller->m_LayerCount; ++l)
-    {
-        if (!m_Set.controller->m_LayerArray[l]->m_IKPass || (gameObject.GetSupportedMessages() & kHasOnAnimatorIK) == 0)
-            continue;
-        MessageData data;
-        data.SetInt(static_cast<int>(l));
-        gameObject.SendMessageAny(kOnAnimatorIK, data);
-        Object* self = InstanceIDToObjectNoLock(id);
-        if (self != this || !IsInitialized() || m_NeedsBinding || m_Set.human == nullptr || !IsAttached())
-            return;
-        SolveIK();
-        WriteHumanTransforms();
-    }
 }
 
 namespace AnimatorDetail

@@ -278,6 +278,20 @@ public:
     bool PrepareEvaluation();
     void EvaluateLayers();
     void ApplyEvaluation();
+    // The apply in its steps, so that the manager runs the IK passes of all
+    // its humanoids layer by layer: events, root motion, writes and the
+    // base IK pass (false when an event script took the animator away);
+    // per layer "OnAnimatorIK" on the main thread (true when a solve
+    // follows), the solve (a job: this animator's records only) and the
+    // write of the human skeleton; then the skeleton pose and the recording.
+    bool ApplyEvaluationBegin();
+    std::uint32_t GetIKPassCount() const;
+    bool SendIKPass(std::uint32_t layer);
+    void SolveIKPass() { SolveIK(); }
+    void WriteIKPass() { WriteHumanTransforms(); }
+    void ApplyEvaluationEnd();
+    // Still bound and attached after a script ran.
+    bool CanContinueEvaluation() const;
     const Vector3f& GetDeltaPosition() const { return m_DeltaPosition; }
     // Skinning: the avatar skeleton node of each bone name hash (false when
     // a bone has none or the animator is not bound), and the world matrix of
