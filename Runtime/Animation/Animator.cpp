@@ -1057,12 +1057,19 @@ bool Animator::PrepareStateMachines(float deltaTime)
             return false;
     }
     m_PreparedDelta = dt;
+    kinovar::AvatarInput& input = *m_Set.input;
+    input.m_DeltaTime = dt;
+    input.m_TargetIndex = m_TargetIndex;
+    input.m_TargetNormalizedTime = m_TargetNormalizedTime;
+    input.m_FeetPivotActive = m_FeetPivotActive;
+    input.m_StabilizeFeet = m_StabilizeFeet;
+    input.m_LayersAffectMassCenter = m_LayersAffectMassCenter;
     return true;
 }
 
 void Animator::AdvanceStateMachines()
 {
-    kinovar::EvaluateStateMachines(*m_Set.controller, *m_Set.bindings->animationSet, *m_Set.input, *m_Set.memory, *m_Set.workspace, m_PreparedDelta);
+    kinovar::EvaluateStateMachines(*m_Set.controller, *m_Set.bindings->animationSet, *m_Set.input, *m_Set.memory, *m_Set.workspace);
     m_StateMachinesAdvanced = true;
 }
 
@@ -1093,7 +1100,7 @@ void Animator::EvaluateLayers()
     {
         const std::uint32_t slots = 2 * m_Set.workspace->m_MaxLeafCount;
         kinovar::EvaluateHumanLayers(*m_Set.controller, set, *m_Set.memory, *m_Set.clips, *m_Set.workspace, m_Set.leafPoses, m_Set.leafMotion, *m_Set.layerPose,
-                                     m_Set.leafMotion[slots], *m_Set.evaluatedPose, m_Set.motion, m_TargetIndex, m_TargetNormalizedTime,
+                                     m_Set.leafMotion[slots], *m_Set.evaluatedPose, m_Set.motion, m_Set.input->m_TargetIndex, m_Set.input->m_TargetNormalizedTime,
                                      m_Set.basePose);
     }
     else if (m_Set.rootMotionPosition >= 0 || m_Set.rootMotionRotation >= 0)
@@ -1370,7 +1377,7 @@ void Animator::PoseHuman()
     kinovar::HumanPose& pose = *m_Set.ikPose;
     // With more than one layer the body stands where the first layer's
     // mass centre puts it, unless the layers above are to move it too.
-    if (!m_LayersAffectMassCenter && m_Set.controller->m_LayerCount >= 2)
+    if (!m_Set.input->m_LayersAffectMassCenter && m_Set.controller->m_LayerCount >= 2)
         kinovar::ApplyHumanPose(human, *m_Set.basePose, m_Set.evaluatedPose, x, pose, *m_Set.humanLocal, *m_Set.humanGlobal);
     else
         kinovar::ApplyHumanPose(human, *m_Set.evaluatedPose, nullptr, x, pose, *m_Set.humanLocal, *m_Set.humanGlobal);
@@ -1455,7 +1462,7 @@ void Animator::StabilizeFootGoal(int goal, const kinovar::xform& previousRoot, f
     kinovar::HumanGoal& target = m_Set.ikPose->m_GoalArray[goal];
     kinovar::xform& remembered = goal == 0 ? m_Set.avatarMemory->m_LeftFootX : m_Set.avatarMemory->m_RightFootX;
     target.m_WeightT = target.m_WeightR = 1;
-    if (m_StabilizeFeet && !m_Set.avatarMemory->m_FirstEval && deltaTime > 0)
+    if (m_Set.input->m_StabilizeFeet && !m_Set.avatarMemory->m_FirstEval && deltaTime > 0)
     {
         // This frame's root motion, in the previous root's frame.
         const kinovar::xform rootMotion = XformInvMul(previousRoot, m_Set.avatarMemory->m_AvatarX);

@@ -650,8 +650,9 @@ void SampleLeaf(const AnimationSet& set, AnimationSetMemory& clips, ControllerWo
 }
 
 void EvaluateStateMachines(const ControllerConstant& controller, const AnimationSet& set, AvatarInput& input, ControllerMemory& memory,
-                           ControllerWorkspace& workspace, float deltaTime)
+                           ControllerWorkspace& workspace)
 {
+    const float deltaTime = input.m_DeltaTime;
     const ClipList clips { workspace.m_ClipList, workspace.m_ClipList != nullptr ? set.m_ClipCount : 0 };
     for (std::uint32_t m = 0; m < controller.m_StateMachineCount; ++m)
     {

@@ -273,12 +273,21 @@ struct AnimationSetMemory
     ClipMemory** m_ClipMemory = nullptr;
 };
 
-// The go-to requests of one animator (Play and CrossFade), one per state
-// machine.
+// What the animator sets before an evaluation: the go-to requests (Play
+// and CrossFade, one per state machine), the time to advance, the body
+// part target matching follows (0 root, 1 body, 2 to 5 the goals; -1 none)
+// with the normalized time it is reached at, and the feet and mass-centre
+// choices of the humanoid pass.
 struct AvatarInput
 {
     std::uint32_t m_GotoStateCount = 0;
     GotoStateInfo* m_GotoStateInfo = nullptr;
+    float m_DeltaTime = 0;
+    std::int32_t m_TargetIndex = -1;
+    float m_TargetNormalizedTime = 1.0f;
+    float m_FeetPivotActive = 1.0f;
+    bool m_StabilizeFeet = false;
+    bool m_LayersAffectMassCenter = false;
 };
 
 // Where a humanoid's and a root-moving avatar's frame scratch lives: the
@@ -347,9 +356,10 @@ size_t WriteAvatarMemoryBlob(AvatarMemory& memory, ByteBuffer& output);
 ControllerWorkspace* CreateControllerWorkspace(const ControllerConstant& controller, const AnimationSet& set, memory::Allocator& allocator);
 void DestroyControllerWorkspace(ControllerWorkspace* workspace, memory::Allocator& allocator);
 
-// Advances every state machine by deltaTime (consumed triggers reset).
+// Advances every state machine by the input's delta time (consumed
+// triggers reset).
 void EvaluateStateMachines(const ControllerConstant& controller, const AnimationSet& set, AvatarInput& input, ControllerMemory& memory,
-                           ControllerWorkspace& workspace, float deltaTime);
+                           ControllerWorkspace& workspace);
 // Samples each layer's leaves into the set's values and blends the layers
 // over defaults into output. Without state machines output keeps defaults.
 // While a layer's transition runs its result is kept in the layer's
