@@ -1101,7 +1101,7 @@ void Animator::EvaluateLayers()
         const std::uint32_t slots = 2 * m_Set.workspace->m_MaxLeafCount;
         kinovar::EvaluateHumanLayers(*m_Set.controller, set, *m_Set.memory, *m_Set.clips, *m_Set.workspace, m_Set.leafPoses, m_Set.leafMotion, *m_Set.layerPose,
                                      m_Set.leafMotion[slots], *m_Set.evaluatedPose, m_Set.motion, m_Set.input->m_TargetIndex, m_Set.input->m_TargetNormalizedTime,
-                                     m_Set.basePose);
+                                     m_Set.basePose, &m_Set.avatarWorkspace->m_FeetSpeeds, m_Set.input->m_DeltaTime);
     }
     else if (m_Set.rootMotionPosition >= 0 || m_Set.rootMotionRotation >= 0)
     {
@@ -1398,11 +1398,14 @@ void Animator::PoseHuman()
         goal.m_X.q = kinovar::GetBoneFrame(human, human.Node(end), placed.q);
     }
     m_Set.ikPoseReady = true;
-    // The pivot lies between the feet.
+    // The pivot lies between the feet, towards the slower one.
     const kinovar::float4& left = pose.m_GoalArray[0].m_X.t;
     const kinovar::float4& right = pose.m_GoalArray[1].m_X.t;
-    m_Set.avatarMemory->m_Pivot = kinovar::float4((left.x + right.x) * 0.5f, (left.y + right.y) * 0.5f, (left.z + right.z) * 0.5f, 0);
-    m_Set.avatarMemory->m_PivotWeight = 0.5f;
+    const kinovar::float4& speeds = m_Set.avatarWorkspace->m_FeetSpeeds;
+    const float weight = std::clamp((speeds.x + 0.25f) / (speeds.x + speeds.z + 0.5f), 0.0f, 1.0f);
+    m_Set.avatarMemory->m_PivotWeight = std::isfinite(weight) ? weight : 0.5f;
+    const float w = m_Set.avatarMemory->m_PivotWeight;
+    m_Set.avatarMemory->m_Pivot = kinovar::float4(left.x + (right.x - left.x) * w, left.y + (right.y - left.y) * w, left.z + (right.z - left.z) * w, 0);
     // States asking for IK on the feet hold them to their goals, stabilised
     // against sliding when asked.
     bool ikOnFeet = false;

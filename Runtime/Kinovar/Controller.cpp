@@ -3,6 +3,7 @@
 #include "Runtime/Kinovar/Clip.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -832,8 +833,11 @@ void EvaluateGenericMotion(const ControllerConstant& controller, const Animation
 void EvaluateHumanLayers(const ControllerConstant& controller, const AnimationSet& set, ControllerMemory& memory, AnimationSetMemory& clips,
                          ControllerWorkspace& workspace,
                          HumanPose* leafPoses, MotionOutput* leafMotions, HumanPose& layerPose, MotionOutput& layerMotion, HumanPose& pose,
-                         MotionOutput& motion, std::int32_t targetIndex, float targetTime, HumanPose* basePose)
+                         MotionOutput& motion, std::int32_t targetIndex, float targetTime, HumanPose* basePose, float4* feetSpeeds,
+                         float deltaTime)
 {
+    if (feetSpeeds != nullptr)
+        *feetSpeeds = float4(0, 0, 0, 0);
     ResetHumanPose(pose);
     if (basePose != nullptr)
         ResetHumanPose(*basePose);
@@ -905,6 +909,26 @@ void EvaluateHumanLayers(const ControllerConstant& controller, const AnimationSe
                 poses[count] = &leafPoses[count];
                 motions[count] = &leafMotion;
                 workspace.m_LeafWeights[count++] = w;
+            }
+        }
+        // This frame's fastest feet over every slot: each foot goal moved by
+        // the slot's motion against where the clip had it a frame before.
+        for (std::uint32_t i = 0; feetSpeeds != nullptr && deltaTime != 0 && i < count; ++i)
+        {
+            const xform& dx = motions[i]->m_DX;
+            for (int foot = 0; foot < 2; ++foot)
+            {
+                const xform& goal = poses[i]->m_GoalArray[foot].m_X;
+                const xform& previous = foot == 0 ? motions[i]->m_PrevLeftFootX : motions[i]->m_PrevRightFootX;
+                const float4 moved = dx.t + math::QuatRotate(dx.q, dx.s * goal.t);
+                const float4 turn = math::QuatMul(math::QuatConj(previous.q), math::QuatMul(dx.q, goal.q));
+                const float w = std::fabs(turn.w) < 1e-6f ? (turn.w < 0 ? -1e-6f : 1e-6f) : turn.w;
+                const float4 angles(2 * std::atan(turn.x / w), 2 * std::atan(turn.y / w), 2 * std::atan(turn.z / w), 0);
+                const float linear = math::Length3(moved - previous.t) / deltaTime;
+                const float angular = math::Length3(angles) / deltaTime;
+                float* lanes = &feetSpeeds->x + 2 * foot;
+                lanes[0] = std::max(lanes[0], linear);
+                lanes[1] = std::max(lanes[1], angular);
             }
         }
         if (count == 0)

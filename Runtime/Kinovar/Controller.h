@@ -386,11 +386,14 @@ void EvaluateGenericMotion(const ControllerConstant& controller, const Animation
 // motion's target is where body part targetIndex (0 root, 1 body, 2 to 5
 // the goals) will be at the normalized state time targetTime, relative to
 // the root (not computed for a target time of 1). basePose, when given,
-// receives the first layer's pose alone.
+// receives the first layer's pose alone. feetSpeeds, when given, receives
+// the largest left foot linear and angular and right foot linear and
+// angular speeds over the slots (zero for a delta time of 0).
 void EvaluateHumanLayers(const ControllerConstant& controller, const AnimationSet& set, ControllerMemory& memory, AnimationSetMemory& clips,
                          ControllerWorkspace& workspace,
                          HumanPose* leafPoses, MotionOutput* leafMotions, HumanPose& layerPose, MotionOutput& layerMotion, HumanPose& pose,
-                         MotionOutput& motion, std::int32_t targetIndex = 0, float targetTime = 1, HumanPose* basePose = nullptr);
+                         MotionOutput& motion, std::int32_t targetIndex = 0, float targetTime = 1, HumanPose* basePose = nullptr,
+                         float4* feetSpeeds = nullptr, float deltaTime = 0);
 // Whether the layer's skeleton mask holds the node with weight above 0 (the
 // first element naming it decides; none: false).
 bool LayerMaskHolds(const LayerConstant& layer, std::uint32_t pathHash);

@@ -1895,6 +1895,49 @@ TEST_F(AnimatorTest, AHumanoidsInterruptedCrossFadeStartsFromItsLastPose)
         DestroyObjectChecked(&rig->animator->GetGameObject());
 }
 
+// The pivot leans towards the slower foot: a clip moving the left foot's
+// goal 1 unit a second with the right one still gives the pivot weight
+// (1 + 0.25) / (1 + 0 + 0.5); with both feet still it stays halfway. The
+// pivot lies that far from the left foot's goal to the right one's.
+TEST_F(AnimatorTest, ThePivotLeansTowardsTheSlowerFoot)
+{
+    LogCapture console;
+    std::string index;
+    for (int slot = 0; slot < 134; ++slot)
+        index += (slot > 0 ? ", " : "") + std::to_string(slot >= 7 && slot < 28 ? slot - 7 : -1);
+    // Body, left foot goal, right foot goal: position and rotation each.
+    const std::string start = "0, 1, 0, 0, 0, 0, 1, -0.1, 0, 0, 0, 0, 0, 1, 0.1, 0, 0, 0, 0, 0, 1";
+    const std::string stop = "0, 1, 0, 0, 0, 0, 1, 0.9, 0, 0, 0, 0, 0, 1, 0.1, 0, 0, 0, 0, 0, 1";
+    std::string text = HumanLevel();
+    text += "object 926 AnimatorController\n  m_Name = \"Stepping\"\n  m_AnimationClips = [&934]\n"
+            "  m_TOS = [{first = crc32 \"Base\", second = \"Base\"}]\n"
+            "  m_Controller.m_LayerArray = [" + HumanLayer("Base", 0, 1, "{word0 = 0, word1 = 0}") + "]\n"
+            "  m_Controller.m_StateMachineArray = [" + HumanMachine("Step", 0) + "]\n"
+            "object 934 AnimationClip\n  m_Name = \"LeftFootSteps\"\n  m_AnimationType = 3\n  m_MuscleClip.m_StopTime = 1\n"
+            "  m_MuscleClip.m_LoopTime = true\n  m_MuscleClip.m_StartX = {t = {0, 1, 0, 0}, q = {0, 0, 0, 1}, s = {1, 1, 1, 1}}\n"
+            "  m_MuscleClip.m_IndexArray = [" + index + "]\n"
+            "  m_MuscleClip.m_Clip.data.m_DenseClip = {m_FrameCount = 2, m_CurveCount = 21, m_SampleRate = 1, m_BeginTime = 0, m_SampleArray = ["
+            + start + ", " + stop + "]}\n";
+    Level level = Start(text, console);
+    auto* stepping = level.Get<RuntimeAnimatorController>("Stepping");
+    auto* still = level.Get<RuntimeAnimatorController>("Reference");
+    ASSERT_NE(stepping, nullptr) << console.Text();
+    HumanRig a("SteppingRig", stepping), b("StillRig", still);
+    for (int f = 0; f < 3; ++f)
+        Frame();
+    ASSERT_TRUE(a.animator->HasHumanPose()) << console.Text();
+    EXPECT_NEAR(a.animator->GetPivotWeight(), 1.25f / 1.5f, 1e-4f);
+    EXPECT_NEAR(b.animator->GetPivotWeight(), 0.5f, 1e-6f);
+    const Vector3f left = a.animator->GetIKPosition(0), right = a.animator->GetIKPosition(1);
+    const Vector3f expected = left + (right - left) * a.animator->GetPivotWeight();
+    const Vector3f pivot = a.animator->GetPivotPosition();
+    EXPECT_NEAR(pivot.x, expected.x, 1e-5f);
+    EXPECT_NEAR(pivot.y, expected.y, 1e-5f);
+    EXPECT_NEAR(pivot.z, expected.z, 1e-5f);
+    for (HumanRig* rig : { &a, &b })
+        DestroyObjectChecked(&rig->animator->GetGameObject());
+}
+
 TEST_F(AnimatorTest, AGenericAnimatorAnswersNeutralHumanValuesAndRefusesAFifthGoal)
 {
     LogCapture console;
