@@ -1253,7 +1253,8 @@ void Animator::SeekPlayback(float time)
 {
     float frameTime = 0;
     const RecordedState* frame = m_Playback.PlayFrame(time, frameTime);
-    MakeMemoryContiguous();
+    if (frame != nullptr)
+        MakeMemoryContiguous();
     // A frame is copied over the live block only when it is of this
     // controller and avatar and of the block's size: the workspace and
     // bindings were sized for this layout.
