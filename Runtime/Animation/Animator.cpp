@@ -1061,7 +1061,6 @@ bool Animator::PrepareStateMachines(float deltaTime)
     input.m_DeltaTime = dt;
     input.m_TargetIndex = m_TargetIndex;
     input.m_TargetNormalizedTime = m_TargetNormalizedTime;
-    input.m_FeetPivotActive = m_FeetPivotActive;
     input.m_StabilizeFeet = m_StabilizeFeet;
     input.m_LayersAffectMassCenter = m_LayersAffectMassCenter;
     return true;

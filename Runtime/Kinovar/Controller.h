@@ -276,8 +276,8 @@ struct AnimationSetMemory
 // What the animator sets before an evaluation: the go-to requests (Play
 // and CrossFade, one per state machine), the time to advance, the body
 // part target matching follows (0 root, 1 body, 2 to 5 the goals; -1 none)
-// with the normalized time it is reached at, and the feet and mass-centre
-// choices of the humanoid pass.
+// with the normalized time it is reached at, and the feet-stabilising and
+// mass-centre choices of the humanoid pass.
 struct AvatarInput
 {
     std::uint32_t m_GotoStateCount = 0;
@@ -285,7 +285,6 @@ struct AvatarInput
     float m_DeltaTime = 0;
     std::int32_t m_TargetIndex = -1;
     float m_TargetNormalizedTime = 1.0f;
-    float m_FeetPivotActive = 1.0f;
     bool m_StabilizeFeet = false;
     bool m_LayersAffectMassCenter = false;
 };
