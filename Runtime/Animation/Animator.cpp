@@ -746,7 +746,8 @@ bool Animator::BindHuman()
     const std::uint32_t leaves = 2 * m_Set.workspace->m_MaxLeafCount + 1;
     m_Set.evaluatedPose = m_Allocator.Construct<kinovar::HumanPose>();
     m_Set.ikPose = m_Allocator.Construct<kinovar::HumanPose>();
-    m_Set.layerPose = m_Allocator.Construct<kinovar::HumanPose>();
+    // The layer blend's scratch is the avatar workspace's pose.
+    m_Set.layerPose = m_Set.avatarWorkspace->m_HumanPose;
     m_Set.basePose = m_Allocator.Construct<kinovar::HumanPose>();
     m_Set.leafPoses = m_Allocator.ConstructArray<kinovar::HumanPose>(leaves);
     m_Set.humanLocal = m_Set.avatarWorkspace->m_BodySkeletonPoseLocal;
@@ -1419,7 +1420,7 @@ void Animator::PoseHuman()
     }
     m_Set.avatarWorkspace->m_AvatarX = x;
     m_Set.avatarWorkspace->m_IKOnFeet = ikOnFeet;
-    if (ikOnFeet)
+    if (m_Set.avatarWorkspace->m_IKOnFeet)
     {
         StabilizeFootGoal(0, previousRoot, m_PreparedDelta);
         StabilizeFootGoal(1, previousRoot, m_PreparedDelta);
