@@ -572,7 +572,13 @@ void Animator::SetVisible(bool visible)
     const float dt = GetTimeManager().GetDeltaTime();
     if (dt == 0)
         return;
-    if (!m_EverEvaluated)
+    // Its feet start afresh and its skeleton pose is not ready until this
+    // evaluation writes it.
+    kinovar::AvatarMemory& memory = *m_Set.avatarMemory;
+    const bool firstEval = memory.m_FirstEval;
+    memory.m_FirstEval = true;
+    memory.m_SkeletonPoseOutputReady = false;
+    if (firstEval || !m_EverEvaluated)
         StateMachinePhase(dt);
     else
         m_StateMachinesAdvanced = true;
