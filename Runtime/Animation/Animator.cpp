@@ -319,6 +319,12 @@ int AdvanceStateMachinesJob(void* animator)
     return 0;
 }
 
+int SolveIKJob(void* animator)
+{
+    static_cast<Animator*>(animator)->SolveIKPass();
+    return 0;
+}
+
 int EvaluateLayersJob(void* animator)
 {
     static_cast<Animator*>(animator)->EvaluateLayers();
@@ -387,9 +393,41 @@ void AnimatorManager::Update(bool fixed, Phase phase)
         std::vector<int> evaluated;
         for (Animator* animator : ready)
             evaluated.push_back(animator->GetInstanceID());
+        // Events, root motion, writes and the base IK pass per animator;
+        // then the IK passes layer by layer across the humanoids: the
+        // scripts' "OnAnimatorIK" on the main thread, one group of solves,
+        // the writes; last each animator's skeleton pose and recording.
+        std::vector<int> applying;
+        std::uint32_t passes = 0;
         for (int id : evaluated)
             if (Animator* animator = live(id))
-                animator->ApplyEvaluation();
+                if (animator->ApplyEvaluationBegin())
+                {
+                    applying.push_back(id);
+                    passes = std::max(passes, animator->GetIKPassCount());
+                }
+        const auto going = [&live](int id) -> Animator* {
+            Animator* animator = live(id);
+            return animator != nullptr && animator->CanContinueEvaluation() ? animator : nullptr;
+        };
+        for (std::uint32_t layer = 0; layer < passes; ++layer)
+        {
+            std::vector<int> sent;
+            for (int id : applying)
+                if (Animator* animator = going(id))
+                    if (animator->SendIKPass(layer))
+                        sent.push_back(id);
+            std::vector<Animator*> solving;
+            for (int id : sent)
+                if (Animator* animator = going(id); animator != nullptr && animator->HasHumanPose())
+                    solving.push_back(animator);
+            RunAnimatorJobs(solving, &SolveIKJob);
+            for (Animator* animator : solving)
+                animator->WriteIKPass();
+        }
+        for (int id : applying)
+            if (Animator* animator = going(id))
+                animator->ApplyEvaluationEnd();
     }
     if (--m_PassDepth > 0)
         return;
@@ -534,7 +572,13 @@ void Animator::SetVisible(bool visible)
     const float dt = GetTimeManager().GetDeltaTime();
     if (dt == 0)
         return;
-    if (!m_EverEvaluated)
+    // Its feet start afresh and its skeleton pose is not ready until this
+    // evaluation writes it.
+    kinovar::AvatarMemory& memory = *m_Set.avatarMemory;
+    const bool firstEval = memory.m_FirstEval;
+    memory.m_FirstEval = true;
+    memory.m_SkeletonPoseOutputReady = false;
+    if (firstEval || !m_EverEvaluated)
         StateMachinePhase(dt);
     else
         m_StateMachinesAdvanced = true;
@@ -667,8 +711,17 @@ bool Animator::Bind()
     // whole.
     const bool human = m_Set.avatar != nullptr && m_Set.avatar->IsHuman();
     m_OnlyBoundCurves = !human && m_AllowConstantClipSamplingOptimization && m_WrittenTransformCount == bindings->animatedTransformCount;
-    m_Set.memory = kinovar::CreateControllerMemory(*constant, set, m_OnlyBoundCurves, m_Allocator);
-    m_Set.workspace = m_Set.memory != nullptr ? kinovar::CreateControllerWorkspace(*constant, set, m_Allocator) : nullptr;
+    m_Set.avatarMemory = kinovar::CreateAvatarMemory(m_Allocator);
+    m_Set.input = kinovar::CreateAvatarInput(*constant, m_Allocator);
+    m_Set.avatarWorkspace = kinovar::CreateAvatarWorkspace(m_Set.avatar, m_Allocator);
+    m_Set.memory = m_Set.avatarMemory != nullptr ? kinovar::CreateControllerMemory(*constant, m_Set.avatar, set, m_Allocator) : nullptr;
+    if (m_Set.memory != nullptr)
+        kinovar::SetOffsetPtr(m_Set.avatarMemory->m_ControllerMemory, m_Set.memory);
+    m_Set.clips = kinovar::CreateAnimationSetMemory(set, m_OnlyBoundCurves, m_Allocator);
+    const bool ready = m_Set.memory != nullptr && m_Set.clips != nullptr && m_Set.input != nullptr && m_Set.avatarWorkspace != nullptr;
+    m_Set.workspace = ready ? kinovar::CreateControllerWorkspace(*constant, set, m_Allocator) : nullptr;
+    if (m_Set.avatarWorkspace != nullptr)
+        m_Set.avatarWorkspace->m_ControllerWorkspace = m_Set.workspace;
     if (m_Set.workspace != nullptr)
     {
         m_Set.defaults = kinovar::CreateValueArray(*set.m_DynamicFullValuesConstant, m_Allocator);
@@ -699,12 +752,13 @@ bool Animator::BindHuman()
     const std::uint32_t leaves = 2 * m_Set.workspace->m_MaxLeafCount + 1;
     m_Set.evaluatedPose = m_Allocator.Construct<kinovar::HumanPose>();
     m_Set.ikPose = m_Allocator.Construct<kinovar::HumanPose>();
-    m_Set.layerPose = m_Allocator.Construct<kinovar::HumanPose>();
+    // The layer blend's scratch is the avatar workspace's pose.
+    m_Set.layerPose = m_Set.avatarWorkspace->m_HumanPose;
     m_Set.basePose = m_Allocator.Construct<kinovar::HumanPose>();
     m_Set.leafPoses = m_Allocator.ConstructArray<kinovar::HumanPose>(leaves);
-    m_Set.humanLocal = kinovar::CreateSkeletonPose(skeleton, m_Allocator);
-    m_Set.humanGlobal = kinovar::CreateSkeletonPose(skeleton, m_Allocator);
-    m_Set.humanWork = kinovar::CreateSkeletonPose(skeleton, m_Allocator);
+    m_Set.humanLocal = m_Set.avatarWorkspace->m_BodySkeletonPoseLocal;
+    m_Set.humanGlobal = m_Set.avatarWorkspace->m_BodySkeletonPoseGlobal;
+    m_Set.humanWork = m_Set.avatarWorkspace->m_BodySkeletonPoseWs;
     if (m_Set.evaluatedPose == nullptr || m_Set.ikPose == nullptr || m_Set.layerPose == nullptr || m_Set.basePose == nullptr || m_Set.leafPoses == nullptr
         || m_Set.humanLocal == nullptr || m_Set.humanGlobal == nullptr || m_Set.humanWork == nullptr)
         return false;
@@ -962,7 +1016,8 @@ bool Animator::ComputeSkinMatrices(const std::uint16_t* skeletonIndices, int cou
 
 const AnimatorSkeletonPose* Animator::GetSkeletonPoseOutput()
 {
-    if (!IsInitialized() || !m_Set.optimised || m_Set.skeletonGlobal.empty() || m_Set.skeletonGlobal.size() != m_Set.skeletonPose.size())
+    if (!IsInitialized() || !m_Set.optimised || !m_Set.avatarMemory->m_SkeletonPoseOutputReady || m_Set.skeletonGlobal.empty()
+        || m_Set.skeletonGlobal.size() != m_Set.skeletonPose.size())
         return nullptr;
     m_SkeletonPoseOutput.avatarRoot = GetAvatarRoot().GetLocalToWorldMatrix();
     m_SkeletonPoseOutput.nodes = m_Set.skeletonGlobal.data();
@@ -1009,12 +1064,18 @@ bool Animator::PrepareStateMachines(float deltaTime)
             return false;
     }
     m_PreparedDelta = dt;
+    kinovar::AvatarInput& input = *m_Set.input;
+    input.m_DeltaTime = dt;
+    input.m_TargetIndex = m_TargetIndex;
+    input.m_TargetNormalizedTime = m_TargetNormalizedTime;
+    input.m_StabilizeFeet = m_StabilizeFeet;
+    input.m_LayersAffectMassCenter = m_LayersAffectMassCenter;
     return true;
 }
 
 void Animator::AdvanceStateMachines()
 {
-    kinovar::EvaluateStateMachines(*m_Set.controller, *m_Set.bindings->animationSet, *m_Set.memory, *m_Set.workspace, m_PreparedDelta);
+    kinovar::EvaluateStateMachines(*m_Set.controller, *m_Set.bindings->animationSet, *m_Set.input, *m_Set.memory, *m_Set.workspace);
     m_StateMachinesAdvanced = true;
 }
 
@@ -1040,18 +1101,18 @@ bool Animator::PrepareEvaluation()
 void Animator::EvaluateLayers()
 {
     const kinovar::AnimationSet& set = *m_Set.bindings->animationSet;
-    kinovar::EvaluateLayers(*m_Set.controller, set, *m_Set.memory, *m_Set.workspace, *m_Set.defaults, *m_Set.output);
+    kinovar::EvaluateLayers(*m_Set.controller, set, *m_Set.memory, *m_Set.clips, *m_Set.workspace, *m_Set.defaults, *m_Set.output);
     if (m_Set.human != nullptr)
     {
         const std::uint32_t slots = 2 * m_Set.workspace->m_MaxLeafCount;
-        kinovar::EvaluateHumanLayers(*m_Set.controller, set, *m_Set.memory, *m_Set.workspace, m_Set.leafPoses, m_Set.leafMotion, *m_Set.layerPose,
-                                     m_Set.leafMotion[slots], *m_Set.evaluatedPose, m_Set.motion, m_TargetIndex, m_TargetNormalizedTime,
-                                     m_Set.basePose);
+        kinovar::EvaluateHumanLayers(*m_Set.controller, set, *m_Set.memory, *m_Set.clips, *m_Set.workspace, m_Set.leafPoses, m_Set.leafMotion, *m_Set.layerPose,
+                                     m_Set.leafMotion[slots], *m_Set.evaluatedPose, m_Set.motion, m_Set.input->m_TargetIndex, m_Set.input->m_TargetNormalizedTime,
+                                     m_Set.basePose, &m_Set.avatarWorkspace->m_FeetSpeeds, m_Set.input->m_DeltaTime);
     }
     else if (m_Set.rootMotionPosition >= 0 || m_Set.rootMotionRotation >= 0)
     {
         const std::uint32_t slots = 2 * m_Set.workspace->m_MaxLeafCount;
-        kinovar::EvaluateGenericMotion(*m_Set.controller, set, *m_Set.memory, *m_Set.workspace, m_Set.layerMoves.data(), m_Set.leafMotion, m_Set.leafMotion[slots], m_Set.motion);
+        kinovar::EvaluateGenericMotion(*m_Set.controller, set, *m_Set.memory, *m_Set.clips, *m_Set.workspace, m_Set.layerMoves.data(), m_Set.leafMotion, m_Set.leafMotion[slots], m_Set.motion);
     }
     else
         kinovar::ResetMotionOutput(m_Set.motion);
@@ -1059,11 +1120,36 @@ void Animator::EvaluateLayers()
 
 void Animator::ApplyEvaluation()
 {
+    if (!ApplyEvaluationBegin())
+        return;
+    const int id = GetInstanceID();
+    for (std::uint32_t layer = 0; layer < GetIKPassCount(); ++layer)
+    {
+        const bool solve = SendIKPass(layer);
+        // "OnAnimatorIK" may have destroyed or rebound this animator.
+        if (InstanceIDToObjectNoLock(id) != this || !CanContinueEvaluation())
+            return;
+        if (solve)
+        {
+            SolveIK();
+            WriteHumanTransforms();
+        }
+    }
+    ApplyEvaluationEnd();
+}
+
+bool Animator::CanContinueEvaluation() const
+{
+    return IsInitialized() && !m_NeedsBinding && IsAttached();
+}
+
+bool Animator::ApplyEvaluationBegin()
+{
     m_EverEvaluated = true;
     FireEvents();
     // Events may destroy or rebind this animator's assets.
     if (!IsInitialized() || m_NeedsBinding)
-        return;
+        return false;
     ApplyRootMotion();
     WriteTransforms();
     WriteProperties();
@@ -1076,22 +1162,45 @@ void Animator::ApplyEvaluation()
         m_TargetPosition = moved.GetPosition() + RotateVectorByQuat(rootRotation, Scale(moved.GetWorldScaleLossy(), Vector3f(target.t.x, target.t.y, target.t.z)));
         m_TargetRotation = NormalizeSafe(rootRotation * Quaternionf(target.q.x, target.q.y, target.q.z, target.q.w));
         PoseHuman();
-        // "OnAnimatorIK" may have destroyed or rebound this animator.
-        if (!IsInitialized() || m_NeedsBinding)
-            return;
     }
+    return true;
+}
+
+std::uint32_t Animator::GetIKPassCount() const
+{
+    return IsInitialized() && m_Set.human != nullptr ? m_Set.controller->m_LayerCount : 0;
+}
+
+bool Animator::SendIKPass(std::uint32_t layer)
+{
+    if (layer >= GetIKPassCount() || !m_Set.controller->m_LayerArray[layer]->m_IKPass)
+        return false;
+    GameObject& gameObject = GetGameObject();
+    if ((gameObject.GetSupportedMessages() & kHasOnAnimatorIK) == 0)
+        return false;
+    const int id = GetInstanceID();
+    MessageData data;
+    data.SetInt(static_cast<int>(layer));
+    gameObject.SendMessageAny(kOnAnimatorIK, data);
+    // The script may have destroyed or rebound this animator.
+    return InstanceIDToObjectNoLock(id) == this && CanContinueEvaluation() && m_Set.human != nullptr;
+}
+
+void Animator::ApplyEvaluationEnd()
+{
     if (m_Set.optimised)
         PoseSkeleton();
+    // A humanoid's pass above has cleared it already, after the feet used it.
+    if (m_PreparedDelta != 0)
+        m_Set.avatarMemory->m_FirstEval = false;
     if (m_RecorderMode == kRecorderRecording && m_Speed >= 0)
     {
         RecordedState state;
-        SnapshotControllerMemory(*m_Set.memory, m_Set.controller, m_Set.avatar, state);
-        if (m_Set.human != nullptr)
-        {
-            const HumanMemoryRecord record { m_Set.avatarX, m_Set.leftFootX, m_Set.rightFootX, m_Set.pivot, m_Set.pivotWeight, m_Set.firstEval };
-            const std::uint8_t* bytes = reinterpret_cast<const std::uint8_t*>(&record);
-            state.avatarMemory.assign(bytes, bytes + sizeof(record));
-        }
+        state.controller = m_Set.controller;
+        state.avatar = m_Set.avatar;
+        ByteBuffer blob(kMemAnimation);
+        kinovar::WriteAvatarMemoryBlob(*m_Set.avatarMemory, blob);
+        state.bytes.assign(blob.Data(), blob.Data() + blob.Size());
         m_Playback.RecordFrame(m_RecordDelta, std::move(state));
     }
 }
@@ -1099,9 +1208,26 @@ void Animator::ApplyEvaluation()
 // ---------------------------------------------------------------------------
 // The recorder.
 
+void Animator::MakeMemoryContiguous()
+{
+    if (m_Set.avatarMemory == nullptr || m_Set.memorySize != 0)
+        return;
+    std::uint32_t size = 0;
+    kinovar::AvatarMemory* block = kinovar::CopyBlob(*m_Set.avatarMemory, m_Allocator, size);
+    if (block == nullptr)
+        return;
+    kinovar::DestroyAvatarMemory(m_Set.avatarMemory, m_Allocator);
+    m_Set.avatarMemory = block;
+    m_Set.memorySize = size;
+    m_Set.memory = block->m_ControllerMemory.Get();
+}
+
 void Animator::StartRecording(int frameCount)
 {
-    if (!IsInitialized() || m_RecorderMode == kRecorderPlayback)
+    if (!IsInitialized())
+        return;
+    MakeMemoryContiguous();
+    if (m_RecorderMode == kRecorderPlayback)
         return;
     m_Playback.Init(frameCount);
     m_RecorderMode = kRecorderRecording;
@@ -1133,25 +1259,29 @@ void Animator::SeekPlayback(float time)
 {
     float frameTime = 0;
     const RecordedState* frame = m_Playback.PlayFrame(time, frameTime);
-    // A frame of another controller, avatar or layout is no frame.
-    if (frame == nullptr || !IsInitialized() || !RestoreControllerMemory(*frame, *m_Set.memory, m_Set.controller, m_Set.avatar))
+    if (frame != nullptr)
+        MakeMemoryContiguous();
+    // A frame is copied over the live block only when it is of this
+    // controller and avatar and of the block's size: the workspace and
+    // bindings were sized for this layout.
+    if (frame == nullptr || !IsInitialized() || m_Set.memorySize == 0 || frame->controller != m_Set.controller || frame->avatar != m_Set.avatar
+        || frame->bytes.size() != m_Set.memorySize)
     {
         m_PendingPlaybackDelta = 0;
         m_PlaybackTime = 0;
         return;
     }
-    if (m_Set.human != nullptr && frame->avatarMemory.size() == sizeof(HumanMemoryRecord))
-    {
-        HumanMemoryRecord record;
-        std::memcpy(&record, frame->avatarMemory.data(), sizeof(record));
-        m_Set.avatarX = record.avatarX;
-        m_Set.leftFootX = record.leftFootX;
-        m_Set.rightFootX = record.rightFootX;
-        m_Set.pivot = record.pivot;
-        m_Set.pivotWeight = record.pivotWeight;
-        m_Set.firstEval = record.firstEval;
-    }
     m_PlaybackTime = time;
+    kinovar::memory::InPlaceAllocator inPlace(m_Set.avatarMemory, m_Set.memorySize);
+    void* target = inPlace.Allocate(frame->bytes.size(), 16);
+    if (target == nullptr)
+    {
+        m_PendingPlaybackDelta = 0;
+        m_PlaybackTime = 0;
+        return;
+    }
+    std::memcpy(target, frame->bytes.data(), frame->bytes.size());
+    m_Set.memory = m_Set.avatarMemory->m_ControllerMemory.Get();
     m_PendingPlaybackDelta = time - frameTime;
 }
 
@@ -1245,8 +1375,8 @@ void Animator::PoseHuman()
     const kinovar::Human& human = *m_Set.human;
     Transform& transform = *GetGameObject().GetTransformComponent();
     // The root as the last frame placed it, then as it stands now.
-    const kinovar::xform previousRoot = m_Set.avatarX;
-    kinovar::xform& x = m_Set.avatarX;
+    const kinovar::xform previousRoot = m_Set.avatarMemory->m_AvatarX;
+    kinovar::xform& x = m_Set.avatarMemory->m_AvatarX;
     const Vector3f scale = transform.GetWorldScaleLossy();
     x.t = ToFloat4(transform.GetPosition());
     x.q = ToFloat4(transform.GetRotation());
@@ -1254,7 +1384,7 @@ void Animator::PoseHuman()
     kinovar::HumanPose& pose = *m_Set.ikPose;
     // With more than one layer the body stands where the first layer's
     // mass centre puts it, unless the layers above are to move it too.
-    if (!m_LayersAffectMassCenter && m_Set.controller->m_LayerCount >= 2)
+    if (!m_Set.input->m_LayersAffectMassCenter && m_Set.controller->m_LayerCount >= 2)
         kinovar::ApplyHumanPose(human, *m_Set.basePose, m_Set.evaluatedPose, x, pose, *m_Set.humanLocal, *m_Set.humanGlobal);
     else
         kinovar::ApplyHumanPose(human, *m_Set.evaluatedPose, nullptr, x, pose, *m_Set.humanLocal, *m_Set.humanGlobal);
@@ -1275,11 +1405,14 @@ void Animator::PoseHuman()
         goal.m_X.q = kinovar::GetBoneFrame(human, human.Node(end), placed.q);
     }
     m_Set.ikPoseReady = true;
-    // The pivot lies between the feet.
+    // The pivot lies between the feet, towards the slower one.
     const kinovar::float4& left = pose.m_GoalArray[0].m_X.t;
     const kinovar::float4& right = pose.m_GoalArray[1].m_X.t;
-    m_Set.pivot = Vector3f(left.x + right.x, left.y + right.y, left.z + right.z) * 0.5f;
-    m_Set.pivotWeight = 0.5f;
+    const kinovar::float4& speeds = m_Set.avatarWorkspace->m_FeetSpeeds;
+    const float weight = std::clamp((speeds.x + 0.25f) / (speeds.x + speeds.z + 0.5f), 0.0f, 1.0f);
+    m_Set.avatarMemory->m_PivotWeight = std::isfinite(weight) ? weight : 0.5f;
+    const float w = m_Set.avatarMemory->m_PivotWeight;
+    m_Set.avatarMemory->m_Pivot = kinovar::float4(left.x + (right.x - left.x) * w, left.y + (right.y - left.y) * w, left.z + (right.z - left.z) * w, 0);
     // States asking for IK on the feet hold them to their goals, stabilised
     // against sliding when asked.
     bool ikOnFeet = false;
@@ -1291,32 +1424,17 @@ void Animator::PoseHuman()
         const kinovar::StateMachineOutput& machine = *m_Set.workspace->m_StateMachineOutput[layer.m_StateMachineIndex];
         ikOnFeet = ikOnFeet || machine.m_Current.m_IKOnFeet || (machine.m_BlendFactor > 0 && machine.m_Next.m_IKOnFeet);
     }
-    if (ikOnFeet)
+    m_Set.avatarWorkspace->m_AvatarX = x;
+    m_Set.avatarWorkspace->m_IKOnFeet = ikOnFeet;
+    if (m_Set.avatarWorkspace->m_IKOnFeet)
     {
         StabilizeFootGoal(0, previousRoot, m_PreparedDelta);
         StabilizeFootGoal(1, previousRoot, m_PreparedDelta);
     }
     if (m_PreparedDelta != 0)
-        m_Set.firstEval = false;
+        m_Set.avatarMemory->m_FirstEval = false;
     SolveIK();
     WriteHumanTransforms();
-    // One pass per layer asking for IK: scripts set goals, look-at and body
-    // from "OnAnimatorIK", which is solved and written before the next.
-    GameObject& gameObject = GetGameObject();
-    const int id = GetInstanceID();
-    for (std::uint32_t l = 0; l < m_Set.controller->m_LayerCount; ++l)
-    {
-        if (!m_Set.controller->m_LayerArray[l]->m_IKPass || (gameObject.GetSupportedMessages() & kHasOnAnimatorIK) == 0)
-            continue;
-        MessageData data;
-        data.SetInt(static_cast<int>(l));
-        gameObject.SendMessageAny(kOnAnimatorIK, data);
-        Object* self = InstanceIDToObjectNoLock(id);
-        if (self != this || !IsInitialized() || m_NeedsBinding || m_Set.human == nullptr || !IsAttached())
-            return;
-        SolveIK();
-        WriteHumanTransforms();
-    }
 }
 
 namespace AnimatorDetail
@@ -1352,12 +1470,12 @@ void Animator::StabilizeFootGoal(int goal, const kinovar::xform& previousRoot, f
     using namespace kinovar::math;
     const kinovar::Human& human = *m_Set.human;
     kinovar::HumanGoal& target = m_Set.ikPose->m_GoalArray[goal];
-    kinovar::xform& remembered = goal == 0 ? m_Set.leftFootX : m_Set.rightFootX;
+    kinovar::xform& remembered = goal == 0 ? m_Set.avatarMemory->m_LeftFootX : m_Set.avatarMemory->m_RightFootX;
     target.m_WeightT = target.m_WeightR = 1;
-    if (m_StabilizeFeet && !m_Set.firstEval && deltaTime > 0)
+    if (m_Set.input->m_StabilizeFeet && !m_Set.avatarMemory->m_FirstEval && deltaTime > 0)
     {
         // This frame's root motion, in the previous root's frame.
-        const kinovar::xform rootMotion = XformInvMul(previousRoot, m_Set.avatarX);
+        const kinovar::xform rootMotion = XformInvMul(previousRoot, m_Set.avatarMemory->m_AvatarX);
         const float rootLinear = Length3(rootMotion.t) / deltaTime;
         const float rootAngular = Length3(AngleVector(rootMotion.q)) / deltaTime;
         // The foot's own motion: where the animation had it last frame,
@@ -1398,8 +1516,8 @@ void Animator::SolveIK()
         needed = needed || goal.m_WeightT > 0 || goal.m_WeightR > 0;
     // The body, where scripts may have moved it.
     m_Set.humanLocal->m_X[0] = pose.m_RootX;
-    m_Set.leftFootX = pose.m_GoalArray[0].m_X;
-    m_Set.rightFootX = pose.m_GoalArray[1].m_X;
+    m_Set.avatarMemory->m_LeftFootX = pose.m_GoalArray[0].m_X;
+    m_Set.avatarMemory->m_RightFootX = pose.m_GoalArray[1].m_X;
     if (needed)
     {
         kinovar::LocalToGlobalPose(*human.m_Skeleton, *m_Set.humanLocal, *m_Set.humanGlobal);
@@ -1525,6 +1643,7 @@ void Animator::PoseSkeleton()
         exposed.transform->SetLocalRotation(pose.q);
         exposed.transform->SetLocalScale(pose.s);
     }
+    m_Set.avatarMemory->m_SkeletonPoseOutputReady = true;
 }
 
 void Animator::FireEvents()
@@ -1573,7 +1692,7 @@ void Animator::FireEvents()
 
 int Animator::FindParameter(std::uint32_t id, std::uint32_t type, bool write, const kinovar::ValueConstant** value) const
 {
-    if (!IsInitialized() || m_Set.memory->m_Values == nullptr)
+    if (!IsInitialized() || m_Set.memory->m_Values.IsNull())
         return kParameterNotInitialized;
     if (write && IsPlayingBack())
         return kParameterPlayingBack;
@@ -1659,7 +1778,7 @@ int Animator::ResetTrigger(std::uint32_t id) { return SetBool(id, false); }
 
 int Animator::IsParameterControlledByCurve(std::uint32_t id) const
 {
-    if (!IsInitialized() || m_Set.memory->m_Values == nullptr)
+    if (!IsInitialized() || m_Set.memory->m_Values.IsNull())
         return kParameterNotInitialized;
     const std::int32_t index = kinovar::FindValueIndex(m_Set.controller->m_Values.Get(), id);
     if (index < 0)
@@ -1833,8 +1952,10 @@ void Animator::GotoState(int layer, std::uint32_t stateID, float normalizedTime,
             return;
         normalizedTime = 0;
     }
+    if (constant.m_StateMachineIndex >= m_Set.input->m_GotoStateCount)
+        return;
     m_Set.memory->m_StateMachineMemory[constant.m_StateMachineIndex]->m_ActiveGotoState = true;
-    kinovar::GotoStateInfo& go = m_Set.memory->m_GotoStateInfo[constant.m_StateMachineIndex];
+    kinovar::GotoStateInfo& go = m_Set.input->m_GotoStateInfo[constant.m_StateMachineIndex];
     go.m_StateID = stateID;
     go.m_NormalizedTime = normalizedTime;
     go.m_TransitionDuration = transitionDuration;
@@ -2205,12 +2326,15 @@ float Animator::GetGravityWeight() const
 
 Vector3f Animator::GetPivotPosition() const
 {
-    return HasHumanPose() ? m_Set.pivot : Vector3f(0, 0, 0);
+    if (!HasHumanPose())
+        return Vector3f(0, 0, 0);
+    const kinovar::float4& pivot = m_Set.avatarMemory->m_Pivot;
+    return Vector3f(pivot.x, pivot.y, pivot.z);
 }
 
 float Animator::GetPivotWeight() const
 {
-    return HasHumanPose() ? m_Set.pivotWeight : 0.0f;
+    return HasHumanPose() ? m_Set.avatarMemory->m_PivotWeight : 0.0f;
 }
 
 // ---------------------------------------------------------------------------
@@ -2297,7 +2421,7 @@ bool Animator::SampleMotion(AnimationClip& clip, float time)
     if (bindings == nullptr || bindings->animationSet == nullptr)
         return false;
     const kinovar::AnimationSet& set = *bindings->animationSet;
-    kinovar::ControllerMemory* memory = kinovar::CreateControllerMemory(*controller, set, false, allocator);
+    kinovar::AnimationSetMemory* memory = kinovar::CreateAnimationSetMemory(set, false, allocator);
     kinovar::ValueArray* values = kinovar::CreateValueArray(*set.m_DynamicFullValuesConstant, allocator);
     if (memory == nullptr || values == nullptr || memory->m_ClipMemory == nullptr || memory->m_ClipMemory[0] == nullptr)
         return false;

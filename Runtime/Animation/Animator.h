@@ -66,22 +66,21 @@ struct ExposedTransform
     std::int32_t node = -1;
 };
 
-// What a recorded frame keeps of a humanoid beside its controller memory.
-struct HumanMemoryRecord
-{
-    kinovar::xform avatarX, leftFootX, rightFootX;
-    Vector3f pivot { 0, 0, 0 };
-    float pivotWeight = 0;
-    bool firstEval = true;
-};
-
 // The live runtime records of one animator.
 struct EvaluationSet
 {
     kinovar::ControllerConstant* controller = nullptr;
     const kinovar::AvatarConstant* avatar = nullptr;
     ControllerBindings* bindings = nullptr;
+    // What survives from frame to frame: the avatar memory with the
+    // controller memory below it (memory points there). Once recorded or
+    // seeked the tree is one block of memorySize bytes.
+    kinovar::AvatarMemory* avatarMemory = nullptr;
+    std::uint32_t memorySize = 0;
     kinovar::ControllerMemory* memory = nullptr;
+    kinovar::AnimationSetMemory* clips = nullptr;
+    kinovar::AvatarInput* input = nullptr;
+    kinovar::AvatarWorkspace* avatarWorkspace = nullptr;
     kinovar::ControllerWorkspace* workspace = nullptr;
     kinovar::ValueArray* defaults = nullptr;
     kinovar::ValueArray* output = nullptr;
@@ -127,15 +126,10 @@ struct EvaluationSet
     std::vector<Transform*> humanTransforms;
     // The IK pose holds this frame's evaluation (IK calls act on it).
     bool ikPoseReady = false;
-    // The world placement of the avatar root the pose is placed under, and
-    // the pivot between the feet.
-    kinovar::xform avatarX;
-    Vector3f pivot { 0, 0, 0 };
-    float pivotWeight = 0.5f;
-    // The feet as last solved (world), carried to the next frame's foot
-    // stabilisation, and whether no evaluation with time has run yet.
-    kinovar::xform leftFootX, rightFootX;
-    bool firstEval = true;
+    // The avatar memory keeps the world placement of the avatar root the
+    // pose is placed under, the pivot between the feet, the feet as last
+    // solved (carried to the next frame's foot stabilisation) and whether
+    // no evaluation with time has run yet.
 };
 
 class Animator : public Behaviour
@@ -218,6 +212,14 @@ public:
     bool IsInitialized() const { return m_Set.memory != nullptr; }
     // The runtime memory of the bound controller (null when uninitialised).
     const kinovar::ControllerMemory* GetControllerMemory() const { return m_Set.memory; }
+    // The avatar memory with the controller memory below it, its size once
+    // it is one block (0 while it is separate records), and the clips'
+    // sampling state.
+    const kinovar::AvatarMemory* GetAvatarMemory() const { return m_Set.avatarMemory; }
+    std::uint32_t GetContiguousMemorySize() const { return m_Set.memorySize; }
+    const kinovar::AnimationSetMemory* GetAnimationSetMemory() const { return m_Set.clips; }
+    // Lays the memory tree out as one block in place of its records.
+    void MakeMemoryContiguous();
     // Marks the set for a rebuild at the next update (asset changes); one
     // marked during an animator pass is rebuilt when the pass ends.
     void InvalidateBindings();
@@ -276,6 +278,20 @@ public:
     bool PrepareEvaluation();
     void EvaluateLayers();
     void ApplyEvaluation();
+    // The apply in its steps, so that the manager runs the IK passes of all
+    // its humanoids layer by layer: events, root motion, writes and the
+    // base IK pass (false when an event script took the animator away);
+    // per layer "OnAnimatorIK" on the main thread (true when a solve
+    // follows), the solve (a job: this animator's records only) and the
+    // write of the human skeleton; then the skeleton pose and the recording.
+    bool ApplyEvaluationBegin();
+    std::uint32_t GetIKPassCount() const;
+    bool SendIKPass(std::uint32_t layer);
+    void SolveIKPass() { SolveIK(); }
+    void WriteIKPass() { WriteHumanTransforms(); }
+    void ApplyEvaluationEnd();
+    // Still bound and attached after a script ran.
+    bool CanContinueEvaluation() const;
     const Vector3f& GetDeltaPosition() const { return m_DeltaPosition; }
     // Skinning: the avatar skeleton node of each bone name hash (false when
     // a bone has none or the animator is not bound), and the world matrix of

@@ -1,9 +1,8 @@
-// The animator's recorder: snapshots of its evaluation state (state
-// machines, go-to requests, layer weights and parameter values) kept as a
-// ring of timed frames, to be played back and scrubbed. Each snapshot is
-// tagged with the controller and avatar it was taken from and the sizes of
-// the state it holds; a frame whose tag differs from the live state is
-// never copied into it.
+// The animator's recorder: snapshots of its evaluation state (the avatar
+// memory and the controller memory below it, laid out as one block) kept as
+// a ring of timed frames, to be played back and scrubbed. Each snapshot is
+// tagged with the controller and avatar it was taken from; a frame whose
+// tag or size differs from the live state is never copied into it.
 #pragma once
 
 #include <cstdint>
@@ -13,27 +12,16 @@ namespace kinovar
 {
 struct AvatarConstant;
 struct ControllerConstant;
-struct ControllerMemory;
 }
 
 struct RecordedState
 {
-    const kinovar::ControllerConstant* controller = nullptr;
     const kinovar::AvatarConstant* avatar = nullptr;
-    std::vector<std::uint32_t> layout;
+    const kinovar::ControllerConstant* controller = nullptr;
+    // The avatar memory tree as one block: the avatar memory, then its
+    // controller memory with everything below it, depth first.
     std::vector<std::uint8_t> bytes;
-    // A humanoid's own state beside it: the root's placement, the feet as
-    // last solved, the pivot and whether it had been evaluated with time.
-    std::vector<std::uint8_t> avatarMemory;
 };
-
-// The state of memory as one block of bytes, and back; Restore refuses
-// (false, nothing written) a snapshot of another controller, avatar or
-// layout.
-void SnapshotControllerMemory(const kinovar::ControllerMemory& memory, const kinovar::ControllerConstant* controller,
-    const kinovar::AvatarConstant* avatar, RecordedState& out);
-bool RestoreControllerMemory(const RecordedState& state, kinovar::ControllerMemory& memory, const kinovar::ControllerConstant* controller,
-    const kinovar::AvatarConstant* avatar);
 
 class AvatarPlayback
 {

@@ -50,7 +50,24 @@ struct alignas(16) MotionOutput
     xform m_PrevRightFootX;
     xform m_TargetX;
     float m_GravityWeight = 0;
+
+    static const char* GetTypeString() { return "RootMotionState"; }
+    template<class TF>
+    void Transfer(TF& transfer)
+    {
+        transfer.Transfer(m_DX, "m_DX");
+        transfer.Transfer(m_MotionX, "m_MotionX");
+        transfer.Transfer(m_MotionStartX, "m_MotionStartX");
+        transfer.Transfer(m_MotionStopX, "m_MotionStopX");
+        transfer.Transfer(m_PrevRootX, "m_PrevRootX");
+        transfer.Transfer(m_PrevLeftFootX, "m_PrevLeftFootX");
+        transfer.Transfer(m_PrevRightFootX, "m_PrevRightFootX");
+        transfer.Transfer(m_TargetX, "m_TargetX");
+        transfer.Transfer(m_GravityWeight, "m_GravityWeight");
+    }
 };
+// The root motion of a frame as the memories keep it.
+typedef MotionOutput RootMotionState;
 
 void ResetMotionOutput(MotionOutput& out);
 void CopyMotionOutput(MotionOutput& destination, const MotionOutput& source, bool generic, bool human, const HumanPoseMask& mask);

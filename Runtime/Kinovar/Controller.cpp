@@ -3,6 +3,7 @@
 #include "Runtime/Kinovar/Clip.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -259,7 +260,48 @@ void DestroyAnimationSet(AnimationSet* set, memory::Allocator& allocator)
 // ---------------------------------------------------------------------------
 // Memories and workspaces.
 
-ControllerMemory* CreateControllerMemory(const ControllerConstant& controller, const AnimationSet& set, bool onlyBoundCurves,
+namespace
+{
+bool CreateBlendingState(BlendingState& state, const ValueArrayConstant* values, bool motion, bool human, memory::Allocator& allocator)
+{
+    if (values != nullptr)
+    {
+        ValueArray* blended = CreateValueArray(*values, allocator);
+        ValueArrayMask* mask = CreateValueArrayMask(*values, allocator);
+        SetOffsetPtr(state.m_DynamicValuesBlending, blended);
+        SetOffsetPtr(state.m_DynamicValuesBlendingMask, mask);
+        if (blended == nullptr || mask == nullptr)
+            return false;
+    }
+    if (motion)
+    {
+        RootMotionState* root = allocator.Construct<RootMotionState>();
+        if (root == nullptr)
+            return false;
+        ResetMotionOutput(*root);
+        SetOffsetPtr(state.m_MotionBlending, root);
+    }
+    if (human)
+    {
+        HumanPose* pose = allocator.Construct<HumanPose>();
+        if (pose == nullptr)
+            return false;
+        ResetHumanPose(*pose);
+        SetOffsetPtr(state.m_HumanPoseBlending, pose);
+    }
+    return true;
+}
+
+void DestroyBlendingState(BlendingState& state, memory::Allocator& allocator)
+{
+    allocator.Deallocate(state.m_HumanPoseBlending.Get());
+    allocator.Deallocate(state.m_MotionBlending.Get());
+    DestroyValueArrayMask(state.m_DynamicValuesBlendingMask.Get(), allocator);
+    DestroyValueArray(state.m_DynamicValuesBlending.Get(), allocator);
+}
+}
+
+ControllerMemory* CreateControllerMemory(const ControllerConstant& controller, const AvatarConstant* avatar, const AnimationSet& set,
                                          memory::Allocator& allocator)
 {
     ControllerMemory* memory = allocator.Construct<ControllerMemory>();
@@ -269,26 +311,89 @@ ControllerMemory* CreateControllerMemory(const ControllerConstant& controller, c
     memory->m_StateMachineCount = controller.m_StateMachineCount;
     if (memory->m_StateMachineCount > 0)
     {
-        ok = (memory->m_StateMachineMemory = allocator.ConstructArray<StateMachineMemory*>(memory->m_StateMachineCount)) != nullptr
-             && (memory->m_GotoStateInfo = allocator.ConstructArray<GotoStateInfo>(memory->m_StateMachineCount)) != nullptr;
+        OffsetPtr<StateMachineMemory>* machines = allocator.ConstructArray<OffsetPtr<StateMachineMemory>>(memory->m_StateMachineCount);
+        SetOffsetPtr(memory->m_StateMachineMemory, machines);
+        ok = machines != nullptr;
         for (std::uint32_t m = 0; ok && m < memory->m_StateMachineCount; ++m)
-            ok = (memory->m_StateMachineMemory[m] = CreateStateMachineMemory(*controller.m_StateMachineArray[m], allocator)) != nullptr;
+        {
+            StateMachineMemory* machine = CreateStateMachineMemory(*controller.m_StateMachineArray[m], allocator);
+            SetOffsetPtr(machines[m], machine);
+            ok = machine != nullptr;
+        }
     }
     memory->m_LayerCount = controller.m_LayerCount;
     if (ok && memory->m_LayerCount > 0)
     {
-        ok = (memory->m_LayerWeights = allocator.ConstructArray<float>(memory->m_LayerCount)) != nullptr;
+        const bool human = avatar != nullptr && avatar->IsHuman();
+        const bool motion = human || (avatar != nullptr && avatar->m_RootMotionBoneIndex != -1);
+        BlendingState* states = allocator.ConstructArray<BlendingState>(memory->m_LayerCount);
+        float* weights = allocator.ConstructArray<float>(memory->m_LayerCount);
+        SetOffsetPtr(memory->m_InteruptedTransitionsBlendingStateArray, states);
+        SetOffsetPtr(memory->m_LayerWeights, weights);
+        ok = states != nullptr && weights != nullptr;
         for (std::uint32_t l = 0; ok && l < memory->m_LayerCount; ++l)
-            memory->m_LayerWeights[l] = l == 0 ? 1.0f : controller.m_LayerArray[l]->m_DefaultWeight;
+        {
+            weights[l] = l == 0 ? 1.0f : controller.m_LayerArray[l]->m_DefaultWeight;
+            ok = CreateBlendingState(states[l], set.m_DynamicFullValuesConstant, motion, human, allocator);
+        }
     }
     if (ok && !controller.m_Values.IsNull())
     {
-        ok = (memory->m_Values = CreateValueArray(*controller.m_Values, allocator)) != nullptr;
+        ValueArray* values = CreateValueArray(*controller.m_Values, allocator);
+        SetOffsetPtr(memory->m_Values, values);
+        ok = values != nullptr;
         if (ok && !controller.m_DefaultValues.IsNull())
-            ValueArrayCopy(*controller.m_DefaultValues, *memory->m_Values);
+            ValueArrayCopy(*controller.m_DefaultValues, *values);
     }
+    if (!ok)
+    {
+        DestroyControllerMemory(memory, allocator);
+        return nullptr;
+    }
+    return memory;
+}
+
+void DestroyControllerMemory(ControllerMemory* memory, memory::Allocator& allocator)
+{
+    if (memory == nullptr)
+        return;
+    for (std::uint32_t l = 0; !memory->m_InteruptedTransitionsBlendingStateArray.IsNull() && l < memory->m_LayerCount; ++l)
+        DestroyBlendingState(memory->m_InteruptedTransitionsBlendingStateArray[l], allocator);
+    for (std::uint32_t m = 0; !memory->m_StateMachineMemory.IsNull() && m < memory->m_StateMachineCount; ++m)
+        DestroyStateMachineMemory(memory->m_StateMachineMemory[m].Get(), allocator);
+    DestroyValueArray(memory->m_Values.Get(), allocator);
+    allocator.Deallocate(memory->m_LayerWeights.Get());
+    allocator.Deallocate(memory->m_InteruptedTransitionsBlendingStateArray.Get());
+    allocator.Deallocate(memory->m_StateMachineMemory.Get());
+    allocator.Deallocate(memory);
+}
+
+AvatarMemory* CreateAvatarMemory(memory::Allocator& allocator)
+{
+    return allocator.Construct<AvatarMemory>();
+}
+
+void DestroyAvatarMemory(AvatarMemory* memory, memory::Allocator& allocator)
+{
+    if (memory == nullptr)
+        return;
+    DestroyControllerMemory(memory->m_ControllerMemory.Get(), allocator);
+    allocator.Deallocate(memory);
+}
+
+size_t WriteAvatarMemoryBlob(AvatarMemory& memory, ByteBuffer& output)
+{
+    return WriteContiguousBlob(memory, output);
+}
+
+AnimationSetMemory* CreateAnimationSetMemory(const AnimationSet& set, bool onlyBoundCurves, memory::Allocator& allocator)
+{
+    AnimationSetMemory* memory = allocator.Construct<AnimationSetMemory>();
+    if (memory == nullptr)
+        return nullptr;
+    bool ok = true;
     memory->m_ClipCount = set.m_ClipCount;
-    if (ok && set.m_ClipCount > 0)
+    if (set.m_ClipCount > 0)
     {
         ok = (memory->m_ClipMemory = allocator.ConstructArray<ClipMemory*>(set.m_ClipCount)) != nullptr;
         for (std::uint32_t c = 0; ok && c < set.m_ClipCount; ++c)
@@ -304,26 +409,84 @@ ControllerMemory* CreateControllerMemory(const ControllerConstant& controller, c
     }
     if (!ok)
     {
-        DestroyControllerMemory(memory, allocator);
+        DestroyAnimationSetMemory(memory, allocator);
         return nullptr;
     }
     return memory;
 }
 
-void DestroyControllerMemory(ControllerMemory* memory, memory::Allocator& allocator)
+void DestroyAnimationSetMemory(AnimationSetMemory* memory, memory::Allocator& allocator)
 {
     if (memory == nullptr)
         return;
-    for (std::uint32_t m = 0; memory->m_StateMachineMemory != nullptr && m < memory->m_StateMachineCount; ++m)
-        DestroyStateMachineMemory(memory->m_StateMachineMemory[m], allocator);
-    allocator.Deallocate(memory->m_StateMachineMemory);
-    allocator.Deallocate(memory->m_GotoStateInfo);
-    allocator.Deallocate(memory->m_LayerWeights);
-    DestroyValueArray(memory->m_Values, allocator);
     for (std::uint32_t c = 0; memory->m_ClipMemory != nullptr && c < memory->m_ClipCount; ++c)
         DestroyClipMemory(memory->m_ClipMemory[c], allocator);
     allocator.Deallocate(memory->m_ClipMemory);
     allocator.Deallocate(memory);
+}
+
+AvatarInput* CreateAvatarInput(const ControllerConstant& controller, memory::Allocator& allocator)
+{
+    AvatarInput* input = allocator.Construct<AvatarInput>();
+    if (input == nullptr || controller.m_StateMachineCount == 0)
+        return input;
+    input->m_GotoStateInfo = allocator.ConstructArray<GotoStateInfo>(controller.m_StateMachineCount);
+    if (input->m_GotoStateInfo == nullptr)
+    {
+        allocator.Deallocate(input);
+        return nullptr;
+    }
+    input->m_GotoStateCount = controller.m_StateMachineCount;
+    return input;
+}
+
+void DestroyAvatarInput(AvatarInput* input, memory::Allocator& allocator)
+{
+    if (input == nullptr)
+        return;
+    allocator.Deallocate(input->m_GotoStateInfo);
+    allocator.Deallocate(input);
+}
+
+AvatarWorkspace* CreateAvatarWorkspace(const AvatarConstant* avatar, memory::Allocator& allocator)
+{
+    AvatarWorkspace* workspace = allocator.Construct<AvatarWorkspace>();
+    if (workspace == nullptr || avatar == nullptr)
+        return workspace;
+    bool ok = true;
+    if (avatar->IsHuman())
+    {
+        const Skeleton& skeleton = *avatar->m_Human->m_Skeleton;
+        ok = (workspace->m_BodySkeletonPoseLocal = CreateSkeletonPose(skeleton, allocator)) != nullptr
+             && (workspace->m_BodySkeletonPoseGlobal = CreateSkeletonPose(skeleton, allocator)) != nullptr
+             && (workspace->m_BodySkeletonPoseWs = CreateSkeletonPose(skeleton, allocator)) != nullptr
+             && (workspace->m_HumanPose = allocator.Construct<HumanPose>()) != nullptr;
+    }
+    else if (avatar->m_RootMotionBoneIndex != -1 && !avatar->m_RootMotionSkeleton.IsNull())
+    {
+        const Skeleton& skeleton = *avatar->m_RootMotionSkeleton;
+        ok = (workspace->m_RootMotionSkeletonPoseLocal = CreateSkeletonPose(skeleton, allocator)) != nullptr
+             && (workspace->m_RootMotionSkeletonPoseGlobal = CreateSkeletonPose(skeleton, allocator)) != nullptr;
+    }
+    if (!ok)
+    {
+        DestroyAvatarWorkspace(workspace, allocator);
+        return nullptr;
+    }
+    return workspace;
+}
+
+void DestroyAvatarWorkspace(AvatarWorkspace* workspace, memory::Allocator& allocator)
+{
+    if (workspace == nullptr)
+        return;
+    DestroySkeletonPose(workspace->m_BodySkeletonPoseLocal, allocator);
+    DestroySkeletonPose(workspace->m_BodySkeletonPoseGlobal, allocator);
+    DestroySkeletonPose(workspace->m_BodySkeletonPoseWs, allocator);
+    DestroySkeletonPose(workspace->m_RootMotionSkeletonPoseLocal, allocator);
+    DestroySkeletonPose(workspace->m_RootMotionSkeletonPoseGlobal, allocator);
+    allocator.Deallocate(workspace->m_HumanPose);
+    allocator.Deallocate(workspace);
 }
 
 ControllerWorkspace* CreateControllerWorkspace(const ControllerConstant& controller, const AnimationSet& set, memory::Allocator& allocator)
@@ -428,7 +591,7 @@ namespace controller_detail
 {
 // Samples one leaf into values (starting from the defaults) and marks in
 // mask what the clip animates.
-void SampleLeaf(const AnimationSet& set, ControllerMemory& memory, ControllerWorkspace& workspace, std::uint32_t slot, float normalizedTime,
+void SampleLeaf(const AnimationSet& set, AnimationSetMemory& clips, ControllerWorkspace& workspace, std::uint32_t slot, float normalizedTime,
                 bool reverse, float cycleOffset, const ValueArray& defaults, ValueArray& values, ValueArrayMask& mask)
 {
     ValueArrayCopy(defaults, values);
@@ -436,14 +599,14 @@ void SampleLeaf(const AnimationSet& set, ControllerMemory& memory, ControllerWor
         return;
     const AnimationSetClip& entry = set.m_ClipEntries[slot];
     const ClipMuscleConstant* muscle = entry.m_Clip;
-    if (muscle == nullptr || muscle->m_Clip.IsNull() || memory.m_ClipMemory[slot] == nullptr || workspace.m_ClipOutput[slot] == nullptr)
+    if (muscle == nullptr || muscle->m_Clip.IsNull() || clips.m_ClipMemory[slot] == nullptr || workspace.m_ClipOutput[slot] == nullptr)
         return;
     float u = 0;
     std::int32_t cycles = 0;
     const float time = ComputeClipTime(normalizedTime, muscle->m_StartTime, muscle->m_StopTime, muscle->m_CycleOffset + cycleOffset,
                                        muscle->m_LoopTime, reverse, u, cycles);
     ClipOutput& output = *workspace.m_ClipOutput[slot];
-    EvaluateClip(*muscle->m_Clip, ClipInput { time }, *memory.m_ClipMemory[slot], output);
+    EvaluateClip(*muscle->m_Clip, ClipInput { time }, *clips.m_ClipMemory[slot], output);
     const float* v = output.m_Values;
     const std::uint32_t n = output.m_Count;
     auto inside = [n](std::int32_t curve, std::uint32_t width) { return curve >= 0 && std::uint64_t(curve) + width <= n; };
@@ -487,14 +650,16 @@ void SampleLeaf(const AnimationSet& set, ControllerMemory& memory, ControllerWor
 }
 }
 
-void EvaluateStateMachines(const ControllerConstant& controller, const AnimationSet& set, ControllerMemory& memory,
-                           ControllerWorkspace& workspace, float deltaTime)
+void EvaluateStateMachines(const ControllerConstant& controller, const AnimationSet& set, AvatarInput& input, ControllerMemory& memory,
+                           ControllerWorkspace& workspace)
 {
+    const float deltaTime = input.m_DeltaTime;
     const ClipList clips { workspace.m_ClipList, workspace.m_ClipList != nullptr ? set.m_ClipCount : 0 };
     for (std::uint32_t m = 0; m < controller.m_StateMachineCount; ++m)
     {
-        StateMachineInput input { deltaTime, memory.m_Values, nullptr, &memory.m_GotoStateInfo[m] };
-        EvaluateStateMachine(*controller.m_StateMachineArray[m], input, *workspace.m_StateMachineOutput[m], *memory.m_StateMachineMemory[m],
+        GotoStateInfo* go = m < input.m_GotoStateCount ? &input.m_GotoStateInfo[m] : nullptr;
+        StateMachineInput machineInput { deltaTime, memory.m_Values.Get(), nullptr, go };
+        EvaluateStateMachine(*controller.m_StateMachineArray[m], machineInput, *workspace.m_StateMachineOutput[m], *memory.m_StateMachineMemory[m],
                              *workspace.m_StateMachineWorkspace[m], clips);
     }
     // A trigger a transition took is consumed once, after every machine ran.
@@ -502,13 +667,13 @@ void EvaluateStateMachines(const ControllerConstant& controller, const Animation
         if (workspace.m_TriggerResetFlags[i] != 0)
         {
             workspace.m_TriggerResetFlags[i] = 0;
-            if (memory.m_Values != nullptr && i < memory.m_Values->m_BoolCount)
+            if (!memory.m_Values.IsNull() && i < memory.m_Values->m_BoolCount)
                 memory.m_Values->m_BoolValues[i] = 0;
         }
 }
 
-void EvaluateLayers(const ControllerConstant& controller, const AnimationSet& set, ControllerMemory& memory, ControllerWorkspace& workspace,
-                    const ValueArray& defaults, ValueArray& output)
+void EvaluateLayers(const ControllerConstant& controller, const AnimationSet& set, ControllerMemory& memory, AnimationSetMemory& clips,
+                    ControllerWorkspace& workspace, const ValueArray& defaults, ValueArray& output)
 {
     ValueArrayCopy(defaults, output);
     if (workspace.m_LayerValues == nullptr || controller.m_StateMachineCount == 0)
@@ -529,7 +694,19 @@ void EvaluateLayers(const ControllerConstant& controller, const AnimationSet& se
         const float blend = machine.m_BlendFactor;
         const StateOutput* states[2] = { &machine.m_Current, &machine.m_Next };
         const float stateWeights[2] = { 1.0f - blend, blend };
-        for (int s = 0; s < 2; ++s)
+        const StateMachineMemory& machineMemory = *memory.m_StateMachineMemory[layer.m_StateMachineIndex];
+        BlendingState* snapshot = memory.GetBlendingState(l);
+        const bool hasSnapshot = snapshot != nullptr && !snapshot->m_DynamicValuesBlending.IsNull();
+        // An interrupted transition starts from where the layer was: its
+        // snapshot stands in for the source state.
+        const bool interrupted = hasSnapshot && machineMemory.m_InInterruptedTransition;
+        if (interrupted && stateWeights[0] > 0)
+        {
+            ValueArrayCopy(*snapshot->m_DynamicValuesBlending, *workspace.m_LeafValues[0]);
+            OrValueArrayMask(*workspace.m_LeafMask, *snapshot->m_DynamicValuesBlendingMask);
+            workspace.m_LeafWeights[count++] = stateWeights[0];
+        }
+        for (int s = interrupted ? 1 : 0; s < 2; ++s)
         {
             if (stateWeights[s] <= 0 || states[s]->m_MotionSets == nullptr)
                 continue;
@@ -539,7 +716,7 @@ void EvaluateLayers(const ControllerConstant& controller, const AnimationSet& se
                 const float w = leaves.m_Weights[k] * stateWeights[s];
                 if (w <= 0)
                     continue;
-                SampleLeaf(set, memory, workspace, leaves.m_ClipIndices[k], states[s]->m_Time, leaves.m_Reverse[k], leaves.m_CycleOffsets[k],
+                SampleLeaf(set, clips, workspace, leaves.m_ClipIndices[k], states[s]->m_Time, leaves.m_Reverse[k], leaves.m_CycleOffsets[k],
                            defaults, *workspace.m_LeafValues[count], *workspace.m_LeafMask);
                 workspace.m_LeafWeights[count++] = w;
             }
@@ -548,6 +725,12 @@ void EvaluateLayers(const ControllerConstant& controller, const AnimationSet& se
             continue;
         ValueArrayCopy(defaults, *workspace.m_LayerValues);
         ValueArrayBlend(&defaults, *workspace.m_LayerValues, workspace.m_LeafValues, workspace.m_LeafWeights, count, *workspace.m_LeafMask);
+        if (hasSnapshot && machineMemory.m_InTransition)
+        {
+            ValueArrayMaskedCopy(*workspace.m_LayerValues, *snapshot->m_DynamicValuesBlending, *workspace.m_LeafMask);
+            CopyValueArrayMask(*snapshot->m_DynamicValuesBlendingMask, *workspace.m_LeafMask);
+            snapshot->m_BlendFactor = blend;
+        }
         if (set.m_LayerMasks != nullptr && set.m_LayerMasks[l] != nullptr)
             AndValueArrayMask(*workspace.m_LeafMask, *set.m_LayerMasks[l]);
         ValueArrayBlendLayer(defaults, *workspace.m_LayerValues, *workspace.m_LeafMask, weight, layer.IsAdditive(), output, *workspace.m_Pending);
@@ -558,7 +741,7 @@ void EvaluateLayers(const ControllerConstant& controller, const AnimationSet& se
 void CopyCurveDrivenParameters(const ControllerConstant& controller, const AnimationSet& set, const ValueArray& output, ControllerMemory& memory)
 {
     const ValueArrayConstant* parameters = controller.m_Values.Get();
-    if (parameters == nullptr || memory.m_Values == nullptr || set.m_ValueToCurve == nullptr)
+    if (parameters == nullptr || memory.m_Values.IsNull() || set.m_ValueToCurve == nullptr)
         return;
     for (std::uint32_t v = 0; v < parameters->m_Count; ++v)
     {
@@ -577,7 +760,7 @@ void CopyCurveDrivenParameters(const ControllerConstant& controller, const Anima
 }
 
 void EvaluateGenericMotion(const ControllerConstant& controller, const AnimationSet& set, ControllerMemory& memory,
-                           ControllerWorkspace& workspace, const std::uint8_t* layerMoves, MotionOutput* scratch, MotionOutput& layerMotion,
+                           AnimationSetMemory& clips, ControllerWorkspace& workspace, const std::uint8_t* layerMoves, MotionOutput* scratch, MotionOutput& layerMotion,
                            MotionOutput& output)
 {
     ResetMotionOutput(output);
@@ -596,7 +779,18 @@ void EvaluateGenericMotion(const ControllerConstant& controller, const Animation
         const float stateWeights[2] = { 1.0f - machine.m_BlendFactor, machine.m_BlendFactor };
         const MotionOutput* sources[64];
         std::uint32_t count = 0;
-        for (int s = 0; s < 2; ++s)
+        const StateMachineMemory& machineMemory = *memory.m_StateMachineMemory[layer.m_StateMachineIndex];
+        BlendingState* snapshot = memory.GetBlendingState(l);
+        RootMotionState* snapshotMotion = snapshot != nullptr ? snapshot->m_MotionBlending.Get() : nullptr;
+        const bool interrupted = snapshotMotion != nullptr && machineMemory.m_InInterruptedTransition;
+        if (interrupted && stateWeights[0] > 0)
+        {
+            ResetMotionOutput(scratch[0]);
+            CopyMotionOutput(scratch[0], *snapshotMotion, true, false, noHumanMask);
+            sources[0] = &scratch[0];
+            workspace.m_LeafWeights[count++] = stateWeights[0];
+        }
+        for (int s = interrupted ? 1 : 0; s < 2; ++s)
         {
             if (stateWeights[s] <= 0 || states[s]->m_MotionSets == nullptr)
                 continue;
@@ -605,7 +799,7 @@ void EvaluateGenericMotion(const ControllerConstant& controller, const Animation
             {
                 const float w = leaves.m_Weights[k] * stateWeights[s];
                 const std::uint32_t slot = leaves.m_ClipIndices[k];
-                if (w <= 0 || slot >= set.m_ClipCount || set.m_ClipEntries[slot].m_Clip == nullptr || memory.m_ClipMemory[slot] == nullptr)
+                if (w <= 0 || slot >= set.m_ClipCount || set.m_ClipEntries[slot].m_Clip == nullptr || clips.m_ClipMemory[slot] == nullptr)
                     continue;
                 ClipMotionInput input;
                 input.m_Time = states[s]->m_Time;
@@ -613,7 +807,7 @@ void EvaluateGenericMotion(const ControllerConstant& controller, const Animation
                 input.m_Reverse = leaves.m_Reverse[k];
                 input.m_CycleOffset = leaves.m_CycleOffsets[k];
                 ResetMotionOutput(scratch[count]);
-                EvaluateGenericRootMotion(*set.m_ClipEntries[slot].m_Clip, input, scratch[count], *memory.m_ClipMemory[slot]);
+                EvaluateGenericRootMotion(*set.m_ClipEntries[slot].m_Clip, input, scratch[count], *clips.m_ClipMemory[slot]);
                 sources[count] = &scratch[count];
                 workspace.m_LeafWeights[count++] = w;
             }
@@ -622,6 +816,8 @@ void EvaluateGenericMotion(const ControllerConstant& controller, const Animation
             continue;
         ResetMotionOutput(layerMotion);
         BlendMotionOutputs(layerMotion, sources, workspace.m_LeafWeights, count, true, false, noHumanMask);
+        if (snapshotMotion != nullptr && machineMemory.m_InTransition)
+            CopyMotionOutput(*snapshotMotion, layerMotion, true, false, noHumanMask);
         if (first)
         {
             CopyMotionOutput(output, layerMotion, true, false, noHumanMask);
@@ -634,10 +830,14 @@ void EvaluateGenericMotion(const ControllerConstant& controller, const Animation
     }
 }
 
-void EvaluateHumanLayers(const ControllerConstant& controller, const AnimationSet& set, ControllerMemory& memory, ControllerWorkspace& workspace,
+void EvaluateHumanLayers(const ControllerConstant& controller, const AnimationSet& set, ControllerMemory& memory, AnimationSetMemory& clips,
+                         ControllerWorkspace& workspace,
                          HumanPose* leafPoses, MotionOutput* leafMotions, HumanPose& layerPose, MotionOutput& layerMotion, HumanPose& pose,
-                         MotionOutput& motion, std::int32_t targetIndex, float targetTime, HumanPose* basePose)
+                         MotionOutput& motion, std::int32_t targetIndex, float targetTime, HumanPose* basePose, float4* feetSpeeds,
+                         float deltaTime)
 {
+    if (feetSpeeds != nullptr)
+        *feetSpeeds = float4(0, 0, 0, 0);
     ResetHumanPose(pose);
     if (basePose != nullptr)
         ResetHumanPose(*basePose);
@@ -659,7 +859,22 @@ void EvaluateHumanLayers(const ControllerConstant& controller, const AnimationSe
         const HumanPose* poses[64];
         const MotionOutput* motions[64];
         std::uint32_t count = 0;
-        for (int s = 0; s < 2; ++s)
+        const StateMachineMemory& machineMemory = *memory.m_StateMachineMemory[layer.m_StateMachineIndex];
+        BlendingState* snapshot = memory.GetBlendingState(l);
+        HumanPose* snapshotPose = snapshot != nullptr ? snapshot->m_HumanPoseBlending.Get() : nullptr;
+        RootMotionState* snapshotMotion = snapshot != nullptr ? snapshot->m_MotionBlending.Get() : nullptr;
+        const bool hasSnapshot = snapshotPose != nullptr && snapshotMotion != nullptr;
+        const bool interrupted = hasSnapshot && machineMemory.m_InInterruptedTransition;
+        if (interrupted && stateWeights[0] > 0)
+        {
+            CopyHumanPose(leafPoses[0], *snapshotPose);
+            ResetMotionOutput(leafMotions[0]);
+            CopyMotionOutput(leafMotions[0], *snapshotMotion, false, true, l == 0 ? full : layer.m_BodyMask);
+            poses[0] = &leafPoses[0];
+            motions[0] = &leafMotions[0];
+            workspace.m_LeafWeights[count++] = stateWeights[0];
+        }
+        for (int s = interrupted ? 1 : 0; s < 2; ++s)
         {
             if (stateWeights[s] <= 0 || states[s]->m_MotionSets == nullptr)
                 continue;
@@ -668,7 +883,7 @@ void EvaluateHumanLayers(const ControllerConstant& controller, const AnimationSe
             {
                 const float w = leaves.m_Weights[k] * stateWeights[s];
                 const std::uint32_t slot = leaves.m_ClipIndices[k];
-                if (!(w > 0) || slot >= set.m_ClipCount || workspace.m_ClipOutput[slot] == nullptr || memory.m_ClipMemory[slot] == nullptr)
+                if (!(w > 0) || slot >= set.m_ClipCount || workspace.m_ClipOutput[slot] == nullptr || clips.m_ClipMemory[slot] == nullptr)
                     continue;
                 const ClipMuscleConstant* clip = set.m_ClipEntries[slot].m_Clip;
                 if (clip == nullptr || clip->m_Clip.IsNull())
@@ -685,15 +900,35 @@ void EvaluateHumanLayers(const ControllerConstant& controller, const AnimationSe
                 const float time = ComputeClipTime(input.m_Time, clip->m_StartTime, clip->m_StopTime, clip->m_CycleOffset + input.m_CycleOffset,
                                                    clip->m_LoopTime, input.m_Reverse, u, cycles);
                 ClipOutput& values = *workspace.m_ClipOutput[slot];
-                EvaluateClip(*clip->m_Clip, ClipInput { time }, *memory.m_ClipMemory[slot], values);
+                EvaluateClip(*clip->m_Clip, ClipInput { time }, *clips.m_ClipMemory[slot], values);
                 MotionOutput& leafMotion = leafMotions[count];
                 ResetMotionOutput(leafMotion);
                 ResetHumanPose(leafPoses[count]);
-                ComputePreviousRootAndFeet(*clip, input, leafMotion, *memory.m_ClipMemory[slot]);
-                EvaluateHumanClipMotion(*clip, input, values.m_Values, leafMotion, leafPoses[count], *memory.m_ClipMemory[slot]);
+                ComputePreviousRootAndFeet(*clip, input, leafMotion, *clips.m_ClipMemory[slot]);
+                EvaluateHumanClipMotion(*clip, input, values.m_Values, leafMotion, leafPoses[count], *clips.m_ClipMemory[slot]);
                 poses[count] = &leafPoses[count];
                 motions[count] = &leafMotion;
                 workspace.m_LeafWeights[count++] = w;
+            }
+        }
+        // This frame's fastest feet over every slot: each foot goal moved by
+        // the slot's motion against where the clip had it a frame before.
+        for (std::uint32_t i = 0; feetSpeeds != nullptr && deltaTime != 0 && i < count; ++i)
+        {
+            const xform& dx = motions[i]->m_DX;
+            for (int foot = 0; foot < 2; ++foot)
+            {
+                const xform& goal = poses[i]->m_GoalArray[foot].m_X;
+                const xform& previous = foot == 0 ? motions[i]->m_PrevLeftFootX : motions[i]->m_PrevRightFootX;
+                const float4 moved = dx.t + math::QuatRotate(dx.q, dx.s * goal.t);
+                const float4 turn = math::QuatMul(math::QuatConj(previous.q), math::QuatMul(dx.q, goal.q));
+                const float w = std::fabs(turn.w) < 1e-6f ? (turn.w < 0 ? -1e-6f : 1e-6f) : turn.w;
+                const float4 angles(2 * std::atan(turn.x / w), 2 * std::atan(turn.y / w), 2 * std::atan(turn.z / w), 0);
+                const float linear = math::Length3(moved - previous.t) / deltaTime;
+                const float angular = math::Length3(angles) / deltaTime;
+                float* lanes = &feetSpeeds->x + 2 * foot;
+                lanes[0] = std::max(lanes[0], linear);
+                lanes[1] = std::max(lanes[1], angular);
             }
         }
         if (count == 0)
@@ -702,6 +937,11 @@ void EvaluateHumanLayers(const ControllerConstant& controller, const AnimationSe
         HumanPoseBlend(layerPose, poses, workspace.m_LeafWeights, count);
         ResetMotionOutput(layerMotion);
         BlendMotionOutputs(layerMotion, motions, workspace.m_LeafWeights, count, false, true, full);
+        if (hasSnapshot && machineMemory.m_InTransition)
+        {
+            CopyHumanPose(*snapshotPose, layerPose);
+            CopyMotionOutput(*snapshotMotion, layerMotion, false, true, full);
+        }
         if (first)
         {
             CopyHumanPose(pose, layerPose);

@@ -78,6 +78,18 @@ struct ValueArrayMask
     OffsetPtr<std::uint8_t> m_QuaternionValues;
     std::uint32_t m_ScaleCount = 0;
     OffsetPtr<std::uint8_t> m_ScaleValues;
+
+    static const char* GetTypeString() { return "ValueArrayMask"; }
+    template<class TF>
+    void Transfer(TF& transfer)
+    {
+        TransferBlobArray(transfer, m_BoolCount, m_BoolValues, "m_BoolValues");
+        TransferBlobArray(transfer, m_IntCount, m_IntValues, "m_IntValues");
+        TransferBlobArray(transfer, m_FloatCount, m_FloatValues, "m_FloatValues");
+        TransferBlobArray(transfer, m_PositionCount, m_PositionValues, "m_PositionValues");
+        TransferBlobArray(transfer, m_QuaternionCount, m_QuaternionValues, "m_QuaternionValues");
+        TransferBlobArray(transfer, m_ScaleCount, m_ScaleValues, "m_ScaleValues");
+    }
 };
 
 ValueConstant* AllocateValueConstants(memory::Allocator& allocator, std::uint32_t count, size_t alignment = 4);

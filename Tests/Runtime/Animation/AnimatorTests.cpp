@@ -1168,7 +1168,7 @@ TEST_F(AnimatorTest, ConstantsTheSceneAlreadyHoldsAreNeitherWrittenNorSampled)
             if (clips[i].Dereference() != nullptr && std::string(clips[i].Dereference()->GetName()) == "Idle")
                 idle = static_cast<int>(i);
         ASSERT_GE(idle, 0);
-        const kinovar::ClipMemory* memory = animator.GetControllerMemory()->m_ClipMemory[idle];
+        const kinovar::ClipMemory* memory = animator.GetAnimationSetMemory()->m_ClipMemory[idle];
         ASSERT_NE(memory, nullptr);
         EXPECT_EQ(memory->m_ConstantCount, c.written ? 3u : 0u);
         // A script scales Hips: a trimmed constant leaves it alone; a kept
@@ -1310,6 +1310,182 @@ TEST_F(AnimatorTest, ARecordingPlaysBackFromTheFrameBeforeTheSeekAndScrubsBackwa
     EXPECT_EQ(animator.GetRecordedFrameCount(), 0);
     EXPECT_EQ(animator.GetRecorderStopTime(), -1.0f);
 }
+// Reads the animator's memory block by its documented layout alone: every
+// record at its alignment, fields in order, an offset pointer the distance
+// from its own place (0 for none), and each pointee where the block ended
+// so far, depth first in field order.
+class MemoryBlockReader
+{
+public:
+    explicit MemoryBlockReader(const std::uint8_t* block, std::size_t size) : m_Block(block), m_Size(size) {}
+    template<class T>
+    T Read(std::size_t at) const
+    {
+        T value {};
+        EXPECT_LE(at + sizeof(T), m_Size);
+        if (at + sizeof(T) <= m_Size)
+            std::memcpy(&value, m_Block + at, sizeof(T));
+        return value;
+    }
+    // The target of the pointer at field, which must start the next region
+    // (of size bytes at alignment); 0 when the pointer is null.
+    std::size_t Follow(std::size_t field, std::size_t alignment, std::size_t size, const char* what)
+    {
+        const std::int64_t offset = sizeof(void*) == 8 ? Read<std::int64_t>(field) : Read<std::int32_t>(field);
+        if (offset == 0)
+            return 0;
+        const std::size_t expected = (m_End + alignment - 1) / alignment * alignment;
+        EXPECT_EQ(field + std::size_t(offset), expected) << what;
+        m_End = expected + size;
+        return expected;
+    }
+    void Begin(std::size_t size) { m_End = size; }
+    std::size_t End() const { return m_End; }
+
+    // A counted list: count, then the pointer to count entries.
+    std::size_t List(std::size_t at, std::size_t entrySize, std::size_t alignment, const char* what, std::uint32_t* count = nullptr)
+    {
+        const std::uint32_t n = Read<std::uint32_t>(at);
+        if (count != nullptr)
+            *count = n;
+        const std::size_t target = Follow(at + 4, alignment, n * entrySize, what);
+        EXPECT_EQ(target == 0, n == 0) << what;
+        return target;
+    }
+    // A value list record (bool, int, float, position, quaternion, scale)
+    // and its lists; masks hold one byte per value. Returns the float list.
+    std::size_t Values(std::size_t at, bool mask, std::uint32_t* floatCount = nullptr)
+    {
+        static const std::size_t sizes[6] = { 1, 4, 4, 16, 16, 16 };
+        std::size_t floats = 0;
+        for (int k = 0; k < 6; ++k)
+        {
+            const std::size_t size = mask ? 1 : sizes[k];
+            const std::size_t list = List(at + 12 * k, size, size, mask ? "mask list" : "value list", k == 2 ? floatCount : nullptr);
+            if (k == 2)
+                floats = list;
+        }
+        return floats;
+    }
+
+private:
+    const std::uint8_t* m_Block;
+    std::size_t m_Size;
+    std::size_t m_End = 0;
+};
+
+// Recording lays the memory out as one block: the avatar memory (root,
+// feet, pivot weight 0.5), then its controller memory, its pointer list
+// and the two state machine memories (each with its one motion-set
+// weight), the two layers' interruption snapshots followed by their
+// values, masks and root motions (the avatar moves its root but is not
+// human, so no pose), the layer weights 1 and 0.5 and last the parameters
+// (Speed 0.25, the trigger off). A seek copies a recorded block back over
+// the live one.
+TEST_F(AnimatorTest, RecordingLaysTheMemoryOutAsOneBlockInTreeOrder)
+{
+    LogCapture console;
+    Level level = Start(Fixture(), console);
+    Animator& animator = *level.animator;
+    Frame();
+    ASSERT_TRUE(animator.IsInitialized());
+    EXPECT_EQ(animator.GetContiguousMemorySize(), 0u);
+    animator.StartRecording(0);
+    const std::uint32_t size = animator.GetContiguousMemorySize();
+    ASSERT_GT(size, 0u);
+    const std::uint8_t* block = reinterpret_cast<const std::uint8_t*>(animator.GetAvatarMemory());
+    ASSERT_EQ(reinterpret_cast<std::uintptr_t>(block) % 16, 0u);
+    EXPECT_EQ(reinterpret_cast<const std::uint8_t*>(animator.GetControllerMemory()) - block, 192);
+
+    MemoryBlockReader r(block, size);
+    // The avatar memory: the pointer, three xforms from 16, the pivot at
+    // 160, its weight at 176 and the two flags after it; 192 bytes.
+    r.Begin(192);
+    EXPECT_EQ(r.Read<float>(16 + 16 + 12), 1.0f); // root rotation w
+    EXPECT_EQ(r.Read<float>(64 + 32), 1.0f); // left foot scale x
+    EXPECT_EQ(r.Read<float>(176), 0.5f);
+    const std::size_t controller = r.Follow(0, 4, 40, "controller memory");
+    ASSERT_EQ(controller, 192u);
+    std::uint32_t machines = 0, layers = 0;
+    const std::size_t machineList = r.List(controller, 8, 4, "state machine list", &machines);
+    ASSERT_EQ(machines, 2u);
+    for (std::uint32_t m = 0; m < machines; ++m)
+    {
+        const std::size_t machine = r.Follow(machineList + 8 * m, 4, 60, "state machine memory");
+        ASSERT_NE(machine, 0u);
+        std::uint32_t motionSets = 0;
+        const std::size_t weights = r.List(machine, 4, 4, "motion set weights", &motionSets);
+        EXPECT_EQ(motionSets, 1u);
+        EXPECT_EQ(r.Read<float>(weights), 1.0f);
+    }
+    const std::size_t snapshots = r.List(controller + 12, 36, 4, "interruption snapshots", &layers);
+    ASSERT_EQ(layers, 2u);
+    for (std::uint32_t l = 0; l < layers; ++l)
+    {
+        const std::size_t snapshot = snapshots + 36 * l;
+        r.Values(r.Follow(snapshot, 4, 72, "snapshot values"), false);
+        r.Values(r.Follow(snapshot + 8, 4, 72, "snapshot mask"), true);
+        // Eight xforms and a float, rounded up to the record's alignment.
+        EXPECT_NE(r.Follow(snapshot + 16, 16, 400, "snapshot root motion"), 0u);
+        EXPECT_EQ(r.Follow(snapshot + 24, 16, 0, "snapshot pose"), 0u);
+    }
+    const std::size_t weights = r.Follow(controller + 24, 4, 8, "layer weights");
+    EXPECT_EQ(r.Read<float>(weights), 1.0f);
+    EXPECT_EQ(r.Read<float>(weights + 4), 0.5f);
+    std::uint32_t floats = 0;
+    const std::size_t parameters = r.Values(r.Follow(controller + 32, 4, 72, "parameters"), false, &floats);
+    ASSERT_EQ(floats, 1u);
+    EXPECT_EQ(r.Read<float>(parameters), 0.25f);
+    EXPECT_EQ(r.End(), size);
+
+    // Frames copy back over the block in place.
+    Frame();
+    Frame();
+    animator.StopRecording();
+    animator.SetLayerWeight(1, 0.75f);
+    animator.StartPlayback();
+    animator.SetPlaybackTime(0);
+    EXPECT_EQ(reinterpret_cast<const std::uint8_t*>(animator.GetAvatarMemory()), block);
+    EXPECT_EQ(animator.GetLayerWeight(1), 0.5f);
+}
+
+// A transition interrupted by another starts from where the layer was, not
+// from its source state: a cross-fade from Locomotion (Arm at 1.5) to Rest
+// (0) has reached 0.9375 when a cross-fade back to Locomotion interrupts
+// it; each step then blends the layer's last result with weight 1 - w
+// and Locomotion with w (w rising 0.125 a frame).
+TEST_F(AnimatorTest, AnInterruptedTransitionBlendsFromTheLayersLastResult)
+{
+    LogCapture console;
+    Level level = Start(Fixture(), console);
+    Animator& animator = *level.animator;
+    Frame();
+    ASSERT_TRUE(animator.IsInitialized());
+    animator.SetLayerWeight(1, 0);
+    Frame();
+    Transform* arm = level.TransformOf("Arm");
+    ASSERT_NE(arm, nullptr);
+    EXPECT_FLOAT_EQ(arm->GetLocalPosition().x, 1.5f);
+    animator.GotoState(0, kinovar::CRC32("Rest"), 0, 1, 0);
+    for (float expected : { 1.3125f, 1.125f, 0.9375f })
+    {
+        Frame();
+        EXPECT_FLOAT_EQ(arm->GetLocalPosition().x, expected);
+    }
+    animator.GotoState(0, kinovar::CRC32("Locomotion"), 0, 1, 0);
+    float last = 0.9375f;
+    for (int i = 1; i <= 7; ++i)
+    {
+        Frame();
+        const float w = 0.125f * float(i);
+        last = last * (1 - w) + 1.5f * w;
+        EXPECT_NEAR(arm->GetLocalPosition().x, last, 1e-5f) << "frame " << i;
+    }
+    Frame();
+    EXPECT_FLOAT_EQ(arm->GetLocalPosition().x, 1.5f);
+    EXPECT_FALSE(animator.IsInTransition(0));
+}
+
 // The hierarchy optimised: with the avatar the builder made from the walker
 // (its default pose holds Hips at (0, 1, 0)), the Transforms below the root
 // move directly under it, Hips goes, the exposed Arm follows its node at
@@ -1670,6 +1846,95 @@ TEST_F(AnimatorTest, AHumanoidBlendsItsLayersThroughTheBodyMaskAndPosesItsRig)
     Frame();
     EXPECT_FLOAT_EQ(a.animator->GetIKPositionWeight(2), 0.0f);
     for (HumanRig* rig : { &a, &b, &c, &d })
+        DestroyObjectChecked(&rig->animator->GetGameObject());
+}
+
+// A humanoid's interrupted cross-fade starts from the pose the layer had:
+// Low (both arms at 0.2) fading to High (0.6) over a second reaches 0.35
+// after three steps of 0.125; a fade back to Low then gives
+// 0.35 x 0.875 + 0.2 x 0.125 = 0.33125 on its first step, what a rig
+// playing that value shows (without the snapshot it would jump to 0.2).
+TEST_F(AnimatorTest, AHumanoidsInterruptedCrossFadeStartsFromItsLastPose)
+{
+    LogCapture console;
+    std::string text = HumanLevel();
+    const std::string leaf = ", m_PathID = 0, m_Speed = 1, m_Loop = true, m_BlendTreeConstantIndexArray = [0], m_LeafInfoArray = [{m_IDArray = [";
+    const auto state = [&leaf](const char* name, int clip) {
+        const std::string c = std::to_string(clip);
+        return std::string("{data = {m_NameID = crc32 \"") + name + "\"" + leaf + c + "], m_IndexOffset = " + c
+               + "}], m_BlendTreeConstantArray = [{data = {m_NodeArray = [{data = {m_BlendEventID = 4294967295, m_BlendEventYID = 4294967295, m_ClipID = "
+               + c + ", m_ClipIndex = " + c + ", m_Duration = 1}}]}}]}}";
+    };
+    text += "object 924 AnimatorController\n  m_Name = \"Switch\"\n  m_AnimationClips = [&930, &931]\n"
+            "  m_TOS = [{first = crc32 \"Base\", second = \"Base\"}, {first = crc32 \"Low\", second = \"Low\"}, {first = crc32 \"High\", second = \"High\"}]\n"
+            "  m_Controller.m_LayerArray = [" + HumanLayer("Base", 0, 1, "{word0 = 0, word1 = 0}") + "]\n"
+            "  m_Controller.m_StateMachineArray = [{data = {m_DefaultState = 0, m_MotionSetCount = 1, m_StateConstantArray = ["
+            + state("Low", 0) + ", " + state("High", 1) + "]}}]\n";
+    text += "object 925 AnimatorController\n  m_Name = \"Expected\"\n  m_AnimationClips = [&933]\n"
+            "  m_TOS = [{first = crc32 \"Base\", second = \"Base\"}]\n"
+            "  m_Controller.m_LayerArray = [" + HumanLayer("Base", 0, 1, "{word0 = 0, word1 = 0}") + "]\n"
+            "  m_Controller.m_StateMachineArray = [" + HumanMachine("Pose", 0) + "]\n";
+    text += HumanClip(933, "BothAtInterrupted", 0.33125f, 0.33125f);
+    Level level = Start(text, console);
+    auto* fading = level.Get<RuntimeAnimatorController>("Switch");
+    auto* expected = level.Get<RuntimeAnimatorController>("Expected");
+    ASSERT_NE(fading, nullptr) << console.Text();
+    ASSERT_NE(expected, nullptr);
+    HumanRig a("FadingRig", fading), b("ExpectedRig", expected);
+    Frame();
+    ASSERT_TRUE(a.animator->IsInitialized()) << console.Text();
+    a.animator->GotoState(0, kinovar::CRC32("High"), 0, 1, 0);
+    for (int f = 0; f < 3; ++f)
+        Frame();
+    a.animator->GotoState(0, kinovar::CRC32("Low"), 0, 1, 0);
+    Frame();
+    ASSERT_TRUE(a.animator->IsInTransition(0));
+    for (int bone : { int(kinovar::kLeftUpperArm), int(kinovar::kRightUpperArm) })
+        EXPECT_LT(RotationGap(a.bones[bone]->GetLocalRotation(), b.bones[bone]->GetLocalRotation()), 1e-6f) << kinovar::GetBoneName(bone);
+    for (HumanRig* rig : { &a, &b })
+        DestroyObjectChecked(&rig->animator->GetGameObject());
+}
+
+// The pivot leans towards the slower foot: a clip moving the left foot's
+// goal 1 unit a second with the right one still gives the pivot weight
+// (1 + 0.25) / (1 + 0 + 0.5); with both feet still it stays halfway. The
+// pivot lies that far from the left foot's goal to the right one's.
+TEST_F(AnimatorTest, ThePivotLeansTowardsTheSlowerFoot)
+{
+    LogCapture console;
+    std::string index;
+    for (int slot = 0; slot < 134; ++slot)
+        index += (slot > 0 ? ", " : "") + std::to_string(slot >= 7 && slot < 28 ? slot - 7 : -1);
+    // Body, left foot goal, right foot goal: position and rotation each.
+    const std::string start = "0, 1, 0, 0, 0, 0, 1, -0.1, 0, 0, 0, 0, 0, 1, 0.1, 0, 0, 0, 0, 0, 1";
+    const std::string stop = "0, 1, 0, 0, 0, 0, 1, 0.9, 0, 0, 0, 0, 0, 1, 0.1, 0, 0, 0, 0, 0, 1";
+    std::string text = HumanLevel();
+    text += "object 926 AnimatorController\n  m_Name = \"Stepping\"\n  m_AnimationClips = [&934]\n"
+            "  m_TOS = [{first = crc32 \"Base\", second = \"Base\"}]\n"
+            "  m_Controller.m_LayerArray = [" + HumanLayer("Base", 0, 1, "{word0 = 0, word1 = 0}") + "]\n"
+            "  m_Controller.m_StateMachineArray = [" + HumanMachine("Step", 0) + "]\n"
+            "object 934 AnimationClip\n  m_Name = \"LeftFootSteps\"\n  m_AnimationType = 3\n  m_MuscleClip.m_StopTime = 1\n"
+            "  m_MuscleClip.m_LoopTime = true\n  m_MuscleClip.m_StartX = {t = {0, 1, 0, 0}, q = {0, 0, 0, 1}, s = {1, 1, 1, 1}}\n"
+            "  m_MuscleClip.m_IndexArray = [" + index + "]\n"
+            "  m_MuscleClip.m_Clip.data.m_DenseClip = {m_FrameCount = 2, m_CurveCount = 21, m_SampleRate = 1, m_BeginTime = 0, m_SampleArray = ["
+            + start + ", " + stop + "]}\n";
+    Level level = Start(text, console);
+    auto* stepping = level.Get<RuntimeAnimatorController>("Stepping");
+    auto* still = level.Get<RuntimeAnimatorController>("Reference");
+    ASSERT_NE(stepping, nullptr) << console.Text();
+    HumanRig a("SteppingRig", stepping), b("StillRig", still);
+    for (int f = 0; f < 3; ++f)
+        Frame();
+    ASSERT_TRUE(a.animator->HasHumanPose()) << console.Text();
+    EXPECT_NEAR(a.animator->GetPivotWeight(), 1.25f / 1.5f, 1e-4f);
+    EXPECT_NEAR(b.animator->GetPivotWeight(), 0.5f, 1e-6f);
+    const Vector3f left = a.animator->GetIKPosition(0), right = a.animator->GetIKPosition(1);
+    const Vector3f expected = left + (right - left) * a.animator->GetPivotWeight();
+    const Vector3f pivot = a.animator->GetPivotPosition();
+    EXPECT_NEAR(pivot.x, expected.x, 1e-5f);
+    EXPECT_NEAR(pivot.y, expected.y, 1e-5f);
+    EXPECT_NEAR(pivot.z, expected.z, 1e-5f);
+    for (HumanRig* rig : { &a, &b })
         DestroyObjectChecked(&rig->animator->GetGameObject());
 }
 
