@@ -8,7 +8,7 @@ using System.Collections;
 using System.Collections.Generic;
 using NuvraEngine;
 
-public class WindowScenarioDriver : MonoBehaviour
+public partial class WindowScenarioDriver : MonoBehaviour
 {
     private int failures;
     private int checks;
@@ -74,17 +74,40 @@ public class WindowScenarioDriver : MonoBehaviour
         // comes back from the left.
         mail.CloseWindow();
         // Both move in the same frames: sample them while the slide runs.
-        bool bothSliding = false;
+        bool bothSliding = false, captured = false;
         float titleWhileClosing = 1f;
-        for (float t0 = Time.time; Time.time - t0 < 0.5f && !bothSliding && mail != null; )
+        for (float t0 = Time.time; Time.time - t0 < 0.5f && !captured && mail != null; )
         {
-            bothSliding = login.gameObject.activeSelf && ContentX(login) < -1f && ContentX(mail) > 1f;
-            if (bothSliding) titleWhileClosing = mailTitle.alpha;
+            bool sliding = login.gameObject.activeSelf && ContentX(login) < -1f && ContentX(mail) > 1f;
+            if (sliding && !bothSliding)
+            {
+                bothSliding = true;
+                titleWhileClosing = mailTitle.alpha;
+            }
+            if (sliding && ContentX(mail) >= 240f)
+            {
+                // The first frame with the closing window a third of the way
+                // out, the revealed one waiting at its start for the slide's
+                // delay, kept against its golden; the virtual clock makes it
+                // the same frame of the slide on every run.
+                captured = true;
+                CaptureFrame("back-slide");
+                Debug.Log("windows: the back slide's frame has the login window at " + ContentX(login) + " and the mail window at " + ContentX(mail));
+            }
             yield return null;
         }
+        Check(captured, "a frame of the slide shows both windows on their way");
         Check(titleWhileClosing < 0.99f, "the title fades out while its window closes: " + titleWhileClosing);
         Check(bothSliding, "the revealed window comes in from the left while the closing one leaves to the right");
         { Func<bool> c = () => login.IsOpen && mail == null; for (float t0 = Time.time; Time.time - t0 < 2.0f && !c(); ) yield return null; Check(c(), "back navigation ends with the login window open and the other destroyed"); }
+
+        FindLooks(login);
+        Check(commonSheet != null && fontSource != null, "the login window draws with the common sheet and a font");
+        if (commonSheet != null && fontSource != null)
+        {
+            yield return StartCoroutine(TabBarFrame(login));
+            yield return StartCoroutine(ThreeColumnListFrame(login));
+        }
 
         // A tab bar on the login window: a tap on a tab's toolkit button
         // selects it, paints the looks and takes no lock.
