@@ -1265,18 +1265,31 @@ bool ExpandContent(const ContentSet& content, const ScriptClassCatalog& catalog,
     }
 
     // The toolkit's language tables: each Texts/<name>.csv a text asset,
-    // loadable at "<name>".
+    // loadable at "<name>"; then those the table generator wrote beside the
+    // configuration tables from the game's texts. A name is taken once.
     {
-        std::error_code failed;
         std::vector<std::filesystem::path> tables;
-        for (const auto& entry : std::filesystem::directory_iterator(content.folder + "/Texts", failed))
-            if (entry.path().extension() == ".csv")
-                tables.push_back(entry.path());
-        std::sort(tables.begin(), tables.end());
+        for (const std::string& from : { content.folder + "/Texts", tableFolder })
+        {
+            std::error_code failed;
+            std::vector<std::filesystem::path> found;
+            for (const auto& entry : std::filesystem::directory_iterator(from, failed))
+                if (entry.path().extension() == ".csv")
+                    found.push_back(entry.path());
+            std::sort(found.begin(), found.end());
+            tables.insert(tables.end(), found.begin(), found.end());
+        }
+        std::set<std::string> tableNames;
         for (const std::filesystem::path& table : tables)
         {
             const std::string escaped = QuoteFileText(table);
             const std::string name = table.stem().string();
+            if (!tableNames.insert(name).second)
+            {
+                ErrorString("Content build: the text table '" + name + "' of " + table.string() +
+                            " is also in the content's Texts");
+                return false;
+            }
             DataDescription asset;
             const int pathID = nextPathID++;
             const std::string text = "object " + std::to_string(pathID) + " TextAsset\n  m_Name = " + Quote(name) +

@@ -54,6 +54,11 @@ public partial class WindowScenarioDriver : MonoBehaviour
         Check(login.contentObject != null && login.transform.parent == windows.windowRoot.transform, "it hangs under the window root with its content");
         Check(MaskWindow.instance != null, "the mask stands on the persistent children");
 
+        // The toolkit's language table is built from the game's own texts.
+        string lost = TextTableManager.GetInstance().GetText("net_connection_error");
+        Check(UILanguageTable.Translate("net_retry") == "Retry" && UILanguageTable.Translate("net_connection_error") == lost
+            && lost.IndexOf('\n') > 0, "the language table reads the game's texts, line breaks and all: " + UILanguageTable.Translate("net_retry"));
+
         // A covering window hides the login window, which stays stacked.
         windows.OpenWindowHidePrevious<MailWindow>();
         int frames = 0;
