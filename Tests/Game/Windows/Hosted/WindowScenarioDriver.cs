@@ -59,6 +59,24 @@ public partial class WindowScenarioDriver : MonoBehaviour
         Check(UILanguageTable.Translate("net_retry") == "Retry" && UILanguageTable.Translate("net_connection_error") == lost
             && lost.IndexOf('\n') > 0, "the language table reads the game's texts, line breaks and all: " + UILanguageTable.Translate("net_retry"));
 
+        // A label given an engine font takes the controller's UI font when it
+        // is enabled, and a text with the key marker shows the key's text.
+        GameObject fontLabel = new GameObject("EngineFontLabel");
+        fontLabel.SetActive(false);
+        fontLabel.layer = login.gameObject.layer;
+        fontLabel.transform.parent = login.transform;
+        UITextLabel engineLabel = fontLabel.AddComponent<UITextLabel>();
+        Font builtin = Resources.GetBuiltinResource<Font>(GameController.BuiltinFontName);
+        engineLabel.trueTypeFont = builtin;
+        engineLabel.text = UITextLabel.localisedTextMarker + "net_retry";
+        fontLabel.SetActive(true);
+        yield return null;
+        Font uiFont = GameController.instance.uiFont as Font;
+        Check(uiFont != null && engineLabel.trueTypeFont == uiFont && uiFont.fontNames.Length == 2 && uiFont.fontNames[1] == "WenQuanYi Micro Hei"
+            && engineLabel.text == "Retry", "a label on an engine font switches to the controller's UI font with its CJK face and shows its key's text: "
+            + (engineLabel.trueTypeFont == null ? "none" : engineLabel.trueTypeFont.name) + ", \"" + engineLabel.text + "\"");
+        Destroy(fontLabel);
+
         // A covering window hides the login window, which stays stacked.
         windows.OpenWindowHidePrevious<MailWindow>();
         int frames = 0;
