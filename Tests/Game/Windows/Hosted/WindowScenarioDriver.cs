@@ -77,6 +77,32 @@ public partial class WindowScenarioDriver : MonoBehaviour
             + (engineLabel.trueTypeFont == null ? "none" : engineLabel.trueTypeFont.name) + ", \"" + engineLabel.text + "\"");
         Destroy(fontLabel);
 
+        // The toolkit font over the UI font draws Latin and Chinese text.
+        GameObject fontHolder = Resources.Load(GameController.FontResource + "-toolkit") as GameObject;
+        UIFontAsset toolkitFont = fontHolder == null ? null : fontHolder.GetComponent<UIFontAsset>();
+        Check(toolkitFont != null && toolkitFont.dynamicFont != null && toolkitFont.dynamicFont.fontNames.Length == 2
+            && toolkitFont.dynamicFont.fontNames[1] == "WenQuanYi Micro Hei" && toolkitFont.material != null
+            && toolkitFont.material.shader.name == "UIToolkit/Text", "the game's toolkit font stands over the UI font with its CJK face");
+        if (toolkitFont != null)
+        {
+            GameObject cjkObject = new GameObject("ToolkitFontLabel");
+            cjkObject.SetActive(false);
+            cjkObject.layer = login.gameObject.layer;
+            cjkObject.transform.parent = login.transform;
+            UITextLabel cjk = cjkObject.AddComponent<UITextLabel>();
+            cjk.bitmapFont = toolkitFont;
+            cjk.overflowMode = UITextLabel.Overflow.GrowBoth;
+            cjk.text = "Hello";
+            cjkObject.SetActive(true);
+            yield return null;
+            float latinWidth = cjk.printedSize.x;
+            cjk.text = "Hello \u4f60\u597d";
+            yield return null;
+            Check(latinWidth > 20f && cjk.printedSize.x > latinWidth + 16f && cjk.hasVertices,
+                "a label on it measures and draws Latin and Chinese glyphs: " + latinWidth + " then " + cjk.printedSize.x + " wide");
+            Destroy(cjkObject);
+        }
+
         // A covering window hides the login window, which stays stacked.
         windows.OpenWindowHidePrevious<MailWindow>();
         int frames = 0;
