@@ -15,7 +15,6 @@ public partial class WindowScenarioDriver
     {
         public GameObject portrait;
         public List<Card> cards = new List<Card>();
-        public int fills;
 
         public override void CreateItem(int i)
         {
@@ -29,7 +28,6 @@ public partial class WindowScenarioDriver
         {
             if (item == null || dataIndex < 0 || dataIndex >= cards.Count) return;
             item.GetComponent<RoleView>().Init(cards[dataIndex], null, null);
-            fills++;
         }
     }
 
