@@ -154,10 +154,21 @@ public class ScrollItemContainer : MonoBehaviour
         }
     }
 
+    // Takes the panel's clip region and readies the panel and its scroller
+    // for a list whose rows move while it is dragged: the panel keeps culling
+    // while its clip moves, so a row moved into view is drawn in that frame
+    // and one moved out is hidden; the scroller never refuses to move because
+    // the created rows fit the view, since they are only a window on the data.
     public void InitClip()
     {
         UIPanel panel = GetComponent<UIPanel>();
-        if (panel != null) clipRegion = panel.clipRegion;
+        if (panel != null)
+        {
+            clipRegion = panel.clipRegion;
+            panel.cullDuringScroll = true;
+        }
+        UIDragScroller scroller = Scroller;
+        if (scroller != null) scroller.lockWhenContentFits = false;
         baseY = ContentY;
     }
 

@@ -307,7 +307,28 @@ namespace ConfigGen
                 string path = Path.Combine(outDir, t.Key + ".txt");
                 File.WriteAllText(path, text.ToString(), new UTF8Encoding(false));
             }
+            foreach (TableSchema s in schemas)
+                if (s.kind == TableKind.Texts)
+                    File.WriteAllText(Path.Combine(outDir, LanguageTableName + ".csv"), LanguageTable(tables[s.table]), new UTF8Encoding(false));
             return true;
+        }
+
+        // The UI toolkit's language table, from the same texts: a "KEY" and
+        // an "English" column, a row per text, the text quoted with its
+        // line breaks ("~") in the reader's "\n" form. There is no other
+        // language's source, so no other column.
+        public const string LanguageTableName = "Localization";
+
+        public static string LanguageTable(List<string> textRows)
+        {
+            StringBuilder csv = new StringBuilder("KEY,English\n");
+            foreach (string row in textRows)
+            {
+                int bar = row.IndexOf('|');
+                string text = row.Substring(bar + 1).Replace("~", "\\n").Replace("\"", "\"\"");
+                csv.Append(row, 0, bar).Append(",\"").Append(text).Append("\"\n");
+            }
+            return csv.ToString();
         }
     }
 }

@@ -120,6 +120,10 @@ namespace ContentBuildDetail
     }
 
     const char* const kFontClass = "UIFontAsset";
+    const char* const kTextShaderName = "UIToolkit/Text";
+    // The toolkit font over the UI font is the resource of the font's path
+    // with this suffix ("font/uifont" gives "font/uifont-toolkit").
+    const char* const kToolkitFontSuffix = "-toolkit";
 
     // The canvas UI package's sprite graphic: content whose scripts have it
     // gets engine sprites of its sheets.
@@ -1239,6 +1243,63 @@ bool ExpandContent(const ContentSet& content, const ScriptClassCatalog& catalog,
             for (auto& object : shared.objects)
                 out.shared.objects.push_back(std::move(object));
             out.resources.emplace_back(fontResource, first);
+
+            // The toolkit's font over it, drawn with the toolkit's text
+            // shader: the labels' dynamic UI font, a shared asset by the
+            // font's name and a resource beside it.
+            const ScriptClassInfo* fontClass = catalog.Find(kFontClass);
+            int textShader = 0;
+            for (const auto& [shaderName, id] : out.shaders)
+            {
+                if (shaderName == kTextShaderName)
+                    textShader = id;
+            }
+            if (fontClass != nullptr && textShader != 0)
+            {
+                DataDescription material;
+                const int materialPathID = nextPathID++;
+                if (!ParseDataDescription("object " + std::to_string(materialPathID) + " Material\n  m_Name = " + Quote(name) +
+                        "\n  m_Shader = &" + std::to_string(textShader) + "\n", fontFolder + "/" + name + ".resource", material))
+                    return false;
+                out.shared.objects.push_back(material.objects.front());
+                ContentFile fontFile;
+                ContentNode node;
+                node.name = name;
+                node.file = fontFolder + "/" + name + ".resource";
+                node.line = 1;
+                ContentComponent component;
+                component.className = kFontClass;
+                component.line = 1;
+                component.pairs.push_back(ContentPair{ "mDynamicFontSize", "16", 1 });
+                node.components.push_back(component);
+                fontFile.fileName = node.file;
+                fontFile.roots.push_back(node);
+                ContentExpander fontExpander(catalog, findPrefab, out.shared, nextPathID);
+                const size_t firstObject = out.shared.objects.size();
+                std::vector<int> fontRoots;
+                if (!fontExpander.Expand(fontFile, fontRoots))
+                    return false;
+                nextPathID = fontExpander.NextPathID();
+                for (size_t i = firstObject; i < out.shared.objects.size(); ++i)
+                {
+                    DescriptionObject& object = out.shared.objects[i];
+                    if (object.scriptLayout == nullptr || object.scriptLayout != fontClass->layout)
+                        continue;
+                    for (const auto& [field, target] : { std::pair<const char*, int>{ "mDynamicFont", first },
+                                                         std::pair<const char*, int>{ "mMat", materialPathID } })
+                    {
+                        DescriptionAssignment assignment;
+                        assignment.path.push_back(FieldPathStep{ field, -1 });
+                        assignment.pathText = field;
+                        assignment.value.kind = DescriptionValue::kReference;
+                        assignment.value.pathID = target;
+                        object.fields.push_back(assignment);
+                    }
+                }
+                for (const ContentPlacedObject& placed : fontExpander.GetPlacedObjects())
+                    assets.push_back({ { name }, "the UI font '" + name + "'", placed.classID, placed.script, placed.pathID });
+                out.resources.emplace_back(fontResource + kToolkitFontSuffix, fontRoots.front());
+            }
         }
     }
 
@@ -1265,18 +1326,31 @@ bool ExpandContent(const ContentSet& content, const ScriptClassCatalog& catalog,
     }
 
     // The toolkit's language tables: each Texts/<name>.csv a text asset,
-    // loadable at "<name>".
+    // loadable at "<name>"; then those the table generator wrote beside the
+    // configuration tables from the game's texts. A name is taken once.
     {
-        std::error_code failed;
         std::vector<std::filesystem::path> tables;
-        for (const auto& entry : std::filesystem::directory_iterator(content.folder + "/Texts", failed))
-            if (entry.path().extension() == ".csv")
-                tables.push_back(entry.path());
-        std::sort(tables.begin(), tables.end());
+        for (const std::string& from : { content.folder + "/Texts", tableFolder })
+        {
+            std::error_code failed;
+            std::vector<std::filesystem::path> found;
+            for (const auto& entry : std::filesystem::directory_iterator(from, failed))
+                if (entry.path().extension() == ".csv")
+                    found.push_back(entry.path());
+            std::sort(found.begin(), found.end());
+            tables.insert(tables.end(), found.begin(), found.end());
+        }
+        std::set<std::string> tableNames;
         for (const std::filesystem::path& table : tables)
         {
             const std::string escaped = QuoteFileText(table);
             const std::string name = table.stem().string();
+            if (!tableNames.insert(name).second)
+            {
+                ErrorString("Content build: the text table '" + name + "' of " + table.string() +
+                            " is also in the content's Texts");
+                return false;
+            }
             DataDescription asset;
             const int pathID = nextPathID++;
             const std::string text = "object " + std::to_string(pathID) + " TextAsset\n  m_Name = " + Quote(name) +

@@ -62,6 +62,27 @@ public class GeneratorTests
         Assert.AreEqual("hello|Hello %1~again", File.ReadAllLines(Path.Combine(dir, "out", "words.txt"))[1]);
     }
 
+    // The toolkit's language table comes from the same texts and reads back
+    // through the toolkit's own reader with the texts whole.
+    [Test]
+    public void TextsAlsoMakeTheLanguageTable()
+    {
+        Records("part", "");
+        Records("kit", "");
+        Records("words", "hello = Hello %1~again\nsay = Say \"hi\", friend\n");
+        bool ok;
+        Generator g = Run(out ok, "hello", "say");
+        Assert.IsTrue(ok, string.Join("\n", g.errors));
+        UILineReader reader = new UILineReader(File.ReadAllBytes(Path.Combine(dir, "out", "Localization.csv")));
+        List<string[]> rows = new List<string[]>();
+        for (UIBufferList<string> row = reader.ReadCsvRow(); row != null; row = reader.ReadCsvRow())
+            rows.Add((string[])row.ToArray().Clone());
+        Assert.AreEqual(3, rows.Count);
+        Assert.AreEqual(new[] { "KEY", "English" }, rows[0]);
+        Assert.AreEqual(new[] { "hello", "Hello %1\nagain" }, rows[1]);
+        Assert.AreEqual(new[] { "say", "Say \"hi\", friend" }, rows[2]);
+    }
+
     [TestCase("[1]\nname = A\n[1]\nname = B\n", "duplicate id 1")]
     [TestCase("[1]\nname = A\nsize = 1O\n", "size is not an integer")]
     [TestCase("[1]\nsize = 2\n", "field name is required")]

@@ -331,6 +331,26 @@ TEST_F(ContentBuildTest, SceneListNamingAMissingSceneStopsTheBuild)
     EXPECT_NE(output.find("scenes.list:2: no scene file"), std::string::npos) << output;
 }
 
+// A language table the table generator wrote beside the configuration
+// tables is a text asset like those of Texts; one name in both places is
+// refused by name.
+TEST_F(ContentBuildTest, GeneratedLanguageTablesJoinTheContentsAndANameIsTakenOnce)
+{
+    fs::create_directories(m_Root / "Data/Resources/config");
+    std::ofstream(m_Root / "Data/Resources/config/Generated.csv") << "KEY,English\nhello,\"Hello\"\n";
+    int status = 0;
+    std::string output = Build(status);
+    ASSERT_EQ(status, 0) << output;
+    const std::string printed = Print("sharedassets0.assets");
+    EXPECT_NE(printed.find("m_Name = \"Generated\"\n  m_Script = \"KEY,English\\nhello,\\\"Hello\\\"\\n\""), std::string::npos) << printed;
+
+    Write("Texts/Generated.csv", "KEY,English\n");
+    output = Build(status);
+    EXPECT_NE(status, 0);
+    EXPECT_NE(output.find("the text table 'Generated' of " + (m_Root / "Data/Resources/config/Generated.csv").string() +
+                          " is also in the content's Texts"), std::string::npos) << output;
+}
+
 TEST_F(ContentBuildTest, AMissingScriptAssemblyIsNamed)
 {
     fs::remove(m_Root / "Data/Managed" / kScripts);

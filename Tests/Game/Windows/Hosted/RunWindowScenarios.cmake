@@ -1,8 +1,11 @@
 # Runs the player headless on the game's content with the window scenario
 # driver beside the controller; the driver's summary decides.
 #   cmake -DPLAYER=<player> -DDATABUILD=<databuild> -DBUNDLE=<bundle> -DCONTENT=<Content>
-#         -DART=<art folder> -DWORK=<scratch> -DDRIVER=<driver dll> [-DTAG=<log tag>] -P RunWindowScenarios.cmake
+#         -DART=<art folder> -DWORK=<scratch> -DDRIVER=<driver dll> [-DTAG=<log tag>]
+#         [-DCOMPARE=<framecompare> -DGOLDENS=<name;...> -DGOLDEN_DIR=<folder>] -P RunWindowScenarios.cmake
 # The driver's class is its assembly's name; its lines start with the tag.
+# With goldens, each frame "<tag>-<name>.png" the driver captured is
+# compared with the one of that name in the golden folder.
 if(NOT TAG)
   set(TAG windows)
 endif()
@@ -24,4 +27,18 @@ if(log MATCHES "Instance id [0-9]+ is already registered to another object")
 endif()
 if(NOT log MATCHES "${TAG}: [0-9]+ checks, 0 failed")
   message(FATAL_ERROR "the ${TAG} scenarios failed or did not finish")
+endif()
+if(GOLDENS)
+  foreach(name IN LISTS GOLDENS)
+    set(shot ${home}/Documents/${TAG}-${name}.png)
+    if(NOT EXISTS ${shot})
+      message(FATAL_ERROR "the ${name} frame was not captured")
+    endif()
+    execute_process(COMMAND ${COMPARE} ${shot} ${GOLDEN_DIR}/${TAG}-${name}.png 2
+      RESULT_VARIABLE differs OUTPUT_VARIABLE compared ERROR_VARIABLE compared)
+    if(NOT differs EQUAL 0)
+      file(COPY ${shot} DESTINATION ${WORK}/frames)
+      message(FATAL_ERROR "the ${name} frame differs from its golden (${compared}); it is kept in ${WORK}/frames")
+    endif()
+  endforeach()
 endif()

@@ -8,7 +8,7 @@ using System.Collections;
 using System.Collections.Generic;
 using NuvraEngine;
 
-public class WindowScenarioDriver : MonoBehaviour
+public partial class WindowScenarioDriver : MonoBehaviour
 {
     private int failures;
     private int checks;
@@ -54,6 +54,55 @@ public class WindowScenarioDriver : MonoBehaviour
         Check(login.contentObject != null && login.transform.parent == windows.windowRoot.transform, "it hangs under the window root with its content");
         Check(MaskWindow.instance != null, "the mask stands on the persistent children");
 
+        // The toolkit's language table is built from the game's own texts.
+        string lost = TextTableManager.GetInstance().GetText("net_connection_error");
+        Check(UILanguageTable.Translate("net_retry") == "Retry" && UILanguageTable.Translate("net_connection_error") == lost
+            && lost.IndexOf('\n') > 0, "the language table reads the game's texts, line breaks and all: " + UILanguageTable.Translate("net_retry"));
+
+        // A label given an engine font takes the controller's UI font when it
+        // is enabled, and a text with the key marker shows the key's text.
+        GameObject fontLabel = new GameObject("EngineFontLabel");
+        fontLabel.SetActive(false);
+        fontLabel.layer = login.gameObject.layer;
+        fontLabel.transform.parent = login.transform;
+        UITextLabel engineLabel = fontLabel.AddComponent<UITextLabel>();
+        Font builtin = Resources.GetBuiltinResource<Font>(GameController.BuiltinFontName);
+        engineLabel.trueTypeFont = builtin;
+        engineLabel.text = UITextLabel.localisedTextMarker + "net_retry";
+        fontLabel.SetActive(true);
+        yield return null;
+        Font uiFont = GameController.instance.uiFont as Font;
+        Check(uiFont != null && engineLabel.trueTypeFont == uiFont && uiFont.fontNames.Length == 2 && uiFont.fontNames[1] == "WenQuanYi Micro Hei"
+            && engineLabel.text == "Retry", "a label on an engine font switches to the controller's UI font with its CJK face and shows its key's text: "
+            + (engineLabel.trueTypeFont == null ? "none" : engineLabel.trueTypeFont.name) + ", \"" + engineLabel.text + "\"");
+        Destroy(fontLabel);
+
+        // The toolkit font over the UI font draws Latin and Chinese text.
+        GameObject fontHolder = Resources.Load(GameController.FontResource + "-toolkit") as GameObject;
+        UIFontAsset toolkitFont = fontHolder == null ? null : fontHolder.GetComponent<UIFontAsset>();
+        Check(toolkitFont != null && toolkitFont.dynamicFont != null && toolkitFont.dynamicFont.fontNames.Length == 2
+            && toolkitFont.dynamicFont.fontNames[1] == "WenQuanYi Micro Hei" && toolkitFont.material != null
+            && toolkitFont.material.shader.name == "UIToolkit/Text", "the game's toolkit font stands over the UI font with its CJK face");
+        if (toolkitFont != null)
+        {
+            GameObject cjkObject = new GameObject("ToolkitFontLabel");
+            cjkObject.SetActive(false);
+            cjkObject.layer = login.gameObject.layer;
+            cjkObject.transform.parent = login.transform;
+            UITextLabel cjk = cjkObject.AddComponent<UITextLabel>();
+            cjk.bitmapFont = toolkitFont;
+            cjk.overflowMode = UITextLabel.Overflow.GrowBoth;
+            cjk.text = "Hello";
+            cjkObject.SetActive(true);
+            yield return null;
+            float latinWidth = cjk.printedSize.x;
+            cjk.text = "Hello \u4f60\u597d";
+            yield return null;
+            Check(latinWidth > 20f && cjk.printedSize.x > latinWidth + 16f && cjk.hasVertices,
+                "a label on it measures and draws Latin and Chinese glyphs: " + latinWidth + " then " + cjk.printedSize.x + " wide");
+            Destroy(cjkObject);
+        }
+
         // A covering window hides the login window, which stays stacked.
         windows.OpenWindowHidePrevious<MailWindow>();
         int frames = 0;
@@ -74,17 +123,40 @@ public class WindowScenarioDriver : MonoBehaviour
         // comes back from the left.
         mail.CloseWindow();
         // Both move in the same frames: sample them while the slide runs.
-        bool bothSliding = false;
+        bool bothSliding = false, captured = false;
         float titleWhileClosing = 1f;
-        for (float t0 = Time.time; Time.time - t0 < 0.5f && !bothSliding && mail != null; )
+        for (float t0 = Time.time; Time.time - t0 < 0.5f && !captured && mail != null; )
         {
-            bothSliding = login.gameObject.activeSelf && ContentX(login) < -1f && ContentX(mail) > 1f;
-            if (bothSliding) titleWhileClosing = mailTitle.alpha;
+            bool sliding = login.gameObject.activeSelf && ContentX(login) < -1f && ContentX(mail) > 1f;
+            if (sliding && !bothSliding)
+            {
+                bothSliding = true;
+                titleWhileClosing = mailTitle.alpha;
+            }
+            if (sliding && ContentX(mail) >= 240f)
+            {
+                // The first frame with the closing window a third of the way
+                // out, the revealed one waiting at its start for the slide's
+                // delay, kept against its golden; the virtual clock makes it
+                // the same frame of the slide on every run.
+                captured = true;
+                CaptureFrame("back-slide");
+                Debug.Log("windows: the back slide's frame has the login window at " + ContentX(login) + " and the mail window at " + ContentX(mail));
+            }
             yield return null;
         }
+        Check(captured, "a frame of the slide shows both windows on their way");
         Check(titleWhileClosing < 0.99f, "the title fades out while its window closes: " + titleWhileClosing);
         Check(bothSliding, "the revealed window comes in from the left while the closing one leaves to the right");
         { Func<bool> c = () => login.IsOpen && mail == null; for (float t0 = Time.time; Time.time - t0 < 2.0f && !c(); ) yield return null; Check(c(), "back navigation ends with the login window open and the other destroyed"); }
+
+        FindLooks(login);
+        Check(commonSheet != null && fontSource != null, "the login window draws with the common sheet and a font");
+        if (commonSheet != null && fontSource != null)
+        {
+            yield return StartCoroutine(TabBarFrame(login));
+            yield return StartCoroutine(ThreeColumnListFrame(login));
+        }
 
         // A tab bar on the login window: a tap on a tab's toolkit button
         // selects it, paints the looks and takes no lock.

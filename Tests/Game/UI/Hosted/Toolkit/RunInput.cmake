@@ -12,7 +12,7 @@
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/home/Documents ${WORK}/frames)
 execute_process(
-  COMMAND ${PLAYER} --bundle ${BUNDLE} --home ${WORK}/home --headless --clock virtual --frames 140
+  COMMAND ${PLAYER} --bundle ${BUNDLE} --home ${WORK}/home --headless --clock virtual --frames 260
           --input ${INPUT} --capture ${WORK}/frames
   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 150)
 set(log "${output}${errors}")
@@ -32,6 +32,11 @@ endif()
 # game's time stands still; its checks end before the last frame.
 if(NOT output MATCHES "input clip player ran to its end")
   message(FATAL_ERROR "the clip player's checks did not run to their end")
+endif()
+# Then a state of an Animator whose controller the bundle's streaming assets
+# hold, onward to its end and back.
+if(NOT output MATCHES "input clip player drove an Animator state onward and back")
+  message(FATAL_ERROR "the clip player's Animator checks did not run to their end")
 endif()
 if(NOT output MATCHES "input submitted \"John Smith\" by NameInput")
   message(FATAL_ERROR "the name input did not submit \"John Smith\"")

@@ -120,6 +120,15 @@ namespace ToolkitTest
             Place(front, sheet, "star", UIImageBase.Type.Simple, 32, 32, 60f, 150f);
             Place(front, copy, "star", UIImageBase.Type.Simple, 32, 32, 100f, 150f);
             Place(front, sheet, "star", UIImageBase.Type.Simple, 32, 32, 140f, 150f);
+
+            // The panel's frame cost against a prebuilt mesh, only when asked
+            // (a run of 1,400 frames or more; never in the test).
+            if (!string.IsNullOrEmpty(System.Environment.GetEnvironmentVariable("NUVRA_TOOLKIT_BENCHMARK")))
+            {
+                ToolkitBenchmark bench = gameObject.AddComponent<ToolkitBenchmark>();
+                bench.sheet = sheet;
+                bench.root = panel;
+            }
         }
 
         private void Update()
