@@ -285,6 +285,7 @@ namespace ConfigGen
                 .F("stageSid", I, null).F("value2", I, "0");
             all.Add(pair);
             all.Add(new TableSchema(IntListSampleManager.TableName, TableKind.Records).F("values", FieldType.IntList, null));
+            all.Add(new TableSchema(CardQualityValueTable.TableName, TableKind.Records).F("values", FieldType.IntList, null));
             all.Add(new TableSchema(ValueListSampleManager.TableName, TableKind.Records)
                 .F("unread", T, "0").F("valueTexts", FieldType.IntList, null));
             all.Add(new TableSchema(IdValueConfigManager.TableName, TableKind.Records).F("value", T, null));
