@@ -20,12 +20,14 @@ public class CardQualityValueTable : SampleManagerBase
         AddSample(id, ParseInts(f[1], ','));
     }
 
+    public int[] GetValues(int kind) { return GetSampleOf<int[]>(kind); }
+
     // The kind's value for a quality; 0 for a kind without a row or a
     // quality past the row's list.
     public int GetValue(int kind, int quality)
     {
         if (IsRowMissing(kind)) return 0;
-        int[] values = GetSampleOf<int[]>(kind);
+        int[] values = GetValues(kind);
         int i = quality - 1;
         return values != null && i >= 0 && i < values.Length ? values[i] : 0;
     }
