@@ -286,6 +286,8 @@ namespace ConfigGen
             all.Add(pair);
             all.Add(new TableSchema(IntListSampleManager.TableName, TableKind.Records).F("values", FieldType.IntList, null));
             all.Add(new TableSchema(CardQualityValueTable.TableName, TableKind.Records).F("values", FieldType.IntList, null));
+            all.Add(new TableSchema(IncreaseMilestoneTable.TableName, TableKind.Records)
+                .F("firstText", T, null).F("secondText", T, null).F("message", T, null));
             all.Add(new TableSchema(BuffSampleManager.TableName, TableKind.Records)
                 .F("effectA", T, "").F("effectB", T, "").F("effectC", T, ""));
             all.Add(new TableSchema(ValueListSampleManager.TableName, TableKind.Records)
