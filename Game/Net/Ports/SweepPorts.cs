@@ -252,7 +252,8 @@ public class SweepConfirmPort : PortBase
 }
 
 // Hands one value of the sweep windows to the server. Nothing waits on the
-// answer: a refusal shows the server's text, success changes nothing here.
+// answer: a refusal shows the server's text, success changes nothing here,
+// and a reply without a value is only logged.
 public class SweepControlPort : PortBase
 {
     public void Access(int value)
@@ -262,10 +263,17 @@ public class SweepControlPort : PortBase
         Send(m);
     }
 
+    private const string NoAnswerText = "sweep control: a reply without its value";
+
     public override void ReadReply(ErlKVMessage message)
     {
         ErlTerm value = ReplyTerms.Optional(message, ProtocolLiterals.CommonReplyKey);
-        string text = value == null ? "" : value.GetValueText();
+        if (value == null)
+        {
+            Log.Warn(NoAnswerText);
+            return;
+        }
+        string text = value.GetValueText();
         if (text != ProtocolLiterals.SuccessStatus) MessageWindow.Show(text);
     }
 }
