@@ -82,8 +82,8 @@ public static class FeatureJump
 
     // Without the flag the chapter's dungeon data is asked for first (the
     // port answers at once when it already holds them). With it, a mission
-    // of the chapter's kind under way asks for its chapter's data too, and
-    // otherwise the chapter window opens at once.
+    // of the chapter's kind under way asks for its own information and its
+    // chapter's data, and otherwise the chapter window opens at once.
     private static void GoToChapter(int kind, bool flag)
     {
         Action open = delegate { Windows.OpenWindowWithCallback<ChapterWindow>(w => w.chapterKind = kind); };
@@ -93,6 +93,7 @@ public static class FeatureJump
             open();
             return;
         }
+        if (flag) current.RequestInfo();
         Ports.GetPort<FuBenInfoPort>().Access(open, kind);
     }
 

@@ -1,5 +1,7 @@
 // The ways back to the game's screens after a mission: to the main menu, and
-// the mission's own route by the kind of its chapter.
+// the mission's own route by the kind of its chapter; the tutorial's and
+// the main card's ways back to the menu; the main scene loaded anew with
+// the mission window.
 using NuvraEngine;
 
 public partial class GameController
@@ -26,6 +28,30 @@ public partial class GameController
     {
         yield return StartCoroutine(OpenMainMenuLater());
         MaskWindow.Unlock();
+    }
+
+    // The mission window's way back while the tutorial runs: the menu, no
+    // mission, and the guide of the current step.
+    public void OnGuideReturn()
+    {
+        WindowManager.get_Instance().OpenMainWindow();
+        MissionManager.GetInstance().ClearCurrentMission();
+        GuideManager.GetInstance().ShowGuide();
+    }
+
+    // Back from a battle of the main card's window: the views on, the menu,
+    // and the tutorial's sub-step goes on once the menu is there.
+    public void OnMainCardReturn()
+    {
+        if (instance != null) instance.SetAlternateView(true);
+        WindowManager.get_Instance().OpenWindowWithCallback<MainMenuWindow>(delegate { GuideManager.GetInstance().ContinueSubGuide(); });
+    }
+
+    // The main scene anew, with the mission window once it is loaded.
+    public void LoadMainSceneThenOpenWindow()
+    {
+        LoadingWindow.loading = false;
+        SceneLoader.Instance.LoadScene(SceneLoader.MainScene, null, delegate { WindowManager.get_Instance().OpenWindow<MissionMainWindow>(); });
     }
 
     // Back from a mission's road or battle, by where the tutorial stands and

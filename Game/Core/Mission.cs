@@ -313,6 +313,60 @@ public class Mission
         }
     }
 
+    // ---- the mission table's row ----
+
+    private MissionSample Sample() { return MissionSampleManager.GetInstance().GetSample(sid); }
+
+    public string GetName() { MissionSample m = Sample(); return m == null ? "" : m.name; }
+    public int GetStageId() { MissionSample m = Sample(); return m == null ? 0 : m.chapterSid; }
+    public int GetRequiredLevel() { MissionSample m = Sample(); return m == null ? 0 : m.requiredLevel; }
+    public int GetChapterKind() { return chapterKind; }
+
+    // Element i - 1 of column 5; 0 past the list.
+    public int GetSampleColumn5Value(int i)
+    {
+        MissionSample m = Sample();
+        return m != null && i >= 1 && i <= m.limits.Length ? m.limits[i - 1] : 0;
+    }
+
+    public PrizeSample[] GetFirstAwards() { MissionSample m = Sample(); return m == null ? new PrizeSample[0] : m.prizes; }
+    public PrizeSample[] GetSecondAwards() { MissionSample m = Sample(); return m == null ? new PrizeSample[0] : m.prizes2; }
+    public int GetSampleColumn10First() { MissionSample m = Sample(); return m == null ? 0 : m.pairA10; }
+    public int GetSampleColumn11() { MissionSample m = Sample(); return m == null ? 0 : m.number11; }
+
+    // Element i of column 17; 0 past the list.
+    public int GetSampleListValue(int i)
+    {
+        MissionSample m = Sample();
+        return m != null && i >= 0 && i < m.numberList17.Length ? m.numberList17[i] : 0;
+    }
+
+    // The mission's stamina total less what was spent inside it.
+    public int GetStaminaLeft() { MissionSample m = Sample(); return (m == null ? 0 : m.limitValue) - staminaSpent; }
+
+    // ---- state text ----
+
+    public const string NotOpenText = "not_open";
+    public const string CompletedText = "completed";
+    public const string LockedText = "locked";
+    public const string AvailableText = "available";
+
+    // -1 from creation; 0 closes the mission whatever else holds.
+    public int statusFlag = -1;
+
+    public string GetStateText()
+    {
+        if (statusFlag == 0) return NotOpenText;
+        FuBenManager dungeons = FuBenManager.GetInstance();
+        if (!dungeons.IsMissionNotDone(chapterKind, sid)) return CompletedText;
+        Player me = PlayerManager.GetInstance().player;
+        if (me != null && me.level < GetRequiredLevel()) return NotOpenText;
+        if (!dungeons.IsMissionUnlocked(sid)) return LockedText;
+        return AvailableText;
+    }
+
+    public bool IsAvailable() { return GetStateText() == AvailableText; }
+
     public void SetPointState(int point, int state) { pointStates[point] = state; }
 
     public void SetDetails(List<MissionDetail> records) { details = records; }

@@ -43,6 +43,13 @@ public partial class MissionManager
 
     public bool IsOpen(int missionId) { return openMissions.Contains(missionId); }
 
+    // Column 8 of the chapter; 0 for a chapter the table lacks.
+    public int GetStageColumn8(int stageId)
+    {
+        StageSample s = StageSampleManager.GetInstance().FindSample(stageId);
+        return s == null ? 0 : s.number8;
+    }
+
     public bool IsCurrentMissionNotDone()
     {
         Mission m = currentMission;

@@ -193,6 +193,13 @@ public class SweepManager
         if (port != null) port.Access(collect.OnResult);
     }
 
+    // Hands a value of the sweep windows to the server.
+    public void SendControl(int value)
+    {
+        SweepControlPort port = PortRegistry.get_Instance().GetPort<SweepControlPort>();
+        if (port != null) port.Access(value);
+    }
+
     private static void CloseSweepWindow()
     {
         SweepMainWindow open = WindowManager.get_Instance().FindWindow<SweepMainWindow>();
@@ -230,6 +237,7 @@ public class SweepManager
 
         private void OnConfirmed()
         {
+            BattleVisualsState.sweepMarker = 0;
             PvpInfoManager.GetInstance().Clear();
             manager.Reset();
             if (manager.mode == MainMode || manager.mode == ActivityMode) CloseSweepWindow();

@@ -733,6 +733,18 @@ public class Card : StorageItem
         return scaled;
     }
 
+    public const int QualityValueKindA = 1;
+    public const int QualityValueKindB = 2;
+    public const int QualityValueKindC = 4;
+
+    // The card's quality in the quality-value table's list of that kind;
+    // kinds other than 1, 2 and 4 have none.
+    public int GetQualityTableValue(int kind)
+    {
+        if (kind != QualityValueKindA && kind != QualityValueKindB && kind != QualityValueKindC) return 0;
+        return CardQualityValueTable.GetInstance().GetValue(kind, GetQuality());
+    }
+
     public List<PrizeSample> GetBreakthroughRefund()
     {
         List<PrizeSample> prizes = new List<PrizeSample>();

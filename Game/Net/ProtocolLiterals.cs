@@ -560,6 +560,8 @@ public static class ProtocolLiterals
     public const string SweepFinishCommand = "sweep_finish";
     public const string SweepStateCommand = "sweep_state";
     public const string SweepConfirmCommand = "sweep_confirm";
+    public const string SweepControlCommand = "sweep_control";
+    public const string SweepControlKey = "sweep_value";
     public const string SweepStartTimeKey = "sweep_start_time";
     public const string SweepStaminaKey = "sweep_stamina";
     public const string SweepSecondsKey = "sweep_seconds";

@@ -285,6 +285,11 @@ namespace ConfigGen
                 .F("stageSid", I, null).F("value2", I, "0");
             all.Add(pair);
             all.Add(new TableSchema(IntListSampleManager.TableName, TableKind.Records).F("values", FieldType.IntList, null));
+            all.Add(new TableSchema(CardQualityValueTable.TableName, TableKind.Records).F("values", FieldType.IntList, null));
+            all.Add(new TableSchema(IncreaseMilestoneTable.TableName, TableKind.Records)
+                .F("firstText", T, null).F("secondText", T, null).F("message", T, null));
+            all.Add(new TableSchema(BuffSampleManager.TableName, TableKind.Records)
+                .F("effectA", T, "").F("effectB", T, "").F("effectC", T, ""));
             all.Add(new TableSchema(ValueListSampleManager.TableName, TableKind.Records)
                 .F("unread", T, "0").F("valueTexts", FieldType.IntList, null));
             all.Add(new TableSchema(IdValueConfigManager.TableName, TableKind.Records).F("value", T, null));

@@ -238,6 +238,7 @@ request_keys() ->
       'StarSoulObtainCommand1' => ['ArgumentKey'], 'StarSoulObtainCommand2' => ['ArgumentKey'],
       'StarSoulCollectCommand1' => ['StarSoulSelectionKey'], 'TaskClaimCommand' => ['IdKey'],
       'SweepStartCommand' => ['SweepMissionKey', 'SweepValueBKey', 'SweepValueDKey', 'SweepRepeatsKey', 'SweepValueEKey'],
+      'SweepControlCommand' => ['SweepControlKey'],
       'ItemControlCommandA' => ['ItemValueKey'], 'ItemControlCommandB' => ['ItemValueKey'],
       'IdNumberCommand' => ['IdKey'], 'VipGiftCommand' => ['LevelKey'],
       'ArenaAuditionConfirmCommand' => ['IdKey'], 'ArenaAuditionPickCommand' => ['ValueKey'],

@@ -229,9 +229,10 @@ public partial class BattleSceneController
 }
 
 // The battle visuals' class-wide state: 1 in pendingPvpReturn when the
-// battle was started from the cup flow.
+// battle was started from the cup flow; sweepMarker is 1 while a cup goes on
+// from a sweep's awards and 0 once a sweep has been collected.
 public static class BattleVisualsState
 {
     public static int pendingPvpReturn;
-    public static int sweepValue;
+    public static int sweepMarker;
 }

@@ -429,15 +429,34 @@ public partial class BattleSceneController : BehaviourBase
         return names;
     }
 
-    // The effect bundles a skill plays; none for a skill the table lacks.
+    private const string BadBuffRowText = "battle preload: the buff row of skill ";
+
+    // The effect bundles a skill plays: its cast effect when the skill
+    // table has it, then the three of its buff when the buff table has one.
+    // Names that are not plain bundle names are left out; a buff row that
+    // does not read is logged and its names left out, the battle goes on
+    // without them.
     public static IEnumerable<string> SkillEffectNames(int sid)
     {
         if (sid == 0) yield break;
         SkillSampleManager m = SkillSampleManager.GetInstance();
-        if (!m.IsSampleCreated(sid) && m.IsRowMissing(sid)) yield break;
-        SkillSample s = m.GetSample(sid);
-        if (s != null && !string.IsNullOrEmpty(s.castEffectName) && ResourcesManager.IsPlainBundleName(s.castEffectName))
-            yield return s.castEffectName;
+        if (m.IsSampleCreated(sid) || !m.IsRowMissing(sid))
+        {
+            SkillSample s = m.GetSample(sid);
+            if (s != null && IsEffectBundle(s.castEffectName)) yield return s.castEffectName;
+        }
+        BuffSampleManager buffs = BuffSampleManager.GetInstance();
+        if (!buffs.HasBuff(sid)) yield break;
+        BuffSample buff = null;
+        try { buff = buffs.GetSample(sid); }
+        catch (ConfigException e) { Log.Error(BadBuffRowText + sid + " does not read", e); }
+        if (buff == null) yield break;
+        foreach (string n in buff.effectNames) if (IsEffectBundle(n)) yield return n;
+    }
+
+    private static bool IsEffectBundle(string name)
+    {
+        return !string.IsNullOrEmpty(name) && ResourcesManager.IsPlainBundleName(name);
     }
 
     public virtual IEnumerator PreloadResources()

@@ -51,6 +51,12 @@ public class MissionDetailPort : PortBase
         Mission mission = MissionManager.GetInstance().currentMission;
         if (mission == null) throw new ReplyFormatException("mission details without a current mission");
         mission.SetDetails(records);
+        // The same tuples are the mission's information entries (key, first
+        // and second value); an empty list leaves it without any.
+        MissionInfoEntry[] entries = new MissionInfoEntry[records.Count];
+        for (int i = 0; i < entries.Length; i++)
+            entries[i] = new MissionInfoEntry { key = records[i].a, first = records[i].b, second = records[i].c };
+        mission.SetInfoEntries(entries);
     }
 }
 

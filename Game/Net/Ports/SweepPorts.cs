@@ -1,5 +1,6 @@
 // The sweep commands: start a sweep of a cleared mission, stop it, finish it
-// and collect its awards, query its state, and a plain confirmation.
+// and collect its awards, query its state, a plain confirmation, and a
+// value the sweep windows hand to the server.
 using System;
 using System.Collections.Generic;
 
@@ -247,5 +248,32 @@ public class SweepConfirmPort : PortBase
         Action call = callback;
         callback = null;
         if (call != null) call();
+    }
+}
+
+// Hands one value of the sweep windows to the server. Nothing waits on the
+// answer: a refusal shows the server's text, success changes nothing here,
+// and a reply without a value is only logged.
+public class SweepControlPort : PortBase
+{
+    public void Access(int value)
+    {
+        ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.SweepControlCommand);
+        m.Put(ProtocolLiterals.SweepControlKey, new ErlInt(value));
+        Send(m);
+    }
+
+    private const string NoAnswerText = "sweep control: a reply without its value";
+
+    public override void ReadReply(ErlKVMessage message)
+    {
+        ErlTerm value = ReplyTerms.Optional(message, ProtocolLiterals.CommonReplyKey);
+        if (value == null)
+        {
+            Log.Warn(NoAnswerText);
+            return;
+        }
+        string text = value.GetValueText();
+        if (text != ProtocolLiterals.SuccessStatus) MessageWindow.Show(text);
     }
 }

@@ -54,6 +54,7 @@ public partial class MainMenuWindow
     public const string SwitchFourButton = "SwitchFour";
     public const string ActivityCentreButton = "ActivityCentre";
     public const string ImportantBulletinButton = "ImportantBulletin";
+    public const string IncreaseHelpButton = "IncreaseHelp";
 
     public const int ReportTeamEdit = 29;
     public const int ReportStarSoul = 42;
@@ -201,6 +202,9 @@ public partial class MainMenuWindow
                 return;
             case LockedButton:
                 windows.ShowMessageLine(WindowManager.Text(LockedTextKey));
+                return;
+            case IncreaseHelpButton:
+                MessageWindow.Show(IncreaseMilestoneTable.GetInstance().GetCurrentMessage());
                 return;
             case FriendsButton:
                 if (friendButtonAction != null)

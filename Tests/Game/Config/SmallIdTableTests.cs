@@ -80,4 +80,23 @@ public class SmallIdTableTests
         Assert.AreEqual(new object[] { "n", 2, "c" }, new object[] { s.name, s.value2, s.text5 });
         CollectionAssert.AreEqual(new[] { "x", "y" }, s.textList6);
     }
+    // The current milestone is the first above the level; at or above every
+    // one the current stays. Levels out of order or a short row fail the load.
+    [Test]
+    public void MilestonesPickTheFirstAboveTheLevelAndRefuseDisorder()
+    {
+        ConfigFixture.Write(IncreaseMilestoneTable.TableName, "10|a|b|ten\n20|c|d|twenty");
+        IncreaseMilestoneTable t = IncreaseMilestoneTable.GetInstance();
+        Assert.IsTrue(t.SelectForLevel(10));
+        Assert.AreEqual("twenty", t.GetCurrentMessage());
+        Assert.IsTrue(t.SelectForLevel(9));
+        Assert.IsFalse(t.SelectForLevel(20));
+        Assert.AreEqual("ten", t.GetCurrentMessage(), "past the last milestone the current one stays");
+        foreach (string bad in new[] { "20|a|b|x\n10|c|d|y", "10|a|b|x\n10|c|d|y", "10|a|b" })
+        {
+            ConfigFixture.Reset();
+            ConfigFixture.Write(IncreaseMilestoneTable.TableName, bad);
+            Assert.Throws<ConfigException>(delegate { IncreaseMilestoneTable.GetInstance(); }, bad);
+        }
+    }
 }

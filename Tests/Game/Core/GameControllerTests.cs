@@ -72,6 +72,33 @@ public class GameControllerTests
         Assert.AreEqual(expected, GameController.SuspensionAction(inGame, last, last + gap));
     }
 
+    // The tutorial's way back leaves the mission; the main card's turns the
+    // views on; both end on the menu.
+    [Test]
+    public void TheTutorialAndMainCardWaysBackEndOnTheMenu()
+    {
+        ConfigFixture.Reset();
+        RecordingController c = new RecordingController();
+        GameController.instance = c;
+        try
+        {
+            MissionSampleManager.GetInstance().Add(new MissionSample { sid = 7 });
+            MissionManager.GetInstance().SetCurrentMission(7, 1);
+            c.OnGuideReturn();
+            Assert.IsNull(MissionManager.GetInstance().currentMission);
+            Assert.IsNotNull(TestWorld.Popup<MainMenuWindow>(), "the menu");
+            c.SetAlternateView(false);
+            c.OnMainCardReturn();
+            Assert.IsTrue(c.IsAlternateView());
+            Assert.IsNotNull(TestWorld.Popup<MainMenuWindow>(), "the menu again");
+        }
+        finally
+        {
+            ConfigFixture.Cleanup();
+            GameController.instance = null;
+        }
+    }
+
     [Test]
     public void TheAlternateViewsSwitchAgainstEachOther()
     {

@@ -296,4 +296,19 @@ public class CardTests
         Card rare = new Card("u", 201, 0, 0, 0, 0, 0, 0, 0, null, null, null, null, 0, 1, 0, 0, 0, 0);
         Assert.AreEqual(Card.RareRefundItem, rare.GetBreakthroughRefund()[1].sid);
     }
+
+    // Quality q reads element q - 1 of the kind's list; kinds other than 1,
+    // 2 and 4, a kind without a row and a quality past the list give 0.
+    [TestCase(1, 101, 40)]
+    [TestCase(1, 102, 20)]
+    [TestCase(2, 102, 2)]
+    [TestCase(2, 201, 0)]
+    [TestCase(4, 101, 0)]
+    [TestCase(3, 101, 0)]
+    public void QualityTableValuesByKindAndQuality(int kind, int sid, int expected)
+    {
+        ConfigFixture.Write(CardQualityValueTable.TableName, "1|10,20,30,40,50\n2|1,2,3,4\n3|7,7,7,7,7");
+        Card c = new Card("u", sid, 0, 0, 0, 0, 0, 0, 0, null, null, null, null, 0, 0, 0, 0, 0, 0);
+        Assert.AreEqual(expected, c.GetQualityTableValue(kind));
+    }
 }

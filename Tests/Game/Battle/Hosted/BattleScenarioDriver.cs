@@ -84,6 +84,8 @@ public class BattleScenarioDriver : MonoBehaviour
             if (record != null && record.bundle != null) preloaded++;
             else missing += " " + name;
         }
+        Check(BattleSceneController.PreloadNames(BattleSceneController.report, 0).Contains("effect_buff"),
+            "the buff table's row of skill 1001 adds its effect to the preloads");
         Check(asked >= 8 && preloaded == asked && held.sceneRecords.ContainsKey("ui_battle") && !held.sceneRecords.ContainsKey("effect_common"),
             "the battle's preloads are held, the new ones in the scene category (" + preloaded + " of " + asked + "; missing:" + missing + ")");
         Check(c.ownTeam != null && c.ownTeam.members != null && c.ownTeam.members.Count == 2 && c.ownTeam.leaderUnit != null,

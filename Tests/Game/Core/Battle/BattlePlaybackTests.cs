@@ -222,6 +222,20 @@ public class BattlePlaybackTests
         Assert.AreEqual(BattleSceneController.TypeCPreloadBundle, BattleSceneController.PreloadNames(r, 0)[0]);
     }
 
+    // A buff adds its effects after the skill's own, also for a skill the
+    // skill table lacks; an empty effect is none; a buff row that does not
+    // read leaves out its names and the preload goes on.
+    [Test]
+    public void ThePreloadNamesTheBuffEffectsOfTheReportsSkills()
+    {
+        ConfigFixture.Write(BuffSampleManager.TableName, "52|fx_burn||fx_fire\n9999|fx_ward|fx_ward|\n8888|fx_bad");
+        BattleReport r = Report(Turn(0, false, Group(Step(ProtocolLiterals.ActionCode1, 52), Step(ProtocolLiterals.ActionCode1, 9999),
+            Step(ProtocolLiterals.ActionCode1, 8888))));
+        List<string> names = BattleSceneController.PreloadNames(r, 0);
+        List<string> expected = new List<string>(BattleSceneController.FixedPreloadBundles) { BattleSceneController.LastPreloadBundle, "fx_fire", "fx_burn", "fx_ward" };
+        Assert.AreEqual(expected, names);
+    }
+
     [TestCase(320, 480, 1.0f)]
     [TestCase(640, 960, 1.0f)]
     [TestCase(480, 1200, 1.6666666f)]

@@ -43,6 +43,41 @@ public class MissionRoadTests
         MissionSceneController.roadMode = 0;
     }
 
+    // The first rule that holds names the state: a closed flag, a completed
+    // mission, a level below the mission's, the previous mission of the
+    // chapter not done, else available.
+    [Test]
+    public void TheStateTextTakesTheFlagCompletionLevelAndOrderInTurn()
+    {
+        ConfigFixture.Write(StageSampleManager.TableName, "1|Forest|t|1|5|0|41,43|-|0|0");
+        FuBenManager dungeons = FuBenManager.GetInstance();
+        Player me = new Player { level = 5 };
+        PlayerManager.GetInstance().player = me;
+        try
+        {
+            dungeons.SetNormalCompleted(null);
+            Mission first = new Mission(41, 0), second = new Mission(43, 0);
+            Assert.AreEqual(new[] { Mission.AvailableText, Mission.LockedText }, new[] { first.GetStateText(), second.GetStateText() });
+            dungeons.SetNormalCompleted(new[] { new[] { 41, 3 } });
+            Assert.AreEqual(new[] { Mission.CompletedText, Mission.AvailableText }, new[] { first.GetStateText(), second.GetStateText() });
+            Assert.IsTrue(second.IsAvailable());
+            me.level = 0;
+            Assert.AreEqual(new[] { Mission.CompletedText, Mission.NotOpenText }, new[] { first.GetStateText(), second.GetStateText() },
+                "below its level a mission is not open, a completed one stays completed");
+            me.level = 5;
+            first.statusFlag = 0;
+            Assert.AreEqual(Mission.NotOpenText, first.GetStateText(), "the closed flag comes first");
+            Assert.IsFalse(first.IsAvailable());
+            Assert.AreEqual(new object[] { "Road 12", 5, 0, 1 },
+                new object[] { first.GetName(), first.GetSampleColumn5Value(3), first.GetSampleColumn5Value(4), first.GetRequiredLevel() });
+        }
+        finally
+        {
+            PlayerManager.GetInstance().player = null;
+            dungeons.SetNormalCompleted(null);
+        }
+    }
+
     private static Mission Current(int sid)
     {
         MissionManager.GetInstance().SetCurrentMission(sid, 1);

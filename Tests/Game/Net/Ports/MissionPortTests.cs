@@ -355,8 +355,12 @@ public class MissionPortTests
         MissionDetailPort details = PortRegistry.get_Instance().GetPort<MissionDetailPort>();
         details.ReadReply(PortSession.Reply(ProtocolLiterals.CommonReplyKey, L(A(N(1), N(2), N(3)), A(N(1), N(5), N(6)))));
         Assert.AreEqual(2, MissionManager.GetInstance().currentMission.FindDetail(1).b);
+        MissionInfoEntry info = MissionManager.GetInstance().currentMission.FindInfoEntry(1);
+        Assert.AreEqual(new[] { 1, 2, 3 }, new[] { info.key, info.first, info.second }, "the first entry of the key");
         details.ReadReply(PortSession.Reply(ProtocolLiterals.CommonReplyKey, S("none")));
         Assert.AreEqual(2, MissionManager.GetInstance().currentMission.details.Count);
+        details.ReadReply(PortSession.Reply(ProtocolLiterals.CommonReplyKey, L()));
+        Assert.IsNull(MissionManager.GetInstance().currentMission.FindInfoEntry(1), "an empty list leaves no entries");
 
         TimedRecordPort timed = PortRegistry.get_Instance().GetPort<TimedRecordPort>();
         timed.ReadReply(PortSession.Reply(ProtocolLiterals.CommonReplyKey, N(40), ProtocolLiterals.TimeKey, N(9)));
@@ -449,6 +453,29 @@ public class MissionPortTests
         Assert.AreEqual(2, e.Length, "a place whose first element is no tuple stays empty");
         Assert.AreEqual(new[] { 1, 90, 60, 1, 3001 }, new[] { e[0].position, e[0].maxHpOverride, e[0].currentHpOverride, e[0].thirdOverride, e[0].card.sid });
         Assert.AreEqual(new[] { 15, 80 }, new[] { e[1].position, e[1].maxHpOverride });
+    }
+
+    // A chapter jump with its flag, while a mission of that kind is under
+    // way, asks for the mission's information and then the chapter's data,
+    // and opens the chapter window once they came.
+    [Test]
+    public void AFlaggedChapterJumpAsksTheMissionsInformationFirst()
+    {
+        string steps =
+            "{request, 'MissionDetailCommand', [1001]}.\n" +
+            "{reply, [{'CommonReplyKey', [{4, 5, 6}]}]}.\n" +
+            "{expect_exact, 'FuBenInfoCommand', [{'KindKey', 501}]}.\n" +
+            "{reply, [{'KindKey', 501}, {'EntryListKey', []}, {'UsedKey', 0}, {'ExtraKey', 0}, {'BoughtKey', 0}]}.\n";
+        PortSession.Run(steps, delegate(NetHarness net)
+        {
+            MissionSampleManager.GetInstance().Add(new MissionSample { sid = 1001, chapterKind = 501, chapterSid = 80 });
+            MissionManager.GetInstance().SetCurrentMission(1001, 1);
+            FeatureJump.GoToChapter501(true);
+            Assert.IsTrue(net.PumpUntil(delegate { return TestWorld.Loader.made.Exists(w => w is ChapterWindow); }), "the chapter window");
+            MissionInfoEntry info = MissionManager.GetInstance().currentMission.FindInfoEntry(4);
+            Assert.IsNotNull(info, "the information came before the chapter data");
+            Assert.AreEqual(new[] { 5, 6 }, new[] { info.first, info.second });
+        });
     }
 
     [Test]

@@ -104,6 +104,14 @@ public class LadderSweepScenarioDriver : MonoBehaviour
         Card card = CardManager.GetInstance().CreateCard("aster", 1, 0, 0);
         storage.cards.Hold(card);
         CardAttr before = CardManager.GetInstance().GetTotalAttr(card);
+        // Two values of the sweep windows: the server takes the first and
+        // refuses the second, whose text reaches the player in the box.
+        sweep.SendControl(7);
+        sweep.SendControl(3);
+        yield return StartCoroutine(Until(() => windows.FindPopup<MessageWindow>() != null && windows.FindPopup<MessageWindow>().IsOpen, 10f));
+        MessageWindow refusal = windows.FindPopup<MessageWindow>();
+        Check(refusal != null && refusal.text == "control refused", "a refused value shows the server's text once: " + (refusal == null ? "no box" : refusal.text));
+        if (refusal != null) refusal.CloseWindow();
         bool stopped = false;
         PortRegistry.get_Instance().GetPort<SweepStopPort>().Access(delegate { stopped = true; });
         yield return StartCoroutine(Until(() => stopped, 10f));
@@ -133,9 +141,11 @@ public class LadderSweepScenarioDriver : MonoBehaviour
         sweep.secondsPerSweep = 180;
         sweep.active = true;
         sweep.result = -1;
+        BattleVisualsState.sweepMarker = 1;
         sweep.RequestResult();
         yield return StartCoroutine(Until(() => sweep.secondsPerSweep == 0, 10f));
         Check(sweep.result == 0 && !sweep.active && sweep.secondsPerSweep == 0, "nothing to collect ends the sweep once the server confirms: " + sweep.result + " " + sweep.active + " " + sweep.secondsPerSweep);
+        Check(BattleVisualsState.sweepMarker == 0, "and the confirmation clears the sweep marker of a cup continued from it");
         Finish();
     }
 

@@ -178,6 +178,20 @@ public class MainMenuScenarioDriver : MonoBehaviour
         Check(OnlineAwardManager.GetInstance().IsClaimed(1) && tip.entry != null && tip.entry.id == 2 && Free(),
             "the widget's tap claimed it and shows the next, the lock free");
 
+        // The ways window makes the first milestone above the player's level
+        // current (level 12: the level-20 one); the help entry shows its
+        // message in the box.
+        p.level = 12;
+        foreach (object step in OpenAndClose(menu, delegate { Windows.OpenWindow<IncreaseWayWindow>(); }, () => Windows.FindWindow<IncreaseWayWindow>(),
+            "the ways window", m => menu = m)) yield return step;
+        p.level = 6;
+        Tap(Entry(menu, "Content/Panels/Group1/IncreaseHelp"));
+        foreach (object step in Until(() => Windows.FindPopup<MessageWindow>() != null && Windows.FindPopup<MessageWindow>().IsOpen, Patience)) yield return step;
+        MessageWindow help = Windows.FindPopup<MessageWindow>();
+        Check(help != null && help.text == "At level 20 cards wear star souls.", "the help shows the current milestone's message: " + (help == null ? "no box" : help.text));
+        if (help != null) help.CloseWindow();
+        foreach (object step in Until(() => Windows.FindPopup<MessageWindow>() == null || !Windows.FindPopup<MessageWindow>().IsOpen, Patience)) yield return step;
+
         // Home: the state query, the dungeon data and the mission info, then
         // the return window.
         foreach (object step in TapAndClose(menu, "Content/Bar/Home", () => Windows.FindWindow<MissionMainWindow>(), "the way back", m => menu = m)) yield return step;
@@ -197,7 +211,12 @@ public class MainMenuScenarioDriver : MonoBehaviour
     // menu that follows.
     private IEnumerable TapAndClose(MainMenuWindow menu, string path, Func<WindowBase> find, string what, Action<MainMenuWindow> next)
     {
-        Tap(Entry(menu, path));
+        return OpenAndClose(menu, delegate { Tap(Entry(menu, path)); }, find, what, next);
+    }
+
+    private IEnumerable OpenAndClose(MainMenuWindow menu, Action open, Func<WindowBase> find, string what, Action<MainMenuWindow> next)
+    {
+        open();
         foreach (object step in Until(() => find() != null && find().IsOpen, Patience)) yield return step;
         WindowBase w = find();
         Check(w != null && w.IsOpen, what + " opened its window");
