@@ -203,6 +203,23 @@ public class LadderControlsScenarioDriver : MonoBehaviour
         ladder.CloseWindow();
         yield return new WaitForSeconds(0.5f);
 
+        // The ranking window's ladder page: one row per record, the medal
+        // by the record's own rank.
+        windows.OpenWindow<RankWindow>();
+        yield return StartCoroutine(Until(() => windows.FindWindow<RankWindow>() != null && windows.FindWindow<RankWindow>().IsOpen && Free(), 5f));
+        RankWindow ranks = windows.FindWindow<RankWindow>();
+        Check(ranks != null, "the ranking window opens");
+        if (ranks == null) { Finish(); yield break; }
+        ranks.ShowLadderPage(new List<LadderRankRecord> { new LadderRankRecord { name = "Fay", rank = 4 }, new LadderRankRecord { name = "Gus", rank = 1, vipLevel = 2 } });
+        yield return null;
+        LadderRankRow[] rows = ranks.ladderList.GetComponentsInChildren<LadderRankRow>();
+        LadderRankRow fay = Array.Find(rows, r => r.record != null && r.record.name == "Fay");
+        LadderRankRow gus = Array.Find(rows, r => r.record != null && r.record.name == "Gus");
+        Check(ranks.ladderPage.activeSelf && rows.Length == 2 && fay != null && gus != null && !fay.medalObject.activeSelf && gus.medalObject.activeSelf
+            && gus.gameObject.name == GameUtil.FormatNumber(2), "the ladder page lists its records, the medal by their own rank: " + rows.Length);
+        ranks.CloseWindow();
+        yield return new WaitForSeconds(0.5f);
+
         // The chapter's mission button on the mission window.
         windows.OpenWindow<MissionWindow>();
         yield return StartCoroutine(Until(() => windows.FindWindow<MissionWindow>() != null && windows.FindWindow<MissionWindow>().IsOpen, 5f));
