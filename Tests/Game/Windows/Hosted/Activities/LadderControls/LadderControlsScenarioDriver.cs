@@ -50,6 +50,12 @@ public class LadderControlsScenarioDriver : MonoBehaviour
         return new LadderEntryRecord { rank = rank, name = name, row = row, column = column, level = level, beaten = beaten, vipLevel = rank % 2 };
     }
 
+    private static string LastLine()
+    {
+        MessageLineWindow lines = WindowManager.get_Instance().FindPopup<MessageLineWindow>();
+        return lines == null || lines.shownLines.Count == 0 ? "" : lines.shownLines[lines.shownLines.Count - 1].Key;
+    }
+
     private static bool Shown(Component c) { return c != null && c.gameObject.activeSelf; }
 
     private IEnumerator Run()
@@ -249,6 +255,40 @@ public class LadderControlsScenarioDriver : MonoBehaviour
             "a tap opens the squad preparation in mode 2 on the chapter");
         if (team != null) team.CloseWindow();
         yield return new WaitForSeconds(1f);
+
+        // A timed activity's exchange buttons.
+        windows.OpenWindow<MissionWindow>();
+        yield return StartCoroutine(Until(() => windows.FindWindow<MissionWindow>() != null && windows.FindWindow<MissionWindow>().IsOpen, 5f));
+        missions = windows.FindWindow<MissionWindow>();
+        MaskWindow.Unlock();
+        ActivityExchangePanel exchange = Make<ActivityExchangePanel>("Controls/activityExchangePanel", missions);
+        yield return null;
+        TimeActivityManager timed = TimeActivityManager.GetInstance();
+        me.currency1 = 10;
+        timed.exchanges.Add(new TimedExchangeEntry { id = 1, kind = 1, awards = new[] { PrizeSample.ConstructFromValues(1, 0, 5) } });
+        timed.exchanges.Add(new TimedExchangeEntry { id = 2, kind = 1, awards = new[] { PrizeSample.ConstructFromValues(1, 0, int.MaxValue) } });
+        timed.exchanges.Add(new TimedExchangeEntry { id = 3, kind = 2, awards = new PrizeSample[0] });
+        Tap(exchange.transform.Find("other"));
+        yield return null;
+        Check(exchange.sent == 0 && exchange.current == null && windows.FindPopup<MessageWindow>() == null, "a button without the prefix is ignored");
+        Tap(exchange.transform.Find("exchange:2"));
+        yield return StartCoroutine(Until(() => windows.FindPopup<MessageWindow>() != null && windows.FindPopup<MessageWindow>().IsOpen, 5f));
+        MessageWindow full = windows.FindPopup<MessageWindow>();
+        Check(exchange.sent == 0 && full != null && full.messageLabel.text.Contains("Make room first."), "an award that does not fit sends nothing: "
+            + (full == null ? "no box" : full.messageLabel.text));
+        if (full != null) { full.CloseWindow(); yield return StartCoroutine(Until(() => windows.FindPopup<MessageWindow>() == null, 5f)); }
+        Tap(exchange.transform.Find("exchange:3"));
+        yield return StartCoroutine(Until(() => windows.FindPopup<MessageWindow>() != null && windows.FindPopup<MessageWindow>().IsOpen, 5f));
+        full = windows.FindPopup<MessageWindow>();
+        Check(exchange.sent == 0 && full != null && full.messageLabel.text.Contains("This exchange is not made here."), "another kind sends nothing");
+        if (full != null) { full.CloseWindow(); yield return StartCoroutine(Until(() => windows.FindPopup<MessageWindow>() == null, 5f)); }
+        MaskWindow.Unlock();
+        Tap(exchange.transform.Find("exchange:1"));
+        yield return StartCoroutine(Until(() => LastLine() == "Exchange made." && Free(), 5f));
+        Check(exchange.sent == 1 && LastLine() == "Exchange made." && Free(), "a kind-1 exchange with room is sent, taken and reported: " + LastLine());
+        Tap(exchange.transform.Find("exchange:1"));
+        yield return StartCoroutine(Until(() => LastLine() == "The exchange is not open yet." && Free(), 5f));
+        Check(exchange.sent == 2 && LastLine() == "The exchange is not open yet." && Free(), "the server's second answer is reported: " + LastLine());
         Finish();
     }
 
