@@ -261,6 +261,29 @@ public class LadderControlsScenarioDriver : MonoBehaviour
         yield return StartCoroutine(Until(() => windows.FindWindow<MissionWindow>() != null && windows.FindWindow<MissionWindow>().IsOpen, 5f));
         missions = windows.FindWindow<MissionWindow>();
         MaskWindow.Unlock();
+        // A paged army view's page: the cards at their formation's places,
+        // one place the view lacks logged and left unplaced, the substitute
+        // beneath its card.
+        StorageManager storage = StorageManager.GetInstance();
+        foreach (string uid in new[] { "u1", "u2", "s1" }) storage.AddCard(CardManager.GetInstance().CreateCard(uid, 1, 0, 0));
+        ArmyManager.GetInstance().spareArmies[0] = new Army(7, 2, "", new[] { "u1", "u2", "-", "-", "-" }, new[] { "s1", "-", "-", "-", "-" }, 0);
+        ArmyLineupPage lineup = Make<ArmyLineupPage>("Controls/armyLineupPage", missions);
+        lineup.ownerWindow = missions;
+        lineup.SetPages(new object[] { 7 }, 0);
+        Transform formation = lineup.formationView.transform;
+        RoleView atTwo = lineup.roles.Count > 0 ? lineup.roles[0] : null;
+        Check(lineup.pagesShown == 1 && lineup.army != null && lineup.roles.Count == 3 && lineup.cards.Count == 2 && !lineup.leaderObjects.activeSelf
+            && lineup.leaderLevelLabel.text == "", "the page shows its army's two cards and the substitute, no leader: " + lineup.roles.Count);
+        Check(atTwo != null && atTwo.transform.localPosition.x == -200f && atTwo.transform.localPosition.y == 100f && atTwo.transform.localScale.x == 0.7f,
+            "the first card stands at its place's x and half its y: " + (atTwo == null ? "none" : atTwo.transform.localPosition.ToString()));
+        RoleView unplaced = lineup.roles.Count > 2 ? lineup.roles[2] : null;
+        RoleView substitute = lineup.roles.Count > 1 ? lineup.roles[1] : null;
+        Check(substitute != null && substitute.transform.parent == formation.Find("Second") && substitute.transform.localPosition.x == -200f,
+            "the substitute stands in the second row under its card");
+        Check(unplaced != null && unplaced.transform.localPosition == Vector3.zero, "the card of position 5, which the view has no place for, is left unplaced");
+        Check(formation.Find("Power").GetComponent<UITextLabel>().text != "", "the power label shows the army's power");
+        Destroy(lineup.gameObject);
+
         ActivityExchangePanel exchange = Make<ActivityExchangePanel>("Controls/activityExchangePanel", missions);
         yield return null;
         TimeActivityManager timed = TimeActivityManager.GetInstance();
