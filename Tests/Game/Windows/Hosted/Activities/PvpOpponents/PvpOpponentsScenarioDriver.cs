@@ -148,6 +148,12 @@ public class PvpOpponentsScenarioDriver : MonoBehaviour
         Check(squad != null && cards == 2 && empty == 8 && squad.Find(GameUtil.FormatNumber(4)).GetComponent<RoleView>() != null
             && squad.Find(GameUtil.FormatNumber(4)).GetComponent<RoleView>().viewedCardUid == "c2",
             "two cards at their places, the place outside the ten left out, eight empty places: " + cards + " + " + empty);
+        // The first opponent with its squad: the frame of its golden.
+        squad.GetComponent<UIChildLayout>().Reposition();
+        yield return new WaitForSeconds(0.5f);
+        Application.CaptureScreenshot("pvpopponents-opponent.png");
+        yield return null;
+        yield return null;
         Tap(pages.Find("2").GetComponent<ButtonBase>());
         yield return StartCoroutine(Until(() => view.shown == 2 && Free(), 5f));
         Check(view.leftArrow.activeSelf && view.rightArrow.activeSelf && pvp.selectedIndex == 1 && shown.nameLabel.text == "Bo"
