@@ -21,7 +21,9 @@ public class MissionEntryButton : ButtonBase
             UIWidget w = labelWidget;
             UITextLabel l = w as UITextLabel;
             if (l != null) return l;
-            return HasObject ? GetComponentInChildren<UITextLabel>() : null;
+            // By name, so a hidden label is found too.
+            Transform t = HasObject ? transform.Find("Label") : null;
+            return t == null ? null : t.GetComponent<UITextLabel>();
         }
     }
 
