@@ -62,6 +62,48 @@ public class Mission
         BuildEvents(sample);
     }
 
+    // ---- the mission as the chapter screens show it ----
+
+    // The four states of a mission; each text is also the sprite of its look.
+    public const string StateDone = "mission_done";
+    public const string StateOpen = "mission_open";
+    public const string StateNotUnlocked = "mission_not_unlocked";
+    public const string StateDefault = "mission_waiting";
+
+    public MissionSample GetSample() { return MissionSampleManager.GetInstance().GetSample(sid); }
+
+    public int GetChapterKind() { return chapterKind; }
+
+    public int GetRequiredLevel() { MissionSample s = GetSample(); return s == null ? 0 : s.requiredLevel; }
+
+    public string GetShortName() { MissionSample s = GetSample(); return s == null ? "" : s.name; }
+
+    public string GetLongName() { MissionSample s = GetSample(); return s == null ? "" : s.text2; }
+
+    // The awards of one run; none without a sample.
+    public PrizeSample[] GetSampleAmount() { MissionSample s = GetSample(); return s == null ? new PrizeSample[0] : s.prizes; }
+
+    // The boss kind is the first entry of the sample's text list; the boss
+    // card its sixth column. A mission without either shows no boss.
+    public string GetBossKindText()
+    {
+        MissionSample s = GetSample();
+        return s == null || s.textList13.Length == 0 ? "" : s.textList13[0];
+    }
+
+    public int GetBossCardSid() { MissionSample s = GetSample(); return s == null ? 0 : s.number6; }
+
+    // Done once passed; below its level, or without a sample, waiting;
+    // otherwise open when the previous mission of its chapter is passed.
+    public string GetStateText()
+    {
+        MissionSample s = GetSample();
+        FuBenManager dungeons = FuBenManager.GetInstance();
+        if (s != null && dungeons.IsMissionDone(sid)) return StateDone;
+        if (s == null || PlayerManager.GetInstance().player.level < s.requiredLevel) return StateDefault;
+        return dungeons.IsMissionUnlocked(sid) ? StateOpen : StateNotUnlocked;
+    }
+
     // ---- the road's events ----
 
     public const string BadEventLine = "mission: an event entry needs a point, x and y: ";

@@ -148,7 +148,14 @@ public class ShopManager
     }
 
     // The activity shop's goods in the shop sort.
-    public List<Goods> GetActivityShopGoods() { return GetKind18View(); }
+    // The event's goods as its window lists them: rebuilt on every call and
+    // sorted by the activity shop's condition (sort order, then id).
+    public const int ActivityShopSortKind = 10;
+
+    public List<Goods> GetActivityShopGoods()
+    {
+        return SortManager.GetInstance().SortGoods(GetKind18View(), SortConditionManager.GetInstance().GetCondition(ActivityShopSortKind));
+    }
 
     // Every goods of the shops, gathered on first request for the sales of
     // other players; null while the shops have none.

@@ -258,6 +258,10 @@ public class Card : StorageItem
     }
 
     public long GetExp() { return exp; }
+    // The hit points the team editor shows, current and most.
+    [System.NonSerialized] public int currentHp;
+    [System.NonSerialized] public int maxHp;
+
     public int GetLevel() { return level; }
     public void SetLevel(int value) { level = value; }
 

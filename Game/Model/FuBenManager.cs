@@ -287,6 +287,27 @@ public class FuBenManager
         }
     }
 
+    // Whether the mission is among the passed ones of its chapter's kind.
+    public bool IsMissionDone(int missionSid)
+    {
+        switch (GetMissionChapterKind(missionSid))
+        {
+            case MainKind: return ContainsMission(normalCompleted, missionSid);
+            case ActivityKind: return ContainsId(activityCompleted, missionSid);
+            case SpecialKind: return ContainsId(specialCompleted, missionSid);
+            default: return false;
+        }
+    }
+
+    // The chapter record whose challenges a mission of this kind counts;
+    // the main story keeps none.
+    public ChapterRecord GetChapterRecordOfKind(int kind)
+    {
+        if (kind == ActivityKind) return activityChapter;
+        if (kind == SpecialKind) return specialChapter;
+        return null;
+    }
+
     public bool IsMissionNotDone(int kind, int missionSid)
     {
         if (kind == MainKind) return !ContainsMission(normalCompleted, missionSid);

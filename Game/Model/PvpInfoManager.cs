@@ -24,6 +24,35 @@ public class PvpInfoManager
     // Whether the login snapshot found the cup open.
     public bool cupOpenAtLogin;
 
+    // The arena's offered opponents, the page picked among them, and the
+    // list's mode: in mode 1 the entries show their first state look.
+    public List<PvpOppInfo> opponents = new List<PvpOppInfo>();
+    public int selectedIndex;
+    public int listMode;
+
+    public void SetOpponents(List<PvpOppInfo> list) { opponents = list ?? new List<PvpOppInfo>(); }
+
+    // Null for an index the list does not hold.
+    public PvpOppInfo GetOpponent(int index)
+    {
+        return index < 0 || index >= opponents.Count ? null : opponents[index];
+    }
+
+    public int GetListMode() { return listMode; }
+
+    // Whether the opponent stands above the player: its level, from its
+    // experience, over the player's own.
+    public bool IsStrongerOpponent(PvpOppInfo opponent)
+    {
+        if (opponent == null) return false;
+        return PvpOpponentLevel(opponent.value4) > PlayerManager.GetInstance().player.level;
+    }
+
+    public static int PvpOpponentLevel(long exp)
+    {
+        return LevelExpSampleManager.GetInstance().GetLevelForExpFrom(Player.PlayerCurve, exp, 0);
+    }
+
     public static PvpInfoManager GetInstance()
     {
         return SingletonRegistry.get_Instance().GetOrCreate("PvpInfoManager") as PvpInfoManager;

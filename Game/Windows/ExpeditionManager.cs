@@ -21,6 +21,19 @@ public class ExpeditionManager
     // Set when an expedition battle starts; the battle's return takes it.
     public static bool expeditionBattle;
 
+    // The hit points each card of the expedition kept, by card uid.
+    public readonly System.Collections.Generic.Dictionary<string, int> cardRecords = new System.Collections.Generic.Dictionary<string, int>();
+
+    public bool HasRecord(string uid) { return uid != null && cardRecords.ContainsKey(uid); }
+
+    public int GetRecordValue(string uid)
+    {
+        int v;
+        return uid != null && cardRecords.TryGetValue(uid, out v) ? v : 0;
+    }
+
+    public void SetRecordValue(string uid, int value) { if (uid != null) cardRecords[uid] = value; }
+
     // Back from an expedition battle: the expedition's state is asked anew
     // and the main window opens over it.
     public void ContinueBattleReturn()

@@ -6,6 +6,10 @@ public class GoodsIconButton : ButtonBase
     public PrizeSample prize;
     public int count;
     public const string MarkChild = "Mark";
+    // The count under the icon, and the goods' name beside it; either may
+    // be missing from an icon's prefab.
+    public UITextLabel countLabel;
+    public UITextLabel nameLabel;
 
     // The corner mark (new, limited) over the icon, a child of that name
     // where the icon has one.

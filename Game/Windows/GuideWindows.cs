@@ -38,6 +38,9 @@ public class SceneFadeWindow : WindowBase
 // The mission screen of the main story.
 public class MissionWindow : WindowBase
 {
+    // The chapter shown, and the button of its open mission.
+    public int currentChapter;
+    [System.NonSerialized] public ChapterMissionButton currentMissionButton;
 }
 
 // The chapter list of the dungeon, of one chapter kind.

@@ -188,8 +188,10 @@ public class RoleNameWindow : WindowBase
             if (item != null && item.GetInstanceID() != 0)
             {
                 item.transform.localScale = new Vector3(t, t, 1f);
+                GreyTintWidget tint = item.GetComponent<GreyTintWidget>();
                 UIWidget w = item.GetComponent<UIWidget>();
-                if (w != null) w.color = new Color(t, t, t, w.color.a);
+                if (tint != null) tint.SetLevel(t);
+                else if (w != null) w.color = new Color(t, t, t, w.color.a);
             }
             if (t > best)
             {
@@ -217,7 +219,16 @@ public class RoleNameWindow : WindowBase
     public void SelectCharacter(Card card)
     {
         if (card == null) return;
-        for (int i = 0; i < effectGroups.Length; i++) WindowParts.Show(effectGroups[i], i == card.sid);
+        for (int i = 0; i < effectGroups.Length; i++)
+        {
+            WindowParts.Show(effectGroups[i], i == card.sid);
+            // A group of animators restarts together when its character is
+            // picked, and hides with the others.
+            AnimatorGroup group = effectGroups[i] == null ? null : effectGroups[i].GetComponent<AnimatorGroup>();
+            if (group == null) continue;
+            if (i == card.sid) group.PlayAll();
+            else group.HideAll();
+        }
         SoundManager sound = SoundManager.GetInstance();
         if (sound != null) sound.PlaySound(OpenSoundId);
         selectedIconId = card.GetIconId();

@@ -46,6 +46,9 @@ public class RoleView : ButtonBase
     [NonSerialized] public CardSample cardSample;
     [NonSerialized] public PrizeSample prize;
     [NonSerialized] public Action<RoleView> clickCallback;
+    // Another player's card: whose it is and its uid, for its detail view.
+    [NonSerialized] public string viewedOwnerId;
+    [NonSerialized] public string viewedCardUid;
 
     // ---- set-up ----
 

@@ -13,6 +13,8 @@ public class TeamEditWindow : WindowBase
     [System.NonSerialized] public int mode;
     public void SetMode(int value) { mode = value; }
 
+    // The hit-point bar a card view gets in its place.
+    public GameObject hitPointBarPrefab;
     public RoleView[] teamPlaces = new RoleView[0];
     public RoleView[] reservePlaces = new RoleView[0];
     [System.NonSerialized] public int recordedMoves;

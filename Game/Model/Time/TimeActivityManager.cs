@@ -61,6 +61,17 @@ public class TimeActivityManager
 
     public TimeActivityRecord FindActivity(int key) { return entries.Find(e => e.id == key); }
 
+    // The exchanges of the timed activity the screens offer.
+    public List<TimedExchangeEntry> exchanges = new List<TimedExchangeEntry>();
+
+    public TimedExchangeEntry FindExchange(int id) { return exchanges.Find(e => e != null && e.id == id); }
+
+    // A panel shows the count of exchanges made.
+    public void RefreshPanel(ActivityExchangePanel panel)
+    {
+        if (panel != null) panel.SetCount(counter);
+    }
+
     public ServerEntryState FindAward(int awardId) { return Array.Find(serverEntries, a => a.id == awardId); }
 
     public void AddClaimedEntryId(int id)

@@ -70,6 +70,25 @@ public class TimeActivityClaimPort : PortBase
 {
     private Action callback;
     private TimeActivityRecord entry;
+    private Action<int> exchangeResult;
+
+    // A timed activity's exchange by its id; the handler gets the reply's
+    // result: 1 taken, 2 the server's second answer, 0 anything else.
+    public void AccessExchange(int exchangeId, Action<int> onResult)
+    {
+        callback = null;
+        exchangeResult = onResult;
+        ErlKVMessage message = new ErlKVMessage(ProtocolLiterals.TimeActivityClaimIdCommand);
+        message.Put(ProtocolLiterals.TimeActivityAwardKey, new ErlInt(exchangeId));
+        Send(message);
+    }
+
+    public static int ExchangeResultOf(string status)
+    {
+        if (status == ProtocolLiterals.SuccessStatus || status == "1") return 1;
+        if (status == ProtocolLiterals.SecondSuccessStatus || status == "2") return 2;
+        return 0;
+    }
 
     public void Access(int key, Action callback)
     {
@@ -94,6 +113,13 @@ public class TimeActivityClaimPort : PortBase
     public override void ReadReply(ErlKVMessage message)
     {
         ErlTerm value = ReplyValue(message);
+        if (exchangeResult != null)
+        {
+            Action<int> r = exchangeResult;
+            exchangeResult = null;
+            r(value == null ? 0 : ExchangeResultOf(value.GetValueText()));
+            return;
+        }
         if (value == null) return;
         string status = value.GetValueText();
         if (status == ProtocolLiterals.TimeActivityIgnoreStatus) return;

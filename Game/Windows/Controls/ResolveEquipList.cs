@@ -38,9 +38,24 @@ public class ResolveEquipList : ScrollItemContainer
         if (icon == null) return;
         Equip equip = equips[i];
         icon.SetEquipDefault(equip);
+        ShowNameInCount(icon, equip);
         icon.SetOwnerWindow(Owner);
         icon.onClick = delegate { OnEquipClicked(item, equip); };
         ShowMark(item, Owner != null && Owner.IsEquipSelected(equip));
+    }
+
+    public const int CountFontSize = 20;
+
+    // The count label shows the equipment's name, in the font of the icon's
+    // name label at size 20.
+    public static void ShowNameInCount(GoodsIconButton icon, Equip equip)
+    {
+        UITextLabel count = icon.countLabel;
+        if (count == null) return;
+        if (icon.nameLabel != null && icon.nameLabel.bitmapFont != null) count.bitmapFont = icon.nameLabel.bitmapFont;
+        count.fontSize = CountFontSize;
+        EquipSample sample = equip == null ? null : EquipSampleManager.GetInstance().GetSample(equip.sid);
+        count.text = sample == null ? "" : sample.name;
     }
 
     public override void CreateItem(int i)

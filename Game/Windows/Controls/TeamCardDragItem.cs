@@ -105,6 +105,8 @@ public class TeamCardDragItem : UICarryItem
                 Card mine = own.card, theirs = target.card;
                 own.Init(theirs, team, own.clickCallback);
                 target.Init(mine, team, target.clickCallback);
+                if (own.card != null) ShowHitPoints(own);
+                if (target.card != null) ShowHitPoints(target);
                 Slide(gameObject, home, ExchangeSeconds);
                 TeamCardDragItem other = target.GetComponent<TeamCardDragItem>();
                 if (other != null)
@@ -117,6 +119,51 @@ public class TeamCardDragItem : UICarryItem
                 return;
         }
         Slide(gameObject, home, SnapSeconds);
+    }
+
+    public const string HitPointBarName = "HitPoints";
+    public const int HitPointFontSize = 30;
+    public static readonly Vector3 LevelPlace = new Vector3(20, -83, 0);
+    public static readonly Vector3 TypePlace = new Vector3(-58, -64, 0);
+    public static readonly Vector3 BarPlace = new Vector3(0, -111, 0);
+
+    // The current and most hit points of a card: the expedition's record
+    // when it keeps one, else the card's full hit points.
+    public static int[] HitPointsOf(Card card)
+    {
+        int max = CardManager.GetInstance().GetTotalAttr(card).GetHp();
+        ExpeditionManager expedition = ExpeditionManager.get_Instance();
+        int current = expedition != null && expedition.HasRecord(card.uid) ? expedition.GetRecordValue(card.uid) : max;
+        return new[] { current, max };
+    }
+
+    // A card view's bar, made once: the level and type badge moved aside,
+    // the bar under the portrait; a card without hit points left is tinted.
+    public static void ShowHitPoints(RoleView view)
+    {
+        if (view == null || view.card == null) return;
+        Transform bar = view.transform.Find(HitPointBarName);
+        if (bar == null)
+        {
+            if (view.levelLabel != null) view.levelLabel.transform.localPosition = LevelPlace;
+            if (view.typeSprite != null) view.typeSprite.transform.localPosition = TypePlace;
+            if (view.levelLabel != null) view.levelLabel.fontSize = HitPointFontSize;
+            TeamEditWindow team = WindowManager.get_Instance().FindWindow<TeamEditWindow>();
+            if (team == null || team.hitPointBarPrefab == null) return;
+            GameObject made = UIToolkitUtil.AddChild(view.gameObject, team.hitPointBarPrefab);
+            made.name = HitPointBarName;
+            made.SetActive(true);
+            made.transform.localPosition = BarPlace;
+            bar = made.transform;
+        }
+        int[] hp = HitPointsOf(view.card);
+        view.card.currentHp = hp[0];
+        view.card.maxHp = hp[1];
+        view.SetTint(hp[0] == 0);
+        UIProgressMeter meter = bar.GetComponent<UIProgressMeter>();
+        if (meter != null) meter.value = hp[1] <= 0 ? 0f : (float)hp[0] / hp[1];
+        UITextLabel label = bar.GetComponentInChildren<UITextLabel>();
+        if (label != null) label.text = hp[0] + "/" + hp[1];
     }
 
     private static void Slide(GameObject o, Vector3 to, float seconds)

@@ -74,13 +74,22 @@ public class VipGiftPackageList : ScrollItemContainer
             return false;
         }
         VipSample own = VipManager.GetInstance().GetVipSample(p.level);
-        PortRegistry.get_Instance().GetPort<VipGiftPort>().Access(OnClaimed, own != null ? own.sid : p.sid);
+        PrizeSample[] gift = (own ?? p).gift;
+        PortRegistry.get_Instance().GetPort<VipGiftPort>().Access(delegate { OnClaimed(gift); }, own != null ? own.sid : p.sid);
         return true;
     }
 
     // The claim callback the rows call.
     public void ClaimFromRow(object sample, int argument) { OnClaimPackage(sample); }
 
-    // The claim is recorded by the port; the list reopens on the next one.
-    private void OnClaimed() { SetPackages(packages); }
+    // The claim is recorded by the port: the claimed gift is shown in the
+    // award window, and the list reopens on the next package.
+    private void OnClaimed(PrizeSample[] gift)
+    {
+        WindowManager.get_Instance().OpenWindowWithCallback<AllAwardViewWindow>(delegate(AllAwardViewWindow w)
+        {
+            w.Init(gift ?? new PrizeSample[0], 0, 0);
+        });
+        SetPackages(packages);
+    }
 }

@@ -37,6 +37,17 @@ public class ShopManagerTests
 
     private static int[] Sids(List<Goods> list) { return list.ConvertAll(g => g.sid).ToArray(); }
 
+    [Test]
+    public void TheActivityShopListsItsGoodsBySortOrderThenId()
+    {
+        ConfigFixture.Write(GoodsSampleManager.TableName, string.Join("\n", new[]
+        {
+            Row(181, 18, 0, 71001, "3"), Row(182, 18, 0, 71001, "1"), Row(184, 18, 0, 71001, "2"), Row(183, 18, 0, 71001, "2"),
+        }));
+        Assert.AreEqual(new[] { 182, 183, 184, 181 }, Sids(Shops.GetActivityShopGoods()));
+        Assert.AreNotSame(Shops.GetActivityShopGoods(), Shops.GetActivityShopGoods(), "every call rebuilds the list");
+    }
+
     [TestCase(5, false)]
     [TestCase(4, true)]
     public void SoldOutLimitedGoodsLeaveTheViewAndUnlimitedOnesStay(int bought, bool shown)

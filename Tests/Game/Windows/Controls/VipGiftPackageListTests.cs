@@ -84,6 +84,10 @@ public class VipGiftPackageListTests
             Assert.IsFalse(mask.locked, "the lock is free");
             Assert.IsTrue(net.PumpUntil(delegate { return VipManager.GetInstance().IsGiftClaimed(1); }), "claim reply");
             Assert.AreEqual(2, VipGiftPackageList.StartIndex(list.packages, 3), "the list now opens past the claimed package");
+            AllAwardViewWindow shown = TestWorld.Loader.made.Find(w => w is AllAwardViewWindow) as AllAwardViewWindow;
+            Assert.IsNotNull(shown, "the claim's reply opens the award window");
+            Assert.AreEqual(1, shown.awards.Length, "with the claimed package's gift");
+            Assert.AreEqual(new[] { 1, 100 }, new[] { shown.awards[0].type, shown.awards[0].num });
         });
     }
 }

@@ -497,6 +497,16 @@ public partial class WindowScenarioDriver : MonoBehaviour
                 && army.mainUids[3] == "o1" && army.mainUids[1] == Army.EmptyPosition && team.recordedMoves == 1,
                 "a card dropped on a free place moves there and the army follows: " + string.Join(",", army.mainUids));
             { Func<bool> c = () => Vector3.Distance(dragged.transform.localPosition, home) < 0.5f; for (float t0 = Time.time; Time.time - t0 < 1.0f && !c(); ) yield return null; Check(c(), "and the place slides back home"); }
+            Transform hpBar = team.teamPlaces[3].transform.Find(TeamCardDragItem.HitPointBarName);
+            int full = CardManager.GetInstance().GetTotalAttr(other).GetHp();
+            Check(hpBar != null && hpBar.localPosition.y == -111f && other.maxHp == full && other.currentHp == full && full > 0
+                && hpBar.GetComponentInChildren<UITextLabel>().text == full + "/" + full && team.teamPlaces[1].transform.Find(TeamCardDragItem.HitPointBarName) == null,
+                "the moved card's view gets its hit-point bar, full without an expedition record: " + (hpBar == null ? "no bar" : hpBar.GetComponentInChildren<UITextLabel>().text));
+            ExpeditionManager.get_Instance().SetRecordValue("o1", 0);
+            TeamCardDragItem.ShowHitPoints(team.teamPlaces[3]);
+            Check(other.currentHp == 0 && team.teamPlaces[3].transform.Find(TeamCardDragItem.HitPointBarName) == hpBar
+                && hpBar.GetComponentInChildren<UITextLabel>().text == "0/" + full, "a card the expedition left without hit points shows 0 on the same bar");
+            ExpeditionManager.get_Instance().cardRecords.Clear();
             TeamCardDragItem back = team.teamPlaces[3].GetComponent<TeamCardDragItem>();
             back.Resolve(team.teamPlaces[3].gameObject);
             Check(back.lastOutcome == TeamDropOutcome.SnapBack && team.teamPlaces[3].card == other && team.recordedMoves == 1, "a drop on its own slot changes nothing");

@@ -148,6 +148,15 @@ public class LoginWindowsDriver : MonoBehaviour
             Check(follows, "the selection walks the ring both ways past its ends: " + seen);
             Check(edges, "an item always waits beyond each edge");
             Check(names, "the name and the random name follow the character");
+            // The items beside the centre are tinted grey, fully opaque.
+            bool grey = false, opaque = true;
+            foreach (RoleCharacterEntry e in role.carousel)
+            {
+                UIWidget w = e.item.GetComponent<UIWidget>();
+                if (e != role.selected.Value && w.color.r < 1f && w.color.r == w.color.b) grey = true;
+                opaque &= w.color.a == 1f;
+            }
+            Check(grey && opaque, "the items beside the centre are tinted grey and stay opaque");
             Check(role.centreShown && role.centreMark.activeSelf, "a centred character shows the centre mark");
             role.CloseWindow();
             yield return StartCoroutine(Until(() => windows.FindWindow<RoleNameWindow>() == null && login.IsOpen, 3f));

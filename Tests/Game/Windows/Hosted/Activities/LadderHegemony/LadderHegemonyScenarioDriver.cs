@@ -173,6 +173,8 @@ public class LadderHegemonyScenarioDriver : MonoBehaviour
             "the equipment shows as one of it, not picked: "
             + (icon == null ? "no icon" : icon.gameObject.name + " " + (icon.prize != null) + " " + icon.count + " " + ResolveEquipList.MarkShown(icon.gameObject)));
         if (icon == null) { Finish(); yield break; }
+        Check(icon.countLabel.text == "Dawn Blade" && icon.countLabel.fontSize == ResolveEquipList.CountFontSize && !icon.nameLabel.gameObject.activeSelf,
+            "its count label shows the equipment's name at size 20, the name object hidden: " + icon.countLabel.text + " " + icon.countLabel.fontSize);
         Tap(icon);
         yield return StartCoroutine(Until(() => equips.selectedEquips.Count == 1 && Free(), 3f));
         Check(equips.IsEquipSelected(blade) && ResolveEquipList.MarkShown(icon.gameObject) && Free(), "a tap picks it and marks it");

@@ -1,0 +1,104 @@
+// One mission of a chapter's mission window: the name, the state look and,
+// while it is closed, the lock and the hint of what opens it. A tap opens
+// the squad preparation on the mission.
+using System;
+using System.Collections.Generic;
+using NuvraEngine;
+
+public class ChapterMissionButton : ButtonBase
+{
+    public const string OpenSprite = "mission_open";
+    public const string DoneSprite = "mission_done";
+    public const string NameSuffixKey = "chapter_mission_suffix";
+    public const string RequiredLevelKey = "chapter_mission_level";
+    public const string NotUnlockedKey = "chapter_mission_not_unlocked";
+    public const int PrepareMode = 2;
+
+    public UIAtlasSprite stateSprite;
+    public UITextLabel hintLabel;
+    public GameObject lockObject;
+    [NonSerialized] public Mission mission;
+
+    // The open state is 0, the done state 1; the others have no look.
+    private static Dictionary<string, int> lookOfState;
+
+    public static int LookOf(string state)
+    {
+        if (lookOfState == null)
+            lookOfState = new Dictionary<string, int> { { Mission.StateOpen, 0 }, { Mission.StateDone, 1 } };
+        int look;
+        return state != null && lookOfState.TryGetValue(state, out look) ? look : -1;
+    }
+
+    public UITextLabel nameLabel
+    {
+        get
+        {
+            UITextLabel l = labelWidget as UITextLabel;
+            if (l != null) return l;
+            Transform t = HasObject ? transform.Find("Label") : null;
+            return t == null ? null : t.GetComponent<UITextLabel>();
+        }
+    }
+
+    public void SetMission(Mission mission)
+    {
+        this.mission = mission;
+        if (mission == null) return;
+        SetName(mission.GetShortName());
+        RefreshState(mission.GetStateText());
+    }
+
+    public void RefreshState(string state)
+    {
+        int look = LookOf(state);
+        if (stateSprite != null)
+        {
+            stateSprite.gameObject.SetActive(look >= 0);
+            if (look >= 0) stateSprite.spriteName = look == 0 ? OpenSprite : DoneSprite;
+        }
+        MissionWindow owner = ownerWindow as MissionWindow;
+        if (look == 0 && owner != null) owner.currentMissionButton = this;
+
+        TextTableManager texts = TextTableManager.GetInstance();
+        string suffix = texts.GetText(NameSuffixKey);
+        if (look >= 0)
+        {
+            SetName((mission == null ? "" : mission.GetLongName()) + suffix);
+            Show(hintLabel, false);
+            Show(lockObject, false);
+            return;
+        }
+        Show(hintLabel, true);
+        Show(lockObject, true);
+        SetName((mission == null ? "" : mission.GetShortName()) + suffix);
+        if (hintLabel == null) return;
+        hintLabel.text = state == Mission.StateNotUnlocked ? texts.GetText(NotUnlockedKey)
+            : texts.GetTextWithOneArg(RequiredLevelKey, mission == null ? 0 : mission.GetRequiredLevel());
+    }
+
+    public override void DoClickCallback()
+    {
+        if (!IsUsable()) return;
+        base.DoClickCallback();
+        GuideManager.GetInstance().NextGuideStep();
+        Mission shown = mission;
+        MissionWindow owner = ownerWindow as MissionWindow;
+        int chapter = owner == null ? 0 : owner.currentChapter;
+        WindowManager.get_Instance().OpenWindowWithCallback<TeamPrepareWindow>(delegate(TeamPrepareWindow w)
+        {
+            w.Init(shown, PrepareMode, chapter);
+            if (shown != null) w.missionId = shown.sid;
+        });
+    }
+
+    private void SetName(string text)
+    {
+        UITextLabel l = nameLabel;
+        if (l != null) l.text = text ?? "";
+    }
+
+    private static void Show(Component c, bool on) { if (c != null) c.gameObject.SetActive(on); }
+
+    private static void Show(GameObject o, bool on) { if (o != null) o.SetActive(on); }
+}

@@ -1,0 +1,99 @@
+// One mission of a mission list: its name and state look. A tap checks the
+// chapter's challenges left and the level the mission needs, then opens the
+// squad preparation window on it.
+using System;
+using NuvraEngine;
+
+public class MissionEntryButton : ButtonBase
+{
+    public const string ResourceSuffixKey = "mission_not_unlocked_suffix";
+    public const string NoTimesTextKey = "mission_no_times_left";
+    public const string LowLevelTextKey = "mission_level_too_low";
+
+    public UIAtlasSprite stateSprite;
+    public GameObject reserved;
+    [NonSerialized] public Mission mission;
+
+    public UITextLabel nameLabel
+    {
+        get
+        {
+            UIWidget w = labelWidget;
+            UITextLabel l = w as UITextLabel;
+            if (l != null) return l;
+            // By name, so a hidden label is found too.
+            Transform t = HasObject ? transform.Find("Label") : null;
+            return t == null ? null : t.GetComponent<UITextLabel>();
+        }
+    }
+
+    public void SetMission(Mission mission)
+    {
+        this.mission = mission;
+        if (mission == null) return;
+        SetName(mission.GetShortName());
+        SetStateLook(mission.GetStateText());
+    }
+
+    public void SetStateLook(string state)
+    {
+        bool shown = state == Mission.StateOpen || state == Mission.StateDone;
+        if (stateSprite != null)
+        {
+            stateSprite.gameObject.SetActive(shown);
+            if (shown) stateSprite.spriteName = state;
+        }
+        string name = mission == null ? "" : mission.GetShortName();
+        if (state == Mission.StateNotUnlocked)
+        {
+            UITextLabel l = nameLabel;
+            if (l != null) l.gameObject.SetActive(true);
+            name += TextTableManager.GetInstance().GetText(ResourceSuffixKey);
+        }
+        SetName(name);
+    }
+
+    private void SetName(string text)
+    {
+        UITextLabel l = nameLabel;
+        if (l != null) l.text = text ?? "";
+    }
+
+    // The challenges of the mission's chapter left today; the main story
+    // keeps no count and is never out of them.
+    public static bool HasTimesLeft(Mission mission)
+    {
+        ChapterRecord record = mission == null ? null : FuBenManager.GetInstance().GetChapterRecordOfKind(mission.GetChapterKind());
+        return record == null || record.GetRemainingTimes() > 0;
+    }
+
+    public static bool LevelReached(Mission mission)
+    {
+        return mission != null && PlayerManager.GetInstance().player.level >= mission.GetRequiredLevel();
+    }
+
+    public override void DoClickCallback()
+    {
+        if (!IsUsable()) return;
+        base.DoClickCallback();
+        if (mission == null) { MaskWindow.Unlock(); return; }
+        if (!HasTimesLeft(mission))
+        {
+            MessageWindow.Show(TextTableManager.GetInstance().GetText(NoTimesTextKey));
+            return;
+        }
+        if (!LevelReached(mission))
+        {
+            MessageWindow.Show(TextTableManager.GetInstance().GetText(LowLevelTextKey));
+            return;
+        }
+        GuideManager.GetInstance().NextGuideStep();
+        if (ownerWindow != null) ownerWindow.CloseWindow();
+        WindowManager.get_Instance().OpenWindowWithCallback<TeamPrepareWindow>(SetUpPreparation);
+    }
+
+    public void SetUpPreparation(TeamPrepareWindow window)
+    {
+        if (window != null && mission != null) window.SetUpMission(mission.sid);
+    }
+}

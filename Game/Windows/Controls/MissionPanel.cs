@@ -1,0 +1,97 @@
+// The mission part of the squad preparation window: the player's stamina,
+// the titles, the mission's awards in a row, and the start button's check
+// of challenges, level and squad power.
+using System;
+using System.Collections.Generic;
+using NuvraEngine;
+
+public class MissionPanel : MonoBehaviour
+{
+    // The preparation window's start button, beside the panel.
+    public const string StartName = "start";
+    public const int GuideCountStep = 103005000;
+    public const string FirstTitleKey = "mission_panel_title_1";
+    public const string SecondTitleKey = "mission_panel_title_2";
+    public const string PowerTextKey = "mission_power_required";
+    public const string PowerShareTextKey = "mission_power_required_share";
+    public const float AwardSpacing = 100f;
+
+    public GameObject awardContainer;
+    public UITextLabel secondTitleLabel;
+    public GameObject reserved;
+    public UITextLabel firstTitleLabel;
+    public UITextLabel valueLabel;
+
+    public void Show(IList<GameObject> awards)
+    {
+        if (valueLabel != null) valueLabel.text = PlayerManager.GetInstance().player.stamina.ToString();
+        TextTableManager texts = TextTableManager.GetInstance();
+        if (firstTitleLabel != null) firstTitleLabel.text = texts.GetText(FirstTitleKey);
+        if (secondTitleLabel != null) secondTitleLabel.text = texts.GetText(SecondTitleKey);
+        PlaceAwards(awards);
+    }
+
+    public void PlaceAwards(IList<GameObject> awards)
+    {
+        if (awards == null || awardContainer == null) return;
+        for (int i = 0; i < awards.Count; i++)
+        {
+            GameObject o = awards[i];
+            if (o == null) continue;
+            o.transform.parent = awardContainer.transform;
+            o.transform.localPosition = new Vector3(AwardSpacing * i, 0, 0);
+            o.transform.localScale = new Vector3(0.8f, 0.8f, 1);
+            o.SetActive(true);
+        }
+    }
+
+    // The squad's power against the mission's first required power: the
+    // substitutes count by the mission's first share. A mission that names
+    // no power needs none.
+    public static int RequiredPower(MissionSample sample)
+    {
+        return sample == null || sample.requiredPowers.Length == 0 ? 0 : sample.requiredPowers[0];
+    }
+
+    // Before the first team reply there is no squad, and no power.
+    public static int SquadPower(MissionSample sample)
+    {
+        int share = sample == null || sample.powerPercents.Length == 0 ? 0 : sample.powerPercents[0];
+        Army first = ArmyManager.GetInstance().FirstArmy();
+        return first == null ? 0 : first.GetCombatPowerWithSubstitutes(share);
+    }
+
+    public static void StartFight(TeamPrepareWindow window, GameObject clicked, Mission mission, int missionId)
+    {
+        if (clicked == null || clicked.name != StartName) return;
+        GuideManager guide = GuideManager.GetInstance();
+        if (guide.IsCurrentStep(GuideCountStep))
+        {
+            ChapterRecord record = mission == null ? null : FuBenManager.GetInstance().GetChapterRecordOfKind(mission.GetChapterKind());
+            if (record != null) record.usedTimes--;
+            guide.NextGuideStep();
+            guide.HideGuideObjects();
+        }
+        TextTableManager texts = TextTableManager.GetInstance();
+        if (!MissionEntryButton.HasTimesLeft(mission))
+        {
+            MessageWindow.Show(texts.GetText(MissionEntryButton.NoTimesTextKey));
+            return;
+        }
+        if (!MissionEntryButton.LevelReached(mission))
+        {
+            MessageWindow.Show(texts.GetText(MissionEntryButton.LowLevelTextKey));
+            return;
+        }
+        MissionSample sample = MissionSampleManager.GetInstance().GetSample(missionId);
+        int required = RequiredPower(sample);
+        if (SquadPower(sample) >= required)
+        {
+            if (window != null) window.Refresh();
+            return;
+        }
+        int share = sample.powerPercents.Length == 0 ? 0 : sample.powerPercents[0];
+        string text = texts.GetTextWithOneArg(share < 1 ? PowerTextKey : PowerShareTextKey, required);
+        MessageWindow.ShowConfirm(text, delegate(MessageHandle h) { if (window != null) window.OnReply(h); });
+    }
+}

@@ -1,0 +1,191 @@
+// Plays the arena's opponent entries and page view in the running game on
+// their prefabs: an entry's looks by the arena's test, mode and the
+// opponent's flag, its tap opening the opponent's information; the page
+// buttons' arrows and the opponent shown with its beast and its squad in
+// the ten places. It logs one line per check and a summary.
+using System;
+using System.Collections;
+using System.Collections.Generic;
+using NuvraEngine;
+
+public class PvpOpponentsScenarioDriver : MonoBehaviour
+{
+    private int failures;
+    private int checks;
+
+    void Awake() { DontDestroyOnLoad(gameObject); }
+
+    void Start() { StartCoroutine(Run()); }
+
+    private void Check(bool ok, string what)
+    {
+        checks++;
+        if (!ok) failures++;
+        Debug.Log("pvpopponents scenario: " + (ok ? "ok " : "FAILED ") + what);
+    }
+
+    private static bool Free() { return MaskWindow.instance != null && !MaskWindow.instance.IsLocked; }
+
+    private static void Tap(Component c) { c.gameObject.SendMessage(UICamera.ClickEvent); }
+
+    private IEnumerator Until(Func<bool> c, float seconds)
+    {
+        for (float t0 = Time.time; Time.time - t0 < seconds && !c(); ) yield return null;
+    }
+
+    private static PvpOppInfo Opponent(string uid, string name, long exp, int vip, int beast, int flag, PvpOppInfoEntry[] squad)
+    {
+        PvpOppInfo o = new PvpOppInfo();
+        o.uid = uid;
+        o.name = name;
+        o.value4 = exp;
+        o.value7 = 4321;
+        o.value8 = vip;
+        o.value9 = beast;
+        o.value10 = flag;
+        o.entries = squad;
+        return o;
+    }
+
+    private IEnumerator Run()
+    {
+        yield return StartCoroutine(Until(() => WindowManager.get_Instance() != null, 15f));
+        WindowManager windows = WindowManager.get_Instance();
+        yield return StartCoroutine(Until(() => windows.FindWindow<GameLoginWindow>() != null && windows.FindWindow<GameLoginWindow>().IsOpen, 15f));
+        yield return StartCoroutine(Until(() => ConnectManager.get_Instance().Pool != null, 15f));
+        int port = int.Parse(Environment.GetEnvironmentVariable("NUVRA_GAME_SERVER_PORT"));
+        ServerInfoManager.GetInstance().currentServer = new Json_ServerInfo("1", "127.0.0.1", port, "loopback");
+        bool ready = false, logged = false;
+        ConnectManager.get_Instance().Open("127.0.0.1", port, delegate { ready = true; });
+        yield return StartCoroutine(Until(() => ready, 10f));
+        PortRegistry.get_Instance().GetPort<LoginPort>().Access("1", "1", "tester", delegate { logged = true; });
+        yield return StartCoroutine(Until(() => logged, 10f));
+        Check(logged, "logged in to the loopback server");
+
+        PvpInfoManager pvp = PvpInfoManager.GetInstance();
+        PlayerManager.GetInstance().player.level = 1;
+        pvp.listMode = 0;
+        pvp.SetOpponents(new List<PvpOppInfo>
+        {
+            // Two cards at places 0 and 4, and one at place 12 outside the ten.
+            Opponent("u1", "Ann", 0, 3, 0, 1, new[]
+            {
+                new PvpOppInfoEntry(1, 0, 0, "c1", 0, 0), new PvpOppInfoEntry(2, 0, 4, "c2", 0, 0), new PvpOppInfoEntry(1, 0, 12, "c3", 0, 0),
+            }),
+            Opponent("u2", "Bo", 0, 0, 1, 0, new PvpOppInfoEntry[0]),
+            Opponent("u3", "Cy", 0, 0, 0, 1, new PvpOppInfoEntry[0]),
+        });
+
+        windows.OpenWindow<PvpWindow>();
+        yield return StartCoroutine(Until(() => windows.FindWindow<PvpWindow>() != null && windows.FindWindow<PvpWindow>().IsOpen && Free(), 5f));
+        PvpWindow arena = windows.FindWindow<PvpWindow>();
+        Check(arena != null && arena.opponentView != null, "the arena opens with its page view");
+        if (arena == null) { Finish(); yield break; }
+
+        // The entries of the offered opponents.
+        Transform list = arena.transform.Find("Content/Opponents");
+        List<PvpOpponentButton> entries = new List<PvpOpponentButton>();
+        for (int i = 0; i < 3; i++)
+        {
+            GameObject made = UIToolkitUtil.AddChild(list.gameObject, BehaviourBase.LoadPrefab("Controls/pvpOpponentButton").prefab);
+            made.SetActive(true);
+            made.name = i == 2 ? PvpOpponentButton.SetApartName : GameUtil.FormatNumber(i + 1);
+            PvpOpponentButton b = made.GetComponent<PvpOpponentButton>();
+            b.SetOwnerWindow(arena);
+            b.SetOpponent(pvp.opponents[i]);
+            entries.Add(b);
+        }
+        list.GetComponent<UIChildLayout>().Reposition();
+        PvpOpponentButton open = entries[0], greyed = entries[1], apart = entries[2];
+        Check(open.nameLabel.text == "Ann" && open.levelLabel.text == "Lv.1" && open.stateSprite.spriteName == PvpOpponentButton.SecondState
+            && open.stateSprite.depth == 6 && open.stateSprite.gameObject.activeSelf && open.backgroundSprite.spriteName == PvpOpponentButton.SecondBackground,
+            "an opponent to fight shows the second state look at depth 6: " + open.levelLabel.text + " " + open.stateSprite.spriteName + " " + open.stateSprite.depth);
+        Check(greyed.nameLabel.color == PvpOpponentButton.Greyed && greyed.backgroundSprite.color == PvpOpponentButton.Greyed
+            && greyed.stateSprite.depth == 4, "an opponent whose flag is clear is greyed, its state look behind at depth 4");
+        Check(apart.backgroundSprite.spriteName == PvpOpponentButton.ThirdBackground, "the entry named apart has the third background");
+        PlayerManager.GetInstance().player.level = 0;
+        pvp.listMode = 1;
+        open.RefreshState();
+        Check(open.stateSprite.spriteName == PvpOpponentButton.FirstState, "in mode 1 the first state look shows");
+        pvp.listMode = 0;
+        PlayerManager.GetInstance().player.level = 1;
+
+        Tap(open);
+        yield return StartCoroutine(Until(() => windows.FindWindow<PvpOpponentInfoWindow>() != null && windows.FindWindow<PvpOpponentInfoWindow>().IsOpen && Free(), 5f));
+        PvpOpponentInfoWindow info = windows.FindWindow<PvpOpponentInfoWindow>();
+        Check(info != null && info.opponent == pvp.opponents[0] && info.nameLabel.text == "Ann" && Free(), "a tap opens the opponent's information");
+        if (info != null)
+        {
+            Tap(info.transform.Find("Content/close").GetComponent<ButtonBase>());
+            yield return StartCoroutine(Until(() => windows.FindWindow<PvpOpponentInfoWindow>() == null || !windows.FindWindow<PvpOpponentInfoWindow>().IsOpen, 5f));
+        }
+        yield return new WaitForSeconds(0.5f);
+        // The arena again, for its page view.
+        if (windows.FindWindow<PvpWindow>() == null || !windows.FindWindow<PvpWindow>().IsOpen) windows.OpenWindow<PvpWindow>();
+        yield return StartCoroutine(Until(() => windows.FindWindow<PvpWindow>() != null && windows.FindWindow<PvpWindow>().IsOpen && Free(), 5f));
+        arena = windows.FindWindow<PvpWindow>();
+        Check(arena != null && arena.IsOpen, "the arena opens again");
+        if (arena == null) { Finish(); yield break; }
+
+        // The page buttons: page 1 hides the left arrow, 2 shows both, 3
+        // hides the right one; the first page shows its opponent and squad.
+        PvpOpponentView view = arena.opponentView;
+        Transform pages = arena.transform.Find("Content/Pages");
+        Tap(pages.Find("1").GetComponent<ButtonBase>());
+        yield return StartCoroutine(Until(() => view.shown == 1 && Free(), 5f));
+        Check(!view.leftArrow.activeSelf && view.rightArrow.activeSelf && pvp.selectedIndex == 0, "page 1 hides the left arrow");
+        PvpOpponentInfoView shown = view.infoView;
+        Check(shown.nameLabel.text == "Ann" && shown.valueLabel.text == "4321" && shown.vipBadge.gameObject.activeSelf && shown.vipBadge.spriteName == "vip_3"
+            && !shown.beastSlot.activeSelf && shown.beastPlaceholder.gameObject.activeSelf, "the first opponent with its VIP badge and no beast");
+        Transform squad = shown.formationObject == null ? null : shown.formationObject.transform;
+        int cards = 0, empty = 0;
+        if (squad != null)
+            for (int c = 0; c < squad.childCount; c++)
+            {
+                if (squad.GetChild(c).GetComponent<RoleView>() != null) cards++;
+                else empty++;
+            }
+        Check(squad != null && cards == 2 && empty == 8 && squad.Find(GameUtil.FormatNumber(4)).GetComponent<RoleView>() != null
+            && squad.Find(GameUtil.FormatNumber(4)).GetComponent<RoleView>().viewedCardUid == "c2",
+            "two cards at their places, the place outside the ten left out, eight empty places: " + cards + " + " + empty);
+        // The first opponent with its squad: the frame of its golden.
+        squad.GetComponent<UIChildLayout>().Reposition();
+        yield return new WaitForSeconds(0.5f);
+        Application.CaptureScreenshot("pvpopponents-opponent.png");
+        yield return null;
+        yield return null;
+        Tap(pages.Find("2").GetComponent<ButtonBase>());
+        yield return StartCoroutine(Until(() => view.shown == 2 && Free(), 5f));
+        Check(view.leftArrow.activeSelf && view.rightArrow.activeSelf && pvp.selectedIndex == 1 && shown.nameLabel.text == "Bo"
+            && !shown.vipBadge.gameObject.activeSelf && shown.beastSlot.activeSelf && !shown.beastPlaceholder.gameObject.activeSelf,
+            "page 2 shows both arrows, the second opponent without a badge and with its beast");
+        Check(squad != null && squad.childCount == 10, "a filled squad is not built again: " + (squad == null ? 0 : squad.childCount));
+        Tap(pages.Find("3").GetComponent<ButtonBase>());
+        yield return StartCoroutine(Until(() => view.shown == 3 && Free(), 5f));
+        Check(view.leftArrow.activeSelf && !view.rightArrow.activeSelf && pvp.selectedIndex == 2, "page 3 hides the right arrow");
+
+        // An opponent without squad entries on a fresh place: ten empty ones.
+        UnityDestroy(shown.formationObject);
+        shown.formationObject = null;
+        yield return null;
+        Tap(pages.Find("3").GetComponent<ButtonBase>());
+        yield return StartCoroutine(Until(() => view.shown == 4 && Free(), 5f));
+        squad = shown.formationObject == null ? null : shown.formationObject.transform;
+        Check(squad != null && squad.childCount == 10 && squad.GetComponentInChildren<RoleView>() == null, "an opponent without a squad gets ten empty places");
+
+        Tap(arena.transform.Find("Content/close").GetComponent<ButtonBase>());
+        yield return StartCoroutine(Until(() => windows.FindWindow<PvpWindow>() == null || !windows.FindWindow<PvpWindow>().IsOpen, 5f));
+        Check(windows.FindWindow<PvpWindow>() == null || !windows.FindWindow<PvpWindow>().IsOpen, "the close button closes the arena");
+        yield return new WaitForSeconds(1f);
+        Finish();
+    }
+
+    private static void UnityDestroy(GameObject o) { if (o != null) { o.transform.parent = null; Destroy(o); } }
+
+    private void Finish()
+    {
+        Debug.Log("pvpopponents scenario: " + checks + " checks, " + failures + " failed");
+        ConnectManager.get_Instance().CloseAll();
+        Application.Quit();
+    }
+}

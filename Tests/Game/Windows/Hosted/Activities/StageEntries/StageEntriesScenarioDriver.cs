@@ -1,0 +1,199 @@
+// Plays the chapter screens' stage and mission entries in the running game
+// on their prefabs and the game's mission table, against the loopback game
+// server: a stage below its level refuses with the locked line, an open one
+// opens the mission join window; a mission refused by the level shows the
+// message box, an allowed one opens the squad preparation, whose start
+// button checks the squad's power. It logs one line per check and a summary.
+using System;
+using System.Collections;
+using System.Collections.Generic;
+using NuvraEngine;
+
+public class StageEntriesScenarioDriver : MonoBehaviour
+{
+    private int failures;
+    private int checks;
+
+    void Awake() { DontDestroyOnLoad(gameObject); }
+
+    void Start() { StartCoroutine(Run()); }
+
+    private void Check(bool ok, string what)
+    {
+        checks++;
+        if (!ok) failures++;
+        Debug.Log("stageentries scenario: " + (ok ? "ok " : "FAILED ") + what);
+    }
+
+    private static bool Free() { return MaskWindow.instance != null && !MaskWindow.instance.IsLocked; }
+
+    private static void Tap(Component c) { c.gameObject.SendMessage(UICamera.ClickEvent); }
+
+    private IEnumerator Until(Func<bool> c, float seconds)
+    {
+        for (float t0 = Time.time; Time.time - t0 < seconds && !c(); ) yield return null;
+    }
+
+    private static string LastLine()
+    {
+        MessageLineWindow lines = WindowManager.get_Instance().FindPopup<MessageLineWindow>();
+        return lines == null || lines.shownLines.Count == 0 ? "" : lines.shownLines[lines.shownLines.Count - 1].Key;
+    }
+
+    private static T Make<T>(string prefab, WindowBase owner) where T : Component
+    {
+        GameObject made = (GameObject)Instantiate(BehaviourBase.LoadPrefab(prefab).prefab);
+        made.transform.parent = owner.contentObject.transform;
+        made.transform.localScale = Vector3.one;
+        made.SetActive(true);
+        T c = made.GetComponent<T>();
+        ButtonBase b = c as ButtonBase;
+        if (b != null) b.SetOwnerWindow(owner);
+        return c;
+    }
+
+    private IEnumerator Run()
+    {
+        yield return StartCoroutine(Until(() => WindowManager.get_Instance() != null, 15f));
+        WindowManager windows = WindowManager.get_Instance();
+        yield return StartCoroutine(Until(() => windows.FindWindow<GameLoginWindow>() != null && windows.FindWindow<GameLoginWindow>().IsOpen, 15f));
+        yield return StartCoroutine(Until(() => ConnectManager.get_Instance().Pool != null, 15f));
+        int port = int.Parse(Environment.GetEnvironmentVariable("NUVRA_GAME_SERVER_PORT"));
+        ServerInfoManager.GetInstance().currentServer = new Json_ServerInfo("1", "127.0.0.1", port, "loopback");
+        bool ready = false, logged = false;
+        ConnectManager.get_Instance().Open("127.0.0.1", port, delegate { ready = true; });
+        yield return StartCoroutine(Until(() => ready, 10f));
+        PortRegistry.get_Instance().GetPort<LoginPort>().Access("1", "1", "tester", delegate { logged = true; });
+        yield return StartCoroutine(Until(() => logged, 10f));
+        Check(logged, "logged in to the loopback server");
+        Player player = PlayerManager.GetInstance().player;
+        FuBenManager dungeons = FuBenManager.GetInstance();
+
+        windows.OpenWindow<MissionMainWindow>();
+        yield return StartCoroutine(Until(() => windows.FindWindow<MissionMainWindow>() != null && windows.FindWindow<MissionMainWindow>().IsOpen, 5f));
+        MissionMainWindow chapter = windows.FindWindow<MissionMainWindow>();
+        Check(chapter != null, "the chapter window opens");
+        if (chapter == null) { Finish(); yield break; }
+        MaskWindow.Unlock();
+
+        // A guide stage the tables do not list: its state is the waiting one,
+        // so a level-6 player's tap reports its step and shows the locked line.
+        player.level = 6;
+        StageItemButton guideStage = Make<StageItemButton>("Controls/stageItemButton", chapter);
+        guideStage.SetStage(new Mission(41008, 0), 8);
+        Check(!guideStage.clickable && guideStage.numberLabel.text == "8" && guideStage.stateSprite.spriteName == StageItemButton.PassedSprite,
+            "a stage without its sample waits: number " + guideStage.numberLabel.text + ", sprite " + guideStage.stateSprite.spriteName);
+        Tap(guideStage);
+        yield return StartCoroutine(Until(() => LastLine() == "This stage is not open yet." && Free(), 5f));
+        Check(LastLine() == "This stage is not open yet." && Free() && windows.FindWindow<MissionJoinWindow>() == null,
+            "its tap shows the locked line, opens nothing and frees the lock: " + LastLine());
+        Check(GameController.instance != null && GameController.instance.lastStep == 46, "stage 41008 at level 6 reports step 46: "
+            + (GameController.instance == null ? "no controller" : GameController.instance.lastStep.ToString()));
+        Destroy(guideStage.gameObject);
+
+        // Mission 1002 of the first chapter needs level 3 and 1001 passed.
+        player.level = 2;
+        dungeons.SetNormalCompleted(new[] { new[] { 1001, 2 } });
+        StageItemButton stage = Make<StageItemButton>("Controls/stageItemButton", chapter);
+        stage.SetStage(new Mission(1002, 0), 2);
+        Check(!stage.clickable && stage.requirementLabel.text == "Lv.3(required)" && stage.currentMark.activeSelf,
+            "below its level the stage names the level it needs: " + stage.requirementLabel.text);
+        int sid = 0;
+        foreach (UIAtlasSprite s in stage.starSprites) if (s.gameObject.activeSelf && s.spriteName == StageItemButton.DarkStar) sid++;
+        Check(sid == 3, "its three stars show dark: " + sid);
+        Destroy(stage.gameObject);
+
+        player.level = 5;
+        stage = Make<StageItemButton>("Controls/stageItemButton", chapter);
+        stage.SetStage(new Mission(1002, 0), 2);
+        Check(stage.clickable && stage.requirementLabel.text == "", "at its level the stage is open");
+        Tap(stage);
+        yield return StartCoroutine(Until(() => windows.FindWindow<MissionJoinWindow>() != null && windows.FindWindow<MissionJoinWindow>().IsOpen && Free(), 5f));
+        MissionJoinWindow join = windows.FindWindow<MissionJoinWindow>();
+        Check(join != null && join.mode == StageItemButton.JoinMode && join.stage != null && join.stage.sid == 1002 && join.viewedStage == join.stage
+            && dungeons.currentMissionId == 1002 && join.stageNameLabel.text == "Bandits hold the bridge" && Free(),
+            "an open stage's tap opens the join window on it in mode 3, and the lock is free");
+        if (join != null)
+        {
+            Tap(join.transform.Find("Content/close").GetComponent<ButtonBase>());
+            yield return StartCoroutine(Until(() => windows.FindWindow<MissionJoinWindow>() == null || !windows.FindWindow<MissionJoinWindow>().IsOpen, 5f));
+        }
+        yield return new WaitForSeconds(0.5f);
+
+        // The mission list's entry: refused below the level, else the squad
+        // preparation opens on the mission.
+        if (!chapter.IsOpen)
+        {
+            windows.OpenWindow<MissionMainWindow>();
+            yield return StartCoroutine(Until(() => windows.FindWindow<MissionMainWindow>() != null && windows.FindWindow<MissionMainWindow>().IsOpen, 5f));
+            chapter = windows.FindWindow<MissionMainWindow>();
+        }
+        MaskWindow.Unlock();
+        player.level = 2;
+        MissionEntryButton entry = Make<MissionEntryButton>("Controls/missionEntryButton", chapter);
+        entry.SetMission(new Mission(1002, 0));
+        Check(entry.nameLabel.text == "Old bridge" && !entry.stateSprite.gameObject.activeSelf, "a waiting mission shows its name and no state look: " + entry.nameLabel.text);
+        Tap(entry);
+        yield return StartCoroutine(Until(() => windows.FindPopup<MessageWindow>() != null && windows.FindPopup<MessageWindow>().IsOpen, 5f));
+        MessageWindow box = windows.FindPopup<MessageWindow>();
+        Check(box != null && box.messageLabel.text.Contains("Your level is too low for this mission.") && windows.FindWindow<TeamPrepareWindow>() == null,
+            "below its level the entry shows the message box: " + (box == null ? "no box" : box.messageLabel.text));
+        if (box != null)
+        {
+            Tap(box.singleButton != null && box.singleButton.activeSelf ? box.singleButton.transform : box.confirmButton.transform);
+            yield return StartCoroutine(Until(() => windows.FindPopup<MessageWindow>() == null && Free(), 5f));
+        }
+        Check(Free(), "the box closed, the lock is free");
+
+        player.level = 5;
+        entry.SetMission(new Mission(1002, 0));
+        Check(entry.stateSprite.gameObject.activeSelf && entry.stateSprite.spriteName == Mission.StateOpen, "at its level the mission shows the open look");
+        Tap(entry);
+        yield return StartCoroutine(Until(() => windows.FindWindow<TeamPrepareWindow>() != null && windows.FindWindow<TeamPrepareWindow>().IsOpen && Free(), 5f));
+        TeamPrepareWindow team = windows.FindWindow<TeamPrepareWindow>();
+        Check(team != null && team.missionId == 1002 && team.mission != null && team.mission.sid == 1002 && Free(),
+            "an allowed entry opens the squad preparation on its mission");
+        if (team == null) { Finish(); yield break; }
+        yield return StartCoroutine(Until(() => !chapter.IsOpen, 3f));
+        Check(!chapter.IsOpen, "the mission list's window closes");
+
+        // The mission panel: titles, stamina, the awards in a row at 100.
+        player.stamina = 37;
+        List<GameObject> awards = new List<GameObject> { new GameObject("a"), new GameObject("b") };
+        team.missionPanel.Show(awards);
+        Check(team.missionPanel.valueLabel.text == "37" && team.missionPanel.firstTitleLabel.text == "Stamina"
+            && awards[1].transform.parent == team.missionPanel.awardContainer.transform && awards[1].transform.localPosition.x == 100f
+            && awards[1].transform.localScale.x == 0.8f, "the panel shows the stamina and places the awards");
+
+        // The start: a mission naming no power starts at once; one needing
+        // more than the squad has asks first.
+        Transform start = team.transform.Find("Content/start");
+        Tap(start.GetComponent<ButtonBase>());
+        yield return StartCoroutine(Until(() => team.startsContinued == 1 && Free(), 5f));
+        Check(team.startsContinued == 1 && windows.FindPopup<MessageWindow>() == null && Free(), "enough power starts without a box");
+        MissionSample sample = MissionSampleManager.GetInstance().GetSample(1002);
+        sample.requiredPowers = new[] { 999999 };
+        Tap(start.GetComponent<ButtonBase>());
+        yield return StartCoroutine(Until(() => windows.FindPopup<MessageWindow>() != null && windows.FindPopup<MessageWindow>().IsOpen && Free(), 5f));
+        box = windows.FindPopup<MessageWindow>();
+        Check(box != null && box.messageLabel.text.Contains("999999") && team.startsContinued == 1, "too little power asks first: "
+            + (box == null ? "no box" : box.messageLabel.text));
+        if (box != null)
+        {
+            Tap(box.confirmButton.transform);
+            yield return StartCoroutine(Until(() => team.lastReply != null && Free(), 5f));
+        }
+        Check(team.lastReply != null && Free(), "the box's answer goes to the preparation window, the lock is free");
+        sample.requiredPowers = new int[0];
+        team.CloseWindow();
+        yield return new WaitForSeconds(1f);
+        Finish();
+    }
+
+    private void Finish()
+    {
+        Debug.Log("stageentries scenario: " + checks + " checks, " + failures + " failed");
+        ConnectManager.get_Instance().CloseAll();
+        Application.Quit();
+    }
+}
