@@ -476,9 +476,11 @@ void Animation::OnRendererEvent(Renderer* renderer, int kind)
 
 void Animation::UpdateVisibility()
 {
+    // Seen by a camera's culling, not the renderer's own visible setting
+    // (which is on for every renderer that draws at all).
     bool visible = false;
     for (Renderer* renderer : m_Renderers)
-        visible = visible || renderer->GetVisible();
+        visible = visible || renderer->IsVisibleInScene();
     SetVisible(visible);
 }
 
