@@ -178,8 +178,12 @@ bool GenericBoundCurve::SetObjectReference(int instanceID)
 {
     if (kind != kObjectReferenceField || targetWord == nullptr)
     {
-        if (kind >= kFirstCustom && customBinding != nullptr)
-            customBinding->SetPPtrValue(BoundCurve { targetObject, kind, kind, boundIndex }, instanceID);
+        if (kind < kFirstCustom || customBinding == nullptr)
+            return false;
+        Object* object = instanceID != 0 ? PPtr<Object>(instanceID).Dereference() : nullptr;
+        if (object != nullptr && referencedClassID >= 0 && !object->IsDerivedFrom(referencedClassID))
+            return false;
+        customBinding->SetPPtrValue(BoundCurve { targetObject, kind, kind, boundIndex }, instanceID);
         return false;
     }
     Object* object = nullptr;
@@ -293,13 +297,14 @@ int AnimationBindingCache::BindGeneric(const StoredGenericBinding& binding, Tran
     GameObject* gameObject = target.GetGameObjectPtr();
     if (gameObject == nullptr)
         return kBoundTypeNone;
+    // Object references of custom bindings and scripts answer the class
+    // they accept there; here every bound reference answers the same.
+    if (binding.isPPtrCurve != 0 && (binding.customType != 0 || binding.classID == ClassID::MonoBehaviour))
+        return BindGenericPPtr(binding, target, out) == kBoundTypeNone ? kBoundTypeNone : kBoundTypeObjectReference;
     if (binding.customType != 0)
         return BindCustom(binding, *gameObject, out);
     if (binding.classID == ClassID::MonoBehaviour)
-    {
-        const int type = BindScriptProperty(binding, *gameObject, out);
-        return type >= 0 && binding.isPPtrCurve != 0 ? kBoundTypeObjectReference : type;
-    }
+        return BindScriptProperty(binding, *gameObject, out);
     if (binding.classID == ClassID::Animator)
         return kBoundTypeFloat;
     if (binding.classID == ClassID::GameObject)
@@ -320,7 +325,13 @@ int AnimationBindingCache::BindGenericPPtr(const StoredGenericBinding& binding, 
     if (gameObject == nullptr)
         return kBoundTypeNone;
     if (binding.customType != 0)
-        return BindCustom(binding, *gameObject, out);
+    {
+        const int type = BindCustom(binding, *gameObject, out);
+        // The class the binding accepts; writes of other objects are refused.
+        if (type >= 0 && type < kBoundTypeBool)
+            out.referencedClassID = type;
+        return type;
+    }
     if (binding.classID == ClassID::MonoBehaviour)
         return BindScriptProperty(binding, *gameObject, out);
     return kBoundTypeNone;

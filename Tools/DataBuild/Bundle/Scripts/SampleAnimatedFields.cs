@@ -1,5 +1,6 @@
 // Fields an animator's clip drives: a float, a bool, one component of a
-// vector and a material reference; each frame logs them on one line
+// vector and a material reference; each frame logs them, and the material
+// of the renderer's first slot, on one line
 // beginning with "AnimatedFields <frame>". The unlisted field is not
 // serialized and so never animated.
 using System.Globalization;
@@ -20,7 +21,7 @@ namespace NuvraSample
         {
             ++frame;
             Debug.Log("AnimatedFields " + frame + " glow " + F(glow) + " lit " + lit + " offset " + F(offset.x) + "," + F(offset.y)
-                + " look " + (look != null ? look.name : "none") + " unlisted " + F(unlisted));
+                + " look " + (look != null ? look.name : "none") + " unlisted " + F(unlisted) + " slot " + GetComponent<Renderer>().sharedMaterial.name);
         }
 
         private static string F(float value)
