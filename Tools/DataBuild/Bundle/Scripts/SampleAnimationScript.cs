@@ -1,5 +1,5 @@
 // Drives the dancer's legacy animation component: Walk plays by itself at
-// load, Run is cross-faded in at frame 4 and Wave queued behind it at frame
+// load, Run is cross-faded in (over the default 0.3 s) at frame 4 and Wave queued behind it at frame
 // 5. Each frame logs one line beginning with "AnimationScript <frame>": the
 // states' times and weights, the arm, the light, the face's blend shape and
 // colour, and the clock and scale of the sleeper, which animates only while
@@ -37,7 +37,7 @@ namespace NuvraSample
             string note = "";
             if (frame == 4)
             {
-                dance.CrossFade("Run", 0.1f);
+                dance.CrossFade("Run");
                 note = " crossfade Run";
             }
             else if (frame == 5)
