@@ -90,6 +90,7 @@ public:
     // Frees the property tables of script classes; run before scripts are
     // reloaded, since they hold managed field offsets.
     void ClearScriptTables();
+    std::size_t GetScriptTableCount() const { return m_ScriptTables.size(); }
 
     // The property table of a built-in class, built from object's type tree
     // on first use (public for the tests of its entries).
