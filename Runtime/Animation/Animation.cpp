@@ -38,6 +38,22 @@ void OnRendererEventCallback(void* userData, Object* sender, int kind)
     static_cast<Animation*>(userData)->OnRendererEvent(static_cast<Renderer*>(sender), kind);
 }
 
+// Writes a blended value into the transform's own member, as bound; the
+// transforms hear of it once per animated root when the sample ends
+// (SendTransformChanges), not once per curve. Scale keeps its type current.
+void WriteTransformValue(Transform& transform, const BoundLegacyCurve& bound, int kind, const Vector3f& v, const Quaternionf& q)
+{
+    if (kind == kLegacyRotation)
+    {
+        const float length = Magnitude(q);
+        *static_cast<Quaternionf*>(bound.targetWord) = length < 0.00001f ? Quaternionf(0, 0, 0, 1) : q * (1.0f / length);
+        return;
+    }
+    *static_cast<Vector3f*>(bound.targetWord) = v;
+    if (kind == kLegacyScale)
+        transform.UpdateScaleType();
+}
+
 bool ContributesToBlend(const AnimationState& s, int blendMode)
 {
     return s.GetClip() != nullptr && s.IsEnabled() && s.GetWeight() > kWeightThreshold && s.GetBlendMode() == blendMode;
@@ -476,9 +492,11 @@ void Animation::OnRendererEvent(Renderer* renderer, int kind)
 
 void Animation::UpdateVisibility()
 {
+    // Seen by a camera's culling, not the renderer's own visible setting
+    // (which is on for every renderer that draws at all).
     bool visible = false;
     for (Renderer* renderer : m_Renderers)
-        visible = visible || renderer->GetVisible();
+        visible = visible || renderer->IsVisibleInScene();
     SetVisible(visible);
 }
 
@@ -1065,15 +1083,8 @@ void Animation::BlendStates(bool allStates)
         if (!any && kind != kLegacyRotation)
             continue;
         Transform* transform = kind <= kLegacyScale ? static_cast<Transform*>(bound.targetObject) : nullptr;
-        if (kind == kLegacyPosition && transform != nullptr)
-            transform->SetLocalPosition(v3);
-        else if (kind == kLegacyScale && transform != nullptr)
-            transform->SetLocalScale(v3);
-        else if (kind == kLegacyRotation && transform != nullptr)
-        {
-            const float length = Magnitude(q);
-            transform->SetLocalRotation(length < 0.00001f ? Quaternionf(0, 0, 0, 1) : q * (1.0f / length));
-        }
+        if (transform != nullptr)
+            WriteTransformValue(*transform, bound, kind, v3, q);
         else if (kind > kLegacyScale)
         {
             SetLegacyCurveFloat(bound, f);
@@ -1134,15 +1145,7 @@ void Animation::ApplyAdditiveStates()
         }
         if (!any)
             continue;
-        if (kind == kLegacyPosition)
-            transform->SetLocalPosition(v);
-        else if (kind == kLegacyScale)
-            transform->SetLocalScale(v);
-        else
-        {
-            const float length = Magnitude(q);
-            transform->SetLocalRotation(length < 0.00001f ? Quaternionf(0, 0, 0, 1) : q * (1.0f / length));
-        }
+        WriteTransformValue(*transform, bound, kind, v, q);
     }
 }
 

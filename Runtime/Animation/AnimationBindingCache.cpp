@@ -2,11 +2,20 @@
 
 #include "Runtime/Animation/AnimationClip.h"
 #include "Runtime/Core/GameObjects/GameObject.h"
+#include "Runtime/Core/Managers/CallbackList.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Transfer/TypeTree.h"
 #include "Runtime/Core/Transfer/TypeTreeTransfer.h"
 #include "Runtime/Core/Transform/Transform.h"
 #include "Runtime/Kinovar/KinovarHash.h"
+#include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/Mono/MonoScript.h"
+#include "Runtime/Mono/ScriptFieldSerialization.h"
+#include "Runtime/Mono/ScriptingManager.h"
+#include "Runtime/Mono/ScriptingObjectWrapper.h"
+
+#include <mono/metadata/class.h>
+#include <mono/metadata/object.h>
 
 #include <algorithm>
 #include <cmath>
@@ -61,6 +70,72 @@ void CollectBindableProperties(const TypeTree& node, std::uint32_t state, bool r
     }
 }
 
+// The entries of a script: float and bool values that lie in the managed
+// instance, and the root's object-reference fields whose declared class is
+// an engine class other than a script.
+void CollectScriptProperties(const TypeTree& node, std::uint32_t state, bool root, const std::uint8_t* instance,
+    std::size_t instanceSize, MonoClass* scriptClass, std::vector<PropertyTableEntry>& out)
+{
+    for (const TypeTree& child : node.m_Children)
+    {
+        std::string part = root ? std::string() : std::string(".");
+        part += child.m_Name.c_str();
+        const std::uint32_t childState = kinovar::CRC32Continue(state, part);
+        const int kind = ClassifyPropertyType(child);
+        const std::uint8_t* direct = static_cast<const std::uint8_t*>(child.m_DirectPtr);
+        if ((kind == GenericBoundCurve::kFloatField || kind == GenericBoundCurve::kBoolField) && direct != nullptr
+            && direct >= instance && direct < instance + instanceSize)
+            out.push_back(PropertyTableEntry { childState, static_cast<std::int32_t>(direct - instance), kind, -1 });
+        else if (root)
+        {
+            MonoClassField* field = mono_class_get_field_from_name(scriptClass, child.m_Name.c_str());
+            MonoType* type = field != nullptr ? mono_field_get_type(field) : nullptr;
+            const int typeCode = type != nullptr ? mono_type_get_type(type) : 0;
+            if (typeCode == MONO_TYPE_CLASS)
+            {
+                const int classID = ScriptingClassToClassID(mono_class_from_mono_type(type));
+                if (classID != -1 && classID != 0 && classID != ClassID::MonoBehaviour)
+                    out.push_back(PropertyTableEntry { childState, static_cast<std::int32_t>(mono_field_get_offset(field)),
+                                                       GenericBoundCurve::kObjectReferenceField, classID });
+            }
+        }
+        CollectScriptProperties(child, childState, false, instance, instanceSize, scriptClass, out);
+    }
+}
+
+void SortEntries(std::vector<PropertyTableEntry>& entries)
+{
+    std::sort(entries.begin(), entries.end(),
+        [](const PropertyTableEntry& a, const PropertyTableEntry& b) { return a.attribute < b.attribute; });
+}
+
+// The table's entry for the attribute, or null.
+const PropertyTableEntry* FindEntry(const std::vector<PropertyTableEntry>& table, std::uint32_t attribute)
+{
+    auto found = std::lower_bound(table.begin(), table.end(), attribute,
+        [](const PropertyTableEntry& e, std::uint32_t a) { return e.attribute < a; });
+    return found == table.end() || found->attribute != attribute ? nullptr : &*found;
+}
+
+// The behaviour on the game object running the binding's script; with no
+// script named (or a reference that is not a script), the first behaviour.
+MonoBehaviour* FindBehaviour(GameObject& gameObject, const PPtr<Object>& script, bool requireScript)
+{
+    Object* named = script.Dereference();
+    const bool isScript = named != nullptr && named->GetClassID() == ClassID::MonoScript;
+    if (requireScript && !isScript)
+        return nullptr;
+    for (int i = 0; i < gameObject.GetComponentCount(); ++i)
+    {
+        if (gameObject.GetComponentClassIDAtIndex(i) != ClassID::MonoBehaviour)
+            continue;
+        MonoBehaviour& behaviour = static_cast<MonoBehaviour&>(gameObject.GetComponentAtIndex(i));
+        if (!isScript || behaviour.GetScript().GetInstanceID() == named->GetInstanceID())
+            return &behaviour;
+    }
+    return nullptr;
+}
+
 bool AsBool(float value)
 {
     return value > 0.001f || value < -0.001f;
@@ -102,12 +177,30 @@ bool GenericBoundCurve::SetFloat(float value)
 bool GenericBoundCurve::SetObjectReference(int instanceID)
 {
     if (kind != kObjectReferenceField || targetWord == nullptr)
-        return false;
-    if (instanceID != 0)
     {
-        Object* object = InstanceIDToObjectNoLock(instanceID);
+        if (kind < kFirstCustom || customBinding == nullptr)
+            return false;
+        Object* object = instanceID != 0 ? PPtr<Object>(instanceID).Dereference() : nullptr;
         if (object != nullptr && referencedClassID >= 0 && !object->IsDerivedFrom(referencedClassID))
             return false;
+        customBinding->SetPPtrValue(BoundCurve { targetObject, kind, kind, boundIndex }, instanceID);
+        return false;
+    }
+    Object* object = nullptr;
+    if (instanceID != 0)
+    {
+        object = managedField ? PPtr<Object>(instanceID).Dereference() : InstanceIDToObjectNoLock(instanceID);
+        if (object != nullptr && referencedClassID >= 0 && !object->IsDerivedFrom(referencedClassID))
+            return false;
+    }
+    if (managedField)
+    {
+        // A script field holds the object's wrapper (none for an object that
+        // is gone).
+        MonoObject* wrapper = object != nullptr ? GetOrCreateManagedObject(object) : nullptr;
+        const bool changed = ScriptFieldAccess::LoadReference(targetWord) != wrapper;
+        ScriptFieldAccess::StoreReference(targetWord, wrapper);
+        return changed;
     }
     PPtr<Object>& field = *static_cast<PPtr<Object>*>(targetWord);
     const bool changed = field.GetInstanceID() != instanceID;
@@ -117,6 +210,13 @@ bool GenericBoundCurve::SetObjectReference(int instanceID)
 
 int GenericBoundCurve::GetObjectReference() const
 {
+    if (kind >= kFirstCustom && customBinding != nullptr)
+        return customBinding->GetPPtrValue(BoundCurve { targetObject, kind, kind, boundIndex });
+    if (managedField && kind == kObjectReferenceField && targetWord != nullptr)
+    {
+        MonoObject* wrapper = ScriptFieldAccess::LoadReference(targetWord);
+        return wrapper != nullptr ? ScriptingWrapperGetInstanceID(wrapper) : 0;
+    }
     return kind == kObjectReferenceField && targetWord != nullptr ? static_cast<const PPtr<Object>*>(targetWord)->GetInstanceID() : 0;
 }
 
@@ -133,17 +233,34 @@ float GenericBoundCurve::GetFloat() const
     }
 }
 
+namespace AnimationBindingCacheDetail
+{
+// Run before script classes are reloaded.
+constexpr int kScriptsReloadCallbacks = 1;
+void ClearProcessScriptTables() { GetAnimationBindingCache().ClearScriptTables(); }
+}
+
 AnimationBindingCache::AnimationBindingCache() : m_IsActiveHash(kinovar::CRC32("m_IsActive"))
 {
+    GetCallbackListTable().Register(kScriptsReloadCallbacks, &ClearProcessScriptTables);
 }
 
 AnimationBindingCache::~AnimationBindingCache()
 {
+    GetCallbackListTable().Unregister(kScriptsReloadCallbacks, &ClearProcessScriptTables);
+    ClearScriptTables();
     for (std::vector<PropertyTableEntry>*& table : m_ClassTables)
     {
         delete table;
         table = nullptr;
     }
+}
+
+void AnimationBindingCache::ClearScriptTables()
+{
+    for (ScriptTable* table : m_ScriptTables)
+        delete table;
+    m_ScriptTables.clear();
 }
 
 void AnimationBindingCache::RegisterBinding(int /*classID*/, int customType, IAnimationBinding* binding)
@@ -169,8 +286,7 @@ const std::vector<PropertyTableEntry>& AnimationBindingCache::GetClassTable(int 
         TypeTree tree;
         GenerateTypeTree(object, tree, 0);
         CollectBindableProperties(tree, 0, true, *table);
-        std::sort(table->begin(), table->end(),
-            [](const PropertyTableEntry& a, const PropertyTableEntry& b) { return a.attribute < b.attribute; });
+        SortEntries(*table);
     }
     return *table;
 }
@@ -181,8 +297,14 @@ int AnimationBindingCache::BindGeneric(const StoredGenericBinding& binding, Tran
     GameObject* gameObject = target.GetGameObjectPtr();
     if (gameObject == nullptr)
         return kBoundTypeNone;
+    // Object references of custom bindings and scripts answer the class
+    // they accept there; here every bound reference answers the same.
+    if (binding.isPPtrCurve != 0 && (binding.customType != 0 || binding.classID == ClassID::MonoBehaviour))
+        return BindGenericPPtr(binding, target, out) == kBoundTypeNone ? kBoundTypeNone : kBoundTypeObjectReference;
     if (binding.customType != 0)
         return BindCustom(binding, *gameObject, out);
+    if (binding.classID == ClassID::MonoBehaviour)
+        return BindScriptProperty(binding, *gameObject, out);
     if (binding.classID == ClassID::Animator)
         return kBoundTypeFloat;
     if (binding.classID == ClassID::GameObject)
@@ -194,6 +316,63 @@ int AnimationBindingCache::BindGeneric(const StoredGenericBinding& binding, Tran
         return kBoundTypeBool;
     }
     return BindComponentProperty(binding, *gameObject, out);
+}
+
+int AnimationBindingCache::BindGenericPPtr(const StoredGenericBinding& binding, Transform& target, GenericBoundCurve& out)
+{
+    out = GenericBoundCurve();
+    GameObject* gameObject = target.GetGameObjectPtr();
+    if (gameObject == nullptr)
+        return kBoundTypeNone;
+    if (binding.customType != 0)
+    {
+        const int type = BindCustom(binding, *gameObject, out);
+        // The class the binding accepts; writes of other objects are refused.
+        if (type >= 0 && type < kBoundTypeBool)
+            out.referencedClassID = type;
+        return type;
+    }
+    if (binding.classID == ClassID::MonoBehaviour)
+        return BindScriptProperty(binding, *gameObject, out);
+    return kBoundTypeNone;
+}
+
+int AnimationBindingCache::BindScriptProperty(const StoredGenericBinding& binding, GameObject& gameObject, GenericBoundCurve& out)
+{
+    out = GenericBoundCurve();
+    MonoBehaviour* behaviour = FindBehaviour(gameObject, binding.script, true);
+    MonoObject* instance = behaviour != nullptr ? behaviour->GetInstance() : nullptr;
+    MonoClass* scriptClass = behaviour != nullptr ? behaviour->GetClass() : nullptr;
+    if (instance == nullptr || scriptClass == nullptr)
+        return kBoundTypeNone;
+    ScriptTable* table = nullptr;
+    for (ScriptTable* candidate : m_ScriptTables)
+        if (candidate->scriptClass == scriptClass)
+            table = candidate;
+    if (table == nullptr)
+    {
+        table = new ScriptTable { scriptClass, {} };
+        TypeTree tree;
+        GenerateTypeTree(*behaviour, tree, 0);
+        CollectScriptProperties(tree, 0, true, reinterpret_cast<const std::uint8_t*>(instance),
+            static_cast<std::size_t>(mono_class_instance_size(scriptClass)), scriptClass, table->entries);
+        SortEntries(table->entries);
+        m_ScriptTables.push_back(table);
+    }
+    const PropertyTableEntry* entry = FindEntry(table->entries, binding.attribute);
+    if (entry == nullptr)
+        return kBoundTypeNone;
+    const bool reference = entry->kind == GenericBoundCurve::kObjectReferenceField;
+    if ((binding.isPPtrCurve != 0) != reference)
+        return kBoundTypeNone;
+    out.targetWord = reinterpret_cast<std::uint8_t*>(instance) + entry->offset;
+    out.kind = entry->kind;
+    out.targetObject = behaviour;
+    out.referencedClassID = entry->referencedClassID;
+    out.managedField = true;
+    if (reference)
+        return entry->referencedClassID;
+    return entry->kind == GenericBoundCurve::kFloatField ? kBoundTypeFloat : kBoundTypeBool;
 }
 
 int AnimationBindingCache::BindComponentProperty(const StoredGenericBinding& binding, GameObject& gameObject, GenericBoundCurve& out)
@@ -227,7 +406,8 @@ int AnimationBindingCache::BindCustom(const StoredGenericBinding& binding, GameO
     IAnimationBinding* custom = GetCustomBinding(binding.customType);
     if (custom == nullptr || binding.classID >= kClassCount)
         return kBoundTypeNone;
-    Component* component = gameObject.QueryComponentDerivedFrom(binding.classID);
+    Component* component = binding.classID == ClassID::MonoBehaviour ? FindBehaviour(gameObject, binding.script, false)
+                                                                      : gameObject.QueryComponentDerivedFrom(binding.classID);
     if (component == nullptr)
         return kBoundTypeNone;
     GenericBinding request;

@@ -44,6 +44,9 @@ struct GenericBoundCurve
     std::uint32_t boundIndex = 0;
     // Object-reference fields: the class the field holds.
     std::int32_t referencedClassID = -1;
+    // The field lies in a script's managed instance (an object-reference
+    // field then holds a managed wrapper, not a persistent reference).
+    bool managedField = false;
 
     // Writes a value; true when a field's stored value changed.
     bool SetFloat(float value);
@@ -77,8 +80,17 @@ public:
     IAnimationBinding* GetCustomBinding(int customType) const;
 
     // Float and bool curves; the bound type, kBoundTypeNone when nothing
-    // binds (out then has kind kNotBound).
+    // binds (out then has kind kNotBound). An object-reference curve on a
+    // component or script field answers kBoundTypeObjectReference.
     int BindGeneric(const StoredGenericBinding& binding, Transform& target, GenericBoundCurve& out);
+    // Object-reference curves of custom bindings and script fields: the
+    // class ID the target accepts, kBoundTypeNone when nothing binds.
+    int BindGenericPPtr(const StoredGenericBinding& binding, Transform& target, GenericBoundCurve& out);
+
+    // Frees the property tables of script classes; run before scripts are
+    // reloaded, since they hold managed field offsets.
+    void ClearScriptTables();
+    std::size_t GetScriptTableCount() const { return m_ScriptTables.size(); }
 
     // The property table of a built-in class, built from object's type tree
     // on first use (public for the tests of its entries).
@@ -87,9 +99,19 @@ public:
 private:
     int BindComponentProperty(const StoredGenericBinding& binding, GameObject& gameObject, GenericBoundCurve& out);
     int BindCustom(const StoredGenericBinding& binding, GameObject& gameObject, GenericBoundCurve& out);
+    // Float, bool and object-reference fields of the script the binding
+    // names; object references answer the field's class ID.
+    int BindScriptProperty(const StoredGenericBinding& binding, GameObject& gameObject, GenericBoundCurve& out);
+
+    struct ScriptTable
+    {
+        const void* scriptClass;
+        std::vector<PropertyTableEntry> entries;
+    };
 
     IAnimationBinding* m_Custom[kCustomBindingCount] = {};
     std::vector<PropertyTableEntry>* m_ClassTables[kClassCount] = {};
+    std::vector<ScriptTable*> m_ScriptTables;
     std::uint32_t m_IsActiveHash;
 };
 

@@ -6,7 +6,9 @@
 #include "Runtime/Core/Transform/Transform.h"
 #include "Runtime/Graphics/Device/FastPropertyName.h"
 #include "Runtime/Graphics/Materials/Material.h"
+#include "Runtime/Graphics/Mesh/Mesh.h"
 #include "Runtime/Graphics/Renderers/Renderer.h"
+#include "Runtime/Graphics/Renderers/SkinnedMeshRenderer.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 
 #include <mono/metadata/class.h>
@@ -238,6 +240,18 @@ bool ResolveLegacyBinding(LegacyTypeTreeCache& cache, int classID, Object& objec
     }
     if (classID == ClassID::Material)
         return ResolveMaterialAttribute(attribute, targetWord, typeWord);
+    if (classID == ClassID::SkinnedMeshRenderer && StartsWith(attribute, "blendShape."))
+    {
+        // A blend-shape weight by the shape's name; without a mesh or such a
+        // shape the name falls through to the fields.
+        Mesh* mesh = static_cast<SkinnedMeshRenderer&>(object).GetMesh();
+        const int index = mesh != nullptr ? mesh->GetBlendShapeData().GetChannelIndex(attribute.substr(11)) : -1;
+        if (index >= 0)
+        {
+            typeWord = static_cast<std::uint32_t>(index) * 16u + kLegacyBlendShape;
+            return true;
+        }
+    }
     if (classID == ClassID::MonoBehaviour)
     {
         MonoBehaviour& behaviour = static_cast<MonoBehaviour&>(object);
@@ -313,6 +327,16 @@ bool SetLegacyCurveFloat(const BoundLegacyCurve& bound, float value)
         case kLegacyActive:
             static_cast<GameObject*>(bound.targetObject)->SetActive(LegacyAsBool(value));
             return true;
+        case kLegacyBlendShape:
+        {
+            SkinnedMeshRenderer* renderer = dynamic_cast<SkinnedMeshRenderer*>(bound.targetObject);
+            const int index = static_cast<int>(bound.typeWord >> 4);
+            // The mesh may have lost shapes since the pass bound this one.
+            if (renderer == nullptr || index >= renderer->GetBlendShapeChannelCount())
+                return false;
+            renderer->SetBlendShapeWeight(index, value);
+            return true;
+        }
         case kLegacyMaterialFloat:
         case kLegacyMaterialComponent:
         case kLegacyMaterialScaleOffset:

@@ -3,6 +3,7 @@
 #include "Runtime/Animation/Animation.h"
 #include "Runtime/Bindings/AnimationStateBindingSupport.h"
 #include "Runtime/Bindings/BindingHelpers.h"
+#include "Runtime/Core/Math/AABB.h"
 #include "Runtime/Mono/ScriptingGlue.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 
@@ -169,6 +170,17 @@ namespace AnimationBindingsDetail
                 a->RemoveClip(*c);
         });
     }
+    // The component keeps no bounds of its own: the getter answers an empty
+    // box at the origin and the setter only checks its receiver.
+    void Animation_INTERNAL_get_localBounds(MonoObject* self, AABB* bounds)
+    {
+        if (Self(self) != nullptr && bounds != nullptr)
+            *bounds = AABB(Vector3f(0.0f, 0.0f, 0.0f), Vector3f(0.0f, 0.0f, 0.0f));
+    }
+    void Animation_INTERNAL_set_localBounds(MonoObject* self, const AABB* /*bounds*/)
+    {
+        Self(self);
+    }
     void Animation_RemoveClip2(MonoObject* self, MonoString* name)
     {
         GuardInternalCall([&] {
@@ -185,7 +197,8 @@ namespace AnimationBindingsDetail
         ROW(Play), ROW(PlayDefaultAnimation), ROW(CrossFade), ROW(Blend), ROW(CrossFadeQueued), ROW(PlayQueued),
         ROW(INTERNAL_CALL_Stop), ROW(Internal_StopByName), ROW(INTERNAL_CALL_Rewind), ROW(Internal_RewindByName),
         ROW(INTERNAL_CALL_Sample), ROW(INTERNAL_CALL_SyncLayer), ROW(GetState), ROW(GetStateCount), ROW(GetStateAtIndex),
-        ROW(GetClipCount), ROW(AddClip), ROW(RemoveClip), ROW(RemoveClip2),
+        ROW(GetClipCount), ROW(AddClip), ROW(RemoveClip), ROW(RemoveClip2), ROW(INTERNAL_get_localBounds),
+        ROW(INTERNAL_set_localBounds),
     };
 #undef ROW
     inline const BindingTableRegistrar g_Registrar(kBindings);

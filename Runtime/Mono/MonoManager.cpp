@@ -3,6 +3,7 @@
 #include "Runtime/Mono/MonoManager.h"
 
 #include "Runtime/Core/Files/FileSystem.h"
+#include "Runtime/Core/Managers/CallbackList.h"
 #include "Runtime/Core/Objects/ManagerContext.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Core/Utility/MonotonicClock.h"
@@ -28,6 +29,8 @@ int g_DirectCallSwitch = 0;
 namespace MonoManagerDetail
 {
     const char* const kSourcePath = "Runtime/Mono/MonoManager";
+    // The callback list run before script classes are reloaded.
+    constexpr int kScriptsReloadCallbacks = 1;
 
 
     MonoMethod* GetDirectMethodEntryMethod(MonoMethod* method)
@@ -255,6 +258,8 @@ int MonoManager::BeginReloadAssembly(MonoReloadTime& time)
         ErrorString("Reload Assembly may not be called multiple times in the player");
 
     ReleaseAllScriptingObjects();
+    // Whatever holds managed field offsets lets go of them here.
+    GetCallbackListTable().Invoke(MonoManagerDetail::kScriptsReloadCallbacks);
     if (GetMonoManagerHooks().clearCommonClasses != nullptr)
         GetMonoManagerHooks().clearCommonClasses();
     m_MethodRegistry.Clear();

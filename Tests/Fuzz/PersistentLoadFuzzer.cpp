@@ -16,6 +16,7 @@
 // Any crash, hang, sanitizer report or read outside the input is a fault; the
 // reader refusing the file or a repair reporting an error is an expected
 // outcome.
+#include "Runtime/Animation/Animation.h"
 #include "Runtime/Animation/AnimationModule.h"
 #include "Runtime/Animation/Animator.h"
 #include "Runtime/Core/GameObjects/GameObject.h"
@@ -180,6 +181,37 @@ namespace PersistentLoadFuzzerDetail
                     animator.GetBodyPosition();
                     animator.GetIKPosition(2);
                     animator.SetIKPositionWeight(2, 1.0f);
+                }
+            }
+            else if (object->GetClassID() == ClassID::Animation)
+            {
+                // Its default clip played, every state cross-faded in and
+                // one queued behind the others, then ten updates a 64th of
+                // a second apart; the component is looked up again after
+                // each, since an event may destroy it.
+                const int id = info.instanceID;
+                Animation* animation = static_cast<Animation*>(object);
+                animation->PlayDefaultAnimation(Animation::kStopAll);
+                for (int i = 0; i < animation->GetStateCount(); ++i)
+                {
+                    AnimationState* state = animation->GetStateAtIndex(i);
+                    if (state == nullptr)
+                        break;
+                    animation->CrossFade(state->GetName(), 0.25f, Animation::kStopSameLayer);
+                }
+                if (AnimationState* first = animation->GetStateAtIndex(0))
+                    animation->CrossFadeQueued(first->GetName(), 0.1f, 0, Animation::kStopSameLayer);
+                for (int frame = 0; frame < 10; ++frame)
+                {
+                    Object* live = InstanceIDToObjectLocked(id);
+                    if (live == nullptr || live->GetClassID() != ClassID::Animation)
+                        break;
+                    static_cast<Animation*>(live)->UpdateAnimation(frame / 64.0);
+                }
+                if (Object* live = InstanceIDToObjectLocked(id); live != nullptr && live->GetClassID() == ClassID::Animation)
+                {
+                    static_cast<Animation*>(live)->Sample();
+                    static_cast<Animation*>(live)->Stop();
                 }
             }
             else if (object->GetClassID() == ClassID::ParticleSystem)

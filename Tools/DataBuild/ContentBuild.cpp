@@ -445,7 +445,7 @@ namespace ContentBuildDetail
                 {
                     ReportDescriptionError(reference.file, reference.line, field + ": no shared asset is named '" + name +
                         "' (sheets are named as in Atlases/<name>, pictures as in Textures/<name>, shaders by the name "
-                        "they declare, sprites of content drawn by the canvas package as in their sheet, the built-in meshes by their names; a child of the tree is bound with '." + reference.field + " = path')");
+                        "they declare, clips as in Clips/<name>, sprites of content drawn by the canvas package as in their sheet, the built-in meshes by their names; a child of the tree is bound with '." + reference.field + " = path')");
                     return false;
                 }
                 if (fitting.empty())
@@ -794,7 +794,8 @@ bool ReadContentSet(const std::string& folder, ContentSet& out)
 
     if (!ListPlainNamedFiles(fs::path(folder) / "Atlases", ".atlas", "sheet", out.sheets)
         || !ListPlainNamedFiles(fs::path(folder) / "Textures", ".textures", "picture", out.pictureGroups)
-        || !ListPlainNamedFiles(fs::path(folder) / "Shaders", ".shader", "shader", out.shaders))
+        || !ListPlainNamedFiles(fs::path(folder) / "Shaders", ".shader", "shader", out.shaders)
+        || !ListPlainNamedFiles(fs::path(folder) / "Clips", ".clip", "clip", out.clips))
         return false;
 
     const std::string listPath = folder + "/Scenes/scenes.list";
@@ -974,6 +975,43 @@ bool ExpandContent(const ContentSet& content, const ScriptClassCatalog& catalog,
         out.shared.objects.push_back(shader.objects.front());
         out.shaders.emplace_back(name, pathID);
         assets.push_back({ { name }, "the shader '" + name + "'", ClassID::Shader, nullptr, pathID });
+    }
+    // The animation clips: each file describes one AnimationClip object in
+    // the description form; the clip takes the file's name and a path ID of
+    // the shared file.
+    for (const std::string& name : content.clips)
+    {
+        const std::string path = content.folder + "/Clips/" + name + ".clip";
+        std::string text;
+        if (!ReadFileToBuffer(text, path))
+        {
+            ErrorString("Content build: cannot read the clip '" + path + "'");
+            return false;
+        }
+        DataDescription clip, named;
+        if (!ParseDataDescription(text, path, clip))
+            return false;
+        if (clip.objects.size() != 1 || !clip.externals.empty() || clip.objects.front().className != "AnimationClip")
+        {
+            ErrorString("Content build: " + path + ": a clip file describes one AnimationClip object and nothing else");
+            return false;
+        }
+        DescriptionObject& object = clip.objects.front();
+        for (const DescriptionAssignment& field : object.fields)
+        {
+            if (field.pathText == "m_Name")
+            {
+                ErrorString("Content build: " + path + ": a clip is named by its file; leave m_Name out");
+                return false;
+            }
+        }
+        const int pathID = nextPathID++;
+        if (!ParseDataDescription("object " + std::to_string(pathID) + " AnimationClip\n  m_Name = " + Quote(name) + "\n", path, named))
+            return false;
+        object.pathID = pathID;
+        object.fields.insert(object.fields.begin(), named.objects.front().fields.front());
+        out.shared.objects.push_back(object);
+        assets.push_back({ { name, "Clips/" + name }, "the clip 'Clips/" + name + "'", ClassID::AnimationClip, nullptr, pathID });
     }
     int sheetShader = 0;
     for (const auto& [name, id] : out.shaders)

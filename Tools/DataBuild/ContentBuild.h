@@ -70,6 +70,7 @@ struct ContentSet
     std::vector<std::string> sheets;               // Atlases/<sheet>.atlas, by name
     std::vector<std::string> pictureGroups;        // Textures/<group>.textures, by name
     std::vector<std::string> shaders;              // Shaders/<name>.shader, by file name
+    std::vector<std::string> clips;                // Clips/<name>.clip, by name
     // Bundles/pictures.list: a bundle name and the picture it holds.
     std::vector<std::pair<std::string, std::string>> pictureBundles;
     std::string artFolder;                         // where the art tool drew the sheets

@@ -19,6 +19,14 @@ namespace NuvraEngine
         public extern bool animateOnlyIfVisible { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
         public extern AnimationCullingType cullingType { [MethodImpl(MethodImplOptions.InternalCall)] get; [MethodImpl(MethodImplOptions.InternalCall)] set; }
 
+        public Bounds localBounds
+        {
+            get { Bounds value = new Bounds(); INTERNAL_get_localBounds(out value); return value; }
+            set { INTERNAL_set_localBounds(ref value); }
+        }
+        [MethodImpl(MethodImplOptions.InternalCall)] private extern void INTERNAL_get_localBounds(out Bounds value);
+        [MethodImpl(MethodImplOptions.InternalCall)] private extern void INTERNAL_set_localBounds(ref Bounds value);
+
         public AnimationState this[string name] { get { return GetState(name); } }
 
         public void Stop() { INTERNAL_CALL_Stop(this); }

@@ -1,6 +1,7 @@
 // The engine's table of callback lists: numbered lists of up to six plain
 // functions that other subsystems register with and the rendering side runs
-// at fixed points (list 0 after a level was loaded, list 2 after a level's
+// at fixed points (list 0 after a level was loaded, list 1 before script
+// classes are reloaded, list 2 after a level's
 // objects were destroyed on unload, list 5 when the graphics side started).
 // Main thread only.
 #pragma once

@@ -11,6 +11,7 @@
 #include "Runtime/Core/Objects/ManagerContext.h"
 #include "Runtime/Core/Scripting/ModuleInterfaces.h"
 #include "Runtime/Core/Transform/Transform.h"
+#include "Runtime/Core/Transfer/FieldNameConversions.h"
 #include "Runtime/Player/Player.h"
 #include "Tests/Runtime/Core/Support/SceneBuilding.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
@@ -230,6 +231,9 @@ TEST_F(AnimationComponentTest, ClipListAndNetworkRecords)
     m_Animation->SetCullingType(3);
     EXPECT_EQ(m_Animation->GetCullingType(), 1);
     m_Animation->SetCullingType(0);
+    // Files that name the settings by their old names read them.
+    EXPECT_TRUE(IsConvertedFieldName("Animation", "m_AnimatePhysics", "m_PlayFixedFrameRate"));
+    EXPECT_TRUE(IsConvertedFieldName("Animation", "m_AnimateOnlyIfVisible", "m_AnimateIfVisible"));
 
     IAnimationStateNetworkProvider* provider = GetIAnimationStateNetworkProvider();
     ASSERT_NE(provider, nullptr);

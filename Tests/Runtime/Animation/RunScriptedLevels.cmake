@@ -7,10 +7,14 @@
 # description and written with the data-build tool into a bundle of its own
 # next to the built one's shared assets, with the built bundle's assemblies
 # and those given as EXTRA (a list of files); a case line
-# "# assemblies: <list>" replaces the description's assembly names.
+# "# assemblies: <list>" replaces the description's assembly names. With
+# COMPARE and GOLDENS given, a case line "# capture: <frames>" captures the
+# first run's frames and compares each frame named with the golden
+# <case>-frame<NNNNNN>.png of the goldens folder.
 #   cmake -DPLAYER=<player> -DDATABUILD=<databuild> -DBUNDLE=<built bundle>
 #         -DBASE=<main data description> -DCASES=<folder> -DWORK=<folder>
-#         -DFRAMES=N -DPREFIX=<regex> [-DEXTRA=<assemblies>] -P RunScriptedLevels.cmake
+#         -DFRAMES=N -DPREFIX=<regex> [-DEXTRA=<assemblies>]
+#         [-DCOMPARE=<framecompare> -DGOLDENS=<folder>] -P RunScriptedLevels.cmake
 file(GLOB cases ${CASES}/*.txt)
 if(NOT cases)
   message(FATAL_ERROR "no cases in ${CASES}")
@@ -40,14 +44,23 @@ foreach(case IN LISTS cases)
     list(APPEND failures "${name}: the data-build tool refused the case: ${built_output}")
     continue()
   endif()
+  set(captured "")
+  if(COMPARE AND text MATCHES "\n# capture: ([0-9 ]+)\n")
+    string(REPLACE " " ";" captured "${CMAKE_MATCH_1}")
+  endif()
   set(runs "")
   foreach(run 1 2)
+    set(capture "")
     if(run EQUAL 1)
       set(workers 0)
+      if(captured)
+        file(REMOVE_RECURSE ${WORK}/${name}-frames)
+        set(capture --capture ${WORK}/${name}-frames)
+      endif()
     else()
       set(workers 3)
     endif()
-    execute_process(COMMAND ${PLAYER} --bundle ${bundle} --headless --clock virtual --frames ${FRAMES} -job-workers ${workers}
+    execute_process(COMMAND ${PLAYER} --bundle ${bundle} --headless --clock virtual --frames ${FRAMES} -job-workers ${workers} ${capture}
       RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 60)
     file(WRITE ${WORK}/${name}-run${run}.log "${output}${errors}")
     if(NOT status STREQUAL "0")
@@ -65,6 +78,19 @@ foreach(case IN LISTS cases)
     file(READ ${CASES}/${name}.expected expected)
     if(NOT "${got}\n" STREQUAL "${expected}")
       list(APPEND failures "${name}: the lines of run ${run} (${WORK}/${name}-run${run}.lines) differ from ${CASES}/${name}.expected")
+    endif()
+    if(capture)
+      foreach(frame IN LISTS captured)
+        string(LENGTH "${frame}" digits)
+        math(EXPR pad "6 - ${digits}")
+        string(REPEAT "0" ${pad} zeros)
+        set(shot ${WORK}/${name}-frames/frame-${zeros}${frame}.png)
+        execute_process(COMMAND ${COMPARE} ${shot} ${GOLDENS}/${name}-frame${zeros}${frame}.png 2
+          RESULT_VARIABLE compared OUTPUT_VARIABLE report ERROR_VARIABLE report)
+        if(NOT compared EQUAL 0)
+          list(APPEND failures "${name}: frame ${frame} differs from its golden (${report}); it is kept as ${shot}")
+        endif()
+      endforeach()
     endif()
   endforeach()
 endforeach()

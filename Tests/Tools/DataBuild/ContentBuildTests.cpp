@@ -250,6 +250,15 @@ const BadCase kBadCases[] = {
       "start.scene:2: field 'count'" },
     { "ReferenceSetAsValue", "Scenes/start.scene", "Root\n  + FixturePanel target=A\n",
       "start.scene:2: field 'target' of 'FixturePanel': no shared asset is named 'A'" },
+    // Clips are shared assets named by their files.
+    { "UnknownClip", "Scenes/start.scene", "Root\n  + Animation animation=nowhere\n",
+      "start.scene:2: field 'm_Animation' of 'Animation': no shared asset is named 'nowhere'" },
+    { "ClipNamedInItsFile", "Clips/wave.clip", "object 1 AnimationClip\n  m_Name = \"other\"\n",
+      "wave.clip: a clip is named by its file; leave m_Name out" },
+    { "ClipFileOfAnotherClass", "Clips/wave.clip", "object 1 Material\n",
+      "wave.clip: a clip file describes one AnimationClip object and nothing else" },
+    { "ClipFileOfTwoClips", "Clips/wave.clip", "object 1 AnimationClip\nobject 2 AnimationClip\n",
+      "wave.clip: a clip file describes one AnimationClip object and nothing else" },
     // The short forms and asset names of a '+' line.
     { "AssetOfTheWrongType", "Shaders/plain.shader", "Shader \"Test/Plain\" { SubShader { Pass { } } }\n",
       "field 'mMaterial' of 'FixtureSprite' holds a 'Material', and the shared asset 'Test/Plain' is Shader" },
@@ -447,6 +456,37 @@ TEST_F(ContentBuildTest, AnEffectsRendererNamesItsMaterialAndABuiltinMesh)
     EXPECT_NE(shared.find("\"Library/nuvra default resources\""), std::string::npos) << shared.substr(0, 400);
 }
 
+// The clips of Content/Clips are shared assets named by their files: an
+// animation's '+' line names its default clip and its list by those names,
+// and each clip keeps the curves and settings its file describes.
+TEST_F(ContentBuildTest, AnAnimationNamesItsClipsByTheirFiles)
+{
+    Write("Clips/wave.clip", "object 7 AnimationClip\n  m_WrapMode = 2\n  m_PositionCurves = [{curve = {m_Curve = [{time = 0, "
+                             "value = {0, 0, 0}, inSlope = {0, 1, 0}, outSlope = {0, 1, 0}}, {time = 1, value = {0, 1, 0}, "
+                             "inSlope = {0, 1, 0}, outSlope = {0, 1, 0}}], m_PreInfinity = 2, m_PostInfinity = 2}, path = \"Arm\"}]\n");
+    Write("Clips/rest.clip", "object 1 AnimationClip\n  m_WrapMode = 1\n");
+    Write("Scenes/start.scene", "Root\n  + Animation animation=wave animations=[rest, Clips/wave] m_PlayAutomatically=false\n");
+    int status = 0;
+    const std::string output = Build(status);
+    ASSERT_EQ(status, 0) << output;
+    const std::string shared = Print("sharedassets0.assets");
+    const std::string level = Print("mainData");
+    const size_t at = level.find("m_Animations = [&");
+    ASSERT_NE(at, std::string::npos) << level;
+    const std::string wave = ReachedObject(level, "m_Animation", shared);
+    EXPECT_NE(wave.find("AnimationClip\n  m_Name = \"wave\""), std::string::npos) << wave;
+    EXPECT_NE(wave.find("m_WrapMode = 2"), std::string::npos) << wave;
+    EXPECT_NE(wave.find("path = \"Arm\""), std::string::npos) << wave;
+    // The list in its order: rest, then wave by its longer name.
+    const std::string list = level.substr(at, level.find('\n', at) - at);
+    const size_t comma = list.find(", &");
+    ASSERT_NE(comma, std::string::npos) << list;
+    const std::string first = "x = " + list.substr(list.find('[') + 1, comma - list.find('[') - 1);
+    EXPECT_NE(ReachedObject(first, "x", shared).find("m_Name = \"rest\""), std::string::npos) << list;
+    EXPECT_NE(ReachedObject("x = &" + list.substr(comma + 3), "x", shared).find("m_Name = \"wave\""), std::string::npos) << list;
+    EXPECT_NE(level.find("m_PlayAutomatically = false"), std::string::npos) << level;
+}
+
 // Pictures the game asks for as bundles of their own ("picture/7"): each
 // named one becomes Raw/<name>.nuvra3d beside the area bundles; a list that
 // names no picture, a name twice or a path that climbs stops the build.
@@ -568,6 +608,9 @@ const PlantedFault kPlantedFaults[] = {
       "class 'FixturePanel' table 'ExtraBundles' asks for the bundle 'fixture_extra', which nothing builds" },
     { "BundleNotAskedFor", "Bundles/bundles.list", { { "fixture_extra\n", "fixture_extra\nfixture_spare\n" } },
       "bundles.list:3: no bundle-name constant of the scripts asks for 'fixture_spare'" },
+    { "ClipNotBuilt", "Clips/blink.clip", {},
+      "blink.prefab:3: field 'm_Animation' of 'Animation': no shared asset is named 'blink' (sheets are named as in "
+      "Atlases/<name>, pictures as in Textures/<name>, shaders by the name they declare, clips as in Clips/<name>" },
     { "GuideTargetWithoutNode", "data/Resources/config/guide_display.txt", { { "Panel/Art", "Panel/Nowhere" } },
       "guide_display.txt:2: the guide step 104 points at 'Panel/Nowhere', which is no node of any prefab or scene" },
 };

@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <mono/metadata/class.h>
 #include <mono/metadata/loader.h>
 #include <mono/metadata/object.h>
 
@@ -346,5 +347,33 @@ TEST_F(AnimationEventTest, ScriptsDriveTheComponentThroughItsHandles)
     EXPECT_EQ(CallText("AnimationScriptCalls", "States", { managed }),
         "2|NuvraException:Animation State out of bounds!|Walk,Run,|NuvraException:Animation State out of bounds!"
         "|0.25,2|1|Walk - Queued Clone|True|True|True|NullReferenceException:GetRef|True|True");
+}
+
+// The handle wrappers are read as their native pointer right after the
+// object header, whatever else their classes declare: the state (through
+// its base class), the event, whose ownership word follows, and the curve.
+TEST_F(AnimationEventTest, HandleWrappersKeepTheirNativePointerFirst)
+{
+    struct Row
+    {
+        const char* className;
+        const char* pointerField;
+    };
+    const Row rows[] = { { "AnimationState", "nativePointer" }, { "AnimationEvent", "m_Ptr" }, { "AnimationCurve", "m_Ptr" } };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.className);
+        MonoClass* klass = GetMonoManager().GetEngineClass(row.className);
+        ASSERT_NE(klass, nullptr);
+        MonoClassField* field = nullptr;
+        for (MonoClass* c = klass; c != nullptr && field == nullptr; c = mono_class_get_parent(c))
+            field = mono_class_get_field_from_name(c, row.pointerField);
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(mono_type_get_type(mono_field_get_type(field)), MONO_TYPE_I);
+        EXPECT_EQ(static_cast<size_t>(mono_field_get_offset(field)), sizeof(MonoObject));
+    }
+    MonoClassField* owns = mono_class_get_field_from_name(GetMonoManager().GetEngineClass("AnimationEvent"), "m_OwnsData");
+    ASSERT_NE(owns, nullptr);
+    EXPECT_EQ(mono_type_get_type(mono_field_get_type(owns)), MONO_TYPE_I4);
 }
 }
