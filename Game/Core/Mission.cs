@@ -64,17 +64,7 @@ public class Mission
 
     // ---- the mission as the chapter screens show it ----
 
-    // The four states of a mission; each text is also the sprite of its look.
-    public const string StateDone = "mission_done";
-    public const string StateOpen = "mission_open";
-    public const string StateNotUnlocked = "mission_not_unlocked";
-    public const string StateDefault = "mission_waiting";
-
     public MissionSample GetSample() { return MissionSampleManager.GetInstance().GetSample(sid); }
-
-    public int GetChapterKind() { return chapterKind; }
-
-    public int GetRequiredLevel() { MissionSample s = GetSample(); return s == null ? 0 : s.requiredLevel; }
 
     public string GetShortName() { MissionSample s = GetSample(); return s == null ? "" : s.name; }
 
@@ -92,17 +82,6 @@ public class Mission
     }
 
     public int GetBossCardSid() { MissionSample s = GetSample(); return s == null ? 0 : s.number6; }
-
-    // Done once passed; below its level, or without a sample, waiting;
-    // otherwise open when the previous mission of its chapter is passed.
-    public string GetStateText()
-    {
-        MissionSample s = GetSample();
-        FuBenManager dungeons = FuBenManager.GetInstance();
-        if (s != null && dungeons.IsMissionDone(sid)) return StateDone;
-        if (s == null || PlayerManager.GetInstance().player.level < s.requiredLevel) return StateDefault;
-        return dungeons.IsMissionUnlocked(sid) ? StateOpen : StateNotUnlocked;
-    }
 
     // ---- the road's events ----
 
@@ -388,17 +367,20 @@ public class Mission
 
     // ---- state text ----
 
-    public const string NotOpenText = "not_open";
-    public const string CompletedText = "completed";
-    public const string LockedText = "locked";
-    public const string AvailableText = "available";
+    // The four states of a mission; each text is also the sprite of its look.
+    public const string NotOpenText = "mission_waiting";
+    public const string CompletedText = "mission_done";
+    public const string LockedText = "mission_not_unlocked";
+    public const string AvailableText = "mission_open";
 
     // -1 from creation; 0 closes the mission whatever else holds.
     public int statusFlag = -1;
 
+    // A mission whose row the table lacks cannot be played: it stays not
+    // open rather than reading as completed.
     public string GetStateText()
     {
-        if (statusFlag == 0) return NotOpenText;
+        if (statusFlag == 0 || Sample() == null) return NotOpenText;
         FuBenManager dungeons = FuBenManager.GetInstance();
         if (!dungeons.IsMissionNotDone(chapterKind, sid)) return CompletedText;
         Player me = PlayerManager.GetInstance().player;

@@ -602,9 +602,11 @@ void Animator::OnRendererEvent(Renderer* renderer, int kind)
                 break;
             }
     }
+    // Seen by a camera's culling, not the renderer's own visible setting,
+    // which is on for every renderer that draws at all.
     bool any = false;
     for (Renderer* watched : m_Renderers)
-        any = any || watched->GetVisible();
+        any = any || watched->IsVisibleInScene();
     SetVisible(any);
 }
 

@@ -25,7 +25,7 @@ public class ChapterMissionButton : ButtonBase
     public static int LookOf(string state)
     {
         if (lookOfState == null)
-            lookOfState = new Dictionary<string, int> { { Mission.StateOpen, 0 }, { Mission.StateDone, 1 } };
+            lookOfState = new Dictionary<string, int> { { Mission.AvailableText, 0 }, { Mission.CompletedText, 1 } };
         int look;
         return state != null && lookOfState.TryGetValue(state, out look) ? look : -1;
     }
@@ -73,7 +73,7 @@ public class ChapterMissionButton : ButtonBase
         Show(lockObject, true);
         SetName((mission == null ? "" : mission.GetShortName()) + suffix);
         if (hintLabel == null) return;
-        hintLabel.text = state == Mission.StateNotUnlocked ? texts.GetText(NotUnlockedKey)
+        hintLabel.text = state == Mission.LockedText ? texts.GetText(NotUnlockedKey)
             : texts.GetTextWithOneArg(RequiredLevelKey, mission == null ? 0 : mission.GetRequiredLevel());
     }
 

@@ -37,14 +37,14 @@ public class MissionEntryButton : ButtonBase
 
     public void SetStateLook(string state)
     {
-        bool shown = state == Mission.StateOpen || state == Mission.StateDone;
+        bool shown = state == Mission.AvailableText || state == Mission.CompletedText;
         if (stateSprite != null)
         {
             stateSprite.gameObject.SetActive(shown);
             if (shown) stateSprite.spriteName = state;
         }
         string name = mission == null ? "" : mission.GetShortName();
-        if (state == Mission.StateNotUnlocked)
+        if (state == Mission.LockedText)
         {
             UITextLabel l = nameLabel;
             if (l != null) l.gameObject.SetActive(true);

@@ -86,7 +86,7 @@ public class StageItemButton : ButtonBase
         }
         else SetSprite(stateSprite, PassedSprite);
 
-        if (stage.GetStateText() == Mission.StateDefault)
+        if (stage.GetStateText() == Mission.NotOpenText)
         {
             clickable = false;
             SetText(requirementLabel, LevelPrefix + stage.GetRequiredLevel() + TextTableManager.GetInstance().GetText(RequirementTextKey));

@@ -2,8 +2,9 @@
 // load, Run is cross-faded in (over the default 0.3 s) at frame 4 and Wave queued behind it at frame
 // 5. Each frame logs one line beginning with "AnimationScript <frame>": the
 // states' times and weights, the arm, the light, the face's blend shape and
-// colour, and the clock and scale of the sleeper, which animates only while
-// it is seen. The first frame also logs what
+// colour, the clock and scale of the sleeper, which animates only while
+// it is seen, and the state time and hand of the watcher, whose animator
+// writes its pose only while it is seen. The first frame also logs what
 // the scripting surface answers, and the clip's event logs its parameters
 // when it fires.
 using System.Globalization;
@@ -17,6 +18,8 @@ namespace NuvraSample
         private Animation dance;
         private Animation sleeper;
         private Transform arm;
+        private Transform hand;
+        private Animator watcher;
         private Light glow;
         private SkinnedMeshRenderer face;
 
@@ -25,6 +28,8 @@ namespace NuvraSample
             dance = GetComponent<Animation>();
             sleeper = GameObject.Find("Sleeper").GetComponent<Animation>();
             arm = transform.Find("Arm");
+            hand = GameObject.Find("Hand").transform;
+            watcher = GameObject.Find("Watcher").GetComponent<Animator>();
             glow = GetComponent<Light>();
             face = transform.Find("Face").GetComponent<SkinnedMeshRenderer>();
         }
@@ -65,7 +70,8 @@ namespace NuvraSample
             }
             Log(States() + " arm " + F(arm.localPosition.x) + "," + F(arm.localPosition.y) + " light " + F(glow.intensity)
                 + " smile " + F(face.GetBlendShapeWeight(0)) + " green " + F(face.sharedMaterial.GetColor("_Color").g)
-                + " sleeper " + F(sleeper["Spin"].time) + "," + F(sleeper.transform.localScale.x) + " seen " + sleeper.GetComponent<Renderer>().isVisible + note);
+                + " sleeper " + F(sleeper["Spin"].time) + "," + F(sleeper.transform.localScale.x) + " seen " + sleeper.GetComponent<Renderer>().isVisible
+                + " watcher " + F(watcher.GetCurrentAnimatorStateInfo(0).normalizedTime) + "," + F(hand.localPosition.x) + note);
         }
 
         // Enabled states with their time and weight, in the component's order.

@@ -147,7 +147,7 @@ public class StageEntriesScenarioDriver : MonoBehaviour
 
         player.level = 5;
         entry.SetMission(new Mission(1002, 0));
-        Check(entry.stateSprite.gameObject.activeSelf && entry.stateSprite.spriteName == Mission.StateOpen, "at its level the mission shows the open look");
+        Check(entry.stateSprite.gameObject.activeSelf && entry.stateSprite.spriteName == Mission.AvailableText, "at its level the mission shows the open look");
         Tap(entry);
         yield return StartCoroutine(Until(() => windows.FindWindow<TeamPrepareWindow>() != null && windows.FindWindow<TeamPrepareWindow>().IsOpen && Free(), 5f));
         TeamPrepareWindow team = windows.FindWindow<TeamPrepareWindow>();
