@@ -378,11 +378,16 @@ private:
     int m_CreationMesh;
 };
 
-// The cloth scenes' step, once per frame after the late update: each scene
-// that holds cloth is stepped with the smoothed frame time (its gravity and
-// its cloths' accelerations scaled to the fixed step), then its skinned
-// cloths write back.
+// The cloth scenes' step, once per frame after the late update: the skinned
+// mesh renderers skin for their cloths, then each scene that holds cloth is
+// stepped with the smoothed frame time (its gravity and its cloths'
+// accelerations scaled to the fixed step) by a job of its own on the job
+// workers, and its skinned cloths write back there. FinishClothScenes waits
+// for the jobs (helping with them) and uploads what the skinned cloths
+// wrote; StepClothScenes is both, as the player loop runs them.
 void SimulateClothScenes();
+void FinishClothScenes();
+void StepClothScenes();
 // The scene a new skinned cloth joins: a scene without cloth at once, else
 // the least loaded (by particles).
 NxScene* GetClothSceneForNewCloth();
