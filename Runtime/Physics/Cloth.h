@@ -322,6 +322,8 @@ public:
     void SetEnabled(bool enabled) override;
     void AddToManager() override;
     void RemoveFromManager() override;
+    // The base's cleanup; the skinned mesh renderer then forgets the cloth.
+    void Cleanup() override;
 
     template<class TransferFunction>
     void Transfer(TransferFunction& transfer)

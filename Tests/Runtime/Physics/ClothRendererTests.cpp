@@ -203,8 +203,9 @@ TEST_F(ClothRendererTest, TheBufferIsFilledOncePerStepAndTheCloth)
 // cloth skin their 3 x 3 grid on the CPU for the cloth, the cloth scenes
 // step them, and the particles written back stay within their maximum
 // distance (0.05) of the skinned pose; without the pass they would fall
-// freely. Two capes go to two cloth scenes, each stepped by a job: on three
-// workers they move exactly as when every job runs on the main thread.
+// freely. Each renderer carries its cloth only while the cloth is enabled.
+// Two capes go to two cloth scenes, each stepped by a job: on three workers
+// they move exactly as when every job runs on the main thread.
 TEST_F(ClothRendererTest, TheClothStepSkinsForItsSkinnedCloth)
 {
     SetRenderingServices(&GetGraphicsRenderingServices());
@@ -257,6 +258,12 @@ TEST_F(ClothRendererTest, TheClothStepSkinsForItsSkinnedCloth)
             cloths[c] = static_cast<SkinnedCloth*>(AddComponentByName(caped, "SkinnedCloth", &error));
             ASSERT_NE(cloths[c], nullptr) << error;
             ASSERT_NE(cloths[c]->GetKitCloth(), nullptr) << console.Text();
+            // The renderer carries its cloth while the cloth is enabled.
+            EXPECT_EQ(renderer->GetClothInstanceID(), cloths[c]->GetInstanceID());
+            cloths[c]->SetEnabled(false);
+            EXPECT_EQ(renderer->GetClothInstanceID(), 0);
+            cloths[c]->SetEnabled(true);
+            EXPECT_EQ(renderer->GetClothInstanceID(), cloths[c]->GetInstanceID());
             capes[c] = &caped;
         }
         EXPECT_NE(&cloths[0]->GetKitCloth()->getScene(), &cloths[1]->GetKitCloth()->getScene());
