@@ -837,6 +837,10 @@ void NxCloth::Step(float elapsed)
             node.m_x = target;
         }
     }
+    // The cloth's own layers first, so that the surfaces have the last word:
+    // no particle ends a step inside a collider.
+    if ((m_Desc.flags & NX_CLF_SELFCOLLISION) != 0)
+        CollideWithItself();
     // Spheres, boxes, capsules, triangle meshes and height fields move the
     // particles out exactly; the velocity into the surface is taken away
     // and friction slows the rest.
@@ -909,8 +913,6 @@ void NxCloth::Step(float elapsed)
                 respond(node, surface, normal);
         }
     }
-    if ((m_Desc.flags & NX_CLF_SELFCOLLISION) != 0)
-        CollideWithItself();
     body.integrateMotion();
     body.updateNormals();
     if ((m_Desc.flags & NX_CLF_TEARABLE) != 0)
