@@ -288,6 +288,9 @@ struct NxClothBackend
     // it was cut from). Particles closer than the self-collision thickness
     // there never push each other apart.
     std::vector<btVector3> rest;
+    // The length of the diagonal of the box around the cloth as made: no
+    // two particles are farther apart at rest.
+    btScalar restSpan = 0;
 
     struct Attachment
     {
@@ -483,6 +486,13 @@ void NxCloth::Build()
         m = std::max<btScalar>(m, 1e-6f);
     backend.masses.assign(mass.begin(), mass.end());
     backend.rest = x;
+    btVector3 restLow = x.empty() ? btVector3(0, 0, 0) : x[0], restHigh = restLow;
+    for (const btVector3& p : x)
+    {
+        restLow.setMin(p);
+        restHigh.setMax(p);
+    }
+    backend.restSpan = (restHigh - restLow).length();
     backend.originalCount = uint32_t(count);
     backend.body = std::make_unique<btSoftBody>(&backend.info, count, x.data(), mass.data());
     btSoftBody& body = *backend.body;
@@ -945,8 +955,13 @@ void NxCloth::CollideWithItself()
     btSoftBody& body = *backend.body;
     const btScalar thickness = m_Desc.selfCollisionThickness;
     const int count = body.m_nodes.size();
-    if (!(thickness > 1e-5f) || count < 2 || backend.rest.size() < size_t(count))
+    // A thickness beyond the cloth's own size leaves no pair that may push:
+    // every pair sat closer than that at rest.
+    if (!(thickness > 1e-5f) || thickness > backend.restSpan || count < 2 || backend.rest.size() < size_t(count))
         return;
+    // Pairs looked at in one step at most, so that a thickness near the
+    // cloth's size (nearly every pair in reach) costs a bounded step.
+    int64_t budget = int64_t(count) * 256;
     // Particles sorted into cells as wide as the thickness: only particles
     // in neighbouring cells can be too close.
     struct Entry
@@ -984,6 +999,8 @@ void NxCloth::CollideWithItself()
                         // Each pair once.
                         if (it->node <= i)
                             continue;
+                        if (--budget < 0)
+                            return;
                         btSoftBody::Node& b = body.m_nodes[it->node];
                         const btScalar weight = a.m_im + b.m_im;
                         if (weight <= 0 ||

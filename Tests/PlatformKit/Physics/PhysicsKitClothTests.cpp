@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -521,4 +522,28 @@ TEST_F(PhysicsKitClothTest, SelfCollisionKeepsAClothsLayersApart)
         scene->releaseCloth(*cloth);
         EXPECT_TRUE(sdk->releaseClothMesh(*desc.clothMesh));
     }
+}
+
+// A self-collision thickness larger than the cloth itself (as a hostile
+// file may store) puts every particle within reach of every other; the
+// step stays short instead of weighing all 16,384 x 16,384 pairs.
+TEST_F(PhysicsKitClothTest, AHugeSelfCollisionThicknessKeepsTheStepShort)
+{
+    const Grid grid = MakeGrid(128, 3, 1);
+    Buffers buffers(uint32_t(grid.points.size()), uint32_t(grid.triangles.size()));
+    NxClothDesc desc;
+    desc.clothMesh = Cook(grid, false);
+    ASSERT_NE(desc.clothMesh, nullptr);
+    desc.selfCollisionThickness = 10;
+    desc.flags |= NX_CLF_SELFCOLLISION;
+    buffers.Fill(desc.meshData);
+    NxCloth* cloth = scene->createCloth(desc);
+    ASSERT_NE(cloth, nullptr);
+    const auto start = std::chrono::steady_clock::now();
+    // About 0.3 s here; weighing every pair took 5.7 s.
+    Step(10);
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 2.5);
+    EXPECT_LT(buffers.positions[0].y, 1.0f);
+    scene->releaseCloth(*cloth);
+    EXPECT_TRUE(sdk->releaseClothMesh(*desc.clothMesh));
 }
