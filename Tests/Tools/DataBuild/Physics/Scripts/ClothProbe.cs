@@ -2,7 +2,8 @@
 // from 2 m onto a sphere collider of radius 1 and comes to rest draped over
 // it; a second flag that can tear is ripped apart by an impulse at its
 // centre; a skinned cloth is made and faded out; a flag falls from 3 m onto
-// a plane's mesh collider; a cloth of two layers falls onto a box with
+// a plane's mesh collider and another onto a terrain collider whose
+// heights are set by script; a cloth of two layers falls onto a box with
 // self-collision on. In view, a small flag drawn with the cube's material
 // falls over a ball on the floor. Logs the cloth's parameters as the engine
 // clamped them, the particle arrays' lengths, and the flags' heights every
@@ -124,6 +125,23 @@ namespace NuvraPhysicsTests
             Debug.Log("ClothProbe mesh floor collider " + (plane.GetComponent<MeshCollider>() != null));
             meshFlag = Flag("MeshFlag", new Vector3(-130, 3, 0), 0);
 
+            // A terrain 8 m square from (-154, 0, -4), flat at half its
+            // height of 1 m: 0.5 m up.
+            TerrainData data = new TerrainData();
+            data.heightmapResolution = 17;
+            data.size = new Vector3(8, 1, 8);
+            // The heightmap may round the resolution asked for: fill what it has.
+            int side = data.heightmapWidth;
+            float[,] heights = new float[side, side];
+            for (int y = 0; y < side; ++y)
+                for (int x = 0; x < side; ++x)
+                    heights[y, x] = 0.5f;
+            data.SetHeights(0, 0, heights);
+            GameObject ground = new GameObject("ClothTerrain");
+            ground.transform.position = new Vector3(-154, 0, -4);
+            ground.AddComponent<TerrainCollider>().terrainData = data;
+            terrainFlag = Flag("TerrainFlag", new Vector3(-150, 3, 0), 0);
+
             GameObject box = new GameObject("ClothLayersBox");
             box.transform.position = new Vector3(-140, -0.5f, 0);
             box.AddComponent<BoxCollider>().size = new Vector3(4, 1, 4);
@@ -171,6 +189,7 @@ namespace NuvraPhysicsTests
         }
 
         private InteractiveCloth meshFlag;
+        private InteractiveCloth terrainFlag;
         private InteractiveCloth layered;
 
         // In the camera's view, beside the resting cube: a small flag falls
@@ -259,6 +278,15 @@ namespace NuvraPhysicsTests
             }
             Debug.Log("ClothProbe mesh floor frame " + frames + " lowest " + F(meshLowest) + " highest " +
                       F(meshHighest));
+            Vector3[] terrainVertices = terrainFlag.vertices;
+            float terrainLowest = float.MaxValue, terrainHighest = float.MinValue;
+            for (int i = 0; i < terrainVertices.Length; ++i)
+            {
+                terrainLowest = Mathf.Min(terrainLowest, terrainVertices[i].y);
+                terrainHighest = Mathf.Max(terrainHighest, terrainVertices[i].y);
+            }
+            Debug.Log("ClothProbe terrain frame " + frames + " lowest " + F(terrainLowest) + " highest " +
+                      F(terrainHighest));
             // The centre vertex of each layer (the cloth's particles keep the
             // mesh's order: its 50 positions are all distinct).
             Vector3[] layerVertices = layered.vertices;
