@@ -308,7 +308,8 @@ static_assert(sizeof(ClothConstrainCoefficients) == 16, "four floats, as the kit
 // distance of its target (scaled by the fade weight), and the simulated
 // vertices are written back over the skinned ones. The root bone's motion
 // pushes the cloth through an extra acceleration. Skinned cloths live in
-// the physics manager's cloth scenes, stepped once per frame.
+// the physics manager's cloth scenes, stepped once per frame by job
+// workers; the renderer carries the cloth while it is enabled.
 class SkinnedCloth : public Cloth
 {
     NUVRA_OBJECT_CLASS(SkinnedCloth, Cloth)
