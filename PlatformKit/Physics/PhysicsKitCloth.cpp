@@ -1,14 +1,19 @@
 #include "PlatformKit/Physics/PhysicsKitCloth.h"
 
 #include "PlatformKit/Physics/PhysicsKitBackend.h"
+#include "PlatformKit/Physics/PhysicsKitHeightField.h"
+#include "PlatformKit/Physics/PhysicsKitMesh.h"
 
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
+#include <BulletCollision/CollisionShapes/btBvhTriangleMeshShape.h>
+#include <BulletCollision/CollisionShapes/btTriangleCallback.h>
 #include <BulletSoftBody/btSoftBody.h>
 #include <BulletSoftBody/btSparseSDF.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <memory>
 #include <utility>
@@ -112,6 +117,130 @@ namespace
         return true;
     }
 
+    // The point of triangle abc nearest to p, found by the region of the
+    // triangle's plane p projects into (corner, edge or face).
+    btVector3 ClosestOnTriangle(const btVector3& p, const btVector3& a, const btVector3& b, const btVector3& c)
+    {
+        const btVector3 ab = b - a, ac = c - a, ap = p - a;
+        const btScalar d1 = ab.dot(ap), d2 = ac.dot(ap);
+        if (d1 <= 0 && d2 <= 0)
+            return a;
+        const btVector3 bp = p - b;
+        const btScalar d3 = ab.dot(bp), d4 = ac.dot(bp);
+        if (d3 >= 0 && d4 <= d3)
+            return b;
+        const btScalar vc = d1 * d4 - d3 * d2;
+        if (vc <= 0 && d1 >= 0 && d3 <= 0)
+            return a + ab * (d1 / (d1 - d3));
+        const btVector3 cp = p - c;
+        const btScalar d5 = ab.dot(cp), d6 = ac.dot(cp);
+        if (d6 >= 0 && d5 <= d6)
+            return c;
+        const btScalar vb = d5 * d2 - d1 * d6;
+        if (vb <= 0 && d2 >= 0 && d6 <= 0)
+            return a + ac * (d2 / (d2 - d6));
+        const btScalar va = d3 * d6 - d5 * d4;
+        if (va <= 0 && (d4 - d3) >= 0 && (d5 - d6) >= 0)
+            return b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
+        const btScalar denominator = 1 / (va + vb + vc);
+        return a + ab * (vb * denominator) + ac * (vc * denominator);
+    }
+
+    // One particle against one triangle, both in the same frame. The side
+    // the particle started the step on (previous) is the side it is kept
+    // on: a particle that passed through the triangle is put back, and one
+    // that came within thickness of it is moved out to thickness. Triangles
+    // of a mesh are thin: both faces stop the cloth. False when they do not
+    // touch; else point is moved and normal points away from the triangle.
+    bool PushOffTriangle(btVector3& point, const btVector3& previous, const btVector3& a, const btVector3& b,
+        const btVector3& c, float thickness, btVector3& normal)
+    {
+        btVector3 n = (b - a).cross(c - a);
+        const btScalar area = n.length();
+        if (!(area > 1e-12f))
+            return false;
+        n /= area;
+        const btScalar before = (previous - a).dot(n);
+        const btScalar now = (point - a).dot(n);
+        const btScalar side = before > 1e-6f ? 1 : (before < -1e-6f ? -1 : (now >= 0 ? 1 : -1));
+        if (now * side < 0)
+        {
+            const btVector3 pierce = previous + (point - previous) * (before / (before - now));
+            if ((b - a).cross(pierce - a).dot(n) >= 0 && (c - b).cross(pierce - b).dot(n) >= 0 &&
+                (a - c).cross(pierce - c).dot(n) >= 0)
+            {
+                normal = n * side;
+                point += normal * (thickness - now * side);
+                return true;
+            }
+        }
+        const btVector3 closest = ClosestOnTriangle(point, a, b, c);
+        const btVector3 offset = point - closest;
+        const btScalar distance = offset.length();
+        if (distance >= thickness)
+            return false;
+        normal = distance > 1e-6f ? offset / distance : n * side;
+        point = closest + normal * thickness;
+        return true;
+    }
+
+    // The triangles of a mesh that meet a box of its own frame.
+    struct TriangleCollector : btTriangleCallback
+    {
+        std::vector<btVector3> corners;
+        void processTriangle(btVector3* triangle, int, int) override
+        {
+            corners.insert(corners.end(), triangle, triangle + 3);
+        }
+    };
+
+    // A particle against a height field, in the field's frame: the field is
+    // solid below its surface, so a particle under it, or within thickness
+    // above it, is moved up along the normal of the triangle beneath it to
+    // thickness over the surface. Triangles whose material is the hole
+    // material (other than 0) are open, and past the field's edges there is
+    // no ground. False when there is no contact.
+    bool PushOffHeightField(const NxShape& shape, btVector3& point, float thickness, btVector3& normal)
+    {
+        const NxHeightField* field = shape.getHeightField();
+        if (field == nullptr || field->getNbRows() < 2 || field->getNbColumns() < 2)
+            return false;
+        const float rs = shape.getRowScale(), cs = shape.getColumnScale(), hs = shape.getHeightScale();
+        if (!(rs > 0) || !(cs > 0))
+            return false;
+        const int rows = int(field->getNbRows()), columns = int(field->getNbColumns());
+        const btScalar x = point.x() / rs, z = point.z() / cs;
+        if (!(x >= 0) || !(z >= 0) || x > btScalar(rows - 1) || z > btScalar(columns - 1))
+            return false;
+        const int cx = std::min(int(x), rows - 2), cz = std::min(int(z), columns - 2);
+        auto vertex = [&](int r, int c) {
+            return btVector3(btScalar(r) * rs, btScalar(field->getHeight(uint32_t(r), uint32_t(c))) * hs,
+                btScalar(c) * cs);
+        };
+        const btVector3 v00 = vertex(cx, cz), v01 = vertex(cx, cz + 1), v11 = vertex(cx + 1, cz + 1),
+                        v10 = vertex(cx + 1, cz);
+        const uint32_t sample = field->getSample(uint32_t(cx), uint32_t(cz));
+        // The cell is split along its (x, z)-(x + 1, z + 1) diagonal.
+        const bool first = (z - cz) >= (x - cx);
+        const uint16_t material = uint16_t(first ? (sample >> 16) & 0x7f : (sample >> 24) & 0x7f);
+        const uint16_t hole = shape.getHoleMaterial();
+        if (hole != 0 && material == hole)
+            return false;
+        btVector3 n = first ? (v01 - v00).cross(v11 - v00) : (v11 - v00).cross(v10 - v00);
+        if (n.y() < 0)
+            n = -n;
+        const btScalar length = n.length();
+        if (!(length > 1e-12f))
+            return false;
+        n /= length;
+        const btScalar above = (point - v00).dot(n);
+        if (above >= thickness)
+            return false;
+        point += n * (thickness - above);
+        normal = n;
+        return true;
+    }
+
     // Whether a world point lies within the shape grown by margin.
     bool ShapeContains(const NxShape& shape, const btCollisionShape& geometry, const btVector3& point, float margin)
     {
@@ -155,6 +284,13 @@ struct NxClothBackend
     uint32_t originalCount = 0;
     // The original mass of each particle, for those pinned in place.
     std::vector<float> masses;
+    // Where each particle sat in the cloth as made (a torn particle: where
+    // it was cut from). Particles closer than the self-collision thickness
+    // there never push each other apart.
+    std::vector<btVector3> rest;
+    // The length of the diagonal of the box around the cloth as made: no
+    // two particles are farther apart at rest.
+    btScalar restSpan = 0;
 
     struct Attachment
     {
@@ -349,6 +485,14 @@ void NxCloth::Build()
     for (btScalar& m : mass)
         m = std::max<btScalar>(m, 1e-6f);
     backend.masses.assign(mass.begin(), mass.end());
+    backend.rest = x;
+    btVector3 restLow = x.empty() ? btVector3(0, 0, 0) : x[0], restHigh = restLow;
+    for (const btVector3& p : x)
+    {
+        restLow.setMin(p);
+        restHigh.setMax(p);
+    }
+    backend.restSpan = (restHigh - restLow).length();
     backend.originalCount = uint32_t(count);
     backend.body = std::make_unique<btSoftBody>(&backend.info, count, x.data(), mass.data());
     btSoftBody& body = *backend.body;
@@ -645,8 +789,16 @@ void NxCloth::Step(float elapsed)
     std::vector<NxShape*> primitives;
     if ((m_Desc.flags & NX_CLF_DISABLE_COLLISION) == 0)
     {
-        btVector3 lo, hi;
-        body.getAabb(lo, hi);
+        // Where the particles were and where they are headed this step, so
+        // that a surface they would pass through in one step is met too.
+        btVector3 lo(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), hi = -lo;
+        for (int i = 0; i < body.m_nodes.size(); ++i)
+        {
+            lo.setMin(body.m_nodes[i].m_x);
+            lo.setMin(body.m_nodes[i].m_q);
+            hi.setMax(body.m_nodes[i].m_x);
+            hi.setMax(body.m_nodes[i].m_q);
+        }
         const float margin = m_Desc.thickness;
         NxBounds3 bounds{{float(lo.x()) - margin, float(lo.y()) - margin, float(lo.z()) - margin},
             {float(hi.x()) + margin, float(hi.y()) + margin, float(hi.z()) + margin}};
@@ -658,7 +810,8 @@ void NxCloth::Step(float elapsed)
                 !m_Scene->getGroupCollisionFlag(m_Desc.collisionGroup, shape->getGroup()))
                 continue;
             const NxShapeType type = shape->getType();
-            if (type == NX_SHAPE_SPHERE || type == NX_SHAPE_BOX || type == NX_SHAPE_CAPSULE)
+            if (type == NX_SHAPE_SPHERE || type == NX_SHAPE_BOX || type == NX_SHAPE_CAPSULE ||
+                type == NX_SHAPE_HEIGHTFIELD || (type == NX_SHAPE_MESH && shape->getMesh() != nullptr))
             {
                 primitives.push_back(shape);
                 continue;
@@ -694,33 +847,80 @@ void NxCloth::Step(float elapsed)
             node.m_x = target;
         }
     }
+    // The cloth's own layers first, so that the surfaces have the last word:
+    // no particle ends a step inside a collider.
+    if ((m_Desc.flags & NX_CLF_SELFCOLLISION) != 0)
+        CollideWithItself();
+    // Spheres, boxes, capsules, triangle meshes and height fields move the
+    // particles out exactly; the velocity into the surface is taken away
+    // and friction slows the rest.
+    TriangleCollector nearby;
     for (NxShape* shape : primitives)
     {
         btRigidBody* rigid = btRigidBody::upcast(shape->m_Actor->m_Backend->object.get());
         const bool dynamic = rigid != nullptr && shape->m_Actor->isDynamic();
-        for (int i = 0; i < body.m_nodes.size(); ++i)
-        {
-            btSoftBody::Node& node = body.m_nodes[i];
-            btVector3 surface, normal;
-            if (node.m_im <= 0 || !PushOut(*shape, node.m_x, m_Desc.thickness, surface, normal))
-                continue;
+        const btTransform pose = ToBt(shape->getGlobalPose());
+        const NxShapeType type = shape->getType();
+        const btBvhTriangleMeshShape* tree =
+            type == NX_SHAPE_MESH ? shape->getMesh()->backend().bvh.get() : nullptr;
+        if (type == NX_SHAPE_MESH && tree == nullptr)
+            continue;
+        auto respond = [&](btSoftBody::Node& node, const btVector3& surface, const btVector3& normal) {
             node.m_x = surface;
             const btVector3 base = dynamic ? rigid->getVelocityInLocalPoint(surface - rigid->getCenterOfMassPosition())
                                            : btVector3(0, 0, 0);
             btVector3 relative = node.m_v - base;
             const btScalar in = relative.dot(normal);
-            if (in < 0)
+            if (in >= 0)
+                return;
+            relative -= normal * in;
+            // Friction takes away up to friction x the stopped speed.
+            const btScalar slide = relative.length();
+            const btScalar loss = m_Desc.friction * -in;
+            relative = slide > loss && slide > 0 ? relative * ((slide - loss) / slide) : btVector3(0, 0, 0);
+            node.m_v = base + relative;
+            if (dynamic && (m_Desc.flags & NX_CLF_COLLISION_TWOWAY) != 0 && node.m_im > 0)
+                rigid->applyImpulse(normal * (in / node.m_im) * m_Desc.collisionResponseCoefficient,
+                    surface - rigid->getCenterOfMassPosition());
+        };
+        for (int i = 0; i < body.m_nodes.size(); ++i)
+        {
+            btSoftBody::Node& node = body.m_nodes[i];
+            if (node.m_im <= 0)
+                continue;
+            btVector3 surface, normal;
+            if (type == NX_SHAPE_HEIGHTFIELD)
             {
-                relative -= normal * in;
-                // Friction takes away up to friction x the stopped speed.
-                const btScalar slide = relative.length();
-                const btScalar loss = m_Desc.friction * -in;
-                relative = slide > loss && slide > 0 ? relative * ((slide - loss) / slide) : btVector3(0, 0, 0);
-                node.m_v = base + relative;
-                if (dynamic && (m_Desc.flags & NX_CLF_COLLISION_TWOWAY) != 0 && node.m_im > 0)
-                    rigid->applyImpulse(normal * (in / node.m_im) * m_Desc.collisionResponseCoefficient,
-                        surface - rigid->getCenterOfMassPosition());
+                btVector3 local = pose.invXform(node.m_x);
+                if (PushOffHeightField(*shape, local, m_Desc.thickness, normal))
+                    respond(node, pose * local, pose.getBasis() * normal);
+                continue;
             }
+            if (type == NX_SHAPE_MESH)
+            {
+                btVector3 local = pose.invXform(node.m_x);
+                const btVector3 from = pose.invXform(node.m_q);
+                const btVector3 reach(m_Desc.thickness, m_Desc.thickness, m_Desc.thickness);
+                btVector3 lo = local, hi = local;
+                lo.setMin(from);
+                hi.setMax(from);
+                nearby.corners.clear();
+                tree->processAllTriangles(&nearby, lo - reach, hi + reach);
+                bool touched = false;
+                btVector3 last(0, 1, 0);
+                for (size_t t = 0; t + 2 < nearby.corners.size(); t += 3)
+                    if (PushOffTriangle(local, from, nearby.corners[t], nearby.corners[t + 1], nearby.corners[t + 2],
+                            m_Desc.thickness, normal))
+                    {
+                        touched = true;
+                        last = normal;
+                    }
+                if (touched)
+                    respond(node, pose * local, pose.getBasis() * last);
+                continue;
+            }
+            if (PushOut(*shape, node.m_x, m_Desc.thickness, surface, normal))
+                respond(node, surface, normal);
         }
     }
     body.integrateMotion();
@@ -747,6 +947,84 @@ void NxCloth::Step(float elapsed)
         m_WakeCounter = m_Desc.wakeUpCounter;
     backend.info.m_sparsesdf.GarbageCollect();
     WriteMeshData();
+}
+
+void NxCloth::CollideWithItself()
+{
+    NxClothBackend& backend = *m_Backend;
+    btSoftBody& body = *backend.body;
+    const btScalar thickness = m_Desc.selfCollisionThickness;
+    const int count = body.m_nodes.size();
+    // A thickness beyond the cloth's own size leaves no pair that may push:
+    // every pair sat closer than that at rest.
+    if (!(thickness > 1e-5f) || thickness > backend.restSpan || count < 2 || backend.rest.size() < size_t(count))
+        return;
+    // Pairs looked at in one step at most, so that a thickness near the
+    // cloth's size (nearly every pair in reach) costs a bounded step.
+    int64_t budget = int64_t(count) * 256;
+    // Particles sorted into cells as wide as the thickness: only particles
+    // in neighbouring cells can be too close.
+    struct Entry
+    {
+        int64_t x, y, z;
+        int node;
+        bool operator<(const Entry& o) const
+        {
+            return x != o.x ? x < o.x : (y != o.y ? y < o.y : (z != o.z ? z < o.z : node < o.node));
+        }
+    };
+    auto cell = [&](btScalar v) {
+        return int64_t(std::floor(std::clamp<double>(double(v) / thickness, -1e15, 1e15)));
+    };
+    std::vector<Entry> entries(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i)
+    {
+        const btVector3& p = body.m_nodes[i].m_x;
+        entries[size_t(i)] = Entry{cell(p.x()), cell(p.y()), cell(p.z()), i};
+    }
+    std::sort(entries.begin(), entries.end());
+    const btScalar restLimit = thickness * thickness;
+    for (int i = 0; i < count; ++i)
+    {
+        btSoftBody::Node& a = body.m_nodes[i];
+        const Entry self{cell(a.m_x.x()), cell(a.m_x.y()), cell(a.m_x.z()), 0};
+        for (int64_t dx = -1; dx <= 1; ++dx)
+            for (int64_t dy = -1; dy <= 1; ++dy)
+                for (int64_t dz = -1; dz <= 1; ++dz)
+                {
+                    const Entry key{self.x + dx, self.y + dy, self.z + dz, std::numeric_limits<int>::min()};
+                    for (auto it = std::lower_bound(entries.begin(), entries.end(), key);
+                         it != entries.end() && it->x == key.x && it->y == key.y && it->z == key.z; ++it)
+                    {
+                        // Each pair once.
+                        if (it->node <= i)
+                            continue;
+                        if (--budget < 0)
+                            return;
+                        btSoftBody::Node& b = body.m_nodes[it->node];
+                        const btScalar weight = a.m_im + b.m_im;
+                        if (weight <= 0 ||
+                            backend.rest[size_t(i)].distance2(backend.rest[size_t(it->node)]) < restLimit)
+                            continue;
+                        const btVector3 offset = b.m_x - a.m_x;
+                        const btScalar distance = offset.length();
+                        if (distance >= thickness)
+                            continue;
+                        const btVector3 normal = distance > 1e-6f ? offset / distance
+                                                                  : (a.m_n.length2() > 0 ? a.m_n : btVector3(0, 1, 0));
+                        const btScalar push = thickness - distance;
+                        a.m_x -= normal * (push * a.m_im / weight);
+                        b.m_x += normal * (push * b.m_im / weight);
+                        // They stop closing in on each other.
+                        const btScalar closing = (b.m_v - a.m_v).dot(normal);
+                        if (closing < 0)
+                        {
+                            a.m_v += normal * (closing * a.m_im / weight);
+                            b.m_v -= normal * (closing * b.m_im / weight);
+                        }
+                    }
+                }
+    }
 }
 
 void NxCloth::Tear()
@@ -780,6 +1058,9 @@ void NxCloth::Tear()
         body.setMass(made - 1, std::max<btScalar>(share1, 1e-6f));
         backend.parents.push_back(uint16_t(cut.first));
         backend.parents.push_back(uint16_t(cut.second));
+        const btVector3 middle = (backend.rest[size_t(cut.first)] + backend.rest[size_t(cut.second)]) * 0.5f;
+        backend.rest.push_back(middle);
+        backend.rest.push_back(middle);
         backend.masses.push_back(float(std::max<btScalar>(share0, 1e-6f)));
         backend.masses.push_back(float(std::max<btScalar>(share1, 1e-6f)));
     }

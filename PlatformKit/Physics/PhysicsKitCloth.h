@@ -1,9 +1,11 @@
 // The kit's cloth: a cloth mesh cooked from welded particles and triangles,
 // and cloths made from it in a scene, simulated as a soft body of stretch
 // and bending links by the scene's step. A cloth collides with the scene's
-// convex shapes, can be pinned to shapes (attachments), pushed at a
-// position, inflated (pressure), torn where a link stretches past its tear
-// factor, and held near target positions (constraints, for skinned cloth).
+// convex shapes, triangle meshes and height fields, can be pinned to shapes
+// (attachments), pushed at a position, inflated (pressure), torn where a
+// link stretches past its tear factor, held near target positions
+// (constraints, for skinned cloth), and kept from passing through itself
+// (self-collision).
 // After every completed step the cloth writes its particles, normals,
 // triangles and, when it tore, each new particle's parent into the caller's
 // mesh data, never past the maxima given there.
@@ -205,6 +207,9 @@ private:
     void ApplyParameters();
     void Step(float elapsed);
     void Tear();
+    // Keeps particles at least the self-collision thickness apart, except
+    // those that were that close in the cloth as made.
+    void CollideWithItself();
     void WriteMeshData() const;
     void ForgetActor(const NxActor& actor);
     void Report(const char* message) const;

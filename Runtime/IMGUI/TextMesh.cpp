@@ -89,6 +89,10 @@ Mesh* TextMesh::GetMesh()
     if (m_Mesh == nullptr)
     {
         m_Mesh = static_cast<Mesh*>(ProduceObject(ClassID::Mesh, 0, kMemBaseObject, kCreateObjectDefault));
+        // Without the graphics classes (a tool or test that loads text meshes
+        // without them) there is no mesh to make.
+        if (m_Mesh == nullptr)
+            return nullptr;
         m_Mesh->Reset();
         m_Mesh->SetHideFlags(13);
         m_Mesh->AwakeFromLoad(kAwakeCreatedFromCode);
@@ -102,12 +106,15 @@ void TextMesh::ApplyToMeshRenderer()
     if (go == nullptr || !go->IsActive())
         return;
     if (Component* renderer = go->QueryComponentOfExactClass(ClassID::MeshRenderer))
-        static_cast<MeshRenderer*>(renderer)->SetSharedMesh(PPtr<Mesh>(GetMesh()));
+        if (Mesh* mesh = GetMesh())
+            static_cast<MeshRenderer*>(renderer)->SetSharedMesh(PPtr<Mesh>(mesh));
 }
 
 void TextMesh::GenerateMesh()
 {
     Mesh* mesh = GetMesh();
+    if (mesh == nullptr)
+        return;
     Font* font = GetFont();
     if (font == nullptr)
     {

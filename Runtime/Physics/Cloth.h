@@ -308,7 +308,8 @@ static_assert(sizeof(ClothConstrainCoefficients) == 16, "four floats, as the kit
 // distance of its target (scaled by the fade weight), and the simulated
 // vertices are written back over the skinned ones. The root bone's motion
 // pushes the cloth through an extra acceleration. Skinned cloths live in
-// the physics manager's cloth scenes, stepped once per frame.
+// the physics manager's cloth scenes, stepped once per frame by job
+// workers; the renderer carries the cloth while it is enabled.
 class SkinnedCloth : public Cloth
 {
     NUVRA_OBJECT_CLASS(SkinnedCloth, Cloth)
@@ -322,6 +323,8 @@ public:
     void SetEnabled(bool enabled) override;
     void AddToManager() override;
     void RemoveFromManager() override;
+    // The base's cleanup; the skinned mesh renderer then forgets the cloth.
+    void Cleanup() override;
 
     template<class TransferFunction>
     void Transfer(TransferFunction& transfer)
@@ -378,11 +381,16 @@ private:
     int m_CreationMesh;
 };
 
-// The cloth scenes' step, once per frame after the late update: each scene
-// that holds cloth is stepped with the smoothed frame time (its gravity and
-// its cloths' accelerations scaled to the fixed step), then its skinned
-// cloths write back.
+// The cloth scenes' step, once per frame after the late update: the skinned
+// mesh renderers skin for their cloths, then each scene that holds cloth is
+// stepped with the smoothed frame time (its gravity and its cloths'
+// accelerations scaled to the fixed step) by a job of its own on the job
+// workers, and its skinned cloths write back there. FinishClothScenes waits
+// for the jobs (helping with them) and uploads what the skinned cloths
+// wrote; StepClothScenes is both, as the player loop runs them.
 void SimulateClothScenes();
+void FinishClothScenes();
+void StepClothScenes();
 // The scene a new skinned cloth joins: a scene without cloth at once, else
 // the least loaded (by particles).
 NxScene* GetClothSceneForNewCloth();

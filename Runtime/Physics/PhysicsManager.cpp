@@ -25,6 +25,8 @@
 #include "Runtime/Physics/MeshCooking.h"
 #include "Runtime/Physics/Rigidbody.h"
 #include "Runtime/Core/Threads/FastMutex.h"
+#include "Runtime/Core/Threads/JobScheduler.h"
+#include "Runtime/Core/Threads/ProcessorCount.h"
 
 #include <algorithm>
 #include <cstring>
@@ -516,7 +518,10 @@ void CreatePhysicsScenes()
         return;
     g_Physics.scene->setGravity(ToNx(kDefaultGravity));
     g_Physics.scene->setTiming(1.0f, 8, 1);
-    g_Physics.clothScenes.assign(1, nullptr);
+    // Cloth scenes step in parallel, a job each: a few per processor, so
+    // that cloths spread evenly over the workers.
+    const int processors = GetProcessorCount();
+    g_Physics.clothScenes.assign(processors < 2 ? 1 : size_t(std::min(4 * processors, 32)), nullptr);
     // Group 0 reports nothing, 1 touch start and end, 2 also persisting touch.
     const uint32_t kPairFlags[3] = {0, 6, 14};
     for (uint16_t i = 0; i < 3; ++i)
@@ -1025,10 +1030,52 @@ NxScene* GetClothSceneForNewCloth()
     return best;
 }
 
+namespace
+{
+    // One cloth scene's step, run on a job worker: it touches only its own
+    // scene, its cloths and the skinned streams those cloths remembered.
+    struct ClothSceneJob
+    {
+        NxScene* scene = nullptr;
+        float elapsed = 0;
+        float ratio = 1;
+        Vector3f gravity;
+        std::vector<SkinnedCloth*> skinned;
+    };
+
+    int SimulateClothSceneJob(void* data)
+    {
+        ClothSceneJob& job = *static_cast<ClothSceneJob*>(data);
+        NxScene& scene = *job.scene;
+        // The cloth scenes step once a frame: gravity and each cloth's
+        // acceleration are scaled from the fixed step to the frame's.
+        scene.setGravity(ToNx(job.gravity * job.ratio));
+        for (uint32_t i = 0; i < scene.getNbCloths(); ++i)
+        {
+            NxCloth* cloth = scene.getCloths()[i];
+            const NxVec3 a = cloth->getExternalAcceleration();
+            cloth->setExternalAcceleration(NxVec3{a.x * job.ratio, a.y * job.ratio, a.z * job.ratio});
+        }
+        scene.simulate(job.elapsed);
+        scene.flushStream();
+        scene.fetchResults(NX_RIGID_BODY_FINISHED, true);
+        for (SkinnedCloth* cloth : job.skinned)
+            cloth->WriteBack();
+        return 0;
+    }
+
+    struct ClothStep
+    {
+        std::vector<ClothSceneJob> jobs;
+        int group = -1;
+    };
+    ClothStep g_ClothStep;
+}
+
 void SimulateClothScenes()
 {
     TimeManager* time = GetTimeManagerPtr();
-    if (time == nullptr || g_Physics.sdk == nullptr)
+    if (time == nullptr || g_Physics.sdk == nullptr || g_Physics.clothScenes.empty())
         return;
     static float smoothed = 0;
     const float delta = time->GetDeltaTime();
@@ -1041,6 +1088,10 @@ void SimulateClothScenes()
         g_Physics.scene->getGravity(g);
         return FromNx(g);
     }() : Vector3f(0, -9.81f, 0);
+    RenderingServices* rendering = GetRenderingServices();
+    ClothStep& step = g_ClothStep;
+    step.jobs.clear();
+    step.jobs.reserve(g_Physics.clothScenes.size());
     for (NxScene*& scene : g_Physics.clothScenes)
     {
         if (scene == nullptr)
@@ -1051,36 +1102,54 @@ void SimulateClothScenes()
             scene = nullptr;
             continue;
         }
-        // The cloth scenes step once a frame: gravity and each cloth's
-        // acceleration are scaled from the fixed step to the frame's.
-        scene->setGravity(ToNx(gravity * ratio));
-        for (uint32_t i = 0; i < scene->getNbCloths(); ++i)
-        {
-            NxCloth* cloth = scene->getCloths()[i];
-            const NxVec3 a = cloth->getExternalAcceleration();
-            cloth->setExternalAcceleration(NxVec3{a.x * ratio, a.y * ratio, a.z * ratio});
-        }
-        // The renderers that carry these cloths skin for them first.
-        RenderingServices* rendering = GetRenderingServices();
-        std::vector<SkinnedCloth*> skinned;
+        ClothSceneJob job;
+        job.scene = scene;
+        job.elapsed = smoothed;
+        job.ratio = ratio;
+        job.gravity = gravity;
+        // The renderers that carry these cloths skin for them first, here on
+        // the main thread.
         for (uint32_t i = 0; i < scene->getNbCloths(); ++i)
         {
             Object* owner = static_cast<Object*>(scene->getCloths()[i]->userData);
             if (owner == nullptr || !owner->IsDerivedFrom(ClassID::SkinnedCloth))
                 continue;
             SkinnedCloth* cloth = static_cast<SkinnedCloth*>(owner);
-            skinned.push_back(cloth);
+            job.skinned.push_back(cloth);
             if (rendering != nullptr && cloth->IsAttached() && cloth->GetEnabled())
                 rendering->PassSkinnedVerticesToCloth(cloth->GetGameObject(), *cloth);
         }
-        scene->simulate(smoothed);
-        scene->flushStream();
-        scene->fetchResults(NX_RIGID_BODY_FINISHED, true);
-        for (SkinnedCloth* cloth : skinned)
-        {
-            cloth->WriteBack();
+        step.jobs.push_back(std::move(job));
+    }
+    // One job per scene on the workers; without workers (or a scheduler)
+    // each runs here at once.
+    JobScheduler* scheduler = GetJobScheduler();
+    step.group = scheduler != nullptr && !step.jobs.empty() ? scheduler->BeginGroup(int(step.jobs.size())) : -1;
+    for (ClothSceneJob& job : step.jobs)
+        if (step.group < 0 || !scheduler->SubmitJob(step.group, &SimulateClothSceneJob, &job, nullptr))
+            SimulateClothSceneJob(&job);
+}
+
+void FinishClothScenes()
+{
+    ClothStep& step = g_ClothStep;
+    if (step.group >= 0)
+    {
+        if (JobScheduler* scheduler = GetJobScheduler())
+            scheduler->WaitForGroup(step.group);
+        step.group = -1;
+    }
+    // The streams the cloths wrote are uploaded on the main thread.
+    RenderingServices* rendering = GetRenderingServices();
+    for (const ClothSceneJob& job : step.jobs)
+        for (SkinnedCloth* cloth : job.skinned)
             if (rendering != nullptr && cloth->IsAttached() && cloth->GetEnabled())
                 rendering->UploadClothSkinningResults(cloth->GetGameObject());
-        }
-    }
+    step.jobs.clear();
+}
+
+void StepClothScenes()
+{
+    SimulateClothScenes();
+    FinishClothScenes();
 }

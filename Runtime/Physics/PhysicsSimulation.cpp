@@ -179,7 +179,7 @@ void InstallPhysicsPlayerLoopHooks()
     callbacks.physicsBeforeFixedUpdate = &PhysicsSimulationDetail::ResetInterpolated;
     callbacks.physicsFixedUpdate = &PhysicsSimulationDetail::Simulate;
     callbacks.physicsInterpolation = &PhysicsSimulationDetail::Interpolate;
-    callbacks.physicsSkinnedClothUpdate = &SimulateClothScenes;
+    callbacks.physicsSkinnedClothUpdate = &StepClothScenes;
 }
 
 void RemovePhysicsPlayerLoopHooks()

@@ -98,6 +98,7 @@ void SkinnedCloth::Create()
         return;
     m_PreviousRootPosition = GetRootPosition();
     m_InertialVelocity = Vector3f::zero();
+    rendering->SetSkinnedMeshRendererCloth(GetGameObject(), this);
     m_Mesh.SetInstanceID(mesh->GetInstanceID());
     m_CreationMesh = mesh->GetInstanceID();
     if (!SetupMeshData(false, true, 1))
@@ -189,6 +190,15 @@ void SkinnedCloth::SetEnabled(bool enabled)
         m_PreviousRootPosition = GetRootPosition();
         m_InertialVelocity = Vector3f::zero();
     }
+    if (RenderingServices* rendering = GetRenderingServices(); rendering != nullptr && IsAttached())
+        rendering->SetSkinnedMeshRendererCloth(GetGameObject(), enabled ? this : nullptr);
+}
+
+void SkinnedCloth::Cleanup()
+{
+    Super::Cleanup();
+    if (RenderingServices* rendering = GetRenderingServices(); rendering != nullptr && IsAttached())
+        rendering->SetSkinnedMeshRendererCloth(GetGameObject(), nullptr);
 }
 
 void SkinnedCloth::SetEnabledFading(bool enabled, float fadeTime)

@@ -1,6 +1,9 @@
 #include "Runtime/Physics2D/Box2DAdapter.h"
 
+#include "Runtime/Core/Utility/LogAssert.h"
+
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 namespace Box2DAdapterDetail
@@ -243,6 +246,24 @@ namespace Box2DAdapter
             def.density = 0.0f;
         def.restitutionThreshold = GetTuning().velocityThreshold;
         def.userData.pointer = reinterpret_cast<uintptr_t>(owner);
+        // The library sums each fixture's inertia about the body's origin and
+        // takes the body's mass times its centre's squared distance back off:
+        // for a shape far from the origin for its size, float rounding leaves
+        // no inertia (or less than none), which the library refuses by
+        // stopping the program. Such a shape weighs nothing instead.
+        if (body->GetType() == b2_dynamicBody && !body->IsFixedRotation() && def.density > 0.0f)
+        {
+            b2MassData mass;
+            def.shape->ComputeMass(&mass, def.density);
+            const float aboutOrigin = mass.I;
+            const float aboutCentre = mass.I - mass.mass * b2Dot(mass.center, mass.center);
+            if (!Finite(aboutOrigin) || !Finite(aboutCentre) ||
+                !(aboutCentre > 16.0f * FLT_EPSILON * std::fabs(aboutOrigin)))
+            {
+                ErrorString("A 2D collider is too far from its body for its size to carry mass; it collides without weight");
+                def.density = 0.0f;
+            }
+        }
         return body->CreateFixture(&def);
     }
 

@@ -251,7 +251,7 @@ namespace PersistentLoadFuzzerDetail
                     cloth.FixedUpdate();
                     cloth.LateUpdate();
                     GetPhysicsManager().Simulate();
-                    SimulateClothScenes();
+                    StepClothScenes();
                     cloth.ProcessTearing();
                     cloth.m_KitVertexCount = 0;
                 }

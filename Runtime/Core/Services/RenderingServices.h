@@ -145,6 +145,9 @@ public:
     // this frame's draws.
     virtual bool PassSkinnedVerticesToCloth(GameObject& /*gameObject*/, Component& /*cloth*/) { return false; }
     virtual void UploadClothSkinningResults(GameObject& /*gameObject*/) {}
+    // The skinned cloth the GameObject's skinned mesh renderer carries (null:
+    // none); only that cloth is skinned for in the cloth step.
+    virtual void SetSkinnedMeshRendererCloth(GameObject& /*gameObject*/, Component* /*cloth*/) {}
 };
 
 inline RenderingServices* g_RenderingServices = nullptr;

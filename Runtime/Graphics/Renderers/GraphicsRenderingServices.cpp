@@ -323,7 +323,17 @@ Component* GraphicsRenderingServices::GetSkinnedMeshRendererRoot(GameObject& gam
 bool GraphicsRenderingServices::PassSkinnedVerticesToCloth(GameObject& gameObject, Component& cloth)
 {
     Component* renderer = gameObject.QueryComponentOfExactClass(ClassID::SkinnedMeshRenderer);
-    return renderer != nullptr && static_cast<SkinnedMeshRenderer*>(renderer)->PassSkinnedVerticesToCloth(cloth);
+    if (renderer == nullptr)
+        return false;
+    SkinnedMeshRenderer& skinned = *static_cast<SkinnedMeshRenderer*>(renderer);
+    // Only the cloth the renderer carries gets its skin.
+    return skinned.GetClothInstanceID() == cloth.GetInstanceID() && skinned.PassSkinnedVerticesToCloth(cloth);
+}
+
+void GraphicsRenderingServices::SetSkinnedMeshRendererCloth(GameObject& gameObject, Component* cloth)
+{
+    if (Component* renderer = gameObject.QueryComponentOfExactClass(ClassID::SkinnedMeshRenderer))
+        static_cast<SkinnedMeshRenderer*>(renderer)->SetCloth(cloth);
 }
 
 void GraphicsRenderingServices::UploadClothSkinningResults(GameObject& gameObject)

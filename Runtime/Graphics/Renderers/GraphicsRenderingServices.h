@@ -60,6 +60,7 @@ public:
     Component* GetSkinnedMeshRendererRoot(GameObject& gameObject) override;
     bool PassSkinnedVerticesToCloth(GameObject& gameObject, Component& cloth) override;
     void UploadClothSkinningResults(GameObject& gameObject) override;
+    void SetSkinnedMeshRendererCloth(GameObject& gameObject, Component* cloth) override;
     void CaptureQueuedScreenshot(void (*renderFrame)()) override;
     void WaitForScreenshotWriter() override;
 };

@@ -643,8 +643,8 @@ void SkinnedMeshRenderer::UpdateAllSkinnedMeshes()
     for (IntrusiveListNode<SkinnedMeshRenderer>* node = list.First(); node != list.End(); node = node->Next())
     {
         SkinnedMeshRenderer* renderer = node->GetOwner();
-        // Skinned and moved by its cloth in the cloth step already.
-        if (renderer->m_ClothUploaded)
+        // Skinned and moved by the cloth it carries in the cloth step already.
+        if (renderer->m_ClothID != 0 && renderer->m_ClothUploaded)
         {
             renderer->m_ClothUploaded = false;
             continue;
@@ -709,6 +709,13 @@ bool SkinnedMeshRenderer::PassSkinnedVerticesToCloth(Component& cloth)
     physics->UpdateSkinnedCloth(cloth, data, request.hasNormals ? data + request.normalOffset : nullptr,
         request.hasTangents ? data + request.tangentOffset : nullptr, request.targetStride);
     return true;
+}
+
+void SkinnedMeshRenderer::SetCloth(Component* cloth)
+{
+    m_ClothID = cloth != nullptr ? cloth->GetInstanceID() : 0;
+    if (cloth == nullptr)
+        m_ClothUploaded = false;
 }
 
 void SkinnedMeshRenderer::UploadClothSkinningResults()

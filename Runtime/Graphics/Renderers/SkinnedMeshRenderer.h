@@ -89,6 +89,10 @@ public:
     // the vertex buffer, and this frame's skinning pass leaves it alone.
     bool PassSkinnedVerticesToCloth(Component& cloth);
     void UploadClothSkinningResults();
+    // The skinned cloth this renderer carries (null: none): set by the cloth
+    // when it is made or enabled, cleared when it is disabled or cleaned up.
+    void SetCloth(Component* cloth);
+    int GetClothInstanceID() const { return m_ClothID; }
 
     void OnDidModifyMesh() override { m_MeshChanged = true; }
     void OnDidModifyMeshDelete() override;
@@ -149,6 +153,7 @@ private:
     std::vector<uint8_t> m_ClothBuffer;
     int m_ClothStride = 0;
     bool m_ClothUploaded = false;
+    int m_ClothID = 0;
 };
 
 template<class TransferFunction>

@@ -2,13 +2,17 @@
 // refused, a flag that drapes over a sphere without sinking into it, a
 // static or attached cloth that stays put, and tearing that grows the
 // particles within the caller's buffers and names each new particle's
-// parent.
+// parent; a fast cloth caught by triangle meshes and height fields (but not
+// by a hole), and a cloth that does not fall through itself.
 #include "PlatformKit/Physics/PhysicsKit.h"
 #include "PlatformKit/Physics/PhysicsKitCloth.h"
+#include "PlatformKit/Physics/PhysicsKitHeightField.h"
+#include "PlatformKit/Physics/PhysicsKitMesh.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -383,4 +387,163 @@ TEST_F(PhysicsKitClothTest, DescriptorsOutOfRangeMakeNoCloth)
     }
     EXPECT_EQ(scene->getNbCloths(), 0u);
     EXPECT_TRUE(sdk->releaseClothMesh(*mesh));
+}
+
+// Dropped from 6 m, the cloth moves about four times its thickness in a
+// step when it lands: the floor still holds it, at its thickness above the
+// surface, whether the floor is a triangle mesh or a height field. A field
+// whose triangles all carry the hole material lets it through.
+TEST_F(PhysicsKitClothTest, FastClothLandsOnMeshesAndHeightFieldsButFallsThroughHoles)
+{
+    struct Case
+    {
+        const char* what;
+        bool mesh;
+        uint16_t material; // of the field's triangles; the hole material is 3
+        bool held;
+    };
+    const Case cases[] = {
+        {"triangle mesh", true, 0, true},
+        {"height field", false, 1, true},
+        {"height field of holes", false, 3, false},
+    };
+    const Grid grid = MakeGrid(5, 1, 6);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        NxActor* floor = nullptr;
+        NxCollisionMesh* triangles = nullptr;
+        NxHeightField* field = nullptr;
+        if (c.mesh)
+        {
+            // A 4 x 4 square at y = 0.5, as two triangles.
+            const NxVec3 corners[] = {{-2, 0.5f, -2}, {2, 0.5f, -2}, {2, 0.5f, 2}, {-2, 0.5f, 2}};
+            const uint32_t indices[] = {0, 2, 1, 0, 3, 2};
+            NxCollisionMeshDesc meshDesc;
+            meshDesc.points = corners;
+            meshDesc.numVertices = 4;
+            meshDesc.triangles = indices;
+            meshDesc.numTriangles = 2;
+            ClothTestStream cooked;
+            ASSERT_TRUE(NxCookCollisionMesh(NX_COLLISION_MESH_TRIANGLES, meshDesc, cooked));
+            triangles = NxCreateCollisionMesh(cooked.bytes.data(), uint32_t(cooked.bytes.size()));
+            ASSERT_NE(triangles, nullptr);
+            NxShapeDesc shape;
+            shape.type = NX_SHAPE_MESH;
+            shape.mesh = triangles;
+            NxActorDesc actor;
+            actor.shapes.push_back(&shape);
+            floor = scene->createActor(actor);
+        }
+        else
+        {
+            // 5 x 5 samples one unit apart from (-2, 0, -2), each 50 units of
+            // 0.01 high: the surface is at y = 0.5.
+            const uint32_t sample = 50u | (uint32_t(c.material) << 16) | (uint32_t(c.material) << 24);
+            const std::vector<uint32_t> samples(25, sample);
+            NxHeightFieldDesc fieldDesc;
+            fieldDesc.nbRows = 5;
+            fieldDesc.nbColumns = 5;
+            fieldDesc.samples = samples.data();
+            field = NxCreateHeightField(fieldDesc);
+            ASSERT_NE(field, nullptr);
+            NxShapeDesc shape;
+            shape.type = NX_SHAPE_HEIGHTFIELD;
+            shape.heightField = field;
+            shape.heightScale = 0.01f;
+            shape.holeMaterial = 3;
+            NxActorDesc actor;
+            actor.globalPose.t = NxVec3{-2, 0, -2};
+            actor.shapes.push_back(&shape);
+            floor = scene->createActor(actor);
+        }
+        ASSERT_NE(floor, nullptr);
+        Buffers buffers(25, uint32_t(grid.triangles.size()));
+        NxClothDesc desc;
+        desc.clothMesh = Cook(grid, false);
+        desc.thickness = 0.05f;
+        buffers.Fill(desc.meshData);
+        NxCloth* cloth = scene->createCloth(desc);
+        ASSERT_NE(cloth, nullptr);
+
+        Step(150);
+        for (uint32_t i = 0; i < 25; ++i)
+        {
+            if (c.held)
+                EXPECT_NEAR(buffers.positions[i].y, 0.55f, 0.02f) << i;
+            else
+                EXPECT_LT(buffers.positions[i].y, 0.0f) << i;
+        }
+        scene->releaseCloth(*cloth);
+        EXPECT_TRUE(sdk->releaseClothMesh(*desc.clothMesh));
+        scene->releaseActor(*floor);
+        if (triangles != nullptr)
+            triangles->release();
+        if (field != nullptr)
+            NxReleaseHeightField(field);
+    }
+}
+
+// One cloth of two square patches, one above the other, falling onto a
+// box: with self-collision the upper patch comes to rest a self-collision
+// thickness above the lower; without it, both lie on the box.
+TEST_F(PhysicsKitClothTest, SelfCollisionKeepsAClothsLayersApart)
+{
+    const Grid lower = MakeGrid(3, 1, 0.6f);
+    const Grid upper = MakeGrid(3, 1, 1.5f);
+    Grid both = lower;
+    both.points.insert(both.points.end(), upper.points.begin(), upper.points.end());
+    for (uint16_t index : upper.triangles)
+        both.triangles.push_back(uint16_t(index + 9));
+    Static(NX_SHAPE_BOX, NxVec3{0, 0, 0}, 0, NxVec3{2, 0.5f, 2});
+    for (const bool self : {true, false})
+    {
+        SCOPED_TRACE(self ? "self-collision" : "none");
+        Buffers buffers(18, uint32_t(both.triangles.size()));
+        NxClothDesc desc;
+        desc.clothMesh = Cook(both, false);
+        desc.thickness = 0.05f;
+        desc.selfCollisionThickness = 0.2f;
+        if (self)
+            desc.flags |= NX_CLF_SELFCOLLISION;
+        buffers.Fill(desc.meshData);
+        NxCloth* cloth = scene->createCloth(desc);
+        ASSERT_NE(cloth, nullptr);
+        Step(150);
+        for (uint32_t i = 0; i < 9; ++i)
+        {
+            EXPECT_NEAR(buffers.positions[i].y, 0.55f, 0.02f) << i;
+            const float gap = buffers.positions[i + 9].y - buffers.positions[i].y;
+            if (self)
+                EXPECT_NEAR(gap, 0.2f, 0.02f) << i;
+            else
+                EXPECT_NEAR(gap, 0.0f, 0.02f) << i;
+        }
+        scene->releaseCloth(*cloth);
+        EXPECT_TRUE(sdk->releaseClothMesh(*desc.clothMesh));
+    }
+}
+
+// A self-collision thickness larger than the cloth itself (as a hostile
+// file may store) puts every particle within reach of every other; the
+// step stays short instead of weighing all 16,384 x 16,384 pairs.
+TEST_F(PhysicsKitClothTest, AHugeSelfCollisionThicknessKeepsTheStepShort)
+{
+    const Grid grid = MakeGrid(128, 3, 1);
+    Buffers buffers(uint32_t(grid.points.size()), uint32_t(grid.triangles.size()));
+    NxClothDesc desc;
+    desc.clothMesh = Cook(grid, false);
+    ASSERT_NE(desc.clothMesh, nullptr);
+    desc.selfCollisionThickness = 10;
+    desc.flags |= NX_CLF_SELFCOLLISION;
+    buffers.Fill(desc.meshData);
+    NxCloth* cloth = scene->createCloth(desc);
+    ASSERT_NE(cloth, nullptr);
+    const auto start = std::chrono::steady_clock::now();
+    // About 0.3 s here; weighing every pair took 5.7 s.
+    Step(10);
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 2.5);
+    EXPECT_LT(buffers.positions[0].y, 1.0f);
+    scene->releaseCloth(*cloth);
+    EXPECT_TRUE(sdk->releaseClothMesh(*desc.clothMesh));
 }

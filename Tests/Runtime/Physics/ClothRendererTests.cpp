@@ -17,6 +17,7 @@
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/Objects/GameManager.h"
 #include "Runtime/Core/Transform/Transform.h"
+#include "Runtime/Core/Threads/JobScheduler.h"
 #include "Runtime/Graphics/Device/VertexBuffers/VBO.h"
 #include "Runtime/Graphics/Materials/ShaderModule.h"
 #include "Runtime/Graphics/Renderers/GraphicsModule.h"
@@ -198,10 +199,13 @@ TEST_F(ClothRendererTest, TheBufferIsFilledOncePerStepAndTheCloth)
     EXPECT_FALSE(cloth->IsPaused());
 }
 
-// The cloth step's skinning pass: a skinned mesh renderer with a skinned
-// cloth skins its 3 x 3 grid on the CPU for the cloth, the cloth scene steps
-// it, and the particles written back stay within their maximum distance
-// (0.05) of the skinned pose; without the pass they would fall freely.
+// The cloth step's skinning pass: skinned mesh renderers with a skinned
+// cloth skin their 3 x 3 grid on the CPU for the cloth, the cloth scenes
+// step them, and the particles written back stay within their maximum
+// distance (0.05) of the skinned pose; without the pass they would fall
+// freely. Each renderer carries its cloth only while the cloth is enabled.
+// Two capes go to two cloth scenes, each stepped by a job: on three workers
+// they move exactly as when every job runs on the main thread.
 TEST_F(ClothRendererTest, TheClothStepSkinsForItsSkinnedCloth)
 {
     SetRenderingServices(&GetGraphicsRenderingServices());
@@ -229,38 +233,67 @@ TEST_F(ClothRendererTest, TheClothStepSkinsForItsSkinnedCloth)
     bind.SetIdentity();
     mesh->SetBindposes(&bind, 1);
 
-    Transform* holder = SceneBuilding::NewTransform("Caped", false);
-    GameObject& caped = SceneBuilding::GameObjectOf(holder);
-    SkinnedMeshRenderer* renderer = SceneBuilding::Attach<SkinnedMeshRenderer>(caped);
-    renderer->SetBones({PPtr<Transform>(bone)});
-    renderer->SetQuality(1);
-    renderer->SetMesh(mesh);
-    caped.Activate();
-    renderer->AwakeFromLoad(kAwakeCreatedFromCode);
-    std::string error;
-    SkinnedCloth* cloth = static_cast<SkinnedCloth*>(AddComponentByName(caped, "SkinnedCloth", &error));
-    ASSERT_NE(cloth, nullptr) << error;
-    ASSERT_NE(cloth->GetKitCloth(), nullptr) << console.Text();
-
     TimeManager& time = GetTimeManager();
     time.SetCaptureFrameRate(60);
     time.Update();
-    for (int frame = 0; frame < 40; ++frame)
+    std::vector<float> moved[2];
+    for (const int workers : {0, 3})
     {
-        cloth->LateUpdate();
-        SimulateClothScenes();
+        SCOPED_TRACE(workers);
+        DestroyJobScheduler();
+        CreateJobScheduler(workers);
+        GameObject* capes[2];
+        SkinnedCloth* cloths[2];
+        for (int c = 0; c < 2; ++c)
+        {
+            Transform* holder = SceneBuilding::NewTransform(c == 0 ? "Caped" : "Caped too", false);
+            GameObject& caped = SceneBuilding::GameObjectOf(holder);
+            SkinnedMeshRenderer* renderer = SceneBuilding::Attach<SkinnedMeshRenderer>(caped);
+            renderer->SetBones({PPtr<Transform>(bone)});
+            renderer->SetQuality(1);
+            renderer->SetMesh(mesh);
+            caped.Activate();
+            renderer->AwakeFromLoad(kAwakeCreatedFromCode);
+            std::string error;
+            cloths[c] = static_cast<SkinnedCloth*>(AddComponentByName(caped, "SkinnedCloth", &error));
+            ASSERT_NE(cloths[c], nullptr) << error;
+            ASSERT_NE(cloths[c]->GetKitCloth(), nullptr) << console.Text();
+            // The renderer carries its cloth while the cloth is enabled.
+            EXPECT_EQ(renderer->GetClothInstanceID(), cloths[c]->GetInstanceID());
+            cloths[c]->SetEnabled(false);
+            EXPECT_EQ(renderer->GetClothInstanceID(), 0);
+            cloths[c]->SetEnabled(true);
+            EXPECT_EQ(renderer->GetClothInstanceID(), cloths[c]->GetInstanceID());
+            capes[c] = &caped;
+        }
+        EXPECT_NE(&cloths[0]->GetKitCloth()->getScene(), &cloths[1]->GetKitCloth()->getScene());
+        for (int frame = 0; frame < 40; ++frame)
+        {
+            for (SkinnedCloth* cloth : cloths)
+                cloth->LateUpdate();
+            StepClothScenes();
+        }
+        for (SkinnedCloth* cloth : cloths)
+        {
+            EXPECT_FLOAT_EQ(cloth->GetFadeWeight(), 1.0f);
+            float lowest = 0;
+            for (uint32_t i = 0; i < cloth->m_SimulatedVertexCount; ++i)
+            {
+                lowest = std::min(lowest, cloth->m_SimulatedPositions[i].y);
+                moved[workers == 0 ? 0 : 1].push_back(cloth->m_SimulatedPositions[i].y);
+            }
+            EXPECT_LT(lowest, -0.005f);
+            EXPECT_GT(lowest, -0.0501f);
+            // Held to its targets, it stays awake however still it hangs.
+            EXPECT_FALSE(cloth->GetKitCloth()->isSleeping());
+        }
+        // The next frame's skinning pass leaves the uploaded vertices alone.
+        SkinnedMeshRenderer::UpdateAllSkinnedMeshes();
+        for (GameObject* caped : capes)
+            DestroyObjectChecked(caped);
     }
-    EXPECT_FLOAT_EQ(cloth->GetFadeWeight(), 1.0f);
-    float lowest = 0;
-    for (uint32_t i = 0; i < cloth->m_SimulatedVertexCount; ++i)
-        lowest = std::min(lowest, cloth->m_SimulatedPositions[i].y);
-    EXPECT_LT(lowest, -0.005f);
-    EXPECT_GT(lowest, -0.0501f);
-    // Held to its targets, it stays awake however still it hangs.
-    EXPECT_FALSE(cloth->GetKitCloth()->isSleeping());
-    // The next frame's skinning pass leaves the uploaded vertices alone.
-    SkinnedMeshRenderer::UpdateAllSkinnedMeshes();
-    DestroyObjectChecked(&caped);
+    EXPECT_EQ(moved[0].size(), 18u);
+    EXPECT_EQ(moved[0], moved[1]);
     DestroyObjectChecked(&bone->GetGameObject());
     Object::DestroySingleObject(mesh);
 }

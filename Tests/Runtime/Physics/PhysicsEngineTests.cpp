@@ -1690,7 +1690,7 @@ TEST_F(PhysicsEngineTest, SkinnedClothStaysWithinItsCoefficientsOfTheSkin)
         for (int i = 0; i < 6; ++i)
             skin[size_t(i)] = {Vector3f(xs[i], 0, zs[i]), Vector3f(0, 1, 0)};
         physics->UpdateSkinnedCloth(*cloth, &skin[0].position, &skin[0].normal, nullptr, sizeof(SkinnedVertex));
-        SimulateClothScenes();
+        StepClothScenes();
         for (const SkinnedVertex& v : skin)
             lowest = std::min(lowest, v.position.y);
     }
@@ -1710,7 +1710,7 @@ TEST_F(PhysicsEngineTest, SkinnedClothStaysWithinItsCoefficientsOfTheSkin)
         for (int i = 0; i < 6; ++i)
             skin[size_t(i)] = {Vector3f(xs[i], 0, zs[i]), Vector3f(0, 1, 0)};
         physics->UpdateSkinnedCloth(*cloth, &skin[0].position, &skin[0].normal, nullptr, sizeof(SkinnedVertex));
-        SimulateClothScenes();
+        StepClothScenes();
         lowest = std::min(lowest, skin[4].position.y);
     }
     EXPECT_GT(lowest, -0.0251f);
@@ -1796,7 +1796,7 @@ TEST_F(PhysicsEngineTest, TheClothFuzzSeedLoadsAndSteps)
         hostile->FixedUpdate();
         cape->LateUpdate();
         Step(1);
-        SimulateClothScenes();
+        StepClothScenes();
         hostile->ProcessTearing();
     }
     EXPECT_TRUE(std::isfinite(hostile->m_SimulatedPositions[0].y));

@@ -101,7 +101,13 @@ namespace
             Node(70, "BodyNaN", ", {61, &72}, {50, &73}", "nan, 0, 0", "1, 1, 1", 0, "", 0, "nan, 0, 0, 1") +
             Box(72, 70) +
             Body(73, 70, "  m_Mass = nan\n  m_LinearDrag = nan\n  m_GravityScale = inf\n") +
-            Node(74, "ScaleNaN", ", {61, &76}, {50, &77}", "-3, 0, 0", "nan, inf, 1") + Box(76, 74) + Body(77, 74);
+            Node(74, "ScaleNaN", ", {61, &76}, {50, &77}", "-3, 0, 0", "nan, inf, 1") + Box(76, 74) + Body(77, 74) +
+            // Small boxes far from their bodies' origins: their inertia about
+            // the body is lost to rounding.
+            Node(80, "FarBox", ", {61, &82}, {50, &83}") + Box(82, 80, "0.1, 0.1", false, "250000, 0") +
+            Body(83, 80) +
+            Node(84, "FartherBox", ", {61, &86}, {50, &87}") + Box(86, 84, "1, 1", false, "0, 700000") +
+            Body(87, 84);
     }
 }
 
@@ -120,7 +126,7 @@ TEST_F(Physics2DEngineTest, DamagedStoredShapesAndBodiesNeverReachTheLibrary)
         int error;
     };
     for (const Row& row : {Row{"BoxNaN", 1, 0}, Row{"BoxInf", 1, 0}, Row{"CircleHuge", 1, 0}, Row{"CircleNaN", 1, 0},
-             Row{"BodyNaN", 1, 0}, Row{"EdgeBad", 0, 1}, Row{"Sliver", 0, 1}, Row{"PolyNaN", 0, 1},
+             Row{"BodyNaN", 1, 0}, Row{"FarBox", 1, 0}, Row{"FartherBox", 1, 0}, Row{"EdgeBad", 0, 1}, Row{"Sliver", 0, 1}, Row{"PolyNaN", 0, 1},
              Row{"ScaleNaN", 0, 1}})
     {
         Collider2D* collider = Find<Collider2D>(row.name);
@@ -128,6 +134,9 @@ TEST_F(Physics2DEngineTest, DamagedStoredShapesAndBodiesNeverReachTheLibrary)
         EXPECT_EQ(collider->GetShapeCount(), row.shapes) << row.name;
         EXPECT_EQ(collider->GetErrorState(), row.error) << row.name;
     }
+    // The far boxes collide but carry no mass, and say so.
+    EXPECT_NE(console.Text().find("A 2D collider is too far from its body for its size to carry mass"),
+        std::string::npos);
     Step(60);
     EXPECT_EQ(WorldFaults(*world), "");
     PolygonCollider2D* many = Find<PolygonCollider2D>("PolyMany");

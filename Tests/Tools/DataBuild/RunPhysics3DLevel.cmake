@@ -101,7 +101,16 @@ foreach(line "ClothProbe flag particles 81 normals 81 renderer True"
              # material rests over a ball of radius 0.5 on the floor: its
              # centre a thickness above the ball's top (1.03), its edges
              # down towards the floor (the golden frame shows it).
-             "ClothProbe shown level frame 80 centre y 1.030")
+             "ClothProbe shown level frame 80 centre y 1.030"
+             # A flag dropped from 3 m onto a plane's mesh collider lies flat
+             # on it, a thickness (0.05) above, and one onto a terrain
+             # collider flat at 0.5 m lies flat a thickness above that; two
+             # layers of one cloth land on a box with self-collision on and
+             # stay apart, the lower a thickness (0.1) above the box.
+             "ClothProbe mesh floor collider True"
+             "ClothProbe mesh floor frame 80 lowest 0.050 highest 0.050"
+             "ClothProbe terrain frame 80 lowest 0.550 highest 0.550"
+             "ClothProbe layers frame 80 lower 0.100 upper 0.184")
   string(FIND "${output}" "${line}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "missing from the log: ${line}")

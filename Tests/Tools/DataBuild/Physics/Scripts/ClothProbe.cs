@@ -1,9 +1,13 @@
 // Far out of the 3D level's view: a 9 x 9 flag of interactive cloth drops
 // from 2 m onto a sphere collider of radius 1 and comes to rest draped over
 // it; a second flag that can tear is ripped apart by an impulse at its
-// centre; a skinned cloth is made and faded out. In view, a small flag
-// drawn with the cube's material falls over a ball on the floor. Logs the cloth's parameters as the engine clamped them, the
-// particle arrays' lengths, and the flags' heights every 20 frames.
+// centre; a skinned cloth is made and faded out; a flag falls from 3 m onto
+// a plane's mesh collider and another onto a terrain collider whose
+// heights are set by script; a cloth of two layers falls onto a box with
+// self-collision on. In view, a small flag drawn with the cube's material
+// falls over a ball on the floor. Logs the cloth's parameters as the engine
+// clamped them, the particle arrays' lengths, and the flags' heights every
+// 20 frames.
 using System.Globalization;
 using NuvraEngine;
 
@@ -107,7 +111,86 @@ namespace NuvraPhysicsTests
             Debug.Log("ClothProbe tearable particles " + torn.vertices.Length + " teared " + torn.isTeared);
             SkinnedCape();
             VisibleFlag();
+            MeshFloorAndLayers();
         }
+
+        // A flag over a plane primitive, whose collider is a mesh collider;
+        // and two 5 x 5 layers 0.5 m apart in one cloth over a box, kept a
+        // thickness (0.1) apart by self-collision when they land.
+        void MeshFloorAndLayers()
+        {
+            GameObject plane = GameObject.CreatePrimitive(PrimitiveType.Plane);
+            plane.name = "ClothMeshFloor";
+            plane.transform.position = new Vector3(-130, 0, 0);
+            Debug.Log("ClothProbe mesh floor collider " + (plane.GetComponent<MeshCollider>() != null));
+            meshFlag = Flag("MeshFlag", new Vector3(-130, 3, 0), 0);
+
+            // A terrain 8 m square from (-154, 0, -4), flat at half its
+            // height of 1 m: 0.5 m up.
+            TerrainData data = new TerrainData();
+            data.heightmapResolution = 17;
+            data.size = new Vector3(8, 1, 8);
+            // The heightmap may round the resolution asked for: fill what it has.
+            int side = data.heightmapWidth;
+            float[,] heights = new float[side, side];
+            for (int y = 0; y < side; ++y)
+                for (int x = 0; x < side; ++x)
+                    heights[y, x] = 0.5f;
+            data.SetHeights(0, 0, heights);
+            GameObject ground = new GameObject("ClothTerrain");
+            ground.transform.position = new Vector3(-154, 0, -4);
+            ground.AddComponent<TerrainCollider>().terrainData = data;
+            terrainFlag = Flag("TerrainFlag", new Vector3(-150, 3, 0), 0);
+
+            GameObject box = new GameObject("ClothLayersBox");
+            box.transform.position = new Vector3(-140, -0.5f, 0);
+            box.AddComponent<BoxCollider>().size = new Vector3(4, 1, 4);
+            GameObject layers = new GameObject("ClothLayers");
+            layers.transform.position = new Vector3(-140, 0.5f, 0);
+            layered = layers.AddComponent<InteractiveCloth>();
+            ClothRenderer renderer = layers.AddComponent<ClothRenderer>();
+            renderer.pauseWhenNotVisible = false;
+            layered.thickness = 0.1f;
+            layered.selfCollision = true;
+            layered.mesh = Layers();
+        }
+
+        // Two square layers of 5 x 5 vertices, 2 m wide, at y = 0 and 0.5.
+        static Mesh Layers()
+        {
+            const int n = 5;
+            Mesh mesh = new Mesh();
+            mesh.name = "LayersMesh";
+            Vector3[] vertices = new Vector3[2 * n * n];
+            Vector3[] normals = new Vector3[2 * n * n];
+            int[] triangles = new int[2 * (n - 1) * (n - 1) * 6];
+            int t = 0;
+            for (int layer = 0; layer < 2; ++layer)
+            {
+                int first = layer * n * n;
+                for (int z = 0; z < n; ++z)
+                    for (int x = 0; x < n; ++x)
+                    {
+                        vertices[first + z * n + x] = new Vector3(x * 0.5f - 1, layer * 0.5f, z * 0.5f - 1);
+                        normals[first + z * n + x] = Vector3.up;
+                    }
+                for (int z = 0; z < n - 1; ++z)
+                    for (int x = 0; x < n - 1; ++x)
+                    {
+                        int i = first + z * n + x;
+                        triangles[t++] = i; triangles[t++] = i + n; triangles[t++] = i + 1;
+                        triangles[t++] = i + 1; triangles[t++] = i + n; triangles[t++] = i + n + 1;
+                    }
+            }
+            mesh.vertices = vertices;
+            mesh.normals = normals;
+            mesh.triangles = triangles;
+            return mesh;
+        }
+
+        private InteractiveCloth meshFlag;
+        private InteractiveCloth terrainFlag;
+        private InteractiveCloth layered;
 
         // In the camera's view, beside the resting cube: a small flag falls
         // over a ball on the floor, drawn with the cube's material.
@@ -186,6 +269,29 @@ namespace NuvraPhysicsTests
                       F(shownVertices[(Side / 2) * Side + Side / 2].y) + " lowest " + F(shownLowest));
             Debug.Log("ClothProbe torn level frame " + frames + " teared " + torn.isTeared + " particles " +
                       torn.vertices.Length);
+            Vector3[] meshVertices = meshFlag.vertices;
+            float meshLowest = float.MaxValue, meshHighest = float.MinValue;
+            for (int i = 0; i < meshVertices.Length; ++i)
+            {
+                meshLowest = Mathf.Min(meshLowest, meshVertices[i].y);
+                meshHighest = Mathf.Max(meshHighest, meshVertices[i].y);
+            }
+            Debug.Log("ClothProbe mesh floor frame " + frames + " lowest " + F(meshLowest) + " highest " +
+                      F(meshHighest));
+            Vector3[] terrainVertices = terrainFlag.vertices;
+            float terrainLowest = float.MaxValue, terrainHighest = float.MinValue;
+            for (int i = 0; i < terrainVertices.Length; ++i)
+            {
+                terrainLowest = Mathf.Min(terrainLowest, terrainVertices[i].y);
+                terrainHighest = Mathf.Max(terrainHighest, terrainVertices[i].y);
+            }
+            Debug.Log("ClothProbe terrain frame " + frames + " lowest " + F(terrainLowest) + " highest " +
+                      F(terrainHighest));
+            // The centre vertex of each layer (the cloth's particles keep the
+            // mesh's order: its 50 positions are all distinct).
+            Vector3[] layerVertices = layered.vertices;
+            Debug.Log("ClothProbe layers frame " + frames + " lower " + F(layerVertices[12].y) + " upper " +
+                      F(layerVertices[37].y));
         }
     }
 }
