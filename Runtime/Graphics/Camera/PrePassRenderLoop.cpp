@@ -8,6 +8,11 @@
 #include "Runtime/Graphics/Camera/Camera.h"
 #include "Runtime/Graphics/Camera/CameraUtil.h"
 #include "Runtime/Graphics/Camera/RenderLoop.h"
+#include "Runtime/Graphics/Camera/ShadowMaps.h"
+#include "Runtime/Graphics/Camera/Shadows.h"
+#include "Runtime/Core/Settings/QualitySettings.h"
+#include "Runtime/Core/GameObjects/GameObject.h"
+#include "Runtime/Core/Transform/Transform.h"
 #include "Runtime/Graphics/Device/FastPropertyName.h"
 #include "Runtime/Graphics/Device/GfxCaps.h"
 #include "Runtime/Graphics/Device/GfxDeviceBase.h"
@@ -53,6 +58,18 @@ Material* LightingMaterial()
         return material;
     Material* made = nullptr;
     if (const char* text = GetBuiltinShaderText("Internal-PrePassLighting.shader"))
+        made = Material::CreateFromShaderText(text, 13);
+    kept = PPtr<Material>(made);
+    return made;
+}
+
+Material* CollectShadowsMaterial()
+{
+    static PPtr<Material> kept;
+    if (Material* material = kept.Dereference())
+        return material;
+    Material* made = nullptr;
+    if (const char* text = GetBuiltinShaderText("Internal-PrePassCollectShadows.shader"))
         made = Material::CreateFromShaderText(text, 13);
     kept = PPtr<Material>(made);
     return made;
@@ -132,6 +149,96 @@ bool PrePassOrder(const RenderObject& a, const RenderObject& b)
     return a.distanceSortingOrder > b.distanceSortingOrder;
 }
 
+// The collection quad: each corner carries in its normal the corner's point
+// on the far plane, in the camera's space without scale, so the shader can
+// scale that ray by a pixel's depth over the far plane.
+void DrawCollectionQuad(const Camera& camera, GfxDeviceBase& device)
+{
+    Matrix4x4f worldToCamera;
+    worldToCamera.SetIdentity();
+    if (GameObject* holder = camera.GetGameObjectPtr())
+        if (const Transform* transform = holder->GetTransformComponent())
+            worldToCamera = transform->GetWorldToLocalMatrixNoScale();
+    static const float kCorners[4][2] = {{0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 1.0f}};
+    device.ImmediateBegin(kPrimitiveQuads);
+    for (const auto& corner : kCorners)
+    {
+        const Vector3f far = camera.ViewportToWorldPoint(Vector3f(corner[0], corner[1], camera.GetFar()));
+        const Vector3f ray = worldToCamera.MultiplyPoint3(far);
+        device.ImmediateTexCoordAll(corner[0], corner[1], 0.0f);
+        device.ImmediateNormal(ray.x, ray.y, ray.z);
+        device.ImmediateVertex(corner[0], corner[1], 0.1f);
+    }
+    device.ImmediateEnd();
+}
+
+bool ShadowsEnabled()
+{
+    QualitySettings* quality = GetQualitySettingsIfExists();
+    return SupportsShadows() && quality != nullptr && quality->GetCurrent().shadows != 0 &&
+        quality->GetCurrent().shadowDistance > 0.0f;
+}
+
+// A light's shadow for the lighting pass, with the shadow keywords that read
+// it selected: a spot or point light's map as drawn; a directional light's
+// gathered into a screen-size texture (softened for soft shadows). Null when
+// the light draws without shadow.
+RenderTexture* PrepareLightShadow(RenderLoop& loop, const CulledLight& culled, const MinMaxAABB& receivers,
+    int width, int height)
+{
+    const Light& light = *culled.light;
+    GfxDeviceBase& device = *GetGfxDeviceBase();
+    TemporaryRenderTexturePool& pool = *GetTemporaryRenderTexturePool();
+    QualitySettings* quality = GetQualitySettingsIfExists();
+    ShadowLight shadowLight = MakeShadowLight(light);
+    if (quality != nullptr && quality->GetCurrent().shadows == 1 && shadowLight.shadowType > 1)
+        shadowLight.shadowType = 1;
+    shadowLight.rectWidth = culled.screenRect[2];
+    shadowLight.rectHeight = culled.screenRect[3];
+    const bool soft = AreSoftShadowsEnabled();
+    SetShadowKeywords(shadowLight.type, shadowLight.shadowType, false, soft);
+    device.SetViewMatrix(loop.worldToCamera.GetPtr());
+    ShadowCullData& data = loop.cullResults->shadowCullData;
+    Matrix4x4f worldToShadow[4];
+    RenderTexture* map = RenderShadowMap(data, shadowLight, receivers, worldToShadow);
+    if (map == nullptr)
+    {
+        SetNoShadowKeywords();
+        return nullptr;
+    }
+    BindShadowReceiverParams(device, data, light, *map, worldToShadow[0]);
+    if (culled.type != kLightDirectional)
+        return map;
+    SetCascadedShadowShaderParams(worldToShadow, data.splitDistances, data.splitSpheres);
+
+    // Gather the shadow to screen space over the depth texture.
+    Material* collector = CollectShadowsMaterial();
+    RenderTexture* collected = collector != nullptr ?
+        pool.GetTemporary(width, height, kDepthFormatNoneRT, kRTFormatARGB32, 0, kTempRTReadWriteLinear, 1) :
+        nullptr;
+    if (collected == nullptr)
+    {
+        pool.ReleaseTemporary(map);
+        SetNoShadowKeywords();
+        return nullptr;
+    }
+    RenderTexture::SetActive(collected, 0, -1, 0);
+    const float unshadowed[4] = {1.0f, 0.0f, 1.0f, 0.0f};
+    device.Clear(1, unshadowed, 1.0f, 0);
+    LoadFullScreenOrthoMatrix(-1.0f, 100.0f, false, device);
+    static const int mapProperty = FastPropertyName::Intern("_ShadowMapTexture");
+    collector->SetTexture(mapProperty, map);
+    if (collector->SetPassWithShader(0, collector->GetShader(), 0) != nullptr)
+        DrawCollectionQuad(loop.camera, device);
+    collector->SetTexture(mapProperty, nullptr);
+    pool.ReleaseTemporary(map);
+    SetShadowKeywords(shadowLight.type, shadowLight.shadowType, true, soft);
+    if (shadowLight.shadowType == 2 && soft)
+        collected = BlurScreenShadowMap(collected, loop.camera.GetFar(), shadowLight.softness, shadowLight.softnessFade);
+    Prismol::GetGlobalProperties().SetTexture(mapProperty, collected);
+    return collected;
+}
+
 void DrawFullScreenQuad(GfxDeviceBase& device)
 {
     device.ImmediateBegin(kPrimitiveQuads);
@@ -167,14 +274,30 @@ void PrePassRenderLoop(RenderLoop& loop, RenderObjectList& objects, RenderObject
     std::sort(objects.begin(), objects.end(), PrePassOrder);
     std::vector<int> subShaders(objects.size(), -1);
     bool any = false;
+    // What receives shadows: every pre-pass object, and the forward ones
+    // within the shadow distance that take shadows.
+    MinMaxAABB receivers;
+    const CullResults& results = *loop.cullResults;
     for (size_t i = 0; i < objects.size(); ++i)
     {
         subShaders[i] = PrePassSubShader(objects[i]);
+        const VisibleNode& node = results.visibleNodes[size_t(objects[i].nodeIndex)];
+        const bool receives = subShaders[i] >= 0 ||
+            (node.renderer != nullptr && node.renderer->GetReceiveShadows() &&
+                IsObjectWithinShadowRange(results.shadowCullData, node.worldAABB));
+        if (receives)
+        {
+            receivers.Encapsulate(node.worldAABB.GetMin());
+            receivers.Encapsulate(node.worldAABB.GetMax());
+        }
         if (subShaders[i] < 0)
             remainder.push_back(objects[i]);
         else
             any = true;
     }
+    const Vector3f pad(0.01f, 0.01f, 0.01f);
+    receivers.min = receivers.min - pad;
+    receivers.max = receivers.max + pad;
     Camera& camera = loop.camera;
     RenderTexture* target = camera.GetCurrentTargetTexture();
     float ambient[4] = {0.0f, 0.0f, 0.0f, 0.0f};
@@ -271,6 +394,7 @@ void PrePassRenderLoop(RenderLoop& loop, RenderObjectList& objects, RenderObject
         const Matrix4x4f savedProjection = device->GetProjectionMatrix();
         // The main light (the first record, when there is one) comes last.
         const CulledLightList& list = loop.cullResults->lights;
+        const bool shadowsOn = ShadowsEnabled() && depthTexture != nullptr && !receivers.IsEmpty();
         std::vector<size_t> order;
         for (size_t i = list.hasMainLight ? 1 : 0; i < list.lights.size(); ++i)
             order.push_back(i);
@@ -297,6 +421,15 @@ void PrePassRenderLoop(RenderLoop& loop, RenderObjectList& objects, RenderObject
                 LoadFullScreenOrthoMatrix(-1.0f, 100.0f, false, *device);
             }
             const Light& light = *culled.light;
+            RenderTexture* shadow = nullptr;
+            if (shadowsOn && light.GetShadowType() != 0)
+            {
+                shadow = PrepareLightShadow(loop, culled, receivers, width, height);
+                RenderTexture::SetActive(lightBuffer, 0, -1, 0);
+                LoadFullScreenOrthoMatrix(-1.0f, 100.0f, false, *device);
+            }
+            else
+                SetNoShadowKeywords();
             const Vector4f c = light.GetFinalColor();
             SetGlobal("_LightColor", Vector4f(c.x, c.y, c.z, c.w));
             const Vector3f toLight = light.GetWorldDirectionToLight();
@@ -316,7 +449,15 @@ void PrePassRenderLoop(RenderLoop& loop, RenderObjectList& objects, RenderObject
             const int lightPass = hdr && lighting->GetPassCount() >= 2 ? 1 : 0;
             if (lighting->SetPassWithShader(lightPass, lighting->GetShader(), 0) != nullptr)
                 DrawFullScreenQuad(*device);
+            if (shadow != nullptr)
+            {
+                // The main light's collected shadow lives to the end of the
+                // camera's frame; the others go back now.
+                if (!(list.hasMainLight && index == 0) || !AddTempTextureToRelease(loop, shadow))
+                    pool->ReleaseTemporary(shadow);
+            }
         }
+        SetNoShadowKeywords();
         device->SetViewMatrix(savedView.GetPtr());
         device->SetProjectionMatrix(savedProjection);
     }

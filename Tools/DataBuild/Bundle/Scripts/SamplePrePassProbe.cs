@@ -12,6 +12,10 @@ namespace NuvraSample
         public bool pointLight = false;
         // Asks the camera for HDR.
         public bool hdr = false;
+        // Gives the directional light shadows at 0.8 strength, at the quality
+        // level named (2 "Simple": hard shadows; higher levels: soft ones).
+        public bool shadows = false;
+        public int shadowQuality = 2;
 
         void Start()
         {
@@ -21,6 +25,12 @@ namespace NuvraSample
             {
                 lamp.transform.rotation = Quaternion.LookRotation(new Vector3(-0.75f, -0.6f, 0.25f));
                 light.shadows = LightShadows.None;
+                if (shadows)
+                {
+                    QualitySettings.SetQualityLevel(shadowQuality);
+                    light.shadows = shadowQuality > 2 ? LightShadows.Soft : LightShadows.Hard;
+                    light.shadowStrength = 0.8f;
+                }
             }
             GameObject cube = GameObject.Find("Cube");
             GameObject floor = GameObject.CreatePrimitive(PrimitiveType.Plane);
@@ -53,7 +63,7 @@ namespace NuvraSample
             }
             Debug.Log("SamplePrePassProbe asked " + (camera != null ? camera.renderingPath.ToString() : "none")
                 + " draws " + (camera != null ? camera.actualRenderingPath.ToString() : "none")
-                + (hdr ? " hdr" : ""));
+                + (hdr ? " hdr" : "") + (light != null && shadows ? " shadows " + light.shadows : ""));
         }
     }
 }
