@@ -209,7 +209,13 @@ RenderTexture* PrepareLightShadow(RenderLoop& loop, const CulledLight& culled, c
     BindShadowReceiverParams(device, data, light, *map, worldToShadow[0]);
     if (culled.type != kLightDirectional)
         return map;
-    SetCascadedShadowShaderParams(worldToShadow, data.splitDistances, data.splitSpheres);
+    // Boundaries past the last cascade close up, so no pixel picks a
+    // cascade the map does not hold.
+    float splits[5];
+    const int cascades = std::min(std::max(data.cascadeCount, 1), 4);
+    for (int i = 0; i < 5; ++i)
+        splits[i] = data.splitDistances[std::min(i, cascades)];
+    SetCascadedShadowShaderParams(worldToShadow, splits, data.splitSpheres);
 
     // Gather the shadow to screen space over the depth texture.
     Material* collector = CollectShadowsMaterial();

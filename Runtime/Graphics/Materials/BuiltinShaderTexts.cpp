@@ -739,6 +739,11 @@ uniform highp sampler2D _CameraDepthTexture;
 uniform highp $SAMPLER _ShadowMapTexture;
 uniform highp mat4 _CameraToWorld;
 uniform highp mat4 _World2Shadow;
+uniform highp mat4 _World2Shadow1;
+uniform highp mat4 _World2Shadow2;
+uniform highp mat4 _World2Shadow3;
+uniform highp vec4 _LightSplitsNear;
+uniform highp vec4 _LightSplitsFar;
 uniform highp vec4 _ZBufferParams;
 uniform highp vec4 _LightShadowData;
 uniform highp vec4 nuvra_ShadowFadeCenterAndType;
@@ -747,13 +752,20 @@ $VARYING highp vec2 xlv_TEXCOORD0;
 $VARYING highp vec3 xlv_RAY;
 $FRAGOUTvoid main() {
   highp float depth = 1.0 / (_ZBufferParams.x * $TEX2D(_CameraDepthTexture, xlv_TEXCOORD0).r + _ZBufferParams.y);
-  highp vec3 position = (_CameraToWorld * vec4(xlv_RAY * depth, 1.0)).xyz;
-  highp vec4 shadowCoord = _World2Shadow * vec4(position, 1.0);
-  highp vec3 coord = shadowCoord.xyz / shadowCoord.w;
-  mediump float lit = $LOOKUP;
+  highp vec4 position = _CameraToWorld * vec4(xlv_RAY * depth, 1.0);
+  // The cascade whose slice of the view holds the pixel; none past the last.
+  highp float eye = depth * _ZBufferParams.y / _ZBufferParams.w;
+  highp vec4 inside = vec4(greaterThanEqual(vec4(eye), _LightSplitsNear)) * vec4(lessThan(vec4(eye), _LightSplitsFar));
+  highp vec4 shadowCoord = (_World2Shadow * position) * inside.x + (_World2Shadow1 * position) * inside.y +
+    (_World2Shadow2 * position) * inside.z + (_World2Shadow3 * position) * inside.w;
+  mediump float lit = 1.0;
+  if (shadowCoord.w > 0.0) {
+    highp vec3 coord = shadowCoord.xyz / shadowCoord.w;
+    lit = $LOOKUP;
+  }
   mediump float shadow = mix(_LightShadowData.x, 1.0, lit);
-  highp float reach = mix(distance(position, _WorldSpaceCameraPos.xyz),
-    length(position - nuvra_ShadowFadeCenterAndType.xyz), nuvra_ShadowFadeCenterAndType.w);
+  highp float reach = mix(distance(position.xyz, _WorldSpaceCameraPos.xyz),
+    length(position.xyz - nuvra_ShadowFadeCenterAndType.xyz), nuvra_ShadowFadeCenterAndType.w);
   shadow = mix(shadow, 1.0, clamp(reach * _LightShadowData.z + _LightShadowData.w, 0.0, 1.0));
   $FRAGCOLOR = vec4(shadow, depth, 0.0, 1.0);
 }
