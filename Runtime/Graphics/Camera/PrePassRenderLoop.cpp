@@ -50,29 +50,31 @@ void SetGlobalTexture(const char* name, Texture* texture)
     Prismol::GetGlobalProperties().SetTexture(FastPropertyName::Intern(name), texture);
 }
 
-// Made on first use and kept; made again once destroyed with the scene.
-Material* LightingMaterial()
+// A material of a built-in shader, made on first use and kept; made again
+// once destroyed with the scene, or when the kept number has come to name
+// another object since.
+Material* KeptBuiltinMaterial(PPtr<Material>& kept, const char* resource, const char* shaderName)
 {
-    static PPtr<Material> kept;
     if (Material* material = kept.Dereference())
-        return material;
+        if (material->GetShader() != nullptr && material->GetShader()->GetShaderName() == shaderName)
+            return material;
     Material* made = nullptr;
-    if (const char* text = GetBuiltinShaderText("Internal-PrePassLighting.shader"))
+    if (const char* text = GetBuiltinShaderText(resource))
         made = Material::CreateFromShaderText(text, 13);
     kept = PPtr<Material>(made);
     return made;
 }
 
+Material* LightingMaterial()
+{
+    static PPtr<Material> kept;
+    return KeptBuiltinMaterial(kept, "Internal-PrePassLighting.shader", "Hidden/Internal-PrePassLighting");
+}
+
 Material* CollectShadowsMaterial()
 {
     static PPtr<Material> kept;
-    if (Material* material = kept.Dereference())
-        return material;
-    Material* made = nullptr;
-    if (const char* text = GetBuiltinShaderText("Internal-PrePassCollectShadows.shader"))
-        made = Material::CreateFromShaderText(text, 13);
-    kept = PPtr<Material>(made);
-    return made;
+    return KeptBuiltinMaterial(kept, "Internal-PrePassCollectShadows.shader", "Hidden/Internal-PrePassCollectShadows");
 }
 
 // The pre-pass subshader of an object, or -1.

@@ -644,7 +644,10 @@ TEST_F(SceneOnDevice3, GrabPassesCopyTheFrameForLaterPasses)
 class ShadowOnDevice : public SceneOnDevice
 {
 protected:
-    void CheckShadowFrame(const char* golden)
+    // With `prePass` the camera draws through the pre-pass, where the
+    // main light's shadow is gathered into screen space first: the same
+    // points, no golden.
+    void CheckShadowFrame(const char* golden, bool prePass = false)
     {
         QualitySettings quality(kMemBaseObject, kCreateObjectDefault);
         quality.Reset();
@@ -657,6 +660,11 @@ protected:
         Camera* camera = NewCamera(Vector3f(0, 3, -4), Quaternionf(std::sin(pitch), 0, 0, std::cos(pitch)));
         camera->SetClearFlags(2);
         camera->SetBackgroundColor(StoredColor{0, 0, 0, 1});
+        if (prePass)
+        {
+            camera->SetRenderingPath(kRenderPathPrePass);
+            ASSERT_EQ(camera->CalculateRenderingPath(), int(kRenderPathPrePass));
+        }
         const float a = 45.0f * 3.1415927f / 360.0f, b = 90.0f * 3.1415927f / 360.0f;
         Light* light = NewLight(kLightDirectional, Vector3f(0, 3, 0),
             Quaternionf(0, std::sin(b), 0, std::cos(b)) * Quaternionf(std::sin(a), 0, 0, std::cos(a)));
@@ -678,7 +686,8 @@ protected:
         const plat::FrameImage frame = RenderOneFrame();
         ExpectColour(PixelAt(frame, *camera, inShadow), shadowed, 2, "floor in the cube's shadow");
         ExpectColour(PixelAt(frame, *camera, open), lit, 2, "floor in the light");
-        EXPECT_TRUE(GLTest::MatchesGolden(frame, golden, 2));
+        if (golden != nullptr)
+            EXPECT_TRUE(GLTest::MatchesGolden(frame, golden, 2));
 
         light->SetShadowType(0);
         const plat::FrameImage unshadowed = RenderOneFrame();
@@ -705,7 +714,10 @@ protected:
     // the floor behind the cube at the ambient and lights the floor beside it
     // by N.L (the test shader does not attenuate). The point light's map is a
     // cube of packed distances.
-    void CheckLocalShadowFrame(int type, const char* golden)
+    // With `prePass` the light is drawn over the normals, attenuated and
+    // cut at the cone: the shadowed floor keeps the ambient and the open
+    // floor is lit above it; no golden.
+    void CheckLocalShadowFrame(int type, const char* golden, bool prePass = false)
     {
         QualitySettings quality(kMemBaseObject, kCreateObjectDefault);
         quality.Reset();
@@ -716,6 +728,8 @@ protected:
         Camera* camera = NewCamera(Vector3f(0, 3, -4), Quaternionf(std::sin(pitch), 0, 0, std::cos(pitch)));
         camera->SetClearFlags(2);
         camera->SetBackgroundColor(StoredColor{0, 0, 0, 1});
+        if (prePass)
+            camera->SetRenderingPath(kRenderPathPrePass);
         const float a = 45.0f * 3.1415927f / 360.0f, b = 90.0f * 3.1415927f / 360.0f;
         Light* spot = NewLight(type, Vector3f(-2, 2, 0),
             Quaternionf(0, std::sin(b), 0, std::cos(b)) * Quaternionf(std::sin(a), 0, 0, std::cos(a)));
@@ -734,8 +748,16 @@ protected:
             "floor behind the cube from the spot light");
         const Vector3f open(-1.5f, -1.0f, 1.0f);
         const Vector3f toLight = Normalized(Vector3f(-2.0f - open.x, 2.0f - open.y, 0.0f - open.z));
-        ExpectColour(PixelAt(frame, *camera, open), Lit(kCentreTexel, 0.2f + toLight.y), 2, "floor lit by the spot");
-        EXPECT_TRUE(GLTest::MatchesGolden(frame, golden, 2));
+        if (prePass)
+        {
+            const Rgb ambient = Lit(kCentreTexel, 0.2f);
+            const Rgb seen = PixelAt(frame, *camera, open);
+            EXPECT_GT(seen.g, ambient.g + 10.0f) << "floor lit by the light";
+        }
+        else
+            ExpectColour(PixelAt(frame, *camera, open), Lit(kCentreTexel, 0.2f + toLight.y), 2, "floor lit by the spot");
+        if (golden != nullptr)
+            EXPECT_TRUE(GLTest::MatchesGolden(frame, golden, 2));
         EXPECT_EQ(GetTemporaryRenderTexturePool()->GetTakenCount(), 0);
         GetTemporaryRenderTexturePool()->DestroyAll();
         SetGameManagerByIndex(kQualitySettingsSlot, nullptr);
@@ -756,6 +778,28 @@ TEST_F(ShadowOnDevice, TheMainLightShadowsTheFloorWithADepthMap)
 TEST_F(ShadowOnDevice3, TheMainLightShadowsTheFloorWithAComparedMap)
 {
     CheckShadowFrame("scene-shadow-es3");
+}
+
+TEST_F(ShadowOnDevice, ThePrePassGathersTheMainLightShadowInScreenSpace)
+{
+    CheckShadowFrame(nullptr, true);
+}
+
+TEST_F(ShadowOnDevice3, ThePrePassGathersTheMainLightShadowInScreenSpace)
+{
+    CheckShadowFrame(nullptr, true);
+}
+
+TEST_F(ShadowOnDevice, ThePrePassShadowsASpotAndAPointLightFromTheirMaps)
+{
+    CheckLocalShadowFrame(kLightSpot, nullptr, true);
+    CheckLocalShadowFrame(kLightPoint, nullptr, true);
+}
+
+TEST_F(ShadowOnDevice3, ThePrePassShadowsASpotAndAPointLightFromTheirMaps)
+{
+    CheckLocalShadowFrame(kLightSpot, nullptr, true);
+    CheckLocalShadowFrame(kLightPoint, nullptr, true);
 }
 
 TEST_F(ShadowOnDevice, ASpotLightShadowsTheFloorInItsAdditivePass)
