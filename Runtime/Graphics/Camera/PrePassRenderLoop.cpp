@@ -8,6 +8,7 @@
 #include "Runtime/Graphics/Camera/Camera.h"
 #include "Runtime/Graphics/Camera/CameraUtil.h"
 #include "Runtime/Graphics/Camera/RenderLoop.h"
+#include "Runtime/Graphics/Camera/ShaderReplacement.h"
 #include "Runtime/Graphics/Camera/ShadowMaps.h"
 #include "Runtime/Graphics/Camera/Shadows.h"
 #include "Runtime/Core/Settings/QualitySettings.h"
@@ -69,6 +70,12 @@ Material* LightingMaterial()
 {
     static PPtr<Material> kept;
     return KeptBuiltinMaterial(kept, "Internal-PrePassLighting.shader", "Hidden/Internal-PrePassLighting");
+}
+
+Material* CombineDepthNormalsMaterial()
+{
+    static PPtr<Material> kept;
+    return KeptBuiltinMaterial(kept, "Internal-CombineDepthNormals.shader", "Hidden/Internal-CombineDepthNormals");
 }
 
 Material* CollectShadowsMaterial()
@@ -353,13 +360,42 @@ void PrePassRenderLoop(RenderLoop& loop, RenderObjectList& objects, RenderObject
             clipToWorld.SetIdentity();
     }
 
+    // The forward objects' depth joins the pre-pass's: all of them when the
+    // camera asks for the depth texture, else those that receive the main
+    // light's shadow gathered in screen space.
+    const GfxCaps& caps = GetGraphicsCaps();
+    const bool depthTextures = caps.hasDepthTexture && caps.supportsRenderTextureFormat[kRTFormatDepth];
+    RenderObjectList remainderDepth;
+    if (depthTextures && !remainder.empty())
+    {
+        const bool asked = (camera.GetDepthTextureMode() & 1u) != 0;
+        const CulledLightList& lights = results.lights;
+        const bool mainShadowed = lights.hasMainLight && !lights.lights.empty() && lights.lights[0].light != nullptr &&
+            lights.lights[0].type == kLightDirectional && lights.lights[0].light->GetShadowType() != 0;
+        if (asked || mainShadowed)
+            for (const RenderObject& object : remainder)
+            {
+                const VisibleNode& node = results.visibleNodes[size_t(object.nodeIndex)];
+                const Prismol::RuntimeShader* runtime =
+                    object.shader != nullptr ? object.shader->GetRuntimeShader() : nullptr;
+                if (asked || (node.renderer != nullptr && node.renderer->GetReceiveShadows() && runtime != nullptr &&
+                                 runtime->bestSubShader[2] >= 0))
+                    remainderDepth.push_back(object);
+            }
+    }
+    Shader* depthShader = remainderDepth.empty() ? nullptr : Shader::Find("Hidden/Camera-DepthTexture");
+    if (depthShader != nullptr && !depthShader->IsSupported())
+        depthShader = nullptr;
+    const bool es3 = device->GetRenderer() == kGfxRendererOpenGLES30;
+    // ES 3 copies the depth buffer, so the forward objects go in first.
+    if (depthShader != nullptr && es3)
+        RenderRenderObjectsShaderReplacement(remainderDepth, results.visibleNodes, depthShader, "RenderType");
+
     // The depth texture: ES 3 copies the depth just drawn; ES 2 draws the
     // pre-pass objects again into a depth texture.
     RenderTexture* depthTexture = nullptr;
-    const GfxCaps& caps = GetGraphicsCaps();
-    if (caps.hasDepthTexture && caps.supportsRenderTextureFormat[kRTFormatDepth])
+    if (depthTextures)
     {
-        const bool es3 = device->GetRenderer() == kGfxRendererOpenGLES30;
         depthTexture = pool->GetTemporary(width, height, es3 ? target->GetDepthFormat() : DepthBitsToDepthFormat(24),
             kRTFormatDepth, 0, kTempRTReadWriteLinear, 1);
         if (depthTexture != nullptr && (depthTexture->IsCreated() || depthTexture->Create()))
@@ -376,6 +412,8 @@ void PrePassRenderLoop(RenderLoop& loop, RenderObjectList& objects, RenderObject
                 device->SetViewMatrix(loop.worldToCamera.GetPtr());
                 if (any)
                     DrawPrePassObjects(loop, objects, subShaders, kPassPrePassBase, *device);
+                if (depthShader != nullptr)
+                    RenderRenderObjectsShaderReplacement(remainderDepth, results.visibleNodes, depthShader, "RenderType");
             }
             SetGlobalTexture("_CameraDepthTexture", depthTexture);
             SetGlobal("_CameraDepthTexture_TexelSize",
@@ -499,6 +537,39 @@ void PrePassRenderLoop(RenderLoop& loop, RenderObjectList& objects, RenderObject
     SetSphericalHarmonicsConstants(*device, sh);
     if (any)
         DrawPrePassObjects(loop, objects, subShaders, kPassPrePassFinal, *device);
+
+    // The depth-normals texture, made from the normals and the depth.
+    Material* combine = (camera.GetDepthTextureMode() & 2u) != 0 && depthTexture != nullptr ?
+        CombineDepthNormalsMaterial() : nullptr;
+    if (combine != nullptr)
+    {
+        RenderTexture* depthNormals =
+            pool->GetTemporary(width, height, kDepthFormatNoneRT, kRTFormatARGB32, 0, kTempRTReadWriteLinear, 1);
+        if (depthNormals != nullptr && AddTempTextureToRelease(loop, depthNormals))
+        {
+            depthNormals->SetFilterMode(0);
+            RenderTexture::SetActive(depthNormals, 0, -1, 0);
+            const float normalUp[4] = {0.5f, 0.5f, 1.0f, 1.0f};
+            device->Clear(1, normalUp, 1.0f, 0);
+            // The rows that turn a world normal into the view's.
+            static const char* const kViewRows[3] = {"_PrePassWorldToView0", "_PrePassWorldToView1",
+                "_PrePassWorldToView2"};
+            for (int r = 0; r < 3; ++r)
+                SetGlobal(kViewRows[r], Vector4f(loop.worldToCamera.Get(r, 0), loop.worldToCamera.Get(r, 1),
+                                            loop.worldToCamera.Get(r, 2), 0.0f));
+            const Matrix4x4f savedView = device->GetViewMatrix();
+            const Matrix4x4f savedProjection = device->GetProjectionMatrix();
+            LoadFullScreenOrthoMatrix(-1.0f, 100.0f, false, *device);
+            if (combine->SetPassWithShader(0, combine->GetShader(), 0) != nullptr)
+                DrawFullScreenQuad(*device);
+            device->SetViewMatrix(savedView.GetPtr());
+            device->SetProjectionMatrix(savedProjection);
+            SetGlobalTexture("_CameraDepthNormalsTexture", depthNormals);
+        }
+        else if (depthNormals != nullptr)
+            pool->ReleaseTemporary(depthNormals);
+        RenderTexture::SetActive(target, 0, -1, 0);
+    }
     SetGlobalTexture("_CameraNormalsTexture", nullptr);
     if (depthTexture == nullptr)
         SetGlobalTexture("_CameraDepthTexture", nullptr);

@@ -773,6 +773,76 @@ $FRAGOUTvoid main() {
 " SetTexture 0 [_CameraDepthTexture] 2D 0 SetTexture 1 [_ShadowMapTexture] 2D 1 }
 )prismol";
 
+// The depth-normals texture made from the pre-pass's own buffers: each
+// pixel's view-space normal (from the normals buffer) and its depth over the
+// far plane (from the depth texture), encoded as the depth-normals shader
+// encodes them. Pixels no pre-pass object covers keep the cleared value.
+const char* const kCombineDepthNormalsProgram = R"prismol(      SubProgram "$API" { "$HEADER
+#ifdef VERTEX
+$IN vec4 _glesVertex;
+$IN vec4 _glesMultiTexCoord0;
+uniform highp mat4 glstate_matrix_mvp;
+$OUT highp vec2 xlv_TEXCOORD0;
+void main() {
+  gl_Position = glstate_matrix_mvp * _glesVertex;
+  xlv_TEXCOORD0 = _glesMultiTexCoord0.xy;
+}
+#endif
+#ifdef FRAGMENT
+uniform sampler2D _CameraNormalsTexture;
+uniform highp sampler2D _CameraDepthTexture;
+uniform highp vec4 _PrePassWorldToView0;
+uniform highp vec4 _PrePassWorldToView1;
+uniform highp vec4 _PrePassWorldToView2;
+uniform highp vec4 _ZBufferParams;
+$VARYING highp vec2 xlv_TEXCOORD0;
+$FRAGOUTvoid main() {
+  mediump vec4 stored = $TEX2D(_CameraNormalsTexture, xlv_TEXCOORD0);
+  if (stored.a < 0.5) {
+    $FRAGCOLOR = vec4(0.5, 0.5, 1.0, 1.0);
+    return;
+  }
+  highp vec3 world = stored.xyz * 2.0 - 1.0;
+  highp vec3 n = normalize(vec3(dot(_PrePassWorldToView0.xyz, world), dot(_PrePassWorldToView1.xyz, world),
+    dot(_PrePassWorldToView2.xyz, world)));
+  highp float depth = 1.0 / (_ZBufferParams.x * $TEX2D(_CameraDepthTexture, xlv_TEXCOORD0).r + _ZBufferParams.y);
+  highp vec2 encoded = n.xy / (n.z + 1.0) / 1.7777 * 0.5 + 0.5;
+  highp vec2 d = fract(vec2(1.0, 255.0) * clamp(depth, 0.0, 0.9999));
+  $FRAGCOLOR = vec4(encoded, d.x - d.y / 255.0, d.y);
+}
+#endif
+" SetTexture 0 [_CameraNormalsTexture] 2D 0 SetTexture 1 [_CameraDepthTexture] 2D 1 }
+)prismol";
+
+const char* const kApiWordsES2[][2] = {{"$API", "gles "}, {"$HEADER", "!!GLES"}, {"$IN", "attribute"},
+    {"$OUT", "varying"}, {"$VARYING", "varying"}, {"$FRAGOUT", ""}, {"$FRAGCOLOR", "gl_FragColor"},
+    {"$TEX2D", "texture2D"}};
+const char* const kApiWordsES3[][2] = {{"$API", "gles3 "}, {"$HEADER", "!!GLES3#version 300 es"}, {"$IN", "in"},
+    {"$OUT", "out"}, {"$VARYING", "in"}, {"$FRAGOUT", "out highp vec4 _glesFragData;\n"},
+    {"$FRAGCOLOR", "_glesFragData"}, {"$TEX2D", "texture"}};
+
+std::string WithApiWords(std::string text, const char* const (*words)[2])
+{
+    for (int i = 0; i < 8; ++i)
+        text = ReplaceWords(text, {{words[i][0], words[i][1]}});
+    return text;
+}
+
+const char* CombineDepthNormalsShaderText()
+{
+    static const std::string text = std::string(R"prismol(Shader "Hidden/Internal-CombineDepthNormals" {
+SubShader {
+  ZTest Always
+  Cull Off
+  ZWrite Off
+  Fog { Mode Off }
+  Pass {
+    Program "vp" {
+)prismol") + WithApiWords(kCombineDepthNormalsProgram, kApiWordsES2) +
+        WithApiWords(kCombineDepthNormalsProgram, kApiWordsES3) + "    }\n  }\n}\nFallback Off\n}";
+    return text.c_str();
+}
+
 const char* PrePassCollectShadowsShaderText()
 {
     static const std::string text = [] {
@@ -1596,6 +1666,8 @@ const char* GetBuiltinShaderText(const std::string& resourceName)
         return kBlitCopyShader;
     if (resourceName == "Internal-PrePassLighting.shader")
         return PrePassLightingShaderText();
+    if (resourceName == "Internal-CombineDepthNormals.shader")
+        return CombineDepthNormalsShaderText();
     if (resourceName == "Internal-PrePassCollectShadows.shader")
         return PrePassCollectShadowsShaderText();
     if (resourceName == "Shadow-ScreenBlur.shader")

@@ -14,6 +14,10 @@
 #include "Runtime/Graphics/Device/GfxCaps.h"
 #include "Runtime/Graphics/Lighting/Light.h"
 #include "Runtime/Graphics/Device/GLES20/TextureIdMapGLES.h"
+#include "Runtime/Graphics/Camera/Blit.h"
+#include "Runtime/Graphics/Prismol/PropertyResolution.h"
+#include "Runtime/Graphics/Prismol/PropertySheet.h"
+#include "Runtime/Graphics/Prismol/TexEnv.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
 #include "Tests/Runtime/Graphics/Device/Textures/TextureTestSupport.h"
 #include "Runtime/Graphics/Renderers/GraphicsHelper.h"
@@ -882,6 +886,115 @@ TEST_F(ShadowOnDevice3, TheScreenShadowBlurSoftensTheEdgeOnly)
 class PrePassOnDevice : public SceneOnDevice
 {
 protected:
+    // A screen-covering quad drawn after the opaque objects that shows the
+    // camera's depth-normals texture as it is read in the frame.
+    void ShowDepthNormals()
+    {
+        static const char* const kShow = R"prismol(Shader "Test/ShowDepthNormals" {
+SubShader {
+  Tags { "Queue" = "Transparent" "RenderType" = "Transparent" }
+  ZTest Always ZWrite Off Cull Off
+  Pass {
+    Program "vp" {
+      SubProgram "gles " { "!!GLES
+#ifdef VERTEX
+attribute vec4 _glesVertex;
+uniform highp mat4 glstate_matrix_mvp;
+varying highp vec4 xlv_SCREEN;
+void main() {
+  gl_Position = glstate_matrix_mvp * _glesVertex;
+  xlv_SCREEN = gl_Position;
+}
+#endif
+#ifdef FRAGMENT
+uniform sampler2D _CameraDepthNormalsTexture;
+varying highp vec4 xlv_SCREEN;
+void main() {
+  gl_FragColor = texture2D(_CameraDepthNormalsTexture, xlv_SCREEN.xy / xlv_SCREEN.w * 0.5 + 0.5);
+}
+#endif
+" SetTexture 0 [_CameraDepthNormalsTexture] 2D 0 }
+      SubProgram "gles3 " { "!!GLES3#version 300 es
+#ifdef VERTEX
+in vec4 _glesVertex;
+uniform highp mat4 glstate_matrix_mvp;
+out highp vec4 xlv_SCREEN;
+void main() {
+  gl_Position = glstate_matrix_mvp * _glesVertex;
+  xlv_SCREEN = gl_Position;
+}
+#endif
+#ifdef FRAGMENT
+uniform sampler2D _CameraDepthNormalsTexture;
+in highp vec4 xlv_SCREEN;
+out mediump vec4 _glesFragData;
+void main() {
+  _glesFragData = texture(_CameraDepthNormalsTexture, xlv_SCREEN.xy / xlv_SCREEN.w * 0.5 + 0.5);
+}
+#endif
+" SetTexture 0 [_CameraDepthNormalsTexture] 2D 0 }
+    }
+  }
+}
+Fallback Off
+})prismol";
+        NewMeshObject("quad", MakeMaterial(kShow), Vector3f(0, 0, -2), Quaternionf::identity(), 4.0f);
+    }
+
+    std::vector<std::array<int, 3>> DepthNormalsAt(const plat::FrameImage& frame, const Camera& camera,
+        const std::vector<Vector3f>& points)
+    {
+        std::vector<std::array<int, 3>> values;
+        for (const Vector3f& point : points)
+        {
+            const Rgb p = PixelAt(frame, camera, point);
+            values.push_back({int(p.r), int(p.g), int(p.b)});
+        }
+        return values;
+    }
+
+    // A camera on the pre-pass path that asks for depth-normals gets them
+    // from the normals buffer and the depth texture, encoded as the
+    // depth-normals shader encodes them: the view-space normal as
+    // n.xy / (n.z + 1) / 1.7777 * 0.5 + 0.5, then the depth over the far
+    // plane in two bytes. Where no pre-pass object is, the texture keeps its
+    // cleared "normal up" (0.5, 0.5, 1, 1).
+    void CheckDepthNormals()
+    {
+        CreateTemporaryRenderTexturePool();
+        Camera* camera = NewCamera(Vector3f(0, 0, -3));
+        camera->SetClearFlags(2);
+        camera->SetBackgroundColor(StoredColor{0, 0, 0, 1});
+        camera->SetRenderingPath(kRenderPathPrePass);
+        camera->SetDepthTextureMode(2);
+        camera->SetFar(10.0f);
+        MeshRenderer* cube =
+            NewMeshObject("cube", MakeMaterial(LitTextureShaderText()), Vector3f(0, 0, 0), ThreeQuarterTurn());
+        const auto faces = VisibleFaces(*cube->GetGameObject().GetTransformComponent(), *camera);
+        std::vector<Vector3f> points;
+        for (const auto& [centre, normal] : faces)
+            points.push_back(centre);
+        points.push_back(Vector3f(1.4f, 1.4f, 0));
+        ShowDepthNormals();
+        const auto values = DepthNormalsAt(RenderOneFrame(), *camera, points);
+        const Matrix4x4f view = camera->GetWorldToCameraMatrix();
+        for (size_t i = 0; i < faces.size(); ++i)
+        {
+            const Vector3f n = Normalized(view.MultiplyVector3(faces[i].second));
+            const float depth = -view.MultiplyPoint3(faces[i].first).z / 10.0f;
+            const float ex = (n.x / (n.z + 1.0f) / 1.7777f * 0.5f + 0.5f) * 255.0f;
+            const float ey = (n.y / (n.z + 1.0f) / 1.7777f * 0.5f + 0.5f) * 255.0f;
+            EXPECT_NEAR(values[i][0], ex, 3) << "face " << i << " normal x";
+            EXPECT_NEAR(values[i][1], ey, 3) << "face " << i << " normal y";
+            EXPECT_NEAR(values[i][2], depth * 255.0f, 3) << "face " << i << " depth";
+        }
+        EXPECT_EQ(values.back()[0], 128) << "background";
+        EXPECT_EQ(values.back()[1], 128) << "background";
+        EXPECT_EQ(values.back()[2], 255) << "background";
+        EXPECT_EQ(GetTemporaryRenderTexturePool()->GetTakenCount(), 0);
+        GetTemporaryRenderTexturePool()->DestroyAll();
+    }
+
     void CheckPrePassFrames()
     {
         CreateTemporaryRenderTexturePool();
@@ -941,6 +1054,16 @@ protected:
 TEST_F(PrePassOnDevice, TheLightBufferLightsTheCubeAsTheForwardPathDoes)
 {
     CheckPrePassFrames();
+}
+
+TEST_F(PrePassOnDevice, TheDepthNormalsComeFromTheNormalsAndTheDepth)
+{
+    CheckDepthNormals();
+}
+
+TEST_F(PrePassOnDevice3, TheDepthNormalsComeFromTheNormalsAndTheDepth)
+{
+    CheckDepthNormals();
 }
 
 TEST_F(PrePassOnDevice3, TheLightBufferLightsTheCubeAsTheForwardPathDoes)
