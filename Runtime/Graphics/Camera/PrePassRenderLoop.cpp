@@ -78,6 +78,17 @@ Material* CombineDepthNormalsMaterial()
     return KeptBuiltinMaterial(kept, "Internal-CombineDepthNormals.shader", "Hidden/Internal-CombineDepthNormals");
 }
 
+// The depth shader for the forward objects: the one the scripts' shader
+// lookup finds, else the built-in text's.
+Shader* DepthTextureShader()
+{
+    if (Shader* found = Shader::Find("Hidden/Camera-DepthTexture"))
+        return found;
+    static PPtr<Material> kept;
+    Material* material = KeptBuiltinMaterial(kept, "Camera-DepthTexture.shader", "Hidden/Camera-DepthTexture");
+    return material != nullptr ? material->GetShader() : nullptr;
+}
+
 Material* CollectShadowsMaterial()
 {
     static PPtr<Material> kept;
@@ -383,7 +394,7 @@ void PrePassRenderLoop(RenderLoop& loop, RenderObjectList& objects, RenderObject
                     remainderDepth.push_back(object);
             }
     }
-    Shader* depthShader = remainderDepth.empty() ? nullptr : Shader::Find("Hidden/Camera-DepthTexture");
+    Shader* depthShader = remainderDepth.empty() ? nullptr : DepthTextureShader();
     if (depthShader != nullptr && !depthShader->IsSupported())
         depthShader = nullptr;
     const bool es3 = device->GetRenderer() == kGfxRendererOpenGLES30;

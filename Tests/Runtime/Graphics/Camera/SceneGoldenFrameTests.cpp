@@ -886,9 +886,10 @@ TEST_F(ShadowOnDevice3, TheScreenShadowBlurSoftensTheEdgeOnly)
 class PrePassOnDevice : public SceneOnDevice
 {
 protected:
-    // A screen-covering quad drawn after the opaque objects that shows the
-    // camera's depth-normals texture as it is read in the frame.
-    void ShowDepthNormals()
+    // A screen-covering quad drawn after the opaque objects that shows a
+    // camera texture ("_CameraDepthNormalsTexture" or "_CameraDepthTexture")
+    // as it is read in the frame.
+    void ShowDepthNormals(const char* texture = "_CameraDepthNormalsTexture")
     {
         static const char* const kShow = R"prismol(Shader "Test/ShowDepthNormals" {
 SubShader {
@@ -938,7 +939,10 @@ void main() {
 }
 Fallback Off
 })prismol";
-        NewMeshObject("quad", MakeMaterial(kShow), Vector3f(0, 0, -2), Quaternionf::identity(), 4.0f);
+        std::string text = kShow;
+        for (size_t at = 0; (at = text.find("_CameraDepthNormalsTexture", at)) != std::string::npos; at += 1)
+            text.replace(at, std::strlen("_CameraDepthNormalsTexture"), texture);
+        NewMeshObject("quad", MakeMaterial(text), Vector3f(0, 0, -2), Quaternionf::identity(), 4.0f);
     }
 
     std::vector<std::array<int, 3>> DepthNormalsAt(const plat::FrameImage& frame, const Camera& camera,
@@ -951,6 +955,66 @@ Fallback Off
             values.push_back({int(p.r), int(p.g), int(p.b)});
         }
         return values;
+    }
+
+    // An object whose shader has only forward passes is drawn into the pre-pass
+    // depth texture too when the camera asks for depth: under the cube, drawn
+    // forward, the depth texture holds the depth the same cube leaves when the
+    // pre-pass draws it, not the floor's.
+    void CheckForwardObjectsInDepth()
+    {
+        static const char* const kForwardOnly = R"prismol(Shader "Test/ForwardOnly" {
+SubShader {
+  Tags { "RenderType" = "Opaque" }
+  Pass {
+    Tags { "LightMode" = "ForwardBase" }
+    Program "vp" {
+      SubProgram "gles " { "!!GLES
+#ifdef VERTEX
+attribute vec4 _glesVertex;
+uniform highp mat4 glstate_matrix_mvp;
+void main() { gl_Position = glstate_matrix_mvp * _glesVertex; }
+#endif
+#ifdef FRAGMENT
+void main() { gl_FragColor = vec4(0.0, 1.0, 0.0, 1.0); }
+#endif
+" }
+      SubProgram "gles3 " { "!!GLES3#version 300 es
+#ifdef VERTEX
+in vec4 _glesVertex;
+uniform highp mat4 glstate_matrix_mvp;
+void main() { gl_Position = glstate_matrix_mvp * _glesVertex; }
+#endif
+#ifdef FRAGMENT
+out mediump vec4 _glesFragData;
+void main() { _glesFragData = vec4(0.0, 1.0, 0.0, 1.0); }
+#endif
+" }
+    }
+  }
+}
+Fallback Off
+})prismol";
+        CreateTemporaryRenderTexturePool();
+        Camera* camera = NewCamera(Vector3f(0, 0, -3));
+        camera->SetClearFlags(2);
+        camera->SetRenderingPath(kRenderPathPrePass);
+        camera->SetDepthTextureMode(1);
+        camera->SetFar(10.0f);
+        Material* lit = MakeMaterial(LitTextureShaderText());
+        NewMeshObject("plane", lit, Vector3f(0, 0, 2), Quaternionf(-0.70710677f, 0, 0, 0.70710677f), 2.0f);
+        MeshRenderer* cube = NewMeshObject("cube", MakeMaterial(kForwardOnly), Vector3f(0, 0, 0), ThreeQuarterTurn());
+        ShowDepthNormals("_CameraDepthTexture");
+        const Vector3f front(0, 0, -0.7f);
+        const Rgb forwardDepth = PixelAt(RenderOneFrame(), *camera, front);
+        cube->SetMaterial(PPtr<Material>(lit), 0);
+        const Rgb prePassDepth = PixelAt(RenderOneFrame(), *camera, front);
+        ExpectColour(forwardDepth, prePassDepth, 1, "depth under the forward cube");
+        cube->GetGameObject().Deactivate();
+        const Rgb floorDepth = PixelAt(RenderOneFrame(), *camera, front);
+        EXPECT_GT(floorDepth.r, prePassDepth.r + 2.0f) << "the floor lies further";
+        EXPECT_EQ(GetTemporaryRenderTexturePool()->GetTakenCount(), 0);
+        GetTemporaryRenderTexturePool()->DestroyAll();
     }
 
     // A camera on the pre-pass path that asks for depth-normals gets them
@@ -1054,6 +1118,16 @@ protected:
 TEST_F(PrePassOnDevice, TheLightBufferLightsTheCubeAsTheForwardPathDoes)
 {
     CheckPrePassFrames();
+}
+
+TEST_F(PrePassOnDevice, TheForwardObjectsJoinTheDepthTexture)
+{
+    CheckForwardObjectsInDepth();
+}
+
+TEST_F(PrePassOnDevice3, TheForwardObjectsJoinTheDepthTexture)
+{
+    CheckForwardObjectsInDepth();
 }
 
 TEST_F(PrePassOnDevice, TheDepthNormalsComeFromTheNormalsAndTheDepth)
