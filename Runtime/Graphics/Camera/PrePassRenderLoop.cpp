@@ -19,6 +19,10 @@
 #include "Runtime/Graphics/Device/GfxDeviceBase.h"
 #include "Runtime/Graphics/Lighting/Light.h"
 #include "Runtime/Graphics/Lighting/LightCulling.h"
+#include "Runtime/Graphics/Lighting/LightProbes.h"
+#include "Runtime/Graphics/Lighting/LightmapSettings.h"
+#include "Runtime/Graphics/Renderers/Renderer.h"
+#include "Runtime/Graphics/Device/RenderStateDescriptions.h"
 #include "Runtime/Graphics/Materials/BuiltinShaderTexts.h"
 #include "Runtime/Graphics/Materials/Material.h"
 #include "Runtime/Graphics/Materials/Shader.h"
@@ -107,15 +111,92 @@ int PrePassSubShader(const RenderObject& object)
     return sub;
 }
 
+// Stencil bits the base pass marks: every pre-pass pixel, pixels that take
+// dynamic light (not lightmapped), pixels past the shadow distance; the low
+// four bits stand for layers some light leaves out (bit 16 stays free).
+enum
+{
+    kStencilPrePass = 128,
+    kStencilDynamic = 64,
+    kStencilBeyondShadows = 32,
+};
+
+// The layers some light of the scene leaves out, the first four of them
+// (in layer order) with stencil bits 3, 2, 1 and 0; further layers get none,
+// so no light can leave them out here.
+struct LayerStencilTable
+{
+    uint32_t mask = 0;
+    int bits[32];
+};
+
+LayerStencilTable BuildLayerStencilTable()
+{
+    uint32_t common = ~0u;
+    for (const Light* light : GetSceneLightList().GetAllLights())
+        if (light != nullptr && light->GetCullingMask() != 0)
+            common &= light->GetCullingMask();
+    LayerStencilTable table;
+    table.mask = ~common;
+    int next = 3;
+    for (int layer = 0; layer < 32; ++layer)
+    {
+        table.bits[layer] = -1;
+        if ((table.mask & (1u << layer)) != 0 && next >= 0)
+            table.bits[layer] = next--;
+    }
+    return table;
+}
+
+int LayerStencilBits(const LayerStencilTable& table, int layer)
+{
+    return layer >= 0 && layer < 32 && table.bits[layer] >= 0 ? 1 << table.bits[layer] : 0;
+}
+
+// The stencil bits of the layers a light with this culling mask leaves out.
+int ExcludedLayerBits(const LayerStencilTable& table, uint32_t cullingMask)
+{
+    int bits = 0;
+    for (int layer = 0; layer < 32; ++layer)
+        if ((cullingMask & (1u << layer)) == 0)
+            bits |= LayerStencilBits(table, layer);
+    return bits;
+}
+
+// 2 for area lights; a light's own mode once it is baked; else 0.
+int EffectiveLightmappingMode(const Light& light)
+{
+    if (light.GetType() == kLightBakedOnly)
+        return 2;
+    return light.GetActuallyLightmapped() ? light.GetLightmappingMode() : 0;
+}
+
+const DeviceStencilState* StencilState(GfxDeviceBase& device, bool enabled, int readMask, int writeMask, int func,
+    int pass, int fail, int depthFail)
+{
+    StencilStateDescription description;
+    description.enabled = enabled;
+    description.readMask = uint8_t(readMask);
+    description.writeMask = uint8_t(writeMask);
+    description.frontFunc = description.backFunc = func;
+    description.frontPass = description.backPass = pass;
+    description.frontFail = description.backFail = fail;
+    description.frontDepthFail = description.backDepthFail = depthFail;
+    return device.CreateStencilState(description);
+}
+
 // Draws every pass of `lightMode` of the pre-pass objects, batched while
-// material, shader and subshader stay.
+// material, shader, subshader and stencil value stay. With `stencil` each
+// object writes its value of `stencilValues`.
 void DrawPrePassObjects(RenderLoop& loop, const RenderObjectList& objects, const std::vector<int>& subShaders,
-    int lightMode, GfxDeviceBase& device)
+    int lightMode, GfxDeviceBase& device, const DeviceStencilState* stencil = nullptr,
+    const std::vector<int>* stencilValues = nullptr)
 {
     const CullResults& results = *loop.cullResults;
     RenderLoopBatch batch;
     const Material* lastMaterial = nullptr;
     int lastPass = -1;
+    int lastStencil = -1;
     const VertexChannelMap* channels = nullptr;
     Matrix4x4f identity;
     identity.SetIdentity();
@@ -130,14 +211,19 @@ void DrawPrePassObjects(RenderLoop& loop, const RenderObjectList& objects, const
         {
             if ((sub.passes[p]->lightModeWord >> 16) != lightMode)
                 continue;
-            if (object.material != lastMaterial || int(p) != lastPass || object.staticBatchId == 0)
+            const int value = stencilValues != nullptr ? (*stencilValues)[i] : -1;
+            if (object.material != lastMaterial || int(p) != lastPass || object.staticBatchId == 0 ||
+                value != lastStencil)
             {
                 batch.Flush();
                 SetupLODFade(device, node.lodFade, node.invScale);
                 device.SetWorldMatrix(identity.GetPtr());
                 channels = object.material->SetPassWithShader(int(p), object.shader, subShaders[i]);
+                if (stencil != nullptr)
+                    device.SetStencilState(stencil, value);
                 lastMaterial = object.material;
                 lastPass = int(p);
+                lastStencil = value;
             }
             if (channels != nullptr)
                 batch.Add(node, object.subsetIndex, *channels);
@@ -321,6 +407,28 @@ void PrePassRenderLoop(RenderLoop& loop, RenderObjectList& objects, RenderObject
         else
             any = true;
     }
+    // Each pre-pass object's stencil mark.
+    const LayerStencilTable layers = BuildLayerStencilTable();
+    const LightmapSettings* lightmaps = GetLightmapSettingsIfExists();
+    const LightProbes* probes = lightmaps != nullptr ? lightmaps->GetLightProbes() : nullptr;
+    const bool probesCount = probes != nullptr && probes->GetProbeCount() > 0 && lightmaps->GetLightmapsMode() != 1;
+    std::vector<int> stencilValues(objects.size(), 0);
+    for (size_t i = 0; i < objects.size(); ++i)
+    {
+        const VisibleNode& node = results.visibleNodes[size_t(objects[i].nodeIndex)];
+        if (subShaders[i] < 0 || node.renderer == nullptr)
+            continue;
+        const BaseRenderer& renderer = *node.renderer;
+        const Renderer* probed = dynamic_cast<const Renderer*>(&renderer);
+        int value = kStencilPrePass | kStencilDynamic;
+        if (renderer.IsLightmappedForRendering() ||
+            (probesCount && renderer.GetRendererType() != kRendererIntermediate && probed != nullptr &&
+                probed->GetUseLightProbes()))
+            value = kStencilPrePass;
+        if (!IsObjectWithinShadowRange(results.shadowCullData, node.worldAABB))
+            value |= kStencilBeyondShadows;
+        stencilValues[i] = value | LayerStencilBits(layers, renderer.GetLayer());
+    }
     const Vector3f pad(0.01f, 0.01f, 0.01f);
     receivers.min = receivers.min - pad;
     receivers.max = receivers.max + pad;
@@ -357,8 +465,11 @@ void PrePassRenderLoop(RenderLoop& loop, RenderObjectList& objects, RenderObject
     const float clearNormals[4] = {0.0f, 0.0f, 0.0f, 0.0f};
     device->Clear(camera.GetClearFlags() == 4 ? 1u : 7u, clearNormals, 1.0f, 0);
     device->SetViewMatrix(loop.worldToCamera.GetPtr());
+    const DeviceStencilState* baseStencil = StencilState(*device, true, 255, 239, 8, 2, 0, 0);
     if (any)
-        DrawPrePassObjects(loop, objects, subShaders, kPassPrePassBase, *device);
+        DrawPrePassObjects(loop, objects, subShaders, kPassPrePassBase, *device, baseStencil, &stencilValues);
+    const DeviceStencilState* noStencil = StencilState(*device, false, 255, 255, 8, 0, 0, 0);
+    device->SetStencilState(noStencil, 0);
     // What clip space the objects were drawn in, for the lights to find the
     // world position of a pixel again.
     Matrix4x4f clipToWorld;
@@ -452,6 +563,13 @@ void PrePassRenderLoop(RenderLoop& loop, RenderObjectList& objects, RenderObject
         // The main light (the first record, when there is one) comes last.
         const CulledLightList& list = loop.cullResults->lights;
         const bool shadowsOn = ShadowsEnabled() && depthTexture != nullptr && !receivers.IsEmpty();
+        // The light buffer draws over the normals' depth and stencil marks.
+        const auto bindLightBuffer = [&] {
+            RenderTexture::SetActive(lightBuffer, 0, -1, 0);
+            RenderSurfaceHandle lightColour = lightBuffer->GetColorSurface();
+            RenderTexture::SetActiveTargets(1, &lightColour, target->GetDepthSurface(), lightBuffer, 0, -1, 0);
+        };
+        const int lightmapsMode = lightmaps != nullptr ? lightmaps->GetLightmapsMode() : 0;
         std::vector<size_t> order;
         for (size_t i = list.hasMainLight ? 1 : 0; i < list.lights.size(); ++i)
             order.push_back(i);
@@ -473,7 +591,7 @@ void PrePassRenderLoop(RenderLoop& loop, RenderObjectList& objects, RenderObject
                 if (lightBuffer == nullptr)
                     break;
                 AddTempTextureToRelease(loop, lightBuffer);
-                RenderTexture::SetActive(lightBuffer, 0, -1, 0);
+                bindLightBuffer();
                 device->Clear(1, noLight, 1.0f, 0);
                 LoadFullScreenOrthoMatrix(-1.0f, 100.0f, false, *device);
             }
@@ -482,7 +600,7 @@ void PrePassRenderLoop(RenderLoop& loop, RenderObjectList& objects, RenderObject
             if (shadowsOn && light.GetShadowType() != 0)
             {
                 shadow = PrepareLightShadow(loop, culled, receivers, width, height);
-                RenderTexture::SetActive(lightBuffer, 0, -1, 0);
+                bindLightBuffer();
                 LoadFullScreenOrthoMatrix(-1.0f, 100.0f, false, *device);
             }
             else
@@ -503,9 +621,36 @@ void PrePassRenderLoop(RenderLoop& loop, RenderObjectList& objects, RenderObject
             for (int r = 0; r < 4; ++r)
                 SetGlobal(kRows[r], Vector4f(clipToWorld.Get(r, 0), clipToWorld.Get(r, 1), clipToWorld.Get(r, 2),
                                         clipToWorld.Get(r, 3)));
+            // Which marked pixels the light reaches: a real-time light the
+            // pixels of pre-pass objects; a baked light only those that take
+            // dynamic light, and with dual lightmaps a second draw over the
+            // lightmapped pixels within the shadow distance. Either way not
+            // the pixels of layers the light leaves out.
+            const int mode = EffectiveLightmappingMode(light);
+            const int excluded = ExcludedLayerBits(layers, light.GetCullingMask());
+            int draws[2][2] = {{kStencilPrePass, kStencilPrePass}, {0, 0}};
+            int drawCount = 1;
+            if (mode != 0)
+            {
+                draws[0][0] = kStencilPrePass | kStencilDynamic;
+                draws[0][1] = kStencilPrePass | kStencilDynamic;
+                if (!(mode == 1 && lightmapsMode != 1))
+                {
+                    draws[1][0] = kStencilPrePass;
+                    draws[1][1] = kStencilPrePass | kStencilDynamic | kStencilBeyondShadows;
+                    drawCount = 2;
+                }
+            }
             const int lightPass = hdr && lighting->GetPassCount() >= 2 ? 1 : 0;
-            if (lighting->SetPassWithShader(lightPass, lighting->GetShader(), 0) != nullptr)
+            for (int d = 0; d < drawCount; ++d)
+            {
+                if (lighting->SetPassWithShader(lightPass, lighting->GetShader(), 0) == nullptr)
+                    break;
+                device->SetStencilState(
+                    StencilState(*device, true, draws[d][1] | excluded, 255, 3, 0, 0, 0), draws[d][0]);
                 DrawFullScreenQuad(*device);
+            }
+            device->SetStencilState(noStencil, 0);
             if (shadow != nullptr)
             {
                 // The main light's collected shadow lives to the end of the
@@ -532,8 +677,14 @@ void PrePassRenderLoop(RenderLoop& loop, RenderObjectList& objects, RenderObject
     }
     device->SetWireframe(wireframe);
 
-    // Final pass: the camera target, its colour cleared, depth kept.
+    // Final pass: the camera target, its colour cleared, depth kept (and
+    // the stencil marks, unless the camera wants them gone).
     RenderTexture::SetActive(target, 0, -1, 0);
+    if (camera.GetClearStencilAfterLightingPass())
+    {
+        const float none[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+        device->Clear(4, none, 1.0f, 0);
+    }
     camera.Clear(true);
     SetGlobalTexture("_LightBuffer", lightBuffer);
     if (hdr)

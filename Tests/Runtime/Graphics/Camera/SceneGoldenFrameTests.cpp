@@ -957,6 +957,46 @@ Fallback Off
         return values;
     }
 
+    // A light that leaves the cube's layer out lights the floor but not the
+    // cube: the base pass marks the layer in the stencil and the light's draw
+    // tests it. With five layers left out the fifth has no stencil bit, so a
+    // cube on it takes the light after all.
+    void CheckLayerMarks()
+    {
+        CreateTemporaryRenderTexturePool();
+        const float pitch = std::atan2(3.0f, 4.0f) * 0.5f;
+        Camera* camera = NewCamera(Vector3f(0, 3, -4), Quaternionf(std::sin(pitch), 0, 0, std::cos(pitch)));
+        camera->SetClearFlags(2);
+        camera->SetBackgroundColor(StoredColor{0, 0, 0, 1});
+        camera->SetRenderingPath(kRenderPathPrePass);
+        const float a = 3.1415927f / 4.0f;
+        Light* light = NewLight(kLightDirectional, Vector3f(0, 3, 0), Quaternionf(std::sin(a), 0, 0, std::cos(a)));
+        light->SetColor(Vector4f(1.0f, 1.0f, 1.0f, 1.0f));
+        light->SetIntensity(0.8f);
+        light->SetCullingMask(~(1u << 8));
+        Material* material = MakeMaterial(LitTextureShaderText());
+        MeshRenderer* cube = NewMeshObject("cube", material, Vector3f(0, 0, 0), Quaternionf::identity());
+        cube->GetGameObject().SetLayer(8);
+        NewMeshObject("plane", material, Vector3f(0, -1, 0), Quaternionf::identity());
+        const Vector3f top(0.0f, 0.5f, 0.0f);
+        const Vector3f floor(-1.5f, -1.0f, 0.0f);
+        // The light comes straight down: N.L is 1 on the floor and the top.
+        const Rgb lit = Lit(kCentreTexel, 0.2f + 0.8f);
+        const plat::FrameImage frame = RenderOneFrame();
+        ExpectColour(PixelAt(frame, *camera, top), Lit(kCentreTexel, 0.2f), 2, "cube top, its layer left out");
+        ExpectColour(PixelAt(frame, *camera, floor), lit, 3, "floor");
+
+        light->SetCullingMask(~(31u << 8));
+        cube->GetGameObject().SetLayer(12);
+        const plat::FrameImage fifth = RenderOneFrame();
+        ExpectColour(PixelAt(fifth, *camera, top), lit, 3, "cube top on the fifth layer left out");
+        cube->GetGameObject().SetLayer(11);
+        const plat::FrameImage fourth = RenderOneFrame();
+        ExpectColour(PixelAt(fourth, *camera, top), Lit(kCentreTexel, 0.2f), 2, "cube top on the fourth layer left out");
+        EXPECT_EQ(GetTemporaryRenderTexturePool()->GetTakenCount(), 0);
+        GetTemporaryRenderTexturePool()->DestroyAll();
+    }
+
     // An object whose shader has only forward passes is drawn into the pre-pass
     // depth texture too when the camera asks for depth: under the cube, drawn
     // forward, the depth texture holds the depth the same cube leaves when the
@@ -1118,6 +1158,16 @@ protected:
 TEST_F(PrePassOnDevice, TheLightBufferLightsTheCubeAsTheForwardPathDoes)
 {
     CheckPrePassFrames();
+}
+
+TEST_F(PrePassOnDevice, ALightLeavesTheLayersItsMaskLeavesOut)
+{
+    CheckLayerMarks();
+}
+
+TEST_F(PrePassOnDevice3, ALightLeavesTheLayersItsMaskLeavesOut)
+{
+    CheckLayerMarks();
 }
 
 TEST_F(PrePassOnDevice, TheForwardObjectsJoinTheDepthTexture)
