@@ -35,6 +35,7 @@
 #include "Runtime/Graphics/Textures/TemporaryRenderTexturePool.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace PrePassRenderLoopDetail
@@ -190,13 +191,15 @@ const DeviceStencilState* StencilState(GfxDeviceBase& device, bool enabled, int 
 // object writes its value of `stencilValues`.
 void DrawPrePassObjects(RenderLoop& loop, const RenderObjectList& objects, const std::vector<int>& subShaders,
     int lightMode, GfxDeviceBase& device, const DeviceStencilState* stencil = nullptr,
-    const std::vector<int>* stencilValues = nullptr)
+    const std::vector<int>* stencilValues = nullptr, const std::vector<int>* harmonicsIndex = nullptr,
+    const std::vector<std::array<float, 27>>* harmonics = nullptr)
 {
     const CullResults& results = *loop.cullResults;
     RenderLoopBatch batch;
     const Material* lastMaterial = nullptr;
     int lastPass = -1;
     int lastStencil = -1;
+    int lastHarmonics = -2;
     const VertexChannelMap* channels = nullptr;
     Matrix4x4f identity;
     identity.SetIdentity();
@@ -212,10 +215,14 @@ void DrawPrePassObjects(RenderLoop& loop, const RenderObjectList& objects, const
             if ((sub.passes[p]->lightModeWord >> 16) != lightMode)
                 continue;
             const int value = stencilValues != nullptr ? (*stencilValues)[i] : -1;
+            const int sh = harmonicsIndex != nullptr ? (*harmonicsIndex)[i] : -1;
             if (object.material != lastMaterial || int(p) != lastPass || object.staticBatchId == 0 ||
-                value != lastStencil)
+                value != lastStencil || sh != lastHarmonics)
             {
                 batch.Flush();
+                if (harmonics != nullptr && sh != lastHarmonics && sh >= 0)
+                    SetSphericalHarmonicsConstants(device, (*harmonics)[size_t(sh)].data());
+                lastHarmonics = sh;
                 SetupLODFade(device, node.lodFade, node.invScale);
                 device.SetWorldMatrix(identity.GetPtr());
                 channels = object.material->SetPassWithShader(int(p), object.shader, subShaders[i]);
@@ -692,13 +699,42 @@ void PrePassRenderLoop(RenderLoop& loop, RenderObjectList& objects, RenderObject
     else
         DisableGlobalKeyword("HDR_LIGHT_PREPASS_ON");
     device->SetViewMatrix(loop.worldToCamera.GetPtr());
-    // The ambient colour in the constant term of the spherical harmonics.
-    float sh[27] = {};
+    // The ambient colour in the constant term of the spherical harmonics;
+    // renderers lit by light probes add the probes' light at their probe
+    // position (intermediate renderers never do).
+    std::vector<std::array<float, 27>> harmonics(1);
+    harmonics[0].fill(0.0f);
     for (int ch = 0; ch < 3; ++ch)
-        sh[ch] = ambient[ch] * 3.5449078f;
-    SetSphericalHarmonicsConstants(*device, sh);
+        harmonics[0][size_t(ch)] = ambient[ch] * 3.5449078f;
+    std::vector<int> harmonicsIndex(objects.size(), 0);
+    if (probesCount)
+        for (size_t i = 0; i < objects.size(); ++i)
+        {
+            const VisibleNode& node = results.visibleNodes[size_t(objects[i].nodeIndex)];
+            Renderer* probed = node.renderer != nullptr && node.renderer->GetRendererType() != kRendererIntermediate ?
+                dynamic_cast<Renderer*>(node.renderer) : nullptr;
+            if (subShaders[i] < 0 || probed == nullptr || !probed->GetUseLightProbes())
+                continue;
+            std::array<float, 27> sh;
+            int hint = -1;
+            float weights[4];
+            float t = 0.0f;
+            probes->GetInterpolatedLightProbe(
+                probed->GetLightProbeInterpolationPosition(node.worldAABB.center), probed, sh.data(), hint, weights, t);
+            for (int ch = 0; ch < 3; ++ch)
+                sh[size_t(ch)] += harmonics[0][size_t(ch)];
+            harmonicsIndex[i] = int(harmonics.size());
+            harmonics.push_back(sh);
+        }
+    SetSphericalHarmonicsConstants(*device, harmonics[0].data());
+    // sRGB writes for a linear-space camera that draws into an sRGB target,
+    // unless in HDR.
+    const bool srgb = !hdr && GetActiveColorSpace() == 1 && (target == nullptr || target->GetSRGB());
+    device->SetSRGBWrite(srgb);
     if (any)
-        DrawPrePassObjects(loop, objects, subShaders, kPassPrePassFinal, *device);
+        DrawPrePassObjects(loop, objects, subShaders, kPassPrePassFinal, *device, nullptr, nullptr, &harmonicsIndex,
+            &harmonics);
+    device->SetSRGBWrite(false);
 
     // The depth-normals texture, made from the normals and the depth.
     Material* combine = (camera.GetDepthTextureMode() & 2u) != 0 && depthTexture != nullptr ?
