@@ -16,6 +16,9 @@ namespace NuvraSample
         // level named (2 "Simple": hard shadows; higher levels: soft ones).
         public bool shadows = false;
         public int shadowQuality = 2;
+        // Puts the cube on layer 8 and has the directional light leave that
+        // layer out.
+        public bool leaveCubeOut = false;
 
         void Start()
         {
@@ -33,6 +36,11 @@ namespace NuvraSample
                 }
             }
             GameObject cube = GameObject.Find("Cube");
+            if (leaveCubeOut && cube != null && light != null)
+            {
+                cube.layer = 8;
+                light.cullingMask = ~(1 << 8);
+            }
             GameObject floor = GameObject.CreatePrimitive(PrimitiveType.Plane);
             floor.transform.position = new Vector3(0f, -1f, 0f);
             floor.transform.localScale = new Vector3(0.5f, 1f, 0.5f);
@@ -63,7 +71,8 @@ namespace NuvraSample
             }
             Debug.Log("SamplePrePassProbe asked " + (camera != null ? camera.renderingPath.ToString() : "none")
                 + " draws " + (camera != null ? camera.actualRenderingPath.ToString() : "none")
-                + (hdr ? " hdr" : "") + (light != null && shadows ? " shadows " + light.shadows : ""));
+                + (hdr ? " hdr" : "") + (light != null && shadows ? " shadows " + light.shadows : "")
+                + (leaveCubeOut && light != null ? " mask " + light.cullingMask : ""));
         }
     }
 }
