@@ -14,6 +14,7 @@
 #include "Runtime/Core/Settings/QualitySettings.h"
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/Transform/Transform.h"
+#include "Runtime/Graphics/Device/BuiltinShaderParamNames.h"
 #include "Runtime/Graphics/Device/FastPropertyName.h"
 #include "Runtime/Graphics/Device/GfxCaps.h"
 #include "Runtime/Graphics/Device/GfxDeviceBase.h"
@@ -619,10 +620,25 @@ void PrePassRenderLoop(RenderLoop& loop, RenderObjectList& objects, RenderObject
             const Vector3f position = light.GetWorldPosition();
             const float range = light.GetRange() > 0.0f ? light.GetRange() : 1.0f;
             SetGlobal("_LightPos", Vector4f(position.x, position.y, position.z, 1.0f / (range * range)));
-            // x: 0 directional, 1 point, 2 spot; y: cosine of half the spot angle.
+            // The cookie: the light's own, or the scene's spot cookie for a
+            // spot light without one; a point light's cube cookie is not
+            // drawn here.
+            Texture* cookie = light.GetCookie().Dereference();
+            if (cookie == nullptr && culled.type == kLightSpot)
+                if (const RenderSettings* settings = GetRenderSettings())
+                    cookie = settings->GetSpotCookie();
+            if (culled.type == kLightPoint)
+                cookie = nullptr;
+            SetGlobalTexture("_LightTexture0", cookie);
+            Matrix4x4f lightMatrix;
+            lightMatrix.SetIdentity();
+            light.ComputeLightTextureMatrix(light.GetWorldToLocalMatrix(), lightMatrix);
+            device->GetBuiltinParamValues().SetMatrix(BuiltinShaderParam::kMatrixLight0, lightMatrix);
+            // x: 0 directional, 1 point, 2 spot; y: cosine of half the spot
+            // angle; z: 1 with a cookie.
             const float halfAngle = light.GetSpotAngle() * 0.5f * 3.1415927f / 180.0f;
             SetGlobal("_LightKind", Vector4f(local ? (culled.type == kLightSpot ? 2.0f : 1.0f) : 0.0f,
-                std::cos(halfAngle), 0.0f, 0.0f));
+                std::cos(halfAngle), cookie != nullptr ? 1.0f : 0.0f, 0.0f));
             static const char* const kRows[4] = {"_PrePassClipToWorld0", "_PrePassClipToWorld1",
                 "_PrePassClipToWorld2", "_PrePassClipToWorld3"};
             for (int r = 0; r < 4; ++r)
@@ -772,6 +788,7 @@ void PrePassRenderLoop(RenderLoop& loop, RenderObjectList& objects, RenderObject
     if (depthTexture == nullptr)
         SetGlobalTexture("_CameraDepthTexture", nullptr);
     SetGlobalTexture("_LightBuffer", nullptr);
+    SetGlobalTexture("_LightTexture0", nullptr);
     DisableGlobalKeyword("HDR_LIGHT_PREPASS_ON");
     device->SetViewMatrix(loop.worldToCamera.GetPtr());
 }

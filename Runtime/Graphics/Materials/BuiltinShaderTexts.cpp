@@ -555,6 +555,8 @@ uniform highp vec4 _PrePassClipToWorld0;
 uniform highp vec4 _PrePassClipToWorld1;
 uniform highp vec4 _PrePassClipToWorld2;
 uniform highp vec4 _PrePassClipToWorld3;
+uniform sampler2D _LightTexture0;
+uniform highp mat4 _LightMatrix0;
 $SHADOWDECLvarying highp vec2 xlv_TEXCOORD0;
 void main() {
   mediump vec4 stored = texture2D(_CameraNormalsTexture, xlv_TEXCOORD0);
@@ -566,12 +568,14 @@ void main() {
   highp vec3 l = -_LightDir.xyz;
   highp float atten = 1.0;
   highp vec3 position = vec3(0.0);
-  if (_LightKind.x > 0.5) {
+  if (_LightKind.x > 0.5 || _LightKind.z > 0.5) {
     highp float depth = texture2D(_CameraDepthTexture, xlv_TEXCOORD0).r;
     highp vec4 clip = vec4(xlv_TEXCOORD0 * 2.0 - 1.0, depth * 2.0 - 1.0, 1.0);
     highp vec4 world = vec4(dot(_PrePassClipToWorld0, clip), dot(_PrePassClipToWorld1, clip),
       dot(_PrePassClipToWorld2, clip), dot(_PrePassClipToWorld3, clip));
     position = world.xyz / world.w;
+  }
+  if (_LightKind.x > 0.5) {
     highp vec3 toLight = _LightPos.xyz - position;
     highp float reach = dot(toLight, toLight) * _LightPos.w;
     l = normalize(toLight);
@@ -579,11 +583,16 @@ void main() {
     if (_LightKind.x > 1.5)
       atten *= step(_LightKind.y, dot(-l, _LightDir.xyz));
   }
+  // The cookie: projected for a spot light, across the plane otherwise.
+  if (_LightKind.z > 0.5) {
+    highp vec4 cookie = _LightMatrix0 * vec4(position, 1.0);
+    atten *= $TEXCOOKIE(_LightTexture0, _LightKind.x > 1.5 ? cookie.xy / cookie.w : cookie.xy).w;
+  }
 $SHADOW  mediump float diffuse = max(0.0, dot(n, l)) * atten;
   gl_FragColor = vec4($LIT);
 }
 #endif
-" SetTexture 0 [_CameraNormalsTexture] 2D 0 SetTexture 1 [_CameraDepthTexture] 2D 1$SHADOWTEX }
+" SetTexture 0 [_CameraNormalsTexture] 2D 0 SetTexture 1 [_CameraDepthTexture] 2D 1 SetTexture 2 [_LightTexture0] 2D 2$SHADOWTEX }
 )prismol";
 
 const char* const kPrePassLightProgramGLES3 = R"prismol(      SubProgram "gles3 " { Keywords { $KEYWORDS } "!!GLES3#version 300 es
@@ -608,6 +617,8 @@ uniform highp vec4 _PrePassClipToWorld0;
 uniform highp vec4 _PrePassClipToWorld1;
 uniform highp vec4 _PrePassClipToWorld2;
 uniform highp vec4 _PrePassClipToWorld3;
+uniform sampler2D _LightTexture0;
+uniform highp mat4 _LightMatrix0;
 $SHADOWDECLin highp vec2 xlv_TEXCOORD0;
 out mediump vec4 _glesFragData;
 void main() {
@@ -620,12 +631,14 @@ void main() {
   highp vec3 l = -_LightDir.xyz;
   highp float atten = 1.0;
   highp vec3 position = vec3(0.0);
-  if (_LightKind.x > 0.5) {
+  if (_LightKind.x > 0.5 || _LightKind.z > 0.5) {
     highp float depth = texture(_CameraDepthTexture, xlv_TEXCOORD0).r;
     highp vec4 clip = vec4(xlv_TEXCOORD0 * 2.0 - 1.0, depth * 2.0 - 1.0, 1.0);
     highp vec4 world = vec4(dot(_PrePassClipToWorld0, clip), dot(_PrePassClipToWorld1, clip),
       dot(_PrePassClipToWorld2, clip), dot(_PrePassClipToWorld3, clip));
     position = world.xyz / world.w;
+  }
+  if (_LightKind.x > 0.5) {
     highp vec3 toLight = _LightPos.xyz - position;
     highp float reach = dot(toLight, toLight) * _LightPos.w;
     l = normalize(toLight);
@@ -633,11 +646,16 @@ void main() {
     if (_LightKind.x > 1.5)
       atten *= step(_LightKind.y, dot(-l, _LightDir.xyz));
   }
+  // The cookie: projected for a spot light, across the plane otherwise.
+  if (_LightKind.z > 0.5) {
+    highp vec4 cookie = _LightMatrix0 * vec4(position, 1.0);
+    atten *= $TEXCOOKIE(_LightTexture0, _LightKind.x > 1.5 ? cookie.xy / cookie.w : cookie.xy).w;
+  }
 $SHADOW  mediump float diffuse = max(0.0, dot(n, l)) * atten;
   _glesFragData = vec4($LIT);
 }
 #endif
-" SetTexture 0 [_CameraNormalsTexture] 2D 0 SetTexture 1 [_CameraDepthTexture] 2D 1$SHADOWTEX }
+" SetTexture 0 [_CameraNormalsTexture] 2D 0 SetTexture 1 [_CameraDepthTexture] 2D 1 SetTexture 2 [_LightTexture0] 2D 2$SHADOWTEX }
 )prismol";
 
 // The shadow variants of a light pass: none; a directional light's shadow
@@ -656,7 +674,7 @@ struct PrePassShadowVariant
 const PrePassShadowVariant kPrePassShadowVariants[] = {
     {"\"SHADOWS_OFF\"", "", "", "", false},
     {"\"SHADOWS_SCREEN\"", "uniform sampler2D _ShadowMapTexture;\n",
-        "  atten *= $TEX2D(_ShadowMapTexture, xlv_TEXCOORD0).r;\n", " SetTexture 2 [_ShadowMapTexture] 2D 2", false},
+        "  atten *= $TEX2D(_ShadowMapTexture, xlv_TEXCOORD0).r;\n", " SetTexture 3 [_ShadowMapTexture] 2D 3", false},
     {"\"SHADOWS_DEPTH\"",
         "uniform highp sampler2D _ShadowMapTexture;\nuniform highp mat4 _World2Shadow;\nuniform highp vec4 _LightShadowData;\n",
         "  {\n"
@@ -666,7 +684,7 @@ const PrePassShadowVariant kPrePassShadowVariants[] = {
         "    highp float nearest = $TEX2D(_ShadowMapTexture, coord.xy).x;\n"
         "    atten *= mix(_LightShadowData.x, 1.0, nearest < coord.z ? 0.0 : 1.0);\n"
         "  }\n",
-        " SetTexture 2 [_ShadowMapTexture] 2D 2", false},
+        " SetTexture 3 [_ShadowMapTexture] 2D 3", false},
     {"\"SHADOWS_DEPTH\" \"SHADOWS_NATIVE\"",
         "uniform highp sampler2DShadow _ShadowMapTexture;\nuniform highp mat4 _World2Shadow;\nuniform highp vec4 _LightShadowData;\n",
         "  {\n"
@@ -675,7 +693,7 @@ const PrePassShadowVariant kPrePassShadowVariants[] = {
         "    coord.z -= 0.002;\n"
         "    atten *= mix(_LightShadowData.x, 1.0, texture(_ShadowMapTexture, coord));\n"
         "  }\n",
-        " SetTexture 2 [_ShadowMapTexture] 2D 2", true},
+        " SetTexture 3 [_ShadowMapTexture] 2D 3", true},
     {"\"SHADOWS_CUBE\"",
         "uniform highp samplerCube _ShadowMapTexture;\nuniform highp vec4 _LightPositionRange;\nuniform highp vec4 _LightShadowData;\n",
         "  {\n"
@@ -684,7 +702,7 @@ const PrePassShadowVariant kPrePassShadowVariants[] = {
         "    highp float nearest = dot(encoded, vec4(1.0, 1.0 / 255.0, 1.0 / 65025.0, 1.0 / 16581375.0));\n"
         "    atten *= mix(_LightShadowData.x, 1.0, nearest < length(away) * _LightPositionRange.w * 0.97 ? 0.0 : 1.0);\n"
         "  }\n",
-        " SetTexture 2 [_ShadowMapTexture] Cube 2", false},
+        " SetTexture 3 [_ShadowMapTexture] Cube 3", false},
 };
 
 std::string PrePassLightPrograms(const char* empty, const char* lit)
@@ -700,6 +718,7 @@ std::string PrePassLightPrograms(const char* empty, const char* lit)
                 {{"$TEX2D", es3 != 0 ? "texture" : "texture2D"}, {"$TEXCUBE", es3 != 0 ? "texture" : "textureCube"}});
             programs += ReplaceWords(es3 != 0 ? kPrePassLightProgramGLES3 : kPrePassLightProgramGLES,
                 {{"$KEYWORDS", variant.keywords}, {"$SHADOWDECL", variant.declarations},
+                    {"$TEXCOOKIE", es3 != 0 ? "texture" : "texture2D"},
                     {"$SHADOWTEX", variant.textures}, {"$SHADOW", shadow.c_str()}, {"$EMPTY", empty}, {"$LIT", lit}});
         }
     }

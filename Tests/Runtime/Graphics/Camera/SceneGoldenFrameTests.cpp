@@ -997,6 +997,52 @@ Fallback Off
         GetTemporaryRenderTexturePool()->DestroyAll();
     }
 
+    // A spot light's cookie shapes its light in the pre-pass: with a cookie
+    // whose alpha is 0 on one half and 1 on the other, the floor on one side of
+    // the light keeps the ambient while the other side is lit; without the
+    // cookie both sides are lit alike.
+    void CheckSpotCookie()
+    {
+        CreateTemporaryRenderTexturePool();
+        const float pitch = std::atan2(3.0f, 4.0f) * 0.5f;
+        Camera* camera = NewCamera(Vector3f(0, 3, -4), Quaternionf(std::sin(pitch), 0, 0, std::cos(pitch)));
+        camera->SetClearFlags(2);
+        camera->SetRenderingPath(kRenderPathPrePass);
+        const float down = 3.1415927f / 4.0f;
+        Light* spot = NewLight(kLightSpot, Vector3f(0, 2, 0), Quaternionf(std::sin(down), 0, 0, std::cos(down)));
+        spot->SetColor(Vector4f(1.0f, 1.0f, 1.0f, 1.0f));
+        spot->SetRange(20.0f);
+        spot->SetSpotAngle(120.0f);
+        NewMeshObject("plane", MakeMaterial(LitTextureShaderText()), Vector3f(0, -1, 0), Quaternionf::identity());
+        const Vector3f left(-1.0f, -1.0f, 0.0f);
+        const Vector3f right(1.0f, -1.0f, 0.0f);
+        const plat::FrameImage open = RenderOneFrame();
+        const Rgb ambient = Lit(kCentreTexel, 0.2f);
+        ExpectColour(PixelAt(open, *camera, left), PixelAt(open, *camera, right), 2, "both sides lit alike");
+        EXPECT_GT(PixelAt(open, *camera, left).g, ambient.g + 10.0f) << "lit without a cookie";
+
+        Texture2D* cookie =
+            static_cast<Texture2D*>(ProduceObject(ClassID::Texture2D, 0, kMemBaseObject, kCreateObjectDefault));
+        cookie->Reset();
+        ASSERT_TRUE(cookie->InitTexture(4, 4, kTextureFormatRGBA32, 0));
+        uint8_t* p = cookie->GetRawImageData();
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x, p += 4)
+                p[0] = p[1] = p[2] = p[3] = x < 2 ? 0 : 255;
+        cookie->SetFilterMode(0);
+        cookie->UploadTexture(false);
+        spot->SetCookie(PPtr<Texture>(cookie));
+        const plat::FrameImage shaped = RenderOneFrame();
+        const Rgb l = PixelAt(shaped, *camera, left);
+        const Rgb r = PixelAt(shaped, *camera, right);
+        const Rgb& dark = l.g < r.g ? l : r;
+        const Rgb& bright = l.g < r.g ? r : l;
+        ExpectColour(dark, ambient, 2, "the cookie's dark half");
+        EXPECT_GT(bright.g, ambient.g + 10.0f) << "the cookie's clear half";
+        EXPECT_EQ(GetTemporaryRenderTexturePool()->GetTakenCount(), 0);
+        GetTemporaryRenderTexturePool()->DestroyAll();
+    }
+
     // An object whose shader has only forward passes is drawn into the pre-pass
     // depth texture too when the camera asks for depth: under the cube, drawn
     // forward, the depth texture holds the depth the same cube leaves when the
@@ -1158,6 +1204,16 @@ protected:
 TEST_F(PrePassOnDevice, TheLightBufferLightsTheCubeAsTheForwardPathDoes)
 {
     CheckPrePassFrames();
+}
+
+TEST_F(PrePassOnDevice, ASpotLightsCookieShapesItsLight)
+{
+    CheckSpotCookie();
+}
+
+TEST_F(PrePassOnDevice3, ASpotLightsCookieShapesItsLight)
+{
+    CheckSpotCookie();
 }
 
 TEST_F(PrePassOnDevice, ALightLeavesTheLayersItsMaskLeavesOut)
