@@ -31,6 +31,10 @@
 #include "Runtime/Graphics/Prismol/PropertySheet.h"
 #include "Runtime/Graphics/Prismol/RuntimeShader.h"
 #include "Runtime/Graphics/Renderers/BaseRenderer.h"
+#include "Runtime/Graphics/Renderers/GraphicsHelper.h"
+#include "Runtime/Graphics/Mesh/Mesh.h"
+#include "Runtime/Graphics/Mesh/MeshPrimitives.h"
+#include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Graphics/Scene/RenderSettings.h"
 #include "Runtime/Graphics/Textures/RenderTexture.h"
 #include "Runtime/Graphics/Textures/TemporaryRenderTexturePool.h"
@@ -99,6 +103,28 @@ Material* CollectShadowsMaterial()
 {
     static PPtr<Material> kept;
     return KeptBuiltinMaterial(kept, "Internal-PrePassCollectShadows.shader", "Hidden/Internal-PrePassCollectShadows");
+}
+
+// The volume a point or spot light is drawn as: a sphere of radius 0.5 made
+// once and kept (made again once destroyed with the scene).
+Mesh* LightVolumeMesh()
+{
+    static PPtr<Mesh> kept;
+    if (Mesh* mesh = kept.Dereference())
+        return mesh;
+    Mesh* mesh = static_cast<Mesh*>(ProduceObject(ClassID::Mesh, 0, kMemBaseObject, kCreateObjectDefault));
+    if (mesh == nullptr)
+        return nullptr;
+    mesh->Reset();
+    mesh->SetHideFlags(13);
+    if (!BuildPrimitiveMesh(*mesh, "sphere"))
+    {
+        DestroyObjectNow(mesh);
+        return nullptr;
+    }
+    mesh->AwakeFromLoad(kAwakeCreatedFromCode);
+    kept = PPtr<Mesh>(mesh);
+    return mesh;
 }
 
 // The pre-pass subshader of an object, or -1.
@@ -664,16 +690,47 @@ void PrePassRenderLoop(RenderLoop& loop, RenderObjectList& objects, RenderObject
                     drawCount = 2;
                 }
             }
+            // A point or spot light wholly before the far plane is drawn as
+            // a sphere around its range (a little larger, for the facets),
+            // its back faces tested behind the scene, so only pixels within
+            // its reach are shaded; others are a quad over the screen.
+            const float reach = range * 1.1f;
+            const Matrix4x4f& view = loop.worldToCamera;
+            const float lightDepth = -(view.Get(2, 0) * position.x + view.Get(2, 1) * position.y +
+                view.Get(2, 2) * position.z + view.Get(2, 3));
+            Mesh* volume = local && lightDepth + reach < camera.GetFar() ? LightVolumeMesh() : nullptr;
+            if (volume != nullptr)
+            {
+                device->SetProjectionMatrix(savedProjection);
+                device->SetViewMatrix(loop.worldToCamera.GetPtr());
+            }
             const int lightPass = hdr && lighting->GetPassCount() >= 2 ? 1 : 0;
             for (int d = 0; d < drawCount; ++d)
             {
-                if (lighting->SetPassWithShader(lightPass, lighting->GetShader(), 0) == nullptr)
+                const VertexChannelMap* channels = lighting->SetPassWithShader(lightPass, lighting->GetShader(), 0);
+                if (channels == nullptr)
                     break;
                 device->SetStencilState(
                     StencilState(*device, true, draws[d][1] | excluded, 255, 3, 0, 0, 0), draws[d][0]);
-                DrawFullScreenQuad(*device);
+                if (volume != nullptr)
+                {
+                    DepthStateDescription behind;
+                    behind.write = false;
+                    behind.func = 7;
+                    device->SetDepthState(device->CreateDepthState(behind));
+                    RasterStateDescription backFaces;
+                    backFaces.cullMode = 1;
+                    device->SetRasterState(device->CreateRasterState(backFaces));
+                    Matrix4x4f matrix;
+                    matrix.SetTRS(position, Quaternionf::identity(), Vector3f(2.0f * reach, 2.0f * reach, 2.0f * reach));
+                    DrawMeshNow(*channels, *volume, matrix, -1, 0);
+                }
+                else
+                    DrawFullScreenQuad(*device);
             }
             device->SetStencilState(noStencil, 0);
+            if (volume != nullptr)
+                LoadFullScreenOrthoMatrix(-1.0f, 100.0f, false, *device);
             if (shadow != nullptr)
             {
                 // The main light's collected shadow lives to the end of the

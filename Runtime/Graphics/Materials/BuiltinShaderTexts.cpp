@@ -538,10 +538,10 @@ const char* const kPrePassLightProgramGLES = R"prismol(      SubProgram "gles " 
 attribute vec4 _glesVertex;
 attribute vec4 _glesMultiTexCoord0;
 uniform highp mat4 glstate_matrix_mvp;
-varying highp vec2 xlv_TEXCOORD0;
+varying highp vec4 xlv_SCREEN;
 void main() {
   gl_Position = glstate_matrix_mvp * _glesVertex;
-  xlv_TEXCOORD0 = _glesMultiTexCoord0.xy;
+  xlv_SCREEN = gl_Position;
 }
 #endif
 #ifdef FRAGMENT
@@ -557,8 +557,9 @@ uniform highp vec4 _PrePassClipToWorld2;
 uniform highp vec4 _PrePassClipToWorld3;
 uniform sampler2D _LightTexture0;
 uniform highp mat4 _LightMatrix0;
-$SHADOWDECLvarying highp vec2 xlv_TEXCOORD0;
+$SHADOWDECLvarying highp vec4 xlv_SCREEN;
 void main() {
+  highp vec2 xlv_TEXCOORD0 = xlv_SCREEN.xy / xlv_SCREEN.w * 0.5 + 0.5;
   mediump vec4 stored = texture2D(_CameraNormalsTexture, xlv_TEXCOORD0);
   if (stored.a < 0.5) {
     gl_FragColor = vec4($EMPTY);
@@ -600,10 +601,10 @@ const char* const kPrePassLightProgramGLES3 = R"prismol(      SubProgram "gles3 
 in vec4 _glesVertex;
 in vec4 _glesMultiTexCoord0;
 uniform highp mat4 glstate_matrix_mvp;
-out highp vec2 xlv_TEXCOORD0;
+out highp vec4 xlv_SCREEN;
 void main() {
   gl_Position = glstate_matrix_mvp * _glesVertex;
-  xlv_TEXCOORD0 = _glesMultiTexCoord0.xy;
+  xlv_SCREEN = gl_Position;
 }
 #endif
 #ifdef FRAGMENT
@@ -619,9 +620,10 @@ uniform highp vec4 _PrePassClipToWorld2;
 uniform highp vec4 _PrePassClipToWorld3;
 uniform sampler2D _LightTexture0;
 uniform highp mat4 _LightMatrix0;
-$SHADOWDECLin highp vec2 xlv_TEXCOORD0;
+$SHADOWDECLin highp vec4 xlv_SCREEN;
 out mediump vec4 _glesFragData;
 void main() {
+  highp vec2 xlv_TEXCOORD0 = xlv_SCREEN.xy / xlv_SCREEN.w * 0.5 + 0.5;
   mediump vec4 stored = texture(_CameraNormalsTexture, xlv_TEXCOORD0);
   if (stored.a < 0.5) {
     _glesFragData = vec4($EMPTY);
