@@ -1,10 +1,16 @@
 // The pre-pass lighting path for the opaque list: a base pass writes every
 // pre-pass object's normals into a screen-size buffer that shares the
-// camera target's depth, a lighting pass accumulates the lights into a
-// light buffer (each light a full-screen quad reading the normals), and a
-// final pass draws the objects again, reading the light buffer. Objects
-// whose shader has no pre-pass subshader go back to the caller, which draws
-// them with the forward path.
+// camera target's depth, and marks the stencil (pre-pass pixels, dynamic
+// ones, those past the shadow distance, layers some light leaves out); a
+// lighting pass accumulates the lights into a light buffer (directional
+// lights as a quad over the screen, point and spot lights as a volume
+// around their reach, each with its shadow and cookie, a directional
+// light's shadow gathered into screen space first), testing the marks; and
+// a final pass draws the objects again, reading the light buffer. The loop
+// also makes the depth texture (the forward objects' depth included) and,
+// when asked, the depth-normals texture. Objects whose shader has no
+// pre-pass subshader go back to the caller, which draws them with the
+// forward path.
 #include "Runtime/Graphics/Camera/Camera.h"
 #include "Runtime/Graphics/Camera/CameraUtil.h"
 #include "Runtime/Graphics/Camera/RenderLoop.h"
