@@ -139,6 +139,7 @@ void SetBuiltinVector(GfxDeviceBase& device, const char* name, const Vector4f& v
     if (index >= 0)
         device.GetBuiltinParamValues().SetVector(index, value);
 }
+}
 
 // What a receiver of the light's shadow reads: the map, the world-to-shadow
 // matrix, the fade values and the four sample offsets.
@@ -160,21 +161,20 @@ void BindShadowReceiverParams(GfxDeviceBase& device, const ShadowCullData& data,
     Vector4f centre;
     CalculateShadowFadeParams(fade, light.GetShadowSettings().m_Strength, shadowData, centre);
     const LightmapSettings* lightmaps = GetLightmapSettingsIfExists();
-    SetBuiltinVector(device, "nuvra_LightmapFade", shadowData);
+    ForwardRenderLoopDetail::SetBuiltinVector(device, "nuvra_LightmapFade", shadowData);
     if (lightmaps != nullptr && lightmaps->GetLightmapsMode() == 1 && !lightmaps->GetLightmaps().empty())
     {
         shadowData.z = 0.0f;
         shadowData.w = 0.0f;
     }
-    SetBuiltinVector(device, "_LightShadowData", shadowData);
-    SetBuiltinVector(device, "nuvra_ShadowFadeCenterAndType", centre);
+    ForwardRenderLoopDetail::SetBuiltinVector(device, "_LightShadowData", shadowData);
+    ForwardRenderLoopDetail::SetBuiltinVector(device, "nuvra_ShadowFadeCenterAndType", centre);
     const float h = 0.5f / float(std::max(map.GetWidth(), 1));
     const float v = 0.5f / float(std::max(map.GetHeight(), 1));
-    SetBuiltinVector(device, "_ShadowOffsets0", Vector4f(-h, -v, 0.0f, 0.0f));
-    SetBuiltinVector(device, "_ShadowOffsets1", Vector4f(h, -v, 0.0f, 0.0f));
-    SetBuiltinVector(device, "_ShadowOffsets2", Vector4f(-h, v, 0.0f, 0.0f));
-    SetBuiltinVector(device, "_ShadowOffsets3", Vector4f(h, v, 0.0f, 0.0f));
-}
+    ForwardRenderLoopDetail::SetBuiltinVector(device, "_ShadowOffsets0", Vector4f(-h, -v, 0.0f, 0.0f));
+    ForwardRenderLoopDetail::SetBuiltinVector(device, "_ShadowOffsets1", Vector4f(h, -v, 0.0f, 0.0f));
+    ForwardRenderLoopDetail::SetBuiltinVector(device, "_ShadowOffsets2", Vector4f(-h, v, 0.0f, 0.0f));
+    ForwardRenderLoopDetail::SetBuiltinVector(device, "_ShadowOffsets3", Vector4f(h, v, 0.0f, 0.0f));
 }
 
 void ForwardRenderLoop(RenderLoop& loop, RenderObjectList& objects, bool opaque, bool leftOver, bool /*linear*/, bool clear)

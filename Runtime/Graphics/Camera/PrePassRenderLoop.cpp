@@ -1,18 +1,35 @@
 // The pre-pass lighting path for the opaque list: a base pass writes every
 // pre-pass object's normals into a screen-size buffer that shares the
-// camera target's depth, a lighting pass accumulates the lights into a
-// light buffer (each light a full-screen quad reading the normals), and a
-// final pass draws the objects again, reading the light buffer. Objects
-// whose shader has no pre-pass subshader go back to the caller, which draws
-// them with the forward path.
+// camera target's depth, and marks the stencil (pre-pass pixels, dynamic
+// ones, those past the shadow distance, layers some light leaves out); a
+// lighting pass accumulates the lights into a light buffer (directional
+// lights as a quad over the screen, point and spot lights as a volume
+// around their reach, each with its shadow and cookie, a directional
+// light's shadow gathered into screen space first), testing the marks; and
+// a final pass draws the objects again, reading the light buffer. The loop
+// also makes the depth texture (the forward objects' depth included) and,
+// when asked, the depth-normals texture. Objects whose shader has no
+// pre-pass subshader go back to the caller, which draws them with the
+// forward path.
 #include "Runtime/Graphics/Camera/Camera.h"
 #include "Runtime/Graphics/Camera/CameraUtil.h"
 #include "Runtime/Graphics/Camera/RenderLoop.h"
+#include "Runtime/Graphics/Camera/ShaderReplacement.h"
+#include "Runtime/Graphics/Camera/ShadowMaps.h"
+#include "Runtime/Graphics/Camera/Shadows.h"
+#include "Runtime/Core/Settings/QualitySettings.h"
+#include "Runtime/Core/GameObjects/GameObject.h"
+#include "Runtime/Core/Transform/Transform.h"
+#include "Runtime/Graphics/Device/BuiltinShaderParamNames.h"
 #include "Runtime/Graphics/Device/FastPropertyName.h"
 #include "Runtime/Graphics/Device/GfxCaps.h"
 #include "Runtime/Graphics/Device/GfxDeviceBase.h"
 #include "Runtime/Graphics/Lighting/Light.h"
 #include "Runtime/Graphics/Lighting/LightCulling.h"
+#include "Runtime/Graphics/Lighting/LightProbes.h"
+#include "Runtime/Graphics/Lighting/LightmapSettings.h"
+#include "Runtime/Graphics/Renderers/Renderer.h"
+#include "Runtime/Graphics/Device/RenderStateDescriptions.h"
 #include "Runtime/Graphics/Materials/BuiltinShaderTexts.h"
 #include "Runtime/Graphics/Materials/Material.h"
 #include "Runtime/Graphics/Materials/Shader.h"
@@ -20,11 +37,16 @@
 #include "Runtime/Graphics/Prismol/PropertySheet.h"
 #include "Runtime/Graphics/Prismol/RuntimeShader.h"
 #include "Runtime/Graphics/Renderers/BaseRenderer.h"
+#include "Runtime/Graphics/Renderers/GraphicsHelper.h"
+#include "Runtime/Graphics/Mesh/Mesh.h"
+#include "Runtime/Graphics/Mesh/MeshPrimitives.h"
+#include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Graphics/Scene/RenderSettings.h"
 #include "Runtime/Graphics/Textures/RenderTexture.h"
 #include "Runtime/Graphics/Textures/TemporaryRenderTexturePool.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace PrePassRenderLoopDetail
@@ -45,17 +67,70 @@ void SetGlobalTexture(const char* name, Texture* texture)
     Prismol::GetGlobalProperties().SetTexture(FastPropertyName::Intern(name), texture);
 }
 
-// Made on first use and kept; made again once destroyed with the scene.
-Material* LightingMaterial()
+// A material of a built-in shader, made on first use and kept; made again
+// once destroyed with the scene, or when the kept number has come to name
+// another object since.
+Material* KeptBuiltinMaterial(PPtr<Material>& kept, const char* resource, const char* shaderName)
 {
-    static PPtr<Material> kept;
     if (Material* material = kept.Dereference())
-        return material;
+        if (material->GetShader() != nullptr && material->GetShader()->GetShaderName() == shaderName)
+            return material;
     Material* made = nullptr;
-    if (const char* text = GetBuiltinShaderText("Internal-PrePassLighting.shader"))
+    if (const char* text = GetBuiltinShaderText(resource))
         made = Material::CreateFromShaderText(text, 13);
     kept = PPtr<Material>(made);
     return made;
+}
+
+Material* LightingMaterial()
+{
+    static PPtr<Material> kept;
+    return KeptBuiltinMaterial(kept, "Internal-PrePassLighting.shader", "Hidden/Internal-PrePassLighting");
+}
+
+Material* CombineDepthNormalsMaterial()
+{
+    static PPtr<Material> kept;
+    return KeptBuiltinMaterial(kept, "Internal-CombineDepthNormals.shader", "Hidden/Internal-CombineDepthNormals");
+}
+
+// The depth shader for the forward objects: the one the scripts' shader
+// lookup finds, else the built-in text's.
+Shader* DepthTextureShader()
+{
+    if (Shader* found = Shader::Find("Hidden/Camera-DepthTexture"))
+        return found;
+    static PPtr<Material> kept;
+    Material* material = KeptBuiltinMaterial(kept, "Camera-DepthTexture.shader", "Hidden/Camera-DepthTexture");
+    return material != nullptr ? material->GetShader() : nullptr;
+}
+
+Material* CollectShadowsMaterial()
+{
+    static PPtr<Material> kept;
+    return KeptBuiltinMaterial(kept, "Internal-PrePassCollectShadows.shader", "Hidden/Internal-PrePassCollectShadows");
+}
+
+// The volume a point or spot light is drawn as: a sphere of radius 0.5 made
+// once and kept (made again once destroyed with the scene).
+Mesh* LightVolumeMesh()
+{
+    static PPtr<Mesh> kept;
+    if (Mesh* mesh = kept.Dereference())
+        return mesh;
+    Mesh* mesh = static_cast<Mesh*>(ProduceObject(ClassID::Mesh, 0, kMemBaseObject, kCreateObjectDefault));
+    if (mesh == nullptr)
+        return nullptr;
+    mesh->Reset();
+    mesh->SetHideFlags(13);
+    if (!BuildPrimitiveMesh(*mesh, "sphere"))
+    {
+        DestroyObjectNow(mesh);
+        return nullptr;
+    }
+    mesh->AwakeFromLoad(kAwakeCreatedFromCode);
+    kept = PPtr<Mesh>(mesh);
+    return mesh;
 }
 
 // The pre-pass subshader of an object, or -1.
@@ -70,15 +145,94 @@ int PrePassSubShader(const RenderObject& object)
     return sub;
 }
 
+// Stencil bits the base pass marks: every pre-pass pixel, pixels that take
+// dynamic light (not lightmapped), pixels past the shadow distance; the low
+// four bits stand for layers some light leaves out (bit 16 stays free).
+enum
+{
+    kStencilPrePass = 128,
+    kStencilDynamic = 64,
+    kStencilBeyondShadows = 32,
+};
+
+// The layers some light of the scene leaves out, the first four of them
+// (in layer order) with stencil bits 3, 2, 1 and 0; further layers get none,
+// so no light can leave them out here.
+struct LayerStencilTable
+{
+    uint32_t mask = 0;
+    int bits[32];
+};
+
+LayerStencilTable BuildLayerStencilTable()
+{
+    uint32_t common = ~0u;
+    for (const Light* light : GetSceneLightList().GetAllLights())
+        if (light != nullptr && light->GetCullingMask() != 0)
+            common &= light->GetCullingMask();
+    LayerStencilTable table;
+    table.mask = ~common;
+    int next = 3;
+    for (int layer = 0; layer < 32; ++layer)
+    {
+        table.bits[layer] = -1;
+        if ((table.mask & (1u << layer)) != 0 && next >= 0)
+            table.bits[layer] = next--;
+    }
+    return table;
+}
+
+int LayerStencilBits(const LayerStencilTable& table, int layer)
+{
+    return layer >= 0 && layer < 32 && table.bits[layer] >= 0 ? 1 << table.bits[layer] : 0;
+}
+
+// The stencil bits of the layers a light with this culling mask leaves out.
+int ExcludedLayerBits(const LayerStencilTable& table, uint32_t cullingMask)
+{
+    int bits = 0;
+    for (int layer = 0; layer < 32; ++layer)
+        if ((cullingMask & (1u << layer)) == 0)
+            bits |= LayerStencilBits(table, layer);
+    return bits;
+}
+
+// 2 for area lights; a light's own mode once it is baked; else 0.
+int EffectiveLightmappingMode(const Light& light)
+{
+    if (light.GetType() == kLightBakedOnly)
+        return 2;
+    return light.GetActuallyLightmapped() ? light.GetLightmappingMode() : 0;
+}
+
+const DeviceStencilState* StencilState(GfxDeviceBase& device, bool enabled, int readMask, int writeMask, int func,
+    int pass, int fail, int depthFail)
+{
+    StencilStateDescription description;
+    description.enabled = enabled;
+    description.readMask = uint8_t(readMask);
+    description.writeMask = uint8_t(writeMask);
+    description.frontFunc = description.backFunc = func;
+    description.frontPass = description.backPass = pass;
+    description.frontFail = description.backFail = fail;
+    description.frontDepthFail = description.backDepthFail = depthFail;
+    return device.CreateStencilState(description);
+}
+
 // Draws every pass of `lightMode` of the pre-pass objects, batched while
-// material, shader and subshader stay.
+// material, shader, subshader and stencil value stay. With `stencil` each
+// object writes its value of `stencilValues`.
 void DrawPrePassObjects(RenderLoop& loop, const RenderObjectList& objects, const std::vector<int>& subShaders,
-    int lightMode, GfxDeviceBase& device)
+    int lightMode, GfxDeviceBase& device, const DeviceStencilState* stencil = nullptr,
+    const std::vector<int>* stencilValues = nullptr, const std::vector<int>* harmonicsIndex = nullptr,
+    const std::vector<std::array<float, 27>>* harmonics = nullptr)
 {
     const CullResults& results = *loop.cullResults;
     RenderLoopBatch batch;
     const Material* lastMaterial = nullptr;
     int lastPass = -1;
+    int lastStencil = -1;
+    int lastHarmonics = -2;
     const VertexChannelMap* channels = nullptr;
     Matrix4x4f identity;
     identity.SetIdentity();
@@ -93,14 +247,23 @@ void DrawPrePassObjects(RenderLoop& loop, const RenderObjectList& objects, const
         {
             if ((sub.passes[p]->lightModeWord >> 16) != lightMode)
                 continue;
-            if (object.material != lastMaterial || int(p) != lastPass || object.staticBatchId == 0)
+            const int value = stencilValues != nullptr ? (*stencilValues)[i] : -1;
+            const int sh = harmonicsIndex != nullptr ? (*harmonicsIndex)[i] : -1;
+            if (object.material != lastMaterial || int(p) != lastPass || object.staticBatchId == 0 ||
+                value != lastStencil || sh != lastHarmonics)
             {
                 batch.Flush();
+                if (harmonics != nullptr && sh != lastHarmonics && sh >= 0)
+                    SetSphericalHarmonicsConstants(device, (*harmonics)[size_t(sh)].data());
+                lastHarmonics = sh;
                 SetupLODFade(device, node.lodFade, node.invScale);
                 device.SetWorldMatrix(identity.GetPtr());
                 channels = object.material->SetPassWithShader(int(p), object.shader, subShaders[i]);
+                if (stencil != nullptr)
+                    device.SetStencilState(stencil, value);
                 lastMaterial = object.material;
                 lastPass = int(p);
+                lastStencil = value;
             }
             if (channels != nullptr)
                 batch.Add(node, object.subsetIndex, *channels);
@@ -130,6 +293,102 @@ bool PrePassOrder(const RenderObject& a, const RenderObject& b)
     if (a.sortDepth != b.sortDepth)
         return a.sortDepth > b.sortDepth;
     return a.distanceSortingOrder > b.distanceSortingOrder;
+}
+
+// The collection quad: each corner carries in its normal the corner's point
+// on the far plane, in the camera's space without scale, so the shader can
+// scale that ray by a pixel's depth over the far plane.
+void DrawCollectionQuad(const Camera& camera, GfxDeviceBase& device)
+{
+    Matrix4x4f worldToCamera;
+    worldToCamera.SetIdentity();
+    if (GameObject* holder = camera.GetGameObjectPtr())
+        if (const Transform* transform = holder->GetTransformComponent())
+            worldToCamera = transform->GetWorldToLocalMatrixNoScale();
+    static const float kCorners[4][2] = {{0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 1.0f}};
+    device.ImmediateBegin(kPrimitiveQuads);
+    for (const auto& corner : kCorners)
+    {
+        const Vector3f far = camera.ViewportToWorldPoint(Vector3f(corner[0], corner[1], camera.GetFar()));
+        const Vector3f ray = worldToCamera.MultiplyPoint3(far);
+        device.ImmediateTexCoordAll(corner[0], corner[1], 0.0f);
+        device.ImmediateNormal(ray.x, ray.y, ray.z);
+        device.ImmediateVertex(corner[0], corner[1], 0.1f);
+    }
+    device.ImmediateEnd();
+}
+
+bool ShadowsEnabled()
+{
+    QualitySettings* quality = GetQualitySettingsIfExists();
+    return SupportsShadows() && quality != nullptr && quality->GetCurrent().shadows != 0 &&
+        quality->GetCurrent().shadowDistance > 0.0f;
+}
+
+// A light's shadow for the lighting pass, with the shadow keywords that read
+// it selected: a spot or point light's map as drawn; a directional light's
+// gathered into a screen-size texture (softened for soft shadows). Null when
+// the light draws without shadow.
+RenderTexture* PrepareLightShadow(RenderLoop& loop, const CulledLight& culled, const MinMaxAABB& receivers,
+    int width, int height)
+{
+    const Light& light = *culled.light;
+    GfxDeviceBase& device = *GetGfxDeviceBase();
+    TemporaryRenderTexturePool& pool = *GetTemporaryRenderTexturePool();
+    QualitySettings* quality = GetQualitySettingsIfExists();
+    ShadowLight shadowLight = MakeShadowLight(light);
+    if (quality != nullptr && quality->GetCurrent().shadows == 1 && shadowLight.shadowType > 1)
+        shadowLight.shadowType = 1;
+    shadowLight.rectWidth = culled.screenRect[2];
+    shadowLight.rectHeight = culled.screenRect[3];
+    const bool soft = AreSoftShadowsEnabled();
+    SetShadowKeywords(shadowLight.type, shadowLight.shadowType, false, soft);
+    device.SetViewMatrix(loop.worldToCamera.GetPtr());
+    ShadowCullData& data = loop.cullResults->shadowCullData;
+    Matrix4x4f worldToShadow[4];
+    RenderTexture* map = RenderShadowMap(data, shadowLight, receivers, worldToShadow);
+    if (map == nullptr)
+    {
+        SetNoShadowKeywords();
+        return nullptr;
+    }
+    BindShadowReceiverParams(device, data, light, *map, worldToShadow[0]);
+    if (culled.type != kLightDirectional)
+        return map;
+    // Boundaries past the last cascade close up, so no pixel picks a
+    // cascade the map does not hold.
+    float splits[5];
+    const int cascades = std::min(std::max(data.cascadeCount, 1), 4);
+    for (int i = 0; i < 5; ++i)
+        splits[i] = data.splitDistances[std::min(i, cascades)];
+    SetCascadedShadowShaderParams(worldToShadow, splits, data.splitSpheres);
+
+    // Gather the shadow to screen space over the depth texture.
+    Material* collector = CollectShadowsMaterial();
+    RenderTexture* collected = collector != nullptr ?
+        pool.GetTemporary(width, height, kDepthFormatNoneRT, kRTFormatARGB32, 0, kTempRTReadWriteLinear, 1) :
+        nullptr;
+    if (collected == nullptr)
+    {
+        pool.ReleaseTemporary(map);
+        SetNoShadowKeywords();
+        return nullptr;
+    }
+    RenderTexture::SetActive(collected, 0, -1, 0);
+    const float unshadowed[4] = {1.0f, 0.0f, 1.0f, 0.0f};
+    device.Clear(1, unshadowed, 1.0f, 0);
+    LoadFullScreenOrthoMatrix(-1.0f, 100.0f, false, device);
+    static const int mapProperty = FastPropertyName::Intern("_ShadowMapTexture");
+    collector->SetTexture(mapProperty, map);
+    if (collector->SetPassWithShader(0, collector->GetShader(), 0) != nullptr)
+        DrawCollectionQuad(loop.camera, device);
+    collector->SetTexture(mapProperty, nullptr);
+    pool.ReleaseTemporary(map);
+    SetShadowKeywords(shadowLight.type, shadowLight.shadowType, true, soft);
+    if (shadowLight.shadowType == 2 && soft)
+        collected = BlurScreenShadowMap(collected, loop.camera.GetFar(), shadowLight.softness, shadowLight.softnessFade);
+    Prismol::GetGlobalProperties().SetTexture(mapProperty, collected);
+    return collected;
 }
 
 void DrawFullScreenQuad(GfxDeviceBase& device)
@@ -167,14 +426,52 @@ void PrePassRenderLoop(RenderLoop& loop, RenderObjectList& objects, RenderObject
     std::sort(objects.begin(), objects.end(), PrePassOrder);
     std::vector<int> subShaders(objects.size(), -1);
     bool any = false;
+    // What receives shadows: every pre-pass object, and the forward ones
+    // within the shadow distance that take shadows.
+    MinMaxAABB receivers;
+    const CullResults& results = *loop.cullResults;
     for (size_t i = 0; i < objects.size(); ++i)
     {
         subShaders[i] = PrePassSubShader(objects[i]);
+        const VisibleNode& node = results.visibleNodes[size_t(objects[i].nodeIndex)];
+        const bool receives = subShaders[i] >= 0 ||
+            (node.renderer != nullptr && node.renderer->GetReceiveShadows() &&
+                IsObjectWithinShadowRange(results.shadowCullData, node.worldAABB));
+        if (receives)
+        {
+            receivers.Encapsulate(node.worldAABB.GetMin());
+            receivers.Encapsulate(node.worldAABB.GetMax());
+        }
         if (subShaders[i] < 0)
             remainder.push_back(objects[i]);
         else
             any = true;
     }
+    // Each pre-pass object's stencil mark.
+    const LayerStencilTable layers = BuildLayerStencilTable();
+    const LightmapSettings* lightmaps = GetLightmapSettingsIfExists();
+    const LightProbes* probes = lightmaps != nullptr ? lightmaps->GetLightProbes() : nullptr;
+    const bool probesCount = probes != nullptr && probes->GetProbeCount() > 0 && lightmaps->GetLightmapsMode() != 1;
+    std::vector<int> stencilValues(objects.size(), 0);
+    for (size_t i = 0; i < objects.size(); ++i)
+    {
+        const VisibleNode& node = results.visibleNodes[size_t(objects[i].nodeIndex)];
+        if (subShaders[i] < 0 || node.renderer == nullptr)
+            continue;
+        const BaseRenderer& renderer = *node.renderer;
+        const Renderer* probed = dynamic_cast<const Renderer*>(&renderer);
+        int value = kStencilPrePass | kStencilDynamic;
+        if (renderer.IsLightmappedForRendering() ||
+            (probesCount && renderer.GetRendererType() != kRendererIntermediate && probed != nullptr &&
+                probed->GetUseLightProbes()))
+            value = kStencilPrePass;
+        if (!IsObjectWithinShadowRange(results.shadowCullData, node.worldAABB))
+            value |= kStencilBeyondShadows;
+        stencilValues[i] = value | LayerStencilBits(layers, renderer.GetLayer());
+    }
+    const Vector3f pad(0.01f, 0.01f, 0.01f);
+    receivers.min = receivers.min - pad;
+    receivers.max = receivers.max + pad;
     Camera& camera = loop.camera;
     RenderTexture* target = camera.GetCurrentTargetTexture();
     float ambient[4] = {0.0f, 0.0f, 0.0f, 0.0f};
@@ -208,8 +505,11 @@ void PrePassRenderLoop(RenderLoop& loop, RenderObjectList& objects, RenderObject
     const float clearNormals[4] = {0.0f, 0.0f, 0.0f, 0.0f};
     device->Clear(camera.GetClearFlags() == 4 ? 1u : 7u, clearNormals, 1.0f, 0);
     device->SetViewMatrix(loop.worldToCamera.GetPtr());
+    const DeviceStencilState* baseStencil = StencilState(*device, true, 255, 239, 8, 2, 0, 0);
     if (any)
-        DrawPrePassObjects(loop, objects, subShaders, kPassPrePassBase, *device);
+        DrawPrePassObjects(loop, objects, subShaders, kPassPrePassBase, *device, baseStencil, &stencilValues);
+    const DeviceStencilState* noStencil = StencilState(*device, false, 255, 255, 8, 0, 0, 0);
+    device->SetStencilState(noStencil, 0);
     // What clip space the objects were drawn in, for the lights to find the
     // world position of a pixel again.
     Matrix4x4f clipToWorld;
@@ -222,13 +522,42 @@ void PrePassRenderLoop(RenderLoop& loop, RenderObjectList& objects, RenderObject
             clipToWorld.SetIdentity();
     }
 
+    // The forward objects' depth joins the pre-pass's: all of them when the
+    // camera asks for the depth texture, else those that receive the main
+    // light's shadow gathered in screen space.
+    const GfxCaps& caps = GetGraphicsCaps();
+    const bool depthTextures = caps.hasDepthTexture && caps.supportsRenderTextureFormat[kRTFormatDepth];
+    RenderObjectList remainderDepth;
+    if (depthTextures && !remainder.empty())
+    {
+        const bool asked = (camera.GetDepthTextureMode() & 1u) != 0;
+        const CulledLightList& lights = results.lights;
+        const bool mainShadowed = lights.hasMainLight && !lights.lights.empty() && lights.lights[0].light != nullptr &&
+            lights.lights[0].type == kLightDirectional && lights.lights[0].light->GetShadowType() != 0;
+        if (asked || mainShadowed)
+            for (const RenderObject& object : remainder)
+            {
+                const VisibleNode& node = results.visibleNodes[size_t(object.nodeIndex)];
+                const Prismol::RuntimeShader* runtime =
+                    object.shader != nullptr ? object.shader->GetRuntimeShader() : nullptr;
+                if (asked || (node.renderer != nullptr && node.renderer->GetReceiveShadows() && runtime != nullptr &&
+                                 runtime->bestSubShader[2] >= 0))
+                    remainderDepth.push_back(object);
+            }
+    }
+    Shader* depthShader = remainderDepth.empty() ? nullptr : DepthTextureShader();
+    if (depthShader != nullptr && !depthShader->IsSupported())
+        depthShader = nullptr;
+    const bool es3 = device->GetRenderer() == kGfxRendererOpenGLES30;
+    // ES 3 copies the depth buffer, so the forward objects go in first.
+    if (depthShader != nullptr && es3)
+        RenderRenderObjectsShaderReplacement(remainderDepth, results.visibleNodes, depthShader, "RenderType");
+
     // The depth texture: ES 3 copies the depth just drawn; ES 2 draws the
     // pre-pass objects again into a depth texture.
     RenderTexture* depthTexture = nullptr;
-    const GfxCaps& caps = GetGraphicsCaps();
-    if (caps.hasDepthTexture && caps.supportsRenderTextureFormat[kRTFormatDepth])
+    if (depthTextures)
     {
-        const bool es3 = device->GetRenderer() == kGfxRendererOpenGLES30;
         depthTexture = pool->GetTemporary(width, height, es3 ? target->GetDepthFormat() : DepthBitsToDepthFormat(24),
             kRTFormatDepth, 0, kTempRTReadWriteLinear, 1);
         if (depthTexture != nullptr && (depthTexture->IsCreated() || depthTexture->Create()))
@@ -245,6 +574,8 @@ void PrePassRenderLoop(RenderLoop& loop, RenderObjectList& objects, RenderObject
                 device->SetViewMatrix(loop.worldToCamera.GetPtr());
                 if (any)
                     DrawPrePassObjects(loop, objects, subShaders, kPassPrePassBase, *device);
+                if (depthShader != nullptr)
+                    RenderRenderObjectsShaderReplacement(remainderDepth, results.visibleNodes, depthShader, "RenderType");
             }
             SetGlobalTexture("_CameraDepthTexture", depthTexture);
             SetGlobal("_CameraDepthTexture_TexelSize",
@@ -271,6 +602,14 @@ void PrePassRenderLoop(RenderLoop& loop, RenderObjectList& objects, RenderObject
         const Matrix4x4f savedProjection = device->GetProjectionMatrix();
         // The main light (the first record, when there is one) comes last.
         const CulledLightList& list = loop.cullResults->lights;
+        const bool shadowsOn = ShadowsEnabled() && depthTexture != nullptr && !receivers.IsEmpty();
+        // The light buffer draws over the normals' depth and stencil marks.
+        const auto bindLightBuffer = [&] {
+            RenderTexture::SetActive(lightBuffer, 0, -1, 0);
+            RenderSurfaceHandle lightColour = lightBuffer->GetColorSurface();
+            RenderTexture::SetActiveTargets(1, &lightColour, target->GetDepthSurface(), lightBuffer, 0, -1, 0);
+        };
+        const int lightmapsMode = lightmaps != nullptr ? lightmaps->GetLightmapsMode() : 0;
         std::vector<size_t> order;
         for (size_t i = list.hasMainLight ? 1 : 0; i < list.lights.size(); ++i)
             order.push_back(i);
@@ -292,11 +631,20 @@ void PrePassRenderLoop(RenderLoop& loop, RenderObjectList& objects, RenderObject
                 if (lightBuffer == nullptr)
                     break;
                 AddTempTextureToRelease(loop, lightBuffer);
-                RenderTexture::SetActive(lightBuffer, 0, -1, 0);
+                bindLightBuffer();
                 device->Clear(1, noLight, 1.0f, 0);
                 LoadFullScreenOrthoMatrix(-1.0f, 100.0f, false, *device);
             }
             const Light& light = *culled.light;
+            RenderTexture* shadow = nullptr;
+            if (shadowsOn && light.GetShadowType() != 0)
+            {
+                shadow = PrepareLightShadow(loop, culled, receivers, width, height);
+                bindLightBuffer();
+                LoadFullScreenOrthoMatrix(-1.0f, 100.0f, false, *device);
+            }
+            else
+                SetNoShadowKeywords();
             const Vector4f c = light.GetFinalColor();
             SetGlobal("_LightColor", Vector4f(c.x, c.y, c.z, c.w));
             const Vector3f toLight = light.GetWorldDirectionToLight();
@@ -304,19 +652,100 @@ void PrePassRenderLoop(RenderLoop& loop, RenderObjectList& objects, RenderObject
             const Vector3f position = light.GetWorldPosition();
             const float range = light.GetRange() > 0.0f ? light.GetRange() : 1.0f;
             SetGlobal("_LightPos", Vector4f(position.x, position.y, position.z, 1.0f / (range * range)));
-            // x: 0 directional, 1 point, 2 spot; y: cosine of half the spot angle.
+            // The cookie: the light's own, or the scene's spot cookie for a
+            // spot light without one; a point light's cube cookie is not
+            // drawn here.
+            Texture* cookie = light.GetCookie().Dereference();
+            if (cookie == nullptr && culled.type == kLightSpot)
+                if (const RenderSettings* settings = GetRenderSettings())
+                    cookie = settings->GetSpotCookie();
+            if (culled.type == kLightPoint)
+                cookie = nullptr;
+            SetGlobalTexture("_LightTexture0", cookie);
+            Matrix4x4f lightMatrix;
+            lightMatrix.SetIdentity();
+            light.ComputeLightTextureMatrix(light.GetWorldToLocalMatrix(), lightMatrix);
+            device->GetBuiltinParamValues().SetMatrix(BuiltinShaderParam::kMatrixLight0, lightMatrix);
+            // x: 0 directional, 1 point, 2 spot; y: cosine of half the spot
+            // angle; z: 1 with a cookie.
             const float halfAngle = light.GetSpotAngle() * 0.5f * 3.1415927f / 180.0f;
             SetGlobal("_LightKind", Vector4f(local ? (culled.type == kLightSpot ? 2.0f : 1.0f) : 0.0f,
-                std::cos(halfAngle), 0.0f, 0.0f));
+                std::cos(halfAngle), cookie != nullptr ? 1.0f : 0.0f, 0.0f));
             static const char* const kRows[4] = {"_PrePassClipToWorld0", "_PrePassClipToWorld1",
                 "_PrePassClipToWorld2", "_PrePassClipToWorld3"};
             for (int r = 0; r < 4; ++r)
                 SetGlobal(kRows[r], Vector4f(clipToWorld.Get(r, 0), clipToWorld.Get(r, 1), clipToWorld.Get(r, 2),
                                         clipToWorld.Get(r, 3)));
+            // Which marked pixels the light reaches: a real-time light the
+            // pixels of pre-pass objects; a baked light only those that take
+            // dynamic light, and with dual lightmaps a second draw over the
+            // lightmapped pixels within the shadow distance. Either way not
+            // the pixels of layers the light leaves out.
+            const int mode = EffectiveLightmappingMode(light);
+            const int excluded = ExcludedLayerBits(layers, light.GetCullingMask());
+            int draws[2][2] = {{kStencilPrePass, kStencilPrePass}, {0, 0}};
+            int drawCount = 1;
+            if (mode != 0)
+            {
+                draws[0][0] = kStencilPrePass | kStencilDynamic;
+                draws[0][1] = kStencilPrePass | kStencilDynamic;
+                if (!(mode == 1 && lightmapsMode != 1))
+                {
+                    draws[1][0] = kStencilPrePass;
+                    draws[1][1] = kStencilPrePass | kStencilDynamic | kStencilBeyondShadows;
+                    drawCount = 2;
+                }
+            }
+            // A point or spot light wholly before the far plane is drawn as
+            // a sphere around its range (a little larger, for the facets),
+            // its back faces tested behind the scene, so only pixels within
+            // its reach are shaded; others are a quad over the screen.
+            const float reach = range * 1.1f;
+            const Matrix4x4f& view = loop.worldToCamera;
+            const float lightDepth = -(view.Get(2, 0) * position.x + view.Get(2, 1) * position.y +
+                view.Get(2, 2) * position.z + view.Get(2, 3));
+            Mesh* volume = local && lightDepth + reach < camera.GetFar() ? LightVolumeMesh() : nullptr;
+            if (volume != nullptr)
+            {
+                device->SetProjectionMatrix(savedProjection);
+                device->SetViewMatrix(loop.worldToCamera.GetPtr());
+            }
             const int lightPass = hdr && lighting->GetPassCount() >= 2 ? 1 : 0;
-            if (lighting->SetPassWithShader(lightPass, lighting->GetShader(), 0) != nullptr)
-                DrawFullScreenQuad(*device);
+            for (int d = 0; d < drawCount; ++d)
+            {
+                const VertexChannelMap* channels = lighting->SetPassWithShader(lightPass, lighting->GetShader(), 0);
+                if (channels == nullptr)
+                    break;
+                device->SetStencilState(
+                    StencilState(*device, true, draws[d][1] | excluded, 255, 3, 0, 0, 0), draws[d][0]);
+                if (volume != nullptr)
+                {
+                    DepthStateDescription behind;
+                    behind.write = false;
+                    behind.func = 7;
+                    device->SetDepthState(device->CreateDepthState(behind));
+                    RasterStateDescription backFaces;
+                    backFaces.cullMode = 1;
+                    device->SetRasterState(device->CreateRasterState(backFaces));
+                    Matrix4x4f matrix;
+                    matrix.SetTRS(position, Quaternionf::identity(), Vector3f(2.0f * reach, 2.0f * reach, 2.0f * reach));
+                    DrawMeshNow(*channels, *volume, matrix, -1, 0);
+                }
+                else
+                    DrawFullScreenQuad(*device);
+            }
+            device->SetStencilState(noStencil, 0);
+            if (volume != nullptr)
+                LoadFullScreenOrthoMatrix(-1.0f, 100.0f, false, *device);
+            if (shadow != nullptr)
+            {
+                // The main light's collected shadow lives to the end of the
+                // camera's frame; the others go back now.
+                if (!(list.hasMainLight && index == 0) || !AddTempTextureToRelease(loop, shadow))
+                    pool->ReleaseTemporary(shadow);
+            }
         }
+        SetNoShadowKeywords();
         device->SetViewMatrix(savedView.GetPtr());
         device->SetProjectionMatrix(savedProjection);
     }
@@ -334,8 +763,14 @@ void PrePassRenderLoop(RenderLoop& loop, RenderObjectList& objects, RenderObject
     }
     device->SetWireframe(wireframe);
 
-    // Final pass: the camera target, its colour cleared, depth kept.
+    // Final pass: the camera target, its colour cleared, depth kept (and
+    // the stencil marks, unless the camera wants them gone).
     RenderTexture::SetActive(target, 0, -1, 0);
+    if (camera.GetClearStencilAfterLightingPass())
+    {
+        const float none[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+        device->Clear(4, none, 1.0f, 0);
+    }
     camera.Clear(true);
     SetGlobalTexture("_LightBuffer", lightBuffer);
     if (hdr)
@@ -343,17 +778,80 @@ void PrePassRenderLoop(RenderLoop& loop, RenderObjectList& objects, RenderObject
     else
         DisableGlobalKeyword("HDR_LIGHT_PREPASS_ON");
     device->SetViewMatrix(loop.worldToCamera.GetPtr());
-    // The ambient colour in the constant term of the spherical harmonics.
-    float sh[27] = {};
+    // The ambient colour in the constant term of the spherical harmonics;
+    // renderers lit by light probes add the probes' light at their probe
+    // position (intermediate renderers never do).
+    std::vector<std::array<float, 27>> harmonics(1);
+    harmonics[0].fill(0.0f);
     for (int ch = 0; ch < 3; ++ch)
-        sh[ch] = ambient[ch] * 3.5449078f;
-    SetSphericalHarmonicsConstants(*device, sh);
+        harmonics[0][size_t(ch)] = ambient[ch] * 3.5449078f;
+    std::vector<int> harmonicsIndex(objects.size(), 0);
+    if (probesCount)
+        for (size_t i = 0; i < objects.size(); ++i)
+        {
+            const VisibleNode& node = results.visibleNodes[size_t(objects[i].nodeIndex)];
+            Renderer* probed = node.renderer != nullptr && node.renderer->GetRendererType() != kRendererIntermediate ?
+                dynamic_cast<Renderer*>(node.renderer) : nullptr;
+            if (subShaders[i] < 0 || probed == nullptr || !probed->GetUseLightProbes())
+                continue;
+            std::array<float, 27> sh;
+            int hint = -1;
+            float weights[4];
+            float t = 0.0f;
+            probes->GetInterpolatedLightProbe(
+                probed->GetLightProbeInterpolationPosition(node.worldAABB.center), probed, sh.data(), hint, weights, t);
+            for (int ch = 0; ch < 3; ++ch)
+                sh[size_t(ch)] += harmonics[0][size_t(ch)];
+            harmonicsIndex[i] = int(harmonics.size());
+            harmonics.push_back(sh);
+        }
+    SetSphericalHarmonicsConstants(*device, harmonics[0].data());
+    // sRGB writes for a linear-space camera that draws into an sRGB target,
+    // unless in HDR.
+    const bool srgb = !hdr && GetActiveColorSpace() == 1 && (target == nullptr || target->GetSRGB());
+    device->SetSRGBWrite(srgb);
     if (any)
-        DrawPrePassObjects(loop, objects, subShaders, kPassPrePassFinal, *device);
+        DrawPrePassObjects(loop, objects, subShaders, kPassPrePassFinal, *device, nullptr, nullptr, &harmonicsIndex,
+            &harmonics);
+    device->SetSRGBWrite(false);
+
+    // The depth-normals texture, made from the normals and the depth.
+    Material* combine = (camera.GetDepthTextureMode() & 2u) != 0 && depthTexture != nullptr ?
+        CombineDepthNormalsMaterial() : nullptr;
+    if (combine != nullptr)
+    {
+        RenderTexture* depthNormals =
+            pool->GetTemporary(width, height, kDepthFormatNoneRT, kRTFormatARGB32, 0, kTempRTReadWriteLinear, 1);
+        if (depthNormals != nullptr && AddTempTextureToRelease(loop, depthNormals))
+        {
+            depthNormals->SetFilterMode(0);
+            RenderTexture::SetActive(depthNormals, 0, -1, 0);
+            const float normalUp[4] = {0.5f, 0.5f, 1.0f, 1.0f};
+            device->Clear(1, normalUp, 1.0f, 0);
+            // The rows that turn a world normal into the view's.
+            static const char* const kViewRows[3] = {"_PrePassWorldToView0", "_PrePassWorldToView1",
+                "_PrePassWorldToView2"};
+            for (int r = 0; r < 3; ++r)
+                SetGlobal(kViewRows[r], Vector4f(loop.worldToCamera.Get(r, 0), loop.worldToCamera.Get(r, 1),
+                                            loop.worldToCamera.Get(r, 2), 0.0f));
+            const Matrix4x4f savedView = device->GetViewMatrix();
+            const Matrix4x4f savedProjection = device->GetProjectionMatrix();
+            LoadFullScreenOrthoMatrix(-1.0f, 100.0f, false, *device);
+            if (combine->SetPassWithShader(0, combine->GetShader(), 0) != nullptr)
+                DrawFullScreenQuad(*device);
+            device->SetViewMatrix(savedView.GetPtr());
+            device->SetProjectionMatrix(savedProjection);
+            SetGlobalTexture("_CameraDepthNormalsTexture", depthNormals);
+        }
+        else if (depthNormals != nullptr)
+            pool->ReleaseTemporary(depthNormals);
+        RenderTexture::SetActive(target, 0, -1, 0);
+    }
     SetGlobalTexture("_CameraNormalsTexture", nullptr);
     if (depthTexture == nullptr)
         SetGlobalTexture("_CameraDepthTexture", nullptr);
     SetGlobalTexture("_LightBuffer", nullptr);
+    SetGlobalTexture("_LightTexture0", nullptr);
     DisableGlobalKeyword("HDR_LIGHT_PREPASS_ON");
     device->SetViewMatrix(loop.worldToCamera.GetPtr());
 }

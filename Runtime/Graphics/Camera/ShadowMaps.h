@@ -5,6 +5,8 @@
 
 #include "Runtime/Graphics/Camera/ShadowCasters.h"
 
+class GfxDeviceBase;
+class Light;
 class RenderTexture;
 
 // Null when the light has no shadow this frame (nothing to receive, no
@@ -20,6 +22,11 @@ void RenderShadowCasters(int cascade, const std::vector<ShadowCaster>& casters,
 // receivers' built-in values.
 void SetCascadedShadowShaderParams(const Matrix4x4f matrices[4], const float splitDistances[5],
     const Vector4f splitSpheres[4]);
+
+// What a receiver of the light's shadow reads: the map, the world-to-shadow
+// matrix, the fade values and the four sample offsets.
+void BindShadowReceiverParams(GfxDeviceBase& device, const ShadowCullData& data, const Light& light, RenderTexture& map,
+    const Matrix4x4f& worldToShadow);
 
 // Softens a directional light's collected screen-space shadow into a new
 // temporary texture; the input goes back to the pool. Without a blur

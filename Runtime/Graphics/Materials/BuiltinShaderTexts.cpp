@@ -520,19 +520,28 @@ SubShader {
   Blend DstColor Zero
 )prismol";
 
-// One light pass; $BLEND, $EMPTY (a pixel no pre-pass object covers) and
-// $LIT (a lit pixel) set it for the LDR or the HDR buffer.
+std::string ReplaceWords(std::string text, std::initializer_list<std::pair<const char*, const char*>> words);
+
+// One light pass; $BLEND sets it for the LDR or the HDR buffer, $PROGRAMS
+// holds its shadow variants.
 const char* const kPrePassLightPassTemplate = R"prismol(  Pass {
 $BLEND    Program "vp" {
-      SubProgram "gles " { "!!GLES
+$PROGRAMS    }
+  }
+)prismol";
+
+// One variant of a light pass. $EMPTY is a pixel no pre-pass object covers,
+// $LIT a lit one; $KEYWORDS, $SHADOWDECL, $SHADOW and $SHADOWTEX add the
+// shadow of the variant, $TEX2D and $TEXCUBE the sampling words.
+const char* const kPrePassLightProgramGLES = R"prismol(      SubProgram "gles " { Keywords { $KEYWORDS } "!!GLES
 #ifdef VERTEX
 attribute vec4 _glesVertex;
 attribute vec4 _glesMultiTexCoord0;
 uniform highp mat4 glstate_matrix_mvp;
-varying highp vec2 xlv_TEXCOORD0;
+varying highp vec4 xlv_SCREEN;
 void main() {
   gl_Position = glstate_matrix_mvp * _glesVertex;
-  xlv_TEXCOORD0 = _glesMultiTexCoord0.xy;
+  xlv_SCREEN = gl_Position;
 }
 #endif
 #ifdef FRAGMENT
@@ -546,8 +555,11 @@ uniform highp vec4 _PrePassClipToWorld0;
 uniform highp vec4 _PrePassClipToWorld1;
 uniform highp vec4 _PrePassClipToWorld2;
 uniform highp vec4 _PrePassClipToWorld3;
-varying highp vec2 xlv_TEXCOORD0;
+uniform sampler2D _LightTexture0;
+uniform highp mat4 _LightMatrix0;
+$SHADOWDECLvarying highp vec4 xlv_SCREEN;
 void main() {
+  highp vec2 xlv_TEXCOORD0 = xlv_SCREEN.xy / xlv_SCREEN.w * 0.5 + 0.5;
   mediump vec4 stored = texture2D(_CameraNormalsTexture, xlv_TEXCOORD0);
   if (stored.a < 0.5) {
     gl_FragColor = vec4($EMPTY);
@@ -556,32 +568,43 @@ void main() {
   highp vec3 n = normalize(stored.xyz * 2.0 - 1.0);
   highp vec3 l = -_LightDir.xyz;
   highp float atten = 1.0;
-  if (_LightKind.x > 0.5) {
+  highp vec3 position = vec3(0.0);
+  if (_LightKind.x > 0.5 || _LightKind.z > 0.5) {
     highp float depth = texture2D(_CameraDepthTexture, xlv_TEXCOORD0).r;
     highp vec4 clip = vec4(xlv_TEXCOORD0 * 2.0 - 1.0, depth * 2.0 - 1.0, 1.0);
     highp vec4 world = vec4(dot(_PrePassClipToWorld0, clip), dot(_PrePassClipToWorld1, clip),
       dot(_PrePassClipToWorld2, clip), dot(_PrePassClipToWorld3, clip));
-    highp vec3 toLight = _LightPos.xyz - world.xyz / world.w;
+    position = world.xyz / world.w;
+  }
+  if (_LightKind.x > 0.5) {
+    highp vec3 toLight = _LightPos.xyz - position;
     highp float reach = dot(toLight, toLight) * _LightPos.w;
     l = normalize(toLight);
     atten = reach < 1.0 ? 1.0 / (1.0 + 25.0 * reach) : 0.0;
     if (_LightKind.x > 1.5)
       atten *= step(_LightKind.y, dot(-l, _LightDir.xyz));
   }
-  mediump float diffuse = max(0.0, dot(n, l)) * atten;
+  // The cookie: projected for a spot light, across the plane otherwise.
+  if (_LightKind.z > 0.5) {
+    highp vec4 cookie = _LightMatrix0 * vec4(position, 1.0);
+    atten *= $TEXCOOKIE(_LightTexture0, _LightKind.x > 1.5 ? cookie.xy / cookie.w : cookie.xy).w;
+  }
+$SHADOW  mediump float diffuse = max(0.0, dot(n, l)) * atten;
   gl_FragColor = vec4($LIT);
 }
 #endif
-" SetTexture 0 [_CameraNormalsTexture] 2D 0 SetTexture 1 [_CameraDepthTexture] 2D 1 }
-      SubProgram "gles3 " { "!!GLES3#version 300 es
+" SetTexture 0 [_CameraNormalsTexture] 2D 0 SetTexture 1 [_CameraDepthTexture] 2D 1 SetTexture 2 [_LightTexture0] 2D 2$SHADOWTEX }
+)prismol";
+
+const char* const kPrePassLightProgramGLES3 = R"prismol(      SubProgram "gles3 " { Keywords { $KEYWORDS } "!!GLES3#version 300 es
 #ifdef VERTEX
 in vec4 _glesVertex;
 in vec4 _glesMultiTexCoord0;
 uniform highp mat4 glstate_matrix_mvp;
-out highp vec2 xlv_TEXCOORD0;
+out highp vec4 xlv_SCREEN;
 void main() {
   gl_Position = glstate_matrix_mvp * _glesVertex;
-  xlv_TEXCOORD0 = _glesMultiTexCoord0.xy;
+  xlv_SCREEN = gl_Position;
 }
 #endif
 #ifdef FRAGMENT
@@ -595,9 +618,12 @@ uniform highp vec4 _PrePassClipToWorld0;
 uniform highp vec4 _PrePassClipToWorld1;
 uniform highp vec4 _PrePassClipToWorld2;
 uniform highp vec4 _PrePassClipToWorld3;
-in highp vec2 xlv_TEXCOORD0;
+uniform sampler2D _LightTexture0;
+uniform highp mat4 _LightMatrix0;
+$SHADOWDECLin highp vec4 xlv_SCREEN;
 out mediump vec4 _glesFragData;
 void main() {
+  highp vec2 xlv_TEXCOORD0 = xlv_SCREEN.xy / xlv_SCREEN.w * 0.5 + 0.5;
   mediump vec4 stored = texture(_CameraNormalsTexture, xlv_TEXCOORD0);
   if (stored.a < 0.5) {
     _glesFragData = vec4($EMPTY);
@@ -606,26 +632,267 @@ void main() {
   highp vec3 n = normalize(stored.xyz * 2.0 - 1.0);
   highp vec3 l = -_LightDir.xyz;
   highp float atten = 1.0;
-  if (_LightKind.x > 0.5) {
+  highp vec3 position = vec3(0.0);
+  if (_LightKind.x > 0.5 || _LightKind.z > 0.5) {
     highp float depth = texture(_CameraDepthTexture, xlv_TEXCOORD0).r;
     highp vec4 clip = vec4(xlv_TEXCOORD0 * 2.0 - 1.0, depth * 2.0 - 1.0, 1.0);
     highp vec4 world = vec4(dot(_PrePassClipToWorld0, clip), dot(_PrePassClipToWorld1, clip),
       dot(_PrePassClipToWorld2, clip), dot(_PrePassClipToWorld3, clip));
-    highp vec3 toLight = _LightPos.xyz - world.xyz / world.w;
+    position = world.xyz / world.w;
+  }
+  if (_LightKind.x > 0.5) {
+    highp vec3 toLight = _LightPos.xyz - position;
     highp float reach = dot(toLight, toLight) * _LightPos.w;
     l = normalize(toLight);
     atten = reach < 1.0 ? 1.0 / (1.0 + 25.0 * reach) : 0.0;
     if (_LightKind.x > 1.5)
       atten *= step(_LightKind.y, dot(-l, _LightDir.xyz));
   }
-  mediump float diffuse = max(0.0, dot(n, l)) * atten;
+  // The cookie: projected for a spot light, across the plane otherwise.
+  if (_LightKind.z > 0.5) {
+    highp vec4 cookie = _LightMatrix0 * vec4(position, 1.0);
+    atten *= $TEXCOOKIE(_LightTexture0, _LightKind.x > 1.5 ? cookie.xy / cookie.w : cookie.xy).w;
+  }
+$SHADOW  mediump float diffuse = max(0.0, dot(n, l)) * atten;
   _glesFragData = vec4($LIT);
 }
 #endif
-" SetTexture 0 [_CameraNormalsTexture] 2D 0 SetTexture 1 [_CameraDepthTexture] 2D 1 }
-    }
-  }
+" SetTexture 0 [_CameraNormalsTexture] 2D 0 SetTexture 1 [_CameraDepthTexture] 2D 1 SetTexture 2 [_LightTexture0] 2D 2$SHADOWTEX }
 )prismol";
+
+// The shadow variants of a light pass: none; a directional light's shadow
+// collected into screen space; a spot light's map read at the pixel's world
+// position (compared by the sampler where the device does it); a point
+// light's cube of distances.
+struct PrePassShadowVariant
+{
+    const char* keywords;
+    const char* declarations;
+    const char* shadow;
+    const char* textures;
+    bool es3Only;
+};
+
+const PrePassShadowVariant kPrePassShadowVariants[] = {
+    {"\"SHADOWS_OFF\"", "", "", "", false},
+    {"\"SHADOWS_SCREEN\"", "uniform sampler2D _ShadowMapTexture;\n",
+        "  atten *= $TEX2D(_ShadowMapTexture, xlv_TEXCOORD0).r;\n", " SetTexture 3 [_ShadowMapTexture] 2D 3", false},
+    {"\"SHADOWS_DEPTH\"",
+        "uniform highp sampler2D _ShadowMapTexture;\nuniform highp mat4 _World2Shadow;\nuniform highp vec4 _LightShadowData;\n",
+        "  {\n"
+        "    highp vec4 shadowCoord = _World2Shadow * vec4(position, 1.0);\n"
+        "    highp vec3 coord = shadowCoord.xyz / shadowCoord.w;\n"
+        "    coord.z -= 0.002;\n"
+        "    highp float nearest = $TEX2D(_ShadowMapTexture, coord.xy).x;\n"
+        "    atten *= mix(_LightShadowData.x, 1.0, nearest < coord.z ? 0.0 : 1.0);\n"
+        "  }\n",
+        " SetTexture 3 [_ShadowMapTexture] 2D 3", false},
+    {"\"SHADOWS_DEPTH\" \"SHADOWS_NATIVE\"",
+        "uniform highp sampler2DShadow _ShadowMapTexture;\nuniform highp mat4 _World2Shadow;\nuniform highp vec4 _LightShadowData;\n",
+        "  {\n"
+        "    highp vec4 shadowCoord = _World2Shadow * vec4(position, 1.0);\n"
+        "    highp vec3 coord = shadowCoord.xyz / shadowCoord.w;\n"
+        "    coord.z -= 0.002;\n"
+        "    atten *= mix(_LightShadowData.x, 1.0, texture(_ShadowMapTexture, coord));\n"
+        "  }\n",
+        " SetTexture 3 [_ShadowMapTexture] 2D 3", true},
+    {"\"SHADOWS_CUBE\"",
+        "uniform highp samplerCube _ShadowMapTexture;\nuniform highp vec4 _LightPositionRange;\nuniform highp vec4 _LightShadowData;\n",
+        "  {\n"
+        "    highp vec3 away = position - _LightPositionRange.xyz;\n"
+        "    highp vec4 encoded = $TEXCUBE(_ShadowMapTexture, away);\n"
+        "    highp float nearest = dot(encoded, vec4(1.0, 1.0 / 255.0, 1.0 / 65025.0, 1.0 / 16581375.0));\n"
+        "    atten *= mix(_LightShadowData.x, 1.0, nearest < length(away) * _LightPositionRange.w * 0.97 ? 0.0 : 1.0);\n"
+        "  }\n",
+        " SetTexture 3 [_ShadowMapTexture] Cube 3", false},
+};
+
+std::string PrePassLightPrograms(const char* empty, const char* lit)
+{
+    std::string programs;
+    for (const PrePassShadowVariant& variant : kPrePassShadowVariants)
+    {
+        for (int es3 = 0; es3 < 2; ++es3)
+        {
+            if (variant.es3Only && es3 == 0)
+                continue;
+            const std::string shadow = ReplaceWords(variant.shadow,
+                {{"$TEX2D", es3 != 0 ? "texture" : "texture2D"}, {"$TEXCUBE", es3 != 0 ? "texture" : "textureCube"}});
+            programs += ReplaceWords(es3 != 0 ? kPrePassLightProgramGLES3 : kPrePassLightProgramGLES,
+                {{"$KEYWORDS", variant.keywords}, {"$SHADOWDECL", variant.declarations},
+                    {"$TEXCOOKIE", es3 != 0 ? "texture" : "texture2D"},
+                    {"$SHADOWTEX", variant.textures}, {"$SHADOW", shadow.c_str()}, {"$EMPTY", empty}, {"$LIT", lit}});
+        }
+    }
+    return programs;
+}
+
+// A directional light's shadow gathered into a screen-size texture: each
+// pixel's world position from the depth texture along the ray to the far
+// plane (in the vertex normal), looked up in the light's shadow map. Red
+// holds the shadow, green the depth over the far plane, for the blur.
+const char* const kPrePassCollectShadowsHead = R"prismol(Shader "Hidden/Internal-PrePassCollectShadows" {
+SubShader {
+  ZTest Always
+  Cull Off
+  ZWrite Off
+  Fog { Mode Off }
+  Pass {
+    Program "vp" {
+)prismol";
+
+const char* const kPrePassCollectProgram = R"prismol(      SubProgram "$API" { Keywords { $KEYWORDS } "$HEADER
+#ifdef VERTEX
+$IN vec4 _glesVertex;
+$IN vec3 _glesNormal;
+$IN vec4 _glesMultiTexCoord0;
+uniform highp mat4 glstate_matrix_mvp;
+$OUT highp vec2 xlv_TEXCOORD0;
+$OUT highp vec3 xlv_RAY;
+void main() {
+  gl_Position = glstate_matrix_mvp * _glesVertex;
+  xlv_TEXCOORD0 = _glesMultiTexCoord0.xy;
+  xlv_RAY = _glesNormal;
+}
+#endif
+#ifdef FRAGMENT
+uniform highp sampler2D _CameraDepthTexture;
+uniform highp $SAMPLER _ShadowMapTexture;
+uniform highp mat4 _CameraToWorld;
+uniform highp mat4 _World2Shadow;
+uniform highp mat4 _World2Shadow1;
+uniform highp mat4 _World2Shadow2;
+uniform highp mat4 _World2Shadow3;
+uniform highp vec4 _LightSplitsNear;
+uniform highp vec4 _LightSplitsFar;
+uniform highp vec4 _ZBufferParams;
+uniform highp vec4 _LightShadowData;
+uniform highp vec4 nuvra_ShadowFadeCenterAndType;
+uniform highp vec4 _WorldSpaceCameraPos;
+$VARYING highp vec2 xlv_TEXCOORD0;
+$VARYING highp vec3 xlv_RAY;
+$FRAGOUTvoid main() {
+  highp float depth = 1.0 / (_ZBufferParams.x * $TEX2D(_CameraDepthTexture, xlv_TEXCOORD0).r + _ZBufferParams.y);
+  highp vec4 position = _CameraToWorld * vec4(xlv_RAY * depth, 1.0);
+  // The cascade whose slice of the view holds the pixel; none past the last.
+  highp float eye = depth * _ZBufferParams.y / _ZBufferParams.w;
+  highp vec4 inside = vec4(greaterThanEqual(vec4(eye), _LightSplitsNear)) * vec4(lessThan(vec4(eye), _LightSplitsFar));
+  highp vec4 shadowCoord = (_World2Shadow * position) * inside.x + (_World2Shadow1 * position) * inside.y +
+    (_World2Shadow2 * position) * inside.z + (_World2Shadow3 * position) * inside.w;
+  mediump float lit = 1.0;
+  if (shadowCoord.w > 0.0) {
+    highp vec3 coord = shadowCoord.xyz / shadowCoord.w;
+    lit = $LOOKUP;
+  }
+  mediump float shadow = mix(_LightShadowData.x, 1.0, lit);
+  highp float reach = mix(distance(position.xyz, _WorldSpaceCameraPos.xyz),
+    length(position.xyz - nuvra_ShadowFadeCenterAndType.xyz), nuvra_ShadowFadeCenterAndType.w);
+  shadow = mix(shadow, 1.0, clamp(reach * _LightShadowData.z + _LightShadowData.w, 0.0, 1.0));
+  $FRAGCOLOR = vec4(shadow, depth, 0.0, 1.0);
+}
+#endif
+" SetTexture 0 [_CameraDepthTexture] 2D 0 SetTexture 1 [_ShadowMapTexture] 2D 1 }
+)prismol";
+
+// The depth-normals texture made from the pre-pass's own buffers: each
+// pixel's view-space normal (from the normals buffer) and its depth over the
+// far plane (from the depth texture), encoded as the depth-normals shader
+// encodes them. Pixels no pre-pass object covers keep the cleared value.
+const char* const kCombineDepthNormalsProgram = R"prismol(      SubProgram "$API" { "$HEADER
+#ifdef VERTEX
+$IN vec4 _glesVertex;
+$IN vec4 _glesMultiTexCoord0;
+uniform highp mat4 glstate_matrix_mvp;
+$OUT highp vec2 xlv_TEXCOORD0;
+void main() {
+  gl_Position = glstate_matrix_mvp * _glesVertex;
+  xlv_TEXCOORD0 = _glesMultiTexCoord0.xy;
+}
+#endif
+#ifdef FRAGMENT
+uniform sampler2D _CameraNormalsTexture;
+uniform highp sampler2D _CameraDepthTexture;
+uniform highp vec4 _PrePassWorldToView0;
+uniform highp vec4 _PrePassWorldToView1;
+uniform highp vec4 _PrePassWorldToView2;
+uniform highp vec4 _ZBufferParams;
+$VARYING highp vec2 xlv_TEXCOORD0;
+$FRAGOUTvoid main() {
+  mediump vec4 stored = $TEX2D(_CameraNormalsTexture, xlv_TEXCOORD0);
+  if (stored.a < 0.5) {
+    $FRAGCOLOR = vec4(0.5, 0.5, 1.0, 1.0);
+    return;
+  }
+  highp vec3 world = stored.xyz * 2.0 - 1.0;
+  highp vec3 n = normalize(vec3(dot(_PrePassWorldToView0.xyz, world), dot(_PrePassWorldToView1.xyz, world),
+    dot(_PrePassWorldToView2.xyz, world)));
+  highp float depth = 1.0 / (_ZBufferParams.x * $TEX2D(_CameraDepthTexture, xlv_TEXCOORD0).r + _ZBufferParams.y);
+  highp vec2 encoded = n.xy / (n.z + 1.0) / 1.7777 * 0.5 + 0.5;
+  highp vec2 d = fract(vec2(1.0, 255.0) * clamp(depth, 0.0, 0.9999));
+  $FRAGCOLOR = vec4(encoded, d.x - d.y / 255.0, d.y);
+}
+#endif
+" SetTexture 0 [_CameraNormalsTexture] 2D 0 SetTexture 1 [_CameraDepthTexture] 2D 1 }
+)prismol";
+
+const char* const kApiWordsES2[][2] = {{"$API", "gles "}, {"$HEADER", "!!GLES"}, {"$IN", "attribute"},
+    {"$OUT", "varying"}, {"$VARYING", "varying"}, {"$FRAGOUT", ""}, {"$FRAGCOLOR", "gl_FragColor"},
+    {"$TEX2D", "texture2D"}};
+const char* const kApiWordsES3[][2] = {{"$API", "gles3 "}, {"$HEADER", "!!GLES3#version 300 es"}, {"$IN", "in"},
+    {"$OUT", "out"}, {"$VARYING", "in"}, {"$FRAGOUT", "out highp vec4 _glesFragData;\n"},
+    {"$FRAGCOLOR", "_glesFragData"}, {"$TEX2D", "texture"}};
+
+std::string WithApiWords(std::string text, const char* const (*words)[2])
+{
+    for (int i = 0; i < 8; ++i)
+        text = ReplaceWords(text, {{words[i][0], words[i][1]}});
+    return text;
+}
+
+const char* CombineDepthNormalsShaderText()
+{
+    static const std::string text = std::string(R"prismol(Shader "Hidden/Internal-CombineDepthNormals" {
+SubShader {
+  ZTest Always
+  Cull Off
+  ZWrite Off
+  Fog { Mode Off }
+  Pass {
+    Program "vp" {
+)prismol") + WithApiWords(kCombineDepthNormalsProgram, kApiWordsES2) +
+        WithApiWords(kCombineDepthNormalsProgram, kApiWordsES3) + "    }\n  }\n}\nFallback Off\n}";
+    return text.c_str();
+}
+
+const char* PrePassCollectShadowsShaderText()
+{
+    static const std::string text = [] {
+        std::string made = kPrePassCollectShadowsHead;
+        const char* const es2[][2] = {{"$API", "gles "}, {"$HEADER", "!!GLES"}, {"$IN", "attribute"},
+            {"$OUT", "varying"}, {"$VARYING", "varying"}, {"$FRAGOUT", ""}, {"$FRAGCOLOR", "gl_FragColor"},
+            {"$TEX2D", "texture2D"}};
+        const char* const es3[][2] = {{"$API", "gles3 "}, {"$HEADER", "!!GLES3#version 300 es"}, {"$IN", "in"},
+            {"$OUT", "out"}, {"$VARYING", "in"}, {"$FRAGOUT", "out highp vec4 _glesFragData;\n"},
+            {"$FRAGCOLOR", "_glesFragData"}, {"$TEX2D", "texture"}};
+        const auto program = [](const char* const (*words)[2], const char* keywords, const char* sampler,
+                                 const char* lookup) {
+            std::string p = ReplaceWords(kPrePassCollectProgram,
+                {{"$KEYWORDS", keywords}, {"$SAMPLER", sampler}, {"$LOOKUP", lookup}});
+            for (int i = 0; i < 8; ++i)
+                p = ReplaceWords(p, {{words[i][0], words[i][1]}});
+            return p;
+        };
+        made += program(es2, "\"SHADOWS_DEPTH\"", "sampler2D",
+            "texture2D(_ShadowMapTexture, coord.xy).x < coord.z ? 0.0 : 1.0");
+        made += program(es3, "\"SHADOWS_DEPTH\"", "sampler2D",
+            "texture(_ShadowMapTexture, coord.xy).x < coord.z ? 0.0 : 1.0");
+        made += program(es3, "\"SHADOWS_DEPTH\" \"SHADOWS_NATIVE\"", "sampler2DShadow",
+            "texture(_ShadowMapTexture, coord)");
+        made += "    }\n  }\n}\nFallback Off\n}";
+        return made;
+    }();
+    return text.c_str();
+}
 
 const char* const kPrePassLightingTail = R"prismol(}
 Fallback Off
@@ -1351,11 +1618,11 @@ std::string MakeGUIClipShaderText(const char* name, const char* texture, const c
 // black.
 const char* PrePassLightingShaderText()
 {
+    static const std::string ldr = PrePassLightPrograms("1.0", "exp2(-_LightColor.rgb * diffuse), 1.0");
+    static const std::string hdr = PrePassLightPrograms("0.0", "_LightColor.rgb * diffuse, 0.0");
     static const std::string text = std::string(kPrePassLightingHead) +
-        ReplaceWords(kPrePassLightPassTemplate,
-            {{"$BLEND", ""}, {"$EMPTY", "1.0"}, {"$LIT", "exp2(-_LightColor.rgb * diffuse), 1.0"}}) +
-        ReplaceWords(kPrePassLightPassTemplate,
-            {{"$BLEND", "    Blend One One\n"}, {"$EMPTY", "0.0"}, {"$LIT", "_LightColor.rgb * diffuse, 0.0"}}) +
+        ReplaceWords(kPrePassLightPassTemplate, {{"$BLEND", ""}, {"$PROGRAMS", ldr.c_str()}}) +
+        ReplaceWords(kPrePassLightPassTemplate, {{"$BLEND", "    Blend One One\n"}, {"$PROGRAMS", hdr.c_str()}}) +
         kPrePassLightingTail;
     return text.c_str();
 }
@@ -1420,6 +1687,10 @@ const char* GetBuiltinShaderText(const std::string& resourceName)
         return kBlitCopyShader;
     if (resourceName == "Internal-PrePassLighting.shader")
         return PrePassLightingShaderText();
+    if (resourceName == "Internal-CombineDepthNormals.shader")
+        return CombineDepthNormalsShaderText();
+    if (resourceName == "Internal-PrePassCollectShadows.shader")
+        return PrePassCollectShadowsShaderText();
     if (resourceName == "Shadow-ScreenBlur.shader")
         return kShadowScreenBlur;
     if (resourceName == "Shadow-ScreenBlurRotated.shader")

@@ -4,7 +4,12 @@
 #include "Runtime/Core/Objects/ManagerContext.h"
 #include "Runtime/Graphics/Lighting/LightProbes.h"
 #include "Runtime/Graphics/Lighting/LightmapSettings.h"
+#include "Runtime/Graphics/Camera/RenderLoop.h"
+#include "Runtime/Graphics/Textures/TemporaryRenderTexturePool.h"
 #include "Tests/Runtime/Graphics/Camera/SceneOnDeviceSupport.h"
+
+#include <fstream>
+#include <sstream>
 
 void RecordClassCallbacks_LightmapSettings();
 void RecordClassCallbacks_LightProbes();
@@ -221,4 +226,53 @@ TEST_F(SceneBakedLighting, ARendererUsingProbesTakesTheirLightAboveTheAmbient)
         "probe-lit cube");
     ExpectColour(PixelAt(frame, *camera, Vector3f(0.8f, 0, -0.3f)), Rgb{0.2f * 255, 0.2f * 255, 0.2f * 255}, 2,
         "cube without probes");
+}
+
+// The same probes on the pre-pass path: the final pass of the lit test
+// shader reads the constant term as its ambient, so the probe-lit cube shows
+// its texel (200, 120, 40) × (0.2 + probe light) and the other the ambient.
+// With dual lightmaps (mode 1) the pre-pass leaves probes out.
+TEST_F(SceneBakedLighting, APrePassRendererUsingProbesTakesTheirLightInTheFinalPass)
+{
+    CreateTemporaryRenderTexturePool();
+    Camera* camera = FrontCamera();
+    camera->SetRenderingPath(kRenderPathPrePass);
+    ASSERT_EQ(camera->CalculateRenderingPath(), int(kRenderPathPrePass));
+    const float scale = 2.0f * std::sqrt(3.14159265f);
+    std::vector<Vector3f> positions = {{12, -4, -4}, {-4, 12, -4}, {-4, -4, 12}, {-4, -4, -4}};
+    std::vector<LightProbeCoefficients> coefficients(4);
+    for (LightProbeCoefficients& set : coefficients)
+    {
+        set.sh[0] = 0.5f * scale;
+        set.sh[1] = 0.25f * scale;
+    }
+    LightProbeTetrahedron cell;
+    for (int i = 0; i < 4; ++i)
+        cell.indices[i] = i;
+    for (int i = 0; i < 3; ++i)
+        cell.matrix.e[i][i] = 1.0f / 16.0f;
+    LightProbes* probes = static_cast<LightProbes*>(ProduceObject(ClassID::LightProbes, 0, kMemBaseObject, kCreateObjectDefault));
+    probes->Reset();
+    ASSERT_TRUE(probes->SetData(positions, coefficients, {cell}, std::vector<Vector3f>(4)));
+    GetLightmapSettings().SetLightProbes(probes);
+    GetLightmapSettings().SetLightmapsMode(0);
+
+    std::ifstream file(std::string(NUVRA_GRAPHICS_GOLDEN_DIR) + "/../../../../Tools/DataBuild/Bundle/LitTexture.shader");
+    std::stringstream text;
+    text << file.rdbuf();
+    Material* material = MakeMaterial(text.str());
+    MeshRenderer* probed = NewMeshObject("cube", material, Vector3f(-0.8f, 0, 0), Quaternionf::identity(), 0.6f);
+    probed->SetUseLightProbes(true);
+    NewMeshObject("cube", material, Vector3f(0.8f, 0, 0), Quaternionf::identity(), 0.6f);
+    const plat::FrameImage frame = RenderOneFrame();
+    ExpectColour(PixelAt(frame, *camera, Vector3f(-0.8f, 0, -0.3f)), Rgb{200.0f * 0.7f, 120.0f * 0.45f, 40.0f * 0.2f}, 2,
+        "probe-lit cube");
+    ExpectColour(PixelAt(frame, *camera, Vector3f(0.8f, 0, -0.3f)), Rgb{200.0f * 0.2f, 120.0f * 0.2f, 40.0f * 0.2f}, 2,
+        "cube without probes");
+    GetLightmapSettings().SetLightmapsMode(1);
+    const plat::FrameImage dual = RenderOneFrame();
+    ExpectColour(PixelAt(dual, *camera, Vector3f(-0.8f, 0, -0.3f)), Rgb{200.0f * 0.2f, 120.0f * 0.2f, 40.0f * 0.2f}, 2,
+        "dual lightmaps: no probes in the pre-pass");
+    EXPECT_EQ(GetTemporaryRenderTexturePool()->GetTakenCount(), 0);
+    GetTemporaryRenderTexturePool()->DestroyAll();
 }

@@ -14,6 +14,10 @@
 #include "Runtime/Graphics/Device/GfxCaps.h"
 #include "Runtime/Graphics/Lighting/Light.h"
 #include "Runtime/Graphics/Device/GLES20/TextureIdMapGLES.h"
+#include "Runtime/Graphics/Camera/Blit.h"
+#include "Runtime/Graphics/Prismol/PropertyResolution.h"
+#include "Runtime/Graphics/Prismol/PropertySheet.h"
+#include "Runtime/Graphics/Prismol/TexEnv.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
 #include "Tests/Runtime/Graphics/Device/Textures/TextureTestSupport.h"
 #include "Runtime/Graphics/Renderers/GraphicsHelper.h"
@@ -644,7 +648,10 @@ TEST_F(SceneOnDevice3, GrabPassesCopyTheFrameForLaterPasses)
 class ShadowOnDevice : public SceneOnDevice
 {
 protected:
-    void CheckShadowFrame(const char* golden)
+    // With `prePass` the camera draws through the pre-pass, where the
+    // main light's shadow is gathered into screen space first: the same
+    // points, no golden.
+    void CheckShadowFrame(const char* golden, bool prePass = false)
     {
         QualitySettings quality(kMemBaseObject, kCreateObjectDefault);
         quality.Reset();
@@ -657,6 +664,11 @@ protected:
         Camera* camera = NewCamera(Vector3f(0, 3, -4), Quaternionf(std::sin(pitch), 0, 0, std::cos(pitch)));
         camera->SetClearFlags(2);
         camera->SetBackgroundColor(StoredColor{0, 0, 0, 1});
+        if (prePass)
+        {
+            camera->SetRenderingPath(kRenderPathPrePass);
+            ASSERT_EQ(camera->CalculateRenderingPath(), int(kRenderPathPrePass));
+        }
         const float a = 45.0f * 3.1415927f / 360.0f, b = 90.0f * 3.1415927f / 360.0f;
         Light* light = NewLight(kLightDirectional, Vector3f(0, 3, 0),
             Quaternionf(0, std::sin(b), 0, std::cos(b)) * Quaternionf(std::sin(a), 0, 0, std::cos(a)));
@@ -678,7 +690,8 @@ protected:
         const plat::FrameImage frame = RenderOneFrame();
         ExpectColour(PixelAt(frame, *camera, inShadow), shadowed, 2, "floor in the cube's shadow");
         ExpectColour(PixelAt(frame, *camera, open), lit, 2, "floor in the light");
-        EXPECT_TRUE(GLTest::MatchesGolden(frame, golden, 2));
+        if (golden != nullptr)
+            EXPECT_TRUE(GLTest::MatchesGolden(frame, golden, 2));
 
         light->SetShadowType(0);
         const plat::FrameImage unshadowed = RenderOneFrame();
@@ -705,7 +718,10 @@ protected:
     // the floor behind the cube at the ambient and lights the floor beside it
     // by N.L (the test shader does not attenuate). The point light's map is a
     // cube of packed distances.
-    void CheckLocalShadowFrame(int type, const char* golden)
+    // With `prePass` the light is drawn over the normals, attenuated and
+    // cut at the cone: the shadowed floor keeps the ambient and the open
+    // floor is lit above it; no golden.
+    void CheckLocalShadowFrame(int type, const char* golden, bool prePass = false)
     {
         QualitySettings quality(kMemBaseObject, kCreateObjectDefault);
         quality.Reset();
@@ -716,6 +732,8 @@ protected:
         Camera* camera = NewCamera(Vector3f(0, 3, -4), Quaternionf(std::sin(pitch), 0, 0, std::cos(pitch)));
         camera->SetClearFlags(2);
         camera->SetBackgroundColor(StoredColor{0, 0, 0, 1});
+        if (prePass)
+            camera->SetRenderingPath(kRenderPathPrePass);
         const float a = 45.0f * 3.1415927f / 360.0f, b = 90.0f * 3.1415927f / 360.0f;
         Light* spot = NewLight(type, Vector3f(-2, 2, 0),
             Quaternionf(0, std::sin(b), 0, std::cos(b)) * Quaternionf(std::sin(a), 0, 0, std::cos(a)));
@@ -734,8 +752,16 @@ protected:
             "floor behind the cube from the spot light");
         const Vector3f open(-1.5f, -1.0f, 1.0f);
         const Vector3f toLight = Normalized(Vector3f(-2.0f - open.x, 2.0f - open.y, 0.0f - open.z));
-        ExpectColour(PixelAt(frame, *camera, open), Lit(kCentreTexel, 0.2f + toLight.y), 2, "floor lit by the spot");
-        EXPECT_TRUE(GLTest::MatchesGolden(frame, golden, 2));
+        if (prePass)
+        {
+            const Rgb ambient = Lit(kCentreTexel, 0.2f);
+            const Rgb seen = PixelAt(frame, *camera, open);
+            EXPECT_GT(seen.g, ambient.g + 10.0f) << "floor lit by the light";
+        }
+        else
+            ExpectColour(PixelAt(frame, *camera, open), Lit(kCentreTexel, 0.2f + toLight.y), 2, "floor lit by the spot");
+        if (golden != nullptr)
+            EXPECT_TRUE(GLTest::MatchesGolden(frame, golden, 2));
         EXPECT_EQ(GetTemporaryRenderTexturePool()->GetTakenCount(), 0);
         GetTemporaryRenderTexturePool()->DestroyAll();
         SetGameManagerByIndex(kQualitySettingsSlot, nullptr);
@@ -756,6 +782,28 @@ TEST_F(ShadowOnDevice, TheMainLightShadowsTheFloorWithADepthMap)
 TEST_F(ShadowOnDevice3, TheMainLightShadowsTheFloorWithAComparedMap)
 {
     CheckShadowFrame("scene-shadow-es3");
+}
+
+TEST_F(ShadowOnDevice, ThePrePassGathersTheMainLightShadowInScreenSpace)
+{
+    CheckShadowFrame(nullptr, true);
+}
+
+TEST_F(ShadowOnDevice3, ThePrePassGathersTheMainLightShadowInScreenSpace)
+{
+    CheckShadowFrame(nullptr, true);
+}
+
+TEST_F(ShadowOnDevice, ThePrePassShadowsASpotAndAPointLightFromTheirMaps)
+{
+    CheckLocalShadowFrame(kLightSpot, nullptr, true);
+    CheckLocalShadowFrame(kLightPoint, nullptr, true);
+}
+
+TEST_F(ShadowOnDevice3, ThePrePassShadowsASpotAndAPointLightFromTheirMaps)
+{
+    CheckLocalShadowFrame(kLightSpot, nullptr, true);
+    CheckLocalShadowFrame(kLightPoint, nullptr, true);
 }
 
 TEST_F(ShadowOnDevice, ASpotLightShadowsTheFloorInItsAdditivePass)
@@ -838,6 +886,265 @@ TEST_F(ShadowOnDevice3, TheScreenShadowBlurSoftensTheEdgeOnly)
 class PrePassOnDevice : public SceneOnDevice
 {
 protected:
+    // A screen-covering quad drawn after the opaque objects that shows a
+    // camera texture ("_CameraDepthNormalsTexture" or "_CameraDepthTexture")
+    // as it is read in the frame.
+    void ShowDepthNormals(const char* texture = "_CameraDepthNormalsTexture")
+    {
+        static const char* const kShow = R"prismol(Shader "Test/ShowDepthNormals" {
+SubShader {
+  Tags { "Queue" = "Transparent" "RenderType" = "Transparent" }
+  ZTest Always ZWrite Off Cull Off
+  Pass {
+    Program "vp" {
+      SubProgram "gles " { "!!GLES
+#ifdef VERTEX
+attribute vec4 _glesVertex;
+uniform highp mat4 glstate_matrix_mvp;
+varying highp vec4 xlv_SCREEN;
+void main() {
+  gl_Position = glstate_matrix_mvp * _glesVertex;
+  xlv_SCREEN = gl_Position;
+}
+#endif
+#ifdef FRAGMENT
+uniform sampler2D _CameraDepthNormalsTexture;
+varying highp vec4 xlv_SCREEN;
+void main() {
+  gl_FragColor = texture2D(_CameraDepthNormalsTexture, xlv_SCREEN.xy / xlv_SCREEN.w * 0.5 + 0.5);
+}
+#endif
+" SetTexture 0 [_CameraDepthNormalsTexture] 2D 0 }
+      SubProgram "gles3 " { "!!GLES3#version 300 es
+#ifdef VERTEX
+in vec4 _glesVertex;
+uniform highp mat4 glstate_matrix_mvp;
+out highp vec4 xlv_SCREEN;
+void main() {
+  gl_Position = glstate_matrix_mvp * _glesVertex;
+  xlv_SCREEN = gl_Position;
+}
+#endif
+#ifdef FRAGMENT
+uniform sampler2D _CameraDepthNormalsTexture;
+in highp vec4 xlv_SCREEN;
+out mediump vec4 _glesFragData;
+void main() {
+  _glesFragData = texture(_CameraDepthNormalsTexture, xlv_SCREEN.xy / xlv_SCREEN.w * 0.5 + 0.5);
+}
+#endif
+" SetTexture 0 [_CameraDepthNormalsTexture] 2D 0 }
+    }
+  }
+}
+Fallback Off
+})prismol";
+        std::string text = kShow;
+        for (size_t at = 0; (at = text.find("_CameraDepthNormalsTexture", at)) != std::string::npos; at += 1)
+            text.replace(at, std::strlen("_CameraDepthNormalsTexture"), texture);
+        NewMeshObject("quad", MakeMaterial(text), Vector3f(0, 0, -2), Quaternionf::identity(), 4.0f);
+    }
+
+    std::vector<std::array<int, 3>> DepthNormalsAt(const plat::FrameImage& frame, const Camera& camera,
+        const std::vector<Vector3f>& points)
+    {
+        std::vector<std::array<int, 3>> values;
+        for (const Vector3f& point : points)
+        {
+            const Rgb p = PixelAt(frame, camera, point);
+            values.push_back({int(p.r), int(p.g), int(p.b)});
+        }
+        return values;
+    }
+
+    // A light that leaves the cube's layer out lights the floor but not the
+    // cube: the base pass marks the layer in the stencil and the light's draw
+    // tests it. With five layers left out the fifth has no stencil bit, so a
+    // cube on it takes the light after all.
+    void CheckLayerMarks()
+    {
+        CreateTemporaryRenderTexturePool();
+        const float pitch = std::atan2(3.0f, 4.0f) * 0.5f;
+        Camera* camera = NewCamera(Vector3f(0, 3, -4), Quaternionf(std::sin(pitch), 0, 0, std::cos(pitch)));
+        camera->SetClearFlags(2);
+        camera->SetBackgroundColor(StoredColor{0, 0, 0, 1});
+        camera->SetRenderingPath(kRenderPathPrePass);
+        const float a = 3.1415927f / 4.0f;
+        Light* light = NewLight(kLightDirectional, Vector3f(0, 3, 0), Quaternionf(std::sin(a), 0, 0, std::cos(a)));
+        light->SetColor(Vector4f(1.0f, 1.0f, 1.0f, 1.0f));
+        light->SetIntensity(0.8f);
+        light->SetCullingMask(~(1u << 8));
+        Material* material = MakeMaterial(LitTextureShaderText());
+        MeshRenderer* cube = NewMeshObject("cube", material, Vector3f(0, 0, 0), Quaternionf::identity());
+        cube->GetGameObject().SetLayer(8);
+        NewMeshObject("plane", material, Vector3f(0, -1, 0), Quaternionf::identity());
+        const Vector3f top(0.0f, 0.5f, 0.0f);
+        const Vector3f floor(-1.5f, -1.0f, 0.0f);
+        // The light comes straight down: N.L is 1 on the floor and the top.
+        const Rgb lit = Lit(kCentreTexel, 0.2f + 0.8f);
+        const plat::FrameImage frame = RenderOneFrame();
+        ExpectColour(PixelAt(frame, *camera, top), Lit(kCentreTexel, 0.2f), 2, "cube top, its layer left out");
+        ExpectColour(PixelAt(frame, *camera, floor), lit, 3, "floor");
+
+        light->SetCullingMask(~(31u << 8));
+        cube->GetGameObject().SetLayer(12);
+        const plat::FrameImage fifth = RenderOneFrame();
+        ExpectColour(PixelAt(fifth, *camera, top), lit, 3, "cube top on the fifth layer left out");
+        cube->GetGameObject().SetLayer(11);
+        const plat::FrameImage fourth = RenderOneFrame();
+        ExpectColour(PixelAt(fourth, *camera, top), Lit(kCentreTexel, 0.2f), 2, "cube top on the fourth layer left out");
+        EXPECT_EQ(GetTemporaryRenderTexturePool()->GetTakenCount(), 0);
+        GetTemporaryRenderTexturePool()->DestroyAll();
+    }
+
+    // A spot light's cookie shapes its light in the pre-pass: with a cookie
+    // whose alpha is 0 on one half and 1 on the other, the floor on one side of
+    // the light keeps the ambient while the other side is lit; without the
+    // cookie both sides are lit alike.
+    void CheckSpotCookie()
+    {
+        CreateTemporaryRenderTexturePool();
+        const float pitch = std::atan2(3.0f, 4.0f) * 0.5f;
+        Camera* camera = NewCamera(Vector3f(0, 3, -4), Quaternionf(std::sin(pitch), 0, 0, std::cos(pitch)));
+        camera->SetClearFlags(2);
+        camera->SetRenderingPath(kRenderPathPrePass);
+        const float down = 3.1415927f / 4.0f;
+        Light* spot = NewLight(kLightSpot, Vector3f(0, 2, 0), Quaternionf(std::sin(down), 0, 0, std::cos(down)));
+        spot->SetColor(Vector4f(1.0f, 1.0f, 1.0f, 1.0f));
+        spot->SetRange(20.0f);
+        spot->SetSpotAngle(120.0f);
+        NewMeshObject("plane", MakeMaterial(LitTextureShaderText()), Vector3f(0, -1, 0), Quaternionf::identity());
+        const Vector3f left(-1.0f, -1.0f, 0.0f);
+        const Vector3f right(1.0f, -1.0f, 0.0f);
+        const plat::FrameImage open = RenderOneFrame();
+        const Rgb ambient = Lit(kCentreTexel, 0.2f);
+        ExpectColour(PixelAt(open, *camera, left), PixelAt(open, *camera, right), 2, "both sides lit alike");
+        EXPECT_GT(PixelAt(open, *camera, left).g, ambient.g + 10.0f) << "lit without a cookie";
+
+        Texture2D* cookie =
+            static_cast<Texture2D*>(ProduceObject(ClassID::Texture2D, 0, kMemBaseObject, kCreateObjectDefault));
+        cookie->Reset();
+        ASSERT_TRUE(cookie->InitTexture(4, 4, kTextureFormatRGBA32, 0));
+        uint8_t* p = cookie->GetRawImageData();
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x, p += 4)
+                p[0] = p[1] = p[2] = p[3] = x < 2 ? 0 : 255;
+        cookie->SetFilterMode(0);
+        cookie->UploadTexture(false);
+        spot->SetCookie(PPtr<Texture>(cookie));
+        const plat::FrameImage shaped = RenderOneFrame();
+        const Rgb l = PixelAt(shaped, *camera, left);
+        const Rgb r = PixelAt(shaped, *camera, right);
+        const Rgb& dark = l.g < r.g ? l : r;
+        const Rgb& bright = l.g < r.g ? r : l;
+        ExpectColour(dark, ambient, 2, "the cookie's dark half");
+        EXPECT_GT(bright.g, ambient.g + 10.0f) << "the cookie's clear half";
+        EXPECT_EQ(GetTemporaryRenderTexturePool()->GetTakenCount(), 0);
+        GetTemporaryRenderTexturePool()->DestroyAll();
+    }
+
+    // An object whose shader has only forward passes is drawn into the pre-pass
+    // depth texture too when the camera asks for depth: under the cube, drawn
+    // forward, the depth texture holds the depth the same cube leaves when the
+    // pre-pass draws it, not the floor's.
+    void CheckForwardObjectsInDepth()
+    {
+        static const char* const kForwardOnly = R"prismol(Shader "Test/ForwardOnly" {
+SubShader {
+  Tags { "RenderType" = "Opaque" }
+  Pass {
+    Tags { "LightMode" = "ForwardBase" }
+    Program "vp" {
+      SubProgram "gles " { "!!GLES
+#ifdef VERTEX
+attribute vec4 _glesVertex;
+uniform highp mat4 glstate_matrix_mvp;
+void main() { gl_Position = glstate_matrix_mvp * _glesVertex; }
+#endif
+#ifdef FRAGMENT
+void main() { gl_FragColor = vec4(0.0, 1.0, 0.0, 1.0); }
+#endif
+" }
+      SubProgram "gles3 " { "!!GLES3#version 300 es
+#ifdef VERTEX
+in vec4 _glesVertex;
+uniform highp mat4 glstate_matrix_mvp;
+void main() { gl_Position = glstate_matrix_mvp * _glesVertex; }
+#endif
+#ifdef FRAGMENT
+out mediump vec4 _glesFragData;
+void main() { _glesFragData = vec4(0.0, 1.0, 0.0, 1.0); }
+#endif
+" }
+    }
+  }
+}
+Fallback Off
+})prismol";
+        CreateTemporaryRenderTexturePool();
+        Camera* camera = NewCamera(Vector3f(0, 0, -3));
+        camera->SetClearFlags(2);
+        camera->SetRenderingPath(kRenderPathPrePass);
+        camera->SetDepthTextureMode(1);
+        camera->SetFar(10.0f);
+        Material* lit = MakeMaterial(LitTextureShaderText());
+        NewMeshObject("plane", lit, Vector3f(0, 0, 2), Quaternionf(-0.70710677f, 0, 0, 0.70710677f), 2.0f);
+        MeshRenderer* cube = NewMeshObject("cube", MakeMaterial(kForwardOnly), Vector3f(0, 0, 0), ThreeQuarterTurn());
+        ShowDepthNormals("_CameraDepthTexture");
+        const Vector3f front(0, 0, -0.7f);
+        const Rgb forwardDepth = PixelAt(RenderOneFrame(), *camera, front);
+        cube->SetMaterial(PPtr<Material>(lit), 0);
+        const Rgb prePassDepth = PixelAt(RenderOneFrame(), *camera, front);
+        ExpectColour(forwardDepth, prePassDepth, 1, "depth under the forward cube");
+        cube->GetGameObject().Deactivate();
+        const Rgb floorDepth = PixelAt(RenderOneFrame(), *camera, front);
+        EXPECT_GT(floorDepth.r, prePassDepth.r + 2.0f) << "the floor lies further";
+        EXPECT_EQ(GetTemporaryRenderTexturePool()->GetTakenCount(), 0);
+        GetTemporaryRenderTexturePool()->DestroyAll();
+    }
+
+    // A camera on the pre-pass path that asks for depth-normals gets them
+    // from the normals buffer and the depth texture, encoded as the
+    // depth-normals shader encodes them: the view-space normal as
+    // n.xy / (n.z + 1) / 1.7777 * 0.5 + 0.5, then the depth over the far
+    // plane in two bytes. Where no pre-pass object is, the texture keeps its
+    // cleared "normal up" (0.5, 0.5, 1, 1).
+    void CheckDepthNormals()
+    {
+        CreateTemporaryRenderTexturePool();
+        Camera* camera = NewCamera(Vector3f(0, 0, -3));
+        camera->SetClearFlags(2);
+        camera->SetBackgroundColor(StoredColor{0, 0, 0, 1});
+        camera->SetRenderingPath(kRenderPathPrePass);
+        camera->SetDepthTextureMode(2);
+        camera->SetFar(10.0f);
+        MeshRenderer* cube =
+            NewMeshObject("cube", MakeMaterial(LitTextureShaderText()), Vector3f(0, 0, 0), ThreeQuarterTurn());
+        const auto faces = VisibleFaces(*cube->GetGameObject().GetTransformComponent(), *camera);
+        std::vector<Vector3f> points;
+        for (const auto& [centre, normal] : faces)
+            points.push_back(centre);
+        points.push_back(Vector3f(1.4f, 1.4f, 0));
+        ShowDepthNormals();
+        const auto values = DepthNormalsAt(RenderOneFrame(), *camera, points);
+        const Matrix4x4f view = camera->GetWorldToCameraMatrix();
+        for (size_t i = 0; i < faces.size(); ++i)
+        {
+            const Vector3f n = Normalized(view.MultiplyVector3(faces[i].second));
+            const float depth = -view.MultiplyPoint3(faces[i].first).z / 10.0f;
+            const float ex = (n.x / (n.z + 1.0f) / 1.7777f * 0.5f + 0.5f) * 255.0f;
+            const float ey = (n.y / (n.z + 1.0f) / 1.7777f * 0.5f + 0.5f) * 255.0f;
+            EXPECT_NEAR(values[i][0], ex, 3) << "face " << i << " normal x";
+            EXPECT_NEAR(values[i][1], ey, 3) << "face " << i << " normal y";
+            EXPECT_NEAR(values[i][2], depth * 255.0f, 3) << "face " << i << " depth";
+        }
+        EXPECT_EQ(values.back()[0], 128) << "background";
+        EXPECT_EQ(values.back()[1], 128) << "background";
+        EXPECT_EQ(values.back()[2], 255) << "background";
+        EXPECT_EQ(GetTemporaryRenderTexturePool()->GetTakenCount(), 0);
+        GetTemporaryRenderTexturePool()->DestroyAll();
+    }
+
     void CheckPrePassFrames()
     {
         CreateTemporaryRenderTexturePool();
@@ -897,6 +1204,46 @@ protected:
 TEST_F(PrePassOnDevice, TheLightBufferLightsTheCubeAsTheForwardPathDoes)
 {
     CheckPrePassFrames();
+}
+
+TEST_F(PrePassOnDevice, ASpotLightsCookieShapesItsLight)
+{
+    CheckSpotCookie();
+}
+
+TEST_F(PrePassOnDevice3, ASpotLightsCookieShapesItsLight)
+{
+    CheckSpotCookie();
+}
+
+TEST_F(PrePassOnDevice, ALightLeavesTheLayersItsMaskLeavesOut)
+{
+    CheckLayerMarks();
+}
+
+TEST_F(PrePassOnDevice3, ALightLeavesTheLayersItsMaskLeavesOut)
+{
+    CheckLayerMarks();
+}
+
+TEST_F(PrePassOnDevice, TheForwardObjectsJoinTheDepthTexture)
+{
+    CheckForwardObjectsInDepth();
+}
+
+TEST_F(PrePassOnDevice3, TheForwardObjectsJoinTheDepthTexture)
+{
+    CheckForwardObjectsInDepth();
+}
+
+TEST_F(PrePassOnDevice, TheDepthNormalsComeFromTheNormalsAndTheDepth)
+{
+    CheckDepthNormals();
+}
+
+TEST_F(PrePassOnDevice3, TheDepthNormalsComeFromTheNormalsAndTheDepth)
+{
+    CheckDepthNormals();
 }
 
 TEST_F(PrePassOnDevice3, TheLightBufferLightsTheCubeAsTheForwardPathDoes)

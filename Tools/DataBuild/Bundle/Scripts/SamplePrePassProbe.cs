@@ -12,6 +12,13 @@ namespace NuvraSample
         public bool pointLight = false;
         // Asks the camera for HDR.
         public bool hdr = false;
+        // Gives the directional light shadows at 0.8 strength, at the quality
+        // level named (2 "Simple": hard shadows; higher levels: soft ones).
+        public bool shadows = false;
+        public int shadowQuality = 2;
+        // Puts the cube on layer 8 and has the directional light leave that
+        // layer out.
+        public bool leaveCubeOut = false;
 
         void Start()
         {
@@ -21,8 +28,19 @@ namespace NuvraSample
             {
                 lamp.transform.rotation = Quaternion.LookRotation(new Vector3(-0.75f, -0.6f, 0.25f));
                 light.shadows = LightShadows.None;
+                if (shadows)
+                {
+                    QualitySettings.SetQualityLevel(shadowQuality);
+                    light.shadows = shadowQuality > 2 ? LightShadows.Soft : LightShadows.Hard;
+                    light.shadowStrength = 0.8f;
+                }
             }
             GameObject cube = GameObject.Find("Cube");
+            if (leaveCubeOut && cube != null && light != null)
+            {
+                cube.layer = 8;
+                light.cullingMask = ~(1 << 8);
+            }
             GameObject floor = GameObject.CreatePrimitive(PrimitiveType.Plane);
             floor.transform.position = new Vector3(0f, -1f, 0f);
             floor.transform.localScale = new Vector3(0.5f, 1f, 0.5f);
@@ -53,7 +71,8 @@ namespace NuvraSample
             }
             Debug.Log("SamplePrePassProbe asked " + (camera != null ? camera.renderingPath.ToString() : "none")
                 + " draws " + (camera != null ? camera.actualRenderingPath.ToString() : "none")
-                + (hdr ? " hdr" : ""));
+                + (hdr ? " hdr" : "") + (light != null && shadows ? " shadows " + light.shadows : "")
+                + (leaveCubeOut && light != null ? " mask " + light.cullingMask : ""));
         }
     }
 }
