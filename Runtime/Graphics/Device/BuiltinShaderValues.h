@@ -9,6 +9,7 @@
 #include "Runtime/Graphics/Prismol/TexEnv.h"
 
 #include <cstdint>
+#include <cstring>
 
 class BuiltinShaderValues
 {
@@ -18,8 +19,20 @@ public:
     BuiltinShaderValues();
 
     const Vector4f& GetVector(int index) const { return m_Vectors[index]; }
-    void SetVector(int index, const Vector4f& value) { m_Vectors[index] = value; }
-    Vector4f& GetWritableVector(int index) { return m_Vectors[index]; }
+    void SetVector(int index, const Vector4f& value)
+    {
+        // By bits: a NaN written again is no change, -0 over +0 is one.
+        if (std::memcmp(&m_Vectors[index], &value, sizeof(Vector4f)) == 0)
+            return;
+        m_Vectors[index] = value;
+        ValuesChanged();
+    }
+    // Counts as a change: the caller writes through it now.
+    Vector4f& GetWritableVector(int index)
+    {
+        ValuesChanged();
+        return m_Vectors[index];
+    }
     const Matrix4x4f& GetMatrix(int index) const { return m_Matrices[index]; }
     // Counts as a change of the matrices: the caller writes through it now.
     Matrix4x4f& GetWritableMatrix(int index)
@@ -33,7 +46,11 @@ public:
         MatricesChanged();
     }
     const TexEnv& GetTexEnv(int index) const { return m_TexEnvs[index]; }
-    TexEnv& GetWritableTexEnv(int index) { return m_TexEnvs[index]; }
+    TexEnv& GetWritableTexEnv(int index)
+    {
+        ValuesChanged();
+        return m_TexEnvs[index];
+    }
     // nuvra_Scale: (0, 0, 0, inverse scale).
     const Vector4f& GetInstanceScale() const { return m_InstanceScale; }
     void SetInverseScale(float s)
@@ -47,11 +64,16 @@ public:
     // change gives a number never given before in this process, so equal
     // numbers (also across copies) mean equal values.
     uint64_t GetMatrixVersion() const { return m_MatrixVersion; }
+    // The same for everything held here: vectors, matrices, textures and
+    // the scale vector.
+    uint64_t GetValuesVersion() const { return m_ValuesVersion; }
 
 private:
     void MatricesChanged();
+    void ValuesChanged();
 
     uint64_t m_MatrixVersion = 0;
+    uint64_t m_ValuesVersion = 0;
     Vector4f m_Vectors[BuiltinShaderParam::kVectorCount];
     Matrix4x4f m_Matrices[BuiltinShaderParam::kMatrixCount];
     TexEnv m_TexEnvs[BuiltinShaderParam::kTextureCount];

@@ -48,11 +48,15 @@ struct Vertex
     uint8_t r, g, b, a;
 };
 
+// Transforms by a model-view-projection uniform as every real draw does (the
+// device's generated program does the same), so both sides run the same
+// vertex work.
 const char* const kVertexShader =
+    "uniform highp mat4 u_mvp;\n"
     "attribute vec4 _glesVertex;\n"
     "attribute vec4 _glesColor;\n"
     "varying lowp vec4 v_color;\n"
-    "void main() { v_color = _glesColor; gl_Position = _glesVertex; }\n";
+    "void main() { v_color = _glesColor; gl_Position = u_mvp * _glesVertex; }\n";
 const char* const kFragmentShader =
     "varying lowp vec4 v_color;\n"
     "void main() { gl_FragColor = v_color; }\n";
@@ -68,6 +72,7 @@ struct Scene
     EngineRenderSurface depth;
     GfxDeviceGLES20* device = nullptr;
     GLuint program = 0;
+    GLint mvpLocation = -1;
     VertexChannelMap channels;
     int api = 2;
     bool ok = false;
@@ -131,7 +136,8 @@ Scene& GetScene()
     glLinkProgram(scene.program);
     GLint linked = 0;
     glGetProgramiv(scene.program, GL_LINK_STATUS, &linked);
-    if (!linked)
+    scene.mvpLocation = glGetUniformLocation(scene.program, "u_mvp");
+    if (!linked || scene.mvpLocation < 0)
         return scene;
     scene.channels.Bind(kShaderChannelVertex, kVertexCompVertex);
     scene.channels.Bind(kShaderChannelColor, kVertexCompColor);
@@ -299,7 +305,8 @@ void BM_DeviceDynamicChunks(benchmark::State& state)
 BENCHMARK(BM_DeviceDynamicChunks)->ArgName("clientMemory")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Apply(ApplyFrameCount);
 
 // The same frames as plain GL calls: the refill, buffer binds, two attribute
-// pointers and the indexed draw per mesh, attribute arrays enabled once.
+// pointers and the indexed draw per mesh, attribute arrays and the matrix
+// set once a frame.
 void BM_RawGLDynamicMeshes(benchmark::State& state)
 {
     Scene& scene = GetScene();
@@ -328,11 +335,15 @@ void BM_RawGLDynamicMeshes(benchmark::State& state)
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof(kQuadIndices), kQuadIndices, GL_STATIC_DRAW);
     }
+    Matrix4x4f identity;
+    identity.SetIdentity();
     int frame = 0;
     for (auto _ : state)
     {
         CountFramesFrom(frame);
         BeginFrame(scene);
+        // The camera's matrix, set once a frame as raw GL code would.
+        glUniformMatrix4fv(scene.mvpLocation, 1, GL_FALSE, identity.GetPtr());
         glEnableVertexAttribArray(0);
         glEnableVertexAttribArray(1);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);

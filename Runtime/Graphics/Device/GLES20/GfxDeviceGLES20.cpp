@@ -601,7 +601,7 @@ inline Matrix4x4f Transposed(const Matrix4x4f& m)
 static_assert(int(StateCacheGLES20::kMaxBuiltinMatrices) >= int(BuiltinProgramSlots::kMatrixSlotCount),
     "the state cache keeps every built-in matrix slot");
 
-void GfxDeviceGLES20::UploadBuiltinMatrices(const ProgramParameterSet& params)
+void GfxDeviceGLES20::UploadChangedBuiltinMatrices(const ProgramParameterSet& params)
 {
     using namespace GfxDeviceGLES20Detail;
     const BuiltinProgramSlots& slots = params.GetBuiltinSlots();
@@ -757,30 +757,44 @@ void GfxDeviceGLES20::SetShaders(bool /*immediateMode*/)
         }
         // The program is chosen by the fixed-function state; while that did
         // not change, the last choice stands.
-        FixedFunctionChoice choice;
-        choice.stateVersion = m_Cache.fixedFunctionVersion;
-        choice.programsGeneration = GetFixedFunctionProgramsGeneration();
-        choice.fogMode = m_FogParams.mode;
-        choice.glslVersion = m_FixedFunctionVersion;
-        choice.alphaTestQCOM = GetGraphicsCaps().gles.hasAlphaTestQCOM;
         const FixedFunctionChoice& last = m_LastFixedFunction;
-        if (last.program != nullptr && last.stateVersion == choice.stateVersion &&
-            last.programsGeneration == choice.programsGeneration && last.fogMode == choice.fogMode &&
-            last.glslVersion == choice.glslVersion && last.alphaTestQCOM == choice.alphaTestQCOM)
-            choice.program = last.program;
-        else
+        const bool alphaTestQCOM = GetGraphicsCaps().gles.hasAlphaTestQCOM;
+        FixedFunctionProgramGLES* chosen = last.program;
+        if (chosen == nullptr || last.stateVersion != m_Cache.fixedFunctionVersion ||
+            last.programsGeneration != GetFixedFunctionProgramsGeneration() || last.fogMode != m_FogParams.mode ||
+            last.glslVersion != m_FixedFunctionVersion || last.alphaTestQCOM != alphaTestQCOM)
         {
+            FixedFunctionChoice choice;
+            choice.stateVersion = m_Cache.fixedFunctionVersion;
+            choice.programsGeneration = GetFixedFunctionProgramsGeneration();
+            choice.fogMode = m_FogParams.mode;
+            choice.glslVersion = m_FixedFunctionVersion;
+            choice.alphaTestQCOM = alphaTestQCOM;
             FixedFunctionKey key;
             BuildFixedFunctionKey(m_Cache, choice.fogMode, choice.alphaTestQCOM, key);
             choice.program = FindFixedFunctionProgram(key, m_FixedFunctionVersion);
             m_LastFixedFunction = choice;
+            m_LastFixedFunctionUpload = FixedFunctionUpload();
+            chosen = choice.program;
         }
-        if (FixedFunctionProgramGLES* program = choice.program; program != nullptr && program->IsValid())
+        // What the last draw left in GL stands while the same program is
+        // bound with the same record and no value it reads has moved.
+        const FixedFunctionUpload upload{chosen, m_BuiltinValues.GetValuesVersion(), m_Cache.transformVersion,
+            m_Cache.GetUsedProgram(), m_Cache.GetBuiltinMatrixRecordGeneration()};
+        if (chosen != nullptr && upload == m_LastFixedFunctionUpload)
         {
+        }
+        else if (FixedFunctionProgramGLES* program = chosen; program != nullptr && program->IsValid())
+        {
+            m_LastFixedFunctionUpload = FixedFunctionUpload();
             program->ApplyFixedFunctionProgram(m_BuiltinValues, nullptr);
             m_Cache.UseProgram(program->GetGLProgram());
             UploadBuiltinMatrices(program->GetParams());
             FlushConstantBuffers(program->GetParams());
+            // Uniform blocks are written at every draw (a block may be shared).
+            if (program->GetParams().GetConstantBuffers().empty())
+                m_LastFixedFunctionUpload = {program, m_BuiltinValues.GetValuesVersion(), m_Cache.transformVersion,
+                    m_Cache.GetUsedProgram(), m_Cache.GetBuiltinMatrixRecordGeneration()};
         }
     }
     else if (m_Cache.boundProgramParams != nullptr)

@@ -277,7 +277,18 @@ protected:
 private:
     // Mirrors what the requested target offers into the state cache.
     void NoteRequestedTarget();
-    void UploadBuiltinMatrices(const ProgramParameterSet& params);
+    // Sends the built-in matrices `params` reads unless what GL holds is
+    // still current (checked here, before any of the work).
+    void UploadBuiltinMatrices(const ProgramParameterSet& params)
+    {
+        const BuiltinMatrixUpload& last = m_LastMatrixUpload;
+        if (last.params == &params && last.glProgram >= 0 && last.glProgram == m_Cache.GetUsedProgram() &&
+            last.recordGeneration == m_Cache.GetBuiltinMatrixRecordGeneration() &&
+            last.transformVersion == m_Cache.transformVersion && last.valuesVersion == m_BuiltinValues.GetMatrixVersion())
+            return;
+        UploadChangedBuiltinMatrices(params);
+    }
+    void UploadChangedBuiltinMatrices(const ProgramParameterSet& params);
     // The generated program chosen by the last fixed-function draw and what
     // it was chosen from; while none of that changed the next draw takes it
     // without building and looking up its key.
@@ -291,6 +302,18 @@ private:
         bool alphaTestQCOM = false;
     };
     FixedFunctionChoice m_LastFixedFunction;
+    // The generated program whose values and matrices the last draw left in
+    // GL, and what they were made of; all zero while none stands.
+    struct FixedFunctionUpload
+    {
+        FixedFunctionProgramGLES* program = nullptr;
+        uint64_t valuesVersion = 0;
+        uint32_t transformVersion = 0;
+        int glProgram = -1;
+        uint32_t recordGeneration = 0;
+        bool operator==(const FixedFunctionUpload&) const = default;
+    };
+    FixedFunctionUpload m_LastFixedFunctionUpload;
     // The built-in matrices last uploaded and what they were made of; while
     // the same program is bound, its record stands and no input moved, they
     // are not made again.

@@ -16,7 +16,6 @@
 
 namespace StateCacheGLES20Detail
 {
-inline StateCacheGLES20* g_StateCache = nullptr;
 
 // GL_ALPHA_TEST of the QCOM alpha-test extension.
 constexpr GLenum kGLAlphaTest = 0x0BC0;
@@ -120,10 +119,6 @@ StateCacheGLES20::~StateCacheGLES20()
         StateCacheGLES20Detail::g_StateCache = nullptr;
 }
 
-StateCacheGLES20* GetStateCacheGLES20()
-{
-    return StateCacheGLES20Detail::g_StateCache;
-}
 
 void StateCacheGLES20::ResetFields()
 {
@@ -187,10 +182,8 @@ void StateCacheGLES20::Invalidate(int maxAttributes)
     ApplyFrontFace();
 }
 
-void StateCacheGLES20::UseProgram(GLuint program)
+void StateCacheGLES20::BindProgram(GLuint program)
 {
-    if (m_GLProgram == int(program))
-        return;
     glUseProgram(program);
     m_GLProgram = int(program);
     m_BuiltinMatricesKnown = 0;
@@ -226,22 +219,6 @@ bool StateCacheGLES20::BuiltinMatrixUnchanged(int slot, GLint location, const fl
     return false;
 }
 
-void StateCacheGLES20::BindArrayBuffer(GLuint buffer)
-{
-    if (m_ArrayBuffer == int(buffer))
-        return;
-    glBindBuffer(GL_ARRAY_BUFFER, buffer);
-    m_ArrayBuffer = int(buffer);
-}
-
-void StateCacheGLES20::BindElementBuffer(GLuint buffer)
-{
-    if (m_ElementBuffer == int(buffer))
-        return;
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffer);
-    m_ElementBuffer = int(buffer);
-}
-
 void StateCacheGLES20::ForgetBuffer(GLuint buffer)
 {
     if (buffer == 0)
@@ -252,7 +229,7 @@ void StateCacheGLES20::ForgetBuffer(GLuint buffer)
         m_ElementBuffer = 0;
 }
 
-void StateCacheGLES20::SetEnabledVertexAttribs(uint32_t mask)
+void StateCacheGLES20::ChangeEnabledVertexAttribs(uint32_t mask)
 {
     uint32_t changed = mask ^ m_EnabledAttribs;
     for (int i = 0; changed != 0; ++i, changed >>= 1)

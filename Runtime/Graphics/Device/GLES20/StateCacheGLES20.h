@@ -105,7 +105,11 @@ public:
 
     // --- Programs --------------------------------------------------------
     // glUseProgram only when `program` is not the one bound.
-    void UseProgram(GLuint program);
+    void UseProgram(GLuint program)
+    {
+        if (m_GLProgram != int(program))
+            BindProgram(program);
+    }
     // The GL program bound, or -1 when unknown.
     int GetUsedProgram() const { return m_GLProgram; }
     // A deleted program GL unbinds on its own; call before glDeleteProgram.
@@ -122,8 +126,20 @@ public:
 
     // --- Buffers ---------------------------------------------------------
     // glBindBuffer only when the target's binding differs.
-    void BindArrayBuffer(GLuint buffer);
-    void BindElementBuffer(GLuint buffer);
+    void BindArrayBuffer(GLuint buffer)
+    {
+        if (m_ArrayBuffer == int(buffer))
+            return;
+        glBindBuffer(GL_ARRAY_BUFFER, buffer);
+        m_ArrayBuffer = int(buffer);
+    }
+    void BindElementBuffer(GLuint buffer)
+    {
+        if (m_ElementBuffer == int(buffer))
+            return;
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffer);
+        m_ElementBuffer = int(buffer);
+    }
     // GL resets bindings of a deleted buffer to 0; call before
     // glDeleteBuffers so the cache agrees.
     void ForgetBuffer(GLuint buffer);
@@ -134,7 +150,11 @@ public:
     // --- Vertex attribute arrays -----------------------------------------
     // Enables the arrays whose bit is set in `mask` and disables the others,
     // calling GL only for those whose state changes.
-    void SetEnabledVertexAttribs(uint32_t mask);
+    void SetEnabledVertexAttribs(uint32_t mask)
+    {
+        if (mask != m_EnabledAttribs)
+            ChangeEnabledVertexAttribs(mask);
+    }
     void EnableVertexAttrib(int index);
     void DisableVertexAttrib(int index);
     uint32_t GetEnabledVertexAttribs() const { return m_EnabledAttribs; }
@@ -285,6 +305,8 @@ public:
     int activeTargetSamples = 1;
 
 private:
+    void BindProgram(GLuint program);
+    void ChangeEnabledVertexAttribs(uint32_t mask);
     void SetCapability(GLenum capability, int& cached, bool enabled);
     void ResetFields();
 
@@ -329,9 +351,18 @@ private:
     const DeviceRasterState* m_CurrentRaster = nullptr;
 };
 
+namespace StateCacheGLES20Detail
+{
+// Set by the cache's constructor, cleared by its destructor.
+inline StateCacheGLES20* g_StateCache = nullptr;
+}
+
 // The cache of the ES 2.0 device (the one constructed last); null when none
 // exists. Lets vertex-buffer code reach the cache without the device.
-StateCacheGLES20* GetStateCacheGLES20();
+inline StateCacheGLES20* GetStateCacheGLES20()
+{
+    return StateCacheGLES20Detail::g_StateCache;
+}
 
 // Drains GL's error flags. Each error is logged as
 // "OpenGL error 0x%04X (%s) in %s" with `where`; answers true when there was

@@ -54,8 +54,11 @@ void FixedFunctionProgramGLES::ApplyFixedFunctionProgram(const BuiltinShaderValu
     if (!m_Program)
         return;
     UseGLSLProgram(m_Program);
-    if (GetGraphicsCaps().gles.hasUniformBuffers && constantBuffers)
+    if (constantBuffers != nullptr && GetGraphicsCaps().gles.hasUniformBuffers)
         constantBuffers->ResetBindings();
+    else if (values.GetValuesVersion() == m_UploadedValuesVersion)
+        return;
+    m_UploadedValuesVersion = values.GetValuesVersion();
     m_Params.PrepareIfNeeded();
     for (const ValueParameter& param : m_Params.GetValueParams())
     {

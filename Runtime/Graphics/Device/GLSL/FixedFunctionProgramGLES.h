@@ -34,6 +34,8 @@ public:
     // Makes the program current and uploads every built-in vector and
     // matrix it reads from `values`. With uniform buffers, the binding points
     // of `constantBuffers` (may be null) are reset for the program to give.
+    // GL keeps what was sent: values of the version uploaded last are not
+    // walked again.
     void ApplyFixedFunctionProgram(const BuiltinShaderValues& values, UniformBufferSetGLES* constantBuffers);
 
 private:
@@ -42,4 +44,6 @@ private:
     GLuint m_FragmentShader = 0;
     UniformCacheGLES m_UniformCache;
     ProgramParameterSet m_Params;
+    // GetValuesVersion of the values uploaded last; 0 before the first.
+    uint64_t m_UploadedValuesVersion = 0;
 };

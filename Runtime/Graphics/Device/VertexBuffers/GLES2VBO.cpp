@@ -297,6 +297,9 @@ bool GLES2VBO::MapVertexStream(VertexStreamData& out, unsigned stream)
 {
     if (stream >= kMaxVertexStreams || m_Streams[stream].channelMask == 0 || !m_HasVertexData)
         return false;
+    // Drawn from the CPU copy: no ring to advance, the copy is what is written.
+    if (!m_VerticesInBuffer)
+        return BufferedVBO::MapVertexStream(out, stream);
     m_CurrentBuffer = IsDynamic() ? (m_CurrentBuffer + 1) % kDynamicRingSize : 0;
 
     const StreamInfo& info = m_Streams[stream];
@@ -304,7 +307,7 @@ bool GLES2VBO::MapVertexStream(VertexStreamData& out, unsigned stream)
     const bool whole = info.offset == 0 && length == m_DataSize;
     const GfxCapsGLES& caps = GLES2VBODetail::Caps();
 
-    if (m_VerticesInBuffer && (caps.hasMapBufferRange || (whole && caps.hasMapBuffer)))
+    if (caps.hasMapBufferRange || (whole && caps.hasMapBuffer))
     {
         const unsigned name = m_VertexBuffers[m_CurrentBuffer];
         if (name == 0)
@@ -425,12 +428,8 @@ bool GLES2VBO::ClientIndicesFit(const uint16_t* indices, uint32_t count) const
     return false;
 }
 
-bool GLES2VBO::StoredIndicesFit(uint32_t first, uint32_t count)
+bool GLES2VBO::CheckStoredIndices(uint32_t first, uint32_t count)
 {
-    if (m_VerticesInBuffer)
-        return true;
-    if (m_FitVertexCount == m_VertexCount && m_FitFirst == first && m_FitCount == count)
-        return true;
     if (!ClientIndicesFit(m_Indices.data() + first, count))
         return false;
     m_FitFirst = first;

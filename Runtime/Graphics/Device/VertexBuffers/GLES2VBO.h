@@ -14,7 +14,7 @@
 
 #include <vector>
 
-class GLES2VBO : public BufferedVBO
+class GLES2VBO final : public BufferedVBO
 {
 public:
     enum
@@ -86,7 +86,13 @@ private:
     bool ClientIndicesFit(const uint16_t* indices, uint32_t count) const;
     // The same for `count` of the stored indices from `first`; a range found
     // to fit is remembered until the indices or the vertex count change.
-    bool StoredIndicesFit(uint32_t first, uint32_t count);
+    bool StoredIndicesFit(uint32_t first, uint32_t count)
+    {
+        if (m_VerticesInBuffer || (m_FitVertexCount == m_VertexCount && m_FitFirst == first && m_FitCount == count))
+            return true;
+        return CheckStoredIndices(first, count);
+    }
+    bool CheckStoredIndices(uint32_t first, uint32_t count);
 
     ChannelInfo m_ChannelsCopy[kShaderChannelCount];
     std::vector<uint16_t> m_Indices;

@@ -12,14 +12,10 @@
 
 namespace VBODeviceHooksDetail
 {
-VBODeviceHooks* g_Installed = nullptr;
-
-VBODeviceHooks& Default()
-{
-    static VBODeviceHooks hooks;
-    return hooks;
-}
-
+// Constant-initialised, so that it is there before any static initialiser
+// could draw and stays until the last static is gone.
+constinit VBODeviceHooks g_Default;
+constinit VBODeviceHooks* g_Current = &g_Default;
 } // namespace VBODeviceHooksDetail
 
 VBODeviceHooks::~VBODeviceHooks() = default;
@@ -179,12 +175,7 @@ void VBODeviceHooks::ReleaseBuffers()
     m_Dynamic = nullptr;
 }
 
-VBODeviceHooks& GetVBODeviceHooks()
-{
-    return VBODeviceHooksDetail::g_Installed ? *VBODeviceHooksDetail::g_Installed : VBODeviceHooksDetail::Default();
-}
-
 void SetVBODeviceHooks(VBODeviceHooks* hooks)
 {
-    VBODeviceHooksDetail::g_Installed = hooks;
+    VBODeviceHooksDetail::g_Current = hooks != nullptr ? hooks : &VBODeviceHooksDetail::g_Default;
 }

@@ -46,7 +46,7 @@ struct VBODrawStats
 class VBODeviceHooks
 {
 public:
-    VBODeviceHooks() = default;
+    constexpr VBODeviceHooks() = default;
     virtual ~VBODeviceHooks();
     VBODeviceHooks(const VBODeviceHooks&) = delete;
     VBODeviceHooks& operator=(const VBODeviceHooks&) = delete;
@@ -113,7 +113,15 @@ private:
 };
 
 // The installed hooks, or the process's default.
-VBODeviceHooks& GetVBODeviceHooks();
+namespace VBODeviceHooksDetail
+{
+// The installed hooks, else the default ones; never null.
+extern VBODeviceHooks* g_Current;
+}
+inline VBODeviceHooks& GetVBODeviceHooks()
+{
+    return *VBODeviceHooksDetail::g_Current;
+}
 // Installs `hooks` (null: the default again). The caller keeps it alive while
 // installed.
 void SetVBODeviceHooks(VBODeviceHooks* hooks);

@@ -210,6 +210,57 @@ TEST_F(GfxDeviceGLES20Transforms, EachWayOfChangingTheTransformReachesTheNextDra
     }
 }
 
+// Draws that change nothing leave the generated program's uniforms as GL
+// holds them; any value it reads that changes in between, by a setter or
+// straight in the built-in values, is in GL at the next draw.
+TEST_F(GfxDeviceGLES20Transforms, EachChangeOfAValueTheGeneratedProgramReadsReachesTheNextDraw)
+{
+    const struct
+    {
+        const char* what;
+        bool lit;
+        void (*change)(GfxDeviceGLES20&);
+        const char* uniform;
+        int element;
+        float expected;
+    } cases[] = {
+        {"constant colour", false, [](GfxDeviceGLES20& d) {
+             const float c[4] = {0.25f, 0.5f, 0.75f, 1.0f};
+             d.SetColor(c); }, "_glesFFColor", 2, 0.75f},
+        {"ambient", true, [](GfxDeviceGLES20& d) {
+             const float c[4] = {0.125f, 0.0f, 0.0f, 1.0f};
+             d.SetAmbient(c); }, "_glesLightModel.ambient", 0, 0.125f},
+        {"built-in light colour", true, [](GfxDeviceGLES20& d) {
+             d.GetBuiltinParamValues().SetVector(kVectorLightColor0, Vector4f(0.5f, 0.5f, 0.5f, 1.0f)); },
+            "nuvra_LightColor0", 1, 0.5f},
+        {"writable built-in light colour", true, [](GfxDeviceGLES20& d) {
+             d.GetBuiltinParamValues().GetWritableVector(kVectorLightColor0).y = 0.375f; }, "nuvra_LightColor0", 1,
+            0.375f},
+    };
+    m_Device->SetDrawTopology(0, false);
+    GfxVertexLight light;
+    light.type = GfxVertexLight::kDirectional;
+    light.color = Vector4f(1, 1, 1, 1);
+    m_Device->SetLight(0, light);
+    m_Device->DisableLights(1);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        m_Device->SetLightingState(c.lit, false, 0);
+        m_Device->SetShaders(false);
+        m_Device->SetShaders(false);
+        c.change(*m_Device);
+        m_Device->SetShaders(false);
+        GLint program = 0;
+        glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+        const GLint location = glGetUniformLocation(GLuint(program), c.uniform);
+        ASSERT_GE(location, 0);
+        float held[4] = {};
+        glGetUniformfv(GLuint(program), location, held);
+        EXPECT_FLOAT_EQ(held[c.element], c.expected);
+    }
+}
+
 // The generated program follows each change of the fixed-function state it
 // is chosen by, and comes back when the change is undone; after the
 // programs were let go a draw binds a live one.
