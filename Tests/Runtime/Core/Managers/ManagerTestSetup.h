@@ -53,6 +53,12 @@ namespace ManagerTestSetup
         EngineManagers()
         {
             InitializeRuntimeStatics();
+            // Tests of the object layer alone set up and tear down the
+            // registry and the event pool themselves; after one of them the
+            // runtime statics count as initialised while both are gone.
+            // Initialising either again does nothing when it is there.
+            InitializeObjectRegistry();
+            InitializeEventManager();
             RegisterManagerClasses();
             s_ClockNow = 100.0;
             time = static_cast<TimeManager*>(ProduceObject(ClassID::TimeManager, 0, kMemBaseObject, kCreateObjectDefault));
