@@ -294,7 +294,9 @@ namespace Physics2DBindingsDetail
 
     MonoObject* INTERNAL_CALL_OverlapPoint(const Vector2f* p, int mask, float lo, float hi)
     {
-        return First(PointAll(p, mask, lo, hi));
+        Physics2DManager* m = Manager();
+        Collider2D* nearest = m != nullptr ? m->OverlapPoint(*p, mask, lo, hi) : nullptr;
+        return nearest != nullptr ? GetOrCreateManagedObject(nearest) : nullptr;
     }
     MonoArray* INTERNAL_CALL_OverlapPointAll(const Vector2f* p, int mask, float lo, float hi)
     {

@@ -122,28 +122,58 @@ namespace Physics2DQueriesDetail
         size_t m_From;
     };
 
+    // The nearest collider met so far: the smallest depth, and of equal
+    // depths the one reported first (the order the sorted list keeps).
+    struct NearestCollider
+    {
+        Collider2D* collider = nullptr;
+        float depth = 0.0f;
+        void Offer(Collider2D* candidate)
+        {
+            const float candidateDepth = DepthOf(candidate);
+            if (collider == nullptr || candidateDepth < depth)
+            {
+                collider = candidate;
+                depth = candidateDepth;
+            }
+        }
+    };
+
+    // Either collects every collider containing the point (each once) into
+    // out, or keeps only the nearest in nearest.
     class PointQuery : public b2QueryCallback
     {
     public:
         PointQuery(const Filter& filter, const b2Vec2& point, std::vector<Collider2D*>& out, size_t from)
-            : m_Filter(filter), m_Point(point), m_Out(out), m_From(from)
+            : m_Filter(filter), m_Point(point), m_Out(&out), m_From(from)
+        {
+        }
+        PointQuery(const Filter& filter, const b2Vec2& point, NearestCollider& nearest)
+            : m_Filter(filter), m_Point(point), m_Nearest(&nearest)
         {
         }
         bool ReportFixture(b2Fixture* fixture) override
         {
             Collider2D* collider = m_Filter.Accept(fixture);
-            if (collider == nullptr || std::find(m_Out.begin() + long(m_From), m_Out.end(), collider) != m_Out.end())
+            if (collider == nullptr)
                 return true;
-            if (fixture->GetShape()->TestPoint(fixture->GetBody()->GetTransform(), m_Point))
-                m_Out.push_back(collider);
+            if (m_Out != nullptr && std::find(m_Out->begin() + long(m_From), m_Out->end(), collider) != m_Out->end())
+                return true;
+            if (!fixture->GetShape()->TestPoint(fixture->GetBody()->GetTransform(), m_Point))
+                return true;
+            if (m_Out != nullptr)
+                m_Out->push_back(collider);
+            else
+                m_Nearest->Offer(collider);
             return true;
         }
 
     private:
         const Filter& m_Filter;
         b2Vec2 m_Point;
-        std::vector<Collider2D*>& m_Out;
-        size_t m_From;
+        std::vector<Collider2D*>* m_Out = nullptr;
+        NearestCollider* m_Nearest = nullptr;
+        size_t m_From = 0;
     };
 
     // Circle and area overlaps: the query shape under the identity against
@@ -515,9 +545,18 @@ int Physics2DManager::OverlapPointAll(const Vector2f& point, int mask, float min
 
 Collider2D* Physics2DManager::OverlapPoint(const Vector2f& point, int mask, float minDepth, float maxDepth)
 {
-    std::vector<Collider2D*> found;
-    OverlapPointAll(point, mask, minDepth, maxDepth, found);
-    return found.empty() ? nullptr : found.front();
+    // Asked for every touch: the nearest collider is kept as the query goes,
+    // with no list of all the others.
+    b2World* world = GetPhysics2DWorld();
+    if (world == nullptr || !Finite(point))
+        return nullptr;
+    const Filter filter(mask, minDepth, maxDepth);
+    NearestCollider nearest;
+    PointQuery query(filter, b2Vec2(point.x, point.y), nearest);
+    b2AABB box;
+    box.lowerBound = box.upperBound = b2Vec2(point.x, point.y);
+    world->QueryAABB(&query, box);
+    return nearest.collider;
 }
 
 int Physics2DManager::OverlapCircleAll(const Vector2f& center, float radius, int mask, float minDepth, float maxDepth,

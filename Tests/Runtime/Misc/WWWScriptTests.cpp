@@ -106,6 +106,10 @@ namespace WWWScriptTestsDetail
             plat::RunLoop::setMain(nullptr);
             plat::HttpConnection::setExtraCertificateAuthorities("");
             StopPreloadManager();
+            // Caching is a setting of the process a script may switch off;
+            // the next test starts with it on and with no cache root.
+            GetBundleCacheManager().SetCachingEnabled(true);
+            GetBundleCacheManager().SetCacheRoot("", 0);
         }
 
         static MonoObject* Call(const char* method, std::initializer_list<void*> arguments = {})

@@ -9,10 +9,32 @@
 #include "Runtime/Physics2D/Physics2DSettings.h"
 #include "Runtime/Physics2D/Rigidbody2D.h"
 
+#include <atomic>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <new>
 
 using namespace Physics2DTestSupport;
+
+namespace
+{
+    // Heap allocations made through the global operator new while counting
+    // is on (this binary does not route new through the engine).
+    std::atomic<bool> s_CountAllocations{false};
+    std::atomic<int> s_Allocations{0};
+}
+
+void* operator new(std::size_t size)
+{
+    if (s_CountAllocations.load(std::memory_order_relaxed))
+        s_Allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* memory = std::malloc(size != 0 ? size : 1))
+        return memory;
+    throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace
 {
@@ -60,6 +82,31 @@ TEST_F(Physics2DEngineTest, PointOverlapsOrderByDepthAndHonourTheirFilters)
     EXPECT_EQ(found.size(), 4u) << "corners in any order";
     found.clear();
     EXPECT_EQ(m.OverlapAreaAll(Vector2f(0, 0), Vector2f(kInf, 1), -1, -kInf, kInf, found), 0);
+}
+
+// The touch hit test asks for one collider per touch: it is the first of the
+// ordered overlap (the smallest depth, the first found of equal depths), and
+// the query keeps no list of the others.
+TEST_F(Physics2DEngineTest, PointOverlapAnswersTheNearestColliderWithoutAList)
+{
+    Start(QueryScene() + Node(70, "Level", ", {61, &72}", "3, 3, 0") + Box(72, 70, "2, 2") +
+          Node(80, "LevelToo", ", {61, &82}", "3, 3, 0") + Box(82, 80, "2, 2"));
+    Physics2DManager& m = GetPhysics2DManager();
+    const Vector2f points[] = {Vector2f(0.5f, 0.5f), Vector2f(0.0f, -0.9f), Vector2f(5.0f, 0.0f), Vector2f(3.0f, 3.0f),
+        Vector2f(1.01f, 0.5f), Vector2f(kInf, 0.0f)};
+    for (const Vector2f& p : points)
+        for (const float bounds : {kInf, 0.5f})
+        {
+            std::vector<Collider2D*> all;
+            m.OverlapPointAll(p, -1, -bounds, bounds, all);
+            s_Allocations = 0;
+            s_CountAllocations = true;
+            Collider2D* first = m.OverlapPoint(p, -1, -bounds, bounds);
+            s_CountAllocations = false;
+            EXPECT_EQ(first, all.empty() ? nullptr : all.front()) << p.x << ", " << p.y << " within " << bounds;
+            EXPECT_EQ(s_Allocations.load(), 0) << p.x << ", " << p.y;
+        }
+    EXPECT_EQ(m.OverlapPoint(Vector2f(0.5f, 0.5f), -1, -0.5f, 0.5f)->GetGameObject().GetName(), std::string("Back"));
 }
 
 TEST_F(Physics2DEngineTest, RaysStartInCollidersAndReportOneHitPerCollider)

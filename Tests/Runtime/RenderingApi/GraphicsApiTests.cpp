@@ -7,6 +7,7 @@
 // image filters on a camera (Scripts/Rendering/ImageFilterCalls.cs) in
 // component order, after the opaque objects or at the end, and an HDR
 // camera's chain leaving HDR at its to-LDR filter.
+#include "Runtime/Bindings/CurrentScriptPass.h"
 #include "Runtime/Graphics/Device/FastPropertyName.h"
 #include "Runtime/Graphics/Device/GfxCaps.h"
 #include "Runtime/Graphics/Device/GfxDeviceBase.h"
@@ -202,6 +203,9 @@ Fallback Off
             ASSERT_TRUE(m_Device->ok());
             PrepareScriptComponentTests(&RecordClasses);
             ScriptApiTest::SetUp();
+            // The pass an earlier test's script applied stays current while
+            // its shader lives; each test starts with none.
+            GetCurrentScriptPass() = CurrentScriptPass();
             if (GetSceneRenderManagerPtr() == nullptr)
                 CreateSceneRenderManager();
             GetSceneRenderManager().SetWindowRect(Rectf{ 0, 0, 32.0f, 32.0f });

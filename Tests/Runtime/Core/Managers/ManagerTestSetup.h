@@ -38,6 +38,18 @@ namespace ManagerTestSetup
     inline double s_ClockNow = 100.0;
     inline double ReadClock() { return s_ClockNow; }
 
+    // The runtime statics, with the object registry and the event pool.
+    // Tests of the object layer alone set up and tear down the registry and
+    // the pool themselves; after one of them the runtime statics count as
+    // initialised while both are gone. Initialising either again does
+    // nothing when it is there.
+    inline void InitializeRuntimeStaticsAndRegistry()
+    {
+        InitializeRuntimeStatics();
+        InitializeObjectRegistry();
+        InitializeEventManager();
+    }
+
     inline void RegisterManagerClasses()
     {
         RecordManagerTestEngineClasses();
@@ -52,7 +64,7 @@ namespace ManagerTestSetup
     public:
         EngineManagers()
         {
-            InitializeRuntimeStatics();
+            InitializeRuntimeStaticsAndRegistry();
             RegisterManagerClasses();
             s_ClockNow = 100.0;
             time = static_cast<TimeManager*>(ProduceObject(ClassID::TimeManager, 0, kMemBaseObject, kCreateObjectDefault));

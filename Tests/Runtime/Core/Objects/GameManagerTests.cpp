@@ -60,7 +60,7 @@ namespace GameManagerTestClasses
     protected:
         void SetUp() override
         {
-            InitializeRuntimeStatics();
+            ManagerTestSetup::InitializeRuntimeStaticsAndRegistry();
             RecordClassCallbacks_PlayerSettings();
             RecordClassCallbacks_InputManager();
             RecordClassCallbacks_AudioManager();

@@ -2,13 +2,16 @@
 // (game objects, components, behaviours, transforms), the script host's
 // services, the loaded managed assemblies, the behaviour managers and the
 // class set-up of GameObject and MonoBehaviour. Fixtures of script-component
-// tests call it from SetUp; later calls do nothing. recordExtraClasses, when
-// given, records a fixture's further classes before the classes register.
+// tests call it from SetUp. recordExtraClasses, when given, records a
+// fixture's further classes before the classes register; on later calls it
+// still records and registers them, so every fixture gets its own classes
+// whichever ran first.
 #pragma once
 
 #include "Runtime/Core/GameObjects/BehaviourManager.h"
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/Mono/MonoManager.h"
 #include "Runtime/Mono/MonoRuntimeModule.h"
 #include "Runtime/Core/Services/ScriptingServices.h"
 #include "Tests/Runtime/Mono/Support/MonoTestRuntime.h"
@@ -18,7 +21,19 @@ inline void PrepareScriptComponentTests(void (*recordExtraClasses)() = nullptr)
 {
     static bool s_Prepared = false;
     if (s_Prepared)
+    {
+        // The runtime is set up once per process, but each fixture's own
+        // classes must be registered even when another fixture came first.
+        if (recordExtraClasses != nullptr)
+        {
+            recordExtraClasses();
+            CallRegisterClassCallbacks();
+            // Their managed classes were looked up when the manager loaded.
+            if (GetMonoManagerPtr() != nullptr)
+                GetMonoManager().RebuildClassIDToScriptingClass();
+        }
         return;
+    }
     s_Prepared = true;
     void RecordClassCallbacks_EditorExtension();
     void RecordClassCallbacks_Component();
