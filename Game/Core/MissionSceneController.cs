@@ -643,7 +643,23 @@ public class MissionSceneController : BehaviourBase
         if (armies.armies != null && armies.armies.Length > 0 && armies.armies[0] != null) armies.armies[0].isActive = 0;
         MaskWindow.Unlock();
         busy = false;
+        string key = HeroRoadManager.GetInstance().currentRoad != null ? AwardDisplayHelper.HeroRoadSource : ProtocolLiterals.MissionAwardSource;
+        AwardDisplayHelper.GetInstance().AttachAwards(key, OnAwardsAttached);
     }
+
+    // The mission's awards have come: the popup chain shows them in turn.
+    public void OnAwardsAttached(AwardRecord[] records)
+    {
+        if (awardChain == null) awardChain = gameObject.AddComponent<MissionAwardChain>();
+        awardChain.Receive(records, MissionAwardChain.EndCommand);
+        ShowAwardPopupFirst();
+    }
+
+    [NonSerialized] public MissionAwardChain awardChain;
+
+    public void ShowAwardPopupFirst() { ShowNextAwardPopup(); }
+
+    public void ShowNextAwardPopup() { if (awardChain != null) awardChain.ShowNext(); }
 
     public bool completed;
 

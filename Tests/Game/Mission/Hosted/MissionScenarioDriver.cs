@@ -188,6 +188,14 @@ public class MissionScenarioDriver : MonoBehaviour
         { Func<bool> w_ = () => !c.busy && Unlocked(); for (float t0 = Time.time; Time.time - t0 < 5f && !w_(); ) yield return null; }
         Check(!FuBenManager.GetInstance().IsMissionNotDone(FuBenManager.MainKind, 1901) && Unlocked(),
             "after the effect the mission counts as done in its chapter and the screen is free");
+        { Func<bool> w_ = () => windows.FindWindow<AllAwardViewWindow>() != null; for (float t0 = Time.time; Time.time - t0 < 5f && !w_(); ) yield return null; }
+        AllAwardViewWindow award = windows.FindWindow<AllAwardViewWindow>();
+        Check(award != null && award.awards != null && award.awards.Length == 1 && award.awards[0].num == 500 && c.awardChain != null && c.awardChain.shown == 1,
+            "the mission's award from the server shows in the award view (" + (award == null ? "none" : award.awards == null ? "no awards" : award.awards.Length + " awards") + ")");
+        if (award != null) award.CloseWindow();
+        { Func<bool> w_ = () => windows.FindWindow<AllAwardViewWindow>() == null; for (float t0 = Time.time; Time.time - t0 < 5f && !w_(); ) yield return null; }
+        Check(windows.FindWindow<AllAwardViewWindow>() == null && c.awardChain != null && c.awardChain.pending.Count == 0 && c.awardChain.shown == 1,
+            "closing the award view ends the chain of one award");
 
         // Leaving the mission: the main scene with its menu.
         c.ExitMission();
