@@ -534,11 +534,11 @@ public class MissionSceneController : BehaviourBase
                 return;
             case 2:
             case 6:
+                RefreshCurrentPointIcon();
                 roadMode = 3;
-                ShowResultText(sub.ResultValue);
+                SoundManager.GetInstance().PlaySound(RewardSoundId);
+                StartCoroutine(ShowEventAwards(sub));
                 if (sub.Kind == 2) StartCoroutine(PlayRewardAnimation(sub.ResultValue));
-                Mission mission = MissionManager.GetInstance().currentMission;
-                if (mission != null) mission.AddChallengeCount(sub.ResultValue);
                 StartCoroutine(ContinueAfter(0));
                 return;
             case 9:
@@ -553,16 +553,56 @@ public class MissionSceneController : BehaviourBase
         }
     }
 
+    public const int RewardSoundId = 135;
+    public const float EventAwardDelay = 0.5f;
+    // The award group a step's amounts come in, and the floating amounts'
+    // names, one per amount field.
+    public const string StepAwardTag = "step";
+    public static readonly string[] AwardAmountNames = { "AwardMoney", "AwardExp", "AwardCurrency" };
+
+    // Half a second after a reward step: an award step (kind 6) shows the
+    // server's awards for it at the figure; another step shows its value
+    // and counts it in the mission.
+    public IEnumerator ShowEventAwards(MissionEventSample sub)
+    {
+        yield return new WaitForSeconds(EventAwardDelay);
+        if (instance != this) yield break;
+        if (sub.Kind == 6)
+        {
+            AwardDisplayHelper.GetInstance().AttachAwards(ProtocolLiterals.MissionAwardSource, ShowAwardTexts);
+            yield break;
+        }
+        ShowResultText(sub.ResultValue);
+        Mission mission = MissionManager.GetInstance().currentMission;
+        if (mission != null) mission.AddChallengeCount(sub.ResultValue);
+    }
+
+    // The step's amounts float at the figure: money, experience and the
+    // second currency of each step award group, those above 0.
+    public void ShowAwardTexts(AwardRecord[] records)
+    {
+        if (records == null || instance != this) return;
+        foreach (AwardRecord r in records)
+        {
+            if (r == null || r.tag != StepAwardTag) continue;
+            int[] amounts = { r.moneyGain, r.expGain, r.currency2Gain };
+            for (int i = 0; i < amounts.Length; i++)
+                if (amounts[i] > 0) ShowFloating(AwardAmountNames[i], amounts[i]);
+        }
+    }
+
     public int lastEventKind;
     public readonly List<int> shownNumbers = new List<int>();
     public const string ResultTextLine = "mission road: shows ";
 
     // A floating number at the figure.
-    public void ShowResultText(int value)
+    public void ShowResultText(int value) { ShowFloating(FloatingNumberName, value); }
+
+    private void ShowFloating(string name, int value)
     {
         shownNumbers.Add(value);
         Log.Debug(ResultTextLine + value);
-        GameObject o = new GameObject(FloatingNumberName);
+        GameObject o = new GameObject(name);
         if (figureController != null)
         {
             o.transform.parent = figureController;
@@ -570,7 +610,7 @@ public class MissionSceneController : BehaviourBase
         }
         FloatingNumberLabel number = o.AddComponent<FloatingNumberLabel>();
         EffectManager.GetInstance().Register(number);
-        number.SetText(FloatingNumberName, value);
+        number.SetText(name, value);
         number.Play();
     }
 

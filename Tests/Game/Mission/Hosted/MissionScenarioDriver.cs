@@ -134,6 +134,22 @@ public class MissionScenarioDriver : MonoBehaviour
         Check(c.gainIconsMade == 10 && FindGainIcon() == null && PlayerManager.GetInstance().player.countGain == 0,
             "the reward of 30 flies ten gain icons, which go as they land, and the gain count is shown (" + c.gainIconsMade + ")");
 
+        // An award step's result: half a second on, the awards the push
+        // port delivers for the mission float their step group's amounts
+        // above 0 at the figure; other groups show nothing.
+        int before = c.shownNumbers.Count;
+        c.StartCoroutine(c.ShowEventAwards(new MissionEventSample { number1 = 6, number7 = 1 }));
+        { Func<bool> w_ = () => false; for (float t0 = Time.time; Time.time - t0 < 0.2f && !w_(); ) yield return null; }
+        AwardDisplayHelper.GetInstance().Deliver(ProtocolLiterals.MissionAwardSource, new[] {
+            new AwardRecord { tag = MissionSceneController.StepAwardTag, moneyGain = 40, expGain = 7, currency2Gain = 0 },
+            new AwardRecord { tag = "other", moneyGain = 99 } });
+        Check(c.shownNumbers.Count == before, "the award step waits its half second before it takes its awards");
+        { Func<bool> w_ = () => c.shownNumbers.Count >= before + 2; for (float t0 = Time.time; Time.time - t0 < 3f && !w_(); ) yield return null; }
+        { Func<bool> w_ = () => false; for (float t0 = Time.time; Time.time - t0 < 0.3f && !w_(); ) yield return null; }
+        Check(c.shownNumbers.Count == before + 2 && c.shownNumbers[before] == 40 && c.shownNumbers[before + 1] == 7 && mission.GetChallengeCount(1) == 0,
+            "the award step floats its money and experience, nothing for an empty amount or another group, and counts no challenge ("
+            + string.Join(",", c.shownNumbers.ConvertAll(n => n.ToString()).ToArray()) + ")");
+
         // On by one point: the server's progress reply.
         c.ContinueRoad();
         { Func<bool> w_ = () => c.figurePoint == 2; for (float t0 = Time.time; Time.time - t0 < 10f && !w_(); ) yield return null; }
