@@ -194,6 +194,9 @@ public class MissionSceneController : BehaviourBase
         roadPath.spare = roadRoot;
         roadPath.BuildPoints();
         MissionRoadSample record = RoadRecordOf(mission, prefabName);
+        mission.completionCallback = PlayCompletion;
+        mission.infoRefreshCallback = OnInfoRequested;
+        mission.outcomeCallback = OnProgressOutcome;
         if (roadView != null)
         {
             roadView.SetRecord(record);
@@ -390,6 +393,40 @@ public class MissionSceneController : BehaviourBase
         return mission.stepIndex - offset < finalStretchCount;
     }
 
+    // The mission's details are asked again; a boss's twice, outside the
+    // hero road, so its life bar reads the latest.
+    public void OnInfoRequested()
+    {
+        Mission mission = MissionManager.GetInstance().currentMission;
+        if (mission == null) return;
+        mission.RequestInfo();
+        MissionEventSample sub = mission.GetCurrentSubEvent();
+        if (mission.chapterKind != HeroRoadChapterKind && sub != null && sub.Kind == MissionEvent.BossKind) mission.RequestInfo();
+    }
+
+    public const int HeroRoadChapterKind = 101;
+    public const string OutcomeLine = "mission road: outcome ";
+    public const string OutcomeRefusedTextKey = "mission_outcome_refused";
+
+    // The server's word on the step: 1 and 3 step the mission on, 2 refuses
+    // it with a message.
+    public void OnProgressOutcome(int code)
+    {
+        Mission mission = MissionManager.GetInstance().currentMission;
+        switch (code)
+        {
+            case 1:
+            case 3:
+                Log.Debug(OutcomeLine + code);
+                if (mission != null) mission.RequestProgress(MoveFigureToCurrentPoint);
+                return;
+            case 2:
+                MaskWindow.Unlock();
+                MessageWindow.Show(GetText(OutcomeRefusedTextKey));
+                return;
+        }
+    }
+
     // The scene's view is hidden while a full-screen window covers it.
     public void ShowView() { if (viewRoot != null) viewRoot.SetActive(true); }
 
@@ -530,7 +567,9 @@ public class MissionSceneController : BehaviourBase
                 return;
             case 5:
                 busy = true;
-                PlayCompletion();
+                Mission ended = MissionManager.GetInstance().currentMission;
+                if (ended != null && ended.completionCallback != null) ended.NotifyCompletion();
+                else PlayCompletion();
                 return;
             case 2:
             case 6:

@@ -150,6 +150,16 @@ public class MissionScenarioDriver : MonoBehaviour
             "the award step floats its money and experience, nothing for an empty amount or another group, and counts no challenge ("
             + string.Join(",", c.shownNumbers.ConvertAll(n => n.ToString()).ToArray()) + ")");
 
+        // The mission's outcome 2 refuses the step with a message; the
+        // road installed its handlers on entry.
+        mission.NotifyOutcome(2);
+        { Func<bool> w_ = () => windows.FindPopup<MessageWindow>() != null; for (float t0 = Time.time; Time.time - t0 < 5f && !w_(); ) yield return null; }
+        MessageWindow refused = windows.FindPopup<MessageWindow>();
+        Check(mission.completionCallback != null && mission.infoRefreshCallback != null && refused != null
+            && refused.text == "The road cannot go on now." && Unlocked(), "a refused step shows its message, unlocked");
+        if (refused != null) refused.CloseWindow();
+        { Func<bool> w_ = () => windows.FindPopup<MessageWindow>() == null; for (float t0 = Time.time; Time.time - t0 < 5f && !w_(); ) yield return null; }
+
         // On by one point: the server's progress reply.
         c.ContinueRoad();
         { Func<bool> w_ = () => c.figurePoint == 2; for (float t0 = Time.time; Time.time - t0 < 10f && !w_(); ) yield return null; }
