@@ -453,7 +453,13 @@ public class MissionSceneController : BehaviourBase
         if (mission == null) return;
         Log.Debug(StepLine + mission.stepIndex);
         roadMode = 0;
-        if (mission.IsCurrentEventFinished())
+        if (IsInFinalStretch(0))
+        {
+            // The final stretch finishes the mission here, without asking.
+            MaskWindow.Lock();
+            mission.FinishWithoutRequest(MoveFigureToCurrentPoint);
+        }
+        else if (mission.IsCurrentEventFinished())
         {
             MaskWindow.Lock();
             mission.RequestProgress(MoveFigureToCurrentPoint);
