@@ -97,6 +97,7 @@ public class MissionScenarioDriver : MonoBehaviour
         // The frame, without the visitors (their places are random).
         c.visitorsContainer.gameObject.SetActive(false);
         { Func<bool> w_ = LoadingGone; for (float t0 = Time.time; Time.time - t0 < 5f && !w_(); ) yield return null; }
+        { Func<bool> w_ = WindowInPlace; for (float t0 = Time.time; Time.time - t0 < 5f && !w_(); ) yield return null; }
         yield return null;
         Application.CaptureScreenshot("mission-road.png");
         yield return null;
@@ -223,12 +224,19 @@ public class MissionScenarioDriver : MonoBehaviour
         Check(windows.FindWindow<AllAwardViewWindow>() == null && c.awardChain != null && c.awardChain.pending.Count == 0 && c.awardChain.shown == 1,
             "closing the award view ends the chain of one award");
 
-        // Leaving the mission: the main scene with its menu.
-        c.ExitMission();
+        // Leaving by the mission window's own button: the army's state is
+        // reset, the road too, and the leave window shows on the road's
+        // scene; its button lands in the main scene with its menu.
+        MissionMainWindow roadWindow = windows.FindWindow<MissionMainWindow>();
+        Transform back = roadWindow == null ? null : roadWindow.transform.FindChild("Content/" + MissionMainWindow.LeaveName);
+        ButtonBase backButton = back == null ? null : back.GetComponent<ButtonBase>();
+        ArmyManager.GetInstance().workingArmy = new Army(1);
+        Check(backButton != null, "the mission window has its leave button");
+        if (backButton != null) backButton.OnClick();
         { Func<bool> w_ = () => windows.FindPopup<MissionLeaveWindow>() != null; for (float t0 = Time.time; Time.time - t0 < 10f && !w_(); ) yield return null; }
-        MissionLeaveWindow leave = windows.FindPopup<MissionLeaveWindow>();
-        Check(leave != null && MissionSceneController.instance == null && Application.loadedLevel == SceneLoader.MissionScene,
-            "leaving resets the road and shows the leave window, still on the road's scene");
+        Check(windows.FindPopup<MissionLeaveWindow>() != null && ArmyManager.GetInstance().workingArmy == null && MissionSceneController.instance == null
+            && Application.loadedLevel == SceneLoader.MissionScene,
+            "the mission window's leave button resets the army's state and shows the leave window");
         yield return StartCoroutine(TapLeave());
         { Func<bool> w_ = () => Application.loadedLevel == SceneLoader.MainScene && windows.FindWindow<MainMenuWindow>() != null && SceneLoader.Instance.level == -1; for (float t0 = Time.time; Time.time - t0 < 20f && !w_(); ) yield return null; }
         Check(Application.loadedLevel == SceneLoader.MainScene && windows.FindWindow<MainMenuWindow>() != null && MissionSceneController.instance == null
@@ -341,6 +349,13 @@ public class MissionScenarioDriver : MonoBehaviour
         ButtonBase b = button == null ? null : button.GetComponent<ButtonBase>();
         Check(b != null, "the leave window has its button");
         if (b != null) b.OnClick();
+    }
+
+    // The mission window has slid in to its place.
+    private static bool WindowInPlace()
+    {
+        MissionMainWindow w = WindowManager.get_Instance().FindWindow<MissionMainWindow>();
+        return w != null && w.contentObject != null && Vector3.Distance(w.contentObject.transform.localPosition, Vector3.zero) < 1e-3f;
     }
 
     // The loading window has finished closing and draws no more.
