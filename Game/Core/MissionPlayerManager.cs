@@ -32,13 +32,96 @@ public class MissionPlayerManager
     public void Clear()
     {
         if (records == null) return;
+        DestroyFigures();
+        records.Clear();
+    }
+
+    // Every figure leaves the road; the visitors stay.
+    public void DestroyFigures()
+    {
+        if (records == null) return;
         foreach (MissionPlayerRecord r in records)
-            if (r.figure != null)
+        {
+            MissionVisitorFigure f = r.figure as MissionVisitorFigure;
+            if (f != null) f.Remove();
+            else if (r.figure != null)
             {
                 r.figure = null;
                 figuresRemoved++;
             }
-        records.Clear();
+        }
+    }
+
+    public static MissionRoadPoint PointOf(MissionPlayerRecord r)
+    {
+        Mission mission = MissionManager.GetInstance().currentMission;
+        if (mission == null || mission.events == null || r.point < 0 || r.point >= mission.events.Length) return null;
+        MissionEvent e = mission.events[r.point];
+        return e == null ? null : e.roadPoint;
+    }
+
+    public const string VisitorPrefab = "Mission/visitor";
+    public const string NoFigureLine = "mission road: the figure's model did not load: ";
+    public float timer;
+
+    // Twice a second each placed visitor takes a turn: a figure appears when
+    // its point comes into the road's view (at most four at once), goes
+    // when it leaves it, and otherwise may walk on or sway.
+    public void Update(float deltaTime)
+    {
+        if (records == null || records.Count == 0) return;
+        if (timer < MoveInterval)
+        {
+            timer += deltaTime;
+            return;
+        }
+        timer = 0;
+        Mission mission = MissionManager.GetInstance().currentMission;
+        int events = mission == null || mission.events == null ? 0 : mission.events.Length;
+        foreach (MissionPlayerRecord r in records.ToArray())
+        {
+            if (r.point == -1 || r.point >= events - 1) continue;
+            MissionVisitorFigure f = r.figure as MissionVisitorFigure;
+            MissionRoadPoint p = PointOf(r);
+            if (f == null)
+            {
+                if (spawnedCount >= SpawnLimit || p == null || !p.IsInRange()) continue;
+                SpawnFigure(r);
+                continue;
+            }
+            if (p == null || !p.IsInRange())
+            {
+                f.Remove();
+                continue;
+            }
+            if (f.busy) continue;
+            int roll = GameRandom.Range(0, 15) - 1;
+            if (roll == 1)
+            {
+                r.state = 2;
+                f.WalkOn();
+            }
+            else if (roll == 2) f.Sway();
+        }
+    }
+
+    public void SpawnFigure(MissionPlayerRecord r)
+    {
+        MissionSceneController c = MissionSceneController.instance;
+        GameObject prefab = BehaviourBase.LoadPrefab(VisitorPrefab).prefab;
+        if (prefab == null)
+        {
+            Log.Error(NoFigureLine + VisitorPrefab, null);
+            return;
+        }
+        GameObject o = (GameObject)NuvraEngine.Object.Instantiate(prefab);
+        o.name = r.name;
+        if (c != null && c.visitorsContainer != null) o.transform.parent = c.visitorsContainer;
+        o.transform.localPosition = new Vector3(0f, 0.1f, 0f);
+        o.transform.localScale = Vector3.one;
+        MissionVisitorFigure f = o.GetComponent<MissionVisitorFigure>();
+        if (f == null) f = o.AddComponent<MissionVisitorFigure>();
+        f.Init(r);
     }
 
     public const int SpawnLimit = 4;

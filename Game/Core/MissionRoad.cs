@@ -140,6 +140,14 @@ public class MissionRoadPoint
         if (c != null) pointObject = c.FindPointObject(roadIndex + 1);
         return pointObject;
     }
+
+    // Whether the road view shows this point.
+    public bool IsInRange()
+    {
+        MissionSceneController c = MissionSceneController.instance;
+        if (c == null || c.roadView == null) return false;
+        return c.roadView.IsVisible(roadIndex + 1);
+    }
 }
 
 // The road built for the road scene from the current mission's events.

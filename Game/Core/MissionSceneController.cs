@@ -24,6 +24,24 @@ public class MissionSceneController : BehaviourBase
     public const string RoadPrefabType6 = "Mission/road_fort";
     public const string RoadPrefabOther = "Mission/road_town";
     public const string RoadResourceGroup = "mission_road";
+    public const string ViewRootName = "MissionCamera";
+
+    // What the road shows besides its prefab: the end flag and the
+    // completion effect at its last point, the icons of its points (by
+    // sub-event kind; 2 in the final stretch), the decorations of its
+    // points (by decoration id), the scene's decoration (by the progress
+    // reply's index, 0 none) and the player's figure.
+    public const string EndFlagPrefab = "Mission/end_flag";
+    public const string CompletionPrefab = "Mission/completion";
+    public const string PointIconPrefix = "Mission/point_icon_";
+    public const string PointDecorPrefix = "Mission/point_decor_";
+    public const string FigurePrefab = "Mission/figure";
+    public const string FigureModelName = "Role";
+    public static readonly string[] SceneDecorations = { "", "Mission/scene_decor_1", "Mission/scene_decor_2", "Mission/scene_decor_3", "Mission/scene_decor_4" };
+    public const string RoadRecordText = "road";
+    public const string NoFigureLine = "mission road: the figure's model did not load: ";
+    public const int FinalStretchSample = 40000;
+    public const float BattleIconRise = 0.3f;
 
     public const string NoRoadPrefabLine = "mission road: the road prefab did not load: ";
     public const string NoMissionLine = "mission road: no current mission";
@@ -54,6 +72,10 @@ public class MissionSceneController : BehaviourBase
     [NonSerialized] public Transform markerTransform;
     [NonSerialized] public GameObject roadInstance;
     [NonSerialized] public MissionRoadPath roadPath;
+    [NonSerialized] public MissionRoadView roadView;
+    [NonSerialized] public GameObject viewRoot;
+    [NonSerialized] public GameObject figureModel;
+    [NonSerialized] public GameObject decoration;
     public List<string> loadedBundles = new List<string>();
     public bool busy;
     // The road was built for the current mission; the figure stands at its
@@ -76,6 +98,8 @@ public class MissionSceneController : BehaviourBase
         roadRoot = Find(RoadRootName);
         markerTransform = Find(MarkerName);
         visitorsContainer = Find(VisitorsName);
+        Transform view = Find(ViewRootName);
+        viewRoot = view == null ? null : view.gameObject;
         if (roadMode == 0) roadMode = 1;
         StartCoroutine(DefaultRoutine());
     }
@@ -141,8 +165,8 @@ public class MissionSceneController : BehaviourBase
 
     // The road of the current mission: its prefab under the road parent (a
     // prefab that does not load is logged and the road goes on without it),
-    // the figure at the point of the mission's step, and the loading window
-    // that the scene loader kept over this scene closed.
+    // its record, the figure at the point of the mission's step, and the
+    // loading window that the scene loader kept over this scene closed.
     public void EnterRoad()
     {
         WindowManager.get_Instance().CloseLoadingWindow();
@@ -153,23 +177,262 @@ public class MissionSceneController : BehaviourBase
             MaskWindow.Unlock();
             return;
         }
+        HideView();
         string prefabName = GetRoadPrefabName(FirstEventType());
-        GameObject prefab = LoadPrefab(prefabName).prefab;
+        passObj loaded = LoadPrefab(prefabName);
+        GameObject prefab = loaded.prefab;
         if (prefab == null) Log.Error(NoRoadPrefabLine + prefabName, null);
         else
         {
             roadInstance = (GameObject)Instantiate(prefab);
+            roadView = roadInstance.GetComponent<MissionRoadView>();
             if (roadParent != null) roadInstance.transform.parent = roadParent;
         }
         roadPath = new MissionRoadPath(prefabName);
+        roadPath.SetLoadHandle(loaded);
         roadPath.roadRoot = roadRoot;
         roadPath.spare = roadRoot;
         roadPath.BuildPoints();
+        MissionRoadSample record = RoadRecordOf(mission, prefabName);
+        mission.completionCallback = PlayCompletion;
+        mission.infoRefreshCallback = OnInfoRequested;
+        mission.outcomeCallback = OnProgressOutcome;
+        if (roadView != null)
+        {
+            roadView.SetRecord(record);
+            roadView.MoveTo(mission.stepIndex + 1, figureController, OnFirstPointReached);
+        }
+        else OnFirstPointReached();
+    }
+
+    // The mission's road record: the table's, else one made once for the
+    // mission and kept under its id; a random road takes its steps from the
+    // road view's points.
+    public MissionRoadSample RoadRecordOf(Mission mission, string prefabName)
+    {
+        MissionRoadSampleManager table = MissionRoadSampleManager.GetInstance();
+        MissionRoadSample record;
+        if (!table.roads.TryGetValue(mission.sid, out record) || record == null)
+        {
+            int count = mission.events == null ? 0 : mission.events.Length;
+            record = new MissionRoadSample(mission.sid, prefabName, RoadRecordText, count, MissionRoadSample.RandomMarker);
+            table.roads[mission.sid] = record;
+        }
+        if (record.isRandom && record.steps == null && roadView != null)
+        {
+            int n = roadView.PointCount();
+            record.steps = new string[n];
+            for (int i = 0; i < n; i++) record.steps[i] = (i + 1).ToString();
+        }
+        return record;
+    }
+
+    public void OnFirstPointReached()
+    {
+        Mission mission = MissionManager.GetInstance().currentMission;
+        if (mission == null) return;
+        ShowView();
+        BuildRoadDecor();
+        CreatePlayerFigure();
+        LoadDecoration();
         PlaceFigure(mission);
         entered = true;
         MaskWindow.Unlock();
         RequestVisitors();
     }
+
+    // The end flag and the completion effect at the last point the road
+    // shows, each point's decoration, and the icons of the current and the
+    // next point.
+    public void BuildRoadDecor()
+    {
+        if (roadPath == null || roadPath.points == null) return;
+        MissionRoadPoint last = null;
+        foreach (MissionRoadPoint p in roadPath.points) if (p.IsInRange()) last = p;
+        if (last != null && last.GetPointObject() != null)
+        {
+            GameObject flag = PlaceAt(EndFlagPrefab, last);
+            if (flag != null) last.endFlag = flag.GetComponent<MissionPointIcon>();
+            completionEffect = PlaceAt(CompletionPrefab, last);
+            if (completionEffect != null) completionEffect.SetActive(false);
+        }
+        MissionEvent[] events = roadPath.GetEvents();
+        if (events != null)
+            foreach (MissionEvent e in events)
+            {
+                if (e == null || e.roadPoint == null || e.roadPoint.decoration != null || e.GetDecorationId() == 0) continue;
+                GameObject d = PlaceAt(PointDecorPrefix + e.GetDecorationId(), e.roadPoint);
+                if (d != null) e.roadPoint.decoration = d.transform;
+            }
+        RefreshCurrentPointIcon();
+        RefreshNextPointIcon();
+    }
+
+    // A prefab under the road root at a point's place, or null when either
+    // is missing.
+    private GameObject PlaceAt(string prefabName, MissionRoadPoint point)
+    {
+        GameObject at = point == null ? null : point.GetPointObject();
+        GameObject prefab = LoadPrefab(prefabName).prefab;
+        if (prefab == null || at == null) return null;
+        GameObject o = (GameObject)Instantiate(prefab);
+        if (roadRoot != null) o.transform.parent = roadRoot;
+        o.transform.position = at.transform.position;
+        o.transform.rotation = at.transform.rotation;
+        o.transform.localScale = Vector3.one;
+        return o;
+    }
+
+    // The player's figure under the figure holder.
+    public void CreatePlayerFigure()
+    {
+        if (figureController == null || figureModel != null) return;
+        GameObject prefab = LoadPrefab(FigurePrefab).prefab;
+        if (prefab == null)
+        {
+            Log.Error(NoFigureLine + FigurePrefab, null);
+            return;
+        }
+        figureModel = (GameObject)Instantiate(prefab);
+        Vector3 own = figureModel.transform.localPosition;
+        figureModel.transform.parent = figureController;
+        figureModel.transform.localPosition = new Vector3(own.x, 0.03f, own.z);
+        figureModel.transform.localScale = Vector3.one;
+        figureModel.name = FigureModelName;
+    }
+
+    // The scene's decoration chosen by the progress reply.
+    public void LoadDecoration()
+    {
+        if (decorationIndex <= 0 || decorationIndex >= SceneDecorations.Length || decoration != null) return;
+        GameObject prefab = LoadPrefab(SceneDecorations[decorationIndex]).prefab;
+        if (prefab == null) return;
+        decoration = (GameObject)Instantiate(prefab);
+        decoration.transform.parent = transform;
+        decoration.transform.localScale = Vector3.one;
+        decoration.transform.localPosition = Vector3.zero;
+    }
+
+    // The current point's icon follows its sub-event's kind: none for kind
+    // 0, a new one when the kind changed, the same one otherwise.
+    public void RefreshCurrentPointIcon()
+    {
+        Mission mission = MissionManager.GetInstance().currentMission;
+        MissionRoadPoint point = roadPath == null ? null : roadPath.GetCurrentPoint();
+        if (mission == null || point == null) return;
+        MissionEventSample sub = mission.GetCurrentSubEvent();
+        int kind = sub == null ? 0 : sub.Kind;
+        if (kind == 0)
+        {
+            HidePointIcon(point);
+            return;
+        }
+        if (point.icon != null && point.iconKind == kind) return;
+        RemovePointIcon(point);
+        CreatePointIcon(point, sub, true);
+    }
+
+    private void RefreshNextPointIcon()
+    {
+        Mission mission = MissionManager.GetInstance().currentMission;
+        MissionEvent next = mission == null ? null : mission.GetNextEvent();
+        if (next == null || next.roadPoint == null) return;
+        RemovePointIcon(next.roadPoint);
+        CreatePointIcon(next.roadPoint, next.GetCurrentSubEvent(), false);
+    }
+
+    public static bool HasIcon(int kind) { return kind != 0 && kind != 1 && kind != 5 && kind != 10; }
+
+    public static string PointIconName(int kind, bool inFinalStretch) { return PointIconPrefix + (inFinalStretch ? 2 : kind); }
+
+    // A point's icon under the road root at the point's place; a boss shows
+    // its remaining life from the mission's info entry.
+    public void CreatePointIcon(MissionRoadPoint point, MissionEventSample sample, bool animate)
+    {
+        bool stretch = IsInFinalStretch(0);
+        if (sample == null && stretch) sample = MissionEventSampleManager.GetInstance().GetSample(FinalStretchSample);
+        if (sample == null || point == null || !HasIcon(sample.Kind)) return;
+        GameObject o = PlaceAt(PointIconName(sample.Kind, stretch), point);
+        if (o == null) return;
+        MissionPointIcon icon = o.GetComponent<MissionPointIcon>();
+        point.icon = icon;
+        point.iconKind = sample.Kind;
+        if (icon == null) return;
+        if (sample.Kind == MissionEvent.BossKind)
+        {
+            Mission mission = MissionManager.GetInstance().currentMission;
+            MissionInfoEntry e = animate && mission != null ? mission.FindInfoEntry(sample.ExtraId) : null;
+            if (e == null || e.first == 0) icon.SetProgress(1f, 1f);
+            else icon.SetProgress(e.first, e.second);
+        }
+        else if (sample.Kind == MissionEvent.BattleKind && animate)
+            o.transform.position += new Vector3(0f, BattleIconRise * 0.1f, 0f);
+        icon.SetSample(sample);
+    }
+
+    public void HidePointIcon(MissionRoadPoint point)
+    {
+        if (point != null && point.icon != null) point.icon.gameObject.SetActive(false);
+    }
+
+    public void HidePreviousPointIcon() { if (roadPath != null) HidePointIcon(roadPath.GetPreviousPoint()); }
+
+    private static void RemovePointIcon(MissionRoadPoint point)
+    {
+        if (point.icon != null) Destroy(point.icon.gameObject);
+        point.icon = null;
+        point.iconKind = 0;
+    }
+
+    // Whether the mission stands in its chapter's final stretch.
+    public static bool IsInFinalStretch(int offset)
+    {
+        if (!finalStretch) return false;
+        Mission mission = MissionManager.GetInstance().currentMission;
+        if (mission == null || mission.chapterKind != MissionManager.SpecialChapterKind) return false;
+        return mission.stepIndex - offset < finalStretchCount;
+    }
+
+    // The mission's details are asked again; a boss's twice, outside the
+    // hero road, so its life bar reads the latest.
+    public void OnInfoRequested()
+    {
+        Mission mission = MissionManager.GetInstance().currentMission;
+        if (mission == null) return;
+        mission.RequestInfo();
+        MissionEventSample sub = mission.GetCurrentSubEvent();
+        if (mission.chapterKind != HeroRoadChapterKind && sub != null && sub.Kind == MissionEvent.BossKind) mission.RequestInfo();
+    }
+
+    public const int HeroRoadChapterKind = 101;
+    public const string OutcomeLine = "mission road: outcome ";
+    public const string OutcomeRefusedTextKey = "mission_outcome_refused";
+
+    // The server's word on the step: 1 and 3 step the mission on, 2 refuses
+    // it with a message.
+    public void OnProgressOutcome(int code)
+    {
+        Mission mission = MissionManager.GetInstance().currentMission;
+        switch (code)
+        {
+            case 1:
+            case 3:
+                Log.Debug(OutcomeLine + code);
+                if (mission != null) mission.RequestProgress(MoveFigureToCurrentPoint);
+                return;
+            case 2:
+                MaskWindow.Unlock();
+                MessageWindow.Show(GetText(OutcomeRefusedTextKey));
+                return;
+        }
+    }
+
+    // The scene's view is hidden while a full-screen window covers it.
+    public void ShowView() { if (viewRoot != null) viewRoot.SetActive(true); }
+
+    public void HideView() { if (viewRoot != null) viewRoot.SetActive(false); }
+
+    public static void ShowCurrentView() { if (instance != null) instance.ShowView(); }
 
     // Other players on the road: asked on the first entry into a road.
     public void RequestVisitors()
@@ -190,7 +453,13 @@ public class MissionSceneController : BehaviourBase
         if (mission == null) return;
         Log.Debug(StepLine + mission.stepIndex);
         roadMode = 0;
-        if (mission.IsCurrentEventFinished())
+        if (IsInFinalStretch(0))
+        {
+            // The final stretch finishes the mission here, without asking.
+            MaskWindow.Lock();
+            mission.FinishWithoutRequest(MoveFigureToCurrentPoint);
+        }
+        else if (mission.IsCurrentEventFinished())
         {
             MaskWindow.Lock();
             mission.RequestProgress(MoveFigureToCurrentPoint);
@@ -304,15 +573,17 @@ public class MissionSceneController : BehaviourBase
                 return;
             case 5:
                 busy = true;
-                PlayCompletion();
+                Mission ended = MissionManager.GetInstance().currentMission;
+                if (ended != null && ended.completionCallback != null) ended.NotifyCompletion();
+                else PlayCompletion();
                 return;
             case 2:
             case 6:
+                RefreshCurrentPointIcon();
                 roadMode = 3;
-                ShowResultText(sub.ResultValue);
+                SoundManager.GetInstance().PlaySound(RewardSoundId);
+                StartCoroutine(ShowEventAwards(sub));
                 if (sub.Kind == 2) StartCoroutine(PlayRewardAnimation(sub.ResultValue));
-                Mission mission = MissionManager.GetInstance().currentMission;
-                if (mission != null) mission.AddChallengeCount(sub.ResultValue);
                 StartCoroutine(ContinueAfter(0));
                 return;
             case 9:
@@ -327,16 +598,56 @@ public class MissionSceneController : BehaviourBase
         }
     }
 
+    public const int RewardSoundId = 135;
+    public const float EventAwardDelay = 0.5f;
+    // The award group a step's amounts come in, and the floating amounts'
+    // names, one per amount field.
+    public const string StepAwardTag = "step";
+    public static readonly string[] AwardAmountNames = { "AwardMoney", "AwardExp", "AwardCurrency" };
+
+    // Half a second after a reward step: an award step (kind 6) shows the
+    // server's awards for it at the figure; another step shows its value
+    // and counts it in the mission.
+    public IEnumerator ShowEventAwards(MissionEventSample sub)
+    {
+        yield return new WaitForSeconds(EventAwardDelay);
+        if (instance != this) yield break;
+        if (sub.Kind == 6)
+        {
+            AwardDisplayHelper.GetInstance().AttachAwards(ProtocolLiterals.MissionAwardSource, ShowAwardTexts);
+            yield break;
+        }
+        ShowResultText(sub.ResultValue);
+        Mission mission = MissionManager.GetInstance().currentMission;
+        if (mission != null) mission.AddChallengeCount(sub.ResultValue);
+    }
+
+    // The step's amounts float at the figure: money, experience and the
+    // second currency of each step award group, those above 0.
+    public void ShowAwardTexts(AwardRecord[] records)
+    {
+        if (records == null || instance != this) return;
+        foreach (AwardRecord r in records)
+        {
+            if (r == null || r.tag != StepAwardTag) continue;
+            int[] amounts = { r.moneyGain, r.expGain, r.currency2Gain };
+            for (int i = 0; i < amounts.Length; i++)
+                if (amounts[i] > 0) ShowFloating(AwardAmountNames[i], amounts[i]);
+        }
+    }
+
     public int lastEventKind;
     public readonly List<int> shownNumbers = new List<int>();
     public const string ResultTextLine = "mission road: shows ";
 
     // A floating number at the figure.
-    public void ShowResultText(int value)
+    public void ShowResultText(int value) { ShowFloating(FloatingNumberName, value); }
+
+    private void ShowFloating(string name, int value)
     {
         shownNumbers.Add(value);
         Log.Debug(ResultTextLine + value);
-        GameObject o = new GameObject(FloatingNumberName);
+        GameObject o = new GameObject(name);
         if (figureController != null)
         {
             o.transform.parent = figureController;
@@ -344,7 +655,7 @@ public class MissionSceneController : BehaviourBase
         }
         FloatingNumberLabel number = o.AddComponent<FloatingNumberLabel>();
         EffectManager.GetInstance().Register(number);
-        number.SetText(FloatingNumberName, value);
+        number.SetText(name, value);
         number.Play();
     }
 
@@ -394,19 +705,46 @@ public class MissionSceneController : BehaviourBase
         MaskWindow.Unlock();
     }
 
-    // The mission is complete: the completion effect, then the awards and
-    // the way off the road.
+    public const int CompletionSoundId = 600005;
+
+    // The mission is complete: its sound and the completion effect at the
+    // last point, then the mission is recorded as done.
     public void PlayCompletion()
     {
         MaskWindow.Lock();
+        SoundManager.GetInstance().PlaySound(CompletionSoundId);
         if (completionEffect != null) completionEffect.SetActive(true);
         completed = true;
-        StartCoroutine(SceneLoader.DelayCall(delegate
-        {
-            MaskWindow.Unlock();
-            busy = false;
-        }, 1.5f));
+        StartCoroutine(SceneLoader.DelayCall(ShowMissionAwards, 1.5f));
     }
+
+    // The finished mission counts in the dungeon's records and the first
+    // army leaves its mission state.
+    public void ShowMissionAwards()
+    {
+        Mission mission = MissionManager.GetInstance().currentMission;
+        if (mission != null) FuBenManager.GetInstance().RecordFinishedMission(mission.sid, mission.chapterKind);
+        ArmyManager armies = ArmyManager.GetInstance();
+        if (armies.armies != null && armies.armies.Length > 0 && armies.armies[0] != null) armies.armies[0].isActive = 0;
+        MaskWindow.Unlock();
+        busy = false;
+        string key = HeroRoadManager.GetInstance().currentRoad != null ? AwardDisplayHelper.HeroRoadSource : ProtocolLiterals.MissionAwardSource;
+        AwardDisplayHelper.GetInstance().AttachAwards(key, OnAwardsAttached);
+    }
+
+    // The mission's awards have come: the popup chain shows them in turn.
+    public void OnAwardsAttached(AwardRecord[] records)
+    {
+        if (awardChain == null) awardChain = gameObject.AddComponent<MissionAwardChain>();
+        awardChain.Receive(records, MissionAwardChain.EndCommand);
+        ShowAwardPopupFirst();
+    }
+
+    [NonSerialized] public MissionAwardChain awardChain;
+
+    public void ShowAwardPopupFirst() { ShowNextAwardPopup(); }
+
+    public void ShowNextAwardPopup() { if (awardChain != null) awardChain.ShowNext(); }
 
     public bool completed;
 
@@ -415,7 +753,26 @@ public class MissionSceneController : BehaviourBase
     {
         if (instance != this) return;
         Mission mission = MissionManager.GetInstance().currentMission;
-        if (mission != null) PlaceFigure(mission);
+        if (mission == null || roadView == null || figureController == null)
+        {
+            if (mission != null) PlaceFigure(mission);
+            MaskWindow.Unlock();
+            return;
+        }
+        ShowView();
+        roadView.WalkTo(mission.stepIndex + 1, figureController, delegate { OnArrived(mission); });
+    }
+
+    // The figure is at the mission's new point: the last point's icon goes,
+    // the current and the next point show theirs.
+    public void OnArrived(Mission mission)
+    {
+        if (instance != this) return;
+        busy = false;
+        HidePreviousPointIcon();
+        PlaceFigure(mission);
+        RefreshCurrentPointIcon();
+        RefreshNextPointIcon();
         MaskWindow.Unlock();
     }
 
@@ -434,20 +791,24 @@ public class MissionSceneController : BehaviourBase
     // that name.
     public GameObject FindPointObject(int index)
     {
-        if (roadInstance == null) return null;
-        Transform t = roadInstance.transform.FindChild(index.ToString());
-        return t == null ? null : t.gameObject;
+        return roadView == null ? null : roadView.GetPointObject(index);
     }
 
-    // Leaves the road for the main scene: the road's resources are released
-    // and the main scene's way back runs once it is in.
+    // Leaves the road: the scene's view off, the road reset and the leave
+    // window shown, whose button loads the main scene (the road's resources
+    // are released and the main scene's way back runs once it is in).
     public void ExitMission()
     {
         Log.Debug(ExitLine);
-        Camera ui = WindowManager.get_Instance().uiCamera;
+        if (GameController.instance != null) GameController.instance.SetSceneObjectActive(false);
+        WindowManager windows = WindowManager.get_Instance();
+        Camera ui = windows.uiCamera;
         if (ui != null) ui.clearFlags = (CameraClearFlags)UiClearSolid;
         ResetScene();
-        SceneLoader.Instance.LoadScene(SceneLoader.MainScene, ReleaseResources, OnMainSceneAfterMission);
+        windows.OpenPopupWithCallback<MissionLeaveWindow>(delegate(MissionLeaveWindow w)
+        {
+            w.SetLeaveHandler(delegate { SceneLoader.Instance.LoadScene(SceneLoader.MainScene, ReleaseResources, OnMainSceneAfterMission); });
+        });
     }
 
     // The mission's way back once the main scene is in.
@@ -457,9 +818,36 @@ public class MissionSceneController : BehaviourBase
         else WindowManager.get_Instance().OpenMainWindow();
     }
 
+    // The army's state goes back to rest before the road is left.
+    public void ExitAfterArmyReset()
+    {
+        ArmyManager.GetInstance().ClearWorkingArmies();
+        ExitMission();
+    }
+
+    public void Update() { Tick(); }
+
+    // The visitors take their turns while the mission window is open.
+    public void Tick()
+    {
+        if (!entered || instance != this) return;
+        if (WindowManager.get_Instance().FindWindow<MissionMainWindow>() == null) return;
+        MissionPlayerManager.GetInstance().Update(Time.deltaTime);
+    }
+
+    // Empties the road: the visitors' figures and everything under the
+    // road root.
+    public void ClearRoad()
+    {
+        MissionPlayerManager.GetInstance().DestroyFigures();
+        if (roadRoot == null) return;
+        for (int i = roadRoot.childCount - 1; i >= 0; i--) Destroy(roadRoot.GetChild(i).gameObject);
+    }
+
     public void ResetScene()
     {
         if (instance == this) instance = null;
+        MissionPlayerManager.GetInstance().DestroyFigures();
         if (roadPath != null) roadPath.Reset();
         roadPath = null;
         entered = false;

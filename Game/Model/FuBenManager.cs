@@ -308,6 +308,32 @@ public class FuBenManager
         return null;
     }
 
+    // A mission just finished: a main mission's row gains a run (a first run
+    // adds the row), another kind's id joins its chapter's list.
+    public void RecordFinishedMission(int missionSid, int kind)
+    {
+        if (kind == MainKind)
+        {
+            int[] row = RowOf(missionSid);
+            if (row != null && row.Length > 2) row[2]++;
+            else if (row == null)
+            {
+                List<int[]> rows = normalCompleted == null ? new List<int[]>() : new List<int[]>(normalCompleted);
+                rows.Add(new[] { missionSid, 1, 1 });
+                normalCompleted = rows.ToArray();
+            }
+        }
+        else if (kind == ActivityKind && !ContainsId(activityCompleted, missionSid)) activityCompleted = Added(activityCompleted, missionSid);
+        else if (kind == SpecialKind && !ContainsId(specialCompleted, missionSid)) specialCompleted = Added(specialCompleted, missionSid);
+    }
+
+    private static int[] Added(int[] ids, int id)
+    {
+        List<int> list = ids == null ? new List<int>() : new List<int>(ids);
+        list.Add(id);
+        return list.ToArray();
+    }
+
     public bool IsMissionNotDone(int kind, int missionSid)
     {
         if (kind == MainKind) return !ContainsMission(normalCompleted, missionSid);

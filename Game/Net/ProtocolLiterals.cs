@@ -797,6 +797,7 @@ public static class ProtocolLiterals
     public const string GiftBoxOpenCommand = "gift_box_open";
     // The award source of an opened box's awards.
     public const string GiftBoxAwardSource = "gift_box";
+    public const string MissionAwardSource = "mission";
     public const string AstrolabeLightCommand = "astrolabe_light";
 
     // The sign-in platform's friends: their game records, invitations,

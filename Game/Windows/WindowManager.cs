@@ -454,6 +454,7 @@ public class WindowManager
         WindowBase top = GetTopWindow();
         if (top != null && (!top.HasObject || top.gameObject.activeSelf)) top.Refresh();
         foreach (WindowBase p in popupWindows.ToArray()) p.Refresh();
+        MissionSceneController.ShowCurrentView();
     }
 
     public bool HasWindow<T>() where T : WindowBase

@@ -23,6 +23,7 @@ public class MissionRoadTests
             "42|Gate|t|1|1|0#0#5|0|13,1,1,1|1,0,100|2,0,5|-|0|1#1|-|0|3|0|0",
             "43|Camp 7|t|1|1|0#0#5|0|-|1,0,100|2,0,5|-|0|1#1|-|0|3|0|0",
             "44|Tower 12|t|501|1|0#0#5|0|-|1,0,100|2,0,5|-|0|1#1|-|0|3|0|0",
+            "45|Peak 3|t|502|1|0#0#5|0|-|1,0,100|2,0,5|-|0|1#1|-|0|3|0|0",
         }));
         ConfigFixture.Write(MissionEventSampleManager.TableName, string.Join("\n", new[]
         {
@@ -41,6 +42,44 @@ public class MissionRoadTests
         GameRandom.source = DefaultRandom;
         MissionManager.GetInstance().currentMission = null;
         MissionSceneController.roadMode = 0;
+    }
+
+    // The final stretch: only a chapter-502 mission while (step - offset)
+    // is below the stretch count, and never with the flag off; in it every
+    // icon is the reward's, and kinds 0, 1, 5 and 10 never have one.
+    [Test]
+    public void TheFinalStretchIsAChapter502MissionsLastStepsAndShowsTheRewardIcon()
+    {
+        bool flag = MissionSceneController.finalStretch;
+        int count = MissionSceneController.finalStretchCount;
+        try
+        {
+            MissionSceneController.finalStretchCount = 2;
+            var cases = new[]
+            {
+                // mission, step, offset, flag, in the stretch
+                new object[] { 45, 0, 0, true, true }, new object[] { 45, 1, 0, true, true }, new object[] { 45, 2, 0, true, false },
+                new object[] { 45, 2, 1, true, true }, new object[] { 45, 0, 0, false, false }, new object[] { 43, 0, 0, true, false },
+                new object[] { 44, 0, 0, true, false },
+            };
+            foreach (object[] c in cases)
+            {
+                Mission m = new Mission((int)c[0], 0);
+                m.stepIndex = (int)c[1];
+                MissionManager.GetInstance().currentMission = m;
+                MissionSceneController.finalStretch = (bool)c[3];
+                Assert.AreEqual((bool)c[4], MissionSceneController.IsInFinalStretch((int)c[2]), "mission " + c[0] + " step " + c[1] + " offset " + c[2]);
+            }
+        }
+        finally
+        {
+            MissionSceneController.finalStretch = flag;
+            MissionSceneController.finalStretchCount = count;
+        }
+        foreach (int kind in new[] { 0, 1, 5, 10 }) Assert.IsFalse(MissionSceneController.HasIcon(kind), "kind " + kind);
+        foreach (int kind in new[] { 2, 3, 6, 7 }) Assert.IsTrue(MissionSceneController.HasIcon(kind), "kind " + kind);
+        Assert.AreEqual(MissionSceneController.PointIconName(2, false), MissionSceneController.PointIconName(7, true));
+        Assert.AreNotEqual(MissionSceneController.PointIconName(2, false), MissionSceneController.PointIconName(7, false));
     }
 
     // The first rule that holds names the state: a closed flag, a completed

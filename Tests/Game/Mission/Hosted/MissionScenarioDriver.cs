@@ -76,14 +76,43 @@ public class MissionScenarioDriver : MonoBehaviour
             "mission 1901 is current with its three events and the figure stands at its first point");
         Check(windows.FindWindow<MissionMainWindow>() != null && LoadingClosed(), "the mission window is open and the loading window closed");
         Check(MissionSceneController.roadMode == 1 && SceneLoader.Instance.lastMusicId == 2, "the road is entered for the first time, with the road's music");
-        Check(c.roadPath != null && c.roadPath.points.Count == 3 && c.figureController.localPosition == new Vector3(100, 0, 0),
-            "the road has a point per place and the figure stands at the first");
+        Check(c.roadPath != null && c.roadPath.points.Count == 3 && c.roadView != null && c.roadInstance.transform.parent == c.roadParent
+            && Near(c.figureController.position, PointAt(c, 1)), "the road's prefab has a point per place and the figure stands at the first");
+
+        // What the road shows: the player's figure, the reward's icon at the
+        // first point, the battle's at the next, none for the end step but
+        // the end flag there, and the completion effect kept hidden.
+        Transform role = c.figureController.FindChild("Role");
+        MissionRoadPoint[] points = { mission.events[0].roadPoint, mission.events[1].roadPoint, mission.events[2].roadPoint };
+        Check(role != null && role.gameObject.activeSelf, "the player's figure stands under the figure holder");
+        Check(IconOf(points[0]) == 2 && IconOf(points[1]) == 3 && points[2].icon == null
+            && points[0].icon.transform.parent == c.roadRoot && Near(points[0].icon.transform.position, PointAt(c, 1)),
+            "the reward and battle points show their icons on the road root, the end step none (icons "
+            + IconOf(points[0]) + ", " + IconOf(points[1]) + ", " + IconOf(points[2]) + ", end " + (points[2].icon == null)
+            + (points[0].icon == null ? "" : ", parent " + (points[0].icon.transform.parent == c.roadRoot) + ", at " + points[0].icon.transform.position + " / " + PointAt(c, 1)) + ")");
+        Check(points[2].endFlag != null && Near(points[2].endFlag.transform.position, PointAt(c, 3)) && c.completionEffect != null
+            && !c.completionEffect.activeSelf && c.roadView.IsVisible(3), "the end flag stands at the last point in view and the completion effect waits");
+        Check(c.viewRoot != null && c.viewRoot.activeSelf && MissionSceneController.decorationIndex == 0 && c.decoration == null,
+            "the road's view is shown and decoration index 0 loads no decoration");
+        // The frame, without the visitors (their places are random).
+        c.visitorsContainer.gameObject.SetActive(false);
+        { Func<bool> w_ = LoadingGone; for (float t0 = Time.time; Time.time - t0 < 5f && !w_(); ) yield return null; }
+        { Func<bool> w_ = WindowInPlace; for (float t0 = Time.time; Time.time - t0 < 5f && !w_(); ) yield return null; }
+        yield return null;
+        Application.CaptureScreenshot("mission-road.png");
+        yield return null;
+        yield return null;
+        c.visitorsContainer.gameObject.SetActive(true);
 
         MissionPlayerManager visitors = MissionPlayerManager.GetInstance();
         { Func<bool> w_ = () => visitors.plan != null; for (float t0 = Time.time; Time.time - t0 < 10f && !w_(); ) yield return null; }
         Check(visitors.records != null && visitors.records.Count == 2 && visitors.plan != null && visitors.plan.Count == 1
             && visitors.records[0].state == 1 && visitors.records[0].point >= 0 && visitors.records[0].point < 2 && visitors.records[1].state == -1,
             "the road's visitors come from the server and the first group stands near the player");
+        { Func<bool> w_ = () => visitors.spawnedCount > 0; for (float t0 = Time.time; Time.time - t0 < 5f && !w_(); ) yield return null; }
+        MissionVisitorFigure seen = visitors.records[0].figure as MissionVisitorFigure;
+        Check(visitors.spawnedCount == 1 && seen != null && seen.transform.parent == c.visitorsContainer && seen.name == visitors.records[0].name
+            && visitors.records[1].figure == null, "the placed visitor's figure appears on the road under its name, the unplaced one has none");
 
         // The reward step: the event request, then its number at the figure;
         // the first event does not go on by itself.
@@ -106,11 +135,38 @@ public class MissionScenarioDriver : MonoBehaviour
         Check(c.gainIconsMade == 10 && FindGainIcon() == null && PlayerManager.GetInstance().player.countGain == 0,
             "the reward of 30 flies ten gain icons, which go as they land, and the gain count is shown (" + c.gainIconsMade + ")");
 
+        // An award step's result: half a second on, the awards the push
+        // port delivers for the mission float their step group's amounts
+        // above 0 at the figure; other groups show nothing.
+        int before = c.shownNumbers.Count;
+        c.StartCoroutine(c.ShowEventAwards(new MissionEventSample { number1 = 6, number7 = 1 }));
+        { Func<bool> w_ = () => false; for (float t0 = Time.time; Time.time - t0 < 0.2f && !w_(); ) yield return null; }
+        AwardDisplayHelper.GetInstance().Deliver(ProtocolLiterals.MissionAwardSource, new[] {
+            new AwardRecord { tag = MissionSceneController.StepAwardTag, moneyGain = 40, expGain = 7, currency2Gain = 0 },
+            new AwardRecord { tag = "other", moneyGain = 99 } });
+        Check(c.shownNumbers.Count == before, "the award step waits its half second before it takes its awards");
+        { Func<bool> w_ = () => c.shownNumbers.Count >= before + 2; for (float t0 = Time.time; Time.time - t0 < 3f && !w_(); ) yield return null; }
+        { Func<bool> w_ = () => false; for (float t0 = Time.time; Time.time - t0 < 0.3f && !w_(); ) yield return null; }
+        Check(c.shownNumbers.Count == before + 2 && c.shownNumbers[before] == 40 && c.shownNumbers[before + 1] == 7 && mission.GetChallengeCount(1) == 0,
+            "the award step floats its money and experience, nothing for an empty amount or another group, and counts no challenge ("
+            + string.Join(",", c.shownNumbers.ConvertAll(n => n.ToString()).ToArray()) + ")");
+
+        // The mission's outcome 2 refuses the step with a message; the
+        // road installed its handlers on entry.
+        mission.NotifyOutcome(2);
+        { Func<bool> w_ = () => windows.FindPopup<MessageWindow>() != null; for (float t0 = Time.time; Time.time - t0 < 5f && !w_(); ) yield return null; }
+        MessageWindow refused = windows.FindPopup<MessageWindow>();
+        Check(mission.completionCallback != null && mission.infoRefreshCallback != null && refused != null
+            && refused.text == "The road cannot go on now." && Unlocked(), "a refused step shows its message, unlocked");
+        if (refused != null) refused.CloseWindow();
+        { Func<bool> w_ = () => windows.FindPopup<MessageWindow>() == null; for (float t0 = Time.time; Time.time - t0 < 5f && !w_(); ) yield return null; }
+
         // On by one point: the server's progress reply.
         c.ContinueRoad();
         { Func<bool> w_ = () => c.figurePoint == 2; for (float t0 = Time.time; Time.time - t0 < 10f && !w_(); ) yield return null; }
-        Check(c.figurePoint == 2 && mission.stepIndex == 1 && c.figureController.localPosition == new Vector3(300, 0, 0),
-            "the finished event moves the mission on and the figure walks to the next point");
+        Check(c.figurePoint == 2 && mission.stepIndex == 1 && Near(c.figureController.position, PointAt(c, 2)) && points[0].icon != null
+            && !points[0].icon.gameObject.activeSelf && IconOf(points[1]) == 3,
+            "the finished event moves the mission on, the figure walks to the next point and the passed point's icon is hidden");
         Check(mission.pointStates.ContainsKey(2) && Unlocked(), "the reached point's state is kept and the screen is unlocked");
 
         // The battle point costs 2 stamina the player lacks: the team state
@@ -154,10 +210,34 @@ public class MissionScenarioDriver : MonoBehaviour
         { Func<bool> w_ = () => c.figurePoint == 3; for (float t0 = Time.time; Time.time - t0 < 10f && !w_(); ) yield return null; }
         c.ContinueRoad();
         { Func<bool> w_ = () => c.completed; for (float t0 = Time.time; Time.time - t0 < 10f && !w_(); ) yield return null; }
-        Check(c.figurePoint == 3 && c.completed && c.lastEventKind == 5, "the end step completes the mission");
+        Check(c.figurePoint == 3 && c.completed && c.lastEventKind == 5 && c.completionEffect != null && c.completionEffect.activeSelf,
+            "the end step completes the mission and its effect shows at the last point");
+        { Func<bool> w_ = () => !c.busy && Unlocked(); for (float t0 = Time.time; Time.time - t0 < 5f && !w_(); ) yield return null; }
+        Check(!FuBenManager.GetInstance().IsMissionNotDone(FuBenManager.MainKind, 1901) && Unlocked(),
+            "after the effect the mission counts as done in its chapter and the screen is free");
+        { Func<bool> w_ = () => windows.FindWindow<AllAwardViewWindow>() != null; for (float t0 = Time.time; Time.time - t0 < 5f && !w_(); ) yield return null; }
+        AllAwardViewWindow award = windows.FindWindow<AllAwardViewWindow>();
+        Check(award != null && award.awards != null && award.awards.Length == 1 && award.awards[0].num == 500 && c.awardChain != null && c.awardChain.shown == 1,
+            "the mission's award from the server shows in the award view (" + (award == null ? "none" : award.awards == null ? "no awards" : award.awards.Length + " awards") + ")");
+        if (award != null) award.CloseWindow();
+        { Func<bool> w_ = () => windows.FindWindow<AllAwardViewWindow>() == null; for (float t0 = Time.time; Time.time - t0 < 5f && !w_(); ) yield return null; }
+        Check(windows.FindWindow<AllAwardViewWindow>() == null && c.awardChain != null && c.awardChain.pending.Count == 0 && c.awardChain.shown == 1,
+            "closing the award view ends the chain of one award");
 
-        // Leaving the mission: the main scene with its menu.
-        c.ExitMission();
+        // Leaving by the mission window's own button: the army's state is
+        // reset, the road too, and the leave window shows on the road's
+        // scene; its button lands in the main scene with its menu.
+        MissionMainWindow roadWindow = windows.FindWindow<MissionMainWindow>();
+        Transform back = roadWindow == null ? null : roadWindow.transform.FindChild("Content/" + MissionMainWindow.LeaveName);
+        ButtonBase backButton = back == null ? null : back.GetComponent<ButtonBase>();
+        ArmyManager.GetInstance().workingArmy = new Army(1);
+        Check(backButton != null, "the mission window has its leave button");
+        if (backButton != null) backButton.OnClick();
+        { Func<bool> w_ = () => windows.FindPopup<MissionLeaveWindow>() != null; for (float t0 = Time.time; Time.time - t0 < 10f && !w_(); ) yield return null; }
+        Check(windows.FindPopup<MissionLeaveWindow>() != null && ArmyManager.GetInstance().workingArmy == null && MissionSceneController.instance == null
+            && Application.loadedLevel == SceneLoader.MissionScene,
+            "the mission window's leave button resets the army's state and shows the leave window");
+        yield return StartCoroutine(TapLeave());
         { Func<bool> w_ = () => Application.loadedLevel == SceneLoader.MainScene && windows.FindWindow<MainMenuWindow>() != null && SceneLoader.Instance.level == -1; for (float t0 = Time.time; Time.time - t0 < 20f && !w_(); ) yield return null; }
         Check(Application.loadedLevel == SceneLoader.MainScene && windows.FindWindow<MainMenuWindow>() != null && MissionSceneController.instance == null
             && LoadingClosed(), "leaving the mission lands in scene 1 with the main menu");
@@ -238,6 +318,7 @@ public class MissionScenarioDriver : MonoBehaviour
         // names: its details, the chapter's data, the mission list, then the
         // road with the mission window over a hidden background.
         MissionSceneController.instance.ExitMission();
+        yield return StartCoroutine(TapLeave());
         { Func<bool> w_ = () => Application.loadedLevel == SceneLoader.MainScene && SceneLoader.Instance.level == -1 && windows.FindWindow<MainMenuWindow>() != null; for (float t0 = Time.time; Time.time - t0 < 20f && !w_(); ) yield return null; }
         { Func<bool> w_ = Unlocked; for (float t0 = Time.time; Time.time - t0 < 3f && !w_(); ) yield return null; }
         Check(Application.loadedLevel == SceneLoader.MainScene && Unlocked(), "the road is left for the main scene again");
@@ -256,6 +337,45 @@ public class MissionScenarioDriver : MonoBehaviour
 
         ports.GetPort<ClientReportPort>().Access();
         Finish();
+    }
+
+    // Taps the leave window's button, once it is open.
+    private IEnumerator TapLeave()
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        { Func<bool> w_ = () => windows.FindPopup<MissionLeaveWindow>() != null && windows.FindPopup<MissionLeaveWindow>().IsOpen; for (float t0 = Time.time; Time.time - t0 < 10f && !w_(); ) yield return null; }
+        MissionLeaveWindow leave = windows.FindPopup<MissionLeaveWindow>();
+        Transform button = leave == null ? null : leave.transform.FindChild("Content/" + MissionLeaveWindow.LeaveName);
+        ButtonBase b = button == null ? null : button.GetComponent<ButtonBase>();
+        Check(b != null, "the leave window has its button");
+        if (b != null) b.OnClick();
+    }
+
+    // The mission window has slid in to its place.
+    private static bool WindowInPlace()
+    {
+        MissionMainWindow w = WindowManager.get_Instance().FindWindow<MissionMainWindow>();
+        return w != null && w.contentObject != null && Vector3.Distance(w.contentObject.transform.localPosition, Vector3.zero) < 1e-3f;
+    }
+
+    // The loading window has finished closing and draws no more.
+    private static bool LoadingGone()
+    {
+        LoadingWindow w = WindowManager.get_Instance().FindWindow<LoadingWindow>();
+        return w == null || !w.HasObject || !w.gameObject.activeInHierarchy;
+    }
+
+    private static bool Near(Vector3 a, Vector3 b) { return Vector3.Distance(a, b) < 1e-4f; }
+
+    private static Vector3 PointAt(MissionSceneController c, int index)
+    {
+        GameObject o = c.roadView == null ? null : c.roadView.GetPointObject(index);
+        return o == null ? new Vector3(-99, -99, -99) : o.transform.position;
+    }
+
+    private static int IconOf(MissionRoadPoint p)
+    {
+        return p == null || p.icon == null ? 0 : p.iconKind;
     }
 
     private static FloatingNumberLabel FindNumber()

@@ -1,0 +1,75 @@
+// The road prefab's own component: it knows the road's point objects (the
+// children "1", "2", ... of its point holder), the range of point indices
+// the road shows, and walks the player's figure from point to point.
+using System;
+using System.Collections;
+using NuvraEngine;
+
+public class MissionRoadView : MonoBehaviour
+{
+    public Transform points;
+    public int firstVisible = 1;
+    public int lastVisible = 1;
+    public float walkSpeed = 1.5f;
+
+    [NonSerialized] public MissionRoadSample record;
+    [NonSerialized] public int figureIndex;
+    [NonSerialized] public Transform figure;
+
+    // The object of a point index (1-based), or null past the road's points.
+    public GameObject GetPointObject(int index)
+    {
+        if (points == null || index < 1) return null;
+        Transform t = points.FindChild(index.ToString());
+        return t == null ? null : t.gameObject;
+    }
+
+    public bool IsVisible(int index) { return index >= firstVisible && index <= lastVisible; }
+
+    // The highest point index the road holds.
+    public int PointCount()
+    {
+        int n = 0;
+        while (GetPointObject(n + 1) != null) n++;
+        return n;
+    }
+
+    public void SetRecord(MissionRoadSample sample) { record = sample; }
+
+    // Sets the figure on a point at once and reports it there.
+    public void MoveTo(int index, Transform who, Action arrived)
+    {
+        figure = who;
+        figureIndex = index;
+        GameObject o = GetPointObject(index);
+        if (o != null && figure != null) figure.position = o.transform.position;
+        if (arrived != null) arrived();
+    }
+
+    // Walks the figure to a point at the view's speed; the controller hears
+    // of the arrival.
+    public void WalkTo(int index, Transform who, Action arrived)
+    {
+        figure = who;
+        StopAllCoroutines();
+        StartCoroutine(Walk(index, arrived));
+    }
+
+    private IEnumerator Walk(int index, Action arrived)
+    {
+        GameObject o = GetPointObject(index);
+        if (o != null && figure != null)
+        {
+            Vector3 target = o.transform.position;
+            float speed = walkSpeed <= 0 ? 1f : walkSpeed;
+            while (Vector3.Distance(figure.position, target) > 1e-3f)
+            {
+                figure.position = Vector3.MoveTowards(figure.position, target, speed * Time.deltaTime);
+                yield return null;
+            }
+            figure.position = target;
+        }
+        figureIndex = index;
+        if (arrived != null) arrived();
+    }
+}
