@@ -125,6 +125,12 @@ public class ListItemButton : ButtonBase
             case 18:
                 MaskWindow.Unlock();
                 break;
+            case PrizeSample.TypeItem:
+            {
+                Prop shown = PropManager.GetInstance().CreatePropBySid(prize.sid);
+                WindowManager.get_Instance().OpenPopupWithCallback<PropAttrWindow>(delegate(PropAttrWindow w) { w.Init(shown); });
+                break;
+            }
             case PrizeSample.TypeCard:
             case PrizeSample.TypeCard2:
                 CardBookWindow.Show(CardManager.GetInstance().CreateCardBySid(prize.sid), CardBookMode);

@@ -23,7 +23,7 @@ public class BulletinItemButton : ButtonBase
     {
         if (b == null) return "";
         if (b.kind < 1 || b.kind > KindTagKeys.Length) return b.title;
-        return WindowManager.Text(KindTagKeys[b.kind - 1]) + b.title;
+        return WindowManager.Text(KindTagKeys[b.kind - 1]) + " " + b.title;
     }
 
     public void Refresh()

@@ -330,6 +330,23 @@ public partial class WindowScenarioDriver : MonoBehaviour
             {
                 Check(false, "the award entry cell: " + e);
             }
+            // A prop's cell opens the prop's detail popup, whose tap closes it.
+            Prop shownProp = PropManager.GetInstance().CreatePropBySid(71001);
+            cell.Setup(PrizeSample.ConstructFromValues(PrizeSample.TypeItem, 71001, 3), null, null);
+            cellObject.SendMessage(UICamera.ClickEvent);
+            PropAttrWindow detail = null;
+            for (float t0 = Time.time; Time.time - t0 < 5f && ((detail = windows.FindPopup<PropAttrWindow>()) == null || !detail.IsOpen || detail.IsOpenPending()); ) yield return null;
+            Prop held = StorageManager.GetInstance().GetProp(71001);
+            Check(detail != null && detail.IsOpen && detail.prop != null && detail.prop.sid == 71001
+                && detail.nameLabel.text == QualityManager.GetQualityColorTag(shownProp.GetQuality()) + shownProp.GetName()
+                && detail.countLabel.text == "Owned: " + (held == null ? "0" : held.count.ToString())
+                && detail.descriptionLabel.text == shownProp.GetDescription()
+                && detail.frame.spriteName == QualityManager.GetQualityFrameSprite(shownProp.GetQuality()),
+                "the prop's cell opens its detail: " + (detail == null ? "no popup" : detail.nameLabel.text + " / " + detail.countLabel.text));
+            Transform tapToClose = detail == null ? null : detail.transform.Find("Content/Tap");
+            if (tapToClose != null) tapToClose.gameObject.SendMessage(UICamera.ClickEvent);
+            for (float t0 = Time.time; Time.time - t0 < 5f && windows.FindPopup<PropAttrWindow>() != null; ) yield return null;
+            Check(tapToClose != null && windows.FindPopup<PropAttrWindow>() == null && !MaskWindow.instance.IsLocked, "a tap on the detail closes it and frees the screen");
             NuvraEngine.Object.Destroy(cellObject);
         }
 
