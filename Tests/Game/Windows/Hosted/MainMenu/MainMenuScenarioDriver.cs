@@ -231,10 +231,26 @@ public class MainMenuScenarioDriver : MonoBehaviour
         // Home: the state query, the dungeon data and the mission info, then
         // the return window.
         foreach (object step in TapAndClose(menu, "Content/Bar/Home", () => Windows.FindWindow<MissionMainWindow>(), "the way back", m => menu = m)) yield return step;
+        // The way back to target 3: the state query and the mission info
+        // (the dungeon data are held now, and kind 3 keeps no counters of its
+        // own, so none is asked), then the chapters of kind 3.
+        foreach (object step in TapAndClose(menu, "Content/Panels/Group2/Back3", FindChapters, "the way back to target 3",
+            m => menu = m)) yield return step;
+        Check(shownChapterKind == 3, "target 3 opened the chapters of kind 3, not the mission window: " + shownChapterKind);
         // The last menu's requests are answered before the connection closes.
         foreach (object step in Until(() => false, 1f)) yield return step;
         Check(Free(), "the lock is free at the end");
         Finish();
+    }
+
+    // The kind of the chapter window last seen open.
+    private int shownChapterKind = -1;
+
+    private WindowBase FindChapters()
+    {
+        ChapterWindow w = Windows.FindWindow<ChapterWindow>();
+        if (w != null && w.IsOpen) shownChapterKind = w.chapterKind;
+        return w;
     }
 
     private void Tap(GameObject entry)
