@@ -1,8 +1,9 @@
 using System.Collections.Generic;
 using NUnit.Framework;
 
-// The bulletin boards' rows and detail view, and the prop detail popup's
-// count line and growth; the boards and the popup in the running game are
+// The bulletin boards' rows and detail view, the prop detail popup's
+// count line and growth, and the equipment detail's action groups; the
+// boards and the two details in the running game are
 // driven by the menu and window scenarios.
 [TestFixture]
 public class BulletinAndPropWindowTests
@@ -84,5 +85,22 @@ public class BulletinAndPropWindowTests
         Assert.AreEqual(caption + " 0", PropAttrWindow.CountText(new Prop(71001, 0)), "neither held nor stored");
         StorageManager.GetInstance().props.Hold(new Prop(71001, 7));
         Assert.AreEqual(caption + " 7", PropAttrWindow.CountText(new Prop(71001, 0)));
+    }
+
+    // Mode, at the maximum level, state word, slot worn -> the action group
+    // shown (-1: none).
+    [TestCase(1, false, 0, false, 0)]
+    [TestCase(1, true, 0, false, -1)]
+    [TestCase(2, false, 0, true, 1)]
+    [TestCase(2, true, 1, true, 3)]
+    [TestCase(2, false, 1, true, 4)]
+    [TestCase(2, false, 0, false, 1)]
+    [TestCase(2, true, 1, false, 1)]
+    [TestCase(2, false, 1, false, 2)]
+    [TestCase(3, false, 0, false, -1)]
+    [TestCase(100, false, 0, true, -1)]
+    public void TheEquipmentDetailOffersTheGroupOfItsMode(int mode, bool atMax, int state, bool worn, int group)
+    {
+        Assert.AreEqual(group, EquipAttrWindow.ActionGroupFor(mode, atMax, state, worn));
     }
 }

@@ -34,6 +34,18 @@ public partial class WindowScenarioDriver : MonoBehaviour
         Debug.Log("windows: " + (ok ? "ok " : "FAILED ") + what);
     }
 
+    private int equipDetailClosed;
+
+    private void OnEquipDetailClosed() { equipDetailClosed++; }
+
+    private static bool TapChild(Component root, string path)
+    {
+        Transform t = root == null ? null : root.transform.Find(path);
+        if (t == null) return false;
+        t.gameObject.SendMessage(UICamera.ClickEvent);
+        return true;
+    }
+
     private static int CountActive(GameObject[] objects)
     {
         int n = 0;
@@ -347,6 +359,31 @@ public partial class WindowScenarioDriver : MonoBehaviour
             if (tapToClose != null) tapToClose.gameObject.SendMessage(UICamera.ClickEvent);
             for (float t0 = Time.time; Time.time - t0 < 5f && windows.FindPopup<PropAttrWindow>() != null; ) yield return null;
             Check(tapToClose != null && windows.FindPopup<PropAttrWindow>() == null && !MaskWindow.instance.IsLocked, "a tap on the detail closes it and frees the screen");
+
+            // An equipment's cell opens the equipment's detail over the login
+            // window in the view-only mode; its close brings the login back
+            // and runs the cell's callback.
+            Equip shownEquip = EquipManager.CreateEquipBySid(SellEquipSid);
+            equipDetailClosed = 0;
+            cell.Setup(PrizeSample.ConstructFromValues(PrizeSample.TypeEquip, SellEquipSid, 1), (Action)OnEquipDetailClosed, null);
+            cellObject.SendMessage(UICamera.ClickEvent);
+            EquipAttrWindow equipDetail = null;
+            for (float t0 = Time.time; Time.time - t0 < 5f && ((equipDetail = windows.FindWindow<EquipAttrWindow>()) == null || !equipDetail.IsOpen || equipDetail.IsOpenPending()); ) yield return null;
+            AttrChange[] attrs = shownEquip.GetAttrChanges();
+            Check(equipDetail != null && equipDetail.IsOpen && equipDetail.mode == EquipAttrWindow.ViewOnlyMode && equipDetail.shownGroup == -1
+                && equipDetail.nameLabel.text == QualityManager.GetQualityColorTag(shownEquip.GetQuality()) + shownEquip.GetName()
+                && equipDetail.levelLabel.text == "Lv." + shownEquip.level + "/" + shownEquip.GetMaxLevel()
+                && equipDetail.attrValueLabels[0].text == attrs[0].value.ToString() && equipDetail.attrNameLabels[0].text == attrs[0].GetAttrLabel()
+                && equipDetail.attrValueLabels[1].transform.parent.gameObject.activeSelf == (attrs.Length >= 2 && attrs[1] != null)
+                && equipDetail.attrNameLabels[3].text == "Quality" && equipDetail.qualityFrame.spriteName == QualityManager.GetQualityFrameSprite(shownEquip.GetQuality())
+                && (equipDetail.infoPanels[0].activeSelf || equipDetail.infoPanels[1].activeSelf),
+                "the equipment's cell opens its detail, view only: " + (equipDetail == null ? "no window" : equipDetail.nameLabel.text + " / " + equipDetail.levelLabel.text
+                + " / " + equipDetail.attrValueLabels[0].text + " " + equipDetail.attrNameLabels[0].text));
+            bool closeTapped = TapChild(equipDetail, "Content/Close");
+            for (float t0 = Time.time; Time.time - t0 < 5f && (windows.FindWindow<EquipAttrWindow>() != null || !login.IsOpen); ) yield return null;
+            Check(closeTapped && equipDetailClosed == 1 && windows.FindWindow<EquipAttrWindow>() == null && login.IsOpen && !MaskWindow.instance.IsLocked,
+                "its close button closes it back to the login window, frees the screen and runs the cell's callback once: " + closeTapped + " " + equipDetailClosed + " "
+                + (windows.FindWindow<EquipAttrWindow>() == null) + " " + login.IsOpen + " " + MaskWindow.instance.IsLocked);
             NuvraEngine.Object.Destroy(cellObject);
         }
 
