@@ -8,6 +8,8 @@ public class EquipManager
     public int selectedPart;
     public Card selectedCard;
     public int selectedIndex = -1;
+    // The piece worn in the chosen slot; null for an empty slot.
+    public Equip wornEquip;
 
     public static EquipManager GetInstance()
     {

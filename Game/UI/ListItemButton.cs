@@ -125,6 +125,24 @@ public class ListItemButton : ButtonBase
             case 18:
                 MaskWindow.Unlock();
                 break;
+            case PrizeSample.TypeItem:
+            {
+                Prop shown = PropManager.GetInstance().CreatePropBySid(prize.sid);
+                WindowManager.get_Instance().OpenPopupWithCallback<PropAttrWindow>(delegate(PropAttrWindow w) { w.Init(shown); });
+                break;
+            }
+            case PrizeSample.TypeEquip:
+            {
+                Equip shown = EquipManager.CreateEquipBySid(prize.sid);
+                // The list under the detail stays; the cell's context, when it is
+                // a callback, runs as the detail closes.
+                Action closed = context as Action;
+                WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<EquipAttrWindow>(delegate(EquipAttrWindow w)
+                {
+                    w.Init(shown, EquipAttrWindow.ViewOnlyMode, closed);
+                });
+                break;
+            }
             case PrizeSample.TypeCard:
             case PrizeSample.TypeCard2:
                 CardBookWindow.Show(CardManager.GetInstance().CreateCardBySid(prize.sid), CardBookMode);

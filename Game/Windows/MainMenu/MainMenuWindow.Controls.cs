@@ -433,11 +433,27 @@ public partial class MainMenuWindow
                     w.Init(FirstMissionOrNull(), 1, 0);
                 });
                 return;
+            // The activity chapters, on the first activity mission when the
+            // data hold one.
             case 2:
-                ports.GetPort<FuBenInfoPort>().Access(delegate { windows.OpenWindow<MissionMainWindow>(); }, 501);
+                ports.GetPort<FuBenInfoPort>().Access(delegate
+                {
+                    FuBenManager f = FuBenManager.GetInstance();
+                    ChapterRecord first = f.GetActivityChapter();
+                    if (first != null)
+                    {
+                        f.currentMissionId = first.stageSid;
+                        f.entryMode = dungeonEntrySource;
+                    }
+                    OpenChapters(FuBenManager.ActivityKind);
+                }, FuBenManager.ActivityKind);
                 return;
             case 3:
-                ports.GetPort<FuBenInfoPort>().Access(delegate { windows.OpenWindow<MissionMainWindow>(); }, 3);
+                ports.GetPort<FuBenInfoPort>().Access(delegate
+                {
+                    FuBenManager.GetInstance().entryMode = dungeonEntrySource;
+                    OpenChapters(TimedChapterKind);
+                }, TimedChapterKind);
                 return;
         }
     }
@@ -486,6 +502,13 @@ public partial class MainMenuWindow
     }
 
     // The first mission of the current chapter list, or none for an empty one.
+    public const int TimedChapterKind = 3;
+
+    private static void OpenChapters(int kind)
+    {
+        WindowManager.get_Instance().OpenWindowWithCallback<ChapterWindow>(delegate(ChapterWindow w) { w.chapterKind = kind; });
+    }
+
     private static Mission FirstMissionOrNull()
     {
         MissionManager missions = MissionManager.GetInstance();

@@ -1,5 +1,5 @@
 // The game's bulletins.
-public class BulletinWindow : TitledWindow
+public class BulletinWindow : BulletinListWindow
 {
     public const string TitleKey = "title_bulletin";
     public override string TitleTextKey { get { return TitleKey; } }

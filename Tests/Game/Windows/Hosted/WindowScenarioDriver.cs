@@ -34,6 +34,18 @@ public partial class WindowScenarioDriver : MonoBehaviour
         Debug.Log("windows: " + (ok ? "ok " : "FAILED ") + what);
     }
 
+    private int equipDetailClosed;
+
+    private void OnEquipDetailClosed() { equipDetailClosed++; }
+
+    private static bool TapChild(Component root, string path)
+    {
+        Transform t = root == null ? null : root.transform.Find(path);
+        if (t == null) return false;
+        t.gameObject.SendMessage(UICamera.ClickEvent);
+        return true;
+    }
+
     private static int CountActive(GameObject[] objects)
     {
         int n = 0;
@@ -330,6 +342,48 @@ public partial class WindowScenarioDriver : MonoBehaviour
             {
                 Check(false, "the award entry cell: " + e);
             }
+            // A prop's cell opens the prop's detail popup, whose tap closes it.
+            Prop shownProp = PropManager.GetInstance().CreatePropBySid(71001);
+            cell.Setup(PrizeSample.ConstructFromValues(PrizeSample.TypeItem, 71001, 3), null, null);
+            cellObject.SendMessage(UICamera.ClickEvent);
+            PropAttrWindow detail = null;
+            for (float t0 = Time.time; Time.time - t0 < 5f && ((detail = windows.FindPopup<PropAttrWindow>()) == null || !detail.IsOpen || detail.IsOpenPending()); ) yield return null;
+            Prop held = StorageManager.GetInstance().GetProp(71001);
+            Check(detail != null && detail.IsOpen && detail.prop != null && detail.prop.sid == 71001
+                && detail.nameLabel.text == QualityManager.GetQualityColorTag(shownProp.GetQuality()) + shownProp.GetName()
+                && detail.countLabel.text == "Owned: " + (held == null ? "0" : held.count.ToString())
+                && detail.descriptionLabel.text == shownProp.GetDescription()
+                && detail.frame.spriteName == QualityManager.GetQualityFrameSprite(shownProp.GetQuality()),
+                "the prop's cell opens its detail: " + (detail == null ? "no popup" : detail.nameLabel.text + " / " + detail.countLabel.text));
+            Transform tapToClose = detail == null ? null : detail.transform.Find("Content/Tap");
+            if (tapToClose != null) tapToClose.gameObject.SendMessage(UICamera.ClickEvent);
+            for (float t0 = Time.time; Time.time - t0 < 5f && windows.FindPopup<PropAttrWindow>() != null; ) yield return null;
+            Check(tapToClose != null && windows.FindPopup<PropAttrWindow>() == null && !MaskWindow.instance.IsLocked, "a tap on the detail closes it and frees the screen");
+
+            // An equipment's cell opens the equipment's detail over the login
+            // window in the view-only mode; its close brings the login back
+            // and runs the cell's callback.
+            Equip shownEquip = EquipManager.CreateEquipBySid(SellEquipSid);
+            equipDetailClosed = 0;
+            cell.Setup(PrizeSample.ConstructFromValues(PrizeSample.TypeEquip, SellEquipSid, 1), (Action)OnEquipDetailClosed, null);
+            cellObject.SendMessage(UICamera.ClickEvent);
+            EquipAttrWindow equipDetail = null;
+            for (float t0 = Time.time; Time.time - t0 < 5f && ((equipDetail = windows.FindWindow<EquipAttrWindow>()) == null || !equipDetail.IsOpen || equipDetail.IsOpenPending()); ) yield return null;
+            AttrChange[] attrs = shownEquip.GetAttrChanges();
+            Check(equipDetail != null && equipDetail.IsOpen && equipDetail.mode == EquipAttrWindow.ViewOnlyMode && equipDetail.shownGroup == -1
+                && equipDetail.nameLabel.text == QualityManager.GetQualityColorTag(shownEquip.GetQuality()) + shownEquip.GetName()
+                && equipDetail.levelLabel.text == "Lv." + shownEquip.level + "/" + shownEquip.GetMaxLevel()
+                && equipDetail.attrValueLabels[0].text == attrs[0].value.ToString() && equipDetail.attrNameLabels[0].text == attrs[0].GetAttrLabel()
+                && equipDetail.attrValueLabels[1].transform.parent.gameObject.activeSelf == (attrs.Length >= 2 && attrs[1] != null)
+                && equipDetail.attrNameLabels[3].text == "Quality" && equipDetail.qualityFrame.spriteName == QualityManager.GetQualityFrameSprite(shownEquip.GetQuality())
+                && (equipDetail.infoPanels[0].activeSelf || equipDetail.infoPanels[1].activeSelf),
+                "the equipment's cell opens its detail, view only: " + (equipDetail == null ? "no window" : equipDetail.nameLabel.text + " / " + equipDetail.levelLabel.text
+                + " / " + equipDetail.attrValueLabels[0].text + " " + equipDetail.attrNameLabels[0].text));
+            bool closeTapped = TapChild(equipDetail, "Content/Close");
+            for (float t0 = Time.time; Time.time - t0 < 5f && (windows.FindWindow<EquipAttrWindow>() != null || !login.IsOpen); ) yield return null;
+            Check(closeTapped && equipDetailClosed == 1 && windows.FindWindow<EquipAttrWindow>() == null && login.IsOpen && !MaskWindow.instance.IsLocked,
+                "its close button closes it back to the login window, frees the screen and runs the cell's callback once: " + closeTapped + " " + equipDetailClosed + " "
+                + (windows.FindWindow<EquipAttrWindow>() == null) + " " + login.IsOpen + " " + MaskWindow.instance.IsLocked);
             NuvraEngine.Object.Destroy(cellObject);
         }
 

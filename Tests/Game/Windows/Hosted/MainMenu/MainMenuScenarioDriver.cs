@@ -1,7 +1,7 @@
 // Works the main menu's entries in the running game on its own prefab,
 // against the loopback game server whose port the run names: it logs in,
 // opens the menu for a fixed player and taps the stamina, cross-server,
-// activity-centre, friends, important-bulletin, online-award and home entries in turn, and
+// activity-centre, friends, important-bulletin, bulletin-board, online-award and home entries in turn, and
 // drives the switch-4 entry that its closed switch hides. After each it
 // checks that the window came (the server's scenario checks the requests)
 // and closes it; each close brings a new menu that asks its badges again. It
@@ -154,6 +154,42 @@ public class MainMenuScenarioDriver : MonoBehaviour
         Check(menu != null && !BulletinManager.GetInstance().importantBulletins[0].unread, "its close button marked it read and a new menu began");
         if (menu == null) { Finish(); yield break; }
 
+        // The bulletin board (rows named by their place in the game's number
+        // format): the server's list (two texts, the first in
+        // two lines), then the entry opens the board on it with the read
+        // important bulletin after them; a row's tap shows its bulletin in
+        // the detail view and the back button brings the list again.
+        bool listed = false;
+        PortRegistry.get_Instance().GetPort<BulletinListPort>().Access(delegate { listed = true; });
+        foreach (object step in Until(() => listed, Patience)) yield return step;
+        Check(listed && BulletinManager.GetInstance().bulletins.Count == 2, "the bulletin list came");
+        Tap(Entry(menu, "Content/Panels/Group3/Bulletin"));
+        BulletinWindow bulletins = null;
+        foreach (object step in Until(() => (bulletins = Windows.FindWindow<BulletinWindow>()) != null && bulletins.IsOpen && !bulletins.IsOpenPending() && Free()
+            && bulletins.bulletinList.laidOut, Patience)) yield return step;
+        Transform rows = bulletins == null ? null : bulletins.transform.Find("Content/List/Rows");
+        Transform row1 = rows == null ? null : rows.Find(GameUtil.FormatNumber(1));
+        BulletinItemButton first = row1 == null ? null : row1.GetComponent<BulletinItemButton>();
+        Transform row3 = rows == null ? null : rows.Find(GameUtil.FormatNumber(3));
+        Check(first != null && row1.gameObject.activeInHierarchy && first.titleLabel.text == "Server maintenance" && row3 != null
+            && row3.GetComponent<BulletinItemButton>().titleLabel.text == "Maintenance" && rows.Find(GameUtil.FormatNumber(4)) == null,
+            "the board lists the two texts and the important bulletin, one row each: " + (first == null ? "no first row under " + (rows == null ? "no list" : ChildNames(rows) + " children, " + (bulletins.shown == null ? "none" : bulletins.shown.Count.ToString()) + " shown, laid out " + bulletins.bulletinList.laidOut + ", prefab " + (bulletins.bulletinList.itemPrefab != null)) : first.titleLabel.text));
+        if (first != null) row1.gameObject.SendMessage(UICamera.ClickEvent);
+        foreach (object step in Until(() => bulletins.ShowsDetail && Free(), Patience)) yield return step;
+        Check(bulletins != null && bulletins.ShowsDetail && !bulletins.listGroup.activeSelf && bulletins.titleLabel.text == "Server maintenance"
+            && bulletins.contentLabel.text == "Tonight from ten\nuntil midnight." && Free(),
+            "the row's tap shows its bulletin, the escaped breaks as line breaks, the lock free: " + (bulletins == null ? "" : bulletins.contentLabel.text));
+        Transform back = bulletins == null ? null : bulletins.transform.Find("Content/Detail/Back");
+        if (back != null) back.gameObject.SendMessage(UICamera.ClickEvent);
+        foreach (object step in Until(() => !bulletins.ShowsDetail && Free(), Patience)) yield return step;
+        Check(back != null && bulletins.listGroup.activeSelf && !bulletins.ShowsDetail && Free(), "the back button shows the list again");
+        Transform shut = bulletins == null ? null : bulletins.transform.Find("Content/Close");
+        if (shut != null) shut.gameObject.SendMessage(UICamera.ClickEvent);
+        old = menu;
+        foreach (object step in Until(() => (menu = NewMenu(old)) != null && Free(), Patience)) yield return step;
+        Check(menu != null, "the board's close button brought a new menu");
+        if (menu == null) { Finish(); yield break; }
+
         // The online award, its switch opened here as its table row would:
         // the entry lists the bundle's awards; the next menu asks the award
         // state, shows the first award in its widget, and the widget's tap
@@ -195,10 +231,26 @@ public class MainMenuScenarioDriver : MonoBehaviour
         // Home: the state query, the dungeon data and the mission info, then
         // the return window.
         foreach (object step in TapAndClose(menu, "Content/Bar/Home", () => Windows.FindWindow<MissionMainWindow>(), "the way back", m => menu = m)) yield return step;
+        // The way back to target 3: the state query and the mission info
+        // (the dungeon data are held now, and kind 3 keeps no counters of its
+        // own, so none is asked), then the chapters of kind 3.
+        foreach (object step in TapAndClose(menu, "Content/Panels/Group2/Back3", FindChapters, "the way back to target 3",
+            m => menu = m)) yield return step;
+        Check(shownChapterKind == 3, "target 3 opened the chapters of kind 3, not the mission window: " + shownChapterKind);
         // The last menu's requests are answered before the connection closes.
         foreach (object step in Until(() => false, 1f)) yield return step;
         Check(Free(), "the lock is free at the end");
         Finish();
+    }
+
+    // The kind of the chapter window last seen open.
+    private int shownChapterKind = -1;
+
+    private WindowBase FindChapters()
+    {
+        ChapterWindow w = Windows.FindWindow<ChapterWindow>();
+        if (w != null && w.IsOpen) shownChapterKind = w.chapterKind;
+        return w;
     }
 
     private void Tap(GameObject entry)
@@ -236,6 +288,13 @@ public class MainMenuScenarioDriver : MonoBehaviour
         foreach (object step in Until(() => (m = NewMenu(menu)) != null && Free(), Patience)) yield return step;
         Check(m != null, "a new menu began after " + what);
         next(m ?? menu);
+    }
+
+    private static string ChildNames(Transform t)
+    {
+        string names = "";
+        for (int i = 0; i < t.childCount; i++) names += t.GetChild(i).name + " ";
+        return names;
     }
 
     private void Finish()

@@ -1,0 +1,225 @@
+// The detail panel of one piece of equipment: its icon in its quality frame,
+// name, level and progress, its attributes, part and quality, and either its
+// suit with the suit's pieces and bonuses or, for a material piece, its
+// value. The mode it was opened in chooses the group of action buttons it
+// offers; 200 keeps the window open on close and only runs the close
+// callback.
+using System;
+using NuvraEngine;
+
+public class EquipAttrWindow : WindowBase
+{
+    public const int KeepOpenMode = 200;
+    public const int ViewOnlyMode = 100;
+    public const int GuideStep = 124005000;
+    public const string IconPrefix = ListItemButton.IconPrefix;
+    public const string LevelPrefix = "Lv.";
+    public const string LevelSeparator = "/";
+    public const string PartCaptionKey = "equip_caption_part";
+    public const string QualityCaptionKey = "equip_caption_quality";
+    public static readonly string[] PartTextKeys = { "equip_part_1", "equip_part_2", "equip_part_3", "equip_part_4", "equip_part_5" };
+
+    [NonSerialized] public Card ownerCard;
+    [NonSerialized] public Equip equip;
+    public UIProgressMeter levelBar;
+    public UITextLabel levelLabel;
+    public UITextureImage iconTexture;
+    public UITextLabel nameLabel;
+    public UITextLabel suitTitleLabel;
+    public UITextLabel materialValueLabel;
+    public UIAtlasSprite qualityFrame;
+    public UITextLabel[] suitMemberNames;
+    public UITextLabel[] suitEffectLabels;
+    public UIAtlasSprite[] suitMemberFrames;
+    public UITextureImage[] suitMemberIcons;
+    public GameObject[] infoPanels;
+    public GameObject[] actionGroups;
+    [NonSerialized] public Action onClose;
+    public GameObject changeButtonRoot;
+    // Each attribute row: the value label, then the name or caption label.
+    public UITextLabel[] attrValueLabels;
+    public UITextLabel[] attrNameLabels;
+    [NonSerialized] public int mode;
+    [NonSerialized] public int part;
+    // The action group shown, -1 for none (also without objects).
+    [NonSerialized] public int shownGroup = -1;
+
+    public void Init(Equip value, int openMode, Action closed) { InitWithCard(null, value, openMode, closed); }
+
+    public void InitWithCard(Card card, Equip value, int openMode, Action closed)
+    {
+        mode = openMode;
+        onClose = closed;
+        equip = value;
+        ownerCard = card;
+        ShowEquip();
+    }
+
+    public void SetChangeButtonVisible(bool visible)
+    {
+        if (!visible && changeButtonRoot != null) changeButtonRoot.SetActive(false);
+    }
+
+    public override void OnBegin()
+    {
+        GuideManager guide = GuideManager.GetInstance();
+        if (guide.IsCurrentStep(GuideStep)) guide.ShowGuide();
+        guide.ContinueSubGuide();
+        MaskWindow.Unlock();
+    }
+
+    public override void Refresh() { ShowEquip(); }
+
+    public override void ButtonClicked(string name)
+    {
+        if (name != TitledWindow.CloseButton) return;
+        if (mode != KeepOpenMode) CloseWindow();
+        // The close sends nothing, so the lock its tap took is freed here: the
+        // window shown again under it need not begin anew.
+        MaskWindow.Unlock();
+        if (onClose != null) onClose();
+    }
+
+    // The group of action buttons a mode offers: 1 below the maximum level
+    // offers upgrading; 2 depends on whether the slot is worn and on the
+    // piece's state and level; every other mode offers none.
+    public static int ActionGroupFor(int openMode, bool atMax, int stateBits, bool slotWorn)
+    {
+        if (openMode == 1) return atMax ? -1 : 0;
+        if (openMode != 2) return -1;
+        if (slotWorn) return stateBits == 0 ? 1 : atMax ? 3 : 4;
+        return stateBits == 0 || atMax ? 1 : 2;
+    }
+
+    public void ShowActionButtons()
+    {
+        shownGroup = ActionGroupFor(mode, equip.level >= equip.GetMaxLevel(), equip.stateBits, EquipManager.GetInstance().wornEquip != null);
+        if (actionGroups == null) return;
+        for (int i = 0; i < actionGroups.Length; i++)
+            if (actionGroups[i] != null) actionGroups[i].SetActive(i == shownGroup);
+    }
+
+    public static string PartText(int p)
+    {
+        return p >= 1 && p <= PartTextKeys.Length ? WindowManager.Text(PartTextKeys[p - 1]) : "";
+    }
+
+    public void ShowEquip()
+    {
+        if (equip == null) return;
+        Equip stored = StorageManager.GetInstance().GetEquip(equip.uid);
+        if (stored != null) equip = stored;
+        part = equip.GetEquipType();
+        ShowActionButtons();
+        LoadIcon(iconTexture, IconPrefix + equip.GetIconId());
+        int quality = equip.GetQuality();
+        SetText(levelLabel, LevelPrefix + equip.level + LevelSeparator + equip.GetMaxLevel());
+        SetText(nameLabel, QualityManager.GetQualityColorTag(quality) + equip.GetName());
+        long next = equip.GetNextLevelExp();
+        if (levelBar != null) levelBar.value = next <= 0 ? 1f : Math.Min(1f, (float)equip.exp / next);
+        ShowAttributes(equip.GetAttrChanges());
+        SetRow(2, PartText(part), WindowManager.Text(PartCaptionKey));
+        SetRow(3, QualityManager.GetQualityColoredLabel(quality), WindowManager.Text(QualityCaptionKey));
+        if (qualityFrame != null) qualityFrame.spriteName = QualityManager.GetQualityFrameSprite(quality);
+        ShowSuitOrValue();
+    }
+
+    private void ShowAttributes(AttrChange[] changes)
+    {
+        SetRow(0, "", "");
+        ShowRow(1, false);
+        if (changes == null) return;
+        if (changes.Length >= 1 && changes[0] != null) SetRow(0, changes[0].value.ToString(), changes[0].GetAttrLabel());
+        if (changes.Length >= 2 && changes[1] != null)
+        {
+            SetRow(1, changes[1].value.ToString(), changes[1].GetAttrLabel());
+            ShowRow(1, true);
+        }
+    }
+
+    // The suit panel or the material value, through the shared suit panel.
+    private void ShowSuitOrValue()
+    {
+        EquipSuitPanel suit = new EquipSuitPanel();
+        suit.wearer = ownerCard;
+        EquipSetSampleManager sets = EquipSetSampleManager.GetInstance();
+        bool material = SidCategoryManager.GetInstance().HasObjectInCategory(equip.sid, EquipSuitPanel.SpecialCategory);
+        int setId = equip.GetSuitId();
+        if (!material && sets.IsRowMissing(setId))
+        {
+            // A piece with no suit record shows neither panel.
+            ShowPanel(0, false);
+            ShowPanel(1, false);
+            SetText(suitTitleLabel, "");
+            return;
+        }
+        suit.SetEquip(equip, material ? null : sets.GetSample(setId));
+        SetText(suitTitleLabel, suit.title);
+        ShowPanel(0, suit.suitPanelShown);
+        ShowPanel(1, suit.specialPanelShown);
+        if (material)
+        {
+            SetText(materialValueLabel, suit.secondText);
+            return;
+        }
+        for (int i = 0; i < EquipSuitPanel.Positions; i++)
+        {
+            string name = suit.pieceNames[i];
+            SetText(Item(suitMemberNames, i), name ?? "");
+            UIAtlasSprite frame = Item(suitMemberFrames, i);
+            UITextureImage icon = Item(suitMemberIcons, i);
+            if (frame != null)
+            {
+                frame.gameObject.SetActive(name != null);
+                if (name != null) frame.spriteName = suit.frameSprites[i];
+            }
+            if (icon != null)
+            {
+                icon.gameObject.SetActive(name != null);
+                if (name != null) LoadIcon(icon, suit.iconNames[i]);
+            }
+        }
+        for (int i = 0; i < suit.bonusLines.Length; i++)
+        {
+            UITextLabel label = Item(suitEffectLabels, i);
+            if (label == null) continue;
+            label.text = suit.bonusLines[i].text;
+            label.color = suit.bonusLines[i].active ? EquipSuitPanel.ActiveColour : EquipSuitPanel.InactiveColour;
+        }
+    }
+
+    private static T Item<T>(T[] array, int i) where T : class
+    {
+        return array != null && i < array.Length ? array[i] : null;
+    }
+
+    private void SetRow(int row, string value, string name)
+    {
+        SetText(Item(attrValueLabels, row), value);
+        SetText(Item(attrNameLabels, row), name);
+    }
+
+    private void ShowRow(int row, bool on)
+    {
+        UITextLabel v = Item(attrValueLabels, row);
+        if (v != null && v.transform.parent != null) v.transform.parent.gameObject.SetActive(on);
+    }
+
+    private void ShowPanel(int i, bool on)
+    {
+        GameObject p = Item(infoPanels, i);
+        if (p != null) p.SetActive(on);
+    }
+
+    private static void SetText(UITextLabel label, string text)
+    {
+        if (label != null) label.text = text;
+    }
+
+    private static void LoadIcon(UITextureImage target, string name)
+    {
+        if (target == null) return;
+        ResourcesManager resources = ResourcesManager.get_Instance();
+        if (resources != null) resources.LoadBundle(name, target);
+    }
+}
