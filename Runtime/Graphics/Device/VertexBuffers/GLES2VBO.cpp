@@ -438,21 +438,20 @@ bool GLES2VBO::CheckStoredIndices(uint32_t first, uint32_t count)
     return true;
 }
 
-void GLES2VBO::DrawInternal(const VertexChannelMap& channels, unsigned indexBuffer, const void* indices,
+inline void GLES2VBO::DrawInternal(const VertexChannelMap& channels, unsigned indexBuffer, const void* indices,
     uint32_t indexCount, int topology, uint32_t primitiveCount, uint32_t vertexCount)
 {
     VBODeviceHooks& hooks = GetVBODeviceHooks();
-    hooks.BeforeDraw(topology, channels.GetSourceForTarget(kVertexCompColor) == kShaderChannelColor);
+    const unsigned arrayBuffer = m_VerticesInBuffer ? m_VertexBuffers[m_CurrentBuffer] : 0;
+    const bool texGen = hooks.PrepareDraw(topology, channels.GetSourceForTarget(kVertexCompColor) == kShaderChannelColor,
+        indexBuffer, arrayBuffer);
 
     // The same channel map over the same layout sets the same arrays: only
     // where the vertices start can differ.
     const uint8_t* base = m_VerticesInBuffer ? nullptr : m_Data;
-    const bool planned = m_PlanLayout == m_LayoutGeneration && m_PlanVerticesInBuffer == m_VerticesInBuffer &&
-                         m_PlanChannels == channels && !hooks.AnyTexUnitNeedsPosition() && !hooks.AnyTexUnitNeedsNormal();
-    if (planned)
+    if (m_PlanLayout == m_LayoutGeneration && m_PlanVerticesInBuffer == m_VerticesInBuffer && !texGen &&
+        m_PlanChannels == channels)
     {
-        hooks.BindElementArrayBuffer(indexBuffer);
-        hooks.BindArrayBuffer(m_VerticesInBuffer ? m_VertexBuffers[m_CurrentBuffer] : 0);
         SetupPlannedVertexAttributesGLES20(m_Plan, base);
     }
     else
@@ -461,8 +460,9 @@ void GLES2VBO::DrawInternal(const VertexChannelMap& channels, unsigned indexBuff
         uint32_t missing = 0;
         FillChannelPointers(channels, pointers, missing);
         // A channel GL cannot read is reported at every draw, and a half
-        // float type is the capabilities': neither is planned.
-        bool plannable = true;
+        // float type is the capabilities': neither is planned, nor are
+        // arrays that depend on the texture units.
+        bool plannable = !texGen;
         for (int c = 0; c < kShaderChannelCount; ++c)
             if (m_ChannelsCopy[c].IsValid() && (m_ChannelsCopy[c].format == kChannelFormatFloat16 ||
                                                    ((channels.sourceMap & (1u << c)) && pointers.types[c] == 0)))
@@ -474,8 +474,6 @@ void GLES2VBO::DrawInternal(const VertexChannelMap& channels, unsigned indexBuff
             m_PlanLayout = m_LayoutGeneration;
             m_PlanVerticesInBuffer = m_VerticesInBuffer;
         }
-        hooks.BindElementArrayBuffer(indexBuffer);
-        hooks.BindArrayBuffer(m_VerticesInBuffer ? m_VertexBuffers[m_CurrentBuffer] : 0);
         SetupVertexAttributesGLES20(channels, pointers, missing);
     }
 
@@ -511,35 +509,42 @@ void GLES2VBO::Draw(const VertexChannelMap& channels, uint32_t firstIndexByte, u
     if (!StoredIndicesFit(firstIndexByte / 2, indexCount))
         return;
     const uint32_t primitives = uint32_t(GetPrimitiveCount(int(indexCount), topology));
+    // What GL draws: the stored indices, from their buffer or the copy, or a
+    // quad draw's expansion into triangles.
+    unsigned indexBuffer = 0;
+    const void* indices = source;
+    uint32_t drawCount = indexCount;
     if (topology == kPrimitiveQuads)
     {
         const uint32_t quads = indexCount / 4;
         if (quads == 0)
             return;
         const size_t bytes = size_t(quads) * 12;
+        drawCount = quads * 6;
         if (GLES2VBODetail::Caps().dynamicGeometryFromClientMemory)
         {
             std::vector<uint16_t>& expanded = m_QuadTriangleIndices;
             expanded.resize(size_t(quads) * 6);
             QuadsToTriangles(expanded.data(), bytes, source, int(quads));
-            DrawInternal(channels, 0, expanded.data(), quads * 6, topology, primitives, vertexCount);
-            return;
+            indices = expanded.data();
         }
-        VBODeviceHooks& hooks = GetVBODeviceHooks();
-        void* space = hooks.LockDynamicBufferChunk(GL_ELEMENT_ARRAY_BUFFER, bytes, false);
-        if (space == nullptr)
-            return;
-        QuadsToTriangles(static_cast<uint16_t*>(space), bytes, source, int(quads));
-        const unsigned buffer = hooks.UnlockDynamicBufferChunk(false);
-        DrawInternal(channels, buffer, buffer != 0 ? nullptr : space, quads * 6, topology, primitives, vertexCount);
-        return;
+        else
+        {
+            VBODeviceHooks& hooks = GetVBODeviceHooks();
+            void* space = hooks.LockDynamicBufferChunk(GL_ELEMENT_ARRAY_BUFFER, bytes, false);
+            if (space == nullptr)
+                return;
+            QuadsToTriangles(static_cast<uint16_t*>(space), bytes, source, int(quads));
+            indexBuffer = hooks.UnlockDynamicBufferChunk(false);
+            indices = indexBuffer != 0 ? nullptr : space;
+        }
     }
-
-    if (m_IndicesInBuffer && m_IndexBuffer != 0)
-        DrawInternal(channels, m_IndexBuffer, reinterpret_cast<const void*>(uintptr_t(firstIndexByte)), indexCount,
-            topology, primitives, vertexCount);
-    else
-        DrawInternal(channels, 0, source, indexCount, topology, primitives, vertexCount);
+    else if (m_IndicesInBuffer && m_IndexBuffer != 0)
+    {
+        indexBuffer = m_IndexBuffer;
+        indices = reinterpret_cast<const void*>(uintptr_t(firstIndexByte));
+    }
+    DrawInternal(channels, indexBuffer, indices, drawCount, topology, primitives, vertexCount);
 }
 
 void GLES2VBO::DrawCustomIndexed(const VertexChannelMap& channels, const uint16_t* indices, uint32_t indexCount,

@@ -77,7 +77,7 @@ private:
     void FillChannelPointers(const VertexChannelMap& channels, struct VertexChannelPointers& out, uint32_t& missing) const;
     // Binds, sets up the arrays and issues the draw; `indices` is a client
     // pointer when `indexBuffer` is 0, else an offset into it.
-    void DrawInternal(const VertexChannelMap& channels, unsigned indexBuffer, const void* indices, uint32_t indexCount,
+    [[gnu::always_inline]] inline void DrawInternal(const VertexChannelMap& channels, unsigned indexBuffer, const void* indices, uint32_t indexCount,
         int topology, uint32_t primitiveIndexCount, uint32_t vertexCount);
     // Whether the vertices can be drawn now (uploaded and not lost).
     bool CanDrawVertices() const;

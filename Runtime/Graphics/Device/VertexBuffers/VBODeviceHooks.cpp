@@ -14,7 +14,7 @@ namespace VBODeviceHooksDetail
 {
 // Constant-initialised, so that it is there before any static initialiser
 // could draw and stays until the last static is gone.
-constinit VBODeviceHooks g_Default;
+constinit DeviceVBODeviceHooks g_Default;
 constinit VBODeviceHooks* g_Current = &g_Default;
 } // namespace VBODeviceHooksDetail
 
@@ -28,6 +28,34 @@ void VBODeviceHooks::BeforeDraw(int topology, bool hasVertexColor)
         // Binds the pending target, then the program with its values.
         device->SetShaders(false);
     }
+}
+
+bool VBODeviceHooks::PrepareDraw(int topology, bool hasVertexColor, unsigned elementBuffer, unsigned arrayBuffer)
+{
+    BeforeDraw(topology, hasVertexColor);
+    BindElementArrayBuffer(elementBuffer);
+    BindArrayBuffer(arrayBuffer);
+    return AnyTexUnitNeedsPosition() || AnyTexUnitNeedsNormal();
+}
+
+bool DeviceVBODeviceHooks::PrepareDraw(int topology, bool hasVertexColor, unsigned elementBuffer, unsigned arrayBuffer)
+{
+    if (GfxDeviceGLES20* device = GetGfxDeviceGLES20())
+    {
+        device->SetDrawTopology(topology, hasVertexColor);
+        // Binds the pending target, then the program with its values.
+        device->SetShaders(false);
+    }
+    StateCacheGLES20* cache = GetStateCacheGLES20();
+    if (cache == nullptr)
+    {
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, elementBuffer);
+        glBindBuffer(GL_ARRAY_BUFFER, arrayBuffer);
+        return false;
+    }
+    cache->BindElementBuffer(elementBuffer);
+    cache->BindArrayBuffer(arrayBuffer);
+    return (cache->texGenNeedsPositions | cache->texGenNeedsNormals) != 0;
 }
 
 void VBODeviceHooks::BindArrayBuffer(unsigned buffer)

@@ -57,6 +57,12 @@ public:
     // (GfxDeviceGLES20::SetShaders).
     virtual void BeforeDraw(int topology, bool hasVertexColor);
 
+    // Everything a draw needs of the device before its arrays are set, in
+    // one call: BeforeDraw, then the index and vertex buffers bound (0 for
+    // client memory). Answers whether a texture unit generates coordinates
+    // from positions or normals (the arrays then depend on the units).
+    virtual bool PrepareDraw(int topology, bool hasVertexColor, unsigned elementBuffer, unsigned arrayBuffer);
+
     // Bind through the device's state cache.
     virtual void BindArrayBuffer(unsigned buffer);
     virtual void BindElementArrayBuffer(unsigned buffer);
@@ -110,6 +116,15 @@ private:
     DynamicGLES2VBO* m_Dynamic = nullptr;
     // The attribute arrays enabled when no device cache tracks them.
     uint32_t m_EnabledAttributes = 0;
+};
+
+// The process's default hooks: the same work as the base class, with the
+// per-draw call made without further dispatch.
+class DeviceVBODeviceHooks final : public VBODeviceHooks
+{
+public:
+    constexpr DeviceVBODeviceHooks() = default;
+    bool PrepareDraw(int topology, bool hasVertexColor, unsigned elementBuffer, unsigned arrayBuffer) override;
 };
 
 // The installed hooks, or the process's default.

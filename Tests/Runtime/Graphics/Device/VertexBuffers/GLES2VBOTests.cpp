@@ -886,6 +886,35 @@ TEST_F(GLES2VBOOnDeviceTest, DrawsThroughTheDeviceCacheAndAfterItsInvalidation)
     EXPECT_EQ(cache.GetBoundElementBuffer(), 0);
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
+// The device's own hooks answer for the texture units at every draw: arrays
+// remembered from a draw without generated coordinates are not reused once a
+// unit generates them from positions, nor kept after it stops.
+TEST_F(GLES2VBOOnDeviceTest, TextureUnitsThatStartOrStopGeneratingCoordinatesChangeTheNextDrawsArrays)
+{
+    StateCacheGLES20& cache = m_Device->GetStateCache();
+    auto vbo = std::make_unique<GLES2VBO>();
+    vbo->UpdateVertexData(ColoredLayout(Quad(-1, -1, 1, 1, 0xFF0000FF)));
+    const std::vector<uint16_t> indices = QuadTriangleIndices(1);
+    vbo->UpdateIndexData({indices.data(), 6});
+    m_Program->Use();
+    const uint32_t needs[] = {0u, 1u << 0, 1u << 2, 0u};
+    const uint32_t expected[] = {0x3u, 0x3u | (1u << 3), 0x3u | (1u << 5), 0x3u};
+    for (int step = 0; step < 4; ++step)
+    {
+        SCOPED_TRACE(step);
+        cache.texGenNeedsPositions = needs[step];
+        // Twice: the second draw is the one that may reuse remembered arrays.
+        for (int draw = 0; draw < 2; ++draw)
+        {
+            vbo->Draw(m_Program->Channels(), 0, 6, kPrimitiveTriangles, 0, 4);
+            EXPECT_EQ(cache.GetEnabledVertexAttribs(), expected[step]) << "draw " << draw;
+        }
+    }
+    cache.texGenNeedsPositions = 0;
+    m_Device->InvalidateState();
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
 TEST_F(GLES2VBOOnDeviceTest, RegisteredBuffersAreMarkedLostByTheDevice)
 {
     const int before = m_Device->GetRegisteredVBOCount();
