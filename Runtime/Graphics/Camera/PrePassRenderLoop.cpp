@@ -42,6 +42,7 @@
 #include "Runtime/Graphics/Mesh/MeshPrimitives.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Graphics/Scene/RenderSettings.h"
+#include "Runtime/Graphics/Textures/BuiltinTextures.h"
 #include "Runtime/Graphics/Textures/RenderTexture.h"
 #include "Runtime/Graphics/Textures/TemporaryRenderTexturePool.h"
 
@@ -662,6 +663,10 @@ void PrePassRenderLoop(RenderLoop& loop, RenderObjectList& objects, RenderObject
             if (culled.type == kLightPoint)
                 cookie = nullptr;
             SetGlobalTexture("_LightTexture0", cookie);
+            // Point and spot lights fade over their range along the
+            // engine's attenuation curve, looked up at the squared distance.
+            CreateBuiltinTextures();
+            SetGlobalTexture("_LightTextureB0", BuiltinAttenuationTexture());
             Matrix4x4f lightMatrix;
             lightMatrix.SetIdentity();
             light.ComputeLightTextureMatrix(light.GetWorldToLocalMatrix(), lightMatrix);

@@ -1190,6 +1190,35 @@ Fallback Off
                 std::min(255.0f, kCentreTexel.b * (0.2f + 1.0f * d * atten))};
             ExpectColour(PixelAt(pointFrame, *camera, centre), expected, 4, "face lit by the point light");
         }
+        // Near the end of its range a light fades to nothing: 1 / (1 + 25 t)
+        // for t = squared distance over squared range, bent down to 0 between
+        // t = 0.64 and 1.
+        const auto curve = [](float t) {
+            const float base = 1.0f / (1.0f + 25.0f * t);
+            return t < 0.64f ? base : t > 1.0f ? 0.0f : base * (1.0f - (t - 0.64f) / 0.36f);
+        };
+        // A lamp one unit before a face, whose centre lies at t = 0.85.
+        point->GetGameObject().Deactivate();
+        const Vector3f lamp = faces[0].first + faces[0].second;
+        const float reach = 1.0f / std::sqrt(0.85f);
+        Light* edge = NewLight(kLightPoint, lamp);
+        edge->SetColor(Vector4f(0.0f, 0.5f, 1.0f, 1.0f));
+        edge->SetRange(reach);
+        edge->SetIntensity(4.0f);
+        const plat::FrameImage edgeFrame = RenderOneFrame();
+        int inTheBend = 0;
+        for (const auto& [centre, normal] : faces)
+        {
+            const Vector3f to(lamp.x - centre.x, lamp.y - centre.y, lamp.z - centre.z);
+            const float d = std::max(0.0f, Dot(normal, Normalized(to)));
+            const float t = Dot(to, to) / (reach * reach);
+            inTheBend += t > 0.64f && d > 0.0f ? 1 : 0;
+            const float atten = 4.0f * d * curve(t);
+            const Rgb expected{kCentreTexel.r * 0.2f, std::min(255.0f, kCentreTexel.g * (0.2f + 0.5f * atten)),
+                std::min(255.0f, kCentreTexel.b * (0.2f + 1.0f * atten))};
+            ExpectColour(PixelAt(edgeFrame, *camera, centre), expected, 4, "face near the end of the range");
+        }
+        EXPECT_GT(inTheBend, 0) << "no lit face lies where the curve bends";
         EXPECT_EQ(GetTemporaryRenderTexturePool()->GetTakenCount(), 0);
         GetTemporaryRenderTexturePool()->DestroyAll();
     }
