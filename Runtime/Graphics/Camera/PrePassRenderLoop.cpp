@@ -153,6 +153,33 @@ Mesh* LightVolumeMesh(const LightVolume& shape)
     return mesh;
 }
 
+void SetBuiltinVector(GfxDeviceBase& device, const char* name, const Vector4f& value)
+{
+    const int index = BuiltinShaderParam::FindBuiltinIndex(BuiltinShaderParam::Table::Vectors, name);
+    if (index >= 0)
+        device.GetBuiltinParamValues().SetVector(index, value);
+}
+
+// The shadow fade values at strength 1, written as the lightmap fade and
+// the fade centre; answers them.
+Vector4f ShadowFadeValues(GfxDeviceBase& device, const ShadowCullData& data)
+{
+    ShadowFadeView view;
+    view.position = data.eyePosition;
+    view.viewDirection = data.viewDirection;
+    view.fieldOfView = data.fieldOfView;
+    view.farClip = data.cameraFar;
+    view.shadowDistance = data.shadowDistance;
+    QualitySettings* quality = GetQualitySettingsIfExists();
+    view.shadowProjection = quality != nullptr ? quality->GetCurrent().shadowProjection : 1;
+    Vector4f fade;
+    Vector4f centre;
+    CalculateShadowFadeParams(view, 1.0f, fade, centre);
+    SetBuiltinVector(device, "nuvra_LightmapFade", fade);
+    SetBuiltinVector(device, "nuvra_ShadowFadeCenterAndType", centre);
+    return fade;
+}
+
 // The pre-pass subshader of an object, or -1.
 int PrePassSubShader(const RenderObject& object)
 {
@@ -625,6 +652,9 @@ void PrePassRenderLoop(RenderLoop& loop, RenderObjectList& objects, RenderObject
         // The main light (the first record, when there is one) comes last.
         const CulledLightList& list = loop.cullResults->lights;
         const bool shadowsOn = ShadowsEnabled() && depthTexture != nullptr && !receivers.IsEmpty();
+        // The fade over the shadow distance, at full strength: the real-time
+        // light's fade into the far lightmap, and the shadows' fade.
+        const Vector4f fade = ShadowFadeValues(*device, loop.cullResults->shadowCullData);
         // The light buffer draws over the normals' depth and stencil marks.
         const auto bindLightBuffer = [&] {
             RenderTexture::SetActive(lightBuffer, 0, -1, 0);
@@ -788,8 +818,16 @@ void PrePassRenderLoop(RenderLoop& loop, RenderObjectList& objects, RenderObject
                         marked = true;
                     }
             const int lightPass = hdr && lighting->GetPassCount() >= 2 ? 1 : 0;
+            const float shadowLeft = 1.0f - light.GetShadowSettings().m_Strength;
             for (int d = 0; d < drawCount; ++d)
             {
+                // The draw over the lightmapped pixels near the camera fades
+                // the light; the other draw fades its shadow instead.
+                const bool fadesLight = d == 1;
+                SetBuiltinVector(*device, "nuvra_LightmapFade",
+                    Vector4f(fade.x, fade.y, fadesLight ? fade.z : 0.0f, fadesLight ? fade.w : 0.0f));
+                SetBuiltinVector(*device, "_LightShadowData",
+                    Vector4f(shadowLeft, fade.y, fadesLight ? 0.0f : fade.z, fadesLight ? 0.0f : fade.w));
                 const VertexChannelMap* channels = lighting->SetPassWithShader(lightPass, lighting->GetShader(), 0);
                 if (channels == nullptr)
                     break;
@@ -830,6 +868,11 @@ void PrePassRenderLoop(RenderLoop& loop, RenderObjectList& objects, RenderObject
             }
         }
         SetNoShadowKeywords();
+        // Past the lights, lightmapped objects take the far lightmap whole
+        // unless the scene has single lightmaps.
+        const bool single = lightmapsMode == 1;
+        SetBuiltinVector(*device, "nuvra_LightmapFade",
+            Vector4f(fade.x, fade.y, single ? fade.z : 1.0f, single ? fade.w : 1.0f));
         device->SetViewMatrix(savedView.GetPtr());
         device->SetProjectionMatrix(savedProjection);
     }
