@@ -711,8 +711,14 @@ void PrePassRenderLoop(RenderLoop& loop, RenderObjectList& objects, RenderObject
             if (cookie == nullptr && culled.type == kLightSpot)
                 if (const RenderSettings* settings = GetRenderSettings())
                     cookie = settings->GetSpotCookie();
-            if (culled.type == kLightPoint)
+            // A point light's cookie is a cube map.
+            const bool cubeCookie = culled.type == kLightPoint && cookie != nullptr && cookie->GetDimension() == kTexDimCube;
+            if (culled.type == kLightPoint && !cubeCookie)
                 cookie = nullptr;
+            if (cubeCookie)
+                EnableGlobalKeyword("POINT_COOKIE");
+            else
+                DisableGlobalKeyword("POINT_COOKIE");
             SetGlobalTexture("_LightTexture0", cookie);
             // Point and spot lights fade over their range along the
             // engine's attenuation curve, looked up at the squared distance.
@@ -980,5 +986,6 @@ void PrePassRenderLoop(RenderLoop& loop, RenderObjectList& objects, RenderObject
     SetGlobalTexture("_LightBuffer", nullptr);
     SetGlobalTexture("_LightTexture0", nullptr);
     DisableGlobalKeyword("HDR_LIGHT_PREPASS_ON");
+    DisableGlobalKeyword("POINT_COOKIE");
     device->SetViewMatrix(loop.worldToCamera.GetPtr());
 }

@@ -555,7 +555,7 @@ uniform highp vec4 _PrePassClipToWorld0;
 uniform highp vec4 _PrePassClipToWorld1;
 uniform highp vec4 _PrePassClipToWorld2;
 uniform highp vec4 _PrePassClipToWorld3;
-uniform sampler2D _LightTexture0;
+uniform $COOKIESAMPLER _LightTexture0;
 uniform sampler2D _LightTextureB0;
 uniform highp mat4 _LightMatrix0;
 $SHADOWDECLvarying highp vec4 xlv_SCREEN;
@@ -588,13 +588,13 @@ void main() {
   // The cookie: projected for a spot light, across the plane otherwise.
   if (_LightKind.z > 0.5) {
     highp vec4 cookie = _LightMatrix0 * vec4(position, 1.0);
-    atten *= $TEXCOOKIE(_LightTexture0, _LightKind.x > 1.5 ? cookie.xy / cookie.w : cookie.xy).w;
+    atten *= $COOKIEREAD;
   }
 $SHADOW  mediump float diffuse = max(0.0, dot(n, l)) * atten;
   gl_FragColor = vec4($LIT);
 }
 #endif
-" SetTexture 0 [_CameraNormalsTexture] 2D 0 SetTexture 1 [_CameraDepthTexture] 2D 1 SetTexture 2 [_LightTexture0] 2D 2 SetTexture 3 [_LightTextureB0] 2D 3$SHADOWTEX }
+" SetTexture 0 [_CameraNormalsTexture] 2D 0 SetTexture 1 [_CameraDepthTexture] 2D 1 SetTexture 2 [_LightTexture0] $COOKIEDIM 2 SetTexture 3 [_LightTextureB0] 2D 3$SHADOWTEX }
 )prismol";
 
 const char* const kPrePassLightProgramGLES3 = R"prismol(      SubProgram "gles3 " { Keywords { $KEYWORDS } "!!GLES3#version 300 es
@@ -619,7 +619,7 @@ uniform highp vec4 _PrePassClipToWorld0;
 uniform highp vec4 _PrePassClipToWorld1;
 uniform highp vec4 _PrePassClipToWorld2;
 uniform highp vec4 _PrePassClipToWorld3;
-uniform sampler2D _LightTexture0;
+uniform $COOKIESAMPLER _LightTexture0;
 uniform sampler2D _LightTextureB0;
 uniform highp mat4 _LightMatrix0;
 $SHADOWDECLin highp vec4 xlv_SCREEN;
@@ -653,13 +653,13 @@ void main() {
   // The cookie: projected for a spot light, across the plane otherwise.
   if (_LightKind.z > 0.5) {
     highp vec4 cookie = _LightMatrix0 * vec4(position, 1.0);
-    atten *= $TEXCOOKIE(_LightTexture0, _LightKind.x > 1.5 ? cookie.xy / cookie.w : cookie.xy).w;
+    atten *= $COOKIEREAD;
   }
 $SHADOW  mediump float diffuse = max(0.0, dot(n, l)) * atten;
   _glesFragData = vec4($LIT);
 }
 #endif
-" SetTexture 0 [_CameraNormalsTexture] 2D 0 SetTexture 1 [_CameraDepthTexture] 2D 1 SetTexture 2 [_LightTexture0] 2D 2 SetTexture 3 [_LightTextureB0] 2D 3$SHADOWTEX }
+" SetTexture 0 [_CameraNormalsTexture] 2D 0 SetTexture 1 [_CameraDepthTexture] 2D 1 SetTexture 2 [_LightTexture0] $COOKIEDIM 2 SetTexture 3 [_LightTextureB0] 2D 3$SHADOWTEX }
 )prismol";
 
 // The shadow variants of a light pass: none; a directional light's shadow
@@ -720,10 +720,22 @@ std::string PrePassLightPrograms(const char* empty, const char* lit)
                 continue;
             const std::string shadow = ReplaceWords(variant.shadow,
                 {{"$TEX2D", es3 != 0 ? "texture" : "texture2D"}, {"$TEXCUBE", es3 != 0 ? "texture" : "textureCube"}});
-            programs += ReplaceWords(es3 != 0 ? kPrePassLightProgramGLES3 : kPrePassLightProgramGLES,
-                {{"$KEYWORDS", variant.keywords}, {"$SHADOWDECL", variant.declarations},
-                    {"$TEXCOOKIE", es3 != 0 ? "texture" : "texture2D"},
-                    {"$SHADOWTEX", variant.textures}, {"$SHADOW", shadow.c_str()}, {"$EMPTY", empty}, {"$LIT", lit}});
+            // A point light's cookie is a cube, looked up along the light's
+            // own axes.
+            for (int cube = 0; cube < 2; ++cube)
+            {
+                const std::string keywords = std::string(variant.keywords) + (cube != 0 ? " \"POINT_COOKIE\"" : "");
+                const std::string read = cube != 0
+                    ? std::string(es3 != 0 ? "texture" : "textureCube") + "(_LightTexture0, cookie.xyz).w"
+                    : std::string(es3 != 0 ? "texture" : "texture2D") +
+                        "(_LightTexture0, _LightKind.x > 1.5 ? cookie.xy / cookie.w : cookie.xy).w";
+                programs += ReplaceWords(es3 != 0 ? kPrePassLightProgramGLES3 : kPrePassLightProgramGLES,
+                    {{"$KEYWORDS", keywords.c_str()}, {"$SHADOWDECL", variant.declarations},
+                        {"$COOKIESAMPLER", cube != 0 ? "lowp samplerCube" : "sampler2D"},
+                        {"$COOKIEDIM", cube != 0 ? "Cube" : "2D"}, {"$COOKIEREAD", read.c_str()},
+                        {"$TEXCOOKIE", es3 != 0 ? "texture" : "texture2D"}, {"$SHADOWTEX", variant.textures},
+                        {"$SHADOW", shadow.c_str()}, {"$EMPTY", empty}, {"$LIT", lit}});
+            }
         }
     }
     return programs;
