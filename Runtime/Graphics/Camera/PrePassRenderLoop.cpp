@@ -42,12 +42,16 @@
 #include "Runtime/Graphics/Mesh/MeshPrimitives.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Graphics/Scene/RenderSettings.h"
+#include "Runtime/Graphics/Textures/BuiltinTextures.h"
+#include "Runtime/Loading/Resources/BuiltinResourceManager.h"
 #include "Runtime/Graphics/Textures/RenderTexture.h"
 #include "Runtime/Graphics/Textures/TemporaryRenderTexturePool.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
+#include <string>
 
 namespace PrePassRenderLoopDetail
 {
@@ -111,11 +115,27 @@ Material* CollectShadowsMaterial()
     return KeptBuiltinMaterial(kept, "Internal-PrePassCollectShadows.shader", "Hidden/Internal-PrePassCollectShadows");
 }
 
-// The volume a point or spot light is drawn as: a sphere of radius 0.5 made
-// once and kept (made again once destroyed with the scene).
-Mesh* LightVolumeMesh()
+// The volumes point and spot lights are drawn as: built-in meshes, or the
+// same shapes made in code and kept when the built-in resources lack them.
+// The inner radius is the distance of the nearest face from the centre, for
+// a mesh whose corners lie at radius 1.
+struct LightVolume
 {
-    static PPtr<Mesh> kept;
+    const char* resource;
+    const char* primitive;
+    float innerRadius;
+};
+
+const LightVolume kIcosahedron = {"icosahedron.fbx", "icosahedron", 0.7946544f};
+const LightVolume kIcosphere = {"icosphere.fbx", "icosphere", 0.9341723f};
+const LightVolume kPyramid = {"pyramid.fbx", "pyramid", 1.0f};
+
+Mesh* LightVolumeMesh(const LightVolume& shape)
+{
+    if (Mesh* builtin = dynamic_cast<Mesh*>(GetBuiltinResourceManager().GetResource(ClassID::Mesh, shape.resource)))
+        return builtin;
+    static std::map<std::string, PPtr<Mesh>> made;
+    PPtr<Mesh>& kept = made[shape.primitive];
     if (Mesh* mesh = kept.Dereference())
         return mesh;
     Mesh* mesh = static_cast<Mesh*>(ProduceObject(ClassID::Mesh, 0, kMemBaseObject, kCreateObjectDefault));
@@ -123,7 +143,7 @@ Mesh* LightVolumeMesh()
         return nullptr;
     mesh->Reset();
     mesh->SetHideFlags(13);
-    if (!BuildPrimitiveMesh(*mesh, "sphere"))
+    if (!BuildPrimitiveMesh(*mesh, shape.primitive))
     {
         DestroyObjectNow(mesh);
         return nullptr;
@@ -131,6 +151,33 @@ Mesh* LightVolumeMesh()
     mesh->AwakeFromLoad(kAwakeCreatedFromCode);
     kept = PPtr<Mesh>(mesh);
     return mesh;
+}
+
+void SetBuiltinVector(GfxDeviceBase& device, const char* name, const Vector4f& value)
+{
+    const int index = BuiltinShaderParam::FindBuiltinIndex(BuiltinShaderParam::Table::Vectors, name);
+    if (index >= 0)
+        device.GetBuiltinParamValues().SetVector(index, value);
+}
+
+// The shadow fade values at strength 1, written as the lightmap fade and
+// the fade centre; answers them.
+Vector4f ShadowFadeValues(GfxDeviceBase& device, const ShadowCullData& data)
+{
+    ShadowFadeView view;
+    view.position = data.eyePosition;
+    view.viewDirection = data.viewDirection;
+    view.fieldOfView = data.fieldOfView;
+    view.farClip = data.cameraFar;
+    view.shadowDistance = data.shadowDistance;
+    QualitySettings* quality = GetQualitySettingsIfExists();
+    view.shadowProjection = quality != nullptr ? quality->GetCurrent().shadowProjection : 1;
+    Vector4f fade;
+    Vector4f centre;
+    CalculateShadowFadeParams(view, 1.0f, fade, centre);
+    SetBuiltinVector(device, "nuvra_LightmapFade", fade);
+    SetBuiltinVector(device, "nuvra_ShadowFadeCenterAndType", centre);
+    return fade;
 }
 
 // The pre-pass subshader of an object, or -1.
@@ -147,12 +194,14 @@ int PrePassSubShader(const RenderObject& object)
 
 // Stencil bits the base pass marks: every pre-pass pixel, pixels that take
 // dynamic light (not lightmapped), pixels past the shadow distance; the low
-// four bits stand for layers some light leaves out (bit 16 stays free).
+// four bits stand for layers some light leaves out. Bit 16 marks, for one
+// light at a time, the pixels inside its volume.
 enum
 {
     kStencilPrePass = 128,
     kStencilDynamic = 64,
     kStencilBeyondShadows = 32,
+    kStencilVolume = 16,
 };
 
 // The layers some light of the scene leaves out, the first four of them
@@ -603,6 +652,9 @@ void PrePassRenderLoop(RenderLoop& loop, RenderObjectList& objects, RenderObject
         // The main light (the first record, when there is one) comes last.
         const CulledLightList& list = loop.cullResults->lights;
         const bool shadowsOn = ShadowsEnabled() && depthTexture != nullptr && !receivers.IsEmpty();
+        // The fade over the shadow distance, at full strength: the real-time
+        // light's fade into the far lightmap, and the shadows' fade.
+        const Vector4f fade = ShadowFadeValues(*device, loop.cullResults->shadowCullData);
         // The light buffer draws over the normals' depth and stencil marks.
         const auto bindLightBuffer = [&] {
             RenderTexture::SetActive(lightBuffer, 0, -1, 0);
@@ -659,9 +711,19 @@ void PrePassRenderLoop(RenderLoop& loop, RenderObjectList& objects, RenderObject
             if (cookie == nullptr && culled.type == kLightSpot)
                 if (const RenderSettings* settings = GetRenderSettings())
                     cookie = settings->GetSpotCookie();
-            if (culled.type == kLightPoint)
+            // A point light's cookie is a cube map.
+            const bool cubeCookie = culled.type == kLightPoint && cookie != nullptr && cookie->GetDimension() == kTexDimCube;
+            if (culled.type == kLightPoint && !cubeCookie)
                 cookie = nullptr;
+            if (cubeCookie)
+                EnableGlobalKeyword("POINT_COOKIE");
+            else
+                DisableGlobalKeyword("POINT_COOKIE");
             SetGlobalTexture("_LightTexture0", cookie);
+            // Point and spot lights fade over their range along the
+            // engine's attenuation curve, looked up at the squared distance.
+            CreateBuiltinTextures();
+            SetGlobalTexture("_LightTextureB0", BuiltinAttenuationTexture());
             Matrix4x4f lightMatrix;
             lightMatrix.SetIdentity();
             light.ComputeLightTextureMatrix(light.GetWorldToLocalMatrix(), lightMatrix);
@@ -696,40 +758,106 @@ void PrePassRenderLoop(RenderLoop& loop, RenderObjectList& objects, RenderObject
                     drawCount = 2;
                 }
             }
-            // A point or spot light wholly before the far plane is drawn as
-            // a sphere around its range (a little larger, for the facets),
-            // its back faces tested behind the scene, so only pixels within
-            // its reach are shaded; others are a quad over the screen.
-            const float reach = range * 1.1f;
+            // A point or spot light is drawn as a volume around its reach: a
+            // point light as a ball (an icosahedron while small on screen, the
+            // finer icosphere otherwise), a spot light as the pyramid around
+            // its cone. A volume that crosses both the near and the far plane
+            // is a quad over the screen, as directional lights are.
             const Matrix4x4f& view = loop.worldToCamera;
             const float lightDepth = -(view.Get(2, 0) * position.x + view.Get(2, 1) * position.y +
                 view.Get(2, 2) * position.z + view.Get(2, 3));
-            Mesh* volume = local && lightDepth + reach < camera.GetFar() ? LightVolumeMesh() : nullptr;
+            Mesh* volume = nullptr;
+            Matrix4x4f volumeMatrix;
+            float outer = 0.0f;
+            if (culled.type == kLightPoint)
+            {
+                const float tanHalfFov = std::tan(camera.GetFov() * 0.5f * 3.1415927f / 180.0f);
+                const bool small = lightDepth > range && range / (lightDepth * tanHalfFov) <= 0.25f;
+                volume = small ? LightVolumeMesh(kIcosahedron) : LightVolumeMesh(kIcosphere);
+                // The ball's flat faces must lie outside the range.
+                outer = range / (small ? kIcosahedron.innerRadius : kIcosphere.innerRadius);
+                volumeMatrix.SetTRS(position, Quaternionf::identity(), Vector3f(outer, outer, outer));
+            }
+            else if (culled.type == kLightSpot)
+            {
+                volume = LightVolumeMesh(kPyramid);
+                const float across = range * std::tan(std::min(halfAngle, 1.55f));
+                Matrix4x4f lightToWorld;
+                if (!InvertMatrix4x4Affine(light.GetWorldToLocalMatrix(), lightToWorld))
+                    volume = nullptr;
+                volumeMatrix = lightToWorld;
+                volumeMatrix.Scale(Vector3f(across, across, range));
+                outer = std::sqrt(range * range + 2.0f * across * across);
+            }
+            const bool crossesNear = culled.intersectsNear || lightDepth - outer < camera.GetNear() * 1.001f;
+            const bool crossesFar = culled.intersectsFar || lightDepth + outer > camera.GetFar();
+            if (!local || (crossesNear && crossesFar))
+                volume = nullptr;
+            SetGlobal("_LightAsQuad", Vector4f(volume == nullptr ? 1.0f : 0.0f, 0.0f, 0.0f, 0.0f));
             if (volume != nullptr)
             {
                 device->SetProjectionMatrix(savedProjection);
                 device->SetViewMatrix(loop.worldToCamera.GetPtr());
             }
+            // A real-time volume wholly between the planes first marks, in
+            // stencil bit 16, the pixels whose scene lies inside it: each face
+            // the scene is in front of flips the bit, so it stays set where
+            // only the back faces are behind the scene.
+            bool marked = false;
+            if (volume != nullptr && mode == 0 && !crossesNear && !crossesFar)
+                if (Material* plain = Material::GetDefaultMaterial())
+                    if (const VertexChannelMap* channels = plain->SetPassWithShader(0, plain->GetShader(), 0))
+                    {
+                        BlendStateDescription noColour;
+                        noColour.writeMask = 0;
+                        device->SetBlendState(device->CreateBlendState(noColour), 0.0f);
+                        RasterStateDescription bothFaces;
+                        bothFaces.cullMode = 0;
+                        device->SetRasterState(device->CreateRasterState(bothFaces));
+                        DepthStateDescription test;
+                        test.write = false;
+                        test.func = 4;
+                        device->SetDepthState(device->CreateDepthState(test));
+                        device->SetStencilState(
+                            StencilState(*device, true, 255, kStencilVolume, 8, 0, 0, 5), kStencilPrePass | kStencilDynamic);
+                        DrawMeshNow(*channels, *volume, volumeMatrix, -1, 0);
+                        marked = true;
+                    }
             const int lightPass = hdr && lighting->GetPassCount() >= 2 ? 1 : 0;
+            const float shadowLeft = 1.0f - light.GetShadowSettings().m_Strength;
             for (int d = 0; d < drawCount; ++d)
             {
+                // The draw over the lightmapped pixels near the camera fades
+                // the light; the other draw fades its shadow instead.
+                const bool fadesLight = d == 1;
+                SetBuiltinVector(*device, "nuvra_LightmapFade",
+                    Vector4f(fade.x, fade.y, fadesLight ? fade.z : 0.0f, fadesLight ? fade.w : 0.0f));
+                SetBuiltinVector(*device, "_LightShadowData",
+                    Vector4f(shadowLeft, fade.y, fadesLight ? 0.0f : fade.z, fadesLight ? 0.0f : fade.w));
                 const VertexChannelMap* channels = lighting->SetPassWithShader(lightPass, lighting->GetShader(), 0);
                 if (channels == nullptr)
                     break;
-                device->SetStencilState(
-                    StencilState(*device, true, draws[d][1] | excluded, 255, 3, 0, 0, 0), draws[d][0]);
+                if (marked)
+                    // Test the mark and clear it on the way.
+                    device->SetStencilState(StencilState(*device, true, draws[d][1] | excluded | kStencilVolume,
+                                                kStencilVolume, 3, 1, 1, 1),
+                        draws[d][0] | kStencilVolume);
+                else
+                    device->SetStencilState(
+                        StencilState(*device, true, draws[d][1] | excluded, 255, 3, 0, 0, 0), draws[d][0]);
                 if (volume != nullptr)
                 {
-                    DepthStateDescription behind;
-                    behind.write = false;
-                    behind.func = 7;
-                    device->SetDepthState(device->CreateDepthState(behind));
-                    RasterStateDescription backFaces;
-                    backFaces.cullMode = 1;
-                    device->SetRasterState(device->CreateRasterState(backFaces));
-                    Matrix4x4f matrix;
-                    matrix.SetTRS(position, Quaternionf::identity(), Vector3f(2.0f * reach, 2.0f * reach, 2.0f * reach));
-                    DrawMeshNow(*channels, *volume, matrix, -1, 0);
+                    // Inside the volume near the camera the back faces stand
+                    // behind the lit scene; otherwise the front faces before it.
+                    const bool inside = crossesNear && !crossesFar;
+                    DepthStateDescription depth;
+                    depth.write = false;
+                    depth.func = inside ? 5 : 4;
+                    device->SetDepthState(device->CreateDepthState(depth));
+                    RasterStateDescription faces;
+                    faces.cullMode = inside ? 1 : 2;
+                    device->SetRasterState(device->CreateRasterState(faces));
+                    DrawMeshNow(*channels, *volume, volumeMatrix, -1, 0);
                 }
                 else
                     DrawFullScreenQuad(*device);
@@ -746,6 +874,11 @@ void PrePassRenderLoop(RenderLoop& loop, RenderObjectList& objects, RenderObject
             }
         }
         SetNoShadowKeywords();
+        // Past the lights, lightmapped objects take the far lightmap whole
+        // unless the scene has single lightmaps.
+        const bool single = lightmapsMode == 1;
+        SetBuiltinVector(*device, "nuvra_LightmapFade",
+            Vector4f(fade.x, fade.y, single ? fade.z : 1.0f, single ? fade.w : 1.0f));
         device->SetViewMatrix(savedView.GetPtr());
         device->SetProjectionMatrix(savedProjection);
     }
@@ -853,5 +986,6 @@ void PrePassRenderLoop(RenderLoop& loop, RenderObjectList& objects, RenderObject
     SetGlobalTexture("_LightBuffer", nullptr);
     SetGlobalTexture("_LightTexture0", nullptr);
     DisableGlobalKeyword("HDR_LIGHT_PREPASS_ON");
+    DisableGlobalKeyword("POINT_COOKIE");
     device->SetViewMatrix(loop.worldToCamera.GetPtr());
 }

@@ -555,7 +555,8 @@ uniform highp vec4 _PrePassClipToWorld0;
 uniform highp vec4 _PrePassClipToWorld1;
 uniform highp vec4 _PrePassClipToWorld2;
 uniform highp vec4 _PrePassClipToWorld3;
-uniform sampler2D _LightTexture0;
+uniform $COOKIESAMPLER _LightTexture0;
+uniform sampler2D _LightTextureB0;
 uniform highp mat4 _LightMatrix0;
 $SHADOWDECLvarying highp vec4 xlv_SCREEN;
 void main() {
@@ -580,20 +581,20 @@ void main() {
     highp vec3 toLight = _LightPos.xyz - position;
     highp float reach = dot(toLight, toLight) * _LightPos.w;
     l = normalize(toLight);
-    atten = reach < 1.0 ? 1.0 / (1.0 + 25.0 * reach) : 0.0;
+    atten = reach < 1.0 ? $TEXCOOKIE(_LightTextureB0, vec2(reach, reach)).w : 0.0;
     if (_LightKind.x > 1.5)
       atten *= step(_LightKind.y, dot(-l, _LightDir.xyz));
   }
   // The cookie: projected for a spot light, across the plane otherwise.
   if (_LightKind.z > 0.5) {
     highp vec4 cookie = _LightMatrix0 * vec4(position, 1.0);
-    atten *= $TEXCOOKIE(_LightTexture0, _LightKind.x > 1.5 ? cookie.xy / cookie.w : cookie.xy).w;
+    atten *= $COOKIEREAD;
   }
 $SHADOW  mediump float diffuse = max(0.0, dot(n, l)) * atten;
   gl_FragColor = vec4($LIT);
 }
 #endif
-" SetTexture 0 [_CameraNormalsTexture] 2D 0 SetTexture 1 [_CameraDepthTexture] 2D 1 SetTexture 2 [_LightTexture0] 2D 2$SHADOWTEX }
+" SetTexture 0 [_CameraNormalsTexture] 2D 0 SetTexture 1 [_CameraDepthTexture] 2D 1 SetTexture 2 [_LightTexture0] $COOKIEDIM 2 SetTexture 3 [_LightTextureB0] 2D 3$SHADOWTEX }
 )prismol";
 
 const char* const kPrePassLightProgramGLES3 = R"prismol(      SubProgram "gles3 " { Keywords { $KEYWORDS } "!!GLES3#version 300 es
@@ -618,7 +619,8 @@ uniform highp vec4 _PrePassClipToWorld0;
 uniform highp vec4 _PrePassClipToWorld1;
 uniform highp vec4 _PrePassClipToWorld2;
 uniform highp vec4 _PrePassClipToWorld3;
-uniform sampler2D _LightTexture0;
+uniform $COOKIESAMPLER _LightTexture0;
+uniform sampler2D _LightTextureB0;
 uniform highp mat4 _LightMatrix0;
 $SHADOWDECLin highp vec4 xlv_SCREEN;
 out mediump vec4 _glesFragData;
@@ -644,20 +646,20 @@ void main() {
     highp vec3 toLight = _LightPos.xyz - position;
     highp float reach = dot(toLight, toLight) * _LightPos.w;
     l = normalize(toLight);
-    atten = reach < 1.0 ? 1.0 / (1.0 + 25.0 * reach) : 0.0;
+    atten = reach < 1.0 ? $TEXCOOKIE(_LightTextureB0, vec2(reach, reach)).w : 0.0;
     if (_LightKind.x > 1.5)
       atten *= step(_LightKind.y, dot(-l, _LightDir.xyz));
   }
   // The cookie: projected for a spot light, across the plane otherwise.
   if (_LightKind.z > 0.5) {
     highp vec4 cookie = _LightMatrix0 * vec4(position, 1.0);
-    atten *= $TEXCOOKIE(_LightTexture0, _LightKind.x > 1.5 ? cookie.xy / cookie.w : cookie.xy).w;
+    atten *= $COOKIEREAD;
   }
 $SHADOW  mediump float diffuse = max(0.0, dot(n, l)) * atten;
   _glesFragData = vec4($LIT);
 }
 #endif
-" SetTexture 0 [_CameraNormalsTexture] 2D 0 SetTexture 1 [_CameraDepthTexture] 2D 1 SetTexture 2 [_LightTexture0] 2D 2$SHADOWTEX }
+" SetTexture 0 [_CameraNormalsTexture] 2D 0 SetTexture 1 [_CameraDepthTexture] 2D 1 SetTexture 2 [_LightTexture0] $COOKIEDIM 2 SetTexture 3 [_LightTextureB0] 2D 3$SHADOWTEX }
 )prismol";
 
 // The shadow variants of a light pass: none; a directional light's shadow
@@ -676,7 +678,7 @@ struct PrePassShadowVariant
 const PrePassShadowVariant kPrePassShadowVariants[] = {
     {"\"SHADOWS_OFF\"", "", "", "", false},
     {"\"SHADOWS_SCREEN\"", "uniform sampler2D _ShadowMapTexture;\n",
-        "  atten *= $TEX2D(_ShadowMapTexture, xlv_TEXCOORD0).r;\n", " SetTexture 3 [_ShadowMapTexture] 2D 3", false},
+        "  atten *= $TEX2D(_ShadowMapTexture, xlv_TEXCOORD0).r;\n", " SetTexture 4 [_ShadowMapTexture] 2D 4", false},
     {"\"SHADOWS_DEPTH\"",
         "uniform highp sampler2D _ShadowMapTexture;\nuniform highp mat4 _World2Shadow;\nuniform highp vec4 _LightShadowData;\n",
         "  {\n"
@@ -686,7 +688,7 @@ const PrePassShadowVariant kPrePassShadowVariants[] = {
         "    highp float nearest = $TEX2D(_ShadowMapTexture, coord.xy).x;\n"
         "    atten *= mix(_LightShadowData.x, 1.0, nearest < coord.z ? 0.0 : 1.0);\n"
         "  }\n",
-        " SetTexture 3 [_ShadowMapTexture] 2D 3", false},
+        " SetTexture 4 [_ShadowMapTexture] 2D 4", false},
     {"\"SHADOWS_DEPTH\" \"SHADOWS_NATIVE\"",
         "uniform highp sampler2DShadow _ShadowMapTexture;\nuniform highp mat4 _World2Shadow;\nuniform highp vec4 _LightShadowData;\n",
         "  {\n"
@@ -695,7 +697,7 @@ const PrePassShadowVariant kPrePassShadowVariants[] = {
         "    coord.z -= 0.002;\n"
         "    atten *= mix(_LightShadowData.x, 1.0, texture(_ShadowMapTexture, coord));\n"
         "  }\n",
-        " SetTexture 3 [_ShadowMapTexture] 2D 3", true},
+        " SetTexture 4 [_ShadowMapTexture] 2D 4", true},
     {"\"SHADOWS_CUBE\"",
         "uniform highp samplerCube _ShadowMapTexture;\nuniform highp vec4 _LightPositionRange;\nuniform highp vec4 _LightShadowData;\n",
         "  {\n"
@@ -704,7 +706,7 @@ const PrePassShadowVariant kPrePassShadowVariants[] = {
         "    highp float nearest = dot(encoded, vec4(1.0, 1.0 / 255.0, 1.0 / 65025.0, 1.0 / 16581375.0));\n"
         "    atten *= mix(_LightShadowData.x, 1.0, nearest < length(away) * _LightPositionRange.w * 0.97 ? 0.0 : 1.0);\n"
         "  }\n",
-        " SetTexture 3 [_ShadowMapTexture] Cube 3", false},
+        " SetTexture 4 [_ShadowMapTexture] Cube 4", false},
 };
 
 std::string PrePassLightPrograms(const char* empty, const char* lit)
@@ -718,10 +720,22 @@ std::string PrePassLightPrograms(const char* empty, const char* lit)
                 continue;
             const std::string shadow = ReplaceWords(variant.shadow,
                 {{"$TEX2D", es3 != 0 ? "texture" : "texture2D"}, {"$TEXCUBE", es3 != 0 ? "texture" : "textureCube"}});
-            programs += ReplaceWords(es3 != 0 ? kPrePassLightProgramGLES3 : kPrePassLightProgramGLES,
-                {{"$KEYWORDS", variant.keywords}, {"$SHADOWDECL", variant.declarations},
-                    {"$TEXCOOKIE", es3 != 0 ? "texture" : "texture2D"},
-                    {"$SHADOWTEX", variant.textures}, {"$SHADOW", shadow.c_str()}, {"$EMPTY", empty}, {"$LIT", lit}});
+            // A point light's cookie is a cube, looked up along the light's
+            // own axes.
+            for (int cube = 0; cube < 2; ++cube)
+            {
+                const std::string keywords = std::string(variant.keywords) + (cube != 0 ? " \"POINT_COOKIE\"" : "");
+                const std::string read = cube != 0
+                    ? std::string(es3 != 0 ? "texture" : "textureCube") + "(_LightTexture0, cookie.xyz).w"
+                    : std::string(es3 != 0 ? "texture" : "texture2D") +
+                        "(_LightTexture0, _LightKind.x > 1.5 ? cookie.xy / cookie.w : cookie.xy).w";
+                programs += ReplaceWords(es3 != 0 ? kPrePassLightProgramGLES3 : kPrePassLightProgramGLES,
+                    {{"$KEYWORDS", keywords.c_str()}, {"$SHADOWDECL", variant.declarations},
+                        {"$COOKIESAMPLER", cube != 0 ? "lowp samplerCube" : "sampler2D"},
+                        {"$COOKIEDIM", cube != 0 ? "Cube" : "2D"}, {"$COOKIEREAD", read.c_str()},
+                        {"$TEXCOOKIE", es3 != 0 ? "texture" : "texture2D"}, {"$SHADOWTEX", variant.textures},
+                        {"$SHADOW", shadow.c_str()}, {"$EMPTY", empty}, {"$LIT", lit}});
+            }
         }
     }
     return programs;

@@ -680,6 +680,16 @@ TEST_F(BundleLoadingTest, BuiltinResourcesFileGivesEveryPrimitiveItsMesh)
     ASSERT_TRUE(BuildDataFile(std::string(NUVRA_BUILTIN_STAGE) + "/nuvra default resources.txt",
         m_Folder + "/Library/nuvra default resources"));
     GetBuiltinResourceManager().InitializeDefaultResources();
+    // The light volumes are found by their table names: the icosahedron and
+    // icosphere round the origin, the pyramid from its apex to z = 1.
+    for (const char* volume : {"icosahedron.fbx", "icosphere.fbx", "pyramid.fbx"})
+    {
+        auto* mesh = dynamic_cast<Mesh*>(GetBuiltinResourceManager().GetResource(ClassID::Mesh, volume));
+        ASSERT_NE(mesh, nullptr) << volume;
+        EXPECT_GT(mesh->GetVertexCount(), 3u) << volume;
+        const bool pyramid = std::string(volume) == "pyramid.fbx";
+        EXPECT_NEAR(mesh->GetLocalAABB().center.z, pyramid ? 0.5f : 0.0f, 1e-4f) << volume;
+    }
     struct Case
     {
         int type;

@@ -1043,6 +1043,43 @@ Fallback Off
         GetTemporaryRenderTexturePool()->DestroyAll();
     }
 
+    // A point light's cube cookie: clear on the +x face only, so of two floor
+    // points either side of the light only the one towards +x is lit.
+    void CheckPointCubeCookie()
+    {
+        CreateTemporaryRenderTexturePool();
+        const float pitch = std::atan2(3.0f, 4.0f) * 0.5f;
+        Camera* camera = NewCamera(Vector3f(0, 3, -4), Quaternionf(std::sin(pitch), 0, 0, std::cos(pitch)));
+        camera->SetClearFlags(2);
+        camera->SetRenderingPath(kRenderPathPrePass);
+        Light* point = NewLight(kLightPoint, Vector3f(0, -0.5f, 0));
+        point->SetColor(Vector4f(1.0f, 1.0f, 1.0f, 1.0f));
+        point->SetRange(20.0f);
+        NewMeshObject("plane", MakeMaterial(LitTextureShaderText()), Vector3f(0, -1, 0), Quaternionf::identity());
+        const Vector3f left(-2.0f, -1.0f, 0.0f);
+        const Vector3f right(2.0f, -1.0f, 0.0f);
+        const Rgb ambient = Lit(kCentreTexel, 0.2f);
+        const plat::FrameImage open = RenderOneFrame();
+        ExpectColour(PixelAt(open, *camera, left), PixelAt(open, *camera, right), 2, "both sides lit alike");
+        EXPECT_GT(PixelAt(open, *camera, left).g, ambient.g + 10.0f) << "lit without a cookie";
+
+        Cubemap* cube = NUVRA_NEW(Cubemap, kMemTexture)(kMemTexture, kCreateObjectDefault);
+        Object::AllocateAndAssignInstanceID(cube);
+        cube->Reset();
+        ASSERT_TRUE(cube->InitTexture(4, 4, kTextureFormatARGB32, 0));
+        const int faceBytes = 4 * 4 * 4;
+        std::memset(cube->GetRawImageData(), 0, size_t(faceBytes) * 6);
+        std::memset(cube->GetRawImageData(), 255, size_t(faceBytes));
+        cube->SetFilterMode(0);
+        cube->UploadTexture(false);
+        point->SetCookie(PPtr<Texture>(cube));
+        const plat::FrameImage shaped = RenderOneFrame();
+        ExpectColour(PixelAt(shaped, *camera, left), ambient, 2, "the cookie's dark faces");
+        ExpectColour(PixelAt(shaped, *camera, right), PixelAt(open, *camera, right), 2, "the cookie's clear face");
+        EXPECT_EQ(GetTemporaryRenderTexturePool()->GetTakenCount(), 0);
+        GetTemporaryRenderTexturePool()->DestroyAll();
+    }
+
     // An object whose shader has only forward passes is drawn into the pre-pass
     // depth texture too when the camera asks for depth: under the cube, drawn
     // forward, the depth texture holds the depth the same cube leaves when the
@@ -1190,6 +1227,35 @@ Fallback Off
                 std::min(255.0f, kCentreTexel.b * (0.2f + 1.0f * d * atten))};
             ExpectColour(PixelAt(pointFrame, *camera, centre), expected, 4, "face lit by the point light");
         }
+        // Near the end of its range a light fades to nothing: 1 / (1 + 25 t)
+        // for t = squared distance over squared range, bent down to 0 between
+        // t = 0.64 and 1.
+        const auto curve = [](float t) {
+            const float base = 1.0f / (1.0f + 25.0f * t);
+            return t < 0.64f ? base : t > 1.0f ? 0.0f : base * (1.0f - (t - 0.64f) / 0.36f);
+        };
+        // A lamp one unit before a face, whose centre lies at t = 0.85.
+        point->GetGameObject().Deactivate();
+        const Vector3f lamp = faces[0].first + faces[0].second;
+        const float reach = 1.0f / std::sqrt(0.85f);
+        Light* edge = NewLight(kLightPoint, lamp);
+        edge->SetColor(Vector4f(0.0f, 0.5f, 1.0f, 1.0f));
+        edge->SetRange(reach);
+        edge->SetIntensity(4.0f);
+        const plat::FrameImage edgeFrame = RenderOneFrame();
+        int inTheBend = 0;
+        for (const auto& [centre, normal] : faces)
+        {
+            const Vector3f to(lamp.x - centre.x, lamp.y - centre.y, lamp.z - centre.z);
+            const float d = std::max(0.0f, Dot(normal, Normalized(to)));
+            const float t = Dot(to, to) / (reach * reach);
+            inTheBend += t > 0.64f && d > 0.0f ? 1 : 0;
+            const float atten = 4.0f * d * curve(t);
+            const Rgb expected{kCentreTexel.r * 0.2f, std::min(255.0f, kCentreTexel.g * (0.2f + 0.5f * atten)),
+                std::min(255.0f, kCentreTexel.b * (0.2f + 1.0f * atten))};
+            ExpectColour(PixelAt(edgeFrame, *camera, centre), expected, 4, "face near the end of the range");
+        }
+        EXPECT_GT(inTheBend, 0) << "no lit face lies where the curve bends";
         EXPECT_EQ(GetTemporaryRenderTexturePool()->GetTakenCount(), 0);
         GetTemporaryRenderTexturePool()->DestroyAll();
     }
@@ -1214,6 +1280,16 @@ TEST_F(PrePassOnDevice, ASpotLightsCookieShapesItsLight)
 TEST_F(PrePassOnDevice3, ASpotLightsCookieShapesItsLight)
 {
     CheckSpotCookie();
+}
+
+TEST_F(PrePassOnDevice, APointLightsCubeCookieShapesItsLight)
+{
+    CheckPointCubeCookie();
+}
+
+TEST_F(PrePassOnDevice3, APointLightsCubeCookieShapesItsLight)
+{
+    CheckPointCubeCookie();
 }
 
 TEST_F(PrePassOnDevice, ALightLeavesTheLayersItsMaskLeavesOut)
