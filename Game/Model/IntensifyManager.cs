@@ -19,6 +19,9 @@ public class IntensifyManager
     public Card selectedCard;
     public List<Card> materials;
     public int substituteSid;
+    // The lineup slot the card book opened the card from.
+    public int lineupSlot;
+    public LineupRecord lineup;
     // Two counters that two strengthening windows reset when they start.
     public int selectedCount;
     public int secondCounter;

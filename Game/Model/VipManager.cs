@@ -43,7 +43,9 @@ public class VipManager
 
     public VipSample[] GetShownSamples()
     {
-        return VipSampleManager.GetInstance().samples.GetRange(0, GetShownLevelCount()).ToArray();
+        // A table shorter than the levels always shown lists what it has.
+        List<VipSample> levels = VipSampleManager.GetInstance().samples;
+        return levels.GetRange(0, Math.Min(GetShownLevelCount(), levels.Count)).ToArray();
     }
 
     public bool IsGiftClaimed(int level)

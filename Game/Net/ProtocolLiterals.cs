@@ -1152,6 +1152,8 @@ public static class ProtocolLiterals
     public const string LevelExtraKey = "level_extra";
     public const string GuildBriefCommand = "guild_brief";
     public const string NoticeCountCommand = "notice_count";
+    public const string NoticeFunctionListCommand = "notice_function_list";
+    public const string NoticeAwardListCommand = "notice_award_list";
     public const string NoticeCountListKey = "numbers";
     public const string NoticeCountFailedTextId = "notice_count_failed";
     public const string FlagQueryCommand = "flag_query";

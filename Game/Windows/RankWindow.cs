@@ -1,15 +1,32 @@
 // The ranking window: its ladder page lists the ladder ranking's records,
-// one row each, with the medals of the first three by their own rank.
+// one row each, with the medals of the first three by their own rank; its
+// ranking page lists one kind's rows with the player's own row marked.
 using System;
 using System.Collections.Generic;
 using NuvraEngine;
 
-public class RankWindow : WindowBase
+public class RankWindow : WindowBase, IOwnRankHolder
 {
     public const string CloseName = "close";
 
     public GameObject ladderPage;
     public LadderRankList ladderList;
+    public GameObject rankPage;
+    public RankList rankList;
+    [NonSerialized] public int shownKind;
+    [NonSerialized] public int ownRank;
+
+    // The player's own 1-based place in the kind shown, 0 when not ranked.
+    public int OwnRank(int kind) { return kind == shownKind ? ownRank : 0; }
+
+    public void ShowRankPage(int kind, System.Collections.IList records, int own)
+    {
+        shownKind = kind;
+        ownRank = own;
+        if (ladderPage != null) ladderPage.SetActive(false);
+        if (rankPage != null) rankPage.SetActive(true);
+        if (rankList != null) rankList.Init(kind, records, this);
+    }
 
     public void ShowLadderPage(List<LadderRankRecord> records)
     {

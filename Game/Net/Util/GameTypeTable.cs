@@ -290,6 +290,7 @@ public static class GameTypeTable
         TypeFactory.Register<LevelRewardPort>();
         TypeFactory.Register<GuildBriefPort>();
         TypeFactory.Register<NoticeCountPort>();
+        TypeFactory.Register<NoticeAwardListPort>();
         TypeFactory.Register<FlagQueryPort>();
         TypeFactory.Register<TextStatusPort>();
         TypeFactory.Register<LevelupRewardPort>();

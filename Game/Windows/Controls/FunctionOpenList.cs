@@ -12,6 +12,20 @@ public class FunctionOpenItemView : MonoBehaviour
     public UITextLabel prizeLabel;
     [NonSerialized] public ActivityAwardEntry entry;
     [NonSerialized] public object ownerWindow;
+    [NonSerialized] public Action<ActivityAwardEntry> callback;
+
+    public void SetEntry(ActivityAwardEntry entry, object owner, Action<ActivityAwardEntry> onClick)
+    {
+        callback = onClick;
+        SetEntry(entry, owner);
+    }
+
+    // A tap hands the entry to the list's callback, when it has one.
+    public void OnClick()
+    {
+        if (callback != null) callback(entry);
+        MaskWindow.Unlock();
+    }
 
     public void SetEntry(ActivityAwardEntry entry, object owner)
     {

@@ -68,6 +68,8 @@ public class GiftPackageRow : BehaviourBase
             for (int i = 0; i < goods.Length; i++)
             {
                 GameObject icon = UIToolkitUtil.AddChild(parent, goodsPrefab);
+                // The template may be a hidden one kept in the window.
+                icon.SetActive(true);
                 icon.transform.localScale = new Vector3(0.8f, 0.8f, 1f);
                 icon.name = GameUtil.FormatNumber(i + 1);
                 GoodsIconButton b = icon.GetComponent<GoodsIconButton>();

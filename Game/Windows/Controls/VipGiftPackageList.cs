@@ -14,6 +14,9 @@ public class VipGiftPackageList : ScrollItemContainer
     public const int NamedLevelsAbove = 12;
 
     public GameObject rowPrefab;
+    // The goods icon each row's packages are made from; it stays outside
+    // the rows, which clear their icons before building them again.
+    public GameObject goodsPrefab;
     [NonSerialized] public VipSample[] packages = new VipSample[0];
 
     // The data index to open at: the required level of the first unclaimed
@@ -61,6 +64,9 @@ public class VipGiftPackageList : ScrollItemContainer
     {
         if (items[i] != null || rowPrefab == null) return;
         items[i] = UIToolkitUtil.AddChild(gameObject, rowPrefab);
+        items[i].SetActive(true);
+        GiftPackageRow row = items[i].GetComponent<GiftPackageRow>();
+        if (row != null && goodsPrefab != null) row.goodsPrefab = goodsPrefab;
     }
 
     // True when the claim was sent.

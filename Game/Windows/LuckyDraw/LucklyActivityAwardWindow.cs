@@ -6,11 +6,13 @@ using NuvraEngine;
 public class LucklyActivityAwardWindow : WindowBase
 {
     public const string CloseName = "close";
+    public const string NoticeListPrefab = "Controls/noticeListPanel";
 
     [NonSerialized] public Action closeCallback;
     [NonSerialized] public int page;
     [NonSerialized] public int noticeSid;
     [NonSerialized] public int value;
+    [NonSerialized] public NoticeListPanel noticeList;
 
     public void Init(int sid, int second)
     {
@@ -22,6 +24,22 @@ public class LucklyActivityAwardWindow : WindowBase
     {
         page = shownPage;
         Init(sid, second);
+        if (page == 1) ShowNoticeList();
+    }
+
+    // The award list page, made the first time it is shown.
+    public void ShowNoticeList()
+    {
+        if (noticeList == null)
+        {
+            passObj handle = LoadPrefab(NoticeListPrefab);
+            if (handle == null || handle.prefab == null) { MaskWindow.Unlock(); return; }
+            GameObject made = UIToolkitUtil.AddChild(contentObject != null ? contentObject : gameObject, handle.prefab);
+            made.SetActive(true);
+            made.name = NoticeListPanel.PanelName;
+            noticeList = made.GetComponent<NoticeListPanel>();
+        }
+        if (noticeList != null) noticeList.Init(this, noticeSid, null);
     }
 
     public void SetCloseCallback(Action callback) { closeCallback = callback; }

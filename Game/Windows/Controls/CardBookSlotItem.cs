@@ -1,0 +1,139 @@
+// One card slot of a lineup in the card book: the card with its quality
+// back, level, stars and picture, or the add button of an open slot, or the
+// locked-slot button with the slot's opening level, greyed when the lineup
+// cannot take cards at all.
+using System;
+using System.Collections.Generic;
+using NuvraEngine;
+
+public class CardBookSlotItem : BehaviourBase
+{
+    public const int CardState = 3;
+    public const string LevelPrefix = "Lv.";
+    public const string PicturePrefix = "card_picture/";
+    public const string LevelChildName = "Level";
+    public const string MissingCardText = "card book slot: the slot's card is not in storage";
+    // Book modes and sid categories whose lineups take no cards here.
+    public static readonly int[] ClosedModes = { 16, 5, 13, 11 };
+    public static readonly int[] ClosedCategories = { 4, 3, 1 };
+
+    public GameObject lockedButton;
+    public UITextureImage pictureTexture;
+    public UIAtlasSprite qualityBack;
+    public UITextLabel levelLabel;
+    public List<GameObject> stars = new List<GameObject>();
+    public GameObject addButton;
+    public GameObject cardButton;
+    public GameObject lockMark;
+    [NonSerialized] public LineupRecord lineup;
+    [NonSerialized] public Card card;
+    [NonSerialized] public int slotIndex;
+    [NonSerialized] public int lookState;
+    [NonSerialized] public bool slotOpen;
+    [NonSerialized] public int bookMode;
+
+    public void Init(LineupRecord record, int slot, int mode)
+    {
+        lineup = record;
+        slotIndex = slot;
+        bookMode = mode;
+        Aim(cardButton);
+        Aim(addButton);
+        Refresh();
+    }
+
+    private void Aim(GameObject o)
+    {
+        ButtonBase b = o == null ? null : o.GetComponent<ButtonBase>();
+        if (b == null) return;
+        GameObject clicked = o;
+        b.onClick = delegate { OnClick(clicked); };
+    }
+
+    private static void Show(GameObject o, bool shown) { if (o != null) o.SetActive(shown); }
+
+    // Closed for this lineup whatever the player's level.
+    public static bool IsClosedLineup(LineupRecord record, int mode)
+    {
+        if (Array.IndexOf(ClosedModes, mode) >= 0) return true;
+        if (record == null) return false;
+        if (record.fourthCategory) return true;
+        SidCategoryManager categories = SidCategoryManager.GetInstance();
+        foreach (int k in ClosedCategories) if (categories.IsInCategory(record.sid, k)) return true;
+        return false;
+    }
+
+    public void Refresh()
+    {
+        slotOpen = false;
+        card = null;
+        string id = lineup == null ? null : lineup.CardAt(slotIndex);
+        if (!string.IsNullOrEmpty(id))
+        {
+            Show(addButton, false);
+            Show(lockedButton, false);
+            lookState = CardState;
+            card = StorageManager.GetInstance().GetCard(id);
+            if (card == null)
+            {
+                Log.Info(MissingCardText);
+                Show(pictureTexture == null ? null : pictureTexture.gameObject, false);
+                return;
+            }
+            if (qualityBack != null) qualityBack.spriteName = QualityManager.GetQualityBackSprite(card.GetQuality());
+            if (levelLabel != null) levelLabel.text = LevelPrefix + card.GetLevel();
+            ShowStars(card.GetStarCount());
+            ResourcesManager r = ResourcesManager.get_Instance();
+            if (r != null && pictureTexture != null) r.LoadBundle(PicturePrefix + card.GetPictureId(), pictureTexture);
+            Show(pictureTexture == null ? null : pictureTexture.gameObject, true);
+            return;
+        }
+        lookState = 0;
+        Show(addButton, false);
+        Show(lockedButton, false);
+        Show(pictureTexture == null ? null : pictureTexture.gameObject, false);
+        if (IsClosedLineup(lineup, bookMode))
+        {
+            Show(lockedButton, true);
+            SetDisabledLook(true);
+            return;
+        }
+        UnlockLevelSample slots = UnlockLevelSampleManager.GetInstance().GetSample(UnlockLevelSampleManager.TeamSlotsId);
+        if (slots.IsSlotOpen(slotIndex, PlayerManager.GetInstance().player.level))
+        {
+            slotOpen = true;
+            Show(addButton, true);
+            return;
+        }
+        Show(lockedButton, true);
+        SetDisabledLook(false);
+        Transform number = lockedButton == null ? null : lockedButton.transform.Find(LevelChildName);
+        UITextLabel levelText = number == null ? null : number.GetComponent<UITextLabel>();
+        if (levelText != null) levelText.text = GameUtil.FormatNumber(slots.values[slotIndex]);
+    }
+
+    public void SetDisabledLook(bool disabled)
+    {
+        ButtonBase b = lockedButton == null ? null : lockedButton.GetComponent<ButtonBase>();
+        if (b != null) b.SetDisabled(disabled);
+        Show(lockMark, disabled);
+    }
+
+    public void ShowStars(int n)
+    {
+        for (int i = 0; i < stars.Count; i++) Show(stars[i], i < n);
+    }
+
+    public void OnClick(GameObject clicked)
+    {
+        if (clicked != null && clicked == cardButton && card != null)
+        {
+            IntensifyManager intensify = IntensifyManager.GetInstance();
+            intensify.lineupSlot = slotIndex;
+            intensify.lineup = lineup;
+            CardBookWindow.Show(card, bookMode == 3 || bookMode == 2 ? 16 : bookMode);
+            return;
+        }
+        MaskWindow.Unlock();
+    }
+}

@@ -1,0 +1,83 @@
+// The award page of an activity notice: it asks the server for the notice's
+// list, then shows how many entries the function-open table holds for it and
+// lists them.
+using System;
+using System.Collections.Generic;
+using NuvraEngine;
+
+// The notice entries as a scrolling list, one award entry per item.
+public class NoticeItemContainer : ScrollItemContainer
+{
+    public GameObject itemPrefab;
+    [NonSerialized] public List<ActivityAwardEntry> entries = new List<ActivityAwardEntry>();
+    [NonSerialized] public Action<ActivityAwardEntry> callback;
+
+    public void Reload(List<ActivityAwardEntry> list) { Reload(list, callback); }
+
+    public void Reload(List<ActivityAwardEntry> list, Action<ActivityAwardEntry> itemCallback)
+    {
+        entries = list ?? new List<ActivityAwardEntry>();
+        callback = itemCallback;
+        Reload(entries.Count);
+    }
+
+    public override void FillItem(GameObject item, int i)
+    {
+        if (item == null || i < 0 || i >= entries.Count) return;
+        FunctionOpenItemView view = item.GetComponent<FunctionOpenItemView>();
+        if (view != null) view.SetEntry(entries[i], ownerWindow, callback);
+    }
+
+    public override void CreateItem(int i)
+    {
+        if (items == null) items = new List<GameObject>();
+        while (items.Count <= i) items.Add(null);
+        if (items[i] == null)
+        {
+            if (itemPrefab == null) return;
+            items[i] = UIToolkitUtil.AddChild(gameObject, itemPrefab);
+            items[i].SetActive(true);
+            items[i].name = GameUtil.FormatNumber(i + 1);
+        }
+        FillItem(items[i], i);
+    }
+}
+
+public class NoticeListPanel : BehaviourBase
+{
+    public const string PanelName = "noticeList";
+
+    public NoticeItemContainer container;
+    public UITextLabel countLabel;
+    [NonSerialized] public object target;
+    [NonSerialized] public Action<ActivityAwardEntry> callback;
+    [NonSerialized] public int noticeId;
+    [NonSerialized] public bool answered;
+
+    public static bool IsPanel(GameObject o) { return o != null && o.name == PanelName; }
+
+    public void Init(object owner, int id, Action<ActivityAwardEntry> itemCallback)
+    {
+        target = owner;
+        callback = itemCallback;
+        noticeId = id;
+        answered = false;
+        NoticeSampleManager notices = NoticeSampleManager.GetInstance();
+        // A notice the table lacks asks with the ordinary request.
+        int type = notices.IsRowMissing(id) ? 0 : notices.GetSample(id).noticeType;
+        PortRegistry.get_Instance().GetPort<NoticeAwardListPort>().Access(type, id, OnReply);
+    }
+
+    public void OnReply(bool ok)
+    {
+        answered = true;
+        List<ActivityAwardEntry> found = ok ? new List<ActivityAwardEntry>(FunctionOpenNoticeView.EntriesOf(noticeId)) : new List<ActivityAwardEntry>();
+        if (countLabel != null) countLabel.text = GameUtil.FormatNumber(found.Count);
+        if (container != null)
+        {
+            container.ownerWindow = target;
+            container.Reload(found, callback);
+        }
+        MaskWindow.Unlock();
+    }
+}

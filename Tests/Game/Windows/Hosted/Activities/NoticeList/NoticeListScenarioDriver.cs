@@ -1,0 +1,102 @@
+// Plays the award page of an activity notice in the running game on its
+// prefab: the award window opened on its second page asks with the request
+// of the notice's type, then shows the count of the notice's function-open
+// entries and lists them; a refused reply lists nothing. It logs one line
+// per check and a summary.
+using System;
+using System.Collections;
+using NuvraEngine;
+
+public class NoticeListScenarioDriver : MonoBehaviour
+{
+    private int failures;
+    private int checks;
+
+    void Awake() { DontDestroyOnLoad(gameObject); }
+
+    void Start() { StartCoroutine(Run()); }
+
+    private void Check(bool ok, string what)
+    {
+        checks++;
+        if (!ok) failures++;
+        Debug.Log("noticelist scenario: " + (ok ? "ok " : "FAILED ") + what);
+    }
+
+    private static bool Free() { return MaskWindow.instance != null && !MaskWindow.instance.IsLocked; }
+
+    private IEnumerator Until(Func<bool> c, float seconds)
+    {
+        for (float t0 = Time.time; Time.time - t0 < seconds && !c(); ) yield return null;
+    }
+
+    private IEnumerator Open(int sid)
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        windows.OpenPopupWithCallback<LucklyActivityAwardWindow>(delegate(LucklyActivityAwardWindow w) { w.InitOnPage(sid, 0, 1); });
+        yield return StartCoroutine(Until(() => windows.FindPopup<LucklyActivityAwardWindow>() != null
+            && windows.FindPopup<LucklyActivityAwardWindow>().noticeList != null
+            && windows.FindPopup<LucklyActivityAwardWindow>().noticeList.answered && Free(), 6f));
+        yield return null;
+    }
+
+    private IEnumerator Close()
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        LucklyActivityAwardWindow w = windows.FindPopup<LucklyActivityAwardWindow>();
+        if (w != null) w.ButtonClicked(LucklyActivityAwardWindow.CloseName);
+        yield return StartCoroutine(Until(() => windows.FindPopup<LucklyActivityAwardWindow>() == null || !windows.FindPopup<LucklyActivityAwardWindow>().IsOpen, 5f));
+        yield return new WaitForSeconds(0.5f);
+    }
+
+    private IEnumerator Run()
+    {
+        yield return StartCoroutine(Until(() => WindowManager.get_Instance() != null, 15f));
+        WindowManager windows = WindowManager.get_Instance();
+        yield return StartCoroutine(Until(() => windows.FindWindow<GameLoginWindow>() != null && windows.FindWindow<GameLoginWindow>().IsOpen, 15f));
+        yield return StartCoroutine(Until(() => ConnectManager.get_Instance().Pool != null, 15f));
+        int port = int.Parse(Environment.GetEnvironmentVariable("NUVRA_GAME_SERVER_PORT"));
+        ServerInfoManager.GetInstance().currentServer = new Json_ServerInfo("1", "127.0.0.1", port, "loopback");
+        bool ready = false, logged = false;
+        ConnectManager.get_Instance().Open("127.0.0.1", port, delegate { ready = true; });
+        yield return StartCoroutine(Until(() => ready, 10f));
+        PortRegistry.get_Instance().GetPort<LoginPort>().Access("1", "1", "tester", delegate { logged = true; });
+        yield return StartCoroutine(Until(() => logged, 10f));
+        Check(logged, "logged in to the loopback server");
+
+        // Notice 501 is a function-open notice with four entries in the table.
+        yield return StartCoroutine(Open(501));
+        LucklyActivityAwardWindow w = windows.FindPopup<LucklyActivityAwardWindow>();
+        NoticeListPanel panel = w == null ? null : w.noticeList;
+        Check(panel != null && panel.answered && NoticeListPanel.IsPanel(panel.gameObject), "the second page is the notice's award list: " + (w == null ? "no window " + (windows.FindWindow<LucklyActivityAwardWindow>() != null) : (panel == null ? "no panel" : "not answered")));
+        if (panel == null) { Finish(); yield break; }
+        Check(panel.countLabel.text == "04" && panel.container.entries.Count == 4, "it counts and lists the notice's four entries: " + panel.countLabel.text);
+        yield return StartCoroutine(Until(() => panel.container.items != null && panel.container.items.Count == 4 && panel.container.items[3] != null, 3f));
+        FunctionOpenItemView first = panel.container.items != null && panel.container.items.Count > 0 ? panel.container.items[0].GetComponent<FunctionOpenItemView>() : null;
+        Check(first != null && first.textLabel.text == "Ten wins" && first.gameObject.activeSelf, "the first entry shows its text: " + (first == null ? "none" : first.textLabel.text));
+        yield return StartCoroutine(Close());
+
+        // Notice 102 is an ordinary one without entries.
+        yield return StartCoroutine(Open(102));
+        w = windows.FindPopup<LucklyActivityAwardWindow>();
+        panel = w == null ? null : w.noticeList;
+        Check(panel != null && panel.answered && panel.countLabel.text == "00" && panel.container.entries.Count == 0, "an ordinary notice asks with the other request and lists none");
+        yield return StartCoroutine(Close());
+
+        // A refused reply lists nothing and frees the lock.
+        yield return StartCoroutine(Open(501));
+        w = windows.FindPopup<LucklyActivityAwardWindow>();
+        panel = w == null ? null : w.noticeList;
+        Check(panel != null && panel.answered && panel.container.entries.Count == 0 && Free(), "a refused reply lists nothing");
+        yield return StartCoroutine(Close());
+        yield return new WaitForSeconds(1f);
+        Finish();
+    }
+
+    private void Finish()
+    {
+        Debug.Log("noticelist scenario: " + checks + " checks, " + failures + " failed");
+        ConnectManager.get_Instance().CloseAll();
+        Application.Quit();
+    }
+}

@@ -1,0 +1,130 @@
+// Plays the ranking window's ranking page and the VIP window's gift list in
+// the running game on their prefabs: the medals of the first three, the mark
+// on the player's own row, and one package per level shown with its goods
+// and a claim button usable only for a reached, unclaimed level. It logs one
+// line per check and a summary, and captures a frame of each.
+using System;
+using System.Collections;
+using System.Collections.Generic;
+using NuvraEngine;
+
+public class RankAndVipListsScenarioDriver : MonoBehaviour
+{
+    private int failures;
+    private int checks;
+
+    void Awake() { DontDestroyOnLoad(gameObject); }
+
+    void Start() { StartCoroutine(Run()); }
+
+    private void Check(bool ok, string what)
+    {
+        checks++;
+        if (!ok) failures++;
+        Debug.Log("rankandviplists scenario: " + (ok ? "ok " : "FAILED ") + what);
+    }
+
+    private static bool Free() { return MaskWindow.instance != null && !MaskWindow.instance.IsLocked; }
+
+    private static void Tap(Component c) { c.gameObject.SendMessage(UICamera.ClickEvent); }
+
+    private IEnumerator Until(Func<bool> c, float seconds)
+    {
+        for (float t0 = Time.time; Time.time - t0 < seconds && !c(); ) yield return null;
+    }
+
+    private static RankItemKind1 Row(string name, int value)
+    {
+        RankItemKind1 r = new RankItemKind1();
+        r.id = name;
+        r.name = name;
+        r.value1 = value;
+        return r;
+    }
+
+    private IEnumerator Run()
+    {
+        yield return StartCoroutine(Until(() => WindowManager.get_Instance() != null, 15f));
+        WindowManager windows = WindowManager.get_Instance();
+        yield return StartCoroutine(Until(() => windows.FindWindow<GameLoginWindow>() != null && windows.FindWindow<GameLoginWindow>().IsOpen, 15f));
+        yield return StartCoroutine(Until(() => ConnectManager.get_Instance().Pool != null, 15f));
+        int port = int.Parse(Environment.GetEnvironmentVariable("NUVRA_GAME_SERVER_PORT"));
+        ServerInfoManager.GetInstance().currentServer = new Json_ServerInfo("1", "127.0.0.1", port, "loopback");
+        bool ready = false, logged = false;
+        ConnectManager.get_Instance().Open("127.0.0.1", port, delegate { ready = true; });
+        yield return StartCoroutine(Until(() => ready, 10f));
+        PortRegistry.get_Instance().GetPort<LoginPort>().Access("1", "1", "tester", delegate { logged = true; });
+        yield return StartCoroutine(Until(() => logged, 10f));
+        Check(logged, "logged in to the loopback server");
+
+        // A ranking of five, the player fourth.
+        windows.OpenWindow<RankWindow>();
+        yield return StartCoroutine(Until(() => windows.FindWindow<RankWindow>() != null && windows.FindWindow<RankWindow>().IsOpen && Free(), 5f));
+        RankWindow ranking = windows.FindWindow<RankWindow>();
+        Check(ranking != null && ranking.rankList != null, "the ranking window opens with its ranking list");
+        if (ranking == null || ranking.rankList == null) { Finish(); yield break; }
+        ranking.ShowRankPage(1, new List<RankItemKind1> { Row("Alda", 900), Row("Brin", 800), Row("Cato", 700), Row("tester", 600), Row("Dove", 500) }, 4);
+        RankList list = ranking.rankList;
+        yield return StartCoroutine(Until(() => list.items != null && list.items.Count == 5 && list.items[4] != null, 3f));
+        Check(list.items != null && list.items.Count == 5, "the ranking lists its five rows");
+        if (list.items == null || list.items.Count < 5) { Finish(); yield break; }
+        RankRowView[] rows = new RankRowView[5];
+        for (int i = 0; i < 5; i++) rows[i] = list.items[i].GetComponent<RankRowView>();
+        Check(rows[0].medalSprite.spriteName == "medal_1" && rows[1].medalSprite.spriteName == "medal_2" && rows[2].medalSprite.spriteName == "medal_3"
+            && rows[0].medalSprite.gameObject.activeSelf, "the first three carry their medals");
+        Check(rows[3].highlightSprite.spriteName == "rank_own_row" && rows[0].highlightSprite.spriteName == "" && rows[4].highlightSprite.spriteName == "",
+            "only the player's own row is marked");
+        Check(rows[3].cellLabels[0].text == "04" && rows[3].cellLabels[1].text == "tester" && rows[3].cellLabels[2].text == "600",
+            "the own row's place, name and value: " + rows[3].cellLabels[0].text + " " + rows[3].cellLabels[1].text + " " + rows[3].cellLabels[2].text);
+        list.GetComponent<UIChildLayout>().Reposition();
+        yield return new WaitForSeconds(0.5f);
+        Application.CaptureScreenshot("rankandviplists-ranking.png");
+        yield return null;
+        yield return null;
+        Tap(ranking.transform.Find("Content/close").GetComponent<ButtonBase>());
+        yield return StartCoroutine(Until(() => windows.FindWindow<RankWindow>() == null || !windows.FindWindow<RankWindow>().IsOpen, 5f));
+        yield return new WaitForSeconds(0.5f);
+
+        // VIP 2 with level 1's package claimed: level 2's can be claimed,
+        // level 3's is out of reach.
+        PlayerManager.GetInstance().player.vipLevel = 2;
+        VipManager.GetInstance().SetClaimedLevels(new[] { 1 });
+        windows.OpenWindow<VipWindow>();
+        yield return StartCoroutine(Until(() => windows.FindWindow<VipWindow>() != null && windows.FindWindow<VipWindow>().IsOpen && Free(), 5f));
+        VipWindow vip = windows.FindWindow<VipWindow>();
+        Check(vip != null && vip.giftList != null && vip.giftList.packages.Length == 12, "the VIP window lists the twelve levels always shown: "
+            + (vip == null || vip.giftList == null ? -1 : vip.giftList.packages.Length));
+        if (vip == null || vip.giftList == null) { Finish(); yield break; }
+        yield return new WaitForSeconds(0.3f);
+        List<GiftPackageRow> shown = new List<GiftPackageRow>();
+        foreach (GiftPackageRow r in vip.giftList.GetComponentsInChildren<GiftPackageRow>()) if (r.package != null) shown.Add(r);
+        shown.Sort((a, b) => ((VipSample)a.package).level.CompareTo(((VipSample)b.package).level));
+        Check(shown.Count >= 3, "rows are made for the packages: " + shown.Count);
+        if (shown.Count < 3) { Finish(); yield break; }
+        GiftPackageRow claimed = shown.Find(r => ((VipSample)r.package).level == 1);
+        GiftPackageRow open = shown.Find(r => ((VipSample)r.package).level == 2);
+        GiftPackageRow far = shown.Find(r => ((VipSample)r.package).level == 3);
+        Check(claimed != null && claimed.claimButton.disabled && claimed.claimLabel.text == "Claimed", "level 1's claimed package says so and cannot be claimed");
+        Check(open != null && !open.claimButton.disabled && open.claimLabel.text == "Claim" && open.titleLabel.text.EndsWith("VIP 2 gift pack"),
+            "level 2's package can be claimed: " + (open == null ? "none" : open.titleLabel.text));
+        Check(far != null && far.claimButton.disabled && far.claimLabel.text == "Claim", "level 3's package is out of reach");
+        Check(open != null && open.goods != null && open.goodsLayout.GetComponentsInChildren<GoodsIconButton>().Length == open.goods.Length && open.goods.Length > 0,
+            "the package shows its goods as icons");
+        yield return new WaitForSeconds(0.5f);
+        Application.CaptureScreenshot("rankandviplists-gifts.png");
+        yield return null;
+        yield return null;
+        Tap(vip.transform.Find("Content/close").GetComponent<ButtonBase>());
+        yield return StartCoroutine(Until(() => windows.FindWindow<VipWindow>() == null || !windows.FindWindow<VipWindow>().IsOpen, 5f));
+        Check(windows.FindWindow<VipWindow>() == null || !windows.FindWindow<VipWindow>().IsOpen, "the close button closes the VIP window");
+        yield return new WaitForSeconds(1f);
+        Finish();
+    }
+
+    private void Finish()
+    {
+        Debug.Log("rankandviplists scenario: " + checks + " checks, " + failures + " failed");
+        ConnectManager.get_Instance().CloseAll();
+        Application.Quit();
+    }
+}
