@@ -2,7 +2,7 @@
 # content rebuilt with --development) on the virtual clock and compares a
 # frame over the start scene, the controller's debug overlay drawn on it,
 # with its golden image (NUVRA_UPDATE_GOLDEN=1 remakes it). The frame is
-# taken while the start-up bundles are still on their way, so the overlay's
+# taken in the frame that asks for the start-up bundles, so the overlay's
 # resource rows read zero and the frame stays the same as content changes.
 #   cmake -DPLAYER=<player> -DDATABUILD=<databuild> -DCOMPARE=<framecompare> -DBUNDLE=<bundle>
 #         -DCONTENT=<Content> -DART=<art folder> -DGOLDENS=<folder> -DWORK=<scratch folder>

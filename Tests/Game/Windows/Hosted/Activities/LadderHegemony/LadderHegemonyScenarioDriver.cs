@@ -101,8 +101,8 @@ public class LadderHegemonyScenarioDriver : MonoBehaviour
         yield return StartCoroutine(Until(() => win.pointsLabel.text == "90", 5f));
         Check(win.pointsLabel.text == "90" && Free(), "the points after the exchange, and the lock is free: " + win.pointsLabel.text);
 
-        // The function-open page of an activity notice, on its prefab, with
-        // the game's award entries of activity 501.
+        // The function-open page of notice 501, a function notice of the
+        // game's table, on its prefab, with its four award entries.
         GameObject made = (GameObject)Instantiate(BehaviourBase.LoadPrefab("Activities/functionOpenNoticeView").prefab);
         made.transform.parent = win.contentObject.transform;
         made.transform.localScale = Vector3.one;
@@ -110,7 +110,7 @@ public class LadderHegemonyScenarioDriver : MonoBehaviour
         page.Setup(win, 501);
         yield return null;
         FunctionOpenItemView[] items = page.list.GetComponentsInChildren<FunctionOpenItemView>();
-        Check(page.titleLabel.text == "Activity rewards" && page.list.entries.Length == 4 && items.Length == 4
+        Check(page.titleLabel.text == "New features open as you grow" && page.list.entries.Length == 4 && items.Length == 4
             && items[0].textLabel.text == "Ten wins" && items[0].ownerWindow == win,
             "the function-open page lists the notice's four entries: " + page.titleLabel.text + ", " + items.Length);
         Destroy(made);
