@@ -1,6 +1,9 @@
 // The card book opened on one card: by its uid, in a display mode, with an
-// optional call when the book closes.
+// optional call when the book closes. Under the card it shows the lineup the
+// card stands in: the team's for the team book, the one a slot was tapped in
+// for a book opened from a lineup slot.
 using System;
+using NuvraEngine;
 
 public class CardBookWindow : WindowBase
 {
@@ -11,6 +14,55 @@ public class CardBookWindow : WindowBase
     public int mode;
     public Action onClosed;
 
+    // The book opened from a card of a lineup slot.
+    public const int FromLineupMode = 16;
+    public const string SlotPrefab = "Controls/cardBookSlotItem";
+    public const int LineupSlotCount = 5;
+    public const int SlotSpacing = 120;
+
+    public GameObject lineupPage;
+    [NonSerialized] public CardBookSlotItem[] lineupSlots;
+    [NonSerialized] public LineupRecord lineup;
+
+    // The lineup a book of this mode shows, or none.
+    public static LineupRecord LineupFor(int mode)
+    {
+        if (mode == FromLineupMode) return IntensifyManager.GetInstance().lineup;
+        if (mode != TeamMode) return null;
+        Army army = ArmyManager.GetInstance().FirstArmy();
+        if (army == null || army.mainUids == null) return null;
+        string[] ids = new string[LineupSlotCount];
+        for (int i = 0; i < ids.Length; i++)
+            ids[i] = i < army.mainUids.Length && Army.IsFilled(army.mainUids[i]) ? army.mainUids[i] : "";
+        return new LineupRecord { cardIds = ids };
+    }
+
+    // The lineup page: its slots are made once from the slot prefab, side by
+    // side, and each is aimed at its place of the lineup.
+    public void ShowLineupPage()
+    {
+        lineup = LineupFor(mode);
+        if (lineupPage == null) return;
+        lineupPage.SetActive(lineup != null);
+        if (lineup == null) return;
+        if (lineupSlots == null)
+        {
+            passObj handle = LoadPrefab(SlotPrefab);
+            if (handle == null || handle.prefab == null) { lineupPage.SetActive(false); return; }
+            lineupSlots = new CardBookSlotItem[LineupSlotCount];
+            for (int i = 0; i < LineupSlotCount; i++)
+            {
+                GameObject made = UIToolkitUtil.AddChild(lineupPage, handle.prefab);
+                made.name = (i + 1).ToString();
+                made.SetActive(true);
+                made.transform.localPosition = new Vector3((i - (LineupSlotCount - 1) / 2f) * SlotSpacing, 0, 0);
+                lineupSlots[i] = made.GetComponent<CardBookSlotItem>();
+            }
+        }
+        for (int i = 0; i < lineupSlots.Length; i++)
+            if (lineupSlots[i] != null) lineupSlots[i].Init(lineup, i, mode);
+    }
+
     // A book with a way back only hides the window it covers, so that its
     // close can show that window again; one without closes it.
     public static void ShowCard(string uid, int mode, Action onClosed)
@@ -20,6 +72,7 @@ public class CardBookWindow : WindowBase
             w.cardUid = uid;
             w.mode = mode;
             w.onClosed = onClosed;
+            w.ShowLineupPage();
         };
         WindowManager windows = WindowManager.get_Instance();
         if (onClosed != null) windows.OpenWindowHidePreviousWithCallback(setUp);

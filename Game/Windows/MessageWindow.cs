@@ -9,14 +9,14 @@ using NuvraEngine;
 public class MessageWindow : WindowBase
 {
     // Button names: the dismiss button answers 0, the two alternative
-    // names 2, every other name 1.
+    // names and the third button 2, every other name 1.
     public const string DismissName = "dismiss";
     public const string ConfirmName = "confirm";
     public const string AltFirstName = "alt1";
     public const string AltSecondName = "alt2";
     // The one-button layout's button and the third button.
     public const string SingleName = AltFirstName;
-    public const string ThirdName = AltSecondName;
+    public const string ThirdName = "third";
     public const string TextPrefix = "";
     public const string TextSuffix = "";
     public const string JoinSeparator = "\n";
@@ -158,7 +158,7 @@ public class MessageWindow : WindowBase
     public static int[] AnswerFor(string buttonName)
     {
         if (buttonName == DismissName) return new[] { 0, 1 };
-        if (buttonName == AltFirstName || buttonName == AltSecondName) return new[] { 2, 0 };
+        if (buttonName == AltFirstName || buttonName == AltSecondName || buttonName == ThirdName) return new[] { 2, 0 };
         return new[] { 1, 0 };
     }
 

@@ -17,6 +17,9 @@ public class TeamEditWindow : WindowBase
     public GameObject hitPointBarPrefab;
     public RoleView[] teamPlaces = new RoleView[0];
     public RoleView[] reservePlaces = new RoleView[0];
+    // Shown while a mission is in progress: it asks whether to go on with it.
+    public GameObject goOnMissionButton;
+    public const string GoOnMissionButton = "GoOnMission";
     [System.NonSerialized] public int recordedMoves;
 
     // The army's cards in their places.
@@ -26,6 +29,7 @@ public class TeamEditWindow : WindowBase
         StorageManager storage = StorageManager.GetInstance();
         Fill(teamPlaces, army == null ? null : army.mainUids, storage);
         Fill(reservePlaces, army == null ? null : army.substituteUids, storage);
+        if (goOnMissionButton != null) goOnMissionButton.SetActive(MissionManager.GetInstance().currentMission != null);
     }
 
     private void Fill(RoleView[] places, string[] uids, StorageManager storage)
@@ -90,6 +94,7 @@ public class TeamEditWindow : WindowBase
     public override void ButtonClicked(string name)
     {
         if (name == TitledWindow.CloseButton) CloseWindow();
+        else if (name == GoOnMissionButton) TeamCardDragItem.AskMissionContinuation();
         else MaskWindow.Unlock();
     }
 }

@@ -166,6 +166,62 @@ public class TeamCardDragItem : UICarryItem
         if (label != null) label.text = hp[0] + "/" + hp[1];
     }
 
+    public const string ContinueTitleKey = "team_mission_continue_title";
+    public const string ContinueTextKey = "team_mission_continue_text";
+    public const string ContinueButtonKey = "team_mission_continue";
+    public const string AbandonButtonKey = "team_mission_abandon";
+    public const string AbandonedKey = "team_mission_abandoned";
+    public const int ContinueChoice = 1;
+    public const int AbandonChoice = 2;
+
+    // Asks whether to go on with the mission in progress or to give it up.
+    public static void AskMissionContinuation()
+    {
+        WindowManager.get_Instance().OpenPopupWithCallback<MessageWindow>(w => w.Init(3, WindowManager.Text(ContinueButtonKey),
+            WindowManager.Text(AbandonButtonKey), WindowManager.Text(ContinueTitleKey) + "\n" + WindowManager.Text(ContinueTextKey),
+            delegate(MessageHandle h) { OnContinuationChoice(h.resultCode); }));
+    }
+
+    // Going on asks the server for the mission, its details, its chapter's
+    // dungeon data and the mission list, then enters the mission's scene
+    // behind a blank cover; giving up leaves the first army's team and
+    // ends the mission.
+    public static void OnContinuationChoice(int choice)
+    {
+        PortRegistry ports = PortRegistry.get_Instance();
+        if (choice == ContinueChoice)
+        {
+            ports.GetPort<MissionInfoPort>().Access(delegate(bool inProgress)
+            {
+                Mission mission = MissionManager.GetInstance().currentMission;
+                // The server knows no mission in progress: nothing to go on with.
+                if (!inProgress || mission == null)
+                {
+                    MaskWindow.Unlock();
+                    return;
+                }
+                mission.RequestInfo();
+                ports.GetPort<FuBenInfoPort>().Access(delegate
+                {
+                    ports.GetPort<MissionListPort>().Access(delegate
+                    {
+                        WindowManager.get_Instance().OpenWindowWithCallback<EmptyWindow>(delegate { MainMenuWindow.EnterMissionScene(); });
+                    });
+                }, mission.GetChapterKind());
+            });
+        }
+        else if (choice == AbandonChoice)
+        {
+            // A player without a first team still ends the mission.
+            Army first = ArmyManager.GetInstance().FirstArmy();
+            if (first != null) first.isActive = 0;
+            ports.GetPort<MissionProgressPort>().AccessProgress(delegate
+            {
+                WindowManager.get_Instance().ShowMessageLine(WindowManager.Text(AbandonedKey));
+            });
+        }
+    }
+
     private static void Slide(GameObject o, Vector3 to, float seconds)
     {
         MotionTween.TweenToTransform(o, MotionTween.MakeArgs("location", to, "uselocal", true, "span", seconds));

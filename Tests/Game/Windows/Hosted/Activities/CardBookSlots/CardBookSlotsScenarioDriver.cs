@@ -91,6 +91,33 @@ public class CardBookSlotsScenarioDriver : MonoBehaviour
         CardBookWindow book = windows.FindWindow<CardBookWindow>();
         Check(book != null && book.cardUid == "k1" && book.mode == 16 && IntensifyManager.GetInstance().lineupSlot == 0 && IntensifyManager.GetInstance().lineup == lineup,
             "the card opens in the card book in mode 16: " + (book == null ? "none" : book.mode.ToString()));
+        if (book == null) { Finish(); yield break; }
+        // The book places the lineup it came from on its page: the card, and
+        // the empty slots locked as mode 16 keeps them.
+        Check(book.lineupPage.activeSelf && book.lineupSlots != null && book.lineupSlots.Length == 5 && book.lineupSlots[0].card == k1
+            && book.lineupSlots[0].transform.parent == book.lineupPage.transform && book.lineupSlots[2].lockedButton.activeSelf && book.lineupSlots[2].lockMark.activeSelf,
+            "the book places the five slots of its lineup on its page");
+        book.CloseWindow();
+        yield return StartCoroutine(Until(() => windows.FindWindow<CardBookWindow>() == null || !windows.FindWindow<CardBookWindow>().IsOpen, 5f));
+
+        // The team book shows the first army's team: its card, open slots up
+        // to the player's level 10 and the fifth slot closed until 20.
+        ArmyManager.GetInstance().SetArmy(1, 0, "", new[] { "", "k1", Army.EmptyPosition, "", "" }, new[] { "", "", "" }, 1);
+        CardBookWindow.Show(k1, CardBookWindow.TeamMode);
+        yield return StartCoroutine(Until(() => windows.FindWindow<CardBookWindow>() != null && windows.FindWindow<CardBookWindow>().IsOpen, 5f));
+        CardBookWindow team = windows.FindWindow<CardBookWindow>();
+        CardBookSlotItem[] placed = team == null ? null : team.lineupSlots;
+        Check(placed != null && team.lineupPage.activeSelf && placed[1].card == k1 && placed[0].addButton.activeSelf && placed[2].addButton.activeSelf
+            && placed[3].addButton.activeSelf && placed[4].lockedButton.activeSelf
+            && placed[4].lockedButton.transform.Find("Level").GetComponent<UITextLabel>().text == "20",
+            "the team book places the team: the card in slot 2, slots open to level 10, the fifth at 20");
+        Check(placed != null && placed[0].transform.localPosition.x < placed[4].transform.localPosition.x, "its slots stand side by side in order");
+        // A book of another mode has no lineup page.
+        team.CloseWindow();
+        yield return StartCoroutine(Until(() => windows.FindWindow<CardBookWindow>() == null || !windows.FindWindow<CardBookWindow>().IsOpen, 5f));
+        CardBookWindow.Show(k1, 13);
+        yield return StartCoroutine(Until(() => windows.FindWindow<CardBookWindow>() != null && windows.FindWindow<CardBookWindow>().IsOpen, 5f));
+        Check(!windows.FindWindow<CardBookWindow>().lineupPage.activeSelf, "a book of a sample card shows no lineup");
         yield return new WaitForSeconds(1f);
         Finish();
     }

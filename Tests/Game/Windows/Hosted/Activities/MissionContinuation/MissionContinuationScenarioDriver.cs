@@ -1,0 +1,121 @@
+// Plays the team editor's mission box in the running game: the button shows
+// only with a mission in progress, a dismiss sends nothing, giving up ends
+// the mission with its line, and going on walks the requests to the
+// mission's scene. It logs one line per check and a summary.
+using System;
+using System.Collections;
+using NuvraEngine;
+
+public class MissionContinuationScenarioDriver : MonoBehaviour
+{
+    private int failures;
+    private int checks;
+
+    void Awake() { DontDestroyOnLoad(gameObject); }
+
+    void Start() { StartCoroutine(Run()); }
+
+    private void Check(bool ok, string what)
+    {
+        checks++;
+        if (!ok) failures++;
+        Debug.Log("missioncontinuation scenario: " + (ok ? "ok " : "FAILED ") + what);
+    }
+
+    private static bool Free() { return MaskWindow.instance != null && !MaskWindow.instance.IsLocked; }
+
+    private static void Tap(GameObject g) { g.SendMessage(UICamera.ClickEvent); }
+
+    private IEnumerator Until(Func<bool> c, float seconds)
+    {
+        for (float t0 = Time.time; Time.time - t0 < seconds && !c(); ) yield return null;
+    }
+
+    private static string LastLine()
+    {
+        MessageLineWindow lines = WindowManager.get_Instance().FindPopup<MessageLineWindow>();
+        return lines == null || lines.shownLines.Count == 0 ? "" : lines.shownLines[lines.shownLines.Count - 1].Key;
+    }
+
+    private IEnumerator OpenTeamEditor(WindowManager windows)
+    {
+        windows.OpenWindow<TeamEditWindow>();
+        yield return StartCoroutine(Until(() => windows.FindWindow<TeamEditWindow>() != null && windows.FindWindow<TeamEditWindow>().IsOpen && Free(), 5f));
+    }
+
+    private IEnumerator AskBox(WindowManager windows, Action<MessageWindow> got)
+    {
+        Tap(windows.FindWindow<TeamEditWindow>().goOnMissionButton);
+        yield return StartCoroutine(Until(() => windows.FindPopup<MessageWindow>() != null && windows.FindPopup<MessageWindow>().IsOpen && Free(), 5f));
+        got(windows.FindPopup<MessageWindow>());
+    }
+
+    private IEnumerator Run()
+    {
+        yield return StartCoroutine(Until(() => WindowManager.get_Instance() != null, 15f));
+        WindowManager windows = WindowManager.get_Instance();
+        yield return StartCoroutine(Until(() => windows.FindWindow<GameLoginWindow>() != null && windows.FindWindow<GameLoginWindow>().IsOpen, 15f));
+        yield return StartCoroutine(Until(() => ConnectManager.get_Instance().Pool != null, 15f));
+        int port = int.Parse(Environment.GetEnvironmentVariable("NUVRA_GAME_SERVER_PORT"));
+        ServerInfoManager.GetInstance().currentServer = new Json_ServerInfo("1", "127.0.0.1", port, "loopback");
+        bool ready = false, logged = false;
+        ConnectManager.get_Instance().Open("127.0.0.1", port, delegate { ready = true; });
+        yield return StartCoroutine(Until(() => ready, 10f));
+        PortRegistry.get_Instance().GetPort<LoginPort>().Access("1", "1", "tester", delegate { logged = true; });
+        yield return StartCoroutine(Until(() => logged, 10f));
+        Check(logged, "logged in to the loopback server");
+
+        // No mission in progress: the editor hides the button.
+        MissionManager missions = MissionManager.GetInstance();
+        missions.currentMission = null;
+        yield return StartCoroutine(OpenTeamEditor(windows));
+        TeamEditWindow team = windows.FindWindow<TeamEditWindow>();
+        Check(team != null && team.goOnMissionButton != null && !team.goOnMissionButton.activeSelf, "without a mission in progress the button is hidden");
+        team.CloseWindow();
+        yield return StartCoroutine(Until(() => windows.FindWindow<TeamEditWindow>() == null || !windows.FindWindow<TeamEditWindow>().IsOpen, 5f));
+
+        missions.SetCurrentMission(1901, 1);
+        ArmyManager.GetInstance().SetArmy(1, 0, "", new[] { "", "", "", "", "" }, new[] { "", "", "" }, 1);
+        yield return StartCoroutine(OpenTeamEditor(windows));
+        team = windows.FindWindow<TeamEditWindow>();
+        Check(team.goOnMissionButton.activeSelf, "with a mission in progress the button shows");
+
+        MessageWindow box = null;
+        yield return StartCoroutine(AskBox(windows, b => box = b));
+        Check(box != null && box.messageLabel.text.Contains("Mission in progress") && box.messageLabel.text.Contains("Go on with the mission you left")
+            && box.thirdButton.activeInHierarchy && box.confirmButton.activeInHierarchy && box.dismissButton.activeInHierarchy,
+            "the box asks with its title, its text and three buttons: " + (box == null ? "none" : box.messageLabel.text));
+        if (box == null) { Finish(); yield break; }
+        // A dismiss answers neither way: the server hears nothing (the
+        // scenario expects the give-up request next).
+        Tap(box.dismissButton);
+        yield return StartCoroutine(Until(() => windows.FindPopup<MessageWindow>() == null && Free(), 5f));
+        Check(ArmyManager.GetInstance().FirstArmy().isActive == 1 && Free(), "a dismiss changes nothing and leaves the screen free");
+
+        yield return StartCoroutine(AskBox(windows, b => box = b));
+        Tap(box.thirdButton);
+        // The server holds its answer a moment: the team has left already.
+        yield return new WaitForSeconds(0.4f);
+        Check(ArmyManager.GetInstance().FirstArmy().isActive == 0 && LastLine() == "", "giving up takes the first team out before the answer");
+        yield return StartCoroutine(Until(() => LastLine() == "The mission was given up." && Free(), 8f));
+        Check(LastLine() == "The mission was given up.", "the answer ends the mission with its line: " + LastLine());
+
+        yield return StartCoroutine(AskBox(windows, b => box = b));
+        Tap(box.confirmButton);
+        yield return StartCoroutine(Until(() => windows.FindWindow<MissionMainWindow>() != null && windows.FindWindow<MissionMainWindow>().IsOpen, 30f));
+        Check(windows.FindWindow<MissionMainWindow>() != null && windows.FindWindow<MissionMainWindow>().IsOpen,
+            "going on loads the mission's scene and opens its window");
+        Check(Application.loadedLevel == SceneLoader.MissionScene && BackGroundWindow.hidden,
+            "the mission's scene is the one loaded, the background hidden: " + Application.loadedLevel);
+        Check(missions.currentMission != null && missions.currentMission.sid == 1901, "on the mission the server named");
+        yield return new WaitForSeconds(4f);
+        Finish();
+    }
+
+    private void Finish()
+    {
+        Debug.Log("missioncontinuation scenario: " + checks + " checks, " + failures + " failed");
+        ConnectManager.get_Instance().CloseAll();
+        Application.Quit();
+    }
+}
