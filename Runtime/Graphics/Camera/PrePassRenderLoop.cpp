@@ -461,10 +461,13 @@ bool CanRenderPrePass()
         GetBuiltinShaderText("Internal-PrePassLighting.shader") != nullptr;
 }
 
-void PrePassRenderLoop(RenderLoop& loop, RenderObjectList& objects, RenderObjectList& remainder)
+void PrePassRenderLoop(RenderLoop& loop, RenderObjectList& objects, RenderObjectList& remainder,
+    RenderTexture** collectedShadow)
 {
     using namespace PrePassRenderLoopDetail;
     remainder.clear();
+    if (collectedShadow != nullptr)
+        *collectedShadow = nullptr;
     GfxDeviceBase* device = GetGfxDeviceBase();
     TemporaryRenderTexturePool* pool = GetTemporaryRenderTexturePool();
     if (device == nullptr || pool == nullptr || loop.cullResults == nullptr)
@@ -869,7 +872,13 @@ void PrePassRenderLoop(RenderLoop& loop, RenderObjectList& objects, RenderObject
             {
                 // The main light's collected shadow lives to the end of the
                 // camera's frame; the others go back now.
-                if (!(list.hasMainLight && index == 0) || !AddTempTextureToRelease(loop, shadow))
+                if (list.hasMainLight && index == 0 && culled.type == kLightDirectional &&
+                    AddTempTextureToRelease(loop, shadow))
+                {
+                    if (collectedShadow != nullptr)
+                        *collectedShadow = shadow;
+                }
+                else
                     pool->ReleaseTemporary(shadow);
             }
         }

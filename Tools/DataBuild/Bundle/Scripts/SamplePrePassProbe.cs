@@ -19,6 +19,9 @@ namespace NuvraSample
         // Puts the cube on layer 8 and has the directional light leave that
         // layer out.
         public bool leaveCubeOut = false;
+        // Draws the floor with the lit shader's forward passes only, so the
+        // forward path draws it over the pre-pass.
+        public bool forwardFloor = false;
 
         void Start()
         {
@@ -46,6 +49,14 @@ namespace NuvraSample
             floor.transform.localScale = new Vector3(0.5f, 1f, 0.5f);
             if (cube != null)
                 floor.GetComponent<Renderer>().sharedMaterial = cube.GetComponent<Renderer>().sharedMaterial;
+            if (forwardFloor && cube != null)
+            {
+                Material forward = new Material("Shader \"Test/LitTextureForwardOnly\" { SubShader { "
+                    + "Tags { \"RenderType\" = \"Opaque\" } UsePass \"Test/LitTexture/FORWARD\" "
+                    + "UsePass \"Test/LitTexture/FORWARDADD\" } }");
+                forward.mainTexture = cube.GetComponent<Renderer>().sharedMaterial.mainTexture;
+                floor.GetComponent<Renderer>().sharedMaterial = forward;
+            }
             // A sphere in its default material, which this bundle's built-in
             // resources lack: it draws with the error shader, which has no
             // pre-pass subshader, so the forward path draws it over the
@@ -72,7 +83,8 @@ namespace NuvraSample
             Debug.Log("SamplePrePassProbe asked " + (camera != null ? camera.renderingPath.ToString() : "none")
                 + " draws " + (camera != null ? camera.actualRenderingPath.ToString() : "none")
                 + (hdr ? " hdr" : "") + (light != null && shadows ? " shadows " + light.shadows : "")
-                + (leaveCubeOut && light != null ? " mask " + light.cullingMask : ""));
+                + (leaveCubeOut && light != null ? " mask " + light.cullingMask : "")
+                + (forwardFloor ? " forward floor " + floor.GetComponent<Renderer>().sharedMaterial.shader.name : ""));
         }
     }
 }
