@@ -22,6 +22,12 @@ namespace NuvraSample
         // Draws the floor with the lit shader's forward passes only, so the
         // forward path draws it over the pre-pass.
         public bool forwardFloor = false;
+        // Gives the floor dual lightmaps (near: indirect light only, far:
+        // all baked light) and turns the directional light off, so the floor
+        // shows its baked light alone.
+        public bool lightmappedFloor = false;
+        // The lightmaps' mode for the lightmapped floor (0 single, 1 dual).
+        public int lightmapsMode = 1;
 
         void Start()
         {
@@ -57,6 +63,17 @@ namespace NuvraSample
                 forward.mainTexture = cube.GetComponent<Renderer>().sharedMaterial.mainTexture;
                 floor.GetComponent<Renderer>().sharedMaterial = forward;
             }
+            if (lightmappedFloor)
+            {
+                if (light != null)
+                    light.intensity = 0f;
+                LightmapData data = new LightmapData();
+                data.lightmap = Filled(new Color(1f, 0f, 0f, 1f));
+                data.indirectLightmap = Filled(new Color(64f / 255f, 128f / 255f, 32f / 255f, 1f));
+                LightmapSettings.lightmaps = new LightmapData[] { data };
+                LightmapSettings.lightmapsMode = (LightmapsMode)lightmapsMode;
+                floor.GetComponent<Renderer>().lightmapIndex = 0;
+            }
             // A sphere in its default material, which this bundle's built-in
             // resources lack: it draws with the error shader, which has no
             // pre-pass subshader, so the forward path draws it over the
@@ -84,7 +101,20 @@ namespace NuvraSample
                 + " draws " + (camera != null ? camera.actualRenderingPath.ToString() : "none")
                 + (hdr ? " hdr" : "") + (light != null && shadows ? " shadows " + light.shadows : "")
                 + (leaveCubeOut && light != null ? " mask " + light.cullingMask : "")
-                + (forwardFloor ? " forward floor " + floor.GetComponent<Renderer>().sharedMaterial.shader.name : ""));
+                + (forwardFloor ? " forward floor " + floor.GetComponent<Renderer>().sharedMaterial.shader.name : "")
+                + (lightmappedFloor ? " lightmap " + floor.GetComponent<Renderer>().lightmapIndex + " of "
+                    + LightmapSettings.lightmaps.Length + " " + LightmapSettings.lightmapsMode : ""));
+        }
+
+        static Texture2D Filled(Color colour)
+        {
+            Texture2D texture = new Texture2D(4, 4);
+            Color[] pixels = new Color[16];
+            for (int i = 0; i < pixels.Length; ++i)
+                pixels[i] = colour;
+            texture.SetPixels(pixels);
+            texture.Apply();
+            return texture;
         }
     }
 }
