@@ -177,7 +177,8 @@ void BindShadowReceiverParams(GfxDeviceBase& device, const ShadowCullData& data,
     ForwardRenderLoopDetail::SetBuiltinVector(device, "_ShadowOffsets3", Vector4f(h, v, 0.0f, 0.0f));
 }
 
-void ForwardRenderLoop(RenderLoop& loop, RenderObjectList& objects, bool opaque, bool leftOver, bool /*linear*/, bool clear)
+void ForwardRenderLoop(RenderLoop& loop, RenderObjectList& objects, bool opaque, bool leftOver, bool /*linear*/, bool clear,
+    RenderTexture* collectedShadow)
 {
     using namespace ForwardRenderLoopDetail;
     GfxDeviceBase* device = GetGfxDeviceBase();
@@ -334,7 +335,17 @@ void ForwardRenderLoop(RenderLoop& loop, RenderObjectList& objects, bool opaque,
     RenderTexture* mainShadowMap = nullptr;
     Matrix4x4f mainWorldToShadow;
     mainWorldToShadow.SetIdentity();
-    if (mainShadowLight != nullptr)
+    // The pre-pass already gathered the main light's shadow to screen space:
+    // its receivers read that, and no map is drawn for it here.
+    const bool mainCollected = mainShadowLight != nullptr && collectedShadow != nullptr &&
+        results.lights.hasMainLight && mainShadowLight == &results.lights.lights[0];
+    if (mainCollected)
+    {
+        mainShadowMap = collectedShadow;
+        BindShadowReceiverParams(*device, results.shadowCullData, *mainShadowLight->light, *mainShadowMap,
+            mainWorldToShadow);
+    }
+    else if (mainShadowLight != nullptr)
     {
         MinMaxAABB bounds = mainReceivers;
         const Vector3f pad(0.01f, 0.01f, 0.01f);
@@ -462,7 +473,7 @@ void ForwardRenderLoop(RenderLoop& loop, RenderObjectList& objects, bool opaque,
                         if (!localShadows.empty())
                             BindShadowReceiverParams(*device, results.shadowCullData, *mainShadowLight->light,
                                 *mainShadowMap, mainWorldToShadow);
-                        SetShadowKeywords(kLightDirectional, mainShadowLight->light->GetShadowType(), false,
+                        SetShadowKeywords(kLightDirectional, mainShadowLight->light->GetShadowType(), mainCollected,
                             AreSoftShadowsEnabled());
                     }
                 }
@@ -519,7 +530,7 @@ void ForwardRenderLoop(RenderLoop& loop, RenderObjectList& objects, bool opaque,
     }
     if (TemporaryRenderTexturePool* pool = GetTemporaryRenderTexturePool())
     {
-        if (mainShadowMap != nullptr)
+        if (mainShadowMap != nullptr && !mainCollected)
             pool->ReleaseTemporary(mainShadowMap);
         for (LocalShadow& shadow : localShadows)
             if (shadow.map != nullptr)

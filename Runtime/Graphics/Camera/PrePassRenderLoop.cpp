@@ -282,6 +282,10 @@ void DrawPrePassObjects(RenderLoop& loop, const RenderObjectList& objects, const
     int lastPass = -1;
     int lastStencil = -1;
     int lastHarmonics = -2;
+    int lastLightmap = -2;
+    Vector4f lastLightmapST;
+    const bool final = lightMode == kPassPrePassFinal;
+    const LightmapSettings* lightmaps = final ? GetLightmapSettingsIfExists() : nullptr;
     const VertexChannelMap* channels = nullptr;
     Matrix4x4f identity;
     identity.SetIdentity();
@@ -298,10 +302,19 @@ void DrawPrePassObjects(RenderLoop& loop, const RenderObjectList& objects, const
                 continue;
             const int value = stencilValues != nullptr ? (*stencilValues)[i] : -1;
             const int sh = harmonicsIndex != nullptr ? (*harmonicsIndex)[i] : -1;
+            // The final pass reads each object's lightmap; a statically
+            // batched renderer's coordinates are baked into its mesh.
+            const int lightmap = final ? int(object.lightmapIndex) : -1;
+            const Vector4f lightmapST = object.staticBatchId != 0 || !final ? Vector4f(1, 1, 0, 0) :
+                                                                             node.renderer->GetLightmapST();
             if (object.material != lastMaterial || int(p) != lastPass || object.staticBatchId == 0 ||
-                value != lastStencil || sh != lastHarmonics)
+                value != lastStencil || sh != lastHarmonics || lightmap != lastLightmap || !(lightmapST == lastLightmapST))
             {
                 batch.Flush();
+                if (final)
+                    SetupLightmaps(device, lightmaps, lightmap, lightmapST, false);
+                lastLightmap = lightmap;
+                lastLightmapST = lightmapST;
                 if (harmonics != nullptr && sh != lastHarmonics && sh >= 0)
                     SetSphericalHarmonicsConstants(device, (*harmonics)[size_t(sh)].data());
                 lastHarmonics = sh;
@@ -461,10 +474,13 @@ bool CanRenderPrePass()
         GetBuiltinShaderText("Internal-PrePassLighting.shader") != nullptr;
 }
 
-void PrePassRenderLoop(RenderLoop& loop, RenderObjectList& objects, RenderObjectList& remainder)
+void PrePassRenderLoop(RenderLoop& loop, RenderObjectList& objects, RenderObjectList& remainder,
+    RenderTexture** collectedShadow)
 {
     using namespace PrePassRenderLoopDetail;
     remainder.clear();
+    if (collectedShadow != nullptr)
+        *collectedShadow = nullptr;
     GfxDeviceBase* device = GetGfxDeviceBase();
     TemporaryRenderTexturePool* pool = GetTemporaryRenderTexturePool();
     if (device == nullptr || pool == nullptr || loop.cullResults == nullptr)
@@ -869,16 +885,23 @@ void PrePassRenderLoop(RenderLoop& loop, RenderObjectList& objects, RenderObject
             {
                 // The main light's collected shadow lives to the end of the
                 // camera's frame; the others go back now.
-                if (!(list.hasMainLight && index == 0) || !AddTempTextureToRelease(loop, shadow))
+                if (list.hasMainLight && index == 0 && culled.type == kLightDirectional &&
+                    AddTempTextureToRelease(loop, shadow))
+                {
+                    if (collectedShadow != nullptr)
+                        *collectedShadow = shadow;
+                }
+                else
                     pool->ReleaseTemporary(shadow);
             }
         }
         SetNoShadowKeywords();
-        // Past the lights, lightmapped objects take the far lightmap whole
-        // unless the scene has single lightmaps.
-        const bool single = lightmapsMode == 1;
+        // Past the lights, lightmapped objects take the far lightmap whole,
+        // unless the scene has dual lightmaps: then the near one holds up
+        // close and the far one fades in with the distance.
+        const bool dual = lightmapsMode == 1;
         SetBuiltinVector(*device, "nuvra_LightmapFade",
-            Vector4f(fade.x, fade.y, single ? fade.z : 1.0f, single ? fade.w : 1.0f));
+            Vector4f(fade.x, fade.y, dual ? fade.z : 1.0f, dual ? fade.w : 1.0f));
         device->SetViewMatrix(savedView.GetPtr());
         device->SetProjectionMatrix(savedProjection);
     }

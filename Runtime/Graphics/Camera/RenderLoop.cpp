@@ -159,9 +159,10 @@ void DoRenderLoop(RenderLoop& loop, int renderingPath, CullResults& results)
     {
         // The pre-pass clears; what it hands back draws forward over it.
         RenderObjectList remainder;
-        PrePassRenderLoop(loop, loop.lists[0], remainder);
+        RenderTexture* collectedShadow = nullptr;
+        PrePassRenderLoop(loop, loop.lists[0], remainder, &collectedShadow);
         if (!remainder.empty())
-            ForwardRenderLoop(loop, remainder, true, true, linear, false);
+            ForwardRenderLoop(loop, remainder, true, true, linear, false, collectedShadow);
     }
     else
         ForwardRenderLoop(loop, loop.lists[0], true, false, linear, true);

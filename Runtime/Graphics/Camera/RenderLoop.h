@@ -189,11 +189,18 @@ bool SetupLightmaps(GfxDeviceBase& device, const LightmapSettings* settings, int
 // Draws one node's subset at once.
 void DrawNodeDirect(const VisibleNode& node, int subset, const VertexChannelMap& channels);
 
-void ForwardRenderLoop(RenderLoop& loop, RenderObjectList& objects, bool opaque, bool leftOver, bool linear, bool clear);
+// `collectedShadow`, when given, is the main directional light's shadow
+// already gathered into screen space; its receivers read it instead of a map
+// drawn again. The loop does not release it.
+void ForwardRenderLoop(RenderLoop& loop, RenderObjectList& objects, bool opaque, bool leftOver, bool linear, bool clear,
+    RenderTexture* collectedShadow = nullptr);
 void VertexLitRenderLoop(RenderLoop& loop, RenderObjectList& objects, bool opaque, bool linear, bool clear);
 // The pre-pass path for the opaque list; objects without a pre-pass
-// subshader are copied to `remainder` for the forward path.
-void PrePassRenderLoop(RenderLoop& loop, RenderObjectList& objects, RenderObjectList& remainder);
+// subshader are copied to `remainder` for the forward path. The main light's
+// shadow gathered into screen space, if any, comes back in `collectedShadow`
+// (released with the camera's frame).
+void PrePassRenderLoop(RenderLoop& loop, RenderObjectList& objects, RenderObjectList& remainder,
+    RenderTexture** collectedShadow = nullptr);
 // Whether the pre-pass path can run: a device, render textures and the
 // lighting shader.
 bool CanRenderPrePass();

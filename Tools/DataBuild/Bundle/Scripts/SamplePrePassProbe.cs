@@ -19,6 +19,15 @@ namespace NuvraSample
         // Puts the cube on layer 8 and has the directional light leave that
         // layer out.
         public bool leaveCubeOut = false;
+        // Draws the floor with the lit shader's forward passes only, so the
+        // forward path draws it over the pre-pass.
+        public bool forwardFloor = false;
+        // Gives the floor dual lightmaps (near: indirect light only, far:
+        // all baked light) and turns the directional light off, so the floor
+        // shows its baked light alone.
+        public bool lightmappedFloor = false;
+        // The lightmaps' mode for the lightmapped floor (0 single, 1 dual).
+        public int lightmapsMode = 1;
 
         void Start()
         {
@@ -46,6 +55,25 @@ namespace NuvraSample
             floor.transform.localScale = new Vector3(0.5f, 1f, 0.5f);
             if (cube != null)
                 floor.GetComponent<Renderer>().sharedMaterial = cube.GetComponent<Renderer>().sharedMaterial;
+            if (forwardFloor && cube != null)
+            {
+                Material forward = new Material("Shader \"Test/LitTextureForwardOnly\" { SubShader { "
+                    + "Tags { \"RenderType\" = \"Opaque\" } UsePass \"Test/LitTexture/FORWARD\" "
+                    + "UsePass \"Test/LitTexture/FORWARDADD\" } }");
+                forward.mainTexture = cube.GetComponent<Renderer>().sharedMaterial.mainTexture;
+                floor.GetComponent<Renderer>().sharedMaterial = forward;
+            }
+            if (lightmappedFloor)
+            {
+                if (light != null)
+                    light.intensity = 0f;
+                LightmapData data = new LightmapData();
+                data.lightmap = Filled(new Color(1f, 0f, 0f, 1f));
+                data.indirectLightmap = Filled(new Color(64f / 255f, 128f / 255f, 32f / 255f, 1f));
+                LightmapSettings.lightmaps = new LightmapData[] { data };
+                LightmapSettings.lightmapsMode = (LightmapsMode)lightmapsMode;
+                floor.GetComponent<Renderer>().lightmapIndex = 0;
+            }
             // A sphere in its default material, which this bundle's built-in
             // resources lack: it draws with the error shader, which has no
             // pre-pass subshader, so the forward path draws it over the
@@ -72,7 +100,21 @@ namespace NuvraSample
             Debug.Log("SamplePrePassProbe asked " + (camera != null ? camera.renderingPath.ToString() : "none")
                 + " draws " + (camera != null ? camera.actualRenderingPath.ToString() : "none")
                 + (hdr ? " hdr" : "") + (light != null && shadows ? " shadows " + light.shadows : "")
-                + (leaveCubeOut && light != null ? " mask " + light.cullingMask : ""));
+                + (leaveCubeOut && light != null ? " mask " + light.cullingMask : "")
+                + (forwardFloor ? " forward floor " + floor.GetComponent<Renderer>().sharedMaterial.shader.name : "")
+                + (lightmappedFloor ? " lightmap " + floor.GetComponent<Renderer>().lightmapIndex + " of "
+                    + LightmapSettings.lightmaps.Length + " " + LightmapSettings.lightmapsMode : ""));
+        }
+
+        static Texture2D Filled(Color colour)
+        {
+            Texture2D texture = new Texture2D(4, 4);
+            Color[] pixels = new Color[16];
+            for (int i = 0; i < pixels.Length; ++i)
+                pixels[i] = colour;
+            texture.SetPixels(pixels);
+            texture.Apply();
+            return texture;
         }
     }
 }
