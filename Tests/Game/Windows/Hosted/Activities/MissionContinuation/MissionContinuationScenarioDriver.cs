@@ -94,8 +94,10 @@ public class MissionContinuationScenarioDriver : MonoBehaviour
 
         yield return StartCoroutine(AskBox(windows, b => box = b));
         Tap(box.thirdButton);
-        // The server holds its answer a moment: the team has left already.
-        yield return new WaitForSeconds(0.4f);
+        // The server holds its answer 1.5 s: the team has left as soon as
+        // the choice is made (a fixed wait here could outlast the hold on a
+        // busy machine, whose frames stretch the game's clock).
+        yield return StartCoroutine(Until(() => ArmyManager.GetInstance().FirstArmy().isActive == 0, 5f));
         Check(ArmyManager.GetInstance().FirstArmy().isActive == 0 && LastLine() == "", "giving up takes the first team out before the answer");
         yield return StartCoroutine(Until(() => LastLine() == "The mission was given up." && Free(), 8f));
         Check(LastLine() == "The mission was given up.", "the answer ends the mission with its line: " + LastLine());
