@@ -165,7 +165,7 @@ public class PvpOpponentsScenarioDriver : MonoBehaviour
         Check(view.leftArrow.activeSelf && !view.rightArrow.activeSelf && pvp.selectedIndex == 2, "page 3 hides the right arrow");
 
         // An opponent without squad entries on a fresh place: ten empty ones.
-        UnityDestroy(shown.formationObject);
+        DetachAndDestroy(shown.formationObject);
         shown.formationObject = null;
         yield return null;
         Tap(pages.Find("3").GetComponent<ButtonBase>());
@@ -180,7 +180,7 @@ public class PvpOpponentsScenarioDriver : MonoBehaviour
         Finish();
     }
 
-    private static void UnityDestroy(GameObject o) { if (o != null) { o.transform.parent = null; Destroy(o); } }
+    private static void DetachAndDestroy(GameObject o) { if (o != null) { o.transform.parent = null; Destroy(o); } }
 
     private void Finish()
     {
