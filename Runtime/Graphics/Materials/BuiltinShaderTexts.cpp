@@ -530,15 +530,16 @@ $PROGRAMS    }
   }
 )prismol";
 
-// One variant of a light pass. $EMPTY is a pixel no pre-pass object covers,
-// $LIT a lit one; $KEYWORDS, $SHADOWDECL, $SHADOW and $SHADOWTEX add the
-// shadow of the variant, $TEX2D and $TEXCUBE the sampling words.
-const char* const kPrePassLightProgramGLES = R"prismol(      SubProgram "gles " { Keywords { $KEYWORDS } "!!GLES
+// One variant of a light pass, for either API through its words (below).
+// $EMPTY is a pixel no pre-pass object covers, $LIT a lit one; $KEYWORDS,
+// $SHADOWDECL, $SHADOW and $SHADOWTEX add the shadow of the variant, and
+// $COOKIE... its cookie; $LIGHTOUT declares the fragment's output.
+const char* const kPrePassLightProgram = R"prismol(      SubProgram "$API" { Keywords { $KEYWORDS } "$HEADER
 #ifdef VERTEX
-attribute vec4 _glesVertex;
-attribute vec4 _glesMultiTexCoord0;
+$IN vec4 _glesVertex;
+$IN vec4 _glesMultiTexCoord0;
 uniform highp mat4 glstate_matrix_mvp;
-varying highp vec4 xlv_SCREEN;
+$OUT highp vec4 xlv_SCREEN;
 void main() {
   gl_Position = glstate_matrix_mvp * _glesVertex;
   xlv_SCREEN = gl_Position;
@@ -558,12 +559,12 @@ uniform highp vec4 _PrePassClipToWorld3;
 uniform $COOKIESAMPLER _LightTexture0;
 uniform sampler2D _LightTextureB0;
 uniform highp mat4 _LightMatrix0;
-$SHADOWDECLvarying highp vec4 xlv_SCREEN;
-void main() {
+$SHADOWDECL$VARYING highp vec4 xlv_SCREEN;
+$LIGHTOUTvoid main() {
   highp vec2 xlv_TEXCOORD0 = xlv_SCREEN.xy / xlv_SCREEN.w * 0.5 + 0.5;
-  mediump vec4 stored = texture2D(_CameraNormalsTexture, xlv_TEXCOORD0);
+  mediump vec4 stored = $TEX2D(_CameraNormalsTexture, xlv_TEXCOORD0);
   if (stored.a < 0.5) {
-    gl_FragColor = vec4($EMPTY);
+    $FRAGCOLOR = vec4($EMPTY);
     return;
   }
   highp vec3 n = normalize(stored.xyz * 2.0 - 1.0);
@@ -571,7 +572,7 @@ void main() {
   highp float atten = 1.0;
   highp vec3 position = vec3(0.0);
   if (_LightKind.x > 0.5 || _LightKind.z > 0.5) {
-    highp float depth = texture2D(_CameraDepthTexture, xlv_TEXCOORD0).r;
+    highp float depth = $TEX2D(_CameraDepthTexture, xlv_TEXCOORD0).r;
     highp vec4 clip = vec4(xlv_TEXCOORD0 * 2.0 - 1.0, depth * 2.0 - 1.0, 1.0);
     highp vec4 world = vec4(dot(_PrePassClipToWorld0, clip), dot(_PrePassClipToWorld1, clip),
       dot(_PrePassClipToWorld2, clip), dot(_PrePassClipToWorld3, clip));
@@ -581,7 +582,7 @@ void main() {
     highp vec3 toLight = _LightPos.xyz - position;
     highp float reach = dot(toLight, toLight) * _LightPos.w;
     l = normalize(toLight);
-    atten = reach < 1.0 ? $TEXCOOKIE(_LightTextureB0, vec2(reach, reach)).w : 0.0;
+    atten = reach < 1.0 ? $TEX2D(_LightTextureB0, vec2(reach, reach)).w : 0.0;
     if (_LightKind.x > 1.5)
       atten *= step(_LightKind.y, dot(-l, _LightDir.xyz));
   }
@@ -591,76 +592,25 @@ void main() {
     atten *= $COOKIEREAD;
   }
 $SHADOW  mediump float diffuse = max(0.0, dot(n, l)) * atten;
-  gl_FragColor = vec4($LIT);
+  $FRAGCOLOR = vec4($LIT);
 }
 #endif
 " SetTexture 0 [_CameraNormalsTexture] 2D 0 SetTexture 1 [_CameraDepthTexture] 2D 1 SetTexture 2 [_LightTexture0] $COOKIEDIM 2 SetTexture 3 [_LightTextureB0] 2D 3$SHADOWTEX }
 )prismol";
 
-const char* const kPrePassLightProgramGLES3 = R"prismol(      SubProgram "gles3 " { Keywords { $KEYWORDS } "!!GLES3#version 300 es
-#ifdef VERTEX
-in vec4 _glesVertex;
-in vec4 _glesMultiTexCoord0;
-uniform highp mat4 glstate_matrix_mvp;
-out highp vec4 xlv_SCREEN;
-void main() {
-  gl_Position = glstate_matrix_mvp * _glesVertex;
-  xlv_SCREEN = gl_Position;
+const char* const kApiWordsES2[][2] = {{"$API", "gles "}, {"$HEADER", "!!GLES"}, {"$IN", "attribute"},
+    {"$OUT", "varying"}, {"$VARYING", "varying"}, {"$FRAGOUT", ""}, {"$FRAGCOLOR", "gl_FragColor"},
+    {"$TEX2D", "texture2D"}};
+const char* const kApiWordsES3[][2] = {{"$API", "gles3 "}, {"$HEADER", "!!GLES3#version 300 es"}, {"$IN", "in"},
+    {"$OUT", "out"}, {"$VARYING", "in"}, {"$FRAGOUT", "out highp vec4 _glesFragData;\n"},
+    {"$FRAGCOLOR", "_glesFragData"}, {"$TEX2D", "texture"}};
+
+std::string WithApiWords(std::string text, const char* const (*words)[2])
+{
+    for (int i = 0; i < 8; ++i)
+        text = ReplaceWords(text, {{words[i][0], words[i][1]}});
+    return text;
 }
-#endif
-#ifdef FRAGMENT
-uniform sampler2D _CameraNormalsTexture;
-uniform highp sampler2D _CameraDepthTexture;
-uniform highp vec4 _LightDir;
-uniform mediump vec4 _LightColor;
-uniform highp vec4 _LightPos;
-uniform highp vec4 _LightKind;
-uniform highp vec4 _PrePassClipToWorld0;
-uniform highp vec4 _PrePassClipToWorld1;
-uniform highp vec4 _PrePassClipToWorld2;
-uniform highp vec4 _PrePassClipToWorld3;
-uniform $COOKIESAMPLER _LightTexture0;
-uniform sampler2D _LightTextureB0;
-uniform highp mat4 _LightMatrix0;
-$SHADOWDECLin highp vec4 xlv_SCREEN;
-out mediump vec4 _glesFragData;
-void main() {
-  highp vec2 xlv_TEXCOORD0 = xlv_SCREEN.xy / xlv_SCREEN.w * 0.5 + 0.5;
-  mediump vec4 stored = texture(_CameraNormalsTexture, xlv_TEXCOORD0);
-  if (stored.a < 0.5) {
-    _glesFragData = vec4($EMPTY);
-    return;
-  }
-  highp vec3 n = normalize(stored.xyz * 2.0 - 1.0);
-  highp vec3 l = -_LightDir.xyz;
-  highp float atten = 1.0;
-  highp vec3 position = vec3(0.0);
-  if (_LightKind.x > 0.5 || _LightKind.z > 0.5) {
-    highp float depth = texture(_CameraDepthTexture, xlv_TEXCOORD0).r;
-    highp vec4 clip = vec4(xlv_TEXCOORD0 * 2.0 - 1.0, depth * 2.0 - 1.0, 1.0);
-    highp vec4 world = vec4(dot(_PrePassClipToWorld0, clip), dot(_PrePassClipToWorld1, clip),
-      dot(_PrePassClipToWorld2, clip), dot(_PrePassClipToWorld3, clip));
-    position = world.xyz / world.w;
-  }
-  if (_LightKind.x > 0.5) {
-    highp vec3 toLight = _LightPos.xyz - position;
-    highp float reach = dot(toLight, toLight) * _LightPos.w;
-    l = normalize(toLight);
-    atten = reach < 1.0 ? $TEXCOOKIE(_LightTextureB0, vec2(reach, reach)).w : 0.0;
-    if (_LightKind.x > 1.5)
-      atten *= step(_LightKind.y, dot(-l, _LightDir.xyz));
-  }
-  // The cookie: projected for a spot light, across the plane otherwise.
-  if (_LightKind.z > 0.5) {
-    highp vec4 cookie = _LightMatrix0 * vec4(position, 1.0);
-    atten *= $COOKIEREAD;
-  }
-$SHADOW  mediump float diffuse = max(0.0, dot(n, l)) * atten;
-  _glesFragData = vec4($LIT);
-}
-#endif
-" SetTexture 0 [_CameraNormalsTexture] 2D 0 SetTexture 1 [_CameraDepthTexture] 2D 1 SetTexture 2 [_LightTexture0] $COOKIEDIM 2 SetTexture 3 [_LightTextureB0] 2D 3$SHADOWTEX }
-)prismol";
 
 // The shadow variants of a light pass: none; a directional light's shadow
 // collected into screen space; a spot light's map read at the pixel's world
@@ -718,8 +668,7 @@ std::string PrePassLightPrograms(const char* empty, const char* lit)
         {
             if (variant.es3Only && es3 == 0)
                 continue;
-            const std::string shadow = ReplaceWords(variant.shadow,
-                {{"$TEX2D", es3 != 0 ? "texture" : "texture2D"}, {"$TEXCUBE", es3 != 0 ? "texture" : "textureCube"}});
+            const std::string shadow = ReplaceWords(variant.shadow, {{"$TEXCUBE", es3 != 0 ? "texture" : "textureCube"}});
             // A point light's cookie is a cube, looked up along the light's
             // own axes.
             for (int cube = 0; cube < 2; ++cube)
@@ -729,12 +678,13 @@ std::string PrePassLightPrograms(const char* empty, const char* lit)
                     ? std::string(es3 != 0 ? "texture" : "textureCube") + "(_LightTexture0, cookie.xyz).w"
                     : std::string(es3 != 0 ? "texture" : "texture2D") +
                         "(_LightTexture0, _LightKind.x > 1.5 ? cookie.xy / cookie.w : cookie.xy).w";
-                programs += ReplaceWords(es3 != 0 ? kPrePassLightProgramGLES3 : kPrePassLightProgramGLES,
+                const std::string program = ReplaceWords(kPrePassLightProgram,
                     {{"$KEYWORDS", keywords.c_str()}, {"$SHADOWDECL", variant.declarations},
                         {"$COOKIESAMPLER", cube != 0 ? "lowp samplerCube" : "sampler2D"},
                         {"$COOKIEDIM", cube != 0 ? "Cube" : "2D"}, {"$COOKIEREAD", read.c_str()},
-                        {"$TEXCOOKIE", es3 != 0 ? "texture" : "texture2D"}, {"$SHADOWTEX", variant.textures},
-                        {"$SHADOW", shadow.c_str()}, {"$EMPTY", empty}, {"$LIT", lit}});
+                        {"$SHADOWTEX", variant.textures}, {"$SHADOW", shadow.c_str()}, {"$EMPTY", empty},
+                        {"$LIT", lit}, {"$LIGHTOUT", es3 != 0 ? "out mediump vec4 _glesFragData;\n" : ""}});
+                programs += WithApiWords(program, es3 != 0 ? kApiWordsES3 : kApiWordsES2);
             }
         }
     }
@@ -849,20 +799,6 @@ $FRAGOUTvoid main() {
 " SetTexture 0 [_CameraNormalsTexture] 2D 0 SetTexture 1 [_CameraDepthTexture] 2D 1 }
 )prismol";
 
-const char* const kApiWordsES2[][2] = {{"$API", "gles "}, {"$HEADER", "!!GLES"}, {"$IN", "attribute"},
-    {"$OUT", "varying"}, {"$VARYING", "varying"}, {"$FRAGOUT", ""}, {"$FRAGCOLOR", "gl_FragColor"},
-    {"$TEX2D", "texture2D"}};
-const char* const kApiWordsES3[][2] = {{"$API", "gles3 "}, {"$HEADER", "!!GLES3#version 300 es"}, {"$IN", "in"},
-    {"$OUT", "out"}, {"$VARYING", "in"}, {"$FRAGOUT", "out highp vec4 _glesFragData;\n"},
-    {"$FRAGCOLOR", "_glesFragData"}, {"$TEX2D", "texture"}};
-
-std::string WithApiWords(std::string text, const char* const (*words)[2])
-{
-    for (int i = 0; i < 8; ++i)
-        text = ReplaceWords(text, {{words[i][0], words[i][1]}});
-    return text;
-}
-
 const char* CombineDepthNormalsShaderText()
 {
     static const std::string text = std::string(R"prismol(Shader "Hidden/Internal-CombineDepthNormals" {
@@ -882,25 +818,17 @@ const char* PrePassCollectShadowsShaderText()
 {
     static const std::string text = [] {
         std::string made = kPrePassCollectShadowsHead;
-        const char* const es2[][2] = {{"$API", "gles "}, {"$HEADER", "!!GLES"}, {"$IN", "attribute"},
-            {"$OUT", "varying"}, {"$VARYING", "varying"}, {"$FRAGOUT", ""}, {"$FRAGCOLOR", "gl_FragColor"},
-            {"$TEX2D", "texture2D"}};
-        const char* const es3[][2] = {{"$API", "gles3 "}, {"$HEADER", "!!GLES3#version 300 es"}, {"$IN", "in"},
-            {"$OUT", "out"}, {"$VARYING", "in"}, {"$FRAGOUT", "out highp vec4 _glesFragData;\n"},
-            {"$FRAGCOLOR", "_glesFragData"}, {"$TEX2D", "texture"}};
         const auto program = [](const char* const (*words)[2], const char* keywords, const char* sampler,
                                  const char* lookup) {
-            std::string p = ReplaceWords(kPrePassCollectProgram,
-                {{"$KEYWORDS", keywords}, {"$SAMPLER", sampler}, {"$LOOKUP", lookup}});
-            for (int i = 0; i < 8; ++i)
-                p = ReplaceWords(p, {{words[i][0], words[i][1]}});
-            return p;
+            return WithApiWords(ReplaceWords(kPrePassCollectProgram,
+                                    {{"$KEYWORDS", keywords}, {"$SAMPLER", sampler}, {"$LOOKUP", lookup}}),
+                words);
         };
-        made += program(es2, "\"SHADOWS_DEPTH\"", "sampler2D",
+        made += program(kApiWordsES2, "\"SHADOWS_DEPTH\"", "sampler2D",
             "texture2D(_ShadowMapTexture, coord.xy).x < coord.z ? 0.0 : 1.0");
-        made += program(es3, "\"SHADOWS_DEPTH\"", "sampler2D",
+        made += program(kApiWordsES3, "\"SHADOWS_DEPTH\"", "sampler2D",
             "texture(_ShadowMapTexture, coord.xy).x < coord.z ? 0.0 : 1.0");
-        made += program(es3, "\"SHADOWS_DEPTH\" \"SHADOWS_NATIVE\"", "sampler2DShadow",
+        made += program(kApiWordsES3, "\"SHADOWS_DEPTH\" \"SHADOWS_NATIVE\"", "sampler2DShadow",
             "texture(_ShadowMapTexture, coord)");
         made += "    }\n  }\n}\nFallback Off\n}";
         return made;
