@@ -511,8 +511,9 @@ const char* const kPrePassLightingHead = R"prismol(Shader "Hidden/Internal-PrePa
 SubShader {
   // Each light multiplies 2^-light into the buffer, which starts white; the
   // final pass reads -log2 of it back. The second pass, for HDR cameras,
-  // adds the light into a buffer that starts black. Spot and point lights find a pixel's
-  // world position from the depth texture and the clip-to-world rows.
+  // adds the light into a buffer that starts black. Spot and point lights, and
+  // a baked light fading out over lightmapped pixels, find a pixel's world
+  // position from the depth texture and the clip-to-world rows.
   ZTest Always
   Cull Off
   ZWrite Off
@@ -559,6 +560,9 @@ uniform highp vec4 _PrePassClipToWorld3;
 uniform $COOKIESAMPLER _LightTexture0;
 uniform sampler2D _LightTextureB0;
 uniform highp mat4 _LightMatrix0;
+uniform highp vec4 nuvra_LightmapFade;
+uniform highp vec4 nuvra_ShadowFadeCenterAndType;
+uniform highp vec4 _WorldSpaceCameraPos;
 $SHADOWDECL$VARYING highp vec4 xlv_SCREEN;
 $LIGHTOUTvoid main() {
   highp vec2 xlv_TEXCOORD0 = xlv_SCREEN.xy / xlv_SCREEN.w * 0.5 + 0.5;
@@ -571,7 +575,7 @@ $LIGHTOUTvoid main() {
   highp vec3 l = -_LightDir.xyz;
   highp float atten = 1.0;
   highp vec3 position = vec3(0.0);
-  if (_LightKind.x > 0.5 || _LightKind.z > 0.5) {
+  if (_LightKind.x > 0.5 || _LightKind.z > 0.5 || nuvra_LightmapFade.z != 0.0) {
     highp float depth = $TEX2D(_CameraDepthTexture, xlv_TEXCOORD0).r;
     highp vec4 clip = vec4(xlv_TEXCOORD0 * 2.0 - 1.0, depth * 2.0 - 1.0, 1.0);
     highp vec4 world = vec4(dot(_PrePassClipToWorld0, clip), dot(_PrePassClipToWorld1, clip),
@@ -591,7 +595,13 @@ $LIGHTOUTvoid main() {
     highp vec4 cookie = _LightMatrix0 * vec4(position, 1.0);
     atten *= $COOKIEREAD;
   }
-$SHADOW  mediump float diffuse = max(0.0, dot(n, l)) * atten;
+$SHADOW  // Over lightmapped pixels a baked light gives way with the distance
+  // to the far lightmap, which the final pass fades in by the same
+  // measure; every other draw keeps the light whole (z and w are 0).
+  highp float reach = mix(distance(position, _WorldSpaceCameraPos.xyz),
+    length(position - nuvra_ShadowFadeCenterAndType.xyz), nuvra_ShadowFadeCenterAndType.w);
+  atten *= 1.0 - clamp(reach * nuvra_LightmapFade.z + nuvra_LightmapFade.w, 0.0, 1.0);
+  mediump float diffuse = max(0.0, dot(n, l)) * atten;
   $FRAGCOLOR = vec4($LIT);
 }
 #endif

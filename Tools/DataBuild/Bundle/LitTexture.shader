@@ -746,6 +746,7 @@ uniform highp vec4 nuvra_SHAg;
 uniform sampler2D nuvra_Lightmap;
 uniform sampler2D nuvra_LightmapInd;
 uniform highp vec4 nuvra_LightmapFade;
+uniform highp vec4 nuvra_ShadowFadeCenterAndType;
 uniform highp vec3 _WorldSpaceCameraPos;
 varying mediump vec2 xlv_TEXCOORD0;
 varying highp vec4 xlv_SCREEN;
@@ -758,7 +759,8 @@ void main() {
   // The baked light: the near lightmap (indirect only) up close, the far
   // one (all baked light) faded in with the distance; both hold twice
   // their stored value.
-  highp float fade = clamp(distance(xlv_POSITION, _WorldSpaceCameraPos) * nuvra_LightmapFade.z + nuvra_LightmapFade.w, 0.0, 1.0);
+  highp float reach = mix(distance(xlv_POSITION, _WorldSpaceCameraPos), length(xlv_POSITION - nuvra_ShadowFadeCenterAndType.xyz), nuvra_ShadowFadeCenterAndType.w);
+  highp float fade = clamp(reach * nuvra_LightmapFade.z + nuvra_LightmapFade.w, 0.0, 1.0);
   mediump vec3 far = 2.0 * texture2D(nuvra_Lightmap, xlv_LIGHTMAP).rgb;
   mediump vec3 near = 2.0 * texture2D(nuvra_LightmapInd, xlv_LIGHTMAP).rgb;
   mediump vec3 ambient = mix(near, far, fade);
@@ -858,6 +860,7 @@ uniform highp vec4 nuvra_SHAg;
 uniform sampler2D nuvra_Lightmap;
 uniform sampler2D nuvra_LightmapInd;
 uniform highp vec4 nuvra_LightmapFade;
+uniform highp vec4 nuvra_ShadowFadeCenterAndType;
 uniform highp vec3 _WorldSpaceCameraPos;
 in mediump vec2 xlv_TEXCOORD0;
 in highp vec4 xlv_SCREEN;
@@ -871,7 +874,8 @@ void main() {
   // The baked light: the near lightmap (indirect only) up close, the far
   // one (all baked light) faded in with the distance; both hold twice
   // their stored value.
-  highp float fade = clamp(distance(xlv_POSITION, _WorldSpaceCameraPos) * nuvra_LightmapFade.z + nuvra_LightmapFade.w, 0.0, 1.0);
+  highp float reach = mix(distance(xlv_POSITION, _WorldSpaceCameraPos), length(xlv_POSITION - nuvra_ShadowFadeCenterAndType.xyz), nuvra_ShadowFadeCenterAndType.w);
+  highp float fade = clamp(reach * nuvra_LightmapFade.z + nuvra_LightmapFade.w, 0.0, 1.0);
   mediump vec3 far = 2.0 * texture(nuvra_Lightmap, xlv_LIGHTMAP).rgb;
   mediump vec3 near = 2.0 * texture(nuvra_LightmapInd, xlv_LIGHTMAP).rgb;
   mediump vec3 ambient = mix(near, far, fade);

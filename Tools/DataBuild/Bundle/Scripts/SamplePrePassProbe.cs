@@ -28,6 +28,10 @@ namespace NuvraSample
         public bool lightmappedFloor = false;
         // The lightmaps' mode for the lightmapped floor (0 single, 1 dual).
         public int lightmapsMode = 1;
+        // The quality level's shadow distance, when above 0: with dual
+        // lightmaps it is also where a baked light gives way to the far
+        // lightmap on the lightmapped floor.
+        public float shadowDistance = 0f;
 
         void Start()
         {
@@ -44,6 +48,8 @@ namespace NuvraSample
                     light.shadowStrength = 0.8f;
                 }
             }
+            if (shadowDistance > 0f)
+                QualitySettings.shadowDistance = shadowDistance;
             GameObject cube = GameObject.Find("Cube");
             if (leaveCubeOut && cube != null && light != null)
             {
@@ -97,13 +103,19 @@ namespace NuvraSample
                 camera.renderingPath = RenderingPath.DeferredLighting;
                 camera.hdr = hdr;
             }
+            // The lights the level's data marks as baked.
+            string baked = "";
+            foreach (Object found in Object.FindObjectsOfType(typeof(Light)))
+                if (((Light)found).alreadyLightmapped)
+                    baked += " baked " + found.name;
             Debug.Log("SamplePrePassProbe asked " + (camera != null ? camera.renderingPath.ToString() : "none")
                 + " draws " + (camera != null ? camera.actualRenderingPath.ToString() : "none")
                 + (hdr ? " hdr" : "") + (light != null && shadows ? " shadows " + light.shadows : "")
                 + (leaveCubeOut && light != null ? " mask " + light.cullingMask : "")
                 + (forwardFloor ? " forward floor " + floor.GetComponent<Renderer>().sharedMaterial.shader.name : "")
                 + (lightmappedFloor ? " lightmap " + floor.GetComponent<Renderer>().lightmapIndex + " of "
-                    + LightmapSettings.lightmaps.Length + " " + LightmapSettings.lightmapsMode : ""));
+                    + LightmapSettings.lightmaps.Length + " " + LightmapSettings.lightmapsMode : "")
+                + (shadowDistance > 0f ? " shadow distance " + QualitySettings.shadowDistance : "") + baked);
         }
 
         static Texture2D Filled(Color colour)
