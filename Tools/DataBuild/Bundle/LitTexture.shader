@@ -768,6 +768,57 @@ void main() {
 }
 #endif
 " SetTexture 0 [_MainTex] 2D 0 SetTexture 1 [_LightBuffer] 2D 1 SetTexture 2 [nuvra_Lightmap] 2D 2 SetTexture 3 [nuvra_LightmapInd] 2D 3 }
+      SubProgram "gles " { Keywords { "HDR_LIGHT_PREPASS_ON" "LIGHTMAP_ON" } "!!GLES
+#ifdef VERTEX
+attribute vec4 _glesVertex;
+attribute vec4 _glesMultiTexCoord0;
+attribute vec4 _glesMultiTexCoord1;
+uniform highp mat4 _Object2World;
+uniform highp vec4 nuvra_LightmapST;
+uniform highp mat4 glstate_matrix_mvp;
+uniform highp vec4 _MainTex_ST;
+varying mediump vec2 xlv_TEXCOORD0;
+varying highp vec4 xlv_SCREEN;
+varying highp vec2 xlv_LIGHTMAP;
+varying highp vec3 xlv_POSITION;
+void main() {
+  gl_Position = glstate_matrix_mvp * _glesVertex;
+  xlv_TEXCOORD0 = _glesMultiTexCoord0.xy * _MainTex_ST.xy + _MainTex_ST.zw;
+  xlv_SCREEN = gl_Position;
+  xlv_LIGHTMAP = _glesMultiTexCoord1.xy * nuvra_LightmapST.xy + nuvra_LightmapST.zw;
+  xlv_POSITION = (_Object2World * _glesVertex).xyz;
+}
+#endif
+#ifdef FRAGMENT
+uniform sampler2D _MainTex;
+uniform sampler2D _LightBuffer;
+uniform highp vec4 nuvra_SHAr;
+uniform highp vec4 nuvra_SHAg;
+uniform sampler2D nuvra_Lightmap;
+uniform sampler2D nuvra_LightmapInd;
+uniform highp vec4 nuvra_LightmapFade;
+uniform highp vec4 nuvra_ShadowFadeCenterAndType;
+uniform highp vec3 _WorldSpaceCameraPos;
+varying mediump vec2 xlv_TEXCOORD0;
+varying highp vec4 xlv_SCREEN;
+varying highp vec2 xlv_LIGHTMAP;
+varying highp vec3 xlv_POSITION;
+void main() {
+  highp vec2 uv = xlv_SCREEN.xy / xlv_SCREEN.w * 0.5 + 0.5;
+  highp vec3 light = texture2D(_LightBuffer, uv).rgb;
+  lowp vec4 c = texture2D(_MainTex, xlv_TEXCOORD0);
+  // The baked light: the near lightmap (indirect only) up close, the far
+  // one (all baked light) faded in with the distance; both hold twice
+  // their stored value.
+  highp float reach = mix(distance(xlv_POSITION, _WorldSpaceCameraPos), length(xlv_POSITION - nuvra_ShadowFadeCenterAndType.xyz), nuvra_ShadowFadeCenterAndType.w);
+  highp float fade = clamp(reach * nuvra_LightmapFade.z + nuvra_LightmapFade.w, 0.0, 1.0);
+  mediump vec3 far = 2.0 * texture2D(nuvra_Lightmap, xlv_LIGHTMAP).rgb;
+  mediump vec3 near = 2.0 * texture2D(nuvra_LightmapInd, xlv_LIGHTMAP).rgb;
+  mediump vec3 ambient = mix(near, far, fade);
+  gl_FragColor = vec4(c.rgb * (ambient + light), c.a);
+}
+#endif
+" SetTexture 0 [_MainTex] 2D 0 SetTexture 1 [_LightBuffer] 2D 1 SetTexture 2 [nuvra_Lightmap] 2D 2 SetTexture 3 [nuvra_LightmapInd] 2D 3 }
       SubProgram "gles " { Keywords { "HDR_LIGHT_PREPASS_ON" } "!!GLES
 #ifdef VERTEX
 attribute vec4 _glesVertex;
@@ -870,6 +921,58 @@ out mediump vec4 _glesFragData;
 void main() {
   highp vec2 uv = xlv_SCREEN.xy / xlv_SCREEN.w * 0.5 + 0.5;
   highp vec3 light = -log2(max(texture(_LightBuffer, uv).rgb, vec3(0.001)));
+  lowp vec4 c = texture(_MainTex, xlv_TEXCOORD0);
+  // The baked light: the near lightmap (indirect only) up close, the far
+  // one (all baked light) faded in with the distance; both hold twice
+  // their stored value.
+  highp float reach = mix(distance(xlv_POSITION, _WorldSpaceCameraPos), length(xlv_POSITION - nuvra_ShadowFadeCenterAndType.xyz), nuvra_ShadowFadeCenterAndType.w);
+  highp float fade = clamp(reach * nuvra_LightmapFade.z + nuvra_LightmapFade.w, 0.0, 1.0);
+  mediump vec3 far = 2.0 * texture(nuvra_Lightmap, xlv_LIGHTMAP).rgb;
+  mediump vec3 near = 2.0 * texture(nuvra_LightmapInd, xlv_LIGHTMAP).rgb;
+  mediump vec3 ambient = mix(near, far, fade);
+  _glesFragData = vec4(c.rgb * (ambient + light), c.a);
+}
+#endif
+" SetTexture 0 [_MainTex] 2D 0 SetTexture 1 [_LightBuffer] 2D 1 SetTexture 2 [nuvra_Lightmap] 2D 2 SetTexture 3 [nuvra_LightmapInd] 2D 3 }
+      SubProgram "gles3 " { Keywords { "HDR_LIGHT_PREPASS_ON" "LIGHTMAP_ON" } "!!GLES3#version 300 es
+#ifdef VERTEX
+in vec4 _glesVertex;
+in vec4 _glesMultiTexCoord0;
+in vec4 _glesMultiTexCoord1;
+uniform highp mat4 _Object2World;
+uniform highp vec4 nuvra_LightmapST;
+uniform highp mat4 glstate_matrix_mvp;
+uniform highp vec4 _MainTex_ST;
+out mediump vec2 xlv_TEXCOORD0;
+out highp vec4 xlv_SCREEN;
+out highp vec2 xlv_LIGHTMAP;
+out highp vec3 xlv_POSITION;
+void main() {
+  gl_Position = glstate_matrix_mvp * _glesVertex;
+  xlv_TEXCOORD0 = _glesMultiTexCoord0.xy * _MainTex_ST.xy + _MainTex_ST.zw;
+  xlv_SCREEN = gl_Position;
+  xlv_LIGHTMAP = _glesMultiTexCoord1.xy * nuvra_LightmapST.xy + nuvra_LightmapST.zw;
+  xlv_POSITION = (_Object2World * _glesVertex).xyz;
+}
+#endif
+#ifdef FRAGMENT
+uniform sampler2D _MainTex;
+uniform sampler2D _LightBuffer;
+uniform highp vec4 nuvra_SHAr;
+uniform highp vec4 nuvra_SHAg;
+uniform sampler2D nuvra_Lightmap;
+uniform sampler2D nuvra_LightmapInd;
+uniform highp vec4 nuvra_LightmapFade;
+uniform highp vec4 nuvra_ShadowFadeCenterAndType;
+uniform highp vec3 _WorldSpaceCameraPos;
+in mediump vec2 xlv_TEXCOORD0;
+in highp vec4 xlv_SCREEN;
+in highp vec2 xlv_LIGHTMAP;
+in highp vec3 xlv_POSITION;
+out mediump vec4 _glesFragData;
+void main() {
+  highp vec2 uv = xlv_SCREEN.xy / xlv_SCREEN.w * 0.5 + 0.5;
+  highp vec3 light = texture(_LightBuffer, uv).rgb;
   lowp vec4 c = texture(_MainTex, xlv_TEXCOORD0);
   // The baked light: the near lightmap (indirect only) up close, the far
   // one (all baked light) faded in with the distance; both hold twice
