@@ -633,31 +633,33 @@ struct PrePassShadowVariant
     const char* shadow;
     const char* textures;
     bool es3Only;
+    // The words of a spot light's map: its sampler and its test.
+    const char* sampler = "";
+    const char* compare = "";
 };
+
+// A spot light's map read at the pixel's world position, in the plain or
+// the compared form ($SAMPLER, $COMPARE).
+const char* const kPrePassDepthShadowDeclarations =
+    "uniform highp $SAMPLER _ShadowMapTexture;\nuniform highp mat4 _World2Shadow;\nuniform highp vec4 _LightShadowData;\n";
+const char* const kPrePassDepthShadow = "  {\n"
+                                        "    highp vec4 shadowCoord = _World2Shadow * vec4(position, 1.0);\n"
+                                        "    highp vec3 coord = shadowCoord.xyz / shadowCoord.w;\n"
+                                        "    coord.z -= 0.002;\n"
+                                        "$COMPARE"
+                                        "  }\n";
 
 const PrePassShadowVariant kPrePassShadowVariants[] = {
     {"\"SHADOWS_OFF\"", "", "", "", false},
     {"\"SHADOWS_SCREEN\"", "uniform sampler2D _ShadowMapTexture;\n",
         "  atten *= $TEX2D(_ShadowMapTexture, xlv_TEXCOORD0).r;\n", " SetTexture 4 [_ShadowMapTexture] 2D 4", false},
-    {"\"SHADOWS_DEPTH\"",
-        "uniform highp sampler2D _ShadowMapTexture;\nuniform highp mat4 _World2Shadow;\nuniform highp vec4 _LightShadowData;\n",
-        "  {\n"
-        "    highp vec4 shadowCoord = _World2Shadow * vec4(position, 1.0);\n"
-        "    highp vec3 coord = shadowCoord.xyz / shadowCoord.w;\n"
-        "    coord.z -= 0.002;\n"
+    {"\"SHADOWS_DEPTH\"", kPrePassDepthShadowDeclarations, kPrePassDepthShadow, " SetTexture 4 [_ShadowMapTexture] 2D 4",
+        false, "sampler2D",
         "    highp float nearest = $TEX2D(_ShadowMapTexture, coord.xy).x;\n"
-        "    atten *= mix(_LightShadowData.x, 1.0, nearest < coord.z ? 0.0 : 1.0);\n"
-        "  }\n",
-        " SetTexture 4 [_ShadowMapTexture] 2D 4", false},
-    {"\"SHADOWS_DEPTH\" \"SHADOWS_NATIVE\"",
-        "uniform highp sampler2DShadow _ShadowMapTexture;\nuniform highp mat4 _World2Shadow;\nuniform highp vec4 _LightShadowData;\n",
-        "  {\n"
-        "    highp vec4 shadowCoord = _World2Shadow * vec4(position, 1.0);\n"
-        "    highp vec3 coord = shadowCoord.xyz / shadowCoord.w;\n"
-        "    coord.z -= 0.002;\n"
-        "    atten *= mix(_LightShadowData.x, 1.0, texture(_ShadowMapTexture, coord));\n"
-        "  }\n",
-        " SetTexture 4 [_ShadowMapTexture] 2D 4", true},
+        "    atten *= mix(_LightShadowData.x, 1.0, nearest < coord.z ? 0.0 : 1.0);\n"},
+    {"\"SHADOWS_DEPTH\" \"SHADOWS_NATIVE\"", kPrePassDepthShadowDeclarations, kPrePassDepthShadow,
+        " SetTexture 4 [_ShadowMapTexture] 2D 4", true, "sampler2DShadow",
+        "    atten *= mix(_LightShadowData.x, 1.0, texture(_ShadowMapTexture, coord));\n"},
     {"\"SHADOWS_CUBE\"",
         "uniform highp samplerCube _ShadowMapTexture;\nuniform highp vec4 _LightPositionRange;\nuniform highp vec4 _LightShadowData;\n",
         "  {\n"
@@ -678,7 +680,9 @@ std::string PrePassLightPrograms(const char* empty, const char* lit)
         {
             if (variant.es3Only && es3 == 0)
                 continue;
-            const std::string shadow = ReplaceWords(variant.shadow, {{"$TEXCUBE", es3 != 0 ? "texture" : "textureCube"}});
+            const std::string declarations = ReplaceWords(variant.declarations, {{"$SAMPLER", variant.sampler}});
+            const std::string shadow = ReplaceWords(variant.shadow,
+                {{"$COMPARE", variant.compare}, {"$TEXCUBE", es3 != 0 ? "texture" : "textureCube"}});
             // A point light's cookie is a cube, looked up along the light's
             // own axes.
             for (int cube = 0; cube < 2; ++cube)
@@ -689,7 +693,7 @@ std::string PrePassLightPrograms(const char* empty, const char* lit)
                     : std::string(es3 != 0 ? "texture" : "texture2D") +
                         "(_LightTexture0, _LightKind.x > 1.5 ? cookie.xy / cookie.w : cookie.xy).w";
                 const std::string program = ReplaceWords(kPrePassLightProgram,
-                    {{"$KEYWORDS", keywords.c_str()}, {"$SHADOWDECL", variant.declarations},
+                    {{"$KEYWORDS", keywords.c_str()}, {"$SHADOWDECL", declarations.c_str()},
                         {"$COOKIESAMPLER", cube != 0 ? "lowp samplerCube" : "sampler2D"},
                         {"$COOKIEDIM", cube != 0 ? "Cube" : "2D"}, {"$COOKIEREAD", read.c_str()},
                         {"$SHADOWTEX", variant.textures}, {"$SHADOW", shadow.c_str()}, {"$EMPTY", empty},
