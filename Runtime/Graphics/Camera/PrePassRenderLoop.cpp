@@ -713,8 +713,10 @@ void PrePassRenderLoop(RenderLoop& loop, RenderObjectList& objects, RenderObject
             }
             else
                 SetNoShadowKeywords();
+            // Each light goes into the buffer at twice its final colour; a
+            // final pass scales it to its own lighting.
             const Vector4f c = light.GetFinalColor();
-            SetGlobal("_LightColor", Vector4f(c.x, c.y, c.z, c.w));
+            SetGlobal("_LightColor", Vector4f(c.x * 2.0f, c.y * 2.0f, c.z * 2.0f, c.w * 2.0f));
             const Vector3f toLight = light.GetWorldDirectionToLight();
             SetGlobal("_LightDir", Vector4f(-toLight.x, -toLight.y, -toLight.z, 0.0f));
             const Vector3f position = light.GetWorldPosition();

@@ -681,6 +681,8 @@ void main() {
 " }
     }
   }
+  // The light buffer holds each light at twice its colour; this shader's
+  // forward passes take a light once, so the final pass takes half of it.
   Pass {
     Name "PREPASS"
     Tags { "LightMode" = "PrePassFinal" }
@@ -710,7 +712,7 @@ varying mediump vec2 xlv_TEXCOORD0;
 varying highp vec4 xlv_SCREEN;
 void main() {
   highp vec2 uv = xlv_SCREEN.xy / xlv_SCREEN.w * 0.5 + 0.5;
-  highp vec3 light = -log2(max(texture2D(_LightBuffer, uv).rgb, vec3(0.001)));
+  highp vec3 light = -0.5 * log2(max(texture2D(_LightBuffer, uv).rgb, vec3(0.001)));
   lowp vec4 c = texture2D(_MainTex, xlv_TEXCOORD0);
   mediump vec3 ambient = vec3(nuvra_SHAr.w, nuvra_SHAg.w, nuvra_SHAb.w);
   gl_FragColor = vec4(c.rgb * (ambient + light), c.a);
@@ -754,7 +756,7 @@ varying highp vec2 xlv_LIGHTMAP;
 varying highp vec3 xlv_POSITION;
 void main() {
   highp vec2 uv = xlv_SCREEN.xy / xlv_SCREEN.w * 0.5 + 0.5;
-  highp vec3 light = -log2(max(texture2D(_LightBuffer, uv).rgb, vec3(0.001)));
+  highp vec3 light = -0.5 * log2(max(texture2D(_LightBuffer, uv).rgb, vec3(0.001)));
   lowp vec4 c = texture2D(_MainTex, xlv_TEXCOORD0);
   // The baked light: the near lightmap (indirect only) up close, the far
   // one (all baked light) faded in with the distance; both hold twice
@@ -805,7 +807,7 @@ varying highp vec2 xlv_LIGHTMAP;
 varying highp vec3 xlv_POSITION;
 void main() {
   highp vec2 uv = xlv_SCREEN.xy / xlv_SCREEN.w * 0.5 + 0.5;
-  highp vec3 light = texture2D(_LightBuffer, uv).rgb;
+  highp vec3 light = 0.5 * texture2D(_LightBuffer, uv).rgb;
   lowp vec4 c = texture2D(_MainTex, xlv_TEXCOORD0);
   // The baked light: the near lightmap (indirect only) up close, the far
   // one (all baked light) faded in with the distance; both hold twice
@@ -843,7 +845,7 @@ varying mediump vec2 xlv_TEXCOORD0;
 varying highp vec4 xlv_SCREEN;
 void main() {
   highp vec2 uv = xlv_SCREEN.xy / xlv_SCREEN.w * 0.5 + 0.5;
-  highp vec3 light = texture2D(_LightBuffer, uv).rgb;
+  highp vec3 light = 0.5 * texture2D(_LightBuffer, uv).rgb;
   lowp vec4 c = texture2D(_MainTex, xlv_TEXCOORD0);
   mediump vec3 ambient = vec3(nuvra_SHAr.w, nuvra_SHAg.w, nuvra_SHAb.w);
   gl_FragColor = vec4(c.rgb * (ambient + light), c.a);
@@ -875,7 +877,7 @@ in highp vec4 xlv_SCREEN;
 out mediump vec4 _glesFragData;
 void main() {
   highp vec2 uv = xlv_SCREEN.xy / xlv_SCREEN.w * 0.5 + 0.5;
-  highp vec3 light = -log2(max(texture(_LightBuffer, uv).rgb, vec3(0.001)));
+  highp vec3 light = -0.5 * log2(max(texture(_LightBuffer, uv).rgb, vec3(0.001)));
   lowp vec4 c = texture(_MainTex, xlv_TEXCOORD0);
   mediump vec3 ambient = vec3(nuvra_SHAr.w, nuvra_SHAg.w, nuvra_SHAb.w);
   _glesFragData = vec4(c.rgb * (ambient + light), c.a);
@@ -920,7 +922,7 @@ in highp vec3 xlv_POSITION;
 out mediump vec4 _glesFragData;
 void main() {
   highp vec2 uv = xlv_SCREEN.xy / xlv_SCREEN.w * 0.5 + 0.5;
-  highp vec3 light = -log2(max(texture(_LightBuffer, uv).rgb, vec3(0.001)));
+  highp vec3 light = -0.5 * log2(max(texture(_LightBuffer, uv).rgb, vec3(0.001)));
   lowp vec4 c = texture(_MainTex, xlv_TEXCOORD0);
   // The baked light: the near lightmap (indirect only) up close, the far
   // one (all baked light) faded in with the distance; both hold twice
@@ -972,7 +974,7 @@ in highp vec3 xlv_POSITION;
 out mediump vec4 _glesFragData;
 void main() {
   highp vec2 uv = xlv_SCREEN.xy / xlv_SCREEN.w * 0.5 + 0.5;
-  highp vec3 light = texture(_LightBuffer, uv).rgb;
+  highp vec3 light = 0.5 * texture(_LightBuffer, uv).rgb;
   lowp vec4 c = texture(_MainTex, xlv_TEXCOORD0);
   // The baked light: the near lightmap (indirect only) up close, the far
   // one (all baked light) faded in with the distance; both hold twice
@@ -1011,7 +1013,7 @@ in highp vec4 xlv_SCREEN;
 out mediump vec4 _glesFragData;
 void main() {
   highp vec2 uv = xlv_SCREEN.xy / xlv_SCREEN.w * 0.5 + 0.5;
-  highp vec3 light = texture(_LightBuffer, uv).rgb;
+  highp vec3 light = 0.5 * texture(_LightBuffer, uv).rgb;
   lowp vec4 c = texture(_MainTex, xlv_TEXCOORD0);
   mediump vec3 ambient = vec3(nuvra_SHAr.w, nuvra_SHAg.w, nuvra_SHAb.w);
   _glesFragData = vec4(c.rgb * (ambient + light), c.a);
