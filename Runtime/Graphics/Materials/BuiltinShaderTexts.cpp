@@ -595,12 +595,14 @@ $LIGHTOUTvoid main() {
     highp vec4 cookie = _LightMatrix0 * vec4(position, 1.0);
     atten *= $COOKIEREAD;
   }
+  // How far the pixel lies for the fades: from the camera, or from the
+  // centre of the shadow fade sphere.
+  highp float fadeDistance = mix(distance(position, _WorldSpaceCameraPos.xyz),
+    length(position - nuvra_ShadowFadeCenterAndType.xyz), nuvra_ShadowFadeCenterAndType.w);
 $SHADOW  // Over lightmapped pixels a baked light gives way with the distance
   // to the far lightmap, which the final pass fades in by the same
   // measure; every other draw keeps the light whole (z and w are 0).
-  highp float reach = mix(distance(position, _WorldSpaceCameraPos.xyz),
-    length(position - nuvra_ShadowFadeCenterAndType.xyz), nuvra_ShadowFadeCenterAndType.w);
-  atten *= 1.0 - clamp(reach * nuvra_LightmapFade.z + nuvra_LightmapFade.w, 0.0, 1.0);
+  atten *= 1.0 - clamp(fadeDistance * nuvra_LightmapFade.z + nuvra_LightmapFade.w, 0.0, 1.0);
   mediump float diffuse = max(0.0, dot(n, l)) * atten;
   $FRAGCOLOR = vec4($LIT);
 }
@@ -639,7 +641,7 @@ struct PrePassShadowVariant
 };
 
 // A spot light's map read at the pixel's world position, in the plain or
-// the compared form ($SAMPLER, $COMPARE).
+// the compared form ($SAMPLER, and $COMPARE, which finds how lit it is).
 const char* const kPrePassDepthShadowDeclarations =
     "uniform highp $SAMPLER _ShadowMapTexture;\nuniform highp mat4 _World2Shadow;\nuniform highp vec4 _LightShadowData;\n";
 const char* const kPrePassDepthShadow = "  {\n"
@@ -647,7 +649,14 @@ const char* const kPrePassDepthShadow = "  {\n"
                                         "    highp vec3 coord = shadowCoord.xyz / shadowCoord.w;\n"
                                         "    coord.z -= 0.002;\n"
                                         "$COMPARE"
+                                        "$SHADOWFADE"
                                         "  }\n";
+
+// A spot or point light's shadow at its strength, fading out towards the
+// shadow distance.
+const char* const kPrePassShadowFade =
+    "    mediump float shadow = mix(_LightShadowData.x, 1.0, lit);\n"
+    "    atten *= mix(shadow, 1.0, clamp(fadeDistance * _LightShadowData.z + _LightShadowData.w, 0.0, 1.0));\n";
 
 const PrePassShadowVariant kPrePassShadowVariants[] = {
     {"\"SHADOWS_OFF\"", "", "", "", false},
@@ -655,18 +664,18 @@ const PrePassShadowVariant kPrePassShadowVariants[] = {
         "  atten *= $TEX2D(_ShadowMapTexture, xlv_TEXCOORD0).r;\n", " SetTexture 4 [_ShadowMapTexture] 2D 4", false},
     {"\"SHADOWS_DEPTH\"", kPrePassDepthShadowDeclarations, kPrePassDepthShadow, " SetTexture 4 [_ShadowMapTexture] 2D 4",
         false, "sampler2D",
-        "    highp float nearest = $TEX2D(_ShadowMapTexture, coord.xy).x;\n"
-        "    atten *= mix(_LightShadowData.x, 1.0, nearest < coord.z ? 0.0 : 1.0);\n"},
+        "    mediump float lit = $TEX2D(_ShadowMapTexture, coord.xy).x < coord.z ? 0.0 : 1.0;\n"},
     {"\"SHADOWS_DEPTH\" \"SHADOWS_NATIVE\"", kPrePassDepthShadowDeclarations, kPrePassDepthShadow,
         " SetTexture 4 [_ShadowMapTexture] 2D 4", true, "sampler2DShadow",
-        "    atten *= mix(_LightShadowData.x, 1.0, texture(_ShadowMapTexture, coord));\n"},
+        "    mediump float lit = texture(_ShadowMapTexture, coord);\n"},
     {"\"SHADOWS_CUBE\"",
         "uniform highp samplerCube _ShadowMapTexture;\nuniform highp vec4 _LightPositionRange;\nuniform highp vec4 _LightShadowData;\n",
         "  {\n"
         "    highp vec3 away = position - _LightPositionRange.xyz;\n"
         "    highp vec4 encoded = $TEXCUBE(_ShadowMapTexture, away);\n"
         "    highp float nearest = dot(encoded, vec4(1.0, 1.0 / 255.0, 1.0 / 65025.0, 1.0 / 16581375.0));\n"
-        "    atten *= mix(_LightShadowData.x, 1.0, nearest < length(away) * _LightPositionRange.w * 0.97 ? 0.0 : 1.0);\n"
+        "    mediump float lit = nearest < length(away) * _LightPositionRange.w * 0.97 ? 0.0 : 1.0;\n"
+        "$SHADOWFADE"
         "  }\n",
         " SetTexture 4 [_ShadowMapTexture] Cube 4", false},
 };
@@ -682,7 +691,8 @@ std::string PrePassLightPrograms(const char* empty, const char* lit)
                 continue;
             const std::string declarations = ReplaceWords(variant.declarations, {{"$SAMPLER", variant.sampler}});
             const std::string shadow = ReplaceWords(variant.shadow,
-                {{"$COMPARE", variant.compare}, {"$TEXCUBE", es3 != 0 ? "texture" : "textureCube"}});
+                {{"$COMPARE", variant.compare}, {"$SHADOWFADE", kPrePassShadowFade},
+                    {"$TEXCUBE", es3 != 0 ? "texture" : "textureCube"}});
             // A point light's cookie is a cube, looked up along the light's
             // own axes.
             for (int cube = 0; cube < 2; ++cube)

@@ -766,6 +766,62 @@ protected:
         GetTemporaryRenderTexturePool()->DestroyAll();
         SetGameManagerByIndex(kQualitySettingsSlot, nullptr);
     }
+
+    // The local light of the frame above in the pre-pass, with the shadow
+    // distance brought in so that the shadowed floor point lies in the
+    // shadow's fade: the light comes back there by the fade of the shadow
+    // fade values at strength 1. The fade sphere of a 60-degree camera:
+    // its centre 0.4 (1 - 60/180) of the distance along the view, its
+    // radius the rest, the fade over the last fifth of the distance.
+    void CheckLocalShadowFade(int type)
+    {
+        QualitySettings quality(kMemBaseObject, kCreateObjectDefault);
+        quality.Reset();
+        quality.SetQualityLevel(2, false);
+        const float distance = 6.6f;
+        quality.GetCurrentForChange().shadowDistance = distance;
+        SetGameManagerByIndex(kQualitySettingsSlot, &quality);
+        CreateTemporaryRenderTexturePool();
+        const float pitch = std::atan2(3.0f, 4.0f) * 0.5f;
+        const Vector3f eye(0, 3, -4);
+        Camera* camera = NewCamera(eye, Quaternionf(std::sin(pitch), 0, 0, std::cos(pitch)));
+        camera->SetClearFlags(2);
+        camera->SetBackgroundColor(StoredColor{0, 0, 0, 1});
+        camera->SetRenderingPath(kRenderPathPrePass);
+        const float a = 45.0f * 3.1415927f / 360.0f, b = 90.0f * 3.1415927f / 360.0f;
+        Light* light = NewLight(type, Vector3f(-2, 2, 0),
+            Quaternionf(0, std::sin(b), 0, std::cos(b)) * Quaternionf(std::sin(a), 0, 0, std::cos(a)));
+        light->SetColor(Vector4f(1.0f, 1.0f, 1.0f, 1.0f));
+        light->SetRange(20.0f);
+        light->SetSpotAngle(90.0f);
+        light->GetShadowSettingsForWriting().m_Strength = 1.0f;
+        light->GetShadowSettingsForWriting().m_Resolution = 3;
+        Material* material = MakeMaterial(LitTextureShaderText());
+        NewMeshObject("cube", material, Vector3f(0, 0, 0), Quaternionf::identity());
+        NewMeshObject("plane", material, Vector3f(0, -1, 0), Quaternionf::identity());
+
+        const Vector3f shaded(1.0f, -1.0f, 0.0f);
+        const Rgb unshadowed = PixelAt(RenderOneFrame(), *camera, shaded);
+        light->SetShadowType(1);
+        const Rgb faded = PixelAt(RenderOneFrame(), *camera, shaded);
+
+        const float along = 0.4f * (1.0f - 60.0f / 180.0f) * distance;
+        const Vector3f centre(eye.x, eye.y - 0.6f * along, eye.z + 0.8f * along);
+        const float radius = distance - along;
+        const float start = radius - 0.2f * distance;
+        const Vector3f away(shaded.x - centre.x, shaded.y - centre.y, shaded.z - centre.z);
+        const float fade = std::clamp((std::sqrt(Dot(away, away)) - start) / (0.2f * distance), 0.0f, 1.0f);
+        ASSERT_GT(fade, 0.25f);
+        ASSERT_LT(fade, 0.75f);
+        const Rgb ambient = Lit(kCentreTexel, 0.2f);
+        ASSERT_GT(unshadowed.g, ambient.g + 20.0f) << "the floor point is lit without the shadow";
+        const Rgb expected{ambient.r + (unshadowed.r - ambient.r) * fade, ambient.g + (unshadowed.g - ambient.g) * fade,
+            ambient.b + (unshadowed.b - ambient.b) * fade};
+        ExpectColour(faded, expected, 3, "shadowed floor in the fade");
+        EXPECT_EQ(GetTemporaryRenderTexturePool()->GetTakenCount(), 0);
+        GetTemporaryRenderTexturePool()->DestroyAll();
+        SetGameManagerByIndex(kQualitySettingsSlot, nullptr);
+    }
 };
 
 class ShadowOnDevice3 : public ShadowOnDevice
@@ -804,6 +860,26 @@ TEST_F(ShadowOnDevice3, ThePrePassShadowsASpotAndAPointLightFromTheirMaps)
 {
     CheckLocalShadowFrame(kLightSpot, nullptr, true);
     CheckLocalShadowFrame(kLightPoint, nullptr, true);
+}
+
+TEST_F(ShadowOnDevice, ThePrePassFadesASpotLightsShadowTowardsTheShadowDistance)
+{
+    CheckLocalShadowFade(kLightSpot);
+}
+
+TEST_F(ShadowOnDevice, ThePrePassFadesAPointLightsShadowTowardsTheShadowDistance)
+{
+    CheckLocalShadowFade(kLightPoint);
+}
+
+TEST_F(ShadowOnDevice3, ThePrePassFadesASpotLightsShadowTowardsTheShadowDistance)
+{
+    CheckLocalShadowFade(kLightSpot);
+}
+
+TEST_F(ShadowOnDevice3, ThePrePassFadesAPointLightsShadowTowardsTheShadowDistance)
+{
+    CheckLocalShadowFade(kLightPoint);
 }
 
 TEST_F(ShadowOnDevice, ASpotLightShadowsTheFloorInItsAdditivePass)
