@@ -1295,4 +1295,13 @@ public static class ProtocolLiterals
     // The notice action, confirmed with the player's counter.
     public const string NoticeActionCommand = "notice_action";
     public const string NoticeActionKey = "notice_action_id";
+
+    // The VIP levels whose gift the player has claimed, in the login's
+    // extra data.
+    public const string VipClaimedKey = "vip_claimed";
+
+    // A guild member looked up from a ranking row.
+    public const string GuildMemberQueryCommand = "guild.member_query";
+    public const string GuildMemberQueryKey = "guild_member_query";
+    public const string GuildMemberNotFoundStatus = "not_found";
 }
