@@ -340,5 +340,6 @@ public static class GameTypeTable
         TypeFactory.Register<TimeActivityScheduleManager>();
         TypeFactory.Register<AstrolabeSampleTable>();
         TypeFactory.Register<FunctionOpenManager>();
+        TypeFactory.Register<GuildMemberQueryPort>();
     }
 }
