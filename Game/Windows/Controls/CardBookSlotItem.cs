@@ -134,6 +134,12 @@ public class CardBookSlotItem : BehaviourBase
             CardBookWindow.Show(card, bookMode == 3 || bookMode == 2 ? 16 : bookMode);
             return;
         }
+        if (clicked != null && clicked == addButton && slotOpen)
+        {
+            CardBookSlotItem item = this;
+            WindowManager.get_Instance().OpenPopupWithCallback<CardChooseWindow>(delegate(CardChooseWindow w) { w.Init(item); });
+            return;
+        }
         MaskWindow.Unlock();
     }
 }
