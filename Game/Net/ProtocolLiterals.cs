@@ -1304,4 +1304,8 @@ public static class ProtocolLiterals
     public const string GuildMemberQueryCommand = "guild.member_query";
     public const string GuildMemberQueryKey = "guild_member_query";
     public const string GuildMemberNotFoundStatus = "not_found";
+
+    // The looked-at player's team: one shared card record per place, an
+    // empty list for an empty place.
+    public const string ViewedTeamKey = "player_team";
 }
