@@ -1308,4 +1308,9 @@ public static class ProtocolLiterals
     // The looked-at player's team: one shared card record per place, an
     // empty list for an empty place.
     public const string ViewedTeamKey = "player_team";
+
+    // The ladder's lists: the challenge screen's top three and opponents,
+    // and the ladder ranking.
+    public const string LadderListCommand = "ladder_list";
+    public const string LadderRankCommand = "ladder_rank";
 }

@@ -341,5 +341,7 @@ public static class GameTypeTable
         TypeFactory.Register<AstrolabeSampleTable>();
         TypeFactory.Register<FunctionOpenManager>();
         TypeFactory.Register<GuildMemberQueryPort>();
+        TypeFactory.Register<LadderListPort>();
+        TypeFactory.Register<LadderRankPort>();
     }
 }
