@@ -1313,4 +1313,7 @@ public static class ProtocolLiterals
     // and the ladder ranking.
     public const string LadderListCommand = "ladder_list";
     public const string LadderRankCommand = "ladder_rank";
+
+    // The timed activity's exchanges, beside its state.
+    public const string TimeExchangeKey = "time_exchange";
 }
