@@ -1313,6 +1313,7 @@ public static class ProtocolLiterals
     // and the ladder ranking.
     public const string LadderListCommand = "ladder_list";
     public const string LadderRankCommand = "ladder_rank";
+    public const string LadderRecordCommand = "ladder_records";
 
     // The timed activity's exchanges, beside its state.
     public const string TimeExchangeKey = "time_exchange";

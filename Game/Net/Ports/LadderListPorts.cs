@@ -1,5 +1,6 @@
 // The ladder's lists as their screens show them: the top three with the
-// nine opponents of the challenge screen, and the ladder ranking. Each
+// nine opponents of the challenge screen, the ladder ranking and the
+// player's ladder battles. Each
 // reply is read whole before anything changes; one that does not read is
 // logged, the caller hears nothing and the screen is freed.
 using System;
@@ -117,6 +118,54 @@ public class LadderRankPort : PortBase
         catch (ReplyFormatException e)
         {
             EngineLog.LogError("ladder ranking unreadable: " + e.Message);
+            MaskWindow.Unlock();
+            return;
+        }
+        if (done != null) done(records);
+    }
+}
+
+public class LadderRecordPort : PortBase
+{
+    public const int RecordFields = 6;
+
+    private Action<List<LadderBattleRecord>> callback;
+
+    public void Access(Action<List<LadderBattleRecord>> callback)
+    {
+        this.callback = callback;
+        Send(new ErlKVMessage(ProtocolLiterals.LadderRecordCommand));
+    }
+
+    // {record id, time in seconds (text), won (0 or 1), value, the
+    // opponent's VIP level, the opponent's name}.
+    public static LadderBattleRecord ReadRecord(ErlTerm term)
+    {
+        const string what = "ladder battle record";
+        ErlTerm[] e = ReplyTerms.Tuple(term, RecordFields, what);
+        LadderBattleRecord r = new LadderBattleRecord();
+        r.id = ReplyTerms.Int(e[0], what);
+        r.time = GameUtil.ParseLong(LadderListPort.Text(e[1], what));
+        r.won = ReplyTerms.Int(e[2], what) != 0;
+        r.value = ReplyTerms.Int(e[3], what);
+        r.vipLevel = ReplyTerms.Int(e[4], what);
+        r.name = LadderListPort.Text(e[5], what);
+        if (r.time < 0) throw new ReplyFormatException(what + " has time " + r.time);
+        return r;
+    }
+
+    public override void ReadReply(ErlKVMessage message)
+    {
+        Action<List<LadderBattleRecord>> done = callback;
+        callback = null;
+        List<LadderBattleRecord> records = new List<LadderBattleRecord>();
+        try
+        {
+            foreach (ErlTerm t in ReplyTerms.Elements(ReplyValue(message), "ladder battle records")) records.Add(ReadRecord(t));
+        }
+        catch (ReplyFormatException e)
+        {
+            EngineLog.LogError("ladder battle records unreadable: " + e.Message);
             MaskWindow.Unlock();
             return;
         }

@@ -343,5 +343,6 @@ public static class GameTypeTable
         TypeFactory.Register<GuildMemberQueryPort>();
         TypeFactory.Register<LadderListPort>();
         TypeFactory.Register<LadderRankPort>();
+        TypeFactory.Register<LadderRecordPort>();
     }
 }

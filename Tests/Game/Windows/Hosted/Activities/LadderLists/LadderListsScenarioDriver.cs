@@ -1,8 +1,9 @@
 // Plays the ladder's lists in the running game on their prefabs: the
 // challenge screen fills its top three and its 3 x 3 opponents from the
 // reply it asks for as it opens, and its ranking button opens the ranking
-// window's ladder page on the ladder ranking reply. A list with an opponent
-// outside the grid, or a ranking record without a rank, is logged and
+// window's ladder page on the ladder ranking reply, and its battles button
+// lists the player's battles. A list with an opponent outside the grid, a
+// ranking record without a rank or a battle record cut short is logged and
 // changes nothing. It logs one line per check and a summary.
 using System;
 using System.Collections;
@@ -88,7 +89,21 @@ public class LadderListsScenarioDriver : MonoBehaviour
             "the ranking button opens the ladder page on the reply's records, the medal by their rank: " + rows.Length);
         if (ranks != null) ranks.CloseWindow();
         yield return StartCoroutine(Until(() => Open<RankWindow>() == null, 5f));
-        if (ladder != null) ladder.CloseWindow();
+        yield return StartCoroutine(Until(() => Open<LaddersWindow>() != null && Free(), 5f));
+        Check(Open<LaddersWindow>() == ladder && ladder.topList.items.Length == 3, "closing the ranking comes back to the challenge screen as it was");
+
+        // The battles: one row each, a row's tap hands its record on.
+        ladder.transform.Find("Content/records").GetComponent<ButtonBase>().DoClickCallback();
+        yield return StartCoroutine(Until(() => ladder.recordRows.Count == 2 && Free(), 8f));
+        LadderRecordRow won = ladder.recordRows.Count == 2 ? ladder.recordRows[0] : null, lost = ladder.recordRows.Count == 2 ? ladder.recordRows[1] : null;
+        Check(ladder.recordsPage.activeSelf && won != null && won.recordId == 31 && won.firstLabel.text == "Victory" && won.secondLabel.text == "Rank up by 5"
+            && won.dateLabel.text == TimeKit.FormatDate(1800000000L, "yyyy-MM-dd HH:mm") && won.vipSprite.gameObject.activeSelf
+            && lost.firstLabel.text == "Defeat" && lost.noValueObject.activeSelf && !lost.vipSprite.gameObject.activeSelf,
+            "the battles button lists the reply's battles with their dates and results: " + ladder.recordRows.Count);
+        if (lost != null) lost.button.DoClickCallback();
+        yield return null;
+        Check(ladder.lastRecordId == 32 && Free(), "a battle's tap hands its record to the window");
+        ladder.CloseWindow();
         yield return StartCoroutine(Until(() => Open<LaddersWindow>() == null, 5f));
         yield return new WaitForSeconds(0.5f);
 
@@ -103,6 +118,11 @@ public class LadderListsScenarioDriver : MonoBehaviour
         yield return StartCoroutine(Until(() => Open<RankWindow>() != null && logged.ToString().Contains("ladder ranking unreadable") && Free(), 8f));
         ranks = Open<RankWindow>();
         Check(ranks != null && ranks.ladderList.records.Count == 0 && Free(), "a ranking record without a rank is logged and lists nothing");
+        if (ranks != null) ranks.CloseWindow();
+        yield return StartCoroutine(Until(() => Open<RankWindow>() == null, 5f));
+        PortRegistry.get_Instance().GetPort<LadderRecordPort>().Access(ladder.ShowRecords);
+        yield return StartCoroutine(Until(() => logged.ToString().Contains("ladder battle records unreadable") && Free(), 8f));
+        Check(ladder.recordRows.Count == 0 && Free(), "a battle record cut short is logged and lists nothing");
         yield return new WaitForSeconds(1f);
         Finish();
     }
