@@ -47,6 +47,10 @@ public class ChatManager
     public int viewRefreshes;
     // The card of another player last opened from a chat line.
     public Card shownCard;
+    // The player being looked at, with its team's cards; null while none is.
+    public ViewedPlayer viewedPlayer;
+
+    public Card GetViewedCard(string cardUid) { return viewedPlayer == null ? null : viewedPlayer.GetCard(cardUid); }
 
     public static ChatManager GetInstance()
     {

@@ -1295,4 +1295,26 @@ public static class ProtocolLiterals
     // The notice action, confirmed with the player's counter.
     public const string NoticeActionCommand = "notice_action";
     public const string NoticeActionKey = "notice_action_id";
+
+    // The VIP levels whose gift the player has claimed, in the login's
+    // extra data.
+    public const string VipClaimedKey = "vip_claimed";
+
+    // A guild member looked up from a ranking row.
+    public const string GuildMemberQueryCommand = "guild.member_query";
+    public const string GuildMemberQueryKey = "guild_member_query";
+    public const string GuildMemberNotFoundStatus = "not_found";
+
+    // The looked-at player's team: one shared card record per place, an
+    // empty list for an empty place.
+    public const string ViewedTeamKey = "player_team";
+
+    // The ladder's lists: the challenge screen's top three and opponents,
+    // and the ladder ranking.
+    public const string LadderListCommand = "ladder_list";
+    public const string LadderRankCommand = "ladder_rank";
+    public const string LadderRecordCommand = "ladder_records";
+
+    // The timed activity's exchanges, beside its state.
+    public const string TimeExchangeKey = "time_exchange";
 }

@@ -116,6 +116,16 @@ public class ListItemButton : ButtonBase
     // screen.
     public override void OnAfterClick()
     {
+        // The cell's context, when it is a callback, runs as an equipment's
+        // detail closes.
+        OpenPrizeDetail(prize, context as Action);
+    }
+
+    // The detail window of a prize entry by its kind: a prop's popup, an
+    // equipment's view-only window over the list it came from, or the card
+    // book on a card.
+    public static void OpenPrizeDetail(PrizeSample prize, Action closed)
+    {
         if (prize == null) return;
         switch (prize.type)
         {
@@ -134,9 +144,7 @@ public class ListItemButton : ButtonBase
             case PrizeSample.TypeEquip:
             {
                 Equip shown = EquipManager.CreateEquipBySid(prize.sid);
-                // The list under the detail stays; the cell's context, when it is
-                // a callback, runs as the detail closes.
-                Action closed = context as Action;
+                // The list under the detail stays.
                 WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<EquipAttrWindow>(delegate(EquipAttrWindow w)
                 {
                     w.Init(shown, EquipAttrWindow.ViewOnlyMode, closed);

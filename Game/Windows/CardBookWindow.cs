@@ -1,7 +1,8 @@
 // The card book opened on one card: by its uid, in a display mode, with an
 // optional call when the book closes. Under the card it shows the lineup the
 // card stands in: the team's for the team book, the one a slot was tapped in
-// for a book opened from a lineup slot.
+// for a book opened from a lineup slot, the looked-at player's team for a
+// book on another player's cards.
 using System;
 using NuvraEngine;
 
@@ -16,6 +17,13 @@ public class CardBookWindow : WindowBase
 
     // The book opened from a card of a lineup slot.
     public const int FromLineupMode = 16;
+    // The books on another player's cards: its team, a card shown from chat,
+    // and one card of the looked-at player's team.
+    public const int ViewedTeamMode = 12;
+    public const int ChatCardMode = 5;
+    public const int ViewedCardMode = 17;
+
+    public static bool IsViewedPlayerMode(int mode) { return mode == ViewedTeamMode || mode == ChatCardMode; }
     public const string SlotPrefab = "Controls/cardBookSlotItem";
     public const int LineupSlotCount = 5;
     public const int SlotSpacing = 120;
@@ -28,6 +36,11 @@ public class CardBookWindow : WindowBase
     public static LineupRecord LineupFor(int mode)
     {
         if (mode == FromLineupMode) return IntensifyManager.GetInstance().lineup;
+        if (IsViewedPlayerMode(mode))
+        {
+            ViewedPlayer viewed = ChatManager.GetInstance().viewedPlayer;
+            return viewed == null ? null : viewed.lineup;
+        }
         if (mode != TeamMode) return null;
         Army army = ArmyManager.GetInstance().FirstArmy();
         if (army == null || army.mainUids == null) return null;

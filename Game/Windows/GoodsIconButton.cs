@@ -23,6 +23,9 @@ public class GoodsIconButton : ButtonBase
         if (mark != null) mark.gameObject.SetActive(visible);
     }
 
+    // The detail window that fits the prize's kind.
+    public void ShowDetail() { ListItemButton.OpenPrizeDetail(prize, null); }
+
     public void Reset()
     {
         prize = null;

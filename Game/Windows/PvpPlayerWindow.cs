@@ -1,4 +1,5 @@
-// Shows one PvP opponent.
+// Shows one PvP opponent, or another player looked at; its team button
+// opens the card book on that player's team when the reply gave one.
 using System;
 using System.Collections.Generic;
 
@@ -18,6 +19,35 @@ public class PvpPlayerWindow : WindowBase
     {
         shown = info;
         extraValue = extra;
+    }
+
+    public const string TeamButton = "team";
+
+    // The book on the first card of the looked-at team; the view waits
+    // under the book and is shown again when it closes.
+    public void ShowTeam()
+    {
+        ViewedPlayer viewed = ChatManager.GetInstance().viewedPlayer;
+        Card first = viewed == null ? null : viewed.FirstCard();
+        if (first == null)
+        {
+            MaskWindow.Unlock();
+            return;
+        }
+        CardBookWindow.ShowCard(first.uid, CardBookWindow.ViewedTeamMode, new WindowReshowCallback(this).Apply);
+    }
+
+    public override void ButtonClicked(string buttonName)
+    {
+        if (buttonName == TeamButton) ShowTeam();
+        else MaskWindow.Unlock();
+    }
+
+    // The looked-at player goes with the view.
+    public override void CloseWindow()
+    {
+        ChatManager.GetInstance().viewedPlayer = null;
+        base.CloseWindow();
     }
 
     public void Close(bool confirmed, int a, int b)

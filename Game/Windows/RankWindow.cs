@@ -30,6 +30,7 @@ public class RankWindow : WindowBase, IOwnRankHolder
 
     public void ShowLadderPage(List<LadderRankRecord> records)
     {
+        if (rankPage != null) rankPage.SetActive(false);
         if (ladderPage != null) ladderPage.SetActive(true);
         if (ladderList == null) return;
         ladderList.ownerWindow = this;

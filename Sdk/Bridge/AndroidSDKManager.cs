@@ -191,7 +191,11 @@ public class AndroidSDKManager : BehaviourBase
     public void Share(string text, int flags) { Guarded(() => _share(text, flags)); }
     public void CreateRole() { Guarded(() => _createRole()); }
     public void EnterGame() { Guarded(() => _enterGame()); }
-    public void Extends(int number) { Guarded(() => _extends(number)); }
+    public void Extends(int number)
+    {
+        Log.Debug("sdk extension " + number);
+        Guarded(() => _extends(number));
+    }
 
     // Platform hooks of other channels; nothing to report on this one.
     public void ReportRoleData(string a, string b, string c, string d, string e, string f, string g) { }

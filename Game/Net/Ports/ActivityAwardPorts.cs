@@ -15,8 +15,8 @@ public class TimeActivityListPort : PortBase
     }
 
     // {mode, payload}: with the flag text a list of {award id, condition,
-    // state}, otherwise {current count, claimed award ids}. Everything is
-    // read before the manager changes.
+    // state}, otherwise {current count, claimed award ids}; beside it, the
+    // activity's exchanges. Everything is read before the manager changes.
     public static bool ReadState(ErlKVMessage message)
     {
         ErlTerm value = ReplyValue(message);
@@ -25,6 +25,7 @@ public class TimeActivityListPort : PortBase
             Log.Debug(typeof(TimeActivityListPort).Name + RefusedText + (value == null ? "" : value.GetValueText()));
             return false;
         }
+        List<TimedExchangeEntry> exchanges = ReadExchanges(message);
         ErlTerm[] e = ReplyTerms.Tuple(value, 2, "activity state");
         bool awardList = ReplyTerms.Text(e[0], "activity mode") == ProtocolLiterals.FlagText;
         TimeActivityManager m = TimeActivityManager.GetInstance();
@@ -53,7 +54,35 @@ public class TimeActivityListPort : PortBase
             m.SetServerMode(false);
             m.SetCounterState(count, claimed);
         }
+        if (exchanges != null) m.exchanges = exchanges;
         return true;
+    }
+
+    // The activity's exchanges beside its state, when the reply has them: a
+    // list of {id, kind, awards}, each award {prize type, sid, count}.
+    public static List<TimedExchangeEntry> ReadExchanges(ErlKVMessage message)
+    {
+        ErlTerm list = ReplyTerms.Optional(message, ProtocolLiterals.TimeExchangeKey);
+        if (list == null) return null;
+        List<TimedExchangeEntry> exchanges = new List<TimedExchangeEntry>();
+        foreach (ErlTerm t in ReplyTerms.Elements(list, "activity exchanges"))
+        {
+            ErlTerm[] x = ReplyTerms.Tuple(t, 3, "activity exchange");
+            TimedExchangeEntry entry = new TimedExchangeEntry();
+            entry.id = ReplyTerms.Int(x[0], "exchange id");
+            entry.kind = ReplyTerms.Int(x[1], "exchange kind");
+            ErlTerm[] awards = ReplyTerms.Elements(x[2], "exchange awards");
+            entry.awards = new PrizeSample[awards.Length];
+            for (int i = 0; i < awards.Length; i++)
+            {
+                ErlTerm[] a = ReplyTerms.Tuple(awards[i], 3, "exchange award");
+                int type = ReplyTerms.Int(a[0], "exchange award type");
+                if (type < 1) throw new ReplyFormatException("exchange award type " + type);
+                entry.awards[i] = PrizeSample.ConstructFromValues(type, ReplyTerms.Int(a[1], "exchange award sid"), ReplyTerms.Int(a[2], "exchange award count"));
+            }
+            exchanges.Add(entry);
+        }
+        return exchanges;
     }
 
     public const int ClaimedState = 2;

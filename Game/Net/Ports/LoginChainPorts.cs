@@ -1,6 +1,7 @@
 // The login chain's requests that only this chain sends: the client's own
 // description, one inventory by request name, the extra data (with the
-// tutorial's state) and the notice that the player has entered the game.
+// tutorial's state and the claimed VIP gifts) and the notice that the
+// player has entered the game.
 using System;
 
 public class ClientInfoPort : PortBase
@@ -72,9 +73,36 @@ public class PlayerExtraDataPort : PortBase
                 EngineLog.LogError("login guide state unreadable: " + e.Message);
             }
         }
+        ReadClaimedVipLevels(message);
         Action done = callback;
         callback = null;
         if (done != null) done();
+    }
+
+    // The claimed VIP gift levels replace the manager's list as a whole; a
+    // reply without them leaves the list alone, and an unreadable one, or
+    // one naming a level below 1, is logged and changes nothing.
+    public static void ReadClaimedVipLevels(ErlKVMessage message)
+    {
+        ErlTerm t = ReplyTerms.Optional(message, ProtocolLiterals.VipClaimedKey);
+        if (t == null) return;
+        int[] levels;
+        try
+        {
+            levels = ReplyTerms.SmallInts(t, "claimed VIP levels");
+        }
+        catch (ReplyFormatException e)
+        {
+            EngineLog.LogError("login claimed VIP levels unreadable: " + e.Message);
+            return;
+        }
+        foreach (int level in levels)
+        {
+            if (level >= 1) continue;
+            EngineLog.LogError("login claimed VIP levels unreadable: level " + level);
+            return;
+        }
+        VipManager.GetInstance().SetClaimedLevels(levels);
     }
 }
 

@@ -43,6 +43,7 @@ public class PlayerQueryPort : PortBase
     public override void ReadReply(ErlKVMessage message)
     {
         record = LadderPlayerDetailPort.ReadRecord(ReplyValue(message));
+        ChatManager.GetInstance().viewedPlayer = ReadViewedTeam(message, record);
         if (callback != null)
         {
             Action c = callback;
@@ -53,6 +54,44 @@ public class PlayerQueryPort : PortBase
         if (bridge != null && bridge.loggedIn)
             PortRegistry.get_Instance().GetPort<PlatformFriendPort>().Access(record.uid, OpenView);
         else OpenView(null);
+    }
+
+    // The team beside the player record: a place is a shared card record
+    // or an empty list. Without the key no team is known; a team that does
+    // not read is logged and left out, and the player view opens all the
+    // same.
+    public static ViewedPlayer ReadViewedTeam(ErlKVMessage message, PvpOppInfo player)
+    {
+        ErlTerm team = ReplyTerms.Optional(message, ProtocolLiterals.ViewedTeamKey);
+        if (team == null) return null;
+        try
+        {
+            ErlTerm[] places = ReplyTerms.Elements(team, "player team");
+            if (places.Length > Army.Slots) throw new ReplyFormatException("player team has " + places.Length + " places, at most " + Army.Slots);
+            ViewedPlayer viewed = new ViewedPlayer();
+            viewed.uid = player.uid;
+            viewed.name = player.name;
+            string[] ids = new string[Army.Slots];
+            for (int i = 0; i < ids.Length; i++)
+            {
+                ids[i] = "";
+                if (i >= places.Length) continue;
+                ErlArray place = places[i] as ErlArray;
+                if (place == null && ReplyTerms.IsList(places[i]) && ReplyTerms.Elements(places[i], "player team place").Length == 0) continue;
+                if (place == null) throw new ReplyFormatException("player team place " + i + " is not a card but " + ReplyTerms.Kind(places[i]));
+                Card card = CardManager.GetInstance().ParseSharedCard(place).card;
+                card.ownerId = player.uid;
+                viewed.cards.Add(card);
+                ids[i] = card.uid;
+            }
+            viewed.lineup.cardIds = ids;
+            return viewed;
+        }
+        catch (ReplyFormatException e)
+        {
+            EngineLog.LogError("player team unreadable: " + e.Message);
+            return null;
+        }
     }
 
     public void OpenView(System.Collections.Generic.Dictionary<string, PlatFormUserInfo> profiles)

@@ -340,5 +340,9 @@ public static class GameTypeTable
         TypeFactory.Register<TimeActivityScheduleManager>();
         TypeFactory.Register<AstrolabeSampleTable>();
         TypeFactory.Register<FunctionOpenManager>();
+        TypeFactory.Register<GuildMemberQueryPort>();
+        TypeFactory.Register<LadderListPort>();
+        TypeFactory.Register<LadderRankPort>();
+        TypeFactory.Register<LadderRecordPort>();
     }
 }

@@ -73,7 +73,9 @@ public class CardBookSlotItem : BehaviourBase
             Show(addButton, false);
             Show(lockedButton, false);
             lookState = CardState;
-            card = StorageManager.GetInstance().GetCard(id);
+            ChatManager chat = ChatManager.GetInstance();
+            card = CardBookWindow.IsViewedPlayerMode(bookMode) && chat.viewedPlayer != null
+                ? chat.GetViewedCard(id) : StorageManager.GetInstance().GetCard(id);
             if (card == null)
             {
                 Log.Info(MissingCardText);
@@ -131,7 +133,18 @@ public class CardBookSlotItem : BehaviourBase
             IntensifyManager intensify = IntensifyManager.GetInstance();
             intensify.lineupSlot = slotIndex;
             intensify.lineup = lineup;
-            CardBookWindow.Show(card, bookMode == 3 || bookMode == 2 ? 16 : bookMode);
+            ChatManager chat = ChatManager.GetInstance();
+            if (bookMode == 3 || bookMode == 2) CardBookWindow.Show(card, CardBookWindow.FromLineupMode);
+            else if (chat.viewedPlayer != null && chat.GetViewedCard(card.uid) != null) CardBookWindow.ShowCard(card.uid, CardBookWindow.ViewedCardMode, null);
+            else CardBookWindow.Show(card, bookMode);
+            return;
+        }
+        // Only the player's own team takes a chosen card; a looked-at
+        // player's team is not the player's to fill.
+        if (clicked != null && clicked == addButton && slotOpen && !CardBookWindow.IsViewedPlayerMode(bookMode))
+        {
+            CardBookSlotItem item = this;
+            WindowManager.get_Instance().OpenPopupWithCallback<CardChooseWindow>(delegate(CardChooseWindow w) { w.Init(item); });
             return;
         }
         MaskWindow.Unlock();

@@ -76,6 +76,7 @@ public class GiftPackageRow : BehaviourBase
                 if (b == null) continue;
                 b.SetOwnerWindow(owner);
                 b.SetPrize(goods[i], goods[i] == null ? 0 : goods[i].num);
+                b.onClick = delegate { b.ShowDetail(); };
             }
         }
         StartCoroutine(RelayoutNextFrame());

@@ -17,6 +17,23 @@ public class PlayerEntryRecord
     public int value1;
     public int value2;
     public int value3;
+
+    // A player of the friend replies: its level and VIP level from its two
+    // experience values, its head by index or, when the portrait names an
+    // uploaded picture, by that path.
+    public static PlayerEntryRecord FromFriend(FriendInfo friend)
+    {
+        if (friend == null) return null;
+        PlayerEntryRecord r = new PlayerEntryRecord();
+        r.uid = friend.uid;
+        r.name = friend.name;
+        r.level = friend.GetLevel();
+        r.vipLevel = friend.GetSecondLevel();
+        string portrait = friend.portraitId ?? "";
+        if (portrait.Length >= PlayerEntryButton.CustomHeadMinLength) r.customHeadPath = portrait;
+        else r.headIndex = GameUtil.ParseInt(portrait);
+        return r;
+    }
 }
 
 // A button that acts on one player of a list for its owner.

@@ -7,6 +7,9 @@ public class RankItemButton : ButtonBase
     public RankRowView row;
     public int action;
 
+    public const int GuildMemberAction = 5;
+    public const string MemberNotFoundKey = "rank_member_not_found";
+
     public void SetRow(RankRowView owner, int cellAction)
     {
         row = owner;
@@ -36,11 +39,26 @@ public class RankItemButton : ButtonBase
             case 1: case 2: case 3: case 4: case 6: case 7:
                 QueryPlayer(id);
                 break;
+            case GuildMemberAction:
+                ports.GetPort<GuildMemberQueryPort>().Access(id, OnPlayerQueried);
+                break;
             case RankRowView.LadderCardAction:
                 RankItemKind4 ladder = row.record as RankItemKind4;
                 if (ladder != null) ports.GetPort<CardViewPort>().Access(id, ladder.text4, null);
                 break;
         }
+    }
+
+    // A found member opens the player information view on the record; a
+    // member the server does not know is told in a message box.
+    public void OnPlayerQueried(bool found, PvpOppInfo data)
+    {
+        if (!found)
+        {
+            MessageWindow.Show(TextTableManager.GetInstance().GetText(MemberNotFoundKey));
+            return;
+        }
+        WindowManager.get_Instance().OpenWindowOptionalHide<PvpPlayerWindow>(delegate(PvpPlayerWindow view) { view.Show(data); }, false);
     }
 
     public void QueryPlayer(string id)

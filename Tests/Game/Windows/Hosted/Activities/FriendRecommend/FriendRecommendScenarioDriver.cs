@@ -1,0 +1,82 @@
+// Plays the friends window's recommended players in the running game on
+// its prefabs: the recommend button lists the reply's players as entries in
+// the add-friend mode (name, level, head by index or uploaded path), and an
+// entry's add-friend button asks that player and then says the request
+// went out; a second tap asks nothing. It logs one line per check and a
+// summary.
+using System;
+using System.Collections;
+using NuvraEngine;
+
+public class FriendRecommendScenarioDriver : MonoBehaviour
+{
+    private int failures;
+    private int checks;
+
+    void Awake() { DontDestroyOnLoad(gameObject); }
+
+    void Start() { StartCoroutine(Run()); }
+
+    private void Check(bool ok, string what)
+    {
+        checks++;
+        if (!ok) failures++;
+        Debug.Log("friendrecommend scenario: " + (ok ? "ok " : "FAILED ") + what);
+    }
+
+    private static bool Free() { return MaskWindow.instance != null && !MaskWindow.instance.IsLocked; }
+
+    private IEnumerator Until(Func<bool> c, float seconds)
+    {
+        for (float t0 = Time.time; Time.time - t0 < seconds && !c(); ) yield return null;
+    }
+
+    private IEnumerator Run()
+    {
+        yield return StartCoroutine(Until(() => WindowManager.get_Instance() != null, 15f));
+        WindowManager windows = WindowManager.get_Instance();
+        yield return StartCoroutine(Until(() => windows.FindWindow<GameLoginWindow>() != null && windows.FindWindow<GameLoginWindow>().IsOpen, 15f));
+        yield return StartCoroutine(Until(() => ConnectManager.get_Instance().Pool != null, 15f));
+        int port = int.Parse(Environment.GetEnvironmentVariable("NUVRA_GAME_SERVER_PORT"));
+        ServerInfoManager.GetInstance().currentServer = new Json_ServerInfo("1", "127.0.0.1", port, "loopback");
+        bool ready = false, loggedIn = false;
+        ConnectManager.get_Instance().Open("127.0.0.1", port, delegate { ready = true; });
+        yield return StartCoroutine(Until(() => ready, 10f));
+        PortRegistry.get_Instance().GetPort<LoginPort>().Access("1", "1", "tester", delegate { loggedIn = true; });
+        yield return StartCoroutine(Until(() => loggedIn, 10f));
+        Check(loggedIn, "logged in to the loopback server");
+
+        windows.OpenWindow<FriendsWindow>();
+        yield return StartCoroutine(Until(() => windows.FindWindow<FriendsWindow>() != null && windows.FindWindow<FriendsWindow>().IsOpen && Free(), 5f));
+        FriendsWindow friends = windows.FindWindow<FriendsWindow>();
+        if (friends == null) { Check(false, "the friends window opens"); Finish(); yield break; }
+        friends.transform.Find("Content/recommend").GetComponent<ButtonBase>().DoClickCallback();
+        yield return StartCoroutine(Until(() => friends.entries.Count == 2 && Free(), 8f));
+        PlayerEntryButton eve = friends.entries.Count == 2 ? friends.entries[0] : null, fin = friends.entries.Count == 2 ? friends.entries[1] : null;
+        Check(friends.recommendPage.activeSelf && eve != null && eve.record.uid == "p5" && eve.nameLabel.text == "Eve" && eve.levelLabel.text == "Lv." + eve.record.level
+            && eve.record.level >= 1 && eve.record.headIndex == 3 && eve.record.customHeadPath == "" && fin.record.customHeadPath == "heads/p6.png",
+            "the recommend button lists the reply's players with their level and head: " + friends.entries.Count);
+        Check(eve != null && eve.buttonD.gameObject.activeSelf && !eve.buttonA.gameObject.activeSelf && !eve.buttonB.gameObject.activeSelf
+            && eve.buttonD.label.text == "Add", "each entry shows only its add-friend button: " + (eve == null ? "" : eve.buttonD.label.text));
+        if (fin == null) { Finish(); yield break; }
+
+        fin.buttonD.DoClickCallback();
+        yield return StartCoroutine(Until(() => fin.buttonD.requestSent && Free(), 8f));
+        Check(fin.buttonD.requestSent && fin.buttonD.disabled && fin.buttonD.label.text == "Sent" && !eve.buttonD.requestSent,
+            "its tap asks that player, and the button then says the request went out: " + fin.buttonD.label.text);
+        fin.buttonD.DoClickCallback();
+        yield return new WaitForSeconds(0.5f);
+        Check(Free(), "a second tap asks nothing");
+        friends.transform.Find("Content/close").GetComponent<ButtonBase>().DoClickCallback();
+        yield return StartCoroutine(Until(() => windows.FindWindow<FriendsWindow>() == null || !windows.FindWindow<FriendsWindow>().IsOpen, 5f));
+        yield return new WaitForSeconds(1f);
+        Finish();
+    }
+
+    private void Finish()
+    {
+        Debug.Log("friendrecommend scenario: " + checks + " checks, " + failures + " failed");
+        ConnectManager.get_Instance().CloseAll();
+        Application.Quit();
+    }
+}

@@ -1,0 +1,136 @@
+// Plays another player's team in the running game on its prefabs: the
+// player reply's team fills the looked-at player, the player view's team
+// button opens the card book on it with the team on the lineup page (the
+// cards from the reply, not from storage), a card there opens that card's
+// book, and closing the view forgets the player. A team that does not read
+// is logged and the view opens without it; a reply without one has none.
+// It logs one line per check and a summary.
+using System;
+using System.Collections;
+using System.Text;
+using NuvraEngine;
+
+public class ViewedTeamScenarioDriver : MonoBehaviour
+{
+    private int failures;
+    private int checks;
+    private readonly StringBuilder logged = new StringBuilder();
+
+    void Awake() { DontDestroyOnLoad(gameObject); }
+
+    // Keeps what the game logs, to see the lines a check looks for.
+    void Start()
+    {
+        Application.RegisterLogCallback(delegate(string line, string trace, LogType type) { logged.Append(line).Append('\n'); });
+        StartCoroutine(Run());
+    }
+
+    private void Check(bool ok, string what)
+    {
+        checks++;
+        if (!ok) failures++;
+        Debug.Log("viewedteam scenario: " + (ok ? "ok " : "FAILED ") + what);
+    }
+
+    private static bool Free() { return MaskWindow.instance != null && !MaskWindow.instance.IsLocked; }
+
+    private IEnumerator Until(Func<bool> c, float seconds)
+    {
+        for (float t0 = Time.time; Time.time - t0 < seconds && !c(); ) yield return null;
+    }
+
+    private static WindowManager Windows { get { return WindowManager.get_Instance(); } }
+
+    private static T Open<T>() where T : WindowBase
+    {
+        T w = Windows.FindWindow<T>();
+        return w != null && w.IsOpen ? w : null;
+    }
+
+    private IEnumerator View(string uid)
+    {
+        PortRegistry.get_Instance().GetPort<PlayerQueryPort>().Access(uid, null, null, 0);
+        yield return StartCoroutine(Until(() => Open<PvpPlayerWindow>() != null && Open<PvpPlayerWindow>().shown != null
+            && Open<PvpPlayerWindow>().shown.uid == uid && Free(), 5f));
+        yield return null;
+    }
+
+    private IEnumerator CloseView()
+    {
+        PvpPlayerWindow view = Open<PvpPlayerWindow>();
+        if (view != null) view.Close(false, 0, 0);
+        yield return StartCoroutine(Until(() => Open<PvpPlayerWindow>() == null && Free(), 5f));
+        yield return new WaitForSeconds(0.3f);
+    }
+
+    private IEnumerator Run()
+    {
+        yield return StartCoroutine(Until(() => WindowManager.get_Instance() != null, 15f));
+        WindowManager windows = Windows;
+        yield return StartCoroutine(Until(() => windows.FindWindow<GameLoginWindow>() != null && windows.FindWindow<GameLoginWindow>().IsOpen, 15f));
+        yield return StartCoroutine(Until(() => ConnectManager.get_Instance().Pool != null, 15f));
+        int port = int.Parse(Environment.GetEnvironmentVariable("NUVRA_GAME_SERVER_PORT"));
+        ServerInfoManager.GetInstance().currentServer = new Json_ServerInfo("1", "127.0.0.1", port, "loopback");
+        bool ready = false, loggedIn = false;
+        ConnectManager.get_Instance().Open("127.0.0.1", port, delegate { ready = true; });
+        yield return StartCoroutine(Until(() => ready, 10f));
+        PortRegistry.get_Instance().GetPort<LoginPort>().Access("1", "1", "tester", delegate { loggedIn = true; });
+        yield return StartCoroutine(Until(() => loggedIn, 10f));
+        Check(loggedIn, "logged in to the loopback server");
+        PlayerManager.GetInstance().player.level = 10;
+
+        yield return StartCoroutine(View("p2"));
+        ChatManager chat = ChatManager.GetInstance();
+        ViewedPlayer viewed = chat.viewedPlayer;
+        Check(viewed != null && viewed.uid == "p2" && viewed.cards.Count == 2 && viewed.GetCard("c9") != null && viewed.GetCard("c9").GetLevel() > 0
+            && string.Join(",", viewed.lineup.cardIds) == "c9,,c8,,", "the reply's team fills the looked-at player: "
+            + (viewed == null ? "none" : string.Join(",", viewed.lineup.cardIds)));
+        Check(StorageManager.GetInstance().GetCard("c9") == null, "the team's cards are not the player's own");
+
+        PvpPlayerWindow view = Open<PvpPlayerWindow>();
+        view.transform.Find("Content/team").GetComponent<ButtonBase>().DoClickCallback();
+        yield return StartCoroutine(Until(() => Open<CardBookWindow>() != null && Free(), 5f));
+        CardBookWindow book = Open<CardBookWindow>();
+        CardBookSlotItem[] slots = book == null ? null : book.lineupSlots;
+        Check(book != null && book.cardUid == "c9" && book.mode == CardBookWindow.ViewedTeamMode && book.lineupPage.activeSelf,
+            "the team button opens the card book on the team's first card in mode 12");
+        if (slots == null) { Finish(); yield break; }
+        Check(slots[0].card == viewed.GetCard("c9") && slots[2].card == viewed.GetCard("c8") && slots[0].lookState == CardBookSlotItem.CardState
+            && slots[0].levelLabel.text == "Lv." + viewed.GetCard("c9").GetLevel() && slots[1].card == null,
+            "the lineup page shows the looked-at team's cards in their places");
+        slots[1].addButton.SendMessage(UICamera.ClickEvent);
+        yield return new WaitForSeconds(0.5f);
+        Check(windows.FindPopup<CardChooseWindow>() == null && Free(), "an empty place of another player's team takes no card of the player's");
+
+        slots[2].cardButton.SendMessage(UICamera.ClickEvent);
+        yield return StartCoroutine(Until(() => Open<CardBookWindow>() != null && Open<CardBookWindow>().cardUid == "c8", 5f));
+        CardBookWindow card = Open<CardBookWindow>();
+        Check(card != null && card.cardUid == "c8" && card.mode == CardBookWindow.ViewedCardMode, "a card of the team opens its own book in mode 17");
+        if (card != null) card.CloseWindow();
+        yield return StartCoroutine(Until(() => Open<CardBookWindow>() == null, 5f));
+        yield return new WaitForSeconds(0.3f);
+        yield return StartCoroutine(CloseView());
+        Check(chat.viewedPlayer == null, "closing the player view forgets the looked-at player");
+
+        yield return StartCoroutine(View("p3"));
+        Check(Open<PvpPlayerWindow>() != null && chat.viewedPlayer == null && logged.ToString().Contains("player team unreadable"),
+            "a team that does not read is logged and the view opens without it");
+        yield return StartCoroutine(CloseView());
+        yield return StartCoroutine(View("p4"));
+        view = Open<PvpPlayerWindow>();
+        Check(view != null && chat.viewedPlayer == null, "a reply without a team has none");
+        if (view != null) view.transform.Find("Content/team").GetComponent<ButtonBase>().DoClickCallback();
+        yield return new WaitForSeconds(0.5f);
+        Check(Open<CardBookWindow>() == null && Free(), "then the team button opens nothing and frees the screen");
+        yield return StartCoroutine(CloseView());
+        yield return new WaitForSeconds(1f);
+        Finish();
+    }
+
+    private void Finish()
+    {
+        Debug.Log("viewedteam scenario: " + checks + " checks, " + failures + " failed");
+        ConnectManager.get_Instance().CloseAll();
+        Application.Quit();
+    }
+}
