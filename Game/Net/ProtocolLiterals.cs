@@ -1295,4 +1295,10 @@ public static class ProtocolLiterals
     // The notice action, confirmed with the player's counter.
     public const string NoticeActionCommand = "notice_action";
     public const string NoticeActionKey = "notice_action_id";
+
+    // The growth fund view: the options of a notice's fund, the purchase of
+    // one option and the claim of one award step.
+    public const string GrowthFundOptionCommand = "growth_fund_options";
+    public const string GrowthFundBuyCommand = "growth_fund_buy";
+    public const string GrowthFundClaimCommand = "growth_fund_claim";
 }

@@ -8,6 +8,8 @@ public class NoticeWindow : WindowBase
 {
     public const int AlchemyKind = 8;
     public const int ShakeDrawKind = 12;
+    public const int GrowthFundKind = 31;
+    public const string GrowthFundPagePrefab = "Activities/growthFundView";
     public const string ShakeDrawPagePrefab = "Activities/shakeDrawView";
     public const string AlchemyPagePrefab = "Activities/alchemyView";
     public const string GrowthFundPanelPrefab = "Activities/growthFundPanel";
@@ -120,6 +122,7 @@ public class NoticeWindow : WindowBase
         {
             case AlchemyKind: return AlchemyPagePrefab;
             case ShakeDrawKind: return ShakeDrawPagePrefab;
+            case GrowthFundKind: return GrowthFundPagePrefab;
             default: return null;
         }
     }
@@ -154,6 +157,11 @@ public class NoticeWindow : WindowBase
         {
             case AlchemyKind: page.GetComponent<AlchemyView>().Init(kind); break;
             case ShakeDrawKind: page.GetComponent<ShakeDrawView>().Init(notice, this); break;
+            case GrowthFundKind:
+                GrowthFundView fund = page.GetComponent<GrowthFundView>();
+                fund.host = this;
+                fund.Init(kind, notice);
+                break;
         }
     }
 }
