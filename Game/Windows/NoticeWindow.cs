@@ -14,6 +14,7 @@ public class NoticeWindow : WindowBase
     public const string AlchemyPagePrefab = "Activities/alchemyView";
     public const string GrowthFundPanelPrefab = "Activities/growthFundPanel";
     public const string TimedEntryPagePrefab = "Activities/timedEntryView";
+    public const string NoticeListPagePrefab = "Activities/noticeListView";
     public const string PageName = "page";
 
     public int number;
@@ -43,7 +44,7 @@ public class NoticeWindow : WindowBase
     }
 
     // Opened by its number alone, the window finds the notice and shows its
-    // page.
+    // page; opened without one, it lists the notices of its tab.
     public override void OnBegin()
     {
         if (page == null && number != 0)
@@ -51,7 +52,17 @@ public class NoticeWindow : WindowBase
             Notice n = NoticeManager.GetInstance().FindNotice(number);
             if (n != null) ShowNotice(n);
         }
+        else if (page == null) ShowNoticeList();
         MaskWindow.Unlock();
+    }
+
+    public void ShowNoticeList()
+    {
+        GameObject made = MakePage(NoticeListPagePrefab);
+        if (made == null) return;
+        NoticeListView view = made.GetComponent<NoticeListView>();
+        pageClick = view.OnClicked;
+        view.Init(this);
     }
 
     // The growth fund's purchase panel as the page.
