@@ -148,6 +148,14 @@ public class NoticeWindow : WindowBase
             WindowManager.get_Instance().OpenWindowWithCallback<HappySundayWindow>(delegate(HappySundayWindow w) { w.Init(shown); });
             return;
         }
+        // A notice without a page of its kind but with a time window gets
+        // the entry page to its activity.
+        int[] times = shown == null ? null : shown.GetActivityTime();
+        if (PagePathOf(kind) == null && times != null && times.Length >= 2)
+        {
+            ShowTimedEntry(shown);
+            return;
+        }
         ShowPage(kind);
     }
 

@@ -62,6 +62,32 @@ public class NoticeListViewScenarioDriver : ActivityPageDriver
             && GrowthFundRecord.Of(311).options.Length == 1 && Free(), 8f));
         GrowthFundView page = host.page == null ? null : host.page.GetComponent<GrowthFundView>();
         Check(page != null && GrowthFundRecord.Of(311).options.Length == 1 && Free(), "the entry shows the growth fund's page, which asks for its options");
+        host.CloseWindow();
+        yield return StartCoroutine(Until(() => windows.FindWindow<NoticeWindow>() == null && Free(), 5f));
+        yield return new WaitForSeconds(0.5f);
+
+        // The first tab lists the timed notices; the weekly market has no page
+        // of its kind, so its entry shows the timed entry page, running.
+        windows.OpenWindow<NoticeWindow>();
+        yield return StartCoroutine(Until(() => windows.FindWindow<NoticeWindow>() != null && windows.FindWindow<NoticeWindow>().IsOpen
+            && windows.FindWindow<NoticeWindow>().page != null && Free(), 5f));
+        host = windows.FindWindow<NoticeWindow>();
+        view = host == null || host.page == null ? null : host.page.GetComponent<NoticeListView>();
+        yield return StartCoroutine(Until(() => Item(view, 102) != null, 3f));
+        NoticeItemButton market = Item(view, 102);
+        Check(market != null && market.nameLabel.text == "Weekly market", "the first tab lists the weekly market");
+        if (market == null) { Finish(); yield break; }
+        Tap(market);
+        yield return StartCoroutine(Until(() => market.IsDetailShown && Free(), 3f));
+        Tap(market.enterButton);
+        yield return StartCoroutine(Until(() => host.page != null && host.page.GetComponent<TimedEntryView>() != null && Free(), 5f));
+        TimedEntryView entry = host.page == null ? null : host.page.GetComponent<TimedEntryView>();
+        yield return StartCoroutine(Until(() => entry != null && entry.timeText != "", 3f));
+        Check(entry != null && entry.notice == market.notice && entry.timeText.StartsWith("Ends in:") && !entry.entryButton.disabled && entry.timer != null,
+            "its entry shows the timed entry page, counting down to the end: " + (entry == null ? "none" : entry.timeText));
+        host.CloseWindow();
+        yield return StartCoroutine(Until(() => windows.FindWindow<NoticeWindow>() == null && Free(), 5f));
+        Check(entry == null || entry.timer == null, "the page's timer stops with its window");
         Finish();
     }
 }
