@@ -47,8 +47,11 @@ public class NoticeListView : BehaviourBase
             MaskWindow.Unlock();
             return;
         }
-        list.CollapseAll();
-        list.VisitAll();
+        if (list != null)
+        {
+            list.CollapseAll();
+            list.VisitAll();
+        }
         item.ShowDetail(true);
         MaskWindow.Unlock();
     }
