@@ -1317,4 +1317,10 @@ public static class ProtocolLiterals
 
     // The timed activity's exchanges, beside its state.
     public const string TimeExchangeKey = "time_exchange";
+
+    // The growth fund view: the options of a notice's fund, the purchase of
+    // one option and the claim of one award step.
+    public const string GrowthFundOptionCommand = "growth_fund_options";
+    public const string GrowthFundBuyCommand = "growth_fund_buy";
+    public const string GrowthFundClaimCommand = "growth_fund_claim";
 }

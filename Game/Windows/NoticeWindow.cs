@@ -8,10 +8,13 @@ public class NoticeWindow : WindowBase
 {
     public const int AlchemyKind = 8;
     public const int ShakeDrawKind = 12;
+    public const int GrowthFundKind = 31;
+    public const string GrowthFundPagePrefab = "Activities/growthFundView";
     public const string ShakeDrawPagePrefab = "Activities/shakeDrawView";
     public const string AlchemyPagePrefab = "Activities/alchemyView";
     public const string GrowthFundPanelPrefab = "Activities/growthFundPanel";
     public const string TimedEntryPagePrefab = "Activities/timedEntryView";
+    public const string NoticeListPagePrefab = "Activities/noticeListView";
     public const string PageName = "page";
 
     public int number;
@@ -41,7 +44,7 @@ public class NoticeWindow : WindowBase
     }
 
     // Opened by its number alone, the window finds the notice and shows its
-    // page.
+    // page; opened without one, it lists the notices of its tab.
     public override void OnBegin()
     {
         if (page == null && number != 0)
@@ -49,7 +52,17 @@ public class NoticeWindow : WindowBase
             Notice n = NoticeManager.GetInstance().FindNotice(number);
             if (n != null) ShowNotice(n);
         }
+        else if (page == null) ShowNoticeList();
         MaskWindow.Unlock();
+    }
+
+    public void ShowNoticeList()
+    {
+        GameObject made = MakePage(NoticeListPagePrefab);
+        if (made == null) return;
+        NoticeListView view = made.GetComponent<NoticeListView>();
+        pageClick = view.OnClicked;
+        view.Init(this);
     }
 
     // The growth fund's purchase panel as the page.
@@ -120,6 +133,7 @@ public class NoticeWindow : WindowBase
         {
             case AlchemyKind: return AlchemyPagePrefab;
             case ShakeDrawKind: return ShakeDrawPagePrefab;
+            case GrowthFundKind: return GrowthFundPagePrefab;
             default: return null;
         }
     }
@@ -132,6 +146,14 @@ public class NoticeWindow : WindowBase
         if (kind == HappySundayWindow.WeekdayKind || kind == HappySundayWindow.TimedKind)
         {
             WindowManager.get_Instance().OpenWindowWithCallback<HappySundayWindow>(delegate(HappySundayWindow w) { w.Init(shown); });
+            return;
+        }
+        // A notice without a page of its kind but with a time window gets
+        // the entry page to its activity.
+        int[] times = shown == null ? null : shown.GetActivityTime();
+        if (PagePathOf(kind) == null && times != null && times.Length >= 2)
+        {
+            ShowTimedEntry(shown);
             return;
         }
         ShowPage(kind);
@@ -154,6 +176,11 @@ public class NoticeWindow : WindowBase
         {
             case AlchemyKind: page.GetComponent<AlchemyView>().Init(kind); break;
             case ShakeDrawKind: page.GetComponent<ShakeDrawView>().Init(notice, this); break;
+            case GrowthFundKind:
+                GrowthFundView fund = page.GetComponent<GrowthFundView>();
+                fund.host = this;
+                fund.Init(kind, notice);
+                break;
         }
     }
 }

@@ -8,40 +8,11 @@ using System;
 using System.Collections;
 using NuvraEngine;
 
-public class HappySundayScenarioDriver : MonoBehaviour
+public class HappySundayScenarioDriver : ActivityPageDriver
 {
     // A Sunday, 16:00 at UTC+8.
     public const int Sunday = 1800172800;
     public const int WeekdayNoticeId = 101;
-
-    private int failures;
-    private int checks;
-
-    void Awake() { DontDestroyOnLoad(gameObject); }
-
-    void Start() { StartCoroutine(Run()); }
-
-    private void Check(bool ok, string what)
-    {
-        checks++;
-        if (!ok) failures++;
-        Debug.Log("happysunday scenario: " + (ok ? "ok " : "FAILED ") + what);
-    }
-
-    private static bool Free() { return MaskWindow.instance != null && !MaskWindow.instance.IsLocked; }
-
-    private static void Tap(Component c) { c.gameObject.SendMessage(UICamera.ClickEvent); }
-
-    private IEnumerator Until(Func<bool> c, float seconds)
-    {
-        for (float t0 = Time.time; Time.time - t0 < seconds && !c(); ) yield return null;
-    }
-
-    private static string LastLine()
-    {
-        MessageLineWindow lines = WindowManager.get_Instance().FindPopup<MessageLineWindow>();
-        return lines == null || lines.shownLines.Count == 0 ? "" : lines.shownLines[lines.shownLines.Count - 1].Key;
-    }
 
     private static HappySundayAwardItem Row(HappySundayWindow w, string id)
     {
@@ -49,20 +20,10 @@ public class HappySundayScenarioDriver : MonoBehaviour
         return t == null ? null : t.GetComponent<HappySundayAwardItem>();
     }
 
-    private IEnumerator Run()
+    protected override IEnumerator Run()
     {
-        yield return StartCoroutine(Until(() => WindowManager.get_Instance() != null, 15f));
+        yield return StartCoroutine(LogIn());
         WindowManager windows = WindowManager.get_Instance();
-        yield return StartCoroutine(Until(() => windows.FindWindow<GameLoginWindow>() != null && windows.FindWindow<GameLoginWindow>().IsOpen, 15f));
-        yield return StartCoroutine(Until(() => ConnectManager.get_Instance().Pool != null, 15f));
-        int port = int.Parse(Environment.GetEnvironmentVariable("NUVRA_GAME_SERVER_PORT"));
-        ServerInfoManager.GetInstance().currentServer = new Json_ServerInfo("1", "127.0.0.1", port, "loopback");
-        bool ready = false, logged = false;
-        ConnectManager.get_Instance().Open("127.0.0.1", port, delegate { ready = true; });
-        yield return StartCoroutine(Until(() => ready, 10f));
-        PortRegistry.get_Instance().GetPort<LoginPort>().Access("1", "1", "tester", delegate { logged = true; });
-        yield return StartCoroutine(Until(() => logged, 10f));
-        Check(logged, "logged in to the loopback server");
 
         // Ten of the server's 2,880-second days since the opening.
         GameUtil.SetServerTime((long)Sunday * 1000 + 1000, TimeKit.RealtimeSinceStartup, Sunday - 10 * 2880);
@@ -116,12 +77,5 @@ public class HappySundayScenarioDriver : MonoBehaviour
         foreach (HappySundayAwardItem r in w.grid.GetComponentsInChildren<HappySundayAwardItem>())
             if (r.gameObject != w.itemPrefab) n++;
         return n;
-    }
-
-    private void Finish()
-    {
-        Debug.Log("happysunday scenario: " + checks + " checks, " + failures + " failed");
-        ConnectManager.get_Instance().CloseAll();
-        Application.Quit();
     }
 }

@@ -8,70 +8,19 @@ using System.Collections;
 using System.Collections.Generic;
 using NuvraEngine;
 
-public class LadderControlsScenarioDriver : MonoBehaviour
+public class LadderControlsScenarioDriver : ActivityPageDriver
 {
-    private int failures;
-    private int checks;
-
-    void Awake() { DontDestroyOnLoad(gameObject); }
-
-    void Start() { StartCoroutine(Run()); }
-
-    private void Check(bool ok, string what)
-    {
-        checks++;
-        if (!ok) failures++;
-        Debug.Log("laddercontrols scenario: " + (ok ? "ok " : "FAILED ") + what);
-    }
-
-    private static bool Free() { return MaskWindow.instance != null && !MaskWindow.instance.IsLocked; }
-
-    private static void Tap(Component c) { c.gameObject.SendMessage(UICamera.ClickEvent); }
-
-    private IEnumerator Until(Func<bool> c, float seconds)
-    {
-        for (float t0 = Time.time; Time.time - t0 < seconds && !c(); ) yield return null;
-    }
-
-    private static T Make<T>(string prefab, WindowBase owner) where T : Component
-    {
-        GameObject made = (GameObject)Instantiate(BehaviourBase.LoadPrefab(prefab).prefab);
-        made.transform.parent = owner.contentObject.transform;
-        made.transform.localScale = Vector3.one;
-        made.SetActive(true);
-        T c = made.GetComponent<T>();
-        ButtonBase b = c as ButtonBase;
-        if (b != null) b.SetOwnerWindow(owner);
-        return c;
-    }
-
     private static LadderEntryRecord Entry(int rank, string name, int row, int column, int level, bool beaten)
     {
         return new LadderEntryRecord { rank = rank, name = name, row = row, column = column, level = level, beaten = beaten, vipLevel = rank % 2 };
     }
 
-    private static string LastLine()
-    {
-        MessageLineWindow lines = WindowManager.get_Instance().FindPopup<MessageLineWindow>();
-        return lines == null || lines.shownLines.Count == 0 ? "" : lines.shownLines[lines.shownLines.Count - 1].Key;
-    }
-
     private static bool Shown(Component c) { return c != null && c.gameObject.activeSelf; }
 
-    private IEnumerator Run()
+    protected override IEnumerator Run()
     {
-        yield return StartCoroutine(Until(() => WindowManager.get_Instance() != null, 15f));
+        yield return StartCoroutine(LogIn());
         WindowManager windows = WindowManager.get_Instance();
-        yield return StartCoroutine(Until(() => windows.FindWindow<GameLoginWindow>() != null && windows.FindWindow<GameLoginWindow>().IsOpen, 15f));
-        yield return StartCoroutine(Until(() => ConnectManager.get_Instance().Pool != null, 15f));
-        int port = int.Parse(Environment.GetEnvironmentVariable("NUVRA_GAME_SERVER_PORT"));
-        ServerInfoManager.GetInstance().currentServer = new Json_ServerInfo("1", "127.0.0.1", port, "loopback");
-        bool ready = false, logged = false;
-        ConnectManager.get_Instance().Open("127.0.0.1", port, delegate { ready = true; });
-        yield return StartCoroutine(Until(() => ready, 10f));
-        PortRegistry.get_Instance().GetPort<LoginPort>().Access("1", "1", "tester", delegate { logged = true; });
-        yield return StartCoroutine(Until(() => logged, 10f));
-        Check(logged, "logged in to the loopback server");
 
         windows.OpenWindow<LaddersWindow>();
         yield return StartCoroutine(Until(() => windows.FindWindow<LaddersWindow>() != null && windows.FindWindow<LaddersWindow>().IsOpen && Free(), 5f));
@@ -313,12 +262,5 @@ public class LadderControlsScenarioDriver : MonoBehaviour
         yield return StartCoroutine(Until(() => LastLine() == "The exchange is not open yet." && Free(), 5f));
         Check(exchange.sent == 2 && LastLine() == "The exchange is not open yet." && Free(), "the server's second answer is reported: " + LastLine());
         Finish();
-    }
-
-    private void Finish()
-    {
-        Debug.Log("laddercontrols scenario: " + checks + " checks, " + failures + " failed");
-        ConnectManager.get_Instance().CloseAll();
-        Application.Quit();
     }
 }

@@ -6,37 +6,8 @@ using System;
 using System.Collections;
 using NuvraEngine;
 
-public class MissionContinuationScenarioDriver : MonoBehaviour
+public class MissionContinuationScenarioDriver : ActivityPageDriver
 {
-    private int failures;
-    private int checks;
-
-    void Awake() { DontDestroyOnLoad(gameObject); }
-
-    void Start() { StartCoroutine(Run()); }
-
-    private void Check(bool ok, string what)
-    {
-        checks++;
-        if (!ok) failures++;
-        Debug.Log("missioncontinuation scenario: " + (ok ? "ok " : "FAILED ") + what);
-    }
-
-    private static bool Free() { return MaskWindow.instance != null && !MaskWindow.instance.IsLocked; }
-
-    private static void Tap(GameObject g) { g.SendMessage(UICamera.ClickEvent); }
-
-    private IEnumerator Until(Func<bool> c, float seconds)
-    {
-        for (float t0 = Time.time; Time.time - t0 < seconds && !c(); ) yield return null;
-    }
-
-    private static string LastLine()
-    {
-        MessageLineWindow lines = WindowManager.get_Instance().FindPopup<MessageLineWindow>();
-        return lines == null || lines.shownLines.Count == 0 ? "" : lines.shownLines[lines.shownLines.Count - 1].Key;
-    }
-
     private IEnumerator OpenTeamEditor(WindowManager windows)
     {
         windows.OpenWindow<TeamEditWindow>();
@@ -50,20 +21,10 @@ public class MissionContinuationScenarioDriver : MonoBehaviour
         got(windows.FindPopup<MessageWindow>());
     }
 
-    private IEnumerator Run()
+    protected override IEnumerator Run()
     {
-        yield return StartCoroutine(Until(() => WindowManager.get_Instance() != null, 15f));
+        yield return StartCoroutine(LogIn());
         WindowManager windows = WindowManager.get_Instance();
-        yield return StartCoroutine(Until(() => windows.FindWindow<GameLoginWindow>() != null && windows.FindWindow<GameLoginWindow>().IsOpen, 15f));
-        yield return StartCoroutine(Until(() => ConnectManager.get_Instance().Pool != null, 15f));
-        int port = int.Parse(Environment.GetEnvironmentVariable("NUVRA_GAME_SERVER_PORT"));
-        ServerInfoManager.GetInstance().currentServer = new Json_ServerInfo("1", "127.0.0.1", port, "loopback");
-        bool ready = false, logged = false;
-        ConnectManager.get_Instance().Open("127.0.0.1", port, delegate { ready = true; });
-        yield return StartCoroutine(Until(() => ready, 10f));
-        PortRegistry.get_Instance().GetPort<LoginPort>().Access("1", "1", "tester", delegate { logged = true; });
-        yield return StartCoroutine(Until(() => logged, 10f));
-        Check(logged, "logged in to the loopback server");
 
         // No mission in progress: the editor hides the button.
         MissionManager missions = MissionManager.GetInstance();
@@ -112,12 +73,5 @@ public class MissionContinuationScenarioDriver : MonoBehaviour
         Check(missions.currentMission != null && missions.currentMission.sid == 1901, "on the mission the server named");
         yield return new WaitForSeconds(4f);
         Finish();
-    }
-
-    private void Finish()
-    {
-        Debug.Log("missioncontinuation scenario: " + checks + " checks, " + failures + " failed");
-        ConnectManager.get_Instance().CloseAll();
-        Application.Quit();
     }
 }

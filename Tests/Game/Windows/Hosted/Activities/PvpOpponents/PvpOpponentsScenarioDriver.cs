@@ -8,31 +8,8 @@ using System.Collections;
 using System.Collections.Generic;
 using NuvraEngine;
 
-public class PvpOpponentsScenarioDriver : MonoBehaviour
+public class PvpOpponentsScenarioDriver : ActivityPageDriver
 {
-    private int failures;
-    private int checks;
-
-    void Awake() { DontDestroyOnLoad(gameObject); }
-
-    void Start() { StartCoroutine(Run()); }
-
-    private void Check(bool ok, string what)
-    {
-        checks++;
-        if (!ok) failures++;
-        Debug.Log("pvpopponents scenario: " + (ok ? "ok " : "FAILED ") + what);
-    }
-
-    private static bool Free() { return MaskWindow.instance != null && !MaskWindow.instance.IsLocked; }
-
-    private static void Tap(Component c) { c.gameObject.SendMessage(UICamera.ClickEvent); }
-
-    private IEnumerator Until(Func<bool> c, float seconds)
-    {
-        for (float t0 = Time.time; Time.time - t0 < seconds && !c(); ) yield return null;
-    }
-
     private static PvpOppInfo Opponent(string uid, string name, long exp, int vip, int beast, int flag, PvpOppInfoEntry[] squad)
     {
         PvpOppInfo o = new PvpOppInfo();
@@ -47,20 +24,10 @@ public class PvpOpponentsScenarioDriver : MonoBehaviour
         return o;
     }
 
-    private IEnumerator Run()
+    protected override IEnumerator Run()
     {
-        yield return StartCoroutine(Until(() => WindowManager.get_Instance() != null, 15f));
+        yield return StartCoroutine(LogIn());
         WindowManager windows = WindowManager.get_Instance();
-        yield return StartCoroutine(Until(() => windows.FindWindow<GameLoginWindow>() != null && windows.FindWindow<GameLoginWindow>().IsOpen, 15f));
-        yield return StartCoroutine(Until(() => ConnectManager.get_Instance().Pool != null, 15f));
-        int port = int.Parse(Environment.GetEnvironmentVariable("NUVRA_GAME_SERVER_PORT"));
-        ServerInfoManager.GetInstance().currentServer = new Json_ServerInfo("1", "127.0.0.1", port, "loopback");
-        bool ready = false, logged = false;
-        ConnectManager.get_Instance().Open("127.0.0.1", port, delegate { ready = true; });
-        yield return StartCoroutine(Until(() => ready, 10f));
-        PortRegistry.get_Instance().GetPort<LoginPort>().Access("1", "1", "tester", delegate { logged = true; });
-        yield return StartCoroutine(Until(() => logged, 10f));
-        Check(logged, "logged in to the loopback server");
 
         PvpInfoManager pvp = PvpInfoManager.GetInstance();
         PlayerManager.GetInstance().player.level = 1;
@@ -181,11 +148,4 @@ public class PvpOpponentsScenarioDriver : MonoBehaviour
     }
 
     private static void DetachAndDestroy(GameObject o) { if (o != null) { o.transform.parent = null; Destroy(o); } }
-
-    private void Finish()
-    {
-        Debug.Log("pvpopponents scenario: " + checks + " checks, " + failures + " failed");
-        ConnectManager.get_Instance().CloseAll();
-        Application.Quit();
-    }
 }

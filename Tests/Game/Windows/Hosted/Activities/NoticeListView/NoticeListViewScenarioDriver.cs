@@ -1,0 +1,93 @@
+// Plays the notice window's list in the running game on its prefabs,
+// against the loopback game server: the window opened on tab 2 without a
+// number, as the main menu's notices button opens it, lists the secondary
+// notices by name; a tap on an item opens its detail and closes the other
+// one's; the detail's entry of the growth fund notice shows its page, which
+// asks for the fund's options. It logs one line per check and a summary.
+using System;
+using System.Collections;
+using System.Collections.Generic;
+using NuvraEngine;
+
+public class NoticeListViewScenarioDriver : ActivityPageDriver
+{
+    private static NoticeItemButton Item(NoticeListView view, int sid)
+    {
+        if (view == null || view.list.items == null) return null;
+        foreach (GameObject o in view.list.items)
+        {
+            NoticeItemButton b = o == null ? null : o.GetComponent<NoticeItemButton>();
+            if (b != null && b.notice != null && b.notice.sid == sid) return b;
+        }
+        return null;
+    }
+
+    protected override IEnumerator Run()
+    {
+        yield return StartCoroutine(LogIn());
+        WindowManager windows = WindowManager.get_Instance();
+        PlayerManager.GetInstance().player.level = 10;
+        // A server clock past the switches' start, so the growth fund
+        // notices are open.
+        GameUtil.SetServerTime(1800000000L * 1000, TimeKit.RealtimeSinceStartup, 0);
+
+        windows.OpenWindowWithCallback<NoticeWindow>(delegate(NoticeWindow w) { w.tab = 2; });
+        yield return StartCoroutine(Until(() => windows.FindWindow<NoticeWindow>() != null && windows.FindWindow<NoticeWindow>().IsOpen
+            && windows.FindWindow<NoticeWindow>().page != null && Free(), 5f));
+        NoticeWindow host = windows.FindWindow<NoticeWindow>();
+        NoticeListView view = host == null || host.page == null ? null : host.page.GetComponent<NoticeListView>();
+        Check(view != null, "the notice window opened without a number shows the notice list: "
+            + (host == null ? "no window" : host.page == null ? "no page" : host.page.name));
+        if (view == null) { Finish(); yield break; }
+        List<Notice> expected = NoticeManager.GetInstance().GetSecondaryNotices();
+        yield return StartCoroutine(Until(() => view.list.items != null && view.list.items.Count == expected.Count, 3f));
+        Check(expected.Count >= 2 && view.notices.Count == expected.Count && view.list.items.Count == expected.Count,
+            "it lists tab 2's notices, one item each: " + expected.Count + " " + view.notices.Count + " " + (view.list.items == null ? -1 : view.list.items.Count));
+        NoticeItemButton fund = Item(view, 311);
+        NoticeItemButton other = null;
+        foreach (GameObject o in view.list.items)
+            if (o != null && o.GetComponent<NoticeItemButton>() != fund) other = o.GetComponent<NoticeItemButton>();
+        Check(fund != null && fund.nameLabel.text == "Growth fund" && !fund.IsDetailShown, "the growth fund notice is listed by name, its detail closed");
+        if (fund == null || other == null) { Finish(); yield break; }
+
+        Tap(other);
+        yield return StartCoroutine(Until(() => other.IsDetailShown && Free(), 3f));
+        Check(other.IsDetailShown && !fund.IsDetailShown && Free(), "a tap opens an item's detail and frees the lock");
+        Tap(fund);
+        yield return StartCoroutine(Until(() => fund.IsDetailShown && Free(), 3f));
+        Check(fund.IsDetailShown && !other.IsDetailShown && view.list.visits > 0, "the next tap closes the other's detail");
+
+        Tap(fund.enterButton);
+        yield return StartCoroutine(Until(() => host.page != null && host.page.GetComponent<GrowthFundView>() != null
+            && GrowthFundRecord.Of(311).options.Length == 1 && Free(), 8f));
+        GrowthFundView page = host.page == null ? null : host.page.GetComponent<GrowthFundView>();
+        Check(page != null && GrowthFundRecord.Of(311).options.Length == 1 && Free(), "the entry shows the growth fund's page, which asks for its options");
+        host.CloseWindow();
+        yield return StartCoroutine(Until(() => windows.FindWindow<NoticeWindow>() == null && Free(), 5f));
+        yield return new WaitForSeconds(0.5f);
+
+        // The first tab lists the timed notices; the weekly market has no page
+        // of its kind, so its entry shows the timed entry page, running.
+        windows.OpenWindow<NoticeWindow>();
+        yield return StartCoroutine(Until(() => windows.FindWindow<NoticeWindow>() != null && windows.FindWindow<NoticeWindow>().IsOpen
+            && windows.FindWindow<NoticeWindow>().page != null && Free(), 5f));
+        host = windows.FindWindow<NoticeWindow>();
+        view = host == null || host.page == null ? null : host.page.GetComponent<NoticeListView>();
+        yield return StartCoroutine(Until(() => Item(view, 102) != null, 3f));
+        NoticeItemButton market = Item(view, 102);
+        Check(market != null && market.nameLabel.text == "Weekly market", "the first tab lists the weekly market");
+        if (market == null) { Finish(); yield break; }
+        Tap(market);
+        yield return StartCoroutine(Until(() => market.IsDetailShown && Free(), 3f));
+        Tap(market.enterButton);
+        yield return StartCoroutine(Until(() => host.page != null && host.page.GetComponent<TimedEntryView>() != null && Free(), 5f));
+        TimedEntryView entry = host.page == null ? null : host.page.GetComponent<TimedEntryView>();
+        yield return StartCoroutine(Until(() => entry != null && entry.timeText != "", 3f));
+        Check(entry != null && entry.notice == market.notice && entry.timeText.StartsWith("Ends in:") && !entry.entryButton.disabled && entry.timer != null,
+            "its entry shows the timed entry page, counting down to the end: " + (entry == null ? "none" : entry.timeText));
+        host.CloseWindow();
+        yield return StartCoroutine(Until(() => windows.FindWindow<NoticeWindow>() == null && Free(), 5f));
+        Check(entry == null || entry.timer == null, "the page's timer stops with its window");
+        Finish();
+    }
+}

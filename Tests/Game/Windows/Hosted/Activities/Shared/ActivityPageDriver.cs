@@ -1,0 +1,94 @@
+// What every activity page's scenario driver opens with: it stays across
+// scenes, logs in to the loopback game server, counts its checks, and ends
+// the run with a summary line. Each page's driver plays its page in Run.
+// The log tag is the driver's class name without "ScenarioDriver", in lower
+// case, as the test reads it.
+using System;
+using System.Collections;
+using NuvraEngine;
+
+public abstract class ActivityPageDriver : MonoBehaviour
+{
+    private int failures;
+    private int checks;
+
+    void Awake() { DontDestroyOnLoad(gameObject); }
+
+    void Start() { StartCoroutine(Run()); }
+
+    protected abstract IEnumerator Run();
+
+    private string Tag
+    {
+        get
+        {
+            string name = GetType().Name;
+            if (name.EndsWith("ScenarioDriver")) name = name.Substring(0, name.Length - "ScenarioDriver".Length);
+            return name.ToLowerInvariant();
+        }
+    }
+
+    protected void Check(bool ok, string what)
+    {
+        checks++;
+        if (!ok) failures++;
+        Debug.Log(Tag + " scenario: " + (ok ? "ok " : "FAILED ") + what);
+    }
+
+    protected static bool Free() { return MaskWindow.instance != null && !MaskWindow.instance.IsLocked; }
+
+    protected static void Tap(Component c) { c.gameObject.SendMessage(UICamera.ClickEvent); }
+
+    protected static void Tap(GameObject g) { g.SendMessage(UICamera.ClickEvent); }
+
+    protected IEnumerator Until(Func<bool> c, float seconds)
+    {
+        for (float t0 = Time.time; Time.time - t0 < seconds && !c(); ) yield return null;
+    }
+
+    // The key of the newest line the message-line popup shows, or "".
+    protected static string LastLine()
+    {
+        MessageLineWindow lines = WindowManager.get_Instance().FindPopup<MessageLineWindow>();
+        return lines == null || lines.shownLines.Count == 0 ? "" : lines.shownLines[lines.shownLines.Count - 1].Key;
+    }
+
+    // A prefab made in the window's content, shown, its button answering to
+    // the window.
+    protected static T Make<T>(string prefab, WindowBase owner) where T : Component
+    {
+        GameObject made = (GameObject)Instantiate(BehaviourBase.LoadPrefab(prefab).prefab);
+        made.transform.parent = owner.contentObject.transform;
+        made.transform.localScale = Vector3.one;
+        made.SetActive(true);
+        T c = made.GetComponent<T>();
+        ButtonBase b = c as ButtonBase;
+        if (b != null) b.SetOwnerWindow(owner);
+        return c;
+    }
+
+    // Waits for the login window and the connection pool, connects to the
+    // loopback server on NUVRA_GAME_SERVER_PORT and logs in as the tester.
+    protected IEnumerator LogIn()
+    {
+        yield return StartCoroutine(Until(() => WindowManager.get_Instance() != null, 15f));
+        WindowManager windows = WindowManager.get_Instance();
+        yield return StartCoroutine(Until(() => windows.FindWindow<GameLoginWindow>() != null && windows.FindWindow<GameLoginWindow>().IsOpen, 15f));
+        yield return StartCoroutine(Until(() => ConnectManager.get_Instance().Pool != null, 15f));
+        int port = int.Parse(Environment.GetEnvironmentVariable("NUVRA_GAME_SERVER_PORT"));
+        ServerInfoManager.GetInstance().currentServer = new Json_ServerInfo("1", "127.0.0.1", port, "loopback");
+        bool ready = false, logged = false;
+        ConnectManager.get_Instance().Open("127.0.0.1", port, delegate { ready = true; });
+        yield return StartCoroutine(Until(() => ready, 10f));
+        PortRegistry.get_Instance().GetPort<LoginPort>().Access("1", "1", "tester", delegate { logged = true; });
+        yield return StartCoroutine(Until(() => logged, 10f));
+        Check(logged, "logged in to the loopback server");
+    }
+
+    protected void Finish()
+    {
+        Debug.Log(Tag + " scenario: " + checks + " checks, " + failures + " failed");
+        ConnectManager.get_Instance().CloseAll();
+        Application.Quit();
+    }
+}
