@@ -25,7 +25,8 @@ public class ControlsScenarioDriver : ActivityPageDriver
         WindowManager windows = WindowManager.get_Instance();
 
         // The timed entry page, its activity starting in two seconds and
-        // ending two seconds later.
+        // ending six seconds later: a loaded machine's late timer tick must
+        // not carry the page past the whole open time unseen.
         windows.OpenWindowWithCallback<NoticeWindow>(delegate(NoticeWindow w) { w.ShowTimedEntry(null); });
         yield return StartCoroutine(Until(() => windows.FindWindow<NoticeWindow>() != null && windows.FindWindow<NoticeWindow>().IsOpen && Free(), 5f));
         NoticeWindow host = windows.FindWindow<NoticeWindow>();
@@ -33,14 +34,14 @@ public class ControlsScenarioDriver : ActivityPageDriver
         Check(entry != null, "the notice window shows the timed entry page");
         if (entry == null) { Finish(); yield break; }
         int now = GameUtil.GetServerTimeSeconds();
-        entry.SetTimes(now + 2, now + 4);
+        entry.SetTimes(now + 2, now + 8);
         entry.StopTimer();
         entry.SendMessage("Start");
         Check(entry.timeLabel.text.StartsWith("Starts in:") && entry.entryButton.disabled && entry.timer != null, "before the start: " + entry.timeLabel.text);
         yield return StartCoroutine(Until(() => !entry.entryButton.disabled, 4f));
         Check(entry.timeLabel.text.StartsWith("Ends in:") && !entry.entryButton.disabled, "from the start the entry is open: " + entry.timeLabel.text);
         Timer own = entry.timer;
-        yield return StartCoroutine(Until(() => entry.timer == null, 5f));
+        yield return StartCoroutine(Until(() => entry.timer == null, 12f));
         Check(entry.timeLabel.text == "This activity has ended." && entry.timer == null && !TimerManager.get_Instance().Holds(own),
             "after the end the ended text, and the timer is gone: " + entry.timeLabel.text);
 
