@@ -1295,4 +1295,9 @@ public static class ProtocolLiterals
     // The notice action, confirmed with the player's counter.
     public const string NoticeActionCommand = "notice_action";
     public const string NoticeActionKey = "notice_action_id";
+
+    // The mission progress reply's road values, each optional: the scene
+    // decoration (0 none, 1-4) and the number of final-stretch steps.
+    public const string DecorationKey = "decoration";
+    public const string FinalStretchKey = "final_stretch";
 }

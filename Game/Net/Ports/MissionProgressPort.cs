@@ -152,6 +152,7 @@ public class MissionProgressPort : PortBase
         ArmyManager.GetInstance().SetActiveArmy(armyId);
         mission.values[0] = a;
         mission.values[1] = b;
+        ReadRoadValues(message);
         if (onProgress != null)
         {
             Action call = onProgress;
@@ -165,6 +166,35 @@ public class MissionProgressPort : PortBase
             int id = missionId;
             missionId = 0;
             call(id, stepValue);
+        }
+    }
+
+    public const int MaxDecoration = 4;
+    private const string BadRoadValueText = "mission progress: a road value out of range: ";
+
+    // The road's decoration and final-stretch count, when the reply carries
+    // them; a value out of range is logged and the road keeps what it has.
+    private static void ReadRoadValues(ErlKVMessage message)
+    {
+        try { ReadRoadValuesOrThrow(message); }
+        catch (ReplyFormatException e) { EngineLog.LogWarning(BadRoadValueText + e.Message); }
+    }
+
+    private static void ReadRoadValuesOrThrow(ErlKVMessage message)
+    {
+        ErlTerm decoration = ReplyTerms.Optional(message, ProtocolLiterals.DecorationKey);
+        if (decoration != null)
+        {
+            int index = ReplyTerms.Int(decoration, "decoration");
+            if (index < 0 || index > MaxDecoration) EngineLog.LogWarning(BadRoadValueText + ProtocolLiterals.DecorationKey + " " + index);
+            else MissionSceneController.decorationIndex = index;
+        }
+        ErlTerm stretch = ReplyTerms.Optional(message, ProtocolLiterals.FinalStretchKey);
+        if (stretch != null)
+        {
+            int count = ReplyTerms.Int(stretch, "final stretch");
+            if (count < 0) EngineLog.LogWarning(BadRoadValueText + ProtocolLiterals.FinalStretchKey + " " + count);
+            else MissionSceneController.finalStretchCount = count;
         }
     }
 

@@ -134,6 +134,14 @@ public class MissionScenarioDriver : MonoBehaviour
         { Func<bool> w_ = () => c.gainIconsMade >= 10 && FindGainIcon() == null; for (float t0 = Time.time; Time.time - t0 < 6f && !w_(); ) yield return null; }
         Check(c.gainIconsMade == 10 && FindGainIcon() == null && PlayerManager.GetInstance().player.countGain == 0,
             "the reward of 30 flies ten gain icons, which go as they land, and the gain count is shown (" + c.gainIconsMade + ")");
+        // The frame after the reward: its icon gone from the first point.
+        c.visitorsContainer.gameObject.SetActive(false);
+        yield return null;
+        Application.CaptureScreenshot("mission-reward.png");
+        yield return null;
+        yield return null;
+        c.visitorsContainer.gameObject.SetActive(true);
+        Check(points[0].icon == null || !points[0].icon.gameObject.activeSelf, "the reward's icon leaves the first point once the step is done");
 
         // An award step's result: half a second on, the awards the push
         // port delivers for the mission float their step group's amounts
@@ -161,19 +169,24 @@ public class MissionScenarioDriver : MonoBehaviour
         if (refused != null) refused.CloseWindow();
         { Func<bool> w_ = () => windows.FindPopup<MessageWindow>() == null; for (float t0 = Time.time; Time.time - t0 < 5f && !w_(); ) yield return null; }
 
-        // On by one point: the server's progress reply.
-        c.ContinueRoad();
+        // On by one point with the mission window's go button: the server's
+        // progress reply (which also names the scene decoration of the next
+        // entry). Arriving runs the battle point at once: it costs 2 stamina
+        // the player lacks, so the team state is asked and the stamina
+        // window shows; the road is switched off.
+        Player me = PlayerManager.GetInstance().player;
+        me.stamina = 0;
+        MissionMainWindow goWindow = windows.FindWindow<MissionMainWindow>();
+        Transform go = goWindow == null ? null : goWindow.transform.FindChild("Content/" + MissionMainWindow.GoName);
+        ButtonBase goButton = go == null ? null : go.GetComponent<ButtonBase>();
+        Check(goButton != null && go.gameObject.activeSelf, "the mission window has its go button");
+        if (goButton != null) goButton.OnClick();
         { Func<bool> w_ = () => c.figurePoint == 2; for (float t0 = Time.time; Time.time - t0 < 10f && !w_(); ) yield return null; }
         Check(c.figurePoint == 2 && mission.stepIndex == 1 && Near(c.figureController.position, PointAt(c, 2)) && points[0].icon != null
             && !points[0].icon.gameObject.activeSelf && IconOf(points[1]) == 3,
             "the finished event moves the mission on, the figure walks to the next point and the passed point's icon is hidden");
-        Check(mission.pointStates.ContainsKey(2) && Unlocked(), "the reached point's state is kept and the screen is unlocked");
-
-        // The battle point costs 2 stamina the player lacks: the team state
-        // is asked and the stamina window shows; the road is switched off.
-        Player me = PlayerManager.GetInstance().player;
-        me.stamina = 0;
-        c.ContinueRoad();
+        Check(mission.pointStates.ContainsKey(2) && MissionSceneController.decorationIndex == 2 && MissionSceneController.finalStretchCount == 0,
+            "the reached point's state is kept and the reply's decoration index and final-stretch count are taken");
         { Func<bool> w_ = () => windows.FindPopup<TiliMessageWindow>() != null; for (float t0 = Time.time; Time.time - t0 < 10f && !w_(); ) yield return null; }
         TiliMessageWindow stamina = windows.FindPopup<TiliMessageWindow>();
         Check(stamina != null && stamina.amount == 2 && GameController.instance != null && !GameController.instance.alternateView && Unlocked(),
@@ -205,11 +218,21 @@ public class MissionScenarioDriver : MonoBehaviour
             "the road comes back at the battle's point");
         if (c == null) { Finish(); yield break; }
 
-        // The end: on to the last point, whose step completes the mission.
+        // The end: on to the last point, whose step runs on arrival; the
+        // road waits, busy, behind its covering window and the step's story
+        // talk; the talk's end hands the road back and completes the mission.
         c.ContinueRoad();
-        { Func<bool> w_ = () => c.figurePoint == 3; for (float t0 = Time.time; Time.time - t0 < 10f && !w_(); ) yield return null; }
-        c.ContinueRoad();
+        { Func<bool> w_ = () => windows.FindWindow<TalkWindow>() != null && windows.FindWindow<TalkWindow>().IsOpen; for (float t0 = Time.time; Time.time - t0 < 10f && !w_(); ) yield return null; }
+        TalkWindow talk = windows.FindWindow<TalkWindow>();
+        Check(talk != null && talk.talkId == 9 && c.figurePoint == 3 && c.busy && !c.completed && windows.FindWindow<EmptyWindow>() != null
+            && talk.available == mission.IsAvailable(), "the end step runs on arrival and its talk plays over a covering window while the road waits ("
+            + (talk == null ? "no talk" : "talk " + talk.talkId) + ", point " + c.figurePoint + ", busy " + c.busy + ")");
+        Transform next = talk == null ? null : talk.transform.FindChild("Content/" + TalkWindow.NextName);
+        ButtonBase nextButton = next == null ? null : next.GetComponent<ButtonBase>();
+        if (nextButton != null) nextButton.OnClick();
         { Func<bool> w_ = () => c.completed; for (float t0 = Time.time; Time.time - t0 < 10f && !w_(); ) yield return null; }
+        Check(c.completed && windows.FindWindow<TalkWindow>() == null && windows.FindWindow<EmptyWindow>() == null
+            && windows.FindWindow<MissionMainWindow>() != null, "the talk's end closes its windows and completes the mission");
         Check(c.figurePoint == 3 && c.completed && c.lastEventKind == 5 && c.completionEffect != null && c.completionEffect.activeSelf,
             "the end step completes the mission and its effect shows at the last point");
         { Func<bool> w_ = () => !c.busy && Unlocked(); for (float t0 = Time.time; Time.time - t0 < 5f && !w_(); ) yield return null; }
@@ -255,6 +278,9 @@ public class MissionScenarioDriver : MonoBehaviour
         { Func<bool> w_ = OnRoad; for (float t0 = Time.time; Time.time - t0 < 20f && !w_(); ) yield return null; }
         Check(OnRoad() && MissionSceneController.instance != c && windows.FindWindow<MissionMainWindow>() != null && LoadingClosed(),
             "the main menu's way into the mission loads the road again with the mission window");
+        MissionSceneController again = MissionSceneController.instance;
+        Check(again != null && again.decoration != null && again.decoration.transform.parent == again.transform,
+            "the road entered again wears the scene decoration the progress reply named");
         // The pop effect, invoked by name on an object at a tenth of its size:
         // after its 0.4 s wait it grows to full size in 0.6 s; the notifying
         // form tells the object at its end.
