@@ -23,7 +23,21 @@ public class MissionSceneController : BehaviourBase
     public const string RoadPrefabType4 = "Mission/road_forest";
     public const string RoadPrefabType6 = "Mission/road_fort";
     public const string RoadPrefabOther = "Mission/road_town";
-    public const string RoadResourceGroup = "mission_road";
+    public const string RoadResourceGroup = ResourcesManager.MissionRoadCategory;
+    // The road's fixed resources, loaded with its prefab into the road's
+    // group: its point icons, decorations, end flag, completion effect, the
+    // player's and the visitors' figures and the scenery of the roads.
+    public static readonly string[] RoadBundles = {
+        "Mission/completion", "Mission/end_flag", "Mission/figure", "Mission/point_decor_1", "Mission/point_decor_2",
+        "Mission/point_decor_3", "Mission/point_decor_4", "Mission/point_decor_5", "Mission/point_decor_6",
+        "Mission/point_decor_7", "Mission/point_decor_8", "Mission/point_icon_2", "Mission/point_icon_3",
+        "Mission/point_icon_4", "Mission/point_icon_6", "Mission/point_icon_7", "Mission/point_icon_8",
+        "Mission/point_icon_9", "Mission/point_mark", "Mission/prop_banner", "Mission/prop_bush", "Mission/prop_cart",
+        "Mission/prop_cloud", "Mission/prop_crate", "Mission/prop_fence", "Mission/prop_field", "Mission/prop_gate",
+        "Mission/prop_hill", "Mission/prop_house", "Mission/prop_pebbles", "Mission/prop_pine", "Mission/prop_pond",
+        "Mission/prop_rock", "Mission/prop_tent", "Mission/prop_tower", "Mission/prop_tree", "Mission/prop_wall",
+        "Mission/scene_decor_1", "Mission/scene_decor_2", "Mission/scene_decor_3", "Mission/scene_decor_4",
+        "Mission/visitor", "Mission/visitor_1", "Mission/visitor_2", "Mission/visitor_3", "Mission/visitor_4" };
     public const string ViewRootName = "MissionCamera";
 
     // What the road shows besides its prefab: the end flag and the
@@ -134,6 +148,7 @@ public class MissionSceneController : BehaviourBase
     public IEnumerator DefaultRoutine()
     {
         List<string> names = new List<string> { GetRoadPrefabName(FirstEventType()) };
+        names.AddRange(RoadBundles);
         Camera ui = WindowManager.get_Instance().uiCamera;
         if (ui != null) ui.clearFlags = (CameraClearFlags)UiClearDepthOnly;
         ResourcesManager resources = ResourcesManager.get_Instance();

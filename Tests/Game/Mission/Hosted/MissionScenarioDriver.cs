@@ -76,6 +76,17 @@ public class MissionScenarioDriver : MonoBehaviour
             "mission 1901 is current with its three events and the figure stands at its first point");
         Check(windows.FindWindow<MissionMainWindow>() != null && LoadingClosed(), "the mission window is open and the loading window closed");
         Check(MissionSceneController.roadMode == 1 && SceneLoader.Instance.lastMusicId == 2, "the road is entered for the first time, with the road's music");
+        // The road's prefab and its 46 fixed resources come in as bundles of
+        // the road's group, each holding its prefab under its own name.
+        ResourcesManager resources = ResourcesManager.get_Instance();
+        ResourcesData flagBundle = resources.GetBundleEntry("Mission/end_flag");
+        Check(c.loadedBundles.Count == 47 && c.loadedBundles[0] == "Mission/road_town" && resources.missionRoadRecords.Count == 47
+            && flagBundle != null && flagBundle.bundle != null && flagBundle.bundle.mainAsset is GameObject
+            && ((GameObject)flagBundle.bundle.mainAsset).name == "EndFlag",
+            "the road's prefab and its 46 fixed resources load as bundles of the road's group (" + c.loadedBundles.Count + " loaded, first "
+            + (c.loadedBundles.Count > 0 ? c.loadedBundles[0] : "none") + ")");
+        Check(c.roadPath.loadHandle != null && c.roadPath.loadHandle.record != null && c.roadPath.loadHandle.record.name == "Mission/road_town",
+            "the road prefab is taken from its own bundle, whose handle the road path keeps");
         Check(c.roadPath != null && c.roadPath.points.Count == 3 && c.roadView != null && c.roadInstance.transform.parent == c.roadParent
             && Near(c.figureController.position, PointAt(c, 1)), "the road's prefab has a point per place and the figure stands at the first");
 
@@ -264,6 +275,8 @@ public class MissionScenarioDriver : MonoBehaviour
         { Func<bool> w_ = () => Application.loadedLevel == SceneLoader.MainScene && windows.FindWindow<MainMenuWindow>() != null && SceneLoader.Instance.level == -1; for (float t0 = Time.time; Time.time - t0 < 20f && !w_(); ) yield return null; }
         Check(Application.loadedLevel == SceneLoader.MainScene && windows.FindWindow<MainMenuWindow>() != null && MissionSceneController.instance == null
             && LoadingClosed(), "leaving the mission lands in scene 1 with the main menu");
+        Check(ResourcesManager.get_Instance().missionRoadRecords.Count == 0 && ResourcesManager.get_Instance().GetBundleEntry("Mission/end_flag") == null,
+            "leaving the road releases its group's bundles");
         { Func<bool> w_ = Unlocked; for (float t0 = Time.time; Time.time - t0 < 3f && !w_(); ) yield return null; }
         Check(MissionManager.GetInstance().currentMission == null && Unlocked(), "the mission's way back leaves the mission, unlocked (mission " + (MissionManager.GetInstance().currentMission != null) + ", unlocked " + Unlocked() + ")");
 
