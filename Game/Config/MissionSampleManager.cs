@@ -2,9 +2,7 @@
 // sid|required level|limits|number|texts|prizes|prizes|a,b|number|
 // first#second,...|texts|numbers|max rating|limit value|numbers", where
 // limits is a "#"-separated int list whose element 2 is the daily
-// challenge limit, and "-" in the a,b field means no pair. The optional
-// last field holds the reward text of each step of the final stretch,
-// "#"-separated by step ("-" a step without one). The chapter
+// challenge limit, and "-" in the a,b field means no pair. The chapter
 // kind and the candidate values of the random event are set by the
 // mission flow.
 using System.Collections.Generic;
@@ -12,7 +10,6 @@ using System.Collections.Generic;
 public class MissionSample : ConfigSample
 {
     public const int DataFields = 17;
-    public const int StretchRewardField = 18;
 
     public string name = "";
     public string text2 = "";
@@ -41,15 +38,6 @@ public class MissionSample : ConfigSample
     public int[] heroRoadFlags = new int[0];
     public int[] powerPercents = new int[0];
     public int[] requiredPowers = new int[0];
-    public string[] stretchRewards = new string[0];
-
-    // The final-stretch reward text of a step; none outside the list or
-    // for "-".
-    public string GetFinalStretchReward(int step)
-    {
-        if (step < 0 || step >= stretchRewards.Length || stretchRewards[step] == ConfigMarkers.None) return "";
-        return stretchRewards[step];
-    }
 
     public int GetDailyLimit()
     {
@@ -80,7 +68,6 @@ public class MissionSample : ConfigSample
         t.heroRoadFlags = CopyArray(heroRoadFlags);
         t.powerPercents = CopyArray(powerPercents);
         t.requiredPowers = CopyArray(requiredPowers);
-        t.stretchRewards = CopyArray(stretchRewards);
     }
 
     public static MissionSample Parse(string row)
@@ -92,11 +79,7 @@ public class MissionSample : ConfigSample
 
     public override void Parse(int id, string row)
     {
-        sid = id;
-        string[] f = ConfigManagerBase.SplitFields(row);
-        bool withRewards = f.Length == StretchRewardField + 1;
-        if (!withRewards) CheckFieldCount(f.Length, DataFields);
-        stretchRewards = withRewards && f[StretchRewardField] != ConfigMarkers.None ? f[StretchRewardField].Split('#') : new string[0];
+        string[] f = SplitChecked(id, row, DataFields);
         name = f[1];
         text2 = f[2];
         chapterSid = GameUtil.ParseInt(f[3]);

@@ -567,6 +567,8 @@ public class MissionSceneController : BehaviourBase
                 mission.RequestTeams(OnBattleConfirmed);
                 return;
             }
+            // The battle is asked for: the road's window makes way for it.
+            PrepareBattleView();
         }
         mission.RequestEvent(OnEventResult);
     }
@@ -999,12 +1001,11 @@ public class MissionSceneController : BehaviourBase
         if (autoContinue) StartCoroutine(ContinueAfter(0));
     }
 
-    // The reward of the current step in the final stretch: the mission
-    // table's final-stretch text of that step, or none.
+    // The reward of the current step in the final stretch: the reward
+    // table's text of that step, or none.
     public static string FinalStretchRewardText(Mission mission)
     {
-        MissionSample sample = MissionSampleManager.GetInstance().GetSample(mission.sid);
-        return sample == null ? "" : sample.GetFinalStretchReward(mission.stepIndex);
+        return StretchRewardTable.GetInstance().GetText(mission.stepIndex);
     }
 
     public readonly List<string> shownTexts = new List<string>();

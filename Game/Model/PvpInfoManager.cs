@@ -82,10 +82,11 @@ public class PvpInfoManager
         return cupInfo == null || cupInfo.contestants == null ? 0 : cupInfo.contestants.Length;
     }
 
-    // Asks the server for the cup record again.
+    // Asks the server for the cup record again; the wait it was asked for
+    // ends with the reply.
     public void RefreshFollowUp()
     {
-        PortRegistry.get_Instance().GetPort<PvpInfoPort>().Access(delegate(bool ok) { if (!ok) pending = false; });
+        PortRegistry.get_Instance().GetPort<PvpInfoPort>().Access(delegate(bool ok) { pending = false; });
     }
     public void ApplySnapshotResult(bool open) { cupOpenAtLogin = open; }
 

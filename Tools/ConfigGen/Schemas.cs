@@ -240,8 +240,8 @@ namespace ConfigGen
                 .Optional(1).Refs("missions", MissionSampleManager.TableName);
             Lines(all, MissionSampleManager.TableName,
                 "id:I name:T text:T chapter:I level:I limits:T number6:I texts:T prizes1:P prizes2:P pair:T number11:I "
-                + "pairs:T texts14:T numbers15:T maxRating:I limitValue:I numbers18:T stretchRewards:T")
-                .Optional(1).Refs("chapter", StageSampleManager.TableName);
+                + "pairs:T texts14:T numbers15:T maxRating:I limitValue:I numbers18:T")
+                .Refs("chapter", StageSampleManager.TableName);
             Lines(all, GoodsSampleManager.TableName,
                 "id:I name:T shop:I icon:I goodsType:I itemSid:I count:I costType:I number8:I unitPrice:I buyLimit:I "
                 + "number11:I saleStart:L saleEnd:L number14:I mark:I sortOrder:T");
@@ -310,6 +310,7 @@ namespace ConfigGen
             all.Add(new TableSchema(RechargeSampleManager.TableName, TableKind.Records)
                 .F("mode", I, null).F("amount", I, null).F("text", T, "").F("claimLimit", I, "1")
                 .F("number5", I, "0").F("number6", I, "0").F("prizes", FieldType.Prizes, null));
+            all.Add(new TableSchema(StretchRewardTable.TableName, TableKind.Records).F("text", T, null));
         }
     }
 }

@@ -180,6 +180,23 @@ public class MissionScenarioDriver : MonoBehaviour
         if (refused != null) refused.CloseWindow();
         { Func<bool> w_ = () => windows.FindPopup<MessageWindow>() == null; for (float t0 = Time.time; Time.time - t0 < 5f && !w_(); ) yield return null; }
 
+        // Outcome 1 while no PvP record offers an opponent: the record is
+        // asked of the server and the road waits for it, without stepping on.
+        PvpInfoManager pvp = PvpInfoManager.GetInstance();
+        pvp.ClearCupInfo();
+        mission.NotifyOutcome(1);
+        bool waited = pvp.pending;
+        { Func<bool> w_ = () => !pvp.pending; for (float t0 = Time.time; Time.time - t0 < 10f && !w_(); ) yield return null; }
+        Check(waited && !pvp.pending && mission.stepIndex == 0, "a PvP outcome without an opponent asks for the PvP record and waits for it");
+
+        // The boss view of the mission window: its text names the boss, and
+        // it is busy until it goes.
+        MissionMainWindow bossWindow = windows.FindWindow<MissionMainWindow>();
+        if (bossWindow != null) bossWindow.ShowBossView(7);
+        Check(bossWindow != null && bossWindow.bossView.activeSelf && bossWindow.bossLabel.text == "Boss 7 bars the road." && bossWindow.IsBusy(),
+            "the mission window's boss view shows the boss it is given");
+        if (bossWindow != null) bossWindow.HideBossView();
+
         // On by one point with the mission window's go button: the server's
         // progress reply (which also names the scene decoration of the next
         // entry). Arriving runs the battle point at once: it costs 2 stamina
@@ -214,7 +231,8 @@ public class MissionScenarioDriver : MonoBehaviour
         c.ContinueRoad();
         { Func<bool> w_ = () => Application.loadedLevel == SceneLoader.BattleScene && BattleSceneController.get_Instance() != null && BattleSceneController.get_Instance().started; for (float t0 = Time.time; Time.time - t0 < 30f && !w_(); ) yield return null; }
         BattleSceneController battle = BattleSceneController.get_Instance();
-        Check(battle != null && battle.started, "the road's battle plays in scene 3");
+        Check(battle != null && battle.started && (goWindow == null || goWindow.isDestroyed || !goWindow.goControl.activeSelf),
+            "the road's battle plays in scene 3, the mission window having made way without its go control");
         Check(mission.staminaSpent == 2 && me.stamina == 8 && c.shownNumbers.Contains(-2), "the battle's cost is spent, counted in the mission and shown");
         Check(BattleSceneController.missionSubEvent != null && BattleSceneController.missionSubEvent.Kind == 3
             && BattleSceneController.missionProgressKey == 1901001L, "the battle carries its sub-event and the mission's progress key");
