@@ -173,29 +173,32 @@ public class MissionProgressPort : PortBase
     private const string BadRoadValueText = "mission progress: a road value out of range: ";
 
     // The road's decoration and final-stretch count, when the reply carries
-    // them; a value out of range is logged and the road keeps what it has.
+    // them; each is read on its own, and one that is no number or out of
+    // range is logged while the road keeps what it has.
     private static void ReadRoadValues(ErlKVMessage message)
     {
-        try { ReadRoadValuesOrThrow(message); }
-        catch (ReplyFormatException e) { EngineLog.LogWarning(BadRoadValueText + e.Message); }
+        int index;
+        if (ReadRoadValue(message, ProtocolLiterals.DecorationKey, 0, MaxDecoration, out index))
+            MissionSceneController.decorationIndex = index;
+        int count;
+        if (ReadRoadValue(message, ProtocolLiterals.FinalStretchKey, 0, int.MaxValue, out count))
+            MissionSceneController.finalStretchCount = count;
     }
 
-    private static void ReadRoadValuesOrThrow(ErlKVMessage message)
+    private static bool ReadRoadValue(ErlKVMessage message, string key, int min, int max, out int value)
     {
-        ErlTerm decoration = ReplyTerms.Optional(message, ProtocolLiterals.DecorationKey);
-        if (decoration != null)
+        value = 0;
+        ErlTerm term = ReplyTerms.Optional(message, key);
+        if (term == null) return false;
+        try { value = ReplyTerms.Int(term, key); }
+        catch (ReplyFormatException e)
         {
-            int index = ReplyTerms.Int(decoration, "decoration");
-            if (index < 0 || index > MaxDecoration) EngineLog.LogWarning(BadRoadValueText + ProtocolLiterals.DecorationKey + " " + index);
-            else MissionSceneController.decorationIndex = index;
+            EngineLog.LogWarning(BadRoadValueText + e.Message);
+            return false;
         }
-        ErlTerm stretch = ReplyTerms.Optional(message, ProtocolLiterals.FinalStretchKey);
-        if (stretch != null)
-        {
-            int count = ReplyTerms.Int(stretch, "final stretch");
-            if (count < 0) EngineLog.LogWarning(BadRoadValueText + ProtocolLiterals.FinalStretchKey + " " + count);
-            else MissionSceneController.finalStretchCount = count;
-        }
+        if (value >= min && value <= max) return true;
+        EngineLog.LogWarning(BadRoadValueText + key + " " + value);
+        return false;
     }
 
     // Applies a finished mission and returns the player to the mission scene,

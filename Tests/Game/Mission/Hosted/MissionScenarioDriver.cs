@@ -392,6 +392,26 @@ public class MissionScenarioDriver : MonoBehaviour
             + ", main data " + (dungeon.GetNormalCompleted() != null) + ", background " + BackGroundWindow.hidden + "/" + (windows.backgroundWindow != null)
             + ", window " + (windows.FindWindow<MissionMainWindow>() != null) + ", loading closed " + LoadingClosed() + ")");
 
+        // A special chapter's mission in its final stretch: arriving at a
+        // step floats that step's reward from the reward table, without
+        // running the step, and leaves the road free.
+        Mission summit = new Mission(5201, 0);
+        summit.stepIndex = 1;
+        bool stretchFlag = MissionSceneController.finalStretch;
+        int stretchCount = MissionSceneController.finalStretchCount;
+        MissionSceneController.finalStretch = true;
+        MissionSceneController.finalStretchCount = 3;
+        missions.currentMission = summit;
+        MissionSceneController road = MissionSceneController.instance;
+        int textsBefore = road == null ? 0 : road.shownTexts.Count;
+        if (road != null) road.OnArrived(summit, true, false);
+        Check(road != null && road.shownTexts.Count == textsBefore + 1 && road.shownTexts[textsBefore] == "+200 gold"
+            && MissionSceneController.roadMode == 3 && summit.stepIndex == 1 && Unlocked(),
+            "arriving in a special chapter's final stretch floats the step's reward and runs no step");
+        MissionSceneController.finalStretch = stretchFlag;
+        MissionSceneController.finalStretchCount = stretchCount;
+        missions.currentMission = roadMission;
+
         ports.GetPort<ClientReportPort>().Access();
         Finish();
     }
