@@ -23,6 +23,13 @@ public class FloatingNumberLabel : BehaviourBase
         if (label != null) label.text = shownText;
     }
 
+    public void SetText(string name, string text)
+    {
+        if (namedObject != null) namedObject.name = name;
+        shownText = text ?? "";
+        if (label != null) label.text = shownText;
+    }
+
     public void SetLocalPosition(Vector3 position) { transform.localPosition = position; }
 
     public void Play()

@@ -84,6 +84,9 @@ public partial class GameController : BehaviourBase
     public bool useTestServers;
     // Holds the login resynchronisation of an early tutorial step.
     public bool guideHold;
+    // The guide's hand-over value: 1 when a guide step waits for the player
+    // on the screen the road returns to, 0 otherwise.
+    public int guideValue;
     // A switch that the server's configuration rows set through row id 3.
     public bool configSwitch;
     // The main menu's day check: its timer and the server day it last saw.

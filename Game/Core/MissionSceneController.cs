@@ -23,7 +23,21 @@ public class MissionSceneController : BehaviourBase
     public const string RoadPrefabType4 = "Mission/road_forest";
     public const string RoadPrefabType6 = "Mission/road_fort";
     public const string RoadPrefabOther = "Mission/road_town";
-    public const string RoadResourceGroup = "mission_road";
+    public const string RoadResourceGroup = ResourcesManager.MissionRoadCategory;
+    // The road's fixed resources, loaded with its prefab into the road's
+    // group: its point icons, decorations, end flag, completion effect, the
+    // player's and the visitors' figures and the scenery of the roads.
+    public static readonly string[] RoadBundles = {
+        "Mission/completion", "Mission/end_flag", "Mission/figure", "Mission/point_decor_1", "Mission/point_decor_2",
+        "Mission/point_decor_3", "Mission/point_decor_4", "Mission/point_decor_5", "Mission/point_decor_6",
+        "Mission/point_decor_7", "Mission/point_decor_8", "Mission/point_icon_2", "Mission/point_icon_3",
+        "Mission/point_icon_4", "Mission/point_icon_6", "Mission/point_icon_7", "Mission/point_icon_8",
+        "Mission/point_icon_9", "Mission/point_mark", "Mission/prop_banner", "Mission/prop_bush", "Mission/prop_cart",
+        "Mission/prop_cloud", "Mission/prop_crate", "Mission/prop_fence", "Mission/prop_field", "Mission/prop_gate",
+        "Mission/prop_hill", "Mission/prop_house", "Mission/prop_pebbles", "Mission/prop_pine", "Mission/prop_pond",
+        "Mission/prop_rock", "Mission/prop_tent", "Mission/prop_tower", "Mission/prop_tree", "Mission/prop_wall",
+        "Mission/scene_decor_1", "Mission/scene_decor_2", "Mission/scene_decor_3", "Mission/scene_decor_4",
+        "Mission/visitor", "Mission/visitor_1", "Mission/visitor_2", "Mission/visitor_3", "Mission/visitor_4" };
     public const string ViewRootName = "MissionCamera";
 
     // What the road shows besides its prefab: the end flag and the
@@ -134,6 +148,7 @@ public class MissionSceneController : BehaviourBase
     public IEnumerator DefaultRoutine()
     {
         List<string> names = new List<string> { GetRoadPrefabName(FirstEventType()) };
+        names.AddRange(RoadBundles);
         Camera ui = WindowManager.get_Instance().uiCamera;
         if (ui != null) ui.clearFlags = (CameraClearFlags)UiClearDepthOnly;
         ResourcesManager resources = ResourcesManager.get_Instance();
@@ -238,7 +253,44 @@ public class MissionSceneController : BehaviourBase
         PlaceFigure(mission);
         entered = true;
         MaskWindow.Unlock();
+        RunEntryChecks(mission);
         RequestVisitors();
+    }
+
+    // What the chapter asks on entering its road: a main-story road counts
+    // the player's pending notices and then flies the pending gains; a hero
+    // road's mission makes its hero road current when none is; a fresh
+    // special-chapter mission opens its stage's window over the road.
+    public void RunEntryChecks(Mission mission)
+    {
+        if (mission.chapterKind == FuBenManager.MainKind)
+        {
+            Player me = PlayerManager.GetInstance().player;
+            PortRegistry.get_Instance().GetPort<SimpleNoticePort>().Access(me == null ? (Action<int>)null : me.ResetCounter, StartGainEffect);
+        }
+        else if (mission.chapterKind == HeroRoadChapterKind)
+        {
+            HeroRoadManager heroes = HeroRoadManager.GetInstance();
+            if (heroes.currentRoad == null)
+                foreach (HeroRoad road in heroes.roads.Values)
+                    if (road != null && road.sample != null && road.sample.stageSid == mission.GetStageId()) { heroes.currentRoad = road; break; }
+        }
+        if (mission.finished && mission.chapterKind == MissionManager.SpecialChapterKind)
+        {
+            WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<MissionJoinWindow>(delegate(MissionJoinWindow w) { w.Init(mission, MissionManager.SpecialChapterKind); });
+        }
+    }
+
+    public const int GainGuideStep = 50001000;
+
+    // The gains the player has not seen yet fly to the gain counter once the
+    // tutorial is past its gain step.
+    public void StartGainEffect()
+    {
+        Player me = PlayerManager.GetInstance().player;
+        if (me == null || me.countGain <= 0 || !GuideManager.GetInstance().IsStepPassed(GainGuideStep)) return;
+        if (WindowManager.get_Instance().FindWindow<MissionMainWindow>() == null || instance != this) return;
+        StartCoroutine(PlayRewardAnimation(me.countGain));
     }
 
     // The end flag and the completion effect at the last point the road
@@ -416,6 +468,17 @@ public class MissionSceneController : BehaviourBase
         switch (code)
         {
             case 1:
+                Log.Debug(OutcomeLine + code);
+                PvpInfoManager pvp = PvpInfoManager.GetInstance();
+                if (pvp.SetPvpInfo(null) <= 0)
+                {
+                    // The PvP state has nothing to show yet: it is fetched,
+                    // and the road goes on once it is in.
+                    pvp.RefreshFollowUp();
+                    pvp.pending = true;
+                }
+                else if (mission != null) mission.RequestProgress(MoveFigureToCurrentPoint);
+                return;
             case 3:
                 Log.Debug(OutcomeLine + code);
                 if (mission != null) mission.RequestProgress(MoveFigureToCurrentPoint);
@@ -504,6 +567,8 @@ public class MissionSceneController : BehaviourBase
                 mission.RequestTeams(OnBattleConfirmed);
                 return;
             }
+            // The battle is asked for: the road's window makes way for it.
+            PrepareBattleView();
         }
         mission.RequestEvent(OnEventResult);
     }
@@ -528,7 +593,17 @@ public class MissionSceneController : BehaviourBase
         if (mission == null) { MaskWindow.Unlock(); return; }
         if (mission.HasActiveFormationCard())
         {
+            MissionEventSample sub = mission.GetCurrentSubEvent();
+            MissionMainWindow main = WindowManager.get_Instance().FindWindow<MissionMainWindow>();
+            if (sub != null && sub.Kind == MissionEvent.BossKind && main != null)
+            {
+                // A boss is met first: its view's fight button starts it.
+                main.ShowBossView(sub.ExtraId);
+                MaskWindow.Unlock();
+                return;
+            }
             StartBattleAtCurrentEvent(false);
+            if (sub != null && sub.Kind == MissionEvent.BattleKind) SoundManager.GetInstance().PlaySound(BattleSoundId);
             return;
         }
         MissionEvent e = mission.GetCurrentEvent();
@@ -538,6 +613,7 @@ public class MissionSceneController : BehaviourBase
     }
 
     public const string NoFighterTextKey = "mission_no_fighter";
+    public const int BattleSoundId = 111;
 
     public void StartBattleAtCurrentEvent(bool fromWindow)
     {
@@ -572,10 +648,7 @@ public class MissionSceneController : BehaviourBase
                 SceneLoader.Instance.LoadScene(SceneLoader.MissionScene, ResetScene, null);
                 return;
             case 5:
-                busy = true;
-                Mission ended = MissionManager.GetInstance().currentMission;
-                if (ended != null && ended.completionCallback != null) ended.NotifyCompletion();
-                else PlayCompletion();
+                EndStepReached(sub);
                 return;
             case 2:
             case 6:
@@ -590,12 +663,118 @@ public class MissionSceneController : BehaviourBase
                 MaskWindow.Unlock();
                 return;
             case 1:
+                // A PvP opponent: the PvP flow that follows keeps the lock
+                // unless it is idle and the mission has finished.
+                Mission pvpMission = MissionManager.GetInstance().currentMission;
+                if (!PvpInfoManager.GetInstance().busy && pvpMission != null && pvpMission.finished) MaskWindow.Unlock();
                 return;
             default:
                 // A battle's report follows from the server; the lock stays
                 // for the battle scene.
                 return;
         }
+    }
+
+    // The end step: a main-story mission already done just goes on; else
+    // the road waits (busy, locked) while a covering window and then the
+    // story talk of the step's value play, whose end hands the road back
+    // and completes the mission.
+    public void EndStepReached(MissionEventSample sub)
+    {
+        Mission mission = MissionManager.GetInstance().currentMission;
+        if (mission == null) { MaskWindow.Unlock(); return; }
+        if (mission.chapterKind == FuBenManager.MainKind && FuBenManager.GetInstance().IsMissionDone(mission.sid))
+        {
+            RefreshCurrentPointIcon();
+            StartCoroutine(ContinueAfter(0.2f));
+            mission.NotifyCompletion();
+            return;
+        }
+        busy = true;
+        MaskWindow.Lock();
+        // Each window opens over the one before and hides it (the mission
+        // window plays its hide transition); closing brings it back.
+        WindowManager windows = WindowManager.get_Instance();
+        int talk = sub.ResultValue;
+        windows.OpenWindowHidePreviousWithCallback<EmptyWindow>(delegate(EmptyWindow cover)
+        {
+            windows.OpenWindowHidePreviousWithCallback<TalkWindow>(delegate(TalkWindow w)
+            {
+                w.Init(talk, null, delegate { if (cover != null) cover.CloseWindow(); ApplyArrivalGuide(); });
+                w.available = mission.IsAvailable();
+            });
+        });
+    }
+
+    // Guide steps the road's first missions take.
+    public const int GuideBeforeShown = 7001000;
+    public const int Mission1 = 41001;
+    public const int Mission2 = 41002;
+    public const int Mission3 = 41003;
+    public static readonly int[] NoAdvanceSteps = { 7001000, 12001000, 15001000 };
+    public static readonly int[] GuideValueSteps = { 6004000, 11004000, 13008000, 7001000, 12001000, 15001000 };
+
+    // The end step's talk is over: the road is the player's again and the
+    // mission completes; the first three missions take their tutorial steps.
+    public void ApplyArrivalGuide()
+    {
+        busy = false;
+        MissionMainWindow main = WindowManager.get_Instance().FindWindow<MissionMainWindow>();
+        if (main != null) main.SetControlsEnabled(true);
+        RefreshCurrentPointIcon();
+        MaskWindow.Unlock();
+        Mission mission = MissionManager.GetInstance().currentMission;
+        if (mission != null) mission.NotifyCompletion();
+        ApplyRoadGuide(mission);
+    }
+
+    private void ApplyRoadGuide(Mission mission)
+    {
+        GuideManager guide = GuideManager.GetInstance();
+        if (mission == null || guide.IsStepPassed(GainGuideStep)) return;
+        if (mission.chapterKind != FuBenManager.MainKind || !FuBenManager.GetInstance().IsMissionNotDone(FuBenManager.MainKind, mission.sid)) return;
+        if (guide.IsBeforeStep(GuideBeforeShown)) guide.ShowGuide();
+        GameController game = GameController.instance;
+        if (game != null) game.guideValue = 0;
+        if (mission.sid == Mission1 && mission.stepIndex == 3 && !guide.IsCurrentStep(6004000) && !guide.IsStepPassed(GuideBeforeShown))
+            AdvanceRoadGuide();
+        else if (mission.sid == Mission2 && mission.stepIndex == 5 && !guide.IsStepPassed(12001000))
+        {
+            guide.NextGuideStep();
+            AdvanceRoadGuide();
+        }
+        else if (mission.sid == Mission3 && mission.stepIndex == 5 && !guide.IsStepPassed(16001000))
+        {
+            guide.NextGuideStep();
+            if (game != null) game.guideValue = 1;
+        }
+    }
+
+    public const int ArmySelectionStep = 16006000;
+
+    // The road's tutorial step on: at the army step the selection resets
+    // and the main window opens; elsewhere the guide steps on (except at its
+    // three waiting steps), some steps hand the controller its guide value,
+    // and an open guide view takes input again.
+    public void AdvanceRoadGuide()
+    {
+        GuideManager guide = GuideManager.GetInstance();
+        if (guide.IsCurrentStep(ArmySelectionStep))
+        {
+            FuBenManager dungeon = FuBenManager.GetInstance();
+            dungeon.selectionA = 0;
+            dungeon.selectionB = 0;
+            guide.NextGuideStep();
+            WindowManager.get_Instance().OpenMainWindow();
+            return;
+        }
+        bool waiting = false;
+        foreach (int step in NoAdvanceSteps) if (guide.IsCurrentStep(step)) waiting = true;
+        if (!waiting) guide.NextGuideStep();
+        GameController game = GameController.instance;
+        foreach (int step in GuideValueSteps)
+            if (guide.IsCurrentStep(step) && game != null) game.guideValue = 1;
+        if (guide.view != null && guide.view.active) guide.ShowGuideObjects();
     }
 
     public const int RewardSoundId = 135;
@@ -715,7 +894,26 @@ public class MissionSceneController : BehaviourBase
         SoundManager.GetInstance().PlaySound(CompletionSoundId);
         if (completionEffect != null) completionEffect.SetActive(true);
         completed = true;
+        StartCoroutine(SceneLoader.DelayCall(HideGoControl, 1.0f));
         StartCoroutine(SceneLoader.DelayCall(ShowMissionAwards, 1.5f));
+    }
+
+    // Nothing more to go on to: the mission window's go control goes.
+    private void HideGoControl()
+    {
+        MissionMainWindow main = WindowManager.get_Instance().FindWindow<MissionMainWindow>();
+        if (main != null) main.SetGoVisible(false);
+    }
+
+    // Before a battle: the screen stays blocked and the mission window
+    // leaves without its go control.
+    public void PrepareBattleView()
+    {
+        MaskWindow.Lock();
+        MissionMainWindow main = WindowManager.get_Instance().FindWindow<MissionMainWindow>();
+        if (main == null) return;
+        main.SetGoVisible(false);
+        main.PlayHideTransition();
     }
 
     // The finished mission counts in the dungeon's records and the first
@@ -763,17 +961,70 @@ public class MissionSceneController : BehaviourBase
         roadView.WalkTo(mission.stepIndex + 1, figureController, delegate { OnArrived(mission); });
     }
 
-    // The figure is at the mission's new point: the last point's icon goes,
-    // the current and the next point show theirs.
-    public void OnArrived(Mission mission)
+    // The figure is at the mission's new point: the passed point's icon
+    // goes; in the final stretch the step's reward floats at the figure;
+    // an event not yet begun runs at once; the next point shows its icon.
+    public void OnArrived(Mission mission) { OnArrived(mission, true, false); }
+
+    public const string ArrivedLine = "mission road: arrived at ";
+
+    public void OnArrived(Mission mission, bool arrived, bool autoContinue)
     {
         if (instance != this) return;
         busy = false;
         HidePreviousPointIcon();
         PlaceFigure(mission);
-        RefreshCurrentPointIcon();
+        MissionEvent current = mission.GetCurrentEvent();
+        if (arrived && IsInFinalStretch(1))
+        {
+            string reward = FinalStretchRewardText(mission);
+            if (reward.Length > 0) ShowFloatingText(reward);
+            RefreshCurrentPointIcon();
+            roadMode = 3;
+            SoundManager.GetInstance().PlaySound(RewardSoundId);
+            MaskWindow.Unlock();
+        }
+        else if (arrived && current != null && current.IsAtFirstSubEvent())
+        {
+            Log.Debug(ArrivedLine + mission.stepIndex);
+            RefreshCurrentPointIcon();
+            TriggerCurrentEvent();
+        }
+        else
+        {
+            Log.Debug(ArrivedLine + mission.stepIndex);
+            RefreshCurrentPointIcon();
+            if (!autoContinue) MaskWindow.Unlock();
+        }
+        if (mission.GetNextEvent() == null) return;
         RefreshNextPointIcon();
-        MaskWindow.Unlock();
+        if (autoContinue) StartCoroutine(ContinueAfter(0));
+    }
+
+    // The reward of the current step in the final stretch: the reward
+    // table's text of that step, or none.
+    public static string FinalStretchRewardText(Mission mission)
+    {
+        return StretchRewardTable.GetInstance().GetText(mission.stepIndex);
+    }
+
+    public readonly List<string> shownTexts = new List<string>();
+
+    // A floating text at the figure.
+    public void ShowFloatingText(string text)
+    {
+        shownTexts.Add(text);
+        Log.Debug(ResultTextLine + text);
+        GameObject o = new GameObject(FloatingNumberName);
+        if (figureController != null)
+        {
+            o.transform.parent = figureController;
+            o.transform.localPosition = Vector3.zero;
+        }
+        FloatingNumberLabel label = o.AddComponent<FloatingNumberLabel>();
+        EffectManager.GetInstance().Register(label);
+        label.SetText(FloatingNumberName, text);
+        label.Play();
     }
 
     // The figure at the point of the mission's step (point indices count

@@ -68,6 +68,26 @@ public class PvpInfoManager
     public PvpCupInfo GetCupInfo() { return cupInfo; }
     public PvpCupCounter GetCupCounter() { return counter; }
     public void ClearCupInfo() { cupInfo = null; }
+
+    // A PvP flow is under way (the mission road keeps its lock for it), and
+    // a road that waits for the cup record to come in.
+    public bool busy;
+    public bool pending;
+
+    // Takes a cup record (null keeps the one held) and answers how many
+    // opponents it offers: 0 or less when there is nothing to fight yet.
+    public int SetPvpInfo(PvpCupInfo info)
+    {
+        if (info != null) cupInfo = info;
+        return cupInfo == null || cupInfo.contestants == null ? 0 : cupInfo.contestants.Length;
+    }
+
+    // Asks the server for the cup record again; the wait it was asked for
+    // ends with the reply.
+    public void RefreshFollowUp()
+    {
+        PortRegistry.get_Instance().GetPort<PvpInfoPort>().Access(delegate(bool ok) { pending = false; });
+    }
     public void ApplySnapshotResult(bool open) { cupOpenAtLogin = open; }
 
     public int GetRemainingSeconds()

@@ -1,14 +1,69 @@
-// The mission road's window: its leave button takes the player off the
-// road once the army's state is reset.
+// The mission road's window: its go button walks the road on, its leave
+// button takes the player off the road once the army's state is reset, and
+// its boss view shows the boss met at a point until the player fights it.
+using System;
+using NuvraEngine;
+
 public class MissionMainWindow : WindowBase
 {
     public const string LeaveName = "back";
+    public const string GoName = "go";
+    public const string FightName = "fight";
+    public const string BossViewName = "Boss";
+
+    public GameObject goControl;
+    public GameObject bossView;
+    public UITextLabel bossLabel;
+    // The boss the view shows (its sub-event's extra id), 0 while hidden.
+    [NonSerialized] public int bossId;
+    [NonSerialized] public bool controlsEnabled = true;
+
+    // Busy in one of its views: the boss view is up.
+    public bool IsBusy() { return bossId != 0; }
+
+    public void ShowBossView(int extraId)
+    {
+        bossId = extraId;
+        if (bossView != null) bossView.SetActive(true);
+        if (bossLabel != null) bossLabel.text = TextTableManager.GetInstance().GetTextWithOneArg(BossTextKey, extraId);
+    }
+
+    public const string BossTextKey = "mission_boss_view";
+
+    public void HideBossView()
+    {
+        bossId = 0;
+        if (bossView != null) bossView.SetActive(false);
+    }
+
+    public void SetGoVisible(bool on) { if (goControl != null) goControl.SetActive(on); }
+
+    public void SetControlsEnabled(bool on) { controlsEnabled = on; }
+
+    public void PlayHideTransition()
+    {
+        controlsEnabled = false;
+        PlayCloseAnimation();
+    }
 
     public override void ButtonClicked(string buttonName)
     {
-        if (buttonName != LeaveName) return;
         MissionSceneController road = MissionSceneController.instance;
-        if (road != null) road.ExitAfterArmyReset();
-        else MaskWindow.Unlock();
+        switch (buttonName)
+        {
+            case LeaveName:
+                if (road != null) road.ExitAfterArmyReset();
+                else MaskWindow.Unlock();
+                return;
+            case GoName:
+                if (road != null && controlsEnabled) road.ContinueRoad();
+                else MaskWindow.Unlock();
+                return;
+            case FightName:
+                HideBossView();
+                if (road != null) road.StartBattleFromWindow();
+                else MaskWindow.Unlock();
+                return;
+        }
     }
 }

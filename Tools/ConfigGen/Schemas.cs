@@ -311,6 +311,7 @@ namespace ConfigGen
                 .F("mode", I, null).F("amount", I, null).F("text", T, "").F("claimLimit", I, "1")
                 .F("number5", I, "0").F("number6", I, "0").F("prizes", FieldType.Prizes, null));
             all.Add(new TableSchema(LadderRuleTable.TableName, TableKind.Records).F("values", FieldType.IntList, null));
+            all.Add(new TableSchema(StretchRewardTable.TableName, TableKind.Records).F("text", T, null));
         }
     }
 }

@@ -701,14 +701,17 @@ namespace
     }
 
     // "<bundle name> <picture name>" a line; the list is optional.
-    bool ReadPictureBundleList(const std::string& path, std::vector<std::pair<std::string, std::string>>& out)
+    // A list of bundles of one asset each: "<bundle name> <asset name>" a
+    // line, "#" starting a comment; what names the asset's kind.
+    bool ReadPictureBundleList(const std::string& path, std::vector<std::pair<std::string, std::string>>& out,
+        const std::string& what = "picture")
     {
         if (!FileExists(path))
             return true;
         std::string list;
         if (!ReadFileToBuffer(list, path))
         {
-            ErrorString("Content build: cannot read the picture bundle list '" + path + "'");
+            ErrorString("Content build: cannot read the " + what + " bundle list '" + path + "'");
             return false;
         }
         std::istringstream lines(list);
@@ -727,7 +730,7 @@ namespace
                 continue;
             if (!(words >> picture) || (words >> extra))
             {
-                ReportDescriptionError(path, number, "a line is a bundle name and a picture name");
+                ReportDescriptionError(path, number, "a line is a bundle name and a " + what + " name");
                 return false;
             }
             if (!IsPlainBundleName(bundle) || !IsPlainName(picture))
@@ -845,7 +848,8 @@ bool ReadContentSet(const std::string& folder, ContentSet& out)
         ReportDescriptionError(listPath, number, "the scene list names no scene (level 0 is the first)");
         return false;
     }
-    return ReadPictureBundleList(folder + "/Bundles/pictures.list", out.pictureBundles);
+    return ReadPictureBundleList(folder + "/Bundles/pictures.list", out.pictureBundles) &&
+        ReadPictureBundleList(folder + "/Bundles/prefabs.list", out.prefabBundles, "prefab");
 }
 
 bool ExpandContent(const ContentSet& content, const ScriptClassCatalog& catalog, const std::string& dataFolder,
@@ -899,18 +903,16 @@ bool ExpandContent(const ContentSet& content, const ScriptClassCatalog& catalog,
 
     // One asset bundle per area: the bundle object at path ID 1, where the
     // player looks for it, then the area's prefabs, each asset naming the
-    // slice of the preload table its objects occupy.
-    std::map<std::string, std::vector<const ContentPrefab*>> areas;
-    for (const auto& [name, prefab] : content.prefabs)
-        areas[prefab.area].push_back(&prefab);
-    for (auto& [areaName, prefabs] : areas)
-    {
+    // slice of the preload table its objects occupy. A bundle of
+    // Bundles/prefabs.list is built the same way around its one prefab.
+    auto buildBundle = [&](const std::string& bundleName, std::vector<const ContentPrefab*> prefabs,
+                           const std::string& fileName) -> bool {
         // The container is kept in the order of its lower-case keys.
         std::stable_sort(prefabs.begin(), prefabs.end(), [](const ContentPrefab* a, const ContentPrefab* b) {
             return Lower(a->name) < Lower(b->name);
         });
         DataDescription bundle;
-        bundle.fileName = content.folder + "/Prefabs/" + areaName;
+        bundle.fileName = fileName;
         ContentExpander expander(catalog, findPrefab, bundle, 2);
         std::ostringstream preload, container;
         int preloadCount = 0;
@@ -931,13 +933,35 @@ bool ExpandContent(const ContentSet& content, const ScriptClassCatalog& catalog,
                 mainAsset = asset;
         }
         DataDescription header;
-        if (!ParseDataDescription("object 1 AssetBundle\n  m_Name = " + Quote(Lower(areaName)) + "\n  m_PreloadTable = [" +
+        if (!ParseDataDescription("object 1 AssetBundle\n  m_Name = " + Quote(Lower(bundleName)) + "\n  m_PreloadTable = [" +
                     preload.str() + "]\n  m_Container = [" + container.str() + "]\n  m_MainAsset = " + mainAsset + "\n",
                 bundle.fileName, header))
             return false;
         bundle.objects.insert(bundle.objects.begin(), header.objects.front());
         bundleReferences.push_back(expander.GetAssetReferences());
-        out.areaBundles.emplace_back(areaName, std::move(bundle));
+        out.areaBundles.emplace_back(bundleName, std::move(bundle));
+        return true;
+    };
+    std::map<std::string, std::vector<const ContentPrefab*>> areas;
+    for (const auto& [name, prefab] : content.prefabs)
+        areas[prefab.area].push_back(&prefab);
+    for (auto& [areaName, prefabs] : areas)
+    {
+        if (!buildBundle(areaName, prefabs, content.folder + "/Prefabs/" + areaName))
+            return false;
+    }
+    for (const auto& [bundleName, prefabName] : content.prefabBundles)
+    {
+        const auto found = content.prefabs.find(prefabName);
+        const std::string listPath = content.folder + "/Bundles/prefabs.list";
+        if (found == content.prefabs.end())
+        {
+            ErrorString("Content build: " + listPath + ": the bundle '" + bundleName + "' names no prefab '" + prefabName +
+                        "' of Prefabs/");
+            return false;
+        }
+        if (!buildBundle(bundleName, { &found->second }, listPath))
+            return false;
     }
 
     int nextPathID = 1;

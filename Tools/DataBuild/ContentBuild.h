@@ -73,6 +73,8 @@ struct ContentSet
     std::vector<std::string> clips;                // Clips/<name>.clip, by name
     // Bundles/pictures.list: a bundle name and the picture it holds.
     std::vector<std::pair<std::string, std::string>> pictureBundles;
+    // Bundles/prefabs.list: a bundle name and the prefab it holds.
+    std::vector<std::pair<std::string, std::string>> prefabBundles;
     std::string artFolder;                         // where the art tool drew the sheets
     bool development = false;                      // a development build (Debug.isDebugBuild)
 };
@@ -98,7 +100,9 @@ struct ContentExpansion
     std::map<std::string, std::set<std::string>> sheetSprites;  // sheet name, its sprites
     std::string spriteRecords;                         // the sprite-sheets.rec text
     std::vector<std::pair<std::string, int>> shaders;  // declared name, Shader in shared
-    std::vector<std::pair<std::string, DataDescription>> areaBundles;  // area, its bundle's member file
+    // Each area's bundle, then each bundle of Bundles/prefabs.list: the
+    // bundle's name and its member file.
+    std::vector<std::pair<std::string, DataDescription>> areaBundles;
     // Bundles of their own, bundle name and member file: the pictures of
     // Bundles/pictures.list and the configuration tables' bundle.
     std::vector<std::pair<std::string, DataDescription>> pictureBundles;

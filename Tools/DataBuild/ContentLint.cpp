@@ -494,6 +494,8 @@ int LintContent(const ContentSet& content, const ContentExpansion& expansion, co
         built.insert(bundle);
     for (const auto& [name, prefab] : content.prefabs)
         built.insert(prefab.area);
+    for (const auto& [bundle, prefab] : content.prefabBundles)
+        built.insert(bundle);
     std::set<std::string> asked;
     for (const ScriptClassInfo& info : catalog.GetClasses())
     {
@@ -504,7 +506,7 @@ int LintContent(const ContentSet& content, const ContentExpansion& expansion, co
             asked.insert(value);
             if (built.count(value) == 0)
                 fault("Content lint: " + ClassConstant(info, name, value) + " is a bundle that nothing builds (" + bundleList +
-                    ", pictures.list or a prefab area)");
+                    ", pictures.list, prefabs.list or a prefab area)");
         }
         for (const auto& [name, values] : info.stringTables)
         {
@@ -515,7 +517,7 @@ int LintContent(const ContentSet& content, const ContentExpansion& expansion, co
                 asked.insert(value);
                 if (built.count(value) == 0)
                     fault("Content lint: class '" + info.name + "' table '" + name + "' asks for the bundle '" + value +
-                        "', which nothing builds (" + bundleList + ", pictures.list or a prefab area)");
+                        "', which nothing builds (" + bundleList + ", pictures.list, prefabs.list or a prefab area)");
             }
         }
     }

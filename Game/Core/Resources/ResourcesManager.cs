@@ -26,6 +26,8 @@ public class ResourcesManager : BehaviourBase
     public const string WindowCategory = "ui";
     public const string SoundCategory = "sound";
     public const string SceneCategory = "battle_scene";
+    // The mission road's own resources, released when the road is left.
+    public const string MissionRoadCategory = "mission_road";
 
     private const string ProgressSuffix = "%";
     private const string CardIconSuffix = "h";
@@ -41,6 +43,7 @@ public class ResourcesManager : BehaviourBase
     public Dictionary<string, ResourcesData> loaderRecords;
     public Dictionary<string, ResourcesData> soundRecords;
     public Dictionary<string, ResourcesData> sceneRecords;
+    public Dictionary<string, ResourcesData> missionRoadRecords;
     // Category name to its records, in the order of InitCategories (which a
     // list of pairs keeps; a dictionary's order is not promised).
     private readonly List<KeyValuePair<string, Dictionary<string, ResourcesData>>> categories =
@@ -116,6 +119,8 @@ public class ResourcesManager : BehaviourBase
         AddCategory(WindowCategory, windowRecords);
         AddCategory(SoundCategory, soundRecords);
         AddCategory(SceneCategory, sceneRecords);
+        missionRoadRecords = new Dictionary<string, ResourcesData>();
+        AddCategory(MissionRoadCategory, missionRoadRecords);
     }
 
     private void AddCategory(string name, Dictionary<string, ResourcesData> records)

@@ -534,6 +534,52 @@ TEST_F(ContentBuildTest, PictureBundlesAreWrittenAtTheNamesTheListGives)
     }
 }
 
+// Prefabs the game asks for as bundles of their own ("Test/panel"): each
+// named one becomes Raw/<name>.nuvra3d holding that prefab, under its path,
+// as its main asset; a line naming no prefab or lacking its prefab stops
+// the build before any of them is written.
+TEST_F(ContentBuildTest, PrefabBundlesAreWrittenAtTheNamesTheListGives)
+{
+    fs::remove_all(m_Root / "Content");
+    fs::copy(NUVRA_CONTENT_FIXTURE_SOURCE, m_Root / "Content", fs::copy_options::recursive);
+    fs::copy(NUVRA_CONTENT_FIXTURE_ART, m_Root / "art", fs::copy_options::recursive);
+    const auto build = [&](const std::string& list, int& status) {
+        Write("Bundles/prefabs.list", list);
+        fs::remove_all(m_Root / "Data/Raw");
+        return RunCommand(std::string("MONO_ENV_OPTIONS=-O=-float32 ") + NUVRA_DATABUILD_PATH + " --content " +
+                (m_Root / "Content").string() + " " + (m_Root / "Data").string() + " --art " +
+                (m_Root / "art").string() + " " + kScripts,
+            status);
+    };
+    int status = 0;
+    std::string output = build("# the fixture's panel in a bundle of its own\nTest/panel panel\n", status);
+    ASSERT_EQ(status, 0) << output;
+    const fs::path file = m_Root / "Data/Raw/Test/panel.nuvra3d";
+    ASSERT_TRUE(fs::exists(file));
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The bundle holds the prefab's root object under the prefab's path.
+    EXPECT_NE(bytes.find("test/panel"), std::string::npos);
+    EXPECT_NE(bytes.find("Panel"), std::string::npos);
+
+    const struct
+    {
+        const char* list;
+        const char* message;
+    } bad[] = {
+        { "Test/panel panel\nTest/none none\n", "prefabs.list: the bundle 'Test/none' names no prefab 'none' of Prefabs/" },
+        { "Test/panel\n", "prefabs.list:1: a line is a bundle name and a prefab name" },
+        { "Test/panel panel\ntest/panel panel\n", "prefabs.list:2: the bundle 'test/panel' is listed twice" },
+    };
+    for (const auto& c : bad)
+    {
+        output = build(c.list, status);
+        EXPECT_NE(status, 0) << c.list;
+        EXPECT_NE(output.find(c.message), std::string::npos) << "expected: " << c.message << "\noutput:\n" << output;
+        EXPECT_FALSE(fs::exists(m_Root / "Data/Raw/Test")) << c.list;
+    }
+}
+
 TEST_F(ContentBuildTest, BoundPathsAreRecordedPerPrefab)
 {
     Write("Prefabs/Test/panel.prefab", "Panel\n  + FixturePanel\n    .target = A\n    .rows = [A, A]\n  A\n");

@@ -82,6 +82,23 @@ public class MissionRoadTests
         Assert.AreNotEqual(MissionSceneController.PointIconName(2, false), MissionSceneController.PointIconName(7, false));
     }
 
+    // The final stretch's reward text is the reward table's record of the
+    // step; a step without a record shows none, a record without its text
+    // fails.
+    [Test]
+    public void TheFinalStretchRewardIsTheRewardTablesTextOfTheStep()
+    {
+        ConfigFixture.Write(StretchRewardTable.TableName, "1|200 gold\n2|300 gold\n4");
+        var cases = new[] { new object[] { 0, "" }, new object[] { 1, "200 gold" }, new object[] { 2, "300 gold" }, new object[] { 3, "" } };
+        foreach (object[] c in cases)
+        {
+            Mission m = new Mission(45, 0);
+            m.stepIndex = (int)c[0];
+            Assert.AreEqual((string)c[1], MissionSceneController.FinalStretchRewardText(m), "step " + c[0]);
+        }
+        Assert.Throws<ConfigException>(() => StretchRewardTable.GetInstance().GetText(4));
+    }
+
     // The first rule that holds names the state: a closed flag, a completed
     // mission, a level below the mission's, the previous mission of the
     // chapter not done, else available.

@@ -76,6 +76,17 @@ public class MissionScenarioDriver : MonoBehaviour
             "mission 1901 is current with its three events and the figure stands at its first point");
         Check(windows.FindWindow<MissionMainWindow>() != null && LoadingClosed(), "the mission window is open and the loading window closed");
         Check(MissionSceneController.roadMode == 1 && SceneLoader.Instance.lastMusicId == 2, "the road is entered for the first time, with the road's music");
+        // The road's prefab and its 46 fixed resources come in as bundles of
+        // the road's group, each holding its prefab under its own name.
+        ResourcesManager resources = ResourcesManager.get_Instance();
+        ResourcesData flagBundle = resources.GetBundleEntry("Mission/end_flag");
+        Check(c.loadedBundles.Count == 47 && c.loadedBundles[0] == "Mission/road_town" && resources.missionRoadRecords.Count == 47
+            && flagBundle != null && flagBundle.bundle != null && flagBundle.bundle.mainAsset is GameObject
+            && ((GameObject)flagBundle.bundle.mainAsset).name == "EndFlag",
+            "the road's prefab and its 46 fixed resources load as bundles of the road's group (" + c.loadedBundles.Count + " loaded, first "
+            + (c.loadedBundles.Count > 0 ? c.loadedBundles[0] : "none") + ")");
+        Check(c.roadPath.loadHandle != null && c.roadPath.loadHandle.record != null && c.roadPath.loadHandle.record.name == "Mission/road_town",
+            "the road prefab is taken from its own bundle, whose handle the road path keeps");
         Check(c.roadPath != null && c.roadPath.points.Count == 3 && c.roadView != null && c.roadInstance.transform.parent == c.roadParent
             && Near(c.figureController.position, PointAt(c, 1)), "the road's prefab has a point per place and the figure stands at the first");
 
@@ -134,6 +145,14 @@ public class MissionScenarioDriver : MonoBehaviour
         { Func<bool> w_ = () => c.gainIconsMade >= 10 && FindGainIcon() == null; for (float t0 = Time.time; Time.time - t0 < 6f && !w_(); ) yield return null; }
         Check(c.gainIconsMade == 10 && FindGainIcon() == null && PlayerManager.GetInstance().player.countGain == 0,
             "the reward of 30 flies ten gain icons, which go as they land, and the gain count is shown (" + c.gainIconsMade + ")");
+        // The frame after the reward: its icon gone from the first point.
+        c.visitorsContainer.gameObject.SetActive(false);
+        yield return null;
+        Application.CaptureScreenshot("mission-reward.png");
+        yield return null;
+        yield return null;
+        c.visitorsContainer.gameObject.SetActive(true);
+        Check(points[0].icon == null || !points[0].icon.gameObject.activeSelf, "the reward's icon leaves the first point once the step is done");
 
         // An award step's result: half a second on, the awards the push
         // port delivers for the mission float their step group's amounts
@@ -161,19 +180,41 @@ public class MissionScenarioDriver : MonoBehaviour
         if (refused != null) refused.CloseWindow();
         { Func<bool> w_ = () => windows.FindPopup<MessageWindow>() == null; for (float t0 = Time.time; Time.time - t0 < 5f && !w_(); ) yield return null; }
 
-        // On by one point: the server's progress reply.
-        c.ContinueRoad();
+        // Outcome 1 while no PvP record offers an opponent: the record is
+        // asked of the server and the road waits for it, without stepping on.
+        PvpInfoManager pvp = PvpInfoManager.GetInstance();
+        pvp.ClearCupInfo();
+        mission.NotifyOutcome(1);
+        bool waited = pvp.pending;
+        { Func<bool> w_ = () => !pvp.pending; for (float t0 = Time.time; Time.time - t0 < 10f && !w_(); ) yield return null; }
+        Check(waited && !pvp.pending && mission.stepIndex == 0, "a PvP outcome without an opponent asks for the PvP record and waits for it");
+
+        // The boss view of the mission window: its text names the boss, and
+        // it is busy until it goes.
+        MissionMainWindow bossWindow = windows.FindWindow<MissionMainWindow>();
+        if (bossWindow != null) bossWindow.ShowBossView(7);
+        Check(bossWindow != null && bossWindow.bossView.activeSelf && bossWindow.bossLabel.text == "Boss 7 bars the road." && bossWindow.IsBusy(),
+            "the mission window's boss view shows the boss it is given");
+        if (bossWindow != null) bossWindow.HideBossView();
+
+        // On by one point with the mission window's go button: the server's
+        // progress reply (which also names the scene decoration of the next
+        // entry). Arriving runs the battle point at once: it costs 2 stamina
+        // the player lacks, so the team state is asked and the stamina
+        // window shows; the road is switched off.
+        Player me = PlayerManager.GetInstance().player;
+        me.stamina = 0;
+        MissionMainWindow goWindow = windows.FindWindow<MissionMainWindow>();
+        Transform go = goWindow == null ? null : goWindow.transform.FindChild("Content/" + MissionMainWindow.GoName);
+        ButtonBase goButton = go == null ? null : go.GetComponent<ButtonBase>();
+        Check(goButton != null && go.gameObject.activeSelf, "the mission window has its go button");
+        if (goButton != null) goButton.OnClick();
         { Func<bool> w_ = () => c.figurePoint == 2; for (float t0 = Time.time; Time.time - t0 < 10f && !w_(); ) yield return null; }
         Check(c.figurePoint == 2 && mission.stepIndex == 1 && Near(c.figureController.position, PointAt(c, 2)) && points[0].icon != null
             && !points[0].icon.gameObject.activeSelf && IconOf(points[1]) == 3,
             "the finished event moves the mission on, the figure walks to the next point and the passed point's icon is hidden");
-        Check(mission.pointStates.ContainsKey(2) && Unlocked(), "the reached point's state is kept and the screen is unlocked");
-
-        // The battle point costs 2 stamina the player lacks: the team state
-        // is asked and the stamina window shows; the road is switched off.
-        Player me = PlayerManager.GetInstance().player;
-        me.stamina = 0;
-        c.ContinueRoad();
+        Check(mission.pointStates.ContainsKey(2) && MissionSceneController.decorationIndex == 2 && MissionSceneController.finalStretchCount == 0,
+            "the reached point's state is kept and the reply's decoration index and final-stretch count are taken");
         { Func<bool> w_ = () => windows.FindPopup<TiliMessageWindow>() != null; for (float t0 = Time.time; Time.time - t0 < 10f && !w_(); ) yield return null; }
         TiliMessageWindow stamina = windows.FindPopup<TiliMessageWindow>();
         Check(stamina != null && stamina.amount == 2 && GameController.instance != null && !GameController.instance.alternateView && Unlocked(),
@@ -190,7 +231,8 @@ public class MissionScenarioDriver : MonoBehaviour
         c.ContinueRoad();
         { Func<bool> w_ = () => Application.loadedLevel == SceneLoader.BattleScene && BattleSceneController.get_Instance() != null && BattleSceneController.get_Instance().started; for (float t0 = Time.time; Time.time - t0 < 30f && !w_(); ) yield return null; }
         BattleSceneController battle = BattleSceneController.get_Instance();
-        Check(battle != null && battle.started, "the road's battle plays in scene 3");
+        Check(battle != null && battle.started && (goWindow == null || goWindow.isDestroyed || !goWindow.goControl.activeSelf),
+            "the road's battle plays in scene 3, the mission window having made way without its go control");
         Check(mission.staminaSpent == 2 && me.stamina == 8 && c.shownNumbers.Contains(-2), "the battle's cost is spent, counted in the mission and shown");
         Check(BattleSceneController.missionSubEvent != null && BattleSceneController.missionSubEvent.Kind == 3
             && BattleSceneController.missionProgressKey == 1901001L, "the battle carries its sub-event and the mission's progress key");
@@ -205,11 +247,21 @@ public class MissionScenarioDriver : MonoBehaviour
             "the road comes back at the battle's point");
         if (c == null) { Finish(); yield break; }
 
-        // The end: on to the last point, whose step completes the mission.
+        // The end: on to the last point, whose step runs on arrival; the
+        // road waits, busy, behind its covering window and the step's story
+        // talk; the talk's end hands the road back and completes the mission.
         c.ContinueRoad();
-        { Func<bool> w_ = () => c.figurePoint == 3; for (float t0 = Time.time; Time.time - t0 < 10f && !w_(); ) yield return null; }
-        c.ContinueRoad();
+        { Func<bool> w_ = () => windows.FindWindow<TalkWindow>() != null && windows.FindWindow<TalkWindow>().IsOpen; for (float t0 = Time.time; Time.time - t0 < 10f && !w_(); ) yield return null; }
+        TalkWindow talk = windows.FindWindow<TalkWindow>();
+        Check(talk != null && talk.talkId == 9 && c.figurePoint == 3 && c.busy && !c.completed && windows.FindWindow<EmptyWindow>() != null
+            && talk.available == mission.IsAvailable(), "the end step runs on arrival and its talk plays over a covering window while the road waits ("
+            + (talk == null ? "no talk" : "talk " + talk.talkId) + ", point " + c.figurePoint + ", busy " + c.busy + ")");
+        Transform next = talk == null ? null : talk.transform.FindChild("Content/" + TalkWindow.NextName);
+        ButtonBase nextButton = next == null ? null : next.GetComponent<ButtonBase>();
+        if (nextButton != null) nextButton.OnClick();
         { Func<bool> w_ = () => c.completed; for (float t0 = Time.time; Time.time - t0 < 10f && !w_(); ) yield return null; }
+        Check(c.completed && windows.FindWindow<TalkWindow>() == null && windows.FindWindow<EmptyWindow>() == null
+            && windows.FindWindow<MissionMainWindow>() != null, "the talk's end closes its windows and completes the mission");
         Check(c.figurePoint == 3 && c.completed && c.lastEventKind == 5 && c.completionEffect != null && c.completionEffect.activeSelf,
             "the end step completes the mission and its effect shows at the last point");
         { Func<bool> w_ = () => !c.busy && Unlocked(); for (float t0 = Time.time; Time.time - t0 < 5f && !w_(); ) yield return null; }
@@ -241,6 +293,8 @@ public class MissionScenarioDriver : MonoBehaviour
         { Func<bool> w_ = () => Application.loadedLevel == SceneLoader.MainScene && windows.FindWindow<MainMenuWindow>() != null && SceneLoader.Instance.level == -1; for (float t0 = Time.time; Time.time - t0 < 20f && !w_(); ) yield return null; }
         Check(Application.loadedLevel == SceneLoader.MainScene && windows.FindWindow<MainMenuWindow>() != null && MissionSceneController.instance == null
             && LoadingClosed(), "leaving the mission lands in scene 1 with the main menu");
+        Check(ResourcesManager.get_Instance().missionRoadRecords.Count == 0 && ResourcesManager.get_Instance().GetBundleEntry("Mission/end_flag") == null,
+            "leaving the road releases its group's bundles");
         { Func<bool> w_ = Unlocked; for (float t0 = Time.time; Time.time - t0 < 3f && !w_(); ) yield return null; }
         Check(MissionManager.GetInstance().currentMission == null && Unlocked(), "the mission's way back leaves the mission, unlocked (mission " + (MissionManager.GetInstance().currentMission != null) + ", unlocked " + Unlocked() + ")");
 
@@ -255,6 +309,9 @@ public class MissionScenarioDriver : MonoBehaviour
         { Func<bool> w_ = OnRoad; for (float t0 = Time.time; Time.time - t0 < 20f && !w_(); ) yield return null; }
         Check(OnRoad() && MissionSceneController.instance != c && windows.FindWindow<MissionMainWindow>() != null && LoadingClosed(),
             "the main menu's way into the mission loads the road again with the mission window");
+        MissionSceneController again = MissionSceneController.instance;
+        Check(again != null && again.decoration != null && again.decoration.transform.parent == again.transform,
+            "the road entered again wears the scene decoration the progress reply named");
         // The pop effect, invoked by name on an object at a tenth of its size:
         // after its 0.4 s wait it grows to full size in 0.6 s; the notifying
         // form tells the object at its end.
@@ -334,6 +391,26 @@ public class MissionScenarioDriver : MonoBehaviour
             + OnRoad() + ", level " + Application.loadedLevel + ", details " + (roadMission == null ? -1 : roadMission.details.Count)
             + ", main data " + (dungeon.GetNormalCompleted() != null) + ", background " + BackGroundWindow.hidden + "/" + (windows.backgroundWindow != null)
             + ", window " + (windows.FindWindow<MissionMainWindow>() != null) + ", loading closed " + LoadingClosed() + ")");
+
+        // A special chapter's mission in its final stretch: arriving at a
+        // step floats that step's reward from the reward table, without
+        // running the step, and leaves the road free.
+        Mission summit = new Mission(5201, 0);
+        summit.stepIndex = 1;
+        bool stretchFlag = MissionSceneController.finalStretch;
+        int stretchCount = MissionSceneController.finalStretchCount;
+        MissionSceneController.finalStretch = true;
+        MissionSceneController.finalStretchCount = 3;
+        missions.currentMission = summit;
+        MissionSceneController road = MissionSceneController.instance;
+        int textsBefore = road == null ? 0 : road.shownTexts.Count;
+        if (road != null) road.OnArrived(summit, true, false);
+        Check(road != null && road.shownTexts.Count == textsBefore + 1 && road.shownTexts[textsBefore] == "+200 gold"
+            && MissionSceneController.roadMode == 3 && summit.stepIndex == 1 && Unlocked(),
+            "arriving in a special chapter's final stretch floats the step's reward and runs no step");
+        MissionSceneController.finalStretch = stretchFlag;
+        MissionSceneController.finalStretchCount = stretchCount;
+        missions.currentMission = roadMission;
 
         ports.GetPort<ClientReportPort>().Access();
         Finish();

@@ -202,6 +202,42 @@ public class MissionPortTests
         CollectionAssert.AreEqual(new[] { 6, 7 }, m.values);
     }
 
+    // The road's values ride along the progress reply: each taken when in
+    // range, a bad one (out of range, not a number) logged and left as it
+    // was, and the step itself read all the same.
+    [Test]
+    public void TheProgressReplysRoadValuesAreTakenWhenSoundAndTheStepReadsAnyway()
+    {
+        int decoration = MissionSceneController.decorationIndex, stretch = MissionSceneController.finalStretchCount;
+        try
+        {
+            MissionProgressPort p = Progress();
+            MissionManager.GetInstance().SetCurrentMission(1, 1);
+            var cases = new[]
+            {
+                // decoration sent, stretch sent, decoration then, stretch then
+                new object[] { N(3), N(2), 3, 2 }, new object[] { N(5), N(-1), 3, 2 }, new object[] { A(N(1), N(2)), N(4), 3, 4 },
+                new object[] { N(0), N(0), 0, 0 }, new object[] { null, null, 0, 0 },
+            };
+            int point = 10;
+            foreach (object[] c in cases)
+            {
+                ErlKVMessage reply = ProgressReply(++point, 1, 0, 0, 1);
+                if (c[0] != null) reply.Put(ProtocolLiterals.DecorationKey, c[0]);
+                if (c[1] != null) reply.Put(ProtocolLiterals.FinalStretchKey, c[1]);
+                p.ReadReply(reply);
+                Assert.AreEqual(new object[] { c[2], c[3], 1 },
+                    new object[] { MissionSceneController.decorationIndex, MissionSceneController.finalStretchCount,
+                        MissionManager.GetInstance().currentMission.pointStates[point] }, "case " + point);
+            }
+        }
+        finally
+        {
+            MissionSceneController.decorationIndex = decoration;
+            MissionSceneController.finalStretchCount = stretch;
+        }
+    }
+
     [Test]
     public void BadProgressRepliesChangeNothing()
     {
