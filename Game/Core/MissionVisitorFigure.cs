@@ -6,21 +6,21 @@ using NuvraEngine;
 public class MissionVisitorFigure : MonoBehaviour
 {
     public float walkSpeed = 0.6f;
-    [System.NonSerialized] public MissionPlayerRecord visitor;
+    [System.NonSerialized] public MissionVisitor visitor;
     [System.NonSerialized] public bool busy;
 
     // Placed at the visitor's event, dressed, and counted on the road.
-    public void Init(MissionPlayerRecord record)
+    public void Init(MissionVisitor record)
     {
         visitor = record;
         record.figure = this;
-        MissionPlayerManager.GetInstance().spawnedCount++;
-        MissionRoadPoint point = MissionPlayerManager.PointOf(record);
+        MissionVisitorManager.GetInstance().spawnedCount++;
+        MissionRoadPoint point = MissionVisitorManager.PointOf(record);
         GameObject o = point == null ? null : point.GetPointObject();
         if (o != null) transform.position = o.transform.position + new Vector3(0.08f, 0.05f, 0f);
     }
 
-    public MissionRoadPoint Point() { return visitor == null ? null : MissionPlayerManager.PointOf(visitor); }
+    public MissionRoadPoint Point() { return visitor == null ? null : MissionVisitorManager.PointOf(visitor); }
 
     // Removed from the road: its object goes and the record forgets it.
     public void Remove()
@@ -30,7 +30,7 @@ public class MissionVisitorFigure : MonoBehaviour
             visitor.state = 3;
             visitor.figure = null;
             visitor = null;
-            MissionPlayerManager m = MissionPlayerManager.GetInstance();
+            MissionVisitorManager m = MissionVisitorManager.GetInstance();
             if (m.spawnedCount > 0) m.spawnedCount--;
             m.figuresRemoved++;
         }
@@ -43,11 +43,11 @@ public class MissionVisitorFigure : MonoBehaviour
         if (visitor == null) return;
         Mission mission = MissionManager.GetInstance().currentMission;
         int count = mission == null || mission.events == null ? 0 : mission.events.Length;
-        for (int i = visitor.point + 1; i < count; i++)
+        for (int i = visitor.eventIndex + 1; i < count; i++)
         {
             MissionRoadPoint p = mission.events[i] == null ? null : mission.events[i].roadPoint;
             if (p == null || !p.IsInRange()) continue;
-            visitor.point = i;
+            visitor.eventIndex = i;
             GameObject o = p.GetPointObject();
             if (o != null) StartCoroutine(Walk(o.transform.position + new Vector3(0.08f, 0.05f, 0f)));
             return;

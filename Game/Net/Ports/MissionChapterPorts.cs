@@ -127,25 +127,25 @@ public class MissionPlayerListPort : PortBase
     public override void ReadReply(ErlKVMessage message)
     {
         ErlTerm[] list = ReplyTerms.Elements(ReplyTerms.Need(message, ProtocolLiterals.CommonReplyKey), "mission players");
-        List<MissionPlayerRecord> read = new List<MissionPlayerRecord>();
+        List<MissionVisitor> read = new List<MissionVisitor>();
         for (int i = list.Length - 1; i >= 0; i--) read.Add(ReadRecord(list[i]));
-        MissionPlayerManager manager = MissionPlayerManager.GetInstance();
+        MissionVisitorManager manager = MissionVisitorManager.GetInstance();
         manager.Clear();
-        foreach (MissionPlayerRecord r in read) manager.Add(r);
-        if (manager.records != null && manager.records.Count > 0 && callback != null) callback();
+        foreach (MissionVisitor r in read) manager.Add(r);
+        if (manager.visitors != null && manager.visitors.Count > 0 && callback != null) callback();
     }
 
-    public static MissionPlayerRecord ReadRecord(ErlTerm term)
+    public static MissionVisitor ReadRecord(ErlTerm term)
     {
         ErlTerm[] e = ReplyTerms.Tuple(term, 7, "mission player");
-        MissionPlayerRecord r = new MissionPlayerRecord
+        MissionVisitor r = new MissionVisitor
         {
-            playerId = ReplyTerms.Text(e[0], "player id"),
+            id = ReplyTerms.Text(e[0], "player id"),
             name = ReplyTerms.Text(e[1], "player name"),
             value2 = ReplyTerms.Int(e[2], "player value"),
             vipLevel = ReplyTerms.Int(e[3], "player vip"),
             modelVariant = ReplyTerms.Int(e[4], "player model"),
-            modelKind = ReplyTerms.Text(e[5], "player model kind"),
+            modelId = ReplyTerms.Text(e[5], "player model kind"),
         };
         foreach (ErlTerm pair in ReplyTerms.Elements(e[6], "player ladder pairs"))
         {

@@ -330,7 +330,7 @@ public class MissionVisitorPlanTests
     private static string Plan(int events, int visitors)
     {
         List<string> parts = new List<string>();
-        foreach (NuvraEngine.Vector3 e in MissionPlayerManager.PlanGroups(events, visitors)) parts.Add(e.x + ":" + e.y + "-" + e.z);
+        foreach (NuvraEngine.Vector3 e in MissionVisitorManager.PlanGroups(events, visitors)) parts.Add(e.x + ":" + e.y + "-" + e.z);
         return string.Join(" ", parts.ToArray());
     }
 

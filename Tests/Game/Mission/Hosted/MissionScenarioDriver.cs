@@ -104,15 +104,15 @@ public class MissionScenarioDriver : MonoBehaviour
         yield return null;
         c.visitorsContainer.gameObject.SetActive(true);
 
-        MissionPlayerManager visitors = MissionPlayerManager.GetInstance();
+        MissionVisitorManager visitors = MissionVisitorManager.GetInstance();
         { Func<bool> w_ = () => visitors.plan != null; for (float t0 = Time.time; Time.time - t0 < 10f && !w_(); ) yield return null; }
-        Check(visitors.records != null && visitors.records.Count == 2 && visitors.plan != null && visitors.plan.Count == 1
-            && visitors.records[0].state == 1 && visitors.records[0].point >= 0 && visitors.records[0].point < 2 && visitors.records[1].state == -1,
+        Check(visitors.visitors != null && visitors.visitors.Count == 2 && visitors.plan != null && visitors.plan.Count == 1
+            && visitors.visitors[0].state == 1 && visitors.visitors[0].eventIndex >= 0 && visitors.visitors[0].eventIndex < 2 && visitors.visitors[1].state == -1,
             "the road's visitors come from the server and the first group stands near the player");
         { Func<bool> w_ = () => visitors.spawnedCount > 0; for (float t0 = Time.time; Time.time - t0 < 5f && !w_(); ) yield return null; }
-        MissionVisitorFigure seen = visitors.records[0].figure as MissionVisitorFigure;
-        Check(visitors.spawnedCount == 1 && seen != null && seen.transform.parent == c.visitorsContainer && seen.name == visitors.records[0].name
-            && visitors.records[1].figure == null, "the placed visitor's figure appears on the road under its name, the unplaced one has none");
+        MissionVisitorFigure seen = visitors.visitors[0].figure as MissionVisitorFigure;
+        Check(visitors.spawnedCount == 1 && seen != null && seen.transform.parent == c.visitorsContainer && seen.name == visitors.visitors[0].name
+            && visitors.visitors[1].figure == null, "the placed visitor's figure appears on the road under its name, the unplaced one has none");
 
         // The reward step: the event request, then its number at the figure;
         // the first event does not go on by itself.

@@ -271,26 +271,26 @@ public class MissionPortTests
     {
         MissionPlayerListPort port = PortRegistry.get_Instance().GetPort<MissionPlayerListPort>();
         PortSession.SetField(port, "callback", (Action)delegate { calls++; });
-        MissionPlayerManager m = MissionPlayerManager.GetInstance();
-        m.Add(new MissionPlayerRecord { figure = new object() });
+        MissionVisitorManager m = MissionVisitorManager.GetInstance();
+        m.Add(new MissionVisitor { figure = new object() });
         port.ReadReply(PortSession.Reply(ProtocolLiterals.CommonReplyKey, L(
             PlayerTuple("p1", L(A(S(ProtocolLiterals.LadderPairKeyA), N(4)), A(S("other"), N(9)))),
             PlayerTuple("p2", new ErlNil()))));
-        Assert.AreEqual(2, m.records.Count);
+        Assert.AreEqual(2, m.visitors.Count);
         Assert.AreEqual(1, m.figuresRemoved);
-        MissionPlayerRecord p1 = m.records[1];
+        MissionVisitor p1 = m.visitors[1];
         Assert.AreEqual(new object[] { "p1", "Namep1", 12, 3, 2, "5", 4, 1 },
-            new object[] { p1.playerId, p1.name, p1.value2, p1.vipLevel, p1.modelVariant, p1.modelKind, p1.ladderValueA, p1.ladderValueB });
-        Assert.AreEqual("p2", m.records[0].playerId);
+            new object[] { p1.id, p1.name, p1.value2, p1.vipLevel, p1.modelVariant, p1.modelId, p1.ladderValueA, p1.ladderValueB });
+        Assert.AreEqual("p2", m.visitors[0].id);
         Assert.AreEqual(1, calls);
 
         Assert.Throws<ReplyFormatException>(delegate
         {
             port.ReadReply(PortSession.Reply(ProtocolLiterals.CommonReplyKey, L(PlayerTuple("p3", new ErlNil()), A(S("short")))));
         });
-        Assert.AreEqual(2, m.records.Count, "a bad reply keeps the last list");
+        Assert.AreEqual(2, m.visitors.Count, "a bad reply keeps the last list");
         port.ReadReply(PortSession.Reply(ProtocolLiterals.CommonReplyKey, new ErlNil()));
-        Assert.AreEqual(0, m.records.Count);
+        Assert.AreEqual(0, m.visitors.Count);
         Assert.AreEqual(1, calls);
     }
 

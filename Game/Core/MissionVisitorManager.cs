@@ -3,44 +3,44 @@
 using System.Collections.Generic;
 using NuvraEngine;
 
-public class MissionPlayerRecord
+public class MissionVisitor
 {
-    public string playerId;
+    public string id;
     public string name;
     public int value2;
     public int vipLevel;
     public int modelVariant;
-    public string modelKind;
+    public string modelId;
     public int ladderValueA = 1;
     public int ladderValueB = 1;
     // The scene's own state of the figure.
-    public int point = -1;
+    public int eventIndex = -1;
     public int state = -1;
     public object figure;
 }
 
-public class MissionPlayerManager
+public class MissionVisitorManager
 {
-    public List<MissionPlayerRecord> records;
+    public List<MissionVisitor> visitors;
     public int figuresRemoved;
 
-    public static MissionPlayerManager GetInstance()
+    public static MissionVisitorManager GetInstance()
     {
-        return SingletonRegistry.get_Instance().GetOrCreate("MissionPlayerManager") as MissionPlayerManager;
+        return SingletonRegistry.get_Instance().GetOrCreate("MissionVisitorManager") as MissionVisitorManager;
     }
 
     public void Clear()
     {
-        if (records == null) return;
+        if (visitors == null) return;
         DestroyFigures();
-        records.Clear();
+        visitors.Clear();
     }
 
     // Every figure leaves the road; the visitors stay.
     public void DestroyFigures()
     {
-        if (records == null) return;
-        foreach (MissionPlayerRecord r in records)
+        if (visitors == null) return;
+        foreach (MissionVisitor r in visitors)
         {
             MissionVisitorFigure f = r.figure as MissionVisitorFigure;
             if (f != null) f.Remove();
@@ -52,11 +52,11 @@ public class MissionPlayerManager
         }
     }
 
-    public static MissionRoadPoint PointOf(MissionPlayerRecord r)
+    public static MissionRoadPoint PointOf(MissionVisitor r)
     {
         Mission mission = MissionManager.GetInstance().currentMission;
-        if (mission == null || mission.events == null || r.point < 0 || r.point >= mission.events.Length) return null;
-        MissionEvent e = mission.events[r.point];
+        if (mission == null || mission.events == null || r.eventIndex < 0 || r.eventIndex >= mission.events.Length) return null;
+        MissionEvent e = mission.events[r.eventIndex];
         return e == null ? null : e.roadPoint;
     }
 
@@ -69,7 +69,7 @@ public class MissionPlayerManager
     // when it leaves it, and otherwise may walk on or sway.
     public void Update(float deltaTime)
     {
-        if (records == null || records.Count == 0) return;
+        if (visitors == null || visitors.Count == 0) return;
         if (timer < MoveInterval)
         {
             timer += deltaTime;
@@ -78,9 +78,9 @@ public class MissionPlayerManager
         timer = 0;
         Mission mission = MissionManager.GetInstance().currentMission;
         int events = mission == null || mission.events == null ? 0 : mission.events.Length;
-        foreach (MissionPlayerRecord r in records.ToArray())
+        foreach (MissionVisitor r in visitors.ToArray())
         {
-            if (r.point == -1 || r.point >= events - 1) continue;
+            if (r.eventIndex == -1 || r.eventIndex >= events - 1) continue;
             MissionVisitorFigure f = r.figure as MissionVisitorFigure;
             MissionRoadPoint p = PointOf(r);
             if (f == null)
@@ -105,7 +105,7 @@ public class MissionPlayerManager
         }
     }
 
-    public void SpawnFigure(MissionPlayerRecord r)
+    public void SpawnFigure(MissionVisitor r)
     {
         MissionSceneController c = MissionSceneController.instance;
         GameObject prefab = BehaviourBase.LoadPrefab(VisitorPrefab).prefab;
@@ -141,10 +141,10 @@ public class MissionPlayerManager
             spawnedCount = 0;
             return;
         }
-        if (records == null || records.Count == 0) return;
+        if (visitors == null || visitors.Count == 0) return;
         Mission mission = MissionManager.GetInstance().currentMission;
         int events = mission == null || mission.events == null ? 0 : mission.events.Length;
-        plan = PlanGroups(events, records.Count);
+        plan = PlanGroups(events, visitors.Count);
         PlaceGroupAt(0);
     }
 
@@ -181,18 +181,18 @@ public class MissionPlayerManager
         Mission mission = MissionManager.GetInstance().currentMission;
         int step = mission == null ? 0 : mission.stepIndex;
         int events = mission == null || mission.events == null ? 0 : mission.events.Length;
-        for (int j = (int)entry.y; j < (int)entry.z && records != null && j < records.Count; j++)
+        for (int j = (int)entry.y; j < (int)entry.z && visitors != null && j < visitors.Count; j++)
         {
-            records[j].state = 1;
-            records[j].point = GameRandom.Range(System.Math.Max(step - 4, 0), System.Math.Min(step + 8, events - 1));
+            visitors[j].state = 1;
+            visitors[j].eventIndex = GameRandom.Range(System.Math.Max(step - 4, 0), System.Math.Min(step + 8, events - 1));
         }
     }
 
     public void ClearMarks() { plan = null; }
 
-    public void Add(MissionPlayerRecord record)
+    public void Add(MissionVisitor record)
     {
-        if (records == null) records = new List<MissionPlayerRecord>();
-        records.Add(record);
+        if (visitors == null) visitors = new List<MissionVisitor>();
+        visitors.Add(record);
     }
 }
