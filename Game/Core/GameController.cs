@@ -667,9 +667,9 @@ public partial class GameController : BehaviourBase
             wm.OpenMainWindow();
             return;
         }
-        BattleSceneController.report = null;
         if (r.typeFlagF)
         {
+            BattleSceneController.report = null;
             InterServiceFightWindow w = wm.FindWindow<InterServiceFightWindow>();
             if (w != null) w.lastBattleWon = r.battleKind == 1;
             WindowBase top = wm.GetTopWindow();
@@ -677,6 +677,10 @@ public partial class GameController : BehaviourBase
             else wm.OpenMainWindow();
             return;
         }
+        // The second kind goes back to the fight window; a record of
+        // neither kind changes nothing.
+        if (!r.typeFlagG) return;
+        BattleSceneController.report = null;
         wm.OpenWindow<InterServiceFightWindow>();
     }
 

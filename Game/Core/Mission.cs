@@ -25,8 +25,8 @@ public class Mission
     public readonly int step;
     public readonly int chapterKind;
     public List<MissionDetail> details = new List<MissionDetail>();
-    public BattleFormationCard[] ownFormation;
-    public BattleFormationCard[] enemyFormation;
+    public BattleFormationCard[] firstFormation;
+    public BattleFormationCard[] secondFormation;
     public readonly int[] values = new int[2];
     // The battle background its stage names; 0 when the stage names none.
     public int backgroundNumber;
@@ -231,10 +231,12 @@ public class Mission
         PortRegistry.get_Instance().GetPort<MissionDetailPort>().Access(sid);
     }
 
+    // The step request: the port answers -1 when the road cannot go on,
+    // -2 when the mission is finished and 0 otherwise.
     public void RequestProgress(Action<bool> callback)
     {
         if (callback != null) progressCallback = callback;
-        PortRegistry.get_Instance().GetPort<MissionProgressPort>().AccessProgress(delegate { OnProgressResult(0); });
+        PortRegistry.get_Instance().GetPort<MissionStepPort>().Access(OnProgressResult);
     }
 
     public void RequestEvent(Action<MissionEventSample> callback)
@@ -264,11 +266,11 @@ public class Mission
         if (sample != null && sample.number11 == 1) return true;
         MissionEventSample sub = GetCurrentSubEvent();
         int slots = sub != null && sub.FurtherValue == 2 ? 5 : 10;
-        if (ownFormation == null) return false;
-        for (int i = 0; i < slots && i < ownFormation.Length; i++)
+        if (firstFormation == null) return false;
+        for (int i = 0; i < slots && i < firstFormation.Length; i++)
         {
-            if (ownFormation[i] == null) continue;
-            int hp = ownFormation[i].GetMaxHp();
+            if (firstFormation[i] == null) continue;
+            int hp = firstFormation[i].GetMaxHp();
             if (hp == -1 || hp > 0) return true;
         }
         return false;
@@ -354,6 +356,9 @@ public class Mission
     public PrizeSample[] GetSecondAwards() { MissionSample m = Sample(); return m == null ? new PrizeSample[0] : m.prizes2; }
     public int GetSampleColumn10First() { MissionSample m = Sample(); return m == null ? 0 : m.pairA10; }
     public int GetSampleColumn11() { MissionSample m = Sample(); return m == null ? 0 : m.number11; }
+
+    // Column 13 is a "#"-separated text list; empty without a sample.
+    public string[] GetSampleColumn13() { MissionSample m = Sample(); return m == null ? new string[0] : (string[])m.textList13.Clone(); }
 
     // Element i of column 17; 0 past the list.
     public int GetSampleListValue(int i)

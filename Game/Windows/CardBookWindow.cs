@@ -3,6 +3,7 @@
 // card stands in: the team's for the team book, the one a slot was tapped in
 // for a book opened from a lineup slot.
 using System;
+using System.Collections.Generic;
 using NuvraEngine;
 
 public class CardBookWindow : WindowBase
@@ -78,6 +79,18 @@ public class CardBookWindow : WindowBase
         if (onClosed != null) windows.OpenWindowHidePreviousWithCallback(setUp);
         else windows.OpenWindowWithCallback(setUp);
     }
+
+    // The book on one card of a list, from a battle's way back; an index
+    // outside the list shows no card.
+    public void Init(List<Card> cards, int index, int mode, int flag)
+    {
+        cardUid = cards != null && index >= 0 && index < cards.Count && cards[index] != null ? cards[index].uid : null;
+        this.mode = mode;
+        bookFlag = flag;
+        ShowLineupPage();
+    }
+
+    [NonSerialized] public int bookFlag;
 
     public static void Show(Card card, int mode)
     {

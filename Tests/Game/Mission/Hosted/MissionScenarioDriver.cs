@@ -167,7 +167,7 @@ public class MissionScenarioDriver : MonoBehaviour
         Check(c.figurePoint == 2 && mission.stepIndex == 1 && Near(c.figureController.position, PointAt(c, 2)) && points[0].icon != null
             && !points[0].icon.gameObject.activeSelf && IconOf(points[1]) == 3,
             "the finished event moves the mission on, the figure walks to the next point and the passed point's icon is hidden");
-        Check(mission.pointStates.ContainsKey(2) && Unlocked(), "the reached point's state is kept and the screen is unlocked");
+        Check(!mission.finished && Unlocked(), "the step reply moved the mission on as not finished and the screen is unlocked");
 
         // The battle point costs 2 stamina the player lacks: the team state
         // is asked and the stamina window shows; the road is switched off.

@@ -419,19 +419,19 @@ public class MissionPortTests
         port.ReadReply(PortSession.Reply(ProtocolLiterals.CommonReplyKey,
             A(L(A(N(102), N(500), N(250)), A(N(999), N(1), N(1))), new ErlNil())));
         Mission m = MissionManager.GetInstance().currentMission;
-        BattleFormationCard[] own = m.ownFormation;
+        BattleFormationCard[] own = m.firstFormation;
         Assert.AreEqual(10, own.Length);
         Assert.AreEqual(new object[] { "101", 2, -1 }, new object[] { own[0].card.uid, own[0].position, own[0].maxHpOverride });
         Assert.AreEqual(new[] { 500, 250, -1, 4 }, new[] { own[1].maxHpOverride, own[1].currentHpOverride, own[1].thirdOverride, own[1].position });
         Assert.IsNull(own[2]);
         Assert.AreEqual(new object[] { "201", 2 }, new object[] { own[5].card.uid, own[5].position }, "substitute shares the index's position");
-        Assert.IsNull(m.enemyFormation);
+        Assert.IsNull(m.secondFormation);
 
         Assert.Throws<ReplyFormatException>(delegate
         {
             port.ReadReply(PortSession.Reply(ProtocolLiterals.CommonReplyKey, A(new ErlNil(), Enemy(14, 0, A(N(1), N(1), N(1), N(1))))));
         });
-        Assert.AreSame(own, m.ownFormation, "a short enemy side changes nothing");
+        Assert.AreSame(own, m.firstFormation, "a short enemy side changes nothing");
         Assert.Throws<ReplyFormatException>(delegate { port.ReadReply(PortSession.Reply(ProtocolLiterals.CommonReplyKey, L(new ErlNil(), new ErlNil()))); });
     }
 
@@ -449,7 +449,7 @@ public class MissionPortTests
         enemy.value[0] = A(A(N(3001), N(90), N(60), N(1)));
         enemy.value[1] = A(N(3001));
         port.ReadReply(PortSession.Reply(ProtocolLiterals.CommonReplyKey, A(new ErlNil(), enemy)));
-        BattleFormationCard[] e = MissionManager.GetInstance().currentMission.enemyFormation;
+        BattleFormationCard[] e = MissionManager.GetInstance().currentMission.secondFormation;
         Assert.AreEqual(2, e.Length, "a place whose first element is no tuple stays empty");
         Assert.AreEqual(new[] { 1, 90, 60, 1, 3001 }, new[] { e[0].position, e[0].maxHpOverride, e[0].currentHpOverride, e[0].thirdOverride, e[0].card.sid });
         Assert.AreEqual(new[] { 15, 80 }, new[] { e[1].position, e[1].maxHpOverride });
