@@ -7,16 +7,18 @@ public class MissionVisitor
 {
     public string id;
     public string name;
-    public int value2;
-    public int vipLevel;
-    public int modelVariant;
     public string modelId;
+    public object figure;
+    // Reply elements 3, 2 and 4; element 4 dresses the figure.
+    public int vipLevel;
+    public int value2;
+    public int modelVariant;
+    // The event the visitor stands at; -1 until placed.
+    public int eventIndex = -1;
     public int ladderValueA = 1;
     public int ladderValueB = 1;
-    // The scene's own state of the figure.
-    public int eventIndex = -1;
+    // -1 new, 1 placed, 2 walking on, 3 figure removed.
     public int state = -1;
-    public object figure;
 }
 
 public class MissionVisitorManager
@@ -60,7 +62,6 @@ public class MissionVisitorManager
         return e == null ? null : e.roadPoint;
     }
 
-    public const string VisitorPrefab = "Mission/visitor";
     public const string NoFigureLine = "mission road: the figure's model did not load: ";
     public float timer;
 
@@ -80,38 +81,52 @@ public class MissionVisitorManager
         int events = mission == null || mission.events == null ? 0 : mission.events.Length;
         foreach (MissionVisitor r in visitors.ToArray())
         {
-            if (r.eventIndex == -1 || r.eventIndex >= events - 1) continue;
             MissionVisitorFigure f = r.figure as MissionVisitorFigure;
-            MissionRoadPoint p = PointOf(r);
-            if (f == null)
+            MissionRoadPoint p = r.eventIndex < 0 ? null : PointOf(r);
+            Turn turn = DecideTurn(r.eventIndex, events, f != null, spawnedCount, p != null && p.IsInRange(), f != null && f.busy);
+            if (turn == Turn.Spawn) SpawnFigure(r);
+            else if (turn == Turn.Remove) f.Remove();
+            else if (turn == Turn.Act)
             {
-                if (spawnedCount >= SpawnLimit || p == null || !p.IsInRange()) continue;
-                SpawnFigure(r);
-                continue;
+                turn = ActionOf(GameRandom.Range(0, 15) - 1);
+                if (turn == Turn.WalkOn)
+                {
+                    r.state = 2;
+                    f.WalkOn();
+                }
+                else if (turn == Turn.Sway) f.Sway();
             }
-            if (p == null || !p.IsInRange())
-            {
-                f.Remove();
-                continue;
-            }
-            if (f.busy) continue;
-            int roll = GameRandom.Range(0, 15) - 1;
-            if (roll == 1)
-            {
-                r.state = 2;
-                f.WalkOn();
-            }
-            else if (roll == 2) f.Sway();
         }
+    }
+
+    public enum Turn { Skip, Spawn, Remove, Act, WalkOn, Sway, Stay }
+
+    // One visitor's turn: one not placed or at the road's last event waits;
+    // without a figure it gets one when its point is in view and fewer than
+    // the limit stand; a figure whose point left the view goes; an idle one
+    // acts.
+    public static Turn DecideTurn(int eventIndex, int eventCount, bool hasFigure, int spawned, bool pointInView, bool busy)
+    {
+        if (eventIndex == -1 || eventIndex >= eventCount - 1) return Turn.Skip;
+        if (!hasFigure) return spawned < SpawnLimit && pointInView ? Turn.Spawn : Turn.Skip;
+        if (!pointInView) return Turn.Remove;
+        return busy ? Turn.Skip : Turn.Act;
+    }
+
+    // The roll, from -1 to 13: 1 walks on, 2 sways, the rest stand.
+    public static Turn ActionOf(int roll)
+    {
+        return roll == 1 ? Turn.WalkOn : roll == 2 ? Turn.Sway : Turn.Stay;
     }
 
     public void SpawnFigure(MissionVisitor r)
     {
         MissionSceneController c = MissionSceneController.instance;
-        GameObject prefab = BehaviourBase.LoadPrefab(VisitorPrefab).prefab;
+        string model = PlayerManager.GetInstance().GetVisitorModelPrefab(r.modelId);
+        GameObject prefab = BehaviourBase.LoadPrefab(model).prefab;
         if (prefab == null)
         {
-            Log.Error(NoFigureLine + VisitorPrefab, null);
+            Log.Error(NoFigureLine + model, null);
             return;
         }
         GameObject o = (GameObject)NuvraEngine.Object.Instantiate(prefab);

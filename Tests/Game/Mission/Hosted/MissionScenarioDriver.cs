@@ -113,6 +113,9 @@ public class MissionScenarioDriver : MonoBehaviour
         MissionVisitorFigure seen = visitors.visitors[0].figure as MissionVisitorFigure;
         Check(visitors.spawnedCount == 1 && seen != null && seen.transform.parent == c.visitorsContainer && seen.name == visitors.visitors[0].name
             && visitors.visitors[1].figure == null, "the placed visitor's figure appears on the road under its name, the unplaced one has none");
+        BattleQuadModel body = seen == null ? null : seen.GetComponentInChildren<BattleQuadModel>();
+        Check(visitors.visitors[0].modelId == "2" && body != null && Math.Abs(body.color.r - 0.8f) < 1e-3f && Math.Abs(body.color.b - 0.35f) < 1e-3f,
+            "the visitor's figure is the model of its model id");
 
         // The reward step: the event request, then its number at the figure;
         // the first event does not go on by itself.
