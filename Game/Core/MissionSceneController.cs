@@ -8,7 +8,7 @@ using System.Collections;
 using System.Collections.Generic;
 using NuvraEngine;
 
-public class MissionSceneController : BehaviourBase
+public partial class MissionSceneController : BehaviourBase
 {
     // The scene objects the controller finds at start, by name.
     public const string FigureObjectName = "MissionFigure";
@@ -239,6 +239,7 @@ public class MissionSceneController : BehaviourBase
         entered = true;
         MaskWindow.Unlock();
         RequestVisitors();
+        StartFightResultIfBack();
     }
 
     // The end flag and the completion effect at the last point the road

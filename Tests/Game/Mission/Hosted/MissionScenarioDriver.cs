@@ -207,6 +207,10 @@ public class MissionScenarioDriver : MonoBehaviour
         Check(c != null && c.figurePoint == 2 && MissionManager.GetInstance().currentMission == mission,
             "the road comes back at the battle's point");
         if (c == null) { Finish(); yield break; }
+        { MissionSceneController fought = c; Func<bool> w_ = () => fought.fightResultsShown > 0; for (float t0 = Time.time; Time.time - t0 < 5f && !w_(); ) yield return null; }
+        Check(c.fightResultsShown == 1 && !MissionSceneController.backFromFight && GameController.instance != null
+            && !GameController.instance.IsSceneObjectActive() && Unlocked(),
+            "a moment after the battle the road hands the screen back once, the scene object off");
 
         // The end: on to the last point, whose step completes the mission.
         c.ContinueRoad();
