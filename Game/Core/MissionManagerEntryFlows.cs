@@ -186,7 +186,12 @@ public partial class MissionManager
     {
         if (result == GoOnResult) GoOnWithMission(mission);
         else if (result == GiveUpResult)
+        {
+            // The given-up mission no longer holds the first team.
+            ArmyManager armies = ArmyManager.GetInstance();
+            if (armies.armies != null && armies.armies.Length > 0 && armies.armies[0] != null) armies.armies[0].isActive = 0;
             Ports.GetPort<MissionProgressPort>().AccessProgress(delegate { OpenChapterByKind(kind); });
+        }
     }
 
     private void GoOnWithMission(Mission mission)

@@ -228,3 +228,59 @@ public class MissionManagerDataTests
         });
     }
 }
+
+// Into the dungeon while the server names a mission of another chapter: the
+// player gives it up, the first team is freed, the mission's progress is
+// closed through the server and the chapter view asked for opens.
+[TestFixture]
+public class MissionGiveUpTests
+{
+    [SetUp]
+    public void SetUp()
+    {
+        TestWorld.Reset();
+        ConfigFixture.Reset();
+        ConfigFixture.Write(StageSampleManager.TableName, string.Join("\n", new[]
+        {
+            Rows.Chapter(1, false, new Dictionary<int, string> { { 3, "1" }, { 6, "1001" }, { 7, "-" } }),
+            Rows.Chapter(80, true, new Dictionary<int, string> { { 3, "501" }, { 6, "5001" }, { 7, "-" } }),
+        }));
+        SidListHelper.kinds = new[] { 7 };
+        MissionSampleManager.GetInstance().Add(new MissionSample { sid = 1001, chapterKind = 1, chapterSid = 1 });
+    }
+
+    [TearDown]
+    public void TearDown()
+    {
+        ConfigFixture.Cleanup();
+        SidListHelper.kinds = null;
+    }
+
+    [Test]
+    public void GivingUpAMissionOfAnotherChapterFreesTheTeamAndOpensTheChapters()
+    {
+        string steps =
+            "{expect, 'SimpleNoticeCommand', []}.\n" +
+            "{reply, [{'CommonReplyKey', 0}]}.\n" +
+            "{expect, 'TimeActivityStateCommand', [{'IdKey', 0}]}.\n" +
+            "{reply, [{'CommonReplyKey', \"none\"}]}.\n" +
+            "{expect, 'FuBenInfoCommand', [{'KindKey', 501}]}.\n" +
+            "{reply, [{'KindKey', 501}, {'EntryListKey', []}, {'UsedKey', 0}, {'ExtraKey', 0}, {'BoughtKey', 0}]}.\n" +
+            "{expect, 'FuBenInfoCommand', [{'KindKey', 502}]}.\n" +
+            "{reply, [{'KindKey', 502}, {'EntryListKey', []}, {'UsedKey', 0}]}.\n" +
+            "{expect, 'MissionInfoCommand', []}.\n" +
+            "{reply, [{'MissionIdKey', 1001}, {'CountListKey', 1}]}.\n" +
+            "{expect, 'MissionProgressCommand', []}.\n" +
+            "{reply, [{'CommonReplyKey', {'$atom', 'ProgressStatus'}}, {'ProgressKey', {1, 1, {0, 0}, 1}}]}.\n";
+        PortSession.Run(steps, delegate(NetHarness net)
+        {
+            ArmyManager.GetInstance().SetArmy(1, 0, "", new string[0], new string[0], 1);
+            MissionManager.GetInstance().OpenDungeonWithCallback(MissionManager.ActivityChapterKind);
+            Assert.IsTrue(net.PumpUntil(delegate { return TestWorld.Popup<MessageWindow>() != null; }), "the other chapter's question");
+            TestWorld.Press(TestWorld.Popup<MessageWindow>(), 2);
+            Assert.AreEqual(0, ArmyManager.GetInstance().armies[0].isActive, "the first team is free before the progress is asked");
+            Assert.IsTrue(net.PumpUntil(delegate { return TestWorld.Loader.made.Exists(w => w is ChapterWindow); }), "the chapter view");
+            Assert.AreEqual(501, ((ChapterWindow)TestWorld.Loader.made.Find(w => w is ChapterWindow)).chapterKind);
+        });
+    }
+}
