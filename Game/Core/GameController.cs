@@ -635,12 +635,16 @@ public partial class GameController : BehaviourBase
     public const float HeroRoadReturnDelay = 0.2f;
     public const string NoReportReturnLine = "battle return without a report";
 
-    // Back from a guild battle: the guild's window, and the flag taken.
+    // Back from a guild battle: the member's guild window on its battle
+    // page, and the flag taken once it is open.
     public void OnGuildBattleReturn()
     {
-        WindowManager.get_Instance().OpenWindow<GuildMainWindow>();
-        GuildManager guild = GuildManager.GetInstance();
-        if (guild != null) guild.guildBattle = false;
+        WindowManager.get_Instance().OpenWindowWithCallback<GuildMainJoinWindow>(delegate(GuildMainJoinWindow w)
+        {
+            w.SwitchTab(GuildMainJoinWindow.BattleTab);
+            GuildManager guild = GuildManager.GetInstance();
+            if (guild != null) guild.guildBattle = false;
+        });
     }
 
     // Back from the hero road: a moment later the window over the scene
