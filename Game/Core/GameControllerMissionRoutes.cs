@@ -85,7 +85,7 @@ public partial class GameController
             case MissionManager.ActivityChapterKind:
                 missions.ClearCurrentMission();
                 if (wm.FindWindow<MissionMainWindow>() == null) wm.OpenMainWindow();
-                else wm.OpenWindow<ChapterWindow>();
+                else wm.OpenWindowWithCallback<ChapterWindow>(delegate(ChapterWindow w) { w.chapterKind = MissionManager.ActivityChapterKind; });
                 if (wm.keptWindow != null && !wm.keptWindow.isDestroyed) wm.keptWindow.DestroyWindow();
                 wm.keptWindow = null;
                 return;
@@ -102,7 +102,7 @@ public partial class GameController
         if (SidListHelper.Contains(kind))
         {
             Log.Debug(SpecialReturnLine);
-            wm.OpenWindow<ChapterWindow>();
+            wm.OpenWindowWithCallback<ChapterWindow>(delegate(ChapterWindow w) { w.chapterKind = kind; });
             missions.OpenDungeonWithCallback(DungeonSentinel);
         }
     }

@@ -97,6 +97,7 @@ public class MissionReturnRouteTests
         missions.StartMission(7001, 1);
         controller.OnMissionBattleReturn();
         Assert.AreEqual("ChapterWindow", Opened()[0]);
+        Assert.AreEqual(7, ((ChapterWindow)TestWorld.Loader.made[0]).chapterKind);
     }
 
     // The window a battle was started from names where to come back: the
