@@ -8,6 +8,11 @@ public class MissionVisitorFigure : MonoBehaviour
     public float walkSpeed = 0.6f;
     [System.NonSerialized] public MissionVisitor visitor;
     [System.NonSerialized] public bool busy;
+    // The visitor's name on the screen over the figure; it goes with it.
+    [System.NonSerialized] public GameObject nameLabel;
+    [System.NonSerialized] public UITextLabel nameText;
+    public const string NameLabelPrefab = "Mission/visitor_name";
+    public const float NameLabelRise = 0.22f;
 
     // Placed at the visitor's event, dressed, and counted on the road.
     public void Init(MissionVisitor record)
@@ -18,6 +23,38 @@ public class MissionVisitorFigure : MonoBehaviour
         MissionRoadPoint point = MissionVisitorManager.PointOf(record);
         GameObject o = point == null ? null : point.GetPointObject();
         if (o != null) transform.position = o.transform.position + new Vector3(0.08f, 0.05f, 0f);
+        CreateNameLabel(record.name);
+    }
+
+    // Under the window root, so the UI camera draws it; a label that does
+    // not load leaves the figure nameless.
+    public void CreateNameLabel(string text)
+    {
+        GameObject root = WindowManager.get_Instance().windowRoot;
+        GameObject prefab = BehaviourBase.LoadPrefab(NameLabelPrefab).prefab;
+        if (root == null || prefab == null) return;
+        nameLabel = (GameObject)Instantiate(prefab);
+        nameLabel.transform.parent = root.transform;
+        nameLabel.transform.localScale = Vector3.one;
+        nameText = nameLabel.GetComponentInChildren<UITextLabel>();
+        if (nameText != null) nameText.text = text ?? "";
+        FollowName();
+    }
+
+    public void LateUpdate() { FollowName(); }
+
+    // The point above the figure, from the road's camera to the UI's.
+    public void FollowName()
+    {
+        if (nameLabel == null) return;
+        MissionSceneController c = MissionSceneController.instance;
+        Camera road = c == null || c.viewRoot == null ? null : c.viewRoot.GetComponent<Camera>();
+        Camera ui = WindowManager.get_Instance().uiCamera;
+        if (road == null || ui == null) return;
+        Vector3 screen = road.WorldToScreenPoint(transform.position + new Vector3(0f, NameLabelRise, 0f));
+        Vector3 world = ui.ScreenToWorldPoint(new Vector3(screen.x, screen.y, 0f));
+        nameLabel.transform.position = new Vector3(world.x, world.y, nameLabel.transform.position.z);
+        nameLabel.SetActive(road.gameObject.activeInHierarchy && gameObject.activeInHierarchy);
     }
 
     public MissionRoadPoint Point() { return visitor == null ? null : MissionVisitorManager.PointOf(visitor); }
@@ -34,6 +71,8 @@ public class MissionVisitorFigure : MonoBehaviour
             if (m.spawnedCount > 0) m.spawnedCount--;
             m.figuresRemoved++;
         }
+        if (nameLabel != null) Destroy(nameLabel);
+        nameLabel = null;
         Destroy(gameObject);
     }
 

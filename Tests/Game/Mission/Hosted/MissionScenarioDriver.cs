@@ -116,6 +116,8 @@ public class MissionScenarioDriver : MonoBehaviour
         BattleQuadModel body = seen == null ? null : seen.GetComponentInChildren<BattleQuadModel>();
         Check(visitors.visitors[0].modelId == "2" && body != null && Math.Abs(body.color.r - 0.8f) < 1e-3f && Math.Abs(body.color.b - 0.35f) < 1e-3f,
             "the visitor's figure is the model of its model id");
+        Check(seen != null && seen.nameText != null && seen.nameText.text == visitors.visitors[0].name && seen.nameLabel.activeSelf,
+            "the visitor's name shows over its figure");
 
         // The reward step: the event request, then its number at the figure;
         // the first event does not go on by itself.
