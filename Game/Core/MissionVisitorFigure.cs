@@ -43,6 +43,16 @@ public class MissionVisitorFigure : MonoBehaviour
 
     public void LateUpdate() { FollowName(); }
 
+    // The label lives outside the road: it hides while the figure is out of
+    // sight and goes when the figure goes, also with the road's scene.
+    public void OnDisable() { if (nameLabel != null) nameLabel.SetActive(false); }
+
+    public void OnDestroy()
+    {
+        if (nameLabel != null) Destroy(nameLabel);
+        nameLabel = null;
+    }
+
     // The point above the figure, from the road's camera to the UI's.
     public void FollowName()
     {

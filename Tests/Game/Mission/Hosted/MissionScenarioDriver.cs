@@ -250,6 +250,10 @@ public class MissionScenarioDriver : MonoBehaviour
         { Func<bool> w_ = () => Application.loadedLevel == SceneLoader.MainScene && windows.FindWindow<MainMenuWindow>() != null && SceneLoader.Instance.level == -1; for (float t0 = Time.time; Time.time - t0 < 20f && !w_(); ) yield return null; }
         Check(Application.loadedLevel == SceneLoader.MainScene && windows.FindWindow<MainMenuWindow>() != null && MissionSceneController.instance == null
             && LoadingClosed(), "leaving the mission lands in scene 1 with the main menu");
+        int names = 0;
+        Transform ui = windows.windowRoot == null ? null : windows.windowRoot.transform;
+        for (int i = 0; ui != null && i < ui.childCount; i++) if (ui.GetChild(i).name.StartsWith("VisitorName")) names++;
+        Check(ui != null && names == 0, "no visitor's name stays on the screen once the road is left: " + names);
         { Func<bool> w_ = Unlocked; for (float t0 = Time.time; Time.time - t0 < 3f && !w_(); ) yield return null; }
         Check(MissionManager.GetInstance().currentMission == null && Unlocked(), "the mission's way back leaves the mission, unlocked (mission " + (MissionManager.GetInstance().currentMission != null) + ", unlocked " + Unlocked() + ")");
 
