@@ -27,7 +27,11 @@ public class Mission
     public List<MissionDetail> details = new List<MissionDetail>();
     public BattleFormationCard[] firstFormation;
     public BattleFormationCard[] secondFormation;
-    public readonly int[] values = new int[2];
+    // The pair the progress reply carries, stored together.
+    public int valueA;
+    public int valueB;
+    // The result of the mission's last run as its reply gave it.
+    public int resultValue;
     // The battle background its stage names; 0 when the stage names none.
     public int backgroundNumber;
     public readonly Dictionary<int, int> pointStates = new Dictionary<int, int>();
@@ -203,6 +207,17 @@ public class Mission
     }
 
     public void AddStaminaSpent(int n) { staminaSpent += n; }
+
+    public void SetValuePair(int a, int b) { valueA = a; valueB = b; }
+
+    public MissionEvent[] GetEvents() { return events; }
+    public int GetStepIndex() { return stepIndex; }
+    public void SetStepIndex(int index) { stepIndex = index; }
+    public void SetEventState(int value) { eventState = value; }
+
+    public void SetCompletionCallback(Action callback) { completionCallback = callback; }
+    public void SetInfoRefreshCallback(Action callback) { infoRefreshCallback = callback; }
+    public void SetOutcomeCallback(Action<int> callback) { outcomeCallback = callback; }
 
     // ---- the run's handlers ----
 

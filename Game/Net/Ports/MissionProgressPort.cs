@@ -150,8 +150,7 @@ public class MissionProgressPort : PortBase
         Mission mission = missions.currentMission;
         mission.SetPointState(point, state);
         ArmyManager.GetInstance().SetActiveArmy(armyId);
-        mission.values[0] = a;
-        mission.values[1] = b;
+        mission.SetValuePair(a, b);
         if (onProgress != null)
         {
             Action call = onProgress;

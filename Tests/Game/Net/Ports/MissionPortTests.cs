@@ -189,7 +189,7 @@ public class MissionPortTests
         Mission m = MissionManager.GetInstance().currentMission;
         Assert.AreEqual(1001, m.sid);
         Assert.AreEqual(2, m.pointStates[4]);
-        CollectionAssert.AreEqual(new[] { 8, 9 }, m.values);
+        CollectionAssert.AreEqual(new[] { 8, 9 }, new[] { m.valueA, m.valueB });
         CollectionAssert.AreEqual(new[] { 1001, 2 }, entered);
         Assert.AreEqual(new object[] { 1, 3, 4, false, null, null },
             new object[] { calls, ArmyManager.GetInstance().activeArmyId, MissionSceneController.progressMark,
@@ -199,7 +199,7 @@ public class MissionPortTests
         p.ReadReply(ProgressReply(5, 1, 6, 7, 1));
         Assert.AreSame(m, MissionManager.GetInstance().currentMission, "no entry callback, same mission");
         Assert.AreEqual(1, m.pointStates[5]);
-        CollectionAssert.AreEqual(new[] { 6, 7 }, m.values);
+        CollectionAssert.AreEqual(new[] { 6, 7 }, new[] { m.valueA, m.valueB });
     }
 
     [Test]
