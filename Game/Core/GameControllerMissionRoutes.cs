@@ -86,8 +86,9 @@ public partial class GameController
                 missions.ClearCurrentMission();
                 if (wm.FindWindow<MissionMainWindow>() == null) wm.OpenMainWindow();
                 else wm.OpenWindowWithCallback<ChapterWindow>(delegate(ChapterWindow w) { w.chapterKind = MissionManager.ActivityChapterKind; });
-                if (wm.keptWindow != null && !wm.keptWindow.isDestroyed) wm.keptWindow.DestroyWindow();
-                wm.keptWindow = null;
+                // The cover the way into the road left behind.
+                if (wm.emptyWindow != null && !wm.emptyWindow.isDestroyed) wm.emptyWindow.DestroyWindow();
+                wm.emptyWindow = null;
                 return;
             case MissionManager.HeroRoadChapterKind:
                 OnHeroRoadBattleReturn();

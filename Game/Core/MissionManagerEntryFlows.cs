@@ -113,7 +113,11 @@ public partial class MissionManager
     // uses too.
     private static void FadeIntoRoad()
     {
-        Windows.OpenWindowWithCallback<EmptyWindow>(w => MainMenuWindow.EnterMissionScene());
+        Windows.OpenWindowWithCallback<EmptyWindow>(delegate(EmptyWindow w)
+        {
+            Windows.emptyWindow = w;
+            MainMenuWindow.EnterMissionScene();
+        });
     }
 
     private static void OnSpecialChapterData()

@@ -52,10 +52,8 @@ public class WindowManager
     private readonly Stack<WindowBase> windowStack = new Stack<WindowBase>();
     public Component persistentChildB;
     public List<WindowBase> popupWindows = new List<WindowBase>();
-    // The window a battle was started from, with what its way back needs;
-    // and a window the mission's way back destroys once it is not wanted.
+    // The window a battle was started from, with what its way back needs.
     public BattleContext battleContext;
-    public WindowBase keptWindow;
     public float screenAspect;
     public float wideScale = 1f;
     public float narrowScale = 1f;

@@ -76,14 +76,14 @@ public class MissionReturnRouteTests
     }
 
     // An activity mission with no mission window open goes to the menu and
-    // drops the kept window; one of a listed kind shows the chapters and asks
-    // the dungeon again through the sentinel.
+    // drops the cover the way into the road left; one of a listed kind shows
+    // the chapters and asks the dungeon again through the sentinel.
     [Test]
     public void ActivityAndListedKindsReturnToTheirViews()
     {
         WindowManager wm = WindowManager.get_Instance();
-        WindowBase kept = TestWorld.Open<NoticeWindow>();
-        wm.keptWindow = kept;
+        EmptyWindow kept = TestWorld.Open<EmptyWindow>();
+        wm.emptyWindow = kept;
         TestWorld.Loader.made.Clear();
         MissionManager missions = MissionManager.GetInstance();
         missions.StartMission(5001, 1);
@@ -91,7 +91,7 @@ public class MissionReturnRouteTests
         CollectionAssert.AreEqual(new[] { "MainMenuWindow" }, Opened());
         Assert.IsNull(missions.currentMission);
         Assert.IsTrue(kept.isDestroyed);
-        Assert.IsNull(wm.keptWindow);
+        Assert.IsNull(wm.emptyWindow);
 
         TestWorld.Loader.made.Clear();
         missions.StartMission(7001, 1);

@@ -340,6 +340,7 @@ public class MissionScenarioDriver : MonoBehaviour
         missions.OpenDungeonWithCallback(1);
         { Func<bool> w_ = OnRoad; for (float t0 = Time.time; Time.time - t0 < 30f && !w_(); ) yield return null; }
         Mission roadMission = missions.currentMission;
+        Check(windows.emptyWindow != null, "the way into the road keeps its cover for the mission's way back");
         Check(OnRoad() && roadMission != null && roadMission.sid == 1901 && roadMission.details != null && roadMission.details.Count == 1
             && dungeon.GetNormalCompleted() != null && BackGroundWindow.hidden && windows.backgroundWindow != null
             && windows.FindWindow<MissionMainWindow>() != null && LoadingClosed(),
