@@ -17,7 +17,11 @@ public partial class GameController
     public void ReturnToMainMenu(bool showGuide)
     {
         MaskWindow.Lock();
-        if (showGuide) GuideManager.GetInstance().ShowGuideObjects();
+        if (showGuide)
+        {
+            WindowManager.get_Instance().ShowGuideLayer();
+            GuideManager.GetInstance().ShowGuideObjects();
+        }
         StartCoroutine(OpenMainMenuThenUnlock());
         MissionManager.GetInstance().ClearCurrentMission();
         HeroRoadManager.GetInstance().SetCurrentRoad(null);

@@ -47,6 +47,8 @@ public class MissionVisitorFigure : MonoBehaviour
     // sight and goes when the figure goes, also with the road's scene.
     public void OnDisable() { if (nameLabel != null) nameLabel.SetActive(false); }
 
+    public void OnEnable() { if (nameLabel != null) nameLabel.SetActive(true); }
+
     public void OnDestroy()
     {
         if (nameLabel != null) Destroy(nameLabel);
@@ -64,7 +66,6 @@ public class MissionVisitorFigure : MonoBehaviour
         Vector3 screen = road.WorldToScreenPoint(transform.position + new Vector3(0f, NameLabelRise, 0f));
         Vector3 world = ui.ScreenToWorldPoint(new Vector3(screen.x, screen.y, 0f));
         nameLabel.transform.position = new Vector3(world.x, world.y, nameLabel.transform.position.z);
-        nameLabel.SetActive(road.gameObject.activeInHierarchy && gameObject.activeInHierarchy);
     }
 
     public MissionRoadPoint Point() { return visitor == null ? null : MissionVisitorManager.PointOf(visitor); }

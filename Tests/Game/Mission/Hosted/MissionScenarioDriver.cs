@@ -117,7 +117,8 @@ public class MissionScenarioDriver : MonoBehaviour
         Check(visitors.visitors[0].modelId == "2" && body != null && Math.Abs(body.color.r - 0.8f) < 1e-3f && Math.Abs(body.color.b - 0.35f) < 1e-3f,
             "the visitor's figure is the model of its model id");
         Check(seen != null && seen.nameText != null && seen.nameText.text == visitors.visitors[0].name && seen.nameLabel.activeSelf,
-            "the visitor's name shows over its figure");
+            "the visitor's name shows over its figure (label " + (seen != null && seen.nameLabel != null) + ", text " + (seen == null || seen.nameText == null ? "none" : seen.nameText.text)
+            + ", shown " + (seen != null && seen.nameLabel != null && seen.nameLabel.activeSelf) + ", view " + (c.viewRoot != null && c.viewRoot.activeInHierarchy) + ")");
 
         // The reward step: the event request, then its number at the figure;
         // the first event does not go on by itself.
@@ -246,10 +247,13 @@ public class MissionScenarioDriver : MonoBehaviour
         Check(windows.FindPopup<MissionLeaveWindow>() != null && ArmyManager.GetInstance().workingArmy == null && MissionSceneController.instance == null
             && Application.loadedLevel == SceneLoader.MissionScene,
             "the mission window's leave button resets the army's state and shows the leave window");
+        Component guideLayer = windows.persistentChildA;
+        if (guideLayer != null) guideLayer.gameObject.SetActive(false);
         yield return StartCoroutine(TapLeave());
         { Func<bool> w_ = () => Application.loadedLevel == SceneLoader.MainScene && windows.FindWindow<MainMenuWindow>() != null && SceneLoader.Instance.level == -1; for (float t0 = Time.time; Time.time - t0 < 20f && !w_(); ) yield return null; }
         Check(Application.loadedLevel == SceneLoader.MainScene && windows.FindWindow<MainMenuWindow>() != null && MissionSceneController.instance == null
             && LoadingClosed(), "leaving the mission lands in scene 1 with the main menu");
+        Check(guideLayer != null && guideLayer.gameObject.activeSelf, "the mission's way back to the menu shows the guide's layer again");
         int names = 0;
         Transform ui = windows.windowRoot == null ? null : windows.windowRoot.transform;
         for (int i = 0; ui != null && i < ui.childCount; i++) if (ui.GetChild(i).name.StartsWith("VisitorName")) names++;
