@@ -638,12 +638,16 @@ public partial class GameController : BehaviourBase
     public const float HeroRoadReturnDelay = 0.2f;
     public const string NoReportReturnLine = "battle return without a report";
 
-    // Back from a guild battle: the guild's window, and the flag taken.
+    // Back from a guild battle: the member's guild window on its battle
+    // page, and the flag taken once it is open.
     public void OnGuildBattleReturn()
     {
-        WindowManager.get_Instance().OpenWindow<GuildMainWindow>();
-        GuildManager guild = GuildManager.GetInstance();
-        if (guild != null) guild.guildBattle = false;
+        WindowManager.get_Instance().OpenWindowWithCallback<GuildMainJoinWindow>(delegate(GuildMainJoinWindow w)
+        {
+            w.SwitchTab(GuildMainJoinWindow.BattleTab);
+            GuildManager guild = GuildManager.GetInstance();
+            if (guild != null) guild.guildBattle = false;
+        });
     }
 
     // Back from the hero road: a moment later the window over the scene
@@ -670,9 +674,9 @@ public partial class GameController : BehaviourBase
             wm.OpenMainWindow();
             return;
         }
-        BattleSceneController.report = null;
         if (r.typeFlagF)
         {
+            BattleSceneController.report = null;
             InterServiceFightWindow w = wm.FindWindow<InterServiceFightWindow>();
             if (w != null) w.lastBattleWon = r.battleKind == 1;
             WindowBase top = wm.GetTopWindow();
@@ -680,6 +684,10 @@ public partial class GameController : BehaviourBase
             else wm.OpenMainWindow();
             return;
         }
+        // The second kind goes back to the fight window; a record of
+        // neither kind changes nothing.
+        if (!r.typeFlagG) return;
+        BattleSceneController.report = null;
         wm.OpenWindow<InterServiceFightWindow>();
     }
 

@@ -17,7 +17,11 @@ public partial class GameController
     public void ReturnToMainMenu(bool showGuide)
     {
         MaskWindow.Lock();
-        if (showGuide) GuideManager.GetInstance().ShowGuideObjects();
+        if (showGuide)
+        {
+            WindowManager.get_Instance().ShowGuideLayer();
+            GuideManager.GetInstance().ShowGuideObjects();
+        }
         StartCoroutine(OpenMainMenuThenUnlock());
         MissionManager.GetInstance().ClearCurrentMission();
         HeroRoadManager.GetInstance().SetCurrentRoad(null);
@@ -82,25 +86,122 @@ public partial class GameController
         WindowManager wm = WindowManager.get_Instance();
         switch (kind)
         {
-            case 501:
+            case MissionManager.ActivityChapterKind:
                 missions.ClearCurrentMission();
                 if (wm.FindWindow<MissionMainWindow>() == null) wm.OpenMainWindow();
-                else wm.OpenWindow<MissionMainWindow>();
+                else wm.OpenWindowWithCallback<ChapterWindow>(delegate(ChapterWindow w) { w.chapterKind = MissionManager.ActivityChapterKind; });
+                // The cover the way into the road left behind.
+                if (wm.emptyWindow != null && !wm.emptyWindow.isDestroyed) wm.emptyWindow.DestroyWindow();
+                wm.emptyWindow = null;
                 return;
-            case 101:
+            case MissionManager.HeroRoadChapterKind:
                 OnHeroRoadBattleReturn();
                 return;
-            case 502:
+            case MissionManager.SpecialChapterKind:
                 ReturnToMainMenu(false);
                 return;
-            case 1:
-                wm.OpenWindow<MissionMainWindow>();
+            case MissionManager.MainChapterKind:
+                ReturnToMainChapter(missions);
                 return;
         }
         if (SidListHelper.Contains(kind))
         {
             Log.Debug(SpecialReturnLine);
-            wm.OpenWindow<MissionMainWindow>();
+            wm.OpenWindowWithCallback<ChapterWindow>(delegate(ChapterWindow w) { w.chapterKind = kind; });
+            missions.OpenDungeonWithCallback(DungeonSentinel);
+        }
+    }
+
+    public const string NoSelectionReturnLine = "mission return without a chapter selected";
+
+    // A main-story chapter: with the dungeon's selection kept, the next
+    // open mission of the chapter when the player goes on, else its mission
+    // list; without a selection, the menu.
+    private void ReturnToMainChapter(MissionManager missions)
+    {
+        FuBenManager dungeon = FuBenManager.GetInstance();
+        WindowManager wm = WindowManager.get_Instance();
+        if (dungeon.selectionA == 0 || dungeon.selectionB == 0)
+        {
+            Log.Debug(NoSelectionReturnLine);
+            ReturnToMainMenu(true);
+            return;
+        }
+        if (!missions.continueFlag)
+        {
+            wm.OpenWindow<MissionWindow>();
+            return;
+        }
+        Mission next = NextOpenMission(dungeon, missions);
+        if (next != null) wm.OpenWindowWithCallback<MissionWindow>(delegate(MissionWindow w) { w.currentChapter = dungeon.selectionB; });
+        else wm.OpenWindowWithCallback<ChapterWindow>(delegate(ChapterWindow w) { w.chapterKind = MissionManager.MainChapterKind; });
+    }
+
+    // The first reachable mission of the selected chapter that is neither
+    // done nor locked; null when every one is.
+    public static Mission NextOpenMission(FuBenManager dungeon, MissionManager missions)
+    {
+        foreach (int id in dungeon.GetReachableMissions(dungeon.selectionB))
+        {
+            Mission m = missions.CreateMission(id);
+            if (m != null && dungeon.IsMissionNotDone(m.chapterKind, m.sid) && dungeon.IsMissionUnlocked(m.sid)) return m;
+        }
+        return null;
+    }
+
+    // ---- the way back to the window a battle was started from ----
+
+    public const string CardTargetPrefix = "card";
+    public const string CardBookCode = "b";
+    public const string IntensifyCode = "i";
+    public const string TeamTarget = "team";
+    public const string PrepareTarget = "prepare";
+    public const string BookTarget = "book";
+    public const string BookAllTarget = "book_all";
+    public const int IntensifyOrigin = 400;
+    public const int ReturnBookMode = 3;
+
+    // The battle was started from a window that asked to come back: its
+    // target names the window and what it shows again.
+    public void ReturnToSavedTarget()
+    {
+        WindowManager wm = WindowManager.get_Instance();
+        BattleContext context = wm.battleContext;
+        if (context == null) return;
+        string target = context.TakeReturnTarget();
+        Mission mission = MissionManager.GetInstance().currentMission;
+        int kind = mission == null ? 0 : mission.chapterKind;
+        if (kind == MissionManager.ActivityChapterKind || kind == MissionManager.SpecialChapterKind)
+        {
+            if (MissionSceneController.instance != null) MissionSceneController.instance.ResetScene();
+            ArmyManager armies = ArmyManager.GetInstance();
+            if (armies.armies != null && armies.armies.Length > 0 && armies.armies[0] != null) armies.armies[0].isActive = 0;
+        }
+        PvpInfoManager pvp = PvpInfoManager.GetInstance();
+        if (pvp != null) pvp.Clear();
+        MissionManager.GetInstance().ClearCurrentMission();
+        MainMenuWindow menu = wm.FindWindow<MainMenuWindow>();
+        wm.DestroyWindowsExcept(menu == null ? new WindowBase[0] : new WindowBase[] { menu });
+        if (target == null) return;
+        if (target.StartsWith(CardTargetPrefix, System.StringComparison.Ordinal))
+        {
+            string[] parts = target.Split(':');
+            if (parts.Length < 2) return;
+            if (parts[1] == CardBookCode)
+            {
+                System.Collections.Generic.List<Card> cards = context.cards;
+                wm.OpenWindowWithCallback<CardBookWindow>(delegate(CardBookWindow w) { w.Init(cards, 0, ReturnBookMode, 0); });
+            }
+            else if (parts[1] == IntensifyCode) IntensifyManager.GetInstance().OpenIntensifyWindowOfKind(IntensifyOrigin);
+            return;
+        }
+        if (target == TeamTarget) wm.OpenWindowWithCallback<TeamEditWindow>(delegate(TeamEditWindow w) { w.backFromBattle = 1; });
+        else if (target == PrepareTarget) wm.OpenWindowWithCallback<TeamPrepareWindow>(delegate(TeamPrepareWindow w) { w.backFromBattle = 1; });
+        else if (target == BookTarget || target == BookAllTarget)
+        {
+            System.Collections.Generic.List<Card> list = context.secondCards;
+            int index = list == null ? -1 : list.IndexOf(context.selectedCard);
+            wm.OpenWindowWithCallback<CardBookWindow>(delegate(CardBookWindow w) { w.Init(list, index, ReturnBookMode, 0); });
         }
     }
 }

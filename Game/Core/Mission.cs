@@ -25,9 +25,13 @@ public class Mission
     public readonly int step;
     public readonly int chapterKind;
     public List<MissionDetail> details = new List<MissionDetail>();
-    public BattleFormationCard[] ownFormation;
-    public BattleFormationCard[] enemyFormation;
-    public readonly int[] values = new int[2];
+    public BattleFormationCard[] firstFormation;
+    public BattleFormationCard[] secondFormation;
+    // The pair the progress reply carries, stored together.
+    public int valueA;
+    public int valueB;
+    // The result of the mission's last run as its reply gave it.
+    public int resultValue;
     // The battle background its stage names; 0 when the stage names none.
     public int backgroundNumber;
     public readonly Dictionary<int, int> pointStates = new Dictionary<int, int>();
@@ -204,6 +208,17 @@ public class Mission
 
     public void AddStaminaSpent(int n) { staminaSpent += n; }
 
+    public void SetValuePair(int a, int b) { valueA = a; valueB = b; }
+
+    public MissionEvent[] GetEvents() { return events; }
+    public int GetStepIndex() { return stepIndex; }
+    public void SetStepIndex(int index) { stepIndex = index; }
+    public void SetEventState(int value) { eventState = value; }
+
+    public void SetCompletionCallback(Action callback) { completionCallback = callback; }
+    public void SetInfoRefreshCallback(Action callback) { infoRefreshCallback = callback; }
+    public void SetOutcomeCallback(Action<int> callback) { outcomeCallback = callback; }
+
     // ---- the run's handlers ----
 
     // A completion nobody listens to is nothing to do.
@@ -231,10 +246,12 @@ public class Mission
         PortRegistry.get_Instance().GetPort<MissionDetailPort>().Access(sid);
     }
 
+    // The step request: the port answers -1 when the road cannot go on,
+    // -2 when the mission is finished and 0 otherwise.
     public void RequestProgress(Action<bool> callback)
     {
         if (callback != null) progressCallback = callback;
-        PortRegistry.get_Instance().GetPort<MissionProgressPort>().AccessProgress(delegate { OnProgressResult(0); });
+        PortRegistry.get_Instance().GetPort<MissionStepPort>().Access(OnProgressResult);
     }
 
     public void RequestEvent(Action<MissionEventSample> callback)
@@ -264,11 +281,11 @@ public class Mission
         if (sample != null && sample.number11 == 1) return true;
         MissionEventSample sub = GetCurrentSubEvent();
         int slots = sub != null && sub.FurtherValue == 2 ? 5 : 10;
-        if (ownFormation == null) return false;
-        for (int i = 0; i < slots && i < ownFormation.Length; i++)
+        if (firstFormation == null) return false;
+        for (int i = 0; i < slots && i < firstFormation.Length; i++)
         {
-            if (ownFormation[i] == null) continue;
-            int hp = ownFormation[i].GetMaxHp();
+            if (firstFormation[i] == null) continue;
+            int hp = firstFormation[i].GetMaxHp();
             if (hp == -1 || hp > 0) return true;
         }
         return false;
@@ -354,6 +371,9 @@ public class Mission
     public PrizeSample[] GetSecondAwards() { MissionSample m = Sample(); return m == null ? new PrizeSample[0] : m.prizes2; }
     public int GetSampleColumn10First() { MissionSample m = Sample(); return m == null ? 0 : m.pairA10; }
     public int GetSampleColumn11() { MissionSample m = Sample(); return m == null ? 0 : m.number11; }
+
+    // Column 13 is a "#"-separated text list; empty without a sample.
+    public string[] GetSampleColumn13() { MissionSample m = Sample(); return m == null ? new string[0] : (string[])m.textList13.Clone(); }
 
     // Element i of column 17; 0 past the list.
     public int GetSampleListValue(int i)

@@ -50,6 +50,17 @@ public partial class MissionManager
         return s == null ? 0 : s.number8;
     }
 
+    // Whether the chapter's id lies within the span of its own mission list
+    // (column 6, its first to its last id); false for a chapter the table
+    // lacks or one without missions.
+    public bool IsInOwnStageRange(int id)
+    {
+        StageSample s = StageSampleManager.GetInstance().FindSample(id);
+        if (s == null || s.missionIds == null || s.missionIds.Length == 0) return false;
+        int first = s.missionIds[0], second = s.missionIds[s.missionIds.Length - 1];
+        return first <= id && id <= second;
+    }
+
     public bool IsCurrentMissionNotDone()
     {
         Mission m = currentMission;

@@ -113,7 +113,11 @@ public partial class MissionManager
     // uses too.
     private static void FadeIntoRoad()
     {
-        Windows.OpenWindowWithCallback<EmptyWindow>(w => MainMenuWindow.EnterMissionScene());
+        Windows.OpenWindowWithCallback<EmptyWindow>(delegate(EmptyWindow w)
+        {
+            Windows.emptyWindow = w;
+            MainMenuWindow.EnterMissionScene();
+        });
     }
 
     private static void OnSpecialChapterData()
@@ -186,7 +190,12 @@ public partial class MissionManager
     {
         if (result == GoOnResult) GoOnWithMission(mission);
         else if (result == GiveUpResult)
+        {
+            // The given-up mission no longer holds the first team.
+            ArmyManager armies = ArmyManager.GetInstance();
+            if (armies.armies != null && armies.armies.Length > 0 && armies.armies[0] != null) armies.armies[0].isActive = 0;
             Ports.GetPort<MissionProgressPort>().AccessProgress(delegate { OpenChapterByKind(kind); });
+        }
     }
 
     private void GoOnWithMission(Mission mission)

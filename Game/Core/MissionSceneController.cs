@@ -8,7 +8,7 @@ using System.Collections;
 using System.Collections.Generic;
 using NuvraEngine;
 
-public class MissionSceneController : BehaviourBase
+public partial class MissionSceneController : BehaviourBase
 {
     // The scene objects the controller finds at start, by name.
     public const string FigureObjectName = "MissionFigure";
@@ -255,6 +255,7 @@ public class MissionSceneController : BehaviourBase
         MaskWindow.Unlock();
         RunEntryChecks(mission);
         RequestVisitors();
+        StartFightResultIfBack();
     }
 
     // What the chapter asks on entering its road: a main-story road counts
@@ -500,7 +501,7 @@ public class MissionSceneController : BehaviourBase
     // Other players on the road: asked on the first entry into a road.
     public void RequestVisitors()
     {
-        MissionPlayerManager visitors = MissionPlayerManager.GetInstance();
+        MissionVisitorManager visitors = MissionVisitorManager.GetInstance();
         visitors.spawnedCount = 0;
         if (roadMode == 1) PortRegistry.get_Instance().GetPort<MissionPlayerListPort>().Access(visitors.Distribute);
     }
@@ -1083,14 +1084,14 @@ public class MissionSceneController : BehaviourBase
     {
         if (!entered || instance != this) return;
         if (WindowManager.get_Instance().FindWindow<MissionMainWindow>() == null) return;
-        MissionPlayerManager.GetInstance().Update(Time.deltaTime);
+        MissionVisitorManager.GetInstance().Update(Time.deltaTime);
     }
 
     // Empties the road: the visitors' figures and everything under the
     // road root.
     public void ClearRoad()
     {
-        MissionPlayerManager.GetInstance().DestroyFigures();
+        MissionVisitorManager.GetInstance().DestroyFigures();
         if (roadRoot == null) return;
         for (int i = roadRoot.childCount - 1; i >= 0; i--) Destroy(roadRoot.GetChild(i).gameObject);
     }
@@ -1098,7 +1099,7 @@ public class MissionSceneController : BehaviourBase
     public void ResetScene()
     {
         if (instance == this) instance = null;
-        MissionPlayerManager.GetInstance().DestroyFigures();
+        MissionVisitorManager.GetInstance().DestroyFigures();
         if (roadPath != null) roadPath.Reset();
         roadPath = null;
         entered = false;

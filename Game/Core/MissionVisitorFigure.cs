@@ -6,21 +6,69 @@ using NuvraEngine;
 public class MissionVisitorFigure : MonoBehaviour
 {
     public float walkSpeed = 0.6f;
-    [System.NonSerialized] public MissionPlayerRecord visitor;
+    [System.NonSerialized] public MissionVisitor visitor;
     [System.NonSerialized] public bool busy;
+    // The visitor's name on the screen over the figure; it goes with it.
+    [System.NonSerialized] public GameObject nameLabel;
+    [System.NonSerialized] public UITextLabel nameText;
+    public const string NameLabelPrefab = "Mission/visitor_name";
+    public const float NameLabelRise = 0.22f;
 
     // Placed at the visitor's event, dressed, and counted on the road.
-    public void Init(MissionPlayerRecord record)
+    public void Init(MissionVisitor record)
     {
         visitor = record;
         record.figure = this;
-        MissionPlayerManager.GetInstance().spawnedCount++;
-        MissionRoadPoint point = MissionPlayerManager.PointOf(record);
+        MissionVisitorManager.GetInstance().spawnedCount++;
+        MissionRoadPoint point = MissionVisitorManager.PointOf(record);
         GameObject o = point == null ? null : point.GetPointObject();
         if (o != null) transform.position = o.transform.position + new Vector3(0.08f, 0.05f, 0f);
+        CreateNameLabel(record.name);
     }
 
-    public MissionRoadPoint Point() { return visitor == null ? null : MissionPlayerManager.PointOf(visitor); }
+    // Under the window root, so the UI camera draws it; a label that does
+    // not load leaves the figure nameless.
+    public void CreateNameLabel(string text)
+    {
+        GameObject root = WindowManager.get_Instance().windowRoot;
+        GameObject prefab = BehaviourBase.LoadPrefab(NameLabelPrefab).prefab;
+        if (root == null || prefab == null) return;
+        nameLabel = (GameObject)Instantiate(prefab);
+        nameLabel.transform.parent = root.transform;
+        nameLabel.transform.localScale = Vector3.one;
+        nameText = nameLabel.GetComponentInChildren<UITextLabel>();
+        if (nameText != null) nameText.text = text ?? "";
+        FollowName();
+    }
+
+    public void LateUpdate() { FollowName(); }
+
+    // The label lives outside the road: it hides while the figure is out of
+    // sight and goes when the figure goes, also with the road's scene.
+    public void OnDisable() { if (nameLabel != null) nameLabel.SetActive(false); }
+
+    public void OnEnable() { if (nameLabel != null) nameLabel.SetActive(true); }
+
+    public void OnDestroy()
+    {
+        if (nameLabel != null) Destroy(nameLabel);
+        nameLabel = null;
+    }
+
+    // The point above the figure, from the road's camera to the UI's.
+    public void FollowName()
+    {
+        if (nameLabel == null) return;
+        MissionSceneController c = MissionSceneController.instance;
+        Camera road = c == null || c.viewRoot == null ? null : c.viewRoot.GetComponent<Camera>();
+        Camera ui = WindowManager.get_Instance().uiCamera;
+        if (road == null || ui == null) return;
+        Vector3 screen = road.WorldToScreenPoint(transform.position + new Vector3(0f, NameLabelRise, 0f));
+        Vector3 world = ui.ScreenToWorldPoint(new Vector3(screen.x, screen.y, 0f));
+        nameLabel.transform.position = new Vector3(world.x, world.y, nameLabel.transform.position.z);
+    }
+
+    public MissionRoadPoint Point() { return visitor == null ? null : MissionVisitorManager.PointOf(visitor); }
 
     // Removed from the road: its object goes and the record forgets it.
     public void Remove()
@@ -30,10 +78,12 @@ public class MissionVisitorFigure : MonoBehaviour
             visitor.state = 3;
             visitor.figure = null;
             visitor = null;
-            MissionPlayerManager m = MissionPlayerManager.GetInstance();
+            MissionVisitorManager m = MissionVisitorManager.GetInstance();
             if (m.spawnedCount > 0) m.spawnedCount--;
             m.figuresRemoved++;
         }
+        if (nameLabel != null) Destroy(nameLabel);
+        nameLabel = null;
         Destroy(gameObject);
     }
 
@@ -43,11 +93,11 @@ public class MissionVisitorFigure : MonoBehaviour
         if (visitor == null) return;
         Mission mission = MissionManager.GetInstance().currentMission;
         int count = mission == null || mission.events == null ? 0 : mission.events.Length;
-        for (int i = visitor.point + 1; i < count; i++)
+        for (int i = visitor.eventIndex + 1; i < count; i++)
         {
             MissionRoadPoint p = mission.events[i] == null ? null : mission.events[i].roadPoint;
             if (p == null || !p.IsInRange()) continue;
-            visitor.point = i;
+            visitor.eventIndex = i;
             GameObject o = p.GetPointObject();
             if (o != null) StartCoroutine(Walk(o.transform.position + new Vector3(0.08f, 0.05f, 0f)));
             return;

@@ -1324,8 +1324,9 @@ public static class ProtocolLiterals
     public const string GrowthFundBuyCommand = "growth_fund_buy";
     public const string GrowthFundClaimCommand = "growth_fund_claim";
 
-    // The mission progress reply's road values, each optional: the scene
-    // decoration (0 none, 1-4) and the number of final-stretch steps.
+    // The mission step reply's road values, each optional: the scene
+    // decorations to pick one from (0 none, 1-4) and the number of
+    // final-stretch steps.
     public const string DecorationKey = "decoration";
     public const string FinalStretchKey = "final_stretch";
 }

@@ -4,6 +4,7 @@
 // for a book opened from a lineup slot, the looked-at player's team for a
 // book on another player's cards.
 using System;
+using System.Collections.Generic;
 using NuvraEngine;
 
 public class CardBookWindow : WindowBase
@@ -91,6 +92,18 @@ public class CardBookWindow : WindowBase
         if (onClosed != null) windows.OpenWindowHidePreviousWithCallback(setUp);
         else windows.OpenWindowWithCallback(setUp);
     }
+
+    // The book on one card of a list, from a battle's way back; an index
+    // outside the list shows no card.
+    public void Init(List<Card> cards, int index, int mode, int flag)
+    {
+        cardUid = cards != null && index >= 0 && index < cards.Count && cards[index] != null ? cards[index].uid : null;
+        this.mode = mode;
+        bookFlag = flag;
+        ShowLineupPage();
+    }
+
+    [NonSerialized] public int bookFlag;
 
     public static void Show(Card card, int mode)
     {

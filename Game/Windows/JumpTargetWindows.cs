@@ -15,6 +15,8 @@ public class TeamPrepareWindow : WindowBase
     public Mission mission;
     public int mode;
     public int value;
+    // 1 when a battle's way back opened it.
+    [System.NonSerialized] public int backFromBattle;
 
     public int missionId;
     // The start requests the window went on with, and the answers of its

@@ -11,6 +11,8 @@ public class TeamEditWindow : WindowBase
     public virtual void OnDropObject(GameObject dropped) { lastDropped = dropped; }
     // The editing mode its opener asks for.
     [System.NonSerialized] public int mode;
+    // 1 when a battle's way back opened it.
+    [System.NonSerialized] public int backFromBattle;
     public void SetMode(int value) { mode = value; }
 
     // The hit-point bar a card view gets in its place.

@@ -52,6 +52,14 @@ public class WindowManager
     private readonly Stack<WindowBase> windowStack = new Stack<WindowBase>();
     public Component persistentChildB;
     public List<WindowBase> popupWindows = new List<WindowBase>();
+    // The window a battle was started from, with what its way back needs.
+    public BattleContext battleContext;
+
+    // The guide's layer of the UI root shows again.
+    public void ShowGuideLayer()
+    {
+        if (persistentChildA != null) persistentChildA.gameObject.SetActive(true);
+    }
     public float screenAspect;
     public float wideScale = 1f;
     public float narrowScale = 1f;

@@ -214,6 +214,7 @@ public partial class BattleSceneController
                 // The plain way back is the mission's: its road scene takes
                 // the mission window; a build without it lands in the main
                 // scene with its menu.
+                MissionSceneController.backFromFight = true;
                 return delegate
                 {
                     if (Application.loadedLevel == SceneLoader.MissionScene) wm.OpenWindow<MissionMainWindow>();

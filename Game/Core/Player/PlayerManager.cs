@@ -32,6 +32,14 @@ public class PlayerManager
     public const string ReportPlatformB = "11";
     public const string ReportPlatformC = "12";
 
+    // The road's figure of another player: one model per model id.
+    public const string VisitorModelPrefix = "Mission/visitor_";
+
+    public string GetVisitorModelPrefab(string modelId)
+    {
+        return VisitorModelPrefix + GameUtil.ParseInt(modelId).ToString(System.Globalization.CultureInfo.InvariantCulture);
+    }
+
     public Player player = new Player();
     public readonly int[] roleIconNumbers;
     public bool showNoticesAfterRefresh;

@@ -103,6 +103,7 @@ public class MissionStepPort : PortBase
         int code;
         if (status.value == ProtocolLiterals.MissionGoStatus)
         {
+            ReadRoadValues(message);
             ErlTerm detail = ReplyTerms.Optional(message, ProtocolLiterals.StepDetailKey);
             code = detail != null && !(detail is ErlList) && detail.GetValueText() == ProtocolLiterals.SpecialStatus
                 ? SpecialCode : GoCode;
@@ -110,6 +111,66 @@ public class MissionStepPort : PortBase
         else if (status.value == ProtocolLiterals.MissionStopStatus) code = StopCode;
         else return;
         if (MissionSceneController.instance != null && callback != null) callback(code);
+    }
+
+    public const int MaxDecoration = 4;
+    private const string BadRoadValueText = "mission step: a road value out of range: ";
+
+    // The road's scene decoration and final stretch, when the reply carries
+    // them: the decoration is one of the listed indices, picked at random;
+    // the final stretch is on while its count is above 0. Each is read on
+    // its own, and a bad one (not a list of indices in range, not a count)
+    // is logged while the road keeps what it has.
+    public static void ReadRoadValues(ErlKVMessage message)
+    {
+        int index;
+        if (ReadDecoration(message, out index))
+            MissionSceneController.decorationIndex = index;
+        ErlTerm term = ReplyTerms.Optional(message, ProtocolLiterals.FinalStretchKey);
+        if (term == null) return;
+        int count;
+        try { count = ReplyTerms.Int(term, ProtocolLiterals.FinalStretchKey); }
+        catch (ReplyFormatException e)
+        {
+            EngineLog.LogWarning(BadRoadValueText + e.Message);
+            return;
+        }
+        if (count < 0)
+        {
+            EngineLog.LogWarning(BadRoadValueText + ProtocolLiterals.FinalStretchKey + " " + count);
+            return;
+        }
+        MissionSceneController.finalStretchCount = count;
+        MissionSceneController.finalStretch = count > 0;
+    }
+
+    private static bool ReadDecoration(ErlKVMessage message, out int index)
+    {
+        index = 0;
+        ErlTerm term = ReplyTerms.Optional(message, ProtocolLiterals.DecorationKey);
+        if (term == null) return false;
+        ErlTerm[] list;
+        int[] read;
+        try
+        {
+            list = ReplyTerms.Elements(term, ProtocolLiterals.DecorationKey);
+            read = new int[list.Length];
+            for (int i = 0; i < list.Length; i++) read[i] = ReplyTerms.Int(list[i], ProtocolLiterals.DecorationKey);
+        }
+        catch (ReplyFormatException e)
+        {
+            EngineLog.LogWarning(BadRoadValueText + e.Message);
+            return false;
+        }
+        if (read.Length == 0) return false;
+        foreach (int v in read)
+        {
+            if (v >= 0 && v <= MaxDecoration) continue;
+            EngineLog.LogWarning(BadRoadValueText + ProtocolLiterals.DecorationKey + " " + v);
+            return false;
+        }
+        index = read[GameRandom.Range(0, read.Length)];
+        return true;
     }
 }
 
@@ -127,25 +188,25 @@ public class MissionPlayerListPort : PortBase
     public override void ReadReply(ErlKVMessage message)
     {
         ErlTerm[] list = ReplyTerms.Elements(ReplyTerms.Need(message, ProtocolLiterals.CommonReplyKey), "mission players");
-        List<MissionPlayerRecord> read = new List<MissionPlayerRecord>();
+        List<MissionVisitor> read = new List<MissionVisitor>();
         for (int i = list.Length - 1; i >= 0; i--) read.Add(ReadRecord(list[i]));
-        MissionPlayerManager manager = MissionPlayerManager.GetInstance();
+        MissionVisitorManager manager = MissionVisitorManager.GetInstance();
         manager.Clear();
-        foreach (MissionPlayerRecord r in read) manager.Add(r);
-        if (manager.records != null && manager.records.Count > 0 && callback != null) callback();
+        foreach (MissionVisitor r in read) manager.Add(r);
+        if (manager.visitors != null && manager.visitors.Count > 0 && callback != null) callback();
     }
 
-    public static MissionPlayerRecord ReadRecord(ErlTerm term)
+    public static MissionVisitor ReadRecord(ErlTerm term)
     {
         ErlTerm[] e = ReplyTerms.Tuple(term, 7, "mission player");
-        MissionPlayerRecord r = new MissionPlayerRecord
+        MissionVisitor r = new MissionVisitor
         {
-            playerId = ReplyTerms.Text(e[0], "player id"),
+            id = ReplyTerms.Text(e[0], "player id"),
             name = ReplyTerms.Text(e[1], "player name"),
             value2 = ReplyTerms.Int(e[2], "player value"),
             vipLevel = ReplyTerms.Int(e[3], "player vip"),
             modelVariant = ReplyTerms.Int(e[4], "player model"),
-            modelKind = ReplyTerms.Text(e[5], "player model kind"),
+            modelId = ReplyTerms.Text(e[5], "player model kind"),
         };
         foreach (ErlTerm pair in ReplyTerms.Elements(e[6], "player ladder pairs"))
         {

@@ -35,8 +35,8 @@ public class MissionFormationPort : PortBase
         if (mission == null) throw new ReplyFormatException("formation without a current mission");
         BattleFormationCard[] own = ReadSide(sides[0], true);
         BattleFormationCard[] enemy = ReadSide(sides[1], false);
-        mission.ownFormation = own;
-        mission.enemyFormation = enemy;
+        mission.firstFormation = own;
+        mission.secondFormation = enemy;
         if (callback != null) callback();
     }
 

@@ -150,9 +150,7 @@ public class MissionProgressPort : PortBase
         Mission mission = missions.currentMission;
         mission.SetPointState(point, state);
         ArmyManager.GetInstance().SetActiveArmy(armyId);
-        mission.values[0] = a;
-        mission.values[1] = b;
-        ReadRoadValues(message);
+        mission.SetValuePair(a, b);
         if (onProgress != null)
         {
             Action call = onProgress;
@@ -167,38 +165,6 @@ public class MissionProgressPort : PortBase
             missionId = 0;
             call(id, stepValue);
         }
-    }
-
-    public const int MaxDecoration = 4;
-    private const string BadRoadValueText = "mission progress: a road value out of range: ";
-
-    // The road's decoration and final-stretch count, when the reply carries
-    // them; each is read on its own, and one that is no number or out of
-    // range is logged while the road keeps what it has.
-    private static void ReadRoadValues(ErlKVMessage message)
-    {
-        int index;
-        if (ReadRoadValue(message, ProtocolLiterals.DecorationKey, 0, MaxDecoration, out index))
-            MissionSceneController.decorationIndex = index;
-        int count;
-        if (ReadRoadValue(message, ProtocolLiterals.FinalStretchKey, 0, int.MaxValue, out count))
-            MissionSceneController.finalStretchCount = count;
-    }
-
-    private static bool ReadRoadValue(ErlKVMessage message, string key, int min, int max, out int value)
-    {
-        value = 0;
-        ErlTerm term = ReplyTerms.Optional(message, key);
-        if (term == null) return false;
-        try { value = ReplyTerms.Int(term, key); }
-        catch (ReplyFormatException e)
-        {
-            EngineLog.LogWarning(BadRoadValueText + e.Message);
-            return false;
-        }
-        if (value >= min && value <= max) return true;
-        EngineLog.LogWarning(BadRoadValueText + key + " " + value);
-        return false;
     }
 
     // Applies a finished mission and returns the player to the mission scene,

@@ -35,7 +35,7 @@ public static class GameTypeTable
         TypeFactory.Register<ArmyManager>();
         TypeFactory.Register<FuBenManager>();
         TypeFactory.Register<MissionManager>();
-        TypeFactory.Register<MissionPlayerManager>();
+        TypeFactory.Register<MissionVisitorManager>();
         TypeFactory.Register<MissionSampleManager>();
         TypeFactory.Register<GuideManager>();
         TypeFactory.Register<FormationManager>();

@@ -208,9 +208,10 @@ public class BattleScenarioDriver : MonoBehaviour
         bool negative = false;
         foreach (BattleUnit u in c.units) if (u.currentHp < 0 || (u.view != null && u.view.hpBar != null && u.view.hpBar.ratio < 0)) negative = true;
         Check(!negative && c.ended, "the skip ends the battle with no negative hit points");
-        { Func<bool> w_ = () => Application.loadedLevel == SceneLoader.MainScene && windows.FindWindow<GuildMainWindow>() != null; for (float t0 = Time.time; Time.time - t0 < 30f && !w_(); ) yield return null; }
-        Check(BattleSceneController.lastReturn == BattleSceneController.ReturnBranch.Guild && windows.FindWindow<GuildMainWindow>() != null
-            && !GuildManager.GetInstance().guildBattle, "the guild battle takes the guild's way back, and its flag is taken");
+        { Func<bool> w_ = () => Application.loadedLevel == SceneLoader.MainScene && windows.FindWindow<GuildMainJoinWindow>() != null; for (float t0 = Time.time; Time.time - t0 < 30f && !w_(); ) yield return null; }
+        GuildMainJoinWindow guildWindow = windows.FindWindow<GuildMainJoinWindow>();
+        Check(BattleSceneController.lastReturn == BattleSceneController.ReturnBranch.Guild && guildWindow != null && guildWindow.tab == GuildMainJoinWindow.BattleTab
+            && !GuildManager.GetInstance().guildBattle, "the guild battle takes the guild's way back to its battle page, and its flag is taken");
         { Func<bool> w_ = () => false; for (float t0 = Time.time; Time.time - t0 < 3f && !w_(); ) yield return null; }
         Check(mainSceneLoads == loads + 1, "the skipped battle returns once");
 

@@ -347,7 +347,7 @@ public class MissionVisitorPlanTests
     private static string Plan(int events, int visitors)
     {
         List<string> parts = new List<string>();
-        foreach (NuvraEngine.Vector3 e in MissionPlayerManager.PlanGroups(events, visitors)) parts.Add(e.x + ":" + e.y + "-" + e.z);
+        foreach (NuvraEngine.Vector3 e in MissionVisitorManager.PlanGroups(events, visitors)) parts.Add(e.x + ":" + e.y + "-" + e.z);
         return string.Join(" ", parts.ToArray());
     }
 
@@ -361,4 +361,34 @@ public class MissionVisitorPlanTests
         Assert.AreEqual(plan, Plan(events, visitors));
     }
 
+}
+
+// A visitor's turn on the road, on a road of five events.
+[TestFixture]
+public class MissionVisitorTurnTests
+{
+    [TestCase(-1, false, 0, true, false, MissionVisitorManager.Turn.Skip, TestName = "an unplaced visitor waits")]
+    [TestCase(4, false, 0, true, false, MissionVisitorManager.Turn.Skip, TestName = "one at the last event never moves")]
+    [TestCase(4, true, 1, false, false, MissionVisitorManager.Turn.Skip, TestName = "nor does its figure leave")]
+    [TestCase(3, false, 3, true, false, MissionVisitorManager.Turn.Spawn, TestName = "a fourth figure appears")]
+    [TestCase(3, false, 4, true, false, MissionVisitorManager.Turn.Skip, TestName = "a fifth does not")]
+    [TestCase(3, false, 0, false, false, MissionVisitorManager.Turn.Skip, TestName = "nor one out of view")]
+    [TestCase(2, true, 4, false, false, MissionVisitorManager.Turn.Remove, TestName = "a figure out of view goes")]
+    [TestCase(2, true, 4, true, true, MissionVisitorManager.Turn.Skip, TestName = "a busy figure waits")]
+    [TestCase(0, true, 4, true, false, MissionVisitorManager.Turn.Act, TestName = "an idle figure in view acts")]
+    public void EachTurn(int eventIndex, bool hasFigure, int spawned, bool inView, bool busy, MissionVisitorManager.Turn turn)
+    {
+        Assert.AreEqual(turn, MissionVisitorManager.DecideTurn(eventIndex, 5, hasFigure, spawned, inView, busy));
+    }
+
+    [Test]
+    public void TheRollWalksOnAtOneAndSwaysAtTwo()
+    {
+        List<string> acts = new List<string>();
+        for (int roll = -1; roll <= 13; roll++) acts.Add(MissionVisitorManager.ActionOf(roll).ToString());
+        Assert.AreEqual(1, acts.FindAll(a => a == "WalkOn").Count);
+        Assert.AreEqual("WalkOn", acts[2]);
+        Assert.AreEqual("Sway", acts[3]);
+        Assert.AreEqual(13, acts.FindAll(a => a == "Stay").Count);
+    }
 }

@@ -115,15 +115,21 @@ public class MissionScenarioDriver : MonoBehaviour
         yield return null;
         c.visitorsContainer.gameObject.SetActive(true);
 
-        MissionPlayerManager visitors = MissionPlayerManager.GetInstance();
+        MissionVisitorManager visitors = MissionVisitorManager.GetInstance();
         { Func<bool> w_ = () => visitors.plan != null; for (float t0 = Time.time; Time.time - t0 < 10f && !w_(); ) yield return null; }
-        Check(visitors.records != null && visitors.records.Count == 2 && visitors.plan != null && visitors.plan.Count == 1
-            && visitors.records[0].state == 1 && visitors.records[0].point >= 0 && visitors.records[0].point < 2 && visitors.records[1].state == -1,
+        Check(visitors.visitors != null && visitors.visitors.Count == 2 && visitors.plan != null && visitors.plan.Count == 1
+            && visitors.visitors[0].state == 1 && visitors.visitors[0].eventIndex >= 0 && visitors.visitors[0].eventIndex < 2 && visitors.visitors[1].state == -1,
             "the road's visitors come from the server and the first group stands near the player");
         { Func<bool> w_ = () => visitors.spawnedCount > 0; for (float t0 = Time.time; Time.time - t0 < 5f && !w_(); ) yield return null; }
-        MissionVisitorFigure seen = visitors.records[0].figure as MissionVisitorFigure;
-        Check(visitors.spawnedCount == 1 && seen != null && seen.transform.parent == c.visitorsContainer && seen.name == visitors.records[0].name
-            && visitors.records[1].figure == null, "the placed visitor's figure appears on the road under its name, the unplaced one has none");
+        MissionVisitorFigure seen = visitors.visitors[0].figure as MissionVisitorFigure;
+        Check(visitors.spawnedCount == 1 && seen != null && seen.transform.parent == c.visitorsContainer && seen.name == visitors.visitors[0].name
+            && visitors.visitors[1].figure == null, "the placed visitor's figure appears on the road under its name, the unplaced one has none");
+        BattleQuadModel body = seen == null ? null : seen.GetComponentInChildren<BattleQuadModel>();
+        Check(visitors.visitors[0].modelId == "2" && body != null && Math.Abs(body.color.r - 0.8f) < 1e-3f && Math.Abs(body.color.b - 0.35f) < 1e-3f,
+            "the visitor's figure is the model of its model id");
+        Check(seen != null && seen.nameText != null && seen.nameText.text == visitors.visitors[0].name && seen.nameLabel.activeSelf,
+            "the visitor's name shows over its figure (label " + (seen != null && seen.nameLabel != null) + ", text " + (seen == null || seen.nameText == null ? "none" : seen.nameText.text)
+            + ", shown " + (seen != null && seen.nameLabel != null && seen.nameLabel.activeSelf) + ", view " + (c.viewRoot != null && c.viewRoot.activeInHierarchy) + ")");
 
         // The reward step: the event request, then its number at the figure;
         // the first event does not go on by itself.
@@ -213,8 +219,8 @@ public class MissionScenarioDriver : MonoBehaviour
         Check(c.figurePoint == 2 && mission.stepIndex == 1 && Near(c.figureController.position, PointAt(c, 2)) && points[0].icon != null
             && !points[0].icon.gameObject.activeSelf && IconOf(points[1]) == 3,
             "the finished event moves the mission on, the figure walks to the next point and the passed point's icon is hidden");
-        Check(mission.pointStates.ContainsKey(2) && MissionSceneController.decorationIndex == 2 && MissionSceneController.finalStretchCount == 0,
-            "the reached point's state is kept and the reply's decoration index and final-stretch count are taken");
+        Check(!mission.finished && MissionSceneController.decorationIndex == 2 && MissionSceneController.finalStretchCount == 0 && Unlocked(),
+            "the step reply moves the mission on as not finished, its decoration index and final-stretch count are taken and the screen is unlocked");
         { Func<bool> w_ = () => windows.FindPopup<TiliMessageWindow>() != null; for (float t0 = Time.time; Time.time - t0 < 10f && !w_(); ) yield return null; }
         TiliMessageWindow stamina = windows.FindPopup<TiliMessageWindow>();
         Check(stamina != null && stamina.amount == 2 && GameController.instance != null && !GameController.instance.alternateView && Unlocked(),
@@ -246,6 +252,10 @@ public class MissionScenarioDriver : MonoBehaviour
         Check(c != null && c.figurePoint == 2 && MissionManager.GetInstance().currentMission == mission,
             "the road comes back at the battle's point");
         if (c == null) { Finish(); yield break; }
+        { MissionSceneController fought = c; Func<bool> w_ = () => fought.fightResultsShown > 0; for (float t0 = Time.time; Time.time - t0 < 5f && !w_(); ) yield return null; }
+        Check(c.fightResultsShown == 1 && !MissionSceneController.backFromFight && GameController.instance != null
+            && !GameController.instance.IsSceneObjectActive() && Unlocked(),
+            "a moment after the battle the road hands the screen back once, the scene object off");
 
         // The end: on to the last point, whose step runs on arrival; the
         // road waits, busy, behind its covering window and the step's story
@@ -289,12 +299,19 @@ public class MissionScenarioDriver : MonoBehaviour
         Check(windows.FindPopup<MissionLeaveWindow>() != null && ArmyManager.GetInstance().workingArmy == null && MissionSceneController.instance == null
             && Application.loadedLevel == SceneLoader.MissionScene,
             "the mission window's leave button resets the army's state and shows the leave window");
+        Component guideLayer = windows.persistentChildA;
+        if (guideLayer != null) guideLayer.gameObject.SetActive(false);
         yield return StartCoroutine(TapLeave());
         { Func<bool> w_ = () => Application.loadedLevel == SceneLoader.MainScene && windows.FindWindow<MainMenuWindow>() != null && SceneLoader.Instance.level == -1; for (float t0 = Time.time; Time.time - t0 < 20f && !w_(); ) yield return null; }
         Check(Application.loadedLevel == SceneLoader.MainScene && windows.FindWindow<MainMenuWindow>() != null && MissionSceneController.instance == null
             && LoadingClosed(), "leaving the mission lands in scene 1 with the main menu");
         Check(ResourcesManager.get_Instance().missionRoadRecords.Count == 0 && ResourcesManager.get_Instance().GetBundleEntry("Mission/end_flag") == null,
             "leaving the road releases its group's bundles");
+        Check(guideLayer != null && guideLayer.gameObject.activeSelf, "the mission's way back to the menu shows the guide's layer again");
+        int names = 0;
+        Transform ui = windows.windowRoot == null ? null : windows.windowRoot.transform;
+        for (int i = 0; ui != null && i < ui.childCount; i++) if (ui.GetChild(i).name.StartsWith("VisitorName")) names++;
+        Check(ui != null && names == 0, "no visitor's name stays on the screen once the road is left: " + names);
         { Func<bool> w_ = Unlocked; for (float t0 = Time.time; Time.time - t0 < 3f && !w_(); ) yield return null; }
         Check(MissionManager.GetInstance().currentMission == null && Unlocked(), "the mission's way back leaves the mission, unlocked (mission " + (MissionManager.GetInstance().currentMission != null) + ", unlocked " + Unlocked() + ")");
 
@@ -384,6 +401,7 @@ public class MissionScenarioDriver : MonoBehaviour
         missions.OpenDungeonWithCallback(1);
         { Func<bool> w_ = OnRoad; for (float t0 = Time.time; Time.time - t0 < 30f && !w_(); ) yield return null; }
         Mission roadMission = missions.currentMission;
+        Check(windows.emptyWindow != null, "the way into the road keeps its cover for the mission's way back");
         Check(OnRoad() && roadMission != null && roadMission.sid == 1901 && roadMission.details != null && roadMission.details.Count == 1
             && dungeon.GetNormalCompleted() != null && BackGroundWindow.hidden && windows.backgroundWindow != null
             && windows.FindWindow<MissionMainWindow>() != null && LoadingClosed(),

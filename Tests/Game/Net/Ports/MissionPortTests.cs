@@ -189,7 +189,7 @@ public class MissionPortTests
         Mission m = MissionManager.GetInstance().currentMission;
         Assert.AreEqual(1001, m.sid);
         Assert.AreEqual(2, m.pointStates[4]);
-        CollectionAssert.AreEqual(new[] { 8, 9 }, m.values);
+        CollectionAssert.AreEqual(new[] { 8, 9 }, new[] { m.valueA, m.valueB });
         CollectionAssert.AreEqual(new[] { 1001, 2 }, entered);
         Assert.AreEqual(new object[] { 1, 3, 4, false, null, null },
             new object[] { calls, ArmyManager.GetInstance().activeArmyId, MissionSceneController.progressMark,
@@ -199,42 +199,50 @@ public class MissionPortTests
         p.ReadReply(ProgressReply(5, 1, 6, 7, 1));
         Assert.AreSame(m, MissionManager.GetInstance().currentMission, "no entry callback, same mission");
         Assert.AreEqual(1, m.pointStates[5]);
-        CollectionAssert.AreEqual(new[] { 6, 7 }, m.values);
+        CollectionAssert.AreEqual(new[] { 6, 7 }, new[] { m.valueA, m.valueB });
     }
 
-    // The road's values ride along the progress reply: each taken when in
-    // range, a bad one (out of range, not a number) logged and left as it
-    // was, and the step itself read all the same.
+    // The road's values ride along the step's go reply: the decoration one
+    // of the listed indices, the final stretch on while its count is above
+    // 0; a bad one (out of range, not a list or not a number) logged and
+    // left as it was, and the step's code given all the same.
     [Test]
-    public void TheProgressReplysRoadValuesAreTakenWhenSoundAndTheStepReadsAnyway()
+    public void TheStepReplysRoadValuesAreTakenWhenSoundAndTheStepGoesOnAnyway()
     {
         int decoration = MissionSceneController.decorationIndex, stretch = MissionSceneController.finalStretchCount;
+        bool flag = MissionSceneController.finalStretch;
         try
         {
-            MissionProgressPort p = Progress();
-            MissionManager.GetInstance().SetCurrentMission(1, 1);
+            MissionStepPort port = PortRegistry.get_Instance().GetPort<MissionStepPort>();
+            int? got = null;
+            PortSession.SetField(port, "callback", (Action<int>)delegate(int c) { got = c; });
+            MissionSceneController.instance = new MissionSceneController();
             var cases = new[]
             {
-                // decoration sent, stretch sent, decoration then, stretch then
-                new object[] { N(3), N(2), 3, 2 }, new object[] { N(5), N(-1), 3, 2 }, new object[] { A(N(1), N(2)), N(4), 3, 4 },
-                new object[] { N(0), N(0), 0, 0 }, new object[] { null, null, 0, 0 },
+                // decoration sent, stretch sent, decoration then, stretch then, flag then
+                new object[] { L(N(3)), N(2), 3, 2, true }, new object[] { L(N(5)), N(-1), 3, 2, true },
+                new object[] { N(1), N(4), 3, 4, true }, new object[] { L(), A(N(1)), 3, 4, true },
+                new object[] { L(N(2), N(2)), N(0), 2, 0, false }, new object[] { L(N(1), N(9)), null, 2, 0, false },
+                new object[] { L(N(0)), null, 0, 0, false }, new object[] { null, null, 0, 0, false },
             };
-            int point = 10;
+            int n = 0;
             foreach (object[] c in cases)
             {
-                ErlKVMessage reply = ProgressReply(++point, 1, 0, 0, 1);
-                if (c[0] != null) reply.Put(ProtocolLiterals.DecorationKey, c[0]);
-                if (c[1] != null) reply.Put(ProtocolLiterals.FinalStretchKey, c[1]);
-                p.ReadReply(reply);
-                Assert.AreEqual(new object[] { c[2], c[3], 1 },
+                got = null;
+                ErlKVMessage reply = PortSession.Status(ProtocolLiterals.MissionGoStatus);
+                if (c[0] != null) reply.Put(ProtocolLiterals.DecorationKey, (ErlTerm)c[0]);
+                if (c[1] != null) reply.Put(ProtocolLiterals.FinalStretchKey, (ErlTerm)c[1]);
+                port.ReadReply(reply);
+                Assert.AreEqual(new object[] { c[2], c[3], c[4], 0 },
                     new object[] { MissionSceneController.decorationIndex, MissionSceneController.finalStretchCount,
-                        MissionManager.GetInstance().currentMission.pointStates[point] }, "case " + point);
+                        MissionSceneController.finalStretch, got }, "case " + ++n);
             }
         }
         finally
         {
             MissionSceneController.decorationIndex = decoration;
             MissionSceneController.finalStretchCount = stretch;
+            MissionSceneController.finalStretch = flag;
         }
     }
 
@@ -307,26 +315,26 @@ public class MissionPortTests
     {
         MissionPlayerListPort port = PortRegistry.get_Instance().GetPort<MissionPlayerListPort>();
         PortSession.SetField(port, "callback", (Action)delegate { calls++; });
-        MissionPlayerManager m = MissionPlayerManager.GetInstance();
-        m.Add(new MissionPlayerRecord { figure = new object() });
+        MissionVisitorManager m = MissionVisitorManager.GetInstance();
+        m.Add(new MissionVisitor { figure = new object() });
         port.ReadReply(PortSession.Reply(ProtocolLiterals.CommonReplyKey, L(
             PlayerTuple("p1", L(A(S(ProtocolLiterals.LadderPairKeyA), N(4)), A(S("other"), N(9)))),
             PlayerTuple("p2", new ErlNil()))));
-        Assert.AreEqual(2, m.records.Count);
+        Assert.AreEqual(2, m.visitors.Count);
         Assert.AreEqual(1, m.figuresRemoved);
-        MissionPlayerRecord p1 = m.records[1];
+        MissionVisitor p1 = m.visitors[1];
         Assert.AreEqual(new object[] { "p1", "Namep1", 12, 3, 2, "5", 4, 1 },
-            new object[] { p1.playerId, p1.name, p1.value2, p1.vipLevel, p1.modelVariant, p1.modelKind, p1.ladderValueA, p1.ladderValueB });
-        Assert.AreEqual("p2", m.records[0].playerId);
+            new object[] { p1.id, p1.name, p1.value2, p1.vipLevel, p1.modelVariant, p1.modelId, p1.ladderValueA, p1.ladderValueB });
+        Assert.AreEqual("p2", m.visitors[0].id);
         Assert.AreEqual(1, calls);
 
         Assert.Throws<ReplyFormatException>(delegate
         {
             port.ReadReply(PortSession.Reply(ProtocolLiterals.CommonReplyKey, L(PlayerTuple("p3", new ErlNil()), A(S("short")))));
         });
-        Assert.AreEqual(2, m.records.Count, "a bad reply keeps the last list");
+        Assert.AreEqual(2, m.visitors.Count, "a bad reply keeps the last list");
         port.ReadReply(PortSession.Reply(ProtocolLiterals.CommonReplyKey, new ErlNil()));
-        Assert.AreEqual(0, m.records.Count);
+        Assert.AreEqual(0, m.visitors.Count);
         Assert.AreEqual(1, calls);
     }
 
@@ -455,19 +463,19 @@ public class MissionPortTests
         port.ReadReply(PortSession.Reply(ProtocolLiterals.CommonReplyKey,
             A(L(A(N(102), N(500), N(250)), A(N(999), N(1), N(1))), new ErlNil())));
         Mission m = MissionManager.GetInstance().currentMission;
-        BattleFormationCard[] own = m.ownFormation;
+        BattleFormationCard[] own = m.firstFormation;
         Assert.AreEqual(10, own.Length);
         Assert.AreEqual(new object[] { "101", 2, -1 }, new object[] { own[0].card.uid, own[0].position, own[0].maxHpOverride });
         Assert.AreEqual(new[] { 500, 250, -1, 4 }, new[] { own[1].maxHpOverride, own[1].currentHpOverride, own[1].thirdOverride, own[1].position });
         Assert.IsNull(own[2]);
         Assert.AreEqual(new object[] { "201", 2 }, new object[] { own[5].card.uid, own[5].position }, "substitute shares the index's position");
-        Assert.IsNull(m.enemyFormation);
+        Assert.IsNull(m.secondFormation);
 
         Assert.Throws<ReplyFormatException>(delegate
         {
             port.ReadReply(PortSession.Reply(ProtocolLiterals.CommonReplyKey, A(new ErlNil(), Enemy(14, 0, A(N(1), N(1), N(1), N(1))))));
         });
-        Assert.AreSame(own, m.ownFormation, "a short enemy side changes nothing");
+        Assert.AreSame(own, m.firstFormation, "a short enemy side changes nothing");
         Assert.Throws<ReplyFormatException>(delegate { port.ReadReply(PortSession.Reply(ProtocolLiterals.CommonReplyKey, L(new ErlNil(), new ErlNil()))); });
     }
 
@@ -485,7 +493,7 @@ public class MissionPortTests
         enemy.value[0] = A(A(N(3001), N(90), N(60), N(1)));
         enemy.value[1] = A(N(3001));
         port.ReadReply(PortSession.Reply(ProtocolLiterals.CommonReplyKey, A(new ErlNil(), enemy)));
-        BattleFormationCard[] e = MissionManager.GetInstance().currentMission.enemyFormation;
+        BattleFormationCard[] e = MissionManager.GetInstance().currentMission.secondFormation;
         Assert.AreEqual(2, e.Length, "a place whose first element is no tuple stays empty");
         Assert.AreEqual(new[] { 1, 90, 60, 1, 3001 }, new[] { e[0].position, e[0].maxHpOverride, e[0].currentHpOverride, e[0].thirdOverride, e[0].card.sid });
         Assert.AreEqual(new[] { 15, 80 }, new[] { e[1].position, e[1].maxHpOverride });

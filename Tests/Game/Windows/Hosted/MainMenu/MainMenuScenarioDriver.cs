@@ -231,9 +231,9 @@ public class MainMenuScenarioDriver : MonoBehaviour
         // Home: the state query, the dungeon data and the mission info, then
         // the return window.
         foreach (object step in TapAndClose(menu, "Content/Bar/Home", () => Windows.FindWindow<MissionMainWindow>(), "the way back", m => menu = m)) yield return step;
-        // The way back to target 3: the state query and the mission info
-        // (the dungeon data are held now, and kind 3 keeps no counters of its
-        // own, so none is asked), then the chapters of kind 3.
+        // The way back to target 3: the state query, the mission info and
+        // the data of chapter kind 3 (a listed kind, asked on every call),
+        // then the chapters of kind 3.
         foreach (object step in TapAndClose(menu, "Content/Panels/Group2/Back3", FindChapters, "the way back to target 3",
             m => menu = m)) yield return step;
         Check(shownChapterKind == 3, "target 3 opened the chapters of kind 3, not the mission window: " + shownChapterKind);

@@ -3,44 +3,46 @@
 using System.Collections.Generic;
 using NuvraEngine;
 
-public class MissionPlayerRecord
+public class MissionVisitor
 {
-    public string playerId;
+    public string id;
     public string name;
-    public int value2;
+    public string modelId;
+    public object figure;
+    // Reply elements 3, 2 and 4; element 4 dresses the figure.
     public int vipLevel;
+    public int value2;
     public int modelVariant;
-    public string modelKind;
+    // The event the visitor stands at; -1 until placed.
+    public int eventIndex = -1;
     public int ladderValueA = 1;
     public int ladderValueB = 1;
-    // The scene's own state of the figure.
-    public int point = -1;
+    // -1 new, 1 placed, 2 walking on, 3 figure removed.
     public int state = -1;
-    public object figure;
 }
 
-public class MissionPlayerManager
+public class MissionVisitorManager
 {
-    public List<MissionPlayerRecord> records;
+    public List<MissionVisitor> visitors;
     public int figuresRemoved;
 
-    public static MissionPlayerManager GetInstance()
+    public static MissionVisitorManager GetInstance()
     {
-        return SingletonRegistry.get_Instance().GetOrCreate("MissionPlayerManager") as MissionPlayerManager;
+        return SingletonRegistry.get_Instance().GetOrCreate("MissionVisitorManager") as MissionVisitorManager;
     }
 
     public void Clear()
     {
-        if (records == null) return;
+        if (visitors == null) return;
         DestroyFigures();
-        records.Clear();
+        visitors.Clear();
     }
 
     // Every figure leaves the road; the visitors stay.
     public void DestroyFigures()
     {
-        if (records == null) return;
-        foreach (MissionPlayerRecord r in records)
+        if (visitors == null) return;
+        foreach (MissionVisitor r in visitors)
         {
             MissionVisitorFigure f = r.figure as MissionVisitorFigure;
             if (f != null) f.Remove();
@@ -52,15 +54,14 @@ public class MissionPlayerManager
         }
     }
 
-    public static MissionRoadPoint PointOf(MissionPlayerRecord r)
+    public static MissionRoadPoint PointOf(MissionVisitor r)
     {
         Mission mission = MissionManager.GetInstance().currentMission;
-        if (mission == null || mission.events == null || r.point < 0 || r.point >= mission.events.Length) return null;
-        MissionEvent e = mission.events[r.point];
+        if (mission == null || mission.events == null || r.eventIndex < 0 || r.eventIndex >= mission.events.Length) return null;
+        MissionEvent e = mission.events[r.eventIndex];
         return e == null ? null : e.roadPoint;
     }
 
-    public const string VisitorPrefab = "Mission/visitor";
     public const string NoFigureLine = "mission road: the figure's model did not load: ";
     public float timer;
 
@@ -69,7 +70,7 @@ public class MissionPlayerManager
     // when it leaves it, and otherwise may walk on or sway.
     public void Update(float deltaTime)
     {
-        if (records == null || records.Count == 0) return;
+        if (visitors == null || visitors.Count == 0) return;
         if (timer < MoveInterval)
         {
             timer += deltaTime;
@@ -78,40 +79,54 @@ public class MissionPlayerManager
         timer = 0;
         Mission mission = MissionManager.GetInstance().currentMission;
         int events = mission == null || mission.events == null ? 0 : mission.events.Length;
-        foreach (MissionPlayerRecord r in records.ToArray())
+        foreach (MissionVisitor r in visitors.ToArray())
         {
-            if (r.point == -1 || r.point >= events - 1) continue;
             MissionVisitorFigure f = r.figure as MissionVisitorFigure;
-            MissionRoadPoint p = PointOf(r);
-            if (f == null)
+            MissionRoadPoint p = r.eventIndex < 0 ? null : PointOf(r);
+            Turn turn = DecideTurn(r.eventIndex, events, f != null, spawnedCount, p != null && p.IsInRange(), f != null && f.busy);
+            if (turn == Turn.Spawn) SpawnFigure(r);
+            else if (turn == Turn.Remove) f.Remove();
+            else if (turn == Turn.Act)
             {
-                if (spawnedCount >= SpawnLimit || p == null || !p.IsInRange()) continue;
-                SpawnFigure(r);
-                continue;
+                turn = ActionOf(GameRandom.Range(0, 15) - 1);
+                if (turn == Turn.WalkOn)
+                {
+                    r.state = 2;
+                    f.WalkOn();
+                }
+                else if (turn == Turn.Sway) f.Sway();
             }
-            if (p == null || !p.IsInRange())
-            {
-                f.Remove();
-                continue;
-            }
-            if (f.busy) continue;
-            int roll = GameRandom.Range(0, 15) - 1;
-            if (roll == 1)
-            {
-                r.state = 2;
-                f.WalkOn();
-            }
-            else if (roll == 2) f.Sway();
         }
     }
 
-    public void SpawnFigure(MissionPlayerRecord r)
+    public enum Turn { Skip, Spawn, Remove, Act, WalkOn, Sway, Stay }
+
+    // One visitor's turn: one not placed or at the road's last event waits;
+    // without a figure it gets one when its point is in view and fewer than
+    // the limit stand; a figure whose point left the view goes; an idle one
+    // acts.
+    public static Turn DecideTurn(int eventIndex, int eventCount, bool hasFigure, int spawned, bool pointInView, bool busy)
+    {
+        if (eventIndex == -1 || eventIndex >= eventCount - 1) return Turn.Skip;
+        if (!hasFigure) return spawned < SpawnLimit && pointInView ? Turn.Spawn : Turn.Skip;
+        if (!pointInView) return Turn.Remove;
+        return busy ? Turn.Skip : Turn.Act;
+    }
+
+    // The roll, from -1 to 13: 1 walks on, 2 sways, the rest stand.
+    public static Turn ActionOf(int roll)
+    {
+        return roll == 1 ? Turn.WalkOn : roll == 2 ? Turn.Sway : Turn.Stay;
+    }
+
+    public void SpawnFigure(MissionVisitor r)
     {
         MissionSceneController c = MissionSceneController.instance;
-        GameObject prefab = BehaviourBase.LoadPrefab(VisitorPrefab).prefab;
+        string model = PlayerManager.GetInstance().GetVisitorModelPrefab(r.modelId);
+        GameObject prefab = BehaviourBase.LoadPrefab(model).prefab;
         if (prefab == null)
         {
-            Log.Error(NoFigureLine + VisitorPrefab, null);
+            Log.Error(NoFigureLine + model, null);
             return;
         }
         GameObject o = (GameObject)NuvraEngine.Object.Instantiate(prefab);
@@ -141,10 +156,10 @@ public class MissionPlayerManager
             spawnedCount = 0;
             return;
         }
-        if (records == null || records.Count == 0) return;
+        if (visitors == null || visitors.Count == 0) return;
         Mission mission = MissionManager.GetInstance().currentMission;
         int events = mission == null || mission.events == null ? 0 : mission.events.Length;
-        plan = PlanGroups(events, records.Count);
+        plan = PlanGroups(events, visitors.Count);
         PlaceGroupAt(0);
     }
 
@@ -181,18 +196,18 @@ public class MissionPlayerManager
         Mission mission = MissionManager.GetInstance().currentMission;
         int step = mission == null ? 0 : mission.stepIndex;
         int events = mission == null || mission.events == null ? 0 : mission.events.Length;
-        for (int j = (int)entry.y; j < (int)entry.z && records != null && j < records.Count; j++)
+        for (int j = (int)entry.y; j < (int)entry.z && visitors != null && j < visitors.Count; j++)
         {
-            records[j].state = 1;
-            records[j].point = GameRandom.Range(System.Math.Max(step - 4, 0), System.Math.Min(step + 8, events - 1));
+            visitors[j].state = 1;
+            visitors[j].eventIndex = GameRandom.Range(System.Math.Max(step - 4, 0), System.Math.Min(step + 8, events - 1));
         }
     }
 
     public void ClearMarks() { plan = null; }
 
-    public void Add(MissionPlayerRecord record)
+    public void Add(MissionVisitor record)
     {
-        if (records == null) records = new List<MissionPlayerRecord>();
-        records.Add(record);
+        if (visitors == null) visitors = new List<MissionVisitor>();
+        visitors.Add(record);
     }
 }
