@@ -721,8 +721,10 @@ void GfxDeviceGLES20::UploadChangedBuiltinMatrices(const ProgramParameterSet& pa
 void GfxDeviceGLES20::SetShaders(bool /*immediateMode*/)
 {
     using namespace BuiltinShaderParam;
-    BindPendingRenderTarget();
-    GetWorldViewMatrix();
+    if (!m_Targets.IsBound())
+        BindPendingRenderTarget();
+    if (m_Cache.transformDirtyFlags & 3)
+        GfxDeviceGLES20::GetWorldViewMatrix();
     if (m_Cache.lightingEnabled)
     {
         auto vec = [](const float v[4]) { return Vector4f(v[0], v[1], v[2], v[3]); };
