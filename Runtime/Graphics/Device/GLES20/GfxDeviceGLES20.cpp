@@ -760,7 +760,7 @@ void GfxDeviceGLES20::SetShaders(bool /*immediateMode*/)
         // The program is chosen by the fixed-function state; while that did
         // not change, the last choice stands.
         const FixedFunctionChoice& last = m_LastFixedFunction;
-        const bool alphaTestQCOM = GetGraphicsCaps().gles.hasAlphaTestQCOM;
+        const bool alphaTestQCOM = m_Caps.gles.hasAlphaTestQCOM;
         FixedFunctionProgramGLES* chosen = last.program;
         if (chosen == nullptr || last.stateVersion != m_Cache.fixedFunctionVersion ||
             last.programsGeneration != GetFixedFunctionProgramsGeneration() || last.fogMode != m_FogParams.mode ||
