@@ -118,14 +118,13 @@ private:
     uint32_t m_EnabledAttributes = 0;
 };
 
-// The process's default hooks are DeviceVBODeviceHooks (its own header).
-// The installed hooks, or the process's default.
+// The installed hooks, or the process's default (DeviceVBODeviceHooks, in
+// its own header).
 namespace VBODeviceHooksDetail
 {
 // The installed hooks, else the default ones; never null.
 extern VBODeviceHooks* g_Current;
 }
-
 inline VBODeviceHooks& GetVBODeviceHooks()
 {
     return *VBODeviceHooksDetail::g_Current;
