@@ -810,7 +810,8 @@ void GfxDeviceGLES20::SetShaders(bool /*immediateMode*/)
         FlushConstantBuffers(*params);
     }
     // Per-draw properties hold for one draw only.
-    m_MaterialProperties.Clear();
+    if (!m_MaterialProperties.IsEmpty())
+        m_MaterialProperties.Clear();
 }
 
 void GfxDeviceGLES20::ApplyMaterialProperties(GlslGpuProgramGLES& program, int variant, const ProgramParameterSet& params)

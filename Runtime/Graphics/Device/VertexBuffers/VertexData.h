@@ -122,6 +122,9 @@ int QuadsToTriangles(uint16_t* dst, size_t dstBytes, const uint16_t* quadIndices
 // n/2, n-1, n; never negative; 0 for a topology outside 0-5.
 inline int GetPrimitiveCount(int indexCount, int topology)
 {
+    // Most draws are triangle lists.
+    if (topology == kPrimitiveTriangles)
+        return indexCount < 0 ? 0 : indexCount / 3;
     int count = 0;
     switch (topology)
     {
