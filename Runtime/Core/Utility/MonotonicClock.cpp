@@ -3,13 +3,6 @@
 
 #include <time.h>
 
-MonotonicTicks GetMonotonicTicks()
-{
-    timespec now;
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return MonotonicTicks(now.tv_sec) * 1000000000ull + MonotonicTicks(now.tv_nsec);
-}
-
 namespace
 {
     // The first reading, taken by whichever comes first: the static

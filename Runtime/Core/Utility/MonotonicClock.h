@@ -4,10 +4,17 @@
 #pragma once
 
 #include <cstdint>
+#include <time.h>
 
 typedef uint64_t MonotonicTicks;
 
-MonotonicTicks GetMonotonicTicks();
+// Inline: the device times every draw with two readings.
+inline MonotonicTicks GetMonotonicTicks()
+{
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return MonotonicTicks(now.tv_sec) * 1000000000ull + MonotonicTicks(now.tv_nsec);
+}
 
 inline double MonotonicTicksToSeconds(MonotonicTicks ticks) { return double(ticks) * 1e-9; }
 inline MonotonicTicks SecondsToMonotonicTicks(double seconds)

@@ -82,8 +82,3 @@ int VertexChannelMap::GetChannelFromName(const char* name)
     return -1;
 }
 
-bool VertexChannelMap::operator==(const VertexChannelMap& other) const
-{
-    return targetMap == other.targetMap && sourceMap == other.sourceMap
-        && std::memcmp(channels, other.channels, sizeof(channels)) == 0;
-}

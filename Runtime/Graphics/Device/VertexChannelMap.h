@@ -3,7 +3,9 @@
 // draw hands it to the vertex buffers, which bind the channels it names.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 // Vertex channels of a mesh; bit n of a channel mask is channel n.
 enum ShaderChannel
@@ -70,5 +72,30 @@ struct VertexChannelMap
     static int GetChannelFromName(const char* name);
 
     // Both maps and the channel bytes; the directly-wired flag is not compared.
+    // Every draw asks this, so it compares eight bytes at a time.
     bool operator==(const VertexChannelMap& other) const;
 };
+
+namespace VertexChannelMapDetail
+{
+inline uint64_t Word(const void* from, size_t offset)
+{
+    uint64_t word;
+    std::memcpy(&word, static_cast<const uint8_t*>(from) + offset, sizeof(word));
+    return word;
+}
+} // namespace VertexChannelMapDetail
+
+inline bool VertexChannelMap::operator==(const VertexChannelMap& other) const
+{
+    using VertexChannelMapDetail::Word;
+    // The two maps are one word; the channel bytes are four, the last one
+    // overlapping the third.
+    static_assert(offsetof(VertexChannelMap, sourceMap) == 4 && offsetof(VertexChannelMap, channels) == 8,
+        "the maps are the first word");
+    static_assert(sizeof(channels) > 24 && sizeof(channels) <= 32, "the channel bytes are four words");
+    constexpr size_t kLast = sizeof(channels) - 8;
+    return Word(this, 0) == Word(&other, 0) && Word(channels, 0) == Word(other.channels, 0) &&
+        Word(channels, 8) == Word(other.channels, 8) && Word(channels, 16) == Word(other.channels, 16) &&
+        Word(channels, kLast) == Word(other.channels, kLast);
+}

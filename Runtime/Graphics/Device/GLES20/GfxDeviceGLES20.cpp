@@ -721,8 +721,10 @@ void GfxDeviceGLES20::UploadChangedBuiltinMatrices(const ProgramParameterSet& pa
 void GfxDeviceGLES20::SetShaders(bool /*immediateMode*/)
 {
     using namespace BuiltinShaderParam;
-    BindPendingRenderTarget();
-    GetWorldViewMatrix();
+    if (!m_Targets.IsBound())
+        BindPendingRenderTarget();
+    if (m_Cache.transformDirtyFlags & 3)
+        GfxDeviceGLES20::GetWorldViewMatrix();
     if (m_Cache.lightingEnabled)
     {
         auto vec = [](const float v[4]) { return Vector4f(v[0], v[1], v[2], v[3]); };
@@ -758,7 +760,7 @@ void GfxDeviceGLES20::SetShaders(bool /*immediateMode*/)
         // The program is chosen by the fixed-function state; while that did
         // not change, the last choice stands.
         const FixedFunctionChoice& last = m_LastFixedFunction;
-        const bool alphaTestQCOM = GetGraphicsCaps().gles.hasAlphaTestQCOM;
+        const bool alphaTestQCOM = m_Caps.gles.hasAlphaTestQCOM;
         FixedFunctionProgramGLES* chosen = last.program;
         if (chosen == nullptr || last.stateVersion != m_Cache.fixedFunctionVersion ||
             last.programsGeneration != GetFixedFunctionProgramsGeneration() || last.fogMode != m_FogParams.mode ||
@@ -808,7 +810,8 @@ void GfxDeviceGLES20::SetShaders(bool /*immediateMode*/)
         FlushConstantBuffers(*params);
     }
     // Per-draw properties hold for one draw only.
-    m_MaterialProperties.Clear();
+    if (!m_MaterialProperties.IsEmpty())
+        m_MaterialProperties.Clear();
 }
 
 void GfxDeviceGLES20::ApplyMaterialProperties(GlslGpuProgramGLES& program, int variant, const ProgramParameterSet& params)

@@ -7,6 +7,7 @@
 
 #include "Runtime/Graphics/Device/GLES20/RenderTargetsGLES20.h"
 #include "Runtime/Graphics/Device/GLES20/StateCacheGLES20.h"
+#include "Runtime/Graphics/Device/GfxCaps.h"
 #include "Runtime/Graphics/Device/GfxDeviceBase.h"
 
 struct EngineRenderSurface;
@@ -271,6 +272,9 @@ protected:
     void RecordUnitTexture(int unit, GLuint name, int dimension);
     // GLSL version of the generated fixed-function programs.
     int m_FixedFunctionVersion = 200;
+    // The process's capabilities (one object for the process's life), read at
+    // every draw.
+    GfxCaps& m_Caps = GetGraphicsCaps();
     // ES 2.0 leaves unit 0 empty after setting sampler state.
     bool m_UnbindAfterTextureParams = true;
 

@@ -176,11 +176,6 @@ void ForgetFixedFunctionPrograms()
     }
 }
 
-unsigned GetFixedFunctionProgramsGeneration()
-{
-    return FixedFunctionProgramCacheDetail::g_Generation;
-}
-
 FixedFunctionCacheSizes GetFixedFunctionCacheSizes(int version)
 {
     const auto& caches = FixedFunctionProgramCacheDetail::CachesFor(version);

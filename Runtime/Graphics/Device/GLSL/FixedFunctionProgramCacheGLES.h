@@ -33,4 +33,11 @@ struct FixedFunctionCacheSizes
 FixedFunctionCacheSizes GetFixedFunctionCacheSizes(int version);
 // Changes each time the caches are emptied (released or forgotten): a
 // program found under an equal number is still alive.
-unsigned GetFixedFunctionProgramsGeneration();
+namespace FixedFunctionProgramCacheDetail
+{
+extern unsigned g_Generation;
+}
+inline unsigned GetFixedFunctionProgramsGeneration()
+{
+    return FixedFunctionProgramCacheDetail::g_Generation;
+}

@@ -61,15 +61,7 @@ void BufferedVBO::CopyVertexData(const VertexBufferData& data, unsigned selected
 
 bool BufferedVBO::MapVertexStream(VertexStreamData& out, unsigned stream)
 {
-    if (stream >= kMaxVertexStreams || m_StreamModes[stream] == kStreamModeNoAccess || m_Data == nullptr)
-        return false;
-    const StreamInfo& info = m_CopyStreams[stream];
-    out.buffer = m_Data + info.offset;
-    out.channelMask = info.channelMask;
-    out.stride = info.stride;
-    out.vertexCount = m_VertexCount;
-    m_StreamMapped[stream] = true;
-    return true;
+    return MapCopyStream(out, stream);
 }
 
 void BufferedVBO::UnmapVertexStream(unsigned stream)

@@ -44,6 +44,20 @@ protected:
     // ValidateVertexBufferData. A null data pointer leaves the contents
     // undefined (storage only).
     void CopyVertexData(const VertexBufferData& data, unsigned selectedModes);
+    // What MapVertexStream does, for subclasses that hand out the copy on
+    // their own path without a further call.
+    bool MapCopyStream(VertexStreamData& out, unsigned stream)
+    {
+        if (stream >= kMaxVertexStreams || m_StreamModes[stream] == kStreamModeNoAccess || m_Data == nullptr)
+            return false;
+        const StreamInfo& info = m_CopyStreams[stream];
+        out.buffer = m_Data + info.offset;
+        out.channelMask = info.channelMask;
+        out.stride = info.stride;
+        out.vertexCount = m_VertexCount;
+        m_StreamMapped[stream] = true;
+        return true;
+    }
 
     ChannelInfo m_Channels[kShaderChannelCount];
     StreamInfo m_CopyStreams[kMaxVertexStreams];

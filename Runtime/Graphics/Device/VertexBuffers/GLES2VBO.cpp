@@ -8,6 +8,7 @@
 #include "Runtime/Core/Utility/MonotonicClock.h"
 #include "Runtime/Graphics/Device/GLESCaps.h"
 #include "Runtime/Graphics/Device/GfxCaps.h"
+#include "Runtime/Graphics/Device/VertexBuffers/DeviceVBODeviceHooks.h"
 #include "Runtime/Graphics/Device/VertexBuffers/VBODeviceHooks.h"
 #include "Runtime/Graphics/Device/VertexBuffers/VertexAttributesGLES20.h"
 
@@ -299,7 +300,12 @@ bool GLES2VBO::MapVertexStream(VertexStreamData& out, unsigned stream)
         return false;
     // Drawn from the CPU copy: no ring to advance, the copy is what is written.
     if (!m_VerticesInBuffer)
-        return BufferedVBO::MapVertexStream(out, stream);
+        return MapCopyStream(out, stream);
+    return MapBufferStream(out, stream);
+}
+
+bool GLES2VBO::MapBufferStream(VertexStreamData& out, unsigned stream)
+{
     m_CurrentBuffer = IsDynamic() ? (m_CurrentBuffer + 1) % kDynamicRingSize : 0;
 
     const StreamInfo& info = m_Streams[stream];
@@ -343,7 +349,7 @@ bool GLES2VBO::MapVertexStream(VertexStreamData& out, unsigned stream)
         out.vertexCount = m_VertexCount;
         return true;
     }
-    return BufferedVBO::MapVertexStream(out, stream);
+    return MapCopyStream(out, stream);
 }
 
 void GLES2VBO::UnmapVertexStream(unsigned stream)
@@ -352,8 +358,13 @@ void GLES2VBO::UnmapVertexStream(unsigned stream)
         return;
     const bool wasMapped = m_StreamMapped[stream];
     m_StreamMapped[stream] = false;
-    if (!m_VerticesInBuffer || !wasMapped)
-        return;
+    // The CPU copy that is drawn from needs nothing more.
+    if (m_VerticesInBuffer && wasMapped)
+        UnmapBufferStream();
+}
+
+void GLES2VBO::UnmapBufferStream()
+{
     const unsigned name = m_VertexBuffers[m_CurrentBuffer];
     if (name == 0)
         return;
@@ -438,10 +449,27 @@ bool GLES2VBO::CheckStoredIndices(uint32_t first, uint32_t count)
     return true;
 }
 
-inline void GLES2VBO::DrawInternal(const VertexChannelMap& channels, unsigned indexBuffer, const void* indices,
-    uint32_t indexCount, int topology, uint32_t primitiveCount, uint32_t vertexCount)
+namespace GLES2VBODetail
 {
-    VBODeviceHooks& hooks = GetVBODeviceHooks();
+// The planned arrays for vertices starting at `base`, and just those enabled,
+// as SetupVertexAttributesGLES20 would set them.
+template <class Hooks>
+[[gnu::always_inline]] inline void SetupPlannedAttributes(Hooks& hooks, const VertexAttributePlanGLES20& plan, const uint8_t* base)
+{
+    for (int i = 0; i < plan.count; ++i)
+    {
+        const VertexAttributePlanGLES20::Entry& e = plan.entries[i];
+        glVertexAttribPointer(GLuint(e.location), e.components, e.type, e.normalized ? GL_TRUE : GL_FALSE, e.stride,
+            reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(base) + e.offset));
+    }
+    hooks.SetEnabledVertexAttributes(plan.enabled);
+}
+} // namespace GLES2VBODetail
+
+template <class Hooks>
+[[gnu::always_inline]] inline void GLES2VBO::DrawWith(Hooks& hooks, const VertexChannelMap& channels, unsigned indexBuffer,
+    const void* indices, uint32_t indexCount, int topology, uint32_t primitiveCount, uint32_t vertexCount)
+{
     const unsigned arrayBuffer = m_VerticesInBuffer ? m_VertexBuffers[m_CurrentBuffer] : 0;
     const bool texGen = hooks.PrepareDraw(topology, channels.GetSourceForTarget(kVertexCompColor) == kShaderChannelColor,
         indexBuffer, arrayBuffer);
@@ -452,7 +480,7 @@ inline void GLES2VBO::DrawInternal(const VertexChannelMap& channels, unsigned in
     if (m_PlanLayout == m_LayoutGeneration && m_PlanVerticesInBuffer == m_VerticesInBuffer && !texGen &&
         m_PlanChannels == channels)
     {
-        SetupPlannedVertexAttributesGLES20(m_Plan, base);
+        GLES2VBODetail::SetupPlannedAttributes(hooks, m_Plan, base);
     }
     else
     {
@@ -483,6 +511,21 @@ inline void GLES2VBO::DrawInternal(const VertexChannelMap& channels, unsigned in
     glDrawElements(mode, GLsizei(indexCount), GL_UNSIGNED_SHORT, indices);
     const MonotonicTicks end = GetMonotonicTicks();
     hooks.AddDraw(primitiveCount, vertexCount, end - start);
+}
+
+[[gnu::always_inline]] inline void GLES2VBO::DrawInternal(const VertexChannelMap& channels, unsigned indexBuffer, const void* indices,
+    uint32_t indexCount, int topology, uint32_t primitiveCount, uint32_t vertexCount)
+{
+    if (DeviceVBODeviceHooks* hooks = GetDefaultVBODeviceHooksIfInstalled())
+        DrawWith(*hooks, channels, indexBuffer, indices, indexCount, topology, primitiveCount, vertexCount);
+    else
+        DrawWithInstalledHooks(channels, indexBuffer, indices, indexCount, topology, primitiveCount, vertexCount);
+}
+
+[[gnu::noinline]] void GLES2VBO::DrawWithInstalledHooks(const VertexChannelMap& channels, unsigned indexBuffer,
+    const void* indices, uint32_t indexCount, int topology, uint32_t primitiveCount, uint32_t vertexCount)
+{
+    DrawWith(GetVBODeviceHooks(), channels, indexBuffer, indices, indexCount, topology, primitiveCount, vertexCount);
 }
 
 void GLES2VBO::Draw(const VertexChannelMap& channels, uint32_t firstIndexByte, uint32_t indexCount, int topology,

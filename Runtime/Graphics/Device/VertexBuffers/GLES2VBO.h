@@ -66,6 +66,9 @@ public:
 
 private:
     bool IsDynamic() const { return HasStreamWithMode(kStreamModeDynamic); }
+    // Mapping and unmapping when the vertices are in GL buffers.
+    bool MapBufferStream(VertexStreamData& out, unsigned stream);
+    void UnmapBufferStream();
     void UploadVertices(bool respecify);
     void UploadIndices();
     void DeleteVertexBuffer(int ring);
@@ -77,8 +80,15 @@ private:
     void FillChannelPointers(const VertexChannelMap& channels, struct VertexChannelPointers& out, uint32_t& missing) const;
     // Binds, sets up the arrays and issues the draw; `indices` is a client
     // pointer when `indexBuffer` is 0, else an offset into it.
-    [[gnu::always_inline]] inline void DrawInternal(const VertexChannelMap& channels, unsigned indexBuffer, const void* indices, uint32_t indexCount,
-        int topology, uint32_t primitiveIndexCount, uint32_t vertexCount);
+    [[gnu::always_inline]] inline void DrawInternal(const VertexChannelMap& channels, unsigned indexBuffer,
+        const void* indices, uint32_t indexCount, int topology, uint32_t primitiveIndexCount, uint32_t vertexCount);
+    // The same through `hooks`: the process's default hooks (final, called
+    // without dispatch) or installed ones.
+    void DrawWithInstalledHooks(const VertexChannelMap& channels, unsigned indexBuffer, const void* indices,
+        uint32_t indexCount, int topology, uint32_t primitiveIndexCount, uint32_t vertexCount);
+    template <class Hooks>
+    void DrawWith(Hooks& hooks, const VertexChannelMap& channels, unsigned indexBuffer, const void* indices,
+        uint32_t indexCount, int topology, uint32_t primitiveIndexCount, uint32_t vertexCount);
     // Whether the vertices can be drawn now (uploaded and not lost).
     bool CanDrawVertices() const;
     // With vertices in client memory: false (logged) when an index reaches

@@ -2,6 +2,8 @@
 // holds the installed ones.
 #include "Runtime/Graphics/Device/VertexBuffers/VBODeviceHooks.h"
 
+#include "Runtime/Graphics/Device/VertexBuffers/DeviceVBODeviceHooks.h"
+
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Graphics/Device/GLES20/GfxDeviceGLES20.h"
 #include "Runtime/Graphics/Device/GLES20/StateCacheGLES20.h"
@@ -36,26 +38,6 @@ bool VBODeviceHooks::PrepareDraw(int topology, bool hasVertexColor, unsigned ele
     BindElementArrayBuffer(elementBuffer);
     BindArrayBuffer(arrayBuffer);
     return AnyTexUnitNeedsPosition() || AnyTexUnitNeedsNormal();
-}
-
-bool DeviceVBODeviceHooks::PrepareDraw(int topology, bool hasVertexColor, unsigned elementBuffer, unsigned arrayBuffer)
-{
-    if (GfxDeviceGLES20* device = GetGfxDeviceGLES20())
-    {
-        device->SetDrawTopology(topology, hasVertexColor);
-        // Binds the pending target, then the program with its values.
-        device->SetShaders(false);
-    }
-    StateCacheGLES20* cache = GetStateCacheGLES20();
-    if (cache == nullptr)
-    {
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, elementBuffer);
-        glBindBuffer(GL_ARRAY_BUFFER, arrayBuffer);
-        return false;
-    }
-    cache->BindElementBuffer(elementBuffer);
-    cache->BindArrayBuffer(arrayBuffer);
-    return (cache->texGenNeedsPositions | cache->texGenNeedsNormals) != 0;
 }
 
 void VBODeviceHooks::BindArrayBuffer(unsigned buffer)

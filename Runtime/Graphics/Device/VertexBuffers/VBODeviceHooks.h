@@ -118,16 +118,8 @@ private:
     uint32_t m_EnabledAttributes = 0;
 };
 
-// The process's default hooks: the same work as the base class, with the
-// per-draw call made without further dispatch.
-class DeviceVBODeviceHooks final : public VBODeviceHooks
-{
-public:
-    constexpr DeviceVBODeviceHooks() = default;
-    bool PrepareDraw(int topology, bool hasVertexColor, unsigned elementBuffer, unsigned arrayBuffer) override;
-};
-
-// The installed hooks, or the process's default.
+// The installed hooks, or the process's default (DeviceVBODeviceHooks, in
+// its own header).
 namespace VBODeviceHooksDetail
 {
 // The installed hooks, else the default ones; never null.

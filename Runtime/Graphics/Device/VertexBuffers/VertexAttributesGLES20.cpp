@@ -166,17 +166,6 @@ bool PlanVertexAttributesGLES20(const VertexChannelMap& channels, const VertexCh
     return true;
 }
 
-void SetupPlannedVertexAttributesGLES20(const VertexAttributePlanGLES20& plan, const uint8_t* base)
-{
-    for (int i = 0; i < plan.count; ++i)
-    {
-        const VertexAttributePlanGLES20::Entry& e = plan.entries[i];
-        glVertexAttribPointer(GLuint(e.location), e.components, e.type, e.normalized ? GL_TRUE : GL_FALSE, e.stride,
-            reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(base) + e.offset));
-    }
-    GetVBODeviceHooks().SetEnabledVertexAttributes(plan.enabled);
-}
-
 void SetupVertexAttributesGLES20(const VertexChannelMap& channels, const VertexChannelPointers& data,
     uint32_t missingChannels)
 {

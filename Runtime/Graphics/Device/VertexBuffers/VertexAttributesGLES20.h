@@ -61,9 +61,6 @@ struct VertexAttributePlanGLES20
 // follows the device's state, not the layout.
 bool PlanVertexAttributesGLES20(const VertexChannelMap& channels, const VertexChannelPointers& data,
     uint32_t missingChannels, const uint8_t* base, VertexAttributePlanGLES20& plan);
-// Sets the planned arrays for vertices starting at `base` and enables just
-// those, as SetupVertexAttributesGLES20 would.
-void SetupPlannedVertexAttributesGLES20(const VertexAttributePlanGLES20& plan, const uint8_t* base);
 // Disables every array below the device's attribute limit and clears the mask.
 void ResetVertexAttributesGLES20();
 // The arrays enabled now (bit n = location n).

@@ -57,18 +57,3 @@ int QuadsToTriangles(uint16_t* dst, size_t dstBytes, const uint16_t* quadIndices
     return quads;
 }
 
-int GetPrimitiveCount(int n, int topology)
-{
-    int count = 0;
-    switch (topology)
-    {
-        case kPrimitiveTriangles: count = n / 3; break;
-        case kPrimitiveTriangleStripDeprecated: count = n - 2; break;
-        case kPrimitiveQuads: count = n / 4 * 2; break;
-        case kPrimitiveLines: count = n / 2; break;
-        case kPrimitiveLineStrip: count = n - 1; break;
-        case kPrimitivePoints: count = n; break;
-        default: count = 0; break;
-    }
-    return count < 0 ? 0 : count;
-}

@@ -120,4 +120,21 @@ int QuadsToTriangles(uint16_t* dst, size_t dstBytes, const uint16_t* quadIndices
 
 // The primitives `indexCount` indices make in `topology`: n/3, n-2, n/4*2,
 // n/2, n-1, n; never negative; 0 for a topology outside 0-5.
-int GetPrimitiveCount(int indexCount, int topology);
+inline int GetPrimitiveCount(int indexCount, int topology)
+{
+    // Most draws are triangle lists.
+    if (topology == kPrimitiveTriangles)
+        return indexCount < 0 ? 0 : indexCount / 3;
+    int count = 0;
+    switch (topology)
+    {
+        case kPrimitiveTriangles: count = indexCount / 3; break;
+        case kPrimitiveTriangleStripDeprecated: count = indexCount - 2; break;
+        case kPrimitiveQuads: count = indexCount / 4 * 2; break;
+        case kPrimitiveLines: count = indexCount / 2; break;
+        case kPrimitiveLineStrip: count = indexCount - 1; break;
+        case kPrimitivePoints: count = indexCount; break;
+        default: count = 0; break;
+    }
+    return count < 0 ? 0 : count;
+}

@@ -915,6 +915,74 @@ TEST_F(GLES2VBOOnDeviceTest, TextureUnitsThatStartOrStopGeneratingCoordinatesCha
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
+// Meshes drawn from client memory through the device's own hooks, each
+// rewritten through its map every frame: two of one layout drawn back to back
+// reuse one set of arrays, yet each draw must read its own vertices, and each
+// counts in both sets of statistics.
+TEST_F(GLES2VBOOnDeviceTest, ClientMemoryMeshesRewrittenEachFrameDrawTheirOwnVertices)
+{
+    GfxCapsGLES& gles = GetGraphicsCaps().gles;
+    // The fixture restores the vertex placement; the index one is kept here.
+    struct RestoreIndexPlacement
+    {
+        GfxCapsGLES& gles;
+        bool detected;
+        ~RestoreIndexPlacement() { gles.dynamicGeometryFromClientMemoryIndices = detected; }
+    } restore{gles, gles.dynamicGeometryFromClientMemoryIndices};
+    gles.dynamicGeometryFromClientMemory = true;
+    gles.dynamicGeometryFromClientMemoryIndices = true;
+    const std::vector<uint16_t> indices = QuadTriangleIndices(1);
+    std::unique_ptr<GLES2VBO> meshes[2];
+    for (std::unique_ptr<GLES2VBO>& mesh : meshes)
+    {
+        mesh = std::make_unique<GLES2VBO>();
+        mesh->SetVertexStreamMode(0, kStreamModeDynamic);
+        mesh->SetIndicesDynamic(true);
+        mesh->UpdateVertexData(ColoredLayout(Quad(-1, -1, 1, 1, 0xFFFFFFFF)));
+        mesh->UpdateIndexData({indices.data(), 6});
+        ASSERT_FALSE(mesh->AreVerticesInBuffer());
+        ASSERT_FALSE(mesh->AreIndicesInBuffer());
+    }
+    const uint32_t kRed = 0xFF0000FF, kGreen = 0x00FF00FF, kBlue = 0x0000FFFF;
+    // Per frame: the first mesh's half and colour, then the second's.
+    const struct { bool firstLeft; uint32_t first; uint32_t second; } frames[] = {
+        {true, kRed, kGreen},
+        {false, kBlue, kRed},
+        {true, kGreen, kBlue},
+    };
+    VBODrawStats& hookStats = GetVBODeviceHooks().GetStats();
+    const uint64_t hookDrawsBefore = hookStats.drawCalls;
+    m_Device->GetFrameStats().ResetCounters();
+    for (const auto& frame : frames)
+    {
+        SCOPED_TRACE(frame.first);
+        m_Device->BeginFrame();
+        m_Device->SetViewport(0, 0, 64, 64);
+        const float black[4] = {0, 0, 0, 1};
+        m_Device->Clear(kGfxClearColor, black, 1.0f, 0);
+        m_Program->Use();
+        for (int m = 0; m < 2; ++m)
+        {
+            const bool left = (m == 0) == frame.firstLeft;
+            const std::vector<ColoredVertex> quad = Quad(left ? -1.0f : 0.0f, -1, left ? 0.0f : 1.0f, 1, m == 0 ? frame.first : frame.second);
+            VertexStreamData out;
+            ASSERT_TRUE(meshes[m]->MapVertexStream(out, 0));
+            std::memcpy(out.buffer, quad.data(), quad.size() * sizeof(ColoredVertex));
+            meshes[m]->UnmapVertexStream(0);
+            meshes[m]->Draw(m_Program->Channels(), 0, 6, kPrimitiveTriangles, 0, 4);
+        }
+        const auto pixels = m_Setup.target().Read();
+        EXPECT_EQ(GLTest::PixelAt(pixels, 16, 32), frame.firstLeft ? frame.first : frame.second);
+        EXPECT_EQ(GLTest::PixelAt(pixels, 48, 32), frame.firstLeft ? frame.second : frame.first);
+        m_Device->EndFrame();
+    }
+    EXPECT_EQ(m_Device->GetFrameStats().drawCalls, 6);
+    EXPECT_EQ(m_Device->GetFrameStats().triangles, 12);
+    EXPECT_EQ(m_Device->GetFrameStats().vertices, 24);
+    EXPECT_EQ(hookStats.drawCalls - hookDrawsBefore, 6u);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
 TEST_F(GLES2VBOOnDeviceTest, RegisteredBuffersAreMarkedLostByTheDevice)
 {
     const int before = m_Device->GetRegisteredVBOCount();
