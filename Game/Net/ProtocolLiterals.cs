@@ -1295,4 +1295,16 @@ public static class ProtocolLiterals
     // The notice action, confirmed with the player's counter.
     public const string NoticeActionCommand = "notice_action";
     public const string NoticeActionKey = "notice_action_id";
+
+    // The time-activity list names the activity whose details the refresh
+    // asks for next (absent or 0: none).
+    public const string PendingActivityKey = "pending_activity";
+
+    // Putting a piece of equipment on a card, or taking it off (the
+    // placeholder for the piece's uid); the reply is {card uid, piece uid}.
+    public const string EquipWearCommand = "equip_wear";
+    public const string EquipWearCardSidKey = "card_sid";
+    public const string EquipWearEquipKey = "equip_uid";
+    public const string EquipWearPartKey = "part";
+    public const string EquipTakeOffUid = "-";
 }
