@@ -1307,4 +1307,10 @@ public static class ProtocolLiterals
     public const string EquipWearEquipKey = "equip_uid";
     public const string EquipWearPartKey = "part";
     public const string EquipTakeOffUid = "-";
+
+    // Reviving fallen cards and healing wounded ones during a mission, each
+    // with the cards' uids joined by commas; the reply is the status.
+    public const string CardReviveCommand = "card_revive";
+    public const string CardHealCommand = "card_heal";
+    public const string CardUidListKey = "card_uids";
 }

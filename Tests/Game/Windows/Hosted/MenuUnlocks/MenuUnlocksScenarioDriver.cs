@@ -5,8 +5,9 @@
 // when it closes, once a login; the store lists the props held and opens a
 // prop's detail; and on a card of the card book a piece of equipment is
 // worn, changed through the choice list, taken off and sent to the
-// strengthening page, each request answered by the server. It logs one line
-// per check and a summary.
+// strengthening page; and the mission team's heal goes through the prop
+// popup, each request answered by the server. It logs one line per check
+// and a summary.
 using System;
 using System.Collections;
 using System.Collections.Generic;
@@ -244,15 +245,73 @@ public class MenuUnlocksScenarioDriver : MonoBehaviour
         book.CloseWindow();
         foreach (object step in Until(() => (menu = NewMenu(null)) != null && menu.runBegins > begunBefore && Free(), Patience)) yield return step;
         Check(menu != null && bookClosed, "the book's close brought the menu back, begun again");
+        if (menu == null) { Finish(); yield break; }
+
+        // The mission team as the road opens it: one wounded card and one
+        // fallen; the player holds bandages but no feather.
+        Card other = CardManager.GetInstance().CreateCardBySid(103);
+        other.uid = "o2";
+        storage.cards.Hold(other);
+        storage.props.Hold(PropManager.GetInstance().CreatePropBySidCount(TeamAlternateWindow.HealPropSid, 2));
+        Mission mission = new Mission(1, 1);
+        mission.ownFormation = new BattleFormationCard[10];
+        wounded = new BattleFormationCard(card, 0);
+        wounded.SetMaxHp(100);
+        wounded.SetCurrentHp(40);
+        BattleFormationCard fallen = new BattleFormationCard(other, 1);
+        fallen.SetMaxHp(100);
+        fallen.SetCurrentHp(0);
+        mission.ownFormation[0] = wounded;
+        mission.ownFormation[1] = fallen;
+        MissionManager.GetInstance().currentMission = mission;
+        Windows.OpenWindowHidePrevious<TeamAlternateWindow>();
+        TeamAlternateWindow team = null;
+        foreach (object step in Until(() => (team = Windows.FindWindow<TeamAlternateWindow>()) != null && team.IsOpen && !team.IsOpenPending() && Free(), Patience)) yield return step;
+        Check(team != null && !team.healButton.disabled && !team.reviveButton.disabled, "the team window offers healing and reviving");
+        if (team == null) { Finish(); yield break; }
+
+        // Reviving without a feather: the popup shows none held and cannot
+        // be used; its close only closes.
+        Tap(team, "Content/Revive");
+        PropUseInChangeAlternateWindow use = null;
+        foreach (object step in Until(() => (use = Windows.FindPopup<PropUseInChangeAlternateWindow>()) != null && use.IsOpen && Free(), Patience)) yield return step;
+        Check(use != null && use.prop.sid == TeamAlternateWindow.RevivePropSid && use.countLabel.text == "x0" && use.useButton.disabled
+            && use.hintLabel.text == "Revive fallen cards: 1 waiting." && use.target.Length == 1 && use.target[0] == "o2",
+            "the revive popup shows no feather held, the fallen card, and cannot be used: " + (use == null ? "none" : use.countLabel.text + " " + use.hintLabel.text));
+        if (use != null) Tap(use, "Content/Close");
+        foreach (object step in Until(() => PopupGone() && Free(), Patience)) yield return step;
+        Check(PopupGone() && Free(), "its close closed it, the lock free: " + PopupGone() + " " + Free());
+
+        // Healing: the bandages held, the wounded card; the use sends the
+        // heal, whose success restores the card and leaves none to heal.
+        Tap(team, "Content/Heal");
+        foreach (object step in Until(() => (use = Windows.FindPopup<PropUseInChangeAlternateWindow>()) != null && use.IsOpen && Free(), Patience)) yield return step;
+        Check(use != null && use.prop.sid == TeamAlternateWindow.HealPropSid && use.countLabel.text == "x2" && !use.useButton.disabled
+            && use.hintLabel.text == "Heal wounded cards: 1 waiting.", "the heal popup shows the bandages and the wounded card");
+        if (use != null) Tap(use, "Content/Use");
+        foreach (object step in Until(() => wounded.currentHpOverride == BattleFormationCard.None && Free(), Patience)) yield return step;
+        Check(wounded.currentHpOverride == BattleFormationCard.None && wounded.maxHpOverride == BattleFormationCard.None && team.healButton.disabled
+            && !team.reviveButton.disabled && Free(), "the server's success healed the card; nothing is left to heal");
+        begunBefore = menu.runBegins;
+        Tap(team, "Content/Close");
+        foreach (object step in Until(() => (menu = NewMenu(null)) != null && menu.runBegins > begunBefore && Free(), Patience)) yield return step;
+        Check(menu != null && Windows.FindWindow<TeamAlternateWindow>() == null, "the team window's close returned to the menu");
         foreach (object step in Until(() => false, 1f)) yield return step;
         Finish();
     }
 
     private bool bookClosed;
+    private BattleFormationCard wounded;
     private int begunBefore;
     private void OnBookClosed() { bookClosed = true; }
     private void OnFlagsRead() { flagsRead = true; }
     private void OnListed() { listed = true; }
+
+    private static bool PopupGone()
+    {
+        PropUseInChangeAlternateWindow p = Windows.FindPopup<PropUseInChangeAlternateWindow>();
+        return p == null || !p.IsOpen;
+    }
 
     private bool Wears(string uid)
     {
