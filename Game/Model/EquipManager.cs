@@ -25,6 +25,14 @@ public class EquipManager
 
     public void ClearSelection() { SetSelection(0, null, -1); }
 
+    // After a piece was put on or taken off: no card, no worn piece, no part.
+    public void ClearWearSelection()
+    {
+        selectedCard = null;
+        wornEquip = null;
+        selectedPart = -1;
+    }
+
     public static Equip CreateEmptyEquip() { return new Equip(); }
 
     public static Equip CreateEquipBySid(int sid) { return new Equip("", sid, 0, 0, 0); }

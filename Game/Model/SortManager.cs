@@ -10,6 +10,9 @@ using System.Collections.Generic;
 public class SortManager
 {
     public const int StarSoulExcludedType = 13;
+    // Set by the sift window when the player changed a list's conditions;
+    // the equipment lists rebuild once and clear it.
+    public bool conditionsChanged;
 
     public static SortManager GetInstance()
     {

@@ -1329,4 +1329,22 @@ public static class ProtocolLiterals
     // final-stretch steps.
     public const string DecorationKey = "decoration";
     public const string FinalStretchKey = "final_stretch";
+
+    // The time-activity list names the activity whose details the refresh
+    // asks for next (absent or 0: none).
+    public const string PendingActivityKey = "pending_activity";
+
+    // Putting a piece of equipment on a card, or taking it off (the
+    // placeholder for the piece's uid); the reply is {card uid, piece uid}.
+    public const string EquipWearCommand = "equip_wear";
+    public const string EquipWearCardSidKey = "card_sid";
+    public const string EquipWearEquipKey = "equip_uid";
+    public const string EquipWearPartKey = "part";
+    public const string EquipTakeOffUid = "-";
+
+    // Reviving fallen cards and healing wounded ones during a mission, each
+    // with the cards' uids joined by commas; the reply is the status.
+    public const string CardReviveCommand = "card_revive";
+    public const string CardHealCommand = "card_heal";
+    public const string CardUidListKey = "card_uids";
 }

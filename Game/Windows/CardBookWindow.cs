@@ -30,6 +30,19 @@ public class CardBookWindow : WindowBase
     public const int SlotSpacing = 120;
 
     public GameObject lineupPage;
+    // The last equipment change shown: the card and what it now wears.
+    [NonSerialized] public string changedCardUid;
+    [NonSerialized] public string changedEquipUid;
+
+    // A piece was put on or taken off one of the book's cards: the book
+    // shows the card again.
+    public void OnEquipmentChanged(string cardUid, string equipUid)
+    {
+        changedCardUid = cardUid;
+        changedEquipUid = equipUid;
+        Refresh();
+    }
+
     [NonSerialized] public CardBookSlotItem[] lineupSlots;
     [NonSerialized] public LineupRecord lineup;
 

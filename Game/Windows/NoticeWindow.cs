@@ -37,6 +37,33 @@ public class NoticeWindow : WindowBase
     // after the screen lock is taken.
     [NonSerialized] public Action<GameObject> pageClick;
 
+    // The login's notice chain: the notice window over the open notices. The
+    // refresh ends in it above level 6, and the start-up windows hand over
+    // to it when the player's popup flag is set. It comes once a login:
+    // closing it returns to a menu that must not open it again.
+    public static void OpenLoginChain()
+    {
+        PlayerManager.GetInstance().noticeChainShown = true;
+        int count = NoticeManager.GetInstance().GetOpenNotices().Count;
+        WindowManager.get_Instance().OpenWindowWithCallback<NoticeWindow>(delegate(NoticeWindow w) { w.number = count; });
+    }
+
+    // Whether the start-up windows hand over to the notice chain.
+    public static bool FollowsStartUp()
+    {
+        PlayerManager players = PlayerManager.GetInstance();
+        Player p = players.player;
+        return !players.noticeChainShown && p != null && p.popupFlag && p.level >= FollowLevel;
+    }
+
+    // The hand-over after a start-up window, unless the chain came already.
+    public static void FollowStartUp()
+    {
+        if (FollowsStartUp()) OpenLoginChain();
+    }
+
+    public const int FollowLevel = 7;
+
     public void Rebuild(int flag)
     {
         rebuilds++;

@@ -1,12 +1,42 @@
-// The item shop, with the row of the player's gift boxes.
-public class StoreWindow : WindowBase
+// The item shop, with the row of the player's gift boxes: the goods on sale
+// in one list, the props the player holds in the other.
+using System;
+using System.Collections.Generic;
+using NuvraEngine;
+
+public class StoreWindow : WindowBase, IItemListOwner
 {
     public GiftBoxStrip giftBoxStrip;
+    public ItemScrollListA goodsList;
+    public ItemScrollListB propList;
+    public GameObject itemPrefab;
+
+    public GameObject ItemPrefab { get { return itemPrefab; } }
 
     public override void OnBegin()
     {
         MaskWindow.Unlock();
         if (giftBoxStrip != null) giftBoxStrip.Init(this);
+        ShowLists();
+    }
+
+    // The shop's goods, then what the player holds; a list without data is
+    // left as it was.
+    public void ShowLists()
+    {
+        if (goodsList != null)
+        {
+            goodsList.ownerWindow = this;
+            List<Goods> goods = ShopManager.GetInstance().GetKind1View();
+            goodsList.SetItemsIfAny(goods == null ? null : goods.ConvertAll(g => (object)g).ToArray());
+        }
+        if (propList != null)
+        {
+            propList.ownerWindow = this;
+            List<object> props = new List<object>();
+            foreach (Prop p in StorageManager.GetInstance().GetPropItems()) props.Add(p);
+            propList.SetItems(props.ToArray());
+        }
     }
 
     // Hidden behind another window the row goes on dropping its boxes; the
@@ -15,6 +45,23 @@ public class StoreWindow : WindowBase
     {
         if (closeRequested && giftBoxStrip != null) giftBoxStrip.StopTimer();
         base.OnClosed();
+    }
+
+    public override void ButtonClicked(GameObject button)
+    {
+        StoreItem row = button == null ? null : button.GetComponent<StoreItem>();
+        if (row != null && row.prop != null)
+        {
+            Prop shown = row.prop;
+            WindowManager.get_Instance().OpenPopupWithCallback<PropAttrWindow>(delegate(PropAttrWindow w) { w.Init(shown); });
+            return;
+        }
+        if (row != null)
+        {
+            MaskWindow.Unlock();
+            return;
+        }
+        base.ButtonClicked(button);
     }
 
     public override void ButtonClicked(string buttonName)

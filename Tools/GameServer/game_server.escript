@@ -58,7 +58,7 @@
 %% the road (serve_rules.terms).
 %% A rule is {rule, CommandRole, Match, Action}: Match is [{KeyRole, Term}]
 %% that the request must carry; Action is {reply, Pairs}, noreply, close,
-%% ack, or in serve mode channel_login and create_role. A request no rule
+%% ack, or in serve mode channel_login, create_role and equip_wear. A request no rule
 %% matches gets an acknowledgement and a line "ACK <command>". The channel
 %% login is accepted only with a token that the local services issued into
 %% the run folder's hand-over file ("channel-tokens", "<member id> <token>"
@@ -563,7 +563,21 @@ act(noreply, _, _, St) -> St;
 act(close, _, _, St = #{sock := S}) -> gen_tcp:close(S), {closed, St};
 act(ack, _, _, St) -> act({reply, [{'CommonReplyKey', {'$atom', 'SuccessStatus'}}]}, ack, [], St);
 act(channel_login, _, Pairs, St) -> channel_login(Pairs, St);
-act(create_role, _, Pairs, St) -> create_role(Pairs, St).
+act(create_role, _, Pairs, St) -> create_role(Pairs, St);
+act(equip_wear, _, Pairs, St) -> equip_wear(Pairs, St).
+
+%% Wearing or taking off a piece: the reply names the card and what it now
+%% wears in that part, as the request asked.
+equip_wear(Pairs, St = #{lit := L}) ->
+    Get = fun(K) ->
+              case lists:keyfind(lit(L, K), 1, Pairs) of
+                  {_, V} -> case text(V) of B when is_binary(B) -> binary_to_list(B); _ -> "" end;
+                  false -> ""
+              end
+          end,
+    Card = Get('CardUidKey'),
+    Equip = Get('EquipWearEquipKey'),
+    act({reply, [{'CommonReplyKey', {Card, Equip}}]}, equip_wear, [], St).
 
 %% A channel login names the member and the token the local services issued;
 %% a development login names an account. Either finds the member's role.

@@ -72,6 +72,13 @@ public class Player : RoleInfo
     // centre have come; later touches open them without asking again.
     public bool switchFourDataLoaded;
     public bool activityDataLoaded;
+    // What the server says the player has opened: the first locked function
+    // entry opens with the flag, the second once the counter passes 1. The
+    // popup flag lets the login's notice chain follow the start-up windows
+    // from level 7.
+    public bool firstUnlockFlag;
+    public int unlockCounter;
+    public bool popupFlag;
     public int thirdCounter;
     // What the gain popups of the dungeon scenes have credited.
     public int gainTotal;

@@ -43,6 +43,8 @@ public class PlayerManager
     public Player player = new Player();
     public readonly int[] roleIconNumbers;
     public bool showNoticesAfterRefresh;
+    // Set once the login's notice chain has been shown.
+    public bool noticeChainShown;
     // Set by the first snapshot; until then the player record is an empty one.
     public bool hasPlayer;
 
@@ -247,6 +249,8 @@ public class PlayerManager
         {
             controller.loginStepWaiter.SetFlagB(1);
             controller.inGame = true;
+            // A new login shows the notice chain again.
+            noticeChainShown = false;
         }
     }
 
@@ -446,9 +450,8 @@ public class PlayerManager
         WindowManager windows = WindowManager.get_Instance();
         if (showNoticesAfterRefresh)
         {
-            int count = NoticeManager.GetInstance().GetOpenNotices().Count;
             windows.CloseLoadingWindow();
-            windows.OpenWindowWithCallback<NoticeWindow>(delegate(NoticeWindow w) { w.number = count; });
+            NoticeWindow.OpenLoginChain();
             return;
         }
         // The menu closes the loading window as it begins; opening one

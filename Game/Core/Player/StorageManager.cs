@@ -540,6 +540,8 @@ public class StorageManager
     public List<Equip> GetEquipsOfQuality(int quality) { return equips.GetEquipsOfQuality(quality); }
     public List<Equip> GetEquipsOfKindTwo() { return equips.GetEquipsOfKindTwo(); }
     public List<Equip> GetWornEquips() { return equips.GetWornEquips(); }
+    // The pieces no card wears (bit 0 of the state clear).
+    public List<Equip> GetFreeEquips() { return equips.items.FindAll(e => (e.stateBits & Equip.WornBit) == 0); }
     public List<Prop> GetPlainProps() { return props.GetPlainProps(); }
     public List<Prop> GetTypeSevenProps() { return props.GetTypeSevenProps(); }
     public List<Prop> GetTypeEightProps() { return props.GetTypeEightProps(); }

@@ -89,7 +89,30 @@ public class TimeActivityListPort : PortBase
 
     public override void ReadReply(ErlKVMessage message)
     {
+        ReadPendingActivity(message);
         if (ReadState(message) && callback != null) callback();
+    }
+
+    // The activity whose details wait: the list names it beside the state,
+    // so the refresh learns it without a request of its own. No name, or
+    // one that is no positive number, means none; a bad one is logged.
+    public static void ReadPendingActivity(ErlKVMessage message)
+    {
+        TimeActivityManager m = TimeActivityManager.GetInstance();
+        ErlTerm t = ReplyTerms.Optional(message, ProtocolLiterals.PendingActivityKey);
+        int id = 0;
+        if (t != null)
+        {
+            try
+            {
+                id = ReplyTerms.Int(t, "pending activity");
+            }
+            catch (ReplyFormatException e)
+            {
+                EngineLog.LogError("time activities: " + e.Message);
+            }
+        }
+        m.pendingActivityId = id > 0 ? id : 0;
     }
 }
 

@@ -62,6 +62,14 @@ public class PlayerExtraDataPort : PortBase
     // player more than a guide that starts from its first step.
     public override void ReadReply(ErlKVMessage message)
     {
+        try
+        {
+            ReadPlayerFlags(ReplyTerms.Optional(message, ProtocolLiterals.CommonReplyKey), PlayerManager.GetInstance().player);
+        }
+        catch (ReplyFormatException e)
+        {
+            EngineLog.LogError("login player flags unreadable: " + e.Message);
+        }
         if (ReplyTerms.Optional(message, ProtocolLiterals.GuideKey) != null)
         {
             try
@@ -103,6 +111,25 @@ public class PlayerExtraDataPort : PortBase
             return;
         }
         VipManager.GetInstance().SetClaimedLevels(levels);
+    }
+
+    // The extra data are {hero road, notices, PvP, astrolabe, player}; the
+    // player part is {first unlock flag, unlock counter, popup flag}, or the
+    // empty list when the server keeps none. The three are read before any
+    // is set, so a short or bad part changes nothing.
+    public static void ReadPlayerFlags(ErlTerm value, Player player)
+    {
+        if (value == null || player == null) return;
+        ErlTerm[] parts = ReplyTerms.Tuple(value, 5, "extra data");
+        ErlTerm[] flags = ReplyTerms.Elements(parts[4], "player part");
+        if (flags.Length == 0) return;
+        if (flags.Length < 3) throw new ReplyFormatException("player part has " + flags.Length + " elements, needs 3");
+        bool first = ReplyTerms.Int(flags[0], "first unlock flag") != 0;
+        int counter = ReplyTerms.Int(flags[1], "unlock counter");
+        bool popup = ReplyTerms.Int(flags[2], "popup flag") != 0;
+        player.firstUnlockFlag = first;
+        player.unlockCounter = counter;
+        player.popupFlag = popup;
     }
 }
 

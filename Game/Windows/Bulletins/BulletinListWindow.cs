@@ -67,6 +67,17 @@ public abstract class BulletinListWindow : TitledWindow
 
     public bool ShowsDetail { get { return detailGroup != null && detailGroup.activeSelf; } }
 
+    // Leaving the board after the tutorial hands over to the login's notice
+    // chain once the board has closed.
+    private static readonly Action ContinueNoticeChain = NoticeWindow.FollowStartUp;
+
+    public override void PlayOpenSound()
+    {
+        base.PlayOpenSound();
+        GameController controller = GameController.instance;
+        if (controller != null) controller.showBulletins = false;
+    }
+
     public override void ButtonClicked(string name)
     {
         if (name == BackButton)
@@ -75,6 +86,9 @@ public abstract class BulletinListWindow : TitledWindow
             MaskWindow.Unlock();
             return;
         }
+        if (name == CloseButton && NoticeWindow.FollowsStartUp() && GuideManager.GetInstance().IsGuideOver()
+            && !onClosedCallbacks.Contains(ContinueNoticeChain))
+            onClosedCallbacks.Add(ContinueNoticeChain);
         base.ButtonClicked(name);
     }
 }

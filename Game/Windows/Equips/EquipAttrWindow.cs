@@ -5,6 +5,7 @@
 // offers; 200 keeps the window open on close and only runs the close
 // callback.
 using System;
+using System.Collections.Generic;
 using NuvraEngine;
 
 public class EquipAttrWindow : WindowBase
@@ -70,14 +71,140 @@ public class EquipAttrWindow : WindowBase
 
     public override void Refresh() { ShowEquip(); }
 
+    public const string WearButton = "Wear";
+    public const string TakeOffButton = "TakeOff";
+    public const string ChangeButton = "Change";
+    public const string UpgradeButton = "Upgrade";
+    public const string NoCandidateTextKey = "equip_no_candidate";
+    public const string NoCandidateButtonKey = "equip_no_candidate_button";
+    public const int UpgradeReportLevel = 6;
+    public const int UpgradeReportStep = 34;
+    // The upgrade page's kind by mode: 1 opens it on the piece, 2 on the
+    // card's piece.
+    public const int UpgradeKindMode1 = 3;
+    public const int UpgradeKindMode2 = 5;
+    public const int CandidateListKind = 2;
+    public const int SlotChangeMode = 2;
+
     public override void ButtonClicked(string name)
     {
-        if (name != TitledWindow.CloseButton) return;
-        if (mode != KeepOpenMode) CloseWindow();
-        // The close sends nothing, so the lock its tap took is freed here: the
-        // window shown again under it need not begin anew.
+        switch (name)
+        {
+            case TitledWindow.CloseButton:
+                if (mode != KeepOpenMode) CloseWindow();
+                // The close sends nothing, so the lock its tap took is freed
+                // here: the window shown again under it need not begin anew.
+                MaskWindow.Unlock();
+                if (onClose != null) onClose();
+                return;
+            case WearButton:
+                Wear(equip == null ? null : equip.uid);
+                return;
+            case TakeOffButton:
+                Wear(ProtocolLiterals.EquipTakeOffUid);
+                return;
+            case ChangeButton:
+                Change();
+                return;
+            case UpgradeButton:
+                Upgrade();
+                return;
+        }
+    }
+
+    // The selected card puts this piece on in its part, or takes its piece
+    // of the part off; the window closes at once and the reply updates the
+    // card book beneath.
+    private void Wear(string equipUid)
+    {
+        Card card = EquipManager.GetInstance().selectedCard;
+        PortRegistry.get_Instance().GetPort<EquipWearPort>().Access(card == null ? "" : card.uid, card == null ? 0 : card.sid,
+            equipUid, part, OnWearReply);
+        CloseWindow();
+    }
+
+    private static Action<EquipChooseWindow> chooseSetUp;
+
+    private void Change()
+    {
+        if (HasCandidates())
+        {
+            CloseWindow();
+            if (chooseSetUp == null) chooseSetUp = delegate(EquipChooseWindow w) { w.SetMode(SlotChangeMode); };
+            // The list only hides the window this one covered (the card
+            // book), which the change's answer comes back to.
+            WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<EquipChooseWindow>(chooseSetUp);
+            return;
+        }
+        string button = WindowManager.Text(NoCandidateButtonKey);
+        WindowManager.get_Instance().OpenPopupWithCallback<MessageWindow>(delegate(MessageWindow w)
+        {
+            w.Init(2, button, button, WindowManager.Text(NoCandidateTextKey), OnNoCandidateAnswer);
+        });
+    }
+
+    private void OnNoCandidateAnswer(MessageHandle answer)
+    {
+        CloseWindow();
+        if (answer != null && answer.resultCode == 1) MainMenuWindow.BackToMain(0);
+    }
+
+    private void Upgrade()
+    {
+        CloseWindow();
+        GuideManager guide = GuideManager.GetInstance();
+        if (guide.IsCurrentStep(GuideStep))
+        {
+            if (PlayerManager.GetInstance().player.level == UpgradeReportLevel) GameController.ReportGameStep(UpgradeReportStep);
+            guide.NextGuideStep();
+        }
+        Equip shown = equip;
+        int openMode = mode;
+        WindowManager.get_Instance().OpenWindowWithCallback<EquipChangeWindow>(delegate(EquipChangeWindow w)
+        {
+            if (openMode == 1) w.Init(shown, UpgradeKindMode1);
+            else if (openMode == SlotChangeMode) w.Init(shown, UpgradeKindMode2);
+        });
+    }
+
+    // The change is shown by the card book this window was opened over, or
+    // by the one beneath the window in between, which goes.
+    public void OnWearReply(string cardUid, string equipUid)
+    {
+        WindowBase previous = previousWindow;
+        CardBookWindow book = previous as CardBookWindow;
+        if (book == null && previous != null)
+        {
+            WindowBase below = previous.GetPreviousWindow();
+            previous.DestroyWindow();
+            book = below as CardBookWindow;
+            // The close returns past the window that went.
+            previousWindow = below;
+        }
+        if (!isDestroyed && IsOpen) CloseWindow();
+        if (book != null) book.OnEquipmentChanged(cardUid, equipUid);
+        EquipManager.GetInstance().ClearWearSelection();
+        // The tap that sent the request is answered now.
         MaskWindow.Unlock();
-        if (onClose != null) onClose();
+    }
+
+    // The three conditions every candidate piece meets: the equipment list
+    // kind's sift by type 10, 2 and 4, the last holding the chosen part.
+    public static Condition[] BuildCandidateConditions(int selectedPart)
+    {
+        Condition byPart = new Condition(4);
+        if (selectedPart > 0) byPart.AddValue(selectedPart);
+        return new[] { new Condition(10), new Condition(2), byPart };
+    }
+
+    // Whether some free piece could go into the chosen slot.
+    public static bool HasCandidates()
+    {
+        EquipManager selection = EquipManager.GetInstance();
+        SortCondition condition = SortConditionManager.GetInstance().GetCondition(CandidateListKind);
+        condition.siftConditions = BuildCandidateConditions(selection.selectedPart);
+        List<Equip> found = SortManager.GetInstance().SortEquips(StorageManager.GetInstance().GetEquipItems(), condition);
+        return EquipChooseWindow.KeepWearable(found, selection.selectedCard).Count > 0;
     }
 
     // The group of action buttons a mode offers: 1 below the maximum level

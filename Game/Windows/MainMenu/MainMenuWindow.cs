@@ -41,6 +41,10 @@ public partial class MainMenuWindow : WindowBase
     public GameObject moreDot;
     public GameObject controllerEntry;
     public GameObject timeActivityEntry;
+    // Two entries that start locked: the first opens with the player's
+    // first unlock flag, the second once the unlock counter passes 1.
+    public ButtonBase flagLockedEntry;
+    public ButtonBase counterLockedEntry;
     public GameObject switchFourEntry;
     public GameObject switchFourNewMark;
     public GameObject shopGroupDot;
@@ -266,6 +270,7 @@ public partial class MainMenuWindow : WindowBase
         // A menu still opening begins from its own begin step, once.
         if (state != (int)WindowState.Open) return;
         runBegins++;
+        UnlockFunctionButtons();
         RefreshAll();
         if (guideHandled)
         {
@@ -283,6 +288,13 @@ public partial class MainMenuWindow : WindowBase
                 OpenBulletins();
                 return;
             }
+            // The notice chain follows at once when no bulletin comes first;
+            // its window releases the lock.
+            if (NoticeWindow.FollowsStartUp())
+            {
+                NoticeWindow.OpenLoginChain();
+                return;
+            }
             guide.ContinueSubGuide();
         }
         MaskWindow.UnlockEx(true);
@@ -292,16 +304,33 @@ public partial class MainMenuWindow : WindowBase
     public const int DoubleSeventhRecord = 2;
 
     // The festival bulletin whose schedule record runs now, else the plain
-    // one; each keeps the lock for what follows it.
+    // one; each keeps the lock for what follows it. When the notice chain
+    // follows, the board leaves the screen locked for it as it goes.
     private void OpenBulletins()
     {
         WindowManager windows = WindowManager.get_Instance();
         if (IsRecordTimeOpen(FindRecord(SpringFestivalRecord)))
-            windows.OpenWindowWithCallback<SpringFestivalBulletinWindow>(delegate(SpringFestivalBulletinWindow w) { w.Init(); });
+            windows.OpenWindowWithCallback<SpringFestivalBulletinWindow>(SetUpBoard);
         else if (IsRecordTimeOpen(FindRecord(DoubleSeventhRecord)))
-            windows.OpenWindowWithCallback<DoubleSeventhBulletinWindow>(delegate(DoubleSeventhBulletinWindow w) { w.Init(); });
+            windows.OpenWindowWithCallback<DoubleSeventhBulletinWindow>(SetUpBoard);
         else
-            windows.OpenWindowWithCallback<BulletinWindow>(delegate(BulletinWindow w) { w.Init(); });
+            windows.OpenWindowWithCallback<BulletinWindow>(SetUpBoard);
+    }
+
+    private static void SetUpBoard(BulletinListWindow w)
+    {
+        w.Init();
+        if (NoticeWindow.FollowsStartUp()) w.unlockOnDeactivate = false;
+    }
+
+    // The entries the player has opened lose their locks; an entry without
+    // a lock (already opened) is left as it is.
+    public void UnlockFunctionButtons()
+    {
+        Player me = Me;
+        FunctionLock l;
+        if (me.firstUnlockFlag && (l = FunctionLock.On(flagLockedEntry)) != null) l.Unlock();
+        if (me.unlockCounter > 1 && (l = FunctionLock.On(counterLockedEntry)) != null) l.Unlock();
     }
 
     // A missing schedule table has no records.

@@ -390,13 +390,15 @@ public class LoginChainTests
     public void APendingActivityNoticeIdsAndHeldRecordsShapeTheRefresh()
     {
         string refresh = RefreshSteps.Replace("{expect_exact, 'NoticeRecordCommand', []}.\n{reply, [{'CommonReplyKey', {}}]}.\n", "");
+        // The activity list names the pending activity beside its state.
+        refresh = refresh.Replace("{expect_exact, 'TimeActivityListCommand', []}.\n{reply, [{'CommonReplyKey', {\"0\", {0, []}}}]}.\n",
+            "{expect_exact, 'TimeActivityListCommand', []}.\n{reply, [{'CommonReplyKey', {\"0\", {0, []}}}, {'PendingActivityKey', 7}]}.\n");
         refresh = refresh.Replace(NoticeSteps,
             "{expect_exact, 'TimeActivityStateCommand', [{'IdKey', 7}]}.\n{reply, [{'CommonReplyKey', {0, []}}]}.\n" + NoticeSteps +
             "{expect_exact, 'NoticeDataCommand', [{'NoticeIdKey', \"9001,5,6,8,9\"}]}.\n{reply, [{'CommonReplyKey', {}}]}.\n");
         string steps = ChainSteps(ExpForLevel(5), 1000000, false) + "{expect_exact, 'AstrolabeInfoCommand', []}.\n" + refresh;
         Run(steps, delegate(NetHarness net, GameController controller)
         {
-            TimeActivityManager.GetInstance().pendingActivityId = 7;
             NoticeManager notices = NoticeManager.GetInstance();
             notices.notices = new List<Notice>
             {
@@ -408,6 +410,32 @@ public class LoginChainTests
             controller.EnterGame(null);
             Assert.IsTrue(Pump(net, controller, delegate { return WindowManager.get_Instance().FindWindow<MainMenuWindow>() != null; }), "the main menu");
             Assert.IsTrue(NoticeManager.requested, "the notices are marked loaded");
+        });
+    }
+
+    // The extra data's player part: the first unlock flag, the unlock
+    // counter and the popup flag, read together; an empty part leaves them,
+    // and a short or unreadable one is logged, changes nothing and lets the
+    // login go on.
+    [TestCase("{1, 2, 1}", true, 2, true, false)]
+    [TestCase("{0, 1, 0}", false, 1, false, false)]
+    [TestCase("[]", true, 5, true, false)]
+    [TestCase("{1, 2}", true, 5, true, true)]
+    [TestCase("{1, {}, 0}", true, 5, true, true)]
+    public void TheExtraDataSetThePlayersUnlockAndPopupFlags(string part, bool first, int counter, bool popup, bool logged)
+    {
+        string steps = "{expect_exact, 'PlayerExtraDataCommand', []}.\n{reply, [{'CommonReplyKey', {[], [], [], [], " + part + "}}]}.\n";
+        Run(steps, delegate(NetHarness net, GameController controller)
+        {
+            Player p = PlayerManager.GetInstance().player;
+            p.firstUnlockFlag = true;
+            p.unlockCounter = 5;
+            p.popupFlag = true;
+            bool done = false;
+            PortRegistry.get_Instance().GetPort<PlayerExtraDataPort>().Access(delegate { done = true; });
+            Assert.IsTrue(net.PumpUntil(delegate { return done; }), "the login goes on");
+            Assert.AreEqual(new object[] { first, counter, popup }, new object[] { p.firstUnlockFlag, p.unlockCounter, p.popupFlag });
+            Assert.AreEqual(logged, TestWorld.sink.lines.Exists(l => l.StartsWith("error:login player flags unreadable", StringComparison.Ordinal)));
         });
     }
 

@@ -1,0 +1,192 @@
+// Lists the player's equipment for choosing one piece: for a card's slot
+// (mode 2), as upgrade material (mode 5) or for the other equipment screens
+// (1 and 4, which keep the selection on close). A listed piece's tap opens
+// its detail, where the slot modes offer to wear it.
+using System;
+using System.Collections.Generic;
+using NuvraEngine;
+
+public class EquipChooseWindow : WindowBase
+{
+    public const int ListKind = 2;
+    public const int MaterialListKind = 8;
+    public const int SlotMode = 2;
+    public const int MaterialMode = 5;
+    public const int GuideFrontSid = 31006;
+    public const string CountSeparator = "/";
+    public const string SiftButton = "Sift";
+    public const string ThirdButton = "Back";
+
+    public EquipChooseList equipList;
+    public UITextLabel countLabel;
+    [NonSerialized] public int extraValue;
+    [NonSerialized] public SortCondition condition;
+    [NonSerialized] public List<Equip> equips = new List<Equip>();
+    [NonSerialized] public int mode;
+    [NonSerialized] public string shownCount = "";
+
+    public void SetMode(int value) { mode = value; }
+    public void SetExtraValue(int value) { extraValue = value; }
+
+    public override void OnBegin()
+    {
+        if (!closedByAnimation)
+        {
+            SortConditionManager conditions = SortConditionManager.GetInstance();
+            int selectedPart = EquipManager.GetInstance().selectedPart;
+            if (mode == MaterialMode)
+            {
+                condition = conditions.CreateCondition(MaterialListKind);
+                condition.siftConditions = EquipAttrWindow.BuildCandidateConditions(selectedPart);
+            }
+            else
+            {
+                condition = conditions.CreateCondition(ListKind);
+                if (mode == SlotMode) condition.siftConditions = EquipAttrWindow.BuildCandidateConditions(selectedPart);
+            }
+            RefreshList();
+        }
+        SortManager sort = SortManager.GetInstance();
+        if (sort.conditionsChanged)
+        {
+            sort.conditionsChanged = false;
+            RefreshList();
+        }
+        GuideManager.GetInstance().ShowGuide();
+        MaskWindow.Unlock();
+    }
+
+    public override void Refresh() { RefreshList(); }
+
+    public void RefreshList()
+    {
+        condition = SortConditionManager.GetInstance().GetCondition(ListKind);
+        StorageManager storage = StorageManager.GetInstance();
+        IEnumerable<Equip> source = mode == SlotMode || mode == MaterialMode ? (IEnumerable<Equip>)storage.GetFreeEquips() : storage.GetEquipItems();
+        equips = SortManager.GetInstance().SortEquips(source, condition) ?? new List<Equip>();
+        if (mode != 1 && mode != MaterialMode && mode != 6) equips = KeepWearable(equips, EquipManager.GetInstance().selectedCard);
+        if (mode == MaterialMode) equips.RemoveAll(e => e.GetSample() != null && e.level >= e.GetMaxLevel());
+        equips = OrderForGuide(equips);
+        if (equipList != null) equipList.Fill(equips, this);
+        shownCount = equips.Count + CountSeparator + storage.GetEquipCapacity();
+        if (countLabel != null) countLabel.text = shownCount;
+    }
+
+    // Pieces no card wears that the selected card may wear: a sample's
+    // wearer list holding 0 or the card's sample; a missing sample takes
+    // no card.
+    public static List<Equip> KeepWearable(List<Equip> list, Card card)
+    {
+        List<Equip> kept = new List<Equip>();
+        if (list == null) return kept;
+        foreach (Equip e in list)
+        {
+            if (e == null || (e.stateBits & Equip.WornBit) != 0) continue;
+            if (card != null)
+            {
+                EquipSample sample = e.GetSample();
+                int[] wearers = sample == null ? null : sample.wearerList;
+                if (wearers == null || (Array.IndexOf(wearers, 0) < 0 && Array.IndexOf(wearers, card.sid) < 0)) continue;
+            }
+            kept.Add(e);
+        }
+        return kept;
+    }
+
+    // While the tutorial runs its piece comes first.
+    public static List<Equip> OrderForGuide(List<Equip> list)
+    {
+        if (GuideManager.GetInstance().IsGuideOver()) return list;
+        int i = list.FindIndex(e => e.sid == GuideFrontSid);
+        if (i > 0)
+        {
+            Equip front = list[i];
+            list.RemoveAt(i);
+            list.Insert(0, front);
+        }
+        return list;
+    }
+
+    public override void ButtonClicked(GameObject button)
+    {
+        EquipChooseItem row = button == null ? null : button.GetComponent<EquipChooseItem>();
+        if (row != null && row.equip != null)
+        {
+            Equip chosen = row.equip;
+            int detailMode = mode == SlotMode ? SlotMode : EquipAttrWindow.ViewOnlyMode;
+            WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<EquipAttrWindow>(delegate(EquipAttrWindow w)
+            {
+                w.InitWithCard(EquipManager.GetInstance().selectedCard, chosen, detailMode, null);
+            });
+            return;
+        }
+        base.ButtonClicked(button);
+    }
+
+    public override void ButtonClicked(string name)
+    {
+        if (name == TitledWindow.CloseButton)
+        {
+            CloseWindow();
+            if (mode != 1 && mode != 4) EquipManager.GetInstance().ClearWearSelection();
+            return;
+        }
+        if (name == ThirdButton)
+        {
+            CloseWindow();
+            return;
+        }
+        MaskWindow.Unlock();
+    }
+}
+
+// The choice window's rows, one per piece, named by their one-based place.
+public class EquipChooseList : ScrollItemContainer
+{
+    public GameObject itemPrefab;
+    [NonSerialized] public List<Equip> equips = new List<Equip>();
+
+    public void Fill(List<Equip> list, WindowBase owner)
+    {
+        equips = list ?? new List<Equip>();
+        ownerWindow = owner;
+        Reload(equips.Count);
+    }
+
+    public override void CreateItem(int i)
+    {
+        if (items[i] == null)
+        {
+            if (itemPrefab == null) return;
+            items[i] = UIToolkitUtil.AddChild(gameObject, itemPrefab);
+            items[i].SetActive(true);
+        }
+        items[i].name = GameUtil.FormatNumber(i + 1);
+        FillItem(items[i], i);
+    }
+
+    public override void FillItem(GameObject item, int dataIndex)
+    {
+        if (item == null || dataIndex < 0 || dataIndex >= equips.Count) return;
+        EquipChooseItem row = item.GetComponent<EquipChooseItem>();
+        if (row == null) return;
+        row.SetOwnerWindow(ownerWindow as WindowBase);
+        row.SetEquip(equips[dataIndex]);
+    }
+}
+
+// One listed piece: its name and level.
+public class EquipChooseItem : ButtonBase
+{
+    public UITextLabel nameLabel;
+    [NonSerialized] public Equip equip;
+    [NonSerialized] public string shownName = "";
+
+    public void SetEquip(Equip e)
+    {
+        equip = e;
+        EquipSample sample = e == null ? null : e.GetSample();
+        shownName = sample == null ? "" : sample.name + " " + EquipAttrWindow.LevelPrefix + e.level;
+        if (nameLabel != null) nameLabel.text = shownName;
+    }
+}

@@ -1,0 +1,66 @@
+// Scrolling lists over a data array: each row is made from the owner
+// window's item prefab, named by its one-based place and given the owner;
+// a row made again or scrolled onto other data is initialised anew. The two
+// lists differ only in how a row takes its entry.
+using System;
+using NuvraEngine;
+
+// A window that lends its lists the row they are made of.
+public interface IItemListOwner
+{
+    GameObject ItemPrefab { get; }
+}
+
+public abstract class ItemScrollList : ScrollItemContainer
+{
+    // The data array behind the rows.
+    [NonSerialized] public object[] entries = new object[0];
+
+    public void SetItems(object[] array)
+    {
+        entries = array ?? new object[0];
+        Reload(entries.Length);
+    }
+
+    public void SetItemsIfAny(object[] array)
+    {
+        if (array != null) SetItems(array);
+    }
+
+    public override void CreateItem(int i)
+    {
+        if (items[i] == null)
+        {
+            IItemListOwner owner = ownerWindow as IItemListOwner;
+            GameObject prefab = owner == null ? null : owner.ItemPrefab;
+            if (prefab == null) return;
+            items[i] = UIToolkitUtil.AddChild(gameObject, prefab);
+            items[i].SetActive(true);
+            items[i].name = GameUtil.FormatNumber(i + 1);
+            ButtonBase b = items[i].GetComponent<ButtonBase>();
+            if (b != null) b.SetOwnerWindow(ownerWindow as WindowBase);
+        }
+        FillItem(items[i], i);
+    }
+
+    public override void FillItem(GameObject item, int dataIndex)
+    {
+        if (item == null || dataIndex < 0 || dataIndex >= entries.Length) return;
+        StoreItem row = item.GetComponent<StoreItem>();
+        if (row != null) InitItem(row, entries[dataIndex]);
+    }
+
+    protected abstract void InitItem(StoreItem row, object entry);
+}
+
+// The goods on sale.
+public class ItemScrollListA : ItemScrollList
+{
+    protected override void InitItem(StoreItem row, object entry) { row.SetGoods(entry as Goods); }
+}
+
+// What the player holds.
+public class ItemScrollListB : ItemScrollList
+{
+    protected override void InitItem(StoreItem row, object entry) { row.SetProp(entry as Prop); }
+}

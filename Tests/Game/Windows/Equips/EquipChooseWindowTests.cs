@@ -1,0 +1,90 @@
+using System.Collections.Generic;
+using NUnit.Framework;
+using static ModelWorld;
+
+// The equipment choice list by mode: which pieces of the storage it lists
+// for a card's slot, for upgrade material and for the other screens, and
+// what its close leaves of the selection. The list in the running game is
+// driven by the menu unlocks scenario.
+[TestFixture]
+public class EquipChooseWindowTests
+{
+    private Card card;
+
+    [SetUp]
+    public void SetUp()
+    {
+        TestWorld.Reset();
+        RecordingMaskWindow.Install();
+        ConfigFixture.Reset();
+        // Weapons 601 (any card), 602 (card sample 7 only), 603 (any card,
+        // highest level 10) and the armour 604; all at most level 10.
+        Write(null, new[]
+        {
+            EquipRow(601, 1, null, null, F(20, "0")),
+            EquipRow(602, 1, null, null, F(20, "7")),
+            EquipRow(603, 1, null, null, F(20, "0")),
+            EquipRow(604, 2, null, null, F(20, "0")),
+        }, null, null);
+        StorageManager s = StorageManager.GetInstance();
+        s.equips.Hold(EquipManager.CreateEquip("free", 601, 0, 0, 0));
+        s.equips.Hold(EquipManager.CreateEquip("worn", 601, 0, Equip.WornBit, 0));
+        s.equips.Hold(EquipManager.CreateEquip("other-card", 602, 0, 0, 0));
+        Equip top = EquipManager.CreateEquip("top", 603, 0, 0, 0);
+        top.level = 10;
+        s.equips.Hold(top);
+        s.equips.Hold(EquipManager.CreateEquip("armour", 604, 0, 0, 0));
+        card = new Card { uid = "c9", sid = 9 };
+    }
+
+    [TearDown]
+    public void TearDown() { ConfigFixture.Cleanup(); }
+
+    // Mode 2 (a card's weapon slot): free weapons the card may wear. Mode 5
+    // (material): free pieces below their highest level, of any part and
+    // wearer (the list sifts by the plain list condition, not the part).
+    // Mode 1: the whole storage.
+    [TestCase(2, 1, new[] { "free", "top" })]
+    [TestCase(5, 1, new[] { "free", "other-card", "armour" })]
+    [TestCase(1, 0, new[] { "free", "worn", "other-card", "top", "armour" })]
+    public void EachModeListsItsPieces(int mode, int part, string[] expected)
+    {
+        EquipManager.GetInstance().SetSelection(part, card, 0);
+        EquipChooseWindow w = new EquipChooseWindow();
+        w.SetMode(mode);
+        w.OnBegin();
+        List<string> listed = w.equips.ConvertAll(e => e.uid);
+        listed.Sort();
+        List<string> wanted = new List<string>(expected);
+        wanted.Sort();
+        CollectionAssert.AreEqual(wanted, listed);
+        Assert.AreEqual(expected.Length + "/" + StorageManager.GetInstance().GetEquipCapacity(), w.shownCount);
+    }
+
+    // The candidate test of the detail's change button agrees: a free weapon
+    // for the card exists; for the armour slot, once the armour is worn,
+    // none does.
+    [Test]
+    public void TheChangeButtonFindsCandidatesOnlyWhereTheListWouldShowSome()
+    {
+        EquipManager.GetInstance().SetSelection(1, card, 0);
+        Assert.IsTrue(EquipAttrWindow.HasCandidates());
+        StorageManager.GetInstance().GetEquip("armour").stateBits = Equip.WornBit;
+        EquipManager.GetInstance().SetSelection(2, card, 0);
+        Assert.IsFalse(EquipAttrWindow.HasCandidates());
+    }
+
+    [TestCase(2, true)]
+    [TestCase(1, false)]
+    [TestCase(4, false)]
+    public void ClosingClearsTheSelectionOutsideModesOneAndFour(int mode, bool cleared)
+    {
+        EquipManager selection = EquipManager.GetInstance();
+        selection.SetSelection(1, card, 0);
+        EquipChooseWindow w = new EquipChooseWindow();
+        w.SetMode(mode);
+        w.ButtonClicked(TitledWindow.CloseButton);
+        Assert.AreEqual(cleared ? null : card, selection.selectedCard);
+        Assert.AreEqual(cleared ? -1 : 1, selection.selectedPart);
+    }
+}

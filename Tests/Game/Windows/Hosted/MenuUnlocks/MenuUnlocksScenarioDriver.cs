@@ -1,0 +1,348 @@
+// Works what the server's extra data open on the main menu, in the running
+// game against the loopback game server whose port the run names: the
+// player part of the extra data unlocks the first locked entry and keeps the
+// second shut; the start-up bulletin board hands over to the notice chain
+// when it closes, once a login; the store lists the props held and opens a
+// prop's detail; and on a card of the card book a piece of equipment is
+// worn, changed through the choice list, taken off and sent to the
+// strengthening page; and the mission team's heal goes through the prop
+// popup, each request answered by the server. It logs one line per check
+// and a summary.
+using System;
+using System.Collections;
+using System.Collections.Generic;
+using NuvraEngine;
+
+public class MenuUnlocksScenarioDriver : MonoBehaviour
+{
+    private const float Patience = 15f;
+    private int failures;
+    private int checks;
+
+    void Awake() { DontDestroyOnLoad(gameObject); }
+
+    void Start() { StartCoroutine(Run()); }
+
+    private void Check(bool ok, string what)
+    {
+        checks++;
+        if (!ok) failures++;
+        Debug.Log("unlocks scenario: " + (ok ? "ok " : "FAILED ") + what);
+    }
+
+    private static bool Free() { return MaskWindow.instance != null && !MaskWindow.instance.IsLocked; }
+
+    private static IEnumerable Until(Func<bool> done, float seconds)
+    {
+        for (float t0 = Time.time; Time.time - t0 < seconds && !done(); ) yield return null;
+    }
+
+    private static WindowManager Windows { get { return WindowManager.get_Instance(); } }
+
+    private static MainMenuWindow NewMenu(MainMenuWindow old)
+    {
+        MainMenuWindow m = Windows.mainMenuWindow;
+        return m != null && m != old && m.IsOpen && m.runBegins > 0 ? m : null;
+    }
+
+    private static bool Opened<T>() where T : WindowBase
+    {
+        T w = Windows.FindWindow<T>();
+        return w != null && w.IsOpen && !w.IsOpenPending();
+    }
+
+    private static GameObject Child(Component root, string path)
+    {
+        return root == null ? null : Child(root.gameObject, path);
+    }
+
+    private static GameObject Child(GameObject root, string path)
+    {
+        Transform t = root == null ? null : root.transform.Find(path);
+        return t == null ? null : t.gameObject;
+    }
+
+    private void Tap(Component root, string path)
+    {
+        GameObject g = Child(root, path);
+        Check(g != null, "the control " + path + " is there");
+        if (g != null) g.SendMessage(UICamera.ClickEvent);
+    }
+
+    // Fields, not locals: an anonymous method in a coroutine reads locals
+    // wrong in this runtime.
+    private bool flagsRead;
+    private bool listed;
+    private MainMenuWindow menu;
+    private Card card;
+    private Equip blade;
+    private Equip spareBlade;
+    private Equip mail;
+
+    private IEnumerator Run()
+    {
+        foreach (object step in Until(() => Windows != null, 15f)) yield return step;
+        foreach (object step in Until(() => Windows.FindWindow<GameLoginWindow>() != null && Windows.FindWindow<GameLoginWindow>().IsOpen, 15f)) yield return step;
+        foreach (object step in Until(() => ConnectManager.get_Instance().Pool != null, 15f)) yield return step;
+        int port = int.Parse(Environment.GetEnvironmentVariable("NUVRA_GAME_SERVER_PORT"));
+        ServerInfoManager.GetInstance().currentServer = new Json_ServerInfo("1", "127.0.0.1", port, "loopback");
+        bool ready = false, logged = false;
+        ConnectManager.get_Instance().Open("127.0.0.1", port, delegate { ready = true; });
+        foreach (object step in Until(() => ready, 10f)) yield return step;
+        PortRegistry.get_Instance().GetPort<LoginPort>().Access("1", "1", "tester", delegate { logged = true; });
+        foreach (object step in Until(() => logged, 10f)) yield return step;
+        Check(logged, "logged in to the loopback server");
+
+        // The login's extra data: the server keeps the first unlock flag, an
+        // unlock counter of 1 and the popup flag for this player.
+        PortRegistry.get_Instance().GetPort<PlayerExtraDataPort>().Access(OnFlagsRead);
+        foreach (object step in Until(() => flagsRead, Patience)) yield return step;
+        Player p = PlayerManager.GetInstance().player;
+        Check(flagsRead && p.firstUnlockFlag && p.unlockCounter == 1 && p.popupFlag, "the extra data set the player's flags");
+
+        // A level-7 player past the tutorial, with the start-up bulletins of
+        // this login still to show.
+        GuideManager.GetInstance().stepIndex = int.MaxValue;
+        p.name = "Ayla";
+        p.level = 7;
+        NoticeManager.requested = true;
+        PortRegistry.get_Instance().GetPort<BulletinListPort>().Access(OnListed);
+        foreach (object step in Until(() => listed, Patience)) yield return step;
+        GameController.instance.showBulletins = true;
+        Windows.OpenMainWindow();
+        // The menu begins, and its start-up board comes first; its close
+        // hands over to the notice chain.
+        BulletinWindow board = null;
+        foreach (object step in Until(() => (board = Windows.FindWindow<BulletinWindow>()) != null && board.IsOpen && !board.IsOpenPending(), Patience)) yield return step;
+        Check(board != null && !GameController.instance.showBulletins, "the start-up bulletin board opened and cleared the controller's flag");
+        if (board == null) { Finish(); yield break; }
+        Tap(board, "Content/Close");
+        NoticeWindow notice = null;
+        foreach (object step in Until(() => (notice = Windows.FindWindow<NoticeWindow>()) != null && notice.IsOpen && !notice.IsOpenPending() && Free(), Patience)) yield return step;
+        Check(notice != null && notice.IsOpen && Windows.FindWindow<BulletinWindow>() == null && Free(),
+            "closing the board opened the notice chain's window, the lock free");
+        if (notice == null) { Finish(); yield break; }
+        foreach (object step in Until(() => false, 0.5f)) yield return step;
+        MainMenuWindow old = Windows.mainMenuWindow;
+        notice.CloseWindow();
+        foreach (object step in Until(() => (menu = NewMenu(null)) != null && Free() && Windows.FindWindow<NoticeWindow>() == null, Patience)) yield return step;
+        foreach (object step in Until(() => false, 1f)) yield return step;
+        Check(menu != null && Windows.FindWindow<NoticeWindow>() == null && Windows.FindWindow<BulletinWindow>() == null && Free(),
+            "back at the menu nothing opens again this login");
+        if (menu == null) { Finish(); yield break; }
+
+        // Every menu's begin opens what the player's flags allow.
+        GameObject honour = Child(menu, "Content/Panels/Group2/Honour");
+        GameObject hallows = Child(menu, "Content/Panels/Group3/Hallows");
+        ButtonBase honourButton = honour == null ? null : honour.GetComponent<ButtonBase>();
+        ButtonBase hallowsButton = hallows == null ? null : hallows.GetComponent<ButtonBase>();
+        GameObject honourLock = Child(honour, "Lock");
+        Check(honourButton != null && !honourButton.disabled && FunctionLock.On(honourButton) == null && Child(honour, "Normal").activeSelf
+            && (honourLock == null || !honourLock.activeSelf),
+            "the first unlock flag opened its entry: the button works, its look shows, the lock went");
+        Check(hallowsButton != null && hallowsButton.disabled && FunctionLock.On(hallowsButton) != null && !Child(hallows, "Normal").activeSelf
+            && Child(hallows, "Lock").activeSelf, "a counter of 1 keeps the second entry locked");
+
+
+        // The store: the props held in its second list; a row's tap shows
+        // the prop's detail.
+        StorageManager storage = StorageManager.GetInstance();
+        Prop held = PropManager.GetInstance().CreatePropBySidCount(71001, 3);
+        storage.props.Hold(held);
+        Tap(menu, "Content/Panels/Group1/Store");
+        StoreWindow store = null;
+        foreach (object step in Until(() => (store = Windows.FindWindow<StoreWindow>()) != null && store.IsOpen && !store.IsOpenPending() && Free()
+            && store.propList.laidOut, Patience)) yield return step;
+        Transform propRow = store == null ? null : store.propList.transform.Find(GameUtil.FormatNumber(1));
+        StoreItem propItem = propRow == null ? null : propRow.GetComponent<StoreItem>();
+        Check(propItem != null && propItem.prop == held && propItem.shownValue == "x3" && store.propList.transform.Find(GameUtil.FormatNumber(2)) == null,
+            "the store lists the prop held, one row: " + (propItem == null ? "none" : propItem.shownName + " " + propItem.shownValue));
+        Check(store != null && store.goodsList.entries.Length == ShopManager.GetInstance().GetKind1View().Count, "the goods list holds the shop's goods");
+        if (propRow != null) propRow.gameObject.SendMessage(UICamera.ClickEvent);
+        PropAttrWindow detail = null;
+        foreach (object step in Until(() => (detail = Windows.FindPopup<PropAttrWindow>()) != null && detail.IsOpen && Free(), Patience)) yield return step;
+        Check(detail != null && detail.prop == held, "the row's tap opened the prop's detail");
+        if (detail != null) detail.ButtonClicked("any");
+        foreach (object step in Until(() => Windows.FindPopup<PropAttrWindow>() == null && Free(), Patience)) yield return step;
+        old = menu;
+        if (store != null) Tap(store, "Content/close");
+        foreach (object step in Until(() => (menu = NewMenu(old)) != null && Free(), Patience)) yield return step;
+        Check(menu != null, "the store's close brought a new menu");
+        if (menu == null) { Finish(); yield break; }
+
+        // The equipment of a card in the card book.
+        card = CardManager.GetInstance().CreateCardBySid(1);
+        card.uid = "m1";
+        storage.cards.Hold(card);
+        blade = EquipManager.CreateEquip("e1", 2001, 0, 0, 0);
+        spareBlade = EquipManager.CreateEquip("e3", 2001, 0, 0, 0);
+        mail = EquipManager.CreateEquip("e2", 2002, 0, 0, 0);
+        storage.equips.Hold(blade);
+        storage.equips.Hold(spareBlade);
+        storage.equips.Hold(mail);
+        CardBookWindow.ShowCard("m1", 3, OnBookClosed);
+        CardBookWindow book = null;
+        foreach (object step in Until(() => (book = Windows.FindWindow<CardBookWindow>()) != null && book.IsOpen && !book.IsOpenPending(), Patience)) yield return step;
+        Check(book != null, "the card book opened on the card");
+        if (book == null) { Finish(); yield break; }
+
+        // Wear: the empty weapon slot offers the blade.
+        EquipAttrWindow w = null;
+        foreach (object step in OpenDetail(blade, 2, null, x => w = x)) yield return step;
+        Check(w != null && w.shownGroup == 1, "the empty slot's detail offers wearing: group " + (w == null ? -2 : w.shownGroup));
+        if (w != null) Tap(w, "Content/Actions/Group2/Wear");
+        foreach (object step in Until(() => Wears("e1") && Opened<CardBookWindow>() && Windows.FindWindow<EquipAttrWindow>() == null && Free(), Patience)) yield return step;
+        Check(Wears("e1") && book.changedEquipUid == "e1" && Free(), "the server's answer put the blade on the card and the book showed it");
+        Check(EquipManager.GetInstance().selectedCard == null && EquipManager.GetInstance().selectedPart == -1, "the selection was cleared");
+
+        // Change: the worn blade's detail offers the change; the choice list
+        // holds the spare blade only, whose detail offers wearing it.
+        blade.stateBits = Equip.WornBit;
+        foreach (object step in OpenDetail(blade, 2, blade, x => w = x)) yield return step;
+        Check(w != null && w.shownGroup == 4, "the worn piece's detail offers the change: group " + (w == null ? -2 : w.shownGroup));
+        if (w != null) Tap(w, "Content/Actions/Group5/Change");
+        EquipChooseWindow choose = null;
+        foreach (object step in Until(() => (choose = Windows.FindWindow<EquipChooseWindow>()) != null && choose.IsOpen && !choose.IsOpenPending() && Free()
+            && choose.equipList.laidOut, Patience)) yield return step;
+        Transform row = choose == null ? null : choose.equipList.transform.Find(GameUtil.FormatNumber(1));
+        EquipChooseItem item = row == null ? null : row.GetComponent<EquipChooseItem>();
+        Check(choose != null && choose.mode == 2 && item != null && item.equip == spareBlade && choose.equipList.transform.Find(GameUtil.FormatNumber(2)) == null
+            && choose.shownCount.StartsWith("1/", StringComparison.Ordinal),
+            "the choice list holds the free weapon only: " + (choose == null ? "no window" : choose.equips.Count + " " + choose.shownCount));
+        if (row != null) row.gameObject.SendMessage(UICamera.ClickEvent);
+        w = null;
+        foreach (object step in Until(() => (w = Windows.FindWindow<EquipAttrWindow>()) != null && w.IsOpen && !w.IsOpenPending() && Free(), Patience)) yield return step;
+        Check(w != null && w.equip == spareBlade && w.mode == 2 && w.shownGroup == 1, "the chosen piece's detail offers wearing it");
+        if (w != null) Tap(w, "Content/Actions/Group2/Wear");
+        foreach (object step in Until(() => Wears("e3") && Opened<CardBookWindow>() && Windows.FindWindow<EquipChooseWindow>() == null
+            && Windows.FindWindow<EquipAttrWindow>() == null && Free(), Patience)) yield return step;
+        Check(Wears("e3") && !Wears("e1") && book.changedEquipUid == "e3" && Windows.FindWindow<EquipChooseWindow>() == null && Free(),
+            "the change put the spare blade in the blade's place and the list went: " + Wears("e3") + " " + Wears("e1") + " " + book.changedEquipUid
+            + " " + (Windows.FindWindow<EquipChooseWindow>() != null) + " " + Free() + " " + Opened<CardBookWindow>() + " " + (Windows.FindWindow<EquipAttrWindow>() != null));
+
+        // Take off: a worn piece at its highest level.
+        spareBlade.stateBits = Equip.WornBit;
+        spareBlade.level = spareBlade.GetMaxLevel();
+        foreach (object step in OpenDetail(spareBlade, 2, spareBlade, x => w = x)) yield return step;
+        Check(w != null && w.shownGroup == 3, "the worn piece at its highest level offers taking it off");
+        if (w != null) Tap(w, "Content/Actions/Group4/TakeOff");
+        foreach (object step in Until(() => !Wears("e3") && book.changedEquipUid == "-" && Free(), Patience)) yield return step;
+        Check(!Wears("e3") && !Wears("e1") && book.changedEquipUid == "-" && Free(), "taking it off left the weapon slot empty: "
+            + Wears("e3") + " " + Wears("e1") + " " + book.changedEquipUid + " " + Free());
+
+        // Upgrade: opened on a piece below its highest level.
+        foreach (object step in OpenDetail(mail, 1, null, x => w = x)) yield return step;
+        Check(w != null && w.shownGroup == 0, "a piece below its highest level offers the upgrade");
+        if (w != null) Tap(w, "Content/Actions/Group1/Upgrade");
+        EquipChangeWindow upgrade = null;
+        foreach (object step in Until(() => (upgrade = Windows.FindWindow<EquipChangeWindow>()) != null && upgrade.IsOpen && !upgrade.IsOpenPending() && Free(), Patience)) yield return step;
+        Check(upgrade != null && upgrade.equip == mail && upgrade.kind == 3 && upgrade.equipLabel.text == "Dawn Mail", "the upgrade opened the strengthening page on the piece");
+        if (upgrade != null) Tap(upgrade, "Content/Close");
+        foreach (object step in Until(() => Windows.FindWindow<EquipChangeWindow>() == null && Opened<CardBookWindow>() && Free(), Patience)) yield return step;
+        // The book only hid the menu: its close shows the same menu, which
+        // begins again.
+        begunBefore = menu.runBegins;
+        book.CloseWindow();
+        foreach (object step in Until(() => (menu = NewMenu(null)) != null && menu.runBegins > begunBefore && Free(), Patience)) yield return step;
+        Check(menu != null && bookClosed, "the book's close brought the menu back, begun again");
+        if (menu == null) { Finish(); yield break; }
+
+        // The mission team as the road opens it: one wounded card and one
+        // fallen; the player holds bandages but no feather.
+        Card other = CardManager.GetInstance().CreateCardBySid(103);
+        other.uid = "o2";
+        storage.cards.Hold(other);
+        storage.props.Hold(PropManager.GetInstance().CreatePropBySidCount(TeamAlternateWindow.HealPropSid, 2));
+        Mission mission = new Mission(1, 1);
+        mission.ownFormation = new BattleFormationCard[10];
+        wounded = new BattleFormationCard(card, 0);
+        wounded.SetMaxHp(100);
+        wounded.SetCurrentHp(40);
+        BattleFormationCard fallen = new BattleFormationCard(other, 1);
+        fallen.SetMaxHp(100);
+        fallen.SetCurrentHp(0);
+        mission.ownFormation[0] = wounded;
+        mission.ownFormation[1] = fallen;
+        MissionManager.GetInstance().currentMission = mission;
+        Windows.OpenWindowHidePrevious<TeamAlternateWindow>();
+        TeamAlternateWindow team = null;
+        foreach (object step in Until(() => (team = Windows.FindWindow<TeamAlternateWindow>()) != null && team.IsOpen && !team.IsOpenPending() && Free(), Patience)) yield return step;
+        Check(team != null && !team.healButton.disabled && !team.reviveButton.disabled, "the team window offers healing and reviving");
+        if (team == null) { Finish(); yield break; }
+
+        // Reviving without a feather: the popup shows none held and cannot
+        // be used; its close only closes.
+        Tap(team, "Content/Revive");
+        PropUseInChangeAlternateWindow use = null;
+        foreach (object step in Until(() => (use = Windows.FindPopup<PropUseInChangeAlternateWindow>()) != null && use.IsOpen && Free(), Patience)) yield return step;
+        Check(use != null && use.prop.sid == TeamAlternateWindow.RevivePropSid && use.countLabel.text == "x0" && use.useButton.disabled
+            && use.hintLabel.text == "Revive fallen cards: 1 waiting." && use.target.Length == 1 && use.target[0] == "o2",
+            "the revive popup shows no feather held, the fallen card, and cannot be used: " + (use == null ? "none" : use.countLabel.text + " " + use.hintLabel.text));
+        if (use != null) Tap(use, "Content/Close");
+        foreach (object step in Until(() => PopupGone() && Free(), Patience)) yield return step;
+        Check(PopupGone() && Free(), "its close closed it, the lock free: " + PopupGone() + " " + Free());
+
+        // Healing: the bandages held, the wounded card; the use sends the
+        // heal, whose success restores the card and leaves none to heal.
+        Tap(team, "Content/Heal");
+        foreach (object step in Until(() => (use = Windows.FindPopup<PropUseInChangeAlternateWindow>()) != null && use.IsOpen && Free(), Patience)) yield return step;
+        Check(use != null && use.prop.sid == TeamAlternateWindow.HealPropSid && use.countLabel.text == "x2" && !use.useButton.disabled
+            && use.hintLabel.text == "Heal wounded cards: 1 waiting.", "the heal popup shows the bandages and the wounded card");
+        if (use != null) Tap(use, "Content/Use");
+        foreach (object step in Until(() => wounded.currentHpOverride == BattleFormationCard.None && Free(), Patience)) yield return step;
+        Check(wounded.currentHpOverride == BattleFormationCard.None && wounded.maxHpOverride == BattleFormationCard.None && team.healButton.disabled
+            && !team.reviveButton.disabled && Free(), "the server's success healed the card; nothing is left to heal");
+        begunBefore = menu.runBegins;
+        Tap(team, "Content/Close");
+        foreach (object step in Until(() => (menu = NewMenu(null)) != null && menu.runBegins > begunBefore && Free(), Patience)) yield return step;
+        Check(menu != null && Windows.FindWindow<TeamAlternateWindow>() == null, "the team window's close returned to the menu");
+        foreach (object step in Until(() => false, 1f)) yield return step;
+        Finish();
+    }
+
+    private bool bookClosed;
+    private BattleFormationCard wounded;
+    private int begunBefore;
+    private void OnBookClosed() { bookClosed = true; }
+    private void OnFlagsRead() { flagsRead = true; }
+    private void OnListed() { listed = true; }
+
+    private static bool PopupGone()
+    {
+        PropUseInChangeAlternateWindow p = Windows.FindPopup<PropUseInChangeAlternateWindow>();
+        return p == null || !p.IsOpen;
+    }
+
+    private bool Wears(string uid)
+    {
+        string[] uids = card.GetEquipUids();
+        return uids != null && Array.IndexOf(uids, uid) >= 0;
+    }
+
+    // The detail of a piece as the card book's slot opens it: the card and
+    // part chosen, the slot's worn piece, then the window over the book.
+    private Equip shownPiece;
+    private int shownMode;
+    private IEnumerable OpenDetail(Equip piece, int mode, Equip worn, Action<EquipAttrWindow> found)
+    {
+        EquipManager selection = EquipManager.GetInstance();
+        selection.SetSelection(piece.GetEquipType(), card, 0);
+        selection.wornEquip = worn;
+        shownPiece = piece;
+        shownMode = mode;
+        Windows.OpenWindowHidePreviousWithCallback<EquipAttrWindow>(SetUpDetail);
+        EquipAttrWindow w = null;
+        foreach (object step in Until(() => (w = Windows.FindWindow<EquipAttrWindow>()) != null && w.IsOpen && !w.IsOpenPending() && w.equip == shownPiece && Free(), Patience))
+            yield return step;
+        found(w != null && w.equip == shownPiece ? w : null);
+    }
+
+    private void SetUpDetail(EquipAttrWindow w) { w.InitWithCard(card, shownPiece, shownMode, null); }
+
+    private void Finish()
+    {
+        Debug.Log("unlocks scenario: " + checks + " checks, " + failures + " failed");
+        ConnectManager.get_Instance().CloseAll();
+        Application.Quit();
+    }
+}
