@@ -36,7 +36,7 @@ public class TeamAlternateWindow : WindowBase
     private static BattleFormationCard[] BattleCards()
     {
         Mission m = MissionManager.GetInstance().currentMission;
-        return m == null ? null : m.ownFormation;
+        return m == null ? null : m.firstFormation;
     }
 
     // The cards of the battle list, in entry order, that have fallen (no

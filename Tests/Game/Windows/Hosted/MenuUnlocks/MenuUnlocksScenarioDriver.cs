@@ -254,15 +254,15 @@ public class MenuUnlocksScenarioDriver : MonoBehaviour
         storage.cards.Hold(other);
         storage.props.Hold(PropManager.GetInstance().CreatePropBySidCount(TeamAlternateWindow.HealPropSid, 2));
         Mission mission = new Mission(1, 1);
-        mission.ownFormation = new BattleFormationCard[10];
+        mission.firstFormation = new BattleFormationCard[10];
         wounded = new BattleFormationCard(card, 0);
         wounded.SetMaxHp(100);
         wounded.SetCurrentHp(40);
         BattleFormationCard fallen = new BattleFormationCard(other, 1);
         fallen.SetMaxHp(100);
         fallen.SetCurrentHp(0);
-        mission.ownFormation[0] = wounded;
-        mission.ownFormation[1] = fallen;
+        mission.firstFormation[0] = wounded;
+        mission.firstFormation[1] = fallen;
         MissionManager.GetInstance().currentMission = mission;
         Windows.OpenWindowHidePrevious<TeamAlternateWindow>();
         TeamAlternateWindow team = null;
