@@ -17,8 +17,16 @@ public class StoreWindow : WindowBase
         base.OnClosed();
     }
 
+    public const string ExpandButton = "expand";
+    [System.NonSerialized] public int expansions;
+
     public override void ButtonClicked(string buttonName)
     {
         if (buttonName == GiftBoxWindowBase.CloseName) CloseWindow();
+        else if (buttonName == ExpandButton)
+        {
+            StoreWindow self = this;
+            PortRegistry.get_Instance().GetPort<StorageExpandPort>().Access(delegate { self.expansions++; });
+        }
     }
 }

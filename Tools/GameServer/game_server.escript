@@ -290,7 +290,8 @@ request_keys() ->
       'LuckyDrawCommand' => ['LuckyDrawKeyA', 'LuckyDrawKeyB', 'LuckyDrawKeyC', 'ActivityKindKey'],
       'LuckyActivityRankCommand' => ['ActivityKindKey'],
       'StateQueryCommand' => ['ValueKey'], 'IndexedQueryCommand' => ['IndexedQueryKey'],
-      'RankListCommand' => ['KindKey'], 'AlchemyCommand' => ['AlchemyCountKey'], 'GrowUpBuyCommand' => ['GrowUpKey'], 'ShakePaidDrawCommand' => ['ShakeActivityKey', 'ShakeCountKey'], 'NoticeActionCommand' => ['NoticeActionKey'], 'LuckyItemRankCommand' => ['ActivityKindKey'], 'ActivityRankCommand' => ['ActivityKindKey']}.
+      'RankListCommand' => ['KindKey'], 'AlchemyCommand' => ['AlchemyCountKey'], 'GrowUpBuyCommand' => ['GrowUpKey'], 'ShakePaidDrawCommand' => ['ShakeActivityKey', 'ShakeCountKey'], 'NoticeActionCommand' => ['NoticeActionKey'], 'LuckyItemRankCommand' => ['ActivityKindKey'], 'ActivityRankCommand' => ['ActivityKindKey'],
+      'MineOpenCommand' => ['MineSecondKey'], 'LadderSeasonCommand' => ['LadderSeasonPageKey']}.
 
 request_pairs(CmdRole, Values) ->
     Keys = maps:get(CmdRole, request_keys(), []),
