@@ -69,6 +69,11 @@ public class BattleScenarioDriver : MonoBehaviour
         BattleSceneController c = Scene();
         { Func<bool> w_ = () => c.started; for (float t0 = Time.time; Time.time - t0 < 20f && !w_(); ) yield return null; }
         Check(c.started, "the battle starts once the scene and its preloads are in");
+        // The stage's art: the background bundle's picture on the backdrop.
+        Renderer backdrop = c.stageObject == null ? null : c.stageObject.GetComponent<Renderer>();
+        Texture art = backdrop == null || backdrop.material == null ? null : backdrop.material.mainTexture;
+        Check(art != null && art.width == 128 && art.height == 192, "the stage's backdrop shows the background bundle's picture ("
+            + (art == null ? "none" : art.width + "x" + art.height) + ")");
         Check(windows.FindWindow<LoadingWindow>() == null || !windows.FindWindow<LoadingWindow>().IsOpen, "the loading window is closed by the hand-over");
         // The start scene's resource manager outlived the scene changes and
         // holds every name of the report's preload list while the battle
