@@ -11,6 +11,7 @@ public static class FeatureJump
     public const int ChapterKindA = 101;
     public const int LadderLevelEntry = 1;
     public const string LadderLevelTextKey = "feature_jump_ladder_level";
+    public const int LadderSeasonPage = 0;
     public const int ActivityNoticeA = 8;
     public const int ActivityNoticeB = 12;
 
@@ -109,7 +110,14 @@ public static class FeatureJump
             return;
         }
         if (openLadder == null) openLadder = delegate { Windows.OpenWindow<LadderWindow>(); };
-        Ports.GetPort<LadderInfoPort>().Access(delegate { openLadder(); });
+        // The running season's data opens the ladder at once; without it, or
+        // once it has ended, the ladder's information is asked for first.
+        Ports.GetPort<LadderSeasonPort>().Access(LadderSeasonPage, delegate
+        {
+            LadderSeason season = LadderManager.GetInstance().season;
+            if (season != null && season.IsRunningAt(GameUtil.GetServerTimeSeconds())) openLadder();
+            else Ports.GetPort<LadderInfoPort>().Access(delegate { openLadder(); });
+        });
     }
 
     private static void JumpToNotice(int type)

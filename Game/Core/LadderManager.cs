@@ -36,6 +36,8 @@ public class LadderManager
     public int awardKey;
     public int cooldownEnd;
     public int lastBaseValue = 1, lastTitleBonus = 1, lastGroupPercent = 1;
+    // The running season the season reply names; none until one came.
+    public LadderSeason season;
 
     // The ladder count the arena entrance asks for.
     public int ladderCount;
@@ -330,4 +332,14 @@ public class TimedAttrBonus
             throw new ReplyFormatException("ladder bonus attribute " + type + " is unknown");
         return (AttrType)type;
     }
+}
+
+// One ladder season: its id and its end in server seconds.
+public class LadderSeason
+{
+    public int id;
+    public int endSeconds;
+
+    // A season whose end has passed is over; the end second still counts.
+    public bool IsRunningAt(int serverSeconds) { return serverSeconds <= endSeconds; }
 }

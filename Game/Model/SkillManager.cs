@@ -39,7 +39,9 @@ public class SkillManager
         return TextTableManager.GetInstance().GetText(ModelTexts.SkillKindTextKeys[kind - 1]);
     }
 
-    private static string Resource(int id) { return PrefixedTextTable.GetInstance().GetPrefixedText(id); }
+    // The resource columns hold ids of the resource-name table (the same ids
+    // key the skill's tip texts in the prefixed-text table).
+    private static string Resource(int id) { return ResourceNameTable.GetInstance().GetName(id); }
 
     private static SkillSample Sample(int sid) { return SkillSampleManager.GetInstance().GetSample(sid); }
 

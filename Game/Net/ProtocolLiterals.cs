@@ -1347,4 +1347,18 @@ public static class ProtocolLiterals
     public const string CardReviveCommand = "card_revive";
     public const string CardHealCommand = "card_heal";
     public const string CardUidListKey = "card_uids";
+
+    // The stamina purchase from the stamina box; the storage expansion; the
+    // opening of one mine from the search list.
+    public const string StaminaBuyCommand = "stamina_buy";
+    public const string StorageExpandCommand = "storage_expand";
+    public const string MineOpenCommand = "mine_open";
+
+    // The ladder's season: asked for by page, the reply names the season and
+    // its end (server seconds).
+    public const string LadderSeasonCommand = "ladder_season";
+    public const string LadderSeasonPageKey = "season_page";
+
+    // The levels the dungeon's features open at, beside a dungeon reply.
+    public const string LevelListKey = "level_list";
 }

@@ -13,4 +13,14 @@ public class MineListWindow : WindowBase
         this.entries = entries;
         this.chosen = chosen;
     }
+
+    // An entry's row opens that mine; the entry goes with it to the mine
+    // window beside this list.
+    public void OpenEntry(int index)
+    {
+        if (entries == null || index < 0 || index >= entries.Length) return;
+        MineListEntry e = entries[index];
+        if (chosen != null) chosen(e);
+        PortRegistry.get_Instance().GetPort<MineOpenPort>().Access(e.text0, e, this);
+    }
 }

@@ -47,6 +47,9 @@ public class StoreWindow : WindowBase, IItemListOwner
         base.OnClosed();
     }
 
+    public const string ExpandButton = "expand";
+    [System.NonSerialized] public int expansions;
+
     public override void ButtonClicked(GameObject button)
     {
         StoreItem row = button == null ? null : button.GetComponent<StoreItem>();
@@ -67,5 +70,10 @@ public class StoreWindow : WindowBase, IItemListOwner
     public override void ButtonClicked(string buttonName)
     {
         if (buttonName == GiftBoxWindowBase.CloseName) CloseWindow();
+        else if (buttonName == ExpandButton)
+        {
+            StoreWindow self = this;
+            PortRegistry.get_Instance().GetPort<StorageExpandPort>().Access(delegate { self.expansions++; });
+        }
     }
 }

@@ -119,6 +119,7 @@ public class AndroidSDKManager : BehaviourBase
     [DllImport("__Internal")] private static extern void _getPlatform();
     [DllImport("__Internal")] private static extern void _getPlatformUserId();
     [DllImport("__Internal")] private static extern void _getAppInfo();
+    [DllImport("__Internal")] private static extern void _getFriendList();
     [DllImport("__Internal")] private static extern void _getServerList();
     [DllImport("__Internal")] private static extern void _loginServer(string serverId);
     [DllImport("__Internal")] private static extern void _updateInfo();
@@ -171,6 +172,44 @@ public class AndroidSDKManager : BehaviourBase
     public void GetPlatformUserId() { Guarded(() => _getPlatformUserId()); }
     public void GetAppInfo() { Guarded(() => _getAppInfo()); }
     public void GetServerList() { Guarded(() => _getServerList()); }
+
+    // The platform's friends of the signed-in user, as key/value records in
+    // the platform's order; none when the platform could not give them.
+    private Action<List<Dictionary<string, string>>> friendListCallback;
+
+    public void GetFriendList(Action<List<Dictionary<string, string>>> callback)
+    {
+        friendListCallback = callback;
+        Guarded(() => _getFriendList());
+    }
+
+    private void AnswerFriendList(List<Dictionary<string, string>> records)
+    {
+        Action<List<Dictionary<string, string>>> call = friendListCallback;
+        friendListCallback = null;
+        if (call != null) call(records);
+    }
+
+    // Each friend an object of texts; anything else refuses the whole list.
+    private static List<Dictionary<string, string>> FriendRecords(string body)
+    {
+        List<object> list = Json.Deserialize(body ?? "") as List<object>;
+        if (list == null) return null;
+        List<Dictionary<string, string>> records = new List<Dictionary<string, string>>();
+        foreach (object entry in list)
+        {
+            Dictionary<string, object> friend = entry as Dictionary<string, object>;
+            if (friend == null) return null;
+            Dictionary<string, string> record = new Dictionary<string, string>();
+            foreach (KeyValuePair<string, object> field in friend)
+            {
+                if (!(field.Value is string)) return null;
+                record[field.Key] = (string)field.Value;
+            }
+            records.Add(record);
+        }
+        return records;
+    }
     public void LoginServer(string serverId) { Warned(() => _loginServer(serverId)); }
     public void UpdateInfo() { Warned(() => _updateInfo()); }
     public void GameStepInfo(int step)
@@ -296,6 +335,18 @@ public class AndroidSDKManager : BehaviourBase
             }
             SortServerList(servers);
             if (ServerListCallback != null) ServerListCallback(servers);
+        }
+        else if (head == "get_friend_list_success")
+        {
+            List<Dictionary<string, string>> records = null;
+            object body;
+            if (message.TryGetValue("body", out body)) records = FriendRecords(body as string);
+            if (records == null) DebugLog("get_friend_list_success without a list of friends");
+            AnswerFriendList(records);
+        }
+        else if (head == "get_friend_list_failed")
+        {
+            AnswerFriendList(null);
         }
         else if (head == "auth_failed")
         {

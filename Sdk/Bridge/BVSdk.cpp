@@ -495,6 +495,61 @@ void BVSdk::getAppInfo()
     SendSdkMessage("get_app_info", info);
 }
 
+// ---- platform friends ----
+
+// The signed-in user's friends from the configured https friend list. Each
+// friend reaches the scripts as an object of texts (whole numbers as their
+// decimal text); a reply that is not a list of such objects, a failed
+// request, no https address or no signed-in user all answer
+// "get_friend_list_failed", so the scripts always hear back.
+void BVSdk::getFriendList()
+{
+    const std::string endpoint = config("friend_list_url");
+    if (endpoint.rfind("https://", 0) != 0 || m_PlateformUserId.empty())
+        return SendSdkMessage("get_friend_list_failed", nullptr);
+    std::weak_ptr<bool> alive = m_Alive;
+    BVHttp::Get(endpoint, {{"user", m_PlateformUserId}}, [this, alive](const BVHttp::Result& result) {
+        if (alive.expired())
+            return;
+        if (!result.ok)
+            plat::Log(plat::LogLevel::Warning, "The friend list request failed: %s", result.error.c_str());
+        friendListReply(result.ok, result.data);
+    });
+}
+
+void BVSdk::friendListReply(bool ok, const std::string& data)
+{
+    std::string parseError;
+    const std::optional<json> parsed = ok ? plat::ParseOutsideJson(data, parseError) : std::nullopt;
+    const json reply = parsed ? *parsed : json();
+    const json friends = reply.is_object() ? reply.value("friends", json()) : json();
+    bool whole = friends.is_array();
+    json list = json::array();
+    for (size_t i = 0; whole && i < friends.size(); i++)
+    {
+        const json& entry = friends[i];
+        whole = entry.is_object();
+        json record = json::object();
+        for (auto it = whole ? entry.begin() : entry.end(); whole && it != entry.end(); ++it)
+        {
+            if (it->is_string())
+                record[it.key()] = *it;
+            else if (it->is_number_integer())
+                record[it.key()] = std::to_string(it->get<long long>());
+            else
+                whole = false;
+        }
+        list.push_back(record);
+    }
+    if (!whole)
+    {
+        if (ok)
+            plat::Log(plat::LogLevel::Error, "The friend list is not a list of friends of texts");
+        return SendSdkMessage("get_friend_list_failed", nullptr);
+    }
+    SendSdkMessage("get_friend_list_success", list);
+}
+
 // ---- notice page ----
 
 void BVSdk::showWebPage(const std::string& url)

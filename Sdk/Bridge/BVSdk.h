@@ -38,6 +38,7 @@ public:
     void getPlatform();
     void getPlatformUserId();
     void getAppInfo();
+    void getFriendList();
     void showWebPage(const std::string& url);
     void closePage();
     void gameStepInfo(const std::string& step);
@@ -58,6 +59,7 @@ public:
     plat::WebView* noticeWebView() const { return m_WebView.get(); }
 
 private:
+    void friendListReply(bool ok, const std::string& data);
     BVSdk();
     std::string config(const char* key) const;
     std::string shortVersion() const;

@@ -290,6 +290,7 @@ namespace ConfigGen
                 .F("firstText", T, null).F("secondText", T, null).F("message", T, null));
             all.Add(new TableSchema(BuffSampleManager.TableName, TableKind.Records)
                 .F("effectA", T, "").F("effectB", T, "").F("effectC", T, ""));
+            all.Add(new TableSchema(ResourceNameTable.TableName, TableKind.Records).F("name", T, null));
             all.Add(new TableSchema(ValueListSampleManager.TableName, TableKind.Records)
                 .F("unread", T, "0").F("valueTexts", FieldType.IntList, null));
             all.Add(new TableSchema(IdValueConfigManager.TableName, TableKind.Records).F("value", T, null));

@@ -431,11 +431,21 @@ public partial class BattleSceneController : BehaviourBase
 
     private const string BadBuffRowText = "battle preload: the buff row of skill ";
 
-    // The effect bundles a skill plays: its cast effect when the skill
-    // table has it, then the three of its buff when the buff table has one.
-    // Names that are not plain bundle names are left out; a buff row that
-    // does not read is logged and its names left out, the battle goes on
-    // without them.
+    private static string[] SkillResourceNames(int sid)
+    {
+        SkillManager skills = SkillManager.GetInstance();
+        return new[]
+        {
+            skills.GetResourceName9(sid), skills.GetResourceName11(sid), skills.GetResourceName12(sid),
+            skills.GetResourceName13(sid), skills.GetResourceName21(sid),
+        };
+    }
+
+    // The effect bundles a skill plays: when the skill table has it, its
+    // cast effect and the five resource names the skill manager gives; then
+    // the three of its buff when the buff table has one. Names that are not
+    // plain bundle names are left out; a buff row that does not read is
+    // logged and its names left out, the battle goes on without them.
     public static IEnumerable<string> SkillEffectNames(int sid)
     {
         if (sid == 0) yield break;
@@ -444,6 +454,9 @@ public partial class BattleSceneController : BehaviourBase
         {
             SkillSample s = m.GetSample(sid);
             if (s != null && IsEffectBundle(s.castEffectName)) yield return s.castEffectName;
+            if (s != null)
+                foreach (string n in SkillResourceNames(sid))
+                    if (IsEffectBundle(n)) yield return n;
         }
         BuffSampleManager buffs = BuffSampleManager.GetInstance();
         if (!buffs.HasBuff(sid)) yield break;

@@ -54,6 +54,20 @@ public class PlatformFriendManager
     public int GetReceivedToday() { return receivedToday; }
     public int GetGivenToday() { return givenToday; }
 
+    // The platform's friend list, when the platform layer is there, becomes
+    // this manager's friends; without it, or when the platform gives none,
+    // the friends already known stay.
+    public void LoadPlatformFriends()
+    {
+        AndroidSDKManager sdk = AndroidSDKManager.Instance;
+        if (sdk == null) return;
+        PlatformFriendManager self = this;
+        sdk.GetFriendList(delegate(List<Dictionary<string, string>> records)
+        {
+            if (records != null) self.ImportFriends(records, null);
+        });
+    }
+
     public void ImportFriends(List<Dictionary<string, string>> records, Action callback)
     {
         List<PlatformFriend> list = new List<PlatformFriend>();

@@ -393,7 +393,8 @@ public class CardSurmountPort : PortBase
             else
             {
                 UpgradeReplies.Show(ProtocolLiterals.SurmountATextId);
-                WindowManager.get_Instance().OpenWindow<IncreaseWayWindow>();
+                Card again = card;
+                WindowManager.get_Instance().OpenWindowWithCallback<MainCardSurmountWindow>(delegate(MainCardSurmountWindow w) { w.Init(again); });
                 return;
             }
             if (callback != null) callback();
@@ -406,7 +407,7 @@ public class CardSurmountPort : PortBase
                 return;
             }
             UpgradeReplies.Show(ProtocolLiterals.SurmountBTextId);
-            WindowManager.get_Instance().OpenWindow<IncreaseWayWindow>();
+            WindowManager.get_Instance().OpenWindow<LuckyDrawListWindow>();
         }
         else if (surmountMode == 3)
         {

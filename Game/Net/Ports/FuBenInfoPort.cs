@@ -40,7 +40,17 @@ public class FuBenInfoPort : PortBase
     }
 
     // Reads the whole reply before it writes, so a bad one changes nothing.
+    // A reply may carry the levels the dungeon's features open at; they are
+    // kept once the rest of the reply has read.
     public static void ReadFuBenData(ErlKVMessage message)
+    {
+        ErlTerm levelTerm = ReplyTerms.Optional(message, ProtocolLiterals.LevelListKey);
+        int[] levels = levelTerm == null ? null : ReplyTerms.SmallInts(levelTerm, ProtocolLiterals.LevelListKey);
+        ReadKindData(message);
+        if (levels != null) FuBenManager.GetInstance().levelList = levels;
+    }
+
+    private static void ReadKindData(ErlKVMessage message)
     {
         int kind = ReplyTerms.Int(ReplyTerms.Need(message, ProtocolLiterals.KindKey), ProtocolLiterals.KindKey);
         FuBenManager f = FuBenManager.GetInstance();

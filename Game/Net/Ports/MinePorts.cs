@@ -472,3 +472,38 @@ public class MineTeamListPort : PortBase
         if (callback != null) callback(teams, b, a);
     }
 }
+
+// Opens one mine of the search list: the reply is {value, [mine id, count,
+// ...]}; the mine window opens filled with the value and the caller's two
+// arguments and shows the mine's count. A refusal is the server's text key.
+public class MineOpenPort : PortBase
+{
+    private object argumentA;
+    private object argumentB;
+
+    public void Access(string mineId, object a, object b)
+    {
+        argumentA = a;
+        argumentB = b;
+        Send(MineReplies.WithMineId(ProtocolLiterals.MineOpenCommand, ProtocolLiterals.MineSecondKey, mineId));
+    }
+
+    public override void ReadReply(ErlKVMessage message)
+    {
+        ErlTerm value = ReplyValue(message);
+        if (!(value is ErlArray))
+        {
+            MineReplies.ShowFailure(value);
+            return;
+        }
+        ErlTerm[] e = ReplyTerms.Tuple(value, 2, "mine open");
+        int shown = ReplyTerms.Int(e[0], "mine open value");
+        ErlTerm[] record = ReplyTerms.Tuple(e[1], 2, "opened mine");
+        int count = ReplyTerms.Int(record[1], "opened mine count");
+        Mine mine = MineReplies.ReadIndexed(e[1], 1);
+        mine.count = count;
+        object a = argumentA, b = argumentB;
+        FillWindowCallback fill = new FillWindowCallback(shown, mine);
+        WindowManager.get_Instance().OpenWindowWithCallback<MineWindow>(delegate(MineWindow w) { fill.Apply(w, a, b); });
+    }
+}

@@ -63,6 +63,9 @@ public static class ReplyTerms
         return e;
     }
 
+    // A whole number on the wire: small ones travel as bytes.
+    public static bool IsInteger(ErlTerm t) { return t is ErlInt || t is ErlByte || t is ErlLong; }
+
     public static bool IsScalar(ErlTerm t)
     {
         return t is ErlInt || t is ErlByte || t is ErlString || t is ErlAtom || t is ErlLong || t is ErlBinary;

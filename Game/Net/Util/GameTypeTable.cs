@@ -130,6 +130,9 @@ public static class GameTypeTable
         TypeFactory.Register<CardEquipChangePort>();
         TypeFactory.Register<EquipCheckPort>();
         TypeFactory.Register<CardSurmountPort>();
+        TypeFactory.Register<StaminaBuyPort>();
+        TypeFactory.Register<StorageExpandPort>();
+        TypeFactory.Register<LadderSeasonPort>();
         TypeFactory.Register<BuyCountPort>();
         TypeFactory.Register<ShopListPort>();
         TypeFactory.Register<ActivityStatePort>();
@@ -233,6 +236,7 @@ public static class GameTypeTable
         TypeFactory.Register<MineViewPort>();
         TypeFactory.Register<MineRefreshPort>();
         TypeFactory.Register<MineLogAwardPort>();
+        TypeFactory.Register<MineOpenPort>();
         TypeFactory.Register<MineSnapshotPort>();
         TypeFactory.Register<MineLogListPort>();
         TypeFactory.Register<MineTeamCreatePort>();

@@ -19,4 +19,23 @@ public class TiliMessageWindow : TitledWindow
         amount = missing;
         shownFlag = true;
     }
+
+    public const string BuyButton = "Buy";
+    // Set once the stamina bought has come back and the window beneath is
+    // shown again.
+    [System.NonSerialized] public int boughtReplies;
+
+    // The purchase closes this box; the window beneath shows again when
+    // the box's close has ended.
+    public override void ButtonClicked(string name)
+    {
+        if (name != BuyButton)
+        {
+            base.ButtonClicked(name);
+            return;
+        }
+        WindowBase beneath = WindowManager.get_Instance().GetTopWindow();
+        TiliMessageWindow self = this;
+        PortRegistry.get_Instance().GetPort<StaminaBuyPort>().Access(this, beneath, delegate { self.boughtReplies++; });
+    }
 }

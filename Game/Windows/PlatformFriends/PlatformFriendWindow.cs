@@ -38,6 +38,7 @@ public class PlatformFriendWindow : WindowBase
         Refresh();
         RefreshAll();
         MaskWindow.Unlock();
+        Friends.LoadPlatformFriends();
     }
 
     public override void ToggleChanged(GameObject toggle, bool on) { }

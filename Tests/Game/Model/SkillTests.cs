@@ -14,7 +14,9 @@ public class SkillTests
             Rows.Make(1002, Rows.SkillFields, F(1, "Cast", 3, 5, 4, "0", 14, 3, 22, 4, 25, 0, 11, 7, 9, 8, 21, 99)),
             Rows.Make(1004, Rows.SkillFields, F(1, "Loud", 3, 5, 4, "0", 14, 3, 25, 12)),
         }, null);
-        ConfigFixture.Write(PrefixedTextTable.TableName, "7|fx/cast/hit^_big\n8|fx/aura");
+        // The same ids key the tips; a resource name never reads them.
+        ConfigFixture.Write(PrefixedTextTable.TableName, "7|Hits hard.\n8|Grows stronger with every level.");
+        ConfigFixture.Write(ResourceNameTable.TableName, "7|cast/hit^_big\n8|aura");
     }
 
     [TearDown]
@@ -68,7 +70,7 @@ public class SkillTests
         SkillManager.CreateSkillBySid(1004).PlaySkillSound();
         SkillManager.playSound = null;
         Assert.AreEqual(new[] { 12 }, played.ToArray(), "sound 0 plays nothing");
-        Assert.AreEqual(new[] { "fx/aura", "fx/cast/hit_big", "hit2_big", "" },
+        Assert.AreEqual(new[] { "effect_aura", "effect_cast/hit_big", "hit2_big", "" },
             new[] { s.GetResourceName9(), s.GetResourceName11(), s.GetResourceName11Part("2"), s.GetResourceName21() });
         TextTableManager.GetInstance().SetText(ModelTexts.SkillKind2TextKey, "Active");
         Assert.AreEqual("Active", SkillManager.GetInstance().GetKindName(2));

@@ -199,4 +199,24 @@ public class AndroidSDKManagerTests
         Assert.AreEqual("", AndroidSDKManager.FirstOfPair("a"));
         Assert.DoesNotThrow(() => sdk.PushNotification("wake", 1999, false), "a missing entry point is swallowed");
     }
+
+    // The platform's friend list, as the native side sends it, becomes the
+    // friend manager's friends; a list that is not all objects of texts, or
+    // a failure, leaves the friends known before.
+    [TestCase("get_friend_list_success", "[{\"uid\":\"f2\",\"name\":\"Ann\",\"lv\":\"3\",\"game\":\"1\"},{\"uid\":\"f3\",\"game\":\"0\"}]", "f2,f3")]
+    [TestCase("get_friend_list_success", "[{\"uid\":\"f2\"},{\"uid\":7}]", "old")]
+    [TestCase("get_friend_list_success", "{\"uid\":\"f2\"}", "old")]
+    [TestCase("get_friend_list_success", null, "old")]
+    [TestCase("get_friend_list_failed", null, "old")]
+    public void TheFriendListReplyImportsThePlatformsFriends(string head, string body, string uids)
+    {
+        PlatformFriendManager friends = PlatformFriendManager.GetInstance();
+        friends.friends = new[] { new PlatformFriend { uid = "old" } };
+        friends.LoadPlatformFriends();
+        sdk.OnGetMessage(Message(head, body));
+        Assert.AreEqual(uids, string.Join(",", Array.ConvertAll(friends.friends, f => f.uid)));
+        if (uids == "f2,f3")
+            Assert.AreEqual(new object[] { "Ann", 3, 0, PlatformFriend.KindNoRecord }, new object[] { friends.friends[0].displayName,
+                friends.friends[0].platformLevel, friends.friends[0].kind, friends.friends[1].kind }, "read by the import's keys");
+    }
 }

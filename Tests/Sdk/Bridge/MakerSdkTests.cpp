@@ -321,6 +321,48 @@ TEST_F(MakerSdk, GameServerLoginGivesTheAddressOrFailsWithAnAlert)
     EXPECT_TRUE(server.requests().empty());
 }
 
+TEST_F(MakerSdk, TheFriendListReachesTheScriptsAsTextRecordsOrFailsWhole)
+{
+    BVSdk& sdk = BVSdk::defaultSdk();
+    // Without a signed-in user nothing is asked for.
+    sdk.getFriendList();
+    ASSERT_TRUE(received("get_friend_list_failed"));
+    EXPECT_TRUE(requestsTo("/friends").empty());
+
+    serveServerList();
+    fetchServerList();
+    signIn("777", "tok");
+    server.serve("POST", "/center/12",
+                 Json({{"status", 1},
+                       {"data", {{"userid", 4242}, {"loginurl", "https://game.invalid/login"}, {"game_base_url", "127.0.0.1:4000"}}}}));
+    sdk.loginServer("12");
+    ASSERT_TRUE(received("auth_sucess"));
+
+    server.serve("GET", "/friends",
+                 Json({{"friends", {{{"uid", "f2"}, {"name", "Ann"}, {"lv", 3}, {"game", "1"}},
+                                    {{"uid", "f3"}, {"name", "-"}, {"lv", 0}, {"game", 0}}}}}));
+    shell.engine.delivered.clear();
+    sdk.getFriendList();
+    ASSERT_TRUE(received("get_friend_list_success"));
+    const auto asked = requestsTo("/friends");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_TRUE(asked[0].secure);
+    EXPECT_EQ(QueryValue(asked[0].query, "user"), "4242");
+    const json list = json::parse(message("get_friend_list_success")["body"].get<std::string>());
+    EXPECT_EQ(list, json::parse(R"([{"uid":"f2","name":"Ann","lv":"3","game":"1"},
+                                    {"uid":"f3","name":"-","lv":"0","game":"0"}])"));
+
+    // A friend that is not an object of texts and numbers refuses the list.
+    for (const char* bad : {R"({"friends":[{"uid":"f2"},{"uid":{"x":1}}]})", R"({"friends":[7]})", R"({"friends":{}})", "[]"})
+    {
+        server.serve("GET", "/friends", Reply{200, bad});
+        shell.engine.delivered.clear();
+        sdk.getFriendList();
+        EXPECT_TRUE(received("get_friend_list_failed")) << bad;
+        EXPECT_TRUE(message("get_friend_list_success").is_null()) << bad;
+    }
+}
+
 TEST_F(MakerSdk, PlatformAndApplicationInformationAnswerFromTheConfiguration)
 {
     BVSdk& sdk = BVSdk::defaultSdk();

@@ -94,7 +94,8 @@ protected:
                 {"platform", "ios"},
                 {"stats_url", server.httpsUrl("/stats")},
                 {"game_name", "卡牌 游戏"},
-                {"channel_api_url", server.httpsUrl("/")}};
+                {"channel_api_url", server.httpsUrl("/")},
+                {"friend_list_url", server.httpsUrl("/friends")}};
     }
 
     void writeBundle(const std::map<std::string, std::string>& settings, const std::string& version = "1.0")

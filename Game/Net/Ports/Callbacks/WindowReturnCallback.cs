@@ -1,7 +1,7 @@
 // Runs when a window closed by a port's reply has finished its close
 // animation: the window the port keeps is shown again, and, when the closed
-// window closed through its animation, the port's kept reply callback runs
-// once.
+// window's close was asked for (not merely hidden under the next window),
+// the port's kept reply callback runs once.
 using System;
 
 public interface IWindowReturnPort
@@ -35,7 +35,7 @@ public class WindowReturnCallback
 
     public void CallKeptCallback()
     {
-        if (!closed.closedByAnimation || port.ReturnCallback == null) return;
+        if (!closed.closeRequested || port.ReturnCallback == null) return;
         Action callback = port.ReturnCallback;
         port.ReturnCallback = null;
         callback();

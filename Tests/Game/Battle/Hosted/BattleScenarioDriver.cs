@@ -8,6 +8,7 @@
 // that takes the plain way back, to the road. It logs one line per check and a
 // summary.
 using System;
+using System.Collections.Generic;
 using System.Collections;
 using NuvraEngine;
 
@@ -68,6 +69,11 @@ public class BattleScenarioDriver : MonoBehaviour
         BattleSceneController c = Scene();
         { Func<bool> w_ = () => c.started; for (float t0 = Time.time; Time.time - t0 < 20f && !w_(); ) yield return null; }
         Check(c.started, "the battle starts once the scene and its preloads are in");
+        // The stage's art: the background bundle's picture on the backdrop.
+        Renderer backdrop = c.stageObject == null ? null : c.stageObject.GetComponent<Renderer>();
+        Texture art = backdrop == null || backdrop.material == null ? null : backdrop.material.mainTexture;
+        Check(art != null && art.width == 128 && art.height == 192, "the stage's backdrop shows the background bundle's picture ("
+            + (art == null ? "none" : art.width + "x" + art.height) + ")");
         Check(windows.FindWindow<LoadingWindow>() == null || !windows.FindWindow<LoadingWindow>().IsOpen, "the loading window is closed by the hand-over");
         // The start scene's resource manager outlived the scene changes and
         // holds every name of the report's preload list while the battle
@@ -86,6 +92,10 @@ public class BattleScenarioDriver : MonoBehaviour
         }
         Check(BattleSceneController.PreloadNames(BattleSceneController.report, 0).Contains("effect_buff"),
             "the buff table's row of skill 1001 adds its effect to the preloads");
+        List<string> preloads = BattleSceneController.PreloadNames(BattleSceneController.report, 0);
+        Check(SkillManager.GetInstance().GetResourceName9(1001) == "effect_scene" && preloads.Contains("effect_scene")
+            && preloads.TrueForAll(n => n.IndexOf(' ') < 0),
+            "skill 1001's resource names come from the resource-name table, and no tip text is asked for as a bundle");
         Check(asked >= 8 && preloaded == asked && held.sceneRecords.ContainsKey("ui_battle") && !held.sceneRecords.ContainsKey("effect_common"),
             "the battle's preloads are held, the new ones in the scene category (" + preloaded + " of " + asked + "; missing:" + missing + ")");
         Check(c.ownTeam != null && c.ownTeam.members != null && c.ownTeam.members.Count == 2 && c.ownTeam.leaderUnit != null,
@@ -194,6 +204,7 @@ public class BattleScenarioDriver : MonoBehaviour
             Destroy(io);
         }
         foreach (string line in ModelViewerRun()) Check(line.EndsWith(" ok"), "model viewer: " + line);
+        yield return StartCoroutine(ModelViewerButtons(windows));
 
         // The guild battle, skipped half-way.
         int loads = mainSceneLoads;
@@ -301,6 +312,31 @@ public class BattleScenarioDriver : MonoBehaviour
         Destroy(eye);
         Destroy(model);
         return lines;
+    }
+
+    [System.Runtime.InteropServices.DllImport("__Internal")]
+    private static extern void _timelineMark(string name);
+
+    // The viewer's two on-screen buttons pressed by the run's input
+    // timeline a few frames after each mark: "closer" takes the camera ten
+    // units towards its target, "far" ten units back.
+    private IEnumerator ModelViewerButtons(WindowManager windows)
+    {
+        GameObject target = new GameObject("viewer-target");
+        target.transform.position = new Vector3(0, 0, 50);
+        GameObject eye = new GameObject("viewer-buttons");
+        ModelViewerCamera v = eye.AddComponent<ModelViewerCamera>();
+        v.cameraTarget = target.transform;
+        Func<float> distance = () => Vector3.Distance(eye.transform.position, target.transform.position);
+        yield return null;
+        _timelineMark("viewer_closer");
+        { Func<bool> w_ = () => Mathf.Abs(distance() - 40) < 1e-3f; for (float t0 = Time.time; Time.time - t0 < 5f && !w_(); ) yield return null; }
+        Check(Mathf.Abs(distance() - 40) < 1e-3f, "model viewer: the pressed closer button takes the camera ten units towards its target: " + distance());
+        _timelineMark("viewer_far");
+        { Func<bool> w_ = () => Mathf.Abs(distance() - 50) < 1e-3f; for (float t0 = Time.time; Time.time - t0 < 5f && !w_(); ) yield return null; }
+        Check(Mathf.Abs(distance() - 50) < 1e-3f, "model viewer: the pressed far button takes it ten units back: " + distance());
+        Destroy(eye);
+        Destroy(target);
     }
 
     private void Finish()

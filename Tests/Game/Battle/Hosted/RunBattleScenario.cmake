@@ -4,6 +4,7 @@
 #   cmake -DPLAYER=<player> -DDATABUILD=<databuild> -DBUNDLE=<bundle> -DCONTENT=<Content>
 #         -DART=<art folder> -DWORK=<scratch> -DDRIVER=<driver dll> -DSOURCE=<source dir>
 #         -P RunBattleScenario.cmake
+# The input timeline beside this file presses the on-screen buttons.
 include(${CMAKE_CURRENT_LIST_DIR}/../../Windows/Hosted/BuildDriverBundle.cmake)
 build_driver_bundle(battle)
 
@@ -14,7 +15,7 @@ execute_process(
 '${SOURCE}/Tests/Game/Battle/Hosted/battle.scenario' > '${server_out}' 2>&1 & \
 for i in $(seq 1 100); do grep -q PORT '${server_out}' 2>/dev/null && break; sleep 0.1; done; \
 NUVRA_GAME_SERVER_PORT=$(sed -n 's/^PORT //p' '${server_out}') '${PLAYER}' --bundle '${bundle}' --home '${home}' \
---headless --frames 6000; status=$?; wait; exit $status"
+--headless --frames 6000 --input '${CMAKE_CURRENT_LIST_DIR}/battle.timeline'; status=$?; wait; exit $status"
   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 200)
 set(log "${output}${errors}")
 file(WRITE ${WORK}/battle-player.txt "${log}")

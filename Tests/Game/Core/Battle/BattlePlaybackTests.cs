@@ -236,6 +236,21 @@ public class BattlePlaybackTests
         Assert.AreEqual(expected, names);
     }
 
+    [Test]
+    public void ThePreloadNamesTheSkillsResourceNamesNotTheirTips()
+    {
+        ConfigFixture.Write(SkillSampleManager.TableName,
+            Rows.Make(54, Rows.SkillFields, F(1, "Storm", 6, 3, 7, 1, 9, 8, 11, 7, 12, 6, 21, 5, 24, "fx_storm")));
+        ConfigFixture.Write(PrefixedTextTable.TableName, "5|Grows stronger with every level.\n8|Strikes all.");
+        ConfigFixture.Write(ResourceNameTable.TableName, "5|common\n6|storm_b\n7|storm^_a\n8|c:up");
+        BattleReport r = Report(Turn(0, false, Group(Step(ProtocolLiterals.ActionCode1, 54))));
+        List<string> names = BattleSceneController.PreloadNames(r, 0);
+        List<string> expected = new List<string>(BattleSceneController.FixedPreloadBundles) { BattleSceneController.LastPreloadBundle };
+        foreach (string n in new[] { "fx_storm", "effect_storm_a", "effect_storm_b", "effect_common" })
+            if (!expected.Contains(n)) expected.Add(n);
+        Assert.AreEqual(expected, names, "column 9 names no plain bundle and is left out; column 13 names none");
+    }
+
     [TestCase(320, 480, 1.0f)]
     [TestCase(640, 960, 1.0f)]
     [TestCase(480, 1200, 1.6666666f)]

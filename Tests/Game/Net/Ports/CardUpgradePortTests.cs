@@ -148,7 +148,11 @@ public class CardUpgradePortTests
         Assert.AreEqual(1, StorageManager.GetInstance().GetCard("c1").surmount);
         Assert.AreEqual(1, calls);
         port.ReadReply(Status("no"));
-        Assert.IsNotNull(WindowManager.get_Instance().FindWindow<IncreaseWayWindow>());
+        Assert.IsNotNull(WindowManager.get_Instance().FindWindow<MainCardSurmountWindow>());
+        Assert.AreEqual(1, calls);
+        port.surmountMode = 2;
+        port.ReadReply(Status("no"));
+        Assert.IsNotNull(WindowManager.get_Instance().FindWindow<LuckyDrawListWindow>(), "lacking materials lead to the lucky draw");
         Assert.AreEqual(1, calls);
 
         port.surmountMode = 3;

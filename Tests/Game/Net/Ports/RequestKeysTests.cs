@@ -91,6 +91,8 @@ public class RequestKeysTests
         new object[] { "{request, 'LadderTargetCommand', [4]}", (Action)delegate { P<LadderTargetPort>().Access(4, null); } },
         new object[] { "{request, 'LadderBuyCommand', [3]}", (Action)delegate { P<LadderBuyTimesPort>().Access(3, null); } },
         new object[] { "{request, 'LadderToggleOnCommand', []}", (Action)delegate { P<LadderTogglePort>().Access(null, true); } },
+        new object[] { "{request, 'LadderSeasonCommand', [0]}", (Action)delegate { P<LadderSeasonPort>().Access(0, null); } },
+        new object[] { "{request, 'MineOpenCommand', [\"m8\"]}", (Action)delegate { P<MineOpenPort>().Access("m8", null, null); } },
     };
 
     [Test]

@@ -26,7 +26,7 @@ public class WindowCallbackTests
     }
 
     [Test]
-    public void ReturnCallbackRunsOnceAndOnlyAfterAnAnimatedClose()
+    public void ReturnCallbackRunsOnceAndOnlyAfterAnAskedClose()
     {
         int calls = 0;
         CountingWindow kept = new CountingWindow();
@@ -36,7 +36,7 @@ public class WindowCallbackTests
         foreach (Action a in closed.onClosedCallbacks) a();
         Assert.AreEqual(new[] { 1, 0 }, new[] { kept.shows, calls });
         Assert.IsNotNull(port.ReturnCallback, "kept while the flag is clear");
-        closed.closedByAnimation = true;
+        closed.closeRequested = true;
         foreach (Action a in closed.onClosedCallbacks) a();
         foreach (Action a in closed.onClosedCallbacks) a();
         Assert.AreEqual(new[] { 3, 1 }, new[] { kept.shows, calls });

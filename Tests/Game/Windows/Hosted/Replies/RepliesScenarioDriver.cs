@@ -1,0 +1,217 @@
+// Replies that open and fill windows, in the running game on its own prefabs
+// and tables against the loopback game server whose port the run names: the
+// stamina box's purchase, the store's expansion, a mine opened from the
+// search list, the limit break's failures and the ladder's jump. It logs
+// one line per check and a summary.
+using System;
+using System.Collections;
+using System.Collections.Generic;
+using NuvraEngine;
+
+public class RepliesScenarioDriver : MonoBehaviour
+{
+    private int failures;
+    private int checks;
+
+    void Awake() { DontDestroyOnLoad(gameObject); }
+
+    void Start() { StartCoroutine(Run()); }
+
+    private void Check(bool ok, string what)
+    {
+        checks++;
+        if (!ok) failures++;
+        Debug.Log("replies scenario: " + (ok ? "ok " : "FAILED ") + what);
+    }
+
+    private static void Tap(Component c) { c.gameObject.SendMessage(UICamera.ClickEvent); }
+
+    private static void Tap(WindowBase w, string path) { Tap(w.transform.Find(path).GetComponent<ButtonBase>()); }
+
+    private static IEnumerator Until(Func<bool> c, float seconds)
+    {
+        for (float t0 = Time.time; Time.time - t0 < seconds && !c(); ) yield return null;
+    }
+
+    private static bool Shown(WindowBase w) { return w != null && !w.isDestroyed && w.IsOpen; }
+
+    private static List<string> Lines()
+    {
+        List<string> lines = new List<string>();
+        MessageLineWindow w = WindowManager.get_Instance().FindPopup<MessageLineWindow>();
+        if (w == null) return lines;
+        foreach (KeyValuePair<string, int> l in w.shownLines) lines.Add(l.Key);
+        if (w.queue != null) lines.AddRange(w.queue);
+        return lines;
+    }
+
+    private static string BoxText()
+    {
+        MessageWindow box = WindowManager.get_Instance().FindPopup<MessageWindow>();
+        return box == null || box.isDestroyed ? null : box.text;
+    }
+
+    private static void CloseBox()
+    {
+        MessageWindow box = WindowManager.get_Instance().FindPopup<MessageWindow>();
+        if (box != null && !box.isDestroyed) box.CloseWindow();
+    }
+
+    private IEnumerator Run()
+    {
+        yield return StartCoroutine(Until(() => WindowManager.get_Instance() != null, 15f));
+        WindowManager windows = WindowManager.get_Instance();
+        yield return StartCoroutine(Until(() => windows.FindWindow<GameLoginWindow>() != null && windows.FindWindow<GameLoginWindow>().IsOpen, 15f));
+        yield return StartCoroutine(Until(() => ConnectManager.get_Instance().Pool != null, 15f));
+        int port = int.Parse(Environment.GetEnvironmentVariable("NUVRA_GAME_SERVER_PORT"));
+        ServerInfoManager.GetInstance().currentServer = new Json_ServerInfo("1", "127.0.0.1", port, "loopback");
+        bool ready = false, logged = false;
+        ConnectManager.get_Instance().Open("127.0.0.1", port, delegate { ready = true; });
+        yield return StartCoroutine(Until(() => ready, 10f));
+        PortRegistry.get_Instance().GetPort<LoginPort>().Access("1", "1", "tester", delegate { logged = true; });
+        yield return StartCoroutine(Until(() => logged, 10f));
+        Check(logged, "logged in to the loopback server");
+        Player player = PlayerManager.GetInstance().player;
+        player.uid = "tester-uid";
+        player.level = 60;
+
+        yield return StartCoroutine(Stamina(windows, player));
+        yield return StartCoroutine(Expansion(windows));
+        yield return StartCoroutine(Mines(windows));
+        yield return StartCoroutine(Surmount(windows));
+        yield return StartCoroutine(Ladder(windows, player));
+        Finish();
+    }
+
+    private IEnumerator Stamina(WindowManager windows, Player player)
+    {
+        windows.OpenWindow<StoreWindow>();
+        yield return StartCoroutine(Until(() => Shown(windows.FindWindow<StoreWindow>()), 5f));
+        StoreWindow store = windows.FindWindow<StoreWindow>();
+        windows.OpenPopup<TiliMessageWindow>();
+        yield return StartCoroutine(Until(() => Shown(windows.FindPopup<TiliMessageWindow>()), 5f));
+        TiliMessageWindow box = windows.FindPopup<TiliMessageWindow>();
+        Check(Shown(store) && Shown(box), "the stamina box is open over the store");
+
+        player.staminaMax = 100;
+        player.stamina = 10;
+        Tap(box, "Content/Buy");
+        yield return StartCoroutine(Until(() => Lines().Contains("no buys left today"), 5f));
+        Check(Lines().Contains("no buys left today") && Shown(box) && box.boughtReplies == 0,
+            "a refused purchase shows the server's text and leaves the box");
+
+        Tap(box, "Content/Buy");
+        yield return StartCoroutine(Until(() => box.boughtReplies > 0 && box.isDestroyed, 5f));
+        Check(box.isDestroyed && box.boughtReplies == 1, "the purchase closes the box, and the buyer hears back once its close has ended");
+        Check(player.stamina == 40, "the stamina bought is added: " + player.stamina);
+        Check(Shown(store) && windows.GetTopWindow() == store, "the store beneath shows again");
+    }
+
+    private IEnumerator Expansion(WindowManager windows)
+    {
+        StoreWindow store = windows.FindWindow<StoreWindow>();
+        Storage props = StorageManager.GetInstance().props;
+        int before = props.capacity;
+        Tap(store, "Content/expand");
+        string received = TextTableManager.GetInstance().GetTextWithOneArg(ProtocolLiterals.AmountTextId, "10");
+        yield return StartCoroutine(Until(() => BoxText() == received, 5f));
+        Check(BoxText() == received && received == "You received 10.", "the expansion's amount in a message box: " + BoxText());
+        Check(props.capacity == Math.Min(props.maxCapacity, before + 10) && store.expansions == 1, "the places are added: " + before + " -> " + props.capacity);
+        CloseBox();
+        yield return StartCoroutine(Until(() => BoxText() == null, 3f));
+
+        Tap(store, "Content/expand");
+        string refused = ProtocolLiterals.ReplyLinePrefix + "storage at its largest";
+        yield return StartCoroutine(Until(() => Lines().Contains(refused), 5f));
+        Check(Lines().Contains(refused) && refused == "reply: storage at its largest" && store.expansions == 1,
+            "a refusal is the server's text after the fixed prefix, and adds nothing");
+    }
+
+    private IEnumerator Mines(WindowManager windows)
+    {
+        PortRegistry.get_Instance().GetPort<MineSearchPort>().Access("north", 2, null);
+        yield return StartCoroutine(Until(() => Shown(windows.FindWindow<MineListWindow>()), 5f));
+        MineListWindow list = windows.FindWindow<MineListWindow>();
+        Check(list != null && list.entries != null && list.entries.Length == 2, "the search lists two mines");
+        if (list == null || list.entries == null || list.entries.Length < 2) yield break;
+        list.OpenEntry(1);
+        yield return StartCoroutine(Until(() => Shown(windows.FindWindow<MineWindow>()), 5f));
+        MineWindow mine = windows.FindWindow<MineWindow>();
+        Check(mine != null && Equals(mine.filledValue, 5) && mine.filledA == list.entries[1] && mine.filledB == list,
+            "the mine window is filled with the reply's value and the chosen entry");
+        Check(mine != null && mine.recordValue == 12 && MineManager.GetInstance().GetMine("m8", 1).count == 12, "and shows the mine's count");
+    }
+
+    private IEnumerator Surmount(WindowManager windows)
+    {
+        Card card = new Card();
+        card.uid = "c1";
+        StorageManager.GetInstance().cards.capacity = 10;
+        Check(StorageManager.GetInstance().cards.Add(card), "a card to break is in the storage");
+        windows.OpenWindowWithCallback<MainCardSurmountWindow>(delegate(MainCardSurmountWindow w) { w.Init(card); });
+        yield return StartCoroutine(Until(() => Shown(windows.FindWindow<MainCardSurmountWindow>()), 5f));
+        MainCardSurmountWindow first = windows.FindWindow<MainCardSurmountWindow>();
+        Tap(first, "Content/surmountButton");
+        yield return StartCoroutine(Until(() => first.replies > 0, 5f));
+        Check(first.replies == 1 && card.surmount == 1, "a break that counts adds to the card's breaks");
+
+        Tap(first, "Content/surmountButton");
+        string failed = TextTableManager.GetInstance().GetText(ProtocolLiterals.SurmountATextId);
+        yield return StartCoroutine(Until(() => BoxText() == failed && Shown(windows.FindWindow<MainCardSurmountWindow>()) && windows.FindWindow<MainCardSurmountWindow>() != first, 5f));
+        MainCardSurmountWindow again = windows.FindWindow<MainCardSurmountWindow>();
+        Check(BoxText() == failed && failed == "The limit break failed.", "a failed break says so: " + BoxText());
+        Check(again != first && again.card == card && first.replies == 1, "and opens the break window afresh on the same card");
+        CloseBox();
+        yield return StartCoroutine(Until(() => BoxText() == null, 3f));
+
+        Tap(again, "Content/materialButton");
+        string lacking = TextTableManager.GetInstance().GetText(ProtocolLiterals.SurmountBTextId);
+        yield return StartCoroutine(Until(() => Shown(windows.FindWindow<LuckyDrawListWindow>()), 5f));
+        Check(BoxText() == lacking && lacking == "You lack what the limit break needs.", "missing materials say so: " + BoxText());
+        Check(Shown(windows.FindWindow<LuckyDrawListWindow>()) && again.replies == 0, "and lead to the lucky draw");
+        CloseBox();
+        yield return StartCoroutine(Until(() => BoxText() == null, 3f));
+    }
+
+    private IEnumerator Ladder(WindowManager windows, Player player)
+    {
+        MaskWindow.Lock();
+        FeatureJump.Jump(1006);
+        yield return StartCoroutine(Until(() => Shown(windows.FindWindow<ChapterWindow>()), 5f));
+        int[] levels = FuBenManager.GetInstance().levelList;
+        Check(levels != null && string.Join(",", Array.ConvertAll(levels, x => x.ToString())) == "10,30", "the dungeon reply's levels are kept");
+
+        player.level = 20;
+        MaskWindow.Lock();
+        FeatureJump.Jump(1013);
+        string low = TextTableManager.GetInstance().GetText(FeatureJump.LadderLevelTextKey);
+        yield return StartCoroutine(Until(() => BoxText() == low, 3f));
+        Check(BoxText() == low && windows.FindWindow<LadderWindow>() == null, "below the ladder's level the jump only says so: " + BoxText());
+        CloseBox();
+        yield return new WaitForSeconds(1f);
+
+        player.level = 60;
+        MaskWindow.Lock();
+        FeatureJump.Jump(1013);
+        yield return StartCoroutine(Until(() => Shown(windows.FindWindow<LadderWindow>()), 5f));
+        LadderSeason season = LadderManager.GetInstance().season;
+        Check(Shown(windows.FindWindow<LadderWindow>()) && season != null && season.id == 3, "within a running season the ladder opens at once");
+        LadderWindow first = windows.FindWindow<LadderWindow>();
+        yield return new WaitForSeconds(1f);
+        first.CloseWindow();
+        yield return StartCoroutine(Until(() => first.isDestroyed, 3f));
+
+        MaskWindow.Lock();
+        FeatureJump.Jump(1013);
+        yield return StartCoroutine(Until(() => Shown(windows.FindWindow<LadderWindow>()) && windows.FindWindow<LadderWindow>() != first, 5f));
+        Check(Shown(windows.FindWindow<LadderWindow>()) && LadderManager.GetInstance().season.endSeconds == 1,
+            "once the season has ended the ladder's information is asked for first");
+    }
+
+    private void Finish()
+    {
+        Debug.Log("replies scenario: " + checks + " checks, " + failures + " failed");
+        ConnectManager.get_Instance().CloseAll();
+        Application.Quit();
+    }
+}
