@@ -34,7 +34,6 @@ NUVRA_EXPORT void _loginEx() {}
 NUVRA_EXPORT void _loginout() { ManagedRegistrationDetail::Call("logout"); }
 NUVRA_EXPORT void _getPlatformUserId() { ManagedRegistrationDetail::Call("getPlatformUserId"); }
 NUVRA_EXPORT void _getPlatform() { ManagedRegistrationDetail::Call("getPlatform"); }
-NUVRA_EXPORT void _getFriendList() { ManagedRegistrationDetail::Call("getFriendList"); }
 NUVRA_EXPORT void _pushNotification(const char* text, int seconds, int repeat)
 {
     ManagedRegistrationDetail::Call("notyfiction:after:repeat:", text, seconds, repeat);
@@ -88,7 +87,6 @@ void RegisterManagedModules()
         {"_loginout", reinterpret_cast<const void*>(&_loginout)},
         {"_getPlatformUserId", reinterpret_cast<const void*>(&_getPlatformUserId)},
         {"_getPlatform", reinterpret_cast<const void*>(&_getPlatform)},
-        {"_getFriendList", reinterpret_cast<const void*>(&_getFriendList)},
         {"_pushNotification", reinterpret_cast<const void*>(&_pushNotification)},
         {"_rateGame", reinterpret_cast<const void*>(&_rateGame)},
         {"_getAppVersion", reinterpret_cast<const void*>(&_getAppVersion)},

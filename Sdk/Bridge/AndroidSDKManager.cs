@@ -119,7 +119,6 @@ public class AndroidSDKManager : BehaviourBase
     [DllImport("__Internal")] private static extern void _getPlatform();
     [DllImport("__Internal")] private static extern void _getPlatformUserId();
     [DllImport("__Internal")] private static extern void _getAppInfo();
-    [DllImport("__Internal")] private static extern void _getFriendList();
     [DllImport("__Internal")] private static extern void _getServerList();
     [DllImport("__Internal")] private static extern void _loginServer(string serverId);
     [DllImport("__Internal")] private static extern void _updateInfo();
@@ -164,6 +163,8 @@ public class AndroidSDKManager : BehaviourBase
     public void Logout()
     {
         loggedIn = false;
+        friendListKnown = false;
+        friendRecords = null;
         Guarded(() => _loginout());
     }
 
@@ -174,17 +175,27 @@ public class AndroidSDKManager : BehaviourBase
     public void GetServerList() { Guarded(() => _getServerList()); }
 
     // The platform's friends of the signed-in user, as key/value records in
-    // the platform's order; none when the platform could not give them.
+    // the platform's order; none when the platform could not give them. The
+    // native side sends them after each sign-in; an ask before they came
+    // is answered when they come.
     private Action<List<Dictionary<string, string>>> friendListCallback;
+    private List<Dictionary<string, string>> friendRecords;
+    private bool friendListKnown;
 
     public void GetFriendList(Action<List<Dictionary<string, string>>> callback)
     {
+        if (friendListKnown)
+        {
+            if (callback != null) callback(friendRecords);
+            return;
+        }
         friendListCallback = callback;
-        Guarded(() => _getFriendList());
     }
 
     private void AnswerFriendList(List<Dictionary<string, string>> records)
     {
+        friendRecords = records;
+        friendListKnown = true;
         Action<List<Dictionary<string, string>>> call = friendListCallback;
         friendListCallback = null;
         if (call != null) call(records);

@@ -455,6 +455,10 @@ void BVSdk::loginReply(bool ok, const std::string& data)
         message[key] = *it;
     }
     SendSdkMessage("auth_sucess", message);
+    // The signed-in user's platform friends follow the sign-in, when the
+    // configuration names where the platform keeps them.
+    if (config("friend_list_url").rfind("https://", 0) == 0)
+        getFriendList();
 }
 
 // ---- application information ----
@@ -497,7 +501,8 @@ void BVSdk::getAppInfo()
 
 // ---- platform friends ----
 
-// The signed-in user's friends from the configured https friend list. Each
+// The signed-in user's friends from the configured https friend list, asked
+// after each sign-in to a game server. Each
 // friend reaches the scripts as an object of texts (whole numbers as their
 // decimal text); a reply that is not a list of such objects, a failed
 // request, no https address or no signed-in user all answer

@@ -35,8 +35,6 @@ public:
             sdk.getPlatformUserId();
         else if (name == "getAppInfo")
             sdk.getAppInfo();
-        else if (name == "getFriendList")
-            sdk.getFriendList();
         else if (name == "showWebPage:")
             sdk.showWebPage(text);
         else if (name == "gameStepInfo:")

@@ -219,4 +219,21 @@ public class AndroidSDKManagerTests
             Assert.AreEqual(new object[] { "Ann", 3, 0, PlatformFriend.KindNoRecord }, new object[] { friends.friends[0].displayName,
                 friends.friends[0].platformLevel, friends.friends[0].kind, friends.friends[1].kind }, "read by the import's keys");
     }
+
+    // The list the native side sends after the sign-in waits for the
+    // friend window's ask; a sign-out forgets it.
+    [Test]
+    public void AFriendListSentBeforeTheAskIsGivenAtTheAskAndForgottenAtSignOut()
+    {
+        PlatformFriendManager friends = PlatformFriendManager.GetInstance();
+        friends.friends = new[] { new PlatformFriend { uid = "old" } };
+        sdk.OnGetMessage(Message("get_friend_list_success", "[{\"uid\":\"f9\",\"game\":\"1\"}]"));
+        Assert.AreEqual("old", friends.friends[0].uid, "nothing imported before the ask");
+        friends.LoadPlatformFriends();
+        Assert.AreEqual("f9", string.Join(",", Array.ConvertAll(friends.friends, f => f.uid)));
+        sdk.Logout();
+        friends.friends = new[] { new PlatformFriend { uid = "old" } };
+        friends.LoadPlatformFriends();
+        Assert.AreEqual("old", friends.friends[0].uid, "the signed-out user's friends are not given again");
+    }
 }

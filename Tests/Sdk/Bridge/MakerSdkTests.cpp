@@ -329,20 +329,19 @@ TEST_F(MakerSdk, TheFriendListReachesTheScriptsAsTextRecordsOrFailsWhole)
     ASSERT_TRUE(received("get_friend_list_failed"));
     EXPECT_TRUE(requestsTo("/friends").empty());
 
+    // The sign-in to a game server brings the signed-in user's friends.
     serveServerList();
     fetchServerList();
     signIn("777", "tok");
     server.serve("POST", "/center/12",
                  Json({{"status", 1},
                        {"data", {{"userid", 4242}, {"loginurl", "https://game.invalid/login"}, {"game_base_url", "127.0.0.1:4000"}}}}));
-    sdk.loginServer("12");
-    ASSERT_TRUE(received("auth_sucess"));
-
     server.serve("GET", "/friends",
                  Json({{"friends", {{{"uid", "f2"}, {"name", "Ann"}, {"lv", 3}, {"game", "1"}},
                                     {{"uid", "f3"}, {"name", "-"}, {"lv", 0}, {"game", 0}}}}}));
     shell.engine.delivered.clear();
-    sdk.getFriendList();
+    sdk.loginServer("12");
+    ASSERT_TRUE(received("auth_sucess"));
     ASSERT_TRUE(received("get_friend_list_success"));
     const auto asked = requestsTo("/friends");
     ASSERT_EQ(asked.size(), 1u);
