@@ -291,7 +291,8 @@ request_keys() ->
       'LuckyActivityRankCommand' => ['ActivityKindKey'],
       'StateQueryCommand' => ['ValueKey'], 'IndexedQueryCommand' => ['IndexedQueryKey'],
       'RankListCommand' => ['KindKey'], 'AlchemyCommand' => ['AlchemyCountKey'], 'GrowUpBuyCommand' => ['GrowUpKey'], 'ShakePaidDrawCommand' => ['ShakeActivityKey', 'ShakeCountKey'], 'NoticeActionCommand' => ['NoticeActionKey'], 'LuckyItemRankCommand' => ['ActivityKindKey'], 'ActivityRankCommand' => ['ActivityKindKey'],
-      'GrowthFundOptionCommand' => ['NoticeIdKey'], 'GrowthFundBuyCommand' => ['NoticeIdKey', 'IdKey'], 'GrowthFundClaimCommand' => ['NoticeIdKey', 'IdKey']}.
+      'GrowthFundOptionCommand' => ['NoticeIdKey'], 'GrowthFundBuyCommand' => ['NoticeIdKey', 'IdKey'], 'GrowthFundClaimCommand' => ['NoticeIdKey', 'IdKey'],
+      'GrowUpClaimCommand' => ['IdKey']}.
 
 request_pairs(CmdRole, Values) ->
     Keys = maps:get(CmdRole, request_keys(), []),
