@@ -28,6 +28,23 @@ public class GrowupAwardSample : ConfigSample
 
     // The award's level; the key is its text.
     public int Level { get { return GameUtil.ParseInt(key); } }
+
+    public const string LineTextKey = "growup_award_line";
+    public const string ClaimTextKey = "growup_award_claim";
+
+    // "Level 10: 50 gems": the level and what the award pays from the fund.
+    public string DisplayText()
+    {
+        return TextTableManager.GetInstance().GetTextWithTwoArgs(LineTextKey, key, prize == null ? 0 : prize.num);
+    }
+
+    // The claim link once the player has reached the award's level; none
+    // before.
+    public string LinkText()
+    {
+        Player me = PlayerManager.GetInstance().player;
+        return me != null && me.level >= Level ? TextTableManager.GetInstance().GetText(ClaimTextKey) : "";
+    }
 }
 
 public class GrowupAwardTable : ConfigManagerBase

@@ -1,6 +1,10 @@
-// The window of what friends shared, with two tabs.
+// The window of what friends shared, with two tabs, and the way to the
+// invitation code entry.
 public class FriendsShareWindow : WindowBase
 {
+    public const string InviteName = "invite";
+    public const string CloseName = "close";
+
     public int lastTab;
     public int lastMode;
     public readonly int[] tabMarkRefreshes = new int[2];
@@ -12,4 +16,13 @@ public class FriendsShareWindow : WindowBase
     }
 
     public void RefreshTabMark(int tab) { tabMarkRefreshes[tab - 1]++; }
+
+    public override void OnBegin() { MaskWindow.Unlock(); }
+
+    public override void ButtonClicked(string buttonName)
+    {
+        if (buttonName == InviteName) WindowManager.get_Instance().OpenWindow<InviteCodeWindow>();
+        else if (buttonName == CloseName) CloseWindow();
+        else MaskWindow.Unlock();
+    }
 }

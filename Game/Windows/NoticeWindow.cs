@@ -9,6 +9,10 @@ public class NoticeWindow : WindowBase
     public const int AlchemyKind = 8;
     public const int ShakeDrawKind = 12;
     public const int GrowthFundKind = 31;
+    // The level fund of the growth-fund manager: its purchase panel, then,
+    // once bought, its award list.
+    public const int GrowUpKind = 32;
+    public const string GrowUpAwardPanelPrefab = "Activities/growUpAwardPanel";
     public const string GrowthFundPagePrefab = "Activities/growthFundView";
     public const string ShakeDrawPagePrefab = "Activities/shakeDrawView";
     public const string AlchemyPagePrefab = "Activities/alchemyView";
@@ -92,11 +96,27 @@ public class NoticeWindow : WindowBase
         view.Init(this);
     }
 
-    // The growth fund's purchase panel as the page.
+    // The growth fund's purchase panel as the page; a fund bought already
+    // shows its award list instead.
     public void ShowGrowthFundPanel()
     {
+        if (GrowUpAwardManager.GetInstance().fundAmount != 0)
+        {
+            ShowGrowUpAwardPanel(GrowUpKind);
+            return;
+        }
         GameObject made = MakePage(GrowthFundPanelPrefab);
         if (made != null) made.GetComponent<GrowthFundPanel>().Init(this);
+    }
+
+    public void ShowGrowUpAwardPanel(int kind)
+    {
+        GameObject made = MakePage(GrowUpAwardPanelPrefab);
+        if (made == null) return;
+        GrowUpAwardPanel panel = made.GetComponent<GrowUpAwardPanel>();
+        panel.host = this;
+        pageClick = panel.OnClicked;
+        panel.Init(kind);
     }
 
     // A notice with a time window as the entry page to its activity.
@@ -139,7 +159,15 @@ public class NoticeWindow : WindowBase
         else base.ButtonClicked(button);
     }
 
-    public override void Refresh() { refreshCount++; }
+    // A purchase the growth fund's panel made turns the page to the fund's
+    // award list.
+    public override void Refresh()
+    {
+        refreshCount++;
+        if (page != null && page.GetComponent<GrowthFundPanel>() != null
+            && GrowUpAwardManager.GetInstance().statusText == ProtocolLiterals.SuccessStatus)
+            ShowGrowUpAwardPanel(GrowUpKind);
+    }
 
     public void ShowPageObjects()
     {
@@ -161,6 +189,7 @@ public class NoticeWindow : WindowBase
             case AlchemyKind: return AlchemyPagePrefab;
             case ShakeDrawKind: return ShakeDrawPagePrefab;
             case GrowthFundKind: return GrowthFundPagePrefab;
+            case GrowUpKind: return GrowthFundPanelPrefab;
             default: return null;
         }
     }
@@ -196,6 +225,11 @@ public class NoticeWindow : WindowBase
         {
             ClearPage();
             EngineLog.LogWarning("NoticeWindow: no page for notice kind " + kind);
+            return;
+        }
+        if (kind == GrowUpKind)
+        {
+            ShowGrowthFundPanel();
             return;
         }
         if (MakePage(path) == null) return;

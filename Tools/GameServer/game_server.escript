@@ -292,7 +292,8 @@ request_keys() ->
       'StateQueryCommand' => ['ValueKey'], 'IndexedQueryCommand' => ['IndexedQueryKey'],
       'RankListCommand' => ['KindKey'], 'AlchemyCommand' => ['AlchemyCountKey'], 'GrowUpBuyCommand' => ['GrowUpKey'], 'ShakePaidDrawCommand' => ['ShakeActivityKey', 'ShakeCountKey'], 'NoticeActionCommand' => ['NoticeActionKey'], 'LuckyItemRankCommand' => ['ActivityKindKey'], 'ActivityRankCommand' => ['ActivityKindKey'],
       'GrowthFundOptionCommand' => ['NoticeIdKey'], 'GrowthFundBuyCommand' => ['NoticeIdKey', 'IdKey'], 'GrowthFundClaimCommand' => ['NoticeIdKey', 'IdKey'],
-      'MineOpenCommand' => ['MineSecondKey'], 'LadderSeasonCommand' => ['LadderSeasonPageKey']}.
+      'MineOpenCommand' => ['MineSecondKey'], 'LadderSeasonCommand' => ['LadderSeasonPageKey'],
+      'GrowUpClaimCommand' => ['IdKey']}.
 
 request_pairs(CmdRole, Values) ->
     Keys = maps:get(CmdRole, request_keys(), []),

@@ -108,6 +108,15 @@ public class HappySundayWindow : WindowBase
     {
         if (grid == null || itemPrefab == null || this == null) return;
         builds++;
+        BuildAwardRows(grid, itemPrefab, this);
+    }
+
+    // The day's weekday awards as rows under the grid, for the window and
+    // the stand-alone list alike: the grid is emptied first (its template
+    // stays), then one row per award of today's weekday whose day count the
+    // server has reached.
+    public static void BuildAwardRows(UIChildLayout grid, GameObject itemPrefab, WindowBase owner)
+    {
         Transform t = grid.transform;
         for (int i = t.childCount - 1; i >= 0; i--)
         {
@@ -126,7 +135,7 @@ public class HappySundayWindow : WindowBase
             row.name = record.sid.ToString();
             row.transform.localScale = Vector3.one;
             row.SetActive(true);
-            row.GetComponent<HappySundayAwardItem>().Fill(record, this);
+            row.GetComponent<HappySundayAwardItem>().Fill(record, owner);
         }
         grid.Reposition();
     }

@@ -1,0 +1,128 @@
+// Plays the level fund in the running game on its prefabs, against the
+// loopback game server: the notice list's level fund entry shows the
+// purchase panel, a purchase the server takes turns the page to the fund's
+// award list, whose rows show each award's level and pay with a claim link
+// once the level is reached; a claim the server refuses keeps the row, one
+// it takes drops it; the panel's button opens the award table, and the
+// fund opened again shows its awards without asking. It logs one line per
+// check and a summary.
+using System;
+using System.Collections;
+using System.Collections.Generic;
+using NuvraEngine;
+
+public class GrowUpAwardsScenarioDriver : ActivityPageDriver
+{
+    private static NoticeItemButton Item(NoticeListView view, int sid)
+    {
+        if (view == null || view.list.items == null) return null;
+        foreach (GameObject o in view.list.items)
+        {
+            NoticeItemButton b = o == null ? null : o.GetComponent<NoticeItemButton>();
+            if (b != null && b.notice != null && b.notice.sid == sid) return b;
+        }
+        return null;
+    }
+
+    private static string Rows(GrowUpAwardPanel panel)
+    {
+        List<string> shown = new List<string>();
+        foreach (TextLinkRow r in panel.list.rows)
+            shown.Add(r.gameObject.name + " " + r.textLabel.text + (r.button.gameObject.activeSelf ? " [" + r.button.textValue + " " + r.button.intValue + "]" : ""));
+        return string.Join(" | ", shown.ToArray());
+    }
+
+    // The list's notice list entry of the level fund, entered.
+    private IEnumerator EnterLevelFund(WindowManager windows)
+    {
+        windows.OpenWindowWithCallback<NoticeWindow>(delegate(NoticeWindow w) { w.tab = 2; });
+        yield return StartCoroutine(Until(() => windows.FindWindow<NoticeWindow>() != null && windows.FindWindow<NoticeWindow>().IsOpen
+            && windows.FindWindow<NoticeWindow>().page != null && Free(), 5f));
+        NoticeWindow host = windows.FindWindow<NoticeWindow>();
+        NoticeListView view = host == null || host.page == null ? null : host.page.GetComponent<NoticeListView>();
+        yield return StartCoroutine(Until(() => Item(view, 313) != null, 3f));
+        NoticeItemButton fund = Item(view, 313);
+        Check(fund != null && fund.nameLabel.text == "Level fund", "the notice list shows the level fund by name");
+        if (fund == null) yield break;
+        Tap(fund);
+        yield return StartCoroutine(Until(() => fund.IsDetailShown && Free(), 3f));
+        Tap(fund.enterButton);
+    }
+
+    protected override IEnumerator Run()
+    {
+        yield return StartCoroutine(LogIn());
+        WindowManager windows = WindowManager.get_Instance();
+        Player player = PlayerManager.GetInstance().player;
+        player.level = 20;
+        player.vipLevel = 2;
+        player.currency2 = 600;
+        GrowUpAwardManager fund = GrowUpAwardManager.GetInstance();
+
+        yield return StartCoroutine(EnterLevelFund(windows));
+        NoticeWindow host = windows.FindWindow<NoticeWindow>();
+        yield return StartCoroutine(Until(() => host != null && host.page != null && host.page.GetComponent<GrowthFundPanel>() != null && fund.loaded && Free(), 5f));
+        GrowthFundPanel buy = host == null || host.page == null ? null : host.page.GetComponent<GrowthFundPanel>();
+        Check(buy != null && fund.loaded, "its entry shows the purchase panel, which asked for the fund's state");
+        if (buy == null) { Finish(); yield break; }
+
+        buy.smallOption.value = true;
+        Tap(buy.buyButton);
+        yield return StartCoroutine(Until(() => windows.FindPopup<MessageWindow>() != null && windows.FindPopup<MessageWindow>().IsOpen && Free(), 5f));
+        MessageWindow box = windows.FindPopup<MessageWindow>();
+        if (box == null) { Check(false, "the purchase is confirmed"); Finish(); yield break; }
+        Tap(box.confirmButton.transform);
+        yield return StartCoroutine(Until(() => host.page != null && host.page.GetComponent<GrowUpAwardPanel>() != null
+            && host.page.GetComponent<GrowUpAwardPanel>().list.rows.Count > 0 && Free(), 8f));
+        GrowUpAwardPanel panel = host.page == null ? null : host.page.GetComponent<GrowUpAwardPanel>();
+        Check(panel != null && fund.fundAmount == 500, "the purchase the server takes turns the page to the award list, asked anew: " + fund.fundAmount);
+        if (panel == null) { Finish(); yield break; }
+        string rows = Rows(panel);
+        Check(rows == "01 Level 10: 50 gems [Claim 10] | 02 Level 20: 75 gems [Claim 20] | 03 Level 30: 100 gems | 04 Level 40: 125 gems | 05 Level 50: 150 gems",
+            "one row an award with its pay from the fund, a claim link up to the player's level 20: " + rows);
+        Check(panel.button.intValue == NoticeWindow.GrowUpKind && panel.list.rows[0].button.ownerWindow == host,
+            "the panel's button carries the kind and the rows' links answer to the notice window");
+
+        // Each row lies under the one before by its height (text 32, line 4,
+        // and 5), the line 10 under the text.
+        TextLinkRow second = panel.list.rows[1];
+        Check(second.GetHeight() == 41 && Math.Abs(second.transform.localPosition.y + 41) < 0.01f
+            && Math.Abs(panel.list.rows[2].transform.localPosition.y + 82) < 0.01f
+            && Math.Abs(second.secondObject.transform.localPosition.y - (-16 - 32 - 10)) < 0.01f,
+            "rows stack by their height and the line sits under the text: " + second.GetHeight() + " " + second.transform.localPosition.y
+            + " " + second.secondObject.transform.localPosition.y);
+
+        string[] lines = { "The award could not be claimed.", "Award claimed." };
+        for (int attempt = 0; attempt < 2; attempt++)
+        {
+            string before = LastLine();
+            Tap(panel.list.rows[1].button);
+            yield return StartCoroutine(Until(() => LastLine() != before && Free(), 5f));
+            rows = Rows(panel);
+            if (attempt == 0)
+                Check(LastLine() == lines[0] && panel.list.rows.Count == 5, "a claim the server refuses says so and keeps the row: " + LastLine() + " " + rows);
+            else
+                Check(LastLine() == lines[1] && rows == "01 Level 10: 50 gems [Claim 10] | 02 Level 30: 100 gems | 03 Level 40: 125 gems | 04 Level 50: 150 gems",
+                    "a claim it takes drops the award from the list: " + rows);
+            Check(Free(), "the lock is free after the claim's reply");
+        }
+
+        Tap(panel.button);
+        yield return StartCoroutine(Until(() => windows.FindPopup<GrowUpGoldAwardWindow>() != null && windows.FindPopup<GrowUpGoldAwardWindow>().IsOpen && Free(), 5f));
+        GrowUpGoldAwardWindow table = windows.FindPopup<GrowUpGoldAwardWindow>();
+        Check(table != null, "the panel's button opens the fund's award table");
+        if (table != null) table.CloseWindow();
+        yield return StartCoroutine(Until(() => windows.FindPopup<GrowUpGoldAwardWindow>() == null && Free(), 5f));
+
+        host.CloseWindow();
+        yield return StartCoroutine(Until(() => windows.FindWindow<NoticeWindow>() == null && Free(), 5f));
+        yield return new WaitForSeconds(0.5f);
+        yield return StartCoroutine(EnterLevelFund(windows));
+        host = windows.FindWindow<NoticeWindow>();
+        yield return StartCoroutine(Until(() => host != null && host.page != null && host.page.GetComponent<GrowUpAwardPanel>() != null && Free(), 5f));
+        panel = host == null || host.page == null ? null : host.page.GetComponent<GrowUpAwardPanel>();
+        rows = panel == null ? "" : Rows(panel);
+        Check(rows == "01 Level 10: 50 gems [Claim 10] | 02 Level 30: 100 gems | 03 Level 40: 125 gems | 04 Level 50: 150 gems", "the fund opened again shows its awards at once: " + rows);
+        Finish();
+    }
+}
