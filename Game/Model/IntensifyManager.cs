@@ -4,6 +4,14 @@
 // picks materials automatically and opens the right strengthening window.
 using System.Collections.Generic;
 
+// What a card list of the strengthening family is opened with: the
+// strengthening kind and the list's mode.
+public struct IntensifyOpenRecord
+{
+    public int kind;
+    public int mode;
+}
+
 public class IntensifyManager
 {
     public const int MaxMaterials = 8;

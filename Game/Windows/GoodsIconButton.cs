@@ -10,6 +10,18 @@ public class GoodsIconButton : ButtonBase
     // be missing from an icon's prefab.
     public UITextLabel countLabel;
     public UITextLabel nameLabel;
+    // The goods' picture, the frame round it and the glow shown over an
+    // award that can be taken; any may be missing from an icon's prefab.
+    public UIWidget pictureWidget;
+    public UIAtlasSprite frameSprite;
+    public GameObject effectObject;
+    // The frame's sprite before a widget gave it its own.
+    [System.NonSerialized] public string originalFrame;
+
+    public void SetEffectVisible(bool visible)
+    {
+        if (effectObject != null) effectObject.SetActive(visible);
+    }
 
     // The corner mark (new, limited) over the icon, a child of that name
     // where the icon has one.

@@ -40,6 +40,23 @@ public class MissionMainWindow : WindowBase
 
     public void SetControlsEnabled(bool on) { controlsEnabled = on; }
 
+    // The next online award over the road, while there is one.
+    public OnlineAwardTip onlineAwardWidget;
+
+    public override void OnBegin()
+    {
+        base.OnBegin();
+        RefreshOnlineAward();
+    }
+
+    public void RefreshOnlineAward()
+    {
+        if (onlineAwardWidget == null) return;
+        OnlineAwardEntry next = OnlineAwardManager.GetInstance().GetNextAward();
+        onlineAwardWidget.gameObject.SetActive(next != null);
+        if (next != null) onlineAwardWidget.Init(this, next);
+    }
+
     public void PlayHideTransition()
     {
         controlsEnabled = false;

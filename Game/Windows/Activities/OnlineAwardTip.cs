@@ -25,11 +25,17 @@ public class OnlineAwardTip : MonoBehaviour
         this.owner = owner;
         this.entry = entry;
         PrizeSample prize = entry.sample.prize;
-        if (prizeIcon != null) prizeIcon.SetPrize(prize, prize == null ? 0 : prize.num);
+        int count = prize == null ? 0 : prize.num;
+        if (prizeIcon != null)
+        {
+            prizeIcon.SetPrize(prize, count);
+            ShapeIcon(prizeIcon, count);
+        }
         if (prizeNameLabel != null) prizeNameLabel.text = PrizeName(prize);
         if (Remaining > 0)
         {
             SetActive(claimObject, false);
+            if (prizeIcon != null) prizeIcon.SetEffectVisible(false);
             ShowRemaining();
             if (timer == null)
             {
@@ -41,8 +47,34 @@ public class OnlineAwardTip : MonoBehaviour
         else
         {
             SetActive(claimObject, true);
+            if (prizeIcon != null) prizeIcon.SetEffectVisible(true);
             if (remainingLabel != null) remainingLabel.gameObject.SetActive(false);
         }
+    }
+
+    // The widget's own look of the shared icon: a larger picture, the award
+    // frame in place of the plain one and the top quality frame in place of
+    // any other, and a count only for more than one. The frame is chosen
+    // from the one the icon came with, so that showing the next award does
+    // not turn the award frame into the other.
+    public const int PictureSize = 120;
+    public const string PlainFrame = "frame_white";
+    public const string AwardFrame = "frame_gold";
+    public const string OtherFrame = "quality_frame_6_a";
+
+    public static void ShapeIcon(GoodsIconButton icon, int count)
+    {
+        if (icon.pictureWidget != null)
+        {
+            icon.pictureWidget.width = PictureSize;
+            icon.pictureWidget.height = PictureSize;
+        }
+        if (icon.frameSprite != null)
+        {
+            if (icon.originalFrame == null) icon.originalFrame = icon.frameSprite.spriteName;
+            icon.frameSprite.spriteName = icon.originalFrame == PlainFrame ? AwardFrame : OtherFrame;
+        }
+        if (icon.countLabel != null) icon.countLabel.text = count < 2 ? "" : GameUtil.FormatNumber(count);
     }
 
     private static string PrizeName(PrizeSample prize)
@@ -86,7 +118,9 @@ public class OnlineAwardTip : MonoBehaviour
     public void OnClaimed()
     {
         MainMenuWindow menu = owner as MainMenuWindow;
+        MissionMainWindow mission = owner as MissionMainWindow;
         if (menu != null && !menu.isDestroyed) menu.RefreshOnlineAward();
+        else if (mission != null && !mission.isDestroyed) mission.RefreshOnlineAward();
         MaskWindow.Unlock();
     }
 

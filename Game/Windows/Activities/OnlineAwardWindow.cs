@@ -77,6 +77,8 @@ public class OnlineAwardWindow : TitledWindow
     {
         Rebuild();
         MainMenuWindow menu = opener as MainMenuWindow;
+        MissionMainWindow mission = opener as MissionMainWindow;
         if (menu != null && !menu.isDestroyed) menu.RefreshOnlineAward();
+        else if (mission != null && !mission.isDestroyed) mission.RefreshOnlineAward();
     }
 }

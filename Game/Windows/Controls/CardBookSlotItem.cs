@@ -126,6 +126,22 @@ public class CardBookSlotItem : BehaviourBase
         for (int i = 0; i < stars.Count; i++) Show(stars[i], i < n);
     }
 
+    // The book's card list kind and mode for a card of a lineup slot.
+    public const int BookListKind = 6;
+    public const int BookListMode = 2;
+
+    // Hands the slot and its lineup to the strengthening state, drops the
+    // materials chosen before and tells the list to open.
+    public void PrepareIntensify(out IntensifyOpenRecord record)
+    {
+        IntensifyManager intensify = IntensifyManager.GetInstance();
+        intensify.lineupSlot = slotIndex;
+        intensify.lineup = lineup;
+        intensify.ClearMaterials();
+        record.kind = BookListKind;
+        record.mode = BookListMode;
+    }
+
     public void OnClick(GameObject clicked)
     {
         if (clicked != null && clicked == cardButton && card != null)
@@ -134,7 +150,15 @@ public class CardBookSlotItem : BehaviourBase
             intensify.lineupSlot = slotIndex;
             intensify.lineup = lineup;
             ChatManager chat = ChatManager.GetInstance();
-            if (bookMode == 3 || bookMode == 2) CardBookWindow.Show(card, CardBookWindow.FromLineupMode);
+            // In a book already opened from a lineup, a card of the lineup
+            // opens the card list the book's next card is picked from.
+            if (bookMode == CardBookWindow.FromLineupMode)
+            {
+                IntensifyOpenRecord record;
+                PrepareIntensify(out record);
+                IntensifyCardChooseWindow.Open(record.kind, record.mode);
+            }
+            else if (bookMode == 3 || bookMode == 2) CardBookWindow.Show(card, CardBookWindow.FromLineupMode);
             else if (chat.viewedPlayer != null && chat.GetViewedCard(card.uid) != null) CardBookWindow.ShowCard(card.uid, CardBookWindow.ViewedCardMode, null);
             else CardBookWindow.Show(card, bookMode);
             return;
