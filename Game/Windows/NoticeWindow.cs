@@ -63,6 +63,7 @@ public class NoticeWindow : WindowBase
     }
 
     public const int FollowLevel = 7;
+    public const int ExchangeKind = 300;
 
     public void Rebuild(int flag)
     {
@@ -173,6 +174,13 @@ public class NoticeWindow : WindowBase
         if (kind == HappySundayWindow.WeekdayKind || kind == HappySundayWindow.TimedKind)
         {
             WindowManager.get_Instance().OpenWindowWithCallback<HappySundayWindow>(delegate(HappySundayWindow w) { w.Init(shown); });
+            return;
+        }
+        // An exchange notice lists its offers in a window of its own.
+        if (kind == ExchangeKind)
+        {
+            NoticeWindow owner = this;
+            WindowManager.get_Instance().OpenWindowWithCallback<NoticeActivityExchangeWindow>(w => w.Init(shown, owner));
             return;
         }
         // A notice without a page of its kind but with a time window gets
