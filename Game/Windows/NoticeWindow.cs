@@ -176,8 +176,10 @@ public class NoticeWindow : WindowBase
             WindowManager.get_Instance().OpenWindowWithCallback<HappySundayWindow>(delegate(HappySundayWindow w) { w.Init(shown); });
             return;
         }
-        // An exchange notice lists its offers in a window of its own.
-        if (kind == ExchangeKind)
+        // An exchange notice the server defines lists its offers in a
+        // window of its own.
+        ServerNotice server = shown as ServerNotice;
+        if (kind == ExchangeKind && server != null && server.exchangeOffers != null)
         {
             NoticeWindow owner = this;
             WindowManager.get_Instance().OpenWindowWithCallback<NoticeActivityExchangeWindow>(w => w.Init(shown, owner));
