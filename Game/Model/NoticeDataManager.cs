@@ -153,7 +153,9 @@ public class NoticeDataManager
     {
         ServerNoticeExchange x = r.entries.Get(exchangeId) as ServerNoticeExchange;
         if (x != null) return x;
-        ServerNotice notice = NoticeManager.GetInstance().FindServerNotice(noticeId) as ServerNotice;
+        // The notice update lists its server notices with the others.
+        NoticeManager notices = NoticeManager.GetInstance();
+        ServerNotice notice = (notices.FindServerNotice(noticeId) ?? notices.FindNotice(noticeId)) as ServerNotice;
         x = notice == null
             ? new ServerNoticeExchange(exchangeId, 0, null, null)
             : new ServerNoticeExchange(exchangeId, 0, notice.FindExchangeOffer(exchangeId), notice.timeSpec);

@@ -67,6 +67,7 @@ public class NoticeWindow : WindowBase
     }
 
     public const int FollowLevel = 7;
+    public const int ExchangeKind = 300;
 
     public void Rebuild(int flag)
     {
@@ -202,6 +203,15 @@ public class NoticeWindow : WindowBase
         if (kind == HappySundayWindow.WeekdayKind || kind == HappySundayWindow.TimedKind)
         {
             WindowManager.get_Instance().OpenWindowWithCallback<HappySundayWindow>(delegate(HappySundayWindow w) { w.Init(shown); });
+            return;
+        }
+        // An exchange notice the server defines lists its offers in a
+        // window of its own.
+        ServerNotice server = shown as ServerNotice;
+        if (kind == ExchangeKind && server != null && server.exchangeOffers != null)
+        {
+            NoticeWindow owner = this;
+            WindowManager.get_Instance().OpenWindowWithCallback<NoticeActivityExchangeWindow>(w => w.Init(shown, owner));
             return;
         }
         // A notice without a page of its kind but with a time window gets

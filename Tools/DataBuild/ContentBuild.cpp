@@ -749,7 +749,7 @@ namespace
     }
 }
 
-bool ReadContentSet(const std::string& folder, ContentSet& out)
+bool ReadContentSet(const std::string& folder, ContentSet& out, bool development)
 {
     out = ContentSet();
     out.folder = folder;
@@ -821,6 +821,22 @@ bool ReadContentSet(const std::string& folder, ContentSet& out)
         line.erase(line.find_last_not_of(" \t\r") + 1);
         if (line.empty())
             continue;
+        // "<name> development": a scene only development builds hold, read
+        // and checked in every build.
+        bool developmentOnly = false;
+        const size_t space = line.find_first_of(" \t");
+        if (space != std::string::npos)
+        {
+            std::string mark = line.substr(space);
+            mark.erase(0, mark.find_first_not_of(" \t"));
+            if (mark != "development")
+            {
+                ReportDescriptionError(listPath, number, "'" + mark + "' is no scene mark (only \"development\")");
+                return false;
+            }
+            line.resize(space);
+            developmentOnly = true;
+        }
         if (!IsPlainName(line))
         {
             ReportDescriptionError(listPath, number, "'" + line + "' is not a plain scene name");
@@ -840,6 +856,16 @@ bool ReadContentSet(const std::string& folder, ContentSet& out)
         ContentFile scene;
         if (!ReadContentFile(scenePath, scene))
             return false;
+        if (developmentOnly && !development)
+        {
+            out.developmentScenes.push_back(line);
+            continue;
+        }
+        if (developmentOnly && out.scenes.empty())
+        {
+            ReportDescriptionError(listPath, number, "a development scene cannot be level 0");
+            return false;
+        }
         out.sceneNames.push_back(line);
         out.scenes.push_back(std::move(scene));
     }

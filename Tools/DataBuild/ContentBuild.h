@@ -77,12 +77,15 @@ struct ContentSet
     std::vector<std::pair<std::string, std::string>> prefabBundles;
     std::string artFolder;                         // where the art tool drew the sheets
     bool development = false;                      // a development build (Debug.isDebugBuild)
+    std::vector<std::string> developmentScenes;    // development-only scenes left out
 };
 
 // Reads every prefab and scene below folder. False with "<file>:<line>:
 // <what>" logged on a bad description, a prefab name used in two areas, a
 // scene list naming a scene that does not exist, or no scene at all.
-bool ReadContentSet(const std::string& folder, ContentSet& out);
+// A scene the list marks "development" is read and checked but kept only
+// when development is set; otherwise its name goes to developmentScenes.
+bool ReadContentSet(const std::string& folder, ContentSet& out, bool development = false);
 
 // The path Resources.Load finds a prefab at.
 std::string ContentResourcePath(const ContentPrefab& prefab);

@@ -35,6 +35,9 @@
 %%   accept                                  closes this connection and waits for
 %%                                            the client's next one (a handshake
 %%                                            step follows)
+%%   {clients, N, Steps}                     this connection and N - 1 more, each
+%%                                            playing Steps on its own at the same
+%%                                            time; every one must pass
 %% Roles are the names of the table's entries; in terms, {'$atom', Role} and
 %% {'$lit', Role} stand for the literal as an atom or a string. Client values
 %% are checked with the VM's binary_to_term after undoing the client's
@@ -341,6 +344,7 @@ do(accept, St = #{sock := S, listen := Listen}) ->
     gen_tcp:close(S),
     {ok, S2} = gen_tcp:accept(Listen, ?RECV_MS),
     St#{sock => S2};
+do({clients, N, Steps}, St) when is_integer(N), N > 0 -> clients(N, Steps, St);
 do({expect_silence, Ms}, St = #{sock := S, lit := L}) ->
     case gen_tcp:recv(S, 0, Ms) of
         {error, timeout} -> St;
@@ -712,3 +716,32 @@ median(Xs) -> lists:nth((length(Xs) + 1) div 2, lists:sort(Xs)).
 
 repeat(0, _) -> ok;
 repeat(N, F) -> F(), repeat(N - 1, F).
+
+%% --- many clients at once ---------------------------------------------------
+
+clients(N, Steps, St = #{sock := First, listen := Listen}) ->
+    Parent = self(),
+    Start = fun(Sock, I) ->
+                Pid = spawn(fun() ->
+                                receive go -> ok end,
+                                Result = try play(Steps, St#{sock => Sock, serial => 0}), ok
+                                         catch Class:Reason -> {fail, {Class, Reason}}
+                                         end,
+                                catch gen_tcp:close(Sock),
+                                Parent ! {client_done, I, Result}
+                            end),
+                ok = gen_tcp:controlling_process(Sock, Pid),
+                Pid ! go
+            end,
+    Start(First, 1),
+    lists:foreach(fun(I) ->
+                      {ok, S} = gen_tcp:accept(Listen, 15000),
+                      Start(S, I)
+                  end, lists:seq(2, N)),
+    lists:foreach(fun(_) ->
+                      receive
+                          {client_done, _, ok} -> ok;
+                          {client_done, I, {fail, Why}} -> error({client, I, Why})
+                      end
+                  end, lists:seq(1, N)),
+    St#{sock => First}.

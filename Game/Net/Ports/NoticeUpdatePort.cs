@@ -66,6 +66,7 @@ public class NoticeUpdatePort : PortBase
         int sub = 0;
         bool known = kind != null && FirstKinds().TryGetValue(kind, out sub) && !(pushed && sub == 5);
         if (known) ApplyFirstKind(sub, (ActivityNotice)notice, sid, variant, list);
+        else if (notice is LinkServerNotice) ReadGoodsGroup((LinkServerNotice)notice, sid, list);
         ReadGroupCondition(notice, Element(group, 2));
         Add(notice);
         if (known && (pushed ? sub == 1 || sub == 2 : sub == 2 || sub == 3 || sub == 5)) AskData(sid);
@@ -106,9 +107,43 @@ public class NoticeUpdatePort : PortBase
             }
             else sample.noticeType = 5;
         }
-        sample.text3 = Text(ReadField(list, 1));
+        LinkServerNotice link = notice as LinkServerNotice;
+        ErlTerm[] data = link == null ? null : LinkData(ReadField(list, 1));
+        if (data == null)
+        {
+            sample.text3 = Text(ReadField(list, 1));
+        }
+        else
+        {
+            // Read whole before the goods are stored.
+            string text = Text(data[0]);
+            string body = Text(data[2]);
+            link.AddServerGoods(data[1]);
+            sample.text3 = text;
+            link.body = body;
+        }
         ReadGroupCondition(notice, Element(group, 2));
         Add(notice);
+    }
+
+    // A link notice's field 1 is its text, or its data {text, goods, body}:
+    // the goods are offered in the shops, the body is the notice's second
+    // label.
+    private static ErlTerm[] LinkData(ErlTerm field, int least = 3)
+    {
+        ErlArray tuple = field as ErlArray;
+        return tuple == null ? null : ReplyTerms.Tuple(tuple, least, "link notice data");
+    }
+
+    // A first-family link notice lists its goods as one goods group of its
+    // own: field 1 is {text, goods}.
+    private static void ReadGoodsGroup(LinkServerNotice notice, int sid, ErlTerm list)
+    {
+        ErlTerm[] data = LinkData(ReadField(list, 1), 2);
+        if (data == null) return;
+        string text = Text(data[0]);
+        notice.GetSample().text3 = text;
+        notice.ReadGoodsNotice(data[1], sid, text);
     }
 
     private static void Inner(ErlTerm pair, out string kind, out ErlTerm list)
@@ -153,6 +188,7 @@ public class NoticeUpdatePort : PortBase
             case 4:
                 Write(sample, ProtocolLiterals.NoticeTextR, 300, Text(ReadField(list, 1)));
                 notice.ReadExchangeEntries(ReadField(list, 4));
+                notice.ReadExchangeOffers(ReadField(list, 4));
                 break;
             case 5:
                 Write(sample, ProtocolLiterals.NoticeTextS, 200, Text(ReadField(list, 2)));

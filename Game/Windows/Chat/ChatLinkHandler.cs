@@ -18,6 +18,9 @@ public class ChatLinkHandler : MonoBehaviour
     public const string GuildKind = "guild";
     public const int SharedCardMode = 5;
     public const int SampleCardMode = 13;
+    public const int LinkedEquipMode = 3;
+    public const int EvolutionQuality = 5;
+    public const int EvolutionPage = 100;
 
     public WindowBase ownerWindow;
 
@@ -61,6 +64,14 @@ public class ChatLinkHandler : MonoBehaviour
                 if (card == null) break;
                 CardBookWindow.Show(card, SampleCardMode);
                 return;
+            case SharedEquipKind:
+                OpenSharedEquip(value);
+                return;
+            case EquipSampleKind:
+                Equip equip = EquipOfSample(GameUtil.ParseInt(value));
+                if (equip == null) break;
+                OpenEquip(equip);
+                return;
             case GuildKind:
                 OpenGuild(value, windows);
                 return;
@@ -71,9 +82,50 @@ public class ChatLinkHandler : MonoBehaviour
                 });
                 return;
         }
-        // The equipment windows are not part of the game yet: those links
-        // only release the input.
         MaskWindow.Unlock();
+    }
+
+    private static Equip EquipOfSample(int sid)
+    {
+        if (sid <= 0 || EquipSampleManager.GetInstance().IsRowMissing(sid)) return null;
+        return EquipManager.CreateEquipBySid(sid);
+    }
+
+    // A piece of the highest quality opens on its evolution page, any other
+    // on its detail to look at.
+    private static void OpenEquip(Equip equip)
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        if (equip.GetQuality() == EvolutionQuality)
+            windows.OpenWindowWithCallback<EquipEvoAttrWindow>(w => w.Init(equip, EvolutionPage));
+        else
+            windows.OpenWindowWithCallback<EquipAttrWindow>(w => w.Init(equip, LinkedEquipMode, null));
+    }
+
+    // The shared record is another player's: one that does not read is no
+    // equipment.
+    private static void OpenSharedEquip(string value)
+    {
+        Chat chat = ChatManager.GetInstance().GetChatByIndexText(value);
+        Equip equip = null;
+        if (chat != null && chat.attachment != null)
+        {
+            try
+            {
+                equip = EquipManager.ParseEquip(chat.attachment);
+            }
+            catch (System.Exception e)
+            {
+                if (!(e is ReplyFormatException || e is ConfigException)) throw;
+                EngineLog.LogWarning("chat link equipment: " + e.Message);
+            }
+        }
+        if (equip == null)
+        {
+            MaskWindow.Unlock();
+            return;
+        }
+        OpenEquip(equip);
     }
 
     // A sample the card table lacks (a number that did not read is 0) is

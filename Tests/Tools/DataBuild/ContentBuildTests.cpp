@@ -67,10 +67,10 @@ protected:
     }
 
     // Builds the content; the tool's status and output.
-    std::string Build(int& status)
+    std::string Build(int& status, bool development = false)
     {
         return RunCommand(std::string("MONO_ENV_OPTIONS=-O=-float32 ") + NUVRA_DATABUILD_PATH + " --content " +
-                (m_Root / "Content").string() + " " + (m_Root / "Data").string() + " " + kScripts,
+                (m_Root / "Content").string() + " " + (m_Root / "Data").string() + (development ? " --development " : " ") + kScripts,
             status);
     }
 
@@ -338,6 +338,44 @@ TEST_F(ContentBuildTest, SceneListNamingAMissingSceneStopsTheBuild)
     const std::string output = Build(status);
     EXPECT_NE(status, 0);
     EXPECT_NE(output.find("scenes.list:2: no scene file"), std::string::npos) << output;
+}
+
+// A scene marked "development" is a level of development builds only; a
+// release build reads it but leaves it out, and any other mark is refused.
+TEST_F(ContentBuildTest, ADevelopmentSceneIsALevelOfDevelopmentBuildsOnly)
+{
+    Write("Scenes/scenes.list", "start\nharness development\nsecond\n");
+    Write("Scenes/harness.scene", "Harness\n");
+    Write("Scenes/second.scene", "Other\n");
+    int status = 0;
+    std::string output = Build(status);
+    ASSERT_EQ(status, 0) << output;
+    EXPECT_NE(Print("mainData").find("levels = [\"Assets/Scenes/start.scene\", \"Assets/Scenes/second.scene\"]"), std::string::npos);
+    EXPECT_NE(Print("level0").find("m_Name = \"Other\""), std::string::npos);
+
+    output = Build(status, true);
+    ASSERT_EQ(status, 0) << output;
+    EXPECT_NE(Print("mainData").find("levels = [\"Assets/Scenes/start.scene\", \"Assets/Scenes/harness.scene\", "
+        "\"Assets/Scenes/second.scene\"]"), std::string::npos);
+    EXPECT_NE(Print("level0").find("m_Name = \"Harness\""), std::string::npos);
+
+    fs::remove(m_Root / "Content/Scenes/harness.scene");
+    output = Build(status);
+    EXPECT_NE(status, 0);
+    EXPECT_NE(output.find("scenes.list:2: no scene file"), std::string::npos) << "a release build still reads the development scene: " << output;
+
+    const char* refused[][2] = {
+        { "start\nharness debug\n", "scenes.list:2: 'debug' is no scene mark" },
+        { "harness development\nstart\n", "scenes.list:1: a development scene cannot be level 0" },
+    };
+    Write("Scenes/harness.scene", "Harness\n");
+    for (const auto& c : refused)
+    {
+        Write("Scenes/scenes.list", c[0]);
+        output = Build(status, true);
+        EXPECT_NE(status, 0) << c[0];
+        EXPECT_NE(output.find(c[1]), std::string::npos) << output;
+    }
 }
 
 // A language table the table generator wrote beside the configuration

@@ -175,7 +175,7 @@ int main(int argc, char** argv)
         ContentSet set;
         ScriptClassCatalog catalog;
         std::string error;
-        if (content && !ReadContentSet(argv[2], set))
+        if (content && !ReadContentSet(argv[2], set, development))
             written = false;
         else if (content && (!set.sheets.empty() || !set.pictureGroups.empty()) && artFolder.empty())
             std::fprintf(stderr, "databuild: %s has sprite sheets or pictures: give the art tool's folder with --art\n", argv[2]);

@@ -72,4 +72,49 @@ public class ServerNoticePortTests
                 PlayerManager.GetInstance().player.currency1, draw.nextFreeTime });
         });
     }
+    private const string Gem = "{'$atom', 'AwardGemName'}";
+
+    private static string GoodsRecord(int id, int sid) { return "{" + id + ", 0, 1, 0, 3, " + sid + ", 2, 1, 0, 40, 0, 0, 0, 0, 0, 0, 0, 0}"; }
+
+    // The update's exchange notice keeps its offers, which its state reply
+    // then counts; link notices offer their goods, as a shop's or as a
+    // goods group of their own.
+    [Test]
+    public void TheNoticeUpdateHandsItsGoodsAndOffersToTheNotices()
+    {
+        ConfigFixture.Write(GoodsSampleManager.TableName, Rows.Goods(9000, F(1, "old", 4, 3, 5, 71001, 9, 1)));
+        string offer = "{\"3\", [{" + Gem + ", 20, 0}], \"list\", {{" + Item + ", 71001, 4}}}";
+        string exchange = "[{a, 0}, {text, \"Trade\"}, {b, 0}, {c, 0}, {offers, [" + offer + ", " + offer + "]}]";
+        string link = "[{a, 0}, {data, {\"Goods\", [" + GoodsRecord(9001, 71001) + "], \"Come and buy\"}}]";
+        string group = "[{a, 0}, {data, {\"Group\", [" + GoodsRecord(9002, 71001) + "]}}]";
+        string steps =
+            "{request, 'NoticeUpdateCommand', []}.\n" +
+            "{reply, [{'CommonReplyKey', {{1, {90, 0, 0, {{'$lit', 'NoticeFirstKind4'}, " + exchange + "}}, {0, 5, {1, 2}}}, " +
+                "{2, {80, 0, {{'$lit', 'ServerNoticeLink'}, " + link + "}}, {0, 5, {1, 2}}}, " +
+                "{1, {81, 0, 0, {{'$lit', 'ServerNoticeLink'}, " + group + "}}, {0, 5, {1, 2}}}}}]}.\n" +
+            "{expect_exact, 'NoticeDataCommand', [{'NoticeIdKey', \"90\"}]}.\n" +
+            "{reply, [{'CommonReplyKey', {{90, 9, [[], [[{v, 0}], [{{e, 2}, 3}]]]}}}]}.\n";
+        PortSession.Run(steps, delegate(NetHarness net)
+        {
+            bool updated = false, stated = false;
+            PortRegistry.get_Instance().GetPort<NoticeUpdatePort>().Access(delegate { updated = true; });
+            Assert.IsTrue(net.PumpUntil(delegate { return updated; }), "notice update reply");
+            NoticeManager notices = NoticeManager.GetInstance();
+            ServerNotice trade = (ServerNotice)notices.FindNotice(90);
+            Assert.AreEqual(new[] { 1, 2 }, trade.exchangeOffers.ConvertAll(x => x.sid).ToArray(), "the offers of field 4");
+
+            LinkServerNotice shop = (LinkServerNotice)notices.FindNotice(80);
+            Assert.AreEqual(new object[] { "Goods", "Come and buy" }, new object[] { shop.GetSample().text3, shop.body });
+            Assert.AreEqual("Potion", GoodsSampleManager.GetInstance().GetSample(9001).name);
+            Assert.Contains(9001, ShopManager.GetInstance().GetGoods(1).ConvertAll(g => g.sid), "the link's goods are on sale");
+            LinkServerNotice grouped = (LinkServerNotice)notices.FindNotice(81);
+            Assert.AreEqual(new[] { 9002 }, ((GoodsGroupsContent)grouped.ownSample.content).groups[0].ids, "the goods group of its own");
+
+            PortRegistry.get_Instance().GetPort<NoticeDataPort>().Access(90, delegate { stated = true; });
+            Assert.IsTrue(net.PumpUntil(delegate { return stated; }), "notice state reply");
+            List<ServerNoticeExchange> entries = trade.GetExchangeEntries();
+            Assert.AreEqual(new object[] { 0, 3 }, new object[] { entries[0].count, entries[1].count }, "offer 2 counted by the state");
+            Assert.AreSame(trade.exchangeOffers[1], entries[1].GetSample(), "the counted offer reads the notice's offer");
+        });
+    }
 }

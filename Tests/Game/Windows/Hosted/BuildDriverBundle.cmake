@@ -1,6 +1,7 @@
 # Builds a scratch copy of the game's bundle whose start scene also holds a
 # scenario driver (the class named as its assembly), and makes an empty home.
-# Reads BUNDLE, CONTENT, ART, DATABUILD, WORK and DRIVER; sets bundle and home.
+# Reads BUNDLE, CONTENT, ART, DATABUILD, WORK, DRIVER and DEVELOPMENT; sets
+# bundle and home.
 function(build_driver_bundle tag)
   get_filename_component(driver_class ${DRIVER} NAME_WE)
   get_filename_component(driver_name ${DRIVER} NAME)
@@ -12,9 +13,14 @@ function(build_driver_bundle tag)
   file(COPY ${BUNDLE}/ DESTINATION ${bundle})
   file(COPY ${CONTENT}/ DESTINATION ${content})
   file(COPY ${DRIVER} DESTINATION ${bundle}/Data/Managed)
+  # DEVELOPMENT builds a development bundle (its development scenes too).
+  set(development_option "")
+  if(DEVELOPMENT)
+    set(development_option --development)
+  endif()
   file(APPEND ${content}/Scenes/start.scene "${driver_class}\n  + ${driver_class}\n")
   execute_process(
-    COMMAND ${DATABUILD} --content ${content} ${bundle}/Data --art ${ART} Game.dll ${driver_name}
+    COMMAND ${DATABUILD} --content ${content} ${bundle}/Data --art ${ART} ${development_option} Game.dll ${driver_name}
     RESULT_VARIABLE status OUTPUT_VARIABLE built ERROR_VARIABLE built TIMEOUT 120)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "the content with the driver did not build:\n${built}")

@@ -1,0 +1,125 @@
+// Notices and links in the running game on its own prefabs against the
+// loopback game server: an exchange notice the server defines, opened from
+// the notice window, lists the server's offers and exchanges one; equipment
+// links open the equipment windows. It logs one line per check and a
+// summary.
+using System;
+using System.Collections;
+using NuvraEngine;
+
+public class LinksScenarioDriver : MonoBehaviour
+{
+    private int failures;
+    private int checks;
+
+    void Awake() { DontDestroyOnLoad(gameObject); }
+
+    void Start() { StartCoroutine(Run()); }
+
+    private void Check(bool ok, string what)
+    {
+        checks++;
+        if (!ok) failures++;
+        Debug.Log("links scenario: " + (ok ? "ok " : "FAILED ") + what);
+    }
+
+    private static IEnumerator Until(Func<bool> c, float seconds)
+    {
+        for (float t0 = Time.time; Time.time - t0 < seconds && !c(); ) yield return null;
+    }
+
+    private static bool Shown(WindowBase w) { return w != null && !w.isDestroyed && w.IsOpen; }
+
+    private IEnumerator Run()
+    {
+        yield return StartCoroutine(Until(() => WindowManager.get_Instance() != null, 15f));
+        WindowManager windows = WindowManager.get_Instance();
+        yield return StartCoroutine(Until(() => windows.FindWindow<GameLoginWindow>() != null && windows.FindWindow<GameLoginWindow>().IsOpen, 15f));
+        yield return StartCoroutine(Until(() => ConnectManager.get_Instance().Pool != null, 15f));
+        int port = int.Parse(Environment.GetEnvironmentVariable("NUVRA_GAME_SERVER_PORT"));
+        ServerInfoManager.GetInstance().currentServer = new Json_ServerInfo("1", "127.0.0.1", port, "loopback");
+        bool ready = false, logged = false;
+        ConnectManager.get_Instance().Open("127.0.0.1", port, delegate { ready = true; });
+        yield return StartCoroutine(Until(() => ready, 10f));
+        PortRegistry.get_Instance().GetPort<LoginPort>().Access("1", "1", "tester", delegate { logged = true; });
+        yield return StartCoroutine(Until(() => logged, 10f));
+        Check(logged, "logged in to the loopback server");
+        PlayerManager.GetInstance().player.level = 60;
+
+        yield return StartCoroutine(Exchange(windows));
+        yield return StartCoroutine(EquipLinks(windows));
+        Debug.Log("links scenario: " + checks + " checks, " + failures + " failed");
+        Application.Quit();
+    }
+
+    private IEnumerator Exchange(WindowManager windows)
+    {
+        bool updated = false;
+        PortRegistry.get_Instance().GetPort<NoticeUpdatePort>().Access(delegate { updated = true; });
+        yield return StartCoroutine(Until(() => updated, 5f));
+        ServerNotice notice = NoticeManager.GetInstance().FindNotice(90) as ServerNotice;
+        Check(notice != null && notice.exchangeOffers != null && notice.exchangeOffers.Count == 2, "the update's exchange notice holds the server's two offers");
+
+        windows.OpenWindowWithCallback<NoticeWindow>(w => w.number = 90);
+        yield return StartCoroutine(Until(() => Shown(windows.FindWindow<NoticeActivityExchangeWindow>()), 5f));
+        NoticeActivityExchangeWindow exchange = windows.FindWindow<NoticeActivityExchangeWindow>();
+        Check(exchange != null, "the notice window opens the exchange window for the exchange notice");
+        if (exchange == null) yield break;
+        yield return StartCoroutine(Until(() => exchange.exchangeList.entries.Count == 2, 5f));
+        Check(exchange.exchangeList.entries.Count == 2 && exchange.stateRequests == 1, "after the state reply the list holds both offers");
+        NoticeExchangeRow second = null;
+        yield return StartCoroutine(Until(() => (second = FindRow(exchange, GameUtil.FormatNumber(2))) != null, 3f));
+        Check(second != null && second.rewardLabel.text == "Healing Draught x4", "the second row shows the offer's reward: " + (second == null ? "no row" : second.rewardLabel.text));
+        Check(second != null && second.entry.blocking == 1 && FindRow(exchange, GameUtil.FormatNumber(1)).entry.blocking == 0,
+            "the offer taken up to its limit is blocked, the other is not");
+        if (second == null) yield break;
+
+        FindRow(exchange, GameUtil.FormatNumber(1)).exchangeButton.gameObject.SendMessage(UICamera.ClickEvent);
+        yield return StartCoroutine(Until(() => Shown(windows.FindPopup<MessageWindow>()), 5f));
+        MessageWindow box = windows.FindPopup<MessageWindow>();
+        Check(box != null && exchange.pendingExchange != null, "the offer asks for its confirmation");
+        if (box == null) yield break;
+        box.ButtonClicked(MessageWindow.ConfirmName);
+        yield return StartCoroutine(Until(() => exchange.stateRequests == 2 && exchange.pendingExchange == null, 5f));
+        Check(exchange.stateRequests == 2 && exchange.pendingExchange == null, "the exchange is sent and the window asks for the state again");
+        exchange.CloseWindow();
+        yield return StartCoroutine(Until(() => windows.FindWindow<NoticeActivityExchangeWindow>() == null, 3f));
+    }
+
+    private static NoticeExchangeRow FindRow(NoticeActivityExchangeWindow w, string name)
+    {
+        Transform t = w.exchangeList.transform.Find(name);
+        return t == null ? null : t.GetComponent<NoticeExchangeRow>();
+    }
+
+    private IEnumerator EquipLinks(WindowManager windows)
+    {
+        ChatLinkHandler links = new GameObject("links").AddComponent<ChatLinkHandler>();
+        links.HandleLink(ChatLinkHandler.EquipSampleKind, "2001");
+        yield return StartCoroutine(Until(() => Shown(windows.FindWindow<EquipAttrWindow>()), 5f));
+        EquipAttrWindow detail = windows.FindWindow<EquipAttrWindow>();
+        Check(detail != null && detail.equip.sid == 2001 && detail.mode == 3, "an equipment link opens the detail on its sample in mode 3");
+        if (detail != null) detail.CloseWindow();
+        yield return StartCoroutine(Until(() => windows.FindWindow<EquipAttrWindow>() == null, 3f));
+
+        // A shared piece of the highest quality opens its evolution page.
+        EquipSample top = EquipSampleManager.GetInstance().GetSample(2001);
+        int quality = top.quality;
+        top.quality = ChatLinkHandler.EvolutionQuality;
+        ErlArray record = new ErlArray(new ErlTerm[] { new ErlString("e9"), new ErlInt(2001), new ErlInt(0), new ErlInt(0), new ErlInt(0) });
+        ChatManager chats = ChatManager.GetInstance();
+        string index = chats.IndexOfChat(chats.AddChat("u2", "Bo", 0, 1, 0, 0, 2, 0, "look", record, "", "", 0, "")).ToString();
+        links.HandleLink(ChatLinkHandler.SharedEquipKind, index);
+        yield return StartCoroutine(Until(() => Shown(windows.FindWindow<EquipEvoAttrWindow>()), 5f));
+        EquipEvoAttrWindow evo = windows.FindWindow<EquipEvoAttrWindow>();
+        Check(evo != null && evo.equip.uid == "e9" && evo.page == 100 && evo.equipLabel.text == "Dawn Blade",
+            "a shared piece of quality 5 opens its evolution page with 100");
+        top.quality = quality;
+        if (evo != null) evo.CloseWindow();
+
+        ErlArray cut = new ErlArray(new ErlTerm[] { new ErlString("e10"), new ErlInt(2001) });
+        links.HandleLink(ChatLinkHandler.SharedEquipKind, chats.IndexOfChat(chats.AddChat("u2", "Bo", 0, 1, 0, 0, 2, 0, "look", cut, "", "", 0, "")).ToString());
+        yield return StartCoroutine(Until(() => !MaskWindow.instance.IsLocked, 3f));
+        Check(!MaskWindow.instance.IsLocked && windows.FindWindow<EquipAttrWindow>() == null, "a cut record is no equipment: nothing opens and the input is free");
+    }
+}

@@ -1,0 +1,68 @@
+// The protocol test scene loaded in a development build of the running
+// game: its runner spawns four clients in two columns, each runs its chain
+// against the loopback game server on its own connection, and the runner
+// reports their replies. It logs one line per check and a summary.
+using System;
+using System.Collections;
+using NuvraEngine;
+
+public class ProtocolTestScenarioDriver : MonoBehaviour
+{
+    private int failures;
+    private int checks;
+
+    void Awake() { DontDestroyOnLoad(gameObject); }
+
+    void Start() { StartCoroutine(Run()); }
+
+    private void Check(bool ok, string what)
+    {
+        checks++;
+        if (!ok) failures++;
+        Debug.Log("protocoltest scenario: " + (ok ? "ok " : "FAILED ") + what);
+    }
+
+    private static IEnumerator Until(Func<bool> c, float seconds)
+    {
+        for (float t0 = Time.time; Time.time - t0 < seconds && !c(); ) yield return null;
+    }
+
+    private static ProtocolTestClient[] Clients()
+    {
+        return (ProtocolTestClient[])FindObjectsOfType(typeof(ProtocolTestClient));
+    }
+
+    private static int Finished()
+    {
+        int n = 0;
+        foreach (ProtocolTestClient c in Clients()) if (c.finished) n++;
+        return n;
+    }
+
+    private IEnumerator Run()
+    {
+        yield return StartCoroutine(Until(() => WindowManager.get_Instance() != null, 15f));
+        WindowManager windows = WindowManager.get_Instance();
+        yield return StartCoroutine(Until(() => windows.FindWindow<GameLoginWindow>() != null && windows.FindWindow<GameLoginWindow>().IsOpen, 15f));
+        Check(Debug.isDebugBuild, "the bundle is a development build");
+        ProtocolTestRunner.port = int.Parse(Environment.GetEnvironmentVariable("NUVRA_GAME_SERVER_PORT"));
+        Application.LoadLevel("protocol_test");
+        yield return StartCoroutine(Until(() => FindObjectOfType(typeof(ProtocolTestRunner)) != null, 10f));
+        Check(FindObjectOfType(typeof(ProtocolTestRunner)) != null, "the development build holds the protocol test scene");
+        yield return StartCoroutine(Until(() => Clients().Length == 4 && Finished() == 4, 30f));
+        ProtocolTestClient[] clients = Clients();
+        Check(clients.Length == 4 && Finished() == 4, "four clients ran their whole chain: " + Finished());
+        foreach (ProtocolTestClient c in clients)
+        {
+            Vector3 p = c.transform.localPosition;
+            float x = c.index % 2 == 1 ? -158f : 158f;
+            float y = 414f - 80f * ((c.index - 1) / 2);
+            Check(c.name == c.index.ToString() && p.x == x && p.y == y && c.label.text == c.index + " done" && c.retries == 1 && c.noticeValue == 90,
+                "client " + c.index + " at " + p.x + "," + p.y + ": \"" + c.label.text + "\", sent the busy purchase again, fed the reply's number on");
+        }
+        yield return StartCoroutine(Until(() => ProtocolTestRunner.reported > 0, 8f));
+        Check(ProtocolTestRunner.reported > 0, "the runner reports the replies of a period: " + ProtocolTestRunner.reported);
+        Debug.Log("protocoltest scenario: " + checks + " checks, " + failures + " failed");
+        Application.Quit();
+    }
+}
