@@ -125,7 +125,7 @@ public class MissionScenarioDriver : MonoBehaviour
         Check(visitors.spawnedCount == 1 && seen != null && seen.transform.parent == c.visitorsContainer && seen.name == visitors.visitors[0].name
             && visitors.visitors[1].figure == null, "the placed visitor's figure appears on the road under its name, the unplaced one has none");
         BattleQuadModel body = seen == null ? null : seen.GetComponentInChildren<BattleQuadModel>();
-        Check(visitors.visitors[0].modelId == "2" && body != null && Math.Abs(body.color.r - 0.8f) < 1e-3f && Math.Abs(body.color.b - 0.35f) < 1e-3f,
+        Check(visitors.visitors[0].modelId == "2" && body != null && Math.Abs(body.color.r - 0.25f) < 1e-3f && Math.Abs(body.color.g - 0.6f) < 1e-3f,
             "the visitor's figure is the model of its model id");
         Check(seen != null && seen.nameText != null && seen.nameText.text == visitors.visitors[0].name && seen.nameLabel.activeSelf,
             "the visitor's name shows over its figure (label " + (seen != null && seen.nameLabel != null) + ", text " + (seen == null || seen.nameText == null ? "none" : seen.nameText.text)
