@@ -401,7 +401,12 @@ public class MissionScenarioDriver : MonoBehaviour
         missions.OpenDungeonWithCallback(1);
         { Func<bool> w_ = OnRoad; for (float t0 = Time.time; Time.time - t0 < 30f && !w_(); ) yield return null; }
         Mission roadMission = missions.currentMission;
-        Check(windows.emptyWindow != null, "the way into the road keeps its cover for the mission's way back");
+        // The way in records its blank cover for the mission's way back,
+        // which destroys it if it is still there; the loading window opened
+        // over it closes it, so on the road it is gone.
+        { Func<bool> w_ = () => windows.emptyWindow == null; for (float t0 = Time.time; Time.time - t0 < 5f && !w_(); ) yield return null; }
+        Check(!ReferenceEquals(windows.emptyWindow, null) && windows.emptyWindow == null,
+            "the way into the road records its cover, which makes way for the loading window");
         Check(OnRoad() && roadMission != null && roadMission.sid == 1901 && roadMission.details != null && roadMission.details.Count == 1
             && dungeon.GetNormalCompleted() != null && BackGroundWindow.hidden && windows.backgroundWindow != null
             && windows.FindWindow<MissionMainWindow>() != null && LoadingClosed(),
