@@ -936,10 +936,42 @@ public partial class MissionSceneController : BehaviourBase
     {
         if (awardChain == null) awardChain = gameObject.AddComponent<MissionAwardChain>();
         awardChain.Receive(records, MissionAwardChain.EndCommand);
-        ShowAwardPopupFirst();
+        ShowAwardPopupOrOpen(MissionAwardChain.EndCommand);
     }
 
     [NonSerialized] public MissionAwardChain awardChain;
+
+    // The chain takes its command and shows its next popup, at once unless
+    // the mission window is taken by its boss view: then a blank cover
+    // opens over it first and the popup follows; the cover goes when the
+    // chain ends.
+    public void ShowAwardPopupOrOpen(string command)
+    {
+        if (awardChain == null) awardChain = gameObject.AddComponent<MissionAwardChain>();
+        awardChain.command = command;
+        WindowManager windows = WindowManager.get_Instance();
+        MissionMainWindow main = windows.FindWindow<MissionMainWindow>();
+        if (main == null || !main.IsBusy())
+        {
+            ShowAwardPopupFirst();
+            return;
+        }
+        windows.OpenWindowHidePreviousWithCallback<EmptyWindow>(delegate(EmptyWindow cover)
+        {
+            awardCover = cover;
+            awardChain.finished += CloseAwardCover;
+            ShowAwardPopupFirst();
+        });
+    }
+
+    [NonSerialized] public EmptyWindow awardCover;
+
+    private void CloseAwardCover()
+    {
+        EmptyWindow cover = awardCover;
+        awardCover = null;
+        if (cover != null && !cover.isDestroyed) cover.CloseWindow();
+    }
 
     public void ShowAwardPopupFirst() { ShowNextAwardPopup(); }
 

@@ -286,6 +286,25 @@ public class MissionScenarioDriver : MonoBehaviour
         Check(windows.FindWindow<AllAwardViewWindow>() == null && c.awardChain != null && c.awardChain.pending.Count == 0 && c.awardChain.shown == 1,
             "closing the award view ends the chain of one award");
 
+        // Awards while the mission window shows its boss view: a blank cover
+        // opens over it first and the popup follows; the chain's end takes
+        // the cover away and the mission window is back.
+        MissionMainWindow busyWindow = windows.FindWindow<MissionMainWindow>();
+        if (busyWindow != null) busyWindow.ShowBossView(7);
+        int shownBefore = c.awardChain == null ? 0 : c.awardChain.shown;
+        c.OnAwardsAttached(new[] { new AwardRecord { tag = "m2", moneyGain = 5 } });
+        { Func<bool> w_ = () => windows.FindWindow<AllAwardViewWindow>() != null; for (float t0 = Time.time; Time.time - t0 < 5f && !w_(); ) yield return null; }
+        AllAwardViewWindow overBoss = windows.FindWindow<AllAwardViewWindow>();
+        Check(overBoss != null && c.awardCover != null && windows.FindWindow<EmptyWindow>() == c.awardCover && c.awardChain.shown == shownBefore + 1
+            && c.awardChain.command == MissionAwardChain.EndCommand, "awards over the busy boss view open a cover first and then their popup");
+        if (overBoss != null) overBoss.CloseWindow();
+        { Func<bool> w_ = () => windows.FindWindow<EmptyWindow>() == null && windows.FindWindow<AllAwardViewWindow>() == null && WindowInPlace(); for (float t0 = Time.time; Time.time - t0 < 5f && !w_(); ) yield return null; }
+        MissionMainWindow after = windows.FindWindow<MissionMainWindow>();
+        Check(windows.FindWindow<EmptyWindow>() == null && c.awardCover == null && after != null && after.IsOpen && WindowInPlace() && Unlocked(),
+            "the chain's end takes the cover away and the mission window is back (open " + (after != null && after.IsOpen) + ", in place "
+            + WindowInPlace() + ", unlocked " + Unlocked() + ")");
+        if (busyWindow != null) busyWindow.HideBossView();
+
         // Leaving by the mission window's own button: the army's state is
         // reset, the road too, and the leave window shows on the road's
         // scene; its button lands in the main scene with its menu.
