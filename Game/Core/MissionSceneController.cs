@@ -562,6 +562,7 @@ public partial class MissionSceneController : BehaviourBase
         }
         if (sub.Kind == MissionEvent.BattleKind || sub.Kind == MissionEvent.BossKind)
         {
+            if (GameController.instance != null) GameController.instance.battleReturnHandler = ReturnToMainSceneFromBattle;
             MissionEvent e = mission.GetCurrentEvent();
             if (!e.IsConfirmed())
             {
@@ -904,6 +905,14 @@ public partial class MissionSceneController : BehaviourBase
     {
         MissionMainWindow main = WindowManager.get_Instance().FindWindow<MissionMainWindow>();
         if (main != null) main.SetGoVisible(false);
+    }
+
+    // The road's battle came back where the road cannot be loaded: the
+    // main scene anew, with the mission window.
+    public void ReturnToMainSceneFromBattle()
+    {
+        PrepareBattleView();
+        if (GameController.instance != null) GameController.instance.LoadMainSceneThenOpenWindow();
     }
 
     // Before a battle: the screen stays blocked and the mission window

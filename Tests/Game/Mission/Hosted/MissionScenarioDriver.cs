@@ -242,12 +242,18 @@ public class MissionScenarioDriver : MonoBehaviour
         Check(mission.staminaSpent == 2 && me.stamina == 8 && c.shownNumbers.Contains(-2), "the battle's cost is spent, counted in the mission and shown");
         Check(BattleSceneController.missionSubEvent != null && BattleSceneController.missionSubEvent.Kind == 3
             && BattleSceneController.missionProgressKey == 1901001L, "the battle carries its sub-event and the mission's progress key");
+        GameController game = GameController.instance;
+        Action installed = game == null ? null : game.battleReturnHandler;
+        Check(installed != null && installed.Method.Name == "ReturnToMainSceneFromBattle",
+            "the road's battle installs its way back to the main scene for a road that cannot load");
         if (battle == null) { Finish(); yield break; }
         battle.SkipToEnd();
         { Func<bool> w_ = () => OnRoad() && MissionSceneController.instance != c; for (float t0 = Time.time; Time.time - t0 < 30f && !w_(); ) yield return null; }
         Check(BattleSceneController.lastReturn == BattleSceneController.ReturnBranch.Plain && OnRoad() && MissionSceneController.instance != c
             && windows.FindWindow<MissionMainWindow>() != null && windows.FindWindow<MainMenuWindow>() == null && LoadingClosed(),
             "the battle comes back by the mission's way to the road with the mission window");
+        Check(GameController.instance != null && GameController.instance.battleReturnHandler == null,
+            "the battle's way back takes the installed handler and, with the road loaded, leaves it unused");
         c = MissionSceneController.instance;
         Check(c != null && c.figurePoint == 2 && MissionManager.GetInstance().currentMission == mission,
             "the road comes back at the battle's point");
