@@ -355,10 +355,27 @@ public partial class MissionSceneController : BehaviourBase
     }
 
     // The scene's decoration chosen by the progress reply.
+    // In local mode it is placed at once; otherwise the resource manager
+    // brings its bundle first (at once when the road's group holds it) and
+    // it is placed when the bundle is there, unless the road has gone.
     public void LoadDecoration()
     {
         if (decorationIndex <= 0 || decorationIndex >= SceneDecorations.Length || decoration != null) return;
-        GameObject prefab = LoadPrefab(SceneDecorations[decorationIndex]).prefab;
+        string name = SceneDecorations[decorationIndex];
+        ResourcesManager resources = ResourcesManager.get_Instance();
+        if (resources == null || resources.useLocalResources)
+        {
+            PlaceDecoration(name);
+            return;
+        }
+        resources.LoadResource(name, delegate { if (this != null && instance == this) PlaceDecoration(name); },
+            ResourcesManager.MissionRoadCategory);
+    }
+
+    private void PlaceDecoration(string name)
+    {
+        if (decoration != null) return;
+        GameObject prefab = LoadPrefab(name).prefab;
         if (prefab == null) return;
         decoration = (GameObject)Instantiate(prefab);
         decoration.transform.parent = transform;

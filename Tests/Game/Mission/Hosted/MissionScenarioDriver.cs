@@ -353,7 +353,7 @@ public class MissionScenarioDriver : MonoBehaviour
             "the main menu's way into the mission loads the road again with the mission window");
         MissionSceneController again = MissionSceneController.instance;
         Check(again != null && again.decoration != null && again.decoration.transform.parent == again.transform,
-            "the road entered again wears the scene decoration the progress reply named");
+            "the road entered again wears the scene decoration the progress reply named (local resources " + ResourcesManager.get_Instance().useLocalResources + ")");
         // The pop effect, invoked by name on an object at a tenth of its size:
         // after its 0.4 s wait it grows to full size in 0.6 s; the notifying
         // form tells the object at its end.
