@@ -304,7 +304,8 @@ public class MissionScenarioDriver : MonoBehaviour
         Check(overBoss != null && c.awardCover != null && windows.FindWindow<EmptyWindow>() == c.awardCover && c.awardChain.shown == shownBefore + 1
             && c.awardChain.command == MissionAwardChain.EndCommand, "awards over the busy boss view open a cover first and then their popup");
         if (overBoss != null) overBoss.CloseWindow();
-        { Func<bool> w_ = () => windows.FindWindow<EmptyWindow>() == null && windows.FindWindow<AllAwardViewWindow>() == null && WindowInPlace(); for (float t0 = Time.time; Time.time - t0 < 5f && !w_(); ) yield return null; }
+        { Func<bool> w_ = () => windows.FindWindow<EmptyWindow>() == null && windows.FindWindow<AllAwardViewWindow>() == null && WindowInPlace()
+            && windows.FindWindow<MissionMainWindow>() != null && windows.FindWindow<MissionMainWindow>().IsOpen; for (float t0 = Time.time; Time.time - t0 < 5f && !w_(); ) yield return null; }
         MissionMainWindow after = windows.FindWindow<MissionMainWindow>();
         Check(windows.FindWindow<EmptyWindow>() == null && c.awardCover == null && after != null && after.IsOpen && WindowInPlace() && Unlocked(),
             "the chain's end takes the cover away and the mission window is back (open " + (after != null && after.IsOpen) + ", in place "
