@@ -87,6 +87,10 @@ public partial class GameController : BehaviourBase
     // The guide's hand-over value: 1 when a guide step waits for the player
     // on the screen the road returns to, 0 otherwise.
     public int guideValue;
+    // What a battle started on the mission road does when it comes back
+    // where the road cannot be loaded; the road installs it as the battle
+    // is asked for, the battle's way back takes and clears it.
+    [NonSerialized] public Action battleReturnHandler;
     // A switch that the server's configuration rows set through row id 3.
     public bool configSwitch;
     // The main menu's day check: its timer and the server day it last saw.

@@ -355,10 +355,27 @@ public partial class MissionSceneController : BehaviourBase
     }
 
     // The scene's decoration chosen by the progress reply.
+    // In local mode it is placed at once; otherwise the resource manager
+    // brings its bundle first (at once when the road's group holds it) and
+    // it is placed when the bundle is there, unless the road has gone.
     public void LoadDecoration()
     {
         if (decorationIndex <= 0 || decorationIndex >= SceneDecorations.Length || decoration != null) return;
-        GameObject prefab = LoadPrefab(SceneDecorations[decorationIndex]).prefab;
+        string name = SceneDecorations[decorationIndex];
+        ResourcesManager resources = ResourcesManager.get_Instance();
+        if (resources == null || resources.useLocalResources)
+        {
+            PlaceDecoration(name);
+            return;
+        }
+        resources.LoadResource(name, delegate { if (this != null && instance == this) PlaceDecoration(name); },
+            ResourcesManager.MissionRoadCategory);
+    }
+
+    private void PlaceDecoration(string name)
+    {
+        if (decoration != null) return;
+        GameObject prefab = LoadPrefab(name).prefab;
         if (prefab == null) return;
         decoration = (GameObject)Instantiate(prefab);
         decoration.transform.parent = transform;
@@ -562,6 +579,7 @@ public partial class MissionSceneController : BehaviourBase
         }
         if (sub.Kind == MissionEvent.BattleKind || sub.Kind == MissionEvent.BossKind)
         {
+            if (GameController.instance != null) GameController.instance.battleReturnHandler = ReturnToMainSceneFromBattle;
             MissionEvent e = mission.GetCurrentEvent();
             if (!e.IsConfirmed())
             {
@@ -906,6 +924,14 @@ public partial class MissionSceneController : BehaviourBase
         if (main != null) main.SetGoVisible(false);
     }
 
+    // The road's battle came back where the road cannot be loaded: the
+    // main scene anew, with the mission window.
+    public void ReturnToMainSceneFromBattle()
+    {
+        PrepareBattleView();
+        if (GameController.instance != null) GameController.instance.LoadMainSceneThenOpenWindow();
+    }
+
     // Before a battle: the screen stays blocked and the mission window
     // leaves without its go control.
     public void PrepareBattleView()
@@ -936,10 +962,42 @@ public partial class MissionSceneController : BehaviourBase
     {
         if (awardChain == null) awardChain = gameObject.AddComponent<MissionAwardChain>();
         awardChain.Receive(records, MissionAwardChain.EndCommand);
-        ShowAwardPopupFirst();
+        ShowAwardPopupOrOpen(MissionAwardChain.EndCommand);
     }
 
     [NonSerialized] public MissionAwardChain awardChain;
+
+    // The chain takes its command and shows its next popup, at once unless
+    // the mission window is taken by its boss view: then a blank cover
+    // opens over it first and the popup follows; the cover goes when the
+    // chain ends.
+    public void ShowAwardPopupOrOpen(string command)
+    {
+        if (awardChain == null) awardChain = gameObject.AddComponent<MissionAwardChain>();
+        awardChain.command = command;
+        WindowManager windows = WindowManager.get_Instance();
+        MissionMainWindow main = windows.FindWindow<MissionMainWindow>();
+        if (main == null || !main.IsBusy())
+        {
+            ShowAwardPopupFirst();
+            return;
+        }
+        windows.OpenWindowHidePreviousWithCallback<EmptyWindow>(delegate(EmptyWindow cover)
+        {
+            awardCover = cover;
+            awardChain.finished += CloseAwardCover;
+            ShowAwardPopupFirst();
+        });
+    }
+
+    [NonSerialized] public EmptyWindow awardCover;
+
+    private void CloseAwardCover()
+    {
+        EmptyWindow cover = awardCover;
+        awardCover = null;
+        if (cover != null && !cover.isDestroyed) cover.CloseWindow();
+    }
 
     public void ShowAwardPopupFirst() { ShowNextAwardPopup(); }
 

@@ -213,11 +213,16 @@ public partial class BattleSceneController
             default:
                 // The plain way back is the mission's: its road scene takes
                 // the mission window; a build without it lands in the main
-                // scene with its menu.
+                // scene with its menu, unless a road battle installed its
+                // own way back for that case.
                 MissionSceneController.backFromFight = true;
+                GameController game = GameController.instance;
+                Action installed = game == null ? null : game.battleReturnHandler;
+                if (game != null) game.battleReturnHandler = null;
                 return delegate
                 {
                     if (Application.loadedLevel == SceneLoader.MissionScene) wm.OpenWindow<MissionMainWindow>();
+                    else if (installed != null) installed();
                     else wm.OpenMainWindow();
                 };
         }

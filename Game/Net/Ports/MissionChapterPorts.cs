@@ -149,14 +149,9 @@ public class MissionStepPort : PortBase
         index = 0;
         ErlTerm term = ReplyTerms.Optional(message, ProtocolLiterals.DecorationKey);
         if (term == null) return false;
-        ErlTerm[] list;
         int[] read;
-        try
-        {
-            list = ReplyTerms.Elements(term, ProtocolLiterals.DecorationKey);
-            read = new int[list.Length];
-            for (int i = 0; i < list.Length; i++) read[i] = ReplyTerms.Int(list[i], ProtocolLiterals.DecorationKey);
-        }
+        // The peer sends a list of small indices as a character list.
+        try { read = ReplyTerms.SmallInts(term, ProtocolLiterals.DecorationKey); }
         catch (ReplyFormatException e)
         {
             EngineLog.LogWarning(BadRoadValueText + e.Message);

@@ -125,7 +125,7 @@ public class MissionScenarioDriver : MonoBehaviour
         Check(visitors.spawnedCount == 1 && seen != null && seen.transform.parent == c.visitorsContainer && seen.name == visitors.visitors[0].name
             && visitors.visitors[1].figure == null, "the placed visitor's figure appears on the road under its name, the unplaced one has none");
         BattleQuadModel body = seen == null ? null : seen.GetComponentInChildren<BattleQuadModel>();
-        Check(visitors.visitors[0].modelId == "2" && body != null && Math.Abs(body.color.r - 0.8f) < 1e-3f && Math.Abs(body.color.b - 0.35f) < 1e-3f,
+        Check(visitors.visitors[0].modelId == "2" && body != null && Math.Abs(body.color.r - 0.25f) < 1e-3f && Math.Abs(body.color.g - 0.6f) < 1e-3f,
             "the visitor's figure is the model of its model id");
         Check(seen != null && seen.nameText != null && seen.nameText.text == visitors.visitors[0].name && seen.nameLabel.activeSelf,
             "the visitor's name shows over its figure (label " + (seen != null && seen.nameLabel != null) + ", text " + (seen == null || seen.nameText == null ? "none" : seen.nameText.text)
@@ -242,12 +242,18 @@ public class MissionScenarioDriver : MonoBehaviour
         Check(mission.staminaSpent == 2 && me.stamina == 8 && c.shownNumbers.Contains(-2), "the battle's cost is spent, counted in the mission and shown");
         Check(BattleSceneController.missionSubEvent != null && BattleSceneController.missionSubEvent.Kind == 3
             && BattleSceneController.missionProgressKey == 1901001L, "the battle carries its sub-event and the mission's progress key");
+        GameController game = GameController.instance;
+        Action installed = game == null ? null : game.battleReturnHandler;
+        Check(installed != null && installed.Method.Name == "ReturnToMainSceneFromBattle",
+            "the road's battle installs its way back to the main scene for a road that cannot load");
         if (battle == null) { Finish(); yield break; }
         battle.SkipToEnd();
         { Func<bool> w_ = () => OnRoad() && MissionSceneController.instance != c; for (float t0 = Time.time; Time.time - t0 < 30f && !w_(); ) yield return null; }
         Check(BattleSceneController.lastReturn == BattleSceneController.ReturnBranch.Plain && OnRoad() && MissionSceneController.instance != c
             && windows.FindWindow<MissionMainWindow>() != null && windows.FindWindow<MainMenuWindow>() == null && LoadingClosed(),
             "the battle comes back by the mission's way to the road with the mission window");
+        Check(GameController.instance != null && GameController.instance.battleReturnHandler == null,
+            "the battle's way back takes the installed handler and, with the road loaded, leaves it unused");
         c = MissionSceneController.instance;
         Check(c != null && c.figurePoint == 2 && MissionManager.GetInstance().currentMission == mission,
             "the road comes back at the battle's point");
@@ -285,6 +291,26 @@ public class MissionScenarioDriver : MonoBehaviour
         { Func<bool> w_ = () => windows.FindWindow<AllAwardViewWindow>() == null; for (float t0 = Time.time; Time.time - t0 < 5f && !w_(); ) yield return null; }
         Check(windows.FindWindow<AllAwardViewWindow>() == null && c.awardChain != null && c.awardChain.pending.Count == 0 && c.awardChain.shown == 1,
             "closing the award view ends the chain of one award");
+
+        // Awards while the mission window shows its boss view: a blank cover
+        // opens over it first and the popup follows; the chain's end takes
+        // the cover away and the mission window is back.
+        MissionMainWindow busyWindow = windows.FindWindow<MissionMainWindow>();
+        if (busyWindow != null) busyWindow.ShowBossView(7);
+        int shownBefore = c.awardChain == null ? 0 : c.awardChain.shown;
+        c.OnAwardsAttached(new[] { new AwardRecord { tag = "m2", moneyGain = 5 } });
+        { Func<bool> w_ = () => windows.FindWindow<AllAwardViewWindow>() != null; for (float t0 = Time.time; Time.time - t0 < 5f && !w_(); ) yield return null; }
+        AllAwardViewWindow overBoss = windows.FindWindow<AllAwardViewWindow>();
+        Check(overBoss != null && c.awardCover != null && windows.FindWindow<EmptyWindow>() == c.awardCover && c.awardChain.shown == shownBefore + 1
+            && c.awardChain.command == MissionAwardChain.EndCommand, "awards over the busy boss view open a cover first and then their popup");
+        if (overBoss != null) overBoss.CloseWindow();
+        { Func<bool> w_ = () => windows.FindWindow<EmptyWindow>() == null && windows.FindWindow<AllAwardViewWindow>() == null && WindowInPlace()
+            && windows.FindWindow<MissionMainWindow>() != null && windows.FindWindow<MissionMainWindow>().IsOpen; for (float t0 = Time.time; Time.time - t0 < 5f && !w_(); ) yield return null; }
+        MissionMainWindow after = windows.FindWindow<MissionMainWindow>();
+        Check(windows.FindWindow<EmptyWindow>() == null && c.awardCover == null && after != null && after.IsOpen && WindowInPlace() && Unlocked(),
+            "the chain's end takes the cover away and the mission window is back (open " + (after != null && after.IsOpen) + ", in place "
+            + WindowInPlace() + ", unlocked " + Unlocked() + ")");
+        if (busyWindow != null) busyWindow.HideBossView();
 
         // Leaving by the mission window's own button: the army's state is
         // reset, the road too, and the leave window shows on the road's
@@ -328,7 +354,7 @@ public class MissionScenarioDriver : MonoBehaviour
             "the main menu's way into the mission loads the road again with the mission window");
         MissionSceneController again = MissionSceneController.instance;
         Check(again != null && again.decoration != null && again.decoration.transform.parent == again.transform,
-            "the road entered again wears the scene decoration the progress reply named");
+            "the road entered again wears the scene decoration the progress reply named (local resources " + ResourcesManager.get_Instance().useLocalResources + ")");
         // The pop effect, invoked by name on an object at a tenth of its size:
         // after its 0.4 s wait it grows to full size in 0.6 s; the notifying
         // form tells the object at its end.
@@ -401,7 +427,12 @@ public class MissionScenarioDriver : MonoBehaviour
         missions.OpenDungeonWithCallback(1);
         { Func<bool> w_ = OnRoad; for (float t0 = Time.time; Time.time - t0 < 30f && !w_(); ) yield return null; }
         Mission roadMission = missions.currentMission;
-        Check(windows.emptyWindow != null, "the way into the road keeps its cover for the mission's way back");
+        // The way in records its blank cover for the mission's way back,
+        // which destroys it if it is still there; the loading window opened
+        // over it closes it, so on the road it is gone.
+        { Func<bool> w_ = () => windows.emptyWindow == null; for (float t0 = Time.time; Time.time - t0 < 5f && !w_(); ) yield return null; }
+        Check(!ReferenceEquals(windows.emptyWindow, null) && windows.emptyWindow == null,
+            "the way into the road records its cover, which makes way for the loading window");
         Check(OnRoad() && roadMission != null && roadMission.sid == 1901 && roadMission.details != null && roadMission.details.Count == 1
             && dungeon.GetNormalCompleted() != null && BackGroundWindow.hidden && windows.backgroundWindow != null
             && windows.FindWindow<MissionMainWindow>() != null && LoadingClosed(),

@@ -203,9 +203,10 @@ public class MissionPortTests
     }
 
     // The road's values ride along the step's go reply: the decoration one
-    // of the listed indices, the final stretch on while its count is above
-    // 0; a bad one (out of range, not a list or not a number) logged and
-    // left as it was, and the step's code given all the same.
+    // of the listed indices (small ones come as the peer's character list),
+    // the final stretch on while its count is above 0; a bad one (out of
+    // range, not a list or not a number) logged and left as it was, and the
+    // step's code given all the same.
     [Test]
     public void TheStepReplysRoadValuesAreTakenWhenSoundAndTheStepGoesOnAnyway()
     {
@@ -224,6 +225,8 @@ public class MissionPortTests
                 new object[] { N(1), N(4), 3, 4, true }, new object[] { L(), A(N(1)), 3, 4, true },
                 new object[] { L(N(2), N(2)), N(0), 2, 0, false }, new object[] { L(N(1), N(9)), null, 2, 0, false },
                 new object[] { L(N(0)), null, 0, 0, false }, new object[] { null, null, 0, 0, false },
+                // small indices come as a character list
+                new object[] { new ErlString("\u0004\u0004"), null, 4, 0, false }, new object[] { new ErlString("\u0007"), null, 4, 0, false },
             };
             int n = 0;
             foreach (object[] c in cases)
