@@ -38,6 +38,9 @@ public class MissionVisitorFigure : MonoBehaviour
         nameLabel.transform.localScale = Vector3.one;
         nameText = nameLabel.GetComponentInChildren<UITextLabel>();
         if (nameText != null) nameText.text = text ?? "";
+        // A figure made while the road's visitors are out of sight keeps
+        // its name out of sight too, until it shows.
+        nameLabel.SetActive(gameObject.activeInHierarchy);
         FollowName();
     }
 
