@@ -186,25 +186,39 @@ public class MenuUnlocksScenarioDriver : MonoBehaviour
         Check(book != null, "the card book opened on the card");
         if (book == null) { Finish(); yield break; }
 
-        // Wear: the empty weapon slot offers the blade.
+        // Wear: the book's empty weapon slot lists the free weapons; the
+        // blade's row opens its detail, which offers wearing it.
+        Check(book.equipSlots != null && book.equipSlots.Length == 5 && book.equipSlots[0].equip == null && book.equipSlots[0].slotKind == 2,
+            "the book shows the card's five slots, the weapon slot empty and open to changes");
+        Tap(book, "Content/Equipment/1");
+        EquipChooseWindow choose = null;
+        foreach (object step in Until(() => (choose = Windows.FindWindow<EquipChooseWindow>()) != null && choose.IsOpen && !choose.IsOpenPending() && Free()
+            && choose.equipList.laidOut, Patience)) yield return step;
+        Check(choose != null && choose.mode == 2 && choose.equips.Count == 2 && choose.equips.Contains(blade) && choose.equips.Contains(spareBlade)
+            && EquipManager.GetInstance().selectedCard == card && EquipManager.GetInstance().selectedPart == 1 && EquipManager.GetInstance().wornEquip == null,
+            "the empty slot's tap listed the two free weapons for the card's weapon part: " + (choose == null ? "no window" : choose.equips.Count.ToString()));
+        Transform row = choose == null ? null : choose.equipList.transform.Find(GameUtil.FormatNumber(choose.equips.IndexOf(blade) + 1));
+        if (row != null) row.gameObject.SendMessage(UICamera.ClickEvent);
         EquipAttrWindow w = null;
-        foreach (object step in OpenDetail(blade, 2, null, x => w = x)) yield return step;
-        Check(w != null && w.shownGroup == 1, "the empty slot's detail offers wearing: group " + (w == null ? -2 : w.shownGroup));
+        foreach (object step in Until(() => (w = Windows.FindWindow<EquipAttrWindow>()) != null && w.IsOpen && !w.IsOpenPending() && Free(), Patience)) yield return step;
+        Check(w != null && w.equip == blade && w.mode == 2 && w.shownGroup == 1, "the blade's detail offers wearing: group " + (w == null ? -2 : w.shownGroup));
         if (w != null) Tap(w, "Content/Actions/Group2/Wear");
-        foreach (object step in Until(() => Wears("e1") && Opened<CardBookWindow>() && Windows.FindWindow<EquipAttrWindow>() == null && Free(), Patience)) yield return step;
-        Check(Wears("e1") && book.changedEquipUid == "e1" && Free(), "the server's answer put the blade on the card and the book showed it");
+        foreach (object step in Until(() => Wears("e1") && Opened<CardBookWindow>() && Windows.FindWindow<EquipAttrWindow>() == null
+            && Windows.FindWindow<EquipChooseWindow>() == null && Free(), Patience)) yield return step;
+        Check(Wears("e1") && book.changedEquipUid == "e1" && book.equipSlots[0].equip == blade && book.IsOpen && Free(),
+            "the server's answer put the blade on the card and the book's weapon slot shows it");
         Check(EquipManager.GetInstance().selectedCard == null && EquipManager.GetInstance().selectedPart == -1, "the selection was cleared");
 
         // Change: the worn blade's detail offers the change; the choice list
         // holds the spare blade only, whose detail offers wearing it.
         blade.stateBits = Equip.WornBit;
-        foreach (object step in OpenDetail(blade, 2, blade, x => w = x)) yield return step;
+        foreach (object step in TapSlot(book, 1, blade, x => w = x)) yield return step;
         Check(w != null && w.shownGroup == 4, "the worn piece's detail offers the change: group " + (w == null ? -2 : w.shownGroup));
         if (w != null) Tap(w, "Content/Actions/Group5/Change");
-        EquipChooseWindow choose = null;
+        choose = null;
         foreach (object step in Until(() => (choose = Windows.FindWindow<EquipChooseWindow>()) != null && choose.IsOpen && !choose.IsOpenPending() && Free()
             && choose.equipList.laidOut, Patience)) yield return step;
-        Transform row = choose == null ? null : choose.equipList.transform.Find(GameUtil.FormatNumber(1));
+        row = choose == null ? null : choose.equipList.transform.Find(GameUtil.FormatNumber(1));
         EquipChooseItem item = row == null ? null : row.GetComponent<EquipChooseItem>();
         Check(choose != null && choose.mode == 2 && item != null && item.equip == spareBlade && choose.equipList.transform.Find(GameUtil.FormatNumber(2)) == null
             && choose.shownCount.StartsWith("1/", StringComparison.Ordinal),
@@ -216,27 +230,33 @@ public class MenuUnlocksScenarioDriver : MonoBehaviour
         if (w != null) Tap(w, "Content/Actions/Group2/Wear");
         foreach (object step in Until(() => Wears("e3") && Opened<CardBookWindow>() && Windows.FindWindow<EquipChooseWindow>() == null
             && Windows.FindWindow<EquipAttrWindow>() == null && Free(), Patience)) yield return step;
-        Check(Wears("e3") && !Wears("e1") && book.changedEquipUid == "e3" && Windows.FindWindow<EquipChooseWindow>() == null && Free(),
+        Check(Wears("e3") && !Wears("e1") && book.changedEquipUid == "e3" && Windows.FindWindow<EquipChooseWindow>() == null && book.IsOpen && Free(),
             "the change put the spare blade in the blade's place and the list went: " + Wears("e3") + " " + Wears("e1") + " " + book.changedEquipUid
             + " " + (Windows.FindWindow<EquipChooseWindow>() != null) + " " + Free() + " " + Opened<CardBookWindow>() + " " + (Windows.FindWindow<EquipAttrWindow>() != null));
 
         // Take off: a worn piece at its highest level.
         spareBlade.stateBits = Equip.WornBit;
         spareBlade.level = spareBlade.GetMaxLevel();
-        foreach (object step in OpenDetail(spareBlade, 2, spareBlade, x => w = x)) yield return step;
+        foreach (object step in TapSlot(book, 1, spareBlade, x => w = x)) yield return step;
         Check(w != null && w.shownGroup == 3, "the worn piece at its highest level offers taking it off");
         if (w != null) Tap(w, "Content/Actions/Group4/TakeOff");
         foreach (object step in Until(() => !Wears("e3") && book.changedEquipUid == "-" && Free(), Patience)) yield return step;
         Check(!Wears("e3") && !Wears("e1") && book.changedEquipUid == "-" && Free(), "taking it off left the weapon slot empty: "
             + Wears("e3") + " " + Wears("e1") + " " + book.changedEquipUid + " " + Free());
+        Check(book.equipSlots[0].equip == null, "the book's weapon slot is empty again");
 
-        // Upgrade: opened on a piece below its highest level.
-        foreach (object step in OpenDetail(mail, 1, null, x => w = x)) yield return step;
-        Check(w != null && w.shownGroup == 0, "a piece below its highest level offers the upgrade");
-        if (w != null) Tap(w, "Content/Actions/Group1/Upgrade");
+        // Upgrade: the card wears the mail (as a login's card record would
+        // say); its slot's detail offers the upgrade below the highest level.
+        mail.stateBits = Equip.WornBit;
+        card.SetEquipUidsCopy(new string[] { "e2" });
+        book.Refresh();
+        Check(book.equipSlots[1].equip == mail && book.equipSlots[1].shownName == "Dawn Mail", "the armour slot shows the mail");
+        foreach (object step in TapSlot(book, 2, mail, x => w = x)) yield return step;
+        Check(w != null && w.shownGroup == 4, "a worn piece below its highest level offers the upgrade: group " + (w == null ? -2 : w.shownGroup));
+        if (w != null) Tap(w, "Content/Actions/Group5/Upgrade");
         EquipChangeWindow upgrade = null;
         foreach (object step in Until(() => (upgrade = Windows.FindWindow<EquipChangeWindow>()) != null && upgrade.IsOpen && !upgrade.IsOpenPending() && Free(), Patience)) yield return step;
-        Check(upgrade != null && upgrade.equip == mail && upgrade.kind == 3 && upgrade.equipLabel.text == "Dawn Mail", "the upgrade opened the strengthening page on the piece");
+        Check(upgrade != null && upgrade.equip == mail && upgrade.kind == 5 && upgrade.equipLabel.text == "Dawn Mail", "the slot's upgrade opened the strengthening page on the piece");
         if (upgrade != null) Tap(upgrade, "Content/Close");
         foreach (object step in Until(() => Windows.FindWindow<EquipChangeWindow>() == null && Opened<CardBookWindow>() && Free(), Patience)) yield return step;
         // The book only hid the menu: its close shows the same menu, which
@@ -319,25 +339,19 @@ public class MenuUnlocksScenarioDriver : MonoBehaviour
         return uids != null && Array.IndexOf(uids, uid) >= 0;
     }
 
-    // The detail of a piece as the card book's slot opens it: the card and
-    // part chosen, the slot's worn piece, then the window over the book.
-    private Equip shownPiece;
-    private int shownMode;
-    private IEnumerable OpenDetail(Equip piece, int mode, Equip worn, Action<EquipAttrWindow> found)
+    // A tap on one of the book's equipment slots, and the detail it opens.
+    private IEnumerable TapSlot(CardBookWindow book, int part, Equip piece, Action<EquipAttrWindow> found)
     {
-        EquipManager selection = EquipManager.GetInstance();
-        selection.SetSelection(piece.GetEquipType(), card, 0);
-        selection.wornEquip = worn;
-        shownPiece = piece;
-        shownMode = mode;
-        Windows.OpenWindowHidePreviousWithCallback<EquipAttrWindow>(SetUpDetail);
+        foreach (object step in Until(() => book.IsOpen && !book.IsOpenPending() && Free(), Patience)) yield return step;
+        Check(book.IsOpen && book.equipSlots[part - 1].equip == piece, "the book is back and slot " + part + " shows the worn piece");
+        Tap(book, "Content/Equipment/" + part);
         EquipAttrWindow w = null;
-        foreach (object step in Until(() => (w = Windows.FindWindow<EquipAttrWindow>()) != null && w.IsOpen && !w.IsOpenPending() && w.equip == shownPiece && Free(), Patience))
+        foreach (object step in Until(() => (w = Windows.FindWindow<EquipAttrWindow>()) != null && w.IsOpen && !w.IsOpenPending() && w.equip == piece && Free(), Patience))
             yield return step;
-        found(w != null && w.equip == shownPiece ? w : null);
+        bool selected = EquipManager.GetInstance().selectedCard == card && EquipManager.GetInstance().selectedPart == part && EquipManager.GetInstance().wornEquip == piece;
+        Check(w != null && w.mode == 2 && w.ownerCard == card && selected, "the slot opened the detail of its piece for the card in mode 2");
+        found(w != null && w.equip == piece ? w : null);
     }
-
-    private void SetUpDetail(EquipAttrWindow w) { w.InitWithCard(card, shownPiece, shownMode, null); }
 
     private void Finish()
     {
