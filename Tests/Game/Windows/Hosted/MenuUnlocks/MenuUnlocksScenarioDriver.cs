@@ -94,11 +94,13 @@ public class MenuUnlocksScenarioDriver : MonoBehaviour
         Check(logged, "logged in to the loopback server");
 
         // The login's extra data: the server keeps the first unlock flag, an
-        // unlock counter of 1 and the popup flag for this player.
+        // unlock counter of 1, the popup flag and the favoured wearer for
+        // this player, and says the start-up board is due.
         PortRegistry.get_Instance().GetPort<PlayerExtraDataPort>().Access(OnFlagsRead);
         foreach (object step in Until(() => flagsRead, Patience)) yield return step;
         Player p = PlayerManager.GetInstance().player;
-        Check(flagsRead && p.firstUnlockFlag && p.unlockCounter == 1 && p.popupFlag, "the extra data set the player's flags");
+        Check(flagsRead && p.firstUnlockFlag && p.unlockCounter == 1 && p.popupFlag && p.favouredWearer == "1", "the extra data set the player's flags");
+        Check(GameController.instance.showBulletins, "the extra data said the start-up board is due this login");
 
         // A level-7 player past the tutorial, with the start-up bulletins of
         // this login still to show.
@@ -108,7 +110,6 @@ public class MenuUnlocksScenarioDriver : MonoBehaviour
         NoticeManager.requested = true;
         PortRegistry.get_Instance().GetPort<BulletinListPort>().Access(OnListed);
         foreach (object step in Until(() => listed, Patience)) yield return step;
-        GameController.instance.showBulletins = true;
         Windows.OpenMainWindow();
         // The menu begins, and its start-up board comes first; its close
         // hands over to the notice chain.
