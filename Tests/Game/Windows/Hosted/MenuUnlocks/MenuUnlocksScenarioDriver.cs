@@ -285,6 +285,9 @@ public class MenuUnlocksScenarioDriver : MonoBehaviour
         mission.firstFormation[0] = wounded;
         mission.firstFormation[1] = fallen;
         MissionManager.GetInstance().currentMission = mission;
+        savedTeam = new Army(1, 0, "", new[] { "m1", "o2", "-", "-", "-" }, new[] { "-", "-", "-", "-", "-" }, 1);
+        ArmyManager.GetInstance().armies = new[] { savedTeam };
+        this.fallen = fallen;
         Windows.OpenWindowHidePrevious<TeamAlternateWindow>();
         TeamAlternateWindow team = null;
         foreach (object step in Until(() => (team = Windows.FindWindow<TeamAlternateWindow>()) != null && team.IsOpen && !team.IsOpenPending() && Free(), Patience)) yield return step;
@@ -312,17 +315,40 @@ public class MenuUnlocksScenarioDriver : MonoBehaviour
         if (use != null) Tap(use, "Content/Use");
         foreach (object step in Until(() => wounded.currentHpOverride == BattleFormationCard.None && Free(), Patience)) yield return step;
         Check(wounded.currentHpOverride == BattleFormationCard.None && wounded.maxHpOverride == BattleFormationCard.None && team.healButton.disabled
-            && !team.reviveButton.disabled && Free(), "the server's success healed the card; nothing is left to heal");
+            && !team.reviveButton.disabled && Free(), "the server's success healed the card, and nothing is left to heal: " + wounded.currentHpOverride + " "
+            + team.healButton.disabled + " " + team.reviveButton.disabled + " " + Free());
+        // Swapping: below level 13 the level text; the leader stays; at 13
+        // the second position's card goes behind it, in the working team and
+        // the mission's battle list, and the close saves the team.
+        Tap(team, "Content/Positions/2");
+        MessageWindow message = null;
+        foreach (object step in Until(() => (message = Windows.FindPopup<MessageWindow>()) != null && message.IsOpen && Free(), Patience)) yield return step;
+        Check(message != null && message.text == "Cards can be swapped from level 13." && team.army.mainUids[1] == "o2",
+            "below level 13 the swap shows the level text and changes nothing: " + (message == null ? "none" : message.text));
+        if (message != null) message.CloseWindow();
+        foreach (object step in Until(() => Windows.FindPopup<MessageWindow>() == null && Free(), Patience)) yield return step;
+        PlayerManager.GetInstance().player.level = 13;
+        Tap(team, "Content/Positions/1");
+        foreach (object step in Until(() => Free(), Patience)) yield return step;
+        Check(team.army.mainUids[0] == "m1" && mission.firstFormation[0] == wounded, "the leader is not moved to the alternates");
+        Tap(team, "Content/Positions/2");
+        foreach (object step in Until(() => Free(), Patience)) yield return step;
+        Check(team.army.mainUids[1] == "-" && team.army.substituteUids[1] == "o2" && mission.firstFormation[1] == null && mission.firstFormation[6] == fallen
+            && savedTeam.mainUids[1] == "o2", "the swap put the card behind its position, and the saved team waits for the server");
         begunBefore = menu.runBegins;
         Tap(team, "Content/Close");
         foreach (object step in Until(() => (menu = NewMenu(null)) != null && menu.runBegins > begunBefore && Free(), Patience)) yield return step;
-        Check(menu != null && Windows.FindWindow<TeamAlternateWindow>() == null, "the team window's close returned to the menu");
+        Check(menu != null && Windows.FindWindow<TeamAlternateWindow>() == null && savedTeam.mainUids[1] == "-" && savedTeam.substituteUids[1] == "o2",
+            "the close saved the swapped team at the server's yes and returned to the menu: " + (menu != null) + " "
+            + (Windows.FindWindow<TeamAlternateWindow>() == null) + " " + savedTeam.mainUids[1] + " " + savedTeam.substituteUids[1]);
         foreach (object step in Until(() => false, 1f)) yield return step;
         Finish();
     }
 
     private bool bookClosed;
     private BattleFormationCard wounded;
+    private BattleFormationCard fallen;
+    private Army savedTeam;
     private int begunBefore;
     private void OnBookClosed() { bookClosed = true; }
     private void OnFlagsRead() { flagsRead = true; }
