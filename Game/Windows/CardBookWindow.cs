@@ -24,6 +24,9 @@ public class CardBookWindow : WindowBase
     public const int ChatCardMode = 5;
     public const int ViewedCardMode = 17;
 
+    // The book opened from an item icon or a reward list.
+    public const int ItemIconMode = 11;
+
     public static bool IsViewedPlayerMode(int mode) { return mode == ViewedTeamMode || mode == ChatCardMode; }
     public const string SlotPrefab = "Controls/cardBookSlotItem";
     public const int LineupSlotCount = 5;
@@ -41,6 +44,80 @@ public class CardBookWindow : WindowBase
         changedCardUid = cardUid;
         changedEquipUid = equipUid;
         Refresh();
+    }
+
+    public override void Refresh() { RefreshEquipment(); }
+
+    // The card's five equipment slots, by equipment type 1 to 5.
+    public EquipSlotItem[] equipSlots;
+
+    public Card CurrentCard()
+    {
+        return string.IsNullOrEmpty(cardUid) ? null : StorageManager.GetInstance().GetCard(cardUid);
+    }
+
+    // Books on a chat card or on another player's cards only show the
+    // equipment; every other book lets the slots change it.
+    public static int SlotKindFor(int mode)
+    {
+        return mode == ChatCardMode || mode == ItemIconMode || mode == ViewedTeamMode ? EquipSlotItem.ReadOnlyKind : EquipSlotItem.ChangeKind;
+    }
+
+    public void RefreshEquipment()
+    {
+        if (equipSlots == null) return;
+        int kind = SlotKindFor(mode);
+        foreach (EquipSlotItem slot in equipSlots)
+        {
+            if (slot == null) continue;
+            slot.slotKind = kind;
+            slot.SetOwnerWindow(this);
+            slot.SetEquip(null);
+        }
+        Card card = CurrentCard();
+        string[] uids = card == null || mode == ChatCardMode ? null : card.GetEquipUids();
+        if (uids == null) return;
+        StorageManager storage = StorageManager.GetInstance();
+        foreach (string uid in uids)
+        {
+            Equip piece = string.IsNullOrEmpty(uid) ? null : storage.GetEquip(uid);
+            EquipSample sample = piece == null ? null : piece.GetSample();
+            if (sample == null) continue;
+            foreach (EquipSlotItem slot in equipSlots)
+                if (slot != null && slot.part == sample.equipType) slot.SetEquip(piece);
+        }
+    }
+
+    // A slot's tap: the card and the slot's part become the equipment
+    // selection; a worn piece opens its detail over the book (view only for
+    // the read-only books), an empty slot the list of pieces that fit it.
+    public void OpenSlot(EquipSlotItem slot)
+    {
+        Card card = CurrentCard();
+        if (slot == null || card == null || (slot.equip == null && slot.IsReadOnly)) { MaskWindow.Unlock(); return; }
+        EquipManager selection = EquipManager.GetInstance();
+        selection.SetSelection(slot.part, card, 0);
+        selection.wornEquip = slot.equip;
+        WindowManager windows = WindowManager.get_Instance();
+        if (slot.equip == null)
+        {
+            windows.OpenWindowHidePreviousWithCallback<EquipChooseWindow>(delegate(EquipChooseWindow w) { w.SetMode(EquipChooseWindow.SlotMode); });
+            return;
+        }
+        Equip piece = slot.equip;
+        int detailMode = mode == ViewedTeamMode || mode == ChatCardMode ? EquipAttrWindow.ViewOnlyMode : EquipAttrWindow.SlotChangeMode;
+        windows.OpenWindowHidePreviousWithCallback<EquipAttrWindow>(delegate(EquipAttrWindow w)
+        {
+            w.InitWithCard(card, piece, detailMode, RefreshEquipment);
+            w.SetChangeButtonVisible(!slot.IsReadOnly);
+        });
+    }
+
+    public override void ButtonClicked(GameObject button)
+    {
+        EquipSlotItem slot = button == null ? null : button.GetComponent<EquipSlotItem>();
+        if (slot != null) { OpenSlot(slot); return; }
+        base.ButtonClicked(button);
     }
 
     [NonSerialized] public CardBookSlotItem[] lineupSlots;
@@ -100,6 +177,7 @@ public class CardBookWindow : WindowBase
             w.mode = mode;
             w.onClosed = onClosed;
             w.ShowLineupPage();
+            w.RefreshEquipment();
         };
         WindowManager windows = WindowManager.get_Instance();
         if (onClosed != null) windows.OpenWindowHidePreviousWithCallback(setUp);
@@ -114,6 +192,7 @@ public class CardBookWindow : WindowBase
         this.mode = mode;
         bookFlag = flag;
         ShowLineupPage();
+        RefreshEquipment();
     }
 
     [NonSerialized] public int bookFlag;

@@ -79,6 +79,9 @@ public class Player : RoleInfo
     public bool firstUnlockFlag;
     public int unlockCounter;
     public bool popupFlag;
+    // The card sample (as the server's text) whose pieces the equipment
+    // lists put last once the tutorial is over; empty when none.
+    public string favouredWearer = "";
     public int thirdCounter;
     // What the gain popups of the dungeon scenes have credited.
     public int gainTotal;

@@ -115,8 +115,10 @@ public class PlayerExtraDataPort : PortBase
 
     // The extra data are {hero road, notices, PvP, astrolabe, player}; the
     // player part is {first unlock flag, unlock counter, popup flag}, or the
-    // empty list when the server keeps none. The three are read before any
-    // is set, so a short or bad part changes nothing.
+    // empty list when the server keeps none. Two more elements may follow:
+    // the favoured wearer's card sample (a text) and a flag saying that the
+    // start-up bulletin board is due this login. All are read before any is
+    // set, so a short or bad part changes nothing.
     public static void ReadPlayerFlags(ErlTerm value, Player player)
     {
         if (value == null || player == null) return;
@@ -127,9 +129,14 @@ public class PlayerExtraDataPort : PortBase
         bool first = ReplyTerms.Int(flags[0], "first unlock flag") != 0;
         int counter = ReplyTerms.Int(flags[1], "unlock counter");
         bool popup = ReplyTerms.Int(flags[2], "popup flag") != 0;
+        string wearer = flags.Length > 3 ? ReplyTerms.Text(flags[3], "favoured wearer") : null;
+        bool bulletinsDue = flags.Length > 4 && ReplyTerms.Int(flags[4], "bulletin flag") != 0;
         player.firstUnlockFlag = first;
         player.unlockCounter = counter;
         player.popupFlag = popup;
+        if (wearer != null) player.favouredWearer = wearer;
+        GameController controller = GameController.instance;
+        if (bulletinsDue && controller != null) controller.showBulletins = true;
     }
 }
 

@@ -176,7 +176,11 @@ public class EquipAttrWindow : WindowBase
         if (book == null && previous != null)
         {
             WindowBase below = previous.GetPreviousWindow();
-            previous.DestroyWindow();
+            WindowManager windows = WindowManager.get_Instance();
+            // This window closed when the request went, so the list in
+            // between is on top again: closing down to the book shows it.
+            if (!IsOpen && windows.GetTopWindow() == previous && below != null) windows.CloseUntilWindow(below);
+            else previous.DestroyWindow();
             book = below as CardBookWindow;
             // The close returns past the window that went.
             previousWindow = below;

@@ -93,10 +93,26 @@ public class EquipChooseWindow : WindowBase
         return kept;
     }
 
-    // While the tutorial runs its piece comes first.
+    // While the tutorial runs its piece comes first. After it, the pieces
+    // the player's favoured wearer may put on (any piece but material that
+    // names no wearer, or names that card) go after the others, each group
+    // in its order.
     public static List<Equip> OrderForGuide(List<Equip> list)
     {
-        if (GuideManager.GetInstance().IsGuideOver()) return list;
+        if (GuideManager.GetInstance().IsGuideOver())
+        {
+            Player player = PlayerManager.GetInstance().player;
+            int wearer = GameUtil.ParseInt(player == null ? null : player.favouredWearer);
+            List<Equip> others = new List<Equip>();
+            List<Equip> fitting = new List<Equip>();
+            foreach (Equip e in list)
+            {
+                if (e != null && e.GetSample() != null && e.CanBeWornBy(wearer)) fitting.Add(e);
+                else others.Add(e);
+            }
+            others.AddRange(fitting);
+            return others;
+        }
         int i = list.FindIndex(e => e.sid == GuideFrontSid);
         if (i > 0)
         {

@@ -1,7 +1,9 @@
 // The battle team of the mission being played, in its fight state: the
 // heal and revive buttons take the wounded or fallen cards of the mission's
 // battle cards to the prop popup, whose use sends the request; a successful
-// reply restores those cards' hit points.
+// reply restores those cards' hit points. A position's tap swaps its main
+// and alternate card, on a working copy of the first team that the close
+// saves when it changed.
 using System;
 using System.Collections.Generic;
 using NuvraEngine;
@@ -17,14 +19,125 @@ public class TeamAlternateWindow : WindowBase
     public const int ReviveHintMode = 1;
     public const int HealHintMode = 0;
 
+    public const int SwapLevel = 13;
+    public const int SwapSound = 600049;
+    public const string SwapLevelKey = "team_swap_level";
+    public const string LastCardKey = "team_last_card";
+    public const string MainCardKey = "team_main_card";
+
     public ButtonBase healButton;
     public ButtonBase reviveButton;
+    public RoleView[] mainViews;
+    public RoleView[] alternateViews;
     [NonSerialized] public Action closeCallback;
+    // The working copy of the first team; made at the first showing.
+    [NonSerialized] public Army army;
 
     public override void OnBegin()
     {
-        Refresh();
+        if (army == null)
+        {
+            army = ArmyManager.CloneArmy(ArmyManager.GetInstance().FirstArmy());
+            Refresh();
+        }
         MaskWindow.Unlock();
+    }
+
+    // The pair a chooser hands back for a position: its card uids, or the
+    // empty position for a missing entry; the portraits stay as they are.
+    public void SetPair(BattleFormationCard main, BattleFormationCard alternate, int index)
+    {
+        if (army == null || army.mainUids == null || army.substituteUids == null) return;
+        if (index < 0 || index >= army.mainUids.Length || index >= army.substituteUids.Length) return;
+        string m = main == null || main.card == null ? Army.EmptyPosition : main.card.uid;
+        string a = alternate == null || alternate.card == null ? Army.EmptyPosition : alternate.card.uid;
+        if (army.mainUids[index] != m) army.mainUids[index] = m;
+        if (army.substituteUids[index] != a) army.substituteUids[index] = a;
+    }
+
+    // The position named by the tapped object (1 to 5) swaps its main and
+    // alternate card, in the working team and in the mission's battle list.
+    public void Swap(GameObject position)
+    {
+        int n = GameUtil.ParseInt(position == null ? null : position.name);
+        BattleFormationCard[] cards = BattleCards();
+        if (army == null || army.mainUids == null || army.substituteUids == null || n < 1 || n > army.mainUids.Length || n > army.substituteUids.Length)
+        {
+            MaskWindow.Unlock();
+            return;
+        }
+        if (PlayerManager.GetInstance().player.level < SwapLevel)
+        {
+            MessageWindow.Show(TextTableManager.GetInstance().GetTextWithOneArg(SwapLevelKey, SwapLevel.ToString()));
+            return;
+        }
+        int i = n - 1;
+        BattleFormationCard main = Entry(cards, i);
+        BattleFormationCard alternate = Entry(cards, i + Army.Slots);
+        if (army.GetCardCount() == 1 && (alternate == null || alternate.card == null))
+        {
+            MessageWindow.Show(WindowManager.Text(LastCardKey));
+            return;
+        }
+        if ((main != null && main.card != null && main.card.IsMainCard()) || (alternate != null && alternate.card != null && alternate.card.IsMainCard()))
+        {
+            WindowManager.get_Instance().ShowMessageLine(WindowManager.Text(MainCardKey));
+            return;
+        }
+        string uid = army.mainUids[i];
+        army.mainUids[i] = army.substituteUids[i];
+        army.substituteUids[i] = uid;
+        if (cards != null && i + Army.Slots < cards.Length)
+        {
+            cards[i] = alternate;
+            cards[i + Army.Slots] = main;
+        }
+        ShowPortrait(mainViews, i, alternate);
+        ShowPortrait(alternateViews, i, main);
+        SoundManager sound = SoundManager.GetInstance();
+        if (sound != null) sound.PlaySound(SwapSound);
+        MaskWindow.Unlock();
+    }
+
+    private static BattleFormationCard Entry(BattleFormationCard[] cards, int i)
+    {
+        return cards != null && i >= 0 && i < cards.Length ? cards[i] : null;
+    }
+
+    private void ShowPortrait(RoleView[] views, int i, BattleFormationCard entry)
+    {
+        RoleView v = views != null && i < views.Length ? views[i] : null;
+        if (v == null) return;
+        v.Init(entry == null ? null : entry.card, this, null);
+        if (entry == null || entry.card == null) v.SetQualityFrame(0);
+    }
+
+    // Saves the working team when it differs from the first team, then
+    // closes; the team's cards and in-team marks follow the server's yes.
+    public void Save()
+    {
+        ArmyManager armies = ArmyManager.GetInstance();
+        if (army == null || ArmyManager.ArmiesEqual(army, armies.FirstArmy()))
+        {
+            Close();
+            return;
+        }
+        List<string> oldCards = armies.CollectArmyCardUids();
+        List<string> oldBeasts = armies.CollectBeastUids();
+        Army saved = army;
+        PortRegistry.get_Instance().GetPort<ArmyInfoPort>().Access(new[] { saved }, delegate
+        {
+            armies.CopyToArmy(1, saved);
+            armies.CollectTeamCards();
+            Close();
+            armies.UpdateInTeamFlags(oldCards, oldBeasts);
+        });
+    }
+
+    public void Close()
+    {
+        CloseWindow();
+        if (closeCallback != null) closeCallback();
     }
 
     public override void Refresh()
@@ -54,14 +167,25 @@ public class TeamAlternateWindow : WindowBase
         return uids.ToArray();
     }
 
+    public const string PositionsName = "Positions";
+
+    public override void ButtonClicked(GameObject button)
+    {
+        Transform parent = button == null ? null : button.transform.parent;
+        if (parent != null && parent.gameObject.name == PositionsName) { Swap(button); return; }
+        base.ButtonClicked(button);
+    }
+
     public override void ButtonClicked(string name)
     {
         switch (name)
         {
             case CloseButton:
+                Save();
+                MaskWindow.Unlock();
+                return;
             case LeaveButton:
-                CloseWindow();
-                if (closeCallback != null) closeCallback();
+                Close();
                 return;
             case ReviveButton:
                 OpenPropUse(RevivePropSid, ReviveHintMode, FallenUids(), Revive);

@@ -439,6 +439,32 @@ public class LoginChainTests
         });
     }
 
+    // The player part's optional fourth and fifth elements: the favoured
+    // wearer's text and the bulletin flag that makes this login's menu open
+    // the start-up board; a part without them keeps both, and a bad one is
+    // logged and sets neither.
+    [TestCase("{1, 2, 1, \"31\", 1}", "31", true, false)]
+    [TestCase("{1, 2, 1, \"31\"}", "31", false, false)]
+    [TestCase("{1, 2, 1, \"31\", 0}", "31", false, false)]
+    [TestCase("{1, 2, 1}", "7", false, false)]
+    [TestCase("{1, 2, 1, {}, 1}", "7", false, true)]
+    public void ThePlayerPartMaySayWhoseGearGoesLastAndThatTheBoardIsDue(string part, string wearer, bool due, bool logged)
+    {
+        string steps = "{expect_exact, 'PlayerExtraDataCommand', []}.\n{reply, [{'CommonReplyKey', {[], [], [], [], " + part + "}}]}.\n";
+        Run(steps, delegate(NetHarness net, GameController controller)
+        {
+            Player p = PlayerManager.GetInstance().player;
+            p.favouredWearer = "7";
+            controller.showBulletins = false;
+            bool done = false;
+            PortRegistry.get_Instance().GetPort<PlayerExtraDataPort>().Access(delegate { done = true; });
+            Assert.IsTrue(net.PumpUntil(delegate { return done; }), "the login goes on");
+            Assert.AreEqual(wearer, p.favouredWearer);
+            Assert.AreEqual(due, controller.showBulletins);
+            Assert.AreEqual(logged, TestWorld.sink.lines.Exists(l => l.StartsWith("error:login player flags unreadable", StringComparison.Ordinal)));
+        });
+    }
+
     private static Notice NoticeOfType(int sid, int type, NoticeContent content)
     {
         NoticeSample sample = new NoticeSample();

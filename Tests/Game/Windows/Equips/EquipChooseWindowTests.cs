@@ -87,4 +87,20 @@ public class EquipChooseWindowTests
         Assert.AreEqual(cleared ? null : card, selection.selectedCard);
         Assert.AreEqual(cleared ? -1 : 1, selection.selectedPart);
     }
+
+    // After the tutorial the pieces the player's favoured wearer may put on
+    // go last, each group keeping its order: for card 9 only the piece for
+    // card 7 does not fit; for card 7 all fit; an unset wearer (no text)
+    // fits only the pieces open to any card.
+    [TestCase("9", new[] { "other-card", "free", "top", "armour" })]
+    [TestCase("7", new[] { "free", "other-card", "top", "armour" })]
+    [TestCase("", new[] { "other-card", "free", "top", "armour" })]
+    public void AfterTheTutorialTheFavouredWearersPiecesGoLast(string wearer, string[] expected)
+    {
+        Assert.IsTrue(GuideManager.GetInstance().IsGuideOver());
+        PlayerManager.GetInstance().player.favouredWearer = wearer;
+        StorageManager s = StorageManager.GetInstance();
+        List<Equip> list = new List<Equip> { s.GetEquip("free"), s.GetEquip("other-card"), s.GetEquip("top"), s.GetEquip("armour") };
+        CollectionAssert.AreEqual(expected, EquipChooseWindow.OrderForGuide(list).ConvertAll(e => e.uid));
+    }
 }

@@ -94,11 +94,13 @@ public class MenuUnlocksScenarioDriver : MonoBehaviour
         Check(logged, "logged in to the loopback server");
 
         // The login's extra data: the server keeps the first unlock flag, an
-        // unlock counter of 1 and the popup flag for this player.
+        // unlock counter of 1, the popup flag and the favoured wearer for
+        // this player, and says the start-up board is due.
         PortRegistry.get_Instance().GetPort<PlayerExtraDataPort>().Access(OnFlagsRead);
         foreach (object step in Until(() => flagsRead, Patience)) yield return step;
         Player p = PlayerManager.GetInstance().player;
-        Check(flagsRead && p.firstUnlockFlag && p.unlockCounter == 1 && p.popupFlag, "the extra data set the player's flags");
+        Check(flagsRead && p.firstUnlockFlag && p.unlockCounter == 1 && p.popupFlag && p.favouredWearer == "1", "the extra data set the player's flags");
+        Check(GameController.instance.showBulletins, "the extra data said the start-up board is due this login");
 
         // A level-7 player past the tutorial, with the start-up bulletins of
         // this login still to show.
@@ -108,7 +110,6 @@ public class MenuUnlocksScenarioDriver : MonoBehaviour
         NoticeManager.requested = true;
         PortRegistry.get_Instance().GetPort<BulletinListPort>().Access(OnListed);
         foreach (object step in Until(() => listed, Patience)) yield return step;
-        GameController.instance.showBulletins = true;
         Windows.OpenMainWindow();
         // The menu begins, and its start-up board comes first; its close
         // hands over to the notice chain.
@@ -186,25 +187,39 @@ public class MenuUnlocksScenarioDriver : MonoBehaviour
         Check(book != null, "the card book opened on the card");
         if (book == null) { Finish(); yield break; }
 
-        // Wear: the empty weapon slot offers the blade.
+        // Wear: the book's empty weapon slot lists the free weapons; the
+        // blade's row opens its detail, which offers wearing it.
+        Check(book.equipSlots != null && book.equipSlots.Length == 5 && book.equipSlots[0].equip == null && book.equipSlots[0].slotKind == 2,
+            "the book shows the card's five slots, the weapon slot empty and open to changes");
+        Tap(book, "Content/Equipment/1");
+        EquipChooseWindow choose = null;
+        foreach (object step in Until(() => (choose = Windows.FindWindow<EquipChooseWindow>()) != null && choose.IsOpen && !choose.IsOpenPending() && Free()
+            && choose.equipList.laidOut, Patience)) yield return step;
+        Check(choose != null && choose.mode == 2 && choose.equips.Count == 2 && choose.equips.Contains(blade) && choose.equips.Contains(spareBlade)
+            && EquipManager.GetInstance().selectedCard == card && EquipManager.GetInstance().selectedPart == 1 && EquipManager.GetInstance().wornEquip == null,
+            "the empty slot's tap listed the two free weapons for the card's weapon part: " + (choose == null ? "no window" : choose.equips.Count.ToString()));
+        Transform row = choose == null ? null : choose.equipList.transform.Find(GameUtil.FormatNumber(choose.equips.IndexOf(blade) + 1));
+        if (row != null) row.gameObject.SendMessage(UICamera.ClickEvent);
         EquipAttrWindow w = null;
-        foreach (object step in OpenDetail(blade, 2, null, x => w = x)) yield return step;
-        Check(w != null && w.shownGroup == 1, "the empty slot's detail offers wearing: group " + (w == null ? -2 : w.shownGroup));
+        foreach (object step in Until(() => (w = Windows.FindWindow<EquipAttrWindow>()) != null && w.IsOpen && !w.IsOpenPending() && Free(), Patience)) yield return step;
+        Check(w != null && w.equip == blade && w.mode == 2 && w.shownGroup == 1, "the blade's detail offers wearing: group " + (w == null ? -2 : w.shownGroup));
         if (w != null) Tap(w, "Content/Actions/Group2/Wear");
-        foreach (object step in Until(() => Wears("e1") && Opened<CardBookWindow>() && Windows.FindWindow<EquipAttrWindow>() == null && Free(), Patience)) yield return step;
-        Check(Wears("e1") && book.changedEquipUid == "e1" && Free(), "the server's answer put the blade on the card and the book showed it");
+        foreach (object step in Until(() => Wears("e1") && Opened<CardBookWindow>() && Windows.FindWindow<EquipAttrWindow>() == null
+            && Windows.FindWindow<EquipChooseWindow>() == null && Free(), Patience)) yield return step;
+        Check(Wears("e1") && book.changedEquipUid == "e1" && book.equipSlots[0].equip == blade && book.IsOpen && Free(),
+            "the server's answer put the blade on the card and the book's weapon slot shows it");
         Check(EquipManager.GetInstance().selectedCard == null && EquipManager.GetInstance().selectedPart == -1, "the selection was cleared");
 
         // Change: the worn blade's detail offers the change; the choice list
         // holds the spare blade only, whose detail offers wearing it.
         blade.stateBits = Equip.WornBit;
-        foreach (object step in OpenDetail(blade, 2, blade, x => w = x)) yield return step;
+        foreach (object step in TapSlot(book, 1, blade, x => w = x)) yield return step;
         Check(w != null && w.shownGroup == 4, "the worn piece's detail offers the change: group " + (w == null ? -2 : w.shownGroup));
         if (w != null) Tap(w, "Content/Actions/Group5/Change");
-        EquipChooseWindow choose = null;
+        choose = null;
         foreach (object step in Until(() => (choose = Windows.FindWindow<EquipChooseWindow>()) != null && choose.IsOpen && !choose.IsOpenPending() && Free()
             && choose.equipList.laidOut, Patience)) yield return step;
-        Transform row = choose == null ? null : choose.equipList.transform.Find(GameUtil.FormatNumber(1));
+        row = choose == null ? null : choose.equipList.transform.Find(GameUtil.FormatNumber(1));
         EquipChooseItem item = row == null ? null : row.GetComponent<EquipChooseItem>();
         Check(choose != null && choose.mode == 2 && item != null && item.equip == spareBlade && choose.equipList.transform.Find(GameUtil.FormatNumber(2)) == null
             && choose.shownCount.StartsWith("1/", StringComparison.Ordinal),
@@ -216,27 +231,33 @@ public class MenuUnlocksScenarioDriver : MonoBehaviour
         if (w != null) Tap(w, "Content/Actions/Group2/Wear");
         foreach (object step in Until(() => Wears("e3") && Opened<CardBookWindow>() && Windows.FindWindow<EquipChooseWindow>() == null
             && Windows.FindWindow<EquipAttrWindow>() == null && Free(), Patience)) yield return step;
-        Check(Wears("e3") && !Wears("e1") && book.changedEquipUid == "e3" && Windows.FindWindow<EquipChooseWindow>() == null && Free(),
+        Check(Wears("e3") && !Wears("e1") && book.changedEquipUid == "e3" && Windows.FindWindow<EquipChooseWindow>() == null && book.IsOpen && Free(),
             "the change put the spare blade in the blade's place and the list went: " + Wears("e3") + " " + Wears("e1") + " " + book.changedEquipUid
             + " " + (Windows.FindWindow<EquipChooseWindow>() != null) + " " + Free() + " " + Opened<CardBookWindow>() + " " + (Windows.FindWindow<EquipAttrWindow>() != null));
 
         // Take off: a worn piece at its highest level.
         spareBlade.stateBits = Equip.WornBit;
         spareBlade.level = spareBlade.GetMaxLevel();
-        foreach (object step in OpenDetail(spareBlade, 2, spareBlade, x => w = x)) yield return step;
+        foreach (object step in TapSlot(book, 1, spareBlade, x => w = x)) yield return step;
         Check(w != null && w.shownGroup == 3, "the worn piece at its highest level offers taking it off");
         if (w != null) Tap(w, "Content/Actions/Group4/TakeOff");
         foreach (object step in Until(() => !Wears("e3") && book.changedEquipUid == "-" && Free(), Patience)) yield return step;
         Check(!Wears("e3") && !Wears("e1") && book.changedEquipUid == "-" && Free(), "taking it off left the weapon slot empty: "
             + Wears("e3") + " " + Wears("e1") + " " + book.changedEquipUid + " " + Free());
+        Check(book.equipSlots[0].equip == null, "the book's weapon slot is empty again");
 
-        // Upgrade: opened on a piece below its highest level.
-        foreach (object step in OpenDetail(mail, 1, null, x => w = x)) yield return step;
-        Check(w != null && w.shownGroup == 0, "a piece below its highest level offers the upgrade");
-        if (w != null) Tap(w, "Content/Actions/Group1/Upgrade");
+        // Upgrade: the card wears the mail (as a login's card record would
+        // say); its slot's detail offers the upgrade below the highest level.
+        mail.stateBits = Equip.WornBit;
+        card.SetEquipUidsCopy(new string[] { "e2" });
+        book.Refresh();
+        Check(book.equipSlots[1].equip == mail && book.equipSlots[1].shownName == "Dawn Mail", "the armour slot shows the mail");
+        foreach (object step in TapSlot(book, 2, mail, x => w = x)) yield return step;
+        Check(w != null && w.shownGroup == 4, "a worn piece below its highest level offers the upgrade: group " + (w == null ? -2 : w.shownGroup));
+        if (w != null) Tap(w, "Content/Actions/Group5/Upgrade");
         EquipChangeWindow upgrade = null;
         foreach (object step in Until(() => (upgrade = Windows.FindWindow<EquipChangeWindow>()) != null && upgrade.IsOpen && !upgrade.IsOpenPending() && Free(), Patience)) yield return step;
-        Check(upgrade != null && upgrade.equip == mail && upgrade.kind == 3 && upgrade.equipLabel.text == "Dawn Mail", "the upgrade opened the strengthening page on the piece");
+        Check(upgrade != null && upgrade.equip == mail && upgrade.kind == 5 && upgrade.equipLabel.text == "Dawn Mail", "the slot's upgrade opened the strengthening page on the piece");
         if (upgrade != null) Tap(upgrade, "Content/Close");
         foreach (object step in Until(() => Windows.FindWindow<EquipChangeWindow>() == null && Opened<CardBookWindow>() && Free(), Patience)) yield return step;
         // The book only hid the menu: its close shows the same menu, which
@@ -264,6 +285,9 @@ public class MenuUnlocksScenarioDriver : MonoBehaviour
         mission.firstFormation[0] = wounded;
         mission.firstFormation[1] = fallen;
         MissionManager.GetInstance().currentMission = mission;
+        savedTeam = new Army(1, 0, "", new[] { "m1", "o2", "-", "-", "-" }, new[] { "-", "-", "-", "-", "-" }, 1);
+        ArmyManager.GetInstance().armies = new[] { savedTeam };
+        this.fallen = fallen;
         Windows.OpenWindowHidePrevious<TeamAlternateWindow>();
         TeamAlternateWindow team = null;
         foreach (object step in Until(() => (team = Windows.FindWindow<TeamAlternateWindow>()) != null && team.IsOpen && !team.IsOpenPending() && Free(), Patience)) yield return step;
@@ -291,17 +315,40 @@ public class MenuUnlocksScenarioDriver : MonoBehaviour
         if (use != null) Tap(use, "Content/Use");
         foreach (object step in Until(() => wounded.currentHpOverride == BattleFormationCard.None && Free(), Patience)) yield return step;
         Check(wounded.currentHpOverride == BattleFormationCard.None && wounded.maxHpOverride == BattleFormationCard.None && team.healButton.disabled
-            && !team.reviveButton.disabled && Free(), "the server's success healed the card; nothing is left to heal");
+            && !team.reviveButton.disabled && Free(), "the server's success healed the card, and nothing is left to heal: " + wounded.currentHpOverride + " "
+            + team.healButton.disabled + " " + team.reviveButton.disabled + " " + Free());
+        // Swapping: below level 13 the level text; the leader stays; at 13
+        // the second position's card goes behind it, in the working team and
+        // the mission's battle list, and the close saves the team.
+        Tap(team, "Content/Positions/2");
+        MessageWindow message = null;
+        foreach (object step in Until(() => (message = Windows.FindPopup<MessageWindow>()) != null && message.IsOpen && Free(), Patience)) yield return step;
+        Check(message != null && message.text == "Cards can be swapped from level 13." && team.army.mainUids[1] == "o2",
+            "below level 13 the swap shows the level text and changes nothing: " + (message == null ? "none" : message.text));
+        if (message != null) message.CloseWindow();
+        foreach (object step in Until(() => Windows.FindPopup<MessageWindow>() == null && Free(), Patience)) yield return step;
+        PlayerManager.GetInstance().player.level = 13;
+        Tap(team, "Content/Positions/1");
+        foreach (object step in Until(() => Free(), Patience)) yield return step;
+        Check(team.army.mainUids[0] == "m1" && mission.firstFormation[0] == wounded, "the leader is not moved to the alternates");
+        Tap(team, "Content/Positions/2");
+        foreach (object step in Until(() => Free(), Patience)) yield return step;
+        Check(team.army.mainUids[1] == "-" && team.army.substituteUids[1] == "o2" && mission.firstFormation[1] == null && mission.firstFormation[6] == fallen
+            && savedTeam.mainUids[1] == "o2", "the swap put the card behind its position, and the saved team waits for the server");
         begunBefore = menu.runBegins;
         Tap(team, "Content/Close");
         foreach (object step in Until(() => (menu = NewMenu(null)) != null && menu.runBegins > begunBefore && Free(), Patience)) yield return step;
-        Check(menu != null && Windows.FindWindow<TeamAlternateWindow>() == null, "the team window's close returned to the menu");
+        Check(menu != null && Windows.FindWindow<TeamAlternateWindow>() == null && savedTeam.mainUids[1] == "-" && savedTeam.substituteUids[1] == "o2",
+            "the close saved the swapped team at the server's yes and returned to the menu: " + (menu != null) + " "
+            + (Windows.FindWindow<TeamAlternateWindow>() == null) + " " + savedTeam.mainUids[1] + " " + savedTeam.substituteUids[1]);
         foreach (object step in Until(() => false, 1f)) yield return step;
         Finish();
     }
 
     private bool bookClosed;
     private BattleFormationCard wounded;
+    private BattleFormationCard fallen;
+    private Army savedTeam;
     private int begunBefore;
     private void OnBookClosed() { bookClosed = true; }
     private void OnFlagsRead() { flagsRead = true; }
@@ -319,25 +366,19 @@ public class MenuUnlocksScenarioDriver : MonoBehaviour
         return uids != null && Array.IndexOf(uids, uid) >= 0;
     }
 
-    // The detail of a piece as the card book's slot opens it: the card and
-    // part chosen, the slot's worn piece, then the window over the book.
-    private Equip shownPiece;
-    private int shownMode;
-    private IEnumerable OpenDetail(Equip piece, int mode, Equip worn, Action<EquipAttrWindow> found)
+    // A tap on one of the book's equipment slots, and the detail it opens.
+    private IEnumerable TapSlot(CardBookWindow book, int part, Equip piece, Action<EquipAttrWindow> found)
     {
-        EquipManager selection = EquipManager.GetInstance();
-        selection.SetSelection(piece.GetEquipType(), card, 0);
-        selection.wornEquip = worn;
-        shownPiece = piece;
-        shownMode = mode;
-        Windows.OpenWindowHidePreviousWithCallback<EquipAttrWindow>(SetUpDetail);
+        foreach (object step in Until(() => book.IsOpen && !book.IsOpenPending() && Free(), Patience)) yield return step;
+        Check(book.IsOpen && book.equipSlots[part - 1].equip == piece, "the book is back and slot " + part + " shows the worn piece");
+        Tap(book, "Content/Equipment/" + part);
         EquipAttrWindow w = null;
-        foreach (object step in Until(() => (w = Windows.FindWindow<EquipAttrWindow>()) != null && w.IsOpen && !w.IsOpenPending() && w.equip == shownPiece && Free(), Patience))
+        foreach (object step in Until(() => (w = Windows.FindWindow<EquipAttrWindow>()) != null && w.IsOpen && !w.IsOpenPending() && w.equip == piece && Free(), Patience))
             yield return step;
-        found(w != null && w.equip == shownPiece ? w : null);
+        bool selected = EquipManager.GetInstance().selectedCard == card && EquipManager.GetInstance().selectedPart == part && EquipManager.GetInstance().wornEquip == piece;
+        Check(w != null && w.mode == 2 && w.ownerCard == card && selected, "the slot opened the detail of its piece for the card in mode 2");
+        found(w != null && w.equip == piece ? w : null);
     }
-
-    private void SetUpDetail(EquipAttrWindow w) { w.InitWithCard(card, shownPiece, shownMode, null); }
 
     private void Finish()
     {
