@@ -11,7 +11,7 @@ public class MainCardSurmountWindow : WindowBase
 
     public Card card;
     public int replies;
-    public WindowBase openerWindow;
+    [System.NonSerialized] public WindowBase openerWindow;
 
     public void Init(Card card) { this.card = card; }
 
