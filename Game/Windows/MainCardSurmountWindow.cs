@@ -1,6 +1,8 @@
 // A card's limit break: the first button asks for the break, the second for
 // the materials it needs. A failed break reopens this window; missing
-// materials lead to the lucky draw, where cards are won.
+// materials lead to the lucky draw, where cards are won. Opened without a
+// card it breaks the player's main card; a break that counts refreshes the
+// window that opened it.
 public class MainCardSurmountWindow : WindowBase
 {
     public const string BreakButton = "surmountButton";
@@ -9,8 +11,15 @@ public class MainCardSurmountWindow : WindowBase
 
     public Card card;
     public int replies;
+    [System.NonSerialized] public WindowBase openerWindow;
 
     public void Init(Card card) { this.card = card; }
+
+    public override void OnBegin()
+    {
+        if (card == null) card = StorageManager.GetInstance().GetCard(PlayerManager.GetInstance().player.mainCardUid);
+        MaskWindow.Unlock();
+    }
 
     public override void ButtonClicked(string name)
     {
@@ -21,5 +30,9 @@ public class MainCardSurmountWindow : WindowBase
         else MaskWindow.Unlock();
     }
 
-    private void OnReply() { replies++; }
+    private void OnReply()
+    {
+        replies++;
+        if (openerWindow != null && !openerWindow.isDestroyed) openerWindow.Refresh();
+    }
 }

@@ -1,7 +1,8 @@
 // Replies that open and fill windows, in the running game on its own prefabs
 // and tables against the loopback game server whose port the run names: the
-// stamina box's purchase, the store's expansion, a mine opened from the
-// search list, the limit break's failures and the ladder's jump. It logs
+// stamina box's purchase, the store's expansion, a mine opened from a row
+// of the search list, the limit break reached from the main card's
+// strengthening and its failures and the ladder's jump. It logs
 // one line per check and a summary.
 using System;
 using System.Collections;
@@ -134,7 +135,12 @@ public class RepliesScenarioDriver : MonoBehaviour
         MineListWindow list = windows.FindWindow<MineListWindow>();
         Check(list != null && list.entries != null && list.entries.Length == 2, "the search lists two mines");
         if (list == null || list.entries == null || list.entries.Length < 2) yield break;
-        list.OpenEntry(1);
+        Transform row = list.transform.Find("Content/Rows/Row2");
+        UITextLabel rowName = row == null ? null : row.GetComponentInChildren<UITextLabel>();
+        Check(row != null && list.transform.Find("Content/Rows/Row3") == null && rowName != null && rowName.text == "Bo",
+            "the list has a row per mine, showing its holder");
+        if (row == null) yield break;
+        Tap(row.GetComponent<ButtonBase>());
         yield return StartCoroutine(Until(() => Shown(windows.FindWindow<MineWindow>()), 5f));
         MineWindow mine = windows.FindWindow<MineWindow>();
         Check(mine != null && Equals(mine.filledValue, 5) && mine.filledA == list.entries[1] && mine.filledB == list,
@@ -146,14 +152,32 @@ public class RepliesScenarioDriver : MonoBehaviour
     {
         Card card = new Card();
         card.uid = "c1";
+        card.sid = 1;
         StorageManager.GetInstance().cards.capacity = 10;
         Check(StorageManager.GetInstance().cards.Add(card), "a card to break is in the storage");
-        windows.OpenWindowWithCallback<MainCardSurmountWindow>(delegate(MainCardSurmountWindow w) { w.Init(card); });
+        PlayerManager.GetInstance().player.mainCardUid = card.uid;
+
+        // The main card's strengthening, then its advance, then the break.
+        IntensifyManager.GetInstance().OpenIntensifyWindowForCard(3, card, null);
+        yield return StartCoroutine(Until(() => Shown(windows.FindWindow<MaincardStrengWindow>()), 5f));
+        MaincardStrengWindow streng = windows.FindWindow<MaincardStrengWindow>();
+        Check(Shown(streng), "the main card's strengthening window opens");
+        if (!Shown(streng)) yield break;
+        Tap(streng, "Content/advance");
+        yield return StartCoroutine(Until(() => Shown(windows.FindWindow<MainCardAdvanceWindow>()) && windows.FindWindow<MainCardAdvanceWindow>().card != null, 5f));
+        MainCardAdvanceWindow advance = windows.FindWindow<MainCardAdvanceWindow>();
+        Check(Shown(advance) && advance.card == card, "its advance button opens the advance window on the main card");
+        if (!Shown(advance)) yield break;
+        Tap(advance, "Content/surmountEntry");
         yield return StartCoroutine(Until(() => Shown(windows.FindWindow<MainCardSurmountWindow>()), 5f));
         MainCardSurmountWindow first = windows.FindWindow<MainCardSurmountWindow>();
+        Check(Shown(first) && first.card == card && first.openerWindow == advance, "the advance window's entry opens the break on the main card");
+        if (!Shown(first)) yield break;
+        int refreshed = advance.refreshes;
         Tap(first, "Content/surmountButton");
         yield return StartCoroutine(Until(() => first.replies > 0, 5f));
         Check(first.replies == 1 && card.surmount == 1, "a break that counts adds to the card's breaks");
+        Check(advance.refreshes == refreshed + 1, "and refreshes the advance window that opened the break");
 
         Tap(first, "Content/surmountButton");
         string failed = TextTableManager.GetInstance().GetText(ProtocolLiterals.SurmountATextId);
