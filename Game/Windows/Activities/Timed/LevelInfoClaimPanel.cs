@@ -66,6 +66,8 @@ public class LevelInfoClaimPanel : BehaviourBase
     {
         host = owner;
         if (claimButton != null) claimButton.SetOwnerWindow(owner);
+        LevelInfoClaimButton claim = claimButton as LevelInfoClaimButton;
+        if (claim != null) claim.panel = this;
         if (body != null) home = body.transform.localPosition;
         remaining = Remaining();
         if (icon != null) icon.color = Color.black;
