@@ -88,6 +88,9 @@ public class LevelInfoClaimPanel : BehaviourBase
             timer.SetOnTick(Tick);
             timer.Start();
         }
+        // The record's own icon, a picture bundle named by its number.
+        ResourcesManager resources = current != null && icon != null ? ResourcesManager.get_Instance() : null;
+        if (resources != null) resources.LoadBundle(IconBundlePrefix + current.value, icon);
     }
 
     public void Tick()

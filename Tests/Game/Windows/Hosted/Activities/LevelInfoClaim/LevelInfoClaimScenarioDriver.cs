@@ -48,6 +48,10 @@ public class LevelInfoClaimScenarioDriver : ActivityPageDriver
             "the entry asks the level state and shows the player's record 2 by name and sprite: " + player.levelInfoId
             + (panel == null ? "" : " " + panel.nameLabel.text + " " + panel.sprite.spriteName));
         if (panel == null) { Finish(); yield break; }
+        UITextureImage picture = panel.icon as UITextureImage;
+        yield return StartCoroutine(Until(() => picture != null && picture.mainTexture != null, 5f));
+        Check(picture != null && picture.mainTexture != null && picture.mainTexture.name == "level_info_7",
+            "the record's icon is its number's picture bundle: " + (picture == null || picture.mainTexture == null ? "none" : picture.mainTexture.name));
         yield return new WaitForSeconds(1.2f);
         Check(!panel.claimButton.disabled && panel.countdownLabel.text == LevelInfoClaimPanel.DoneLiteral && panel.host == host,
             "inside the day's window with nothing to wait for, the claim is open: " + panel.countdownLabel.text);
