@@ -1361,4 +1361,6 @@ public static class ProtocolLiterals
 
     // The levels the dungeon's features open at, beside a dungeon reply.
     public const string LevelListKey = "level_list";
+    // The daily claim of the player's level-info record.
+    public const string LevelInfoClaimCommand = "level_info_claim";
 }

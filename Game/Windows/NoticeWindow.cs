@@ -12,6 +12,9 @@ public class NoticeWindow : WindowBase
     // The level fund of the growth-fund manager: its purchase panel, then,
     // once bought, its award list.
     public const int GrowUpKind = 32;
+    // The daily claim of the player's level-info record.
+    public const int LevelInfoKind = 33;
+    public const string LevelInfoPagePrefab = "Activities/levelInfoClaimPanel";
     public const string GrowUpAwardPanelPrefab = "Activities/growUpAwardPanel";
     public const string GrowthFundPagePrefab = "Activities/growthFundView";
     public const string ShakeDrawPagePrefab = "Activities/shakeDrawView";
@@ -120,6 +123,17 @@ public class NoticeWindow : WindowBase
         panel.Init(kind);
     }
 
+    // The level-info panel is set up on a fresh level state: its record,
+    // its daily window and the time its claim opens again.
+    public void ShowLevelInfoPanel(LevelInfoClaimPanel panel)
+    {
+        PortRegistry.get_Instance().GetPort<LevelInfoPort>().Access(delegate
+        {
+            if (panel != null && this != null) panel.Init(this);
+            MaskWindow.Unlock();
+        });
+    }
+
     // A notice with a time window as the entry page to its activity.
     public void ShowTimedEntry(Notice shown)
     {
@@ -191,6 +205,7 @@ public class NoticeWindow : WindowBase
             case ShakeDrawKind: return ShakeDrawPagePrefab;
             case GrowthFundKind: return GrowthFundPagePrefab;
             case GrowUpKind: return GrowthFundPanelPrefab;
+            case LevelInfoKind: return LevelInfoPagePrefab;
             default: return null;
         }
     }
@@ -252,6 +267,7 @@ public class NoticeWindow : WindowBase
                 fund.host = this;
                 fund.Init(kind, notice);
                 break;
+            case LevelInfoKind: ShowLevelInfoPanel(page.GetComponent<LevelInfoClaimPanel>()); break;
         }
     }
 }

@@ -90,7 +90,10 @@ public class LevelInfoPort : PortBase
 
     public static void ReadLevels(ErlKVMessage message)
     {
-        LevelInfoManager.GetInstance().ParseState(ReplyValue(message));
+        LevelInfoManager levels = LevelInfoManager.GetInstance();
+        levels.ParseState(ReplyValue(message));
+        // The state's first value is the player's current level-info record.
+        PlayerManager.GetInstance().player.levelInfoId = levels.state;
     }
 
     public override void ReadReply(ErlKVMessage message)

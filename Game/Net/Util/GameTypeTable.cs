@@ -348,5 +348,6 @@ public static class GameTypeTable
         TypeFactory.Register<LadderListPort>();
         TypeFactory.Register<LadderRankPort>();
         TypeFactory.Register<LadderRecordPort>();
+        TypeFactory.Register<LevelInfoClaimPort>();
     }
 }

@@ -66,6 +66,8 @@ public class LevelInfoClaimPanel : BehaviourBase
     {
         host = owner;
         if (claimButton != null) claimButton.SetOwnerWindow(owner);
+        LevelInfoClaimButton claim = claimButton as LevelInfoClaimButton;
+        if (claim != null) claim.panel = this;
         if (body != null) home = body.transform.localPosition;
         remaining = Remaining();
         if (icon != null) icon.color = Color.black;
@@ -86,6 +88,9 @@ public class LevelInfoClaimPanel : BehaviourBase
             timer.SetOnTick(Tick);
             timer.Start();
         }
+        // The record's own icon, a picture bundle named by its number.
+        ResourcesManager resources = current != null && icon != null ? ResourcesManager.get_Instance() : null;
+        if (resources != null) resources.LoadBundle(IconBundlePrefix + current.value, icon);
     }
 
     public void Tick()
