@@ -143,6 +143,19 @@ public class MenuUnlocksScenarioDriver : MonoBehaviour
         Check(hallowsButton != null && hallowsButton.disabled && FunctionLock.On(hallowsButton) != null && !Child(hallows, "Normal").activeSelf
             && Child(hallows, "Lock").activeSelf, "a counter of 1 keeps the second entry locked");
 
+        // The extra data's notice part: no daily value left and the reward
+        // flag set light the activity badge with 2; the next login's part,
+        // with 3 left and no flag, leaves the next menu's badge dark.
+        BadgeView activity;
+        menu.badges.TryGetValue("activity", out activity);
+        Check(activity.shown && activity.label == "2" && menu.activityBadge.activeSelf,
+            "the daily value used up and the reward flag light the activity badge: " + activity.label);
+        flagsRead = false;
+        PortRegistry.get_Instance().GetPort<PlayerExtraDataPort>().Access(OnFlagsRead);
+        foreach (object step in Until(() => flagsRead, Patience)) yield return step;
+        Check(flagsRead && NoticeManager.GetInstance().GetDailyRemaining() == 3 && NoticeManager.GetInstance().IsRewardFlagClear(),
+            "the second extra data left 3 and cleared the flag");
+
 
         // The store: the props held in its second list; a row's tap shows
         // the prop's detail.
@@ -169,6 +182,8 @@ public class MenuUnlocksScenarioDriver : MonoBehaviour
         foreach (object step in Until(() => (menu = NewMenu(old)) != null && Free(), Patience)) yield return step;
         Check(menu != null, "the store's close brought a new menu");
         if (menu == null) { Finish(); yield break; }
+        menu.badges.TryGetValue("activity", out activity);
+        Check(!activity.shown && activity.label == "" && !menu.activityBadge.activeSelf, "the new menu's activity badge is dark");
 
         // The equipment of a card in the card book.
         card = CardManager.GetInstance().CreateCardBySid(1);
