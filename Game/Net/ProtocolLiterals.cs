@@ -1361,4 +1361,7 @@ public static class ProtocolLiterals
 
     // The levels the dungeon's features open at, beside a dungeon reply.
     public const string LevelListKey = "level_list";
+
+    // The expedition's results waiting for the player, beside its state.
+    public const string ExpeditionPendingKey = "expedition_pending";
 }

@@ -585,7 +585,9 @@ public partial class MainMenuWindow : WindowBase
     {
         int guesses = 0;
         if (Me.level >= ArenaOpenLevel()) guesses = CountOpenArenaGuesses();
-        ApplyBadge("arena", MainMenuBadgeRules.Arena(guesses, 0, false, 0, false), arenaCountLabel, arenaBadge);
+        TimedSwitchManager switches = TimedSwitchManager.GetInstance();
+        ApplyBadge("arena", MainMenuBadgeRules.Arena(guesses, MineManager.GetInstance().GetPendingCount(), switches.IsOpenNow(1),
+            ExpeditionManager.get_Instance().GetPendingCount(), switches.IsOpenNow(2)), arenaCountLabel, arenaBadge);
     }
 
     // The level the arena opens at; a missing constants table keeps it shut.
