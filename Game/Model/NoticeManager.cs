@@ -41,6 +41,12 @@ public class NoticeManager
     public bool privilegeClaimable;
     // The Sunday event's four numbers; the last counts its claims.
     public int[] sundayState = new int[4];
+    // What the login's extra data say of the daily notices: whether the
+    // server sent them, the daily value left and the reward flag. Until
+    // they come nothing is owed.
+    public bool dailyStateKnown;
+    public int dailyRemaining;
+    public bool rewardFlag;
 
     // Set once the player manager has sent one of its refresh requests.
     public static bool requested;
@@ -332,6 +338,30 @@ public class NoticeManager
     public int[] GetExchangeValue(int id)
     {
         return exchangeValues == null ? null : exchangeValues.Get(id) as int[];
+    }
+
+    // None known counts as something left.
+    public int GetDailyRemaining() { return dailyStateKnown ? dailyRemaining : 1; }
+    public bool IsRewardFlagClear() { return !rewardFlag; }
+
+    // The timed claim's window is running and nothing was claimed in it.
+    public bool IsTimedEntryOpen(int now)
+    {
+        int[] t = timedClaimTimes;
+        return t != null && t.Length > 3 && t[1] < now && now < t[2] && t[3] <= 0;
+    }
+
+    // The progress events of types 15 and 16 that are open and hold an
+    // award in their queue.
+    public int CountClaimableTimedNotices()
+    {
+        int n = 0;
+        foreach (int type in new int[] { 15, 16 })
+        {
+            ProgressEventNotice notice = FindNoticeByType(type) as ProgressEventNotice;
+            if (notice != null && notice.HasClaimable()) n++;
+        }
+        return n;
     }
 
     public int[] GetCounters() { return counters; }

@@ -1363,4 +1363,8 @@ public static class ProtocolLiterals
     public const string LevelListKey = "level_list";
     // The daily claim of the player's level-info record.
     public const string LevelInfoClaimCommand = "level_info_claim";
+
+
+    // The expedition's results waiting for the player, beside its state.
+    public const string ExpeditionPendingKey = "expedition_pending";
 }

@@ -44,6 +44,12 @@ public class ExpeditionManager
         PortRegistry.get_Instance().GetPort<ExpeditionInfoPort>().Access(delegate { WindowManager.get_Instance().OpenMainWindow(); });
     }
 
+    // The results waiting for the player, as the state reply last said; a
+    // reply without the count, or with one below 0, leaves none.
+    public int pendingCount;
+
+    public int GetPendingCount() { return pendingCount; }
+
     public void ReadExpedition(ErlList list)
     {
         state = list == null ? null : list.value ?? new ErlTerm[0];

@@ -134,6 +134,9 @@ public class MineManager
         SendChanged();
     }
 
+    // The mine counts one thing waiting while its new-log flag is on.
+    public int GetPendingCount() { return hasNewLog != 0 ? 1 : 0; }
+
     public void SetHasNewLog(int flag)
     {
         hasNewLog = flag;

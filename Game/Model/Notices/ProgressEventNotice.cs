@@ -59,6 +59,15 @@ public class ProgressEventNotice : Notice
         return "";
     }
 
+    // Something to claim: the event is open and its record holds a queued
+    // award.
+    public bool HasClaimable()
+    {
+        if (!IsOpen()) return false;
+        ProgressEventRecord r = ProgressEventManager.GetInstance().FindRecord(this);
+        return r != null && r.queue.Count > 0;
+    }
+
     public bool IsReady()
     {
         if (!IsOpen()) return false;

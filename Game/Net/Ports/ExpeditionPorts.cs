@@ -88,7 +88,19 @@ public class ExpeditionInfoPort : PortBase
     public override void ReadReply(ErlKVMessage message)
     {
         Log.Debug(ReplyTerms.DumpText(message));
-        ExpeditionManager.get_Instance().ReadExpedition(ReplyValue(message) as ErlList);
+        ExpeditionManager expedition = ExpeditionManager.get_Instance();
+        expedition.ReadExpedition(ReplyValue(message) as ErlList);
+        int pending = 0;
+        try
+        {
+            ErlTerm count = ReplyTerms.Optional(message, ProtocolLiterals.ExpeditionPendingKey);
+            if (count != null) pending = Math.Max(0, ReplyTerms.Int(count, "expedition pending count"));
+        }
+        catch (ReplyFormatException e)
+        {
+            Log.Warn("expedition pending count not read: " + e.Message);
+        }
+        expedition.pendingCount = pending;
         if (callback != null) callback();
     }
 }

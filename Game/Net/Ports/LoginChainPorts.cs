@@ -114,23 +114,35 @@ public class PlayerExtraDataPort : PortBase
     }
 
     // The extra data are {hero road, notices, PvP, astrolabe, player}; the
-    // player part is {first unlock flag, unlock counter, popup flag}, or the
-    // empty list when the server keeps none. Two more elements may follow:
-    // the favoured wearer's card sample (a text) and a flag saying that the
-    // start-up bulletin board is due this login. All are read before any is
-    // set, so a short or bad part changes nothing.
+    // notice part is {daily value left, reward flag} and the player part
+    // {first unlock flag, unlock counter, popup flag}, each the empty list
+    // when the server keeps none. Two more elements may follow in the player
+    // part: the favoured wearer's card sample (a text) and a flag saying that
+    // the start-up bulletin board is due this login. Everything is read
+    // before anything is set, so a short or bad part changes nothing.
     public static void ReadPlayerFlags(ErlTerm value, Player player)
     {
         if (value == null || player == null) return;
         ErlTerm[] parts = ReplyTerms.Tuple(value, 5, "extra data");
+        ErlTerm[] daily = ReplyTerms.Elements(parts[1], "notice part");
+        if (daily.Length != 0 && daily.Length < 2) throw new ReplyFormatException("notice part has " + daily.Length + " elements, needs 2");
+        int remaining = daily.Length == 0 ? 0 : ReplyTerms.Int(daily[0], "daily remaining");
+        bool reward = daily.Length != 0 && ReplyTerms.Int(daily[1], "reward flag") != 0;
         ErlTerm[] flags = ReplyTerms.Elements(parts[4], "player part");
-        if (flags.Length == 0) return;
-        if (flags.Length < 3) throw new ReplyFormatException("player part has " + flags.Length + " elements, needs 3");
-        bool first = ReplyTerms.Int(flags[0], "first unlock flag") != 0;
-        int counter = ReplyTerms.Int(flags[1], "unlock counter");
-        bool popup = ReplyTerms.Int(flags[2], "popup flag") != 0;
+        if (flags.Length != 0 && flags.Length < 3) throw new ReplyFormatException("player part has " + flags.Length + " elements, needs 3");
+        bool first = flags.Length != 0 && ReplyTerms.Int(flags[0], "first unlock flag") != 0;
+        int counter = flags.Length == 0 ? 0 : ReplyTerms.Int(flags[1], "unlock counter");
+        bool popup = flags.Length != 0 && ReplyTerms.Int(flags[2], "popup flag") != 0;
         string wearer = flags.Length > 3 ? ReplyTerms.Text(flags[3], "favoured wearer") : null;
         bool bulletinsDue = flags.Length > 4 && ReplyTerms.Int(flags[4], "bulletin flag") != 0;
+        if (daily.Length != 0)
+        {
+            NoticeManager notices = NoticeManager.GetInstance();
+            notices.dailyStateKnown = true;
+            notices.dailyRemaining = remaining;
+            notices.rewardFlag = reward;
+        }
+        if (flags.Length == 0) return;
         player.firstUnlockFlag = first;
         player.unlockCounter = counter;
         player.popupFlag = popup;

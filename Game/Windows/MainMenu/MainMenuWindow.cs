@@ -585,7 +585,9 @@ public partial class MainMenuWindow : WindowBase
     {
         int guesses = 0;
         if (Me.level >= ArenaOpenLevel()) guesses = CountOpenArenaGuesses();
-        ApplyBadge("arena", MainMenuBadgeRules.Arena(guesses, 0, false, 0, false), arenaCountLabel, arenaBadge);
+        TimedSwitchManager switches = TimedSwitchManager.GetInstance();
+        ApplyBadge("arena", MainMenuBadgeRules.Arena(guesses, MineManager.GetInstance().GetPendingCount(), switches.IsOpenNow(1),
+            ExpeditionManager.get_Instance().GetPendingCount(), switches.IsOpenNow(2)), arenaCountLabel, arenaBadge);
     }
 
     // The level the arena opens at; a missing constants table keeps it shut.
@@ -634,9 +636,10 @@ public partial class MainMenuWindow : WindowBase
         ApplyBadge("invite", MainMenuBadgeRules.Count(InviteCodeManager.GetInstance().CountClaimable(1)), inviteCountLabel, null);
     }
 
-    // The growth awards, the notices' claimable awards and the level
-    // window. A term whose data are missing counts nothing and leaves the
-    // others.
+    // The growth awards, the notices' claimable awards, the level window,
+    // the timed events with an award, the daily value used up, the open
+    // timed claim and the reward flag. A term whose data are missing counts
+    // nothing and leaves the others.
     public void RefreshActivityBadge()
     {
         GrowUpAwardManager growth = GrowUpAwardManager.GetInstance();
@@ -645,6 +648,11 @@ public partial class MainMenuWindow : WindowBase
         LevelInfoManager level = LevelInfoManager.GetInstance();
         if (MainMenuBadgeRules.LevelWindowCounts(Me.level, level.windowStart, level.windowEnd, GameUtil.GetSecondOfDay(),
                 level.claimableAfter, GameUtil.GetServerTimeSeconds())) n++;
+        n += CountOrNothing("timed notices", delegate { return NoticeManager.GetInstance().CountClaimableTimedNotices(); });
+        NoticeManager notices = NoticeManager.GetInstance();
+        if (notices.GetDailyRemaining() <= 0) n++;
+        if (notices.IsTimedEntryOpen((int)GameUtil.GetServerTimeSeconds())) n++;
+        if (!notices.IsRewardFlagClear()) n++;
         BadgeView view = MainMenuBadgeRules.Count(n);
         ApplyBadge("activity", view, activityCountLabel, activityBadge);
     }

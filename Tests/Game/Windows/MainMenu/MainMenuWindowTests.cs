@@ -68,6 +68,36 @@ public class MainMenuWindowTests
         Assert.IsFalse(TestWorld.Mask.locked, "the begin routine released the lock");
     }
 
+    // The activity badge counts a type-15 event that is open and holds a
+    // queued award, and the timed claim while its window runs unclaimed;
+    // an event whose queue is empty, or a window with a claim in it, counts
+    // nothing.
+    [TestCase(true, 0, "shown \"2\"", TestName = "AQueuedEventAwardAndAnOpenTimedClaimLightTheActivityBadge")]
+    [TestCase(false, 1, "hidden \"\"", TestName = "AnEmptyEventQueueAndAClaimedTimedWindowLeaveItDark")]
+    public void TheActivityBadgeCountsTimedEventsAndTheTimedClaim(bool queued, int claims, string activity)
+    {
+        ConfigFixture.Reset();
+        Fixture();
+        try
+        {
+            const int now = 1700000000;
+            NoticeManagerTests.Clock(now);
+            ConfigFixture.CopyGenerated(TextTableManager.TableName);
+            ConfigFixture.Write(KeyedRecordListManager.TableName, "7|5|0|0|0," + (now - 100) + ",200|");
+            ConfigFixture.Write(NoticeSampleManager.TableName, NoticeManagerTests.Row(15, "1,0", 7, 1, 15, "7"));
+            GrowUpAwardManager.GetInstance().loaded = true;
+            ErlList queue = queued ? ModelWorld.L(ModelWorld.A(ModelWorld.N(1), ModelWorld.N(50))) : ModelWorld.L();
+            ProgressEventManager.GetInstance().ReadRecords(PortSession.Reply(ProtocolLiterals.CommonReplyKey,
+                ModelWorld.A(ModelWorld.A(ModelWorld.N(7), ModelWorld.N(0), ModelWorld.N(1), ModelWorld.N(0), ModelWorld.N(10), queue, ModelWorld.N(0)))), null);
+            new TimedClaimInfoPort().ReadReply(PortSession.Reply(ProtocolLiterals.CommonReplyKey,
+                ModelWorld.L(ModelWorld.N(1), ModelWorld.N(now - 100), ModelWorld.N(now + 100), ModelWorld.N(claims))));
+
+            MainMenuWindow m = TestWorld.Open<MainMenuWindow>();
+            Assert.AreEqual(activity, m.badges["activity"].ToString());
+        }
+        finally { ConfigFixture.Cleanup(); }
+    }
+
     // The time-activity entry counts the open ladder entries and the sign-in
     // days up to today; its badge shows the reached period goals; the
     // activity badge counts the level window from level 30, strictly inside

@@ -73,6 +73,7 @@ public class MenuUnlocksScenarioDriver : MonoBehaviour
     // wrong in this runtime.
     private bool flagsRead;
     private bool listed;
+    private bool expeditionRead;
     private MainMenuWindow menu;
     private Card card;
     private Equip blade;
@@ -144,6 +145,37 @@ public class MenuUnlocksScenarioDriver : MonoBehaviour
         Check(hallowsButton != null && hallowsButton.disabled && FunctionLock.On(hallowsButton) != null && !Child(hallows, "Normal").activeSelf
             && Child(hallows, "Lock").activeSelf, "a counter of 1 keeps the second entry locked");
 
+        // The extra data's notice part: no daily value left and the reward
+        // flag set light the activity badge with 2; the next login's part,
+        // with 3 left and no flag, leaves the next menu's badge dark.
+        BadgeView activity;
+        menu.badges.TryGetValue("activity", out activity);
+        Check(activity.shown && activity.label == "2" && menu.activityBadge.activeSelf,
+            "the daily value used up and the reward flag light the activity badge: " + activity.label);
+        flagsRead = false;
+        PortRegistry.get_Instance().GetPort<PlayerExtraDataPort>().Access(OnFlagsRead);
+        foreach (object step in Until(() => flagsRead, Patience)) yield return step;
+        Check(flagsRead && NoticeManager.GetInstance().GetDailyRemaining() == 3 && NoticeManager.GetInstance().IsRewardFlagClear(),
+            "the second extra data left 3 and cleared the flag");
+
+        // The mine and the expedition, whose switches the table opens:
+        // nothing waits, so the arena badge is dark; then the expedition's
+        // state says 2 results wait and the server pushes the mine's new
+        // log, and the next menu's badge counts 3.
+        BadgeView arena;
+        // The server's clock, as the login snapshot would set it.
+        long clockWas = GameUtil.GetServerTimeMs();
+        long nowSeconds = (long)(DateTime.UtcNow - new DateTime(1970, 1, 1)).TotalSeconds;
+        GameUtil.SetServerTime(nowSeconds * 1000, nowSeconds - 10 * 86400);
+        Check(TimedSwitchManager.GetInstance().IsOpenNow(1) && TimedSwitchManager.GetInstance().IsOpenNow(2), "the mine's and the expedition's switches are open");
+        menu.badges.TryGetValue("arena", out arena);
+        Check(!arena.shown && !menu.arenaBadge.activeSelf, "with nothing waiting the arena badge is dark");
+        expeditionRead = false;
+        PortRegistry.get_Instance().GetPort<ExpeditionInfoPort>().Access(delegate { expeditionRead = true; });
+        foreach (object step in Until(() => expeditionRead && MineManager.GetInstance().hasNewLog != 0, Patience)) yield return step;
+        Check(ExpeditionManager.get_Instance().GetPendingCount() == 2 && MineManager.GetInstance().GetPendingCount() == 1,
+            "the expedition's state and the mine's push were read");
+
 
         // The store: the props held in its second list; a row's tap shows
         // the prop's detail.
@@ -170,6 +202,12 @@ public class MenuUnlocksScenarioDriver : MonoBehaviour
         foreach (object step in Until(() => (menu = NewMenu(old)) != null && Free(), Patience)) yield return step;
         Check(menu != null, "the store's close brought a new menu");
         if (menu == null) { Finish(); yield break; }
+        menu.badges.TryGetValue("activity", out activity);
+        Check(!activity.shown && activity.label == "" && !menu.activityBadge.activeSelf, "the new menu's activity badge is dark");
+        menu.badges.TryGetValue("arena", out arena);
+        Check(arena.shown && arena.label == "3" && menu.arenaBadge.activeSelf, "the mine and the expedition light the arena badge: " + arena.label);
+        // The rest of the run keeps the clock it had.
+        GameUtil.SetServerTime(clockWas + 1000, 0);
 
         // The equipment of a card in the card book.
         card = CardManager.GetInstance().CreateCardBySid(1);
