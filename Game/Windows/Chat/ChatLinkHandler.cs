@@ -24,7 +24,7 @@ public class ChatLinkHandler : MonoBehaviour
 
     public WindowBase ownerWindow;
 
-    void OnClick()
+    protected virtual void OnClick()
     {
         UITextLabel label = GetComponent<UITextLabel>();
         if (label == null) return;

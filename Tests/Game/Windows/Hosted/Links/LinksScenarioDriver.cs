@@ -86,6 +86,22 @@ public class LinksScenarioDriver : MonoBehaviour
         yield return StartCoroutine(Until(() => windows.FindWindow<NoticeActivityExchangeWindow>() == null, 3f));
     }
 
+    // A point on the label over a link of the kind: the label's area is
+    // searched on a grid of 4-pixel steps, as a finger finds the coloured name.
+    private static string FindLink(UITextLabel label, string kind, out Vector3 world)
+    {
+        world = label.transform.position;
+        for (float y = label.height / 2f; y >= -label.height / 2f; y -= 4f)
+            for (float x = -label.width / 2f; x <= label.width / 2f; x += 4f)
+            {
+                string link = label.GetUrlAtPosition(new Vector2(x, y));
+                if (link == null || !link.StartsWith(kind)) continue;
+                world = label.transform.TransformPoint(new Vector3(x, y, 0f));
+                return link;
+            }
+        return null;
+    }
+
     private static NoticeExchangeRow FindRow(NoticeActivityExchangeWindow w, string name)
     {
         Transform t = w.exchangeList.transform.Find(name);
@@ -102,18 +118,36 @@ public class LinksScenarioDriver : MonoBehaviour
         if (detail != null) detail.CloseWindow();
         yield return StartCoroutine(Until(() => windows.FindWindow<EquipAttrWindow>() == null, 3f));
 
-        // A shared piece of the highest quality opens its evolution page.
+        // A shared piece of the highest quality, posted in the world channel:
+        // a tap on its link in the chat window's line opens its evolution page.
         EquipSample top = EquipSampleManager.GetInstance().GetSample(2001);
         int quality = top.quality;
         top.quality = ChatLinkHandler.EvolutionQuality;
         ErlArray record = new ErlArray(new ErlTerm[] { new ErlString("e9"), new ErlInt(2001), new ErlInt(0), new ErlInt(0), new ErlInt(0) });
         ChatManager chats = ChatManager.GetInstance();
-        string index = chats.IndexOfChat(chats.AddChat("u2", "Bo", 0, 1, 0, 0, 2, 0, "look", record, "", "", 0, "")).ToString();
-        links.HandleLink(ChatLinkHandler.SharedEquipKind, index);
+        chats.AddChat("u2", "Bo", 0, 1, 0, 0, 2, 0, "look", record, "", "", 0, "");
+        windows.OpenWindowWithCallback<ChatWindow>(w => w.Init(0));
+        yield return StartCoroutine(Until(() => Shown(windows.FindWindow<ChatWindow>()), 5f));
+        ChatWindow chat = windows.FindWindow<ChatWindow>();
+        ChatMessageItem line = null;
+        if (chat != null)
+        {
+            Transform t = chat.messageList.transform.Find(GameUtil.FormatNumber(chat.messageList.count));
+            line = t == null ? null : t.GetComponent<ChatMessageItem>();
+        }
+        Check(line != null && line.chat.senderName == "Bo", "the chat window shows the posted line last");
+        if (line == null) yield break;
+        yield return null;
+        Vector3 point;
+        string link = FindLink(line.label, ChatLinkHandler.SharedEquipKind + ChatLinkHandler.Separator, out point);
+        Check(link == ChatLinkHandler.SharedEquipKind + ":" + chats.IndexOfChat(line.chat), "the line's label carries the shared piece's link: " + link);
+        UICamera.lastHitWorldPoint = point;
+        line.label.gameObject.SendMessage(UICamera.ClickEvent);
         yield return StartCoroutine(Until(() => Shown(windows.FindWindow<EquipEvoAttrWindow>()), 5f));
         EquipEvoAttrWindow evo = windows.FindWindow<EquipEvoAttrWindow>();
         Check(evo != null && evo.equip.uid == "e9" && evo.page == 100 && evo.equipLabel.text == "Dawn Blade",
-            "a shared piece of quality 5 opens its evolution page with 100");
+            "a tap on a shared piece of quality 5 in a chat line opens its evolution page with 100");
+        Check(windows.FindWindow<ChatWindow>() == null || !windows.FindWindow<ChatWindow>().IsOpen, "the chat window closes before the link's window opens");
         top.quality = quality;
         if (evo != null) evo.CloseWindow();
 

@@ -1,0 +1,29 @@
+// One line of the chat column: the record's formatted text on a label whose
+// links open what they name.
+using NuvraEngine;
+
+public class ChatMessageItem : MonoBehaviour
+{
+    public const int Spacing = 8;
+
+    public UITextLabel label;
+    [System.NonSerialized] public Chat chat;
+
+    public void Init(Chat record, ChatWindow owner)
+    {
+        chat = record;
+        if (label == null) return;
+        label.text = ChatManager.GetInstance().FormatChatLine(record);
+        ChatLineLabel links = label.GetComponent<ChatLineLabel>();
+        if (links != null) links.ownerWindow = owner;
+        BoxCollider box = label.GetComponent<BoxCollider>();
+        if (box != null) box.size = new Vector3(label.width, GetHeight(), 1f);
+    }
+
+    // The printed text's height and the gap to the next line, whole pixels.
+    public int GetHeight()
+    {
+        if (label == null) return 0;
+        return Mathf.CeilToInt(label.printedSize.y) + Spacing;
+    }
+}
