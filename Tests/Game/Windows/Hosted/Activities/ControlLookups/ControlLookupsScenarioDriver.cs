@@ -12,36 +12,9 @@ using System.Collections.Generic;
 using System.Text;
 using NuvraEngine;
 
-public class ControlLookupsScenarioDriver : MonoBehaviour
+public class ControlLookupsScenarioDriver : ActivityPageDriver
 {
-    private int failures;
-    private int checks;
     private readonly StringBuilder logged = new StringBuilder();
-
-    void Awake() { DontDestroyOnLoad(gameObject); }
-
-    // Keeps what the game logs, to see the lines a check looks for.
-    void Start()
-    {
-        Application.RegisterLogCallback(delegate(string line, string trace, LogType type) { logged.Append(line).Append('\n'); });
-        StartCoroutine(Run());
-    }
-
-    private void Check(bool ok, string what)
-    {
-        checks++;
-        if (!ok) failures++;
-        Debug.Log("controllookups scenario: " + (ok ? "ok " : "FAILED ") + what);
-    }
-
-    private static bool Free() { return MaskWindow.instance != null && !MaskWindow.instance.IsLocked; }
-
-    private static void Tap(Component c) { c.gameObject.SendMessage(UICamera.ClickEvent); }
-
-    private IEnumerator Until(Func<bool> c, float seconds)
-    {
-        for (float t0 = Time.time; Time.time - t0 < seconds && !c(); ) yield return null;
-    }
 
     private static WindowManager Windows { get { return WindowManager.get_Instance(); } }
 
@@ -86,20 +59,12 @@ public class ControlLookupsScenarioDriver : MonoBehaviour
         return g;
     }
 
-    private IEnumerator Run()
+    protected override IEnumerator Run()
     {
-        yield return StartCoroutine(Until(() => WindowManager.get_Instance() != null, 15f));
+        // Keeps what the game logs, to see the lines a check looks for.
+        Application.RegisterLogCallback(delegate(string line, string trace, LogType type) { logged.Append(line).Append('\n'); });
+        yield return StartCoroutine(LogIn());
         WindowManager windows = Windows;
-        yield return StartCoroutine(Until(() => windows.FindWindow<GameLoginWindow>() != null && windows.FindWindow<GameLoginWindow>().IsOpen, 15f));
-        yield return StartCoroutine(Until(() => ConnectManager.get_Instance().Pool != null, 15f));
-        int port = int.Parse(Environment.GetEnvironmentVariable("NUVRA_GAME_SERVER_PORT"));
-        ServerInfoManager.GetInstance().currentServer = new Json_ServerInfo("1", "127.0.0.1", port, "loopback");
-        bool ready = false, logged = false;
-        ConnectManager.get_Instance().Open("127.0.0.1", port, delegate { ready = true; });
-        yield return StartCoroutine(Until(() => ready, 10f));
-        PortRegistry.get_Instance().GetPort<LoginPort>().Access("1", "1", "tester", delegate { logged = true; });
-        yield return StartCoroutine(Until(() => logged, 10f));
-        Check(logged, "logged in to the loopback server");
 
         windows.OpenWindow<RankWindow>();
         yield return StartCoroutine(Until(() => Shown<RankWindow>() && Free(), 5f));
@@ -223,12 +188,5 @@ public class ControlLookupsScenarioDriver : MonoBehaviour
         Tap(links.transform.Find("close").GetComponent<ButtonBase>());
         yield return StartCoroutine(Until(() => !Shown<ChannelLinkWindow>() && Free(), 5f));
         Check(!Shown<ChannelLinkWindow>() && Free(), "the close button closes the window");
-    }
-
-    private void Finish()
-    {
-        Debug.Log("controllookups scenario: " + checks + " checks, " + failures + " failed");
-        ConnectManager.get_Instance().CloseAll();
-        Application.Quit();
     }
 }

@@ -8,43 +8,13 @@ using System;
 using System.Collections;
 using NuvraEngine;
 
-public class FriendRecommendScenarioDriver : MonoBehaviour
+public class FriendRecommendScenarioDriver : ActivityPageDriver
 {
-    private int failures;
-    private int checks;
 
-    void Awake() { DontDestroyOnLoad(gameObject); }
-
-    void Start() { StartCoroutine(Run()); }
-
-    private void Check(bool ok, string what)
+    protected override IEnumerator Run()
     {
-        checks++;
-        if (!ok) failures++;
-        Debug.Log("friendrecommend scenario: " + (ok ? "ok " : "FAILED ") + what);
-    }
-
-    private static bool Free() { return MaskWindow.instance != null && !MaskWindow.instance.IsLocked; }
-
-    private IEnumerator Until(Func<bool> c, float seconds)
-    {
-        for (float t0 = Time.time; Time.time - t0 < seconds && !c(); ) yield return null;
-    }
-
-    private IEnumerator Run()
-    {
-        yield return StartCoroutine(Until(() => WindowManager.get_Instance() != null, 15f));
+        yield return StartCoroutine(LogIn());
         WindowManager windows = WindowManager.get_Instance();
-        yield return StartCoroutine(Until(() => windows.FindWindow<GameLoginWindow>() != null && windows.FindWindow<GameLoginWindow>().IsOpen, 15f));
-        yield return StartCoroutine(Until(() => ConnectManager.get_Instance().Pool != null, 15f));
-        int port = int.Parse(Environment.GetEnvironmentVariable("NUVRA_GAME_SERVER_PORT"));
-        ServerInfoManager.GetInstance().currentServer = new Json_ServerInfo("1", "127.0.0.1", port, "loopback");
-        bool ready = false, loggedIn = false;
-        ConnectManager.get_Instance().Open("127.0.0.1", port, delegate { ready = true; });
-        yield return StartCoroutine(Until(() => ready, 10f));
-        PortRegistry.get_Instance().GetPort<LoginPort>().Access("1", "1", "tester", delegate { loggedIn = true; });
-        yield return StartCoroutine(Until(() => loggedIn, 10f));
-        Check(loggedIn, "logged in to the loopback server");
 
         windows.OpenWindow<FriendsWindow>();
         yield return StartCoroutine(Until(() => windows.FindWindow<FriendsWindow>() != null && windows.FindWindow<FriendsWindow>().IsOpen && Free(), 5f));
@@ -71,12 +41,5 @@ public class FriendRecommendScenarioDriver : MonoBehaviour
         yield return StartCoroutine(Until(() => windows.FindWindow<FriendsWindow>() == null || !windows.FindWindow<FriendsWindow>().IsOpen, 5f));
         yield return new WaitForSeconds(1f);
         Finish();
-    }
-
-    private void Finish()
-    {
-        Debug.Log("friendrecommend scenario: " + checks + " checks, " + failures + " failed");
-        ConnectManager.get_Instance().CloseAll();
-        Application.Quit();
     }
 }

@@ -10,34 +10,9 @@ using System.Collections;
 using System.Text;
 using NuvraEngine;
 
-public class LadderListsScenarioDriver : MonoBehaviour
+public class LadderListsScenarioDriver : ActivityPageDriver
 {
-    private int failures;
-    private int checks;
     private readonly StringBuilder logged = new StringBuilder();
-
-    void Awake() { DontDestroyOnLoad(gameObject); }
-
-    // Keeps what the game logs, to see the lines a check looks for.
-    void Start()
-    {
-        Application.RegisterLogCallback(delegate(string line, string trace, LogType type) { logged.Append(line).Append('\n'); });
-        StartCoroutine(Run());
-    }
-
-    private void Check(bool ok, string what)
-    {
-        checks++;
-        if (!ok) failures++;
-        Debug.Log("ladderlists scenario: " + (ok ? "ok " : "FAILED ") + what);
-    }
-
-    private static bool Free() { return MaskWindow.instance != null && !MaskWindow.instance.IsLocked; }
-
-    private IEnumerator Until(Func<bool> c, float seconds)
-    {
-        for (float t0 = Time.time; Time.time - t0 < seconds && !c(); ) yield return null;
-    }
 
     private static T Open<T>() where T : WindowBase
     {
@@ -45,20 +20,12 @@ public class LadderListsScenarioDriver : MonoBehaviour
         return w != null && w.IsOpen ? w : null;
     }
 
-    private IEnumerator Run()
+    protected override IEnumerator Run()
     {
-        yield return StartCoroutine(Until(() => WindowManager.get_Instance() != null, 15f));
+        // Keeps what the game logs, to see the lines a check looks for.
+        Application.RegisterLogCallback(delegate(string line, string trace, LogType type) { logged.Append(line).Append('\n'); });
+        yield return StartCoroutine(LogIn());
         WindowManager windows = WindowManager.get_Instance();
-        yield return StartCoroutine(Until(() => windows.FindWindow<GameLoginWindow>() != null && windows.FindWindow<GameLoginWindow>().IsOpen, 15f));
-        yield return StartCoroutine(Until(() => ConnectManager.get_Instance().Pool != null, 15f));
-        int port = int.Parse(Environment.GetEnvironmentVariable("NUVRA_GAME_SERVER_PORT"));
-        ServerInfoManager.GetInstance().currentServer = new Json_ServerInfo("1", "127.0.0.1", port, "loopback");
-        bool ready = false, loggedIn = false;
-        ConnectManager.get_Instance().Open("127.0.0.1", port, delegate { ready = true; });
-        yield return StartCoroutine(Until(() => ready, 10f));
-        PortRegistry.get_Instance().GetPort<LoginPort>().Access("1", "1", "tester", delegate { loggedIn = true; });
-        yield return StartCoroutine(Until(() => loggedIn, 10f));
-        Check(loggedIn, "logged in to the loopback server");
 
         windows.OpenWindow<LaddersWindow>();
         yield return StartCoroutine(Until(() => Open<LaddersWindow>() != null && Open<LaddersWindow>().topList.items.Length == 3 && Free(), 8f));
@@ -125,12 +92,5 @@ public class LadderListsScenarioDriver : MonoBehaviour
         Check(ladder.recordRows.Count == 0 && Free(), "a battle record cut short is logged and lists nothing");
         yield return new WaitForSeconds(1f);
         Finish();
-    }
-
-    private void Finish()
-    {
-        Debug.Log("ladderlists scenario: " + checks + " checks, " + failures + " failed");
-        ConnectManager.get_Instance().CloseAll();
-        Application.Quit();
     }
 }

@@ -10,34 +10,9 @@ using System.Collections;
 using System.Text;
 using NuvraEngine;
 
-public class ViewedTeamScenarioDriver : MonoBehaviour
+public class ViewedTeamScenarioDriver : ActivityPageDriver
 {
-    private int failures;
-    private int checks;
     private readonly StringBuilder logged = new StringBuilder();
-
-    void Awake() { DontDestroyOnLoad(gameObject); }
-
-    // Keeps what the game logs, to see the lines a check looks for.
-    void Start()
-    {
-        Application.RegisterLogCallback(delegate(string line, string trace, LogType type) { logged.Append(line).Append('\n'); });
-        StartCoroutine(Run());
-    }
-
-    private void Check(bool ok, string what)
-    {
-        checks++;
-        if (!ok) failures++;
-        Debug.Log("viewedteam scenario: " + (ok ? "ok " : "FAILED ") + what);
-    }
-
-    private static bool Free() { return MaskWindow.instance != null && !MaskWindow.instance.IsLocked; }
-
-    private IEnumerator Until(Func<bool> c, float seconds)
-    {
-        for (float t0 = Time.time; Time.time - t0 < seconds && !c(); ) yield return null;
-    }
 
     private static WindowManager Windows { get { return WindowManager.get_Instance(); } }
 
@@ -63,20 +38,12 @@ public class ViewedTeamScenarioDriver : MonoBehaviour
         yield return new WaitForSeconds(0.3f);
     }
 
-    private IEnumerator Run()
+    protected override IEnumerator Run()
     {
-        yield return StartCoroutine(Until(() => WindowManager.get_Instance() != null, 15f));
+        // Keeps what the game logs, to see the lines a check looks for.
+        Application.RegisterLogCallback(delegate(string line, string trace, LogType type) { logged.Append(line).Append('\n'); });
+        yield return StartCoroutine(LogIn());
         WindowManager windows = Windows;
-        yield return StartCoroutine(Until(() => windows.FindWindow<GameLoginWindow>() != null && windows.FindWindow<GameLoginWindow>().IsOpen, 15f));
-        yield return StartCoroutine(Until(() => ConnectManager.get_Instance().Pool != null, 15f));
-        int port = int.Parse(Environment.GetEnvironmentVariable("NUVRA_GAME_SERVER_PORT"));
-        ServerInfoManager.GetInstance().currentServer = new Json_ServerInfo("1", "127.0.0.1", port, "loopback");
-        bool ready = false, loggedIn = false;
-        ConnectManager.get_Instance().Open("127.0.0.1", port, delegate { ready = true; });
-        yield return StartCoroutine(Until(() => ready, 10f));
-        PortRegistry.get_Instance().GetPort<LoginPort>().Access("1", "1", "tester", delegate { loggedIn = true; });
-        yield return StartCoroutine(Until(() => loggedIn, 10f));
-        Check(loggedIn, "logged in to the loopback server");
         PlayerManager.GetInstance().player.level = 10;
 
         yield return StartCoroutine(View("p2"));
@@ -125,12 +92,5 @@ public class ViewedTeamScenarioDriver : MonoBehaviour
         yield return StartCoroutine(CloseView());
         yield return new WaitForSeconds(1f);
         Finish();
-    }
-
-    private void Finish()
-    {
-        Debug.Log("viewedteam scenario: " + checks + " checks, " + failures + " failed");
-        ConnectManager.get_Instance().CloseAll();
-        Application.Quit();
     }
 }
