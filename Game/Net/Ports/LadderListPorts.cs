@@ -24,6 +24,25 @@ public class LadderListPort : PortBase
     // A text that may be empty, which the peer sends as the empty list.
     public static string Text(ErlTerm t, string what) { return t is ErlNil ? "" : ReplyTerms.Text(t, what); }
 
+    // A reply that is a list of records, read whole before the caller hears
+    // of it; one record that does not read refuses the list, is logged and
+    // frees the screen.
+    public static void AnswerList<T>(ErlTerm value, string what, Func<ErlTerm, T> read, Action<List<T>> done)
+    {
+        List<T> records = new List<T>();
+        try
+        {
+            foreach (ErlTerm t in ReplyTerms.Elements(value, what)) records.Add(read(t));
+        }
+        catch (ReplyFormatException e)
+        {
+            EngineLog.LogError(what + " unreadable: " + e.Message);
+            MaskWindow.Unlock();
+            return;
+        }
+        if (done != null) done(records);
+    }
+
     public static LadderEntryRecord ReadEntry(ErlTerm term, bool opponent)
     {
         string what = opponent ? "ladder opponent" : "ladder top entry";
@@ -110,18 +129,7 @@ public class LadderRankPort : PortBase
     {
         Action<List<LadderRankRecord>> done = callback;
         callback = null;
-        List<LadderRankRecord> records = new List<LadderRankRecord>();
-        try
-        {
-            foreach (ErlTerm t in ReplyTerms.Elements(ReplyValue(message), "ladder ranking")) records.Add(ReadRecord(t));
-        }
-        catch (ReplyFormatException e)
-        {
-            EngineLog.LogError("ladder ranking unreadable: " + e.Message);
-            MaskWindow.Unlock();
-            return;
-        }
-        if (done != null) done(records);
+        LadderListPort.AnswerList(ReplyValue(message), "ladder ranking", ReadRecord, done);
     }
 }
 
@@ -158,17 +166,6 @@ public class LadderRecordPort : PortBase
     {
         Action<List<LadderBattleRecord>> done = callback;
         callback = null;
-        List<LadderBattleRecord> records = new List<LadderBattleRecord>();
-        try
-        {
-            foreach (ErlTerm t in ReplyTerms.Elements(ReplyValue(message), "ladder battle records")) records.Add(ReadRecord(t));
-        }
-        catch (ReplyFormatException e)
-        {
-            EngineLog.LogError("ladder battle records unreadable: " + e.Message);
-            MaskWindow.Unlock();
-            return;
-        }
-        if (done != null) done(records);
+        LadderListPort.AnswerList(ReplyValue(message), "ladder battle records", ReadRecord, done);
     }
 }
