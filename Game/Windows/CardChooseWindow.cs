@@ -6,19 +6,11 @@ using System;
 using System.Collections.Generic;
 using NuvraEngine;
 
-public class CardChooseWindow : WindowBase
+public class CardChooseWindow : CardPortraitListWindow
 {
     public const string CloseName = "close";
-    public const string PortraitPrefab = "Common/roleView";
-    public const int Columns = 4;
-    public const int ColumnSpacing = 110;
-    public const int RowSpacing = 150;
-
-    public GameObject listRoot;
-    public GameObject emptyHint;
     [NonSerialized] public int mode;
     [NonSerialized] public CardBookSlotItem slot;
-    [NonSerialized] public List<RoleView> portraits = new List<RoleView>();
     [NonSerialized] public bool saving;
 
     // The stored cards that the team does not hold yet, main or substitute,
@@ -42,23 +34,7 @@ public class CardChooseWindow : WindowBase
     public void Init(CardBookSlotItem target)
     {
         slot = target;
-        foreach (RoleView v in portraits) if (v != null) Destroy(v.gameObject);
-        portraits.Clear();
-        List<Card> cards = CandidatesFor(ArmyManager.GetInstance().FirstArmy());
-        if (emptyHint != null) emptyHint.SetActive(cards.Count == 0);
-        passObj handle = cards.Count == 0 || listRoot == null ? null : LoadPrefab(PortraitPrefab);
-        if (handle == null || handle.prefab == null) return;
-        for (int i = 0; i < cards.Count; i++)
-        {
-            GameObject made = UIToolkitUtil.AddChild(listRoot, handle.prefab);
-            made.name = GameUtil.FormatNumber(i + 1);
-            made.SetActive(true);
-            made.transform.localPosition = new Vector3((i % Columns - (Columns - 1) / 2f) * ColumnSpacing, -(i / Columns) * RowSpacing, 0);
-            RoleView view = made.GetComponent<RoleView>();
-            if (view == null) continue;
-            view.Init(cards[i], this, OnChosen);
-            portraits.Add(view);
-        }
+        ShowPortraits(CandidatesFor(ArmyManager.GetInstance().FirstArmy()), OnChosen, null);
     }
 
     public override void OnBegin() { MaskWindow.Unlock(); }

@@ -8,25 +8,17 @@ using System;
 using System.Collections.Generic;
 using NuvraEngine;
 
-public class IntensifyCardChooseWindow : WindowBase
+public class IntensifyCardChooseWindow : CardPortraitListWindow
 {
     public const string ConfirmName = "confirm";
     public const string CloseName = "close";
-    public const string PortraitPrefab = "Common/roleView";
     public const int BookKind = 6;
     public const int MaterialMode = 2;
     // The state bits that keep a card out of the book's list.
     public const int ExcludedStateBits = 4 | 2 | 1;
-    public const int Columns = 4;
-    public const int ColumnSpacing = 110;
-    public const int RowSpacing = 150;
-
-    public GameObject listRoot;
-    public GameObject emptyHint;
     [NonSerialized] public int kind;
     [NonSerialized] public int mode;
     [NonSerialized] public List<Card> shownCards = new List<Card>();
-    [NonSerialized] public List<RoleView> portraits = new List<RoleView>();
 
     public static void Open(int kind, int mode)
     {
@@ -67,25 +59,12 @@ public class IntensifyCardChooseWindow : WindowBase
     {
         kind = listKind;
         mode = listMode;
-        foreach (RoleView v in portraits) if (v != null) Destroy(v.gameObject);
-        portraits.Clear();
         shownCards = ListFor(kind, mode) ?? new List<Card>();
-        if (emptyHint != null) emptyHint.SetActive(shownCards.Count == 0);
-        passObj handle = shownCards.Count == 0 || listRoot == null ? null : LoadPrefab(PortraitPrefab);
-        if (handle == null || handle.prefab == null) return;
         IntensifyManager intensify = IntensifyManager.GetInstance();
-        for (int i = 0; i < shownCards.Count; i++)
+        ShowPortraits(shownCards, OnPicked, delegate(RoleView view)
         {
-            GameObject made = UIToolkitUtil.AddChild(listRoot, handle.prefab);
-            made.name = GameUtil.FormatNumber(i + 1);
-            made.SetActive(true);
-            made.transform.localPosition = new Vector3((i % Columns - (Columns - 1) / 2f) * ColumnSpacing, -(i / Columns) * RowSpacing, 0);
-            RoleView view = made.GetComponent<RoleView>();
-            if (view == null) continue;
-            view.Init(shownCards[i], this, OnPicked);
-            if (view.selectionMark != null) view.selectionMark.SetActive(intensify.IsMaterial(shownCards[i]));
-            portraits.Add(view);
-        }
+            if (view.selectionMark != null) view.selectionMark.SetActive(intensify.IsMaterial(view.card));
+        });
     }
 
     public override void OnBegin() { MaskWindow.Unlock(); }
