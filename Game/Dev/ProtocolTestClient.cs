@@ -107,7 +107,7 @@ public class ProtocolTestClient : MonoBehaviour
             case 5:
                 Send(new ErlKVMessage(ProtocolLiterals.NoticeUpdateCommand), delegate(ErlKVMessage r)
                 {
-                    // Another round starts again after the login.
+                    // Another round goes back to the step after the login.
                     if (++round < rounds) step = 1;
                     Next();
                 });
@@ -130,10 +130,11 @@ public class ProtocolTestClient : MonoBehaviour
                 retries++;
                 SendStatusStep();
             }
-            else if ((status == PauseStatus || status == SecondPauseStatus) && pause)
-                StartCoroutine(SceneLoader.DelayCall(Next, NuvraEngine.Random.Range(5, 8)));
             else if (status == PauseStatus || status == SecondPauseStatus)
-                Next();
+            {
+                if (pause) StartCoroutine(SceneLoader.DelayCall(Next, NuvraEngine.Random.Range(5, 8)));
+                else Next();
+            }
             else
                 Debug.LogError(StatusErrorPrefix + status);
         });
