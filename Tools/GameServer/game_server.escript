@@ -37,10 +37,11 @@
 %%                                            step follows)
 %%   {clients, N, Steps}                     this connection and N - 1 more, each
 %%                                            playing Steps on its own at the same
-%%                                            time; every one must pass; then prints
+%%                                            time; every one must pass
+%%                                            (then it prints
 %%                                            "CLIENTS n=N requests=R us=T per_s=X", the
 %%                                            requests the Steps expect over the time
-%%                                            from the step's start to the last one done
+%%                                            from the step's start to the last one done)
 %%   {repeat, K, Steps}                      plays Steps K times over
 %% Roles are the names of the table's entries; in terms, {'$atom', Role} and
 %% {'$lit', Role} stand for the literal as an atom or a string. Client values
