@@ -40,6 +40,11 @@ public class ProtocolTestClient : MonoBehaviour
     [NonSerialized] public int retries;
     [NonSerialized] public bool finished;
     [NonSerialized] public int noticeValue;
+    // How many times the chain after the login runs, and whether the status
+    // step pauses; a timing run sets many rounds and no pause.
+    [NonSerialized] public int rounds = 1;
+    [NonSerialized] public bool pause = true;
+    [NonSerialized] public int round;
 
     public void Setup(string serverHost, int serverPort, int clientIndex)
     {
@@ -100,7 +105,12 @@ public class ProtocolTestClient : MonoBehaviour
                 SendStatusStep();
                 break;
             case 5:
-                Send(new ErlKVMessage(ProtocolLiterals.NoticeUpdateCommand), r => Next());
+                Send(new ErlKVMessage(ProtocolLiterals.NoticeUpdateCommand), delegate(ErlKVMessage r)
+                {
+                    // Another round goes back to the step after the login.
+                    if (++round < rounds) step = 1;
+                    Next();
+                });
                 break;
             default:
                 finished = true;
@@ -121,7 +131,10 @@ public class ProtocolTestClient : MonoBehaviour
                 SendStatusStep();
             }
             else if (status == PauseStatus || status == SecondPauseStatus)
-                StartCoroutine(SceneLoader.DelayCall(Next, NuvraEngine.Random.Range(5, 8)));
+            {
+                if (pause) StartCoroutine(SceneLoader.DelayCall(Next, NuvraEngine.Random.Range(5, 8)));
+                else Next();
+            }
             else
                 Debug.LogError(StatusErrorPrefix + status);
         });

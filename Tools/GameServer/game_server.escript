@@ -38,6 +38,11 @@
 %%   {clients, N, Steps}                     this connection and N - 1 more, each
 %%                                            playing Steps on its own at the same
 %%                                            time; every one must pass
+%%                                            (then it prints
+%%                                            "CLIENTS n=N requests=R us=T per_s=X", the
+%%                                            requests the Steps expect over the time
+%%                                            from the step's start to the last one done)
+%%   {repeat, K, Steps}                      plays Steps K times over
 %% Roles are the names of the table's entries; in terms, {'$atom', Role} and
 %% {'$lit', Role} stand for the literal as an atom or a string. Client values
 %% are checked with the VM's binary_to_term after undoing the client's
@@ -67,6 +72,13 @@
 %% the run folder's hand-over file ("channel-tokens", "<member id> <token>"
 %% a line); created roles are kept in the run folder's "roles.terms".
 %%
+%% "client <literals> <port> <n> <rounds>" is a plain client of the game's
+%% own frames instead: it opens n connections to 127.0.0.1:<port> at once
+%% and each runs the protocol test chain (a login, then <rounds> times the
+%% notice number fed into the notice data request, the purchase sent again
+%% while "busy", and the notice update), then prints
+%% "PLAIN n=N requests=R us=T per_s=X", or "FAIL <reason>".
+%%
 %% "bench <n> <out>" instead times term_to_binary/binary_to_term of the
 %% benchmark term and writes it to <out> for the client's side of the run:
 %% rounds of <n> calls each, the first a warm-up that is not counted, and the
@@ -86,6 +98,8 @@ main(["serve", LiteralsFile, RunDir]) ->
 main(["serve", LiteralsFile, RunDir, ExtraRules]) ->
     {ok, Extra} = file:consult(ExtraRules),
     serve(literals(LiteralsFile), RunDir, Extra);
+main(["client", LiteralsFile, Port, N, Rounds]) ->
+    plain_clients(literals(LiteralsFile), list_to_integer(Port), list_to_integer(N), list_to_integer(Rounds));
 main(["bench", N, Out, "paced"]) ->
     bench_paced(list_to_integer(N), Out);
 main([LiteralsFile, ScenarioFile]) ->
@@ -326,7 +340,7 @@ run(L, ScenarioFile) ->
                             [{accept_timeout, Ms} | Rest] -> {Ms, Rest};
                             _ -> {?RECV_MS, Steps1}
                         end,
-    {ok, Listen} = gen_tcp:listen(0, [binary, {active, false}, {ip, {127, 0, 0, 1}}, {packet, raw}]),
+    {ok, Listen} = gen_tcp:listen(0, [binary, {active, false}, {ip, {127, 0, 0, 1}}, {packet, raw}, {backlog, 128}]),
     {ok, Port} = inet:port(Listen),
     io:format("PORT ~b~n", [Port]),
     {ok, S} = gen_tcp:accept(Listen, AcceptMs),
@@ -345,6 +359,8 @@ do(accept, St = #{sock := S, listen := Listen}) ->
     {ok, S2} = gen_tcp:accept(Listen, ?RECV_MS),
     St#{sock => S2};
 do({clients, N, Steps}, St) when is_integer(N), N > 0 -> clients(N, Steps, St);
+do({repeat, K, Steps}, St) when is_integer(K), K >= 0 ->
+    lists:foldl(fun(_, Acc) -> play_steps(Steps, Acc) end, St, lists:seq(1, K));
 do({expect_silence, Ms}, St = #{sock := S, lit := L}) ->
     case gen_tcp:recv(S, 0, Ms) of
         {error, timeout} -> St;
@@ -720,6 +736,7 @@ repeat(N, F) -> F(), repeat(N - 1, F).
 %% --- many clients at once ---------------------------------------------------
 
 clients(N, Steps, St = #{sock := First, listen := Listen}) ->
+    Began = erlang:monotonic_time(microsecond),
     Parent = self(),
     Start = fun(Sock, I) ->
                 Pid = spawn(fun() ->
@@ -744,4 +761,130 @@ clients(N, Steps, St = #{sock := First, listen := Listen}) ->
                           {client_done, I, {fail, Why}} -> error({client, I, Why})
                       end
                   end, lists:seq(1, N)),
+    report_rate("CLIENTS", N, N * requests_of(Steps), erlang:monotonic_time(microsecond) - Began),
     St#{sock => First}.
+
+play_steps(Steps, St) -> lists:foldl(fun(Step, Acc) -> do(Step, Acc) end, St, Steps).
+
+%% The client requests a list of steps waits for (heartbeats aside).
+requests_of(Steps) -> lists:sum([step_requests(S) || S <- Steps]).
+
+step_requests({expect, _, _}) -> 1;
+step_requests({expect_exact, _, _}) -> 1;
+step_requests({expect_within, _, _, _}) -> 1;
+step_requests({request, _, _}) -> 1;
+step_requests({repeat, K, Steps}) -> K * requests_of(Steps);
+step_requests({clients, N, Steps}) -> N * requests_of(Steps);
+step_requests(_) -> 0.
+
+report_rate(Tag, N, Requests, Us) ->
+    io:format("~s n=~b requests=~b us=~b per_s=~b~n", [Tag, N, Requests, Us, round(Requests * 1.0e6 / max(Us, 1))]).
+
+%% --- a plain client of the game's frames --------------------------------------
+
+plain_clients(L, Port, N, Rounds) when N > 0, Rounds >= 0 ->
+    Parent = self(),
+    Began = erlang:monotonic_time(microsecond),
+    Pids = [spawn_link(fun() -> Parent ! {plain_done, self(), plain_client(L, Port, I, Rounds)} end)
+            || I <- lists:seq(1, N)],
+    process_flag(trap_exit, true),
+    Results = [receive
+                   {plain_done, Pid, R} -> R;
+                   {'EXIT', Pid, Why} when Why =/= normal -> {fail, Why}
+               after 170000 -> {fail, timeout}
+               end || Pid <- Pids],
+    case [Why || {fail, Why} <- Results] of
+        [] ->
+            report_rate("PLAIN", N, lists:sum(Results), erlang:monotonic_time(microsecond) - Began),
+            halt(0);
+        [Why | _] ->
+            io:format("FAIL ~p~n", [Why]), halt(1)
+    end.
+
+%% One connection through the chain; the requests it sent, or {fail, Why}.
+plain_client(L, Port, I, Rounds) ->
+    try
+        {ok, S} = gen_tcp:connect({127, 0, 0, 1}, Port, [binary, {active, false}, {packet, raw}], 15000),
+        {ok, <<7, 9, SendSeed:32/signed, RecvSeed:32/signed>>} = gen_tcp:recv(S, 10, 15000),
+        ok = inet:setopts(S, [{packet, 2}]),
+        C0 = #{lit => L, sock => S, send_key => build_key(L, SendSeed), recv_key => build_key(L, RecvSeed),
+               serial => 0, sent => 0},
+        {_, C1} = plain_call(C0, 'LoginCommand', [{'AccountKey', "harness" ++ integer_to_list(I)}]),
+        C2 = lists:foldl(fun(_, C) -> plain_round(C) end, C1, lists:seq(1, Rounds)),
+        gen_tcp:close(S),
+        maps:get(sent, C2)
+    catch Class:Reason -> {fail, {I, Class, Reason}}
+    end.
+
+plain_round(C) ->
+    {Value, C1} = plain_call(C, 'NoticeValueCommand', []),
+    is_integer(Value) orelse error({notice_value, Value}),
+    {_, C2} = plain_call(C1, 'NoticeDataCommand', [{'NoticeIdKey', integer_to_list(Value)}]),
+    C3 = plain_status(C2),
+    {_, C4} = plain_call(C3, 'NoticeUpdateCommand', []),
+    C4.
+
+%% The purchase is sent again while the server answers "busy".
+plain_status(C = #{lit := L}) ->
+    {Status, C1} = plain_call(C, 'StaminaBuyCommand', []),
+    Text = text(case is_atom(Status) of true -> atom_to_list(Status); false -> Status end),
+    case Text of
+        <<"busy">> -> plain_status(C1);
+        _ ->
+            lists:member(Text, [lit(L, 'SuccessStatus'), lit(L, 'SecondSuccessStatus')])
+                orelse error({status, Status}),
+            C1
+    end.
+
+%% Sends a request and waits for the reply of its serial; the reply's common
+%% value.
+plain_call(C = #{lit := L, sock := S, send_key := Key, serial := Serial0}, CmdRole, Pairs) ->
+    Serial = Serial0 + 1,
+    Msg = iolist_to_binary([client_field(lit(L, CmdRole)) |
+        [[client_field(lit(L, K)), client_value(V)] || {K, V} <- Pairs] ++ [[<<0>>, client_value(Serial)]]]),
+    {Flag, Body} = case byte_size(Msg) < 64 of
+                       true -> {16#0D, <<(erlang:adler32(Msg)):32, Msg/binary>>};
+                       false -> {16#0B, stored_zlib(Msg)}
+                   end,
+    {Key2, Out} = scramble(L, Key, Body),
+    ok = gen_tcp:send(S, <<Flag, Out/binary>>),
+    plain_reply(C#{send_key => Key2, serial => Serial, sent => maps:get(sent, C) + 1}).
+
+plain_reply(C = #{lit := L, sock := S, recv_key := Key, serial := Serial}) ->
+    {ok, <<Flag, Body0/binary>>} = gen_tcp:recv(S, 0, 15000),
+    {Key2, Body} = case Flag band 8 of 8 -> scramble(L, Key, Body0); 0 -> {Key, Body0} end,
+    Msg = case Flag of
+              16#0D -> <<Sum:32, M/binary>> = Body, Sum =:= erlang:adler32(M) orelse error(adler), M;
+              16#0B -> zlib:uncompress(Body);
+              1 -> Body;
+              _ -> error({flag, Flag})
+          end,
+    <<CL, Cmd:CL/binary, Rest/binary>> = Msg,
+    Pairs = server_pairs(Rest),
+    C2 = C#{recv_key => Key2},
+    case Cmd =:= lit(L, 'ReplyCommand') andalso lists:keyfind(<<>>, 1, Pairs) of
+        {<<>>, Serial} ->
+            Common = lit(L, 'CommonReplyKey'),
+            {case lists:keyfind(Common, 1, Pairs) of {_, V} -> V; false -> undefined end, C2};
+        _ -> plain_reply(C2)                    % a push or another serial's reply
+    end.
+
+client_field(B) -> <<(byte_size(B)), B/binary>>.
+
+%% The client's own value forms, the ones strip/1 undoes.
+client_value(V) when is_integer(V), V >= 0, V =< 255 -> <<2:16, 16#61, V>>;
+client_value(V) when is_integer(V) -> <<5:16, 16#62, V:32/signed>>;
+client_value(V) when is_list(V) -> B = list_to_binary(V), <<(byte_size(B) + 1):16, 16#6B, B/binary>>.
+
+server_pairs(<<>>) -> [];
+server_pairs(<<KL, K:KL/binary, Len:16, V:Len/binary, R/binary>>) ->
+    T = case V of <<131, _/binary>> -> binary_to_term(V); _ -> binary_to_term(<<131, V/binary>>) end,
+    [{K, T} | server_pairs(R)].
+
+%% A long message goes as zlib of stored blocks, as the client sends it.
+stored_zlib(Msg) ->
+    Z = zlib:open(),
+    ok = zlib:deflateInit(Z, none),
+    Out = iolist_to_binary(zlib:deflate(Z, Msg, finish)),
+    ok = zlib:deflateEnd(Z), zlib:close(Z),
+    Out.

@@ -39,6 +39,12 @@ public class ProtocolTestScenarioDriver : MonoBehaviour
         return n;
     }
 
+    private static int Setting(string name, int otherwise)
+    {
+        string text = Environment.GetEnvironmentVariable(name);
+        return string.IsNullOrEmpty(text) ? otherwise : int.Parse(text);
+    }
+
     private IEnumerator Run()
     {
         yield return StartCoroutine(Until(() => WindowManager.get_Instance() != null, 15f));
@@ -49,16 +55,19 @@ public class ProtocolTestScenarioDriver : MonoBehaviour
         Application.LoadLevel("protocol_test");
         yield return StartCoroutine(Until(() => FindObjectOfType(typeof(ProtocolTestRunner)) != null, 10f));
         Check(FindObjectOfType(typeof(ProtocolTestRunner)) != null, "the development build holds the protocol test scene");
-        yield return StartCoroutine(Until(() => Clients().Length == 4 && Finished() == 4, 30f));
+        // A run may name its own client count and rounds (no pause then).
+        int count = Setting(ProtocolTestRunner.ClientsVariable, 4);
+        int rounds = Setting(ProtocolTestRunner.RoundsVariable, 1);
+        yield return StartCoroutine(Until(() => Clients().Length == count && Finished() == count, 30f));
         ProtocolTestClient[] clients = Clients();
-        Check(clients.Length == 4 && Finished() == 4, "four clients ran their whole chain: " + Finished());
+        Check(clients.Length == count && Finished() == count, count + " clients ran their whole chain: " + Finished());
         foreach (ProtocolTestClient c in clients)
         {
             Vector3 p = c.transform.localPosition;
             float x = c.index % 2 == 1 ? -158f : 158f;
             float y = 414f - 80f * ((c.index - 1) / 2);
-            Check(c.name == c.index.ToString() && p.x == x && p.y == y && c.label.text == c.index + " done" && c.retries == 1 && c.noticeValue == 90,
-                "client " + c.index + " at " + p.x + "," + p.y + ": \"" + c.label.text + "\", sent the busy purchase again, fed the reply's number on");
+            Check(c.name == c.index.ToString() && p.x == x && p.y == y && c.label.text == c.index + " done" && c.retries == rounds && c.round == rounds && c.noticeValue == 90,
+                "client " + c.index + " at " + p.x + "," + p.y + ": \"" + c.label.text + "\", " + c.round + " rounds, sent the busy purchase again each, fed the reply's number on");
         }
         yield return StartCoroutine(Until(() => ProtocolTestRunner.reported > 0, 8f));
         Check(ProtocolTestRunner.reported > 0, "the runner reports the replies of a period: " + ProtocolTestRunner.reported);
