@@ -74,6 +74,7 @@ public class MenuUnlocksScenarioDriver : MonoBehaviour
     private bool flagsRead;
     private bool listed;
     private bool expeditionRead;
+    private bool chatEntryShownAtClose;
     private MainMenuWindow menu;
     private Card card;
     private Equip blade;
@@ -132,6 +133,15 @@ public class MenuUnlocksScenarioDriver : MonoBehaviour
         Check(menu != null && Windows.FindWindow<NoticeWindow>() == null && Windows.FindWindow<BulletinWindow>() == null && Free(),
             "back at the menu nothing opens again this login");
         if (menu == null) { Finish(); yield break; }
+
+        // Nothing of the level shop is known yet, so the store badge is
+        // dark; the chat button over the windows is there and the menu keeps
+        // it hidden.
+        BadgeView storeBadge;
+        menu.badges.TryGetValue("store", out storeBadge);
+        Check(!storeBadge.shown && menu.storeBadge != null && !menu.storeBadge.activeSelf, "before the level shop's list the store badge is dark");
+        ChatEntry chatEntry = Windows.chatEntry;
+        Check(chatEntry != null && !chatEntry.IsShown, "the window manager holds the chat button, hidden under the menu");
 
         // Every menu's begin opens what the player's flags allow.
         GameObject honour = Child(menu, "Content/Panels/Group2/Honour");
@@ -197,6 +207,14 @@ public class MenuUnlocksScenarioDriver : MonoBehaviour
         Check(detail != null && detail.prop == held, "the row's tap opened the prop's detail");
         if (detail != null) detail.ButtonClicked("any");
         foreach (object step in Until(() => Windows.FindPopup<PropAttrWindow>() == null && Free(), Patience)) yield return step;
+        // The level shop: the server lists five goods, one of them sold out,
+        // and a renewal that costs nothing; the goods list shows them.
+        if (store != null) Tap(store, "Content/levelShop");
+        foreach (object step in Until(() => store != null && store.levelShopShown && Free(), Patience)) yield return step;
+        List<Goods> levelGoods = ShopManager.GetInstance().GetKind2Goods();
+        Check(store != null && store.levelShopShown && levelGoods.Count == 5 && store.goodsList.entries.Length == 5
+            && levelGoods.Find(g => g.sid == 1).boughtCount == 5 && StoreWindow.CanRefreshFree(),
+            "the level shop's list came: five goods in the list, the potion bought out, a free renewal: " + levelGoods.Count);
         old = menu;
         if (store != null) Tap(store, "Content/close");
         foreach (object step in Until(() => (menu = NewMenu(old)) != null && Free(), Patience)) yield return step;
@@ -206,6 +224,30 @@ public class MenuUnlocksScenarioDriver : MonoBehaviour
         Check(!activity.shown && activity.label == "" && !menu.activityBadge.activeSelf, "the new menu's activity badge is dark");
         menu.badges.TryGetValue("arena", out arena);
         Check(arena.shown && arena.label == "3" && menu.arenaBadge.activeSelf, "the mine and the expedition light the arena badge: " + arena.label);
+        // Three goods a level-7 player can buy (the fifth place opens at a
+        // higher level, the potion is sold out) and the free renewal.
+        menu.badges.TryGetValue("store", out storeBadge);
+        Check(storeBadge.shown && storeBadge.label == "4" && menu.storeBadge.activeSelf, "the level shop lights the store badge: " + storeBadge.label);
+
+        // The menu's chat entry: the menu's close hides the chat button
+        // (shown here as a chat closed over the menu would leave it); the
+        // chat's close brings it back, and the new menu's refresh hides it
+        // again.
+        old = menu;
+        if (chatEntry != null) chatEntry.Show();
+        Tap(menu, "Content/Bar/Chat");
+        ChatWindow chat = null;
+        foreach (object step in Until(() => (chat = Windows.FindWindow<ChatWindow>()) != null && chat.IsOpen && !chat.IsOpenPending() && Free(), Patience)) yield return step;
+        Check(chat != null && chatEntry != null && !chatEntry.IsShown, "the chat opened, the menu's close hid the chat button");
+        if (chat == null) { Finish(); yield break; }
+        chatEntryShownAtClose = false;
+        ChatEntry entryAtClose = chatEntry;
+        chat.onClosedCallbacks.Add(delegate { chatEntryShownAtClose = entryAtClose != null && entryAtClose.IsShown; });
+        Tap(chat, "Content/Close");
+        foreach (object step in Until(() => (menu = NewMenu(old)) != null && Free(), Patience)) yield return step;
+        Check(menu != null && chatEntryShownAtClose, "the chat's close showed the chat button");
+        if (menu == null) { Finish(); yield break; }
+        Check(chatEntry != null && !chatEntry.IsShown, "the new menu's refresh hid the chat button");
         // The rest of the run keeps the clock it had.
         GameUtil.SetServerTime(clockWas + 1000, 0);
 
