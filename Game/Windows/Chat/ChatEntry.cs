@@ -1,5 +1,5 @@
 // The small chat button that stays over the game's windows: a tap opens the
-// chat on the world channel over the window beneath, which comes back when
+// chat on the channel chosen last over the window beneath, which comes back when
 // the chat closes, and so does the button. The main menu has a chat entry of
 // its own and keeps this one hidden while it is up.
 using NuvraEngine;
@@ -25,7 +25,13 @@ public class ChatEntry : MonoBehaviour
     public void Open()
     {
         Hide();
-        WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<ChatWindow>(delegate(ChatWindow w) { w.Init(0); });
+        WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<ChatWindow>(SelectRememberedChannel);
+    }
+
+    // The chat opens on the channel the player chose last.
+    public static void SelectRememberedChannel(ChatWindow w)
+    {
+        w.Init(ChatManager.GetInstance().currentChannel - 1);
     }
 
     // The window manager's chat entry, hidden or shown as the caller says;

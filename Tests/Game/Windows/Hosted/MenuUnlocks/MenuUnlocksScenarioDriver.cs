@@ -235,10 +235,13 @@ public class MenuUnlocksScenarioDriver : MonoBehaviour
         // again.
         old = menu;
         if (chatEntry != null) chatEntry.Show();
+        ChatManager.GetInstance().AddChat("u2", "Bo", 0, 1, 0, 0, 2, 0, "hello", null, "", "", 0, "");
         Tap(menu, "Content/Bar/Chat");
         ChatWindow chat = null;
         foreach (object step in Until(() => (chat = Windows.FindWindow<ChatWindow>()) != null && chat.IsOpen && !chat.IsOpenPending() && Free(), Patience)) yield return step;
         Check(chat != null && chatEntry != null && !chatEntry.IsShown, "the chat opened, the menu's close hid the chat button");
+        Check(chat != null && chat.channel == 1 && chat.messageList != null && chat.messageList.count == 1,
+            "the chat opened on the channel chosen last, with its message: " + (chat == null || chat.messageList == null ? "none" : chat.messageList.count.ToString()));
         if (chat == null) { Finish(); yield break; }
         chatEntryShownAtClose = false;
         ChatEntry entryAtClose = chatEntry;
