@@ -3,7 +3,9 @@
 // player part of the extra data unlocks the first locked entry and keeps the
 // second shut; the start-up bulletin board hands over to the notice chain
 // when it closes, once a login; the store lists the props held and opens a
-// prop's detail; and on a card of the card book a piece of equipment is
+// prop's detail, and its level shop's list lights the store badge; the chat
+// button over the windows is hidden by the menu, opens the chat over the
+// card book and comes back when the chat closes; and on a card of the card book a piece of equipment is
 // worn, changed through the choice list, taken off and sent to the
 // strengthening page; and the mission team's heal goes through the prop
 // popup, each request answered by the server. It logs one line per check
@@ -269,6 +271,23 @@ public class MenuUnlocksScenarioDriver : MonoBehaviour
         foreach (object step in Until(() => (book = Windows.FindWindow<CardBookWindow>()) != null && book.IsOpen && !book.IsOpenPending(), Patience)) yield return step;
         Check(book != null, "the card book opened on the card");
         if (book == null) { Finish(); yield break; }
+
+        // The chat button over the book (shown as a chat closed over it would
+        // leave it): its tap hides it and opens the chat over the book; the
+        // chat's close brings back the book and the button.
+        ChatWindow overBook = null;
+        if (chatEntry != null)
+        {
+            chatEntry.Show();
+            Tap(chatEntry, "Button");
+        }
+        foreach (object step in Until(() => (overBook = Windows.FindWindow<ChatWindow>()) != null && overBook.IsOpen && !overBook.IsOpenPending() && Free(), Patience)) yield return step;
+        Check(overBook != null && overBook.channel == 1 && !chatEntry.IsShown && book.hiddenByNext && !book.isDestroyed,
+            "the chat button's tap opened the chat over the book, hiding both");
+        if (overBook != null) Tap(overBook, "Content/Close");
+        foreach (object step in Until(() => Windows.FindWindow<ChatWindow>() == null && book.IsOpen && !book.IsOpenPending() && Free(), Patience)) yield return step;
+        Check(Windows.FindWindow<ChatWindow>() == null && book.IsOpen && !book.hiddenByNext && Windows.StackedWindows()[Windows.StackedWindows().Count - 1] == book
+            && chatEntry != null && chatEntry.IsShown, "the chat's close brought back the book with the chat button");
 
         // Wear: the book's empty weapon slot lists the free weapons; the
         // blade's row opens its detail, which offers wearing it.
