@@ -236,6 +236,8 @@ public class LevelShopPort : PortBase
         }
         int count = ReplyTerms.Int(e[2], "level shop renewals");
         int cost = ReplyTerms.Int(e[3], "level shop renewal price");
+        // A negative price would read as a free renewal.
+        if (count < 0 || cost < 0) throw new ReplyFormatException("level shop renewals " + count + " at price " + cost);
         ShopManager.GetInstance().ApplyLevelShop(ids, new ErlArray(pairs), count, cost);
         if (call != null) call();
     }

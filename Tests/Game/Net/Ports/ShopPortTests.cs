@@ -115,6 +115,7 @@ public class ShopPortTests
         yield return new TestCaseData(A(N(5), L(), N(1), N(0))).SetName("TheLevelShopKeepsItsListWhenTheGoodsAreNoList");
         yield return new TestCaseData(A(L(N(301)), L(A(N(301))), N(1), N(0))).SetName("TheLevelShopKeepsItsListOnAHalfBuyRecord");
         yield return new TestCaseData(A(L(N(301)), L(), N(1), L())).SetName("TheLevelShopKeepsItsListWhenThePriceIsNoNumber");
+        yield return new TestCaseData(A(L(N(301)), L(), N(1), new ErlInt(-5))).SetName("TheLevelShopKeepsItsListOnANegativePrice");
     }
 
     // A reply that cannot be read is refused whole: the goods, their bought
