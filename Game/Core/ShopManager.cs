@@ -232,6 +232,53 @@ public class ShopManager
         }
     }
 
+    // The level shop (kind 2): twelve places that open one by one with the
+    // player's level, filled by the server's list; the shop's renewal by
+    // hand, with its count today and the price of the next one (0: free).
+    public const int LevelShopKind = 2;
+    public const int LevelShopBuyRecordKey = 2;
+    public static readonly int[] LevelShopPlaceLevels = { 1, 1, 1, 1, 15, 15, 15, 15, 30, 30, 30, 30 };
+
+    [System.NonSerialized] public bool levelShopKnown;
+    [System.NonSerialized] public int levelShopRefreshCount;
+    [System.NonSerialized] public int levelShopRefreshCost;
+
+    // The level shop's goods in the server's order, empty until its list
+    // has come.
+    public List<Goods> GetKind2Goods()
+    {
+        return GetGoods(LevelShopKind) ?? new List<Goods>();
+    }
+
+    // The whole level-shop reply at once: goods, the bought counts, the
+    // renewal count and its next price.
+    public void ApplyLevelShop(int[] goodsIds, ErlArray buyRecords, int refreshCount, int refreshCost)
+    {
+        ErlTerm[] ids = new ErlTerm[goodsIds.Length];
+        for (int i = 0; i < ids.Length; i++) ids[i] = new ErlInt(goodsIds[i]);
+        ApplyGoodsIds(LevelShopKind, new ErlArray(ids));
+        ApplyBuyRecords(LevelShopKind, LevelShopBuyRecordKey, buyRecords);
+        levelShopRefreshCount = refreshCount;
+        levelShopRefreshCost = refreshCost;
+        levelShopKnown = true;
+    }
+
+    // The goods of a shop kind the player can still buy at a level: not sold
+    // out and on sale; in the level shop only those in places the level has
+    // opened.
+    public int CountBuyable(int kind, int level)
+    {
+        List<Goods> list = kind == LevelShopKind ? GetKind2Goods() : GetGoods(kind);
+        if (list == null) return 0;
+        int n = 0;
+        for (int i = 0; i < list.Count; i++)
+        {
+            if (kind == LevelShopKind && (i >= LevelShopPlaceLevels.Length || level < LevelShopPlaceLevels[i])) continue;
+            if (list[i].IsBuyable() && list[i].IsOnSale()) n++;
+        }
+        return n;
+    }
+
     // Stable, so goods of one sort order keep the server's order.
     private static void SortBySortOrder(List<Goods> list)
     {

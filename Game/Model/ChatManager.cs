@@ -35,6 +35,8 @@ public class ChatManager
     public int newCount;
     public int maxChats = 150;
     public int maxShown = 50;
+    // The channel the player chose last (1 or 2); the chat opens on it.
+    public int currentChannel = 1;
 
     public ChatManager()
     {

@@ -1367,4 +1367,8 @@ public static class ProtocolLiterals
 
     // The expedition's results waiting for the player, beside its state.
     public const string ExpeditionPendingKey = "expedition_pending";
+
+    // The level shop's list (asked with its shop kind): goods, bought
+    // counts, the day's renewals and the next renewal's price.
+    public const string LevelShopCommand = "level_shop";
 }

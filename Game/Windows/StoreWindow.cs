@@ -13,6 +13,18 @@ public class StoreWindow : WindowBase, IItemListOwner
 
     public GameObject ItemPrefab { get { return itemPrefab; } }
 
+    public const string LevelShopButton = "levelShop";
+    // The goods list shows the level shop instead of the general shop.
+    [System.NonSerialized] public bool levelShopShown;
+
+    // The level shop can be renewed now at no price: its list has come and
+    // the next renewal costs nothing.
+    public static bool CanRefreshFree()
+    {
+        ShopManager shops = ShopManager.GetInstance();
+        return shops.levelShopKnown && shops.levelShopRefreshCost <= 0;
+    }
+
     public override void OnBegin()
     {
         MaskWindow.Unlock();
@@ -27,7 +39,8 @@ public class StoreWindow : WindowBase, IItemListOwner
         if (goodsList != null)
         {
             goodsList.ownerWindow = this;
-            List<Goods> goods = ShopManager.GetInstance().GetKind1View();
+            ShopManager shops = ShopManager.GetInstance();
+            List<Goods> goods = levelShopShown ? shops.GetKind2Goods() : shops.GetKind1View();
             goodsList.SetItemsIfAny(goods == null ? null : goods.ConvertAll(g => (object)g).ToArray());
         }
         if (propList != null)
@@ -70,6 +83,17 @@ public class StoreWindow : WindowBase, IItemListOwner
     public override void ButtonClicked(string buttonName)
     {
         if (buttonName == GiftBoxWindowBase.CloseName) CloseWindow();
+        else if (buttonName == LevelShopButton)
+        {
+            StoreWindow self = this;
+            PortRegistry.get_Instance().GetPort<LevelShopPort>().Access(delegate
+            {
+                MaskWindow.Unlock();
+                if (self.isDestroyed) return;
+                self.levelShopShown = true;
+                self.ShowLists();
+            });
+        }
         else if (buttonName == ExpandButton)
         {
             StoreWindow self = this;

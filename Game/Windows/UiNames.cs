@@ -20,7 +20,8 @@ public static class UiNames
     public const string MessageLayer = "MessageLayer";
     public const string EffectLayer = "EffectLayer";
     public const string DebugLayer = "DebugLayer";
-    public static readonly string[] Persistent = { GuideLayer, TopBar, MaskWindow, MessageLayer, EffectLayer, DebugLayer };
+    public const string ChatEntry = "ChatEntry";
+    public static readonly string[] Persistent = { GuideLayer, TopBar, MaskWindow, MessageLayer, EffectLayer, DebugLayer, ChatEntry };
 
     // The shared title bar and its children.
     public const string TitleBarPrefab = "ui/titleBar";

@@ -66,6 +66,8 @@ public class WindowManager
 
     // The chat views of the main screen and of the chat list while they exist.
     public ChatViewWindow mainChatView;
+    // The chat button over the windows; hidden until a chat closes.
+    public ChatEntry chatEntry;
     public ChatViewWindow chatListView;
     // The layer the map screens' name plates live in, and the layer whose
     // presence lets gain popups show; null while absent.
@@ -152,6 +154,8 @@ public class WindowManager
             manager.persistentChildB = bar.transform;
             bar.SetActive(false);
         }
+        GameObject chat = manager.FindChild(UiNames.ChatEntry);
+        if (chat != null) manager.chatEntry = chat.GetComponent<ChatEntry>();
         if (controller != null) Time.timeScale = (float)controller.normalTimeScale;
         EngineLog.Log(InitLogLine);
     }

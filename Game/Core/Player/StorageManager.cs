@@ -598,6 +598,9 @@ public class StorageManager
 
     public int GetPropCount(int propSid) { return props.GetSidCount(propSid); }
 
+    // The goods of a shop kind that the player can buy at a level.
+    public int CountBuyableGoods(int kind, int level) { return ShopManager.GetInstance().CountBuyable(kind, level); }
+
     public bool HasPropCount(int propSid, int count) { return props.HasSidCount(propSid, count); }
 
     // Props are held by sample id: the player's stack of it, or null.

@@ -205,6 +205,44 @@ public class RefreshShopBuyPort : PortBase
     }
 }
 
+// The level shop's list: the goods in its places, what the player has
+// bought of them, and the day's renewals by hand with the next one's price.
+// The whole reply is read before anything is kept, so a bad one changes
+// nothing.
+public class LevelShopPort : PortBase
+{
+    private Action callback;
+
+    public void Access(Action callback)
+    {
+        this.callback = callback;
+        ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.LevelShopCommand);
+        m.Put(ProtocolLiterals.KindKey, new ErlInt(ShopManager.LevelShopKind));
+        Send(m);
+    }
+
+    public override void ReadReply(ErlKVMessage message)
+    {
+        Action call = callback;
+        callback = null;
+        ErlTerm[] e = ReplyTerms.Tuple(ReplyTerms.Need(message, ProtocolLiterals.CommonReplyKey), 4, "level shop");
+        int[] ids = ReplyTerms.SmallInts(e[0], "level shop goods");
+        ErlTerm[] records = ReplyTerms.Elements(e[1], "level shop buy records");
+        ErlTerm[] pairs = new ErlTerm[records.Length];
+        for (int i = 0; i < records.Length; i++)
+        {
+            ErlTerm[] r = ReplyTerms.Tuple(records[i], 2, "level shop buy record");
+            pairs[i] = new ErlArray(new ErlTerm[] { new ErlInt(ReplyTerms.Int(r[0], "bought goods")), new ErlInt(ReplyTerms.Int(r[1], "bought count")) });
+        }
+        int count = ReplyTerms.Int(e[2], "level shop renewals");
+        int cost = ReplyTerms.Int(e[3], "level shop renewal price");
+        // A negative price would read as a free renewal.
+        if (count < 0 || cost < 0) throw new ReplyFormatException("level shop renewals " + count + " at price " + cost);
+        ShopManager.GetInstance().ApplyLevelShop(ids, new ErlArray(pairs), count, cost);
+        if (call != null) call();
+    }
+}
+
 public class ItemSellPort : PortBase
 {
     private Action<int> callback;

@@ -139,6 +139,7 @@ public static class GameTypeTable
         TypeFactory.Register<RefreshShopInfoPort>();
         TypeFactory.Register<RefreshShopPort>();
         TypeFactory.Register<RefreshShopBuyPort>();
+        TypeFactory.Register<LevelShopPort>();
         TypeFactory.Register<ItemSellPort>();
         TypeFactory.Register<ItemResolvePort>();
         TypeFactory.Register<GuildBoardPort>();

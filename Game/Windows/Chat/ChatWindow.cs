@@ -26,6 +26,9 @@ public class ChatWindow : TitledWindow
 
     public override void OnBegin() { MaskWindow.Unlock(); }
 
+    // The chat button comes back over the window the chat closes to.
+    public override void OnCloseBegin() { ChatEntry.ShowIfAny(); }
+
     public void ShowChannelMessages()
     {
         if (messageList == null) return;

@@ -11,6 +11,7 @@ public partial class MainMenuWindow
     public UITextLabel luckyDrawMarkLabel;
     public GameObject luckyDrawBadge;
     public GameObject strengthBadge;
+    public GameObject storeBadge;
     public GameObject increaseButton;
     public UITextLabel increaseCountLabel;
     public GameObject increaseBadge;
@@ -22,6 +23,7 @@ public partial class MainMenuWindow
     {
         Guarded(RefreshLuckyDrawBadge);
         Guarded(RefreshStrengthBadge);
+        Guarded(RefreshStoreBadge);
         Guarded(RefreshExchangeBadge);
         Guarded(RefreshIncreaseBadge);
     }
@@ -38,6 +40,15 @@ public partial class MainMenuWindow
         bool on = IncreaseManager.GetInstance().CountSuggestions() > 0;
         badges["strength"] = MainMenuBadgeRules.Marked(on);
         SetActive(strengthBadge, on);
+    }
+
+    // The level shop's goods the player's level can buy, and one more while
+    // the store can be renewed for free.
+    public void RefreshStoreBadge()
+    {
+        int n = StorageManager.GetInstance().CountBuyableGoods(ShopManager.LevelShopKind, Me.level);
+        if (StoreWindow.CanRefreshFree()) n++;
+        ApplyBadge("store", MainMenuBadgeRules.Count(n), null, storeBadge);
     }
 
     public void RefreshExchangeBadge()

@@ -191,7 +191,7 @@ public partial class MainMenuWindow
                 return;
             case ChatButton:
                 ReportAtLevelSix(ReportChat);
-                windows.OpenWindow<ChatWindow>();
+                windows.OpenWindowWithCallback<ChatWindow>(ChatEntry.SelectRememberedChannel);
                 chatSeenCount = MainMenuBadgeRules.NextChatSeenCount(chatSeenCount, ChatManager.GetInstance().chats.Count);
                 return;
             case MailButton:

@@ -181,6 +181,7 @@ public partial class MainMenuWindow : WindowBase
 
     public override void OnCloseBegin()
     {
+        ChatEntry.HideIfAny();
         SwitchSubPanel(-1);
         ResetSlidePanels();
     }
@@ -368,6 +369,7 @@ public partial class MainMenuWindow : WindowBase
         guideHandled = false;
         FillArmyViews();
         SwitchSubPanel(0);
+        ChatEntry.HideForMenuIfAny();
         WindowManager.get_Instance().DestroyWindowsExcept(new WindowBase[] { this });
         GuideManager.GetInstance().ShowGuide();
         SetActive(shopGroupDot, false);

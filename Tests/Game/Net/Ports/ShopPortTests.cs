@@ -95,6 +95,44 @@ public class ShopPortTests
         Assert.AreEqual(3, calls);
     }
 
+    // The level shop's places open with the level: four from level 1,
+    // eight from 15, all twelve from 30.
+    [TestCase(14, 4)]
+    [TestCase(15, 8)]
+    [TestCase(30, 9)]
+    public void TheLevelShopCountsTheGoodsInThePlacesTheLevelOpens(int level, int buyable)
+    {
+        ErlTerm[] ids = new ErlTerm[9];
+        for (int i = 0; i < ids.Length; i++) ids[i] = N(301);
+        PortRegistry.get_Instance().GetPort<LevelShopPort>().ReadReply(Value(A(L(ids), L(), N(1), N(0))));
+        Assert.AreEqual(buyable, StorageManager.GetInstance().CountBuyableGoods(ShopManager.LevelShopKind, level));
+        Assert.IsTrue(StoreWindow.CanRefreshFree(), "the next renewal costs nothing");
+    }
+
+    private static IEnumerable<TestCaseData> BadLevelShopReplies()
+    {
+        yield return new TestCaseData(A(L(N(301)), L(), N(1))).SetName("TheLevelShopKeepsItsListOnAShortReply");
+        yield return new TestCaseData(A(N(5), L(), N(1), N(0))).SetName("TheLevelShopKeepsItsListWhenTheGoodsAreNoList");
+        yield return new TestCaseData(A(L(N(301)), L(A(N(301))), N(1), N(0))).SetName("TheLevelShopKeepsItsListOnAHalfBuyRecord");
+        yield return new TestCaseData(A(L(N(301)), L(), N(1), L())).SetName("TheLevelShopKeepsItsListWhenThePriceIsNoNumber");
+        yield return new TestCaseData(A(L(N(301)), L(), N(1), new ErlInt(-5))).SetName("TheLevelShopKeepsItsListOnANegativePrice");
+    }
+
+    // A reply that cannot be read is refused whole: the goods, their bought
+    // counts and the renewal state that came before stay.
+    [TestCaseSource(nameof(BadLevelShopReplies))]
+    public void ABadLevelShopReplyChangesNothing(ErlArray bad)
+    {
+        LevelShopPort port = PortRegistry.get_Instance().GetPort<LevelShopPort>();
+        port.ReadReply(Value(A(L(N(301), N(302)), L(A(N(302), N(4))), N(2), N(20))));
+        Assert.Throws<ReplyFormatException>(delegate { port.ReadReply(Value(bad)); });
+        ShopManager shops = ShopManager.GetInstance();
+        CollectionAssert.AreEqual(new[] { 301, 302 }, shops.GetKind2Goods().ConvertAll(g => g.sid));
+        Assert.AreEqual(4, shops.GetKind2Goods()[1].boughtCount);
+        Assert.AreEqual(new[] { 2, 20 }, new[] { shops.levelShopRefreshCount, shops.levelShopRefreshCost });
+        Assert.IsFalse(StoreWindow.CanRefreshFree(), "a renewal priced 20 is not free");
+    }
+
     [Test]
     public void InfoSellAndResolve()
     {

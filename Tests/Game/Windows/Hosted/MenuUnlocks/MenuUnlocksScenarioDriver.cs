@@ -3,7 +3,9 @@
 // player part of the extra data unlocks the first locked entry and keeps the
 // second shut; the start-up bulletin board hands over to the notice chain
 // when it closes, once a login; the store lists the props held and opens a
-// prop's detail; and on a card of the card book a piece of equipment is
+// prop's detail, and its level shop's list lights the store badge; the chat
+// button over the windows is hidden by the menu, opens the chat over the
+// card book and comes back when the chat closes; and on a card of the card book a piece of equipment is
 // worn, changed through the choice list, taken off and sent to the
 // strengthening page; and the mission team's heal goes through the prop
 // popup, each request answered by the server. It logs one line per check
@@ -74,6 +76,7 @@ public class MenuUnlocksScenarioDriver : MonoBehaviour
     private bool flagsRead;
     private bool listed;
     private bool expeditionRead;
+    private bool chatEntryShownAtClose;
     private MainMenuWindow menu;
     private Card card;
     private Equip blade;
@@ -132,6 +135,15 @@ public class MenuUnlocksScenarioDriver : MonoBehaviour
         Check(menu != null && Windows.FindWindow<NoticeWindow>() == null && Windows.FindWindow<BulletinWindow>() == null && Free(),
             "back at the menu nothing opens again this login");
         if (menu == null) { Finish(); yield break; }
+
+        // Nothing of the level shop is known yet, so the store badge is
+        // dark; the chat button over the windows is there and the menu keeps
+        // it hidden.
+        BadgeView storeBadge;
+        menu.badges.TryGetValue("store", out storeBadge);
+        Check(!storeBadge.shown && menu.storeBadge != null && !menu.storeBadge.activeSelf, "before the level shop's list the store badge is dark");
+        ChatEntry chatEntry = Windows.chatEntry;
+        Check(chatEntry != null && !chatEntry.IsShown, "the window manager holds the chat button, hidden under the menu");
 
         // Every menu's begin opens what the player's flags allow.
         GameObject honour = Child(menu, "Content/Panels/Group2/Honour");
@@ -197,6 +209,14 @@ public class MenuUnlocksScenarioDriver : MonoBehaviour
         Check(detail != null && detail.prop == held, "the row's tap opened the prop's detail");
         if (detail != null) detail.ButtonClicked("any");
         foreach (object step in Until(() => Windows.FindPopup<PropAttrWindow>() == null && Free(), Patience)) yield return step;
+        // The level shop: the server lists five goods, one of them sold out,
+        // and a renewal that costs nothing; the goods list shows them.
+        if (store != null) Tap(store, "Content/levelShop");
+        foreach (object step in Until(() => store != null && store.levelShopShown && Free(), Patience)) yield return step;
+        List<Goods> levelGoods = ShopManager.GetInstance().GetKind2Goods();
+        Check(store != null && store.levelShopShown && levelGoods.Count == 5 && store.goodsList.entries.Length == 5
+            && levelGoods.Find(g => g.sid == 1).boughtCount == 5 && StoreWindow.CanRefreshFree(),
+            "the level shop's list came: five goods in the list, the potion bought out, a free renewal: " + levelGoods.Count);
         old = menu;
         if (store != null) Tap(store, "Content/close");
         foreach (object step in Until(() => (menu = NewMenu(old)) != null && Free(), Patience)) yield return step;
@@ -206,6 +226,33 @@ public class MenuUnlocksScenarioDriver : MonoBehaviour
         Check(!activity.shown && activity.label == "" && !menu.activityBadge.activeSelf, "the new menu's activity badge is dark");
         menu.badges.TryGetValue("arena", out arena);
         Check(arena.shown && arena.label == "3" && menu.arenaBadge.activeSelf, "the mine and the expedition light the arena badge: " + arena.label);
+        // Three goods a level-7 player can buy (the fifth place opens at a
+        // higher level, the potion is sold out) and the free renewal.
+        menu.badges.TryGetValue("store", out storeBadge);
+        Check(storeBadge.shown && storeBadge.label == "4" && menu.storeBadge.activeSelf, "the level shop lights the store badge: " + storeBadge.label);
+
+        // The menu's chat entry: the menu's close hides the chat button
+        // (shown here as a chat closed over the menu would leave it); the
+        // chat's close brings it back, and the new menu's refresh hides it
+        // again.
+        old = menu;
+        if (chatEntry != null) chatEntry.Show();
+        ChatManager.GetInstance().AddChat("u2", "Bo", 0, 1, 0, 0, 2, 0, "hello", null, "", "", 0, "");
+        Tap(menu, "Content/Bar/Chat");
+        ChatWindow chat = null;
+        foreach (object step in Until(() => (chat = Windows.FindWindow<ChatWindow>()) != null && chat.IsOpen && !chat.IsOpenPending() && Free(), Patience)) yield return step;
+        Check(chat != null && chatEntry != null && !chatEntry.IsShown, "the chat opened, the menu's close hid the chat button");
+        Check(chat != null && chat.channel == 1 && chat.messageList != null && chat.messageList.count == 1,
+            "the chat opened on the channel chosen last, with its message: " + (chat == null || chat.messageList == null ? "none" : chat.messageList.count.ToString()));
+        if (chat == null) { Finish(); yield break; }
+        chatEntryShownAtClose = false;
+        ChatEntry entryAtClose = chatEntry;
+        chat.onClosedCallbacks.Add(delegate { chatEntryShownAtClose = entryAtClose != null && entryAtClose.IsShown; });
+        Tap(chat, "Content/Close");
+        foreach (object step in Until(() => (menu = NewMenu(old)) != null && Free(), Patience)) yield return step;
+        Check(menu != null && chatEntryShownAtClose, "the chat's close showed the chat button");
+        if (menu == null) { Finish(); yield break; }
+        Check(chatEntry != null && !chatEntry.IsShown, "the new menu's refresh hid the chat button");
         // The rest of the run keeps the clock it had.
         GameUtil.SetServerTime(clockWas + 1000, 0);
 
@@ -224,6 +271,23 @@ public class MenuUnlocksScenarioDriver : MonoBehaviour
         foreach (object step in Until(() => (book = Windows.FindWindow<CardBookWindow>()) != null && book.IsOpen && !book.IsOpenPending(), Patience)) yield return step;
         Check(book != null, "the card book opened on the card");
         if (book == null) { Finish(); yield break; }
+
+        // The chat button over the book (shown as a chat closed over it would
+        // leave it): its tap hides it and opens the chat over the book; the
+        // chat's close brings back the book and the button.
+        ChatWindow overBook = null;
+        if (chatEntry != null)
+        {
+            chatEntry.Show();
+            Tap(chatEntry, "Button");
+        }
+        foreach (object step in Until(() => (overBook = Windows.FindWindow<ChatWindow>()) != null && overBook.IsOpen && !overBook.IsOpenPending() && Free(), Patience)) yield return step;
+        Check(overBook != null && overBook.channel == 1 && !chatEntry.IsShown && book.hiddenByNext && !book.isDestroyed,
+            "the chat button's tap opened the chat over the book, hiding both");
+        if (overBook != null) Tap(overBook, "Content/Close");
+        foreach (object step in Until(() => Windows.FindWindow<ChatWindow>() == null && book.IsOpen && !book.IsOpenPending() && Free(), Patience)) yield return step;
+        Check(Windows.FindWindow<ChatWindow>() == null && book.IsOpen && !book.hiddenByNext && Windows.StackedWindows()[Windows.StackedWindows().Count - 1] == book
+            && chatEntry != null && chatEntry.IsShown, "the chat's close brought back the book with the chat button");
 
         // Wear: the book's empty weapon slot lists the free weapons; the
         // blade's row opens its detail, which offers wearing it.

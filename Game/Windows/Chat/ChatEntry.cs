@@ -1,0 +1,56 @@
+// The small chat button that stays over the game's windows: a tap opens the
+// chat on the channel chosen last over the window beneath, which comes back when
+// the chat closes, and so does the button. The main menu has a chat entry of
+// its own and keeps this one hidden while it is up.
+using NuvraEngine;
+
+public class ChatEntry : MonoBehaviour
+{
+    public ButtonBase button;
+
+    void Awake()
+    {
+        if (button != null) button.onClick = delegate { Open(); };
+    }
+
+    public bool IsShown { get { return gameObject != null && gameObject.activeSelf; } }
+
+    public void Show() { gameObject.SetActive(true); }
+
+    public void Hide() { gameObject.SetActive(false); }
+
+    // The menu's refresh: the menu's own chat entry stands in for it.
+    public void HideForMenu() { Hide(); }
+
+    public void Open()
+    {
+        Hide();
+        WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<ChatWindow>(SelectRememberedChannel);
+    }
+
+    // The chat opens on the channel the player chose last.
+    public static void SelectRememberedChannel(ChatWindow w)
+    {
+        w.Init(ChatManager.GetInstance().currentChannel - 1);
+    }
+
+    // The window manager's chat entry, hidden or shown as the caller says;
+    // nothing without one.
+    public static void HideForMenuIfAny()
+    {
+        ChatEntry e = WindowManager.get_Instance().chatEntry;
+        if (e != null) e.HideForMenu();
+    }
+
+    public static void HideIfAny()
+    {
+        ChatEntry e = WindowManager.get_Instance().chatEntry;
+        if (e != null) e.Hide();
+    }
+
+    public static void ShowIfAny()
+    {
+        ChatEntry e = WindowManager.get_Instance().chatEntry;
+        if (e != null) e.Show();
+    }
+}
