@@ -103,6 +103,9 @@ public class GameLoginWindow : WindowBase
         LoadSavedAccounts();
         BackGroundWindow.ChangeBackground(LoginBackground);
         GuideManager.GetInstance().CloseGuideView();
+        // The chat button left up by a chat closed before a logout belongs
+        // to the signed-in game.
+        ChatEntry.HideIfAny();
         if (firstBeginPending && !AccountForm())
         {
             // The first showing waits a moment: the server and the user
