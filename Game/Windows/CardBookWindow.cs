@@ -120,6 +120,23 @@ public class CardBookWindow : WindowBase
         base.ButtonClicked(button);
     }
 
+    // The book shown again (a window over it closed) takes clicks again.
+    public override void OnBegin() { MaskWindow.Unlock(); }
+
+    // The learn button opens the skill-learning window on the book's card.
+    public const string LearnSkillName = "learnSkill";
+
+    public override void ButtonClicked(string buttonName)
+    {
+        if (buttonName != LearnSkillName) { base.ButtonClicked(buttonName); return; }
+        Card card = CurrentCard();
+        if (card != null && OwnsCard(mode)) LearningSkillWindow.Open(card);
+        else MaskWindow.Unlock();
+    }
+
+    // Books on the player's own cards; not another player's, nor an item's.
+    public static bool OwnsCard(int mode) { return !IsViewedPlayerMode(mode) && mode != ViewedCardMode && mode != ItemIconMode; }
+
     [NonSerialized] public CardBookSlotItem[] lineupSlots;
     [NonSerialized] public LineupRecord lineup;
 

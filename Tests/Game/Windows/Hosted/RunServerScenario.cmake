@@ -8,6 +8,10 @@
 # With goldens, each frame "<tag>-<name>.png" the driver captured is
 # compared with the one of that name in the golden folder.
 # The driver's lines start with "<tag> scenario: ".
+# With -DSERVICES=<localservices> the local services run beside the game
+# server, the bundle's SDK settings name them and the player trusts their
+# authority, so the channel's own screens sign in (a page played by taps
+# needs the channel's login screen gone from over the game).
 if(NOT FRAMES)
   set(FRAMES 3000)
 endif()
@@ -17,6 +21,19 @@ if(INPUT)
 endif()
 include(${CMAKE_CURRENT_LIST_DIR}/BuildDriverBundle.cmake)
 build_driver_bundle(${TAG})
+set(services_start "")
+set(services_stop "")
+if(SERVICES)
+  set(services_run ${WORK}/services-${TAG})
+  file(REMOVE_RECURSE ${services_run})
+  file(MAKE_DIRECTORY ${services_run}/res)
+  set(services_start "'${SERVICES}' --run '${services_run}' --game-port \$(sed -n 's/^PORT //p' '${WORK}/${TAG}-server.txt') \
+--resources '${services_run}/res' > '${services_run}/services.txt' 2>&1 & services=\$!; \
+for i in \$(seq 1 200); do grep -q READY '${services_run}/services.txt' 2>/dev/null && break; sleep 0.1; done; \
+sh '${CMAKE_CURRENT_LIST_DIR}/WriteSdkSettings.sh' '${services_run}/services.txt' '${bundle}/sdk-config.plist'; \
+export NUVRA_EXTRA_CA='${services_run}/authority.pem'; ")
+  set(services_stop "kill -TERM \$services; ")
+endif()
 
 # The server prints its port first and its verdict last.
 set(server_out ${WORK}/${TAG}-server.txt)
@@ -25,8 +42,8 @@ execute_process(
   COMMAND sh -c "escript '${SOURCE}/Tools/GameServer/game_server.escript' '${SOURCE}/Game/Net/ProtocolLiterals.cs' \
 '${SCENARIO}' > '${server_out}' 2>&1 & \
 for i in $(seq 1 100); do grep -q PORT '${server_out}' 2>/dev/null && break; sleep 0.1; done; \
-NUVRA_GAME_SERVER_PORT=$(sed -n 's/^PORT //p' '${server_out}') '${PLAYER}' --bundle '${bundle}' --home '${home}' \
---headless --frames ${FRAMES} ${input_option}; status=$?; wait; exit $status"
+${services_start}NUVRA_GAME_SERVER_PORT=$(sed -n 's/^PORT //p' '${server_out}') '${PLAYER}' --bundle '${bundle}' --home '${home}' \
+--headless --frames ${FRAMES} ${input_option}; status=$?; ${services_stop}wait; exit $status"
   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 200)
 set(log "${output}${errors}")
 string(REGEX MATCHALL "${TAG} scenario: [^\n]*" lines "${log}")

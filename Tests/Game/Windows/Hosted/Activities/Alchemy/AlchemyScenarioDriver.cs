@@ -5,14 +5,63 @@
 // asking, a ten-use tip cancelled and confirmed, the results window and the
 // uses counted when it closes, and a use the player cannot pay. It logs one
 // line per check and a summary.
+// The first use is played by the run's timeline as a player plays it: it
+// registers a member on the channel's login screen (so that screen leaves
+// the game's window), then taps the once button and the tip's confirm when
+// the driver raises their marks.
 using System;
 using System.Collections;
+using System.Runtime.InteropServices;
 using NuvraEngine;
 
 public class AlchemyScenarioDriver : ActivityPageDriver
 {
+    // The game's step once the channel has signed a member in, and those of
+    // a failed and a cancelled sign-in; the steps after it follow at once.
+    private const int SignedInStep = 7;
+    private const int FailedStep = 8;
+    private const int CancelledStep = 9;
+
+    [DllImport("__Internal")]
+    private static extern void _timelineMark(string name);
+
+    private bool signedIn;
+    private int touchFrames;
+
+    private IEnumerator WatchChannel()
+    {
+        while (!signedIn)
+        {
+            GameController c = GameController.instance;
+            if (c != null && c.lastStep >= SignedInStep && c.lastStep != FailedStep && c.lastStep != CancelledStep) signedIn = true;
+            yield return null;
+        }
+    }
+
+    // Waits for a condition, counting the frames in which a touch was down.
+    private IEnumerator UntilTouched(Func<bool> c, float seconds)
+    {
+        for (float t0 = Time.time; Time.time - t0 < seconds && !c(); )
+        {
+            if (Input.touchCount > 0) touchFrames++;
+            yield return null;
+        }
+    }
+
     protected override IEnumerator Run()
     {
+        StartCoroutine(WatchChannel());
+        yield return StartCoroutine(Until(() => WindowManager.get_Instance() != null && WindowManager.get_Instance().FindWindow<GameLoginWindow>() != null
+            && WindowManager.get_Instance().FindWindow<GameLoginWindow>().IsOpen, 15f));
+        // The channel's screen leaves once its member is signed in, and the
+        // game takes the channel's server list; the welcome banner fades for
+        // three seconds. Only then does the driver log in to the loopback
+        // server, so the list does not replace the server it uses.
+        _timelineMark("alchemy-channel");
+        yield return StartCoroutine(Until(() => signedIn, 45f));
+        Check(signedIn, "the channel signed the new member in on its own screen");
+        if (!signedIn) { Finish(); yield break; }
+        yield return new WaitForSeconds(3.5f);
         yield return StartCoroutine(LogIn());
         WindowManager windows = WindowManager.get_Instance();
 
@@ -44,17 +93,19 @@ public class AlchemyScenarioDriver : ActivityPageDriver
         yield return null;
         yield return null;
 
-        // One use through the tip window; the server doubles it.
-        Tap(page.onceButton);
-        yield return StartCoroutine(Until(() => windows.FindPopup<AlchemyBuyTipWindow>() != null && windows.FindPopup<AlchemyBuyTipWindow>().IsOpen && Free(), 5f));
+        // One use through the tip window, tapped by the timeline; the server
+        // doubles it.
+        _timelineMark("alchemy-once");
+        yield return StartCoroutine(UntilTouched(() => windows.FindPopup<AlchemyBuyTipWindow>() != null && windows.FindPopup<AlchemyBuyTipWindow>().IsOpen && Free(), 5f));
         AlchemyBuyTipWindow tip = windows.FindPopup<AlchemyBuyTipWindow>();
-        Check(tip != null && tip.count == 1 && tip.priceLabel.text == "0" && tip.questionLabel.text == "Spend these gems on one alchemy?",
-            "a tap on once asks first, with the price of one use");
+        Check(touchFrames > 0 && tip != null && tip.count == 1 && tip.priceLabel.text == "0" && tip.questionLabel.text == "Spend these gems on one alchemy?",
+            "a touch on once asks first, with the price of one use: " + touchFrames + " frames touched");
         if (tip == null) { Finish(); yield break; }
         Check(!tip.skipToggle.value, "the do-not-ask box starts unticked");
-        Tap(tip.transform.Find("Content/confirm"));
-        yield return StartCoroutine(Until(() => notices.GetAlchemyCount() == 2 && Free(), 5f));
-        Check(notices.GetAlchemyCount() == 2, "the reply's one result is counted");
+        touchFrames = 0;
+        _timelineMark("alchemy-confirm");
+        yield return StartCoroutine(UntilTouched(() => notices.GetAlchemyCount() == 2 && Free(), 5f));
+        Check(touchFrames > 0 && notices.GetAlchemyCount() == 2, "a touch on the tip's confirm sends the use and the reply's one result is counted");
         Check(LastLine() == "Double! You made 25000 gold.", "the double's message line: " + LastLine());
         Check(page.priceLabel.text == "2" + suffix && page.goldLabel.text == "13000" + suffix,
             "the prices are drawn anew: " + page.priceLabel.text + " " + page.goldLabel.text);

@@ -1,0 +1,154 @@
+// The cards that can give a skill, each with the skills the learning window
+// pairs with it; a skill's tap chooses it, hands it to the opener and closes.
+using System;
+using System.Collections.Generic;
+using NuvraEngine;
+
+public class LearnSkillSelectWindow : WindowBase
+{
+    public const string CloseName = "close";
+
+    public LearnSkillCardList cardList;
+    [NonSerialized] public Dictionary<Card, Skill[]> cardMap;
+    [NonSerialized] public Card chosenCard;
+    [NonSerialized] public Skill chosenSkill;
+    [NonSerialized] public Action<Card, Skill> onChosen;
+
+    public void Init(Dictionary<Card, Skill[]> map, Action<Card, Skill> chosen)
+    {
+        cardMap = map ?? new Dictionary<Card, Skill[]>();
+        onChosen = chosen;
+        chosenCard = null;
+        chosenSkill = null;
+        if (cardList == null) return;
+        cardList.ownerWindow = this;
+        cardList.Init(cardMap);
+    }
+
+    // Records the choice; the opener hears of it once the window has closed.
+    public void SelectSkill(Card card, Skill skill)
+    {
+        if (card == null || skill == null || chosenCard != null) return;
+        chosenCard = card;
+        chosenSkill = skill;
+        Action<Card, Skill> chosen = onChosen;
+        onChosen = null;
+        CloseWindow();
+        if (chosen != null) chosen(card, skill);
+    }
+
+    public override void OnBegin() { MaskWindow.Unlock(); }
+
+    public override void ButtonClicked(string buttonName)
+    {
+        if (buttonName == CloseName) CloseWindow();
+        else MaskWindow.Unlock();
+    }
+}
+
+// The select window's list: one row per card of the card map, in the map's
+// order as it was when Init ran.
+public class LearnSkillCardList : ScrollItemContainer
+{
+    public GameObject itemPrefab;
+    [NonSerialized] public Dictionary<Card, Skill[]> cardMap;
+    [NonSerialized] public List<Card> cards;
+
+    public void Init(Dictionary<Card, Skill[]> map)
+    {
+        cardMap = map ?? new Dictionary<Card, Skill[]>();
+        cards = new List<Card>();
+        foreach (Card c in cardMap.Keys) cards.Add(c);
+        Reload(cardMap.Count);
+    }
+
+    private Skill[] SkillsAt(int i)
+    {
+        Skill[] skills;
+        return cardMap != null && cardMap.TryGetValue(cards[i], out skills) ? skills : null;
+    }
+
+    public override void CreateItem(int i)
+    {
+        if (items == null) items = new List<GameObject>();
+        while (items.Count <= i) items.Add(null);
+        if (items[i] == null)
+        {
+            if (itemPrefab == null) return;
+            items[i] = UIToolkitUtil.AddChild(gameObject, itemPrefab);
+            items[i].SetActive(true);
+        }
+        items[i].name = GameUtil.FormatNumber(i + 1);
+        CardSkillRow row = items[i].GetComponent<CardSkillRow>();
+        if (row == null || cards == null || i < 0 || i >= cards.Count) return;
+        row.owner = ownerWindow as LearnSkillSelectWindow;
+        row.Init(cards[i], SkillsAt(i));
+    }
+
+    public override void FillItem(GameObject item, int i)
+    {
+        if (item == null || cards == null || i < 0 || i >= cards.Count) return;
+        item.name = GameUtil.FormatNumber(i + 1);
+        CardSkillRow row = item.GetComponent<CardSkillRow>();
+        if (row != null) row.Init(cards[i], SkillsAt(i));
+    }
+}
+
+// One row of the select window's list: the card's portrait and one button
+// per skill; a skill button's tap picks that skill of that card.
+public class CardSkillRow : MonoBehaviour
+{
+    public RoleView roleView;
+    public ButtonSkill[] skillButtons;
+    [NonSerialized] public LearnSkillSelectWindow owner;
+    [NonSerialized] public Card card;
+
+    public void Init(Card shown, Skill[] skills)
+    {
+        card = shown;
+        if (roleView != null) roleView.Init(shown, owner, null);
+        if (skillButtons == null) return;
+        int count = skills == null ? 0 : skills.Length;
+        for (int i = 0; i < skillButtons.Length; i++)
+        {
+            ButtonSkill b = skillButtons[i];
+            if (b == null) continue;
+            b.gameObject.SetActive(i < count);
+            if (i >= count) continue;
+            b.Init(skills[i], 1);
+            b.row = this;
+        }
+    }
+
+    // The pick: the button's skill of the row's card goes to the window.
+    public void OnSkillPicked(GameObject clicked)
+    {
+        ButtonSkill b = clicked == null ? null : clicked.GetComponent<ButtonSkill>();
+        if (owner == null || b == null || b.skill == null || card == null) return;
+        owner.SelectSkill(card, b.skill);
+    }
+}
+
+// A skill as a button: its name (and level in mode 1); its tap is its row's
+// pick.
+public class ButtonSkill : ButtonBase
+{
+    public UITextLabel nameLabel;
+    [NonSerialized] public Skill skill;
+    [NonSerialized] public int mode;
+    [NonSerialized] public CardSkillRow row;
+
+    public void Init(Skill value, int showMode)
+    {
+        skill = value;
+        mode = showMode;
+        if (nameLabel == null) return;
+        nameLabel.text = skill == null ? "" : mode == 1 ? skill.GetName() + " " + RoleView.LevelPrefix + skill.GetLevel() : skill.GetName();
+    }
+
+    public override void DoClickCallback()
+    {
+        if (!IsUsable()) return;
+        if (row != null) row.OnSkillPicked(gameObject);
+    }
+}

@@ -1,0 +1,90 @@
+// The skill-learning window, opened from the card book on the card that is
+// to learn (the main card). Its choose button opens the select window on the
+// player's other cards that own skills of the window's kind, each with those
+// skills; the skill picked there is shown with the card that gives it.
+using System;
+using System.Collections.Generic;
+using NuvraEngine;
+
+public class LearningSkillWindow : WindowBase
+{
+    public const string ChooseName = "choose";
+    public const string CloseName = "close";
+    // The kind of skill the window learns: the first skill row of a card.
+    public const int DefaultKind = 1;
+
+    public UITextLabel mainLabel;
+    public UITextLabel chosenLabel;
+    public GameObject emptyHint;
+    public int skillKind = DefaultKind;
+    [NonSerialized] public Card mainCard;
+    [NonSerialized] public Card materialCard;
+    [NonSerialized] public Skill chosenSkill;
+
+    public static void Open(Card main)
+    {
+        WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<LearningSkillWindow>(delegate(LearningSkillWindow w) { w.Init(main); });
+    }
+
+    public void Init(Card main)
+    {
+        mainCard = main;
+        materialCard = null;
+        chosenSkill = null;
+        ShowChoice();
+    }
+
+    // The skills of one kind a card owns, in slot order; none for no card.
+    public static Skill[] SkillsOfKind(Card card, int kind)
+    {
+        if (card == null) return new Skill[0];
+        Skill[] row = kind == 1 ? card.skills1 : kind == 2 ? card.skills2 : kind == 3 ? card.skills3 : null;
+        List<Skill> kept = new List<Skill>();
+        if (row != null)
+            foreach (Skill s in row)
+                if (s != null && s.sid != 0) kept.Add(s);
+        return kept.ToArray();
+    }
+
+    // The cards that may give a skill of the kind to the main card: every
+    // other card with at least one such skill, in the given order, each with
+    // its skills of the kind.
+    public static Dictionary<Card, Skill[]> Candidates(IEnumerable<Card> cards, Card main, int kind)
+    {
+        Dictionary<Card, Skill[]> map = new Dictionary<Card, Skill[]>();
+        if (cards == null) return map;
+        foreach (Card c in cards)
+        {
+            if (c == null || map.ContainsKey(c) || (main != null && (c == main || (!string.IsNullOrEmpty(c.uid) && c.uid == main.uid)))) continue;
+            Skill[] skills = SkillsOfKind(c, kind);
+            if (skills.Length > 0) map.Add(c, skills);
+        }
+        return map;
+    }
+
+    public void ShowChoice()
+    {
+        if (mainLabel != null) mainLabel.text = mainCard == null ? "" : mainCard.GetName();
+        if (chosenLabel != null) chosenLabel.text = materialCard == null || chosenSkill == null ? "" : materialCard.GetName() + ": " + chosenSkill.GetName();
+    }
+
+    // The select window's answer.
+    public void OnSkillChosen(Card card, Skill skill)
+    {
+        materialCard = card;
+        chosenSkill = skill;
+        ShowChoice();
+    }
+
+    public override void OnBegin() { MaskWindow.Unlock(); }
+
+    public override void ButtonClicked(string buttonName)
+    {
+        if (buttonName == CloseName) { CloseWindow(); return; }
+        if (buttonName != ChooseName) { MaskWindow.Unlock(); return; }
+        StorageManager storage = StorageManager.GetInstance();
+        Dictionary<Card, Skill[]> map = Candidates(storage.cards == null ? null : storage.cards.items, mainCard, skillKind);
+        if (emptyHint != null) emptyHint.SetActive(map.Count == 0);
+        WindowManager.get_Instance().OpenPopupWithCallback<LearnSkillSelectWindow>(delegate(LearnSkillSelectWindow w) { w.Init(map, OnSkillChosen); });
+    }
+}

@@ -1,0 +1,110 @@
+// Plays the skill-learning window in the running game on its prefabs: the
+// card book's learn button opens it on the book's card, its choose button
+// opens the select window on the player's other cards that own a skill of
+// the window's kind (a card without one and the learning card itself left
+// out), one row per card in the storage's order with one button per skill,
+// a skill's tap hands that skill of that card back and closes the select
+// window, a kind no other card owns lists nothing, and the closes bring the
+// card book back with the lock free. It logs one line per check and a
+// summary.
+using System;
+using System.Collections;
+using System.Collections.Generic;
+using NuvraEngine;
+
+public class LearningSkillScenarioDriver : ActivityPageDriver
+{
+    private static Card Stored(string uid, int sid)
+    {
+        Card c = CardManager.GetInstance().CreateCard(uid, sid, 0, 0);
+        c.InitSkillsFromSample();
+        StorageManager.GetInstance().AddCard(c);
+        return c;
+    }
+
+    protected override IEnumerator Run()
+    {
+        yield return StartCoroutine(LogIn());
+        WindowManager windows = WindowManager.get_Instance();
+
+        // The Knight learns. The Scout owns Quick Shot; the Archer, given a
+        // second first-row skill, owns Volley and Shield Wall; the Ember Cub's
+        // first row is emptied, so it has nothing to give.
+        Card knight = Stored("k1", 103);
+        Card scout = Stored("k2", 101);
+        Card archer = Stored("k3", 102);
+        archer.skills1 = new[] { archer.skills1[0], SkillManager.CreateSkill(1005, 0, 1) };
+        Card cub = Stored("k4", 201);
+        cub.skills1 = new Skill[0];
+
+        CardBookWindow.Show(knight, CardBookWindow.TeamMode);
+        yield return StartCoroutine(Until(() => windows.FindWindow<CardBookWindow>() != null && windows.FindWindow<CardBookWindow>().IsOpen && Free(), 5f));
+        CardBookWindow book = windows.FindWindow<CardBookWindow>();
+        Transform learn = book == null ? null : book.transform.Find("Content/learnSkill");
+        Check(learn != null, "the card book has its learn button");
+        if (learn == null) { Finish(); yield break; }
+        Tap(learn);
+        yield return StartCoroutine(Until(() => windows.FindWindow<LearningSkillWindow>() != null && windows.FindWindow<LearningSkillWindow>().IsOpen && Free(), 5f));
+        LearningSkillWindow learning = windows.FindWindow<LearningSkillWindow>();
+        Check(learning != null && learning.mainCard == knight && learning.mainLabel.text == "Knight" && learning.chosenLabel.text == "",
+            "the learn button opens the learning window on the book's card: " + (learning == null ? "none" : learning.mainLabel.text));
+        if (learning == null) { Finish(); yield break; }
+
+        Tap(learning.transform.Find("Content/choose"));
+        yield return StartCoroutine(Until(() => windows.FindPopup<LearnSkillSelectWindow>() != null && windows.FindPopup<LearnSkillSelectWindow>().IsOpen && Free(), 5f));
+        LearnSkillSelectWindow select = windows.FindPopup<LearnSkillSelectWindow>();
+        Check(select != null && Free(), "choose opens the select window and frees the lock");
+        if (select == null) { Finish(); yield break; }
+        LearnSkillCardList list = select.cardList;
+        yield return StartCoroutine(Until(() => list.items != null && list.items.Count == 2 && list.items[1] != null, 3f));
+        Check(list.cards != null && list.cards.Count == 2 && list.cards[0] == scout && list.cards[1] == archer && list.items != null && list.items.Count == 2,
+            "one row per card with a skill to give, in the storage's order, without the learning card or the card with none: " + (list.cards == null ? 0 : list.cards.Count));
+        if (list.items == null || list.items.Count < 2) { Finish(); yield break; }
+        CardSkillRow first = list.items[0].GetComponent<CardSkillRow>();
+        CardSkillRow second = list.items[1].GetComponent<CardSkillRow>();
+        Check(list.items[0].name == GameUtil.FormatNumber(1) && list.items[1].name == GameUtil.FormatNumber(2) && list.items[0].activeSelf,
+            "the rows are shown and named by their place: " + list.items[0].name + " " + list.items[1].name);
+        Check(first.roleView.card == scout && first.roleView.nameLabel.text == "Scout" && first.owner == select,
+            "a row shows its card's portrait and answers to the select window: " + first.roleView.nameLabel.text);
+        Check(first.skillButtons[0].gameObject.activeSelf && !first.skillButtons[1].gameObject.activeSelf && !first.skillButtons[2].gameObject.activeSelf
+            && first.skillButtons[0].skill.sid == 1003 && first.skillButtons[0].nameLabel.text.StartsWith("Quick Shot"),
+            "the Scout's row shows its one skill and hides the other buttons: " + first.skillButtons[0].nameLabel.text);
+        Check(second.skillButtons[0].gameObject.activeSelf && second.skillButtons[1].gameObject.activeSelf && !second.skillButtons[2].gameObject.activeSelf
+            && second.skillButtons[0].nameLabel.text.StartsWith("Volley") && second.skillButtons[1].nameLabel.text.StartsWith("Shield Wall"),
+            "the Archer's row shows its two skills: " + second.skillButtons[0].nameLabel.text + ", " + second.skillButtons[1].nameLabel.text);
+        Check(!select.transform.Find("Content/List/RowTemplate").gameObject.activeSelf, "the row template stays hidden");
+        // The list keeps the keys it was given; a later change of the map
+        // does not reorder or grow it.
+        select.cardMap.Add(cub, new[] { SkillManager.CreateSkill(1011, 0, 1) });
+        Check(list.cards.Count == 2 && list.cards[0] == scout, "a change of the map after Init leaves the list's cards as they were");
+
+        Tap(second.skillButtons[1]);
+        yield return StartCoroutine(Until(() => windows.FindPopup<LearnSkillSelectWindow>() == null && Free(), 5f));
+        Check(windows.FindPopup<LearnSkillSelectWindow>() == null && select.chosenCard == archer && select.chosenSkill != null && select.chosenSkill.sid == 1005,
+            "a skill's tap chooses that skill of that card and closes the select window");
+        Check(learning.materialCard == archer && learning.chosenSkill != null && learning.chosenSkill.sid == 1005 && learning.chosenLabel.text == "Archer: Shield Wall" && Free(),
+            "the learning window shows the card and skill chosen: " + learning.chosenLabel.text);
+
+        // No other card owns a third-row skill: the list is empty.
+        learning.skillKind = 3;
+        Tap(learning.transform.Find("Content/choose"));
+        yield return StartCoroutine(Until(() => windows.FindPopup<LearnSkillSelectWindow>() != null && windows.FindPopup<LearnSkillSelectWindow>().IsOpen && Free(), 5f));
+        select = windows.FindPopup<LearnSkillSelectWindow>();
+        yield return null;
+        yield return null;
+        Check(select != null && select.cardList.cards.Count == 0 && select.cardList.totalCount == 0 && learning.emptyHint.activeSelf,
+            "a kind no other card owns opens an empty list and the learning window says so");
+        if (select == null) { Finish(); yield break; }
+        Tap(select.transform.Find("Content/close"));
+        yield return StartCoroutine(Until(() => windows.FindPopup<LearnSkillSelectWindow>() == null && Free(), 5f));
+        Check(learning.chosenLabel.text == "Archer: Shield Wall", "closing the select window keeps the earlier choice");
+
+        Tap(learning.transform.Find("Content/close"));
+        yield return StartCoroutine(Until(() => windows.FindWindow<LearningSkillWindow>() == null && windows.FindWindow<CardBookWindow>() != null
+            && windows.FindWindow<CardBookWindow>().IsOpen && Free(), 5f));
+        Check(windows.FindWindow<LearningSkillWindow>() == null && windows.FindWindow<CardBookWindow>() != null && windows.FindWindow<CardBookWindow>().IsOpen && Free(),
+            "its close brings the card book back and frees the lock: " + (windows.FindWindow<LearningSkillWindow>() != null) + " "
+            + (windows.FindWindow<CardBookWindow>() == null ? "no book" : windows.FindWindow<CardBookWindow>().IsOpen.ToString()) + " " + Free());
+        Finish();
+    }
+}
