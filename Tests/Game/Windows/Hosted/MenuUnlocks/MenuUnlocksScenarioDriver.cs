@@ -306,6 +306,58 @@ public class MenuUnlocksScenarioDriver : MonoBehaviour
         Check(menu != null && bookClosed, "the book's close brought the menu back, begun again");
         if (menu == null) { Finish(); yield break; }
 
+        // The server adds pieces with their evolution values; a record whose
+        // evolution value is no number is refused whole and changes nothing.
+        foreach (object step in Until(() => storage.equips.ContainsUid("e9"), Patience)) yield return step;
+        Equip risen = storage.equips.GetByUid("e7") as Equip;
+        Equip topped = storage.equips.GetByUid("e8") as Equip;
+        Equip plate = storage.equips.GetByUid("e9") as Equip;
+        Check(risen != null && risen.GetEvolveValue() == 13 && topped != null && topped.GetEvolveValue() == 23 && plate != null
+            && plate.GetEvolveValue() == 0 && !storage.equips.ContainsUid("e11") && storage.equips.ContainsUid("e1"),
+            "the pushed pieces carry their evolution values, and the bad record changed nothing: "
+            + (risen == null ? -1 : risen.GetEvolveValue()) + " " + storage.equips.ContainsUid("e11"));
+
+        // The evolution list: pieces of quality 5 and up below their last
+        // step; its sift is locked to quality 5 with the quality orders off.
+        evolveList = null;
+        Windows.OpenWindowHidePreviousWithCallback<EquipChooseWindow>(OnEvolveListReady);
+        EquipChooseWindow evolve = null;
+        foreach (object step in Until(() => (evolve = Windows.FindWindow<EquipChooseWindow>()) != null && evolve.IsOpen && !evolve.IsOpenPending() && evolve.shownCount.Length > 0 && Free(), Patience))
+            yield return step;
+        Check(evolve != null && evolve.mode == 6 && evolve.equips.Count == 2 && evolve.equips.Contains(risen) && evolve.equips.Contains(plate)
+            && evolve.equipList.equips.Count == 2,
+            "the evolution list holds the two pieces still to evolve: " + (evolve == null ? "none" : evolve.shownCount));
+        if (evolve == null) { Finish(); yield break; }
+        Tap(evolve, "Content/Sift");
+        SiftEquipWindow sift = null;
+        foreach (object step in Until(() => (sift = Windows.FindWindow<SiftEquipWindow>()) != null && sift.IsOpen && !sift.IsOpenPending() && Free(), Patience))
+            yield return step;
+        bool qualityLocked = sift != null && !SiftEquipWindow.IsTouchable(sift.qualityToggles[0]) && !SiftEquipWindow.IsTouchable(sift.qualityToggles[3])
+            && SiftEquipWindow.IsTouchable(sift.qualityToggles[4]) && sift.qualityToggles[0].GetComponent<SiftToggleItem>().label.color == Color.gray;
+        bool ordersOff = sift != null && !sift.sortToggles[2].value && !sift.sortToggles[3].value && !SiftEquipWindow.IsTouchable(sift.sortToggles[3])
+            && SiftEquipWindow.IsTouchable(sift.sortToggles[0]);
+        Check(sift != null && sift.owner == evolve && sift.windowType == 1 && qualityLocked && ordersOff
+            && sift.qualityToggles[4].GetComponent<SiftToggleItem>().label.text == "Gold",
+            "the sift opened over the list at quality 5 with the third and fourth orders off: " + qualityLocked + " " + ordersOff);
+        if (sift == null) { Finish(); yield break; }
+        Tap(sift, "Content/Qualities/Quality_5");
+        Tap(sift, "Content/Confirm");
+        foreach (object step in Until(() => Windows.FindWindow<SiftEquipWindow>() == null && evolve.IsOpen && Free(), Patience)) yield return step;
+        SortCondition kept = SortConditionManager.GetInstance().GetCondition(EquipChooseWindow.ListKind);
+        Check(evolve.IsOpen && !SortManager.GetInstance().conditionsChanged && evolve.equips.Count == 1 && evolve.equips[0] == risen
+            && kept.siftConditions.Length == 3 && kept.siftConditions[1].conditionType == 2 && kept.siftConditions[1].values.Count == 1
+            && kept.siftConditions[1].values[0] == 5,
+            "the sift's confirm handed the quality filter back, and the list came back sifted once: " + evolve.shownCount);
+        begunBefore = menu.runBegins;
+        Tap(evolve, "Content/Close");
+        foreach (object step in Until(() => (menu = NewMenu(null)) != null && menu.runBegins > begunBefore && Windows.FindWindow<EquipChooseWindow>() == null && Free(), Patience))
+            yield return step;
+        Check(menu != null && Windows.FindWindow<EquipChooseWindow>() == null && EquipManager.GetInstance().selectedPart == -1,
+            "the list's close cleared the selection and brought the menu back");
+        if (menu == null) { Finish(); yield break; }
+        // The other equipment lists start from the defaults again.
+        SortConditionManager.GetInstance().CreateCondition(EquipChooseWindow.ListKind);
+
         // The mission team as the road opens it: one wounded card and one
         // fallen; the player holds bandages but no feather.
         Card other = CardManager.GetInstance().CreateCardBySid(103);
@@ -328,9 +380,18 @@ public class MenuUnlocksScenarioDriver : MonoBehaviour
         this.fallen = fallen;
         Windows.OpenWindowHidePrevious<TeamAlternateWindow>();
         TeamAlternateWindow team = null;
-        foreach (object step in Until(() => (team = Windows.FindWindow<TeamAlternateWindow>()) != null && team.IsOpen && !team.IsOpenPending() && Free(), Patience)) yield return step;
+        foreach (object step in Until(() => (team = Windows.FindWindow<TeamAlternateWindow>()) != null && team.IsOpen && !team.IsOpenPending() && team.army != null && Free(), Patience)) yield return step;
         Check(team != null && !team.healButton.disabled && !team.reviveButton.disabled, "the team window offers healing and reviving");
         if (team == null) { Finish(); yield break; }
+        // The portraits: each filled position shows its frame and its main
+        // card; the alternate behind it shows only the empty marker; the
+        // empty positions keep the prefab's hidden portraits and frames.
+        Check(team.mainViews[0].card == card && team.mainViews[1].card == other && team.frames[0].activeSelf && team.frames[1].activeSelf
+            && !team.frames[2].activeSelf && !team.mainViews[2].gameObject.activeSelf && !team.alternateViews[4].gameObject.activeSelf
+            && team.mainViews[1].nameLabel.text == other.GetName(),
+            "the team's two cards fill their positions' portraits and frames, the rest stay hidden: " + Describe(team));
+        Check(team.alternateViews[1].gameObject.activeSelf && team.alternateViews[1].card == null && OnlyEmptyShown(team.alternateViews[1]),
+            "the empty alternate behind a card shows only its empty marker");
 
         // Reviving without a feather: the popup shows none held and cannot
         // be used; its close only closes.
@@ -370,6 +431,16 @@ public class MenuUnlocksScenarioDriver : MonoBehaviour
         foreach (object step in Until(() => Free(), Patience)) yield return step;
         Check(team.army.mainUids[0] == "m1" && mission.firstFormation[0] == wounded, "the leader is not moved to the alternates");
         Tap(team, "Content/Positions/2");
+        UIPositionAnimator fromBehind = team.mainViews[1].GetComponent<UIPositionAnimator>();
+        UIPositionAnimator fromFront = team.alternateViews[1].GetComponent<UIPositionAnimator>();
+        float rows = team.mainViews[1].transform.parent.localPosition.y - team.alternateViews[1].transform.parent.localPosition.y;
+        Check(fromBehind != null && fromFront != null && fromBehind.durationSeconds == 0.2f && fromFront.durationSeconds == 0.2f
+            && fromBehind.from.y == fromBehind.to.y - rows && fromFront.from.y == fromFront.to.y + rows && fromFront.from.x == fromFront.to.x,
+            "the swapped portraits slide over 0.2 s from each other's place");
+        foreach (object step in Until(() => false, 0.5f)) yield return step;
+        Check(team.alternateViews[1].card == other && team.mainViews[1].card == null && OnlyEmptyShown(team.mainViews[1])
+            && team.alternateViews[1].transform.localPosition == fromFront.to && team.mainViews[1].transform.localPosition == fromBehind.to,
+            "after the slide the card is behind its position and the front shows only the empty marker");
         foreach (object step in Until(() => Free(), Patience)) yield return step;
         Check(team.army.mainUids[1] == "-" && team.army.substituteUids[1] == "o2" && mission.firstFormation[1] == null && mission.firstFormation[6] == fallen
             && savedTeam.mainUids[1] == "o2", "the swap put the card behind its position, and the saved team waits for the server");
@@ -379,11 +450,28 @@ public class MenuUnlocksScenarioDriver : MonoBehaviour
         Check(menu != null && Windows.FindWindow<TeamAlternateWindow>() == null && savedTeam.mainUids[1] == "-" && savedTeam.substituteUids[1] == "o2",
             "the close saved the swapped team at the server's yes and returned to the menu: " + (menu != null) + " "
             + (Windows.FindWindow<TeamAlternateWindow>() == null) + " " + savedTeam.mainUids[1] + " " + savedTeam.substituteUids[1]);
+
+        // With formation 1 the first and fifth positions are left out: the
+        // leader's portraits and frame stay hidden; the second position
+        // shows the card behind it and the empty front. Leave sends nothing.
+        ArmyManager.GetInstance().FirstArmy().formationSid = 1;
+        Windows.OpenWindowHidePrevious<TeamAlternateWindow>();
+        foreach (object step in Until(() => (team = Windows.FindWindow<TeamAlternateWindow>()) != null && team.IsOpen && !team.IsOpenPending() && team.army != null && Free(), Patience)) yield return step;
+        Check(team != null && !team.mainViews[0].gameObject.activeSelf && !team.frames[0].activeSelf && team.mainViews[0].card == null
+            && team.frames[1].activeSelf && team.alternateViews[1].card == other && team.mainViews[1].gameObject.activeSelf && OnlyEmptyShown(team.mainViews[1]),
+            "formation 1 leaves the first position unfilled and fills the second: " + Describe(team));
+        if (team == null) { Finish(); yield break; }
+        begunBefore = menu.runBegins;
+        Tap(team, "Content/Leave");
+        foreach (object step in Until(() => (menu = NewMenu(null)) != null && menu.runBegins > begunBefore && Free(), Patience)) yield return step;
+        Check(menu != null && Windows.FindWindow<TeamAlternateWindow>() == null, "leave closed the team window without a request");
         foreach (object step in Until(() => false, 1f)) yield return step;
         Finish();
     }
 
     private bool bookClosed;
+    private EquipChooseWindow evolveList;
+    private void OnEvolveListReady(EquipChooseWindow w) { evolveList = w; w.SetMode(EquipChooseWindow.EvolveMode); }
     private BattleFormationCard wounded;
     private BattleFormationCard fallen;
     private Army savedTeam;
@@ -391,6 +479,30 @@ public class MenuUnlocksScenarioDriver : MonoBehaviour
     private void OnBookClosed() { bookClosed = true; }
     private void OnFlagsRead() { flagsRead = true; }
     private void OnListed() { listed = true; }
+
+    private static string Describe(TeamAlternateWindow team)
+    {
+        if (team == null) return "none";
+        string d = "";
+        for (int i = 0; i < 5; i++)
+        {
+            RoleView m = team.mainViews == null ? null : team.mainViews[i];
+            RoleView a = team.alternateViews == null ? null : team.alternateViews[i];
+            GameObject f = team.frames == null ? null : team.frames[i];
+            d += "[" + (m == null ? "null" : (m.gameObject.activeSelf ? "on " : "off ") + (m.card == null ? "-" : m.card.uid))
+                + " " + (a == null ? "null" : (a.gameObject.activeSelf ? "on " : "off ") + (a.card == null ? "-" : a.card.uid))
+                + " " + (f == null ? "null" : f.activeSelf ? "frame" : "noframe") + "]";
+        }
+        return d;
+    }
+
+    private static bool OnlyEmptyShown(RoleView v)
+    {
+        Transform t = v.transform;
+        for (int c = 0; c < t.childCount; c++)
+            if (t.GetChild(c).gameObject.activeSelf != (t.GetChild(c).name == TeamAlternateWindow.EmptyMarkerName)) return false;
+        return t.childCount > 1;
+    }
 
     private static bool PopupGone()
     {
