@@ -348,6 +348,18 @@ public class MenuUnlocksScenarioDriver : MonoBehaviour
             && kept.siftConditions.Length == 3 && kept.siftConditions[1].conditionType == 2 && kept.siftConditions[1].values.Count == 1
             && kept.siftConditions[1].values[0] == 5,
             "the sift's confirm handed the quality filter back, and the list came back sifted once: " + evolve.shownCount);
+        // Confirming again without touching a toggle stores nothing and sets
+        // no flag; the list is still told to sort again.
+        Condition[] keptSift = kept.siftConditions;
+        Tap(evolve, "Content/Sift");
+        foreach (object step in Until(() => (sift = Windows.FindWindow<SiftEquipWindow>()) != null && sift.IsOpen && !sift.IsOpenPending() && Free(), Patience))
+            yield return step;
+        Check(sift != null && sift.qualityToggles[4].value && !sift.qualityToggles[0].value, "the sift opened again on the stored quality");
+        if (sift == null) { Finish(); yield break; }
+        Tap(sift, "Content/Confirm");
+        foreach (object step in Until(() => Windows.FindWindow<SiftEquipWindow>() == null && evolve.IsOpen && Free(), Patience)) yield return step;
+        Check(kept.siftConditions == keptSift && !SortManager.GetInstance().conditionsChanged && evolve.equips.Count == 1,
+            "an untouched confirm stored nothing and the list stayed sifted");
         begunBefore = menu.runBegins;
         Tap(evolve, "Content/Close");
         foreach (object step in Until(() => (menu = NewMenu(null)) != null && menu.runBegins > begunBefore && Windows.FindWindow<EquipChooseWindow>() == null && Free(), Patience))
