@@ -93,6 +93,17 @@ public class EquipChooseWindowTests
         CollectionAssert.AreEqual(new[] { "rising", "worn-fresh" }, listed);
     }
 
+    // A bad evolution row is named, not read as a value.
+    [TestCase("605|x", "row is not")]
+    [TestCase("605|-3", "negative value")]
+    [TestCase("605|23\n605|24", "duplicate sid 605")]
+    public void ABadEvolutionRowIsAClearError(string rows, string message)
+    {
+        ConfigFixture.Write(EquipEvolveTable.TableName, rows);
+        ConfigException x = Assert.Throws<ConfigException>(delegate { EquipEvolveTable.GetInstance(); });
+        StringAssert.Contains(message, x.Message);
+    }
+
     // The candidate test of the detail's change button agrees: a free weapon
     // for the card exists; for the armour slot, once the armour is worn,
     // none does.

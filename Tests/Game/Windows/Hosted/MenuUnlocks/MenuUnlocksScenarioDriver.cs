@@ -347,7 +347,7 @@ public class MenuUnlocksScenarioDriver : MonoBehaviour
         Check(evolve.IsOpen && !SortManager.GetInstance().conditionsChanged && evolve.equips.Count == 1 && evolve.equips[0] == risen
             && kept.siftConditions.Length == 3 && kept.siftConditions[1].conditionType == 2 && kept.siftConditions[1].values.Count == 1
             && kept.siftConditions[1].values[0] == 5,
-            "the sift's confirm handed the quality filter back, and the list came back sifted once: " + evolve.shownCount);
+            "the sift's confirm handed the quality filter back, and the list came back sifted with the flag cleared: " + evolve.shownCount);
         // Confirming again without touching a toggle stores nothing and sets
         // no flag; the list is still told to sort again.
         Condition[] keptSift = kept.siftConditions;
