@@ -296,18 +296,10 @@ public class MenuUnlocksScenarioDriver : MonoBehaviour
         EquipChangeWindow upgrade = null;
         foreach (object step in Until(() => (upgrade = Windows.FindWindow<EquipChangeWindow>()) != null && upgrade.IsOpen && !upgrade.IsOpenPending() && Free(), Patience)) yield return step;
         Check(upgrade != null && upgrade.equip == mail && upgrade.kind == 5 && upgrade.equipLabel.text == "Dawn Mail", "the slot's upgrade opened the strengthening page on the piece");
-        if (upgrade != null) Tap(upgrade, "Content/Close");
-        foreach (object step in Until(() => Windows.FindWindow<EquipChangeWindow>() == null && Opened<CardBookWindow>() && Free(), Patience)) yield return step;
-        // The book only hid the menu: its close shows the same menu, which
-        // begins again.
-        begunBefore = menu.runBegins;
-        book.CloseWindow();
-        foreach (object step in Until(() => (menu = NewMenu(null)) != null && menu.runBegins > begunBefore && Free(), Patience)) yield return step;
-        Check(menu != null && bookClosed, "the book's close brought the menu back, begun again");
-        if (menu == null) { Finish(); yield break; }
-
-        // The server adds pieces with their evolution values; a record whose
-        // evolution value is no number is refused whole and changes nothing.
+        if (upgrade == null) { Finish(); yield break; }
+        // The server has added pieces with their evolution values; a record
+        // whose evolution value is no number is refused whole and changes
+        // nothing.
         foreach (object step in Until(() => storage.equips.ContainsUid("e9"), Patience)) yield return step;
         Equip risen = storage.equips.GetByUid("e7") as Equip;
         Equip topped = storage.equips.GetByUid("e8") as Equip;
@@ -317,10 +309,10 @@ public class MenuUnlocksScenarioDriver : MonoBehaviour
             "the pushed pieces carry their evolution values, and the bad record changed nothing: "
             + (risen == null ? -1 : risen.GetEvolveValue()) + " " + storage.equips.ContainsUid("e11"));
 
-        // The evolution list: pieces of quality 5 and up below their last
-        // step; its sift is locked to quality 5 with the quality orders off.
-        evolveList = null;
-        Windows.OpenWindowHidePreviousWithCallback<EquipChooseWindow>(OnEvolveListReady);
+        // The page's evolve button lists the pieces of quality 5 and up
+        // below their last step; the list's sift is locked to quality 5 with
+        // the quality orders off.
+        Tap(upgrade, "Content/Evolve");
         EquipChooseWindow evolve = null;
         foreach (object step in Until(() => (evolve = Windows.FindWindow<EquipChooseWindow>()) != null && evolve.IsOpen && !evolve.IsOpenPending() && evolve.shownCount.Length > 0 && Free(), Patience))
             yield return step;
@@ -360,15 +352,22 @@ public class MenuUnlocksScenarioDriver : MonoBehaviour
         foreach (object step in Until(() => Windows.FindWindow<SiftEquipWindow>() == null && evolve.IsOpen && Free(), Patience)) yield return step;
         Check(kept.siftConditions == keptSift && !SortManager.GetInstance().conditionsChanged && evolve.equips.Count == 1,
             "an untouched confirm stored nothing and the list stayed sifted");
-        begunBefore = menu.runBegins;
         Tap(evolve, "Content/Close");
-        foreach (object step in Until(() => (menu = NewMenu(null)) != null && menu.runBegins > begunBefore && Windows.FindWindow<EquipChooseWindow>() == null && Free(), Patience))
+        foreach (object step in Until(() => Windows.FindWindow<EquipChooseWindow>() == null && upgrade.IsOpen && !upgrade.IsOpenPending() && Free(), Patience))
             yield return step;
-        Check(menu != null && Windows.FindWindow<EquipChooseWindow>() == null && EquipManager.GetInstance().selectedPart == -1,
-            "the list's close cleared the selection and brought the menu back");
-        if (menu == null) { Finish(); yield break; }
+        Check(Windows.FindWindow<EquipChooseWindow>() == null && upgrade.IsOpen && EquipManager.GetInstance().selectedPart == -1,
+            "the list's close cleared the selection and went back to the strengthening page");
         // The other equipment lists start from the defaults again.
         SortConditionManager.GetInstance().CreateCondition(EquipChooseWindow.ListKind);
+        if (upgrade != null) Tap(upgrade, "Content/Close");
+        foreach (object step in Until(() => Windows.FindWindow<EquipChangeWindow>() == null && Opened<CardBookWindow>() && Free(), Patience)) yield return step;
+        // The book only hid the menu: its close shows the same menu, which
+        // begins again.
+        begunBefore = menu.runBegins;
+        book.CloseWindow();
+        foreach (object step in Until(() => (menu = NewMenu(null)) != null && menu.runBegins > begunBefore && Free(), Patience)) yield return step;
+        Check(menu != null && bookClosed, "the book's close brought the menu back, begun again");
+        if (menu == null) { Finish(); yield break; }
 
         // The mission team as the road opens it: one wounded card and one
         // fallen; the player holds bandages but no feather.
@@ -482,8 +481,6 @@ public class MenuUnlocksScenarioDriver : MonoBehaviour
     }
 
     private bool bookClosed;
-    private EquipChooseWindow evolveList;
-    private void OnEvolveListReady(EquipChooseWindow w) { evolveList = w; w.SetMode(EquipChooseWindow.EvolveMode); }
     private BattleFormationCard wounded;
     private BattleFormationCard fallen;
     private Army savedTeam;
