@@ -236,6 +236,24 @@ public class MenuUnlocksScenarioDriver : MonoBehaviour
         Check(choose != null && choose.mode == 2 && choose.equips.Count == 2 && choose.equips.Contains(blade) && choose.equips.Contains(spareBlade)
             && EquipManager.GetInstance().selectedCard == card && EquipManager.GetInstance().selectedPart == 1 && EquipManager.GetInstance().wornEquip == null,
             "the empty slot's tap listed the two free weapons for the card's weapon part: " + (choose == null ? "no window" : choose.equips.Count.ToString()));
+        // The slot list's sift is locked to the weapon part: the other parts
+        // are off and greyed, and no part toggle takes a tap. Its close
+        // keeps the conditions and the list.
+        if (choose != null)
+        {
+            Tap(choose, "Content/Sift");
+            SiftEquipWindow slotSift = null;
+            foreach (object step in Until(() => (slotSift = Windows.FindWindow<SiftEquipWindow>()) != null && slotSift.IsOpen && !slotSift.IsOpenPending() && Free(), Patience))
+                yield return step;
+            bool partLocked = slotSift != null && slotSift.lockedPart == 1 && !SiftEquipWindow.IsTouchable(slotSift.partToggles[0])
+                && !SiftEquipWindow.IsTouchable(slotSift.partToggles[1]) && slotSift.partToggles[1].GetComponent<SiftToggleItem>().frame.color == Color.gray
+                && slotSift.partToggles[0].GetComponent<SiftToggleItem>().frame.color == Color.white && SiftEquipWindow.IsTouchable(slotSift.qualityToggles[0]);
+            Check(slotSift != null && slotSift.windowType == 1 && partLocked && slotSift.sortToggles[3].value,
+                "the slot list's sift is locked to the weapon part and shows the list's order: " + partLocked);
+            if (slotSift != null) Tap(slotSift, "Content/Close");
+            foreach (object step in Until(() => Windows.FindWindow<SiftEquipWindow>() == null && choose.IsOpen && Free(), Patience)) yield return step;
+            Check(choose.IsOpen && choose.equips.Count == 2 && !SortManager.GetInstance().conditionsChanged, "the sift's close left the list as it was");
+        }
         Transform row = choose == null ? null : choose.equipList.transform.Find(GameUtil.FormatNumber(choose.equips.IndexOf(blade) + 1));
         if (row != null) row.gameObject.SendMessage(UICamera.ClickEvent);
         EquipAttrWindow w = null;
