@@ -137,7 +137,9 @@ public class TeamAlternateWindow : WindowBase
         Transform own = view.transform.parent;
         Transform theirs = other.transform.parent;
         if (own == null || theirs == null) return;
-        Vector3 home = view.transform.localPosition;
+        // A portrait still sliding from an earlier swap is not at home yet.
+        UIPositionAnimator running = view.GetComponent<UIPositionAnimator>();
+        Vector3 home = running != null && running.enabled ? running.to : view.transform.localPosition;
         float offset = theirs.localPosition.y - own.localPosition.y;
         view.transform.localPosition = new Vector3(home.x, home.y + offset, home.z);
         UIPositionAnimator.Begin(view.gameObject, SlideSeconds, home);

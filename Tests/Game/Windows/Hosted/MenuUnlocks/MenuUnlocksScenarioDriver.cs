@@ -459,6 +459,17 @@ public class MenuUnlocksScenarioDriver : MonoBehaviour
         Tap(team, "Content/Positions/1");
         foreach (object step in Until(() => Free(), Patience)) yield return step;
         Check(team.army.mainUids[0] == "m1" && mission.firstFormation[0] == wounded, "the leader is not moved to the alternates");
+        // Two swaps of a position in quick succession restore the team, the
+        // battle list and the portraits, which end at their own places.
+        Vector3 frontHome = team.mainViews[1].transform.localPosition;
+        Vector3 backHome = team.alternateViews[1].transform.localPosition;
+        Tap(team, "Content/Positions/2");
+        Tap(team, "Content/Positions/2");
+        foreach (object step in Until(() => false, 0.5f)) yield return step;
+        Check(team.army.mainUids[1] == "o2" && team.army.substituteUids[1] == "-" && mission.firstFormation[1] == fallen && mission.firstFormation[6] == null
+            && team.mainViews[1].card == other && team.alternateViews[1].card == null
+            && team.mainViews[1].transform.localPosition == frontHome && team.alternateViews[1].transform.localPosition == backHome,
+            "two quick swaps restore the position, and its portraits end at their places");
         Tap(team, "Content/Positions/2");
         UIPositionAnimator fromBehind = team.mainViews[1].GetComponent<UIPositionAnimator>();
         UIPositionAnimator fromFront = team.alternateViews[1].GetComponent<UIPositionAnimator>();
