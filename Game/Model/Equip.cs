@@ -17,6 +17,8 @@ public class Equip : StorageItem
     public int stateBits;
     public bool priorityFlag;
     public int refineLevel;
+    // The evolution reached: the tier in the tens, the stars in the units.
+    public int evolveValue;
 
     public Equip()
     {
@@ -185,6 +187,27 @@ public class Equip : StorageItem
         return System.Array.IndexOf(allowed, cardSid) >= 0;
     }
 
+    public int GetEvolveValue() { return evolveValue; }
+    public int GetEvolveStars() { return evolveValue % 10; }
+    public int GetEvolveTier() { return evolveValue / 10; }
+
+    public const int RecordLength = 5;
+    public const int EvolveElement = 5;
+
+    // The record's optional sixth element, the evolution value; a record of
+    // five has not evolved. Anything but a whole number there is refused.
+    public static int ReadEvolveValue(ErlArray record, int start)
+    {
+        ErlTerm[] v = record.value;
+        if (start + EvolveElement >= v.Length) return 0;
+        ErlTerm t = v[start + EvolveElement];
+        if (!ReplyTerms.IsInteger(t))
+            throw new ReplyFormatException("equipment record's evolution value is no whole number: " + (t == null ? "nothing" : t.GetValueText()));
+        int value = GameUtil.ParseInt(t.GetValueText());
+        if (value < 0) throw new ReplyFormatException("equipment record's evolution value is negative: " + value);
+        return value;
+    }
+
     public bool IsStateClear() { return stateBits == 0; }
     public bool HasStateFlag(int flag) { return stateBits == flag || (stateBits & flag) > 0; }
 
@@ -193,17 +216,20 @@ public class Equip : StorageItem
         return other != null && other.uid == uid;
     }
 
-    // The five elements of the server's equipment record from start on:
-    // uid, sample id, experience, state bits, refinement level.
+    // The server's equipment record from start on: uid, sample id,
+    // experience, state bits, refinement level and, optionally, the
+    // evolution value. Nothing is changed by a record that does not read.
     public override void UpdateFromErlArray(int start, ErlArray array)
     {
         ErlTerm[] v = array.value;
-        if (start < 0 || start + 5 > v.Length)
-            throw new System.IndexOutOfRangeException("equipment record needs 5 elements from " + start + " (length " + v.Length + ")");
+        if (start < 0 || start + RecordLength > v.Length)
+            throw new System.IndexOutOfRangeException("equipment record needs " + RecordLength + " elements from " + start + " (length " + v.Length + ")");
+        int evolve = ReadEvolveValue(array, start);
         uid = v[start].GetValueText();
         sid = GameUtil.ParseInt(v[start + 1].GetValueText());
         SetExp(GameUtil.ParseLong(v[start + 2].GetValueText()));
         stateBits = GameUtil.ParseInt(v[start + 3].GetValueText());
         refineLevel = GameUtil.ParseInt(v[start + 4].GetValueText());
+        evolveValue = evolve;
     }
 }

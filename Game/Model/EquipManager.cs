@@ -42,11 +42,11 @@ public class EquipManager
         return new Equip(uid, sid, exp, stateBits, refineLevel);
     }
 
-    public const int RecordLength = 5;
+    public const int RecordLength = Equip.RecordLength;
 
     // An equipment record from the server: uid, sample id, experience,
-    // state bits, refine level. A shorter one is refused before anything is
-    // read from it.
+    // state bits, refine level, and optionally the evolution value. A
+    // shorter one is refused before anything is read from it.
     public static void CheckEquipRecord(ErlArray record)
     {
         int n = record == null || record.value == null ? 0 : record.value.Length;
@@ -58,8 +58,11 @@ public class EquipManager
     {
         CheckEquipRecord(record);
         ErlTerm[] v = record.value;
-        return new Equip(v[0].GetValueText(), GameUtil.ParseInt(v[1].GetValueText()), GameUtil.ParseLong(v[2].GetValueText()),
+        int evolve = Equip.ReadEvolveValue(record, 0);
+        Equip e = new Equip(v[0].GetValueText(), GameUtil.ParseInt(v[1].GetValueText()), GameUtil.ParseLong(v[2].GetValueText()),
             GameUtil.ParseInt(v[3].GetValueText()), GameUtil.ParseInt(v[4].GetValueText()));
+        e.evolveValue = evolve;
+        return e;
     }
 
     // [0] the uid array, [1] the equipment list; null for a null array.

@@ -13,6 +13,9 @@ public class SortManager
     // Set by the sift window when the player changed a list's conditions;
     // the equipment lists rebuild once and clear it.
     public bool conditionsChanged;
+    // The same for the store's equipment list and the equipment change view.
+    public bool storageEquipsChanged;
+    public bool equipChangeChanged;
 
     public static SortManager GetInstance()
     {

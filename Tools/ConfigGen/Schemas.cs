@@ -313,6 +313,7 @@ namespace ConfigGen
                 .F("number5", I, "0").F("number6", I, "0").F("prizes", FieldType.Prizes, null));
             all.Add(new TableSchema(LadderRuleTable.TableName, TableKind.Records).F("values", FieldType.IntList, null));
             all.Add(new TableSchema(StretchRewardTable.TableName, TableKind.Records).F("text", T, null));
+            all.Add(new TableSchema(EquipEvolveTable.TableName, TableKind.Records).F("value", I, null));
         }
     }
 }

@@ -12,6 +12,8 @@ public class EquipChooseWindow : WindowBase
     public const int MaterialListKind = 8;
     public const int SlotMode = 2;
     public const int MaterialMode = 5;
+    public const int EvolveMode = 6;
+    public const int EvolveQuality = 5;
     public const int GuideFrontSid = 31006;
     public const string CountSeparator = "/";
     public const string SiftButton = "Sift";
@@ -67,10 +69,24 @@ public class EquipChooseWindow : WindowBase
         if (mode != 1 && mode != MaterialMode && mode != 6) equips = KeepWearable(equips, EquipManager.GetInstance().selectedCard);
         if (mode == MaterialMode) equips.RemoveAll(e => e.GetSample() != null && e.level >= e.GetMaxLevel());
         equips = OrderForGuide(equips);
+        if (mode == EvolveMode) equips = KeepEvolving(equips);
         if (equipList != null) equipList.Fill(equips, this);
         shownCount = equips.Count + CountSeparator + storage.GetEquipCapacity();
         if (countLabel != null) countLabel.text = shownCount;
     }
+
+    // Pieces of quality 5 and up whose evolution value is not the value of
+    // their sample's evolution row. A sample without a row does not evolve,
+    // so its pieces are left out.
+    public static List<Equip> KeepEvolving(List<Equip> list)
+    {
+        EquipEvolveTable table = EquipEvolveTable.GetInstance();
+        return list.FindAll(e => e != null && e.GetSample() != null && e.GetQuality() >= EvolveQuality
+            && table.HasRow(e.sid) && e.GetEvolveValue() != table.GetValue(e.sid));
+    }
+
+    // What the sift window calls when it confirms over this list.
+    public void Resort() { RefreshList(); }
 
     // Pieces no card wears that the selected card may wear: a sample's
     // wearer list holding 0 or the card's sample; a missing sample takes
@@ -139,6 +155,41 @@ public class EquipChooseWindow : WindowBase
         base.ButtonClicked(button);
     }
 
+    // The sift window over this list, set up for the mode: modes 1 and 4 as
+    // window kind 5 with no part locked, the material mode with no part
+    // locked, the evolution mode at quality 5 with the quality orders off,
+    // and the slot modes locked to the selected part.
+    public void OpenSift()
+    {
+        int m = mode;
+        WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<SiftEquipWindow>(delegate(SiftEquipWindow w)
+        {
+            w.owner = this;
+            if (m == 1 || m == 4)
+            {
+                w.Init(5, ListKind);
+                w.LockPart(0);
+            }
+            else if (m == MaterialMode)
+            {
+                w.Init(1, ListKind);
+                w.LockPart(0);
+            }
+            else if (m == EvolveMode)
+            {
+                w.Init(1, ListKind);
+                w.LockQuality(EvolveQuality);
+                w.DisableSortToggles();
+            }
+            else
+            {
+                w.Init(1, ListKind);
+                int part = EquipManager.GetInstance().selectedPart;
+                w.LockPart(part < 0 ? 0 : part);
+            }
+        });
+    }
+
     public override void ButtonClicked(string name)
     {
         if (name == TitledWindow.CloseButton)
@@ -150,6 +201,11 @@ public class EquipChooseWindow : WindowBase
         if (name == ThirdButton)
         {
             CloseWindow();
+            return;
+        }
+        if (name == SiftButton)
+        {
+            OpenSift();
             return;
         }
         MaskWindow.Unlock();

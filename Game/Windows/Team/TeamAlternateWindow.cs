@@ -1,9 +1,12 @@
-// The battle team of the mission being played, in its fight state: the
-// heal and revive buttons take the wounded or fallen cards of the mission's
-// battle cards to the prop popup, whose use sends the request; a successful
-// reply restores those cards' hit points. A position's tap swaps its main
-// and alternate card, on a working copy of the first team that the close
-// saves when it changed.
+// The battle team of the mission being played, in its fight state: five
+// positions, each with the portrait of its main card, the portrait of the
+// alternate behind it and a frame shown while it holds a card; the first
+// team's formation leaves some positions out. The heal and revive buttons
+// take the wounded or fallen cards of the mission's battle cards to the prop
+// popup, whose use sends the request; a successful reply restores those
+// cards' hit points. A position's tap swaps its main and alternate card, on
+// a working copy of the first team that the close saves when it changed,
+// and the two portraits slide into each other's place.
 using System;
 using System.Collections.Generic;
 using NuvraEngine;
@@ -24,11 +27,14 @@ public class TeamAlternateWindow : WindowBase
     public const string SwapLevelKey = "team_swap_level";
     public const string LastCardKey = "team_last_card";
     public const string MainCardKey = "team_main_card";
+    public const float SlideSeconds = 0.2f;
+    public const string EmptyMarkerName = "Empty";
 
     public ButtonBase healButton;
     public ButtonBase reviveButton;
     public RoleView[] mainViews;
     public RoleView[] alternateViews;
+    public GameObject[] frames;
     [NonSerialized] public Action closeCallback;
     // The working copy of the first team; made at the first showing.
     [NonSerialized] public Army army;
@@ -92,11 +98,117 @@ public class TeamAlternateWindow : WindowBase
             cards[i] = alternate;
             cards[i + Army.Slots] = main;
         }
+        RoleView mainView = View(mainViews, i);
+        RoleView alternateView = View(alternateViews, i);
+        if (mainView != null && alternateView != null)
+        {
+            if (mainView.card == null)
+            {
+                SetEmptyMarker(mainView, true);
+                SetEmptyMarker(alternateView, false);
+            }
+            else if (alternateView.card == null)
+            {
+                SetEmptyMarker(mainView, false);
+                SetEmptyMarker(alternateView, true);
+            }
+        }
         ShowPortrait(mainViews, i, alternate);
         ShowPortrait(alternateViews, i, main);
         SoundManager sound = SoundManager.GetInstance();
         if (sound != null) sound.PlaySound(SwapSound);
+        if (mainView != null && alternateView != null)
+        {
+            Slide(mainView, alternateView);
+            Slide(alternateView, mainView);
+        }
         MaskWindow.Unlock();
+    }
+
+    private static RoleView View(RoleView[] views, int i)
+    {
+        return views != null && i >= 0 && i < views.Length ? views[i] : null;
+    }
+
+    // The portrait starts from the other's place, its own x with the other
+    // row's height, and slides back to its own.
+    private static void Slide(RoleView view, RoleView other)
+    {
+        Transform own = view.transform.parent;
+        Transform theirs = other.transform.parent;
+        if (own == null || theirs == null) return;
+        // A portrait still sliding from an earlier swap is not at home yet.
+        UIPositionAnimator running = view.GetComponent<UIPositionAnimator>();
+        Vector3 home = running != null && running.enabled ? running.to : view.transform.localPosition;
+        float offset = theirs.localPosition.y - own.localPosition.y;
+        view.transform.localPosition = new Vector3(home.x, home.y + offset, home.z);
+        UIPositionAnimator.Begin(view.gameObject, SlideSeconds, home);
+    }
+
+    // Shown: every child of the portrait is on. Not shown: only its empty
+    // marker stays on.
+    public static void SetEmptyMarker(RoleView view, bool show)
+    {
+        if (view == null) return;
+        Transform t = view.transform;
+        for (int c = 0; c < t.childCount; c++)
+        {
+            GameObject child = t.GetChild(c).gameObject;
+            child.SetActive(show || child.name == EmptyMarkerName);
+        }
+    }
+
+    // The positions the first team's formation leaves out, by index: the
+    // first and fifth with formation 1, the fifth with formation 2.
+    public static bool IsSkipped(int formationSid, int index)
+    {
+        if (formationSid == 1) return index == 0 || index == 4;
+        if (formationSid == 2) return index == 4;
+        return false;
+    }
+
+    private void ShowCard(RoleView view, Card c)
+    {
+        view.Init(c, this, v => v.ShowCardDetail());
+    }
+
+    private void RefreshPortraits()
+    {
+        for (int j = 0; j < Army.Slots; j++)
+            foreach (RoleView v in new[] { View(mainViews, j), View(alternateViews, j) })
+            {
+                if (v == null) continue;
+                SetEmptyMarker(v, true);
+                ShowCard(v, v.card);
+                v.SetQualityFrame(0);
+            }
+        BattleFormationCard[] cards = BattleCards();
+        Army saved = ArmyManager.GetInstance().FirstArmy();
+        int formation = saved == null ? 0 : saved.formationSid;
+        for (int i = 0; i < Army.Slots; i++)
+        {
+            if (IsSkipped(formation, i)) continue;
+            FillPosition(View(mainViews, i), i, Entry(cards, i), Entry(cards, i + Army.Slots));
+            FillPosition(View(alternateViews, i), i, Entry(cards, i + Army.Slots), Entry(cards, i));
+        }
+    }
+
+    private void FillPosition(RoleView view, int i, BattleFormationCard entry, BattleFormationCard partner)
+    {
+        if (view == null) return;
+        view.suppressInTeamMark = true;
+        if (entry != null)
+        {
+            GameObject frame = frames != null && i < frames.Length ? frames[i] : null;
+            if (frame != null) frame.SetActive(true);
+            view.gameObject.SetActive(true);
+            ShowCard(view, entry.card);
+        }
+        else if (partner != null)
+        {
+            view.gameObject.SetActive(true);
+            SetEmptyMarker(view, false);
+        }
     }
 
     private static BattleFormationCard Entry(BattleFormationCard[] cards, int i)
@@ -108,7 +220,7 @@ public class TeamAlternateWindow : WindowBase
     {
         RoleView v = views != null && i < views.Length ? views[i] : null;
         if (v == null) return;
-        v.Init(entry == null ? null : entry.card, this, null);
+        ShowCard(v, entry == null ? null : entry.card);
         if (entry == null || entry.card == null) v.SetQualityFrame(0);
     }
 
@@ -142,6 +254,7 @@ public class TeamAlternateWindow : WindowBase
 
     public override void Refresh()
     {
+        RefreshPortraits();
         if (healButton != null) healButton.SetDisabled(WoundedUids().Length == 0);
         if (reviveButton != null) reviveButton.SetDisabled(FallenUids().Length == 0);
     }

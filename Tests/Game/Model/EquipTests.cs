@@ -103,6 +103,35 @@ public class EquipTests
         Assert.IsTrue(e.HasStateFlag(1) && !e.IsStateClear());
     }
 
+    // The record's optional sixth element is the evolution value; both
+    // readers take it, and a sixth element that is no whole number or is
+    // negative refuses the record, leaving a held piece as it was.
+    [TestCase(false, 0, TestName = "five elements: not evolved")]
+    [TestCase(true, 23, TestName = "sixth element 23: tier 2, three stars")]
+    public void TheRecordCarriesTheEvolutionValue(bool sixth, int value)
+    {
+        ErlTerm[] fields = { S("e5"), N(501), N(0), N(0), N(0), N(value) };
+        ErlArray record = A(sixth ? fields : new[] { fields[0], fields[1], fields[2], fields[3], fields[4] });
+        Equip parsed = EquipManager.ParseEquip(record);
+        Equip updated = new Equip();
+        updated.UpdateFromErlArray(0, record);
+        Assert.AreEqual(new[] { value, value, value % 10, value / 10 },
+            new[] { parsed.GetEvolveValue(), updated.GetEvolveValue(), parsed.GetEvolveStars(), parsed.GetEvolveTier() });
+    }
+
+    [TestCase("x", TestName = "a text")]
+    [TestCase(null, TestName = "a negative number")]
+    public void ABadEvolutionValueRefusesTheRecord(string text)
+    {
+        ErlTerm bad = text == null ? (ErlTerm)new ErlInt(-4) : S(text);
+        ErlArray record = A(S("e6"), N(502), N(200), N(1), N(4), bad);
+        Assert.Throws<ReplyFormatException>(delegate { EquipManager.ParseEquip(record); });
+        Equip held = EquipManager.CreateEquip("e6", 501, 100, 0, 3);
+        held.evolveValue = 12;
+        Assert.Throws<ReplyFormatException>(delegate { held.UpdateFromErlArray(0, record); });
+        Assert.AreEqual(new object[] { 501, 100L, 0, 3, 12 }, new object[] { held.sid, held.exp, held.stateBits, held.refineLevel, held.evolveValue });
+    }
+
     [Test]
     public void SelectionStartsAndEndsEmpty()
     {

@@ -25,6 +25,11 @@ public class EquipChooseWindowTests
             EquipRow(602, 1, null, null, F(20, "7")),
             EquipRow(603, 1, null, null, F(20, "0")),
             EquipRow(604, 2, null, null, F(20, "0")),
+            // For the evolution mode: qualities 5, 6, 5 and 4.
+            EquipRow(605, 1, null, null, F(5, 5)),
+            EquipRow(606, 2, null, null, F(5, 6)),
+            EquipRow(607, 1, null, null, F(5, 5)),
+            EquipRow(608, 1, null, null, F(5, 4)),
         }, null, null);
         StorageManager s = StorageManager.GetInstance();
         s.equips.Hold(EquipManager.CreateEquip("free", 601, 0, 0, 0));
@@ -59,6 +64,44 @@ public class EquipChooseWindowTests
         wanted.Sort();
         CollectionAssert.AreEqual(wanted, listed);
         Assert.AreEqual(expected.Length + "/" + StorageManager.GetInstance().GetEquipCapacity(), w.shownCount);
+    }
+
+    // Mode 6 lists pieces of quality 5 and up whose evolution value is not
+    // their sample's last step in the evolution table; a sample without a
+    // row does not evolve. Worn pieces stay listed.
+    [Test]
+    public void TheEvolutionModeListsThePiecesStillToEvolve()
+    {
+        ConfigFixture.Write(EquipEvolveTable.TableName, "605|23\n606|35\n608|9");
+        StorageManager s = StorageManager.GetInstance();
+        foreach (object[] p in new[]
+        {
+            new object[] { "rising", 605, 13, 0 }, new object[] { "topped", 605, 23, 0 }, new object[] { "worn-fresh", 606, 0, Equip.WornBit },
+            new object[] { "no-row", 607, 3, 0 }, new object[] { "quality-4", 608, 1, 0 },
+        })
+        {
+            Equip e = EquipManager.CreateEquip((string)p[0], (int)p[1], 0, (int)p[3], 0);
+            e.evolveValue = (int)p[2];
+            s.equips.Hold(e);
+        }
+        EquipManager.GetInstance().SetSelection(1, card, 0);
+        EquipChooseWindow w = new EquipChooseWindow();
+        w.SetMode(EquipChooseWindow.EvolveMode);
+        w.OnBegin();
+        List<string> listed = w.equips.ConvertAll(e => e.uid);
+        listed.Sort();
+        CollectionAssert.AreEqual(new[] { "rising", "worn-fresh" }, listed);
+    }
+
+    // A bad evolution row is named, not read as a value.
+    [TestCase("605|x", "row is not")]
+    [TestCase("605|-3", "negative value")]
+    [TestCase("605|23\n605|24", "duplicate sid 605")]
+    public void ABadEvolutionRowIsAClearError(string rows, string message)
+    {
+        ConfigFixture.Write(EquipEvolveTable.TableName, rows);
+        ConfigException x = Assert.Throws<ConfigException>(delegate { EquipEvolveTable.GetInstance(); });
+        StringAssert.Contains(message, x.Message);
     }
 
     // The candidate test of the detail's change button agrees: a free weapon

@@ -300,6 +300,24 @@ public class MenuUnlocksScenarioDriver : MonoBehaviour
         Check(choose != null && choose.mode == 2 && choose.equips.Count == 2 && choose.equips.Contains(blade) && choose.equips.Contains(spareBlade)
             && EquipManager.GetInstance().selectedCard == card && EquipManager.GetInstance().selectedPart == 1 && EquipManager.GetInstance().wornEquip == null,
             "the empty slot's tap listed the two free weapons for the card's weapon part: " + (choose == null ? "no window" : choose.equips.Count.ToString()));
+        // The slot list's sift is locked to the weapon part: the other parts
+        // are off and greyed, and no part toggle takes a tap. Its close
+        // keeps the conditions and the list.
+        if (choose != null)
+        {
+            Tap(choose, "Content/Sift");
+            SiftEquipWindow slotSift = null;
+            foreach (object step in Until(() => (slotSift = Windows.FindWindow<SiftEquipWindow>()) != null && slotSift.IsOpen && !slotSift.IsOpenPending() && Free(), Patience))
+                yield return step;
+            bool partLocked = slotSift != null && slotSift.lockedPart == 1 && !SiftEquipWindow.IsTouchable(slotSift.partToggles[0])
+                && !SiftEquipWindow.IsTouchable(slotSift.partToggles[1]) && slotSift.partToggles[1].GetComponent<SiftToggleItem>().frame.color == Color.gray
+                && slotSift.partToggles[0].GetComponent<SiftToggleItem>().frame.color == Color.white && SiftEquipWindow.IsTouchable(slotSift.qualityToggles[0]);
+            Check(slotSift != null && slotSift.windowType == 1 && partLocked && slotSift.sortToggles[3].value,
+                "the slot list's sift is locked to the weapon part and shows the list's order: " + partLocked);
+            if (slotSift != null) Tap(slotSift, "Content/Close");
+            foreach (object step in Until(() => Windows.FindWindow<SiftEquipWindow>() == null && choose.IsOpen && Free(), Patience)) yield return step;
+            Check(choose.IsOpen && choose.equips.Count == 2 && !SortManager.GetInstance().conditionsChanged, "the sift's close left the list as it was");
+        }
         Transform row = choose == null ? null : choose.equipList.transform.Find(GameUtil.FormatNumber(choose.equips.IndexOf(blade) + 1));
         if (row != null) row.gameObject.SendMessage(UICamera.ClickEvent);
         EquipAttrWindow w = null;
@@ -360,6 +378,69 @@ public class MenuUnlocksScenarioDriver : MonoBehaviour
         EquipChangeWindow upgrade = null;
         foreach (object step in Until(() => (upgrade = Windows.FindWindow<EquipChangeWindow>()) != null && upgrade.IsOpen && !upgrade.IsOpenPending() && Free(), Patience)) yield return step;
         Check(upgrade != null && upgrade.equip == mail && upgrade.kind == 5 && upgrade.equipLabel.text == "Dawn Mail", "the slot's upgrade opened the strengthening page on the piece");
+        if (upgrade == null) { Finish(); yield break; }
+        // The server has added pieces with their evolution values; a record
+        // whose evolution value is no number is refused whole and changes
+        // nothing.
+        foreach (object step in Until(() => storage.equips.ContainsUid("e9"), Patience)) yield return step;
+        Equip risen = storage.equips.GetByUid("e7") as Equip;
+        Equip topped = storage.equips.GetByUid("e8") as Equip;
+        Equip plate = storage.equips.GetByUid("e9") as Equip;
+        Check(risen != null && risen.GetEvolveValue() == 13 && topped != null && topped.GetEvolveValue() == 23 && plate != null
+            && plate.GetEvolveValue() == 0 && !storage.equips.ContainsUid("e11") && storage.equips.ContainsUid("e1"),
+            "the pushed pieces carry their evolution values, and the bad record changed nothing: "
+            + (risen == null ? -1 : risen.GetEvolveValue()) + " " + storage.equips.ContainsUid("e11"));
+
+        // The page's evolve button lists the pieces of quality 5 and up
+        // below their last step; the list's sift is locked to quality 5 with
+        // the quality orders off.
+        Tap(upgrade, "Content/Evolve");
+        EquipChooseWindow evolve = null;
+        foreach (object step in Until(() => (evolve = Windows.FindWindow<EquipChooseWindow>()) != null && evolve.IsOpen && !evolve.IsOpenPending() && evolve.shownCount.Length > 0 && Free(), Patience))
+            yield return step;
+        Check(evolve != null && evolve.mode == 6 && evolve.equips.Count == 2 && evolve.equips.Contains(risen) && evolve.equips.Contains(plate)
+            && evolve.equipList.equips.Count == 2,
+            "the evolution list holds the two pieces still to evolve: " + (evolve == null ? "none" : evolve.shownCount));
+        if (evolve == null) { Finish(); yield break; }
+        Tap(evolve, "Content/Sift");
+        SiftEquipWindow sift = null;
+        foreach (object step in Until(() => (sift = Windows.FindWindow<SiftEquipWindow>()) != null && sift.IsOpen && !sift.IsOpenPending() && Free(), Patience))
+            yield return step;
+        bool qualityLocked = sift != null && !SiftEquipWindow.IsTouchable(sift.qualityToggles[0]) && !SiftEquipWindow.IsTouchable(sift.qualityToggles[3])
+            && SiftEquipWindow.IsTouchable(sift.qualityToggles[4]) && sift.qualityToggles[0].GetComponent<SiftToggleItem>().label.color == Color.gray;
+        bool ordersOff = sift != null && !sift.sortToggles[2].value && !sift.sortToggles[3].value && !SiftEquipWindow.IsTouchable(sift.sortToggles[3])
+            && SiftEquipWindow.IsTouchable(sift.sortToggles[0]);
+        Check(sift != null && sift.owner == evolve && sift.windowType == 1 && qualityLocked && ordersOff
+            && sift.qualityToggles[4].GetComponent<SiftToggleItem>().label.text == "Gold",
+            "the sift opened over the list at quality 5 with the third and fourth orders off: " + qualityLocked + " " + ordersOff);
+        if (sift == null) { Finish(); yield break; }
+        Tap(sift, "Content/Qualities/Quality_5");
+        Tap(sift, "Content/Confirm");
+        foreach (object step in Until(() => Windows.FindWindow<SiftEquipWindow>() == null && evolve.IsOpen && Free(), Patience)) yield return step;
+        SortCondition kept = SortConditionManager.GetInstance().GetCondition(EquipChooseWindow.ListKind);
+        Check(evolve.IsOpen && !SortManager.GetInstance().conditionsChanged && evolve.equips.Count == 1 && evolve.equips[0] == risen
+            && kept.siftConditions.Length == 3 && kept.siftConditions[1].conditionType == 2 && kept.siftConditions[1].values.Count == 1
+            && kept.siftConditions[1].values[0] == 5,
+            "the sift's confirm handed the quality filter back, and the list came back sifted with the flag cleared: " + evolve.shownCount);
+        // Confirming again without touching a toggle stores nothing and sets
+        // no flag; the list is still told to sort again.
+        Condition[] keptSift = kept.siftConditions;
+        Tap(evolve, "Content/Sift");
+        foreach (object step in Until(() => (sift = Windows.FindWindow<SiftEquipWindow>()) != null && sift.IsOpen && !sift.IsOpenPending() && Free(), Patience))
+            yield return step;
+        Check(sift != null && sift.qualityToggles[4].value && !sift.qualityToggles[0].value, "the sift opened again on the stored quality");
+        if (sift == null) { Finish(); yield break; }
+        Tap(sift, "Content/Confirm");
+        foreach (object step in Until(() => Windows.FindWindow<SiftEquipWindow>() == null && evolve.IsOpen && Free(), Patience)) yield return step;
+        Check(kept.siftConditions == keptSift && !SortManager.GetInstance().conditionsChanged && evolve.equips.Count == 1,
+            "an untouched confirm stored nothing and the list stayed sifted");
+        Tap(evolve, "Content/Close");
+        foreach (object step in Until(() => Windows.FindWindow<EquipChooseWindow>() == null && upgrade.IsOpen && !upgrade.IsOpenPending() && Free(), Patience))
+            yield return step;
+        Check(Windows.FindWindow<EquipChooseWindow>() == null && upgrade.IsOpen && EquipManager.GetInstance().selectedPart == -1,
+            "the list's close cleared the selection and went back to the strengthening page");
+        // The other equipment lists start from the defaults again.
+        SortConditionManager.GetInstance().CreateCondition(EquipChooseWindow.ListKind);
         if (upgrade != null) Tap(upgrade, "Content/Close");
         foreach (object step in Until(() => Windows.FindWindow<EquipChangeWindow>() == null && Opened<CardBookWindow>() && Free(), Patience)) yield return step;
         // The book only hid the menu: its close shows the same menu, which
@@ -392,9 +473,18 @@ public class MenuUnlocksScenarioDriver : MonoBehaviour
         this.fallen = fallen;
         Windows.OpenWindowHidePrevious<TeamAlternateWindow>();
         TeamAlternateWindow team = null;
-        foreach (object step in Until(() => (team = Windows.FindWindow<TeamAlternateWindow>()) != null && team.IsOpen && !team.IsOpenPending() && Free(), Patience)) yield return step;
+        foreach (object step in Until(() => (team = Windows.FindWindow<TeamAlternateWindow>()) != null && team.IsOpen && !team.IsOpenPending() && team.army != null && Free(), Patience)) yield return step;
         Check(team != null && !team.healButton.disabled && !team.reviveButton.disabled, "the team window offers healing and reviving");
         if (team == null) { Finish(); yield break; }
+        // The portraits: each filled position shows its frame and its main
+        // card; the alternate behind it shows only the empty marker; the
+        // empty positions keep the prefab's hidden portraits and frames.
+        Check(team.mainViews[0].card == card && team.mainViews[1].card == other && team.frames[0].activeSelf && team.frames[1].activeSelf
+            && !team.frames[2].activeSelf && !team.mainViews[2].gameObject.activeSelf && !team.alternateViews[4].gameObject.activeSelf
+            && team.mainViews[1].nameLabel.text == other.GetName(),
+            "the team's two cards fill their positions' portraits and frames, the rest stay hidden: " + Describe(team));
+        Check(team.alternateViews[1].gameObject.activeSelf && team.alternateViews[1].card == null && OnlyEmptyShown(team.alternateViews[1]),
+            "the empty alternate behind a card shows only its empty marker");
 
         // Reviving without a feather: the popup shows none held and cannot
         // be used; its close only closes.
@@ -433,7 +523,28 @@ public class MenuUnlocksScenarioDriver : MonoBehaviour
         Tap(team, "Content/Positions/1");
         foreach (object step in Until(() => Free(), Patience)) yield return step;
         Check(team.army.mainUids[0] == "m1" && mission.firstFormation[0] == wounded, "the leader is not moved to the alternates");
+        // Two swaps of a position in quick succession restore the team, the
+        // battle list and the portraits, which end at their own places.
+        Vector3 frontHome = team.mainViews[1].transform.localPosition;
+        Vector3 backHome = team.alternateViews[1].transform.localPosition;
         Tap(team, "Content/Positions/2");
+        Tap(team, "Content/Positions/2");
+        foreach (object step in Until(() => false, 0.5f)) yield return step;
+        Check(team.army.mainUids[1] == "o2" && team.army.substituteUids[1] == "-" && mission.firstFormation[1] == fallen && mission.firstFormation[6] == null
+            && team.mainViews[1].card == other && team.alternateViews[1].card == null
+            && team.mainViews[1].transform.localPosition == frontHome && team.alternateViews[1].transform.localPosition == backHome,
+            "two quick swaps restore the position, and its portraits end at their places");
+        Tap(team, "Content/Positions/2");
+        UIPositionAnimator fromBehind = team.mainViews[1].GetComponent<UIPositionAnimator>();
+        UIPositionAnimator fromFront = team.alternateViews[1].GetComponent<UIPositionAnimator>();
+        float rows = team.mainViews[1].transform.parent.localPosition.y - team.alternateViews[1].transform.parent.localPosition.y;
+        Check(fromBehind != null && fromFront != null && fromBehind.durationSeconds == 0.2f && fromFront.durationSeconds == 0.2f
+            && fromBehind.from.y == fromBehind.to.y - rows && fromFront.from.y == fromFront.to.y + rows && fromFront.from.x == fromFront.to.x,
+            "the swapped portraits slide over 0.2 s from each other's place");
+        foreach (object step in Until(() => false, 0.5f)) yield return step;
+        Check(team.alternateViews[1].card == other && team.mainViews[1].card == null && OnlyEmptyShown(team.mainViews[1])
+            && team.alternateViews[1].transform.localPosition == fromFront.to && team.mainViews[1].transform.localPosition == fromBehind.to,
+            "after the slide the card is behind its position and the front shows only the empty marker");
         foreach (object step in Until(() => Free(), Patience)) yield return step;
         Check(team.army.mainUids[1] == "-" && team.army.substituteUids[1] == "o2" && mission.firstFormation[1] == null && mission.firstFormation[6] == fallen
             && savedTeam.mainUids[1] == "o2", "the swap put the card behind its position, and the saved team waits for the server");
@@ -443,6 +554,21 @@ public class MenuUnlocksScenarioDriver : MonoBehaviour
         Check(menu != null && Windows.FindWindow<TeamAlternateWindow>() == null && savedTeam.mainUids[1] == "-" && savedTeam.substituteUids[1] == "o2",
             "the close saved the swapped team at the server's yes and returned to the menu: " + (menu != null) + " "
             + (Windows.FindWindow<TeamAlternateWindow>() == null) + " " + savedTeam.mainUids[1] + " " + savedTeam.substituteUids[1]);
+
+        // With formation 1 the first and fifth positions are left out: the
+        // leader's portraits and frame stay hidden; the second position
+        // shows the card behind it and the empty front. Leave sends nothing.
+        ArmyManager.GetInstance().FirstArmy().formationSid = 1;
+        Windows.OpenWindowHidePrevious<TeamAlternateWindow>();
+        foreach (object step in Until(() => (team = Windows.FindWindow<TeamAlternateWindow>()) != null && team.IsOpen && !team.IsOpenPending() && team.army != null && Free(), Patience)) yield return step;
+        Check(team != null && !team.mainViews[0].gameObject.activeSelf && !team.frames[0].activeSelf && team.mainViews[0].card == null
+            && team.frames[1].activeSelf && team.alternateViews[1].card == other && team.mainViews[1].gameObject.activeSelf && OnlyEmptyShown(team.mainViews[1]),
+            "formation 1 leaves the first position unfilled and fills the second: " + Describe(team));
+        if (team == null) { Finish(); yield break; }
+        begunBefore = menu.runBegins;
+        Tap(team, "Content/Leave");
+        foreach (object step in Until(() => (menu = NewMenu(null)) != null && menu.runBegins > begunBefore && Free(), Patience)) yield return step;
+        Check(menu != null && Windows.FindWindow<TeamAlternateWindow>() == null, "leave closed the team window without a request");
         foreach (object step in Until(() => false, 1f)) yield return step;
         Finish();
     }
@@ -455,6 +581,30 @@ public class MenuUnlocksScenarioDriver : MonoBehaviour
     private void OnBookClosed() { bookClosed = true; }
     private void OnFlagsRead() { flagsRead = true; }
     private void OnListed() { listed = true; }
+
+    private static string Describe(TeamAlternateWindow team)
+    {
+        if (team == null) return "none";
+        string d = "";
+        for (int i = 0; i < 5; i++)
+        {
+            RoleView m = team.mainViews == null ? null : team.mainViews[i];
+            RoleView a = team.alternateViews == null ? null : team.alternateViews[i];
+            GameObject f = team.frames == null ? null : team.frames[i];
+            d += "[" + (m == null ? "null" : (m.gameObject.activeSelf ? "on " : "off ") + (m.card == null ? "-" : m.card.uid))
+                + " " + (a == null ? "null" : (a.gameObject.activeSelf ? "on " : "off ") + (a.card == null ? "-" : a.card.uid))
+                + " " + (f == null ? "null" : f.activeSelf ? "frame" : "noframe") + "]";
+        }
+        return d;
+    }
+
+    private static bool OnlyEmptyShown(RoleView v)
+    {
+        Transform t = v.transform;
+        for (int c = 0; c < t.childCount; c++)
+            if (t.GetChild(c).gameObject.activeSelf != (t.GetChild(c).name == TeamAlternateWindow.EmptyMarkerName)) return false;
+        return t.childCount > 1;
+    }
 
     private static bool PopupGone()
     {
