@@ -47,6 +47,7 @@ public class BattleReturnTests
                 case "J": m.typeFlagJ = true; break;
                 case "E": m.typeFlagE = true; break;
                 case "pvp": m.pvp = true; break;
+                case "window": m.window = true; break;
             }
         return m;
     }
@@ -61,6 +62,9 @@ public class BattleReturnTests
     [TestCase("I J pvp", Branch.Ladder)]
     [TestCase("pvp E", Branch.Pvp)]
     [TestCase("E", Branch.TypeE)]
+    [TestCase("E window", Branch.TypeE)]
+    [TestCase("pvp window", Branch.Pvp)]
+    [TestCase("window", Branch.Window)]
     [TestCase("", Branch.Plain)]
     public void TheFirstSetMarkerPicksTheWayBack(string set, Branch expected)
     {
