@@ -74,9 +74,22 @@ public partial class GameController
         if (context == null || (window != null && context.window != window)) return;
         wm.battleContext = null;
         GameController game = instance;
-        if (game == null || game.battleReturnHandler == null) return;
-        System.Action handler = game.battleReturnHandler;
-        if (handler == (System.Action)game.ReturnToSavedTarget || handler == (System.Action)game.OnMainCardReturn) game.battleReturnHandler = null;
+        if (game != null && game.IsBattleWindowRoute(game.battleReturnHandler)) game.battleReturnHandler = null;
+    }
+
+    private bool IsBattleWindowRoute(System.Action handler)
+    {
+        return handler != null && (handler == (System.Action)ReturnToSavedTarget || handler == (System.Action)OnMainCardReturn);
+    }
+
+    // A kept window waits for the battle's end only while its own way back
+    // is the one installed: a battle that installed another (the road's)
+    // goes back by that one's way.
+    public static bool BattleWindowWaits()
+    {
+        WindowManager wm = WindowManager.get_Instance();
+        GameController game = instance;
+        return wm != null && wm.battleContext != null && game != null && game.IsBattleWindowRoute(game.battleReturnHandler);
     }
 
     // The main scene anew, with the mission window once it is loaded.

@@ -41,7 +41,7 @@ public partial class BattleSceneController
                 guild = GuildManager.GetInstance() != null && GuildManager.GetInstance().guildBattle,
                 heroRoad = HeroRoadManager.GetInstance().IsActive(),
                 pvp = BattleVisualsState.pendingPvpReturn == 1,
-                window = WindowManager.get_Instance() != null && WindowManager.get_Instance().battleContext != null,
+                window = GameController.BattleWindowWaits(),
             };
             if (r != null)
             {
