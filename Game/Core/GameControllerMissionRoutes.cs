@@ -51,6 +51,47 @@ public partial class GameController
         WindowManager.get_Instance().OpenWindowWithCallback<MainMenuWindow>(delegate { GuideManager.GetInstance().ContinueSubGuide(); });
     }
 
+    // A battle about to start from a window: the window is kept with the
+    // cards it shows for the way back, which is the saved target's, or the
+    // main card's while a sub-guide waits to go on from the menu.
+    public void KeepBattleWindow(WindowBase window, string target, System.Collections.Generic.List<Card> cards,
+        System.Collections.Generic.List<Card> secondCards, Card selected)
+    {
+        WindowManager.get_Instance().battleContext = new BattleContext
+        {
+            window = window, returnTarget = target, cards = cards, secondCards = secondCards, selectedCard = selected,
+        };
+        battleReturnHandler = GuideManager.subGuideType == GuideManager.NoSubGuide ? (System.Action)ReturnToSavedTarget : OnMainCardReturn;
+    }
+
+    // The kept window's way back is dropped (its own, or any with null):
+    // the player closed the window, or its start went on to the road
+    // instead of a battle, whose way back is the road's.
+    public static void ForgetBattleWindow(WindowBase window)
+    {
+        WindowManager wm = WindowManager.get_Instance();
+        BattleContext context = wm == null ? null : wm.battleContext;
+        if (context == null || (window != null && context.window != window)) return;
+        wm.battleContext = null;
+        GameController game = instance;
+        if (game != null && game.IsBattleWindowRoute(game.battleReturnHandler)) game.battleReturnHandler = null;
+    }
+
+    private bool IsBattleWindowRoute(System.Action handler)
+    {
+        return handler != null && (handler == (System.Action)ReturnToSavedTarget || handler == (System.Action)OnMainCardReturn);
+    }
+
+    // A kept window waits for the battle's end only while its own way back
+    // is the one installed: a battle that installed another (the road's)
+    // goes back by that one's way.
+    public static bool BattleWindowWaits()
+    {
+        WindowManager wm = WindowManager.get_Instance();
+        GameController game = instance;
+        return wm != null && wm.battleContext != null && game != null && game.IsBattleWindowRoute(game.battleReturnHandler);
+    }
+
     // The main scene anew, with the mission window once it is loaded.
     public void LoadMainSceneThenOpenWindow()
     {

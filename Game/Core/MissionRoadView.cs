@@ -52,7 +52,28 @@ public class MissionRoadView : MonoBehaviour
     {
         figure = who;
         StopAllCoroutines();
+        walkTarget = index;
+        walking = true;
         StartCoroutine(Walk(index, arrived));
+    }
+
+    // The point a walk goes to, and whether one is under way.
+    [NonSerialized] public int walkTarget;
+    [NonSerialized] public bool walking;
+    [NonSerialized] public int walksFinished;
+
+    // The road's finishing touch when it hands the screen back: a walk under
+    // way ends with the figure on the point it was walking to, and no one
+    // hears of an arrival; a figure standing still stays where it is.
+    public void FinishWalk()
+    {
+        walksFinished++;
+        if (!walking) return;
+        StopAllCoroutines();
+        walking = false;
+        figureIndex = walkTarget;
+        GameObject o = GetPointObject(walkTarget);
+        if (o != null && figure != null) figure.position = o.transform.position;
     }
 
     private IEnumerator Walk(int index, Action arrived)
@@ -70,6 +91,7 @@ public class MissionRoadView : MonoBehaviour
             figure.position = target;
         }
         figureIndex = index;
+        walking = false;
         if (arrived != null) arrived();
     }
 }

@@ -1,6 +1,6 @@
 // The road after a battle of its own: a moment after the road is back, the
 // fought point either goes on by itself (while the tutorial is skipped) or
-// hands the screen back to the player.
+// hands the screen back to the player, a walk under way ended on its point.
 using System.Collections;
 using NuvraEngine;
 
@@ -27,12 +27,14 @@ public partial class MissionSceneController
         Mission mission = MissionManager.GetInstance().currentMission;
         GameController game = GameController.instance;
         fightResultsShown++;
-        if (mission != null && mission.IsCurrentEventFinished() && game != null && game.skipTutorial)
+        bool passed = mission != null && mission.IsCurrentEventFinished();
+        if (passed && game != null && game.skipTutorial)
         {
             ContinueRoad();
             yield break;
         }
         if (game != null) game.SetSceneObjectActive(false);
+        if (passed && roadView != null) roadView.FinishWalk();
         MaskWindow.Unlock();
     }
 }

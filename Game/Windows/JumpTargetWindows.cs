@@ -40,12 +40,42 @@ public class TeamPrepareWindow : WindowBase
 
     public override void OnBegin() { MaskWindow.Unlock(); }
 
-    // The start button goes through the mission's checks.
+    public const int StartStep = 1;
+    public const int ConfirmAnswer = 1;
+
+    // The start button goes through the mission's checks; once they pass,
+    // or the power box is confirmed, the mission starts from here.
     public override void ButtonClicked(GameObject button)
     {
-        if (button != null && button.name == MissionPanel.StartName) MissionPanel.StartFight(this, button, mission, missionId);
-        else if (button != null && button.name == CloseName) CloseWindow();
+        if (button != null && button.name == MissionPanel.StartName)
+        {
+            int before = startsContinued;
+            MissionPanel.StartFight(this, button, mission, missionId);
+            if (startsContinued > before) StartMission();
+        }
+        else if (button != null && button.name == CloseName)
+        {
+            GameController.ForgetBattleWindow(this);
+            CloseWindow();
+        }
         else MaskWindow.Unlock();
+    }
+
+    // The battle the start brings comes back to this window with the first
+    // army's cards (the window closing for the battle's screens keeps it);
+    // a start that goes on to the road, or the close button, forgets it.
+    public void StartMission()
+    {
+        int id = missionId != 0 ? missionId : mission != null ? mission.sid : 0;
+        if (id == 0) return;
+        GameController game = GameController.instance;
+        if (game != null)
+        {
+            Army first = ArmyManager.GetInstance().FirstArmy();
+            game.KeepBattleWindow(this, GameController.PrepareTarget, first == null ? new System.Collections.Generic.List<Card>() : first.GetAllCards(),
+                null, null);
+        }
+        PortRegistry.get_Instance().GetPort<MissionProgressPort>().Access(id, StartStep, 0, null);
     }
 
     public const string CloseName = "close";
@@ -60,6 +90,7 @@ public class TeamPrepareWindow : WindowBase
     {
         lastReply = reply;
         MaskWindow.Unlock();
+        if (reply != null && reply.resultCode == ConfirmAnswer) StartMission();
     }
 }
 

@@ -555,11 +555,14 @@ public class WindowManager
     }
 
     // Closes the loading window; the battle scene's hand-over starts over.
+    // A loading window already destroyed (a way back that cleared the stack
+    // while the scene loaded) has nothing to close: closing it would take
+    // the window opened after it off the stack.
     public void CloseLoadingWindow()
     {
         SceneLoader loader = SceneLoader.Instance;
         if (loader != null) lock (loader.stateLock) loader.loadState = SceneLoader.StateIdle;
-        if (loadingWindow != null) loadingWindow.CloseWindow();
+        if (loadingWindow != null && !loadingWindow.isDestroyed) loadingWindow.CloseWindow();
     }
 
     public static void ShowPersistentChild()

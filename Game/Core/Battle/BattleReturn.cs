@@ -17,7 +17,7 @@ public partial class BattleSceneController
     // The ways back, in the order they are tested.
     public enum ReturnBranch
     {
-        MineLog = 1, MineView, Expedition, Guild, HeroRoad, Typed, Ladder, Pvp, TypeE, Plain,
+        MineLog = 1, MineView, Expedition, Guild, HeroRoad, Typed, Ladder, Pvp, TypeE, Plain, Window,
     }
 
     // What the return tests, read from the feature managers and the report.
@@ -26,6 +26,8 @@ public partial class BattleSceneController
         public bool mineLog, mineView, expedition, guild, heroRoad;
         public bool typeFlagE, typeFlagF, typeFlagG, typeFlagI, typeFlagJ;
         public bool pvp;
+        // A window that started the battle keeps its way back.
+        public bool window;
         public int battleKind;
 
         public static ReturnMarkers Read(BattleReport r)
@@ -39,6 +41,7 @@ public partial class BattleSceneController
                 guild = GuildManager.GetInstance() != null && GuildManager.GetInstance().guildBattle,
                 heroRoad = HeroRoadManager.GetInstance().IsActive(),
                 pvp = BattleVisualsState.pendingPvpReturn == 1,
+                window = GameController.BattleWindowWaits(),
             };
             if (r != null)
             {
@@ -61,6 +64,7 @@ public partial class BattleSceneController
         if (m.typeFlagI) return ReturnBranch.Ladder;
         if (m.pvp) return ReturnBranch.Pvp;
         if (m.typeFlagE) return ReturnBranch.TypeE;
+        if (m.window) return ReturnBranch.Window;
         return ReturnBranch.Plain;
     }
 
@@ -210,6 +214,20 @@ public partial class BattleSceneController
                 return delegate { if (GameController.instance != null) GameController.instance.OnPvpBattleReturn(); };
             case ReturnBranch.TypeE:
                 return delegate { wm.OpenWindow<MissionMainWindow>(); };
+            case ReturnBranch.Window:
+            {
+                // The window's own way back, installed with its context,
+                // runs in the main scene; the context is spent with it.
+                GameController owner = GameController.instance;
+                Action route = owner == null ? null : owner.battleReturnHandler;
+                if (owner != null) owner.battleReturnHandler = null;
+                return delegate
+                {
+                    if (route != null) route();
+                    else wm.OpenMainWindow();
+                    wm.battleContext = null;
+                };
+            }
             default:
                 // The plain way back is the mission's: its road scene takes
                 // the mission window; a build without it lands in the main

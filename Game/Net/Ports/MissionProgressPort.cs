@@ -172,6 +172,7 @@ public class MissionProgressPort : PortBase
     public static void ApplyResult(int missionId, int stepValue)
     {
         MissionManager.GetInstance().SetCurrentMission(missionId, stepValue);
+        GameController.ForgetBattleWindow(null);
         FuBenManager.GetInstance().AddChallenge(missionId, stepValue);
         ArmyManager.GetInstance().SetActiveArmy(1);
         if (sceneLoadedWithGuide == null)

@@ -47,6 +47,7 @@ public class BattleReturnTests
                 case "J": m.typeFlagJ = true; break;
                 case "E": m.typeFlagE = true; break;
                 case "pvp": m.pvp = true; break;
+                case "window": m.window = true; break;
             }
         return m;
     }
@@ -61,6 +62,9 @@ public class BattleReturnTests
     [TestCase("I J pvp", Branch.Ladder)]
     [TestCase("pvp E", Branch.Pvp)]
     [TestCase("E", Branch.TypeE)]
+    [TestCase("E window", Branch.TypeE)]
+    [TestCase("pvp window", Branch.Pvp)]
+    [TestCase("window", Branch.Window)]
     [TestCase("", Branch.Plain)]
     public void TheFirstSetMarkerPicksTheWayBack(string set, Branch expected)
     {
@@ -116,5 +120,54 @@ public class BattleReturnTests
         BattleSceneController.ReturnToMainScene();
         Assert.AreEqual(Branch.Expedition, BattleSceneController.lastReturn);
         Assert.IsFalse(ExpeditionManager.expeditionBattle);
+    }
+
+    // A kept window takes the battle's way back only while its own route is
+    // the installed one: a road battle started later installs the road's,
+    // and that battle goes back to the road.
+    [TestCase("saved", true)]
+    [TestCase("main card", true)]
+    [TestCase("road", false)]
+    [TestCase("none", false)]
+    public void AKeptWindowWaitsOnlyWithItsOwnRoute(string installed, bool waits)
+    {
+        RecordingController c = new RecordingController();
+        GameController.instance = c;
+        try
+        {
+            WindowBase window = new WindowBase();
+            c.KeepBattleWindow(window, GameController.PrepareTarget, null, null, null);
+            if (installed == "main card") c.battleReturnHandler = c.OnMainCardReturn;
+            else if (installed == "road") c.battleReturnHandler = delegate { };
+            else if (installed == "none") c.battleReturnHandler = null;
+            Assert.AreEqual(waits, GameController.BattleWindowWaits());
+            BattleSceneController.ReturnToMainScene();
+            Assert.AreEqual(waits ? Branch.Window : Branch.Plain, BattleSceneController.lastReturn);
+        }
+        finally { GameController.instance = null; }
+    }
+
+    [Test]
+    public void OnlyTheKeptWindowForgetsItsWayBack()
+    {
+        RecordingController c = new RecordingController();
+        GameController.instance = c;
+        try
+        {
+            WindowBase kept = new WindowBase(), other = new WindowBase();
+            c.KeepBattleWindow(kept, GameController.PrepareTarget, null, null, null);
+            GameController.ForgetBattleWindow(other);
+            Assert.IsTrue(GameController.BattleWindowWaits(), "another window leaves it kept");
+            GameController.ForgetBattleWindow(kept);
+            Assert.IsNull(WindowManager.get_Instance().battleContext);
+            Assert.IsNull(c.battleReturnHandler);
+            c.KeepBattleWindow(kept, GameController.PrepareTarget, null, null, null);
+            System.Action road = delegate { };
+            c.battleReturnHandler = road;
+            GameController.ForgetBattleWindow(null);
+            Assert.IsNull(WindowManager.get_Instance().battleContext, "the road's entry forgets any kept window");
+            Assert.AreSame(road, c.battleReturnHandler, "and leaves the road's own way back");
+        }
+        finally { GameController.instance = null; }
     }
 }

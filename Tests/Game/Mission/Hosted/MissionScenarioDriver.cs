@@ -262,6 +262,9 @@ public class MissionScenarioDriver : MonoBehaviour
         Check(c.fightResultsShown == 1 && !MissionSceneController.backFromFight && GameController.instance != null
             && !GameController.instance.IsSceneObjectActive() && Unlocked(),
             "a moment after the battle the road hands the screen back once, the scene object off");
+        Check(c.roadView != null && c.roadView.walksFinished == 1 && !c.roadView.walking && c.roadView.figureIndex == 2,
+            "handing the screen back after the battle, the road view finishes the figure's walk once, the figure on the fought point ("
+            + (c.roadView == null ? "no view" : c.roadView.walksFinished + " finished, index " + c.roadView.figureIndex) + ")");
 
         // The end: on to the last point, whose step runs on arrival; the
         // road waits, busy, behind its covering window and the step's story
