@@ -72,13 +72,19 @@ public class TutorialRoadDriver : MonoBehaviour
 
         // Each mission: started, walked to its end step, and the end's talk
         // ended; the guide is where the road leaves it.
-        yield return StartCoroutine(PlayMission(41001, 4, 6004000));
+        yield return StartCoroutine(PlayMission(41001, 4, 6004000, 1));
         // Between the first two roads the tutorial's other windows take the
         // guide on; the run puts it where they leave it.
         guide.SetStep(11003000);
-        yield return StartCoroutine(PlayMission(41002, 6, 12001000));
+        yield return StartCoroutine(PlayMission(41002, 6, 12001000, 1));
         guide.SetStep(15001000);
-        yield return StartCoroutine(PlayMission(41003, 6, 16001000));
+        yield return StartCoroutine(PlayMission(41003, 6, 16001000, 1));
+        // Played again, not yet done in the chapter's data the server would
+        // send, once the roads' part of the guide is behind it: the first
+        // mission's end moves no step and reports none.
+        FuBenManager.GetInstance().normalCompleted = new int[0][];
+        guide.SetStep(101007000);
+        yield return StartCoroutine(PlayMission(41001, 4, 101007000, 0));
 
         ports.GetPort<ClientReportPort>().Access();
         Finish();
@@ -86,7 +92,7 @@ public class TutorialRoadDriver : MonoBehaviour
 
     // Starts a mission by the chapter flow's request, walks its road point by
     // point (every step after the first goes on by itself) and ends its talk.
-    private IEnumerator PlayMission(int missionId, int points, int stepAfter)
+    private IEnumerator PlayMission(int missionId, int points, int stepAfter, int valueAfter)
     {
         WindowManager windows = WindowManager.get_Instance();
         GuideManager guide = GuideManager.GetInstance();
@@ -120,8 +126,8 @@ public class TutorialRoadDriver : MonoBehaviour
         if (game != null) game.guideValue = 0;
         if (nextButton != null) nextButton.OnClick();
         { Func<bool> w_ = () => c.completed && OpenTalk() == null; for (float t0 = Time.time; Time.time - t0 < 10f && !w_(); ) yield return null; }
-        Check(c.completed && !c.busy && guide.stepId == stepAfter && game != null && game.guideValue == 1,
-            "the talk's end completes mission " + missionId + " and moves the guide to " + stepAfter + " with the controller's guide value set ("
+        Check(c.completed && !c.busy && guide.stepId == stepAfter && game != null && game.guideValue == valueAfter,
+            "the talk's end completes mission " + missionId + " and leaves the guide at " + stepAfter + " with the controller's guide value " + valueAfter + " ("
             + guide.stepId + ", value " + (game == null ? -1 : game.guideValue) + ")");
         // The mission counts as done before the next one starts.
         { Func<bool> w_ = () => !FuBenManager.GetInstance().IsMissionNotDone(FuBenManager.MainKind, missionId); for (float t0 = Time.time; Time.time - t0 < 10f && !w_(); ) yield return null; }
