@@ -116,8 +116,20 @@ public partial class MissionManager
         Windows.OpenWindowWithCallback<EmptyWindow>(delegate(EmptyWindow w)
         {
             Windows.emptyWindow = w;
+            FuBenManager.GetInstance().SetRoadEnteredCallback(OnDungeonRoadEntered);
             MainMenuWindow.EnterMissionScene();
         });
+    }
+
+    // The dungeon's road is in: its cover goes if the load left it standing
+    // (the reference stays for the way back), then the road goes on as it
+    // would on any entry.
+    public static void OnDungeonRoadEntered()
+    {
+        EmptyWindow cover = Windows.emptyWindow;
+        if (cover != null && !cover.isDestroyed && cover.IsOpen) cover.CloseWindow();
+        MissionSceneController road = MissionSceneController.instance;
+        if (road != null) road.StartCoroutine(road.ContinueAfter(0));
     }
 
     private static void OnSpecialChapterData()

@@ -256,6 +256,11 @@ public partial class MissionSceneController : BehaviourBase
         RunEntryChecks(mission);
         RequestVisitors();
         StartFightResultIfBack();
+        // A way in that asked to be called once the road is in takes over
+        // from the road's own going on.
+        Action called = FuBenManager.GetInstance().TakeRoadEnteredCallback();
+        if (called != null) called();
+        else StartCoroutine(ContinueAfter(0));
     }
 
     // What the chapter asks on entering its road: a main-story road counts
@@ -895,11 +900,18 @@ public partial class MissionSceneController : BehaviourBase
         Mission mission = MissionManager.GetInstance().currentMission;
         MissionEvent e = mission == null ? null : mission.GetCurrentEvent();
         GameController game = GameController.instance;
-        if (e != null && e.ShouldAutoContinue() && (game == null || game.alternateView))
+        if (e != null && e.ShouldAutoContinue())
         {
-            ContinueRoad();
-            yield break;
+            if (game == null || game.alternateView)
+            {
+                ContinueRoad();
+                yield break;
+            }
+            if (roadView != null) roadView.StopAllCoroutines();
         }
+        // Nothing goes on: the controller's scene object goes (the road's
+        // own view stays) and the screen is the player's.
+        if (game != null) game.SetSceneObjectActive(false);
         MaskWindow.Unlock();
     }
 

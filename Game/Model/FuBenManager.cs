@@ -43,6 +43,18 @@ public class FuBenManager
     // The chapter the entry flows chose and the mode the team window opens in.
     public int currentMissionId;
     public int entryMode;
+    // What a way into a mission's road asks to run once the road is in; the
+    // road takes it once, in place of its own going on.
+    public Action roadEnteredCallback;
+
+    public void SetRoadEnteredCallback(Action callback) { roadEnteredCallback = callback; }
+
+    public Action TakeRoadEnteredCallback()
+    {
+        Action callback = roadEnteredCallback;
+        roadEnteredCallback = null;
+        return callback;
+    }
 
     public static FuBenManager GetInstance()
     {

@@ -50,6 +50,15 @@ public class TalkWindow : WindowBase
 public class SceneFadeWindow : WindowBase
 {
     public Action then;
+
+    // Once the fade covers the screen, what it was opened for runs, once.
+    public override void OnOpened()
+    {
+        base.OnOpened();
+        Action next = then;
+        then = null;
+        if (next != null) next();
+    }
 }
 
 // The mission screen of the main story.

@@ -39,10 +39,11 @@ public class GuideLoopbackTests
             g.FinishSubGuideStep(900001000);
             g.FinishSubGuideStep(900002000);
             g.GoToRequiredMission();
-            Assert.IsTrue(net.PumpUntil(delegate { return WindowManager.get_Instance().FindWindow<SceneFadeWindow>() != null; }), "mission list reply");
+            // The fade, once it stands, loads the main scene and opens the
+            // mission window by itself.
+            Assert.IsTrue(net.PumpUntil(delegate { return WindowManager.get_Instance().FindWindow<MissionWindow>() != null; }), "mission list reply");
             Assert.AreEqual(41001, MissionManager.GetInstance().currentMission.sid);
             Assert.AreEqual(1, ArmyManager.GetInstance().changeFlagA);
-            WindowManager.get_Instance().FindWindow<SceneFadeWindow>().then();
             Assert.AreEqual(SceneLoader.MainScene, RecordingSceneLoader.lastScene);
             Assert.IsNotNull(WindowManager.get_Instance().FindWindow<MissionWindow>());
         });

@@ -428,7 +428,16 @@ public class MissionScenarioDriver : MonoBehaviour
         dungeon.normalCompleted = null;
         BackGroundWindow.Hide(false);
         missions.OpenDungeonWithCallback(1);
+        // The dungeon's way asks to be called once the road is in; the road
+        // takes its call in place of its own going on.
+        Action asked = null;
+        { Func<bool> w_ = () => (asked = dungeon.roadEnteredCallback) != null || OnRoad(); for (float t0 = Time.time; Time.time - t0 < 30f && !w_(); ) yield return null; }
         { Func<bool> w_ = OnRoad; for (float t0 = Time.time; Time.time - t0 < 30f && !w_(); ) yield return null; }
+        { Func<bool> w_ = Unlocked; for (float t0 = Time.time; Time.time - t0 < 5f && !w_(); ) yield return null; }
+        Check(asked != null && asked.Method.Name == "OnDungeonRoadEntered" && dungeon.roadEnteredCallback == null && OnRoad()
+            && GameController.instance != null && !GameController.instance.IsSceneObjectActive() && Unlocked(),
+            "the dungeon's way in asks to be called on the road, which calls it once and hands the screen over ("
+            + (asked == null ? "none asked" : asked.Method.Name) + ", left " + (dungeon.roadEnteredCallback != null) + ")");
         Mission roadMission = missions.currentMission;
         // The way in records its blank cover for the mission's way back,
         // which destroys it if it is still there; the loading window opened

@@ -1,0 +1,142 @@
+// Plays the tutorial's first three missions on their roads in the running
+// game against the loopback game server: a new role logs in through the
+// game's own entry with its guide at the first road's step, and the guide's
+// login navigation opens its first mission; each mission is walked point by
+// point to its end step, whose talk hands the road back and moves the guide
+// on. The server checks every guide step the road reports. It logs one line
+// per check and a summary.
+using System;
+using System.Collections;
+using NuvraEngine;
+
+public class TutorialRoadDriver : MonoBehaviour
+{
+    private int failures;
+    private int checks;
+
+    void Awake() { DontDestroyOnLoad(gameObject); }
+
+    void Start() { StartCoroutine(Run()); }
+
+    private void Check(bool ok, string what)
+    {
+        checks++;
+        if (!ok) failures++;
+        Debug.Log("tutorial scenario: " + (ok ? "ok " : "FAILED ") + what);
+    }
+
+    private static bool OnRoad(int missionId)
+    {
+        MissionSceneController c = MissionSceneController.instance;
+        Mission m = MissionManager.GetInstance().currentMission;
+        return Application.loadedLevel == SceneLoader.MissionScene && c != null && c.entered && m != null && m.sid == missionId;
+    }
+
+    private static bool Unlocked() { return MaskWindow.instance == null || !MaskWindow.instance.IsLocked; }
+
+    private static TalkWindow OpenTalk()
+    {
+        TalkWindow talk = WindowManager.get_Instance().FindWindow<TalkWindow>();
+        return talk != null && talk.IsOpen ? talk : null;
+    }
+
+    private IEnumerator Run()
+    {
+        { Func<bool> w_ = () => WindowManager.get_Instance() != null; for (float t0 = Time.time; Time.time - t0 < 15f && !w_(); ) yield return null; }
+        WindowManager windows = WindowManager.get_Instance();
+        { Func<bool> w_ = () => windows.FindWindow<GameLoginWindow>() != null && windows.FindWindow<GameLoginWindow>().IsOpen; for (float t0 = Time.time; Time.time - t0 < 15f && !w_(); ) yield return null; }
+        { Func<bool> w_ = () => ConnectManager.get_Instance().Pool != null; for (float t0 = Time.time; Time.time - t0 < 15f && !w_(); ) yield return null; }
+        int port = int.Parse(Environment.GetEnvironmentVariable("NUVRA_GAME_SERVER_PORT"));
+        ServerInfoManager.GetInstance().currentServer = new Json_ServerInfo("1", "127.0.0.1", port, "loopback");
+        bool ready = false, logged = false;
+        ConnectManager.get_Instance().Open("127.0.0.1", port, delegate { ready = true; });
+        { Func<bool> w_ = () => ready; for (float t0 = Time.time; Time.time - t0 < 10f && !w_(); ) yield return null; }
+        PortRegistry ports = PortRegistry.get_Instance();
+        ports.GetPort<LoginPort>().Access("1", "1", "tester", delegate { logged = true; });
+        { Func<bool> w_ = () => logged; for (float t0 = Time.time; Time.time - t0 < 10f && !w_(); ) yield return null; }
+        Check(logged, "the new role logs in to the loopback server");
+
+        // The game's entry: the login chain and the main scene; the role's
+        // guide stands at the first road's step, so the guide's navigation
+        // asks for mission 41001 and opens the mission window.
+        GameController game = GameController.instance;
+        GuideManager guide = GuideManager.GetInstance();
+        if (game != null) game.EnterGame(null);
+        { Func<bool> w_ = () => windows.FindWindow<MissionWindow>() != null && windows.FindWindow<MissionWindow>().IsOpen; for (float t0 = Time.time; Time.time - t0 < 30f && !w_(); ) yield return null; }
+        Mission first = MissionManager.GetInstance().currentMission;
+        Check(game != null && windows.FindWindow<MissionWindow>() != null && first != null && first.sid == 41001 && guide.stepId == 6003000
+            && Application.loadedLevel == SceneLoader.MainScene,
+            "the role's guide step takes its login to the first mission's window (mission " + (first == null ? 0 : first.sid) + ", step " + guide.stepId
+            + ", window " + (windows.FindWindow<MissionWindow>() != null) + ", level " + Application.loadedLevel + ")");
+        if (game == null || first == null) { Finish(); yield break; }
+
+        // Each mission: started, walked to its end step, and the end's talk
+        // ended; the guide is where the road leaves it.
+        yield return StartCoroutine(PlayMission(41001, 4, 6004000, 1));
+        // Between the first two roads the tutorial's other windows take the
+        // guide on; the run puts it where they leave it.
+        guide.SetStep(11003000);
+        yield return StartCoroutine(PlayMission(41002, 6, 12001000, 1));
+        guide.SetStep(15001000);
+        yield return StartCoroutine(PlayMission(41003, 6, 16001000, 1));
+        // Played again, not yet done in the chapter's data the server would
+        // send, once the roads' part of the guide is behind it: the first
+        // mission's end moves no step and reports none.
+        FuBenManager.GetInstance().normalCompleted = new int[0][];
+        guide.SetStep(101007000);
+        yield return StartCoroutine(PlayMission(41001, 4, 101007000, 0));
+
+        ports.GetPort<ClientReportPort>().Access();
+        Finish();
+    }
+
+    // Starts a mission by the chapter flow's request, walks its road point by
+    // point (every step after the first goes on by itself) and ends its talk.
+    private IEnumerator PlayMission(int missionId, int points, int stepAfter, int valueAfter)
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        GuideManager guide = GuideManager.GetInstance();
+        GameController game = GameController.instance;
+        int stepBefore = guide.stepId;
+        MissionSceneController before = MissionSceneController.instance;
+        PortRegistry.get_Instance().GetPort<MissionProgressPort>().Access(missionId, 1, 0, null);
+        { Func<bool> w_ = () => OnRoad(missionId) && MissionSceneController.instance != before; for (float t0 = Time.time; Time.time - t0 < 30f && !w_(); ) yield return null; }
+        MissionSceneController c = MissionSceneController.instance;
+        Mission mission = MissionManager.GetInstance().currentMission;
+        Check(OnRoad(missionId) && mission.events.Length == points && c.loadedBundles.Count > 0 && c.loadedBundles[0] == "Mission/road_fort"
+            && c.roadView != null && c.roadView.PointCount() >= points,
+            "mission " + missionId + " loads its road of " + points + " points");
+        if (!OnRoad(missionId)) yield break;
+        { Func<bool> w_ = Unlocked; for (float t0 = Time.time; Time.time - t0 < 5f && !w_(); ) yield return null; }
+
+        // The first step waits for the player; the rest run one after another.
+        c.ContinueRoad();
+        { Func<bool> w_ = () => c.shownNumbers.Count > 0 && Unlocked(); for (float t0 = Time.time; Time.time - t0 < 10f && !w_(); ) yield return null; }
+        { Func<bool> w_ = () => false; for (float t0 = Time.time; Time.time - t0 < 0.3f && !w_(); ) yield return null; }
+        Check(c.shownNumbers.Count == 1 && mission.stepIndex == 0 && c.figurePoint == 1, "mission " + missionId + "'s first step shows its reward and waits");
+        c.ContinueRoad();
+        { Func<bool> w_ = () => OpenTalk() != null; for (float t0 = Time.time; Time.time - t0 < 30f && !w_(); ) yield return null; }
+        TalkWindow talk = OpenTalk();
+        Check(talk != null && talk.talkId == 9 && mission.stepIndex == points - 1 && c.figurePoint == points && c.shownNumbers.Count == points - 1 && c.busy
+            && guide.stepId == stepBefore,
+            "mission " + missionId + " walks its road to the end step, whose talk plays with the guide still at " + stepBefore
+            + " (step " + mission.stepIndex + ", point " + c.figurePoint + ", rewards " + c.shownNumbers.Count + ", guide " + guide.stepId + ")");
+        Transform next = talk == null ? null : talk.transform.FindChild("Content/" + TalkWindow.NextName);
+        ButtonBase nextButton = next == null ? null : next.GetComponent<ButtonBase>();
+        if (game != null) game.guideValue = 0;
+        if (nextButton != null) nextButton.OnClick();
+        { Func<bool> w_ = () => c.completed && OpenTalk() == null; for (float t0 = Time.time; Time.time - t0 < 10f && !w_(); ) yield return null; }
+        Check(c.completed && !c.busy && guide.stepId == stepAfter && game != null && game.guideValue == valueAfter,
+            "the talk's end completes mission " + missionId + " and leaves the guide at " + stepAfter + " with the controller's guide value " + valueAfter + " ("
+            + guide.stepId + ", value " + (game == null ? -1 : game.guideValue) + ")");
+        // The mission counts as done before the next one starts.
+        { Func<bool> w_ = () => !FuBenManager.GetInstance().IsMissionNotDone(FuBenManager.MainKind, missionId); for (float t0 = Time.time; Time.time - t0 < 10f && !w_(); ) yield return null; }
+        Check(!FuBenManager.GetInstance().IsMissionNotDone(FuBenManager.MainKind, missionId), "mission " + missionId + " counts as done in its chapter");
+    }
+
+    private void Finish()
+    {
+        Debug.Log("tutorial scenario: " + checks + " checks, " + failures + " failed");
+        Application.Quit();
+    }
+}
