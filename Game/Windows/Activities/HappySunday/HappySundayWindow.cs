@@ -28,6 +28,10 @@ public class HappySundayWindow : WindowBase
     public UITextLabel countdownLabel;
     public UITextLabel balanceLabel;
     public GameObject[] layoutObjects = new GameObject[0];
+    // The kind-30 rows: one goods of the notice's shop each.
+    public GameObject goodsRowPrefab;
+    [NonSerialized] public NoticeShopRecord timedData;
+    [NonSerialized] public System.Collections.Generic.List<NoticeGoods> timedEntries = new System.Collections.Generic.List<NoticeGoods>();
     [NonSerialized] public Timer countdown;
     [NonSerialized] public Notice notice;
     [NonSerialized] public int kind;
@@ -98,7 +102,7 @@ public class HappySundayWindow : WindowBase
             });
         }
         else if (kind == TimedKind && notice != null)
-            PortRegistry.get_Instance().GetPort<NoticeDataPort>().Access(notice.sid, StartCountdown);
+            PortRegistry.get_Instance().GetPort<NoticeDataPort>().Access(notice.sid, OnTimedData);
         MaskWindow.Unlock();
     }
 
@@ -136,6 +140,43 @@ public class HappySundayWindow : WindowBase
             row.transform.localScale = Vector3.one;
             row.SetActive(true);
             row.GetComponent<HappySundayAwardItem>().Fill(record, owner);
+        }
+        grid.Reposition();
+    }
+
+    // The kind-30 reply: the notice's shop record, the countdown, and one
+    // row per goods of the notice's groups. Rows made before are filled
+    // again in order; a goods the table lacks gets no row.
+    public void OnTimedData()
+    {
+        if (this == null || notice == null) return;
+        timedData = NoticeDataManager.GetInstance().GetData(notice.sid) as NoticeShopRecord;
+        StartCountdown();
+        NoticeSample sample = notice.GetSample();
+        GoodsGroupsContent groups = sample == null ? null : sample.content as GoodsGroupsContent;
+        timedEntries = groups == null ? new System.Collections.Generic.List<NoticeGoods>()
+            : NoticeDataManager.GetInstance().GetGoodsEntries(groups.groups);
+        timedEntries.RemoveAll(g => g.GetSample() == null);
+        if (balanceLabel != null) balanceLabel.text = PlayerManager.GetInstance().player.currency2.ToString();
+        if (grid == null || goodsRowPrefab == null) return;
+        Transform t = grid.transform;
+        int made = 0;
+        for (int i = 0; i < t.childCount; i++)
+        {
+            NoticeGoodsRow row = t.GetChild(i).GetComponent<NoticeGoodsRow>();
+            if (row == null || t.GetChild(i).gameObject == goodsRowPrefab) continue;
+            if (made < timedEntries.Count) row.Fill(timedEntries[made], sample);
+            made++;
+        }
+        for (int i = made; i < timedEntries.Count; i++)
+        {
+            GameObject o = UIToolkitUtil.AddChild(grid.gameObject, goodsRowPrefab);
+            o.name = timedEntries[i].sid.ToString();
+            o.transform.localScale = Vector3.one;
+            o.SetActive(true);
+            NoticeGoodsRow row = o.GetComponent<NoticeGoodsRow>();
+            row.owner = this;
+            row.Fill(timedEntries[i], sample);
         }
         grid.Reposition();
     }
