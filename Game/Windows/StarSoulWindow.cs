@@ -98,5 +98,7 @@ public class StarSoulWindow : WindowBase
     public override void Refresh()
     {
         if (huntView != null) huntView.RefreshLabels();
+        if (equipPanel != null && equipPanel.gameObject.activeSelf) equipPanel.ShowCard(equipPanel.card);
+        if (bagPanel != null && bagPanel.gameObject.activeSelf) bagPanel.Refresh();
     }
 }

@@ -74,7 +74,12 @@ public class StarSoulSlotButton : ButtonBase
     }
 
     // The bag's star souls this card may wear in this slot.
-    public List<StarSoul> Fitting()
+    public List<StarSoul> Fitting() { return Choices(card, slot); }
+
+    // The slot's choice: the fitting star souls in the choice's order.
+    public static readonly int[] ChoiceOrder = { 1, 2, 3, 4 };
+
+    public static List<StarSoul> Choices(Card card, int slot)
     {
         List<StarSoul> fit = new List<StarSoul>();
         StarSoulStorage bag = StorageManager.GetInstance().starSouls;
@@ -84,13 +89,13 @@ public class StarSoulSlotButton : ButtonBase
             if (s == null || StarSoulIconButton.SampleOf(s) == null || s.HasStateFlag(StarSoulManager.WornBit)) continue;
             if (s.CanBeWornBy(card, null)) fit.Add(s);
         }
-        return fit;
+        return SortManager.GetInstance().GroupStarSouls(fit, ChoiceOrder);
     }
 
     public override void OnClick()
     {
         if (!IsUsable()) return;
-        if (starSoul != null) { StarSoulIconButton.OpenAttributes(starSoul); return; }
+        if (starSoul != null) { OpenSlotWindow(); return; }
         if (Fitting().Count == 0)
         {
             MessageWindow.ShowConfirm(BehaviourBase.GetText(NoneFitsTextKey), delegate(MessageHandle h)
@@ -100,7 +105,18 @@ public class StarSoulSlotButton : ButtonBase
             });
             return;
         }
-        MaskWindow.Unlock();
+        OpenSlotWindow();
+    }
+
+    private void OpenSlotWindow()
+    {
+        StarSoul held = starSoul;
+        Card wearer = card;
+        int at = slot;
+        WindowManager.get_Instance().OpenPopupWithCallback<StarSoulAWindow>(delegate(StarSoulAWindow w)
+        {
+            w.InitFull(held, StarSoulAWindow.SlotMode, wearer, at);
+        });
     }
 
     private static void SetActive(GameObject o, bool on) { if (o != null) o.SetActive(on); }

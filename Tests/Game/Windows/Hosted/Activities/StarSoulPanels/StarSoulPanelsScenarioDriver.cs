@@ -163,6 +163,35 @@ public class StarSoulPanelsScenarioDriver : ActivityPageDriver
         Tap(equip.firstTeamButton);
         yield return null;
         Check(equip.tabState == 1 && team.cards.Count == 2 && Free(), "the first team button shows team 1 again");
+        // Slot 1 of the chosen card: the bag's fitting star souls, one put
+        // on, then taken off again.
+        StarSoulSlotButton first = equip.slotHolders[0].transform.GetChild(0).GetComponent<StarSoulSlotButton>();
+        Tap(first);
+        yield return StartCoroutine(Until(() => Shown(windows.FindPopup<StarSoulAWindow>()) && Free(), 5f));
+        StarSoulAWindow slotWindow = windows.FindPopup<StarSoulAWindow>();
+        Check(slotWindow != null && slotWindow.card == equip.card && slotWindow.slot == 1 && slotWindow.mode == StarSoulAWindow.SlotMode
+            && slotWindow.starSoul == null && !slotWindow.takeOffButton.gameObject.activeSelf, "an open empty slot opens the slot window in mode 8 on its card and slot");
+        if (slotWindow == null) { Finish(); yield break; }
+        yield return StartCoroutine(Until(() => slotWindow.candidates.GetComponentsInChildren<StarSoulIconButton>().Length == 2, 5f));
+        StarSoulIconButton rare = null;
+        foreach (StarSoulIconButton b in slotWindow.candidates.GetComponentsInChildren<StarSoulIconButton>())
+            if (b.starSoul.uid == "b4") rare = b;
+        Check(slotWindow.choices.Count == 2 && rare != null, "it offers the bag's two star souls left: " + slotWindow.choices.Count);
+        if (rare == null) { Finish(); yield break; }
+        Tap(rare);
+        yield return StartCoroutine(Until(() => first.starSoul != null && !Shown(windows.FindPopup<StarSoulAWindow>()) && Free(), 10f));
+        Check(first.starSoul != null && first.starSoul.uid == "b4" && storage.GetStarSoul("b4").HasStateFlag(StarSoulManager.WornBit)
+            && first.nameLabel.text.EndsWith("Soul of Dawn") && !first.openMarker.activeSelf, "the chosen star soul is worn in the slot: " + first.nameLabel.text);
+        Tap(first);
+        yield return StartCoroutine(Until(() => Shown(windows.FindPopup<StarSoulAWindow>()) && Free(), 5f));
+        slotWindow = windows.FindPopup<StarSoulAWindow>();
+        Check(slotWindow != null && slotWindow.starSoul != null && slotWindow.starSoul.uid == "b4" && slotWindow.takeOffButton.gameObject.activeSelf
+            && slotWindow.nameLabel.text.EndsWith("Soul of Dawn"), "a worn slot opens on its star soul with the take-off button");
+        if (slotWindow == null) { Finish(); yield break; }
+        Tap(slotWindow.takeOffButton);
+        yield return StartCoroutine(Until(() => first.starSoul == null && !Shown(windows.FindPopup<StarSoulAWindow>()) && Free(), 10f));
+        Check(first.starSoul == null && first.openMarker.activeSelf && equip.card.FindStarSoulSlot(1) == null, "taken off, the slot is open and empty again");
+
         Tap(Child(equip, "back"));
         yield return null;
         Check(window.huntView.gameObject.activeSelf && !equip.gameObject.activeSelf && Free(), "back returns to the hunt page with the lock free");
