@@ -182,15 +182,20 @@ public class StarSoulPanelsScenarioDriver : ActivityPageDriver
         yield return StartCoroutine(Until(() => first.starSoul != null && !Shown(windows.FindPopup<StarSoulAWindow>()) && Free(), 10f));
         Check(first.starSoul != null && first.starSoul.uid == "b4" && storage.GetStarSoul("b4").HasStateFlag(StarSoulManager.WornBit)
             && first.nameLabel.text.EndsWith("Soul of Dawn") && !first.openMarker.activeSelf, "the chosen star soul is worn in the slot: " + first.nameLabel.text);
-        Tap(first);
+        GoodsIconButton worn = first.iconHolder.transform.childCount == 1 ? first.iconHolder.transform.GetChild(0).GetComponent<GoodsIconButton>() : null;
+        Check(worn != null && worn.prize.type == PrizeSample.TypeStarSoul && worn.prize.sid == 303 && !worn.markVisible
+            && !worn.transform.Find("Count").gameObject.activeSelf && worn.ownerWindow == window, "the slot's icon shows the star soul without its mark and count");
+        if (worn == null) { Finish(); yield break; }
+        Tap(worn);
         yield return StartCoroutine(Until(() => Shown(windows.FindPopup<StarSoulAWindow>()) && Free(), 5f));
         slotWindow = windows.FindPopup<StarSoulAWindow>();
         Check(slotWindow != null && slotWindow.starSoul != null && slotWindow.starSoul.uid == "b4" && slotWindow.takeOffButton.gameObject.activeSelf
-            && slotWindow.nameLabel.text.EndsWith("Soul of Dawn"), "a worn slot opens on its star soul with the take-off button");
+            && slotWindow.nameLabel.text.EndsWith("Soul of Dawn"), "a tap on the worn icon opens the slot window on its star soul with the take-off button");
         if (slotWindow == null) { Finish(); yield break; }
         Tap(slotWindow.takeOffButton);
         yield return StartCoroutine(Until(() => first.starSoul == null && !Shown(windows.FindPopup<StarSoulAWindow>()) && Free(), 10f));
-        Check(first.starSoul == null && first.openMarker.activeSelf && equip.card.FindStarSoulSlot(1) == null, "taken off, the slot is open and empty again");
+        Check(first.starSoul == null && first.openMarker.activeSelf && equip.card.FindStarSoulSlot(1) == null && first.iconHolder.transform.childCount == 0,
+            "taken off, the slot is open and empty again, its icon gone");
 
         Tap(Child(equip, "back"));
         yield return null;
