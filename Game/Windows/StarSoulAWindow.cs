@@ -33,7 +33,7 @@ public class StarSoulAWindow : WindowBase
         Show();
     }
 
-    public void Show()
+    public virtual void Show()
     {
         StarSoulSample s = StarSoulIconButton.SampleOf(starSoul);
         if (nameLabel != null)

@@ -69,6 +69,14 @@ public class StarSoulPanelsScenarioDriver : ActivityPageDriver
             "the bag lists its four star souls against its room: " + bag.countLabel.text);
         Check(bag.buttons[0].gameObject.activeSelf && bag.buttons[1].gameObject.activeSelf && !bag.buttons[2].gameObject.activeSelf
             && !bag.buttons[3].gameObject.activeSelf && !bag.hintLabel.gameObject.activeSelf, "the normal layout: select and one-key");
+        // Outside a selection a tap shows the star soul.
+        Tap(Icon(bag, "b4"));
+        yield return StartCoroutine(Until(() => Shown(windows.FindPopup<StarSoulAttrWindow>()) && Free(), 5f));
+        StarSoulAttrWindow attr = windows.FindPopup<StarSoulAttrWindow>();
+        Check(attr != null && attr.starSoul.uid == "b4" && attr.mode == 0 && attr.card == null && attr.nameLabel.text.EndsWith("Soul of Dawn")
+            && !attr.wearerLabel.gameObject.activeSelf && !souls.IsSelected("b4"), "outside a selection a tap opens the star soul's view, no wearer line for a free one");
+        if (attr != null) attr.ButtonClicked(StarSoulAWindow.CloseName);
+        yield return StartCoroutine(Until(() => !Shown(windows.FindPopup<StarSoulAttrWindow>()) && Free(), 5f));
 
         Tap(bag.buttons[0]);
         yield return null;
