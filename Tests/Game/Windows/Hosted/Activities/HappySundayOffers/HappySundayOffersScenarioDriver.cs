@@ -2,7 +2,8 @@
 // game on its prefab, against the loopback game server: the notice opened
 // from the notice window, its goods asked for and shown one row each with
 // what the player may still buy, a buy that reloads the rows from the
-// server's new counts, and a goods bought up to its limit shut. It logs one
+// server's new counts, a goods bought up to its limit shut, and a reply
+// without its data that changes nothing. It logs one
 // line per check and a summary.
 using System;
 using System.Collections;
@@ -70,6 +71,14 @@ public class HappySundayOffersScenarioDriver : ActivityPageDriver
         Tap(crown.buyButton);
         yield return null;
         Check(Free(), "a tap on a shut row sends nothing and the lock is free");
+
+        // A reply without its notice data changes nothing the rows show.
+        int before = sunday.timedEntries.Count;
+        sunday.Reload();
+        yield return new WaitForSeconds(1f);
+        yield return StartCoroutine(Until(() => Free(), 5f));
+        Check(Rows(sunday) == 2 && sunday.timedEntries.Count == before && chest.remainingLabel.text == "0/2" && chest.buyButton.disabled && Free(),
+            "a reply without its data keeps the rows as they were");
         Finish();
     }
 }
