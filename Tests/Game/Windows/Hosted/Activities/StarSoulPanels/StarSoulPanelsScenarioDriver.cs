@@ -204,6 +204,8 @@ public class StarSoulPanelsScenarioDriver : ActivityPageDriver
         yield return StartCoroutine(Until(() => first.starSoul == null && !Shown(windows.FindPopup<StarSoulAWindow>()) && Free(), 10f));
         Check(first.starSoul == null && first.openMarker.activeSelf && equip.card.FindStarSoulSlot(1) == null && first.iconHolder.transform.childCount == 0,
             "taken off, the slot is open and empty again, its icon gone");
+        Check(!storage.GetStarSoul("b4").HasStateFlag(StarSoulManager.WornBit) && StarSoulSlotButton.Choices(equip.card, 1).Count == 2,
+            "and the star soul taken off is free to be chosen again");
 
         Tap(Child(equip, "back"));
         yield return null;
