@@ -17,6 +17,11 @@ public class HappySundayWindow : WindowBase
     public const string EndsInTextKey = "sunday_ends_in";
     public const string EndedTextKey = "sunday_ended";
     public const long CountdownMs = 1000;
+    // The two shared UI bundles, and the bundle of each kind.
+    public const string SharedFirstBundle = "ui_common";
+    public const string SharedSecondBundle = "icon_notice";
+    public const string WeekdayBundle = "ui_sunday_weekday";
+    public const string TimedBundle = "ui_sunday_offers";
     // The day count's unit: 120 seconds times 24, kept as the server counts
     // it, not a calendar day.
     public const int DayUnitA = 120;
@@ -24,6 +29,8 @@ public class HappySundayWindow : WindowBase
 
     public GameObject itemPrefab;
     public UIChildLayout grid;
+    // The bundles' requesters: the two shared ones, then the kind's.
+    public GameObject[] bundleHolders = new GameObject[0];
     public UIWidget background;
     public UITextLabel countdownLabel;
     public UITextLabel balanceLabel;
@@ -70,14 +77,29 @@ public class HappySundayWindow : WindowBase
     public void Init(Notice shown)
     {
         notice = shown;
+        LoadBundles(bundleHolders, SharedFirstBundle, SharedSecondBundle);
         NoticeSample sample = shown == null ? null : shown.GetSample();
         kind = sample == null ? 0 : sample.noticeType;
-        if (kind == WeekdayKind) SetLayout(WeekdayHeight, false, true, false);
+        if (kind == WeekdayKind)
+        {
+            LoadBundles(bundleHolders, null, null, WeekdayBundle);
+            SetLayout(WeekdayHeight, false, true, false);
+        }
         else if (kind == TimedKind)
         {
+            LoadBundles(bundleHolders, null, null, TimedBundle);
             SetLayout(TimedHeight, true, false, true);
             if (balanceLabel != null) balanceLabel.text = PlayerManager.GetInstance().player.currency2.ToString();
         }
+    }
+
+    // Bundle i for holder i; a name left null or a missing holder asks nothing.
+    public static void LoadBundles(GameObject[] holders, params string[] names)
+    {
+        ResourcesManager resources = ResourcesManager.get_Instance();
+        if (resources == null || holders == null) return;
+        for (int i = 0; i < names.Length && i < holders.Length; i++)
+            if (names[i] != null && holders[i] != null) resources.LoadBundle(names[i], holders[i]);
     }
 
     private void SetLayout(int height, params bool[] shown)

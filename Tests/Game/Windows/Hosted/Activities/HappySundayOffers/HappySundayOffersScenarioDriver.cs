@@ -44,6 +44,12 @@ public class HappySundayOffersScenarioDriver : ActivityPageDriver
             && !sunday.layoutObjects[1].activeSelf && sunday.layoutObjects[2].activeSelf && sunday.balanceLabel.text == "600",
             "laid out for kind 30 with the gem balance: " + sunday.balanceLabel.text);
 
+        ResourcesManager resources = ResourcesManager.get_Instance();
+        yield return StartCoroutine(Until(() => resources.GetBundleEntry(HappySundayWindow.TimedBundle) != null, 5f));
+        Check(resources.GetBundleEntry(HappySundayWindow.SharedFirstBundle) != null && resources.GetBundleEntry(HappySundayWindow.SharedSecondBundle) != null
+            && resources.GetBundleEntry(HappySundayWindow.TimedBundle) != null && resources.GetBundleEntry(HappySundayWindow.WeekdayBundle) == null,
+            "the window asked for the two shared bundles and the kind-30 one, not the kind-19 one");
+
         // The server has one chest of two bought already.
         yield return StartCoroutine(Until(() => Rows(sunday) == 2 && Free(), 10f));
         NoticeGoodsRow chest = Row(sunday, "3001"), crown = Row(sunday, "3002");
