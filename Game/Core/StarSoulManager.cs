@@ -233,6 +233,26 @@ public class StarSoulManager
         return "";
     }
 
+    // The cards of a team: team 1 is the first army, any other the spare
+    // team of that id; a team not held has none.
+    public List<Card> GetTeamCards(int team)
+    {
+        if (team == 1) return GetFirstArmyCards(0);
+        List<Card> list = new List<Card>();
+        StorageManager storage = StorageManager.GetInstance();
+        foreach (Army army in ArmyManager.GetInstance().spareArmies ?? new Army[0])
+        {
+            if (army == null || army.id != team) continue;
+            foreach (string[] uids in new[] { army.mainUids, army.substituteUids })
+                foreach (string uid in uids ?? new string[0])
+                {
+                    Card c = storage.GetCard(uid);
+                    if (c != null) list.Add(c);
+                }
+        }
+        return list;
+    }
+
     public List<Card> GetFirstArmyCards(int ignored)
     {
         List<Card> list = new List<Card>();

@@ -1,26 +1,62 @@
 // The star-soul pages. The hunt page opens in the mode the player chose
 // last, and the window hands its clicks and tab changes to it.
+using System.Collections.Generic;
 using NuvraEngine;
 
 public class StarSoulWindow : WindowBase
 {
     public StarSoulHuntView huntView;
     public StarSoulEquipPanel equipPanel;
+    public StarSoulBagPanel bagPanel;
+    public StarSoulShopPanel shopPanel;
+    public const string BagName = "bag";
+    public const string ShopName = "shop";
+    public const string EquipName = "equip";
+    public const string BackName = "back";
 
-    // The hunt page, with the equip page put away.
+    // Only one page shows at a time.
+    private void ShowOnly(Component page)
+    {
+        foreach (Component p in new Component[] { huntView, equipPanel, bagPanel, shopPanel })
+            if (p != null) p.gameObject.SetActive(p == page);
+    }
+
+    // The hunt page, with the other pages put away.
     public void ShowHunt()
     {
-        if (equipPanel != null) equipPanel.gameObject.SetActive(false);
-        if (huntView != null) { huntView.gameObject.SetActive(true); huntView.Refresh(); }
+        ShowOnly(huntView);
+        if (huntView != null) huntView.Refresh();
         MaskWindow.Unlock();
+    }
+
+    public void ShowBag()
+    {
+        if (bagPanel == null) { MaskWindow.Unlock(); return; }
+        ShowOnly(bagPanel);
+        bagPanel.Init(this, null);
+        MaskWindow.Unlock();
+    }
+
+    public void ShowShop()
+    {
+        if (shopPanel == null) { MaskWindow.Unlock(); return; }
+        ShowOnly(shopPanel);
+        shopPanel.Open(this);
+    }
+
+    // The equip page opens on the first card of the main team.
+    public void ShowEquipOfMainTeam()
+    {
+        List<Card> team = StarSoulManager.GetInstance().GetTeamCards(StarSoulEquipPanel.FirstTeam);
+        if (team.Count == 0) { MaskWindow.Unlock(); return; }
+        ShowEquip(team[0], StarSoulEquipPanel.FirstTeam);
     }
 
     // The equip page for a card of a team, over the hunt page.
     public void ShowEquip(Card card, int team)
     {
         if (equipPanel == null) return;
-        if (huntView != null) huntView.gameObject.SetActive(false);
-        equipPanel.gameObject.SetActive(true);
+        ShowOnly(equipPanel);
         equipPanel.Init(card, this, team);
     }
 
@@ -37,6 +73,15 @@ public class StarSoulWindow : WindowBase
 
     public override void ButtonClicked(GameObject button)
     {
+        if (button != null)
+            switch (button.name)
+            {
+                case BagName: ShowBag(); return;
+                case ShopName: ShowShop(); return;
+                case EquipName: ShowEquipOfMainTeam(); return;
+                case BackName: ShowHunt(); return;
+            }
+        if (bagPanel != null && bagPanel.gameObject.activeSelf && bagPanel.OnButtonClicked(button)) return;
         if (equipPanel != null && equipPanel.gameObject.activeSelf && equipPanel.OnButtonClicked(button)) return;
         if (huntView != null && huntView.OnButtonClicked(button)) return;
         base.ButtonClicked(button);
@@ -53,5 +98,7 @@ public class StarSoulWindow : WindowBase
     public override void Refresh()
     {
         if (huntView != null) huntView.RefreshLabels();
+        if (equipPanel != null && equipPanel.gameObject.activeSelf) equipPanel.ShowCard(equipPanel.card);
+        if (bagPanel != null && bagPanel.gameObject.activeSelf) bagPanel.Refresh();
     }
 }

@@ -98,7 +98,13 @@ public class StarSoulPort : PortBase
         int slot = ReplyTerms.Int(e[1], "star soul slot");
         StorageManager storage = StorageManager.GetInstance();
         Card card = storage.GetCard(ReplyTerms.Text(e[0], "star soul card"));
-        if (card != null) card.RemoveStarSoulAt(slot);
+        if (card != null)
+        {
+            // The star soul taken off is free to be worn again.
+            StarSoulSlot held = card.FindStarSoulSlot(slot);
+            if (held != null) Wear(storage.GetStarSoul(held.uid), false);
+            card.RemoveStarSoulAt(slot);
+        }
         Finish(storage);
     }
 

@@ -18,6 +18,7 @@ public class StarSoulEquipPanel : BehaviourBase
     public ButtonBase firstTeamButton;
     public ButtonBase secondTeamButton;
     public UIAtlasSprite[] tabSprites = new UIAtlasSprite[0];
+    public TeamCardGrid teamView;
 
     [NonSerialized] public StarSoulWindow owner;
     [NonSerialized] public Card card;
@@ -50,6 +51,11 @@ public class StarSoulEquipPanel : BehaviourBase
             if (b != null) b.SetOwnerWindow(owner);
         SetTabState(team == FirstTeam ? 1 : 2);
         shownTeam = team;
+        if (teamView != null)
+        {
+            teamView.onSelect = ShowCard;
+            teamView.Init(owner);
+        }
         StartCount();
         FillSlots();
         MaskWindow.Unlock();
@@ -69,8 +75,17 @@ public class StarSoulEquipPanel : BehaviourBase
         if (clicked.name == FirstTeamName) { SetTabState(1); shownTeam = FirstTeam; }
         else if (clicked.name == SecondTeamName) { SetTabState(2); shownTeam = SecondTeam; }
         else return false;
+        if (teamView != null) teamView.ShowTeam(shownTeam);
         MaskWindow.Unlock();
         return true;
+    }
+
+    // A card chosen on the team view takes the slots and the count.
+    public void ShowCard(Card chosen)
+    {
+        card = chosen;
+        StartCount();
+        FillSlots();
     }
 
     public void StartCount()

@@ -81,12 +81,10 @@ public class StarSoulIconButton : ButtonBase
         else OpenAttributes(starSoul);
     }
 
-    // The attribute view of a star soul: its name, level and effect in a
-    // message box until the attribute window exists.
+    // The attribute view of a star soul.
     public static void OpenAttributes(StarSoul soul)
     {
-        StarSoulSample s = SampleOf(soul);
-        MessageWindow.Show(s == null ? "" : s.name);
+        StarSoulAttrWindow.Open(soul);
         MaskWindow.Unlock();
     }
 }

@@ -15,6 +15,9 @@ public class StarSoulSlotButton : ButtonBase
     public GameObject openMarker;
     public UITextLabel lockLabel;
     public UITextLabel nameLabel;
+    public GameObject iconPrefab;
+    public GameObject iconHolder;
+    public const string IconHiddenChild = "Count";
     [NonSerialized] public StarSoul starSoul;
     [NonSerialized] public Card card;
     [NonSerialized] public int slot;
@@ -67,14 +70,46 @@ public class StarSoulSlotButton : ButtonBase
         }
     }
 
+    // With a star soul, the holder's icon (made when it has none) shows it
+    // and opens the slot window as the slot does; without one the holder is
+    // emptied.
     public void RefreshIcon()
     {
         StarSoulSample s = StarSoulIconButton.SampleOf(starSoul);
         if (nameLabel != null) nameLabel.text = s == null ? "" : QualityManager.GetQualityColorTag(s.quality) + s.name;
+        if (iconHolder == null) return;
+        Transform t = iconHolder.transform;
+        if (starSoul == null)
+        {
+            for (int i = t.childCount - 1; i >= 0; i--)
+            {
+                GameObject child = t.GetChild(i).gameObject;
+                child.transform.parent = null;
+                Destroy(child);
+            }
+            return;
+        }
+        GameObject made = t.childCount > 0 ? t.GetChild(0).gameObject : iconPrefab == null ? null : UIToolkitUtil.AddChild(iconHolder, iconPrefab);
+        if (made == null) return;
+        made.SetActive(true);
+        GoodsIconButton icon = made.GetComponent<GoodsIconButton>();
+        if (icon == null) return;
+        icon.SetOwnerWindow(ownerWindow);
+        icon.SetPrize(PrizeSample.ConstructFromValues(PrizeSample.TypeStarSoul, starSoul.sid, 1), 1);
+        icon.SetMarkVisible(false);
+        Transform hidden = made.transform.Find(IconHiddenChild);
+        if (hidden != null) hidden.gameObject.SetActive(false);
+        icon.lockOnClick = false;
+        icon.onClick = delegate { OpenSlotWindow(); };
     }
 
     // The bag's star souls this card may wear in this slot.
-    public List<StarSoul> Fitting()
+    public List<StarSoul> Fitting() { return Choices(card, slot); }
+
+    // The slot's choice: the fitting star souls in the choice's order.
+    public static readonly int[] ChoiceOrder = { 1, 2, 3, 4 };
+
+    public static List<StarSoul> Choices(Card card, int slot)
     {
         List<StarSoul> fit = new List<StarSoul>();
         StarSoulStorage bag = StorageManager.GetInstance().starSouls;
@@ -84,13 +119,13 @@ public class StarSoulSlotButton : ButtonBase
             if (s == null || StarSoulIconButton.SampleOf(s) == null || s.HasStateFlag(StarSoulManager.WornBit)) continue;
             if (s.CanBeWornBy(card, null)) fit.Add(s);
         }
-        return fit;
+        return SortManager.GetInstance().GroupStarSouls(fit, ChoiceOrder);
     }
 
     public override void OnClick()
     {
         if (!IsUsable()) return;
-        if (starSoul != null) { StarSoulIconButton.OpenAttributes(starSoul); return; }
+        if (starSoul != null) { OpenSlotWindow(); return; }
         if (Fitting().Count == 0)
         {
             MessageWindow.ShowConfirm(BehaviourBase.GetText(NoneFitsTextKey), delegate(MessageHandle h)
@@ -100,7 +135,18 @@ public class StarSoulSlotButton : ButtonBase
             });
             return;
         }
-        MaskWindow.Unlock();
+        OpenSlotWindow();
+    }
+
+    private void OpenSlotWindow()
+    {
+        StarSoul held = starSoul;
+        Card wearer = card;
+        int at = slot;
+        WindowManager.get_Instance().OpenPopupWithCallback<StarSoulAWindow>(delegate(StarSoulAWindow w)
+        {
+            w.InitFull(held, StarSoulAWindow.SlotMode, wearer, at);
+        });
     }
 
     private static void SetActive(GameObject o, bool on) { if (o != null) o.SetActive(on); }

@@ -8,11 +8,13 @@ public class HappySundayAwardList : MonoBehaviour
 {
     public GameObject itemPrefab;
     public UIChildLayout grid;
+    public GameObject[] bundleHolders = new GameObject[0];
     [NonSerialized] public WindowBase owner;
     [NonSerialized] public int builds;
 
     public void Init(WindowBase host)
     {
+        HappySundayWindow.LoadBundles(bundleHolders, HappySundayWindow.SharedFirstBundle, HappySundayWindow.SharedSecondBundle);
         owner = host;
         PortRegistry.get_Instance().GetPort<HappySundayInfoPort>().Access(delegate(int value, System.Collections.Generic.List<int> claimed)
         {

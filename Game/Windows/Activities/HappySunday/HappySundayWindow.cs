@@ -17,6 +17,11 @@ public class HappySundayWindow : WindowBase
     public const string EndsInTextKey = "sunday_ends_in";
     public const string EndedTextKey = "sunday_ended";
     public const long CountdownMs = 1000;
+    // The two shared UI bundles, and the bundle of each kind.
+    public const string SharedFirstBundle = "ui_common";
+    public const string SharedSecondBundle = "icon_notice";
+    public const string WeekdayBundle = "ui_sunday_weekday";
+    public const string TimedBundle = "ui_sunday_offers";
     // The day count's unit: 120 seconds times 24, kept as the server counts
     // it, not a calendar day.
     public const int DayUnitA = 120;
@@ -24,10 +29,16 @@ public class HappySundayWindow : WindowBase
 
     public GameObject itemPrefab;
     public UIChildLayout grid;
+    // The bundles' requesters: the two shared ones, then the kind's.
+    public GameObject[] bundleHolders = new GameObject[0];
     public UIWidget background;
     public UITextLabel countdownLabel;
     public UITextLabel balanceLabel;
     public GameObject[] layoutObjects = new GameObject[0];
+    // The kind-30 rows: one goods of the notice's shop each.
+    public GameObject goodsRowPrefab;
+    [NonSerialized] public NoticeShopRecord timedData;
+    [NonSerialized] public System.Collections.Generic.List<NoticeGoods> timedEntries = new System.Collections.Generic.List<NoticeGoods>();
     [NonSerialized] public Timer countdown;
     [NonSerialized] public Notice notice;
     [NonSerialized] public int kind;
@@ -66,14 +77,29 @@ public class HappySundayWindow : WindowBase
     public void Init(Notice shown)
     {
         notice = shown;
+        LoadBundles(bundleHolders, SharedFirstBundle, SharedSecondBundle);
         NoticeSample sample = shown == null ? null : shown.GetSample();
         kind = sample == null ? 0 : sample.noticeType;
-        if (kind == WeekdayKind) SetLayout(WeekdayHeight, false, true, false);
+        if (kind == WeekdayKind)
+        {
+            LoadBundles(bundleHolders, null, null, WeekdayBundle);
+            SetLayout(WeekdayHeight, false, true, false);
+        }
         else if (kind == TimedKind)
         {
+            LoadBundles(bundleHolders, null, null, TimedBundle);
             SetLayout(TimedHeight, true, false, true);
             if (balanceLabel != null) balanceLabel.text = PlayerManager.GetInstance().player.currency2.ToString();
         }
+    }
+
+    // Bundle i for holder i; a name left null or a missing holder asks nothing.
+    public static void LoadBundles(GameObject[] holders, params string[] names)
+    {
+        ResourcesManager resources = ResourcesManager.get_Instance();
+        if (resources == null || holders == null) return;
+        for (int i = 0; i < names.Length && i < holders.Length; i++)
+            if (names[i] != null && holders[i] != null) resources.LoadBundle(names[i], holders[i]);
     }
 
     private void SetLayout(int height, params bool[] shown)
@@ -98,7 +124,7 @@ public class HappySundayWindow : WindowBase
             });
         }
         else if (kind == TimedKind && notice != null)
-            PortRegistry.get_Instance().GetPort<NoticeDataPort>().Access(notice.sid, StartCountdown);
+            PortRegistry.get_Instance().GetPort<NoticeDataPort>().Access(notice.sid, OnTimedData);
         MaskWindow.Unlock();
     }
 
@@ -136,6 +162,43 @@ public class HappySundayWindow : WindowBase
             row.transform.localScale = Vector3.one;
             row.SetActive(true);
             row.GetComponent<HappySundayAwardItem>().Fill(record, owner);
+        }
+        grid.Reposition();
+    }
+
+    // The kind-30 reply: the notice's shop record, the countdown, and one
+    // row per goods of the notice's groups. Rows made before are filled
+    // again in order; a goods the table lacks gets no row.
+    public void OnTimedData()
+    {
+        if (this == null || notice == null) return;
+        timedData = NoticeDataManager.GetInstance().GetData(notice.sid) as NoticeShopRecord;
+        StartCountdown();
+        NoticeSample sample = notice.GetSample();
+        GoodsGroupsContent groups = sample == null ? null : sample.content as GoodsGroupsContent;
+        timedEntries = groups == null ? new System.Collections.Generic.List<NoticeGoods>()
+            : NoticeDataManager.GetInstance().GetGoodsEntries(groups.groups);
+        timedEntries.RemoveAll(g => g.GetSample() == null);
+        if (balanceLabel != null) balanceLabel.text = PlayerManager.GetInstance().player.currency2.ToString();
+        if (grid == null || goodsRowPrefab == null) return;
+        Transform t = grid.transform;
+        int made = 0;
+        for (int i = 0; i < t.childCount; i++)
+        {
+            NoticeGoodsRow row = t.GetChild(i).GetComponent<NoticeGoodsRow>();
+            if (row == null || t.GetChild(i).gameObject == goodsRowPrefab) continue;
+            if (made < timedEntries.Count) row.Fill(timedEntries[made], sample);
+            made++;
+        }
+        for (int i = made; i < timedEntries.Count; i++)
+        {
+            GameObject o = UIToolkitUtil.AddChild(grid.gameObject, goodsRowPrefab);
+            o.name = timedEntries[i].sid.ToString();
+            o.transform.localScale = Vector3.one;
+            o.SetActive(true);
+            NoticeGoodsRow row = o.GetComponent<NoticeGoodsRow>();
+            row.owner = this;
+            row.Fill(timedEntries[i], sample);
         }
         grid.Reposition();
     }

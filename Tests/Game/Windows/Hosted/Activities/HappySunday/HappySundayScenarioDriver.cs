@@ -37,6 +37,11 @@ public class HappySundayScenarioDriver : ActivityPageDriver
         if (sunday == null) { Finish(); yield break; }
         Check(sunday.background.height == HappySundayWindow.WeekdayHeight && !sunday.layoutObjects[0].activeSelf
             && sunday.layoutObjects[1].activeSelf && !sunday.layoutObjects[2].activeSelf, "laid out for kind 19");
+        ResourcesManager resources = ResourcesManager.get_Instance();
+        yield return StartCoroutine(Until(() => resources.GetBundleEntry(HappySundayWindow.WeekdayBundle) != null, 5f));
+        Check(resources.GetBundleEntry(HappySundayWindow.SharedFirstBundle) != null && resources.GetBundleEntry(HappySundayWindow.SharedSecondBundle) != null
+            && resources.GetBundleEntry(HappySundayWindow.WeekdayBundle) != null && resources.GetBundleEntry(HappySundayWindow.TimedBundle) == null,
+            "the window asked for the two shared bundles and the kind-19 one, not the kind-30 one");
         yield return StartCoroutine(Until(() => Row(sunday, "3") != null, 5f));
         Check(ActiveRows(sunday) == 3 && Row(sunday, "3") != null && Row(sunday, "4") != null && Row(sunday, "6") != null && Row(sunday, "5") == null,
             "the Sunday awards are listed, the one needing more days is not: " + ActiveRows(sunday));

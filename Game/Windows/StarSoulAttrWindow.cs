@@ -1,0 +1,25 @@
+// A star soul to look at, from the lists and item controls: the slot
+// window's view without a card, and a line naming the card that wears it.
+using NuvraEngine;
+
+public class StarSoulAttrWindow : StarSoulAWindow
+{
+    public const int ViewMode = 0;
+    public const string WearerTextKey = "star_soul_worn_by";
+
+    public UITextLabel wearerLabel;
+
+    public static void Open(StarSoul soul)
+    {
+        WindowManager.get_Instance().OpenPopupWithCallback<StarSoulAttrWindow>(delegate(StarSoulAttrWindow w) { w.Init(soul, ViewMode); });
+    }
+
+    public override void Show()
+    {
+        base.Show();
+        if (wearerLabel == null) return;
+        bool worn = starSoul != null && starSoul.HasStateFlag(StarSoulManager.WornBit);
+        wearerLabel.gameObject.SetActive(worn);
+        if (worn) wearerLabel.text = GetText(WearerTextKey, StarSoulManager.GetInstance().FindWearerName(starSoul.uid));
+    }
+}

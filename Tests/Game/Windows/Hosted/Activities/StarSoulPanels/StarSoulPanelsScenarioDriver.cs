@@ -1,0 +1,215 @@
+// Plays the star-soul window's bag, shop and equip pages in the running game
+// on its prefab, against the loopback game server, each reached by its
+// button on the hunt page: the bag's order and count, a selection and the
+// sales it refuses without a request (nothing ticked, a kept star soul, a
+// rare one not confirmed), a sale and a decompose; the shop's points and
+// goods and a buy; the equip page's team view of the two teams and a card
+// chosen on it. It logs one line per check and a summary.
+using System;
+using System.Collections;
+using System.Collections.Generic;
+using NuvraEngine;
+
+public class StarSoulPanelsScenarioDriver : ActivityPageDriver
+{
+    private static StarSoulIconButton Icon(StarSoulBagPanel bag, string uid)
+    {
+        foreach (StarSoulIconButton b in bag.container.GetComponentsInChildren<StarSoulIconButton>())
+            if (b.starSoul != null && b.starSoul.uid == uid) return b;
+        return null;
+    }
+
+    private static bool Shown(WindowBase w) { return w != null && w.IsOpen; }
+
+    private static Transform Child(Component c, string name) { return c.transform.Find(name); }
+
+    private static Card NewCard(string uid, int level)
+    {
+        Card c = new Card();
+        c.uid = uid;
+        c.sid = 1;
+        c.level = level;
+        return c;
+    }
+
+    protected override IEnumerator Run()
+    {
+        yield return StartCoroutine(LogIn());
+        WindowManager windows = WindowManager.get_Instance();
+        Player player = PlayerManager.GetInstance().player;
+        player.uid = "tester-uid";
+        player.level = 20;
+        StorageManager storage = StorageManager.GetInstance();
+        StarSoulManager souls = StarSoulManager.GetInstance();
+        // Four star souls: two plain ones, one kept, one rare.
+        storage.starSouls.SetCapacity(50);
+        storage.starSouls.items.Add(souls.CreateStarSoulFull("b1", 301, 0, 0));
+        storage.starSouls.items.Add(souls.CreateStarSoulFull("b2", 302, 0, 0));
+        storage.starSouls.items.Add(souls.CreateStarSoulFull("b3", 301, 0, StarSoulBagPanel.KeptStateFlag));
+        storage.starSouls.items.Add(souls.CreateStarSoulFull("b4", 303, 0, 0));
+        storage.CountChange(StorageManager.StarSoulKind);
+        // Team 1 holds two cards, the spare team 3 one.
+        foreach (Card c in new[] { NewCard("c1", 15), NewCard("c2", 30), NewCard("c3", 40) }) storage.AddCard(c);
+        ArmyManager armies = ArmyManager.GetInstance();
+        armies.SetArmy(1, 0, "", new[] { "c1", "c2" }, new string[0], 1);
+        armies.spareArmies[0] = new Army(3, 0, "", new[] { "c3" }, new string[0], 0);
+
+        windows.OpenWindow<StarSoulWindow>();
+        yield return StartCoroutine(Until(() => Shown(windows.FindWindow<StarSoulWindow>()) && souls.GetState() != null && Free(), 10f));
+        StarSoulWindow window = windows.FindWindow<StarSoulWindow>();
+        Check(window != null && souls.GetPoints() == 120, "the window opens and fetches the star-soul state: " + souls.GetPoints() + " points");
+        if (window == null) { Finish(); yield break; }
+
+        // The bag, from its button on the hunt page.
+        Tap(Child(window.huntView, "bag"));
+        StarSoulBagPanel bag = window.bagPanel;
+        yield return StartCoroutine(Until(() => bag.gameObject.activeSelf && Icon(bag, "b4") != null && Free(), 5f));
+        Check(bag.gameObject.activeSelf && !window.huntView.gameObject.activeSelf, "the bag button shows the bag page alone");
+        Check(bag.countLabel.text == "4/50" && bag.sorted.Count == 4 && Icon(bag, "b1") != null && Icon(bag, "b3") != null,
+            "the bag lists its four star souls against its room: " + bag.countLabel.text);
+        Check(bag.buttons[0].gameObject.activeSelf && bag.buttons[1].gameObject.activeSelf && !bag.buttons[2].gameObject.activeSelf
+            && !bag.buttons[3].gameObject.activeSelf && !bag.hintLabel.gameObject.activeSelf, "the normal layout: select and one-key");
+        // Outside a selection a tap shows the star soul.
+        Tap(Icon(bag, "b4"));
+        yield return StartCoroutine(Until(() => Shown(windows.FindPopup<StarSoulAttrWindow>()) && Free(), 5f));
+        StarSoulAttrWindow attr = windows.FindPopup<StarSoulAttrWindow>();
+        Check(attr != null && attr.starSoul.uid == "b4" && attr.mode == 0 && attr.card == null && attr.nameLabel.text.EndsWith("Soul of Dawn")
+            && !attr.wearerLabel.gameObject.activeSelf && !souls.IsSelected("b4"), "outside a selection a tap opens the star soul's view, no wearer line for a free one");
+        if (attr != null) attr.ButtonClicked(StarSoulAWindow.CloseName);
+        yield return StartCoroutine(Until(() => !Shown(windows.FindPopup<StarSoulAttrWindow>()) && Free(), 5f));
+
+        Tap(bag.buttons[0]);
+        yield return null;
+        Check(!bag.buttons[0].gameObject.activeSelf && bag.buttons[2].gameObject.activeSelf && bag.buttons[3].gameObject.activeSelf
+            && bag.hintLabel.gameObject.activeSelf && bag.hintLabel.text == "Tap the star souls to sell or decompose."
+            && bag.container.mode == StarSoulGridContainer.MultiSelectMode && Free(), "select: the selection layout, its hint and multi-select");
+        // Each refusal below sends nothing: the server would see a request
+        // out of its order.
+        Tap(bag.buttons[2]);
+        yield return null;
+        Check(LastLine() == "Choose the star souls first." && Free(), "a sale of nothing is refused with a line: " + LastLine());
+
+        Tap(Icon(bag, "b3"));
+        Check(souls.IsSelected("b3"), "a tap in the selection ticks the star soul");
+        Tap(bag.buttons[2]);
+        yield return StartCoroutine(Until(() => Shown(windows.FindPopup<MessageWindow>()), 5f));
+        MessageWindow box = windows.FindPopup<MessageWindow>();
+        Check(box != null && box.messageLabel.text.Contains("A kept star soul cannot be sold."), "a kept star soul stops the sale with a message box");
+        if (box != null) box.ButtonClicked(MessageWindow.ConfirmName);
+        yield return StartCoroutine(Until(() => !Shown(windows.FindPopup<MessageWindow>()) && Free(), 5f));
+        Tap(Icon(bag, "b3"));
+        Tap(Icon(bag, "b4"));
+        Check(!souls.IsSelected("b3") && souls.IsSelected("b4"), "a second tap unticks");
+        Tap(bag.buttons[2]);
+        yield return StartCoroutine(Until(() => Shown(windows.FindPopup<MessageWindow>()), 5f));
+        box = windows.FindPopup<MessageWindow>();
+        Check(box != null && box.messageLabel.text.Contains("Some of them are rare."), "a rare star soul asks first");
+        if (box != null) box.ButtonClicked(MessageWindow.DismissName);
+        yield return StartCoroutine(Until(() => !Shown(windows.FindPopup<MessageWindow>()) && Free(), 5f));
+        Check(storage.GetStarSoul("b4") != null && Free(), "and a cancelled question sells nothing");
+
+        // A sale of b1: the server gives 120 gold.
+        Tap(Icon(bag, "b4"));
+        Tap(Icon(bag, "b1"));
+        Tap(bag.buttons[2]);
+        yield return StartCoroutine(Until(() => storage.GetStarSoul("b1") == null && Free(), 10f));
+        yield return null;
+        Check(storage.GetStarSoul("b1") == null && bag.countLabel.text == "3/50" && Icon(bag, "b1") == null, "the sold star soul leaves the bag: " + bag.countLabel.text);
+        Check(bag.buttons[0].gameObject.activeSelf && !bag.buttons[2].gameObject.activeSelf && bag.container.mode == 0, "and the normal layout is back");
+        Check(LastLine() == "Sold for 120 gold.", "with the gold it gave: " + LastLine());
+
+        // A decompose of b2: the server gives 80 experience.
+        Tap(bag.buttons[0]);
+        Tap(Icon(bag, "b2"));
+        Tap(Child(bag, "decompose"));
+        yield return StartCoroutine(Until(() => storage.GetStarSoul("b2") == null && Free(), 10f));
+        yield return null;
+        Check(bag.countLabel.text == "2/50" && souls.GetExp() == 80 && bag.container.mode == 0, "the decomposed star soul becomes experience: " + bag.countLabel.text);
+        Check(LastLine() == "Decomposed into 80 experience.", "with its line: " + LastLine());
+        Tap(bag.buttons[0]);
+        Tap(bag.buttons[3]);
+        Check(bag.buttons[0].gameObject.activeSelf && bag.container.mode == 0 && !souls.IsSelected("b4") && Free(), "cancel ends a selection");
+
+        // The shop: the points and its two goods, the dear one off.
+        Tap(Child(bag, "back"));
+        Tap(Child(window.huntView, "shop"));
+        StarSoulShopPanel shop = window.shopPanel;
+        yield return StartCoroutine(Until(() => shop.container.goods.Count == 2 && shop.container.GetComponentsInChildren<StarSoulGoodsRow>().Length == 2, 10f));
+        yield return null;
+        Check(shop.gameObject.activeSelf && !bag.gameObject.activeSelf && shop.pointsLabel.text == "120", "the shop page shows the star points: " + shop.pointsLabel.text);
+        StarSoulGoodsRow dust = null, crystal = null;
+        foreach (StarSoulGoodsRow r in shop.container.GetComponentsInChildren<StarSoulGoodsRow>())
+            if (r.goods.sid == 501) dust = r; else if (r.goods.sid == 502) crystal = r;
+        Check(dust != null && crystal != null && dust.priceLabel.text == "30" && !dust.buyButton.disabled && crystal.buyButton.disabled,
+            "the star-soul shop's goods: one the points reach, one they do not");
+        if (dust == null) { Finish(); yield break; }
+        Tap(dust.buyButton);
+        yield return StartCoroutine(Until(() => shop.pointsLabel.text == "90" && Free(), 10f));
+        Check(shop.pointsLabel.text == "90" && LastLine() == "Bought Star dust.", "a buy spends its price: " + shop.pointsLabel.text + " " + LastLine());
+
+        // The equip page and its team view.
+        Tap(Child(shop, "back"));
+        Tap(Child(window.huntView, "equip"));
+        StarSoulEquipPanel equip = window.equipPanel;
+        yield return null;
+        TeamCardGrid team = equip.teamView;
+        Check(equip.gameObject.activeSelf && equip.card != null && equip.card.uid == "c1" && equip.tabState == 1, "the equip button opens the page on the main team's first card");
+        Check(team.cards.Count == 2 && team.grid.transform.childCount == 2 && team.selectedView.transform.childCount == 1
+            && team.selectedView.GetComponentInChildren<RoleView>().card.uid == "c1", "the team view shows team 1's two cards and the first as chosen");
+        StarSoulSlotButton third = equip.slotHolders[2].transform.GetChild(0).GetComponent<StarSoulSlotButton>();
+        Check(third.card.uid == "c1" && third.lockMark.activeSelf && third.lockLabel.text == "Opens at level 20", "slot 3 of the level 15 card is locked: " + third.lockLabel.text);
+        Tap(equip.secondTeamButton);
+        yield return null;
+        Check(equip.tabState == 2 && team.cards.Count == 1 && team.cards[0].uid == "c3" && team.grid.transform.childCount == 1 && Free(),
+            "the second team button shows team 3");
+        RoleView c3 = team.grid.transform.GetChild(0).GetComponent<RoleView>();
+        Tap(c3);
+        yield return null;
+        Check(equip.card.uid == "c3" && team.selectedView.GetComponentInChildren<RoleView>().card.uid == "c3" && equip.targetPower == CombatPowerManager.GetInstance().GetCardCombatPower(equip.card),
+            "a tap on a portrait dresses that card");
+        Check(third.card.uid == "c3" && !third.lockMark.activeSelf && third.GetComponent<Collider>().enabled, "its slots follow the card: slot 3 opens for a level 40 card");
+        Tap(equip.firstTeamButton);
+        yield return null;
+        Check(equip.tabState == 1 && team.cards.Count == 2 && Free(), "the first team button shows team 1 again");
+        // Slot 1 of the chosen card: the bag's fitting star souls, one put
+        // on, then taken off again.
+        StarSoulSlotButton first = equip.slotHolders[0].transform.GetChild(0).GetComponent<StarSoulSlotButton>();
+        Tap(first);
+        yield return StartCoroutine(Until(() => Shown(windows.FindPopup<StarSoulAWindow>()) && Free(), 5f));
+        StarSoulAWindow slotWindow = windows.FindPopup<StarSoulAWindow>();
+        Check(slotWindow != null && slotWindow.card == equip.card && slotWindow.slot == 1 && slotWindow.mode == StarSoulAWindow.SlotMode
+            && slotWindow.starSoul == null && !slotWindow.takeOffButton.gameObject.activeSelf, "an open empty slot opens the slot window in mode 8 on its card and slot");
+        if (slotWindow == null) { Finish(); yield break; }
+        yield return StartCoroutine(Until(() => slotWindow.candidates.GetComponentsInChildren<StarSoulIconButton>().Length == 2, 5f));
+        StarSoulIconButton rare = null;
+        foreach (StarSoulIconButton b in slotWindow.candidates.GetComponentsInChildren<StarSoulIconButton>())
+            if (b.starSoul.uid == "b4") rare = b;
+        Check(slotWindow.choices.Count == 2 && rare != null, "it offers the bag's two star souls left: " + slotWindow.choices.Count);
+        if (rare == null) { Finish(); yield break; }
+        Tap(rare);
+        yield return StartCoroutine(Until(() => first.starSoul != null && !Shown(windows.FindPopup<StarSoulAWindow>()) && Free(), 10f));
+        Check(first.starSoul != null && first.starSoul.uid == "b4" && storage.GetStarSoul("b4").HasStateFlag(StarSoulManager.WornBit)
+            && first.nameLabel.text.EndsWith("Soul of Dawn") && !first.openMarker.activeSelf, "the chosen star soul is worn in the slot: " + first.nameLabel.text);
+        GoodsIconButton worn = first.iconHolder.transform.childCount == 1 ? first.iconHolder.transform.GetChild(0).GetComponent<GoodsIconButton>() : null;
+        Check(worn != null && worn.prize.type == PrizeSample.TypeStarSoul && worn.prize.sid == 303 && !worn.markVisible
+            && !worn.transform.Find("Count").gameObject.activeSelf && worn.ownerWindow == window, "the slot's icon shows the star soul without its mark and count");
+        if (worn == null) { Finish(); yield break; }
+        Tap(worn);
+        yield return StartCoroutine(Until(() => Shown(windows.FindPopup<StarSoulAWindow>()) && Free(), 5f));
+        slotWindow = windows.FindPopup<StarSoulAWindow>();
+        Check(slotWindow != null && slotWindow.starSoul != null && slotWindow.starSoul.uid == "b4" && slotWindow.takeOffButton.gameObject.activeSelf
+            && slotWindow.nameLabel.text.EndsWith("Soul of Dawn"), "a tap on the worn icon opens the slot window on its star soul with the take-off button");
+        if (slotWindow == null) { Finish(); yield break; }
+        Tap(slotWindow.takeOffButton);
+        yield return StartCoroutine(Until(() => first.starSoul == null && !Shown(windows.FindPopup<StarSoulAWindow>()) && Free(), 10f));
+        Check(first.starSoul == null && first.openMarker.activeSelf && equip.card.FindStarSoulSlot(1) == null && first.iconHolder.transform.childCount == 0,
+            "taken off, the slot is open and empty again, its icon gone");
+        Check(!storage.GetStarSoul("b4").HasStateFlag(StarSoulManager.WornBit) && StarSoulSlotButton.Choices(equip.card, 1).Count == 2,
+            "and the star soul taken off is free to be chosen again");
+
+        Tap(Child(equip, "back"));
+        yield return null;
+        Check(window.huntView.gameObject.activeSelf && !equip.gameObject.activeSelf && Free(), "back returns to the hunt page with the lock free");
+        Finish();
+    }
+}
