@@ -369,7 +369,7 @@ do({expect_silence, Ms}, St = #{sock := S, lit := L}) ->
             {Cmd, Pairs, St2} = frame_message(Frame, St),
             case Cmd =:= lit(L, 'PingCommand') of
                 true -> do({expect_silence, Ms}, answer_ping(Pairs, St2));
-                false -> error({request_during_silence, byte_size(Frame)})
+                false -> error({request_during_silence, Cmd, Pairs})
             end
     end;
 do(expect_closed, St = #{sock := S}) ->

@@ -22,6 +22,9 @@ public class ControlsScenarioDriver : ActivityPageDriver
     protected override IEnumerator Run()
     {
         yield return StartCoroutine(LogIn());
+        // The tester is past the tutorial, as a login at its level would
+        // say: the badge's show must not walk the guide on.
+        GuideManager.GetInstance().SetStep(GuideManager.EndStep);
         WindowManager windows = WindowManager.get_Instance();
 
         // The timed entry page, its activity starting in two seconds and
