@@ -189,6 +189,12 @@ public class NoticeWindow : WindowBase
         foreach (GameObject o in pageObjects) if (o != null) o.SetActive(true);
     }
 
+    // A page's full-window content (the shake draw's results) hides them.
+    public void HidePageObjects()
+    {
+        foreach (GameObject o in pageObjects) if (o != null) o.SetActive(false);
+    }
+
     public void ShowTimedClaim()
     {
         if (timedClaimPanel == null) return;

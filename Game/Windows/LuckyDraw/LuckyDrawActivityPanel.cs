@@ -1,8 +1,9 @@
 // The panel of a lucky-draw activity: the featured card, the player's score
 // and rank, the prices or free draws, the hint of the nearest bonus, the
 // activity's countdown and its ranking, with the free, one and ten draw
-// buttons and the award window buttons. Draws the player cannot pay or
-// store stop with a message box and send nothing.
+// buttons, the award window buttons and the broadcasts of the draws. Draws
+// the player cannot pay or store stop with a message box and send nothing;
+// awards the activity left waiting show when the panel has its standing.
 using System;
 using System.Collections.Generic;
 using NuvraEngine;
@@ -29,6 +30,12 @@ public class LuckyDrawActivityPanel : BehaviourBase
     public const string OverflowTextKey = "lucky_panel_overflow";
     public const string OverflowMailTextKey = "lucky_panel_overflow_mail";
     public const int RankKind = 9;
+    public const int RadioKind = 1;
+    public const int CardDetailMode = 11;
+    public const string PendingAwardsKey = "lucky_draw";
+    public const string PendingCardTextKey = "lucky_panel_card_gained";
+    public const string PendingTipTextKey = "lucky_panel_awards_tip";
+    public static readonly string[] PriceSprites = { "currency_gold", "currency_gem", "currency_prop" };
     public const int OverflowRoom = 20;
     public const long TickMs = 1000;
 
@@ -49,6 +56,11 @@ public class LuckyDrawActivityPanel : BehaviourBase
     public UITextLabel hintLabel;
     public UITextLabel countdownLabel;
     public RankList rankList;
+    public Transform cardSlot;
+    public GameObject cardSlotPrefab;
+    public UIAtlasSprite[] priceIcons = new UIAtlasSprite[0];
+    // The broadcast list's set-up, made once.
+    private static Action<LuckyRadioWindow> broadcastSetUp;
     [NonSerialized] public WindowBase host;
     [NonSerialized] public LuckyDraw draw;
     [NonSerialized] public Notice notice;
@@ -133,8 +145,12 @@ public class LuckyDrawActivityPanel : BehaviourBase
         LuckyDraw bound = null;
         LuckyDrawManager draws = LuckyDrawManager.GetInstance();
         if (draws.draws == null) draws.InitDraws();
-        foreach (LuckyDraw d in draws.draws)
-            if (shown != null && d.GetNoticeId() == shown.sid) bound = d;
+        // The first draw of the notice's list, else the draw naming the notice.
+        int[] list = shown == null ? null : IdListContent.IdsOf(shown.GetSample());
+        if (list != null && list.Length > 0) bound = draws.GetDrawBySid(list[0]);
+        if (bound == null)
+            foreach (LuckyDraw d in draws.draws)
+                if (shown != null && d.GetNoticeId() == shown.sid) bound = d;
         int[] times = shown == null ? null : shown.GetActivityTime();
         InitDraw(bound, shown, owner, shown == null ? 0 : shown.sid,
             times == null ? 0 : times[0], times == null ? 0 : times[1]);
@@ -167,6 +183,7 @@ public class LuckyDrawActivityPanel : BehaviourBase
         WireButtons();
         Refresh();
         MaskWindow.Unlock();
+        ShowPendingAwards();
     }
 
     public void WireButtons()
@@ -179,6 +196,7 @@ public class LuckyDrawActivityPanel : BehaviourBase
         if (tenButton != null) tenButton.onClick = delegate { Draw(1, 1, 1, 10, 2); };
         if (awardsFirstButton != null) awardsFirstButton.onClick = delegate(ButtonBase b) { OpenAwards(b.buttonName); };
         if (awardsSecondButton != null) awardsSecondButton.onClick = delegate(ButtonBase b) { OpenAwards(b.buttonName); };
+        if (broadcastButton != null) broadcastButton.onClick = delegate { OpenBroadcasts(); };
     }
 
     // ---- drawing ----
@@ -289,8 +307,11 @@ public class LuckyDrawActivityPanel : BehaviourBase
             timer.Start(true);
         }
         UpdateCountdown();
+        ShowFeaturedCard();
         ShowRankAndCard();
+        ShowPriceIcons();
         ShowPrices();
+        RefreshRadioButton();
         if (rankList != null) rankList.Init(RankKind, RankManager.GetInstance().luckyActivityRows, host);
     }
 
@@ -364,6 +385,83 @@ public class LuckyDrawActivityPanel : BehaviourBase
         SetLabel(tenPriceLabel, PricePrefix + draw.options[1].GetDrawCost(0));
     }
 
+    // The featured card in its slot: the slot's first child, or one made
+    // from the slot prefab; a tap opens its page in the card book.
+    public void ShowFeaturedCard()
+    {
+        if (cardSlot == null || card == null) return;
+        GameObject slot = cardSlot.childCount > 0 ? cardSlot.GetChild(0).gameObject
+            : cardSlotPrefab == null ? null : UIToolkitUtil.AddChild(cardSlot.gameObject, cardSlotPrefab);
+        if (slot == null) return;
+        slot.SetActive(true);
+        RoleView view = slot.GetComponent<RoleView>();
+        if (view != null)
+        {
+            view.detailMode = CardDetailMode;
+            view.suppressInTeamMark = false;
+            Card shown = card;
+            WindowBase owner = host;
+            view.Init(card, host, delegate
+            {
+                if (owner != null) owner.PlayCloseAnimation();
+                CardBookWindow.ShowCard(shown.uid, CardDetailMode, delegate { if (owner != null && !owner.IsDestroyed()) owner.ShowWindow(); });
+            });
+        }
+        UIAtlasSprite frame = slot.GetComponent<UIAtlasSprite>();
+        if (frame != null) frame.spriteName = QualityManager.GetQualitySpriteSmall(card.GetQuality());
+        if (slot.transform.childCount > 0) slot.transform.GetChild(0).gameObject.SetActive(false);
+    }
+
+    // The icons of the first price's currency; another currency leaves them.
+    public void ShowPriceIcons()
+    {
+        if (draw == null || draw.options == null || draw.options.Length == 0) return;
+        int currency = draw.options[0].GetCostCurrency();
+        if (currency < 1 || currency > PriceSprites.Length) return;
+        foreach (UIAtlasSprite icon in priceIcons)
+            if (icon != null) icon.spriteName = PriceSprites[currency - 1];
+    }
+
+    // The broadcasts of the draws: the button works while there are some.
+    public void RefreshRadioButton()
+    {
+        if (broadcastButton == null) return;
+        string[] lines = RadioManager.GetInstance().GetAll(RadioKind);
+        broadcastButton.SetDisabled(lines == null || lines.Length == 0);
+    }
+
+    public void OpenBroadcasts()
+    {
+        if (broadcastSetUp == null) broadcastSetUp = ShowBroadcasts;
+        WindowManager.get_Instance().OpenPopupWithCallback<LuckyRadioWindow>(broadcastSetUp);
+    }
+
+    public static void ShowBroadcasts(LuckyRadioWindow w)
+    {
+        w.Init(RadioManager.GetInstance().GetAll(RadioKind));
+    }
+
+    // Awards the activity gave while the panel was away (its ranking
+    // awards) wait under the lucky draw's source; they show once, in the
+    // all-awards window, with a line when a card was among them.
+    public void ShowPendingAwards()
+    {
+        AwardMailbox box = AwardMailboxes.GetMailbox(PendingAwardsKey);
+        AwardRecord[] waiting = box.PeekAll();
+        box.Reset();
+        if (waiting == null || waiting.Length == 0) return;
+        PrizeSample[] prizes = AwardManager.GetInstance().ParseAwards(waiting);
+        TextTableManager texts = TextTableManager.GetInstance();
+        if (HeroRoadManager.GetInstance().AddCardAwards(prizes))
+            WindowManager.get_Instance().ShowMessageLine(texts.GetText(PendingCardTextKey));
+        string tip = texts.GetText(PendingTipTextKey);
+        WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<AllAwardViewWindow>(delegate(AllAwardViewWindow w)
+        {
+            w.Init(prizes, 0, 0);
+            w.SetTip(tip);
+        });
+    }
+
     private static void Show(ButtonBase b, bool shown) { if (b != null) b.gameObject.SetActive(shown); }
 
     private static void SetButtonText(ButtonBase b, string text)
@@ -387,6 +485,7 @@ public class LuckyDrawActivityPanel : BehaviourBase
     void OnDestroy()
     {
         StopTimer();
+        RadioManager.GetInstance().ClearChannel(RadioKind);
         RankManager.GetInstance().luckyActivityRows.Clear();
     }
 }
