@@ -1367,4 +1367,8 @@ public static class ProtocolLiterals
 
     // The expedition's results waiting for the player, beside its state.
     public const string ExpeditionPendingKey = "expedition_pending";
+
+    // The source of the awards a lucky-draw activity gives (its ranking
+    // awards), kept for its panel.
+    public const string LuckyDrawAwardSource = "lucky_draw";
 }

@@ -32,7 +32,7 @@ public class LuckyDrawActivityPanel : BehaviourBase
     public const int RankKind = 9;
     public const int RadioKind = 1;
     public const int CardDetailMode = 11;
-    public const string PendingAwardsKey = "lucky_draw";
+    public const string PendingAwardsKey = ProtocolLiterals.LuckyDrawAwardSource;
     public const string PendingCardTextKey = "lucky_panel_card_gained";
     public const string PendingTipTextKey = "lucky_panel_awards_tip";
     public static readonly string[] PriceSprites = { "currency_gold", "currency_gem", "currency_prop" };
@@ -300,12 +300,7 @@ public class LuckyDrawActivityPanel : BehaviourBase
 
     public void Refresh()
     {
-        if (timer == null)
-        {
-            timer = TimerManager.get_Instance().CreateTimer(TickMs);
-            timer.SetOnTick(UpdateCountdown);
-            timer.Start(true);
-        }
+        StartTimer();
         UpdateCountdown();
         ShowFeaturedCard();
         ShowRankAndCard();
@@ -479,6 +474,18 @@ public class LuckyDrawActivityPanel : BehaviourBase
         TimerManager.get_Instance().RemoveTimer(timer);
         timer = null;
     }
+
+    private void StartTimer()
+    {
+        if (timer != null) return;
+        timer = TimerManager.get_Instance().CreateTimer(TickMs);
+        timer.SetOnTick(UpdateCountdown);
+        timer.Start(true);
+    }
+
+    // A window over the panel's (the awards, the card book) hides it; back
+    // in view, its countdown goes on.
+    void OnEnable() { if (wired) StartTimer(); }
 
     void OnDisable() { StopTimer(); }
 

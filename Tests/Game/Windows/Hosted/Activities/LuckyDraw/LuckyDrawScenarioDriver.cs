@@ -3,8 +3,10 @@
 // ranking drawn, the draw buttons open only while the activity runs, a
 // ten-draw the player cannot pay refused with its message box and nothing
 // sent, a ten-draw paid and shown in the result window, and the panel
-// back with its standing asked for anew once that window has gone. It logs
-// one line per check and a summary.
+// back with its standing asked for anew once that window has gone; the
+// featured card in its slot, the price icons, the activity's awards pushed
+// at login shown once the standing is in, and the broadcasts window. It
+// logs one line per check and a summary.
 using System;
 using System.Collections;
 using NuvraEngine;
@@ -37,6 +39,14 @@ public class LuckyDrawScenarioDriver : ActivityPageDriver
         {
             w.panel.InitDraw(draw, null, w, Activity, now - 60, now + 3600);
         });
+        // The awards the login brought wait for the panel's standing, then
+        // show over its window.
+        yield return StartCoroutine(Until(() => windows.FindWindow<AllAwardViewWindow>() != null && windows.FindWindow<AllAwardViewWindow>().IsOpen, 8f));
+        AllAwardViewWindow pending = windows.FindWindow<AllAwardViewWindow>();
+        Check(pending != null && pending.awards != null && pending.awards.Length == 1 && pending.awards[0].sid == 71001 && pending.awards[0].num == 3
+            && pending.tip == "The lucky draw's awards", "the awards pushed at login show once the panel has its standing");
+        Check(AwardMailboxes.GetMailbox(ProtocolLiterals.LuckyDrawAwardSource).PeekAll() == null, "and wait no longer");
+        if (pending != null) pending.CloseWindow();
         yield return StartCoroutine(Until(() => windows.FindWindow<LuckyActivtyDrawWindow>() != null && windows.FindWindow<LuckyActivtyDrawWindow>().IsOpen
             && windows.FindWindow<LuckyActivtyDrawWindow>().panel.wired && Free(), 5f));
         LuckyActivtyDrawWindow host = windows.FindWindow<LuckyActivtyDrawWindow>();
@@ -55,6 +65,27 @@ public class LuckyDrawScenarioDriver : ActivityPageDriver
             && (panel.countdownLabel.text == TimeKit.FormatClock(left * 1000.0) || panel.countdownLabel.text == TimeKit.FormatClock((left + 1) * 1000.0)),
             "while the activity runs the draws are open, with the time left: " + panel.countdownLabel.text);
         Check(panel.timer != null && panel.timer.IsRunning, "its countdown ticks every second");
+
+        // The featured card: the draw's first showcase card, in the slot
+        // made from its template, framed by its quality.
+        Transform slot = panel.cardSlot.childCount > 0 ? panel.cardSlot.GetChild(0) : null;
+        RoleView featured = slot == null ? null : slot.GetComponent<RoleView>();
+        Check(featured != null && featured.card != null && featured.card.sid == draw.GetShowcaseCardSid() && featured.detailMode == 11 && !featured.suppressInTeamMark,
+            "the featured card sits in its slot: " + (featured == null || featured.card == null ? "none" : featured.card.sid.ToString()));
+        Check(slot != null && slot.GetComponent<UIAtlasSprite>().spriteName == "quality_s_" + featured.card.GetQuality() && !slot.GetChild(0).gameObject.activeSelf,
+            "framed by its quality, its mark hidden: " + (slot == null ? "none" : slot.GetComponent<UIAtlasSprite>().spriteName));
+        // The first price is in coins, so all three icons show coins.
+        Check(Array.TrueForAll(panel.priceIcons, i => i.spriteName == "currency_gold"), "the price icons show the first price's currency: "
+            + string.Join(",", Array.ConvertAll(panel.priceIcons, i => i.spriteName)));
+
+        // One broadcast came with the standing: the button opens its list.
+        Check(!panel.broadcastButton.disabled, "the broadcast button works while there are broadcasts");
+        Tap(panel.broadcastButton);
+        yield return StartCoroutine(Until(() => windows.FindPopup<LuckyRadioWindow>() != null && windows.FindPopup<LuckyRadioWindow>().IsOpen && Free(), 5f));
+        LuckyRadioWindow radio = windows.FindPopup<LuckyRadioWindow>();
+        Check(radio != null && radio.linesLabel.text == "Alda drew a star card,5,2", "the broadcasts window lists them: " + (radio == null ? "none" : radio.linesLabel.text));
+        if (radio != null) Tap(radio.transform.Find("Content/close"));
+        yield return StartCoroutine(Until(() => windows.FindPopup<LuckyRadioWindow>() == null && Free(), 5f));
 
         // Ten draws cost 900 gems; with 1000 they go out and their results
         // show in the result window over the panel's window.
@@ -103,6 +134,8 @@ public class LuckyDrawScenarioDriver : ActivityPageDriver
         Check(windows.FindWindow<LuckyActivtyDrawWindow>() == null, "a draw priced in gems closes the panel's window");
         Check(own != null && !own.IsRunning && !TimerManager.get_Instance().Holds(own), "and the panel's timer went with it");
         Check(RankManager.GetInstance().luckyActivityRows.Count == 0, "as did its ranking");
+        string[] left2 = RadioManager.GetInstance().GetAll(LuckyDrawActivityPanel.RadioKind);
+        Check(left2 == null || left2.Length == 0, "and its broadcasts");
         Finish();
     }
 }
