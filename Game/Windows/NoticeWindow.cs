@@ -15,6 +15,9 @@ public class NoticeWindow : WindowBase
     // The daily claim of the player's level-info record.
     public const int LevelInfoKind = 33;
     public const string LevelInfoPagePrefab = "Activities/levelInfoClaimPanel";
+    // A lucky-draw activity of the notice table: its panel in the window.
+    public const int LuckyDrawKind = 17;
+    public const string LuckyDrawPagePrefab = "Activities/luckyDrawActivityPanelAlt";
     public const string GrowUpAwardPanelPrefab = "Activities/growUpAwardPanel";
     public const string GrowthFundPagePrefab = "Activities/growthFundView";
     public const string ShakeDrawPagePrefab = "Activities/shakeDrawView";
@@ -212,6 +215,7 @@ public class NoticeWindow : WindowBase
             case GrowthFundKind: return GrowthFundPagePrefab;
             case GrowUpKind: return GrowthFundPanelPrefab;
             case LevelInfoKind: return LevelInfoPagePrefab;
+            case LuckyDrawKind: return LuckyDrawPagePrefab;
             default: return null;
         }
     }
@@ -274,6 +278,7 @@ public class NoticeWindow : WindowBase
                 fund.Init(kind, notice);
                 break;
             case LevelInfoKind: ShowLevelInfoPanel(page.GetComponent<LevelInfoClaimPanel>()); break;
+            case LuckyDrawKind: page.GetComponent<LuckyDrawActivityPanelAlt>().InitAlt(this, notice); break;
         }
     }
 }

@@ -137,6 +137,9 @@ public class LuckyDrawActivityPanel : BehaviourBase
         return currency == 1 ? CommonPriceTextKey : currency == 2 ? PremiumPriceTextKey : null;
     }
 
+    // The notice window's variant says less and leaves its host in place.
+    protected virtual bool Alt { get { return false; } }
+
     // ---- set-up ----
 
     // The draw bound to a notice: the draw whose notice it is.
@@ -244,7 +247,7 @@ public class LuckyDrawActivityPanel : BehaviourBase
         string text = GetLackText(lack);
         if (draw.options[lack].GetCostCurrency() == 2)
         {
-            if (host != null) host.CloseWindow();
+            if (host != null && !Alt) host.CloseWindow();
             MessageWindow.ShowAltConfirm(text);
         }
         else MessageWindow.Show(text);
@@ -273,6 +276,7 @@ public class LuckyDrawActivityPanel : BehaviourBase
         WindowManager.get_Instance().OpenPopupWithCallback<LuckyDrawShowWindow>(delegate(LuckyDrawShowWindow w)
         {
             w.Init(results, draw, 1, activity);
+            if (self != null && self.Alt) return;
             if (owner != null) owner.PlayCloseAnimation();
             w.onDestroyCallbacks.Add(delegate
             {
@@ -288,9 +292,11 @@ public class LuckyDrawActivityPanel : BehaviourBase
         if (page < 0) return;
         WindowBase owner = host;
         int activity = activityId, shownScore = score;
+        bool alt = Alt;
         WindowManager.get_Instance().OpenPopupWithCallback<LucklyActivityAwardWindow>(delegate(LucklyActivityAwardWindow w)
         {
             w.InitOnPage(activity, shownScore, page);
+            if (alt) return;
             if (owner != null) owner.PlayCloseAnimation();
             w.onDestroyCallbacks.Add(delegate { if (owner != null && !owner.IsDestroyed()) owner.ShowWindow(); });
         });
@@ -322,7 +328,9 @@ public class LuckyDrawActivityPanel : BehaviourBase
         Window w = WindowAt(start, end, now);
         SetDrawButtons(w == Window.Running);
         countdownLabel.gameObject.SetActive(w != Window.After);
-        if (w == Window.Running) countdownLabel.text = TimeKit.FormatClock((end - now) * 1000.0);
+        if (w == Window.Running)
+            countdownLabel.text = Alt ? GetText(EndsInTextKey).Replace(Placeholder, TimeKit.FormatClock((end - now) * 1000.0))
+                : TimeKit.FormatClock((end - now) * 1000.0);
         else if (w == Window.Before) countdownLabel.text = GetText(StartsInTextKey).Replace(Placeholder, TimeKit.FormatClock((start - now) * 1000.0));
     }
 
@@ -338,13 +346,19 @@ public class LuckyDrawActivityPanel : BehaviourBase
         if (rankLabel != null)
         {
             bool ranked = score != 0;
-            rankLabel.gameObject.SetActive(ranked);
-            if (rankOther != null) rankOther.SetActive(!ranked);
+            if (!Alt)
+            {
+                rankLabel.gameObject.SetActive(ranked);
+                if (rankOther != null) rankOther.SetActive(!ranked);
+            }
             rankLabel.text = !ranked ? GetText(NotRankedTextKey) : rank < 0 ? UnrankedLiteral : rank.ToString();
         }
         if (card != null) SetLabel(cardNameLabel, QualityManager.GetQualityColorTag(card.GetQuality()) + card.GetName());
+        if (card != null && Alt) ShowQualityName();
         ShowNextBonus();
     }
+
+    protected virtual void ShowQualityName() { }
 
     public void ShowNextBonus()
     {
@@ -396,12 +410,14 @@ public class LuckyDrawActivityPanel : BehaviourBase
             view.suppressInTeamMark = false;
             Card shown = card;
             WindowBase owner = host;
-            view.Init(card, host, delegate
+            if (Alt) view.Init(card, host, delegate { CardBookWindow.ShowCard(shown.uid, CardDetailMode, null); });
+            else view.Init(card, host, delegate
             {
                 if (owner != null) owner.PlayCloseAnimation();
                 CardBookWindow.ShowCard(shown.uid, CardDetailMode, delegate { if (owner != null && !owner.IsDestroyed()) owner.ShowWindow(); });
             });
         }
+        if (Alt) return;
         UIAtlasSprite frame = slot.GetComponent<UIAtlasSprite>();
         if (frame != null) frame.spriteName = QualityManager.GetQualitySpriteSmall(card.GetQuality());
         if (slot.transform.childCount > 0) slot.transform.GetChild(0).gameObject.SetActive(false);

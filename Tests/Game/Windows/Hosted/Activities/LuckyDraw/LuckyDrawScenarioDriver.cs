@@ -15,6 +15,8 @@ public class LuckyDrawScenarioDriver : ActivityPageDriver
 {
     public const int Activity = 501;
     public const int DrawSid = 1;
+    // The game's lucky-draw notice, whose content names draw 1.
+    public const int LuckyNotice = 316;
 
     protected override IEnumerator Run()
     {
@@ -136,6 +138,39 @@ public class LuckyDrawScenarioDriver : ActivityPageDriver
         Check(RankManager.GetInstance().luckyActivityRows.Count == 0, "as did its ranking");
         string[] left2 = RadioManager.GetInstance().GetAll(LuckyDrawActivityPanel.RadioKind);
         Check(left2 == null || left2.Length == 0, "and its broadcasts");
+
+        // The game's lucky-draw notice opens the notice window's variant of
+        // the panel, bound to the notice's draw.
+        // A server clock of a real day (this login sent no snapshot), inside
+        // the notice's weekly schedule.
+        GameUtil.SetServerTime(1735689600000L, 0);
+        Notice lucky = NoticeManager.GetInstance().CreateNotice(LuckyNotice);
+        windows.OpenWindowWithCallback<NoticeWindow>(delegate(NoticeWindow w) { w.ShowNotice(lucky); });
+        yield return StartCoroutine(Until(() => windows.FindWindow<NoticeWindow>() != null && windows.FindWindow<NoticeWindow>().IsOpen
+            && windows.FindWindow<NoticeWindow>().page != null && windows.FindWindow<NoticeWindow>().page.GetComponent<LuckyDrawActivityPanelAlt>().wired && Free(), 8f));
+        NoticeWindow notices = windows.FindWindow<NoticeWindow>();
+        LuckyDrawActivityPanelAlt alt = notices == null || notices.page == null ? null : notices.page.GetComponent<LuckyDrawActivityPanelAlt>();
+        Check(alt != null && alt.wired && alt.draw == draw && alt.notice == lucky && alt.activityId == LuckyNotice,
+            "the notice window shows the lucky draw of its notice");
+        if (alt == null) { Finish(); yield break; }
+        Card featuredCard = alt.card;
+        Check(featuredCard != null && alt.qualityNameLabel.text == "Featured: " + QualityManager.GetQualityLabel(featuredCard.GetQuality()) + featuredCard.GetName(),
+            "it names the featured card with its quality: " + alt.qualityNameLabel.text);
+        Check(alt.rankLabel.text == "Not ranked" && alt.rankLabel.gameObject.activeSelf && !alt.rankOther.activeSelf,
+            "without a score it says so, its rank objects as they were: " + alt.rankLabel.text);
+        Check(alt.countdownLabel.text.StartsWith("Ends in ") && !alt.tenButton.disabled, "its countdown reads as the time to the end: " + alt.countdownLabel.text);
+        Transform altSlot = alt.cardSlot.childCount > 0 ? alt.cardSlot.GetChild(0) : null;
+        Check(altSlot != null && altSlot.GetComponent<UIAtlasSprite>().spriteName == "frame_white" && altSlot.GetChild(0).gameObject.activeSelf,
+            "its card slot keeps its frame and mark");
+        // Ten draws it cannot pay: the message box, its window stays.
+        player.currency2 = 100;
+        Tap(alt.tenButton);
+        yield return StartCoroutine(Until(() => windows.FindPopup<MessageWindow>() != null && windows.FindPopup<MessageWindow>().IsOpen, 10f));
+        MessageWindow altBox = windows.FindPopup<MessageWindow>();
+        yield return new WaitForSeconds(0.5f);
+        Check(altBox != null && notices.IsOpen && !notices.IsDestroyed(), "a draw it cannot pay leaves the notice window open under the message box");
+        if (altBox != null) altBox.CloseWindow();
+        yield return StartCoroutine(Until(() => windows.FindPopup<MessageWindow>() == null && Free(), 5f));
         Finish();
     }
 }
