@@ -76,6 +76,8 @@ public class ShakeDrawScenarioDriver : ActivityPageDriver
         Check(string.Join(",", view.stepsRun.ConvertAll(s => s.ToString()).ToArray()) == "1,2,3,4,5",
             "the reveal runs its five steps once each: " + string.Join(",", view.stepsRun.ConvertAll(s => s.ToString()).ToArray()));
         Check(view.resultLabel.text == "You met Mira!" && view.cardPortrait.activeSelf && !view.recordImage.activeSelf, "the met player is named with a portrait");
+        RoleView portrait = view.cardPortrait.GetComponent<RoleView>();
+        Check(portrait.cardSample != null && portrait.cardSample.sid == 2 && portrait.ownerWindow == host, "the portrait shows the met player's card");
         Check(view.extraCards[0].activeSelf && !view.extraCards[1].activeSelf && view.multiplierObject.activeSelf, "one extra card and the multiplier show");
         GoodsIconButton icon = view.prizeIcons[0];
         Check(icon.prize != null && icon.prize.sid == 3 && icon.count == 2 && view.prizeIcons[1].prize == null, "the extra card's icon counts it twice");
@@ -168,6 +170,26 @@ public class ShakeDrawScenarioDriver : ActivityPageDriver
         yield return StartCoroutine(Until(() => Free(), 3f));
         Check(view.GoddessRows().Length == 0 && Listed(view) == 2 && view.goddessButton.gameObject.activeSelf,
             "back lists the rewards again: " + Listed(view));
+        // The shake button, a free draw due again: a display record, with
+        // no one to befriend.
+        levels.SetClaimableAfter(0);
+        Vector3 closeAt = view.closeResultButton.transform.localPosition;
+        Tap(view.shakeButton);
+        // The result page hides the close button until its last step.
+        yield return StartCoroutine(Until(() => view.singlePanel.activeSelf, 10f));
+        yield return StartCoroutine(Until(() => view.closeResultButton.gameObject.activeSelf && Free(), 10f));
+        Check(view.recordImage.activeSelf && !view.cardPortrait.activeSelf && view.resultLabel.text.StartsWith("You found "),
+            "the shake button draws a display record, named with its picture: " + view.resultLabel.text);
+        Check(!view.friendButton.gameObject.activeSelf && view.closeResultButton.transform.localPosition.x == 0f
+            && view.closeResultButton.transform.localPosition.y == closeAt.y, "its close button is centred and there is no friend button");
+        Check(string.Join(",", view.stepsRun.ConvertAll(st => st.ToString()).ToArray()) == "1,2,3,4,5" && !view.extraCards[0].activeSelf && !view.multiplierObject.activeSelf,
+            "without extras the steps between pass at once");
+        UIPositionAnimator slide = view.resultHeading.GetComponent<UIPositionAnimator>();
+        Check(slide != null && slide.from == slide.to + new Vector3(0f, -300f, 0f) && view.resultHeading.transform.localPosition == slide.to,
+            "the heading slid in from below to its place");
+        Tap(view.closeResultButton);
+        yield return StartCoroutine(Until(() => view.mainPage.activeSelf && Free(), 5f));
+
         Timer own = view.timer;
         host.CloseWindow();
         yield return StartCoroutine(Until(() => view == null, 5f));
