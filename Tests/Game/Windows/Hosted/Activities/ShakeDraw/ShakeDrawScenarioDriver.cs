@@ -166,6 +166,18 @@ public class ShakeDrawScenarioDriver : ActivityPageDriver
         Check(Rows(view.GoddessRows()) == "10 draws/100 gems* | 50 draws/450 gems" && view.titleLabel.text == "Choose a goddess to draw with"
             && view.backButton.gameObject.activeSelf && view.paidButton.gameObject.activeSelf && !view.goddessButton.gameObject.activeSelf,
             "the goddess page lists the options with its back and draw buttons: " + Rows(view.GoddessRows()));
+        // The page's own draw button draws its ticked option.
+        Tap(view.paidButton);
+        Check(view.busy, "the goddess page's draw button begins the paid draw");
+        yield return StartCoroutine(Until(() => view.multiPage.activeSelf && Free(), 15f));
+        int drawn = 0;
+        foreach (ShakeResultItem item in view.multiGrid.GetComponentsInChildren<ShakeResultItem>())
+            if (item.gameObject.activeSelf) drawn++;
+        Check(view.multiPage.activeSelf && drawn == 1, "its one result fills the grid: " + drawn);
+        Tap(view.multiPageButton);
+        yield return StartCoroutine(Until(() => view.mainPage.activeSelf && Free(), 5f));
+        view.ShowGoddessPage();
+        yield return null;
         Tap(view.backButton);
         yield return StartCoroutine(Until(() => Free(), 3f));
         Check(view.GoddessRows().Length == 0 && Listed(view) == 2 && view.goddessButton.gameObject.activeSelf,
