@@ -1371,4 +1371,8 @@ public static class ProtocolLiterals
     // The source of the awards a lucky-draw activity gives (its ranking
     // awards), kept for its panel.
     public const string LuckyDrawAwardSource = "lucky_draw";
+
+    // A lucky-draw standing's bonus table: an on/off number, then
+    // (priority, period, bonus name) triples, all texts.
+    public const string LuckyBonusKey = "lucky_bonus";
 }

@@ -183,6 +183,8 @@ public class LuckyDrawActivityPanel : BehaviourBase
         if (this == null) return;
         score = newScore;
         rank = newRank;
+        string[] bonus = PortRegistry.get_Instance().GetPort<LuckyActivityRankPort>().bonusTable;
+        if (bonus != null) bonusTable = bonus;
         WireButtons();
         Refresh();
         MaskWindow.Unlock();

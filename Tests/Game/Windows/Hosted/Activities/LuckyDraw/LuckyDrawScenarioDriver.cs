@@ -67,6 +67,8 @@ public class LuckyDrawScenarioDriver : ActivityPageDriver
             && (panel.countdownLabel.text == TimeKit.FormatClock(left * 1000.0) || panel.countdownLabel.text == TimeKit.FormatClock((left + 1) * 1000.0)),
             "while the activity runs the draws are open, with the time left: " + panel.countdownLabel.text);
         Check(panel.timer != null && panel.timer.IsRunning, "its countdown ticks every second");
+        // The bonus every 4 draws is the nearest to the first draw (3 away).
+        Check(panel.hintLabel.text == "4 more draws to Star chest", "the hint names the nearest bonus: " + panel.hintLabel.text);
 
         // The featured card: the draw's first showcase card, in the slot
         // made from its template, framed by its quality.
@@ -109,6 +111,8 @@ public class LuckyDrawScenarioDriver : ActivityPageDriver
         Tap(shown.transform.Find("Content/close"));
         yield return StartCoroutine(Until(() => panel.score == 130 && host.IsOpen && Free(), 6f));
         Check(panel.score == 130 && panel.rank == 1 && panel.rankLabel.text == "1", "back, with the new standing: " + panel.score + " " + panel.rank);
+        // Eleven draws on, both bonuses are one away: the higher priority wins.
+        Check(panel.hintLabel.text == "2 more draws to Gold chest", "at a tie the bonus of higher priority is named: " + panel.hintLabel.text);
         yield return StartCoroutine(Until(() => panel.rankList.items != null && panel.rankList.items.Count == 2 && panel.rankList.items[1] != null, 3f));
         Check(panel.rankList.items != null && panel.rankList.items.Count == 2, "and the new ranking of two rows");
         // The panel with its ranking, its countdown over for a steady
