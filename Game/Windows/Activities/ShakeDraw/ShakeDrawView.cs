@@ -23,7 +23,8 @@ public class ShakeDrawView : BehaviourBase
     public const string ExtraCardTextKey = "shake_extra_card";
     public const string DueTextKey = "shake_due";
     public const string GoddessTitleTextKey = "shake_goddess_title";
-    public const string RecordBundlePrefix = "shake_record_";
+    // A display record's picture: the level-info records' picture bundles.
+    public const string RecordBundlePrefix = LevelInfoClaimPanel.IconBundlePrefix;
     public const float Threshold = 1.0f;
     public const int FreeMode = 1;
     public const int PaidMode = 2;

@@ -196,6 +196,10 @@ public class ShakeDrawScenarioDriver : ActivityPageDriver
             && view.closeResultButton.transform.localPosition.y == closeAt.y, "its close button is centred and there is no friend button");
         Check(string.Join(",", view.stepsRun.ConvertAll(st => st.ToString()).ToArray()) == "1,2,3,4,5" && !view.extraCards[0].activeSelf && !view.multiplierObject.activeSelf,
             "without extras the steps between pass at once");
+        UITextureImage picture = view.recordImage.GetComponentInChildren<UITextureImage>();
+        yield return StartCoroutine(Until(() => picture.mainTexture != null, 5f));
+        Check(picture.mainTexture != null && picture.mainTexture.name == "level_info_1",
+            "the record's picture is its number's picture bundle: " + (picture.mainTexture == null ? "none" : picture.mainTexture.name));
         UIPositionAnimator slide = view.resultHeading.GetComponent<UIPositionAnimator>();
         Check(slide != null && slide.from == slide.to + new Vector3(0f, -300f, 0f) && view.resultHeading.transform.localPosition == slide.to,
             "the heading slid in from below to its place");
