@@ -117,7 +117,7 @@ public class ShakeDrawButton : ButtonBase
             owner.Jitter();
             PortRegistry.get_Instance().GetPort<ShakeDrawPort>().AccessPaid(count, delegate
             {
-                if (owner == null) return;
+                if (owner == null || owner.RefusedReply()) return;
                 owner.PlayPaidDrawEffect();
                 owner.resultMode = ShakeDrawView.PaidMode;
                 if (selection != null && !selection.IsDestroyed()) selection.CloseWindow();

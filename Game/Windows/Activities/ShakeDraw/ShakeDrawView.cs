@@ -325,9 +325,20 @@ public class ShakeDrawView : BehaviourBase
             if (o != null) MotionTween.JitterLocation(o, MotionTween.MakeArgs("quantity", JitterQuantity, "span", JitterSpan));
     }
 
+    // A result reply that did not read shows nothing (the kept results are
+    // an earlier draw's): the draw ends with a line.
+    public bool RefusedReply()
+    {
+        if (PortRegistry.get_Instance().GetPort<ShakeDrawPort>().lastReplyRead) return false;
+        busy = false;
+        WindowManager.get_Instance().ShowMessageLine(GetText(RefusedTextKey));
+        MaskWindow.Unlock();
+        return true;
+    }
+
     public void OnResultReply()
     {
-        if (this == null) return;
+        if (this == null || RefusedReply()) return;
         resultMode = FreeMode;
         PlayDrawEffect();
         StartCoroutine(SceneLoader.DelayCall(ShowSingleResult, EffectSeconds));
