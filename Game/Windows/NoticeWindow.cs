@@ -267,6 +267,15 @@ public class NoticeWindow : WindowBase
             ShowGrowthFundPanel();
             return;
         }
+        // A lucky draw the server defines is played in the lucky-draw window,
+        // whose panel reads its window through the notice.
+        if (kind == LuckyDrawKind && notice != null && !(notice is CachedWindowNotice))
+        {
+            ClearPage();
+            Notice shown = notice;
+            WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<LuckyActivtyDrawWindow>(delegate(LuckyActivtyDrawWindow w) { w.Init(shown); });
+            return;
+        }
         if (MakePage(path) == null) return;
         switch (kind)
         {

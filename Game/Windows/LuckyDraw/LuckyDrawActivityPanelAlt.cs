@@ -15,6 +15,10 @@ public class LuckyDrawActivityPanelAlt : LuckyDrawActivityPanel
     // Only a notice that keeps its own time window binds the panel.
     public void InitAlt(WindowBase owner, Notice shown)
     {
+        // The panel's buttons do their own work; the notice window only
+        // frees the lock their click took, as the lucky-draw window does.
+        NoticeWindow notices = owner as NoticeWindow;
+        if (notices != null) notices.pageClick = delegate { MaskWindow.Unlock(); };
         Init(shown is CachedWindowNotice ? shown : null, owner);
     }
 

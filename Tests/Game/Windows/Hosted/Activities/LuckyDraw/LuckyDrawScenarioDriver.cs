@@ -17,6 +17,7 @@ public class LuckyDrawScenarioDriver : ActivityPageDriver
     public const int DrawSid = 1;
     // The game's lucky-draw notice, whose content names draw 1.
     public const int LuckyNotice = 316;
+    public const int ServerLuckyNotice = 60;
 
     protected override IEnumerator Run()
     {
@@ -174,7 +175,25 @@ public class LuckyDrawScenarioDriver : ActivityPageDriver
         yield return new WaitForSeconds(0.5f);
         Check(altBox != null && notices.IsOpen && !notices.IsDestroyed(), "a draw it cannot pay leaves the notice window open under the message box");
         if (altBox != null) altBox.CloseWindow();
-        yield return StartCoroutine(Until(() => windows.FindPopup<MessageWindow>() == null && Free(), 5f));
+        yield return StartCoroutine(Until(() => (altBox == null || !altBox.IsOpen) && Free(), 5f));
+        Check(altBox != null && !altBox.IsOpen && Free(), "the message box closed, the lock is free");
+
+        // A lucky draw the server defines, as the login's notice update
+        // brings it: the notice window opens the lucky-draw window for it.
+        bool updated = false;
+        PortRegistry.get_Instance().GetPort<NoticeUpdatePort>().Access(delegate { updated = true; });
+        yield return StartCoroutine(Until(() => updated, 8f));
+        Notice server = NoticeManager.GetInstance().FindNotice(ServerLuckyNotice);
+        Check(server is LuckyDrawNotice && server.GetNoticeType() == NoticeWindow.LuckyDrawKind, "the notice update brings the server's lucky draw");
+        notices.ShowNotice(server);
+        yield return StartCoroutine(Until(() => windows.FindWindow<LuckyActivtyDrawWindow>() != null && windows.FindWindow<LuckyActivtyDrawWindow>().IsOpen
+            && windows.FindWindow<LuckyActivtyDrawWindow>().panel.wired && Free(), 8f));
+        LuckyActivtyDrawWindow served = windows.FindWindow<LuckyActivtyDrawWindow>();
+        LuckyDrawActivityPanel servedPanel = served == null ? null : served.panel;
+        Check(servedPanel != null && servedPanel.draw != null && servedPanel.draw.sid == 300 && servedPanel.notice == server
+            && servedPanel.activityId == ServerLuckyNotice && servedPanel.score == 40 && servedPanel.rank == 3,
+            "the lucky-draw window plays it, bound to its draw, with its standing: "
+            + (servedPanel == null || servedPanel.draw == null ? "none" : servedPanel.draw.sid + " " + servedPanel.score));
         Finish();
     }
 }
