@@ -1371,4 +1371,12 @@ public static class ProtocolLiterals
     // The level shop's list (asked with its shop kind): goods, bought
     // counts, the day's renewals and the next renewal's price.
     public const string LevelShopCommand = "level_shop";
+
+    // The source of the awards a lucky-draw activity gives (its ranking
+    // awards), kept for its panel.
+    public const string LuckyDrawAwardSource = "lucky_draw";
+
+    // A lucky-draw standing's bonus table: an on/off number, then
+    // (priority, period, bonus name) triples, all texts.
+    public const string LuckyBonusKey = "lucky_bonus";
 }

@@ -15,6 +15,9 @@ public class NoticeWindow : WindowBase
     // The daily claim of the player's level-info record.
     public const int LevelInfoKind = 33;
     public const string LevelInfoPagePrefab = "Activities/levelInfoClaimPanel";
+    // A lucky-draw activity of the notice table: its panel in the window.
+    public const int LuckyDrawKind = 17;
+    public const string LuckyDrawPagePrefab = "Activities/luckyDrawActivityPanelAlt";
     public const string GrowUpAwardPanelPrefab = "Activities/growUpAwardPanel";
     public const string GrowthFundPagePrefab = "Activities/growthFundView";
     public const string ShakeDrawPagePrefab = "Activities/shakeDrawView";
@@ -189,6 +192,12 @@ public class NoticeWindow : WindowBase
         foreach (GameObject o in pageObjects) if (o != null) o.SetActive(true);
     }
 
+    // A page's full-window content (the shake draw's results) hides them.
+    public void HidePageObjects()
+    {
+        foreach (GameObject o in pageObjects) if (o != null) o.SetActive(false);
+    }
+
     public void ShowTimedClaim()
     {
         if (timedClaimPanel == null) return;
@@ -206,6 +215,7 @@ public class NoticeWindow : WindowBase
             case GrowthFundKind: return GrowthFundPagePrefab;
             case GrowUpKind: return GrowthFundPanelPrefab;
             case LevelInfoKind: return LevelInfoPagePrefab;
+            case LuckyDrawKind: return LuckyDrawPagePrefab;
             default: return null;
         }
     }
@@ -257,6 +267,15 @@ public class NoticeWindow : WindowBase
             ShowGrowthFundPanel();
             return;
         }
+        // A lucky draw the server defines is played in the lucky-draw window,
+        // whose panel reads its window through the notice.
+        if (kind == LuckyDrawKind && notice != null && !(notice is CachedWindowNotice))
+        {
+            ClearPage();
+            Notice shown = notice;
+            WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<LuckyActivtyDrawWindow>(delegate(LuckyActivtyDrawWindow w) { w.Init(shown); });
+            return;
+        }
         if (MakePage(path) == null) return;
         switch (kind)
         {
@@ -268,6 +287,7 @@ public class NoticeWindow : WindowBase
                 fund.Init(kind, notice);
                 break;
             case LevelInfoKind: ShowLevelInfoPanel(page.GetComponent<LevelInfoClaimPanel>()); break;
+            case LuckyDrawKind: page.GetComponent<LuckyDrawActivityPanelAlt>().InitAlt(this, notice); break;
         }
     }
 }

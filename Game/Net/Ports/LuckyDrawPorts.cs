@@ -172,6 +172,8 @@ public class LuckyActivityRankPort : PortBase
     public const int Channel = 1;
 
     private Action<int, int> callback;
+    // The bonus table of the last standing; none when it brought none.
+    public string[] bonusTable;
 
     public void Access(int activity, Action<int, int> callback)
     {
@@ -186,10 +188,23 @@ public class LuckyActivityRankPort : PortBase
         int[] standing = ActivityRankReplies.Standing(message);
         List<string> lines = ActivityRankReplies.JoinedLines(message);
         List<LuckyRankRow> rows = ActivityRankReplies.Rows<LuckyRankRow>(message);
+        string[] bonus = BonusTable(message);
+        bonusTable = bonus;
         if (lines.Count > 0) ActivityRankReplies.Merge(Channel, lines);
         List<LuckyRankRow> kept = RankManager.GetInstance().luckyActivityRows;
         kept.Clear();
         kept.AddRange(rows);
         if (callback != null) callback(standing[0], standing[1]);
+    }
+
+    // The optional bonus table, every entry a text.
+    public static string[] BonusTable(ErlKVMessage message)
+    {
+        ErlTerm t = ReplyTerms.Optional(message, ProtocolLiterals.LuckyBonusKey);
+        if (t == null) return null;
+        ErlTerm[] e = ReplyTerms.Elements(t, "lucky draw bonus table");
+        string[] table = new string[e.Length];
+        for (int i = 0; i < e.Length; i++) table[i] = ReplyTerms.Text(e[i], "lucky draw bonus entry");
+        return table;
     }
 }

@@ -27,6 +27,8 @@ public class ShakeDrawPort : PortBase
     public const int PaidActivity = 79008;
 
     private Action callback;
+    // Whether the last reply's results read and were kept.
+    public bool lastReplyRead;
 
     public void AccessResult(Action callback)
     {
@@ -44,15 +46,17 @@ public class ShakeDrawPort : PortBase
     }
 
     // The results are read whole before the kept ones are replaced; a reply
-    // that does not read keeps them and still calls back.
+    // that does not read keeps them and still calls back, saying so.
     public override void ReadReply(ErlKVMessage message)
     {
         Action call = callback;
         callback = null;
+        lastReplyRead = false;
         try
         {
             LevelInfoManager.GetInstance().ParseRecords(ReplyTerms.Need(message, ProtocolLiterals.CommonReplyKey),
                 ReplyTerms.Optional(message, ProtocolLiterals.LevelExtraKey));
+            lastReplyRead = true;
         }
         finally
         {

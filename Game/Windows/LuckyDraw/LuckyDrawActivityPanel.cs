@@ -1,8 +1,9 @@
 // The panel of a lucky-draw activity: the featured card, the player's score
 // and rank, the prices or free draws, the hint of the nearest bonus, the
 // activity's countdown and its ranking, with the free, one and ten draw
-// buttons and the award window buttons. Draws the player cannot pay or
-// store stop with a message box and send nothing.
+// buttons, the award window buttons and the broadcasts of the draws. Draws
+// the player cannot pay or store stop with a message box and send nothing;
+// awards the activity left waiting show when the panel has its standing.
 using System;
 using System.Collections.Generic;
 using NuvraEngine;
@@ -29,6 +30,12 @@ public class LuckyDrawActivityPanel : BehaviourBase
     public const string OverflowTextKey = "lucky_panel_overflow";
     public const string OverflowMailTextKey = "lucky_panel_overflow_mail";
     public const int RankKind = 9;
+    public const int RadioKind = 1;
+    public const int CardDetailMode = 11;
+    public const string PendingAwardsKey = ProtocolLiterals.LuckyDrawAwardSource;
+    public const string PendingCardTextKey = "lucky_panel_card_gained";
+    public const string PendingTipTextKey = "lucky_panel_awards_tip";
+    public static readonly string[] PriceSprites = { "currency_gold", "currency_gem", "currency_prop" };
     public const int OverflowRoom = 20;
     public const long TickMs = 1000;
 
@@ -49,6 +56,11 @@ public class LuckyDrawActivityPanel : BehaviourBase
     public UITextLabel hintLabel;
     public UITextLabel countdownLabel;
     public RankList rankList;
+    public Transform cardSlot;
+    public GameObject cardSlotPrefab;
+    public UIAtlasSprite[] priceIcons = new UIAtlasSprite[0];
+    // The broadcast list's set-up, made once.
+    private static Action<LuckyRadioWindow> broadcastSetUp;
     [NonSerialized] public WindowBase host;
     [NonSerialized] public LuckyDraw draw;
     [NonSerialized] public Notice notice;
@@ -125,6 +137,9 @@ public class LuckyDrawActivityPanel : BehaviourBase
         return currency == 1 ? CommonPriceTextKey : currency == 2 ? PremiumPriceTextKey : null;
     }
 
+    // The notice window's variant says less and leaves its host in place.
+    protected virtual bool Alt { get { return false; } }
+
     // ---- set-up ----
 
     // The draw bound to a notice: the draw whose notice it is.
@@ -133,8 +148,12 @@ public class LuckyDrawActivityPanel : BehaviourBase
         LuckyDraw bound = null;
         LuckyDrawManager draws = LuckyDrawManager.GetInstance();
         if (draws.draws == null) draws.InitDraws();
-        foreach (LuckyDraw d in draws.draws)
-            if (shown != null && d.GetNoticeId() == shown.sid) bound = d;
+        // The first draw of the notice's list, else the draw naming the notice.
+        int[] list = shown == null ? null : IdListContent.IdsOf(shown.GetSample());
+        if (list != null && list.Length > 0) bound = draws.GetDrawBySid(list[0]);
+        if (bound == null)
+            foreach (LuckyDraw d in draws.draws)
+                if (shown != null && d.GetNoticeId() == shown.sid) bound = d;
         int[] times = shown == null ? null : shown.GetActivityTime();
         InitDraw(bound, shown, owner, shown == null ? 0 : shown.sid,
             times == null ? 0 : times[0], times == null ? 0 : times[1]);
@@ -164,9 +183,12 @@ public class LuckyDrawActivityPanel : BehaviourBase
         if (this == null) return;
         score = newScore;
         rank = newRank;
+        string[] bonus = PortRegistry.get_Instance().GetPort<LuckyActivityRankPort>().bonusTable;
+        if (bonus != null) bonusTable = bonus;
         WireButtons();
         Refresh();
         MaskWindow.Unlock();
+        ShowPendingAwards();
     }
 
     public void WireButtons()
@@ -179,6 +201,7 @@ public class LuckyDrawActivityPanel : BehaviourBase
         if (tenButton != null) tenButton.onClick = delegate { Draw(1, 1, 1, 10, 2); };
         if (awardsFirstButton != null) awardsFirstButton.onClick = delegate(ButtonBase b) { OpenAwards(b.buttonName); };
         if (awardsSecondButton != null) awardsSecondButton.onClick = delegate(ButtonBase b) { OpenAwards(b.buttonName); };
+        if (broadcastButton != null) broadcastButton.onClick = delegate { OpenBroadcasts(); };
     }
 
     // ---- drawing ----
@@ -226,7 +249,7 @@ public class LuckyDrawActivityPanel : BehaviourBase
         string text = GetLackText(lack);
         if (draw.options[lack].GetCostCurrency() == 2)
         {
-            if (host != null) host.CloseWindow();
+            if (host != null && !Alt) host.CloseWindow();
             MessageWindow.ShowAltConfirm(text);
         }
         else MessageWindow.Show(text);
@@ -255,6 +278,7 @@ public class LuckyDrawActivityPanel : BehaviourBase
         WindowManager.get_Instance().OpenPopupWithCallback<LuckyDrawShowWindow>(delegate(LuckyDrawShowWindow w)
         {
             w.Init(results, draw, 1, activity);
+            if (self != null && self.Alt) return;
             if (owner != null) owner.PlayCloseAnimation();
             w.onDestroyCallbacks.Add(delegate
             {
@@ -270,9 +294,11 @@ public class LuckyDrawActivityPanel : BehaviourBase
         if (page < 0) return;
         WindowBase owner = host;
         int activity = activityId, shownScore = score;
+        bool alt = Alt;
         WindowManager.get_Instance().OpenPopupWithCallback<LucklyActivityAwardWindow>(delegate(LucklyActivityAwardWindow w)
         {
             w.InitOnPage(activity, shownScore, page);
+            if (alt) return;
             if (owner != null) owner.PlayCloseAnimation();
             w.onDestroyCallbacks.Add(delegate { if (owner != null && !owner.IsDestroyed()) owner.ShowWindow(); });
         });
@@ -282,15 +308,13 @@ public class LuckyDrawActivityPanel : BehaviourBase
 
     public void Refresh()
     {
-        if (timer == null)
-        {
-            timer = TimerManager.get_Instance().CreateTimer(TickMs);
-            timer.SetOnTick(UpdateCountdown);
-            timer.Start(true);
-        }
+        StartTimer();
         UpdateCountdown();
+        ShowFeaturedCard();
         ShowRankAndCard();
+        ShowPriceIcons();
         ShowPrices();
+        RefreshRadioButton();
         if (rankList != null) rankList.Init(RankKind, RankManager.GetInstance().luckyActivityRows, host);
     }
 
@@ -306,7 +330,9 @@ public class LuckyDrawActivityPanel : BehaviourBase
         Window w = WindowAt(start, end, now);
         SetDrawButtons(w == Window.Running);
         countdownLabel.gameObject.SetActive(w != Window.After);
-        if (w == Window.Running) countdownLabel.text = TimeKit.FormatClock((end - now) * 1000.0);
+        if (w == Window.Running)
+            countdownLabel.text = Alt ? GetText(EndsInTextKey).Replace(Placeholder, TimeKit.FormatClock((end - now) * 1000.0))
+                : TimeKit.FormatClock((end - now) * 1000.0);
         else if (w == Window.Before) countdownLabel.text = GetText(StartsInTextKey).Replace(Placeholder, TimeKit.FormatClock((start - now) * 1000.0));
     }
 
@@ -322,13 +348,19 @@ public class LuckyDrawActivityPanel : BehaviourBase
         if (rankLabel != null)
         {
             bool ranked = score != 0;
-            rankLabel.gameObject.SetActive(ranked);
-            if (rankOther != null) rankOther.SetActive(!ranked);
+            if (!Alt)
+            {
+                rankLabel.gameObject.SetActive(ranked);
+                if (rankOther != null) rankOther.SetActive(!ranked);
+            }
             rankLabel.text = !ranked ? GetText(NotRankedTextKey) : rank < 0 ? UnrankedLiteral : rank.ToString();
         }
         if (card != null) SetLabel(cardNameLabel, QualityManager.GetQualityColorTag(card.GetQuality()) + card.GetName());
+        if (card != null && Alt) ShowQualityName();
         ShowNextBonus();
     }
+
+    protected virtual void ShowQualityName() { }
 
     public void ShowNextBonus()
     {
@@ -364,6 +396,85 @@ public class LuckyDrawActivityPanel : BehaviourBase
         SetLabel(tenPriceLabel, PricePrefix + draw.options[1].GetDrawCost(0));
     }
 
+    // The featured card in its slot: the slot's first child, or one made
+    // from the slot prefab; a tap opens its page in the card book.
+    public void ShowFeaturedCard()
+    {
+        if (cardSlot == null || card == null) return;
+        GameObject slot = cardSlot.childCount > 0 ? cardSlot.GetChild(0).gameObject
+            : cardSlotPrefab == null ? null : UIToolkitUtil.AddChild(cardSlot.gameObject, cardSlotPrefab);
+        if (slot == null) return;
+        slot.SetActive(true);
+        RoleView view = slot.GetComponent<RoleView>();
+        if (view != null)
+        {
+            view.detailMode = CardDetailMode;
+            view.suppressInTeamMark = false;
+            Card shown = card;
+            WindowBase owner = host;
+            if (Alt) view.Init(card, host, delegate { CardBookWindow.ShowCard(shown.uid, CardDetailMode, null); });
+            else view.Init(card, host, delegate
+            {
+                if (owner != null) owner.PlayCloseAnimation();
+                CardBookWindow.ShowCard(shown.uid, CardDetailMode, delegate { if (owner != null && !owner.IsDestroyed()) owner.ShowWindow(); });
+            });
+        }
+        if (Alt) return;
+        UIAtlasSprite frame = slot.GetComponent<UIAtlasSprite>();
+        if (frame != null) frame.spriteName = QualityManager.GetQualitySpriteSmall(card.GetQuality());
+        if (slot.transform.childCount > 0) slot.transform.GetChild(0).gameObject.SetActive(false);
+    }
+
+    // The icons of the first price's currency; another currency leaves them.
+    public void ShowPriceIcons()
+    {
+        if (draw == null || draw.options == null || draw.options.Length == 0) return;
+        int currency = draw.options[0].GetCostCurrency();
+        if (currency < 1 || currency > PriceSprites.Length) return;
+        foreach (UIAtlasSprite icon in priceIcons)
+            if (icon != null) icon.spriteName = PriceSprites[currency - 1];
+    }
+
+    // The broadcasts of the draws: the button works while there are some.
+    public void RefreshRadioButton()
+    {
+        if (broadcastButton == null) return;
+        string[] lines = RadioManager.GetInstance().GetAll(RadioKind);
+        broadcastButton.SetDisabled(lines == null || lines.Length == 0);
+    }
+
+    public void OpenBroadcasts()
+    {
+        if (broadcastSetUp == null) broadcastSetUp = ShowBroadcasts;
+        WindowManager.get_Instance().OpenPopupWithCallback<LuckyRadioWindow>(broadcastSetUp);
+    }
+
+    public static void ShowBroadcasts(LuckyRadioWindow w)
+    {
+        w.Init(RadioManager.GetInstance().GetAll(RadioKind));
+    }
+
+    // Awards the activity gave while the panel was away (its ranking
+    // awards) wait under the lucky draw's source; they show once, in the
+    // all-awards window, with a line when a card was among them.
+    public void ShowPendingAwards()
+    {
+        AwardMailbox box = AwardMailboxes.GetMailbox(PendingAwardsKey);
+        AwardRecord[] waiting = box.PeekAll();
+        box.Reset();
+        if (waiting == null || waiting.Length == 0) return;
+        PrizeSample[] prizes = AwardManager.GetInstance().ParseAwards(waiting);
+        TextTableManager texts = TextTableManager.GetInstance();
+        if (HeroRoadManager.GetInstance().AddCardAwards(prizes))
+            WindowManager.get_Instance().ShowMessageLine(texts.GetText(PendingCardTextKey));
+        string tip = texts.GetText(PendingTipTextKey);
+        WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<AllAwardViewWindow>(delegate(AllAwardViewWindow w)
+        {
+            w.Init(prizes, 0, 0);
+            w.SetTip(tip);
+        });
+    }
+
     private static void Show(ButtonBase b, bool shown) { if (b != null) b.gameObject.SetActive(shown); }
 
     private static void SetButtonText(ButtonBase b, string text)
@@ -382,11 +493,24 @@ public class LuckyDrawActivityPanel : BehaviourBase
         timer = null;
     }
 
+    private void StartTimer()
+    {
+        if (timer != null) return;
+        timer = TimerManager.get_Instance().CreateTimer(TickMs);
+        timer.SetOnTick(UpdateCountdown);
+        timer.Start(true);
+    }
+
+    // A window over the panel's (the awards, the card book) hides it; back
+    // in view, its countdown goes on.
+    void OnEnable() { if (wired) StartTimer(); }
+
     void OnDisable() { StopTimer(); }
 
     void OnDestroy()
     {
         StopTimer();
+        RadioManager.GetInstance().ClearChannel(RadioKind);
         RankManager.GetInstance().luckyActivityRows.Clear();
     }
 }

@@ -1,7 +1,8 @@
 // Every button of the shake draw page: what a click does is chosen by the
 // button's name. The close button leaves the result for the main page and
 // shows the notice window's page objects again; the friend button asks the
-// met player for friendship.
+// met player for friendship. The goddess buttons open the paid-draw
+// options, tick one, and start the paid draw of the ticked one.
 using System;
 using NuvraEngine;
 
@@ -10,6 +11,12 @@ public class ShakeDrawButton : ButtonBase
     public const string ShakeName = "shake";
     public const string CloseResultName = "closeResult";
     public const string FriendName = "friend";
+    public const string GoddessName = "goddess";
+    public const string BackName = "back";
+    public const string PaidName = "paidDraw";
+    public const string RowPrefix = "goddessRow";
+    public const string LackGemsTextKey = "shake_lack_gems";
+    public const string FriendsFullTextKey = "shake_friends_full";
     public const string FriendAskedTextKey = "shake_friend_asked";
     public const string CardStorageFullTextKey = "shake_cards_full";
     public const string BackTextKey = "shake_back";
@@ -30,15 +37,36 @@ public class ShakeDrawButton : ButtonBase
     {
         if (view == null) return;
         TextTableManager texts = TextTableManager.GetInstance();
-        switch (buttonName)
+        string name = buttonName;
+        if (name.StartsWith(RowPrefix, StringComparison.Ordinal))
         {
+            GoddessOptionRow row = GetComponent<GoddessOptionRow>();
+            if (row != null && !row.Ticked)
+            {
+                view.selectedGoddess = row.optionIndex;
+                if (row.toggle != null) row.toggle.value = true;
+            }
+            MaskWindow.Unlock();
+            return;
+        }
+        switch (name)
+        {
+            case GoddessName:
+                view.OpenGoddessSelect();
+                break;
+            case BackName:
+                view.ShowMainPage();
+                break;
+            case PaidName:
+                PaidDraw();
+                break;
             case ShakeName:
                 view.OnShake();
                 break;
             case FriendName:
-                // A full list says so itself.
-                if (!FriendsManager.GetInstance().IsFriendListFull())
-                    PortRegistry.get_Instance().GetPort<FriendPort>().AccessRequest(playerId, OnFriendRequestReply);
+                if (FriendsManager.GetInstance().IsFriendListFull())
+                    WindowManager.get_Instance().ShowMessageLine(texts.GetText(FriendsFullTextKey));
+                else PortRegistry.get_Instance().GetPort<FriendPort>().AccessRequest(playerId, OnFriendRequestReply);
                 break;
             case CloseResultName:
                 if (StorageManager.GetInstance().CardStorageLacksRoom(1)) MessageWindow.Show(texts.GetText(CardStorageFullTextKey));
@@ -49,9 +77,52 @@ public class ShakeDrawButton : ButtonBase
                 view.ShowMainPage();
                 NoticeWindow notices = hostValue as NoticeWindow;
                 if (notices != null) notices.ShowPageObjects();
+                if (view.resultMode == ShakeDrawView.PaidMode && view.multiGrid != null) view.ClearGrid(view.multiGrid);
                 break;
         }
         MaskWindow.Unlock();
+    }
+
+    // The rows the paid-draw button chooses from: the selection window's,
+    // or the goddess page's for the page's own button.
+    private GoddessOptionRow[] Rows()
+    {
+        GoddessSelectWindow selection = hostValue as GoddessSelectWindow;
+        return selection != null ? selection.optionRows : view.GoddessRows();
+    }
+
+    private void PaidDraw()
+    {
+        GoddessOptionRow row = null;
+        foreach (GoddessOptionRow r in Rows())
+            if (r != null && r.gameObject.activeSelf && r.Ticked) { row = r; break; }
+        if (row == null) return;
+        if (PlayerManager.GetInstance().player.currency2 < row.gemPrice)
+        {
+            WindowBase holder = GetComponentInParent<WindowBase>();
+            if (holder != null) holder.CloseWindow();
+            MessageWindow.ShowAltConfirm(TextTableManager.GetInstance().GetText(LackGemsTextKey));
+            return;
+        }
+        if (!view.CanDraw(row.drawCount, ShakeDrawView.PaidMode)) return;
+        view.busy = true;
+        SoundManager sounds = SoundManager.GetInstance();
+        if (sounds != null) sounds.PlaySound(ShakeDrawView.DrawSound);
+        int count = row.drawCount;
+        ShakeDrawView owner = view;
+        GoddessSelectWindow selection = GetComponentInParent<GoddessSelectWindow>();
+        StartCoroutine(SceneLoader.DelayCall(delegate
+        {
+            if (owner == null) return;
+            owner.Jitter();
+            PortRegistry.get_Instance().GetPort<ShakeDrawPort>().AccessPaid(count, delegate
+            {
+                if (owner == null || owner.RefusedReply()) return;
+                owner.PlayPaidDrawEffect();
+                owner.resultMode = ShakeDrawView.PaidMode;
+                if (selection != null && !selection.IsDestroyed()) selection.CloseWindow();
+            });
+        }, ShakeDrawView.FetchDelay));
     }
 
     public void OnFriendRequestReply()

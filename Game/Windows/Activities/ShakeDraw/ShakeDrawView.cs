@@ -3,7 +3,9 @@
 // revealed step by step: the met player or the display record, up to two
 // extra cards, a multiplier on the prize icons, then the buttons to close
 // the result and, for a met player, to ask for friendship. The main page
-// lists the possible rewards and counts down to the next free draw.
+// lists the possible rewards and counts down to the next free draw. A paid
+// draw of several results starts from the goddess selection and shows all
+// its results in a grid.
 using System;
 using System.Collections.Generic;
 using NuvraEngine;
@@ -20,6 +22,9 @@ public class ShakeDrawView : BehaviourBase
     public const string RecordTextKey = "shake_record";
     public const string ExtraCardTextKey = "shake_extra_card";
     public const string DueTextKey = "shake_due";
+    public const string GoddessTitleTextKey = "shake_goddess_title";
+    // A display record's picture: the level-info records' picture bundles.
+    public const string RecordBundlePrefix = LevelInfoClaimPanel.IconBundlePrefix;
     public const float Threshold = 1.0f;
     public const int FreeMode = 1;
     public const int PaidMode = 2;
@@ -31,8 +36,16 @@ public class ShakeDrawView : BehaviourBase
     public const float EffectSeconds = 1.5f;
     public const float StepSeconds = 0.6f;
     public const float MultiplierSeconds = 0.4f;
+    public const float PaidEffectSeconds = 1.0f;
+    public const float SlideSeconds = 0.3f;
+    public const float JitterSpan = 0.5f;
+    public static readonly Vector3 JitterQuantity = new Vector3(0.1f, 0.05f, 0.1f);
+    public static readonly Vector3 ScaleInFrom = new Vector3(0.1f, 0.1f, 0.1f);
     public const long TickMs = 1000;
 
+    public ShakeDrawButton goddessButton;
+    public ShakeDrawButton backButton;
+    public ShakeDrawButton paidButton;
     public ShakeDrawButton shakeButton;
     public GameObject effectParent;
     public GameObject effectPrefab;
@@ -40,6 +53,7 @@ public class ShakeDrawView : BehaviourBase
     public GameObject rewardRowPrefab;
     public GameObject mainPage;
     public UIChildLayout listGrid;
+    public GameObject goddessRowPrefab;
     public UITextLabel titleLabel;
     public GameObject singlePanel;
     public GameObject resultHeading;
@@ -48,10 +62,17 @@ public class ShakeDrawView : BehaviourBase
     public GameObject cardPortrait;
     public GameObject multiplierObject;
     public GameObject[] extraCards = new GameObject[0];
+    public Transform[] revealSlots = new Transform[0];
     public ShakeDrawButton closeResultButton;
     public ShakeDrawButton friendButton;
     public UITextLabel extraLabel;
     public GoodsIconButton[] prizeIcons = new GoodsIconButton[0];
+    public ShakeDrawButton multiPageButton;
+    public GameObject multiPage;
+    public UIChildLayout multiGrid;
+    public GameObject multiItemPrefab;
+    // The two objects the draw shakes before its result is fetched.
+    public GameObject[] shakeObjects = new GameObject[0];
     [NonSerialized] public NoticeWindow host;
     [NonSerialized] public Notice notice;
     [NonSerialized] public Timer timer;
@@ -59,6 +80,8 @@ public class ShakeDrawView : BehaviourBase
     [NonSerialized] public int stepRequested;
     [NonSerialized] public int stepDone = 1;
     [NonSerialized] public int resultMode;
+    [NonSerialized] public int selectedGoddess;
+    [NonSerialized] public int revealSlot;
     [NonSerialized] public bool busy;
     [NonSerialized] public Vector3 lastAcceleration;
     // The reveal steps run, in order, for whoever watches the sequence.
@@ -83,6 +106,14 @@ public class ShakeDrawView : BehaviourBase
         return left < 0 ? -1 : left;
     }
 
+    // The paid-draw options of a notice: (draw count, gem price) pairs, the
+    // id list of its row's content; none without a notice or such a list.
+    public static int[] OptionPairs(Notice shown)
+    {
+        int[] ids = shown == null ? null : IdListContent.IdsOf(shown.GetSample());
+        return ids ?? new int[0];
+    }
+
     // ---- set-up ----
 
     public void Init(Notice shown, NoticeWindow owner)
@@ -97,7 +128,7 @@ public class ShakeDrawView : BehaviourBase
 
     public void WireButtons()
     {
-        foreach (ShakeDrawButton b in new[] { shakeButton, closeResultButton, friendButton })
+        foreach (ShakeDrawButton b in new[] { goddessButton, backButton, paidButton, shakeButton })
             if (b != null) b.SetOwner(this, host);
     }
 
@@ -106,9 +137,13 @@ public class ShakeDrawView : BehaviourBase
         StartCountdown();
         if (mainPage != null) mainPage.SetActive(true);
         if (singlePanel != null) singlePanel.SetActive(false);
+        if (multiPage != null) multiPage.SetActive(false);
+        if (listGrid != null) ClearGrid(listGrid);
+        Show(goddessButton, true);
+        Show(backButton, false);
+        Show(paidButton, false);
         if (titleLabel != null) titleLabel.text = GetText(MainTitleTextKey);
         if (listGrid == null || rewardRowPrefab == null) return;
-        ClearGrid(listGrid);
         int[] table = LevelInfoManager.GetInstance().GetPairs();
         for (int i = 0; i + 1 < table.Length; i += 2)
         {
@@ -133,8 +168,59 @@ public class ShakeDrawView : BehaviourBase
         for (int i = t.childCount - 1; i >= 0; i--)
         {
             GameObject child = t.GetChild(i).gameObject;
-            if (child != rewardRowPrefab) Destroy(child);
+            if (child != rewardRowPrefab && child != goddessRowPrefab && child != multiItemPrefab) Destroy(child);
         }
+    }
+
+    // The paid-draw options in the list, the selected one ticked.
+    public void ShowGoddessPage()
+    {
+        if (listGrid != null) ClearGrid(listGrid);
+        Show(goddessButton, false);
+        Show(backButton, true);
+        Show(paidButton, true);
+        if (titleLabel != null) titleLabel.text = GetText(GoddessTitleTextKey);
+        if (listGrid == null || goddessRowPrefab == null) return;
+        int[] pairs = OptionPairs(notice);
+        for (int i = 0; i + 1 < pairs.Length; i += 2)
+        {
+            GameObject row = UIToolkitUtil.AddChild(listGrid.gameObject, goddessRowPrefab);
+            row.transform.localPosition = Vector3.zero;
+            row.transform.localScale = Vector3.one;
+            row.SetActive(true);
+            GoddessOptionRow option = row.GetComponent<GoddessOptionRow>();
+            if (option != null) option.Fill(i, pairs[i], pairs[i + 1], selectedGoddess == i);
+            ShakeDrawButton b = row.GetComponent<ShakeDrawButton>();
+            if (b != null) b.SetOwner(this, host);
+        }
+        listGrid.RequestReposition(true);
+    }
+
+    // The option rows of the goddess page, in order.
+    public GoddessOptionRow[] GoddessRows()
+    {
+        List<GoddessOptionRow> rows = new List<GoddessOptionRow>();
+        if (listGrid == null) return rows.ToArray();
+        Transform t = listGrid.transform;
+        for (int i = 0; i < t.childCount; i++)
+        {
+            GameObject child = t.GetChild(i).gameObject;
+            GoddessOptionRow row = child == goddessRowPrefab ? null : child.GetComponent<GoddessOptionRow>();
+            if (row != null) rows.Add(row);
+        }
+        return rows.ToArray();
+    }
+
+    // Over the notice window, which keeps this page for the draw's result.
+    public void OpenGoddessSelect()
+    {
+        WindowManager.get_Instance().OpenPopupWithCallback<GoddessSelectWindow>(OnGoddessWindowOpened);
+    }
+
+    public void OnGoddessWindowOpened(GoddessSelectWindow w)
+    {
+        if (this == null || w == null) return;
+        w.Init(notice, w, this);
     }
 
     // ---- the countdown ----
@@ -228,20 +314,89 @@ public class ShakeDrawView : BehaviourBase
     public void ShakeAndFetch()
     {
         if (this == null) return;
+        Jitter();
         PortRegistry.get_Instance().GetPort<ShakeDrawPort>().AccessResult(OnResultReply);
+    }
+
+    // The two shake objects tremble while the result is asked for.
+    public void Jitter()
+    {
+        foreach (GameObject o in shakeObjects)
+            if (o != null) MotionTween.JitterLocation(o, MotionTween.MakeArgs("quantity", JitterQuantity, "span", JitterSpan));
+    }
+
+    // A result reply that did not read shows nothing (the kept results are
+    // an earlier draw's): the draw ends with a line.
+    public bool RefusedReply()
+    {
+        if (PortRegistry.get_Instance().GetPort<ShakeDrawPort>().lastReplyRead) return false;
+        busy = false;
+        WindowManager.get_Instance().ShowMessageLine(GetText(RefusedTextKey));
+        MaskWindow.Unlock();
+        return true;
     }
 
     public void OnResultReply()
     {
-        if (this == null) return;
+        if (this == null || RefusedReply()) return;
         resultMode = FreeMode;
+        PlayDrawEffect();
+        StartCoroutine(SceneLoader.DelayCall(ShowSingleResult, EffectSeconds));
+    }
+
+    private void PlayDrawEffect()
+    {
         Handheld.Vibrate();
         if (effectParent != null)
         {
             effectParent.SetActive(true);
             if (effectPrefab != null) UIToolkitUtil.AddChild(effectParent, effectPrefab).SetActive(true);
         }
-        StartCoroutine(SceneLoader.DelayCall(ShowSingleResult, EffectSeconds));
+    }
+
+    // After a paid draw's reply: the effect, then every result in the grid.
+    public void PlayPaidDrawEffect()
+    {
+        if (this == null) return;
+        ResetReveal();
+        PlayDrawEffect();
+        StartCoroutine(SceneLoader.DelayCall(ShowMultiResults, PaidEffectSeconds));
+    }
+
+    public void ShowMultiResults()
+    {
+        if (this == null) return;
+        if (effectParent != null) effectParent.SetActive(false);
+        if (mainPage != null) mainPage.SetActive(false);
+        if (singlePanel != null) singlePanel.SetActive(false);
+        if (host != null) host.HidePageObjects();
+        if (multiPage != null) multiPage.SetActive(true);
+        if (multiPageButton != null)
+        {
+            multiPageButton.SetOwner(this, host);
+            multiPageButton.gameObject.SetActive(true);
+        }
+        results = LevelInfoManager.GetInstance().GetRecords();
+        bool record = false;
+        if (results != null)
+            for (int i = 0; i < results.Length; i++)
+            {
+                AddResultItem(i);
+                if (results[i].kind == 2) record = true;
+            }
+        PlaySound(record ? RecordSound : PlayerSound);
+        if (multiGrid != null) multiGrid.RequestReposition(true);
+        MaskWindow.Unlock();
+    }
+
+    public void AddResultItem(int i)
+    {
+        if (multiGrid == null || multiItemPrefab == null) return;
+        GameObject item = UIToolkitUtil.AddChild(multiGrid.gameObject, multiItemPrefab);
+        item.transform.localScale = Vector3.one;
+        item.SetActive(true);
+        ShakeResultItem control = item.GetComponent<ShakeResultItem>();
+        if (control != null) control.Fill(i, host, results[i]);
     }
 
     public void ShowSingleResult()
@@ -250,6 +405,7 @@ public class ShakeDrawView : BehaviourBase
         if (effectParent != null) effectParent.SetActive(false);
         if (mainPage != null) mainPage.SetActive(false);
         if (singlePanel != null) singlePanel.SetActive(true);
+        if (host != null) host.HidePageObjects();
         foreach (GameObject o in new[] { resultHeading, recordImage, cardPortrait, multiplierObject }) if (o != null) o.SetActive(false);
         foreach (GameObject o in extraCards) if (o != null) o.SetActive(false);
         Show(closeResultButton, false);
@@ -297,15 +453,31 @@ public class ShakeDrawView : BehaviourBase
                 {
                     PlaySound(PlayerSound);
                     SetLabel(resultLabel, GetText(MetPlayerTextKey, r.detailRecord == null ? "" : r.detailRecord.GetText0()));
-                    if (cardPortrait != null) cardPortrait.SetActive(true);
                 }
                 else
                 {
                     PlaySound(RecordSound);
                     SetLabel(resultLabel, GetText(RecordTextKey, LevelInfoManager.GetInstance().CreateLevelInfo(r.amount).GetName()));
-                    if (recordImage != null) recordImage.SetActive(true);
                 }
-                if (resultHeading != null) resultHeading.SetActive(true);
+                if (resultHeading != null)
+                {
+                    resultHeading.SetActive(true);
+                    SlideIn(resultHeading, new Vector3(0f, -300f, 0f));
+                }
+                if (r.kind == 1 && cardPortrait != null)
+                {
+                    cardPortrait.SetActive(true);
+                    RoleView portrait = cardPortrait.GetComponent<RoleView>();
+                    CardSample sample = r.detailRecord == null ? null : CardSampleManager.GetInstance().GetSample(r.detailRecord.GetValue1());
+                    if (portrait != null) portrait.InitWithSample(sample, host, delegate { MaskWindow.Unlock(); });
+                    SlideIn(cardPortrait, new Vector3(-250f, 0f, -150f));
+                }
+                else if (r.kind != 1 && recordImage != null)
+                {
+                    recordImage.SetActive(true);
+                    LoadRecordImage(r.amount);
+                    SlideIn(recordImage, new Vector3(-250f, 0f, -150f));
+                }
                 Next(StepSeconds);
                 break;
             case 2:
@@ -314,13 +486,19 @@ public class ShakeDrawView : BehaviourBase
                 if (e == 0) { Next(0f); break; }
                 GameObject extra = step - 2 < extraCards.Length ? extraCards[step - 2] : null;
                 if (extra != null) extra.SetActive(true);
+                SlideNextSlot();
                 CardSample card = CardSampleManager.GetInstance().GetSample(e);
                 SetLabel(extraLabel, GetText(ExtraCardTextKey, card == null ? "" : card.name));
-                GoodsIconButton icon = AddIconCount(e);
-                if (icon != null && icon.prize == null)
+                if (extraLabel != null) SlideIn(extraLabel.gameObject, new Vector3(0f, -300f, 0f));
+                // The first extra card takes the first icon; the second adds
+                // to the icon of the same card, or takes the next empty one.
+                GoodsIconButton icon = step == 2 ? (prizeIcons.Length > 0 ? prizeIcons[0] : null) : AddIconCount(e);
+                if (icon != null && (step == 2 || icon.prize == null))
                 {
                     icon.SetPrize(new PrizeSample { type = PrizeSample.TypeCard, sid = e, num = 1 }, 1);
                     icon.gameObject.SetActive(true);
+                    SlideIn(icon.gameObject, new Vector3(0f, -300f, 0f));
+                    ScaleIn(icon.gameObject);
                 }
                 Next(StepSeconds);
                 break;
@@ -328,6 +506,7 @@ public class ShakeDrawView : BehaviourBase
                 int k = r.values[2];
                 if (k == 0) { Next(0f); break; }
                 if (multiplierObject != null) multiplierObject.SetActive(true);
+                SlideNextSlot();
                 MultiplyIconCounts(k);
                 Next(MultiplierSeconds);
                 break;
@@ -335,6 +514,47 @@ public class ShakeDrawView : BehaviourBase
                 FinishReveal();
                 break;
         }
+    }
+
+    // Moves an object in from an offset of its resting place.
+    public static void SlideIn(GameObject o, Vector3 offset)
+    {
+        if (o == null) return;
+        Vector3 rest = o.transform.localPosition;
+        UIPositionAnimator a = UIPositionAnimator.Begin(o, SlideSeconds, rest);
+        a.from = rest + offset;
+        a.to = rest;
+        a.SampleAt(0f, false);
+        a.Play(true);
+    }
+
+    public static void ScaleIn(GameObject o)
+    {
+        if (o == null) return;
+        Vector3 rest = o.transform.localScale;
+        UIScaleAnimator a = UIScaleAnimator.Begin(o, SlideSeconds, rest);
+        a.from = ScaleInFrom;
+        a.to = rest;
+        a.SampleAt(0f, false);
+        a.Play(true);
+    }
+
+    private void SlideNextSlot()
+    {
+        if (revealSlot < revealSlots.Length && revealSlots[revealSlot] != null)
+            SlideIn(revealSlots[revealSlot].gameObject, new Vector3(-500f, 0f, 0f));
+        revealSlot++;
+    }
+
+    // A display record's picture comes from its own bundle; a record
+    // without a picture, or a bundle that does not load, leaves the frame.
+    private void LoadRecordImage(int recordId)
+    {
+        UITextureImage picture = recordImage.GetComponentInChildren<UITextureImage>();
+        LevelInfo info = LevelInfoManager.GetInstance().CreateLevelInfo(recordId);
+        if (picture == null || info.value <= 0) return;
+        ResourcesManager resources = ResourcesManager.get_Instance();
+        if (resources != null) resources.LoadBundle(RecordBundlePrefix + info.value, picture);
     }
 
     // The last step: the buttons to leave the result; a display record has
@@ -372,6 +592,7 @@ public class ShakeDrawView : BehaviourBase
         stepRequested = 0;
         results = null;
         resultMode = 0;
+        revealSlot = 0;
     }
 
     // The icon of the item: the first empty icon, or the one already holding

@@ -55,6 +55,32 @@ public class LuckyDrawPortTests
         CollectionAssert.AreEqual(new[] { "ann,3,4" }, RadioManager.GetInstance().GetAll(LuckyActivityRankPort.Channel));
     }
 
+    // A bonus table is kept only when every entry is a text; one that does
+    // not read refuses the whole standing, which keeps the ranking and the
+    // broadcasts as they were.
+    [Test]
+    public void ABonusTableIsKeptWholeOrTheStandingIsRefused()
+    {
+        LuckyActivityRankPort port = new LuckyActivityRankPort();
+        List<int> got = new List<int>();
+        PortSession.SetField(port, "callback", (Action<int, int>)delegate(int v, int p) { got.Add(v); got.Add(p); });
+        port.ReadReply(PortSession.Reply(ProtocolLiterals.LuckyBonusKey, L(S("1"), S("2"), S("5"), S("Chest"))));
+        CollectionAssert.AreEqual(new[] { "1", "2", "5", "Chest" }, port.bonusTable);
+        CollectionAssert.AreEqual(new[] { 0, -1 }, got);
+
+        LuckyRankRow kept = new LuckyRankRow();
+        RankManager.GetInstance().luckyActivityRows.Add(kept);
+        got.Clear();
+        PortSession.SetField(port, "callback", (Action<int, int>)delegate(int v, int p) { got.Add(v); got.Add(p); });
+        Assert.Throws<ReplyFormatException>(() => port.ReadReply(PortSession.Reply(ProtocolLiterals.ChatMessagePush, L(Line("ann", 3, 4)),
+            ProtocolLiterals.LuckyBonusKey, L(S("1"), L(S("2"))))));
+        Assert.AreEqual(0, got.Count);
+        CollectionAssert.AreEqual(new[] { "1", "2", "5", "Chest" }, port.bonusTable);
+        CollectionAssert.AreEqual(new[] { kept }, RankManager.GetInstance().luckyActivityRows);
+        string[] lines = RadioManager.GetInstance().GetAll(LuckyActivityRankPort.Channel);
+        Assert.IsTrue(lines == null || lines.Length == 0);
+    }
+
     [Test]
     public void ARefusedDrawDoesNotCallBackAndRepairsTheTutorialsDrawStep()
     {

@@ -4,13 +4,42 @@
 // draw started by a shake, the reveal steps of its result, the friend
 // request to the met player, the way back to the main page with the notice
 // window's page objects, and shakes that send nothing while the next free
-// draw lies ahead. It logs one line per check and a summary.
+// draw lies ahead; then the goddess selection of the notice's paid-draw
+// options, a paid draw refused for gems that sends nothing, a paid draw
+// whose results fill the grid, and the goddess page of the view itself.
+// It logs one line per check and a summary.
 using System;
 using System.Collections;
+using System.Collections.Generic;
 using NuvraEngine;
 
 public class ShakeDrawScenarioDriver : ActivityPageDriver
 {
+    // The game's shake draw notice: two paid-draw options and a stray value.
+    private const int ShakeNotice = 317;
+
+    private static string Rows(IEnumerable<GoddessOptionRow> rows)
+    {
+        List<string> shown = new List<string>();
+        foreach (GoddessOptionRow r in rows)
+            if (r.gameObject.activeSelf) shown.Add(r.countLabel.text + "/" + r.priceLabel.text + (r.Ticked ? "*" : ""));
+        return string.Join(" | ", shown.ToArray());
+    }
+
+    // The rows shown in the page's list (its templates stay hidden there).
+    private static int Listed(ShakeDrawView view)
+    {
+        int n = 0;
+        Transform t = view.listGrid.transform;
+        for (int i = 0; i < t.childCount; i++) if (t.GetChild(i).gameObject.activeSelf) n++;
+        return n;
+    }
+
+    private IEnumerator OpenSelection(WindowManager windows, ShakeDrawView view)
+    {
+        Tap(view.goddessButton);
+        yield return StartCoroutine(Until(() => windows.FindPopup<GoddessSelectWindow>() != null && windows.FindPopup<GoddessSelectWindow>().IsOpen && Free(), 8f));
+    }
     protected override IEnumerator Run()
     {
         yield return StartCoroutine(LogIn());
@@ -29,13 +58,13 @@ public class ShakeDrawScenarioDriver : ActivityPageDriver
         windows.OpenWindow<NoticeWindow>();
         yield return StartCoroutine(Until(() => windows.FindWindow<NoticeWindow>() != null && windows.FindWindow<NoticeWindow>().IsOpen && Free(), 5f));
         NoticeWindow under = windows.FindWindow<NoticeWindow>();
-        windows.OpenWindowWithCallback<NoticeWindow>(delegate(NoticeWindow w) { w.ShowPage(NoticeWindow.ShakeDrawKind); });
+        windows.OpenWindowWithCallback<NoticeWindow>(delegate(NoticeWindow w) { w.ShowNotice(new Notice(ShakeNotice)); });
         yield return StartCoroutine(Until(() => windows.FindWindow<NoticeWindow>() != under && windows.FindWindow<NoticeWindow>().IsOpen, 5f));
         NoticeWindow host = windows.FindWindow<NoticeWindow>();
         ShakeDrawView view = host == null || host.page == null ? null : host.page.GetComponent<ShakeDrawView>();
         Check(view != null && view.mainPage.activeSelf && !view.singlePanel.activeSelf, "the notice window shows the shake draw's main page");
         if (view == null) { Finish(); yield break; }
-        Check(view.listGrid.transform.childCount == 3 && view.titleLabel.text == "Shake your device to draw", "its two rewards are listed under the title");
+        Check(Listed(view) == 2 && view.titleLabel.text == "Shake your device to draw", "its two rewards are listed under the title");
         Check(view.countdownLabel.text == "Ready" && view.timer == null, "a free draw due shows as ready, with no countdown running");
 
         // The timeline shakes the device: one free draw and its result.
@@ -47,6 +76,8 @@ public class ShakeDrawScenarioDriver : ActivityPageDriver
         Check(string.Join(",", view.stepsRun.ConvertAll(s => s.ToString()).ToArray()) == "1,2,3,4,5",
             "the reveal runs its five steps once each: " + string.Join(",", view.stepsRun.ConvertAll(s => s.ToString()).ToArray()));
         Check(view.resultLabel.text == "You met Mira!" && view.cardPortrait.activeSelf && !view.recordImage.activeSelf, "the met player is named with a portrait");
+        RoleView portrait = view.cardPortrait.GetComponent<RoleView>();
+        Check(portrait.cardSample != null && portrait.cardSample.sid == 2 && portrait.ownerWindow == host, "the portrait shows the met player's card");
         Check(view.extraCards[0].activeSelf && !view.extraCards[1].activeSelf && view.multiplierObject.activeSelf, "one extra card and the multiplier show");
         GoodsIconButton icon = view.prizeIcons[0];
         Check(icon.prize != null && icon.prize.sid == 3 && icon.count == 2 && view.prizeIcons[1].prize == null, "the extra card's icon counts it twice");
@@ -70,6 +101,111 @@ public class ShakeDrawScenarioDriver : ActivityPageDriver
         Check(LastLine() == "Your next free shake is not due yet." && !view.busy, "further shakes send nothing: " + LastLine());
         yield return StartCoroutine(Until(() => Free(), 5f));
         Check(Free(), "the lock is free at the end of the draw");
+
+        // The goddess selection lists the notice's whole pairs, the
+        // selected first option ticked.
+        Player player = PlayerManager.GetInstance().player;
+        Check(view.goddessButton.gameObject.activeSelf && !view.paidButton.gameObject.activeSelf && !view.backButton.gameObject.activeSelf,
+            "the main page offers the goddess selection");
+        yield return StartCoroutine(OpenSelection(windows, view));
+        GoddessSelectWindow selection = windows.FindPopup<GoddessSelectWindow>();
+        Check(selection != null && Rows(selection.optionRows) == "10 draws/100 gems* | 50 draws/450 gems",
+            "the selection shows the two whole options, the first ticked: " + (selection == null ? "none" : Rows(selection.optionRows)));
+        if (selection == null) { Finish(); yield break; }
+        Tap(selection.optionRows[1]);
+        yield return StartCoroutine(Until(() => Free(), 3f));
+        Tap(selection.optionRows[1]);
+        yield return StartCoroutine(Until(() => Free(), 3f));
+        Check(view.selectedGoddess == 2 && Rows(selection.optionRows) == "10 draws/100 gems | 50 draws/450 gems*",
+            "a tap ticks the second option alone, a second tap changes nothing: " + Rows(selection.optionRows));
+
+        // 450 gems are more than the player has: the selection closes for
+        // the message box and nothing is sent.
+        player.currency2 = 100;
+        Tap(selection.paidButton);
+        yield return StartCoroutine(Until(() => windows.FindPopup<MessageWindow>() != null && windows.FindPopup<MessageWindow>().IsOpen, 10f));
+        MessageWindow box = windows.FindPopup<MessageWindow>();
+        Check(box != null && box.messageLabel.text == "You need more gems for this draw.", "a draw the player cannot pay says so: "
+            + (box == null ? "none" : box.messageLabel.text));
+        yield return StartCoroutine(Until(() => windows.FindPopup<GoddessSelectWindow>() == null, 5f));
+        Check(windows.FindPopup<GoddessSelectWindow>() == null && !view.busy, "the selection closed and no draw began");
+        if (box != null) box.CloseWindow();
+        yield return StartCoroutine(Until(() => windows.FindPopup<MessageWindow>() == null && Free(), 5f));
+
+        // Ten draws for 100 gems: the results come as a grid.
+        player.currency2 = 1000;
+        yield return StartCoroutine(OpenSelection(windows, view));
+        selection = windows.FindPopup<GoddessSelectWindow>();
+        Check(selection != null && Rows(selection.optionRows) == "10 draws/100 gems | 50 draws/450 gems*", "the selection keeps the chosen option");
+        if (selection == null) { Finish(); yield break; }
+        Tap(selection.optionRows[0]);
+        yield return StartCoroutine(Until(() => Free(), 3f));
+        Tap(selection.paidButton);
+        Check(view.busy, "the paid draw begins");
+        yield return StartCoroutine(Until(() => view.multiPage.activeSelf && windows.FindPopup<GoddessSelectWindow>() == null && Free(), 15f));
+        List<string> items = new List<string>();
+        foreach (ShakeResultItem item in view.multiGrid.GetComponentsInChildren<ShakeResultItem>())
+            if (item.gameObject.activeSelf) items.Add(item.index + " " + item.label.text);
+        string grid = string.Join(" | ", items.ToArray());
+        Check(view.multiPage.activeSelf && !view.mainPage.activeSelf && !view.singlePanel.activeSelf && view.resultMode == ShakeDrawView.PaidMode,
+            "the paid results replace the main page");
+        Check(items.Count == 3 && items[0] == "0 You met Sela!" && items[1].StartsWith("1 You found ") && items[2] == "2 You met Tam!",
+            "each of the three results has its item in order: " + grid);
+        Check(windows.FindPopup<GoddessSelectWindow>() == null && !host.pageObjects[0].activeSelf, "the selection closed and the page objects gave way");
+        Tap(view.multiPageButton);
+        yield return StartCoroutine(Until(() => view.mainPage.activeSelf && Free(), 5f));
+        int left2 = 0;
+        foreach (ShakeResultItem item in view.multiGrid.GetComponentsInChildren<ShakeResultItem>())
+            if (item.gameObject != view.multiItemPrefab) left2++;
+        Check(view.mainPage.activeSelf && !view.multiPage.activeSelf && !view.busy && left2 == 0 && host.pageObjects[0].activeSelf,
+            "closing the results empties the grid and shows the main page and page objects: " + left2);
+
+        // The view's own goddess page: the same options in its list.
+        view.ShowGoddessPage();
+        yield return null;
+        Check(Rows(view.GoddessRows()) == "10 draws/100 gems* | 50 draws/450 gems" && view.titleLabel.text == "Choose a goddess to draw with"
+            && view.backButton.gameObject.activeSelf && view.paidButton.gameObject.activeSelf && !view.goddessButton.gameObject.activeSelf,
+            "the goddess page lists the options with its back and draw buttons: " + Rows(view.GoddessRows()));
+        // The page's own draw button draws its ticked option.
+        Tap(view.paidButton);
+        Check(view.busy, "the goddess page's draw button begins the paid draw");
+        yield return StartCoroutine(Until(() => view.multiPage.activeSelf && Free(), 15f));
+        int drawn = 0;
+        foreach (ShakeResultItem item in view.multiGrid.GetComponentsInChildren<ShakeResultItem>())
+            if (item.gameObject.activeSelf) drawn++;
+        Check(view.multiPage.activeSelf && drawn == 1, "its one result fills the grid: " + drawn);
+        Tap(view.multiPageButton);
+        yield return StartCoroutine(Until(() => view.mainPage.activeSelf && Free(), 5f));
+        view.ShowGoddessPage();
+        yield return null;
+        Tap(view.backButton);
+        yield return StartCoroutine(Until(() => Free(), 3f));
+        Check(view.GoddessRows().Length == 0 && Listed(view) == 2 && view.goddessButton.gameObject.activeSelf,
+            "back lists the rewards again: " + Listed(view));
+        // The shake button, a free draw due again: a display record, with
+        // no one to befriend.
+        levels.SetClaimableAfter(0);
+        Vector3 closeAt = view.closeResultButton.transform.localPosition;
+        Tap(view.shakeButton);
+        // The result page hides the close button until its last step.
+        yield return StartCoroutine(Until(() => view.singlePanel.activeSelf, 10f));
+        yield return StartCoroutine(Until(() => view.closeResultButton.gameObject.activeSelf && Free(), 10f));
+        Check(view.recordImage.activeSelf && !view.cardPortrait.activeSelf && view.resultLabel.text.StartsWith("You found "),
+            "the shake button draws a display record, named with its picture: " + view.resultLabel.text);
+        Check(!view.friendButton.gameObject.activeSelf && view.closeResultButton.transform.localPosition.x == 0f
+            && view.closeResultButton.transform.localPosition.y == closeAt.y, "its close button is centred and there is no friend button");
+        Check(string.Join(",", view.stepsRun.ConvertAll(st => st.ToString()).ToArray()) == "1,2,3,4,5" && !view.extraCards[0].activeSelf && !view.multiplierObject.activeSelf,
+            "without extras the steps between pass at once");
+        UITextureImage picture = view.recordImage.GetComponentInChildren<UITextureImage>();
+        yield return StartCoroutine(Until(() => picture.mainTexture != null, 5f));
+        Check(picture.mainTexture != null && picture.mainTexture.name == "level_info_1",
+            "the record's picture is its number's picture bundle: " + (picture.mainTexture == null ? "none" : picture.mainTexture.name));
+        UIPositionAnimator slide = view.resultHeading.GetComponent<UIPositionAnimator>();
+        Check(slide != null && slide.from == slide.to + new Vector3(0f, -300f, 0f) && view.resultHeading.transform.localPosition == slide.to,
+            "the heading slid in from below to its place");
+        Tap(view.closeResultButton);
+        yield return StartCoroutine(Until(() => view.mainPage.activeSelf && Free(), 5f));
+
         Timer own = view.timer;
         host.CloseWindow();
         yield return StartCoroutine(Until(() => view == null, 5f));
