@@ -72,6 +72,21 @@ public class ScrollItemContainer : MonoBehaviour
     public virtual void OnScrollStopped() { }
     public virtual void CreateItem(int i) { }
 
+    // Makes slot i's item from the prefab when the slot has none: a child of
+    // the container, shown (the prefab may be a hidden template inside the
+    // window) and named by its one-based place. True when it made one now;
+    // without a prefab the slot stays empty.
+    protected bool MakeItem(int i, GameObject prefab)
+    {
+        if (items == null) items = new List<GameObject>();
+        while (items.Count <= i) items.Add(null);
+        if (items[i] != null || prefab == null) return false;
+        items[i] = UIToolkitUtil.AddChild(gameObject, prefab);
+        items[i].SetActive(true);
+        items[i].name = GameUtil.FormatNumber(i + 1);
+        return true;
+    }
+
     public virtual void ApplyLayer()
     {
         if (laidOut && HasObject) gameObject.layer = LaidOutLayer;

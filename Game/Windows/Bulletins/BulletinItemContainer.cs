@@ -18,14 +18,7 @@ public class BulletinItemContainer : ScrollItemContainer
 
     public override void CreateItem(int i)
     {
-        if (items[i] == null)
-        {
-            if (itemPrefab == null) return;
-            items[i] = UIToolkitUtil.AddChild(gameObject, itemPrefab);
-            // The row prefab may be a hidden template inside the window.
-            items[i].SetActive(true);
-        }
-        items[i].name = GameUtil.FormatNumber(i + 1);
+        MakeItem(i, itemPrefab);
         FillItem(items[i], i);
     }
 

@@ -65,13 +65,10 @@ public class FunctionOpenList : ScrollItemContainer
         if (view != null) view.SetEntry(entries[i], ownerWindow);
     }
 
+    // An item already made keeps what it shows.
     public override void CreateItem(int i)
     {
-        if (i < 0 || i >= entries.Length || items[i] != null || itemPrefab == null) return;
-        items[i] = UIToolkitUtil.AddChild(gameObject, itemPrefab);
-        items[i].SetActive(true);
-        items[i].name = GameUtil.FormatNumber(i + 1);
-        FillItem(items[i], i);
+        if (i >= 0 && i < entries.Length && MakeItem(i, itemPrefab)) FillItem(items[i], i);
     }
 }
 

@@ -30,15 +30,7 @@ public class NoticeItemContainer : ScrollItemContainer
 
     public override void CreateItem(int i)
     {
-        if (items == null) items = new List<GameObject>();
-        while (items.Count <= i) items.Add(null);
-        if (items[i] == null)
-        {
-            if (itemPrefab == null) return;
-            items[i] = UIToolkitUtil.AddChild(gameObject, itemPrefab);
-            items[i].SetActive(true);
-            items[i].name = GameUtil.FormatNumber(i + 1);
-        }
+        MakeItem(i, itemPrefab);
         FillItem(items[i], i);
     }
 }

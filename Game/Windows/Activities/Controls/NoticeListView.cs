@@ -67,14 +67,8 @@ public class NoticeItemList : ScrollItemContainer
 
     public override void CreateItem(int i)
     {
-        if (items == null) items = new List<GameObject>();
-        while (items.Count <= i) items.Add(null);
-        if (items[i] == null)
+        if (MakeItem(i, itemPrefab))
         {
-            if (itemPrefab == null) return;
-            items[i] = UIToolkitUtil.AddChild(gameObject, itemPrefab);
-            items[i].SetActive(true);
-            items[i].name = GameUtil.FormatNumber(i + 1);
             NoticeItemButton control = items[i].GetComponent<NoticeItemButton>();
             if (control != null) control.SetOwner(ownerWindow as WindowBase, value);
         }

@@ -7,49 +7,17 @@ using System;
 using System.Collections;
 using NuvraEngine;
 
-public class LinksScenarioDriver : MonoBehaviour
+public class LinksScenarioDriver : ActivityPageDriver
 {
-    private int failures;
-    private int checks;
-
-    void Awake() { DontDestroyOnLoad(gameObject); }
-
-    void Start() { StartCoroutine(Run()); }
-
-    private void Check(bool ok, string what)
+    protected override IEnumerator Run()
     {
-        checks++;
-        if (!ok) failures++;
-        Debug.Log("links scenario: " + (ok ? "ok " : "FAILED ") + what);
-    }
-
-    private static IEnumerator Until(Func<bool> c, float seconds)
-    {
-        for (float t0 = Time.time; Time.time - t0 < seconds && !c(); ) yield return null;
-    }
-
-    private static bool Shown(WindowBase w) { return w != null && !w.isDestroyed && w.IsOpen; }
-
-    private IEnumerator Run()
-    {
-        yield return StartCoroutine(Until(() => WindowManager.get_Instance() != null, 15f));
+        yield return StartCoroutine(LogIn());
         WindowManager windows = WindowManager.get_Instance();
-        yield return StartCoroutine(Until(() => windows.FindWindow<GameLoginWindow>() != null && windows.FindWindow<GameLoginWindow>().IsOpen, 15f));
-        yield return StartCoroutine(Until(() => ConnectManager.get_Instance().Pool != null, 15f));
-        int port = int.Parse(Environment.GetEnvironmentVariable("NUVRA_GAME_SERVER_PORT"));
-        ServerInfoManager.GetInstance().currentServer = new Json_ServerInfo("1", "127.0.0.1", port, "loopback");
-        bool ready = false, logged = false;
-        ConnectManager.get_Instance().Open("127.0.0.1", port, delegate { ready = true; });
-        yield return StartCoroutine(Until(() => ready, 10f));
-        PortRegistry.get_Instance().GetPort<LoginPort>().Access("1", "1", "tester", delegate { logged = true; });
-        yield return StartCoroutine(Until(() => logged, 10f));
-        Check(logged, "logged in to the loopback server");
         PlayerManager.GetInstance().player.level = 60;
 
         yield return StartCoroutine(Exchange(windows));
         yield return StartCoroutine(EquipLinks(windows));
-        Debug.Log("links scenario: " + checks + " checks, " + failures + " failed");
-        Application.Quit();
+        Finish();
     }
 
     private IEnumerator Exchange(WindowManager windows)

@@ -9,44 +9,15 @@ using System;
 using System.Collections;
 using NuvraEngine;
 
-public class MaskScenarioDriver : MonoBehaviour
+public class MaskScenarioDriver : ActivityPageDriver
 {
-    private int failures;
-    private int checks;
-
-    void Awake() { DontDestroyOnLoad(gameObject); }
-
-    void Start() { StartCoroutine(Run()); }
-
-    private void Check(bool ok, string what)
-    {
-        checks++;
-        if (!ok) failures++;
-        Debug.Log("mask scenario: " + (ok ? "ok " : "FAILED ") + what);
-    }
-
     private static MaskWindow Mask { get { return MaskWindow.instance; } }
-
-    private static IEnumerable Until(Func<bool> done, float seconds)
-    {
-        for (float t0 = Time.time; Time.time - t0 < seconds && !done(); ) yield return null;
-    }
 
     private static WindowManager Windows { get { return WindowManager.get_Instance(); } }
 
-    private IEnumerator Run()
+    protected override IEnumerator Run()
     {
-        foreach (object step in Until(() => Windows != null, 15f)) yield return step;
-        foreach (object step in Until(() => Windows.FindWindow<GameLoginWindow>() != null && Windows.FindWindow<GameLoginWindow>().IsOpen, 15f)) yield return step;
-        foreach (object step in Until(() => ConnectManager.get_Instance().Pool != null, 15f)) yield return step;
-        int port = int.Parse(Environment.GetEnvironmentVariable("NUVRA_GAME_SERVER_PORT"));
-        ServerInfoManager.GetInstance().currentServer = new Json_ServerInfo("1", "127.0.0.1", port, "loopback");
-        bool ready = false, logged = false;
-        ConnectManager.get_Instance().Open("127.0.0.1", port, delegate { ready = true; });
-        foreach (object step in Until(() => ready, 10f)) yield return step;
-        PortRegistry.get_Instance().GetPort<LoginPort>().Access("1", "1", "tester", delegate { logged = true; });
-        foreach (object step in Until(() => logged, 10f)) yield return step;
-        Check(logged, "logged in to the loopback server");
+        yield return StartCoroutine(LogIn());
 
         GuideManager.GetInstance().stepIndex = int.MaxValue;
         Player p = PlayerManager.GetInstance().player;
@@ -59,8 +30,8 @@ public class MaskScenarioDriver : MonoBehaviour
         GameController.instance.inGame = true;
         Windows.OpenMainWindow();
         MainMenuWindow menu = null;
-        foreach (object step in Until(() => (menu = Windows.mainMenuWindow) != null && menu.IsOpen && menu.runBegins > 0
-            && InviteCodeManager.GetInstance().ownCode == "CODE9" && !Mask.IsLocked && !Mask.IsWaiting, 15f)) yield return step;
+        yield return StartCoroutine(Until(() => (menu = Windows.mainMenuWindow) != null && menu.IsOpen && menu.runBegins > 0
+            && InviteCodeManager.GetInstance().ownCode == "CODE9" && !Mask.IsLocked && !Mask.IsWaiting, 15f));
         Check(menu != null && !Mask.IsLocked && !Mask.IsWaiting, "the menu began and its requests were answered");
         if (menu == null) { Finish(); yield break; }
 
@@ -69,15 +40,15 @@ public class MaskScenarioDriver : MonoBehaviour
         // marks and stars.
         string answered = null;
         MessageWindow.ShowConfirm("A box of two lines:\nthe second one here.", delegate(MessageHandle h) { answered = "answer " + h.resultCode; });
-        foreach (object step in Until(() => Windows.FindPopup<MessageWindow>() != null && Windows.FindPopup<MessageWindow>().IsOpen, 5f)) yield return step;
-        foreach (object step in Until(() => false, 0.5f)) yield return step;
+        yield return StartCoroutine(Until(() => Windows.FindPopup<MessageWindow>() != null && Windows.FindPopup<MessageWindow>().IsOpen, 5f));
+        yield return StartCoroutine(Until(() => false, 0.5f));
         MessageWindow confirmBox = Windows.FindPopup<MessageWindow>();
         Check(confirmBox != null && confirmBox.dismissButton.activeSelf && confirmBox.confirmButton.activeSelf, "the two-button box is at rest");
         Application.CaptureScreenshot("mask-two-button-box.png");
         yield return null;
         yield return null;
         if (confirmBox != null) confirmBox.dismissButton.SendMessage(UICamera.ClickEvent);
-        foreach (object step in Until(() => answered != null && !Mask.IsLocked, 3f)) yield return step;
+        yield return StartCoroutine(Until(() => answered != null && !Mask.IsLocked, 3f));
         Check(answered == "answer 0", "its dismiss button answers: " + answered);
 
         passObj rolePrefab = BehaviourBase.LoadPrefab("Common/roleView");
@@ -97,7 +68,7 @@ public class MaskScenarioDriver : MonoBehaviour
             role.suppressInTeamMark = false;
             ArmyManager.GetInstance().mainUidCache = new System.Collections.Generic.List<string> { "c105" };
             role.Init(card, menu, null);
-            foreach (object step in Until(() => false, 0.3f)) yield return step;
+            yield return StartCoroutine(Until(() => false, 0.3f));
             Application.CaptureScreenshot("mask-role-view.png");
             yield return null;
             yield return null;
@@ -111,46 +82,39 @@ public class MaskScenarioDriver : MonoBehaviour
         stamina.SendMessage(UICamera.ClickEvent);
         Check(Mask.IsLocked && Mask.IsWaiting && !Mask.IsIconShown, "the tap takes the lock and the request shows the wait, the icon not yet");
         float sent = Time.realtimeSinceStartup;
-        foreach (object step in Until(() => Mask.IsIconShown, 1.4f)) yield return step;
+        yield return StartCoroutine(Until(() => Mask.IsIconShown, 1.4f));
         float iconAfter = Time.realtimeSinceStartup - sent;
         Check(Mask.IsIconShown && Mask.waitIcon.activeSelf && iconAfter >= 0.6f, "the icon follows after 0.8 s, not at once: " + iconAfter.ToString("0.00") + " s");
-        foreach (object step in Until(() => Windows.FindPopup<TiliMessageWindow>() != null && Windows.FindPopup<TiliMessageWindow>().IsOpen, 5f)) yield return step;
+        yield return StartCoroutine(Until(() => Windows.FindPopup<TiliMessageWindow>() != null && Windows.FindPopup<TiliMessageWindow>().IsOpen, 5f));
         Check(!Mask.IsWaiting && !Mask.IsIconShown && !Mask.waitMask.activeSelf, "the reply hides the wait and its icon");
         TiliMessageWindow box = Windows.FindPopup<TiliMessageWindow>();
         if (box != null) box.ButtonClicked(TitledWindow.CloseButton);
-        foreach (object step in Until(() => Windows.FindPopup<TiliMessageWindow>() == null && !Mask.IsLocked, 5f)) yield return step;
+        yield return StartCoroutine(Until(() => Windows.FindPopup<TiliMessageWindow>() == null && !Mask.IsLocked, 5f));
         Check(!Mask.IsLocked, "and the lock is free once the box has gone");
 
         // The same request again; the server never answers it.
         stamina.SendMessage(UICamera.ClickEvent);
         Check(Mask.IsWaiting, "the second request waits");
         sent = Time.realtimeSinceStartup;
-        foreach (object step in Until(() => Windows.FindPopup<SystemMessageWindow>() != null && Windows.FindPopup<SystemMessageWindow>().IsOpen, 12f)) yield return step;
+        yield return StartCoroutine(Until(() => Windows.FindPopup<SystemMessageWindow>() != null && Windows.FindPopup<SystemMessageWindow>().IsOpen, 12f));
         float lostAfter = Time.realtimeSinceStartup - sent;
         SystemMessageWindow lost = Windows.FindPopup<SystemMessageWindow>();
         Check(lost != null && lostAfter >= 7.9f && !Mask.IsWaiting, "after 8 s the disconnect handling shows its system box: " + lostAfter.ToString("0.0") + " s");
         if (lost != null)
         {
             // The system box at rest, against its golden.
-            foreach (object step in Until(() => false, 0.5f)) yield return step;
+            yield return StartCoroutine(Until(() => false, 0.5f));
             Application.CaptureScreenshot("mask-system-box.png");
             yield return null;
             yield return null;
             GameObject confirm = lost.singleButton != null && lost.singleButton.activeInHierarchy ? lost.singleButton : lost.confirmButton;
             confirm.SendMessage(UICamera.ClickEvent);
         }
-        foreach (object step in Until(() => Windows.FindPopup<SystemMessageWindow>() == null && Windows.FindWindow<GameLoginWindow>() != null
-            && Windows.FindWindow<GameLoginWindow>().IsOpen && !Mask.IsLocked, 5f)) yield return step;
+        yield return StartCoroutine(Until(() => Windows.FindPopup<SystemMessageWindow>() == null && Windows.FindWindow<GameLoginWindow>() != null
+            && Windows.FindWindow<GameLoginWindow>().IsOpen && !Mask.IsLocked, 5f));
         Check(Windows.FindPopup<SystemMessageWindow>() == null && Windows.FindWindow<GameLoginWindow>() != null, "the tap on its button confirms it, back at the login");
-        foreach (object step in Until(() => false, 0.5f)) yield return step;
+        yield return StartCoroutine(Until(() => false, 0.5f));
         Check(!Mask.lockMask.activeSelf && !Mask.waitMask.activeSelf && !Mask.waitIcon.activeSelf, "nothing of the mask shows and the lock is free");
         Finish();
-    }
-
-    private void Finish()
-    {
-        Debug.Log("mask scenario: " + checks + " checks, " + failures + " failed");
-        ConnectManager.get_Instance().CloseAll();
-        Application.Quit();
     }
 }

@@ -6,27 +6,8 @@ using System;
 using System.Collections;
 using NuvraEngine;
 
-public class ProtocolTestScenarioDriver : MonoBehaviour
+public class ProtocolTestScenarioDriver : ActivityPageDriver
 {
-    private int failures;
-    private int checks;
-
-    void Awake() { DontDestroyOnLoad(gameObject); }
-
-    void Start() { StartCoroutine(Run()); }
-
-    private void Check(bool ok, string what)
-    {
-        checks++;
-        if (!ok) failures++;
-        Debug.Log("protocoltest scenario: " + (ok ? "ok " : "FAILED ") + what);
-    }
-
-    private static IEnumerator Until(Func<bool> c, float seconds)
-    {
-        for (float t0 = Time.time; Time.time - t0 < seconds && !c(); ) yield return null;
-    }
-
     private static ProtocolTestClient[] Clients()
     {
         return (ProtocolTestClient[])FindObjectsOfType(typeof(ProtocolTestClient));
@@ -45,7 +26,7 @@ public class ProtocolTestScenarioDriver : MonoBehaviour
         return string.IsNullOrEmpty(text) ? otherwise : int.Parse(text);
     }
 
-    private IEnumerator Run()
+    protected override IEnumerator Run()
     {
         yield return StartCoroutine(Until(() => WindowManager.get_Instance() != null, 15f));
         WindowManager windows = WindowManager.get_Instance();
@@ -71,7 +52,6 @@ public class ProtocolTestScenarioDriver : MonoBehaviour
         }
         yield return StartCoroutine(Until(() => ProtocolTestRunner.reported > 0, 8f));
         Check(ProtocolTestRunner.reported > 0, "the runner reports the replies of a period: " + ProtocolTestRunner.reported);
-        Debug.Log("protocoltest scenario: " + checks + " checks, " + failures + " failed");
-        Application.Quit();
+        Finish();
     }
 }

@@ -9,42 +9,9 @@ using System.Collections;
 using System.Collections.Generic;
 using NuvraEngine;
 
-public class RepliesScenarioDriver : MonoBehaviour
+public class RepliesScenarioDriver : ActivityPageDriver
 {
-    private int failures;
-    private int checks;
-
-    void Awake() { DontDestroyOnLoad(gameObject); }
-
-    void Start() { StartCoroutine(Run()); }
-
-    private void Check(bool ok, string what)
-    {
-        checks++;
-        if (!ok) failures++;
-        Debug.Log("replies scenario: " + (ok ? "ok " : "FAILED ") + what);
-    }
-
-    private static void Tap(Component c) { c.gameObject.SendMessage(UICamera.ClickEvent); }
-
     private static void Tap(WindowBase w, string path) { Tap(w.transform.Find(path).GetComponent<ButtonBase>()); }
-
-    private static IEnumerator Until(Func<bool> c, float seconds)
-    {
-        for (float t0 = Time.time; Time.time - t0 < seconds && !c(); ) yield return null;
-    }
-
-    private static bool Shown(WindowBase w) { return w != null && !w.isDestroyed && w.IsOpen; }
-
-    private static List<string> Lines()
-    {
-        List<string> lines = new List<string>();
-        MessageLineWindow w = WindowManager.get_Instance().FindPopup<MessageLineWindow>();
-        if (w == null) return lines;
-        foreach (KeyValuePair<string, int> l in w.shownLines) lines.Add(l.Key);
-        if (w.queue != null) lines.AddRange(w.queue);
-        return lines;
-    }
 
     private static string BoxText()
     {
@@ -58,20 +25,10 @@ public class RepliesScenarioDriver : MonoBehaviour
         if (box != null && !box.isDestroyed) box.CloseWindow();
     }
 
-    private IEnumerator Run()
+    protected override IEnumerator Run()
     {
-        yield return StartCoroutine(Until(() => WindowManager.get_Instance() != null, 15f));
+        yield return StartCoroutine(LogIn());
         WindowManager windows = WindowManager.get_Instance();
-        yield return StartCoroutine(Until(() => windows.FindWindow<GameLoginWindow>() != null && windows.FindWindow<GameLoginWindow>().IsOpen, 15f));
-        yield return StartCoroutine(Until(() => ConnectManager.get_Instance().Pool != null, 15f));
-        int port = int.Parse(Environment.GetEnvironmentVariable("NUVRA_GAME_SERVER_PORT"));
-        ServerInfoManager.GetInstance().currentServer = new Json_ServerInfo("1", "127.0.0.1", port, "loopback");
-        bool ready = false, logged = false;
-        ConnectManager.get_Instance().Open("127.0.0.1", port, delegate { ready = true; });
-        yield return StartCoroutine(Until(() => ready, 10f));
-        PortRegistry.get_Instance().GetPort<LoginPort>().Access("1", "1", "tester", delegate { logged = true; });
-        yield return StartCoroutine(Until(() => logged, 10f));
-        Check(logged, "logged in to the loopback server");
         Player player = PlayerManager.GetInstance().player;
         player.uid = "tester-uid";
         player.level = 60;
@@ -230,12 +187,5 @@ public class RepliesScenarioDriver : MonoBehaviour
         yield return StartCoroutine(Until(() => Shown(windows.FindWindow<LadderWindow>()) && windows.FindWindow<LadderWindow>() != first, 5f));
         Check(Shown(windows.FindWindow<LadderWindow>()) && LadderManager.GetInstance().season.endSeconds == 1,
             "once the season has ended the ladder's information is asked for first");
-    }
-
-    private void Finish()
-    {
-        Debug.Log("replies scenario: " + checks + " checks, " + failures + " failed");
-        ConnectManager.get_Instance().CloseAll();
-        Application.Quit();
     }
 }

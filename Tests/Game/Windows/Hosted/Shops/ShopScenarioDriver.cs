@@ -7,60 +7,19 @@ using System.Collections;
 using System.Collections.Generic;
 using NuvraEngine;
 
-public class ShopScenarioDriver : MonoBehaviour
+public class ShopScenarioDriver : ActivityPageDriver
 {
-    private int failures;
-    private int checks;
-
-    void Awake() { DontDestroyOnLoad(gameObject); }
-
-    void Start() { StartCoroutine(Run()); }
-
-    private void Check(bool ok, string what)
-    {
-        checks++;
-        if (!ok) failures++;
-        Debug.Log("shops scenario: " + (ok ? "ok " : "FAILED ") + what);
-    }
-
-    private static bool Free() { return MaskWindow.instance != null && !MaskWindow.instance.IsLocked; }
-
-    private static void Tap(Component c) { c.gameObject.SendMessage(UICamera.ClickEvent); }
-
-    private static IEnumerator Until(Func<bool> c, float seconds)
-    {
-        for (float t0 = Time.time; Time.time - t0 < seconds && !c(); ) yield return null;
-    }
+    // The run reads the shops' tag.
+    protected override string Tag { get { return "shops"; } }
 
     private static int[] Sids(List<Goods> list) { return list.ConvertAll(g => g.sid).ToArray(); }
 
     private static string Join(int[] v) { return string.Join(",", Array.ConvertAll(v, x => x.ToString())); }
 
-    // Every floating line the message-line window has taken.
-    private static List<string> Lines()
+    protected override IEnumerator Run()
     {
-        List<string> lines = new List<string>();
-        MessageLineWindow w = WindowManager.get_Instance().FindPopup<MessageLineWindow>();
-        if (w == null) return lines;
-        foreach (KeyValuePair<string, int> l in w.shownLines) lines.Add(l.Key);
-        if (w.queue != null) lines.AddRange(w.queue);
-        return lines;
-    }
-
-    private IEnumerator Run()
-    {
-        yield return StartCoroutine(Until(() => WindowManager.get_Instance() != null, 15f));
+        yield return StartCoroutine(LogIn());
         WindowManager windows = WindowManager.get_Instance();
-        yield return StartCoroutine(Until(() => windows.FindWindow<GameLoginWindow>() != null && windows.FindWindow<GameLoginWindow>().IsOpen, 15f));
-        yield return StartCoroutine(Until(() => ConnectManager.get_Instance().Pool != null, 15f));
-        int port = int.Parse(Environment.GetEnvironmentVariable("NUVRA_GAME_SERVER_PORT"));
-        ServerInfoManager.GetInstance().currentServer = new Json_ServerInfo("1", "127.0.0.1", port, "loopback");
-        bool ready = false, logged = false;
-        ConnectManager.get_Instance().Open("127.0.0.1", port, delegate { ready = true; });
-        yield return StartCoroutine(Until(() => ready, 10f));
-        PortRegistry.get_Instance().GetPort<LoginPort>().Access("1", "1", "tester", delegate { logged = true; });
-        yield return StartCoroutine(Until(() => logged, 10f));
-        Check(logged, "logged in to the loopback server");
         Player player = PlayerManager.GetInstance().player;
         player.uid = "tester-uid";
         player.level = 60;
@@ -287,12 +246,5 @@ public class ShopScenarioDriver : MonoBehaviour
         ChapterWindow chapters = windows.FindWindow<ChapterWindow>();
         Check(chapters != null && chapters.chapterKind == FuBenManager.SpecialKind, "its reply opens the chapter window of kind 502");
         Check(FuBenManager.GetInstance().GetSpecialCompleted() != null, "with the dungeon data of the reply");
-    }
-
-    private void Finish()
-    {
-        Debug.Log("shops scenario: " + checks + " checks, " + failures + " failed");
-        ConnectManager.get_Instance().CloseAll();
-        Application.Quit();
     }
 }

@@ -1,10 +1,12 @@
-// What every activity page's scenario driver opens with: it stays across
-// scenes, logs in to the loopback game server, counts its checks, and ends
-// the run with a summary line. Each page's driver plays its page in Run.
-// The log tag is the driver's class name without "ScenarioDriver", in lower
-// case, as the test reads it.
+// What every hosted scenario driver against the loopback game server opens
+// with: it stays across scenes, logs in to the server, counts its checks,
+// and ends the run with a summary line. Each driver plays its scenario in
+// Run. The log tag is the driver's class name without "ScenarioDriver", in
+// lower case, as the test reads it; a driver whose run reads another tag
+// names it.
 using System;
 using System.Collections;
+using System.Collections.Generic;
 using NuvraEngine;
 
 public abstract class ActivityPageDriver : MonoBehaviour
@@ -18,7 +20,7 @@ public abstract class ActivityPageDriver : MonoBehaviour
 
     protected abstract IEnumerator Run();
 
-    private string Tag
+    protected virtual string Tag
     {
         get
         {
@@ -34,6 +36,8 @@ public abstract class ActivityPageDriver : MonoBehaviour
         if (!ok) failures++;
         Debug.Log(Tag + " scenario: " + (ok ? "ok " : "FAILED ") + what);
     }
+
+    protected static bool Shown(WindowBase w) { return w != null && !w.isDestroyed && w.IsOpen; }
 
     protected static bool Free() { return MaskWindow.instance != null && !MaskWindow.instance.IsLocked; }
 
@@ -51,6 +55,17 @@ public abstract class ActivityPageDriver : MonoBehaviour
     {
         MessageLineWindow lines = WindowManager.get_Instance().FindPopup<MessageLineWindow>();
         return lines == null || lines.shownLines.Count == 0 ? "" : lines.shownLines[lines.shownLines.Count - 1].Key;
+    }
+
+    // Every floating line the message-line window has taken, shown or queued.
+    protected static List<string> Lines()
+    {
+        List<string> lines = new List<string>();
+        MessageLineWindow w = WindowManager.get_Instance().FindPopup<MessageLineWindow>();
+        if (w == null) return lines;
+        foreach (KeyValuePair<string, int> l in w.shownLines) lines.Add(l.Key);
+        if (w.queue != null) lines.AddRange(w.queue);
+        return lines;
     }
 
     // A prefab made in the window's content, shown, its button answering to
@@ -85,10 +100,12 @@ public abstract class ActivityPageDriver : MonoBehaviour
         Check(logged, "logged in to the loopback server");
     }
 
+    // Logs the summary, closes the game's connections, if it has its pool,
+    // and quits.
     protected void Finish()
     {
         Debug.Log(Tag + " scenario: " + checks + " checks, " + failures + " failed");
-        ConnectManager.get_Instance().CloseAll();
+        if (ConnectManager.get_Instance().Pool != null) ConnectManager.get_Instance().CloseAll();
         Application.Quit();
     }
 }
