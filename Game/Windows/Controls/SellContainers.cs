@@ -177,12 +177,7 @@ public class StarSoulGridContainer : ScrollItemContainer
 
     public override void CreateItem(int i)
     {
-        if (items[i] == null)
-        {
-            if (itemPrefab == null) return;
-            items[i] = UIToolkitUtil.AddChild(gameObject, itemPrefab);
-            items[i].SetActive(true);
-        }
+        MakeItem(i, itemPrefab);
         FillItem(items[i], i);
     }
 

@@ -227,13 +227,7 @@ public class EquipChooseList : ScrollItemContainer
 
     public override void CreateItem(int i)
     {
-        if (items[i] == null)
-        {
-            if (itemPrefab == null) return;
-            items[i] = UIToolkitUtil.AddChild(gameObject, itemPrefab);
-            items[i].SetActive(true);
-        }
-        items[i].name = GameUtil.FormatNumber(i + 1);
+        MakeItem(i, itemPrefab);
         FillItem(items[i], i);
     }
 
