@@ -81,7 +81,8 @@ public class PlatformFriendTests
             m.givenToday = 3;
             m.GiveStamina(f, null);
             Assert.AreEqual(new[] { PlatformFriendManager.ReceiveLimitTextKey, PlatformFriendManager.StaminaFullTextKey, PlatformFriendManager.GiveLimitTextKey }, TestWorld.Lines().ToArray());
-            net.PumpUntil(delegate { return false; }, 500);
+            // Past the server's silence even when it began late.
+            net.PumpUntil(delegate { return false; }, 2000);
             p.stamina = 98;
             bool done = false;
             m.ReceiveStamina(f, delegate { done = true; });

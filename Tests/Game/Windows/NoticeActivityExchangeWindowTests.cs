@@ -35,7 +35,10 @@ public class NoticeActivityExchangeWindowTests
             Assert.AreEqual(0, w.stateRequests);
             w.Init(new Notice(2), null);
             Assert.AreEqual(0, w.stateRequests, "a kind-300 row listing no entries asks for nothing");
-            net.PumpUntil(delegate { return false; }, 500);
+            // The server's short silence may begin late on a loaded machine;
+            // a request the two rows sent would already wait in its socket,
+            // and the one asked for here must come after the silence ends.
+            net.PumpUntil(delegate { return false; }, 2000);
             w.Init(new Notice(3), null);
             Assert.AreEqual(1, w.stateRequests);
         });

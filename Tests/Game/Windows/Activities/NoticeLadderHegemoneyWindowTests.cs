@@ -58,7 +58,8 @@ public class NoticeLadderHegemoneyWindowTests
             w.OnExchangeConfirmed(new MessageHandle { resultCode = 0 });
             Assert.IsNull(w.pendingExchange, "a cancel forgets the goods");
             Assert.IsFalse(mask.locked, "and frees the lock");
-            net.PumpUntil(delegate { return false; }, 500);
+            // Past the server's silence even when it began late.
+            net.PumpUntil(delegate { return false; }, 2000);
 
             w.ConfirmExchange(goods);
             w.OnExchangeConfirmed(new MessageHandle { resultCode = NoticeLadderHegemoneyWindow.Confirmed });
