@@ -65,11 +65,8 @@ public class MailItemContainer : ScrollItemContainer
             // The row prefab is the mailbox's; a list under another owner
             // makes no rows.
             if (owner == null || owner.itemPrefab == null) return;
-            items[i] = UIToolkitUtil.AddChild(gameObject, owner.itemPrefab);
-            // The row prefab may be a hidden template inside the window.
-            items[i].SetActive(true);
+            MakeItem(i, owner.itemPrefab);
         }
-        items[i].name = GameUtil.FormatNumber(i + 1);
         FillItem(items[i], i);
     }
 }

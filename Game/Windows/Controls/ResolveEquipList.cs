@@ -65,8 +65,7 @@ public class ResolveEquipList : ScrollItemContainer
         if (items[i] == null)
         {
             if (owner == null || owner.equipPrefab == null) return;
-            items[i] = UIToolkitUtil.AddChild(gameObject, owner.equipPrefab);
-            items[i].SetActive(true);
+            MakeItem(i, owner.equipPrefab);
         }
         GameObject item = items[i];
         item.name = GameUtil.FormatNumber(i + 1);

@@ -75,10 +75,8 @@ public class LearnSkillCardList : ScrollItemContainer
         if (items[i] == null)
         {
             if (itemPrefab == null) return;
-            items[i] = UIToolkitUtil.AddChild(gameObject, itemPrefab);
-            items[i].SetActive(true);
+            MakeItem(i, itemPrefab);
         }
-        items[i].name = GameUtil.FormatNumber(i + 1);
         CardSkillRow row = items[i].GetComponent<CardSkillRow>();
         if (row == null || cards == null || i < 0 || i >= cards.Count) return;
         row.owner = ownerWindow as LearnSkillSelectWindow;

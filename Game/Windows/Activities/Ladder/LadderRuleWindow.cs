@@ -48,9 +48,7 @@ public class LadderRuleList : ScrollItemContainer
         if (items[i] == null)
         {
             if (owner == null || owner.rowPrefab == null) return;
-            items[i] = UIToolkitUtil.AddChild(gameObject, owner.rowPrefab);
-            items[i].SetActive(true);
-            items[i].name = GameUtil.FormatNumber(i + 1);
+            MakeItem(i, owner.rowPrefab);
         }
         FillItem(items[i], i);
     }
