@@ -281,6 +281,18 @@ public class StarSoulPanelsScenarioDriver : ActivityPageDriver
             && !storage.GetStarSoul("b4").HasStateFlag(StarSoulManager.WornBit) && storage.GetStarSoul("b3").HasStateFlag(StarSoulManager.WornBit),
             "the chosen star soul replaces the slot's, which is free again");
         Check(LastLine() == "Soul of Valour is worn in the slot." && souls.GetSelectedSlot() == -1, "with its line, the recorded slot used: " + LastLine());
+        // Closed without a choice, nothing is sent and the slot keeps its star soul.
+        Tap(first.iconHolder.transform.GetChild(0).GetComponent<GoodsIconButton>());
+        yield return StartCoroutine(Until(() => Shown(windows.FindPopup<StarSoulAWindow>()) && Free(), 5f));
+        Tap(windows.FindPopup<StarSoulAWindow>().changeButton);
+        yield return StartCoroutine(Until(() => Shown(windows.FindPopup<StarSoulStoreAloneWindow>()) && Free(), 5f));
+        store = windows.FindPopup<StarSoulStoreAloneWindow>();
+        Check(store != null && store.list != null && Order(store.list.shown) == "b4", "opened again, the list is made afresh: the star soul taken off is offered now");
+        if (store == null) { Finish(); yield break; }
+        Tap(Child(store, "Content/close"));
+        yield return StartCoroutine(Until(() => !Shown(windows.FindPopup<StarSoulStoreAloneWindow>()) && Free(), 5f));
+        Check(!Shown(windows.FindPopup<StarSoulStoreAloneWindow>()) && first.starSoul.uid == "b3" && equip.gameObject.activeSelf && Free(),
+            "close shuts it and the pages show again, the slot unchanged");
 
         // A portrait of the strip dragged and let go on the strip dresses
         // its card; let go elsewhere, nothing changes and it goes back.
