@@ -56,6 +56,9 @@ public class StarSoulListView : BehaviourBase
         StarSoul chosen = icon.starSoul;
         WindowBase holder = owner;
         PortRegistry.get_Instance().GetPort<StarSoulPort>().Equip(card.uid, chosen.uid, slot, delegate { OnWorn(holder, chosen); });
+        // A reply of the wrong shape is shown as an error and never calls
+        // back: the screen is not held for it.
+        MaskWindow.Unlock();
     }
 
     private static void OnWorn(WindowBase holder, StarSoul chosen)
