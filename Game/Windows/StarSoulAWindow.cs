@@ -1,6 +1,6 @@
-// One slot of a card's star souls: the star soul it holds, with the button
-// that takes it off, or the bag's star souls this card may wear there, one
-// tap putting one on. Either change goes through the star-soul port and
+// One slot of a card's star souls: the star soul it holds, with the buttons
+// that take it off or change it for another stored one, or the bag's star
+// souls this card may wear there, one tap putting one on. Either change goes through the star-soul port and
 // the star-soul window's pages are refreshed on its reply.
 using System;
 using System.Collections.Generic;
@@ -10,12 +10,14 @@ public class StarSoulAWindow : WindowBase
 {
     public const int SlotMode = 8;
     public const string TakeOffName = "takeoff";
+    public const string ChangeName = "change";
     public const string CloseName = "close";
     public const string EmptyTextKey = "star_soul_slot_empty";
 
     public UITextLabel nameLabel;
     public StarSoulGridContainer candidates;
     public ButtonBase takeOffButton;
+    public ButtonBase changeButton;
     [NonSerialized] public StarSoul starSoul;
     [NonSerialized] public int mode;
     [NonSerialized] public Card card;
@@ -40,6 +42,7 @@ public class StarSoulAWindow : WindowBase
             nameLabel.text = s == null ? GetText(EmptyTextKey) : QualityManager.GetQualityColorTag(s.quality) + s.name;
         bool canTakeOff = starSoul != null && card != null && mode == SlotMode;
         if (takeOffButton != null) takeOffButton.gameObject.SetActive(canTakeOff);
+        if (changeButton != null) changeButton.gameObject.SetActive(canTakeOff);
         choices = starSoul == null && card != null ? StarSoulSlotButton.Choices(card, slot) : new List<StarSoul>();
         if (candidates == null) return;
         candidates.ownerWindow = this;
@@ -70,6 +73,11 @@ public class StarSoulAWindow : WindowBase
     {
         if (buttonName == TakeOffName && starSoul != null && card != null)
             PortRegistry.get_Instance().GetPort<StarSoulPort>().Unequip(card.uid, slot, Changed);
+        else if (buttonName == ChangeName && starSoul != null && card != null)
+        {
+            CloseWindow();
+            StarSoulSlotButton.OpenStore(card, slot, starSoul);
+        }
         else if (buttonName == CloseName) CloseWindow();
         MaskWindow.Unlock();
     }

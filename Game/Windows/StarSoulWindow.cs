@@ -95,6 +95,9 @@ public class StarSoulWindow : WindowBase
         MaskWindow.Unlock();
     }
 
+    // Back from a window over the pages: they show the state as it is now.
+    public void ShowAgain() { Refresh(); }
+
     public override void Refresh()
     {
         if (huntView != null) huntView.RefreshLabels();

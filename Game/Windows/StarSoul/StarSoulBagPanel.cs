@@ -74,14 +74,18 @@ public class StarSoulBagPanel : BehaviourBase
     }
 
     // Sifted by the sift window's condition when it set one, else by the
-    // bag's own, then in the bag's order.
+    // bag's own, then in the bag's order. The direction is the way the
+    // storage is read before either: -1 from its newest star soul back, +1
+    // from its oldest on. Both orderings keep the order of equal star
+    // souls, so the direction decides among those the keys leave equal.
     public void Rebuild()
     {
         SortCondition condition = siftCondition;
         sortDirection = condition == null ? -1 : 1;
         if (condition == null) condition = SortConditionManager.GetInstance().GetCondition(ListKind);
         StarSoulStorage bag = StorageManager.GetInstance().starSouls;
-        List<StarSoul> sifted = SortManager.GetInstance().SortStarSouls(bag.items, condition, -1) ?? new List<StarSoul>();
+        List<StarSoul> read = InDirection(bag.items, sortDirection);
+        List<StarSoul> sifted = SortManager.GetInstance().SortStarSouls(read, condition, -1) ?? new List<StarSoul>();
         sorted = SortManager.GetInstance().GroupStarSouls(sifted, BagOrder);
         siftCondition = null;
         if (container != null)
@@ -90,6 +94,18 @@ public class StarSoulBagPanel : BehaviourBase
             container.Reload(sorted, callback);
         }
         if (countLabel != null) countLabel.text = string.Format(CountFormat, sorted.Count, bag.GetCapacity());
+    }
+
+    public static List<StarSoul> InDirection(System.Collections.IEnumerable items, int direction)
+    {
+        List<StarSoul> list = new List<StarSoul>();
+        foreach (object o in items)
+        {
+            StarSoul s = o as StarSoul;
+            if (s != null) list.Add(s);
+        }
+        if (direction < 0) list.Reverse();
+        return list;
     }
 
     // The normal layout shows the first two buttons, the selection layout

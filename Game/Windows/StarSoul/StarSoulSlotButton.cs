@@ -138,6 +138,21 @@ public class StarSoulSlotButton : ButtonBase
         OpenSlotWindow();
     }
 
+    // The stored star souls to change the slot's star soul for: the card
+    // and the slot are recorded for the one chosen there.
+    public const int StoreMode = StarSoulListView.ReplaceMode;
+
+    public void OpenStore() { OpenStore(card, slot, starSoul); }
+
+    public static void OpenStore(Card card, int slot, StarSoul held)
+    {
+        StarSoulManager.GetInstance().SetSelectedSlot(card, slot);
+        WindowManager.get_Instance().OpenPopupWithCallback<StarSoulStoreAloneWindow>(delegate(StarSoulStoreAloneWindow w)
+        {
+            w.Init(card, held, StoreMode);
+        });
+    }
+
     private void OpenSlotWindow()
     {
         StarSoul held = starSoul;

@@ -1,6 +1,7 @@
 // The cards of one team beside the star-soul slots: a strip of portraits,
 // one per card, and the portrait of the card being dressed. A tap on a
-// portrait of the strip selects that card.
+// portrait of the strip selects that card, and so does a portrait dragged
+// and let go on the strip.
 using System;
 using System.Collections.Generic;
 using NuvraEngine;
@@ -84,7 +85,21 @@ public class TeamCardStrip : ChildGridLayout
             if (view == null) continue;
             Card held = card;
             view.Init(card, owner, delegate { if (selectCallback != null) selectCallback(held); });
+            TeamCardStripItem carried = made.GetComponent<TeamCardStripItem>() ?? made.AddComponent<TeamCardStripItem>();
+            carried.strip = this;
+            // A portrait let go on another portrait is let go on the strip.
+            UIEventRelay.Get(made).onDropped = delegate(GameObject on, GameObject dropped) { OnDrop(dropped); };
         }
+    }
+
+    // The toolkit's drop of a dragged object on the strip: a portrait of
+    // this strip gives its card to the drop callback; anything else is
+    // passed over.
+    public void OnDrop(GameObject dropped)
+    {
+        if (dropped == null || dropped.transform.parent != transform) return;
+        RoleView view = dropped.GetComponent<RoleView>();
+        if (view != null && view.card != null) OnDropped(view.card);
     }
 
     public void OnDropped(Card card)
@@ -100,5 +115,34 @@ public class TeamCardStrip : ChildGridLayout
             child.transform.parent = null;
             Destroy(child);
         }
+    }
+}
+
+// A portrait of the strip that the finger carries: it follows the finger
+// in the window manager's scale and, let go anywhere, returns to its place
+// on the strip.
+public class TeamCardStripItem : UICarryItem
+{
+    [NonSerialized] public TeamCardStrip strip;
+    [NonSerialized] public Vector3 home;
+
+    protected override void StartCarrying()
+    {
+        home = transform.localPosition;
+        base.StartCarrying();
+    }
+
+    protected override void MoveCarried(Vector3 delta)
+    {
+        float scale = WindowManager.get_Instance().GetScaleFactor();
+        if (scale > 0f) delta = new Vector3(delta.x / scale, delta.y / scale, delta.z);
+        base.MoveCarried(delta);
+    }
+
+    protected override void DropCarried(GameObject surface)
+    {
+        base.DropCarried(surface);
+        if (strip != null && transform.parent != strip.transform) transform.parent = strip.transform;
+        transform.localPosition = home;
     }
 }

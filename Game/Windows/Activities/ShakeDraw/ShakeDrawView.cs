@@ -65,6 +65,8 @@ public class ShakeDrawView : BehaviourBase
     public Transform[] revealSlots = new Transform[0];
     public ShakeDrawButton closeResultButton;
     public ShakeDrawButton friendButton;
+    // Asks again for the results of a granted draw whose reply held none.
+    public ShakeDrawRequestButton fetchResultButton;
     public UITextLabel extraLabel;
     public GoodsIconButton[] prizeIcons = new GoodsIconButton[0];
     public ShakeDrawButton multiPageButton;
@@ -410,12 +412,20 @@ public class ShakeDrawView : BehaviourBase
         foreach (GameObject o in extraCards) if (o != null) o.SetActive(false);
         Show(closeResultButton, false);
         Show(friendButton, false);
+        Show(fetchResultButton, false);
         foreach (GoodsIconButton icon in prizeIcons) if (icon != null) { icon.Reset(); icon.gameObject.SetActive(false); }
         results = LevelInfoManager.GetInstance().GetRecords();
         stepsRun.Clear();
         if (results == null || results.Length == 0)
         {
+            // The draw was granted: its results may still be asked for.
             EngineLog.LogWarning("shake draw: the result reply held no result");
+            if (fetchResultButton != null)
+            {
+                fetchResultButton.SetOwnerWindow(host);
+                fetchResultButton.replyCallback = OnResultReply;
+                fetchResultButton.gameObject.SetActive(true);
+            }
             FinishReveal();
             return;
         }
@@ -576,7 +586,8 @@ public class ShakeDrawView : BehaviourBase
         else
         {
             Show(friendButton, false);
-            if (closeResultButton != null)
+            // Beside the button that asks again, the close button keeps its side.
+            if (closeResultButton != null && (fetchResultButton == null || !fetchResultButton.gameObject.activeSelf))
             {
                 Vector3 p = closeResultButton.transform.localPosition;
                 closeResultButton.transform.localPosition = new Vector3(0f, p.y, p.z);

@@ -6,7 +6,9 @@
 // window's page objects, and shakes that send nothing while the next free
 // draw lies ahead; then the goddess selection of the notice's paid-draw
 // options, a paid draw refused for gems that sends nothing, a paid draw
-// whose results fill the grid, and the goddess page of the view itself.
+// whose results fill the grid, the goddess page of the view itself, and a
+// draw whose first result reply holds none, asked for again by the page's
+// button.
 // It logs one line per check and a summary.
 using System;
 using System.Collections;
@@ -187,9 +189,18 @@ public class ShakeDrawScenarioDriver : ActivityPageDriver
         levels.SetClaimableAfter(0);
         Vector3 closeAt = view.closeResultButton.transform.localPosition;
         Tap(view.shakeButton);
+        // The draw is granted but its first result reply holds nothing: the
+        // result page offers to ask again, with the page's own handler.
+        yield return StartCoroutine(Until(() => view.fetchResultButton.gameObject.activeSelf && Free(), 15f));
+        Check(view.singlePanel.activeSelf && view.closeResultButton.gameObject.activeSelf && !view.friendButton.gameObject.activeSelf
+            && view.fetchResultButton.replyCallback == (Action)view.OnResultReply && view.fetchResultButton.ownerWindow == host,
+            "a result reply without a result offers to ask again, the page's result handler stored on the button");
+        Check(view.closeResultButton.transform.localPosition.x != 0f, "beside it the close button keeps its side");
+        Tap(view.fetchResultButton);
         // The result page hides the close button until its last step.
-        yield return StartCoroutine(Until(() => view.singlePanel.activeSelf, 10f));
+        yield return StartCoroutine(Until(() => !view.fetchResultButton.gameObject.activeSelf, 10f));
         yield return StartCoroutine(Until(() => view.closeResultButton.gameObject.activeSelf && Free(), 10f));
+        Check(!view.fetchResultButton.gameObject.activeSelf && view.stepsRun.Count > 0, "asked again, the result comes and the button goes");
         Check(view.recordImage.activeSelf && !view.cardPortrait.activeSelf && view.resultLabel.text.StartsWith("You found "),
             "the shake button draws a display record, named with its picture: " + view.resultLabel.text);
         Check(!view.friendButton.gameObject.activeSelf && view.closeResultButton.transform.localPosition.x == 0f

@@ -4,7 +4,9 @@
 // sales it refuses without a request (nothing ticked, a kept star soul, a
 // rare one not confirmed), a sale and a decompose; the shop's points and
 // goods and a buy; the equip page's team view of the two teams and a card
-// chosen on it. It logs one line per check and a summary.
+// chosen on it, by a tap or by a portrait dragged onto the strip; a slot's
+// star soul put on, taken off and changed for a stored one. It logs one
+// line per check and a summary.
 using System;
 using System.Collections;
 using System.Collections.Generic;
@@ -20,6 +22,35 @@ public class StarSoulPanelsScenarioDriver : ActivityPageDriver
     }
 
     private static bool Shown(WindowBase w) { return w != null && w.IsOpen; }
+
+    private static string Order(List<StarSoul> list) { return string.Join(",", list.ConvertAll(x => x.uid).ToArray()); }
+
+    // One frame of a finger through the event camera: over an object,
+    // pressing, moving or letting go, as the shell hands touches on.
+    private static void Touch(UICamera events, UICamera.MouseOrTouch finger, GameObject over, Vector2 move, bool press, bool release)
+    {
+        UICamera.activePointer = finger;
+        UICamera.activeScheme = UICamera.PointerScheme.Touch;
+        finger.lastTarget = finger.currentTarget;
+        finger.currentTarget = over;
+        finger.frameDelta = move;
+        finger.position += move;
+        events.ProcessTouch(press, release);
+        UICamera.activePointer = null;
+    }
+
+    // A portrait of the strip carried by a finger and let go over an object.
+    private static IEnumerator Drag(GameObject portrait, GameObject letGoOn)
+    {
+        UICamera events = UICamera.FindCameraForLayer(portrait.layer);
+        UICamera.MouseOrTouch finger = new UICamera.MouseOrTouch();
+        Touch(events, finger, portrait, Vector2.zero, true, false);
+        yield return null;
+        Touch(events, finger, portrait, new Vector2(60f, 40f), false, false);
+        yield return null;
+        Touch(events, finger, letGoOn, new Vector2(20f, 0f), false, true);
+        yield return null;
+    }
 
     private static Transform Child(Component c, string name) { return c.transform.Find(name); }
 
@@ -67,6 +98,16 @@ public class StarSoulPanelsScenarioDriver : ActivityPageDriver
         Check(bag.gameObject.activeSelf && !window.huntView.gameObject.activeSelf, "the bag button shows the bag page alone");
         Check(bag.countLabel.text == "4/50" && bag.sorted.Count == 4 && Icon(bag, "b1") != null && Icon(bag, "b3") != null,
             "the bag lists its four star souls against its room: " + bag.countLabel.text);
+        // Rarest first; among equals the bag's own order reads the storage
+        // from its newest star soul back, a sift window's from its oldest.
+        Check(bag.sortDirection == -1 && Order(bag.sorted) == "b4,b3,b2,b1", "the bag's own order, newest first among equals: " + Order(bag.sorted));
+        bag.siftCondition = new SortCondition();
+        bag.siftCondition.sortCondition = new Condition(Condition.SortType, new[] { 4 });
+        bag.Rebuild();
+        Check(bag.sortDirection == 1 && Order(bag.sorted) == "b4,b1,b2,b3" && bag.siftCondition == null,
+            "a sift window's condition reads it oldest first, and is used once: " + Order(bag.sorted));
+        bag.Rebuild();
+        Check(bag.sortDirection == -1 && Order(bag.sorted) == "b4,b3,b2,b1", "then the bag's own order is back");
         Check(bag.buttons[0].gameObject.activeSelf && bag.buttons[1].gameObject.activeSelf && !bag.buttons[2].gameObject.activeSelf
             && !bag.buttons[3].gameObject.activeSelf && !bag.hintLabel.gameObject.activeSelf, "the normal layout: select and one-key");
         // Outside a selection a tap shows the star soul.
@@ -206,6 +247,70 @@ public class StarSoulPanelsScenarioDriver : ActivityPageDriver
             "taken off, the slot is open and empty again, its icon gone");
         Check(!storage.GetStarSoul("b4").HasStateFlag(StarSoulManager.WornBit) && StarSoulSlotButton.Choices(equip.card, 1).Count == 2,
             "and the star soul taken off is free to be chosen again");
+
+        // Worn again, the slot window offers to change it for a stored one:
+        // the stored star souls of a kind the card does not wear elsewhere.
+        Tap(first);
+        yield return StartCoroutine(Until(() => Shown(windows.FindPopup<StarSoulAWindow>()) && Free(), 5f));
+        slotWindow = windows.FindPopup<StarSoulAWindow>();
+        yield return StartCoroutine(Until(() => slotWindow.candidates.GetComponentsInChildren<StarSoulIconButton>().Length == 2, 5f));
+        foreach (StarSoulIconButton b in slotWindow.candidates.GetComponentsInChildren<StarSoulIconButton>())
+            if (b.starSoul.uid == "b4") rare = b;
+        Tap(rare);
+        yield return StartCoroutine(Until(() => first.starSoul != null && !Shown(windows.FindPopup<StarSoulAWindow>()) && Free(), 10f));
+        worn = first.iconHolder.transform.GetChild(0).GetComponent<GoodsIconButton>();
+        Tap(worn);
+        yield return StartCoroutine(Until(() => Shown(windows.FindPopup<StarSoulAWindow>()) && Free(), 5f));
+        slotWindow = windows.FindPopup<StarSoulAWindow>();
+        Check(slotWindow != null && slotWindow.changeButton.gameObject.activeSelf && slotWindow.takeOffButton.gameObject.activeSelf,
+            "a worn slot's window has its change button beside take-off");
+        if (slotWindow == null) { Finish(); yield break; }
+        Tap(slotWindow.changeButton);
+        yield return StartCoroutine(Until(() => Shown(windows.FindPopup<StarSoulStoreAloneWindow>()) && !Shown(windows.FindPopup<StarSoulAWindow>()) && Free(), 5f));
+        StarSoulStoreAloneWindow store = windows.FindPopup<StarSoulStoreAloneWindow>();
+        Check(store != null && store.card == equip.card && store.starSoul.uid == "b4" && store.mode == 2 && souls.GetSelectedCard() == equip.card
+            && souls.GetSelectedSlot() == 1, "change opens the stored star souls on (card, star soul, 2), the card and slot recorded");
+        if (store == null) { Finish(); yield break; }
+        yield return StartCoroutine(Until(() => store.list != null && store.list.container.GetComponentsInChildren<StarSoulIconButton>().Length == 1, 5f));
+        Check(store.list != null && Order(store.list.shown) == "b3" && store.list.transform.parent == store.listHolder.transform,
+            "the list, made under its holder, offers the free star soul and not the worn one: " + (store.list == null ? "none" : Order(store.list.shown)));
+        if (store.list == null || store.list.shown.Count != 1) { Finish(); yield break; }
+        Tap(store.list.container.GetComponentsInChildren<StarSoulIconButton>()[0]);
+        yield return StartCoroutine(Until(() => first.starSoul != null && first.starSoul.uid == "b3" && !Shown(windows.FindPopup<StarSoulStoreAloneWindow>()) && Free(), 10f));
+        Check(first.starSoul != null && first.starSoul.uid == "b3" && equip.card.FindStarSoulSlot(1).uid == "b3"
+            && !storage.GetStarSoul("b4").HasStateFlag(StarSoulManager.WornBit) && storage.GetStarSoul("b3").HasStateFlag(StarSoulManager.WornBit),
+            "the chosen star soul replaces the slot's, which is free again");
+        Check(LastLine() == "Soul of Valour is worn in the slot." && souls.GetSelectedSlot() == -1, "with its line, the recorded slot used: " + LastLine());
+        // Closed without a choice, nothing is sent and the slot keeps its star soul.
+        Tap(first.iconHolder.transform.GetChild(0).GetComponent<GoodsIconButton>());
+        yield return StartCoroutine(Until(() => Shown(windows.FindPopup<StarSoulAWindow>()) && Free(), 5f));
+        Tap(windows.FindPopup<StarSoulAWindow>().changeButton);
+        yield return StartCoroutine(Until(() => Shown(windows.FindPopup<StarSoulStoreAloneWindow>()) && Free(), 5f));
+        store = windows.FindPopup<StarSoulStoreAloneWindow>();
+        Check(store != null && store.list != null && Order(store.list.shown) == "b4", "opened again, the list is made afresh: the star soul taken off is offered now");
+        if (store == null) { Finish(); yield break; }
+        Tap(Child(store, "Content/close"));
+        yield return StartCoroutine(Until(() => !Shown(windows.FindPopup<StarSoulStoreAloneWindow>()) && Free(), 5f));
+        Check(!Shown(windows.FindPopup<StarSoulStoreAloneWindow>()) && first.starSoul.uid == "b3" && equip.gameObject.activeSelf && Free(),
+            "close shuts it and the pages show again, the slot unchanged");
+
+        // A portrait of the strip dragged and let go on the strip dresses
+        // its card; let go elsewhere, nothing changes and it goes back.
+        RoleView c2 = null;
+        foreach (RoleView v in team.grid.GetComponentsInChildren<RoleView>()) if (v.card != null && v.card.uid == "c2") c2 = v;
+        Check(c2 != null && c2.GetComponent<TeamCardStripItem>() != null, "the strip's portraits can be carried");
+        if (c2 == null) { Finish(); yield break; }
+        Vector3 home = c2.transform.localPosition;
+        yield return StartCoroutine(Drag(c2.gameObject, null));
+        Check(equip.card.uid == "c3" && c2.transform.localPosition == home && c2.transform.parent == team.grid.transform,
+            "a portrait let go off the strip changes nothing and goes back to its place");
+        yield return StartCoroutine(Drag(c2.gameObject, team.grid.gameObject));
+        Check(equip.card.uid == "c2" && team.selectedView.GetComponentInChildren<RoleView>().card.uid == "c2"
+            && c2.transform.localPosition == home && Free(), "a portrait let go on the strip dresses its card: " + equip.card.uid);
+        RoleView c1 = null;
+        foreach (RoleView v in team.grid.GetComponentsInChildren<RoleView>()) if (v.card != null && v.card.uid == "c1") c1 = v;
+        yield return StartCoroutine(Drag(c1.gameObject, c2.gameObject));
+        Check(equip.card.uid == "c1" && Free(), "and so does one let go on another portrait of the strip: " + equip.card.uid);
 
         Tap(Child(equip, "back"));
         yield return null;
