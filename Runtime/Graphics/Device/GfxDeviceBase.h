@@ -480,9 +480,11 @@ public:
 
     // Fog: the record draws read (mode kFogUnknown after InvalidateState).
     // DisableFog sets mode 0 and density 0 unless fog is already off.
-    virtual void EnableFog(const GfxFogParams& fog) { m_FogParams = fog; }
+    virtual void EnableFog(const GfxFogParams& fog) { EditFogParams() = fog; }
     virtual void DisableFog();
     const GfxFogParams& GetFogParams() const { return m_FogParams; }
+    // Moves at every write of the record: equal numbers mean the same fog.
+    uint32_t GetFogParamsVersion() const { return m_FogParamsVersion; }
 
     // Vertex buffers of this device. CreateVBO answers a new buffer
     // registered with the device (null when the device has none); the owner
@@ -722,10 +724,17 @@ protected:
     FramebufferDepthFormat m_FramebufferDepthFormat = kDepthFormatNone;
     RenderSurfaceHandle m_BackBufferColor;
     RenderSurfaceHandle m_BackBufferDepth;
-    GfxFogParams m_FogParams;
     Matrix4x4f m_BaseWorld;
+    // The fog record, written only through this.
+    GfxFogParams& EditFogParams()
+    {
+        ++m_FogParamsVersion;
+        return m_FogParams;
+    }
 
 private:
+    GfxFogParams m_FogParams;
+    uint32_t m_FogParamsVersion = 0;
     struct BatchState;
     BatchState& Batch();
     static void DestroyBatchState(BatchState* state);

@@ -14,16 +14,101 @@
 
 #include <cstdint>
 #include <map>
+#include <type_traits>
 #include <vector>
 
 class GlslGpuProgramGLES;
 class ProgramParameterSet;
 
+namespace StateCacheGLES20Detail
+{
+// Moved by every change of a value the pre-draw program binding reads.
+inline uint32_t g_DrawStateVersion = 0;
+}
+
+// Equal numbers mean no value the pre-draw program binding reads has been
+// written in between (GfxDeviceGLES20::SetShaders).
+inline uint32_t GetDrawStateVersionGLES20()
+{
+    return StateCacheGLES20Detail::g_DrawStateVersion;
+}
+inline void DrawStateChangedGLES20()
+{
+    ++StateCacheGLES20Detail::g_DrawStateVersion;
+}
+
+// A value the pre-draw program binding reads. It reads as the value; every
+// write goes through an assignment, which moves the draw-state version.
+template <class T>
+class DrawStateValue
+{
+public:
+    constexpr DrawStateValue() = default;
+    constexpr DrawStateValue(const T& value) : m_Value(value) {}
+    DrawStateValue(const DrawStateValue& other) = default;
+    DrawStateValue& operator=(const DrawStateValue& other) { return *this = other.m_Value; }
+    DrawStateValue& operator=(const T& value)
+    {
+        m_Value = value;
+        DrawStateChangedGLES20();
+        return *this;
+    }
+    operator const T&() const { return m_Value; }
+    const T& Get() const { return m_Value; }
+    T operator->() const
+        requires std::is_pointer_v<T>
+    {
+        return m_Value;
+    }
+    DrawStateValue& operator|=(const T& bits) { return *this = T(m_Value | bits); }
+    DrawStateValue& operator&=(const T& bits) { return *this = T(m_Value & bits); }
+    DrawStateValue& operator++() { return *this = T(m_Value + 1); }
+
+private:
+    T m_Value{};
+};
+
+// Four floats the pre-draw program binding reads (a colour or a material
+// term): read through the pointer or an index, written only through Set.
+class DrawStateColor
+{
+public:
+    DrawStateColor() = default;
+    DrawStateColor(float r, float g, float b, float a) : m_Values{r, g, b, a} {}
+    DrawStateColor(const DrawStateColor& other) = default;
+    DrawStateColor& operator=(const DrawStateColor& other)
+    {
+        Set(other.m_Values);
+        return *this;
+    }
+    operator const float*() const { return m_Values; }
+    const float& operator[](size_t i) const { return m_Values[i]; }
+    void Set(const float values[4])
+    {
+        for (int i = 0; i < 4; ++i)
+            m_Values[i] = values[i];
+        DrawStateChangedGLES20();
+    }
+    void Set(size_t i, float value)
+    {
+        m_Values[i] = value;
+        DrawStateChangedGLES20();
+    }
+    void Fill(float value)
+    {
+        const float values[4] = {value, value, value, value};
+        Set(values);
+    }
+
+private:
+    float m_Values[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+};
+
 // One texture unit's cached binding and fixed-function texture state.
 struct TextureUnitCacheGLES
 {
     Matrix4x4f matrix;
-    float constantColor[4];
+    DrawStateColor constantColor;
     float mipBias;
     // Bound GL texture name; -1 (as unsigned) when unknown.
     GLuint texture;
@@ -223,7 +308,9 @@ public:
     // FixedFunctionChanged; whoever changes what the built-in matrices are
     // made of (world, view, projection, transform type, a unit's texture
     // matrix or generation) calls TransformChanged. The draw set-up skips
-    // its work while neither number moved.
+    // its work while neither number moved. The fields it reads at every draw
+    // are DrawStateValue or DrawStateColor, so no write of them can leave the
+    // draw-state version behind.
     void FixedFunctionChanged() { ++fixedFunctionVersion; }
     void TransformChanged() { ++transformVersion; }
     void TextureUnitsChanged()
@@ -231,49 +318,49 @@ public:
         ++fixedFunctionVersion;
         ++transformVersion;
     }
-    uint32_t fixedFunctionVersion = 0;
-    uint32_t transformVersion = 0;
+    DrawStateValue<uint32_t> fixedFunctionVersion = 0;
+    DrawStateValue<uint32_t> transformVersion = 0;
 
     // Transforms.
     Matrix4x4f worldMatrix;
     Matrix4x4f projectionMatrix;
     Matrix4x4f worldViewMatrix;
     // Bit 0 world, bit 1 view, bit 2 projection changed.
-    int transformDirtyFlags = 7;
+    DrawStateValue<int> transformDirtyFlags = 7;
     // Transform type, -1 unknown.
     int transformType = -1;
 
     TextureUnitCacheGLES textureUnits[kMaxTextureUnits];
-    int texUnitsInUse = 0;
+    DrawStateValue<int> texUnitsInUse = 0;
     uint32_t texGenNeedsPositions = 0;
     uint32_t texGenNeedsNormals = 0;
 
     // Bound GPU program of the engine (null = fixed function), its bindings
     // and a copy of its parameter values.
-    GlslGpuProgramGLES* boundGpuProgram = nullptr;
+    DrawStateValue<GlslGpuProgramGLES*> boundGpuProgram = nullptr;
     ProgramParameterSet* boundProgramParams = nullptr;
     std::vector<uint8_t> programParamValues;
 
     // Fixed-function lighting.
     int lightKinds[kMaxLights];
     int lightCount = 0;
-    int primitiveTopology = 0;
-    float alphaReference = -1.0f;
+    DrawStateValue<int> primitiveTopology = 0;
+    DrawStateValue<float> alphaReference = -1.0f;
     // 0 none, 1 and 2 the two supported modes, 255 unknown.
     uint8_t colorMaterialMode = 255;
-    uint8_t lightingEnabled = 0;
+    DrawStateValue<uint8_t> lightingEnabled = 0;
     uint8_t separateSpecular = 0;
-    uint8_t vertexDataHasColors = 1;
+    DrawStateValue<uint8_t> vertexDataHasColors = 1;
     // Alpha-test comparison, 255 unknown.
     uint8_t alphaTestFunc = 255;
-    float materialDiffuse[4];
-    float materialAmbient[4];
-    float materialSpecular[4];
-    float materialEmission[4];
+    DrawStateColor materialDiffuse;
+    DrawStateColor materialAmbient;
+    DrawStateColor materialSpecular;
+    DrawStateColor materialEmission;
     float ambientLight[4];
-    float shininess = -1.0f;
+    DrawStateValue<float> shininess = -1.0f;
     // The fixed-function constant colour (SetColor).
-    float constantColor[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+    DrawStateColor constantColor{1.0f, 1.0f, 1.0f, 1.0f};
 
     // Framebuffers made for read-back and grabs; 0 until first use.
     GLuint readbackFramebuffer = 0;
