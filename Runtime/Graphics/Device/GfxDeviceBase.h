@@ -10,6 +10,7 @@
 #include "Runtime/Core/Math/Vector3f.h"
 #include "Runtime/Core/Math/Vector4f.h"
 #include "Runtime/Graphics/Device/BuiltinShaderValues.h"
+#include "Runtime/Graphics/Device/DrawStateVersion.h"
 #include "Runtime/Graphics/Device/GfxFogParams.h"
 #include "Runtime/Graphics/Device/RenderStateDescriptions.h"
 #include "Runtime/Graphics/Device/VertexBuffers/VBO.h"
@@ -483,8 +484,6 @@ public:
     virtual void EnableFog(const GfxFogParams& fog) { EditFogParams() = fog; }
     virtual void DisableFog();
     const GfxFogParams& GetFogParams() const { return m_FogParams; }
-    // Moves at every write of the record: equal numbers mean the same fog.
-    uint32_t GetFogParamsVersion() const { return m_FogParamsVersion; }
 
     // Vertex buffers of this device. CreateVBO answers a new buffer
     // registered with the device (null when the device has none); the owner
@@ -725,16 +724,15 @@ protected:
     RenderSurfaceHandle m_BackBufferColor;
     RenderSurfaceHandle m_BackBufferDepth;
     Matrix4x4f m_BaseWorld;
-    // The fog record, written only through this.
+    // The fog record, written only through this (draws read it).
     GfxFogParams& EditFogParams()
     {
-        ++m_FogParamsVersion;
+        DrawStateChanged();
         return m_FogParams;
     }
 
 private:
     GfxFogParams m_FogParams;
-    uint32_t m_FogParamsVersion = 0;
     struct BatchState;
     BatchState& Batch();
     static void DestroyBatchState(BatchState* state);

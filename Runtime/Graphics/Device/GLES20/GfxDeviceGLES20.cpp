@@ -719,6 +719,13 @@ void GfxDeviceGLES20::UploadChangedBuiltinMatrices(const ProgramParameterSet& pa
     }
 }
 
+void GfxDeviceGLES20::ChangeDrawTopology(int topology, uint8_t colors)
+{
+    m_Cache.FixedFunctionChanged();
+    m_Cache.primitiveTopology = topology;
+    m_Cache.vertexDataHasColors = colors;
+}
+
 void GfxDeviceGLES20::BindProgramForDraw(bool /*immediateMode*/)
 {
     using namespace BuiltinShaderParam;
@@ -727,7 +734,7 @@ void GfxDeviceGLES20::BindProgramForDraw(bool /*immediateMode*/)
     // read as it found it: the next one, with all of that unwritten, would
     // do the same nothing (SetShaders).
     bool idle = m_Targets.IsBound() && (m_Cache.transformDirtyFlags & 3) == 0 && m_MaterialProperties.IsEmpty();
-    m_IdleBinding.known = false;
+    m_IdleBinding.drawState = kNoIdleBinding;
     if (!m_Targets.IsBound())
         BindPendingRenderTarget();
     if (m_Cache.transformDirtyFlags & 3)
@@ -793,13 +800,7 @@ void GfxDeviceGLES20::BindProgramForDraw(bool /*immediateMode*/)
         if (chosen != nullptr && upload == m_LastFixedFunctionUpload)
         {
             if (idle)
-            {
-                m_IdleBinding.known = true;
-                m_IdleBinding.alphaTestQCOM = alphaTestQCOM;
-                m_IdleBinding.drawState = GetDrawStateVersionGLES20();
-                m_IdleBinding.fogVersion = GetFogParamsVersion();
-                m_IdleBinding.valuesVersion = m_BuiltinValues.GetValuesVersion();
-            }
+                m_IdleBinding = {GetDrawStateVersion(), alphaTestQCOM};
         }
         else if (FixedFunctionProgramGLES* program = chosen; program != nullptr && program->IsValid())
         {

@@ -93,23 +93,18 @@ public:
     [[gnu::always_inline]] void SetShaders(bool immediateMode) final
     {
         const IdleBinding& idle = m_IdleBinding;
-        if (idle.known && idle.drawState == GetDrawStateVersionGLES20() && m_Targets.IsBound() &&
-            idle.valuesVersion == m_BuiltinValues.GetValuesVersion() && idle.fogVersion == GetFogParamsVersion() &&
-            idle.alphaTestQCOM == m_Caps.gles.hasAlphaTestQCOM && m_MaterialProperties.IsEmpty())
+        if (idle.drawState == GetDrawStateVersion() && idle.alphaTestQCOM == m_Caps.gles.hasAlphaTestQCOM &&
+            m_MaterialProperties.IsEmpty())
             return;
         BindProgramForDraw(immediateMode);
     }
     // What the vertex buffers record before a draw: the topology (0-5) and
     // whether the vertices carry per-vertex colour.
-    void SetDrawTopology(int topology, bool hasVertexColor)
+    [[gnu::always_inline]] void SetDrawTopology(int topology, bool hasVertexColor)
     {
         const uint8_t colors = hasVertexColor ? 1 : 0;
         if (m_Cache.primitiveTopology != topology || m_Cache.vertexDataHasColors != colors)
-        {
-            m_Cache.FixedFunctionChanged();
-            m_Cache.primitiveTopology = topology;
-            m_Cache.vertexDataHasColors = colors;
-        }
+            ChangeDrawTopology(topology, colors);
     }
 
     // Render state objects (see StateCacheGLES20).
@@ -293,17 +288,19 @@ protected:
 private:
     // Mirrors what the requested target offers into the state cache.
     void NoteRequestedTarget();
+    // Records another topology or colour flag (SetDrawTopology).
+    [[gnu::noinline]] void ChangeDrawTopology(int topology, uint8_t colors);
     // SetShaders' work when some of what it reads may have moved.
     void BindProgramForDraw(bool immediateMode);
-    // What the last binding that had nothing to do read; `known` is false
-    // while none since.
+    // What the last binding that had nothing to do read; the draw-state
+    // version is kNoIdleBinding while none since (the version never reaches
+    // it). The capabilities are the process's, open to any writer, so their
+    // flag is compared on its own.
+    static constexpr uint64_t kNoIdleBinding = ~uint64_t(0);
     struct IdleBinding
     {
-        bool known = false;
+        uint64_t drawState = kNoIdleBinding;
         bool alphaTestQCOM = false;
-        uint32_t drawState = 0;
-        uint32_t fogVersion = 0;
-        uint64_t valuesVersion = 0;
     };
     IdleBinding m_IdleBinding;
     // Sends the built-in matrices `params` reads unless what GL holds is

@@ -163,7 +163,7 @@ void StateCacheGLES20::ResetFields()
     m_GLProgram = -1;
     m_BuiltinMatricesKnown = 0;
     ++m_BuiltinMatrixGeneration;
-    DrawStateChangedGLES20();
+    DrawStateChanged();
     TextureUnitsChanged();
     m_ArrayBuffer = m_ElementBuffer = -1;
     depthTestEnabled = depthFunc = depthWrite = -1;
@@ -192,7 +192,7 @@ void StateCacheGLES20::BindProgram(GLuint program)
     m_GLProgram = int(program);
     m_BuiltinMatricesKnown = 0;
     ++m_BuiltinMatrixGeneration;
-    DrawStateChangedGLES20();
+    DrawStateChanged();
 }
 
 void StateCacheGLES20::ForgetProgram(GLuint program)
@@ -204,7 +204,7 @@ void StateCacheGLES20::ForgetProgram(GLuint program)
         m_GLProgram = -1;
         m_BuiltinMatricesKnown = 0;
         ++m_BuiltinMatrixGeneration;
-        DrawStateChangedGLES20();
+        DrawStateChanged();
     }
 }
 

@@ -8,101 +8,17 @@
 #pragma once
 
 #include "Runtime/Core/Math/Matrix4x4f.h"
+#include "Runtime/Graphics/Device/DrawStateVersion.h"
 #include "Runtime/Graphics/Device/RenderStateDescriptions.h"
 
 #include <GLES2/gl2.h>
 
 #include <cstdint>
 #include <map>
-#include <type_traits>
 #include <vector>
 
 class GlslGpuProgramGLES;
 class ProgramParameterSet;
-
-namespace StateCacheGLES20Detail
-{
-// Moved by every change of a value the pre-draw program binding reads.
-inline uint32_t g_DrawStateVersion = 0;
-}
-
-// Equal numbers mean no value the pre-draw program binding reads has been
-// written in between (GfxDeviceGLES20::SetShaders).
-inline uint32_t GetDrawStateVersionGLES20()
-{
-    return StateCacheGLES20Detail::g_DrawStateVersion;
-}
-inline void DrawStateChangedGLES20()
-{
-    ++StateCacheGLES20Detail::g_DrawStateVersion;
-}
-
-// A value the pre-draw program binding reads. It reads as the value; every
-// write goes through an assignment, which moves the draw-state version.
-template <class T>
-class DrawStateValue
-{
-public:
-    constexpr DrawStateValue() = default;
-    constexpr DrawStateValue(const T& value) : m_Value(value) {}
-    DrawStateValue(const DrawStateValue& other) = default;
-    DrawStateValue& operator=(const DrawStateValue& other) { return *this = other.m_Value; }
-    DrawStateValue& operator=(const T& value)
-    {
-        m_Value = value;
-        DrawStateChangedGLES20();
-        return *this;
-    }
-    operator const T&() const { return m_Value; }
-    const T& Get() const { return m_Value; }
-    T operator->() const
-        requires std::is_pointer_v<T>
-    {
-        return m_Value;
-    }
-    DrawStateValue& operator|=(const T& bits) { return *this = T(m_Value | bits); }
-    DrawStateValue& operator&=(const T& bits) { return *this = T(m_Value & bits); }
-    DrawStateValue& operator++() { return *this = T(m_Value + 1); }
-
-private:
-    T m_Value{};
-};
-
-// Four floats the pre-draw program binding reads (a colour or a material
-// term): read through the pointer or an index, written only through Set.
-class DrawStateColor
-{
-public:
-    DrawStateColor() = default;
-    DrawStateColor(float r, float g, float b, float a) : m_Values{r, g, b, a} {}
-    DrawStateColor(const DrawStateColor& other) = default;
-    DrawStateColor& operator=(const DrawStateColor& other)
-    {
-        Set(other.m_Values);
-        return *this;
-    }
-    operator const float*() const { return m_Values; }
-    const float& operator[](size_t i) const { return m_Values[i]; }
-    void Set(const float values[4])
-    {
-        for (int i = 0; i < 4; ++i)
-            m_Values[i] = values[i];
-        DrawStateChangedGLES20();
-    }
-    void Set(size_t i, float value)
-    {
-        m_Values[i] = value;
-        DrawStateChangedGLES20();
-    }
-    void Fill(float value)
-    {
-        const float values[4] = {value, value, value, value};
-        Set(values);
-    }
-
-private:
-    float m_Values[4] = {0.0f, 0.0f, 0.0f, 0.0f};
-};
 
 // One texture unit's cached binding and fixed-function texture state.
 struct TextureUnitCacheGLES

@@ -146,7 +146,7 @@ void ReleaseFixedFunctionPrograms()
     using namespace FixedFunctionProgramCacheDetail;
     ++g_Generation;
     // The programs a device chose are gone with them.
-    DrawStateChangedGLES20();
+    DrawStateChanged();
     for (int version : {200, 300})
     {
         Caches& caches = CachesFor(version);
@@ -168,7 +168,7 @@ void ForgetFixedFunctionPrograms()
     using namespace FixedFunctionProgramCacheDetail;
     ++g_Generation;
     // The programs a device chose are gone with them.
-    DrawStateChangedGLES20();
+    DrawStateChanged();
     for (int version : {200, 300})
     {
         Caches& caches = CachesFor(version);

@@ -124,7 +124,7 @@ inline int GetPrimitiveCount(int indexCount, int topology)
 {
     // Most draws are triangle lists.
     if (topology == kPrimitiveTriangles)
-        return indexCount < 0 ? 0 : indexCount / 3;
+        return indexCount < 0 ? 0 : int(unsigned(indexCount) / 3u);
     int count = 0;
     switch (topology)
     {
