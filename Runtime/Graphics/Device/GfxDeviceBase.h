@@ -104,11 +104,17 @@ struct GfxDeviceStats
     // the first reserved counter.
     void GetCounters(uint32_t out[14]) const;
     // Adds one draw of `primitives` primitives and `vertices` vertices.
+    // Each counter is added to where it lies: the empty statements keep the
+    // compiler from gathering the four neighbours into one vector store, which
+    // at every draw takes more instructions than the four additions.
     void AddDraw(int primitiveCount, int vertexCount, int64_t ticks)
     {
         ++drawCalls;
+        asm("" : "+m"(drawCalls));
         triangles += primitiveCount;
+        asm("" : "+m"(triangles));
         primitives += primitiveCount;
+        asm("" : "+m"(primitives));
         vertices += vertexCount;
         drawTime += ticks;
     }
@@ -643,7 +649,7 @@ public:
 
     // Per-draw property overrides: replaced by copies of the block's entries
     // and values.
-    virtual void SetMaterialProperties(const MaterialPropertyBlock& block) { m_MaterialProperties.CopyFrom(block); }
+    virtual void SetMaterialProperties(const MaterialPropertyBlock& block) { EditMaterialProperties().CopyFrom(block); }
     const MaterialPropertyBlock& GetMaterialProperties() const { return m_MaterialProperties; }
 
     // Texture IDs are process-wide and never reused; the first is 11 (IDs up
@@ -712,7 +718,6 @@ protected:
     BuiltinShaderValues m_BuiltinValues;
     GfxDeviceStats m_Stats;
     GfxDeviceStats m_SavedStats;
-    MaterialPropertyBlock m_MaterialProperties;
     bool m_IsRecording = false;
     bool m_IsThreadable = false;
     RenderTexture* m_ActiveRenderTexture = nullptr;
@@ -730,9 +735,16 @@ protected:
         DrawStateChanged();
         return m_FogParams;
     }
+    // The per-draw properties, written only through this (draws read them).
+    MaterialPropertyBlock& EditMaterialProperties()
+    {
+        DrawStateChanged();
+        return m_MaterialProperties;
+    }
 
 private:
     GfxFogParams m_FogParams;
+    MaterialPropertyBlock m_MaterialProperties;
     struct BatchState;
     BatchState& Batch();
     static void DestroyBatchState(BatchState* state);

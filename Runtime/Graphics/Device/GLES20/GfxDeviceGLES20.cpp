@@ -733,7 +733,7 @@ void GfxDeviceGLES20::BindProgramForDraw(bool /*immediateMode*/)
     // chooses and uploads nothing and has no per-draw values leaves what it
     // read as it found it: the next one, with all of that unwritten, would
     // do the same nothing (SetShaders).
-    bool idle = m_Targets.IsBound() && (m_Cache.transformDirtyFlags & 3) == 0 && m_MaterialProperties.IsEmpty();
+    bool idle = m_Targets.IsBound() && (m_Cache.transformDirtyFlags & 3) == 0 && GetMaterialProperties().IsEmpty();
     m_IdleBinding.drawState = kNoIdleBinding;
     if (!m_Targets.IsBound())
         BindPendingRenderTarget();
@@ -826,17 +826,17 @@ void GfxDeviceGLES20::BindProgramForDraw(bool /*immediateMode*/)
         FlushConstantBuffers(*params);
     }
     // Per-draw properties hold for one draw only.
-    if (!m_MaterialProperties.IsEmpty())
-        m_MaterialProperties.Clear();
+    if (!GetMaterialProperties().IsEmpty())
+        EditMaterialProperties().Clear();
 }
 
 void GfxDeviceGLES20::ApplyMaterialProperties(GlslGpuProgramGLES& program, int variant, const ProgramParameterSet& params)
 {
-    const std::vector<float>& values = m_MaterialProperties.GetValues();
+    const std::vector<float>& values = GetMaterialProperties().GetValues();
     // The variant's upload cache must see per-draw values too, or the
     // material's own value would be taken as already uploaded next draw.
     UniformCacheGLES& cache = program.GetUniformCache(variant);
-    for (const MaterialPropertyBlock::Property& property : m_MaterialProperties.GetProperties())
+    for (const MaterialPropertyBlock::Property& property : GetMaterialProperties().GetProperties())
     {
         const float* value = values.data() + property.offset;
         if (property.textureDimension != 0)

@@ -93,8 +93,7 @@ public:
     [[gnu::always_inline]] void SetShaders(bool immediateMode) final
     {
         const IdleBinding& idle = m_IdleBinding;
-        if (idle.drawState == GetDrawStateVersion() && idle.alphaTestQCOM == m_Caps.gles.hasAlphaTestQCOM &&
-            m_MaterialProperties.IsEmpty())
+        if (idle.drawState == GetDrawStateVersion() && idle.alphaTestQCOM == m_Caps.gles.hasAlphaTestQCOM)
             return;
         BindProgramForDraw(immediateMode);
     }
@@ -103,7 +102,7 @@ public:
     [[gnu::always_inline]] void SetDrawTopology(int topology, bool hasVertexColor)
     {
         const uint8_t colors = hasVertexColor ? 1 : 0;
-        if (m_Cache.primitiveTopology != topology || m_Cache.vertexDataHasColors != colors)
+        if (m_Cache.primitiveTopology != topology || m_Cache.vertexDataHasColors != colors) [[unlikely]]
             ChangeDrawTopology(topology, colors);
     }
 

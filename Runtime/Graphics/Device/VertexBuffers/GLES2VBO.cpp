@@ -443,8 +443,7 @@ bool GLES2VBO::CheckStoredIndices(uint32_t first, uint32_t count)
 {
     if (!ClientIndicesFit(m_Indices.data() + first, count))
         return false;
-    m_FitFirst = first;
-    m_FitCount = count;
+    m_FitRange = FitRange(first, count);
     m_FitVertexCount = m_VertexCount;
     return true;
 }
