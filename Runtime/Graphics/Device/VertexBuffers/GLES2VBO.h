@@ -90,7 +90,10 @@ private:
     void DrawWith(Hooks& hooks, const VertexChannelMap& channels, unsigned indexBuffer, const void* indices,
         uint32_t indexCount, int topology, uint32_t primitiveIndexCount, uint32_t vertexCount);
     // Whether the vertices can be drawn now (uploaded and not lost).
-    bool CanDrawVertices() const;
+    bool CanDrawVertices() const
+    {
+        return m_HasVertexData && (m_VerticesInBuffer ? m_VertexBuffers[m_CurrentBuffer] != 0 : m_Data != nullptr);
+    }
     // With vertices in client memory: false (logged) when an index reaches
     // the vertex count. Buffer-held vertices are bounds-checked by GL.
     bool ClientIndicesFit(const uint16_t* indices, uint32_t count) const;
