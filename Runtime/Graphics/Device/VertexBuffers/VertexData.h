@@ -123,7 +123,7 @@ int QuadsToTriangles(uint16_t* dst, size_t dstBytes, const uint16_t* quadIndices
 inline int GetPrimitiveCount(int indexCount, int topology)
 {
     // Most draws are triangle lists.
-    if (topology == kPrimitiveTriangles)
+    if (topology == kPrimitiveTriangles) [[likely]]
         return indexCount < 0 ? 0 : int(unsigned(indexCount) / 3u);
     int count = 0;
     switch (topology)
