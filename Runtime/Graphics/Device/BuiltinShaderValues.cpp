@@ -1,6 +1,8 @@
 // Start values of the built-in shader parameters.
 #include "Runtime/Graphics/Device/BuiltinShaderValues.h"
 
+#include "Runtime/Graphics/Device/DrawStateVersion.h"
+
 #include <atomic>
 
 namespace BuiltinShaderValuesDetail
@@ -18,6 +20,7 @@ void BuiltinShaderValues::MatricesChanged()
 void BuiltinShaderValues::ValuesChanged()
 {
     m_ValuesVersion = BuiltinShaderValuesDetail::g_LastValuesVersion.fetch_add(1, std::memory_order_relaxed) + 1;
+    DrawStateChanged();
 }
 
 BuiltinShaderValues::BuiltinShaderValues()

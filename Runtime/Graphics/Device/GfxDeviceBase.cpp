@@ -487,8 +487,9 @@ void GfxDeviceBase::DisableFog()
 {
     if (m_FogParams.mode != kFogDisabled)
     {
-        m_FogParams.mode = kFogDisabled;
-        m_FogParams.density = 0.0f;
+        GfxFogParams& fog = EditFogParams();
+        fog.mode = kFogDisabled;
+        fog.density = 0.0f;
     }
 }
 

@@ -10,6 +10,7 @@
 #include "Runtime/Core/Math/Vector3f.h"
 #include "Runtime/Core/Math/Vector4f.h"
 #include "Runtime/Graphics/Device/BuiltinShaderValues.h"
+#include "Runtime/Graphics/Device/DrawStateVersion.h"
 #include "Runtime/Graphics/Device/GfxFogParams.h"
 #include "Runtime/Graphics/Device/RenderStateDescriptions.h"
 #include "Runtime/Graphics/Device/VertexBuffers/VBO.h"
@@ -103,11 +104,17 @@ struct GfxDeviceStats
     // the first reserved counter.
     void GetCounters(uint32_t out[14]) const;
     // Adds one draw of `primitives` primitives and `vertices` vertices.
+    // Each counter is added to where it lies: the empty statements keep the
+    // compiler from gathering the four neighbours into one vector store, which
+    // at every draw takes more instructions than the four additions.
     void AddDraw(int primitiveCount, int vertexCount, int64_t ticks)
     {
         ++drawCalls;
+        asm("" : "+m"(drawCalls));
         triangles += primitiveCount;
+        asm("" : "+m"(triangles));
         primitives += primitiveCount;
+        asm("" : "+m"(primitives));
         vertices += vertexCount;
         drawTime += ticks;
     }
@@ -480,7 +487,7 @@ public:
 
     // Fog: the record draws read (mode kFogUnknown after InvalidateState).
     // DisableFog sets mode 0 and density 0 unless fog is already off.
-    virtual void EnableFog(const GfxFogParams& fog) { m_FogParams = fog; }
+    virtual void EnableFog(const GfxFogParams& fog) { EditFogParams() = fog; }
     virtual void DisableFog();
     const GfxFogParams& GetFogParams() const { return m_FogParams; }
 
@@ -642,7 +649,7 @@ public:
 
     // Per-draw property overrides: replaced by copies of the block's entries
     // and values.
-    virtual void SetMaterialProperties(const MaterialPropertyBlock& block) { m_MaterialProperties.CopyFrom(block); }
+    virtual void SetMaterialProperties(const MaterialPropertyBlock& block) { EditMaterialProperties().CopyFrom(block); }
     const MaterialPropertyBlock& GetMaterialProperties() const { return m_MaterialProperties; }
 
     // Texture IDs are process-wide and never reused; the first is 11 (IDs up
@@ -711,7 +718,6 @@ protected:
     BuiltinShaderValues m_BuiltinValues;
     GfxDeviceStats m_Stats;
     GfxDeviceStats m_SavedStats;
-    MaterialPropertyBlock m_MaterialProperties;
     bool m_IsRecording = false;
     bool m_IsThreadable = false;
     RenderTexture* m_ActiveRenderTexture = nullptr;
@@ -722,10 +728,23 @@ protected:
     FramebufferDepthFormat m_FramebufferDepthFormat = kDepthFormatNone;
     RenderSurfaceHandle m_BackBufferColor;
     RenderSurfaceHandle m_BackBufferDepth;
-    GfxFogParams m_FogParams;
     Matrix4x4f m_BaseWorld;
+    // The fog record, written only through this (draws read it).
+    GfxFogParams& EditFogParams()
+    {
+        DrawStateChanged();
+        return m_FogParams;
+    }
+    // The per-draw properties, written only through this (draws read them).
+    MaterialPropertyBlock& EditMaterialProperties()
+    {
+        DrawStateChanged();
+        return m_MaterialProperties;
+    }
 
 private:
+    GfxFogParams m_FogParams;
+    MaterialPropertyBlock m_MaterialProperties;
     struct BatchState;
     BatchState& Batch();
     static void DestroyBatchState(BatchState* state);

@@ -91,10 +91,11 @@ GfxDeviceGLES20::~GfxDeviceGLES20()
 
 void GfxDeviceGLES20::InvalidateState()
 {
-    m_FogParams.mode = kFogUnknown;
-    for (float& f : m_FogParams.color)
+    GfxFogParams& fogParams = EditFogParams();
+    fogParams.mode = kFogUnknown;
+    for (float& f : fogParams.color)
         f = -1.0f;
-    m_FogParams.start = m_FogParams.end = m_FogParams.density = -1.0f;
+    fogParams.start = fogParams.end = fogParams.density = -1.0f;
 
     ReleaseImmediateGeometry();
     m_Cache.Invalidate(GfxDeviceGLES20Detail::MaxAttributes());
@@ -317,21 +318,21 @@ void GfxDeviceGLES20::SetLightingState(bool enabled, bool separateSpecular, int 
 void GfxDeviceGLES20::SetMaterial(const float ambient[4], const float diffuse[4], const float specular[4],
     const float emission[4], float shininess)
 {
-    for (int i = 0; i < 3; ++i)
-    {
-        m_Cache.materialAmbient[i] = ambient[i];
-        m_Cache.materialSpecular[i] = specular[i];
-        m_Cache.materialEmission[i] = emission[i];
-    }
-    m_Cache.materialAmbient[3] = m_Cache.materialSpecular[3] = m_Cache.materialEmission[3] = 1.0f;
-    std::memcpy(m_Cache.materialDiffuse, diffuse, sizeof(float) * 4);
+    // The alpha of ambient, specular and emission is 1.
+    const float opaqueAmbient[4] = {ambient[0], ambient[1], ambient[2], 1.0f};
+    const float opaqueSpecular[4] = {specular[0], specular[1], specular[2], 1.0f};
+    const float opaqueEmission[4] = {emission[0], emission[1], emission[2], 1.0f};
+    m_Cache.materialAmbient.Set(opaqueAmbient);
+    m_Cache.materialSpecular.Set(opaqueSpecular);
+    m_Cache.materialEmission.Set(opaqueEmission);
+    m_Cache.materialDiffuse.Set(diffuse);
     shininess = std::min(shininess, 1.0f);
     m_Cache.shininess = shininess < 0.0f ? 0.0f : shininess * 128.0f;
 }
 
 void GfxDeviceGLES20::SetColor(const float color[4])
 {
-    std::memcpy(m_Cache.constantColor, color, sizeof(float) * 4);
+    m_Cache.constantColor.Set(color);
     ImmediateColor(color[0], color[1], color[2], color[3]);
 }
 
@@ -718,9 +719,22 @@ void GfxDeviceGLES20::UploadChangedBuiltinMatrices(const ProgramParameterSet& pa
     }
 }
 
-void GfxDeviceGLES20::SetShaders(bool /*immediateMode*/)
+void GfxDeviceGLES20::ChangeDrawTopology(int topology, uint8_t colors)
+{
+    m_Cache.FixedFunctionChanged();
+    m_Cache.primitiveTopology = topology;
+    m_Cache.vertexDataHasColors = colors;
+}
+
+void GfxDeviceGLES20::BindProgramForDraw(bool /*immediateMode*/)
 {
     using namespace BuiltinShaderParam;
+    // A binding that binds no target, makes no matrix, changes no value,
+    // chooses and uploads nothing and has no per-draw values leaves what it
+    // read as it found it: the next one, with all of that unwritten, would
+    // do the same nothing (SetShaders).
+    bool idle = m_Targets.IsBound() && (m_Cache.transformDirtyFlags & 3) == 0 && GetMaterialProperties().IsEmpty();
+    m_IdleBinding.drawState = kNoIdleBinding;
     if (!m_Targets.IsBound())
         BindPendingRenderTarget();
     if (m_Cache.transformDirtyFlags & 3)
@@ -736,12 +750,12 @@ void GfxDeviceGLES20::SetShaders(bool /*immediateMode*/)
         const float s = m_Cache.shininess;
         m_BuiltinValues.SetVector(114, Vector4f(s, s, s, s));
     }
-    if (m_FogParams.mode >= kFogLinear)
+    if (GetFogParams().mode >= kFogLinear)
     {
-        const float* c = m_FogParams.color;
+        const float* c = GetFogParams().color;
         m_BuiltinValues.SetVector(kVectorFogColorGLES, Vector4f(c[0], c[1], c[2], c[3]));
         float fog[4];
-        ComputeGLSLFogParams(m_FogParams, fog);
+        ComputeGLSLFogParams(GetFogParams(), fog);
         m_BuiltinValues.SetVector(kVectorFogParams, Vector4f(fog[0], fog[1], fog[2], fog[3]));
     }
     const float alpha = m_Cache.alphaReference;
@@ -752,7 +766,7 @@ void GfxDeviceGLES20::SetShaders(bool /*immediateMode*/)
         // Fixed function: the constant colour and the units' combiner colours.
         const float* c = m_Cache.constantColor;
         m_BuiltinValues.SetVector(kVectorFFColor, Vector4f(c[0], c[1], c[2], c[3]));
-        for (int unit = 0; unit < std::min(m_Cache.texUnitsInUse, 8); ++unit)
+        for (int unit = 0; unit < std::min(m_Cache.texUnitsInUse.Get(), 8); ++unit)
         {
             const float* k = m_Cache.textureUnits[unit].constantColor;
             m_BuiltinValues.SetVector(kVectorFFColor + 1 + unit, Vector4f(k[0], k[1], k[2], k[3]));
@@ -763,13 +777,13 @@ void GfxDeviceGLES20::SetShaders(bool /*immediateMode*/)
         const bool alphaTestQCOM = m_Caps.gles.hasAlphaTestQCOM;
         FixedFunctionProgramGLES* chosen = last.program;
         if (chosen == nullptr || last.stateVersion != m_Cache.fixedFunctionVersion ||
-            last.programsGeneration != GetFixedFunctionProgramsGeneration() || last.fogMode != m_FogParams.mode ||
+            last.programsGeneration != GetFixedFunctionProgramsGeneration() || last.fogMode != GetFogParams().mode ||
             last.glslVersion != m_FixedFunctionVersion || last.alphaTestQCOM != alphaTestQCOM)
         {
             FixedFunctionChoice choice;
             choice.stateVersion = m_Cache.fixedFunctionVersion;
             choice.programsGeneration = GetFixedFunctionProgramsGeneration();
-            choice.fogMode = m_FogParams.mode;
+            choice.fogMode = GetFogParams().mode;
             choice.glslVersion = m_FixedFunctionVersion;
             choice.alphaTestQCOM = alphaTestQCOM;
             FixedFunctionKey key;
@@ -785,6 +799,8 @@ void GfxDeviceGLES20::SetShaders(bool /*immediateMode*/)
             m_Cache.GetUsedProgram(), m_Cache.GetBuiltinMatrixRecordGeneration()};
         if (chosen != nullptr && upload == m_LastFixedFunctionUpload)
         {
+            if (idle)
+                m_IdleBinding = {GetDrawStateVersion(), alphaTestQCOM};
         }
         else if (FixedFunctionProgramGLES* program = chosen; program != nullptr && program->IsValid())
         {
@@ -804,23 +820,23 @@ void GfxDeviceGLES20::SetShaders(bool /*immediateMode*/)
         GlslGpuProgramGLES* program = m_Cache.boundGpuProgram;
         ProgramParameterSet* params = m_Cache.boundProgramParams;
         const std::vector<uint8_t>& values = m_Cache.programParamValues;
-        const int variant = program->ApplyGLSLProgram(*params, values.empty() ? nullptr : values.data(), values.size(), m_FogParams);
+        const int variant = program->ApplyGLSLProgram(*params, values.empty() ? nullptr : values.data(), values.size(), GetFogParams());
         UploadBuiltinMatrices(*params);
         ApplyMaterialProperties(*program, variant, *params);
         FlushConstantBuffers(*params);
     }
     // Per-draw properties hold for one draw only.
-    if (!m_MaterialProperties.IsEmpty())
-        m_MaterialProperties.Clear();
+    if (!GetMaterialProperties().IsEmpty())
+        EditMaterialProperties().Clear();
 }
 
 void GfxDeviceGLES20::ApplyMaterialProperties(GlslGpuProgramGLES& program, int variant, const ProgramParameterSet& params)
 {
-    const std::vector<float>& values = m_MaterialProperties.GetValues();
+    const std::vector<float>& values = GetMaterialProperties().GetValues();
     // The variant's upload cache must see per-draw values too, or the
     // material's own value would be taken as already uploaded next draw.
     UniformCacheGLES& cache = program.GetUniformCache(variant);
-    for (const MaterialPropertyBlock::Property& property : m_MaterialProperties.GetProperties())
+    for (const MaterialPropertyBlock::Property& property : GetMaterialProperties().GetProperties())
     {
         const float* value = values.data() + property.offset;
         if (property.textureDimension != 0)

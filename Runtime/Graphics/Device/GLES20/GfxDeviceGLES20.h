@@ -88,16 +88,22 @@ public:
     // program's values and uploads the built-in matrices it reads. Without a
     // bound program the program current in GL is left as it is. The
     // per-draw property block is applied to the bound program, then emptied.
-    void SetShaders(bool immediateMode) override;
+    // While nothing it reads has been written since a binding that found all
+    // of it standing, the binding has nothing to do and returns at once.
+    [[gnu::always_inline]] void SetShaders(bool immediateMode) final
+    {
+        const IdleBinding& idle = m_IdleBinding;
+        if (idle.drawState == GetDrawStateVersion() && idle.alphaTestQCOM == m_Caps.gles.hasAlphaTestQCOM)
+            return;
+        BindProgramForDraw(immediateMode);
+    }
     // What the vertex buffers record before a draw: the topology (0-5) and
     // whether the vertices carry per-vertex colour.
-    void SetDrawTopology(int topology, bool hasVertexColor)
+    [[gnu::always_inline]] void SetDrawTopology(int topology, bool hasVertexColor)
     {
         const uint8_t colors = hasVertexColor ? 1 : 0;
-        if (m_Cache.primitiveTopology != topology || m_Cache.vertexDataHasColors != colors)
-            m_Cache.FixedFunctionChanged();
-        m_Cache.primitiveTopology = topology;
-        m_Cache.vertexDataHasColors = colors;
+        if (m_Cache.primitiveTopology != topology || m_Cache.vertexDataHasColors != colors) [[unlikely]]
+            ChangeDrawTopology(topology, colors);
     }
 
     // Render state objects (see StateCacheGLES20).
@@ -250,7 +256,7 @@ public:
     virtual void FlushConstantBuffers(const ProgramParameterSet& /*params*/) {}
 
     // Fog mode of the base block; -1 after InvalidateState.
-    int GetFogMode() const { return m_FogParams.mode; }
+    int GetFogMode() const { return GetFogParams().mode; }
 
 protected:
     // For the ES 3.0 device: `creationMessage` goes to the console instead
@@ -271,7 +277,7 @@ protected:
     // and the unit's bits of the generation masks.
     void RecordUnitTexture(int unit, GLuint name, int dimension);
     // GLSL version of the generated fixed-function programs.
-    int m_FixedFunctionVersion = 200;
+    DrawStateValue<int> m_FixedFunctionVersion = 200;
     // The process's capabilities (one object for the process's life), read at
     // every draw.
     GfxCaps& m_Caps = GetGraphicsCaps();
@@ -281,6 +287,21 @@ protected:
 private:
     // Mirrors what the requested target offers into the state cache.
     void NoteRequestedTarget();
+    // Records another topology or colour flag (SetDrawTopology).
+    [[gnu::noinline]] void ChangeDrawTopology(int topology, uint8_t colors);
+    // SetShaders' work when some of what it reads may have moved.
+    void BindProgramForDraw(bool immediateMode);
+    // What the last binding that had nothing to do read; the draw-state
+    // version is kNoIdleBinding while none since (the version never reaches
+    // it). The capabilities are the process's, open to any writer, so their
+    // flag is compared on its own.
+    static constexpr uint64_t kNoIdleBinding = ~uint64_t(0);
+    struct IdleBinding
+    {
+        uint64_t drawState = kNoIdleBinding;
+        bool alphaTestQCOM = false;
+    };
+    IdleBinding m_IdleBinding;
     // Sends the built-in matrices `params` reads unless what GL holds is
     // still current (checked here, before any of the work).
     void UploadBuiltinMatrices(const ProgramParameterSet& params)

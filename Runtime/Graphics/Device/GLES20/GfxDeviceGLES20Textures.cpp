@@ -191,8 +191,10 @@ void GfxDeviceGLES20::SetTextureCombinersThreadable(const TextureCombiners& comb
             ApplyCombinerTexture(j, j, bindings[j]);
         TextureUnitCacheGLES& unit = m_Cache.textureUnits[j];
         if (colors != nullptr)
-            for (int c = 0; c < 4; ++c)
-                unit.constantColor[c] = colors[j][c];
+        {
+            const float color[4] = {colors[j][0], colors[j][1], colors[j][2], colors[j][3]};
+            unit.constantColor.Set(color);
+        }
         if (combiners.environments != nullptr)
         {
             unit.colorCombiner = combiners.environments[j].colorCombiner;

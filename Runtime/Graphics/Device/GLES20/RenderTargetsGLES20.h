@@ -6,6 +6,7 @@
 // EngineRenderSurface records; display records are the shell's own.
 #pragma once
 
+#include "Runtime/Graphics/Device/DrawStateVersion.h"
 #include "Runtime/Graphics/ExternalRenderSurface.h"
 
 #include <GLES2/gl2.h>
@@ -113,7 +114,8 @@ private:
     RenderTargetSetGLES20 m_Requested;
     RenderTargetSetGLES20 m_BoundSet;
     RenderTargetSetGLES20 m_Default;
-    bool m_Bound = false;
+    // Read by the pre-draw program binding.
+    DrawStateValue<bool> m_Bound = false;
     bool m_DefaultKnown = false;
     GLuint m_DefaultFramebuffer = 0;
     GLuint m_BoundFramebuffer = 0;

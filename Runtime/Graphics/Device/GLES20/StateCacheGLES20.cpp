@@ -90,8 +90,7 @@ bool RenderStateDescriptionLess::operator()(const RasterStateDescription& a, con
 void TextureUnitCacheGLES::Reset()
 {
     matrix.SetIdentity();
-    for (float& c : constantColor)
-        c = -1.0f;
+    constantColor.Fill(-1.0f);
     mipBias = 1000000.0f;
     texture = GLuint(-1);
     colorCombiner = -1;
@@ -131,9 +130,13 @@ void StateCacheGLES20::ResetFields()
     m_ScissorEnabled = -1;
     lightingEnabled = 0;
     separateSpecular = 0;
+    materialDiffuse.Fill(-1.0f);
+    materialAmbient.Fill(-1.0f);
+    materialSpecular.Fill(-1.0f);
+    materialEmission.Fill(-1.0f);
     for (int i = 0; i < 4; ++i)
     {
-        materialDiffuse[i] = materialAmbient[i] = materialSpecular[i] = materialEmission[i] = ambientLight[i] = -1.0f;
+        ambientLight[i] = -1.0f;
         m_BlendColor[i] = -1.0f;
     }
     shininess = -1.0f;
@@ -160,6 +163,7 @@ void StateCacheGLES20::ResetFields()
     m_GLProgram = -1;
     m_BuiltinMatricesKnown = 0;
     ++m_BuiltinMatrixGeneration;
+    DrawStateChanged();
     TextureUnitsChanged();
     m_ArrayBuffer = m_ElementBuffer = -1;
     depthTestEnabled = depthFunc = depthWrite = -1;
@@ -188,6 +192,7 @@ void StateCacheGLES20::BindProgram(GLuint program)
     m_GLProgram = int(program);
     m_BuiltinMatricesKnown = 0;
     ++m_BuiltinMatrixGeneration;
+    DrawStateChanged();
 }
 
 void StateCacheGLES20::ForgetProgram(GLuint program)
@@ -199,6 +204,7 @@ void StateCacheGLES20::ForgetProgram(GLuint program)
         m_GLProgram = -1;
         m_BuiltinMatricesKnown = 0;
         ++m_BuiltinMatrixGeneration;
+        DrawStateChanged();
     }
 }
 

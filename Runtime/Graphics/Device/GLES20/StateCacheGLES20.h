@@ -8,6 +8,7 @@
 #pragma once
 
 #include "Runtime/Core/Math/Matrix4x4f.h"
+#include "Runtime/Graphics/Device/DrawStateVersion.h"
 #include "Runtime/Graphics/Device/RenderStateDescriptions.h"
 
 #include <GLES2/gl2.h>
@@ -23,7 +24,7 @@ class ProgramParameterSet;
 struct TextureUnitCacheGLES
 {
     Matrix4x4f matrix;
-    float constantColor[4];
+    DrawStateColor constantColor;
     float mipBias;
     // Bound GL texture name; -1 (as unsigned) when unknown.
     GLuint texture;
@@ -223,7 +224,9 @@ public:
     // FixedFunctionChanged; whoever changes what the built-in matrices are
     // made of (world, view, projection, transform type, a unit's texture
     // matrix or generation) calls TransformChanged. The draw set-up skips
-    // its work while neither number moved.
+    // its work while neither number moved. The fields it reads at every draw
+    // are DrawStateValue or DrawStateColor, so no write of them can leave the
+    // draw-state version behind.
     void FixedFunctionChanged() { ++fixedFunctionVersion; }
     void TransformChanged() { ++transformVersion; }
     void TextureUnitsChanged()
@@ -231,49 +234,49 @@ public:
         ++fixedFunctionVersion;
         ++transformVersion;
     }
-    uint32_t fixedFunctionVersion = 0;
-    uint32_t transformVersion = 0;
+    DrawStateValue<uint32_t> fixedFunctionVersion = 0;
+    DrawStateValue<uint32_t> transformVersion = 0;
 
     // Transforms.
     Matrix4x4f worldMatrix;
     Matrix4x4f projectionMatrix;
     Matrix4x4f worldViewMatrix;
     // Bit 0 world, bit 1 view, bit 2 projection changed.
-    int transformDirtyFlags = 7;
+    DrawStateValue<int> transformDirtyFlags = 7;
     // Transform type, -1 unknown.
     int transformType = -1;
 
     TextureUnitCacheGLES textureUnits[kMaxTextureUnits];
-    int texUnitsInUse = 0;
+    DrawStateValue<int> texUnitsInUse = 0;
     uint32_t texGenNeedsPositions = 0;
     uint32_t texGenNeedsNormals = 0;
 
     // Bound GPU program of the engine (null = fixed function), its bindings
     // and a copy of its parameter values.
-    GlslGpuProgramGLES* boundGpuProgram = nullptr;
+    DrawStateValue<GlslGpuProgramGLES*> boundGpuProgram = nullptr;
     ProgramParameterSet* boundProgramParams = nullptr;
     std::vector<uint8_t> programParamValues;
 
     // Fixed-function lighting.
     int lightKinds[kMaxLights];
     int lightCount = 0;
-    int primitiveTopology = 0;
-    float alphaReference = -1.0f;
+    DrawStateValue<int> primitiveTopology = 0;
+    DrawStateValue<float> alphaReference = -1.0f;
     // 0 none, 1 and 2 the two supported modes, 255 unknown.
     uint8_t colorMaterialMode = 255;
-    uint8_t lightingEnabled = 0;
+    DrawStateValue<uint8_t> lightingEnabled = 0;
     uint8_t separateSpecular = 0;
-    uint8_t vertexDataHasColors = 1;
+    DrawStateValue<uint8_t> vertexDataHasColors = 1;
     // Alpha-test comparison, 255 unknown.
     uint8_t alphaTestFunc = 255;
-    float materialDiffuse[4];
-    float materialAmbient[4];
-    float materialSpecular[4];
-    float materialEmission[4];
+    DrawStateColor materialDiffuse;
+    DrawStateColor materialAmbient;
+    DrawStateColor materialSpecular;
+    DrawStateColor materialEmission;
     float ambientLight[4];
-    float shininess = -1.0f;
+    DrawStateValue<float> shininess = -1.0f;
     // The fixed-function constant colour (SetColor).
-    float constantColor[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+    DrawStateColor constantColor{1.0f, 1.0f, 1.0f, 1.0f};
 
     // Framebuffers made for read-back and grabs; 0 until first use.
     GLuint readbackFramebuffer = 0;

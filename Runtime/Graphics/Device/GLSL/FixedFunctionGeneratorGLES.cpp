@@ -45,7 +45,7 @@ void BuildFixedFunctionKey(const StateCacheGLES20& cache, int fogMode, bool hasA
         key.lightCount = 0;
     if (!cache.vertexDataHasColors)
         key.flags |= FixedFunctionKey::kNoVertexColors;
-    key.unitCount = uint8_t(std::clamp(cache.texUnitsInUse, 0, 8));
+    key.unitCount = uint8_t(std::clamp(cache.texUnitsInUse.Get(), 0, 8));
     for (int i = 0; i < key.unitCount; ++i)
     {
         const TextureUnitCacheGLES& unit = cache.textureUnits[i];

@@ -1,6 +1,7 @@
 // Lookup and filling of the fixed-function program caches.
 #include "Runtime/Graphics/Device/GLSL/FixedFunctionProgramCacheGLES.h"
 
+#include "Runtime/Graphics/Device/GLES20/StateCacheGLES20.h"
 #include "Runtime/Graphics/Device/GLSL/FixedFunctionProgramGLES.h"
 #include "Runtime/Graphics/Device/GLSL/GLSLUtilities.h"
 
@@ -144,6 +145,8 @@ void ReleaseFixedFunctionPrograms()
 {
     using namespace FixedFunctionProgramCacheDetail;
     ++g_Generation;
+    // The programs a device chose are gone with them.
+    DrawStateChanged();
     for (int version : {200, 300})
     {
         Caches& caches = CachesFor(version);
@@ -164,6 +167,8 @@ void ForgetFixedFunctionPrograms()
 {
     using namespace FixedFunctionProgramCacheDetail;
     ++g_Generation;
+    // The programs a device chose are gone with them.
+    DrawStateChanged();
     for (int version : {200, 300})
     {
         Caches& caches = CachesFor(version);

@@ -386,13 +386,6 @@ void GLES2VBO::UnmapBufferStream()
     m_WholeBufferMapped = false;
 }
 
-bool GLES2VBO::CanDrawVertices() const
-{
-    if (!m_HasVertexData)
-        return false;
-    return m_VerticesInBuffer ? m_VertexBuffers[m_CurrentBuffer] != 0 : m_Data != nullptr;
-}
-
 void GLES2VBO::FillChannelPointers(const VertexChannelMap& channels, VertexChannelPointers& out, uint32_t& missing) const
 {
     uint32_t present = 0;
@@ -443,8 +436,7 @@ bool GLES2VBO::CheckStoredIndices(uint32_t first, uint32_t count)
 {
     if (!ClientIndicesFit(m_Indices.data() + first, count))
         return false;
-    m_FitFirst = first;
-    m_FitCount = count;
+    m_FitRange = FitRange(first, count);
     m_FitVertexCount = m_VertexCount;
     return true;
 }

@@ -90,7 +90,10 @@ private:
     void DrawWith(Hooks& hooks, const VertexChannelMap& channels, unsigned indexBuffer, const void* indices,
         uint32_t indexCount, int topology, uint32_t primitiveIndexCount, uint32_t vertexCount);
     // Whether the vertices can be drawn now (uploaded and not lost).
-    bool CanDrawVertices() const;
+    bool CanDrawVertices() const
+    {
+        return m_HasVertexData && (m_VerticesInBuffer ? m_VertexBuffers[m_CurrentBuffer] != 0 : m_Data != nullptr);
+    }
     // With vertices in client memory: false (logged) when an index reaches
     // the vertex count. Buffer-held vertices are bounds-checked by GL.
     bool ClientIndicesFit(const uint16_t* indices, uint32_t count) const;
@@ -98,11 +101,13 @@ private:
     // to fit is remembered until the indices or the vertex count change.
     bool StoredIndicesFit(uint32_t first, uint32_t count)
     {
-        if (m_VerticesInBuffer || (m_FitVertexCount == m_VertexCount && m_FitFirst == first && m_FitCount == count))
+        if (m_VerticesInBuffer || (m_FitVertexCount == m_VertexCount && m_FitRange == FitRange(first, count)))
             return true;
         return CheckStoredIndices(first, count);
     }
     bool CheckStoredIndices(uint32_t first, uint32_t count);
+    // A range as one number, compared at once.
+    static uint64_t FitRange(uint32_t first, uint32_t count) { return uint64_t(first) | uint64_t(count) << 32; }
 
     ChannelInfo m_ChannelsCopy[kShaderChannelCount];
     std::vector<uint16_t> m_Indices;
@@ -111,8 +116,7 @@ private:
     std::vector<uint16_t> m_QuadTriangleIndices;
     // The stored index range last found within m_FitVertexCount vertices;
     // m_FitVertexCount is -1 while none is.
-    uint32_t m_FitFirst = 0;
-    uint32_t m_FitCount = 0;
+    uint64_t m_FitRange = 0;
     int m_FitVertexCount = -1;
     // The attribute arrays of the last draw, for its channel map over this
     // layout (m_LayoutGeneration moves when the layout does) and placement;

@@ -123,8 +123,8 @@ int QuadsToTriangles(uint16_t* dst, size_t dstBytes, const uint16_t* quadIndices
 inline int GetPrimitiveCount(int indexCount, int topology)
 {
     // Most draws are triangle lists.
-    if (topology == kPrimitiveTriangles)
-        return indexCount < 0 ? 0 : indexCount / 3;
+    if (topology == kPrimitiveTriangles) [[likely]]
+        return indexCount < 0 ? 0 : int(unsigned(indexCount) / 3u);
     int count = 0;
     switch (topology)
     {

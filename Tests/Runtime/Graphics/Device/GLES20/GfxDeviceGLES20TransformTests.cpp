@@ -110,7 +110,7 @@ TEST_F(GfxDeviceGLES20Transforms, FixedFunctionDrawsTakeTheConstantAndCombinerCo
     const float ambient[4] = {0.1f, 0.2f, 0.3f, 0.4f};
     m_Device->SetAmbient(ambient);
     m_Device->GetStateCache().texUnitsInUse = 1;
-    m_Device->GetStateCache().textureUnits[0].constantColor[1] = 0.125f;
+    m_Device->GetStateCache().textureUnits[0].constantColor.Set(1, 0.125f);
     m_Device->SetShaders(false);
     EXPECT_FLOAT_EQ(Builtin(kVectorFFColor).z, 0.75f);
     EXPECT_FLOAT_EQ(Builtin(kVectorFFColor + 1).y, 0.125f);

@@ -983,6 +983,64 @@ TEST_F(GLES2VBOOnDeviceTest, ClientMemoryMeshesRewrittenEachFrameDrawTheirOwnVer
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
+// A draw whose state is unchanged skips the program binding's work, so every
+// change a draw reads must reach the next one: the constant colour and the
+// world matrix set between two otherwise equal fixed-function draws.
+TEST_F(GLES2VBOOnDeviceTest, StateSetBetweenTwoEqualDrawsReachesTheSecond)
+{
+    auto vbo = std::make_unique<GLES2VBO>();
+    vbo->UpdateVertexData(ColoredLayout(Quad(-1, -1, 0, 1, 0xFFFFFFFF)));
+    const std::vector<uint16_t> indices = QuadTriangleIndices(1);
+    vbo->UpdateIndexData({indices.data(), 6});
+    // Positions only: the fixed-function program draws the constant colour.
+    VertexChannelMap positions;
+    positions.Bind(kShaderChannelVertex, kVertexCompVertex);
+    Matrix4x4f identity;
+    identity.SetIdentity();
+    const float red[4] = {1, 0, 0, 1}, green[4] = {0, 1, 0, 1};
+    const uint32_t kRed = 0xFF0000FF, kGreen = 0x00FF00FF;
+    const struct
+    {
+        const char* name;
+        bool colour;
+        bool move;
+        int x;
+        uint32_t expected;
+    } cases[] = {
+        {"constant colour", true, false, 16, kGreen},
+        {"world matrix", false, true, 48, kRed},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        m_Device->BeginFrame();
+        m_Device->SetViewport(0, 0, 64, 64);
+        m_Device->SetProjectionMatrix(identity);
+        m_Device->SetViewMatrix(identity.GetPtr());
+        m_Device->SetWorldMatrix(identity.GetPtr());
+        m_Device->SetColor(red);
+        const float black[4] = {0, 0, 0, 1};
+        m_Device->Clear(kGfxClearColor, black, 1.0f, 0);
+        // Twice unchanged, so the second finds nothing to do.
+        for (int draw = 0; draw < 2; ++draw)
+            vbo->Draw(positions, 0, 6, kPrimitiveTriangles, 0, 4);
+        ASSERT_EQ(GLTest::PixelAt(m_Setup.target().Read(), 16, 32), kRed);
+        if (c.colour)
+            m_Device->SetColor(green);
+        if (c.move)
+        {
+            Matrix4x4f right;
+            right.SetIdentity();
+            right[12] = 1.0f;
+            m_Device->SetWorldMatrix(right.GetPtr());
+        }
+        vbo->Draw(positions, 0, 6, kPrimitiveTriangles, 0, 4);
+        EXPECT_EQ(GLTest::PixelAt(m_Setup.target().Read(), c.x, 32), c.expected);
+        m_Device->EndFrame();
+    }
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
 TEST_F(GLES2VBOOnDeviceTest, RegisteredBuffersAreMarkedLostByTheDevice)
 {
     const int before = m_Device->GetRegisteredVBOCount();
