@@ -50,6 +50,14 @@ public abstract class ActivityPageDriver : MonoBehaviour
         for (float t0 = Time.time; Time.time - t0 < seconds && !c(); ) yield return null;
     }
 
+    // The same wait walked by the caller's own routine
+    // (foreach (object step in UntilInPlace(...)) yield return step;): a
+    // condition that already holds costs no frame.
+    protected static IEnumerable UntilInPlace(Func<bool> c, float seconds)
+    {
+        for (float t0 = Time.time; Time.time - t0 < seconds && !c(); ) yield return null;
+    }
+
     // The key of the newest line the message-line popup shows, or "".
     protected static string LastLine()
     {
