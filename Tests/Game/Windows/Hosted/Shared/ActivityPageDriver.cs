@@ -76,6 +76,18 @@ public abstract class ActivityPageDriver : MonoBehaviour
         return lines;
     }
 
+    // The notice list's item of the notice with the given server id, or null.
+    protected static NoticeItemButton NoticeItem(NoticeListView view, int sid)
+    {
+        if (view == null || view.list.items == null) return null;
+        foreach (GameObject o in view.list.items)
+        {
+            NoticeItemButton b = o == null ? null : o.GetComponent<NoticeItemButton>();
+            if (b != null && b.notice != null && b.notice.sid == sid) return b;
+        }
+        return null;
+    }
+
     // A prefab made in the window's content, shown, its button answering to
     // the window.
     protected static T Make<T>(string prefab, WindowBase owner) where T : Component
