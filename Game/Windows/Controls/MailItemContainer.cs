@@ -60,16 +60,10 @@ public class MailItemContainer : ScrollItemContainer
     public override void CreateItem(int i)
     {
         MailWindow owner = ownerWindow as MailWindow;
-        if (items[i] == null)
-        {
-            // The row prefab is the mailbox's; a list under another owner
-            // makes no rows.
-            if (owner == null || owner.itemPrefab == null) return;
-            items[i] = UIToolkitUtil.AddChild(gameObject, owner.itemPrefab);
-            // The row prefab may be a hidden template inside the window.
-            items[i].SetActive(true);
-        }
-        items[i].name = GameUtil.FormatNumber(i + 1);
+        // The row prefab is the mailbox's; a list under another owner
+        // makes no rows.
+        MakeItem(i, owner == null ? null : owner.itemPrefab);
+        if (items[i] == null) return;
         FillItem(items[i], i);
     }
 }

@@ -30,12 +30,7 @@ public class NoticeExchangeList : ScrollItemContainer
     public override void CreateItem(int i)
     {
         if (i < 0 || i >= entries.Count || rowPrefab == null) return;
-        if (items[i] == null)
-        {
-            items[i] = UIToolkitUtil.AddChild(gameObject, rowPrefab);
-            items[i].SetActive(true);
-        }
-        items[i].name = GameUtil.FormatNumber(i + 1);
+        MakeItem(i, rowPrefab);
         FillItem(items[i], i);
     }
 

@@ -25,12 +25,7 @@ public class PlatformFriendList : ScrollItemContainer
     public override void CreateItem(int i)
     {
         if (i < 0 || i >= friends.Length || owner == null || owner.friendRowPrefab == null) return;
-        if (items[i] == null)
-        {
-            items[i] = UIToolkitUtil.AddChild(gameObject, owner.friendRowPrefab);
-            items[i].SetActive(true);
-        }
-        items[i].name = GameUtil.FormatNumber(i + 1);
+        MakeItem(i, owner.friendRowPrefab);
         FillItem(items[i], i);
     }
 
@@ -57,12 +52,7 @@ public class FriendRewardList : ScrollItemContainer
     public override void CreateItem(int i)
     {
         if (i < 0 || i >= entries.Length || owner == null || owner.rewardRowPrefab == null) return;
-        if (items[i] == null)
-        {
-            items[i] = UIToolkitUtil.AddChild(gameObject, owner.rewardRowPrefab);
-            items[i].SetActive(true);
-        }
-        items[i].name = GameUtil.FormatNumber(i + 1);
+        MakeItem(i, owner.rewardRowPrefab);
         FillItem(items[i], i);
     }
 
