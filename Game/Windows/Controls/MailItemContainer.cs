@@ -60,10 +60,13 @@ public class MailItemContainer : ScrollItemContainer
     public override void CreateItem(int i)
     {
         MailWindow owner = ownerWindow as MailWindow;
-        // The row prefab is the mailbox's; a list under another owner
-        // makes no rows.
-        MakeItem(i, owner == null ? null : owner.itemPrefab);
-        if (items[i] == null) return;
+        if (items[i] == null)
+        {
+            // The row prefab is the mailbox's; a list under another owner
+            // makes no rows.
+            if (owner == null || owner.itemPrefab == null) return;
+            MakeItem(i, owner.itemPrefab);
+        }
         FillItem(items[i], i);
     }
 }
