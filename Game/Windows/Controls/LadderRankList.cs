@@ -39,10 +39,7 @@ public class LadderRankList : ScrollItemContainer
 
     public override void CreateItem(int i)
     {
-        if (i < 0 || i >= records.Count || items[i] != null || rowPrefab == null) return;
-        items[i] = UIToolkitUtil.AddChild(gameObject, rowPrefab);
-        items[i].SetActive(true);
-        items[i].name = GameUtil.FormatNumber(i + 1);
+        if (i < 0 || i >= records.Count || !MakeItem(i, rowPrefab)) return;
         LadderRankRow row = items[i].GetComponent<LadderRankRow>();
         if (row != null) row.SetData(records[i], i + 1);
     }

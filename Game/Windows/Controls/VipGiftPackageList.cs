@@ -62,9 +62,7 @@ public class VipGiftPackageList : ScrollItemContainer
 
     public override void CreateItem(int i)
     {
-        if (items[i] != null || rowPrefab == null) return;
-        items[i] = UIToolkitUtil.AddChild(gameObject, rowPrefab);
-        items[i].SetActive(true);
+        if (!MakeItem(i, rowPrefab)) return;
         GiftPackageRow row = items[i].GetComponent<GiftPackageRow>();
         if (row != null && goodsPrefab != null) row.goodsPrefab = goodsPrefab;
     }

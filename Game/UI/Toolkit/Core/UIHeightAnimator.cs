@@ -2,20 +2,9 @@
 // can be asked to lay its children out again after each step.
 using NuvraEngine;
 
-public class UIHeightAnimator : UIPropertyAnimator
+public class UIHeightAnimator : UISizeAnimator
 {
-    public int from = 100;
-    public int to = 100;
-    public bool relayoutContainer;
-    private UIWidget mWidget;
-    private Component mLayout;
-
-    public UIWidget cachedWidget
-    {
-        get { if (mWidget == null) mWidget = GetComponent<UIWidget>(); return mWidget; }
-    }
-
-    public int value
+    public override int value
     {
         get { UIWidget w = cachedWidget; return w != null ? w.height : 0; }
         set { UIWidget w = cachedWidget; if (w != null) w.height = value; }
@@ -23,28 +12,8 @@ public class UIHeightAnimator : UIPropertyAnimator
 
     public int height { get { return value; } set { this.value = value; } }
 
-    protected override void CaptureStartValue() { from = value; }
-    protected override void CaptureEndValue() { to = value; }
-
-    protected override void ApplyFactor(float v, bool isFinished)
-    {
-        value = Mathf.RoundToInt(from * (1f - v) + to * v);
-        if (relayoutContainer) relayoutContainer = UILayoutRequest.Send(gameObject, ref mLayout);
-    }
-
-    public void SetValueToStart() { value = from; }
-    public void SetValueToEnd() { value = to; }
-
     public static UIHeightAnimator Begin(UIWidget widget, float duration, int height)
     {
-        UIHeightAnimator comp = Begin<UIHeightAnimator>(widget.gameObject, duration);
-        comp.from = widget.height;
-        comp.to = height;
-        if (duration <= 0f)
-        {
-            comp.SampleAt(1f, true);
-            comp.enabled = false;
-        }
-        return comp;
+        return Begin<UIHeightAnimator>(widget, duration, widget.height, height);
     }
 }

@@ -192,46 +192,10 @@ public class UIAtlasSprite : UIImageBase
                 int padTop = sp.paddingTop;
                 int w = sp.width + padLeft + padRight;
                 int h = sp.height + padBottom + padTop;
-                float px = 1f;
-                float py = 1f;
-                if (w > 0 && h > 0 && (mType == Type.Simple || mType == Type.Filled))
-                {
-                    if ((w & 1) != 0) ++padRight;
-                    if ((h & 1) != 0) ++padTop;
-                    px = (1f / w) * mWidth;
-                    py = (1f / h) * mHeight;
-                }
-                if (mFlip == Flip.Horizontal || mFlip == Flip.Both)
-                {
-                    x0 += padRight * px;
-                    x1 -= padLeft * px;
-                }
-                else
-                {
-                    x0 += padLeft * px;
-                    x1 -= padRight * px;
-                }
-                if (mFlip == Flip.Vertical || mFlip == Flip.Both)
-                {
-                    y0 += padTop * py;
-                    y1 -= padBottom * py;
-                }
-                else
-                {
-                    y0 += padBottom * py;
-                    y1 -= padTop * py;
-                }
+                TrimPadding(w, h, padLeft, padBottom, padRight, padTop, ref x0, ref y0, ref x1, ref y1);
             }
 
-            Vector4 br = mSheet != null ? border * pixelSize : Vector4.zero;
-            float fw = br.x + br.z;
-            float fh = br.y + br.w;
-            Vector4 r = mDrawRegion;
-            return new Vector4(
-                Mathf.Lerp(x0, x1 - fw, r.x),
-                Mathf.Lerp(y0, y1 - fh, r.y),
-                Mathf.Lerp(x0 + fw, x1, r.z),
-                Mathf.Lerp(y0 + fh, y1, r.w));
+            return CutByDrawRegion(x0, y0, x1, y1, mSheet != null ? border * pixelSize : Vector4.zero);
         }
     }
 

@@ -506,4 +506,55 @@ public abstract partial class UIImageBase : UIWidget
                     scratchUVs[x].x, scratchUVs[x2].x, vy0, v1, c);
         }
     }
+
+    // Takes a picture's padding off a rectangle of the widget: for simple and
+    // filled images the padding is scaled from the picture's full w x h to the
+    // widget's size (an odd size pads one more on the right and top), and a
+    // flip swaps the sides each padding comes off.
+    protected void TrimPadding(int w, int h, int padLeft, int padBottom, int padRight, int padTop,
+                               ref float x0, ref float y0, ref float x1, ref float y1)
+    {
+        float sx = 1f;
+        float sy = 1f;
+        if (w > 0 && h > 0 && (mType == Type.Simple || mType == Type.Filled))
+        {
+            if ((w & 1) != 0) ++padRight;
+            if ((h & 1) != 0) ++padTop;
+            sx = (1f / w) * mWidth;
+            sy = (1f / h) * mHeight;
+        }
+        if (mFlip == Flip.Horizontal || mFlip == Flip.Both)
+        {
+            x0 += padRight * sx;
+            x1 -= padLeft * sx;
+        }
+        else
+        {
+            x0 += padLeft * sx;
+            x1 -= padRight * sx;
+        }
+        if (mFlip == Flip.Vertical || mFlip == Flip.Both)
+        {
+            y0 += padTop * sy;
+            y1 -= padBottom * sy;
+        }
+        else
+        {
+            y0 += padBottom * sy;
+            y1 -= padTop * sy;
+        }
+    }
+
+    // A rectangle cut by the draw region, the borders kept whole.
+    protected Vector4 CutByDrawRegion(float x0, float y0, float x1, float y1, Vector4 border)
+    {
+        float fw = border.x + border.z;
+        float fh = border.y + border.w;
+        Vector4 r = mDrawRegion;
+        return new Vector4(
+            Mathf.Lerp(x0, x1 - fw, r.x),
+            Mathf.Lerp(y0, y1 - fh, r.y),
+            Mathf.Lerp(x0 + fw, x1, r.z),
+            Mathf.Lerp(y0 + fh, y1, r.w));
+    }
 }

@@ -166,46 +166,10 @@ public class UISpriteAssetImage : UIImageBase
                 int padBottom = Mathf.RoundToInt(off.y);
                 int padRight = Mathf.RoundToInt(r.width - tr.width - off.x);
                 int padTop = Mathf.RoundToInt(r.height - tr.height - off.y);
-                float sx = 1f;
-                float sy = 1f;
-                if (w > 0 && h > 0 && (mType == Type.Simple || mType == Type.Filled))
-                {
-                    if ((w & 1) != 0) ++padRight;
-                    if ((h & 1) != 0) ++padTop;
-                    sx = (1f / w) * mWidth;
-                    sy = (1f / h) * mHeight;
-                }
-                if (mFlip == Flip.Horizontal || mFlip == Flip.Both)
-                {
-                    x0 += padRight * sx;
-                    x1 -= padLeft * sx;
-                }
-                else
-                {
-                    x0 += padLeft * sx;
-                    x1 -= padRight * sx;
-                }
-                if (mFlip == Flip.Vertical || mFlip == Flip.Both)
-                {
-                    y0 += padTop * sy;
-                    y1 -= padBottom * sy;
-                }
-                else
-                {
-                    y0 += padBottom * sy;
-                    y1 -= padTop * sy;
-                }
+                TrimPadding(w, h, padLeft, padBottom, padRight, padTop, ref x0, ref y0, ref x1, ref y1);
             }
 
-            Vector4 b = border;
-            float fw = b.x + b.z;
-            float fh = b.y + b.w;
-            Vector4 d = mDrawRegion;
-            return new Vector4(
-                Mathf.Lerp(x0, x1 - fw, d.x),
-                Mathf.Lerp(y0, y1 - fh, d.y),
-                Mathf.Lerp(x0 + fw, x1, d.z),
-                Mathf.Lerp(y0 + fh, y1, d.w));
+            return CutByDrawRegion(x0, y0, x1, y1, border);
         }
     }
 

@@ -130,15 +130,7 @@ public class UITextureImage : UIImageBase
                 else y1 -= py * sy;
             }
 
-            Vector4 b = border;
-            float bw = b.x + b.z;
-            float bh = b.y + b.w;
-            Vector4 r = mDrawRegion;
-            return new Vector4(
-                Mathf.Lerp(x0, x1 - bw, r.x),
-                Mathf.Lerp(y0, y1 - bh, r.y),
-                Mathf.Lerp(x0 + bw, x1, r.z),
-                Mathf.Lerp(y0 + bh, y1, r.w));
+            return CutByDrawRegion(x0, y0, x1, y1, border);
         }
     }
 

@@ -15,17 +15,11 @@ using NuvraEngine;
 // The integer state the model viewer compares with its own.
 public class BattleScenarioViewerState : MonoBehaviour { public int state; }
 
-public class BattleScenarioDriver : MonoBehaviour
+public class BattleScenarioDriver : ActivityPageDriver
 {
-    private int failures;
-    private int checks;
     private int mainSceneLoads;
     private int lastLevel = -1;
     private bool leftBattle;
-
-    void Awake() { DontDestroyOnLoad(gameObject); }
-
-    void Start() { StartCoroutine(Run()); }
 
     void Update()
     {
@@ -36,38 +30,21 @@ public class BattleScenarioDriver : MonoBehaviour
         lastLevel = level;
     }
 
-    private void Check(bool ok, string what)
-    {
-        checks++;
-        if (!ok) failures++;
-        Debug.Log("battle scenario: " + (ok ? "ok " : "FAILED ") + what);
-    }
-
     private static BattleSceneController Scene() { return BattleSceneController.get_Instance(); }
 
-    private IEnumerator Run()
+    protected override IEnumerator Run()
     {
-        { Func<bool> w_ = () => WindowManager.get_Instance() != null; for (float t0 = Time.time; Time.time - t0 < 15f && !w_(); ) yield return null; }
+        yield return StartCoroutine(LogIn());
         WindowManager windows = WindowManager.get_Instance();
-        { Func<bool> w_ = () => windows.FindWindow<GameLoginWindow>() != null && windows.FindWindow<GameLoginWindow>().IsOpen; for (float t0 = Time.time; Time.time - t0 < 15f && !w_(); ) yield return null; }
-        { Func<bool> w_ = () => ConnectManager.get_Instance().Pool != null; for (float t0 = Time.time; Time.time - t0 < 15f && !w_(); ) yield return null; }
-        int port = int.Parse(Environment.GetEnvironmentVariable("NUVRA_GAME_SERVER_PORT"));
-        ServerInfoManager.GetInstance().currentServer = new Json_ServerInfo("1", "127.0.0.1", port, "loopback");
-        bool ready = false, logged = false;
-        ConnectManager.get_Instance().Open("127.0.0.1", port, delegate { ready = true; });
-        { Func<bool> w_ = () => ready; for (float t0 = Time.time; Time.time - t0 < 10f && !w_(); ) yield return null; }
-        PortRegistry.get_Instance().GetPort<LoginPort>().Access("1", "1", "tester", delegate { logged = true; });
-        { Func<bool> w_ = () => logged; for (float t0 = Time.time; Time.time - t0 < 10f && !w_(); ) yield return null; }
-        Check(logged, "logged in to the loopback server");
 
         // The cup battle.
         BattleVisualsState.pendingPvpReturn = 1;
         PortRegistry.get_Instance().GetPort<ClientReportPort>().Access();
-        { Func<bool> w_ = () => Application.loadedLevel == SceneLoader.BattleScene && Scene() != null; for (float t0 = Time.time; Time.time - t0 < 20f && !w_(); ) yield return null; }
+        foreach (object step in UntilInPlace(() => Application.loadedLevel == SceneLoader.BattleScene && Scene() != null, 20f)) yield return step;
         Check(Application.loadedLevel == SceneLoader.BattleScene && Scene() != null, "the battle report loads the battle scene and its controller");
         if (Scene() == null) { Finish(); yield break; }
         BattleSceneController c = Scene();
-        { Func<bool> w_ = () => c.started; for (float t0 = Time.time; Time.time - t0 < 20f && !w_(); ) yield return null; }
+        foreach (object step in UntilInPlace(() => c.started, 20f)) yield return step;
         Check(c.started, "the battle starts once the scene and its preloads are in");
         // The stage's art: the background bundle's picture on the backdrop.
         Renderer backdrop = c.stageObject == null ? null : c.stageObject.GetComponent<Renderer>();
@@ -115,11 +92,11 @@ public class BattleScenarioDriver : MonoBehaviour
         // The opening's first action has played: the frame of the opening.
         Application.CaptureScreenshot("battle-opening.png");
         yield return null;
-        { Func<bool> w_ = () => c.turnIndex >= 2; for (float t0 = Time.time; Time.time - t0 < 20f && !w_(); ) yield return null; }
+        foreach (object step in UntilInPlace(() => c.turnIndex >= 2, 20f)) yield return step;
         Check(c.turnIndex >= 2, "the turns play one after another");
         BattleUnit e1 = c.FindUnit(21);
         Check(e1 != null && e1.currentHp == 50 && e1.view.hpBar.ratio == 0.25f, "the skill's hit takes its points from the target and its bar");
-        { Func<bool> w_ = () => c.FindUnit(13) != null; for (float t0 = Time.time; Time.time - t0 < 20f && !w_(); ) yield return null; }
+        foreach (object step in UntilInPlace(() => c.FindUnit(13) != null, 20f)) yield return step;
         BattleUnit reserve = c.FindUnit(13);
         Check(reserve != null && reserve.view != null && c.FindUnit(12).dead, "the fallen unit's reserve takes its place");
         BattleUnit e2mid = c.FindUnit(22);
@@ -131,25 +108,23 @@ public class BattleScenarioDriver : MonoBehaviour
         // the window's panel, and its own relay hides it after its fade.
         UIPanel windowPanel = battleWindow == null ? null : battleWindow.GetComponent<UIPanel>();
         PanelRenderQueueFollower shown = null;
+        Func<bool> effectShown = () =>
         {
-            Func<bool> w_ = () =>
-            {
-                if (battleWindow == null) return true;
-                foreach (PanelRenderQueueFollower f in battleWindow.GetComponentsInChildren<PanelRenderQueueFollower>(true))
-                    if (f.gameObject.activeInHierarchy && f.lastQueue != 0) { shown = f; return true; }
-                return false;
-            };
-            for (float t0 = Time.time; Time.time - t0 < 10f && !w_(); ) yield return null;
-        }
+            if (battleWindow == null) return true;
+            foreach (PanelRenderQueueFollower f in battleWindow.GetComponentsInChildren<PanelRenderQueueFollower>(true))
+                if (f.gameObject.activeInHierarchy && f.lastQueue != 0) { shown = f; return true; }
+            return false;
+        };
+        foreach (object step in UntilInPlace(effectShown, 10f)) yield return step;
         int wantQueue = windowPanel == null ? -1 : windowPanel.queueStart + windowPanel.batchList.size;
         Check(shown != null && windowPanel != null && shown.panel == windowPanel && shown.lastQueue == wantQueue
             && shown.targetRenderer.material.renderQueue == wantQueue,
             "the hits' relays play the award effect on the battle window, queued just above its panel ("
             + (shown == null ? "none" : shown.targetRenderer.material.renderQueue + " for " + wantQueue) + ")");
-        { Func<bool> w_ = () => shown == null || !shown.gameObject.activeSelf; for (float t0 = Time.time; Time.time - t0 < 5f && !w_(); ) yield return null; }
+        foreach (object step in UntilInPlace(() => shown == null || !shown.gameObject.activeSelf, 5f)) yield return step;
         bool hidden = shown != null && !shown.gameObject.activeSelf;
         Check(hidden, "an award effect's fade relay hides it");
-        { Func<bool> w_ = () => battleWindow != null && battleWindow.resultShown; for (float t0 = Time.time; Time.time - t0 < 20f && !w_(); ) yield return null; }
+        foreach (object step in UntilInPlace(() => battleWindow != null && battleWindow.resultShown, 20f)) yield return step;
         Check(battleWindow != null && battleWindow.resultShown, "the battle window's result sequence runs");
         // e2 takes two hits of 100 after the reserve has come in (the fallen
         // unit's last recorded strike, then the reserve's): 200 falls to 0.
@@ -157,7 +132,7 @@ public class BattleScenarioDriver : MonoBehaviour
         Check(e2 != null && e2.currentHp == 0 && e2.dead, "both recorded hits reach e2 (" + (e2 == null ? "none" : e2.currentHp + "/" + e2.maxHp) + ")");
         Application.CaptureScreenshot("battle-result.png");
         yield return null;
-        { Func<bool> w_ = () => Application.loadedLevel == SceneLoader.MainScene && windows.FindWindow<PvpCupWindow>() != null; for (float t0 = Time.time; Time.time - t0 < 30f && !w_(); ) yield return null; }
+        foreach (object step in UntilInPlace(() => Application.loadedLevel == SceneLoader.MainScene && windows.FindWindow<PvpCupWindow>() != null, 30f)) yield return step;
         Check(Application.loadedLevel == SceneLoader.MainScene, "the battle returns to scene 1");
         Check(BattleSceneController.lastReturn == BattleSceneController.ReturnBranch.Pvp && windows.FindWindow<PvpCupWindow>() != null,
             "the cup battle takes the cup's way back and opens its window");
@@ -210,20 +185,20 @@ public class BattleScenarioDriver : MonoBehaviour
         int loads = mainSceneLoads;
         GuildManager.GetInstance().guildBattle = true;
         PortRegistry.get_Instance().GetPort<ClientReportPort>().Access();
-        { Func<bool> w_ = () => Application.loadedLevel == SceneLoader.BattleScene && Scene() != null && Scene() != c && Scene().started; for (float t0 = Time.time; Time.time - t0 < 30f && !w_(); ) yield return null; }
+        foreach (object step in UntilInPlace(() => Application.loadedLevel == SceneLoader.BattleScene && Scene() != null && Scene() != c && Scene().started, 30f)) yield return step;
         c = Scene();
         Check(c != null && c.started, "the second battle starts in a new battle scene");
         if (c == null) { Finish(); yield break; }
-        { Func<bool> w_ = () => c.turnIndex >= 1; for (float t0 = Time.time; Time.time - t0 < 20f && !w_(); ) yield return null; }
+        foreach (object step in UntilInPlace(() => c.turnIndex >= 1, 20f)) yield return step;
         c.SkipToEnd();
         bool negative = false;
         foreach (BattleUnit u in c.units) if (u.currentHp < 0 || (u.view != null && u.view.hpBar != null && u.view.hpBar.ratio < 0)) negative = true;
         Check(!negative && c.ended, "the skip ends the battle with no negative hit points");
-        { Func<bool> w_ = () => Application.loadedLevel == SceneLoader.MainScene && windows.FindWindow<GuildMainJoinWindow>() != null; for (float t0 = Time.time; Time.time - t0 < 30f && !w_(); ) yield return null; }
+        foreach (object step in UntilInPlace(() => Application.loadedLevel == SceneLoader.MainScene && windows.FindWindow<GuildMainJoinWindow>() != null, 30f)) yield return step;
         GuildMainJoinWindow guildWindow = windows.FindWindow<GuildMainJoinWindow>();
         Check(BattleSceneController.lastReturn == BattleSceneController.ReturnBranch.Guild && guildWindow != null && guildWindow.tab == GuildMainJoinWindow.BattleTab
             && !GuildManager.GetInstance().guildBattle, "the guild battle takes the guild's way back to its battle page, and its flag is taken");
-        { Func<bool> w_ = () => false; for (float t0 = Time.time; Time.time - t0 < 3f && !w_(); ) yield return null; }
+        foreach (object step in UntilInPlace(() => false, 3f)) yield return step;
         Check(mainSceneLoads == loads + 1, "the skipped battle returns once");
 
         // Going back into a mission in progress loads the mission's road
@@ -231,7 +206,7 @@ public class BattleScenarioDriver : MonoBehaviour
         // window the load opens is there.
         loads = mainSceneLoads;
         MainMenuWindow.EnterMissionScene();
-        { Func<bool> w_ = () => Application.loadedLevel == SceneLoader.MissionScene && MissionSceneController.instance != null && MissionSceneController.instance.entered; for (float t0 = Time.time; Time.time - t0 < 20f && !w_(); ) yield return null; }
+        foreach (object step in UntilInPlace(() => Application.loadedLevel == SceneLoader.MissionScene && MissionSceneController.instance != null && MissionSceneController.instance.entered, 20f)) yield return step;
         Check(windows.FindWindow<MissionMainWindow>() != null && Application.loadedLevel == SceneLoader.MissionScene && mainSceneLoads == loads
             && (windows.FindWindow<LoadingWindow>() == null || !windows.FindWindow<LoadingWindow>().IsOpen) && SceneLoader.Instance.level == -1,
             "a mission re-entry loads the mission's road scene with the mission window");
@@ -240,12 +215,12 @@ public class BattleScenarioDriver : MonoBehaviour
         // A battle no feature waits for takes the plain way back, the
         // mission's: the road scene with the mission window.
         PortRegistry.get_Instance().GetPort<ClientReportPort>().Access();
-        { Func<bool> w_ = () => Application.loadedLevel == SceneLoader.BattleScene && Scene() != null && Scene() != c && Scene().started; for (float t0 = Time.time; Time.time - t0 < 30f && !w_(); ) yield return null; }
+        foreach (object step in UntilInPlace(() => Application.loadedLevel == SceneLoader.BattleScene && Scene() != null && Scene() != c && Scene().started, 30f)) yield return step;
         c = Scene();
         Check(c != null && c.started, "the third battle starts");
         if (c == null) { Finish(); yield break; }
         c.SkipToEnd();
-        { Func<bool> w_ = () => Application.loadedLevel == SceneLoader.MissionScene && MissionSceneController.instance != null && MissionSceneController.instance != road && MissionSceneController.instance.entered; for (float t0 = Time.time; Time.time - t0 < 30f && !w_(); ) yield return null; }
+        foreach (object step in UntilInPlace(() => Application.loadedLevel == SceneLoader.MissionScene && MissionSceneController.instance != null && MissionSceneController.instance != road && MissionSceneController.instance.entered, 30f)) yield return step;
         Check(BattleSceneController.lastReturn == BattleSceneController.ReturnBranch.Plain && Application.loadedLevel == SceneLoader.MissionScene
             && windows.FindWindow<MissionMainWindow>() != null && mainSceneLoads == loads && SceneLoader.Instance.level == -1
             && (windows.FindWindow<LoadingWindow>() == null || !windows.FindWindow<LoadingWindow>().IsOpen),
@@ -330,18 +305,12 @@ public class BattleScenarioDriver : MonoBehaviour
         Func<float> distance = () => Vector3.Distance(eye.transform.position, target.transform.position);
         yield return null;
         _timelineMark("viewer_closer");
-        { Func<bool> w_ = () => Mathf.Abs(distance() - 40) < 1e-3f; for (float t0 = Time.time; Time.time - t0 < 5f && !w_(); ) yield return null; }
+        foreach (object step in UntilInPlace(() => Mathf.Abs(distance() - 40) < 1e-3f, 5f)) yield return step;
         Check(Mathf.Abs(distance() - 40) < 1e-3f, "model viewer: the pressed closer button takes the camera ten units towards its target: " + distance());
         _timelineMark("viewer_far");
-        { Func<bool> w_ = () => Mathf.Abs(distance() - 50) < 1e-3f; for (float t0 = Time.time; Time.time - t0 < 5f && !w_(); ) yield return null; }
+        foreach (object step in UntilInPlace(() => Mathf.Abs(distance() - 50) < 1e-3f, 5f)) yield return step;
         Check(Mathf.Abs(distance() - 50) < 1e-3f, "model viewer: the pressed far button takes it ten units back: " + distance());
         Destroy(eye);
         Destroy(target);
-    }
-
-    private void Finish()
-    {
-        Debug.Log("battle scenario: " + checks + " checks, " + failures + " failed");
-        Application.Quit();
     }
 }

@@ -9,29 +9,10 @@ using System;
 using System.Collections;
 using NuvraEngine;
 
-public class LadderSweepScenarioDriver : MonoBehaviour
+public class LadderSweepScenarioDriver : ActivityPageDriver
 {
     // The server second the scenario's sweep starts at.
     private const long SweepStart = 1800000000;
-
-    private int failures;
-    private int checks;
-
-    void Awake() { DontDestroyOnLoad(gameObject); }
-
-    void Start() { StartCoroutine(Run()); }
-
-    private void Check(bool ok, string what)
-    {
-        checks++;
-        if (!ok) failures++;
-        Debug.Log("laddersweep scenario: " + (ok ? "ok " : "FAILED ") + what);
-    }
-
-    private IEnumerator Until(Func<bool> c, float seconds)
-    {
-        for (float t0 = Time.time; Time.time - t0 < seconds && !c(); ) yield return null;
-    }
 
     // The server clock at the given second (and a little past it).
     private static void SetClock(long second)
@@ -39,20 +20,10 @@ public class LadderSweepScenarioDriver : MonoBehaviour
         GameUtil.SetServerTime((second + 1) * 1000, 0);
     }
 
-    private IEnumerator Run()
+    protected override IEnumerator Run()
     {
-        yield return StartCoroutine(Until(() => WindowManager.get_Instance() != null, 15f));
+        yield return StartCoroutine(LogIn());
         WindowManager windows = WindowManager.get_Instance();
-        yield return StartCoroutine(Until(() => windows.FindWindow<GameLoginWindow>() != null && windows.FindWindow<GameLoginWindow>().IsOpen, 15f));
-        yield return StartCoroutine(Until(() => ConnectManager.get_Instance().Pool != null, 15f));
-        int port = int.Parse(Environment.GetEnvironmentVariable("NUVRA_GAME_SERVER_PORT"));
-        ServerInfoManager.GetInstance().currentServer = new Json_ServerInfo("1", "127.0.0.1", port, "loopback");
-        bool ready = false, logged = false;
-        ConnectManager.get_Instance().Open("127.0.0.1", port, delegate { ready = true; });
-        yield return StartCoroutine(Until(() => ready, 10f));
-        PortRegistry.get_Instance().GetPort<LoginPort>().Access("1", "1", "tester", delegate { logged = true; });
-        yield return StartCoroutine(Until(() => logged, 10f));
-        Check(logged, "logged in to the loopback server");
 
         // The ladder.
         LadderManager ladder = LadderManager.GetInstance();
@@ -147,12 +118,5 @@ public class LadderSweepScenarioDriver : MonoBehaviour
         Check(sweep.result == 0 && !sweep.active && sweep.secondsPerSweep == 0, "nothing to collect ends the sweep once the server confirms: " + sweep.result + " " + sweep.active + " " + sweep.secondsPerSweep);
         Check(BattleVisualsState.sweepMarker == 0, "and the confirmation clears the sweep marker of a cup continued from it");
         Finish();
-    }
-
-    private void Finish()
-    {
-        Debug.Log("laddersweep scenario: " + checks + " checks, " + failures + " failed");
-        ConnectManager.get_Instance().CloseAll();
-        Application.Quit();
     }
 }

@@ -11,56 +11,27 @@ using System;
 using System.Collections;
 using NuvraEngine;
 
-public class MailScenarioDriver : MonoBehaviour
+public class MailScenarioDriver : ActivityPageDriver
 {
-    private int failures;
-    private int checks;
-
-    void Awake() { DontDestroyOnLoad(gameObject); }
-
-    void Start() { StartCoroutine(Run()); }
-
-    private void Check(bool ok, string what)
+    protected override IEnumerator Run()
     {
-        checks++;
-        if (!ok) failures++;
-        Debug.Log("mail scenario: " + (ok ? "ok " : "FAILED ") + what);
-    }
-
-    private static bool Free() { return MaskWindow.instance != null && !MaskWindow.instance.IsLocked; }
-
-    private static void Tap(Component c) { c.gameObject.SendMessage(UICamera.ClickEvent); }
-
-    private IEnumerator Run()
-    {
-        { Func<bool> c = () => WindowManager.get_Instance() != null; for (float t0 = Time.time; Time.time - t0 < 15f && !c(); ) yield return null; }
+        yield return StartCoroutine(LogIn());
         WindowManager windows = WindowManager.get_Instance();
-        { Func<bool> c = () => windows.FindWindow<GameLoginWindow>() != null && windows.FindWindow<GameLoginWindow>().IsOpen; for (float t0 = Time.time; Time.time - t0 < 15f && !c(); ) yield return null; }
-        { Func<bool> c = () => ConnectManager.get_Instance().Pool != null; for (float t0 = Time.time; Time.time - t0 < 15f && !c(); ) yield return null; }
-        int port = int.Parse(Environment.GetEnvironmentVariable("NUVRA_GAME_SERVER_PORT"));
-        // The ports send to the chosen server.
-        ServerInfoManager.GetInstance().currentServer = new Json_ServerInfo("1", "127.0.0.1", port, "loopback");
-        bool ready = false, logged = false, listed = false;
-        ConnectManager.get_Instance().Open("127.0.0.1", port, delegate { ready = true; });
-        { Func<bool> c = () => ready; for (float t0 = Time.time; Time.time - t0 < 10f && !c(); ) yield return null; }
-        PortRegistry.get_Instance().GetPort<LoginPort>().Access("1", "1", "tester", delegate { logged = true; });
-        { Func<bool> c = () => logged; for (float t0 = Time.time; Time.time - t0 < 10f && !c(); ) yield return null; }
-        Check(logged, "logged in to the loopback server");
-
+        bool listed = false;
         Player player = PlayerManager.GetInstance().player;
         player.level = 12;
         player.exp = 5000;
         PortRegistry.get_Instance().GetPort<MailListPort>().Access(delegate { listed = true; });
-        { Func<bool> c = () => listed; for (float t0 = Time.time; Time.time - t0 < 10f && !c(); ) yield return null; }
+        foreach (object step in UntilInPlace(() => listed, 10f)) yield return step;
         MailManager mails = MailManager.GetInstance();
         Check(listed && mails.GetMails().Count == 2, "the mailbox holds both mails, the one without attachments too");
 
         windows.OpenWindowHidePrevious<MailWindow>();
-        { Func<bool> c = () => windows.FindWindow<MailWindow>() != null && windows.FindWindow<MailWindow>().IsOpen; for (float t0 = Time.time; Time.time - t0 < 5f && !c(); ) yield return null; }
+        foreach (object step in UntilInPlace(() => windows.FindWindow<MailWindow>() != null && windows.FindWindow<MailWindow>().IsOpen, 5f)) yield return step;
         MailWindow box = windows.FindWindow<MailWindow>();
         Check(box != null && box.IsOpen, "the mailbox opens");
         if (box == null) { Finish(); yield break; }
-        { Func<bool> c = () => box.mailList.items != null && box.mailList.items.Count == 2 && box.mailList.items[0] != null; for (float t0 = Time.time; Time.time - t0 < 3f && !c(); ) yield return null; }
+        foreach (object step in UntilInPlace(() => box.mailList.items != null && box.mailList.items.Count == 2 && box.mailList.items[0] != null, 3f)) yield return step;
         MailListItem row = box.mailList.items.Count > 0 && box.mailList.items[0] != null ? box.mailList.items[0].GetComponent<MailListItem>() : null;
         Check(row != null && row.gameObject.activeInHierarchy && row.mail.id == "m1" && row.titleLabel.text == "Welcome" && row.stateIcon.spriteName == MailListItem.UnreadSpriteName,
             "the newest mail is the first row, unread: " + (row == null ? "none" : row.titleLabel.text));
@@ -85,7 +56,7 @@ public class MailScenarioDriver : MonoBehaviour
 
         // Slid in and laid out, every part of each row draws inside the
         // list's clip: the frame shows both rows whole.
-        { Func<bool> c = () => box.IsOpen && Free(); for (float t0 = Time.time; Time.time - t0 < 5f && !c(); ) yield return null; }
+        foreach (object step in UntilInPlace(() => box.IsOpen && Free(), 5f)) yield return step;
         yield return null;
         foreach (GameObject item in box.mailList.items)
             foreach (UIWidget w in item.GetComponentsInChildren<UIWidget>())
@@ -125,7 +96,7 @@ public class MailScenarioDriver : MonoBehaviour
         finger.frameDelta = Vector2.zero;
         events.ProcessTouch(false, true);
         UICamera.activePointer = null;
-        { Func<bool> c = () => windows.FindWindow<MailInfoWindow>() != null && windows.FindWindow<MailInfoWindow>().IsOpen && Free(); for (float t0 = Time.time; Time.time - t0 < 5f && !c(); ) yield return null; }
+        foreach (object step in UntilInPlace(() => windows.FindWindow<MailInfoWindow>() != null && windows.FindWindow<MailInfoWindow>().IsOpen && Free(), 5f)) yield return step;
         MailInfoWindow reading = windows.FindWindow<MailInfoWindow>();
         Check(reading != null && reading.IsOpen, "the reading window opens after the read reply");
         if (reading == null) { Finish(); yield break; }
@@ -144,7 +115,7 @@ public class MailScenarioDriver : MonoBehaviour
         yield return null;
 
         Tap(reading.takeButton);
-        { Func<bool> c = () => windows.FindWindow<MailInfoWindow>() == null && box.IsOpen && Free(); for (float t0 = Time.time; Time.time - t0 < 5f && !c(); ) yield return null; }
+        foreach (object step in UntilInPlace(() => windows.FindWindow<MailInfoWindow>() == null && box.IsOpen && Free(), 5f)) yield return step;
         Check(mail.state == Mail.Done && mail.done, "the take reply marks the mail taken");
         Check(windows.FindWindow<MailInfoWindow>() == null && box.IsOpen, "the reading window closed back to the mailbox");
         Check(row.stateIcon.spriteName == MailListItem.TakenSpriteName && !row.attachmentMark.activeSelf, "the row shows the mail taken");
@@ -162,18 +133,18 @@ public class MailScenarioDriver : MonoBehaviour
         // is due at level 10, the second at 20.
         bool refreshed = false, closed = false;
         PortRegistry.get_Instance().GetPort<LevelupRewardPort>().Access(delegate { refreshed = true; });
-        { Func<bool> c = () => refreshed; for (float t0 = Time.time; Time.time - t0 < 5f && !c(); ) yield return null; }
+        foreach (object step in UntilInPlace(() => refreshed, 5f)) yield return step;
         windows.OpenPopupWithCallback<LevelupRewardWindow>(delegate(LevelupRewardWindow w) { w.Init(delegate { closed = true; }); });
-        { Func<bool> c = () => windows.FindPopup<LevelupRewardWindow>() != null && windows.FindPopup<LevelupRewardWindow>().IsOpen && Free(); for (float t0 = Time.time; Time.time - t0 < 5f && !c(); ) yield return null; }
+        foreach (object step in UntilInPlace(() => windows.FindPopup<LevelupRewardWindow>() != null && windows.FindPopup<LevelupRewardWindow>().IsOpen && Free(), 5f)) yield return step;
         LevelupRewardWindow reward = windows.FindPopup<LevelupRewardWindow>();
         Check(reward != null && reward.entryIndex == 1 && !reward.claimButton.disabled, "the first entry is shown and can be claimed: "
             + (reward == null ? "no window" : reward.entryIndex + " " + reward.claimButton.disabled + " " + reward.IsOpen));
         if (reward == null) { Finish(); yield break; }
         Check(reward.requiredLevelLabel.text == "10" && reward.playerLevelLabel.text == "12", "required and player level");
-        { Func<bool> c = () => reward.textGrid.transform.childCount == 3; for (float t0 = Time.time; Time.time - t0 < 2f && !c(); ) yield return null; }
+        foreach (object step in UntilInPlace(() => reward.textGrid.transform.childCount == 3, 2f)) yield return step;
         Check(reward.textGrid.transform.childCount == 3, "the entry's two lines under their template");
         Tap(reward.claimButton);
-        { Func<bool> c = () => reward.entryIndex == 2 && Free(); for (float t0 = Time.time; Time.time - t0 < 5f && !c(); ) yield return null; }
+        foreach (object step in UntilInPlace(() => reward.entryIndex == 2 && Free(), 5f)) yield return step;
         Check(LevelupClaimManager.GetInstance().lastClaimedId == 1 && reward.entryIndex == 2, "the claim moves on to the second entry");
         Check(reward.claimButton.disabled && reward.requiredLevelLabel.text == "20", "which is not due yet");
         Check(!closed, "the window stays while an entry is left");
@@ -189,12 +160,5 @@ public class MailScenarioDriver : MonoBehaviour
         Vector3[] rc = row.GetComponent<UIWidget>().worldCorners;
         centre = events.ownCamera.WorldToScreenPoint((rc[0] + rc[2]) * 0.5f);
         return UICamera.Raycast(new Vector3(centre.x, centre.y, 0f)) ? UICamera.pointerTarget : null;
-    }
-
-    private void Finish()
-    {
-        Debug.Log("mail scenario: " + checks + " checks, " + failures + " failed");
-        ConnectManager.get_Instance().CloseAll();
-        Application.Quit();
     }
 }

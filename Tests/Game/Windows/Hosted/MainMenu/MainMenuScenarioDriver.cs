@@ -10,32 +10,12 @@ using System;
 using System.Collections;
 using NuvraEngine;
 
-public class MainMenuScenarioDriver : MonoBehaviour
+public class MainMenuScenarioDriver : ActivityPageDriver
 {
     // How long a step may take on a loaded machine.
     private const float Patience = 15f;
-    private int failures;
-    private int checks;
 
-    void Awake() { DontDestroyOnLoad(gameObject); }
-
-    void Start() { StartCoroutine(Run()); }
-
-    private void Check(bool ok, string what)
-    {
-        checks++;
-        if (!ok) failures++;
-        Debug.Log("menu scenario: " + (ok ? "ok " : "FAILED ") + what);
-    }
-
-    private static bool Free() { return MaskWindow.instance != null && !MaskWindow.instance.IsLocked; }
-
-    // The player's coroutines do not run nested routines: each step is
-    // walked in place.
-    private static IEnumerable Until(Func<bool> done, float seconds)
-    {
-        for (float t0 = Time.time; Time.time - t0 < seconds && !done(); ) yield return null;
-    }
+    protected override string Tag { get { return "menu"; } }
 
     private static WindowManager Windows { get { return WindowManager.get_Instance(); } }
 
@@ -52,19 +32,9 @@ public class MainMenuScenarioDriver : MonoBehaviour
         return t == null ? null : t.gameObject;
     }
 
-    private IEnumerator Run()
+    protected override IEnumerator Run()
     {
-        foreach (object step in Until(() => Windows != null, 15f)) yield return step;
-        foreach (object step in Until(() => Windows.FindWindow<GameLoginWindow>() != null && Windows.FindWindow<GameLoginWindow>().IsOpen, 15f)) yield return step;
-        foreach (object step in Until(() => ConnectManager.get_Instance().Pool != null, 15f)) yield return step;
-        int port = int.Parse(Environment.GetEnvironmentVariable("NUVRA_GAME_SERVER_PORT"));
-        ServerInfoManager.GetInstance().currentServer = new Json_ServerInfo("1", "127.0.0.1", port, "loopback");
-        bool ready = false, logged = false;
-        ConnectManager.get_Instance().Open("127.0.0.1", port, delegate { ready = true; });
-        foreach (object step in Until(() => ready, 10f)) yield return step;
-        PortRegistry.get_Instance().GetPort<LoginPort>().Access("1", "1", "tester", delegate { logged = true; });
-        foreach (object step in Until(() => logged, 10f)) yield return step;
-        Check(logged, "logged in to the loopback server");
+        yield return StartCoroutine(LogIn());
 
         // The start-up data of a player past the tutorial: level 6, VIP 3,
         // stamina 30 of 60, no guild.
@@ -78,24 +48,24 @@ public class MainMenuScenarioDriver : MonoBehaviour
         NoticeManager.requested = true;
         Windows.OpenMainWindow();
         MainMenuWindow menu = null;
-        foreach (object step in Until(() => (menu = NewMenu(null)) != null && Free(), 10f)) yield return step;
+        foreach (object step in UntilInPlace(() => (menu = NewMenu(null)) != null && Free(), 10f)) yield return step;
         Check(menu != null, "the main menu opened and began");
         if (menu == null) { Finish(); yield break; }
         // Its begin requests are answered before the first touch.
-        foreach (object step in Until(() => InviteCodeManager.GetInstance().ownCode == "CODE9", Patience)) yield return step;
+        foreach (object step in UntilInPlace(() => InviteCodeManager.GetInstance().ownCode == "CODE9", Patience)) yield return step;
         Check(InviteCodeManager.GetInstance().ownCode == "CODE9", "the menu's begin requests were answered");
         Check(menu.Shown("stamina") == p.GetStamina() + "/60", "the header shows the stamina: " + menu.Shown("stamina"));
         // The server hears nothing more until the first touch.
-        foreach (object step in Until(() => false, 0.5f)) yield return step;
+        foreach (object step in UntilInPlace(() => false, 0.5f)) yield return step;
 
         // Stamina: the team state, then the box over the menu.
-        Tap(Entry(menu, "Content/Panels/Default/Stamina"));
-        foreach (object step in Until(() => Windows.FindPopup<TiliMessageWindow>() != null && Windows.FindPopup<TiliMessageWindow>().IsOpen, Patience)) yield return step;
+        TapEntry(Entry(menu, "Content/Panels/Default/Stamina"));
+        foreach (object step in UntilInPlace(() => Windows.FindPopup<TiliMessageWindow>() != null && Windows.FindPopup<TiliMessageWindow>().IsOpen, Patience)) yield return step;
         TiliMessageWindow box = Windows.FindPopup<TiliMessageWindow>();
         Check(box != null && box.amount == 60 - p.GetStamina(), "the stamina entry asked the team state and shows what is missing: "
             + (box == null ? "no box" : box.amount.ToString()));
         if (box != null) box.ButtonClicked(TitledWindow.CloseButton);
-        foreach (object step in Until(() => Windows.FindPopup<TiliMessageWindow>() == null && Free(), Patience)) yield return step;
+        foreach (object step in UntilInPlace(() => Windows.FindPopup<TiliMessageWindow>() == null && Free(), Patience)) yield return step;
         Check(Free() && !menu.isDestroyed, "the box closed over the same menu, the lock free");
 
         // Cross-server: its state first, then its window.
@@ -118,13 +88,13 @@ public class MainMenuScenarioDriver : MonoBehaviour
         bool wasNew = GuideManager.GetInstance().GetShowCount(MainMenuWindow.SwitchFourSubGuide) == 0;
         MaskWindow.Lock();
         menu.ButtonClicked(four);
-        foreach (object step in Until(() => Windows.FindWindow<TimedFeatureWindow>() != null && Windows.FindWindow<TimedFeatureWindow>().IsOpen && Free(), Patience)) yield return step;
+        foreach (object step in UntilInPlace(() => Windows.FindWindow<TimedFeatureWindow>() != null && Windows.FindWindow<TimedFeatureWindow>().IsOpen && Free(), Patience)) yield return step;
         TimedFeatureWindow feature = Windows.FindWindow<TimedFeatureWindow>();
         Check(feature != null && p.switchFourDataLoaded, "the switch-4 query came back and its window opened");
         Check(wasNew && GuideManager.GetInstance().GetShowCount(MainMenuWindow.SwitchFourSubGuide) == 1, "the first touch counted the feature as seen");
         if (feature != null) feature.ButtonClicked(TitledWindow.CloseButton);
         MainMenuWindow old = menu;
-        foreach (object step in Until(() => (menu = NewMenu(old)) != null && Free(), Patience)) yield return step;
+        foreach (object step in UntilInPlace(() => (menu = NewMenu(old)) != null && Free(), Patience)) yield return step;
         Check(menu != null, "a new menu after the switch-4 window");
         if (menu == null) { Finish(); yield break; }
 
@@ -140,8 +110,8 @@ public class MainMenuScenarioDriver : MonoBehaviour
         menu.RefreshBulletinEntry();
         GameObject bulletinEntry = Entry(menu, "Content/Panels/Group1/ImportantBulletin");
         Check(bulletinEntry != null && bulletinEntry.activeSelf, "the important bulletin's entry shows");
-        Tap(bulletinEntry);
-        foreach (object step in Until(() => Windows.FindWindow<ImportantBulletinWindow>() != null && Windows.FindWindow<ImportantBulletinWindow>().IsOpen && Free(), Patience)) yield return step;
+        TapEntry(bulletinEntry);
+        foreach (object step in UntilInPlace(() => Windows.FindWindow<ImportantBulletinWindow>() != null && Windows.FindWindow<ImportantBulletinWindow>().IsOpen && Free(), Patience)) yield return step;
         ImportantBulletinWindow board = Windows.FindWindow<ImportantBulletinWindow>();
         Check(board != null && board.titleLabel.text == "Maintenance" && board.textLabel.text == "Tonight from ten.", "the bulletin's window shows it");
         if (board != null)
@@ -150,7 +120,7 @@ public class MainMenuScenarioDriver : MonoBehaviour
             if (close != null) close.gameObject.SendMessage(UICamera.ClickEvent);
         }
         old = menu;
-        foreach (object step in Until(() => (menu = NewMenu(old)) != null && Free(), Patience)) yield return step;
+        foreach (object step in UntilInPlace(() => (menu = NewMenu(old)) != null && Free(), Patience)) yield return step;
         Check(menu != null && !BulletinManager.GetInstance().importantBulletins[0].unread, "its close button marked it read and a new menu began");
         if (menu == null) { Finish(); yield break; }
 
@@ -161,11 +131,11 @@ public class MainMenuScenarioDriver : MonoBehaviour
         // the detail view and the back button brings the list again.
         bool listed = false;
         PortRegistry.get_Instance().GetPort<BulletinListPort>().Access(delegate { listed = true; });
-        foreach (object step in Until(() => listed, Patience)) yield return step;
+        foreach (object step in UntilInPlace(() => listed, Patience)) yield return step;
         Check(listed && BulletinManager.GetInstance().bulletins.Count == 2, "the bulletin list came");
-        Tap(Entry(menu, "Content/Panels/Group3/Bulletin"));
+        TapEntry(Entry(menu, "Content/Panels/Group3/Bulletin"));
         BulletinWindow bulletins = null;
-        foreach (object step in Until(() => (bulletins = Windows.FindWindow<BulletinWindow>()) != null && bulletins.IsOpen && !bulletins.IsOpenPending() && Free()
+        foreach (object step in UntilInPlace(() => (bulletins = Windows.FindWindow<BulletinWindow>()) != null && bulletins.IsOpen && !bulletins.IsOpenPending() && Free()
             && bulletins.bulletinList.laidOut, Patience)) yield return step;
         Transform rows = bulletins == null ? null : bulletins.transform.Find("Content/List/Rows");
         Transform row1 = rows == null ? null : rows.Find(GameUtil.FormatNumber(1));
@@ -175,18 +145,18 @@ public class MainMenuScenarioDriver : MonoBehaviour
             && row3.GetComponent<BulletinItemButton>().titleLabel.text == "Maintenance" && rows.Find(GameUtil.FormatNumber(4)) == null,
             "the board lists the two texts and the important bulletin, one row each: " + (first == null ? "no first row under " + (rows == null ? "no list" : ChildNames(rows) + " children, " + (bulletins.shown == null ? "none" : bulletins.shown.Count.ToString()) + " shown, laid out " + bulletins.bulletinList.laidOut + ", prefab " + (bulletins.bulletinList.itemPrefab != null)) : first.titleLabel.text));
         if (first != null) row1.gameObject.SendMessage(UICamera.ClickEvent);
-        foreach (object step in Until(() => bulletins.ShowsDetail && Free(), Patience)) yield return step;
+        foreach (object step in UntilInPlace(() => bulletins.ShowsDetail && Free(), Patience)) yield return step;
         Check(bulletins != null && bulletins.ShowsDetail && !bulletins.listGroup.activeSelf && bulletins.titleLabel.text == "Server maintenance"
             && bulletins.contentLabel.text == "Tonight from ten\nuntil midnight." && Free(),
             "the row's tap shows its bulletin, the escaped breaks as line breaks, the lock free: " + (bulletins == null ? "" : bulletins.contentLabel.text));
         Transform back = bulletins == null ? null : bulletins.transform.Find("Content/Detail/Back");
         if (back != null) back.gameObject.SendMessage(UICamera.ClickEvent);
-        foreach (object step in Until(() => !bulletins.ShowsDetail && Free(), Patience)) yield return step;
+        foreach (object step in UntilInPlace(() => !bulletins.ShowsDetail && Free(), Patience)) yield return step;
         Check(back != null && bulletins.listGroup.activeSelf && !bulletins.ShowsDetail && Free(), "the back button shows the list again");
         Transform shut = bulletins == null ? null : bulletins.transform.Find("Content/Close");
         if (shut != null) shut.gameObject.SendMessage(UICamera.ClickEvent);
         old = menu;
-        foreach (object step in Until(() => (menu = NewMenu(old)) != null && Free(), Patience)) yield return step;
+        foreach (object step in UntilInPlace(() => (menu = NewMenu(old)) != null && Free(), Patience)) yield return step;
         Check(menu != null, "the board's close button brought a new menu");
         if (menu == null) { Finish(); yield break; }
 
@@ -195,22 +165,22 @@ public class MainMenuScenarioDriver : MonoBehaviour
         // state, shows the first award in its widget, and the widget's tap
         // claims it and moves on to the next.
         TimedSwitchManager.GetInstance().ParseRow("3|1|0|0|0|0");
-        Tap(Entry(menu, "Content/Panels/Group4/OnlineAward"));
-        foreach (object step in Until(() => Windows.FindWindow<OnlineAwardWindow>() != null && Windows.FindWindow<OnlineAwardWindow>().IsOpen && Free(), Patience)) yield return step;
+        TapEntry(Entry(menu, "Content/Panels/Group4/OnlineAward"));
+        foreach (object step in UntilInPlace(() => Windows.FindWindow<OnlineAwardWindow>() != null && Windows.FindWindow<OnlineAwardWindow>().IsOpen && Free(), Patience)) yield return step;
         OnlineAwardWindow list = Windows.FindWindow<OnlineAwardWindow>();
         Check(list != null && list.rows != null && list.rows.Length == 3 && list.rows[0] != null && list.rows[0].titleLabel.text == "Ten minutes online"
             && list.rows[0].gameObject.activeInHierarchy && list.rows[2].transform.localPosition.y == -320f,
             "the online award list shows the table's three awards, the shortest wait first, 160 apart");
         if (list != null) list.ButtonClicked(TitledWindow.CloseButton);
         old = menu;
-        foreach (object step in Until(() => (menu = NewMenu(old)) != null && Free() && OnlineAwardManager.GetInstance().loaded, Patience)) yield return step;
+        foreach (object step in UntilInPlace(() => (menu = NewMenu(old)) != null && Free() && OnlineAwardManager.GetInstance().loaded, Patience)) yield return step;
         Check(menu != null && OnlineAwardManager.GetInstance().loaded, "a new menu asked for the award state");
         if (menu == null) { Finish(); yield break; }
         OnlineAwardTip tip = menu.onlineAwardWidget;
         Check(tip != null && tip.gameObject.activeSelf && tip.entry != null && tip.entry.id == 1 && tip.claimObject.activeSelf && !tip.remainingLabel.gameObject.activeSelf,
             "the widget shows the first award, reached: " + (tip == null || tip.entry == null ? "none" : tip.entry.id.ToString()));
         if (tip != null) tip.gameObject.SendMessage(UICamera.ClickEvent);
-        foreach (object step in Until(() => OnlineAwardManager.GetInstance().IsClaimed(1) && Free(), Patience)) yield return step;
+        foreach (object step in UntilInPlace(() => OnlineAwardManager.GetInstance().IsClaimed(1) && Free(), Patience)) yield return step;
         Check(OnlineAwardManager.GetInstance().IsClaimed(1) && tip.entry != null && tip.entry.id == 2 && Free(),
             "the widget's tap claimed it and shows the next, the lock free");
 
@@ -221,12 +191,12 @@ public class MainMenuScenarioDriver : MonoBehaviour
         foreach (object step in OpenAndClose(menu, delegate { Windows.OpenWindow<IncreaseWayWindow>(); }, () => Windows.FindWindow<IncreaseWayWindow>(),
             "the ways window", m => menu = m)) yield return step;
         p.level = 6;
-        Tap(Entry(menu, "Content/Panels/Group1/IncreaseHelp"));
-        foreach (object step in Until(() => Windows.FindPopup<MessageWindow>() != null && Windows.FindPopup<MessageWindow>().IsOpen, Patience)) yield return step;
+        TapEntry(Entry(menu, "Content/Panels/Group1/IncreaseHelp"));
+        foreach (object step in UntilInPlace(() => Windows.FindPopup<MessageWindow>() != null && Windows.FindPopup<MessageWindow>().IsOpen, Patience)) yield return step;
         MessageWindow help = Windows.FindPopup<MessageWindow>();
         Check(help != null && help.text == "At level 20 cards wear star souls.", "the help shows the current milestone's message: " + (help == null ? "no box" : help.text));
         if (help != null) help.CloseWindow();
-        foreach (object step in Until(() => Windows.FindPopup<MessageWindow>() == null || !Windows.FindPopup<MessageWindow>().IsOpen, Patience)) yield return step;
+        foreach (object step in UntilInPlace(() => Windows.FindPopup<MessageWindow>() == null || !Windows.FindPopup<MessageWindow>().IsOpen, Patience)) yield return step;
 
         // Home: the state query, the dungeon data and the mission info, then
         // the return window.
@@ -238,7 +208,7 @@ public class MainMenuScenarioDriver : MonoBehaviour
             m => menu = m)) yield return step;
         Check(shownChapterKind == 3, "target 3 opened the chapters of kind 3, not the mission window: " + shownChapterKind);
         // The last menu's requests are answered before the connection closes.
-        foreach (object step in Until(() => false, 1f)) yield return step;
+        foreach (object step in UntilInPlace(() => false, 1f)) yield return step;
         Check(Free(), "the lock is free at the end");
         Finish();
     }
@@ -253,7 +223,7 @@ public class MainMenuScenarioDriver : MonoBehaviour
         return w;
     }
 
-    private void Tap(GameObject entry)
+    private void TapEntry(GameObject entry)
     {
         Check(entry != null, "the entry is in the prefab: " + (entry == null ? "missing" : entry.name));
         if (entry != null) entry.SendMessage(UICamera.ClickEvent);
@@ -263,13 +233,13 @@ public class MainMenuScenarioDriver : MonoBehaviour
     // menu that follows.
     private IEnumerable TapAndClose(MainMenuWindow menu, string path, Func<WindowBase> find, string what, Action<MainMenuWindow> next)
     {
-        return OpenAndClose(menu, delegate { Tap(Entry(menu, path)); }, find, what, next);
+        return OpenAndClose(menu, delegate { TapEntry(Entry(menu, path)); }, find, what, next);
     }
 
     private IEnumerable OpenAndClose(MainMenuWindow menu, Action open, Func<WindowBase> find, string what, Action<MainMenuWindow> next)
     {
         open();
-        foreach (object step in Until(() => find() != null && find().IsOpen, Patience)) yield return step;
+        foreach (object step in UntilInPlace(() => find() != null && find().IsOpen, Patience)) yield return step;
         WindowBase w = find();
         Check(w != null && w.IsOpen, what + " opened its window");
         if (w == null) yield break;
@@ -277,15 +247,15 @@ public class MainMenuScenarioDriver : MonoBehaviour
         // feature windows of other parts of the game keep to their own flow.
         if (w is TitledWindow)
         {
-            foreach (object step in Until(Free, Patience)) yield return step;
+            foreach (object step in UntilInPlace(Free, Patience)) yield return step;
             Check(Free(), what + ": the lock is free");
         }
         // A window closes back to the menu once its opening has ended.
-        foreach (object step in Until(() => !w.IsOpenPending(), Patience)) yield return step;
-        foreach (object step in Until(() => false, 0.2f)) yield return step;
+        foreach (object step in UntilInPlace(() => !w.IsOpenPending(), Patience)) yield return step;
+        foreach (object step in UntilInPlace(() => false, 0.2f)) yield return step;
         w.CloseWindow();
         MainMenuWindow m = null;
-        foreach (object step in Until(() => (m = NewMenu(menu)) != null && Free(), Patience)) yield return step;
+        foreach (object step in UntilInPlace(() => (m = NewMenu(menu)) != null && Free(), Patience)) yield return step;
         Check(m != null, "a new menu began after " + what);
         next(m ?? menu);
     }
@@ -295,12 +265,5 @@ public class MainMenuScenarioDriver : MonoBehaviour
         string names = "";
         for (int i = 0; i < t.childCount; i++) names += t.GetChild(i).name + " ";
         return names;
-    }
-
-    private void Finish()
-    {
-        Debug.Log("menu scenario: " + checks + " checks, " + failures + " failed");
-        ConnectManager.get_Instance().CloseAll();
-        Application.Quit();
     }
 }

@@ -15,29 +15,11 @@ using System.Collections;
 using System.Collections.Generic;
 using NuvraEngine;
 
-public class MenuUnlocksScenarioDriver : MonoBehaviour
+public class MenuUnlocksScenarioDriver : ActivityPageDriver
 {
     private const float Patience = 15f;
-    private int failures;
-    private int checks;
 
-    void Awake() { DontDestroyOnLoad(gameObject); }
-
-    void Start() { StartCoroutine(Run()); }
-
-    private void Check(bool ok, string what)
-    {
-        checks++;
-        if (!ok) failures++;
-        Debug.Log("unlocks scenario: " + (ok ? "ok " : "FAILED ") + what);
-    }
-
-    private static bool Free() { return MaskWindow.instance != null && !MaskWindow.instance.IsLocked; }
-
-    private static IEnumerable Until(Func<bool> done, float seconds)
-    {
-        for (float t0 = Time.time; Time.time - t0 < seconds && !done(); ) yield return null;
-    }
+    protected override string Tag { get { return "unlocks"; } }
 
     private static WindowManager Windows { get { return WindowManager.get_Instance(); } }
 
@@ -83,25 +65,15 @@ public class MenuUnlocksScenarioDriver : MonoBehaviour
     private Equip spareBlade;
     private Equip mail;
 
-    private IEnumerator Run()
+    protected override IEnumerator Run()
     {
-        foreach (object step in Until(() => Windows != null, 15f)) yield return step;
-        foreach (object step in Until(() => Windows.FindWindow<GameLoginWindow>() != null && Windows.FindWindow<GameLoginWindow>().IsOpen, 15f)) yield return step;
-        foreach (object step in Until(() => ConnectManager.get_Instance().Pool != null, 15f)) yield return step;
-        int port = int.Parse(Environment.GetEnvironmentVariable("NUVRA_GAME_SERVER_PORT"));
-        ServerInfoManager.GetInstance().currentServer = new Json_ServerInfo("1", "127.0.0.1", port, "loopback");
-        bool ready = false, logged = false;
-        ConnectManager.get_Instance().Open("127.0.0.1", port, delegate { ready = true; });
-        foreach (object step in Until(() => ready, 10f)) yield return step;
-        PortRegistry.get_Instance().GetPort<LoginPort>().Access("1", "1", "tester", delegate { logged = true; });
-        foreach (object step in Until(() => logged, 10f)) yield return step;
-        Check(logged, "logged in to the loopback server");
+        yield return StartCoroutine(LogIn());
 
         // The login's extra data: the server keeps the first unlock flag, an
         // unlock counter of 1, the popup flag and the favoured wearer for
         // this player, and says the start-up board is due.
         PortRegistry.get_Instance().GetPort<PlayerExtraDataPort>().Access(OnFlagsRead);
-        foreach (object step in Until(() => flagsRead, Patience)) yield return step;
+        foreach (object step in UntilInPlace(() => flagsRead, Patience)) yield return step;
         Player p = PlayerManager.GetInstance().player;
         Check(flagsRead && p.firstUnlockFlag && p.unlockCounter == 1 && p.popupFlag && p.favouredWearer == "1", "the extra data set the player's flags");
         Check(GameController.instance.showBulletins, "the extra data said the start-up board is due this login");
@@ -113,25 +85,25 @@ public class MenuUnlocksScenarioDriver : MonoBehaviour
         p.level = 7;
         NoticeManager.requested = true;
         PortRegistry.get_Instance().GetPort<BulletinListPort>().Access(OnListed);
-        foreach (object step in Until(() => listed, Patience)) yield return step;
+        foreach (object step in UntilInPlace(() => listed, Patience)) yield return step;
         Windows.OpenMainWindow();
         // The menu begins, and its start-up board comes first; its close
         // hands over to the notice chain.
         BulletinWindow board = null;
-        foreach (object step in Until(() => (board = Windows.FindWindow<BulletinWindow>()) != null && board.IsOpen && !board.IsOpenPending(), Patience)) yield return step;
+        foreach (object step in UntilInPlace(() => (board = Windows.FindWindow<BulletinWindow>()) != null && board.IsOpen && !board.IsOpenPending(), Patience)) yield return step;
         Check(board != null && !GameController.instance.showBulletins, "the start-up bulletin board opened and cleared the controller's flag");
         if (board == null) { Finish(); yield break; }
         Tap(board, "Content/Close");
         NoticeWindow notice = null;
-        foreach (object step in Until(() => (notice = Windows.FindWindow<NoticeWindow>()) != null && notice.IsOpen && !notice.IsOpenPending() && Free(), Patience)) yield return step;
+        foreach (object step in UntilInPlace(() => (notice = Windows.FindWindow<NoticeWindow>()) != null && notice.IsOpen && !notice.IsOpenPending() && Free(), Patience)) yield return step;
         Check(notice != null && notice.IsOpen && Windows.FindWindow<BulletinWindow>() == null && Free(),
             "closing the board opened the notice chain's window, the lock free");
         if (notice == null) { Finish(); yield break; }
-        foreach (object step in Until(() => false, 0.5f)) yield return step;
+        foreach (object step in UntilInPlace(() => false, 0.5f)) yield return step;
         MainMenuWindow old = Windows.mainMenuWindow;
         notice.CloseWindow();
-        foreach (object step in Until(() => (menu = NewMenu(null)) != null && Free() && Windows.FindWindow<NoticeWindow>() == null, Patience)) yield return step;
-        foreach (object step in Until(() => false, 1f)) yield return step;
+        foreach (object step in UntilInPlace(() => (menu = NewMenu(null)) != null && Free() && Windows.FindWindow<NoticeWindow>() == null, Patience)) yield return step;
+        foreach (object step in UntilInPlace(() => false, 1f)) yield return step;
         Check(menu != null && Windows.FindWindow<NoticeWindow>() == null && Windows.FindWindow<BulletinWindow>() == null && Free(),
             "back at the menu nothing opens again this login");
         if (menu == null) { Finish(); yield break; }
@@ -166,7 +138,7 @@ public class MenuUnlocksScenarioDriver : MonoBehaviour
             "the daily value used up and the reward flag light the activity badge: " + activity.label);
         flagsRead = false;
         PortRegistry.get_Instance().GetPort<PlayerExtraDataPort>().Access(OnFlagsRead);
-        foreach (object step in Until(() => flagsRead, Patience)) yield return step;
+        foreach (object step in UntilInPlace(() => flagsRead, Patience)) yield return step;
         Check(flagsRead && NoticeManager.GetInstance().GetDailyRemaining() == 3 && NoticeManager.GetInstance().IsRewardFlagClear(),
             "the second extra data left 3 and cleared the flag");
 
@@ -184,7 +156,7 @@ public class MenuUnlocksScenarioDriver : MonoBehaviour
         Check(!arena.shown && !menu.arenaBadge.activeSelf, "with nothing waiting the arena badge is dark");
         expeditionRead = false;
         PortRegistry.get_Instance().GetPort<ExpeditionInfoPort>().Access(delegate { expeditionRead = true; });
-        foreach (object step in Until(() => expeditionRead && MineManager.GetInstance().hasNewLog != 0, Patience)) yield return step;
+        foreach (object step in UntilInPlace(() => expeditionRead && MineManager.GetInstance().hasNewLog != 0, Patience)) yield return step;
         Check(ExpeditionManager.get_Instance().GetPendingCount() == 2 && MineManager.GetInstance().GetPendingCount() == 1,
             "the expedition's state and the mine's push were read");
 
@@ -196,7 +168,7 @@ public class MenuUnlocksScenarioDriver : MonoBehaviour
         storage.props.Hold(held);
         Tap(menu, "Content/Panels/Group1/Store");
         StoreWindow store = null;
-        foreach (object step in Until(() => (store = Windows.FindWindow<StoreWindow>()) != null && store.IsOpen && !store.IsOpenPending() && Free()
+        foreach (object step in UntilInPlace(() => (store = Windows.FindWindow<StoreWindow>()) != null && store.IsOpen && !store.IsOpenPending() && Free()
             && store.propList.laidOut, Patience)) yield return step;
         Transform propRow = store == null ? null : store.propList.transform.Find(GameUtil.FormatNumber(1));
         StoreItem propItem = propRow == null ? null : propRow.GetComponent<StoreItem>();
@@ -205,21 +177,21 @@ public class MenuUnlocksScenarioDriver : MonoBehaviour
         Check(store != null && store.goodsList.entries.Length == ShopManager.GetInstance().GetKind1View().Count, "the goods list holds the shop's goods");
         if (propRow != null) propRow.gameObject.SendMessage(UICamera.ClickEvent);
         PropAttrWindow detail = null;
-        foreach (object step in Until(() => (detail = Windows.FindPopup<PropAttrWindow>()) != null && detail.IsOpen && Free(), Patience)) yield return step;
+        foreach (object step in UntilInPlace(() => (detail = Windows.FindPopup<PropAttrWindow>()) != null && detail.IsOpen && Free(), Patience)) yield return step;
         Check(detail != null && detail.prop == held, "the row's tap opened the prop's detail");
         if (detail != null) detail.ButtonClicked("any");
-        foreach (object step in Until(() => Windows.FindPopup<PropAttrWindow>() == null && Free(), Patience)) yield return step;
+        foreach (object step in UntilInPlace(() => Windows.FindPopup<PropAttrWindow>() == null && Free(), Patience)) yield return step;
         // The level shop: the server lists five goods, one of them sold out,
         // and a renewal that costs nothing; the goods list shows them.
         if (store != null) Tap(store, "Content/levelShop");
-        foreach (object step in Until(() => store != null && store.levelShopShown && Free(), Patience)) yield return step;
+        foreach (object step in UntilInPlace(() => store != null && store.levelShopShown && Free(), Patience)) yield return step;
         List<Goods> levelGoods = ShopManager.GetInstance().GetKind2Goods();
         Check(store != null && store.levelShopShown && levelGoods.Count == 5 && store.goodsList.entries.Length == 5
             && levelGoods.Find(g => g.sid == 1).boughtCount == 5 && StoreWindow.CanRefreshFree(),
             "the level shop's list came: five goods in the list, the potion bought out, a free renewal: " + levelGoods.Count);
         old = menu;
         if (store != null) Tap(store, "Content/close");
-        foreach (object step in Until(() => (menu = NewMenu(old)) != null && Free(), Patience)) yield return step;
+        foreach (object step in UntilInPlace(() => (menu = NewMenu(old)) != null && Free(), Patience)) yield return step;
         Check(menu != null, "the store's close brought a new menu");
         if (menu == null) { Finish(); yield break; }
         menu.badges.TryGetValue("activity", out activity);
@@ -240,7 +212,7 @@ public class MenuUnlocksScenarioDriver : MonoBehaviour
         ChatManager.GetInstance().AddChat("u2", "Bo", 0, 1, 0, 0, 2, 0, "hello", null, "", "", 0, "");
         Tap(menu, "Content/Bar/Chat");
         ChatWindow chat = null;
-        foreach (object step in Until(() => (chat = Windows.FindWindow<ChatWindow>()) != null && chat.IsOpen && !chat.IsOpenPending() && Free(), Patience)) yield return step;
+        foreach (object step in UntilInPlace(() => (chat = Windows.FindWindow<ChatWindow>()) != null && chat.IsOpen && !chat.IsOpenPending() && Free(), Patience)) yield return step;
         Check(chat != null && chatEntry != null && !chatEntry.IsShown, "the chat opened, the menu's close hid the chat button");
         Check(chat != null && chat.channel == 1 && chat.messageList != null && chat.messageList.count == 1,
             "the chat opened on the channel chosen last, with its message: " + (chat == null || chat.messageList == null ? "none" : chat.messageList.count.ToString()));
@@ -249,7 +221,7 @@ public class MenuUnlocksScenarioDriver : MonoBehaviour
         ChatEntry entryAtClose = chatEntry;
         chat.onClosedCallbacks.Add(delegate { chatEntryShownAtClose = entryAtClose != null && entryAtClose.IsShown; });
         Tap(chat, "Content/Close");
-        foreach (object step in Until(() => (menu = NewMenu(old)) != null && Free(), Patience)) yield return step;
+        foreach (object step in UntilInPlace(() => (menu = NewMenu(old)) != null && Free(), Patience)) yield return step;
         Check(menu != null && chatEntryShownAtClose, "the chat's close showed the chat button");
         if (menu == null) { Finish(); yield break; }
         Check(chatEntry != null && !chatEntry.IsShown, "the new menu's refresh hid the chat button");
@@ -268,7 +240,7 @@ public class MenuUnlocksScenarioDriver : MonoBehaviour
         storage.equips.Hold(mail);
         CardBookWindow.ShowCard("m1", 3, OnBookClosed);
         CardBookWindow book = null;
-        foreach (object step in Until(() => (book = Windows.FindWindow<CardBookWindow>()) != null && book.IsOpen && !book.IsOpenPending(), Patience)) yield return step;
+        foreach (object step in UntilInPlace(() => (book = Windows.FindWindow<CardBookWindow>()) != null && book.IsOpen && !book.IsOpenPending(), Patience)) yield return step;
         Check(book != null, "the card book opened on the card");
         if (book == null) { Finish(); yield break; }
 
@@ -281,11 +253,11 @@ public class MenuUnlocksScenarioDriver : MonoBehaviour
             chatEntry.Show();
             Tap(chatEntry, "Button");
         }
-        foreach (object step in Until(() => (overBook = Windows.FindWindow<ChatWindow>()) != null && overBook.IsOpen && !overBook.IsOpenPending() && Free(), Patience)) yield return step;
+        foreach (object step in UntilInPlace(() => (overBook = Windows.FindWindow<ChatWindow>()) != null && overBook.IsOpen && !overBook.IsOpenPending() && Free(), Patience)) yield return step;
         Check(overBook != null && overBook.channel == 1 && !chatEntry.IsShown && book.hiddenByNext && !book.isDestroyed,
             "the chat button's tap opened the chat over the book, hiding both");
         if (overBook != null) Tap(overBook, "Content/Close");
-        foreach (object step in Until(() => Windows.FindWindow<ChatWindow>() == null && book.IsOpen && !book.IsOpenPending() && Free(), Patience)) yield return step;
+        foreach (object step in UntilInPlace(() => Windows.FindWindow<ChatWindow>() == null && book.IsOpen && !book.IsOpenPending() && Free(), Patience)) yield return step;
         Check(Windows.FindWindow<ChatWindow>() == null && book.IsOpen && !book.hiddenByNext && Windows.StackedWindows()[Windows.StackedWindows().Count - 1] == book
             && chatEntry != null && chatEntry.IsShown, "the chat's close brought back the book with the chat button");
 
@@ -295,7 +267,7 @@ public class MenuUnlocksScenarioDriver : MonoBehaviour
             "the book shows the card's five slots, the weapon slot empty and open to changes");
         Tap(book, "Content/Equipment/1");
         EquipChooseWindow choose = null;
-        foreach (object step in Until(() => (choose = Windows.FindWindow<EquipChooseWindow>()) != null && choose.IsOpen && !choose.IsOpenPending() && Free()
+        foreach (object step in UntilInPlace(() => (choose = Windows.FindWindow<EquipChooseWindow>()) != null && choose.IsOpen && !choose.IsOpenPending() && Free()
             && choose.equipList.laidOut, Patience)) yield return step;
         Check(choose != null && choose.mode == 2 && choose.equips.Count == 2 && choose.equips.Contains(blade) && choose.equips.Contains(spareBlade)
             && EquipManager.GetInstance().selectedCard == card && EquipManager.GetInstance().selectedPart == 1 && EquipManager.GetInstance().wornEquip == null,
@@ -307,7 +279,7 @@ public class MenuUnlocksScenarioDriver : MonoBehaviour
         {
             Tap(choose, "Content/Sift");
             SiftEquipWindow slotSift = null;
-            foreach (object step in Until(() => (slotSift = Windows.FindWindow<SiftEquipWindow>()) != null && slotSift.IsOpen && !slotSift.IsOpenPending() && Free(), Patience))
+            foreach (object step in UntilInPlace(() => (slotSift = Windows.FindWindow<SiftEquipWindow>()) != null && slotSift.IsOpen && !slotSift.IsOpenPending() && Free(), Patience))
                 yield return step;
             bool partLocked = slotSift != null && slotSift.lockedPart == 1 && !SiftEquipWindow.IsTouchable(slotSift.partToggles[0])
                 && !SiftEquipWindow.IsTouchable(slotSift.partToggles[1]) && slotSift.partToggles[1].GetComponent<SiftToggleItem>().frame.color == Color.gray
@@ -315,16 +287,16 @@ public class MenuUnlocksScenarioDriver : MonoBehaviour
             Check(slotSift != null && slotSift.windowType == 1 && partLocked && slotSift.sortToggles[3].value,
                 "the slot list's sift is locked to the weapon part and shows the list's order: " + partLocked);
             if (slotSift != null) Tap(slotSift, "Content/Close");
-            foreach (object step in Until(() => Windows.FindWindow<SiftEquipWindow>() == null && choose.IsOpen && Free(), Patience)) yield return step;
+            foreach (object step in UntilInPlace(() => Windows.FindWindow<SiftEquipWindow>() == null && choose.IsOpen && Free(), Patience)) yield return step;
             Check(choose.IsOpen && choose.equips.Count == 2 && !SortManager.GetInstance().conditionsChanged, "the sift's close left the list as it was");
         }
         Transform row = choose == null ? null : choose.equipList.transform.Find(GameUtil.FormatNumber(choose.equips.IndexOf(blade) + 1));
         if (row != null) row.gameObject.SendMessage(UICamera.ClickEvent);
         EquipAttrWindow w = null;
-        foreach (object step in Until(() => (w = Windows.FindWindow<EquipAttrWindow>()) != null && w.IsOpen && !w.IsOpenPending() && Free(), Patience)) yield return step;
+        foreach (object step in UntilInPlace(() => (w = Windows.FindWindow<EquipAttrWindow>()) != null && w.IsOpen && !w.IsOpenPending() && Free(), Patience)) yield return step;
         Check(w != null && w.equip == blade && w.mode == 2 && w.shownGroup == 1, "the blade's detail offers wearing: group " + (w == null ? -2 : w.shownGroup));
         if (w != null) Tap(w, "Content/Actions/Group2/Wear");
-        foreach (object step in Until(() => Wears("e1") && Opened<CardBookWindow>() && Windows.FindWindow<EquipAttrWindow>() == null
+        foreach (object step in UntilInPlace(() => Wears("e1") && Opened<CardBookWindow>() && Windows.FindWindow<EquipAttrWindow>() == null
             && Windows.FindWindow<EquipChooseWindow>() == null && Free(), Patience)) yield return step;
         Check(Wears("e1") && book.changedEquipUid == "e1" && book.equipSlots[0].equip == blade && book.IsOpen && Free(),
             "the server's answer put the blade on the card and the book's weapon slot shows it");
@@ -337,7 +309,7 @@ public class MenuUnlocksScenarioDriver : MonoBehaviour
         Check(w != null && w.shownGroup == 4, "the worn piece's detail offers the change: group " + (w == null ? -2 : w.shownGroup));
         if (w != null) Tap(w, "Content/Actions/Group5/Change");
         choose = null;
-        foreach (object step in Until(() => (choose = Windows.FindWindow<EquipChooseWindow>()) != null && choose.IsOpen && !choose.IsOpenPending() && Free()
+        foreach (object step in UntilInPlace(() => (choose = Windows.FindWindow<EquipChooseWindow>()) != null && choose.IsOpen && !choose.IsOpenPending() && Free()
             && choose.equipList.laidOut, Patience)) yield return step;
         row = choose == null ? null : choose.equipList.transform.Find(GameUtil.FormatNumber(1));
         EquipChooseItem item = row == null ? null : row.GetComponent<EquipChooseItem>();
@@ -346,10 +318,10 @@ public class MenuUnlocksScenarioDriver : MonoBehaviour
             "the choice list holds the free weapon only: " + (choose == null ? "no window" : choose.equips.Count + " " + choose.shownCount));
         if (row != null) row.gameObject.SendMessage(UICamera.ClickEvent);
         w = null;
-        foreach (object step in Until(() => (w = Windows.FindWindow<EquipAttrWindow>()) != null && w.IsOpen && !w.IsOpenPending() && Free(), Patience)) yield return step;
+        foreach (object step in UntilInPlace(() => (w = Windows.FindWindow<EquipAttrWindow>()) != null && w.IsOpen && !w.IsOpenPending() && Free(), Patience)) yield return step;
         Check(w != null && w.equip == spareBlade && w.mode == 2 && w.shownGroup == 1, "the chosen piece's detail offers wearing it");
         if (w != null) Tap(w, "Content/Actions/Group2/Wear");
-        foreach (object step in Until(() => Wears("e3") && Opened<CardBookWindow>() && Windows.FindWindow<EquipChooseWindow>() == null
+        foreach (object step in UntilInPlace(() => Wears("e3") && Opened<CardBookWindow>() && Windows.FindWindow<EquipChooseWindow>() == null
             && Windows.FindWindow<EquipAttrWindow>() == null && Free(), Patience)) yield return step;
         Check(Wears("e3") && !Wears("e1") && book.changedEquipUid == "e3" && Windows.FindWindow<EquipChooseWindow>() == null && book.IsOpen && Free(),
             "the change put the spare blade in the blade's place and the list went: " + Wears("e3") + " " + Wears("e1") + " " + book.changedEquipUid
@@ -361,7 +333,7 @@ public class MenuUnlocksScenarioDriver : MonoBehaviour
         foreach (object step in TapSlot(book, 1, spareBlade, x => w = x)) yield return step;
         Check(w != null && w.shownGroup == 3, "the worn piece at its highest level offers taking it off");
         if (w != null) Tap(w, "Content/Actions/Group4/TakeOff");
-        foreach (object step in Until(() => !Wears("e3") && book.changedEquipUid == "-" && Free(), Patience)) yield return step;
+        foreach (object step in UntilInPlace(() => !Wears("e3") && book.changedEquipUid == "-" && Free(), Patience)) yield return step;
         Check(!Wears("e3") && !Wears("e1") && book.changedEquipUid == "-" && Free(), "taking it off left the weapon slot empty: "
             + Wears("e3") + " " + Wears("e1") + " " + book.changedEquipUid + " " + Free());
         Check(book.equipSlots[0].equip == null, "the book's weapon slot is empty again");
@@ -376,13 +348,13 @@ public class MenuUnlocksScenarioDriver : MonoBehaviour
         Check(w != null && w.shownGroup == 4, "a worn piece below its highest level offers the upgrade: group " + (w == null ? -2 : w.shownGroup));
         if (w != null) Tap(w, "Content/Actions/Group5/Upgrade");
         EquipChangeWindow upgrade = null;
-        foreach (object step in Until(() => (upgrade = Windows.FindWindow<EquipChangeWindow>()) != null && upgrade.IsOpen && !upgrade.IsOpenPending() && Free(), Patience)) yield return step;
+        foreach (object step in UntilInPlace(() => (upgrade = Windows.FindWindow<EquipChangeWindow>()) != null && upgrade.IsOpen && !upgrade.IsOpenPending() && Free(), Patience)) yield return step;
         Check(upgrade != null && upgrade.equip == mail && upgrade.kind == 5 && upgrade.equipLabel.text == "Dawn Mail", "the slot's upgrade opened the strengthening page on the piece");
         if (upgrade == null) { Finish(); yield break; }
         // The server has added pieces with their evolution values; a record
         // whose evolution value is no number is refused whole and changes
         // nothing.
-        foreach (object step in Until(() => storage.equips.ContainsUid("e9"), Patience)) yield return step;
+        foreach (object step in UntilInPlace(() => storage.equips.ContainsUid("e9"), Patience)) yield return step;
         Equip risen = storage.equips.GetByUid("e7") as Equip;
         Equip topped = storage.equips.GetByUid("e8") as Equip;
         Equip plate = storage.equips.GetByUid("e9") as Equip;
@@ -396,7 +368,7 @@ public class MenuUnlocksScenarioDriver : MonoBehaviour
         // the quality orders off.
         Tap(upgrade, "Content/Evolve");
         EquipChooseWindow evolve = null;
-        foreach (object step in Until(() => (evolve = Windows.FindWindow<EquipChooseWindow>()) != null && evolve.IsOpen && !evolve.IsOpenPending() && evolve.shownCount.Length > 0 && Free(), Patience))
+        foreach (object step in UntilInPlace(() => (evolve = Windows.FindWindow<EquipChooseWindow>()) != null && evolve.IsOpen && !evolve.IsOpenPending() && evolve.shownCount.Length > 0 && Free(), Patience))
             yield return step;
         Check(evolve != null && evolve.mode == 6 && evolve.equips.Count == 2 && evolve.equips.Contains(risen) && evolve.equips.Contains(plate)
             && evolve.equipList.equips.Count == 2,
@@ -404,7 +376,7 @@ public class MenuUnlocksScenarioDriver : MonoBehaviour
         if (evolve == null) { Finish(); yield break; }
         Tap(evolve, "Content/Sift");
         SiftEquipWindow sift = null;
-        foreach (object step in Until(() => (sift = Windows.FindWindow<SiftEquipWindow>()) != null && sift.IsOpen && !sift.IsOpenPending() && Free(), Patience))
+        foreach (object step in UntilInPlace(() => (sift = Windows.FindWindow<SiftEquipWindow>()) != null && sift.IsOpen && !sift.IsOpenPending() && Free(), Patience))
             yield return step;
         bool qualityLocked = sift != null && !SiftEquipWindow.IsTouchable(sift.qualityToggles[0]) && !SiftEquipWindow.IsTouchable(sift.qualityToggles[3])
             && SiftEquipWindow.IsTouchable(sift.qualityToggles[4]) && sift.qualityToggles[0].GetComponent<SiftToggleItem>().label.color == Color.gray;
@@ -416,7 +388,7 @@ public class MenuUnlocksScenarioDriver : MonoBehaviour
         if (sift == null) { Finish(); yield break; }
         Tap(sift, "Content/Qualities/Quality_5");
         Tap(sift, "Content/Confirm");
-        foreach (object step in Until(() => Windows.FindWindow<SiftEquipWindow>() == null && evolve.IsOpen && Free(), Patience)) yield return step;
+        foreach (object step in UntilInPlace(() => Windows.FindWindow<SiftEquipWindow>() == null && evolve.IsOpen && Free(), Patience)) yield return step;
         SortCondition kept = SortConditionManager.GetInstance().GetCondition(EquipChooseWindow.ListKind);
         Check(evolve.IsOpen && !SortManager.GetInstance().conditionsChanged && evolve.equips.Count == 1 && evolve.equips[0] == risen
             && kept.siftConditions.Length == 3 && kept.siftConditions[1].conditionType == 2 && kept.siftConditions[1].values.Count == 1
@@ -426,28 +398,28 @@ public class MenuUnlocksScenarioDriver : MonoBehaviour
         // no flag; the list is still told to sort again.
         Condition[] keptSift = kept.siftConditions;
         Tap(evolve, "Content/Sift");
-        foreach (object step in Until(() => (sift = Windows.FindWindow<SiftEquipWindow>()) != null && sift.IsOpen && !sift.IsOpenPending() && Free(), Patience))
+        foreach (object step in UntilInPlace(() => (sift = Windows.FindWindow<SiftEquipWindow>()) != null && sift.IsOpen && !sift.IsOpenPending() && Free(), Patience))
             yield return step;
         Check(sift != null && sift.qualityToggles[4].value && !sift.qualityToggles[0].value, "the sift opened again on the stored quality");
         if (sift == null) { Finish(); yield break; }
         Tap(sift, "Content/Confirm");
-        foreach (object step in Until(() => Windows.FindWindow<SiftEquipWindow>() == null && evolve.IsOpen && Free(), Patience)) yield return step;
+        foreach (object step in UntilInPlace(() => Windows.FindWindow<SiftEquipWindow>() == null && evolve.IsOpen && Free(), Patience)) yield return step;
         Check(kept.siftConditions == keptSift && !SortManager.GetInstance().conditionsChanged && evolve.equips.Count == 1,
             "an untouched confirm stored nothing and the list stayed sifted");
         Tap(evolve, "Content/Close");
-        foreach (object step in Until(() => Windows.FindWindow<EquipChooseWindow>() == null && upgrade.IsOpen && !upgrade.IsOpenPending() && Free(), Patience))
+        foreach (object step in UntilInPlace(() => Windows.FindWindow<EquipChooseWindow>() == null && upgrade.IsOpen && !upgrade.IsOpenPending() && Free(), Patience))
             yield return step;
         Check(Windows.FindWindow<EquipChooseWindow>() == null && upgrade.IsOpen && EquipManager.GetInstance().selectedPart == -1,
             "the list's close cleared the selection and went back to the strengthening page");
         // The other equipment lists start from the defaults again.
         SortConditionManager.GetInstance().CreateCondition(EquipChooseWindow.ListKind);
         if (upgrade != null) Tap(upgrade, "Content/Close");
-        foreach (object step in Until(() => Windows.FindWindow<EquipChangeWindow>() == null && Opened<CardBookWindow>() && Free(), Patience)) yield return step;
+        foreach (object step in UntilInPlace(() => Windows.FindWindow<EquipChangeWindow>() == null && Opened<CardBookWindow>() && Free(), Patience)) yield return step;
         // The book only hid the menu: its close shows the same menu, which
         // begins again.
         begunBefore = menu.runBegins;
         book.CloseWindow();
-        foreach (object step in Until(() => (menu = NewMenu(null)) != null && menu.runBegins > begunBefore && Free(), Patience)) yield return step;
+        foreach (object step in UntilInPlace(() => (menu = NewMenu(null)) != null && menu.runBegins > begunBefore && Free(), Patience)) yield return step;
         Check(menu != null && bookClosed, "the book's close brought the menu back, begun again");
         if (menu == null) { Finish(); yield break; }
 
@@ -473,7 +445,7 @@ public class MenuUnlocksScenarioDriver : MonoBehaviour
         this.fallen = fallen;
         Windows.OpenWindowHidePrevious<TeamAlternateWindow>();
         TeamAlternateWindow team = null;
-        foreach (object step in Until(() => (team = Windows.FindWindow<TeamAlternateWindow>()) != null && team.IsOpen && !team.IsOpenPending() && team.army != null && Free(), Patience)) yield return step;
+        foreach (object step in UntilInPlace(() => (team = Windows.FindWindow<TeamAlternateWindow>()) != null && team.IsOpen && !team.IsOpenPending() && team.army != null && Free(), Patience)) yield return step;
         Check(team != null && !team.healButton.disabled && !team.reviveButton.disabled, "the team window offers healing and reviving");
         if (team == null) { Finish(); yield break; }
         // The portraits: each filled position shows its frame and its main
@@ -490,22 +462,22 @@ public class MenuUnlocksScenarioDriver : MonoBehaviour
         // be used; its close only closes.
         Tap(team, "Content/Revive");
         PropUseInChangeAlternateWindow use = null;
-        foreach (object step in Until(() => (use = Windows.FindPopup<PropUseInChangeAlternateWindow>()) != null && use.IsOpen && Free(), Patience)) yield return step;
+        foreach (object step in UntilInPlace(() => (use = Windows.FindPopup<PropUseInChangeAlternateWindow>()) != null && use.IsOpen && Free(), Patience)) yield return step;
         Check(use != null && use.prop.sid == TeamAlternateWindow.RevivePropSid && use.countLabel.text == "x0" && use.useButton.disabled
             && use.hintLabel.text == "Revive fallen cards: 1 waiting." && use.target.Length == 1 && use.target[0] == "o2",
             "the revive popup shows no feather held, the fallen card, and cannot be used: " + (use == null ? "none" : use.countLabel.text + " " + use.hintLabel.text));
         if (use != null) Tap(use, "Content/Close");
-        foreach (object step in Until(() => PopupGone() && Free(), Patience)) yield return step;
+        foreach (object step in UntilInPlace(() => PopupGone() && Free(), Patience)) yield return step;
         Check(PopupGone() && Free(), "its close closed it, the lock free: " + PopupGone() + " " + Free());
 
         // Healing: the bandages held, the wounded card; the use sends the
         // heal, whose success restores the card and leaves none to heal.
         Tap(team, "Content/Heal");
-        foreach (object step in Until(() => (use = Windows.FindPopup<PropUseInChangeAlternateWindow>()) != null && use.IsOpen && Free(), Patience)) yield return step;
+        foreach (object step in UntilInPlace(() => (use = Windows.FindPopup<PropUseInChangeAlternateWindow>()) != null && use.IsOpen && Free(), Patience)) yield return step;
         Check(use != null && use.prop.sid == TeamAlternateWindow.HealPropSid && use.countLabel.text == "x2" && !use.useButton.disabled
             && use.hintLabel.text == "Heal wounded cards: 1 waiting.", "the heal popup shows the bandages and the wounded card");
         if (use != null) Tap(use, "Content/Use");
-        foreach (object step in Until(() => wounded.currentHpOverride == BattleFormationCard.None && Free(), Patience)) yield return step;
+        foreach (object step in UntilInPlace(() => wounded.currentHpOverride == BattleFormationCard.None && Free(), Patience)) yield return step;
         Check(wounded.currentHpOverride == BattleFormationCard.None && wounded.maxHpOverride == BattleFormationCard.None && team.healButton.disabled
             && !team.reviveButton.disabled && Free(), "the server's success healed the card, and nothing is left to heal: " + wounded.currentHpOverride + " "
             + team.healButton.disabled + " " + team.reviveButton.disabled + " " + Free());
@@ -514,14 +486,14 @@ public class MenuUnlocksScenarioDriver : MonoBehaviour
         // the mission's battle list, and the close saves the team.
         Tap(team, "Content/Positions/2");
         MessageWindow message = null;
-        foreach (object step in Until(() => (message = Windows.FindPopup<MessageWindow>()) != null && message.IsOpen && Free(), Patience)) yield return step;
+        foreach (object step in UntilInPlace(() => (message = Windows.FindPopup<MessageWindow>()) != null && message.IsOpen && Free(), Patience)) yield return step;
         Check(message != null && message.text == "Cards can be swapped from level 13." && team.army.mainUids[1] == "o2",
             "below level 13 the swap shows the level text and changes nothing: " + (message == null ? "none" : message.text));
         if (message != null) message.CloseWindow();
-        foreach (object step in Until(() => Windows.FindPopup<MessageWindow>() == null && Free(), Patience)) yield return step;
+        foreach (object step in UntilInPlace(() => Windows.FindPopup<MessageWindow>() == null && Free(), Patience)) yield return step;
         PlayerManager.GetInstance().player.level = 13;
         Tap(team, "Content/Positions/1");
-        foreach (object step in Until(() => Free(), Patience)) yield return step;
+        foreach (object step in UntilInPlace(() => Free(), Patience)) yield return step;
         Check(team.army.mainUids[0] == "m1" && mission.firstFormation[0] == wounded, "the leader is not moved to the alternates");
         // Two swaps of a position in quick succession restore the team, the
         // battle list and the portraits, which end at their own places.
@@ -529,7 +501,7 @@ public class MenuUnlocksScenarioDriver : MonoBehaviour
         Vector3 backHome = team.alternateViews[1].transform.localPosition;
         Tap(team, "Content/Positions/2");
         Tap(team, "Content/Positions/2");
-        foreach (object step in Until(() => false, 0.5f)) yield return step;
+        foreach (object step in UntilInPlace(() => false, 0.5f)) yield return step;
         Check(team.army.mainUids[1] == "o2" && team.army.substituteUids[1] == "-" && mission.firstFormation[1] == fallen && mission.firstFormation[6] == null
             && team.mainViews[1].card == other && team.alternateViews[1].card == null
             && team.mainViews[1].transform.localPosition == frontHome && team.alternateViews[1].transform.localPosition == backHome,
@@ -541,16 +513,16 @@ public class MenuUnlocksScenarioDriver : MonoBehaviour
         Check(fromBehind != null && fromFront != null && fromBehind.durationSeconds == 0.2f && fromFront.durationSeconds == 0.2f
             && fromBehind.from.y == fromBehind.to.y - rows && fromFront.from.y == fromFront.to.y + rows && fromFront.from.x == fromFront.to.x,
             "the swapped portraits slide over 0.2 s from each other's place");
-        foreach (object step in Until(() => false, 0.5f)) yield return step;
+        foreach (object step in UntilInPlace(() => false, 0.5f)) yield return step;
         Check(team.alternateViews[1].card == other && team.mainViews[1].card == null && OnlyEmptyShown(team.mainViews[1])
             && team.alternateViews[1].transform.localPosition == fromFront.to && team.mainViews[1].transform.localPosition == fromBehind.to,
             "after the slide the card is behind its position and the front shows only the empty marker");
-        foreach (object step in Until(() => Free(), Patience)) yield return step;
+        foreach (object step in UntilInPlace(() => Free(), Patience)) yield return step;
         Check(team.army.mainUids[1] == "-" && team.army.substituteUids[1] == "o2" && mission.firstFormation[1] == null && mission.firstFormation[6] == fallen
             && savedTeam.mainUids[1] == "o2", "the swap put the card behind its position, and the saved team waits for the server");
         begunBefore = menu.runBegins;
         Tap(team, "Content/Close");
-        foreach (object step in Until(() => (menu = NewMenu(null)) != null && menu.runBegins > begunBefore && Free(), Patience)) yield return step;
+        foreach (object step in UntilInPlace(() => (menu = NewMenu(null)) != null && menu.runBegins > begunBefore && Free(), Patience)) yield return step;
         Check(menu != null && Windows.FindWindow<TeamAlternateWindow>() == null && savedTeam.mainUids[1] == "-" && savedTeam.substituteUids[1] == "o2",
             "the close saved the swapped team at the server's yes and returned to the menu: " + (menu != null) + " "
             + (Windows.FindWindow<TeamAlternateWindow>() == null) + " " + savedTeam.mainUids[1] + " " + savedTeam.substituteUids[1]);
@@ -560,16 +532,16 @@ public class MenuUnlocksScenarioDriver : MonoBehaviour
         // shows the card behind it and the empty front. Leave sends nothing.
         ArmyManager.GetInstance().FirstArmy().formationSid = 1;
         Windows.OpenWindowHidePrevious<TeamAlternateWindow>();
-        foreach (object step in Until(() => (team = Windows.FindWindow<TeamAlternateWindow>()) != null && team.IsOpen && !team.IsOpenPending() && team.army != null && Free(), Patience)) yield return step;
+        foreach (object step in UntilInPlace(() => (team = Windows.FindWindow<TeamAlternateWindow>()) != null && team.IsOpen && !team.IsOpenPending() && team.army != null && Free(), Patience)) yield return step;
         Check(team != null && !team.mainViews[0].gameObject.activeSelf && !team.frames[0].activeSelf && team.mainViews[0].card == null
             && team.frames[1].activeSelf && team.alternateViews[1].card == other && team.mainViews[1].gameObject.activeSelf && OnlyEmptyShown(team.mainViews[1]),
             "formation 1 leaves the first position unfilled and fills the second: " + Describe(team));
         if (team == null) { Finish(); yield break; }
         begunBefore = menu.runBegins;
         Tap(team, "Content/Leave");
-        foreach (object step in Until(() => (menu = NewMenu(null)) != null && menu.runBegins > begunBefore && Free(), Patience)) yield return step;
+        foreach (object step in UntilInPlace(() => (menu = NewMenu(null)) != null && menu.runBegins > begunBefore && Free(), Patience)) yield return step;
         Check(menu != null && Windows.FindWindow<TeamAlternateWindow>() == null, "leave closed the team window without a request");
-        foreach (object step in Until(() => false, 1f)) yield return step;
+        foreach (object step in UntilInPlace(() => false, 1f)) yield return step;
         Finish();
     }
 
@@ -621,21 +593,14 @@ public class MenuUnlocksScenarioDriver : MonoBehaviour
     // A tap on one of the book's equipment slots, and the detail it opens.
     private IEnumerable TapSlot(CardBookWindow book, int part, Equip piece, Action<EquipAttrWindow> found)
     {
-        foreach (object step in Until(() => book.IsOpen && !book.IsOpenPending() && Free(), Patience)) yield return step;
+        foreach (object step in UntilInPlace(() => book.IsOpen && !book.IsOpenPending() && Free(), Patience)) yield return step;
         Check(book.IsOpen && book.equipSlots[part - 1].equip == piece, "the book is back and slot " + part + " shows the worn piece");
         Tap(book, "Content/Equipment/" + part);
         EquipAttrWindow w = null;
-        foreach (object step in Until(() => (w = Windows.FindWindow<EquipAttrWindow>()) != null && w.IsOpen && !w.IsOpenPending() && w.equip == piece && Free(), Patience))
+        foreach (object step in UntilInPlace(() => (w = Windows.FindWindow<EquipAttrWindow>()) != null && w.IsOpen && !w.IsOpenPending() && w.equip == piece && Free(), Patience))
             yield return step;
         bool selected = EquipManager.GetInstance().selectedCard == card && EquipManager.GetInstance().selectedPart == part && EquipManager.GetInstance().wornEquip == piece;
         Check(w != null && w.mode == 2 && w.ownerCard == card && selected, "the slot opened the detail of its piece for the card in mode 2");
         found(w != null && w.equip == piece ? w : null);
-    }
-
-    private void Finish()
-    {
-        Debug.Log("unlocks scenario: " + checks + " checks, " + failures + " failed");
-        ConnectManager.get_Instance().CloseAll();
-        Application.Quit();
     }
 }

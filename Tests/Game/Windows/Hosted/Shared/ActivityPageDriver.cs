@@ -50,6 +50,14 @@ public abstract class ActivityPageDriver : MonoBehaviour
         for (float t0 = Time.time; Time.time - t0 < seconds && !c(); ) yield return null;
     }
 
+    // The same wait walked by the caller's own routine
+    // (foreach (object step in UntilInPlace(...)) yield return step;): a
+    // condition that already holds costs no frame.
+    protected static IEnumerable UntilInPlace(Func<bool> c, float seconds)
+    {
+        for (float t0 = Time.time; Time.time - t0 < seconds && !c(); ) yield return null;
+    }
+
     // The key of the newest line the message-line popup shows, or "".
     protected static string LastLine()
     {
@@ -66,6 +74,18 @@ public abstract class ActivityPageDriver : MonoBehaviour
         foreach (KeyValuePair<string, int> l in w.shownLines) lines.Add(l.Key);
         if (w.queue != null) lines.AddRange(w.queue);
         return lines;
+    }
+
+    // The notice list's item of the notice with the given server id, or null.
+    protected static NoticeItemButton NoticeItem(NoticeListView view, int sid)
+    {
+        if (view == null || view.list.items == null) return null;
+        foreach (GameObject o in view.list.items)
+        {
+            NoticeItemButton b = o == null ? null : o.GetComponent<NoticeItemButton>();
+            if (b != null && b.notice != null && b.notice.sid == sid) return b;
+        }
+        return null;
     }
 
     // A prefab made in the window's content, shown, its button answering to

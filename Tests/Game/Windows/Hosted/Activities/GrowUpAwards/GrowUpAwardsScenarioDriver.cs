@@ -13,17 +13,6 @@ using NuvraEngine;
 
 public class GrowUpAwardsScenarioDriver : ActivityPageDriver
 {
-    private static NoticeItemButton Item(NoticeListView view, int sid)
-    {
-        if (view == null || view.list.items == null) return null;
-        foreach (GameObject o in view.list.items)
-        {
-            NoticeItemButton b = o == null ? null : o.GetComponent<NoticeItemButton>();
-            if (b != null && b.notice != null && b.notice.sid == sid) return b;
-        }
-        return null;
-    }
-
     private static string Rows(GrowUpAwardPanel panel)
     {
         List<string> shown = new List<string>();
@@ -40,8 +29,8 @@ public class GrowUpAwardsScenarioDriver : ActivityPageDriver
             && windows.FindWindow<NoticeWindow>().page != null && Free(), 5f));
         NoticeWindow host = windows.FindWindow<NoticeWindow>();
         NoticeListView view = host == null || host.page == null ? null : host.page.GetComponent<NoticeListView>();
-        yield return StartCoroutine(Until(() => Item(view, 313) != null, 3f));
-        NoticeItemButton fund = Item(view, 313);
+        yield return StartCoroutine(Until(() => NoticeItem(view, 313) != null, 3f));
+        NoticeItemButton fund = NoticeItem(view, 313);
         Check(fund != null && fund.nameLabel.text == "Level fund", "the notice list shows the level fund by name");
         if (fund == null) yield break;
         Tap(fund);

@@ -11,17 +11,6 @@ using NuvraEngine;
 
 public class LevelInfoClaimScenarioDriver : ActivityPageDriver
 {
-    private static NoticeItemButton Item(NoticeListView view, int sid)
-    {
-        if (view == null || view.list.items == null) return null;
-        foreach (GameObject o in view.list.items)
-        {
-            NoticeItemButton b = o == null ? null : o.GetComponent<NoticeItemButton>();
-            if (b != null && b.notice != null && b.notice.sid == sid) return b;
-        }
-        return null;
-    }
-
     protected override IEnumerator Run()
     {
         yield return StartCoroutine(LogIn());
@@ -33,8 +22,8 @@ public class LevelInfoClaimScenarioDriver : ActivityPageDriver
             && windows.FindWindow<NoticeWindow>().page != null && Free(), 5f));
         NoticeWindow host = windows.FindWindow<NoticeWindow>();
         NoticeListView view = host == null || host.page == null ? null : host.page.GetComponent<NoticeListView>();
-        yield return StartCoroutine(Until(() => Item(view, 314) != null, 3f));
-        NoticeItemButton entry = Item(view, 314);
+        yield return StartCoroutine(Until(() => NoticeItem(view, 314) != null, 3f));
+        NoticeItemButton entry = NoticeItem(view, 314);
         Check(entry != null && entry.nameLabel.text == "Daily title", "the notice list shows the daily title by name");
         if (entry == null) { Finish(); yield break; }
         Tap(entry);

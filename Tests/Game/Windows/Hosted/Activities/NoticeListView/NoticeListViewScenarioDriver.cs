@@ -11,17 +11,6 @@ using NuvraEngine;
 
 public class NoticeListViewScenarioDriver : ActivityPageDriver
 {
-    private static NoticeItemButton Item(NoticeListView view, int sid)
-    {
-        if (view == null || view.list.items == null) return null;
-        foreach (GameObject o in view.list.items)
-        {
-            NoticeItemButton b = o == null ? null : o.GetComponent<NoticeItemButton>();
-            if (b != null && b.notice != null && b.notice.sid == sid) return b;
-        }
-        return null;
-    }
-
     protected override IEnumerator Run()
     {
         yield return StartCoroutine(LogIn());
@@ -43,7 +32,7 @@ public class NoticeListViewScenarioDriver : ActivityPageDriver
         yield return StartCoroutine(Until(() => view.list.items != null && view.list.items.Count == expected.Count, 3f));
         Check(expected.Count >= 2 && view.notices.Count == expected.Count && view.list.items.Count == expected.Count,
             "it lists tab 2's notices, one item each: " + expected.Count + " " + view.notices.Count + " " + (view.list.items == null ? -1 : view.list.items.Count));
-        NoticeItemButton fund = Item(view, 311);
+        NoticeItemButton fund = NoticeItem(view, 311);
         NoticeItemButton other = null;
         foreach (GameObject o in view.list.items)
             if (o != null && o.GetComponent<NoticeItemButton>() != fund) other = o.GetComponent<NoticeItemButton>();
@@ -73,8 +62,8 @@ public class NoticeListViewScenarioDriver : ActivityPageDriver
             && windows.FindWindow<NoticeWindow>().page != null && Free(), 5f));
         host = windows.FindWindow<NoticeWindow>();
         view = host == null || host.page == null ? null : host.page.GetComponent<NoticeListView>();
-        yield return StartCoroutine(Until(() => Item(view, 102) != null, 3f));
-        NoticeItemButton market = Item(view, 102);
+        yield return StartCoroutine(Until(() => NoticeItem(view, 102) != null, 3f));
+        NoticeItemButton market = NoticeItem(view, 102);
         Check(market != null && market.nameLabel.text == "Weekly market", "the first tab lists the weekly market");
         if (market == null) { Finish(); yield break; }
         Tap(market);
