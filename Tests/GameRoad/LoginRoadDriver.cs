@@ -63,7 +63,14 @@ public class LoginRoadDriver : MonoBehaviour
                 return;
             }
             stage = 2;
-            quitAt = Time.realtimeSinceStartup + SilenceSeconds;
+            quitAt = -1f;
+        }
+        // The menu's last request, the invitation code, is answered; the
+        // server's silence is counted from there, since on a loaded machine
+        // the menu's requests can run on well past its first begin.
+        else if (stage == 2 && quitAt < 0f)
+        {
+            if (InviteCodeManager.GetInstance().ownCode == "CODE9") quitAt = Time.realtimeSinceStartup + SilenceSeconds;
         }
         // The menu's own requests are answered and the server hears nothing
         // more; the mail entry then opens the mailbox without a request.

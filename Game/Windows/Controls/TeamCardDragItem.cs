@@ -13,7 +13,7 @@ public enum TeamDropOutcome
     Exchange,
 }
 
-public class TeamCardDragItem : UICarryItem
+public class TeamCardDragItem : WindowCarryItem
 {
     public const string PlacePrefix = "Place";
     public const float SnapSeconds = 0.3f;
@@ -62,14 +62,6 @@ public class TeamCardDragItem : UICarryItem
         if (homeKept) return;
         home = transform.localPosition;
         homeKept = true;
-    }
-
-    // The drag follows the finger in the window manager's UI scale.
-    protected override void MoveCarried(Vector3 delta)
-    {
-        float scale = WindowManager.get_Instance().GetScaleFactor();
-        if (scale > 0f) delta = new Vector3(delta.x / scale, delta.y / scale, delta.z);
-        base.MoveCarried(delta);
     }
 
     protected override void DropCarried(GameObject surface)

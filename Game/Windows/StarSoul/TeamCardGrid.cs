@@ -118,10 +118,9 @@ public class TeamCardStrip : ChildGridLayout
     }
 }
 
-// A portrait of the strip that the finger carries: it follows the finger
-// in the window manager's scale and, let go anywhere, returns to its place
-// on the strip.
-public class TeamCardStripItem : UICarryItem
+// A portrait of the strip that the finger carries: let go anywhere, it
+// returns to its place on the strip.
+public class TeamCardStripItem : WindowCarryItem
 {
     [NonSerialized] public TeamCardStrip strip;
     [NonSerialized] public Vector3 home;
@@ -130,13 +129,6 @@ public class TeamCardStripItem : UICarryItem
     {
         home = transform.localPosition;
         base.StartCarrying();
-    }
-
-    protected override void MoveCarried(Vector3 delta)
-    {
-        float scale = WindowManager.get_Instance().GetScaleFactor();
-        if (scale > 0f) delta = new Vector3(delta.x / scale, delta.y / scale, delta.z);
-        base.MoveCarried(delta);
     }
 
     protected override void DropCarried(GameObject surface)
