@@ -10,28 +10,15 @@ using System;
 using System.Collections;
 using NuvraEngine;
 
-public class MissionScenarioDriver : MonoBehaviour
+public class MissionScenarioDriver : ActivityPageDriver
 {
-    private int failures;
-    private int checks;
     private int lastLevel = -1;
-
-    void Awake() { DontDestroyOnLoad(gameObject); }
-
-    void Start() { StartCoroutine(Run()); }
 
     void Update()
     {
         int level = Application.loadedLevel;
         if (level != lastLevel) Debug.Log("mission scenario: level " + level);
         lastLevel = level;
-    }
-
-    private void Check(bool ok, string what)
-    {
-        checks++;
-        if (!ok) failures++;
-        Debug.Log("mission scenario: " + (ok ? "ok " : "FAILED ") + what);
     }
 
     private static bool LoadingClosed()
@@ -46,26 +33,16 @@ public class MissionScenarioDriver : MonoBehaviour
         return Application.loadedLevel == SceneLoader.MissionScene && c != null && c.entered;
     }
 
-    private IEnumerator Run()
+    protected override IEnumerator Run()
     {
-        { Func<bool> w_ = () => WindowManager.get_Instance() != null; for (float t0 = Time.time; Time.time - t0 < 15f && !w_(); ) yield return null; }
+        yield return StartCoroutine(LogIn());
         WindowManager windows = WindowManager.get_Instance();
-        { Func<bool> w_ = () => windows.FindWindow<GameLoginWindow>() != null && windows.FindWindow<GameLoginWindow>().IsOpen; for (float t0 = Time.time; Time.time - t0 < 15f && !w_(); ) yield return null; }
-        { Func<bool> w_ = () => ConnectManager.get_Instance().Pool != null; for (float t0 = Time.time; Time.time - t0 < 15f && !w_(); ) yield return null; }
-        int port = int.Parse(Environment.GetEnvironmentVariable("NUVRA_GAME_SERVER_PORT"));
-        ServerInfoManager.GetInstance().currentServer = new Json_ServerInfo("1", "127.0.0.1", port, "loopback");
-        bool ready = false, logged = false;
-        ConnectManager.get_Instance().Open("127.0.0.1", port, delegate { ready = true; });
-        { Func<bool> w_ = () => ready; for (float t0 = Time.time; Time.time - t0 < 10f && !w_(); ) yield return null; }
         PortRegistry ports = PortRegistry.get_Instance();
-        ports.GetPort<LoginPort>().Access("1", "1", "tester", delegate { logged = true; });
-        { Func<bool> w_ = () => logged; for (float t0 = Time.time; Time.time - t0 < 10f && !w_(); ) yield return null; }
-        Check(logged, "logged in to the loopback server");
 
         // The chapter flow starts the mission; the server's "finished" reply
         // makes it current and loads the road scene.
         ports.GetPort<MissionProgressPort>().Access(1901, 1, 0, null);
-        { Func<bool> w_ = OnRoad; for (float t0 = Time.time; Time.time - t0 < 20f && !w_(); ) yield return null; }
+        foreach (object w_ in UntilInPlace(OnRoad, 20f)) yield return w_;
         MissionSceneController c = MissionSceneController.instance;
         Check(OnRoad(), "the mission's start loads scene 4 and its controller builds the road");
         if (c == null) { Finish(); yield break; }
@@ -107,8 +84,8 @@ public class MissionScenarioDriver : MonoBehaviour
             "the road's view is shown and decoration index 0 loads no decoration");
         // The frame, without the visitors (their places are random).
         c.visitorsContainer.gameObject.SetActive(false);
-        { Func<bool> w_ = LoadingGone; for (float t0 = Time.time; Time.time - t0 < 5f && !w_(); ) yield return null; }
-        { Func<bool> w_ = WindowInPlace; for (float t0 = Time.time; Time.time - t0 < 5f && !w_(); ) yield return null; }
+        foreach (object w_ in UntilInPlace(LoadingGone, 5f)) yield return w_;
+        foreach (object w_ in UntilInPlace(WindowInPlace, 5f)) yield return w_;
         yield return null;
         Application.CaptureScreenshot("mission-road.png");
         yield return null;
@@ -116,11 +93,11 @@ public class MissionScenarioDriver : MonoBehaviour
         c.visitorsContainer.gameObject.SetActive(true);
 
         MissionVisitorManager visitors = MissionVisitorManager.GetInstance();
-        { Func<bool> w_ = () => visitors.plan != null; for (float t0 = Time.time; Time.time - t0 < 10f && !w_(); ) yield return null; }
+        foreach (object w_ in UntilInPlace(() => visitors.plan != null, 10f)) yield return w_;
         Check(visitors.visitors != null && visitors.visitors.Count == 2 && visitors.plan != null && visitors.plan.Count == 1
             && visitors.visitors[0].state == 1 && visitors.visitors[0].eventIndex >= 0 && visitors.visitors[0].eventIndex < 2 && visitors.visitors[1].state == -1,
             "the road's visitors come from the server and the first group stands near the player");
-        { Func<bool> w_ = () => visitors.spawnedCount > 0; for (float t0 = Time.time; Time.time - t0 < 5f && !w_(); ) yield return null; }
+        foreach (object w_ in UntilInPlace(() => visitors.spawnedCount > 0, 5f)) yield return w_;
         MissionVisitorFigure seen = visitors.visitors[0].figure as MissionVisitorFigure;
         Check(visitors.spawnedCount == 1 && seen != null && seen.transform.parent == c.visitorsContainer && seen.name == visitors.visitors[0].name
             && visitors.visitors[1].figure == null, "the placed visitor's figure appears on the road under its name, the unplaced one has none");
@@ -134,21 +111,21 @@ public class MissionScenarioDriver : MonoBehaviour
         // The reward step: the event request, then its number at the figure;
         // the first event does not go on by itself.
         c.ContinueRoad();
-        { Func<bool> w_ = () => c.shownNumbers.Count > 0; for (float t0 = Time.time; Time.time - t0 < 10f && !w_(); ) yield return null; }
+        foreach (object w_ in UntilInPlace(() => c.shownNumbers.Count > 0, 10f)) yield return w_;
         Check(c.lastEventKind == 2 && c.shownNumbers.Count == 1 && c.shownNumbers[0] == 30 && MissionSceneController.roadMode == 3,
             "the reward step runs through the server and shows its number");
         FloatingNumberLabel floating = FindNumber();
         Vector3 start = floating == null ? Vector3.zero : floating.transform.localPosition;
         Check(floating != null && floating.shownText == "30" && floating.transform.parent == c.figureController,
             "the number floats at the figure");
-        { Func<bool> w_ = () => false; for (float t0 = Time.time; Time.time - t0 < 0.5f && !w_(); ) yield return null; }
+        foreach (object w_ in UntilInPlace(() => false, 0.5f)) yield return w_;
         Check(floating != null && floating.transform.localPosition.y > start.y && floating.transform.localPosition.y < start.y + 50f,
             "half-way through its second the number has risen part of its 50 units");
-        { Func<bool> w_ = () => FindNumber() == null; for (float t0 = Time.time; Time.time - t0 < 3f && !w_(); ) yield return null; }
+        foreach (object w_ in UntilInPlace(() => FindNumber() == null, 3f)) yield return w_;
         Check(FindNumber() == null, "the number removes itself when its float ends");
-        { Func<bool> w_ = () => false; for (float t0 = Time.time; Time.time - t0 < 0.5f && !w_(); ) yield return null; }
+        foreach (object w_ in UntilInPlace(() => false, 0.5f)) yield return w_;
         Check(c.figurePoint == 1 && Unlocked(), "the first event waits for the player, unlocked");
-        { Func<bool> w_ = () => c.gainIconsMade >= 10 && FindGainIcon() == null; for (float t0 = Time.time; Time.time - t0 < 6f && !w_(); ) yield return null; }
+        foreach (object w_ in UntilInPlace(() => c.gainIconsMade >= 10 && FindGainIcon() == null, 6f)) yield return w_;
         Check(c.gainIconsMade == 10 && FindGainIcon() == null && PlayerManager.GetInstance().player.countGain == 0,
             "the reward of 30 flies ten gain icons, which go as they land, and the gain count is shown (" + c.gainIconsMade + ")");
         // The frame after the reward: its icon gone from the first point.
@@ -165,13 +142,13 @@ public class MissionScenarioDriver : MonoBehaviour
         // above 0 at the figure; other groups show nothing.
         int before = c.shownNumbers.Count;
         c.StartCoroutine(c.ShowEventAwards(new MissionEventSample { number1 = 6, number7 = 1 }));
-        { Func<bool> w_ = () => false; for (float t0 = Time.time; Time.time - t0 < 0.2f && !w_(); ) yield return null; }
+        foreach (object w_ in UntilInPlace(() => false, 0.2f)) yield return w_;
         AwardDisplayHelper.GetInstance().Deliver(ProtocolLiterals.MissionAwardSource, new[] {
             new AwardRecord { tag = MissionSceneController.StepAwardTag, moneyGain = 40, expGain = 7, currency2Gain = 0 },
             new AwardRecord { tag = "other", moneyGain = 99 } });
         Check(c.shownNumbers.Count == before, "the award step waits its half second before it takes its awards");
-        { Func<bool> w_ = () => c.shownNumbers.Count >= before + 2; for (float t0 = Time.time; Time.time - t0 < 3f && !w_(); ) yield return null; }
-        { Func<bool> w_ = () => false; for (float t0 = Time.time; Time.time - t0 < 0.3f && !w_(); ) yield return null; }
+        foreach (object w_ in UntilInPlace(() => c.shownNumbers.Count >= before + 2, 3f)) yield return w_;
+        foreach (object w_ in UntilInPlace(() => false, 0.3f)) yield return w_;
         Check(c.shownNumbers.Count == before + 2 && c.shownNumbers[before] == 40 && c.shownNumbers[before + 1] == 7 && mission.GetChallengeCount(1) == 0,
             "the award step floats its money and experience, nothing for an empty amount or another group, and counts no challenge ("
             + string.Join(",", c.shownNumbers.ConvertAll(n => n.ToString()).ToArray()) + ")");
@@ -179,12 +156,12 @@ public class MissionScenarioDriver : MonoBehaviour
         // The mission's outcome 2 refuses the step with a message; the
         // road installed its handlers on entry.
         mission.NotifyOutcome(2);
-        { Func<bool> w_ = () => windows.FindPopup<MessageWindow>() != null; for (float t0 = Time.time; Time.time - t0 < 5f && !w_(); ) yield return null; }
+        foreach (object w_ in UntilInPlace(() => windows.FindPopup<MessageWindow>() != null, 5f)) yield return w_;
         MessageWindow refused = windows.FindPopup<MessageWindow>();
         Check(mission.completionCallback != null && mission.infoRefreshCallback != null && refused != null
             && refused.text == "The road cannot go on now." && Unlocked(), "a refused step shows its message, unlocked");
         if (refused != null) refused.CloseWindow();
-        { Func<bool> w_ = () => windows.FindPopup<MessageWindow>() == null; for (float t0 = Time.time; Time.time - t0 < 5f && !w_(); ) yield return null; }
+        foreach (object w_ in UntilInPlace(() => windows.FindPopup<MessageWindow>() == null, 5f)) yield return w_;
 
         // Outcome 1 while no PvP record offers an opponent: the record is
         // asked of the server and the road waits for it, without stepping on.
@@ -192,7 +169,7 @@ public class MissionScenarioDriver : MonoBehaviour
         pvp.ClearCupInfo();
         mission.NotifyOutcome(1);
         bool waited = pvp.pending;
-        { Func<bool> w_ = () => !pvp.pending; for (float t0 = Time.time; Time.time - t0 < 10f && !w_(); ) yield return null; }
+        foreach (object w_ in UntilInPlace(() => !pvp.pending, 10f)) yield return w_;
         Check(waited && !pvp.pending && mission.stepIndex == 0, "a PvP outcome without an opponent asks for the PvP record and waits for it");
 
         // The boss view of the mission window: its text names the boss, and
@@ -215,13 +192,13 @@ public class MissionScenarioDriver : MonoBehaviour
         ButtonBase goButton = go == null ? null : go.GetComponent<ButtonBase>();
         Check(goButton != null && go.gameObject.activeSelf, "the mission window has its go button");
         if (goButton != null) goButton.OnClick();
-        { Func<bool> w_ = () => c.figurePoint == 2; for (float t0 = Time.time; Time.time - t0 < 10f && !w_(); ) yield return null; }
+        foreach (object w_ in UntilInPlace(() => c.figurePoint == 2, 10f)) yield return w_;
         Check(c.figurePoint == 2 && mission.stepIndex == 1 && Near(c.figureController.position, PointAt(c, 2)) && points[0].icon != null
             && !points[0].icon.gameObject.activeSelf && IconOf(points[1]) == 3,
             "the finished event moves the mission on, the figure walks to the next point and the passed point's icon is hidden");
         Check(!mission.finished && MissionSceneController.decorationIndex == 2 && MissionSceneController.finalStretchCount == 0 && Unlocked(),
             "the step reply moves the mission on as not finished, its decoration index and final-stretch count are taken and the screen is unlocked");
-        { Func<bool> w_ = () => windows.FindPopup<TiliMessageWindow>() != null; for (float t0 = Time.time; Time.time - t0 < 10f && !w_(); ) yield return null; }
+        foreach (object w_ in UntilInPlace(() => windows.FindPopup<TiliMessageWindow>() != null, 10f)) yield return w_;
         TiliMessageWindow stamina = windows.FindPopup<TiliMessageWindow>();
         Check(stamina != null && stamina.amount == 2 && GameController.instance != null && !GameController.instance.alternateView && Unlocked(),
             "lacking stamina asks the team state, shows the stamina window and turns the road off ("
@@ -235,7 +212,7 @@ public class MissionScenarioDriver : MonoBehaviour
         // and comes back to the road.
         me.stamina = 10;
         c.ContinueRoad();
-        { Func<bool> w_ = () => Application.loadedLevel == SceneLoader.BattleScene && BattleSceneController.get_Instance() != null && BattleSceneController.get_Instance().started; for (float t0 = Time.time; Time.time - t0 < 30f && !w_(); ) yield return null; }
+        foreach (object w_ in UntilInPlace(() => Application.loadedLevel == SceneLoader.BattleScene && BattleSceneController.get_Instance() != null && BattleSceneController.get_Instance().started, 30f)) yield return w_;
         BattleSceneController battle = BattleSceneController.get_Instance();
         Check(battle != null && battle.started && (goWindow == null || goWindow.isDestroyed || !goWindow.goControl.activeSelf),
             "the road's battle plays in scene 3, the mission window having made way without its go control");
@@ -248,7 +225,7 @@ public class MissionScenarioDriver : MonoBehaviour
             "the road's battle installs its way back to the main scene for a road that cannot load");
         if (battle == null) { Finish(); yield break; }
         battle.SkipToEnd();
-        { Func<bool> w_ = () => OnRoad() && MissionSceneController.instance != c; for (float t0 = Time.time; Time.time - t0 < 30f && !w_(); ) yield return null; }
+        foreach (object w_ in UntilInPlace(() => OnRoad() && MissionSceneController.instance != c, 30f)) yield return w_;
         Check(BattleSceneController.lastReturn == BattleSceneController.ReturnBranch.Plain && OnRoad() && MissionSceneController.instance != c
             && windows.FindWindow<MissionMainWindow>() != null && windows.FindWindow<MainMenuWindow>() == null && LoadingClosed(),
             "the battle comes back by the mission's way to the road with the mission window");
@@ -270,7 +247,7 @@ public class MissionScenarioDriver : MonoBehaviour
         // road waits, busy, behind its covering window and the step's story
         // talk; the talk's end hands the road back and completes the mission.
         c.ContinueRoad();
-        { Func<bool> w_ = () => windows.FindWindow<TalkWindow>() != null && windows.FindWindow<TalkWindow>().IsOpen; for (float t0 = Time.time; Time.time - t0 < 10f && !w_(); ) yield return null; }
+        foreach (object w_ in UntilInPlace(() => windows.FindWindow<TalkWindow>() != null && windows.FindWindow<TalkWindow>().IsOpen, 10f)) yield return w_;
         TalkWindow talk = windows.FindWindow<TalkWindow>();
         Check(talk != null && talk.talkId == 9 && c.figurePoint == 3 && c.busy && !c.completed && windows.FindWindow<EmptyWindow>() != null
             && talk.available == mission.IsAvailable(), "the end step runs on arrival and its talk plays over a covering window while the road waits ("
@@ -278,20 +255,20 @@ public class MissionScenarioDriver : MonoBehaviour
         Transform next = talk == null ? null : talk.transform.FindChild("Content/" + TalkWindow.NextName);
         ButtonBase nextButton = next == null ? null : next.GetComponent<ButtonBase>();
         if (nextButton != null) nextButton.OnClick();
-        { Func<bool> w_ = () => c.completed; for (float t0 = Time.time; Time.time - t0 < 10f && !w_(); ) yield return null; }
+        foreach (object w_ in UntilInPlace(() => c.completed, 10f)) yield return w_;
         Check(c.completed && windows.FindWindow<TalkWindow>() == null && windows.FindWindow<EmptyWindow>() == null
             && windows.FindWindow<MissionMainWindow>() != null, "the talk's end closes its windows and completes the mission");
         Check(c.figurePoint == 3 && c.completed && c.lastEventKind == 5 && c.completionEffect != null && c.completionEffect.activeSelf,
             "the end step completes the mission and its effect shows at the last point");
-        { Func<bool> w_ = () => !c.busy && Unlocked(); for (float t0 = Time.time; Time.time - t0 < 5f && !w_(); ) yield return null; }
+        foreach (object w_ in UntilInPlace(() => !c.busy && Unlocked(), 5f)) yield return w_;
         Check(!FuBenManager.GetInstance().IsMissionNotDone(FuBenManager.MainKind, 1901) && Unlocked(),
             "after the effect the mission counts as done in its chapter and the screen is free");
-        { Func<bool> w_ = () => windows.FindWindow<AllAwardViewWindow>() != null; for (float t0 = Time.time; Time.time - t0 < 5f && !w_(); ) yield return null; }
+        foreach (object w_ in UntilInPlace(() => windows.FindWindow<AllAwardViewWindow>() != null, 5f)) yield return w_;
         AllAwardViewWindow award = windows.FindWindow<AllAwardViewWindow>();
         Check(award != null && award.awards != null && award.awards.Length == 1 && award.awards[0].num == 500 && c.awardChain != null && c.awardChain.shown == 1,
             "the mission's award from the server shows in the award view (" + (award == null ? "none" : award.awards == null ? "no awards" : award.awards.Length + " awards") + ")");
         if (award != null) award.CloseWindow();
-        { Func<bool> w_ = () => windows.FindWindow<AllAwardViewWindow>() == null; for (float t0 = Time.time; Time.time - t0 < 5f && !w_(); ) yield return null; }
+        foreach (object w_ in UntilInPlace(() => windows.FindWindow<AllAwardViewWindow>() == null, 5f)) yield return w_;
         Check(windows.FindWindow<AllAwardViewWindow>() == null && c.awardChain != null && c.awardChain.pending.Count == 0 && c.awardChain.shown == 1,
             "closing the award view ends the chain of one award");
 
@@ -302,7 +279,7 @@ public class MissionScenarioDriver : MonoBehaviour
         if (busyWindow != null) busyWindow.ShowBossView(7);
         int shownBefore = c.awardChain == null ? 0 : c.awardChain.shown;
         c.OnAwardsAttached(new[] { new AwardRecord { tag = "m2", moneyGain = 5 } });
-        { Func<bool> w_ = () => windows.FindWindow<AllAwardViewWindow>() != null; for (float t0 = Time.time; Time.time - t0 < 5f && !w_(); ) yield return null; }
+        foreach (object w_ in UntilInPlace(() => windows.FindWindow<AllAwardViewWindow>() != null, 5f)) yield return w_;
         AllAwardViewWindow overBoss = windows.FindWindow<AllAwardViewWindow>();
         Check(overBoss != null && c.awardCover != null && windows.FindWindow<EmptyWindow>() == c.awardCover && c.awardChain.shown == shownBefore + 1
             && c.awardChain.command == MissionAwardChain.EndCommand, "awards over the busy boss view open a cover first and then their popup");
@@ -324,14 +301,14 @@ public class MissionScenarioDriver : MonoBehaviour
         ArmyManager.GetInstance().workingArmy = new Army(1);
         Check(backButton != null, "the mission window has its leave button");
         if (backButton != null) backButton.OnClick();
-        { Func<bool> w_ = () => windows.FindPopup<MissionLeaveWindow>() != null; for (float t0 = Time.time; Time.time - t0 < 10f && !w_(); ) yield return null; }
+        foreach (object w_ in UntilInPlace(() => windows.FindPopup<MissionLeaveWindow>() != null, 10f)) yield return w_;
         Check(windows.FindPopup<MissionLeaveWindow>() != null && ArmyManager.GetInstance().workingArmy == null && MissionSceneController.instance == null
             && Application.loadedLevel == SceneLoader.MissionScene,
             "the mission window's leave button resets the army's state and shows the leave window");
         Component guideLayer = windows.persistentChildA;
         if (guideLayer != null) guideLayer.gameObject.SetActive(false);
         yield return StartCoroutine(TapLeave());
-        { Func<bool> w_ = () => Application.loadedLevel == SceneLoader.MainScene && windows.FindWindow<MainMenuWindow>() != null && SceneLoader.Instance.level == -1; for (float t0 = Time.time; Time.time - t0 < 20f && !w_(); ) yield return null; }
+        foreach (object w_ in UntilInPlace(() => Application.loadedLevel == SceneLoader.MainScene && windows.FindWindow<MainMenuWindow>() != null && SceneLoader.Instance.level == -1, 20f)) yield return w_;
         Check(Application.loadedLevel == SceneLoader.MainScene && windows.FindWindow<MainMenuWindow>() != null && MissionSceneController.instance == null
             && LoadingClosed(), "leaving the mission lands in scene 1 with the main menu");
         Check(ResourcesManager.get_Instance().missionRoadRecords.Count == 0 && ResourcesManager.get_Instance().GetBundleEntry("Mission/end_flag") == null,
@@ -341,18 +318,18 @@ public class MissionScenarioDriver : MonoBehaviour
         Transform ui = windows.windowRoot == null ? null : windows.windowRoot.transform;
         for (int i = 0; ui != null && i < ui.childCount; i++) if (ui.GetChild(i).name.StartsWith("VisitorName")) names++;
         Check(ui != null && names == 0, "no visitor's name stays on the screen once the road is left: " + names);
-        { Func<bool> w_ = Unlocked; for (float t0 = Time.time; Time.time - t0 < 3f && !w_(); ) yield return null; }
+        foreach (object w_ in UntilInPlace(Unlocked, 3f)) yield return w_;
         Check(MissionManager.GetInstance().currentMission == null && Unlocked(), "the mission's way back leaves the mission, unlocked (mission " + (MissionManager.GetInstance().currentMission != null) + ", unlocked " + Unlocked() + ")");
 
         // Back in from the main menu: the server names the mission in
         // progress, and the menu's way into it loads the road.
         bool named = false;
         ports.GetPort<MissionInfoPort>().Access(delegate(bool inProgress) { named = inProgress; });
-        { Func<bool> w_ = () => named; for (float t0 = Time.time; Time.time - t0 < 10f && !w_(); ) yield return null; }
+        foreach (object w_ in UntilInPlace(() => named, 10f)) yield return w_;
         Check(named && MissionManager.GetInstance().currentMission != null && MissionManager.GetInstance().currentMission.sid == 1901,
             "the server names mission 1901 as in progress");
         MainMenuWindow.EnterMissionScene();
-        { Func<bool> w_ = OnRoad; for (float t0 = Time.time; Time.time - t0 < 20f && !w_(); ) yield return null; }
+        foreach (object w_ in UntilInPlace(OnRoad, 20f)) yield return w_;
         Check(OnRoad() && MissionSceneController.instance != c && windows.FindWindow<MissionMainWindow>() != null && LoadingClosed(),
             "the main menu's way into the mission loads the road again with the mission window");
         MissionSceneController again = MissionSceneController.instance;
@@ -366,13 +343,13 @@ public class MissionScenarioDriver : MonoBehaviour
         ScalePopEffect pop = popped.AddComponent<ScalePopEffect>();
         PopDoneRecorder done = popped.AddComponent<PopDoneRecorder>();
         popped.SendMessage("PopIn");
-        { Func<bool> w_ = () => false; for (float t0 = Time.time; Time.time - t0 < 0.3f && !w_(); ) yield return null; }
+        foreach (object w_ in UntilInPlace(() => false, 0.3f)) yield return w_;
         Check(pop.shown && Mathf.Abs(popped.transform.localScale.x - 0.1f) < 1e-4f, "the pop waits its 0.4 s before it grows");
-        { Func<bool> w_ = () => false; for (float t0 = Time.time; Time.time - t0 < 1.0f && !w_(); ) yield return null; }
+        foreach (object w_ in UntilInPlace(() => false, 1.0f)) yield return w_;
         Check(Mathf.Abs(popped.transform.localScale.x - 1f) < 1e-3f && done.count == 0, "the pop ends at full size");
         popped.transform.localScale = new Vector3(0.1f, 0.1f, 0.1f);
         popped.SendMessage("PopInNotify");
-        { Func<bool> w_ = () => done.count > 0; for (float t0 = Time.time; Time.time - t0 < 2f && !w_(); ) yield return null; }
+        foreach (object w_ in UntilInPlace(() => done.count > 0, 2f)) yield return w_;
         Check(!pop.shown && done.count == 1 && Mathf.Abs(popped.transform.localScale.x - 1f) < 1e-3f, "the notifying pop tells the object at its end");
 
         // Into the dungeon while a sweep runs: its window shows the sweep's
@@ -385,9 +362,9 @@ public class MissionScenarioDriver : MonoBehaviour
         sweep.active = true;
         bool dungeonOpened = false;
         missions.OpenDungeon(delegate { dungeonOpened = true; });
-        { Func<bool> w_ = () => windows.FindWindow<SweepMainWindow>() != null; for (float t0 = Time.time; Time.time - t0 < 10f && !w_(); ) yield return null; }
+        foreach (object w_ in UntilInPlace(() => windows.FindWindow<SweepMainWindow>() != null, 10f)) yield return w_;
         SweepMainWindow sweepWindow = windows.FindWindow<SweepMainWindow>();
-        { Func<bool> w_ = () => false; for (float t0 = Time.time; Time.time - t0 < 0.5f && !w_(); ) yield return null; }
+        foreach (object w_ in UntilInPlace(() => false, 0.5f)) yield return w_;
         Check(sweepWindow != null && sweepWindow.valueA == 1901 && sweepWindow.valueB == 3 && !dungeonOpened,
             "a running sweep shows its window with its mission and count and never opens the dungeon");
         if (sweepWindow != null) sweepWindow.CloseWindow();
@@ -399,20 +376,20 @@ public class MissionScenarioDriver : MonoBehaviour
         me.countBase = 3;
         FuBenManager dungeon = FuBenManager.GetInstance();
         missions.OpenDungeon(delegate { dungeonOpened = true; });
-        { Func<bool> w_ = () => dungeon.GetActivityCompleted() != null; for (float t0 = Time.time; Time.time - t0 < 10f && !w_(); ) yield return null; }
+        foreach (object w_ in UntilInPlace(() => dungeon.GetActivityCompleted() != null, 10f)) yield return w_;
         Check(dungeon.GetActivityCompleted() != null && !dungeonOpened, "the activity chapters arrive first and the callback still waits");
-        { Func<bool> w_ = () => dungeonOpened; for (float t0 = Time.time; Time.time - t0 < 10f && !w_(); ) yield return null; }
+        foreach (object w_ in UntilInPlace(() => dungeonOpened, 10f)) yield return w_;
         Check(dungeonOpened && dungeon.GetSpecialChapter() != null && me.countTotal == 7 && !me.IsCounterPending(),
             "the special chapters' reply runs the callback, and the pending notice count was asked and taken");
 
         // The chapter views by kind, on the data now held: the sentinel opens
         // the view of chapter kind 3, kind 502 the team window.
         missions.OpenChapterByKind(MissionManager.AnyChapterKind);
-        { Func<bool> w_ = () => windows.FindWindow<ChapterWindow>() != null; for (float t0 = Time.time; Time.time - t0 < 10f && !w_(); ) yield return null; }
+        foreach (object w_ in UntilInPlace(() => windows.FindWindow<ChapterWindow>() != null, 10f)) yield return w_;
         ChapterWindow chapters = windows.FindWindow<ChapterWindow>();
         Check(chapters != null && chapters.chapterKind == 3 && dungeon.entryMode == 1, "the sentinel kind opens the chapter view of kind 3 in entry mode 1");
         missions.OpenChapterByKind(MissionManager.SpecialChapterKind);
-        { Func<bool> w_ = () => windows.FindWindow<TeamPrepareWindow>() != null; for (float t0 = Time.time; Time.time - t0 < 10f && !w_(); ) yield return null; }
+        foreach (object w_ in UntilInPlace(() => windows.FindWindow<TeamPrepareWindow>() != null, 10f)) yield return w_;
         TeamPrepareWindow team = windows.FindWindow<TeamPrepareWindow>();
         Check(team != null && team.mode == 1 && team.value == dungeon.GetSpecialChapter().stageSid && dungeon.currentMissionId == team.value,
             "kind 502 prepares the team on the special chapter in mode 1");
@@ -422,8 +399,8 @@ public class MissionScenarioDriver : MonoBehaviour
         // road with the mission window over a hidden background.
         MissionSceneController.instance.ExitMission();
         yield return StartCoroutine(TapLeave());
-        { Func<bool> w_ = () => Application.loadedLevel == SceneLoader.MainScene && SceneLoader.Instance.level == -1 && windows.FindWindow<MainMenuWindow>() != null; for (float t0 = Time.time; Time.time - t0 < 20f && !w_(); ) yield return null; }
-        { Func<bool> w_ = Unlocked; for (float t0 = Time.time; Time.time - t0 < 3f && !w_(); ) yield return null; }
+        foreach (object w_ in UntilInPlace(() => Application.loadedLevel == SceneLoader.MainScene && SceneLoader.Instance.level == -1 && windows.FindWindow<MainMenuWindow>() != null, 20f)) yield return w_;
+        foreach (object w_ in UntilInPlace(Unlocked, 3f)) yield return w_;
         Check(Application.loadedLevel == SceneLoader.MainScene && Unlocked(), "the road is left for the main scene again");
         dungeon.normalCompleted = null;
         BackGroundWindow.Hide(false);
@@ -431,9 +408,9 @@ public class MissionScenarioDriver : MonoBehaviour
         // The dungeon's way asks to be called once the road is in; the road
         // takes its call in place of its own going on.
         Action asked = null;
-        { Func<bool> w_ = () => (asked = dungeon.roadEnteredCallback) != null || OnRoad(); for (float t0 = Time.time; Time.time - t0 < 30f && !w_(); ) yield return null; }
-        { Func<bool> w_ = OnRoad; for (float t0 = Time.time; Time.time - t0 < 30f && !w_(); ) yield return null; }
-        { Func<bool> w_ = Unlocked; for (float t0 = Time.time; Time.time - t0 < 5f && !w_(); ) yield return null; }
+        foreach (object w_ in UntilInPlace(() => (asked = dungeon.roadEnteredCallback) != null || OnRoad(), 30f)) yield return w_;
+        foreach (object w_ in UntilInPlace(OnRoad, 30f)) yield return w_;
+        foreach (object w_ in UntilInPlace(Unlocked, 5f)) yield return w_;
         Check(asked != null && asked.Method.Name == "OnDungeonRoadEntered" && dungeon.roadEnteredCallback == null && OnRoad()
             && GameController.instance != null && !GameController.instance.IsSceneObjectActive() && Unlocked(),
             "the dungeon's way in asks to be called on the road, which calls it once and hands the screen over ("
@@ -442,7 +419,7 @@ public class MissionScenarioDriver : MonoBehaviour
         // The way in records its blank cover for the mission's way back,
         // which destroys it if it is still there; the loading window opened
         // over it closes it, so on the road it is gone.
-        { Func<bool> w_ = () => windows.emptyWindow == null; for (float t0 = Time.time; Time.time - t0 < 5f && !w_(); ) yield return null; }
+        foreach (object w_ in UntilInPlace(() => windows.emptyWindow == null, 5f)) yield return w_;
         Check(!ReferenceEquals(windows.emptyWindow, null) && windows.emptyWindow == null,
             "the way into the road records its cover, which makes way for the loading window");
         Check(OnRoad() && roadMission != null && roadMission.sid == 1901 && roadMission.details != null && roadMission.details.Count == 1
@@ -481,7 +458,7 @@ public class MissionScenarioDriver : MonoBehaviour
     private IEnumerator TapLeave()
     {
         WindowManager windows = WindowManager.get_Instance();
-        { Func<bool> w_ = () => windows.FindPopup<MissionLeaveWindow>() != null && windows.FindPopup<MissionLeaveWindow>().IsOpen; for (float t0 = Time.time; Time.time - t0 < 10f && !w_(); ) yield return null; }
+        foreach (object w_ in UntilInPlace(() => windows.FindPopup<MissionLeaveWindow>() != null && windows.FindPopup<MissionLeaveWindow>().IsOpen, 10f)) yield return w_;
         MissionLeaveWindow leave = windows.FindPopup<MissionLeaveWindow>();
         Transform button = leave == null ? null : leave.transform.FindChild("Content/" + MissionLeaveWindow.LeaveName);
         ButtonBase b = button == null ? null : button.GetComponent<ButtonBase>();
@@ -529,11 +506,6 @@ public class MissionScenarioDriver : MonoBehaviour
 
     private static bool Unlocked() { return MaskWindow.instance == null || !MaskWindow.instance.IsLocked; }
 
-    private void Finish()
-    {
-        Debug.Log("mission scenario: " + checks + " checks, " + failures + " failed");
-        Application.Quit();
-    }
 }
 
 // Counts the pop effect's end message on its object.

@@ -9,21 +9,9 @@ using System;
 using System.Collections;
 using NuvraEngine;
 
-public class TutorialRoadDriver : MonoBehaviour
+public class TutorialRoadDriver : ActivityPageDriver
 {
-    private int failures;
-    private int checks;
-
-    void Awake() { DontDestroyOnLoad(gameObject); }
-
-    void Start() { StartCoroutine(Run()); }
-
-    private void Check(bool ok, string what)
-    {
-        checks++;
-        if (!ok) failures++;
-        Debug.Log("tutorial scenario: " + (ok ? "ok " : "FAILED ") + what);
-    }
+    protected override string Tag { get { return "tutorial"; } }
 
     private static bool OnRoad(int missionId)
     {
@@ -40,21 +28,11 @@ public class TutorialRoadDriver : MonoBehaviour
         return talk != null && talk.IsOpen ? talk : null;
     }
 
-    private IEnumerator Run()
+    protected override IEnumerator Run()
     {
-        { Func<bool> w_ = () => WindowManager.get_Instance() != null; for (float t0 = Time.time; Time.time - t0 < 15f && !w_(); ) yield return null; }
+        yield return StartCoroutine(LogIn("the new role logs in to the loopback server"));
         WindowManager windows = WindowManager.get_Instance();
-        { Func<bool> w_ = () => windows.FindWindow<GameLoginWindow>() != null && windows.FindWindow<GameLoginWindow>().IsOpen; for (float t0 = Time.time; Time.time - t0 < 15f && !w_(); ) yield return null; }
-        { Func<bool> w_ = () => ConnectManager.get_Instance().Pool != null; for (float t0 = Time.time; Time.time - t0 < 15f && !w_(); ) yield return null; }
-        int port = int.Parse(Environment.GetEnvironmentVariable("NUVRA_GAME_SERVER_PORT"));
-        ServerInfoManager.GetInstance().currentServer = new Json_ServerInfo("1", "127.0.0.1", port, "loopback");
-        bool ready = false, logged = false;
-        ConnectManager.get_Instance().Open("127.0.0.1", port, delegate { ready = true; });
-        { Func<bool> w_ = () => ready; for (float t0 = Time.time; Time.time - t0 < 10f && !w_(); ) yield return null; }
         PortRegistry ports = PortRegistry.get_Instance();
-        ports.GetPort<LoginPort>().Access("1", "1", "tester", delegate { logged = true; });
-        { Func<bool> w_ = () => logged; for (float t0 = Time.time; Time.time - t0 < 10f && !w_(); ) yield return null; }
-        Check(logged, "the new role logs in to the loopback server");
 
         // The game's entry: the login chain and the main scene; the role's
         // guide stands at the first road's step, so the guide's navigation
@@ -62,7 +40,7 @@ public class TutorialRoadDriver : MonoBehaviour
         GameController game = GameController.instance;
         GuideManager guide = GuideManager.GetInstance();
         if (game != null) game.EnterGame(null);
-        { Func<bool> w_ = () => windows.FindWindow<MissionWindow>() != null && windows.FindWindow<MissionWindow>().IsOpen; for (float t0 = Time.time; Time.time - t0 < 30f && !w_(); ) yield return null; }
+        foreach (object w_ in UntilInPlace(() => windows.FindWindow<MissionWindow>() != null && windows.FindWindow<MissionWindow>().IsOpen, 30f)) yield return w_;
         Mission first = MissionManager.GetInstance().currentMission;
         Check(game != null && windows.FindWindow<MissionWindow>() != null && first != null && first.sid == 41001 && guide.stepId == 6003000
             && Application.loadedLevel == SceneLoader.MainScene,
@@ -100,22 +78,22 @@ public class TutorialRoadDriver : MonoBehaviour
         int stepBefore = guide.stepId;
         MissionSceneController before = MissionSceneController.instance;
         PortRegistry.get_Instance().GetPort<MissionProgressPort>().Access(missionId, 1, 0, null);
-        { Func<bool> w_ = () => OnRoad(missionId) && MissionSceneController.instance != before; for (float t0 = Time.time; Time.time - t0 < 30f && !w_(); ) yield return null; }
+        foreach (object w_ in UntilInPlace(() => OnRoad(missionId) && MissionSceneController.instance != before, 30f)) yield return w_;
         MissionSceneController c = MissionSceneController.instance;
         Mission mission = MissionManager.GetInstance().currentMission;
         Check(OnRoad(missionId) && mission.events.Length == points && c.loadedBundles.Count > 0 && c.loadedBundles[0] == "Mission/road_fort"
             && c.roadView != null && c.roadView.PointCount() >= points,
             "mission " + missionId + " loads its road of " + points + " points");
         if (!OnRoad(missionId)) yield break;
-        { Func<bool> w_ = Unlocked; for (float t0 = Time.time; Time.time - t0 < 5f && !w_(); ) yield return null; }
+        foreach (object w_ in UntilInPlace(Unlocked, 5f)) yield return w_;
 
         // The first step waits for the player; the rest run one after another.
         c.ContinueRoad();
-        { Func<bool> w_ = () => c.shownNumbers.Count > 0 && Unlocked(); for (float t0 = Time.time; Time.time - t0 < 10f && !w_(); ) yield return null; }
-        { Func<bool> w_ = () => false; for (float t0 = Time.time; Time.time - t0 < 0.3f && !w_(); ) yield return null; }
+        foreach (object w_ in UntilInPlace(() => c.shownNumbers.Count > 0 && Unlocked(), 10f)) yield return w_;
+        foreach (object w_ in UntilInPlace(() => false, 0.3f)) yield return w_;
         Check(c.shownNumbers.Count == 1 && mission.stepIndex == 0 && c.figurePoint == 1, "mission " + missionId + "'s first step shows its reward and waits");
         c.ContinueRoad();
-        { Func<bool> w_ = () => OpenTalk() != null; for (float t0 = Time.time; Time.time - t0 < 30f && !w_(); ) yield return null; }
+        foreach (object w_ in UntilInPlace(() => OpenTalk() != null, 30f)) yield return w_;
         TalkWindow talk = OpenTalk();
         Check(talk != null && talk.talkId == 9 && mission.stepIndex == points - 1 && c.figurePoint == points && c.shownNumbers.Count == points - 1 && c.busy
             && guide.stepId == stepBefore,
@@ -125,18 +103,13 @@ public class TutorialRoadDriver : MonoBehaviour
         ButtonBase nextButton = next == null ? null : next.GetComponent<ButtonBase>();
         if (game != null) game.guideValue = 0;
         if (nextButton != null) nextButton.OnClick();
-        { Func<bool> w_ = () => c.completed && OpenTalk() == null; for (float t0 = Time.time; Time.time - t0 < 10f && !w_(); ) yield return null; }
+        foreach (object w_ in UntilInPlace(() => c.completed && OpenTalk() == null, 10f)) yield return w_;
         Check(c.completed && !c.busy && guide.stepId == stepAfter && game != null && game.guideValue == valueAfter,
             "the talk's end completes mission " + missionId + " and leaves the guide at " + stepAfter + " with the controller's guide value " + valueAfter + " ("
             + guide.stepId + ", value " + (game == null ? -1 : game.guideValue) + ")");
         // The mission counts as done before the next one starts.
-        { Func<bool> w_ = () => !FuBenManager.GetInstance().IsMissionNotDone(FuBenManager.MainKind, missionId); for (float t0 = Time.time; Time.time - t0 < 10f && !w_(); ) yield return null; }
+        foreach (object w_ in UntilInPlace(() => !FuBenManager.GetInstance().IsMissionNotDone(FuBenManager.MainKind, missionId), 10f)) yield return w_;
         Check(!FuBenManager.GetInstance().IsMissionNotDone(FuBenManager.MainKind, missionId), "mission " + missionId + " counts as done in its chapter");
     }
 
-    private void Finish()
-    {
-        Debug.Log("tutorial scenario: " + checks + " checks, " + failures + " failed");
-        Application.Quit();
-    }
 }

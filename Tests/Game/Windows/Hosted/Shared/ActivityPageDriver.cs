@@ -104,7 +104,9 @@ public abstract class ActivityPageDriver : MonoBehaviour
 
     // Waits for the login window and the connection pool, connects to the
     // loopback server on NUVRA_GAME_SERVER_PORT and logs in as the tester.
-    protected IEnumerator LogIn()
+    protected IEnumerator LogIn() { return LogIn("logged in to the loopback server"); }
+
+    protected IEnumerator LogIn(string what)
     {
         yield return StartCoroutine(Until(() => WindowManager.get_Instance() != null, 15f));
         WindowManager windows = WindowManager.get_Instance();
@@ -117,7 +119,7 @@ public abstract class ActivityPageDriver : MonoBehaviour
         yield return StartCoroutine(Until(() => ready, 10f));
         PortRegistry.get_Instance().GetPort<LoginPort>().Access("1", "1", "tester", delegate { logged = true; });
         yield return StartCoroutine(Until(() => logged, 10f));
-        Check(logged, "logged in to the loopback server");
+        Check(logged, what);
     }
 
     // Logs the summary, closes the game's connections, if it has its pool,
