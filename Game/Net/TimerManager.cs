@@ -55,9 +55,11 @@ public class TimerManager
         }
     }
 
+    // Stops the timer, held or not (a manager put in place since, or one
+    // that cleared its list, no longer holds it), and lets it go.
     public void RemoveTimer(Timer timer)
     {
-        if (timer == null || !timers.Contains(timer)) return;
+        if (timer == null) return;
         timer.Stop();
         timers.Remove(timer);
     }

@@ -61,7 +61,6 @@ public abstract class CountdownWindowBase : WindowBase
     public override void OnDestroyHook()
     {
         if (timer == null) return;
-        timer.Stop();
         TimerManager.get_Instance().RemoveTimer(timer);
         timer = null;
     }

@@ -127,7 +127,6 @@ public class OnlineAwardTip : MonoBehaviour
     public void StopTimer()
     {
         if (timer == null) return;
-        timer.Stop();
         TimerManager.get_Instance().RemoveTimer(timer);
         timer = null;
     }

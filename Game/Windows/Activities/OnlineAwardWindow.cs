@@ -36,7 +36,6 @@ public class OnlineAwardWindow : TitledWindow
     public override void OnDestroyHook()
     {
         if (tickTimer == null) return;
-        tickTimer.Stop();
         TimerManager.get_Instance().RemoveTimer(tickTimer);
         tickTimer = null;
     }

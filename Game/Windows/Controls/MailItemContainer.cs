@@ -43,7 +43,6 @@ public class MailItemContainer : ScrollItemContainer
     void OnDestroy()
     {
         if (countdown == null) return;
-        countdown.Stop();
         TimerManager.get_Instance().RemoveTimer(countdown);
         countdown = null;
     }

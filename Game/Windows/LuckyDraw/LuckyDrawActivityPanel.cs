@@ -488,7 +488,6 @@ public class LuckyDrawActivityPanel : BehaviourBase
     public void StopTimer()
     {
         if (timer == null) return;
-        timer.Stop();
         TimerManager.get_Instance().RemoveTimer(timer);
         timer = null;
     }

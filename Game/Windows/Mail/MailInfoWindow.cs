@@ -149,7 +149,6 @@ public class MailInfoWindow : WindowBase
     public override void OnDestroyHook()
     {
         if (expiryTimer == null) return;
-        expiryTimer.Stop();
         TimerManager.get_Instance().RemoveTimer(expiryTimer);
         expiryTimer = null;
     }

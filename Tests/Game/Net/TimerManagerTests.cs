@@ -62,7 +62,10 @@ public class TimerManagerTests
         TestWorld.Advance(10);
         Assert.AreEqual(1, m.Count);
         Assert.AreEqual(1, ticks);
-        m.RemoveTimer(new Timer(1, 0));
+        Timer loose = new Timer(1, 0);
+        loose.Start();
+        m.RemoveTimer(loose);
         Assert.AreEqual(1, m.Count);
+        Assert.IsFalse(loose.IsRunning, "a timer the manager does not hold is stopped all the same");
     }
 }

@@ -89,7 +89,6 @@ public class TimedEntryView : BehaviourBase
     public void StopTimer()
     {
         if (timer == null) return;
-        timer.Stop();
         TimerManager.get_Instance().RemoveTimer(timer);
         timer = null;
     }

@@ -261,7 +261,6 @@ public class GrowthFundView : BehaviourBase
     public void StopTimer()
     {
         if (timer == null) return;
-        timer.Stop();
         TimerManager.get_Instance().RemoveTimer(timer);
         timer = null;
     }

@@ -255,7 +255,6 @@ public class HappySundayWindow : WindowBase
     public void StopCountdown()
     {
         if (countdown == null) return;
-        countdown.Stop();
         TimerManager.get_Instance().RemoveTimer(countdown);
         countdown = null;
     }

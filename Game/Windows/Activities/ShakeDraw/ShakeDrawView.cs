@@ -257,7 +257,6 @@ public class ShakeDrawView : BehaviourBase
     public void StopCountdown()
     {
         if (timer == null) return;
-        timer.Stop();
         TimerManager.get_Instance().RemoveTimer(timer);
         timer = null;
     }

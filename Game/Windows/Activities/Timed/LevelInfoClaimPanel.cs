@@ -196,7 +196,6 @@ public class LevelInfoClaimPanel : BehaviourBase
     public void StopTimer()
     {
         if (timer == null) return;
-        timer.Stop();
         TimerManager.get_Instance().RemoveTimer(timer);
         timer = null;
     }

@@ -52,7 +52,6 @@ public class TimedClaimPanel : BehaviourBase
     public void StopTimer()
     {
         if (timer == null) return;
-        timer.Stop();
         TimerManager.get_Instance().RemoveTimer(timer);
         timer = null;
     }
