@@ -74,6 +74,23 @@ protected:
             status);
     }
 
+    // The content fixture, with its art, in place of the test's own content.
+    void UseFixtureContent()
+    {
+        fs::remove_all(m_Root / "Content");
+        fs::copy(NUVRA_CONTENT_FIXTURE_SOURCE, m_Root / "Content", fs::copy_options::recursive);
+        fs::copy(NUVRA_CONTENT_FIXTURE_ART, m_Root / "art", fs::copy_options::recursive);
+    }
+
+    // Builds the content with the fixture's art; the tool's status and output.
+    std::string BuildWithArt(int& status)
+    {
+        return RunCommand(std::string("MONO_ENV_OPTIONS=-O=-float32 ") + NUVRA_DATABUILD_PATH + " --content " +
+                (m_Root / "Content").string() + " " + (m_Root / "Data").string() + " --art " + (m_Root / "art").string() + " " +
+                kScripts,
+            status);
+    }
+
     // The printed form of a built data file, script fields by name.
     std::string Print(const std::string& file)
     {
@@ -428,15 +445,10 @@ std::string ReachedObject(const std::string& printed, const std::string& field, 
 // fields they stand for.
 TEST_F(ContentBuildTest, AssetNamesAndShortFormsSetTheFieldsTheyStandFor)
 {
-    fs::remove_all(m_Root / "Content");
-    fs::copy(NUVRA_CONTENT_FIXTURE_SOURCE, m_Root / "Content", fs::copy_options::recursive);
-    fs::copy(NUVRA_CONTENT_FIXTURE_ART, m_Root / "art", fs::copy_options::recursive);
+    UseFixtureContent();
     Write("Scenes/start.scene", "Root\n  + FixtureSprite picture=Textures/card_7 material=null frames=[]\n");
     int status = 0;
-    const std::string output = RunCommand(std::string("MONO_ENV_OPTIONS=-O=-float32 ") + NUVRA_DATABUILD_PATH + " --content " +
-            (m_Root / "Content").string() + " " + (m_Root / "Data").string() + " --art " + (m_Root / "art").string() + " " +
-            kScripts,
-        status);
+    const std::string output = BuildWithArt(status);
     ASSERT_EQ(status, 0) << output;
     const std::string shared = Print("sharedassets0.assets");
     const size_t art = shared.find("mSpriteName = \"frame\"");
@@ -463,14 +475,9 @@ TEST_F(ContentBuildTest, AssetNamesAndShortFormsSetTheFieldsTheyStandFor)
 // reached in the engine's own resource file.
 TEST_F(ContentBuildTest, AnEffectsRendererNamesItsMaterialAndABuiltinMesh)
 {
-    fs::remove_all(m_Root / "Content");
-    fs::copy(NUVRA_CONTENT_FIXTURE_SOURCE, m_Root / "Content", fs::copy_options::recursive);
-    fs::copy(NUVRA_CONTENT_FIXTURE_ART, m_Root / "art", fs::copy_options::recursive);
+    UseFixtureContent();
     int status = 0;
-    const std::string output = RunCommand(std::string("MONO_ENV_OPTIONS=-O=-float32 ") + NUVRA_DATABUILD_PATH + " --content " +
-            (m_Root / "Content").string() + " " + (m_Root / "Data").string() + " --art " + (m_Root / "art").string() + " " +
-            kScripts,
-        status);
+    const std::string output = BuildWithArt(status);
     ASSERT_EQ(status, 0) << output;
     const std::string shared = Print("sharedassets0.assets");
     const size_t at = shared.find("m_Materials = [&");
@@ -530,16 +537,11 @@ TEST_F(ContentBuildTest, AnAnimationNamesItsClipsByTheirFiles)
 // names no picture, a name twice or a path that climbs stops the build.
 TEST_F(ContentBuildTest, PictureBundlesAreWrittenAtTheNamesTheListGives)
 {
-    fs::remove_all(m_Root / "Content");
-    fs::copy(NUVRA_CONTENT_FIXTURE_SOURCE, m_Root / "Content", fs::copy_options::recursive);
-    fs::copy(NUVRA_CONTENT_FIXTURE_ART, m_Root / "art", fs::copy_options::recursive);
+    UseFixtureContent();
     const auto build = [&](const std::string& list, int& status) {
         Write("Bundles/pictures.list", list);
         fs::remove_all(m_Root / "Data/Raw");
-        return RunCommand(std::string("MONO_ENV_OPTIONS=-O=-float32 ") + NUVRA_DATABUILD_PATH + " --content " +
-                (m_Root / "Content").string() + " " + (m_Root / "Data").string() + " --art " +
-                (m_Root / "art").string() + " " + kScripts,
-            status);
+        return BuildWithArt(status);
     };
     int status = 0;
     std::string output = build("# the fixture's card picture, twice over\npicture/7 card_7\ncard_seven card_7\n", status);
@@ -578,16 +580,11 @@ TEST_F(ContentBuildTest, PictureBundlesAreWrittenAtTheNamesTheListGives)
 // the build before any of them is written.
 TEST_F(ContentBuildTest, PrefabBundlesAreWrittenAtTheNamesTheListGives)
 {
-    fs::remove_all(m_Root / "Content");
-    fs::copy(NUVRA_CONTENT_FIXTURE_SOURCE, m_Root / "Content", fs::copy_options::recursive);
-    fs::copy(NUVRA_CONTENT_FIXTURE_ART, m_Root / "art", fs::copy_options::recursive);
+    UseFixtureContent();
     const auto build = [&](const std::string& list, int& status) {
         Write("Bundles/prefabs.list", list);
         fs::remove_all(m_Root / "Data/Raw");
-        return RunCommand(std::string("MONO_ENV_OPTIONS=-O=-float32 ") + NUVRA_DATABUILD_PATH + " --content " +
-                (m_Root / "Content").string() + " " + (m_Root / "Data").string() + " --art " +
-                (m_Root / "art").string() + " " + kScripts,
-            status);
+        return BuildWithArt(status);
     };
     int status = 0;
     std::string output = build("# the fixture's panel in a bundle of its own\nTest/panel panel\n", status);
@@ -706,9 +703,7 @@ const char kGuideDisplayTable[] = "// generated from the records\n104|1|Panel/Ar
 TEST_P(ContentLintTest, FailsOnEachPlantedFaultWithItsMessage)
 {
     const PlantedFault& c = GetParam();
-    fs::remove_all(m_Root / "Content");
-    fs::copy(NUVRA_CONTENT_FIXTURE_SOURCE, m_Root / "Content", fs::copy_options::recursive);
-    fs::copy(NUVRA_CONTENT_FIXTURE_ART, m_Root / "art", fs::copy_options::recursive);
+    UseFixtureContent();
     fs::create_directories(m_Root / "Data/Resources/config");
     std::ofstream(m_Root / "Data/Resources/config/guide_display.txt") << kGuideDisplayTable;
     if (c.file != nullptr)
