@@ -20,7 +20,8 @@ public class ProtocolTestRunner : MonoBehaviour
     public const int MostRounds = 10000;
     public const string SettingErrorPrefix = "protocol test: ignored ";
 
-    // The server of the scene; loopback unless a development run sets it.
+    // The server of the scene: a development run may name one; else the
+    // chosen server's.
     public static string host = "127.0.0.1";
     public static int port;
     public static int reported;
@@ -42,8 +43,14 @@ public class ProtocolTestRunner : MonoBehaviour
             Debug.Log(ReleaseText);
             return;
         }
-        // The connections need a chosen server: without one, the scene's.
+        // The clients load the server the player chose, unless a run named
+        // one; with neither chosen, the scene's stands in for the choice.
         ServerInfoManager servers = ServerInfoManager.GetInstance();
+        if (port == 0 && servers.currentServer != null)
+        {
+            host = servers.currentServer.host;
+            port = servers.currentServer.port;
+        }
         if (servers.currentServer == null) servers.currentServer = new Json_ServerInfo("0", host, port, ServerName);
         ReadRunSettings();
         periodStart = GameUtil.GetServerTimeMs();

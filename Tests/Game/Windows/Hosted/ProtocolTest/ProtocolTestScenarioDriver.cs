@@ -32,7 +32,10 @@ public class ProtocolTestScenarioDriver : ActivityPageDriver
         WindowManager windows = WindowManager.get_Instance();
         yield return StartCoroutine(Until(() => windows.FindWindow<GameLoginWindow>() != null && windows.FindWindow<GameLoginWindow>().IsOpen, 15f));
         Check(Debug.isDebugBuild, "the bundle is a development build");
-        ProtocolTestRunner.port = int.Parse(Environment.GetEnvironmentVariable("NUVRA_GAME_SERVER_PORT"));
+        // The server is chosen as the login window chooses it; the runner's
+        // clients load that one.
+        int port = int.Parse(Environment.GetEnvironmentVariable("NUVRA_GAME_SERVER_PORT"));
+        ServerInfoManager.GetInstance().currentServer = new Json_ServerInfo("1", "127.0.0.1", port, "loopback");
         Application.LoadLevel("protocol_test");
         yield return StartCoroutine(Until(() => FindObjectOfType(typeof(ProtocolTestRunner)) != null, 10f));
         Check(FindObjectOfType(typeof(ProtocolTestRunner)) != null, "the development build holds the protocol test scene");
