@@ -18,7 +18,14 @@ function(nuvra_combine_sources out target)
   list(LENGTH sources total)
   set(seen 0)
   foreach(src IN LISTS sources)
-    string(APPEND batch_text "#include \"${src}\"\n")
+    # Sources of the tree are named from the tree's top (every target that
+    # combines has it on its include path), so the generated files are the
+    # same in every checkout and a shared compiler cache serves them all.
+    file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${src})
+    if(rel MATCHES "^\\.\\./" OR IS_ABSOLUTE "${rel}")
+      set(rel ${src})
+    endif()
+    string(APPEND batch_text "#include \"${rel}\"\n")
     math(EXPR count "${count} + 1")
     math(EXPR seen "${seen} + 1")
     if(count EQUAL NUVRA_COMBINED_BATCH_SIZE OR seen EQUAL total)
