@@ -301,7 +301,9 @@ public abstract class UIElementBase : MonoBehaviour
 
     private static bool VisitTarget(UIAnchorTarget anchor, int frame)
     {
-        if (!anchor.target) return false;
+        // Most elements have no anchors: a reference that was never set
+        // needs no engine null test.
+        if (ReferenceEquals(anchor.target, null) || !anchor.target) return false;
         if (anchor.element && anchor.element.lastAnchorFrame != frame) anchor.element.Update();
         return true;
     }

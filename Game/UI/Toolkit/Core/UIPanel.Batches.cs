@@ -45,6 +45,7 @@ public partial class UIPanel
     public void SortWidgetList()
     {
         widgetsUnsorted = false;
+        ++workCounts.widgetSorts;
         widgetList.Sort(UIWidget.PanelCompareFunc);
     }
 
@@ -89,11 +90,13 @@ public partial class UIPanel
     private void CloseBatch(UIRenderBatch dc)
     {
         batchList.Add(dc);
+        ++workCounts.meshUploads;
         dc.UpdateGeometry();
     }
 
     public void RebuildAllBatches()
     {
+        ++workCounts.fullRebuilds;
         for (int i = 0; i < batchList.size; ++i) UIRenderBatch.Destroy(batchList.buffer[i]);
         batchList.Clear();
         if (widgetsUnsorted) SortWidgetList();
@@ -158,6 +161,7 @@ public partial class UIPanel
     public bool RefillBatch(UIRenderBatch dc)
     {
         dc.isDirty = false;
+        ++workCounts.batchRefills;
         for (int i = 0; i < widgetList.size;)
         {
             UIWidget w = widgetList.buffer[i];
@@ -187,6 +191,7 @@ public partial class UIPanel
             ++i;
         }
         if (dc.verts.size == 0) return false;
+        ++workCounts.meshUploads;
         dc.UpdateGeometry();
         return true;
     }

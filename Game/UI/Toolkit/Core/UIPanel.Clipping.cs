@@ -103,6 +103,22 @@ public partial class UIPanel
     public bool inClippedChain { get { return shaderClipCount != 0; } }
     public bool clipsContent { get { return inClippedChain; } }
 
+    // Whether the widget's panel is this panel or one reached from it up
+    // through panels in a clipped chain: the walk stops at the first panel
+    // that is not in one.
+    public bool SharesClipChain(UIWidget w)
+    {
+        if (w == null) return false;
+        UIPanel target = w.panel;
+        if (target == null) return false;
+        for (UIPanel p = this; p != null; p = p.mEnclosingPanel)
+        {
+            if (p == target) return true;
+            if (!p.inClippedChain) return false;
+        }
+        return false;
+    }
+
     public override bool canBeAnchored
     {
         get { return mClipMode != UIPanelClipMode.None; }

@@ -28,6 +28,7 @@ public partial class UIPanel : UIElementBase
     [System.NonSerialized] public Matrix4x4 worldToPanel = Matrix4x4.identity;
     [System.NonSerialized] protected Matrix4x4 lastWorldToPanel = Matrix4x4.identity;
     [System.NonSerialized] public Vector4 batchClipRange = new Vector4(0f, 0f, 1f, 1f);
+    [System.NonSerialized] public UIPanelWorkCounts workCounts;
 
     [SerializeField] protected float mAlpha = 1f;
     [SerializeField] protected UIPanelClipMode mClipMode = UIPanelClipMode.None;
@@ -346,12 +347,17 @@ public partial class UIPanel : UIElementBase
         }
         bool chained = inClippedChain;
         bool geometryChanged = false;
+        int frame = Time.frameCount;
 
+        // A widget that is disabled, or whose object is inactive, has left
+        // its panel (its disable handling unregisters it and clears its
+        // panel), so the panel reference alone tells which widgets are this
+        // panel's enabled ones; comparing references spares an engine call
+        // per widget.
         for (int i = 0, n = widgetList.size; i < n; ++i)
         {
             UIWidget w = widgetList.buffer[i];
-            if (w.panel != this || !w.enabled) continue;
-            int frame = Time.frameCount;
+            if (!ReferenceEquals(w.panel, this)) continue;
             if (w.UpdateTransform(frame) || clipDirty)
             {
                 if (hold) w.UpdateVisibility(true, true);

@@ -563,15 +563,17 @@ public class UIWidget : UIElementBase
 
     private void UpdateLocalToPanel(int frame)
     {
+        ++panel.workCounts.matrixProducts;
         localToPanel = panel.worldToPanel * cachedTransform.localToWorldMatrix;
         matrixFrame = frame;
     }
 
     public bool UpdateTransform(int frame)
     {
-        Transform t = cachedTransform;
-        if (!moved && !panel.staticWidgets && t.hasChanged)
+        if (!moved && !panel.staticWidgets)
         {
+            Transform t = ReferenceEquals(mTrans, null) ? cachedTransform : mTrans;
+            if (!t.hasChanged) return changed;
             t.hasChanged = false;
             UpdateLocalToPanel(frame);
             Vector2 po = pivotOffset;
@@ -606,9 +608,12 @@ public class UIWidget : UIElementBase
                 {
                     geometry.Clear();
                     OnFill(geometry.verts, geometry.uvs, geometry.cols);
+                    ++panel.workCounts.widgetFills;
+                    panel.workCounts.filledVertices += geometry.verts.size;
                 }
                 if (geometry.verts.size == 0) return before > 0;
                 if (matrixFrame != frame) UpdateLocalToPanel(frame);
+                ++panel.workCounts.geometryTransforms;
                 geometry.ApplyTransform(localToPanel);
                 moved = false;
                 return true;
@@ -623,6 +628,7 @@ public class UIWidget : UIElementBase
         else if (moved && geometry.hasVertices)
         {
             if (matrixFrame != frame) UpdateLocalToPanel(frame);
+            ++panel.workCounts.geometryTransforms;
             geometry.ApplyTransform(localToPanel);
             moved = false;
             return true;
@@ -753,7 +759,7 @@ public class UIWidget : UIElementBase
 
     protected override void OnUpdate()
     {
-        if (!panel) CreatePanel();
+        if (ReferenceEquals(panel, null) || !panel) CreatePanel();
     }
 
     protected override void OnTransformParentChanged()

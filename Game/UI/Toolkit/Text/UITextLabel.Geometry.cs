@@ -23,12 +23,19 @@ public partial class UITextLabel
     public override void OnFill(UIBufferList<Vector3> verts, UIBufferList<Vector2> uvs, UIBufferList<Color32> cols)
     {
         if (!isValid) return;
+        bool pending = changed;
         int start = verts.size;
         Color col = color;
         col.a = finalAlpha;
         if (mFont != null && mFont.premultipliedAlpha) col = UIToolkitUtil.PremultiplyColor(col);
 
         string s = processedText;
+        // Laying the text out marks the label changed so that a layout made
+        // outside a fill is drawn; made for this fill, it is drawn now, and
+        // the mark would fill the label once more next frame. A mark made
+        // during the layout by anything else (a font texture rebuilt by the
+        // label's own character request asks for processing again) stays.
+        if (!pending && !mShouldBeProcessed) changed = false;
         ApplyLayoutSettings();
         UITextLayout.baseTint = col;
         UITextLayout.EmitGlyphs(s, verts, uvs, cols);

@@ -14,7 +14,8 @@
 # (ToolkitRaycastTable) picks objects under points with two more event
 # cameras, a touch ends in its first report (ToolkitEndedTouchCheck), and widgets are
 # resized and moved in whole pixels (ToolkitResizeChecks), and texture widgets
-# draw run-time pictures in batches of their own (ToolkitTextureChecks). The last frame (the list at its offset with soft edges and
+# draw run-time pictures in batches of their own (ToolkitTextureChecks), and
+# unchanged and scrolled panels do no geometry work (ToolkitFrameCostChecks). The last frame (the list at its offset with soft edges and
 # the button, the filled bar, the swept star and the pictures) must match its golden.
 #   cmake -DPLAYER=<player> -DBUNDLE=<bundle> -DCOMPARE=<framecompare>
 #         -DGOLDENS=<folder> -DINPUT=<taps.txt> -DWORK=<scratch folder> -P RunToolkitTouches.cmake
@@ -48,6 +49,9 @@ if(NOT output MATCHES "toolkit ended touch: selected at the release, cleared at 
 endif()
 if(NOT output MATCHES "toolkit cull checks: [0-9]+, 0 failed")
   message(FATAL_ERROR "the culling checks did not run or one failed")
+endif()
+if(NOT output MATCHES "toolkit frame cost checks: [0-9]+, 0 failed")
+  message(FATAL_ERROR "the unchanged-frame checks (panels' work counts) did not run or one failed")
 endif()
 if(NOT output MATCHES "toolkit sprite asset checks: [0-9]+, 0 failed" OR NOT output MATCHES "toolkit sprite asset frames: [0-9]+, 0 failed")
   message(FATAL_ERROR "the sprite-asset image and frame animator checks did not run or one failed")

@@ -73,7 +73,7 @@ namespace ToolkitTest
         // The game's controller with what its start-up gives the UI, the
         // UI font; its object stays inactive, so nothing else of the game's
         // start-up runs here.
-        private static void StandInController()
+        internal static void StandInController()
         {
             GameObject holder = new GameObject("GameController");
             holder.SetActive(false);

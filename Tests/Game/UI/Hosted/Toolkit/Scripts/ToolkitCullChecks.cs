@@ -8,7 +8,8 @@
 // kept from before the move would cull what was carried in.
 // Before the steps, the region's own rules: the point test's edges, faded
 // and region-only panels, nested clip counts and the rectangle's rounding;
-// after them, the cull hold of a later region change.
+// after them, the cull hold of a later region change; with the nested
+// panels, which of them share a widget's clip chain.
 // Logs "toolkit cull checks: N, M failed".
 using NuvraEngine;
 
@@ -25,6 +26,7 @@ namespace ToolkitTest
         private UIAtlasSprite row;
         private UIAtlasSprite[] placed;
         private UIPanel inner, cull;
+        private UIAtlasSprite cullWidget, looseWidget;
 
         private void Check(bool ok, string what)
         {
@@ -73,6 +75,27 @@ namespace ToolkitTest
                   "the rectangle (0.4, 0.6, 101, 51) is the region " + r + ", and a width of 1 is " + cull.clipRegion.z);
             UIToolkitUtil.Destroy(faded.gameObject);
             UIToolkitUtil.Destroy(regionOnly.gameObject);
+            // A widget of the nested cull panel, far outside every region.
+            cullWidget = Sprite(cull.gameObject, 1000f, 1000f, 10, 10);
+            GameObject loose = new GameObject("Loose");
+            loose.SetActive(false);
+            looseWidget = loose.AddComponent<UIAtlasSprite>();
+        }
+
+        // Which panels share their clip chain with a widget: the walk from
+        // the asking panel up reaches the widget's panel through clipped
+        // panels only.
+        private void ClipChainChecks()
+        {
+            UIPanel top = UIPanel.FindPanel(transform);
+            Check(panel.SharesClipChain(row) && inner.SharesClipChain(row) && cull.SharesClipChain(row),
+                  "the clipped panel and both panels nested in it share the clip chain of the clipped panel's row");
+            Check(!top.SharesClipChain(row), "the unclipped root above does not share it: its walk stops at once");
+            Check(!inner.SharesClipChain(cullWidget) && cull.SharesClipChain(cullWidget),
+                  "a sibling panel's widget is not in the inner panel's chain, and is in its own panel's");
+            Check(!panel.SharesClipChain(null) && !panel.SharesClipChain(looseWidget),
+                  "no widget, and a widget without a panel, share no chain");
+            UIToolkitUtil.Destroy(looseWidget.gameObject);
         }
 
         private void Update()
@@ -96,6 +119,7 @@ namespace ToolkitTest
                 case 3:
                     Check(inner.shaderClipCount == 2 && cull.shaderClipCount == 1 && cull.inClippedChain,
                           "nested clip counts " + inner.shaderClipCount + " and " + cull.shaderClipCount + ", not 2 and 1");
+                    ClipChainChecks();
                     UIToolkitUtil.Destroy(inner.gameObject);
                     UIToolkitUtil.Destroy(cull.gameObject);
                     Check(!row.isVisibleByPanel, "a row made above the region is culled");

@@ -101,6 +101,7 @@ namespace ToolkitTest
             ToolkitTextureChecks.Run(root);
             ToolkitSpriteAssetChecks.Run(root);
             root.gameObject.AddComponent<ToolkitCullChecks>().sheet = sheet;
+            root.gameObject.AddComponent<ToolkitFrameCostChecks>().sheet = sheet;
             root.gameObject.AddComponent<ToolkitRaycastTable>().sheet = sheet;
             root.gameObject.AddComponent<ToolkitEndedTouchCheck>();
         }

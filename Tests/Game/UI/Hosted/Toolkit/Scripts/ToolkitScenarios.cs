@@ -121,10 +121,12 @@ namespace ToolkitTest
             Place(front, copy, "star", UIImageBase.Type.Simple, 32, 32, 100f, 150f);
             Place(front, sheet, "star", UIImageBase.Type.Simple, 32, 32, 140f, 150f);
 
-            // The panel's frame cost against a prebuilt mesh, only when asked
-            // (a run of 1,400 frames or more; never in the test).
+            // A window's frame cost against a prebuilt mesh, only when asked
+            // (a run of 3,000 frames; never in the test). Its labels take the
+            // UI font the game's controller loads.
             if (!string.IsNullOrEmpty(System.Environment.GetEnvironmentVariable("NUVRA_TOOLKIT_BENCHMARK")))
             {
+                if (GameController.instance == null) ControlsScenarios.StandInController();
                 ToolkitBenchmark bench = gameObject.AddComponent<ToolkitBenchmark>();
                 bench.sheet = sheet;
                 bench.root = panel;
