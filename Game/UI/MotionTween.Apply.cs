@@ -76,22 +76,24 @@ public partial class MotionTween
 
     // ---- physics hand-over -------------------------------------------------
 
-    private void BeginPositionStep() { preStepPosition = ownTransform.position; }
+    // The positions before and after a step serve the physics move alone,
+    // so a tween without a body reads neither.
+    private void BeginPositionStep() { if (usesPhysics) preStepPosition = ownTransform.position; }
 
     private void EndPositionStep()
     {
-        postStepPosition = ownTransform.position;
         if (!usesPhysics) return;
+        postStepPosition = ownTransform.position;
         ownTransform.position = preStepPosition;
         gameObject.rigidbody.MovePosition(postStepPosition);
     }
 
-    private void BeginRotationStep() { preStepPosition = ownTransform.eulerAngles; }
+    private void BeginRotationStep() { if (usesPhysics) preStepPosition = ownTransform.eulerAngles; }
 
     private void EndRotationStep()
     {
-        postStepPosition = ownTransform.eulerAngles;
         if (!usesPhysics) return;
+        postStepPosition = ownTransform.eulerAngles;
         ownTransform.eulerAngles = preStepPosition;
         gameObject.rigidbody.MoveRotation(Quaternion.FromEulerDegrees(postStepPosition));
     }
@@ -154,6 +156,7 @@ public partial class MotionTween
             float lead = ArgOr("lead", Defaults.routeLead);
             float t2 = easeCurve(0f, 1f, Mathf.Min(1f, (float)(percentage + lead)));
             arguments["focus"] = routeCurve.PointAt(Mathf.Clamp(t2, 0f, 1f));
+            focusGiven = true;
         }
         EndPositionStep();
     }

@@ -280,7 +280,11 @@ public partial class MotionTween
 
     private void Steering(Vector3 end)
     {
-        if (Has("steer") && Arg<bool>("steer")) arguments["focus"] = end;
+        if (Has("steer") && Arg<bool>("steer"))
+        {
+            arguments["focus"] = end;
+            focusGiven = true;
+        }
     }
 
     private void BuildTranslateTargetEnds()

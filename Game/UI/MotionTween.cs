@@ -245,7 +245,19 @@ public partial class MotionTween : MonoBehaviour
         useLocalSpace = ArgOr("uselocal", Defaults.useLocalSpace);
         useRealtime = ArgOr("unscaled", Defaults.useRealtime);
         SetEasingFunction();
+        // Read once, like every other argument: the frame's step and the
+        // late focus following test these instead of the table.
+        stepCallbackGiven = Has("onstep");
+        focusGiven = Has("focus");
+        followsFocus = kindName == "translate" || kindName == "jitter" || kindName == "jolt";
     }
+
+    // Whether the table names a step callback and a focus, and whether the
+    // kind follows a focus late in the frame; the tween's own writes of a
+    // focus (a steered route) set focusGiven.
+    private bool stepCallbackGiven;
+    private bool focusGiven;
+    private bool followsFocus;
 
     private void InvokeCallback(string key)
     {
@@ -362,9 +374,11 @@ public partial class MotionTween : MonoBehaviour
         if (usesPhysics) Tick();
     }
 
+    // Only an enabled tween receives its frame and fixed updates (retiring
+    // disables it at once), so the running flag is the whole test.
     private void Tick()
     {
-        if (!isRunning || !enabled) return;
+        if (!isRunning) return;
         if (!isReversed)
         {
             if (percentage < 1f) Step();
@@ -385,18 +399,24 @@ public partial class MotionTween : MonoBehaviour
     private void Step()
     {
         RunApplyStep();
-        InvokeCallback("onstep");
+        if (stepCallbackGiven) InvokeCallback("onstep");
         AdvanceClock();
     }
 
+    // The real time is read only by a tween on the unscaled clock: a tween
+    // on game time never reads lastRealtime.
     private void AdvanceClock()
     {
-        float now = Time.realtimeSinceStartup;
-        runningTime += useRealtime ? (float)(now - lastRealtime) : Time.deltaTime;
+        if (useRealtime)
+        {
+            float now = Time.realtimeSinceStartup;
+            runningTime += (float)(now - lastRealtime);
+            lastRealtime = now;
+        }
+        else runningTime += Time.deltaTime;
         // Stored as float before any comparison, so a run ends on the same
         // frame whatever precision the runtime evaluates in.
         percentage = isReversed ? (float)(1f - runningTime / duration) : (float)(runningTime / duration);
-        lastRealtime = now;
     }
 
     private void Conclude()
@@ -457,8 +477,6 @@ public partial class MotionTween : MonoBehaviour
 
     private void LateUpdate()
     {
-        if (arguments != null && arguments.ContainsKey("focus") && isRunning
-            && (kindName == "translate" || kindName == "jitter" || kindName == "jolt"))
-            SeekFace(gameObject, arguments);
+        if (isRunning && followsFocus && focusGiven && arguments != null) SeekFace(gameObject, arguments);
     }
 }
