@@ -59,23 +59,63 @@ bool StartsWithNoCase(const std::string& text, const char* prefix)
 
 // Adds the certificates of a PEM file to the TLS context's trust store, next
 // to the system's.
-CURLcode AddExtraAuthorities(CURL*, void* sslContext, void* userData)
+// The store that connections with extra authorities verify against: the
+// system's authorities (from the bundle file the library would read) and the
+// extra ones, built the first time a path is in use and kept while it stays
+// the setting. The library keeps its own store of the system's authorities
+// for every connection; the extra ones never go into that shared store, or
+// a connection made after they were withdrawn would still trust them.
+// Touched on the worker thread only.
+struct ExtraAuthorityStore
 {
-    const std::string* path = static_cast<const std::string*>(userData);
-    FILE* file = std::fopen(path->c_str(), "r");
+    std::string path;
+    X509_STORE* store = nullptr;
+    ~ExtraAuthorityStore() { X509_STORE_free(store); }
+};
+
+X509_STORE* StoreWithExtraAuthorities(CURL* easy, const std::string& path)
+{
+    static ExtraAuthorityStore s_Cached;
+    if (s_Cached.store != nullptr && s_Cached.path == path)
+        return s_Cached.store;
+    FILE* file = std::fopen(path.c_str(), "r");
     if (file == nullptr)
-        return CURLE_SSL_CACERT_BADFILE;
-    X509_STORE* store = SSL_CTX_get_cert_store(static_cast<SSL_CTX*>(sslContext));
+        return nullptr;
+    X509_STORE* store = X509_STORE_new();
     int added = 0;
-    while (X509* cert = PEM_read_X509(file, nullptr, nullptr, nullptr))
+    if (store != nullptr)
     {
-        if (X509_STORE_add_cert(store, cert) == 1)
-            ++added;
-        X509_free(cert);
+        char* bundle = nullptr;
+        if (curl_easy_getinfo(easy, CURLINFO_CAINFO, &bundle) == CURLE_OK && bundle != nullptr && bundle[0] != '\0')
+            X509_STORE_load_file(store, bundle);
+        while (X509* cert = PEM_read_X509(file, nullptr, nullptr, nullptr))
+        {
+            if (X509_STORE_add_cert(store, cert) == 1)
+                ++added;
+            X509_free(cert);
+        }
     }
     std::fclose(file);
     ERR_clear_error();
-    return added > 0 ? CURLE_OK : CURLE_SSL_CACERT_BADFILE;
+    if (added == 0)
+    {
+        X509_STORE_free(store);
+        return nullptr;
+    }
+    X509_STORE_free(s_Cached.store);
+    s_Cached.store = store;
+    s_Cached.path = path;
+    return store;
+}
+
+CURLcode AddExtraAuthorities(CURL* easy, void* sslContext, void* userData)
+{
+    const std::string* path = static_cast<const std::string*>(userData);
+    X509_STORE* store = StoreWithExtraAuthorities(easy, *path);
+    if (store == nullptr)
+        return CURLE_SSL_CACERT_BADFILE;
+    SSL_CTX_set1_cert_store(static_cast<SSL_CTX*>(sslContext), store);
+    return CURLE_OK;
 }
 } // namespace HttpConnectionDetail
 
@@ -353,6 +393,14 @@ private:
         curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+        // The system's authorities come from its one bundle file, which the
+        // multi handle parses once and keeps (a day) for every later
+        // connection. With the system's certificate folder also set, as the
+        // library's default is here, each new connection parses the whole
+        // bundle again: that cost a first start's 130 downloads seconds of
+        // certificate decoding. The folder holds the same authorities.
+        curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
+        curl_easy_setopt(easy, CURLOPT_CA_CACHE_TIMEOUT, 86400L);
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, 30L);
         const bool ownStallRule = r.lowSpeedSeconds > 0;
@@ -371,6 +419,12 @@ private:
         curl_easy_setopt(easy, CURLOPT_PRIVATE, t.get());
         if (!t->extraAuthorities.empty())
         {
+            // Verified against a store of its own (see AddExtraAuthorities):
+            // the library loads no authorities for it and neither keeps nor
+            // takes its shared store, so the extra ones never reach a
+            // connection made without them.
+            curl_easy_setopt(easy, CURLOPT_CAINFO, nullptr);
+            curl_easy_setopt(easy, CURLOPT_CA_CACHE_TIMEOUT, 0L);
             curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, &AddExtraAuthorities);
             curl_easy_setopt(easy, CURLOPT_SSL_CTX_DATA, &t->extraAuthorities);
         }

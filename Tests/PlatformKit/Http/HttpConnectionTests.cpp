@@ -168,6 +168,29 @@ TEST_F(HttpConnectionTest, TlsIsVerifiedAgainstTheExtraAuthorityOnly)
     }
 }
 
+// The system's authorities are kept between connections; the extra one must
+// never join what is kept: connections without it, before and after several
+// with it, refuse the test server, and those with it take it every time.
+TEST_F(HttpConnectionTest, TheKeptAuthoritiesNeverTakeTheExtraOne)
+{
+    Reply reply;
+    reply.body = "secret";
+    server.serve("GET", "/tls", reply);
+    auto fetch = [&](bool extra) {
+        plat::HttpConnection::setExtraCertificateAuthorities(extra ? server.caFile() : "");
+        Recorder r;
+        plat::HttpRequest request;
+        request.url = server.httpsUrl("/tls");
+        auto c = run(request, r);
+        return r.finished && r.data == "secret";
+    };
+    EXPECT_FALSE(fetch(false)) << "no extra authority yet";
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(fetch(true)) << "with the extra authority, connection " << i;
+    EXPECT_FALSE(fetch(false)) << "the extra authority withdrawn";
+    EXPECT_TRUE(fetch(true)) << "and given again";
+}
+
 TEST_F(HttpConnectionTest, ErrorStatusesArriveAsResponsesWithTheirHeaders)
 {
     Reply reply;
