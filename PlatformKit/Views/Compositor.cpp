@@ -832,7 +832,7 @@ void DrawKeyboard(const Mapping& map)
     static const std::vector<std::vector<Key>> kRows = {
         {{"Q", 1}, {"W", 1}, {"E", 1}, {"R", 1}, {"T", 1}, {"Y", 1}, {"U", 1}, {"I", 1}, {"O", 1}, {"P", 1}},
         {{"A", 1}, {"S", 1}, {"D", 1}, {"F", 1}, {"G", 1}, {"H", 1}, {"J", 1}, {"K", 1}, {"L", 1}},
-        {{"\u21E7", 1}, {"Z", 1}, {"X", 1}, {"C", 1}, {"V", 1}, {"B", 1}, {"N", 1}, {"M", 1}, {"\u232B", 1}},
+        {{"\u21E7", 1}, {"Z", 1}, {"X", 1}, {"C", 1}, {"V", 1}, {"B", 1}, {"N", 1}, {"M", 1}, {"del", 1}},
         {{"123", 2}, {"space", 5}, {"return", 3}},
     };
     const int rows = static_cast<int>(kRows.size());
@@ -849,7 +849,9 @@ void DrawKeyboard(const Mapping& map)
         {
             const Rect plate(x + 3, f.minY() + 5 + row * rowHeight + 4, key.weight * keyWidth - 6, rowHeight - 8);
             DrawRect(map, plate, nullptr, Color{1, 1, 1, 1});
-            DrawText(map, key.caption, plate, key.weight > 1 ? fontSize * 0.7 : fontSize, false, Color{0.1, 0.1, 0.12, 1},
+            // A word is set smaller than a letter, so that it fits its key.
+            const bool word = key.caption[0] != '\0' && key.caption[1] != '\0' && (key.caption[0] & 0x80) == 0;
+            DrawText(map, key.caption, plate, word ? fontSize * 0.6 : fontSize, false, Color{0.1, 0.1, 0.12, 1},
                      TextAlignment::Center, 1.0);
             x += key.weight * keyWidth;
         }
