@@ -31,8 +31,11 @@ public abstract class CountdownWindowBase : WindowBase
 
     public void Start()
     {
-        ResourcesManager resources = ResourcesManager.get_Instance();
-        if (resources != null && pictureTarget != null) resources.LoadBundle(PictureBundle, pictureTarget);
+        if (pictureTarget != null)
+        {
+            ResourcesManager resources = ResourcesManager.get_Instance();
+            if (resources != null) resources.LoadBundle(PictureBundle, pictureTarget);
+        }
         if (actionButton != null) UIEventRelay.Get(actionButton.gameObject).onClicked = delegate { OnAction(); };
         UpdateCountdown();
         if (timer != null) return;
