@@ -1,12 +1,14 @@
-# Checks that every quoted #include of the tree points down the layers that
-# Layers.txt states, and names each file and include that runs up or sideways.
+# Checks that every #include of the tree, quoted or in angle brackets, points
+# down the layers that Layers.txt states, and names each file and include
+# that runs up or sideways.
 #
 #   cmake [-DSOURCE_DIR=<tree>] [-DTABLE=<table>] -P Tools/CheckLayers.cmake
 #
 # SOURCE_DIR defaults to the folder above this script, TABLE to its
-# Layers.txt. An include is looked up next to the including file first, then
-# from the tree's root, as the compiler does; one found in neither (a system
-# or generated header) is not checked. Folders starting with "." or "build"
+# Layers.txt. A quoted include is looked up next to the including file first,
+# then from the tree's root, as the compiler does; one in angle brackets from
+# the root only; one found in neither (a system or generated header) is not
+# checked. Folders starting with "." or "build"
 # are not part of the tree.
 cmake_minimum_required(VERSION 3.25)
 
@@ -90,11 +92,23 @@ foreach(source IN LISTS sources)
   endif()
   set(source_layer "${LAYER_${source_row}}")
   get_filename_component(source_dir "${source}" DIRECTORY)
-  file(STRINGS "${SOURCE_DIR}/${source}" include_lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]+\"")
+  file(STRINGS "${SOURCE_DIR}/${source}" include_lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<][^\">]+[\">]")
   foreach(include_line IN LISTS include_lines)
-    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*$" "\\1" included "${include_line}")
+    # Both forms: "x" is looked up beside the file, then from the root;
+    # <x> only from the root (the tree's root is on the include path).
+    if(include_line MATCHES "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\"")
+      set(included "${CMAKE_MATCH_1}")
+      set(shown "\"${included}\"")
+      set(beside TRUE)
+    elseif(include_line MATCHES "^[ \t]*#[ \t]*include[ \t]*<([^>]+)>")
+      set(included "${CMAKE_MATCH_1}")
+      set(shown "<${included}>")
+      set(beside FALSE)
+    else()
+      continue()
+    endif()
     set(target "")
-    if(NOT source_dir STREQUAL "" AND EXISTS "${SOURCE_DIR}/${source_dir}/${included}")
+    if(beside AND NOT source_dir STREQUAL "" AND EXISTS "${SOURCE_DIR}/${source_dir}/${included}")
       get_filename_component(absolute "${SOURCE_DIR}/${source_dir}/${included}" ABSOLUTE)
       file(RELATIVE_PATH target "${SOURCE_DIR}" "${absolute}")
     elseif(EXISTS "${SOURCE_DIR}/${included}")
@@ -110,7 +124,7 @@ foreach(source IN LISTS sources)
       continue()
     endif()
     if(target_row STREQUAL "")
-      message("${source}: includes \"${included}\", which has no row in Layers.txt")
+      message("${source}: includes ${shown}, which has no row in Layers.txt")
       math(EXPR faults "${faults} + 1")
       continue()
     endif()
@@ -123,7 +137,7 @@ foreach(source IN LISTS sources)
     else()
       set(direction "up")
     endif()
-    message("${source}: includes \"${included}\": runs ${direction} from ${source_row} "
+    message("${source}: includes ${shown}: runs ${direction} from ${source_row} "
             "(layer ${source_layer}) to ${target_row} (layer ${target_layer})")
     math(EXPR faults "${faults} + 1")
   endforeach()

@@ -35,19 +35,22 @@ public partial class MotionTween
         return c;
     }
 
-    // The point at fraction t. Fractions below 0 and curves of fewer than
-    // two route points are refused with an error and answer the first point
-    // (the origin when there is none).
+    // The point at fraction t. Fractions below 0 or no number at all and
+    // curves of fewer than two route points are refused with an error and
+    // answer the first point (the origin when there is none). A fraction
+    // past 1 continues the last section's curve.
     public static Vector3 RouteInterpolate(Vector3[] c, float t)
     {
         int sections = c.Length - 3;
-        if (sections < 1 || t < 0f)
+        if (sections < 1 || !(t >= 0f))
         {
             EngineLog.LogError("MotionTween: a route point needs at least two route points and a fraction of 0 or more (" + (c.Length - 2) + " points, fraction " + t + ")");
             return c.Length > 1 ? c[1] : Vector3.zero;
         }
-        float scaled = (float)(t * sections);
-        int i = System.Math.Min((int)System.Math.Floor(scaled), sections - 1);
+        // The section index is bounded before it becomes an integer: a huge
+        // or infinite fraction has no integer of its own.
+        double scaled = (double)t * sections;
+        int i = scaled >= sections - 1 ? sections - 1 : (int)System.Math.Floor(scaled);
         float u = (float)(scaled - i);
         Vector3 a = c[i], b = c[i + 1], e = c[i + 2], d = c[i + 3];
         return 0.5f * ((-a + 3f * b - 3f * e + d) * (u * u * u) + (2f * a - 5f * b + 4f * e - d) * (u * u) + (-a + e) * u + 2f * b);

@@ -30,6 +30,9 @@ public class MessageWindow : WindowBase
     public const int ThirdLayoutHeight = 70;
 
     public GameObject dismissButton;
+    // From the frame's edges to the corner cross's centre: half the cross
+    // and a margin.
+    public const int CrossInset = 28;
     public GameObject confirmButton;
     public GameObject altConfirmButton;
     public GameObject singleButton;
@@ -149,8 +152,13 @@ public class MessageWindow : WindowBase
         frame.height = 2 * ((int)messageLabel.transform.localPosition.y + labelHeight / 2 + frameMargin);
         if (withButtons && dismissButton != null && buttonRow != null)
         {
+            // The cross sits inside the frame's top right corner. It is a
+            // child of the button row, so the corner is taken in the row's
+            // space: the frame is centred on the content, the row is not.
             Vector3 r = buttonRow.localPosition;
-            dismissButton.transform.localPosition = new Vector3(r.x + frame.width / 2 - 10, r.y + frame.height / 2 - 10, 0f);
+            Vector3 f = frame.transform.localPosition;
+            dismissButton.transform.localPosition = new Vector3(f.x + frame.width / 2 - CrossInset - r.x,
+                f.y + frame.height / 2 - CrossInset - r.y, 0f);
         }
     }
 

@@ -9,6 +9,13 @@ public abstract class CountdownWindowBase : WindowBase
     public const string RunningTextKey = "countdown_running";
     public const string EndedTextKey = ModelTexts.CountdownEndedTextKey;
     public const long TickMs = 1000;
+    // The bundle of the notice picture the window shows.
+    public const string PictureBundle = "picture/notice_countdown";
+
+    public ButtonBase actionButton;
+    public UITextLabel countdownLabel;
+    public UITextureImage pictureTarget;
+    public UIWidget unusedWidget;
 
     public bool actionDisabled;
     public string countdownText = "";
@@ -24,6 +31,12 @@ public abstract class CountdownWindowBase : WindowBase
 
     public void Start()
     {
+        if (pictureTarget != null)
+        {
+            ResourcesManager resources = ResourcesManager.get_Instance();
+            if (resources != null) resources.LoadBundle(PictureBundle, pictureTarget);
+        }
+        if (actionButton != null) UIEventRelay.Get(actionButton.gameObject).onClicked = delegate { OnAction(); };
         UpdateCountdown();
         if (timer != null) return;
         timer = TimerManager.get_Instance().CreateTimer(TickMs);
@@ -33,6 +46,7 @@ public abstract class CountdownWindowBase : WindowBase
 
     public void UpdateCountdown()
     {
+        if (activityTime == null || activityTime.Length < 2) return;
         int now = GameUtil.GetServerTimeSeconds();
         int start = activityTime[0], end = activityTime[1];
         if (now < start)
@@ -51,6 +65,8 @@ public abstract class CountdownWindowBase : WindowBase
             if (timer != null) timer.Stop();
             timer = null;
         }
+        if (actionButton != null) actionButton.SetDisabled(actionDisabled);
+        if (countdownLabel != null) countdownLabel.text = countdownText;
     }
 
     public override void ButtonClicked(string objectName)

@@ -26,6 +26,14 @@ public class NoticeWindow : WindowBase
     public const string TimedEntryPagePrefab = "Activities/timedEntryView";
     public const string NoticeListPagePrefab = "Activities/noticeListView";
     public const string PageName = "page";
+    // The window's way back: to the window it came from, or to the main
+    // menu when an opener asked for a list position.
+    public const string CloseName = "close";
+    public const string CloseButtonPath = "Content/close";
+
+    // The list position an opener asked for; 0 or more also means that the
+    // close button opens the main menu. -1 when none.
+    public int preferredPosition = -1;
 
     public int number;
     // The tab shown, as a jump or a link chose it.
@@ -171,10 +179,29 @@ public class NoticeWindow : WindowBase
         return page;
     }
 
+    public void SetPreferredPosition(int position) { preferredPosition = position; }
+
+    // The close button is the window's own; every other button belongs to
+    // the page shown.
     public override void ButtonClicked(GameObject button)
     {
+        if (button != null && button.name == CloseName && button.transform == transform.Find(CloseButtonPath))
+        {
+            Close();
+            return;
+        }
         if (pageClick != null && button != null) pageClick(button);
         else base.ButtonClicked(button);
+    }
+
+    public void Close()
+    {
+        if (preferredPosition >= 0)
+        {
+            preferredPosition = -1;
+            WindowManager.get_Instance().OpenMainWindow();
+        }
+        else CloseWindow();
     }
 
     // A purchase the growth fund's panel made turns the page to the fund's

@@ -561,6 +561,15 @@ enum NxJointState
     NX_JS_BROKEN = 2,
 };
 
+enum NxJointProjectionMode : uint32_t
+{
+    NX_JPM_NONE = 0,
+    // Positions and turns.
+    NX_JPM_POINT_MINDIST = 1,
+    // Positions only.
+    NX_JPM_LINEAR_MINDIST = 2,
+};
+
 // Two actor frames, each an anchor with an axis and a normal in the actor's
 // frame (in the world for a missing actor, which holds to the world).
 struct NxJointDesc
@@ -617,8 +626,13 @@ struct NxJointDesc
     NxQuat driveOrientation{0, 0, 0, 1};
     NxVec3 driveLinearVelocity{0, 0, 0};
     NxVec3 driveAngularVelocity{0, 0, 0};
-    // Kept for its owner: the solver needs no projection.
-    uint32_t projectionMode = 0;
+    // Six-degree joints: after each step, a separation along the locked
+    // directions beyond projectionDistance (and, in NX_JPM_POINT_MINDIST,
+    // a turn between the frames beyond projectionAngle, radians, with every
+    // turn locked) is taken back to that tolerance by moving the second
+    // actor (the first when the second cannot move), where the solver left
+    // the bodies too far apart.
+    uint32_t projectionMode = 0; // NxJointProjectionMode
     float projectionDistance = 0.1f;
     float projectionAngle = 0.0872665f;
 
@@ -979,6 +993,8 @@ private:
     void Build();
     // A distance or revolute joint's spring for the coming step.
     void ApplySpring();
+    // A six-degree joint's projection after the step (see NxJointDesc).
+    void Project();
     // The actor's simulated body behind the kit, untyped here.
     static void* BodyOf(NxActor* actor);
 

@@ -465,6 +465,76 @@ void NxJoint::ApplySpring()
         }
 }
 
+void NxJoint::Project()
+{
+    if (m_State != NX_JS_SIMULATING || !m_Backend->constraint || m_Desc.type != NX_JOINT_D6 ||
+        (m_Desc.projectionMode != NX_JPM_POINT_MINDIST && m_Desc.projectionMode != NX_JPM_LINEAR_MINDIST))
+        return;
+    auto* d6 = static_cast<btGeneric6DofSpring2Constraint*>(m_Backend->constraint.get());
+    btRigidBody& a = d6->getRigidBodyA();
+    btRigidBody& b = d6->getRigidBodyB();
+    // The second actor is moved when it can be, else the first; Bullet's
+    // body A is always a dynamic one.
+    auto movable = [](const btRigidBody& body) {
+        return !body.isStaticOrKinematicObject() && body.getActivationState() != ISLAND_SLEEPING;
+    };
+    btRigidBody* second = static_cast<btRigidBody*>(BodyOf(m_Desc.actor[1]));
+    const bool moveB = &b == second ? movable(b) : !movable(a) && movable(b);
+    if (!moveB && !movable(a))
+        return;
+    btRigidBody& moved = moveB ? b : a;
+    d6->calculateTransforms();
+    // A turn of the moved body about its frame's origin by `turn`.
+    auto turnAbout = [&](const btQuaternion& turn, const btVector3& pivot) {
+        btTransform t = moved.getWorldTransform();
+        t.setOrigin(pivot + quatRotate(turn, t.getOrigin() - pivot));
+        t.setRotation((turn * t.getRotation()).normalized());
+        moved.setWorldTransform(t);
+        moved.setInterpolationWorldTransform(t);
+        d6->calculateTransforms();
+    };
+    const uint32_t lockedTurns = NX_D6_TWIST_FREE | NX_D6_SWING1_FREE | NX_D6_SWING2_FREE | NX_D6_TWIST_LIMITED |
+                                 NX_D6_SWING1_LIMITED | NX_D6_SWING2_LIMITED;
+    const float maxAngle = std::max(0.0f, m_Desc.projectionAngle);
+    if (m_Desc.projectionMode == NX_JPM_POINT_MINDIST && (m_Desc.d6Flags & lockedTurns) == 0)
+    {
+        const btQuaternion frameA = d6->getCalculatedTransformA().getRotation();
+        const btQuaternion frameB = d6->getCalculatedTransformB().getRotation();
+        btQuaternion between = frameA.inverse() * frameB; // B's frame in A's
+        if (between.getW() < 0)
+            between = -between;
+        const float angle = between.getAngle();
+        if (angle > maxAngle && angle > 1e-6f)
+        {
+            // Keep maxAngle of the turn: the moved frame goes back along it.
+            const btQuaternion kept = btQuaternion::getIdentity().slerp(between, maxAngle / angle);
+            const btQuaternion target = moveB ? frameA * kept : frameB * kept.inverse();
+            const btQuaternion current = moveB ? frameB : frameA;
+            const btVector3 pivot = (moveB ? d6->getCalculatedTransformB() : d6->getCalculatedTransformA()).getOrigin();
+            turnAbout((target * current.inverse()).normalized(), pivot);
+        }
+    }
+    // The separation along the locked directions, in the first frame (the
+    // kit's axis, normal and across are Bullet's z, x and y).
+    const btTransform& frameA = d6->getCalculatedTransformA();
+    const btVector3 apart = d6->getCalculatedTransformB().getOrigin() - frameA.getOrigin();
+    btVector3 local = frameA.getBasis().transpose() * apart;
+    const int linearIndex[3] = {2, 0, 1};
+    for (int i = 0; i < 3; ++i)
+        if (m_Desc.linearMotion[i] != NX_D6MOTION_LOCKED)
+            local[linearIndex[i]] = 0;
+    const btVector3 locked = frameA.getBasis() * local;
+    const float length = locked.length();
+    const float maxDistance = std::max(0.0f, m_Desc.projectionDistance);
+    if (!(length > maxDistance) || !std::isfinite(length))
+        return;
+    const btVector3 correction = locked * ((length - maxDistance) / length);
+    btTransform t = moved.getWorldTransform();
+    t.setOrigin(t.getOrigin() + (moveB ? -correction : correction));
+    moved.setWorldTransform(t);
+    moved.setInterpolationWorldTransform(t);
+}
+
 float NxJoint::getVelocity() const
 {
     if (m_Desc.type != NX_JOINT_REVOLUTE)

@@ -398,6 +398,9 @@ void NxScene::simulate(float elapsed)
     if (elapsed > 0)
     {
         backend.world.stepSimulation(elapsed, 0, elapsed);
+        // Joints the solver left apart are taken back before the poses are read.
+        for (NxJoint* joint : m_Joints)
+            joint->Project();
         // Cloths after the bodies, against their new poses.
         for (NxCloth* cloth : std::vector<NxCloth*>(m_Cloths))
             cloth->Step(elapsed);

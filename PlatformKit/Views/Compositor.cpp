@@ -813,7 +813,8 @@ void DrawView(View& view, const Mapping& parent, Rect scissor, double parentAlph
     SetRoundClip(previousRound);
 }
 
-// The keyboard panel at the keyboard's frame: a grey plate with rows of keys.
+// The keyboard panel at the keyboard's frame: a grey plate with rows of
+// keys, each with its letter or its name.
 void DrawKeyboard(const Mapping& map)
 {
     SystemKeyboard& keyboard = SystemKeyboard::shared();
@@ -821,20 +822,38 @@ void DrawKeyboard(const Mapping& map)
         return;
     const Rect f = keyboard.frame();
     DrawRect(map, f, nullptr, Color{0.82, 0.84, 0.86, 1});
-    const int rows = 4;
+    // Key captions row by row; a wide key spans as many key widths as its
+    // weight.
+    struct Key
+    {
+        const char* caption;
+        int weight;
+    };
+    static const std::vector<std::vector<Key>> kRows = {
+        {{"Q", 1}, {"W", 1}, {"E", 1}, {"R", 1}, {"T", 1}, {"Y", 1}, {"U", 1}, {"I", 1}, {"O", 1}, {"P", 1}},
+        {{"A", 1}, {"S", 1}, {"D", 1}, {"F", 1}, {"G", 1}, {"H", 1}, {"J", 1}, {"K", 1}, {"L", 1}},
+        {{"\u21E7", 1}, {"Z", 1}, {"X", 1}, {"C", 1}, {"V", 1}, {"B", 1}, {"N", 1}, {"M", 1}, {"del", 1}},
+        {{"123", 2}, {"space", 5}, {"return", 3}},
+    };
+    const int rows = static_cast<int>(kRows.size());
     const double rowHeight = (f.size.height - 10) / rows;
-    const int keys[rows] = {10, 9, 9, 5};
+    const double keyWidth = (f.size.width - 6) / 10;
+    const double fontSize = std::max(8.0, std::min(rowHeight * 0.45, keyWidth * 0.6));
     for (int row = 0; row < rows; ++row)
     {
-        const double keyWidth = (f.size.width - 6) / 10;
-        const double start = f.minX() + 3 + (10 - keys[row]) * keyWidth / 2;
-        for (int k = 0; k < keys[row]; ++k)
+        int weights = 0;
+        for (const Key& key : kRows[size_t(row)])
+            weights += key.weight;
+        double x = f.minX() + 3 + (10 - weights) * keyWidth / 2;
+        for (const Key& key : kRows[size_t(row)])
         {
-            double w = keyWidth - 6;
-            double x = start + k * keyWidth + 3;
-            if (row == rows - 1 && k == 2)
-                w = keyWidth * 1 - 6;
-            DrawRect(map, Rect(x, f.minY() + 5 + row * rowHeight + 4, w, rowHeight - 8), nullptr, Color{1, 1, 1, 1});
+            const Rect plate(x + 3, f.minY() + 5 + row * rowHeight + 4, key.weight * keyWidth - 6, rowHeight - 8);
+            DrawRect(map, plate, nullptr, Color{1, 1, 1, 1});
+            // A word is set smaller than a letter, so that it fits its key.
+            const bool word = key.caption[0] != '\0' && key.caption[1] != '\0' && (key.caption[0] & 0x80) == 0;
+            DrawText(map, key.caption, plate, word ? fontSize * 0.6 : fontSize, false, Color{0.1, 0.1, 0.12, 1},
+                     TextAlignment::Center, 1.0);
+            x += key.weight * keyWidth;
         }
     }
 }

@@ -1,6 +1,7 @@
 // Internal calls of NuvraEngine.AnimationCurve: the native float curve
 // behind the managed object (its address in the object's first field). Key
 // arrays cross as whole 16-byte blocks.
+#include "Runtime/Animation/CurveKeyUtilities.h"
 #include "Runtime/Bindings/BindingHelpers.h"
 #include "Runtime/Core/Animation/AnimationCurve.h"
 #include "Runtime/Core/Memory/MemoryManager.h"
@@ -116,41 +117,13 @@ namespace AnimationCurveBindingsDetail
         });
     }
 
-    // The slope through the key from the segments on either side, weighted
-    // towards the left one by weight in [-1, 1]; one side alone gives its
-    // own slope.
-    void SmoothKey(AnimationCurve& curve, int index, float weight)
-    {
-        std::vector<Keyframe> keys = curve.GetKeys();
-        Keyframe& key = keys[size_t(index)];
-        auto segment = [&](int a, int b) {
-            const float dt = keys[size_t(b)].time - keys[size_t(a)].time;
-            return dt != 0.0f ? (keys[size_t(b)].value - keys[size_t(a)].value) / dt : 0.0f;
-        };
-        const bool left = index > 0, right = index + 1 < int(keys.size());
-        float slope = 0.0f;
-        if (left && right)
-            slope = 0.5f * ((1.0f + weight) * segment(index - 1, index) + (1.0f - weight) * segment(index, index + 1));
-        else if (left)
-            slope = segment(index - 1, index);
-        else if (right)
-            slope = segment(index, index + 1);
-        key.inSlope = slope;
-        key.outSlope = slope;
-        curve.SetKeys(keys);
-        curve.InvalidateCache();
-    }
-
     int AnimationCurve_AddKey(MonoObject* self, float time, float value)
     {
         return GuardInternalCall([&]() -> int {
             AnimationCurve* curve = Self(self);
             if (curve == nullptr)
                 return -1;
-            const int index = curve->AddKey(Keyframe(time, value));
-            if (index >= 0)
-                SmoothKey(*curve, index, 0.0f);
-            return index;
+            return CurveKeyUtilities::AddSmoothKey(*curve, time, value);
         });
     }
 
@@ -168,17 +141,7 @@ namespace AnimationCurveBindingsDetail
             AnimationCurve* curve = Self(self);
             if (curve == nullptr || key == nullptr || !CheckIndex(*curve, index, "MoveKey"))
                 return -1;
-            curve->RemoveKeys(index, index + 1);
-            // A key already at that time pushes the moved one just after it.
-            Keyframe moved = *key;
-            int result = curve->AddKey(moved);
-            for (int attempt = 0; result < 0 && attempt < 1000; ++attempt)
-            {
-                moved.time += 1e-5f;
-                result = curve->AddKey(moved);
-            }
-            curve->InvalidateCache();
-            return result;
+            return CurveKeyUtilities::MoveKey(*curve, index, *key);
         });
     }
 
@@ -198,7 +161,7 @@ namespace AnimationCurveBindingsDetail
         GuardInternalCall([&] {
             AnimationCurve* curve = Self(self);
             if (curve != nullptr && CheckIndex(*curve, index, "SmoothTangents"))
-                SmoothKey(*curve, index, weight);
+                CurveKeyUtilities::SmoothTangents(*curve, index, weight);
         });
     }
 

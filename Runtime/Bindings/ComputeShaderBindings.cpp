@@ -12,6 +12,9 @@
 #include "Runtime/Graphics/Materials/ComputeShader.h"
 #include "Runtime/Graphics/Textures/Texture.h"
 
+#include <mono/metadata/class.h>
+#include <mono/metadata/object.h>
+
 #include <algorithm>
 #include <cstdint>
 
@@ -130,19 +133,42 @@ namespace ComputeShaderBindingsDetail
         return int(std::min<uint64_t>(bytes, INT32_MAX));
     }
 
-    void InternalSetData(MonoObject* self, MonoArray* data, int elementSize)
+    // The size of one element as the array holds it in memory. The script
+    // passes the marshalled size of the element type, which differs for
+    // bool (4, held in 1 byte), char (1, held in 2) and structures holding
+    // them, so the copy is sized from the array itself. An element that
+    // neither fills a whole number of strides nor divides the stride is
+    // refused with ArgumentException: its bytes would straddle elements.
+    int CheckedElementSize(MonoArray* data, int stride, const char* call)
+    {
+        const int size = mono_array_element_size(mono_object_get_class(reinterpret_cast<MonoObject*>(data)));
+        if (size <= 0 || stride <= 0 || (stride % size != 0 && size % stride != 0))
+        {
+            RaiseArgumentException("%s: array elements of %d bytes do not fit a buffer of stride %d", call, size, stride);
+            return 0;
+        }
+        return size;
+    }
+
+    void InternalSetData(MonoObject* self, MonoArray* data, int /*marshalledSize*/)
     {
         ComputeBuffer* buffer = GetNativeStructure<ComputeBuffer>(self);
+        if (buffer == nullptr || data == nullptr)
+            return;
+        const int elementSize = CheckedElementSize(data, buffer->GetStride(), "SetData");
         const int bytes = ByteLength(data, elementSize);
-        if (buffer != nullptr && bytes > 0)
+        if (bytes > 0)
             buffer->SetData(GetScriptingArrayElementPtr(data, 0, size_t(elementSize)), bytes);
     }
 
-    void InternalGetData(MonoObject* self, MonoArray* data, int elementSize)
+    void InternalGetData(MonoObject* self, MonoArray* data, int /*marshalledSize*/)
     {
         ComputeBuffer* buffer = GetNativeStructure<ComputeBuffer>(self);
+        if (buffer == nullptr || data == nullptr)
+            return;
+        const int elementSize = CheckedElementSize(data, buffer->GetStride(), "GetData");
         const int bytes = ByteLength(data, elementSize);
-        if (buffer != nullptr && bytes > 0)
+        if (bytes > 0)
             buffer->GetData(GetScriptingArrayElementPtr(data, 0, size_t(elementSize)), bytes);
     }
 

@@ -129,6 +129,7 @@ namespace
                 metaFlags |= kBoolMetaFlags;
                 return kScriptFieldBool;
             case MONO_TYPE_U1: return kScriptFieldByte;
+            case MONO_TYPE_CHAR: return kScriptFieldChar;
             case MONO_TYPE_I4: return kScriptFieldInt;
             case MONO_TYPE_R4: return kScriptFieldFloat;
             case MONO_TYPE_R8: return kScriptFieldDouble;

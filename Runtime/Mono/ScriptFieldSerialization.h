@@ -33,6 +33,8 @@ enum ScriptFieldFamily : uint8_t
 {
     kScriptFieldBool,
     kScriptFieldByte,
+    // A UTF-16 code unit (a managed char): two bytes, stored as "UInt16".
+    kScriptFieldChar,
     kScriptFieldInt,
     kScriptFieldFloat,
     kScriptFieldDouble,

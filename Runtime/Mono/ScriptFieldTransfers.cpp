@@ -38,6 +38,7 @@ namespace
         {
             case kScriptFieldBool:
             case kScriptFieldByte: return 1;
+            case kScriptFieldChar: return 2;
             case kScriptFieldInt:
             case kScriptFieldFloat:
             case kScriptFieldColor32:
@@ -55,7 +56,11 @@ namespace
         }
     }
 
-    bool IsOneByteFamily(ScriptFieldFamily family) { return family == kScriptFieldBool || family == kScriptFieldByte; }
+    // Values shorter than 4 bytes: the stream is aligned after them.
+    bool IsOneByteFamily(ScriptFieldFamily family)
+    {
+        return family == kScriptFieldBool || family == kScriptFieldByte || family == kScriptFieldChar;
+    }
 
     // Scratch for values read where no instance exists to receive them.
     alignas(16) char s_Scratch[64];

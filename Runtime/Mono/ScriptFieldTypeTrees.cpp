@@ -89,6 +89,10 @@ namespace
                 Leaf(transfer, name, "UInt8", 1, address, flags);
                 transfer.AlignNode();
                 break;
+            case kScriptFieldChar:
+                Leaf(transfer, name, "UInt16", 2, address, flags);
+                transfer.AlignNode();
+                break;
             case kScriptFieldInt: Leaf(transfer, name, "int", 4, address, flags); break;
             case kScriptFieldFloat: Leaf(transfer, name, "float", 4, address, flags); break;
             case kScriptFieldDouble: Leaf(transfer, name, "double", 8, address, flags); break;
@@ -196,10 +200,12 @@ namespace
         const bool oneByte = family == kScriptFieldBool || family == kScriptFieldByte;
         if (oneByte)
             Leaf(transfer, "data", "UInt8", 1, s_DefaultValue, kNoMetaFlags);
+        else if (family == kScriptFieldChar)
+            Leaf(transfer, "data", "UInt16", 2, s_DefaultValue, kNoMetaFlags);
         else
             FamilyNode(transfer, family, "data", elementClassName, kNoMetaFlags, s_DefaultValue);
         transfer.CloseArrayNode();
-        if (oneByte)
+        if (oneByte || family == kScriptFieldChar)
             transfer.AlignNode();
         transfer.CloseNode();
     }

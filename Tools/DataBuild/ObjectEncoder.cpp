@@ -220,7 +220,7 @@ namespace ObjectEncoderDetail
             return !referencedClass.empty();
         }
         static const std::pair<const char*, ScriptFieldFamily> kTypes[] = {
-            { "bool", kScriptFieldBool }, { "byte", kScriptFieldByte }, { "int", kScriptFieldInt },
+            { "bool", kScriptFieldBool }, { "byte", kScriptFieldByte }, { "char", kScriptFieldChar }, { "int", kScriptFieldInt },
             { "float", kScriptFieldFloat }, { "double", kScriptFieldDouble }, { "string", kScriptFieldString },
             { "Vector2", kScriptFieldVector2 }, { "Vector3", kScriptFieldVector3 }, { "Vector4", kScriptFieldVector4 },
             { "Quaternion", kScriptFieldQuaternion }, { "Color", kScriptFieldColor }, { "Color32", kScriptFieldColor32 },

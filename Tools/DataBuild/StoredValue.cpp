@@ -161,6 +161,26 @@ namespace StoredValueDetail
             target.scalar[i] = static_cast<uint8_t>(bits >> (8 * i));
     }
 
+    // The code point of text when it is exactly one UTF-8 character below
+    // U+10000 (and no surrogate).
+    bool SingleBasicPlaneCharacter(const std::string& text, uint32_t& unit)
+    {
+        const unsigned char* b = reinterpret_cast<const unsigned char*>(text.data());
+        const size_t n = text.size();
+        if (n == 1 && b[0] < 0x80)
+            unit = b[0];
+        else if (n == 2 && (b[0] & 0xE0) == 0xC0 && (b[1] & 0xC0) == 0x80)
+            unit = ((b[0] & 0x1Fu) << 6) | (b[1] & 0x3Fu);
+        else if (n == 3 && (b[0] & 0xF0) == 0xE0 && (b[1] & 0xC0) == 0x80 && (b[2] & 0xC0) == 0x80)
+            unit = ((b[0] & 0x0Fu) << 12) | ((b[1] & 0x3Fu) << 6) | (b[2] & 0x3Fu);
+        else
+            return false;
+        // Overlong forms and surrogate halves are no character.
+        if ((n == 2 && unit < 0x80) || (n == 3 && unit < 0x800) || (unit >= 0xD800 && unit <= 0xDFFF))
+            return false;
+        return true;
+    }
+
     bool AssignLeaf(StoredValue& target, const DescriptionValue& value, std::string& error)
     {
         const TypeTree& tree = *target.type;
@@ -180,6 +200,19 @@ namespace StoredValueDetail
         if (value.kind == DescriptionValue::kString && width == 1 && value.text.size() == 1 && type == "char")
         {
             target.scalar[0] = static_cast<uint8_t>(value.text[0]);
+            return true;
+        }
+        // A script's char: one character of the basic plane, given as text,
+        // stored as its UTF-16 code unit.
+        if (value.kind == DescriptionValue::kString && width == 2 && type == "UInt16")
+        {
+            uint32_t unit = 0;
+            if (!SingleBasicPlaneCharacter(value.text, unit))
+            {
+                error = where + " takes one character of the basic plane, not '" + value.text + "'";
+                return false;
+            }
+            StoreBits(target, unit, width);
             return true;
         }
         if (value.kind != DescriptionValue::kNumber)

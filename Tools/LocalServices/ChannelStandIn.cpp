@@ -310,6 +310,20 @@ std::string ChannelStandIn::lastCodeFor(const std::string& number) const
     return std::string();
 }
 
+void ChannelStandIn::onCodeSent(std::function<void(const std::string&, const std::string&)> listener)
+{
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_CodeListener = std::move(listener);
+}
+
+// Runs under the stand-in's lock, as every action does.
+void ChannelStandIn::sendCode(const std::string& number, const std::string& code)
+{
+    m_Outbox.push_back("sms " + number + " " + code);
+    if (m_CodeListener)
+        m_CodeListener(number, code);
+}
+
 void ChannelStandIn::injectFault(const std::string& action, Fault fault, int times)
 {
     std::lock_guard<std::mutex> lock(m_Mutex);
@@ -511,7 +525,7 @@ std::string ChannelStandIn::answer(const std::string& action, const Fields& fiel
             return Failure(3, "该手机号已被注册");
         const std::string code = RandomDigits(6);
         m_Codes[number] = code;
-        m_Outbox.push_back("sms " + number + " " + code);
+        sendCode(number, code);
         return Success();
     }
     if (action == "registerbynum")
@@ -557,7 +571,7 @@ std::string ChannelStandIn::answer(const std::string& action, const Fields& fiel
                 return Failure(7, "该帐号未绑定手机");
             const std::string code = RandomDigits(6);
             m_Codes["mid:" + record->mid] = code;
-            m_Outbox.push_back("sms " + record->mobile + " " + code);
+            sendCode(record->mobile, code);
             return Success();
         }
         if (record->email.empty())
@@ -633,7 +647,7 @@ std::string ChannelStandIn::centreAnswer(const std::string& action, const Fields
             return Failure(3, "手机号码与绑定的不一致");
         const std::string code = nextCode();
         m_Codes["protect:" + record.mid] = code;
-        m_Outbox.push_back("sms " + record.mobile + " " + code);
+        sendCode(record.mobile, code);
         return Success();
     }
     if (action == "verifyaccoountprotect")
@@ -686,7 +700,7 @@ std::string ChannelStandIn::centreAnswer(const std::string& action, const Fields
         const std::string code = nextCode();
         m_Codes["bind:" + record.mid] = code;
         record.bindNumber = mobile;
-        m_Outbox.push_back("sms " + mobile + " " + code);
+        sendCode(mobile, code);
         return Success();
     }
     if (action == "bindNumber")

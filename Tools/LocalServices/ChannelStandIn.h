@@ -27,6 +27,7 @@
 #include "Tools/LocalServices/HttpFixtureServer.h"
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -93,6 +94,10 @@ public:
     std::vector<std::string> outbox() const;
     // The last code sent to the number; empty when none.
     std::string lastCodeFor(const std::string& number) const;
+    // Called with the number and the code each time a code is "sent" to a
+    // phone (never with a password): the local services print it where the
+    // user can read it, as no phone receives it.
+    void onCodeSent(std::function<void(const std::string& number, const std::string& code)> listener);
 
     // Messages of an account, in the order pages list them: each a JSON
     // dictionary as the service keeps it.
@@ -146,6 +151,8 @@ private:
     // Whether the fields hold a live ticket of the member from `step` or a
     // later one: a player who stepped back may prove the account again.
     bool holdsTicket(const Fields& fields, const std::string& mid, int step) const;
+    // Puts a code to the number in the outbox and tells the listener.
+    void sendCode(const std::string& number, const std::string& code);
 
     HttpFixture::Server& m_Server;
     std::string m_Path;
@@ -155,6 +162,7 @@ private:
     std::map<std::string, std::pair<std::string, int>> m_Tickets; // ticket -> mid, step
     std::map<std::string, std::string> m_Codes;         // number or "mid:<mid>" -> code
     std::vector<std::string> m_Outbox;
+    std::function<void(const std::string&, const std::string&)> m_CodeListener;
     std::map<std::string, FaultPlan> m_Faults;
     long m_NextMid = 10001;
     int m_SecretsInAddresses = 0;

@@ -23,9 +23,36 @@ public class EffectPlayer : MonoBehaviour
     public const int LoopWrapMode = 2;
 
     // The particle systems and legacy animations below the object, inactive
-    // ones included.
-    public static Func<EffectPlayer, IEnumerable<IParticlePart>> particlesBelow = delegate { return new IParticlePart[0]; };
-    public static Func<EffectPlayer, IEnumerable<IAnimationPart>> animationsBelow = delegate { return new IAnimationPart[0]; };
+    // ones included: the engine's, found in the object's hierarchy.
+    public static Func<EffectPlayer, IEnumerable<IParticlePart>> particlesBelow = EngineParticlesBelow;
+    public static Func<EffectPlayer, IEnumerable<IAnimationPart>> animationsBelow = EngineAnimationsBelow;
+
+    private sealed class EngineParticles : IParticlePart
+    {
+        private readonly ParticleSystem system;
+        public EngineParticles(ParticleSystem system) { this.system = system; }
+        public bool Loop { set { system.loop = value; } }
+        // Each system of the hierarchy is played by itself.
+        public void Play() { system.Play(false); }
+    }
+
+    private sealed class EngineAnimation : IAnimationPart
+    {
+        private readonly Animation animation;
+        public EngineAnimation(Animation animation) { this.animation = animation; }
+        public int WrapMode { set { animation.wrapMode = (NuvraEngine.WrapMode)value; } }
+        public void Play() { animation.Play(); }
+    }
+
+    private static IEnumerable<IParticlePart> EngineParticlesBelow(EffectPlayer player)
+    {
+        foreach (ParticleSystem s in player.GetComponentsInChildren<ParticleSystem>(true)) yield return new EngineParticles(s);
+    }
+
+    private static IEnumerable<IAnimationPart> EngineAnimationsBelow(EffectPlayer player)
+    {
+        foreach (Animation a in player.GetComponentsInChildren<Animation>(true)) yield return new EngineAnimation(a);
+    }
 
     public void Start() { PlayOnce(); }
 

@@ -16,7 +16,18 @@ public class AlchemyPort : PortBase
 
     public override void ReadReply(ErlKVMessage message)
     {
-        int[] results = ReplyTerms.SmallInts(ReplyTerms.Need(message, ProtocolLiterals.CommonReplyKey), "alchemy results");
+        ErlTerm value = ReplyTerms.Need(message, ProtocolLiterals.CommonReplyKey);
+        // A list of small numbers arrives as a string of bytes; any other
+        // list must hold integers. Each must be a multiplier of the page,
+        // since a result the page cannot show must not count as a use.
+        if (!(value is ErlString))
+            foreach (ErlTerm e in ReplyTerms.Elements(value, "alchemy results"))
+                if (!(e is ErlInt || e is ErlByte || e is ErlLong))
+                    throw new ReplyFormatException("an alchemy result is not an integer but " + ReplyTerms.Kind(e));
+        int[] results = ReplyTerms.SmallInts(value, "alchemy results");
+        foreach (int m in results)
+            if (AlchemyView.MultiplierIndex(m) < 0)
+                throw new ReplyFormatException("an alchemy result of " + m + " is none of the multipliers");
         Action<int[]> call = callback;
         callback = null;
         if (call != null) call(results);

@@ -39,9 +39,16 @@ public class ChatPort : PortBase
     }
 
     // The shared card list or equipment record when its shape reads; a
-    // damaged one is dropped, so the message is kept and shows no link.
-    private static ErlArray SharedRecord(int kind, ErlArray record)
+    // damaged one, or a value that is no record at all, is dropped, so the
+    // message is kept and shows no link.
+    private static ErlArray SharedRecord(int kind, ErlTerm value)
     {
+        ErlArray record = value as ErlArray;
+        if (record == null || record.value == null || record.value.Length < 1)
+        {
+            Log.Warn("chat attachment dropped: the shared record is " + ReplyTerms.Kind(value));
+            return null;
+        }
         try
         {
             if (kind == 2) EquipManager.CheckEquipRecord(record);
@@ -72,9 +79,8 @@ public class ChatPort : PortBase
             string name = attachment.value[0].GetValueText();
             if (name == ProtocolLiterals.AwardCardName || name == ProtocolLiterals.AwardEquip2Name)
             {
-                PushValues.Tuple(attachment.value[1], 1, "chat attachment");
                 kind = name == ProtocolLiterals.AwardCardName ? 3 : 2;
-                content = SharedRecord(kind, attachment.value[1] as ErlArray);
+                content = SharedRecord(kind, attachment.value[1]);
             }
             else if (name == ProtocolLiterals.ChatExtraKind)
             {

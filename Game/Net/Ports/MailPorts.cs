@@ -64,15 +64,16 @@ public class MailReadPort : PortBase
     protected virtual string Refusal(string status) { return status; }
 }
 
-// These answer with an atom; any other value changes nothing.
+// These answer with an atom or a text: the success literal calls back, any
+// other text is shown; a value of any other kind changes nothing.
 public class MailDeletePort : MailReadPort
 {
     protected override string Command { get { return ProtocolLiterals.MailDeleteCommand; } }
 
     protected override string StatusOf(ErlTerm value)
     {
-        ErlAtom atom = value as ErlAtom;
-        return atom == null ? null : atom.GetValueText();
+        if (value is ErlAtom || value is ErlString || value is ErlBinary) return value.GetValueText();
+        return null;
     }
 }
 

@@ -27,13 +27,15 @@ public static class StarSoulReplies
     }
 }
 
-public class StarSoulObtainPort : PortBase
+// The star-soul hunt of the hunt view: one hunt, or a second request for
+// several at once, each with its hunt mode.
+public class StarSoulHuntPort : PortBase
 {
     private Action<List<StarSoul>, int, int> callback;
 
     public void Access(int value, Action<List<StarSoul>, int, int> callback) { Request(ProtocolLiterals.StarSoulObtainCommand1, value, callback); }
 
-    public void AccessMore(int value, Action<List<StarSoul>, int, int> callback) { Request(ProtocolLiterals.StarSoulObtainCommand2, value, callback); }
+    public void AccessSecond(int value, Action<List<StarSoul>, int, int> callback) { Request(ProtocolLiterals.StarSoulObtainCommand2, value, callback); }
 
     private void Request(string command, int value, Action<List<StarSoul>, int, int> callback)
     {

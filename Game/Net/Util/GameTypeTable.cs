@@ -105,7 +105,7 @@ public static class GameTypeTable
         TypeFactory.Register<TeamEditPort>();
         TypeFactory.Register<ArmySendPort>();
         TypeFactory.Register<SweepStartPort>();
-        TypeFactory.Register<StarSoulObtainPort>();
+        TypeFactory.Register<StarSoulHuntPort>();
         TypeFactory.Register<StarSoulCollectPort>();
         TypeFactory.Register<StorageQueryPort>();
         TypeFactory.Register<TaskListPort>();

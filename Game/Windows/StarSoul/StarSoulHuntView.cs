@@ -311,11 +311,11 @@ public class StarSoulHuntView : BehaviourBase
             return;
         }
         if (busy) { MaskWindow.Unlock(); return; }
-        StarSoulObtainPort port = PortRegistry.get_Instance().GetPort<StarSoulObtainPort>();
+        StarSoulHuntPort port = PortRegistry.get_Instance().GetPort<StarSoulHuntPort>();
         if (batch)
         {
             batchPending = true;
-            port.AccessMore(mode, OnHuntReply);
+            port.AccessSecond(mode, OnHuntReply);
         }
         else port.Access(mode, OnHuntReply);
     }

@@ -29,7 +29,7 @@ namespace NuvraEngine.UI
         [SerializeField] private string storedText = string.Empty;
         [SerializeField] private TextEntryContentKind contentKind = TextEntryContentKind.Plain;
         [SerializeField] private TextEntryInputKind inputKind = TextEntryInputKind.Plain;
-        private char maskCharacter = '*';
+        [SerializeField] private char maskCharacter = '*';
         [SerializeField] private TouchScreenKeyboardType keyboardKind = TouchScreenKeyboardType.Default;
         [SerializeField] private TextEntryLineMode lineMode = TextEntryLineMode.OneLine;
         [SerializeField] private bool hideKeyboardInputLine;

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 NUVRA_IMPLEMENT_OBJECT_CLASS_CALLBACKS(Light, &Light::InitializeClass, nullptr, &Light::CleanupClass)
 NUVRA_IMPLEMENT_OBJECT_SERIALIZE(Light)
@@ -40,6 +41,15 @@ Vector4f Linearised(const Vector4f& c)
     if (!IsLinearColorSpace())
         return c;
     return Vector4f(GammaToLinearChannel(c.x), GammaToLinearChannel(c.y), GammaToLinearChannel(c.z), c.w);
+}
+
+// value within [low, high]; a NaN (which std::clamp passes through) takes the
+// low end, as a value below the range does.
+float ClampToRange(float value, float low, float high)
+{
+    if (!(value >= low))
+        return low;
+    return value > high ? high : value;
 }
 }
 
@@ -138,12 +148,12 @@ void Light::CheckConsistency()
             m_Cookie = PPtr<Texture>();
         }
     }
-    m_Range = std::max(0.0f, m_Range);
-    m_SpotAngle = std::clamp(m_SpotAngle, 1.0f, 179.0f);
-    m_CookieSize = std::max(0.0f, m_CookieSize);
-    m_Shadows.m_Bias = m_Shadows.m_Bias < 0.0f ? 0.0f : std::min(m_Shadows.m_Bias, 10.0f);
-    m_Shadows.m_Softness = m_Shadows.m_Softness < 1.0f ? 1.0f : std::min(m_Shadows.m_Softness, 8.0f);
-    m_Shadows.m_SoftnessFade = m_Shadows.m_SoftnessFade < 0.1f ? 0.1f : std::min(m_Shadows.m_SoftnessFade, 5.0f);
+    m_Range = LightDetail::ClampToRange(m_Range, 0.0f, std::numeric_limits<float>::infinity());
+    m_SpotAngle = LightDetail::ClampToRange(m_SpotAngle, 1.0f, 179.0f);
+    m_CookieSize = LightDetail::ClampToRange(m_CookieSize, 0.0f, std::numeric_limits<float>::infinity());
+    m_Shadows.m_Bias = LightDetail::ClampToRange(m_Shadows.m_Bias, 0.0f, 10.0f);
+    m_Shadows.m_Softness = LightDetail::ClampToRange(m_Shadows.m_Softness, 1.0f, 8.0f);
+    m_Shadows.m_SoftnessFade = LightDetail::ClampToRange(m_Shadows.m_SoftnessFade, 0.1f, 5.0f);
 }
 
 void Light::AwakeFromLoad(AwakeFromLoadMode mode)

@@ -44,62 +44,53 @@ Fallback Off
 }
 )prismol";
 
-// Vertex-lit colour times texture; the material's _Color tints it.
-const char* const kDiffuse = R"prismol(Shader "Diffuse" {
-Properties {
-  _Color ("Main Color", Color) = (1, 1, 1, 1)
-  _MainTex ("Base (RGB)", 2D) = "white" {}
+// Lit colour times texture, the material's _Color tinting it: the ambient
+// light and the main light in the base pass, each further light added in
+// its own pass. Both passes share their programs but for the ambient term.
+std::string DiffuseProgram(bool es3, bool withAmbient)
+{
+    const std::string in = es3 ? "in " : "attribute ", out = es3 ? "out " : "varying ", fragIn = es3 ? "in " : "varying ";
+    std::string text = es3 ? "!!GLES3#version 300 es\n" : "!!GLES\n";
+    text += "#ifdef VERTEX\n" + in + "vec4 _glesVertex;\n" + in + "vec3 _glesNormal;\n" + in + "vec4 _glesMultiTexCoord0;\n"
+        "uniform highp mat4 glstate_matrix_mvp;\nuniform highp mat4 _Object2World;\nuniform highp vec4 _MainTex_ST;\n" +
+        out + "mediump vec2 xlv_TEXCOORD0;\n" + out + "highp vec3 xlv_NORMAL;\n" + out + "highp vec3 xlv_POSITION;\n"
+        "void main() {\n  gl_Position = glstate_matrix_mvp * _glesVertex;\n"
+        "  xlv_TEXCOORD0 = _glesMultiTexCoord0.xy * _MainTex_ST.xy + _MainTex_ST.zw;\n"
+        "  xlv_NORMAL = (_Object2World * vec4(_glesNormal, 0.0)).xyz;\n  xlv_POSITION = (_Object2World * _glesVertex).xyz;\n}\n"
+        "#endif\n#ifdef FRAGMENT\nuniform sampler2D _MainTex;\nuniform lowp vec4 _Color;\nuniform mediump vec4 _LightColor0;\n"
+        "uniform highp vec4 _WorldSpaceLightPos0;\n";
+    if (withAmbient)
+        text += "uniform highp vec4 nuvra_SHAr;\nuniform highp vec4 nuvra_SHAg;\nuniform highp vec4 nuvra_SHAb;\n";
+    text += fragIn + "mediump vec2 xlv_TEXCOORD0;\n" + fragIn + "highp vec3 xlv_NORMAL;\n" + fragIn + "highp vec3 xlv_POSITION;\n";
+    if (es3)
+        text += "out lowp vec4 _glesFragData;\n";
+    text += std::string("void main() {\n  highp vec3 n = normalize(xlv_NORMAL);\n"
+        "  highp vec3 l = normalize(_WorldSpaceLightPos0.xyz - xlv_POSITION * _WorldSpaceLightPos0.w);\n"
+        "  mediump float diffuse = max(0.0, dot(n, l));\n  lowp vec4 c = ") +
+        (es3 ? "texture" : "texture2D") + "(_MainTex, xlv_TEXCOORD0) * _Color;\n";
+    const std::string light = withAmbient ? "(vec3(nuvra_SHAr.w, nuvra_SHAg.w, nuvra_SHAb.w) + _LightColor0.rgb * diffuse)"
+                                          : "(_LightColor0.rgb * diffuse)";
+    text += std::string("  ") + (es3 ? "_glesFragData" : "gl_FragColor") + " = vec4(c.rgb * " + light + ", c.a);\n}\n#endif\n";
+    return text;
 }
-SubShader {
-  Tags { "RenderType" = "Opaque" }
-  LOD 200
-  Pass {
-    Name "BASE"
-    Program "vp" {
-      SubProgram "gles " { "!!GLES
-varying mediump vec2 xlv_TEXCOORD0;
-#ifdef VERTEX
-attribute vec4 _glesVertex;
-attribute vec4 _glesMultiTexCoord0;
-uniform highp mat4 glstate_matrix_mvp;
-uniform highp vec4 _MainTex_ST;
-void main() {
-  gl_Position = glstate_matrix_mvp * _glesVertex;
-  xlv_TEXCOORD0 = _glesMultiTexCoord0.xy * _MainTex_ST.xy + _MainTex_ST.zw;
+
+std::string DiffusePass(const char* name, const char* mode, const char* state, bool withAmbient)
+{
+    return std::string("  Pass {\n    Name \"") + name + "\"\n    Tags { \"LightMode\" = \"" + mode + "\" }\n" + state +
+        "    Program \"vp\" {\n      SubProgram \"gles \" { \"" + DiffuseProgram(false, withAmbient) +
+        "\" SetTexture 0 [_MainTex] 2D 0 }\n      SubProgram \"gles3 \" { \"" + DiffuseProgram(true, withAmbient) +
+        "\" SetTexture 0 [_MainTex] 2D 0 }\n    }\n  }\n";
 }
-#endif
-#ifdef FRAGMENT
-uniform sampler2D _MainTex;
-uniform lowp vec4 _Color;
-void main() { gl_FragColor = texture2D(_MainTex, xlv_TEXCOORD0) * _Color; }
-#endif
-" SetTexture 0 [_MainTex] 2D 0 }
-      SubProgram "gles3 " { "!!GLES3#version 300 es
-#ifdef VERTEX
-in vec4 _glesVertex;
-in vec4 _glesMultiTexCoord0;
-uniform highp mat4 glstate_matrix_mvp;
-uniform highp vec4 _MainTex_ST;
-out mediump vec2 xlv_TEXCOORD0;
-void main() {
-  gl_Position = glstate_matrix_mvp * _glesVertex;
-  xlv_TEXCOORD0 = _glesMultiTexCoord0.xy * _MainTex_ST.xy + _MainTex_ST.zw;
+
+const char* DiffuseShaderText()
+{
+    static const std::string text = std::string("Shader \"Diffuse\" {\nProperties {\n"
+        "  _Color (\"Main Color\", Color) = (1, 1, 1, 1)\n  _MainTex (\"Base (RGB)\", 2D) = \"white\" {}\n}\nSubShader {\n"
+        "  Tags { \"RenderType\" = \"Opaque\" }\n  LOD 200\n") +
+        DiffusePass("FORWARD", "ForwardBase", "", true) +
+        DiffusePass("FORWARDADD", "ForwardAdd", "    ZWrite Off Blend One One\n", false) + "}\nFallback Off\n}\n";
+    return text.c_str();
 }
-#endif
-#ifdef FRAGMENT
-uniform sampler2D _MainTex;
-uniform lowp vec4 _Color;
-in mediump vec2 xlv_TEXCOORD0;
-out lowp vec4 _glesFragData;
-void main() { _glesFragData = texture(_MainTex, xlv_TEXCOORD0) * _Color; }
-#endif
-" SetTexture 0 [_MainTex] 2D 0 }
-    }
-  }
-}
-Fallback Off
-}
-)prismol";
 
 // Sprites: texture times vertex colour times tint, blended, no culling.
 const char* const kSpritesDefault = R"prismol(Shader "Sprites/Default" {
@@ -1628,7 +1619,7 @@ const char* GetBuiltinShaderText(const std::string& resourceName)
     if (resourceName == "Internal-ErrorShader.shader")
         return kErrorShader;
     if (resourceName == "Diffuse.shader")
-        return kDiffuse;
+        return DiffuseShaderText();
     if (resourceName == "Sprites-Default.shader")
         return kSpritesDefault;
     if (resourceName == "Font.shader")

@@ -11,6 +11,8 @@
 #include "Runtime/Graphics/Prismol/ShaderTag.h"
 #include "Runtime/Graphics/Prismol/TexEnv.h"
 #include "Runtime/Graphics/Textures/Texture.h"
+#include "Runtime/Loading/Persistent/PersistentManager.h"
+#include "Runtime/Loading/Resources/BuiltinResourceManager.h"
 #include "Runtime/Core/Transfer/TransferAll.h"
 
 #include <algorithm>
@@ -538,11 +540,31 @@ Material* Material::GetInstantiatedMaterial(Material* source, int ownerID)
     return copy;
 }
 
+namespace
+{
+// The engine's own "Diffuse" shader, at this local identifier of the
+// built-in resource file.
+constexpr int kBuiltinDiffuseIdentifier = 7;
+
+// A "Diffuse" the bundle names or has loaded first; else the built-in one.
+Shader* FindDiffuseShader()
+{
+    if (Shader* named = Shader::Find("Diffuse"))
+        return named;
+    PersistentManager* manager = GetPersistentManagerPtr();
+    if (manager == nullptr)
+        return nullptr;
+    Object* builtin = InstanceIDToObjectThreadSafe(
+        manager->GetInstanceIDFromPathAndFileID(kBuiltinResourcesPath, kBuiltinDiffuseIdentifier));
+    return builtin != nullptr && builtin->IsDerivedFrom<Shader>() ? static_cast<Shader*>(builtin) : nullptr;
+}
+}
+
 Material* Material::GetDefaultMaterial()
 {
     if (Material* existing = PPtr<Material>(g_DefaultMaterialID))
         return existing;
-    Shader* diffuse = Shader::Find("Diffuse");
+    Shader* diffuse = FindDiffuseShader();
     Material* material = CreateFromShader(diffuse ? diffuse : Shader::GetErrorShader(), 13);
     g_DefaultMaterialID = material->GetInstanceID();
     return material;

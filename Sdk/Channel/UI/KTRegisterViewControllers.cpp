@@ -14,6 +14,9 @@ namespace
 constexpr int kCodeTag = 1020;
 constexpr int kRegisterTag = 1002;
 constexpr const char* kNetworkText = "亲，网络不给力，请稍后重试";
+// What the password field asks for, in its placeholder's words: a password
+// the check refuses is one of the wrong length or with other signs.
+constexpr const char* kPasswordFormText = "密码须为6-16位字母或数字";
 
 std::shared_ptr<plat::Label> HintLabel(const char* text, plat::Rect frame)
 {
@@ -346,7 +349,7 @@ void KTNikeNameRegisterVC::tryToRigist()
     }
     if (!KTUtil::validatePassword(password))
     {
-        KTUtil::messageBox(*m_Input, "密码不正确");
+        KTUtil::messageBox(*m_Input, kPasswordFormText);
         m_Password->becomeFirstResponder();
         return;
     }

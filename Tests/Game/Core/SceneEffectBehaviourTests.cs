@@ -131,8 +131,11 @@ public class EffectPlayerTests
         public void Play() { log.Add("play"); }
     }
 
+    // Outside the player there is no hierarchy to search: every case starts
+    // from an object without parts.
+    [SetUp]
     [TearDown]
-    public void TearDown()
+    public void NoParts()
     {
         EffectPlayer.particlesBelow = delegate { return new IParticlePart[0]; };
         EffectPlayer.animationsBelow = delegate { return new IAnimationPart[0]; };

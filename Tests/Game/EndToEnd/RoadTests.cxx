@@ -24,6 +24,7 @@
 #include "Tools/LocalServices/ChannelStandIn.h"
 #include "Tools/LocalServices/HttpFixtureServer.h"
 
+#include <curl/curl.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -590,6 +591,10 @@ TEST_F(GameRoad, AReturningMemberSignsInWithTheSavedToken)
 {
     seedReturningMember("Ann");
     const std::string token = memberToken, mid = memberId;
+    // The hand-over file of the earlier run: this member's line, and one of
+    // a token the channel no longer signs in with. The sign-in keeps one
+    // line for each live token.
+    std::ofstream(root / "run/channel-tokens") << mid << " " << token << "\n" << mid << " 0123456789abcdef0123456789abcdef\n";
     startServers();
     writeRunBundle();
     setenv("NUVRA_ROAD_END", "MainMenuWindow.open", 1);
@@ -680,6 +685,45 @@ TEST_F(GameRoad, TheScriptedServeStepAnswersByRulesAndPrintsTheOrder)
                         "growup_info guild.invitation_list invite_code\n"),
               std::string::npos)
         << text;
+}
+
+// No phone receives the channel's codes on this machine: the services print
+// each code they would have sent to their log in the run folder, and a
+// registration by number with that code signs the member in. The first
+// password the registration sends to the phone is not printed.
+TEST_F(GameRoad, ThePhoneCodeIsPrintedToTheServicesLog)
+{
+    startServers();
+    const std::string api = services->waitFor("CHANNEL_API ").value_or("");
+    ASSERT_FALSE(api.empty());
+    auto post = [&](const std::string& body) {
+        std::string reply;
+        CURL* curl = curl_easy_init();
+        curl_easy_setopt(curl, CURLOPT_URL, (api + "open/member/").c_str());
+        curl_easy_setopt(curl, CURLOPT_CAINFO, (root / "run/authority.pem").c_str());
+        curl_easy_setopt(curl, CURLOPT_COPYPOSTFIELDS, body.c_str());
+        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, +[](char* data, size_t size, size_t n, void* out) {
+            static_cast<std::string*>(out)->append(data, size * n);
+            return size * n;
+        });
+        curl_easy_setopt(curl, CURLOPT_WRITEDATA, &reply);
+        EXPECT_EQ(curl_easy_perform(curl), CURLE_OK);
+        curl_easy_cleanup(curl);
+        return reply;
+    };
+    EXPECT_NE(post("act=sendregistercode&num=13800001234").find("\"error_code\":0"), std::string::npos);
+    const std::string line = services->waitFor("CODE ").value_or("");
+    ASSERT_EQ(line.size(), std::string("123456 sent to 13800001234").size()) << line;
+    EXPECT_EQ(line.substr(6), " sent to 13800001234");
+    const std::string code = line.substr(0, 6);
+    EXPECT_EQ(code.find_first_not_of("0123456789"), std::string::npos) << code;
+    const std::string registered = post("act=registerbynum&num=13800001234&code=" + code);
+    EXPECT_NE(registered.find("\"error_code\":0"), std::string::npos) << registered;
+    // The log the run command writes is the services' output: one code, no
+    // password line.
+    const std::string log = services->stop();
+    EXPECT_EQ(LinesStartingWith(log, "CODE ").size(), 1u) << log;
+    EXPECT_EQ(ReadText(root / "run/channel-accounts.json").find(code), std::string::npos);
 }
 
 // A returning member whose role the game server does not know gets the

@@ -1476,6 +1476,52 @@ TEST_F(PhysicsEngineTest, ConfigurableJointsHoldLimitOrFreeEachAxis)
     EXPECT_EQ(asleep->GetSecondaryAxis().y, 1.0f);
 }
 
+// Projection: boxes held to the world by a locked configurable joint are
+// thrown three units aside (and one turned by 90 degrees). After one step
+// the solver alone leaves them far from their anchor; a joint that
+// projects positions takes its box back to within its projection distance,
+// and one that projects positions and turns also turns it back to within
+// its projection angle.
+TEST_F(PhysicsEngineTest, ConfigurableJointsProjectTheirBodiesBackWithinTheirTolerances)
+{
+    auto holder = [&](int id, const char* name, const char* at, const char* fields) {
+        return Node(id, name, ", {54, &" + std::to_string(id + 2) + "}, {65, &" + std::to_string(id + 3) + "}, {153, &" +
+                        std::to_string(id + 4) + "}",
+                   at) +
+               Body(id + 2, id) + Box(id + 3, id, "0.5, 0.5, 0.5") + "object " + std::to_string(id + 4) +
+               " ConfigurableJoint\n  m_GameObject = &" + std::to_string(id) +
+               "\n  m_Anchor = {0, 0, 0}\n  m_Axis = {0, 1, 0}\n  m_SecondaryAxis = {1, 0, 0}\n"
+               "  m_XMotion = 0\n  m_YMotion = 0\n  m_ZMotion = 0\n  m_AngularXMotion = 0\n  m_AngularYMotion = 0\n"
+               "  m_AngularZMotion = 0\n" + fields;
+    };
+    Start(holder(20, "Solver", "0, 10, 0", "  m_ProjectionMode = 0\n") +
+          holder(30, "Positions", "10, 10, 0", "  m_ProjectionMode = 2\n  m_ProjectionDistance = 0.05\n") +
+          holder(40, "Turns", "20, 10, 0", "  m_ProjectionMode = 1\n  m_ProjectionDistance = 0.05\n  m_ProjectionAngle = 5\n"));
+    for (const char* name : {"Solver", "Positions", "Turns"})
+        ASSERT_NE(Find<ConfigurableJoint>(name)->GetKitJoint(), nullptr) << name << console.Text();
+    const float homes[3] = {0.0f, 10.0f, 20.0f};
+    const char* names[3] = {"Solver", "Positions", "Turns"};
+    for (int i = 0; i < 3; ++i)
+        Find<Rigidbody>(names[i])->SetPosition(Vector3f(homes[i] + 3.0f, 10.0f, 0.0f));
+    // A quarter turn about z.
+    Find<Rigidbody>("Turns")->SetRotation(Quaternionf(0.0f, 0.0f, 0.70710678f, 0.70710678f));
+    Step(1);
+    auto apart = [&](int i) {
+        const Vector3f p = Find<Transform>(names[i])->GetPosition();
+        return std::sqrt((p.x - homes[i]) * (p.x - homes[i]) + (p.y - 10.0f) * (p.y - 10.0f) + p.z * p.z);
+    };
+    EXPECT_GT(apart(0), 0.2f) << "the solver alone closes only part of the gap in one step";
+    EXPECT_LE(apart(1), 0.05f + 1e-3f);
+    EXPECT_LE(apart(2), 0.05f + 1e-3f);
+    const Quaternionf q = Find<Transform>("Turns")->GetRotation();
+    const float turned = 2.0f * std::acos(std::min(1.0f, std::fabs(q.w))) * 180.0f / 3.1415927f;
+    EXPECT_LE(turned, 5.0f + 0.05f);
+    NxJointDesc desc;
+    Find<ConfigurableJoint>("Turns")->GetKitJoint()->saveToDesc(desc);
+    EXPECT_EQ(desc.projectionMode, uint32_t(NX_JPM_POINT_MINDIST));
+    EXPECT_NEAR(desc.projectionAngle, 5.0f / 180.0f * 3.1415927f, 1e-6f);
+}
+
 // Interactive cloth loaded from a file: the welded mesh gives the
 // particles, a tear factor above 0 doubles the buffers, texture coordinates
 // that differ on a merged vertex split the layout, parameters out of range

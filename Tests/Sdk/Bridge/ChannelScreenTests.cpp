@@ -576,6 +576,12 @@ TEST_F(ChannelScreens, RegistrationsSignInAndLeaveWhatTheNextLoginScreenShows)
     KTUtil::setIsAutoLogin(true);
     auto* byName = dynamic_cast<KTNikeNameRegisterVC*>(methodScreen(true));
     ASSERT_NE(byName, nullptr);
+    // A password of the wrong length is answered with what the field asks.
+    type(byName->fieldUserName(), "player1");
+    type(byName->fieldPasssword(), "abc");
+    byName->btnRegist().sendAction();
+    EXPECT_TRUE(replied("密码须为6-16位字母或数字"));
+    EXPECT_TRUE(byName->fieldPasssword().isFirstResponder());
     type(byName->fieldUserName(), "player1");
     type(byName->fieldPasssword(), "pass1234");
     byName->btnRegist().sendAction();

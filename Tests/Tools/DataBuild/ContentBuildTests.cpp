@@ -137,7 +137,7 @@ const ExpandedCase kExpandedCases[] = {
       "Panel\n  + FixturePanel count=7 title=Hello visible\n    .target = null\n    .rows = null\n    .label = null\n",
       nullptr,
       { "object 3 MonoBehaviour\n  m_GameObject = &1\n  m_Enabled = 1\n  m_Script = &4\n  m_Name = \"\"\n"
-        "  count = 7\n  speed = 1.5\n  title = \"Hello\"\n  visible = 1\n  target = null\n  rows = []\n  label = null\n",
+        "  count = 7\n  speed = 1.5\n  title = \"Hello\"\n  visible = 1\n  mark = 42\n  target = null\n  rows = []\n  label = null\n",
         "object 4 MonoScript\n  m_Name = \"FixturePanel\"",
         "m_ClassName = \"FixturePanel\"\n  m_Namespace = \"\"\n  m_AssemblyName = \"ContentFixtureScripts.dll\"" } },
     { "PathsResolveToObjectsAndComponentsOfTheTree",
@@ -146,7 +146,7 @@ const ExpandedCase kExpandedCases[] = {
       nullptr,
       // Panel 1/2, its panel 3 (script asset 4), A 5/6, B 7/8, B's label 9 (asset 10).
       { "object 3 MonoBehaviour\n  m_GameObject = &1\n  m_Enabled = 1\n  m_Script = &4\n  m_Name = \"\"\n"
-        "  count = 3\n  speed = 1.5\n  title = \"untitled\"\n  visible = 0\n  target = &7\n  rows = [&6, &8]\n"
+        "  count = 3\n  speed = 1.5\n  title = \"untitled\"\n  visible = 0\n  mark = 42\n  target = &7\n  rows = [&6, &8]\n"
         "  label = &9\n",
         "object 9 MonoBehaviour\n  m_GameObject = &7\n  m_Enabled = 1\n  m_Script = &10\n  m_Name = \"\"\n  text = \"x\"\n" } },
     { "IncludesCopyTheOtherPrefabInPlace",

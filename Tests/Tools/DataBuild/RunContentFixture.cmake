@@ -1,7 +1,8 @@
 # Runs the player on the content fixture's bundle: its scene's script loads
 # a picture by name, then the panel prefab by its resources path, makes a copy and loads it again
 # from its area's asset bundle, and logs what the bound fields of each
-# reach. The values and references the descriptions set must be there, in
+# reach (a char field among them, set as one character). The values and
+# references the descriptions set must be there, in
 # the three alike, the references pointing into each one's own tree.
 #   cmake -DPLAYER=<player> -DBUNDLE=<bundle folder> -P RunContentFixture.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/PlayerRun.cmake)
@@ -10,7 +11,7 @@ if(NOT output MATCHES "FixtureLoader: picture card_7 32x48")
   message(FATAL_ERROR "the player's output lacks the fixture picture card_7 (32x48)")
 endif()
 foreach(what loaded copy bundle)
-  set(line "FixtureLoader: ${what} [^ ]* count=7 title=Hello target=Target label=from the label rows=Row_1;Row_2; own=True")
+  set(line "FixtureLoader: ${what} [^ ]* count=7 title=Hello mark=U\\+2022 target=Target label=from the label rows=Row_1;Row_2; own=True")
   if(NOT output MATCHES "${line}")
     message(FATAL_ERROR "the player's output lacks a line matching: ${line}")
   endif()

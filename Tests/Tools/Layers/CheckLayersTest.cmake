@@ -1,5 +1,6 @@
 # Runs the layering check on the fixture house, whose sources plant an
-# include that runs up, one that runs up through a relative path, one that
+# include that runs up, one that runs up in angle brackets, one that runs up
+# through a relative path, one that
 # runs sideways and a file without a row, next to includes that point down,
 # stay in their row or name a header outside the tree. The check must fail
 # and name exactly those.
@@ -12,10 +13,11 @@ if(result EQUAL 0)
 endif()
 set(expected
   "High/Sideways.cpp: includes \"Side/Side.h\": runs sideways from High (layer 1) to Side (layer 1)"
+  "Low/Angled.cpp: includes <High/High.h>: runs up from Low (layer 0) to High (layer 1)"
   "Low/Relative.cpp: includes \"../High/High.h\": runs up from Low (layer 0) to High (layer 1)"
   "Low/Up.cpp: includes \"High/High.h\": runs up from Low (layer 0) to High (layer 1)"
   "Stray/Stray.cpp: has no row in Layers.txt"
-  "Layers: 4 fault(s) against the table in 7 files")
+  "Layers: 5 fault(s) against the table in 8 files")
 foreach(line IN LISTS expected)
   string(FIND "${output}" "${line}" at)
   if(at EQUAL -1)

@@ -11,7 +11,8 @@
 //   /res/<N>/...      the resource tree: "list.settings" with the MD5 of
 //                     every built bundle, and the bundles themselves,
 //   /stats            telemetry, and /notice, the notice page.
-// It prints its addresses, copies its authority to "<run>/authority.pem",
+// The codes the channel would send to a phone are printed ("CODE <code>
+// sent to <number>"), never a password. It prints its addresses, copies its authority to "<run>/authority.pem",
 // prints "READY" and serves until SIGTERM or SIGINT.
 //
 //   localservices --run DIR --game-port N --resources DIR [--resource-version N]
@@ -144,17 +145,48 @@ bool ParseOptions(int argc, char** argv, Options& options)
             options.fault == "no-hand-over");
 }
 
-// Appends "<member id> <token>" to the owner-only hand-over file.
-bool HandOver(const std::string& file, const std::string& member, const std::string& token)
+// Writes the owner-only hand-over file anew: one "<member id> <token>" line
+// for each token the channel still signs in with, the new one included, so
+// a member who signs in again and again adds no lines. The file is written
+// beside and renamed over the old one, so the game server never reads half
+// of it.
+bool HandOver(const std::string& file, const std::string& member, const std::string& token,
+              const LocalServices::ChannelStandIn& channel)
 {
-    const int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    std::vector<std::string> lines;
+    std::string old;
+    if (ReadFile(file, old))
+    {
+        std::istringstream in(old);
+        std::string line;
+        while (std::getline(in, line))
+        {
+            const size_t space = line.find(' ');
+            if (space == std::string::npos)
+                continue;
+            const std::string oldMember = line.substr(0, space), oldToken = line.substr(space + 1);
+            if (oldToken != token && channel.memberOfToken(oldToken) == oldMember &&
+                std::find(lines.begin(), lines.end(), line) == lines.end())
+                lines.push_back(line);
+        }
+    }
+    lines.push_back(member + " " + token);
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
+    const std::string temporary = file + ".new";
+    const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0)
         return false;
     fchmod(fd, 0600);
-    const std::string line = member + " " + token + "\n";
-    const bool written = write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size());
+    const bool written = write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
     close(fd);
-    return written;
+    if (!written || std::rename(temporary.c_str(), file.c_str()) != 0)
+    {
+        std::remove(temporary.c_str());
+        return false;
+    }
+    return true;
 }
 } // namespace
 
@@ -187,6 +219,12 @@ int main(int argc, char** argv)
         return 1;
     }
     const std::string tokens = (fs::path(options.run) / "channel-tokens").string();
+    // No phone receives the codes the channel sends: they go to this log
+    // (the run folder's "local-services.log"), where the user reads them.
+    channel.onCodeSent([](const std::string& number, const std::string& code) {
+        std::printf("CODE %s sent to %s\n", code.c_str(), number.c_str());
+        std::fflush(stdout);
+    });
     const std::string gameAddress = "127.0.0.1:" + std::to_string(options.gamePort);
 
     // The resource tree of the built bundles, listed with their digests.
@@ -244,7 +282,7 @@ int main(int argc, char** argv)
             return JsonReply({{"status", 0}, {"msg", "认证失败"}});
         {
             std::lock_guard<std::mutex> lock(handOverMutex);
-            if (options.fault != "no-hand-over" && !HandOver(tokens, member, token))
+            if (options.fault != "no-hand-over" && !HandOver(tokens, member, token, channel))
                 return JsonReply({{"status", 0}, {"msg", "服务器错误"}});
         }
         return JsonReply({{"status", 1},

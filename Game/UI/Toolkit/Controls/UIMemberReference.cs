@@ -190,13 +190,17 @@ public class UIMemberReference
         return ConvertValue(ref value, from, to);
     }
 
-    // Text from data is read the same way on every machine.
+    // Numbers are written and read as text in the invariant culture, the
+    // same way on every machine, so a value a binding writes as text reads
+    // back as the same number under any locale.
     public static bool ConvertValue(ref object value, Type from, Type to)
     {
         if (to.IsAssignableFrom(from)) return true;
         if (to == typeof(string))
         {
-            value = value != null ? value.ToString() : NullText;
+            IFormattable formattable = value as IFormattable;
+            value = formattable != null ? formattable.ToString(null, CultureInfo.InvariantCulture)
+                  : value != null ? value.ToString() : NullText;
             return true;
         }
         if (value == null) return false;

@@ -428,7 +428,18 @@ public class UITextInput : MonoBehaviour
         else value = (inputValue ?? "").Replace(UITextLabel.escapedLineBreak, UITextLabel.lineBreak);
     }
 
-    protected virtual void OnDisable() { Cleanup(); }
+    protected virtual void OnDisable()
+    {
+        if (selectedInput == this) CloseKeyboard();
+        Cleanup();
+    }
+
+    private static void CloseKeyboard()
+    {
+        if (keyboard == null) return;
+        keyboard.active = false;
+        keyboard = null;
+    }
 
     protected virtual void Cleanup()
     {
@@ -457,14 +468,12 @@ public class UITextInput : MonoBehaviour
             return;
         }
         if (needsInit) Init();
+        // The keyboard goes with the field that is left, also when the field
+        // is left because its object was switched off or its window closed.
+        CloseKeyboard();
         if (label != null && UIToolkitUtil.IsActiveBehaviour(this))
         {
             inputValue = value;
-            if (keyboard != null)
-            {
-                keyboard.active = false;
-                keyboard = null;
-            }
             if (string.IsNullOrEmpty(inputValue))
             {
                 label.text = mDefaultText;

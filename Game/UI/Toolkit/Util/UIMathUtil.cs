@@ -19,19 +19,27 @@ public static partial class UIMathUtil
         return value;
     }
 
+    // The value brought into 0..count - 1 by whole multiples of count, in
+    // one step for any value (int.MinValue included).
     public static int WrapIndex(int value, int count)
     {
         if (count < 1) return 0;
-        while (value < 0) value += count;
-        while (value >= count) value -= count;
-        return value;
+        int r = value % count;
+        return r < 0 ? r + count : r;
     }
 
+    // The angle brought into -180..180 by whole turns: an angle above 180
+    // ends in (-180, 180], one below -180 in [-180, 180). The remainder is
+    // taken in double precision, where it is exact, so a huge angle answers
+    // at once; NaN and the infinities, which name no direction, answer NaN.
     public static float NormalizeAngle180(float degrees)
     {
-        while (degrees > 180f) degrees -= 360f;
-        while (degrees < -180f) degrees += 360f;
-        return degrees;
+        if (degrees >= -180f && degrees <= 180f) return degrees;
+        double r = (double)degrees % 360.0;
+        if (double.IsNaN(r)) return float.NaN;
+        if (r > 180.0) r -= 360.0;
+        else if (r < -180.0) r += 360.0;
+        return (float)r;
     }
 
     public static float FractionalPart(float value)
@@ -185,8 +193,6 @@ public static partial class UIMathUtil
     // The angle brought into -180..180.
     public static float WrapAngle(float degrees)
     {
-        while (degrees > 180f) degrees -= 360f;
-        while (degrees < -180f) degrees += 360f;
-        return degrees;
+        return NormalizeAngle180(degrees);
     }
 }

@@ -98,7 +98,8 @@ public class AcknowledgementAndChatTests
     }
 
     // A short equipment record and a short star soul in a shared card, on
-    // the private and the world channel, pushed by the server.
+    // the private and the world channel, pushed by the server; then
+    // attachments that name a card or an equipment but carry no record.
     [Test]
     public void ShortSharedRecordsArriveAsMessagesWithoutLinks()
     {
@@ -114,6 +115,9 @@ public class AcknowledgementAndChatTests
             "{push, 'ChatListPush', [{'CommonReplyKey', " + chat("b", 1, equip) + "}]}.\n" +
             "{push, 'ChatListPush', [{'CommonReplyKey', " + chat("c", ChatManager.PrivateChannel, card) + "}]}.\n" +
             "{push, 'ChatListPush', [{'CommonReplyKey', " + chat("d", 1, card) + "}]}.\n" +
+            "{push, 'ChatListPush', [{'CommonReplyKey', " + chat("e", 1, "{\"" + ProtocolLiterals.AwardCardName + "\", 7}") + "}]}.\n" +
+            "{push, 'ChatListPush', [{'CommonReplyKey', " + chat("f", 1, "{\"" + ProtocolLiterals.AwardCardName + "\", {}}") + "}]}.\n" +
+            "{push, 'ChatListPush', [{'CommonReplyKey', " + chat("g", ChatManager.PrivateChannel, "{\"" + ProtocolLiterals.AwardEquip2Name + "\", x}") + "}]}.\n" +
             "{request, 'IdNumberCommand', [12]}.\n" +
             "{reply, [{'CommonReplyKey', {12, 77}}]}.\n";
         GameUtil.LocalDataFolder = System.IO.Path.Combine(ConfigFixture.root, "local");
@@ -122,19 +126,20 @@ public class AcknowledgementAndChatTests
             PortSession.Run(steps, delegate(NetHarness net)
             {
                 ChatManager m = ChatManager.GetInstance();
-                Assert.IsTrue(net.PumpUntil(delegate { return m.chats.Count == 4; }), "every pushed message is kept");
+                Assert.IsTrue(net.PumpUntil(delegate { return m.chats.Count == 7; }), "every pushed message is kept");
                 int answer = 0;
                 Port<IdNumberPort>().Access(12, delegate(int n) { answer = n; });
                 Assert.IsTrue(net.PumpUntil(delegate { return answer == 77; }), "the session goes on");
-                Assert.AreEqual(new[] { "a", "b", "c", "d" }, m.chats.ConvertAll(c => c.senderUid).ToArray());
+                Assert.AreEqual(new[] { "a", "b", "c", "d", "e", "f", "g" }, m.chats.ConvertAll(c => c.senderUid).ToArray());
                 foreach (Chat c in m.chats)
                 {
                     Assert.IsNull(c.attachment, c.senderUid);
+                    Assert.AreEqual("shared", c.content, c.senderUid + " keeps its text");
                     string line = m.FormatChatLine(c);
                     StringAssert.DoesNotContain("[url=equip:", line);
                     StringAssert.DoesNotContain("[url=card:", line);
                 }
-                Assert.AreEqual(2, m.privateLines.Count, "both private messages have their line");
+                Assert.AreEqual(3, m.privateLines.Count, "every private message has its line");
             });
         }
         finally

@@ -104,11 +104,11 @@ public class MailPortTests
         read.ReadReply(Value(S(ProtocolLiterals.SuccessStatus)));
         read.ReadReply(Value(S("expired")));
         read.ReadReply(Value(S(ProtocolLiterals.SuccessStatus)));
-        delete.ReadReply(Value(S("ok but not an atom")));
+        delete.ReadReply(Value(N(7)));
         delete.ReadReply(PortSession.Status(ProtocolLiterals.SuccessStatus));
         all.ReadReply(PortSession.Status(ProtocolLiterals.MailboxEmptyStatus));
         all.ReadReply(PortSession.Status(ProtocolLiterals.SuccessStatus));
-        CollectionAssert.AreEqual(new[] { "MailReadPort", "MailDeletePort" }, got);
+        CollectionAssert.AreEqual(new[] { "MailReadPort", "MailDeletePort" }, got, "a number is no answer of these ports");
         CollectionAssert.AreEqual(new[] { "expired", "empty box" }, PortSession.Windows());
     }
 
@@ -121,7 +121,14 @@ public class MailPortTests
             "{request, 'MailListCommand', []}.\n" +
             "{reply, [{'CommonReplyKey', {" + mail + "}}]}.\n" +
             "{request, 'MailTakeCommand', [\"m7\"]}.\n" +
-            "{reply, [{'CommonReplyKey', {'$atom', 'SuccessStatus'}}]}.\n";
+            "{reply, [{'CommonReplyKey', {'$atom', 'SuccessStatus'}}]}.\n" +
+            // The same answers sent as text: a refusal shown, then success.
+            "{request, 'MailTakeCommand', [\"m7\"]}.\n" +
+            "{reply, [{'CommonReplyKey', \"storage full\"}]}.\n" +
+            "{request, 'MailTakeCommand', [\"m7\"]}.\n" +
+            "{reply, [{'CommonReplyKey', {'$lit', 'SuccessStatus'}}]}.\n" +
+            "{request, 'MailDeleteCommand', [\"m7\"]}.\n" +
+            "{reply, [{'CommonReplyKey', {'$lit', 'SuccessStatus'}}]}.\n";
         PortSession.Run(steps, delegate(NetHarness net)
         {
             bool listed = false, took = false;
@@ -131,6 +138,18 @@ public class MailPortTests
             Assert.AreEqual(new object[] { "m7", "t", 300 }, new object[] { m.id, m.title, m.attachments[0].GetPrize().num });
             PortRegistry.get_Instance().GetPort<MailTakeAttachmentPort>().Access("m7", delegate { took = true; });
             Assert.IsTrue(net.PumpUntil(delegate { return took; }), "take reply");
+
+            took = false;
+            PortRegistry.get_Instance().GetPort<MailTakeAttachmentPort>().Access("m7", delegate { took = true; });
+            Assert.IsTrue(net.PumpUntil(delegate { return PortSession.Windows().Count == 1; }), "a refusal sent as text is shown");
+            Assert.AreEqual("storage full", PortSession.Windows()[0]);
+            Assert.IsFalse(took, "a refused take calls nothing back");
+            PortRegistry.get_Instance().GetPort<MailTakeAttachmentPort>().Access("m7", delegate { took = true; });
+            Assert.IsTrue(net.PumpUntil(delegate { return took; }), "the success literal sent as text is success");
+            bool deleted = false;
+            PortRegistry.get_Instance().GetPort<MailDeletePort>().Access("m7", delegate { deleted = true; });
+            Assert.IsTrue(net.PumpUntil(delegate { return deleted; }), "a delete answered with the success text");
+            Assert.AreEqual(1, PortSession.Windows().Count);
         });
     }
 }

@@ -36,7 +36,7 @@ public class StarSoulAndTaskPortTests
         {
             List<StarSoul> got = null;
             int second = -1, first = -1;
-            PortRegistry.get_Instance().GetPort<StarSoulObtainPort>().Access(3, delegate(List<StarSoul> l, int b, int a) { got = l; second = b; first = a; });
+            PortRegistry.get_Instance().GetPort<StarSoulHuntPort>().Access(3, delegate(List<StarSoul> l, int b, int a) { got = l; second = b; first = a; });
             Assert.IsTrue(net.PumpUntil(delegate { return got != null; }), "obtain reply");
             StarSoulManager m = StarSoulManager.GetInstance();
             Assert.AreEqual(new[] { 2, 0, 0, 0, 0 }, new[] { got.Count, second, first, m.GetHuntLevelIndex(), m.secondValue }, "status 1 with value 0 changes neither value");
@@ -48,7 +48,7 @@ public class StarSoulAndTaskPortTests
     [Test]
     public void ObtainStatusesAndErrors()
     {
-        StarSoulObtainPort port = PortRegistry.get_Instance().GetPort<StarSoulObtainPort>();
+        StarSoulHuntPort port = PortRegistry.get_Instance().GetPort<StarSoulHuntPort>();
         int calls = 0;
         StarSoulManager.GetInstance().SetState(new StarSoulState());
         PortSession.SetField(port, "callback", (Action<List<StarSoul>, int, int>)delegate { calls++; });

@@ -43,3 +43,35 @@ public class AlchemyRulesTests
         Assert.AreEqual(0, AlchemyView.GetVipDiscount(-2));
     }
 }
+
+// The alchemy reply: one multiplier per use, each an integer the page can
+// show. A reply holding anything else is unreadable and counts nothing.
+[TestFixture]
+public class AlchemyReplyTests
+{
+    private static int[] Read(ErlTerm value)
+    {
+        int[] got = null;
+        AlchemyPort port = new AlchemyPort();
+        PortSession.SetField(port, "callback", (System.Action<int[]>)delegate(int[] r) { got = r; });
+        port.ReadReply(PortSession.Reply(ProtocolLiterals.CommonReplyKey, value));
+        return got;
+    }
+
+    [Test]
+    public void EveryResultIsAMultiplierOrTheReplyIsRefused()
+    {
+        CollectionAssert.AreEqual(new[] { 2, 8 }, Read(ModelWorld.L(ModelWorld.N(2), ModelWorld.N(8))));
+        CollectionAssert.AreEqual(new[] { 1, 5 }, Read(ModelWorld.S("\u0001\u0005")), "small numbers as a byte string");
+        ErlTerm[] refused =
+        {
+            ModelWorld.L(ModelWorld.N(2), ModelWorld.S("x")),
+            ModelWorld.L(new ErlAtom("double")),
+            ModelWorld.L(ModelWorld.N(4)),
+            ModelWorld.S("\u0002\u0004"),
+            ModelWorld.L(ModelWorld.N(-1)),
+        };
+        foreach (ErlTerm value in refused)
+            Assert.Throws<ReplyFormatException>(delegate { Read(value); }, value.ToString());
+    }
+}

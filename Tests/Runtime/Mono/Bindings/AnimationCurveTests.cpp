@@ -20,6 +20,7 @@ TEST_F(BindingTest, AnimationCurvesKeepTheirKeysInTimeOrderAndEvaluateNatively)
     EXPECT_EQ(CallText(kCurveCalls, "Factories"), "(0,0,0,2)(2,4,2,0)|True|(0,0,0,0)(1,1,0,0)|0.5|2|4");
     EXPECT_EQ(CallText(kCurveCalls, "KeysAndIndices"),
         "0,0,0|(0,0,0,0)(1,10,0,0)(2,20,0,0)|-1|2|index:GetKey|index:GetKey|index:MoveKey|index:RemoveKey|3,1");
+    EXPECT_EQ(CallText(kCurveCalls, "Smoothing"), "0.5|(0,0,1,1)(1,1,1,1)|3,3|1,1,5");
     // 2 repeat, 4 ping-pong, anything else clamp (read as 8).
     EXPECT_EQ(CallText(kCurveCalls, "WrapModes"), "8,8|8,4|2|0.25|0.25");
 }

@@ -110,13 +110,20 @@ namespace ComputeApiTestsDetail
     {
         MonoObject* buffer = Buffer(10, 4);
         EXPECT_EQ(CallText(kCalls, "Sizes", { buffer }), "10,4");
-        int hundred = 100, three = 3, zero = 0;
+        int hundred = 100, three = 3, zero = 0, nine = 9, six = 6;
         Call(kCalls, "SetInts", { buffer, &hundred });
-        Call(kCalls, "SetSixes", { buffer, &three });
+        // Six-byte elements straddle the 4-byte stride: refused, nothing sent.
+        EXPECT_EQ(CallText(kCalls, "SetSixes", { buffer, &three }).rfind("ArgumentException", 0), 0u);
         Call(kCalls, "SetInts", { buffer, &zero });
-        EXPECT_EQ(m_Device.uploads, (std::vector<int> { 40, 16 }));
+        // Elements are sized as the array holds them: a bool is 1 byte (not
+        // its marshalled 4), a char 2 (not 1); the copy never reads past the
+        // array. 9 bools are 9 bytes, 8 of them whole strides.
+        Call(kCalls, "SetBools", { buffer, &nine });
+        Call(kCalls, "SetChars", { buffer, &six });
+        EXPECT_EQ(m_Device.uploads, (std::vector<int> { 40, 8, 12 }));
         Call(kCalls, "GetInts", { buffer, &three });
-        EXPECT_EQ(m_Device.downloads, (std::vector<int> { 12 }));
+        Call(kCalls, "GetBools", { buffer, &six });
+        EXPECT_EQ(m_Device.downloads, (std::vector<int> { 12, 4 }));
     }
 
     TEST_F(ComputeApiTest, SizesThatAreNotPositiveOrOverflowAreRefused)

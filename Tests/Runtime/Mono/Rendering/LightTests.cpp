@@ -73,7 +73,8 @@ namespace LightTestsDetail
             { "intensity", 10.0f, 8.0f }, { "intensity", -1.0f, 0.0f }, { "intensity", 3.5f, 3.5f },
             { "range", -5.0f, 0.0f }, { "range", nan, 0.0f }, { "range", 25.0f, 25.0f },
             { "spotAngle", 200.0f, 179.0f }, { "spotAngle", 0.0f, 1.0f }, { "spotAngle", 45.0f, 45.0f },
-            { "cookieSize", -2.0f, 0.0f },
+            { "spotAngle", nan, 1.0f }, { "spotAngle", std::numeric_limits<float>::infinity(), 179.0f },
+            { "cookieSize", -2.0f, 0.0f }, { "cookieSize", nan, 0.0f },
             // Stored as given: the light checks them only when the spot
             // angle or cookie size is written.
             { "shadowBias", 20.0f, 20.0f }, { "shadowSoftness", 0.5f, 0.5f }, { "shadowStrength", 7.0f, 7.0f },
@@ -89,6 +90,13 @@ namespace LightTestsDetail
         EXPECT_EQ(shadows.m_Bias, 10.0f);
         EXPECT_EQ(shadows.m_Softness, 1.0f);
         EXPECT_EQ(shadows.m_Strength, 7.0f);
+
+        // Shadow values that are no number take the low end of their range.
+        WriteRead(light, "shadowBias", nan);
+        WriteRead(light, "shadowSoftness", nan);
+        WriteRead(light, "spotAngle", 30.0f);
+        EXPECT_EQ(shadows.m_Bias, 0.0f);
+        EXPECT_EQ(shadows.m_Softness, 1.0f);
     }
 
     TEST_F(LightApiTest, RenderModeOutsideItsThreeValuesRaisesAndKeepsTheOldMode)

@@ -1,6 +1,6 @@
 // Makes a cube and a sphere from code in front of the main camera and logs
 // what each got: its components in order, its mesh and the vertex count,
-// and its collider's size.
+// its collider's size and the shader of its default material.
 using System.Globalization;
 using NuvraEngine;
 
@@ -26,8 +26,10 @@ namespace NuvraSample
             SphereCollider sphere = shape.GetComponent<SphereCollider>();
             if (box != null) collider = "box " + box.size.x.ToString("0.00", CultureInfo.InvariantCulture);
             if (sphere != null) collider = "sphere " + sphere.radius.ToString("0.00", CultureInfo.InvariantCulture);
+            Material material = shape.GetComponent<MeshRenderer>().sharedMaterial;
+            string shader = material != null && material.shader != null ? material.shader.name : "none";
             Debug.Log("SamplePrimitiveProbe " + shape.name + " " + components + " mesh " + (mesh != null ? mesh.name : "none") +
-                " vertices " + (mesh != null ? mesh.vertexCount : 0) + " collider " + collider);
+                " vertices " + (mesh != null ? mesh.vertexCount : 0) + " collider " + collider + " shader " + shader);
         }
     }
 }

@@ -63,6 +63,21 @@ namespace NuvraTests
                 + before + "|" + after + "|" + move + "|" + remove + "|" + curve.length + "," + curve[0].time;
         }
 
+        // AddKey (time, value) smooths the key before, the new key and the
+        // key after; one key has nothing to smooth against; a key moved
+        // onto the last key's time stays where it was.
+        public static string Smoothing()
+        {
+            AnimationCurve two = new AnimationCurve();
+            two.AddKey(0, 0);
+            two.AddKey(1, 1);
+            AnimationCurve one = new AnimationCurve(new Keyframe(0, 0, 3, 3));
+            one.SmoothTangents(0, 0);
+            AnimationCurve three = new AnimationCurve(new Keyframe(0, 0), new Keyframe(1, 10), new Keyframe(2, 20));
+            int moved = three.MoveKey(1, new Keyframe(2, 5));
+            return two.Evaluate(0.5f) + "|" + Keys(two) + "|" + one[0].inSlope + "," + one[0].outSlope + "|" + moved + "," + three[1].time + "," + three[1].value;
+        }
+
         public static string WrapModes()
         {
             AnimationCurve curve = new AnimationCurve(new Keyframe(0, 0, 1, 1), new Keyframe(1, 1, 1, 1));

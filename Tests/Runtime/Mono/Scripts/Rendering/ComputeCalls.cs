@@ -37,7 +37,10 @@ namespace NuvraTests
         }
 
         public static void SetInts(ComputeBuffer b, int n) { b.SetData(new int[n]); }
-        public static void SetSixes(ComputeBuffer b, int n) { b.SetData(new SixBytes[n]); }
+        public static string SetSixes(ComputeBuffer b, int n) { return ApiOutcome.Of(() => b.SetData(new SixBytes[n])); }
+        public static void SetBools(ComputeBuffer b, int n) { b.SetData(new bool[n]); }
+        public static void SetChars(ComputeBuffer b, int n) { b.SetData(new char[n]); }
+        public static void GetBools(ComputeBuffer b, int n) { b.GetData(new bool[n]); }
         public static void GetInts(ComputeBuffer b, int n) { b.GetData(new int[n]); }
         public static void CopyCount(ComputeBuffer a, ComputeBuffer b, int offset) { ComputeBuffer.CopyCount(a, b, offset); }
 

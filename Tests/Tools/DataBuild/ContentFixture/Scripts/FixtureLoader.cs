@@ -71,6 +71,7 @@ public class FixtureLoader : MonoBehaviour
             foreach (Transform row in panel.rows)
                 rows += (row == null ? "null" : row.name) + ";";
         Debug.Log("FixtureLoader: " + what + " " + root.name + " count=" + panel.count + " title=" + panel.title +
+            " mark=U+" + ((int)panel.mark).ToString("X4") +
             " target=" + (panel.target == null ? "null" : panel.target.name) +
             " label=" + (panel.label == null ? "null" : panel.label.text) +
             " rows=" + rows +

@@ -12,6 +12,7 @@ public class FixturePanel : MonoBehaviour
     public float speed = 1.5f;
     public string title = "untitled";
     public bool visible;
+    public char mark = '*';
     public GameObject target;
     public Transform[] rows;
     public FixtureLabel label;

@@ -36,7 +36,7 @@ namespace ToolkitTest
             binding.target = new UIMemberReference(b, "Text");
             a.level = 0.25f;
             binding.Synchronize();
-            Check(b.text == 0.25f.ToString(), "a float bound to a text property writes its text, not " + b.text);
+            Check(b.text == "0.25", "a float bound to a text property writes its invariant text, not " + b.text);
 
             // Both ways: nothing between different types; the source wins.
             binding.direction = UIMemberBinding.BindingDirection.BothWays;
@@ -94,7 +94,7 @@ namespace ToolkitTest
 
         private void ReportFadeLabel()
         {
-            Say("fade label " + (fadeLabel.text == tip.currentAlpha.ToString() ? "follows" : "does not follow") + " the tip at " + fadeLabel.text);
+            Say("fade label " + (fadeLabel.text == tip.currentAlpha.ToString(System.Globalization.CultureInfo.InvariantCulture) ? "follows" : "does not follow") + " the tip at " + fadeLabel.text);
         }
     }
 }

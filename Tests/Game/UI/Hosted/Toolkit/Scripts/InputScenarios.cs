@@ -228,6 +228,18 @@ namespace ToolkitTest
             scratch.isSelected = false;
             yield return StartCoroutine(Frames(2));
             Check(UITextInput.selectedInput == null && scratch.label.text == "caret", "deselected, the label shows the value");
+            Check(UITextInput.keyboard == null && !TouchScreenKeyboard.visible, "deselected, the keyboard is down");
+
+            // A field left by switching its object off (its window closing)
+            // takes the keyboard down with it.
+            scratch.isSelected = true;
+            yield return StartCoroutine(Frames(2));
+            Check(UITextInput.keyboard != null && TouchScreenKeyboard.visible, "selected again, the keyboard is up");
+            scratch.gameObject.SetActive(false);
+            Check(UITextInput.keyboard == null && !TouchScreenKeyboard.visible, "a field whose object is switched off takes the keyboard down");
+            scratch.gameObject.SetActive(true);
+            scratch.isSelected = false;
+            yield return null;
 
             // Kept while not selected; an empty value deletes the key.
             scratch.savedAs = SavedKey;

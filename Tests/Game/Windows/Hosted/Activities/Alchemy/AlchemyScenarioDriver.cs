@@ -165,6 +165,18 @@ public class AlchemyScenarioDriver : ActivityPageDriver
         MessageWindow box = windows.FindPopup<MessageWindow>();
         Check(box != null && box.messageLabel.text == "You do not have enough gems.", "a use the player cannot pay shows the missing gems box");
         Check(Free(), "the lock is free at the end");
+        if (box != null)
+        {
+            Tap(box.singleButton);
+            yield return StartCoroutine(Until(() => (windows.FindPopup<MessageWindow>() == null || !windows.FindPopup<MessageWindow>().IsOpen) && Free(), 5f));
+        }
+
+        // The window's own way back: its close button.
+        Transform close = host.transform.Find(NoticeWindow.CloseButtonPath);
+        Check(close != null && close.gameObject.activeInHierarchy, "the notice window has its close button");
+        if (close != null) Tap(close.GetComponent<ButtonBase>());
+        yield return StartCoroutine(Until(() => !host.IsOpen && Free(), 5f));
+        Check(!host.IsOpen, "the close button closes the notice window");
         Finish();
     }
 }

@@ -1,0 +1,3 @@
+#include <vector>
+#include <Low/Low.h>
+#include <High/High.h>
