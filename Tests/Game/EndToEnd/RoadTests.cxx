@@ -164,6 +164,18 @@ private:
     fs::path m_Output;
 };
 
+// The road's requests to the game server from the login to the main menu's
+// last, for a member whose role the server keeps.
+std::vector<std::string> TheRoadsRequests()
+{
+    return {
+        "login", "client_info", "player_info", "inventory", "inventory", "inventory", "player_extra",
+        "fuben_info", "enter_game", "astrolabe_info", "mail_list", "ladder_info", "notice_records", "time_activity_list",
+        "fuben_info", "notice_refresh", "level_info", "notice_data_list", "lucky_draw_list", "sunday_state",
+        "mine_snapshot", "expedition_info", "player_status", "chat_fetch", "bulletin_list", "bulletin_now", "player_texts",
+        "growup_info", "guild.invitation_list", "invite_code"};
+}
+
 // The channel login screen's places in window points: the account field,
 // the password field, the login button (the road types a seeded account).
 std::string TypeTheLogin(const std::string& mark, const std::string& user, const std::string& password)
@@ -632,13 +644,7 @@ TEST_F(GameRoad, TheManualRoadReachesTheMainMenu)
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.open")) << output;
     EXPECT_TRUE(said("locked False, connected True")) << output;
     // The login and refresh sequences, then the main menu's own requests.
-    const std::vector<std::string> expected = {
-        "login", "client_info", "player_info", "inventory", "inventory", "inventory", "player_extra",
-        "fuben_info", "enter_game", "astrolabe_info", "mail_list", "ladder_info", "notice_records", "time_activity_list",
-        "fuben_info", "notice_refresh", "level_info", "notice_data_list", "lucky_draw_list", "sunday_state",
-        "mine_snapshot", "expedition_info", "player_status", "chat_fetch", "bulletin_list", "bulletin_now", "player_texts",
-        "growup_info", "guild.invitation_list", "invite_code"};
-    EXPECT_EQ(gameCommands(), expected);
+    EXPECT_EQ(gameCommands(), TheRoadsRequests());
 }
 
 // The scripted server answers a returning member's road by rules until the
@@ -673,13 +679,17 @@ TEST_F(GameRoad, TheScriptedServeStepAnswersByRulesAndPrintsTheOrder)
     const auto verdict = game->waitFor("OK");
     const std::string text = game->stop();
     EXPECT_TRUE(verdict.has_value()) << text;
-    EXPECT_NE(text.find("ORDER login client_info player_info inventory inventory inventory player_extra "
-                        "fuben_info enter_game astrolabe_info mail_list ladder_info notice_records time_activity_list "
-                        "fuben_info notice_refresh level_info notice_data_list lucky_draw_list sunday_state "
-                        "mine_snapshot expedition_info player_status chat_fetch bulletin_list bulletin_now player_texts "
-                        "growup_info guild.invitation_list invite_code\n"),
-              std::string::npos)
-        << text;
+    // The order of the road's requests; the connection's heartbeat, which
+    // comes whenever the clock says (a slow run meets it on the way), is
+    // left out.
+    const std::vector<std::string> order = LinesStartingWith(text, "ORDER ");
+    ASSERT_EQ(order.size(), 1u) << text;
+    std::vector<std::string> commands;
+    std::istringstream words(order.front());
+    for (std::string command; words >> command;)
+        if (command != "ping")
+            commands.push_back(command);
+    EXPECT_EQ(commands, TheRoadsRequests()) << text;
 }
 
 // A returning member whose role the game server does not know gets the

@@ -5,6 +5,7 @@
 // summary.
 using System;
 using System.Collections;
+using System.Collections.Generic;
 using NuvraEngine;
 
 public class LinksScenarioDriver : ActivityPageDriver
@@ -76,6 +77,18 @@ public class LinksScenarioDriver : ActivityPageDriver
         return t == null ? null : t.GetComponent<NoticeExchangeRow>();
     }
 
+    // The stacked windows from the bottom up and the popups, each with its
+    // state, for a check's text.
+    private static string Stack(WindowManager windows)
+    {
+        List<string> names = new List<string>();
+        foreach (WindowBase w in windows.StackedWindows())
+            names.Add(w.GetType().Name + (w.isDestroyed ? " destroyed" : w.IsOpen ? " open" : " shut"));
+        foreach (WindowBase w in windows.popupWindows)
+            names.Add("popup " + (w == null ? "gone" : w.GetType().Name + (w.isDestroyed ? " destroyed" : w.IsOpen ? " open" : " shut")));
+        return string.Join(", ", names.ToArray());
+    }
+
     private IEnumerator EquipLinks(WindowManager windows)
     {
         ChatLinkHandler links = new GameObject("links").AddComponent<ChatLinkHandler>();
@@ -114,7 +127,9 @@ public class LinksScenarioDriver : ActivityPageDriver
         yield return StartCoroutine(Until(() => Shown(windows.FindWindow<EquipEvoAttrWindow>()), 5f));
         EquipEvoAttrWindow evo = windows.FindWindow<EquipEvoAttrWindow>();
         Check(evo != null && evo.equip.uid == "e9" && evo.page == 100 && evo.equipLabel.text == "Dawn Blade",
-            "a tap on a shared piece of quality 5 in a chat line opens its evolution page with 100");
+            "a tap on a shared piece of quality 5 in a chat line opens its evolution page with 100 (windows: " + Stack(windows) + "; linked chat "
+            + (link != null && chats.GetChatByIndexText(link.Substring(link.IndexOf(':') + 1)) == line.chat ? "the posted one" : "another")
+            + ", sample quality " + top.quality + ", " + (Free() ? "free" : "locked") + ")");
         Check(windows.FindWindow<ChatWindow>() == null || !windows.FindWindow<ChatWindow>().IsOpen, "the chat window closes before the link's window opens");
         top.quality = quality;
         if (evo != null) evo.CloseWindow();

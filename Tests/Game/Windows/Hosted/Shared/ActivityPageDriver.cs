@@ -45,9 +45,14 @@ public abstract class ActivityPageDriver : MonoBehaviour
 
     protected static void Tap(GameObject g) { g.SendMessage(UICamera.ClickEvent); }
 
+    // A wait for an event of the game (a window shown, a reply read, the
+    // lock freed): it ends on the frame the condition holds. `seconds` is
+    // what the step takes on an idle machine; the wait gives up only at the
+    // larger of it and WaitLimit, which a loaded machine does not reach and
+    // a hang does, and then says so in the log.
     protected IEnumerator Until(Func<bool> c, float seconds)
     {
-        for (float t0 = Time.time; Time.time - t0 < seconds && !c(); ) yield return null;
+        foreach (object step in UntilInPlace(c, seconds)) yield return step;
     }
 
     // The same wait walked by the caller's own routine
@@ -55,7 +60,33 @@ public abstract class ActivityPageDriver : MonoBehaviour
     // condition that already holds costs no frame.
     protected static IEnumerable UntilInPlace(Func<bool> c, float seconds)
     {
-        for (float t0 = Time.time; Time.time - t0 < seconds && !c(); ) yield return null;
+        float limit = Math.Max(seconds, WaitLimit);
+        float t0 = Time.realtimeSinceStartup;
+        while (!c())
+        {
+            if (Time.realtimeSinceStartup - t0 >= limit)
+            {
+                Debug.Log("scenario wait: no event within " + limit + " s");
+                yield break;
+            }
+            yield return null;
+        }
+    }
+
+    // Seconds of real time after which a wait for an event gives up.
+    protected const float WaitLimit = 60f;
+
+    // A pause of the game's time, for what only time brings about (a tween
+    // that runs its course, a silence in which nothing may come); never
+    // for an event the game announces.
+    protected IEnumerator Hold(float seconds)
+    {
+        foreach (object step in HoldInPlace(seconds)) yield return step;
+    }
+
+    protected static IEnumerable HoldInPlace(float seconds)
+    {
+        for (float t0 = Time.time; Time.time - t0 < seconds; ) yield return null;
     }
 
     // The key of the newest line the message-line popup shows, or "".
