@@ -57,25 +57,72 @@ bool StartsWithNoCase(const std::string& text, const char* prefix)
     return text.size() >= n && strncasecmp(text.c_str(), prefix, n) == 0;
 }
 
-// Adds the certificates of a PEM file to the TLS context's trust store, next
-// to the system's.
+// The trust store of the requests with extra authorities: the system's
+// authorities and the extra file's. Reading the system's whole bundle took
+// tens of milliseconds of every connection (a hundred bundle downloads
+// spent seconds on it, more on a loaded machine), so the store is built
+// once for each content of the extra file and shared by every connection
+// that trusts the same. Worker thread only; the last store lives as long
+// as the process (a connection may still hold it while the process ends).
+struct SharedTrust
+{
+    std::string pem;
+    X509_STORE* store = nullptr;
+};
+
+// The shared store for the extra file at `path`, or null when the file
+// cannot be read or holds no certificate.
+X509_STORE* TrustStoreWith(const std::string& path)
+{
+    static SharedTrust& shared = *new SharedTrust;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return nullptr;
+    std::string pem;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;)
+        pem.append(buffer, static_cast<size_t>(n));
+    ::close(fd);
+    if (shared.store != nullptr && pem == shared.pem)
+        return shared.store;
+    X509_STORE* store = X509_STORE_new();
+    if (store == nullptr)
+        return nullptr;
+    X509_STORE_set_default_paths(store);
+    int added = 0;
+    if (BIO* bio = BIO_new_mem_buf(pem.data(), static_cast<int>(pem.size())))
+    {
+        while (X509* cert = PEM_read_bio_X509(bio, nullptr, nullptr, nullptr))
+        {
+            if (X509_STORE_add_cert(store, cert) == 1)
+                ++added;
+            X509_free(cert);
+        }
+        BIO_free(bio);
+    }
+    ERR_clear_error();
+    if (added == 0)
+    {
+        X509_STORE_free(store);
+        return nullptr;
+    }
+    if (shared.store != nullptr)
+        X509_STORE_free(shared.store);
+    shared.store = store;
+    shared.pem = std::move(pem);
+    return store;
+}
+
+// Gives the TLS context the shared store of the system's and the extra
+// file's authorities (libcurl was told to load none of its own).
 CURLcode AddExtraAuthorities(CURL*, void* sslContext, void* userData)
 {
-    const std::string* path = static_cast<const std::string*>(userData);
-    FILE* file = std::fopen(path->c_str(), "r");
-    if (file == nullptr)
+    X509_STORE* store = TrustStoreWith(*static_cast<const std::string*>(userData));
+    if (store == nullptr || X509_STORE_up_ref(store) != 1)
         return CURLE_SSL_CACERT_BADFILE;
-    X509_STORE* store = SSL_CTX_get_cert_store(static_cast<SSL_CTX*>(sslContext));
-    int added = 0;
-    while (X509* cert = PEM_read_X509(file, nullptr, nullptr, nullptr))
-    {
-        if (X509_STORE_add_cert(store, cert) == 1)
-            ++added;
-        X509_free(cert);
-    }
-    std::fclose(file);
-    ERR_clear_error();
-    return added > 0 ? CURLE_OK : CURLE_SSL_CACERT_BADFILE;
+    // The context takes this reference and drops the store it had.
+    SSL_CTX_set_cert_store(static_cast<SSL_CTX*>(sslContext), store);
+    return CURLE_OK;
 }
 } // namespace HttpConnectionDetail
 
@@ -371,6 +418,12 @@ private:
         curl_easy_setopt(easy, CURLOPT_PRIVATE, t.get());
         if (!t->extraAuthorities.empty())
         {
+            // The shared store holds the system's authorities as well; the
+            // library's own cache of stores would put back the store of an
+            // earlier connection, whatever the extra file holds now.
+            curl_easy_setopt(easy, CURLOPT_CAINFO, nullptr);
+            curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
+            curl_easy_setopt(easy, CURLOPT_CA_CACHE_TIMEOUT, 0L);
             curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, &AddExtraAuthorities);
             curl_easy_setopt(easy, CURLOPT_SSL_CTX_DATA, &t->extraAuthorities);
         }

@@ -46,7 +46,8 @@ ${services_start}NUVRA_GAME_SERVER_PORT=$(sed -n 's/^PORT //p' '${server_out}') 
 --headless --frames ${FRAMES} ${input_option}; status=$?; ${services_stop}wait; exit $status"
   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 200)
 set(log "${output}${errors}")
-string(REGEX MATCHALL "${TAG} scenario: [^\n]*" lines "${log}")
+# The driver's lines, and each wait of it that ran out.
+string(REGEX MATCHALL "(${TAG} scenario|scenario wait): [^\n]*" lines "${log}")
 string(REPLACE ";" "\n" lines "${lines}")
 message("${lines}")
 file(READ ${server_out} verdict)

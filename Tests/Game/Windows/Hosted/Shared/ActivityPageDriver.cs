@@ -46,10 +46,10 @@ public abstract class ActivityPageDriver : MonoBehaviour
     protected static void Tap(GameObject g) { g.SendMessage(UICamera.ClickEvent); }
 
     // A wait for an event of the game (a window shown, a reply read, the
-    // lock freed): it ends on the frame the condition holds. `seconds` is
-    // what the step takes on an idle machine; the wait gives up only at the
-    // larger of it and WaitLimit, which a loaded machine does not reach and
-    // a hang does, and then says so in the log.
+    // lock freed): it ends on the frame the condition holds, and gives up
+    // after `seconds` of the game's time, saying so in the log. Some drivers still
+    // lean on that limit as a pause (their condition never holds in a
+    // passing run), so it is not yet raised to a limit only a hang reaches.
     protected IEnumerator Until(Func<bool> c, float seconds)
     {
         foreach (object step in UntilInPlace(c, seconds)) yield return step;
@@ -60,20 +60,20 @@ public abstract class ActivityPageDriver : MonoBehaviour
     // condition that already holds costs no frame.
     protected static IEnumerable UntilInPlace(Func<bool> c, float seconds)
     {
-        float limit = Math.Max(seconds, WaitLimit);
-        float t0 = Time.realtimeSinceStartup;
+        float t0 = Time.time;
         while (!c())
         {
-            if (Time.realtimeSinceStartup - t0 >= limit)
+            if (Time.time - t0 >= seconds)
             {
-                Debug.Log("scenario wait: no event within " + limit + " s");
+                Debug.Log("scenario wait: no event within " + seconds + " s");
                 yield break;
             }
             yield return null;
         }
     }
 
-    // Seconds of real time after which a wait for an event gives up.
+    // A limit for a wait on an event that only a hang reaches, for the
+    // drivers whose waits all name an event that comes in a passing run.
     protected const float WaitLimit = 60f;
 
     // A pause of the game's time, for what only time brings about (a tween
