@@ -8,6 +8,7 @@ cd "$(dirname "$0")/.."
 
 mode=${1:-test}
 shift || true
+started=$SECONDS
 build_dir=${NUVRA_BUILD_DIR:-build}
 build_type=${NUVRA_BUILD_TYPE:-RelWithDebInfo}
 
@@ -48,6 +49,7 @@ fi
 jobs=$(nproc)
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="$build_type" ${NUVRA_CMAKE_ARGS:-} >/dev/null
 cmake --build "$build_dir" -j "$jobs"
+built=$SECONDS
 
 # The run command: the game's Erlang server and the local HTTPS services on
 # loopback ports chosen at start, a run bundle beside the built one whose
@@ -128,7 +130,11 @@ case "$mode" in
     ;;
   test)
     cd "$build_dir"
-    exec ctest --output-on-failure -j "$jobs" --timeout 300 "$@"
+    status=0
+    ctest --output-on-failure -j "$jobs" --timeout 300 "$@" || status=$?
+    # Wall times, the package check and configure counted with the build.
+    echo "wall time: build $((built - started)) s, suite $((SECONDS - built)) s, together $((SECONDS - started)) s on $jobs cores"
+    exit $status
     ;;
   build)
     ;;

@@ -48,10 +48,14 @@ function(nuvra_add_assembly target)
   set_target_properties(${target} PROPERTIES NUVRA_ASSEMBLY ${out})
 endfunction()
 
-# nuvra_nunit(<name> FOLDER <dir> [REFERENCES ...])
-#   Builds the test assembly from <dir> and registers it with CTest.
+# nuvra_nunit(<name> FOLDER <dir> [REFERENCES ...] [SPLIT])
+#   Builds the test assembly from <dir> and registers it with CTest. With
+#   SPLIT the assembly's fixtures run as one test per folder of <dir>
+#   ("<name>.<folder>", fixtures in <dir> itself as "<name>.Root"), so that
+#   CTest spreads a large assembly over its jobs; a fixture belongs to the
+#   folder of the file that declares it.
 function(nuvra_nunit name)
-  cmake_parse_arguments(ARG "" "FOLDER" "REFERENCES" ${ARGN})
+  cmake_parse_arguments(ARG "SPLIT" "FOLDER" "REFERENCES" ${ARGN})
   set(dir ${CMAKE_BINARY_DIR}/managed-tests)
   nuvra_add_assembly(${name} OUTPUT ${name}.dll FOLDER ${ARG_FOLDER} OUTPUT_DIR ${dir}
     REFERENCES ${NUVRA_NUNIT_FRAMEWORK} ${ARG_REFERENCES})
@@ -65,14 +69,52 @@ function(nuvra_nunit name)
   endforeach()
   # Each test case gets two minutes, so one stuck case fails alone instead
   # of holding the whole assembly until CTest's timeout.
-  add_test(NAME ${name}
-    COMMAND sh ${CMAKE_SOURCE_DIR}/cmake/nunit-run.sh ${dir}/${name}.xml
-            ${NUVRA_NUNIT_CONSOLE} -nologo -noshadow -labels -timeout=120000
-            -xml=${dir}/${name}.xml ${dir}/${name}.dll
-    WORKING_DIRECTORY ${dir})
-  # An assembly runs its cases one after another in one process, so its
-  # limit is the sum of its cases, not the one a single test gets; a stuck
-  # case still fails at its own two minutes.
-  set_tests_properties(${name} PROPERTIES TIMEOUT 1200
-    ENVIRONMENT "MONO_ENV_OPTIONS=${NUVRA_MONO_OPTIONS};NUVRA_SOURCE_DIR=${CMAKE_SOURCE_DIR};NUVRA_BUILD_DIR=${CMAKE_BINARY_DIR}")
+  set(console ${NUVRA_NUNIT_CONSOLE} -nologo -noshadow -labels -timeout=120000)
+  set(environment "MONO_ENV_OPTIONS=${NUVRA_MONO_OPTIONS};NUVRA_SOURCE_DIR=${CMAKE_SOURCE_DIR};NUVRA_BUILD_DIR=${CMAKE_BINARY_DIR}")
+  if(NOT ARG_SPLIT)
+    add_test(NAME ${name}
+      COMMAND sh ${CMAKE_SOURCE_DIR}/cmake/nunit-run.sh ${dir}/${name}.xml ${console}
+              -xml=${dir}/${name}.xml ${dir}/${name}.dll
+      WORKING_DIRECTORY ${dir})
+    # An assembly runs its cases one after another in one process, so its
+    # limit is the sum of its cases, not the one a single test gets; a stuck
+    # case still fails at its own two minutes.
+    set_tests_properties(${name} PROPERTIES TIMEOUT 1200 ENVIRONMENT "${environment}")
+    return()
+  endif()
+  # Every class a file with tests declares is named in its folder's run
+  # list (a helper class among them selects nothing).
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_FOLDER}/*.cs)
+  set(parts "")
+  foreach(source IN LISTS sources)
+    file(READ ${source} text)
+    if(NOT text MATCHES "\\[Test")
+      continue()
+    endif()
+    file(RELATIVE_PATH relative ${ARG_FOLDER} ${source})
+    if(relative MATCHES "^([^/]+)/")
+      set(part ${CMAKE_MATCH_1})
+    else()
+      set(part Root)
+    endif()
+    string(REGEX MATCHALL "class[ \t]+[A-Za-z_][A-Za-z0-9_]*" declared "${text}")
+    foreach(declaration IN LISTS declared)
+      string(REGEX REPLACE "^class[ \t]+" "" class ${declaration})
+      list(APPEND classes_${part} ${class})
+    endforeach()
+    list(APPEND parts ${part})
+  endforeach()
+  list(REMOVE_DUPLICATES parts)
+  foreach(part IN LISTS parts)
+    list(REMOVE_DUPLICATES classes_${part})
+    list(SORT classes_${part})
+    string(REPLACE ";" "\n" runlist "${classes_${part}}")
+    set(runfile ${CMAKE_CURRENT_BINARY_DIR}/${name}.${part}.runlist)
+    file(CONFIGURE OUTPUT ${runfile} CONTENT "${runlist}\n" @ONLY)
+    add_test(NAME ${name}.${part}
+      COMMAND sh ${CMAKE_SOURCE_DIR}/cmake/nunit-run.sh ${dir}/${name}.${part}.xml ${console}
+              -runlist=${runfile} -xml=${dir}/${name}.${part}.xml ${dir}/${name}.dll
+      WORKING_DIRECTORY ${dir})
+    set_tests_properties(${name}.${part} PROPERTIES TIMEOUT 1200 ENVIRONMENT "${environment}")
+  endforeach()
 endfunction()

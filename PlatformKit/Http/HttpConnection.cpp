@@ -57,64 +57,71 @@ bool StartsWithNoCase(const std::string& text, const char* prefix)
     return text.size() >= n && strncasecmp(text.c_str(), prefix, n) == 0;
 }
 
-// Adds the certificates of a PEM file to the TLS context's trust store, next
-// to the system's.
-// The store that connections with extra authorities verify against: the
-// system's authorities (from the bundle file the library would read) and the
-// extra ones, built the first time a path is in use and kept while it stays
-// the setting. The library keeps its own store of the system's authorities
-// for every connection; the extra ones never go into that shared store, or
-// a connection made after they were withdrawn would still trust them.
-// Touched on the worker thread only.
-struct ExtraAuthorityStore
+// The trust store of the requests with extra authorities: the system's
+// authorities and the extra file's. Reading the system's whole bundle took
+// tens of milliseconds of every connection (a hundred bundle downloads
+// spent seconds on it, more on a loaded machine), so the store is built
+// once for each content of the extra file and shared by every connection
+// that trusts the same. Worker thread only; the last store lives as long
+// as the process (a connection may still hold it while the process ends).
+struct SharedTrust
 {
-    std::string path;
+    std::string pem;
     X509_STORE* store = nullptr;
-    ~ExtraAuthorityStore() { X509_STORE_free(store); }
 };
 
-X509_STORE* StoreWithExtraAuthorities(CURL* easy, const std::string& path)
+// The shared store for the extra file at `path`, or null when the file
+// cannot be read or holds no certificate.
+X509_STORE* TrustStoreWith(const std::string& path)
 {
-    static ExtraAuthorityStore s_Cached;
-    if (s_Cached.store != nullptr && s_Cached.path == path)
-        return s_Cached.store;
-    FILE* file = std::fopen(path.c_str(), "r");
-    if (file == nullptr)
+    static SharedTrust& shared = *new SharedTrust;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
         return nullptr;
+    std::string pem;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;)
+        pem.append(buffer, static_cast<size_t>(n));
+    ::close(fd);
+    if (shared.store != nullptr && pem == shared.pem)
+        return shared.store;
     X509_STORE* store = X509_STORE_new();
+    if (store == nullptr)
+        return nullptr;
+    X509_STORE_set_default_paths(store);
     int added = 0;
-    if (store != nullptr)
+    if (BIO* bio = BIO_new_mem_buf(pem.data(), static_cast<int>(pem.size())))
     {
-        char* bundle = nullptr;
-        if (curl_easy_getinfo(easy, CURLINFO_CAINFO, &bundle) == CURLE_OK && bundle != nullptr && bundle[0] != '\0')
-            X509_STORE_load_file(store, bundle);
-        while (X509* cert = PEM_read_X509(file, nullptr, nullptr, nullptr))
+        while (X509* cert = PEM_read_bio_X509(bio, nullptr, nullptr, nullptr))
         {
             if (X509_STORE_add_cert(store, cert) == 1)
                 ++added;
             X509_free(cert);
         }
+        BIO_free(bio);
     }
-    std::fclose(file);
     ERR_clear_error();
     if (added == 0)
     {
         X509_STORE_free(store);
         return nullptr;
     }
-    X509_STORE_free(s_Cached.store);
-    s_Cached.store = store;
-    s_Cached.path = path;
+    if (shared.store != nullptr)
+        X509_STORE_free(shared.store);
+    shared.store = store;
+    shared.pem = std::move(pem);
     return store;
 }
 
-CURLcode AddExtraAuthorities(CURL* easy, void* sslContext, void* userData)
+// Gives the TLS context the shared store of the system's and the extra
+// file's authorities (libcurl was told to load none of its own).
+CURLcode AddExtraAuthorities(CURL*, void* sslContext, void* userData)
 {
-    const std::string* path = static_cast<const std::string*>(userData);
-    X509_STORE* store = StoreWithExtraAuthorities(easy, *path);
-    if (store == nullptr)
+    X509_STORE* store = TrustStoreWith(*static_cast<const std::string*>(userData));
+    if (store == nullptr || X509_STORE_up_ref(store) != 1)
         return CURLE_SSL_CACERT_BADFILE;
-    SSL_CTX_set1_cert_store(static_cast<SSL_CTX*>(sslContext), store);
+    // The context takes this reference and drops the store it had.
+    SSL_CTX_set_cert_store(static_cast<SSL_CTX*>(sslContext), store);
     return CURLE_OK;
 }
 } // namespace HttpConnectionDetail
@@ -419,11 +426,11 @@ private:
         curl_easy_setopt(easy, CURLOPT_PRIVATE, t.get());
         if (!t->extraAuthorities.empty())
         {
-            // Verified against a store of its own (see AddExtraAuthorities):
-            // the library loads no authorities for it and neither keeps nor
-            // takes its shared store, so the extra ones never reach a
-            // connection made without them.
+            // The shared store holds the system's authorities as well; the
+            // library's own cache of stores would put back the store of an
+            // earlier connection, whatever the extra file holds now.
             curl_easy_setopt(easy, CURLOPT_CAINFO, nullptr);
+            curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
             curl_easy_setopt(easy, CURLOPT_CA_CACHE_TIMEOUT, 0L);
             curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, &AddExtraAuthorities);
             curl_easy_setopt(easy, CURLOPT_SSL_CTX_DATA, &t->extraAuthorities);

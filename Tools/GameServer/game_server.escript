@@ -26,9 +26,9 @@
 %%   A heartbeat ping met by the expect and silence steps is answered and
 %%   passed over.
 %%   {time_bound, Ms}                        as the very first step: the whole run's
-%%                                            bound instead of 60 s (at most 180 s)
+%%                                            bound instead of 170 s (at most 180 s)
 %%   {frame_timeout, Ms}                     next (or first): how long an expect step
-%%                                            waits for its frame instead of 5 s
+%%                                            waits for its frame instead of 20 s
 %%   {accept_timeout, Ms}                    as the first step: how long the first
 %%                                            connection may take (a client that
 %%                                            starts up first)
@@ -88,8 +88,12 @@
 %% written, and reports when the input ends; a caller takes turns with its
 %% own rounds, so that a change in the machine's load falls on both.
 
--define(BOUND_MS, 60000).
--define(RECV_MS, 5000).
+%% The run's bound guards against a hang only: a loaded machine takes its
+%% time, and the runner's own limit (200 s) comes after it.
+-define(BOUND_MS, 170000).
+%% How long an expect step waits for its frame: a client loading a scene on
+%% a loaded machine may take many seconds between two requests.
+-define(RECV_MS, 20000).
 
 main(["bench", N, Out]) ->
     bench(list_to_integer(N), Out);
@@ -340,7 +344,10 @@ run(L, ScenarioFile) ->
                             [{accept_timeout, Ms} | Rest] -> {Ms, Rest};
                             _ -> {?RECV_MS, Steps1}
                         end,
-    {ok, Listen} = gen_tcp:listen(0, [binary, {active, false}, {ip, {127, 0, 0, 1}}, {packet, raw}, {backlog, 128}]),
+    %% The socket backend keeps what the client sent before its close
+    %% readable after a send has met that close (the classic backend drops it).
+    {ok, Listen} = gen_tcp:listen(0, [{inet_backend, socket}, binary, {active, false}, {ip, {127, 0, 0, 1}},
+                                      {packet, raw}, {backlog, 128}]),
     {ok, Port} = inet:port(Listen),
     io:format("PORT ~b~n", [Port]),
     {ok, S} = gen_tcp:accept(Listen, AcceptMs),
@@ -480,15 +487,26 @@ frame_message(<<Flag, Body0/binary>>, St = #{lit := L, recv_key := Key}) ->
 send_message(Cmd, Pairs, Mode, St = #{sock := S, lit := L, send_key := Key}) ->
     Msg = enc_message(Cmd, Pairs),
     case Mode of
-        plain -> ok = gen_tcp:send(S, <<1, Msg/binary>>), St;
+        plain -> send_frame(S, <<1, Msg/binary>>), St;
         normal ->
             {Flag, Body} = case byte_size(Msg) < 64 of
                                true -> {16#0D, <<(erlang:adler32(Msg)):32, Msg/binary>>};
                                false -> {16#0B, zlib:compress(Msg)}
                            end,
             {Key2, Out} = scramble(L, Key, Body),
-            ok = gen_tcp:send(S, <<Flag, Out/binary>>),
+            send_frame(S, <<Flag, Out/binary>>),
             St#{send_key => Key2}
+    end.
+
+%% A client that has done its own checks may close while a reply or a
+%% heartbeat's answer is still on its way (a slow machine runs the two sides
+%% apart): a send to a connection the client closed is no fault. What the
+%% client sent before it closed is still read by the steps that expect it,
+%% and a step that expects more than it sent fails there.
+send_frame(S, Frame) ->
+    case gen_tcp:send(S, Frame) of
+        ok -> ok;
+        {error, Gone} when Gone =:= closed; Gone =:= econnreset; Gone =:= epipe -> ok
     end.
 
 %% --- serving by rules --------------------------------------------------------

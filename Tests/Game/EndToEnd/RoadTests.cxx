@@ -165,6 +165,18 @@ private:
     fs::path m_Output;
 };
 
+// The road's requests to the game server from the login to the main menu's
+// last, for a member whose role the server keeps.
+std::vector<std::string> TheRoadsRequests()
+{
+    return {
+        "login", "client_info", "player_info", "inventory", "inventory", "inventory", "player_extra",
+        "fuben_info", "enter_game", "astrolabe_info", "mail_list", "ladder_info", "notice_records", "time_activity_list",
+        "fuben_info", "notice_refresh", "level_info", "notice_data_list", "lucky_draw_list", "sunday_state",
+        "mine_snapshot", "expedition_info", "player_status", "chat_fetch", "bulletin_list", "bulletin_now", "player_texts",
+        "growup_info", "guild.invitation_list", "invite_code"};
+}
+
 // The channel login screen's places in window points: the account field,
 // the password field, the login button (the road types a seeded account).
 std::string TypeTheLogin(const std::string& mark, const std::string& user, const std::string& password)
@@ -298,9 +310,10 @@ protected:
                 << "{role, {member, <<\"" << memberId << "\">>}, <<\"" << role << "\">>}.\n";
     }
 
-    // Starts both servers: the services with `fault` ("" for none), the game
+    // Starts both servers: the services with `fault` ("" for none) and
+    // their server list and server login answered `delayMs` late, the game
     // server with `rules` before its own ("" for none).
-    void startServers(const std::string& fault = "", const std::string& rules = "")
+    void startServers(const std::string& fault = "", const std::string& rules = "", int delayMs = 0)
     {
         std::vector<std::string> serve = {"escript", NUVRA_SOURCE_DIR "/Tools/GameServer/game_server.escript", "serve",
                                           NUVRA_SOURCE_DIR "/Game/Net/ProtocolLiterals.cs", (root / "run").string()};
@@ -318,6 +331,11 @@ protected:
         {
             args.push_back("--fault");
             args.push_back(fault);
+        }
+        if (delayMs > 0)
+        {
+            args.push_back("--delay");
+            args.push_back(std::to_string(delayMs));
         }
         services = std::make_unique<ServerProcess>(args, root / "local-services.txt");
         ASSERT_TRUE(services->waitFor("READY").has_value()) << ReadText(root / "local-services.txt");
@@ -393,9 +411,9 @@ protected:
             }
             const size_t at = free.front().find("unix ms ");
             if (at != std::string::npos)
-                std::printf("road figure: start to the free end %lld ms, peak memory %ld MiB; marks (ms):%s\n",
-                            std::atoll(free.front().c_str() + at + 8) - startMs, usage.ru_maxrss / 1024,
-                            marks.c_str());
+                std::printf("road figure: start to the free end %lld ms at frame %d, peak memory %ld MiB; marks (ms):%s\n",
+                            std::atoll(free.front().c_str() + at + 8) - startMs, std::atoi(free.front().c_str()),
+                            usage.ru_maxrss / 1024, marks.c_str());
         }
         alerts.clear();
         for (const auto& alert : plat::AlertView::visibleAlerts())
@@ -637,13 +655,47 @@ TEST_F(GameRoad, TheManualRoadReachesTheMainMenu)
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.open")) << output;
     EXPECT_TRUE(said("locked False, connected True")) << output;
     // The login and refresh sequences, then the main menu's own requests.
-    const std::vector<std::string> expected = {
-        "login", "client_info", "player_info", "inventory", "inventory", "inventory", "player_extra",
-        "fuben_info", "enter_game", "astrolabe_info", "mail_list", "ladder_info", "notice_records", "time_activity_list",
-        "fuben_info", "notice_refresh", "level_info", "notice_data_list", "lucky_draw_list", "sunday_state",
-        "mine_snapshot", "expedition_info", "player_status", "chat_fetch", "bulletin_list", "bulletin_now", "player_texts",
-        "growup_info", "guild.invitation_list", "invite_code"};
-    EXPECT_EQ(gameCommands(), expected);
+    EXPECT_EQ(gameCommands(), TheRoadsRequests());
+}
+
+// The road waits on the game's own events, never on a time or frame count:
+// with the server list and the server login each answered 5 s late, as a
+// loaded machine may, a returning member still reaches the main menu, free
+// and connected, and no alert offered to give up.
+TEST_F(GameRoad, SlowServicesOnlyMakeTheRoadLonger)
+{
+    seedReturningMember("Ann");
+    startServers("", "", 5000);
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.open", 1);
+    ASSERT_EQ(runPlayer(""), 0) << output;
+    EXPECT_TRUE(said("probe: main menu Ann level 5 money 100 gems 20")) << output;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.open")) << output;
+    EXPECT_TRUE(said("locked False, connected True")) << output;
+    EXPECT_TRUE(alerts.empty()) << ::testing::PrintToString(alerts);
+}
+
+// A server list that never comes: the road ends only at its overall limit
+// (here a budget of 200 frames), waiting, with no server shown and no
+// alert: nothing on the way gave up on a shorter clock of its own.
+TEST_F(GameRoad, AServerListThatNeverComesEndsTheRoadOnlyAtItsLimit)
+{
+    seedReturningMember("Ann");
+    startServers("serverlist-silent");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.open", 1);
+    setenv("NUVRA_ROAD_FRAMES", "200", 1);
+    ASSERT_EQ(runPlayer(""), 0) << output;
+    EXPECT_TRUE(said("probe: quit at frame budget, frame 200")) << output;
+    EXPECT_FALSE(said("probe: mark servers")) << output;
+    EXPECT_FALSE(said("probe: mark MainMenuWindow.open")) << output;
+    EXPECT_TRUE(alerts.empty()) << ::testing::PrintToString(alerts);
+    // The server list was asked for, and is still held when the road ends.
+    const std::vector<std::string> requests = serviceRequests();
+    EXPECT_NE(std::find_if(requests.begin(), requests.end(),
+                           [](const std::string& r) { return r.rfind("GET /serverlist", 0) == 0; }),
+              requests.end())
+        << ::testing::PrintToString(requests);
 }
 
 // The scripted server answers a returning member's road by rules until the
@@ -678,13 +730,17 @@ TEST_F(GameRoad, TheScriptedServeStepAnswersByRulesAndPrintsTheOrder)
     const auto verdict = game->waitFor("OK");
     const std::string text = game->stop();
     EXPECT_TRUE(verdict.has_value()) << text;
-    EXPECT_NE(text.find("ORDER login client_info player_info inventory inventory inventory player_extra "
-                        "fuben_info enter_game astrolabe_info mail_list ladder_info notice_records time_activity_list "
-                        "fuben_info notice_refresh level_info notice_data_list lucky_draw_list sunday_state "
-                        "mine_snapshot expedition_info player_status chat_fetch bulletin_list bulletin_now player_texts "
-                        "growup_info guild.invitation_list invite_code\n"),
-              std::string::npos)
-        << text;
+    // The order of the road's requests; the connection's heartbeat, which
+    // comes whenever the clock says (a slow run meets it on the way), is
+    // left out.
+    const std::vector<std::string> order = LinesStartingWith(text, "ORDER ");
+    ASSERT_EQ(order.size(), 1u) << text;
+    std::vector<std::string> commands;
+    std::istringstream words(order.front());
+    for (std::string command; words >> command;)
+        if (command != "ping")
+            commands.push_back(command);
+    EXPECT_EQ(commands, TheRoadsRequests()) << text;
 }
 
 // No phone receives the channel's codes on this machine: the services print

@@ -84,4 +84,34 @@ public class ErlangLoopbackTests
             Assert.AreEqual("OK", server.Verdict(), server.Output);
         }
     }
+
+    // A client done with its checks may close while the server still sends
+    // (a reply, a pushed message, a heartbeat's answer): those sends meet a
+    // closed connection and are no fault, and the request the client sent
+    // before its close is still read and checked.
+    [Test]
+    public void SendsAfterTheClientsCloseAreNoFaultAndItsLastRequestIsStillRead()
+    {
+        string scenario =
+            "{handshake, 123456789, -987654321}.\n" +
+            "{expect, 'PlayerTextListCommand', []}.\n" +
+            // The client sends its second request and closes meanwhile.
+            "{delay, 500}.\n" +
+            "{reply, [{'CommonReplyKey', []}]}.\n" +
+            "{push, 'GameEventPush', [{'CommonReplyKey', 1}]}.\n" +
+            "{push, 'GameEventPush', [{'CommonReplyKey', 2}]}.\n" +
+            "{expect, 'PlayerInfoCommand', []}.\n" +
+            "expect_closed.\n";
+        using (ErlangServer server = new ErlangServer(scenario))
+        {
+            NetHarness net = new NetHarness(server.port);
+            net.OpenReady();
+            PortRegistry ports = PortRegistry.get_Instance();
+            ports.GetPort<PlayerTextListPort>().Access(delegate { });
+            ports.GetPort<PlayerInfoPort>().Access(delegate { });
+            net.Frame();
+            ConnectManager.get_Instance().CloseAll();
+            Assert.AreEqual("OK", server.Verdict(), server.Output);
+        }
+    }
 }

@@ -7,7 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <thread>
+
+#include <unistd.h>
 
 using HttpFixture::Reply;
 
@@ -189,6 +194,45 @@ TEST_F(HttpConnectionTest, TheKeptAuthoritiesNeverTakeTheExtraOne)
         EXPECT_TRUE(fetch(true)) << "with the extra authority, connection " << i;
     EXPECT_FALSE(fetch(false)) << "the extra authority withdrawn";
     EXPECT_TRUE(fetch(true)) << "and given again";
+}
+
+// The extra authorities are read anew for each connection: a new authority
+// written over the file is trusted from the next request on, and a server
+// the one it replaced signed for is refused on a new connection (a session
+// resumed with a server verified before is not checked again).
+TEST_F(HttpConnectionTest, TheExtraAuthorityFileIsReadAnewForEachConnection)
+{
+    HttpFixture::Server other;
+    Reply reply;
+    reply.body = "first";
+    server.serve("GET", "/who", reply);
+    reply.body = "second";
+    other.serve("GET", "/who", reply);
+    const std::string file = ::testing::TempDir() + "extra-authority-" + std::to_string(getpid()) + ".pem";
+    const auto trust = [&](const HttpFixture::Server& s) {
+        std::filesystem::copy_file(s.caFile(), file, std::filesystem::copy_options::overwrite_existing);
+        plat::HttpConnection::setExtraCertificateAuthorities(file);
+    };
+    const auto get = [&](const HttpFixture::Server& s) {
+        Recorder r;
+        plat::HttpRequest request;
+        request.url = s.httpsUrl("/who");
+        auto c = run(request, r);
+        return r.finished ? r.data : "failed: " + r.error;
+    };
+    trust(server);
+    EXPECT_EQ(get(server), "first");
+    EXPECT_EQ(get(server), "first");
+    EXPECT_NE(get(other).find("failed"), std::string::npos);
+    trust(other);
+    EXPECT_EQ(get(other), "second");
+    HttpFixture::Server third;
+    third.serve("GET", "/who", reply);
+    EXPECT_NE(get(third).find("failed"), std::string::npos);
+    // A file that holds no authority fails the request.
+    std::ofstream(file) << "no certificate\n";
+    EXPECT_NE(get(other).find("failed"), std::string::npos);
+    std::filesystem::remove(file);
 }
 
 TEST_F(HttpConnectionTest, ErrorStatusesArriveAsResponsesWithTheirHeaders)

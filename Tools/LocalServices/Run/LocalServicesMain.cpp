@@ -16,10 +16,14 @@
 // prints "READY" and serves until SIGTERM or SIGINT.
 //
 //   localservices --run DIR --game-port N --resources DIR [--resource-version N]
-//                 [--fault serverlist-down | newer-version | no-hand-over]
+//                 [--fault serverlist-down | newer-version | no-hand-over | serverlist-silent]
+//                 [--delay MS]
 // A fault is for the road tests: the server list down, a newer version
-// listed, or a server login that answers but hands no token over (so the
-// game server refuses the member).
+// listed, a server login that answers but hands no token over (so the
+// game server refuses the member), or a server list that is never answered
+// (the request is held until the services stop). --delay answers the
+// server list and the server login MS milliseconds late, as a slow or
+// loaded server would.
 #include "Tools/LocalServices/ChannelStandIn.h"
 #include "Tools/LocalServices/HttpFixtureServer.h"
 
@@ -27,7 +31,9 @@
 #include <openssl/evp.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -40,6 +46,7 @@
 #include <mutex>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -119,6 +126,7 @@ struct Options
     std::string run, resources, fault;
     int gamePort = 0;
     int resourceVersion = 1;
+    int delayMs = 0;
 };
 
 bool ParseOptions(int argc, char** argv, Options& options)
@@ -136,13 +144,16 @@ bool ParseOptions(int argc, char** argv, Options& options)
             options.resourceVersion = std::atoi(value.c_str());
         else if (name == "--fault")
             options.fault = value;
+        else if (name == "--delay")
+            options.delayMs = std::atoi(value.c_str());
         else
             return false;
     }
     return (argc % 2) == 1 && !options.run.empty() && !options.resources.empty() && options.gamePort > 0 &&
-           options.gamePort < 65536 && options.resourceVersion > 0 &&
+           options.gamePort < 65536 && options.resourceVersion > 0 && options.delayMs >= 0 &&
+           options.delayMs <= 120000 &&
            (options.fault.empty() || options.fault == "serverlist-down" || options.fault == "newer-version" ||
-            options.fault == "no-hand-over");
+            options.fault == "no-hand-over" || options.fault == "serverlist-silent");
 }
 
 // Writes the owner-only hand-over file anew: one "<member id> <token>" line
@@ -196,7 +207,7 @@ int main(int argc, char** argv)
     if (!ParseOptions(argc, argv, options))
     {
         std::fprintf(stderr, "usage: localservices --run DIR --game-port N --resources DIR [--resource-version N] "
-                             "[--fault serverlist-down|newer-version|no-hand-over]\n");
+                             "[--fault serverlist-down|newer-version|no-hand-over|serverlist-silent] [--delay MS]\n");
         return 2;
     }
     std::error_code ec;
@@ -254,8 +265,18 @@ int main(int argc, char** argv)
 
     const std::string version = (options.fault == "newer-version" ? "2.0|" : "1.0|") + std::to_string(options.resourceVersion);
     const std::string downloadUrl = server.httpsUrl("/download");
+    // Set once the services are asked to stop: a held request is let go.
+    std::atomic<bool> stopping{false};
+    const auto late = [&] {
+        for (int waited = 0; waited < options.delayMs && !stopping; waited += 10)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    };
     server.route("GET", "/serverlist", [&](const HttpFixture::LoggedRequest&) {
-        if (options.fault == "serverlist-down")
+        late();
+        if (options.fault == "serverlist-silent")
+            while (!stopping)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (options.fault == "serverlist-down" || options.fault == "serverlist-silent")
         {
             HttpFixture::Reply down;
             down.status = 503;
@@ -274,6 +295,7 @@ int main(int argc, char** argv)
     // The member and token come in the form body; a login that puts them in
     // the address is refused, so a client leaking them fails here first.
     server.route("POST", "/center/1", [&](const HttpFixture::LoggedRequest& request) {
+        late();
         if (!QueryField(request.query, "token").empty() || !QueryField(request.query, "memberid").empty())
             return JsonReply({{"status", 0}, {"msg", "认证失败"}});
         const std::string member = QueryField(request.body, "memberid");
@@ -317,6 +339,7 @@ int main(int argc, char** argv)
 
     int signal = 0;
     sigwait(&stops, &signal);
+    stopping = true;
     // The requests in order, each with its query's field names (never a
     // value: some are tokens).
     for (const HttpFixture::LoggedRequest& request : server.requests())

@@ -198,7 +198,7 @@ public class BattleScenarioDriver : ActivityPageDriver
         GuildMainJoinWindow guildWindow = windows.FindWindow<GuildMainJoinWindow>();
         Check(BattleSceneController.lastReturn == BattleSceneController.ReturnBranch.Guild && guildWindow != null && guildWindow.tab == GuildMainJoinWindow.BattleTab
             && !GuildManager.GetInstance().guildBattle, "the guild battle takes the guild's way back to its battle page, and its flag is taken");
-        foreach (object step in UntilInPlace(() => false, 3f)) yield return step;
+        foreach (object step in HoldInPlace(3f)) yield return step;
         Check(mainSceneLoads == loads + 1, "the skipped battle returns once");
 
         // Going back into a mission in progress loads the mission's road

@@ -118,12 +118,12 @@ public class MissionScenarioDriver : ActivityPageDriver
         Vector3 start = floating == null ? Vector3.zero : floating.transform.localPosition;
         Check(floating != null && floating.shownText == "30" && floating.transform.parent == c.figureController,
             "the number floats at the figure");
-        foreach (object w_ in UntilInPlace(() => false, 0.5f)) yield return w_;
+        foreach (object w_ in HoldInPlace(0.5f)) yield return w_;
         Check(floating != null && floating.transform.localPosition.y > start.y && floating.transform.localPosition.y < start.y + 50f,
             "half-way through its second the number has risen part of its 50 units");
         foreach (object w_ in UntilInPlace(() => FindNumber() == null, 3f)) yield return w_;
         Check(FindNumber() == null, "the number removes itself when its float ends");
-        foreach (object w_ in UntilInPlace(() => false, 0.5f)) yield return w_;
+        foreach (object w_ in HoldInPlace(0.5f)) yield return w_;
         Check(c.figurePoint == 1 && Unlocked(), "the first event waits for the player, unlocked");
         foreach (object w_ in UntilInPlace(() => c.gainIconsMade >= 10 && FindGainIcon() == null, 6f)) yield return w_;
         Check(c.gainIconsMade == 10 && FindGainIcon() == null && PlayerManager.GetInstance().player.countGain == 0,
@@ -142,13 +142,13 @@ public class MissionScenarioDriver : ActivityPageDriver
         // above 0 at the figure; other groups show nothing.
         int before = c.shownNumbers.Count;
         c.StartCoroutine(c.ShowEventAwards(new MissionEventSample { number1 = 6, number7 = 1 }));
-        foreach (object w_ in UntilInPlace(() => false, 0.2f)) yield return w_;
+        foreach (object w_ in HoldInPlace(0.2f)) yield return w_;
         AwardDisplayHelper.GetInstance().Deliver(ProtocolLiterals.MissionAwardSource, new[] {
             new AwardRecord { tag = MissionSceneController.StepAwardTag, moneyGain = 40, expGain = 7, currency2Gain = 0 },
             new AwardRecord { tag = "other", moneyGain = 99 } });
         Check(c.shownNumbers.Count == before, "the award step waits its half second before it takes its awards");
         foreach (object w_ in UntilInPlace(() => c.shownNumbers.Count >= before + 2, 3f)) yield return w_;
-        foreach (object w_ in UntilInPlace(() => false, 0.3f)) yield return w_;
+        foreach (object w_ in HoldInPlace(0.3f)) yield return w_;
         Check(c.shownNumbers.Count == before + 2 && c.shownNumbers[before] == 40 && c.shownNumbers[before + 1] == 7 && mission.GetChallengeCount(1) == 0,
             "the award step floats its money and experience, nothing for an empty amount or another group, and counts no challenge ("
             + string.Join(",", c.shownNumbers.ConvertAll(n => n.ToString()).ToArray()) + ")");
@@ -343,9 +343,9 @@ public class MissionScenarioDriver : ActivityPageDriver
         ScalePopEffect pop = popped.AddComponent<ScalePopEffect>();
         PopDoneRecorder done = popped.AddComponent<PopDoneRecorder>();
         popped.SendMessage("PopIn");
-        foreach (object w_ in UntilInPlace(() => false, 0.3f)) yield return w_;
+        foreach (object w_ in HoldInPlace(0.3f)) yield return w_;
         Check(pop.shown && Mathf.Abs(popped.transform.localScale.x - 0.1f) < 1e-4f, "the pop waits its 0.4 s before it grows");
-        foreach (object w_ in UntilInPlace(() => false, 1.0f)) yield return w_;
+        foreach (object w_ in HoldInPlace(1.0f)) yield return w_;
         Check(Mathf.Abs(popped.transform.localScale.x - 1f) < 1e-3f && done.count == 0, "the pop ends at full size");
         popped.transform.localScale = new Vector3(0.1f, 0.1f, 0.1f);
         popped.SendMessage("PopInNotify");
@@ -364,7 +364,7 @@ public class MissionScenarioDriver : ActivityPageDriver
         missions.OpenDungeon(delegate { dungeonOpened = true; });
         foreach (object w_ in UntilInPlace(() => windows.FindWindow<SweepMainWindow>() != null, 10f)) yield return w_;
         SweepMainWindow sweepWindow = windows.FindWindow<SweepMainWindow>();
-        foreach (object w_ in UntilInPlace(() => false, 0.5f)) yield return w_;
+        foreach (object w_ in HoldInPlace(0.5f)) yield return w_;
         Check(sweepWindow != null && sweepWindow.valueA == 1901 && sweepWindow.valueB == 3 && !dungeonOpened,
             "a running sweep shows its window with its mission and count and never opens the dungeon");
         if (sweepWindow != null) sweepWindow.CloseWindow();

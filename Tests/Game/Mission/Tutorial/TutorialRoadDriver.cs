@@ -90,7 +90,7 @@ public class TutorialRoadDriver : ActivityPageDriver
         // The first step waits for the player; the rest run one after another.
         c.ContinueRoad();
         foreach (object w_ in UntilInPlace(() => c.shownNumbers.Count > 0 && Unlocked(), 10f)) yield return w_;
-        foreach (object w_ in UntilInPlace(() => false, 0.3f)) yield return w_;
+        foreach (object w_ in HoldInPlace(0.3f)) yield return w_;
         Check(c.shownNumbers.Count == 1 && mission.stepIndex == 0 && c.figurePoint == 1, "mission " + missionId + "'s first step shows its reward and waits");
         c.ContinueRoad();
         foreach (object w_ in UntilInPlace(() => OpenTalk() != null, 30f)) yield return w_;

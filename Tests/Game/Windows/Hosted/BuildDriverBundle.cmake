@@ -48,3 +48,17 @@ function(compare_driver_frames tag golden_dir)
     endif()
   endforeach()
 endfunction()
+
+# Ends a failed run with `text`, keeping the player's whole log (the
+# caller's `log`) beside its home, whose Documents hold the frames it
+# captured, and naming where both are, with the server's output when the run
+# had one (the caller's `server_out`). Reads WORK, home, log and server_out.
+function(fail_driver_run tag text)
+  set(kept ${WORK}/${tag}-player.log)
+  file(WRITE ${kept} "${log}")
+  set(where "the player's log is kept in ${kept}, its home and frames in ${home}")
+  if(server_out)
+    string(APPEND where ", the server's output in ${server_out}")
+  endif()
+  message(FATAL_ERROR "${text}\n${where}")
+endfunction()

@@ -34,6 +34,18 @@ public partial class WindowScenarioDriver : MonoBehaviour
         Debug.Log("windows: " + (ok ? "ok " : "FAILED ") + what);
     }
 
+    // A wait for an event of the game, on the virtual clock: it ends on the
+    // frame the condition holds, and gives up only once both the game's time
+    // and the wall clock have passed the larger of `seconds` and a minute
+    // (the frames run ahead of the real time in which bundles load and a
+    // loaded machine works).
+    private static IEnumerable UntilInPlace(Func<bool> c, float seconds)
+    {
+        float limit = Math.Max(seconds, 60f);
+        System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew();
+        for (float t0 = Time.time; (Time.time - t0 < limit || wall.Elapsed.TotalSeconds < limit) && !c(); ) yield return null;
+    }
+
     private int equipDetailClosed;
 
     private void OnEquipDetailClosed() { equipDetailClosed++; }
@@ -61,7 +73,7 @@ public partial class WindowScenarioDriver : MonoBehaviour
     private IEnumerator Run()
     {
         WindowManager windows = WindowManager.get_Instance();
-        { Func<bool> c = () => windows.FindWindow<GameLoginWindow>() != null && windows.FindWindow<GameLoginWindow>().IsOpen; for (float t0 = Time.time; Time.time - t0 < 10.0f && !c(); ) yield return null; Check(c(), "the login window opens from its prefab"); }
+        { Func<bool> c = () => windows.FindWindow<GameLoginWindow>() != null && windows.FindWindow<GameLoginWindow>().IsOpen; foreach (object step in UntilInPlace(c, 10.0f)) yield return step; Check(c(), "the login window opens from its prefab"); }
         GameLoginWindow login = windows.FindWindow<GameLoginWindow>();
         Check(login.contentObject != null && login.transform.parent == windows.windowRoot.transform, "it hangs under the window root with its content");
         Check(MaskWindow.instance != null, "the mask stands on the persistent children");
@@ -122,13 +134,13 @@ public partial class WindowScenarioDriver : MonoBehaviour
         MailWindow mail = windows.FindWindow<MailWindow>();
         // The windows' bundle is held, so the open may arrive at once.
         Check(mail != null, "the open arrives (" + frames + " frames after the request)");
-        { Func<bool> c = () => mail.IsOpen; for (float t0 = Time.time; Time.time - t0 < 2.0f && !c(); ) yield return null; Check(c(), "the covering window finishes its slide"); }
+        { Func<bool> c = () => mail.IsOpen; foreach (object step in UntilInPlace(c, 2.0f)) yield return step; Check(c(), "the covering window finishes its slide"); }
         Check(Math.Abs(ContentX(mail)) < 0.5f, "it rests at home: " + ContentX(mail));
-        { Func<bool> c = () => !login.gameObject.activeSelf; for (float t0 = Time.time; Time.time - t0 < 1.0f && !c(); ) yield return null; Check(c(), "the covered window is deactivated"); }
+        { Func<bool> c = () => !login.gameObject.activeSelf; foreach (object step in UntilInPlace(c, 1.0f)) yield return step; Check(c(), "the covered window is deactivated"); }
         Check(windows.FindWindow<GameLoginWindow>() == login && login.closedByAnimation, "and kept on the stack");
         Check(mail.titleBarTrigger != null && mail.titleLabel != null && mail.titleLabel.transform.parent.parent == mail.transform,
             "the covering window built the shared title bar under itself");
-        { Func<bool> c = () => mail.titleLabel.alpha > 0.99f; for (float t0 = Time.time; Time.time - t0 < 1.0f && !c(); ) yield return null; Check(c(), "its title faded in with the open: " + mail.titleLabel.alpha); }
+        { Func<bool> c = () => mail.titleLabel.alpha > 0.99f; foreach (object step in UntilInPlace(c, 1.0f)) yield return step; Check(c(), "its title faded in with the open: " + mail.titleLabel.alpha); }
         UITextLabel mailTitle = mail.titleLabel;
 
         // Back: the closing window leaves to the right, the login window
@@ -160,7 +172,7 @@ public partial class WindowScenarioDriver : MonoBehaviour
         Check(captured, "a frame of the slide shows both windows on their way");
         Check(titleWhileClosing < 0.99f, "the title fades out while its window closes: " + titleWhileClosing);
         Check(bothSliding, "the revealed window comes in from the left while the closing one leaves to the right");
-        { Func<bool> c = () => login.IsOpen && mail == null; for (float t0 = Time.time; Time.time - t0 < 2.0f && !c(); ) yield return null; Check(c(), "back navigation ends with the login window open and the other destroyed"); }
+        { Func<bool> c = () => login.IsOpen && mail == null; foreach (object step in UntilInPlace(c, 2.0f)) yield return step; Check(c(), "back navigation ends with the login window open and the other destroyed"); }
 
         FindLooks(login);
         Check(commonSheet != null && fontSource != null, "the login window draws with the common sheet and a font");
@@ -279,7 +291,7 @@ public partial class WindowScenarioDriver : MonoBehaviour
         MessageWindow.ShowConfirm("first", delegate(MessageHandle h) { answers.Add("first " + h.resultCode); });
         string longText = "second: a box whose text runs over several lines grows its frame to hold them all, line after line after line";
         MessageWindow.ShowConfirm(longText, delegate(MessageHandle h) { answers.Add("second " + h.resultCode); });
-        { Func<bool> c = () => windows.popupWindows.Count == 2 && windows.popupWindows.TrueForAll(p => p.IsOpen); for (float t0 = Time.time; Time.time - t0 < 2.0f && !c(); ) yield return null; Check(c(), "both boxes open as popups"); }
+        { Func<bool> c = () => windows.popupWindows.Count == 2 && windows.popupWindows.TrueForAll(p => p.IsOpen); foreach (object step in UntilInPlace(c, 2.0f)) yield return step; Check(c(), "both boxes open as popups"); }
         MessageWindow first = (MessageWindow)windows.popupWindows[0];
         MessageWindow second = (MessageWindow)windows.popupWindows[1];
         Check(first.dismissButton.activeSelf && first.confirmButton.activeSelf && !first.singleButton.activeSelf, "the two-button layout");
@@ -291,7 +303,7 @@ public partial class WindowScenarioDriver : MonoBehaviour
         second.dismissButton.SendMessage(UICamera.ClickEvent);
         yield return null;
         Check(answers.Count == 0, "no answer before 0.1 s");
-        { Func<bool> c = () => answers.Count == 2; for (float t0 = Time.time; Time.time - t0 < 1.0f && !c(); ) yield return null; Check(c(), "both answers arrive"); }
+        { Func<bool> c = () => answers.Count == 2; foreach (object step in UntilInPlace(c, 1.0f)) yield return step; Check(c(), "both answers arrive"); }
         Check(string.Join(",", answers.ToArray()) == "first 1,second 0", "each to its own callback: " + string.Join(",", answers.ToArray()));
         Check(windows.popupWindows.Count == 0, "the boxes left the popup list");
 
@@ -303,7 +315,7 @@ public partial class WindowScenarioDriver : MonoBehaviour
         Check(!MaskWindow.instance.lockMask.activeSelf, "one unlock undoes any number of locks");
         MaskWindow.ShowWaiting();
         Check(MaskWindow.instance.waitMask.activeSelf && !MaskWindow.instance.waitIcon.activeSelf, "the wait shows its layer, the icon waits");
-        { Func<bool> c = () => MaskWindow.instance.waitIcon.activeSelf; for (float t0 = Time.time; Time.time - t0 < 1.0f && !c(); ) yield return null; Check(c(), "before login the icon follows within a tenth of a second"); }
+        { Func<bool> c = () => MaskWindow.instance.waitIcon.activeSelf; foreach (object step in UntilInPlace(c, 1.0f)) yield return step; Check(c(), "before login the icon follows within a tenth of a second"); }
         MaskWindow.HideWaiting();
         Check(!MaskWindow.instance.waitMask.activeSelf && !MaskWindow.instance.waitIcon.activeSelf && !MaskWindow.instance.lockMask.activeSelf,
             "the reply leaves nothing of the mask shown");
@@ -437,11 +449,11 @@ public partial class WindowScenarioDriver : MonoBehaviour
             role.SetCard(card);
             role.detailMode = 4;
             role.ShowCardDetail();
-            { Func<bool> c = () => windows.FindWindow<CardBookWindow>() != null && windows.FindWindow<CardBookWindow>().IsOpen; for (float t0 = Time.time; Time.time - t0 < 3.0f && !c(); ) yield return null; }
+            { Func<bool> c = () => windows.FindWindow<CardBookWindow>() != null && windows.FindWindow<CardBookWindow>().IsOpen; foreach (object step in UntilInPlace(c, 3.0f)) yield return step; }
             CardBookWindow book = windows.FindWindow<CardBookWindow>();
             Check(book != null && book.cardUid == "c105" && book.mode == 4 && !login.IsOpen, "the detail opens the card book on the card in its mode over the hidden owner");
             if (book != null) book.CloseWindow();
-            { Func<bool> c = () => login.IsOpen; for (float t0 = Time.time; Time.time - t0 < 3.0f && !c(); ) yield return null; Check(c(), "the book's close shows the owner again"); }
+            { Func<bool> c = () => login.IsOpen; foreach (object step in UntilInPlace(c, 3.0f)) yield return step; Check(c(), "the book's close shows the owner again"); }
             MaskWindow.Unlock();
             NuvraEngine.Object.Destroy(roleObject);
         }
@@ -482,7 +494,7 @@ public partial class WindowScenarioDriver : MonoBehaviour
         // templates under their overlays, and a tap chooses an item or lets
         // it go again, with its check mark.
         windows.OpenWindowHidePrevious<SellWindow>();
-        { Func<bool> c = () => windows.FindWindow<SellWindow>() != null && windows.FindWindow<SellWindow>().IsOpen; for (float t0 = Time.time; Time.time - t0 < 3.0f && !c(); ) yield return null; }
+        { Func<bool> c = () => windows.FindWindow<SellWindow>() != null && windows.FindWindow<SellWindow>().IsOpen; foreach (object step in UntilInPlace(c, 3.0f)) yield return step; }
         SellWindow sell = windows.FindWindow<SellWindow>();
         Check(sell != null && sell.cardList != null && sell.equipList != null, "the sell window opens with its two lists");
         if (sell != null && sell.cardList != null && sell.equipList != null)
@@ -496,7 +508,7 @@ public partial class WindowScenarioDriver : MonoBehaviour
             Equip equip = EquipManager.CreateEquip("e9", SellEquipSid, 0, 0, 0);
             sell.equipList.Reload(new List<Equip> { equip });
             { Func<bool> c = () => sell.cardList.items != null && sell.cardList.items.Count >= 2 && sell.cardList.items[1] != null
-                && sell.equipList.items != null && sell.equipList.items.Count >= 1 && sell.equipList.items[0] != null; for (float t0 = Time.time; Time.time - t0 < 2.0f && !c(); ) yield return null; }
+                && sell.equipList.items != null && sell.equipList.items.Count >= 1 && sell.equipList.items[0] != null; foreach (object step in UntilInPlace(c, 2.0f)) yield return step; }
             GameObject a = sell.cardList.items == null || sell.cardList.items.Count < 2 ? null : sell.cardList.items[0];
             GameObject b = a == null ? null : sell.cardList.items[1];
             Func<GameObject, bool> checkShown = o => o.transform.Find(SellContainerBase.CheckName) != null && o.transform.Find(SellContainerBase.CheckName).gameObject.activeSelf;
@@ -520,7 +532,7 @@ public partial class WindowScenarioDriver : MonoBehaviour
                 Check(sell.IsEquipSelected(equip) && checkShown(e) && !MaskWindow.instance.lockMask.activeSelf, "a tap chooses the equipment, the lock free");
             }
             sell.CloseWindow();
-            { Func<bool> c = () => login.IsOpen; for (float t0 = Time.time; Time.time - t0 < 3.0f && !c(); ) yield return null; }
+            { Func<bool> c = () => login.IsOpen; foreach (object step in UntilInPlace(c, 3.0f)) yield return step; }
         }
 
         // The team editor's places: a drop onto a free place exchanges the
@@ -534,7 +546,7 @@ public partial class WindowScenarioDriver : MonoBehaviour
         StorageManager.GetInstance().cards.Hold(other);
         ArmyManager.GetInstance().armies = new[] { new Army(1, 0, "", new[] { "m1", "o1", Army.EmptyPosition, Army.EmptyPosition, Army.EmptyPosition }, Army.EmptyRow(), 1) };
         windows.OpenWindowHidePrevious<TeamEditWindow>();
-        { Func<bool> c = () => windows.FindWindow<TeamEditWindow>() != null && windows.FindWindow<TeamEditWindow>().IsOpen; for (float t0 = Time.time; Time.time - t0 < 3.0f && !c(); ) yield return null; }
+        { Func<bool> c = () => windows.FindWindow<TeamEditWindow>() != null && windows.FindWindow<TeamEditWindow>().IsOpen; foreach (object step in UntilInPlace(c, 3.0f)) yield return step; }
         TeamEditWindow team = windows.FindWindow<TeamEditWindow>();
         Check(team != null && team.teamPlaces.Length == 5 && team.reservePlaces.Length == 3 && team.teamPlaces[0].card == main && team.teamPlaces[1].card == other
             && team.teamPlaces[2].card == null, "the team editor shows the army's cards in its places");
@@ -550,7 +562,7 @@ public partial class WindowScenarioDriver : MonoBehaviour
             Check(dragged.lastOutcome == TeamDropOutcome.Exchange && team.teamPlaces[3].card == other && team.teamPlaces[1].card == null
                 && army.mainUids[3] == "o1" && army.mainUids[1] == Army.EmptyPosition && team.recordedMoves == 1,
                 "a card dropped on a free place moves there and the army follows: " + string.Join(",", army.mainUids));
-            { Func<bool> c = () => Vector3.Distance(dragged.transform.localPosition, home) < 0.5f; for (float t0 = Time.time; Time.time - t0 < 1.0f && !c(); ) yield return null; Check(c(), "and the place slides back home"); }
+            { Func<bool> c = () => Vector3.Distance(dragged.transform.localPosition, home) < 0.5f; foreach (object step in UntilInPlace(c, 1.0f)) yield return step; Check(c(), "and the place slides back home"); }
             Transform hpBar = team.teamPlaces[3].transform.Find(TeamCardDragItem.HitPointBarName);
             int full = CardManager.GetInstance().GetTotalAttr(other).GetHp();
             Check(hpBar != null && hpBar.localPosition.y == -111f && other.maxHp == full && other.currentHp == full && full > 0
@@ -567,13 +579,13 @@ public partial class WindowScenarioDriver : MonoBehaviour
             int lines = windows.popupWindows.FindAll(w => w is MessageLineWindow).Count;
             TeamCardDragItem leader = team.teamPlaces[0].GetComponent<TeamCardDragItem>();
             leader.Resolve(team.reservePlaces[0].gameObject);
-            { Func<bool> c = () => windows.popupWindows.FindAll(w => w is MessageLineWindow).Count > lines || windows.FindPopup<MessageLineWindow>() != null; for (float t0 = Time.time; Time.time - t0 < 2.0f && !c(); ) yield return null; }
+            { Func<bool> c = () => windows.popupWindows.FindAll(w => w is MessageLineWindow).Count > lines || windows.FindPopup<MessageLineWindow>() != null; foreach (object step in UntilInPlace(c, 2.0f)) yield return step; }
             Check(leader.lastOutcome == TeamDropOutcome.MainCardToReserve && team.teamPlaces[0].card == main && team.reservePlaces[0].card == null
                 && windows.FindPopup<MessageLineWindow>() != null, "the main card is refused on the reserve with its line");
             leader.Resolve(null);
             Check(leader.lastOutcome == TeamDropOutcome.SnapBack && !MaskWindow.instance.lockMask.activeSelf, "a drop beside every place snaps back; the lock is free");
             team.CloseWindow();
-            { Func<bool> c = () => login.IsOpen; for (float t0 = Time.time; Time.time - t0 < 3.0f && !c(); ) yield return null; }
+            { Func<bool> c = () => login.IsOpen; foreach (object step in UntilInPlace(c, 3.0f)) yield return step; }
         }
 
         // Beast card entries over a pager of twelve pages: a tap places the

@@ -5,6 +5,7 @@
 // summary.
 using System;
 using System.Collections;
+using System.Collections.Generic;
 using NuvraEngine;
 
 public class LinksScenarioDriver : ActivityPageDriver
@@ -24,34 +25,34 @@ public class LinksScenarioDriver : ActivityPageDriver
     {
         bool updated = false;
         PortRegistry.get_Instance().GetPort<NoticeUpdatePort>().Access(delegate { updated = true; });
-        yield return StartCoroutine(Until(() => updated, 5f));
+        yield return StartCoroutine(Until(() => updated, WaitLimit));
         ServerNotice notice = NoticeManager.GetInstance().FindNotice(90) as ServerNotice;
         Check(notice != null && notice.exchangeOffers != null && notice.exchangeOffers.Count == 2, "the update's exchange notice holds the server's two offers");
 
         windows.OpenWindowWithCallback<NoticeWindow>(w => w.number = 90);
-        yield return StartCoroutine(Until(() => Shown(windows.FindWindow<NoticeActivityExchangeWindow>()), 5f));
+        yield return StartCoroutine(Until(() => Shown(windows.FindWindow<NoticeActivityExchangeWindow>()), WaitLimit));
         NoticeActivityExchangeWindow exchange = windows.FindWindow<NoticeActivityExchangeWindow>();
         Check(exchange != null, "the notice window opens the exchange window for the exchange notice");
         if (exchange == null) yield break;
-        yield return StartCoroutine(Until(() => exchange.exchangeList.entries.Count == 2, 5f));
+        yield return StartCoroutine(Until(() => exchange.exchangeList.entries.Count == 2, WaitLimit));
         Check(exchange.exchangeList.entries.Count == 2 && exchange.stateRequests == 1, "after the state reply the list holds both offers");
         NoticeExchangeRow second = null;
-        yield return StartCoroutine(Until(() => (second = FindRow(exchange, GameUtil.FormatNumber(2))) != null, 3f));
+        yield return StartCoroutine(Until(() => (second = FindRow(exchange, GameUtil.FormatNumber(2))) != null, WaitLimit));
         Check(second != null && second.rewardLabel.text == "Healing Draught x4", "the second row shows the offer's reward: " + (second == null ? "no row" : second.rewardLabel.text));
         Check(second != null && second.entry.blocking == 1 && FindRow(exchange, GameUtil.FormatNumber(1)).entry.blocking == 0,
             "the offer taken up to its limit is blocked, the other is not");
         if (second == null) yield break;
 
         FindRow(exchange, GameUtil.FormatNumber(1)).exchangeButton.gameObject.SendMessage(UICamera.ClickEvent);
-        yield return StartCoroutine(Until(() => Shown(windows.FindPopup<MessageWindow>()), 5f));
+        yield return StartCoroutine(Until(() => Shown(windows.FindPopup<MessageWindow>()), WaitLimit));
         MessageWindow box = windows.FindPopup<MessageWindow>();
         Check(box != null && exchange.pendingExchange != null, "the offer asks for its confirmation");
         if (box == null) yield break;
         box.ButtonClicked(MessageWindow.ConfirmName);
-        yield return StartCoroutine(Until(() => exchange.stateRequests == 2 && exchange.pendingExchange == null, 5f));
+        yield return StartCoroutine(Until(() => exchange.stateRequests == 2 && exchange.pendingExchange == null, WaitLimit));
         Check(exchange.stateRequests == 2 && exchange.pendingExchange == null, "the exchange is sent and the window asks for the state again");
         exchange.CloseWindow();
-        yield return StartCoroutine(Until(() => windows.FindWindow<NoticeActivityExchangeWindow>() == null, 3f));
+        yield return StartCoroutine(Until(() => windows.FindWindow<NoticeActivityExchangeWindow>() == null, WaitLimit));
     }
 
     // A point on the label over a link of the kind: the label's area is
@@ -76,15 +77,27 @@ public class LinksScenarioDriver : ActivityPageDriver
         return t == null ? null : t.GetComponent<NoticeExchangeRow>();
     }
 
+    // The stacked windows from the bottom up and the popups, each with its
+    // state, for a check's text.
+    private static string Stack(WindowManager windows)
+    {
+        List<string> names = new List<string>();
+        foreach (WindowBase w in windows.StackedWindows())
+            names.Add(w.GetType().Name + (w.isDestroyed ? " destroyed" : w.IsOpen ? " open" : " shut"));
+        foreach (WindowBase w in windows.popupWindows)
+            names.Add("popup " + (w == null ? "gone" : w.GetType().Name + (w.isDestroyed ? " destroyed" : w.IsOpen ? " open" : " shut")));
+        return string.Join(", ", names.ToArray());
+    }
+
     private IEnumerator EquipLinks(WindowManager windows)
     {
         ChatLinkHandler links = new GameObject("links").AddComponent<ChatLinkHandler>();
         links.HandleLink(ChatLinkHandler.EquipSampleKind, "2001");
-        yield return StartCoroutine(Until(() => Shown(windows.FindWindow<EquipAttrWindow>()), 5f));
+        yield return StartCoroutine(Until(() => Shown(windows.FindWindow<EquipAttrWindow>()), WaitLimit));
         EquipAttrWindow detail = windows.FindWindow<EquipAttrWindow>();
         Check(detail != null && detail.equip.sid == 2001 && detail.mode == 3, "an equipment link opens the detail on its sample in mode 3");
         if (detail != null) detail.CloseWindow();
-        yield return StartCoroutine(Until(() => windows.FindWindow<EquipAttrWindow>() == null, 3f));
+        yield return StartCoroutine(Until(() => windows.FindWindow<EquipAttrWindow>() == null, WaitLimit));
 
         // A shared piece of the highest quality, posted in the world channel:
         // a tap on its link in the chat window's line opens its evolution page.
@@ -94,8 +107,11 @@ public class LinksScenarioDriver : ActivityPageDriver
         ErlArray record = new ErlArray(new ErlTerm[] { new ErlString("e9"), new ErlInt(2001), new ErlInt(0), new ErlInt(0), new ErlInt(0) });
         ChatManager chats = ChatManager.GetInstance();
         chats.AddChat("u2", "Bo", 0, 1, 0, 0, 2, 0, "look", record, "", "", 0, "");
-        windows.OpenWindowWithCallback<ChatWindow>(w => w.Init(0));
-        yield return StartCoroutine(Until(() => Shown(windows.FindWindow<ChatWindow>()), 5f));
+        // Over the login window, which it hides and does not close: a chat
+        // window that closed the window below would go back to a main menu
+        // opened anew, whose arrival races the link's window.
+        windows.OpenWindowHidePreviousWithCallback<ChatWindow>(w => w.Init(0));
+        yield return StartCoroutine(Until(() => Shown(windows.FindWindow<ChatWindow>()), WaitLimit));
         ChatWindow chat = windows.FindWindow<ChatWindow>();
         ChatMessageItem line = null;
         if (chat != null)
@@ -111,17 +127,26 @@ public class LinksScenarioDriver : ActivityPageDriver
         Check(link == ChatLinkHandler.SharedEquipKind + ":" + chats.IndexOfChat(line.chat), "the line's label carries the shared piece's link: " + link);
         UICamera.lastHitWorldPoint = point;
         line.label.gameObject.SendMessage(UICamera.ClickEvent);
-        yield return StartCoroutine(Until(() => Shown(windows.FindWindow<EquipEvoAttrWindow>()), 5f));
+        // The windows' states on the way, for the check's text.
+        List<string> seen = new List<string> { Stack(windows) };
+        yield return StartCoroutine(Until(() =>
+        {
+            string now = Stack(windows);
+            if (now != seen[seen.Count - 1]) seen.Add(now);
+            return Shown(windows.FindWindow<EquipEvoAttrWindow>());
+        }, WaitLimit));
         EquipEvoAttrWindow evo = windows.FindWindow<EquipEvoAttrWindow>();
         Check(evo != null && evo.equip.uid == "e9" && evo.page == 100 && evo.equipLabel.text == "Dawn Blade",
-            "a tap on a shared piece of quality 5 in a chat line opens its evolution page with 100");
+            "a tap on a shared piece of quality 5 in a chat line opens its evolution page with 100 (windows: " + string.Join(" / ", seen.ToArray()) + "; linked chat "
+            + (link != null && chats.GetChatByIndexText(link.Substring(link.IndexOf(':') + 1)) == line.chat ? "the posted one" : "another")
+            + ", sample quality " + top.quality + ", " + (Free() ? "free" : "locked") + ")");
         Check(windows.FindWindow<ChatWindow>() == null || !windows.FindWindow<ChatWindow>().IsOpen, "the chat window closes before the link's window opens");
         top.quality = quality;
         if (evo != null) evo.CloseWindow();
 
         ErlArray cut = new ErlArray(new ErlTerm[] { new ErlString("e10"), new ErlInt(2001) });
         links.HandleLink(ChatLinkHandler.SharedEquipKind, chats.IndexOfChat(chats.AddChat("u2", "Bo", 0, 1, 0, 0, 2, 0, "look", cut, "", "", 0, "")).ToString());
-        yield return StartCoroutine(Until(() => !MaskWindow.instance.IsLocked, 3f));
+        yield return StartCoroutine(Until(() => !MaskWindow.instance.IsLocked, WaitLimit));
         Check(!MaskWindow.instance.IsLocked && windows.FindWindow<EquipAttrWindow>() == null, "a cut record is no equipment: nothing opens and the input is free");
     }
 }

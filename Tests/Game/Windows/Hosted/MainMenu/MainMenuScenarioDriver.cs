@@ -56,7 +56,7 @@ public class MainMenuScenarioDriver : ActivityPageDriver
         Check(InviteCodeManager.GetInstance().ownCode == "CODE9", "the menu's begin requests were answered");
         Check(menu.Shown("stamina") == p.GetStamina() + "/60", "the header shows the stamina: " + menu.Shown("stamina"));
         // The server hears nothing more until the first touch.
-        foreach (object step in UntilInPlace(() => false, 0.5f)) yield return step;
+        foreach (object step in HoldInPlace(0.5f)) yield return step;
 
         // Stamina: the team state, then the box over the menu.
         TapEntry(Entry(menu, "Content/Panels/Default/Stamina"));
@@ -208,7 +208,7 @@ public class MainMenuScenarioDriver : ActivityPageDriver
             m => menu = m)) yield return step;
         Check(shownChapterKind == 3, "target 3 opened the chapters of kind 3, not the mission window: " + shownChapterKind);
         // The last menu's requests are answered before the connection closes.
-        foreach (object step in UntilInPlace(() => false, 1f)) yield return step;
+        foreach (object step in HoldInPlace(1f)) yield return step;
         Check(Free(), "the lock is free at the end");
         Finish();
     }
@@ -252,7 +252,7 @@ public class MainMenuScenarioDriver : ActivityPageDriver
         }
         // A window closes back to the menu once its opening has ended.
         foreach (object step in UntilInPlace(() => !w.IsOpenPending(), Patience)) yield return step;
-        foreach (object step in UntilInPlace(() => false, 0.2f)) yield return step;
+        foreach (object step in HoldInPlace(0.2f)) yield return step;
         w.CloseWindow();
         MainMenuWindow m = null;
         foreach (object step in UntilInPlace(() => (m = NewMenu(menu)) != null && Free(), Patience)) yield return step;

@@ -41,7 +41,7 @@ public class MaskScenarioDriver : ActivityPageDriver
         string answered = null;
         MessageWindow.ShowConfirm("A box of two lines:\nthe second one here.", delegate(MessageHandle h) { answered = "answer " + h.resultCode; });
         yield return StartCoroutine(Until(() => Windows.FindPopup<MessageWindow>() != null && Windows.FindPopup<MessageWindow>().IsOpen, 5f));
-        yield return StartCoroutine(Until(() => false, 0.5f));
+        yield return StartCoroutine(Hold(0.5f));
         MessageWindow confirmBox = Windows.FindPopup<MessageWindow>();
         Check(confirmBox != null && confirmBox.dismissButton.activeSelf && confirmBox.confirmButton.activeSelf, "the two-button box is at rest");
         Application.CaptureScreenshot("mask-two-button-box.png");
@@ -68,7 +68,7 @@ public class MaskScenarioDriver : ActivityPageDriver
             role.suppressInTeamMark = false;
             ArmyManager.GetInstance().mainUidCache = new System.Collections.Generic.List<string> { "c105" };
             role.Init(card, menu, null);
-            yield return StartCoroutine(Until(() => false, 0.3f));
+            yield return StartCoroutine(Hold(0.3f));
             Application.CaptureScreenshot("mask-role-view.png");
             yield return null;
             yield return null;
@@ -103,7 +103,7 @@ public class MaskScenarioDriver : ActivityPageDriver
         if (lost != null)
         {
             // The system box at rest, against its golden.
-            yield return StartCoroutine(Until(() => false, 0.5f));
+            yield return StartCoroutine(Hold(0.5f));
             Application.CaptureScreenshot("mask-system-box.png");
             yield return null;
             yield return null;
@@ -113,7 +113,7 @@ public class MaskScenarioDriver : ActivityPageDriver
         yield return StartCoroutine(Until(() => Windows.FindPopup<SystemMessageWindow>() == null && Windows.FindWindow<GameLoginWindow>() != null
             && Windows.FindWindow<GameLoginWindow>().IsOpen && !Mask.IsLocked, 5f));
         Check(Windows.FindPopup<SystemMessageWindow>() == null && Windows.FindWindow<GameLoginWindow>() != null, "the tap on its button confirms it, back at the login");
-        yield return StartCoroutine(Until(() => false, 0.5f));
+        yield return StartCoroutine(Hold(0.5f));
         Check(!Mask.lockMask.activeSelf && !Mask.waitMask.activeSelf && !Mask.waitIcon.activeSelf, "nothing of the mask shows and the lock is free");
         Finish();
     }

@@ -99,11 +99,11 @@ public class MenuUnlocksScenarioDriver : ActivityPageDriver
         Check(notice != null && notice.IsOpen && Windows.FindWindow<BulletinWindow>() == null && Free(),
             "closing the board opened the notice chain's window, the lock free");
         if (notice == null) { Finish(); yield break; }
-        foreach (object step in UntilInPlace(() => false, 0.5f)) yield return step;
+        foreach (object step in HoldInPlace(0.5f)) yield return step;
         MainMenuWindow old = Windows.mainMenuWindow;
         notice.CloseWindow();
         foreach (object step in UntilInPlace(() => (menu = NewMenu(null)) != null && Free() && Windows.FindWindow<NoticeWindow>() == null, Patience)) yield return step;
-        foreach (object step in UntilInPlace(() => false, 1f)) yield return step;
+        foreach (object step in HoldInPlace(1f)) yield return step;
         Check(menu != null && Windows.FindWindow<NoticeWindow>() == null && Windows.FindWindow<BulletinWindow>() == null && Free(),
             "back at the menu nothing opens again this login");
         if (menu == null) { Finish(); yield break; }
@@ -501,7 +501,7 @@ public class MenuUnlocksScenarioDriver : ActivityPageDriver
         Vector3 backHome = team.alternateViews[1].transform.localPosition;
         Tap(team, "Content/Positions/2");
         Tap(team, "Content/Positions/2");
-        foreach (object step in UntilInPlace(() => false, 0.5f)) yield return step;
+        foreach (object step in HoldInPlace(0.5f)) yield return step;
         Check(team.army.mainUids[1] == "o2" && team.army.substituteUids[1] == "-" && mission.firstFormation[1] == fallen && mission.firstFormation[6] == null
             && team.mainViews[1].card == other && team.alternateViews[1].card == null
             && team.mainViews[1].transform.localPosition == frontHome && team.alternateViews[1].transform.localPosition == backHome,
@@ -513,7 +513,7 @@ public class MenuUnlocksScenarioDriver : ActivityPageDriver
         Check(fromBehind != null && fromFront != null && fromBehind.durationSeconds == 0.2f && fromFront.durationSeconds == 0.2f
             && fromBehind.from.y == fromBehind.to.y - rows && fromFront.from.y == fromFront.to.y + rows && fromFront.from.x == fromFront.to.x,
             "the swapped portraits slide over 0.2 s from each other's place");
-        foreach (object step in UntilInPlace(() => false, 0.5f)) yield return step;
+        foreach (object step in HoldInPlace(0.5f)) yield return step;
         Check(team.alternateViews[1].card == other && team.mainViews[1].card == null && OnlyEmptyShown(team.mainViews[1])
             && team.alternateViews[1].transform.localPosition == fromFront.to && team.mainViews[1].transform.localPosition == fromBehind.to,
             "after the slide the card is behind its position and the front shows only the empty marker");
@@ -541,7 +541,7 @@ public class MenuUnlocksScenarioDriver : ActivityPageDriver
         Tap(team, "Content/Leave");
         foreach (object step in UntilInPlace(() => (menu = NewMenu(null)) != null && menu.runBegins > begunBefore && Free(), Patience)) yield return step;
         Check(menu != null && Windows.FindWindow<TeamAlternateWindow>() == null, "leave closed the team window without a request");
-        foreach (object step in UntilInPlace(() => false, 1f)) yield return step;
+        foreach (object step in HoldInPlace(1f)) yield return step;
         Finish();
     }
 

@@ -45,9 +45,14 @@ public abstract class ActivityPageDriver : MonoBehaviour
 
     protected static void Tap(GameObject g) { g.SendMessage(UICamera.ClickEvent); }
 
+    // A wait for an event of the game (a window shown, a reply read, the
+    // lock freed): it ends on the frame the condition holds, and gives up
+    // after `seconds` of the game's time, saying so in the log. Some drivers still
+    // lean on that limit as a pause (their condition never holds in a
+    // passing run), so it is not yet raised to a limit only a hang reaches.
     protected IEnumerator Until(Func<bool> c, float seconds)
     {
-        for (float t0 = Time.time; Time.time - t0 < seconds && !c(); ) yield return null;
+        foreach (object step in UntilInPlace(c, seconds)) yield return step;
     }
 
     // The same wait walked by the caller's own routine
@@ -55,7 +60,33 @@ public abstract class ActivityPageDriver : MonoBehaviour
     // condition that already holds costs no frame.
     protected static IEnumerable UntilInPlace(Func<bool> c, float seconds)
     {
-        for (float t0 = Time.time; Time.time - t0 < seconds && !c(); ) yield return null;
+        float t0 = Time.time;
+        while (!c())
+        {
+            if (Time.time - t0 >= seconds)
+            {
+                Debug.Log("scenario wait: no event within " + seconds + " s");
+                yield break;
+            }
+            yield return null;
+        }
+    }
+
+    // A limit for a wait on an event that only a hang reaches, for the
+    // drivers whose waits all name an event that comes in a passing run.
+    protected const float WaitLimit = 60f;
+
+    // A pause of the game's time, for what only time brings about (a tween
+    // that runs its course, a silence in which nothing may come); never
+    // for an event the game announces.
+    protected IEnumerator Hold(float seconds)
+    {
+        foreach (object step in HoldInPlace(seconds)) yield return step;
+    }
+
+    protected static IEnumerable HoldInPlace(float seconds)
+    {
+        for (float t0 = Time.time; Time.time - t0 < seconds; ) yield return null;
     }
 
     // The key of the newest line the message-line popup shows, or "".

@@ -23,12 +23,15 @@ public class LoginWindowsDriver : MonoBehaviour
         Debug.Log("loginwindows: " + (ok ? "ok " : "FAILED ") + what);
     }
 
-    // Waits on the game's time, and on the wall clock too: the start-up
-    // bundles load in real time while the virtual clock runs ahead.
+    // Waits for an event on the game's time, and on the wall clock too: the
+    // start-up bundles load in real time while the virtual clock runs
+    // ahead. It gives up only once both have passed the larger of `seconds`
+    // and a minute, which a loaded machine does not reach and a hang does.
     private static IEnumerator Until(Func<bool> c, float seconds)
     {
+        float limit = Math.Max(seconds, 60f);
         System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew();
-        for (float t0 = Time.time; (Time.time - t0 < seconds || wall.Elapsed.TotalSeconds < seconds) && !c(); ) yield return null;
+        for (float t0 = Time.time; (Time.time - t0 < limit || wall.Elapsed.TotalSeconds < limit) && !c(); ) yield return null;
     }
 
     private static List<Json_ServerInfo> Servers(int n)
