@@ -365,7 +365,7 @@ public class WindowManager
 
     public void BackToPrevious()
     {
-        if (windowStack.Count > 0) windowStack.Pop();
+        WindowBase closing = windowStack.Count > 0 ? windowStack.Pop() : null;
         // A window still sliding out because the closing one covered it is
         // the one to go back to; only one that is closing for good is
         // passed over.
@@ -376,7 +376,17 @@ public class WindowManager
             windowStack.Pop();
         }
         if (windowStack.Count > 0) windowStack.Peek().ShowWindow();
+        else if (LeavesTheRoleWindow(closing)) GameController.instance.BackToLogin();
         else OpenMainWindow();
+    }
+
+    // The role window of a member without a role closes before the game is
+    // entered: there is no main menu to go back to, the way back is the
+    // login.
+    private static bool LeavesTheRoleWindow(WindowBase closing)
+    {
+        GameController controller = GameController.instance;
+        return closing is RoleNameWindow && controller != null && !controller.inGame;
     }
 
     private WindowBase CloseUntilCore(Predicate<WindowBase> wanted, bool show)

@@ -898,3 +898,19 @@ INSTANTIATE_TEST_SUITE_P(Rows, ServiceFaultRoad,
                          testing::Values(ServiceFault{"ServerListDown", "serverlist-down", "重试"},
                                          ServiceFault{"NewerVersion", "newer-version", "更新"}),
                          [](const testing::TestParamInfo<ServiceFault>& info) { return std::string(info.param.name); });
+
+// A returning member walks the main menu: from the free menu each control
+// of the menu is tapped in turn, the window or request it leads to comes
+// with the screen free, and the window's own close or back control leads
+// back to the menu.
+TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
+{
+    seedReturningMember("Ann");
+    startServers();
+    writeRunBundle();
+    const char* end = getenv("NUVRA_WALK_END");
+    setenv("NUVRA_ROAD_END", end ? end : "MainMenuWindow.settled.1", 1);
+    const char* walk = getenv("NUVRA_WALK_TIMELINE");
+    ASSERT_EQ(runPlayer(walk ? ReadText(walk) : ""), 0) << output;
+    std::printf("%s\n", output.c_str());
+}

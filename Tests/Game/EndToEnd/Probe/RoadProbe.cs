@@ -107,14 +107,20 @@ public class RoadProbe : MonoBehaviour
             List<WindowBase> open = windows.StackedWindows();
             open.AddRange(windows.popupWindows);
             WatchLoadingSlot(windows.loadingWindow);
+            HashSet<WindowBase> nowOpen = new HashSet<WindowBase>();
             foreach (WindowBase w in open)
             {
                 if (w == null || !w.IsOpen) continue;
+                nowOpen.Add(w);
+                if (wasOpen.Contains(w)) continue;
+                Arrived(w);
                 string name = w.GetType().Name + ".open";
                 if (!Mark(name)) continue;
                 Dump(w);
                 if (w.GetType().Name.EndsWith("GameLoginWindow")) StandInAtLogin(w);
             }
+            wasOpen = nowOpen;
+            WatchSettling();
         }
         AndroidSDKManager sdk = AndroidSDKManager.Instance;
         if (sdk != null && sdk.servers != null && sdk.servers.Count > 0 && Mark("servers"))
@@ -271,6 +277,48 @@ public class RoadProbe : MonoBehaviour
         login.ButtonClicked("enter");
     }
 
+    // Every arrival of a window at Open counts by its class: the n-th is
+    // "<Class>.open.<n>". Once the screen is free after it (or, still
+    // locked, after SettleFrames) it is "<Class>.settled.<n>", logged with
+    // the lock, the top window and the places of its controls: a walk taps
+    // at settled marks.
+    private HashSet<WindowBase> wasOpen = new HashSet<WindowBase>();
+    private readonly Dictionary<string, int> arrivals = new Dictionary<string, int>();
+    private readonly List<KeyValuePair<string, int>> settling = new List<KeyValuePair<string, int>>();
+    private readonly Dictionary<string, WindowBase> arrivedWindows = new Dictionary<string, WindowBase>();
+
+    private void Arrived(WindowBase w)
+    {
+        string type = w.GetType().Name;
+        int n;
+        arrivals.TryGetValue(type, out n);
+        arrivals[type] = ++n;
+        string name = type + ".open." + n;
+        Mark(name);
+        arrivedWindows[name] = w;
+        settling.Add(new KeyValuePair<string, int>(name, frame));
+    }
+
+    private void WatchSettling()
+    {
+        for (int i = settling.Count - 1; i >= 0; i--)
+        {
+            string name = settling[i].Key;
+            int since = frame - settling[i].Value;
+            // A window gets a few frames to begin (and lock) before it
+            // counts as settled.
+            if (since < 3 || (Locked() && since < SettleFrames)) continue;
+            settling.RemoveAt(i);
+            WindowBase w;
+            arrivedWindows.TryGetValue(name, out w);
+            arrivedWindows.Remove(name);
+            bool stillOpen = w != null && !w.isDestroyed && w.IsOpen;
+            Debug.Log("probe: settled " + name + " locked " + Locked() + " open " + stillOpen);
+            if (stillOpen) Places(w);
+            Mark(name.Replace(".open.", ".settled."));
+        }
+    }
+
     private bool Mark(string name)
     {
         if (!marks.Add(name)) return false;
@@ -294,8 +342,14 @@ public class RoadProbe : MonoBehaviour
             UITextLabel label = (UITextLabel)c;
             Debug.Log("probe: label " + label.gameObject.name + " \"" + label.text + "\" active " + label.gameObject.activeInHierarchy);
         }
-        // Where each tappable object is on the screen, in pixels from the
-        // top left, so a timeline knows where to tap.
+        Places(w);
+    }
+
+    // Where each tappable object is on the screen, in pixels from the top
+    // left, so a timeline knows where to tap.
+    private static void Places(WindowBase w)
+    {
+        if (w == null || w.gameObject == null) return;
         foreach (Component c in w.gameObject.GetComponentsInChildren(typeof(BoxCollider), true))
         {
             GameObject o = c.gameObject;
