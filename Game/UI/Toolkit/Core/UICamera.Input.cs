@@ -325,7 +325,7 @@ public partial class UICamera
         p.lastTarget = p.currentTarget;
         p.currentTarget = pointerTarget;
         lastPointerPosition = p.position;
-        if (pressed) { p.pressedCamera = activeCamera; Debug.Log("YDBG press at " + at + " on " + (pointerTarget == null ? "none" : UIToolkitUtil.GetHierarchyPath(pointerTarget))); }
+        if (pressed) p.pressedCamera = activeCamera;
         else if (p.pressedTarget != null) activeCamera = p.pressedCamera;
     }
 

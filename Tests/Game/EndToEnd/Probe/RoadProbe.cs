@@ -119,8 +119,11 @@ public class RoadProbe : MonoBehaviour
                 Dump(w);
                 if (w.GetType().Name.EndsWith("GameLoginWindow")) StandInAtLogin(w);
             }
+            foreach (WindowBase w in wasOpen)
+                if (!nowOpen.Contains(w)) Departed(w);
             wasOpen = nowOpen;
             WatchSettling();
+            WatchMenuGroups(windows.mainMenuWindow);
         }
         AndroidSDKManager sdk = AndroidSDKManager.Instance;
         if (sdk != null && sdk.servers != null && sdk.servers.Count > 0 && Mark("servers"))
@@ -299,6 +302,59 @@ public class RoadProbe : MonoBehaviour
         settling.Add(new KeyValuePair<string, int>(name, frame));
     }
 
+    // A window that leaves Open (closed, hidden, destroyed) counts too: the
+    // n-th departure of a class is "<Class>.gone.<n>", and once the screen
+    // is free after it "<Class>.left.<n>".
+    private readonly Dictionary<string, int> departures = new Dictionary<string, int>();
+
+    private void Departed(WindowBase w)
+    {
+        string type = (object)w == null ? "Window" : w.GetType().Name;
+        int n;
+        departures.TryGetValue(type, out n);
+        departures[type] = ++n;
+        string name = type + ".gone." + n;
+        Mark(name);
+        settling.Add(new KeyValuePair<string, int>(name, frame));
+    }
+
+    // The main menu's groups as the player sees them: the group that stands
+    // at its shown place with its slide over, and whether the more group
+    // is in. Each change is logged and marked ("menu.group.<i>",
+    // "menu.more.in", "menu.more.out", each counted like the windows).
+    private string shownGroups = "";
+    private readonly Dictionary<string, int> groupMarks = new Dictionary<string, int>();
+
+    private void WatchMenuGroups(MainMenuWindow menu)
+    {
+        if (menu == null || menu.slidePanels == null || !menu.IsOpen) return;
+        string now = "";
+        for (int i = 0; i < menu.slidePanels.Length; i++)
+        {
+            MenuSlidePanel p = menu.slidePanels[i];
+            if (p != null && p.shown && AtRest(p) && Mathf.Abs(p.transform.localPosition.y) < 1f) now = "group." + i;
+        }
+        MenuSlidePanel more = menu.slidePanels.Length > 0 && menu.slidePanels[0] != null ? menu.slidePanels[0].childPanel : null;
+        if (more != null && AtRest(more)) now += more.shown && more.transform.localPosition.y > -1f ? " more.in" : " more.out";
+        if (now == shownGroups) return;
+        string before = shownGroups;
+        shownGroups = now;
+        foreach (string part in now.Split(' '))
+        {
+            if (part.Length == 0 || before.Contains(part)) continue;
+            int n;
+            groupMarks.TryGetValue(part, out n);
+            groupMarks[part] = ++n;
+            Debug.Log("probe: menu " + part + " at rest, locked " + Locked());
+            Mark("menu." + part + "." + n);
+        }
+    }
+
+    private static bool AtRest(MenuSlidePanel p)
+    {
+        return p.animator == null || !p.animator.enabled;
+    }
+
     private void WatchSettling()
     {
         for (int i = settling.Count - 1; i >= 0; i--)
@@ -315,7 +371,7 @@ public class RoadProbe : MonoBehaviour
             bool stillOpen = w != null && !w.isDestroyed && w.IsOpen;
             Debug.Log("probe: settled " + name + " locked " + Locked() + " open " + stillOpen);
             if (stillOpen) Places(w);
-            Mark(name.Replace(".open.", ".settled."));
+            Mark(name.Contains(".open.") ? name.Replace(".open.", ".settled.") : name.Replace(".gone.", ".left."));
         }
     }
 
