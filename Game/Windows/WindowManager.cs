@@ -264,12 +264,18 @@ public class WindowManager
             else if (!w.isDestroyed) w.DestroyWindow();
         }
         windowStack.Clear();
+        // A system notice (the connection failed) stays up until the player
+        // answers it: its answer is the way on, and a box that went unseen
+        // would answer for the player.
+        List<WindowBase> notices = new List<WindowBase>();
         for (int i = popupWindows.Count - 1; i >= 0; i--)
         {
             WindowBase p = i < popupWindows.Count ? popupWindows[i] : null;
-            if (p != null && !p.isDestroyed) p.DestroyWindow();
+            if (p is SystemMessageWindow && !p.isDestroyed) notices.Insert(0, p);
+            else if (p != null && !p.isDestroyed) p.DestroyWindow();
         }
         popupWindows.Clear();
+        popupWindows.AddRange(notices);
         request.previous = null;
         if (menu == null) return false;
         windowStack.Push(menu);
@@ -377,7 +383,16 @@ public class WindowManager
         }
         if (windowStack.Count > 0) windowStack.Peek().ShowWindow();
         else if (LeavesTheRoleWindow(closing)) GameController.instance.BackToLogin();
-        else OpenMainWindow();
+        else if (!NoticeUp()) OpenMainWindow();
+    }
+
+    // A system notice is up: its answer leads on (to the login), not a main
+    // menu opened under it.
+    private bool NoticeUp()
+    {
+        foreach (WindowBase p in popupWindows)
+            if (p is SystemMessageWindow && !p.isDestroyed) return true;
+        return false;
     }
 
     // The role window of a member without a role closes before the game is
