@@ -434,9 +434,18 @@ public partial class MainMenuWindow
         }
         switch (returnTarget)
         {
-            // The plain way back: the main menu is the window returned to.
+            // The plain way back: the main menu is the window returned to. A
+            // menu still open (its Home was tapped) is shown again as it is,
+            // its badges refreshed from what the game holds, and frees the
+            // screen its control locked; a new one begins by itself.
             case 0:
-                windows.OpenWindowWithCallback<MainMenuWindow>(delegate { GuideManager.GetInstance().ShowGuide(); });
+                windows.OpenWindowWithCallback<MainMenuWindow>(delegate(MainMenuWindow menu)
+                {
+                    GuideManager.GetInstance().ShowGuide();
+                    if (!menu.IsOpen) return;
+                    menu.Refresh();
+                    MaskWindow.UnlockEx(true);
+                });
                 return;
             case 1:
                 windows.OpenWindowWithCallback<TeamPrepareWindow>(delegate(TeamPrepareWindow w)

@@ -477,6 +477,18 @@ TEST_F(ChannelScreens, TheKeyboardHelperSitsAtTheKeyboardsInnerEdge)
     helper.setTargetWindow(nullptr);
 }
 
+// The welcome banner's words, or nothing while no banner shows.
+static std::string BannerText()
+{
+    plat::View* banner = RUVuvadiro::defaultRUVuvadiro().welcomeView();
+    if (banner == nullptr)
+        return "";
+    for (const std::shared_ptr<plat::View>& v : banner->subviews())
+        if (auto* label = dynamic_cast<plat::Label*>(v.get()))
+            return label->text();
+    return "";
+}
+
 TEST_F(ChannelScreens, TheFacadeShowsItsWindowOnlyWhileAScreenIsUpAndTheBannerOnce)
 {
     PhoneScreen phone;
@@ -546,18 +558,6 @@ TEST_F(ChannelScreens, TheFacadeShowsItsWindowOnlyWhileAScreenIsUpAndTheBannerOn
     wait(0.2);
     EXPECT_EQ(facade.welcomeView(), nullptr);
     centre.removeObserver(this);
-}
-
-// The welcome banner's words, or nothing while no banner shows.
-static std::string BannerText()
-{
-    plat::View* banner = RUVuvadiro::defaultRUVuvadiro().welcomeView();
-    if (banner == nullptr)
-        return "";
-    for (const std::shared_ptr<plat::View>& v : banner->subviews())
-        if (auto* label = dynamic_cast<plat::Label*>(v.get()))
-            return label->text();
-    return "";
 }
 
 TEST_F(ChannelScreens, RegistrationsSignInAndLeaveWhatTheNextLoginScreenShows)
