@@ -910,7 +910,7 @@ struct WalkStep
     const char* group;  // "Panel1", "Panel2", "Panel4", "More" or nullptr
     double x, y;
     const char* window;
-    double backX, backY;
+    double backX, backY;  // -1: the window goes by itself; -2: it stays (the menu refreshed in place)
     bool overTheMenu;
 };
 
@@ -965,7 +965,11 @@ Walk WalkTheMenu(const std::vector<WalkStep>& steps)
                                 " locked False open True");
         if (step.backX >= 0)
             tap(opened, 20, step.backX, step.backY);
-        if (step.overTheMenu)
+        if (step.backX == -2)
+        {
+            wait = opened;
+        }
+        else if (step.overTheMenu)
         {
             const int gone = ++departures[step.window];
             wait = std::string(step.window) + ".left." + std::to_string(gone);
@@ -1006,10 +1010,16 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"Locked", "Panel1", 185, 390, "MessageLineWindow", -1, -1, true},
         {"IncreaseHelp", "Panel1", 285, 390, "MessageWindow", 160, 267, true},
         {"OnlineAward", "Panel4", 35, 390, "OnlineAwardWindow", 285, 80, false},
+        // Into the dungeon: the story's chapter with its missions.
+        {"Mission", nullptr, 35, 390, "MissionWindow", 285, 90, false},
+        // Home: the way back's requests, and the menu shown again in place.
+        {"Home", nullptr, 25, 450, "MenuRefresh", -2, -2, true},
     };
     const Walk walk = WalkTheMenu(steps);
     seedReturningMember("Ann");
-    startServers();
+    // The way into the dungeon and back asks for the mission in progress:
+    // none.
+    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
     writeRunBundle();
     const char* end = getenv("NUVRA_WALK_END");
     setenv("NUVRA_ROAD_END", end ? end : walk.end.c_str(), 1);
@@ -1030,6 +1040,19 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     EXPECT_TRUE(said("probe: quit at end " + walk.end)) << LogLines();
     EXPECT_TRUE(said("locked False, connected True")) << LogLines();
     EXPECT_FALSE(said(memberToken));
+    // The story's first chapter shows its first mission, the only one a new
+    // player reaches.
+    EXPECT_TRUE(said("probe: shown Label \"Wolves at the forest's edge")) << LogLines();
+    // The Mission control and Home each went into the dungeon: the dungeon's
+    // state, then the mission in progress.
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "mission_info"), 2) << ::testing::PrintToString(commands);
+    const auto mission = std::find(commands.begin(), commands.end(), "time_activity_state");
+    ASSERT_NE(mission, commands.end()) << ::testing::PrintToString(commands);
+    // The chapters' data are held since the login: the port answers them
+    // without asking again.
+    EXPECT_EQ(std::vector<std::string>(mission, mission + 2),
+              (std::vector<std::string>{"time_activity_state", "mission_info"}));
 }
 
 // The game server answers a returning member's player record with a value

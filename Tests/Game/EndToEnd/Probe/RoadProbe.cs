@@ -325,8 +325,28 @@ public class RoadProbe : MonoBehaviour
     private string shownGroups = "";
     private readonly Dictionary<string, int> groupMarks = new Dictionary<string, int>();
 
+    // A menu refreshed in place (shown again by a way back, not opened
+    // anew) counts as an arrival of "MenuRefresh".
+    private MainMenuWindow refreshedMenu;
+    private int menuRefreshes;
+
     private void WatchMenuGroups(MainMenuWindow menu)
     {
+        if (menu != null && menu.IsOpen)
+        {
+            if (menu != refreshedMenu) { refreshedMenu = menu; menuRefreshes = menu.refreshes; }
+            else if (menu.refreshes > menuRefreshes)
+            {
+                menuRefreshes = menu.refreshes;
+                int n;
+                arrivals.TryGetValue("MenuRefresh", out n);
+                arrivals["MenuRefresh"] = ++n;
+                string name = "MenuRefresh.open." + n;
+                Mark(name);
+                arrivedWindows[name] = menu;
+                settling.Add(new KeyValuePair<string, int>(name, frame));
+            }
+        }
         if (menu == null || menu.slidePanels == null || !menu.IsOpen) return;
         string now = "";
         for (int i = 0; i < menu.slidePanels.Length; i++)
@@ -370,7 +390,17 @@ public class RoadProbe : MonoBehaviour
             arrivedWindows.Remove(name);
             bool stillOpen = w != null && !w.isDestroyed && w.IsOpen;
             Debug.Log("probe: settled " + name + " locked " + Locked() + " open " + stillOpen);
-            if (stillOpen) Places(w);
+            if (stillOpen)
+            {
+                // What the settled window shows: its active labels' texts.
+                foreach (Component c in w.gameObject.GetComponentsInChildren(typeof(UITextLabel), false))
+                {
+                    UITextLabel label = (UITextLabel)c;
+                    if (label.gameObject.activeInHierarchy && !string.IsNullOrEmpty(label.text))
+                        Debug.Log("probe: shown " + label.gameObject.name + " \"" + label.text + "\" in " + name);
+                }
+                Places(w);
+            }
             Mark(name.Contains(".open.") ? name.Replace(".open.", ".settled.") : name.Replace(".gone.", ".left."));
         }
     }
