@@ -279,7 +279,11 @@ public class WindowManager
         request.previous = null;
         if (menu == null) return false;
         windowStack.Push(menu);
-        menu.ShowWindow();
+        // A menu that stands open on the screen (its own Home was tapped)
+        // stays where it is: showing it again would set its content at the
+        // start of an open animation that an active window never plays.
+        bool standing = menu.HasObject && menu.IsOpen && menu.gameObject.activeSelf;
+        if (!standing) menu.ShowWindow();
         if (request.callback != null) request.callback(menu);
         return true;
     }

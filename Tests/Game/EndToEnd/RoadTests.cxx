@@ -912,6 +912,8 @@ struct WalkStep
     const char* window;
     double backX, backY;  // -1: the window goes by itself; -2: it stays (the menu refreshed in place)
     bool overTheMenu;
+    // Taps inside the window before its way back.
+    std::vector<std::pair<double, double>> inside = {};
 };
 
 // The menu's group buttons on its bar.
@@ -963,8 +965,14 @@ Walk WalkTheMenu(const std::vector<WalkStep>& steps)
         const std::string opened = std::string(step.window) + ".settled." + std::to_string(n);
         walk.expected.push_back(std::string("probe: settled ") + step.window + ".open." + std::to_string(n) +
                                 " locked False open True");
+        int back = 20;
+        for (const auto& [x, y] : step.inside)
+        {
+            tap(opened, back, x, y);
+            back += 30;
+        }
         if (step.backX >= 0)
-            tap(opened, 20, step.backX, step.backY);
+            tap(opened, back, step.backX, step.backY);
         if (step.backX == -2)
         {
             wait = opened;
@@ -995,7 +1003,8 @@ Walk WalkTheMenu(const std::vector<WalkStep>& steps)
 TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
 {
     const std::vector<WalkStep> steps = {
-        {"Settings", nullptr, 235, 50, "GameSettingWindow", 265, 150, true},
+        // The options: music and sound effects switched off.
+        {"Settings", nullptr, 235, 50, "GameSettingWindow", 265, 150, true, {{110, 185}, {210, 185}}},
         {"Vip", nullptr, 295, 50, "VipWindow", 160, 440, false},
         {"PlayerInfo", nullptr, 30, 30, "PlayerInfoWindow", 285, 80, false},
         {"Mail", nullptr, 145, 450, "MailWindow", 290, 30, false},
@@ -1015,7 +1024,13 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         // Home: the way back's requests, and the menu shown again in place.
         {"Home", nullptr, 25, 450, "MenuRefresh", -2, -2, true},
     };
-    const Walk walk = WalkTheMenu(steps);
+    Walk walk = WalkTheMenu(steps);
+    // Last, the options' account switch: the channel logs the member out and
+    // the login window shows again.
+    walk.timeline += "at mark " + walk.end + " +20 begin touch 1 at 235,50\nat mark " + walk.end + " +21 end touch 1\n"
+                     "at mark GameSettingWindow.settled.2 +20 begin touch 1 at 160,313\n"
+                     "at mark GameSettingWindow.settled.2 +21 end touch 1\n";
+    walk.end = "GameLoginWindow.settled.2";
     seedReturningMember("Ann");
     // The way into the dungeon and back asks for the mission in progress:
     // none.
@@ -1038,8 +1053,12 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         if (line.find(".open.") != std::string::npos)
             std::printf("menu walk: %s\n", line.c_str());
     EXPECT_TRUE(said("probe: quit at end " + walk.end)) << LogLines();
-    EXPECT_TRUE(said("locked False, connected True")) << LogLines();
+    EXPECT_TRUE(said("probe: settled GameLoginWindow.open.2 locked False open True")) << LogLines();
     EXPECT_FALSE(said(memberToken));
+    // The options' switches: music and sound effects were on, and off once
+    // tapped.
+    EXPECT_TRUE(said("probe: sound at GameSettingWindow.open.1: music True, effects True")) << LogLines();
+    EXPECT_TRUE(said("probe: sound at GameSettingWindow.gone.1: music False, effects False")) << LogLines();
     // The story's first chapter shows its first mission, the only one a new
     // player reaches.
     EXPECT_TRUE(said("probe: shown Label \"Wolves at the forest's edge")) << LogLines();

@@ -390,6 +390,8 @@ public class RoadProbe : MonoBehaviour
             arrivedWindows.Remove(name);
             bool stillOpen = w != null && !w.isDestroyed && w.IsOpen;
             Debug.Log("probe: settled " + name + " locked " + Locked() + " open " + stillOpen);
+            SoundManager sound = SoundManager.GetInstance();
+            if (sound != null) Debug.Log("probe: sound at " + name + ": music " + sound.IsMusicOn() + ", effects " + sound.IsSoundOn());
             if (stillOpen)
             {
                 // What the settled window shows: its active labels' texts.
