@@ -13,6 +13,16 @@ public class MainMenuWindowTests
         "{reply, [{'CommonReplyKey', []}]}.\n" +
         "{expect_exact, 'InviteCodeCommand', []}.\n" +
         "{reply, [{'CommonReplyKey', {\"CODE9\", {}, 0}}]}.\n";
+    // Into the dungeon: the activity chapters, the special ones, then no
+    // mission in progress.
+    private const string DungeonRequests =
+        "{expect_exact, 'FuBenInfoCommand', [{'KindKey', 501}]}.\n" +
+        "{reply, [{'KindKey', 501}, {'EntryListKey', []}, {'UsedKey', 0}, {'ExtraKey', 0}, {'BoughtKey', 0}]}.\n" +
+        "{expect_exact, 'FuBenInfoCommand', [{'KindKey', 502}]}.\n" +
+        "{reply, [{'KindKey', 502}, {'EntryListKey', []}, {'UsedKey', 0}]}.\n" +
+        "{expect_exact, 'MissionInfoCommand', []}.\n" +
+        "{reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}.\n";
+
     private const string FirstBeginRequests =
         "{expect_exact, 'GrowUpInfoCommand', []}.\n" +
         "{reply, [{'CommonReplyKey', [{'$lit', 'GrowUpInfoKind3'}, \"0\", [], 72]}]}.\n" + BeginRequests;
@@ -313,12 +323,7 @@ public class MainMenuWindowTests
             "{expect_exact, 'SimpleNoticeCommand', []}.\n" +
             "{reply, [{'CommonReplyKey', 4}]}.\n" +
             "{expect_exact, 'StateQueryCommand', [{'ValueKey', 0}]}.\n" +
-            "{expect_exact, 'FuBenInfoCommand', [{'KindKey', 501}]}.\n" +
-            "{reply, [{'KindKey', 501}, {'EntryListKey', []}, {'UsedKey', 0}, {'ExtraKey', 0}, {'BoughtKey', 0}]}.\n" +
-            "{expect_exact, 'FuBenInfoCommand', [{'KindKey', 502}]}.\n" +
-            "{reply, [{'KindKey', 502}, {'EntryListKey', []}, {'UsedKey', 0}]}.\n" +
-            "{expect_exact, 'MissionInfoCommand', []}.\n" +
-            "{reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}.\n" +
+            DungeonRequests +
             // The harness's windows have no objects: the menu shown again
             // opens again and begins.
             BeginRequests +
@@ -446,12 +451,7 @@ public class MainMenuWindowTests
             "{expect_exact, 'SimpleNoticeCommand', []}.\n" +
             "{reply, [{'CommonReplyKey', 4}]}.\n" +
             "{expect_exact, 'TimeActivityStateCommand', [{'IdKey', 0}]}.\n" +
-            "{expect_exact, 'FuBenInfoCommand', [{'KindKey', 501}]}.\n" +
-            "{reply, [{'KindKey', 501}, {'EntryListKey', []}, {'UsedKey', 0}, {'ExtraKey', 0}, {'BoughtKey', 0}]}.\n" +
-            "{expect_exact, 'FuBenInfoCommand', [{'KindKey', 502}]}.\n" +
-            "{reply, [{'KindKey', 502}, {'EntryListKey', []}, {'UsedKey', 0}]}.\n" +
-            "{expect_exact, 'MissionInfoCommand', []}.\n" +
-            "{reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}.\n" +
+            DungeonRequests +
             "{expect_silence, 300}.\n";
         PortSession.Run(steps, delegate(NetHarness net)
         {
