@@ -201,6 +201,21 @@ public class CardBookWindow : WindowBase
         else windows.OpenWindowWithCallback(setUp);
     }
 
+    // The book on a list of cards, starting at the given one: the main
+    // menu's army slots open it on the first army's cards. A card that is
+    // not in the list (an empty slot) starts the book at the list's first
+    // card.
+    public static void ShowCardList(List<Card> cards, Card start, int mode, int flag)
+    {
+        int index = cards == null || start == null ? -1 : cards.IndexOf(start);
+        if (index < 0) index = 0;
+        WindowManager.get_Instance().OpenWindowWithCallback<CardBookWindow>(delegate(CardBookWindow w)
+        {
+            w.onClosed = null;
+            w.Init(cards, index, mode, flag);
+        });
+    }
+
     // The book on one card of a list, from a battle's way back; an index
     // outside the list shows no card.
     public void Init(List<Card> cards, int index, int mode, int flag)

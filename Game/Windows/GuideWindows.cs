@@ -61,12 +61,51 @@ public class SceneFadeWindow : WindowBase
     }
 }
 
-// The mission screen of the main story.
+// The mission screen of the main story: the missions of a chapter the
+// player can reach, one button each (a button leads on to the squad's
+// preparation and the mission's start), and the close control back to the
+// menu.
 public class MissionWindow : WindowBase
 {
+    public const string CloseName = "close";
+    // The first chapter of the main story's chapter group.
+    public const int StoryGroup = 1;
+
     // The chapter shown, and the button of its open mission.
     public int currentChapter;
     [System.NonSerialized] public ChapterMissionButton currentMissionButton;
+    // The mission buttons, in the chapter's order; the prefab gives as
+    // many as a chapter shows.
+    public ChapterMissionButton[] missionButtons = new ChapterMissionButton[0];
+
+    public override void OnBegin()
+    {
+        if (currentChapter == 0) currentChapter = FuBenManager.GetGroupChapter(StoryGroup, 1);
+        ShowMissions();
+        MaskWindow.Unlock();
+    }
+
+    // The chapter's reachable missions on the buttons; the buttons left
+    // over are hidden.
+    public void ShowMissions()
+    {
+        int[] reachable = currentChapter <= 0 ? new int[0] : FuBenManager.GetInstance().GetReachableMissions(currentChapter);
+        MissionManager missions = MissionManager.GetInstance();
+        for (int i = 0; i < missionButtons.Length; i++)
+        {
+            ChapterMissionButton b = missionButtons[i];
+            if (b == null) continue;
+            Mission m = i < reachable.Length ? missions.CreateMission(reachable[i]) : null;
+            b.gameObject.SetActive(m != null);
+            if (m != null) b.SetMission(m);
+        }
+    }
+
+    public override void ButtonClicked(string buttonName)
+    {
+        if (buttonName == CloseName) CloseWindow();
+        else MaskWindow.Unlock();
+    }
 }
 
 // The chapter list of the dungeon, of one chapter kind.

@@ -264,16 +264,26 @@ public class WindowManager
             else if (!w.isDestroyed) w.DestroyWindow();
         }
         windowStack.Clear();
+        // A system notice (the connection failed) stays up until the player
+        // answers it: its answer is the way on, and a box that went unseen
+        // would answer for the player.
+        List<WindowBase> notices = new List<WindowBase>();
         for (int i = popupWindows.Count - 1; i >= 0; i--)
         {
             WindowBase p = i < popupWindows.Count ? popupWindows[i] : null;
-            if (p != null && !p.isDestroyed) p.DestroyWindow();
+            if (p is SystemMessageWindow && !p.isDestroyed) notices.Insert(0, p);
+            else if (p != null && !p.isDestroyed) p.DestroyWindow();
         }
         popupWindows.Clear();
+        popupWindows.AddRange(notices);
         request.previous = null;
         if (menu == null) return false;
         windowStack.Push(menu);
-        menu.ShowWindow();
+        // A menu that stands open on the screen (its own Home was tapped)
+        // stays where it is: showing it again would set its content at the
+        // start of an open animation that an active window never plays.
+        bool standing = menu.HasObject && menu.IsOpen && menu.gameObject.activeSelf;
+        if (!standing) menu.ShowWindow();
         if (request.callback != null) request.callback(menu);
         return true;
     }
@@ -365,7 +375,7 @@ public class WindowManager
 
     public void BackToPrevious()
     {
-        if (windowStack.Count > 0) windowStack.Pop();
+        WindowBase closing = windowStack.Count > 0 ? windowStack.Pop() : null;
         // A window still sliding out because the closing one covered it is
         // the one to go back to; only one that is closing for good is
         // passed over.
@@ -376,7 +386,26 @@ public class WindowManager
             windowStack.Pop();
         }
         if (windowStack.Count > 0) windowStack.Peek().ShowWindow();
-        else OpenMainWindow();
+        else if (LeavesTheRoleWindow(closing)) GameController.instance.BackToLogin();
+        else if (!NoticeUp()) OpenMainWindow();
+    }
+
+    // A system notice is up: its answer leads on (to the login), not a main
+    // menu opened under it.
+    private bool NoticeUp()
+    {
+        foreach (WindowBase p in popupWindows)
+            if (p is SystemMessageWindow && !p.isDestroyed) return true;
+        return false;
+    }
+
+    // The role window of a member without a role closes before the game is
+    // entered: there is no main menu to go back to, the way back is the
+    // login.
+    private static bool LeavesTheRoleWindow(WindowBase closing)
+    {
+        GameController controller = GameController.instance;
+        return closing is RoleNameWindow && controller != null && !controller.inGame;
     }
 
     private WindowBase CloseUntilCore(Predicate<WindowBase> wanted, bool show)

@@ -11,6 +11,7 @@ public partial class MainMenuWindow
     public const string NoBulletinTextKey = "menu_no_bulletin";
     public const string LockedTextKey = "menu_function_locked";
 
+    public const string SettingsButton = "Settings";
     public const string HomeButton = "Home";
     public const string HomeButton2 = "Home2";
     public const string TeamEditButton = "TeamEdit";
@@ -56,6 +57,8 @@ public partial class MainMenuWindow
     public const string ImportantBulletinButton = "ImportantBulletin";
     public const string IncreaseHelpButton = "IncreaseHelp";
 
+    // The card book's mode for the army's cards.
+    public const int CardBookArmyMode = 3;
     public const int ReportTeamEdit = 29;
     public const int ReportStarSoul = 42;
     public const int ReportNotice = 51;
@@ -77,7 +80,7 @@ public partial class MainMenuWindow
         if (button != null && button.name.StartsWith(RoleViewPrefix, StringComparison.Ordinal))
         {
             RoleView view = button.GetComponent<RoleView>();
-            CardBookWindow.Show(view == null ? null : view.card, 3);
+            CardBookWindow.ShowCardList(armyCards, view == null ? null : view.card, CardBookArmyMode, 0);
             return;
         }
         ButtonClicked(button == null ? null : button.name);
@@ -90,10 +93,17 @@ public partial class MainMenuWindow
         int level = Me.level;
         switch (name)
         {
+            // The story's missions: into the dungeon (a running sweep shows
+            // its own window instead), then the chapter view of the main
+            // story, or the road of the mission still in progress.
             case MissionButton:
                 ReportAtLevelSix(ReportMission);
                 guide.NextGuideStep();
-                windows.OpenWindow<MissionMainWindow>();
+                MissionManager.GetInstance().OpenDungeonWithCallback(MissionManager.MainChapterKind);
+                return;
+            // The options: music, sound and the account.
+            case SettingsButton:
+                windows.OpenPopup<GameSettingWindow>();
                 return;
             case HomeButton:
             case HomeButton2:
@@ -424,8 +434,18 @@ public partial class MainMenuWindow
         }
         switch (returnTarget)
         {
+            // The plain way back: the main menu is the window returned to. A
+            // menu still open (its Home was tapped) is shown again as it is,
+            // its badges refreshed from what the game holds, and frees the
+            // screen its control locked; a new one begins by itself.
             case 0:
-                windows.OpenWindowWithCallback<MissionMainWindow>(delegate { GuideManager.GetInstance().ShowGuide(); });
+                windows.OpenWindowWithCallback<MainMenuWindow>(delegate(MainMenuWindow menu)
+                {
+                    GuideManager.GetInstance().ShowGuide();
+                    if (!menu.IsOpen) return;
+                    menu.Refresh();
+                    MaskWindow.UnlockEx(true);
+                });
                 return;
             case 1:
                 windows.OpenWindowWithCallback<TeamPrepareWindow>(delegate(TeamPrepareWindow w)
@@ -485,9 +505,12 @@ public partial class MainMenuWindow
     public static void EnterMissionScene()
     {
         SceneLoader loader = SceneLoader.Instance;
+        // Without the scene loader there is no road to go to: the mission
+        // window alone would be a road with nothing on it.
         if (loader == null)
         {
-            WindowManager.get_Instance().OpenWindow<MissionMainWindow>();
+            EngineLog.LogError("main menu: no scene loader, the mission's road cannot be entered");
+            MaskWindow.Unlock();
             return;
         }
         loader.LoadScene(SceneLoader.MissionScene, HideBackground, delegate

@@ -1,5 +1,7 @@
 // A group of the main menu's function buttons that slides in and out; its
-// child panel (the more group of the default panel) goes with it.
+// child panel (the more group of the default panel) goes with it. Its
+// animator runs only when the group is shown or hidden: a group starts out
+// where the menu put it.
 using NuvraEngine;
 
 public class MenuSlidePanel : MonoBehaviour
@@ -8,6 +10,11 @@ public class MenuSlidePanel : MonoBehaviour
     public UIChildLayout childLayout;
     public UIPropertyAnimator animator;
     [System.NonSerialized] public bool shown;
+
+    void Awake()
+    {
+        if (animator != null && !shown) animator.enabled = false;
+    }
 
     public void Show()
     {

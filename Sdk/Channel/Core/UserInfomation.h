@@ -17,6 +17,10 @@ public:
     plat::Value userName, nickName, mid, token, errorMsg, errorCode, isBandNum, avatarUrl, level, gender, forumURL,
         channelURL, phoneNum;
 
+    // Set by the login screen for an account registered a moment ago (the
+    // reply does not say so): the banner greets it as new.
+    bool newMember = false;
+
     const plat::Value& forumURLString() const { return forumURL; }
     const plat::Value& channelURLString() const { return channelURL; }
     // The member id and token as texts (empty when missing or not texts).

@@ -316,7 +316,9 @@ void RUVuvadiro::appearWelcomeView()
         labelX = 20 + logo->size.width + 10;
     }
     auto label = std::make_shared<plat::Label>(plat::Rect(labelX, 2, 280 - 75, 46));
-    label->setText((m_User ? notNullString(m_User->nickName) : std::string()) + ", 欢迎您回来。");
+    // A member who has just registered is welcomed, not welcomed back.
+    const bool isNew = m_User && m_User->newMember;
+    label->setText((m_User ? notNullString(m_User->nickName) : std::string()) + (isNew ? ", 欢迎您加入。" : ", 欢迎您回来。"));
     label->setTextColor(plat::kWhiteColor);
     label->setFontSize(12);
     label->setBackgroundColor(plat::kClearColor);

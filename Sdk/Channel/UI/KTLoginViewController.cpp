@@ -57,7 +57,10 @@ void KTLoginViewController::viewDidLoad()
         this, kRUVuvadiroRigisterNotification, nullptr, [this](const plat::Notification& n) {
             // The registration's reply already holds the login token: no
             // login request follows.
-            finish(UserInfomation::userInfomationWithDictionary(n.userInfo["response"]));
+            std::shared_ptr<UserInfomation> user = UserInfomation::userInfomationWithDictionary(n.userInfo["response"]);
+            if (user)
+                user->newMember = true;
+            finish(std::move(user));
         });
 }
 

@@ -998,3 +998,205 @@ INSTANTIATE_TEST_SUITE_P(Rows, ServiceFaultRoad,
                          testing::Values(ServiceFault{"ServerListDown", "serverlist-down", "重试"},
                                          ServiceFault{"NewerVersion", "newer-version", "更新"}),
                          [](const testing::TestParamInfo<ServiceFault>& info) { return std::string(info.param.name); });
+
+// One step of the menu walk: the group button tapped first (none when the
+// control is on the bar, the header or the default group), the control, the
+// window it opens, that window's own close or back control, and whether the
+// window is a box over the menu (the menu stays) or takes its place (the
+// menu opens again when it closes). Places are window points.
+struct WalkStep
+{
+    const char* control;
+    const char* group;  // "Panel1", "Panel2", "Panel4", "More" or nullptr
+    double x, y;
+    const char* window;
+    double backX, backY;  // -1: the window goes by itself; -2: it stays (the menu refreshed in place)
+    bool overTheMenu;
+    // Taps inside the window before its way back.
+    std::vector<std::pair<double, double>> inside = {};
+};
+
+// The menu's group buttons on its bar.
+struct GroupButton
+{
+    const char* name;
+    double x, y;
+};
+const GroupButton kGroupButtons[] = {{"Panel1", 55, 450}, {"Panel2", 85, 450}, {"Panel4", 115, 450}, {"More", 295, 450}};
+
+// The walk's timeline, and the probe lines that show each step came: the
+// window open with the screen free, and the menu (or the free screen under
+// the box) after the window's own way back. Each tap waits on the probe's
+// mark of the step before.
+struct Walk
+{
+    std::string timeline;
+    std::vector<std::string> expected;
+    std::string end;
+};
+
+Walk WalkTheMenu(const std::vector<WalkStep>& steps)
+{
+    Walk walk;
+    std::map<std::string, int> arrivals = {{"MainMenuWindow", 1}}, departures;
+    std::string wait = "MainMenuWindow.settled.1";
+    std::string group;  // the group that stands in now, "" for the default
+    const auto tap = [&](const std::string& mark, int offset, double x, double y) {
+        char line[160];
+        std::snprintf(line, sizeof line, "at mark %s +%d begin touch 1 at %g,%g\nat mark %s +%d end touch 1\n",
+                      mark.c_str(), offset, x, y, mark.c_str(), offset + 1);
+        walk.timeline += line;
+    };
+    for (const WalkStep& step : steps)
+    {
+        int offset = 20;
+        const std::string wanted = step.group ? step.group : "";
+        if (wanted != group)
+        {
+            for (const GroupButton& b : kGroupButtons)
+                if (wanted.empty() ? group == b.name : wanted == b.name)
+                    tap(wait, offset, b.x, b.y);
+            // The group slides in (a quarter of a second) before the tap.
+            offset += 40;
+            group = wanted;
+        }
+        tap(wait, offset, step.x, step.y);
+        const int n = ++arrivals[step.window];
+        const std::string opened = std::string(step.window) + ".settled." + std::to_string(n);
+        walk.expected.push_back(std::string("probe: settled ") + step.window + ".open." + std::to_string(n) +
+                                " locked False open True");
+        int back = 20;
+        for (const auto& [x, y] : step.inside)
+        {
+            tap(opened, back, x, y);
+            back += 30;
+        }
+        if (step.backX >= 0)
+            tap(opened, back, step.backX, step.backY);
+        if (step.backX == -2)
+        {
+            wait = opened;
+        }
+        else if (step.overTheMenu)
+        {
+            const int gone = ++departures[step.window];
+            wait = std::string(step.window) + ".left." + std::to_string(gone);
+            walk.expected.push_back(std::string("probe: settled ") + step.window + ".gone." + std::to_string(gone) +
+                                    " locked False");
+        }
+        else
+        {
+            const int menu = ++arrivals["MainMenuWindow"];
+            wait = "MainMenuWindow.settled." + std::to_string(menu);
+            walk.expected.push_back("probe: settled MainMenuWindow.open." + std::to_string(menu) + " locked False open True");
+            // A menu opened again shows its default group.
+            group = "";
+        }
+    }
+    walk.end = wait;
+    return walk;
+}
+
+// A returning member walks the main menu: from the free menu each control
+// is tapped in turn, the window it leads to opens with the screen free, and
+// that window's own close or back control leads back to the free menu.
+TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
+{
+    const std::vector<WalkStep> steps = {
+        // The options: music and sound effects switched off.
+        {"Settings", nullptr, 235, 50, "GameSettingWindow", 265, 150, true, {{110, 185}, {210, 185}}},
+        {"Vip", nullptr, 295, 50, "VipWindow", 160, 440, false},
+        {"PlayerInfo", nullptr, 30, 30, "PlayerInfoWindow", 285, 80, false},
+        {"Mail", nullptr, 145, 450, "MailWindow", 290, 30, false},
+        {"Chat", nullptr, 175, 450, "ChatWindow", 285, 80, false},
+        {"Holiday", nullptr, 235, 450, "HolidayWindow", 285, 80, false},
+        {"TeamEdit", nullptr, 85, 390, "TeamEditWindow", 295, 105, false},
+        {"LuckyDraw", nullptr, 185, 390, "LuckyDrawListWindow", 285, 80, false},
+        {"Stamina", nullptr, 235, 390, "TiliMessageWindow", 285, 80, true},
+        {"Share", "More", 160, 350, "FriendsShareWindow", 215, 340, false},
+        {"Store", "Panel1", 35, 390, "StoreWindow", 160, 350, false},
+        // The locked function's line goes by itself.
+        {"Locked", "Panel1", 185, 390, "MessageLineWindow", -1, -1, true},
+        {"IncreaseHelp", "Panel1", 285, 390, "MessageWindow", 160, 267, true},
+        {"OnlineAward", "Panel4", 35, 390, "OnlineAwardWindow", 285, 80, false},
+        {"Bulletin", "Panel4", 235, 390, "BulletinWindow", 285, 80, false},
+        // Into the dungeon: the story's chapter with its missions.
+        {"Mission", nullptr, 35, 390, "MissionWindow", 285, 90, false},
+        // Home: the way back's requests, and the menu shown again in place.
+        {"Home", nullptr, 25, 450, "MenuRefresh", -2, -2, true},
+    };
+    Walk walk = WalkTheMenu(steps);
+    // Last, the options' account switch: the channel logs the member out and
+    // the login window shows again.
+    walk.timeline += "at mark " + walk.end + " +20 begin touch 1 at 235,50\nat mark " + walk.end + " +21 end touch 1\n"
+                     "at mark GameSettingWindow.settled.2 +20 begin touch 1 at 160,313\n"
+                     "at mark GameSettingWindow.settled.2 +21 end touch 1\n";
+    walk.end = "GameLoginWindow.settled.2";
+    seedReturningMember("Ann");
+    // The way into the dungeon and back asks for the mission in progress:
+    // none.
+    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
+    writeRunBundle();
+    const char* end = getenv("NUVRA_WALK_END");
+    setenv("NUVRA_ROAD_END", end ? end : walk.end.c_str(), 1);
+    setenv("NUVRA_ROAD_FRAMES", "20000", 1);
+    const char* explore = getenv("NUVRA_WALK_TIMELINE");
+    ASSERT_EQ(runPlayer(explore ? ReadText(explore) : walk.timeline, 24000), 0) << output;
+    if (explore)
+    {
+        std::printf("%s\n", output.c_str());
+        return;
+    }
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << LogLines();
+    // The windows the walk reached, in order, for the record.
+    for (const std::string& line : LinesStartingWith(LogLines(), "probe: settled "))
+        if (line.find(".open.") != std::string::npos)
+            std::printf("menu walk: %s\n", line.c_str());
+    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << LogLines();
+    EXPECT_TRUE(said("probe: settled GameLoginWindow.open.2 locked False open True")) << LogLines();
+    EXPECT_FALSE(said(memberToken));
+    // The options' switches: music and sound effects were on, and off once
+    // tapped.
+    EXPECT_TRUE(said("probe: sound at GameSettingWindow.open.1: music True, effects True")) << LogLines();
+    EXPECT_TRUE(said("probe: sound at GameSettingWindow.gone.1: music False, effects False")) << LogLines();
+    // The story's first chapter shows its first mission, the only one a new
+    // player reaches.
+    EXPECT_TRUE(said("probe: shown Label \"Wolves at the forest's edge")) << LogLines();
+    // The Mission control and Home each went into the dungeon: the dungeon's
+    // state, then the mission in progress.
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "mission_info"), 2) << ::testing::PrintToString(commands);
+    const auto mission = std::find(commands.begin(), commands.end(), "time_activity_state");
+    ASSERT_NE(mission, commands.end()) << ::testing::PrintToString(commands);
+    // The chapters' data are held since the login: the port answers them
+    // without asking again.
+    EXPECT_EQ(std::vector<std::string>(mission, mission + 2),
+              (std::vector<std::string>{"time_activity_state", "mission_info"}));
+}
+
+// The game server answers a returning member's player record with a value
+// the client cannot read: the failure goes up to the dispatcher, and the
+// player is told in words that the connection failed; the box's own button
+// leads back to the login, which signs the member in again.
+TEST_F(GameRoad, AnUnreadablePlayerRecordIsToldInWordsAndItsButtonLeadsBackToTheLogin)
+{
+    seedReturningMember("Ann");
+    startServers("", "{rule, 'PlayerInfoCommand', [], {reply, [{'CommonReplyKey', 42}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "GameLoginWindow.settled.2", 1);
+    // The box's one button, in the middle of its row.
+    ASSERT_EQ(runPlayer("at mark SystemMessageWindow.settled.1 +20 begin touch 1 at 160,267\n"
+                        "at mark SystemMessageWindow.settled.1 +21 end touch 1\n"),
+              0)
+        << output;
+    EXPECT_TRUE(said("probe: settled SystemMessageWindow.open.1 locked False open True")) << output;
+    EXPECT_TRUE(said("probe: label Text \"The connection to the server was lost.")) << output;
+    EXPECT_TRUE(said("probe: quit at end GameLoginWindow.settled.2")) << output;
+    EXPECT_FALSE(said("probe: mark MainMenuWindow.open")) << output;
+    EXPECT_FALSE(said(memberToken));
+    const std::vector<std::string> commands = gameCommands();
+    ASSERT_GE(commands.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(commands.begin(), commands.begin() + 3),
+              (std::vector<std::string>{"login", "client_info", "player_info"}));
+}

@@ -477,6 +477,18 @@ TEST_F(ChannelScreens, TheKeyboardHelperSitsAtTheKeyboardsInnerEdge)
     helper.setTargetWindow(nullptr);
 }
 
+// The welcome banner's words, or nothing while no banner shows.
+static std::string BannerText()
+{
+    plat::View* banner = RUVuvadiro::defaultRUVuvadiro().welcomeView();
+    if (banner == nullptr)
+        return "";
+    for (const std::shared_ptr<plat::View>& v : banner->subviews())
+        if (auto* label = dynamic_cast<plat::Label*>(v.get()))
+            return label->text();
+    return "";
+}
+
 TEST_F(ChannelScreens, TheFacadeShowsItsWindowOnlyWhileAScreenIsUpAndTheBannerOnce)
 {
     PhoneScreen phone;
@@ -529,6 +541,8 @@ TEST_F(ChannelScreens, TheFacadeShowsItsWindowOnlyWhileAScreenIsUpAndTheBannerOn
     facade.appearWelcomeView();
     plat::View* banner = facade.welcomeView();
     ASSERT_NE(banner, nullptr);
+    // A member who signs in is welcomed back.
+    EXPECT_NE(BannerText().find("欢迎您回来"), std::string::npos) << BannerText();
     // It sits in the game's window, centred on that window's width.
     plat::Window* game = banner->window();
     ASSERT_NE(game, nullptr);
@@ -602,6 +616,9 @@ TEST_F(ChannelScreens, RegistrationsSignInAndLeaveWhatTheNextLoginScreenShows)
     wait(0.5);
     EXPECT_TRUE(facade.platformWindow().hidden());
     EXPECT_EQ(notNullString(facade.userInfomation()->userName), "newbie7");
+    // A member registered a moment ago is welcomed, not welcomed back.
+    EXPECT_NE(BannerText().find("欢迎您加入"), std::string::npos) << BannerText();
+    EXPECT_EQ(BannerText().find("回来"), std::string::npos) << BannerText();
     EXPECT_FALSE(KTUtil::isAutoLogin());
     EXPECT_TRUE(standIn->checkPassword("newbie7", "pass1234"));
     for (const HttpFixture::LoggedRequest& r : server.requests())

@@ -107,14 +107,23 @@ public class RoadProbe : MonoBehaviour
             List<WindowBase> open = windows.StackedWindows();
             open.AddRange(windows.popupWindows);
             WatchLoadingSlot(windows.loadingWindow);
+            HashSet<WindowBase> nowOpen = new HashSet<WindowBase>();
             foreach (WindowBase w in open)
             {
                 if (w == null || !w.IsOpen) continue;
+                nowOpen.Add(w);
+                if (wasOpen.Contains(w)) continue;
+                Arrived(w);
                 string name = w.GetType().Name + ".open";
                 if (!Mark(name)) continue;
                 Dump(w);
                 if (w.GetType().Name.EndsWith("GameLoginWindow")) StandInAtLogin(w);
             }
+            foreach (WindowBase w in wasOpen)
+                if (!nowOpen.Contains(w)) Departed(w);
+            wasOpen = nowOpen;
+            WatchSettling();
+            WatchMenuGroups(windows.mainMenuWindow);
         }
         AndroidSDKManager sdk = AndroidSDKManager.Instance;
         if (sdk != null && sdk.servers != null && sdk.servers.Count > 0 && Mark("servers"))
@@ -271,6 +280,133 @@ public class RoadProbe : MonoBehaviour
         login.ButtonClicked("enter");
     }
 
+    // Every arrival of a window at Open counts by its class: the n-th is
+    // "<Class>.open.<n>". Once the screen is free after it (or, still
+    // locked, after SettleFrames) it is "<Class>.settled.<n>", logged with
+    // the lock, the top window and the places of its controls: a walk taps
+    // at settled marks.
+    private HashSet<WindowBase> wasOpen = new HashSet<WindowBase>();
+    private readonly Dictionary<string, int> arrivals = new Dictionary<string, int>();
+    private readonly List<KeyValuePair<string, int>> settling = new List<KeyValuePair<string, int>>();
+    private readonly Dictionary<string, WindowBase> arrivedWindows = new Dictionary<string, WindowBase>();
+
+    private void Arrived(WindowBase w)
+    {
+        string type = w.GetType().Name;
+        int n;
+        arrivals.TryGetValue(type, out n);
+        arrivals[type] = ++n;
+        string name = type + ".open." + n;
+        Mark(name);
+        arrivedWindows[name] = w;
+        settling.Add(new KeyValuePair<string, int>(name, frame));
+    }
+
+    // A window that leaves Open (closed, hidden, destroyed) counts too: the
+    // n-th departure of a class is "<Class>.gone.<n>", and once the screen
+    // is free after it "<Class>.left.<n>".
+    private readonly Dictionary<string, int> departures = new Dictionary<string, int>();
+
+    private void Departed(WindowBase w)
+    {
+        string type = (object)w == null ? "Window" : w.GetType().Name;
+        int n;
+        departures.TryGetValue(type, out n);
+        departures[type] = ++n;
+        string name = type + ".gone." + n;
+        Mark(name);
+        settling.Add(new KeyValuePair<string, int>(name, frame));
+    }
+
+    // The main menu's groups as the player sees them: the group that stands
+    // at its shown place with its slide over, and whether the more group
+    // is in. Each change is logged and marked ("menu.group.<i>",
+    // "menu.more.in", "menu.more.out", each counted like the windows).
+    private string shownGroups = "";
+    private readonly Dictionary<string, int> groupMarks = new Dictionary<string, int>();
+
+    // A menu refreshed in place (shown again by a way back, not opened
+    // anew) counts as an arrival of "MenuRefresh".
+    private MainMenuWindow refreshedMenu;
+    private int menuRefreshes;
+
+    private void WatchMenuGroups(MainMenuWindow menu)
+    {
+        if (menu != null && menu.IsOpen)
+        {
+            if (menu != refreshedMenu) { refreshedMenu = menu; menuRefreshes = menu.refreshes; }
+            else if (menu.refreshes > menuRefreshes)
+            {
+                menuRefreshes = menu.refreshes;
+                int n;
+                arrivals.TryGetValue("MenuRefresh", out n);
+                arrivals["MenuRefresh"] = ++n;
+                string name = "MenuRefresh.open." + n;
+                Mark(name);
+                arrivedWindows[name] = menu;
+                settling.Add(new KeyValuePair<string, int>(name, frame));
+            }
+        }
+        if (menu == null || menu.slidePanels == null || !menu.IsOpen) return;
+        string now = "";
+        for (int i = 0; i < menu.slidePanels.Length; i++)
+        {
+            MenuSlidePanel p = menu.slidePanels[i];
+            if (p != null && p.shown && AtRest(p) && Mathf.Abs(p.transform.localPosition.y) < 1f) now = "group." + i;
+        }
+        MenuSlidePanel more = menu.slidePanels.Length > 0 && menu.slidePanels[0] != null ? menu.slidePanels[0].childPanel : null;
+        if (more != null && AtRest(more)) now += more.shown && more.transform.localPosition.y > -1f ? " more.in" : " more.out";
+        if (now == shownGroups) return;
+        string before = shownGroups;
+        shownGroups = now;
+        foreach (string part in now.Split(' '))
+        {
+            if (part.Length == 0 || before.Contains(part)) continue;
+            int n;
+            groupMarks.TryGetValue(part, out n);
+            groupMarks[part] = ++n;
+            Debug.Log("probe: menu " + part + " at rest, locked " + Locked());
+            Mark("menu." + part + "." + n);
+        }
+    }
+
+    private static bool AtRest(MenuSlidePanel p)
+    {
+        return p.animator == null || !p.animator.enabled;
+    }
+
+    private void WatchSettling()
+    {
+        for (int i = settling.Count - 1; i >= 0; i--)
+        {
+            string name = settling[i].Key;
+            int since = frame - settling[i].Value;
+            // A window gets a few frames to begin (and lock) before it
+            // counts as settled.
+            if (since < 3 || (Locked() && since < SettleFrames)) continue;
+            settling.RemoveAt(i);
+            WindowBase w;
+            arrivedWindows.TryGetValue(name, out w);
+            arrivedWindows.Remove(name);
+            bool stillOpen = w != null && !w.isDestroyed && w.IsOpen;
+            Debug.Log("probe: settled " + name + " locked " + Locked() + " open " + stillOpen);
+            SoundManager sound = SoundManager.GetInstance();
+            if (sound != null) Debug.Log("probe: sound at " + name + ": music " + sound.IsMusicOn() + ", effects " + sound.IsSoundOn());
+            if (stillOpen)
+            {
+                // What the settled window shows: its active labels' texts.
+                foreach (Component c in w.gameObject.GetComponentsInChildren(typeof(UITextLabel), false))
+                {
+                    UITextLabel label = (UITextLabel)c;
+                    if (label.gameObject.activeInHierarchy && !string.IsNullOrEmpty(label.text))
+                        Debug.Log("probe: shown " + label.gameObject.name + " \"" + label.text + "\" in " + name);
+                }
+                Places(w);
+            }
+            Mark(name.Contains(".open.") ? name.Replace(".open.", ".settled.") : name.Replace(".gone.", ".left."));
+        }
+    }
+
     private bool Mark(string name)
     {
         if (!marks.Add(name)) return false;
@@ -294,8 +430,14 @@ public class RoadProbe : MonoBehaviour
             UITextLabel label = (UITextLabel)c;
             Debug.Log("probe: label " + label.gameObject.name + " \"" + label.text + "\" active " + label.gameObject.activeInHierarchy);
         }
-        // Where each tappable object is on the screen, in pixels from the
-        // top left, so a timeline knows where to tap.
+        Places(w);
+    }
+
+    // Where each tappable object is on the screen, in pixels from the top
+    // left, so a timeline knows where to tap.
+    private static void Places(WindowBase w)
+    {
+        if (w == null || w.gameObject == null) return;
         foreach (Component c in w.gameObject.GetComponentsInChildren(typeof(BoxCollider), true))
         {
             GameObject o = c.gameObject;

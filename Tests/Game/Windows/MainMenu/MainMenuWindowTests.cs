@@ -13,6 +13,16 @@ public class MainMenuWindowTests
         "{reply, [{'CommonReplyKey', []}]}.\n" +
         "{expect_exact, 'InviteCodeCommand', []}.\n" +
         "{reply, [{'CommonReplyKey', {\"CODE9\", {}, 0}}]}.\n";
+    // Into the dungeon: the activity chapters, the special ones, then no
+    // mission in progress.
+    private const string DungeonRequests =
+        "{expect_exact, 'FuBenInfoCommand', [{'KindKey', 501}]}.\n" +
+        "{reply, [{'KindKey', 501}, {'EntryListKey', []}, {'UsedKey', 0}, {'ExtraKey', 0}, {'BoughtKey', 0}]}.\n" +
+        "{expect_exact, 'FuBenInfoCommand', [{'KindKey', 502}]}.\n" +
+        "{reply, [{'KindKey', 502}, {'EntryListKey', []}, {'UsedKey', 0}]}.\n" +
+        "{expect_exact, 'MissionInfoCommand', []}.\n" +
+        "{reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}.\n";
+
     private const string FirstBeginRequests =
         "{expect_exact, 'GrowUpInfoCommand', []}.\n" +
         "{reply, [{'CommonReplyKey', [{'$lit', 'GrowUpInfoKind3'}, \"0\", [], 72]}]}.\n" + BeginRequests;
@@ -220,7 +230,6 @@ public class MainMenuWindowTests
         yield return new TestCaseData(MainMenuWindow.NoticesButton, typeof(NoticeWindow), (Func<WindowBase, string>)(w => "page " + ((NoticeWindow)w).tab), "page 2").SetName("NoticesOpenOnPageTwo");
         yield return new TestCaseData(MainMenuWindow.HolidayButton, typeof(HolidayWindow), (Func<WindowBase, string>)(w => "init " + ((TitledWindow)w).initCount), "init 1").SetName("HolidayIsInitialised");
         yield return new TestCaseData(MainMenuWindow.PlayerInfoButton, typeof(PlayerInfoWindow), (Func<WindowBase, string>)(w => "init " + ((TitledWindow)w).initCount), "init 1").SetName("PlayerInfoIsInitialised");
-        yield return new TestCaseData(MainMenuWindow.MissionButton, typeof(MissionMainWindow), none, "").SetName("MissionOpensTheAdventure");
         yield return new TestCaseData(MainMenuWindow.ExchangeButton, typeof(ExChangeWindow), none, "").SetName("ExchangeOpensTheExchange");
         yield return new TestCaseData(MainMenuWindow.LuckyDrawButton, typeof(LuckyDrawListWindow), none, "").SetName("LuckyDrawOpensTheDraws");
         yield return new TestCaseData(MainMenuWindow.VipButton, typeof(VipWindow), none, "").SetName("VipOpensTheVipWindow");
@@ -302,8 +311,8 @@ public class MainMenuWindowTests
     }
 
     // Against the game server: the begin routine's three requests, an entry
-    // that asks the server first, the way back through its chain, and the
-    // menu that begins again when a window above it closes.
+    // that asks the server first, and the way back through its chain to the
+    // menu itself.
     [Test]
     public void TheMenusRequestsAndTheWayBackGoThroughTheServer()
     {
@@ -314,12 +323,9 @@ public class MainMenuWindowTests
             "{expect_exact, 'SimpleNoticeCommand', []}.\n" +
             "{reply, [{'CommonReplyKey', 4}]}.\n" +
             "{expect_exact, 'StateQueryCommand', [{'ValueKey', 0}]}.\n" +
-            "{expect_exact, 'FuBenInfoCommand', [{'KindKey', 501}]}.\n" +
-            "{reply, [{'KindKey', 501}, {'EntryListKey', []}, {'UsedKey', 0}, {'ExtraKey', 0}, {'BoughtKey', 0}]}.\n" +
-            "{expect_exact, 'FuBenInfoCommand', [{'KindKey', 502}]}.\n" +
-            "{reply, [{'KindKey', 502}, {'EntryListKey', []}, {'UsedKey', 0}]}.\n" +
-            "{expect_exact, 'MissionInfoCommand', []}.\n" +
-            "{reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}.\n" +
+            DungeonRequests +
+            // The harness's windows have no objects: the menu shown again
+            // opens again and begins.
             BeginRequests +
             "{expect_silence, 300}.\n";
         PortSession.Run(steps, delegate(NetHarness net)
@@ -337,15 +343,13 @@ public class MainMenuWindowTests
             Assert.AreEqual(new object[] { 30, true, 1 }, new object[] { box.amount, box.shownFlag, box.resets }, "the missing stamina, and no stamina prop: reset first");
             box.CloseWindow();
 
+            // Home: the way back's chain ends on the menu itself, shown again
+            // with the session kept (no login, the same player).
             m.ButtonClicked(MainMenuWindow.HomeButton);
-            Assert.IsTrue(net.PumpUntil(delegate { return WindowManager.get_Instance().FindWindow<MissionMainWindow>() != null; }), "the way back ends on the return window");
-            Assert.IsTrue(m.isDestroyed, "the return window replaced the menu");
-            Assert.IsFalse(PlayerManager.GetInstance().player.IsCounterPending(), "the notice reply was taken");
-            InviteCodeManager.GetInstance().ownCode = "";
-            WindowManager.get_Instance().FindWindow<MissionMainWindow>().CloseWindow();
-            Assert.IsTrue(net.PumpUntil(delegate { return InviteCodeManager.GetInstance().ownCode == "CODE9"; }), "a new menu began and asked again");
-            MainMenuWindow again = TestWorld.Popup<MainMenuWindow>();
-            Assert.AreEqual(new object[] { true, 1 }, new object[] { again != m && again == Menu(), again.runBegins });
+            Assert.IsTrue(net.PumpUntil(delegate { return !PlayerManager.GetInstance().player.IsCounterPending(); }), "the notice reply was taken");
+            net.PumpUntil(delegate { return false; }, 400);
+            Assert.IsTrue(!m.isDestroyed && Menu() == m && m.IsOpen, "the plain way back ends on the main menu");
+            Assert.IsNull(WindowManager.get_Instance().FindWindow<MissionMainWindow>(), "no road window without its road");
             net.PumpUntil(delegate { return false; }, 400);
             Assert.IsFalse(TestWorld.Mask.locked);
         });
@@ -433,6 +437,31 @@ public class MainMenuWindowTests
             Assert.IsTrue(net.PumpUntil(delegate { return BeastEvolveManager.GetInstance().evolveValueB == 2; }), "the hallows state");
             m.DayCheckTick();
             net.PumpUntil(delegate { return false; }, 600);
+        });
+    }
+
+    // The Mission control goes into the dungeon: the pending notice, the
+    // dungeon's state, the activity chapters before the special ones, then
+    // the mission the server names; with none in progress the main story's
+    // chapter view opens.
+    [Test]
+    public void TheMissionControlGoesIntoTheDungeonAndOpensTheStorysChapters()
+    {
+        string steps = FirstBeginRequests +
+            "{expect_exact, 'SimpleNoticeCommand', []}.\n" +
+            "{reply, [{'CommonReplyKey', 4}]}.\n" +
+            "{expect_exact, 'TimeActivityStateCommand', [{'IdKey', 0}]}.\n" +
+            DungeonRequests +
+            "{expect_silence, 300}.\n";
+        PortSession.Run(steps, delegate(NetHarness net)
+        {
+            Fixture();
+            MainMenuWindow m = TestWorld.Open<MainMenuWindow>();
+            Assert.IsTrue(net.PumpUntil(delegate { return InviteCodeManager.GetInstance().ownCode == "CODE9"; }), "the begin routine's requests");
+            m.ButtonClicked(MainMenuWindow.MissionButton);
+            Assert.IsTrue(net.PumpUntil(delegate { return WindowManager.get_Instance().FindWindow<MissionWindow>() != null; }), "the story's chapter view");
+            Assert.IsNull(WindowManager.get_Instance().FindWindow<MissionMainWindow>(), "not the road's window without its road");
+            net.PumpUntil(delegate { return false; }, 400);
         });
     }
 

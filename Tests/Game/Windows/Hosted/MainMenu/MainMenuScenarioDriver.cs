@@ -70,20 +70,20 @@ public class MainMenuScenarioDriver : ActivityPageDriver
 
         // Cross-server: its state first, then its window.
         InterServiceFightInfo.GetInstance().refreshPending = true;
-        foreach (object step in TapAndClose(menu, "Content/Panels/Group3/CrossServer", () => Windows.FindWindow<InterServiceFightWindow>(), "cross-server fight",
+        foreach (object step in TapAndClose(menu, "Content/Panels/Group4/CrossServer", () => Windows.FindWindow<InterServiceFightWindow>(), "cross-server fight",
             m => menu = m)) yield return step;
         Check(!InterServiceFightInfo.GetInstance().refreshPending && InterServiceFightInfo.GetInstance().headValue == 9, "the fight state was read");
 
         // The activity centre asks its two queries once; the second touch opens it at once.
-        foreach (object step in TapAndClose(menu, "Content/Panels/Group3/ActivityCentre", () => Windows.FindWindow<ActivityCentreWindow>(), "activity centre",
+        foreach (object step in TapAndClose(menu, "Content/Panels/Group4/ActivityCentre", () => Windows.FindWindow<ActivityCentreWindow>(), "activity centre",
             m => menu = m)) yield return step;
         Check(p.activityDataLoaded, "the activity data are marked loaded");
-        foreach (object step in TapAndClose(menu, "Content/Panels/Group3/ActivityCentre", () => Windows.FindWindow<ActivityCentreWindow>(), "activity centre again",
+        foreach (object step in TapAndClose(menu, "Content/Panels/Group4/ActivityCentre", () => Windows.FindWindow<ActivityCentreWindow>(), "activity centre again",
             m => menu = m)) yield return step;
 
         // The switch-4 entry: hidden while its switch is closed, so its row is
         // driven the way the entry's button hands it on.
-        GameObject four = Entry(menu, "Content/Panels/Group3/SwitchFour");
+        GameObject four = Entry(menu, "Content/Panels/Group1/SwitchFour");
         Check(four != null && !four.activeSelf, "the switch-4 entry is hidden while its switch is closed");
         bool wasNew = GuideManager.GetInstance().GetShowCount(MainMenuWindow.SwitchFourSubGuide) == 0;
         MaskWindow.Lock();
@@ -133,7 +133,7 @@ public class MainMenuScenarioDriver : ActivityPageDriver
         PortRegistry.get_Instance().GetPort<BulletinListPort>().Access(delegate { listed = true; });
         foreach (object step in UntilInPlace(() => listed, Patience)) yield return step;
         Check(listed && BulletinManager.GetInstance().bulletins.Count == 2, "the bulletin list came");
-        TapEntry(Entry(menu, "Content/Panels/Group3/Bulletin"));
+        TapEntry(Entry(menu, "Content/Panels/Group4/Bulletin"));
         BulletinWindow bulletins = null;
         foreach (object step in UntilInPlace(() => (bulletins = Windows.FindWindow<BulletinWindow>()) != null && bulletins.IsOpen && !bulletins.IsOpenPending() && Free()
             && bulletins.bulletinList.laidOut, Patience)) yield return step;
@@ -199,8 +199,13 @@ public class MainMenuScenarioDriver : ActivityPageDriver
         foreach (object step in UntilInPlace(() => Windows.FindPopup<MessageWindow>() == null || !Windows.FindPopup<MessageWindow>().IsOpen, Patience)) yield return step;
 
         // Home: the state query, the dungeon data and the mission info, then
-        // the return window.
-        foreach (object step in TapAndClose(menu, "Content/Bar/Home", () => Windows.FindWindow<MissionMainWindow>(), "the way back", m => menu = m)) yield return step;
+        // the menu itself again, where it stands, refreshed and free.
+        int refreshed = menu.refreshes;
+        TapEntry(Entry(menu, "Content/Bar/Home"));
+        foreach (object step in UntilInPlace(() => menu.refreshes > refreshed && Free(), Patience)) yield return step;
+        Check(menu.refreshes > refreshed && Free() && Windows.mainMenuWindow == menu && menu.IsOpen
+            && menu.contentObject.transform.localPosition == Vector3.zero && Windows.FindWindow<MissionMainWindow>() == null,
+            "the way back ends on the menu where it stands, refreshed and free");
         // The way back to target 3: the state query, the mission info and
         // the data of chapter kind 3 (a listed kind, asked on every call),
         // then the chapters of kind 3.

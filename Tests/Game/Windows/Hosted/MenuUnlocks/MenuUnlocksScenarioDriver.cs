@@ -119,7 +119,7 @@ public class MenuUnlocksScenarioDriver : ActivityPageDriver
 
         // Every menu's begin opens what the player's flags allow.
         GameObject honour = Child(menu, "Content/Panels/Group2/Honour");
-        GameObject hallows = Child(menu, "Content/Panels/Group3/Hallows");
+        GameObject hallows = Child(menu, "Content/Panels/Group4/Hallows");
         ButtonBase honourButton = honour == null ? null : honour.GetComponent<ButtonBase>();
         ButtonBase hallowsButton = hallows == null ? null : hallows.GetComponent<ButtonBase>();
         GameObject honourLock = Child(honour, "Lock");
