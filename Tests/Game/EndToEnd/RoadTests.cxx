@@ -13,6 +13,7 @@
 #include "PlatformKit/Preferences/UserDefaults.h"
 #include "PlatformKit/Views/AlertView.h"
 #include "Runtime/Bindings/PlayerPrefsStore.h"
+#include "Runtime/Core/Utility/LogAssert.h"
 #include "Sdk/Bridge/BVSdk.h"
 #include "Sdk/Bridge/SdkEntryPoints.h"
 #include "Sdk/Channel/Core/KTUtil.h"
@@ -49,6 +50,48 @@ namespace fs = std::filesystem;
 
 // The frames the road probe asks to keep, by name: the next frame presented
 // after its call is the one it held still.
+// The error, assert and exception entries the engine logged during a run.
+namespace RoadLog
+{
+std::mutex g_Mutex;
+std::vector<std::string> g_Errors;
+
+void Keep(const char* message, const char*, int logType)
+{
+    if (logType != kLogTypeError && logType != kLogTypeAssert && logType != kLogTypeException)
+        return;
+    std::lock_guard<std::mutex> lock(g_Mutex);
+    g_Errors.push_back(message);
+}
+
+// Error lines a served road logs on purpose, each with its reason. Anything
+// else logged as an error fails the road.
+struct AllowedLine
+{
+    const char* text;
+    const char* reason;
+};
+const AllowedLine kAllowedErrors[] = {
+    {"\x01", "placeholder: no line is allowed yet"},
+};
+
+// The entries that are not on the list of allowed lines.
+std::vector<std::string> Unexpected()
+{
+    std::lock_guard<std::mutex> lock(g_Mutex);
+    std::vector<std::string> out;
+    for (const std::string& line : g_Errors)
+    {
+        bool allowed = false;
+        for (const AllowedLine& a : kAllowedErrors)
+            allowed = allowed || line.find(a.text) != std::string::npos;
+        if (!allowed)
+            out.push_back(line);
+    }
+    return out;
+}
+} // namespace RoadLog
+
 namespace RoadGoldens
 {
 std::mutex g_Mutex;
@@ -370,7 +413,13 @@ protected:
         const long long startMs = std::chrono::duration_cast<std::chrono::milliseconds>(
                                       std::chrono::system_clock::now().time_since_epoch())
                                       .count();
+        {
+            std::lock_guard<std::mutex> lock(RoadLog::g_Mutex);
+            RoadLog::g_Errors.clear();
+        }
+        SetLogCallback(RoadLog::Keep, true);
         const int status = ShellTestSupport::RunShellMain(args);
+        SetLogCallback(nullptr, false);
         plat::GLContext::removePresentObserver(observer);
         output = testing::internal::GetCapturedStdout();
         output += testing::internal::GetCapturedStderr();
@@ -520,6 +569,9 @@ TEST_F(GameRoad, ANewMemberRegistersCreatesARoleAndReachesTheMainMenu)
     EXPECT_TRUE(said("probe: main menu Rhea level 5 money 100 gems 20")) << output;
     ExpectTheLoadingWindowWithItsPicture();
     ExpectTheGoldens({"channel-login", "role-creation", "loading", "main-menu"});
+    // From the first frame to the main menu the game's bundle logs no error
+    // but the allowed ones.
+    EXPECT_EQ(RoadLog::Unexpected(), std::vector<std::string>()) << output;
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.open")) << output;
     EXPECT_TRUE(said("locked False, connected True")) << output;
     // The game server: the channel login, the typed role, the login again
