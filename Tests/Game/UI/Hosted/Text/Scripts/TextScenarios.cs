@@ -352,6 +352,16 @@ namespace TextTest
             Check(snap.width >= Mathf.RoundToInt(snap.printedSize.x) && snap.width > 10 && snap.height >= 16,
                   "the label grows to its text: " + snap.width + "x" + snap.height);
             NuvraEngine.Object.DestroyImmediate(snap.gameObject);
+            // Glyphs that fit no texture: 300 characters at 256 pixels. The
+            // rebuild's refresh asks for the label's text again, which
+            // rebuilds once more; that rebuild does not start the refresh
+            // over, so the label is laid out once and the frame goes on.
+            string huge = "";
+            for (int c = 0x5000; c < 0x5000 + 300; ++c) huge += (char)c;
+            UITextLabel tooBig = Label(panel, tagged.bitmapFont, huge, 256, 0f, 0f);
+            Check(tooBig.text == huge && tooBig.processedText != null,
+                  "a label whose glyphs fit no texture is laid out once, its rebuild not re-entered");
+            NuvraEngine.Object.DestroyImmediate(tooBig.gameObject);
             if (!string.IsNullOrEmpty(System.Environment.GetEnvironmentVariable("NUVRA_TEXT_BENCHMARK"))) Benchmark();
             Say("scenarios done: " + checks + " checks, " + failures + " failed");
         }
