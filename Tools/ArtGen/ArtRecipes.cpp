@@ -185,17 +185,9 @@ namespace ArtRecipesDetail
             }
     }
 
-    void Star(Canvas& canvas, Color c)
+    // Every pixel whose centre is inside the polygon (even-odd rule).
+    void Polygon(Canvas& canvas, const std::vector<std::pair<double, double>>& points, Color c)
     {
-        const double cx = canvas.Width() / 2.0, cy = canvas.Height() / 2.0;
-        const double outer = std::min(cx, cy), inner = outer * 0.4;
-        std::vector<std::pair<double, double>> points;
-        for (int i = 0; i < 10; ++i)
-        {
-            const double angle = -M_PI / 2 + i * M_PI / 5;
-            const double r = i % 2 == 0 ? outer : inner;
-            points.emplace_back(cx + r * std::cos(angle), cy + r * std::sin(angle));
-        }
         for (int y = 0; y < canvas.Height(); ++y)
             for (int x = 0; x < canvas.Width(); ++x)
             {
@@ -211,6 +203,20 @@ namespace ArtRecipesDetail
                 if (inside)
                     canvas.Set(x, y, c);
             }
+    }
+
+    void Star(Canvas& canvas, Color c)
+    {
+        const double cx = canvas.Width() / 2.0, cy = canvas.Height() / 2.0;
+        const double outer = std::min(cx, cy), inner = outer * 0.4;
+        std::vector<std::pair<double, double>> points;
+        for (int i = 0; i < 10; ++i)
+        {
+            const double angle = -M_PI / 2 + i * M_PI / 5;
+            const double r = i % 2 == 0 ? outer : inner;
+            points.emplace_back(cx + r * std::cos(angle), cy + r * std::sin(angle));
+        }
+        Polygon(canvas, points, c);
     }
 
     // The digits of text in the face's monochrome rendering, centred.
@@ -320,26 +326,6 @@ namespace ArtRecipesDetail
         }
     }
 
-
-    // Every pixel whose centre is inside the polygon (even-odd rule).
-    void Polygon(Canvas& canvas, const std::vector<std::pair<double, double>>& points, Color c)
-    {
-        for (int y = 0; y < canvas.Height(); ++y)
-            for (int x = 0; x < canvas.Width(); ++x)
-            {
-                const double px = x + 0.5, py = y + 0.5;
-                bool inside = false;
-                for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++)
-                {
-                    const auto& [xi, yi] = points[i];
-                    const auto& [xj, yj] = points[j];
-                    if ((yi > py) != (yj > py) && px < (xj - xi) * (py - yi) / (yj - yi) + xi)
-                        inside = !inside;
-                }
-                if (inside)
-                    canvas.Set(x, y, c);
-            }
-    }
 
     // A ring between radii inner and outer (a disc when inner is 0).
     void Disc(Canvas& canvas, double cx, double cy, double outer, Color c, double inner = 0)
