@@ -631,6 +631,55 @@ int LintContent(const ContentSet& content, const ContentExpansion& expansion, co
             fault(bundleList + ":" + std::to_string(number) + ": no bundle-name constant of the scripts asks for '" + name + "'");
     }
 
+    // Pictures asked for by a prefix and a number (a constant whose name
+    // ends in "PicturePrefix": "card_picture/" and a card's picture id):
+    // some bundle or picture of that prefix is built, and every card of the
+    // card table has its portrait at each card-picture prefix that takes
+    // the picture id.
+    {
+        std::set<std::string> pictures = built;
+        for (const auto& [path, root] : expansion.resources)
+            pictures.insert(path);
+        auto builtWithPrefix = [&pictures](const std::string& prefix) {
+            const auto at = pictures.lower_bound(prefix);
+            return at != pictures.end() && at->compare(0, prefix.size(), prefix) == 0;
+        };
+        std::set<std::string> cardPrefixes;
+        for (const ScriptClassInfo& info : catalog.GetClasses())
+        {
+            for (const auto& [name, value] : info.stringConstants)
+            {
+                if (!EndsWith(name, "PicturePrefix") || value.empty())
+                    continue;
+                if (!builtWithPrefix(value))
+                    fault("Content lint: " + ClassConstant(info, name, value) +
+                        " asks for pictures that nothing builds (Bundles/pictures.list)");
+                if (value == "card_picture/")
+                    cardPrefixes.insert(value);
+            }
+        }
+        const std::string cardTable = dataFolder + "/Resources/config/card.txt";
+        std::ifstream cards(cardTable);
+        std::string line;
+        for (int number = 1; !cardPrefixes.empty() && std::getline(cards, line); ++number)
+        {
+            if (line.empty() || line.compare(0, 2, "//") == 0)
+                continue;
+            std::vector<std::string> fields;
+            std::istringstream cells(line);
+            for (std::string cell; std::getline(cells, cell, '|');)
+                fields.push_back(cell);
+            if (fields.size() < 4)
+                continue;
+            for (const std::string& prefix : cardPrefixes)
+            {
+                if (built.count(prefix + fields[3]) == 0)
+                    fault(cardTable + ":" + std::to_string(number) + ": the card " + fields[0] + " (" + fields[1] +
+                        ") has no portrait bundle '" + prefix + fields[3] + "' (Bundles/pictures.list)");
+            }
+        }
+    }
+
     std::string windowFolder;
     bool hasWindowFolder = false;
     if (const ScriptClassInfo* manager = catalog.Find("WindowManager"))
