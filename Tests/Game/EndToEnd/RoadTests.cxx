@@ -251,6 +251,23 @@ std::string CreateTheRole(const std::string& mark, const std::string& name)
            "281 end touch 7\n";
 }
 
+// The same, first typing a name in Chinese and closing the keyboard (the
+// road's golden keeps the window then, at +290), then typing again for the
+// name the role takes.
+std::string CreateTheRoleAfterTyping(const std::string& mark, const std::string& first, const std::string& name)
+{
+    const std::string at = "at mark " + mark + " +";
+    std::string out = at + "260 begin touch 6 at 130,385\n" + at + "261 end touch 6\n";
+    for (int i = 0; i < 8; ++i)
+        out += at + std::to_string(263 + i) + " key 8\n";
+    out += at + "272 text \"" + first + "\"\n" + at + "274 key 13\n";
+    out += at + "300 begin touch 8 at 130,385\n" + at + "301 end touch 8\n";
+    for (int i = 0; i < 8; ++i)
+        out += at + std::to_string(303 + i) + " key 8\n";
+    return out + at + "312 text \"" + name + "\"\n" + at + "314 key 13\n" + at + "320 begin touch 7 at 160,420\n" + at +
+           "321 end touch 7\n";
+}
+
 class GameRoad : public ::testing::Test
 {
 protected:
@@ -556,7 +573,7 @@ TEST_F(GameRoad, ANewMemberRegistersCreatesARoleAndReachesTheMainMenu)
     setenv("NUVRA_ROAD_END", "MainMenuWindow.open", 1);
     setenv("NUVRA_ROAD_GOLDENS", "1", 1);
     ASSERT_EQ(runPlayer(RegisterByName("GameLoginWindow.open", "roadie", "secret12") + TapTheServerEntry("servers") +
-                        CreateTheRole("RoleNameWindow.open", "Rhea")),
+                        CreateTheRoleAfterTyping("RoleNameWindow.open", "瑞雅", "Rhea")),
               0)
         << output;
     // A first run has no saved server: the tap entered it.
@@ -571,7 +588,7 @@ TEST_F(GameRoad, ANewMemberRegistersCreatesARoleAndReachesTheMainMenu)
     // The player data's experience, 1000, is where level 5 begins.
     EXPECT_TRUE(said("probe: main menu Rhea level 5 money 100 gems 20")) << output;
     ExpectTheLoadingWindowWithItsPicture();
-    ExpectTheGoldens({"channel-login", "server-entry", "role-creation", "loading", "main-menu"});
+    ExpectTheGoldens({"channel-login", "server-entry", "role-creation", "role-name-typed", "loading", "main-menu"});
     // From the first frame to the main menu the game's bundle logs no error
     // but the allowed ones.
     EXPECT_EQ(RoadLog::Unexpected(), std::vector<std::string>()) << output;
