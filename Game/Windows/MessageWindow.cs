@@ -30,9 +30,8 @@ public class MessageWindow : WindowBase
     public const int ThirdLayoutHeight = 70;
 
     public GameObject dismissButton;
-    // From the frame's edges to the corner cross's centre: half the cross
-    // and a margin.
-    public const int CrossInset = 28;
+    // From the frame's edges to the dismiss button's edges.
+    public const int CornerMargin = 8;
     public GameObject confirmButton;
     public GameObject altConfirmButton;
     public GameObject singleButton;
@@ -152,13 +151,17 @@ public class MessageWindow : WindowBase
         frame.height = 2 * ((int)messageLabel.transform.localPosition.y + labelHeight / 2 + frameMargin);
         if (withButtons && dismissButton != null && buttonRow != null)
         {
-            // The cross sits inside the frame's top right corner. It is a
-            // child of the button row, so the corner is taken in the row's
-            // space: the frame is centred on the content, the row is not.
+            // The dismiss button sits wholly inside the frame's top right
+            // corner, however large its own widget is. It is a child of the
+            // button row, so the corner is taken in the row's space: the
+            // frame is centred on the content, the row is not.
             Vector3 r = buttonRow.localPosition;
             Vector3 f = frame.transform.localPosition;
-            dismissButton.transform.localPosition = new Vector3(f.x + frame.width / 2 - CrossInset - r.x,
-                f.y + frame.height / 2 - CrossInset - r.y, 0f);
+            UIWidget look = dismissButton.GetComponent<UIWidget>();
+            int insetX = (look != null ? look.width / 2 : 20) + CornerMargin;
+            int insetY = (look != null ? look.height / 2 : 20) + CornerMargin;
+            dismissButton.transform.localPosition = new Vector3(f.x + frame.width / 2 - insetX - r.x,
+                f.y + frame.height / 2 - insetY - r.y, 0f);
         }
     }
 

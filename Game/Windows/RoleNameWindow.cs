@@ -127,7 +127,11 @@ public class RoleNameWindow : WindowBase
             if (item != null && item.GetInstanceID() != 0 && card != null)
             {
                 ResourcesManager resources = ResourcesManager.get_Instance();
-                if (resources != null) resources.LoadBundle(PicturePrefix + card.GetIconId(), item);
+                // The portrait goes to the item's picture widget when it has one.
+                UITextureImage[] pictures = item.GetComponentsInChildren<UITextureImage>(true);
+                UITextureImage portrait = pictures.Length > 0 ? pictures[0] : null;
+                NuvraEngine.Object target = portrait != null ? (NuvraEngine.Object)portrait : item;
+                if (resources != null) resources.LoadBundle(PicturePrefix + card.GetIconId(), target);
             }
             SetX(entry, Spacing * i - 540f);
             carousel.AddLast(entry);

@@ -108,6 +108,25 @@ namespace ArtRecipesDetail
             p[3] = c.a;
         }
 
+        // c over the pixel, its alpha scaled by coverage (0 to 255).
+        void Blend(int x, int y, Color c, int coverage)
+        {
+            if (x < 0 || y < 0 || x >= m_Width || y >= m_Height)
+                return;
+            uint8_t* p = &m_Pixels[(size_t(y) * size_t(m_Width) + size_t(x)) * 4];
+            const int a = c.a * coverage / 255, keep = 255 - a;
+            const int outA = a + p[3] * keep / 255;
+            if (outA == 0)
+                return;
+            auto mix = [&](uint8_t src, uint8_t dst) {
+                return static_cast<uint8_t>((src * a + dst * p[3] * keep / 255) / outA);
+            };
+            p[0] = mix(c.r, p[0]);
+            p[1] = mix(c.g, p[1]);
+            p[2] = mix(c.b, p[2]);
+            p[3] = static_cast<uint8_t>(outA);
+        }
+
         void Fill(int x0, int y0, int x1, int y1, Color c)
         {
             for (int y = std::max(y0, 0); y < std::min(y1, m_Height); ++y)
@@ -166,17 +185,9 @@ namespace ArtRecipesDetail
             }
     }
 
-    void Star(Canvas& canvas, Color c)
+    // Every pixel whose centre is inside the polygon (even-odd rule).
+    void Polygon(Canvas& canvas, const std::vector<std::pair<double, double>>& points, Color c)
     {
-        const double cx = canvas.Width() / 2.0, cy = canvas.Height() / 2.0;
-        const double outer = std::min(cx, cy), inner = outer * 0.4;
-        std::vector<std::pair<double, double>> points;
-        for (int i = 0; i < 10; ++i)
-        {
-            const double angle = -M_PI / 2 + i * M_PI / 5;
-            const double r = i % 2 == 0 ? outer : inner;
-            points.emplace_back(cx + r * std::cos(angle), cy + r * std::sin(angle));
-        }
         for (int y = 0; y < canvas.Height(); ++y)
             for (int x = 0; x < canvas.Width(); ++x)
             {
@@ -192,6 +203,20 @@ namespace ArtRecipesDetail
                 if (inside)
                     canvas.Set(x, y, c);
             }
+    }
+
+    void Star(Canvas& canvas, Color c)
+    {
+        const double cx = canvas.Width() / 2.0, cy = canvas.Height() / 2.0;
+        const double outer = std::min(cx, cy), inner = outer * 0.4;
+        std::vector<std::pair<double, double>> points;
+        for (int i = 0; i < 10; ++i)
+        {
+            const double angle = -M_PI / 2 + i * M_PI / 5;
+            const double r = i % 2 == 0 ? outer : inner;
+            points.emplace_back(cx + r * std::cos(angle), cy + r * std::sin(angle));
+        }
+        Polygon(canvas, points, c);
     }
 
     // The digits of text in the face's monochrome rendering, centred.
@@ -301,6 +326,342 @@ namespace ArtRecipesDetail
         }
     }
 
+
+    // A ring between radii inner and outer (a disc when inner is 0).
+    void Disc(Canvas& canvas, double cx, double cy, double outer, Color c, double inner = 0)
+    {
+        for (int y = 0; y < canvas.Height(); ++y)
+            for (int x = 0; x < canvas.Width(); ++x)
+            {
+                const double dx = x + 0.5 - cx, dy = y + 0.5 - cy, d2 = dx * dx + dy * dy;
+                if (d2 <= outer * outer && d2 >= inner * inner)
+                    canvas.Set(x, y, c);
+            }
+    }
+
+    // Text in the face's 8-bit rendering at pixelHeight, centred on cx with
+    // its baseline at baselineY; '_' stands for a space (recipe words have
+    // none). Only what the face has is drawn.
+    void Text(Canvas& canvas, FT_Face face, const std::string& text, int pixelHeight, int cx, int baselineY, Color c)
+    {
+        if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(std::max(4, pixelHeight))) != 0)
+            throw Failure{ "the font cannot be set to " + std::to_string(pixelHeight) + " pixels" };
+        int total = 0;
+        for (char ch : text)
+            if (FT_Load_Char(face, static_cast<FT_ULong>(ch == '_' ? ' ' : ch), FT_LOAD_DEFAULT) == 0)
+                total += int(face->glyph->advance.x >> 6);
+        int penX = cx - total / 2;
+        for (char ch : text)
+        {
+            if (FT_Load_Char(face, static_cast<FT_ULong>(ch == '_' ? ' ' : ch), FT_LOAD_RENDER | FT_LOAD_TARGET_NORMAL) != 0)
+                continue;
+            const FT_GlyphSlot slot = face->glyph;
+            const FT_Bitmap& bitmap = slot->bitmap;
+            for (int row = 0; row < int(bitmap.rows); ++row)
+                for (int column = 0; column < int(bitmap.width); ++column)
+                    canvas.Blend(penX + slot->bitmap_left + column, baselineY - slot->bitmap_top + row, c,
+                        bitmap.buffer[row * bitmap.pitch + column]);
+            penX += int(slot->advance.x >> 6);
+        }
+    }
+
+    // The id in small digits in the lower right corner, for testers.
+    void CornerId(Canvas& canvas, FT_Face face, int id, Color c)
+    {
+        const int pixels = std::max(7, std::min(canvas.Height() / 7, 14));
+        const std::string digits = std::to_string(id);
+        const int width = int(digits.size()) * pixels * 6 / 10;
+        Text(canvas, face, digits, pixels, canvas.Width() - width / 2 - 3, canvas.Height() - 3, c);
+    }
+
+    // The drawn symbols: a shape filling the canvas, in one colour with a
+    // darker detail. Each reads at a glance on a button or as an icon.
+    const char* const kSymbolShapes[] = { "cross", "check", "arrow", "plus", "mail", "coin", "gem", "shield", "sword",
+        "star", "gear", "potion", "scroll", "ore", "chest", "ring", "armour", "book", "people", "flag", "cup", "gift",
+        "chat", "map", "bag", "anvil", "tower", "dice", "crown", "bell", "more", "menu", "question", "lock" };
+
+    bool DrawSymbol(Canvas& canvas, FT_Face face, const std::string& shape, Color c)
+    {
+        const double w = canvas.Width(), h = canvas.Height(), t = std::max(2.0, std::min(w, h) / 7.0);
+        const Color dark = Scale(c, 55);
+        const double cx = w / 2, cy = h / 2, r = std::min(w, h) * 0.42;
+        if (shape == "cross")
+        {
+            Stroke(canvas, w * 0.22, h * 0.22, w * 0.78, h * 0.78, t * 1.2, c);
+            Stroke(canvas, w * 0.78, h * 0.22, w * 0.22, h * 0.78, t * 1.2, c);
+        }
+        else if (shape == "check")
+        {
+            Stroke(canvas, w * 0.15, h * 0.55, w * 0.4, h * 0.8, t, c);
+            Stroke(canvas, w * 0.4, h * 0.8, w * 0.85, h * 0.2, t, c);
+        }
+        else if (shape == "arrow")
+        {
+            Polygon(canvas, { { w * 0.12, cy }, { w * 0.5, h * 0.15 }, { w * 0.5, h * 0.38 }, { w * 0.88, h * 0.38 },
+                { w * 0.88, h * 0.62 }, { w * 0.5, h * 0.62 }, { w * 0.5, h * 0.85 } }, c);
+        }
+        else if (shape == "plus")
+        {
+            canvas.Fill(int(w * 0.4), int(h * 0.15), int(w * 0.6 + 0.5), int(h * 0.85 + 0.5), c);
+            canvas.Fill(int(w * 0.15), int(h * 0.4), int(w * 0.85 + 0.5), int(h * 0.6 + 0.5), c);
+        }
+        else if (shape == "mail")
+        {
+            canvas.Fill(int(w * 0.1), int(h * 0.25), int(w * 0.9), int(h * 0.78), c);
+            Stroke(canvas, w * 0.1, h * 0.27, cx, h * 0.55, t * 0.6, dark);
+            Stroke(canvas, cx, h * 0.55, w * 0.9, h * 0.27, t * 0.6, dark);
+        }
+        else if (shape == "coin")
+        {
+            Disc(canvas, cx, cy, r, c);
+            Disc(canvas, cx, cy, r * 0.72, dark, r * 0.6);
+            canvas.Fill(int(cx - r * 0.12), int(cy - r * 0.4), int(cx + r * 0.12 + 0.5), int(cy + r * 0.4 + 0.5), dark);
+        }
+        else if (shape == "gem")
+        {
+            Polygon(canvas, { { w * 0.25, h * 0.22 }, { w * 0.75, h * 0.22 }, { w * 0.92, h * 0.42 }, { cx, h * 0.9 },
+                { w * 0.08, h * 0.42 } }, c);
+            Polygon(canvas, { { w * 0.08, h * 0.42 }, { w * 0.92, h * 0.42 }, { cx, h * 0.9 } }, dark);
+        }
+        else if (shape == "shield" || shape == "armour")
+        {
+            Polygon(canvas, { { w * 0.15, h * 0.15 }, { w * 0.85, h * 0.15 }, { w * 0.82, h * 0.55 }, { cx, h * 0.9 },
+                { w * 0.18, h * 0.55 } }, c);
+            Stroke(canvas, cx, h * 0.2, cx, h * 0.8, t * 0.6, dark);
+        }
+        else if (shape == "sword")
+        {
+            Stroke(canvas, w * 0.2, h * 0.8, w * 0.85, h * 0.15, t, c);
+            Stroke(canvas, w * 0.15, h * 0.55, w * 0.45, h * 0.85, t, dark);
+            Stroke(canvas, w * 0.1, h * 0.9, w * 0.25, h * 0.75, t * 1.2, dark);
+        }
+        else if (shape == "star")
+            Star(canvas, c);
+        else if (shape == "gear")
+        {
+            for (int i = 0; i < 8; ++i)
+            {
+                const double a = i * M_PI / 4;
+                Stroke(canvas, cx, cy, cx + r * std::cos(a), cy + r * std::sin(a), t * 1.3, c);
+            }
+            Disc(canvas, cx, cy, r * 0.72, c);
+            Disc(canvas, cx, cy, r * 0.3, dark);
+        }
+        else if (shape == "potion")
+        {
+            Disc(canvas, cx, h * 0.62, r * 0.75, c);
+            canvas.Fill(int(cx - r * 0.25), int(h * 0.15), int(cx + r * 0.25 + 0.5), int(h * 0.45), c);
+            canvas.Fill(int(cx - r * 0.35), int(h * 0.1), int(cx + r * 0.35 + 0.5), int(h * 0.18), dark);
+        }
+        else if (shape == "scroll" || shape == "book")
+        {
+            canvas.Fill(int(w * 0.2), int(h * 0.15), int(w * 0.8), int(h * 0.85), c);
+            for (int i = 1; i <= 3; ++i)
+                Stroke(canvas, w * 0.3, h * (0.2 + 0.18 * i), w * 0.7, h * (0.2 + 0.18 * i), t * 0.4, dark);
+            if (shape == "scroll")
+            {
+                Disc(canvas, w * 0.2, h * 0.15, t, dark);
+                Disc(canvas, w * 0.8, h * 0.85, t, dark);
+            }
+            else
+                canvas.Fill(int(w * 0.2), int(h * 0.15), int(w * 0.28), int(h * 0.85), dark);
+        }
+        else if (shape == "ore")
+            Polygon(canvas, { { w * 0.2, h * 0.6 }, { w * 0.35, h * 0.25 }, { w * 0.7, h * 0.2 }, { w * 0.88, h * 0.5 },
+                { w * 0.7, h * 0.85 }, { w * 0.3, h * 0.82 } }, c);
+        else if (shape == "chest" || shape == "bag" || shape == "gift")
+        {
+            canvas.Fill(int(w * 0.12), int(h * 0.35), int(w * 0.88), int(h * 0.85), c);
+            canvas.Fill(int(w * 0.12), int(h * 0.25), int(w * 0.88), int(h * 0.42), dark);
+            if (shape == "gift")
+                canvas.Fill(int(cx - t / 2), int(h * 0.2), int(cx + t / 2 + 0.5), int(h * 0.85), dark);
+            else
+                canvas.Fill(int(cx - t / 2), int(h * 0.45), int(cx + t / 2 + 0.5), int(h * 0.6), dark);
+        }
+        else if (shape == "ring")
+        {
+            Disc(canvas, cx, h * 0.6, r * 0.7, c, r * 0.45);
+            Polygon(canvas, { { cx - r * 0.3, h * 0.3 }, { cx, h * 0.1 }, { cx + r * 0.3, h * 0.3 }, { cx, h * 0.42 } }, dark);
+        }
+        else if (shape == "people")
+        {
+            Disc(canvas, w * 0.35, h * 0.3, r * 0.3, c);
+            Disc(canvas, w * 0.65, h * 0.3, r * 0.3, dark);
+            Disc(canvas, w * 0.35, h * 0.85, r * 0.55, c);
+            Disc(canvas, w * 0.65, h * 0.85, r * 0.55, dark);
+        }
+        else if (shape == "flag")
+        {
+            Stroke(canvas, w * 0.25, h * 0.1, w * 0.25, h * 0.9, t * 0.6, dark);
+            Polygon(canvas, { { w * 0.25, h * 0.12 }, { w * 0.85, h * 0.3 }, { w * 0.25, h * 0.5 } }, c);
+        }
+        else if (shape == "cup" || shape == "crown")
+        {
+            if (shape == "cup")
+            {
+                Polygon(canvas, { { w * 0.2, h * 0.15 }, { w * 0.8, h * 0.15 }, { w * 0.65, h * 0.55 }, { w * 0.35, h * 0.55 } }, c);
+                canvas.Fill(int(cx - t / 2), int(h * 0.55), int(cx + t / 2 + 0.5), int(h * 0.78), c);
+                canvas.Fill(int(w * 0.3), int(h * 0.78), int(w * 0.7), int(h * 0.88), dark);
+            }
+            else
+                Polygon(canvas, { { w * 0.12, h * 0.8 }, { w * 0.12, h * 0.3 }, { w * 0.33, h * 0.55 }, { cx, h * 0.2 },
+                    { w * 0.67, h * 0.55 }, { w * 0.88, h * 0.3 }, { w * 0.88, h * 0.8 } }, c);
+        }
+        else if (shape == "chat")
+        {
+            Disc(canvas, cx, h * 0.45, r * 0.85, c);
+            Polygon(canvas, { { w * 0.25, h * 0.6 }, { w * 0.15, h * 0.92 }, { w * 0.5, h * 0.72 } }, c);
+            for (int i = -1; i <= 1; ++i)
+                Disc(canvas, cx + i * r * 0.4, h * 0.45, t * 0.5, dark);
+        }
+        else if (shape == "map")
+        {
+            Polygon(canvas, { { w * 0.1, h * 0.2 }, { w * 0.37, h * 0.12 }, { w * 0.63, h * 0.2 }, { w * 0.9, h * 0.12 },
+                { w * 0.9, h * 0.8 }, { w * 0.63, h * 0.88 }, { w * 0.37, h * 0.8 }, { w * 0.1, h * 0.88 } }, c);
+            Stroke(canvas, w * 0.37, h * 0.12, w * 0.37, h * 0.8, t * 0.4, dark);
+            Stroke(canvas, w * 0.63, h * 0.2, w * 0.63, h * 0.88, t * 0.4, dark);
+        }
+        else if (shape == "anvil")
+        {
+            Polygon(canvas, { { w * 0.1, h * 0.3 }, { w * 0.9, h * 0.3 }, { w * 0.75, h * 0.5 }, { w * 0.25, h * 0.5 } }, c);
+            canvas.Fill(int(w * 0.38), int(h * 0.5), int(w * 0.62), int(h * 0.72), c);
+            canvas.Fill(int(w * 0.22), int(h * 0.72), int(w * 0.78), int(h * 0.85), dark);
+        }
+        else if (shape == "tower")
+        {
+            canvas.Fill(int(w * 0.3), int(h * 0.3), int(w * 0.7), int(h * 0.9), c);
+            for (int i = 0; i < 3; ++i)
+                canvas.Fill(int(w * (0.25 + 0.2 * i)), int(h * 0.15), int(w * (0.35 + 0.2 * i)), int(h * 0.3), c);
+            canvas.Fill(int(w * 0.44), int(h * 0.6), int(w * 0.56), int(h * 0.9), dark);
+        }
+        else if (shape == "dice")
+        {
+            canvas.Fill(int(w * 0.15), int(h * 0.15), int(w * 0.85), int(h * 0.85), c);
+            for (auto [x, y] : { std::pair<double, double>{ 0.32, 0.32 }, { 0.5, 0.5 }, { 0.68, 0.68 } })
+                Disc(canvas, w * x, h * y, t * 0.6, dark);
+        }
+        else if (shape == "bell")
+        {
+            Polygon(canvas, { { w * 0.15, h * 0.78 }, { w * 0.3, h * 0.35 }, { cx, h * 0.15 }, { w * 0.7, h * 0.35 },
+                { w * 0.85, h * 0.78 } }, c);
+            Disc(canvas, cx, h * 0.85, t * 0.7, dark);
+        }
+        else if (shape == "more" || shape == "menu")
+        {
+            for (int i = -1; i <= 1; ++i)
+            {
+                if (shape == "more")
+                    Disc(canvas, cx + i * w * 0.28, cy, t * 0.8, c);
+                else
+                    canvas.Fill(int(w * 0.15), int(cy + i * h * 0.25 - t / 2), int(w * 0.85), int(cy + i * h * 0.25 + t / 2 + 0.5), c);
+            }
+        }
+        else if (shape == "lock")
+        {
+            Disc(canvas, cx, h * 0.4, r * 0.5, c, r * 0.5 - t * 0.7);
+            canvas.Fill(int(w * 0.2), int(h * 0.45), int(w * 0.8), int(h * 0.88), c);
+            canvas.Fill(int(cx - t / 3), int(h * 0.58), int(cx + t / 3 + 0.5), int(h * 0.75), dark);
+        }
+        else if (shape == "question")
+            Text(canvas, face, "?", int(h * 0.9), int(cx), int(h * 0.85), c);
+        else
+            return false;
+        return true;
+    }
+
+    // The background colours of the card elements 0 to 6 and of the item
+    // kinds; the game's portraits and icons read as their kind by colour too.
+    Color ElementColor(int element)
+    {
+        static const Color kElements[] = { { 120, 120, 130, 255 }, { 200, 70, 50, 255 }, { 60, 110, 200, 255 },
+            { 70, 160, 80, 255 }, { 220, 190, 70, 255 }, { 130, 70, 170, 255 }, { 150, 110, 70, 255 } };
+        return kElements[std::clamp(element, 0, 6)];
+    }
+
+    // Qualities 1 to 6: white, green, blue, purple, orange, red.
+    Color QualityEdge(int quality)
+    {
+        static const Color kQualities[] = { { 160, 160, 160, 255 }, { 230, 230, 230, 255 }, { 80, 200, 90, 255 },
+            { 70, 140, 240, 255 }, { 170, 90, 230, 255 }, { 240, 150, 40, 255 }, { 230, 60, 60, 255 } };
+        return kQualities[std::clamp(quality, 0, 6)];
+    }
+
+    struct ItemKind
+    {
+        const char* kind;
+        const char* shape;
+        Color color;
+    };
+    const ItemKind kItemKinds[] = { { "weapon", "sword", { 190, 190, 210, 255 } }, { "armour", "armour", { 120, 150, 190, 255 } },
+        { "accessory", "ring", { 230, 190, 80, 255 } }, { "potion", "potion", { 220, 70, 90, 255 } },
+        { "scroll", "scroll", { 220, 200, 150, 255 } }, { "material", "ore", { 140, 160, 170, 255 } },
+        { "chest", "chest", { 170, 110, 60, 255 } }, { "currency", "coin", { 240, 200, 60, 255 } } };
+
+    // A figure (head and shoulders) on a background in the element's
+    // colour, framed in the quality's colour, with the name on a band.
+    void Portrait(Canvas& canvas, FT_Face face, int id, int element, int quality, const std::string& name)
+    {
+        const int w = canvas.Width(), h = canvas.Height();
+        const Color base = ElementColor(element);
+        for (int y = 0; y < h; ++y)
+        {
+            const Color row = Scale(Lighten(base, 30 - 30 * y / std::max(1, h - 1)), 100 - 35 * y / std::max(1, h - 1));
+            canvas.Fill(0, y, w, y + 1, row);
+        }
+        const Color figure = Scale(base, 30);
+        const double cx = w / 2.0, headY = h * 0.36, headR = std::min(w, h) * 0.16;
+        Polygon(canvas, { { w * 0.14, h * 0.86 }, { w * 0.22, h * 0.6 }, { cx, h * 0.52 }, { w * 0.78, h * 0.6 },
+            { w * 0.86, h * 0.86 } }, figure);
+        Disc(canvas, cx, headY, headR, figure);
+        const int edge = std::max(2, std::min(w, h) / 24);
+        const Color frame = QualityEdge(quality);
+        canvas.Fill(0, 0, w, edge, frame);
+        canvas.Fill(0, h - edge, w, h, frame);
+        canvas.Fill(0, 0, edge, h, frame);
+        canvas.Fill(w - edge, 0, w, h, frame);
+        const int band = std::max(10, h / 7);
+        for (int y = h - edge - band; y < h - edge; ++y)
+            for (int x = edge; x < w - edge; ++x)
+                canvas.Blend(x, y, Color{ 0, 0, 0, 160 }, 255);
+        if (!name.empty())
+            Text(canvas, face, name, band * 3 / 4, w / 2, h - edge - band / 4, Color{ 255, 255, 255, 255 });
+        const std::string digits = std::to_string(id);
+        Text(canvas, face, digits, std::max(7, band / 2), edge + 3 + int(digits.size()) * std::max(7, band / 2) * 3 / 10,
+            edge + 2 + std::max(7, band / 2), Lighten(base, 60));
+    }
+
+    // A landscape: sky, a sun, hills and trees as silhouettes on the
+    // ground, and the title across the sky.
+    void Scene(Canvas& canvas, FT_Face face, int id, const std::string& title)
+    {
+        const int w = canvas.Width(), h = canvas.Height();
+        const Color sky = Tint(id);
+        const int horizon = h * 65 / 100;
+        for (int y = 0; y < horizon; ++y)
+            canvas.Fill(0, y, w, y + 1, Lighten(Scale(sky, 55 + 45 * y / std::max(1, horizon)), 10));
+        Disc(canvas, w * (0.2 + 0.6 * ((id * 37) % 100) / 100.0), h * 0.22, std::min(w, h) * 0.08, Color{ 255, 235, 170, 255 });
+        const Color hills = Scale(sky, 35), ground = Scale(Color{ 80, 110, 60, 255 }, 80);
+        std::vector<std::pair<double, double>> ridge{ { 0, double(h) } };
+        for (int i = 0; i <= 8; ++i)
+            ridge.emplace_back(w * i / 8.0, horizon - h * (0.08 + 0.12 * (((id + i) * 53) % 10) / 10.0));
+        ridge.emplace_back(double(w), double(h));
+        Polygon(canvas, ridge, hills);
+        canvas.Fill(0, horizon, w, h, ground);
+        const Color trees = Scale(ground, 40);
+        for (int i = 0; i < 5; ++i)
+        {
+            const double x = w * (0.1 + 0.2 * i) + ((id * (i + 3)) % 7) * w / 100.0, size = h * (0.12 + 0.03 * (i % 3));
+            Polygon(canvas, { { x - size * 0.4, horizon + h * 0.06 }, { x, horizon - size }, { x + size * 0.4, horizon + h * 0.06 } }, trees);
+        }
+        if (!title.empty())
+        {
+            const int pixels = std::max(10, h / 8);
+            Text(canvas, face, title, pixels, w / 2 + 1, h * 12 / 100 + pixels + 1, Color{ 0, 0, 0, 200 });
+            Text(canvas, face, title, pixels, w / 2, h * 12 / 100 + pixels, Color{ 255, 255, 255, 255 });
+        }
+        CornerId(canvas, face, id, Color{ 255, 255, 255, 200 });
+    }
+
     class Recipes
     {
     public:
@@ -402,6 +763,41 @@ namespace ArtRecipesDetail
                 Frame(canvas, c, Scale(c, 50), std::max(1, std::min(w, h) / 16));
                 Digits(canvas, m_Face, std::to_string(id), ParseColor(Optional(p, "digits", "#ffffff")));
             }
+            else if (recipe == "symbol")
+            {
+                const std::string& shape = Get(p, "shape");
+                if (!DrawSymbol(canvas, m_Face, shape, ParseColor(Optional(p, "color", "#f0f0f0"))))
+                    throw Failure{ "no symbol shape '" + shape + "'" };
+            }
+            else if (recipe == "item")
+            {
+                const std::string& kind = Get(p, "kind");
+                const ItemKind* found = nullptr;
+                for (const ItemKind& k : kItemKinds)
+                    if (kind == k.kind)
+                        found = &k;
+                if (found == nullptr)
+                    throw Failure{ "no item kind '" + kind + "' (weapon, armour, accessory, potion, scroll, material, chest, currency)" };
+                const int id = ParseInt(Get(p, "id"), 0, 999999999, "id");
+                const int quality = ParseInt(Optional(p, "quality", "1"), 0, 6, "quality");
+                Frame(canvas, Scale(found->color, 35), QualityEdge(quality), std::max(1, std::min(w, h) / 16));
+                Canvas shape(w * 3 / 4, h * 3 / 4);
+                DrawSymbol(shape, m_Face, found->shape, found->color);
+                for (int y = 0; y < shape.Height(); ++y)
+                    for (int x = 0; x < shape.Width(); ++x)
+                    {
+                        const uint8_t* px = &shape.Pixels()[(size_t(y) * size_t(shape.Width()) + size_t(x)) * 4];
+                        if (px[3] != 0)
+                            canvas.Blend(x + w / 8, y + h / 8, Color{ px[0], px[1], px[2], px[3] }, 255);
+                    }
+                CornerId(canvas, m_Face, id, Color{ 255, 255, 255, 220 });
+            }
+            else if (recipe == "portrait")
+                Portrait(canvas, m_Face, ParseInt(Get(p, "id"), 0, 999999999, "id"),
+                    ParseInt(Optional(p, "element", "0"), 0, 6, "element"), ParseInt(Optional(p, "quality", "1"), 0, 6, "quality"),
+                    Optional(p, "name", ""));
+            else if (recipe == "scene")
+                Scene(canvas, m_Face, ParseInt(Get(p, "id"), 0, 999999999, "id"), Optional(p, "title", ""));
             else if (recipe == "gradient")
             {
                 const Color from = ParseColor(Get(p, "from")), to = ParseColor(Get(p, "to"));

@@ -1,6 +1,8 @@
 // The content build: descriptions in, the player's data files out.
 #include "Tools/DataBuild/ContentBuild.h"
 
+#include "Tools/DataBuild/BuiltinResourcesText.h"
+
 #include "Tools/DataBuild/ContentExpander.h"
 #include "Tools/DataBuild/ObjectEncoder.h"
 #include "Tools/DataBuild/ScriptClassCatalog.h"
@@ -21,6 +23,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -663,6 +666,130 @@ namespace
     const char* const kFontResourceConstant = "FontResource";
     const char* const kUiFontFile = "LiberationSans-Regular.ttf";
     const char* const kUiFontFaces[] = { "Liberation Sans", "WenQuanYi Micro Hei" };
+    // The engine's built-in resources description's name, for messages: its
+    // font objects are the one description of a font the build writes.
+    const char* const kBuiltinResourcesDescription = "nuvra default resources.txt";
+
+    void RenumberReferences(DescriptionValue& value, const std::map<int, int>& ids)
+    {
+        if (value.kind == DescriptionValue::kReference && value.fileID == 0)
+        {
+            const auto found = ids.find(value.pathID);
+            if (found != ids.end())
+                value.pathID = found->second;
+        }
+        for (DescriptionValue& item : value.items)
+            RenumberReferences(item, ids);
+    }
+
+    // The built-in font's objects (the font and the objects it refers to:
+    // its material, that material's shader, the glyph texture), taken from
+    // the built-in resources description, renumbered from first on (the font
+    // first) and renamed: the same objects under another name and faces.
+    // The font's file is read from fontFolder.
+    bool BuiltinFontObjects(const std::string& fontFolder, const std::string& name, int first,
+        std::vector<DescriptionObject>& out)
+    {
+        const std::string descriptionPath = kBuiltinResourcesDescription;
+        const std::string text = BuiltinResourcesDescriptionText();
+        // The description's object blocks by path ID: an "object" line and
+        // the indented lines below it.
+        std::map<int, std::string> blocks;
+        std::map<int, std::string> classes;
+        std::istringstream lines(text);
+        std::string line;
+        int current = -1;
+        while (std::getline(lines, line))
+        {
+            std::istringstream words(line);
+            std::string keyword, className;
+            int id = 0;
+            if (line.rfind("object ", 0) == 0 && (words >> keyword >> id >> className))
+            {
+                current = id;
+                classes[id] = className;
+                blocks[id] = line + "\n";
+            }
+            else if (current >= 0 && !line.empty() && (line[0] == ' ' || line[0] == '\t'))
+                blocks[current] += line + "\n";
+            else
+                current = -1;
+        }
+        int font = -1;
+        for (const auto& [id, className] : classes)
+        {
+            if (className == "Font")
+                font = id;
+        }
+        if (font < 0)
+        {
+            ErrorString("Content build: " + descriptionPath + " describes no Font");
+            return false;
+        }
+        std::vector<int> order{ font };
+        for (size_t i = 0; i < order.size(); ++i)
+        {
+            const std::string& block = blocks[order[i]];
+            for (size_t at = block.find('&'); at != std::string::npos; at = block.find('&', at + 1))
+            {
+                size_t end = at + 1;
+                while (end < block.size() && std::isdigit(static_cast<unsigned char>(block[end])))
+                    ++end;
+                if (end == at + 1 || (end < block.size() && block[end] == ':'))
+                    continue;
+                const int id = std::stoi(block.substr(at + 1, end - at - 1));
+                if (blocks.count(id) != 0 && std::find(order.begin(), order.end(), id) == order.end())
+                    order.push_back(id);
+            }
+        }
+        if (order.size() != 4)
+        {
+            ErrorString("Content build: " + descriptionPath +
+                        ": the built-in font must refer to its material, shader and texture (four objects)");
+            return false;
+        }
+        std::string selected;
+        std::map<int, int> ids;
+        for (size_t i = 0; i < order.size(); ++i)
+        {
+            selected += blocks[order[i]];
+            ids[order[i]] = first + int(i);
+        }
+        DataDescription parsed;
+        if (!ParseDataDescription(selected, fontFolder + "/" + descriptionPath, parsed))
+            return false;
+        for (DescriptionObject& object : parsed.objects)
+        {
+            object.pathID = ids[object.pathID];
+            object.sourceFile = descriptionPath;
+            for (DescriptionAssignment& field : object.fields)
+            {
+                RenumberReferences(field.value, ids);
+                if (object.pathID != first || field.path.size() != 1)
+                    continue;
+                if (field.path[0].name == "m_Name")
+                    field.value.text = name;
+                else if (field.path[0].name == "m_FontNames")
+                {
+                    field.value.items.clear();
+                    field.value.names.clear();
+                    for (const char* face : kUiFontFaces)
+                    {
+                        DescriptionValue item;
+                        item.kind = DescriptionValue::kString;
+                        item.text = face;
+                        field.value.items.push_back(item);
+                        field.value.names.push_back(std::string());
+                    }
+                }
+            }
+        }
+        std::sort(parsed.objects.begin(), parsed.objects.end(),
+            [](const DescriptionObject& a, const DescriptionObject& b) { return a.pathID < b.pathID; });
+        for (DescriptionObject& object : parsed.objects)
+            out.push_back(std::move(object));
+        return true;
+    }
 
     // A file's bytes as a description string.
     std::string QuoteFileText(const std::filesystem::path& path)
@@ -1299,37 +1426,21 @@ bool ExpandContent(const ContentSet& content, const ScriptClassCatalog& catalog,
                         " is missing (the build copies it from the fonts-liberation2 package)");
             return false;
         }
-        auto fontObjects = [&](const std::string& name, int first) {
-            const std::string id = std::to_string(first), material = std::to_string(first + 1),
-                              shader = std::to_string(first + 2), texture = std::to_string(first + 3);
-            return "object " + id + " Font\n  m_Name = " + Quote(name) + "\n  m_ConvertCase = -2\n  m_DefaultMaterial = &" +
-                material + "\n  m_Texture = &" + texture + "\n  m_FontData = file " + Quote(kUiFontFile) +
-                "\n  m_FontSize = 16\n  m_Ascent = 14.484375\n  m_LineSpacing = 18.3984375\n  m_FontNames = [" +
-                Quote(kUiFontFaces[0]) + ", " + Quote(kUiFontFaces[1]) + "]\n" +
-                "object " + material + " Material\n  m_Name = \"Font Material\"\n  m_Shader = &" + shader +
-                "\n  m_SavedProperties.m_TexEnvs = [{first = {name = \"_MainTex\"}, second = {m_Texture = &" + texture +
-                ", m_Scale = {1, 1}, m_Offset = {0, 0}}}]\n" +
-                "object " + shader + " Shader\n  m_Name = \"GUI/Text Shader\"\n  m_Script = builtin \"Font.shader\"\n"
-                "  m_ShaderIsBaked = true\n" +
-                "object " + texture + " Texture2D\n  m_Name = \"Font Texture\"\n";
-        };
         DataDescription bundle;
         const std::string text = "object 1 AssetBundle\n  m_Name = " + Quote(Lower(fontBundle)) +
             "\n  m_PreloadTable = [&2, &3, &4, &5]\n  m_Container = [{" + Quote(Lower(fontBundle)) +
-            ", {0, 4, &2}}]\n  m_MainAsset = {0, 4, &2}\n" + fontObjects(fontBundle, 2);
-        if (!ParseDataDescription(text, fontFolder + "/" + Lower(fontBundle) + ".bundle", bundle))
+            ", {0, 4, &2}}]\n  m_MainAsset = {0, 4, &2}\n";
+        if (!ParseDataDescription(text, fontFolder + "/" + Lower(fontBundle) + ".bundle", bundle) ||
+            !BuiltinFontObjects(fontFolder, fontBundle, 2, bundle.objects))
             return false;
         out.pictureBundles.emplace_back(fontBundle, std::move(bundle));
         if (!fontResource.empty())
         {
-            DataDescription shared;
             const int first = nextPathID;
             nextPathID += 4;
             const std::string name = fontResource.substr(fontResource.rfind('/') + 1);
-            if (!ParseDataDescription(fontObjects(name, first), fontFolder + "/" + name + ".resource", shared))
+            if (!BuiltinFontObjects(fontFolder, name, first, out.shared.objects))
                 return false;
-            for (auto& object : shared.objects)
-                out.shared.objects.push_back(std::move(object));
             out.resources.emplace_back(fontResource, first);
 
             // The toolkit's font over it, drawn with the toolkit's text
@@ -1368,21 +1479,33 @@ bool ExpandContent(const ContentSet& content, const ScriptClassCatalog& catalog,
                 if (!fontExpander.Expand(fontFile, fontRoots))
                     return false;
                 nextPathID = fontExpander.NextPathID();
+                auto bind = [](DescriptionObject& object, const char* field, int target) {
+                    DescriptionAssignment assignment;
+                    assignment.path.push_back(FieldPathStep{ field, -1 });
+                    assignment.pathText = field;
+                    assignment.value.kind = DescriptionValue::kReference;
+                    assignment.value.pathID = target;
+                    object.fields.push_back(assignment);
+                };
+                int toolkitFont = 0;
                 for (size_t i = firstObject; i < out.shared.objects.size(); ++i)
                 {
                     DescriptionObject& object = out.shared.objects[i];
                     if (object.scriptLayout == nullptr || object.scriptLayout != fontClass->layout)
                         continue;
-                    for (const auto& [field, target] : { std::pair<const char*, int>{ "mDynamicFont", first },
-                                                         std::pair<const char*, int>{ "mMat", materialPathID } })
-                    {
-                        DescriptionAssignment assignment;
-                        assignment.path.push_back(FieldPathStep{ field, -1 });
-                        assignment.pathText = field;
-                        assignment.value.kind = DescriptionValue::kReference;
-                        assignment.value.pathID = target;
-                        object.fields.push_back(assignment);
-                    }
+                    bind(object, "mDynamicFont", first);
+                    bind(object, "mMat", materialPathID);
+                    toolkitFont = object.pathID;
+                }
+                // The sheets' bitmap fonts cover printable ASCII only; they
+                // forward to the UI font, so every label drawn in a sheet's
+                // font takes the dynamic font path and draws any script
+                // the UI font's faces have.
+                for (size_t i = 0; i < firstObject && toolkitFont != 0; ++i)
+                {
+                    DescriptionObject& object = out.shared.objects[i];
+                    if (object.scriptLayout != nullptr && object.scriptLayout == fontClass->layout)
+                        bind(object, "mReplacement", toolkitFont);
                 }
                 for (const ContentPlacedObject& placed : fontExpander.GetPlacedObjects())
                     assets.push_back({ { name }, "the UI font '" + name + "'", placed.classID, placed.script, placed.pathID });

@@ -191,6 +191,105 @@ namespace ContentLintDetail
         }
     }
 
+    // Every control says what it does: a node with a button behaviour shows,
+    // on itself or below it, a caption (a label with a text written, or one
+    // the window fills that is no counter, badge or timer) or a picture: a
+    // sprite drawn as a symbol, icon or portrait (no plain frame, button,
+    // bar or fill), or a texture the window sets.
+    bool IsButtonBehaviour(const ScriptClassInfo& info)
+    {
+        for (const char* button : { "ButtonBase", "UIPushButton", "UICheckToggle" })
+        {
+            if (info.name == button || info.DerivesFrom(button))
+                return true;
+        }
+        return false;
+    }
+
+    bool IsCounterName(std::string name)
+    {
+        name = name.substr(name.rfind('/') + 1);
+        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+        for (const char* word : { "count", "badge", "number", "num", "timer", "dot", "mark" })
+        {
+            if (name.find(word) != std::string::npos)
+                return true;
+        }
+        return false;
+    }
+
+    void LintControlCaptions(const ContentSet& content, const ContentExpansion& expansion,
+        const std::function<void(const std::string&)>& fault)
+    {
+        // The sprites drawn as plain surfaces, by the sheets' recipes.
+        std::set<std::string> surfaces;
+        for (const std::string& sheet : content.sheets)
+        {
+            std::ifstream file(content.folder + "/Atlases/" + sheet + ".atlas");
+            std::string line;
+            while (std::getline(file, line))
+            {
+                std::istringstream words(line);
+                std::string name, size, recipe;
+                if (!(words >> name >> size >> recipe) || name[0] == '#' || size.find('x') == std::string::npos)
+                    continue;
+                static const std::set<std::string> kSurfaces = { "solid", "frame", "button", "quality", "bar", "gradient",
+                    "checker", "corners", "glyphs" };
+                if (kSurfaces.count(recipe) == 0)
+                    continue;
+                surfaces.insert(name);
+                if (recipe == "button")
+                    for (const char* state : { "_normal", "_hover", "_pressed", "_disabled" })
+                        surfaces.insert(name + state);
+            }
+        }
+        auto shows = [&surfaces](const ContentPlacedScript& placed) {
+            const std::string& cls = placed.info->name;
+            if (cls == "UITextLabel" || placed.info->DerivesFrom("UITextLabel"))
+            {
+                for (const auto& [field, text] : placed.setTexts)
+                {
+                    if (field == "mText" && !text.empty())
+                        return true;
+                }
+                return !IsCounterName(placed.nodePath);
+            }
+            if (cls == "UITextureImage" || placed.info->DerivesFrom("UITextureImage"))
+                return !IsCounterName(placed.nodePath);
+            for (const auto& [field, text] : placed.setTexts)
+            {
+                if (field == "mSpriteName" && !text.empty() && surfaces.count(text) == 0 && !IsCounterName(placed.nodePath))
+                    return true;
+            }
+            return false;
+        };
+        std::set<std::string> told;
+        for (const ContentPlacedScript& control : expansion.placedScripts)
+        {
+            if (!IsButtonBehaviour(*control.info))
+                continue;
+            const std::string& node = control.nodePath;
+            bool shown = false;
+            for (const ContentPlacedScript& other : expansion.placedScripts)
+            {
+                if (other.where != control.where)
+                    continue;
+                const bool below = other.nodePath == node || node.empty() ||
+                    (other.nodePath.size() > node.size() && other.nodePath.compare(0, node.size(), node) == 0 &&
+                        other.nodePath[node.size()] == '/');
+                if (below && shows(other))
+                {
+                    shown = true;
+                    break;
+                }
+            }
+            // A prefab reaches several files; each place is told once.
+            if (!shown && told.insert(control.where + "|" + node).second)
+                fault(control.file + ":" + std::to_string(control.line) + ": the control '" + node + "' of " + control.where +
+                    " shows neither a caption nor a symbol: give it a label with its text (Content/Texts) or a symbol sprite");
+        }
+    }
+
     // A window's prefab root says whether the window is a popup; the window
     // manager refuses a window opened in the other form (it unlocks the
     // screen and destroys the made window). Every window prefab's root also
@@ -298,9 +397,14 @@ int LintContent(const ContentSet& content, const ContentExpansion& expansion, co
     for (const ContentPlacedScript& placed : expansion.placedScripts)
     {
         const std::string at = placed.file + ":" + std::to_string(placed.line) + ": ";
+        // The toolkit's widgets (labels, sprites, textures) keep optional
+        // references of their own (a label's engine font, a material in
+        // place of the font's or sheet's); left out, they are none.
+        const bool toolkitWidget = placed.info->name.compare(0, 2, "UI") == 0 &&
+            (placed.info->name == "UIWidget" || placed.info->DerivesFrom("UIWidget"));
         for (const ScriptStoredField& field : placed.info->fields)
         {
-            if (field.referencedClass.empty())
+            if (field.referencedClass.empty() || toolkitWidget)
                 continue;
             if (std::find(placed.boundFields.begin(), placed.boundFields.end(), field.name) == placed.boundFields.end())
                 fault(at + "field '" + field.name + "' of '" + placed.info->name + "' at '" + placed.nodePath +
@@ -527,6 +631,55 @@ int LintContent(const ContentSet& content, const ContentExpansion& expansion, co
             fault(bundleList + ":" + std::to_string(number) + ": no bundle-name constant of the scripts asks for '" + name + "'");
     }
 
+    // Pictures asked for by a prefix and a number (a constant whose name
+    // ends in "PicturePrefix": "card_picture/" and a card's picture id):
+    // some bundle or picture of that prefix is built, and every card of the
+    // card table has its portrait at each card-picture prefix that takes
+    // the picture id.
+    {
+        std::set<std::string> pictures = built;
+        for (const auto& [path, root] : expansion.resources)
+            pictures.insert(path);
+        auto builtWithPrefix = [&pictures](const std::string& prefix) {
+            const auto at = pictures.lower_bound(prefix);
+            return at != pictures.end() && at->compare(0, prefix.size(), prefix) == 0;
+        };
+        std::set<std::string> cardPrefixes;
+        for (const ScriptClassInfo& info : catalog.GetClasses())
+        {
+            for (const auto& [name, value] : info.stringConstants)
+            {
+                if (!EndsWith(name, "PicturePrefix") || value.empty())
+                    continue;
+                if (!builtWithPrefix(value))
+                    fault("Content lint: " + ClassConstant(info, name, value) +
+                        " asks for pictures that nothing builds (Bundles/pictures.list)");
+                if (value == "card_picture/")
+                    cardPrefixes.insert(value);
+            }
+        }
+        const std::string cardTable = dataFolder + "/Resources/config/card.txt";
+        std::ifstream cards(cardTable);
+        std::string line;
+        for (int number = 1; !cardPrefixes.empty() && std::getline(cards, line); ++number)
+        {
+            if (line.empty() || line.compare(0, 2, "//") == 0)
+                continue;
+            std::vector<std::string> fields;
+            std::istringstream cells(line);
+            for (std::string cell; std::getline(cells, cell, '|');)
+                fields.push_back(cell);
+            if (fields.size() < 4)
+                continue;
+            for (const std::string& prefix : cardPrefixes)
+            {
+                if (built.count(prefix + fields[3]) == 0)
+                    fault(cardTable + ":" + std::to_string(number) + ": the card " + fields[0] + " (" + fields[1] +
+                        ") has no portrait bundle '" + prefix + fields[3] + "' (Bundles/pictures.list)");
+            }
+        }
+    }
+
     std::string windowFolder;
     bool hasWindowFolder = false;
     if (const ScriptClassInfo* manager = catalog.Find("WindowManager"))
@@ -569,5 +722,6 @@ int LintContent(const ContentSet& content, const ContentExpansion& expansion, co
         LintWindowOpens(expansion, catalog, windowFolder, fault);
     LintPhysics(expansion, fault);
     LintParticleRenderers(expansion, fault);
+    LintControlCaptions(content, expansion, fault);
     return faults;
 }

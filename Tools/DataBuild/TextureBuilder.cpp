@@ -4,10 +4,11 @@
 #include "Runtime/Graphics/Textures/TextureFormat.h"
 
 #include <cstdlib>
+#include <cstring>
 
 bool IsTextureBuilderField(const DescriptionAssignment& field)
 {
-    return field.path.size() == 1 && field.path[0].name == "checker";
+    return field.path.size() == 1 && (field.path[0].name == "checker" || field.path[0].name == "blank");
 }
 
 namespace TextureBuilderDetail
@@ -22,10 +23,51 @@ bool Integer(const DescriptionValue& value, long low, long high, long& out)
 }
 }
 
+namespace TextureBuilderDetail
+{
+// blank = {width = W, height = H, format = "Alpha8" | "RGBA32"}: a texture of
+// that size and format with every byte zero.
+bool Blank(Texture2D& texture, const DescriptionValue& value, std::string& error)
+{
+    long width = 0, height = 0;
+    int format = -1;
+    bool ok = value.kind == DescriptionValue::kStruct;
+    for (size_t i = 0; ok && i < value.items.size(); ++i)
+    {
+        const std::string& name = value.names[i];
+        const DescriptionValue& item = value.items[i];
+        if (name == "width")
+            ok = Integer(item, 1, 2048, width);
+        else if (name == "height")
+            ok = Integer(item, 1, 2048, height);
+        else if (name == "format" && item.kind == DescriptionValue::kString && item.text == "Alpha8")
+            format = kTextureFormatAlpha8;
+        else if (name == "format" && item.kind == DescriptionValue::kString && item.text == "RGBA32")
+            format = kTextureFormatRGBA32;
+        else
+            ok = false;
+    }
+    if (!ok || width == 0 || height == 0 || format < 0)
+    {
+        error = "expected {width = 1..2048, height = 1..2048, format = \"Alpha8\" or \"RGBA32\"}";
+        return false;
+    }
+    if (!texture.InitTexture(int(width), int(height), format, 0))
+    {
+        error = "the texture refused the size";
+        return false;
+    }
+    std::memset(texture.GetRawImageData(), 0, size_t(width) * size_t(height) * (format == kTextureFormatAlpha8 ? 1 : 4));
+    return true;
+}
+}
+
 bool ApplyTextureBuilderField(Texture2D& texture, const DescriptionAssignment& field, std::string& error)
 {
     using TextureBuilderDetail::Integer;
     const DescriptionValue& value = field.value;
+    if (field.path[0].name == "blank")
+        return TextureBuilderDetail::Blank(texture, value, error);
     if (value.kind != DescriptionValue::kStruct)
     {
         error = "expected {size = .., cells = .., colors = [..]}";

@@ -13,6 +13,7 @@
 #include "PlatformKit/Preferences/UserDefaults.h"
 #include "PlatformKit/Views/AlertView.h"
 #include "Runtime/Bindings/PlayerPrefsStore.h"
+#include "Runtime/Core/Utility/LogAssert.h"
 #include "Sdk/Bridge/BVSdk.h"
 #include "Sdk/Bridge/SdkEntryPoints.h"
 #include "Sdk/Channel/Core/KTUtil.h"
@@ -50,6 +51,51 @@ namespace fs = std::filesystem;
 
 // The frames the road probe asks to keep, by name: the next frame presented
 // after its call is the one it held still.
+// The error, assert and exception entries the engine logged during a run.
+namespace RoadLog
+{
+std::mutex g_Mutex;
+std::vector<std::string> g_Errors;
+
+void Keep(const char* message, const char*, int logType)
+{
+    if (logType != kLogTypeError && logType != kLogTypeAssert && logType != kLogTypeException)
+        return;
+    std::lock_guard<std::mutex> lock(g_Mutex);
+    g_Errors.push_back(message);
+}
+
+// Error lines a served road logs on purpose, each with its reason. Anything
+// else logged as an error fails the road.
+struct AllowedLine
+{
+    const char* text;
+    const char* reason;
+};
+const AllowedLine kAllowedErrors[] = {
+    {"main menu: RefreshStrengthBadge failed: ExchangeSampleManager has no row for id 0",
+     "the main menu's strength badge reads exchange row 0, which the new player's tables lack (main menu behaviour)"},
+    {"main menu: RefreshIncreaseBadge failed: ExchangeSampleManager has no row for id 0",
+     "the main menu's increase badge reads exchange row 0, which the new player's tables lack (main menu behaviour)"},
+};
+
+// The entries that are not on the list of allowed lines.
+std::vector<std::string> Unexpected()
+{
+    std::lock_guard<std::mutex> lock(g_Mutex);
+    std::vector<std::string> out;
+    for (const std::string& line : g_Errors)
+    {
+        bool allowed = false;
+        for (const AllowedLine& a : kAllowedErrors)
+            allowed = allowed || line.find(a.text) != std::string::npos;
+        if (!allowed)
+            out.push_back(line);
+    }
+    return out;
+}
+} // namespace RoadLog
+
 namespace RoadGoldens
 {
 std::mutex g_Mutex;
@@ -216,6 +262,23 @@ std::string CreateTheRole(const std::string& mark, const std::string& name)
         out += at + std::to_string(263 + i) + " key 8\n";
     return out + at + "272 text \"" + name + "\"\n" + at + "274 key 13\n" + at + "280 begin touch 7 at 160,420\n" + at +
            "281 end touch 7\n";
+}
+
+// The same, first typing a name in Chinese and closing the keyboard (the
+// road's golden keeps the window then, at +290), then typing again for the
+// name the role takes.
+std::string CreateTheRoleAfterTyping(const std::string& mark, const std::string& first, const std::string& name)
+{
+    const std::string at = "at mark " + mark + " +";
+    std::string out = at + "260 begin touch 6 at 130,385\n" + at + "261 end touch 6\n";
+    for (int i = 0; i < 8; ++i)
+        out += at + std::to_string(263 + i) + " key 8\n";
+    out += at + "272 text \"" + first + "\"\n" + at + "274 key 13\n";
+    out += at + "300 begin touch 8 at 130,385\n" + at + "301 end touch 8\n";
+    for (int i = 0; i < 8; ++i)
+        out += at + std::to_string(303 + i) + " key 8\n";
+    return out + at + "312 text \"" + name + "\"\n" + at + "314 key 13\n" + at + "320 begin touch 7 at 160,420\n" + at +
+           "321 end touch 7\n";
 }
 
 class GameRoad : public ::testing::Test
@@ -389,7 +452,13 @@ protected:
         const long long startMs = std::chrono::duration_cast<std::chrono::milliseconds>(
                                       std::chrono::system_clock::now().time_since_epoch())
                                       .count();
+        {
+            std::lock_guard<std::mutex> lock(RoadLog::g_Mutex);
+            RoadLog::g_Errors.clear();
+        }
+        SetLogCallback(RoadLog::Keep, true);
         const int status = ShellTestSupport::RunShellMain(args);
+        SetLogCallback(nullptr, false);
         plat::GLContext::removePresentObserver(observer);
         output = testing::internal::GetCapturedStdout();
         output += testing::internal::GetCapturedStderr();
@@ -523,7 +592,7 @@ TEST_F(GameRoad, ANewMemberRegistersCreatesARoleAndReachesTheMainMenu)
     setenv("NUVRA_ROAD_END", "MainMenuWindow.open", 1);
     setenv("NUVRA_ROAD_GOLDENS", "1", 1);
     ASSERT_EQ(runPlayer(RegisterByName("GameLoginWindow.open", "roadie", "secret12") + TapTheServerEntry("servers") +
-                        CreateTheRole("RoleNameWindow.open", "Rhea")),
+                        CreateTheRoleAfterTyping("RoleNameWindow.open", "瑞雅", "Rhea")),
               0)
         << output;
     // A first run has no saved server: the tap entered it.
@@ -538,7 +607,10 @@ TEST_F(GameRoad, ANewMemberRegistersCreatesARoleAndReachesTheMainMenu)
     // The player data's experience, 1000, is where level 5 begins.
     EXPECT_TRUE(said("probe: main menu Rhea level 5 money 100 gems 20")) << output;
     ExpectTheLoadingWindowWithItsPicture();
-    ExpectTheGoldens({"channel-login", "role-creation", "loading", "main-menu"});
+    ExpectTheGoldens({"channel-login", "server-entry", "role-creation", "role-name-typed", "loading", "main-menu"});
+    // From the first frame to the main menu the game's bundle logs no error
+    // but the allowed ones.
+    EXPECT_EQ(RoadLog::Unexpected(), std::vector<std::string>()) << output;
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.open")) << output;
     EXPECT_TRUE(said("locked False, connected True")) << output;
     // The game server: the channel login, the typed role, the login again

@@ -692,6 +692,9 @@ const PlantedFault kPlantedFaults[] = {
     { "ClipNotBuilt", "Clips/blink.clip", {},
       "blink.prefab:3: field 'm_Animation' of 'Animation': no shared asset is named 'blink' (sheets are named as in "
       "Atlases/<name>, pictures as in Textures/<name>, shaders by the name they declare, clips as in Clips/<name>" },
+    { "CaptionlessControl", "Prefabs/Test/panel.prefab", { { "sprite=icon_7", "sprite=frame" } },
+      "panel.prefab:15: the control 'Panel/Close' of Test/panel shows neither a caption nor a symbol: give it a label with its "
+      "text (Content/Texts) or a symbol sprite" },
     { "GuideTargetWithoutNode", "data/Resources/config/guide_display.txt", { { "Panel/Art", "Panel/Nowhere" } },
       "guide_display.txt:2: the guide step 104 points at 'Panel/Nowhere', which is no node of any prefab or scene" },
 };

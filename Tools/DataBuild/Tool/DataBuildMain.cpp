@@ -125,7 +125,7 @@ int main(int argc, char** argv)
             assemblies.push_back("Game.dll");
         ScriptClassCatalog catalog;
         std::string error;
-        if (!catalog.Open(argv[2], assemblies, error))
+        if (!catalog.Open(std::filesystem::absolute(argv[2]).string(), assemblies, error))
             std::fprintf(stderr, "databuild: %s\n", error.c_str());
         else
         {
@@ -152,6 +152,13 @@ int main(int argc, char** argv)
     }
     if (content || (print && argc >= 4))
     {
+        // Folders given relative to the working folder are taken from
+        // there: the engine's file layer and the managed runtime resolve
+        // paths of their own, so every folder goes on absolute.
+        const std::string given = argv[2], givenData = argv[3];
+        std::string folders[2] = { std::filesystem::absolute(argv[2]).string(), std::filesystem::absolute(argv[3]).string() };
+        argv[2] = folders[0].data();
+        argv[3] = folders[1].data();
         GetManagerContext().InitializeClassIDs();
         std::vector<std::string> assemblies;
         std::string artFolder;
@@ -189,7 +196,7 @@ int main(int argc, char** argv)
             int faults = 1;
             if (ExpandContent(set, catalog, argv[3], expansion))
                 faults = LintContent(set, expansion, catalog, expansion.spriteNames, argv[3]);
-            std::printf("databuild: content lint of %s: %d fault%s\n", argv[2], faults, faults == 1 ? "" : "s");
+            std::printf("databuild: content lint of %s: %d fault%s\n", given.c_str(), faults, faults == 1 ? "" : "s");
             written = faults == 0;
         }
         else if (content)
@@ -212,7 +219,7 @@ int main(int argc, char** argv)
             }
         }
         if (written && content && !lint)
-            std::printf("databuild: wrote the content of %s into %s\n", argv[2], argv[3]);
+            std::printf("databuild: wrote the content of %s into %s\n", given.c_str(), givenData.c_str());
         // The managed runtime is left to the process's exit: it cannot be
         // stopped and started again, and nothing of it needs saving.
         std::fflush(stdout);

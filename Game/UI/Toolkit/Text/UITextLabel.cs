@@ -602,17 +602,45 @@ public partial class UITextLabel : UIWidget
     }
 
     // After any engine font texture rebuild every enabled label asks for its
-    // characters again and redraws with the new glyph rectangles.
+    // characters again and redraws with the new glyph rectangles. A request
+    // made here can rebuild the texture once more (the labels' glyphs do not
+    // fit even the largest texture); that rebuild's callback does not start
+    // the refresh again: the labels are refreshed once and draw the glyphs
+    // that fit, and the label whose text did not fit is named once.
+    private static bool refreshingLabels;
+    private static int rebuildsWhileRefreshing;
+    private static string lastUnfitLabel;
+
     private static void OnFontTextureRebuilt()
     {
-        for (int i = 0; i < enabledLabels.size; ++i)
+        if (refreshingLabels)
         {
-            UITextLabel lbl = enabledLabels.buffer[i];
-            if (lbl == null) continue;
-            Font fnt = lbl.trueTypeFont;
-            if (fnt == null) continue;
-            fnt.RequestCharactersInTexture(lbl.mText, lbl.mPrintedSize, lbl.mFontStyle);
-            lbl.MarkAsChanged();
+            ++rebuildsWhileRefreshing;
+            return;
+        }
+        refreshingLabels = true;
+        try
+        {
+            for (int i = 0; i < enabledLabels.size; ++i)
+            {
+                UITextLabel lbl = enabledLabels.buffer[i];
+                if (lbl == null) continue;
+                Font fnt = lbl.trueTypeFont;
+                if (fnt == null) continue;
+                int before = rebuildsWhileRefreshing;
+                fnt.RequestCharactersInTexture(lbl.mText, lbl.mPrintedSize, lbl.mFontStyle);
+                if (rebuildsWhileRefreshing != before && lbl.name != lastUnfitLabel)
+                {
+                    lastUnfitLabel = lbl.name;
+                    Log.Warn("The font texture cannot hold the glyphs of every label; label '" + lbl.name +
+                             "' draws the glyphs that fit");
+                }
+                lbl.MarkAsChanged();
+            }
+        }
+        finally
+        {
+            refreshingLabels = false;
         }
     }
 

@@ -20,8 +20,10 @@
 // the road's end (see PingsDone).
 //
 // With NUVRA_ROAD_GOLDENS set, it asks the test (the exported
-// "_roadGoldenFrame") to keep the frame being drawn at four still points of
-// the road: the channel login screen over the login window, the role window
+// "_roadGoldenFrame") to keep the frame being drawn at five still points of
+// the road: the channel login screen over the login window, the login
+// window's server entry with the server's name, the role window (once with a
+// Chinese name typed)
 // once its carousel has settled, the loading window with its bar held at
 // half (game time held still until its picture is in), and the main menu
 // before the quit. The run is seeded and on the virtual clock, and the game
@@ -44,6 +46,12 @@ public class RoadProbe : MonoBehaviour
     // banner and button fade, 3 s after its login, are over).
     private const int ChannelLoginFrames = 30;
     private const int RoleWindowFrames = 240;
+    // The role window with a Chinese name typed and the keyboard closed
+    // (typed at +272, closed at +274, typed again from +300).
+    private const int TypedNameFrames = 290;
+    // The login window's server entry with the server's name, before the
+    // tap on it (at +30).
+    private const int ServerEntryFrames = 25;
     // Frames the loading window's picture has had to show.
     private const int LoadingPictureFrames = 3;
     private const float HeldProgress = 0.5f;
@@ -166,7 +174,9 @@ public class RoadProbe : MonoBehaviour
     {
         if (quitting || !goldens) return;
         if (FramesSince("GameLoginWindow.open") == ChannelLoginFrames) Keep("channel-login");
+        if (FramesSince("servers") == ServerEntryFrames) Keep("server-entry");
         if (FramesSince("RoleNameWindow.open") == RoleWindowFrames) Keep("role-creation");
+        if (FramesSince("RoleNameWindow.open") == TypedNameFrames) Keep("role-name-typed");
         if (heldLoading != null)
         {
             heldLoading.holdProgress = true;

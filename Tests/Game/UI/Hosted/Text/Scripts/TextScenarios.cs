@@ -352,6 +352,15 @@ namespace TextTest
             Check(snap.width >= Mathf.RoundToInt(snap.printedSize.x) && snap.width > 10 && snap.height >= 16,
                   "the label grows to its text: " + snap.width + "x" + snap.height);
             NuvraEngine.Object.DestroyImmediate(snap.gameObject);
+            // Glyphs that fit no texture: 300 characters at 256 pixels. The
+            // font says so and the label is laid out with what fits; the
+            // frame goes on.
+            string huge = "";
+            for (int c = 0x5000; c < 0x5000 + 300; ++c) huge += (char)c;
+            UITextLabel tooBig = Label(panel, tagged.bitmapFont, huge, 256, 0f, 0f);
+            Check(tooBig.text == huge && tooBig.processedText != null,
+                  "a label whose glyphs fit no texture is laid out with the glyphs that fit");
+            NuvraEngine.Object.DestroyImmediate(tooBig.gameObject);
             if (!string.IsNullOrEmpty(System.Environment.GetEnvironmentVariable("NUVRA_TEXT_BENCHMARK"))) Benchmark();
             Say("scenarios done: " + checks + " checks, " + failures + " failed");
         }

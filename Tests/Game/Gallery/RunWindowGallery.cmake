@@ -1,0 +1,29 @@
+# The window gallery: runs the player headless on the game's content with
+# the gallery driver beside the controller, copies its pictures (one PNG a
+# window and the contact sheet) into OUT and fails on a window that did not
+# open; the windows that drew nothing or logged an error (those that need a
+# fixture's data to show anything) are named in its output.
+#   cmake -DPLAYER=<player> -DDATABUILD=<databuild> -DBUNDLE=<bundle> -DCONTENT=<Content>
+#         -DART=<art folder> -DWORK=<scratch> -DDRIVER=<driver dll> [-DOUT=<folder>] -P RunWindowGallery.cmake
+set(TAG gallery)
+include(${CMAKE_CURRENT_LIST_DIR}/../Windows/Hosted/BuildDriverBundle.cmake)
+build_driver_bundle(${TAG})
+execute_process(
+  COMMAND ${PLAYER} --bundle ${bundle} --home ${home} --headless --clock virtual --frames 60000
+  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 600)
+set(log "${output}${errors}")
+string(REGEX MATCHALL "${TAG}: [^\n]*" lines "${log}")
+string(REPLACE ";" "\n" lines "${lines}")
+message("${lines}")
+if(NOT OUT)
+  set(OUT ${WORK}/gallery)
+endif()
+file(REMOVE_RECURSE ${OUT})
+file(COPY ${home}/Documents/gallery/ DESTINATION ${OUT})
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "the player ended with status ${status}:\n${log}")
+endif()
+if(NOT log MATCHES "${TAG}: ([0-9]+) windows, [0-9]+ drawn, 0 did not open, ")
+  message(FATAL_ERROR "a window of the gallery did not open or the gallery did not finish (the pictures are in ${OUT})")
+endif()
+message("the gallery's pictures and contact sheet are in ${OUT}")
