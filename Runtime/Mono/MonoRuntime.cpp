@@ -4,18 +4,24 @@
 #include "Runtime/Core/Files/FileSystem.h"
 #include "Runtime/Core/Objects/ModuleTable.h"
 #include "Runtime/Core/Threads/Mutex.h"
+#include "Runtime/Core/Threads/Thread.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Mono/MonoEmbedding.h"
 
+#include <mono/metadata/environment.h>
+#include <mono/metadata/exception.h>
 #include <mono/metadata/loader.h>
+#include <mono/metadata/threads.h>
 #include <mono/metadata/mono-config.h>
 #include <mono/metadata/mono-debug.h>
 #include <mono/metadata/mono-gc.h>
 #include <mono/utils/mono-error.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <unistd.h>
 
 #ifndef NUVRA_MONO_LIBDIR
 #define NUVRA_MONO_LIBDIR "/usr/lib"
@@ -60,6 +66,32 @@ namespace MonoRuntimeDetail
     bool ThreadHasDomain() { return mono_domain_get() != nullptr; }
 
     mono_bool PlatformAssemblyCallback(const char* path) { return IsPlatformAssemblyPath(path) ? 1 : 0; }
+
+    // An abort on any thread (a failed check, the C library's heap check, an
+    // exception nothing caught) ends the process with status 1 at once. The
+    // runtime's own handler would run its crash reporter, which stops and
+    // walks every thread and can wait for ever on one holding a lock (the
+    // heap's, after a corruption). Only async-signal-safe calls here.
+    void OnAbortSignal(int)
+    {
+        static const char kText[] = "The player ends: abort signal\n";
+        const ssize_t written = write(STDERR_FILENO, kText, sizeof kText - 1);
+        (void)written;
+        _exit(1);
+    }
+
+    // The runtime calls this for an exception that escaped a managed thread,
+    // after the domain's handlers (the engine assembly's catcher logs it
+    // with its trace). Its default ends the whole process from that thread,
+    // while the main loop still draws; here a worker thread ends alone and
+    // the player goes on. On the main thread the failure ends the process.
+    void OnUnhandledException(MonoObject*, void*)
+    {
+        if (Thread::CurrentThreadIsMainThread())
+            EndProcessAfterFatalFailure();
+        mono_environment_exitcode_set(0);
+        mono_thread_exit();
+    }
 }
 
 bool InitializeManagedRuntime(const std::vector<std::string>& monoPaths, const std::string& configPath)
@@ -130,7 +162,30 @@ bool InitializeManagedRuntime(const std::vector<std::string>& monoPaths, const s
     // File and line numbers in managed stack traces.
     mono_debug_init(MONO_DEBUG_FORMAT_MONO);
 
+    // The runtime's crash reporting writes mono_crash.*.json and .blob into
+    // the current folder, the user's: it writes none, and starts no
+    // debugger for a native backtrace.
+    setenv("MONO_CRASH_NOFILE", "1", 1);
+    {
+        std::string debug = "no-gdb-backtrace";
+        if (const char* given = getenv("MONO_DEBUG"); given != nullptr && given[0] != '\0')
+            debug = std::string(given) + "," + debug;
+        setenv("MONO_DEBUG", debug.c_str(), 1);
+    }
+    // The runtime takes SIGTERM for a dump of every thread's stack, which
+    // waits on each of them; the player's own handler (or the default) is
+    // put back so that SIGTERM always ends the player.
+    struct sigaction termination = {};
+    sigaction(SIGTERM, nullptr, &termination);
+
     MonoDomain* domain = mono_jit_init_version(kRootDomainName, kRequestedRuntimeVersion);
+    sigaction(SIGTERM, &termination, nullptr);
+    {
+        struct sigaction abortion = {};
+        abortion.sa_handler = &OnAbortSignal;
+        sigemptyset(&abortion.sa_mask);
+        sigaction(SIGABRT, &abortion, nullptr);
+    }
     if (domain == nullptr)
     {
         delete g_PlatformAssemblyFolders;
@@ -147,6 +202,7 @@ bool InitializeManagedRuntime(const std::vector<std::string>& monoPaths, const s
     mono_free(buildInfo);
 
     mono_thread_set_main(mono_thread_current());
+    mono_install_unhandled_exception_hook(&OnUnhandledException, nullptr);
 
     ConfigureRuntimeSecurity();
     RegisterEmbeddingInternalCalls();
