@@ -1,12 +1,14 @@
 # Runs the hostile-callback table (a file of cases, one a line: "message
-# target when", see HostileCallbacks/cases.txt) for one message: each case
+# target when [expected line]", see HostileCallbacks/cases.txt) for one
+# message, in the folder it is started in: each case
 # becomes a level whose SampleHostileSetup script builds what the message
 # needs and puts a probe on its receiver; the probe destroys the target the
 # first time the message comes, "now" (DestroyImmediate) or "later"
 # (Destroy). The levels run through RunBrokenLevels.cmake: each must end by
 # itself with status 0, or 1 with a message, with no sanitizer report; its
-# log must show the destruction and a frame drawn by the witness camera
-# after it.
+# log must show the act and a frame drawn by the witness camera after it
+# (for "fatal" acts, the abort's message instead), and the expected line; no
+# crash may leave files in the working folder.
 #   cmake -DPLAYER=<player> -DDATABUILD=<databuild> -DBUNDLE=<built bundle>
 #         -DBASE=<main data description> -DTABLE=<cases file>
 #         -DMESSAGE=<message> -DWORK=<folder> -P RunHostileCallbacks.cmake
@@ -16,13 +18,14 @@ file(REMOVE_RECURSE ${cases})
 file(MAKE_DIRECTORY ${cases})
 set(count 0)
 foreach(row IN LISTS rows)
-  string(REGEX MATCH "^([A-Za-z0-9]+) +([A-Za-z]+) +(now|later) *$" matched "${row}")
+  string(REGEX MATCH "^([A-Za-z0-9]+) +([A-Za-z]+) +(now|later|fatal)( +(.*))?$" matched "${row}")
   if(NOT matched)
-    message(FATAL_ERROR "${TABLE}: a case is \"message target now|later\", not \"${row}\"")
+    message(FATAL_ERROR "${TABLE}: a case is \"message target now|later|fatal [expected line]\", not \"${row}\"")
   endif()
   set(message_name ${CMAKE_MATCH_1})
   set(target ${CMAKE_MATCH_2})
   set(when ${CMAKE_MATCH_3})
+  set(expected "${CMAKE_MATCH_5}")
   if(NOT message_name STREQUAL MESSAGE)
     continue()
   endif()
@@ -31,11 +34,20 @@ foreach(row IN LISTS rows)
     set(deferred 1)
   endif()
   math(EXPR count "${count} + 1")
+  # The act, then (unless it ends the player) a frame drawn after it.
+  set(expectations "# expect: SampleHostileProbe ${message_name} (destroys|acts:) ${target}\n")
+  if(when STREQUAL "fatal")
+    string(APPEND expectations "# expect: The player ends: abort signal\n")
+  else()
+    string(APPEND expectations
+      "# expect: SampleHostileProbe ${message_name} (destroys|acts:) ${target}.*SampleHostileWitness drawn in frame\n")
+  endif()
+  if(NOT expected STREQUAL "")
+    string(APPEND expectations "# expect: ${expected}\n")
+  endif()
   file(WRITE ${cases}/${message_name}-${target}-${when}.txt
-"# ${message_name} destroys ${target} ${when}.
-# expect: SampleHostileProbe ${message_name} destroys ${target}
-# expect: SampleHostileProbe ${message_name} destroys .*SampleHostileWitness drawn in frame
-
+"# ${message_name}: ${target} ${when}.
+${expectations}
 object 900 MonoScript
   m_Name = \"SampleHostileSetup\"
   m_ClassName = \"SampleHostileSetup\"
@@ -67,4 +79,13 @@ if(count EQUAL 0)
 endif()
 set(CASES ${cases})
 set(FRAMES 5)
+# The players run in this folder: no crash leaves files in it.
+file(GLOB crash_files mono_crash.* core core.*)
+if(crash_files)
+  file(REMOVE ${crash_files})
+endif()
 include(${CMAKE_CURRENT_LIST_DIR}/RunBrokenLevels.cmake)
+file(GLOB crash_files mono_crash.* core core.*)
+if(crash_files)
+  message(FATAL_ERROR "the players left crash files in their working folder: ${crash_files}")
+endif()

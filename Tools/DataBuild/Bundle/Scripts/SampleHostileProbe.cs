@@ -16,8 +16,14 @@ namespace NuvraSample
         public string target = "";
         public int deferred = 0;
 
+        static bool s_Built = false;
+
         void Awake()
         {
+            // A level loaded again builds nothing a second time.
+            if (s_Built)
+                return;
+            s_Built = true;
             GameObject mainCamera = GameObject.Find("Main Camera");
             GameObject cube = GameObject.Find("Cube");
 
@@ -114,6 +120,13 @@ namespace NuvraSample
                 probeType = typeof(SampleHostileAudioProbe);
                 break;
             }
+            case "OnLevelWasLoaded":
+                // Kept across the level's loading, which frame 2 asks for.
+                receiver = new GameObject("Keeper");
+                Object.DontDestroyOnLoad(parent);
+                Object.DontDestroyOnLoad(witness);
+                m_LoadsLevel = true;
+                break;
             default:
                 // The renderer's messages and the scripts' own render pass.
                 receiver = cube;
@@ -127,9 +140,10 @@ namespace NuvraSample
             // The canvas's probe waits for the frame's own canvas pass.
             probe.armed = m_Resized == null;
             m_Probe = probe;
-            Debug.Log("SampleHostileSetup " + message + " on " + receiver.name + " destroys " + target);
+            Debug.Log("SampleHostileSetup " + message + " on " + receiver.name + ", target " + target);
         }
 
+        bool m_LoadsLevel;
         RectTransform m_Resized;
         RectTransform m_LaterResized;
         SampleHostileProbe m_Probe;
@@ -139,6 +153,8 @@ namespace NuvraSample
         // scripts "OnRectTransformDimensionsChange".
         void Update()
         {
+            if (Time.frameCount == 2 && m_LoadsLevel)
+                Application.LoadLevel(Application.loadedLevel);
             if (Time.frameCount != 2 || m_Resized == null)
                 return;
             m_Resized.sizeDelta = new Vector2(1.0f, 1.0f);
@@ -170,6 +186,8 @@ namespace NuvraSample
             if (s_Done || !armed || received != message)
                 return;
             s_Done = true;
+            if (ActOtherwise(received))
+                return;
             Object victim = Find();
             Debug.Log("SampleHostileProbe " + received + " destroys " + target + (victim == null ? " (none)" : "") +
                 " in frame " + Time.frameCount);
@@ -180,6 +198,60 @@ namespace NuvraSample
             else
                 Object.DestroyImmediate(victim, true);
             Debug.Log("SampleHostileProbe " + received + " goes on after the destruction");
+        }
+
+        // The acts that destroy nothing: re-entering the engine from the
+        // message (rendering the camera, sampling the animation, loading
+        // the level), a worker thread whose exception escapes, and an abort.
+        bool ActOtherwise(string received)
+        {
+            string line = "SampleHostileProbe " + received + " acts: " + target + " in frame " + Time.frameCount;
+            switch (target)
+            {
+            case "render":
+                Debug.Log(line);
+                GameObject.Find("Main Camera").GetComponent<Camera>().Render();
+                break;
+            case "sample":
+            {
+                Debug.Log(line);
+                GameObject cube = GameObject.Find("Cube");
+                Animation animation = cube != null ? cube.GetComponent<Animation>() : null;
+                if (animation != null)
+                    animation.Sample();
+                break;
+            }
+            case "level":
+                Debug.Log(line);
+                Application.LoadLevel(Application.loadedLevel);
+                break;
+            case "thread":
+            {
+                Debug.Log(line);
+                System.Threading.Thread worker = new System.Threading.Thread(ThrowOnWorker);
+                worker.Start();
+                worker.Join();
+                Debug.Log("SampleHostileProbe " + received + " worker ended");
+                break;
+            }
+            case "abort":
+            {
+                Debug.Log(line);
+                System.Reflection.MethodInfo commit = typeof(Application).GetMethod("CommitSuicide",
+                    System.Reflection.BindingFlags.NonPublic | System.Reflection.BindingFlags.Static);
+                commit.Invoke(null, new object[] { 2 });
+                break;
+            }
+            default:
+                return false;
+            }
+            Debug.Log("SampleHostileProbe " + received + " goes on after the act");
+            return true;
+        }
+
+        static void ThrowOnWorker()
+        {
+            throw new System.InvalidOperationException("hostile worker failure");
         }
 
         Object Find()
