@@ -8,6 +8,7 @@
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Mono/MonoEmbedding.h"
 
+#include <mono/metadata/appdomain.h>
 #include <mono/metadata/environment.h>
 #include <mono/metadata/exception.h>
 #include <mono/metadata/loader.h>
@@ -18,6 +19,7 @@
 #include <mono/utils/mono-error.h>
 
 #include <csignal>
+#include <ucontext.h>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -78,6 +80,75 @@ namespace MonoRuntimeDetail
         const ssize_t written = write(STDERR_FILENO, kText, sizeof kText - 1);
         (void)written;
         _exit(1);
+    }
+
+    // Faults: one in managed code is the runtime's (it turns a null access
+    // into a NullReferenceException, and a stack overflow into its
+    // exception), so its handler gets it; one in native code ends the
+    // process with status 1 and a line, instead of the runtime's crash
+    // reporter, which can wait for ever on the other threads.
+    constexpr int kFaultSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL};
+    struct sigaction g_RuntimeFaultHandlers[4];
+
+    void* FaultProgramCounter(void* context)
+    {
+#if defined(__x86_64__)
+        return reinterpret_cast<void*>(static_cast<ucontext_t*>(context)->uc_mcontext.gregs[REG_RIP]);
+#elif defined(__aarch64__)
+        return reinterpret_cast<void*>(static_cast<ucontext_t*>(context)->uc_mcontext.pc);
+#else
+        (void)context;
+        return nullptr;
+#endif
+    }
+
+    void OnFaultSignal(int number, siginfo_t* info, void* context)
+    {
+        for (size_t i = 0; i < sizeof kFaultSignals / sizeof kFaultSignals[0]; ++i)
+        {
+            if (kFaultSignals[i] != number)
+                continue;
+            MonoDomain* domain = mono_domain_get();
+            void* pc = FaultProgramCounter(context);
+            const struct sigaction& runtime = g_RuntimeFaultHandlers[i];
+            if (domain != nullptr && pc != nullptr && mono_jit_info_table_find(domain, pc) != nullptr)
+            {
+                if ((runtime.sa_flags & SA_SIGINFO) != 0 && runtime.sa_sigaction != nullptr)
+                {
+                    runtime.sa_sigaction(number, info, context);
+                    return;
+                }
+                if (runtime.sa_handler != SIG_DFL && runtime.sa_handler != SIG_IGN && runtime.sa_handler != nullptr)
+                {
+                    runtime.sa_handler(number);
+                    return;
+                }
+            }
+        }
+        static const char kText[] = "The player ends: fault signal in native code\n";
+        const ssize_t written = write(STDERR_FILENO, kText, sizeof kText - 1);
+        (void)written;
+        _exit(1);
+    }
+
+    // Installed over the runtime's own handlers once it is up.
+    void InstallFatalSignalHandlers()
+    {
+        struct sigaction abortion = {};
+        abortion.sa_handler = &OnAbortSignal;
+        sigemptyset(&abortion.sa_mask);
+        sigaction(SIGABRT, &abortion, nullptr);
+        for (size_t i = 0; i < sizeof kFaultSignals / sizeof kFaultSignals[0]; ++i)
+        {
+            struct sigaction current = {};
+            sigaction(kFaultSignals[i], nullptr, &current);
+            g_RuntimeFaultHandlers[i] = current;
+            // Same stack and mask as the runtime's, which it may rely on.
+            struct sigaction fault = current;
+            fault.sa_sigaction = &OnFaultSignal;
+            fault.sa_flags = (current.sa_flags | SA_SIGINFO) & ~SA_RESETHAND;
+            sigaction(kFaultSignals[i], &fault, nullptr);
+        }
     }
 
     // The runtime calls this for an exception that escaped a managed thread,
@@ -180,12 +251,7 @@ bool InitializeManagedRuntime(const std::vector<std::string>& monoPaths, const s
 
     MonoDomain* domain = mono_jit_init_version(kRootDomainName, kRequestedRuntimeVersion);
     sigaction(SIGTERM, &termination, nullptr);
-    {
-        struct sigaction abortion = {};
-        abortion.sa_handler = &OnAbortSignal;
-        sigemptyset(&abortion.sa_mask);
-        sigaction(SIGABRT, &abortion, nullptr);
-    }
+    InstallFatalSignalHandlers();
     if (domain == nullptr)
     {
         delete g_PlatformAssemblyFolders;

@@ -40,7 +40,8 @@ foreach(row IN LISTS rows)
     string(APPEND expectations "# expect: The player ends: abort signal\n")
   else()
     string(APPEND expectations
-      "# expect: SampleHostileProbe ${message_name} (destroys|acts:) ${target}.*SampleHostileWitness drawn in frame\n")
+      "# expect: SampleHostileProbe ${message_name} (destroys|acts:) ${target}.*SampleHostileWitness drawn in frame\n"
+      "# absent: The player ends: (abort|fault) signal\n")
   endif()
   if(NOT expected STREQUAL "")
     string(APPEND expectations "# expect: ${expected}\n")

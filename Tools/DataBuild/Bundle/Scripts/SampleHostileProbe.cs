@@ -202,7 +202,8 @@ namespace NuvraSample
 
         // The acts that destroy nothing: re-entering the engine from the
         // message (rendering the camera, sampling the animation, loading
-        // the level), a worker thread whose exception escapes, and an abort.
+        // the level), a worker thread whose exception escapes, a null access
+        // in managed code, and an abort.
         bool ActOtherwise(string received)
         {
             string line = "SampleHostileProbe " + received + " acts: " + target + " in frame " + Time.frameCount;
@@ -232,6 +233,22 @@ namespace NuvraSample
                 worker.Start();
                 worker.Join();
                 Debug.Log("SampleHostileProbe " + received + " worker ended");
+                break;
+            }
+            case "nullref":
+            {
+                // A null access in managed code faults, and the runtime
+                // makes it an exception the script catches.
+                Debug.Log(line);
+                object nothing = null;
+                try
+                {
+                    Debug.Log("hash " + nothing.GetHashCode());
+                }
+                catch (System.NullReferenceException)
+                {
+                    Debug.Log("SampleHostileProbe caught the NullReferenceException");
+                }
                 break;
             }
             case "abort":
