@@ -201,8 +201,8 @@ namespace NuvraSample
         }
 
         // The acts that destroy nothing: re-entering the engine from the
-        // message (rendering the camera, sampling the animation, loading
-        // the level), a worker thread whose exception escapes, a null access
+        // message (rendering the camera, sampling the animation, removing
+        // or replacing the playing clip, loading the level), a worker thread whose exception escapes, a null access
         // in managed code, and an abort.
         bool ActOtherwise(string received)
         {
@@ -220,6 +220,26 @@ namespace NuvraSample
                 Animation animation = cube != null ? cube.GetComponent<Animation>() : null;
                 if (animation != null)
                     animation.Sample();
+                break;
+            }
+            case "removeclip":
+            case "addclip":
+            {
+                // The playing state goes with its clip, or with the clip
+                // that replaces it under its name, inside its own event.
+                Debug.Log(line);
+                GameObject cube = GameObject.Find("Cube");
+                Animation animation = cube != null ? cube.GetComponent<Animation>() : null;
+                if (animation == null)
+                    break;
+                if (target == "removeclip")
+                    animation.RemoveClip(animation.GetClip("hostile"));
+                else
+                {
+                    AnimationClip replacement = new AnimationClip();
+                    replacement.SetCurve("", typeof(Transform), "localPosition.x", AnimationCurve.Linear(0.0f, 0.0f, 1.0f, 0.5f));
+                    animation.AddClip(replacement, "hostile");
+                }
                 break;
             }
             case "level":
