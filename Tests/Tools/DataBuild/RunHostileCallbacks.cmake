@@ -46,6 +46,11 @@ foreach(row IN LISTS rows)
   if(NOT expected STREQUAL "")
     string(APPEND expectations "# expect: ${expected}\n")
   endif()
+  # The mouse's messages come from a touch held on the cube for two frames.
+  if(message_name MATCHES "^OnMouse")
+    string(APPEND expectations
+      "# input: at frame 2 begin touch 1 at 160,240; at frame 3 move touch 1 to 161,241; at frame 4 end touch 1\n")
+  endif()
   file(WRITE ${cases}/${message_name}-${target}-${when}.txt
 "# ${message_name}: ${target} ${when}.
 ${expectations}

@@ -127,6 +127,17 @@ namespace NuvraSample
                 Object.DontDestroyOnLoad(witness);
                 m_LoadsLevel = true;
                 break;
+            case "OnMouseDown":
+            case "OnMouseUp":
+            case "OnMouseUpAsButton":
+            case "OnMouseEnter":
+            case "OnMouseOver":
+            case "OnMouseExit":
+            case "OnMouseDrag":
+                // Touched in the middle of the screen.
+                receiver = cube;
+                cube.AddComponent<BoxCollider>();
+                break;
             default:
                 // The renderer's messages and the scripts' own render pass.
                 receiver = cube;
@@ -352,6 +363,13 @@ namespace NuvraSample
         void OnCollisionEnter(Collision collision) { Act("OnCollisionEnter"); }
         void OnTriggerEnter2D(Collider2D other) { Act("OnTriggerEnter2D"); }
         void OnCollisionEnter2D(Collision2D collision) { Act("OnCollisionEnter2D"); }
+        void OnMouseDown() { Act("OnMouseDown"); }
+        void OnMouseUp() { Act("OnMouseUp"); }
+        void OnMouseUpAsButton() { Act("OnMouseUpAsButton"); }
+        void OnMouseEnter() { Act("OnMouseEnter"); }
+        void OnMouseOver() { Act("OnMouseOver"); }
+        void OnMouseExit() { Act("OnMouseExit"); }
+        void OnMouseDrag() { Act("OnMouseDrag"); }
         void OnApplicationFocus(bool focus) { Act("OnApplicationFocus"); }
         void OnApplicationPause(bool pause) { Act("OnApplicationPause"); }
         void OnApplicationQuit() { Act("OnApplicationQuit"); }
