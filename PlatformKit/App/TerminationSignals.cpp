@@ -23,8 +23,22 @@ volatile sig_atomic_t g_WriteFd = -1;
 // Set by the first signal; a later one while it is set is not queued again.
 volatile sig_atomic_t g_Pending = 0;
 struct sigaction g_Previous[2];
+// How long the application's own termination may take after the first
+// signal before the process ends without it: a main thread that never gets
+// back to the loop (a frame that does not end, a thread stuck in a crash
+// handler holding a lock the loop needs) must not outlive the signal.
+constexpr unsigned kGraceSeconds = 5;
 
-// Async-signal-safe only: write, signal, raise and errno.
+// The grace ran out: the process ends at once with status 1.
+void OnGraceOver(int)
+{
+    static const char kText[] = "termination: the application did not end in time after the signal; ending now\n";
+    const ssize_t ignored = write(STDERR_FILENO, kText, sizeof kText - 1);
+    (void)ignored;
+    _exit(1);
+}
+
+// Async-signal-safe only: write, signal, raise, alarm and errno.
 void OnSignal(int number)
 {
     const int savedErrno = errno;
@@ -36,6 +50,7 @@ void OnSignal(int number)
     else
     {
         g_Pending = 1;
+        alarm(kGraceSeconds);
         const unsigned char byte = static_cast<unsigned char>(number);
         if (g_WriteFd >= 0)
         {
@@ -73,6 +88,10 @@ TerminationSignals::TerminationSignals(RunLoop& loop, std::function<void(int)> o
     action.sa_flags = SA_RESTART;
     for (int i = 0; i < 2; ++i)
         sigaction(kSignals[i], &action, &g_Previous[i]);
+    struct sigaction grace = {};
+    grace.sa_handler = OnGraceOver;
+    sigemptyset(&grace.sa_mask);
+    sigaction(SIGALRM, &grace, nullptr);
     m_Installed = true;
 }
 

@@ -4,7 +4,9 @@
 // posts the handler's work to the main run loop, where it runs between two
 // passes like any other event (never inside a frame, never in the handler).
 // A second signal of either kind while the first is being handled takes the
-// default action, so a frame that never ends can still be interrupted.
+// default action, so a frame that never ends can still be interrupted; and
+// when the application has not ended five seconds after the first, the
+// process ends with status 1 (SIGALRM is this class's for that).
 #pragma once
 
 #include <functional>

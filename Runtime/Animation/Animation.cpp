@@ -16,6 +16,7 @@
 #include "Runtime/Graphics/Renderers/Renderer.h"
 
 #include <algorithm>
+#include <optional>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -794,6 +795,11 @@ bool Animation::UpdateQueue()
 
 void Animation::UpdateAnimation(double now)
 {
+    if (m_EventWalkDepth > 0)
+    {
+        ErrorStringObject("Updating an animation from its own animation event is not possible.", GetInstanceID());
+        return;
+    }
     for (size_t i = 0; i < m_SyncedLayers.size(); ++i)
         SyncLayerStates(m_SyncedLayers[i]);
 
@@ -805,11 +811,19 @@ void Animation::UpdateAnimation(double now)
         AnimationState* state = m_States[i];
         if (state->IsEnabled())
         {
+            // The state is watched across its events: one that removes its
+            // clip (or adds one under its name) destroys it, and a new state
+            // may then sit at the same address.
+            std::optional<AnimationState::DestructionWatch> watch(std::in_place, *state);
+            ++m_EventWalkDepth;
             const bool stoppedNow = state->UpdateTime(now, this);
             // An event may have destroyed this component, or removed states.
             if (InstanceIDToObjectNoLock(selfID) != this)
                 return;
-            if (i >= m_States.size() || m_States[i] != state)
+            --m_EventWalkDepth;
+            const bool destroyed = watch->destroyed;
+            watch.reset();
+            if (destroyed || i >= m_States.size() || m_States[i] != state)
                 continue;
             if (stoppedNow && !state->IsMarkedForDeletion())
                 stopped.push_back(state);
@@ -847,6 +861,13 @@ void Animation::UpdateAnimation(double now)
 
 void Animation::Sample()
 {
+    // Sampling rebuilds and sorts the states that the event walk is going
+    // through: refused from the component's own events, at any depth.
+    if (m_EventWalkDepth > 0)
+    {
+        ErrorStringObject("Sampling an animation from its own animation event is not possible.", GetInstanceID());
+        return;
+    }
     bool any = false;
     for (AnimationState* state : m_States)
     {

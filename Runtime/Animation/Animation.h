@@ -145,6 +145,9 @@ private:
     AnimationState* m_ActiveStates[kMaxActiveStates] = {};
     int m_ActiveStateCount = 0;
     std::uint32_t m_DirtyMask = 0;
+    // How many of this component's event walks are running (events that
+    // call back into the component nest).
+    int m_EventWalkDepth = 0;
     ManagerNode m_ManagerNode;
     std::vector<int> m_SyncedLayers;
     PPtr<AnimationClip> m_Animation;

@@ -79,6 +79,8 @@ AnimationState::AnimationState() : m_ClipNode(this)
 
 AnimationState::~AnimationState()
 {
+    for (DestructionWatch* watch = m_Watches; watch != nullptr; watch = watch->m_Outer)
+        watch->destroyed = true;
     ReleaseStateWrapper(m_ScriptingHandle);
     m_ScriptingHandle = 0;
     m_Clip = nullptr;
@@ -263,7 +265,11 @@ bool AnimationState::FireEvents(float to, bool forward, float oldWrapped, float 
             return true;
         const float speedBefore = m_EffectiveSpeed;
         const float wrappedBefore = m_WrappedTime;
+        DestructionWatch watch(*this);
         FireAnimationEvent(event, this, *owner);
+        // The callback may have destroyed this state, or its clip.
+        if (watch.destroyed)
+            return false;
         if (InstanceIDToObjectNoLock(clipID) != clip || m_Clip != clip)
             return false;
         if (GetCursorState() != kCursorSearchAgain)
@@ -298,6 +304,9 @@ bool AnimationState::UpdateTime(double now, Component* owner)
     const float step = m_EffectiveSpeed * dt;
     if (step != 0.0f)
     {
+        // An event's callback may destroy this state: nothing of it is read
+        // after that (the walk then returns false to its caller).
+        DestructionWatch watch(*this);
         const double oldTime = m_Time;
         const float oldWrapped = m_WrappedTime;
         m_Time += step;
@@ -392,6 +401,8 @@ bool AnimationState::UpdateTime(double now, Component* owner)
                 ErrorString("Unknown wrapMode");
                 break;
         }
+        if (watch.destroyed)
+            return false;
         if (m_WrappedTime == oldWrapped)
             m_WrappedTime = w;
     }

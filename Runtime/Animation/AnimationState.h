@@ -51,6 +51,29 @@ public:
     AnimationState(const AnimationState&) = delete;
     AnimationState& operator=(const AnimationState&) = delete;
 
+    // Watches a state across script callbacks (its own animation events):
+    // a callback that removes the clip, or adds one under the state's name,
+    // destroys the state, and destroyed then tells the walk to stop reading
+    // it. Watches nest and must end in the reverse order of their start.
+    class DestructionWatch
+    {
+    public:
+        explicit DestructionWatch(AnimationState& state) : m_State(&state), m_Outer(state.m_Watches) { state.m_Watches = this; }
+        ~DestructionWatch()
+        {
+            if (!destroyed)
+                m_State->m_Watches = m_Outer;
+        }
+        DestructionWatch(const DestructionWatch&) = delete;
+        DestructionWatch& operator=(const DestructionWatch&) = delete;
+        bool destroyed = false;
+
+    private:
+        friend class AnimationState;
+        AnimationState* m_State;
+        DestructionWatch* m_Outer;
+    };
+
     void Init(const std::string& name, AnimationClip* clip, double now, int wrapMode, bool isClone);
 
     void SetTime(float seconds);
@@ -173,5 +196,7 @@ private:
     ClipNode m_ClipNode;
     std::string m_Name;
     std::string m_ParentName;
+    // The innermost watch of the callbacks running now, or null.
+    DestructionWatch* m_Watches = nullptr;
     std::map<int, bool> m_MixingTransforms;
 };

@@ -1,16 +1,14 @@
 // Internal call of NuvraEngine.UnhandledExceptionHandler: after the managed
 // handler has logged an exception that no script caught, the process ends at
-// once when it happened on the main thread (the frame cannot go on in a
-// defined state); other threads return to the runtime's own handling.
+// once with status 1 when it happened on the main thread (the frame cannot go
+// on in a defined state); other threads return to the runtime, whose
+// unhandled-exception hook then ends that thread only.
 #include "Runtime/Bindings/BindingHelpers.h"
 #include "Runtime/Core/Threads/Thread.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 
 #include <pthread.h>
 
-#include <csignal>
-#include <cstdio>
-#include <cstdlib>
 
 namespace UnhandledExceptionHandlerBindingsDetail
 {
@@ -18,16 +16,10 @@ namespace UnhandledExceptionHandlerBindingsDetail
     {
         if (!pthread_equal(Thread::GetCurrentThreadID(), Thread::GetMainThreadID()))
             return;
-        // The error entries must reach their files before the process goes.
-        if (FILE* log = GetLogOutputStream())
-            std::fflush(log);
-        std::fflush(stdout);
-        std::fflush(stderr);
-        // The runtime's own abort handler would print a crash dump and look
-        // for a debugger; the default action ends the process at once with
-        // the abort signal, which the system's crash reporting records.
-        std::signal(SIGABRT, SIG_DFL);
-        std::abort();
+        // The error entries reach their files, then the process ends with
+        // status 1 (an abort would run the runtime's crash reporter, which
+        // waits on the other threads).
+        EndProcessAfterFatalFailure();
     }
 
     const BindingEntry kBindings[] = {

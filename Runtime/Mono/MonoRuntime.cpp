@@ -4,18 +4,26 @@
 #include "Runtime/Core/Files/FileSystem.h"
 #include "Runtime/Core/Objects/ModuleTable.h"
 #include "Runtime/Core/Threads/Mutex.h"
+#include "Runtime/Core/Threads/Thread.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Mono/MonoEmbedding.h"
 
+#include <mono/metadata/appdomain.h>
+#include <mono/metadata/environment.h>
+#include <mono/metadata/exception.h>
 #include <mono/metadata/loader.h>
+#include <mono/metadata/threads.h>
 #include <mono/metadata/mono-config.h>
 #include <mono/metadata/mono-debug.h>
 #include <mono/metadata/mono-gc.h>
 #include <mono/utils/mono-error.h>
 
+#include <csignal>
+#include <ucontext.h>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <unistd.h>
 
 #ifndef NUVRA_MONO_LIBDIR
 #define NUVRA_MONO_LIBDIR "/usr/lib"
@@ -60,6 +68,101 @@ namespace MonoRuntimeDetail
     bool ThreadHasDomain() { return mono_domain_get() != nullptr; }
 
     mono_bool PlatformAssemblyCallback(const char* path) { return IsPlatformAssemblyPath(path) ? 1 : 0; }
+
+    // An abort on any thread (a failed check, the C library's heap check, an
+    // exception nothing caught) ends the process with status 1 at once. The
+    // runtime's own handler would run its crash reporter, which stops and
+    // walks every thread and can wait for ever on one holding a lock (the
+    // heap's, after a corruption). Only async-signal-safe calls here.
+    void OnAbortSignal(int)
+    {
+        static const char kText[] = "The player ends: abort signal\n";
+        const ssize_t written = write(STDERR_FILENO, kText, sizeof kText - 1);
+        (void)written;
+        _exit(1);
+    }
+
+    // Faults: one in managed code is the runtime's (it turns a null access
+    // into a NullReferenceException, and a stack overflow into its
+    // exception), so its handler gets it; one in native code ends the
+    // process with status 1 and a line, instead of the runtime's crash
+    // reporter, which can wait for ever on the other threads.
+    constexpr int kFaultSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL};
+    struct sigaction g_RuntimeFaultHandlers[4];
+
+    void* FaultProgramCounter(void* context)
+    {
+#if defined(__x86_64__)
+        return reinterpret_cast<void*>(static_cast<ucontext_t*>(context)->uc_mcontext.gregs[REG_RIP]);
+#elif defined(__aarch64__)
+        return reinterpret_cast<void*>(static_cast<ucontext_t*>(context)->uc_mcontext.pc);
+#else
+        (void)context;
+        return nullptr;
+#endif
+    }
+
+    void OnFaultSignal(int number, siginfo_t* info, void* context)
+    {
+        for (size_t i = 0; i < sizeof kFaultSignals / sizeof kFaultSignals[0]; ++i)
+        {
+            if (kFaultSignals[i] != number)
+                continue;
+            MonoDomain* domain = mono_domain_get();
+            void* pc = FaultProgramCounter(context);
+            const struct sigaction& runtime = g_RuntimeFaultHandlers[i];
+            if (domain != nullptr && pc != nullptr && mono_jit_info_table_find(domain, pc) != nullptr)
+            {
+                if ((runtime.sa_flags & SA_SIGINFO) != 0 && runtime.sa_sigaction != nullptr)
+                {
+                    runtime.sa_sigaction(number, info, context);
+                    return;
+                }
+                if (runtime.sa_handler != SIG_DFL && runtime.sa_handler != SIG_IGN && runtime.sa_handler != nullptr)
+                {
+                    runtime.sa_handler(number);
+                    return;
+                }
+            }
+        }
+        static const char kText[] = "The player ends: fault signal in native code\n";
+        const ssize_t written = write(STDERR_FILENO, kText, sizeof kText - 1);
+        (void)written;
+        _exit(1);
+    }
+
+    // Installed over the runtime's own handlers once it is up.
+    void InstallFatalSignalHandlers()
+    {
+        struct sigaction abortion = {};
+        abortion.sa_handler = &OnAbortSignal;
+        sigemptyset(&abortion.sa_mask);
+        sigaction(SIGABRT, &abortion, nullptr);
+        for (size_t i = 0; i < sizeof kFaultSignals / sizeof kFaultSignals[0]; ++i)
+        {
+            struct sigaction current = {};
+            sigaction(kFaultSignals[i], nullptr, &current);
+            g_RuntimeFaultHandlers[i] = current;
+            // Same stack and mask as the runtime's, which it may rely on.
+            struct sigaction fault = current;
+            fault.sa_sigaction = &OnFaultSignal;
+            fault.sa_flags = (current.sa_flags | SA_SIGINFO) & ~SA_RESETHAND;
+            sigaction(kFaultSignals[i], &fault, nullptr);
+        }
+    }
+
+    // The runtime calls this for an exception that escaped a managed thread,
+    // after the domain's handlers (the engine assembly's catcher logs it
+    // with its trace). Its default ends the whole process from that thread,
+    // while the main loop still draws; here a worker thread ends alone and
+    // the player goes on. On the main thread the failure ends the process.
+    void OnUnhandledException(MonoObject*, void*)
+    {
+        if (Thread::CurrentThreadIsMainThread())
+            EndProcessAfterFatalFailure();
+        mono_environment_exitcode_set(0);
+        mono_thread_exit();
+    }
 }
 
 bool InitializeManagedRuntime(const std::vector<std::string>& monoPaths, const std::string& configPath)
@@ -130,7 +233,25 @@ bool InitializeManagedRuntime(const std::vector<std::string>& monoPaths, const s
     // File and line numbers in managed stack traces.
     mono_debug_init(MONO_DEBUG_FORMAT_MONO);
 
+    // The runtime's crash reporting writes mono_crash.*.json and .blob into
+    // the current folder, the user's: it writes none, and starts no
+    // debugger for a native backtrace.
+    setenv("MONO_CRASH_NOFILE", "1", 1);
+    {
+        std::string debug = "no-gdb-backtrace";
+        if (const char* given = getenv("MONO_DEBUG"); given != nullptr && given[0] != '\0')
+            debug = std::string(given) + "," + debug;
+        setenv("MONO_DEBUG", debug.c_str(), 1);
+    }
+    // The runtime takes SIGTERM for a dump of every thread's stack, which
+    // waits on each of them; the player's own handler (or the default) is
+    // put back so that SIGTERM always ends the player.
+    struct sigaction termination = {};
+    sigaction(SIGTERM, nullptr, &termination);
+
     MonoDomain* domain = mono_jit_init_version(kRootDomainName, kRequestedRuntimeVersion);
+    sigaction(SIGTERM, &termination, nullptr);
+    InstallFatalSignalHandlers();
     if (domain == nullptr)
     {
         delete g_PlatformAssemblyFolders;
@@ -147,6 +268,7 @@ bool InitializeManagedRuntime(const std::vector<std::string>& monoPaths, const s
     mono_free(buildInfo);
 
     mono_thread_set_main(mono_thread_current());
+    mono_install_unhandled_exception_hook(&OnUnhandledException, nullptr);
 
     ConfigureRuntimeSecurity();
     RegisterEmbeddingInternalCalls();

@@ -8,8 +8,10 @@
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/Object.h"
 #include "Runtime/Core/Managers/DelayedCallManager.h"
+#include "Runtime/Core/Threads/Thread.h"
 #include "Runtime/Core/Transform/Transform.h"
 #include "Runtime/Core/Utility/LogAssert.h"
+#include "Runtime/Mono/ScriptingGlue.h"
 #include "Runtime/Mono/CommonScriptingClasses.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/MonoManager.h"
@@ -186,17 +188,32 @@ void CreateScriptableObjectForManagedInstance(MonoObject* instance)
 
 namespace ScriptingDestructionDetail
 {
-    void Object_Destroy(MonoObject* object, float delay) { DestroyObjectFromScript(object, delay); }
+    // Objects live on the main thread: a script's own thread, or the audio
+    // mixer's filter callback, that ends one gets an exception instead of
+    // freeing it under the frame that uses it.
+    bool RefusedOffTheMainThread(const char* call)
+    {
+        if (CurrentThreadIsMainThread())
+            return false;
+        RaiseNuvraException("%s can only be called from the main thread.", call);
+        return true;
+    }
+
+    void Object_Destroy(MonoObject* object, float delay)
+    {
+        if (!RefusedOffTheMainThread("Destroy"))
+            DestroyObjectFromScript(object, delay);
+    }
 
     void Object_DestroyImmediate(MonoObject* object, MonoBoolean /*allowDestroyingAssets*/)
     {
-        if (object != nullptr)
+        if (object != nullptr && !RefusedOffTheMainThread("DestroyImmediate"))
             DestroyObjectImmediateFromScript(ScriptingObjectToObject(object));
     }
 
     void Resources_UnloadAsset(MonoObject* object)
     {
-        if (object != nullptr)
+        if (object != nullptr && !RefusedOffTheMainThread("UnloadAsset"))
             UnloadAssetFromScript(ScriptingObjectToObject(object));
     }
 

@@ -277,8 +277,12 @@ void Canvas::SetScaleFactor(float value)
     if (v == root.m_ScaleFactor)
         return;
     root.m_ScaleFactor = v;
+    // The resize sends the rect's scripts a message, which may destroy the
+    // canvas.
+    const int id = root.GetInstanceID();
     root.UpdateCanvasRectTransform(true);
-    root.BroadcastDimensionsChanged();
+    if (InstanceIDToObjectNoLock(id) == &root)
+        root.BroadcastDimensionsChanged();
 }
 
 void Canvas::SetReferencePixelsPerUnit(float value)
@@ -472,15 +476,20 @@ void Canvas::UpdateCanvasRectTransform(bool moveToCamera)
 {
     // Nested canvases follow in order; a worklist keeps deep trees off the
     // machine stack.
-    std::vector<std::pair<Canvas*, bool>> work;
-    work.push_back({this, moveToCamera});
+    // The list holds ids: a size change sends the rect transforms' scripts
+    // a message, and one may destroy any canvas of the tree.
+    std::vector<std::pair<int, bool>> work;
+    work.push_back({GetInstanceID(), moveToCamera});
     while (!work.empty())
     {
-        Canvas* canvas = work.back().first;
+        const int canvasID = work.back().first;
+        Canvas* canvas = dynamic_cast<Canvas*>(InstanceIDToObjectNoLock(canvasID));
         const bool move = work.back().second;
         work.pop_back();
+        if (canvas == nullptr)
+            continue;
         for (auto nested = canvas->m_NestedCanvases.rbegin(); nested != canvas->m_NestedCanvases.rend(); ++nested)
-            work.push_back({*nested, true});
+            work.push_back({(*nested)->GetInstanceID(), true});
         RectTransform* rt = canvas->GetRectTransform();
         if (canvas->m_ParentCanvas != nullptr || canvas->m_RenderMode == kWorldSpace || rt == nullptr)
             continue;
@@ -489,6 +498,8 @@ void Canvas::UpdateCanvasRectTransform(bool moveToCamera)
         if (mode == kScreenSpaceCamera)
         {
             Camera* camera = canvas->GetCamera();
+            if (camera == nullptr)
+                continue;
             const Rectf pixels = camera->GetPixelRect();
             w = pixels.width;
             h = pixels.height;
@@ -510,7 +521,12 @@ void Canvas::UpdateCanvasRectTransform(bool moveToCamera)
         rt->SetPivot(Vector2f(0.5f, 0.5f));
         const Vector2f size(w / canvas->m_ScaleFactor, h / canvas->m_ScaleFactor);
         if (size.x != rt->GetSizeDelta().x || size.y != rt->GetSizeDelta().y)
+        {
+            const int rectID = rt->GetInstanceID();
             rt->SetSizeDelta(size);
+            if (InstanceIDToObjectNoLock(canvasID) != canvas || InstanceIDToObjectNoLock(rectID) != rt)
+                continue;
+        }
         int mask = 0;
         const Vector3f& local = rt->GetLocalScale();
         if (local.x != scale || local.y != scale || local.z != scale)

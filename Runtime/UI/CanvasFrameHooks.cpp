@@ -26,11 +26,22 @@ namespace CanvasFrameHooksDetail
         Prismol::GetGlobalProperties().SetFloat(id, mode);
     }
 
-    // A copy: hooks may add or remove canvases while they run.
-    std::vector<Canvas*> Canvases()
+    // The frame's canvases by id: the hooks send scripts messages (rect
+    // sizes, transform changes), which may add or destroy canvases. Each
+    // canvas is looked up again when its turn comes; one destroyed by an
+    // earlier canvas's script is passed over.
+    template<class Visit>
+    void ForEachCanvas(Visit visit)
     {
         CanvasManager* manager = GetCanvasManagerPtr();
-        return manager != nullptr ? manager->GetCanvases() : std::vector<Canvas*>();
+        if (manager == nullptr)
+            return;
+        std::vector<int> ids;
+        for (Canvas* canvas : manager->GetCanvases())
+            ids.push_back(canvas->GetInstanceID());
+        for (int id : ids)
+            if (Canvas* canvas = dynamic_cast<Canvas*>(InstanceIDToObjectNoLock(id)))
+                visit(*canvas);
     }
 }
 
@@ -38,21 +49,19 @@ using namespace CanvasFrameHooksDetail;
 
 void CanvasFrameStart()
 {
-    for (Canvas* canvas : Canvases())
-        canvas->UpdateCanvasRectTransform(false);
+    ForEachCanvas([](Canvas& canvas) { canvas.UpdateCanvasRectTransform(false); });
 }
 
 void CanvasPlaceCameraCanvases()
 {
-    for (Canvas* canvas : Canvases())
-    {
-        if (canvas->GetRenderMode() != kScreenSpaceCamera)
-            continue;
-        const int mask = canvas->PlaceInFrontOfCamera();
+    ForEachCanvas([](Canvas& canvas) {
+        if (canvas.GetRenderMode() != kScreenSpaceCamera)
+            return;
+        const int mask = canvas.PlaceInFrontOfCamera();
         if (mask != 0)
-            if (RectTransform* rt = canvas->GetRectTransform())
+            if (RectTransform* rt = canvas.GetRectTransform())
                 rt->SendTransformChanged(mask);
-    }
+    });
 }
 
 void CanvasSendWillRenderCanvases()
@@ -65,18 +74,20 @@ void CanvasSubmitWorldCanvases()
 {
     SetGUIZTestMode(kCompareLessEqual);
     uint16_t counter = 0;
-    for (Canvas* canvas : Canvases())
-        if (canvas->GetRenderMode() == kWorldSpace)
-            canvas->SubmitToCamera(nullptr, counter);
+    ForEachCanvas([&](Canvas& canvas) {
+        if (canvas.GetRenderMode() == kWorldSpace)
+            canvas.SubmitToCamera(nullptr, counter);
+    });
 }
 
 void CanvasSubmitCameraCanvases()
 {
     SetGUIZTestMode(kCompareLessEqual);
     uint16_t counter = 0;
-    for (Canvas* canvas : Canvases())
-        if (canvas->GetRenderMode() == kScreenSpaceCamera)
-            canvas->SubmitToCamera(canvas->GetRootCanvas().GetCamera(), counter);
+    ForEachCanvas([&](Canvas& canvas) {
+        if (canvas.GetRenderMode() == kScreenSpaceCamera)
+            canvas.SubmitToCamera(canvas.GetRootCanvas().GetCamera(), counter);
+    });
 }
 
 void CanvasRenderOverlays()
@@ -89,9 +100,10 @@ void CanvasRenderOverlays()
                 int(std::lround(window.height)));
         }
     SetGUIZTestMode(kCompareAlways);
-    for (Canvas* canvas : Canvases())
-        if (canvas->GetRenderMode() == kScreenSpaceOverlay)
-            canvas->DrawOverlay();
+    ForEachCanvas([](Canvas& canvas) {
+        if (canvas.GetRenderMode() == kScreenSpaceOverlay)
+            canvas.DrawOverlay();
+    });
 }
 
 void InstallCanvasFrameHooks()

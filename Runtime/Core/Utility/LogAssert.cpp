@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <unistd.h>
 
 namespace
 {
@@ -242,8 +243,15 @@ namespace LogAssertDetail
 {
     void FatalStop()
     {
-        if (FILE* out = s_LogOutputStream.load())
-            fflush(out);
-        std::abort();
+        EndProcessAfterFatalFailure();
     }
+}
+
+void EndProcessAfterFatalFailure()
+{
+    if (FILE* out = s_LogOutputStream.load())
+        fflush(out);
+    fflush(stdout);
+    fflush(stderr);
+    _exit(1);
 }

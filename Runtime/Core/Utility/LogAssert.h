@@ -72,6 +72,13 @@ void ConsolePrintLongText(const char* text, int maximumPiece = -1);
 void SetLogOutputStream(FILE* stream);
 FILE* GetLogOutputStream();
 
+// Ends the process from any thread after a failure it cannot go on from:
+// the log's stream and the standard streams are flushed, then the process
+// exits at once with status 1, running no exit handlers (other threads may
+// still be drawing or running scripts) and no crash reporter that could
+// wait on them.
+[[noreturn]] void EndProcessAfterFatalFailure();
+
 typedef int (*ConsolePrintHook)(int channel, const char* format, va_list args);
 typedef void (*LogCallback)(const char* message, const char* stack, int logType);
 // Receives each entry before it is logged and may fill the two stack texts

@@ -95,7 +95,19 @@ Camera::Camera(MemoryLabel label, ObjectCreationMode mode) : Behaviour(label, mo
 
 Camera::~Camera()
 {
+    // A camera destroyed by a script in the middle of its own render gives
+    // its temporaries back; the render itself stops at the next message.
+    if (m_IsRendering)
+    {
+        ReleaseDepthTextures();
+        CleanupAfterRenderLoop(*m_RenderLoop);
+    }
     DeleteRenderLoop(m_RenderLoop);
+}
+
+bool Camera::IsAliveAfterMessage(const Camera* camera, int instanceID)
+{
+    return instanceID != 0 && InstanceIDToObjectNoLock(instanceID) == camera;
 }
 
 void Camera::InitializeClass()
@@ -795,10 +807,10 @@ void Camera::CalculateCullingParameters(CullResults& results) const
     }
 }
 
-// Drops the visible nodes whose renderer left the scene while it was locked
-// for culling (destroyed or disabled by a script), with their light lists,
-// so nothing after culling reads a renderer that is gone.
-static void DropRemovedVisibleNodes(Scene& scene, CullResults& results)
+// Keeps the visible nodes for which keep(i) holds, with their light lists
+// (and the scene handles of the scene nodes among them).
+template<class Keep>
+static void CompactVisibleNodes(CullResults& results, Keep keep)
 {
     const bool hasLights = results.lightIndexOffsets.size() == results.visibleNodes.size() + 1;
     // Scene nodes come first, one handle each; the transient renderers
@@ -809,9 +821,7 @@ static void DropRemovedVisibleNodes(Scene& scene, CullResults& results)
     size_t keptLights = 0;
     for (size_t i = 0; i < results.visibleNodes.size(); ++i)
     {
-        const bool sceneNode = i < sceneCount;
-        const SceneHandle handle = sceneNode ? results.visibleRenderers[i] : SceneHandle();
-        if (sceneNode && scene.GetNode(handle).renderer == nullptr)
+        if (!keep(i))
             continue;
         if (hasLights)
         {
@@ -821,8 +831,8 @@ static void DropRemovedVisibleNodes(Scene& scene, CullResults& results)
             for (int l = begin; l < end; ++l)
                 results.lightIndices[keptLights++] = results.lightIndices[size_t(l)];
         }
-        if (sceneNode)
-            results.visibleRenderers[keptScene++] = handle;
+        if (i < sceneCount)
+            results.visibleRenderers[keptScene++] = results.visibleRenderers[i];
         results.visibleNodes[kept++] = results.visibleNodes[i];
     }
     if (kept == results.visibleNodes.size())
@@ -837,20 +847,108 @@ static void DropRemovedVisibleNodes(Scene& scene, CullResults& results)
     }
 }
 
+// Drops the visible nodes whose renderer left the scene while it was locked
+// for culling (destroyed or disabled by a script), with their light lists,
+// so nothing after culling reads a renderer that is gone.
+static void DropRemovedVisibleNodes(Scene& scene, CullResults& results)
+{
+    const size_t sceneCount = results.visibleRenderers.size();
+    CompactVisibleNodes(results, [&](size_t i) {
+        return i >= sceneCount || scene.GetNode(results.visibleRenderers[i]).renderer != nullptr;
+    });
+}
+
+// After a message sent with the scene unlocked ("OnPreRender"): the visible
+// scene renderers that a script destroyed leave the results.
+static void DropDestroyedVisibleRenderers(CullResults& results)
+{
+    CompactVisibleNodes(results, [&](size_t i) {
+        const VisibleNode& node = results.visibleNodes[i];
+        return node.rendererInstanceID == 0 || InstanceIDToObjectNoLock(node.rendererInstanceID) != nullptr;
+    });
+}
+
+// The culled lights that a script destroyed since the cull leave the
+// results: the per-object light lists are renumbered, the kinds' counts
+// lowered, and a destroyed main light leaves no main light.
+static void DropDestroyedCulledLights(CullResults& results)
+{
+    CulledLightList& list = results.lights;
+    // Ids are never handed out twice: one that no longer resolves is gone.
+    auto gone = [](const CulledLight& record) { return InstanceIDToObjectNoLock(record.lightInstanceID) == nullptr; };
+    if (std::none_of(list.lights.begin(), list.lights.end(), gone))
+        return;
+    std::vector<int> renumbered(list.lights.size(), -1);
+    // The records are grouped by kind, each kind's count in this order.
+    int* counts[] = {&list.directionalCount, &list.onScreenSpotCount, &list.onScreenPointCount,
+        &list.offScreenSpotCount, &list.offScreenPointCount};
+    std::vector<CulledLight> kept;
+    kept.reserve(list.lights.size());
+    size_t index = 0;
+    for (int* count : counts)
+    {
+        const size_t end = std::min(list.lights.size(), index + size_t(std::max(*count, 0)));
+        int left = 0;
+        for (; index < end; ++index)
+        {
+            const CulledLight& record = list.lights[index];
+            if (gone(record))
+            {
+                if (index == 0 && count == &list.directionalCount)
+                    list.hasMainLight = false;
+                continue;
+            }
+            renumbered[index] = int(kept.size());
+            kept.push_back(record);
+            ++left;
+        }
+        *count = left;
+    }
+    list.lights = std::move(kept);
+    if (results.lightIndexOffsets.size() == results.visibleNodes.size() + 1)
+    {
+        size_t written = 0;
+        for (size_t node = 0; node < results.visibleNodes.size(); ++node)
+        {
+            const int begin = results.lightIndexOffsets[node];
+            const int end = results.lightIndexOffsets[node + 1];
+            results.lightIndexOffsets[node] = int(written);
+            for (int l = begin; l < end; ++l)
+            {
+                const int old = results.lightIndices[size_t(l)];
+                if (old >= 0 && size_t(old) < renumbered.size() && renumbered[size_t(old)] >= 0)
+                    results.lightIndices[written++] = renumbered[size_t(old)];
+            }
+        }
+        results.lightIndices.resize(written);
+        results.lightIndexOffsets[results.visibleNodes.size()] = int(written);
+    }
+    results.shadowedLights.clear();
+}
+
 void Camera::CustomCull(int options, CullResults& results)
 {
-    if (m_IsCulling)
+    // "OnPreCull" comes before the culling flag is set, so a camera culled
+    // again from it is refused by its own flag: at any depth.
+    if (m_IsCulling || m_IsSendingPreCull)
     {
         ErrorStringObject("Recursive culling with the same camera is not possible.", GetInstanceID());
         return;
     }
     if (!IsValidToRender())
         return;
+    // Scripts may destroy this camera in any message below; the camera is
+    // held by its id and its cull ends when the id no longer resolves.
+    const int cameraID = GetInstanceID();
     GameObject* gameObject = GetGameObjectPtr();
     if (gameObject != nullptr)
     {
         MessageData none;
+        m_IsSendingPreCull = true;
         gameObject->SendMessageAny(kOnPreCull, none);
+        if (!IsAliveAfterMessage(this, cameraID))
+            return;
+        m_IsSendingPreCull = false;
     }
     if (!IsCameraEnabled() && (options & kCullFlagForceEvenIfDisabled) == 0)
         return;
@@ -954,6 +1052,8 @@ void Camera::CustomCull(int options, CullResults& results)
         SceneNode& node = scene.GetNode(handle);
         VisibleNode visible;
         visible.renderer = node.renderer;
+        if (Renderer* renderer = scene.GetRenderer(handle))
+            visible.rendererInstanceID = renderer->GetInstanceID();
         // How far the renderer's group has faded towards its next level.
         visible.lodFade = node.lodMask != 0 && node.lodGroupIndex < lodFades.size() ? lodFades[node.lodGroupIndex] : 0.0f;
         results.visibleNodes.push_back(visible);
@@ -1032,6 +1132,11 @@ void Camera::CustomCull(int options, CullResults& results)
     results.visibleRenderers.clear();
     scene.SetCullingLock(false);
     scene.ProcessPendingRemovals();
+    // Lights destroyed by those scripts leave the results; a camera
+    // destroyed by them ends its cull with the results invalid.
+    DropDestroyedCulledLights(results);
+    if (!IsAliveAfterMessage(this, cameraID))
+        return;
     fillVisibleNodes();
     results.isValid = true;
     m_IsCulling = false;
@@ -1051,6 +1156,10 @@ void Camera::Render(CullResults& results, int renderFlags)
         return;
     }
     m_IsRendering = true;
+    // Held by id across every script message below (the camera's own, the
+    // render objects', the image filters'): a camera destroyed in one ends
+    // its render there, and nothing after reads it.
+    const int cameraID = GetInstanceID();
     const Vector3f position = GetWorldPosition();
     TimeManager* time = GetTimeManagerPtr();
     const float invDelta = time != nullptr ? time->GetInvDeltaTime() : 0.0f;
@@ -1062,17 +1171,29 @@ void Camera::Render(CullResults& results, int renderFlags)
     UpdateDepthTextures(results);
     SetupRender(renderFlags | kRenderFlagPrepareImageFilters);
     DoRender(results, renderFlags);
+    if (!IsAliveAfterMessage(this, cameraID))
+        return;
     // Flares over the scene for a camera with a flare layer, then the
     // scripts' own drawing, unless a replacement shader drew it.
     if (results.replacementShader == nullptr && CameraHasEnabledFlareLayer(*this))
         FlareManager::Get().RenderFlares();
     if (((renderFlags & kRenderFlagStandalone) != 0 || GetEnabled()) && results.replacementShader == nullptr)
         if (SceneRenderManager* manager = GetSceneRenderManagerPtr())
+        {
             manager->InvokeOnRenderObject();
+            if (!IsAliveAfterMessage(this, cameraID))
+                return;
+        }
     RenderImageFilters(*m_RenderLoop, m_TargetTexture, false);
+    if (!IsAliveAfterMessage(this, cameraID))
+        return;
     m_CurrentTargetTexture = m_TargetTexture;
     if (CameraDetail::g_GUILayerHook != nullptr)
+    {
         CameraDetail::g_GUILayerHook(*this);
+        if (!IsAliveAfterMessage(this, cameraID))
+            return;
+    }
     m_IsRendering = false;
     ReleaseDepthTextures();
     CleanupAfterRenderLoop(*m_RenderLoop);
@@ -1089,13 +1210,29 @@ void Camera::DoRender(CullResults& results, int renderFlags)
 {
     if (!IsValidToRender())
         return;
+    const int cameraID = GetInstanceID();
     GameObject* gameObject = GetGameObjectPtr();
     MessageData none;
     if ((renderFlags & kRenderFlagNoScriptMessages) == 0 && gameObject != nullptr)
+    {
         gameObject->SendMessageAny(kOnPreRender, none);
+        // What "OnPreRender" destroyed is not drawn: the camera itself (its
+        // render ends), renderers and lights (they leave the results).
+        if (!IsAliveAfterMessage(this, cameraID))
+            return;
+        DropDestroyedVisibleRenderers(results);
+        DropDestroyedCulledLights(results);
+        gameObject = GetGameObjectPtr();
+    }
     DoRenderLoop(*m_RenderLoop, results.sceneCullingParameters.renderPath, results);
+    if (!IsAliveAfterMessage(this, cameraID))
+        return;
     if ((renderFlags & kRenderFlagNoScriptMessages) == 0 && gameObject != nullptr)
+    {
         gameObject->SendMessageAny(kOnPostRender, none);
+        if (!IsAliveAfterMessage(this, cameraID))
+            return;
+    }
     if (GfxDeviceBase* device = GetGfxDeviceBase())
         device->SetWorldTransformType(0, false);
 }
@@ -1528,9 +1665,12 @@ void Camera::StandaloneRender(int renderFlags, Shader* replacement, const std::s
         manager->SetCurrentCameraID(GetInstanceID());
     ResetAspectIfImplicit();
     CullResults results;
+    // The cull's results are invalid when its messages destroyed the camera,
+    // and Render is then not called on it.
+    const int cameraID = GetInstanceID();
     CullWithReplacement(replacement, tag, results);
     bool begun = false;
-    if (CameraDetail::BeginFrameIfNeeded(*device, begun))
+    if (IsAliveAfterMessage(this, cameraID) && CameraDetail::BeginFrameIfNeeded(*device, begun))
         Render(results, renderFlags | kRenderFlagStandalone | (replacement != nullptr ? kRenderFlagNoScriptMessages : 0));
     if (saved)
         saved->Restore(*device);
@@ -1555,6 +1695,7 @@ void Camera::StereoRender(int renderFlags)
     Matrix4x4f eyeView[2];
     Matrix4x4f eyeProjection[2];
     CullResults eyes[2];
+    const int cameraID = GetInstanceID();
     for (int eye = 0; eye < 2; ++eye)
     {
         const float sign = eye == 0 ? -1.0f : 1.0f;
@@ -1569,6 +1710,8 @@ void Camera::StereoRender(int renderFlags)
         SetWorldToCameraMatrix(eyeView[eye]);
         SetProjectionMatrix(eyeProjection[eye]);
         Cull(eyes[eye]);
+        if (!IsAliveAfterMessage(this, cameraID))
+            return;
     }
     if (IsCameraEnabled())
     {
@@ -1578,6 +1721,11 @@ void Camera::StereoRender(int renderFlags)
             SetWorldToCameraMatrix(eyeView[eye]);
             SetProjectionMatrix(eyeProjection[eye]);
             Render(eyes[eye], renderFlags | (eye == 0 ? kRenderFlagKeepIntermediateRenderers : 0));
+            if (!IsAliveAfterMessage(this, cameraID))
+            {
+                device->SetStereoTarget(0);
+                return;
+            }
         }
         device->SetStereoTarget(0);
     }
@@ -1654,8 +1802,15 @@ void Camera::RenderCubeFaces(RenderTexture* target, int faceMask, Cubemap* copyT
         device.SetFlipWinding(true);
         SetWorldToCameraMatrix(CameraDetail::CubemapFaceView(face, position));
         CullResults results;
+        const int cameraID = GetInstanceID();
         CullWithReplacement(nullptr, std::string(), results);
-        Render(results, kRenderFlagStandalone);
+        if (IsAliveAfterMessage(this, cameraID))
+            Render(results, kRenderFlagStandalone);
+        if (!IsAliveAfterMessage(this, cameraID))
+        {
+            device.SetFlipWinding(false);
+            return;
+        }
         if (copyTo != nullptr)
         {
             RenderTexture::SetActive(target, 0, 0, 0);

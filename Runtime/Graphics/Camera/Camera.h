@@ -261,6 +261,9 @@ public:
     RenderTexture* GetCurrentTargetTexture() const { return m_CurrentTargetTexture; }
     void SetCurrentTargetTexture(RenderTexture* texture) { m_CurrentTargetTexture = texture; }
     bool IsRendering() const { return m_IsRendering; }
+    // After a script message: whether the camera that had instanceID before
+    // it is still that object (a script may have destroyed it).
+    static bool IsAliveAfterMessage(const Camera* camera, int instanceID);
     // Draw-mesh renderers for this camera only; emptied after each render
     // (unless the render keeps them) and when the camera goes.
     IntermediateRenderers& GetIntermediateRenderers() { return *m_IntermediateRenderers; }
@@ -345,6 +348,8 @@ private:
     PPtr<RenderTexture> m_CurrentTargetTexture;
     bool m_IsRendering = false;
     bool m_IsCulling = false;
+    // Set while "OnPreCull" is sent, which comes before the culling flag.
+    bool m_IsSendingPreCull = false;
     RenderLoop* m_RenderLoop = nullptr;
     std::unique_ptr<IntermediateRenderers> m_IntermediateRenderers;
 };

@@ -159,15 +159,17 @@ RenderTexture* ImageFilters::GetFinalPassSource(bool forceIntermediate, bool cop
     return m_FirstIntermediate;
 }
 
-void ImageFilters::DoRender(RenderTexture* finalDestination, bool forceIntermediate, bool afterOpaque, bool copyScreen,
-    bool usingHDR)
+bool ImageFilters::DoRender(RenderTexture* finalDestination, bool forceIntermediate, bool afterOpaque, bool copyScreen,
+    bool usingHDR, const Camera& owner)
 {
     using namespace ImageFiltersDetail;
     if (!Usable())
-        return;
+        return true;
+    const int ownerID = owner.GetInstanceID();
     const bool linear = Linear();
     m_CurrentTarget = RenderTexture::GetActive();
-    const std::vector<ImageFilter>& list = afterOpaque ? m_Opaque : m_Final;
+    // A copy: the filters' scripts may add or remove filters as they run.
+    const std::vector<ImageFilter> list = afterOpaque ? m_Opaque : m_Final;
     RenderTexture* source;
     RenderTexture* destination;
     if (afterOpaque)
@@ -181,7 +183,7 @@ void ImageFilters::DoRender(RenderTexture* finalDestination, bool forceIntermedi
         destination = finalDestination;
     }
     if (source == nullptr)
-        return;
+        return true;
     // A blit inside a filter sees its own pass's values, also when a filter
     // renders a camera with filters of its own.
     BlitSurfaceOverride& blitOverride = GetBlitSurfaceOverride();
@@ -207,8 +209,23 @@ void ImageFilters::DoRender(RenderTexture* finalDestination, bool forceIntermedi
         }
         blitOverride.filterRunning = true;
         DropOutputContents(source, output);
-        Invoke(filter, source, output);
+        if (InstanceIDToObjectNoLock(filter.instanceID) == filter.behaviour)
+            Invoke(filter, source, output);
         blitOverride.filterRunning = false;
+        if (!Camera::IsAliveAfterMessage(&owner, ownerID))
+        {
+            // These filters went with the camera; only the pool's loans of
+            // this pass are given back.
+            if (TemporaryRenderTexturePool* pool = GetTemporaryRenderTexturePool())
+            {
+                if (sourceOwned && source != nullptr)
+                    pool->ReleaseTemporary(source);
+                if (!last && output != nullptr)
+                    pool->ReleaseTemporary(output);
+            }
+            blitOverride = savedOverride;
+            return false;
+        }
         if (sourceOwned)
             ReleaseTemporary(source);
         source = output;
@@ -233,6 +250,7 @@ void ImageFilters::DoRender(RenderTexture* finalDestination, bool forceIntermedi
     if (GfxDeviceBase* device = GetGfxDeviceBase())
         device->SetSRGBWrite(false);
     blitOverride = savedOverride;
+    return true;
 }
 
 void InstallImageFilterHooks()
@@ -243,6 +261,7 @@ void InstallImageFilterHooks()
         {
             ImageFilter filter;
             filter.behaviour = &behaviour;
+            filter.instanceID = behaviour.GetInstanceID();
             filter.transformsToLDR = transformsToLDR;
             filter.afterOpaque = afterOpaque;
             filter.componentIndex = behaviour.GetGameObjectPtr()->GetComponentIndex(&behaviour);
@@ -256,14 +275,14 @@ void InstallImageFilterHooks()
     };
 }
 
-void RenderImageFilters(RenderLoop& loop, RenderTexture* targetTexture, bool afterOpaqueOnly)
+bool RenderImageFilters(RenderLoop& loop, RenderTexture* targetTexture, bool afterOpaqueOnly)
 {
     ImageFilters& filters = loop.imageFilters;
     Camera& camera = loop.camera;
     if (filters.GetFirstIntermediate() == nullptr)
-        return;
+        return true;
     if (afterOpaqueOnly && filters.GetOpaqueFilters().empty())
-        return;
+        return true;
     const bool intoFilterTexture = camera.UsesFilterTextureForOpaque();
     GfxDeviceBase* device = GetGfxDeviceBase();
     // A camera that drew straight onto the screen (it keeps what earlier
@@ -284,7 +303,8 @@ void RenderImageFilters(RenderLoop& loop, RenderTexture* targetTexture, bool aft
             copyScreen = true;
         }
     }
-    filters.DoRender(targetTexture, intoFilterTexture, afterOpaqueOnly, copyScreen, camera.IsUsingHDR());
+    if (!filters.DoRender(targetTexture, intoFilterTexture, afterOpaqueOnly, copyScreen, camera.IsUsingHDR(), camera))
+        return false;
     // The transparent objects go where the opaque filters wrote.
     if (afterOpaqueOnly)
         if (device != nullptr)
@@ -297,4 +317,5 @@ void RenderImageFilters(RenderLoop& loop, RenderTexture* targetTexture, bool aft
                 FlipScreenRectIfNeeded(*device, r);
             device->SetViewport(r.x, r.y, r.width, r.height);
         }
+    return true;
 }

@@ -9,11 +9,15 @@
 #include <vector>
 
 class Behaviour;
+class Camera;
 class RenderTexture;
 
 struct ImageFilter
 {
     Behaviour* behaviour = nullptr;
+    // The behaviour's id: a filter's script may destroy it, or another
+    // filter of the chain, or the camera, while the chain runs.
+    int instanceID = 0;
     bool transformsToLDR = false;
     bool afterOpaque = false;
     // Position of the behaviour among its game object's components.
@@ -37,9 +41,12 @@ public:
     // "can't use image filters (npot-RT are not supported or RT are disabled
     // completely)" once per process when render textures cannot be used.
     void Check(bool forceIntermediate, bool usingHDR, int antiAliasing);
-    // Runs one list into finalDestination (null: the screen).
-    void DoRender(RenderTexture* finalDestination, bool forceIntermediate, bool afterOpaque, bool copyScreen,
-        bool usingHDR);
+    // Runs one list into finalDestination (null: the screen). A filter
+    // destroyed meanwhile is passed over; false when a filter's script
+    // destroyed the owning camera (and with it these filters), where the
+    // chain stops at once.
+    bool DoRender(RenderTexture* finalDestination, bool forceIntermediate, bool afterOpaque, bool copyScreen,
+        bool usingHDR, const Camera& owner);
 
     RenderTexture* GetFirstIntermediate() const { return m_FirstIntermediate; }
     RenderTexture* GetSecondIntermediate() const { return m_SecondIntermediate; }

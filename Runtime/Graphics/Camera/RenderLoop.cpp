@@ -170,7 +170,9 @@ void DoRenderLoop(RenderLoop& loop, int renderingPath, CullResults& results)
     device->SetSRGBWrite(linear);
     loop.camera.RenderSkybox();
     device->SetSRGBWrite(false);
-    RenderImageFilters(loop, loop.camera.GetTargetTexture(), true);
+    // An opaque filter's script may destroy the camera, and the loop with it.
+    if (!RenderImageFilters(loop, loop.camera.GetTargetTexture(), true))
+        return;
 
     loop.queueLow = 2501;
     loop.queueHigh = 5000;

@@ -116,7 +116,8 @@ bool AddTempTextureToRelease(RenderLoop& loop, RenderTexture* texture);
 // Runs the camera's image filters into targetTexture (null: the screen):
 // the opaque list only, then the active target is where it wrote, or the
 // final list. Nothing without the intermediates of the camera's setup.
-void RenderImageFilters(RenderLoop& loop, RenderTexture* targetTexture, bool afterOpaqueOnly);
+// False when a filter's script destroyed the loop's camera (and the loop).
+bool RenderImageFilters(RenderLoop& loop, RenderTexture* targetTexture, bool afterOpaqueOnly);
 
 // Sorting the pass lists; the last key (the object index) makes the order
 // total.

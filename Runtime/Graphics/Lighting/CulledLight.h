@@ -13,7 +13,11 @@ class Light;
 
 struct CulledLight
 {
+    // Scripts run between the cull and the draw (the visibility and render
+    // messages) and may destroy the light: the record is checked by the
+    // light's id after each, and leaves the list when the id is gone.
     Light* light = nullptr;
+    int lightInstanceID = 0;
     // The light's entry in the camera's shadowed-light list, or null.
     const int* shadowSlot = nullptr;
     bool inShadowRange = false;

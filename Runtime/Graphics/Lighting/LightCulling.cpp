@@ -48,6 +48,7 @@ int EffectiveLightmappingMode(const Light& light)
 void FillCommon(CulledLight& record, Light& light)
 {
     record.light = &light;
+    record.lightInstanceID = light.GetInstanceID();
     record.lightmappingMode = EffectiveLightmappingMode(light);
     record.cullingMask = light.GetCullingMask();
     record.hasCookie = light.GetCookie().Dereference() != nullptr;

@@ -120,8 +120,12 @@ void SceneRenderManager::CullAndRender(SceneCamera& camera)
     CullResults results;
     if (!camera.IsCameraEnabled())
         return;
+    // The cull's messages may destroy the camera: it is looked up again by
+    // its id before it renders, and a camera gone ends its part of the frame.
+    const int id = camera.GetCameraInstanceID();
     camera.Cull(results);
-    if (camera.IsCameraEnabled())
+    SceneCamera* again = g_ResolveCamera(id);
+    if (again == &camera && camera.IsCameraEnabled())
         camera.Render(results, kCameraPassRenderFlags);
 }
 

@@ -23,6 +23,9 @@ struct VisibleNode
     float invScale = 1.0f;
     int transformType = 0;
     BaseRenderer* renderer = nullptr;
+    // The scene renderer's id (0 for draw-mesh renderers, which scripts
+    // cannot destroy): checked after the render messages that run scripts.
+    int rendererInstanceID = 0;
     float lodFade = 0.0f;
 };
 

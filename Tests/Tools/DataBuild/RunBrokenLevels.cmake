@@ -10,7 +10,8 @@
 # With -DFRAMES=N the player runs N frames instead of 3; with
 # -DMUST_SUCCEED=ON only status 0 passes. A case with a "# capture" line has
 # its frames captured, and its expectations may name the first frame's size
-# as @FRAME_WIDTH@ and @FRAME_HEIGHT@. A line "# golden: <image> <frame>"
+# as @FRAME_WIDTH@ and @FRAME_HEIGHT@. A line "# input: <event>; <event>"
+# plays those timeline events (see the player's --input). A line "# golden: <image> <frame>"
 # compares that captured frame with the image in the golden folder (given
 # with -DGOLDENS=<folder> -DCOMPARE=<framecompare>), and each "# probe: x,y,r,g,b"
 # line names a pixel of it (y from the top) that must hold exactly that colour.
@@ -50,13 +51,20 @@ foreach(case IN LISTS cases)
     continue()
   endif()
 
+  # "# input: <event>; <event>..." plays those events (the timeline's lines).
+  set(input "")
+  if(text MATCHES "\n# input: ([^\n]*)\n")
+    string(REPLACE "; " "\n" timeline "${CMAKE_MATCH_1}")
+    file(WRITE ${WORK}/${name}.input "${timeline}\n")
+    set(input --input ${WORK}/${name}.input)
+  endif()
   set(capture "")
   if(text MATCHES "\n# capture\n")
     file(REMOVE_RECURSE ${WORK}/${name}-frames)
     set(capture --capture ${WORK}/${name}-frames)
   endif()
   execute_process(
-    COMMAND ${PLAYER} --bundle ${bundle} --headless --frames ${FRAMES} ${capture}
+    COMMAND ${PLAYER} --bundle ${bundle} --headless --frames ${FRAMES} ${capture} ${input}
     RESULT_VARIABLE status
     OUTPUT_VARIABLE output
     ERROR_VARIABLE errors

@@ -1,6 +1,7 @@
 // Managed exceptions that no script catches, inside the real managed runtime:
 // the engine assembly's catcher is registered at load, writes one error entry
-// per exception of the chain and ends the process on the main thread. The
+// per exception of the chain and ends the process with status 1 on the main
+// thread, and a worker's escaped exception ends only that worker. The
 // process-ending cases run in a child process (death tests that start the
 // test binary again), never in the test process itself. Engine calls into
 // scripts catch every exception, so the main-thread cases hand the event to
@@ -67,8 +68,6 @@ namespace UnhandledExceptionTestsDetail
         SetLogOutputStream(stderr);
     }
 
-    bool NotAborted(int status) { return !(WIFSIGNALED(status) && WTERMSIG(status) == SIGABRT); }
-
     const char* const kChainEntries =
         "Unhandled Exception: System.ApplicationException: outermost failure.*"
         "Inner Exception: System.InvalidOperationException: middle cause.*"
@@ -98,7 +97,7 @@ TEST(UnhandledExceptionsDeathTest, MainThreadExceptionLogsItsChainThenEndsThePro
             std::fprintf(stderr, "the process went on\n");
             std::exit(0);
         },
-        testing::KilledBySignal(SIGABRT), kChainEntries);
+        testing::ExitedWithCode(1), kChainEntries);
 }
 
 TEST(UnhandledExceptionsDeathTest, NonExceptionObjectLogsNothingButStillEndsTheProcess)
@@ -113,15 +112,15 @@ TEST(UnhandledExceptionsDeathTest, NonExceptionObjectLogsNothingButStillEndsTheP
             CallScript("RaiseNonException");
             std::exit(0);
         },
-        testing::KilledBySignal(SIGABRT), "^before;$");
+        testing::ExitedWithCode(1), "^before;$");
 }
 
-TEST(UnhandledExceptionsDeathTest, WorkerThreadExceptionIsLoggedAndLeftToTheRuntime)
+TEST(UnhandledExceptionsDeathTest, WorkerThreadExceptionIsLoggedAndEndsOnlyItsThread)
 {
     using namespace UnhandledExceptionTestsDetail;
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    // The catcher does not end the process from a worker thread; what the
-    // runtime then does with the dead thread's exception is its own policy.
+    // The worker's exception is logged with its chain and ends the worker;
+    // the main thread goes on and ends the process itself.
     EXPECT_EXIT(
         {
             LoadEngine();
@@ -130,5 +129,5 @@ TEST(UnhandledExceptionsDeathTest, WorkerThreadExceptionIsLoggedAndLeftToTheRunt
             std::fprintf(stderr, "main thread went on\n");
             std::exit(0);
         },
-        NotAborted, kChainEntries);
+        testing::ExitedWithCode(0), std::string(kChainEntries) + ".*main thread went on");
 }
