@@ -378,8 +378,7 @@ public partial class BattleSceneController : BehaviourBase
                 BattleHpInfo hp;
                 if (!report.finalHp.TryGetValue(u.unitId, out hp) || u.view == null || u.view.hpBar == null) continue;
                 u.currentHp = Math.Max(u.baseHp + hp.total, 0);
-                u.view.hpBar.SetHp(u.currentHp, u.maxHp);
-                u.view.hpBar.dirty = true;
+                u.view.hpBar.SetValues(u.currentHp, u.maxHp);
                 if (u.currentHp < 1 && battleMode == 3) ReplaceFallenUnit(u);
             }
         EndBattle();
@@ -404,8 +403,7 @@ public partial class BattleSceneController : BehaviourBase
             made.currentHp = Math.Max(made.baseHp + hp.total, 0);
             if (made.view != null && made.view.hpBar != null)
             {
-                made.view.hpBar.SetHp(made.currentHp, made.maxHp);
-                made.view.hpBar.dirty = true;
+                made.view.hpBar.SetValues(made.currentHp, made.maxHp);
             }
         }
     }

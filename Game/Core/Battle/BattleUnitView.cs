@@ -94,7 +94,7 @@ public class BattleUnitView : BehaviourBase
     public IUnitModel model;
     public BattleUnit unit;
     // The bar over the unit and the point its effects play at.
-    public BattleHpBar hpBar;
+    public HealthBar hpBar;
     public Transform effectAnchor;
     // The model's own transform, scaled up for special figures.
     public Transform modelPart;

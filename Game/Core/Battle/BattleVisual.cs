@@ -67,8 +67,7 @@ public class BattleVisual
         u.currentHp = System.Math.Max(u.currentHp + step.a6, 0);
         if (u.view != null && u.view.hpBar != null)
         {
-            u.view.hpBar.SetHp(u.currentHp, u.maxHp);
-            u.view.hpBar.dirty = true;
+            u.view.hpBar.SetValues(u.currentHp, u.maxHp);
         }
         if (u.currentHp > 0) return;
         u.dead = true;

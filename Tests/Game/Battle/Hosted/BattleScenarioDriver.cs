@@ -95,7 +95,7 @@ public class BattleScenarioDriver : ActivityPageDriver
         foreach (object step in UntilInPlace(() => c.turnIndex >= 2, 20f)) yield return step;
         Check(c.turnIndex >= 2, "the turns play one after another");
         BattleUnit e1 = c.FindUnit(21);
-        Check(e1 != null && e1.currentHp == 50 && e1.view.hpBar.ratio == 0.25f, "the skill's hit takes its points from the target and its bar");
+        Check(e1 != null && e1.currentHp == 50 && e1.view.hpBar.Ratio() == 0.25f, "the skill's hit takes its points from the target and its bar");
         foreach (object step in UntilInPlace(() => c.FindUnit(13) != null, 20f)) yield return step;
         BattleUnit reserve = c.FindUnit(13);
         Check(reserve != null && reserve.view != null && c.FindUnit(12).dead, "the fallen unit's reserve takes its place");
@@ -192,7 +192,7 @@ public class BattleScenarioDriver : ActivityPageDriver
         foreach (object step in UntilInPlace(() => c.turnIndex >= 1, 20f)) yield return step;
         c.SkipToEnd();
         bool negative = false;
-        foreach (BattleUnit u in c.units) if (u.currentHp < 0 || (u.view != null && u.view.hpBar != null && u.view.hpBar.ratio < 0)) negative = true;
+        foreach (BattleUnit u in c.units) if (u.currentHp < 0 || (u.view != null && u.view.hpBar != null && u.view.hpBar.Ratio() < 0)) negative = true;
         Check(!negative && c.ended, "the skip ends the battle with no negative hit points");
         foreach (object step in UntilInPlace(() => Application.loadedLevel == SceneLoader.MainScene && windows.FindWindow<GuildMainJoinWindow>() != null, 30f)) yield return step;
         GuildMainJoinWindow guildWindow = windows.FindWindow<GuildMainJoinWindow>();
