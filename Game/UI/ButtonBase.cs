@@ -25,8 +25,12 @@ public class ButtonBase : BehaviourBase
     public WindowBase ownerWindow;
     public string normalSpriteName;
     public string disabledSpriteName;
-    public UIPushButton stateButton;
-    public UITextLabel textLabel;
+    // The toolkit button on the same object, looked up when the button
+    // wakes; never stored.
+    [NonSerialized] public UIPushButton stateButton;
+    // The label the disable operations recolour; the control that owns its
+    // caption sets it (none by default, so a caption keeps its colours).
+    [NonSerialized] public UITextLabel textLabel;
     [NonSerialized] public ButtonClickCallback clickCallback;
     public int readyState;
     public bool playClickSound = true;
@@ -52,8 +56,12 @@ public class ButtonBase : BehaviourBase
 
     // ---- engine and toolkit messages ----
 
+    // A button stored ready is loaded ready: it takes taps from the frame it
+    // wakes in, before its start has run (the start then marks it ready
+    // again and runs the ready hook).
     public void Awake()
     {
+        if (readyOnStart && readyState == NotReady) readyState = Ready;
         if (HasObject && stateButton == null) stateButton = GetComponent<UIPushButton>();
         OnButtonFound();
     }
@@ -83,18 +91,23 @@ public class ButtonBase : BehaviourBase
     {
         pressTime = 0f;
         if (clickBusy || disabled) return;
-        if (ownerWindow == null) return;
+        WindowBase window = ownerWindow != null ? ownerWindow : WindowAbove();
         clickBusy = true;
-        if (readyState != Ready || ownerWindow.GetState() != (int)WindowState.Open)
+        if (readyState != Ready || (window != null && window.GetState() != (int)WindowState.Open))
         {
             clickBusy = false;
             return;
         }
         try
         {
-            if (lockOnClick) MaskWindow.Lock();
-            if (HasObject) ownerWindow.ButtonClicked(gameObject);
-            else ownerWindow.ButtonClicked(nameWithoutObject);
+            // Only a button given to its window locks for it and reaches its
+            // handler; the work of one that is not frees no lock.
+            if (ownerWindow != null)
+            {
+                if (lockOnClick) MaskWindow.Lock();
+                if (HasObject) ownerWindow.ButtonClicked(gameObject);
+                else ownerWindow.ButtonClicked(nameWithoutObject);
+            }
             DoClickCallback();
         }
         catch (Exception e)
@@ -108,6 +121,21 @@ public class ButtonBase : BehaviourBase
         }
         clickBusy = false;
         if (playClickSound) PlayClickSound();
+    }
+
+    // The window a button sits in. A button given to no window (a row made
+    // inside a window after the window gave its own buttons to itself, or a
+    // control floating over every window, like the chat entry) runs only its
+    // own callback, and only while the window it sits in, if any, is open.
+    private WindowBase WindowAbove()
+    {
+        if (!HasObject) return null;
+        for (Transform t = transform; t != null; t = t.parent)
+        {
+            WindowBase w = t.GetComponent<WindowBase>();
+            if (w != null) return w;
+        }
+        return null;
     }
 
     // ---- hooks for subclasses ----
@@ -271,9 +299,14 @@ public class ButtonBase : BehaviourBase
         return stateButton.tintTarget.GetComponent<UIAtlasSprite>();
     }
 
+    // The resting sprite, kept by the toolkit button through its states and
+    // shown at once on the sprite behind the button.
     public void SetSpriteName(string name)
     {
-        if (stateButton != null) stateButton.normalSpriteName = name;
+        UIPushButton b = toolkitButton;
+        if (b != null) b.normalSpriteName = name;
+        UIAtlasSprite bg = backgroundWidget;
+        if (bg != null) bg.spriteName = name;
     }
 
     public void SetLocalScale(Vector3 scale)

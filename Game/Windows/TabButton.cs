@@ -32,14 +32,15 @@ public class TabButton : ButtonBase
     // window that sends a request on a tab change locks for it.
     public TabButton() { lockOnClick = false; }
 
-    // The toolkit button's tap selects the tab; the unselected look is the
-    // first one painted.
+    // The toolkit button's tap selects the tab; a tab not yet chosen is
+    // painted unselected when it wakes.
     public override void OnButtonFound()
     {
         if (toolkitButton == null) return;
         UIEventCallback.Add(toolkitButton.clickCallbacks, OnTabClicked);
+        // A tab woken after its bar already chose it keeps the chosen look.
         UIAtlasSprite bg = backgroundWidget;
-        if (bg != null) bg.color = TabBar.NormalBackground;
+        if (bg != null) bg.color = isSelected ? TabBar.SelectedBackground : TabBar.NormalBackground;
     }
 
     public virtual void RefreshLook()

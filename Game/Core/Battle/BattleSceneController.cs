@@ -218,6 +218,15 @@ public partial class BattleSceneController : BehaviourBase
         if (EffectManager.prefabLoader == null || !effectLoaderInstalled)
         {
             EffectManager.prefabLoader = delegate(string name) { return LoadPrefab(EffectFolder + name).prefab; };
+            // An effect named with its bundle comes from that bundle.
+            EffectManager.bundlePrefabLoader = delegate(string name, string bundle) { return LoadPrefabEx(bundle, name).prefab; };
+            // The views' popups hang under the window root at its origin.
+            BattleUnitView.uiPrefabLoader = delegate(string name)
+            {
+                GameObject made = AddChild(EffectFolder + name).instance;
+                if (made != null) made.transform.localPosition = Vector3.zero;
+                return made;
+            };
             effectLoaderInstalled = true;
         }
         StartCoroutine(PreloadResources());

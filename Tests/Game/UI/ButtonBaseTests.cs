@@ -64,7 +64,6 @@ public class ButtonBaseTests
     [TestCase("window opening", false)]
     [TestCase("window closing", false)]
     [TestCase("window closed", false)]
-    [TestCase("no window", false)]
     public void ATapRunsOnlyForAReadyButtonOfAnOpenWindow(string state, bool taken)
     {
         ClickWindow w = OpenWindow();
@@ -77,7 +76,6 @@ public class ButtonBaseTests
             case "window opening": w.SetState((int)WindowState.Opening); break;
             case "window closing": w.SetState((int)WindowState.Closing); break;
             case "window closed": w.SetState((int)WindowState.Closed); break;
-            case "no window": b.ownerWindow = null; break;
         }
         bool wasBusy = ButtonBase.clickBusy;
         b.OnClick();
@@ -85,6 +83,19 @@ public class ButtonBaseTests
         Assert.AreEqual(taken ? new[] { "callback", "sound" } : new string[0], b.trace.ToArray());
         Assert.AreEqual(taken, mask.IsLocked, "the tap locks the screen for the handler to free");
         Assert.AreEqual(wasBusy, ButtonBase.clickBusy, "the guard is left as the tap found it");
+    }
+
+    // A button given to no window runs only its own callback: no lock and
+    // no handler, since no window was set up to free the lock.
+    [Test]
+    public void AButtonOfNoWindowRunsOnlyItsCallback()
+    {
+        TraceButton b = Button(null, "loose");
+        b.OnClick();
+        Assert.AreEqual(new object[] { "callback,sound", false }, new object[] { string.Join(",", b.trace.ToArray()), mask.IsLocked });
+        b.readyState = ButtonBase.HeldBack;
+        b.OnClick();
+        Assert.AreEqual(2, b.trace.Count, "and only while it is ready");
     }
 
     [Test]

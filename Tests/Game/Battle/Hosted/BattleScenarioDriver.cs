@@ -90,17 +90,26 @@ public class BattleScenarioDriver : ActivityPageDriver
         Check(battleWindow != null && battleWindow.introShown, "mode 3 shows the battle window's intro");
         Check(c.ownTeam.lastCaption != null && battleWindow.caption == c.ownTeam.lastCaption, "the own leader's caption is shown");
         // The opening's first action has played: the frame of the opening.
+        foreach (object step in UntilInPlace(() => BarsSettled(c), 3f)) yield return step;
         Application.CaptureScreenshot("battle-opening.png");
         yield return null;
         foreach (object step in UntilInPlace(() => c.turnIndex >= 2, 20f)) yield return step;
         Check(c.turnIndex >= 2, "the turns play one after another");
         BattleUnit e1 = c.FindUnit(21);
         Check(e1 != null && e1.currentHp == 50 && e1.view.hpBar.Ratio() == 0.25f, "the skill's hit takes its points from the target and its bar");
+        // The bar over the card eases down to what it holds on its own and
+        // shows it with its fill and rest side by side.
+        HealthBar e1Bar = e1 == null || e1.view == null ? null : e1.view.hpBar;
+        foreach (object step in UntilInPlace(() => e1Bar == null || e1Bar.shownValue == e1Bar.Ratio(), 5f)) yield return step;
+        Check(e1Bar != null && e1Bar.shownValue == e1Bar.Ratio() && e1Bar.shownValue < 1f && Mathf.Abs(e1Bar.fillPart.localScale.x - e1Bar.shownValue) < 0.006f
+            && Mathf.Abs(e1Bar.restPart.localScale.x + e1Bar.fillPart.localScale.x - 1f) < 1e-5f,
+            "the hit's bar eases to its value, its rest covering only what the fill leaves: " + (e1Bar == null ? "no bar" : e1Bar.shownValue + " " + e1Bar.fillPart.localScale.x));
         foreach (object step in UntilInPlace(() => c.FindUnit(13) != null, 20f)) yield return step;
         BattleUnit reserve = c.FindUnit(13);
         Check(reserve != null && reserve.view != null && c.FindUnit(12).dead, "the fallen unit's reserve takes its place");
         BattleUnit e2mid = c.FindUnit(22);
         Debug.Log("battle scenario: e2 at the reserve's arrival " + (e2mid == null ? "none" : e2mid.currentHp + "/" + e2mid.maxHp));
+        foreach (object step in UntilInPlace(() => BarsSettled(c), 3f)) yield return step;
         Application.CaptureScreenshot("battle-midturn.png");
         yield return null;
         // Each hit's relay, at the end of its trail, plays the award effect
@@ -255,6 +264,18 @@ public class BattleScenarioDriver : ActivityPageDriver
         p.Init(0);
         lines.Add("no pages hide it" + Is(p.transform.localScale == new Vector3(0.001f, 0.001f, 0.001f) && p.currentPage == 7));
         return lines;
+    }
+
+    // The bars ease toward their values: a frame is kept once every bar shows
+    // what it holds, so it is the same frame whatever the frame a hit came in.
+    private static bool BarsSettled(BattleSceneController c)
+    {
+        foreach (BattleUnit u in c.units)
+        {
+            HealthBar bar = u.view == null ? null : u.view.hpBar;
+            if (bar != null && bar.GetMax() != 0f && bar.shownValue != bar.Ratio()) return false;
+        }
+        return true;
     }
 
     // A model whose clips are made here, and the viewer's operations reached
