@@ -227,6 +227,9 @@ public partial class BattleSceneController : BehaviourBase
                 if (made != null) made.transform.localPosition = Vector3.zero;
                 return made;
             };
+            // A view's unit is the one its card actor plays: the actor on
+            // the view's own object, its parent's, else its grandparent's.
+            BattleUnitView.unitHolder = BattleCardActor.UnitHolderOf;
             effectLoaderInstalled = true;
         }
         StartCoroutine(PreloadResources());

@@ -318,6 +318,15 @@ public class BattleUnitView : BehaviourBase
 
     public void HitReactionSimple() { HitReaction(false); }
 
+    // Guarded. A healed card keeps its own tint through a short hold that
+    // ends as a hit reaction does.
+    public void PlayHealReaction()
+    {
+        if (!Active) return;
+        model.SetTint(TintProperty, baseTint);
+        Value(0f, 1f, 0.2f, null, OnHitDone);
+    }
+
     public void Shake(float duration)
     {
         Reset();
