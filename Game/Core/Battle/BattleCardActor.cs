@@ -10,6 +10,16 @@ public class BattleCardActor : BehaviourBase, IBattleActor
     public const int DefeatedState = 3;
     public const int RemovedState = 4;
     public const int IdleState = 2;
+    public const int FinishedState = 1;
+    public const int AttackingState = 5;
+    public const float HitSpacing = 0.3f;
+    public const float ReturnDelay = 0.15f;
+    public const float MaxDashWait = 1f;
+    // Whether strikes dash to their target and back. Off while the board
+    // stands its cards off their home points (the side's front offset) and
+    // the view's dash reads the target's place under the other side's
+    // anchor: a dash would leave the striker elsewhere than it stood.
+    public static bool movesOnBoard = false;
     public const int DefeatSound = 600026;
     public const string DefeatEffect = "battle_defeat";
     public const string DefeatLine = "battle actor: defeat of ";
@@ -26,6 +36,13 @@ public class BattleCardActor : BehaviourBase, IBattleActor
     // How often the defeat ran, and what runs it after the guard: the
     // board's fall of the unit.
     public int defeats;
+    // Strike commands started and finished, and whether the dash arrived.
+    public int strikes;
+    public int strikesDone;
+    private bool dashed;
+    public bool awaitingReturn;
+    // The step group's player the last strike reported to.
+    public BattleAction reportedTo;
     public System.Action<BattleCardActor> onDefeat;
 
     public static BattleCardActor Of(BattleUnit u) { return u == null ? null : u.actor as BattleCardActor; }
@@ -99,9 +116,86 @@ public class BattleCardActor : BehaviourBase, IBattleActor
         return c;
     }
 
-    // The card's buffs; an HP change only passes through.
+    // A strike command: the card dashes to its first target, lands the
+    // step's buffs (a multi-hit one hit at a time, keyed by hit number),
+    // goes home, and reports the end of its part to the step group's
+    // player. A card that cannot move (off the board, no model, not
+    // active) lands the buffs where it stands, so the step never waits.
+    public void Strike(BattleReplay.BattleStep step, BattleAction player)
+    {
+        currentStep = step;
+        strikes++;
+        if (state != DefeatedState && state != RemovedState) state = AttackingState;
+        bool moves = movesOnBoard && view != null && view.model != null && unit.isActive && gameObject.activeInHierarchy
+            && step.targets != null && step.targets.Count > 0;
+        if (!gameObject.activeInHierarchy)
+        {
+            LandStrikes(step);
+            EndStrike(player);
+            return;
+        }
+        StartCoroutine(StrikeRoutine(step, player, moves));
+    }
+
+    private System.Collections.IEnumerator StrikeRoutine(BattleReplay.BattleStep step, BattleAction player, bool moves)
+    {
+        if (moves)
+        {
+            dashed = false;
+            view.DashToTarget();
+            // The dash's own end is awaited; should its tween be taken
+            // over, the hit still lands a moment later.
+            float waited = 0f;
+            while (!dashed && waited < MaxDashWait) { waited += Time.deltaTime; yield return null; }
+        }
+        if (step.hitCount > 1 && step.buffs.Exists(b => b.Kind == BattleBuffData.HpChangeKind))
+        {
+            SplitMeleeHits(step, step.hitCount);
+            for (int j = 0; j < step.hitCount; j++)
+            {
+                BattleCardActor first = Of(step.targets == null || step.targets.Count == 0 ? null : step.targets[0]);
+                if (first != null && (first.state == DefeatedState || first.state == RemovedState)) break;
+                step.ApplyBuffsWithKey(step.buffs, j + 1);
+                yield return new WaitForSeconds(HitSpacing);
+            }
+        }
+        else step.ApplyBuffs(step.buffs);
+        if (moves)
+        {
+            awaitingReturn = true;
+            view.ReturnHomeAfter(ReturnDelay);
+        }
+        EndStrike(player);
+    }
+
+    private static void LandStrikes(BattleReplay.BattleStep step)
+    {
+        if (step.hitCount > 1) SplitMeleeHits(step, step.hitCount);
+        step.ApplyBuffs(step.buffs);
+    }
+
+    private void EndStrike(BattleAction player)
+    {
+        strikesDone++;
+        if (state == AttackingState) state = FinishedState;
+        reportedTo = player;
+        if (player != null) player.OnActionDone(unit, 4);
+    }
+
+    public void OnDashDone() { dashed = true; }
+
+    public void OnReturnDone() { awaitingReturn = false; }
+
+    // No strike under way and the card back at home.
+    public bool AtRest { get { return strikesDone == strikes && !awaitingReturn; } }
+
+    // The card's buffs; an HP change only passes through. A step hands the
+    // card every buff of a list at each hit, also those another hit's key
+    // lands: a buff already on the card is not added twice, so that its
+    // landing takes it off for good.
     public void AddBuff(BattleBuff b)
     {
+        if (buffs.Contains(b)) return;
         buffs.Add(b);
         if (b.Kind == BattleBuffData.HpChangeKind) return;
         if (b.Kind != BattleBuffData.AttributeKind)

@@ -104,7 +104,7 @@ namespace BattleReplay
         public void ApplyBuffsWithKey(List<BattleBuff> list, int key) { ApplyBuffList(list, key); }
 
         // Every buff goes to its fighter's actor; of the HP changes only
-        // those the key selects land (0 selects all). The count is read
+        // those the key selects (0 selects all) go, and land. The count is read
         // again each time round, since playing may change the list.
         public void ApplyBuffList(List<BattleBuff> list, int key)
         {
@@ -113,12 +113,13 @@ namespace BattleReplay
             {
                 BattleBuff b = list[i];
                 BattleCardActor a = BattleCardActor.Of(b.fighter);
+                bool hp = b.Kind == BattleBuffData.HpChangeKind;
+                // An HP change another hit's key lands waits for that hit
+                // off the card: given now, it would stay on the card after
+                // its own hit took it off again.
+                if (hp && key != 0 && key != b.triggerKey) continue;
                 if (a != null) a.AddBuff(b);
-                if (b.Kind == BattleBuffData.HpChangeKind)
-                {
-                    if (key != 0 && key != b.triggerKey) continue;
-                    b.Finish(key);
-                }
+                if (hp) b.Finish(key);
                 else b.Play();
                 if (a != null) a.PlayHitReactionEx(false);
             }

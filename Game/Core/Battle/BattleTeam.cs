@@ -155,6 +155,7 @@ public class BattleTeam : IBattleSideView
         actor.view = view;
         actor.onDefeat = BattleVisual.FallOnBoard;
         u.actor = actor;
+        u.isActive = true;
         if (view.model == null && view.modelPart != null) view.model = view.modelPart.GetComponent<BattleQuadModel>();
         if (view.model == null) return view;
         if (special && view.modelPart != null) view.modelPart.localScale = SpecialModelScale;

@@ -54,7 +54,14 @@ public class BattleVisual
         foreach (BattleUnit u in hit)
             if (u.view != null && u.view.effectAnchor != null) EffectManager.GetInstance().PlayEffect(u.view.effectAnchor, effect);
         BattleReplay.BattleStep replay = ReplayStep(c);
-        if (replay != null) replay.ApplyBuffs(replay.buffs);
+        if (replay != null)
+        {
+            // The acting card strikes; a step without a card on the board
+            // lands its buffs at once.
+            BattleCardActor striker = BattleCardActor.Of(actor);
+            if (striker != null) striker.Strike(replay, c.GetCurrentAction());
+            else replay.ApplyBuffs(replay.buffs);
+        }
         foreach (BattleVisual f in followUps)
             if (replay == null || !f.LandsThroughActor(c)) f.ApplyHitPoints(c);
     }

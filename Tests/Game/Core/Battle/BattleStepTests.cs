@@ -8,6 +8,16 @@ using BattleReplay;
 [TestFixture]
 public class BattleStepTests
 {
+    [SetUp]
+    public void SetUp()
+    {
+        TestWorld.Reset();
+        ConfigFixture.Reset();
+    }
+
+    [TearDown]
+    public void TearDown() { ConfigFixture.Cleanup(); }
+
     private static BattleCardActor ActorFor(int hp, int maxHp)
     {
         BattleUnit u = new BattleUnit { number2 = 21, number3 = maxHp, currentNumber3 = hp, isActive = true, sideId = 2 };
