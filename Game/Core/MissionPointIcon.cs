@@ -5,7 +5,7 @@ using NuvraEngine;
 public class MissionPointIcon : MonoBehaviour
 {
     public int kind;
-    public BattleHpBar bar;
+    public HealthBar bar;
     [System.NonSerialized] public MissionEventSample sample;
     [System.NonSerialized] public float current = 1f;
     [System.NonSerialized] public float maximum = 1f;
@@ -19,7 +19,7 @@ public class MissionPointIcon : MonoBehaviour
         maximum = whole;
         if (bar == null) return;
         int max = Mathf.RoundToInt(whole * 1000f);
-        if (max <= 0) bar.SetHp(1, 1);
-        else bar.SetHp(Mathf.RoundToInt(value * 1000f), max);
+        if (max <= 0) bar.SetValues(1, 1);
+        else bar.SetValues(Mathf.RoundToInt(value * 1000f), max);
     }
 }

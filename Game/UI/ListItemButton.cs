@@ -114,8 +114,9 @@ public class ListItemButton : ButtonBase
 
     // The detail behind the entry; the amounts have none and only free the
     // screen.
-    public override void OnAfterClick()
+    public override void DoClickCallback()
     {
+        base.DoClickCallback();
         // The cell's context, when it is a callback, runs as an equipment's
         // detail closes.
         OpenPrizeDetail(prize, context as Action);

@@ -43,7 +43,7 @@ public class NoticeGoodsRow : MonoBehaviour
         buyButton.SetOwnerWindow(owner);
         buyButton.lockOnClick = false;
         buyButton.SetDisabled(!IsBuyable(shown, PlayerManager.GetInstance().player.currency2));
-        buyButton.onClick = delegate { Buy(); };
+        buyButton.clickCallback = delegate { Buy(); };
     }
 
     public void Buy()

@@ -23,6 +23,17 @@ public class BattleWindow : WindowBase
 
     public void ShowIntro() { introShown = true; }
 
+    // The two sides' skill gauges; a gauge buff moves its side's by its
+    // amount.
+    [System.NonSerialized] public float ownGauge;
+    [System.NonSerialized] public float otherGauge;
+
+    public void AddGauge(float amount, bool firstSide)
+    {
+        if (firstSide) ownGauge += amount;
+        else otherGauge += amount;
+    }
+
     public void ShowBanner() { bannerShown = true; }
 
     // The result, then the way back.

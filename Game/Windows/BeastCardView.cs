@@ -25,7 +25,7 @@ public class BeastCardView : ButtonBase
 
     public void Init(Card value)
     {
-        onClick = delegate { OnEntryClicked(); };
+        clickCallback = delegate { OnEntryClicked(); };
         lockOnClick = false;
         if (carousel == null && HasObject) carousel = UIToolkitUtil.FindUpwards<ChildGridLayout>(transform);
         card = value;

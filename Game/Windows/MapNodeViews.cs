@@ -425,7 +425,7 @@ public class PlayerNamePlate : ButtonBase
         PortRegistry.get_Instance().GetPort<PlayerQueryPort>().Access(player.uid, null, null, 0);
     }
 
-    public void Update() { PlateLoader.Follow(this, walker, NamePlatePlacement.PlayerPlateRise); }
+    public override void Update() { PlateLoader.Follow(this, walker, NamePlatePlacement.PlayerPlateRise); }
 }
 
 // A ladder opponent's name and rank badge above a map walker.
@@ -468,5 +468,5 @@ public class LadderNamePlate : ButtonBase
         imageBundle = rank > 0 ? RankBundlePrefix + Math.Min(rank, HighestBadge) : UnrankedBundle;
     }
 
-    public void Update() { PlateLoader.Follow(this, walker, NamePlatePlacement.LadderPlateRise); }
+    public override void Update() { PlateLoader.Follow(this, walker, NamePlatePlacement.LadderPlateRise); }
 }

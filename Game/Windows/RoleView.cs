@@ -45,7 +45,7 @@ public class RoleView : ButtonBase
     [NonSerialized] public Card card;
     [NonSerialized] public CardSample cardSample;
     [NonSerialized] public PrizeSample prize;
-    [NonSerialized] public Action<RoleView> clickCallback;
+    [NonSerialized] public Action<RoleView> viewCallback;
     // Another player's card: whose it is and its uid, for its detail view.
     [NonSerialized] public string viewedOwnerId;
     [NonSerialized] public string viewedCardUid;
@@ -56,7 +56,7 @@ public class RoleView : ButtonBase
     {
         card = value;
         ownerWindow = owner;
-        clickCallback = callback;
+        viewCallback = callback;
         Refresh();
         if (card != null) SetStars(card.GetStarCount());
         if (extraMark != null) SetShown(extraMark, Duplicate(card));
@@ -66,7 +66,7 @@ public class RoleView : ButtonBase
     {
         card = value;
         ownerWindow = owner;
-        clickCallback = callback;
+        viewCallback = callback;
         RefreshPicture();
         if (card != null) SetStars(card.GetStarCount());
         if (extraMark != null) SetShown(extraMark, Duplicate(card));
@@ -76,7 +76,7 @@ public class RoleView : ButtonBase
     {
         cardSample = sample;
         ownerWindow = owner;
-        clickCallback = callback;
+        viewCallback = callback;
         Refresh();
         if (sample != null) SetStars(sample.starCount);
         if (extraMark != null) SetShown(extraMark, Duplicate(card));
@@ -243,7 +243,7 @@ public class RoleView : ButtonBase
     }
 
     // The bonus label pulses while it shows.
-    void Update()
+    public override void Update()
     {
         if (bonusLabel == null || !HasObject || !bonusLabel.gameObject.activeSelf) return;
         bonusLabel.alpha = BehaviourBase.PulseValue();
@@ -282,14 +282,17 @@ public class RoleView : ButtonBase
 
     // ---- taps ----
 
-    // The owner's callback takes the tap; the owner's click handler does not.
+    // The owner's callback takes the tap; the portrait's work is local, so
+    // its tap takes no lock (a callback that sends a request locks for it).
+    public RoleView() { lockOnClick = false; }
+
     public override void DoClickCallback()
     {
         if (!IsUsable()) return;
         GuideManager guide = GuideManager.GetInstance();
         if (PlayerManager.GetInstance().player.level == ReportLevel && guide.IsCurrentStep(ReportGuideStep))
             GameController.ReportGameStep(ReportedStep);
-        if (clickCallback != null) clickCallback(this);
+        if (viewCallback != null) viewCallback(this);
         foreach (int step in AdvancingGuideSteps)
             if (guide.IsCurrentStep(step))
             {

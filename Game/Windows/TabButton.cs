@@ -30,15 +30,17 @@ public class TabButton : ButtonBase
 
     // A tab's own work is local and at once, so its tap takes no lock; a
     // window that sends a request on a tab change locks for it.
-    protected override bool TakesLock { get { return false; } }
+    public TabButton() { lockOnClick = false; }
 
-    // The toolkit button's tap selects the tab; the unselected look is the
-    // first one painted.
-    public override void OnButtonReady()
+    // The toolkit button's tap selects the tab; a tab not yet chosen is
+    // painted unselected when it wakes.
+    public override void OnButtonFound()
     {
+        if (toolkitButton == null) return;
         UIEventCallback.Add(toolkitButton.clickCallbacks, OnTabClicked);
+        // A tab woken after its bar already chose it keeps the chosen look.
         UIAtlasSprite bg = backgroundWidget;
-        if (bg != null) bg.color = TabBar.NormalBackground;
+        if (bg != null) bg.color = isSelected ? TabBar.SelectedBackground : TabBar.NormalBackground;
     }
 
     public virtual void RefreshLook()

@@ -519,17 +519,4 @@ public class WindowBase : BehaviourBase
         RunCallbacks(onDestroyCallbacks);
         if (releaseHandleOnDestroy) ReleaseLoadHandle();
     }
-
-    // A click that a button routes here: taken only while the window is
-    // open; a handler that throws is logged and the lock it held released.
-    public void RouteClick(GameObject button)
-    {
-        if (state != (int)WindowState.Open) return;
-        try { ButtonClicked(button); }
-        catch (Exception e)
-        {
-            EngineLog.LogError(Name + ": the click on " + (button == null ? "?" : button.name) + " failed: " + e.Message);
-            MaskWindow.Unlock();
-        }
-    }
 }

@@ -138,6 +138,18 @@ public class BattleAction
 
     public void AddVisual(BattleVisual v) { visuals.Add(v); }
 
+    // The card actors' reports of the end of their part: the fighter and
+    // the kind of the part (4: a strike).
+    public const string ActionDoneLine = "battle action: part done by ";
+    public readonly List<string> doneReports = new List<string>();
+
+    public void OnActionDone(BattleUnit fighter, int kind)
+    {
+        string line = (fighter == null ? 0 : fighter.unitId) + " " + kind;
+        doneReports.Add(line);
+        Log.Debug(ActionDoneLine + line);
+    }
+
     public void AddExtra(object o) { if (o != null) extras.Add(o); }
 
     public void RemoveExtra(object o) { if (o != null) extras.Remove(o); }

@@ -218,6 +218,18 @@ public partial class BattleSceneController : BehaviourBase
         if (EffectManager.prefabLoader == null || !effectLoaderInstalled)
         {
             EffectManager.prefabLoader = delegate(string name) { return LoadPrefab(EffectFolder + name).prefab; };
+            // An effect named with its bundle comes from that bundle.
+            EffectManager.bundlePrefabLoader = delegate(string name, string bundle) { return LoadPrefabEx(bundle, name).prefab; };
+            // The views' popups hang under the window root at its origin.
+            BattleUnitView.uiPrefabLoader = delegate(string name)
+            {
+                GameObject made = AddChild(EffectFolder + name).instance;
+                if (made != null) made.transform.localPosition = Vector3.zero;
+                return made;
+            };
+            // A view's unit is the one its card actor plays: the actor on
+            // the view's own object, its parent's, else its grandparent's.
+            BattleUnitView.unitHolder = BattleCardActor.UnitHolderOf;
             effectLoaderInstalled = true;
         }
         StartCoroutine(PreloadResources());
@@ -378,8 +390,7 @@ public partial class BattleSceneController : BehaviourBase
                 BattleHpInfo hp;
                 if (!report.finalHp.TryGetValue(u.unitId, out hp) || u.view == null || u.view.hpBar == null) continue;
                 u.currentHp = Math.Max(u.baseHp + hp.total, 0);
-                u.view.hpBar.SetHp(u.currentHp, u.maxHp);
-                u.view.hpBar.dirty = true;
+                u.view.hpBar.SetValues(u.currentHp, u.maxHp);
                 if (u.currentHp < 1 && battleMode == 3) ReplaceFallenUnit(u);
             }
         EndBattle();
@@ -404,8 +415,7 @@ public partial class BattleSceneController : BehaviourBase
             made.currentHp = Math.Max(made.baseHp + hp.total, 0);
             if (made.view != null && made.view.hpBar != null)
             {
-                made.view.hpBar.SetHp(made.currentHp, made.maxHp);
-                made.view.hpBar.dirty = true;
+                made.view.hpBar.SetValues(made.currentHp, made.maxHp);
             }
         }
     }

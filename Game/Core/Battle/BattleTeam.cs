@@ -150,6 +150,12 @@ public class BattleTeam : IBattleSideView
         o.name = u.number2.ToString();
         if (view == null) return null;
         view.unit = u;
+        BattleCardActor actor = o.GetComponent<BattleCardActor>() ?? o.AddComponent<BattleCardActor>();
+        actor.unit = u;
+        actor.view = view;
+        actor.onDefeat = BattleVisual.FallOnBoard;
+        u.actor = actor;
+        u.isActive = true;
         if (view.model == null && view.modelPart != null) view.model = view.modelPart.GetComponent<BattleQuadModel>();
         if (view.model == null) return view;
         if (special && view.modelPart != null) view.modelPart.localScale = SpecialModelScale;

@@ -55,6 +55,12 @@ public class BattleUnit
     public BattleTeamMember member;
     public bool dead;
     public bool madeBySide;
+    // Effects in their alternate form, and the floating texts queued over
+    // the unit, shown one after another.
+    public bool altEffects;
+    public readonly List<string> floatingTexts = new List<string>();
+
+    public void QueueFloatingText(string text) { floatingTexts.Add(text); }
     public int unitId { get { return number2; } }
     public int baseHp { get { return number3; } }
     public int maxHp { get { return number3; } }

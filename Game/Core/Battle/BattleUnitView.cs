@@ -94,7 +94,7 @@ public class BattleUnitView : BehaviourBase
     public IUnitModel model;
     public BattleUnit unit;
     // The bar over the unit and the point its effects play at.
-    public BattleHpBar hpBar;
+    public HealthBar hpBar;
     public Transform effectAnchor;
     // The model's own transform, scaled up for special figures.
     public Transform modelPart;
@@ -317,6 +317,15 @@ public class BattleUnitView : BehaviourBase
     }
 
     public void HitReactionSimple() { HitReaction(false); }
+
+    // Guarded. A healed card keeps its own tint through a short hold that
+    // ends as a hit reaction does.
+    public void PlayHealReaction()
+    {
+        if (!Active) return;
+        model.SetTint(TintProperty, baseTint);
+        Value(0f, 1f, 0.2f, null, OnHitDone);
+    }
 
     public void Shake(float duration)
     {

@@ -53,7 +53,55 @@ public class BattleVisual
         if (target != null && !hit.Contains(target)) hit.Add(target);
         foreach (BattleUnit u in hit)
             if (u.view != null && u.view.effectAnchor != null) EffectManager.GetInstance().PlayEffect(u.view.effectAnchor, effect);
-        foreach (BattleVisual f in followUps) f.ApplyHitPoints(c);
+        BattleReplay.BattleStep replay = ReplayStep(c);
+        if (replay != null)
+        {
+            // The acting card strikes; a step without a card on the board
+            // lands its buffs at once.
+            BattleCardActor striker = BattleCardActor.Of(actor);
+            if (striker != null) striker.Strike(replay, c.GetCurrentAction());
+            else replay.ApplyBuffs(replay.buffs);
+        }
+        foreach (BattleVisual f in followUps)
+            if (replay == null || !f.LandsThroughActor(c)) f.ApplyHitPoints(c);
+    }
+
+    // The step as the board's actors replay it: the skill's step with one
+    // HP change for each hit-point follow-up whose target has an actor.
+    public BattleReplay.BattleStep ReplayStep(BattleSceneController c)
+    {
+        List<BattleVisual> landing = followUps.FindAll(f => f.LandsThroughActor(c));
+        if (landing.Count == 0) return null;
+        BattleReplay.BattleStep s = new BattleReplay.BattleStep();
+        List<BattleUnit> hit = new List<BattleUnit>(targets);
+        if (target != null && !hit.Contains(target)) hit.Add(target);
+        s.Init(step, hit, actor, target, null);
+        foreach (BattleVisual f in landing)
+        {
+            BattleBuff b = new BattleBuff();
+            b.Init(c.FindUnit(f.step.targets[0]), actor, new BattleBuffData { kind = BattleBuffData.HpChangeKind, value = f.step.a6 }, false, 0, 0);
+            s.AddBuff(b);
+        }
+        return s;
+    }
+
+    private bool LandsThroughActor(BattleSceneController c)
+    {
+        if (step.code != ProtocolLiterals.ActionCode3 || c == null || step.targets == null || step.targets.Length == 0) return false;
+        BattleUnit u = c.FindUnit(step.targets[0]);
+        BattleCardActor a = BattleCardActor.Of(u);
+        return a != null && !u.dead && a.state != BattleCardActor.DefeatedState;
+    }
+
+    // The board's side of a defeat: the unit falls, and in the battles that
+    // field reserves its place is taken.
+    public static void FallOnBoard(BattleCardActor a)
+    {
+        BattleUnit u = a.unit;
+        u.dead = true;
+        if (u.view != null) u.view.gameObject.SetActive(false);
+        BattleSceneController c = BattleSceneController.get_Instance();
+        if (c != null && c.battleMode == 3) c.ReplaceFallenUnit(u);
     }
 
     // A hit-point change moves its target's points and bar; at 0 or below
@@ -67,8 +115,7 @@ public class BattleVisual
         u.currentHp = System.Math.Max(u.currentHp + step.a6, 0);
         if (u.view != null && u.view.hpBar != null)
         {
-            u.view.hpBar.SetHp(u.currentHp, u.maxHp);
-            u.view.hpBar.dirty = true;
+            u.view.hpBar.SetValues(u.currentHp, u.maxHp);
         }
         if (u.currentHp > 0) return;
         u.dead = true;

@@ -23,7 +23,7 @@ public class OnlineAwardItem : MonoBehaviour
         {
             // The row claims by itself; the window gets no click of it.
             claimButton.SetOwnerWindow(null);
-            claimButton.onClick = delegate { OnClick(); };
+            claimButton.clickCallback = delegate { OnClick(); };
         }
         if (titleLabel != null) titleLabel.text = entry.sample.title;
         PrizeSample prize = entry.sample.prize;

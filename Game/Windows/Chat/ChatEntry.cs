@@ -10,7 +10,7 @@ public class ChatEntry : MonoBehaviour
 
     void Awake()
     {
-        if (button != null) button.onClick = delegate { Open(); };
+        if (button != null) button.clickCallback = delegate { Open(); };
     }
 
     public bool IsShown { get { return gameObject != null && gameObject.activeSelf; } }

@@ -47,7 +47,7 @@ public class CardBookSlotItem : BehaviourBase
         ButtonBase b = o == null ? null : o.GetComponent<ButtonBase>();
         if (b == null) return;
         GameObject clicked = o;
-        b.onClick = delegate { OnClick(clicked); };
+        b.clickCallback = delegate { OnClick(clicked); };
     }
 
     private static void Show(GameObject o, bool shown) { if (o != null) o.SetActive(shown); }

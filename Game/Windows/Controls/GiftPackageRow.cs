@@ -47,7 +47,7 @@ public class GiftPackageRow : BehaviourBase
     {
         if (claimButton == null) return;
         claimButton.SetOwnerWindow(owner);
-        claimButton.onClick = delegate { OnClaimClicked(0); };
+        claimButton.clickCallback = delegate { OnClaimClicked(0); };
     }
 
     public void RefreshButton()
@@ -76,7 +76,7 @@ public class GiftPackageRow : BehaviourBase
                 if (b == null) continue;
                 b.SetOwnerWindow(owner);
                 b.SetPrize(goods[i], goods[i] == null ? 0 : goods[i].num);
-                b.onClick = delegate { b.ShowDetail(); };
+                b.clickCallback = delegate { b.ShowDetail(); };
             }
         }
         StartCoroutine(RelayoutNextFrame());

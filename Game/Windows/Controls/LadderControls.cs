@@ -189,8 +189,9 @@ public class LadderEntryButton : ButtonBase
         if (HasObject) EffectManager.GetInstance().PlayEffect(transform, TopEffect);
     }
 
-    public override void OnAfterClick()
+    public override void DoClickCallback()
     {
+        base.DoClickCallback();
         LaddersWindow w = ownerWindow as LaddersWindow;
         if (w != null) w.OnTopEntry(this);
     }
@@ -233,8 +234,9 @@ public class LadderOpponentButton : ButtonBase
         if (r != null && headTexture != null && !string.IsNullOrEmpty(entry.headPath)) r.LoadBundle(entry.headPath, headTexture);
     }
 
-    public override void OnAfterClick()
+    public override void DoClickCallback()
     {
+        base.DoClickCallback();
         if (entry == null || entry.beaten)
         {
             MaskWindow.Unlock();

@@ -28,8 +28,9 @@ public class RankItemButton : ButtonBase
         return w != null ? w.id : null;
     }
 
-    public override void OnAfterClick()
+    public override void DoClickCallback()
     {
+        base.DoClickCallback();
         if (row == null || row.record == null) return;
         string id = PlayerIdOf(row.record);
         if (id == null) return;

@@ -40,7 +40,7 @@ public class ResolveEquipList : ScrollItemContainer
         icon.SetEquipDefault(equip);
         ShowNameInCount(icon, equip);
         icon.SetOwnerWindow(Owner);
-        icon.onClick = delegate { OnEquipClicked(item, equip); };
+        icon.clickCallback = delegate { OnEquipClicked(item, equip); };
         ShowMark(item, Owner != null && Owner.IsEquipSelected(equip));
     }
 

@@ -135,7 +135,7 @@ public class SellEquipContainer : SellContainerBase
         Equip equip = equips[dataIndex];
         icon.SetEquipDefault(equip);
         icon.SetOwnerWindow(null);
-        icon.onClick = delegate { OnEquipClicked(item, equip); };
+        icon.clickCallback = delegate { OnEquipClicked(item, equip); };
         UIAtlasSprite like = icon.backgroundWidget;
         Overlay(item, ShadeName, ShadeSprite, ShadeDepth, 1f, OverlayAt, like);
         Overlay(item, CheckName, CheckSprite, CheckDepth, 1f, OverlayAt, like);

@@ -9,7 +9,7 @@ public class SkillTipsButton : ButtonBase
     [System.NonSerialized] public bool pressed;
 
     // The event camera's press and release.
-    void OnPress(bool isDown) { SetPressed(isDown); }
+    public override void OnPress(bool isDown) { SetPressed(isDown); }
 
     private object Value(int i) { return skillValues != null && i < skillValues.Length ? skillValues[i] : null; }
 

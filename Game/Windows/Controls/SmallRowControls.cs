@@ -211,6 +211,6 @@ public class LadderRecordRow : MonoBehaviour
             vipSprite.gameObject.SetActive(record.vipLevel > 0);
             if (record.vipLevel > 0) vipSprite.spriteName = PlayerEntryButton.VipPattern + record.vipLevel;
         }
-        if (button != null) button.onClick = delegate { if (this.callback != null) this.callback(recordId); };
+        if (button != null) button.clickCallback = delegate { if (this.callback != null) this.callback(recordId); };
     }
 }

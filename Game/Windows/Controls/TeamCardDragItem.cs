@@ -95,8 +95,8 @@ public class TeamCardDragItem : WindowCarryItem
                 break;
             case TeamDropOutcome.Exchange:
                 Card mine = own.card, theirs = target.card;
-                own.Init(theirs, team, own.clickCallback);
-                target.Init(mine, team, target.clickCallback);
+                own.Init(theirs, team, own.viewCallback);
+                target.Init(mine, team, target.viewCallback);
                 if (own.card != null) ShowHitPoints(own);
                 if (target.card != null) ShowHitPoints(target);
                 Slide(gameObject, home, ExchangeSeconds);

@@ -42,8 +42,8 @@ public class GiftBoxStrip : BehaviourBase
                 expiryTimer.Start();
             }
         }
-        if (backButton != null) backButton.onClick = delegate { ScrollBack(); };
-        if (forwardButton != null) forwardButton.onClick = delegate { ScrollForward(); };
+        if (backButton != null) backButton.clickCallback = delegate { ScrollBack(); };
+        if (forwardButton != null) forwardButton.clickCallback = delegate { ScrollForward(); };
     }
 
     public void Refresh() { Init(owner); }

@@ -196,12 +196,12 @@ public class LuckyDrawActivityPanel : BehaviourBase
         wired = true;
         foreach (ButtonBase b in new[] { broadcastButton, awardsSecondButton, awardsFirstButton, freeButton, onceButton, tenButton })
             if (b != null) b.SetOwnerWindow(host);
-        if (freeButton != null) freeButton.onClick = delegate { Draw(0, 1, 0, 1, 1); };
-        if (onceButton != null) onceButton.onClick = delegate { Draw(0, 0, 0, 1, 1); };
-        if (tenButton != null) tenButton.onClick = delegate { Draw(1, 1, 1, 10, 2); };
-        if (awardsFirstButton != null) awardsFirstButton.onClick = delegate(ButtonBase b) { OpenAwards(b.buttonName); };
-        if (awardsSecondButton != null) awardsSecondButton.onClick = delegate(ButtonBase b) { OpenAwards(b.buttonName); };
-        if (broadcastButton != null) broadcastButton.onClick = delegate { OpenBroadcasts(); };
+        if (freeButton != null) freeButton.clickCallback = delegate { Draw(0, 1, 0, 1, 1); };
+        if (onceButton != null) onceButton.clickCallback = delegate { Draw(0, 0, 0, 1, 1); };
+        if (tenButton != null) tenButton.clickCallback = delegate { Draw(1, 1, 1, 10, 2); };
+        if (awardsFirstButton != null) awardsFirstButton.clickCallback = delegate(GameObject b) { OpenAwards(b.name); };
+        if (awardsSecondButton != null) awardsSecondButton.clickCallback = delegate(GameObject b) { OpenAwards(b.name); };
+        if (broadcastButton != null) broadcastButton.clickCallback = delegate { OpenBroadcasts(); };
     }
 
     // ---- drawing ----

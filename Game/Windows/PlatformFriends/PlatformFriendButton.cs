@@ -25,10 +25,10 @@ public class PlatformFriendButton : ButtonBase
         SetOwnerWindow(window);
     }
 
-    public override void OnClick()
+    // After the window's handler: the row's action, which frees the lock.
+    public override void DoClickCallback()
     {
-        if (!IsUsable()) return;
-        DoClickCallback();
+        base.DoClickCallback();
         RunAction();
     }
 

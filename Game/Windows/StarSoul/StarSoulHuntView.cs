@@ -132,7 +132,7 @@ public class StarSoulHuntView : BehaviourBase
         this.owner = owner;
         this.mode = mode;
         foreach (ButtonBase b in Buttons())
-            if (b != null) { b.SetOwnerWindow(owner); b.onClick = null; }
+            if (b != null) { b.SetOwnerWindow(owner); b.clickCallback = null; }
         if (tabBar != null)
         {
             tabBar.listener = owner;

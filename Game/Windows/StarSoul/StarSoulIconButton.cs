@@ -8,7 +8,7 @@ public class StarSoulIconButton : ButtonBase
 {
     // Icon id, then the quality text.
     public const string IconPathFormat = "icon/starsoul_{0}_{1}";
-    public const float LongPressSeconds = 0.8f;
+    public const float HoldSeconds = 0.8f;
 
     public UITextLabel nameLabel;
     public GameObject iconHolder;
@@ -59,17 +59,17 @@ public class StarSoulIconButton : ButtonBase
 
     // The toolkit's press and release: held long enough, the release is a
     // long press and no click follows.
-    public void OnPress(bool down)
+    public override void OnPress(bool down)
     {
         if (down) { pressedAt = Time.realtimeSinceStartup; return; }
-        bool held = pressedAt >= 0f && Time.realtimeSinceStartup - pressedAt >= LongPressSeconds;
+        bool held = pressedAt >= 0f && Time.realtimeSinceStartup - pressedAt >= HoldSeconds;
         pressedAt = -1f;
         if (held) { suppressClick = true; OnLongPress(); }
     }
 
     private bool suppressClick;
 
-    public void OnLongPress()
+    public override void OnLongPress()
     {
         if (longPress != null) longPress(this);
     }

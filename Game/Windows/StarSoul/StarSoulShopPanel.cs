@@ -80,7 +80,7 @@ public class StarSoulGoodsRow : MonoBehaviour
         buyButton.SetOwnerWindow(owner.ownerWindow as WindowBase);
         buyButton.SetDisabled(StarSoulManager.GetInstance().GetPoints() < shown.GetUnitPrice());
         buyButton.lockOnClick = false;
-        buyButton.onClick = delegate { Buy(); };
+        buyButton.clickCallback = delegate { Buy(); };
     }
 
     public void Buy()

@@ -100,7 +100,7 @@ public class StarSoulSlotButton : ButtonBase
         Transform hidden = made.transform.Find(IconHiddenChild);
         if (hidden != null) hidden.gameObject.SetActive(false);
         icon.lockOnClick = false;
-        icon.onClick = delegate { OpenSlotWindow(); };
+        icon.clickCallback = delegate { OpenSlotWindow(); };
     }
 
     // The bag's star souls this card may wear in this slot.

@@ -183,7 +183,7 @@ public class MapNodeViewTests
         PlayerNamePlate plate = new PlayerNamePlate { label = new UITextLabel() };
         plate.Fill(null, own);
         int clicks = 0;
-        plate.onClick = delegate { clicks++; };
+        plate.clickCallback = delegate { clicks++; };
         RecordingMaskWindow mask = new RecordingMaskWindow();
         MaskWindow.instance = mask;
         MaskWindow.Lock();

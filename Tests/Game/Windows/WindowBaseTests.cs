@@ -57,26 +57,4 @@ public class WindowBaseTests
         w.OnCloseAnimationDone();
         Assert.AreEqual(new object[] { (int)WindowState.Open, false, false }, new object[] { w.state, w.closedByAnimation, w.isDestroyed });
     }
-
-    [Test]
-    public void ClicksReachOnlyAnOpenWindowAndAFailingHandlerReleasesTheLock()
-    {
-        RecordingMaskWindow mask = RecordingMaskWindow.Install();
-        ClickWindow closed = new ClickWindow();
-        ButtonBase b = new ButtonBase { ownerWindow = closed, nameWithoutObject = "go" };
-        b.DoClickCallback();
-        Assert.AreEqual(new object[] { 0, false }, new object[] { closed.clicks.Count, mask.IsLocked }, "a window still opening takes no tap");
-
-        WindowManager.get_Instance().OpenWindow<ClickWindow>();
-        ClickWindow open = TestWorld.Loader.Last<ClickWindow>();
-        b.ownerWindow = open;
-        b.DoClickCallback();
-        Assert.AreEqual(new object[] { "go", true }, new object[] { open.clicks[0], mask.IsLocked }, "the click locks, the handler unlocks");
-        open.fail = true;
-        b.DoClickCallback();
-        Assert.AreEqual(new object[] { 2, false, 1 }, new object[] { open.clicks.Count, mask.IsLocked, TestWorld.sink.Count("error:button go") });
-        b.SetDisabled(true);
-        b.DoClickCallback();
-        Assert.AreEqual(2, open.clicks.Count);
-    }
 }

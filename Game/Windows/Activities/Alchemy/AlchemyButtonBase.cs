@@ -17,8 +17,9 @@ public abstract class AlchemyButtonBase : ButtonBase
     public abstract int UseCount { get; }
     protected abstract bool SkipsConfirm { get; }
 
-    public override void OnAfterClick()
+    public override void DoClickCallback()
     {
+        base.DoClickCallback();
         if (view == null) return;
         if (SkipsConfirm)
         {

@@ -10,8 +10,9 @@ public class NoticeActionButton : ButtonBase
     public const string QuestionTextKey = "notice_action_ask";
     public const string DoneTextKey = "notice_action_done";
 
-    public override void OnAfterClick()
+    public override void DoClickCallback()
     {
+        base.DoClickCallback();
         WindowManager.get_Instance().OpenPopupWithCallback<MessageWindow>(FillMessage);
     }
 

@@ -45,7 +45,7 @@ public class TimedEntryView : BehaviourBase
 
     void Start()
     {
-        if (entryButton != null) entryButton.onClick = delegate { OnEntryClicked(); };
+        if (entryButton != null) entryButton.clickCallback = delegate { OnEntryClicked(); };
         UpdateTime();
         if (timer != null || PhaseAt(start, end, GameUtil.GetServerTimeSeconds()) == Phase.Ended) return;
         timer = TimerManager.get_Instance().CreateTimer(TickMs);

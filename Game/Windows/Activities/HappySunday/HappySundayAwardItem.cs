@@ -29,7 +29,7 @@ public class HappySundayAwardItem : MonoBehaviour
 
     void Awake()
     {
-        if (claimButton != null) claimButton.onClick = delegate { OnClaimClicked(); };
+        if (claimButton != null) claimButton.clickCallback = delegate { OnClaimClicked(); };
     }
 
     public void Fill(WeekdayAwardSample shown, WindowBase owner)

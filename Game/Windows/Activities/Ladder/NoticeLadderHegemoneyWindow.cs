@@ -73,7 +73,7 @@ public class HegemonyGoodsRow : MonoBehaviour
         if (exchangeButton == null) return;
         exchangeButton.SetDisabled(entry.blocking != 0);
         exchangeButton.lockOnClick = false;
-        exchangeButton.onClick = delegate { if (this.window != null) this.window.ConfirmExchange(this.entry); };
+        exchangeButton.clickCallback = delegate { if (this.window != null) this.window.ConfirmExchange(this.entry); };
     }
 }
 

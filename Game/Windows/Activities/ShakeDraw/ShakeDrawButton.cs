@@ -33,8 +33,9 @@ public class ShakeDrawButton : ButtonBase
         SetOwnerWindow(value);
     }
 
-    public override void OnAfterClick()
+    public override void DoClickCallback()
     {
+        base.DoClickCallback();
         if (view == null) return;
         TextTableManager texts = TextTableManager.GetInstance();
         string name = buttonName;

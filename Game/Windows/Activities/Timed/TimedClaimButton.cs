@@ -10,8 +10,9 @@ public class TimedClaimButton : ButtonBase
 
     [NonSerialized] public TimedClaimPanel panel;
 
-    public override void OnAfterClick()
+    public override void DoClickCallback()
     {
+        base.DoClickCallback();
         if (panel == null) return;
         PortRegistry.get_Instance().GetPort<TimedClaimPort>().Access(OnReply);
     }

@@ -89,18 +89,37 @@ public class BattleScenarioDriver : ActivityPageDriver
         BattleWindow battleWindow = windows.FindWindow<BattleWindow>();
         Check(battleWindow != null && battleWindow.introShown, "mode 3 shows the battle window's intro");
         Check(c.ownTeam.lastCaption != null && battleWindow.caption == c.ownTeam.lastCaption, "the own leader's caption is shown");
-        // The opening's first action has played: the frame of the opening.
+        // The opening's first action has played: its strike has landed and
+        // its card is home again; the frame of the opening.
+        foreach (object step in UntilInPlace(() => StrikesAtRest(c, 1) && BarsSettled(c), 5f)) yield return step;
         Application.CaptureScreenshot("battle-opening.png");
         yield return null;
         foreach (object step in UntilInPlace(() => c.turnIndex >= 2, 20f)) yield return step;
         Check(c.turnIndex >= 2, "the turns play one after another");
         BattleUnit e1 = c.FindUnit(21);
-        Check(e1 != null && e1.currentHp == 50 && e1.view.hpBar.ratio == 0.25f, "the skill's hit takes its points from the target and its bar");
+        Check(e1 != null && e1.currentHp == 50 && e1.view.hpBar.Ratio() == 0.25f, "the skill's hit takes its points from the target and its bar");
+        // The bar over the card eases down to what it holds on its own and
+        // shows it with its fill and rest side by side.
+        HealthBar e1Bar = e1 == null || e1.view == null ? null : e1.view.hpBar;
+        foreach (object step in UntilInPlace(() => e1Bar == null || e1Bar.shownValue == e1Bar.Ratio(), 5f)) yield return step;
+        Check(e1Bar != null && e1Bar.shownValue == e1Bar.Ratio() && e1Bar.shownValue < 1f && Mathf.Abs(e1Bar.fillPart.localScale.x - e1Bar.shownValue) < 0.006f
+            && Mathf.Abs(e1Bar.restPart.localScale.x + e1Bar.fillPart.localScale.x - 1f) < 1e-5f,
+            "the hit's bar eases to its value, its rest covering only what the fill leaves: " + (e1Bar == null ? "no bar" : e1Bar.shownValue + " " + e1Bar.fillPart.localScale.x));
         foreach (object step in UntilInPlace(() => c.FindUnit(13) != null, 20f)) yield return step;
         BattleUnit reserve = c.FindUnit(13);
         Check(reserve != null && reserve.view != null && c.FindUnit(12).dead, "the fallen unit's reserve takes its place");
+        // The cards' actors play the report: the views find their units
+        // through the actors, and the fallen card's empty bar ran its
+        // defeat once.
+        BattleCardActor fallenActor = BattleCardActor.Of(c.FindUnit(12));
+        Check(fallenActor != null && fallenActor.defeats == 1 && fallenActor.state == BattleCardActor.DefeatedState,
+            "the fallen card's defeat runs once (" + (fallenActor == null ? "no actor" : fallenActor.defeats + " times") + ")");
+        BattleUnitView reserveView = reserve == null ? null : reserve.view;
+        Check(reserveView != null && BattleCardActor.UnitHolderOf(reserveView) == reserve && BattleUnitView.unitHolder(reserveView) == reserve,
+            "the battle scene's unit look-up finds a view's unit through its card actor");
         BattleUnit e2mid = c.FindUnit(22);
         Debug.Log("battle scenario: e2 at the reserve's arrival " + (e2mid == null ? "none" : e2mid.currentHp + "/" + e2mid.maxHp));
+        foreach (object step in UntilInPlace(() => StrikesAtRest(c, 0) && BarsSettled(c), 5f)) yield return step;
         Application.CaptureScreenshot("battle-midturn.png");
         yield return null;
         // Each hit's relay, at the end of its trail, plays the award effect
@@ -130,8 +149,32 @@ public class BattleScenarioDriver : ActivityPageDriver
         // unit's last recorded strike, then the reserve's): 200 falls to 0.
         BattleUnit e2 = c.FindUnit(22);
         Check(e2 != null && e2.currentHp == 0 && e2.dead, "both recorded hits reach e2 (" + (e2 == null ? "none" : e2.currentHp + "/" + e2.maxHp) + ")");
+        BattleCardActor e2Actor = BattleCardActor.Of(e2);
+        Check(e2Actor != null && e2Actor.defeats == 1, "e2's empty bar runs its defeat once ("
+            + (e2Actor == null ? "no actor" : e2Actor.defeats + " times") + ")");
+        // The reserve's strike on e2 ended and told the step group's player.
+        BattleCardActor striker = BattleCardActor.Of(c.FindUnit(13));
+        Check(striker != null && striker.strikes >= 1 && striker.strikesDone == striker.strikes && striker.reportedTo != null
+            && striker.reportedTo.doneReports.Contains("13 4"),
+            "a card's strike ends and reports its part to the step group's player ("
+            + (striker == null ? "no actor" : striker.strikes + "/" + striker.strikesDone) + ")");
         Application.CaptureScreenshot("battle-result.png");
         yield return null;
+        // The view's primitives run on the card actor of a card on the
+        // board, once the result's frame is taken.
+        BattleUnit mover = c.FindUnit(13);
+        string thrown = "";
+        if (mover != null && mover.view != null)
+        {
+            System.Action[] primitives = { mover.view.PlaceAtHome, mover.view.LungeAndFade, mover.view.DashToTarget, mover.view.BurstAndWarp,
+                () => mover.view.HitReaction(true) };
+            foreach (System.Action p in primitives)
+            {
+                try { p(); }
+                catch (Exception e) { thrown += " " + e.GetType().Name; }
+            }
+        }
+        Check(mover != null && mover.view != null && thrown == "", "the view's moves run on its card actor without throwing (" + thrown + ")");
         foreach (object step in UntilInPlace(() => Application.loadedLevel == SceneLoader.MainScene && windows.FindWindow<PvpCupWindow>() != null, 30f)) yield return step;
         Check(Application.loadedLevel == SceneLoader.MainScene, "the battle returns to scene 1");
         Check(BattleSceneController.lastReturn == BattleSceneController.ReturnBranch.Pvp && windows.FindWindow<PvpCupWindow>() != null,
@@ -192,7 +235,7 @@ public class BattleScenarioDriver : ActivityPageDriver
         foreach (object step in UntilInPlace(() => c.turnIndex >= 1, 20f)) yield return step;
         c.SkipToEnd();
         bool negative = false;
-        foreach (BattleUnit u in c.units) if (u.currentHp < 0 || (u.view != null && u.view.hpBar != null && u.view.hpBar.ratio < 0)) negative = true;
+        foreach (BattleUnit u in c.units) if (u.currentHp < 0 || (u.view != null && u.view.hpBar != null && u.view.hpBar.Ratio() < 0)) negative = true;
         Check(!negative && c.ended, "the skip ends the battle with no negative hit points");
         foreach (object step in UntilInPlace(() => Application.loadedLevel == SceneLoader.MainScene && windows.FindWindow<GuildMainJoinWindow>() != null, 30f)) yield return step;
         GuildMainJoinWindow guildWindow = windows.FindWindow<GuildMainJoinWindow>();
@@ -255,6 +298,32 @@ public class BattleScenarioDriver : ActivityPageDriver
         p.Init(0);
         lines.Add("no pages hide it" + Is(p.transform.localScale == new Vector3(0.001f, 0.001f, 0.001f) && p.currentPage == 7));
         return lines;
+    }
+
+    // The bars ease toward their values: a frame is kept once every bar shows
+    // what it holds, so it is the same frame whatever the frame a hit came in.
+    // At least so many strikes ended, and every card at rest.
+    private static bool StrikesAtRest(BattleSceneController c, int least)
+    {
+        int done = 0;
+        foreach (BattleUnit u in c.units)
+        {
+            BattleCardActor a = BattleCardActor.Of(u);
+            if (a == null) continue;
+            if (!a.AtRest) return false;
+            done += a.strikesDone;
+        }
+        return done >= least;
+    }
+
+    private static bool BarsSettled(BattleSceneController c)
+    {
+        foreach (BattleUnit u in c.units)
+        {
+            HealthBar bar = u.view == null ? null : u.view.hpBar;
+            if (bar != null && bar.GetMax() != 0f && bar.shownValue != bar.Ratio()) return false;
+        }
+        return true;
     }
 
     // A model whose clips are made here, and the viewer's operations reached

@@ -268,14 +268,13 @@ public class BattlePlaybackTests
         c.battleMode = 3;
         BattleTeam side = new BattleTeam(false, r.enemyTeamData, 3);
         r.enemyTeamData.AddReserveMember(new BattleTeamMember { teamId = 2, position = 2, number1 = 999 });
-        BattleHpBar bar7 = new BattleHpBar(), bar8 = new BattleHpBar();
+        HealthBar bar7 = new HealthBar(), bar8 = new HealthBar();
         BattleUnit fallen = new BattleUnit { number2 = 7, number3 = 100, currentNumber3 = 100, slot = 2, sideId = 2, side = side, view = new BoardView { hpBar = bar7 } };
         BattleUnit standing = new BattleUnit { number2 = 8, number3 = 100, currentNumber3 = 100, slot = 3, sideId = 2, side = side, view = new BattleUnitView { hpBar = bar8 } };
         c.units = new List<BattleUnit> { fallen, standing };
         c.SkipToEnd();
         Assert.AreEqual(new[] { 0, 95 }, new[] { fallen.currentHp, standing.currentHp });
-        Assert.AreEqual(new[] { 0f, 0.95f }, new[] { bar7.ratio, bar8.ratio });
-        Assert.IsTrue(bar7.dirty && bar8.dirty);
+        Assert.AreEqual(new[] { 0f, 0.95f }, new[] { bar7.Ratio(), bar8.Ratio() });
         Assert.AreEqual(0, r.enemyTeamData.reserveMembers.Count, "the fallen unit's reserve is taken");
         Assert.AreEqual(1, ((BoardView)fallen.view).removed, "and the fallen unit leaves the board");
         Assert.AreEqual(1, TestWorld.sink.Count("log:[ERROR] " + BattleTeam.BadMemberLine), "a reserve of a card the tables lack makes no unit");

@@ -134,6 +134,19 @@ public partial class WindowScenarioDriver : MonoBehaviour
         MailWindow mail = windows.FindWindow<MailWindow>();
         // The windows' bundle is held, so the open may arrive at once.
         Check(mail != null, "the open arrives (" + frames + " frames after the request)");
+        // A tap on a button of a window still sliding in is dropped: no lock,
+        // no handler (the close would take the window away).
+        ButtonBase early = null;
+        if (mail != null)
+            foreach (ButtonBase candidate in mail.GetComponentsInChildren<ButtonBase>())
+                if (!(candidate is TabButton)) { early = candidate; break; }
+        if (early != null && mail.GetState() == (int)WindowState.Opening)
+        {
+            early.OnClick();
+            Check(!MaskWindow.instance.lockMask.activeSelf && !ButtonBase.clickBusy && windows.FindWindow<MailWindow>() == mail && mail.GetState() == (int)WindowState.Opening,
+                "a tap on " + early.name + " while its window opens does nothing");
+        }
+        else Check(false, "the covering window has a button to tap while it opens");
         { Func<bool> c = () => mail.IsOpen; foreach (object step in UntilInPlace(c, 2.0f)) yield return step; Check(c(), "the covering window finishes its slide"); }
         Check(Math.Abs(ContentX(mail)) < 0.5f, "it rests at home: " + ContentX(mail));
         { Func<bool> c = () => !login.gameObject.activeSelf; foreach (object step in UntilInPlace(c, 1.0f)) yield return step; Check(c(), "the covered window is deactivated"); }

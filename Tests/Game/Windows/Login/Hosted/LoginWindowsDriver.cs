@@ -181,16 +181,16 @@ public class LoginWindowsDriver : MonoBehaviour
                 bool before = flag();
                 ButtonBase button = settings.transform.Find("Content/" + name).GetComponent<ButtonBase>();
                 Check(settings.toggles[index].activeSelf == before, name + ": the marker shows the switch");
-                button.DoClickCallback();
+                button.OnClick();
                 Check(flag() == !before && settings.toggles[index].activeSelf == !before, name + ": one press turns it over");
-                button.DoClickCallback();
+                button.OnClick();
                 Check(flag() == before && settings.toggles[index].activeSelf == before && !MaskWindow.instance.lockMask.activeSelf,
                     name + ": a second press restores it and its marker, the lock free");
             }
             // Without a channel that runs its own account centre, the
             // account button opens the game's channel link window, a popup
             // above the settings.
-            settings.transform.Find("Content/Buttons/" + GameSettingWindow.AccountCentreButton).GetComponent<ButtonBase>().DoClickCallback();
+            settings.transform.Find("Content/Buttons/" + GameSettingWindow.AccountCentreButton).GetComponent<ButtonBase>().OnClick();
             Func<ChannelLinkWindow> link = () => windows.FindPopup<ChannelLinkWindow>();
             yield return StartCoroutine(Until(() => link() != null && link().IsOpen, 5f));
             Check(link() != null && link().IsOpen && !MaskWindow.instance.lockMask.activeSelf,

@@ -56,7 +56,7 @@ public class CardChoiceScenarioDriver : ActivityPageDriver
         Check(choice.portraits.Count == 2 && PortraitOf(choice, "k2") != null && PortraitOf(choice, "k3") != null && PortraitOf(choice, "k1") == null
             && !choice.emptyHint.activeSelf, "it lists the two cards that are not in the team: " + choice.portraits.Count);
 
-        PortraitOf(choice, "k3").DoClickCallback();
+        PortraitOf(choice, "k3").OnClick();
         yield return StartCoroutine(Until(() => Choice() == null && Free(), 5f));
         Army first = armies.FirstArmy();
         Check(Choice() == null && first.mainUids[0] == "k3" && first.mainUids[1] == "k1" && armies.workingArmy == null,
@@ -69,7 +69,7 @@ public class CardChoiceScenarioDriver : ActivityPageDriver
         choice = Choice();
         Check(choice != null && choice.portraits.Count == 1 && PortraitOf(choice, "k2") != null, "the choice now lists only the card left");
         if (choice == null) { Finish(); yield break; }
-        PortraitOf(choice, "k2").DoClickCallback();
+        PortraitOf(choice, "k2").OnClick();
         yield return StartCoroutine(Until(() => windows.FindPopup<MessageWindow>() != null && windows.FindPopup<MessageWindow>().IsOpen, 5f));
         MessageWindow box = windows.FindPopup<MessageWindow>();
         first = armies.FirstArmy();

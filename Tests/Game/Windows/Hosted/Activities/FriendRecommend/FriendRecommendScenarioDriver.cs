@@ -20,7 +20,7 @@ public class FriendRecommendScenarioDriver : ActivityPageDriver
         yield return StartCoroutine(Until(() => windows.FindWindow<FriendsWindow>() != null && windows.FindWindow<FriendsWindow>().IsOpen && Free(), 5f));
         FriendsWindow friends = windows.FindWindow<FriendsWindow>();
         if (friends == null) { Check(false, "the friends window opens"); Finish(); yield break; }
-        friends.transform.Find("Content/recommend").GetComponent<ButtonBase>().DoClickCallback();
+        friends.transform.Find("Content/recommend").GetComponent<ButtonBase>().OnClick();
         yield return StartCoroutine(Until(() => friends.entries.Count == 2 && Free(), 8f));
         PlayerEntryButton eve = friends.entries.Count == 2 ? friends.entries[0] : null, fin = friends.entries.Count == 2 ? friends.entries[1] : null;
         Check(friends.recommendPage.activeSelf && eve != null && eve.record.uid == "p5" && eve.nameLabel.text == "Eve" && eve.levelLabel.text == "Lv." + eve.record.level
@@ -30,14 +30,14 @@ public class FriendRecommendScenarioDriver : ActivityPageDriver
             && eve.buttonD.label.text == "Add", "each entry shows only its add-friend button: " + (eve == null ? "" : eve.buttonD.label.text));
         if (fin == null) { Finish(); yield break; }
 
-        fin.buttonD.DoClickCallback();
+        fin.buttonD.OnClick();
         yield return StartCoroutine(Until(() => fin.buttonD.requestSent && Free(), 8f));
         Check(fin.buttonD.requestSent && fin.buttonD.disabled && fin.buttonD.label.text == "Sent" && !eve.buttonD.requestSent,
             "its tap asks that player, and the button then says the request went out: " + fin.buttonD.label.text);
-        fin.buttonD.DoClickCallback();
+        fin.buttonD.OnClick();
         yield return new WaitForSeconds(0.5f);
         Check(Free(), "a second tap asks nothing");
-        friends.transform.Find("Content/close").GetComponent<ButtonBase>().DoClickCallback();
+        friends.transform.Find("Content/close").GetComponent<ButtonBase>().OnClick();
         yield return StartCoroutine(Until(() => windows.FindWindow<FriendsWindow>() == null || !windows.FindWindow<FriendsWindow>().IsOpen, 5f));
         yield return new WaitForSeconds(1f);
         Finish();

@@ -44,7 +44,7 @@ public class LadderListsScenarioDriver : ActivityPageDriver
         int generated = grid.Length == 9 ? int.Parse(grid[8].levelLabel.text) : 0;
         Check(generated >= 12 && generated <= 19, "an opponent of level 0 shows a level from 12 to 19: " + generated);
 
-        ladder.transform.Find("Content/ranking").GetComponent<ButtonBase>().DoClickCallback();
+        ladder.transform.Find("Content/ranking").GetComponent<ButtonBase>().OnClick();
         yield return StartCoroutine(Until(() => Open<RankWindow>() != null && Open<RankWindow>().ladderList.records.Count == 2 && Free(), 8f));
         RankWindow ranks = Open<RankWindow>();
         yield return null;
@@ -60,14 +60,14 @@ public class LadderListsScenarioDriver : ActivityPageDriver
         Check(Open<LaddersWindow>() == ladder && ladder.topList.items.Length == 3, "closing the ranking comes back to the challenge screen as it was");
 
         // The battles: one row each, a row's tap hands its record on.
-        ladder.transform.Find("Content/records").GetComponent<ButtonBase>().DoClickCallback();
+        ladder.transform.Find("Content/records").GetComponent<ButtonBase>().OnClick();
         yield return StartCoroutine(Until(() => ladder.recordRows.Count == 2 && Free(), 8f));
         LadderRecordRow won = ladder.recordRows.Count == 2 ? ladder.recordRows[0] : null, lost = ladder.recordRows.Count == 2 ? ladder.recordRows[1] : null;
         Check(ladder.recordsPage.activeSelf && won != null && won.recordId == 31 && won.firstLabel.text == "Victory" && won.secondLabel.text == "Rank up by 5"
             && won.dateLabel.text == TimeKit.FormatDate(1800000000L, "yyyy-MM-dd HH:mm") && won.vipSprite.gameObject.activeSelf
             && lost.firstLabel.text == "Defeat" && lost.noValueObject.activeSelf && !lost.vipSprite.gameObject.activeSelf,
             "the battles button lists the reply's battles with their dates and results: " + ladder.recordRows.Count);
-        if (lost != null) lost.button.DoClickCallback();
+        if (lost != null) lost.button.OnClick();
         yield return null;
         Check(ladder.lastRecordId == 32 && Free(), "a battle's tap hands its record to the window");
         ladder.CloseWindow();

@@ -78,11 +78,11 @@ public class LineupBookScenarioDriver : ActivityPageDriver
             "it lists the cards outside the team that are not locked: " + Uids(list.shownCards));
 
         RoleView k4 = PortraitOf(list, "k4");
-        k4.DoClickCallback();
+        k4.OnClick();
         Check(Uids(intensify.materials) == "k4" && k4.selectionMark.activeSelf, "a tap marks the card: " + Uids(intensify.materials));
-        k4.DoClickCallback();
+        k4.OnClick();
         Check(intensify.IsMaterialListEmpty() && !k4.selectionMark.activeSelf, "a second tap takes it back");
-        k4.DoClickCallback();
+        k4.OnClick();
         list.ButtonClicked(IntensifyCardChooseWindow.ConfirmName);
         yield return StartCoroutine(Until(() => List() == null && Book() != null && Book().cardUid == "k4" && Free(), 5f));
         book = Book();

@@ -1,0 +1,196 @@
+// One effect of one battle step on one fighter: a gauge change, a
+// hit-point change, a status with its visual, or an attribute change. The
+// step hands it to the fighter's card actor and plays it; an HP change
+// lands through the actor's pending hits, tied to one hit or one
+// projectile by its trigger key.
+using System.Collections.Generic;
+using NuvraEngine;
+
+public class BattleBuffData
+{
+    public const int GaugeKind = 1;
+    public const int HpChangeKind = 2;
+    public const int AttributeKind = 4;
+
+    public int sampleId;
+    public int value;
+    public string hitEffectName = "";
+    public int[] changes = new int[4];
+    public int uniqueId;
+    // The buff's kind as its sample gives it.
+    public int kind;
+    public string lookName = "";
+    public string visualName = "";
+    public int visualStyle;
+    public string triggerEffect = "";
+    public string altTriggerEffect = "";
+
+    public int GetKind() { return kind; }
+    public string GetLookName() { return lookName ?? ""; }
+    public string GetVisualName() { return visualName; }
+    public int GetVisualStyle() { return visualStyle; }
+    public string GetTriggerEffect() { return triggerEffect ?? ""; }
+    public string GetAltTriggerEffect() { return string.IsNullOrEmpty(altTriggerEffect) ? GetTriggerEffect() : altTriggerEffect; }
+
+    public BattleBuffData CopySample()
+    {
+        return new BattleBuffData
+        {
+            sampleId = sampleId, value = value, hitEffectName = hitEffectName, changes = (int[])changes.Clone(), uniqueId = uniqueId,
+            kind = kind, lookName = lookName, visualName = visualName, visualStyle = visualStyle,
+            triggerEffect = triggerEffect, altTriggerEffect = altTriggerEffect,
+        };
+    }
+}
+
+public class BattleBuff
+{
+    public const int PlayedState = 0;
+    public const int ApplyState = 1;
+    public const int RemoveState = 2;
+    public const int UnhandledState = 3;
+    public const int TriggerState = 4;
+    public const string UnhandledLine = "battle buff: a buff with a play state the battle does not handle";
+    public const int VisualStyleWithObject = 3;
+
+    public BattleBuffData data;
+    public BattleUnit fighter;
+    public BattleUnit source;
+    public GameObject visual;
+    public int tag;
+    public readonly string[] applyEffectNames = { "buff_apply_own", "buff_apply_own_alt", "buff_apply_other", "buff_apply_other_alt" };
+    public int playState;
+    public int triggerKey;
+
+    public void Init(BattleUnit fighter, BattleUnit source, BattleBuffData data, bool flag, int uniqueId, int tag)
+    {
+        this.fighter = fighter;
+        this.source = source;
+        this.data = data ?? new BattleBuffData();
+        this.tag = tag;
+        this.data.uniqueId = uniqueId;
+        if (this.data.uniqueId == 0) this.data.uniqueId = GetHashCode();
+    }
+
+    public int Kind { get { return data == null ? 0 : data.GetKind(); } }
+
+    private BattleCardActor Actor { get { return BattleCardActor.Of(fighter); } }
+
+    private Transform Anchor
+    {
+        get
+        {
+            BattleCardActor a = Actor;
+            return a == null ? null : a.EffectAnchor;
+        }
+    }
+
+    private static Component Spawn(Transform anchor, string name)
+    {
+        if (string.IsNullOrEmpty(name) || anchor == null) return null;
+        return EffectManager.GetInstance().PlayEffect(anchor, name);
+    }
+
+    // The states are tested one after the other, each on the value the one
+    // before left, so a buff plays at most one of them.
+    public void Play()
+    {
+        if (Kind == BattleBuffData.GaugeKind)
+        {
+            BattleWindow w = WindowManager.get_Instance() == null ? null : WindowManager.get_Instance().FindWindow<BattleWindow>();
+            if (w != null && fighter != null) w.AddGauge(GaugeAmount(data.value), fighter.team == null || fighter.team.isOwnTeam);
+            return;
+        }
+        if (playState == RemoveState)
+        {
+            BattleCardActor a = Actor;
+            if (a != null)
+            {
+                BattleBuff on = a.buffs.Find(b => b.data != null && b.data.uniqueId == data.uniqueId);
+                if (on != null) a.RemoveBuff(on);
+            }
+        }
+        else if (playState == ApplyState)
+        {
+            if (Actor != null) Spawn(Anchor, ChooseApplyEffect());
+            ShowChangeTexts();
+            if (data.GetLookName() != "" && Actor != null) Actor.SetAppearance(data.GetLookName());
+            playState = PlayedState;
+        }
+        else if (playState == TriggerState)
+        {
+            if (data.GetTriggerEffect() != "")
+                Spawn(Anchor, fighter != null && fighter.altEffects ? data.GetAltTriggerEffect() : data.GetTriggerEffect());
+            QueueHit();
+            playState = PlayedState;
+        }
+        else if (playState == UnhandledState) Log.Warn(UnhandledLine);
+    }
+
+    // The side's gauge moves by a hundredth of the buff's value.
+    public static float GaugeAmount(int value) { return value * 0.01f; }
+
+    public string ChooseApplyEffect()
+    {
+        bool sameTeam = fighter != null && source != null && fighter.sideId == source.sideId;
+        bool alt = fighter != null && fighter.altEffects;
+        return applyEffectNames[sameTeam ? (alt ? 1 : 0) : (alt ? 3 : 2)];
+    }
+
+    public void ShowChangeTexts()
+    {
+        if (fighter == null) return;
+        foreach (string text in DescribeChanges(data)) fighter.QueueFloatingText(text);
+    }
+
+    // One text per non-zero attribute change, in attribute order.
+    public static List<string> DescribeChanges(BattleBuffData d)
+    {
+        List<string> texts = new List<string>();
+        if (d == null || d.changes == null) return texts;
+        for (int i = 0; i < d.changes.Length; i++)
+        {
+            int v = d.changes[i];
+            if (v == 0) continue;
+            texts.Add(BehaviourBase.GetText("battle_attribute_" + (i + 1), null) + (v > 0 ? "+" : "") + v);
+        }
+        return texts;
+    }
+
+    public void QueueHit()
+    {
+        BattleCardActor a = Actor;
+        if (a != null) a.AddPendingHit(this);
+    }
+
+    public void Finish(int key) { Land(); }
+
+    public void FinishDefault() { Finish(0); }
+
+    public void Land()
+    {
+        BattleCardActor a = Actor;
+        if (a == null) return;
+        a.AddPendingHit(this);
+        a.RemoveBuff(this);
+        if (!string.IsNullOrEmpty(data.hitEffectName)) Spawn(Anchor, data.hitEffectName);
+    }
+
+    public void ShowVisual()
+    {
+        if (data.GetVisualStyle() != VisualStyleWithObject || string.IsNullOrEmpty(data.GetVisualName())) return;
+        GameObject prefab = BehaviourBase.LoadPrefab(data.GetVisualName()).prefab;
+        Transform anchor = Anchor;
+        if (prefab == null || anchor == null) return;
+        GameObject made = (GameObject)Object.Instantiate(prefab);
+        made.transform.parent = anchor;
+        made.transform.localPosition = Vector3.zero;
+        made.transform.localScale = Vector3.one;
+        visual = made;
+    }
+
+    public void DestroyVisual()
+    {
+        if (visual != null) Object.Destroy(visual);
+    }
+}

@@ -1,0 +1,283 @@
+// The actor on a card of the battle board: it owns the buffs active on
+// the card, lands the hits the step's buffs carry, plays the card's hit
+// and heal reactions through its view, and runs the defeat once when the
+// card's bar shows empty. It is also what the view's moves move.
+using System.Collections.Generic;
+using NuvraEngine;
+
+public class BattleCardActor : BehaviourBase, IBattleActor
+{
+    public const int DefeatedState = 3;
+    public const int RemovedState = 4;
+    public const int IdleState = 2;
+    public const int FinishedState = 1;
+    public const int AttackingState = 5;
+    public const float HitSpacing = 0.3f;
+    public const float ReturnDelay = 0.15f;
+    public const float MaxDashWait = 1f;
+    // Whether strikes dash to their target and back. Off while the board
+    // stands its cards off their home points (the side's front offset) and
+    // the view's dash reads the target's place under the other side's
+    // anchor: a dash would leave the striker elsewhere than it stood.
+    public static bool movesOnBoard = false;
+    public const int DefeatSound = 600026;
+    public const string DefeatEffect = "battle_defeat";
+    public const string DefeatLine = "battle actor: defeat of ";
+
+    public BattleUnit unit;
+    public BattleUnitView view;
+    public int state = IdleState;
+    public readonly List<BattleBuff> buffs = new List<BattleBuff>();
+    public List<BattleBuff> pendingHits;
+    public BattleBuff shownBuff;
+    public bool hitReactionPending;
+    public BattleReplay.BattleStep currentStep;
+    public int pictureId;
+    // How often the defeat ran, and what runs it after the guard: the
+    // board's fall of the unit.
+    public int defeats;
+    // Strike commands started and finished, and whether the dash arrived.
+    public int strikes;
+    public int strikesDone;
+    private bool dashed;
+    public bool awaitingReturn;
+    // The step group's player the last strike reported to.
+    public BattleAction reportedTo;
+    public System.Action<BattleCardActor> onDefeat;
+
+    public static BattleCardActor Of(BattleUnit u) { return u == null ? null : u.actor as BattleCardActor; }
+
+    // The unit of the actor on the view's own object, its parent's, else
+    // its grandparent's.
+    public static BattleUnit UnitHolderOf(BattleUnitView view)
+    {
+        Transform t = view == null ? null : view.transform;
+        for (int up = 0; up < 3 && t != null; up++, t = t.parent)
+        {
+            BattleCardActor a = t.GetComponent<BattleCardActor>();
+            if (a != null && a.unit != null) return a.unit;
+        }
+        return null;
+    }
+
+    public Transform EffectAnchor { get { return view != null && view.effectAnchor != null ? view.effectAnchor : transform; } }
+
+    // --- what the view asks of its actor ---
+    public object Body { get { return this; } }
+    public Vector3 Position { get { return transform.localPosition; } set { transform.localPosition = value; } }
+    public Transform Parent { get { return EffectAnchor; } }
+    public int PictureId { set { pictureId = value; } }
+    public int Count { get { return buffs.Count; } }
+    public int ActionKind { get { return currentStep == null ? 0 : currentStep.SkillKind; } }
+    public Vector3 ActionTargetPoint { get { return currentStep == null ? unit.homePosition : currentStep.standPoint; } }
+    public BattleUnit ActionFirstTarget { get { return currentStep == null || currentStep.targets == null || currentStep.targets.Count == 0 ? null : currentStep.targets[0]; } }
+    public Skill ActionSkill { get { return currentStep == null || currentStep.action == null ? null : currentStep.action.skill; } }
+    public void ResetWith(BattleUnitView v) { Position = unit.homePosition; }
+    public void TakeEffect(Component effect) { }
+    public void StartFollowUp() { }
+    public void ReturnStep() { }
+    public void OnReturnFlag() { }
+    public void ShowNumberPopup(GameObject popup) { }
+
+    // The split of a multi-hit's total: every hit but the last takes the
+    // integer share, the last what is left, so the hits add up exactly.
+    public static int[] SplitHits(int total, int hitCount)
+    {
+        if (hitCount < 1) hitCount = 1;
+        int[] parts = new int[hitCount];
+        int per = total / hitCount;
+        for (int i = 0; i < hitCount - 1; i++) parts[i] = per;
+        parts[hitCount - 1] = total - per * (hitCount - 1);
+        return parts;
+    }
+
+    // Splits the step's first HP change into one buff per hit, keyed 1 to
+    // the hit count; a step without one strikes unsplit.
+    public static void SplitMeleeHits(BattleReplay.BattleStep step, int hitCount)
+    {
+        BattleBuff damage = step.buffs.Find(b => b.Kind == BattleBuffData.HpChangeKind);
+        if (damage == null || hitCount <= 1) return;
+        int[] parts = SplitHits(damage.data.value, hitCount);
+        damage.data.value = parts[0];
+        damage.triggerKey = 1;
+        for (int i = 1; i < hitCount; i++)
+        {
+            BattleBuff clone = CloneBuff(damage);
+            clone.data.value = parts[i];
+            clone.triggerKey = i + 1;
+            step.AddBuff(clone);
+        }
+    }
+
+    public static BattleBuff CloneBuff(BattleBuff b)
+    {
+        BattleBuff c = new BattleBuff { fighter = b.fighter, source = b.source, tag = b.tag, playState = b.playState, visual = b.visual };
+        c.data = b.data.CopySample();
+        return c;
+    }
+
+    // A strike command: the card dashes to its first target, lands the
+    // step's buffs (a multi-hit one hit at a time, keyed by hit number),
+    // goes home, and reports the end of its part to the step group's
+    // player. A card that cannot move (off the board, no model, not
+    // active) lands the buffs where it stands, so the step never waits.
+    public void Strike(BattleReplay.BattleStep step, BattleAction player)
+    {
+        currentStep = step;
+        strikes++;
+        if (state != DefeatedState && state != RemovedState) state = AttackingState;
+        bool moves = movesOnBoard && view != null && view.model != null && unit.isActive && gameObject.activeInHierarchy
+            && step.targets != null && step.targets.Count > 0;
+        if (!gameObject.activeInHierarchy)
+        {
+            LandStrikes(step);
+            EndStrike(player);
+            return;
+        }
+        StartCoroutine(StrikeRoutine(step, player, moves));
+    }
+
+    private System.Collections.IEnumerator StrikeRoutine(BattleReplay.BattleStep step, BattleAction player, bool moves)
+    {
+        if (moves)
+        {
+            dashed = false;
+            view.DashToTarget();
+            // The dash's own end is awaited; should its tween be taken
+            // over, the hit still lands a moment later.
+            float waited = 0f;
+            while (!dashed && waited < MaxDashWait) { waited += Time.deltaTime; yield return null; }
+        }
+        if (step.hitCount > 1 && step.buffs.Exists(b => b.Kind == BattleBuffData.HpChangeKind))
+        {
+            SplitMeleeHits(step, step.hitCount);
+            for (int j = 0; j < step.hitCount; j++)
+            {
+                BattleCardActor first = Of(step.targets == null || step.targets.Count == 0 ? null : step.targets[0]);
+                if (first != null && (first.state == DefeatedState || first.state == RemovedState)) break;
+                step.ApplyBuffsWithKey(step.buffs, j + 1);
+                yield return new WaitForSeconds(HitSpacing);
+            }
+        }
+        else step.ApplyBuffs(step.buffs);
+        if (moves)
+        {
+            awaitingReturn = true;
+            view.ReturnHomeAfter(ReturnDelay);
+        }
+        EndStrike(player);
+    }
+
+    private static void LandStrikes(BattleReplay.BattleStep step)
+    {
+        if (step.hitCount > 1) SplitMeleeHits(step, step.hitCount);
+        step.ApplyBuffs(step.buffs);
+    }
+
+    private void EndStrike(BattleAction player)
+    {
+        strikesDone++;
+        if (state == AttackingState) state = FinishedState;
+        reportedTo = player;
+        if (player != null) player.OnActionDone(unit, 4);
+    }
+
+    public void OnDashDone() { dashed = true; }
+
+    public void OnReturnDone() { awaitingReturn = false; }
+
+    // No strike under way and the card back at home.
+    public bool AtRest { get { return strikesDone == strikes && !awaitingReturn; } }
+
+    // The card's buffs; an HP change only passes through. A step hands the
+    // card every buff of a list at each hit, also those another hit's key
+    // lands: a buff already on the card is not added twice, so that its
+    // landing takes it off for good.
+    public void AddBuff(BattleBuff b)
+    {
+        if (buffs.Contains(b)) return;
+        buffs.Add(b);
+        if (b.Kind == BattleBuffData.HpChangeKind) return;
+        if (b.Kind != BattleBuffData.AttributeKind)
+        {
+            if (shownBuff != null) shownBuff.DestroyVisual();
+            shownBuff = b;
+            b.ShowVisual();
+        }
+    }
+
+    public void RemoveBuff(BattleBuff b)
+    {
+        buffs.Remove(b);
+        if (b.Kind == BattleBuffData.HpChangeKind) return;
+        if (shownBuff == b)
+        {
+            b.DestroyVisual();
+            shownBuff = null;
+        }
+        if (b.data.GetLookName() != "" && view != null) view.ApplyAppearance("");
+    }
+
+    public void SetAppearance(string look) { if (view != null) view.ApplyAppearance(look); }
+
+    public void AddPendingHit(BattleBuff b)
+    {
+        if (pendingHits == null) pendingHits = new List<BattleBuff>();
+        pendingHits.Add(b);
+    }
+
+    // Without clips the reaction reaches its hit frame at once: the hits
+    // land as the reaction starts.
+    public void PlayHitReactionEx(bool critical)
+    {
+        if (pendingHits == null || pendingHits.Count == 0) return;
+        hitReactionPending = true;
+        if (view != null && view.model != null && unit.isActive)
+        {
+            if (pendingHits[0].data.value > 0) view.PlayHealReaction();
+            else view.HitReaction(false);
+        }
+        ApplyPendingHits();
+    }
+
+    public void ApplyPendingHits()
+    {
+        hitReactionPending = false;
+        if (pendingHits == null) return;
+        int before = unit.currentHp;
+        foreach (BattleBuff b in pendingHits)
+            unit.currentHp = System.Math.Max(0, System.Math.Min(unit.maxHp, unit.currentHp + b.data.value));
+        pendingHits.Clear();
+        if (before <= 0 && unit.currentHp > 0)
+        {
+            state = IdleState;
+            unit.dead = false;
+        }
+        HealthBar bar = view == null ? null : view.hpBar;
+        if (bar != null)
+        {
+            bar.SetValues(unit.currentHp, unit.maxHp);
+            bar.onEmpty = Defeat;
+        }
+        else if (unit.currentHp <= 0) Defeat();
+    }
+
+    // The bar reports empty every frame it shows 0: the state guard lets
+    // the defeat run once.
+    public void Defeat()
+    {
+        if (state == DefeatedState || state == RemovedState) return;
+        state = DefeatedState;
+        defeats++;
+        Log.Debug(DefeatLine + unit.unitId);
+        SoundManager sound = SoundManager.GetInstance();
+        if (sound != null) sound.PlaySound(DefeatSound);
+        if (onDefeat != null) onDefeat(this);
+    }
+
+    // The end of the shake: the card's own tint comes back.
+    public void OnHitDone()
+    {
+        if (view != null && view.model != null) view.model.SetTint(BattleUnitView.TintProperty, view.baseTint);
+    }
+}
