@@ -37,6 +37,7 @@ public class WindowBase : BehaviourBase
     [NonSerialized] public WindowBase previousWindow;
     // The title bar's animation trigger, when the bar carries one.
     [NonSerialized] public TitleBarTrigger titleBarTrigger;
+    [NonSerialized] private GameObject titleBarClose;
     public GameObject contentObject;
     public string titleKey;
     [NonSerialized] public UITextLabel titleLabel;
@@ -133,7 +134,13 @@ public class WindowBase : BehaviourBase
     public virtual void OnBegin() { }
     public virtual void ToggleChanged(GameObject toggle, bool on) { }
     // The clicked button's object; windows branch on its name.
-    public virtual void ButtonClicked(GameObject button) { ButtonClicked(button == null ? null : button.name); }
+    // The shared title bar's close closes the window; every other button
+    // goes to the window's own handler by name.
+    public virtual void ButtonClicked(GameObject button)
+    {
+        if (button != null && button == titleBarClose) { CloseWindow(); return; }
+        ButtonClicked(button == null ? null : button.name);
+    }
     public virtual void ButtonClicked(string buttonName) { }
     public virtual void OnExtraD() { }
 
@@ -199,7 +206,7 @@ public class WindowBase : BehaviourBase
         if (titleLabel != null && !string.IsNullOrEmpty(titleKey))
             titleLabel.text = TextTableManager.GetInstance().ResolveMarkedText(titleKey);
         ButtonBase closeButton = close == null ? null : close.GetComponent<ButtonBase>();
-        if (closeButton != null) closeButton.SetOwnerWindow(this);
+        if (closeButton != null) { closeButton.SetOwnerWindow(this); titleBarClose = closeButton.gameObject; }
     }
 
     // Where the content starts for the kind, and the window's place under

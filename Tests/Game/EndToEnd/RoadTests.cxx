@@ -1203,7 +1203,7 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     walk.timeline += "at mark " + walk.end + " +20 begin touch 1 at 235,50\nat mark " + walk.end + " +21 end touch 1\n"
                      "at mark GameSettingWindow.settled.2 +20 begin touch 1 at 160,313\n"
                      "at mark GameSettingWindow.settled.2 +21 end touch 1\n";
-    walk.end = "GameLoginWindow.settled.2";
+    walk.end = "GameLoginWindow.settledInGame.1";
     seedReturningMember("Ann");
     // The way into the dungeon and back asks for the mission in progress:
     // none.
@@ -1226,7 +1226,7 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         if (line.find(".open.") != std::string::npos)
             std::printf("menu walk: %s\n", line.c_str());
     EXPECT_TRUE(said("probe: quit at end " + walk.end)) << LogLines();
-    EXPECT_TRUE(said("probe: settled GameLoginWindow.open.2 locked False open True")) << LogLines();
+    EXPECT_TRUE(said("probe: settled in game GameLoginWindow.settledInGame.1 locked False open True")) << LogLines();
     EXPECT_FALSE(said(memberToken));
     // The options' switches: music and sound effects were on, and off once
     // tapped.
@@ -1256,7 +1256,7 @@ TEST_F(GameRoad, AnUnreadablePlayerRecordIsToldInWordsAndItsButtonLeadsBackToThe
     seedReturningMember("Ann");
     startServers("", "{rule, 'PlayerInfoCommand', [], {reply, [{'CommonReplyKey', 42}]}}.\n");
     writeRunBundle();
-    setenv("NUVRA_ROAD_END", "GameLoginWindow.settled.2", 1);
+    setenv("NUVRA_ROAD_END", "GameLoginWindow.settledInGame.1", 1);
     // The box's one button, in the middle of its row.
     ASSERT_EQ(runPlayer("at mark SystemMessageWindow.settled.1 +20 begin touch 1 at 160,267\n"
                         "at mark SystemMessageWindow.settled.1 +21 end touch 1\n"),
@@ -1264,7 +1264,7 @@ TEST_F(GameRoad, AnUnreadablePlayerRecordIsToldInWordsAndItsButtonLeadsBackToThe
         << output;
     EXPECT_TRUE(said("probe: settled SystemMessageWindow.open.1 locked False open True")) << output;
     EXPECT_TRUE(said("probe: label Text \"The connection to the server was lost.")) << output;
-    EXPECT_TRUE(said("probe: quit at end GameLoginWindow.settled.2")) << output;
+    EXPECT_TRUE(said("probe: quit at end GameLoginWindow.settledInGame.1")) << output;
     EXPECT_FALSE(said("probe: mark MainMenuWindow.open")) << output;
     EXPECT_FALSE(said(memberToken));
     const std::vector<std::string> commands = gameCommands();

@@ -299,6 +299,8 @@ public class RoadProbe : MonoBehaviour
     private readonly Dictionary<string, int> arrivals = new Dictionary<string, int>();
     private readonly List<KeyValuePair<string, int>> settling = new List<KeyValuePair<string, int>>();
     private readonly Dictionary<string, WindowBase> arrivedWindows = new Dictionary<string, WindowBase>();
+    private readonly Dictionary<string, int> arrivalsInGame = new Dictionary<string, int>();
+    private readonly Dictionary<string, string> inGameNames = new Dictionary<string, string>();
 
     private void Arrived(WindowBase w)
     {
@@ -308,6 +310,17 @@ public class RoadProbe : MonoBehaviour
         arrivals[type] = ++n;
         string name = type + ".open." + n;
         Mark(name);
+        // Whether a window showed on the way in (the login window of a
+        // returning member, say) depends on how fast the servers answer, so
+        // arrivals are also counted from the channel's sign-in on, and settle
+        // as "<Class>.settledInGame.<n>".
+        if (marks.Contains("auth"))
+        {
+            int m;
+            arrivalsInGame.TryGetValue(type, out m);
+            arrivalsInGame[type] = ++m;
+            inGameNames[name] = type + ".settledInGame." + m;
+        }
         arrivedWindows[name] = w;
         settling.Add(new KeyValuePair<string, int>(name, frame));
     }
@@ -414,6 +427,13 @@ public class RoadProbe : MonoBehaviour
                 Places(w);
             }
             Mark(name.Contains(".open.") ? name.Replace(".open.", ".settled.") : name.Replace(".gone.", ".left."));
+            string inGame;
+            if (inGameNames.TryGetValue(name, out inGame))
+            {
+                inGameNames.Remove(name);
+                Debug.Log("probe: settled in game " + inGame + " locked " + Locked() + " open " + stillOpen);
+                Mark(inGame);
+            }
         }
     }
 
