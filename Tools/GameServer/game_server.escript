@@ -94,10 +94,9 @@
 main(["bench", N, Out]) ->
     bench(list_to_integer(N), Out);
 main(["serve", LiteralsFile, RunDir]) ->
-    serve(literals(LiteralsFile), RunDir, []);
+    serve(literals(LiteralsFile), RunDir, undefined);
 main(["serve", LiteralsFile, RunDir, ExtraRules]) ->
-    {ok, Extra} = file:consult(ExtraRules),
-    serve(literals(LiteralsFile), RunDir, Extra);
+    serve(literals(LiteralsFile), RunDir, ExtraRules);
 main(["client", LiteralsFile, Port, N, Rounds]) ->
     plain_clients(literals(LiteralsFile), list_to_integer(Port), list_to_integer(N), list_to_integer(Rounds));
 main(["bench", N, Out, "paced"]) ->
@@ -492,14 +491,45 @@ send_message(Cmd, Pairs, Mode, St = #{sock := S, lit := L, send_key := Key}) ->
     end.
 
 %% --- serving by rules --------------------------------------------------------
+%% The serve mode's rules, roles and actions are modules beside this script
+%% (game_server_*.erl), compiled when a run first serves by rules.
 
-serve(L, RunDir, Extra) ->
-    Rules = Extra ++ file_rules(),
+-define(SERVE_MODULES, ["game_server_tables", "game_server_roles", "game_server_rules", "game_server_actions",
+                        "game_server_battle"]).
+%% A request inflated beyond this is refused: the client's own requests are
+%% a few kilobytes at most.
+-define(MAX_REQUEST_BYTES, 1048576).
+
+script_dir() -> filename:dirname(escript:script_name()).
+
+load_serve_modules() ->
+    lists:foreach(fun(M) ->
+                      File = filename:join(script_dir(), M ++ ".erl"),
+                      case compile:file(File, [binary, return_errors]) of
+                          {ok, Mod, Bin} -> {module, Mod} = code:load_binary(Mod, File, Bin);
+                          {error, Errors, _} -> io:format("FAIL compile ~s: ~p~n", [File, Errors]), halt(1)
+                      end
+                  end, ?SERVE_MODULES).
+
+%% The game's tables, which the client's are built from.
+serve_tables() -> game_server_tables:load(filename:join([script_dir(), "..", "ConfigGen", "Data"])).
+
+%% The protocol's commands and keys: a request naming any other is refused.
+known_names(L) ->
+    Commands = [V || {K, V} <- maps:to_list(L), is_binary(V), string:find(atom_to_list(K), "Command") =/= nomatch],
+    #{commands => sets:from_list(Commands), keys => sets:from_list([V || V <- maps:values(L), is_binary(V)])}.
+
+serve(L, RunDir, ExtraFile) ->
+    load_serve_modules(),
     ok = filelib:ensure_dir(filename:join(RunDir, "x")),
-    {ok, Listen} = gen_tcp:listen(0, [binary, {active, false}, {ip, {127, 0, 0, 1}}, {packet, raw}]),
+    {Rules, Config} = game_server_rules:load(script_dir(), ExtraFile),
+    game_server_roles:start(RunDir, maps:get(new_role, Config, #{})),
+    {ok, Listen} = gen_tcp:listen(0, [binary, {active, false}, {ip, {127, 0, 0, 1}}, {packet, raw}, {backlog, 128}]),
     {ok, Port} = inet:port(Listen),
+    io:format("RULES ~b~n", [length(Rules)]),
     io:format("PORT ~b~n", [Port]),
-    serve_accept(Listen, #{lit => L, rules => Rules, run => RunDir}).
+    serve_accept(Listen, #{lit => L, rules => Rules, config => Config, run => RunDir, mode => serve,
+                           known => known_names(L), tables => serve_tables(), roles => true}).
 
 serve_accept(Listen, Ctx) ->
     case gen_tcp:accept(Listen) of
@@ -511,175 +541,163 @@ serve_accept(Listen, Ctx) ->
         {error, Reason} -> io:format("FAIL accept ~p~n", [Reason]), halt(1)
     end.
 
+%% A session reads one frame at a time ({active, once}): a client that sends
+%% faster than it reads is held back by its own connection, and the
+%% session's mailbox stays open for the role keeper's word that a later
+%% login took the role over.
 serve_connection(S, Ctx) ->
     io:format("CONNECT~n"),
     SendSeed = rand:uniform(16#7FFFFFFF), RecvSeed = rand:uniform(16#7FFFFFFF),
-    St = handshake(SendSeed, RecvSeed, false, maps:merge(Ctx, #{sock => S, serial => 0})),
-    try serve_loop(St)
+    try
+        St = handshake(SendSeed, RecvSeed, false, maps:merge(Ctx, #{sock => S, serial => 0})),
+        serve_loop(St)
     catch Class:Reason ->
         io:format("DROP ~p:~p~n", [Class, Reason]), gen_tcp:close(S)
-    end.
+    end,
+    game_server_roles:left(self()).
 
 serve_loop(St = #{sock := S}) ->
-    case gen_tcp:recv(S, 0, infinity) of
-        {ok, Frame} ->
-            {Cmd, Pairs, St2} = frame_message(Frame, St),
-            {<<>>, Serial} = lists:last(Pairs),
-            print_request(Cmd, Pairs),
-            Began = erlang:monotonic_time(microsecond),
-            case answer(Cmd, Pairs, St2#{serial => Serial}) of
-                {closed, _} -> io:format("CLOSE ~s~n", [Cmd]);
-                St3 ->
-                    io:format("SERVED ~s ~b~n", [Cmd, erlang:monotonic_time(microsecond) - Began]),
-                    serve_loop(St3)
+    ok = inet:setopts(S, [{active, once}]),
+    receive
+        {tcp, S, Frame} ->
+            case serve_frame(Frame, St) of
+                {closed, _} -> ok;
+                St2 -> serve_loop(St2)
             end;
-        {error, _} -> io:format("DISCONNECT~n")
+        {tcp_closed, S} -> io:format("DISCONNECT~n");
+        {tcp_error, S, _} -> io:format("DISCONNECT~n"), gen_tcp:close(S);
+        taken_over ->
+            #{lit := L} = St,
+            catch send_message(lit(L, 'ServerStatePush'),
+                               [{lit(L, 'CommonReplyKey'), binary_to_atom(lit(L, 'LogoutText1'), latin1)}], normal, St),
+            timer:sleep(200),
+            gen_tcp:close(S),
+            io:format("CLOSE taken over~n")
+    end.
+
+%% One frame: decoded at the edge (a frame that does not decode is logged and
+%% passed over, the connection goes on), answered, and the answer sent.
+serve_frame(<<1>>, St) -> St;
+serve_frame(Frame, St) ->
+    case serve_decode(Frame, St) of
+        {error, Why, St2} ->
+            io:format("REFUSED (frame) malformed: ~s~n", [printable(io_lib:format("~0p", [Why]))]),
+            St2;
+        {ok, Cmd, Pairs0, St2} ->
+            case lists:reverse(Pairs0) of
+                [{<<>>, Serial} | Rest] when is_integer(Serial) ->
+                    Pairs = lists:reverse(Rest),
+                    print_request(Cmd, Pairs),
+                    Began = erlang:monotonic_time(microsecond),
+                    {Outputs, St3} = game_server_rules:answer({Cmd, Pairs}, St2#{serial => Serial}),
+                    case send_outputs(Outputs, St3) of
+                        {closed, St4} -> io:format("CLOSE ~s~n", [printable(Cmd)]), {closed, St4};
+                        St4 ->
+                            io:format("SERVED ~s by ~s ~b~n",
+                                      [printable(Cmd), maps:get(rule, St4, "-"), erlang:monotonic_time(microsecond) - Began]),
+                            St4
+                    end;
+                _ ->
+                    io:format("REFUSED ~s without its serial~n", [printable(Cmd)]),
+                    St2
+            end
+    end.
+
+send_outputs([], St) -> St;
+send_outputs([close | _], St = #{sock := S}) -> gen_tcp:close(S), {closed, St};
+send_outputs([Out | Rest], St = #{lit := L, serial := Serial}) ->
+    try
+        St2 = case Out of
+                  {reply, Pairs} -> send_message(lit(L, 'ReplyCommand'), Pairs ++ [{<<>>, Serial}], normal, St);
+                  {push, Cmd, Pairs} -> send_message(Cmd, Pairs, normal, St)
+              end,
+        send_outputs(Rest, St2)
+    catch error:{badmatch, {error, _}} -> {closed, St}
+    end.
+
+%% The scrambler's key moves on with every frame, whatever its content, so
+%% it is stepped before anything else is read.
+serve_decode(<<Flag, Body0/binary>>, St = #{lit := L, recv_key := Key}) ->
+    {Key2, Body1} = case Flag band 8 of 8 -> scramble(L, Key, Body0); 0 -> {Key, Body0} end,
+    St2 = St#{recv_key => Key2},
+    try
+        Msg = case Flag of
+                  16#0D ->
+                      <<Sum:32, M/binary>> = Body1,
+                      Sum =:= erlang:adler32(M) orelse error(adler),
+                      M;
+                  16#0B -> inflate_bounded(Body1, ?MAX_REQUEST_BYTES);
+                  _ -> error({flag, Flag})
+              end,
+        <<CL, Cmd:CL/binary, Rest/binary>> = Msg,
+        {ok, Cmd, safe_pairs(Rest), St2}
+    catch _:Why -> {error, Why, St2}
+    end;
+serve_decode(<<>>, St) -> {error, empty_frame, St}.
+
+%% The request's pairs with no new atoms made from outside input.
+safe_pairs(<<>>) -> [];
+safe_pairs(<<KL, K:KL/binary, R/binary>>) ->
+    {Std, R2} = strip(R),
+    [{K, binary_to_term(<<131, Std/binary>>, [safe])} | safe_pairs(R2)].
+
+inflate_bounded(Data, Max) ->
+    Z = zlib:open(),
+    try
+        ok = zlib:inflateInit(Z),
+        inflate_more(Z, zlib:safeInflate(Z, Data), [], 0, Max)
+    after
+        zlib:close(Z)
+    end.
+
+inflate_more(Z, {Status, Out}, Acc, N0, Max) ->
+    N = N0 + iolist_size(Out),
+    N =< Max orelse error(request_too_large),
+    case Status of
+        continue -> inflate_more(Z, zlib:safeInflate(Z, []), [Out | Acc], N, Max);
+        finished -> iolist_to_binary(lists:reverse([Out | Acc]))
     end.
 
 %% Keys only: values may be tokens or names.
 print_request(Cmd, Pairs) ->
-    Keys = [K || {K, _} <- lists:droplast(Pairs)],
-    io:format("REQUEST ~s~s~n", [Cmd, [[" ", K] || K <- Keys]]).
+    io:format("REQUEST ~s~s~n", [printable(Cmd), [[" ", printable(K)] || {K, _} <- Pairs]]).
 
-%% The atom serve_rules among the rules stands for the serve mode's own.
+%% Outside text in the log, with anything that could break a line replaced.
+printable(Text) ->
+    [case C of C when C >= 32, C < 127 -> C; _ -> $? end || C <- binary_to_list(iolist_to_binary(Text))].
+
+%% The scripted serve step: the same answers, from a role kept in memory
+%% only, and an acknowledgement for a request no rule matches (a scenario
+%% asserts the order of what came, not every answer).
 serve_scripted(Rules0, UntilRole, St = #{lit := L}) ->
     Until = lit(L, UntilRole),
-    Rules = lists:append([case R of serve_rules -> file_rules(); _ -> [R] end || R <- Rules0]),
-    serve_until(St#{rules => Rules}, Until, []).
-
-%% The new player's data set first, then the rest of the road's replies.
-file_rules() ->
-    Dir = filename:dirname(escript:script_name()),
-    lists:append([consult_rules(filename:join(Dir, F)) || F <- ["new_player.terms", "serve_rules.terms"]]).
-
-consult_rules(File) ->
-    case file:consult(File) of
-        {ok, Rules} -> Rules;
-        {error, Reason} -> io:format("FAIL rules ~s: ~p~n", [File, Reason]), halt(1)
-    end.
+    load_serve_modules(),
+    {Rules, Config} = game_server_rules:load_scripted(script_dir(), Rules0),
+    game_server_roles:start_memory(maps:get(new_role, Config, #{})),
+    St2 = serve_until(St#{rules => Rules, config => Config, mode => scripted, tables => serve_tables(), roles => true,
+                          uid => <<"p1001">>, role => <<"Role">>},
+                      Until, []),
+    game_server_roles:stop(),
+    maps:without([rules, config, mode, tables, roles, uid, role, user, rule], St2).
 
 serve_until(St, Until, Order) ->
-    {Cmd, Pairs, St2} = recv_message(St),
-    {<<>>, Serial} = lists:last(Pairs),
+    {Cmd, Pairs0, St2} = recv_message(St),
+    {<<>>, Serial} = lists:last(Pairs0),
     Order2 = [Cmd | Order],
-    case answer(Cmd, Pairs, St2#{serial => Serial}) of
-        {closed, St3} -> print_order(Order2), St3;
-        St3 when Cmd =:= Until -> print_order(Order2), maps:remove(rules, St3);
-        St3 -> serve_until(St3, Until, Order2)
+    {Outputs, St3} = game_server_rules:answer({Cmd, lists:droplast(Pairs0)}, St2#{serial => Serial}),
+    case send_outputs(Outputs, St3) of
+        {closed, St4} -> print_order(Order2), St4;
+        St4 when Cmd =:= Until -> print_order(Order2), St4;
+        St4 -> serve_until(St4, Until, Order2)
     end.
 
 print_order(Order) ->
     io:format("ORDER~s~n", [[[" ", C] || C <- lists:reverse(Order)]]).
 
-answer(Cmd, Pairs, St = #{lit := L, rules := Rules}) ->
-    case [A || {rule, Role, Match, A} <- Rules, lit(L, Role) =:= Cmd, rule_matches(L, Pairs, Match)] of
-        [Action | _] -> act(Action, Cmd, Pairs, St);
-        [] -> io:format("ACK ~s~n", [Cmd]), act(ack, Cmd, Pairs, St)
-    end.
-
-rule_matches(L, Pairs, Match) ->
-    lists:all(fun({K, V}) -> lists:keyfind(lit(L, K), 1, Pairs) =:= {lit(L, K), resolve(L, V)} end, Match).
-
-act({reply, Pairs}, _, _, St) -> send_message(reply_command(St), reply_pairs(role_terms(Pairs, St), St), normal, St);
-act(noreply, _, _, St) -> St;
-act(close, _, _, St = #{sock := S}) -> gen_tcp:close(S), {closed, St};
-act(ack, _, _, St) -> act({reply, [{'CommonReplyKey', {'$atom', 'SuccessStatus'}}]}, ack, [], St);
-act(channel_login, _, Pairs, St) -> channel_login(Pairs, St);
-act(create_role, _, Pairs, St) -> create_role(Pairs, St);
-act(equip_wear, _, Pairs, St) -> equip_wear(Pairs, St).
-
-%% Wearing or taking off a piece: the reply names the card and what it now
-%% wears in that part, as the request asked.
-equip_wear(Pairs, St = #{lit := L}) ->
-    Get = fun(K) ->
-              case lists:keyfind(lit(L, K), 1, Pairs) of
-                  {_, V} -> case text(V) of B when is_binary(B) -> binary_to_list(B); _ -> "" end;
-                  false -> ""
-              end
-          end,
-    Card = Get('CardUidKey'),
-    Equip = Get('EquipWearEquipKey'),
-    act({reply, [{'CommonReplyKey', {Card, Equip}}]}, equip_wear, [], St).
-
-%% A channel login names the member and the token the local services issued;
-%% a development login names an account. Either finds the member's role.
-channel_login(Pairs, St = #{lit := L}) ->
-    Get = fun(K) -> case lists:keyfind(lit(L, K), 1, Pairs) of {_, V} -> text(V); false -> undefined end end,
-    User = case {Get('ChannelUserKey'), Get('AccountKey')} of
-               {undefined, undefined} -> undefined;
-               {undefined, Account} -> {account, Account};
-               {Member, _} -> case token_issued(Member, Get('ChannelTokenKey'), St) of
-                                  true -> {member, Member};
-                                  false -> refused
-                              end
-           end,
-    case User of
-        refused ->
-            io:format("REFUSED login: the token was not issued to the member~n"),
-            act({reply, [{'CommonReplyKey', {'$atom', 'LoginStatus9'}}]}, login, [], St);
-        undefined ->
-            act({reply, [{'CommonReplyKey', {'$atom', 'LoginStatus9'}}]}, login, [], St);
-        _ ->
-            St2 = St#{user => User},
-            case role_of(User, St) of
-                undefined ->
-                    io:format("LOGIN no role~n"),
-                    act({reply, [{'CommonReplyKey', {'$atom', 'LoginStatus6'}}, {'NameListKey', name_lists(St)}]},
-                        login, [], St2);
-                Name ->
-                    io:format("LOGIN role~n"),
-                    act({reply, [{'CommonReplyKey', {'$atom', 'LoginStatus1'}}]}, login, [], St2#{role => Name})
-            end
-    end.
-
 text(V) when is_list(V) -> unicode:characters_to_binary(V);
 text(V) when is_binary(V) -> V;
 text(V) when is_integer(V) -> integer_to_binary(V);
 text(_) -> undefined.
-
-token_issued(_, undefined, _) -> false;
-token_issued(Member, Token, #{run := Run}) ->
-    case file:read_file(filename:join(Run, "channel-tokens")) of
-        {ok, Text} ->
-            Lines = binary:split(Text, <<"\n">>, [global, trim_all]),
-            lists:member(<<Member/binary, " ", Token/binary>>, Lines);
-        {error, _} -> false
-    end.
-
-name_lists(#{rules := Rules}) ->
-    case lists:keyfind(name_lists, 1, Rules) of
-        {name_lists, First, Second} -> {First, Second};
-        false -> {["Ann"], ["Lee"]}
-    end.
-
-roles_file(#{run := Run}) -> filename:join(Run, "roles.terms").
-
-role_of(User, St) ->
-    case file:consult(roles_file(St)) of
-        {ok, Roles} -> case lists:keyfind(User, 2, Roles) of {role, User, Name} -> Name; false -> undefined end;
-        {error, _} -> undefined
-    end.
-
-create_role(Pairs, St = #{lit := L}) ->
-    {_, Name0} = lists:keyfind(lit(L, 'RoleNameKey'), 1, Pairs),
-    Name = text(Name0),
-    case St of
-        #{user := User} ->
-            Line = io_lib:format("~p.~n", [{role, User, Name}]),
-            ok = file:write_file(roles_file(St), Line, [append]),
-            io:format("ROLE created~n"),
-            act({reply, [{'CommonReplyKey', {'$atom', 'RoleStatus1'}}]}, create, [], St#{role => Name});
-        _ ->
-            act({reply, [{'CommonReplyKey', {'$atom', 'LoginStatus9'}}]}, create, [], St)
-    end.
-
-%% '$role_name' in a reply stands for the connection's role name.
-role_terms(Pairs, St) -> role_term(Pairs, maps:get(role, St, <<"Role">>)).
-
-role_term('$role_name', Name) -> binary_to_list(Name);
-role_term(T, Name) when is_tuple(T) -> list_to_tuple([role_term(E, Name) || E <- tuple_to_list(T)]);
-role_term([H | T], Name) -> [role_term(H, Name) | role_term(T, Name)];
-role_term(X, _) -> X.
 
 %% --- benchmark ---------------------------------------------------------------
 

@@ -1,0 +1,176 @@
+// The serve mode's role record through the game's own ports: each action
+// changes the record by the rules its port implies, the file in the run
+// folder says so, and the next replies come from it.
+using System;
+using System.Collections.Generic;
+using System.IO;
+using System.Text.RegularExpressions;
+using NUnit.Framework;
+
+[TestFixture]
+public class ServeStateTests
+{
+    private const string Uid = "p1001";
+
+    // A record field's printed value, from the record file ("gems => 20").
+    private static string Field(ServeServer server, string field)
+    {
+        string text = server.RecordText(Uid);
+        Assert.IsNotNull(text, "no record file\n" + server.Output);
+        Match m = Regex.Match(text, @"\b" + field + @" => ([^,\n}]+)");
+        Assert.IsTrue(m.Success, "no " + field + " in\n" + text);
+        return m.Groups[1].Value.Trim();
+    }
+
+    // The record file without its white space.
+    private static string Compact(ServeServer server)
+    {
+        string text = server.RecordText(Uid);
+        Assert.IsNotNull(text, "no record file\n" + server.Output);
+        return Regex.Replace(text, @"\s", "");
+    }
+
+    private static ServeSession Enter(ServeServer server, string account = "tester")
+    {
+        ServeSession s = new ServeSession(server);
+        s.LogIn(account);
+        s.LoadPlayer();
+        return s;
+    }
+
+    [Test]
+    public void APurchaseSpendsItsPriceAndPutsTheGoodsInTheBagAndARefusedOneChangesNothing()
+    {
+        using (ServeServer server = new ServeServer())
+        using (ServeSession s = Enter(server))
+        {
+            Assert.AreEqual(new[] { 100, 20 }, new[] { s.Me.currency1, s.Me.currency2 });
+            int got = 0;
+            // Goods 2, a coin pouch (prop 71151) for 20 gems.
+            ServeSession.Port<BuyCountPort>().Access(2, 1, delegate { got++; });
+            s.Pump(delegate { return got == 1 && s.Me.currency2 == 0; }, "the purchase and the gems' push");
+            Assert.AreEqual(1, StorageManager.GetInstance().GetPropCount(71151));
+            Assert.AreEqual("0", Field(server, "gems"));
+            StringAssert.Contains("#{count=>1,sid=>71151}", Compact(server));
+
+            // Again, with no gems left: refused, shown as the failed line,
+            // and the record is as it was.
+            string before = server.RecordText(Uid);
+            int served = s.Served;
+            ServeSession.Port<BuyCountPort>().Access(2, 1, delegate { got++; });
+            s.PumpServed(served, 1, "the refused purchase");
+            Assert.AreEqual(1, got, "a refused purchase calls nothing back");
+            Assert.AreEqual(1, server.LinesStartingWith("REFUSED shop_buy gems 20 short").Count, server.Output);
+            Assert.AreEqual(before, server.RecordText(Uid));
+            Assert.AreEqual(new[] { 0, 1 }, new[] { s.Me.currency2, StorageManager.GetInstance().GetPropCount(71151) });
+            CollectionAssert.IsEmpty(s.Errors);
+        }
+    }
+
+    [Test]
+    public void AWonMissionSpendsItsStaminaRecordsItsStarsAndItsFirstClearMailIsTaken()
+    {
+        using (ServeServer server = new ServeServer())
+        using (ServeSession s = Enter(server))
+        {
+            int stamina = s.Me.stamina;
+            ServeSession.Port<MissionProgressPort>().Access(1001, 1, 0, null);
+            s.Pump(delegate { return BattleSceneController.report != null && MailManager.GetInstance().mails.Count == 1; },
+                   "the battle's report and the first clear's mail");
+            BattleReport report = BattleSceneController.report;
+            Assert.AreEqual(1, report.battleKind, "a won battle");
+            Assert.AreEqual(stamina - 5, s.Me.stamina, "the start's stamina");
+            Assert.AreEqual(200, s.Me.currency1, "the win's 100 money");
+            StringAssert.Contains("missions=>[#{id=>1001,stars=>3}]", Compact(server));
+
+            // The chapter's state now lists the mission with its stars.
+            bool read = false;
+            FuBenManager.GetInstance().SetNormalCompleted(null);
+            ServeSession.Port<FuBenInfoPort>().Access(delegate { read = true; }, FuBenManager.MainKind);
+            s.Pump(delegate { return read; }, "the main chapter's state");
+            Assert.IsTrue(FuBenManager.GetInstance().IsMissionDone(1001));
+
+            // The mail carries the first clear's 5 gems; taking it leaves the
+            // box and the gems arrive.
+            Mail mail = MailManager.GetInstance().mails[0];
+            Assert.AreEqual(5, mail.attachments[0].GetPrize().num);
+            bool took = false;
+            ServeSession.Port<MailTakeAttachmentPort>().Access(mail.id, delegate { took = true; });
+            s.Pump(delegate { return took && s.Me.currency2 == 25; }, "the take and the gems' push");
+            StringAssert.Contains("mails=>[]", Compact(server));
+            Assert.AreEqual("25", Field(server, "gems"));
+            CollectionAssert.IsEmpty(s.Errors);
+        }
+    }
+
+    [Test]
+    public void ALockedMissionIsRefusedWithItsStatusShown()
+    {
+        using (ServeServer server = new ServeServer())
+        using (ServeSession s = Enter(server))
+        {
+            int served = s.Served;
+            string before = server.RecordText(Uid);
+            ServeSession.Port<MissionProgressPort>().Access(1002, 1, 0, null);
+            s.PumpServed(served, 1, "the refused start");
+            List<string> windows = PortSession.Windows();
+            Assert.AreEqual("mission_locked", windows[windows.Count - 1]);
+            Assert.AreEqual(1, server.LinesStartingWith("REFUSED mission_start the mission before it is not cleared").Count, server.Output);
+            Assert.AreEqual(before, server.RecordText(Uid), "nothing changed");
+        }
+    }
+
+    [Test]
+    public void AWornPieceMovesToTheCardAndOffItAgain()
+    {
+        string rules = Path.GetTempFileName();
+        File.WriteAllText(rules, "{new_role_with, #{equips => [#{uid => <<\"e7\">>, sid => 2001, exp => 0}]}}.\n");
+        try
+        {
+            using (ServeServer server = new ServeServer(null, rules))
+            using (ServeSession s = Enter(server))
+            {
+                Card card = StorageManager.GetInstance().GetCard("c1");
+                string worn = null;
+                ServeSession.Port<EquipWearPort>().Access("c1", card.sid, "e7", 1, delegate(string c, string e) { worn = e; });
+                s.Pump(delegate { return worn != null; }, "the wear reply");
+                Assert.AreEqual("e7", worn);
+                CollectionAssert.AreEqual(new[] { "e7" }, card.GetEquipUids());
+                StringAssert.Contains("equips=>[<<\"e7\">>]", Compact(server));
+
+                worn = null;
+                ServeSession.Port<EquipWearPort>().Access("c1", card.sid, null, 1, delegate(string c, string e) { worn = e; });
+                s.Pump(delegate { return worn != null; }, "the take-off reply");
+                Assert.AreEqual(ProtocolLiterals.EquipTakeOffUid, worn);
+                StringAssert.Contains("cards=>[#{equips=>[]", Compact(server));
+                CollectionAssert.IsEmpty(s.Errors);
+            }
+        }
+        finally
+        {
+            File.Delete(rules);
+        }
+    }
+
+    [Test]
+    public void LoggingOutAndBackInFindsEverythingAsItWas()
+    {
+        using (ServeServer server = new ServeServer())
+        {
+            using (ServeSession s = Enter(server))
+            {
+                bool got = false;
+                ServeSession.Port<BuyCountPort>().Access(2, 1, delegate { got = true; });
+                s.Pump(delegate { return got; }, "the purchase");
+                ServeSession.Port<LoginPort>().Logout();
+                s.Pump(delegate { return server.LinesStartingWith("LOGOUT").Count == 1; }, "the logout");
+            }
+            using (ServeSession again = Enter(server))
+            {
+                Assert.AreEqual(new[] { 100, 0, 1 },
+                                new[] { again.Me.currency1, again.Me.currency2, StorageManager.GetInstance().GetPropCount(71151) });
+                Assert.AreEqual(2, server.LinesStartingWith("LOGIN role").Count, server.Output);
+            }
+        }
+    }
+}
