@@ -177,6 +177,22 @@ action(intensify_card, Pairs, St = #{lit := L, tables := T}) ->
      [{push, 'StorageChangePush', [{'StorageRemoveKey', {{"card", client(Materials)}}},
                                    {'StorageChangePush', {{"card", card_record(Card)}}}]}], St};
 
+%% A fight against another player (the ladder, the cup, a friend): the
+%% player's team against this server's opponent team, reported as any
+%% battle; the role keeps its count of such wins.
+action(pvp_battle, _, St = #{lit := L}) ->
+    R = record(St),
+    Fights = maps:get(pvp_fights, R, 0),
+    Fight = game_server_battle:fight(own_team(R, St), opponent(pvp, St),
+                                     erlang:phash2({maps:get(uid, R), pvp, Fights})),
+    Won = maps:get(result, Fight) =:= won,
+    update(St, fun(Rec) -> {ok, Rec#{pvp_fights => Fights + 1,
+                                     pvp_wins => maps:get(pvp_wins, Rec, 0) + case Won of true -> 1; false -> 0 end}} end),
+    io:format("BATTLE pvp ~p~n", [maps:get(result, Fight)]),
+    Code = fun(N) -> binary_to_list(lit(L, list_to_atom("ActionCode" ++ integer_to_list(N)))) end,
+    {ok, #{}, [{push, 'BattleReportPush', [{'ArgumentKey', {binary_to_list(lit(L, 'BattleKind8')), 1, 0, 0}},
+                                           {'BattleBodyKey', game_server_battle:body(Fight, Code)}]}], St};
+
 %% --- mail ----------------------------------------------------------------------
 
 %% A read mail is marked read (state 1).

@@ -31,6 +31,20 @@ public class ServeCoverageTests
         { ProtocolLiterals.LoginCommand, new object[] { ProtocolLiterals.LoginKeyA, 1, ProtocolLiterals.LoginKeyB, 1, ProtocolLiterals.AccountKey, "coverage" } },
         { ProtocolLiterals.ReloginCommand, new object[] { ProtocolLiterals.AccountKey, "coverage", ProtocolLiterals.LoginKeyB, 1 } },
         { ProtocolLiterals.RoleCommand, new object[] { ProtocolLiterals.RoleNameKey, "Cove", ProtocolLiterals.RoleKeyA, 1, ProtocolLiterals.RoleKeyB, 1, ProtocolLiterals.RoleKeyC, 1 } },
+        { ProtocolLiterals.CardEquipSetCommand, new object[] { ProtocolLiterals.CardEquipKey, "c1" } },
+        { ProtocolLiterals.ArmyInfoCommand, new object[] { ProtocolLiterals.ArmyKey, "1|1||c1|" } },
+        { ProtocolLiterals.CardViewCommand, new object[] { ProtocolLiterals.CardUidKey, "c9", ProtocolLiterals.PlayerKey, "p2" } },
+        { ProtocolLiterals.IdNumberCommand, new object[] { ProtocolLiterals.IdKey, 12 } },
+        { ProtocolLiterals.MissionListCommand, new object[] { ProtocolLiterals.MissionKey, 1001, ProtocolLiterals.KindKey, 1 } },
+    };
+
+    // The road's commands in the order a road asks them, first: the start
+    // enters mission 1901's road, so the formation and the events have a
+    // mission to stand on.
+    private static readonly string[] First =
+    {
+        "MissionStartSilentCommand", "MissionInfoCommand", "MissionFormationCommand", "MissionEventCommand", "MissionStepCommand",
+        "MissionDetailCommand",
     };
 
     // Sent last, in this order: they change who the session plays.
@@ -114,9 +128,14 @@ public class ServeCoverageTests
     {
         List<Answer> answers = new List<Answer>();
         List<KeyValuePair<string, List<Type>>> order = new List<KeyValuePair<string, List<Type>>>(CommandsOfPorts());
+        Func<string, int> place = delegate(string k)
+        {
+            int f = Array.IndexOf(First, k), l = Array.IndexOf(Last, k);
+            return f >= 0 ? f - First.Length : l >= 0 ? 1000 + l : 0;
+        };
         order.Sort(delegate(KeyValuePair<string, List<Type>> x, KeyValuePair<string, List<Type>> y)
         {
-            int a = Array.IndexOf(Last, x.Key), b = Array.IndexOf(Last, y.Key);
+            int a = place(x.Key), b = place(y.Key);
             return a != b ? a.CompareTo(b) : string.CompareOrdinal(x.Key, y.Key);
         });
         foreach (KeyValuePair<string, List<Type>> kv in order)
@@ -184,6 +203,8 @@ public class ServeCoverageTests
                     try
                     {
                         PortBase port = (PortBase)Activator.CreateInstance(t);
+                        GiveCallbacks(port);
+                        Prepare(port, a);
                         port.ReadReply(a.reply);
                     }
                     catch (Exception e)
@@ -213,6 +234,47 @@ public class ServeCoverageTests
             s.Pump(delegate { return reply != null; }, "the unknown command's reply");
             Assert.AreEqual("unknown_command", ReplyTerms.Status(reply));
             Assert.AreEqual(1, server.LinesStartingWith("REFUSED no_such_command unknown command").Count, server.Output);
+        }
+    }
+
+    // A fresh port has the callbacks its request would have set: one that
+    // does nothing for each delegate field that returns nothing.
+    private static void GiveCallbacks(PortBase port)
+    {
+        for (Type t = port.GetType(); t != null && t != typeof(object); t = t.BaseType)
+            foreach (FieldInfo f in t.GetFields(BindingFlags.Instance | BindingFlags.NonPublic | BindingFlags.Public | BindingFlags.DeclaredOnly))
+            {
+                if (!typeof(Delegate).IsAssignableFrom(f.FieldType) || f.GetValue(port) != null) continue;
+                MethodInfo invoke = f.FieldType.GetMethod("Invoke");
+                if (invoke.ReturnType != typeof(void)) continue;
+                List<System.Linq.Expressions.ParameterExpression> ps = new List<System.Linq.Expressions.ParameterExpression>();
+                foreach (ParameterInfo p in invoke.GetParameters()) ps.Add(System.Linq.Expressions.Expression.Parameter(p.ParameterType));
+                f.SetValue(port, System.Linq.Expressions.Expression.Lambda(f.FieldType, System.Linq.Expressions.Expression.Empty(), ps).Compile());
+            }
+    }
+
+    // What the request would have told the port: the mission it started.
+    private static void Prepare(PortBase port, Answer a)
+    {
+        MissionProgressPort progress = port as MissionProgressPort;
+        if (progress != null && (a.command == ProtocolLiterals.MissionStartCommand || a.command == ProtocolLiterals.MissionStartSilentCommand))
+        {
+            progress.missionId = a.command == ProtocolLiterals.MissionStartCommand ? 1001 : 1901;
+            progress.stepValue = 1;
+        }
+        if (MissionManager.GetInstance().currentMission == null) MissionManager.GetInstance().SetCurrentMission(1901, 1);
+        // A port that sends several commands reads by the mode its request set.
+        string[,] modes =
+        {
+            { ProtocolLiterals.FriendShareListCommand, "ListMode" }, { ProtocolLiterals.FriendShareClaimAllCommand, "ClaimAllMode" },
+            { ProtocolLiterals.FriendShareClaimCommand, "ClaimMode" },
+        };
+        for (int i = 0; i < modes.GetLength(0); i++)
+        {
+            if (modes[i, 0] != a.command) continue;
+            FieldInfo mode = port.GetType().GetField("mode", BindingFlags.Instance | BindingFlags.NonPublic | BindingFlags.Public);
+            FieldInfo value = port.GetType().GetField(modes[i, 1], BindingFlags.Static | BindingFlags.Public | BindingFlags.NonPublic);
+            if (mode != null && value != null) mode.SetValue(port, value.GetValue(null));
         }
     }
 
