@@ -79,6 +79,10 @@
 %% while "busy", and the notice update), then prints
 %% "PLAIN n=N requests=R us=T per_s=X", or "FAIL <reason>".
 %%
+%% "battle <seed> <mission>" prints the serve mode's battle of a new player's
+%% team against the mission's opponent with that seed, as text: the
+%% fighters, every hit of every round and the result.
+%%
 %% "bench <n> <out>" instead times term_to_binary/binary_to_term of the
 %% benchmark term and writes it to <out> for the client's side of the run:
 %% rounds of <n> calls each, the first a warm-up that is not counted, and the
@@ -97,6 +101,8 @@ main(["serve", LiteralsFile, RunDir]) ->
     serve(literals(LiteralsFile), RunDir, undefined);
 main(["serve", LiteralsFile, RunDir, ExtraRules]) ->
     serve(literals(LiteralsFile), RunDir, ExtraRules);
+main(["battle", Seed, Mission]) ->
+    battle_text(list_to_integer(Seed), list_to_integer(Mission));
 main(["client", LiteralsFile, Port, N, Rounds]) ->
     plain_clients(literals(LiteralsFile), list_to_integer(Port), list_to_integer(N), list_to_integer(Rounds));
 main(["bench", N, Out, "paced"]) ->
@@ -518,6 +524,13 @@ serve_tables() -> game_server_tables:load(filename:join([script_dir(), "..", "Co
 known_names(L) ->
     Commands = [V || {K, V} <- maps:to_list(L), is_binary(V), string:find(atom_to_list(K), "Command") =/= nomatch],
     #{commands => sets:from_list(Commands), keys => sets:from_list([V || V <- maps:values(L), is_binary(V)])}.
+
+battle_text(Seed, Mission) ->
+    load_serve_modules(),
+    {_, Config} = game_server_rules:load(script_dir(), undefined),
+    St = #{tables => serve_tables(), config => Config},
+    io:format("~ts", [game_server_actions:battle_text(maps:get(new_role, Config), Mission, Seed, St)]),
+    halt(0).
 
 serve(L, RunDir, ExtraFile) ->
     load_serve_modules(),

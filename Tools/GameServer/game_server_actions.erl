@@ -10,7 +10,7 @@
 %% of the record goes through game_server_roles:update, which writes it
 %% before the reply leaves.
 -module(game_server_actions).
--export([act/3, new_record/2, regen/2, client/1, level/2]).
+-export([act/3, new_record/2, regen/2, client/1, level/2, battle_text/4]).
 
 -import(game_server_rules, [arg/3, arg_int/3, arg_text/3, lit/2, status/2]).
 
@@ -579,6 +579,11 @@ scaled(Card, Percent) ->
 stamina_pushes(R, Now) ->
     R1 = regen(R, Now),
     [{push, 'PlayerAttrPush', [{'Resource1AmountKey', maps:get(stamina, R1)}, {'Resource1ElapsedKey', maps:get(stamina_elapsed, R1)}]}].
+
+%% The fight of a record's team against a mission's opponent with a seed,
+%% as text.
+battle_text(Record, Mission, Seed, St) ->
+    game_server_battle:rounds_text(game_server_battle:fight(own_team(Record, St), opponent(Mission, St), Seed)).
 
 %% --- entering the game ---------------------------------------------------------
 
