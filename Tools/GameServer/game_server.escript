@@ -79,6 +79,13 @@
 %% while "busy", and the notice update), then prints
 %% "PLAIN n=N requests=R us=T per_s=X", or "FAIL <reason>".
 %%
+%% "load <literals> <port> <n> <requests>" plays a served road's data
+%% requests against a serve-mode server: n sessions at once, each a new
+%% account whose role it creates, then its share of the requests (the
+%% player's record, an inventory, the mail, the missions' state and the
+%% army, in turn); it prints "LOAD sessions=N requests=R p50_us=.. p99_us=..
+%% max_us=.. per_s=..", each request timed from its send to its reply.
+%%
 %% "battle <seed> <mission>" prints the serve mode's battle of a new player's
 %% team against the mission's opponent with that seed, as text: the
 %% fighters, every hit of every round and the result.
@@ -101,6 +108,8 @@ main(["serve", LiteralsFile, RunDir]) ->
     serve(literals(LiteralsFile), RunDir, undefined);
 main(["serve", LiteralsFile, RunDir, ExtraRules]) ->
     serve(literals(LiteralsFile), RunDir, ExtraRules);
+main(["load", LiteralsFile, Port, N, Requests]) ->
+    load_clients(literals(LiteralsFile), list_to_integer(Port), list_to_integer(N), list_to_integer(Requests));
 main(["battle", Seed, Mission]) ->
     battle_text(list_to_integer(Seed), list_to_integer(Mission));
 main(["client", LiteralsFile, Port, N, Rounds]) ->
@@ -345,11 +354,20 @@ run(L, ScenarioFile) ->
                             [{accept_timeout, Ms} | Rest] -> {Ms, Rest};
                             _ -> {?RECV_MS, Steps1}
                         end,
+    %% A scenario that serves by rules has their modules compiled before
+    %% the client can connect, so no request waits on the compiler.
+    serves(Steps) andalso load_serve_modules(),
     {ok, Listen} = gen_tcp:listen(0, [binary, {active, false}, {ip, {127, 0, 0, 1}}, {packet, raw}, {backlog, 128}]),
     {ok, Port} = inet:port(Listen),
     io:format("PORT ~b~n", [Port]),
     {ok, S} = gen_tcp:accept(Listen, AcceptMs),
     play(Steps, #{lit => L, sock => S, listen => Listen, serial => 0, recv_ms => FrameMs}).
+
+serves(Steps) when is_list(Steps) -> lists:any(fun serves/1, Steps);
+serves({serve, _, _}) -> true;
+serves({clients, _, Steps}) -> serves(Steps);
+serves({repeat, _, Steps}) -> serves(Steps);
+serves(_) -> false.
 
 play([], _) -> ok;
 play([Step | Rest], St) -> play(Rest, do(Step, St)).
@@ -684,7 +702,6 @@ printable(Text) ->
 %% asserts the order of what came, not every answer).
 serve_scripted(Rules0, UntilRole, St = #{lit := L}) ->
     Until = lit(L, UntilRole),
-    load_serve_modules(),
     {Rules, Config} = game_server_rules:load_scripted(script_dir(), Rules0),
     game_server_roles:start_memory(maps:get(new_role, Config, #{})),
     St2 = serve_until(St#{rules => Rules, config => Config, mode => scripted, tables => serve_tables(), roles => true,
@@ -810,6 +827,48 @@ step_requests(_) -> 0.
 
 report_rate(Tag, N, Requests, Us) ->
     io:format("~s n=~b requests=~b us=~b per_s=~b~n", [Tag, N, Requests, Us, round(Requests * 1.0e6 / max(Us, 1))]).
+
+%% --- a load of served requests ---------------------------------------------------
+
+load_clients(L, Port, N, Requests) ->
+    Parent = self(),
+    Began = erlang:monotonic_time(microsecond),
+    Share = Requests div N,
+    Pids = [spawn_link(fun() -> Parent ! {load_done, self(), load_client(L, Port, I, Share)} end) || I <- lists:seq(1, N)],
+    Results = [receive {load_done, Pid, R} -> R after 170000 -> {fail, timeout} end || Pid <- Pids],
+    case [Why || {fail, Why} <- Results] of
+        [] ->
+            Times = lists:sort(lists:append(Results)),
+            Us = erlang:monotonic_time(microsecond) - Began,
+            Pick = fun(P) -> lists:nth(max(1, min(length(Times), round(P * length(Times)))), Times) end,
+            io:format("LOAD sessions=~b requests=~b p50_us=~b p99_us=~b max_us=~b per_s=~b~n",
+                      [N, length(Times), Pick(0.5), Pick(0.99), lists:last(Times), round(length(Times) * 1.0e6 / max(Us, 1))]),
+            halt(0);
+        [Why | _] -> io:format("FAIL ~p~n", [Why]), halt(1)
+    end.
+
+load_client(L, Port, I, Share) ->
+    try
+        {ok, S} = gen_tcp:connect({127, 0, 0, 1}, Port, [binary, {active, false}, {packet, raw}], 15000),
+        {ok, <<7, 9, SendSeed:32/signed, RecvSeed:32/signed>>} = gen_tcp:recv(S, 10, 15000),
+        ok = inet:setopts(S, [{packet, 2}]),
+        C0 = #{lit => L, sock => S, send_key => build_key(L, SendSeed), recv_key => build_key(L, RecvSeed), serial => 0, sent => 0},
+        Account = "load" ++ integer_to_list(I) ++ "-" ++ integer_to_list(erlang:unique_integer([positive])),
+        {_, C1} = plain_call(C0, 'LoginCommand', [{'AccountKey', Account}]),
+        {_, C2} = plain_call(C1, 'RoleCommand', [{'RoleNameKey', Account}]),
+        {_, C3} = plain_call(C2, 'LoginCommand', [{'AccountKey', Account}]),
+        Mix = [{'PlayerInfoCommand', []}, {'InventoryCommand', [{'InventoryNameKey', "card_store"}]}, {'MailListCommand', []},
+               {'FuBenInfoCommand', [{'KindKey', 1}]}, {'MissionInfoCommand', []}, {'ArmyListCommand', []}],
+        {Times, _} = lists:mapfoldl(fun(K, C) ->
+                                        {Cmd, Pairs} = lists:nth(K rem length(Mix) + 1, Mix),
+                                        T0 = erlang:monotonic_time(microsecond),
+                                        {_, C4} = plain_call(C, Cmd, Pairs),
+                                        {erlang:monotonic_time(microsecond) - T0, C4}
+                                    end, C3, lists:seq(1, Share)),
+        gen_tcp:close(S),
+        Times
+    catch Class:Reason -> {fail, {I, Class, Reason}}
+    end.
 
 %% --- a plain client of the game's frames --------------------------------------
 

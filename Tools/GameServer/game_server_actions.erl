@@ -89,9 +89,10 @@ action(create_role, Pairs, St) ->
 %% point. A role's first login finds its stamina a second before its next
 %% point, as the new player's data always had it.
 action(player_info, _, St) ->
+    Now = now_ms(),
     Elapsed = update(St, fun(R) ->
-                                 R1 = regen(R, now_ms()),
-                                 {maps:get(stamina_elapsed, R1), R1}
+                                 R1 = regen(R, Now),
+                                 {Now - maps:get(stamina_at, R1), R1}
                          end),
     {ok, #{stamina_elapsed => Elapsed}, [], St};
 
@@ -578,7 +579,7 @@ scaled(Card, Percent) ->
 %% The stamina and its clock as the player's attribute push carries them.
 stamina_pushes(R, Now) ->
     R1 = regen(R, Now),
-    [{push, 'PlayerAttrPush', [{'Resource1AmountKey', maps:get(stamina, R1)}, {'Resource1ElapsedKey', maps:get(stamina_elapsed, R1)}]}].
+    [{push, 'PlayerAttrPush', [{'Resource1AmountKey', maps:get(stamina, R1)}, {'Resource1ElapsedKey', Now - maps:get(stamina_at, R1)}]}].
 
 %% The fight of a record's team against a mission's opponent with a seed,
 %% as text.
@@ -650,7 +651,7 @@ regen(R, Now) ->
                    S + Points >= Max -> {Max, Now};
                    true -> {S + Points, At + Points * ?STAMINA_POINT_MS}
                 end,
-    R#{stamina => S2, stamina_at => At2, stamina_elapsed => Now - At2}.
+    R#{stamina => S2, stamina_at => At2}.
 
 now_ms() -> erlang:system_time(millisecond).
 

@@ -189,8 +189,18 @@ pushes(Pushes, Pairs, Binds, St = #{lit := L}) ->
 
 %% A pattern's pairs with the literal keys and the values filled in.
 fill(Pattern, Pairs, Binds, St = #{lit := L}) ->
-    Ctx = #{lit => L, args => Pairs, binds => Binds, record => record_of(St), name => role_name(St)},
+    Record = case reads_record(Pattern) of true -> record_of(St); false -> #{} end,
+    Ctx = #{lit => L, args => Pairs, binds => Binds, record => Record, name => role_name(St)},
     [{lit(L, K), V2} || {K, V} <- Pattern, V2 <- [render(V, Ctx)], V2 =/= '$none'].
+
+%% Only a pattern that names the record's fields asks the keeper for it.
+reads_record({'$r', _}) -> true;
+reads_record({'$t', _}) -> true;
+reads_record({'$each', F, P}) -> not is_tuple(F) orelse element(1, F) =/= '$b' orelse reads_record(P);
+reads_record({'$each_tuple', F, P}) -> reads_record({'$each', F, P});
+reads_record(T) when is_tuple(T) -> lists:any(fun reads_record/1, tuple_to_list(T));
+reads_record([H | T]) -> reads_record(H) orelse reads_record(T);
+reads_record(_) -> false.
 
 record_of(#{uid := Uid, roles := _}) -> game_server_roles:record(Uid);
 record_of(#{record := R}) -> R;
