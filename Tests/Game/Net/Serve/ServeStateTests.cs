@@ -173,4 +173,35 @@ public class ServeStateTests
             }
         }
     }
+
+    // A second login to the same role takes it over: the earlier connection
+    // is told it was logged out and closed, the later one plays on. No
+    // account text reaches the server's log.
+    [Test]
+    public void ALaterLoginOfTheSameRoleTakesItOverAndClosesTheEarlierConnection()
+    {
+        using (ServeServer server = new ServeServer())
+        using (ServeSession s = Enter(server, "twice"))
+        {
+            // Another device's connection to the same server.
+            const string Other = "127.1";
+            bool ready = false;
+            ConnectManager.get_Instance().Open(Other, server.port, delegate { ready = true; });
+            s.Pump(delegate { return ready; }, "the second connection");
+            ErlKVMessage reply = null;
+            ConnectManager.get_Instance().Send(Other, server.port, LoginPort.LoginMessage("1", "1", "twice"),
+                                               delegate(Connect c, ErlKVMessage r) { reply = r; }, null);
+            s.Pump(delegate { return reply != null && server.LinesStartingWith("CLOSE taken over").Count == 1; }, "the takeover");
+            Assert.AreEqual(ProtocolLiterals.LoginStatus1, ReplyTerms.Status(reply));
+            ErlKVMessage push = s.net.defaults.Find(m => m.Command == ProtocolLiterals.ServerStatePush);
+            Assert.IsNotNull(push, "the earlier connection's logout push");
+            Assert.AreEqual(ProtocolLiterals.LogoutText1, ReplyTerms.Status(push));
+            s.Pump(delegate { return s.net.pool.Find(s.net.Host, server.port) == null; }, "the earlier connection's close");
+            ErlKVMessage info = null;
+            ConnectManager.get_Instance().Send(Other, server.port, new ErlKVMessage(ProtocolLiterals.MissionInfoCommand),
+                                               delegate(Connect c, ErlKVMessage r) { info = r; }, null);
+            s.Pump(delegate { return info != null; }, "the later connection plays on");
+            Assert.IsFalse(server.Output.Contains("twice"), server.Output);
+        }
+    }
 }
