@@ -710,8 +710,17 @@ serve_scripted(Rules0, UntilRole, St = #{lit := L}) ->
     game_server_roles:stop(),
     maps:without([rules, config, mode, tables, roles, uid, role, user, rule], St2).
 
-serve_until(St, Until, Order) ->
-    {Cmd, Pairs0, St2} = recv_message(St),
+serve_until(St = #{sock := S}, Until, Order) ->
+    case gen_tcp:recv(S, 0, maps:get(recv_ms, St, ?RECV_MS)) of
+        {error, closed} -> print_order([<<"closed">> | Order]), St;
+        {error, Reason} -> error({serve, Reason});
+        {ok, <<1>>} when map_get(skip_heartbeats, St) =:= true -> serve_until(St, Until, Order);
+        {ok, Frame} -> serve_frame_until(frame_message(Frame, St), Until, Order)
+    end.
+
+%% A client that closes ends the step as its last request would: the
+%% order so far, with "closed" at its end.
+serve_frame_until({Cmd, Pairs0, St2}, Until, Order) ->
     {<<>>, Serial} = lists:last(Pairs0),
     Order2 = [Cmd | Order],
     {Outputs, St3} = game_server_rules:answer({Cmd, lists:droplast(Pairs0)}, St2#{serial => Serial}),
