@@ -58,19 +58,24 @@
 %%                                            stands for the serve mode's rules
 %%
 %% "serve <literals> <run folder> [<rules>]" instead serves the game's road with no time
-%% bound until the VM is stopped: it prints "PORT <n>", accepts any number of
+%% bound until the VM is stopped: it prints "RULES <n>" and "PORT <n>", accepts any number of
 %% connections, prints "REQUEST <command> <keys>" for each request (never a
-%% value) and "SERVED <command> <microseconds>", the time it spent answering,
-%% and answers by the rules beside this script: a new player's data set
-%% for the login and refresh sequences (new_player.terms), then the rest of
-%% the road (serve_rules.terms).
-%% A rule is {rule, CommandRole, Match, Action}: Match is [{KeyRole, Term}]
-%% that the request must carry; Action is {reply, Pairs}, noreply, close,
-%% ack, or in serve mode channel_login, create_role and equip_wear. A request no rule
-%% matches gets an acknowledgement and a line "ACK <command>". The channel
-%% login is accepted only with a token that the local services issued into
-%% the run folder's hand-over file ("channel-tokens", "<member id> <token>"
-%% a line); created roles are kept in the run folder's "roles.terms".
+%% value) and "SERVED <command> by <file>:<line> <microseconds>", the rule
+%% that answered and the time it spent, or "REFUSED <command> <reason>" for a
+%% request it refuses (an unknown command or key, a frame that does not
+%% decode, a request an action cannot read, or one no rule matches, each
+%% answered with a failure status where it has a serial). It answers by the
+%% rules beside this script (new_player.terms, then serve_rules.terms, after
+%% the <rules> file's own), whose replies are filled from each role's
+%% record and whose actions change it; the modules game_server_*.erl beside
+%% the script hold the rules' reading, the roles' records, the actions, the
+%% configuration tables and the battles. The channel login is accepted only
+%% with a token that the local services issued into the run folder's
+%% hand-over file ("channel-tokens", "<member id> <token>" a line); the roles
+%% are kept in the run folder's "roles.terms" and "roles/<uid>.terms".
+%% The scripted {serve, Rules, UntilRole} step answers by the same rules
+%% from a role kept in memory, and acknowledges ("ACK <command>") a request
+%% no rule matches.
 %%
 %% "client <literals> <port> <n> <rounds>" is a plain client of the game's
 %% own frames instead: it opens n connections to 127.0.0.1:<port> at once

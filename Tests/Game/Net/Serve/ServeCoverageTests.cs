@@ -156,19 +156,11 @@ public class ServeCoverageTests
         return answers;
     }
 
-    private static ServeSession Enter(ServeServer server)
-    {
-        ServeSession s = new ServeSession(server);
-        s.LogIn("coverage");
-        s.LoadPlayer();
-        return s;
-    }
-
     [Test]
     public void EveryCommandAPortSendsHasARule()
     {
         using (ServeServer server = new ServeServer())
-        using (ServeSession s = Enter(server))
+        using (ServeSession s = ServeSession.Enter(server, "coverage"))
         {
             List<Answer> answers = AskEveryCommand(s);
             Assert.Greater(answers.Count, 300, "the ports' commands were found");
@@ -184,7 +176,7 @@ public class ServeCoverageTests
     public void EveryRulesReplyReadsThroughItsPort()
     {
         using (ServeServer server = new ServeServer())
-        using (ServeSession s = Enter(server))
+        using (ServeSession s = ServeSession.Enter(server, "coverage"))
         {
             List<Answer> answers = AskEveryCommand(s);
             List<string> failures = new List<string>();
@@ -226,7 +218,7 @@ public class ServeCoverageTests
     public void AnUnknownCommandGetsAFailureStatusAndALogLine()
     {
         using (ServeServer server = new ServeServer())
-        using (ServeSession s = Enter(server))
+        using (ServeSession s = ServeSession.Enter(server, "coverage"))
         {
             ErlKVMessage reply = null;
             ConnectManager.get_Instance().Send(s.net.Host, s.net.Port, new ErlKVMessage("no_such_command"),

@@ -23,6 +23,15 @@ public sealed class ServeSession : IDisposable
         net.OpenReady();
     }
 
+    // A session logged in with the account and its player's data read.
+    public static ServeSession Enter(ServeServer server, string account)
+    {
+        ServeSession s = new ServeSession(server);
+        s.LogIn(account);
+        s.LoadPlayer();
+        return s;
+    }
+
     public static T Port<T>() where T : PortBase, new() { return PortRegistry.get_Instance().GetPort<T>(); }
 
     // Logs in with the account, creating its role when it has none; true

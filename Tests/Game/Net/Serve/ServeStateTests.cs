@@ -32,10 +32,7 @@ public class ServeStateTests
 
     private static ServeSession Enter(ServeServer server, string account = "tester")
     {
-        ServeSession s = new ServeSession(server);
-        s.LogIn(account);
-        s.LoadPlayer();
-        return s;
+        return ServeSession.Enter(server, account);
     }
 
     [Test]
