@@ -201,4 +201,46 @@ public class ServeStateTests
             Assert.IsFalse(server.Output.Contains("twice"), server.Output);
         }
     }
+
+    // A mission with a road: the start enters it, each event is answered in
+    // the road's order (a reward, the battle once its stamina is paid, the
+    // end), and the end clears the mission with its stars and first mail.
+    [Test]
+    public void AMissionsRoadIsPlayedThroughItsBattleToItsClear()
+    {
+        using (ServeServer server = new ServeServer())
+        using (ServeSession s = Enter(server))
+        {
+            int stamina = s.Me.stamina;
+            ServeSession.Port<MissionProgressPort>().Access(1901, 1, 0, null);
+            s.Pump(delegate { return MissionManager.GetInstance().currentMission != null; }, "the road's entry");
+            Assert.AreEqual(1901, MissionManager.GetInstance().currentMission.sid);
+            List<bool> events = new List<bool>();
+            Action<bool> onEvent = delegate(bool yes) { events.Add(yes); };
+            // The reward, then a step on to the battle.
+            ServeSession.Port<MissionEventPort>().Access(onEvent);
+            s.Pump(delegate { return events.Count == 1; }, "the reward's event");
+            int served = s.Served;
+            ServeSession.Port<MissionStepPort>().Access(null);
+            s.PumpServed(served, 1, "the step to the battle");
+            bool formed = false;
+            ServeSession.Port<MissionFormationPort>().Access(delegate { formed = true; });
+            s.Pump(delegate { return formed; }, "the battle's formations");
+            Assert.AreEqual(2, MissionManager.GetInstance().currentMission.secondFormation.Length, "the mission's two opponents");
+            ServeSession.Port<MissionEventPort>().Access(onEvent);
+            s.Pump(delegate { return events.Count == 2 && BattleSceneController.report != null; }, "the battle's event and its report");
+            Assert.AreEqual(1, BattleSceneController.report.battleKind, "a won battle");
+            Assert.AreEqual(stamina - 2, s.Me.stamina, "the battle's stamina");
+            // On to the end, which clears the mission.
+            served = s.Served;
+            ServeSession.Port<MissionStepPort>().Access(null);
+            s.PumpServed(served, 1, "the step to the end");
+            ServeSession.Port<MissionEventPort>().Access(onEvent);
+            s.Pump(delegate { return events.Count == 3 && MailManager.GetInstance().mails.Count == 1; }, "the end and its mail");
+            CollectionAssert.AreEqual(new[] { true, true, true }, events);
+            StringAssert.Contains("missions=>[#{id=>1901,stars=>3}]", Compact(server));
+            StringAssert.Contains("current=>#{mission=>0,step=>0}", Compact(server));
+            CollectionAssert.IsEmpty(s.Errors);
+        }
+    }
 }
