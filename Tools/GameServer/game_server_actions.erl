@@ -16,6 +16,9 @@
 
 -define(STAMINA_POINT_MS, 450000).
 -define(FIRST_ELAPSED_MS, 449000).
+-define(FRIEND_LIMIT, 20).
+%% The prop a rotating shop's renewal takes before it costs gems.
+-define(REFRESH_TOKEN, 71131).
 
 act(Name, Pairs, St) ->
     try action(Name, Pairs, St)
@@ -420,8 +423,367 @@ action(mission_exit, _, St) ->
     update(St, fun(R) -> {ok, R#{current => #{mission => 0, step => 0}}} end),
     {ok, #{}, [], St};
 
+%% --- the tutorial ------------------------------------------------------------------
+
+%% A reached main step (kind 2) becomes the role's guide step, a finished
+%% side step (kind 3) joins its finished steps; the next login's extra data
+%% carries both. The report wants no answer, so a bad one is only logged.
+action(guide_step, Pairs, St) ->
+    try
+        Kind = need_int(Pairs, 'KindKey', St),
+        Step = need_int(Pairs, 'GuideStepKey', St),
+        Step > 0 orelse throw({bad, 'GuideStepKey'}),
+        update(St, fun(R) ->
+            case Kind of
+                2 -> {ok, R#{guide => integer_to_binary(Step)}};
+                3 -> {ok, R#{guide_done => lists:usort([Step | maps:get(guide_done, R, [])])}};
+                _ -> throw({bad, 'KindKey'})
+            end
+        end),
+        io:format("GUIDE kind ~b step ~b~n", [Kind, Step])
+    catch
+        throw:{refuse, _, Why} -> io:format("REFUSED guide_step ~s~n", [Why]);
+        throw:{_, K} -> io:format("REFUSED guide_step bad or missing ~s~n", [K])
+    end,
+    {silent, #{}, [], St};
+
+%% --- friends ------------------------------------------------------------------------
+
+%% The friend list with each friend's name and levels as his role has them
+%% now, and the count of requests waiting.
+action(friend_overview, _, St) ->
+    R = record(St),
+    {ok, #{limit => ?FRIEND_LIMIT, friends => list_to_tuple(friend_records(maps:get(friends, R, []))),
+           requests => length(maps:get(friend_requests, R, []))}, [], St};
+
+action(friend_requests, _, St) ->
+    {ok, #{requests => friend_records(maps:get(friend_requests, record(St), []))}, [], St};
+
+%% Adding a player by uid makes both friends at once.
+action(friend_add, Pairs, St) ->
+    Other = other_player(Pairs, St),
+    befriend(maps:get(uid, St), Other, St),
+    io:format("FRIEND added~n"),
+    {ok, #{}, [], St};
+
+%% A request waits in the other player's list until he answers it.
+action(friend_ask, Pairs, St = #{uid := Own}) ->
+    Other = other_player(Pairs, St),
+    R = record(St),
+    lists:member(Other, maps:get(friends, R, [])) andalso throw({refuse, atom(St, 'FriendStatus1'), "already friends"}),
+    length(maps:get(friends, R, [])) < ?FRIEND_LIMIT orelse throw({refuse, atom(St, 'FriendStatus5'), "the friend list is full"}),
+    update_role(Other, fun(O) ->
+        length(maps:get(friends, O, [])) < ?FRIEND_LIMIT orelse throw({refuse, atom(St, 'FriendStatus6'), "the other's friend list is full"}),
+        Asked = maps:get(friend_requests, O, []),
+        lists:member(Own, Asked) andalso throw({refuse, atom(St, 'FriendStatus3'), "asked before"}),
+        {ok, O#{friend_requests => Asked ++ [Own]}}
+    end),
+    io:format("FRIEND asked~n"),
+    {ok, #{}, [], St};
+
+%% Accepting (kind 1) a waiting request makes both friends; refusing
+%% (kind 2) deletes it. A request that is not waiting is gone.
+action(friend_answer, Pairs, St = #{uid := Own}) ->
+    Other = need_text(Pairs, 'UidKey', St),
+    Kind = need_int(Pairs, 'KindKey', St),
+    lists:member(Other, maps:get(friend_requests, record(St), [])) orelse
+        throw({refuse, atom(St, 'FriendStatus7'), "no such request"}),
+    Drop = fun() -> update(St, fun(R) -> {ok, R#{friend_requests => maps:get(friend_requests, R, []) -- [Other]}} end) end,
+    case Kind of
+        1 ->
+            case game_server_roles:exists(Other) of
+                true -> ok;
+                false -> Drop(), throw({refuse, atom(St, 'FriendStatus2'), "no such player"})
+            end,
+            befriend(Own, Other, St),
+            Drop(),
+            io:format("FRIEND accepted~n");
+        2 ->
+            Drop(),
+            io:format("FRIEND request deleted~n");
+        _ -> throw({bad, 'KindKey'})
+    end,
+    {ok, #{}, [], St};
+
+%% --- star souls -----------------------------------------------------------------------
+
+%% A held star soul goes into a card's open slot (a slot opens at its player
+%% level): off any card that wore it, and the slot's old one comes off.
+action(star_soul_equip, Pairs, St = #{tables := T}) ->
+    CardUid = need_text(Pairs, 'StarSoulCardKey', St),
+    Slot = need_int(Pairs, 'StarSoulSlotKey', St),
+    Soul = need_text(Pairs, 'StarSoulIdKey', St),
+    update(St, fun(R) ->
+        Opens = maps:get(slots, game_server_tables:hunt(T), []),
+        (Slot >= 1 andalso Slot =< length(Opens)) orelse throw({refuse, status(St, no_slot), "no such slot"}),
+        level(R, {player, T}) >= lists:nth(Slot, Opens) orelse throw({refuse, status(St, slot_locked), "the slot is not open yet"}),
+        find(uid, CardUid, maps:get(cards, R), {refuse, status(St, no_card), "no such card"}),
+        find(uid, Soul, maps:get(star_souls, R, []), {refuse, status(St, no_star_soul), "no such star soul"}),
+        Cards = [C#{souls => [{S, U} || {S, U} <- maps:get(souls, C, []), U =/= Soul]} || C <- maps:get(cards, R)],
+        Card = find(uid, CardUid, Cards, none),
+        Card2 = Card#{souls => lists:keysort(1, [{Slot, Soul} | [{S, U} || {S, U} <- maps:get(souls, Card), S =/= Slot]])},
+        {ok, worn_souls(R#{cards => replace(uid, CardUid, Card2, Cards)})}
+    end),
+    {ok, #{data => {client(CardUid), integer_to_list(Slot), client(Soul)}}, [], St};
+
+action(star_soul_unequip, Pairs, St) ->
+    CardUid = need_text(Pairs, 'StarSoulCardKey', St),
+    Slot = need_int(Pairs, 'StarSoulSlotKey', St),
+    Soul = update(St, fun(R) ->
+        Card = find(uid, CardUid, maps:get(cards, R), {refuse, status(St, no_card), "no such card"}),
+        case lists:keyfind(Slot, 1, maps:get(souls, Card, [])) of
+            {Slot, U} ->
+                Card2 = Card#{souls => lists:keydelete(Slot, 1, maps:get(souls, Card))},
+                {U, worn_souls(R#{cards => replace(uid, CardUid, Card2, maps:get(cards, R))})};
+            false -> throw({refuse, status(St, no_star_soul), "the slot is empty"})
+        end
+    end),
+    {ok, #{data => {client(CardUid), integer_to_list(Slot), client(Soul)}}, [], St};
+
+%% Stored star souls that no card wears become experience of the hunt's
+%% pool: each its resolve value and half its own experience.
+action(star_soul_resolve, Pairs, St = #{config := C, lit := L}) ->
+    Ids = soul_ids(need_text(Pairs, 'StarSoulIdKey', St)),
+    Gained = update(St, fun(R) ->
+        Souls = loose_souls(Ids, R, St),
+        G = lists:sum([maps:get(star_soul_resolve_exp, C, 100) + maps:get(exp, S, 0) div 2 || S <- Souls]),
+        Hunt = maps:get(star_soul_hunt, R),
+        {G, R#{star_souls => maps:get(star_souls, R) -- Souls, star_soul_hunt => Hunt#{exp => maps:get(exp, Hunt) + G}}}
+    end),
+    {ok, #{resolved => {binary_to_list(lit(L, 'StarSoulResolveKind1')), integer_to_list(Gained), list_to_tuple(client(Ids))}}, [], St};
+
+%% Stored star souls that no card wears are sold for money; the reply is the
+%% amount.
+action(item_sell, Pairs, St = #{config := C}) ->
+    Ids = soul_ids(need_text(Pairs, 'SellListKey', St)),
+    {Amount, R2} = update(St, fun(R) ->
+        Souls = loose_souls(Ids, R, St),
+        A = maps:get(star_soul_price, C, 100) * length(Souls),
+        R1 = R#{star_souls => maps:get(star_souls, R) -- Souls, money => maps:get(money, R) + A},
+        {{A, R1}, R1}
+    end),
+    {ok, #{amount => integer_to_list(Amount)}, currency_pushes([money], R2), St};
+
+%% A hunt spends the money its hunt level costs and finds a star soul, kept
+%% in the star-soul bag.
+action(star_soul_hunt, _, St = #{tables := T}) ->
+    {Found, R2} = update(St, fun(R) ->
+        Hunt = maps:get(star_soul_hunt, R),
+        Level = maps:get(level, Hunt, 1),
+        Costs = maps:get(costs, game_server_tables:hunt(T), []),
+        Costs =/= [] orelse throw({refuse, status(St, no_hunt), "no hunt table"}),
+        R1 = spend(1, lists:nth(min(Level, length(Costs)), Costs), R, St),
+        Kinds = maps:get(star_souls, T),
+        Kinds =/= [] orelse throw({refuse, status(St, no_hunt), "no star souls to find"}),
+        {Uid, R3} = new_uid("s", R1),
+        Sid = lists:nth(1 + erlang:phash2({maps:get(uid, R), Uid}, length(Kinds)), Kinds),
+        Soul = #{uid => Uid, sid => Sid, exp => 0, state => 0},
+        R4 = R3#{star_souls => maps:get(star_souls, R3, []) ++ [Soul]},
+        {{Soul#{level => Level}, R4}, R4}
+    end),
+    io:format("HUNT star soul ~b~n", [maps:get(sid, Found)]),
+    {ok, #{level => maps:get(level, Found), found => {soul_record(Found)}}, currency_pushes([money], R2), St};
+
+%% --- the bag -----------------------------------------------------------------------------
+
+%% Using props from the bag: the count leaves the stack and each use gives
+%% what the prop gives ({prop_use, Sid, Prizes} of the rules). A prop with
+%% no use is refused; fewer held than used is exhausted.
+action(prop_use, Pairs, St = #{config := C}) ->
+    Sid = case arg_int(Pairs, 'ItemUsePropKey', St) of {ok, S} -> S; _ -> need_int(Pairs, 'IdKey', St) end,
+    Count = need_int(Pairs, 'CountKey', St),
+    Count >= 1 orelse throw({refuse, atom(St, 'PropRefusedStatus'), "a count below 1"}),
+    Gives = case maps:find({prop_use, Sid}, C) of
+                {ok, Prizes} -> Prizes;
+                error -> throw({refuse, atom(St, 'PropRefusedStatus'), "the prop has no use"})
+            end,
+    {Gains, Left, R2} = update(St, fun(R) ->
+        Held = case find(sid, Sid, maps:get(props, R), none) of none -> 0; P -> maps:get(count, P) end,
+        Held >= Count orelse throw({refuse, atom(St, 'PropExhaustedStatus'), "fewer props held than used"}),
+        Props = case Held - Count of
+                    0 -> [P || P <- maps:get(props, R), maps:get(sid, P) =/= Sid];
+                    N -> replace(sid, Sid, #{sid => Sid, count => N}, maps:get(props, R))
+                end,
+        {G, R1} = grant(lists:append(lists:duplicate(Count, Gives)), R#{props => Props}, St),
+        {{G, Held - Count, R1}, R1}
+    end),
+    Stack = case Left of
+                0 -> {push, 'StorageChangePush', [{'StorageRemoveKey', {{"prop", integer_to_list(Sid)}}}]};
+                _ -> {push, 'StorageChangePush', [{'StorageChangePush', {{"prop", {Sid, Left}}}}]}
+            end,
+    io:format("PROP used ~b x~b~n", [Sid, Count]),
+    {ok, #{used => Count}, [Stack | gain_pushes(Gains, R2)] ++ stamina_gain(Gains, R2), St};
+
+%% --- the rotating shops -------------------------------------------------------------------
+
+%% A rotating shop's goods on offer with what was bought of each since its
+%% last renewal, and the marks: the renewals done and the goods' count.
+action(rshop_info, Pairs, St) ->
+    Shop = rotating_shop(Pairs, St),
+    R = ensure_offer(Shop, St),
+    Offer = offer(Shop, R),
+    {ok, #{info => {integer_to_list(maps:get(renewals, Offer)), integer_to_list(length(maps:get(goods, Offer))), offer_list(Offer)}},
+     [], St};
+
+action(rshop_refresh_count, Pairs, St) ->
+    Shop = rotating_shop(Pairs, St),
+    {ok, #{count => maps:get(renewals, offer(Shop, ensure_offer(Shop, St)))}, [], St};
+
+%% A renewal spends a refresh token when the player holds one, else the
+%% gems of the day's next renewal (the last price repeats); the goods
+%% change and their purchases count again from none.
+action(rshop_refresh, Pairs, St = #{tables := T}) ->
+    Shop = rotating_shop(Pairs, St),
+    ensure_offer(Shop, St),
+    R2 = update(St, fun(R) ->
+        Offer = offer(Shop, R),
+        Done = maps:get(renewals, Offer),
+        R1 = case find(sid, ?REFRESH_TOKEN, maps:get(props, R), none) of
+                 #{count := N} when N > 1 -> R#{props => replace(sid, ?REFRESH_TOKEN, #{sid => ?REFRESH_TOKEN, count => N - 1}, maps:get(props, R))};
+                 #{count := 1} -> R#{props => [P || P <- maps:get(props, R), maps:get(sid, P) =/= ?REFRESH_TOKEN]};
+                 _ ->
+                     Prices = lists:nth(Shop + 1, maps:get(prices, game_server_tables:shop_refresh(T))),
+                     spend(2, lists:nth(min(Done + 1, length(Prices)), Prices), R, St)
+             end,
+        R3 = set_offer(Shop, #{renewals => Done + 1, goods => pick_goods(Shop, Done + 1, St), bought => []}, R1),
+        {R3, R3}
+    end),
+    {ok, #{goods => offer_list(offer(Shop, R2))}, currency_pushes([gems], R2), St};
+
+%% A purchase of goods on offer, within its limit since the last renewal.
+action(rshop_buy, Pairs, St = #{tables := T}) ->
+    Shop = rotating_shop(Pairs, St),
+    GoodsId = need_int(Pairs, 'GoodsKey', St),
+    Count = need_int(Pairs, 'CountKey', St),
+    Count >= 1 orelse throw({refuse, status(St, bad_count), "a count below 1"}),
+    ensure_offer(Shop, St),
+    {Gains, R2} = update(St, fun(R) ->
+        Offer = offer(Shop, R),
+        lists:member(GoodsId, maps:get(goods, Offer)) orelse throw({refuse, status(St, no_goods), "the goods are not on offer"}),
+        Goods = game_server_tables:goods(T, GoodsId),
+        Bought = proplists:get_value(GoodsId, maps:get(bought, Offer), 0),
+        Limit = maps:get(limit, Goods),
+        (Limit =:= 0 orelse Bought + Count =< Limit) orelse throw({refuse, status(St, limit_reached), "over the goods' limit since the renewal"}),
+        R1 = spend(maps:get(cost_type, Goods), maps:get(price, Goods) * Count, R, St),
+        {G, R3} = grant([{maps:get(type, Goods), maps:get(sid, Goods), maps:get(count, Goods) * Count}], R1, St),
+        R4 = set_offer(Shop, Offer#{bought => lists:keystore(GoodsId, 1, maps:get(bought, Offer), {GoodsId, Bought + Count})}, R3),
+        {{G, R4}, R4}
+    end),
+    {ok, #{}, currency_pushes(R2) ++ gain_pushes([G || G = {item, _, _} <- Gains], R2), St};
+
 action(Name, _, St) ->
     {refused, status(St, no_action), io_lib:format("no action ~p", [Name]), St}.
+
+%% --- friend helpers -----------------------------------------------------------------------
+
+%% The uid of another player of this server the request names.
+other_player(Pairs, St = #{uid := Own}) ->
+    Other = need_text(Pairs, 'UidKey', St),
+    Other =:= Own andalso throw({refuse, atom(St, 'FriendStatus4'), "the player's own uid"}),
+    game_server_roles:exists(Other) orelse throw({refuse, atom(St, 'FriendStatus2'), "no such player"}),
+    Other;
+other_player(_, St) -> throw({refuse, atom(St, 'LoginStatus9'), "no role"}).
+
+%% Both players become each other's friends; a full list on either side
+%% refuses it, and a request either had from the other is answered by it.
+befriend(Own, Other, St) ->
+    Mine = record(St),
+    lists:member(Other, maps:get(friends, Mine, [])) andalso throw({refuse, atom(St, 'FriendStatus1'), "already friends"}),
+    length(maps:get(friends, Mine, [])) < ?FRIEND_LIMIT orelse throw({refuse, atom(St, 'FriendStatus5'), "the friend list is full"}),
+    Join = fun(New, Full) -> fun(R) ->
+        Friends = maps:get(friends, R, []),
+        length(Friends) < ?FRIEND_LIMIT orelse throw(Full),
+        {ok, R#{friends => (Friends -- [New]) ++ [New], friend_requests => maps:get(friend_requests, R, []) -- [New]}}
+    end end,
+    update_role(Other, Join(Own, {refuse, atom(St, 'FriendStatus6'), "the other's friend list is full"})),
+    update_role(Own, Join(Other, {refuse, atom(St, 'FriendStatus5'), "the friend list is full"})).
+
+%% Players as the friend lists show them: uid, portrait (the main card's
+%% kind), name, experience, VIP experience, no further text.
+friend_records(Uids) ->
+    [begin
+         R = game_server_roles:record(U),
+         Main = case [C || C <- maps:get(cards, R, []), maps:get(uid, C) =:= maps:get(main_card, R, none)] of
+                    [C | _] -> maps:get(sid, C);
+                    [] -> 0
+                end,
+         {client(U), integer_to_list(Main), client(maps:get(name, R, <<"Role">>)), maps:get(exp, R, 0),
+          maps:get(vip_exp, R, 0), "nil", 0}
+     end || U <- Uids].
+
+%% --- star-soul helpers --------------------------------------------------------------------
+
+%% Each stored star soul's worn bit (state bit 0) as the cards' slots have it.
+worn_souls(R) ->
+    Worn = [U || C <- maps:get(cards, R), {_, U} <- maps:get(souls, C, [])],
+    R#{star_souls => [S#{state => case lists:member(maps:get(uid, S), Worn) of
+                                      true -> maps:get(state, S, 0) bor 1;
+                                      false -> maps:get(state, S, 0) band (bnot 1)
+                                  end} || S <- maps:get(star_souls, R, [])]}.
+
+%% The star-soul ids of a list the window joins with ",".
+soul_ids(Text) ->
+    case lists:usort([I || I <- binary:split(Text, <<",">>, [global]), I =/= <<>>]) of
+        [] -> throw({refuse, "nothing_selected", "no star souls named"});
+        Ids -> Ids
+    end.
+
+%% The named star souls, each held and worn by no card.
+loose_souls(Ids, R, St) ->
+    [case find(uid, Id, maps:get(star_souls, R, []), {refuse, status(St, no_star_soul), "no such star soul"}) of
+         S -> maps:get(state, S, 0) band 1 =:= 0 orelse throw({refuse, status(St, star_soul_worn), "a card wears the star soul"}), S
+     end || Id <- Ids].
+
+soul_record(S) -> {client(maps:get(uid, S)), maps:get(sid, S), integer_to_list(maps:get(exp, S, 0)), maps:get(state, S, 0)}.
+
+%% --- bag helpers -------------------------------------------------------------------------
+
+stamina_gain(Gains, R) ->
+    case lists:member({currency, stamina}, Gains) of
+        true -> stamina_pushes(R, now_ms());
+        false -> []
+    end.
+
+%% --- rotating-shop helpers ------------------------------------------------------------------
+
+%% The shop's index (0..2) from the name the request gives.
+rotating_shop(Pairs, St = #{lit := L}) ->
+    Name = need_text(Pairs, 'ShopKey', St),
+    case [I || I <- [0, 1, 2], lit(L, list_to_atom("RefreshShopName" ++ integer_to_list(I))) =:= Name] of
+        [I] -> I;
+        [] -> throw({refuse, status(St, no_shop), "no such shop"})
+    end.
+
+offer(Shop, R) -> maps:get(Shop, maps:get(rotating, R, #{}), #{renewals => 0, goods => [], bought => []}).
+
+set_offer(Shop, Offer, R) -> R#{rotating => (maps:get(rotating, R, #{}))#{Shop => Offer}}.
+
+%% The record with the shop's first goods on offer, set at its first visit.
+ensure_offer(Shop, St) ->
+    update(St, fun(R) ->
+        case maps:is_key(Shop, maps:get(rotating, R, #{})) of
+            true -> {R, R};
+            false -> R1 = set_offer(Shop, #{renewals => 0, goods => pick_goods(Shop, 0, St), bought => []}, R), {R1, R1}
+        end
+    end).
+
+%% The shop's goods for a renewal: its number of goods, taken in turn from
+%% the goods of its shop kind ({rotating_shops, Kinds} of the rules).
+pick_goods(Shop, Renewal, #{tables := T, config := C}) ->
+    Kind = lists:nth(Shop + 1, maps:get(rotating_shops, C, [7, 0, 0])),
+    Ids = [maps:get(id, G) || G <- game_server_tables:goods_of_shop(T, Kind)],
+    Number = case game_server_tables:shop_refresh(T) of
+                 #{numbers := Ns} when length(Ns) > Shop -> lists:nth(Shop + 1, Ns);
+                 _ -> 0
+             end,
+    case Ids of
+        [] -> [];
+        _ -> Start = Renewal * Number rem length(Ids),
+             lists:sublist(lists:nthtail(Start, Ids) ++ Ids, min(Number, length(Ids)))
+    end.
+
+offer_list(Offer) ->
+    [{G, proplists:get_value(G, maps:get(bought, Offer), 0)} || G <- maps:get(goods, Offer)].
 
 %% --- mission helpers -------------------------------------------------------------
 
@@ -628,13 +990,15 @@ token_issued(_, _, _) -> false.
 %% The new player's record, named and with its uid.
 new_record(Template, {Uid, Name}) -> Template#{uid => Uid, name => Name}.
 
-update(#{uid := Uid}, Fun) ->
+update(#{uid := Uid}, Fun) -> update_role(Uid, Fun);
+update(St, _) -> throw({refuse, atom(St, 'LoginStatus9'), "no role"}).
+
+update_role(Uid, Fun) ->
     case game_server_roles:update(Uid, Fun) of
         {error, {throw, Thrown}} -> throw(Thrown);
         {error, Why} -> throw({refuse, refused, io_lib:format("the record could not be changed: ~p", [Why])});
         Result -> Result
-    end;
-update(St, _) -> throw({refuse, atom(St, 'LoginStatus9'), "no role"}).
+    end.
 
 %% Stamina grown by the points whole since its clock, up to its cap; at the
 %% cap the clock stands. A record that never had its clock started gets it

@@ -6,7 +6,7 @@
 %% generator skips them.
 -module(game_server_tables).
 -export([load/1, mission/2, goods/2, level_of/3, card/2, missions/1, equip_part/2, vip/2, sub_event/2, stage_of/2,
-         card_skill/2]).
+         card_skill/2, hunt/1, shop_refresh/1, goods_of_shop/2]).
 
 %% The tables the serve mode uses, read once at start from the folder of
 %% record files; a missing or unreadable file leaves its table empty and is
@@ -19,7 +19,10 @@ load(Dir) ->
       equips => equip_records(Dir),
       vips => vip_records(Dir),
       sub_events => rows(Dir, "mission_event.rec", fun sub_event_row/1),
-      stages => rows(Dir, "stage.rec", fun stage_row/1)}.
+      stages => rows(Dir, "stage.rec", fun stage_row/1),
+      star_souls => [int(Id) || {Id, _} <- records(Dir, "star_soul.rec")],
+      hunts => rows(Dir, "star_soul_hunt.rec", fun hunt_row/1),
+      shop_refresh => rows(Dir, "shop_refresh.rec", fun shop_refresh_row/1)}.
 
 mission(Tables, Id) -> maps:get(Id, maps:get(missions, Tables), undefined).
 missions(Tables) -> lists:sort(maps:keys(maps:get(missions, Tables))).
@@ -28,6 +31,16 @@ card(Tables, Sid) -> maps:get(Sid, maps:get(cards, Tables), #{}).
 equip_part(Tables, Sid) -> maps:get(Sid, maps:get(equips, Tables), 0).
 vip(Tables, Level) -> maps:get(Level, maps:get(vips, Tables), undefined).
 sub_event(Tables, Id) -> maps:get(Id, maps:get(sub_events, Tables), #{kind => 0, cost_type => 0, cost => 0}).
+%% The star-soul hunt (its first row) and the rotating shops' renewals.
+hunt(Tables) -> first_row(maps:get(hunts, Tables, #{})).
+shop_refresh(Tables) -> first_row(maps:get(shop_refresh, Tables, #{})).
+first_row(Rows) ->
+    case lists:sort(maps:to_list(Rows)) of [{_, R} | _] -> R; [] -> undefined end.
+
+%% The goods of a shop, by id.
+goods_of_shop(Tables, Shop) ->
+    lists:sort([G || G = #{shop := S} <- maps:values(maps:get(goods, Tables)), S =:= Shop]).
+
 card_skill(Tables, Sid) -> maps:get(skill, card(Tables, Sid), 1001).
 
 %% The chapter a mission is in and the mission before it there, or none for
@@ -120,6 +133,18 @@ stage_row([Sid, _Name, _Text, Kind, _Times, _N, Missions | _]) ->
 goods_row([Id, Name, Shop, _Icon, Type, Sid, Count, CostType, _N, Price, Limit | _]) ->
     {int(Id), #{id => int(Id), name => Name, shop => int(Shop), type => int(Type), sid => int(Sid),
                 count => int(Count), cost_type => int(CostType), price => int(Price), limit => int(Limit)}}.
+
+%% id|hunt level|gem tab VIP|gold cost per hunt level|gem cost|...
+%% ...|player level at which each card slot opens.
+hunt_row([Id, Level, _Vip, Costs, GemCost, _, _, Slots | _]) ->
+    Hashed = fun(B) -> [int(C) || C <- binary:split(B, <<"#">>, [global]), C =/= <<>>] end,
+    {int(Id), #{top_level => int(Level), costs => Hashed(Costs), gem_cost => int(GemCost), slots => Hashed(Slots)}}.
+
+%% id|per tab the number of goods on offer|per tab the prices of the day's
+%% renewals|per tab the renewal times|...: tab N is rotating shop N.
+shop_refresh_row([Id, Numbers, Prices | _]) ->
+    {int(Id), #{numbers => [int(N) || N <- binary:split(Numbers, <<"#">>, [global])],
+                prices => [ints(P) || P <- binary:split(Prices, <<"#">>, [global])]}}.
 
 level_curves(Dir) ->
     maps:from_list([{int(Id), ints(maps:get(<<"exps">>, F, <<>>))} || {Id, F} <- records(Dir, "level_exp.rec")]).
