@@ -198,9 +198,9 @@ public class ServeRoleStateTests
                 StringAssert.Contains("star_soul_hunt=>#{exp=>120", Compact(server));
 
                 int sold = -1;
-                ServeSession.Port<ItemSellPort>().Access("s2", delegate(int amount) { sold = amount; });
+                ServeSession.Port<ItemSellPort>().Access("s2,s2", delegate(int amount) { sold = amount; });
                 s.Pump(delegate { return sold >= 0 && s.Me.currency1 == 2200; }, "the sale and its money");
-                Assert.AreEqual(100, sold);
+                Assert.AreEqual(100, sold, "a star soul named twice is sold once");
 
                 // The hunt at level 1 costs 2000 money; the second has 200 left.
                 List<StarSoul> found = null;
