@@ -36,6 +36,8 @@ public class ServeCoverageTests
         { ProtocolLiterals.CardViewCommand, new object[] { ProtocolLiterals.CardUidKey, "c9", ProtocolLiterals.PlayerKey, "p2" } },
         { ProtocolLiterals.IdNumberCommand, new object[] { ProtocolLiterals.IdKey, 12 } },
         { ProtocolLiterals.MissionListCommand, new object[] { ProtocolLiterals.MissionKey, 1001, ProtocolLiterals.KindKey, 1 } },
+        { ProtocolLiterals.GuideStepCommand, new object[] { ProtocolLiterals.KindKey, 2, ProtocolLiterals.GuideStepKey, 200001000 } },
+        { ProtocolLiterals.UsePropCommand, new object[] { ProtocolLiterals.IdKey, 71001, ProtocolLiterals.CountKey, 1 } },
     };
 
     // The road's commands in the order a road asks them, first: the start

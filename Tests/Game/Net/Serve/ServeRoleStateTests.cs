@@ -22,14 +22,6 @@ public class ServeRoleStateTests
         return Regex.Replace(text, @"\s", "");
     }
 
-    // A rules file that changes fields of the new role's record.
-    private static string NewRoleWith(string fields)
-    {
-        string rules = Path.GetTempFileName();
-        File.WriteAllText(rules, "{new_role_with, #{" + fields + "}}.\n");
-        return rules;
-    }
-
     private static ServeSession Enter(ServeServer server, string account, string roleName)
     {
         ServeSession s = new ServeSession(server);
@@ -156,72 +148,64 @@ public class ServeRoleStateTests
     [Test]
     public void StarSoulsAreWornResolvedSoldAndHunted()
     {
-        string rules = NewRoleWith("money => 2100, star_souls => [#{uid => <<\"s1\">>, sid => 301, exp => 40, state => 0}, " +
-                                   "#{uid => <<\"s2\">>, sid => 302, exp => 0, state => 0}]");
-        try
+        using (ServeServer server = ServeServer.WithNewRole("money => 2100, star_souls => [#{uid => <<\"s1\">>, sid => 301, exp => 40, state => 0}, " +
+                                                               "#{uid => <<\"s2\">>, sid => 302, exp => 0, state => 0}]"))
+        using (ServeSession s = ServeSession.Enter(server, "souls"))
         {
-            using (ServeServer server = new ServeServer(null, rules))
-            using (ServeSession s = ServeSession.Enter(server, "souls"))
-            {
-                bool stored = false;
-                ServeSession.Port<StorageQueryPort>().Access(ProtocolLiterals.AwardStarSoulName, delegate { stored = true; });
-                s.Pump(delegate { return stored; }, "the star-soul bag");
-                StorageManager storage = StorageManager.GetInstance();
-                Assert.IsNotNull(storage.GetStarSoul("s1"));
+            bool stored = false;
+            ServeSession.Port<StorageQueryPort>().Access(ProtocolLiterals.AwardStarSoulName, delegate { stored = true; });
+            s.Pump(delegate { return stored; }, "the star-soul bag");
+            StorageManager storage = StorageManager.GetInstance();
+            Assert.IsNotNull(storage.GetStarSoul("s1"));
 
-                bool worn = false;
-                ServeSession.Port<StarSoulPort>().Equip("c1", "s1", 1, delegate { worn = true; });
-                s.Pump(delegate { return worn; }, "the equip");
-                Assert.AreEqual(StarSoulManager.WornBit, storage.GetStarSoul("s1").state & StarSoulManager.WornBit);
-                StringAssert.Contains("souls=>[{1,<<\"s1\">>}]", Compact(server));
+            bool worn = false;
+            ServeSession.Port<StarSoulPort>().Equip("c1", "s1", 1, delegate { worn = true; });
+            s.Pump(delegate { return worn; }, "the equip");
+            Assert.AreEqual(StarSoulManager.WornBit, storage.GetStarSoul("s1").state & StarSoulManager.WornBit);
+            StringAssert.Contains("souls=>[{1,<<\"s1\">>}]", Compact(server));
 
-                Refused(server, s, delegate { ServeSession.Port<StarSoulPort>().Equip("c1", "s2", 2, null); },
-                        "REFUSED star_soul_equip the slot is not open yet");
-                Refused(server, s, delegate { ServeSession.Port<StarSoulPort>().Equip("c9", "s2", 1, null); },
-                        "REFUSED star_soul_equip no such card");
-                Refused(server, s, delegate { ServeSession.Port<StarSoulResolvePort>().Access("s1", null); },
-                        "REFUSED star_soul_resolve a card wears the star soul");
-                Refused(server, s, delegate { ServeSession.Port<ItemSellPort>().Access("s9", null); },
-                        "REFUSED item_sell no such star soul");
+            Refused(server, s, delegate { ServeSession.Port<StarSoulPort>().Equip("c1", "s2", 2, null); },
+                    "REFUSED star_soul_equip the slot is not open yet");
+            Refused(server, s, delegate { ServeSession.Port<StarSoulPort>().Equip("c9", "s2", 1, null); },
+                    "REFUSED star_soul_equip no such card");
+            Refused(server, s, delegate { ServeSession.Port<StarSoulResolvePort>().Access("s1", null); },
+                    "REFUSED star_soul_resolve a card wears the star soul");
+            Refused(server, s, delegate { ServeSession.Port<ItemSellPort>().Access("s9", null); },
+                    "REFUSED item_sell no such star soul");
 
-                bool off = false;
-                ServeSession.Port<StarSoulPort>().Unequip("c1", 1, delegate { off = true; });
-                s.Pump(delegate { return off; }, "the unequip");
-                Assert.AreEqual(0, storage.GetStarSoul("s1").state & StarSoulManager.WornBit);
+            bool off = false;
+            ServeSession.Port<StarSoulPort>().Unequip("c1", 1, delegate { off = true; });
+            s.Pump(delegate { return off; }, "the unequip");
+            Assert.AreEqual(0, storage.GetStarSoul("s1").state & StarSoulManager.WornBit);
 
-                // 100 a star soul and half of its 40.
-                int gained = -1;
-                ServeSession.Port<StarSoulResolvePort>().Access("s1", delegate(int g, StarSoul[] removed) { gained = g; });
-                s.Pump(delegate { return gained >= 0; }, "the resolve");
-                Assert.AreEqual(120, gained);
-                Assert.IsNull(storage.GetStarSoul("s1"));
-                StringAssert.Contains("star_soul_hunt=>#{exp=>120", Compact(server));
+            // 100 a star soul and half of its 40.
+            int gained = -1;
+            ServeSession.Port<StarSoulResolvePort>().Access("s1", delegate(int g, StarSoul[] removed) { gained = g; });
+            s.Pump(delegate { return gained >= 0; }, "the resolve");
+            Assert.AreEqual(120, gained);
+            Assert.IsNull(storage.GetStarSoul("s1"));
+            StringAssert.Contains("star_soul_hunt=>#{exp=>120", Compact(server));
 
-                int sold = -1;
-                ServeSession.Port<ItemSellPort>().Access("s2,s2", delegate(int amount) { sold = amount; });
-                s.Pump(delegate { return sold >= 0 && s.Me.currency1 == 2200; }, "the sale and its money");
-                Assert.AreEqual(100, sold, "a star soul named twice is sold once");
+            int sold = -1;
+            ServeSession.Port<ItemSellPort>().Access("s2,s2", delegate(int amount) { sold = amount; });
+            s.Pump(delegate { return sold >= 0 && s.Me.currency1 == 2200; }, "the sale and its money");
+            Assert.AreEqual(100, sold, "a star soul named twice is sold once");
 
-                // The hunt at level 1 costs 2000 money; the second has 200 left.
-                List<StarSoul> found = null;
-                ServeSession.Port<StarSoulObtainPort>().Access(1, delegate(List<StarSoul> souls, int a, int b) { found = souls; });
-                s.Pump(delegate { return found != null && s.Me.currency1 == 200; }, "the hunt and its money");
-                Assert.AreEqual(1, found.Count);
-                StringAssert.Contains("money=>200", Compact(server));
-                StringAssert.Contains("uid=><<\"" + found[0].uid + "\">>", Compact(server));
-                Refused(server, s, delegate { ServeSession.Port<StarSoulObtainPort>().Access(1, null); },
-                        "REFUSED star_soul_obtain money 1800 short");
+            // The hunt at level 1 costs 2000 money; the second has 200 left.
+            List<StarSoul> found = null;
+            ServeSession.Port<StarSoulObtainPort>().Access(1, delegate(List<StarSoul> souls, int a, int b) { found = souls; });
+            s.Pump(delegate { return found != null && s.Me.currency1 == 200; }, "the hunt and its money");
+            Assert.AreEqual(1, found.Count);
+            StringAssert.Contains("money=>200", Compact(server));
+            StringAssert.Contains("uid=><<\"" + found[0].uid + "\">>", Compact(server));
+            Refused(server, s, delegate { ServeSession.Port<StarSoulObtainPort>().Access(1, null); },
+                    "REFUSED star_soul_obtain money 1800 short");
 
-                bool info = false;
-                ServeSession.Port<StarSoulInfoPort>().Access(delegate { info = true; });
-                s.Pump(delegate { return info; }, "the star-soul record");
-                Assert.AreEqual(120, StarSoulManager.GetInstance().state.exp);
-                CollectionAssert.IsEmpty(s.Errors);
-            }
-        }
-        finally
-        {
-            File.Delete(rules);
+            bool info = false;
+            ServeSession.Port<StarSoulInfoPort>().Access(delegate { info = true; });
+            s.Pump(delegate { return info; }, "the star-soul record");
+            Assert.AreEqual(120, StarSoulManager.GetInstance().state.exp);
+            CollectionAssert.IsEmpty(s.Errors);
         }
     }
 
@@ -259,58 +243,50 @@ public class ServeRoleStateTests
     [Test]
     public void ARenewalSpendsItsPriceRenewsTheGoodsAndPurchasesCountPerRenewal()
     {
-        string rules = NewRoleWith("gems => 200");
-        try
+        using (ServeServer server = ServeServer.WithNewRole("gems => 200"))
         {
-            using (ServeServer server = new ServeServer(null, rules))
+            using (ServeSession s = ServeSession.Enter(server, "shopper"))
             {
-                using (ServeSession s = ServeSession.Enter(server, "shopper"))
-                {
-                    ShopManager shops = ShopManager.GetInstance();
-                    bool info = false;
-                    ServeSession.Port<RefreshShopInfoPort>().Access(delegate { info = true; }, 0);
-                    s.Pump(delegate { return info; }, "the shop's goods");
-                    List<Goods> offer = shops.GetKind7View(0);
-                    Assert.AreEqual(1, offer.Count, Compact(server) + "\n" + server.Output);
-                    Assert.AreEqual(701, offer[0].sid);
+                ShopManager shops = ShopManager.GetInstance();
+                bool info = false;
+                ServeSession.Port<RefreshShopInfoPort>().Access(delegate { info = true; }, 0);
+                s.Pump(delegate { return info; }, "the shop's goods");
+                List<Goods> offer = shops.GetKind7View(0);
+                Assert.AreEqual(1, offer.Count, Compact(server) + "\n" + server.Output);
+                Assert.AreEqual(701, offer[0].sid);
 
-                    int bought = 0;
-                    ServeSession.Port<RefreshShopBuyPort>().Access(701, delegate { bought++; }, 0);
-                    s.Pump(delegate { return bought == 1 && s.Me.currency2 == 170 && StorageManager.GetInstance().GetPropCount(71150) == 1; },
-                           "the purchase, its gems and its goods");
-                    Refused(server, s, delegate { ServeSession.Port<RefreshShopBuyPort>().Access(701, null, 0); },
-                            "REFUSED rshop_buy over the goods' limit since the renewal");
-                    Refused(server, s, delegate { ServeSession.Port<RefreshShopBuyPort>().Access(702, null, 0); },
-                            "REFUSED rshop_buy the goods are not on offer");
+                int bought = 0;
+                ServeSession.Port<RefreshShopBuyPort>().Access(701, delegate { bought++; }, 0);
+                s.Pump(delegate { return bought == 1 && s.Me.currency2 == 170 && StorageManager.GetInstance().GetPropCount(71150) == 1; },
+                       "the purchase, its gems and its goods");
+                Refused(server, s, delegate { ServeSession.Port<RefreshShopBuyPort>().Access(701, null, 0); },
+                        "REFUSED rshop_buy over the goods' limit since the renewal");
+                Refused(server, s, delegate { ServeSession.Port<RefreshShopBuyPort>().Access(702, null, 0); },
+                        "REFUSED rshop_buy the goods are not on offer");
 
-                    bool renewed = false;
-                    ServeSession.Port<RefreshShopPort>().Refresh(delegate { renewed = true; }, 0);
-                    s.Pump(delegate { return renewed && s.Me.currency2 == 150; }, "the renewal and its 20 gems");
-                    offer = shops.GetKind7View(0);
-                    Assert.AreEqual(new[] { 702, 0 }, new[] { offer[0].sid, offer[0].boughtCount });
+                bool renewed = false;
+                ServeSession.Port<RefreshShopPort>().Refresh(delegate { renewed = true; }, 0);
+                s.Pump(delegate { return renewed && s.Me.currency2 == 150; }, "the renewal and its 20 gems");
+                offer = shops.GetKind7View(0);
+                Assert.AreEqual(new[] { 702, 0 }, new[] { offer[0].sid, offer[0].boughtCount });
 
-                    ServeSession.Port<RefreshShopBuyPort>().Access(702, delegate { bought++; }, 0);
-                    s.Pump(delegate { return bought == 2 && s.Me.currency2 == 90; }, "the new goods' purchase");
-                }
-                using (ServeSession again = ServeSession.Enter(server, "shopper"))
-                {
-                    Assert.AreEqual(90, again.Me.currency2);
-                    bool info = false;
-                    ServeSession.Port<RefreshShopInfoPort>().Access(delegate { info = true; }, 0);
-                    again.Pump(delegate { return info; }, "the shop's goods after logging in");
-                    List<Goods> offer = ShopManager.GetInstance().GetKind7View(0);
-                    Assert.AreEqual(new[] { 702, 1 }, new[] { offer[0].sid, offer[0].boughtCount });
-                    bool counted = false;
-                    ServeSession.Port<RefreshShopPort>().QueryRefreshCount(delegate { counted = true; }, 0);
-                    again.Pump(delegate { return counted; }, "the renewals' count");
-                    StringAssert.Contains("rotating=>#{0=>#{bought=>[{702,1}],goods=>[702],renewals=>1}", Compact(server));
-                    CollectionAssert.IsEmpty(again.Errors);
-                }
+                ServeSession.Port<RefreshShopBuyPort>().Access(702, delegate { bought++; }, 0);
+                s.Pump(delegate { return bought == 2 && s.Me.currency2 == 90; }, "the new goods' purchase");
             }
-        }
-        finally
-        {
-            File.Delete(rules);
+            using (ServeSession again = ServeSession.Enter(server, "shopper"))
+            {
+                Assert.AreEqual(90, again.Me.currency2);
+                bool info = false;
+                ServeSession.Port<RefreshShopInfoPort>().Access(delegate { info = true; }, 0);
+                again.Pump(delegate { return info; }, "the shop's goods after logging in");
+                List<Goods> offer = ShopManager.GetInstance().GetKind7View(0);
+                Assert.AreEqual(new[] { 702, 1 }, new[] { offer[0].sid, offer[0].boughtCount });
+                bool counted = false;
+                ServeSession.Port<RefreshShopPort>().QueryRefreshCount(delegate { counted = true; }, 0);
+                again.Pump(delegate { return counted; }, "the renewals' count");
+                StringAssert.Contains("rotating=>#{0=>#{bought=>[{702,1}],goods=>[702],renewals=>1}", Compact(server));
+                CollectionAssert.IsEmpty(again.Errors);
+            }
         }
     }
 }

@@ -20,9 +20,23 @@ public sealed class ServeServer : IDisposable
 
     // runDir null: a new temporary folder, removed at the end. extraRules:
     // a rules file answered before the server's own, or null.
-    public ServeServer(string runDir, string extraRules)
+    public ServeServer(string runDir, string extraRules) : this(runDir, extraRules, runDir == null) { }
+
+    // A server whose new roles start with these fields of their record
+    // changed ("money => 5000, gems => 200"): a rules file in the server's
+    // own run folder, removed with it.
+    public static ServeServer WithNewRole(string fields)
     {
-        ownRunDir = runDir == null;
+        string run = Path.Combine(Path.GetTempPath(), "serve-" + Guid.NewGuid().ToString("N"));
+        Directory.CreateDirectory(run);
+        string rules = Path.Combine(run, "new-role.terms");
+        File.WriteAllText(rules, "{new_role_with, #{" + fields + "}}.\n");
+        return new ServeServer(run, rules, true);
+    }
+
+    private ServeServer(string runDir, string extraRules, bool ownRunDir)
+    {
+        this.ownRunDir = ownRunDir;
         this.runDir = runDir ?? Path.Combine(Path.GetTempPath(), "serve-" + Guid.NewGuid().ToString("N"));
         Directory.CreateDirectory(this.runDir);
         string args = Quote(ErlangServer.Script) + " serve " + Quote(ErlangServer.Literals) + " " + Quote(this.runDir)

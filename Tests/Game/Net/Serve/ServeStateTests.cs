@@ -120,32 +120,23 @@ public class ServeStateTests
     [Test]
     public void AWornPieceMovesToTheCardAndOffItAgain()
     {
-        string rules = Path.GetTempFileName();
-        File.WriteAllText(rules, "{new_role_with, #{equips => [#{uid => <<\"e7\">>, sid => 2001, exp => 0}]}}.\n");
-        try
+        using (ServeServer server = ServeServer.WithNewRole("equips => [#{uid => <<\"e7\">>, sid => 2001, exp => 0}]"))
+        using (ServeSession s = Enter(server))
         {
-            using (ServeServer server = new ServeServer(null, rules))
-            using (ServeSession s = Enter(server))
-            {
-                Card card = StorageManager.GetInstance().GetCard("c1");
-                string worn = null;
-                ServeSession.Port<EquipWearPort>().Access("c1", card.sid, "e7", 1, delegate(string c, string e) { worn = e; });
-                s.Pump(delegate { return worn != null; }, "the wear reply");
-                Assert.AreEqual("e7", worn);
-                CollectionAssert.AreEqual(new[] { "e7" }, card.GetEquipUids());
-                StringAssert.Contains("equips=>[<<\"e7\">>]", Compact(server));
+            Card card = StorageManager.GetInstance().GetCard("c1");
+            string worn = null;
+            ServeSession.Port<EquipWearPort>().Access("c1", card.sid, "e7", 1, delegate(string c, string e) { worn = e; });
+            s.Pump(delegate { return worn != null; }, "the wear reply");
+            Assert.AreEqual("e7", worn);
+            CollectionAssert.AreEqual(new[] { "e7" }, card.GetEquipUids());
+            StringAssert.Contains("equips=>[<<\"e7\">>]", Compact(server));
 
-                worn = null;
-                ServeSession.Port<EquipWearPort>().Access("c1", card.sid, null, 1, delegate(string c, string e) { worn = e; });
-                s.Pump(delegate { return worn != null; }, "the take-off reply");
-                Assert.AreEqual(ProtocolLiterals.EquipTakeOffUid, worn);
-                StringAssert.Contains("cards=>[#{equips=>[]", Compact(server));
-                CollectionAssert.IsEmpty(s.Errors);
-            }
-        }
-        finally
-        {
-            File.Delete(rules);
+            worn = null;
+            ServeSession.Port<EquipWearPort>().Access("c1", card.sid, null, 1, delegate(string c, string e) { worn = e; });
+            s.Pump(delegate { return worn != null; }, "the take-off reply");
+            Assert.AreEqual(ProtocolLiterals.EquipTakeOffUid, worn);
+            StringAssert.Contains("cards=>[#{equips=>[]", Compact(server));
+            CollectionAssert.IsEmpty(s.Errors);
         }
     }
 
@@ -227,6 +218,8 @@ public class ServeStateTests
             ServeSession.Port<MissionFormationPort>().Access(delegate { formed = true; });
             s.Pump(delegate { return formed; }, "the battle's formations");
             Assert.AreEqual(2, MissionManager.GetInstance().currentMission.secondFormation.Length, "the mission's two opponents");
+            // A report an earlier test's battle left must not stand for this one.
+            BattleSceneController.report = null;
             ServeSession.Port<MissionEventPort>().Access(onEvent);
             s.Pump(delegate { return events.Count == 2 && BattleSceneController.report != null; }, "the battle's event and its report");
             Assert.AreEqual(1, BattleSceneController.report.battleKind, "a won battle");
