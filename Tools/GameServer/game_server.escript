@@ -58,19 +58,24 @@
 %%                                            stands for the serve mode's rules
 %%
 %% "serve <literals> <run folder> [<rules>]" instead serves the game's road with no time
-%% bound until the VM is stopped: it prints "PORT <n>", accepts any number of
+%% bound until the VM is stopped: it prints "RULES <n>" and "PORT <n>", accepts any number of
 %% connections, prints "REQUEST <command> <keys>" for each request (never a
-%% value) and "SERVED <command> <microseconds>", the time it spent answering,
-%% and answers by the rules beside this script: a new player's data set
-%% for the login and refresh sequences (new_player.terms), then the rest of
-%% the road (serve_rules.terms).
-%% A rule is {rule, CommandRole, Match, Action}: Match is [{KeyRole, Term}]
-%% that the request must carry; Action is {reply, Pairs}, noreply, close,
-%% ack, or in serve mode channel_login, create_role and equip_wear. A request no rule
-%% matches gets an acknowledgement and a line "ACK <command>". The channel
-%% login is accepted only with a token that the local services issued into
-%% the run folder's hand-over file ("channel-tokens", "<member id> <token>"
-%% a line); created roles are kept in the run folder's "roles.terms".
+%% value) and "SERVED <command> by <file>:<line> <microseconds>", the rule
+%% that answered and the time it spent, or "REFUSED <command> <reason>" for a
+%% request it refuses (an unknown command or key, a frame that does not
+%% decode, a request an action cannot read, or one no rule matches, each
+%% answered with a failure status where it has a serial). It answers by the
+%% rules beside this script (new_player.terms, then serve_rules.terms, after
+%% the <rules> file's own), whose replies are filled from each role's
+%% record and whose actions change it; the modules game_server_*.erl beside
+%% the script hold the rules' reading, the roles' records, the actions, the
+%% configuration tables and the battles. The channel login is accepted only
+%% with a token that the local services issued into the run folder's
+%% hand-over file ("channel-tokens", "<member id> <token>" a line); the roles
+%% are kept in the run folder's "roles.terms" and "roles/<uid>.terms".
+%% The scripted {serve, Rules, UntilRole} step answers by the same rules
+%% from a role kept in memory, and acknowledges ("ACK <command>") a request
+%% no rule matches.
 %%
 %% "client <literals> <port> <n> <rounds>" is a plain client of the game's
 %% own frames instead: it opens n connections to 127.0.0.1:<port> at once
@@ -78,6 +83,17 @@
 %% notice number fed into the notice data request, the purchase sent again
 %% while "busy", and the notice update), then prints
 %% "PLAIN n=N requests=R us=T per_s=X", or "FAIL <reason>".
+%%
+%% "load <literals> <port> <n> <requests>" plays a served road's data
+%% requests against a serve-mode server: n sessions at once, each a new
+%% account whose role it creates, then its share of the requests (the
+%% player's record, an inventory, the mail, the missions' state and the
+%% army, in turn); it prints "LOAD sessions=N requests=R p50_us=.. p99_us=..
+%% max_us=.. per_s=..", each request timed from its send to its reply.
+%%
+%% "battle <seed> <mission>" prints the serve mode's battle of a new player's
+%% team against the mission's opponent with that seed, as text: the
+%% fighters, every hit of every round and the result.
 %%
 %% "bench <n> <out>" instead times term_to_binary/binary_to_term of the
 %% benchmark term and writes it to <out> for the client's side of the run:
@@ -98,10 +114,13 @@
 main(["bench", N, Out]) ->
     bench(list_to_integer(N), Out);
 main(["serve", LiteralsFile, RunDir]) ->
-    serve(literals(LiteralsFile), RunDir, []);
+    serve(literals(LiteralsFile), RunDir, undefined);
 main(["serve", LiteralsFile, RunDir, ExtraRules]) ->
-    {ok, Extra} = file:consult(ExtraRules),
-    serve(literals(LiteralsFile), RunDir, Extra);
+    serve(literals(LiteralsFile), RunDir, ExtraRules);
+main(["load", LiteralsFile, Port, N, Requests]) ->
+    load_clients(literals(LiteralsFile), list_to_integer(Port), list_to_integer(N), list_to_integer(Requests));
+main(["battle", Seed, Mission]) ->
+    battle_text(list_to_integer(Seed), list_to_integer(Mission));
 main(["client", LiteralsFile, Port, N, Rounds]) ->
     plain_clients(literals(LiteralsFile), list_to_integer(Port), list_to_integer(N), list_to_integer(Rounds));
 main(["bench", N, Out, "paced"]) ->
@@ -344,6 +363,9 @@ run(L, ScenarioFile) ->
                             [{accept_timeout, Ms} | Rest] -> {Ms, Rest};
                             _ -> {?RECV_MS, Steps1}
                         end,
+    %% A scenario that serves by rules has their modules compiled before
+    %% the client can connect, so no request waits on the compiler.
+    serves(Steps) andalso load_serve_modules(),
     %% The socket backend keeps what the client sent before its close
     %% readable after a send has met that close (the classic backend drops it).
     {ok, Listen} = gen_tcp:listen(0, [{inet_backend, socket}, binary, {active, false}, {ip, {127, 0, 0, 1}},
@@ -352,6 +374,12 @@ run(L, ScenarioFile) ->
     io:format("PORT ~b~n", [Port]),
     {ok, S} = gen_tcp:accept(Listen, AcceptMs),
     play(Steps, #{lit => L, sock => S, listen => Listen, serial => 0, recv_ms => FrameMs}).
+
+serves(Steps) when is_list(Steps) -> lists:any(fun serves/1, Steps);
+serves({serve, _, _}) -> true;
+serves({clients, _, Steps}) -> serves(Steps);
+serves({repeat, _, Steps}) -> serves(Steps);
+serves(_) -> false.
 
 play([], _) -> ok;
 play([Step | Rest], St) -> play(Rest, do(Step, St)).
@@ -510,14 +538,52 @@ send_frame(S, Frame) ->
     end.
 
 %% --- serving by rules --------------------------------------------------------
+%% The serve mode's rules, roles and actions are modules beside this script
+%% (game_server_*.erl), compiled when a run first serves by rules.
 
-serve(L, RunDir, Extra) ->
-    Rules = Extra ++ file_rules(),
+-define(SERVE_MODULES, ["game_server_tables", "game_server_roles", "game_server_rules", "game_server_actions",
+                        "game_server_battle"]).
+%% A request inflated beyond this is refused: the client's own requests are
+%% a few kilobytes at most.
+-define(MAX_REQUEST_BYTES, 1048576).
+
+script_dir() -> filename:dirname(escript:script_name()).
+
+load_serve_modules() ->
+    lists:foreach(fun(M) ->
+                      File = filename:join(script_dir(), M ++ ".erl"),
+                      case compile:file(File, [binary, return_errors]) of
+                          {ok, Mod, Bin} -> {module, Mod} = code:load_binary(Mod, File, Bin);
+                          {error, Errors, _} -> io:format("FAIL compile ~s: ~p~n", [File, Errors]), halt(1)
+                      end
+                  end, ?SERVE_MODULES).
+
+%% The game's tables, which the client's are built from.
+serve_tables() -> game_server_tables:load(filename:join([script_dir(), "..", "ConfigGen", "Data"])).
+
+%% The protocol's commands and keys: a request naming any other is refused.
+known_names(L) ->
+    Commands = [V || {K, V} <- maps:to_list(L), is_binary(V), string:find(atom_to_list(K), "Command") =/= nomatch],
+    #{commands => sets:from_list(Commands), keys => sets:from_list([V || V <- maps:values(L), is_binary(V)])}.
+
+battle_text(Seed, Mission) ->
+    load_serve_modules(),
+    {_, Config} = game_server_rules:load(script_dir(), undefined),
+    St = #{tables => serve_tables(), config => Config},
+    io:format("~ts", [game_server_actions:battle_text(maps:get(new_role, Config), Mission, Seed, St)]),
+    halt(0).
+
+serve(L, RunDir, ExtraFile) ->
+    load_serve_modules(),
     ok = filelib:ensure_dir(filename:join(RunDir, "x")),
-    {ok, Listen} = gen_tcp:listen(0, [binary, {active, false}, {ip, {127, 0, 0, 1}}, {packet, raw}]),
+    {Rules, Config} = game_server_rules:load(script_dir(), ExtraFile),
+    game_server_roles:start(RunDir, maps:get(new_role, Config, #{})),
+    {ok, Listen} = gen_tcp:listen(0, [binary, {active, false}, {ip, {127, 0, 0, 1}}, {packet, raw}, {backlog, 128}]),
     {ok, Port} = inet:port(Listen),
+    io:format("RULES ~b~n", [length(Rules)]),
     io:format("PORT ~b~n", [Port]),
-    serve_accept(Listen, #{lit => L, rules => Rules, run => RunDir}).
+    serve_accept(Listen, #{lit => L, rules => Rules, config => Config, run => RunDir, mode => serve,
+                           known => known_names(L), tables => serve_tables(), roles => true}).
 
 serve_accept(Listen, Ctx) ->
     case gen_tcp:accept(Listen) of
@@ -529,175 +595,171 @@ serve_accept(Listen, Ctx) ->
         {error, Reason} -> io:format("FAIL accept ~p~n", [Reason]), halt(1)
     end.
 
+%% A session reads one frame at a time ({active, once}): a client that sends
+%% faster than it reads is held back by its own connection, and the
+%% session's mailbox stays open for the role keeper's word that a later
+%% login took the role over.
 serve_connection(S, Ctx) ->
     io:format("CONNECT~n"),
     SendSeed = rand:uniform(16#7FFFFFFF), RecvSeed = rand:uniform(16#7FFFFFFF),
-    St = handshake(SendSeed, RecvSeed, false, maps:merge(Ctx, #{sock => S, serial => 0})),
-    try serve_loop(St)
+    try
+        St = handshake(SendSeed, RecvSeed, false, maps:merge(Ctx, #{sock => S, serial => 0})),
+        serve_loop(St)
     catch Class:Reason ->
         io:format("DROP ~p:~p~n", [Class, Reason]), gen_tcp:close(S)
-    end.
+    end,
+    game_server_roles:left(self()).
 
 serve_loop(St = #{sock := S}) ->
-    case gen_tcp:recv(S, 0, infinity) of
-        {ok, Frame} ->
-            {Cmd, Pairs, St2} = frame_message(Frame, St),
-            {<<>>, Serial} = lists:last(Pairs),
-            print_request(Cmd, Pairs),
-            Began = erlang:monotonic_time(microsecond),
-            case answer(Cmd, Pairs, St2#{serial => Serial}) of
-                {closed, _} -> io:format("CLOSE ~s~n", [Cmd]);
-                St3 ->
-                    io:format("SERVED ~s ~b~n", [Cmd, erlang:monotonic_time(microsecond) - Began]),
-                    serve_loop(St3)
+    ok = inet:setopts(S, [{active, once}]),
+    receive
+        {tcp, S, Frame} ->
+            case serve_frame(Frame, St) of
+                {closed, _} -> ok;
+                St2 -> serve_loop(St2)
             end;
-        {error, _} -> io:format("DISCONNECT~n")
+        {tcp_closed, S} -> io:format("DISCONNECT~n");
+        {tcp_error, S, _} -> io:format("DISCONNECT~n"), gen_tcp:close(S);
+        taken_over ->
+            #{lit := L} = St,
+            catch send_message(lit(L, 'ServerStatePush'),
+                               [{lit(L, 'CommonReplyKey'), binary_to_atom(lit(L, 'LogoutText1'), latin1)}], normal, St),
+            timer:sleep(200),
+            gen_tcp:close(S),
+            io:format("CLOSE taken over~n")
+    end.
+
+%% One frame: decoded at the edge (a frame that does not decode is logged and
+%% passed over, the connection goes on), answered, and the answer sent.
+serve_frame(<<1>>, St) -> St;
+serve_frame(Frame, St) ->
+    case serve_decode(Frame, St) of
+        {error, Why, St2} ->
+            io:format("REFUSED (frame) malformed: ~s~n", [printable(io_lib:format("~0p", [Why]))]),
+            St2;
+        {ok, Cmd, Pairs0, St2} ->
+            case lists:reverse(Pairs0) of
+                [{<<>>, Serial} | Rest] when is_integer(Serial) ->
+                    Pairs = lists:reverse(Rest),
+                    print_request(Cmd, Pairs),
+                    Began = erlang:monotonic_time(microsecond),
+                    {Outputs, St3} = game_server_rules:answer({Cmd, Pairs}, St2#{serial => Serial}),
+                    case send_outputs(Outputs, St3) of
+                        {closed, St4} -> io:format("CLOSE ~s~n", [printable(Cmd)]), {closed, St4};
+                        St4 ->
+                            io:format("SERVED ~s by ~s ~b~n",
+                                      [printable(Cmd), maps:get(rule, St4, "-"), erlang:monotonic_time(microsecond) - Began]),
+                            St4
+                    end;
+                _ ->
+                    io:format("REFUSED ~s without its serial~n", [printable(Cmd)]),
+                    St2
+            end
+    end.
+
+send_outputs([], St) -> St;
+send_outputs([close | _], St = #{sock := S}) -> gen_tcp:close(S), {closed, St};
+send_outputs([Out | Rest], St = #{lit := L, serial := Serial}) ->
+    try
+        St2 = case Out of
+                  {reply, Pairs} -> send_message(lit(L, 'ReplyCommand'), Pairs ++ [{<<>>, Serial}], normal, St);
+                  {push, Cmd, Pairs} -> send_message(Cmd, Pairs, normal, St)
+              end,
+        send_outputs(Rest, St2)
+    catch error:{badmatch, {error, _}} -> {closed, St}
+    end.
+
+%% The scrambler's key moves on with every frame, whatever its content, so
+%% it is stepped before anything else is read.
+serve_decode(<<Flag, Body0/binary>>, St = #{lit := L, recv_key := Key}) ->
+    {Key2, Body1} = case Flag band 8 of 8 -> scramble(L, Key, Body0); 0 -> {Key, Body0} end,
+    St2 = St#{recv_key => Key2},
+    try
+        Msg = case Flag of
+                  16#0D ->
+                      <<Sum:32, M/binary>> = Body1,
+                      Sum =:= erlang:adler32(M) orelse error(adler),
+                      M;
+                  16#0B -> inflate_bounded(Body1, ?MAX_REQUEST_BYTES);
+                  _ -> error({flag, Flag})
+              end,
+        <<CL, Cmd:CL/binary, Rest/binary>> = Msg,
+        {ok, Cmd, safe_pairs(Rest), St2}
+    catch _:Why -> {error, Why, St2}
+    end;
+serve_decode(<<>>, St) -> {error, empty_frame, St}.
+
+%% The request's pairs with no new atoms made from outside input.
+safe_pairs(<<>>) -> [];
+safe_pairs(<<KL, K:KL/binary, R/binary>>) ->
+    {Std, R2} = strip(R),
+    [{K, binary_to_term(<<131, Std/binary>>, [safe])} | safe_pairs(R2)].
+
+inflate_bounded(Data, Max) ->
+    Z = zlib:open(),
+    try
+        ok = zlib:inflateInit(Z),
+        inflate_more(Z, zlib:safeInflate(Z, Data), [], 0, Max)
+    after
+        zlib:close(Z)
+    end.
+
+inflate_more(Z, {Status, Out}, Acc, N0, Max) ->
+    N = N0 + iolist_size(Out),
+    N =< Max orelse error(request_too_large),
+    case Status of
+        continue -> inflate_more(Z, zlib:safeInflate(Z, []), [Out | Acc], N, Max);
+        finished -> iolist_to_binary(lists:reverse([Out | Acc]))
     end.
 
 %% Keys only: values may be tokens or names.
 print_request(Cmd, Pairs) ->
-    Keys = [K || {K, _} <- lists:droplast(Pairs)],
-    io:format("REQUEST ~s~s~n", [Cmd, [[" ", K] || K <- Keys]]).
+    io:format("REQUEST ~s~s~n", [printable(Cmd), [[" ", printable(K)] || {K, _} <- Pairs]]).
 
-%% The atom serve_rules among the rules stands for the serve mode's own.
+%% Outside text in the log, with anything that could break a line replaced.
+printable(Text) ->
+    [case C of C when C >= 32, C < 127 -> C; _ -> $? end || C <- binary_to_list(iolist_to_binary(Text))].
+
+%% The scripted serve step: the same answers, from a role kept in memory
+%% only, and an acknowledgement for a request no rule matches (a scenario
+%% asserts the order of what came, not every answer).
 serve_scripted(Rules0, UntilRole, St = #{lit := L}) ->
     Until = lit(L, UntilRole),
-    Rules = lists:append([case R of serve_rules -> file_rules(); _ -> [R] end || R <- Rules0]),
-    serve_until(St#{rules => Rules}, Until, []).
+    {Rules, Config} = game_server_rules:load_scripted(script_dir(), Rules0),
+    game_server_roles:start_memory(maps:get(new_role, Config, #{})),
+    St2 = serve_until(St#{rules => Rules, config => Config, mode => scripted, tables => serve_tables(), roles => true,
+                          uid => <<"p1001">>, role => <<"Role">>},
+                      Until, []),
+    game_server_roles:stop(),
+    maps:without([rules, config, mode, tables, roles, uid, role, user, rule], St2).
 
-%% The new player's data set first, then the rest of the road's replies.
-file_rules() ->
-    Dir = filename:dirname(escript:script_name()),
-    lists:append([consult_rules(filename:join(Dir, F)) || F <- ["new_player.terms", "serve_rules.terms"]]).
-
-consult_rules(File) ->
-    case file:consult(File) of
-        {ok, Rules} -> Rules;
-        {error, Reason} -> io:format("FAIL rules ~s: ~p~n", [File, Reason]), halt(1)
+serve_until(St = #{sock := S}, Until, Order) ->
+    case gen_tcp:recv(S, 0, maps:get(recv_ms, St, ?RECV_MS)) of
+        {error, closed} -> print_order([<<"closed">> | Order]), St;
+        {error, Reason} -> error({serve, Reason});
+        {ok, <<1>>} when map_get(skip_heartbeats, St) =:= true -> serve_until(St, Until, Order);
+        {ok, Frame} -> serve_frame_until(frame_message(Frame, St), Until, Order)
     end.
 
-serve_until(St, Until, Order) ->
-    {Cmd, Pairs, St2} = recv_message(St),
-    {<<>>, Serial} = lists:last(Pairs),
+%% A client that closes ends the step as its last request would: the
+%% order so far, with "closed" at its end.
+serve_frame_until({Cmd, Pairs0, St2}, Until, Order) ->
+    {<<>>, Serial} = lists:last(Pairs0),
     Order2 = [Cmd | Order],
-    case answer(Cmd, Pairs, St2#{serial => Serial}) of
-        {closed, St3} -> print_order(Order2), St3;
-        St3 when Cmd =:= Until -> print_order(Order2), maps:remove(rules, St3);
-        St3 -> serve_until(St3, Until, Order2)
+    {Outputs, St3} = game_server_rules:answer({Cmd, lists:droplast(Pairs0)}, St2#{serial => Serial}),
+    case send_outputs(Outputs, St3) of
+        {closed, St4} -> print_order(Order2), St4;
+        St4 when Cmd =:= Until -> print_order(Order2), St4;
+        St4 -> serve_until(St4, Until, Order2)
     end.
 
 print_order(Order) ->
     io:format("ORDER~s~n", [[[" ", C] || C <- lists:reverse(Order)]]).
 
-answer(Cmd, Pairs, St = #{lit := L, rules := Rules}) ->
-    case [A || {rule, Role, Match, A} <- Rules, lit(L, Role) =:= Cmd, rule_matches(L, Pairs, Match)] of
-        [Action | _] -> act(Action, Cmd, Pairs, St);
-        [] -> io:format("ACK ~s~n", [Cmd]), act(ack, Cmd, Pairs, St)
-    end.
-
-rule_matches(L, Pairs, Match) ->
-    lists:all(fun({K, V}) -> lists:keyfind(lit(L, K), 1, Pairs) =:= {lit(L, K), resolve(L, V)} end, Match).
-
-act({reply, Pairs}, _, _, St) -> send_message(reply_command(St), reply_pairs(role_terms(Pairs, St), St), normal, St);
-act(noreply, _, _, St) -> St;
-act(close, _, _, St = #{sock := S}) -> gen_tcp:close(S), {closed, St};
-act(ack, _, _, St) -> act({reply, [{'CommonReplyKey', {'$atom', 'SuccessStatus'}}]}, ack, [], St);
-act(channel_login, _, Pairs, St) -> channel_login(Pairs, St);
-act(create_role, _, Pairs, St) -> create_role(Pairs, St);
-act(equip_wear, _, Pairs, St) -> equip_wear(Pairs, St).
-
-%% Wearing or taking off a piece: the reply names the card and what it now
-%% wears in that part, as the request asked.
-equip_wear(Pairs, St = #{lit := L}) ->
-    Get = fun(K) ->
-              case lists:keyfind(lit(L, K), 1, Pairs) of
-                  {_, V} -> case text(V) of B when is_binary(B) -> binary_to_list(B); _ -> "" end;
-                  false -> ""
-              end
-          end,
-    Card = Get('CardUidKey'),
-    Equip = Get('EquipWearEquipKey'),
-    act({reply, [{'CommonReplyKey', {Card, Equip}}]}, equip_wear, [], St).
-
-%% A channel login names the member and the token the local services issued;
-%% a development login names an account. Either finds the member's role.
-channel_login(Pairs, St = #{lit := L}) ->
-    Get = fun(K) -> case lists:keyfind(lit(L, K), 1, Pairs) of {_, V} -> text(V); false -> undefined end end,
-    User = case {Get('ChannelUserKey'), Get('AccountKey')} of
-               {undefined, undefined} -> undefined;
-               {undefined, Account} -> {account, Account};
-               {Member, _} -> case token_issued(Member, Get('ChannelTokenKey'), St) of
-                                  true -> {member, Member};
-                                  false -> refused
-                              end
-           end,
-    case User of
-        refused ->
-            io:format("REFUSED login: the token was not issued to the member~n"),
-            act({reply, [{'CommonReplyKey', {'$atom', 'LoginStatus9'}}]}, login, [], St);
-        undefined ->
-            act({reply, [{'CommonReplyKey', {'$atom', 'LoginStatus9'}}]}, login, [], St);
-        _ ->
-            St2 = St#{user => User},
-            case role_of(User, St) of
-                undefined ->
-                    io:format("LOGIN no role~n"),
-                    act({reply, [{'CommonReplyKey', {'$atom', 'LoginStatus6'}}, {'NameListKey', name_lists(St)}]},
-                        login, [], St2);
-                Name ->
-                    io:format("LOGIN role~n"),
-                    act({reply, [{'CommonReplyKey', {'$atom', 'LoginStatus1'}}]}, login, [], St2#{role => Name})
-            end
-    end.
-
 text(V) when is_list(V) -> unicode:characters_to_binary(V);
 text(V) when is_binary(V) -> V;
 text(V) when is_integer(V) -> integer_to_binary(V);
 text(_) -> undefined.
-
-token_issued(_, undefined, _) -> false;
-token_issued(Member, Token, #{run := Run}) ->
-    case file:read_file(filename:join(Run, "channel-tokens")) of
-        {ok, Text} ->
-            Lines = binary:split(Text, <<"\n">>, [global, trim_all]),
-            lists:member(<<Member/binary, " ", Token/binary>>, Lines);
-        {error, _} -> false
-    end.
-
-name_lists(#{rules := Rules}) ->
-    case lists:keyfind(name_lists, 1, Rules) of
-        {name_lists, First, Second} -> {First, Second};
-        false -> {["Ann"], ["Lee"]}
-    end.
-
-roles_file(#{run := Run}) -> filename:join(Run, "roles.terms").
-
-role_of(User, St) ->
-    case file:consult(roles_file(St)) of
-        {ok, Roles} -> case lists:keyfind(User, 2, Roles) of {role, User, Name} -> Name; false -> undefined end;
-        {error, _} -> undefined
-    end.
-
-create_role(Pairs, St = #{lit := L}) ->
-    {_, Name0} = lists:keyfind(lit(L, 'RoleNameKey'), 1, Pairs),
-    Name = text(Name0),
-    case St of
-        #{user := User} ->
-            Line = io_lib:format("~p.~n", [{role, User, Name}]),
-            ok = file:write_file(roles_file(St), Line, [append]),
-            io:format("ROLE created~n"),
-            act({reply, [{'CommonReplyKey', {'$atom', 'RoleStatus1'}}]}, create, [], St#{role => Name});
-        _ ->
-            act({reply, [{'CommonReplyKey', {'$atom', 'LoginStatus9'}}]}, create, [], St)
-    end.
-
-%% '$role_name' in a reply stands for the connection's role name.
-role_terms(Pairs, St) -> role_term(Pairs, maps:get(role, St, <<"Role">>)).
-
-role_term('$role_name', Name) -> binary_to_list(Name);
-role_term(T, Name) when is_tuple(T) -> list_to_tuple([role_term(E, Name) || E <- tuple_to_list(T)]);
-role_term([H | T], Name) -> [role_term(H, Name) | role_term(T, Name)];
-role_term(X, _) -> X.
 
 %% --- benchmark ---------------------------------------------------------------
 
@@ -797,6 +859,48 @@ step_requests(_) -> 0.
 
 report_rate(Tag, N, Requests, Us) ->
     io:format("~s n=~b requests=~b us=~b per_s=~b~n", [Tag, N, Requests, Us, round(Requests * 1.0e6 / max(Us, 1))]).
+
+%% --- a load of served requests ---------------------------------------------------
+
+load_clients(L, Port, N, Requests) ->
+    Parent = self(),
+    Began = erlang:monotonic_time(microsecond),
+    Share = Requests div N,
+    Pids = [spawn_link(fun() -> Parent ! {load_done, self(), load_client(L, Port, I, Share)} end) || I <- lists:seq(1, N)],
+    Results = [receive {load_done, Pid, R} -> R after 170000 -> {fail, timeout} end || Pid <- Pids],
+    case [Why || {fail, Why} <- Results] of
+        [] ->
+            Times = lists:sort(lists:append(Results)),
+            Us = erlang:monotonic_time(microsecond) - Began,
+            Pick = fun(P) -> lists:nth(max(1, min(length(Times), round(P * length(Times)))), Times) end,
+            io:format("LOAD sessions=~b requests=~b p50_us=~b p99_us=~b max_us=~b per_s=~b~n",
+                      [N, length(Times), Pick(0.5), Pick(0.99), lists:last(Times), round(length(Times) * 1.0e6 / max(Us, 1))]),
+            halt(0);
+        [Why | _] -> io:format("FAIL ~p~n", [Why]), halt(1)
+    end.
+
+load_client(L, Port, I, Share) ->
+    try
+        {ok, S} = gen_tcp:connect({127, 0, 0, 1}, Port, [binary, {active, false}, {packet, raw}], 15000),
+        {ok, <<7, 9, SendSeed:32/signed, RecvSeed:32/signed>>} = gen_tcp:recv(S, 10, 15000),
+        ok = inet:setopts(S, [{packet, 2}]),
+        C0 = #{lit => L, sock => S, send_key => build_key(L, SendSeed), recv_key => build_key(L, RecvSeed), serial => 0, sent => 0},
+        Account = "load" ++ integer_to_list(I) ++ "-" ++ integer_to_list(erlang:unique_integer([positive])),
+        {_, C1} = plain_call(C0, 'LoginCommand', [{'AccountKey', Account}]),
+        {_, C2} = plain_call(C1, 'RoleCommand', [{'RoleNameKey', Account}]),
+        {_, C3} = plain_call(C2, 'LoginCommand', [{'AccountKey', Account}]),
+        Mix = [{'PlayerInfoCommand', []}, {'InventoryCommand', [{'InventoryNameKey', "card_store"}]}, {'MailListCommand', []},
+               {'FuBenInfoCommand', [{'KindKey', 1}]}, {'MissionInfoCommand', []}, {'ArmyListCommand', []}],
+        {Times, _} = lists:mapfoldl(fun(K, C) ->
+                                        {Cmd, Pairs} = lists:nth(K rem length(Mix) + 1, Mix),
+                                        T0 = erlang:monotonic_time(microsecond),
+                                        {_, C4} = plain_call(C, Cmd, Pairs),
+                                        {erlang:monotonic_time(microsecond) - T0, C4}
+                                    end, C3, lists:seq(1, Share)),
+        gen_tcp:close(S),
+        Times
+    catch Class:Reason -> {fail, {I, Class, Reason}}
+    end.
 
 %% --- a plain client of the game's frames --------------------------------------
 

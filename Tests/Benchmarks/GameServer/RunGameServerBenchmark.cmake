@@ -1,0 +1,35 @@
+# The local game server's reply time and memory under the served road's
+# data requests: the serve mode on a fresh run folder, then the server
+# script's load client with SESSIONS sessions at once sending REQUESTS
+# requests in all; prints the client's "LOAD ..." line (reply times from
+# send to reply, 50th and 99th percentile), the server's own time per
+# request at the same percentiles (its SERVED lines) and its resident
+# memory before and after.
+#   cmake -DSOURCE=<source dir> -DWORK=<scratch> [-DSESSIONS=10] [-DREQUESTS=10000]
+#         -P RunGameServerBenchmark.cmake
+cmake_minimum_required(VERSION 3.16)
+if(NOT SESSIONS)
+  set(SESSIONS 10)
+endif()
+if(NOT REQUESTS)
+  set(REQUESTS 10000)
+endif()
+set(script "${SOURCE}/Tools/GameServer/game_server.escript")
+set(literals "${SOURCE}/Game/Net/ProtocolLiterals.cs")
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+execute_process(
+  COMMAND sh -c "escript '${script}' serve '${literals}' '${WORK}/run' > '${WORK}/server.txt' 2>&1 & pid=$!; \
+for i in $(seq 1 200); do grep -q '^PORT' '${WORK}/server.txt' 2>/dev/null && break; sleep 0.1; done; \
+port=$(sed -n 's/^PORT //p' '${WORK}/server.txt'); \
+echo \"memory before: $(grep VmRSS /proc/$pid/status)\"; \
+escript '${script}' load '${literals}' \"$port\" ${SESSIONS} ${REQUESTS}; status=$?; \
+echo \"memory after: $(grep VmRSS /proc/$pid/status), peak $(grep VmHWM /proc/$pid/status)\"; \
+kill $pid; wait $pid 2>/dev/null; \
+awk '/^SERVED/{print $NF}' '${WORK}/server.txt' | sort -n | \
+  awk '{a[NR]=$1} END{print \"server time per request: p50 \" a[int(NR*0.5)] \" us, p99 \" a[int(NR*0.99)] \" us, of \" NR}'; \
+exit $status"
+  RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "the load run failed (${result}); see ${WORK}/server.txt")
+endif()

@@ -1,0 +1,39 @@
+// Plays a battle the local game server fought: logs in, starts mission 1001
+// through its port, and follows the pushed report in the battle scene: the
+// scene loads with both sides of the served teams, plays every turn of the
+// report (its frame kept at the second turn) and shows the result the report
+// names. It logs one line per check and a summary.
+using System.Collections;
+using NuvraEngine;
+
+public class ServedBattleDriver : ActivityPageDriver
+{
+    protected override string Tag { get { return "servedbattle"; } }
+
+    private static BattleSceneController Scene() { return BattleSceneController.get_Instance(); }
+
+    protected override IEnumerator Run()
+    {
+        yield return StartCoroutine(LogIn());
+        PortRegistry.get_Instance().GetPort<MissionProgressPort>().Access(1001, 1, 0, null);
+        foreach (object step in UntilInPlace(() => Application.loadedLevel == SceneLoader.BattleScene && Scene() != null, 30f)) yield return step;
+        Check(Application.loadedLevel == SceneLoader.BattleScene && Scene() != null, "the served report loads the battle scene");
+        if (Scene() == null) { Finish(); yield break; }
+        BattleSceneController c = Scene();
+        BattleReport report = BattleSceneController.report;
+        foreach (object step in UntilInPlace(() => c.started, 30f)) yield return step;
+        Check(c.started, "the battle starts");
+        Check(c.ownTeam != null && c.ownTeam.leaderUnit != null && c.enemyTeam != null && c.enemyTeam.members != null
+              && c.enemyTeam.members.Count == 1, "the sides are the player's leader and the mission's one opponent");
+        foreach (object step in UntilInPlace(() => c.turnIndex >= 2, 30f)) yield return step;
+        Check(c.turnIndex >= 2, "the turns play one after another");
+        Application.CaptureScreenshot("servedbattle-turn2.png");
+        yield return null;
+        BattleWindow window = WindowManager.get_Instance().FindWindow<BattleWindow>();
+        foreach (object step in UntilInPlace(() => window != null && window.resultShown, 60f)) yield return step;
+        Check(window != null && window.resultShown, "the battle plays to its result");
+        BattleUnit enemy = c.FindUnit(21);
+        Check(report.battleKind == 1 && enemy != null && enemy.dead, "the report's win: the opponent has fallen");
+        Finish();
+    }
+}

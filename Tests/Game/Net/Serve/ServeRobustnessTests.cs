@@ -1,0 +1,162 @@
+// The serve mode against what a client should not send and against its own
+// end: malformed frames, unknown commands and keys, a flood of requests, a
+// damaged record at start, and a kill in the middle of a burst of changes.
+using System;
+using System.Collections.Generic;
+using System.IO;
+using System.Net.Sockets;
+using NUnit.Framework;
+
+[TestFixture]
+public class ServeRobustnessTests
+{
+    // A raw connection: the handshake read, then frames of the given bytes
+    // (each behind its two-byte length), and the connection left open.
+    private static TcpClient SendRawFrames(int port, params byte[][] frames)
+    {
+        TcpClient raw = new TcpClient("127.0.0.1", port);
+        NetworkStream stream = raw.GetStream();
+        byte[] handshake = new byte[10];
+        int got = 0;
+        while (got < handshake.Length) got += stream.Read(handshake, got, handshake.Length - got);
+        foreach (byte[] f in frames)
+        {
+            stream.Write(new[] { (byte)(f.Length >> 8), (byte)f.Length }, 0, 2);
+            stream.Write(f, 0, f.Length);
+        }
+        stream.Flush();
+        return raw;
+    }
+
+    private static ErlKVMessage Ask(ServeSession s, ErlKVMessage m)
+    {
+        ErlKVMessage reply = null;
+        ConnectManager.get_Instance().Send(s.net.Host, s.net.Port, m, delegate(Connect c, ErlKVMessage r) { reply = r; }, null);
+        s.Pump(delegate { return reply != null; }, "the reply to " + m.Command);
+        return reply;
+    }
+
+    [Test]
+    public void BadRequestsGetAFailureAndALogLineAndTheServerGoesOn()
+    {
+        using (ServeServer server = new ServeServer())
+        using (ServeSession s = new ServeSession(server))
+        {
+            s.LogIn("robust");
+            // Frames that do not decode: a wrong checksum, an unknown flag, a
+            // stream that does not inflate, an empty frame.
+            using (TcpClient raw = SendRawFrames(server.port,
+                       new byte[] { 0x0D, 1, 2, 3, 4, 5, 6 }, new byte[] { 0x42, 9 }, new byte[] { 0x0B, 0x78, 0x01, 0xFF, 0xFF },
+                       new byte[0]))
+            {
+                s.Pump(delegate { return server.LinesStartingWith("REFUSED (frame) malformed").Count == 4; }, "the four refusals");
+            }
+            // An unknown command, a key the protocol lacks, and a request an
+            // action cannot read each get a failure status.
+            Assert.AreEqual("unknown_command", ReplyTerms.Status(Ask(s, new ErlKVMessage("no_such_command"))));
+            ErlKVMessage strange = new ErlKVMessage(ProtocolLiterals.MailListCommand);
+            strange.Put("no_such_key", new ErlInt(1));
+            Assert.AreEqual("unknown_command", ReplyTerms.Status(Ask(s, strange)));
+            ErlKVMessage wrong = new ErlKVMessage(ProtocolLiterals.BuyCountCommand);
+            wrong.Put(ProtocolLiterals.GoodsKey, new ErlArray(new ErlTerm[] { new ErlInt(1) }));
+            Assert.AreEqual("bad_request", ReplyTerms.Status(Ask(s, wrong)));
+            Assert.AreEqual(1, server.LinesStartingWith("REFUSED mail_list unknown key no_such_key").Count, server.Output);
+            Assert.AreEqual(1, server.LinesStartingWith("REFUSED shop_buy missing key").Count
+                             + server.LinesStartingWith("REFUSED shop_buy bad value").Count, server.Output);
+            // The session that behaved goes on.
+            s.LoadPlayer();
+            Assert.IsFalse(server.HasExited);
+        }
+    }
+
+    [Test]
+    public void AFloodFromOneSessionIsAnsweredInOrder()
+    {
+        const int Requests = 2000;
+        using (ServeServer server = new ServeServer())
+        using (ServeSession s = new ServeSession(server))
+        {
+            s.LogIn("flood");
+            List<int> order = new List<int>();
+            for (int i = 0; i < Requests; i++)
+            {
+                int n = i;
+                ConnectManager.get_Instance().Send(s.net.Host, s.net.Port, new ErlKVMessage(ProtocolLiterals.MissionInfoCommand),
+                                                   delegate(Connect c, ErlKVMessage r) { order.Add(n); }, null);
+            }
+            s.Pump(delegate { return order.Count == Requests; }, "every reply", 60000);
+            for (int i = 0; i < Requests; i++) Assert.AreEqual(i, order[i], "reply " + i);
+        }
+    }
+
+    [Test]
+    public void ADamagedRecordIsReportedAtStartAndSetAside()
+    {
+        string run = Path.Combine(Path.GetTempPath(), "serve-damaged-" + Guid.NewGuid().ToString("N"));
+        Directory.CreateDirectory(Path.Combine(run, "roles"));
+        try
+        {
+            File.WriteAllText(Path.Combine(run, "roles.terms"), "{role, {account, <<\"hurt\">>}, <<\"Hale\">>}.\n");
+            File.WriteAllText(Path.Combine(run, "roles", "p1001.terms"), "{role_record, 1, #{uid => <<\"p1001\">>, money => ");
+            using (ServeServer server = new ServeServer(run, null))
+            {
+                string line = server.WaitForLine("DAMAGED p1001.terms", 5000);
+                Assert.IsNotNull(line, server.Output);
+                StringAssert.Contains("set aside as p1001.terms.damaged-", line);
+                Assert.IsFalse(File.Exists(Path.Combine(run, "roles", "p1001.terms")), "the damaged record moved");
+                Assert.AreEqual(1, Directory.GetFiles(Path.Combine(run, "roles"), "p1001.terms.damaged-*").Length, "and kept");
+                using (ServeSession s = new ServeSession(server))
+                {
+                    s.LogIn("hurt");
+                    s.LoadPlayer();
+                    Assert.AreEqual(new object[] { "Hale", 100 }, new object[] { s.Me.name, s.Me.currency1 }, "a new player's record");
+                }
+            }
+        }
+        finally
+        {
+            Directory.Delete(run, true);
+        }
+    }
+
+    [Test]
+    public void AServerKilledDuringABurstOfChangesReadsItsRecordBackWhole()
+    {
+        string run = Path.Combine(Path.GetTempPath(), "serve-kill-" + Guid.NewGuid().ToString("N"));
+        try
+        {
+            using (ServeServer server = new ServeServer(run, null))
+            using (ServeSession s = new ServeSession(server))
+            {
+                s.LogIn("killed");
+                s.LoadPlayer();
+                // Each army text saves the team: a record written per request.
+                for (int i = 0; i < 400; i++)
+                {
+                    ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.ArmyInfoCommand);
+                    m.Put(ProtocolLiterals.ArmyKey, new ErlString("1|" + (1 + i % 3) + "||c1|"));
+                    ConnectManager.get_Instance().Send(s.net.Host, s.net.Port, m, null, null);
+                }
+                s.Pump(delegate { return server.LinesStartingWith("SERVED army_info").Count >= 40; }, "a part of the burst");
+                server.Kill();
+            }
+            using (ServeServer again = new ServeServer(run, null))
+            {
+                Assert.IsNull(again.WaitForLine("DAMAGED", 500), again.Output);
+                string text = again.RecordText("p1001");
+                StringAssert.StartsWith("%% The record of role p1001", text);
+                StringAssert.Contains("team => [<<\"c1\">>]", text);
+                using (ServeSession s = new ServeSession(again))
+                {
+                    s.LogIn("killed");
+                    s.LoadPlayer();
+                    Assert.AreEqual("Tess", s.Me.name);
+                }
+            }
+        }
+        finally
+        {
+            if (Directory.Exists(run)) Directory.Delete(run, true);
+        }
+    }
+}

@@ -1,0 +1,121 @@
+// The game server of Tools/GameServer in its serve mode, as the README's run
+// command starts it: on a run folder of its own (a temporary one unless the
+// test names one), answering by the rules beside the script until the test
+// stops it. Its output lines are collected as they come.
+using System;
+using System.Collections.Generic;
+using System.Diagnostics;
+using System.IO;
+using System.Threading;
+
+public sealed class ServeServer : IDisposable
+{
+    public readonly string runDir;
+    public readonly int port;
+    private readonly Process process;
+    private readonly List<string> lines = new List<string>();
+    private readonly bool ownRunDir;
+
+    public ServeServer() : this(null, null) { }
+
+    // runDir null: a new temporary folder, removed at the end. extraRules:
+    // a rules file answered before the server's own, or null.
+    public ServeServer(string runDir, string extraRules) : this(runDir, extraRules, runDir == null) { }
+
+    // A server whose new roles start with these fields of their record
+    // changed ("money => 5000, gems => 200"): a rules file in the server's
+    // own run folder, removed with it.
+    public static ServeServer WithNewRole(string fields)
+    {
+        string run = Path.Combine(Path.GetTempPath(), "serve-" + Guid.NewGuid().ToString("N"));
+        Directory.CreateDirectory(run);
+        string rules = Path.Combine(run, "new-role.terms");
+        File.WriteAllText(rules, "{new_role_with, #{" + fields + "}}.\n");
+        return new ServeServer(run, rules, true);
+    }
+
+    private ServeServer(string runDir, string extraRules, bool ownRunDir)
+    {
+        this.ownRunDir = ownRunDir;
+        this.runDir = runDir ?? Path.Combine(Path.GetTempPath(), "serve-" + Guid.NewGuid().ToString("N"));
+        Directory.CreateDirectory(this.runDir);
+        string args = Quote(ErlangServer.Script) + " serve " + Quote(ErlangServer.Literals) + " " + Quote(this.runDir)
+            + (extraRules == null ? "" : " " + Quote(extraRules));
+        ProcessStartInfo info = new ProcessStartInfo("escript", args);
+        info.UseShellExecute = false;
+        info.RedirectStandardOutput = true;
+        info.RedirectStandardInput = true;
+        process = Process.Start(info);
+        process.OutputDataReceived += delegate(object sender, DataReceivedEventArgs e)
+        {
+            if (e.Data == null) return;
+            lock (lines) lines.Add(e.Data);
+        };
+        process.BeginOutputReadLine();
+        string portLine = WaitForLine("PORT ", 20000);
+        if (portLine == null) throw new InvalidOperationException("the server did not start:\n" + Output);
+        port = int.Parse(portLine.Substring(5));
+    }
+
+    private static string Quote(string s) { return "'" + s.Replace("'", "'\\''") + "'"; }
+
+    public int Pid { get { return process.Id; } }
+
+    public bool HasExited { get { return process.HasExited; } }
+
+    // The first line starting with the prefix, waiting up to the bound; null
+    // when none came.
+    public string WaitForLine(string prefix, int boundMs)
+    {
+        Stopwatch w = Stopwatch.StartNew();
+        while (w.ElapsedMilliseconds < boundMs)
+        {
+            lock (lines)
+                foreach (string l in lines)
+                    if (l.StartsWith(prefix, StringComparison.Ordinal)) return l;
+            if (process.HasExited) break;
+            Thread.Sleep(5);
+        }
+        lock (lines)
+            foreach (string l in lines)
+                if (l.StartsWith(prefix, StringComparison.Ordinal)) return l;
+        return null;
+    }
+
+    public List<string> Lines
+    {
+        get { lock (lines) return new List<string>(lines); }
+    }
+
+    public List<string> LinesStartingWith(string prefix)
+    {
+        return Lines.FindAll(delegate(string l) { return l.StartsWith(prefix, StringComparison.Ordinal); });
+    }
+
+    public string Output { get { return string.Join("\n", Lines.ToArray()); } }
+
+    public string RecordFile(string uid) { return Path.Combine(runDir, "roles", uid + ".terms"); }
+
+    public string RecordText(string uid)
+    {
+        string f = RecordFile(uid);
+        return File.Exists(f) ? File.ReadAllText(f) : null;
+    }
+
+    // Stops the server at once, as a kill would.
+    public void Kill()
+    {
+        if (!process.HasExited)
+        {
+            process.Kill();
+            process.WaitForExit(5000);
+        }
+    }
+
+    public void Dispose()
+    {
+        Kill();
+        process.Dispose();
+        if (ownRunDir && Directory.Exists(runDir)) Directory.Delete(runDir, true);
+    }
+}

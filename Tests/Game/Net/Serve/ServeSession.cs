@@ -1,0 +1,97 @@
+// A player's session against the serve mode through the game's own
+// connection and ports: the development login with an account, the role
+// created when the account has none, and the login sequence's data read
+// into the game's managers by their ports, as the loading window reads them.
+using System;
+using System.Collections.Generic;
+using NUnit.Framework;
+
+public sealed class ServeSession : IDisposable
+{
+    public const string DefaultRoleName = "Tess";
+
+    public readonly ServeServer server;
+    public readonly NetHarness net;
+
+    // The game's generated tables, then the connection to the server.
+    public ServeSession(ServeServer server)
+    {
+        this.server = server;
+        ConfigFixture.Reset();
+        ConfigFixture.UseGeneratedTables();
+        net = new NetHarness(server.port);
+        net.OpenReady();
+    }
+
+    // A session logged in with the account and its player's data read.
+    public static ServeSession Enter(ServeServer server, string account)
+    {
+        ServeSession s = new ServeSession(server);
+        s.LogIn(account);
+        s.LoadPlayer();
+        return s;
+    }
+
+    public static T Port<T>() where T : PortBase, new() { return PortRegistry.get_Instance().GetPort<T>(); }
+
+    // Logs in with the account, creating its role when it has none; true
+    // once logged in.
+    public void LogIn(string account, string roleName = DefaultRoleName)
+    {
+        bool logged = false;
+        Port<LoginPort>().Access("1", "1", account, delegate { logged = true; });
+        Pump(delegate { return logged || TestWorld.Windows.Exists(w => w is RoleNameWindow); }, "login reply");
+        if (logged) return;
+        bool created = false;
+        Port<RoleCreatePort>().Access(roleName, 1, 1, 1, delegate { created = true; });
+        Pump(delegate { return created; }, "role creation reply");
+        Port<LoginPort>().Access("1", "1", account, delegate { logged = true; });
+        Pump(delegate { return logged; }, "login reply after the role");
+    }
+
+    // The login sequence's data: the player record, the three inventories
+    // and the extra data, each read by its port.
+    public void LoadPlayer()
+    {
+        int done = 0;
+        Port<PlayerInfoPort>().Access(delegate { done++; });
+        Pump(delegate { return done == 1; }, "player info");
+        foreach (string store in new[] { "card_store", "equip_store", "prop_store" })
+        {
+            int before = done;
+            Port<InventoryPort>().Access(store, delegate { done++; });
+            Pump(delegate { return done == before + 1; }, "inventory " + store);
+        }
+        Port<PlayerExtraDataPort>().Access(delegate { done++; });
+        Pump(delegate { return done == 5; }, "extra data");
+    }
+
+    public void Pump(Func<bool> condition, string what, int boundMs = 5000)
+    {
+        if (!net.PumpUntil(condition, boundMs))
+            Assert.Fail("no " + what + " within " + boundMs + " ms\nserver:\n" + server.Output + "\nlog:\n" +
+                        string.Join("\n", TestWorld.sink.lines.ToArray()));
+    }
+
+    // Frames until the server has answered n more requests than before.
+    public void PumpServed(int before, int n, string what)
+    {
+        Pump(delegate { return server.LinesStartingWith("SERVED ").Count >= before + n; }, what);
+        net.PumpUntil(delegate { return false; }, 50);
+    }
+
+    public int Served { get { return server.LinesStartingWith("SERVED ").Count; } }
+
+    public Player Me { get { return PlayerManager.GetInstance().player; } }
+
+    public List<string> Errors
+    {
+        get { return TestWorld.sink.lines.FindAll(l => l.StartsWith("error:") || l.StartsWith("exception:")); }
+    }
+
+    public void Dispose()
+    {
+        ConnectManager.get_Instance().CloseAll();
+        ConfigFixture.Cleanup();
+    }
+}

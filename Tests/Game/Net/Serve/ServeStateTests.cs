@@ -1,0 +1,239 @@
+// The serve mode's role record through the game's own ports: each action
+// changes the record by the rules its port implies, the file in the run
+// folder says so, and the next replies come from it.
+using System;
+using System.Collections.Generic;
+using System.IO;
+using System.Text.RegularExpressions;
+using NUnit.Framework;
+
+[TestFixture]
+public class ServeStateTests
+{
+    private const string Uid = "p1001";
+
+    // A record field's printed value, from the record file ("gems => 20").
+    private static string Field(ServeServer server, string field)
+    {
+        string text = server.RecordText(Uid);
+        Assert.IsNotNull(text, "no record file\n" + server.Output);
+        Match m = Regex.Match(text, @"\b" + field + @" => ([^,\n}]+)");
+        Assert.IsTrue(m.Success, "no " + field + " in\n" + text);
+        return m.Groups[1].Value.Trim();
+    }
+
+    // The record file without its white space.
+    private static string Compact(ServeServer server)
+    {
+        string text = server.RecordText(Uid);
+        Assert.IsNotNull(text, "no record file\n" + server.Output);
+        return Regex.Replace(text, @"\s", "");
+    }
+
+    private static ServeSession Enter(ServeServer server, string account = "tester")
+    {
+        return ServeSession.Enter(server, account);
+    }
+
+    [Test]
+    public void APurchaseSpendsItsPriceAndPutsTheGoodsInTheBagAndARefusedOneChangesNothing()
+    {
+        using (ServeServer server = new ServeServer())
+        using (ServeSession s = Enter(server))
+        {
+            Assert.AreEqual(new[] { 100, 20 }, new[] { s.Me.currency1, s.Me.currency2 });
+            int got = 0;
+            // Goods 2, a coin pouch (prop 71151) for 20 gems.
+            ServeSession.Port<BuyCountPort>().Access(2, 1, delegate { got++; });
+            s.Pump(delegate { return got == 1 && s.Me.currency2 == 0; }, "the purchase and the gems' push");
+            Assert.AreEqual(1, StorageManager.GetInstance().GetPropCount(71151));
+            Assert.AreEqual("0", Field(server, "gems"));
+            StringAssert.Contains("#{count=>1,sid=>71151}", Compact(server));
+
+            // Again, with no gems left: refused, shown as the failed line,
+            // and the record is as it was.
+            string before = server.RecordText(Uid);
+            int served = s.Served;
+            ServeSession.Port<BuyCountPort>().Access(2, 1, delegate { got++; });
+            s.PumpServed(served, 1, "the refused purchase");
+            Assert.AreEqual(1, got, "a refused purchase calls nothing back");
+            Assert.AreEqual(1, server.LinesStartingWith("REFUSED shop_buy gems 20 short").Count, server.Output);
+            Assert.AreEqual(before, server.RecordText(Uid));
+            Assert.AreEqual(new[] { 0, 1 }, new[] { s.Me.currency2, StorageManager.GetInstance().GetPropCount(71151) });
+            CollectionAssert.IsEmpty(s.Errors);
+        }
+    }
+
+    [Test]
+    public void AWonMissionSpendsItsStaminaRecordsItsStarsAndItsFirstClearMailIsTaken()
+    {
+        using (ServeServer server = new ServeServer())
+        using (ServeSession s = Enter(server))
+        {
+            int stamina = s.Me.stamina;
+            ServeSession.Port<MissionProgressPort>().Access(1001, 1, 0, null);
+            s.Pump(delegate { return BattleSceneController.report != null && MailManager.GetInstance().mails.Count == 1; },
+                   "the battle's report and the first clear's mail");
+            BattleReport report = BattleSceneController.report;
+            Assert.AreEqual(1, report.battleKind, "a won battle");
+            Assert.AreEqual(stamina - 5, s.Me.stamina, "the start's stamina");
+            Assert.AreEqual(200, s.Me.currency1, "the win's 100 money");
+            StringAssert.Contains("missions=>[#{id=>1001,stars=>3}]", Compact(server));
+
+            // The chapter's state now lists the mission with its stars.
+            bool read = false;
+            FuBenManager.GetInstance().SetNormalCompleted(null);
+            ServeSession.Port<FuBenInfoPort>().Access(delegate { read = true; }, FuBenManager.MainKind);
+            s.Pump(delegate { return read; }, "the main chapter's state");
+            Assert.IsTrue(FuBenManager.GetInstance().IsMissionDone(1001));
+
+            // The mail carries the first clear's 5 gems; taking it leaves the
+            // box and the gems arrive.
+            Mail mail = MailManager.GetInstance().mails[0];
+            Assert.AreEqual(5, mail.attachments[0].GetPrize().num);
+            bool took = false;
+            ServeSession.Port<MailTakeAttachmentPort>().Access(mail.id, delegate { took = true; });
+            s.Pump(delegate { return took && s.Me.currency2 == 25; }, "the take and the gems' push");
+            StringAssert.Contains("mails=>[]", Compact(server));
+            Assert.AreEqual("25", Field(server, "gems"));
+            CollectionAssert.IsEmpty(s.Errors);
+        }
+    }
+
+    [Test]
+    public void ALockedMissionIsRefusedWithItsStatusShown()
+    {
+        using (ServeServer server = new ServeServer())
+        using (ServeSession s = Enter(server))
+        {
+            int served = s.Served;
+            string before = server.RecordText(Uid);
+            ServeSession.Port<MissionProgressPort>().Access(1002, 1, 0, null);
+            s.PumpServed(served, 1, "the refused start");
+            List<string> windows = PortSession.Windows();
+            Assert.AreEqual("mission_locked", windows[windows.Count - 1]);
+            Assert.AreEqual(1, server.LinesStartingWith("REFUSED mission_start the mission before it is not cleared").Count, server.Output);
+            Assert.AreEqual(before, server.RecordText(Uid), "nothing changed");
+        }
+    }
+
+    [Test]
+    public void AWornPieceMovesToTheCardAndOffItAgain()
+    {
+        using (ServeServer server = ServeServer.WithNewRole("equips => [#{uid => <<\"e7\">>, sid => 2001, exp => 0}]"))
+        using (ServeSession s = Enter(server))
+        {
+            Card card = StorageManager.GetInstance().GetCard("c1");
+            string worn = null;
+            ServeSession.Port<EquipWearPort>().Access("c1", card.sid, "e7", 1, delegate(string c, string e) { worn = e; });
+            s.Pump(delegate { return worn != null; }, "the wear reply");
+            Assert.AreEqual("e7", worn);
+            CollectionAssert.AreEqual(new[] { "e7" }, card.GetEquipUids());
+            StringAssert.Contains("equips=>[<<\"e7\">>]", Compact(server));
+
+            worn = null;
+            ServeSession.Port<EquipWearPort>().Access("c1", card.sid, null, 1, delegate(string c, string e) { worn = e; });
+            s.Pump(delegate { return worn != null; }, "the take-off reply");
+            Assert.AreEqual(ProtocolLiterals.EquipTakeOffUid, worn);
+            StringAssert.Contains("cards=>[#{equips=>[]", Compact(server));
+            CollectionAssert.IsEmpty(s.Errors);
+        }
+    }
+
+    [Test]
+    public void LoggingOutAndBackInFindsEverythingAsItWas()
+    {
+        using (ServeServer server = new ServeServer())
+        {
+            using (ServeSession s = Enter(server))
+            {
+                bool got = false;
+                ServeSession.Port<BuyCountPort>().Access(2, 1, delegate { got = true; });
+                s.Pump(delegate { return got; }, "the purchase");
+                ServeSession.Port<LoginPort>().Logout();
+                s.Pump(delegate { return server.LinesStartingWith("LOGOUT").Count == 1; }, "the logout");
+            }
+            using (ServeSession again = Enter(server))
+            {
+                Assert.AreEqual(new[] { 100, 0, 1 },
+                                new[] { again.Me.currency1, again.Me.currency2, StorageManager.GetInstance().GetPropCount(71151) });
+                Assert.AreEqual(2, server.LinesStartingWith("LOGIN role").Count, server.Output);
+            }
+        }
+    }
+
+    // A second login to the same role takes it over: the earlier connection
+    // is told it was logged out and closed, the later one plays on. No
+    // account text reaches the server's log.
+    [Test]
+    public void ALaterLoginOfTheSameRoleTakesItOverAndClosesTheEarlierConnection()
+    {
+        using (ServeServer server = new ServeServer())
+        using (ServeSession s = Enter(server, "twice"))
+        {
+            // Another device's connection to the same server.
+            const string Other = "127.1";
+            bool ready = false;
+            ConnectManager.get_Instance().Open(Other, server.port, delegate { ready = true; });
+            s.Pump(delegate { return ready; }, "the second connection");
+            ErlKVMessage reply = null;
+            ConnectManager.get_Instance().Send(Other, server.port, LoginPort.LoginMessage("1", "1", "twice"),
+                                               delegate(Connect c, ErlKVMessage r) { reply = r; }, null);
+            s.Pump(delegate { return reply != null && server.LinesStartingWith("CLOSE taken over").Count == 1; }, "the takeover");
+            Assert.AreEqual(ProtocolLiterals.LoginStatus1, ReplyTerms.Status(reply));
+            ErlKVMessage push = s.net.defaults.Find(m => m.Command == ProtocolLiterals.ServerStatePush);
+            Assert.IsNotNull(push, "the earlier connection's logout push");
+            Assert.AreEqual(ProtocolLiterals.LogoutText1, ReplyTerms.Status(push));
+            s.Pump(delegate { return s.net.pool.Find(s.net.Host, server.port) == null; }, "the earlier connection's close");
+            ErlKVMessage info = null;
+            ConnectManager.get_Instance().Send(Other, server.port, new ErlKVMessage(ProtocolLiterals.MissionInfoCommand),
+                                               delegate(Connect c, ErlKVMessage r) { info = r; }, null);
+            s.Pump(delegate { return info != null; }, "the later connection plays on");
+            Assert.IsFalse(server.Output.Contains("twice"), server.Output);
+        }
+    }
+
+    // A mission with a road: the start enters it, each event is answered in
+    // the road's order (a reward, the battle once its stamina is paid, the
+    // end), and the end clears the mission with its stars and first mail.
+    [Test]
+    public void AMissionsRoadIsPlayedThroughItsBattleToItsClear()
+    {
+        using (ServeServer server = new ServeServer())
+        using (ServeSession s = Enter(server))
+        {
+            int stamina = s.Me.stamina;
+            ServeSession.Port<MissionProgressPort>().Access(1901, 1, 0, null);
+            s.Pump(delegate { return MissionManager.GetInstance().currentMission != null; }, "the road's entry");
+            Assert.AreEqual(1901, MissionManager.GetInstance().currentMission.sid);
+            List<bool> events = new List<bool>();
+            Action<bool> onEvent = delegate(bool yes) { events.Add(yes); };
+            // The reward, then a step on to the battle.
+            ServeSession.Port<MissionEventPort>().Access(onEvent);
+            s.Pump(delegate { return events.Count == 1; }, "the reward's event");
+            int served = s.Served;
+            ServeSession.Port<MissionStepPort>().Access(null);
+            s.PumpServed(served, 1, "the step to the battle");
+            bool formed = false;
+            ServeSession.Port<MissionFormationPort>().Access(delegate { formed = true; });
+            s.Pump(delegate { return formed; }, "the battle's formations");
+            Assert.AreEqual(2, MissionManager.GetInstance().currentMission.secondFormation.Length, "the mission's two opponents");
+            // A report an earlier test's battle left must not stand for this one.
+            BattleSceneController.report = null;
+            ServeSession.Port<MissionEventPort>().Access(onEvent);
+            s.Pump(delegate { return events.Count == 2 && BattleSceneController.report != null; }, "the battle's event and its report");
+            Assert.AreEqual(1, BattleSceneController.report.battleKind, "a won battle");
+            Assert.AreEqual(stamina - 2, s.Me.stamina, "the battle's stamina");
+            // On to the end, which clears the mission.
+            served = s.Served;
+            ServeSession.Port<MissionStepPort>().Access(null);
+            s.PumpServed(served, 1, "the step to the end");
+            ServeSession.Port<MissionEventPort>().Access(onEvent);
+            s.Pump(delegate { return events.Count == 3 && MailManager.GetInstance().mails.Count == 1; }, "the end and its mail");
+            CollectionAssert.AreEqual(new[] { true, true, true }, events);
+            StringAssert.Contains("missions=>[#{id=>1901,stars=>3}]", Compact(server));
+            StringAssert.Contains("current=>#{mission=>0,step=>0}", Compact(server));
+            CollectionAssert.IsEmpty(s.Errors);
+        }
+    }
+}

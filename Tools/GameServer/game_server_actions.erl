@@ -1,0 +1,1138 @@
+%% The serve mode's actions: the requests whose answer depends on the
+%% role's record or changes it. act(Name, Pairs, Session) returns
+%%   {ok, Binds, Pushes, Session}      the rule's reply is sent, filled with
+%%                                     Binds, then the pushes
+%%   {silent, Binds, Pushes, Session}  no reply, only the pushes
+%%   {refused, Status, Why, Session}   the refusal's reply with Status; Why
+%%                                     goes to the log
+%% A push is {push, CommandRole, Pairs}, {reply, Pairs} or close; their
+%% values are ready for the client (texts as character lists). Every change
+%% of the record goes through game_server_roles:update, which writes it
+%% before the reply leaves.
+-module(game_server_actions).
+-export([act/3, new_record/2, regen/2, client/1, level/2, battle_text/4]).
+
+-import(game_server_rules, [arg/3, arg_int/3, arg_text/3, lit/2, status/2]).
+
+-define(STAMINA_POINT_MS, 450000).
+-define(FIRST_ELAPSED_MS, 449000).
+-define(FRIEND_LIMIT, 20).
+%% The prop a rotating shop's renewal takes before it costs gems.
+-define(REFRESH_TOKEN, 71131).
+
+act(Name, Pairs, St) ->
+    try action(Name, Pairs, St)
+    catch
+        throw:{refuse, Status, Why} -> {refused, Status, Why, St};
+        throw:{missing, K} -> {refused, status(St, bad_request), io_lib:format("missing key ~s", [K]), St};
+        throw:{bad, K} -> {refused, status(St, bad_request), io_lib:format("bad value of ~s", [K]), St}
+    end.
+
+%% --- login and the role --------------------------------------------------------
+
+%% A channel login names the member and the token the local services issued;
+%% a development login names an account. Either finds the member's role.
+action(channel_login, Pairs, St) ->
+    Get = fun(K) -> case arg_text(Pairs, K, St) of {ok, V} -> V; _ -> undefined end end,
+    User = case {Get('ChannelUserKey'), Get('AccountKey')} of
+               {undefined, undefined} -> undefined;
+               {undefined, Account} -> {account, Account};
+               {Member, _} -> case token_issued(Member, Get('ChannelTokenKey'), St) of
+                                  true -> {member, Member};
+                                  false -> refused
+                              end
+           end,
+    case User of
+        refused ->
+            io:format("REFUSED login: the token was not issued to the member~n"),
+            {ok, #{status => atom(St, 'LoginStatus9')}, [], St};
+        undefined ->
+            {ok, #{status => atom(St, 'LoginStatus9')}, [], St};
+        _ -> enter(User, 'LoginStatus1', St#{user => User})
+    end;
+
+%% The login again after a reconnect names the saved account: a development
+%% account, or a channel member's id.
+action(relogin, Pairs, St) ->
+    Account = need_text(Pairs, 'AccountKey', St),
+    User = case game_server_roles:login({account, Account}) of
+               none -> {member, Account};
+               _ -> {account, Account}
+           end,
+    case game_server_roles:login(User) of
+        none -> {ok, #{status => atom(St, 'LoginStatus9')}, [], St};
+        _ -> enter(User, 'LoginStatus7', St#{user => User})
+    end;
+
+action(logout, _, St = #{uid := _}) ->
+    game_server_roles:left(self()),
+    io:format("LOGOUT~n"),
+    {silent, #{}, [], maps:without([uid, role], St)};
+action(logout, _, St) -> {silent, #{}, [], St};
+
+action(create_role, Pairs, St) ->
+    Name = need_text(Pairs, 'RoleNameKey', St),
+    case St of
+        #{user := User} when byte_size(Name) > 0 ->
+            case game_server_roles:create(User, Name) of
+                {ok, Uid} ->
+                    io:format("ROLE created~n"),
+                    {ok, #{status => atom(St, 'RoleStatus1')}, [], St#{role => Name, uid => Uid}};
+                {refused, role_exists} -> {refused, atom(St, 'RoleStatus2'), "the member has a role", St};
+                {refused, name_taken} -> {refused, atom(St, 'RoleStatus5'), "the name is taken", St};
+                {refused, Why} -> {refused, atom(St, 'RoleStatus8'), io_lib:format("~p", [Why]), St}
+            end;
+        #{user := _} -> {refused, atom(St, 'RoleStatus6'), "an empty name", St};
+        _ -> {refused, atom(St, 'LoginStatus9'), "no login", St}
+    end;
+
+%% --- the player's data ---------------------------------------------------------
+
+%% The player's record: stamina grown to now, and the time since its last
+%% point. A role's first login finds its stamina a second before its next
+%% point, as the new player's data always had it.
+action(player_info, _, St) ->
+    Now = now_ms(),
+    Elapsed = update(St, fun(R) ->
+                                 R1 = regen(R, Now),
+                                 {Now - maps:get(stamina_at, R1), R1}
+                         end),
+    {ok, #{stamina_elapsed => Elapsed}, [], St};
+
+%% --- equipment -------------------------------------------------------------------
+
+%% Wearing or taking off a piece: the reply names the card and what it now
+%% wears in that part; a piece another card wore leaves that card.
+action(equip_wear, Pairs, St) ->
+    CardUid = need_text(Pairs, 'CardUidKey', St),
+    EquipUid = need_text(Pairs, 'EquipWearEquipKey', St),
+    Part = need_int(Pairs, 'EquipWearPartKey', St),
+    TakeOff = lit(maps:get(lit, St), 'EquipTakeOffUid'),
+    Tables = maps:get(tables, St),
+    Worn = update(St, fun(R) ->
+        Cards = maps:get(cards, R),
+        Card = find(uid, CardUid, Cards, {refuse, status(St, no_card), "no such card"}),
+        PartOf = fun(U) -> case find(uid, U, maps:get(equips, R), none) of
+                               none -> none;
+                               E -> game_server_tables:equip_part(Tables, maps:get(sid, E))
+                           end end,
+        Kept = [U || U <- maps:get(equips, Card, []), PartOf(U) =/= Part, U =/= EquipUid],
+        {New, Now} = case EquipUid of
+                         TakeOff -> {Kept, TakeOff};
+                         _ ->
+                             find(uid, EquipUid, maps:get(equips, R), {refuse, status(St, no_equip), "no such piece"}),
+                             PartOf(EquipUid) =:= Part orelse throw({refuse, status(St, no_equip), "the piece is of another part"}),
+                             {Kept ++ [EquipUid], EquipUid}
+                     end,
+        Others = [C#{equips => [U || U <- maps:get(equips, C, []), U =/= EquipUid]} || C <- Cards],
+        Cards2 = replace(uid, CardUid, Card#{equips => New}, Others),
+        {Now, R#{cards => Cards2}}
+    end),
+    {ok, #{card => client(CardUid), worn => client(Worn)}, [], St};
+
+%% A card's worn pieces.
+action(card_equips, Pairs, St) ->
+    Uid = need_text(Pairs, 'CardEquipKey', St),
+    Card = find(uid, Uid, maps:get(cards, record(St)), {refuse, "no_card", "no such card"}),
+    {ok, #{card => client(Uid), equips => client(maps:get(equips, Card, []))}, [], St};
+
+%% --- the team ------------------------------------------------------------------
+
+%% The armies as "id|formation|beast|cards|substitutes" joined by ";": the
+%% first one's cards become the team, each a card the player holds.
+action(army_save, Pairs, St = #{lit := L}) ->
+    Text = need_text(Pairs, 'ArmyKey', St),
+    Sep = lit(L, 'ListSeparator'),
+    First = hd(binary:split(Text, <<";">>) ++ [<<>>]),
+    case binary:split(First, <<"|">>, [global]) of
+        [_Id, Formation, _Beast, Main | _] ->
+            Uids = [U || U <- binary:split(Main, Sep, [global]), U =/= <<>>],
+            Uids =/= [] orelse throw({refuse, bad_team, "a team without cards"}),
+            update(St, fun(R) ->
+                Held = [maps:get(uid, C) || C <- maps:get(cards, R)],
+                [U || U <- Uids, not lists:member(U, Held)] =:= [] orelse throw({refuse, bad_team, "a card the player lacks"}),
+                F = try binary_to_integer(Formation) catch _:_ -> maps:get(formation, R, 1) end,
+                {ok, R#{team => Uids, formation => F}}
+            end),
+            {ok, #{}, [], St};
+        _ -> throw({refuse, bad_team, "an army text that does not read"})
+    end;
+
+%% A card strengthened by material cards the player holds: the materials
+%% leave the bag and their experience goes to the card.
+action(intensify_card, Pairs, St = #{lit := L, tables := T}) ->
+    Main = need_text(Pairs, 'MainCardKey', St),
+    Materials = [U || U <- binary:split(need_text(Pairs, 'MaterialsKey', St), lit(L, 'ListSeparator'), [global]), U =/= <<>>],
+    Fail = atom(St, 'IntensifyFail1'),
+    Materials =/= [] orelse throw({refuse, Fail, "no materials"}),
+    lists:member(Main, Materials) andalso throw({refuse, Fail, "the card is its own material"}),
+    {Card, Levels} = update(St, fun(R) ->
+        Cards = maps:get(cards, R),
+        C = find(uid, Main, Cards, {refuse, Fail, "no such card"}),
+        Used = [find(uid, U, Cards, {refuse, Fail, "a material the player lacks"}) || U <- Materials],
+        Gain = lists:sum([100 + maps:get(exp, M, 0) div 2 || M <- Used]),
+        Before = game_server_tables:level_of(T, 2, maps:get(exp, C, 0)),
+        C2 = C#{exp => maps:get(exp, C, 0) + Gain},
+        Kept = [replace_card(X, C2) || X <- Cards, not lists:member(maps:get(uid, X), Materials)],
+        Team = [U || U <- maps:get(team, R), not lists:member(U, Materials)],
+        {{C2, game_server_tables:level_of(T, 2, maps:get(exp, C2)) - Before}, R#{cards => Kept, team => Team}}
+    end),
+    {ok, #{levels => Levels},
+     [{push, 'StorageChangePush', [{'StorageRemoveKey', {{"card", client(Materials)}}},
+                                   {'StorageChangePush', {{"card", card_record(Card)}}}]}], St};
+
+%% A fight against another player (the ladder, the cup, a friend): the
+%% player's team against this server's opponent team, reported as any
+%% battle; the role keeps its count of such wins.
+action(pvp_battle, _, St = #{lit := L}) ->
+    R = record(St),
+    Fights = maps:get(pvp_fights, R, 0),
+    Fight = game_server_battle:fight(own_team(R, St), opponent(pvp, St),
+                                     erlang:phash2({maps:get(uid, R), pvp, Fights})),
+    Won = maps:get(result, Fight) =:= won,
+    update(St, fun(Rec) -> {ok, Rec#{pvp_fights => Fights + 1,
+                                     pvp_wins => maps:get(pvp_wins, Rec, 0) + case Won of true -> 1; false -> 0 end}} end),
+    io:format("BATTLE pvp ~p~n", [maps:get(result, Fight)]),
+    Code = fun(N) -> binary_to_list(lit(L, list_to_atom("ActionCode" ++ integer_to_list(N)))) end,
+    {ok, #{}, [{push, 'BattleReportPush', [{'ArgumentKey', {binary_to_list(lit(L, 'BattleKind8')), 1, 0, 0}},
+                                           {'BattleBodyKey', game_server_battle:body(Fight, Code)}]}], St};
+
+%% --- mail ----------------------------------------------------------------------
+
+%% A read mail is marked read (state 1).
+action(mail_read, Pairs, St) ->
+    Id = need_text(Pairs, 'IdKey', St),
+    update(St, fun(R) ->
+        Mail = find(id, Id, maps:get(mails, R), {refuse, status(St, no_mail), "no such mail"}),
+        {ok, R#{mails => replace(id, Id, Mail#{state => max(1, maps:get(state, Mail, 0))}, maps:get(mails, R))}}
+    end),
+    {ok, #{}, [], St};
+
+action(mail_delete, Pairs, St) ->
+    Id = need_text(Pairs, 'IdKey', St),
+    update(St, fun(R) ->
+        find(id, Id, maps:get(mails, R), {refuse, status(St, no_mail), "no such mail"}),
+        {ok, R#{mails => [M || M <- maps:get(mails, R), maps:get(id, M) =/= Id]}}
+    end),
+    {ok, #{}, [{push, 'MailPush', [{'MailRemovalKey', [client(Id)]}]}], St};
+
+action(mail_delete_all, _, St) ->
+    Gone = update(St, fun(R) ->
+        case maps:get(mails, R) of
+            [] -> throw({refuse, atom(St, 'MailboxEmptyStatus'), "the mailbox is empty"});
+            Mails -> {[maps:get(id, M) || M <- Mails], R#{mails => []}}
+        end
+    end),
+    {ok, #{}, [{push, 'MailPush', [{'MailRemovalKey', client(Gone)}]}], St};
+
+%% A taken mail leaves the box and its attachments arrive: the currencies and
+%% the items, each as the push its port reads.
+action(mail_take, Pairs, St) ->
+    Id = need_text(Pairs, 'IdKey', St),
+    {Gains, R2} = update(St, fun(R) ->
+        Mail = find(id, Id, maps:get(mails, R), {refuse, status(St, no_mail), "no such mail"}),
+        case maps:get(attachments, Mail, []) of
+            [] -> throw({refuse, status(St, nothing_attached), "nothing attached"});
+            Attached ->
+                {G, R1} = grant([prize_of(A) || A <- Attached], R#{mails => [M || M <- maps:get(mails, R), maps:get(id, M) =/= Id]}, St),
+                {{G, R1}, R1}
+        end
+    end),
+    {ok, #{}, [{push, 'MailPush', [{'MailRemovalKey', [client(Id)]}]} | gain_pushes(Gains, R2)], St};
+
+%% Every mail with attachments is taken; the reply names them.
+action(mail_take_all, _, St) ->
+    {Ids, Gains, R2} = update(St, fun(R) ->
+        {With, Without} = lists:partition(fun(M) -> maps:get(attachments, M, []) =/= [] end, maps:get(mails, R)),
+        {G, R1} = grant([prize_of(A) || M <- With, A <- maps:get(attachments, M)], R#{mails => Without}, St),
+        {{[maps:get(id, M) || M <- With], G, R1}, R1}
+    end),
+    {ok, #{ids => client(list_to_tuple(Ids))}, gain_pushes(Gains, R2), St};
+
+%% --- the shops -----------------------------------------------------------------------
+
+%% A purchase spends its price and puts the goods in the bag; not enough
+%% money or a full bag is refused and changes nothing.
+action(shop_buy, Pairs, St = #{tables := T}) ->
+    GoodsId = need_int(Pairs, 'GoodsKey', St),
+    Count = need_int(Pairs, 'CountKey', St),
+    Count >= 1 orelse throw({refuse, status(St, bad_count), "a count below 1"}),
+    Goods = case game_server_tables:goods(T, GoodsId) of
+                undefined -> throw({refuse, status(St, no_goods), "no such goods"});
+                G -> G
+            end,
+    {Items, R2} = update(St, fun(R) ->
+        Bought = proplists:get_value(GoodsId, maps:get(bought, R, []), 0),
+        Limit = maps:get(limit, Goods),
+        (Limit =:= 0 orelse Bought + Count =< Limit) orelse throw({refuse, status(St, limit_reached), "over the goods' limit"}),
+        R1 = spend(maps:get(cost_type, Goods), maps:get(price, Goods) * Count, R, St),
+        Prize = {maps:get(type, Goods), maps:get(sid, Goods), maps:get(count, Goods) * Count},
+        {Gains, R3} = grant([Prize], R1, St),
+        R4 = R3#{bought => lists:keystore(GoodsId, 1, maps:get(bought, R3, []), {GoodsId, Bought + Count})},
+        {{item_pairs(Gains), R4}, R4}
+    end),
+    {ok, #{items => list_to_tuple(Items)}, currency_pushes(R2), St};
+
+%% --- VIP -------------------------------------------------------------------------
+
+%% A VIP level's gift, once, from that level on; the reply names the gift.
+action(vip_gift, Pairs, St = #{tables := T}) ->
+    Level = need_int(Pairs, 'LevelKey', St),
+    Gift = case game_server_tables:vip(T, Level) of
+               undefined -> throw({refuse, status(St, no_gift), "no such VIP level"});
+               V -> V
+           end,
+    {Gains, R2} = update(St, fun(R) ->
+        level(R, {vip, T}) >= Level orelse throw({refuse, status(St, vip_too_low), "below the VIP level"}),
+        Claimed = maps:get(vip_claimed, R, []),
+        lists:member(Level, Claimed) andalso throw({refuse, status(St, claimed), "claimed before"}),
+        {G, R1} = grant(maps:get(gift, Gift), R#{vip_claimed => lists:sort([Level | Claimed])}, St),
+        {{G, R1}, R1}
+    end),
+    {ok, #{gift => maps:get(id, Gift)}, gain_pushes(Gains, R2), St};
+
+%% --- missions ---------------------------------------------------------------------
+
+%% Where the player stands: the mission in progress and its step, 0 and 0
+%% for none.
+action(mission_info, _, St) ->
+    R = record(St),
+    Cur = maps:get(current, R, #{}),
+    {ok, #{mission => maps:get(mission, Cur, 0), step => maps:get(step, Cur, 0)}, [], St};
+
+%% A chapter kind's state: the main story's cleared missions with their
+%% stars and today's starts; the activity and special chapters' cleared ids.
+action(fuben_info, Pairs, St = #{tables := T}) ->
+    Kind = need_int(Pairs, 'KindKey', St),
+    R = record(St),
+    Of = fun(K) -> [M || M <- maps:get(missions, R), chapter_kind(T, maps:get(id, M)) =:= K] end,
+    Main = [{maps:get(id, M), maps:get(stars, M)} || M <- Of(1)],
+    Counts = [{Id, N} || {Id, N} <- maps:get(starts, R, []), chapter_kind(T, Id) =:= 1],
+    Ids = [maps:get(id, M) || M <- Of(Kind)],
+    Used = lists:sum([N || {Id, N} <- maps:get(starts, R, []), chapter_kind(T, Id) =:= Kind]),
+    {ok, #{entries => Main, counts => Counts, ids => Ids, used => Used}, [], St};
+
+%% A mission's start: refused when the mission is unknown, above the
+%% player's level, behind an uncleared mission of its chapter, started its
+%% daily limit of times today, or (a mission without a road, which is one
+%% battle) when the stamina it costs is short. A mission with a road enters
+%% it (the road's steps and events follow); one without is fought at once.
+action(mission_start, Pairs, St = #{tables := T, config := C}) ->
+    Id = need_int(Pairs, 'MissionKey', St),
+    Step = case arg_int(Pairs, 'StepKey', St) of {ok, S} -> S; _ -> 1 end,
+    M = case game_server_tables:mission(T, Id) of
+            undefined -> throw({refuse, status(St, no_mission), "no such mission"});
+            Found -> Found
+        end,
+    Road = maps:get(points, M) =/= [],
+    Cost = case Road of true -> 0; false -> maps:get(mission_stamina, C, 5) end,
+    Now = now_ms(),
+    R2 = update(St, fun(R0) ->
+        R = regen(R0, Now),
+        level(R, {player, T}) >= maps:get(level, M) orelse throw({refuse, status(St, mission_locked), "below the mission's level"}),
+        case game_server_tables:stage_of(T, Id) of
+            {_, Before} when Before =/= none ->
+                cleared(R, Before) orelse throw({refuse, status(St, mission_locked), "the mission before it is not cleared"});
+            _ -> ok
+        end,
+        Starts = maps:get(starts, R, []),
+        Today = proplists:get_value(Id, Starts, 0),
+        Daily = maps:get(daily, M),
+        (Daily =:= 0 orelse Today < Daily) orelse throw({refuse, atom(St, 'ShownTextStatus'), "the daily limit is reached"}),
+        maps:get(stamina, R) >= Cost orelse throw({refuse, status(St, no_stamina), "stamina short"}),
+        R1 = R#{stamina => maps:get(stamina, R) - Cost, starts => lists:keystore(Id, 1, Starts, {Id, Today + 1}),
+                current => #{mission => Id, step => Step, event => 0, cursor => 1, stars => 3, fought => false}},
+        {R1, R1}
+    end),
+    Stamina = stamina_pushes(R2, Now),
+    case Road of
+        true -> {ok, #{status => atom(St, 'FinishedStatus')}, Stamina, St};
+        false ->
+            {Pushes, _} = mission_battle(Id, St),
+            {ok, #{status => atom(St, 'SuccessStatus')}, Stamina ++ Pushes ++ finish_mission(Id, St), St}
+    end;
+
+%% The road goes on by one event; past the last one the mission is over.
+action(mission_step, _, St) ->
+    {Going, Cur} = update(St, fun(R) ->
+        Cur = road(R, St),
+        Next = maps:get(event, Cur) + 1,
+        Cur2 = Cur#{event => Next, cursor => 1},
+        {{Next < length(road_events(Cur, St)), Cur2}, R#{current => Cur2}}
+    end),
+    case Going of
+        true -> {ok, #{status => atom(St, 'MissionGoStatus')}, [], St};
+        false ->
+            update(St, fun(R) -> {ok, R#{current => #{mission => 0, step => 0}}} end),
+            {ok, #{status => atom(St, 'MissionGoStatus'), detail => lit(maps:get(lit, St), 'SpecialStatus'),
+                   mission => maps:get(mission, Cur)}, [], St}
+    end;
+
+%% The event at the road's current step: a reward passes, a battle (or a
+%% boss) is fought once its stamina is paid (a loss ends the mission), and
+%% the end clears the mission with its awards.
+action(mission_event, _, St = #{tables := T}) ->
+    R = record(St),
+    Cur = road(R, St),
+    Id = maps:get(mission, Cur),
+    Subs = case lists:nth(min(maps:get(event, Cur) + 1, max(1, length(road_events(Cur, St)))), road_events(Cur, St) ++ [{0, 0, 0, []}]) of
+               {_, _, _, Ss} -> Ss
+           end,
+    Sub = case length(Subs) >= maps:get(cursor, Cur) of
+              true -> game_server_tables:sub_event(T, lists:nth(maps:get(cursor, Cur), Subs));
+              false -> #{kind => 0, cost_type => 0, cost => 0}
+          end,
+    Advance = fun(Rec) -> Rec#{current => (maps:get(current, Rec))#{cursor => maps:get(cursor, Cur) + 1}} end,
+    case maps:get(kind, Sub) of
+        K when K =:= 3; K =:= 7 ->
+            Cost = case maps:get(cost_type, Sub) of 1 -> maps:get(cost, Sub); _ -> 0 end,
+            Now = now_ms(),
+            Paid = update(St, fun(R0) ->
+                R1 = regen(R0, Now),
+                case maps:get(stamina, R1) >= Cost of
+                    true -> R2 = Advance(R1#{stamina => maps:get(stamina, R1) - Cost}), {{yes, R2}, R2};
+                    false -> {no, R1}
+                end
+            end),
+            case Paid of
+                no -> {ok, #{status => atom(St, 'MissionEventNo')}, [], St};
+                {yes, R3} ->
+                    {Pushes, Won} = mission_battle(Id, St),
+                    Won orelse update(St, fun(Rec) -> {ok, Rec#{current => #{mission => 0, step => 0}}} end),
+                    {ok, #{status => atom(St, 'MissionEventYes')}, stamina_pushes(R3, Now) ++ Pushes, St}
+            end;
+        5 ->
+            update(St, fun(Rec) -> {ok, Advance(Rec)} end),
+            {ok, #{status => atom(St, 'MissionEventYes')}, finish_mission(Id, St), St};
+        _ ->
+            update(St, fun(Rec) -> {ok, Advance(Rec)} end),
+            {ok, #{status => atom(St, 'MissionEventYes')}, [], St}
+    end;
+
+%% Both sides of the road's next fight: the player's own side as the client
+%% builds it from its army, the enemy's cards on the fifteen positions.
+action(mission_formation, _, St = #{tables := T}) ->
+    R = record(St),
+    Cur = road(R, St),
+    Enemy = opponent(maps:get(mission, Cur), St),
+    Grid = [{{maps:get(sid, F), maps:get(hp, F), maps:get(hp, F), 0}} || F <- Enemy],
+    _ = T,
+    {ok, #{formation => {[], list_to_tuple(Grid ++ lists:duplicate(15 - length(Grid), {}))}}, [], St};
+
+action(mission_exit, _, St) ->
+    update(St, fun(R) -> {ok, R#{current => #{mission => 0, step => 0}}} end),
+    {ok, #{}, [], St};
+
+%% --- the tutorial ------------------------------------------------------------------
+
+%% A reached main step (kind 2) becomes the role's guide step, a finished
+%% side step (kind 3) joins its finished steps; the next login's extra data
+%% carries both. The report wants no answer, so a bad one is only logged.
+action(guide_step, Pairs, St) ->
+    try
+        Kind = need_int(Pairs, 'KindKey', St),
+        Step = need_int(Pairs, 'GuideStepKey', St),
+        Step > 0 orelse throw({bad, 'GuideStepKey'}),
+        update(St, fun(R) ->
+            case Kind of
+                2 -> {ok, R#{guide => integer_to_binary(Step)}};
+                3 -> {ok, R#{guide_done => lists:usort([Step | maps:get(guide_done, R, [])])}};
+                _ -> throw({bad, 'KindKey'})
+            end
+        end),
+        io:format("GUIDE kind ~b step ~b~n", [Kind, Step])
+    catch
+        throw:{refuse, _, Why} -> io:format("REFUSED guide_step ~s~n", [Why]);
+        throw:{_, K} -> io:format("REFUSED guide_step bad or missing ~s~n", [K])
+    end,
+    {silent, #{}, [], St};
+
+%% --- friends ------------------------------------------------------------------------
+
+%% The friend list with each friend's name and levels as his role has them
+%% now, and the count of requests waiting.
+action(friend_overview, _, St) ->
+    R = record(St),
+    {ok, #{limit => ?FRIEND_LIMIT, friends => list_to_tuple(friend_records(maps:get(friends, R, []))),
+           requests => length(maps:get(friend_requests, R, []))}, [], St};
+
+action(friend_requests, _, St) ->
+    {ok, #{requests => friend_records(maps:get(friend_requests, record(St), []))}, [], St};
+
+%% Adding a player by uid makes both friends at once.
+action(friend_add, Pairs, St) ->
+    Other = other_player(Pairs, St),
+    befriend(maps:get(uid, St), Other, St),
+    io:format("FRIEND added~n"),
+    {ok, #{}, [], St};
+
+%% A request waits in the other player's list until he answers it.
+action(friend_ask, Pairs, St = #{uid := Own}) ->
+    Other = other_player(Pairs, St),
+    R = record(St),
+    lists:member(Other, maps:get(friends, R, [])) andalso throw({refuse, atom(St, 'FriendStatus1'), "already friends"}),
+    length(maps:get(friends, R, [])) < ?FRIEND_LIMIT orelse throw({refuse, atom(St, 'FriendStatus5'), "the friend list is full"}),
+    update_role(Other, fun(O) ->
+        length(maps:get(friends, O, [])) < ?FRIEND_LIMIT orelse throw({refuse, atom(St, 'FriendStatus6'), "the other's friend list is full"}),
+        Asked = maps:get(friend_requests, O, []),
+        lists:member(Own, Asked) andalso throw({refuse, atom(St, 'FriendStatus3'), "asked before"}),
+        {ok, O#{friend_requests => Asked ++ [Own]}}
+    end),
+    io:format("FRIEND asked~n"),
+    {ok, #{}, [], St};
+
+%% Accepting (kind 1) a waiting request makes both friends; refusing
+%% (kind 2) deletes it. A request that is not waiting is gone.
+action(friend_answer, Pairs, St = #{uid := Own}) ->
+    Other = need_text(Pairs, 'UidKey', St),
+    Kind = need_int(Pairs, 'KindKey', St),
+    lists:member(Other, maps:get(friend_requests, record(St), [])) orelse
+        throw({refuse, atom(St, 'FriendStatus7'), "no such request"}),
+    Drop = fun() -> update(St, fun(R) -> {ok, R#{friend_requests => maps:get(friend_requests, R, []) -- [Other]}} end) end,
+    case Kind of
+        1 ->
+            case game_server_roles:exists(Other) of
+                true -> ok;
+                false -> Drop(), throw({refuse, atom(St, 'FriendStatus2'), "no such player"})
+            end,
+            befriend(Own, Other, St),
+            Drop(),
+            io:format("FRIEND accepted~n");
+        2 ->
+            Drop(),
+            io:format("FRIEND request deleted~n");
+        _ -> throw({bad, 'KindKey'})
+    end,
+    {ok, #{}, [], St};
+
+%% --- star souls -----------------------------------------------------------------------
+
+%% A held star soul goes into a card's open slot (a slot opens at its player
+%% level): off any card that wore it, and the slot's old one comes off.
+action(star_soul_equip, Pairs, St = #{tables := T}) ->
+    CardUid = need_text(Pairs, 'StarSoulCardKey', St),
+    Slot = need_int(Pairs, 'StarSoulSlotKey', St),
+    Soul = need_text(Pairs, 'StarSoulIdKey', St),
+    update(St, fun(R) ->
+        Opens = maps:get(slots, game_server_tables:hunt(T), []),
+        (Slot >= 1 andalso Slot =< length(Opens)) orelse throw({refuse, status(St, no_slot), "no such slot"}),
+        level(R, {player, T}) >= lists:nth(Slot, Opens) orelse throw({refuse, status(St, slot_locked), "the slot is not open yet"}),
+        find(uid, CardUid, maps:get(cards, R), {refuse, status(St, no_card), "no such card"}),
+        find(uid, Soul, maps:get(star_souls, R, []), {refuse, status(St, no_star_soul), "no such star soul"}),
+        Cards = [C#{souls => [{S, U} || {S, U} <- maps:get(souls, C, []), U =/= Soul]} || C <- maps:get(cards, R)],
+        Card = find(uid, CardUid, Cards, none),
+        Card2 = Card#{souls => lists:keysort(1, [{Slot, Soul} | [{S, U} || {S, U} <- maps:get(souls, Card), S =/= Slot]])},
+        {ok, worn_souls(R#{cards => replace(uid, CardUid, Card2, Cards)})}
+    end),
+    {ok, #{data => {client(CardUid), integer_to_list(Slot), client(Soul)}}, [], St};
+
+action(star_soul_unequip, Pairs, St) ->
+    CardUid = need_text(Pairs, 'StarSoulCardKey', St),
+    Slot = need_int(Pairs, 'StarSoulSlotKey', St),
+    Soul = update(St, fun(R) ->
+        Card = find(uid, CardUid, maps:get(cards, R), {refuse, status(St, no_card), "no such card"}),
+        case lists:keyfind(Slot, 1, maps:get(souls, Card, [])) of
+            {Slot, U} ->
+                Card2 = Card#{souls => lists:keydelete(Slot, 1, maps:get(souls, Card))},
+                {U, worn_souls(R#{cards => replace(uid, CardUid, Card2, maps:get(cards, R))})};
+            false -> throw({refuse, status(St, no_star_soul), "the slot is empty"})
+        end
+    end),
+    {ok, #{data => {client(CardUid), integer_to_list(Slot), client(Soul)}}, [], St};
+
+%% Stored star souls that no card wears become experience of the hunt's
+%% pool: each its resolve value and half its own experience.
+action(star_soul_resolve, Pairs, St = #{config := C, lit := L}) ->
+    Ids = soul_ids(need_text(Pairs, 'StarSoulIdKey', St)),
+    Gained = update(St, fun(R) ->
+        Souls = loose_souls(Ids, R, St),
+        G = lists:sum([maps:get(star_soul_resolve_exp, C, 100) + maps:get(exp, S, 0) div 2 || S <- Souls]),
+        Hunt = maps:get(star_soul_hunt, R),
+        {G, R#{star_souls => maps:get(star_souls, R) -- Souls, star_soul_hunt => Hunt#{exp => maps:get(exp, Hunt) + G}}}
+    end),
+    {ok, #{resolved => {binary_to_list(lit(L, 'StarSoulResolveKind1')), integer_to_list(Gained), list_to_tuple(client(Ids))}}, [], St};
+
+%% Stored star souls that no card wears are sold for money; the reply is the
+%% amount.
+action(item_sell, Pairs, St = #{config := C}) ->
+    Ids = soul_ids(need_text(Pairs, 'SellListKey', St)),
+    {Amount, R2} = update(St, fun(R) ->
+        Souls = loose_souls(Ids, R, St),
+        A = maps:get(star_soul_price, C, 100) * length(Souls),
+        R1 = R#{star_souls => maps:get(star_souls, R) -- Souls, money => maps:get(money, R) + A},
+        {{A, R1}, R1}
+    end),
+    {ok, #{amount => integer_to_list(Amount)}, currency_pushes([money], R2), St};
+
+%% A hunt spends the money its hunt level costs and finds a star soul, kept
+%% in the star-soul bag.
+action(star_soul_hunt, _, St = #{tables := T}) ->
+    {Found, R2} = update(St, fun(R) ->
+        Hunt = maps:get(star_soul_hunt, R),
+        Level = maps:get(level, Hunt, 1),
+        Costs = maps:get(costs, game_server_tables:hunt(T), []),
+        Costs =/= [] orelse throw({refuse, status(St, no_hunt), "no hunt table"}),
+        R1 = spend(1, lists:nth(min(Level, length(Costs)), Costs), R, St),
+        Kinds = maps:get(star_souls, T),
+        Kinds =/= [] orelse throw({refuse, status(St, no_hunt), "no star souls to find"}),
+        {Uid, R3} = new_uid("s", R1),
+        Sid = lists:nth(1 + erlang:phash2({maps:get(uid, R), Uid}, length(Kinds)), Kinds),
+        Soul = #{uid => Uid, sid => Sid, exp => 0, state => 0},
+        R4 = R3#{star_souls => maps:get(star_souls, R3, []) ++ [Soul]},
+        {{Soul#{level => Level}, R4}, R4}
+    end),
+    io:format("HUNT star soul ~b~n", [maps:get(sid, Found)]),
+    {ok, #{level => maps:get(level, Found), found => {soul_record(Found)}}, currency_pushes([money], R2), St};
+
+%% --- the bag -----------------------------------------------------------------------------
+
+%% Using props from the bag: the count leaves the stack and each use gives
+%% what the prop gives ({prop_use, Sid, Prizes} of the rules). A prop with
+%% no use is refused; fewer held than used is exhausted.
+action(prop_use, Pairs, St = #{config := C}) ->
+    Sid = case arg_int(Pairs, 'ItemUsePropKey', St) of {ok, S} -> S; _ -> need_int(Pairs, 'IdKey', St) end,
+    Count = need_int(Pairs, 'CountKey', St),
+    Count >= 1 orelse throw({refuse, atom(St, 'PropRefusedStatus'), "a count below 1"}),
+    Gives = case maps:find({prop_use, Sid}, C) of
+                {ok, Prizes} -> Prizes;
+                error -> throw({refuse, atom(St, 'PropRefusedStatus'), "the prop has no use"})
+            end,
+    {Gains, Left, R2} = update(St, fun(R) ->
+        Held = case find(sid, Sid, maps:get(props, R), none) of none -> 0; P -> maps:get(count, P) end,
+        Held >= Count orelse throw({refuse, atom(St, 'PropExhaustedStatus'), "fewer props held than used"}),
+        Props = case Held - Count of
+                    0 -> [P || P <- maps:get(props, R), maps:get(sid, P) =/= Sid];
+                    N -> replace(sid, Sid, #{sid => Sid, count => N}, maps:get(props, R))
+                end,
+        {G, R1} = grant(lists:append(lists:duplicate(Count, Gives)), R#{props => Props}, St),
+        {{G, Held - Count, R1}, R1}
+    end),
+    Stack = case Left of
+                0 -> {push, 'StorageChangePush', [{'StorageRemoveKey', {{"prop", integer_to_list(Sid)}}}]};
+                _ -> {push, 'StorageChangePush', [{'StorageChangePush', {{"prop", {Sid, Left}}}}]}
+            end,
+    io:format("PROP used ~b x~b~n", [Sid, Count]),
+    {ok, #{used => Count}, [Stack | gain_pushes(Gains, R2)] ++ stamina_gain(Gains, R2), St};
+
+%% --- the rotating shops -------------------------------------------------------------------
+
+%% A rotating shop's goods on offer with what was bought of each since its
+%% last renewal, and the marks: the renewals done and the goods' count.
+action(rshop_info, Pairs, St) ->
+    Shop = rotating_shop(Pairs, St),
+    R = ensure_offer(Shop, St),
+    Offer = offer(Shop, R),
+    {ok, #{info => {integer_to_list(maps:get(renewals, Offer)), integer_to_list(length(maps:get(goods, Offer))), offer_list(Offer)}},
+     [], St};
+
+action(rshop_refresh_count, Pairs, St) ->
+    Shop = rotating_shop(Pairs, St),
+    {ok, #{count => maps:get(renewals, offer(Shop, ensure_offer(Shop, St)))}, [], St};
+
+%% A renewal spends a refresh token when the player holds one, else the
+%% gems of the day's next renewal (the last price repeats); the goods
+%% change and their purchases count again from none.
+action(rshop_refresh, Pairs, St = #{tables := T}) ->
+    Shop = rotating_shop(Pairs, St),
+    ensure_offer(Shop, St),
+    R2 = update(St, fun(R) ->
+        Offer = offer(Shop, R),
+        Done = maps:get(renewals, Offer),
+        R1 = case find(sid, ?REFRESH_TOKEN, maps:get(props, R), none) of
+                 #{count := N} when N > 1 -> R#{props => replace(sid, ?REFRESH_TOKEN, #{sid => ?REFRESH_TOKEN, count => N - 1}, maps:get(props, R))};
+                 #{count := 1} -> R#{props => [P || P <- maps:get(props, R), maps:get(sid, P) =/= ?REFRESH_TOKEN]};
+                 _ ->
+                     Prices = lists:nth(Shop + 1, maps:get(prices, game_server_tables:shop_refresh(T))),
+                     spend(2, lists:nth(min(Done + 1, length(Prices)), Prices), R, St)
+             end,
+        R3 = set_offer(Shop, #{renewals => Done + 1, goods => pick_goods(Shop, Done + 1, St), bought => []}, R1),
+        {R3, R3}
+    end),
+    {ok, #{goods => offer_list(offer(Shop, R2))}, currency_pushes([gems], R2), St};
+
+%% A purchase of goods on offer, within its limit since the last renewal.
+action(rshop_buy, Pairs, St = #{tables := T}) ->
+    Shop = rotating_shop(Pairs, St),
+    GoodsId = need_int(Pairs, 'GoodsKey', St),
+    Count = need_int(Pairs, 'CountKey', St),
+    Count >= 1 orelse throw({refuse, status(St, bad_count), "a count below 1"}),
+    ensure_offer(Shop, St),
+    {Gains, R2} = update(St, fun(R) ->
+        Offer = offer(Shop, R),
+        lists:member(GoodsId, maps:get(goods, Offer)) orelse throw({refuse, status(St, no_goods), "the goods are not on offer"}),
+        Goods = game_server_tables:goods(T, GoodsId),
+        Bought = proplists:get_value(GoodsId, maps:get(bought, Offer), 0),
+        Limit = maps:get(limit, Goods),
+        (Limit =:= 0 orelse Bought + Count =< Limit) orelse throw({refuse, status(St, limit_reached), "over the goods' limit since the renewal"}),
+        R1 = spend(maps:get(cost_type, Goods), maps:get(price, Goods) * Count, R, St),
+        {G, R3} = grant([{maps:get(type, Goods), maps:get(sid, Goods), maps:get(count, Goods) * Count}], R1, St),
+        R4 = set_offer(Shop, Offer#{bought => lists:keystore(GoodsId, 1, maps:get(bought, Offer), {GoodsId, Bought + Count})}, R3),
+        {{G, R4}, R4}
+    end),
+    {ok, #{}, currency_pushes(R2) ++ gain_pushes([G || G = {item, _, _} <- Gains], R2), St};
+
+action(Name, _, St) ->
+    {refused, status(St, no_action), io_lib:format("no action ~p", [Name]), St}.
+
+%% --- friend helpers -----------------------------------------------------------------------
+
+%% The uid of another player of this server the request names.
+other_player(Pairs, St = #{uid := Own}) ->
+    Other = need_text(Pairs, 'UidKey', St),
+    Other =:= Own andalso throw({refuse, atom(St, 'FriendStatus4'), "the player's own uid"}),
+    game_server_roles:exists(Other) orelse throw({refuse, atom(St, 'FriendStatus2'), "no such player"}),
+    Other;
+other_player(_, St) -> throw({refuse, atom(St, 'LoginStatus9'), "no role"}).
+
+%% Both players become each other's friends; a full list on either side
+%% refuses it, and a request either had from the other is answered by it.
+befriend(Own, Other, St) ->
+    Mine = record(St),
+    lists:member(Other, maps:get(friends, Mine, [])) andalso throw({refuse, atom(St, 'FriendStatus1'), "already friends"}),
+    length(maps:get(friends, Mine, [])) < ?FRIEND_LIMIT orelse throw({refuse, atom(St, 'FriendStatus5'), "the friend list is full"}),
+    Join = fun(New, Full) -> fun(R) ->
+        Friends = maps:get(friends, R, []),
+        length(Friends) < ?FRIEND_LIMIT orelse throw(Full),
+        {ok, R#{friends => (Friends -- [New]) ++ [New], friend_requests => maps:get(friend_requests, R, []) -- [New]}}
+    end end,
+    update_role(Other, Join(Own, {refuse, atom(St, 'FriendStatus6'), "the other's friend list is full"})),
+    update_role(Own, Join(Other, {refuse, atom(St, 'FriendStatus5'), "the friend list is full"})).
+
+%% Players as the friend lists show them: uid, portrait (the main card's
+%% kind), name, experience, VIP experience, no further text.
+friend_records(Uids) ->
+    [begin
+         R = game_server_roles:record(U),
+         Main = case [C || C <- maps:get(cards, R, []), maps:get(uid, C) =:= maps:get(main_card, R, none)] of
+                    [C | _] -> maps:get(sid, C);
+                    [] -> 0
+                end,
+         {client(U), integer_to_list(Main), client(maps:get(name, R, <<"Role">>)), maps:get(exp, R, 0),
+          maps:get(vip_exp, R, 0), "nil", 0}
+     end || U <- Uids].
+
+%% --- star-soul helpers --------------------------------------------------------------------
+
+%% Each stored star soul's worn bit (state bit 0) as the cards' slots have it.
+worn_souls(R) ->
+    Worn = [U || C <- maps:get(cards, R), {_, U} <- maps:get(souls, C, [])],
+    R#{star_souls => [S#{state => case lists:member(maps:get(uid, S), Worn) of
+                                      true -> maps:get(state, S, 0) bor 1;
+                                      false -> maps:get(state, S, 0) band (bnot 1)
+                                  end} || S <- maps:get(star_souls, R, [])]}.
+
+%% The star-soul ids of a list the window joins with ",".
+soul_ids(Text) ->
+    case lists:usort([I || I <- binary:split(Text, <<",">>, [global]), I =/= <<>>]) of
+        [] -> throw({refuse, "nothing_selected", "no star souls named"});
+        Ids -> Ids
+    end.
+
+%% The named star souls, each held and worn by no card.
+loose_souls(Ids, R, St) ->
+    [case find(uid, Id, maps:get(star_souls, R, []), {refuse, status(St, no_star_soul), "no such star soul"}) of
+         S -> maps:get(state, S, 0) band 1 =:= 0 orelse throw({refuse, status(St, star_soul_worn), "a card wears the star soul"}), S
+     end || Id <- Ids].
+
+soul_record(S) -> {client(maps:get(uid, S)), maps:get(sid, S), integer_to_list(maps:get(exp, S, 0)), maps:get(state, S, 0)}.
+
+%% --- bag helpers -------------------------------------------------------------------------
+
+stamina_gain(Gains, R) ->
+    case lists:member({currency, stamina}, Gains) of
+        true -> stamina_pushes(R, now_ms());
+        false -> []
+    end.
+
+%% --- rotating-shop helpers ------------------------------------------------------------------
+
+%% The shop's index (0..2) from the name the request gives.
+rotating_shop(Pairs, St = #{lit := L}) ->
+    Name = need_text(Pairs, 'ShopKey', St),
+    case [I || I <- [0, 1, 2], lit(L, list_to_atom("RefreshShopName" ++ integer_to_list(I))) =:= Name] of
+        [I] -> I;
+        [] -> throw({refuse, status(St, no_shop), "no such shop"})
+    end.
+
+offer(Shop, R) -> maps:get(Shop, maps:get(rotating, R, #{}), #{renewals => 0, goods => [], bought => []}).
+
+set_offer(Shop, Offer, R) -> R#{rotating => (maps:get(rotating, R, #{}))#{Shop => Offer}}.
+
+%% The record with the shop's first goods on offer, set at its first visit.
+ensure_offer(Shop, St) ->
+    update(St, fun(R) ->
+        case maps:is_key(Shop, maps:get(rotating, R, #{})) of
+            true -> {R, R};
+            false -> R1 = set_offer(Shop, #{renewals => 0, goods => pick_goods(Shop, 0, St), bought => []}, R), {R1, R1}
+        end
+    end).
+
+%% The shop's goods for a renewal: its number of goods, taken in turn from
+%% the goods of its shop kind ({rotating_shops, Kinds} of the rules).
+pick_goods(Shop, Renewal, #{tables := T, config := C}) ->
+    Kind = lists:nth(Shop + 1, maps:get(rotating_shops, C, [7, 0, 0])),
+    Ids = [maps:get(id, G) || G <- game_server_tables:goods_of_shop(T, Kind)],
+    Number = case game_server_tables:shop_refresh(T) of
+                 #{numbers := Ns} when length(Ns) > Shop -> lists:nth(Shop + 1, Ns);
+                 _ -> 0
+             end,
+    case Ids of
+        [] -> [];
+        _ -> Start = Renewal * Number rem length(Ids),
+             lists:sublist(lists:nthtail(Start, Ids) ++ Ids, min(Number, length(Ids)))
+    end.
+
+offer_list(Offer) ->
+    [{G, proplists:get_value(G, maps:get(bought, Offer), 0)} || G <- maps:get(goods, Offer)].
+
+%% --- mission helpers -------------------------------------------------------------
+
+record(#{uid := Uid}) -> game_server_roles:record(Uid);
+record(St) -> throw({refuse, atom(St, 'LoginStatus9'), "no role"}).
+
+chapter_kind(T, Id) ->
+    case game_server_tables:mission(T, Id) of undefined -> 0; M -> maps:get(chapter, M) end.
+
+cleared(R, Id) -> lists:any(fun(M) -> maps:get(id, M) =:= Id end, maps:get(missions, R)).
+
+%% The mission the road is on; a step or event without one is refused.
+road(R, St) ->
+    case maps:get(current, R, #{}) of
+        Cur = #{mission := Id, event := _} when Id =/= 0 -> Cur;
+        _ -> throw({refuse, atom(St, 'MissionStopStatus'), "no mission on the road"})
+    end.
+
+road_events(#{mission := Id}, #{tables := T}) ->
+    case game_server_tables:mission(T, Id) of
+        undefined -> [];
+        M -> [case P of
+                  {Point, X, Y} -> {Point, X, Y, []};
+                  _ -> {element(1, P), element(2, P), element(3, P), lists:nthtail(3, tuple_to_list(P))}
+              end || P <- maps:get(points, M), tuple_size(P) >= 3]
+    end.
+
+%% The mission's fight: the player's team against the mission's opponent,
+%% seeded by the role, the mission and its starts, so a run can be played
+%% again. A won fight keeps its stars for the mission's clear; the pushes
+%% are the report and what the win gave.
+mission_battle(Id, St = #{tables := T, lit := L, config := C}) ->
+    R = record(St),
+    Own = own_team(R, St),
+    Enemy = opponent(Id, St),
+    Seed = erlang:phash2({maps:get(uid, R), Id, proplists:get_value(Id, maps:get(starts, R, []), 0)}),
+    Fight = game_server_battle:fight(Own, Enemy, Seed),
+    Won = maps:get(result, Fight) =:= won,
+    Stars = game_server_battle:stars(Fight),
+    io:format("BATTLE mission ~b seed ~b ~p stars ~b~n", [Id, Seed, maps:get(result, Fight), Stars]),
+    Award = case Won of true -> mission_prizes(Id, T, C); false -> [] end,
+    {Gains, R2} = update(St, fun(Rec) ->
+        Cur = maps:get(current, Rec, #{}),
+        Rec1 = Rec#{current => Cur#{stars => min(maps:get(stars, Cur, 3), Stars), fought => true}},
+        {G, Rec2} = grant(Award, Rec1, St),
+        {{G, Rec2}, Rec2}
+    end),
+    Code = fun(N) -> binary_to_list(lit(L, list_to_atom("ActionCode" ++ integer_to_list(N)))) end,
+    Report = {push, 'BattleReportPush',
+              [{'ArgumentKey', {binary_to_list(lit(L, 'BattleKind8')), 3, 0, 0}},
+               {'BattleBodyKey', game_server_battle:body(Fight, Code)},
+               {'BattleAward2Key', [{award_name(Type), integer_to_list(Sid) ++ "|" ++ integer_to_list(N)}
+                                    || {Type, Sid, N} <- Award]}]},
+    {[Report | gain_pushes(Gains, R2)], Won}.
+
+%% A cleared mission keeps its best stars; its first clear sends the
+%% first-clear award by mail.
+finish_mission(Id, St = #{tables := T}) ->
+    {First, R2} = update(St, fun(R) ->
+        Cur = maps:get(current, R, #{}),
+        case maps:get(fought, Cur, false) andalso maps:get(stars, Cur, 0) =:= 0 of
+            true -> {{lost, R}, R#{current => #{mission => 0, step => 0}}};
+            false ->
+                Stars = max(1, maps:get(stars, Cur, 3)),
+                Missions = maps:get(missions, R),
+                {IsFirst, Missions2} = case [M || M <- Missions, maps:get(id, M) =:= Id] of
+                                           [] -> {true, Missions ++ [#{id => Id, stars => Stars}]};
+                                           [M] -> {false, replace(id, Id, M#{stars => max(Stars, maps:get(stars, M))}, Missions)}
+                                       end,
+                R1 = R#{missions => Missions2, current => #{mission => 0, step => 0}},
+                case IsFirst of
+                    true ->
+                        {MailId, R1a} = new_uid("m", R1),
+                        Mail = first_clear_mail(MailId, Id, T),
+                        R1b = R1a#{mails => maps:get(mails, R1a) ++ [Mail]},
+                        {{{mail, Mail}, R1b}, R1b};
+                    false -> {{again, R1}, R1}
+                end
+        end
+    end),
+    _ = R2,
+    case First of
+        {mail, Mail} -> [{push, 'MailPush', [{'MailArrivalKey', mail_pairs(Mail)}]}];
+        _ -> []
+    end.
+
+first_clear_mail(MailId, Id, T) ->
+    Prizes = case game_server_tables:mission(T, Id) of
+                 #{prizes := [_, Second | _]} -> [Second];
+                 _ -> []
+             end,
+    #{id => MailId, title => <<"First clear">>, text => iolist_to_binary(["Mission ", integer_to_list(Id), " cleared for the first time."]),
+      time => erlang:system_time(second), state => 0, attachments => [attachment(P) || P <- Prizes]}.
+
+%% A mail's attachment as the mail list shows it, from a prize.
+attachment({1, _, N}) -> {<<"money">>, N};
+attachment({2, _, N}) -> {<<"gem">>, N};
+attachment({17, _, N}) -> {<<"exp">>, N};
+attachment({Type, Sid, N}) -> {<<"prop">>, {list_to_binary(award_name(Type)), Sid, N}}.
+
+%% The prize of a mail's attachment.
+prize_of({<<"money">>, N}) -> {1, 0, N};
+prize_of({<<"gem">>, N}) -> {2, 0, N};
+prize_of({<<"exp">>, N}) -> {17, 0, N};
+prize_of({<<"prop">>, {Name, Sid, N}}) -> {award_type(Name), Sid, N};
+prize_of(_) -> {0, 0, 0}.
+
+award_type(Name) ->
+    case iolist_to_binary(Name) of
+        <<"money">> -> 1; <<"gem">> -> 2; <<"equipment">> -> 4; <<"equip">> -> 4; <<"card">> -> 5; _ -> 3
+    end.
+
+%% A mail as its nine pairs.
+mail_pairs(M) ->
+    client({{k0, maps:get(id, M)}, {k1, 1}, {k2, 2}, {k3, maps:get(time, M, 0)}, {k4, 604800},
+            {k5, maps:get(title, M)}, {k6, maps:get(text, M)}, {k7, maps:get(attachments, M, [])}, {k8, maps:get(state, M, 0)}}).
+
+%% A won mission's award: its first prize list and the experience of a win.
+mission_prizes(Id, T, C) ->
+    Prizes = case game_server_tables:mission(T, Id) of #{prizes := [P | _]} -> [P]; _ -> [] end,
+    [P || P = {Type, _, _} <- Prizes, Type =/= 0] ++ [{17, 0, maps:get(mission_exp, C, 50)}].
+
+award_name(1) -> "money";
+award_name(2) -> "gem";
+award_name(3) -> "item";
+award_name(4) -> "equipment";
+award_name(5) -> "card";
+award_name(17) -> "exp";
+award_name(_) -> "item".
+
+%% The player's team as fighters: the first card leads.
+own_team(R, #{tables := T}) ->
+    Cards = maps:get(cards, R),
+    Team = [C || U <- maps:get(team, R), C <- [find(uid, U, Cards, none)], C =/= none],
+    lists:map(fun({I, C}) ->
+                  Sid = maps:get(sid, C),
+                  Level = game_server_tables:level_of(T, 2, maps:get(exp, C, 0)),
+                  game_server_battle:fighter(game_server_tables:card(T, Sid), {1, I - 1, I =:= 1}, Sid, Level)
+              end, lists:zip(lists:seq(1, length(Team)), Team)).
+
+%% The mission's opponent: its {opponent, Id, [{Sid, Level} | {Sid, Level,
+%% Percent}]} entry of the rules, else the default one.
+opponent(Id, #{tables := T, config := C}) ->
+    Team = maps:get({opponent, Id}, C, maps:get(default_opponent, C, [{101, 1, 60}])),
+    [game_server_battle:fighter(scaled(game_server_tables:card(T, Sid), Percent), {2, I, false}, Sid, Level)
+     || {I, E} <- lists:zip(lists:seq(1, length(Team)), Team),
+        {Sid, Level, Percent} <- [case E of {S, L} -> {S, L, 100}; {S, L, P} -> {S, L, P} end]].
+
+%% A card kind's values at a percentage: an opponent weaker or stronger
+%% than the kind.
+scaled(Card, 100) -> Card;
+scaled(Card, Percent) ->
+    maps:map(fun(K, V) when is_integer(V), K =/= agility -> max(0, V * Percent div 100); (_, V) -> V end, Card).
+
+%% The stamina and its clock as the player's attribute push carries them.
+stamina_pushes(R, Now) ->
+    R1 = regen(R, Now),
+    [{push, 'PlayerAttrPush', [{'Resource1AmountKey', maps:get(stamina, R1)}, {'Resource1ElapsedKey', Now - maps:get(stamina_at, R1)}]}].
+
+%% The fight of a record's team against a mission's opponent with a seed,
+%% as text.
+battle_text(Record, Mission, Seed, St) ->
+    game_server_battle:rounds_text(game_server_battle:fight(own_team(Record, St), opponent(Mission, St), Seed)).
+
+%% --- entering the game ---------------------------------------------------------
+
+%% A known user's role is entered, and a session that played it before is
+%% told it was taken over and closed; a user without one is offered the
+%% random names.
+enter(User, Status, St) ->
+    case game_server_roles:login(User) of
+        none ->
+            io:format("LOGIN no role~n"),
+            {ok, #{status => atom(St, 'LoginStatus6'), names => name_lists(St)}, [], St};
+        {Uid, Name} ->
+            io:format("LOGIN role~n"),
+            case game_server_roles:take_over(Uid, self()) of
+                none -> ok;
+                Previous ->
+                    io:format("TAKEOVER the role's earlier session is closed~n"),
+                    Previous ! taken_over
+            end,
+            {ok, #{status => atom(St, Status)}, [], St#{role => Name, uid => Uid}}
+    end.
+
+name_lists(#{config := C}) ->
+    case maps:find(name_lists, C) of
+        {ok, {First, Second}} -> {First, Second};
+        error -> {["Ann"], ["Lee"]}
+    end.
+
+token_issued(_, undefined, _) -> false;
+token_issued(Member, Token, #{run := Run}) when is_list(Run); is_binary(Run) ->
+    case file:read_file(filename:join(Run, "channel-tokens")) of
+        {ok, Text} ->
+            Lines = binary:split(Text, <<"\n">>, [global, trim_all]),
+            lists:member(<<Member/binary, " ", Token/binary>>, Lines);
+        {error, _} -> false
+    end;
+token_issued(_, _, _) -> false.
+
+%% --- the record --------------------------------------------------------------
+
+%% The new player's record, named and with its uid.
+new_record(Template, {Uid, Name}) -> Template#{uid => Uid, name => Name}.
+
+update(#{uid := Uid}, Fun) -> update_role(Uid, Fun);
+update(St, _) -> throw({refuse, atom(St, 'LoginStatus9'), "no role"}).
+
+update_role(Uid, Fun) ->
+    case game_server_roles:update(Uid, Fun) of
+        {error, {throw, Thrown}} -> throw(Thrown);
+        {error, Why} -> throw({refuse, refused, io_lib:format("the record could not be changed: ~p", [Why])});
+        Result -> Result
+    end.
+
+%% Stamina grown by the points whole since its clock, up to its cap; at the
+%% cap the clock stands. A record that never had its clock started gets it
+%% now, a second before the next point.
+regen(R, Now) ->
+    Max = maps:get(stamina_max, R, 60),
+    At = case maps:get(stamina_at, R, undefined) of
+             undefined -> Now - ?FIRST_ELAPSED_MS;
+             A -> A
+         end,
+    S = maps:get(stamina, R),
+    Points = max(0, (Now - At) div ?STAMINA_POINT_MS),
+    {S2, At2} = if S >= Max -> {S, Now};
+                   S + Points >= Max -> {Max, Now};
+                   true -> {S + Points, At + Points * ?STAMINA_POINT_MS}
+                end,
+    R#{stamina => S2, stamina_at => At2}.
+
+now_ms() -> erlang:system_time(millisecond).
+
+level(R, {player, T}) -> game_server_tables:level_of(T, 1, maps:get(exp, R));
+level(R, {vip, T}) -> game_server_tables:level_of(T, 3, maps:get(vip_exp, R, 0)).
+
+%% Spends Amount of a cost type (1 money, 2 gems) or refuses.
+spend(_, 0, R, _) -> R;
+spend(Type, Amount, R, St) ->
+    Field = case Type of 1 -> money; 2 -> gems; _ -> throw({refuse, status(St, no_currency), "an unknown currency"}) end,
+    Have = maps:get(Field, R),
+    Have >= Amount orelse throw({refuse, status(St, case Field of money -> no_money; gems -> no_gems end),
+                                 io_lib:format("~p ~b short", [Field, Amount - Have])}),
+    R#{Field => Have - Amount}.
+
+%% Grants prizes {Type, Sid, Count}: currencies and experience are added, a
+%% prop joins its stack, equipment and cards each take a place (a full bag
+%% refuses the whole grant). The gains: {currency, Field} and
+%% {item, Kind, Record} in grant order.
+grant(Prizes, R, St) ->
+    {Gains, R2} = lists:foldl(fun(P, {G, Acc}) -> {G1, Acc1} = grant_one(P, Acc, St), {G ++ G1, Acc1} end,
+                              {[], R}, Prizes),
+    {Gains, R2}.
+
+grant_one({1, _, N}, R, _) -> {[{currency, money}], R#{money => maps:get(money, R) + N}};
+grant_one({2, _, N}, R, _) -> {[{currency, gems}], R#{gems => maps:get(gems, R) + N}};
+grant_one({17, _, N}, R, _) -> {[{currency, exp}], R#{exp => maps:get(exp, R) + N}};
+grant_one({10, _, N}, R, _) -> {[{currency, stamina}], R#{stamina => maps:get(stamina, R) + N}};
+grant_one({3, Sid, N}, R, St) ->
+    Props = maps:get(props, R),
+    Places = maps:get(prop_places, R, 99),
+    Held = find(sid, Sid, Props, none),
+    Props2 = case Held of
+                 none ->
+                     length(Props) < Places orelse throw({refuse, status(St, bag_full), "the prop bag is full"}),
+                     Props ++ [#{sid => Sid, count => N}];
+                 P -> replace(sid, Sid, P#{count => maps:get(count, P) + N}, Props)
+             end,
+    {[{item, prop, {Sid, N}}], R#{props => Props2}};
+grant_one({4, Sid, N}, R, St) ->
+    lists:foldl(fun(_, {G, Acc}) ->
+        Equips = maps:get(equips, Acc),
+        length(Equips) < maps:get(equip_places, Acc, 30) orelse throw({refuse, status(St, bag_full), "the equipment bag is full"}),
+        {Uid, Acc1} = new_uid("e", Acc),
+        E = #{uid => Uid, sid => Sid, exp => 0},
+        {G ++ [{item, equip, E}], Acc1#{equips => Equips ++ [E]}}
+    end, {[], R}, lists:seq(1, N));
+grant_one({5, Sid, N}, R, St) ->
+    lists:foldl(fun(_, {G, Acc}) ->
+        Cards = maps:get(cards, Acc),
+        length(Cards) < maps:get(card_places, Acc, 40) orelse throw({refuse, status(St, bag_full), "the card bag is full"}),
+        {Uid, Acc1} = new_uid("c", Acc),
+        C = #{uid => Uid, sid => Sid, exp => 0, equips => []},
+        {G ++ [{item, card, C}], Acc1#{cards => Cards ++ [C]}}
+    end, {[], R}, lists:seq(1, N));
+grant_one({_, _, _}, R, _) -> {[], R}.
+
+new_uid(Prefix, R) ->
+    N = maps:get(next_uid, R, 100),
+    {iolist_to_binary([Prefix, integer_to_list(N)]), R#{next_uid => N + 1}}.
+
+%% The pushes that tell the client what a grant changed: each currency's new
+%% amount once, then the items as storage additions.
+gain_pushes(Gains, R) ->
+    currency_pushes([F || {currency, F} <- Gains], R) ++
+    case item_pairs(Gains) of
+        [] -> [];
+        Items -> [{push, 'StorageChangePush', [{'StorageAddKey', list_to_tuple(Items)}]}]
+    end.
+
+currency_pushes(R) -> currency_pushes([money, gems], R).
+
+currency_pushes(Fields, R) ->
+    [{push, 'GameEventPush', [{Key, Value}]}
+     || {F, Key, Value} <- [{money, 'AwardMoneyName', maps:get(money, R)}, {gems, 'AwardGemName', maps:get(gems, R)},
+                            {exp, 'ExpKey', maps:get(exp, R)}],
+        lists:member(F, lists:usort(Fields))].
+
+%% {kind, record} of the items gained, as the storages read them.
+item_pairs(Gains) ->
+    [case I of
+         {prop, {Sid, N}} -> {"prop", {Sid, N}};
+         {equip, E} -> {"equip", equip_record(E)};
+         {card, C} -> {"card", card_record(C)}
+     end || {item, K, V} <- Gains, I <- [{K, V}]].
+
+card_record(C) ->
+    {client(maps:get(uid, C)), maps:get(sid, C), integer_to_list(maps:get(exp, C)), 0, 0, 0, 0, 0, {}, {}, {},
+     list_to_tuple(client(maps:get(equips, C, []))), 0, 0, 0, 0, 0, 0, {}}.
+
+equip_record(E) -> {client(maps:get(uid, E)), maps:get(sid, E), integer_to_list(maps:get(exp, E, 0)), 0, 0}.
+
+%% --- helpers -------------------------------------------------------------------
+
+replace_card(X, C) ->
+    case maps:get(uid, X) =:= maps:get(uid, C) of true -> C; false -> X end.
+
+find(Key, Value, List, Otherwise) ->
+    case [E || E <- List, maps:get(Key, E, undefined) =:= Value] of
+        [E | _] -> E;
+        [] when is_tuple(Otherwise), element(1, Otherwise) =:= refuse -> throw(Otherwise);
+        [] -> Otherwise
+    end.
+
+replace(Key, Value, New, List) ->
+    [case maps:get(Key, E, undefined) of Value -> New; _ -> E end || E <- List].
+
+need_text(Pairs, K, St) ->
+    case arg_text(Pairs, K, St) of {ok, V} -> V; Other -> throw(Other) end.
+
+need_int(Pairs, K, St) ->
+    case arg_int(Pairs, K, St) of {ok, V} -> V; Other -> throw(Other) end.
+
+atom(#{lit := L}, Role) -> binary_to_atom(lit(L, Role), latin1).
+
+%% Texts as the client reads them: binaries become character lists.
+client(B) when is_binary(B) -> unicode:characters_to_list(B);
+client(L) when is_list(L) -> [client(E) || E <- L];
+client(T) when is_tuple(T) -> list_to_tuple([client(E) || E <- tuple_to_list(T)]);
+client(X) -> X.

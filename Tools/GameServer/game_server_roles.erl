@@ -1,0 +1,219 @@
+%% The roles of the serve mode and what each role's player has: who owns
+%% which role ("roles.terms" in the run folder, {role, User, Name} a line)
+%% and each role's record ("roles/<uid>.terms"). One process keeps them all,
+%% so every change is applied in the order the sessions asked for it, and
+%% writes each changed file whole: to a temporary file first, then renamed
+%% over the old one, so that a server killed at any point leaves either the
+%% old record or the new one, never a part of one. A record that does not
+%% read at start is reported, renamed aside with ".damaged-<unix time>" and
+%% kept there; its role starts again from the new player's record, and the
+%% log says so.
+%%
+%% A role's uid is "p" and 1000 plus its place in roles.terms, so the first
+%% role is "p1001" as the new player's data always named it.
+-module(game_server_roles).
+-export([start/2, start_memory/1, login/1, create/2, record/1, update/2, take_over/2, left/1, exists/1,
+         stop/0, check_record/1, record_file/2]).
+
+-define(KEEPER, game_server_roles).
+-define(VERSION, 1).
+-define(CALL_MS, 10000).
+
+%% Starts the keeper for RunDir with Template, the new player's record.
+start(RunDir, Template) ->
+    ok = filelib:ensure_dir(filename:join([RunDir, "roles", "x"])),
+    Owners = read_owners(RunDir),
+    Records = maps:from_list(lists:append([read_record(RunDir, Uid) || {Uid, _, _} <- Owners])),
+    spawn_keeper(#{run => RunDir, template => Template, owners => Owners, records => Records, sessions => #{}}).
+
+%% A keeper of one role that is never written: the scripted serve step of a
+%% scenario, whose road only needs the new player's answers.
+start_memory(Template) ->
+    spawn_keeper(#{run => memory, template => Template, owners => [], records => #{}, sessions => #{}}).
+
+spawn_keeper(State) ->
+    case whereis(?KEEPER) of
+        undefined -> ok;
+        Old -> exit(Old, kill), timer:sleep(10)
+    end,
+    Pid = spawn(fun() -> keeper(State) end),
+    register(?KEEPER, Pid),
+    Pid.
+
+stop() ->
+    case whereis(?KEEPER) of undefined -> ok; Pid -> exit(Pid, kill) end.
+
+%% {Uid, Name} of the user's role, or none.
+login(User) -> call({login, User}).
+
+%% Creates the user's role; {ok, Uid} or {refused, Why}.
+create(User, Name) -> call({create, User, Name}).
+
+%% The role's record as it is now.
+record(Uid) -> call({record, Uid}).
+
+%% Whether a role of that uid exists (a friend request names one).
+exists(Uid) -> call({exists, Uid}).
+
+%% Applies Fun(Record) -> {Result, NewRecord} | {Result} and writes the
+%% record when it changed; the result of Fun, or {error, Why} when the new
+%% record could not be written (the record then stays as it was).
+update(Uid, Fun) -> call({update, Uid, Fun}).
+
+%% The session Pid now plays the role; the session it took over from, or
+%% none.
+take_over(Uid, Pid) -> call({take_over, Uid, Pid}).
+
+%% The session Pid has ended.
+left(Pid) -> ?KEEPER ! {left, Pid}, ok.
+
+call(Request) ->
+    Ref = make_ref(),
+    ?KEEPER ! {call, self(), Ref, Request},
+    receive {Ref, Reply} -> Reply
+    after ?CALL_MS -> error({keeper_timeout, element(1, Request)})
+    end.
+
+keeper(State) ->
+    receive
+        {call, From, Ref, Request} ->
+            {Reply, State2} = try handle(Request, State)
+                              catch Class:Reason -> {{error, {Class, Reason}}, State}
+                              end,
+            From ! {Ref, Reply},
+            keeper(State2);
+        {left, Pid} ->
+            Sessions = maps:filter(fun(_, P) -> P =/= Pid end, maps:get(sessions, State)),
+            keeper(State#{sessions => Sessions})
+    end.
+
+handle({login, User}, State = #{owners := Owners, run := Run}) ->
+    case lists:keyfind(User, 2, Owners) of
+        {Uid, User, Name} -> {{Uid, Name}, State};
+        false when Run =:= memory -> {{<<"p1001">>, <<"Role">>}, State};
+        false -> {none, State}
+    end;
+handle({create, User, Name}, State = #{owners := Owners, run := Run}) ->
+    case {lists:keymember(User, 2, Owners), lists:keymember(Name, 3, Owners)} of
+        {true, _} -> {{refused, role_exists}, State};
+        {_, true} -> {{refused, name_taken}, State};
+        _ ->
+            Uid = uid(length(Owners) + 1),
+            Owners2 = Owners ++ [{Uid, User, Name}],
+            case write_owners(Run, Owners2) of
+                ok -> {{ok, Uid}, State#{owners => Owners2}};
+                {error, Why} -> {{refused, Why}, State}
+            end
+    end;
+handle({exists, Uid}, State = #{owners := Owners}) ->
+    {lists:keymember(Uid, 1, Owners), State};
+handle({record, Uid}, State) ->
+    {Record, State2} = record_of(Uid, State),
+    {Record, State2};
+handle({update, Uid, Fun}, State) ->
+    {Record, State2} = record_of(Uid, State),
+    case Fun(Record) of
+        {Result} -> {Result, State2};
+        {Result, Record} -> {Result, State2};
+        {Result, New} ->
+            case write_record(maps:get(run, State2), Uid, New) of
+                ok -> {Result, State2#{records => (maps:get(records, State2))#{Uid => New}}};
+                {error, Why} -> {{error, Why}, State2}
+            end
+    end;
+handle({take_over, Uid, Pid}, State = #{sessions := Sessions}) ->
+    Previous = case maps:find(Uid, Sessions) of
+                   {ok, Pid} -> none;
+                   {ok, Other} -> case is_process_alive(Other) of true -> Other; false -> none end;
+                   error -> none
+               end,
+    Cleared = maps:filter(fun(_, P) -> P =/= Pid end, Sessions),
+    {Previous, State#{sessions => Cleared#{Uid => Pid}}}.
+
+%% A role without a record (new, or set aside as damaged) gets the new
+%% player's, named after the role; it is written with its first change.
+record_of(Uid, State = #{records := Records, template := Template, owners := Owners}) ->
+    case maps:find(Uid, Records) of
+        {ok, R} -> {R, State};
+        error ->
+            Name = case lists:keyfind(Uid, 1, Owners) of {Uid, _, N} -> N; false -> <<"Role">> end,
+            R = Template#{uid => Uid, name => Name},
+            {R, State#{records => Records#{Uid => R}}}
+    end.
+
+uid(N) -> iolist_to_binary(["p", integer_to_list(1000 + N)]).
+
+%% --- files -------------------------------------------------------------------
+
+owners_file(Run) -> filename:join(Run, "roles.terms").
+
+record_file(Run, Uid) -> filename:join([Run, "roles", <<Uid/binary, ".terms">>]).
+
+read_owners(Run) ->
+    File = owners_file(Run),
+    case file:consult(File) of
+        {ok, Terms} ->
+            case [T || T <- Terms, not is_owner(T)] of
+                [] -> [{uid(I), User, Name} || {I, {role, User, Name}} <- lists:zip(lists:seq(1, length(Terms)), Terms)];
+                Bad -> set_aside(File, io_lib:format("~b entries are no {role, User, Name}", [length(Bad)])), []
+            end;
+        {error, enoent} -> [];
+        {error, Reason} -> set_aside(File, file:format_error(Reason)), []
+    end.
+
+is_owner({role, {Kind, User}, Name}) -> (Kind =:= member orelse Kind =:= account) andalso is_binary(User) andalso is_binary(Name);
+is_owner(_) -> false.
+
+write_owners(memory, _) -> ok;
+write_owners(Run, Owners) ->
+    write_atomic(owners_file(Run), [io_lib:format("~tp.~n", [{role, User, Name}]) || {_, User, Name} <- Owners]).
+
+read_record(Run, Uid) ->
+    File = record_file(Run, Uid),
+    case file:consult(File) of
+        {ok, Terms} ->
+            case check_record(Terms) of
+                {ok, Record} -> [{Uid, Record}];
+                {error, Why} -> set_aside(File, Why), []
+            end;
+        {error, enoent} -> [];
+        {error, Reason} -> set_aside(File, file:format_error(Reason)), []
+    end.
+
+%% A record file holds one {role_record, Version, Map} whose map has every
+%% field the rules read, of its kind.
+check_record([{role_record, ?VERSION, R}]) when is_map(R) ->
+    Needed = [{uid, fun is_binary/1}, {name, fun is_binary/1}, {exp, fun is_integer/1},
+              {money, fun is_integer/1}, {gems, fun is_integer/1}, {stamina, fun is_integer/1},
+              {cards, fun is_list/1}, {equips, fun is_list/1}, {props, fun is_list/1},
+              {mails, fun is_list/1}, {missions, fun is_list/1}, {team, fun is_list/1}],
+    case [K || {K, Is} <- Needed, not (maps:is_key(K, R) andalso Is(maps:get(K, R)))] of
+        [] -> {ok, R};
+        Missing -> {error, io_lib:format("fields missing or of another kind: ~p", [Missing])}
+    end;
+check_record(_) -> {error, "not one {role_record, 1, Map}"}.
+
+write_record(memory, _, _) -> ok;
+write_record(Run, Uid, Record) ->
+    Text = io_lib:format("%% The record of role ~s, written whole by the game server's serve mode.~n~tp.~n",
+                         [Uid, {role_record, ?VERSION, Record}]),
+    write_atomic(record_file(Run, Uid), Text).
+
+%% The temporary file is in the same folder, so the rename replaces the old
+%% file in one step.
+write_atomic(File, Data) ->
+    Temp = iolist_to_binary([File, ".tmp"]),
+    case file:write_file(Temp, unicode:characters_to_binary(Data)) of
+        ok -> file:rename(Temp, File);
+        {error, _} = E -> E
+    end.
+
+set_aside(File, Why) ->
+    Aside = iolist_to_binary([File, ".damaged-", integer_to_list(erlang:system_time(second))]),
+    Moved = file:rename(File, Aside),
+    io:format("DAMAGED ~s: ~s; ~s~n",
+              [filename:basename(File), Why,
+               case Moved of
+                   ok -> ["set aside as ", filename:basename(Aside), ", the role starts again as a new player"];
+                   {error, R} -> io_lib:format("could not be set aside (~p)", [R])
+               end]).

@@ -1,0 +1,291 @@
+%% The serve mode's answers: the rules of the term files beside the script
+%% (new_player.terms, then serve_rules.terms, after any rules a run adds
+%% before them), each request checked at the edge, matched to the first rule
+%% of its command whose keys match, and answered from the rule's reply
+%% pattern filled from the role's record, or by an action that changes the
+%% record (game_server_actions).
+%%
+%% A rule is {rule, CommandRole, Match, Action}; the loaded form carries its
+%% place, "<file>:<line>", which the log names for every answer. Action is
+%% {reply, Pairs}, noreply, close, ack, {act, Name, Pairs} (the action Name,
+%% then Pairs on success; a refusal answers [{CommonReplyKey, Status}]),
+%% {act, Name, Pairs, RefusedPairs}, or one of the named actions
+%% channel_login, create_role and equip_wear.
+%%
+%% In a reply pattern:
+%%   '$role_name'                the role's name
+%%   {'$r', Field}               the record's field (a path of fields: a list)
+%%   {'$t', Field}               the same as a decimal text
+%%   {'$each', Field, Pattern}   a list: Pattern for each element of a list
+%%                               field, where {'$e', F} / {'$et', F} are the
+%%                               element's field F (as it is / as a text) and
+%%                               '$e' the element itself
+%%   {'$each_tuple', Field, Pattern}  the same as a tuple
+%%   {'$b', Name}                a value the action bound (a pair whose value
+%%                               the action did not bind is left out)
+%%   {'$arg', KeyRole}           the request's value of a key
+%%   '$refusal'                  the refusal's status
+%%   {'$atom', Role} / {'$lit', Role}  a literal as an atom / a string
+-module(game_server_rules).
+-export([load/2, load_scripted/2, answer/2, arg/3, arg_int/3, arg_text/3, render/2, lit/2, status/2,
+         consult_lines/1]).
+
+%% --- loading -------------------------------------------------------------------
+
+%% The serve mode's rules: Extra (a file's rules, answered before ours) and
+%% the two files beside the script; the file's other terms (name lists,
+%% the new role's record, refusal texts) become the configuration.
+load(Dir, ExtraFile) ->
+    Extra = case ExtraFile of undefined -> []; F -> consult_lines(F) end,
+    Terms = Extra ++ consult_lines(filename:join(Dir, "new_player.terms"))
+                  ++ consult_lines(filename:join(Dir, "serve_rules.terms")),
+    {[{rule, Id, C, M, A} || {Id, {rule, C, M, A}} <- Terms], config([T || {_, T} <- Terms])}.
+
+%% The scripted serve step's rules: the scenario's own, with serve_rules
+%% standing for the files beside the script.
+load_scripted(Dir, Rules0) ->
+    {Files, Config} = load(Dir, undefined),
+    Own = fun(R, I) -> {rule, "scenario:" ++ integer_to_list(I), element(2, R), element(3, R), element(4, R)} end,
+    {Rules, _} = lists:mapfoldl(
+        fun(serve_rules, I) -> {Files, I};
+           (R = {rule, _, _, _}, I) -> {[Own(R, I)], I + 1}
+        end, 1, Rules0),
+    {lists:append(Rules), Config}.
+
+%% The first of a kind wins, as the first rule of a request does: a run's
+%% own terms come before the files' ones. {new_role_with, Map} changes
+%% fields of the new role's record.
+config(Terms) ->
+    C = lists:foldl(fun(T, Acc) -> case config_entry(T) of
+                                       {K, V} -> case maps:is_key(K, Acc) of true -> Acc; false -> Acc#{K => V} end;
+                                       none -> Acc
+                                   end
+                    end, #{}, Terms),
+    case maps:find(new_role_with, C) of
+        {ok, With} -> C#{new_role => maps:merge(maps:get(new_role, C, #{}), With)};
+        error -> C
+    end.
+
+config_entry({name_lists, A, B}) -> {name_lists, {A, B}};
+config_entry({refusal, Name, Status}) -> {{refusal, Name}, Status};
+config_entry({opponent, Id, Team}) -> {{opponent, Id}, Team};
+config_entry({prop_use, Sid, Prizes}) -> {{prop_use, Sid}, Prizes};
+config_entry({rule, _, _, _}) -> none;
+config_entry({Key, Value}) when is_atom(Key) -> {Key, Value};
+config_entry(_) -> none.
+
+%% Each term with "<file>:<line>" of its last line; a file that does not
+%% read stops the server, naming the line.
+consult_lines(File) ->
+    case file:open(File, [read, {encoding, utf8}]) of
+        {ok, Fd} ->
+            try read_terms(Fd, filename:basename(File), 1, [])
+            after file:close(Fd)
+            end;
+        {error, Reason} -> io:format("FAIL rules ~s: ~p~n", [File, Reason]), halt(1)
+    end.
+
+read_terms(Fd, Name, Line, Acc) ->
+    case io:read(Fd, '', Line) of
+        {ok, Term, End} -> read_terms(Fd, Name, End, [{Name ++ ":" ++ integer_to_list(End), Term} | Acc]);
+        {eof, _} -> lists:reverse(Acc);
+        {error, Error, At} -> io:format("FAIL rules ~s:~p: ~p~n", [Name, At, Error]), halt(1)
+    end.
+
+%% --- literals --------------------------------------------------------------------
+
+lit(L, Role) when is_atom(Role) ->
+    case maps:find(Role, L) of
+        {ok, V} -> V;
+        error -> error({no_literal, Role})
+    end;
+lit(_, Bin) when is_binary(Bin) -> Bin.
+
+resolve(L, {'$atom', Role}) -> binary_to_atom(lit(L, Role), latin1);
+resolve(L, {'$lit', Role}) -> binary_to_list(lit(L, Role));
+resolve(L, T) when is_tuple(T) -> list_to_tuple([resolve(L, E) || E <- tuple_to_list(T)]);
+resolve(L, [H | T]) -> [resolve(L, H) | resolve(L, T)];
+resolve(_, X) -> X.
+
+%% The status a refusal of Name answers with: the configuration's, else the
+%% literal of that role as an atom, else the name itself as a text.
+status(#{lit := L, config := C}, Name) ->
+    case maps:find({refusal, Name}, C) of
+        {ok, S} -> resolve(L, S);
+        error when is_atom(Name) ->
+            case maps:find(Name, L) of {ok, V} -> binary_to_atom(V, latin1); error -> atom_to_list(Name) end;
+        error -> Name
+    end.
+
+%% --- answering ---------------------------------------------------------------------
+
+%% Answers one request: {Outputs, Session}. Outputs are {reply, Pairs},
+%% {push, Command, Pairs} and close, in order; Pairs are literal keys and
+%% values ready to encode (the serial is the caller's).
+answer({Cmd, Pairs}, St = #{lit := L, rules := Rules}) ->
+    case check_request(Cmd, Pairs, St) of
+        {refused, Why} -> refuse(Cmd, Why, St);
+        ok ->
+            case [{Id, A} || {rule, Id, Role, Match, A} <- Rules, lit(L, Role) =:= Cmd, matches(L, Pairs, Match)] of
+                [{Id, Action} | _] -> run(Id, Action, Cmd, Pairs, St);
+                [] when map_get(mode, St) =:= scripted ->
+                    io:format("ACK ~s~n", [Cmd]),
+                    {[{reply, ok_pairs(L)}], St#{rule => "ack"}};
+                [] -> refuse(Cmd, "no rule", St)
+            end
+    end.
+
+matches(L, Pairs, Match) ->
+    lists:all(fun({K, V}) -> lists:keyfind(lit(L, K), 1, Pairs) =:= {lit(L, K), resolve(L, V)} end, Match).
+
+ok_pairs(L) -> [{lit(L, 'CommonReplyKey'), binary_to_atom(lit(L, 'SuccessStatus'), latin1)}].
+
+%% A command or key the protocol does not have is refused before any rule
+%% sees it.
+check_request(Cmd, Pairs, #{known := #{commands := Commands, keys := Keys}}) ->
+    case {sets:is_element(Cmd, Commands), [K || {K, _} <- Pairs, not sets:is_element(K, Keys)]} of
+        {false, _} -> {refused, "unknown command"};
+        {true, []} -> ok;
+        {true, Unknown} -> {refused, ["unknown key ", lists:join(" ", Unknown)]}
+    end;
+check_request(_, _, _) -> ok.
+
+%% The failure status a port shows as its text.
+refuse(Cmd, Why, St = #{lit := L, config := C}) ->
+    io:format("REFUSED ~s ~s~n", [printable(Cmd), Why]),
+    Status = maps:get(refused_status, C, "refused"),
+    {[{reply, [{lit(L, 'CommonReplyKey'), Status}]}], St#{rule => "refused"}}.
+
+printable(Cmd) ->
+    case io_lib:printable_latin1_list(binary_to_list(Cmd)) of
+        true -> Cmd;
+        false -> "(unprintable)"
+    end.
+
+run(Id, {reply, Pattern}, _, Pairs, St) -> {[{reply, fill(Pattern, Pairs, #{}, St)}], St#{rule => Id}};
+run(Id, noreply, _, _, St) -> {[], St#{rule => Id}};
+run(Id, close, _, _, St) -> {[close], St#{rule => Id}};
+run(Id, ack, _, _, St = #{lit := L}) -> {[{reply, ok_pairs(L)}], St#{rule => Id}};
+run(Id, {act, Name, Ok}, Cmd, Pairs, St) -> run(Id, {act, Name, Ok, default}, Cmd, Pairs, St);
+run(Id, {act, Name, Ok, Refused}, Cmd, Pairs, St0) ->
+    St = St0#{rule => Id},
+    case game_server_actions:act(Name, Pairs, St) of
+        {ok, Binds, Pushes, St2} ->
+            {[{reply, fill(Ok, Pairs, Binds, St2)} | pushes(Pushes, Pairs, Binds, St2)], St2};
+        {silent, Binds, Pushes, St2} ->
+            {pushes(Pushes, Pairs, Binds, St2), St2};
+        {refused, Status, Why, St2} ->
+            io:format("REFUSED ~s ~s~n", [Cmd, Why]),
+            Pattern = case Refused of default -> [{'CommonReplyKey', '$refusal'}]; P -> P end,
+            {[{reply, fill(Pattern, Pairs, #{'$refusal' => Status}, St2)}], St2}
+    end;
+run(Id, Named, Cmd, Pairs, St) when is_atom(Named) -> run(Id, {act, Named, [], default}, Cmd, Pairs, St).
+
+pushes(Pushes, Pairs, Binds, St = #{lit := L}) ->
+    [case P of
+         {push, Role, Pattern} -> {push, lit(L, Role), fill(Pattern, Pairs, Binds, St)};
+         {reply, Pattern} -> {reply, fill(Pattern, Pairs, Binds, St)};
+         close -> close
+     end || P <- Pushes].
+
+%% A pattern's pairs with the literal keys and the values filled in.
+fill(Pattern, Pairs, Binds, St = #{lit := L}) ->
+    Record = case reads_record(Pattern) of true -> record_of(St); false -> #{} end,
+    Ctx = #{lit => L, args => Pairs, binds => Binds, record => Record, name => role_name(St)},
+    [{lit(L, K), V2} || {K, V} <- Pattern, V2 <- [render(V, Ctx)], V2 =/= '$none'].
+
+%% Only a pattern that names the record's fields asks the keeper for it.
+reads_record({'$r', _}) -> true;
+reads_record({'$t', _}) -> true;
+reads_record({'$each', F, P}) -> not is_tuple(F) orelse element(1, F) =/= '$b' orelse reads_record(P);
+reads_record({'$each_tuple', F, P}) -> reads_record({'$each', F, P});
+reads_record(T) when is_tuple(T) -> lists:any(fun reads_record/1, tuple_to_list(T));
+reads_record([H | T]) -> reads_record(H) orelse reads_record(T);
+reads_record(_) -> false.
+
+record_of(#{uid := Uid, roles := _}) -> game_server_roles:record(Uid);
+record_of(#{record := R}) -> R;
+record_of(_) -> #{}.
+
+role_name(#{role := Name}) -> Name;
+role_name(_) -> <<"Role">>.
+
+%% --- patterns -------------------------------------------------------------------
+
+render('$role_name', #{name := Name}) -> text_list(Name);
+render('$refusal', #{binds := B}) -> maps:get('$refusal', B, refused);
+render('$e', #{item := E}) -> value(E);
+render({'$r', Path}, Ctx = #{record := R}) -> value(field(R, Path, Ctx));
+render({'$t', Path}, Ctx = #{record := R}) -> as_text(field(R, Path, Ctx));
+render({'$e', F}, #{item := E}) -> value(item_field(E, F));
+render({'$et', F}, #{item := E}) -> as_text(item_field(E, F));
+render({'$b', Name}, #{binds := B}) -> value(maps:get(Name, B, '$none'));
+render({'$bt', Name}, #{binds := B}) -> as_text(maps:get(Name, B, 0));
+render({'$arg', K}, #{lit := L, args := A}) ->
+    case lists:keyfind(lit(L, K), 1, A) of {_, V} -> V; false -> [] end;
+render({'$each', Path, P}, Ctx) -> [render(P, Ctx#{item => E}) || E <- elements(Path, Ctx)];
+render({'$each_tuple', Path, P}, Ctx) -> list_to_tuple(render({'$each', Path, P}, Ctx));
+render({'$atom', Role}, #{lit := L}) -> binary_to_atom(lit(L, Role), latin1);
+render({'$lit', Role}, #{lit := L}) -> binary_to_list(lit(L, Role));
+render(T, Ctx) when is_tuple(T) -> list_to_tuple([render(E, Ctx) || E <- tuple_to_list(T)]);
+render([H | T], Ctx) -> [render(H, Ctx) | render(T, Ctx)];
+render(X, _) -> X.
+
+%% The elements of a list: a record field, a bound value ({'$b', Name}) or
+%% an element's field ({'$e', F}).
+elements({'$b', Name}, #{binds := B}) -> maps:get(Name, B, []);
+elements({'$e', F}, #{item := E}) -> item_field(E, F);
+elements(Path, Ctx = #{record := R}) -> field(R, Path, Ctx).
+
+field(R, Path, Ctx) when is_list(Path) -> lists:foldl(fun(F, M) -> get_in(M, F, Ctx) end, R, Path);
+field(R, F, Ctx) -> get_in(R, F, Ctx).
+
+get_in(M, F, _) when is_map(M) -> maps:get(F, M, 0);
+get_in(_, _, _) -> 0.
+
+item_field(E, F) when is_map(E) -> maps:get(F, E, 0);
+item_field(E, N) when is_tuple(E), is_integer(N) -> element(N, E);
+item_field(_, _) -> 0.
+
+%% Texts of the record (binaries) go to the client as character lists, the
+%% form its readers take for texts.
+value(B) when is_binary(B) -> text_list(B);
+value(T) when is_tuple(T) -> list_to_tuple([value(E) || E <- tuple_to_list(T)]);
+value(L) when is_list(L) -> [value(E) || E <- L];
+value(M) when is_map(M) -> maps:map(fun(_, V) -> value(V) end, M);
+value(X) -> X.
+
+text_list(B) when is_binary(B) -> unicode:characters_to_list(B);
+text_list(L) -> L.
+
+as_text(N) when is_integer(N) -> integer_to_list(N);
+as_text(B) when is_binary(B) -> text_list(B);
+as_text(X) -> X.
+
+%% --- request values ---------------------------------------------------------------
+
+arg(Pairs, K, #{lit := L}) ->
+    case lists:keyfind(lit(L, K), 1, Pairs) of {_, V} -> {ok, V}; false -> missing end.
+
+%% The request's whole number under K, from an integer or its text.
+arg_int(Pairs, K, St) ->
+    case arg(Pairs, K, St) of
+        {ok, N} when is_integer(N) -> {ok, N};
+        {ok, V} ->
+            try {ok, binary_to_integer(string:trim(text(V)))}
+            catch _:_ -> {bad, K}
+            end;
+        missing -> {missing, K}
+    end.
+
+arg_text(Pairs, K, St) ->
+    case arg(Pairs, K, St) of
+        {ok, V} -> case text(V) of undefined -> {bad, K}; T -> {ok, T} end;
+        missing -> {missing, K}
+    end.
+
+text(V) when is_list(V) -> try unicode:characters_to_binary(V) of B when is_binary(B) -> B; _ -> undefined catch _:_ -> undefined end;
+text(V) when is_binary(V) -> V;
+text(V) when is_integer(V) -> integer_to_binary(V);
+text(V) when is_atom(V) -> atom_to_binary(V, utf8);
+text(_) -> undefined.

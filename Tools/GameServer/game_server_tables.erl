@@ -1,0 +1,171 @@
+%% The game's own configuration records (Tools/ConfigGen/Data/*.rec), read
+%% by the serve mode so that its missions, goods, levels and cards are the
+%% ones the client's tables are built from: a record file is either rows
+%% ("id|field|field...", one a line) or records ("[id]" then "name = value"
+%% lines). Lines starting with "#" and empty lines are skipped, as the table
+%% generator skips them.
+-module(game_server_tables).
+-export([load/1, mission/2, goods/2, level_of/3, card/2, missions/1, equip_part/2, vip/2, sub_event/2, stage_of/2,
+         card_skill/2, hunt/1, shop_refresh/1, goods_of_shop/2]).
+
+%% The tables the serve mode uses, read once at start from the folder of
+%% record files; a missing or unreadable file leaves its table empty and is
+%% reported, so a broken table shows at start rather than in a reply.
+load(Dir) ->
+    #{missions => rows(Dir, "mission.rec", fun mission_row/1),
+      goods => rows(Dir, "goods.rec", fun goods_row/1),
+      levels => level_curves(Dir),
+      cards => card_records(Dir),
+      equips => equip_records(Dir),
+      vips => vip_records(Dir),
+      sub_events => rows(Dir, "mission_event.rec", fun sub_event_row/1),
+      stages => rows(Dir, "stage.rec", fun stage_row/1),
+      star_souls => [int(Id) || {Id, _} <- records(Dir, "star_soul.rec")],
+      hunts => rows(Dir, "star_soul_hunt.rec", fun hunt_row/1),
+      shop_refresh => rows(Dir, "shop_refresh.rec", fun shop_refresh_row/1)}.
+
+mission(Tables, Id) -> maps:get(Id, maps:get(missions, Tables), undefined).
+missions(Tables) -> lists:sort(maps:keys(maps:get(missions, Tables))).
+goods(Tables, Id) -> maps:get(Id, maps:get(goods, Tables), undefined).
+card(Tables, Sid) -> maps:get(Sid, maps:get(cards, Tables), #{}).
+equip_part(Tables, Sid) -> maps:get(Sid, maps:get(equips, Tables), 0).
+vip(Tables, Level) -> maps:get(Level, maps:get(vips, Tables), undefined).
+sub_event(Tables, Id) -> maps:get(Id, maps:get(sub_events, Tables), #{kind => 0, cost_type => 0, cost => 0}).
+%% The star-soul hunt (its first row) and the rotating shops' renewals.
+hunt(Tables) -> first_row(maps:get(hunts, Tables, #{})).
+shop_refresh(Tables) -> first_row(maps:get(shop_refresh, Tables, #{})).
+first_row(Rows) ->
+    case lists:sort(maps:to_list(Rows)) of [{_, R} | _] -> R; [] -> undefined end.
+
+%% The goods of a shop, by id.
+goods_of_shop(Tables, Shop) ->
+    lists:sort([G || G = #{shop := S} <- maps:values(maps:get(goods, Tables)), S =:= Shop]).
+
+card_skill(Tables, Sid) -> maps:get(skill, card(Tables, Sid), 1001).
+
+%% The chapter a mission is in and the mission before it there, or none for
+%% a mission no chapter lists.
+stage_of(Tables, Mission) ->
+    case [{K, Ids} || {K, #{missions := Ids}} <- maps:to_list(maps:get(stages, Tables)), lists:member(Mission, Ids)] of
+        [{Kind, Ids} | _] ->
+            Before = lists:takewhile(fun(M) -> M =/= Mission end, Ids),
+            {Kind, case Before of [] -> none; _ -> lists:last(Before) end};
+        [] -> none
+    end.
+
+%% The level an amount of experience reaches on curve Curve (1 players,
+%% 2 cards, 3 equipment): the last level whose threshold it has passed.
+level_of(Tables, Curve, Exp) ->
+    case maps:get(Curve, maps:get(levels, Tables), []) of
+        [] -> 1;
+        Thresholds -> length([T || T <- Thresholds, Exp >= T])
+    end.
+
+%% --- the files ---------------------------------------------------------------
+
+lines(Dir, File) ->
+    Path = filename:join(Dir, File),
+    case file:read_file(Path) of
+        {ok, Text} ->
+            [L || L0 <- binary:split(Text, [<<"\n">>, <<"\r\n">>], [global]),
+                  L <- [string:trim(L0)], L =/= <<>>, binary:first(L) =/= $#];
+        {error, Reason} ->
+            io:format("TABLE ~s unreadable: ~p~n", [File, Reason]),
+            []
+    end.
+
+rows(Dir, File, Read) ->
+    maps:from_list(lists:append([try [Read(binary:split(L, <<"|">>, [global]))]
+                                 catch _:_ -> io:format("TABLE ~s: a row that does not read~n", [File]), []
+                                 end || L <- lines(Dir, File)])).
+
+%% [id] sections of "name = value" fields.
+records(Dir, File) ->
+    {Done, Last} = lists:foldl(
+        fun(<<"[", _/binary>> = L, {Acc, Cur}) ->
+                Id = string:trim(binary:part(L, 1, byte_size(L) - 2)),
+                {push(Cur, Acc), {Id, #{}}};
+           (L, {Acc, {Id, Fields}}) ->
+                case binary:split(L, <<"=">>) of
+                    [K, V] -> {Acc, {Id, Fields#{string:trim(K) => string:trim(V)}}};
+                    _ -> {Acc, {Id, Fields}}
+                end;
+           (_, {Acc, none}) -> {Acc, none}
+        end, {[], none}, lines(Dir, File)),
+    lists:reverse(push(Last, Done)).
+
+push(none, Acc) -> Acc;
+push(R, Acc) -> [R | Acc].
+
+int(B) -> binary_to_integer(string:trim(B)).
+
+ints(B) -> [int(X) || X <- binary:split(B, <<",">>, [global]), X =/= <<>>, X =/= <<"-">>].
+
+%% --- the tables --------------------------------------------------------------
+
+%% sid|name|text|chapter|required level|limits "a#b#daily"|number|points|prizes|prizes|...
+%% A mission costs the stamina of its daily limit's table entry; the first
+%% prize list is money and experience as "type,sid,count".
+mission_row([Sid, Name, _Text, Chapter, Level, Limits | Rest]) ->
+    Points = case Rest of [_, P | _] -> P; _ -> <<"-">> end,
+    Prizes = case Rest of [_, _, A, B | _] -> [prize(A), prize(B)]; _ -> [] end,
+    Daily = case binary:split(Limits, <<"#">>, [global]) of [_, _, D | _] -> int(D); _ -> 0 end,
+    {int(Sid), #{sid => int(Sid), name => Name, chapter => int(Chapter), level => int(Level),
+                 daily => Daily, points => points(Points), prizes => Prizes}}.
+
+prize(B) ->
+    case ints(B) of [Type, Sid, Count | _] -> {Type, Sid, Count}; _ -> {0, 0, 0} end.
+
+%% "kind,a,b,c#kind,a,b,c": the road's points; "-" for none.
+points(<<"-">>) -> [];
+points(B) -> [list_to_tuple(ints(P)) || P <- binary:split(B, <<"#">>, [global]), P =/= <<>>].
+
+%% id|kind|cost type|cost|extra|further|plots|result|number: a road's sub-event.
+sub_event_row([Id, Kind, CostType, Cost | _]) ->
+    {int(Id), #{kind => int(Kind), cost_type => int(CostType), cost => int(Cost)}}.
+
+%% sid|name|text|kind|base times|number|mission ids|...: a chapter, keyed by
+%% its sid, with its kind and its missions in order.
+stage_row([Sid, _Name, _Text, Kind, _Times, _N, Missions | _]) ->
+    {int(Sid), #{kind => int(Kind), missions => ints(Missions)}}.
+
+%% id|name|shop|icon|goods type|item sid|count|cost type|number|unit price|buy limit|...
+goods_row([Id, Name, Shop, _Icon, Type, Sid, Count, CostType, _N, Price, Limit | _]) ->
+    {int(Id), #{id => int(Id), name => Name, shop => int(Shop), type => int(Type), sid => int(Sid),
+                count => int(Count), cost_type => int(CostType), price => int(Price), limit => int(Limit)}}.
+
+%% id|hunt level|gem tab VIP|gold cost per hunt level|gem cost|...
+%% ...|player level at which each card slot opens.
+hunt_row([Id, Level, _Vip, Costs, GemCost, _, _, Slots | _]) ->
+    Hashed = fun(B) -> [int(C) || C <- binary:split(B, <<"#">>, [global]), C =/= <<>>] end,
+    {int(Id), #{top_level => int(Level), costs => Hashed(Costs), gem_cost => int(GemCost), slots => Hashed(Slots)}}.
+
+%% id|per tab the number of goods on offer|per tab the prices of the day's
+%% renewals|per tab the renewal times|...: tab N is rotating shop N.
+shop_refresh_row([Id, Numbers, Prices | _]) ->
+    {int(Id), #{numbers => [int(N) || N <- binary:split(Numbers, <<"#">>, [global])],
+                prices => [ints(P) || P <- binary:split(Prices, <<"#">>, [global])]}}.
+
+level_curves(Dir) ->
+    maps:from_list([{int(Id), ints(maps:get(<<"exps">>, F, <<>>))} || {Id, F} <- records(Dir, "level_exp.rec")]).
+
+%% A card kind's fighting values at level 1 and what each level adds.
+card_records(Dir) ->
+    Get = fun(F, K) -> case maps:find(K, F) of {ok, V} -> int(V); error -> 0 end end,
+    maps:from_list(
+        [{int(Id), #{name => maps:get(<<"name">>, F, Id),
+                     hp => Get(F, <<"baseHp">>), attack => Get(F, <<"baseAttack">>),
+                     defence => Get(F, <<"baseDefence">>), agility => Get(F, <<"baseAgility">>),
+                     hp_growth => Get(F, <<"hpGrowth">>), attack_growth => Get(F, <<"attackGrowth">>),
+                     defence_growth => Get(F, <<"defenceGrowth">>)}}
+         || {Id, F} <- records(Dir, "card.rec")]).
+
+%% A piece of equipment's part (its equipment type).
+equip_records(Dir) ->
+    maps:from_list([{int(Id), int(maps:get(<<"equipType">>, F, <<"0">>))} || {Id, F} <- records(Dir, "equip.rec")]).
+
+%% A VIP level's gift: the record's id names it, its prizes are "type,sid,count#...".
+vip_records(Dir) ->
+    maps:from_list(
+        [{int(maps:get(<<"level">>, F)), #{id => int(Id), gift => [prize(P) || P <- binary:split(maps:get(<<"gift">>, F, <<>>), <<"#">>, [global]), P =/= <<>>]}}
+         || {Id, F} <- records(Dir, "vip.rec"), maps:is_key(<<"level">>, F)]).
