@@ -193,12 +193,12 @@ public class ServeRoleStateTests
 
             // The hunt at level 1 costs 2000 money; the second has 200 left.
             List<StarSoul> found = null;
-            ServeSession.Port<StarSoulObtainPort>().Access(1, delegate(List<StarSoul> souls, int a, int b) { found = souls; });
+            ServeSession.Port<StarSoulHuntPort>().Access(1, delegate(List<StarSoul> souls, int a, int b) { found = souls; });
             s.Pump(delegate { return found != null && s.Me.currency1 == 200; }, "the hunt and its money");
             Assert.AreEqual(1, found.Count);
             StringAssert.Contains("money=>200", Compact(server));
             StringAssert.Contains("uid=><<\"" + found[0].uid + "\">>", Compact(server));
-            Refused(server, s, delegate { ServeSession.Port<StarSoulObtainPort>().Access(1, null); },
+            Refused(server, s, delegate { ServeSession.Port<StarSoulHuntPort>().Access(1, null); },
                     "REFUSED star_soul_obtain money 1800 short");
 
             bool info = false;
