@@ -1250,13 +1250,15 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
 // The game server answers a returning member's player record with a value
 // the client cannot read: the failure goes up to the dispatcher, and the
 // player is told in words that the connection failed; the box's own button
-// leads back to the login, which signs the member in again.
+// leads back to the login, which signs the member in again (with the saved
+// token, so whether the login window shows on the way depends on how fast
+// the services answer) and meets the same record: the box comes again.
 TEST_F(GameRoad, AnUnreadablePlayerRecordIsToldInWordsAndItsButtonLeadsBackToTheLogin)
 {
     seedReturningMember("Ann");
     startServers("", "{rule, 'PlayerInfoCommand', [], {reply, [{'CommonReplyKey', 42}]}}.\n");
     writeRunBundle();
-    setenv("NUVRA_ROAD_END", "GameLoginWindow.settledInGame.1", 1);
+    setenv("NUVRA_ROAD_END", "SystemMessageWindow.settled.2", 1);
     // The box's one button, in the middle of its row.
     ASSERT_EQ(runPlayer("at mark SystemMessageWindow.settled.1 +20 begin touch 1 at 160,267\n"
                         "at mark SystemMessageWindow.settled.1 +21 end touch 1\n"),
@@ -1264,11 +1266,13 @@ TEST_F(GameRoad, AnUnreadablePlayerRecordIsToldInWordsAndItsButtonLeadsBackToThe
         << output;
     EXPECT_TRUE(said("probe: settled SystemMessageWindow.open.1 locked False open True")) << output;
     EXPECT_TRUE(said("probe: label Text \"The connection to the server was lost.")) << output;
-    EXPECT_TRUE(said("probe: quit at end GameLoginWindow.settledInGame.1")) << output;
+    EXPECT_TRUE(said("probe: quit at end SystemMessageWindow.settled.2")) << output;
     EXPECT_FALSE(said("probe: mark MainMenuWindow.open")) << output;
     EXPECT_FALSE(said(memberToken));
     const std::vector<std::string> commands = gameCommands();
-    ASSERT_GE(commands.size(), 3u);
-    EXPECT_EQ(std::vector<std::string>(commands.begin(), commands.begin() + 3),
-              (std::vector<std::string>{"login", "client_info", "player_info"}));
+    ASSERT_GE(commands.size(), 6u) << ::testing::PrintToString(commands);
+    const std::vector<std::string> signIn{"login", "client_info", "player_info"};
+    EXPECT_EQ(std::vector<std::string>(commands.begin(), commands.begin() + 3), signIn);
+    // The way back signed the member in once more.
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "login"), 2) << ::testing::PrintToString(commands);
 }
