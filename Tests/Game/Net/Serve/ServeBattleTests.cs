@@ -51,6 +51,9 @@ public class ServeBattleTests
         {
             s.LogIn("fighter");
             s.LoadPlayer();
+            // A report an earlier fight of this process left must not stand
+            // for this one.
+            BattleSceneController.report = null;
             ServeSession.Port<MissionProgressPort>().Access(1001, 1, 0, null);
             s.Pump(delegate { return BattleSceneController.report != null; }, "the battle's report");
             string line = server.WaitForLine("BATTLE mission 1001 seed ", 5000);
