@@ -210,6 +210,10 @@ namespace ContentLintDetail
     {
         name = name.substr(name.rfind('/') + 1);
         std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+        // A node named just "Mark" is a toggle's own tick, which is what the
+        // toggle shows; "NewMark" and the like are badges.
+        if (name == "mark")
+            return false;
         for (const char* word : { "count", "badge", "number", "num", "timer", "dot", "mark" })
         {
             if (name.find(word) != std::string::npos)
