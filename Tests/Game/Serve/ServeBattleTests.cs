@@ -11,7 +11,7 @@ using NUnit.Framework;
 [TestFixture]
 public class ServeBattleTests
 {
-    private static string Golden { get { return Path.Combine(ErlangServer.SourceDir, "Tests/Game/Net/Serve/Golden/battle-1003-seed-7.txt"); } }
+    private static string Golden { get { return Path.Combine(ErlangServer.SourceDir, "Tests/Game/Serve/Golden/battle-1003-seed-7.txt"); } }
 
     // The script's text of the battle of a new player against a mission's
     // opponent with a seed.
