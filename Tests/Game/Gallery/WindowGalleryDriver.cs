@@ -111,7 +111,7 @@ public class WindowGalleryDriver : MonoBehaviour
             shot.Apply();
             File.WriteAllBytes(Path.Combine(folder, type.Name + ".png"), shot.EncodeToPNG());
             bool drew = Place(sheet, sheetWidth, shot, n % Columns, rows - 1 - n / Columns);
-            UnityObjectDestroy(shot);
+            DestroyEngineObject(shot);
             listening = false;
             if (!drew) blank++;
             if (errors.Count > 0) erred++;
@@ -147,7 +147,7 @@ public class WindowGalleryDriver : MonoBehaviour
         return " (errors: " + string.Join(" | ", errors.ToArray()).Replace('\n', ' ') + ")";
     }
 
-    private static void UnityObjectDestroy(NuvraEngine.Object o) { NuvraEngine.Object.Destroy(o); }
+    private static void DestroyEngineObject(NuvraEngine.Object o) { NuvraEngine.Object.Destroy(o); }
 
     // Scales the shot into its tile of the sheet (nearest pixel); false when
     // the shot is one colour all over (nothing drawn).
