@@ -91,7 +91,7 @@ public class BattleScenarioDriver : ActivityPageDriver
         Check(c.ownTeam.lastCaption != null && battleWindow.caption == c.ownTeam.lastCaption, "the own leader's caption is shown");
         // The opening's first action has played: its strike has landed and
         // its card is home again; the frame of the opening.
-        foreach (object step in UntilInPlace(() => StrikesAtRest(c, 1) && BarsSettled(c), 5f)) yield return step;
+        foreach (object step in UntilInPlace(() => BattleBoardRest.StrikesAtRest(c, 1) && BattleBoardRest.BarsSettled(c), 5f)) yield return step;
         Application.CaptureScreenshot("battle-opening.png");
         yield return null;
         foreach (object step in UntilInPlace(() => c.turnIndex >= 2, 20f)) yield return step;
@@ -119,7 +119,7 @@ public class BattleScenarioDriver : ActivityPageDriver
             "the battle scene's unit look-up finds a view's unit through its card actor");
         BattleUnit e2mid = c.FindUnit(22);
         Debug.Log("battle scenario: e2 at the reserve's arrival " + (e2mid == null ? "none" : e2mid.currentHp + "/" + e2mid.maxHp));
-        foreach (object step in UntilInPlace(() => StrikesAtRest(c, 0) && BarsSettled(c), 5f)) yield return step;
+        foreach (object step in UntilInPlace(() => BattleBoardRest.StrikesAtRest(c, 0) && BattleBoardRest.BarsSettled(c), 5f)) yield return step;
         Application.CaptureScreenshot("battle-midturn.png");
         yield return null;
         // Each hit's relay, at the end of its trail, plays the award effect
@@ -298,32 +298,6 @@ public class BattleScenarioDriver : ActivityPageDriver
         p.Init(0);
         lines.Add("no pages hide it" + Is(p.transform.localScale == new Vector3(0.001f, 0.001f, 0.001f) && p.currentPage == 7));
         return lines;
-    }
-
-    // The bars ease toward their values: a frame is kept once every bar shows
-    // what it holds, so it is the same frame whatever the frame a hit came in.
-    // At least so many strikes ended, and every card at rest.
-    private static bool StrikesAtRest(BattleSceneController c, int least)
-    {
-        int done = 0;
-        foreach (BattleUnit u in c.units)
-        {
-            BattleCardActor a = BattleCardActor.Of(u);
-            if (a == null) continue;
-            if (!a.AtRest) return false;
-            done += a.strikesDone;
-        }
-        return done >= least;
-    }
-
-    private static bool BarsSettled(BattleSceneController c)
-    {
-        foreach (BattleUnit u in c.units)
-        {
-            HealthBar bar = u.view == null ? null : u.view.hpBar;
-            if (bar != null && bar.GetMax() != 0f && bar.shownValue != bar.Ratio()) return false;
-        }
-        return true;
     }
 
     // A model whose clips are made here, and the viewer's operations reached

@@ -28,7 +28,7 @@ public class ServedBattleDriver : ActivityPageDriver
         // The bars ease toward their values and the cards strike in turn: the
         // frame is kept in the second turn once every card is at rest and
         // every bar shows what it holds, whatever the frame a hit came in.
-        foreach (object step in UntilInPlace(() => c.turnIndex >= 2 && AtRest(c), 30f)) yield return step;
+        foreach (object step in UntilInPlace(() => c.turnIndex >= 2 && BattleBoardRest.StrikesAtRest(c, 0) && BattleBoardRest.BarsSettled(c), 30f)) yield return step;
         Check(c.turnIndex >= 2, "the turns play one after another");
         Application.CaptureScreenshot("servedbattle-turn2.png");
         yield return null;
@@ -38,17 +38,5 @@ public class ServedBattleDriver : ActivityPageDriver
         BattleUnit enemy = c.FindUnit(21);
         Check(report.battleKind == 1 && enemy != null && enemy.dead, "the report's win: the opponent has fallen");
         Finish();
-    }
-
-    private static bool AtRest(BattleSceneController c)
-    {
-        foreach (BattleUnit u in c.units)
-        {
-            BattleCardActor a = BattleCardActor.Of(u);
-            if (a != null && !a.AtRest) return false;
-            HealthBar bar = u.view == null ? null : u.view.hpBar;
-            if (bar != null && bar.GetMax() != 0f && bar.shownValue != bar.Ratio()) return false;
-        }
-        return true;
     }
 }

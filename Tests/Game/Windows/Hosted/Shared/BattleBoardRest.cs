@@ -1,0 +1,32 @@
+// Whether the battle board has come to rest, for the drivers that keep a
+// frame of it: the bars ease toward their values and the cards strike in
+// turn, so a frame is kept once every card is at rest and every bar shows
+// what it holds, the same frame whatever the frame a hit came in.
+using NuvraEngine;
+
+public static class BattleBoardRest
+{
+    // At least so many strikes ended, and every card at rest.
+    public static bool StrikesAtRest(BattleSceneController c, int least)
+    {
+        int done = 0;
+        foreach (BattleUnit u in c.units)
+        {
+            BattleCardActor a = BattleCardActor.Of(u);
+            if (a == null) continue;
+            if (!a.AtRest) return false;
+            done += a.strikesDone;
+        }
+        return done >= least;
+    }
+
+    public static bool BarsSettled(BattleSceneController c)
+    {
+        foreach (BattleUnit u in c.units)
+        {
+            HealthBar bar = u.view == null ? null : u.view.hpBar;
+            if (bar != null && bar.GetMax() != 0f && bar.shownValue != bar.Ratio()) return false;
+        }
+        return true;
+    }
+}
