@@ -18,6 +18,11 @@
 %%   {request, CommandRole, [Term]}           expect_exact with the command's
 %%                                            keys from request_keys()
 %%   {reply, [{KeyRole, Term}]}               reply to the last expected request
+%%   {expect_signal, CommandRole}             the next client frame must be this
+%%                                            command; it gets no reply and the
+%%                                            request before it stays the one a
+%%                                            reply answers (a client's sign that
+%%                                            it has seen what it waits for)
 %%   {reply_plain, [{KeyRole, Term}]}         the same with flag 01
 %%   {push, CommandRole, [{KeyRole, Term}]}
 %%   {delay, Ms} | close | expect_closed
@@ -429,6 +434,12 @@ do({expect, CmdRole, Expected}, St = #{lit := L}) ->
     {<<>>, Serial} = lists:last(Pairs),
     [check_pair(L, Pairs, K, V) || {K, V} <- Expected],
     St2#{serial => Serial};
+do({expect_signal, CmdRole}, St) ->
+    St2 = do({expect, CmdRole, []}, St),
+    case maps:find(serial, St) of
+        {ok, Serial} -> St2#{serial => Serial};
+        error -> maps:remove(serial, St2)
+    end;
 do({request, CmdRole, Values}, St) -> do({expect_exact, CmdRole, request_pairs(CmdRole, Values)}, St);
 do({expect_exact, CmdRole, Expected}, St = #{lit := L}) ->
     {Cmd, Pairs, St2} = recv_request(St),

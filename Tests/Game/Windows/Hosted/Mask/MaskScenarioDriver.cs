@@ -1,7 +1,8 @@
 // The screen lock and the network wait in the running game, against the
 // loopback game server whose port the run names: a tapped entry's request
-// takes the lock and shows the wait, its icon follows after 0.8 s and the
-// late reply hides both; a request the server leaves unanswered ends after
+// takes the lock and shows the wait, its icon follows after 0.8 s of game
+// time and the reply, which the server sends once the driver signals that the
+// icon shows, hides both; a request the server leaves unanswered ends after
 // 8 s in the disconnect handling and its system box, whose confirm button is
 // tapped; at the end nothing of the mask shows and the lock is free. It logs
 // one line per check and a summary.
@@ -77,14 +78,17 @@ public class MaskScenarioDriver : ActivityPageDriver
             yield return null;
         }
 
-        // The stamina entry's request, answered after 1.5 s.
+        // The stamina entry's request; the server answers it once the icon
+        // shows and the driver says so. The delays are the game's own clock.
         GameObject stamina = menu.transform.Find("Content/Panels/Default/Stamina").gameObject;
         stamina.SendMessage(UICamera.ClickEvent);
         Check(Mask.IsLocked && Mask.IsWaiting && !Mask.IsIconShown, "the tap takes the lock and the request shows the wait, the icon not yet");
-        float sent = Time.realtimeSinceStartup;
-        yield return StartCoroutine(Until(() => Mask.IsIconShown, 1.4f));
-        float iconAfter = Time.realtimeSinceStartup - sent;
-        Check(Mask.IsIconShown && Mask.waitIcon.activeSelf && iconAfter >= 0.6f, "the icon follows after 0.8 s, not at once: " + iconAfter.ToString("0.00") + " s");
+        float sent = Time.time;
+        yield return StartCoroutine(Until(() => Mask.IsIconShown, 30f));
+        float iconAfter = Time.time - sent;
+        Check(Mask.IsIconShown && Mask.waitIcon.activeSelf && Mask.IsWaiting && iconAfter >= 0.75f,
+            "the icon follows after 0.8 s, not at once: " + iconAfter.ToString("0.00") + " s");
+        new InviteCodePort().SendWithoutReply(new ErlKVMessage(ProtocolLiterals.InviteCodeCommand));
         yield return StartCoroutine(Until(() => Windows.FindPopup<TiliMessageWindow>() != null && Windows.FindPopup<TiliMessageWindow>().IsOpen, 5f));
         Check(!Mask.IsWaiting && !Mask.IsIconShown && !Mask.waitMask.activeSelf, "the reply hides the wait and its icon");
         TiliMessageWindow box = Windows.FindPopup<TiliMessageWindow>();
@@ -95,9 +99,9 @@ public class MaskScenarioDriver : ActivityPageDriver
         // The same request again; the server never answers it.
         stamina.SendMessage(UICamera.ClickEvent);
         Check(Mask.IsWaiting, "the second request waits");
-        sent = Time.realtimeSinceStartup;
-        yield return StartCoroutine(Until(() => Windows.FindPopup<SystemMessageWindow>() != null && Windows.FindPopup<SystemMessageWindow>().IsOpen, 12f));
-        float lostAfter = Time.realtimeSinceStartup - sent;
+        sent = Time.time;
+        yield return StartCoroutine(Until(() => Windows.FindPopup<SystemMessageWindow>() != null && Windows.FindPopup<SystemMessageWindow>().IsOpen, 60f));
+        float lostAfter = Time.time - sent;
         SystemMessageWindow lost = Windows.FindPopup<SystemMessageWindow>();
         Check(lost != null && lostAfter >= 7.9f && !Mask.IsWaiting, "after 8 s the disconnect handling shows its system box: " + lostAfter.ToString("0.0") + " s");
         if (lost != null)

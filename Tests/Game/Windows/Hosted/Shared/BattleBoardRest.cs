@@ -6,7 +6,8 @@ using NuvraEngine;
 
 public static class BattleBoardRest
 {
-    // At least so many strikes ended, and every card at rest.
+    // At least so many strikes ended, and every card at rest: no strike
+    // under way and no hit's shake (with its tint) still playing.
     public static bool StrikesAtRest(BattleSceneController c, int least)
     {
         int done = 0;
@@ -15,6 +16,7 @@ public static class BattleBoardRest
             BattleCardActor a = BattleCardActor.Of(u);
             if (a == null) continue;
             if (!a.AtRest) return false;
+            if (u.view != null && MotionTween.CountTweens(u.view.gameObject, "jitter") != 0) return false;
             done += a.strikesDone;
         }
         return done >= least;
