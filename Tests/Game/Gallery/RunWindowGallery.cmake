@@ -1,8 +1,9 @@
 # The window gallery: runs the player headless on the game's content with
 # the gallery driver beside the controller, copies its pictures (one PNG a
 # window and the contact sheet) into OUT and fails on a window that did not
-# open; the windows that drew nothing or logged an error (those that need a
-# fixture's data to show anything) are named in its output.
+# open or that logged an error while it was shown; the windows that drew
+# nothing (those that need a fixture's data to show anything) are named in
+# its output.
 #   cmake -DPLAYER=<player> -DDATABUILD=<databuild> -DBUNDLE=<bundle> -DCONTENT=<Content>
 #         -DART=<art folder> -DWORK=<scratch> -DDRIVER=<driver dll> [-DOUT=<folder>] -P RunWindowGallery.cmake
 set(TAG gallery)
@@ -25,5 +26,8 @@ if(NOT status EQUAL 0)
 endif()
 if(NOT log MATCHES "${TAG}: ([0-9]+) windows, [0-9]+ drawn, 0 did not open, ")
   message(FATAL_ERROR "a window of the gallery did not open or the gallery did not finish (the pictures are in ${OUT})")
+endif()
+if(NOT log MATCHES "${TAG}: [0-9]+ windows, [^\n]*, 0 logged errors")
+  message(FATAL_ERROR "a window of the gallery logged an error while it was shown (named above with its errors; the pictures are in ${OUT})")
 endif()
 message("the gallery's pictures and contact sheet are in ${OUT}")
