@@ -275,7 +275,7 @@ request_keys() ->
       'BeastSummonCommand' => ['SummonKey'], 'BeastSummonCountCommand' => ['IdKey'],
       'CardTrainingTimeCommand' => ['TrainingKeyA', 'TrainingKeyB', 'TrainingModeKey', 'TrainingSlotKey'],
       'UsePropCommand' => ['IdKey', 'CountKey'],
-      'StarSoulObtainCommand1' => ['ArgumentKey'], 'StarSoulObtainCommand2' => ['ArgumentKey'],
+      'StarSoulObtainCommand1' => ['KindKey'], 'StarSoulObtainCommand2' => ['KindKey'],
       'StarSoulCollectCommand1' => ['StarSoulSelectionKey'], 'TaskClaimCommand' => ['IdKey'],
       'SweepStartCommand' => ['SweepMissionKey', 'SweepValueBKey', 'SweepValueDKey', 'SweepRepeatsKey', 'SweepValueEKey'],
       'SweepControlCommand' => ['SweepControlKey'],
