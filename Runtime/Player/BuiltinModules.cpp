@@ -6,6 +6,7 @@
 #include "Runtime/Navigation/NavigationModule.h"
 #include "Runtime/Particles/ParticlesModule.h"
 #include "Runtime/Physics/PhysicsModule.h"
+#include "Runtime/Physics/Rendering/ClothRenderingModule.h"
 #include "Runtime/Physics2D/Physics2DModule.h"
 #include "Runtime/Terrain/TerrainModule.h"
 #include "Runtime/UI/CanvasModule.h"
@@ -17,6 +18,7 @@ void RegisterBuiltinModules()
     RegisterNavigationModule();
     RegisterAnimationModule();
     RegisterPhysicsModule();
+    RegisterClothRenderingModule();
     RegisterTerrainModule();
     RegisterPhysics2DModule();
     RegisterAudioModule();

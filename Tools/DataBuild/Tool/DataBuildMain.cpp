@@ -40,6 +40,7 @@
 #include "Runtime/Mono/MonoRuntimeModule.h"
 #include "Runtime/Audio/AudioModule.h"
 #include "Runtime/Physics/PhysicsModule.h"
+#include "Runtime/Physics/Rendering/ClothRenderingModule.h"
 #include "Runtime/Physics2D/Physics2DModule.h"
 #include "Runtime/UI/CanvasModule.h"
 #include "Runtime/Navigation/NavigationModule.h"
@@ -100,6 +101,7 @@ int main(int argc, char** argv)
     RegisterTextModule();
     // Colliders, bodies and the physics settings, so descriptions can hold them.
     RegisterPhysicsModule();
+    RegisterClothRenderingModule();
     RegisterPhysics2DModule();
     RegisterAudioModule();
     RegisterNavigationModule();
