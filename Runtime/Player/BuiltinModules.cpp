@@ -3,6 +3,7 @@
 #include "Runtime/Animation/AnimationModule.h"
 #include "Runtime/Audio/AudioModule.h"
 #include "Runtime/Core/Objects/ModuleTable.h"
+#include "Runtime/Misc/MiscModule.h"
 #include "Runtime/Navigation/NavigationModule.h"
 #include "Runtime/Particles/ParticlesModule.h"
 #include "Runtime/Physics/PhysicsModule.h"
@@ -10,6 +11,7 @@
 #include "Runtime/Physics2D/Physics2DModule.h"
 #include "Runtime/Terrain/TerrainModule.h"
 #include "Runtime/UI/CanvasModule.h"
+#include "Runtime/Video/VideoModule.h"
 
 void RegisterBuiltinModules()
 {
@@ -22,7 +24,9 @@ void RegisterBuiltinModules()
     RegisterTerrainModule();
     RegisterPhysics2DModule();
     RegisterAudioModule();
+    RegisterVideoModule();
     RegisterCanvasModule();
     RegisterParticlesModule();
+    RegisterMiscModule();
     MarkBuiltinModulesRegistered();
 }

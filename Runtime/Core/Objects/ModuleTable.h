@@ -27,7 +27,7 @@ struct ModuleEntry
 
 // Room for every engine module with a spare few: a full table stops the
 // process.
-enum { kMaxModuleEntries = 16 };
+enum { kMaxModuleEntries = 24 };
 
 struct ModuleTable
 {

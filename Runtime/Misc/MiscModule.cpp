@@ -1,0 +1,22 @@
+#include "Runtime/Misc/MiscModule.h"
+
+#include "Runtime/Core/Objects/ModuleTable.h"
+#include "Runtime/Misc/AssetBundle.h"
+
+namespace
+{
+bool g_Registered = false;
+
+void RecordMiscModuleClasses(void*)
+{
+    RecordClassCallbacks_AssetBundle();
+}
+}
+
+void RegisterMiscModule()
+{
+    if (g_Registered)
+        return;
+    g_Registered = true;
+    RegisterModuleCallbacks(ModuleEntry{&RecordMiscModuleClasses, nullptr});
+}

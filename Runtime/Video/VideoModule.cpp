@@ -1,0 +1,23 @@
+#include "Runtime/Video/VideoModule.h"
+
+#include "Runtime/Core/Objects/ModuleTable.h"
+
+void RecordClassCallbacks_WebCamTexture();
+
+namespace
+{
+bool g_Registered = false;
+
+void RecordVideoModuleClasses(void*)
+{
+    RecordClassCallbacks_WebCamTexture();
+}
+}
+
+void RegisterVideoModule()
+{
+    if (g_Registered)
+        return;
+    g_Registered = true;
+    RegisterModuleCallbacks(ModuleEntry{&RecordVideoModuleClasses, nullptr});
+}
