@@ -3,7 +3,9 @@
 // number, as the main menu's notices button opens it, lists the secondary
 // notices by name; a tap on an item opens its detail and closes the other
 // one's; the detail's entry of the growth fund notice shows its page, which
-// asks for the fund's options. It logs one line per check and a summary.
+// asks for the fund's options; the countdown event's entry opens its
+// countdown window, whose close comes back. It logs one line per check and
+// a summary.
 using System;
 using System.Collections;
 using System.Collections.Generic;
@@ -77,6 +79,36 @@ public class NoticeListViewScenarioDriver : ActivityPageDriver
         host.CloseWindow();
         yield return StartCoroutine(Until(() => windows.FindWindow<NoticeWindow>() == null && Free(), 5f));
         Check(entry == null || entry.timer == null, "the page's timer stops with its window");
+        yield return new WaitForSeconds(0.5f);
+
+        // The countdown event's entry opens the countdown window over the
+        // notice window, running toward the end; its close comes back.
+        windows.OpenWindow<NoticeWindow>();
+        yield return StartCoroutine(Until(() => Shown(windows.FindWindow<NoticeWindow>())
+            && windows.FindWindow<NoticeWindow>().page != null && Free(), 5f));
+        host = windows.FindWindow<NoticeWindow>();
+        view = host == null || host.page == null ? null : host.page.GetComponent<NoticeListView>();
+        yield return StartCoroutine(Until(() => NoticeItem(view, 104) != null, 3f));
+        NoticeItemButton countdown = NoticeItem(view, 104);
+        Check(countdown != null && countdown.nameLabel.text == "Countdown event", "the first tab lists the countdown event");
+        if (countdown == null) { Finish(); yield break; }
+        Tap(countdown);
+        yield return StartCoroutine(Until(() => countdown.IsDetailShown && Free(), 3f));
+        Tap(countdown.enterButton);
+        yield return StartCoroutine(Until(() => Shown(windows.FindWindow<NoticeVipCountdownWindow>()) && Free(), 5f));
+        NoticeVipCountdownWindow timed = windows.FindWindow<NoticeVipCountdownWindow>();
+        yield return StartCoroutine(Until(() => timed != null && timed.countdownLabel.text != "", 3f));
+        Check(Shown(timed) && timed.countdownLabel.text.StartsWith("Ends in") && !timed.actionButton.disabled && timed.timer != null,
+            "its entry opens the countdown window, counting down to the end with its action open: "
+            + (timed == null ? "none" : timed.countdownLabel.text));
+        if (timed == null) { Finish(); yield break; }
+        Tap(timed.transform.Find("Content/close"));
+        yield return StartCoroutine(Until(() => windows.FindWindow<NoticeVipCountdownWindow>() == null
+            && Shown(windows.FindWindow<NoticeWindow>()) && Free(), 5f));
+        Check(windows.FindWindow<NoticeVipCountdownWindow>() == null && Shown(windows.FindWindow<NoticeWindow>()) && Free(),
+            "the countdown window's close leads back to the notice window");
+        windows.FindWindow<NoticeWindow>().CloseWindow();
+        yield return StartCoroutine(Until(() => windows.FindWindow<NoticeWindow>() == null && Free(), 5f));
         Finish();
     }
 }
