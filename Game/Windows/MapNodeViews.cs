@@ -182,7 +182,7 @@ public static class NamePlatePlacement
     public const float LadderPlateRise = 150f;
 
     // The screen's height in pixels.
-    public static Func<float> screenHeight = delegate { return SplashLayout.screenSize().y; };
+    public static float ScreenHeight() { return Screen.height; }
 
     public static float Rise(float basePixels, float screenHeight)
     {
@@ -367,7 +367,7 @@ public static class PlateLoader
         MissionMap map = MissionMap.instance;
         Camera ui = WindowManager.get_Instance().uiCamera;
         if (map == null || map.mapCamera == null || ui == null) return;
-        plate.transform.position = NamePlatePlacement.PlatePosition(walker.Position, rise, NamePlatePlacement.screenHeight(),
+        plate.transform.position = NamePlatePlacement.PlatePosition(walker.Position, rise, NamePlatePlacement.ScreenHeight(),
             map.mapCamera.WorldToScreenPoint, ui.ScreenToWorldPoint);
     }
 }

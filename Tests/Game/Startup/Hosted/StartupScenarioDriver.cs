@@ -9,7 +9,8 @@
 // it 3000 ms after its last use, on the time kit's clock; and a scene
 // load hands the loading window a rising bar and plays the scene's music;
 // the start scene loads again without starting the game twice, the
-// mission road loads, and a supersampled screenshot is written.
+// mission road loads, and a supersampled screenshot is written; the scene
+// effect components work on the engine's objects.
 // It logs one line per check and a summary.
 using System;
 using System.Collections;
@@ -271,8 +272,75 @@ public class StartupScenarioDriver : MonoBehaviour
             "a supersampled screenshot of factor 2 is twice the screen: " + shotWidth + "x" + shotHeight + " of " +
             Screen.width + "x" + Screen.height);
 
+        yield return StartCoroutine(SceneEffects());
+
         Debug.Log("startup: " + checks + " checks, " + failures + " failed");
         Application.Quit();
+    }
+
+    // The scene effect components on the engine's own objects: the splash
+    // layout fits a 640 x 960 picture to this screen, the bobber moves every
+    // second marker, and the afterimage trail fans out toolkit images of the
+    // model's material beside it and takes them away again.
+    private IEnumerator SceneEffects()
+    {
+        GameObject splash = new GameObject("splash");
+        SplashLayout layout = splash.AddComponent<SplashLayout>();
+        layout.caption = splash.AddComponent<GUIText>();
+        GameObject art = new GameObject("splash picture");
+        layout.picture = art.AddComponent<GUITexture>();
+        layout.Layout();
+        float w = Screen.width, h = Screen.height;
+        float f = w / h > 0.67f ? h / 960f : w / 640f;
+        Vector2 offset = layout.caption.pixelOffset;
+        Rect inset = layout.picture.pixelInset;
+        Check(Mathf.Abs(offset.x - w * 0.5f) < 0.01f && Mathf.Abs(offset.y - (h * 0.5f - 0.4f * 960f * f)) < 0.01f
+            && Mathf.Abs(inset.width - 640f * f) < 0.01f && Mathf.Abs(inset.height - 960f * f) < 0.01f
+            && Mathf.Abs(inset.x - (w - 640f * f) * 0.5f) < 0.01f && Mathf.Abs(inset.y - (h - 960f * f) * 0.5f) < 0.01f,
+            "the splash fits 640 x 960 to the " + w + " x " + h + " screen: caption at " + offset + ", picture " + inset);
+        Destroy(splash);
+        Destroy(art);
+
+        GameObject bobber = new GameObject("bobber");
+        MarkerBobber bob = bobber.AddComponent<MarkerBobber>();
+        bob.markers = new Component[3];
+        for (int i = 0; i < 3; i++) bob.markers[i] = new GameObject("marker " + i).transform;
+        bob.BobWorld();
+        bob.BobLocal();
+        Check(bob.markers[0].transform.position == Vector3.zero && bob.markers[1].transform.position == Vector3.zero
+            && bob.markers[2].transform.localPosition == Vector3.zero && bob.tick == 2,
+            "the bobber moves markers 0 and 2 down, then up, and leaves marker 1");
+        bob.BobWorld();
+        Check(bob.markers[2].transform.position == new Vector3(0, -10, 0) && bob.markers[1].transform.position == Vector3.zero,
+            "an even tick moves them down by 10");
+        foreach (Component m in bob.markers) Destroy(m.gameObject);
+        Destroy(bobber);
+
+        GameObject holder = new GameObject("trail holder");
+        GameObject model = GameObject.CreatePrimitive(PrimitiveType.Cube);
+        model.transform.parent = holder.transform;
+        model.transform.localPosition = new Vector3(1, 2, 3);
+        model.layer = 5;
+        AfterimageTrail trail = model.AddComponent<AfterimageTrail>();
+        trail.Build(3);
+        bool made = trail.images.Length == 3 && holder.transform.childCount == 4;
+        float[] grey = { 10f / 3, 3f, 8f / 3 };
+        for (int i = 0; made && i < 3; i++)
+        {
+            UITextureImage image = trail.images[i];
+            made = image != null && image.transform.parent == holder.transform && image.gameObject.layer == 5
+                && image.width == 168 && image.height == 168 && image.depth == i - 1
+                && Mathf.Abs(image.color.r - grey[i]) < 1e-5f && Mathf.Abs(image.color.a - 1.2f * grey[i]) < 1e-5f
+                && image.transform.localPosition == new Vector3(1, 2, 3)
+                && image.material != null && image.material != trail.source.sharedMaterial;
+        }
+        Check(made, "the trail makes three images of copies of the model's material beside it, fading and deepening in turn");
+        UITextureImage[] images = trail.images;
+        trail.Clear();
+        yield return null;
+        Check(images[0] == null && images[2] == null && model.GetComponent<AfterimageTrail>() == null,
+            "clearing the trail takes its images and itself away");
+        Destroy(holder);
     }
 
     private static void DestroyShown(GameObject o)
