@@ -1,6 +1,7 @@
-# Checks that every #include of the tree, quoted or in angle brackets, points
-# down the layers that Layers.txt states, and names each file and include
-# that runs up or sideways.
+# Checks that every #include of the tree, quoted or in angle brackets, and
+# every recording of a class's callbacks point down the layers that
+# Layers.txt states, and names each file and include or class that runs up
+# or sideways.
 #
 #   cmake [-DSOURCE_DIR=<tree>] [-DTABLE=<table>] -P Tools/CheckLayers.cmake
 #
@@ -143,8 +144,63 @@ foreach(source IN LISTS sources)
   endforeach()
 endforeach()
 
+# The symbol level: a class's callbacks are recorded by a module of its own
+# row or of a row above it. A file that calls RecordClassCallbacks_<Class>()
+# or lists NUVRA_CORE_CLASS(<Class>) names that class; the class lives in the
+# file that holds NUVRA_IMPLEMENT_OBJECT_CLASS(<Class>).
+foreach(source IN LISTS sources)
+  file(STRINGS "${SOURCE_DIR}/${source}" implement_lines REGEX "NUVRA_IMPLEMENT_OBJECT_CLASS\\([A-Za-z0-9_]+\\)")
+  foreach(implement_line IN LISTS implement_lines)
+    # A test's stand-in of a class keeps the engine's own as the class.
+    if(implement_line MATCHES "NUVRA_IMPLEMENT_OBJECT_CLASS\\(([A-Za-z0-9_]+)\\)")
+      if(NOT DEFINED "CLASS_FILE_${CMAKE_MATCH_1}")
+        set("CLASS_FILE_${CMAKE_MATCH_1}" "${source}")
+      endif()
+    endif()
+  endforeach()
+endforeach()
+set(records 0)
+foreach(source IN LISTS sources)
+  layers_row_of("${source}" source_row)
+  if(source_row STREQUAL "")
+    continue()
+  endif()
+  set(source_layer "${LAYER_${source_row}}")
+  file(STRINGS "${SOURCE_DIR}/${source}" record_lines
+    REGEX "^[ \t]*(RecordClassCallbacks_[A-Za-z0-9_]+\\(\\)[ \t]*;|NUVRA_CORE_CLASS\\([A-Za-z0-9_]+\\))")
+  foreach(record_line IN LISTS record_lines)
+    if(record_line MATCHES "RecordClassCallbacks_([A-Za-z0-9_]+)\\(\\)")
+      set(class "${CMAKE_MATCH_1}")
+    elseif(record_line MATCHES "NUVRA_CORE_CLASS\\(([A-Za-z0-9_]+)\\)")
+      set(class "${CMAKE_MATCH_1}")
+    else()
+      continue()
+    endif()
+    if(NOT DEFINED "CLASS_FILE_${class}")
+      continue()
+    endif()
+    math(EXPR records "${records} + 1")
+    layers_row_of("${CLASS_FILE_${class}}" class_row)
+    if(class_row STREQUAL source_row OR class_row STREQUAL "")
+      continue()
+    endif()
+    set(class_layer "${LAYER_${class_row}}")
+    if(class_layer LESS source_layer)
+      continue()
+    endif()
+    if(class_layer EQUAL source_layer)
+      set(direction "sideways")
+    else()
+      set(direction "up")
+    endif()
+    message("${source}: records the class ${class} of ${CLASS_FILE_${class}}: runs ${direction} from ${source_row} "
+            "(layer ${source_layer}) to ${class_row} (layer ${class_layer})")
+    math(EXPR faults "${faults} + 1")
+  endforeach()
+endforeach()
+
 list(LENGTH sources file_count)
 if(faults GREATER 0)
   message(FATAL_ERROR "Layers: ${faults} fault(s) against the table in ${file_count} files")
 endif()
-message(STATUS "Layers: ${checked} includes of ${file_count} files point down the table")
+message(STATUS "Layers: ${checked} includes and ${records} class records of ${file_count} files point down the table")
