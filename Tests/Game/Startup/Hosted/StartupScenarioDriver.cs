@@ -10,7 +10,8 @@
 // load hands the loading window a rising bar and plays the scene's music;
 // the start scene loads again without starting the game twice, the
 // mission road loads, and a supersampled screenshot is written; the scene
-// effect components work on the engine's objects.
+// effect components work on the engine's objects, and a map walker's name
+// plate floats above it in the plate layer.
 // It logs one line per check and a summary.
 using System;
 using System.Collections;
@@ -273,6 +274,7 @@ public class StartupScenarioDriver : MonoBehaviour
             Screen.width + "x" + Screen.height);
 
         yield return StartCoroutine(SceneEffects());
+        yield return StartCoroutine(NamePlates());
 
         Debug.Log("startup: " + checks + " checks, " + failures + " failed");
         Application.Quit();
@@ -341,6 +343,50 @@ public class StartupScenarioDriver : MonoBehaviour
         Check(images[0] == null && images[2] == null && model.GetComponent<AfterimageTrail>() == null,
             "clearing the trail takes its images and itself away");
         Destroy(holder);
+    }
+
+    // A map walker that stands for another player gets its name plate from
+    // the plate prefab in the window root's plate layer, floating 110 pixels
+    // of a 960-pixel-high screen above it; the plate goes with its walker.
+    private IEnumerator NamePlates()
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        Check(windows.plateLayer != null && windows.plateLayer.transform.parent == windows.windowRoot.transform,
+            "the window root holds the plate layer");
+        if (windows.plateLayer == null) yield break;
+        GameObject lens = new GameObject("map camera");
+        Camera mapCamera = lens.AddComponent<Camera>();
+        mapCamera.enabled = false;
+        lens.transform.position = new Vector3(0, 0, -10);
+        GameObject mapObject = new GameObject("map");
+        MissionMap map = mapObject.AddComponent<MissionMap>();
+        map.mapCamera = mapCamera;
+        MissionMap.instance = map;
+        GameObject walkerObject = new GameObject("walker");
+        walkerObject.transform.position = new Vector3(1, -2, 0);
+        MapWalker walker = walkerObject.AddComponent<MapWalker>();
+        walker.player = new Player { uid = "other", name = "Ann", vipLevel = 2 };
+        for (int f = 0; f < 10 && (walker.playerPlate == null || walker.playerPlate.transform.position == Vector3.zero); f++)
+            yield return null;
+        PlayerNamePlate plate = walker.playerPlate;
+        Check(plate != null && plate.transform.parent == windows.plateLayer.transform && plate.label != null && plate.label.text.EndsWith("Ann")
+            && plate.label.text != "Ann", "the walker's plate is made in the plate layer and shows the player's name after a VIP prefix: "
+            + (plate == null || plate.label == null ? "none" : plate.label.text));
+        if (plate != null && windows.uiCamera != null)
+        {
+            Vector3 screen = mapCamera.WorldToScreenPoint(walkerObject.transform.position);
+            screen.y += 110f * Screen.height / 960f;
+            Vector3 expected = windows.uiCamera.ScreenToWorldPoint(screen);
+            expected.z = 0;
+            Check(Vector3.Distance(plate.transform.position, expected) < 1e-4f,
+                "the plate floats above its walker: " + plate.transform.position + " for " + expected);
+        }
+        Destroy(walkerObject);
+        for (int f = 0; f < 10 && plate != null; f++) yield return null;
+        Check(plate == null, "the plate goes with its walker");
+        MissionMap.instance = null;
+        Destroy(mapObject);
+        Destroy(lens);
     }
 
     private static void DestroyShown(GameObject o)
