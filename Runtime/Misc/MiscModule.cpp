@@ -15,8 +15,5 @@ void RecordMiscModuleClasses(void*)
 
 void RegisterMiscModule()
 {
-    if (g_Registered)
-        return;
-    g_Registered = true;
-    RegisterModuleCallbacks(ModuleEntry{&RecordMiscModuleClasses, nullptr});
+    RegisterModuleClassesOnce(g_Registered, &RecordMiscModuleClasses);
 }

@@ -16,8 +16,5 @@ void RecordVideoModuleClasses(void*)
 
 void RegisterVideoModule()
 {
-    if (g_Registered)
-        return;
-    g_Registered = true;
-    RegisterModuleCallbacks(ModuleEntry{&RecordVideoModuleClasses, nullptr});
+    RegisterModuleClassesOnce(g_Registered, &RecordVideoModuleClasses);
 }

@@ -50,6 +50,16 @@ inline void RegisterModuleCallbacks(const ModuleEntry& entry)
     g_ModuleTable.entries[g_ModuleTable.count++] = entry;
 }
 
+// Appends a module whose only step records its classes, once: entered is
+// the module's own flag, set here.
+inline void RegisterModuleClassesOnce(bool& entered, void (*recordClasses)(void* context))
+{
+    if (entered)
+        return;
+    entered = true;
+    RegisterModuleCallbacks(ModuleEntry{recordClasses, nullptr});
+}
+
 inline bool AreBuiltinModulesRegistered() { return g_ModuleTable.builtinsRegistered; }
 inline void MarkBuiltinModulesRegistered() { g_ModuleTable.builtinsRegistered = true; }
 

@@ -187,10 +187,7 @@ void RegisterLoadingModule()
 
 void RegisterLoadingClasses()
 {
-    if (LoadingModuleDetail::g_ClassesEntered)
-        return;
-    LoadingModuleDetail::g_ClassesEntered = true;
-    RegisterModuleCallbacks(ModuleEntry{&LoadingModuleDetail::RecordLoadingModuleClasses, nullptr});
+    RegisterModuleClassesOnce(LoadingModuleDetail::g_ClassesEntered, &LoadingModuleDetail::RecordLoadingModuleClasses);
 }
 
 void UnregisterLoadingModule()

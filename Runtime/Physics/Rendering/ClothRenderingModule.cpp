@@ -16,8 +16,5 @@ void RecordClothRenderingModuleClasses(void*)
 
 void RegisterClothRenderingModule()
 {
-    if (g_Registered)
-        return;
-    g_Registered = true;
-    RegisterModuleCallbacks(ModuleEntry{&RecordClothRenderingModuleClasses, nullptr});
+    RegisterModuleClassesOnce(g_Registered, &RecordClothRenderingModuleClasses);
 }
