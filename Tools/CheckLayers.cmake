@@ -1,6 +1,7 @@
-# Checks that every #include of the tree, quoted or in angle brackets, points
-# down the layers that Layers.txt states, and names each file and include
-# that runs up or sideways.
+# Checks that every #include of the tree, quoted or in angle brackets, and
+# every recording of a class's callbacks point down the layers that
+# Layers.txt states, and names each file and include or class that runs up
+# or sideways.
 #
 #   cmake [-DSOURCE_DIR=<tree>] [-DTABLE=<table>] -P Tools/CheckLayers.cmake
 #
@@ -55,6 +56,23 @@ function(layers_row_of path out)
   set(${out} "" PARENT_SCOPE)
 endfunction()
 
+# Names what runs from one row to another of the same or a higher layer
+# (up or sideways) and counts it as a fault; a reference down passes.
+set(faults 0)
+macro(layers_report what from_row to_row)
+  set(from_layer "${LAYER_${from_row}}")
+  set(to_layer "${LAYER_${to_row}}")
+  if(NOT to_layer LESS from_layer)
+    if(to_layer EQUAL from_layer)
+      set(direction "sideways")
+    else()
+      set(direction "up")
+    endif()
+    message("${what}: runs ${direction} from ${from_row} (layer ${from_layer}) to ${to_row} (layer ${to_layer})")
+    math(EXPR faults "${faults} + 1")
+  endif()
+endmacro()
+
 set(patterns *.h *.hpp *.inc *.ipp *.c *.cc *.cpp *.cxx *.mm)
 file(GLOB top_entries LIST_DIRECTORIES true RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*")
 set(sources "")
@@ -81,7 +99,6 @@ foreach(entry IN LISTS top_entries)
 endforeach()
 list(SORT sources)
 
-set(faults 0)
 set(checked 0)
 foreach(source IN LISTS sources)
   layers_row_of("${source}" source_row)
@@ -90,7 +107,6 @@ foreach(source IN LISTS sources)
     math(EXPR faults "${faults} + 1")
     continue()
   endif()
-  set(source_layer "${LAYER_${source_row}}")
   get_filename_component(source_dir "${source}" DIRECTORY)
   file(STRINGS "${SOURCE_DIR}/${source}" include_lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<][^\">]+[\">]")
   foreach(include_line IN LISTS include_lines)
@@ -128,18 +144,50 @@ foreach(source IN LISTS sources)
       math(EXPR faults "${faults} + 1")
       continue()
     endif()
-    set(target_layer "${LAYER_${target_row}}")
-    if(target_layer LESS source_layer)
+    layers_report("${source}: includes ${shown}" "${source_row}" "${target_row}")
+  endforeach()
+endforeach()
+
+# The symbol level: a class's callbacks are recorded by a module of its own
+# row or of a row above it. A file that calls RecordClassCallbacks_<Class>()
+# or lists NUVRA_CORE_CLASS(<Class>) names that class; the class lives in the
+# file that holds NUVRA_IMPLEMENT_OBJECT_CLASS(<Class>).
+foreach(source IN LISTS sources)
+  file(STRINGS "${SOURCE_DIR}/${source}" implement_lines REGEX "NUVRA_IMPLEMENT_OBJECT_CLASS\\([A-Za-z0-9_]+\\)")
+  foreach(implement_line IN LISTS implement_lines)
+    # A test's stand-in of a class keeps the engine's own as the class.
+    if(implement_line MATCHES "NUVRA_IMPLEMENT_OBJECT_CLASS\\(([A-Za-z0-9_]+)\\)")
+      if(NOT DEFINED "CLASS_FILE_${CMAKE_MATCH_1}")
+        set("CLASS_FILE_${CMAKE_MATCH_1}" "${source}")
+      endif()
+    endif()
+  endforeach()
+endforeach()
+set(records 0)
+foreach(source IN LISTS sources)
+  layers_row_of("${source}" source_row)
+  if(source_row STREQUAL "")
+    continue()
+  endif()
+  file(STRINGS "${SOURCE_DIR}/${source}" record_lines
+    REGEX "^[ \t]*(RecordClassCallbacks_[A-Za-z0-9_]+\\(\\)[ \t]*;|NUVRA_CORE_CLASS\\([A-Za-z0-9_]+\\))")
+  foreach(record_line IN LISTS record_lines)
+    if(record_line MATCHES "RecordClassCallbacks_([A-Za-z0-9_]+)\\(\\)")
+      set(class "${CMAKE_MATCH_1}")
+    elseif(record_line MATCHES "NUVRA_CORE_CLASS\\(([A-Za-z0-9_]+)\\)")
+      set(class "${CMAKE_MATCH_1}")
+    else()
       continue()
     endif()
-    if(target_layer EQUAL source_layer)
-      set(direction "sideways")
-    else()
-      set(direction "up")
+    if(NOT DEFINED "CLASS_FILE_${class}")
+      continue()
     endif()
-    message("${source}: includes ${shown}: runs ${direction} from ${source_row} "
-            "(layer ${source_layer}) to ${target_row} (layer ${target_layer})")
-    math(EXPR faults "${faults} + 1")
+    math(EXPR records "${records} + 1")
+    layers_row_of("${CLASS_FILE_${class}}" class_row)
+    if(class_row STREQUAL source_row OR class_row STREQUAL "")
+      continue()
+    endif()
+    layers_report("${source}: records the class ${class} of ${CLASS_FILE_${class}}" "${source_row}" "${class_row}")
   endforeach()
 endforeach()
 
@@ -147,4 +195,4 @@ list(LENGTH sources file_count)
 if(faults GREATER 0)
   message(FATAL_ERROR "Layers: ${faults} fault(s) against the table in ${file_count} files")
 endif()
-message(STATUS "Layers: ${checked} includes of ${file_count} files point down the table")
+message(STATUS "Layers: ${checked} includes and ${records} class records of ${file_count} files point down the table")

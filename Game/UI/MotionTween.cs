@@ -31,21 +31,27 @@ public partial class MotionTween : MonoBehaviour
     public delegate float EaseCurve(float start, float end, float t);
     public delegate void ApplyStep();
 
+    // The values a tween takes for an argument it was not given, set once.
+    // The look speed and the path orientation are kept with them though no
+    // kind reads them.
     public static class Defaults
     {
         public static float duration = 1.0f;
         public static float delay = 0f;
         public static ColorProperty colorProperty = (ColorProperty)0;
+        public static LoopKind loopKind = LoopKind.None;
         public static EaseKind easeKind = EaseKind.ExpoOut;
+        public static float lookSpeed = 3.0f;
         public static bool useLocalSpace = false;
         public static Space moveSpace = Space.Self;
-        public static bool useRealtime = false;
-        public static Vector3 upVector = new Vector3(0f, 1f, 0f);
-        public static int fadeDepth = 999999;
+        public static bool orientToPath = false;
         public static Color traceColor = Color.white;
         public static float seekTimeScale = 0.05f;
         public static float seekTime = 1.0f * seekTimeScale;
+        public static int fadeDepth = 999999;
         public static float routeLead = 0.05f;
+        public static bool useRealtime = false;
+        public static Vector3 upVector = new Vector3(0f, 1f, 0f);
     }
 
     public string tweenId;
@@ -239,7 +245,7 @@ public partial class MotionTween : MonoBehaviour
         if (gameObject.rigidbody != null) usesPhysics = true;
         delay = ArgOr("wait", Defaults.delay);
         colorProperty = ReadEnumeration(arguments, "colorprop", Defaults.colorProperty);
-        loopKind = ReadEnumeration(arguments, "repeat", LoopKind.None);
+        loopKind = ReadEnumeration(arguments, "repeat", Defaults.loopKind);
         easeKind = ReadEnumeration(arguments, "curve", Defaults.easeKind);
         moveSpace = ReadEnumeration(arguments, "movespace", Defaults.moveSpace);
         useLocalSpace = ArgOr("uselocal", Defaults.useLocalSpace);

@@ -182,7 +182,7 @@ public static class NamePlatePlacement
     public const float LadderPlateRise = 150f;
 
     // The screen's height in pixels.
-    public static Func<float> screenHeight = delegate { return SplashLayout.screenSize().y; };
+    public static float ScreenHeight() { return Screen.height; }
 
     public static float Rise(float basePixels, float screenHeight)
     {
@@ -341,7 +341,7 @@ public static class PlateLoader
     public static T Load<T>(string prefab, Vector3 scale) where T : Component
     {
         GameObject layer = WindowManager.get_Instance().plateLayer;
-        GameObject source = EffectManager.prefabLoader(prefab);
+        GameObject source = layer == null ? null : BehaviourBase.LoadPrefab(prefab).prefab;
         if (layer == null || source == null)
         {
             Log.Error("name plate missing: " + prefab, null);
@@ -367,7 +367,7 @@ public static class PlateLoader
         MissionMap map = MissionMap.instance;
         Camera ui = WindowManager.get_Instance().uiCamera;
         if (map == null || map.mapCamera == null || ui == null) return;
-        plate.transform.position = NamePlatePlacement.PlatePosition(walker.Position, rise, NamePlatePlacement.screenHeight(),
+        plate.transform.position = NamePlatePlacement.PlatePosition(walker.Position, rise, NamePlatePlacement.ScreenHeight(),
             map.mapCamera.WorldToScreenPoint, ui.ScreenToWorldPoint);
     }
 }
@@ -376,7 +376,7 @@ public static class PlateLoader
 // information.
 public class PlayerNamePlate : ButtonBase
 {
-    public const string Prefab = "player_name_plate";
+    public const string Prefab = "ui/playerNamePlate";
     public const string OwnColour = "[40ff40]";
     public const string VipPrefix = "[ffd040]";
     public const string VipSuffix = "[-] ";
@@ -431,7 +431,7 @@ public class PlayerNamePlate : ButtonBase
 // A ladder opponent's name and rank badge above a map walker.
 public class LadderNamePlate : ButtonBase
 {
-    public const string Prefab = "ladder_name_plate";
+    public const string Prefab = "ui/ladderNamePlate";
     public const string RankBundlePrefix = "ladder_rank_";
     public const string UnrankedBundle = "ladder_rank_none";
     public const int HighestBadge = 5;

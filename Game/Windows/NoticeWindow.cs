@@ -15,6 +15,8 @@ public class NoticeWindow : WindowBase
     // The daily claim of the player's level-info record.
     public const int LevelInfoKind = 33;
     public const string LevelInfoPagePrefab = "Activities/levelInfoClaimPanel";
+    // A countdown activity: its notice counts down in a window of its own.
+    public const int CountdownKind = 55;
     // A lucky-draw activity of the notice table: its panel in the window.
     public const int LuckyDrawKind = 17;
     public const string LuckyDrawPagePrefab = "Activities/luckyDrawActivityPanelAlt";
@@ -255,6 +257,13 @@ public class NoticeWindow : WindowBase
         if (kind == HappySundayWindow.WeekdayKind || kind == HappySundayWindow.TimedKind)
         {
             WindowManager.get_Instance().OpenWindowWithCallback<HappySundayWindow>(delegate(HappySundayWindow w) { w.Init(shown); });
+            return;
+        }
+        // The countdown window comes back here by its close; its action leads
+        // on to the VIP window.
+        if (kind == CountdownKind)
+        {
+            WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<NoticeVipCountdownWindow>(delegate(NoticeVipCountdownWindow w) { w.SetNotice(shown); });
             return;
         }
         // An exchange notice the server defines lists its offers in a

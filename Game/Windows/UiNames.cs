@@ -21,7 +21,9 @@ public static class UiNames
     public const string EffectLayer = "EffectLayer";
     public const string DebugLayer = "DebugLayer";
     public const string ChatEntry = "ChatEntry";
-    public static readonly string[] Persistent = { GuideLayer, TopBar, MaskWindow, MessageLayer, EffectLayer, DebugLayer, ChatEntry };
+    // The map screens' name plates float in this layer.
+    public const string PlateLayer = "PlateLayer";
+    public static readonly string[] Persistent = { GuideLayer, TopBar, MaskWindow, MessageLayer, EffectLayer, DebugLayer, ChatEntry, PlateLayer };
 
     // The shared title bar and its children.
     public const string TitleBarPrefab = "ui/titleBar";

@@ -154,6 +154,7 @@ public class WindowManager
             manager.persistentChildB = bar.transform;
             bar.SetActive(false);
         }
+        manager.plateLayer = manager.FindChild(UiNames.PlateLayer);
         GameObject chat = manager.FindChild(UiNames.ChatEntry);
         if (chat != null) manager.chatEntry = chat.GetComponent<ChatEntry>();
         if (controller != null) Time.timeScale = (float)controller.normalTimeScale;

@@ -28,8 +28,6 @@ void RecordClassCallbacks_AudioDistortionFilter();
 void RecordClassCallbacks_AudioFilter();
 void RecordClassCallbacks_AudioReverbFilter();
 void RecordClassCallbacks_AudioReverbZone();
-// The camera texture is the video module's; the audio module registers it.
-void RecordClassCallbacks_WebCamTexture();
 
 namespace AudioModuleDetail
 {
@@ -50,7 +48,6 @@ namespace AudioModuleDetail
         RecordClassCallbacks_AudioFilter();
         RecordClassCallbacks_AudioReverbFilter();
         RecordClassCallbacks_AudioReverbZone();
-        RecordClassCallbacks_WebCamTexture();
     }
 
     std::string UrlExtension(const std::string& url)

@@ -26,9 +26,6 @@
 #include <string>
 #include <vector>
 
-// Recorded with the script host: the bundle object answers script questions.
-void RecordClassCallbacks_AssetBundle();
-
 namespace MonoRuntimeModuleDetail
 {
     class MonoScriptingServices : public ScriptingServices
@@ -273,7 +270,6 @@ namespace MonoRuntimeModuleDetail
         RecordClassCallbacks_TextAsset();
         RecordClassCallbacks_MonoScript();
         RecordClassCallbacks_MonoBehaviour();
-        RecordClassCallbacks_AssetBundle();
     }
 }
 

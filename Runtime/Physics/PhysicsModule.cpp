@@ -22,7 +22,6 @@ void RecordClassCallbacks_WheelCollider();
 void RecordClassCallbacks_ConfigurableJoint();
 void RecordClassCallbacks_Cloth();
 void RecordClassCallbacks_InteractiveCloth();
-void RecordClassCallbacks_ClothRenderer();
 void RecordClassCallbacks_SkinnedCloth();
 
 namespace
@@ -51,7 +50,6 @@ void RecordPhysicsModuleClasses(void*)
     RecordClassCallbacks_ConfigurableJoint();
     RecordClassCallbacks_Cloth();
     RecordClassCallbacks_InteractiveCloth();
-    RecordClassCallbacks_ClothRenderer();
     RecordClassCallbacks_SkinnedCloth();
 }
 }

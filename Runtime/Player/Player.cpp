@@ -1,6 +1,7 @@
 // Engine start-up stages, pause/focus/quit answers and shutdown.
 #include "Runtime/Player/Player.h"
 #include "Runtime/Graphics/Scene/LODGroupManager.h"
+#include "Runtime/Loading/Persistent/LoadingModule.h"
 
 #include "Runtime/Bindings/PlayerPrefsStore.h"
 #include "Runtime/Core/Platform/ShellServices.h"
@@ -201,6 +202,7 @@ bool InitializeEngineNoGraphics()
     InitializeMainThreadID();
     InstallSettingsManagerServices();
     PlayerStartupDetail::InstallQualityApplyHooks();
+    RegisterLoadingClasses();
     RegisterAllClasses();
     CallRegisterClassCallbacks();
 

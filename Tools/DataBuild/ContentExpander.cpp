@@ -924,6 +924,8 @@ bool ContentExpander::Bind(const Built& built)
                         return false;
                     references.push_back(reference);
                     m_BoundPaths.push_back({ built.path, component.className, binding.field, path });
+                    if (component.placedIndex >= 0)
+                        m_PlacedScripts[static_cast<size_t>(component.placedIndex)].boundTargets.emplace_back(binding.field, path);
                 }
                 value = binding.isList ? Group(DescriptionValue::kList, references) : references.front();
             }

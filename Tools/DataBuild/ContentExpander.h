@@ -69,6 +69,9 @@ struct ContentPlacedScript
     std::string where;      // the prefab's resources path or "scene <name>"
     std::string nodePath;   // the component's node, from the root
     std::vector<std::string> boundFields;
+    // Node bindings: field, and the bound path from the component's node
+    // ("Mark:UIAtlasSprite" names the node Mark below it and its class).
+    std::vector<std::pair<std::string, std::string>> boundTargets;
     std::vector<std::string> setFields;
     std::vector<std::pair<std::string, std::string>> setTexts;  // string fields written: field, text
     std::vector<std::pair<std::string, std::string>> setNumbers;  // number and enum fields written: field, value

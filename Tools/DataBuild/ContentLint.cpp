@@ -210,10 +210,6 @@ namespace ContentLintDetail
     {
         name = name.substr(name.rfind('/') + 1);
         std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-        // A node named just "Mark" is a toggle's own tick, which is what the
-        // toggle shows; "NewMark" and the like are badges.
-        if (name == "mark")
-            return false;
         for (const char* word : { "count", "badge", "number", "num", "timer", "dot", "mark" })
         {
             if (name.find(word) != std::string::npos)
@@ -267,6 +263,23 @@ namespace ContentLintDetail
             }
             return false;
         };
+        // A toggle shows its tick: the widget its mark binding names, whatever
+        // that node is called.
+        std::set<std::string> ticks;
+        for (const ContentPlacedScript& placed : expansion.placedScripts)
+        {
+            if (placed.info->name != "UICheckToggle" && !placed.info->DerivesFrom("UICheckToggle"))
+                continue;
+            for (const auto& [field, path] : placed.boundTargets)
+            {
+                if (field != "markWidget")
+                    continue;
+                const std::string relative = path.substr(0, path.rfind(':'));
+                const std::string tick = relative.empty() || relative == "." ? placed.nodePath
+                    : placed.nodePath.empty() ? relative : placed.nodePath + "/" + relative;
+                ticks.insert(placed.where + "|" + tick);
+            }
+        }
         std::set<std::string> told;
         for (const ContentPlacedScript& control : expansion.placedScripts)
         {
@@ -281,7 +294,7 @@ namespace ContentLintDetail
                 const bool below = other.nodePath == node || node.empty() ||
                     (other.nodePath.size() > node.size() && other.nodePath.compare(0, node.size(), node) == 0 &&
                         other.nodePath[node.size()] == '/');
-                if (below && shows(other))
+                if (below && (shows(other) || ticks.count(other.where + "|" + other.nodePath) != 0))
                 {
                     shown = true;
                     break;

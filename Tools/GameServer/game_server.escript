@@ -28,8 +28,8 @@
 %%   {delay, Ms} | close | expect_closed
 %%   {expect_silence, Ms}                    no client frame may come within Ms
 %%                                            (a close is silence too)
-%%   A heartbeat ping met by the expect and silence steps is answered and
-%%   passed over.
+%%   A heartbeat ping met by the expect, silence and close steps is answered
+%%   and passed over.
 %%   {time_bound, Ms}                        as the very first step: the whole run's
 %%                                            bound instead of 170 s (at most 180 s)
 %%   {frame_timeout, Ms}                     next (or first): how long an expect step
@@ -280,7 +280,7 @@ request_keys() ->
       'BeastSummonCommand' => ['SummonKey'], 'BeastSummonCountCommand' => ['IdKey'],
       'CardTrainingTimeCommand' => ['TrainingKeyA', 'TrainingKeyB', 'TrainingModeKey', 'TrainingSlotKey'],
       'UsePropCommand' => ['IdKey', 'CountKey'],
-      'StarSoulObtainCommand1' => ['ArgumentKey'], 'StarSoulObtainCommand2' => ['ArgumentKey'],
+      'StarSoulObtainCommand1' => ['KindKey'], 'StarSoulObtainCommand2' => ['KindKey'],
       'StarSoulCollectCommand1' => ['StarSoulSelectionKey'], 'TaskClaimCommand' => ['IdKey'],
       'SweepStartCommand' => ['SweepMissionKey', 'SweepValueBKey', 'SweepValueDKey', 'SweepRepeatsKey', 'SweepValueEKey'],
       'SweepControlCommand' => ['SweepControlKey'],
@@ -412,8 +412,16 @@ do({expect_silence, Ms}, St = #{sock := S, lit := L}) ->
                 false -> error({request_during_silence, Cmd, Pairs})
             end
     end;
-do(expect_closed, St = #{sock := S}) ->
-    {error, closed} = gen_tcp:recv(S, 0, ?RECV_MS), St;
+do(expect_closed, St = #{sock := S, lit := L}) ->
+    case gen_tcp:recv(S, 0, ?RECV_MS) of
+        {error, closed} -> St;
+        {ok, Frame} ->
+            {Cmd, Pairs, St2} = frame_message(Frame, St),
+            case Cmd =:= lit(L, 'PingCommand') of
+                true -> do(expect_closed, answer_ping(Pairs, St2));
+                false -> error({request_before_close, Cmd, Pairs})
+            end
+    end;
 %% Whatever the client still sends goes unanswered until it closes.
 do(drain_until_closed, St = #{sock := S}) ->
     case gen_tcp:recv(S, 0, ?RECV_MS) of

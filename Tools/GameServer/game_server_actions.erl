@@ -565,8 +565,11 @@ action(item_sell, Pairs, St = #{config := C}) ->
     {ok, #{amount => integer_to_list(Amount)}, currency_pushes([money], R2), St};
 
 %% A hunt spends the money its hunt level costs and finds a star soul, kept
-%% in the star-soul bag.
-action(star_soul_hunt, _, St = #{tables := T}) ->
+%% in the star-soul bag. The request names its hunt mode under the kind
+%% key; one without it is refused. The local hunt is the money hunt in
+%% either mode.
+action(star_soul_hunt, Pairs, St = #{tables := T}) ->
+    _Mode = need_int(Pairs, 'KindKey', St),
     {Found, R2} = update(St, fun(R) ->
         Hunt = maps:get(star_soul_hunt, R),
         Level = maps:get(level, Hunt, 1),

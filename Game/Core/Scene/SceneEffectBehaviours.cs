@@ -6,13 +6,6 @@
 using System;
 using NuvraEngine;
 
-// A screen-space GUI element placed in pixels.
-public interface IPixelPlaced
-{
-    Vector2 PixelOffset { set; }
-    Rect PixelInset { set; }
-}
-
 public class SplashLayout : MonoBehaviour
 {
     public const float DesignWidth = 640f;
@@ -21,11 +14,8 @@ public class SplashLayout : MonoBehaviour
     public const float WideAspect = 0.67f;
     public const float CaptionRise = 0.4f;
 
-    // The screen size in pixels.
-    public static Func<Vector2> screenSize = delegate { return new Vector2(DesignWidth, DesignHeight); };
-
-    public IPixelPlaced caption;
-    public IPixelPlaced picture;
+    public GUIText caption;
+    public GUITexture picture;
 
     public static float Factor(float w, float h)
     {
@@ -44,19 +34,13 @@ public class SplashLayout : MonoBehaviour
         return new Rect((w - cw) * 0.5f, (h - ch) * 0.5f, cw, ch);
     }
 
+    // Fits the picture and its caption to the screen as it is now.
     public void Layout()
     {
-        Vector2 s = screenSize();
-        if (caption != null) caption.PixelOffset = CaptionOffset(s.x, s.y);
-        if (picture != null) picture.PixelInset = PictureInset(s.x, s.y);
+        float w = Screen.width, h = Screen.height;
+        if (caption != null) caption.pixelOffset = CaptionOffset(w, h);
+        if (picture != null) picture.pixelInset = PictureInset(w, h);
     }
-}
-
-// An object whose world and local positions a component moves.
-public interface IMovable
-{
-    Vector3 Position { get; set; }
-    Vector3 LocalPosition { get; set; }
 }
 
 // Moves every second marker up and down by 10 on each call; the engine
@@ -65,8 +49,11 @@ public class MarkerBobber : MonoBehaviour
 {
     public const float Step = 10f;
 
-    public IMovable[] markers;
+    public Component[] markers;
     public int tick;
+
+    // Up on an odd tick, down on an even one.
+    public static Vector3 Offset(int tick) { return new Vector3(0, tick % 2 != 0 ? Step : -Step, 0); }
 
     public void BobWorld() { Bob(true); }
 
@@ -75,44 +62,30 @@ public class MarkerBobber : MonoBehaviour
     private void Bob(bool world)
     {
         if (markers == null) return;
-        Vector3 d = new Vector3(0, tick % 2 != 0 ? Step : -Step, 0);
+        Vector3 d = Offset(tick);
         for (int i = 0; i < markers.Length; i += 2)
         {
-            IMovable m = markers[i];
+            Component m = markers[i];
             if (m == null) continue;
-            if (world) m.Position = m.Position + d;
-            else m.LocalPosition = m.LocalPosition + d;
+            Transform t = m.transform;
+            if (world) t.position = t.position + d;
+            else t.localPosition = t.localPosition + d;
         }
         tick++;
     }
 }
 
-// One translucent copy of the source model.
-public interface IAfterimage
-{
-    int Width { set; }
-    int Height { set; }
-    int Depth { set; }
-    Color Tint { set; }
-    Vector3 Rotation { set; }
-    // False once the image's object was destroyed elsewhere.
-    bool Exists { get; }
-    void Destroy();
-}
-
+// Translucent copies of a model fanned out behind it: each a toolkit image
+// of the model's main texture with a copy of its material, beside this
+// object under its parent.
 public class AfterimageTrail : MonoBehaviour
 {
     public const int ImageSize = 168;
     public static readonly Vector3 ImageRotation = new Vector3(90, 0, 0);
 
-    // Makes the i-th image: a new child of this object's parent in its layer,
-    // textured with the source model's main texture and a copy of its
-    // material, at this object's local position and scale.
-    public static Func<AfterimageTrail, int, IAfterimage> imageMaker = delegate { return null; };
-    // Removes the trail component itself.
-    public static Action<AfterimageTrail> removeSelf = delegate { };
-
-    public IAfterimage[] images;
+    public UITextureImage[] images;
+    // The renderer beside this component whose model is copied.
+    public Renderer source;
 
     // The grey level of the i-th copy; its alpha is 1.2 times that.
     public static Color ImageTint(int i)
@@ -125,27 +98,41 @@ public class AfterimageTrail : MonoBehaviour
 
     public void Build(int count)
     {
-        images = new IAfterimage[Math.Max(0, count)];
+        source = GetComponent<Renderer>();
+        Material model = source == null ? null : source.sharedMaterial;
+        Transform own = transform;
+        images = new UITextureImage[Math.Max(0, count)];
         for (int i = 0; i < images.Length; i++)
         {
-            IAfterimage image = imageMaker(this, i);
+            GameObject o = new GameObject(name + " afterimage " + i);
+            o.layer = gameObject.layer;
+            Transform t = o.transform;
+            t.parent = own.parent;
+            t.localPosition = own.localPosition;
+            t.localScale = own.localScale;
+            t.localEulerAngles = ImageRotation;
+            UITextureImage image = o.AddComponent<UITextureImage>();
+            if (model != null)
+            {
+                image.mainTexture = model.mainTexture;
+                image.material = new Material(model);
+            }
+            image.width = ImageSize;
+            image.height = ImageSize;
+            image.depth = ImageDepth(i);
+            image.color = ImageTint(i);
             images[i] = image;
-            if (image == null) continue;
-            image.Width = ImageSize;
-            image.Height = ImageSize;
-            image.Rotation = ImageRotation;
-            image.Depth = ImageDepth(i);
-            image.Tint = ImageTint(i);
         }
     }
 
+    // Destroys the copies still there, then the trail itself.
     public void Clear()
     {
         if (images != null)
-            foreach (IAfterimage image in images)
-                if (image != null && image.Exists) image.Destroy();
+            foreach (UITextureImage image in images)
+                if (image != null) Destroy(image.gameObject);
         images = null;
-        removeSelf(this);
+        Destroy(this);
     }
 }
 

@@ -28,7 +28,8 @@ public static class StarSoulReplies
 }
 
 // The star-soul hunt of the hunt view: one hunt, or a second request for
-// several at once, each with its hunt mode.
+// several at once, each with its hunt mode under the kind key the ranking
+// list sends its ranking type under.
 public class StarSoulHuntPort : PortBase
 {
     private Action<List<StarSoul>, int, int> callback;
@@ -41,7 +42,7 @@ public class StarSoulHuntPort : PortBase
     {
         this.callback = callback;
         ErlKVMessage m = new ErlKVMessage(command);
-        m.Put(ProtocolLiterals.ArgumentKey, new ErlInt(value));
+        m.Put(ProtocolLiterals.KindKey, new ErlInt(value));
         Send(m);
     }
 

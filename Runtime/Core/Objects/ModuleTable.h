@@ -27,7 +27,7 @@ struct ModuleEntry
 
 // Room for every engine module with a spare few: a full table stops the
 // process.
-enum { kMaxModuleEntries = 16 };
+enum { kMaxModuleEntries = 24 };
 
 struct ModuleTable
 {
@@ -48,6 +48,16 @@ inline void RegisterModuleCallbacks(const ModuleEntry& entry)
         std::abort();
     }
     g_ModuleTable.entries[g_ModuleTable.count++] = entry;
+}
+
+// Appends a module whose only step records its classes, once: entered is
+// the module's own flag, set here.
+inline void RegisterModuleClassesOnce(bool& entered, void (*recordClasses)(void* context))
+{
+    if (entered)
+        return;
+    entered = true;
+    RegisterModuleCallbacks(ModuleEntry{recordClasses, nullptr});
 }
 
 inline bool AreBuiltinModulesRegistered() { return g_ModuleTable.builtinsRegistered; }

@@ -7,6 +7,7 @@
 
 #include "Runtime/Core/Files/FileSystem.h"
 #include "Runtime/Core/Objects/GameManager.h"
+#include "Runtime/Core/Objects/ModuleTable.h"
 #include "Runtime/Core/Services/LoadingServices.h"
 #include "Runtime/Loading/Persistent/LoadedObjectAwakeQueue.h"
 #include "Runtime/Loading/Persistent/PathNamePersistentManager.h"
@@ -16,8 +17,19 @@
 
 #include <set>
 
+void RecordClassCallbacks_ResourceManager();
+void RecordClassCallbacks_PreloadData();
+
 namespace LoadingModuleDetail
 {
+    bool g_ClassesEntered = false;
+
+    void RecordLoadingModuleClasses(void*)
+    {
+        RecordClassCallbacks_ResourceManager();
+        RecordClassCallbacks_PreloadData();
+    }
+
     class PersistentLoadingServices : public LoadingServices
     {
     public:
@@ -169,7 +181,13 @@ namespace LoadingModuleDetail
 
 void RegisterLoadingModule()
 {
+    RegisterLoadingClasses();
     SetLoadingServices(&LoadingModuleDetail::s_Services);
+}
+
+void RegisterLoadingClasses()
+{
+    RegisterModuleClassesOnce(LoadingModuleDetail::g_ClassesEntered, &LoadingModuleDetail::RecordLoadingModuleClasses);
 }
 
 void UnregisterLoadingModule()

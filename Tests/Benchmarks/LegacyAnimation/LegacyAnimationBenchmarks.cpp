@@ -20,6 +20,7 @@
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/ManagerContext.h"
 #include "Runtime/Core/Transform/Transform.h"
+#include "Runtime/Loading/Persistent/LoadingModule.h"
 #include "Runtime/Player/Player.h"
 #include "Tests/Runtime/Core/Support/SceneBuilding.h"
 
@@ -80,6 +81,7 @@ World& TheWorld()
     static World* world = [] {
         InitializeRuntimeStatics();
         RegisterAnimationModule();
+        RegisterLoadingClasses();
         RegisterAllClasses();
         CallRegisterClassCallbacks();
         GameObject::InitializeMessageIdentifiers();

@@ -5,34 +5,6 @@ using NuvraEngine;
 [TestFixture]
 public class SceneEffectBehaviourTests
 {
-    private class Placed : IPixelPlaced
-    {
-        public Vector2 offset;
-        public Rect inset;
-        public Vector2 PixelOffset { set { offset = value; } }
-        public Rect PixelInset { set { inset = value; } }
-    }
-
-    private class Marker : IMovable
-    {
-        public Vector3 Position { get; set; }
-        public Vector3 LocalPosition { get; set; }
-    }
-
-    private class Image : IAfterimage
-    {
-        public int width, height, depth;
-        public Color tint;
-        public bool exists = true, destroyed;
-        public int Width { set { width = value; } }
-        public int Height { set { height = value; } }
-        public int Depth { set { depth = value; } }
-        public Color Tint { set { tint = value; } }
-        public Vector3 Rotation { set { } }
-        public bool Exists { get { return exists; } }
-        public void Destroy() { destroyed = true; }
-    }
-
     private class Payload : IPopupPayload
     {
         public bool follow;
@@ -42,9 +14,6 @@ public class SceneEffectBehaviourTests
     [TearDown]
     public void TearDown()
     {
-        SplashLayout.screenSize = delegate { return new Vector2(640, 960); };
-        AfterimageTrail.imageMaker = delegate { return null; };
-        AfterimageTrail.removeSelf = delegate { };
         BattleSceneController.awardReceiver = delegate { };
         BattleSceneController.followUpStep = delegate { };
     }
@@ -54,53 +23,29 @@ public class SceneEffectBehaviourTests
     [TestCase(640, 1136, 640f, 960f, 0f, 88f, 184f)]
     public void SplashFitsTheDesignPictureToTheScreen(float w, float h, float cw, float ch, float x, float y, float captionY)
     {
-        Placed caption = new Placed(), picture = new Placed();
-        SplashLayout.screenSize = delegate { return new Vector2(w, h); };
-        new SplashLayout { caption = caption, picture = picture }.Layout();
-        Assert.AreEqual(cw, picture.inset.width, 0.01f);
-        Assert.AreEqual(ch, picture.inset.height, 0.01f);
-        Assert.AreEqual(x, picture.inset.x, 0.01f);
-        Assert.AreEqual(y, picture.inset.y, 0.01f);
-        Assert.AreEqual(w * 0.5f, caption.offset.x, 0.01f);
-        Assert.AreEqual(captionY, caption.offset.y, 0.01f);
+        Rect inset = SplashLayout.PictureInset(w, h);
+        Vector2 offset = SplashLayout.CaptionOffset(w, h);
+        Assert.AreEqual(cw, inset.width, 0.01f);
+        Assert.AreEqual(ch, inset.height, 0.01f);
+        Assert.AreEqual(x, inset.x, 0.01f);
+        Assert.AreEqual(y, inset.y, 0.01f);
+        Assert.AreEqual(w * 0.5f, offset.x, 0.01f);
+        Assert.AreEqual(captionY, offset.y, 0.01f);
     }
 
     [Test]
-    public void BobberMovesEverySecondMarkerAlternatelyUpAndDown()
+    public void BobberGoesDownOnEvenTicksAndUpOnOddOnesAndTrailCopiesFadeWithTheirIndex()
     {
-        Marker[] m = { new Marker(), new Marker(), new Marker() };
-        MarkerBobber b = new MarkerBobber { markers = m };
-        b.BobWorld();
-        Assert.AreEqual(new Vector3(0, -10, 0), m[0].Position);
-        Assert.AreEqual(Vector3.zero, m[1].Position);
-        Assert.AreEqual(new Vector3(0, -10, 0), m[2].Position);
-        b.BobLocal();
-        Assert.AreEqual(new Vector3(0, 10, 0), m[2].LocalPosition);
-        Assert.AreEqual(2, b.tick);
+        Assert.AreEqual(new Vector3(0, -10, 0), MarkerBobber.Offset(0));
+        Assert.AreEqual(new Vector3(0, 10, 0), MarkerBobber.Offset(1));
         new MarkerBobber().BobWorld();
-    }
-
-    [Test]
-    public void TrailCopiesFadeWithTheirIndexAndClearDestroysOnlyLiveOnes()
-    {
-        List<Image> made = new List<Image>();
-        AfterimageTrail.imageMaker = delegate { Image i = new Image(); made.Add(i); return i; };
-        bool removed = false;
-        AfterimageTrail.removeSelf = delegate { removed = true; };
-        AfterimageTrail t = new AfterimageTrail();
-        t.Build(3);
         float[] x = { 10f / 3, 3f, 8f / 3 };
         for (int i = 0; i < 3; i++)
         {
-            Assert.AreEqual(i - 1, made[i].depth);
-            Assert.AreEqual(168, made[i].width);
-            Assert.AreEqual(x[i], made[i].tint.r, 1e-5f);
-            Assert.AreEqual(1.2f * x[i], made[i].tint.a, 1e-5f);
+            Assert.AreEqual(i - 1, AfterimageTrail.ImageDepth(i));
+            Assert.AreEqual(x[i], AfterimageTrail.ImageTint(i).r, 1e-5f);
+            Assert.AreEqual(1.2f * x[i], AfterimageTrail.ImageTint(i).a, 1e-5f);
         }
-        made[1].exists = false;
-        t.Clear();
-        Assert.IsTrue(made[0].destroyed && !made[1].destroyed && made[2].destroyed);
-        Assert.IsTrue(removed);
     }
 
     [Test]

@@ -114,4 +114,33 @@ public class ErlangLoopbackTests
             Assert.AreEqual("OK", server.Verdict(), server.Output);
         }
     }
+    // A heartbeat that comes while the scenario waits for the close is
+    // answered and passed over; any other request there fails the run.
+    [TestCase(true, "OK")]
+    [TestCase(false, "request_before_close")]
+    public void AWaitForTheCloseAnswersAHeartbeatAndRefusesOtherRequests(bool heartbeat, string verdict)
+    {
+        string scenario =
+            "{handshake, 123456789, -987654321}.\n" +
+            "{expect, 'PlayerTextListCommand', []}.\n" +
+            "{reply, [{'CommonReplyKey', []}]}.\n" +
+            "expect_closed.\n";
+        using (ErlangServer server = new ErlangServer(scenario))
+        {
+            NetHarness net = new NetHarness(server.port);
+            GameConnect c = net.OpenReady();
+            int texts = 0;
+            PortRegistry.get_Instance().GetPort<PlayerTextListPort>().Access(delegate { texts++; });
+            Assert.IsTrue(net.PumpUntil(delegate { return texts == 1; }), "the list's reply");
+            bool answered = false;
+            if (heartbeat)
+                RequestDispatcher.Instance.Send(c, new ErlKVMessage(ProtocolLiterals.PingCommand), delegate { answered = true; }, null, 5000);
+            else
+                PortRegistry.get_Instance().GetPort<PlayerInfoPort>().Access(delegate { });
+            if (heartbeat) Assert.IsTrue(net.PumpUntil(delegate { return answered; }), "the heartbeat's answer");
+            else net.Frame();
+            ConnectManager.get_Instance().CloseAll();
+            StringAssert.Contains(verdict, server.Verdict() + server.Output);
+        }
+    }
 }

@@ -60,6 +60,13 @@ public class ServeRobustnessTests
             ErlKVMessage wrong = new ErlKVMessage(ProtocolLiterals.BuyCountCommand);
             wrong.Put(ProtocolLiterals.GoodsKey, new ErlArray(new ErlTerm[] { new ErlInt(1) }));
             Assert.AreEqual("bad_request", ReplyTerms.Status(Ask(s, wrong)));
+            // A star-soul hunt names its mode under the kind key; one sent
+            // under another key is refused and spends nothing.
+            ErlKVMessage hunt = new ErlKVMessage(ProtocolLiterals.StarSoulObtainCommand1);
+            hunt.Put(ProtocolLiterals.ArgumentKey, new ErlInt(0));
+            Assert.AreEqual("bad_request", ReplyTerms.Status(Ask(s, hunt)));
+            Assert.AreEqual(1, server.LinesStartingWith("REFUSED star_soul_obtain missing key KindKey").Count
+                             + server.LinesStartingWith("REFUSED star_soul_obtain missing key kind").Count, server.Output);
             Assert.AreEqual(1, server.LinesStartingWith("REFUSED mail_list unknown key no_such_key").Count, server.Output);
             Assert.AreEqual(1, server.LinesStartingWith("REFUSED shop_buy missing key").Count
                              + server.LinesStartingWith("REFUSED shop_buy bad value").Count, server.Output);

@@ -11,6 +11,7 @@
 #include "Runtime/Core/Objects/ManagerContext.h"
 #include "Runtime/Core/Transform/Transform.h"
 #include "Runtime/Kinovar/KinovarHash.h"
+#include "Runtime/Loading/Persistent/LoadingModule.h"
 #include "Runtime/Player/Player.h"
 #include "Tests/Runtime/Core/Support/SceneBuilding.h"
 
@@ -38,6 +39,7 @@ protected:
     {
         InitializeRuntimeStatics();
         RegisterAnimationModule();
+        RegisterLoadingClasses();
         RegisterAllClasses();
         CallRegisterClassCallbacks();
         GameObject::InitializeMessageIdentifiers();

@@ -12,6 +12,7 @@
 #include "Runtime/Core/Scripting/ModuleInterfaces.h"
 #include "Runtime/Core/Transform/Transform.h"
 #include "Runtime/Core/Transfer/FieldNameConversions.h"
+#include "Runtime/Loading/Persistent/LoadingModule.h"
 #include "Runtime/Player/Player.h"
 #include "Tests/Runtime/Core/Support/SceneBuilding.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
@@ -52,6 +53,7 @@ protected:
     {
         InitializeRuntimeStatics();
         RegisterAnimationModule();
+        RegisterLoadingClasses();
         RegisterAllClasses();
         CallRegisterClassCallbacks();
         GameObject::InitializeMessageIdentifiers();

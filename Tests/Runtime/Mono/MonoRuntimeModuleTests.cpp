@@ -1,5 +1,6 @@
 // The script host's start-up registration and the runtime start for a bundle.
 #include "Runtime/Core/Objects/ClassRegistry.h"
+#include "Runtime/Loading/Persistent/LoadingModule.h"
 #include "Runtime/Player/Player.h"
 #include "Runtime/Core/Objects/ModuleTable.h"
 #include "Runtime/Mono/MonoManager.h"
@@ -20,6 +21,7 @@ TEST(MonoRuntimeModule, RegistrationRecordsTheManagerClassAndInstallsTheServices
     EXPECT_EQ(g_DirectCallSwitch, 0);
     EXPECT_NE(GetScriptingServices(), nullptr);
 
+    RegisterLoadingClasses();
     RegisterAllClasses();
     CallRegisterClassCallbacks();
     const ClassInfo* info = FindClassInfo(ClassID::MonoManager);

@@ -26,6 +26,7 @@
 #include "PlatformKit/Physics/PhysicsKitCloth.h"
 #include "Runtime/Physics/PhysicsManager.h"
 #include "Runtime/Physics/PhysicsModule.h"
+#include "Runtime/Physics/Rendering/ClothRenderingModule.h"
 #include "Runtime/Physics/Rendering/ClothRenderer.h"
 #include "Runtime/Player/Player.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
@@ -86,6 +87,7 @@ object 23 ClothRenderer
             RegisterShaderModule();
             RegisterGraphicsModule();
             RegisterPhysicsModule();
+            RegisterClothRenderingModule();
             m_App = ::testing::TempDir() + "cloth-renderer-" + std::to_string(getpid());
             ASSERT_TRUE(CreateDirectory(m_App));
             ASSERT_TRUE(CreateDirectory(m_App + "/Data"));

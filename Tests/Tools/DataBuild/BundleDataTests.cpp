@@ -70,6 +70,7 @@ protected:
         RegisterNetworkingModule();
         RegisterNavigationModule();
         RecordTextClasses();
+        RegisterLoadingClasses();
         RegisterAllClasses();
         CallRegisterClassCallbacks();
         GameObject::InitializeMessageIdentifiers();

@@ -695,6 +695,8 @@ const PlantedFault kPlantedFaults[] = {
     { "CaptionlessControl", "Prefabs/Test/panel.prefab", { { "sprite=icon_7", "sprite=frame" } },
       "panel.prefab:15: the control 'Panel/Close' of Test/panel shows neither a caption nor a symbol: give it a label with its "
       "text (Content/Texts) or a symbol sprite" },
+    { "ToggleWithoutItsTick", "Prefabs/Test/panel.prefab", { { "    Tick\n", "    Mark\n" }, { ".markWidget = Tick:FixtureSprite", ".markWidget = null" } },
+      "the control 'Panel/Toggle' of Test/panel shows neither a caption nor a symbol" },
     { "GuideTargetWithoutNode", "data/Resources/config/guide_display.txt", { { "Panel/Art", "Panel/Nowhere" } },
       "guide_display.txt:2: the guide step 104 points at 'Panel/Nowhere', which is no node of any prefab or scene" },
 };

@@ -5,6 +5,7 @@
 
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
+#include "Runtime/Loading/Persistent/LoadingModule.h"
 #include "Runtime/Player/Player.h"
 #include "Runtime/Graphics/Mesh/Mesh.h"
 #include "Runtime/Graphics/Textures/Texture2D.h"
@@ -28,6 +29,7 @@ protected:
         InitializeRuntimeStatics();
         RegisterShaderModule();
         RegisterGraphicsModule();
+        RegisterLoadingClasses();
         RegisterAllClasses();
         CallRegisterClassCallbacks();
         GameObject::InitializeMessageIdentifiers();

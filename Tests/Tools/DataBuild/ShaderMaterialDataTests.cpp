@@ -41,6 +41,7 @@ protected:
         InitializeRuntimeStatics();
         RegisterMonoModule();
         RegisterShaderModule();
+        RegisterLoadingClasses();
         RegisterAllClasses();
         CallRegisterClassCallbacks();
         GameObject::InitializeMessageIdentifiers();

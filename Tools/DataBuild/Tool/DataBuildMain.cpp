@@ -28,6 +28,7 @@
 #include "Tools/DataBuild/DataFilePrinter.h"
 #include "Tools/DataBuild/ObjectEncoder.h"
 #include "Tools/DataBuild/ScriptClassCatalog.h"
+#include "Runtime/Loading/Persistent/LoadingModule.h"
 
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
@@ -38,14 +39,17 @@
 #include "Runtime/IMGUI/TextModule.h"
 #include "Runtime/Networking/NetworkingModule.h"
 #include "Runtime/Mono/MonoRuntimeModule.h"
+#include "Runtime/Misc/MiscModule.h"
 #include "Runtime/Audio/AudioModule.h"
 #include "Runtime/Physics/PhysicsModule.h"
+#include "Runtime/Physics/Rendering/ClothRenderingModule.h"
 #include "Runtime/Physics2D/Physics2DModule.h"
 #include "Runtime/UI/CanvasModule.h"
 #include "Runtime/Navigation/NavigationModule.h"
 #include "Runtime/Terrain/TerrainModule.h"
 #include "Runtime/Animation/AnimationModule.h"
 #include "Runtime/Particles/ParticlesModule.h"
+#include "Runtime/Video/VideoModule.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -93,6 +97,8 @@ int main(int argc, char** argv)
     // The script host's stored classes (the managed runtime itself is not
     // started: script assets and components are written as plain data).
     RegisterMonoModule();
+    // Asset bundles, which the bundle build writes.
+    RegisterMiscModule();
     // Shaders, materials and textures, as the player registers them.
     RegisterShaderModule();
     RegisterGraphicsModule();
@@ -100,8 +106,10 @@ int main(int argc, char** argv)
     RegisterTextModule();
     // Colliders, bodies and the physics settings, so descriptions can hold them.
     RegisterPhysicsModule();
+    RegisterClothRenderingModule();
     RegisterPhysics2DModule();
     RegisterAudioModule();
+    RegisterVideoModule();
     RegisterNavigationModule();
     // Terrain data, which terrain scenes and the terrain baker write.
     RegisterTerrainModule();
@@ -111,6 +119,7 @@ int main(int argc, char** argv)
     RegisterCanvasModule();
     // Particle systems and their modules, which effect prefabs carry.
     RegisterParticlesModule();
+    RegisterLoadingClasses();
     RegisterAllClasses();
     CallRegisterClassCallbacks();
     GameObject::InitializeMessageIdentifiers();

@@ -1,6 +1,7 @@
 // terrainbake <description.txt> <out-file>: writes a terrain data asset with
 // its alphamaps and layer textures as one data file.
 #include "Tools/TerrainBake/TerrainBaker.h"
+#include "Runtime/Loading/Persistent/LoadingModule.h"
 
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv)
     RegisterGraphicsModule();
     RegisterPhysicsModule();
     RegisterTerrainModule();
+    RegisterLoadingClasses();
     RegisterAllClasses();
     CallRegisterClassCallbacks();
     GameObject::InitializeMessageIdentifiers();

@@ -30,7 +30,7 @@ public class StarSoulAndTaskPortTests
     public void ObtainedStarSoulsGoToTheHoldingArea()
     {
         string steps =
-            "{request, 'StarSoulObtainCommand1', [3]}.\n" +
+            "{expect_exact, 'StarSoulObtainCommand1', [{'KindKey', 3}]}.\n" +
             "{reply, [{'CommonReplyKey', {1, 0, {{\"s1\", 801, \"0\", 0}, {\"s2\", 801, \"0\", 0}}}}]}.\n";
         PortSession.Run(steps, delegate(NetHarness net)
         {

@@ -9,7 +9,9 @@
 // it 3000 ms after its last use, on the time kit's clock; and a scene
 // load hands the loading window a rising bar and plays the scene's music;
 // the start scene loads again without starting the game twice, the
-// mission road loads, and a supersampled screenshot is written.
+// mission road loads, and a supersampled screenshot is written; the scene
+// effect components work on the engine's objects, and a map walker's name
+// plate floats above it in the plate layer.
 // It logs one line per check and a summary.
 using System;
 using System.Collections;
@@ -271,8 +273,120 @@ public class StartupScenarioDriver : MonoBehaviour
             "a supersampled screenshot of factor 2 is twice the screen: " + shotWidth + "x" + shotHeight + " of " +
             Screen.width + "x" + Screen.height);
 
+        yield return StartCoroutine(SceneEffects());
+        yield return StartCoroutine(NamePlates());
+
         Debug.Log("startup: " + checks + " checks, " + failures + " failed");
         Application.Quit();
+    }
+
+    // The scene effect components on the engine's own objects: the splash
+    // layout fits a 640 x 960 picture to this screen, the bobber moves every
+    // second marker, and the afterimage trail fans out toolkit images of the
+    // model's material beside it and takes them away again.
+    private IEnumerator SceneEffects()
+    {
+        GameObject splash = new GameObject("splash");
+        SplashLayout layout = splash.AddComponent<SplashLayout>();
+        layout.caption = splash.AddComponent<GUIText>();
+        GameObject art = new GameObject("splash picture");
+        layout.picture = art.AddComponent<GUITexture>();
+        layout.Layout();
+        float w = Screen.width, h = Screen.height;
+        float f = w / h > 0.67f ? h / 960f : w / 640f;
+        Vector2 offset = layout.caption.pixelOffset;
+        Rect inset = layout.picture.pixelInset;
+        Check(Mathf.Abs(offset.x - w * 0.5f) < 0.01f && Mathf.Abs(offset.y - (h * 0.5f - 0.4f * 960f * f)) < 0.01f
+            && Mathf.Abs(inset.width - 640f * f) < 0.01f && Mathf.Abs(inset.height - 960f * f) < 0.01f
+            && Mathf.Abs(inset.x - (w - 640f * f) * 0.5f) < 0.01f && Mathf.Abs(inset.y - (h - 960f * f) * 0.5f) < 0.01f,
+            "the splash fits 640 x 960 to the " + w + " x " + h + " screen: caption at " + offset + ", picture " + inset);
+        Destroy(splash);
+        Destroy(art);
+
+        GameObject bobber = new GameObject("bobber");
+        MarkerBobber bob = bobber.AddComponent<MarkerBobber>();
+        bob.markers = new Component[3];
+        for (int i = 0; i < 3; i++) bob.markers[i] = new GameObject("marker " + i).transform;
+        bob.BobWorld();
+        bob.BobLocal();
+        Check(bob.markers[0].transform.position == Vector3.zero && bob.markers[1].transform.position == Vector3.zero
+            && bob.markers[2].transform.localPosition == Vector3.zero && bob.tick == 2,
+            "the bobber moves markers 0 and 2 down, then up, and leaves marker 1");
+        bob.BobWorld();
+        Check(bob.markers[2].transform.position == new Vector3(0, -10, 0) && bob.markers[1].transform.position == Vector3.zero,
+            "an even tick moves them down by 10");
+        foreach (Component m in bob.markers) Destroy(m.gameObject);
+        Destroy(bobber);
+
+        GameObject holder = new GameObject("trail holder");
+        GameObject model = GameObject.CreatePrimitive(PrimitiveType.Cube);
+        model.transform.parent = holder.transform;
+        model.transform.localPosition = new Vector3(1, 2, 3);
+        model.layer = 5;
+        AfterimageTrail trail = model.AddComponent<AfterimageTrail>();
+        trail.Build(3);
+        bool made = trail.images.Length == 3 && holder.transform.childCount == 4;
+        float[] grey = { 10f / 3, 3f, 8f / 3 };
+        for (int i = 0; made && i < 3; i++)
+        {
+            UITextureImage image = trail.images[i];
+            made = image != null && image.transform.parent == holder.transform && image.gameObject.layer == 5
+                && image.width == 168 && image.height == 168 && image.depth == i - 1
+                && Mathf.Abs(image.color.r - grey[i]) < 1e-5f && Mathf.Abs(image.color.a - 1.2f * grey[i]) < 1e-5f
+                && image.transform.localPosition == new Vector3(1, 2, 3)
+                && image.material != null && image.material != trail.source.sharedMaterial;
+        }
+        Check(made, "the trail makes three images of copies of the model's material beside it, fading and deepening in turn");
+        UITextureImage[] images = trail.images;
+        trail.Clear();
+        yield return null;
+        Check(images[0] == null && images[2] == null && model.GetComponent<AfterimageTrail>() == null,
+            "clearing the trail takes its images and itself away");
+        Destroy(holder);
+    }
+
+    // A map walker that stands for another player gets its name plate from
+    // the plate prefab in the window root's plate layer, floating 110 pixels
+    // of a 960-pixel-high screen above it; the plate goes with its walker.
+    private IEnumerator NamePlates()
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        Check(windows.plateLayer != null && windows.plateLayer.transform.parent == windows.windowRoot.transform,
+            "the window root holds the plate layer");
+        if (windows.plateLayer == null) yield break;
+        GameObject lens = new GameObject("map camera");
+        Camera mapCamera = lens.AddComponent<Camera>();
+        mapCamera.enabled = false;
+        lens.transform.position = new Vector3(0, 0, -10);
+        GameObject mapObject = new GameObject("map");
+        MissionMap map = mapObject.AddComponent<MissionMap>();
+        map.mapCamera = mapCamera;
+        MissionMap.instance = map;
+        GameObject walkerObject = new GameObject("walker");
+        walkerObject.transform.position = new Vector3(1, -2, 0);
+        MapWalker walker = walkerObject.AddComponent<MapWalker>();
+        walker.player = new Player { uid = "other", name = "Ann", vipLevel = 2 };
+        for (int f = 0; f < 10 && (walker.playerPlate == null || walker.playerPlate.transform.position == Vector3.zero); f++)
+            yield return null;
+        PlayerNamePlate plate = walker.playerPlate;
+        Check(plate != null && plate.transform.parent == windows.plateLayer.transform && plate.label != null && plate.label.text.EndsWith("Ann")
+            && plate.label.text != "Ann", "the walker's plate is made in the plate layer and shows the player's name after a VIP prefix: "
+            + (plate == null || plate.label == null ? "none" : plate.label.text));
+        if (plate != null && windows.uiCamera != null)
+        {
+            Vector3 screen = mapCamera.WorldToScreenPoint(walkerObject.transform.position);
+            screen.y += 110f * Screen.height / 960f;
+            Vector3 expected = windows.uiCamera.ScreenToWorldPoint(screen);
+            expected.z = 0;
+            Check(Vector3.Distance(plate.transform.position, expected) < 1e-4f,
+                "the plate floats above its walker: " + plate.transform.position + " for " + expected);
+        }
+        Destroy(walkerObject);
+        for (int f = 0; f < 10 && plate != null; f++) yield return null;
+        Check(plate == null, "the plate goes with its walker");
+        MissionMap.instance = null;
+        Destroy(mapObject);
+        Destroy(lens);
     }
 
     private static void DestroyShown(GameObject o)

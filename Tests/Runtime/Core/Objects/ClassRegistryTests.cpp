@@ -6,6 +6,7 @@
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Core/Objects/ModuleTable.h"
 #include "Tests/Runtime/Core/Objects/ObjectTestClasses.h"
+#include "Runtime/Loading/Persistent/LoadingModule.h"
 
 namespace ClassRegistryTests
 {
@@ -176,6 +177,7 @@ void RecordModuleClasses(void*)
 TEST_F(ClassRegistryTest, RegisterAllClassesRegistersTheTableClassesAndTheModules)
 {
     RegisterModuleCallbacks(ModuleEntry { RecordModuleClasses, nullptr });
+    RegisterLoadingClasses();
     RegisterAllClasses();
     CallRegisterClassCallbacks();
 

@@ -1,5 +1,6 @@
 // Test classes for the awake-queue tests.
 #include "Tests/Runtime/Loading/Persistent/AwakeQueueTestClasses.h"
+#include "Runtime/Loading/Persistent/LoadingModule.h"
 
 #include "Runtime/Player/Player.h"
 
@@ -42,6 +43,7 @@ namespace AwakeQueueTestClasses
     void SetUpAwakeQueueClasses()
     {
         InitializeRuntimeStatics();
+        RegisterLoadingClasses();
         RegisterAllClasses();
         RecordClassCallbacks_Rigidbody();
         RecordClassCallbacks_Rigidbody2D();

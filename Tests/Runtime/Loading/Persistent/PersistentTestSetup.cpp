@@ -52,6 +52,7 @@ namespace PersistentTestClasses
 
     void RegisterPersistentTestClasses()
     {
+        RegisterLoadingClasses();
         RegisterAllClasses();
         RecordClassCallbacks_TerrainData();
         RecordClassCallbacks_ScriptMapper();

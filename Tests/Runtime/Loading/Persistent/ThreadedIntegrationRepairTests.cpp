@@ -30,6 +30,7 @@ namespace ThreadedIntegrationRepairTests
         void SetUp() override
         {
             InitializeRuntimeStatics();
+            RegisterLoadingClasses();
             RegisterAllClasses();
             CallRegisterClassCallbacks();
             GameObject::InitializeMessageIdentifiers();

@@ -5,3 +5,10 @@ using NuvraEngine;
 public class ButtonBase : MonoBehaviour
 {
 }
+
+// A toggle as the content sees it: a control that shows its tick, the
+// widget its mark binding names.
+public class UICheckToggle : MonoBehaviour
+{
+    public FixtureSprite markWidget;
+}

@@ -3,7 +3,9 @@
 // number, as the main menu's notices button opens it, lists the secondary
 // notices by name; a tap on an item opens its detail and closes the other
 // one's; the detail's entry of the growth fund notice shows its page, which
-// asks for the fund's options. It logs one line per check and a summary.
+// asks for the fund's options; the countdown event's entry opens its
+// countdown window, whose close comes back. It logs one line per check and
+// a summary.
 using System;
 using System.Collections;
 using System.Collections.Generic;
@@ -57,18 +59,10 @@ public class NoticeListViewScenarioDriver : ActivityPageDriver
 
         // The first tab lists the timed notices; the weekly market has no page
         // of its kind, so its entry shows the timed entry page, running.
-        windows.OpenWindow<NoticeWindow>();
-        yield return StartCoroutine(Until(() => windows.FindWindow<NoticeWindow>() != null && windows.FindWindow<NoticeWindow>().IsOpen
-            && windows.FindWindow<NoticeWindow>().page != null && Free(), 5f));
-        host = windows.FindWindow<NoticeWindow>();
-        view = host == null || host.page == null ? null : host.page.GetComponent<NoticeListView>();
-        yield return StartCoroutine(Until(() => NoticeItem(view, 102) != null, 3f));
-        NoticeItemButton market = NoticeItem(view, 102);
-        Check(market != null && market.nameLabel.text == "Weekly market", "the first tab lists the weekly market");
-        if (market == null) { Finish(); yield break; }
-        Tap(market);
-        yield return StartCoroutine(Until(() => market.IsDetailShown && Free(), 3f));
-        Tap(market.enterButton);
+        yield return StartCoroutine(EnterFirstTabNotice(102, "Weekly market"));
+        if (entered == null) { Finish(); yield break; }
+        host = enteredHost;
+        NoticeItemButton market = entered;
         yield return StartCoroutine(Until(() => host.page != null && host.page.GetComponent<TimedEntryView>() != null && Free(), 5f));
         TimedEntryView entry = host.page == null ? null : host.page.GetComponent<TimedEntryView>();
         yield return StartCoroutine(Until(() => entry != null && entry.timeText != "", 3f));
@@ -77,6 +71,49 @@ public class NoticeListViewScenarioDriver : ActivityPageDriver
         host.CloseWindow();
         yield return StartCoroutine(Until(() => windows.FindWindow<NoticeWindow>() == null && Free(), 5f));
         Check(entry == null || entry.timer == null, "the page's timer stops with its window");
+        yield return new WaitForSeconds(0.5f);
+
+        // The countdown event's entry opens the countdown window over the
+        // notice window, running toward the end; its close comes back.
+        yield return StartCoroutine(EnterFirstTabNotice(104, "Countdown event"));
+        if (entered == null) { Finish(); yield break; }
+        yield return StartCoroutine(Until(() => Shown(windows.FindWindow<NoticeVipCountdownWindow>()) && Free(), 5f));
+        NoticeVipCountdownWindow timed = windows.FindWindow<NoticeVipCountdownWindow>();
+        yield return StartCoroutine(Until(() => timed != null && timed.countdownLabel.text != "", 3f));
+        Check(Shown(timed) && timed.countdownLabel.text.StartsWith("Ends in") && !timed.actionButton.disabled && timed.timer != null,
+            "its entry opens the countdown window, counting down to the end with its action open: "
+            + (timed == null ? "none" : timed.countdownLabel.text));
+        if (timed == null) { Finish(); yield break; }
+        Tap(timed.transform.Find("Content/close"));
+        yield return StartCoroutine(Until(() => windows.FindWindow<NoticeVipCountdownWindow>() == null
+            && Shown(windows.FindWindow<NoticeWindow>()) && Free(), 5f));
+        Check(windows.FindWindow<NoticeVipCountdownWindow>() == null && Shown(windows.FindWindow<NoticeWindow>()) && Free(),
+            "the countdown window's close leads back to the notice window");
+        windows.FindWindow<NoticeWindow>().CloseWindow();
+        yield return StartCoroutine(Until(() => windows.FindWindow<NoticeWindow>() == null && Free(), 5f));
         Finish();
+    }
+
+    private NoticeWindow enteredHost;
+    private NoticeItemButton entered;
+
+    // Opens the notice window on its first tab, finds the notice's item by
+    // its name, opens the item's detail and taps its entry.
+    private IEnumerator EnterFirstTabNotice(int sid, string name)
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        windows.OpenWindow<NoticeWindow>();
+        yield return StartCoroutine(Until(() => Shown(windows.FindWindow<NoticeWindow>())
+            && windows.FindWindow<NoticeWindow>().page != null && Free(), 5f));
+        enteredHost = windows.FindWindow<NoticeWindow>();
+        NoticeListView view = enteredHost == null || enteredHost.page == null ? null : enteredHost.page.GetComponent<NoticeListView>();
+        yield return StartCoroutine(Until(() => NoticeItem(view, sid) != null, 3f));
+        entered = NoticeItem(view, sid);
+        Check(entered != null && entered.nameLabel.text == name, "the first tab lists the " + name.ToLowerInvariant());
+        if (entered == null) yield break;
+        NoticeItemButton item = entered;
+        Tap(item);
+        yield return StartCoroutine(Until(() => item.IsDetailShown && Free(), 3f));
+        Tap(item.enterButton);
     }
 }
