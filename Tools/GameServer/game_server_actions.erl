@@ -564,25 +564,102 @@ action(item_sell, Pairs, St = #{config := C}) ->
     end),
     {ok, #{amount => integer_to_list(Amount)}, currency_pushes([money], R2), St};
 
-%% A hunt spends the money its hunt level costs and finds a star soul, kept
-%% in the star-soul bag.
-action(star_soul_hunt, _, St = #{tables := T}) ->
-    {Found, R2} = update(St, fun(R) ->
+%% A hunt in mode 0 spends the money of the current hunter (hunt level 1
+%% to 5) and may call the next hunter, else the first comes back; mode 1
+%% spends the gems of a premium hunt and needs its VIP level. Both need the
+%% hunt's player level, and the star soul found waits in the holding area
+%% until it is collected. The reply names the hunt level after the hunt.
+action(star_soul_hunt, Pairs, St) ->
+    Mode = hunt_mode(Pairs, St),
+    {Found, After, R2} = update(St, fun(R) ->
         Hunt = maps:get(star_soul_hunt, R),
         Level = maps:get(level, Hunt, 1),
-        Costs = maps:get(costs, game_server_tables:hunt(T), []),
-        Costs =/= [] orelse throw({refuse, status(St, no_hunt), "no hunt table"}),
-        R1 = spend(1, lists:nth(min(Level, length(Costs)), Costs), R, St),
-        Kinds = maps:get(star_souls, T),
-        Kinds =/= [] orelse throw({refuse, status(St, no_hunt), "no star souls to find"}),
-        {Uid, R3} = new_uid("s", R1),
-        Sid = lists:nth(1 + erlang:phash2({maps:get(uid, R), Uid}, length(Kinds)), Kinds),
-        Soul = #{uid => Uid, sid => Sid, exp => 0, state => 0},
-        R4 = R3#{star_souls => maps:get(star_souls, R3, []) ++ [Soul]},
-        {{Soul#{level => Level}, R4}, R4}
+        soul_room(R, St) >= 1 orelse throw({refuse, status(St, bag_full), "no room for a star soul"}),
+        R1 = pay_hunts(Mode, 1, false, R, St),
+        {[Soul], R3} = hunt_souls(1, R1, St),
+        Next = case Mode of
+                   0 -> next_hunter(Level, maps:get(uid, R), maps:get(uid, Soul));
+                   1 -> Level
+               end,
+        R4 = R3#{star_soul_hunt => Hunt#{level => Next}},
+        {{Soul, Next, R4}, R4}
     end),
-    io:format("HUNT star soul ~b~n", [maps:get(sid, Found)]),
-    {ok, #{level => maps:get(level, Found), found => {soul_record(Found)}}, currency_pushes([money], R2), St};
+    io:format("HUNT star soul ~b, hunt level ~b~n", [maps:get(sid, Found), After]),
+    {ok, #{level => After, found => {soul_record(Found)}}, currency_pushes(R2), St};
+
+%% The batch hunt: in mode 0 as many hunts as the money pays and the
+%% holding area and the bag have room for, in mode 1 as many as the gems pay
+%% and fit but never fewer than 2; each needs the batch VIP level of its
+%% mode. The hunter stays the one the batch began with.
+action(star_soul_hunt_batch, Pairs, St) ->
+    Mode = hunt_mode(Pairs, St),
+    {Souls, R2} = update(St, fun(R) ->
+        Free = soul_room(R, St),
+        Free >= 1 orelse throw({refuse, status(St, bag_full), "no room for a star soul"}),
+        Count = case Mode of
+                    0 -> min(maps:get(money, R) div max(1, hunt_cost(0, R, St)), Free);
+                    1 -> max(min(maps:get(gems, R) div max(1, hunt_cost(1, R, St)), Free), 2)
+                end,
+        Count =< Free orelse throw({refuse, status(St, bag_full), "no room for the batch's star souls"}),
+        R1 = pay_hunts(Mode, max(Count, 1), true, R, St),
+        {Found, R3} = hunt_souls(Count, R1, St),
+        {{Found, R3}, R3}
+    end),
+    io:format("HUNT batch of ~b star souls~n", [length(Souls)]),
+    {ok, #{found => list_to_tuple([soul_record(S) || S <- Souls])}, currency_pushes(R2), St};
+
+%% Collecting the holding area. The named star souls (a list the window
+%% joins with ",") all move into the bag. With the player's setting (a
+%% quality from 1 to 5; any other counts as 1) every held star soul below
+%% that quality is released for star points, its quality times the points
+%% of one, and the rest move into the bag. The bag must have room for all
+%% that move; the reply is {points gained, released ids, kept ids}.
+action(star_soul_collect, Pairs, St = #{config := C, tables := T}) ->
+    Chosen = case arg(Pairs, 'StarSoulSelectionKey', St) of
+                 {ok, _} -> {ids, soul_ids(need_text(Pairs, 'StarSoulSelectionKey', St))};
+                 missing -> case need_int(Pairs, 'StarSoulSettingKey', St) of
+                                Setting when Setting >= 1, Setting =< 5 -> {below, Setting};
+                                _ -> {below, 1}
+                            end
+             end,
+    {Points, Released, Kept} = update(St, fun(R) ->
+        Held = maps:get(star_souls_held, R, []),
+        {Free, Kept} = case Chosen of
+                           {ids, Ids} ->
+                               {[], [find(uid, Id, Held, {refuse, status(St, no_star_soul), "no such star soul held"}) || Id <- Ids]};
+                           {below, Least} ->
+                               lists:partition(fun(S) -> game_server_tables:star_soul_quality(T, maps:get(sid, S)) < Least end, Held)
+                       end,
+        Bag = maps:get(star_souls, R, []),
+        length(Bag) + length(Kept) =< places(star_soul_places, R, C)
+            orelse throw({refuse, status(St, bag_full), "the star-soul bag has no room"}),
+        P = lists:sum([maps:get(star_soul_points, C, 10) * game_server_tables:star_soul_quality(T, maps:get(sid, S)) || S <- Free]),
+        Hunt = maps:get(star_soul_hunt, R),
+        R1 = R#{star_souls_held => Held -- (Free ++ Kept), star_souls => Bag ++ Kept,
+                star_soul_hunt => Hunt#{points => maps:get(points, Hunt, 0) + P}},
+        {{P, Free, Kept}, R1}
+    end),
+    io:format("COLLECT ~b star souls kept, ~b released~n", [length(Kept), length(Released)]),
+    Ids = fun(L) -> list_to_tuple([client(maps:get(uid, S)) || S <- L]) end,
+    {ok, #{collected => {Points, Ids(Released), Ids(Kept)}}, [], St};
+
+%% Feeding a stored star soul experience out of the hunt's pool: the pool
+%% must hold that much, and the experience (a decimal text, 64-bit) must be
+%% above 0.
+action(star_soul_feed, Pairs, St) ->
+    Id = need_text(Pairs, 'StarSoulIdKey', St),
+    Exp = need_int(Pairs, 'StarSoulExpKey', St),
+    (Exp >= 1 andalso Exp < 1 bsl 63) orelse throw({refuse, status(St, bad_count), "experience below 1 or beyond 64 bits"}),
+    update(St, fun(R) ->
+        Soul = find(uid, Id, maps:get(star_souls, R, []), {refuse, status(St, no_star_soul), "no such star soul"}),
+        Hunt = maps:get(star_soul_hunt, R),
+        Pool = maps:get(exp, Hunt, 0),
+        Pool >= Exp orelse throw({refuse, status(St, no_soul_exp), io_lib:format("the pool is ~b short", [Exp - Pool])}),
+        Fed = Soul#{exp => maps:get(exp, Soul, 0) + Exp},
+        R1 = R#{star_souls => replace(uid, Id, Fed, maps:get(star_souls, R)), star_soul_hunt => Hunt#{exp => Pool - Exp}},
+        {ok, R1}
+    end),
+    {ok, #{data => {client(Id), integer_to_list(Exp)}}, [], St};
 
 %% --- the bag -----------------------------------------------------------------------------
 
@@ -735,6 +812,66 @@ loose_souls(Ids, R, St) ->
      end || Id <- Ids].
 
 soul_record(S) -> {client(maps:get(uid, S)), maps:get(sid, S), integer_to_list(maps:get(exp, S, 0)), maps:get(state, S, 0)}.
+
+%% The hunt's mode from the request: 0 (money) or 1 (gems).
+hunt_mode(Pairs, St) ->
+    case need_int(Pairs, 'ArgumentKey', St) of
+        M when M =:= 0; M =:= 1 -> M;
+        _ -> throw({bad, 'ArgumentKey'})
+    end.
+
+%% One hunt's price in its mode: the current hunter's money, or the gems of
+%% a premium hunt.
+hunt_cost(0, R, St = #{tables := T}) ->
+    Costs = maps:get(costs, hunt_table(T), []),
+    Costs =/= [] orelse throw({refuse, status(St, no_hunt), "no hunt table"}),
+    lists:nth(max(1, min(maps:get(level, maps:get(star_soul_hunt, R), 1), length(Costs))), Costs);
+hunt_cost(1, _, #{tables := T}) -> maps:get(gem_cost, hunt_table(T), 0).
+
+hunt_table(T) ->
+    case game_server_tables:hunt(T) of undefined -> #{}; H -> H end.
+
+%% Checks the hunt's player level and the mode's VIP level (the batch's own
+%% in a batch) and spends Count hunts' price.
+pay_hunts(Mode, Count, Batch, R, St = #{tables := T}) ->
+    H = hunt_table(T),
+    level(R, {player, T}) >= maps:get(top_level, H, 1) orelse throw({refuse, status(St, hunt_locked), "below the hunt's player level"}),
+    {B0, B1} = maps:get(batch_vips, H, {0, 0}),
+    Vip = case {Mode, Batch} of {0, false} -> 0; {1, false} -> maps:get(gem_vip, H, 0); {0, true} -> B0; {1, true} -> B1 end,
+    level(R, {vip, T}) >= Vip orelse throw({refuse, status(St, vip_short), "below the hunt's VIP level"}),
+    Count >= 1 orelse throw({refuse, status(St, no_money), "no hunt is paid"}),
+    spend(Mode + 1, hunt_cost(Mode, R, St) * Count, R, St).
+
+%% Count star souls found into the holding area, each of a kind the star
+%% souls' table has, picked by the role and the soul's new uid.
+hunt_souls(Count, R, St = #{tables := T}) ->
+    Kinds = maps:get(star_souls, T),
+    Kinds =/= [] orelse throw({refuse, status(St, no_hunt), "no star souls to find"}),
+    {Souls, R2} = lists:foldl(fun(_, {Acc, R0}) ->
+                                     {Uid, R1} = new_uid("s", R0),
+                                     Sid = lists:nth(1 + erlang:phash2({maps:get(uid, R), Uid}, length(Kinds)), Kinds),
+                                     {[#{uid => Uid, sid => Sid, exp => 0, state => 0} | Acc], R1}
+                             end, {[], R}, lists:seq(1, Count)),
+    Found = lists:reverse(Souls),
+    {Found, R2#{star_souls_held => maps:get(star_souls_held, R2, []) ++ Found}}.
+
+%% After a hunt of the chain the next hunter comes (or, after the last, the
+%% first) when the hunt's roll says so, else the first comes back: the roll
+%% is the role's and the found soul's, so a run is played the same again.
+next_hunter(Level, RoleUid, SoulUid) ->
+    case erlang:phash2({RoleUid, SoulUid, hunter}, 2) of
+        0 when Level < 5 -> Level + 1;
+        _ -> 1
+    end.
+
+%% The places left for found star souls: the smaller of the holding area's
+%% and the bag's free places.
+soul_room(R, #{config := C}) ->
+    min(places(star_soul_held_places, R, C) - length(maps:get(star_souls_held, R, [])),
+        places(star_soul_places, R, C) - length(maps:get(star_souls, R, []))).
+
+%% A storage's number of places: the record's own, else the rules', else 50.
+places(Field, R, C) -> maps:get(Field, R, maps:get(Field, C, 50)).
 
 %% --- bag helpers -------------------------------------------------------------------------
 
@@ -1104,7 +1241,7 @@ item_pairs(Gains) ->
 
 card_record(C) ->
     {client(maps:get(uid, C)), maps:get(sid, C), integer_to_list(maps:get(exp, C)), 0, 0, 0, 0, 0, {}, {}, {},
-     list_to_tuple(client(maps:get(equips, C, []))), 0, 0, 0, 0, 0, 0, {}}.
+     list_to_tuple(client(maps:get(equips, C, []))), 0, 0, 0, 0, 0, 0, list_to_tuple(client(maps:get(souls, C, [])))}.
 
 equip_record(E) -> {client(maps:get(uid, E)), maps:get(sid, E), integer_to_list(maps:get(exp, E, 0)), 0, 0}.
 

@@ -146,9 +146,9 @@ public class ServeRoleStateTests
     // worn soul cannot be resolved, a loose one resolves into the hunt's
     // pool and the other sells; the hunt spends its price.
     [Test]
-    public void StarSoulsAreWornResolvedSoldAndHunted()
+    public void StarSoulsAreWornResolvedAndSold()
     {
-        using (ServeServer server = ServeServer.WithNewRole("money => 2100, star_souls => [#{uid => <<\"s1\">>, sid => 301, exp => 40, state => 0}, " +
+        using (ServeServer server = ServeServer.WithNewRole("star_souls => [#{uid => <<\"s1\">>, sid => 301, exp => 40, state => 0}, " +
                                                                "#{uid => <<\"s2\">>, sid => 302, exp => 0, state => 0}]"))
         using (ServeSession s = ServeSession.Enter(server, "souls"))
         {
@@ -188,18 +188,8 @@ public class ServeRoleStateTests
 
             int sold = -1;
             ServeSession.Port<ItemSellPort>().Access("s2,s2", delegate(int amount) { sold = amount; });
-            s.Pump(delegate { return sold >= 0 && s.Me.currency1 == 2200; }, "the sale and its money");
+            s.Pump(delegate { return sold >= 0 && s.Me.currency1 == 200; }, "the sale and its money");
             Assert.AreEqual(100, sold, "a star soul named twice is sold once");
-
-            // The hunt at level 1 costs 2000 money; the second has 200 left.
-            List<StarSoul> found = null;
-            ServeSession.Port<StarSoulHuntPort>().Access(1, delegate(List<StarSoul> souls, int a, int b) { found = souls; });
-            s.Pump(delegate { return found != null && s.Me.currency1 == 200; }, "the hunt and its money");
-            Assert.AreEqual(1, found.Count);
-            StringAssert.Contains("money=>200", Compact(server));
-            StringAssert.Contains("uid=><<\"" + found[0].uid + "\">>", Compact(server));
-            Refused(server, s, delegate { ServeSession.Port<StarSoulHuntPort>().Access(1, null); },
-                    "REFUSED star_soul_obtain money 1800 short");
 
             bool info = false;
             ServeSession.Port<StarSoulInfoPort>().Access(delegate { info = true; });
@@ -285,6 +275,114 @@ public class ServeRoleStateTests
                 ServeSession.Port<RefreshShopPort>().QueryRefreshCount(delegate { counted = true; }, 0);
                 again.Pump(delegate { return counted; }, "the renewals' count");
                 StringAssert.Contains("rotating=>#{0=>#{bought=>[{702,1}],goods=>[702],renewals=>1}", Compact(server));
+                CollectionAssert.IsEmpty(again.Errors);
+            }
+        }
+    }
+
+    // The hunt's table: player level 10, the five hunters' money 2000 to
+    // 32000, a premium hunt 20 gems at VIP 3, a batch at VIP 2 (money) or
+    // 5 (gems). The star souls' qualities: 301 and 302 are 3, 303 is 4.
+    private static readonly Dictionary<int, int> SoulQuality = new Dictionary<int, int> { { 301, 3 }, { 302, 3 }, { 303, 4 } };
+
+    private static int HunterCost(int huntLevel) { return 2000 << (Math.Max(huntLevel, 1) - 1); }
+
+    // Bea at level 10 and VIP 3: a premium batch is refused for the VIP
+    // level; a hunt and a batch with money fill the holding area (then one
+    // more is short of money, and a premium hunt waits there to the end); one star soul is collected by its id, the others with
+    // the setting that releases every quality below 5 for star points; a
+    // fed star soul takes the pool's experience; a worn star soul and the
+    // holding area are there at the next login.
+    [Test]
+    public void StarSoulsAreHuntedIntoTheHoldingAreaCollectedFedAndKeptAcrossLogin()
+    {
+        using (ServeServer server = ServeServer.WithNewRole("exp => 4500, vip_exp => 240, money => 20000, gems => 100, " +
+                                                               "star_soul_hunt => #{level => 1, exp => 500, points => 0}, " +
+                                                               "star_souls => [#{uid => <<\"s1\">>, sid => 301, exp => 0, state => 0}]"))
+        {
+            StorageManager storage;
+            using (ServeSession s = ServeSession.Enter(server, "hunter"))
+            {
+                storage = StorageManager.GetInstance();
+                bool info = false, bag = false;
+                ServeSession.Port<StarSoulInfoPort>().Access(delegate { info = true; });
+                ServeSession.Port<StorageQueryPort>().Access(ProtocolLiterals.AwardStarSoulName, delegate { bag = true; });
+                s.Pump(delegate { return info && bag; }, "the star-soul record and bag");
+
+                Refused(server, s, delegate { ServeSession.Port<StarSoulHuntPort>().AccessSecond(1, null); },
+                        "REFUSED star_soul_obtain_more below the hunt's VIP level");
+
+                List<StarSoul> found = null;
+                int level = 0;
+                ServeSession.Port<StarSoulHuntPort>().Access(0, delegate(List<StarSoul> souls, int second, int first) { found = souls; level = first; });
+                s.Pump(delegate { return found != null && s.Me.currency1 == 18000; }, "the hunt and its money");
+                Assert.AreEqual(1, found.Count);
+                Assert.IsNotNull(storage.starSouls2.Get(found[0].uid), "the find waits in the holding area");
+                StringAssert.Contains("star_souls_held=>[#{exp=>0,sid=>" + found[0].sid + ",state=>0,uid=><<\"" + found[0].uid + "\">>}]",
+                                      Compact(server));
+                StringAssert.Contains("star_soul_hunt=>#{exp=>500,level=>" + level + ",points=>0}", Compact(server));
+                Assert.AreEqual(level - 1, StarSoulManager.GetInstance().GetHuntLevelIndex(), "the client's hunter");
+
+                // The batch: as many hunts as 18000 pays at the hunter's price.
+                int batch = 18000 / HunterCost(level);
+                List<StarSoul> more = null;
+                ServeSession.Port<StarSoulHuntPort>().AccessSecond(0, delegate(List<StarSoul> souls, int second, int first) { more = souls; });
+                s.Pump(delegate { return more != null && s.Me.currency1 == 18000 - batch * HunterCost(level); }, "the batch and its money");
+                Assert.AreEqual(batch, more.Count);
+                Assert.AreEqual(1 + batch, storage.starSouls2.Count);
+                StringAssert.Contains("star_soul_hunt=>#{exp=>500,level=>" + level + ",", Compact(server), "a batch keeps the hunter");
+
+                StarSoul[] kept = null;
+                ServeSession.Port<StarSoulCollectPort>().Access(found[0].uid, delegate(int gained, StarSoul[] released, StarSoul[] k) { kept = k; });
+                s.Pump(delegate { return kept != null; }, "the collection by id");
+                Assert.AreEqual(found[0].uid, kept[0].uid);
+                Assert.IsNotNull(storage.GetStarSoul(found[0].uid), "the collected star soul is in the bag");
+                Refused(server, s, delegate { ServeSession.Port<StarSoulCollectPort>().Access("s999", null); },
+                        "REFUSED star_soul_collect no such star soul held");
+
+                GamePrefs.SetInt(StarSoulCollectPort.SettingPrefName(), 5);
+                int points = 0;
+                foreach (StarSoul m in more) points += 10 * SoulQuality[m.sid];
+                int gainedPoints = -1;
+                StarSoul[] freed = null;
+                ServeSession.Port<StarSoulCollectPort>().AccessWithSetting(delegate(int gained, StarSoul[] released, StarSoul[] k) { gainedPoints = gained; freed = released; });
+                s.Pump(delegate { return gainedPoints >= 0; }, "the collection by the setting");
+                Assert.AreEqual(points, gainedPoints);
+                Assert.AreEqual(batch, freed.Length);
+                Assert.AreEqual(0, storage.starSouls2.Count);
+                StringAssert.Contains("points=>" + points + "}", Compact(server));
+                StringAssert.Contains("star_souls_held=>[]", Compact(server));
+
+                bool fed = false;
+                ServeSession.Port<StarSoulPort>().Feed("s1", 300, delegate { fed = true; });
+                s.Pump(delegate { return fed; }, "the feed");
+                Assert.AreEqual(300, storage.GetStarSoul("s1").exp);
+                Assert.AreEqual(200, StarSoulManager.GetInstance().GetExp());
+                StringAssert.Contains("star_soul_hunt=>#{exp=>200", Compact(server));
+                Refused(server, s, delegate { ServeSession.Port<StarSoulPort>().Feed("s1", 300, null); },
+                        "REFUSED star_soul_feed the pool is 100 short");
+
+                bool worn = false;
+                ServeSession.Port<StarSoulPort>().Equip("c1", "s1", 1, delegate { worn = true; });
+                s.Pump(delegate { return worn; }, "the equip");
+                int left = 18000 - batch * HunterCost(level);
+                Refused(server, s, delegate { ServeSession.Port<StarSoulHuntPort>().Access(0, null); },
+                        "REFUSED star_soul_obtain money " + (HunterCost(level) - left) + " short");
+                bool hunted = false;
+                ServeSession.Port<StarSoulHuntPort>().Access(1, delegate { hunted = true; });
+                s.Pump(delegate { return hunted && s.Me.currency2 == 80; }, "a premium hunt left in the holding area");
+                CollectionAssert.IsEmpty(s.Errors);
+            }
+            using (ServeSession again = ServeSession.Enter(server, "hunter"))
+            {
+                storage = StorageManager.GetInstance();
+                StarSoulSlot slot = storage.GetCard("c1").FindStarSoulSlot(1);
+                Assert.IsNotNull(slot, "the login's card inventory names the worn star soul");
+                Assert.AreEqual("s1", slot.uid);
+                bool held = false;
+                ServeSession.Port<StorageQueryPort>().Access(ProtocolLiterals.StarSoul2Kind, delegate { held = true; });
+                again.Pump(delegate { return held; }, "the holding area");
+                Assert.AreEqual(1, storage.starSouls2.Count, "the hunt left in the holding area is still there");
                 CollectionAssert.IsEmpty(again.Errors);
             }
         }
