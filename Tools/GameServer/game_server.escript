@@ -577,13 +577,15 @@ serve(L, RunDir, ExtraFile) ->
     load_serve_modules(),
     ok = filelib:ensure_dir(filename:join(RunDir, "x")),
     {Rules, Config} = game_server_rules:load(script_dir(), ExtraFile),
-    game_server_roles:start(RunDir, maps:get(new_role, Config, #{})),
+    Tables = serve_tables(),
+    game_server_roles:start(RunDir, maps:get(new_role, Config, #{}),
+                            fun(R) -> game_server_actions:renew(R, #{tables => Tables, config => Config}) end),
     {ok, Listen} = gen_tcp:listen(0, [binary, {active, false}, {ip, {127, 0, 0, 1}}, {packet, raw}, {backlog, 128}]),
     {ok, Port} = inet:port(Listen),
     io:format("RULES ~b~n", [length(Rules)]),
     io:format("PORT ~b~n", [Port]),
     serve_accept(Listen, #{lit => L, rules => Rules, config => Config, run => RunDir, mode => serve,
-                           known => known_names(L), tables => serve_tables(), roles => true}).
+                           known => known_names(L), tables => Tables, roles => true}).
 
 serve_accept(Listen, Ctx) ->
     case gen_tcp:accept(Listen) of

@@ -10,7 +10,8 @@
 %% of the record goes through game_server_roles:update, which writes it
 %% before the reply leaves.
 -module(game_server_actions).
--export([act/3, new_record/2, regen/2, client/1, level/2, battle_text/4]).
+-export([act/3, new_record/2, regen/2, client/1, level/2, battle_text/4, renew/2]).
+
 
 -import(game_server_rules, [arg/3, arg_int/3, arg_text/3, lit/2, status/2]).
 
@@ -19,6 +20,8 @@
 -define(FRIEND_LIMIT, 20).
 %% The prop a rotating shop's renewal takes before it costs gems.
 -define(REFRESH_TOKEN, 71131).
+%% The level shop's goods are those of this shop kind.
+-define(LEVEL_SHOP, 2).
 
 act(Name, Pairs, St) ->
     try action(Name, Pairs, St)
@@ -272,6 +275,16 @@ action(shop_buy, Pairs, St = #{tables := T}) ->
         {{item_pairs(Gains), R4}, R4}
     end),
     {ok, #{items => list_to_tuple(Items)}, currency_pushes(R2), St};
+
+%% The level shop: its goods (those of shop kind 2, by id), what the player
+%% bought of them, the day's renewals and the next renewal's price.
+action(level_shop, _, St = #{tables := T, config := C}) ->
+    R = record(St),
+    Ids = [maps:get(id, G) || G <- game_server_tables:goods_of_shop(T, ?LEVEL_SHOP)],
+    Renewals = maps:get(renewals, R, 0),
+    Prices = maps:get(level_shop_prices, C, [20]),
+    {ok, #{goods => Ids, bought => [{Id, N} || {Id, N} <- maps:get(bought, R, []), lists:member(Id, Ids)],
+           renewals => Renewals, price => lists:nth(min(Renewals + 1, length(Prices)), Prices)}, [], St};
 
 %% --- VIP -------------------------------------------------------------------------
 
@@ -722,7 +735,8 @@ action(rshop_refresh, Pairs, St = #{tables := T}) ->
                      Prices = lists:nth(Shop + 1, maps:get(prices, game_server_tables:shop_refresh(T))),
                      spend(2, lists:nth(min(Done + 1, length(Prices)), Prices), R, St)
              end,
-        R3 = set_offer(Shop, #{renewals => Done + 1, goods => pick_goods(Shop, Done + 1, St), bought => []}, R1),
+        Turn = turn(Offer) + 1,
+        R3 = set_offer(Shop, Offer#{renewals => Done + 1, turn => Turn, goods => pick_goods(Shop, Turn, St), bought => []}, R1),
         {R3, R3}
     end),
     {ok, #{goods => offer_list(offer(Shop, R2))}, currency_pushes([gems], R2), St};
@@ -750,6 +764,64 @@ action(rshop_buy, Pairs, St = #{tables := T}) ->
 
 action(Name, _, St) ->
     {refused, status(St, no_action), io_lib:format("no action ~p", [Name]), St}.
+
+%% --- the day's renewals -------------------------------------------------------------
+
+%% A record brought up to now as it is read: on a new day (the server's
+%% local date) the missions' starts of the day, the renewals by hand of
+%% the rotating shops and of the level shop count from none again; a
+%% rotating shop whose daily hour of renewal (the table's times for its
+%% tab) came since its goods were set offers its next goods, with nothing
+%% bought. Runs in the role keeper: it only reads the tables.
+renew(R, Ctx) -> renew(R, Ctx, erlang:system_time(second)).
+
+renew(R, Ctx, Now) ->
+    Today = local_day(Now),
+    R1 = case maps:get(day, R, undefined) of
+             Today -> R;
+             _ -> R#{day => Today, starts => [], renewals => 0,
+                     rotating => maps:map(fun(_, O) -> O#{renewals => 0} end, maps:get(rotating, R, #{}))}
+         end,
+    Times = case game_server_tables:shop_refresh(maps:get(tables, Ctx)) of
+                #{times := T} -> T;
+                _ -> []
+            end,
+    Rotating = maps:map(
+        fun(Shop, O) ->
+            case last_hour(Shop, Times, Now) of
+                At when is_integer(At) ->
+                    case maps:get(renewed_at, O, 0) < At of
+                        true ->
+                            Turn = turn(O) + 1,
+                            O#{turn => Turn, goods => pick_goods(Shop, Turn, Ctx), bought => [], renewed_at => Now};
+                        false -> O
+                    end;
+                none -> O
+            end
+        end, maps:get(rotating, R1, #{})),
+    case maps:get(rotating, R1, #{}) =:= Rotating of
+        true -> R1;
+        false -> R1#{rotating => Rotating}
+    end.
+
+local_day(Now) ->
+    {{Y, M, D}, _} = calendar:system_time_to_local_time(Now, second),
+    iolist_to_binary(io_lib:format("~4..0b-~2..0b-~2..0b", [Y, M, D])).
+
+%% The latest of the shop's daily hours of renewal at or before Now (in
+%% seconds of the epoch): today's, else yesterday's last; none without hours.
+last_hour(Shop, Times, Now) when length(Times) > Shop ->
+    case lists:nth(Shop + 1, Times) of
+        [] -> none;
+        Hours ->
+            {_, {H, M, S}} = calendar:system_time_to_local_time(Now, second),
+            Midnight = Now - (H * 3600 + M * 60 + S),
+            case [Midnight + T || T <- Hours, Midnight + T =< Now] of
+                [] -> Midnight - 86400 + lists:last(Hours);
+                Passed -> lists:last(Passed)
+            end
+    end;
+last_hour(_, _, _) -> none.
 
 %% --- friend helpers -----------------------------------------------------------------------
 
@@ -900,7 +972,10 @@ ensure_offer(Shop, St) ->
     update(St, fun(R) ->
         case maps:is_key(Shop, maps:get(rotating, R, #{})) of
             true -> {R, R};
-            false -> R1 = set_offer(Shop, #{renewals => 0, goods => pick_goods(Shop, 0, St), bought => []}, R), {R1, R1}
+            false ->
+                Offer = #{renewals => 0, turn => 0, goods => pick_goods(Shop, 0, St), bought => [],
+                          renewed_at => erlang:system_time(second)},
+                R1 = set_offer(Shop, Offer, R), {R1, R1}
         end
     end).
 
@@ -918,6 +993,10 @@ pick_goods(Shop, Renewal, #{tables := T, config := C}) ->
         _ -> Start = Renewal * Number rem length(Ids),
              lists:sublist(lists:nthtail(Start, Ids) ++ Ids, min(Number, length(Ids)))
     end.
+
+%% The goods' place in the shop's turn of goods: one more at each renewal,
+%% by hand or at its hour.
+turn(Offer) -> maps:get(turn, Offer, maps:get(renewals, Offer, 0)).
 
 offer_list(Offer) ->
     [{G, proplists:get_value(G, maps:get(bought, Offer), 0)} || G <- maps:get(goods, Offer)].

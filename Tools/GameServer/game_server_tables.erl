@@ -43,7 +43,8 @@ first_row(Rows) ->
 
 %% The goods of a shop, by id.
 goods_of_shop(Tables, Shop) ->
-    lists:sort([G || G = #{shop := S} <- maps:values(maps:get(goods, Tables)), S =:= Shop]).
+    lists:sort(fun(#{id := A}, #{id := B}) -> A =< B end,
+               [G || G = #{shop := S} <- maps:values(maps:get(goods, Tables)), S =:= Shop]).
 
 card_skill(Tables, Sid) -> maps:get(skill, card(Tables, Sid), 1001).
 

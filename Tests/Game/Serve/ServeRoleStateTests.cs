@@ -274,7 +274,7 @@ public class ServeRoleStateTests
                 bool counted = false;
                 ServeSession.Port<RefreshShopPort>().QueryRefreshCount(delegate { counted = true; }, 0);
                 again.Pump(delegate { return counted; }, "the renewals' count");
-                StringAssert.Contains("rotating=>#{0=>#{bought=>[{702,1}],goods=>[702],renewals=>1}", Compact(server));
+                StringAssert.Contains("rotating=>#{0=>#{bought=>[{702,1}],goods=>[702],renewals=>1,", Compact(server));
                 CollectionAssert.IsEmpty(again.Errors);
             }
         }
@@ -383,6 +383,76 @@ public class ServeRoleStateTests
                 ServeSession.Port<StorageQueryPort>().Access(ProtocolLiterals.StarSoul2Kind, delegate { held = true; });
                 again.Pump(delegate { return held; }, "the holding area");
                 Assert.AreEqual(1, storage.starSouls2.Count, "the hunt left in the holding area is still there");
+                CollectionAssert.IsEmpty(again.Errors);
+            }
+        }
+    }
+
+    // A record last seen on an earlier day: the day's mission starts and
+    // renewals by hand (the rotating shops' and the level shop's) count from
+    // none again. The mystic shop's hour of renewal (9:00 or 21:00) came
+    // since its goods were set, so it offers the next goods with nothing
+    // bought; the honour shop's goods were set after its last hour and stay.
+    [Test]
+    public void ANewDayResetsTheDaysCountsAndAShopRenewsAtItsHour()
+    {
+        using (ServeServer server = ServeServer.WithNewRole(
+                   "day => <<\"2020-01-01\">>, starts => [{1001, 3}], renewals => 2, " +
+                   "rotating => #{0 => #{renewals => 2, turn => 1, goods => [702], bought => [{702, 1}], renewed_at => 0}, " +
+                   "1 => #{renewals => 1, turn => 0, goods => [701], bought => [{701, 1}], renewed_at => 99999999999}}"))
+        using (ServeSession s = ServeSession.Enter(server, "tomorrow"))
+        {
+            bool level = false, info = false;
+            ServeSession.Port<LevelShopPort>().Access(delegate { level = true; });
+            ServeSession.Port<RefreshShopInfoPort>().Access(delegate { info = true; }, 0);
+            s.Pump(delegate { return level && info; }, "the level shop and the mystic shop");
+            ShopManager shops = ShopManager.GetInstance();
+            Assert.AreEqual(new[] { 0, 20 }, new[] { shops.levelShopRefreshCount, shops.levelShopRefreshCost }, "the day's first renewal");
+            List<Goods> offer = shops.GetKind7View(0);
+            Assert.AreEqual(new[] { 703, 0 }, new[] { offer[0].sid, offer[0].boughtCount }, "the mystic shop's next goods");
+
+            string record = Compact(server);
+            StringAssert.Contains("day=><<\"" + DateTime.Now.ToString("yyyy-MM-dd") + "\">>", record);
+            StringAssert.Contains("starts=>[]", record);
+            StringAssert.Contains("1=>#{bought=>[{701,1}],goods=>[701],renewals=>0,renewed_at=>99999999999,turn=>0}", record);
+            CollectionAssert.IsEmpty(s.Errors);
+        }
+    }
+
+    // The level shop offers the goods of its shop kind, the iron sword
+    // (10000 money, one to a player): a purchase is answered in the shop's
+    // list, a second one is over the limit, and both hold at the next login.
+    [Test]
+    public void ALevelShopPurchaseIsCountedInItsListAndKeptAcrossLogin()
+    {
+        using (ServeServer server = ServeServer.WithNewRole("money => 15000"))
+        {
+            using (ServeSession s = ServeSession.Enter(server, "leveller"))
+            {
+                bool listed = false;
+                ServeSession.Port<LevelShopPort>().Access(delegate { listed = true; });
+                s.Pump(delegate { return listed; }, "the level shop");
+                List<Goods> goods = ShopManager.GetInstance().GetKind2Goods();
+                Assert.AreEqual(new[] { 3, 0 }, new[] { goods[0].sid, goods[0].boughtCount });
+
+                int bought = 0;
+                ServeSession.Port<BuyCountPort>().Access(3, 1, delegate { bought++; });
+                s.Pump(delegate { return bought == 1 && s.Me.currency1 == 5000; }, "the purchase and its money");
+                Refused(server, s, delegate { ServeSession.Port<BuyCountPort>().Access(3, 1, null); },
+                        "REFUSED shop_buy over the goods' limit");
+                listed = false;
+                ServeSession.Port<LevelShopPort>().Access(delegate { listed = true; });
+                s.Pump(delegate { return listed; }, "the level shop after the purchase");
+                Assert.AreEqual(1, ShopManager.GetInstance().GetKind2Goods()[0].boughtCount);
+            }
+            using (ServeSession again = ServeSession.Enter(server, "leveller"))
+            {
+                Assert.AreEqual(5000, again.Me.currency1);
+                Assert.AreEqual(1, StorageManager.GetInstance().equips.Count, "the sword is in the bag");
+                bool listed = false;
+                ServeSession.Port<LevelShopPort>().Access(delegate { listed = true; });
+                again.Pump(delegate { return listed; }, "the level shop after logging in");
+                Assert.AreEqual(1, ShopManager.GetInstance().GetKind2Goods()[0].boughtCount);
                 CollectionAssert.IsEmpty(again.Errors);
             }
         }
