@@ -18,6 +18,13 @@
 -define(STAMINA_POINT_MS, 450000).
 -define(FIRST_ELAPSED_MS, 449000).
 -define(FRIEND_LIMIT, 20).
+-define(RECOMMENDED, 10).
+%% Shares a player may send a day; the platform friends' stamina gifts a
+%% day received and given, and the stamina of one.
+-define(SHARE_LIMIT, 50).
+-define(PF_RECEIVE_LIMIT, 20).
+-define(PF_GIVE_LIMIT, 3).
+-define(PF_STAMINA, 2).
 %% The prop a rotating shop's renewal takes before it costs gems.
 -define(REFRESH_TOKEN, 71131).
 %% The level shop's goods are those of this shop kind.
@@ -28,7 +35,12 @@ act(Name, Pairs, St) ->
     catch
         throw:{refuse, Status, Why} -> {refused, Status, Why, St};
         throw:{missing, K} -> {refused, status(St, bad_request), io_lib:format("missing key ~s", [K]), St};
-        throw:{bad, K} -> {refused, status(St, bad_request), io_lib:format("bad value of ~s", [K]), St}
+        throw:{bad, K} -> {refused, status(St, bad_request), io_lib:format("bad value of ~s", [K]), St};
+        %% A fault of an action (a request before the login, a record of an
+        %% older shape) is this request's failure, not the session's end.
+        error:Reason:Stack ->
+            io:format("FAIL action ~p: ~p at ~p~n", [Name, Reason, lists:sublist(Stack, 2)]),
+            {refused, status(St, server_error), "the action failed", St}
     end.
 
 %% --- login and the role --------------------------------------------------------
@@ -518,6 +530,159 @@ action(friend_answer, Pairs, St = #{uid := Own}) ->
     end,
     {ok, #{}, [], St};
 
+%% A search by uid (kind 0) or by a part of the name (kind 1, either case)
+%% among the server's other roles; none found answers the search's "none"
+%% status.
+action(friend_search, Pairs, St = #{uid := Own}) ->
+    Kind = need_int(Pairs, 'KindKey', St),
+    Text = need_text(Pairs, 'SearchKey', St),
+    Others = [U || U <- game_server_roles:uids(), U =/= Own],
+    Found = case Kind of
+                0 -> [U || U <- Others, U =:= Text];
+                1 -> Part = string:lowercase(Text),
+                     [U || U <- Others, Part =/= <<>>,
+                           string:find(string:lowercase(maps:get(name, game_server_roles:record(U), <<>>)), Part) =/= nomatch];
+                _ -> throw({bad, 'KindKey'})
+            end,
+    Found =/= [] orelse throw({refuse, atom(St, 'FriendStatus11'), "no player found"}),
+    {ok, #{found => friend_records(lists:sublist(Found, ?FRIEND_LIMIT))}, [], St};
+
+%% The players offered: the server's other roles that are not yet friends.
+action(friend_recommend, _, St = #{uid := Own}) ->
+    Friends = maps:get(friends, record(St), []),
+    Offered = [U || U <- game_server_roles:uids(), U =/= Own, not lists:member(U, Friends)],
+    {ok, #{found => friend_records(lists:sublist(Offered, ?RECOMMENDED))}, [], St};
+
+%% --- friend sharing --------------------------------------------------------------------
+
+%% The shares received (who shared, with the name), the friends the player
+%% can still send to today (uid, name, level, VIP level) and the shares
+%% sent today.
+action(share_list, _, St = #{tables := T}) ->
+    R = record(St),
+    Received = [{client(U), client(maps:get(name, game_server_roles:record(U), <<>>))} || U <- maps:get(shares_in, R, [])],
+    Sendable = [begin
+                    F = game_server_roles:record(U),
+                    {client(U), client(maps:get(name, F, <<>>)), integer_to_list(level(F, {player, T})),
+                     integer_to_list(level(F, {vip, T}))}
+                end || U <- share_targets(R)],
+    {ok, #{list => [list_to_tuple(Received), list_to_tuple(Sendable), length(maps:get(shares_sent, R, []))]}, [], St};
+
+%% Receiving every share: each gives the share's prop; the reply is
+%% [prop, count], count 0 when there was nothing to receive.
+action(share_receive_all, _, St = #{config := C}) ->
+    {Sid, Each} = maps:get(friend_share_gift, C, {71001, 1}),
+    {Gains, N, R2} = update(St, fun(R) ->
+        N = length(maps:get(shares_in, R, [])) * Each,
+        {G, R1} = grant([{3, Sid, N} || N > 0], R#{shares_in => []}, St),
+        {{G, N, R1}, R1}
+    end),
+    io:format("SHARE received ~b~n", [N]),
+    {ok, #{claimed => [Sid, N]}, gain_pushes(Gains, R2), St};
+
+%% Sending a share to every friend not sent to today, up to the day's
+%% limit: each share waits in the friend's received list and gives the
+%% sender money, and every tenth share of the day the share's prop. The
+%% reply is [prop, prop count, shares sent, money].
+action(share_send_all, _, St = #{uid := Own, config := C}) ->
+    {Sid, _} = maps:get(friend_share_gift, C, {71001, 1}),
+    Money = maps:get(friend_share_money, C, 100),
+    R0 = record(St),
+    Sent0 = length(maps:get(shares_sent, R0, [])),
+    Targets = lists:sublist(share_targets(R0), max(0, ?SHARE_LIMIT - Sent0)),
+    Targets =/= [] orelse throw({refuse, "nothing_to_send", "nobody to send a share to today"}),
+    [update_role(U, fun(F) ->
+        In = maps:get(shares_in, F, []),
+        case lists:member(Own, In) of true -> {ok}; false -> {ok, F#{shares_in => In ++ [Own]}} end
+     end) || U <- Targets],
+    N = length(Targets),
+    Props = (Sent0 + N) div 10 - Sent0 div 10,
+    {Gains, R2} = update(St, fun(R) ->
+        {G, R1} = grant([{1, 0, N * Money}] ++ [{3, Sid, Props} || Props > 0],
+                        R#{shares_sent => maps:get(shares_sent, R, []) ++ Targets}, St),
+        {{G, R1}, R1}
+    end),
+    io:format("SHARE sent ~b~n", [N]),
+    {ok, #{sent => [Sid, Props, N, N * Money]}, currency_pushes([money], R2) ++ gain_pushes([G || G = {item, _, _} <- Gains], R2), St};
+
+%% --- platform friends ----------------------------------------------------------------
+
+%% The platform's friends that play on this server: the day's limits, whom
+%% the player gave stamina today, and each named friend's record {uid,
+%% name, level, VIP level, 2, invited, gift state (1 a gift waits, 3
+%% received today)}; a uid this server lacks is named "-".
+action(pf_list, Pairs, St = #{tables := T}) ->
+    Uids = case arg_text(Pairs, 'PlatformFriendUidsKey', St) of
+               {ok, Text} -> [U || U <- binary:split(Text, <<",">>, [global]), U =/= <<>>];
+               _ -> []
+           end,
+    R = record(St),
+    Known = game_server_roles:uids(),
+    Records = [case lists:member(U, Known) andalso U =/= maps:get(uid, R) of
+                   true ->
+                       F = game_server_roles:record(U),
+                       Gift = case {lists:member(U, maps:get(pf_received, R, [])), lists:member(U, maps:get(pf_gifts, R, []))} of
+                                  {true, _} -> 3;
+                                  {_, true} -> 1;
+                                  _ -> 0
+                              end,
+                       {client(U), client(maps:get(name, F, <<>>)), level(F, {player, T}), level(F, {vip, T}), 2,
+                        case lists:member(maps:get(name, F, <<>>), maps:get(pf_invited, R, [])) of true -> 1; false -> 0 end, Gift};
+                   false -> {client(U), "-", 0, 0, 0, 0, 0}
+               end || U <- lists:sublist(Uids, 100)],
+    {ok, #{list => {?PF_RECEIVE_LIMIT, ?PF_GIVE_LIMIT, list_to_tuple(client(maps:get(pf_given, R, []))), list_to_tuple(Records)}}, [], St};
+
+%% Giving a friend stamina: once a day for each friend, three a day; the
+%% gift waits for the friend to receive it.
+action(pf_give, Pairs, St = #{uid := Own}) ->
+    Other = need_text(Pairs, 'PlatformFriendUidKey', St),
+    (Other =/= Own andalso game_server_roles:exists(Other)) orelse throw({refuse, "no_player", "no such player"}),
+    R = record(St),
+    Given = maps:get(pf_given, R, []),
+    lists:member(Other, Given) andalso throw({refuse, "given_today", "given to the friend today"}),
+    length(Given) < ?PF_GIVE_LIMIT orelse throw({refuse, "give_limit", "the day's gifts are given"}),
+    update_role(Other, fun(F) ->
+        Gifts = maps:get(pf_gifts, F, []),
+        case lists:member(Own, Gifts) of true -> {ok}; false -> {ok, F#{pf_gifts => Gifts ++ [Own]}} end
+    end),
+    update(St, fun(R1) -> {ok, R1#{pf_given => maps:get(pf_given, R1, []) ++ [Other]}} end),
+    io:format("PLATFORM stamina given~n"),
+    {ok, #{}, [], St};
+
+%% Receiving the stamina a friend (named) gave: 2 stamina, within the
+%% stamina's maximum and twenty a day.
+action(pf_receive, Pairs, St) ->
+    Name = need_text(Pairs, 'PlatformFriendNameKey', St),
+    Now = now_ms(),
+    %% The givers' names are read before the change: the change runs in the
+    %% role keeper, which cannot be asked for another record meanwhile.
+    Giver = case [U || U <- maps:get(pf_gifts, record(St), []), maps:get(name, game_server_roles:record(U), <<>>) =:= Name] of
+                [U | _] -> U;
+                [] -> throw({refuse, "no_gift", "no gift from the friend waits"})
+            end,
+    R2 = update(St, fun(R0) ->
+        R = regen(R0, Now),
+        lists:member(Giver, maps:get(pf_gifts, R, [])) orelse throw({refuse, "no_gift", "no gift from the friend waits"}),
+        Received = maps:get(pf_received, R, []),
+        length(Received) < ?PF_RECEIVE_LIMIT orelse throw({refuse, "receive_limit", "the day's gifts are received"}),
+        maps:get(stamina, R) + ?PF_STAMINA =< maps:get(stamina_max, R, 60)
+            orelse throw({refuse, "stamina_full", "the stamina would pass its maximum"}),
+        R1 = R#{stamina => maps:get(stamina, R) + ?PF_STAMINA, pf_gifts => maps:get(pf_gifts, R) -- [Giver],
+                pf_received => Received ++ [Giver]},
+        {R1, R1}
+    end),
+    io:format("PLATFORM stamina received~n"),
+    {ok, #{}, stamina_pushes(R2, Now), St};
+
+%% An invitation names a platform friend; the list shows it as invited.
+action(pf_invite, Pairs, St) ->
+    Name = need_text(Pairs, 'PlatformFriendNameKey', St),
+    update(St, fun(R) ->
+        Invited = maps:get(pf_invited, R, []),
+        case lists:member(Name, Invited) of true -> {ok}; false -> {ok, R#{pf_invited => Invited ++ [Name]}} end
+    end),
+    {ok, #{}, [], St};
+
 %% --- star souls -----------------------------------------------------------------------
 
 %% A held star soul goes into a card's open slot (a slot opens at its player
@@ -779,7 +944,7 @@ renew(R, Ctx, Now) ->
     Today = local_day(Now),
     R1 = case maps:get(day, R, undefined) of
              Today -> R;
-             _ -> R#{day => Today, starts => [], renewals => 0,
+             _ -> R#{day => Today, starts => [], renewals => 0, shares_sent => [], pf_given => [], pf_received => [],
                      rotating => maps:map(fun(_, O) -> O#{renewals => 0} end, maps:get(rotating, R, #{}))}
          end,
     Times = case game_server_tables:shop_refresh(maps:get(tables, Ctx)) of
@@ -824,6 +989,9 @@ last_hour(Shop, Times, Now) when length(Times) > Shop ->
 last_hour(_, _, _) -> none.
 
 %% --- friend helpers -----------------------------------------------------------------------
+
+%% The friends a share can go to today: those not sent one yet.
+share_targets(R) -> [U || U <- maps:get(friends, R, []), not lists:member(U, maps:get(shares_sent, R, []))].
 
 %% The uid of another player of this server the request names.
 other_player(Pairs, St = #{uid := Own}) ->

@@ -12,7 +12,7 @@
 %% A role's uid is "p" and 1000 plus its place in roles.terms, so the first
 %% role is "p1001" as the new player's data always named it.
 -module(game_server_roles).
--export([start/2, start/3, start_memory/1, login/1, create/2, record/1, update/2, take_over/2, left/1, exists/1,
+-export([start/2, start/3, start_memory/1, login/1, create/2, record/1, update/2, take_over/2, left/1, exists/1, uids/0,
          stop/0, check_record/1, record_file/2]).
 
 -define(KEEPER, game_server_roles).
@@ -62,6 +62,9 @@ record(Uid) -> call({record, Uid}).
 
 %% Whether a role of that uid exists (a friend request names one).
 exists(Uid) -> call({exists, Uid}).
+
+%% The uids of all roles, in the order they were made.
+uids() -> call(uids).
 
 %% Applies Fun(Record) -> {Result, NewRecord} | {Result} and writes the
 %% record when it changed; the result of Fun, or {error, Why} when the new
@@ -113,6 +116,8 @@ handle({create, User, Name}, State = #{owners := Owners, run := Run}) ->
                 {error, Why} -> {{refused, Why}, State}
             end
     end;
+handle(uids, State = #{owners := Owners}) ->
+    {[Uid || {Uid, _, _} <- Owners], State};
 handle({exists, Uid}, State = #{owners := Owners}) ->
     {lists:keymember(Uid, 1, Owners), State};
 handle({record, Uid}, State) ->

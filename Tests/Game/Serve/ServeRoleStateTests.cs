@@ -457,4 +457,96 @@ public class ServeRoleStateTests
             }
         }
     }
+
+    // Bea (p1001) and Ann (p1002). Ann finds Bea by a part of her name and
+    // among the players offered, not by a uid the server lacks; once they
+    // are friends Ann sends the day's shares (one friend: 100 money) and
+    // gives Bea stamina as a platform friend, each once a day; Bea then
+    // receives the share's prop and the 2 stamina, and the uid the server
+    // lacks leaves her platform list.
+    [Test]
+    public void SharesAndPlatformStaminaPassBetweenFriendsOnceADay()
+    {
+        using (ServeServer server = new ServeServer())
+        {
+            using (ServeSession bea = Enter(server, "bea", "Bea")) { }
+            using (ServeSession ann = Enter(server, "ann", "Ann"))
+            {
+                FriendPort port = ServeSession.Port<FriendPort>();
+                FriendsManager friends = FriendsManager.GetInstance();
+                bool found = false, none = false;
+                port.AccessSearch(1, "EA", delegate { found = true; }, null);
+                ann.Pump(delegate { return found; }, "the search by name");
+                Assert.AreEqual(new[] { First, "Bea" }, new[] { friends.others[0].uid, friends.others[0].name });
+                port.AccessSearch(0, "p9999", delegate { found = false; }, delegate { none = true; });
+                ann.Pump(delegate { return none; }, "the search that finds nobody");
+                bool offered = false;
+                friends.others = null;
+                port.AccessRecommend(delegate { offered = true; });
+                ann.Pump(delegate { return offered; }, "the players offered");
+                Assert.AreEqual(1, friends.others.Length);
+
+                bool added = false;
+                port.AccessAdd(First, delegate { added = true; });
+                ann.Pump(delegate { return added; }, "the add");
+
+                bool listed = false;
+                ServeSession.Port<FriendSharePort>().Access((Action)delegate { listed = true; });
+                ann.Pump(delegate { return listed; }, "the share list");
+                FriendShareRecord[] sendable = FriendsShareManager.GetInstance().GetFourValueFeed();
+                Assert.AreEqual(new[] { First, "Bea" }, new[] { sendable[0].text0, sendable[0].term1.GetValueText() });
+
+                int[] sent = null;
+                int money = ann.Me.currency1;
+                ServeSession.Port<FriendSharePort>().Access(delegate(int sid, int props, int n, int m) { sent = new[] { sid, props, n, m }; });
+                ann.Pump(delegate { return sent != null && ann.Me.currency1 == money + 100; }, "the shares sent and their money");
+                Assert.AreEqual(new[] { 71001, 0, 1, 100 }, sent);
+                Refused(server, ann, delegate { ServeSession.Port<FriendSharePort>().Access(delegate(int a, int b, int c, int d) { }); },
+                        "REFUSED share_claim nobody to send a share to today");
+
+                string given = null;
+                ServeSession.Port<PlatformFriendRequestPort>().Give(First, delegate(string t) { given = t; });
+                ann.Pump(delegate { return given != null; }, "the stamina given");
+                Assert.IsTrue(PlatformFriendRequestPort.IsSuccess(given), given);
+                StringAssert.Contains("pf_gifts=>[<<\"p1002\">>]", Compact(server, First));
+                Refused(server, ann, delegate { ServeSession.Port<PlatformFriendRequestPort>().Give(First, null); },
+                        "REFUSED pf_give given to the friend today");
+                CollectionAssert.IsEmpty(ann.Errors);
+            }
+            using (ServeSession bea = Enter(server, "bea", "Bea"))
+            {
+                bool listed = false;
+                ServeSession.Port<FriendSharePort>().Access((Action)delegate { listed = true; });
+                bea.Pump(delegate { return listed; }, "Bea's share list");
+                FriendShareRecord[] received = FriendsShareManager.GetInstance().GetTwoValueFeed();
+                Assert.AreEqual(new[] { Second, "Ann" }, new[] { received[0].text0, received[0].term1.GetValueText() });
+                int[] claimed = null;
+                ServeSession.Port<FriendSharePort>().Access(delegate(int sid, int n) { claimed = new[] { sid, n }; });
+                bea.Pump(delegate { return claimed != null && StorageManager.GetInstance().GetPropCount(71001) == 4; }, "the share's prop");
+                Assert.AreEqual(new[] { 71001, 1 }, claimed);
+
+                PlatformFriendManager platform = PlatformFriendManager.GetInstance();
+                bool imported = false;
+                platform.ImportFriends(new List<Dictionary<string, string>>
+                {
+                    new Dictionary<string, string> { { PlatformFriendManager.UidKey, Second }, { PlatformFriendManager.GameKey, "1" } },
+                    new Dictionary<string, string> { { PlatformFriendManager.UidKey, "p9999" }, { PlatformFriendManager.GameKey, "1" } },
+                }, delegate { imported = true; });
+                bea.Pump(delegate { return imported; }, "the platform friends' records");
+                Assert.AreEqual(1, platform.friends.Length, "the uid the server lacks leaves the list");
+                Assert.AreEqual(new object[] { "Ann", PlatformFriend.GiftWaiting, 1 },
+                                new object[] { platform.friends[0].name, platform.friends[0].giftState, platform.pendingGifts });
+
+                int stamina = bea.Me.stamina;
+                bool received2 = false;
+                platform.ReceiveStamina(platform.friends[0], delegate { received2 = true; });
+                bea.Pump(delegate { return received2; }, "the stamina received");
+                StringAssert.Contains("stamina=>" + (stamina + 2) + ",", Compact(server, First));
+                StringAssert.Contains("pf_received=>[<<\"p1002\">>]", Compact(server, First));
+                Refused(server, bea, delegate { ServeSession.Port<PlatformFriendRequestPort>().Receive("Ann", null); },
+                        "REFUSED pf_receive no gift from the friend waits");
+                CollectionAssert.IsEmpty(bea.Errors);
+            }
+        }
+    }
 }
