@@ -197,17 +197,27 @@ action(intensify_card, Pairs, St = #{lit := L, tables := T}) ->
                                    {'StorageChangePush', {{"card", card_record(Card)}}}]}], St};
 
 %% A fight against another player (the ladder, the cup, a friend): the
-%% player's team against this server's opponent team, reported as any
-%% battle; the role keeps its count of such wins.
-action(pvp_battle, _, St = #{lit := L}) ->
+%% player's team against this server's opponent team, or, when the ladder's
+%% opponent is one of the player's friends, against that friend's own team
+%% from the friend's record; reported as any battle. The role keeps its
+%% count of such fights and wins, and of the day's friend fights.
+action(pvp_battle, Pairs, St = #{lit := L}) ->
     R = record(St),
     Fights = maps:get(pvp_fights, R, 0),
-    Fight = game_server_battle:fight(own_team(R, St), opponent(pvp, St),
-                                     erlang:phash2({maps:get(uid, R), pvp, Fights})),
+    Friend = case arg_text(Pairs, 'LadderOpponentKey', St) of
+                 {ok, Opp} -> case lists:member(Opp, maps:get(friends, R, [])) of true -> Opp; false -> none end;
+                 _ -> none
+             end,
+    Enemy = case Friend of
+                none -> opponent(pvp, St);
+                _ -> side_team(game_server_roles:record(Friend), 2, St)
+            end,
+    Fight = game_server_battle:fight(own_team(R, St), Enemy, erlang:phash2({maps:get(uid, R), Friend, Fights})),
     Won = maps:get(result, Fight) =:= won,
     update(St, fun(Rec) -> {ok, Rec#{pvp_fights => Fights + 1,
-                                     pvp_wins => maps:get(pvp_wins, Rec, 0) + case Won of true -> 1; false -> 0 end}} end),
-    io:format("BATTLE pvp ~p~n", [maps:get(result, Fight)]),
+                                     pvp_wins => maps:get(pvp_wins, Rec, 0) + case Won of true -> 1; false -> 0 end,
+                                     friend_fights => maps:get(friend_fights, Rec, 0) + case Friend of none -> 0; _ -> 1 end}} end),
+    io:format("BATTLE ~s ~p~n", [case Friend of none -> "pvp"; _ -> "friend" end, maps:get(result, Fight)]),
     Code = fun(N) -> binary_to_list(lit(L, list_to_atom("ActionCode" ++ integer_to_list(N)))) end,
     {ok, #{}, [{push, 'BattleReportPush', [{'ArgumentKey', {binary_to_list(lit(L, 'BattleKind8')), 1, 0, 0}},
                                            {'BattleBodyKey', game_server_battle:body(Fight, Code)}]}], St};
@@ -944,7 +954,7 @@ renew(R, Ctx, Now) ->
     Today = local_day(Now),
     R1 = case maps:get(day, R, undefined) of
              Today -> R;
-             _ -> R#{day => Today, starts => [], renewals => 0, shares_sent => [], pf_given => [], pf_received => [],
+             _ -> R#{day => Today, starts => [], renewals => 0, shares_sent => [], pf_given => [], pf_received => [], friend_fights => 0,
                      rotating => maps:map(fun(_, O) -> O#{renewals => 0} end, maps:get(rotating, R, #{}))}
          end,
     Times = case game_server_tables:shop_refresh(maps:get(tables, Ctx)) of
@@ -1299,13 +1309,18 @@ award_name(17) -> "exp";
 award_name(_) -> "item".
 
 %% The player's team as fighters: the first card leads.
-own_team(R, #{tables := T}) ->
+own_team(R, St) -> side_team(R, 1, St).
+
+%% A role's team as side 1 (the player's, its first card the leader) or as
+%% side 2 (a friend's, placed as an opponent team is).
+side_team(R, Side, #{tables := T}) ->
     Cards = maps:get(cards, R),
     Team = [C || U <- maps:get(team, R), C <- [find(uid, U, Cards, none)], C =/= none],
     lists:map(fun({I, C}) ->
                   Sid = maps:get(sid, C),
                   Level = game_server_tables:level_of(T, 2, maps:get(exp, C, 0)),
-                  game_server_battle:fighter(game_server_tables:card(T, Sid), {1, I - 1, I =:= 1}, Sid, Level)
+                  Place = case Side of 1 -> {1, I - 1, I =:= 1}; _ -> {Side, I, false} end,
+                  game_server_battle:fighter(game_server_tables:card(T, Sid), Place, Sid, Level)
               end, lists:zip(lists:seq(1, length(Team)), Team)).
 
 %% The mission's opponent: its {opponent, Id, [{Sid, Level} | {Sid, Level,
