@@ -146,7 +146,16 @@ handle({take_over, Uid, Pid}, State = #{sessions := Sessions}) ->
 %% A role without a record (new, or set aside as damaged) gets the new
 %% player's, named after the role; it is written with its first change.
 record_of(Uid, State = #{records := Records, template := Template, owners := Owners}) ->
-    Renew = maps:get(renew, State, fun(R) -> R end),
+    Renew0 = maps:get(renew, State, fun(R) -> R end),
+    %% A record the renewal cannot read (a field of another kind) is served
+    %% as it is, and the log says so: the role plays on un-renewed.
+    Renew = fun(R) ->
+                try Renew0(R)
+                catch Class:Why ->
+                    io:format("FAIL renewing the record of ~s: ~p:~p~n", [Uid, Class, Why]),
+                    R
+                end
+            end,
     case maps:find(Uid, Records) of
         {ok, R} ->
             case Renew(R) of

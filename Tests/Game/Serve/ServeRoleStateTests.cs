@@ -419,6 +419,25 @@ public class ServeRoleStateTests
         }
     }
 
+    // A record whose shops the day's renewal cannot read (a number where
+    // the rotating shops' table belongs) is served as it is: the role logs
+    // in and plays, the log names the record, and nothing of it is lost.
+    [Test]
+    public void ARecordTheRenewalCannotReadIsServedAsItIs()
+    {
+        using (ServeServer server = ServeServer.WithNewRole("day => <<\"2020-01-01\">>, rotating => 5, money => 300"))
+        using (ServeSession s = ServeSession.Enter(server, "odd"))
+        {
+            Assert.AreEqual(300, s.Me.currency1);
+            Assert.IsNotNull(server.WaitForLine("FAIL renewing the record of p1001", 5000), server.Output);
+            bool used = false;
+            ServeSession.Port<UsePropPort>().Access(71001, 1, delegate { used = true; });
+            s.Pump(delegate { return used; }, "a change of the record");
+            StringAssert.Contains("rotating=>5,", Compact(server));
+            CollectionAssert.IsEmpty(s.Errors);
+        }
+    }
+
     // The level shop offers the goods of its shop kind, the iron sword
     // (10000 money, one to a player): a purchase is answered in the shop's
     // list, a second one is over the limit, and both hold at the next login.
