@@ -124,6 +124,8 @@ main(["serve", LiteralsFile, RunDir, ExtraRules]) ->
     serve(literals(LiteralsFile), RunDir, ExtraRules);
 main(["load", LiteralsFile, Port, N, Requests]) ->
     load_clients(literals(LiteralsFile), list_to_integer(Port), list_to_integer(N), list_to_integer(Requests));
+main(["reply", LiteralsFile, CommandRole | Keys]) ->
+    reply_once(literals(LiteralsFile), CommandRole, Keys);
 main(["battle", Seed, Mission]) ->
     battle_text(list_to_integer(Seed), list_to_integer(Mission));
 main(["client", LiteralsFile, Port, N, Rounds]) ->
@@ -592,17 +594,45 @@ battle_text(Seed, Mission) ->
     io:format("~ts", [game_server_actions:battle_text(maps:get(new_role, Config), Mission, Seed, St)]),
     halt(0).
 
+%% One request answered by the serve mode's own rules for a new player held
+%% in memory, printed as "REPLY <hex>" (the reply message as it goes on the
+%% wire, before its frame) and "PUSH <hex>" for each push: the replies the
+%% client's port tests read, from the same rules the server plays by. Keys
+%% are "KeyRole=Term" with Term in Erlang's syntax ("KindKey=2").
+reply_once(L, CommandRole, Keys) ->
+    load_serve_modules(),
+    {Rules, Config} = game_server_rules:load(script_dir(), undefined),
+    game_server_roles:start_memory(maps:get(new_role, Config, #{})),
+    Pairs = [begin
+                 [K, T] = string:split(KV, "="),
+                 {ok, Tokens, _} = erl_scan:string(T ++ "."),
+                 {ok, Term} = erl_parse:parse_term(Tokens),
+                 {lit(L, list_to_atom(K)), Term}
+             end || KV <- Keys],
+    St = #{lit => L, rules => Rules, config => Config, mode => serve, tables => serve_tables(), roles => true,
+           known => known_names(L), uid => <<"p1001">>, role => <<"Role">>},
+    {Outputs, _} = game_server_rules:answer({lit(L, list_to_atom(CommandRole)), Pairs}, St),
+    Hex = fun(B) -> [io_lib:format("~2.16.0B", [X]) || <<X>> <= B] end,
+    [case O of
+         {reply, P} -> io:format("REPLY ~s~n", [Hex(enc_message(lit(L, 'ReplyCommand'), P))]);
+         {push, Cmd, P} -> io:format("PUSH ~s~n", [Hex(enc_message(Cmd, P))]);
+         close -> io:format("CLOSE~n")
+     end || O <- Outputs],
+    halt(0).
+
 serve(L, RunDir, ExtraFile) ->
     load_serve_modules(),
     ok = filelib:ensure_dir(filename:join(RunDir, "x")),
     {Rules, Config} = game_server_rules:load(script_dir(), ExtraFile),
-    game_server_roles:start(RunDir, maps:get(new_role, Config, #{})),
+    Tables = serve_tables(),
+    game_server_roles:start(RunDir, maps:get(new_role, Config, #{}),
+                            fun(R) -> game_server_actions:renew(R, #{tables => Tables, config => Config}) end),
     {ok, Listen} = gen_tcp:listen(0, [binary, {active, false}, {ip, {127, 0, 0, 1}}, {packet, raw}, {backlog, 128}]),
     {ok, Port} = inet:port(Listen),
     io:format("RULES ~b~n", [length(Rules)]),
     io:format("PORT ~b~n", [Port]),
     serve_accept(Listen, #{lit => L, rules => Rules, config => Config, run => RunDir, mode => serve,
-                           known => known_names(L), tables => serve_tables(), roles => true}).
+                           known => known_names(L), tables => Tables, roles => true}).
 
 serve_accept(Listen, Ctx) ->
     case gen_tcp:accept(Listen) of

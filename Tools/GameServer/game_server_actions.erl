@@ -10,22 +10,37 @@
 %% of the record goes through game_server_roles:update, which writes it
 %% before the reply leaves.
 -module(game_server_actions).
--export([act/3, new_record/2, regen/2, client/1, level/2, battle_text/4]).
+-export([act/3, new_record/2, regen/2, client/1, level/2, battle_text/4, renew/2]).
+
 
 -import(game_server_rules, [arg/3, arg_int/3, arg_text/3, lit/2, status/2]).
 
 -define(STAMINA_POINT_MS, 450000).
 -define(FIRST_ELAPSED_MS, 449000).
 -define(FRIEND_LIMIT, 20).
+-define(RECOMMENDED, 10).
+%% Shares a player may send a day; the platform friends' stamina gifts a
+%% day received and given, and the stamina of one.
+-define(SHARE_LIMIT, 50).
+-define(PF_RECEIVE_LIMIT, 20).
+-define(PF_GIVE_LIMIT, 3).
+-define(PF_STAMINA, 2).
 %% The prop a rotating shop's renewal takes before it costs gems.
 -define(REFRESH_TOKEN, 71131).
+%% The level shop's goods are those of this shop kind.
+-define(LEVEL_SHOP, 2).
 
 act(Name, Pairs, St) ->
     try action(Name, Pairs, St)
     catch
         throw:{refuse, Status, Why} -> {refused, Status, Why, St};
         throw:{missing, K} -> {refused, status(St, bad_request), io_lib:format("missing key ~s", [K]), St};
-        throw:{bad, K} -> {refused, status(St, bad_request), io_lib:format("bad value of ~s", [K]), St}
+        throw:{bad, K} -> {refused, status(St, bad_request), io_lib:format("bad value of ~s", [K]), St};
+        %% A fault of an action (a request before the login, a record of an
+        %% older shape) is this request's failure, not the session's end.
+        error:Reason:Stack ->
+            io:format("FAIL action ~p: ~p at ~p~n", [Name, Reason, lists:sublist(Stack, 2)]),
+            {refused, status(St, server_error), "the action failed", St}
     end.
 
 %% --- login and the role --------------------------------------------------------
@@ -182,17 +197,27 @@ action(intensify_card, Pairs, St = #{lit := L, tables := T}) ->
                                    {'StorageChangePush', {{"card", card_record(Card)}}}]}], St};
 
 %% A fight against another player (the ladder, the cup, a friend): the
-%% player's team against this server's opponent team, reported as any
-%% battle; the role keeps its count of such wins.
-action(pvp_battle, _, St = #{lit := L}) ->
+%% player's team against this server's opponent team, or, when the ladder's
+%% opponent is one of the player's friends, against that friend's own team
+%% from the friend's record; reported as any battle. The role keeps its
+%% count of such fights and wins, and of the day's friend fights.
+action(pvp_battle, Pairs, St = #{lit := L}) ->
     R = record(St),
     Fights = maps:get(pvp_fights, R, 0),
-    Fight = game_server_battle:fight(own_team(R, St), opponent(pvp, St),
-                                     erlang:phash2({maps:get(uid, R), pvp, Fights})),
+    Friend = case arg_text(Pairs, 'LadderOpponentKey', St) of
+                 {ok, Opp} -> case lists:member(Opp, maps:get(friends, R, [])) of true -> Opp; false -> none end;
+                 _ -> none
+             end,
+    Enemy = case Friend of
+                none -> opponent(pvp, St);
+                _ -> side_team(game_server_roles:record(Friend), 2, St)
+            end,
+    Fight = game_server_battle:fight(own_team(R, St), Enemy, erlang:phash2({maps:get(uid, R), Friend, Fights})),
     Won = maps:get(result, Fight) =:= won,
     update(St, fun(Rec) -> {ok, Rec#{pvp_fights => Fights + 1,
-                                     pvp_wins => maps:get(pvp_wins, Rec, 0) + case Won of true -> 1; false -> 0 end}} end),
-    io:format("BATTLE pvp ~p~n", [maps:get(result, Fight)]),
+                                     pvp_wins => maps:get(pvp_wins, Rec, 0) + case Won of true -> 1; false -> 0 end,
+                                     friend_fights => maps:get(friend_fights, Rec, 0) + case Friend of none -> 0; _ -> 1 end}} end),
+    io:format("BATTLE ~s ~p~n", [case Friend of none -> "pvp"; _ -> "friend" end, maps:get(result, Fight)]),
     Code = fun(N) -> binary_to_list(lit(L, list_to_atom("ActionCode" ++ integer_to_list(N)))) end,
     {ok, #{}, [{push, 'BattleReportPush', [{'ArgumentKey', {binary_to_list(lit(L, 'BattleKind8')), 1, 0, 0}},
                                            {'BattleBodyKey', game_server_battle:body(Fight, Code)}]}], St};
@@ -272,6 +297,16 @@ action(shop_buy, Pairs, St = #{tables := T}) ->
         {{item_pairs(Gains), R4}, R4}
     end),
     {ok, #{items => list_to_tuple(Items)}, currency_pushes(R2), St};
+
+%% The level shop: its goods (those of shop kind 2, by id), what the player
+%% bought of them, the day's renewals and the next renewal's price.
+action(level_shop, _, St = #{tables := T, config := C}) ->
+    R = record(St),
+    Ids = [maps:get(id, G) || G <- game_server_tables:goods_of_shop(T, ?LEVEL_SHOP)],
+    Renewals = maps:get(renewals, R, 0),
+    Prices = maps:get(level_shop_prices, C, [20]),
+    {ok, #{goods => Ids, bought => [{Id, N} || {Id, N} <- maps:get(bought, R, []), lists:member(Id, Ids)],
+           renewals => Renewals, price => lists:nth(min(Renewals + 1, length(Prices)), Prices)}, [], St};
 
 %% --- VIP -------------------------------------------------------------------------
 
@@ -505,6 +540,159 @@ action(friend_answer, Pairs, St = #{uid := Own}) ->
     end,
     {ok, #{}, [], St};
 
+%% A search by uid (kind 0) or by a part of the name (kind 1, either case)
+%% among the server's other roles; none found answers the search's "none"
+%% status.
+action(friend_search, Pairs, St = #{uid := Own}) ->
+    Kind = need_int(Pairs, 'KindKey', St),
+    Text = need_text(Pairs, 'SearchKey', St),
+    Others = [U || U <- game_server_roles:uids(), U =/= Own],
+    Found = case Kind of
+                0 -> [U || U <- Others, U =:= Text];
+                1 -> Part = string:lowercase(Text),
+                     [U || U <- Others, Part =/= <<>>,
+                           string:find(string:lowercase(maps:get(name, game_server_roles:record(U), <<>>)), Part) =/= nomatch];
+                _ -> throw({bad, 'KindKey'})
+            end,
+    Found =/= [] orelse throw({refuse, atom(St, 'FriendStatus11'), "no player found"}),
+    {ok, #{found => friend_records(lists:sublist(Found, ?FRIEND_LIMIT))}, [], St};
+
+%% The players offered: the server's other roles that are not yet friends.
+action(friend_recommend, _, St = #{uid := Own}) ->
+    Friends = maps:get(friends, record(St), []),
+    Offered = [U || U <- game_server_roles:uids(), U =/= Own, not lists:member(U, Friends)],
+    {ok, #{found => friend_records(lists:sublist(Offered, ?RECOMMENDED))}, [], St};
+
+%% --- friend sharing --------------------------------------------------------------------
+
+%% The shares received (who shared, with the name), the friends the player
+%% can still send to today (uid, name, level, VIP level) and the shares
+%% sent today.
+action(share_list, _, St = #{tables := T}) ->
+    R = record(St),
+    Received = [{client(U), client(maps:get(name, game_server_roles:record(U), <<>>))} || U <- maps:get(shares_in, R, [])],
+    Sendable = [begin
+                    F = game_server_roles:record(U),
+                    {client(U), client(maps:get(name, F, <<>>)), integer_to_list(level(F, {player, T})),
+                     integer_to_list(level(F, {vip, T}))}
+                end || U <- share_targets(R)],
+    {ok, #{list => [list_to_tuple(Received), list_to_tuple(Sendable), length(maps:get(shares_sent, R, []))]}, [], St};
+
+%% Receiving every share: each gives the share's prop; the reply is
+%% [prop, count], count 0 when there was nothing to receive.
+action(share_receive_all, _, St = #{config := C}) ->
+    {Sid, Each} = maps:get(friend_share_gift, C, {71001, 1}),
+    {Gains, N, R2} = update(St, fun(R) ->
+        N = length(maps:get(shares_in, R, [])) * Each,
+        {G, R1} = grant([{3, Sid, N} || N > 0], R#{shares_in => []}, St),
+        {{G, N, R1}, R1}
+    end),
+    io:format("SHARE received ~b~n", [N]),
+    {ok, #{claimed => [Sid, N]}, gain_pushes(Gains, R2), St};
+
+%% Sending a share to every friend not sent to today, up to the day's
+%% limit: each share waits in the friend's received list and gives the
+%% sender money, and every tenth share of the day the share's prop. The
+%% reply is [prop, prop count, shares sent, money].
+action(share_send_all, _, St = #{uid := Own, config := C}) ->
+    {Sid, _} = maps:get(friend_share_gift, C, {71001, 1}),
+    Money = maps:get(friend_share_money, C, 100),
+    R0 = record(St),
+    Sent0 = length(maps:get(shares_sent, R0, [])),
+    Targets = lists:sublist(share_targets(R0), max(0, ?SHARE_LIMIT - Sent0)),
+    Targets =/= [] orelse throw({refuse, "nothing_to_send", "nobody to send a share to today"}),
+    [update_role(U, fun(F) ->
+        In = maps:get(shares_in, F, []),
+        case lists:member(Own, In) of true -> {ok}; false -> {ok, F#{shares_in => In ++ [Own]}} end
+     end) || U <- Targets],
+    N = length(Targets),
+    Props = (Sent0 + N) div 10 - Sent0 div 10,
+    {Gains, R2} = update(St, fun(R) ->
+        {G, R1} = grant([{1, 0, N * Money}] ++ [{3, Sid, Props} || Props > 0],
+                        R#{shares_sent => maps:get(shares_sent, R, []) ++ Targets}, St),
+        {{G, R1}, R1}
+    end),
+    io:format("SHARE sent ~b~n", [N]),
+    {ok, #{sent => [Sid, Props, N, N * Money]}, currency_pushes([money], R2) ++ gain_pushes([G || G = {item, _, _} <- Gains], R2), St};
+
+%% --- platform friends ----------------------------------------------------------------
+
+%% The platform's friends that play on this server: the day's limits, whom
+%% the player gave stamina today, and each named friend's record {uid,
+%% name, level, VIP level, 2, invited, gift state (1 a gift waits, 3
+%% received today)}; a uid this server lacks is named "-".
+action(pf_list, Pairs, St = #{tables := T}) ->
+    Uids = case arg_text(Pairs, 'PlatformFriendUidsKey', St) of
+               {ok, Text} -> [U || U <- binary:split(Text, <<",">>, [global]), U =/= <<>>];
+               _ -> []
+           end,
+    R = record(St),
+    Known = game_server_roles:uids(),
+    Records = [case lists:member(U, Known) andalso U =/= maps:get(uid, R) of
+                   true ->
+                       F = game_server_roles:record(U),
+                       Gift = case {lists:member(U, maps:get(pf_received, R, [])), lists:member(U, maps:get(pf_gifts, R, []))} of
+                                  {true, _} -> 3;
+                                  {_, true} -> 1;
+                                  _ -> 0
+                              end,
+                       {client(U), client(maps:get(name, F, <<>>)), level(F, {player, T}), level(F, {vip, T}), 2,
+                        case lists:member(maps:get(name, F, <<>>), maps:get(pf_invited, R, [])) of true -> 1; false -> 0 end, Gift};
+                   false -> {client(U), "-", 0, 0, 0, 0, 0}
+               end || U <- lists:sublist(Uids, 100)],
+    {ok, #{list => {?PF_RECEIVE_LIMIT, ?PF_GIVE_LIMIT, list_to_tuple(client(maps:get(pf_given, R, []))), list_to_tuple(Records)}}, [], St};
+
+%% Giving a friend stamina: once a day for each friend, three a day; the
+%% gift waits for the friend to receive it.
+action(pf_give, Pairs, St = #{uid := Own}) ->
+    Other = need_text(Pairs, 'PlatformFriendUidKey', St),
+    (Other =/= Own andalso game_server_roles:exists(Other)) orelse throw({refuse, "no_player", "no such player"}),
+    R = record(St),
+    Given = maps:get(pf_given, R, []),
+    lists:member(Other, Given) andalso throw({refuse, "given_today", "given to the friend today"}),
+    length(Given) < ?PF_GIVE_LIMIT orelse throw({refuse, "give_limit", "the day's gifts are given"}),
+    update_role(Other, fun(F) ->
+        Gifts = maps:get(pf_gifts, F, []),
+        case lists:member(Own, Gifts) of true -> {ok}; false -> {ok, F#{pf_gifts => Gifts ++ [Own]}} end
+    end),
+    update(St, fun(R1) -> {ok, R1#{pf_given => maps:get(pf_given, R1, []) ++ [Other]}} end),
+    io:format("PLATFORM stamina given~n"),
+    {ok, #{}, [], St};
+
+%% Receiving the stamina a friend (named) gave: 2 stamina, within the
+%% stamina's maximum and twenty a day.
+action(pf_receive, Pairs, St) ->
+    Name = need_text(Pairs, 'PlatformFriendNameKey', St),
+    Now = now_ms(),
+    %% The givers' names are read before the change: the change runs in the
+    %% role keeper, which cannot be asked for another record meanwhile.
+    Giver = case [U || U <- maps:get(pf_gifts, record(St), []), maps:get(name, game_server_roles:record(U), <<>>) =:= Name] of
+                [U | _] -> U;
+                [] -> throw({refuse, "no_gift", "no gift from the friend waits"})
+            end,
+    R2 = update(St, fun(R0) ->
+        R = regen(R0, Now),
+        lists:member(Giver, maps:get(pf_gifts, R, [])) orelse throw({refuse, "no_gift", "no gift from the friend waits"}),
+        Received = maps:get(pf_received, R, []),
+        length(Received) < ?PF_RECEIVE_LIMIT orelse throw({refuse, "receive_limit", "the day's gifts are received"}),
+        maps:get(stamina, R) + ?PF_STAMINA =< maps:get(stamina_max, R, 60)
+            orelse throw({refuse, "stamina_full", "the stamina would pass its maximum"}),
+        R1 = R#{stamina => maps:get(stamina, R) + ?PF_STAMINA, pf_gifts => maps:get(pf_gifts, R) -- [Giver],
+                pf_received => Received ++ [Giver]},
+        {R1, R1}
+    end),
+    io:format("PLATFORM stamina received~n"),
+    {ok, #{}, stamina_pushes(R2, Now), St};
+
+%% An invitation names a platform friend; the list shows it as invited.
+action(pf_invite, Pairs, St) ->
+    Name = need_text(Pairs, 'PlatformFriendNameKey', St),
+    update(St, fun(R) ->
+        Invited = maps:get(pf_invited, R, []),
+        case lists:member(Name, Invited) of true -> {ok}; false -> {ok, R#{pf_invited => Invited ++ [Name]}} end
+    end),
+    {ok, #{}, [], St};
+
 %% --- star souls -----------------------------------------------------------------------
 
 %% A held star soul goes into a card's open slot (a slot opens at its player
@@ -564,28 +752,103 @@ action(item_sell, Pairs, St = #{config := C}) ->
     end),
     {ok, #{amount => integer_to_list(Amount)}, currency_pushes([money], R2), St};
 
-%% A hunt spends the money its hunt level costs and finds a star soul, kept
-%% in the star-soul bag. The request names its hunt mode under the kind
-%% key; one without it is refused. The local hunt is the money hunt in
-%% either mode.
-action(star_soul_hunt, Pairs, St = #{tables := T}) ->
-    _Mode = need_int(Pairs, 'KindKey', St),
-    {Found, R2} = update(St, fun(R) ->
+%% A hunt in mode 0 spends the money of the current hunter (hunt level 1
+%% to 5) and may call the next hunter, else the first comes back; mode 1
+%% spends the gems of a premium hunt and needs its VIP level. Both need the
+%% hunt's player level, and the star soul found waits in the holding area
+%% until it is collected. The request names its mode under the kind key;
+%% one without it is refused. The reply names the hunt level after the hunt.
+action(star_soul_hunt, Pairs, St) ->
+    Mode = hunt_mode(Pairs, St),
+    {Found, After, R2} = update(St, fun(R) ->
         Hunt = maps:get(star_soul_hunt, R),
         Level = maps:get(level, Hunt, 1),
-        Costs = maps:get(costs, game_server_tables:hunt(T), []),
-        Costs =/= [] orelse throw({refuse, status(St, no_hunt), "no hunt table"}),
-        R1 = spend(1, lists:nth(min(Level, length(Costs)), Costs), R, St),
-        Kinds = maps:get(star_souls, T),
-        Kinds =/= [] orelse throw({refuse, status(St, no_hunt), "no star souls to find"}),
-        {Uid, R3} = new_uid("s", R1),
-        Sid = lists:nth(1 + erlang:phash2({maps:get(uid, R), Uid}, length(Kinds)), Kinds),
-        Soul = #{uid => Uid, sid => Sid, exp => 0, state => 0},
-        R4 = R3#{star_souls => maps:get(star_souls, R3, []) ++ [Soul]},
-        {{Soul#{level => Level}, R4}, R4}
+        soul_room(R, St) >= 1 orelse throw({refuse, status(St, bag_full), "no room for a star soul"}),
+        R1 = pay_hunts(Mode, 1, false, R, St),
+        {[Soul], R3} = hunt_souls(1, R1, St),
+        Next = case Mode of
+                   0 -> next_hunter(Level, maps:get(uid, R), maps:get(uid, Soul));
+                   1 -> Level
+               end,
+        R4 = R3#{star_soul_hunt => Hunt#{level => Next}},
+        {{Soul, Next, R4}, R4}
     end),
-    io:format("HUNT star soul ~b~n", [maps:get(sid, Found)]),
-    {ok, #{level => maps:get(level, Found), found => {soul_record(Found)}}, currency_pushes([money], R2), St};
+    io:format("HUNT star soul ~b, hunt level ~b~n", [maps:get(sid, Found), After]),
+    {ok, #{level => After, found => {soul_record(Found)}}, currency_pushes(R2), St};
+
+%% The batch hunt: in mode 0 as many hunts as the money pays and the
+%% holding area and the bag have room for, in mode 1 as many as the gems pay
+%% and fit but never fewer than 2; each needs the batch VIP level of its
+%% mode. The hunter stays the one the batch began with.
+action(star_soul_hunt_batch, Pairs, St) ->
+    Mode = hunt_mode(Pairs, St),
+    {Souls, R2} = update(St, fun(R) ->
+        Free = soul_room(R, St),
+        Free >= 1 orelse throw({refuse, status(St, bag_full), "no room for a star soul"}),
+        Count = case Mode of
+                    0 -> min(maps:get(money, R) div max(1, hunt_cost(0, R, St)), Free);
+                    1 -> max(min(maps:get(gems, R) div max(1, hunt_cost(1, R, St)), Free), 2)
+                end,
+        Count =< Free orelse throw({refuse, status(St, bag_full), "no room for the batch's star souls"}),
+        R1 = pay_hunts(Mode, max(Count, 1), true, R, St),
+        {Found, R3} = hunt_souls(Count, R1, St),
+        {{Found, R3}, R3}
+    end),
+    io:format("HUNT batch of ~b star souls~n", [length(Souls)]),
+    {ok, #{found => list_to_tuple([soul_record(S) || S <- Souls])}, currency_pushes(R2), St};
+
+%% Collecting the holding area. The named star souls (a list the window
+%% joins with ",") all move into the bag. With the player's setting (a
+%% quality from 1 to 5; any other counts as 1) every held star soul below
+%% that quality is released for star points, its quality times the points
+%% of one, and the rest move into the bag. The bag must have room for all
+%% that move; the reply is {points gained, released ids, kept ids}.
+action(star_soul_collect, Pairs, St = #{config := C, tables := T}) ->
+    Chosen = case arg(Pairs, 'StarSoulSelectionKey', St) of
+                 {ok, _} -> {ids, soul_ids(need_text(Pairs, 'StarSoulSelectionKey', St))};
+                 missing -> case need_int(Pairs, 'StarSoulSettingKey', St) of
+                                Setting when Setting >= 1, Setting =< 5 -> {below, Setting};
+                                _ -> {below, 1}
+                            end
+             end,
+    {Points, Released, Kept} = update(St, fun(R) ->
+        Held = maps:get(star_souls_held, R, []),
+        {Free, Kept} = case Chosen of
+                           {ids, Ids} ->
+                               {[], [find(uid, Id, Held, {refuse, status(St, no_star_soul), "no such star soul held"}) || Id <- Ids]};
+                           {below, Least} ->
+                               lists:partition(fun(S) -> game_server_tables:star_soul_quality(T, maps:get(sid, S)) < Least end, Held)
+                       end,
+        Bag = maps:get(star_souls, R, []),
+        length(Bag) + length(Kept) =< places(star_soul_places, R, C)
+            orelse throw({refuse, status(St, bag_full), "the star-soul bag has no room"}),
+        P = lists:sum([maps:get(star_soul_points, C, 10) * game_server_tables:star_soul_quality(T, maps:get(sid, S)) || S <- Free]),
+        Hunt = maps:get(star_soul_hunt, R),
+        R1 = R#{star_souls_held => Held -- (Free ++ Kept), star_souls => Bag ++ Kept,
+                star_soul_hunt => Hunt#{points => maps:get(points, Hunt, 0) + P}},
+        {{P, Free, Kept}, R1}
+    end),
+    io:format("COLLECT ~b star souls kept, ~b released~n", [length(Kept), length(Released)]),
+    Ids = fun(L) -> list_to_tuple([client(maps:get(uid, S)) || S <- L]) end,
+    {ok, #{collected => {Points, Ids(Released), Ids(Kept)}}, [], St};
+
+%% Feeding a stored star soul experience out of the hunt's pool: the pool
+%% must hold that much, and the experience (a decimal text, 64-bit) must be
+%% above 0.
+action(star_soul_feed, Pairs, St) ->
+    Id = need_text(Pairs, 'StarSoulIdKey', St),
+    Exp = need_int(Pairs, 'StarSoulExpKey', St),
+    (Exp >= 1 andalso Exp < 1 bsl 63) orelse throw({refuse, status(St, bad_count), "experience below 1 or beyond 64 bits"}),
+    update(St, fun(R) ->
+        Soul = find(uid, Id, maps:get(star_souls, R, []), {refuse, status(St, no_star_soul), "no such star soul"}),
+        Hunt = maps:get(star_soul_hunt, R),
+        Pool = maps:get(exp, Hunt, 0),
+        Pool >= Exp orelse throw({refuse, status(St, no_soul_exp), io_lib:format("the pool is ~b short", [Exp - Pool])}),
+        Fed = Soul#{exp => maps:get(exp, Soul, 0) + Exp},
+        R1 = R#{star_souls => replace(uid, Id, Fed, maps:get(star_souls, R)), star_soul_hunt => Hunt#{exp => Pool - Exp}},
+        {ok, R1}
+    end),
+    {ok, #{data => {client(Id), integer_to_list(Exp)}}, [], St};
 
 %% --- the bag -----------------------------------------------------------------------------
 
@@ -648,7 +911,8 @@ action(rshop_refresh, Pairs, St = #{tables := T}) ->
                      Prices = lists:nth(Shop + 1, maps:get(prices, game_server_tables:shop_refresh(T))),
                      spend(2, lists:nth(min(Done + 1, length(Prices)), Prices), R, St)
              end,
-        R3 = set_offer(Shop, #{renewals => Done + 1, goods => pick_goods(Shop, Done + 1, St), bought => []}, R1),
+        Turn = turn(Offer) + 1,
+        R3 = set_offer(Shop, Offer#{renewals => Done + 1, turn => Turn, goods => pick_goods(Shop, Turn, St), bought => []}, R1),
         {R3, R3}
     end),
     {ok, #{goods => offer_list(offer(Shop, R2))}, currency_pushes([gems], R2), St};
@@ -677,7 +941,68 @@ action(rshop_buy, Pairs, St = #{tables := T}) ->
 action(Name, _, St) ->
     {refused, status(St, no_action), io_lib:format("no action ~p", [Name]), St}.
 
+%% --- the day's renewals -------------------------------------------------------------
+
+%% A record brought up to now as it is read: on a new day (the server's
+%% local date) the missions' starts of the day, the renewals by hand of
+%% the rotating shops and of the level shop count from none again; a
+%% rotating shop whose daily hour of renewal (the table's times for its
+%% tab) came since its goods were set offers its next goods, with nothing
+%% bought. Runs in the role keeper: it only reads the tables.
+renew(R, Ctx) -> renew(R, Ctx, erlang:system_time(second)).
+
+renew(R, Ctx, Now) ->
+    Today = local_day(Now),
+    R1 = case maps:get(day, R, undefined) of
+             Today -> R;
+             _ -> R#{day => Today, starts => [], renewals => 0, shares_sent => [], pf_given => [], pf_received => [], friend_fights => 0,
+                     rotating => maps:map(fun(_, O) -> O#{renewals => 0} end, maps:get(rotating, R, #{}))}
+         end,
+    Times = case game_server_tables:shop_refresh(maps:get(tables, Ctx)) of
+                #{times := T} -> T;
+                _ -> []
+            end,
+    Rotating = maps:map(
+        fun(Shop, O) ->
+            case last_hour(Shop, Times, Now) of
+                At when is_integer(At) ->
+                    case maps:get(renewed_at, O, 0) < At of
+                        true ->
+                            Turn = turn(O) + 1,
+                            O#{turn => Turn, goods => pick_goods(Shop, Turn, Ctx), bought => [], renewed_at => Now};
+                        false -> O
+                    end;
+                none -> O
+            end
+        end, maps:get(rotating, R1, #{})),
+    case maps:get(rotating, R1, #{}) =:= Rotating of
+        true -> R1;
+        false -> R1#{rotating => Rotating}
+    end.
+
+local_day(Now) ->
+    {{Y, M, D}, _} = calendar:system_time_to_local_time(Now, second),
+    iolist_to_binary(io_lib:format("~4..0b-~2..0b-~2..0b", [Y, M, D])).
+
+%% The latest of the shop's daily hours of renewal at or before Now (in
+%% seconds of the epoch): today's, else yesterday's last; none without hours.
+last_hour(Shop, Times, Now) when length(Times) > Shop ->
+    case lists:nth(Shop + 1, Times) of
+        [] -> none;
+        Hours ->
+            {_, {H, M, S}} = calendar:system_time_to_local_time(Now, second),
+            Midnight = Now - (H * 3600 + M * 60 + S),
+            case [Midnight + T || T <- Hours, Midnight + T =< Now] of
+                [] -> Midnight - 86400 + lists:last(Hours);
+                Passed -> lists:last(Passed)
+            end
+    end;
+last_hour(_, _, _) -> none.
+
 %% --- friend helpers -----------------------------------------------------------------------
+
+%% The friends a share can go to today: those not sent one yet.
+share_targets(R) -> [U || U <- maps:get(friends, R, []), not lists:member(U, maps:get(shares_sent, R, []))].
 
 %% The uid of another player of this server the request names.
 other_player(Pairs, St = #{uid := Own}) ->
@@ -739,6 +1064,66 @@ loose_souls(Ids, R, St) ->
 
 soul_record(S) -> {client(maps:get(uid, S)), maps:get(sid, S), integer_to_list(maps:get(exp, S, 0)), maps:get(state, S, 0)}.
 
+%% The hunt's mode from the request: 0 (money) or 1 (gems).
+hunt_mode(Pairs, St) ->
+    case need_int(Pairs, 'KindKey', St) of
+        M when M =:= 0; M =:= 1 -> M;
+        _ -> throw({bad, 'KindKey'})
+    end.
+
+%% One hunt's price in its mode: the current hunter's money, or the gems of
+%% a premium hunt.
+hunt_cost(0, R, St = #{tables := T}) ->
+    Costs = maps:get(costs, hunt_table(T), []),
+    Costs =/= [] orelse throw({refuse, status(St, no_hunt), "no hunt table"}),
+    lists:nth(max(1, min(maps:get(level, maps:get(star_soul_hunt, R), 1), length(Costs))), Costs);
+hunt_cost(1, _, #{tables := T}) -> maps:get(gem_cost, hunt_table(T), 0).
+
+hunt_table(T) ->
+    case game_server_tables:hunt(T) of undefined -> #{}; H -> H end.
+
+%% Checks the hunt's player level and the mode's VIP level (the batch's own
+%% in a batch) and spends Count hunts' price.
+pay_hunts(Mode, Count, Batch, R, St = #{tables := T}) ->
+    H = hunt_table(T),
+    level(R, {player, T}) >= maps:get(top_level, H, 1) orelse throw({refuse, status(St, hunt_locked), "below the hunt's player level"}),
+    {B0, B1} = maps:get(batch_vips, H, {0, 0}),
+    Vip = case {Mode, Batch} of {0, false} -> 0; {1, false} -> maps:get(gem_vip, H, 0); {0, true} -> B0; {1, true} -> B1 end,
+    level(R, {vip, T}) >= Vip orelse throw({refuse, status(St, vip_short), "below the hunt's VIP level"}),
+    Count >= 1 orelse throw({refuse, status(St, no_money), "no hunt is paid"}),
+    spend(Mode + 1, hunt_cost(Mode, R, St) * Count, R, St).
+
+%% Count star souls found into the holding area, each of a kind the star
+%% souls' table has, picked by the role and the soul's new uid.
+hunt_souls(Count, R, St = #{tables := T}) ->
+    Kinds = maps:get(star_souls, T),
+    Kinds =/= [] orelse throw({refuse, status(St, no_hunt), "no star souls to find"}),
+    {Souls, R2} = lists:foldl(fun(_, {Acc, R0}) ->
+                                     {Uid, R1} = new_uid("s", R0),
+                                     Sid = lists:nth(1 + erlang:phash2({maps:get(uid, R), Uid}, length(Kinds)), Kinds),
+                                     {[#{uid => Uid, sid => Sid, exp => 0, state => 0} | Acc], R1}
+                             end, {[], R}, lists:seq(1, Count)),
+    Found = lists:reverse(Souls),
+    {Found, R2#{star_souls_held => maps:get(star_souls_held, R2, []) ++ Found}}.
+
+%% After a hunt of the chain the next hunter comes (or, after the last, the
+%% first) when the hunt's roll says so, else the first comes back: the roll
+%% is the role's and the found soul's, so a run is played the same again.
+next_hunter(Level, RoleUid, SoulUid) ->
+    case erlang:phash2({RoleUid, SoulUid, hunter}, 2) of
+        0 when Level < 5 -> Level + 1;
+        _ -> 1
+    end.
+
+%% The places left for found star souls: the smaller of the holding area's
+%% and the bag's free places.
+soul_room(R, #{config := C}) ->
+    min(places(star_soul_held_places, R, C) - length(maps:get(star_souls_held, R, [])),
+        places(star_soul_places, R, C) - length(maps:get(star_souls, R, []))).
+
+%% A storage's number of places: the record's own, else the rules', else 50.
+places(Field, R, C) -> maps:get(Field, R, maps:get(Field, C, 50)).
+
 %% --- bag helpers -------------------------------------------------------------------------
 
 stamina_gain(Gains, R) ->
@@ -766,7 +1151,10 @@ ensure_offer(Shop, St) ->
     update(St, fun(R) ->
         case maps:is_key(Shop, maps:get(rotating, R, #{})) of
             true -> {R, R};
-            false -> R1 = set_offer(Shop, #{renewals => 0, goods => pick_goods(Shop, 0, St), bought => []}, R), {R1, R1}
+            false ->
+                Offer = #{renewals => 0, turn => 0, goods => pick_goods(Shop, 0, St), bought => [],
+                          renewed_at => erlang:system_time(second)},
+                R1 = set_offer(Shop, Offer, R), {R1, R1}
         end
     end).
 
@@ -784,6 +1172,10 @@ pick_goods(Shop, Renewal, #{tables := T, config := C}) ->
         _ -> Start = Renewal * Number rem length(Ids),
              lists:sublist(lists:nthtail(Start, Ids) ++ Ids, min(Number, length(Ids)))
     end.
+
+%% The goods' place in the shop's turn of goods: one more at each renewal,
+%% by hand or at its hour.
+turn(Offer) -> maps:get(turn, Offer, maps:get(renewals, Offer, 0)).
 
 offer_list(Offer) ->
     [{G, proplists:get_value(G, maps:get(bought, Offer), 0)} || G <- maps:get(goods, Offer)].
@@ -918,13 +1310,18 @@ award_name(17) -> "exp";
 award_name(_) -> "item".
 
 %% The player's team as fighters: the first card leads.
-own_team(R, #{tables := T}) ->
+own_team(R, St) -> side_team(R, 1, St).
+
+%% A role's team as side 1 (the player's, its first card the leader) or as
+%% side 2 (a friend's, placed as an opponent team is).
+side_team(R, Side, #{tables := T}) ->
     Cards = maps:get(cards, R),
     Team = [C || U <- maps:get(team, R), C <- [find(uid, U, Cards, none)], C =/= none],
     lists:map(fun({I, C}) ->
                   Sid = maps:get(sid, C),
                   Level = game_server_tables:level_of(T, 2, maps:get(exp, C, 0)),
-                  game_server_battle:fighter(game_server_tables:card(T, Sid), {1, I - 1, I =:= 1}, Sid, Level)
+                  Place = case Side of 1 -> {1, I - 1, I =:= 1}; _ -> {Side, I, false} end,
+                  game_server_battle:fighter(game_server_tables:card(T, Sid), Place, Sid, Level)
               end, lists:zip(lists:seq(1, length(Team)), Team)).
 
 %% The mission's opponent: its {opponent, Id, [{Sid, Level} | {Sid, Level,
@@ -1107,7 +1504,7 @@ item_pairs(Gains) ->
 
 card_record(C) ->
     {client(maps:get(uid, C)), maps:get(sid, C), integer_to_list(maps:get(exp, C)), 0, 0, 0, 0, 0, {}, {}, {},
-     list_to_tuple(client(maps:get(equips, C, []))), 0, 0, 0, 0, 0, 0, {}}.
+     list_to_tuple(client(maps:get(equips, C, []))), 0, 0, 0, 0, 0, 0, list_to_tuple(client(maps:get(souls, C, [])))}.
 
 equip_record(E) -> {client(maps:get(uid, E)), maps:get(sid, E), integer_to_list(maps:get(exp, E, 0)), 0, 0}.
 

@@ -12,7 +12,7 @@
 %% A role's uid is "p" and 1000 plus its place in roles.terms, so the first
 %% role is "p1001" as the new player's data always named it.
 -module(game_server_roles).
--export([start/2, start_memory/1, login/1, create/2, record/1, update/2, take_over/2, left/1, exists/1,
+-export([start/2, start/3, start_memory/1, login/1, create/2, record/1, update/2, take_over/2, left/1, exists/1, uids/0,
          stop/0, check_record/1, record_file/2]).
 
 -define(KEEPER, game_server_roles).
@@ -20,11 +20,19 @@
 -define(CALL_MS, 10000).
 
 %% Starts the keeper for RunDir with Template, the new player's record.
-start(RunDir, Template) ->
+start(RunDir, Template) -> start(RunDir, Template, fun(R) -> R end).
+
+%% The same with Renew(Record) -> Record, which brings a record up to the
+%% time it is read (a new day's counts, a shop's renewal at its hour); a
+%% record it changes is written before anyone sees it. Renew runs in the
+%% keeper, so it must not ask the keeper anything.
+start(RunDir, Template, Renew) ->
     ok = filelib:ensure_dir(filename:join([RunDir, "roles", "x"])),
     Owners = read_owners(RunDir),
     Records = maps:from_list(lists:append([read_record(RunDir, Uid) || {Uid, _, _} <- Owners])),
-    spawn_keeper(#{run => RunDir, template => Template, owners => Owners, records => Records, sessions => #{}}).
+    spawn_keeper(#{run => RunDir, template => Template, owners => Owners, records => Records, sessions => #{},
+                   renew => Renew}).
+
 
 %% A keeper of one role that is never written: the scripted serve step of a
 %% scenario, whose road only needs the new player's answers.
@@ -54,6 +62,9 @@ record(Uid) -> call({record, Uid}).
 
 %% Whether a role of that uid exists (a friend request names one).
 exists(Uid) -> call({exists, Uid}).
+
+%% The uids of all roles, in the order they were made.
+uids() -> call(uids).
 
 %% Applies Fun(Record) -> {Result, NewRecord} | {Result} and writes the
 %% record when it changed; the result of Fun, or {error, Why} when the new
@@ -105,6 +116,8 @@ handle({create, User, Name}, State = #{owners := Owners, run := Run}) ->
                 {error, Why} -> {{refused, Why}, State}
             end
     end;
+handle(uids, State = #{owners := Owners}) ->
+    {[Uid || {Uid, _, _} <- Owners], State};
 handle({exists, Uid}, State = #{owners := Owners}) ->
     {lists:keymember(Uid, 1, Owners), State};
 handle({record, Uid}, State) ->
@@ -133,11 +146,31 @@ handle({take_over, Uid, Pid}, State = #{sessions := Sessions}) ->
 %% A role without a record (new, or set aside as damaged) gets the new
 %% player's, named after the role; it is written with its first change.
 record_of(Uid, State = #{records := Records, template := Template, owners := Owners}) ->
+    Renew0 = maps:get(renew, State, fun(R) -> R end),
+    %% A record the renewal cannot read (a field of another kind) is served
+    %% as it is, and the log says so: the role plays on un-renewed.
+    Renew = fun(R) ->
+                try Renew0(R)
+                catch Class:Why ->
+                    io:format("FAIL renewing the record of ~s: ~p:~p~n", [Uid, Class, Why]),
+                    R
+                end
+            end,
     case maps:find(Uid, Records) of
-        {ok, R} -> {R, State};
+        {ok, R} ->
+            case Renew(R) of
+                R -> {R, State};
+                R2 ->
+                    case write_record(maps:get(run, State), Uid, R2) of
+                        ok -> {R2, State#{records => Records#{Uid => R2}}};
+                        {error, Why} ->
+                            io:format("FAIL renewing the record of ~s: ~p~n", [Uid, Why]),
+                            {R, State}
+                    end
+            end;
         error ->
             Name = case lists:keyfind(Uid, 1, Owners) of {Uid, _, N} -> N; false -> <<"Role">> end,
-            R = Template#{uid => Uid, name => Name},
+            R = Renew(Template#{uid => Uid, name => Name}),
             {R, State#{records => Records#{Uid => R}}}
     end.
 

@@ -232,10 +232,17 @@ render([H | T], Ctx) -> [render(H, Ctx) | render(T, Ctx)];
 render(X, _) -> X.
 
 %% The elements of a list: a record field, a bound value ({'$b', Name}) or
-%% an element's field ({'$e', F}).
-elements({'$b', Name}, #{binds := B}) -> maps:get(Name, B, []);
-elements({'$e', F}, #{item := E}) -> item_field(E, F);
-elements(Path, Ctx = #{record := R}) -> field(R, Path, Ctx).
+%% an element's field ({'$e', F}); a field the record or element lacks has
+%% none.
+elements(Of, Ctx) ->
+    case elements_of(Of, Ctx) of
+        L when is_list(L) -> L;
+        _ -> []
+    end.
+
+elements_of({'$b', Name}, #{binds := B}) -> maps:get(Name, B, []);
+elements_of({'$e', F}, #{item := E}) -> item_field(E, F);
+elements_of(Path, Ctx = #{record := R}) -> field(R, Path, Ctx).
 
 field(R, Path, Ctx) when is_list(Path) -> lists:foldl(fun(F, M) -> get_in(M, F, Ctx) end, R, Path);
 field(R, F, Ctx) -> get_in(R, F, Ctx).

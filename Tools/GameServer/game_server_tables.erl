@@ -6,7 +6,7 @@
 %% generator skips them.
 -module(game_server_tables).
 -export([load/1, mission/2, goods/2, level_of/3, card/2, missions/1, equip_part/2, vip/2, sub_event/2, stage_of/2,
-         card_skill/2, hunt/1, shop_refresh/1, goods_of_shop/2]).
+         card_skill/2, hunt/1, shop_refresh/1, goods_of_shop/2, star_soul_quality/2]).
 
 %% The tables the serve mode uses, read once at start from the folder of
 %% record files; a missing or unreadable file leaves its table empty and is
@@ -21,6 +21,8 @@ load(Dir) ->
       sub_events => rows(Dir, "mission_event.rec", fun sub_event_row/1),
       stages => rows(Dir, "stage.rec", fun stage_row/1),
       star_souls => [int(Id) || {Id, _} <- records(Dir, "star_soul.rec")],
+      star_soul_qualities => maps:from_list([{int(Id), int(maps:get(<<"quality">>, F, <<"1">>))}
+                                             || {Id, F} <- records(Dir, "star_soul.rec")]),
       hunts => rows(Dir, "star_soul_hunt.rec", fun hunt_row/1),
       shop_refresh => rows(Dir, "shop_refresh.rec", fun shop_refresh_row/1)}.
 
@@ -33,13 +35,16 @@ vip(Tables, Level) -> maps:get(Level, maps:get(vips, Tables), undefined).
 sub_event(Tables, Id) -> maps:get(Id, maps:get(sub_events, Tables), #{kind => 0, cost_type => 0, cost => 0}).
 %% The star-soul hunt (its first row) and the rotating shops' renewals.
 hunt(Tables) -> first_row(maps:get(hunts, Tables, #{})).
+%% A star soul's quality (1 when the table lacks it).
+star_soul_quality(Tables, Sid) -> maps:get(Sid, maps:get(star_soul_qualities, Tables, #{}), 1).
 shop_refresh(Tables) -> first_row(maps:get(shop_refresh, Tables, #{})).
 first_row(Rows) ->
     case lists:sort(maps:to_list(Rows)) of [{_, R} | _] -> R; [] -> undefined end.
 
 %% The goods of a shop, by id.
 goods_of_shop(Tables, Shop) ->
-    lists:sort([G || G = #{shop := S} <- maps:values(maps:get(goods, Tables)), S =:= Shop]).
+    lists:sort(fun(#{id := A}, #{id := B}) -> A =< B end,
+               [G || G = #{shop := S} <- maps:values(maps:get(goods, Tables)), S =:= Shop]).
 
 card_skill(Tables, Sid) -> maps:get(skill, card(Tables, Sid), 1001).
 
@@ -136,15 +141,23 @@ goods_row([Id, Name, Shop, _Icon, Type, Sid, Count, CostType, _N, Price, Limit |
 
 %% id|hunt level|gem tab VIP|gold cost per hunt level|gem cost|...
 %% ...|player level at which each card slot opens.
-hunt_row([Id, Level, _Vip, Costs, GemCost, _, _, Slots | _]) ->
+hunt_row([Id, Level, Vip, Costs, GemCost, BatchVip0, BatchVip1, Slots | _]) ->
     Hashed = fun(B) -> [int(C) || C <- binary:split(B, <<"#">>, [global]), C =/= <<>>] end,
-    {int(Id), #{top_level => int(Level), costs => Hashed(Costs), gem_cost => int(GemCost), slots => Hashed(Slots)}}.
+    {int(Id), #{top_level => int(Level), gem_vip => int(Vip), costs => Hashed(Costs), gem_cost => int(GemCost),
+                batch_vips => {int(BatchVip0), int(BatchVip1)}, slots => Hashed(Slots)}}.
 
 %% id|per tab the number of goods on offer|per tab the prices of the day's
 %% renewals|per tab the renewal times|...: tab N is rotating shop N.
-shop_refresh_row([Id, Numbers, Prices | _]) ->
+shop_refresh_row([Id, Numbers, Prices | Rest]) ->
+    Times = case Rest of [T | _] -> [clock_times(Tab) || Tab <- binary:split(T, <<"#">>, [global])]; [] -> [] end,
     {int(Id), #{numbers => [int(N) || N <- binary:split(Numbers, <<"#">>, [global])],
-                prices => [ints(P) || P <- binary:split(Prices, <<"#">>, [global])]}}.
+                prices => [ints(P) || P <- binary:split(Prices, <<"#">>, [global])],
+                times => Times}}.
+
+%% "9:00,21:00": the seconds after midnight of each time, in order.
+clock_times(B) ->
+    lists:sort([begin [H, M] = binary:split(string:trim(C), <<":">>), int(H) * 3600 + int(M) * 60 end
+                || C <- binary:split(B, <<",">>, [global]), string:trim(C) =/= <<>>]).
 
 level_curves(Dir) ->
     maps:from_list([{int(Id), ints(maps:get(<<"exps">>, F, <<>>))} || {Id, F} <- records(Dir, "level_exp.rec")]).

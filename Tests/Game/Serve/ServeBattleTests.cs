@@ -84,4 +84,44 @@ public class ServeBattleTests
             CollectionAssert.IsEmpty(s.Errors);
         }
     }
+
+    // Every role has three cards in its team. Ann's ladder fight against
+    // her friend Bea meets Bea's own three cards; against a player who is
+    // no friend (her own id, as the ladder sends it) the server's one-card
+    // opponent. The report's team entries are both sides' fighters.
+    [Test]
+    public void AFriendFightMeetsTheFriendsOwnTeam()
+    {
+        string card = "#{{uid => <<\"{0}\">>, sid => 101, exp => 0, equips => []}}";
+        using (ServeServer server = ServeServer.WithNewRole(
+                   "cards => [" + string.Format(card, "c1") + ", " + string.Format(card, "c2") + ", " + string.Format(card, "c3") + "], " +
+                   "team => [<<\"c1\">>, <<\"c2\">>, <<\"c3\">>]"))
+        {
+            using (ServeSession bea = ServeSession.Enter(server, "bea")) { }
+            using (ServeSession ann = new ServeSession(server))
+            {
+                ann.LogIn("ann", "Ann");
+                ann.LoadPlayer();
+                bool added = false;
+                ServeSession.Port<FriendPort>().AccessAdd("p1001", delegate { added = true; });
+                ann.Pump(delegate { return added; }, "the friend's add");
+
+                int[] fighters = new int[2];
+                string[] against = { "p1001", "p1002" };
+                for (int i = 0; i < 2; i++)
+                {
+                    BattleSceneController.report = null;
+                    ServeSession.Port<LadderFightPort>().Access(null, against[i], 0, 0);
+                    ann.Pump(delegate { return BattleSceneController.report != null; }, "the report of the fight against " + against[i]);
+                    fighters[i] = BattleSceneController.report.teamRecords.Count;
+                }
+                Assert.AreEqual(new[] { 6, 4 }, fighters);
+                Assert.AreEqual(1, server.LinesStartingWith("BATTLE friend ").Count, server.Output);
+                string record = Regex.Replace(server.RecordText("p1002"), @"\s", "");
+                StringAssert.Contains("friend_fights=>1,", record);
+                StringAssert.Contains("pvp_fights=>2,", record);
+                CollectionAssert.IsEmpty(ann.Errors);
+            }
+        }
+    }
 }

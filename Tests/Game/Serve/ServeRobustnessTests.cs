@@ -91,7 +91,7 @@ public class ServeRobustnessTests
                 ConnectManager.get_Instance().Send(s.net.Host, s.net.Port, new ErlKVMessage(ProtocolLiterals.MissionInfoCommand),
                                                    delegate(Connect c, ErlKVMessage r) { order.Add(n); }, null);
             }
-            s.Pump(delegate { return order.Count == Requests; }, "every reply", 60000);
+            s.PumpWhileProgressing(delegate { return order.Count; }, Requests, "the flood's replies");
             for (int i = 0; i < Requests; i++) Assert.AreEqual(i, order[i], "reply " + i);
         }
     }

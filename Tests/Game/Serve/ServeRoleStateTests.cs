@@ -146,9 +146,9 @@ public class ServeRoleStateTests
     // worn soul cannot be resolved, a loose one resolves into the hunt's
     // pool and the other sells; the hunt spends its price.
     [Test]
-    public void StarSoulsAreWornResolvedSoldAndHunted()
+    public void StarSoulsAreWornResolvedAndSold()
     {
-        using (ServeServer server = ServeServer.WithNewRole("money => 2100, star_souls => [#{uid => <<\"s1\">>, sid => 301, exp => 40, state => 0}, " +
+        using (ServeServer server = ServeServer.WithNewRole("star_souls => [#{uid => <<\"s1\">>, sid => 301, exp => 40, state => 0}, " +
                                                                "#{uid => <<\"s2\">>, sid => 302, exp => 0, state => 0}]"))
         using (ServeSession s = ServeSession.Enter(server, "souls"))
         {
@@ -188,18 +188,8 @@ public class ServeRoleStateTests
 
             int sold = -1;
             ServeSession.Port<ItemSellPort>().Access("s2,s2", delegate(int amount) { sold = amount; });
-            s.Pump(delegate { return sold >= 0 && s.Me.currency1 == 2200; }, "the sale and its money");
+            s.Pump(delegate { return sold >= 0 && s.Me.currency1 == 200; }, "the sale and its money");
             Assert.AreEqual(100, sold, "a star soul named twice is sold once");
-
-            // The hunt at level 1 costs 2000 money; the second has 200 left.
-            List<StarSoul> found = null;
-            ServeSession.Port<StarSoulHuntPort>().Access(1, delegate(List<StarSoul> souls, int a, int b) { found = souls; });
-            s.Pump(delegate { return found != null && s.Me.currency1 == 200; }, "the hunt and its money");
-            Assert.AreEqual(1, found.Count);
-            StringAssert.Contains("money=>200", Compact(server));
-            StringAssert.Contains("uid=><<\"" + found[0].uid + "\">>", Compact(server));
-            Refused(server, s, delegate { ServeSession.Port<StarSoulHuntPort>().Access(1, null); },
-                    "REFUSED star_soul_obtain money 1800 short");
 
             bool info = false;
             ServeSession.Port<StarSoulInfoPort>().Access(delegate { info = true; });
@@ -284,8 +274,297 @@ public class ServeRoleStateTests
                 bool counted = false;
                 ServeSession.Port<RefreshShopPort>().QueryRefreshCount(delegate { counted = true; }, 0);
                 again.Pump(delegate { return counted; }, "the renewals' count");
-                StringAssert.Contains("rotating=>#{0=>#{bought=>[{702,1}],goods=>[702],renewals=>1}", Compact(server));
+                StringAssert.Contains("rotating=>#{0=>#{bought=>[{702,1}],goods=>[702],renewals=>1,", Compact(server));
                 CollectionAssert.IsEmpty(again.Errors);
+            }
+        }
+    }
+
+    // The hunt's table: player level 10, the five hunters' money 2000 to
+    // 32000, a premium hunt 20 gems at VIP 3, a batch at VIP 2 (money) or
+    // 5 (gems). The star souls' qualities: 301 and 302 are 3, 303 is 4.
+    private static readonly Dictionary<int, int> SoulQuality = new Dictionary<int, int> { { 301, 3 }, { 302, 3 }, { 303, 4 } };
+
+    private static int HunterCost(int huntLevel) { return 2000 << (Math.Max(huntLevel, 1) - 1); }
+
+    // Bea at level 10 and VIP 3: a premium batch is refused for the VIP
+    // level; a hunt and a batch with money fill the holding area (then one
+    // more is short of money, and a premium hunt waits there to the end); one star soul is collected by its id, the others with
+    // the setting that releases every quality below 5 for star points; a
+    // fed star soul takes the pool's experience; a worn star soul and the
+    // holding area are there at the next login.
+    [Test]
+    public void StarSoulsAreHuntedIntoTheHoldingAreaCollectedFedAndKeptAcrossLogin()
+    {
+        using (ServeServer server = ServeServer.WithNewRole("exp => 4500, vip_exp => 240, money => 20000, gems => 100, " +
+                                                               "star_soul_hunt => #{level => 1, exp => 500, points => 0}, " +
+                                                               "star_souls => [#{uid => <<\"s1\">>, sid => 301, exp => 0, state => 0}]"))
+        {
+            StorageManager storage;
+            using (ServeSession s = ServeSession.Enter(server, "hunter"))
+            {
+                storage = StorageManager.GetInstance();
+                bool info = false, bag = false;
+                ServeSession.Port<StarSoulInfoPort>().Access(delegate { info = true; });
+                ServeSession.Port<StorageQueryPort>().Access(ProtocolLiterals.AwardStarSoulName, delegate { bag = true; });
+                s.Pump(delegate { return info && bag; }, "the star-soul record and bag");
+
+                Refused(server, s, delegate { ServeSession.Port<StarSoulHuntPort>().AccessSecond(1, null); },
+                        "REFUSED star_soul_obtain_more below the hunt's VIP level");
+
+                List<StarSoul> found = null;
+                int level = 0;
+                ServeSession.Port<StarSoulHuntPort>().Access(0, delegate(List<StarSoul> souls, int second, int first) { found = souls; level = first; });
+                s.Pump(delegate { return found != null && s.Me.currency1 == 18000; }, "the hunt and its money");
+                Assert.AreEqual(1, found.Count);
+                Assert.IsNotNull(storage.starSouls2.Get(found[0].uid), "the find waits in the holding area");
+                StringAssert.Contains("star_souls_held=>[#{exp=>0,sid=>" + found[0].sid + ",state=>0,uid=><<\"" + found[0].uid + "\">>}]",
+                                      Compact(server));
+                StringAssert.Contains("star_soul_hunt=>#{exp=>500,level=>" + level + ",points=>0}", Compact(server));
+                Assert.AreEqual(level - 1, StarSoulManager.GetInstance().GetHuntLevelIndex(), "the client's hunter");
+
+                // The batch: as many hunts as 18000 pays at the hunter's price.
+                int batch = 18000 / HunterCost(level);
+                List<StarSoul> more = null;
+                ServeSession.Port<StarSoulHuntPort>().AccessSecond(0, delegate(List<StarSoul> souls, int second, int first) { more = souls; });
+                s.Pump(delegate { return more != null && s.Me.currency1 == 18000 - batch * HunterCost(level); }, "the batch and its money");
+                Assert.AreEqual(batch, more.Count);
+                Assert.AreEqual(1 + batch, storage.starSouls2.Count);
+                StringAssert.Contains("star_soul_hunt=>#{exp=>500,level=>" + level + ",", Compact(server), "a batch keeps the hunter");
+
+                StarSoul[] kept = null;
+                ServeSession.Port<StarSoulCollectPort>().Access(found[0].uid, delegate(int gained, StarSoul[] released, StarSoul[] k) { kept = k; });
+                s.Pump(delegate { return kept != null; }, "the collection by id");
+                Assert.AreEqual(found[0].uid, kept[0].uid);
+                Assert.IsNotNull(storage.GetStarSoul(found[0].uid), "the collected star soul is in the bag");
+                Refused(server, s, delegate { ServeSession.Port<StarSoulCollectPort>().Access("s999", null); },
+                        "REFUSED star_soul_collect no such star soul held");
+
+                GamePrefs.SetInt(StarSoulCollectPort.SettingPrefName(), 5);
+                int points = 0;
+                foreach (StarSoul m in more) points += 10 * SoulQuality[m.sid];
+                int gainedPoints = -1;
+                StarSoul[] freed = null;
+                ServeSession.Port<StarSoulCollectPort>().AccessWithSetting(delegate(int gained, StarSoul[] released, StarSoul[] k) { gainedPoints = gained; freed = released; });
+                s.Pump(delegate { return gainedPoints >= 0; }, "the collection by the setting");
+                Assert.AreEqual(points, gainedPoints);
+                Assert.AreEqual(batch, freed.Length);
+                Assert.AreEqual(0, storage.starSouls2.Count);
+                StringAssert.Contains("points=>" + points + "}", Compact(server));
+                StringAssert.Contains("star_souls_held=>[]", Compact(server));
+
+                bool fed = false;
+                ServeSession.Port<StarSoulPort>().Feed("s1", 300, delegate { fed = true; });
+                s.Pump(delegate { return fed; }, "the feed");
+                Assert.AreEqual(300, storage.GetStarSoul("s1").exp);
+                Assert.AreEqual(200, StarSoulManager.GetInstance().GetExp());
+                StringAssert.Contains("star_soul_hunt=>#{exp=>200", Compact(server));
+                Refused(server, s, delegate { ServeSession.Port<StarSoulPort>().Feed("s1", 300, null); },
+                        "REFUSED star_soul_feed the pool is 100 short");
+
+                bool worn = false;
+                ServeSession.Port<StarSoulPort>().Equip("c1", "s1", 1, delegate { worn = true; });
+                s.Pump(delegate { return worn; }, "the equip");
+                int left = 18000 - batch * HunterCost(level);
+                Refused(server, s, delegate { ServeSession.Port<StarSoulHuntPort>().Access(0, null); },
+                        "REFUSED star_soul_obtain money " + (HunterCost(level) - left) + " short");
+                bool hunted = false;
+                ServeSession.Port<StarSoulHuntPort>().Access(1, delegate { hunted = true; });
+                s.Pump(delegate { return hunted && s.Me.currency2 == 80; }, "a premium hunt left in the holding area");
+                CollectionAssert.IsEmpty(s.Errors);
+            }
+            using (ServeSession again = ServeSession.Enter(server, "hunter"))
+            {
+                storage = StorageManager.GetInstance();
+                StarSoulSlot slot = storage.GetCard("c1").FindStarSoulSlot(1);
+                Assert.IsNotNull(slot, "the login's card inventory names the worn star soul");
+                Assert.AreEqual("s1", slot.uid);
+                bool held = false;
+                ServeSession.Port<StorageQueryPort>().Access(ProtocolLiterals.StarSoul2Kind, delegate { held = true; });
+                again.Pump(delegate { return held; }, "the holding area");
+                Assert.AreEqual(1, storage.starSouls2.Count, "the hunt left in the holding area is still there");
+                CollectionAssert.IsEmpty(again.Errors);
+            }
+        }
+    }
+
+    // A record last seen on an earlier day: the day's mission starts and
+    // renewals by hand (the rotating shops' and the level shop's) count from
+    // none again. The mystic shop's hour of renewal (9:00 or 21:00) came
+    // since its goods were set, so it offers the next goods with nothing
+    // bought; the honour shop's goods were set after its last hour and stay.
+    [Test]
+    public void ANewDayResetsTheDaysCountsAndAShopRenewsAtItsHour()
+    {
+        using (ServeServer server = ServeServer.WithNewRole(
+                   "day => <<\"2020-01-01\">>, starts => [{1001, 3}], renewals => 2, " +
+                   "rotating => #{0 => #{renewals => 2, turn => 1, goods => [702], bought => [{702, 1}], renewed_at => 0}, " +
+                   "1 => #{renewals => 1, turn => 0, goods => [701], bought => [{701, 1}], renewed_at => 99999999999}}"))
+        using (ServeSession s = ServeSession.Enter(server, "tomorrow"))
+        {
+            bool level = false, info = false;
+            ServeSession.Port<LevelShopPort>().Access(delegate { level = true; });
+            ServeSession.Port<RefreshShopInfoPort>().Access(delegate { info = true; }, 0);
+            s.Pump(delegate { return level && info; }, "the level shop and the mystic shop");
+            ShopManager shops = ShopManager.GetInstance();
+            Assert.AreEqual(new[] { 0, 20 }, new[] { shops.levelShopRefreshCount, shops.levelShopRefreshCost }, "the day's first renewal");
+            List<Goods> offer = shops.GetKind7View(0);
+            Assert.AreEqual(new[] { 703, 0 }, new[] { offer[0].sid, offer[0].boughtCount }, "the mystic shop's next goods");
+
+            string record = Compact(server);
+            StringAssert.Contains("day=><<\"" + DateTime.Now.ToString("yyyy-MM-dd") + "\">>", record);
+            StringAssert.Contains("starts=>[]", record);
+            StringAssert.Contains("1=>#{bought=>[{701,1}],goods=>[701],renewals=>0,renewed_at=>99999999999,turn=>0}", record);
+            CollectionAssert.IsEmpty(s.Errors);
+        }
+    }
+
+    // A record whose shops the day's renewal cannot read (a number where
+    // the rotating shops' table belongs) is served as it is: the role logs
+    // in and plays, the log names the record, and nothing of it is lost.
+    [Test]
+    public void ARecordTheRenewalCannotReadIsServedAsItIs()
+    {
+        using (ServeServer server = ServeServer.WithNewRole("day => <<\"2020-01-01\">>, rotating => 5, money => 300"))
+        using (ServeSession s = ServeSession.Enter(server, "odd"))
+        {
+            Assert.AreEqual(300, s.Me.currency1);
+            Assert.IsNotNull(server.WaitForLine("FAIL renewing the record of p1001", 5000), server.Output);
+            bool used = false;
+            ServeSession.Port<UsePropPort>().Access(71001, 1, delegate { used = true; });
+            s.Pump(delegate { return used; }, "a change of the record");
+            StringAssert.Contains("rotating=>5,", Compact(server));
+            CollectionAssert.IsEmpty(s.Errors);
+        }
+    }
+
+    // The level shop offers the goods of its shop kind, the iron sword
+    // (10000 money, one to a player): a purchase is answered in the shop's
+    // list, a second one is over the limit, and both hold at the next login.
+    [Test]
+    public void ALevelShopPurchaseIsCountedInItsListAndKeptAcrossLogin()
+    {
+        using (ServeServer server = ServeServer.WithNewRole("money => 15000"))
+        {
+            using (ServeSession s = ServeSession.Enter(server, "leveller"))
+            {
+                bool listed = false;
+                ServeSession.Port<LevelShopPort>().Access(delegate { listed = true; });
+                s.Pump(delegate { return listed; }, "the level shop");
+                List<Goods> goods = ShopManager.GetInstance().GetKind2Goods();
+                Assert.AreEqual(new[] { 3, 0 }, new[] { goods[0].sid, goods[0].boughtCount });
+
+                int bought = 0;
+                ServeSession.Port<BuyCountPort>().Access(3, 1, delegate { bought++; });
+                s.Pump(delegate { return bought == 1 && s.Me.currency1 == 5000; }, "the purchase and its money");
+                Refused(server, s, delegate { ServeSession.Port<BuyCountPort>().Access(3, 1, null); },
+                        "REFUSED shop_buy over the goods' limit");
+                listed = false;
+                ServeSession.Port<LevelShopPort>().Access(delegate { listed = true; });
+                s.Pump(delegate { return listed; }, "the level shop after the purchase");
+                Assert.AreEqual(1, ShopManager.GetInstance().GetKind2Goods()[0].boughtCount);
+            }
+            using (ServeSession again = ServeSession.Enter(server, "leveller"))
+            {
+                Assert.AreEqual(5000, again.Me.currency1);
+                Assert.AreEqual(1, StorageManager.GetInstance().equips.Count, "the sword is in the bag");
+                bool listed = false;
+                ServeSession.Port<LevelShopPort>().Access(delegate { listed = true; });
+                again.Pump(delegate { return listed; }, "the level shop after logging in");
+                Assert.AreEqual(1, ShopManager.GetInstance().GetKind2Goods()[0].boughtCount);
+                CollectionAssert.IsEmpty(again.Errors);
+            }
+        }
+    }
+
+    // Bea (p1001) and Ann (p1002). Ann finds Bea by a part of her name and
+    // among the players offered, not by a uid the server lacks; once they
+    // are friends Ann sends the day's shares (one friend: 100 money) and
+    // gives Bea stamina as a platform friend, each once a day; Bea then
+    // receives the share's prop and the 2 stamina, and the uid the server
+    // lacks leaves her platform list.
+    [Test]
+    public void SharesAndPlatformStaminaPassBetweenFriendsOnceADay()
+    {
+        using (ServeServer server = new ServeServer())
+        {
+            using (ServeSession bea = Enter(server, "bea", "Bea")) { }
+            using (ServeSession ann = Enter(server, "ann", "Ann"))
+            {
+                FriendPort port = ServeSession.Port<FriendPort>();
+                FriendsManager friends = FriendsManager.GetInstance();
+                bool found = false, none = false;
+                port.AccessSearch(1, "EA", delegate { found = true; }, null);
+                ann.Pump(delegate { return found; }, "the search by name");
+                Assert.AreEqual(new[] { First, "Bea" }, new[] { friends.others[0].uid, friends.others[0].name });
+                port.AccessSearch(0, "p9999", delegate { found = false; }, delegate { none = true; });
+                ann.Pump(delegate { return none; }, "the search that finds nobody");
+                bool offered = false;
+                friends.others = null;
+                port.AccessRecommend(delegate { offered = true; });
+                ann.Pump(delegate { return offered; }, "the players offered");
+                Assert.AreEqual(1, friends.others.Length);
+
+                bool added = false;
+                port.AccessAdd(First, delegate { added = true; });
+                ann.Pump(delegate { return added; }, "the add");
+
+                bool listed = false;
+                ServeSession.Port<FriendSharePort>().Access((Action)delegate { listed = true; });
+                ann.Pump(delegate { return listed; }, "the share list");
+                FriendShareRecord[] sendable = FriendsShareManager.GetInstance().GetFourValueFeed();
+                Assert.AreEqual(new[] { First, "Bea" }, new[] { sendable[0].text0, sendable[0].term1.GetValueText() });
+
+                int[] sent = null;
+                int money = ann.Me.currency1;
+                ServeSession.Port<FriendSharePort>().Access(delegate(int sid, int props, int n, int m) { sent = new[] { sid, props, n, m }; });
+                ann.Pump(delegate { return sent != null && ann.Me.currency1 == money + 100; }, "the shares sent and their money");
+                Assert.AreEqual(new[] { 71001, 0, 1, 100 }, sent);
+                Refused(server, ann, delegate { ServeSession.Port<FriendSharePort>().Access(delegate(int a, int b, int c, int d) { }); },
+                        "REFUSED share_claim nobody to send a share to today");
+
+                string given = null;
+                ServeSession.Port<PlatformFriendRequestPort>().Give(First, delegate(string t) { given = t; });
+                ann.Pump(delegate { return given != null; }, "the stamina given");
+                Assert.IsTrue(PlatformFriendRequestPort.IsSuccess(given), given);
+                StringAssert.Contains("pf_gifts=>[<<\"p1002\">>]", Compact(server, First));
+                Refused(server, ann, delegate { ServeSession.Port<PlatformFriendRequestPort>().Give(First, null); },
+                        "REFUSED pf_give given to the friend today");
+                CollectionAssert.IsEmpty(ann.Errors);
+            }
+            using (ServeSession bea = Enter(server, "bea", "Bea"))
+            {
+                bool listed = false;
+                ServeSession.Port<FriendSharePort>().Access((Action)delegate { listed = true; });
+                bea.Pump(delegate { return listed; }, "Bea's share list");
+                FriendShareRecord[] received = FriendsShareManager.GetInstance().GetTwoValueFeed();
+                Assert.AreEqual(new[] { Second, "Ann" }, new[] { received[0].text0, received[0].term1.GetValueText() });
+                int[] claimed = null;
+                ServeSession.Port<FriendSharePort>().Access(delegate(int sid, int n) { claimed = new[] { sid, n }; });
+                bea.Pump(delegate { return claimed != null && StorageManager.GetInstance().GetPropCount(71001) == 4; }, "the share's prop");
+                Assert.AreEqual(new[] { 71001, 1 }, claimed);
+
+                PlatformFriendManager platform = PlatformFriendManager.GetInstance();
+                bool imported = false;
+                platform.ImportFriends(new List<Dictionary<string, string>>
+                {
+                    new Dictionary<string, string> { { PlatformFriendManager.UidKey, Second }, { PlatformFriendManager.GameKey, "1" } },
+                    new Dictionary<string, string> { { PlatformFriendManager.UidKey, "p9999" }, { PlatformFriendManager.GameKey, "1" } },
+                }, delegate { imported = true; });
+                bea.Pump(delegate { return imported; }, "the platform friends' records");
+                Assert.AreEqual(1, platform.friends.Length, "the uid the server lacks leaves the list");
+                Assert.AreEqual(new object[] { "Ann", PlatformFriend.GiftWaiting, 1 },
+                                new object[] { platform.friends[0].name, platform.friends[0].giftState, platform.pendingGifts });
+
+                int stamina = bea.Me.stamina;
+                bool received2 = false;
+                platform.ReceiveStamina(platform.friends[0], delegate { received2 = true; });
+                bea.Pump(delegate { return received2; }, "the stamina received");
+                StringAssert.Contains("stamina=>" + (stamina + 2) + ",", Compact(server, First));
+                StringAssert.Contains("pf_received=>[<<\"p1002\">>]", Compact(server, First));
+                Refused(server, bea, delegate { ServeSession.Port<PlatformFriendRequestPort>().Receive("Ann", null); },
+                        "REFUSED pf_receive no gift from the friend waits");
+                CollectionAssert.IsEmpty(bea.Errors);
             }
         }
     }

@@ -4,6 +4,7 @@
 // into the game's managers by their ports, as the loading window reads them.
 using System;
 using System.Collections.Generic;
+using System.Diagnostics;
 using NUnit.Framework;
 
 public sealed class ServeSession : IDisposable
@@ -71,6 +72,36 @@ public sealed class ServeSession : IDisposable
         if (!net.PumpUntil(condition, boundMs))
             Assert.Fail("no " + what + " within " + boundMs + " ms\nserver:\n" + server.Output + "\nlog:\n" +
                         string.Join("\n", TestWorld.sink.lines.ToArray()));
+    }
+
+    // Frames until progress() reaches goal, failing only when it stands
+    // still for stallMs: the client takes one frame off its connection a
+    // poll, so a long burst of replies takes as many frames as it has
+    // replies, and on a loaded machine a frame may take tens of ms. A stall
+    // (no reply for stallMs) fails with the connection's state.
+    public void PumpWhileProgressing(Func<int> progress, int goal, string what, int stallMs = 20000)
+    {
+        int last = progress(), frames = 0;
+        Stopwatch still = Stopwatch.StartNew(), all = Stopwatch.StartNew();
+        while (progress() < goal)
+        {
+            if (progress() != last)
+            {
+                last = progress();
+                still.Restart();
+            }
+            else if (still.ElapsedMilliseconds > stallMs)
+            {
+                Connect c = ConnectManager.get_Instance().Pool.Find(net.Host, net.Port);
+                Assert.Fail(what + ": " + last + " of " + goal + " after " + frames + " frames in " + all.ElapsedMilliseconds + " ms, none for "
+                            + stallMs + " ms; requests pending " + RequestDispatcher.Instance.PendingCount + ", pushes " + net.defaults.Count
+                            + ", connection " + (c == null ? "gone" : c.IsConnected() ? "connected" : "not connected")
+                            + "\nlog:\n" + string.Join("\n", TestWorld.sink.lines.ToArray()));
+            }
+            net.Frame();
+            frames++;
+            System.Threading.Thread.Sleep(1);
+        }
     }
 
     // Frames until the server has answered n more requests than before.

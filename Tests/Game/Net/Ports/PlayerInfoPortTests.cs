@@ -12,9 +12,14 @@ public class PlayerInfoPortTests
         TestWorld.Reset();
     }
 
+    // Another player's record as the game server's rules send it, under
+    // the id the test gives it.
     private static ErlArray Record(string id)
     {
-        return A(S(id), S("Ann"), S("t"), N(30), S("1"), N(5), A(N(6), A(), L()), N(7), N(8), N(9), N(10));
+        ErlTerm[] served = ((ErlArray)ServedReplies.ValueOf("PlayerCommand")).value;
+        ErlTerm[] record = (ErlTerm[])served.Clone();
+        record[0] = S(id);
+        return new ErlArray(record);
     }
 
     private static ErlKVMessage Value(ErlTerm v) { return PortSession.Reply(ProtocolLiterals.CommonReplyKey, v); }
