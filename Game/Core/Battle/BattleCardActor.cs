@@ -185,11 +185,13 @@ public class BattleCardActor : BehaviourBase, IBattleActor
         BattleBuff damage = step.buffs.Find(b => b.Kind == BattleBuffData.HpChangeKind);
         if (step.SkillKind != 3 || step.hitCount <= 1 || damage == null)
         {
-            if (Launch(step, first, new List<BattleBuff>(step.buffs), true) == null)
+            FlyingEffect only = Launch(step, first, new List<BattleBuff>(step.buffs), true);
+            if (only == null)
             {
                 step.ApplyBuffs(step.buffs);
                 OnProjectileArrived();
             }
+            else yield return StartCoroutine(AwaitArrival(only));
             yield break;
         }
         int[] parts = SplitHits(damage.data.value, step.hitCount);
@@ -202,16 +204,41 @@ public class BattleCardActor : BehaviourBase, IBattleActor
             ShowHitCount(i + 1);
             bool last = i == step.hitCount - 1;
             FlyingEffect fly = Launch(step, first, new List<BattleBuff> { clone }, last);
-            if (fly != null) clone.triggerKey = fly.GetInstanceID();
-            else
+            if (fly == null)
             {
-                clone.triggerKey = 0;
                 step.ApplyBuffList(new List<BattleBuff> { clone }, 0);
                 if (last) OnProjectileArrived();
+            }
+            else if (last)
+            {
+                yield return StartCoroutine(AwaitArrival(fly));
+                yield break;
             }
             if (last) yield break;
             yield return new WaitForSeconds(ShotSpacing);
         }
+    }
+
+    public const float ArrivalGrace = 1f;
+    public const string LostShotLine = "battle actor: a shot did not arrive in time; it lands now: ";
+
+    // The final shot's arrival, awaited for its lifetime and a grace; a
+    // shot that has not arrived by then is landed here, so that the step
+    // group is never held by a shot that cannot arrive.
+    private System.Collections.IEnumerator AwaitArrival(FlyingEffect fly)
+    {
+        int before = shotsArrived;
+        float limit = System.Math.Max(fly.lifetime, fly.flightTime) + ArrivalGrace;
+        float waited = 0f;
+        while (shotsArrived == before && waited < limit && fly != null && !fly.IsReleased)
+        {
+            waited += Time.deltaTime;
+            yield return null;
+        }
+        if (shotsArrived != before) yield break;
+        Log.Warn(LostShotLine + unit.unitId);
+        if (fly != null && !fly.IsReleased) fly.Land();
+        if (shotsArrived == before) OnProjectileArrived();
     }
 
     // The hit number on the battle window's counter, when the window shows one.
@@ -289,7 +316,14 @@ public class BattleCardActor : BehaviourBase, IBattleActor
         if (player != null) player.OnActionDone(unit, 4);
     }
 
-    public void OnDashDone() { dashed = true; }
+    // Dashes that reached their target.
+    public int dashes;
+
+    public void OnDashDone()
+    {
+        dashed = true;
+        dashes++;
+    }
 
     public void OnReturnDone() { awaitingReturn = false; }
 

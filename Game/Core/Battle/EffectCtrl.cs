@@ -37,8 +37,10 @@ public class EffectCtrl : BehaviourBase
     {
         if (released) return;
         remaining = CountDown(remaining, lifetime, Time.deltaTime);
-        if (remaining < 0f) Release();
+        if (remaining < 0f) OnLifetimeOver();
     }
+
+    protected virtual void OnLifetimeOver() { Release(); }
 
     // The countdown of one frame: a lifetime of -1 never runs down.
     public static float CountDown(float remaining, float lifetime, float dt)

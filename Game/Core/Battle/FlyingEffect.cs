@@ -61,7 +61,26 @@ public class FlyingEffect : EffectCtrl
         this.source = source;
         this.buffs = buffs ?? new List<BattleBuff>();
         this.isFinal = isFinal;
+        // A multi-hit's shot carries its own share, keyed by this shot
+        // before it can land.
+        BattleReplay.BattleStep step = Step;
+        if (step != null && step.hitCount > 1)
+            foreach (BattleBuff b in this.buffs) if (b.Kind == BattleBuffData.HpChangeKind) b.triggerKey = GetInstanceID();
         Log.Debug(LaunchLine + GetInstanceID() + (isFinal ? " final" : ""));
+        try { StartFlight(); }
+        catch (System.Exception e)
+        {
+            // A flight that cannot start still lands what it carries, and
+            // the final one still reports, so the attack never waits.
+            Log.Error(FlightErrorLine + e, null);
+            Land();
+        }
+    }
+
+    public const string FlightErrorLine = "projectile: the flight could not start: ";
+
+    private void StartFlight()
+    {
         PlaceAtStart();
         if (line == null)
         {
@@ -192,6 +211,12 @@ public class FlyingEffect : EffectCtrl
             finally { Release(); }
         }
     }
+
+    // A shot whose lifetime runs out before its own step lands it (the
+    // flight of a final shot takes the whole lifetime, so the two meet in
+    // one frame) still lands: what it carries is never lost and the
+    // attack never waits for an arrival that cannot come.
+    protected override void OnLifetimeOver() { Land(); }
 
     public void ReleaseAndArrive()
     {
