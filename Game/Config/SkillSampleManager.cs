@@ -3,7 +3,7 @@
 // with negative sids for battle actions that no row describes.
 public class SkillSample : ConfigSample
 {
-    public const int DataFields = 25;
+    public const int DataFields = 27;
 
     public string name = "";
     public string iconName = "";
@@ -30,6 +30,10 @@ public class SkillSample : ConfigSample
     public int castAnimationKind = 2;
     public int cardBookVisibility;
     public int soundId;
+    // How many strikes or shots the skill makes; a row without one makes one.
+    public int hitCount = 1;
+    // The prefab a ranged skill's shots fly as.
+    public string projectileName = "";
 
     public override void CopyTo(object target)
     {
@@ -65,6 +69,8 @@ public class SkillSample : ConfigSample
         extraText = f[23];
         castEffectName = f[24];
         soundId = GameUtil.ParseInt(f[25]);
+        hitCount = System.Math.Max(1, GameUtil.ParseInt(f[26]));
+        projectileName = f[27];
     }
 }
 

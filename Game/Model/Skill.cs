@@ -81,6 +81,8 @@ public class Skill : CloneableObject
     }
 
     public int GetColumn7() { return GetSample().actionKind; }
+    public int GetHitCount() { return GetSample().hitCount; }
+    public string GetProjectileName() { return GetSample().projectileName; }
     public int GetColumn8() { return GetSample().number8; }
     public int GetColumn18() { return GetSample().battleMode; }
     public int GetColumn19() { return GetSample().cardBookVisibility; }

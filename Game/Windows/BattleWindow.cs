@@ -6,6 +6,9 @@ public class BattleWindow : WindowBase
 {
     public const float ResultSpan = 1.0f;
 
+    // The running hit number of a multi-hit; none on a window without it.
+    public HitCounterLabel hitCounter;
+
     // What the window last showed: the opening caption, its icon and side.
     [System.NonSerialized] public string caption;
     [System.NonSerialized] public string captionIcon;
@@ -36,9 +39,11 @@ public class BattleWindow : WindowBase
 
     public void ShowBanner() { bannerShown = true; }
 
-    // The result, then the way back.
+    // The result, then the way back; the hit counter of the last attack
+    // goes as the result shows.
     public IEnumerator ResultSequence()
     {
+        if (hitCounter != null && hitCounter.state != HitCounterLabel.Hidden) hitCounter.Reset();
         resultShown = true;
         yield return new WaitForSeconds(ResultSpan);
         BattleSceneController.ReturnToMainScene();

@@ -242,13 +242,18 @@ public class BattleAction
     }
 
     // The visuals in order, each with kind 7: the skill's effect on every
-    // target, then the hit-point changes attached to it.
+    // target, then the hit-point changes attached to it. A visual whose
+    // card strikes holds the next until the card reports its part done, so
+    // that a multi-hit's last hit lands before the next action starts.
     private IEnumerator PlayVisuals(BattleSceneController c)
     {
         foreach (BattleVisual v in visuals)
         {
+            BattleCardActor striker = BattleCardActor.Of(v.actor);
+            int reported = striker == null ? 0 : striker.strikesDone;
             v.Play(c, 7);
             yield return new WaitForSeconds(VisualSpan);
+            while (striker != null && striker.strikesDone < striker.strikes && striker.strikesDone <= reported) yield return null;
         }
         BattleSceneController.StartActionDelay(c);
     }

@@ -24,9 +24,12 @@ public class BattleBuffData
     public int visualStyle;
     public string triggerEffect = "";
     public string altTriggerEffect = "";
+    // The attribute an HP or attribute change names on its number (1 to 8).
+    public int attributeKind;
 
     public int GetKind() { return kind; }
     public string GetLookName() { return lookName ?? ""; }
+    public int GetAttributeKind() { return attributeKind; }
     public string GetVisualName() { return visualName; }
     public int GetVisualStyle() { return visualStyle; }
     public string GetTriggerEffect() { return triggerEffect ?? ""; }
@@ -38,7 +41,7 @@ public class BattleBuffData
         {
             sampleId = sampleId, value = value, hitEffectName = hitEffectName, changes = (int[])changes.Clone(), uniqueId = uniqueId,
             kind = kind, lookName = lookName, visualName = visualName, visualStyle = visualStyle,
-            triggerEffect = triggerEffect, altTriggerEffect = altTriggerEffect,
+            triggerEffect = triggerEffect, altTriggerEffect = altTriggerEffect, attributeKind = attributeKind,
         };
     }
 }

@@ -15,11 +15,6 @@ public class BattleCardActor : BehaviourBase, IBattleActor
     public const float HitSpacing = 0.3f;
     public const float ReturnDelay = 0.15f;
     public const float MaxDashWait = 1f;
-    // Whether strikes dash to their target and back. Off while the board
-    // stands its cards off their home points (the side's front offset) and
-    // the view's dash reads the target's place under the other side's
-    // anchor: a dash would leave the striker elsewhere than it stood.
-    public static bool movesOnBoard = false;
     public const int DefeatSound = 600026;
     public const string DefeatEffect = "battle_defeat";
     public const string DefeatLine = "battle actor: defeat of ";
@@ -69,7 +64,15 @@ public class BattleCardActor : BehaviourBase, IBattleActor
     public int PictureId { set { pictureId = value; } }
     public int Count { get { return buffs.Count; } }
     public int ActionKind { get { return currentStep == null ? 0 : currentStep.SkillKind; } }
-    public Vector3 ActionTargetPoint { get { return currentStep == null ? unit.homePosition : currentStep.standPoint; } }
+    // The step's stand point is a board point; the card moves under its
+    // side's anchor, so the point is given in the anchor's frame.
+    public Vector3 ActionTargetPoint { get { return currentStep == null ? unit.homePosition : LocalOf(currentStep.standPoint); } }
+
+    public Vector3 LocalOf(Vector3 boardPoint)
+    {
+        Transform parent = transform.parent;
+        return parent == null ? boardPoint : parent.InverseTransformPoint(boardPoint);
+    }
     public BattleUnit ActionFirstTarget { get { return currentStep == null || currentStep.targets == null || currentStep.targets.Count == 0 ? null : currentStep.targets[0]; } }
     public Skill ActionSkill { get { return currentStep == null || currentStep.action == null ? null : currentStep.action.skill; } }
     public void ResetWith(BattleUnitView v) { Position = unit.homePosition; }
@@ -126,7 +129,7 @@ public class BattleCardActor : BehaviourBase, IBattleActor
         currentStep = step;
         strikes++;
         if (state != DefeatedState && state != RemovedState) state = AttackingState;
-        bool moves = movesOnBoard && view != null && view.model != null && unit.isActive && gameObject.activeInHierarchy
+        bool moves = view != null && view.model != null && unit.isActive && gameObject.activeInHierarchy
             && step.targets != null && step.targets.Count > 0;
         if (!gameObject.activeInHierarchy)
         {
@@ -134,7 +137,137 @@ public class BattleCardActor : BehaviourBase, IBattleActor
             EndStrike(player);
             return;
         }
+        if (IsRanged(step.SkillKind) && step.targets != null && step.targets.Count > 0)
+        {
+            pendingReport = player;
+            StartCoroutine(LaunchAttack(step));
+            return;
+        }
         StartCoroutine(StrikeRoutine(step, player, moves));
+    }
+
+    // Skill kinds whose cards shoot from where they stand.
+    public static readonly int[] RangedKinds = { 3, 5, 21, 24 };
+    public const string DefaultProjectile = "battle_shot";
+    public const float ShotSpacing = 0.2f;
+    public const string FirstSideTag = "_own";
+    public const string SecondSideTag = "_other";
+    // The step group's player waiting for a ranged attack's arrival.
+    private BattleAction pendingReport;
+    // Projectiles launched and arrived, for those who wait on the board.
+    public int shotsLaunched;
+    public int shotsArrived;
+
+    public static bool IsRanged(int skillKind) { return System.Array.IndexOf(RangedKinds, skillKind) >= 0; }
+
+    private string ProjectileName(BattleReplay.BattleStep step)
+    {
+        Skill skill = step.action == null ? null : step.action.skill;
+        string name = skill == null ? null : skill.GetProjectileName();
+        return string.IsNullOrEmpty(name) || name == "0" ? DefaultProjectile : name;
+    }
+
+    private FlyingEffect Launch(BattleReplay.BattleStep step, BattleUnit to, List<BattleBuff> carried, bool isFinal)
+    {
+        FlyingEffect fly = EffectManager.GetInstance().LaunchProjectile(unit, to, carried, ProjectileName(step),
+            unit.sideId == 1 ? FirstSideTag : SecondSideTag, isFinal);
+        if (fly != null) shotsLaunched++;
+        return fly;
+    }
+
+    // A ranged attack: one projectile to the first target, or one per hit
+    // of a multi-hit, each carrying its own share of the damage; only the
+    // last reports the arrival. A shot that cannot be made lands what it
+    // would have carried at once, so the step never waits for it.
+    private System.Collections.IEnumerator LaunchAttack(BattleReplay.BattleStep step)
+    {
+        BattleUnit first = step.targets[0];
+        BattleBuff damage = step.buffs.Find(b => b.Kind == BattleBuffData.HpChangeKind);
+        if (step.SkillKind != 3 || step.hitCount <= 1 || damage == null)
+        {
+            FlyingEffect only = Launch(step, first, new List<BattleBuff>(step.buffs), true);
+            if (only == null)
+            {
+                step.ApplyBuffs(step.buffs);
+                OnProjectileArrived();
+            }
+            else yield return StartCoroutine(AwaitArrival(only));
+            yield break;
+        }
+        int[] parts = SplitHits(damage.data.value, step.hitCount);
+        step.RemoveBuff(damage);
+        for (int i = 0; i < step.hitCount; i++)
+        {
+            BattleBuff clone = CloneBuff(damage);
+            clone.data.value = parts[i];
+            step.AddBuff(clone);
+            ShowHitCount(i + 1);
+            bool last = i == step.hitCount - 1;
+            FlyingEffect fly = Launch(step, first, new List<BattleBuff> { clone }, last);
+            if (fly == null)
+            {
+                step.ApplyBuffList(new List<BattleBuff> { clone }, 0);
+                if (last) OnProjectileArrived();
+            }
+            else if (last)
+            {
+                yield return StartCoroutine(AwaitArrival(fly));
+                yield break;
+            }
+            if (last) yield break;
+            yield return new WaitForSeconds(ShotSpacing);
+        }
+    }
+
+    public const float ArrivalGrace = 1f;
+    public const string LostShotLine = "battle actor: a shot did not arrive in time; it lands now: ";
+
+    // The final shot's arrival, awaited for its lifetime and a grace; a
+    // shot that has not arrived by then is landed here, so that the step
+    // group is never held by a shot that cannot arrive.
+    private System.Collections.IEnumerator AwaitArrival(FlyingEffect fly)
+    {
+        int before = shotsArrived;
+        float limit = System.Math.Max(fly.lifetime, fly.flightTime) + ArrivalGrace;
+        float waited = 0f;
+        while (shotsArrived == before && waited < limit && fly != null && !fly.IsReleased)
+        {
+            waited += Time.deltaTime;
+            yield return null;
+        }
+        if (shotsArrived != before) yield break;
+        Log.Warn(LostShotLine + unit.unitId);
+        if (fly != null && !fly.IsReleased) fly.Land();
+        if (shotsArrived == before) OnProjectileArrived();
+    }
+
+    // The hit number on the battle window's counter, when the window shows one.
+    public static void ShowHitCount(int n)
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        BattleWindow w = windows == null ? null : windows.FindWindow<BattleWindow>();
+        if (w != null && w.hitCounter != null) w.hitCounter.Show(n);
+    }
+
+    // The final projectile has landed: the attack's part is done.
+    public void OnProjectileArrived()
+    {
+        shotsArrived++;
+        if (state == AttackingState) state = FinishedState;
+        BattleAction player = pendingReport;
+        pendingReport = null;
+        if (strikesDone < strikes) strikesDone++;
+        reportedTo = player;
+        if (player != null) player.OnActionDone(unit, 4);
+    }
+
+    public System.Action onSequenceDone;
+
+    public void RunSequenceDone()
+    {
+        System.Action done = onSequenceDone;
+        onSequenceDone = null;
+        if (done != null) done();
     }
 
     private System.Collections.IEnumerator StrikeRoutine(BattleReplay.BattleStep step, BattleAction player, bool moves)
@@ -156,6 +289,7 @@ public class BattleCardActor : BehaviourBase, IBattleActor
                 BattleCardActor first = Of(step.targets == null || step.targets.Count == 0 ? null : step.targets[0]);
                 if (first != null && (first.state == DefeatedState || first.state == RemovedState)) break;
                 step.ApplyBuffsWithKey(step.buffs, j + 1);
+                ShowHitCount(j + 1);
                 yield return new WaitForSeconds(HitSpacing);
             }
         }
@@ -182,7 +316,14 @@ public class BattleCardActor : BehaviourBase, IBattleActor
         if (player != null) player.OnActionDone(unit, 4);
     }
 
-    public void OnDashDone() { dashed = true; }
+    // Dashes that reached their target.
+    public int dashes;
+
+    public void OnDashDone()
+    {
+        dashed = true;
+        dashes++;
+    }
 
     public void OnReturnDone() { awaitingReturn = false; }
 
@@ -247,6 +388,8 @@ public class BattleCardActor : BehaviourBase, IBattleActor
         int before = unit.currentHp;
         foreach (BattleBuff b in pendingHits)
             unit.currentHp = System.Math.Max(0, System.Math.Min(unit.maxHp, unit.currentHp + b.data.value));
+        // The numbers copy the hits before they are cleared.
+        if (view != null && pendingHits.Count > 0 && gameObject.activeInHierarchy) gameObject.AddComponent<DamageNumberSequence>().Play(unit);
         pendingHits.Clear();
         if (before <= 0 && unit.currentHp > 0)
         {

@@ -6,6 +6,10 @@ using NuvraEngine;
 public class BattleQuadModel : MonoBehaviour, IUnitModel
 {
     public const string ShaderName = "UIToolkit/Colored";
+    // A bar's fill draws with the shader whose material colour the bar sets.
+    public const string TintedShaderName = "Battle/Tinted";
+
+    public string shaderName = ShaderName;
 
     public float width = 0.3f;
     public float height = 0.4f;
@@ -30,7 +34,7 @@ public class BattleQuadModel : MonoBehaviour, IUnitModel
         mesh.triangles = new[] { 0, 1, 2, 2, 1, 3 };
         Paint();
         filter.mesh = mesh;
-        Shader shader = Shader.Find(ShaderName);
+        Shader shader = Shader.Find(string.IsNullOrEmpty(shaderName) ? ShaderName : shaderName);
         if (shader == null) return;
         Material m = new Material(shader);
         m.mainTexture = White();

@@ -64,13 +64,14 @@ namespace BattleReplay
             action = skillId == 0 ? null : BattleActionFactory.CreateAction(entry.a2, skillId);
             if (action == null && skillId != 0) Log.Error(UnknownSkillLine + skillId, null);
             buffs = new List<BattleBuff>();
+            hitCount = action == null || action.skill == null ? 1 : action.skill.GetHitCount();
             int k = SkillKind;
             if (System.Array.IndexOf(AnchorStandKinds, k) >= 0)
             {
                 BattleTeam side = attacker == null ? null : attacker.team;
                 if (side != null && side.sceneAnchor != null) standPoint = side.sceneAnchor.position;
             }
-            else if (targets != null && targets.Count > 0 && targets[0] != null) standPoint = targets[0].homePosition + StandLift;
+            else if (targets != null && targets.Count > 0 && targets[0] != null) standPoint = targets[0].WorldHome + StandLift;
             if (k == 7 && followUp != null)
             {
                 if (followUp.targets != null && followUp.targets.Count > 0) followUp.targets[0] = attacker;

@@ -68,6 +68,18 @@ public class BattleUnit
     public string key { get { return uid; } }
     public BattleTeam team { get { return side as BattleTeam; } }
 
+    // The home point is kept under the side's anchor; this is where it
+    // lies on the board, the frame that stand points and the other
+    // side's cards are compared in.
+    public Vector3 WorldHome
+    {
+        get
+        {
+            Transform anchor = team == null ? null : team.sceneAnchor;
+            return anchor == null ? homePosition : anchor.TransformPoint(homePosition);
+        }
+    }
+
     public Transform ActorTransform()
     {
         Component c = actor as Component;

@@ -172,9 +172,19 @@ public class BattleUnitView : BehaviourBase
 
     // --- tweens ---
 
+    // Every move is in the card's own frame, its side's anchor, where the
+    // unit's home point is kept.
     private static void Move(object target, Vector3 to, float duration, float delay, MotionTween.EaseKind ease, string complete)
     {
-        MotionTween.TweenToTransform(MotionTween.ObjectOf(target), Args("location", to, "span", duration, "wait", delay, "curve", ease, "ondone", complete));
+        MotionTween.TweenToTransform(MotionTween.ObjectOf(target), Args("location", to, "uselocal", true, "span", duration, "wait", delay,
+            "curve", ease, "ondone", complete));
+    }
+
+    // A board point in the card's own frame.
+    private Vector3 LocalOfBoard(Vector3 boardPoint)
+    {
+        Transform parent = ReferenceEquals(transform, null) ? null : transform.parent;
+        return parent == null ? boardPoint : parent.InverseTransformPoint(boardPoint);
     }
 
     // The tween keys the view gives; an absent callback is left out.
@@ -252,7 +262,11 @@ public class BattleUnitView : BehaviourBase
     {
         BattleUnit target = Actor.ActionFirstTarget;
         IBattleActor a = target == null ? null : target.actor as IBattleActor;
-        return a == null ? Actor.ActionTargetPoint : a.Position;
+        if (a == null) return Actor.ActionTargetPoint;
+        // The target stands under the other side's anchor: its place is
+        // read on the board and brought into this card's frame.
+        Component body = a.Body as Component;
+        return body == null ? a.Position : LocalOfBoard(body.transform.position);
     }
 
     // Guarded.
@@ -360,7 +374,7 @@ public class BattleUnitView : BehaviourBase
     {
         if (!Active) return;
         IBattleSideView side = unit.side as IBattleSideView;
-        Move(Self, side == null ? unit.homePosition : side.Position, 0.5f, 0f, EaseSineOut, null);
+        Move(Self, side == null ? unit.homePosition : LocalOfBoard(side.Position), 0.5f, 0f, EaseSineOut, null);
         Move(Self, unit.homePosition, 0.5f, 2f, EaseSineOut, null);
     }
 

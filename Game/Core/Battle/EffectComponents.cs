@@ -1,13 +1,11 @@
-// The components that spawned effects carry. Each spawn operation of the
-// effect manager makes one kind; the effect's own animation (rising numbers,
+// The components that spawned effects carry, each an effect control that
+// is released once. Each spawn operation of the effect manager makes one kind; the effect's own animation (rising numbers,
 // fading labels, icons) builds on these and reads what the spawn handed to
 // its initialiser.
 using NuvraEngine;
 
-public class EffectComponent : BehaviourBase
+public class EffectComponent : EffectCtrl
 {
-    // The transform the effect was attached under; null for spawned effects.
-    public Transform parent;
     // What the spawn handed to the initialiser, in its order; empty when the
     // spawn initialises nothing.
     public object[] values = new object[0];

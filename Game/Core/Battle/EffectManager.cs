@@ -40,6 +40,8 @@ public class EffectManager
         return AttachEffect(parent, prefab);
     }
 
+    // The made effect's control when its prefab has one (it releases
+    // itself), else its transform.
     public Component AttachEffect(Transform parent, GameObject prefab)
     {
         if (prefab == null) return null;
@@ -48,8 +50,57 @@ public class EffectManager
         t.parent = parent;
         t.localPosition = Vector3.zero;
         t.localScale = Vector3.one;
-        Register(t);
-        return t;
+        EffectCtrl ctrl = made.GetComponent<EffectCtrl>();
+        if (ctrl != null) ctrl.SetParent(parent);
+        Component effect = ctrl != null ? (Component)ctrl : t;
+        Register(effect);
+        return effect;
+    }
+
+    public void ReleaseEffect(Component effect)
+    {
+        EffectCtrl ctrl = effect as EffectCtrl;
+        if (ctrl != null) ctrl.Release();
+        else Remove(effect);
+    }
+
+    // A projectile of the named prefab (the side's own variant when there
+    // is one) under the battle scene's effect root, launched from one card
+    // to another with the buffs it carries; none when the prefab is
+    // missing, which is logged.
+    public FlyingEffect LaunchProjectile(BattleUnit from, BattleUnit to, System.Collections.Generic.List<BattleBuff> buffs, string name,
+        string sideTag, bool isFinal)
+    {
+        GameObject prefab = string.IsNullOrEmpty(sideTag) ? null : prefabLoader(name + sideTag);
+        if (prefab == null) prefab = prefabLoader(name);
+        GameObject made = prefab == null ? null : (GameObject)NuvraEngine.Object.Instantiate(prefab);
+        FlyingEffect fly = made == null ? null : made.GetComponent<FlyingEffect>();
+        if (fly == null)
+        {
+            if (made != null) NuvraEngine.Object.Destroy(made);
+            Log.Warn(MissingPrefabText + name);
+            return null;
+        }
+        made.transform.parent = BattleSceneController.effectRoot;
+        fly.SetParent(BattleSceneController.effectRoot);
+        Register(fly);
+        fly.Launch(to, from, buffs, isFinal);
+        return fly;
+    }
+
+    // A damage or heal number over a card, raised by the offset: the
+    // attribute-change label, owned by the card's actor.
+    public const string DamageNumberPrefab = "battle_number";
+    public AttributeChangeLabel ShowDamageNumber(BattleCardActor actor, int value, int kind, float offset)
+    {
+        if (actor == null || actor.view == null) return null;
+        AttributeChangeLabel label = Make<AttributeChangeLabel>(DamageNumberPrefab, null, EffectSpace.UiRoot);
+        if (label == null) return null;
+        scene.SetWorldPosition(label, UiPointOver(actor.transform.position, new Vector3(0, offset, 0)));
+        scene.SetLocalScale(label, Vector3.one);
+        label.Init(actor, value, kind);
+        Register(label);
+        return label;
     }
 
     // A load that finishes later: the loaded prefab is attached under the

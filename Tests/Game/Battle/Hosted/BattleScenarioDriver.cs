@@ -158,6 +158,13 @@ public class BattleScenarioDriver : ActivityPageDriver
             && striker.reportedTo.doneReports.Contains("13 4"),
             "a card's strike ends and reports its part to the step group's player ("
             + (striker == null ? "no actor" : striker.strikes + "/" + striker.strikesDone) + ")");
+        // The melee triple hit dashes its card to the target and home again;
+        // e2's ranged triple shot on a2 flies three shots and only the last
+        // reports the arrival, and a2's defeat ran once above.
+        Check(striker != null && striker.dashes >= 1 && c.FindUnit(13).view.transform.localPosition == c.FindUnit(13).homePosition,
+            "a melee strike dashes to its target and comes home (" + (striker == null ? "no actor" : striker.dashes + " dashes") + ")");
+        Check(e2Actor != null && e2Actor.shotsLaunched == 3 && e2Actor.shotsArrived == 1,
+            "the ranged triple shot flies three shots, the last arriving (" + (e2Actor == null ? "no actor" : e2Actor.shotsLaunched + "/" + e2Actor.shotsArrived) + ")");
         Application.CaptureScreenshot("battle-result.png");
         yield return null;
         // The view's primitives run on the card actor of a card on the

@@ -6,8 +6,11 @@ using NuvraEngine;
 
 public static class BattleBoardRest
 {
-    // At least so many strikes ended, and every card at rest: no strike
-    // under way and no hit's shake (with its tint) still playing.
+    // At least so many strikes ended, every card at rest (no strike under
+    // way and no hit's shake, with its tint, still playing), and what the
+    // strikes left on screen settled: no shot in flight, no number still
+    // hopping, and the hit counter hidden or showing its last number with
+    // time to spare before it slides out.
     public static bool StrikesAtRest(BattleSceneController c, int least)
     {
         int done = 0;
@@ -19,7 +22,25 @@ public static class BattleBoardRest
             if (u.view != null && MotionTween.CountTweens(u.view.gameObject, "jitter") != 0) return false;
             done += a.strikesDone;
         }
-        return done >= least;
+        return done >= least && EffectsSettled() && CounterSettled();
+    }
+
+    public const float CounterMargin = 0.5f;
+
+    public static bool EffectsSettled()
+    {
+        foreach (Component e in EffectManager.GetInstance().effects)
+            if (e != null && (e is FlyingEffect || e is AttributeChangeLabel)) return false;
+        return true;
+    }
+
+    public static bool CounterSettled()
+    {
+        BattleWindow w = WindowManager.get_Instance().FindWindow<BattleWindow>();
+        HitCounterLabel h = w == null ? null : w.hitCounter;
+        if (h == null || h.state == HitCounterLabel.Hidden) return true;
+        return h.state == HitCounterLabel.Shown && h.holdTime > CounterMargin && h.label != null
+            && h.label.transform.localScale == Vector3.one && h.label.alpha == 1f;
     }
 
     public static bool BarsSettled(BattleSceneController c)

@@ -1,0 +1,226 @@
+// A projectile or beam: launched from the attacking card toward its
+// target with the buffs it carries. On impact it lands those buffs through
+// the source's current step; the last projectile of an attack tells the
+// source's actor that the attack has arrived. Every path ends in a release.
+using System.Collections.Generic;
+using NuvraEngine;
+
+public class FlyingEffect : EffectCtrl
+{
+    public const int GrowingBeam = 1;
+    public const int ShortBeam = 2;
+    public const int Placed = 4;
+    // A final projectile flies as if over this distance: its whole lifetime.
+    public const float FullDistance = 960f;
+    public const float ShortestFlight = 0.03f;
+    public static readonly Vector3 SourceLift = new Vector3(0, 0.3f, 0.2f);
+    public static readonly Vector3 TargetLift = new Vector3(0, 0.3f, 0);
+    public const string LineChild = "Line";
+    public const string OnLand = "Land";
+    public const string OnImpactAndArrive = "ImpactAndArrive";
+    public const string OnReleaseAndArrive = "ReleaseAndArrive";
+    public const string OnRelease = "Release";
+    public const string LaunchLine = "projectile launched ";
+    public const string ArriveLine = "projectile arrived ";
+
+    public List<BattleBuff> buffs = new List<BattleBuff>();
+    public LineRenderer line;
+    public float flightTime = 0.3f;
+    public int mode;
+    public bool isFinal;
+    public Vector3 direction;
+    public Vector3 targetPoint;
+    private bool impacted;
+    private bool arrived;
+
+    public bool IsFinal() { return isFinal; }
+
+    private BattleCardActor SourceActor { get { return BattleCardActor.Of(source); } }
+
+    private BattleReplay.BattleStep Step { get { BattleCardActor a = SourceActor; return a == null ? null : a.currentStep; } }
+
+    // The flight of a moving projectile: its share of the lifetime by the
+    // distance it flies, at least a few hundredths; the final one takes the
+    // whole lifetime.
+    public static float FlightDuration(float lifetime, float distance, bool isFinal)
+    {
+        float d = isFinal ? FullDistance : distance;
+        float t = lifetime * d / FullDistance;
+        return t < ShortestFlight ? ShortestFlight : (t > lifetime ? lifetime : t);
+    }
+
+    private static Vector3 AnchorOf(BattleUnit u)
+    {
+        BattleCardActor a = BattleCardActor.Of(u);
+        return a == null ? Vector3.zero : a.EffectAnchor.position;
+    }
+
+    public void Launch(BattleUnit target, BattleUnit source, List<BattleBuff> buffs, bool isFinal)
+    {
+        this.target = target;
+        this.source = source;
+        this.buffs = buffs ?? new List<BattleBuff>();
+        this.isFinal = isFinal;
+        // A multi-hit's shot carries its own share, keyed by this shot
+        // before it can land.
+        BattleReplay.BattleStep step = Step;
+        if (step != null && step.hitCount > 1)
+            foreach (BattleBuff b in this.buffs) if (b.Kind == BattleBuffData.HpChangeKind) b.triggerKey = GetInstanceID();
+        Log.Debug(LaunchLine + GetInstanceID() + (isFinal ? " final" : ""));
+        try { StartFlight(); }
+        catch (System.Exception e)
+        {
+            // A flight that cannot start still lands what it carries, and
+            // the final one still reports, so the attack never waits.
+            Log.Error(FlightErrorLine + e, null);
+            Land();
+        }
+    }
+
+    public const string FlightErrorLine = "projectile: the flight could not start: ";
+
+    private void StartFlight()
+    {
+        PlaceAtStart();
+        if (line == null)
+        {
+            Transform l = transform.FindChild(LineChild);
+            line = l == null ? null : l.GetComponent<LineRenderer>();
+        }
+        switch (mode)
+        {
+            case GrowingBeam:
+                DrawLine(AnchorOf(source), targetPoint);
+                After(flightTime, "Impact");
+                After(lifetime < 0 ? flightTime : lifetime, isFinal ? OnReleaseAndArrive : OnRelease);
+                break;
+            case ShortBeam:
+                direction = (targetPoint - AnchorOf(source)).normalized;
+                DrawLine(AnchorOf(source), AnchorOf(source) + direction * 2f);
+                SplitBeamHit();
+                Impact();
+                After(lifetime < 0 ? flightTime : lifetime, OnReleaseAndArrive);
+                break;
+            case Placed:
+                After(flightTime, OnImpactAndArrive);
+                After(lifetime < 0 ? flightTime : lifetime, OnRelease);
+                break;
+            default:
+                Vector3 from = source == null || source.view == null ? Vector3.zero : source.view.transform.localPosition;
+                Vector3 to = target == null || target.view == null ? Vector3.zero : target.view.transform.localPosition;
+                float span = FlightDuration(lifetime < 0 ? flightTime : lifetime, Vector3.Distance(from, to), isFinal);
+                MotionTween.TweenToTransform(gameObject, MotionTween.MakeArgs("location", targetPoint, "span", span,
+                    "curve", MotionTween.EaseKind.Linear, "ondone", OnLand));
+                break;
+        }
+    }
+
+    // A value tween that only times the named step.
+    private void After(float seconds, string step)
+    {
+        MotionTween.TweenValue(gameObject, MotionTween.MakeArgs("origin", 0f, "target", 1f, "span", seconds,
+            "curve", MotionTween.EaseKind.Linear, "onstep", "OnFlightStep", "ondone", step));
+    }
+
+    public void OnFlightStep(float v) { }
+
+    private void DrawLine(Vector3 from, Vector3 to)
+    {
+        if (line == null) return;
+        line.SetPosition(0, from);
+        line.SetPosition(1, to);
+    }
+
+    public void PlaceAtStart()
+    {
+        if (mode == Placed)
+        {
+            transform.position = Vector3.zero;
+            targetPoint = Vector3.zero;
+        }
+        else
+        {
+            bool first = source != null && source.sideId == 1;
+            Vector3 lift = first ? SourceLift : new Vector3(SourceLift.x, SourceLift.y, -SourceLift.z);
+            transform.position = AnchorOf(source) + lift;
+            BattleReplay.BattleStep step = Step;
+            bool perTarget = step != null && step.SkillKind == 24;
+            targetPoint = (perTarget || step == null ? AnchorOf(target) : step.standPoint) + TargetLift;
+        }
+        transform.localScale = Vector3.one;
+    }
+
+    // Lands what the projectile carries, once: a multi-hit's own clone by
+    // this projectile's id, a step over several targets its carried list,
+    // else the step's own buffs.
+    public void Impact()
+    {
+        if (impacted) return;
+        impacted = true;
+        BattleReplay.BattleStep step = Step;
+        if (step != null)
+        {
+            if (step.hitCount > 1) step.ApplyBuffsWithKey(buffs, GetInstanceID());
+            else if (step.targets != null && step.targets.Count > 1) step.ApplyBuffsWithKey(buffs, 0);
+            else step.ApplyBuffsWithKey(step.buffs, 0);
+        }
+        BattleCardActor a = SourceActor;
+        if (a != null) a.RunSequenceDone();
+    }
+
+    // A beam's HP change shows as five hits of a fifth each.
+    public void SplitBeamHit()
+    {
+        BattleBuff hp = buffs.Find(b => b.Kind == BattleBuffData.HpChangeKind && b.fighter == target);
+        if (hp == null) return;
+        int part = (int)(hp.data.value * 0.2f);
+        hp.data.value = part;
+        for (int i = 0; i < 4; i++)
+        {
+            BattleBuff c = BattleCardActor.CloneBuff(hp);
+            c.data.value = part;
+            buffs.Add(c);
+        }
+    }
+
+    // The source's actor learns the attack arrived, once; a source already
+    // gone off the board is passed over.
+    public void Arrive()
+    {
+        if (arrived) return;
+        arrived = true;
+        Log.Debug(ArriveLine + GetInstanceID());
+        BattleCardActor a = SourceActor;
+        if (a != null) a.OnProjectileArrived();
+    }
+
+    public void ImpactAndArrive()
+    {
+        try { Impact(); }
+        finally { Arrive(); }
+    }
+
+    // The end of a moving projectile's flight: whatever the impact does,
+    // the final one arrives and every one is released.
+    public void Land()
+    {
+        try { Impact(); }
+        finally
+        {
+            try { if (isFinal) Arrive(); }
+            finally { Release(); }
+        }
+    }
+
+    // A shot whose lifetime runs out before its own step lands it (the
+    // flight of a final shot takes the whole lifetime, so the two meet in
+    // one frame) still lands: what it carries is never lost and the
+    // attack never waits for an arrival that cannot come.
+    protected override void OnLifetimeOver() { Land(); }
+
+    public void ReleaseAndArrive()
+    {
+        Release();
+        Arrive();
+    }
+}

@@ -1,0 +1,89 @@
+using System.Collections.Generic;
+using NUnit.Framework;
+using NuvraEngine;
+
+// The per-frame maths of the battle's effects, numbers and shots, and the
+// skill table's hit count and projectile columns that feed them.
+[TestFixture]
+public class BattleEffectsTests
+{
+    [SetUp]
+    public void SetUp() { ConfigFixture.Reset(); }
+
+    [TearDown]
+    public void TearDown() { ConfigFixture.Cleanup(); }
+
+    // A non-final shot flies its share of the lifetime by distance over
+    // 960, at least 0.03 s and at most the lifetime; a final one always
+    // takes the whole lifetime.
+    [TestCase(1.0f, 480f, false, 0.5f)]
+    [TestCase(1.0f, 10f, false, 0.03f)]
+    [TestCase(1.0f, 10f, true, 1.0f)]
+    [TestCase(1.0f, 3000f, false, 1.0f)]
+    [TestCase(0.4f, 960f, false, 0.4f)]
+    public void AShotsFlightTakesItsShareOfTheLifetime(float lifetime, float distance, bool isFinal, float expected)
+    {
+        Assert.AreEqual(expected, FlyingEffect.FlightDuration(lifetime, distance, isFinal), 1e-6);
+    }
+
+    [Test]
+    public void AnEffectCountsDownItsLifetimeAndMinusOneNeverRunsOut()
+    {
+        // Lifetime 1.0 in frames of a quarter second: after four exactly
+        // 1.0 s has passed and it stays; the fifth takes it past and it goes.
+        float remaining = 1.0f;
+        int frames = 0;
+        while (remaining >= 0f && frames < 100) { remaining = EffectCtrl.CountDown(remaining, 1.0f, 0.25f); frames++; }
+        Assert.AreEqual(5, frames);
+        Assert.AreEqual(-1f, EffectCtrl.CountDown(-1f, EffectCtrl.Forever, 5f));
+    }
+
+    [Test]
+    public void ThreePendingHitsShowInTheirOrderRisingBy003()
+    {
+        BattleUnit u = new BattleUnit();
+        List<BattleBuff> pending = new List<BattleBuff>();
+        foreach (int[] v in new[] { new[] { -120, 1 }, new[] { -80, 0 }, new[] { 50, 3 } })
+        {
+            BattleBuff b = new BattleBuff();
+            b.Init(u, null, new BattleBuffData { kind = BattleBuffData.HpChangeKind, value = v[0], attributeKind = v[1] }, false, 0, 0);
+            pending.Add(b);
+        }
+        damage[] shown = DamageNumberSequence.CopyHits(pending);
+        pending.Clear();
+        Assert.AreEqual(new[] { -120, -80, 50 }, System.Array.ConvertAll(shown, d => d.value));
+        Assert.AreEqual(new[] { 1, 0, 3 }, System.Array.ConvertAll(shown, d => d.hitType));
+        Assert.AreEqual(new[] { 0f, 0.03f, 0.06f }, new[] { DamageNumberSequence.OffsetOf(0), DamageNumberSequence.OffsetOf(1), DamageNumberSequence.OffsetOf(2) });
+        Assert.AreEqual(0, DamageNumberSequence.CopyHits(null).Length, "a reaction without pending hits shows nothing");
+    }
+
+    [Test]
+    public void AGainIsGreenALossRedUnlessTheOwnersSideFlagKeepsThePrefabsColour()
+    {
+        Assert.AreEqual(new Color(0, 1, 0, 1), AttributeChangeLabel.ColourOf(5, false));
+        Assert.AreEqual(new Color(1, 0, 0, 1), AttributeChangeLabel.ColourOf(0, false), "0 is a loss");
+        Assert.AreEqual(new Color(1, 0, 0, 1), AttributeChangeLabel.ColourOf(-30, false));
+        Assert.IsNull(AttributeChangeLabel.ColourOf(-30, true));
+        Assert.AreEqual("attribute_name_8", AttributeChangeLabel.NameKeyOf(8));
+        Assert.IsNull(AttributeChangeLabel.NameKeyOf(9));
+        Assert.IsNull(AttributeChangeLabel.NameKeyOf(0));
+    }
+
+    [Test]
+    public void TheSkillTableGivesItsHitCountAndProjectileAndAStepTakesThem()
+    {
+        ConfigFixture.Write(SkillSampleManager.TableName, string.Join("\n", new[]
+        {
+            Rows.Make(1003, Rows.SkillFields, new Dictionary<int, string> { { 1, "Shot" }, { 7, "3" }, { 26, "3" }, { 27, "battle_shot" } }),
+            Rows.Make(1001, Rows.SkillFields, new Dictionary<int, string> { { 1, "Plain" }, { 7, "1" } }),
+        }));
+        Assert.AreEqual(3, SkillSampleManager.GetInstance().GetSample(1003).hitCount);
+        Assert.AreEqual("battle_shot", SkillSampleManager.GetInstance().GetSample(1003).projectileName);
+        Assert.AreEqual(1, SkillSampleManager.GetInstance().GetSample(1001).hitCount, "a row without a hit count strikes once");
+        BattleReplay.BattleStep step = new BattleReplay.BattleStep();
+        step.Init(new BattleStepRecord { a3 = 1003 }, null, null, null, null);
+        Assert.AreEqual(3, step.hitCount);
+        Assert.IsTrue(BattleCardActor.IsRanged(step.SkillKind));
+        Assert.IsFalse(BattleCardActor.IsRanged(1));
+    }
+}
