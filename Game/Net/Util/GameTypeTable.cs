@@ -17,6 +17,7 @@ public static class GameTypeTable
         TypeFactory.Register<GrowUpAwardManager>();
         TypeFactory.Register<PvpInfoManager>();
         TypeFactory.Register<HeroRoadManager>();
+        TypeFactory.Register<ExpeditionManager>();
         TypeFactory.Register<TalkManager>();
         TypeFactory.Register<CardManager>();
         TypeFactory.Register<SkillManager>();

@@ -585,7 +585,7 @@ public partial class WindowScenarioDriver : MonoBehaviour
             TeamCardDragItem.ShowHitPoints(team.teamPlaces[3]);
             Check(other.currentHp == 0 && team.teamPlaces[3].transform.Find(TeamCardDragItem.HitPointBarName) == hpBar
                 && hpBar.GetComponentInChildren<UITextLabel>().text == "0/" + full, "a card the expedition left without hit points shows 0 on the same bar");
-            ExpeditionManager.get_Instance().cardRecords.Clear();
+            ExpeditionManager.get_Instance().cardStates.Clear();
             TeamCardDragItem back = team.teamPlaces[3].GetComponent<TeamCardDragItem>();
             back.Resolve(team.teamPlaces[3].gameObject);
             Check(back.lastOutcome == TeamDropOutcome.SnapBack && team.teamPlaces[3].card == other && team.recordedMoves == 1, "a drop on its own slot changes nothing");
