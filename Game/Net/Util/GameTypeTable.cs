@@ -232,6 +232,7 @@ public static class GameTypeTable
         TypeFactory.Register<ExpeditionShopCommandPort>();
         TypeFactory.Register<ExpeditionCommandPort>();
         TypeFactory.Register<ExpeditionShopBuyPort>();
+        TypeFactory.Register<StarSoulTransferPort>();
         TypeFactory.Register<MineQueryPort>();
         TypeFactory.Register<MineTeamSendPort>();
         TypeFactory.Register<MineSearchPort>();
