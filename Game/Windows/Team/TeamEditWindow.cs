@@ -694,7 +694,10 @@ public class TeamEditWindow : WindowBase
         Army army = CurrentArmy;
         if (army == null) return;
         army.formationSid = sid;
-        FormationSample sample = FormationSampleManager.GetInstance().GetSample(sid);
+        // A formation the table lacks shows no name.
+        FormationSample sample = null;
+        try { sample = FormationSampleManager.GetInstance().GetSample(sid); }
+        catch (ConfigException e) { Log.Warn("formation " + sid + " not shown: " + e.Message); }
         if (formationLabel != null) formationLabel.text = sample == null ? "" : sample.name;
         UpdatePower();
     }

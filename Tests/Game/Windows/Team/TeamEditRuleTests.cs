@@ -43,7 +43,8 @@ public class TeamEditRuleTests
                 frames++;
             }
             Assert.AreEqual(target, shown);
-            Assert.LessOrEqual(frames, 20, "about twenty frames whatever the difference");
+            // The step is truncated, so a difference that twenty does not divide takes one frame more.
+            Assert.LessOrEqual(frames, 21, "about twenty frames whatever the difference");
         }
     }
 }
