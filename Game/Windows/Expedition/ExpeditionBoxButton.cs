@@ -6,11 +6,9 @@ using NuvraEngine;
 
 public class ExpeditionBoxButton : ButtonBase
 {
-    public const string PicturePrefix = "expedition_box_";
+    public const string SpritePrefix = "expedition_box_";
     public const string OpenedSuffix = "_open";
     public const string RevealChildName = "Picture";
-    public const string QualityPicturePrefix = "quality/";
-    public const string IconPicturePrefix = "icon/";
     public const int OpenSound = 600012;
     public const int AwardSound = 129;
     public const float CardRevealSeconds = 2.3f;
@@ -35,7 +33,7 @@ public class ExpeditionBoxButton : ButtonBase
     {
         ownerWindow = owner;
         this.index = index;
-        string picture = PicturePrefix + GameUtil.FormatNumber(Expedition.config.BoxIcon(index));
+        string picture = SpritePrefix + GameUtil.FormatNumber(Expedition.config.BoxIcon(index));
         if (closedSprite != null) closedSprite.spriteName = picture;
         if (openedSprite != null) openedSprite.spriteName = picture + OpenedSuffix;
         int s = Expedition.GetBoxState(index);
@@ -129,7 +127,7 @@ public class ExpeditionBoxButton : ButtonBase
         Transform picture = shown.transform.Find(RevealChildName);
         if (picture == null) return;
         ResourcesManager resources = ResourcesManager.get_Instance();
-        resources.LoadBundle(QualityPicturePrefix + quality, picture.GetComponent<UIImageBase>());
-        if (picture.childCount > 0) resources.LoadBundle(IconPicturePrefix + icon, picture.GetChild(0).GetComponent<UIImageBase>());
+        resources.LoadBundle(RoleView.FramePrefix + quality, picture.GetComponent<UIImageBase>());
+        if (picture.childCount > 0) resources.LoadBundle(RoleView.IconPrefix + icon, picture.GetChild(0).GetComponent<UIImageBase>());
     }
 }

@@ -4,7 +4,7 @@ using NuvraEngine;
 
 public class ExpeditionStageButton : ButtonBase
 {
-    public const string PicturePrefix = "expedition_stage_";
+    public const string SpritePrefix = "expedition_stage_";
     public const float MarkerGap = 40f;
 
     public UIAtlasSprite stageSprite;
@@ -22,7 +22,7 @@ public class ExpeditionStageButton : ButtonBase
         bool current = index == currentStage;
         if (stageSprite != null)
         {
-            stageSprite.spriteName = PicturePrefix + GameUtil.FormatNumber(index + 1);
+            stageSprite.spriteName = SpritePrefix + GameUtil.FormatNumber(index + 1);
             stageSprite.MakePixelPerfect();
             stageSprite.gameObject.SetActive(true);
             if (marker != null)

@@ -22,7 +22,6 @@ public class TeamEditWindow : WindowBase
     public const string TransferFailedKey = "team_star_soul_failed";
     public const string NoBeastKey = "team_no_beast";
     public const string EmptyBeastPicture = "beast_empty";
-    public const string BeastPicturePrefix = "icon/";
     public const string TabSelectedSprite = "tab_selected";
     public const string TabNormalSprite = "tab_normal";
     public const int FirstMainOpenLevel = 11;
@@ -156,7 +155,9 @@ public class TeamEditWindow : WindowBase
 
     public override void OnBegin()
     {
-        Armies.UpgradeFormations();
+        // A formation the table lacks stays as it is.
+        try { Armies.UpgradeFormations(); }
+        catch (ConfigException e) { Log.Warn("formations not upgraded: " + e.Message); }
         if (goOnMissionButton != null) goOnMissionButton.SetActive(MissionManager.GetInstance().currentMission != null);
         if (!teamChanged)
         {
@@ -285,7 +286,7 @@ public class TeamEditWindow : WindowBase
         army.beastUid = card.uid;
         UpdatePower();
         GuideManager.GetInstance().ShowGuide();
-        if (beastTexture != null) ResourcesManager.get_Instance().LoadBundle(BeastPicturePrefix + card.GetIconId(), beastTexture);
+        if (beastTexture != null) ResourcesManager.get_Instance().LoadBundle(RoleView.IconPrefix + card.GetIconId(), beastTexture);
         if (beastNameLabel != null) beastNameLabel.text = card.GetName();
     }
 
@@ -335,9 +336,17 @@ public class TeamEditWindow : WindowBase
         int main = 0, alternates = 0, beast = 0;
         if (army != null)
         {
-            main = army.GetMainCardsPower();
-            alternates = army.GetSubstitutesPower();
-            beast = army.GetBeastPower();
+            try
+            {
+                main = army.GetMainCardsPower();
+                alternates = army.GetSubstitutesPower();
+                beast = army.GetBeastPower();
+            }
+            catch (ConfigException e)
+            {
+                // A card or formation the tables lack counts as no power.
+                Log.Warn("team power not counted: " + e.Message);
+            }
         }
         targetPower = main + alternates + beast;
         if (mainPowerLabel != null) mainPowerLabel.text = (main + beast).ToString();
