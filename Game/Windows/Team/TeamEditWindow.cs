@@ -142,8 +142,11 @@ public class TeamEditWindow : WindowBase
         return false;
     }
 
+    // A new editor starts from the saved first army, whatever copy an
+    // earlier editor left behind.
     public override void OnInit()
     {
+        ArmyManager.GetInstance().ClearWorkingArmies();
         WindowManager.get_Instance().teamEditWindow = this;
         onDestroyCallbacks.Add(ClearEditArmies);
     }

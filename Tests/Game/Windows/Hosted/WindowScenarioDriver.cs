@@ -559,10 +559,18 @@ public partial class WindowScenarioDriver : MonoBehaviour
         StorageManager.GetInstance().cards.Hold(other);
         ArmyManager.GetInstance().armies = new[] { new Army(1, 0, "", new[] { "m1", "o1", Army.EmptyPosition, Army.EmptyPosition, Army.EmptyPosition }, Army.EmptyRow(), 1) };
         windows.OpenWindowHidePrevious<TeamEditWindow>();
-        { Func<bool> c = () => windows.FindWindow<TeamEditWindow>() != null && windows.FindWindow<TeamEditWindow>().IsOpen; foreach (object step in UntilInPlace(c, 3.0f)) yield return step; }
+        // Open, shown (its begin fills the places) and its places dropped in.
+        {
+            Func<bool> c = () => windows.FindWindow<TeamEditWindow>() != null && windows.FindWindow<TeamEditWindow>().IsOpen
+                && windows.FindWindow<TeamEditWindow>().entrancePlayed
+                && Array.TrueForAll(windows.FindWindow<TeamEditWindow>().mainViews, v => v == null || MotionTween.CountTweens(v.gameObject) == 0)
+                && Array.TrueForAll(windows.FindWindow<TeamEditWindow>().alternateViews, v => v == null || MotionTween.CountTweens(v.gameObject) == 0);
+            foreach (object step in UntilInPlace(c, 3.0f)) yield return step;
+        }
         TeamEditWindow team = windows.FindWindow<TeamEditWindow>();
         Check(team != null && team.mainViews.Length == 5 && team.alternateViews.Length == 5 && team.mainViews[0].card == main && team.mainViews[1].card == other
-            && team.mainViews[2].card == null, "the team editor shows the army's cards in its places");
+            && team.mainViews[2].card == null, "the team editor shows the army's cards in its places: "
+            + (team == null ? "no window" : string.Join(",", Array.ConvertAll(team.mainViews, v => v == null ? "-" : v.card == null ? "empty" : v.card.uid))));
         if (team != null && team.mainViews.Length == 5)
         {
             TeamCardDragItem dragged = team.mainViews[1].GetComponent<TeamCardDragItem>();
