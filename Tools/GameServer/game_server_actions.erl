@@ -146,7 +146,8 @@ action(army_save, Pairs, St = #{lit := L}) ->
     First = hd(binary:split(Text, <<";">>) ++ [<<>>]),
     case binary:split(First, <<"|">>, [global]) of
         [_Id, Formation, _Beast, Main | _] ->
-            Uids = [U || U <- binary:split(Main, Sep, [global]), U =/= <<>>],
+            %% "-" marks an empty position of the team.
+            Uids = [U || U <- binary:split(Main, Sep, [global]), U =/= <<>>, U =/= <<"-">>],
             Uids =/= [] orelse throw({refuse, bad_team, "a team without cards"}),
             update(St, fun(R) ->
                 Held = [maps:get(uid, C) || C <- maps:get(cards, R)],

@@ -85,6 +85,7 @@ public class TeamEditWindow : WindowBase
     // 1 when a battle's way back opened it.
     [NonSerialized] public int backFromBattle;
     [NonSerialized] public bool entrancePlayed;
+    [NonSerialized] public bool armyAsked;
     // Set while the close waits for the save's reply: a second close sends
     // nothing more.
     [NonSerialized] public bool closing;
@@ -189,9 +190,18 @@ public class TeamEditWindow : WindowBase
     public void RefreshAll()
     {
         ArmyManager armies = Armies;
-        if (armies.workingArmy == null)
+        // The first army comes from the server once; until then there is no
+        // copy to edit and nothing to save.
+        if (armies.FirstArmy() == null && !armyAsked)
         {
-            armies.checkArmy = ArmyManager.CloneArmy(armies.FirstArmy()) ?? new Army(1);
+            armyAsked = true;
+            TeamEditWindow self = this;
+            PortRegistry.get_Instance().GetPort<ArmyListPort>().Access(delegate { if (!self.isDestroyed) self.RefreshAll(); });
+            return;
+        }
+        if (armies.workingArmy == null && armies.FirstArmy() != null)
+        {
+            armies.checkArmy = ArmyManager.CloneArmy(armies.FirstArmy());
             SelectMainTab();
             ShowBeast(beastCard);
         }
@@ -497,6 +507,9 @@ public class TeamEditWindow : WindowBase
         if (army == null) return;
         army.mainUids = UidsOf(mainViews);
         army.substituteUids = UidsOf(alternateViews);
+        // A portrait that took a card shows; one left empty keeps sliding
+        // home and is hidden at the next refresh of the team.
+        foreach (RoleView v in AllViews()) if (v != null && v.card != null) v.gameObject.SetActive(true);
         UpdatePower();
     }
 

@@ -592,7 +592,7 @@ public partial class WindowScenarioDriver : MonoBehaviour
                 "the moved card's view gets its hit-point bar, full without an expedition record: " + (hpBar == null ? "no bar" : hpBar.GetComponentInChildren<UITextLabel>().text));
             ExpeditionManager.get_Instance().SetRecordValue("o1", 0);
             TeamCardDragItem.ShowHitPoints(team.mainViews[3]);
-            Check(other.currentHp == 0 && team.mainViews[3].transform.Find(TeamCardDragItem.HitPointBarName) == hpBar
+            Check(hpBar != null && other.currentHp == 0 && team.mainViews[3].transform.Find(TeamCardDragItem.HitPointBarName) == hpBar
                 && hpBar.GetComponentInChildren<UITextLabel>().text == "0/" + full, "a card the expedition left without hit points shows 0 on the same bar");
             ExpeditionManager.get_Instance().cardStates.Clear();
             TeamCardDragItem back = team.mainViews[3].GetComponent<TeamCardDragItem>();
