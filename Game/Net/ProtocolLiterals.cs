@@ -1379,4 +1379,10 @@ public static class ProtocolLiterals
     // A lucky-draw standing's bonus table: an on/off number, then
     // (priority, period, bonus name) triples, all texts.
     public const string LuckyBonusKey = "lucky_bonus";
+
+    // Moving a card's worn star souls onto the card that replaces it in
+    // the team.
+    public const string StarSoulTransferCommand = "star_soul_transfer";
+    public const string StarSoulFromKey = "from_uid";
+    public const string StarSoulToKey = "to_uid";
 }

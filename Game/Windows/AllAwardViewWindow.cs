@@ -14,4 +14,9 @@ public class AllAwardViewWindow : WindowBase
     }
 
     public void SetTip(string text) { tip = text; }
+
+    // The awards of one kind of result, listed when the window begins.
+    public void SetAwards(PrizeSample[] awards, int kind) { Init(awards, kind, 0); }
+
+    public override void OnBegin() { MaskWindow.Unlock(); }
 }

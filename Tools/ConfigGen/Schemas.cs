@@ -254,7 +254,7 @@ namespace ConfigGen
             Lines(all, PresetSampleManager.TableName, "id:I text:T flag:F v1:I v2:I v3:I v4:I v5:I text2:T");
             Lines(all, SingleValueSampleManager.TableName, "id:I prizes:P");
             Lines(all, LevelRangeSampleManager.TableName, "id:I text1:T text2:T text3:T maxLevel:I minLevel:I value:I");
-            Lines(all, TimedSwitchManager.TableName, "id:I on:F number:I since:L tail:T");
+            Lines(all, TimedSwitchManager.TableName, "id:I on:F number:I since:L").Repeat("tail", T);
             Lines(all, OnlineAwardSampleManager.TableName, "id:I seconds:I prize:P title:T text:T");
             Lines(all, SurmountTable.TableName,
                 "group:I maxCount:I icons:IL breakthroughs:IL qualities:IL costs:IL items:T caps:IL effects:T texts:T");

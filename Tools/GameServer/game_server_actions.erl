@@ -161,7 +161,8 @@ action(army_save, Pairs, St = #{lit := L}) ->
     First = hd(binary:split(Text, <<";">>) ++ [<<>>]),
     case binary:split(First, <<"|">>, [global]) of
         [_Id, Formation, _Beast, Main | _] ->
-            Uids = [U || U <- binary:split(Main, Sep, [global]), U =/= <<>>],
+            %% "-" marks an empty position of the team.
+            Uids = [U || U <- binary:split(Main, Sep, [global]), U =/= <<>>, U =/= <<"-">>],
             Uids =/= [] orelse throw({refuse, bad_team, "a team without cards"}),
             update(St, fun(R) ->
                 Held = [maps:get(uid, C) || C <- maps:get(cards, R)],
@@ -879,6 +880,55 @@ action(prop_use, Pairs, St = #{config := C}) ->
             end,
     io:format("PROP used ~b x~b~n", [Sid, Count]),
     {ok, #{used => Count}, [Stack | gain_pushes(Gains, R2)] ++ stamina_gain(Gains, R2), St};
+
+%% --- the team, stamina and the expedition ----------------------------------------
+
+%% A stamina purchase: four a day, priced from the first entry of the
+%% price list on; the stamina bought is the role's maximum.
+action(stamina_buy, _, St) ->
+    Costs = [5, 5, 5, 5, 10, 10, 20, 20, 40, 40],
+    Now = now_ms(),
+    {Gain, R2} = update(St, fun(R0) ->
+        R = regen(R0, Now),
+        Bought = maps:get(stamina_bought, R, 0),
+        %% The server's VIP records keep no privileges: above VIP 0 the
+        %% client's limit is the one shown, and this one stays at four.
+        Bought < 4 orelse throw({refuse, status(St, limit_reached), "no stamina purchases left today"}),
+        R1 = spend(2, lists:nth(min(Bought + 1, length(Costs)), Costs), R, St),
+        Max = maps:get(stamina_max, R1, 60),
+        R3 = R1#{stamina => maps:get(stamina, R1) + Max, stamina_bought => Bought + 1},
+        {{Max, R3}, R3}
+    end),
+    {ok, #{stamina => Gain}, currency_pushes([gems], R2) ++ stamina_pushes(R2, Now), St};
+
+%% Moving the star souls of one card onto another: both cards the role's.
+action(star_soul_transfer, Pairs, St) ->
+    From = need_text(Pairs, 'StarSoulFromKey', St),
+    To = need_text(Pairs, 'StarSoulToKey', St),
+    R = record(St),
+    Held = [maps:get(uid, C) || C <- maps:get(cards, R)],
+    (lists:member(From, Held) andalso lists:member(To, Held)) orelse throw({refuse, status(St, no_card), "a card the player lacks"}),
+    {ok, #{}, [], St};
+
+%% The expedition's day: stage 0, full supply, the first two boxes reached;
+%% a box opened stays claimed in the role's record.
+action(expedition_info, _, St) ->
+    R = record(St),
+    Claimed = maps:get(expedition_claimed, R, []),
+    Boxes = [{integer_to_list(K), case lists:member(K, Claimed) of true -> "claimed"; false -> "reached" end} || K <- [1, 2]],
+    {ok, #{boxes => Boxes}, [], St};
+
+%% A reached box opens once and gives 500 money.
+action(expedition_box, Pairs, St) ->
+    Key = need_int(Pairs, 'ValueKey', St),
+    lists:member(Key, [1, 2]) orelse throw({refuse, atom(St, 'ExpeditionTeamListStatus'), "a box not reached"}),
+    R2 = update(St, fun(R) ->
+        Claimed = maps:get(expedition_claimed, R, []),
+        lists:member(Key, Claimed) andalso throw({refuse, atom(St, 'ExpeditionTeamListStatus'), "a box opened before"}),
+        {_, R1} = grant([{1, 0, 500}], R#{expedition_claimed => [Key | Claimed]}, St),
+        {R1, R1}
+    end),
+    {ok, #{money => maps:get(money, R2)}, currency_pushes([money], R2), St};
 
 %% --- the rotating shops -------------------------------------------------------------------
 

@@ -190,7 +190,7 @@ public partial class BattleSceneController
                 };
             case ReturnBranch.Expedition:
                 ExpeditionManager.expeditionBattle = false;
-                return ExpeditionManager.get_Instance().ContinueBattleReturn;
+                return ExpeditionManager.get_Instance().ReturnFromBattle;
             case ReturnBranch.Guild:
                 return delegate { if (GameController.instance != null) GameController.instance.OnGuildBattleReturn(); };
             case ReturnBranch.HeroRoad:

@@ -92,6 +92,8 @@ public class Player : RoleInfo
     // (ms) of its next point.
     public int stamina;
     public int staminaMax;
+    // Stamina purchases made today.
+    public int staminaBuyCount;
     public long staminaNextMs;
     public int resource2;
     public int resource2Max;

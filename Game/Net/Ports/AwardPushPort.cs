@@ -60,9 +60,21 @@ public class AwardPushPort : PortBase
 
     private static Action Prepare(string kind, ErlArray groups)
     {
+        List<Action> steps = new List<Action>();
+        AwardRecord[] results = PlanGroups(groups, steps);
+        return delegate
+        {
+            foreach (Action s in steps) s();
+            AwardDisplayHelper.GetInstance().Deliver(kind, results);
+        };
+    }
+
+    // The records of a tuple of {tag, entries} groups; the steps that store
+    // their items are added to the list.
+    private static AwardRecord[] PlanGroups(ErlArray groups, List<Action> steps)
+    {
         ErlTerm[] g = groups.value ?? new ErlTerm[0];
         AwardRecord[] results = new AwardRecord[g.Length];
-        List<Action> steps = new List<Action>();
         for (int i = 0; i < g.Length; i++)
         {
             ErlTerm[] group = PushValues.Tuple(g[i], 2, "award group");
@@ -72,11 +84,17 @@ public class AwardPushPort : PortBase
             results[i].tag = group[0].GetValueText();
             steps.AddRange(Plan(entries, results[i]));
         }
-        return delegate
-        {
-            foreach (Action s in steps) s();
-            AwardDisplayHelper.GetInstance().Deliver(kind, results);
-        };
+        return results;
+    }
+
+    // A reply's award groups, read whole and then stored, for a window that
+    // shows them itself.
+    public static AwardRecord[] StoreGroups(ErlArray groups)
+    {
+        List<Action> steps = new List<Action>();
+        AwardRecord[] results = PlanGroups(groups, steps);
+        foreach (Action s in steps) s();
+        return results;
     }
 
     // Reads a group's entries into the record and the storages.

@@ -27,14 +27,15 @@ public class ExpeditionArmyPort : PortBase
     }
 }
 
-// The opposing teams of the expedition, asked for by a value. The port's own
-// status means there are none to show: a fixed message line, then the
-// callback with none; any other reply that is no list calls back with none.
+// Opens a reward box of the expedition, named by its key. The reply is the
+// box's award groups, stored and handed to the callback; the port's own
+// status means the box cannot be opened: a fixed message line, then the
+// callback with none, as for any other answer.
 public class ExpeditionTeamListPort : PortBase
 {
-    private Action<TeamRecord[]> callback;
+    private Action<AwardRecord[]> callback;
 
-    public void Access(Action<TeamRecord[]> callback, string value)
+    public void Access(Action<AwardRecord[]> callback, string value)
     {
         this.callback = callback;
         ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.ExpeditionTeamListCommand);
@@ -45,33 +46,18 @@ public class ExpeditionTeamListPort : PortBase
     public override void ReadReply(ErlKVMessage message)
     {
         ErlTerm value = ReplyValue(message);
-        TeamRecord[] teams = null;
+        AwardRecord[] awards = null;
         if (value is ErlAtom)
         {
             if (value.GetValueText() == ProtocolLiterals.ExpeditionTeamListStatus)
                 WindowManager.get_Instance().ShowMessageLine(TextTableManager.GetInstance().GetText(ProtocolLiterals.ExpeditionTeamListTextId));
         }
-        else if (value is ErlList || value is ErlNil)
+        else if (value is ErlArray)
         {
-            teams = ReadTeams(value);
+            try { awards = AwardPushPort.StoreGroups((ErlArray)value); }
+            catch (ReplyFormatException e) { Log.Warn("expedition box awards not read: " + e.Message); }
         }
-        if (callback != null) callback(teams);
-    }
-
-    // One record per {id, team} element, in list order; every element is
-    // read before the array is handed on.
-    public static TeamRecord[] ReadTeams(ErlTerm list)
-    {
-        ErlTerm[] e = ReplyTerms.Elements(list, "expedition teams");
-        TeamRecord[] teams = new TeamRecord[e.Length];
-        for (int i = 0; i < e.Length; i++)
-        {
-            ErlTerm[] t = ReplyTerms.Tuple(e[i], 2, "expedition team");
-            ErlArray team = t[1] as ErlArray;
-            if (team == null) throw new ReplyFormatException("expedition team " + i + " is not a tuple but " + ReplyTerms.Kind(t[1]));
-            teams[i] = new TeamRecord { id = ReplyTerms.Text(t[0], "expedition team id"), team = team };
-        }
-        return teams;
+        if (callback != null) callback(awards);
     }
 }
 
@@ -89,7 +75,8 @@ public class ExpeditionInfoPort : PortBase
     {
         Log.Debug(ReplyTerms.DumpText(message));
         ExpeditionManager expedition = ExpeditionManager.get_Instance();
-        expedition.ReadExpedition(ReplyValue(message) as ErlList);
+        ErlTerm value = ReplyValue(message);
+        expedition.Parse(value is ErlArray || value is ErlList ? ReplyTerms.Elements(value, "expedition information") : null);
         int pending = 0;
         try
         {

@@ -17,6 +17,7 @@ public static class GameTypeTable
         TypeFactory.Register<GrowUpAwardManager>();
         TypeFactory.Register<PvpInfoManager>();
         TypeFactory.Register<HeroRoadManager>();
+        TypeFactory.Register<ExpeditionManager>();
         TypeFactory.Register<TalkManager>();
         TypeFactory.Register<CardManager>();
         TypeFactory.Register<SkillManager>();
@@ -231,6 +232,7 @@ public static class GameTypeTable
         TypeFactory.Register<ExpeditionShopCommandPort>();
         TypeFactory.Register<ExpeditionCommandPort>();
         TypeFactory.Register<ExpeditionShopBuyPort>();
+        TypeFactory.Register<StarSoulTransferPort>();
         TypeFactory.Register<MineQueryPort>();
         TypeFactory.Register<MineTeamSendPort>();
         TypeFactory.Register<MineSearchPort>();

@@ -97,6 +97,8 @@ public class TeamCardDragItem : WindowCarryItem
                 Card mine = own.card, theirs = target.card;
                 own.Init(theirs, team, own.viewCallback);
                 target.Init(mine, team, target.viewCallback);
+                // An empty position's portrait is hidden until a card lands on it.
+                if (mine != null) target.gameObject.SetActive(true);
                 if (own.card != null) ShowHitPoints(own);
                 if (target.card != null) ShowHitPoints(target);
                 Slide(gameObject, home, ExchangeSeconds);

@@ -53,7 +53,7 @@ public static class TestWorld
         typeof(RequestDispatcher), typeof(ConnectManager), typeof(TimerManager), typeof(WindowManager),
         typeof(ServerInfoManager), typeof(TextTableManager), typeof(PortRegistry), typeof(PushDispatcher),
         typeof(RequestSerial), typeof(EventDispatcher), typeof(MineManager), typeof(RadioManager),
-        typeof(ExpeditionManager), typeof(BattleSceneController),
+        typeof(BattleSceneController),
     };
 
     public static void Reset()

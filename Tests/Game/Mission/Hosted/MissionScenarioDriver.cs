@@ -200,9 +200,9 @@ public class MissionScenarioDriver : ActivityPageDriver
             "the step reply moves the mission on as not finished, its decoration index and final-stretch count are taken and the screen is unlocked");
         foreach (object w_ in UntilInPlace(() => windows.FindPopup<TiliMessageWindow>() != null, 10f)) yield return w_;
         TiliMessageWindow stamina = windows.FindPopup<TiliMessageWindow>();
-        Check(stamina != null && stamina.amount == 2 && GameController.instance != null && !GameController.instance.alternateView && Unlocked(),
+        Check(stamina != null && stamina.potionNeed == 2 && GameController.instance != null && !GameController.instance.alternateView && Unlocked(),
             "lacking stamina asks the team state, shows the stamina window and turns the road off ("
-            + (stamina == null ? "no window" : "amount " + stamina.amount) + ", controller " + (GameController.instance != null)
+            + (stamina == null ? "no window" : "amount " + stamina.potionNeed) + ", controller " + (GameController.instance != null)
             + ", view " + (GameController.instance != null && GameController.instance.alternateView) + ", unlocked " + Unlocked() + ")");
         if (stamina != null) stamina.CloseWindow();
         if (GameController.instance != null) GameController.instance.SetAlternateView(true);

@@ -18,17 +18,17 @@ public class ExpeditionPortTests
         Assert.AreEqual("3|12|b1|c1" + ProtocolLiterals.ListSeparator + "c2|", ExpeditionArmyPort.FormatArmy(army));
     }
 
-    // The team list asked four times: the port's own status shows its line,
-    // a list gives the teams with their ids and tuples, an empty list an
-    // empty array, an integer none.
+    // A box opened four times: the port's own status shows its line, award
+    // groups give their records (and their money reaches the player), an
+    // empty tuple no awards, an integer none.
     [Test]
-    public void TeamListOverTheServer()
+    public void BoxOverTheServer()
     {
         string ask = "{expect_exact, 'ExpeditionTeamListCommand', [{'ValueKey', 3}]}.\n";
         string steps =
             ask + "{reply, [{'CommonReplyKey', {'$atom', 'ExpeditionTeamListStatus'}}]}.\n" +
-            ask + "{reply, [{'CommonReplyKey', [{\"t1\", {1, \"Red\", 5}}, {\"t2\", {2, \"Blue\"}}]}]}.\n" +
-            ask + "{reply, [{'CommonReplyKey', []}]}.\n" +
+            ask + "{reply, [{'CommonReplyKey', {{\"box\", {{{'$atom', 'AwardMoneyName'}, 500}}}}}]}.\n" +
+            ask + "{reply, [{'CommonReplyKey', {}}]}.\n" +
             ask + "{reply, [{'CommonReplyKey', 7}]}.\n";
         ConfigFixture.Reset();
         ConfigFixture.CopyGenerated(TextTableManager.TableName);
@@ -36,11 +36,11 @@ public class ExpeditionPortTests
         {
             PortSession.Run(steps, delegate(NetHarness net)
             {
-                List<TeamRecord[]> got = new List<TeamRecord[]>();
+                List<AwardRecord[]> got = new List<AwardRecord[]>();
                 ExpeditionTeamListPort port = PortRegistry.get_Instance().GetPort<ExpeditionTeamListPort>();
                 for (int i = 1; i <= 4; i++)
                 {
-                    port.Access(delegate(TeamRecord[] teams) { got.Add(teams); }, "3");
+                    port.Access(delegate(AwardRecord[] awards) { got.Add(awards); }, "3");
                     int want = i;
                     Assert.IsTrue(net.PumpUntil(delegate { return got.Count == want; }), "reply " + i);
                 }
@@ -49,8 +49,8 @@ public class ExpeditionPortTests
                 Assert.IsNotNull(line, "the status shows its message line");
                 Assert.AreEqual(TextTableManager.GetInstance().GetText(ProtocolLiterals.ExpeditionTeamListTextId),
                     TestWorld.Lines()[0]);
-                Assert.AreEqual(new[] { "t1", "t2" }, Array.ConvertAll(got[1], t => t.id));
-                Assert.AreEqual(new[] { 3, 2 }, new[] { got[1][0].team.value.Length, got[1][1].team.value.Length });
+                Assert.AreEqual(1, got[1].Length);
+                Assert.AreEqual(new object[] { "box", 500 }, new object[] { got[1][0].tag, got[1][0].moneyGain });
                 Assert.IsNotNull(got[2]);
                 Assert.IsEmpty(got[2]);
                 Assert.IsNull(got[3]);
@@ -73,7 +73,7 @@ public class ExpeditionPortTests
             "{expect_exact, 'ExpeditionBuyCommand', [{'SearchKey', \"u1\"}, {'KindKey', 2}]}.\n" +
             "{reply, [{'CommonReplyKey', {'$atom', 'FalseStatus'}}]}.\n" +
             "{request, 'ExpeditionInfoCommand', []}.\n" +
-            "{reply, [{'CommonReplyKey', [{1}, {2}, {3}]}]}.\n" +
+            "{reply, [{'CommonReplyKey', {{2, 6, 1, [], []}, {}}}]}.\n" +
             "{request, 'ExpeditionInfoCommand', []}.\n" +
             "{reply, [{'CommonReplyKey', {'$atom', 'FalseStatus'}}]}.\n";
         PortSession.Run(steps, delegate(NetHarness net)
@@ -92,10 +92,11 @@ public class ExpeditionPortTests
             int infos = 0;
             ports.GetPort<ExpeditionInfoPort>().Access(delegate { infos++; });
             Assert.IsTrue(net.PumpUntil(delegate { return infos == 1; }), "state");
-            Assert.AreEqual(3, ExpeditionManager.get_Instance().state.Length);
+            Assert.AreEqual(new[] { 2, 6 }, new[] { ExpeditionManager.get_Instance().stage, ExpeditionManager.get_Instance().supply });
             ports.GetPort<ExpeditionInfoPort>().Access(delegate { infos++; });
             Assert.IsTrue(net.PumpUntil(delegate { return infos == 2; }), "state refused");
-            Assert.IsNull(ExpeditionManager.get_Instance().state, "a reply that is no list reaches the manager as none");
+            Assert.AreEqual(new[] { 2, 6 }, new[] { ExpeditionManager.get_Instance().stage, ExpeditionManager.get_Instance().supply },
+                "a reply that is no list changes nothing but the loaded mark");
         });
     }
 }

@@ -559,41 +559,50 @@ public partial class WindowScenarioDriver : MonoBehaviour
         StorageManager.GetInstance().cards.Hold(other);
         ArmyManager.GetInstance().armies = new[] { new Army(1, 0, "", new[] { "m1", "o1", Army.EmptyPosition, Army.EmptyPosition, Army.EmptyPosition }, Army.EmptyRow(), 1) };
         windows.OpenWindowHidePrevious<TeamEditWindow>();
-        { Func<bool> c = () => windows.FindWindow<TeamEditWindow>() != null && windows.FindWindow<TeamEditWindow>().IsOpen; foreach (object step in UntilInPlace(c, 3.0f)) yield return step; }
-        TeamEditWindow team = windows.FindWindow<TeamEditWindow>();
-        Check(team != null && team.teamPlaces.Length == 5 && team.reservePlaces.Length == 3 && team.teamPlaces[0].card == main && team.teamPlaces[1].card == other
-            && team.teamPlaces[2].card == null, "the team editor shows the army's cards in its places");
-        if (team != null && team.teamPlaces.Length == 5)
+        // Open, shown (its begin fills the places) and its places dropped in.
         {
-            TeamCardDragItem dragged = team.teamPlaces[1].GetComponent<TeamCardDragItem>();
+            Func<bool> c = () => windows.FindWindow<TeamEditWindow>() != null && windows.FindWindow<TeamEditWindow>().IsOpen
+                && windows.FindWindow<TeamEditWindow>().entrancePlayed
+                && Array.TrueForAll(windows.FindWindow<TeamEditWindow>().mainViews, v => v == null || MotionTween.CountTweens(v.gameObject) == 0)
+                && Array.TrueForAll(windows.FindWindow<TeamEditWindow>().alternateViews, v => v == null || MotionTween.CountTweens(v.gameObject) == 0);
+            foreach (object step in UntilInPlace(c, 3.0f)) yield return step;
+        }
+        TeamEditWindow team = windows.FindWindow<TeamEditWindow>();
+        Check(team != null && team.mainViews.Length == 5 && team.alternateViews.Length == 5 && team.mainViews[0].card == main && team.mainViews[1].card == other
+            && team.mainViews[2].card == null, "the team editor shows the army's cards in its places: "
+            + (team == null ? "no window" : string.Join(",", Array.ConvertAll(team.mainViews, v => v == null ? "-" : v.card == null ? "empty" : v.card.uid))));
+        if (team != null && team.mainViews.Length == 5)
+        {
+            TeamCardDragItem dragged = team.mainViews[1].GetComponent<TeamCardDragItem>();
             Vector3 home = dragged.transform.localPosition;
             dragged.transform.localPosition = home + new Vector3(90f, 0f, 0f);
             dragged.home = home;
             dragged.homeKept = true;
-            dragged.Resolve(team.teamPlaces[3].gameObject);
-            Army army = ArmyManager.GetInstance().FirstArmy();
-            Check(dragged.lastOutcome == TeamDropOutcome.Exchange && team.teamPlaces[3].card == other && team.teamPlaces[1].card == null
+            dragged.Resolve(team.mainViews[3].gameObject);
+            // The drop changes the working copy; the saved army waits for the close.
+            Army army = ArmyManager.GetInstance().workingArmy;
+            Check(dragged.lastOutcome == TeamDropOutcome.Exchange && team.mainViews[3].card == other && team.mainViews[1].card == null
                 && army.mainUids[3] == "o1" && army.mainUids[1] == Army.EmptyPosition && team.recordedMoves == 1,
                 "a card dropped on a free place moves there and the army follows: " + string.Join(",", army.mainUids));
             { Func<bool> c = () => Vector3.Distance(dragged.transform.localPosition, home) < 0.5f; foreach (object step in UntilInPlace(c, 1.0f)) yield return step; Check(c(), "and the place slides back home"); }
-            Transform hpBar = team.teamPlaces[3].transform.Find(TeamCardDragItem.HitPointBarName);
+            Transform hpBar = team.mainViews[3].transform.Find(TeamCardDragItem.HitPointBarName);
             int full = CardManager.GetInstance().GetTotalAttr(other).GetHp();
             Check(hpBar != null && hpBar.localPosition.y == -111f && other.maxHp == full && other.currentHp == full && full > 0
-                && hpBar.GetComponentInChildren<UITextLabel>().text == full + "/" + full && team.teamPlaces[1].transform.Find(TeamCardDragItem.HitPointBarName) == null,
+                && hpBar.GetComponentInChildren<UITextLabel>().text == full + "/" + full && team.mainViews[1].transform.Find(TeamCardDragItem.HitPointBarName) == null,
                 "the moved card's view gets its hit-point bar, full without an expedition record: " + (hpBar == null ? "no bar" : hpBar.GetComponentInChildren<UITextLabel>().text));
             ExpeditionManager.get_Instance().SetRecordValue("o1", 0);
-            TeamCardDragItem.ShowHitPoints(team.teamPlaces[3]);
-            Check(other.currentHp == 0 && team.teamPlaces[3].transform.Find(TeamCardDragItem.HitPointBarName) == hpBar
+            TeamCardDragItem.ShowHitPoints(team.mainViews[3]);
+            Check(hpBar != null && other.currentHp == 0 && team.mainViews[3].transform.Find(TeamCardDragItem.HitPointBarName) == hpBar
                 && hpBar.GetComponentInChildren<UITextLabel>().text == "0/" + full, "a card the expedition left without hit points shows 0 on the same bar");
-            ExpeditionManager.get_Instance().cardRecords.Clear();
-            TeamCardDragItem back = team.teamPlaces[3].GetComponent<TeamCardDragItem>();
-            back.Resolve(team.teamPlaces[3].gameObject);
-            Check(back.lastOutcome == TeamDropOutcome.SnapBack && team.teamPlaces[3].card == other && team.recordedMoves == 1, "a drop on its own slot changes nothing");
+            ExpeditionManager.get_Instance().cardStates.Clear();
+            TeamCardDragItem back = team.mainViews[3].GetComponent<TeamCardDragItem>();
+            back.Resolve(team.mainViews[3].gameObject);
+            Check(back.lastOutcome == TeamDropOutcome.SnapBack && team.mainViews[3].card == other && team.recordedMoves == 1, "a drop on its own slot changes nothing");
             int lines = windows.popupWindows.FindAll(w => w is MessageLineWindow).Count;
-            TeamCardDragItem leader = team.teamPlaces[0].GetComponent<TeamCardDragItem>();
-            leader.Resolve(team.reservePlaces[0].gameObject);
+            TeamCardDragItem leader = team.mainViews[0].GetComponent<TeamCardDragItem>();
+            leader.Resolve(team.alternateViews[0].gameObject);
             { Func<bool> c = () => windows.popupWindows.FindAll(w => w is MessageLineWindow).Count > lines || windows.FindPopup<MessageLineWindow>() != null; foreach (object step in UntilInPlace(c, 2.0f)) yield return step; }
-            Check(leader.lastOutcome == TeamDropOutcome.MainCardToReserve && team.teamPlaces[0].card == main && team.reservePlaces[0].card == null
+            Check(leader.lastOutcome == TeamDropOutcome.MainCardToReserve && team.mainViews[0].card == main && team.alternateViews[0].card == null
                 && windows.FindPopup<MessageLineWindow>() != null, "the main card is refused on the reserve with its line");
             leader.Resolve(null);
             Check(leader.lastOutcome == TeamDropOutcome.SnapBack && !MaskWindow.instance.lockMask.activeSelf, "a drop beside every place snaps back; the lock is free");

@@ -340,7 +340,7 @@ public class MainMenuWindowTests
             m.ButtonClicked(MainMenuWindow.StaminaButton);
             Assert.IsTrue(net.PumpUntil(delegate { return TestWorld.Popup<TiliMessageWindow>() != null; }), "the stamina box after the team state");
             TiliMessageWindow box = TestWorld.Popup<TiliMessageWindow>();
-            Assert.AreEqual(new object[] { 30, true, 1 }, new object[] { box.amount, box.shownFlag, box.resets }, "the missing stamina, and no stamina prop: reset first");
+            Assert.AreEqual(new object[] { 30, true }, new object[] { box.potionNeed, box.alternateTitle }, "the missing stamina, in the main screen's wording");
             box.CloseWindow();
 
             // Home: the way back's chain ends on the menu itself, shown again

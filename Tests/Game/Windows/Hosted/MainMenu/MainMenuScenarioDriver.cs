@@ -62,8 +62,8 @@ public class MainMenuScenarioDriver : ActivityPageDriver
         TapEntry(Entry(menu, "Content/Panels/Default/Stamina"));
         foreach (object step in UntilInPlace(() => Windows.FindPopup<TiliMessageWindow>() != null && Windows.FindPopup<TiliMessageWindow>().IsOpen, Patience)) yield return step;
         TiliMessageWindow box = Windows.FindPopup<TiliMessageWindow>();
-        Check(box != null && box.amount == 60 - p.GetStamina(), "the stamina entry asked the team state and shows what is missing: "
-            + (box == null ? "no box" : box.amount.ToString()));
+        Check(box != null && box.potionNeed == 60 - p.GetStamina(), "the stamina entry asked the team state and shows what is missing: "
+            + (box == null ? "no box" : box.potionNeed.ToString()));
         if (box != null) box.ButtonClicked(TitledWindow.CloseButton);
         foreach (object step in UntilInPlace(() => Windows.FindPopup<TiliMessageWindow>() == null && Free(), Patience)) yield return step;
         Check(Free() && !menu.isDestroyed, "the box closed over the same menu, the lock free");

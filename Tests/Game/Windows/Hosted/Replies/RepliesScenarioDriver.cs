@@ -53,6 +53,8 @@ public class RepliesScenarioDriver : ActivityPageDriver
 
         player.staminaMax = 100;
         player.stamina = 10;
+        // Enough gems for the day's first purchase.
+        player.currency2 = 100;
         Tap(box, "Content/Buy");
         yield return StartCoroutine(Until(() => Lines().Contains("no buys left today"), 5f));
         Check(Lines().Contains("no buys left today") && Shown(box) && box.boughtReplies == 0,
@@ -61,7 +63,12 @@ public class RepliesScenarioDriver : ActivityPageDriver
         Tap(box, "Content/Buy");
         yield return StartCoroutine(Until(() => box.boughtReplies > 0 && box.isDestroyed, 5f));
         Check(box.isDestroyed && box.boughtReplies == 1, "the purchase closes the box, and the buyer hears back once its close has ended");
-        Check(player.stamina == 40, "the stamina bought is added: " + player.stamina);
+        Check(player.stamina == 40 && player.staminaBuyCount == 1, "the stamina bought is added and the purchase counted: " + player.stamina);
+        yield return StartCoroutine(Until(() => Shown(windows.FindPopup<MessageWindow>()), 5f));
+        MessageWindow bought = windows.FindPopup<MessageWindow>();
+        Check(bought != null, "the bought message follows");
+        if (bought != null) bought.CloseWindow();
+        yield return StartCoroutine(Until(() => windows.FindPopup<MessageWindow>() == null, 5f));
         Check(Shown(store) && windows.GetTopWindow() == store, "the store beneath shows again");
     }
 

@@ -1,0 +1,60 @@
+// The card storage as the team editor opens it on an empty position: the
+// stored cards that are in no position of the army being edited; a tap
+// hands the card to the team editor and closes the window. Kind 1 is the
+// team editor's choice; other kinds and the storage's own paging belong to
+// the full window.
+using System;
+using System.Collections.Generic;
+using NuvraEngine;
+
+public class CardStoreWindow : WindowBase
+{
+    public const string CloseName = "Close";
+
+    public RoleView[] views = new RoleView[0];
+
+    [NonSerialized] public int kind;
+    [NonSerialized] public int index;
+
+    // The stored cards no position of the army holds, in storage order.
+    public static List<Card> OfferedCards(Army army)
+    {
+        List<Card> cards = new List<Card>();
+        foreach (Card c in StorageManager.GetInstance().GetCardItems())
+            if (c != null && (army == null || army.IndexOfUid(c.uid) < 0)) cards.Add(c);
+        return cards;
+    }
+
+    public override void OnBegin()
+    {
+        List<Card> cards = OfferedCards(ArmyManager.GetInstance().workingArmy);
+        for (int i = 0; i < views.Length; i++)
+        {
+            if (views[i] == null) continue;
+            Card c = i < cards.Count ? cards[i] : null;
+            views[i].gameObject.SetActive(c != null);
+            if (c != null) views[i].Init(c, this, null);
+        }
+        MaskWindow.Unlock();
+    }
+
+    public override void ButtonClicked(GameObject button)
+    {
+        RoleView view = button == null ? null : button.GetComponent<RoleView>();
+        if (view != null && view.card != null)
+        {
+            TeamEditWindow team = WindowManager.get_Instance().FindWindow<TeamEditWindow>();
+            Card chosen = view.card;
+            CloseWindow();
+            if (team != null && kind == 1) team.ReplaceSelectedCard(chosen);
+            return;
+        }
+        base.ButtonClicked(button);
+    }
+
+    public override void ButtonClicked(string buttonName)
+    {
+        if (buttonName == CloseName) CloseWindow();
+        else MaskWindow.Unlock();
+    }
+}

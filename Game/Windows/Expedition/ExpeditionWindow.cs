@@ -1,0 +1,47 @@
+// The expedition's route: its stage buttons and reward boxes, the supply
+// left and the way out. This form lays out the route's controls and shows
+// the state; the reset, the shop and the advance effect belong to the full
+// window.
+using NuvraEngine;
+
+public class ExpeditionWindow : WindowBase
+{
+    public const string CloseName = "close";
+
+    public ExpeditionStageButton[] stageButtons = new ExpeditionStageButton[0];
+    public ExpeditionBoxButton[] boxButtons = new ExpeditionBoxButton[0];
+    public UITextLabel supplyLabel;
+    public UITextLabel stageLabel;
+    public GameObject cardRevealPrefab;
+    public GameObject equipRevealPrefab;
+    public GameObject hpBarPrefab;
+
+    [System.NonSerialized] public int shownStage = -1;
+    [System.NonSerialized] public bool lastAdvance;
+
+    public int StageButtonCount() { return stageButtons == null ? 0 : stageButtons.Length; }
+
+    public void ShowStage(int stage, bool advance)
+    {
+        shownStage = stage;
+        lastAdvance = advance;
+        if (!HasObject) return;
+        ExpeditionManager expedition = ExpeditionManager.get_Instance();
+        for (int i = 0; i < StageButtonCount(); i++) if (stageButtons[i] != null) stageButtons[i].Init(i, this, stage);
+        for (int i = 0; i < boxButtons.Length; i++) if (boxButtons[i] != null) boxButtons[i].Init(i, this);
+        ShowSupply(expedition.supply);
+        if (stageLabel != null) stageLabel.text = expedition.GetStageText();
+    }
+
+    public void ShowSupply(int supply)
+    {
+        if (supplyLabel != null) supplyLabel.text = supply.ToString();
+    }
+
+    public override void OnBegin() { MaskWindow.Unlock(); }
+
+    public override void ButtonClicked(string buttonName)
+    {
+        if (buttonName == CloseName) CloseWindow();
+    }
+}

@@ -1,0 +1,167 @@
+// The chapter's challenges: the missions the player can reach in the
+// current chapter, the challenge times left of the most, and buying more
+// times for gems; the list scrolls so that the latest missions are in view,
+// or back to where the player left it.
+using System;
+using NuvraEngine;
+
+public class ChapterChallengeWindow : WindowBase
+{
+    public const string CloseName = "close";
+    public const string BuyName = "buyTimes";
+    public const string TimesPrefix = "";
+    public const string Separator = "/";
+    public const float PlaceDelay = 0.3f;
+    public const int ItemsKeptAbove = 3;
+    public const int MaxAutoScroll = 2326;
+    public const int SelectedScrollFrom = 4;
+    public const string BuyName0 = "chapter_times";
+    public const int GemCurrency = 2;
+    public const string TimesFullKey = "chapter_times_full";
+    public const string RaiseVipKey = TiliMessageWindow.RaiseVipKey;
+    public const string NoMoreBuysKey = "chapter_no_more_buys";
+    public const string NoGemsKey = TiliMessageWindow.NoGemsKey;
+    public const string BoughtKey = "chapter_times_bought";
+
+    public UITextLabel timesLabel;
+    public UITextLabel countLabel;
+    public Transform listPanel;
+    public int cellHeight = 30;
+
+    [NonSerialized] public int[] missionIds = new int[0];
+    [NonSerialized] public GameObject selectedItem;
+    [NonSerialized] public int savedScrollY;
+    [NonSerialized] public int progressCount;
+    [NonSerialized] public bool shownBefore;
+    [NonSerialized] public int timesBought;
+    [NonSerialized] public int chapterKind;
+
+    // --- the rules ---------------------------------------------------------------
+
+    // The first showing scrolls the latest missions into view, three items
+    // kept above, never further than 2326.
+    public static int AutoScrollOffset(int progress, int itemHeight)
+    {
+        long offset = (long)Math.Max(progress - ItemsKeptAbove, 0) * itemHeight;
+        return (int)Math.Min(offset, MaxAutoScroll);
+    }
+
+    // A selected item is scrolled to from the sixth on (its object name is
+    // its place from 1).
+    public static bool ScrollsToSelected(string itemName) { return GameUtil.ParseInt(itemName) - 1 > SelectedScrollFrom; }
+
+    // The buy window offers what may be bought, at most the times used.
+    public static int BuyMaximum(int buyable, int used) { return Math.Max(0, Math.Min(buyable, used)); }
+
+    // The chapter kind whose record the window shows, set by its opener.
+    public void Init(int chapterKind) { this.chapterKind = chapterKind; }
+
+    private ChapterRecord Record() { return FuBenManager.GetInstance().GetChapterRecordOfKind(chapterKind); }
+
+    // --- showing -----------------------------------------------------------------
+
+    public override void OnBegin() { Fill(); }
+    public override void Refresh() { Fill(); }
+
+    private void Fill()
+    {
+        ChapterRecord r = Record();
+        if (timesLabel != null) timesLabel.text = r == null ? "" : TimesPrefix + r.GetRemainingTimes() + Separator + r.GetMaxTimes();
+        FuBenManager f = FuBenManager.GetInstance();
+        missionIds = r == null ? new int[0] : f.GetReachableMissions(r.stageSid) ?? new int[0];
+        progressCount = missionIds.Length;
+        if (countLabel != null) countLabel.text = progressCount + Separator + missionIds.Length;
+        if (HasObject) StartCoroutine(SceneLoader.DelayCall(PlaceList, PlaceDelay));
+        else MaskWindow.Unlock();
+    }
+
+    private void PlaceList()
+    {
+        if (isDestroyed) return;
+        if (selectedItem == null || !ScrollsToSelected(selectedItem.name))
+        {
+            if (listPanel != null)
+            {
+                Vector3 p = listPanel.localPosition;
+                listPanel.localPosition = shownBefore ? new Vector3(0f, savedScrollY, 0f) : p + new Vector3(0f, AutoScrollOffset(progressCount, cellHeight), 0f);
+            }
+        }
+        shownBefore = true;
+        MaskWindow.Unlock();
+    }
+
+    public override void OnDeactivated()
+    {
+        base.OnDeactivated();
+        if (!isDestroyed && listPanel != null) savedScrollY = (int)listPanel.localPosition.y;
+    }
+
+    // --- buying ------------------------------------------------------------------
+
+    public override void ButtonClicked(string buttonName)
+    {
+        if (buttonName == CloseName) CloseWindow();
+        else if (buttonName == BuyName) OnBuyClicked();
+        else MaskWindow.Unlock();
+    }
+
+    private static string Text(string key) { return TextTableManager.GetInstance().GetText(key); }
+
+    private void OnBuyClicked()
+    {
+        ChapterRecord r = Record();
+        if (r == null)
+        {
+            MaskWindow.Unlock();
+            return;
+        }
+        if (r.GetRemainingTimes() >= r.GetMaxTimes())
+        {
+            MessageWindow.Show(Text(TimesFullKey));
+            return;
+        }
+        int buyable = r.GetRemainingBuyTimes();
+        if (buyable < 1)
+        {
+            if (r.HasHigherVipBuyLimit()) MessageWindow.ShowAltConfirm(Text(RaiseVipKey));
+            else MessageWindow.Show(Text(NoMoreBuysKey));
+            return;
+        }
+        int used = r.GetMaxTimes() - r.GetRemainingTimes();
+        int max = BuyMaximum(buyable, used);
+        int[] prices = r.GetNextBuyPrices();
+        ChapterChallengeWindow self = this;
+        WindowManager.get_Instance().OpenPopupWithCallback<BuyWindow>(delegate(BuyWindow w)
+        {
+            w.Init(BuyName0, prices, GemCurrency, max, 1, 2, delegate(int button, int count) { self.OnBuyChosen(w, button, count); });
+        });
+    }
+
+    private void OnBuyChosen(BuyWindow w, int button, int count)
+    {
+        if (button == BuyWindow.CancelResult) return;
+        if (PlayerManager.GetInstance().player.currency2 < w.GetCost(count))
+        {
+            MessageWindow.ShowAltConfirm(Text(NoGemsKey));
+            return;
+        }
+        ChapterChallengeWindow self = this;
+        PortRegistry.get_Instance().GetPort<ChallengeTimesBuyPort>().Access(delegate(int n) { self.OnTimesBought(n); },
+            chapterKind, count);
+    }
+
+    public void OnTimesBought(int n)
+    {
+        if (n < 1)
+        {
+            MessageWindow.Show(Text(NoMoreBuysKey));
+            return;
+        }
+        timesBought += n;
+        MessageWindow.Show(TextTableManager.GetInstance().GetTextWithOneArg(BoughtKey, n.ToString()));
+        ChapterRecord r = Record();
+        if (r == null) return;
+        r.boughtTimes += n;
+        if (timesLabel != null) timesLabel.text = TimesPrefix + r.GetRemainingTimes() + Separator + r.GetMaxTimes();
+    }
+}

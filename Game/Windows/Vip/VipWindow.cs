@@ -1,0 +1,273 @@
+// The VIP window: the player's VIP level and experience towards the next
+// level, the privileges of each shown level one page at a time with the
+// claim of that level's gift, the count of gifts still to claim, and the
+// way to the list of every level's gift.
+using System;
+using System.Collections.Generic;
+using NuvraEngine;
+
+public class VipWindow : WindowBase
+{
+    public const string CloseName = "close";
+    public const string GiftListName = "giftList";
+    public const string LeftName = "left";
+    public const string RightName = "right";
+    public const string ClaimName = "claim";
+    public const string PrivilegesTabName = "privileges";
+    public const int PAGE_PRIVILEGES = 1;
+    public const int NumberedLevels = 12;
+    public const string LevelNameKeyPrefix = VipGiftPackageList.HighLevelNamePrefix;
+    public const string TitleKey = "vip_title";
+    public const string LevelTooLowKey = VipGiftPackageList.LowVipTextKey;
+    public const string GiftClaimedKey = "vip_gift_claimed";
+    public const string ExpSeparator = "/";
+    public const string LinePrefix = "- ";
+
+    // The page the next opened VIP window shows.
+    public static int selectedTab;
+    public int tab;
+    public int levelRefreshes;
+    public int pageButtonRefreshes;
+    public readonly List<string> markedIds = new List<string>();
+    public VipGiftPackageList giftList;
+
+    public UITextLabel vipLevelLabel;
+    public UITextLabel levelLabelLow;
+    public UITextLabel levelLabelHigh;
+    public UITextLabel expLabel;
+    public UIProgressMeter expBar;
+    public UITextLabel nextAmountLabel;
+    public UITextLabel nextLevelLow;
+    public UITextLabel nextLevelHigh;
+    public GameObject topLevelObject;
+    public GameObject nextLevelGroup;
+    public GameObject giftBadgeRoot;
+    public UITextLabel giftCountLabel;
+    public GameObject noGiftObject;
+    public GameObject leftArrow;
+    public GameObject rightArrow;
+    public UITextLabel pageTitleLabel;
+    public UITextLabel[] pageLines = new UITextLabel[0];
+    public GameObject privilegesRoot;
+
+    [NonSerialized] public VipSample[] samples = new VipSample[0];
+    [NonSerialized] public int currentIndex;
+    [NonSerialized] public VipSample currentSample;
+    [NonSerialized] public Action closeCallback;
+    [NonSerialized] public Action closeCallback2;
+    [NonSerialized] public int claimReplies;
+
+    private static Player Me { get { return PlayerManager.GetInstance().player; } }
+    private static TextTableManager Texts { get { return TextTableManager.GetInstance(); } }
+
+    // --- the rules -------------------------------------------------------------
+
+    // Levels 1 to 12 by number, the levels above by their own name.
+    public static string LevelText(int level)
+    {
+        if (level <= NumberedLevels) return VipManager.LevelTextPrefix + level;
+        return Texts.GetText(LevelNameKeyPrefix + level);
+    }
+
+    // The pages shown: twelve below VIP 12, then one past the player's
+    // level, never more than the table's rows.
+    public static int ShownLevelCount(int vipLevel, int rows)
+    {
+        int shown = vipLevel < NumberedLevels ? NumberedLevels : vipLevel + 1;
+        return Math.Max(0, Math.Min(shown, rows));
+    }
+
+    // The bar's fill: experience into the level over the level's span, in
+    // whole numbers; a span of 0 (the last threshold reached) is full.
+    public static float BarFill(long exp, long start, long next)
+    {
+        long span = next - start;
+        if (span <= 0) return 1f;
+        long into = Math.Max(0L, Math.Min(exp - start, span));
+        return (float)((double)into / span);
+    }
+
+    public static long ExpStillNeeded(long exp, long next) { return Math.Max(0L, next - exp); }
+
+    // The gifts of the levels reached that are not claimed yet.
+    public static int UnclaimedGifts(int vipLevel, int claimed) { return vipLevel - claimed; }
+
+    // --- showing ---------------------------------------------------------------
+
+    public void RefreshLevel() { levelRefreshes++; RefreshHeader(); }
+    public void SelectTab(int page)
+    {
+        tab = page;
+        if (page != PAGE_PRIVILEGES) return;
+        if (privilegesRoot != null) privilegesRoot.SetActive(true);
+        SetupPrivilegePages();
+    }
+    public void MarkItem(string id) { markedIds.Add(id); }
+    public void RefreshPageButtons() { pageButtonRefreshes++; }
+    public void SetCloseCallback(Action callback) { closeCallback = callback; }
+
+    public void ShowGifts()
+    {
+        if (giftList == null) return;
+        giftList.ownerWindow = this;
+        giftList.SetPackages(VipManager.GetInstance().GetShownSamples());
+    }
+
+    public override void OnBegin()
+    {
+        SetupPrivilegePages();
+        RefreshHeader();
+        RefreshGiftBadge();
+        ShowGifts();
+        MaskWindow.Unlock();
+    }
+
+    public override void Refresh() { RefreshHeader(); }
+
+    public void RefreshHeader()
+    {
+        if (!HasObject) return;
+        Player me = Me;
+        int vip = me.vipLevel;
+        SetShown(levelLabelLow, vip >= 1 && vip <= NumberedLevels, vip >= 1 ? LevelText(vip) : "");
+        SetShown(levelLabelHigh, vip > NumberedLevels, vip > NumberedLevels ? LevelText(vip) : "");
+        long start = 0, next = 0;
+        try
+        {
+            LevelExpSampleManager levels = LevelExpSampleManager.GetInstance();
+            start = levels.GetLevelStartExp(Player.VipCurve, vip);
+            next = levels.GetNextLevelExp(Player.VipCurve, vip);
+        }
+        catch (ConfigException e)
+        {
+            // A level past the experience table shows a full bar.
+            Log.Warn("VIP experience of level " + vip + " not read: " + e.Message);
+            start = next = me.vipExp;
+        }
+        VipManager vips = VipManager.GetInstance();
+        currentSample = vips.GetVipSample(Math.Max(vip, 1));
+        int max = ShownLevelCount(vip, VipSampleManager.GetInstance().samples.Count);
+        bool top = vip >= max;
+        if (topLevelObject != null) topLevelObject.SetActive(top);
+        if (nextLevelGroup != null) nextLevelGroup.SetActive(!top);
+        if (!top) ShowNextLevelHint(ExpStillNeeded(me.vipExp, next), vip + 1);
+        if (expBar != null) expBar.value = BarFill(me.vipExp, start, next);
+        if (expLabel != null) expLabel.text = me.vipExp + ExpSeparator + next;
+        if (vipLevelLabel != null) vipLevelLabel.text = VipManager.LevelTextPrefix + vip;
+    }
+
+    private void ShowNextLevelHint(long amount, int nextLevel)
+    {
+        if (nextAmountLabel != null) nextAmountLabel.text = amount.ToString();
+        SetShown(nextLevelLow, nextLevel <= NumberedLevels, LevelText(nextLevel));
+        SetShown(nextLevelHigh, nextLevel > NumberedLevels, LevelText(nextLevel));
+    }
+
+    private static void SetShown(UITextLabel label, bool shown, string text)
+    {
+        if (label == null) return;
+        label.gameObject.SetActive(shown);
+        if (shown) label.text = text;
+    }
+
+    public void RefreshGiftBadge()
+    {
+        if (giftBadgeRoot == null) return;
+        int vip = Me.vipLevel;
+        giftBadgeRoot.SetActive(vip >= 1);
+        if (vip < 1) return;
+        int[] claimed = VipManager.GetInstance().claimedGiftIds;
+        int n = UnclaimedGifts(vip, claimed == null ? 0 : claimed.Length);
+        if (giftCountLabel != null)
+        {
+            giftCountLabel.gameObject.SetActive(n >= 1);
+            giftCountLabel.text = n.ToString();
+        }
+        if (noGiftObject != null) noGiftObject.SetActive(n < 1);
+    }
+
+    public void SetupPrivilegePages()
+    {
+        samples = VipManager.GetInstance().GetShownSamples();
+        currentIndex = Math.Max(Me.vipLevel - 1, 0);
+        ShowPage(currentIndex);
+    }
+
+    // One page per shown level: its name and its privilege lines; the
+    // arrows show where a page lies beyond.
+    public void ShowPage(int index)
+    {
+        if (samples == null || samples.Length == 0) return;
+        index = Math.Max(0, Math.Min(index, samples.Length - 1));
+        currentIndex = index;
+        VipSample s = samples[index];
+        if (leftArrow != null) leftArrow.SetActive(index > 0);
+        if (rightArrow != null) rightArrow.SetActive(index < samples.Length - 1);
+        if (pageTitleLabel != null) pageTitleLabel.text = LevelText(s.level) + " " + Texts.GetText(TitleKey);
+        string[] lines = s.texts ?? new string[0];
+        for (int i = 0; i < pageLines.Length; i++)
+        {
+            if (pageLines[i] == null) continue;
+            pageLines[i].gameObject.SetActive(i < lines.Length);
+            if (i < lines.Length) pageLines[i].text = LinePrefix + lines[i];
+        }
+    }
+
+    // The gift of the page shown; below its level only a line says so.
+    public void ClaimPageGift()
+    {
+        if (samples == null || currentIndex < 0 || currentIndex >= samples.Length)
+        {
+            MaskWindow.Unlock();
+            return;
+        }
+        VipSample s = samples[currentIndex];
+        if (Me.vipLevel < s.level)
+        {
+            WindowManager.get_Instance().ShowMessageLine(Texts.GetText(LevelTooLowKey));
+            return;
+        }
+        VipWindow self = this;
+        PortRegistry.get_Instance().GetPort<VipGiftPort>().Access(delegate
+        {
+            self.claimReplies++;
+            WindowManager.get_Instance().ShowMessageLine(Texts.GetText(GiftClaimedKey));
+            if (!self.isDestroyed) self.RefreshGiftBadge();
+        }, s.level);
+    }
+
+    public override void ButtonClicked(string buttonName)
+    {
+        if (buttonName == CloseName)
+        {
+            CloseWindow();
+            Action a = closeCallback, b = closeCallback2;
+            closeCallback = null;
+            closeCallback2 = null;
+            if (a != null) a();
+            if (b != null) b();
+        }
+        else if (buttonName == GiftListName)
+        {
+            gameObject.SetActive(false);
+            WindowManager.get_Instance().OpenWindow<VipGiftListWindow>();
+        }
+        else if (buttonName == LeftName)
+        {
+            ShowPage(currentIndex - 1);
+            MaskWindow.Unlock();
+        }
+        else if (buttonName == RightName)
+        {
+            ShowPage(currentIndex + 1);
+            MaskWindow.Unlock();
+        }
+        else if (buttonName == ClaimName) ClaimPageGift();
+        else if (buttonName == PrivilegesTabName)
+        {
+            SelectTab(PAGE_PRIVILEGES);
+            MaskWindow.Unlock();
+        }
+        else MaskWindow.Unlock();
+    }
+}

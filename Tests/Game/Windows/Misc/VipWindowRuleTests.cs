@@ -1,0 +1,60 @@
+using NUnit.Framework;
+
+[TestFixture]
+public class VipWindowRuleTests
+{
+    [TestCase(0, 15, 12, TestName = "VipZeroShowsTwelvePages")]
+    [TestCase(11, 15, 12, TestName = "VipElevenShowsTwelvePages")]
+    [TestCase(12, 13, 13, TestName = "VipTwelveShowsThirteenWhenTheTableHasThem")]
+    [TestCase(12, 12, 12, TestName = "VipTwelveStopsAtTheTablesRows")]
+    [TestCase(14, 15, 15, TestName = "VipFourteenShowsOnePastItsLevel")]
+    public void PagesShown(int vip, int rows, int pages)
+    {
+        Assert.AreEqual(pages, VipWindow.ShownLevelCount(vip, rows));
+    }
+
+    [Test]
+    public void TheBarIsFullAtSpanZeroAndCountsWholeUnitsAboveTwoToTheTwentyFour()
+    {
+        Assert.AreEqual(1f, VipWindow.BarFill(5000, 5000, 5000), "the last threshold reached");
+        Assert.AreEqual(0.5f, VipWindow.BarFill(150, 100, 200));
+        long big = 1L << 25;
+        Assert.AreEqual(1L, VipWindow.ExpStillNeeded(big + 1, big + 2), "one unit short above 2^24 stays one unit");
+        Assert.AreEqual(0L, VipWindow.ExpStillNeeded(big + 3, big + 2));
+    }
+
+    [TestCase(4, 4, 0, TestName = "FourClaimedAtVipFourLeavesNone")]
+    [TestCase(4, 1, 3, TestName = "OneClaimedAtVipFourLeavesThree")]
+    public void GiftsToClaim(int vip, int claimed, int left)
+    {
+        Assert.AreEqual(left, VipWindow.UnclaimedGifts(vip, claimed));
+    }
+}
+
+[TestFixture]
+public class ChapterChallengeRuleTests
+{
+    [TestCase(3, 30, 0, TestName = "ThreeOrFewerDoNotScroll")]
+    [TestCase(4, 30, 30, TestName = "TheFourthScrollsOneItem")]
+    [TestCase(100, 30, 2326, TestName = "AHundredOfThirtyStopAt2326")]
+    public void AutoScroll(int progress, int height, int offset)
+    {
+        Assert.AreEqual(offset, ChapterChallengeWindow.AutoScrollOffset(progress, height));
+    }
+
+    [TestCase("5", false, TestName = "TheFifthIsNotScrolledTo")]
+    [TestCase("6", true, TestName = "TheSixthIsScrolledTo")]
+    public void SelectedItem(string name, bool scrolls)
+    {
+        Assert.AreEqual(scrolls, ChapterChallengeWindow.ScrollsToSelected(name));
+    }
+
+    [Test]
+    public void BuyMaximumAndCosts()
+    {
+        Assert.AreEqual(1, ChapterChallengeWindow.BuyMaximum(3, 1), "buyable 3 and used 1");
+        Assert.AreEqual(0, ChapterChallengeWindow.BuyMaximum(-2, 1), "a negative buyable count offers none");
+        Assert.AreEqual(10 + 20 + 20, BuyWindow.CostOf(new[] { 10, 20 }, 3), "past the list the last price");
+        Assert.AreEqual(0, BuyWindow.CostOf(new[] { 10 }, -1));
+    }
+}
