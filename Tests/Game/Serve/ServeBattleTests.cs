@@ -116,7 +116,7 @@ public class ServeBattleTests
                     fighters[i] = BattleSceneController.report.teamRecords.Count;
                 }
                 Assert.AreEqual(new[] { 6, 4 }, fighters);
-                Assert.AreEqual(1, server.LinesStartingWith("BATTLE friend ").Count, server.Output);
+                Assert.AreEqual(1, server.LinesOnceOneCame("BATTLE friend ").Count, server.Output);
                 string record = Regex.Replace(server.RecordText("p1002"), @"\s", "");
                 StringAssert.Contains("friend_fights=>1,", record);
                 StringAssert.Contains("pvp_fights=>2,", record);

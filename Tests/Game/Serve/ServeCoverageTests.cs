@@ -229,7 +229,7 @@ public class ServeCoverageTests
                                                delegate(Connect c, ErlKVMessage r) { reply = r; }, null);
             s.Pump(delegate { return reply != null; }, "the unknown command's reply");
             Assert.AreEqual("unknown_command", ReplyTerms.Status(reply));
-            Assert.AreEqual(1, server.LinesStartingWith("REFUSED no_such_command unknown command").Count, server.Output);
+            Assert.AreEqual(1, server.LinesOnceOneCame("REFUSED no_such_command unknown command").Count, server.Output);
         }
     }
 

@@ -67,7 +67,7 @@ public class ServeRobustnessTests
             Assert.AreEqual("bad_request", ReplyTerms.Status(Ask(s, hunt)));
             Assert.AreEqual(1, server.LinesStartingWith("REFUSED star_soul_obtain missing key KindKey").Count
                              + server.LinesStartingWith("REFUSED star_soul_obtain missing key kind").Count, server.Output);
-            Assert.AreEqual(1, server.LinesStartingWith("REFUSED mail_list unknown key no_such_key").Count, server.Output);
+            Assert.AreEqual(1, server.LinesOnceOneCame("REFUSED mail_list unknown key no_such_key").Count, server.Output);
             Assert.AreEqual(1, server.LinesStartingWith("REFUSED shop_buy missing key").Count
                              + server.LinesStartingWith("REFUSED shop_buy bad value").Count, server.Output);
             // The session that behaved goes on.

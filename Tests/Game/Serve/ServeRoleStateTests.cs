@@ -97,7 +97,7 @@ public class ServeRoleStateTests
                     int served = ann.Served;
                     port.AccessAdd(c[0], delegate { called++; });
                     ann.PumpServed(served, 1, "the refused add of " + c[0]);
-                    Assert.AreEqual(1, server.LinesStartingWith(c[1]).Count, server.Output);
+                    Assert.AreEqual(1, server.LinesOnceOneCame(c[1]).Count, server.Output);
                 }
                 Assert.AreEqual(0, called, "a refused add calls nothing back");
 
@@ -106,7 +106,7 @@ public class ServeRoleStateTests
                 StringAssert.Contains("friend_requests=>[<<\"p1002\">>]", Compact(server, First));
                 port.AccessRequest(First, delegate { called++; });
                 ann.Pump(delegate { return called == 2; }, "the second request's reply");
-                Assert.AreEqual(1, server.LinesStartingWith("REFUSED friend_ask asked before").Count, server.Output);
+                Assert.AreEqual(1, server.LinesOnceOneCame("REFUSED friend_ask asked before").Count, server.Output);
             }
             using (ServeSession bea = Enter(server, "bea", "Bea"))
             {

@@ -87,6 +87,16 @@ public sealed class ServeServer : IDisposable
         get { lock (lines) return new List<string>(lines); }
     }
 
+    // The lines starting with the prefix once at least one has come (up to
+    // 20 s): a reply can reach the client before the line the server wrote
+    // with it has been read from its output, and other sessions' lines make
+    // a count of served requests no sign of this one's.
+    public List<string> LinesOnceOneCame(string prefix)
+    {
+        WaitForLine(prefix, 20000);
+        return LinesStartingWith(prefix);
+    }
+
     public List<string> LinesStartingWith(string prefix)
     {
         return Lines.FindAll(delegate(string l) { return l.StartsWith(prefix, StringComparison.Ordinal); });

@@ -57,7 +57,7 @@ public class ServeStateTests
             ServeSession.Port<BuyCountPort>().Access(2, 1, delegate { got++; });
             s.PumpServed(served, 1, "the refused purchase");
             Assert.AreEqual(1, got, "a refused purchase calls nothing back");
-            Assert.AreEqual(1, server.LinesStartingWith("REFUSED shop_buy gems 20 short").Count, server.Output);
+            Assert.AreEqual(1, server.LinesOnceOneCame("REFUSED shop_buy gems 20 short").Count, server.Output);
             Assert.AreEqual(before, server.RecordText(Uid));
             Assert.AreEqual(new[] { 0, 1 }, new[] { s.Me.currency2, StorageManager.GetInstance().GetPropCount(71151) });
             CollectionAssert.IsEmpty(s.Errors);
@@ -112,7 +112,7 @@ public class ServeStateTests
             s.PumpServed(served, 1, "the refused start");
             List<string> windows = PortSession.Windows();
             Assert.AreEqual("mission_locked", windows[windows.Count - 1]);
-            Assert.AreEqual(1, server.LinesStartingWith("REFUSED mission_start the mission before it is not cleared").Count, server.Output);
+            Assert.AreEqual(1, server.LinesOnceOneCame("REFUSED mission_start the mission before it is not cleared").Count, server.Output);
             Assert.AreEqual(before, server.RecordText(Uid), "nothing changed");
         }
     }
