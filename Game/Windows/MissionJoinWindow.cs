@@ -17,6 +17,7 @@ public class MissionJoinWindow : WindowBase
     public const int HeroRoadKind = 101;
     public const int StartReply = 1;
     public const int AlternativeReply = 2;
+    public const string CountChild = "Count";
 
     [NonSerialized] public Mission stage;
     [NonSerialized] public int mode;
@@ -130,6 +131,10 @@ public class MissionJoinWindow : WindowBase
             else button.SetPrize(prize, prize.num);
             if (prize.type == PrizeSample.TypeCard && button.nameLabel != null) button.nameLabel.gameObject.SetActive(false);
         }
+        // What the prize gives, under its frame.
+        Transform count = icon.transform.Find(CountChild);
+        UITextLabel label = count == null ? null : count.GetComponent<UITextLabel>();
+        if (label != null) label.text = ChapterAwardItemView.PrizeText(prize);
         icon.SetActive(false);
         return icon;
     }
@@ -141,7 +146,7 @@ public class MissionJoinWindow : WindowBase
     {
         if (missionId == 0) return;
         MissionSample sample = MissionSampleManager.GetInstance().GetSample(missionId);
-        StageSample chapter = sample == null ? null : StageSampleManager.GetInstance().GetSample(sample.chapterSid);
+        StageSample chapter = sample == null ? null : StageSampleManager.GetInstance().FindSample(sample.chapterSid);
         if (chapter != null && chapter.kind == HeroRoadKind)
         {
             EnterHeroRoad(difficulty);

@@ -34,7 +34,7 @@ public class MissionAwardWindow : WindowBase
 
     private static StageRewardEntry[] AwardsOf(int chapter)
     {
-        StageSample stage = StageSampleManager.GetInstance().GetSample(chapter);
+        StageSample stage = StageSampleManager.GetInstance().FindSample(chapter);
         return stage == null || stage.rewardEntries == null ? new StageRewardEntry[0] : stage.rewardEntries;
     }
 

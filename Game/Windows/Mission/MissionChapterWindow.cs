@@ -47,14 +47,30 @@ public class MissionChapterWindow : WindowBase
 
     private static FuBenManager Dungeons { get { return FuBenManager.GetInstance(); } }
 
-    public void Init(int chapter) { chapterId = chapter; }
+    // The chapter the next map shows: the map reads it as it opens, before
+    // its opener's set-up runs.
+    public static int chapterToShow;
+
+    public void Init(int chapter)
+    {
+        chapterId = chapter;
+        chapterToShow = chapter;
+    }
+
+    // Opens the map on a chapter.
+    public static void OpenOn(int chapter)
+    {
+        chapterToShow = chapter;
+        WindowManager.get_Instance().OpenWindowWithCallback<MissionChapterWindow>(w => w.Init(chapter));
+    }
 
     public override void PlayOpenSound()
     {
         base.PlayOpenSound();
+        chapterId = chapterToShow;
         Refresh();
         ResourcesManager resources = ResourcesManager.get_Instance();
-        StageSample stage = StageSampleManager.GetInstance().GetSample(chapterId);
+        StageSample stage = StageSampleManager.GetInstance().FindSample(chapterId);
         if (resources != null && background != null && stage != null) resources.LoadBundle(BackgroundPrefix + stage.number8, background);
         if (chapterId == NoStarChapter) HideStarRow();
     }
@@ -76,7 +92,8 @@ public class MissionChapterWindow : WindowBase
 
     public override void Refresh()
     {
-        StageSample stage = StageSampleManager.GetInstance().GetSample(chapterId);
+        if (chapterId == 0) chapterId = chapterToShow;
+        StageSample stage = StageSampleManager.GetInstance().FindSample(chapterId);
         missions = Dungeons.GetReachableMissions(chapterId);
         awards = stage == null || stage.rewardEntries == null ? new StageRewardEntry[0] : stage.rewardEntries;
         collectedStars = Dungeons.GetChapterRating(chapterId);

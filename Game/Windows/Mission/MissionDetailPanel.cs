@@ -213,7 +213,7 @@ public class MissionDetailPanel : MonoBehaviour
     {
         GuideManager.GetInstance().HideGuideObjects();
         MissionSample sample = MissionSampleManager.GetInstance().GetSample(sid);
-        StageSample stage = sample == null ? null : StageSampleManager.GetInstance().GetSample(sample.chapterSid);
+        StageSample stage = sample == null ? null : StageSampleManager.GetInstance().FindSample(sample.chapterSid);
         Player me = PlayerManager.GetInstance().player;
         if (me == null || me.GetStamina() < 1)
         {
@@ -223,7 +223,7 @@ public class MissionDetailPanel : MonoBehaviour
         if (stage != null && stage.kind == HeroRoadKind)
         {
             if (!me.HasResource(1, 3))
-                WindowManager.get_Instance().OpenWindowWithCallback<TiliMessageWindow>(w => w.HideAndReset());
+                WindowManager.get_Instance().OpenPopupWithCallback<TiliMessageWindow>(w => w.HideAndReset());
             else if (owner != null) owner.EnterMission(difficulty);
             return;
         }
@@ -268,7 +268,7 @@ public class MissionDetailPanel : MonoBehaviour
     public static void OpenStaminaBox()
     {
         bool potions = StorageManager.GetInstance().GetPropCount(SmallPotionSid) > 0;
-        WindowManager.get_Instance().OpenWindowWithCallback<TiliMessageWindow>(delegate(TiliMessageWindow w)
+        WindowManager.get_Instance().OpenPopupWithCallback<TiliMessageWindow>(delegate(TiliMessageWindow w)
         {
             if (potions) w.HideAndReset();
         });

@@ -257,7 +257,7 @@ public class SweepNumberWindow : WindowBase
     public static void OpenStaminaWindow()
     {
         bool potions = StorageManager.GetInstance().GetPropCount(SmallPotionSid) > 0;
-        WindowManager.get_Instance().OpenWindowWithCallback<TiliMessageWindow>(delegate(TiliMessageWindow w)
+        WindowManager.get_Instance().OpenPopupWithCallback<TiliMessageWindow>(delegate(TiliMessageWindow w)
         {
             if (potions) w.HideAndReset();
         });
