@@ -78,12 +78,9 @@ public class SweepMainWindow : TitledWindow
         RefreshLabels();
         LoadStateImage();
         initialised = true;
-    }
-
-    public override void OnInit()
-    {
-        base.OnInit();
-        if (SweepNumberWindow.IsInstant(kind)) SweepManager.GetInstance().RequestResult();
+        // A player who may finish at once never sees the runs: the result is
+        // asked for as the window is set up (its kind is known only here).
+        if (sweep.active && SweepNumberWindow.IsInstant(kind)) sweep.RequestResult();
     }
 
     public void RefreshLabels()

@@ -84,7 +84,12 @@ public class SweepNumberWindow : WindowBase
         }
         else maximum = DefaultMaximum;
         SetCount(maximum < 1 ? 0 : 1);
-        if (slider != null && maximum >= 1) slider.value = 1f / maximum;
+        if (slider != null)
+        {
+            if (maximum >= 1) slider.value = 1f / maximum;
+            slider.changeCallbacks.Add(new UIEventCallback(OnSliderChanged));
+            slider.dragFinishedHandler = SnapSlider;
+        }
         MaskWindow.Unlock();
     }
 
