@@ -186,4 +186,29 @@ public class MissionWindowRulesTests
         for (int frame = 1; frame <= 60; frame++) if (SweepMainWindow.RefreshesOn(frame)) refreshes++;
         Assert.That(refreshes, Is.EqualTo(2));
     }
+
+    // Counter B in hundreds: 99 hides the badge, 100 shows 1.
+    [TestCase(99, 0)]
+    [TestCase(100, 1)]
+    [TestCase(250, 2)]
+    public void TheCounterBadgeCountsHundreds(int counterB, int badge)
+    {
+        Assert.That(MissionMainWindow.BadgeValue(counterB), Is.EqualTo(badge));
+    }
+
+    [Test]
+    public void TheChaptersOpeningCountdownShowsTwoDigitsEach()
+    {
+        Assert.That(MissionMainWindow.CountdownParts(3725), Is.EqualTo(new[] { "01", "02", "05" }));
+        Assert.That(MissionMainWindow.CountdownParts(0), Is.EqualTo(new[] { "00", "00", "00" }));
+        Assert.That(MissionMainWindow.CountdownParts(36000 + 59), Is.EqualTo(new[] { "10", "00", "59" }));
+    }
+
+    // The time to the next stamina point as minutes and seconds.
+    [TestCase(65000L, "01:05")]
+    [TestCase(449000L, "07:29")]
+    public void TheRegenerationCountdownIsMinutesAndSeconds(long ms, string text)
+    {
+        Assert.That(MissionMainWindow.ShortClock(ms), Is.EqualTo(text));
+    }
 }
