@@ -153,6 +153,29 @@ public class ChapterScenarioDriver : ActivityPageDriver
         Tap(panel.startButtons[0]);
         yield return StartCoroutine(Until(() => Open<TiliMessageWindow>() != null && Free(), 10f));
         Check(Open<TiliMessageWindow>() != null && Free(), "without stamina a start asks the team's state and opens the stamina box");
+        TiliMessageWindow tili = Open<TiliMessageWindow>();
+        if (tili != null)
+        {
+            tili.CloseWindow();
+            yield return StartCoroutine(Until(() => Open<TiliMessageWindow>() == null && Free(), 10f));
+        }
+
+        // A cleared row's sweep: the count window on the mission, one sweep
+        // of a slider of five; its start sends the sweep of one, which the
+        // server says is done, and the window closes.
+        me.stamina = 50;
+        Tap(panel.sweepButtons[0]);
+        yield return StartCoroutine(Until(() => Open<SweepNumberWindow>() != null && Free(), 10f));
+        SweepNumberWindow count = Open<SweepNumberWindow>();
+        Check(count != null && count.missionSid == 1001 && count.count == 1 && count.maximum == 5 && count.countLabel.text == "1"
+            && Math.Abs(count.slider.value - 0.2f) < 1e-4f && !count.startButton.disabled && Free(),
+            "a sweep row opens the count window on its mission at one sweep of five, and the screen is free");
+        if (count != null)
+        {
+            Tap(count.startButton);
+            yield return StartCoroutine(Until(() => Open<SweepNumberWindow>() == null && Free(), 10f));
+            Check(Open<SweepNumberWindow>() == null && Free(), "the start is sent and its refusal closes the count window with the screen free");
+        }
         Finish();
     }
 }
