@@ -8,8 +8,6 @@ using NuvraEngine;
 
 public class ChapterMissionNodeView : ButtonBase
 {
-    public const int SmallPotionSid = 71001;
-
     public UITextLabel numberLabel;
     public UITextLabel nameLabel;
     public UIAtlasSprite stateSprite;

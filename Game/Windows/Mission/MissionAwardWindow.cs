@@ -32,7 +32,7 @@ public class MissionAwardWindow : WindowBase
         Refresh();
     }
 
-    private static StageRewardEntry[] AwardsOf(int chapter)
+    public static StageRewardEntry[] AwardsOf(int chapter)
     {
         StageSample stage = StageSampleManager.GetInstance().FindSample(chapter);
         return stage == null || stage.rewardEntries == null ? new StageRewardEntry[0] : stage.rewardEntries;

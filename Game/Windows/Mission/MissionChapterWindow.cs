@@ -95,7 +95,7 @@ public class MissionChapterWindow : WindowBase
         if (chapterId == 0) chapterId = chapterToShow;
         StageSample stage = StageSampleManager.GetInstance().FindSample(chapterId);
         missions = Dungeons.GetReachableMissions(chapterId);
-        awards = stage == null || stage.rewardEntries == null ? new StageRewardEntry[0] : stage.rewardEntries;
+        awards = MissionAwardWindow.AwardsOf(chapterId);
         collectedStars = Dungeons.GetChapterRating(chapterId);
         maxStars = Dungeons.GetChapterMaxRating(chapterId);
         if (chapterNameLabel != null) chapterNameLabel.text = stage == null ? "" : stage.name;

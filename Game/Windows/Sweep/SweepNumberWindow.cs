@@ -14,7 +14,6 @@ public class SweepNumberWindow : WindowBase
     public const int LimitedType = 3;
     public const int DefaultMaximum = 5;
     public const int TimesPrice = 25;
-    public const int SmallPotionSid = 71001;
     public const string CloseName = "close";
     public const string StartName = "start";
     public const string TitleKey = "sweep_number_title";
@@ -259,14 +258,8 @@ public class SweepNumberWindow : WindowBase
         return false;
     }
 
-    public static void OpenStaminaWindow()
-    {
-        bool potions = StorageManager.GetInstance().GetPropCount(SmallPotionSid) > 0;
-        WindowManager.get_Instance().OpenPopupWithCallback<TiliMessageWindow>(delegate(TiliMessageWindow w)
-        {
-            if (potions) w.HideAndReset();
-        });
-    }
+    // The stamina box as a mission's start opens it.
+    public static void OpenStaminaWindow() { MissionDetailPanel.OpenStaminaBox(); }
 
     // Chapter times cost 25 gems each, whatever the buy window shows.
     public static bool CanPayTimes(int gems, int n) { return gems >= (long)TimesPrice * n; }
