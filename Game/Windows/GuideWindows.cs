@@ -101,9 +101,16 @@ public class MissionWindow : WindowBase
         }
     }
 
+    // The chapter's map: its missions on a path and its star awards.
+    public const string MapName = "map";
+
     public override void ButtonClicked(string buttonName)
     {
         if (buttonName == CloseName) CloseWindow();
+        else if (buttonName == MapName)
+        {
+            MissionChapterWindow.OpenOn(currentChapter);
+        }
         else MaskWindow.Unlock();
     }
 }

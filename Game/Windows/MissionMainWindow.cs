@@ -4,7 +4,7 @@
 using System;
 using NuvraEngine;
 
-public class MissionMainWindow : WindowBase
+public partial class MissionMainWindow : WindowBase
 {
     public const string LeaveName = "back";
     public const string GoName = "go";
@@ -47,6 +47,7 @@ public class MissionMainWindow : WindowBase
     {
         base.OnBegin();
         RefreshOnlineAward();
+        BeginHud();
     }
 
     public void RefreshOnlineAward()
@@ -66,6 +67,7 @@ public class MissionMainWindow : WindowBase
     public override void ButtonClicked(string buttonName)
     {
         MissionSceneController road = MissionSceneController.instance;
+        if (HudButtonClicked(buttonName)) return;
         switch (buttonName)
         {
             case LeaveName:

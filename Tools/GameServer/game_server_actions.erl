@@ -930,6 +930,35 @@ action(expedition_box, Pairs, St) ->
     end),
     {ok, #{money => maps:get(money, R2)}, currency_pushes([money], R2), St};
 
+%% --- the chapters' star awards -------------------------------------------------------------
+
+%% The star awards the role has claimed, by chapter.
+action(chapter_award_list, _, St) ->
+    {ok, #{claims => list_to_tuple([{C, Ids} || {C, Ids} <- maps:get(chapter_awards, record(St), [])])}, [], St};
+
+%% A claim names only the award: it is the first chapter's award of that
+%% id that the role's stars in the chapter reach and that it has not
+%% claimed yet; its prizes are given.
+action(chapter_award_claim, Pairs, St = #{tables := T}) ->
+    Award = need_int(Pairs, 'NoticeAwardKey', St),
+    {Gains, R2} = update(St, fun(R) ->
+        Claimed = maps:get(chapter_awards, R, []),
+        Open = [{Chapter, Prizes}
+                || {Chapter, #{missions := Missions, awards := Awards}} <- lists:sort(maps:to_list(game_server_tables:stages(T))),
+                   {Id, Need, Prizes} <- Awards, Id =:= Award,
+                   chapter_stars(R, Missions) >= Need,
+                   not lists:member(Award, proplists:get_value(Chapter, Claimed, []))],
+        {Chapter, Prizes} = case Open of
+                                [First | _] -> First;
+                                [] -> throw({refuse, status(St, stars_short), "no chapter's award of that id is reached and unclaimed"})
+                            end,
+        Ids = proplists:get_value(Chapter, Claimed, []) ++ [Award],
+        {G, R1} = grant([P || P = {Type, _, _} <- Prizes, Type =/= 0],
+                        R#{chapter_awards => lists:keystore(Chapter, 1, Claimed, {Chapter, Ids})}, St),
+        {{G, R1}, R1}
+    end),
+    {ok, #{}, gain_pushes(Gains, R2), St};
+
 %% --- the rotating shops -------------------------------------------------------------------
 
 %% A rotating shop's goods on offer with what was bought of each since its
@@ -1239,6 +1268,9 @@ chapter_kind(T, Id) ->
     case game_server_tables:mission(T, Id) of undefined -> 0; M -> maps:get(chapter, M) end.
 
 cleared(R, Id) -> lists:any(fun(M) -> maps:get(id, M) =:= Id end, maps:get(missions, R)).
+
+%% The stars the role holds in a chapter: its cleared missions' best.
+chapter_stars(R, Missions) -> lists:sum([maps:get(stars, M) || M <- maps:get(missions, R), lists:member(maps:get(id, M), Missions)]).
 
 %% The mission the road is on; a step or event without one is refused.
 road(R, St) ->

@@ -5,7 +5,7 @@
 %% lines). Lines starting with "#" and empty lines are skipped, as the table
 %% generator skips them.
 -module(game_server_tables).
--export([load/1, mission/2, goods/2, level_of/3, card/2, missions/1, equip_part/2, vip/2, sub_event/2, stage_of/2,
+-export([load/1, stages/1, mission/2, goods/2, level_of/3, card/2, missions/1, equip_part/2, vip/2, sub_event/2, stage_of/2,
          card_skill/2, hunt/1, shop_refresh/1, goods_of_shop/2, star_soul_quality/2]).
 
 %% The tables the serve mode uses, read once at start from the folder of
@@ -27,6 +27,7 @@ load(Dir) ->
       shop_refresh => rows(Dir, "shop_refresh.rec", fun shop_refresh_row/1)}.
 
 mission(Tables, Id) -> maps:get(Id, maps:get(missions, Tables), undefined).
+stages(Tables) -> maps:get(stages, Tables).
 missions(Tables) -> lists:sort(maps:keys(maps:get(missions, Tables))).
 goods(Tables, Id) -> maps:get(Id, maps:get(goods, Tables), undefined).
 card(Tables, Sid) -> maps:get(Sid, maps:get(cards, Tables), #{}).
@@ -129,10 +130,20 @@ points(B) -> [list_to_tuple(ints(P)) || P <- binary:split(B, <<"#">>, [global]),
 sub_event_row([Id, Kind, CostType, Cost | _]) ->
     {int(Id), #{kind => int(Kind), cost_type => int(CostType), cost => int(Cost)}}.
 
-%% sid|name|text|kind|base times|number|mission ids|...: a chapter, keyed by
-%% its sid, with its kind and its missions in order.
-stage_row([Sid, _Name, _Text, Kind, _Times, _N, Missions | _]) ->
-    {int(Sid), #{kind => int(Kind), missions => ints(Missions)}}.
+%% sid|name|text|kind|base times|number|mission ids|star awards|...: a
+%% chapter, keyed by its sid, with its kind, its missions in order and its
+%% star awards ({Id, Stars, Prizes}; "-" for none).
+stage_row([Sid, _Name, _Text, Kind, _Times, _N, Missions | Rest]) ->
+    Awards = case Rest of [A | _] -> star_awards(A); _ -> [] end,
+    {int(Sid), #{kind => int(Kind), missions => ints(Missions), awards => Awards}}.
+
+%% "id*stars*prize$prize#...": a chapter's star awards.
+star_awards(<<"-">>) -> [];
+star_awards(B) ->
+    [case binary:split(E, <<"*">>, [global]) of
+         [Id, Stars, Prizes | _] -> {int(Id), int(Stars), [prize(P) || P <- binary:split(Prizes, <<"$">>, [global])]};
+         _ -> {0, 0, []}
+     end || E <- binary:split(B, <<"#">>, [global]), E =/= <<>>].
 
 %% id|name|shop|icon|goods type|item sid|count|cost type|number|unit price|buy limit|...
 goods_row([Id, Name, Shop, _Icon, Type, Sid, Count, CostType, _N, Price, Limit | _]) ->

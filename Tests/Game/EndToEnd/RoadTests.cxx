@@ -1196,6 +1196,13 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"Mission", nullptr, 35, 390, "MissionWindow", 285, 90, false},
         // Home: the way back's requests, and the menu shown again in place.
         {"Home", nullptr, 25, 450, "MenuRefresh", -2, -2, true},
+        // The chapter's map from the dungeon's mission screen: the path and
+        // its star bar, a star box's award window over it and closed again,
+        // and the map's close back to the menu.
+        {"Mission", nullptr, 35, 390, "MissionWindow", -2, -2, false},
+        {"ChapterMap", nullptr, 160, 390, "MissionChapterWindow", -2, -2, false},
+        {"StarBox", nullptr, 150, 88, "MissionAwardWindow", 160, 250, true},
+        {"ChapterClose", nullptr, 300, 30, "MainMenuWindow", -2, -2, false},
     };
     Walk walk = WalkTheMenu(steps);
     // Last, the options' account switch: the channel logs the member out and
@@ -1235,10 +1242,13 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     // The story's first chapter shows its first mission, the only one a new
     // player reaches.
     EXPECT_TRUE(said("probe: shown Label \"Wolves at the forest's edge")) << LogLines();
+    // The chapter map names its chapter.
+    EXPECT_TRUE(said("probe: shown Name \"Forest road")) << LogLines();
     // The Mission control and Home each went into the dungeon: the dungeon's
     // state, then the mission in progress.
     const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "mission_info"), 2) << ::testing::PrintToString(commands);
+    // The chapter map's way in is a third.
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "mission_info"), 3) << ::testing::PrintToString(commands);
     const auto mission = std::find(commands.begin(), commands.end(), "time_activity_state");
     ASSERT_NE(mission, commands.end()) << ::testing::PrintToString(commands);
     // The chapters' data are held since the login: the port answers them

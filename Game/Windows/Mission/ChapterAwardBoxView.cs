@@ -1,0 +1,28 @@
+// One award box on a chapter's star bar: the award it stands for, whether
+// it is claimed and the stars the chapter holds, kept for the award window
+// the box opens. Its look: claimed (opened), reachable or not yet.
+using System;
+using NuvraEngine;
+
+public class ChapterAwardBoxView : ButtonBase
+{
+    public const string ClosedSprite = "award_box_closed";
+    public const string OpenedSprite = "award_box_open";
+
+    public UIAtlasSprite boxSprite;
+    public UITextLabel starsLabel;
+    public GameObject readyMark;
+    [NonSerialized] public StageRewardEntry award;
+    [NonSerialized] public bool claimed;
+    [NonSerialized] public int collectedStars;
+
+    public void Init(StageRewardEntry entry, bool isClaimed, int stars)
+    {
+        award = entry;
+        claimed = isClaimed;
+        collectedStars = stars;
+        if (boxSprite != null) boxSprite.spriteName = isClaimed ? OpenedSprite : ClosedSprite;
+        if (starsLabel != null) starsLabel.text = entry == null ? "" : entry.second.ToString();
+        if (readyMark != null) readyMark.SetActive(!isClaimed && entry != null && stars >= entry.second);
+    }
+}

@@ -1,0 +1,283 @@
+// The road window's head-up part: the player's first currency, stamina and
+// second resource with their countdowns to the next point, the current
+// mission's two counters, the badge of the player's counter B, the
+// countdown of the chapter's opening time and the pulsing PvP mark, all
+// redrawn by a one-second timer that lives from the window's begin to its
+// deactivation. Its hold button keeps the screen locked until the road's
+// flow goes on; its view button switches the road's view.
+using System;
+using NuvraEngine;
+
+public partial class MissionMainWindow
+{
+    public const string HoldName = "hold";
+    public const string ViewName = "view";
+    public const string CounterPrefixKey = "mission_hud_counter";
+    public const string CountdownKey = "mission_hud_countdown";
+    public const string StaminaSeparatorKey = "mission_hud_separator";
+    public const string ClosedTextKey = "mission_hud_closed";
+    public const int GuideAwardStep = 50001000;
+    public const long TickMs = 1000;
+
+    public UITextLabel currencyLabel;
+    public GameObject counterView;
+    public UITextLabel counterLabel;
+    public GameObject badgeObject;
+    public UITextLabel badgeLabel;
+    public UITextLabel missionCounter1;
+    public UITextLabel missionCounter2;
+    public UIAtlasSprite staminaBar;
+    public UIAtlasSprite resource2Bar;
+    public UITextLabel staminaText;
+    public UITextLabel staminaCountdown;
+    public UITextLabel resource2Countdown;
+    public GameObject countdownObject;
+    public UITextLabel countdownLabel;
+    public UIWidget pvpIndicator;
+    public GameObject firstOpenObject;
+    [NonSerialized] public int lastCounter1;
+    [NonSerialized] public int lastCounter2;
+    [NonSerialized] public bool pvpPending;
+    [NonSerialized] public int pvpSecondsLeft;
+    [NonSerialized] public bool hasBegun;
+    [NonSerialized] public Action openedCallback;
+    [NonSerialized] public Timer tickTimer;
+    // The timer's ticks, for the record.
+    [NonSerialized] public int ticks;
+
+    // Cleared while the battle visuals play over a scene, set after each begin.
+    public static bool firstOpen = true;
+
+    private static Player Me { get { return PlayerManager.GetInstance().player; } }
+
+    private void BeginHud()
+    {
+        if (firstOpenObject != null) firstOpenObject.SetActive(hasBegun);
+        hasBegun = true;
+        pvpPending = false;
+        RefreshResourceBars();
+        OnSecondTick();
+        StartTicking();
+        Mission mission = MissionManager.GetInstance().currentMission;
+        if (counterView != null && mission != null && mission.GetChapterKind() == FuBenManager.MainKind) counterView.SetActive(true);
+        if (openedCallback != null)
+        {
+            Action call = openedCallback;
+            openedCallback = null;
+            call();
+        }
+        WindowManager.get_Instance().missionMainWindow = this;
+        // The road's own flow frees the screen when its step is done: a
+        // begin under a covering window's close must not free it early.
+        firstOpen = true;
+        BattleVisualsNoScene.flag = MissionSceneController.instance == null;
+    }
+
+    // One timer at most: a begin after another restarts the one it has.
+    private void StartTicking()
+    {
+        if (tickTimer == null)
+        {
+            TimerManager timers = TimerManager.get_Instance();
+            if (timers == null) return;
+            tickTimer = timers.CreateTimer(TickMs);
+        }
+        MissionMainWindow self = this;
+        tickTimer.SetOnTick(delegate { self.OnTimerTick(); });
+        tickTimer.Start();
+    }
+
+    // A tick whose window is gone stops its timer.
+    private void OnTimerTick()
+    {
+        if (isDestroyed || !HasObject || (object)this == null || this == null)
+        {
+            StopTicking();
+            return;
+        }
+        OnSecondTick();
+    }
+
+    public void StopTicking()
+    {
+        if (tickTimer == null) return;
+        tickTimer.Stop();
+        tickTimer = null;
+    }
+
+    public override void OnDeactivated()
+    {
+        base.OnDeactivated();
+        StopTicking();
+    }
+
+    public override void OnCloseBegin()
+    {
+        base.OnCloseBegin();
+        if (firstOpenObject != null) firstOpenObject.SetActive(false);
+    }
+
+    public override void OnDestroyHook()
+    {
+        base.OnDestroyHook();
+        StopTicking();
+    }
+
+    public void OnSecondTick()
+    {
+        ticks++;
+        Player me = Me;
+        if (me == null) return;
+        RefreshCounterBadge(me.countBase);
+        RefreshActivityCountdown();
+        if (currencyLabel != null) currencyLabel.text = me.currency1.ToString();
+        if (counterLabel != null) counterLabel.text = WindowManager.Text(CounterPrefixKey) + me.countBase;
+        Mission mission = MissionManager.GetInstance().currentMission;
+        if (mission != null)
+        {
+            lastCounter1 = mission.valueA;
+            lastCounter2 = mission.valueB;
+            if (missionCounter1 != null) missionCounter1.text = lastCounter1.ToString();
+            if (missionCounter2 != null) missionCounter2.text = lastCounter2.ToString();
+        }
+        RefreshResourceBars();
+        int seconds = PvpInfoManager.GetInstance().GetRemainingSeconds();
+        pvpPending = seconds > 0;
+        if (pvpPending) pvpSecondsLeft = seconds;
+        else if (pvpIndicator != null) pvpIndicator.alpha = 1f;
+    }
+
+    void Update()
+    {
+        if (pvpPending && pvpIndicator != null) pvpIndicator.alpha = BehaviourBase.PulseValue();
+    }
+
+    // The badge shows counter B in hundreds: 99 shows none, 100 shows 1.
+    public static int BadgeValue(int counterB) { return counterB / 100; }
+
+    public void RefreshCounterBadge(int counterB)
+    {
+        int n = BadgeValue(counterB);
+        if (badgeObject != null) badgeObject.SetActive(n > 0);
+        if (badgeLabel != null) badgeLabel.text = n.ToString();
+    }
+
+    // Hours, minutes and seconds of a time left, two digits each.
+    public static string[] CountdownParts(long remaining)
+    {
+        return new[] { TwoDigits(remaining / 3600), TwoDigits(remaining % 3600 / 60), TwoDigits(remaining % 60) };
+    }
+
+    private static string TwoDigits(long n) { return n < 10 ? "0" + n : n.ToString(); }
+
+    // The time left of the chapter's opening window, while it is open;
+    // hidden before it opens and after it closes.
+    public void RefreshActivityCountdown()
+    {
+        TimeActivity open = FuBenManager.GetInstance().timedEvent;
+        if (open == null || countdownObject == null) return;
+        long now = GameUtil.GetServerTimeSeconds();
+        if (open.activityStart <= now && now <= open.activityEnd)
+        {
+            string[] p = CountdownParts(open.activityEnd - now);
+            if (countdownLabel != null) countdownLabel.text = TextTableManager.GetInstance().GetTextWithArgs(CountdownKey, new object[] { p[0], p[1], p[2] });
+            if (!countdownObject.activeSelf) countdownObject.SetActive(true);
+        }
+        else if (countdownObject.activeSelf) countdownObject.SetActive(false);
+    }
+
+    // mm:ss of a time to the next point: the last five characters of its
+    // hh:mm:ss.
+    public static string ShortClock(long ms) { return TimeKit.FormatClock(ms).Substring(3); }
+
+    public void RefreshResourceBars()
+    {
+        Player me = Me;
+        if (me == null) return;
+        SetBar(resource2Bar, me.resource2, me.resource2Max);
+        long resourceLeft = me.UpdateResource2Regen();
+        int stamina = me.GetStamina();
+        SetBar(staminaBar, stamina, me.staminaMax);
+        ShowCountdown(resource2Countdown, me.resource2 >= me.resource2Max, resourceLeft);
+        if (staminaText != null) staminaText.text = stamina + WindowManager.Text(StaminaSeparatorKey) + me.staminaMax;
+        ShowCountdown(staminaCountdown, stamina >= me.staminaMax, me.UpdateStaminaRegen());
+    }
+
+    private static void SetBar(UIAtlasSprite bar, int value, int max)
+    {
+        if (bar != null) bar.fillAmount = max <= 0 ? 0f : (float)value / max;
+    }
+
+    private static void ShowCountdown(UITextLabel label, bool full, long msLeft)
+    {
+        if (label == null) return;
+        label.gameObject.SetActive(!full);
+        if (!full) label.text = ShortClock(Math.Max(0, msLeft));
+    }
+
+    // The hold keeps the lock, and the road's flow goes on from where it
+    // stands, which frees it (its next step or its end does); without a road
+    // nothing would ever free it, so it is freed at once. The view button
+    // switches the road's view and shows the road when it comes back.
+    private bool HudButtonClicked(string name)
+    {
+        if (name == HoldName)
+        {
+            MissionSceneController held = MissionSceneController.instance;
+            if (held != null) held.StartCoroutine(held.ContinueAfter(0));
+            else MaskWindow.Unlock();
+            return true;
+        }
+        if (name != ViewName) return false;
+        GameController game = GameController.instance;
+        if (game == null)
+        {
+            MaskWindow.Unlock();
+            return true;
+        }
+        game.SetAlternateView(!game.alternateView);
+        MissionSceneController road = MissionSceneController.instance;
+        if (!firstOpen && game.alternateView && road != null)
+        {
+            game.SetSceneObjectActive(true);
+            road.ShowView();
+        }
+        MaskWindow.Unlock();
+        return true;
+    }
+
+    // After the player's data came again: the mission list; a closed
+    // mission is told, then its chapter is asked again and the road is left.
+    public override void Refresh()
+    {
+        base.Refresh();
+        GameController game = GameController.instance;
+        if (game != null)
+        {
+            game.SetAlternateView(false);
+            game.SetSceneObjectActive(false);
+        }
+        PortRegistry.get_Instance().GetPort<MissionListPort>().Access(OnMissionFlowReply);
+    }
+
+    private static void OnMissionFlowReply()
+    {
+        Mission mission = MissionManager.GetInstance().currentMission;
+        if (mission == null || mission.statusFlag != 0) return;
+        MessageWindow.ShowWithCallback(WindowManager.Text(ClosedTextKey), delegate(MessageHandle h)
+        {
+            Mission current = MissionManager.GetInstance().currentMission;
+            if (current == null) return;
+            MissionSceneController road = MissionSceneController.instance;
+            PortRegistry.get_Instance().GetPort<FuBenInfoPort>().Access(delegate { if (road != null) road.ExitMission(); },
+                current.GetChapterKind());
+        });
+    }
+}
+
+// Set while the road window begins without a mission scene: the battle
+// visuals then draw without one.
+public static class BattleVisualsNoScene
+{
+    public static bool flag;
+}

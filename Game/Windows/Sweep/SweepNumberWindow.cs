@@ -1,0 +1,333 @@
+// Where a sweep of a cleared mission is set up: how many times (a slider of
+// steps of one), what a sweep costs and how long it takes, and the start,
+// which checks the daily times, the PvP cup, the stamina (mission sweeps)
+// or the activity chapter's times, then sends the sweep start and opens
+// the sweep's progress window, or for a player who may finish at once
+// asks for the result at once.
+using System;
+using NuvraEngine;
+
+public class SweepNumberWindow : WindowBase
+{
+    public const int MissionKind = 0;
+    public const int ActivityKind = 1;
+    public const int LimitedType = 3;
+    public const int DefaultMaximum = 5;
+    public const int TimesPrice = 25;
+    public const string CloseName = "close";
+    public const string StartName = "start";
+    public const string TitleKey = "sweep_number_title";
+    public const string ActivityTitleKey = "sweep_number_activity_title";
+    public const string ActivityCostKey = "sweep_number_activity_cost";
+    public const string NoteKey = "sweep_number_note";
+    public const string VipKey = "sweep_number_vip";
+    public const string FewTimesKey = "sweep_number_few_times";
+    public const string StaminaLimitKey = "sweep_number_stamina_limit";
+    public const string NoBuyKey = "sweep_number_no_buy";
+    public const string GemsShortKey = "sweep_number_gems_short";
+    public const string BoughtKey = "sweep_number_bought";
+    public const string BuyFailedKey = "sweep_number_buy_failed";
+    public const string CupKey = "sweep_number_cup";
+    public const string ConfirmKey = "mission_detail_confirm";
+    public const string CancelKey = "mission_detail_cancel";
+
+    public UITextLabel titleLabel;
+    public UITextLabel countLabel;
+    public UITextLabel staminaLabel;
+    public UITextLabel activityCostLabel;
+    public UITextLabel minutesLabel;
+    public UITextLabel noteLabel;
+    public UITextLabel vipLabel;
+    public UIProgressMeter slider;
+    public ButtonBase startButton;
+    public UICheckToggle autoToggle;
+    [NonSerialized] public Mission mission;
+    [NonSerialized] public int count = 1;
+    [NonSerialized] public bool toggleDefault = true;
+    [NonSerialized] public int kind;
+    [NonSerialized] public int missionType;
+    [NonSerialized] public int maximum = DefaultMaximum;
+    [NonSerialized] public int missionSid;
+
+    private static FuBenManager Dungeons { get { return FuBenManager.GetInstance(); } }
+    private static TextTableManager Texts { get { return TextTableManager.GetInstance(); } }
+    private static Player Me { get { return PlayerManager.GetInstance().player; } }
+
+    public override void OnBegin() { }
+
+    public void Init(int sweepKind, int sid, int type)
+    {
+        kind = sweepKind;
+        missionSid = sid;
+        missionType = type;
+        mission = MissionManager.GetInstance().CreateMission(sid);
+        if (kind == MissionKind)
+        {
+            if (autoToggle != null)
+            {
+                autoToggle.gameObject.SetActive(true);
+                autoToggle.value = toggleDefault;
+            }
+            FillSweep(true);
+        }
+        else
+        {
+            if (autoToggle != null) autoToggle.gameObject.SetActive(false);
+            FillSweep(false);
+        }
+        int chapterKind = mission == null ? 0 : mission.GetChapterKind();
+        if (SidListHelper.Contains(chapterKind))
+        {
+            ActivityChapterRecord info = mission == null ? null : Dungeons.FindFuBenInfo(mission.GetStageId());
+            maximum = Math.Min(info == null ? 0 : info.GetRemainingTimes(), DefaultMaximum);
+        }
+        else maximum = DefaultMaximum;
+        SetCount(maximum < 1 ? 0 : 1);
+        if (slider != null)
+        {
+            if (maximum >= 1) slider.value = 1f / maximum;
+            slider.changeCallbacks.Add(new UIEventCallback(OnSliderChanged));
+            slider.dragFinishedHandler = SnapSlider;
+        }
+        MaskWindow.Unlock();
+    }
+
+    private void FillSweep(bool missionSweep)
+    {
+        SweepTable config = SweepTable.get_Instance();
+        if (missionSweep)
+        {
+            int stamina = StaminaPerSweep();
+            if (SidListHelper.Contains(mission == null ? 0 : mission.GetChapterKind()) && autoToggle != null)
+            {
+                autoToggle.value = false;
+                autoToggle.gameObject.SetActive(false);
+            }
+            if (titleLabel != null)
+                titleLabel.text = Texts.GetTextWithTwoArgs(TitleKey, MissionManager.GetInstance().GetMissionTitle(missionSid, missionType),
+                    Dungeons.GetMissionRemainingTimes(missionSid));
+            if (staminaLabel != null)
+            {
+                staminaLabel.gameObject.SetActive(true);
+                staminaLabel.text = stamina.ToString();
+            }
+            if (activityCostLabel != null) activityCostLabel.gameObject.SetActive(false);
+            if (minutesLabel != null) minutesLabel.text = MinutesPerSweep(config.mainRunSeconds).ToString();
+            if (vipLabel != null) vipLabel.text = Texts.GetTextWithOneArg(VipKey, config.instantVipMain);
+            if (stamina < 0) EngineLog.Log("sweep count: a negative stamina cost " + stamina);
+        }
+        else
+        {
+            if (titleLabel != null) titleLabel.text = Texts.GetText(ActivityTitleKey);
+            if (activityCostLabel != null)
+            {
+                activityCostLabel.text = Texts.GetText(ActivityCostKey);
+                activityCostLabel.gameObject.SetActive(true);
+            }
+            if (staminaLabel != null) staminaLabel.gameObject.SetActive(false);
+            if (minutesLabel != null) minutesLabel.text = MinutesPerSweep(config.activityRunSeconds).ToString();
+            if (vipLabel != null) vipLabel.text = Texts.GetTextWithOneArg(VipKey, config.instantVipActivity);
+        }
+        if (noteLabel != null) noteLabel.text = Texts.GetText(NoteKey);
+    }
+
+    // Whole minutes of a sweep: 90 s is one.
+    public static int MinutesPerSweep(int seconds) { return seconds / 60; }
+
+    // A listed chapter kind sweeps without stamina.
+    private int StaminaPerSweep()
+    {
+        if (mission != null && SidListHelper.Contains(mission.GetChapterKind())) return 0;
+        return MissionDetailPanel.StaminaCost(MissionSampleManager.GetInstance().GetSample(missionSid));
+    }
+
+    // The count a slider value picks: one step a count, a value of 0 taken
+    // as one step. A maximum below 1 has no steps and picks nothing.
+    public static int CountOfSlider(float value, int maximum)
+    {
+        if (maximum < 1) return 0;
+        float step = 1f / maximum;
+        float v = value == 0f ? step : value;
+        return Math.Min(maximum, Math.Max(1, (int)Math.Ceiling(v / step - 1e-4f)));
+    }
+
+    // Where a drag ends: the next step up, at most the maximum.
+    public static float SnapOfSlider(float value, int maximum)
+    {
+        if (maximum < 1) return 0f;
+        float step = 1f / maximum;
+        int n = Math.Min(maximum, (int)(value / step + 1e-4f) + 1);
+        return n * step;
+    }
+
+    public void OnSliderChanged()
+    {
+        if (slider == null || maximum < 1) return;
+        SetCount(CountOfSlider(slider.value, maximum));
+    }
+
+    public void SnapSlider()
+    {
+        if (slider == null || maximum < 1) return;
+        slider.value = SnapOfSlider(slider.value, maximum);
+    }
+
+    public void SetCount(int n)
+    {
+        count = n;
+        if (countLabel != null) countLabel.text = n.ToString();
+        if (startButton != null) startButton.SetDisabled(!CanStart(n, maximum, missionType, Dungeons.GetMissionRemainingTimes(missionSid)));
+    }
+
+    // A start needs a count, and a mission of limited times enough of them.
+    public static bool CanStart(int n, int maximum, int type, int remaining)
+    {
+        if (maximum < 1 || n < 1) return false;
+        return !(type == LimitedType && remaining < n);
+    }
+
+    public override void ButtonClicked(GameObject button)
+    {
+        string name = button == null ? "" : button.name;
+        if (name == CloseName)
+        {
+            CloseWindow();
+            return;
+        }
+        if (name != StartName || count <= 0)
+        {
+            MaskWindow.Unlock();
+            return;
+        }
+        if (missionType == LimitedType && Dungeons.GetMissionRemainingTimes(missionSid) < count)
+        {
+            WindowManager.get_Instance().ShowMessageLine(Texts.GetText(FewTimesKey));
+            return;
+        }
+        if (CheckCupBeforeStart()) StartSweep();
+    }
+
+    private bool CheckCupBeforeStart()
+    {
+        if (kind == ActivityKind || PvpInfoManager.GetInstance().GetRemainingSeconds() <= 0) return true;
+        SweepNumberWindow self = this;
+        WindowManager.get_Instance().OpenPopupWithCallback<MessageWindow>(w => w.Init(2, Texts.GetText(CancelKey), Texts.GetText(ConfirmKey),
+            Texts.GetText(CupKey), delegate(MessageHandle h)
+            {
+                if (h.resultCode != 1) return;
+                PvpInfoManager.GetInstance().Clear();
+                self.StartSweep();
+            }));
+        return false;
+    }
+
+    public void StartSweep()
+    {
+        if (kind == MissionKind ? !CheckStamina() : !CheckActivityTimes()) return;
+        Army first = ArmyManager.GetInstance().FirstArmy();
+        bool auto = kind == MissionKind && autoToggle != null && autoToggle.value;
+        SweepManager.GetInstance().Reset();
+        PortRegistry.get_Instance().GetPort<SweepStartPort>().Access(missionSid, missionType, first == null ? 0 : first.id, count, auto ? 1 : 0, OnStartReply);
+    }
+
+    // Whether the player's stamina covers the sweeps, and else whether even
+    // a full stamina bar would not.
+    public enum StaminaCheck { Enough, OverLimit, Short }
+
+    public static StaminaCheck CheckStaminaFor(int stamina, int staminaCap, int cost, int n)
+    {
+        long need = (long)cost * n;
+        if (stamina >= need) return StaminaCheck.Enough;
+        return staminaCap < need ? StaminaCheck.OverLimit : StaminaCheck.Short;
+    }
+
+    private bool CheckStamina()
+    {
+        Player me = Me;
+        int cost = StaminaPerSweep();
+        switch (CheckStaminaFor(me.GetStamina(), me.staminaMax, cost, count))
+        {
+            case StaminaCheck.Enough:
+                return true;
+            case StaminaCheck.OverLimit:
+                MessageWindow.Show(Texts.GetText(StaminaLimitKey));
+                return false;
+        }
+        onClosedCallbacks.Add(delegate { PortRegistry.get_Instance().GetPort<TeamStatePort>().Access(OpenStaminaWindow); });
+        CloseWindow();
+        return false;
+    }
+
+    // The stamina box as a mission's start opens it.
+    public static void OpenStaminaWindow() { MissionDetailPanel.OpenStaminaBox(); }
+
+    // Chapter times cost 25 gems each, whatever the buy window shows.
+    public static bool CanPayTimes(int gems, int n) { return gems >= (long)TimesPrice * n; }
+
+    private bool CheckActivityTimes()
+    {
+        ChapterRecord record = Dungeons.GetActivityChapter();
+        int remaining = record == null ? 0 : record.GetRemainingTimes();
+        if (remaining >= count) return true;
+        int buyable = record == null ? 0 : record.GetRemainingBuyTimes();
+        if (buyable <= 0)
+        {
+            WindowManager.get_Instance().ShowMessage(Texts.GetText(NoBuyKey), null);
+            return false;
+        }
+        int times = Math.Min(buyable, record.GetMaxTimes() - remaining);
+        if (!CanPayTimes(Me.currency2, times))
+        {
+            MessageWindow.Show(Texts.GetText(GemsShortKey));
+            return false;
+        }
+        PortRegistry.get_Instance().GetPort<ChallengeTimesBuyPort>().Access(OnActivityTimesBought, times);
+        return false;
+    }
+
+    public static void OnActivityTimesBought(int n)
+    {
+        if (n <= 0)
+        {
+            MessageWindow.Show(Texts.GetText(BuyFailedKey));
+            return;
+        }
+        MessageWindow.Show(Texts.GetTextWithOneArg(BoughtKey, n));
+        ChapterRecord record = Dungeons.GetActivityChapter();
+        if (record != null) record.boughtTimes += n;
+    }
+
+    // The sweep runs: the progress window, or at once the result for a
+    // player whose VIP level or level finishes sweeps at once.
+    public void OnStartReply(string result)
+    {
+        SweepManager sweep = SweepManager.GetInstance();
+        if (sweep.IsRunning(kind))
+        {
+            int sid = missionSid, type = missionType;
+            if (!IsInstant(kind)) WindowManager.get_Instance().OpenWindowWithCallback<SweepMainWindow>(w => w.Init(sid, type));
+            else sweep.RequestResult();
+            CloseWindow();
+            return;
+        }
+        if (result == ProtocolLiterals.SweepBusyStatus)
+        {
+            SweepNumberWindow self = this;
+            PortRegistry.get_Instance().GetPort<SweepStatePort>().Access(delegate
+            {
+                if (SweepManager.GetInstance().IsRunning(self.kind)) self.OnStartReply("");
+                else self.CloseWindow();
+            });
+            return;
+        }
+        CloseWindow();
+    }
+
+    public static bool IsInstant(int sweepKind)
+    {
+        Player me = Me;
+        SweepTable t = SweepTable.get_Instance();
+        if (sweepKind == MissionKind) return me.vipLevel >= t.instantVipMain || me.level >= t.instantLevelMain;
+        return me.vipLevel >= t.instantVipActivity || me.level >= t.instantLevelActivity;
+    }
+}

@@ -1,0 +1,181 @@
+// The chapter map and the mission entry in the running game on their
+// prefabs, against the loopback game server: from the dungeon's mission
+// screen the map button opens chapter 1's map of a player who cleared its
+// first mission with three stars; the path, the star bar and the boxes
+// stand where they should; the first box's award window is the one-row
+// layout, its claim is sent and marks the award claimed, and the map shows
+// the box opened once the window goes; a node opens the entry window on
+// its mission with its rows and prizes; a start at difficulty 1 sends the
+// mission's start; with no stamina left a start asks the team's state and
+// opens the stamina box; a sweep row opens the sweep count window. After
+// each step the screen is free.
+using System;
+using System.Collections;
+using NuvraEngine;
+
+public class ChapterScenarioDriver : ActivityPageDriver
+{
+    private static WindowManager Windows { get { return WindowManager.get_Instance(); } }
+
+    private static T Open<T>() where T : WindowBase
+    {
+        T w = Windows.FindWindow<T>() ?? Windows.FindPopup<T>();
+        return Shown(w) ? w : null;
+    }
+
+    private static GameObject Child(WindowBase w, string path)
+    {
+        Transform t = w == null ? null : w.transform.Find(path);
+        return t == null ? null : t.gameObject;
+    }
+
+    private static GameObject Deep(Transform t, string name)
+    {
+        if (t.name == name) return t.gameObject;
+        for (int i = 0; i < t.childCount; i++)
+        {
+            GameObject found = Deep(t.GetChild(i), name);
+            if (found != null) return found;
+        }
+        return null;
+    }
+
+    protected override IEnumerator Run()
+    {
+        yield return StartCoroutine(LogIn());
+        Player me = PlayerManager.GetInstance().player;
+        me.level = 20;
+        me.staminaMax = 60;
+        me.stamina = 50;
+        FuBenManager dungeons = FuBenManager.GetInstance();
+        dungeons.SetNormalCompleted(new[] { new[] { 1001, 3, 0 } });
+        GameRandom.source = (min, max) => 0;
+
+        // The dungeon's mission screen, and its map button.
+        Windows.OpenWindow<MissionWindow>();
+        yield return StartCoroutine(Until(() => Open<MissionWindow>() != null && Free(), 10f));
+        MissionWindow missions = Open<MissionWindow>();
+        Check(missions != null && Child(missions, "Content/map") != null, "the mission screen shows its chapter map button");
+        if (missions == null) { Finish(); yield break; }
+        // The story's first chapter (the login here brings no chapter groups).
+        missions.currentChapter = 1;
+        Tap(Child(missions, "Content/map"));
+        yield return StartCoroutine(Until(() => Open<MissionChapterWindow>() != null && Free(), 10f));
+        MissionChapterWindow map = Open<MissionChapterWindow>();
+        Check(map != null && Free(), "the map button opens chapter 1's map and the screen is free");
+        if (map == null) { Finish(); yield break; }
+        Check(map.chapterId == 1 && map.nodes.Count == 2 && map.nodes[0].name == "1" && map.nodes[1].name == "2"
+            && map.nodes[0].mission.sid == 1001 && map.nodes[1].mission.sid == 1002,
+            "the path holds the chapter's reachable missions, the cleared one and the next (" + map.nodes.Count + " nodes of "
+            + map.missions.Length + " missions, template " + (map.nodePrefab != null) + ", path " + (map.pathContent != null) + ")");
+        if (map.nodes.Count < 2) { Finish(); yield break; }
+        Check(map.nodes[1].transform.localPosition.y == 300f && map.nodes[0].connector.gameObject.activeSelf
+            && map.nodes[0].connector.height == 300 && !map.nodes[1].connector.gameObject.activeSelf,
+            "the nodes stand 300 apart and the first one's connector reaches the second");
+        Check(map.nextNode == map.nodes[1], "the next playable node is the uncleared mission's");
+        Check(map.chapterNameLabel.text == "Forest road" && map.starsLabel.text == "3/9" && map.levelLabel.text == "20"
+            && map.staminaLabel.text == me.GetStamina() + "/60", "the map names its chapter, its stars, the level and the stamina (stars "
+            + map.starsLabel.text + ", stamina " + map.staminaLabel.text + ")");
+        Check(map.boxes.Count == 2 && map.boxes[0].name == "box_0" && map.boxes[0].transform.localPosition.x == -20f
+            && map.boxes[1].transform.localPosition.x == 280f && map.boxes[0].transform.localPosition.y == 35f,
+            "two award boxes stand at the ends of their halves of the bar");
+        Check(Math.Abs(map.starBar.fillAmount - 0.5f) < 1e-4f, "three stars fill the first half of the bar (" + map.starBar.fillAmount + ")");
+        Check(map.boxes[0].readyMark.activeSelf && !map.boxes[1].readyMark.activeSelf && !map.boxes[0].claimed,
+            "the first box is ready to claim, the second is not");
+        yield return StartCoroutine(Hold(0.5f));
+        Application.CaptureScreenshot("chapter-map.png");
+        yield return null;
+        yield return null;
+
+        // The first box: its award alone in the one-row layout.
+        Tap(map.boxes[0]);
+        yield return StartCoroutine(Until(() => Open<MissionAwardWindow>() != null && Free(), 10f));
+        MissionAwardWindow award = Open<MissionAwardWindow>();
+        Check(award != null && Free(), "the box opens its award window and the screen is free");
+        if (award != null)
+        {
+            ChapterAwardItemView item = award.items.Count == 1 ? award.items[0] : null;
+            Check(award.compacted && award.frames[0].height == 420 && item != null && item.name.EndsWith("_0")
+                && item.claimButton.gameObject.activeSelf && !item.claimButton.disabled && !item.claimedMark.activeSelf
+                && award.starsLabel.text == "3/9", "one award in the short layout, its claim open to three stars");
+            Tap(item.claimButton);
+            yield return StartCoroutine(Until(() => item.claimed && Free(), 10f));
+            Check(item.claimed && item.claimedMark.activeSelf && !item.claimButton.gameObject.activeSelf && award.starsLabel.text == "3/9",
+                "the claim is answered and marks the award claimed; the stars stay");
+            Check(FuBenManager.ContainsId(dungeons.GetStarAwardClaims(1), 1), "the chapter holds the claimed award");
+            Tap(Child(award, "Content/close"));
+            yield return StartCoroutine(Until(() => Open<MissionAwardWindow>() == null && Free(), 10f));
+            Check(map.boxes[0].claimed && map.boxes[0].boxSprite.spriteName == ChapterAwardBoxView.OpenedSprite && Free(),
+                "with the award window gone the map shows the box opened");
+        }
+
+        // A node: the entry window on its mission.
+        Tap(map.nodes[0]);
+        yield return StartCoroutine(Until(() => Open<MissionJoinWindow>() != null && Free(), 10f));
+        MissionJoinWindow join = Open<MissionJoinWindow>();
+        Check(join != null && Free(), "a node opens the mission's entry window and the screen is free");
+        if (join == null) { Finish(); yield break; }
+        MissionDetailPanel panel = join.detailPanel;
+        Check(join.missionId == 1001 && dungeons.currentMissionId == 1001 && join.stageNameLabel.text == "Wolves at the forest's edge",
+            "the entry window shows the node's mission");
+        Check(join.iconLists[0].Count == 1 && join.iconLists[1].Count == 1 && join.iconLists[0][0].activeSelf
+            && join.iconLists[0][0].transform.parent == panel.firstIconParent, "the mission's two prize lists give one icon each, laid out by the panel (" + join.iconLists[0].Count + ", "
+            + join.iconLists[1].Count + ")");
+        Check(panel.attemptsLabel.text == "5/5" && panel.stars[2].spriteName == "star" && panel.rowMarkers[2].activeSelf
+            && !panel.startButtons[0].disabled && !panel.startButtons[2].disabled && !panel.sweepButtons[0].disabled,
+            "three stars: every row starts and the cleared rows sweep, five attempts of five left (" + panel.attemptsLabel.text + ", "
+            + panel.stars[2].spriteName + ", " + panel.rowMarkers[2].activeSelf + ", " + panel.startButtons[0].disabled + panel.startButtons[2].disabled
+            + panel.sweepButtons[0].disabled + ")");
+        // The claim's line goes by itself first.
+        yield return StartCoroutine(Until(() => Open<MessageLineWindow>() == null, 10f));
+        yield return StartCoroutine(Hold(0.5f));
+        Application.CaptureScreenshot("chapter-entry.png");
+        yield return null;
+        yield return null;
+
+        // Difficulty 1 starts: the server refuses today's start with its text.
+        Tap(panel.startButtons[0]);
+        yield return StartCoroutine(Until(() => Open<MessageWindow>() != null && Free(), 10f));
+        Check(join.sentMission == 1001 && join.sentDifficulty == 1 && Open<MessageWindow>() != null && Free(),
+            "the start sends mission 1001 at difficulty 1; the server's refusal shows in a box and the screen is free ("
+            + join.sentMission + ", " + join.sentDifficulty + ", " + (Open<MessageWindow>() != null) + ")");
+        MessageWindow box = Open<MessageWindow>();
+        if (box != null)
+        {
+            GameObject ok = Deep(box.transform, MessageWindow.SingleName);
+            if (ok != null) Tap(ok);
+            yield return StartCoroutine(Until(() => Open<MessageWindow>() == null, 10f));
+        }
+        yield return StartCoroutine(Until(Free, 10f));
+
+        // No stamina: the team's state, then the stamina box.
+        me.stamina = 0;
+        Tap(panel.startButtons[0]);
+        yield return StartCoroutine(Until(() => Open<TiliMessageWindow>() != null && Free(), 10f));
+        Check(Open<TiliMessageWindow>() != null && Free(), "without stamina a start asks the team's state and opens the stamina box");
+        TiliMessageWindow tili = Open<TiliMessageWindow>();
+        if (tili != null)
+        {
+            tili.CloseWindow();
+            yield return StartCoroutine(Until(() => Open<TiliMessageWindow>() == null && Free(), 10f));
+        }
+
+        // A cleared row's sweep: the count window on the mission, one sweep
+        // of a slider of five; its start sends the sweep of one, which the
+        // server says is done, and the window closes.
+        me.stamina = 50;
+        Tap(panel.sweepButtons[0]);
+        yield return StartCoroutine(Until(() => Open<SweepNumberWindow>() != null && Free(), 10f));
+        SweepNumberWindow count = Open<SweepNumberWindow>();
+        Check(count != null && count.missionSid == 1001 && count.count == 1 && count.maximum == 5 && count.countLabel.text == "1"
+            && Math.Abs(count.slider.value - 0.2f) < 1e-4f && !count.startButton.disabled && Free(),
+            "a sweep row opens the count window on its mission at one sweep of five, and the screen is free");
+        if (count != null)
+        {
+            Tap(count.startButton);
+            yield return StartCoroutine(Until(() => Open<SweepNumberWindow>() == null && Free(), 10f));
+            Check(Open<SweepNumberWindow>() == null && Free(), "the start is sent and its refusal closes the count window with the screen free");
+        }
+        Finish();
+    }
+}
