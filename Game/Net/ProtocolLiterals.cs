@@ -1379,4 +1379,9 @@ public static class ProtocolLiterals
     // A lucky-draw standing's bonus table: an on/off number, then
     // (priority, period, bonus name) triples, all texts.
     public const string LuckyBonusKey = "lucky_bonus";
+
+    // A piece of equipment raised one star level: the piece's uid; the
+    // reply's status, and its result the piece's new star level.
+    public const string EquipStarUpCommand = "equip_star_up";
+    public const string EquipStarUpKey = "equip_uid";
 }
