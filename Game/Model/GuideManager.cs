@@ -545,6 +545,6 @@ public class GuideManager
     public void CountFeatureUse(int kind)
     {
         string key = FeatureUseKey + kind;
-        NuvraEngine.PlayerPrefs.SetInt(key, NuvraEngine.PlayerPrefs.GetInt(key, 0) + 1);
+        GamePrefs.SetInt(key, GamePrefs.GetInt(key, 0) + 1);
     }
 }

@@ -54,7 +54,7 @@ public class MissionRowItem : ButtonBase
         }
         if (IsCurrent(state))
         {
-            PlayerPrefs.SetInt(GuideManager.CurrentMissionKey, value.sid);
+            GamePrefs.SetInt(GuideManager.CurrentMissionKey, value.sid);
             if (normalLook != null) normalLook.SetActive(false);
             if (markedLook != null) markedLook.SetActive(true);
         }
