@@ -17,7 +17,7 @@ public class GoodsIconButton : ButtonBase
     public const string CountPrefix = "x";
     public const string TenThousandsSuffix = "w";
     public const string CountMark = "x";
-    public const string SpecialIconPath = "icon/special_reward";
+    public const string SpecialIcon = "icon/special_reward";
     public const string StarSoulFrame = "star_soul_frame";
     public const string StarSoulPrefix = "starSoul/starSoulIcon_";
     public const string StarSoulMarker = "mark";
@@ -456,7 +456,7 @@ public class GoodsIconButton : ButtonBase
         int w = picture != null ? picture.width : laidOutWidth, h = picture != null ? picture.height : laidOutHeight;
         int size = -1;
         bool above = false;
-        if (iconPath != null && iconPath == SpecialIconPath) { above = true; size = 64; }
+        if (iconPath != null && iconPath == SpecialIcon) { above = true; size = 64; }
         else if (card != null)
         {
             above = true;
@@ -670,7 +670,7 @@ public class GoodsIconButton : ButtonBase
         if (starSoul != null)
         {
             StarSoul shown = starSoul;
-            windows.OpenWindowWithCallback<StarSoulAttrWindow>(delegate(StarSoulAttrWindow w) { w.Init(shown, 0); });
+            windows.OpenPopupWithCallback<StarSoulAttrWindow>(delegate(StarSoulAttrWindow w) { w.Init(shown, 0); });
             return;
         }
         if (prop != null)
@@ -758,7 +758,7 @@ public class GoodsIconButton : ButtonBase
             case PrizeStarSoulType:
             {
                 StarSoul s = StarSoulManager.CreateStarSoul(shown.sid);
-                windows.OpenWindowWithCallback<StarSoulAttrWindow>(delegate(StarSoulAttrWindow w) { w.Init(s, 0); });
+                windows.OpenPopupWithCallback<StarSoulAttrWindow>(delegate(StarSoulAttrWindow w) { w.Init(s, 0); });
                 return;
             }
             case PrizeSample.TypeGiftBox:

@@ -12,10 +12,10 @@ public class CardChooseItem : ItemControl
     {
         kind = chooseKind;
         subKind = chooseSubKind;
-        Update(value);
+        UpdateCard(value);
     }
 
-    public void Update(Card value)
+    public void UpdateCard(Card value)
     {
         card = value;
         ShowName(value == null ? "" : value.GetName());

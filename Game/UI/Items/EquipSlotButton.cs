@@ -25,11 +25,11 @@ public class EquipSlotButton : ItemControl
     public UITextLabel maxLevelLabel;
     [NonSerialized] public Equip equip;
 
-    public void SetEquip(Equip value) { Update(value); }
+    public void SetEquip(Equip value) { UpdateEquip(value); }
 
     // Shows the piece (its icon, quality frame, level and name), or clears
     // the slot for none.
-    public void Update(Equip value)
+    public void UpdateEquip(Equip value)
     {
         equip = value;
         EquipSample sample = value == null ? null : value.GetSample();
@@ -46,7 +46,7 @@ public class EquipSlotButton : ItemControl
         ResetSelection();
     }
 
-    public void Clear() { Update(null); }
+    public void Clear() { UpdateEquip(null); }
 
     // A candidate shows whether it is chosen as a material.
     public void ResetSelection()

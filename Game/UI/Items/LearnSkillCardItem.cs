@@ -6,9 +6,9 @@ public class LearnSkillCardItem : ItemControl
 {
     [NonSerialized] public Card card;
 
-    public void Init(Card value) { Update(value); }
+    public void Init(Card value) { UpdateCard(value); }
 
-    public void Update(Card value)
+    public void UpdateCard(Card value)
     {
         card = value;
         ShowName(value == null ? "" : value.GetName());

@@ -100,7 +100,7 @@ public class MissionRowItem : ButtonBase
     public static void OpenStaminaBox(int missionSid)
     {
         bool holdsStamina = StorageManager.GetInstance().GetPropCount(StaminaPropSid) >= 1;
-        WindowManager.get_Instance().OpenWindowWithCallback<TiliMessageWindow>(delegate(TiliMessageWindow w)
+        WindowManager.get_Instance().OpenPopupWithCallback<TiliMessageWindow>(delegate(TiliMessageWindow w)
         {
             if (holdsStamina) w.HideAndReset();
             w.Init(missionSid, StaminaBoxMode);

@@ -281,7 +281,7 @@ public partial class EquipChangeWindow
         {
             EquipSlotButton free = FirstEmptySlot();
             if (free == null) return;
-            free.Update(e);
+            free.UpdateEquip(e);
             manager.AddMaterial(e);
         }
         candidate.ResetSelection();
@@ -346,7 +346,7 @@ public partial class EquipChangeWindow
             EquipSlotButton free = FirstEmptySlot();
             if (free == null) break;
             if (FindSlotByUid(e.uid) != null || e.GetQuality() > EquipIntensifyManager.AutoSelectMaxQuality) continue;
-            free.Update(e);
+            free.UpdateEquip(e);
             manager.AddMaterial(e);
         }
         if (manager.IsMaterialListEmpty()) WindowManager.get_Instance().ShowMessageLine(WindowManager.Text(NoAutoMaterialKey));

@@ -29,11 +29,11 @@ public partial class EquipChangeWindow : TitledWindow
     public const string TitleSuffix = ":";
 
     public const string EvolveButton = "Evolve";
-    public const string IntensifyButtonName = "Intensify";
-    public const string AutoSelectButtonName = "AutoSelect";
-    public const string SiftButtonName = "Sift";
+    public const string IntensifyName = "Intensify";
+    public const string AutoSelectName = "AutoSelect";
+    public const string SiftName = "Sift";
     public const string OverlayName = "Overlay";
-    public const string StarUpButtonName = "StarUp";
+    public const string StarUpName = "StarUp";
     public const string IntensifyToggle = "IntensifyTab";
     public const string StarUpToggle = "StarUpTab";
 
@@ -43,6 +43,9 @@ public partial class EquipChangeWindow : TitledWindow
     public GameObject emptyStateA;
     public GameObject emptyStateB;
     public TabBar tabBar;
+    // The objects of the two tabs, each shown while its tab is chosen.
+    public GameObject intensifyPanel;
+    public GameObject starPanel;
     public EquipMaterialListView materialList;
     public EquipSlotButton mainSlot;
     public EquipSlotButton[] materialSlots = new EquipSlotButton[0];
@@ -119,13 +122,13 @@ public partial class EquipChangeWindow : TitledWindow
         ShowBalances();
         if (currentTab == IntensifyTab)
         {
-            if (mainSlot != null) mainSlot.Update(equip);
+            if (mainSlot != null) mainSlot.UpdateEquip(equip);
             RefreshMaterialList();
             if (equip != null) SetTabEnabled(StarUpTab, StarUpAllowed(equip.GetQuality(), PlayerLevel()));
         }
         else
         {
-            if (starMainSlot != null) starMainSlot.Update(equip);
+            if (starMainSlot != null) starMainSlot.UpdateEquip(equip);
             BuildStarPanel();
         }
         ShowEmptyStateHints();
@@ -202,6 +205,8 @@ public partial class EquipChangeWindow : TitledWindow
 
     public void SwitchTab(int index)
     {
+        if (intensifyPanel != null) intensifyPanel.SetActive(index == IntensifyTab);
+        if (starPanel != null) starPanel.SetActive(index == StarUpTab);
         if (index == StarUpTab)
         {
             currentTab = StarUpTab;
@@ -260,16 +265,16 @@ public partial class EquipChangeWindow : TitledWindow
             case EvolveButton:
                 WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<EquipChooseWindow>(OnEvolveListOpened);
                 return;
-            case IntensifyButtonName:
+            case IntensifyName:
                 StartIntensify();
                 return;
-            case AutoSelectButtonName:
+            case AutoSelectName:
                 OnAutoSelectTapped();
                 return;
-            case SiftButtonName:
+            case SiftName:
                 WindowManager.get_Instance().OpenWindowWithCallback<SiftEquipWindow>(OnSiftOpened);
                 return;
-            case StarUpButtonName:
+            case StarUpName:
                 SendStarUp();
                 return;
             case CloseButton:

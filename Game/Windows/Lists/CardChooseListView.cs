@@ -39,6 +39,6 @@ public class CardChooseListView : TypedListView
     public override void FillItem(GameObject item, int i)
     {
         CardChooseItem control = ControlOf<CardChooseItem>(item);
-        if (control != null) control.Update(EntryAt(cards, i) as Card);
+        if (control != null) control.UpdateCard(EntryAt(cards, i) as Card);
     }
 }

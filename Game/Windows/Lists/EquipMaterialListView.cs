@@ -30,7 +30,7 @@ public class EquipMaterialListView : TypedListView
     public override void FillItem(GameObject item, int i)
     {
         EquipSlotButton control = ControlOf<EquipSlotButton>(item);
-        if (control != null) control.Update(EntryAt(equips, i) as Equip);
+        if (control != null) control.UpdateEquip(EntryAt(equips, i) as Equip);
     }
 
     // A slot's tap on a piece the list shows runs that candidate's tap, as

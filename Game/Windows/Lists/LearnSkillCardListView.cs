@@ -6,7 +6,7 @@ using NuvraEngine;
 
 public class LearnSkillCardListView : TypedListView
 {
-    public const string ItemPrefabPath = "Prefabs/ui/items/learnSkillCardItem";
+    public const string ItemPrefabResource = "Prefabs/ui/items/learnSkillCardItem";
     [NonSerialized] public ICollection cards;
     [NonSerialized] public LearnSkillCardItem selected;
 
@@ -24,7 +24,7 @@ public class LearnSkillCardListView : TypedListView
         while (items.Count <= i) items.Add(null);
         if (items[i] == null)
         {
-            passObj loaded = BehaviourBase.LoadPrefab(ItemPrefabPath);
+            passObj loaded = BehaviourBase.LoadPrefab(ItemPrefabResource);
             if (loaded.prefab == null) return;
             items[i] = (GameObject)Instantiate(loaded.prefab);
         }
@@ -43,7 +43,7 @@ public class LearnSkillCardListView : TypedListView
     {
         LearnSkillCardItem control = ControlOf<LearnSkillCardItem>(item);
         if (control == null) return;
-        control.Update(EntryAt(cards, i) as Card);
+        control.UpdateCard(EntryAt(cards, i) as Card);
         MarkSelected(control);
     }
 
