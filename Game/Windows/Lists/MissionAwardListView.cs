@@ -3,25 +3,16 @@
 using System;
 using NuvraEngine;
 
-public class MissionAwardListView : TypedListView
+public class MissionAwardListView : MissionListView
 {
     public const string OwnerClass = "MissionAwardWindow";
-    [NonSerialized] public Mission[] missions = new Mission[0];
-
-    public void SetMissions(int[] missionIds)
-    {
-        missions = MissionListViews.Create(missionIds);
-        Reload(missions.Length);
-    }
 
     public override void CreateItem(int i) { Bind(ItemAt(i, WindowPrefab(OwnerClass)), i); }
 
-    public override void FillItem(GameObject item, int i) { Bind(item, i); }
-
-    private void Bind(GameObject item, int i)
+    protected override void Bind(GameObject item, int i)
     {
         MissionAwardItem control = OwnedControl<MissionAwardItem>(item);
-        if (control != null && i < missions.Length) control.Set(missions[i]);
+        if (control != null && MissionAt(i) != null) control.Set(MissionAt(i));
     }
 
     // The missions from the start of the list that are done (completed or

@@ -3,23 +3,13 @@
 using System;
 using NuvraEngine;
 
-public class PresetMissionListView : TypedListView
+public class PresetMissionListView : MissionListView
 {
-    [NonSerialized] public Mission[] missions = new Mission[0];
-
-    public void SetMissions(int[] missionIds)
-    {
-        missions = MissionListViews.Create(missionIds);
-        Reload(missions.Length);
-    }
-
     public override void CreateItem(int i) { Bind(ExistingItem(i), i); }
 
-    public override void FillItem(GameObject item, int i) { Bind(item, i); }
-
-    private void Bind(GameObject item, int i)
+    protected override void Bind(GameObject item, int i)
     {
         MissionRowItem control = OwnedControl<MissionRowItem>(item);
-        if (control != null && i < missions.Length) control.Set(missions[i]);
+        if (control != null && MissionAt(i) != null) control.Set(MissionAt(i));
     }
 }
