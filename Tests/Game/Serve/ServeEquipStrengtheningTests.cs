@@ -45,13 +45,13 @@ public class ServeEquipStrengtheningTests
         }
     }
 
-    // A piece that is its own material, a worn material and a piece the
-    // player lacks are refused; the record stays as it was and the star-up
-    // answers false.
+    // A piece that is its own material, a worn material (the card wears the
+    // blade here) and a piece the player lacks are refused; the record stays
+    // as it was and the star-up answers false.
     [Test]
     public void RefusedStrengtheningChangesNothing()
     {
-        using (ServeServer server = new ServeServer())
+        using (ServeServer server = ServeServer.WithNewRole("cards => [#{uid => <<\"c1\">>, sid => 101, exp => 0, equips => [<<\"e1\">>]}]"))
         using (ServeSession s = ServeSession.Enter(server, "smith"))
         {
             string before = Compact(server);
