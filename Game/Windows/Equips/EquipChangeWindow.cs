@@ -189,6 +189,7 @@ public partial class EquipChangeWindow : TitledWindow
     {
         if (tabBar != null && index < tabBar.tabs.Length && tabBar.tabs[index] != null)
         {
+            tabBar.listener = this;
             if (tabBar.selectedTab == tabBar.tabs[index]) tabBar.selectedTab = null;
             tabBar.SelectTab(tabBar.tabs[index]);
             return;
@@ -226,7 +227,7 @@ public partial class EquipChangeWindow : TitledWindow
     public override void Refresh()
     {
         GuideManager guide = GuideManager.GetInstance();
-        if (guide.IsCurrentStep(IntensifyGuideStep) && intensifyButton != null && intensifyButton.disabled)
+        if (guide.IsCurrentStep(IntensifyGuideStep) && intensifyButton != null && intensifyButton.IsDisabled())
         {
             guide.SetStep(RepairedGuideStep);
             guide.ShowGuide();

@@ -351,6 +351,13 @@ public class MenuUnlocksScenarioDriver : ActivityPageDriver
         foreach (object step in UntilInPlace(() => (upgrade = Windows.FindWindow<EquipChangeWindow>()) != null && upgrade.IsOpen && !upgrade.IsOpenPending() && Free(), Patience)) yield return step;
         Check(upgrade != null && upgrade.equip == mail && upgrade.kind == 5 && upgrade.equipLabel.text == "Dawn Mail", "the slot's upgrade opened the strengthening page on the piece");
         if (upgrade == null) { Finish(); yield break; }
+        // The mail is of quality 3: the page opens on its intensify tab, the
+        // star-up tab closed to it.
+        Check(upgrade.currentTab == EquipChangeWindow.IntensifyTab && upgrade.intensifyPanel.activeSelf && !upgrade.starPanel.activeSelf
+            && upgrade.tabBar.tabs[EquipChangeWindow.StarUpTab].IsDisabled() && upgrade.mainSlot.equip != null && upgrade.mainSlot.equip.uid == mail.uid,
+            "the strengthening page shows the mail in its intensify tab, the star-up tab closed: tab " + upgrade.currentTab
+            + " " + upgrade.intensifyPanel.activeSelf + " " + upgrade.starPanel.activeSelf + " " + upgrade.tabBar.tabs[EquipChangeWindow.StarUpTab].IsDisabled()
+            + " " + (upgrade.mainSlot.equip == null ? "none" : upgrade.mainSlot.equip.uid));
         // The server has added pieces with their evolution values; a record
         // whose evolution value is no number is refused whole and changes
         // nothing.
