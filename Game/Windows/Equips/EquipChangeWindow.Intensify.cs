@@ -74,6 +74,8 @@ public partial class EquipChangeWindow
             source = source.FindAll(e => SidCategoryManager.GetInstance().HasObjectInCategory(e.sid, EquipIntensifyManager.MaterialKind));
         candidates = SortManager.GetInstance().SortEquips(source, listCondition);
         if (candidates == null) return;
+        // The list's rows take their taps for this window.
+        if (materialList != null) materialList.ownerWindow = this;
         if (equip != null)
         {
             if (listPosition != null) listPosition.transform.localPosition = ListPositionWithMain;
