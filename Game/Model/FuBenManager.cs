@@ -580,4 +580,19 @@ public class FuBenManager
         long now = GameUtil.GetServerTimeSeconds();
         return w != null && w[0] <= now && now <= w[1];
     }
+
+    // The chapters of a kind the player has opened: those whose first
+    // mission is unlocked, in table order.
+    public List<int> GetOpenStageIds(int chapterKind)
+    {
+        List<int> open = new List<int>();
+        StageSampleManager stages = StageSampleManager.GetInstance();
+        foreach (int sid in stages.GetAllSids())
+        {
+            StageSample s = stages.FindSample(sid);
+            if (s == null || s.kind != chapterKind) continue;
+            if (s.missionIds.Length == 0 || IsMissionUnlocked(s.missionIds[0])) open.Add(sid);
+        }
+        return open;
+    }
 }

@@ -29,6 +29,9 @@ public class GuideManager
     public const int NoSubGuide = 0;
 
     public const string ShowCountKey = "_guide_shown_";
+    // The preference under which the mission lists keep the mission the
+    // player is at, for the guide to point at.
+    public const string CurrentMissionKey = "_guide_current_mission_";
 
     public List<int> doneSubSteps = new List<int>();
     public List<int> sessionSubSteps;
@@ -534,4 +537,14 @@ public class GuideManager
     }
 
     public static void SetSubGuideType(int type) { subGuideType = type; }
+
+    // How often the player used a feature, kept in the preferences by the
+    // feature's kind.
+    public const string FeatureUseKey = "_feature_use_";
+
+    public void CountFeatureUse(int kind)
+    {
+        string key = FeatureUseKey + kind;
+        GamePrefs.SetInt(key, GamePrefs.GetInt(key, 0) + 1);
+    }
 }

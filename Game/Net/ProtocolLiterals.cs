@@ -1385,4 +1385,8 @@ public static class ProtocolLiterals
     public const string StarSoulTransferCommand = "star_soul_transfer";
     public const string StarSoulFromKey = "from_uid";
     public const string StarSoulToKey = "to_uid";
+    // A piece of equipment raised one star level: the piece's uid; the
+    // reply's status, and its result the piece's new star level.
+    public const string EquipStarUpCommand = "equip_star_up";
+    public const string EquipStarUpKey = "equip_uid";
 }

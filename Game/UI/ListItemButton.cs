@@ -122,41 +122,12 @@ public class ListItemButton : ButtonBase
         OpenPrizeDetail(prize, context as Action);
     }
 
-    // The detail window of a prize entry by its kind: a prop's popup, an
-    // equipment's view-only window over the list it came from, or the card
-    // book on a card.
+    // The detail window of a prize entry, as the goods icon opens it; a
+    // kind without one frees the screen.
     public static void OpenPrizeDetail(PrizeSample prize, Action closed)
     {
         if (prize == null) return;
-        switch (prize.type)
-        {
-            case 1:
-            case 2:
-            case 11:
-            case 18:
-                MaskWindow.Unlock();
-                break;
-            case PrizeSample.TypeItem:
-            {
-                Prop shown = PropManager.GetInstance().CreatePropBySid(prize.sid);
-                WindowManager.get_Instance().OpenPopupWithCallback<PropAttrWindow>(delegate(PropAttrWindow w) { w.Init(shown); });
-                break;
-            }
-            case PrizeSample.TypeEquip:
-            {
-                Equip shown = EquipManager.CreateEquipBySid(prize.sid);
-                // The list under the detail stays.
-                WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<EquipAttrWindow>(delegate(EquipAttrWindow w)
-                {
-                    w.Init(shown, EquipAttrWindow.ViewOnlyMode, closed);
-                });
-                break;
-            }
-            case PrizeSample.TypeCard:
-            case PrizeSample.TypeCard2:
-                CardBookWindow.Show(CardManager.GetInstance().CreateCardBySid(prize.sid), CardBookMode);
-                break;
-        }
+        GoodsIconButton.OpenPrizeDetail(prize, null, closed);
     }
 
     public const int CardBookMode = 13;

@@ -125,9 +125,12 @@ public class CardBookWindow : WindowBase
 
     // The learn button opens the skill-learning window on the book's card.
     public const string LearnSkillName = "learnSkill";
+    // Its close goes back to the window it covered.
+    public const string CloseName = "Close";
 
     public override void ButtonClicked(string buttonName)
     {
+        if (buttonName == CloseName) { CloseWindow(); return; }
         if (buttonName != LearnSkillName) { base.ButtonClicked(buttonName); return; }
         Card card = CurrentCard();
         if (card != null && OwnsCard(mode)) LearningSkillWindow.Open(card);

@@ -1,22 +1,91 @@
-// An icon button that shows one prize entry and opens its detail on a tap.
+// The one icon with which the game shows anything the player has or gets: a
+// card, a card sample, a piece of equipment, a prop, a star soul, an award
+// entry or a bare picture with a count. A setter stores its content and
+// redraws: the picture, the quality frame and back, the count or name, the
+// stars and the quality glow. A tap opens the detail window that fits the
+// content. Setters never clear the other content, so a caller that changes
+// the kind of content calls Reset first.
+using System;
+using System.Globalization;
 using NuvraEngine;
 
 public class GoodsIconButton : ButtonBase
 {
-    public PrizeSample prize;
-    public int count;
     public const string MarkChild = "Mark";
-    // The count under the icon, and the goods' name beside it; either may
-    // be missing from an icon's prefab.
-    public UITextLabel countLabel;
-    public UITextLabel nameLabel;
-    // The goods' picture, the frame round it and the glow shown over an
-    // award that can be taken; any may be missing from an icon's prefab.
+    public const string IconPrefix = ListItemButton.IconPrefix;
+    public const string BackPrefix = "q_back_";
+    public const string CountPrefix = "x";
+    public const string TenThousandsSuffix = "w";
+    public const string CountMark = "x";
+    public const string SpecialIcon = "icon/special_reward";
+    public const string StarSoulFrame = "star_soul_frame";
+    public const string StarSoulPrefix = "starSoul/starSoulIcon_";
+    public const string StarSoulMarker = "mark";
+    public const string StarSoulStateSprite = "star_soul_state";
+    public const string StarSoulLevelText = " Lv.";
+    public const string EffectRootName = "EffectRoot";
+    public const string LargeEffectRootName = "LargeEffectRoot";
+    public const string ExtraChildName = "Extra";
+    public const int DefaultQuality = 5;
+    public const int PrizeCardType = 5;
+    public const int PrizeStarSoulType = 15;
+    public const int PropExchangeType = 7;
+    public const int ExchangeCardKind = 5;
+    public const int LabelHidden = -1;
+    public const int LabelName = 0;
+    public const int LabelNameAndLevel = 1;
+    public const int LabelCount = 2;
+    public const int DetailKindQuality = 5;
+    public const int EquipDetailMode = 100;
+    public const int CardBookCardMode = 11;
+    public const int CardBookPrizeMode = 13;
+    public static readonly int[] SmallCardSids = { 11428, 11429, 11430 };
+
+    // The order in which a refresh looks for content to draw; None when
+    // nothing is set.
+    public enum Content { None, Equip, StarSoul, Prop, Prize, IconPath, Card, CardSample }
+
+    public GameObject holder;
+    public GameObject[] stars = new GameObject[0];
+    // The picture; a texture image where the prefab has one.
     public UIWidget pictureWidget;
     public UIAtlasSprite frameSprite;
+    public UIAtlasSprite specialMark;
+    public UIAtlasSprite qualityBack;
+    public UITextLabel countLabel;
+    public UITextLabel nameLabel;
+    [NonSerialized] public Action clickAction;
+    [NonSerialized] public Action longPressAction;
+    public GameObject[] effectPrefabs = new GameObject[0];
+    public GameObject[] largeEffectPrefabs = new GameObject[0];
+    [NonSerialized] public GameObject effectRoot;
+    [NonSerialized] public GameObject largeEffectRoot;
+    [NonSerialized] public GameObject extraChild;
+    [NonSerialized] public StarSoul starSoul;
+    [NonSerialized] public Equip equip;
+    public UIWidget highlight;
+    [NonSerialized] public Card card;
+    [NonSerialized] public CardSample cardSample;
+    [NonSerialized] public Prop prop;
+    public PrizeSample prize;
+    public UITextLabel bonusLabel;
+    [NonSerialized] public string iconPath;
+    public int count;
+    [NonSerialized] public int quality = DefaultQuality;
+    [NonSerialized] public int awardKind;
+    [NonSerialized] public int labelMode;
+    // The glow shown over an award that can be taken.
     public GameObject effectObject;
     // The frame's sprite before a widget gave it its own.
-    [System.NonSerialized] public string originalFrame;
+    [NonSerialized] public string originalFrame;
+    // The width and height the icon was laid out with, kept for a button
+    // made without the engine.
+    [NonSerialized] public int laidOutWidth;
+    [NonSerialized] public int laidOutHeight;
+
+    private static readonly BundleLoadCallback IgnoreLoaded = delegate { };
+
+    private bool HasEngineObject { get { return GetInstanceID() != 0; } }
 
     public void SetEffectVisible(bool visible)
     {
@@ -25,34 +94,682 @@ public class GoodsIconButton : ButtonBase
 
     // The corner mark (new, limited) over the icon, a child of that name
     // where the icon has one.
-    [System.NonSerialized] public bool markVisible = true;
+    [NonSerialized] public bool markVisible = true;
 
     public void SetMarkVisible(bool visible)
     {
         markVisible = visible;
-        if (!HasObject) return;
+        if (!HasEngineObject) return;
         Transform mark = transform.Find(MarkChild);
         if (mark != null) mark.gameObject.SetActive(visible);
     }
 
-    // The detail window that fits the prize's kind.
-    public void ShowDetail() { ListItemButton.OpenPrizeDetail(prize, null); }
+    // ---- rules ----
+
+    // The count as the icon writes it: from a million up in ten-thousands.
+    public static string CountText(int value)
+    {
+        if (value / 1000000 > 0) return CountPrefix + (value / 10000).ToString(CultureInfo.InvariantCulture) + TenThousandsSuffix;
+        return CountPrefix + value.ToString(CultureInfo.InvariantCulture);
+    }
+
+    public static Content FirstContent(bool hasEquip, bool hasStarSoul, bool hasProp, bool hasPrize, bool hasIconPath, bool hasCard, bool hasCardSample)
+    {
+        if (hasEquip) return Content.Equip;
+        if (hasStarSoul) return Content.StarSoul;
+        if (hasProp) return Content.Prop;
+        if (hasPrize) return Content.Prize;
+        if (hasIconPath) return Content.IconPath;
+        if (hasCard) return Content.Card;
+        if (hasCardSample) return Content.CardSample;
+        return Content.None;
+    }
+
+    public Content Shown()
+    {
+        return FirstContent(equip != null, starSoul != null, prop != null, prize != null, iconPath != null, card != null, cardSample != null);
+    }
+
+    // Whether a redraw shows the count: always in the strengthening window,
+    // else only a count above 0; never in label mode -1.
+    public static bool CountShown(int mode, int value, bool inStrengthening)
+    {
+        if (mode == LabelHidden) return false;
+        return inStrengthening || value > 0;
+    }
+
+    // The size of a card's picture: small in the VIP window, middling in
+    // any other window and for the three small cards, else large.
+    public static int CardIconSize(bool hasOwner, bool ownerIsVip, int sid)
+    {
+        if (hasOwner) return ownerIsVip ? 68 : 80;
+        return Array.IndexOf(SmallCardSids, sid) >= 0 ? 80 : 100;
+    }
+
+    // ---- setters ----
+
+    public void SetEquipDefault(Equip value) { SetEquip(value, 1); }
+
+    public void SetEquip(Equip value, int amount)
+    {
+        equip = value;
+        count = amount;
+        if (value != null) quality = value.GetQuality();
+        Refresh();
+    }
+
+    public void SetProp(Prop value)
+    {
+        prop = value;
+        if (value != null) { count = value.count; quality = value.GetQuality(); }
+        Refresh();
+    }
+
+    public void SetPropWithCount(Prop value, int amount)
+    {
+        prop = value;
+        count = amount;
+        if (value != null) quality = value.GetQuality();
+        Refresh();
+    }
+
+    public void SetCardDefault(Card value) { SetCard(value, 1); }
+
+    public void SetCard(Card value, int amount)
+    {
+        card = value;
+        if (value != null) quality = value.GetQuality();
+        count = amount;
+        Refresh();
+    }
+
+    public void SetCardSample(CardSample value)
+    {
+        cardSample = value;
+        count = 1;
+        if (value != null) quality = value.quality;
+        Refresh();
+    }
+
+    public void SetStarSoul(StarSoul value) { SetStarSoulWithMode(value, LabelHidden); }
+
+    public void SetStarSoulWithMode(StarSoul value, int mode)
+    {
+        starSoul = value;
+        labelMode = mode;
+        Refresh();
+    }
+
+    public void SetPrize(PrizeSample value)
+    {
+        prize = value;
+        if (value != null) { count = value.num; quality = value.GetQuality(); }
+        Refresh();
+    }
+
+    // An award entry shown with another count than its own.
+    public void SetPrize(PrizeSample value, int amount)
+    {
+        prize = value;
+        if (value != null) quality = value.GetQuality();
+        count = amount;
+        Refresh();
+    }
+
+    public void SetPrizeKeepMode(PrizeSample value, bool keep)
+    {
+        if (!keep) labelMode = LabelHidden;
+        SetPrize(value);
+    }
+
+    public void SetIcon(string path, int amount)
+    {
+        iconPath = path;
+        count = amount;
+        Refresh();
+    }
+
+    public void SetIconWithQuality(string path, int amount, int iconQuality)
+    {
+        quality = iconQuality;
+        SetIcon(path, amount);
+    }
+
+    public void SetIconWithKind(int kind, string path, int amount)
+    {
+        awardKind = kind;
+        SetIcon(path, amount);
+    }
+
+    public void SetByType(int type, int sid, int amount)
+    {
+        switch (type)
+        {
+            case PrizeCardType: SetCard(CardManager.GetInstance().CreateCardBySid(sid), amount); return;
+            case PrizeSample.TypeEquip: SetEquip(EquipManager.CreateEquipBySid(sid), amount); return;
+            case PrizeSample.TypeItem: SetPropWithCount(PropManager.GetInstance().CreatePropBySid(sid), amount); return;
+            case 1:
+            case 2: SetPrize(PrizeSample.ConstructFromValues(type, 0, amount)); return;
+            default: SetPrize(PrizeSample.ConstructFromValues(type, sid, amount)); return;
+        }
+    }
+
+    public int GetCount() { return count; }
+    public void SetCount(int n) { count = n; }
+    public void AddCount(int n) { count += n; }
+    public int GetQuality() { return quality; }
+
+    public int GetGoodsKind()
+    {
+        if (prop != null) return 0;
+        if (card != null) return 1;
+        if (equip != null) return 2;
+        if (starSoul != null) return 3;
+        return 0;
+    }
+
+    public void ClearContent()
+    {
+        equip = null;
+        prop = null;
+        prize = null;
+        iconPath = null;
+        card = null;
+        cardSample = null;
+        starSoul = null;
+        clickAction = null;
+        longPressAction = null;
+    }
 
     public void Reset()
     {
-        prize = null;
+        if (holder != null) holder.SetActive(false);
+        if (frameSprite != null) frameSprite.spriteName = "";
+        if (qualityBack != null) qualityBack.spriteName = "";
+        if (countLabel != null) countLabel.text = "";
+        if (specialMark != null) specialMark.gameObject.SetActive(false);
+        ClearContent();
         count = 0;
     }
 
-    public void SetPrize(PrizeSample entry, int amount)
+    public void SetCountVisible(bool shown)
     {
-        prize = entry;
-        count = amount;
+        if (countLabel != null) countLabel.gameObject.SetActive(shown && labelMode != LabelHidden);
     }
 
-    // A piece of equipment, one of it.
-    public void SetEquipDefault(Equip equip)
+    // ---- drawing ----
+
+    public void Refresh()
     {
-        SetPrize(equip == null ? null : PrizeSample.ConstructFromValues(PrizeSample.TypeEquip, equip.sid, 1), 1);
+        if (qualityBack != null) qualityBack.transform.localScale = Vector3.one;
+        if (holder != null) holder.SetActive(false);
+        ShowStars(0);
+        if (bonusLabel != null) bonusLabel.gameObject.SetActive(false);
+        switch (Shown())
+        {
+            case Content.Equip: DrawEquip(); break;
+            case Content.StarSoul: ShowStarSoul(starSoul); break;
+            case Content.Prop: DrawProp(prop); break;
+            case Content.Prize: if (!DrawPrize()) return; break;
+            case Content.IconPath: DrawIconPath(); break;
+            case Content.Card: DrawCard(); break;
+            case Content.CardSample: DrawCardSample(); break;
+        }
+        Layout();
+        ShowQualityEffect();
+    }
+
+    private void LoadIcon(string name)
+    {
+        UITextureImage image = pictureWidget as UITextureImage;
+        if (image == null || string.IsNullOrEmpty(name)) return;
+        ResourcesManager resources = ResourcesManager.get_Instance();
+        if (resources != null) resources.LoadBundle(name, image);
+    }
+
+    private void SetFrame(string sprite)
+    {
+        if (frameSprite != null) frameSprite.spriteName = sprite;
+    }
+
+    private void SetBack(int q)
+    {
+        if (qualityBack != null) qualityBack.spriteName = BackPrefix + q;
+    }
+
+    private void ShowCountLabel()
+    {
+        SetCountVisible(CountShown(labelMode, count, ownerWindow is EquipChangeWindow));
+        if (countLabel != null) countLabel.text = CountText(count);
+    }
+
+    private void DrawEquip()
+    {
+        LoadIcon(IconPrefix + equip.GetIconId());
+        SetFrame(QualityManager.GetQualityFrameSprite(quality));
+        SetBack(quality);
+        ShowCountLabel();
+        if (bonusLabel != null && equip.refineLevel > 0)
+        {
+            bonusLabel.text = equip.refineLevel.ToString(CultureInfo.InvariantCulture);
+            bonusLabel.gameObject.SetActive(true);
+        }
+    }
+
+    private void DrawProp(Prop shown)
+    {
+        MarkSpecial(shown);
+        LoadIcon(IconPrefix + shown.GetIconId());
+        SetFrame(QualityManager.GetQualityFrameSprite(quality));
+        SetBack(quality);
+        ShowCountLabel();
+        ShowExchangeStars(shown);
+    }
+
+    private void MarkSpecial(Prop shown)
+    {
+        if (specialMark != null) specialMark.gameObject.SetActive(shown.IsSpecialType());
+    }
+
+    // A prop that exchanges for a card shows the card's stars.
+    private void ShowExchangeStars(Prop shown)
+    {
+        if (shown.GetPropType() != PropExchangeType) return;
+        ExchangeSample entry = ExchangeSampleManager.GetInstance().GetSample(shown.sid);
+        if (entry == null || entry.itemKind != ExchangeCardKind) return;
+        CardSample c = CardSampleManager.GetInstance().GetSample(entry.itemSid);
+        if (c != null) ShowStars(c.starCount);
+    }
+
+    // False when the prize drew as a star soul, which has no layout step.
+    private bool DrawPrize()
+    {
+        if (prize.type == PrizeSample.TypeItem)
+        {
+            Prop shown = PropManager.GetInstance().CreatePropBySid(prize.sid);
+            MarkSpecial(shown);
+            ShowExchangeStars(shown);
+        }
+        if (prize.type == PrizeStarSoulType)
+        {
+            labelMode = LabelCount;
+            ShowStarSoul(StarSoulManager.CreateStarSoul(prize.sid));
+            return false;
+        }
+        LoadIcon(prize.GetIconPath());
+        SetFrame(QualityManager.GetQualityFrameSprite(quality));
+        SetBack(quality);
+        ShowCountLabel();
+        if (prize.type == PrizeCardType)
+        {
+            Card shown = CardManager.GetInstance().CreateCardBySid(prize.sid);
+            if (shown != null) ShowStars(shown.GetStarCount());
+        }
+        return true;
+    }
+
+    private void DrawIconPath()
+    {
+        LoadIcon(iconPath);
+        ShowCountLabel();
+        if (quality < 0) return;
+        SetFrame(QualityManager.GetQualityBackSprite(quality));
+        SetBack(quality);
+    }
+
+    private void DrawCard()
+    {
+        LoadIcon(IconPrefix + card.GetPictureId().ToString(CultureInfo.InvariantCulture));
+        SetFrame(QualityManager.GetQualityBackSprite(quality));
+        SetBack(card.GetQuality());
+        if (count == 0) count = 1;
+        SetCountVisible(CountShown(labelMode, count, ownerWindow is EquipChangeWindow));
+        if (countLabel != null) countLabel.text = card.GetName() + CountMark + count;
+        ShowStars(card.GetStarCount());
+    }
+
+    private void DrawCardSample()
+    {
+        if (labelMode == LabelNameAndLevel)
+        {
+            if (qualityBack != null) qualityBack.gameObject.SetActive(false);
+            LoadIcon(PlayerManager.GetInstance().GetIndexedText(cardSample.pictureId));
+        }
+        else
+        {
+            SetBack(cardSample.quality);
+            LoadIcon(IconPrefix + cardSample.pictureId.ToString(CultureInfo.InvariantCulture));
+        }
+        if (cardSample.sid > 10) SetFrame(QualityManager.GetQualityBackSprite(quality));
+        if (labelMode != LabelNameAndLevel)
+        {
+            SetCountVisible(CountShown(labelMode, count, ownerWindow is EquipChangeWindow));
+            if (countLabel != null) countLabel.text = cardSample.name + CountMark + count;
+        }
+        ShowStars(cardSample.starCount);
+    }
+
+    // The frame above or below the picture, and the picture's size.
+    private void Layout()
+    {
+        UIWidget picture = pictureWidget;
+        int w = picture != null ? picture.width : laidOutWidth, h = picture != null ? picture.height : laidOutHeight;
+        int size = -1;
+        bool above = false;
+        if (iconPath != null && iconPath == SpecialIcon) { above = true; size = 64; }
+        else if (card != null)
+        {
+            above = true;
+            size = CardIconSize(ownerWindow != null, ownerWindow is VipWindow, card.sid);
+        }
+        else if (cardSample != null) { above = true; size = 80; }
+        else if (prop != null)
+        {
+            if (prop.GetPropType() == PropExchangeType)
+            {
+                SetFrame(QualityManager.GetQualityBackSprite(quality));
+                above = true;
+                size = 80;
+            }
+            else SetFrame(QualityManager.GetQualityFrameSprite(quality));
+        }
+        else if (prize != null)
+        {
+            if (prize.type == PrizeCardType)
+            {
+                SetFrame(QualityManager.GetQualityBackSprite(quality));
+                above = true;
+                size = 80;
+            }
+            else SetFrame(QualityManager.GetQualityFrameSprite(quality));
+        }
+        if (size > 0) { w = size; h = size; }
+        laidOutWidth = w;
+        laidOutHeight = h;
+        if (picture == null) return;
+        if (frameSprite != null) frameSprite.depth = picture.depth + (above ? 1 : -1);
+        if (size > 0) picture.SetDimensions(w, h);
+    }
+
+    public void ShowStars(int n)
+    {
+        if (stars == null) return;
+        for (int i = 0; i < stars.Length; i++) if (stars[i] != null) stars[i].SetActive(i < n);
+    }
+
+    public void ShowStarSoul(StarSoul soul)
+    {
+        if (holder == null || soul == null) return;
+        SetFrame(StarSoulFrame);
+        if (pictureWidget != null) pictureWidget.gameObject.SetActive(false);
+        holder.SetActive(true);
+        SceneLoader.DestroyChildren(holder);
+        ResourcesManager resources = ResourcesManager.get_Instance();
+        if (resources != null)
+            resources.LoadBundleEx(StarSoulPrefix + soul.GetIconId() + QualityManager.GetQualityText(soul.GetQuality()), holder.transform, IgnoreLoaded);
+        if (specialMark != null) specialMark.gameObject.SetActive(false);
+        if (qualityBack != null)
+        {
+            bool state = soul.HasStateFlag(2);
+            qualityBack.gameObject.SetActive(state);
+            if (state)
+            {
+                qualityBack.spriteName = StarSoulStateSprite;
+                qualityBack.MakePixelPerfect();
+                qualityBack.transform.localPosition = new Vector3(33, -24, 0);
+            }
+        }
+        if (countLabel == null) return;
+        string tag = QualityManager.GetQualityColorTag(soul.GetQuality());
+        switch (labelMode)
+        {
+            case LabelName: countLabel.text = tag + soul.GetName(); break;
+            case LabelNameAndLevel: countLabel.text = tag + soul.GetName() + StarSoulLevelText + soul.GetLevel(); break;
+            case LabelCount: countLabel.text = CountMark + count; break;
+            default: countLabel.text = ""; break;
+        }
+        countLabel.gameObject.SetActive(labelMode >= LabelName && labelMode <= LabelCount);
+    }
+
+    public void RefreshCountAndPop()
+    {
+        switch (Shown())
+        {
+            case Content.Equip:
+            case Content.Prop:
+            case Content.Prize:
+            case Content.IconPath:
+                SetCountVisible(count > 0);
+                if (countLabel != null) countLabel.text = CountText(count);
+                break;
+            case Content.StarSoul:
+                SetCountVisible(count > 0);
+                if (countLabel != null) countLabel.text = CountPrefix + count;
+                break;
+            case Content.Card:
+                if (count == 0) count = 1;
+                SetCountVisible(count > 0);
+                if (countLabel != null) countLabel.text = card.GetName() + CountMark + count;
+                break;
+            case Content.CardSample:
+                SetCountVisible(count > 0);
+                if (countLabel != null) countLabel.text = cardSample.name + CountMark + count;
+                break;
+        }
+        PlayPop();
+    }
+
+    // The icon grows to twice its size and back.
+    public void PlayPop()
+    {
+        if (!HasEngineObject) return;
+        UIScaleAnimator pop = UIScaleAnimator.Begin(gameObject, 0.2f, transform.localScale * 2f);
+        pop.Play(true);
+        StartCoroutine(SceneLoader.DelayCall(delegate { if (pop != null) pop.Play(false); }, 0.2f));
+    }
+
+    // ---- glow ----
+
+    public void PrepareEffectRoots()
+    {
+        effectRoot = ActiveChild(EffectRootName);
+        largeEffectRoot = ActiveChild(LargeEffectRootName);
+    }
+
+    public void FindExtraChild() { extraChild = ActiveChild(ExtraChildName); }
+
+    private GameObject ActiveChild(string name)
+    {
+        if (!HasEngineObject) return null;
+        Transform t = transform.Find(name);
+        if (t == null) return null;
+        t.gameObject.SetActive(true);
+        return t.gameObject;
+    }
+
+    // The glow prefab of a quality: element q - 3 for q from 3 up, none
+    // below or past the prefabs there are.
+    public static int EffectIndex(int q, int prefabCount)
+    {
+        int i = q - 3;
+        return i >= 0 && i < prefabCount ? i : -1;
+    }
+
+    public void ShowQualityEffect() { ShowQualityEffectAt(quality); }
+
+    public void ShowQualityEffectAtLeast(int q) { ShowQualityEffectAt(Math.Max(q, 3)); }
+
+    private void ShowQualityEffectAt(int q)
+    {
+        if (effectRoot == null || q < 3) return;
+        SceneLoader.DestroyChildren(effectRoot);
+        int i = EffectIndex(q, effectPrefabs.Length);
+        if (i < 0 || effectPrefabs[i] == null) return;
+        Place(effectRoot, effectPrefabs[i], new Vector3(0, 5, 0), new Vector3(1.8f, 1.8f, 1));
+    }
+
+    public void ShowLargeQualityEffect()
+    {
+        if (largeEffectRoot == null || quality < 4) return;
+        int i = EffectIndex(quality, largeEffectPrefabs.Length);
+        if (i < 0 || largeEffectPrefabs[i] == null) return;
+        Place(largeEffectRoot, largeEffectPrefabs[i], Vector3.zero, Vector3.one);
+    }
+
+    private static void Place(GameObject root, GameObject prefab, Vector3 position, Vector3 scale)
+    {
+        GameObject made = (GameObject)Instantiate(prefab);
+        made.transform.parent = root.transform;
+        made.transform.localPosition = position;
+        made.transform.localScale = scale;
+    }
+
+    public override void Update()
+    {
+        base.Update();
+        if (highlight != null && highlight.gameObject.activeSelf) highlight.alpha = BehaviourBase.PulseValue();
+    }
+
+    // ---- taps ----
+
+    public override void DoClickCallback()
+    {
+        if (clickAction != null)
+        {
+            clickAction();
+            return;
+        }
+        // A list that gave its icons the base's tap callback handles the
+        // tap itself.
+        if (clickCallback != null)
+        {
+            base.DoClickCallback();
+            return;
+        }
+        OpenDetail();
+    }
+
+    public override void OnLongPress()
+    {
+        if (longPressAction != null) longPressAction();
+    }
+
+    // The detail window that fits the content; content without one only
+    // frees the screen.
+    public void ShowDetail() { OpenDetail(); }
+
+    public void OpenDetail()
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        if (equip != null)
+        {
+            if (highlight != null) highlight.gameObject.SetActive(false);
+            OpenEquipDetail(equip, null);
+            return;
+        }
+        if (starSoul != null)
+        {
+            StarSoul shown = starSoul;
+            windows.OpenPopupWithCallback<StarSoulAttrWindow>(delegate(StarSoulAttrWindow w) { w.Init(shown, 0); });
+            return;
+        }
+        if (prop != null)
+        {
+            Prop shown = prop;
+            windows.OpenPopupWithCallback<PropAttrWindow>(delegate(PropAttrWindow w) { w.Init(shown); });
+            return;
+        }
+        if (card != null)
+        {
+            WindowBase owner = ownerWindow;
+            if (owner != null)
+            {
+                owner.PlayCloseAnimation();
+                CardBookWindow.ShowCard(card.uid, CardBookCardMode, owner.ShowWindow);
+            }
+            else CardBookWindow.ShowCard(card.uid, CardBookCardMode, null);
+            return;
+        }
+        if (prize != null)
+        {
+            OpenPrizeDetail(prize, ownerWindow, null);
+            return;
+        }
+        if (awardKind == 1 || awardKind == 2 || awardKind == 13)
+        {
+            prize = PrizeSample.ConstructFromValues(awardKind, 0, count);
+            PrizeSample shown = prize;
+            windows.OpenPopupWithCallback<PropAttrWindow>(delegate(PropAttrWindow w) { w.InitFromPrize(shown); });
+            return;
+        }
+        MaskWindow.Unlock();
+    }
+
+    // A piece of quality 5 has its evolution detail, any other its plain
+    // detail; `closed` runs when the plain detail closes.
+    private static void OpenEquipDetail(Equip shown, Action closed)
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        if (shown.GetQuality() == DetailKindQuality)
+            windows.OpenWindowHidePreviousWithCallback<EquipEvoAttrWindow>(delegate(EquipEvoAttrWindow w) { w.Init(shown, EquipDetailMode); });
+        else
+            windows.OpenWindowHidePreviousWithCallback<EquipAttrWindow>(delegate(EquipAttrWindow w) { w.Init(shown, EquipAttrWindow.ViewOnlyMode, closed); });
+    }
+
+    // The detail of an award entry by its type; a type without one frees
+    // the screen.
+    public static void OpenPrizeDetail(PrizeSample shown, WindowBase owner, Action closed)
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        switch (shown.type)
+        {
+            case PrizeSample.TypeItem:
+            {
+                Prop p = PropManager.GetInstance().CreatePropBySid(shown.sid);
+                windows.OpenPopupWithCallback<PropAttrWindow>(delegate(PropAttrWindow w) { w.Init(p); });
+                return;
+            }
+            case PrizeSample.TypeEquip:
+            {
+                Equip e = EquipManager.CreateEquipBySid(shown.sid);
+                OpenEquipDetail(e, closed);
+                if (owner is AllAwardViewWindow)
+                {
+                    if (e.GetQuality() == DetailKindQuality) owner.PlayCloseAnimation();
+                    else owner.CloseWindow();
+                }
+                return;
+            }
+            case PrizeCardType:
+            {
+                Card c = CardManager.GetInstance().CreateCardBySid(shown.sid);
+                if (owner != null && owner.isPopup)
+                {
+                    owner.PlayCloseAnimation();
+                    CardBookWindow.ShowCard(c.uid, CardBookPrizeMode, owner.ShowWindow);
+                }
+                else CardBookWindow.Show(c, CardBookPrizeMode);
+                return;
+            }
+            case PrizeSample.TypeCard2:
+                CardBookWindow.Show(CardManager.GetInstance().CreateCardBySid(shown.sid), CardBookPrizeMode);
+                if (owner is AllAwardViewWindow) owner.CloseWindow();
+                return;
+            case PrizeStarSoulType:
+            {
+                StarSoul s = StarSoulManager.CreateStarSoul(shown.sid);
+                windows.OpenPopupWithCallback<StarSoulAttrWindow>(delegate(StarSoulAttrWindow w) { w.Init(s, 0); });
+                return;
+            }
+            case PrizeSample.TypeGiftBox:
+            {
+                PrizeSample kept = shown;
+                windows.OpenPopupWithCallback<PropAttrWindow>(delegate(PropAttrWindow w) { w.InitFromPrize(kept); });
+                return;
+            }
+            default:
+                MaskWindow.Unlock();
+                return;
+        }
     }
 }

@@ -314,6 +314,7 @@ namespace ConfigGen
             all.Add(new TableSchema(LadderRuleTable.TableName, TableKind.Records).F("values", FieldType.IntList, null));
             all.Add(new TableSchema(StretchRewardTable.TableName, TableKind.Records).F("text", T, null));
             all.Add(new TableSchema(EquipEvolveTable.TableName, TableKind.Records).F("value", I, null));
+            all.Add(new TableSchema(EquipStarTable.TableName, TableKind.Records).F("steps", T, null));
         }
     }
 }

@@ -151,6 +151,42 @@ action(card_equips, Pairs, St) ->
     Card = find(uid, Uid, maps:get(cards, record(St)), {refuse, "no_card", "no such card"}),
     {ok, #{card => client(Uid), equips => client(maps:get(equips, Card, []))}, [], St};
 
+%% A piece strengthened by other pieces the player holds: the materials
+%% leave the bag (a worn piece or the piece itself is no material) and
+%% their experience, 100 each and what each had gathered, goes to it.
+action(equip_intensify, Pairs, St = #{lit := L}) ->
+    Main = need_text(Pairs, 'UpgradeResultKey', St),
+    Materials = [U || U <- binary:split(need_text(Pairs, 'SurmountOtherKey', St), lit(L, 'ListSeparator'), [global]), U =/= <<>>],
+    Fail = atom(St, 'EquipFail1'),
+    Materials =/= [] orelse throw({refuse, Fail, "no materials"}),
+    lists:member(Main, Materials) andalso throw({refuse, Fail, "the piece is its own material"}),
+    Piece = update(St, fun(R) ->
+        Equips = maps:get(equips, R),
+        E = find(uid, Main, Equips, {refuse, Fail, "no such piece"}),
+        Worn = lists:append([maps:get(equips, C, []) || C <- maps:get(cards, R)]),
+        Used = [find(uid, U, Equips, {refuse, Fail, "a material the player lacks"}) || U <- Materials],
+        [throw({refuse, Fail, "a worn material"}) || U <- Materials, lists:member(U, Worn)],
+        E2 = E#{exp => maps:get(exp, E, 0) + lists:sum([100 + maps:get(exp, M, 0) || M <- Used])},
+        Kept = [case maps:get(uid, X) of Main -> E2; _ -> X end || X <- Equips, not lists:member(maps:get(uid, X), Materials)],
+        {E2, R#{equips => Kept}}
+    end),
+    {ok, #{equip => client(Main)},
+     [{push, 'StorageChangePush', [{'StorageRemoveKey', {{"equip", client(Materials)}}},
+                                   {'StorageChangePush', {{"equip", starred_record(Piece)}}}]}], St};
+
+%% A piece raised one star level; the reply's result is its new level.
+action(equip_star_up, Pairs, St) ->
+    Uid = need_text(Pairs, 'EquipStarUpKey', St),
+    Fail = atom(St, 'EquipFail1'),
+    Piece = update(St, fun(R) ->
+        Equips = maps:get(equips, R),
+        E = find(uid, Uid, Equips, {refuse, Fail, "no such piece"}),
+        E2 = E#{star => maps:get(star, E, 0) + 1},
+        {E2, R#{equips => replace(uid, Uid, E2, Equips)}}
+    end),
+    {ok, #{star => maps:get(star, Piece)},
+     [{push, 'StorageChangePush', [{'StorageChangePush', {{"equip", starred_record(Piece)}}}]}], St};
+
 %% --- the team ------------------------------------------------------------------
 
 %% The armies as "id|formation|beast|cards|substitutes" joined by ";": the
@@ -1589,6 +1625,9 @@ card_record(C) ->
      list_to_tuple(client(maps:get(equips, C, []))), 0, 0, 0, 0, 0, 0, list_to_tuple(client(maps:get(souls, C, [])))}.
 
 equip_record(E) -> {client(maps:get(uid, E)), maps:get(sid, E), integer_to_list(maps:get(exp, E, 0)), 0, 0}.
+
+%% A piece with its star level, the record's sixth element.
+starred_record(E) -> erlang:append_element(equip_record(E), maps:get(star, E, 0)).
 
 %% --- helpers -------------------------------------------------------------------
 

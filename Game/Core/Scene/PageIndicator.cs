@@ -69,11 +69,16 @@ public class PageIndicator : BehaviourBase
         SetCurrent(1);
     }
 
+    // Hears the page marked whenever it changes.
+    [System.NonSerialized] public System.Action<int> onChanged;
+
     public void SetCurrent(int page)
     {
         int children = layout == null ? 0 : layout.transform.childCount;
         if (!Accepts(page, pageCount, children, UsesText(pageCount, maxDots))) return;
+        bool changed = page != currentPage;
         currentPage = page;
+        if (changed && onChanged != null) onChanged(page);
         if (UsesText(pageCount, maxDots))
         {
             if (countLabel != null) countLabel.text = Text(textMark, currentPage, pageCount);

@@ -28,6 +28,8 @@ public class OnlineAwardTip : MonoBehaviour
         int count = prize == null ? 0 : prize.num;
         if (prizeIcon != null)
         {
+            // The frame the icon came with, before the prize draws its own.
+            if (prizeIcon.originalFrame == null && prizeIcon.frameSprite != null) prizeIcon.originalFrame = prizeIcon.frameSprite.spriteName;
             prizeIcon.SetPrize(prize, count);
             ShapeIcon(prizeIcon, count);
         }

@@ -5,8 +5,11 @@ using System;
 using System.Collections.Generic;
 using NuvraEngine;
 
-public class ArmyLineupPage : PagedContentView
+public class ArmyLineupPage : PagedItemView
 {
+    // The dots of the armies, and how often a page was shown.
+    public PageDots pageDots;
+    [NonSerialized] public int pagesShown;
     public const string LevelPrefix = "Lv.";
     public const string PowerLabelName = "Power";
     public const string SecondParentName = "Second";
@@ -15,7 +18,6 @@ public class ArmyLineupPage : PagedContentView
     public static readonly Vector3 RoleScale = new Vector3(0.7f, 0.7f, 1f);
 
     public GameObject formationView;
-    public WindowBase ownerWindow;
     public GameObject rolePrefab;
     public GameObject leaderObjects;
     public UITextureImage leaderIcon;
@@ -26,7 +28,16 @@ public class ArmyLineupPage : PagedContentView
     [NonSerialized] public readonly List<RoleView> roles = new List<RoleView>();
     public int made = 1;
 
-    public override void OnPageLeft() { }
+    // Builds the dots for the armies, then shows the given one.
+    public void SetPages(object[] armies, int current)
+    {
+        int count = armies == null ? 0 : armies.Length;
+        if (pageDots != null) pageDots.Build(count);
+        if (count == 0) return;
+        current = Math.Max(0, Math.Min(current, count - 1));
+        if (pageDots != null) pageDots.SetIndex(current);
+        ShowArmy(armies[current]);
+    }
 
     // The page's data is the army's id.
     public static Army ArmyOf(object data)
@@ -40,7 +51,7 @@ public class ArmyLineupPage : PagedContentView
         return null;
     }
 
-    public override void ShowPage(object data)
+    public void ShowArmy(object data)
     {
         this.data = data;
         pagesShown++;

@@ -295,4 +295,15 @@ public class TiliMessageWindow : TitledWindow
     {
         if (MissionSceneController.instance != null) MissionSceneController.instance.ContinueRoad();
     }
+
+    // The mission the box was opened for and the way it was opened (1: a
+    // mission row without stamina).
+    [System.NonSerialized] public int missionSid;
+    [System.NonSerialized] public int openMode;
+
+    public void Init(int mission, int mode)
+    {
+        missionSid = mission;
+        openMode = mode;
+    }
 }

@@ -33,6 +33,14 @@ public class TeamPrepareWindow : WindowBase
         if (mission == null || mission.sid != id) mission = new Mission(id, 0);
     }
 
+    // The mission its mission pages show, chosen by turning to its page.
+    public void SelectMission(Mission chosen)
+    {
+        if (chosen == null) return;
+        mission = chosen;
+        missionId = chosen.sid;
+    }
+
     public override void OnBegin() { MaskWindow.Unlock(); }
 
     public const int StartStep = 1;

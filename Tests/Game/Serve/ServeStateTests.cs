@@ -120,7 +120,8 @@ public class ServeStateTests
     [Test]
     public void AWornPieceMovesToTheCardAndOffItAgain()
     {
-        using (ServeServer server = ServeServer.WithNewRole("equips => [#{uid => <<\"e7\">>, sid => 2001, exp => 0}]"))
+        using (ServeServer server = ServeServer.WithNewRole("equips => [#{uid => <<\"e7\">>, sid => 2001, exp => 0}], "
+                                                           + "cards => [#{uid => <<\"c1\">>, sid => 101, exp => 0, equips => []}]"))
         using (ServeSession s = Enter(server))
         {
             Card card = StorageManager.GetInstance().GetCard("c1");

@@ -75,6 +75,8 @@ public static class TestWorld
         MainMenuWindow.returnTarget = 0;
         MainMenuWindow.chatSeenCount = 0;
         MainMenuWindow.dungeonEntrySource = 1;
+        EquipChangeWindow.showEmptyMaterialHint = true;
+        EquipStarTable.ResetInstance();
         now = 1000000;
         TimeKit.SetSource(delegate { return now; });
         sink = new RecordingSink();

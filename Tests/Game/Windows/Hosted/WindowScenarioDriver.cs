@@ -537,8 +537,8 @@ public partial class WindowScenarioDriver : MonoBehaviour
                 Check(!sell.IsCardSelected(sold1) && !checkShown(a), "a sold2 tap lets it go");
             }
             GameObject e = sell.equipList.items == null || sell.equipList.items.Count < 1 ? null : sell.equipList.items[0];
-            Check(e != null && e.GetComponent<GoodsIconButton>().prize != null && e.GetComponent<GoodsIconButton>().prize.sid == SellEquipSid && !checkShown(e),
-                "the equipment comes as a goods icon of one piece: " + (e == null ? "none" : (e.GetComponent<GoodsIconButton>().prize == null ? "no prize" : e.GetComponent<GoodsIconButton>().prize.sid.ToString()) + " " + checkShown(e)));
+            Check(e != null && e.GetComponent<GoodsIconButton>().equip != null && e.GetComponent<GoodsIconButton>().equip.sid == SellEquipSid && !checkShown(e),
+                "the equipment comes as a goods icon of one piece: " + (e == null ? "none" : (e.GetComponent<GoodsIconButton>().equip == null ? "no equipment" : e.GetComponent<GoodsIconButton>().equip.sid.ToString()) + " " + checkShown(e)));
             if (e != null)
             {
                 e.SendMessage(UICamera.ClickEvent);

@@ -46,6 +46,14 @@ public class MenuUnlocksScenarioDriver : ActivityPageDriver
         return t == null ? null : t.gameObject;
     }
 
+    private static string CandidateText(EquipChangeWindow w)
+    {
+        GameObject g = Child(w, "Content/Intensify/List/" + GameUtil.FormatNumber(1));
+        EquipSlotButton b = g == null ? null : g.GetComponent<EquipSlotButton>();
+        return b == null ? "no candidate" : (b.equip == null ? "empty" : b.equip.uid) + " role " + b.role + " owner " + (b.ownerWindow == null ? "none" : b.ownerWindow.GetType().Name)
+            + " ready " + b.readyState + " active " + g.activeInHierarchy;
+    }
+
     private void Tap(Component root, string path)
     {
         GameObject g = Child(root, path);
@@ -351,6 +359,24 @@ public class MenuUnlocksScenarioDriver : ActivityPageDriver
         foreach (object step in UntilInPlace(() => (upgrade = Windows.FindWindow<EquipChangeWindow>()) != null && upgrade.IsOpen && !upgrade.IsOpenPending() && Free(), Patience)) yield return step;
         Check(upgrade != null && upgrade.equip == mail && upgrade.kind == 5 && upgrade.equipLabel.text == "Dawn Mail", "the slot's upgrade opened the strengthening page on the piece");
         if (upgrade == null) { Finish(); yield break; }
+        // The mail is of quality 3: the page opens on its intensify tab, the
+        // star-up tab closed to it.
+        Check(upgrade.currentTab == EquipChangeWindow.IntensifyTab && upgrade.intensifyPanel.activeSelf && !upgrade.starPanel.activeSelf
+            && upgrade.tabBar.tabs[EquipChangeWindow.StarUpTab].IsDisabled() && upgrade.mainSlot.equip != null && upgrade.mainSlot.equip.uid == mail.uid,
+            "the strengthening page shows the mail in its intensify tab, the star-up tab closed: tab " + upgrade.currentTab
+            + " " + upgrade.intensifyPanel.activeSelf + " " + upgrade.starPanel.activeSelf + " " + upgrade.tabBar.tabs[EquipChangeWindow.StarUpTab].IsDisabled()
+            + " " + (upgrade.mainSlot.equip == null ? "none" : upgrade.mainSlot.equip.uid));
+        // A tapped candidate goes into the first material slot with its
+        // experience shown; a tap on the slot takes it out again.
+        foreach (object step in UntilInPlace(() => Child(upgrade, "Content/Intensify/List/" + GameUtil.FormatNumber(1)) != null && Free(), Patience)) yield return step;
+        Tap(upgrade, "Content/Intensify/List/" + GameUtil.FormatNumber(1));
+        foreach (object step in UntilInPlace(() => upgrade.materialSlots[0].equip != null && Free(), Patience)) yield return step;
+        Check(upgrade.materialSlots[0].equip != null && upgrade.materialSlots[1].equip == null && upgrade.materialExpLabel.text.StartsWith(EquipChangeWindow.ExpPrefix)
+            && upgrade.materialExpLabel.text != EquipChangeWindow.NoMainExpText && EquipIntensifyManager.GetInstance().GetMaterials().Count == 1,
+            "the tapped candidate fills the first material slot and shows its experience: " + upgrade.materialExpLabel.text + " " + CandidateText(upgrade));
+        Tap(upgrade, "Content/Intensify/Slots/Slot1");
+        foreach (object step in UntilInPlace(() => upgrade.materialSlots[0].equip == null && Free(), Patience)) yield return step;
+        Check(upgrade.materialSlots[0].equip == null && EquipIntensifyManager.GetInstance().IsMaterialListEmpty(), "a tap on the slot empties it");
         // The server has added pieces with their evolution values; a record
         // whose evolution value is no number is refused whole and changes
         // nothing.

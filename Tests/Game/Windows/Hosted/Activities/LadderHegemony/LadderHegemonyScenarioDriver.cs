@@ -130,9 +130,9 @@ public class LadderHegemonyScenarioDriver : ActivityPageDriver
         equips.equipList.SetEquips(new List<Equip> { blade });
         yield return null;
         GoodsIconButton icon = equips.equipList.GetComponentInChildren<GoodsIconButton>();
-        Check(icon != null && icon.gameObject.name == GameUtil.FormatNumber(1) && icon.prize != null && icon.count == 1 && !ResolveEquipList.MarkShown(icon.gameObject),
+        Check(icon != null && icon.gameObject.name == GameUtil.FormatNumber(1) && icon.equip != null && icon.count == 1 && !ResolveEquipList.MarkShown(icon.gameObject),
             "the equipment shows as one of it, not picked: "
-            + (icon == null ? "no icon" : icon.gameObject.name + " " + (icon.prize != null) + " " + icon.count + " " + ResolveEquipList.MarkShown(icon.gameObject)));
+            + (icon == null ? "no icon" : icon.gameObject.name + " " + (icon.equip != null) + " " + icon.count + " " + ResolveEquipList.MarkShown(icon.gameObject)));
         if (icon == null) { Finish(); yield break; }
         Check(icon.countLabel.text == "Dawn Blade" && icon.countLabel.fontSize == ResolveEquipList.CountFontSize && !icon.nameLabel.gameObject.activeSelf,
             "its count label shows the equipment's name at size 20, the name object hidden: " + icon.countLabel.text + " " + icon.countLabel.fontSize);

@@ -1,0 +1,58 @@
+// The squad preparation's missions, one a page: the page shown sets the
+// window's title to the mission's card and selects the mission there; the
+// arrows fade at the ends.
+using System;
+using System.Collections.Generic;
+using NuvraEngine;
+
+public class MissionPageView : PagedItemView
+{
+    [NonSerialized] public List<Mission> missions;
+    public UIWidget nextArrow;
+    public UIWidget previousArrow;
+
+    public void SetMissions(List<Mission> list)
+    {
+        if (missions != null) return;
+        missions = list;
+        Init(list == null ? 0 : list.Count);
+    }
+
+    public void ShowMission(Mission mission)
+    {
+        if (missions == null || mission == null) return;
+        int i = missions.FindIndex(m => m != null && m.sid == mission.sid);
+        if (i >= 0) ShowPage(i + 1);
+    }
+
+    private Mission MissionAt(int i) { return missions != null && i >= 0 && i < missions.Count ? missions[i] : null; }
+
+    public override void FillItem(int itemIndex, GameObject page, int childIndex)
+    {
+        MissionItemButton b = page == null ? null : page.GetComponent<MissionItemButton>();
+        if (b == null) return;
+        b.pressedLook = false;
+        b.SetOwnerWindow(ownerWindow);
+        b.Show(MissionAt(itemIndex));
+    }
+
+    public override void OnPageShown(GameObject page, int pageNumber)
+    {
+        base.OnPageShown(page, pageNumber);
+        Mission shown = MissionAt(pageNumber - 1);
+        MissionItemButton b = currentPage == null ? null : currentPage.GetComponent<MissionItemButton>();
+        if (b != null) b.Show(shown);
+        UpdateTitle(shown);
+        TeamPrepareWindow prepare = ownerWindow as TeamPrepareWindow;
+        if (prepare != null && shown != null && (prepare.mission == null || prepare.mission.sid != shown.sid)) prepare.SelectMission(shown);
+        if (previousArrow != null) previousArrow.alpha = pageNumber <= 1 ? 0f : 1f;
+        if (nextArrow != null) nextArrow.alpha = missions == null || pageNumber >= missions.Count ? 0f : 1f;
+    }
+
+    public void UpdateTitle(Mission shown)
+    {
+        if (shown == null || ownerWindow == null) return;
+        Card card = CardManager.GetInstance().CreateCardBySid(shown.GetBossCardSid());
+        if (card != null && card.GetSample() != null) ownerWindow.SetTitle(card.GetName());
+    }
+}

@@ -1,0 +1,73 @@
+// The equipment strengthening against the serve mode through the game's own
+// ports: a new player's blade fed with a pair of boots from the bag, then
+// raised a star level; each change is in the record file and in the
+// client's storage, and each refusal leaves the record as it was.
+using System.Text.RegularExpressions;
+using NUnit.Framework;
+
+[TestFixture]
+public class ServeEquipStrengtheningTests
+{
+    private const string First = "p1001";
+
+    private static string Compact(ServeServer server)
+    {
+        string text = server.RecordText(First);
+        Assert.IsNotNull(text, "no record file\n" + server.Output);
+        return Regex.Replace(text, @"\s", "");
+    }
+
+    [Test]
+    public void ABladeIsFedWithBootsAndRaisedAStar()
+    {
+        using (ServeServer server = new ServeServer())
+        using (ServeSession s = ServeSession.Enter(server, "smith"))
+        {
+            StorageManager storage = StorageManager.GetInstance();
+            Assert.IsNotNull(storage.GetEquip("e1"), "the new player's blade");
+            Assert.IsNotNull(storage.GetEquip("e2"), "the boots in the bag");
+
+            string fed = null;
+            ServeSession.Port<EquipIntensifyPort>().Access("e1", "e2", delegate(string uid) { fed = uid; });
+            s.Pump(delegate { return fed != null && storage.GetEquip("e2") == null; }, "the intensify reply and its storage push");
+            Assert.AreEqual("e1", fed, "the reply names the piece strengthened");
+            Assert.AreEqual(100, storage.GetEquip("e1").exp);
+            StringAssert.Contains("#{exp=>100,sid=>2001,uid=><<\"e1\">>}", Compact(server));
+            StringAssert.DoesNotContain("<<\"e2\">>", Compact(server));
+
+            bool? starred = null;
+            ServeSession.Port<EquipStarUpPort>().Access("e1", delegate(bool ok) { starred = ok; });
+            s.Pump(delegate { return starred != null; }, "the star-up reply");
+            Assert.IsTrue(starred.Value);
+            Assert.AreEqual(1, storage.GetEquip("e1").GetEvolveValue());
+            StringAssert.Contains("star=>1", Compact(server));
+            CollectionAssert.IsEmpty(s.Errors);
+        }
+    }
+
+    // A piece that is its own material, a worn material (the card wears the
+    // blade here) and a piece the player lacks are refused; the record stays
+    // as it was and the star-up answers false.
+    [Test]
+    public void RefusedStrengtheningChangesNothing()
+    {
+        using (ServeServer server = ServeServer.WithNewRole("cards => [#{uid => <<\"c1\">>, sid => 101, exp => 0, equips => [<<\"e1\">>]}]"))
+        using (ServeSession s = ServeSession.Enter(server, "smith"))
+        {
+            string before = Compact(server);
+            foreach (string[] request in new[] { new[] { "e1", "e1" }, new[] { "e2", "e1" }, new[] { "zz", "e2" } })
+            {
+                int served = s.Served;
+                ServeSession.Port<EquipIntensifyPort>().Access(request[0], request[1], null);
+                s.PumpServed(served, 1, "the refusal of " + request[0] + " fed " + request[1]);
+                Assert.AreEqual(before, Compact(server), request[0] + " fed " + request[1]);
+            }
+            bool? starred = null;
+            ServeSession.Port<EquipStarUpPort>().Access("zz", delegate(bool ok) { starred = ok; });
+            s.Pump(delegate { return starred != null; }, "the refused star-up");
+            Assert.IsFalse(starred.Value);
+            Assert.AreEqual(before, Compact(server));
+            Assert.IsNotNull(StorageManager.GetInstance().GetEquip("e2"), "nothing left the bag");
+        }
+    }
+}

@@ -1,0 +1,77 @@
+using NUnit.Framework;
+
+// The goods icon's rules: the count text, which content a redraw draws
+// first, when the count shows, the card picture's size and the glow for a
+// quality.
+[TestFixture]
+public class GoodsIconButtonTests
+{
+    [TestCase(999999, GoodsIconButton.CountPrefix + "999999")]
+    [TestCase(1000000, GoodsIconButton.CountPrefix + "100" + GoodsIconButton.TenThousandsSuffix)]
+    [TestCase(2147483647, GoodsIconButton.CountPrefix + "214748" + GoodsIconButton.TenThousandsSuffix)]
+    [TestCase(15, GoodsIconButton.CountPrefix + "15")]
+    [TestCase(0, GoodsIconButton.CountPrefix + "0")]
+    [TestCase(-5, GoodsIconButton.CountPrefix + "-5")]
+    [TestCase(-2000000, GoodsIconButton.CountPrefix + "-2000000")]
+    public void TheCountIsWrittenInTenThousandsFromAMillion(int count, string text)
+    {
+        Assert.AreEqual(text, GoodsIconButton.CountText(count));
+    }
+
+    // Equipment, star soul, prop, prize, icon path, card, card sample: the
+    // first one set is drawn.
+    [TestCase(true, true, true, true, true, true, true, GoodsIconButton.Content.Equip)]
+    [TestCase(false, true, true, true, true, true, true, GoodsIconButton.Content.StarSoul)]
+    [TestCase(false, false, true, true, true, true, true, GoodsIconButton.Content.Prop)]
+    [TestCase(false, false, false, true, true, true, true, GoodsIconButton.Content.Prize)]
+    [TestCase(false, false, false, false, true, true, true, GoodsIconButton.Content.IconPath)]
+    [TestCase(false, false, false, false, false, true, true, GoodsIconButton.Content.Card)]
+    [TestCase(false, false, false, false, false, false, true, GoodsIconButton.Content.CardSample)]
+    [TestCase(false, false, false, false, false, false, false, GoodsIconButton.Content.None)]
+    public void ARedrawDrawsTheFirstContentInItsOrder(bool equip, bool soul, bool prop, bool prize, bool path, bool card, bool sample, GoodsIconButton.Content drawn)
+    {
+        Assert.AreEqual(drawn, GoodsIconButton.FirstContent(equip, soul, prop, prize, path, card, sample));
+    }
+
+    [Test]
+    public void SettersKeepTheOtherContentUntilReset()
+    {
+        GoodsIconButton b = new GoodsIconButton();
+        b.SetIcon("icon/1", 3);
+        Assert.AreEqual(GoodsIconButton.Content.IconPath, b.Shown());
+        b.Reset();
+        Assert.AreEqual(GoodsIconButton.Content.None, b.Shown());
+        Assert.AreEqual(GoodsIconButton.DefaultQuality, b.GetQuality());
+    }
+
+    [TestCase(GoodsIconButton.LabelName, 0, true, true)]
+    [TestCase(GoodsIconButton.LabelName, 0, false, false)]
+    [TestCase(GoodsIconButton.LabelName, 2, false, true)]
+    [TestCase(GoodsIconButton.LabelHidden, 5, false, false)]
+    [TestCase(GoodsIconButton.LabelHidden, 5, true, false)]
+    public void TheCountShowsAboveZeroOrInTheStrengtheningWindow(int mode, int count, bool inStrengthening, bool shown)
+    {
+        Assert.AreEqual(shown, GoodsIconButton.CountShown(mode, count, inStrengthening));
+    }
+
+    [TestCase(false, false, 11429, 80)]
+    [TestCase(false, false, 11430, 80)]
+    [TestCase(false, false, 101, 100)]
+    [TestCase(true, true, 11429, 68)]
+    [TestCase(true, false, 11429, 80)]
+    [TestCase(true, false, 101, 80)]
+    public void ACardsPictureIsSizedByItsWindow(bool owner, bool vip, int sid, int size)
+    {
+        Assert.AreEqual(size, GoodsIconButton.CardIconSize(owner, vip, sid));
+    }
+
+    [TestCase(2, 4, -1)]
+    [TestCase(3, 4, 0)]
+    [TestCase(6, 4, 3)]
+    [TestCase(7, 4, -1)]
+    [TestCase(5, 1, -1)]
+    public void AQualityFromThreeHasTheGlowOfItsPlace(int quality, int prefabs, int index)
+    {
+        Assert.AreEqual(index, GoodsIconButton.EffectIndex(quality, prefabs));
+    }
+}
