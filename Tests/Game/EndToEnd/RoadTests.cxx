@@ -1379,16 +1379,16 @@ TEST_F(GameRoad, ThePlaySessionPlaysAMissionTakesItsMailAndComesBackAsItWas)
     EXPECT_TRUE(said("probe: shown Name \"Rhea\" in MainMenuWindow.open.1")) << first;
     EXPECT_TRUE(said("probe: shown Money \"100\" in MainMenuWindow.open.1")) << first;
     EXPECT_TRUE(said("probe: shown Gems \"20\" in MainMenuWindow.open.1")) << first;
-    // The mission: fought to its end; the stamina it cost is spent and its
-    // award of 100 money is in the header. (The chapter shows the cleared
-    // mission's successor only from the next sign-in on: nothing records a
-    // won fight's clear in the dungeon's state before.)
+    // The mission: fought to its end; the stamina it cost is spent, its
+    // award of 100 money is in the header, and the chapter reaches the next
+    // mission now that the first is cleared.
     EXPECT_TRUE(said("battle: the end")) << firstOutput;
     const int before = ShownStamina(first, "MainMenuWindow.open.1");
     const int after = ShownStamina(first, "MainMenuWindow.open.2");
     EXPECT_GT(before, 0) << first;
     EXPECT_LT(after, before) << first;
     EXPECT_TRUE(said("probe: shown Money \"200\" in MainMenuWindow.open.2")) << first;
+    EXPECT_TRUE(said("probe: shown Label \"Bandits hold the bridge>\" in MissionWindow.open.2")) << first;
     // The first-clear mail, read and taken: its 5 gems are in the header.
     EXPECT_TRUE(said("probe: shown Heading \"First clear\" in MailInfoWindow.open.1")) << first;
     EXPECT_TRUE(said("probe: shown Text \"The attachments were taken.\"")) << first;
