@@ -83,6 +83,14 @@ public class MissionWindow : WindowBase
         if (currentChapter == 0) currentChapter = FuBenManager.GetGroupChapter(StoryGroup, 1);
         ShowMissions();
         MaskWindow.Unlock();
+        // The main story's cleared missions, which decide how far the chapter
+        // reaches, are asked once a login, the first time a chapter shows.
+        MissionWindow self = this;
+        PortRegistry.get_Instance().GetPort<FuBenInfoPort>().Access(delegate
+        {
+            MaskWindow.Unlock();
+            if (!self.isDestroyed) self.ShowMissions();
+        }, FuBenManager.MainKind);
     }
 
     // The chapter's reachable missions on the buttons; the buttons left

@@ -82,6 +82,7 @@ public partial class BattleSceneController
         LoadingWindow.loading = false;
         PvpInfoManager.GetInstance().battleEnded = true;
         BattleReport r = report ?? new BattleReport();
+        if (r.battleKind == WonKind) RecordWonMission(WindowManager.get_Instance().battleContext);
         if (r.typeFlagG || r.typeFlagI || r.typeFlagH || r.typeFlagB || r.typeFlagC || ExpeditionManager.expeditionBattle)
         {
             StartResultSequence();
@@ -109,6 +110,23 @@ public partial class BattleSceneController
             return;
         }
         AttachAwards(HeroRoadManager.GetInstance().IsActive() ? AwardKeyHeroRoad : AwardKeySecond);
+    }
+
+    public const int WonKind = 1;
+
+    // A won fight of a mission started from the squad preparation clears the
+    // mission in the dungeon's state at once, so its chapter reaches the next
+    // mission before the next sign-in. The report carries no stars: a first
+    // clear's row starts at one star, a later clear keeps its best.
+    public static void RecordWonMission(BattleContext context)
+    {
+        // The window closed for the battle's scene: only its fields are read.
+        TeamPrepareWindow prepare = context == null ? null : context.window as TeamPrepareWindow;
+        if (ReferenceEquals(prepare, null)) return;
+        int id = prepare.missionId != 0 ? prepare.missionId : prepare.mission != null ? prepare.mission.sid : 0;
+        if (id == 0) return;
+        Mission mission = prepare.mission != null && prepare.mission.sid == id ? prepare.mission : new Mission(id, 0);
+        FuBenManager.GetInstance().AddCompletedMission(id, mission.chapterKind, 1);
     }
 
     // The battle's awards arrive with its report, before the scene loads:

@@ -72,12 +72,9 @@ struct AllowedLine
     const char* text;
     const char* reason;
 };
-const AllowedLine kAllowedErrors[] = {
-    {"main menu: RefreshStrengthBadge failed: ExchangeSampleManager has no row for id 0",
-     "the main menu's strength badge reads exchange row 0, which the new player's tables lack (main menu behaviour)"},
-    {"main menu: RefreshIncreaseBadge failed: ExchangeSampleManager has no row for id 0",
-     "the main menu's increase badge reads exchange row 0, which the new player's tables lack (main menu behaviour)"},
-};
+// None now: the beast chain's stages name their exchanges, so the menu's
+// strength and increase badges read them without error.
+const std::vector<AllowedLine> kAllowedErrors = {};
 
 // The entries that are not on the list of allowed lines.
 std::vector<std::string> Unexpected()
@@ -233,6 +230,15 @@ std::string TypeTheLogin(const std::string& mark, const std::string& user, const
            "53 begin touch 4 at 160,273\n" + at + "54 end touch 4\n";
 }
 
+// The same screen for a member whose name the device remembers: the name
+// field shows it, the password is typed, then the login button.
+std::string TypeThePassword(const std::string& mark, const std::string& password)
+{
+    const std::string at = "at mark " + mark + " +";
+    return at + "45 begin touch 2 at 160,177\n" + at + "46 end touch 2\n" + at + "48 text \"" + password + "\"\n" + at +
+           "53 begin touch 4 at 160,273\n" + at + "54 end touch 4\n";
+}
+
 // The same screen's registration by user name: 一键注册, 用户名注册, the name
 // and password fields, then return.
 std::string RegisterByName(const std::string& mark, const std::string& user, const std::string& password)
@@ -287,14 +293,26 @@ protected:
     // Each test process writes its own bundle: CTest runs them side by side.
     static fs::path RoadBundle() { return fs::path(NUVRA_ROAD_WORK) / std::to_string(getpid()) / "bundle-road"; }
 
+    // The play session's second start runs in a process of its own (the
+    // runtime starts once a process) on the first start's run folder, which
+    // names it, with its servers still running and its bundle linked.
+    static const char* SecondStartRoot() { return getenv("NUVRA_PLAY_SESSION_ROOT"); }
+
     static void TearDownTestSuite()
     {
+        if (SecondStartRoot() != nullptr)
+            return;
         std::error_code ec;
         fs::remove_all(RoadBundle().parent_path(), ec);
     }
 
     static void SetUpTestSuite()
     {
+        if (SecondStartRoot() != nullptr)
+        {
+            s_BundleBuilt = true;
+            return;
+        }
         const fs::path out = RoadBundle();
         const std::string command = std::string("'") + NUVRA_CMAKE_COMMAND + "' -DDATABUILD='" + NUVRA_DATABUILD +
                                     "' -DBUNDLE='" + NUVRA_GAME_BUNDLE + "' -DCONTENT='" + NUVRA_SOURCE_DIR "/Content" +
@@ -306,6 +324,11 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(s_BundleBuilt) << "the road's bundle did not build";
+        if (SecondStartRoot() != nullptr)
+        {
+            root = SecondStartRoot();
+            return;
+        }
         root = fs::path(testing::TempDir()) / ("game-road-" + std::to_string(getpid()));
         fs::remove_all(root);
         fs::create_directories(root / "run");
@@ -331,7 +354,7 @@ protected:
         unsetenv("NUVRA_ROAD_SUSPEND");
         unsetenv("NUVRA_ROAD_PINGS");
         plat::HttpConnection::setExtraCertificateAuthorities("");
-        if (getenv("NUVRA_ROAD_KEEP") == nullptr)
+        if (getenv("NUVRA_ROAD_KEEP") == nullptr && SecondStartRoot() == nullptr)
             fs::remove_all(root);
     }
 
@@ -1190,6 +1213,8 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         // The locked function's line goes by itself.
         {"Locked", "Panel1", 185, 390, "MessageLineWindow", -1, -1, true},
         {"IncreaseHelp", "Panel1", 285, 390, "MessageWindow", 160, 267, true},
+        // The notices' list of activities, with its close.
+        {"Notices", "Panel1", 135, 390, "NoticeWindow", 160, 445, false},
         {"OnlineAward", "Panel4", 35, 390, "OnlineAwardWindow", 285, 80, false},
         {"Bulletin", "Panel4", 235, 390, "BulletinWindow", 285, 80, false},
         // Into the dungeon: the story's chapter with its missions.
@@ -1285,4 +1310,170 @@ TEST_F(GameRoad, AnUnreadablePlayerRecordIsToldInWordsAndItsButtonLeadsBackToThe
     EXPECT_EQ(std::vector<std::string>(commands.begin(), commands.begin() + 3), signIn);
     // The way back signed the member in once more.
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "login"), 2) << ::testing::PrintToString(commands);
+}
+
+// ---- The play session: a new player's first session by taps, and his next
+// start as a returning member.
+
+// A tap at window points, `offset` frames after the mark.
+std::string TapAt(const std::string& mark, int offset, double x, double y)
+{
+    char line[200];
+    std::snprintf(line, sizeof line, "at mark %s +%d begin touch 1 at %g,%g\nat mark %s +%d end touch 1\n", mark.c_str(),
+                  offset, x, y, mark.c_str(), offset + 1);
+    return line;
+}
+
+// The stamina a settled window's header showed ("26/60" gives 26), -1 when
+// it showed none.
+int ShownStamina(const std::string& lines, const std::string& settled)
+{
+    for (const std::string& line : LinesStartingWith(lines, "probe: shown StaminaText \""))
+        if (line.find("\" in " + settled) != std::string::npos)
+            return std::atoi(line.c_str());
+    return -1;
+}
+
+// The second start of the play session, run by the first in a process of
+// its own: the player on the first start's run folder and home, its
+// timeline and output in files there. Skipped when run on its own.
+TEST_F(GameRoad, DISABLED_ThePlaySessionsSecondStart)
+{
+    if (SecondStartRoot() == nullptr)
+        GTEST_SKIP() << "run by the play session";
+    const int status = runPlayer(ReadText(root / "second-start.timeline"), 20000);
+    std::ofstream(root / "second-start.output") << output << "\nalerts: " << ::testing::PrintToString(alerts) << "\n";
+    ASSERT_EQ(status, 0) << output;
+}
+
+// A new member registers on the channel screen, creates a role and reaches
+// the main menu; plays the story's first mission from the menu through its
+// fight and back; reads the first-clear mail and takes its attachment; looks
+// into the store's bag; quits. Started again he signs in as a returning
+// member and finds his level, money, gems, bag and cleared mission as they
+// were. Every window on the way settles with the screen free; no password or
+// token shows in a request line, a log line or the output.
+TEST_F(GameRoad, ThePlaySessionPlaysAMissionTakesItsMailAndComesBackAsItWas)
+{
+    startServers();
+    writeRunBundle();
+    // The first start, by taps only: the mission control, the chapter's
+    // first mission, the squad preparation's start; the fight plays and
+    // its way back shows the squad preparation again, whose close leads to
+    // the menu; the mission control again (the cleared mission opens the
+    // next), the chapter's close; the mail control, the mail, its take,
+    // the mail window's close; the first group and its store, whose bag
+    // lists the props held, and its close.
+    std::string timeline = RegisterByName("GameLoginWindow.open", "player1", "secret12") +
+                           TapTheServerEntry("servers") + CreateTheRole("RoleNameWindow.open", "Rhea");
+    timeline += TapAt("MainMenuWindow.settled.1", 20, 35, 390) + TapAt("MissionWindow.settled.1", 20, 160, 180) +
+                TapAt("TeamPrepareWindow.settled.1", 20, 105, 370) + TapAt("TeamPrepareWindow.settled.2", 20, 215, 370);
+    timeline += TapAt("MainMenuWindow.settled.2", 20, 35, 390) + TapAt("MissionWindow.settled.2", 20, 285, 90);
+    timeline += TapAt("MainMenuWindow.settled.3", 20, 145, 450) + TapAt("MailWindow.settled.1", 20, 160, 90) +
+                TapAt("MailInfoWindow.settled.1", 20, 85, 355) + TapAt("MailWindow.settled.2", 20, 290, 30);
+    timeline += TapAt("MainMenuWindow.settled.4", 20, 55, 450) + TapAt("MainMenuWindow.settled.4", 60, 35, 390) +
+                TapAt("StoreWindow.settled.1", 20, 160, 350);
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.5", 1);
+    setenv("NUVRA_ROAD_FRAMES", "20000", 1);
+    ASSERT_EQ(runPlayer(timeline, 24000), 0) << output;
+    const std::string first = LogLines();
+    const std::string firstOutput = output;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.5")) << first;
+    for (const char* settled :
+         {"MainMenuWindow.open.1", "MissionWindow.open.1", "TeamPrepareWindow.open.1", "BattleWindow.open.1",
+          "TeamPrepareWindow.open.2", "MainMenuWindow.open.2", "MissionWindow.open.2", "MainMenuWindow.open.3",
+          "MailWindow.open.1", "MailInfoWindow.open.1", "MailWindow.open.2", "MainMenuWindow.open.4",
+          "StoreWindow.open.1", "MainMenuWindow.open.5"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << first;
+    // The new role's menu: level 5, 100 money, 20 gems.
+    EXPECT_TRUE(said("probe: shown Name \"Rhea\" in MainMenuWindow.open.1")) << first;
+    EXPECT_TRUE(said("probe: shown Money \"100\" in MainMenuWindow.open.1")) << first;
+    EXPECT_TRUE(said("probe: shown Gems \"20\" in MainMenuWindow.open.1")) << first;
+    // The mission: fought to its end; the stamina it cost is spent, its
+    // award of 100 money is in the header, and the chapter reaches the next
+    // mission now that the first is cleared.
+    EXPECT_TRUE(said("battle: the end")) << firstOutput;
+    const int before = ShownStamina(first, "MainMenuWindow.open.1");
+    const int after = ShownStamina(first, "MainMenuWindow.open.2");
+    EXPECT_GT(before, 0) << first;
+    EXPECT_LT(after, before) << first;
+    EXPECT_TRUE(said("probe: shown Money \"200\" in MainMenuWindow.open.2")) << first;
+    EXPECT_TRUE(said("probe: shown Label \"Bandits hold the bridge>\" in MissionWindow.open.2")) << first;
+    // The first-clear mail, read and taken: its 5 gems are in the header.
+    EXPECT_TRUE(said("probe: shown Heading \"First clear\" in MailInfoWindow.open.1")) << first;
+    EXPECT_TRUE(said("probe: shown Text \"The attachments were taken.\"")) << first;
+    EXPECT_TRUE(said("probe: shown Gems \"25\" in MainMenuWindow.open.4")) << first;
+    // The store's bag: the new player's three healing draughts.
+    EXPECT_TRUE(said("probe: shown Name \"Healing Draught\" in StoreWindow.open.1")) << first;
+    EXPECT_TRUE(said("probe: shown Value \"x3\" in StoreWindow.open.1")) << first;
+
+    // The second start, a returning member on the same device: the channel
+    // screen asks for the password (a registration does not sign in by
+    // itself next time), the saved server is entered again at once, and the
+    // menu, the store's bag and the mission control's chapter show what the
+    // first start left.
+    const std::string second = TypeThePassword("GameLoginWindow.open", "secret12") + TapAt("MainMenuWindow.settled.1", 20, 55, 450) +
+                               TapAt("MainMenuWindow.settled.1", 60, 35, 390) + TapAt("StoreWindow.settled.1", 20, 160, 350) +
+                               TapAt("MainMenuWindow.settled.2", 20, 35, 390);
+    std::ofstream(root / "second-start.timeline") << second;
+    setenv("NUVRA_ROAD_END", "MissionWindow.settled.1", 1);
+    setenv("NUVRA_ROAD_FRAMES", "4000", 1);
+    setenv("NUVRA_PLAY_SESSION_ROOT", root.c_str(), 1);
+    const std::string command = "'" + fs::read_symlink("/proc/self/exe").string() +
+                                "' --gtest_also_run_disabled_tests --gtest_filter=GameRoad.DISABLED_ThePlaySessionsSecondStart"
+                                " > '" + (root / "second-start.gtest").string() + "' 2>&1";
+    const int secondStatus = std::system(command.c_str());
+    unsetenv("NUVRA_PLAY_SESSION_ROOT");
+    output = ReadText(root / "second-start.output");
+    ASSERT_EQ(secondStatus, 0) << ReadText(root / "second-start.gtest");
+    const std::string again = LogLines();
+    EXPECT_TRUE(said("login: back to the saved server")) << again;
+    EXPECT_FALSE(said("probe: mark RoleNameWindow.open")) << again;
+    EXPECT_TRUE(said("probe: quit at end MissionWindow.settled.1")) << again;
+    for (const char* settled : {"MainMenuWindow.open.1", "StoreWindow.open.1", "MainMenuWindow.open.2", "MissionWindow.open.1"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << again;
+    EXPECT_TRUE(said("probe: shown Name \"Rhea\" in MainMenuWindow.open.1")) << again;
+    EXPECT_TRUE(said("probe: shown Level \"5\" in MainMenuWindow.open.1")) << again;
+    EXPECT_TRUE(said("probe: shown Money \"200\" in MainMenuWindow.open.1")) << again;
+    EXPECT_TRUE(said("probe: shown Gems \"25\" in MainMenuWindow.open.1")) << again;
+    EXPECT_TRUE(said("probe: shown Value \"x3\" in StoreWindow.open.1")) << again;
+    EXPECT_TRUE(said("probe: shown Label \"Bandits hold the bridge")) << again;
+    // The mail taken stays taken: the menu shows no mail waiting.
+    EXPECT_FALSE(said("probe: shown MailCount \"1\" in MainMenuWindow.open.1")) << again;
+    std::printf("play session, second start: %s\n",
+                LinesStartingWith(ReadText(root / "second-start.gtest"), "road figure: ").empty()
+                    ? "no figure"
+                    : LinesStartingWith(ReadText(root / "second-start.gtest"), "road figure: ").front().c_str());
+
+    // The game server saw the session in order: the sign-in and the role,
+    // the mission's start, the mail read and taken, and the second start's
+    // sign-in.
+    const std::vector<std::string> commands = gameCommands();
+    std::vector<std::string> road;
+    for (const std::string& c : commands)
+        if (c == "login" || c == "role_create" || c == "mission_start" || c == "mail_read" || c == "mail_take")
+            road.push_back(c);
+    EXPECT_EQ(road, (std::vector<std::string>{"login", "role_create", "mission_start", "mail_read", "mail_take", "login"}))
+        << ::testing::PrintToString(commands);
+    // The services: the registration and the server login, then the second
+    // start's channel login and server login; no request line names a
+    // password or a token.
+    std::vector<std::string> logins;
+    for (const std::string& r : serviceRequests())
+    {
+        ExpectNoSecretIn(r, {"password", "secret12", " token", " memberid"});
+        if (r.rfind("POST /open/member/", 0) == 0 || r.rfind("POST /center/1", 0) == 0)
+            logins.push_back(r.substr(0, r.find(' ', r.find(' ') + 1)));
+    }
+    EXPECT_EQ(logins, (std::vector<std::string>{"POST /open/member/", "POST /center/1", "POST /open/member/", "POST /center/1"}))
+        << ::testing::PrintToString(logins);
+    // Neither start's output shows the password or the token handed over.
+    const std::string handOver = ReadText(root / "run/channel-tokens");
+    const std::string token = handOver.substr(handOver.find(' ') + 1, handOver.find('\n') - handOver.find(' ') - 1);
+    ASSERT_GE(token.size(), 16u) << handOver;
+    for (const std::string* text : std::vector<const std::string*>{&firstOutput, &output})
+    {
+        EXPECT_EQ(text->find("secret12"), std::string::npos);
+        EXPECT_EQ(text->find(token), std::string::npos);
+    }
 }

@@ -67,8 +67,8 @@ public class DamagedDataTests
         "mission.rec:4: row 1001: chapter refers to stage id 99, which does not exist")]
     [TestCase("goods", "1|Stamina potion|1|71150|3|71150|1|2|0|50|5|0|0|0|0|0|1", "1|Stamina potion|1|71150|3|71150|1|2|0|50|5|0|0|0|0|0|1|9",
         "goods.rec:3: row 1: 17 fields after the id, the table needs 16; the field after sortOrder is extra")]
-    [TestCase("beast_evolve", "201,0|202,0|203,0", "201,0|202,O|203,0",
-        "beast_evolve.rec:2: row 1: field 2 (stage) has a list element that is not an integer: O")]
+    [TestCase("beast_evolve", "201,301|202,302|203,303", "201,301|202,3O2|203,303",
+        "beast_evolve.rec:2: row 1: field 2 (stage) has a list element that is not an integer: 3O2")]
     [TestCase("function_open", "2|501|2|0|2,0,10", "2|501|2|2,0,10",
         "function_open.rec:9: row 4: 4 fields, the table needs 5; prizes is missing")]
     [TestCase("time_activity_config", "202|1|1|3|0|2,0,30", "202|1|1|three|0|2,0,30",

@@ -311,10 +311,11 @@ public class RoadProbe : MonoBehaviour
         string name = type + ".open." + n;
         Mark(name);
         // Whether a window showed on the way in (the login window of a
-        // returning member, say) depends on how fast the servers answer, so
-        // arrivals are also counted from the channel's sign-in on, and settle
-        // as "<Class>.settledInGame.<n>".
-        if (marks.Contains("auth"))
+        // returning member, say, before or after the channel's sign-in)
+        // depends on how fast the servers answer, so arrivals are also
+        // counted from the first main menu on, and settle as
+        // "<Class>.settledInGame.<n>".
+        if (marks.Contains("MainMenuWindow.open"))
         {
             int m;
             arrivalsInGame.TryGetValue(type, out m);

@@ -452,6 +452,9 @@ public class MainMenuWindowTests
             "{reply, [{'CommonReplyKey', 4}]}.\n" +
             "{expect_exact, 'TimeActivityStateCommand', [{'IdKey', 0}]}.\n" +
             DungeonRequests +
+            // The chapter view asks the main story's cleared missions, once.
+            "{expect_exact, 'FuBenInfoCommand', [{'KindKey', 1}]}.\n" +
+            "{reply, [{'KindKey', 1}, {'EntryListKey', {}}]}.\n" +
             "{expect_silence, 300}.\n";
         PortSession.Run(steps, delegate(NetHarness net)
         {
