@@ -446,6 +446,8 @@ public class ServeRoleStateTests
     {
         using (ServeServer server = ServeServer.WithNewRole("money => 15000"))
         {
+            // The equipment a new player holds before the purchase.
+            int held;
             using (ServeSession s = ServeSession.Enter(server, "leveller"))
             {
                 bool listed = false;
@@ -454,6 +456,7 @@ public class ServeRoleStateTests
                 List<Goods> goods = ShopManager.GetInstance().GetKind2Goods();
                 Assert.AreEqual(new[] { 3, 0 }, new[] { goods[0].sid, goods[0].boughtCount });
 
+                held = StorageManager.GetInstance().equips.Count;
                 int bought = 0;
                 ServeSession.Port<BuyCountPort>().Access(3, 1, delegate { bought++; });
                 s.Pump(delegate { return bought == 1 && s.Me.currency1 == 5000; }, "the purchase and its money");
@@ -467,7 +470,7 @@ public class ServeRoleStateTests
             using (ServeSession again = ServeSession.Enter(server, "leveller"))
             {
                 Assert.AreEqual(5000, again.Me.currency1);
-                Assert.AreEqual(1, StorageManager.GetInstance().equips.Count, "the sword is in the bag");
+                Assert.AreEqual(held + 1, StorageManager.GetInstance().equips.Count, "the sword is in the bag");
                 bool listed = false;
                 ServeSession.Port<LevelShopPort>().Access(delegate { listed = true; });
                 again.Pump(delegate { return listed; }, "the level shop after logging in");
