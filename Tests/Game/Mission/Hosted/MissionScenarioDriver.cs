@@ -470,7 +470,9 @@ public class MissionScenarioDriver : ActivityPageDriver
     private static bool WindowInPlace()
     {
         MissionMainWindow w = WindowManager.get_Instance().FindWindow<MissionMainWindow>();
-        return w != null && w.contentObject != null && Vector3.Distance(w.contentObject.transform.localPosition, Vector3.zero) < 1e-3f;
+        // In place, and its head-up values filled once.
+        return w != null && w.contentObject != null && Vector3.Distance(w.contentObject.transform.localPosition, Vector3.zero) < 1e-3f
+            && w.ticks > 0;
     }
 
     // The loading window has finished closing and draws no more.
