@@ -167,7 +167,8 @@ public class AlchemyScenarioDriver : ActivityPageDriver
         Check(Free(), "the lock is free at the end");
         if (box != null)
         {
-            Tap(box.singleButton);
+            // The box offers a cancel and the way to the gems.
+            Tap(box.dismissButton);
             yield return StartCoroutine(Until(() => (windows.FindPopup<MessageWindow>() == null || !windows.FindPopup<MessageWindow>().IsOpen) && Free(), 5f));
         }
 
