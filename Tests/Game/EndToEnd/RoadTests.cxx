@@ -979,9 +979,11 @@ TEST_P(GameServerRoad, EndsUnlockedAndDisconnected)
     seedReturningMember("Ann");
     startServers(row.fault, row.rules);
     writeRunBundle();
-    setenv("NUVRA_ROAD_END", "never", 1);
-    setenv("NUVRA_ROAD_FRAMES", "900", 1);
+    // The refusal's box ends the road once it has settled with the screen
+    // free, not a count of frames.
+    setenv("NUVRA_ROAD_END", "MessageWindow.settled.1", 1);
     ASSERT_EQ(runPlayer(""), 0) << output;
+    EXPECT_TRUE(said("probe: quit at end MessageWindow.settled.1")) << output;
     EXPECT_TRUE(said("login: back to the saved server 本地服务器")) << output;
     EXPECT_TRUE(said(row.log)) << output;
     EXPECT_FALSE(said("probe: mark MainMenuWindow.open")) << output;
