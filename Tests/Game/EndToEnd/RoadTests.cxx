@@ -349,6 +349,7 @@ protected:
         unsetenv("NUVRA_ROAD_STAND_INS");
         unsetenv("NUVRA_ROAD_END");
         unsetenv("NUVRA_ROAD_FRAMES");
+        unsetenv("NUVRA_ROAD_SECONDS");
         unsetenv("NUVRA_GAME_SERVER_PORT");
         unsetenv("NUVRA_ROAD_GOLDENS");
         unsetenv("NUVRA_ROAD_SUSPEND");
@@ -450,8 +451,9 @@ protected:
     }
 
     // Runs the player on the run bundle; answers its status and keeps its
-    // standard output and log in `output`.
-    int runPlayer(const std::string& timeline, int frames = 6000)
+    // standard output and log in `output`. The probe ends the run (at the
+    // road's end or its overall limit); `frames`, where given, bounds it too.
+    int runPlayer(const std::string& timeline, int frames = -1)
     {
         const fs::path input = root / "timeline.txt";
         {
@@ -462,9 +464,14 @@ protected:
         testing::internal::CaptureStdout();
         testing::internal::CaptureStderr();
         // Seeded, so the random pictures, names and glides repeat.
-        std::vector<std::string> args = {"player", "--headless", "--clock", "virtual", "--frames",
-                                         std::to_string(frames), "--home", (root / "home").string(), "--bundle",
-                                         (root / "bundle").string(), "--input", input.string(), "-random-seed", "20261218"};
+        std::vector<std::string> args = {"player", "--headless", "--clock", "virtual", "--home", (root / "home").string(),
+                                         "--bundle", (root / "bundle").string(), "--input", input.string(),
+                                         "-random-seed", "20261218"};
+        if (frames >= 0)
+        {
+            args.push_back("--frames");
+            args.push_back(std::to_string(frames));
+        }
         // NUVRA_ROAD_CAPTURE keeps every frame in that folder, to look at.
         if (const char* capture = getenv("NUVRA_ROAD_CAPTURE"))
         {
@@ -771,17 +778,17 @@ TEST_F(GameRoad, SlowServicesOnlyMakeTheRoadLonger)
 }
 
 // A server list that never comes: the road ends only at its overall limit
-// (here a budget of 200 frames), waiting, with no server shown and no
-// alert: nothing on the way gave up on a shorter clock of its own.
+// (here 15 s of wall time), waiting, with no server shown and no alert:
+// nothing on the way gave up on a shorter clock of its own.
 TEST_F(GameRoad, AServerListThatNeverComesEndsTheRoadOnlyAtItsLimit)
 {
     seedReturningMember("Ann");
     startServers("serverlist-silent");
     writeRunBundle();
     setenv("NUVRA_ROAD_END", "MainMenuWindow.open", 1);
-    setenv("NUVRA_ROAD_FRAMES", "200", 1);
+    setenv("NUVRA_ROAD_SECONDS", "15", 1);
     ASSERT_EQ(runPlayer(""), 0) << output;
-    EXPECT_TRUE(said("probe: quit at frame budget, frame 200")) << output;
+    EXPECT_TRUE(said("probe: quit at time limit")) << output;
     EXPECT_FALSE(said("probe: mark servers")) << output;
     EXPECT_FALSE(said("probe: mark MainMenuWindow.open")) << output;
     EXPECT_TRUE(alerts.empty()) << ::testing::PrintToString(alerts);
@@ -995,9 +1002,11 @@ TEST_P(GameServerRoad, EndsUnlockedAndDisconnected)
     seedReturningMember("Ann");
     startServers(row.fault, row.rules);
     writeRunBundle();
-    setenv("NUVRA_ROAD_END", "never", 1);
-    setenv("NUVRA_ROAD_FRAMES", "900", 1);
+    // The refusal's box ends the road once it has settled with the screen
+    // free, not a count of frames.
+    setenv("NUVRA_ROAD_END", "MessageWindow.settled.1", 1);
     ASSERT_EQ(runPlayer(""), 0) << output;
+    EXPECT_TRUE(said("probe: quit at end MessageWindow.settled.1")) << output;
     EXPECT_TRUE(said("login: back to the saved server 本地服务器")) << output;
     EXPECT_TRUE(said(row.log)) << output;
     EXPECT_FALSE(said("probe: mark MainMenuWindow.open")) << output;
@@ -1076,7 +1085,7 @@ TEST_P(ServiceFaultRoad, EndsInTheSdksAlert)
     ASSERT_EQ(runPlayer(TypeTheLogin("GameLoginWindow.open", "roadie", "secret12") + "at mark alert +60 quit\n"), 0)
         << output;
     EXPECT_TRUE(said("timeline mark alert")) << output;
-    EXPECT_FALSE(said("probe: quit at frame budget")) << output;
+    EXPECT_FALSE(said("probe: quit at time limit")) << output;
     EXPECT_FALSE(said("probe: mark servers")) << output;
     bool alerted = false;
     for (const std::string& a : alerts)
@@ -1243,9 +1252,8 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     writeRunBundle();
     const char* end = getenv("NUVRA_WALK_END");
     setenv("NUVRA_ROAD_END", end ? end : walk.end.c_str(), 1);
-    setenv("NUVRA_ROAD_FRAMES", "20000", 1);
     const char* explore = getenv("NUVRA_WALK_TIMELINE");
-    ASSERT_EQ(runPlayer(explore ? ReadText(explore) : walk.timeline, 24000), 0) << output;
+    ASSERT_EQ(runPlayer(explore ? ReadText(explore) : walk.timeline), 0) << output;
     if (explore)
     {
         std::printf("%s\n", output.c_str());

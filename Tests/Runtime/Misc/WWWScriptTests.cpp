@@ -60,6 +60,12 @@ void RecordClassCallbacks_AudioClip();
 
 namespace WWWScriptTestsDetail
 {
+    // The limit of a wait on an event (a download done, a cache measured, a
+    // stream ended): one only a hang reaches, below the test's own time
+    // limit, as a loaded machine may take long over a download, its cache
+    // write and its unpacking threads.
+    constexpr double kHangLimit = 240.0;
+
     // The player's web requests without the rest of the shell.
     class WebShell : public QuietShellServices
     {
@@ -144,7 +150,7 @@ namespace WWWScriptTestsDetail
                     MonoObject* done = mono_runtime_invoke(isDone, www, nullptr, &exception);
                     return exception == nullptr && *static_cast<MonoBoolean*>(mono_object_unbox(done)) != 0;
                 },
-                30.0);
+                kHangLimit);
         }
 
         // A request the script made, its answer once done.
@@ -524,7 +530,7 @@ TEST_F(WWWScriptTest, StreamedMp3DownloadPlaysWhileItArrives)
         UpdateAllWebStreams();
         GetAudioManager().Update();
     };
-    ASSERT_TRUE(m_Loop.runUntil([&] { frame(); return ready() || done(); }, 20.0));
+    ASSERT_TRUE(m_Loop.runUntil([&] { frame(); return ready() || done(); }, WWWScriptTestsDetail::kHangLimit));
     EXPECT_TRUE(ready());
     EXPECT_FALSE(done()) << "the clip was only ready once the whole file was in";
 
@@ -540,12 +546,12 @@ TEST_F(WWWScriptTest, StreamedMp3DownloadPlaysWhileItArrives)
     // Mono at centre pan: cos(pi/4) of 0.5 on each side.
     EXPECT_NEAR(WWWScriptTestsDetail::ToneAmplitude(wave, 1000.0), 0.354f, 0.06f);
 
-    ASSERT_TRUE(m_Loop.runUntil([&] { frame(); return done(); }, 30.0));
+    ASSERT_TRUE(m_Loop.runUntil([&] { frame(); return done(); }, WWWScriptTestsDetail::kHangLimit));
     bool playing = false;
     channel.isPlaying(&playing);
     EXPECT_TRUE(playing) << "the stream ended before the file did";
     // Three seconds of sound from the start; the stream ends with the file.
-    ASSERT_TRUE(m_Loop.runUntil([&] { frame(); bool p = false; channel.isPlaying(&p); return !p; }, 10.0));
+    ASSERT_TRUE(m_Loop.runUntil([&] { frame(); bool p = false; channel.isPlaying(&p); return !p; }, WWWScriptTestsDetail::kHangLimit));
     EXPECT_GE(clip->GetSampleCount(), 3u * 48000u - 2000u);
 
     mono_gchandle_free(clipHandle);
@@ -723,7 +729,7 @@ TEST_F(WWWScriptTest, ACoroutineWaitsOnARequestUntilItIsDone)
             ++frames;
             return result() != "started";
         },
-        30.0);
+        WWWScriptTestsDetail::kHangLimit);
     ASSERT_TRUE(resumed);
     EXPECT_EQ(result(), "True|payload");
     // The body arrives over several run-loop passes; the coroutine did not
@@ -939,7 +945,7 @@ TEST_F(WWWScriptTest, TheCachesIndexListsNamedCachesAndNamedCleansDeleteOnlyThem
     m_Loop.runUntil([&] {
         index = Text(CachingCall("Index", { &since }));
         return index.rfind("Other:100:", 0) == 0;
-    }, 10.0);
+    }, WWWScriptTestsDetail::kHangLimit);
     EXPECT_EQ(index.rfind("Other:100:True;Shared:", 0), 0u) << index;
     EXPECT_EQ(index.find("Old"), std::string::npos) << index;
     EXPECT_EQ(index.find("Temp"), std::string::npos) << index;

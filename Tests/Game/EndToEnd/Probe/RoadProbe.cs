@@ -3,7 +3,11 @@
 // reaches Open raises the timeline mark "<Class>.open" (so the timeline's
 // taps wait on the game, not on frame counts) and has its labels, their
 // active flags and the screen lock dumped to the log. It quits at the road's
-// end (NUVRA_ROAD_END: a mark name) or after NUVRA_ROAD_FRAMES frames.
+// end (NUVRA_ROAD_END: a mark name), at its overall limit of
+// NUVRA_ROAD_SECONDS of wall time (200 by default, which only a road that
+// hangs reaches: the virtual clock's frames run as fast as they are made,
+// while the servers answer in wall time), or after NUVRA_ROAD_FRAMES frames
+// where a test sets that.
 //
 // NUVRA_ROAD_STAND_INS=manual stands in, once, when the login window opens,
 // for the development login that this player cannot show (it always runs
@@ -58,7 +62,9 @@ public class RoadProbe : MonoBehaviour
 
     private readonly HashSet<string> marks = new HashSet<string>();
     private int frame;
-    private int budget = 5000;
+    private int budget = -1;
+    private double limitSeconds = 200;
+    private readonly System.Diagnostics.Stopwatch sinceStart = System.Diagnostics.Stopwatch.StartNew();
     private string end = "MainMenuWindow.open";
     private string standIns = "";
     private bool quitting;
@@ -87,6 +93,9 @@ public class RoadProbe : MonoBehaviour
         DontDestroyOnLoad(gameObject);
         int frames;
         if (int.TryParse(Environment.GetEnvironmentVariable("NUVRA_ROAD_FRAMES") ?? "", out frames) && frames > 0) budget = frames;
+        double seconds;
+        if (double.TryParse(Environment.GetEnvironmentVariable("NUVRA_ROAD_SECONDS") ?? "", System.Globalization.NumberStyles.Float,
+                System.Globalization.CultureInfo.InvariantCulture, out seconds) && seconds > 0) limitSeconds = seconds;
         string named = Environment.GetEnvironmentVariable("NUVRA_ROAD_END");
         if (!string.IsNullOrEmpty(named)) end = named;
         standIns = Environment.GetEnvironmentVariable("NUVRA_ROAD_STAND_INS") ?? "";
@@ -153,7 +162,8 @@ public class RoadProbe : MonoBehaviour
             if (pings > 0 && marks.Contains("free") && !PingsDone()) return;
             if ((!Locked() && frame - endFrame >= BeginFrames) || frame - endFrame >= SettleFrames) EndRoad("end " + end);
         }
-        else if (frame >= budget) EndRoad("frame budget");
+        else if (budget > 0 && frame >= budget) EndRoad("frame budget");
+        else if (sinceStart.Elapsed.TotalSeconds >= limitSeconds) EndRoad("time limit");
     }
 
     // The end: the main menu's golden is drawn with this frame, the quit

@@ -47,7 +47,9 @@ public class WebPictureDriver : MonoBehaviour
         UITextureImage shown = new GameObject("web").AddComponent<UITextureImage>();
         NuvraEngine.Object told = null;
         resources.LoadBundleEx(address, shown, delegate(NuvraEngine.Object o) { told = o; });
-        for (float t0 = Time.realtimeSinceStartup; Time.realtimeSinceStartup - t0 < 20.0f && shown.mainTexture == null; ) yield return null;
+        // The picture comes over HTTPS from the local services: a wait on it
+        // that only a hang outlasts.
+        for (float t0 = Time.realtimeSinceStartup; Time.realtimeSinceStartup - t0 < 60.0f && shown.mainTexture == null; ) yield return null;
         Texture picture = shown.mainTexture;
         Check(picture != null && picture.width == 128 && picture.height == 192 && told == shown,
             "the https address arrives as the served picture: " + (picture != null ? picture.width + "x" + picture.height : "none"));

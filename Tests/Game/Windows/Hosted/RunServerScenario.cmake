@@ -3,7 +3,7 @@
 # scenario; the driver's summary and the server's verdict decide.
 #   cmake -DPLAYER=<player> -DDATABUILD=<databuild> -DBUNDLE=<bundle> -DCONTENT=<Content>
 #         -DART=<art folder> -DWORK=<scratch> -DDRIVER=<driver dll> -DSOURCE=<source dir>
-#         -DSCENARIO=<scenario file> -DTAG=<log tag> [-DFRAMES=<frames>] [-DINPUT=<timeline>]
+#         -DSCENARIO=<scenario file> -DTAG=<log tag> [-DFRAMES=<frame bound>] [-DINPUT=<timeline>]
 #         [-DCOMPARE=<framecompare> -DGOLDENS=<name;...> -DGOLDEN_DIR=<folder>] -P RunServerScenario.cmake
 # With goldens, each frame "<tag>-<name>.png" the driver captured is
 # compared with the one of that name in the golden folder.
@@ -12,8 +12,12 @@
 # server, the bundle's SDK settings name them and the player trusts their
 # authority, so the channel's own screens sign in (a page played by taps
 # needs the channel's login screen gone from over the game).
-if(NOT FRAMES)
-  set(FRAMES 3000)
+# The player runs until the driver quits: each of the driver's waits has a
+# limit of its own, which only a hang reaches. FRAMES, where given, is a
+# further bound on the whole run.
+set(frames_option "")
+if(FRAMES)
+  set(frames_option "--frames ${FRAMES}")
 endif()
 set(input_option "")
 if(INPUT)
@@ -43,7 +47,7 @@ execute_process(
 '${SCENARIO}' > '${server_out}' 2>&1 & \
 for i in $(seq 1 100); do grep -q PORT '${server_out}' 2>/dev/null && break; sleep 0.1; done; \
 ${services_start}NUVRA_GAME_SERVER_PORT=$(sed -n 's/^PORT //p' '${server_out}') '${PLAYER}' --bundle '${bundle}' --home '${home}' \
---headless --frames ${FRAMES} ${input_option}; status=$?; ${services_stop}wait; exit $status"
+--headless ${frames_option} ${input_option}; status=$?; ${services_stop}wait; exit $status"
   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 200)
 set(log "${output}${errors}")
 # The driver's lines, and each wait of it that ran out.

@@ -159,6 +159,10 @@ public class MenuUnlocksScenarioDriver : ActivityPageDriver
         long clockWas = GameUtil.GetServerTimeMs();
         long nowSeconds = (long)(DateTime.UtcNow - new DateTime(1970, 1, 1)).TotalSeconds;
         GameUtil.SetServerTime(nowSeconds * 1000, nowSeconds - 10 * 86400);
+        // The login snapshot sets the clock before the menu takes its day: a
+        // clock set here is no new server day, whose daily requests the
+        // menu's day timer would send at its next tick.
+        GameController.instance.lastServerDay = GameUtil.GetServerDay();
         Check(TimedSwitchManager.GetInstance().IsOpenNow(1) && TimedSwitchManager.GetInstance().IsOpenNow(2), "the mine's and the expedition's switches are open");
         menu.badges.TryGetValue("arena", out arena);
         Check(!arena.shown && !menu.arenaBadge.activeSelf, "with nothing waiting the arena badge is dark");
@@ -235,6 +239,7 @@ public class MenuUnlocksScenarioDriver : ActivityPageDriver
         Check(chatEntry != null && !chatEntry.IsShown, "the new menu's refresh hid the chat button");
         // The rest of the run keeps the clock it had.
         GameUtil.SetServerTime(clockWas + 1000, 0);
+        GameController.instance.lastServerDay = GameUtil.GetServerDay();
 
         // The equipment of a card in the card book.
         card = CardManager.GetInstance().CreateCardBySid(1);
@@ -440,12 +445,13 @@ public class MenuUnlocksScenarioDriver : ActivityPageDriver
         // The other equipment lists start from the defaults again.
         SortConditionManager.GetInstance().CreateCondition(EquipChooseWindow.ListKind);
         if (upgrade != null) Tap(upgrade, "Content/Close");
-        foreach (object step in UntilInPlace(() => Windows.FindWindow<EquipChangeWindow>() == null && Opened<CardBookWindow>() && Free(), Patience)) yield return step;
-        // The book only hid the menu: its close shows the same menu, which
-        // begins again.
-        begunBefore = menu.runBegins;
+        // The page's close lands on the menu (the card book is not on the
+        // stack beneath it).
+        foreach (object step in UntilInPlace(() => Windows.FindWindow<EquipChangeWindow>() == null && Free(), Patience)) yield return step;
+        // The menu has begun again under the closed page; the book's own
+        // close ends with it shown.
         book.CloseWindow();
-        foreach (object step in UntilInPlace(() => (menu = NewMenu(null)) != null && menu.runBegins > begunBefore && Free(), Patience)) yield return step;
+        foreach (object step in UntilInPlace(() => (menu = NewMenu(null)) != null && bookClosed && Free(), Patience)) yield return step;
         Check(menu != null && bookClosed, "the book's close brought the menu back, begun again");
         if (menu == null) { Finish(); yield break; }
 

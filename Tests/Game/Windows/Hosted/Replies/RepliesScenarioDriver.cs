@@ -176,7 +176,10 @@ public class RepliesScenarioDriver : ActivityPageDriver
         yield return StartCoroutine(Until(() => BoxText() == low, 3f));
         Check(BoxText() == low && windows.FindWindow<LadderWindow>() == null, "below the ladder's level the jump only says so: " + BoxText());
         CloseBox();
-        yield return new WaitForSeconds(1f);
+        // The server holds a silence of 0.8 s here, in which the jump below
+        // the level must send nothing; the next request waits well past it,
+        // with room for a loaded machine that starts the server's span late.
+        yield return StartCoroutine(Hold(3f));
 
         player.level = 60;
         MaskWindow.Lock();
@@ -185,7 +188,8 @@ public class RepliesScenarioDriver : ActivityPageDriver
         LadderSeason season = LadderManager.GetInstance().season;
         Check(Shown(windows.FindWindow<LadderWindow>()) && season != null && season.id == 3, "within a running season the ladder opens at once");
         LadderWindow first = windows.FindWindow<LadderWindow>();
-        yield return new WaitForSeconds(1f);
+        // Past the server's next silence, as above.
+        yield return StartCoroutine(Hold(3f));
         first.CloseWindow();
         yield return StartCoroutine(Until(() => first.isDestroyed, 3f));
 

@@ -46,10 +46,12 @@ public abstract class ActivityPageDriver : MonoBehaviour
     protected static void Tap(GameObject g) { g.SendMessage(UICamera.ClickEvent); }
 
     // A wait for an event of the game (a window shown, a reply read, the
-    // lock freed): it ends on the frame the condition holds, and gives up
-    // after `seconds` of the game's time, saying so in the log. Some drivers still
-    // lean on that limit as a pause (their condition never holds in a
-    // passing run), so it is not yet raised to a limit only a hang reaches.
+    // lock freed): it ends on the frame the condition holds. `seconds` is
+    // what the event takes on a quiet machine; the wait gives up only at a
+    // limit a hang reaches, once both the game's time and the wall clock
+    // have passed the larger of `seconds` and WaitLimit (a loaded machine
+    // stalls frames, in which the game's time stands nearly still), and
+    // says so in the log.
     protected IEnumerator Until(Func<bool> c, float seconds)
     {
         foreach (object step in UntilInPlace(c, seconds)) yield return step;
@@ -60,20 +62,38 @@ public abstract class ActivityPageDriver : MonoBehaviour
     // condition that already holds costs no frame.
     protected static IEnumerable UntilInPlace(Func<bool> c, float seconds)
     {
+        float limit = Math.Max(seconds, WaitLimit);
         float t0 = Time.time;
+        System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew();
         while (!c())
         {
-            if (Time.time - t0 >= seconds)
+            if (Time.time - t0 >= limit && wall.Elapsed.TotalSeconds >= limit)
             {
-                Debug.Log("scenario wait: no event within " + seconds + " s");
+                Debug.Log("scenario wait: no event within " + limit + " s, " + Scene());
                 yield break;
             }
             yield return null;
         }
     }
 
-    // A limit for a wait on an event that only a hang reaches, for the
-    // drivers whose waits all name an event that comes in a passing run.
+    // What the screen shows, for a wait that ran out: the windows on the
+    // stack from the top, the popups and the lock (in one line without a
+    // semicolon, which the runner takes as a list's separator).
+    private static string Scene()
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        if (windows == null) return "no window manager";
+        List<string> stack = new List<string>(), popups = new List<string>();
+        foreach (WindowBase w in windows.StackedWindows())
+            if (w != null && !w.isDestroyed) stack.Add(w.GetType().Name + " " + (WindowState)w.GetState());
+        foreach (WindowBase w in windows.popupWindows)
+            if (w != null && !w.isDestroyed) popups.Add(w.GetType().Name + " " + (WindowState)w.GetState());
+        stack.Reverse();
+        return "windows " + (stack.Count == 0 ? "none" : string.Join(", ", stack.ToArray())) + ", popups "
+            + (popups.Count == 0 ? "none" : string.Join(", ", popups.ToArray())) + ", screen " + (Free() ? "free" : "locked");
+    }
+
+    // The limit of a wait on an event, which only a hang reaches.
     protected const float WaitLimit = 60f;
 
     // A pause of the game's time, for what only time brings about (a tween

@@ -226,7 +226,6 @@ public class ShopScenarioDriver : ActivityPageDriver
         Tap(w.transform.Find("Content/FriendPage/listToggle").GetComponent<ButtonBase>());
         yield return StartCoroutine(Until(() => w.friendList.items != null && w.friendList.items.Count == 4, 3f));
         Check(w.friendList.listType == PlatformFriendList.ListNotKind2 && w.friendList.friends.Length == 4, "the toggle leaves out the plain game friends: " + w.friendList.friends.Length);
-        yield return new WaitForSeconds(1.6f);
 
         // A new list reply (a day later: nothing given yet, Ann's gift
         // taken) redraws the open screen.

@@ -41,11 +41,7 @@ public class AlchemyScenarioDriver : ActivityPageDriver
     // Waits for a condition, counting the frames in which a touch was down.
     private IEnumerator UntilTouched(Func<bool> c, float seconds)
     {
-        for (float t0 = Time.time; Time.time - t0 < seconds && !c(); )
-        {
-            if (Input.touchCount > 0) touchFrames++;
-            yield return null;
-        }
+        foreach (object step in UntilInPlace(() => { if (Input.touchCount > 0) touchFrames++; return c(); }, seconds)) yield return step;
     }
 
     protected override IEnumerator Run()
@@ -61,7 +57,10 @@ public class AlchemyScenarioDriver : ActivityPageDriver
         yield return StartCoroutine(Until(() => signedIn, 45f));
         Check(signedIn, "the channel signed the new member in on its own screen");
         if (!signedIn) { Finish(); yield break; }
-        yield return new WaitForSeconds(3.5f);
+        yield return StartCoroutine(Until(() => ServerInfoManager.GetInstance().GetServers().Count > 0, 10f));
+        // The banner's fade runs in wall time, which a span of the game's
+        // time never undercuts.
+        yield return StartCoroutine(Hold(3.5f));
         yield return StartCoroutine(LogIn());
         WindowManager windows = WindowManager.get_Instance();
 
@@ -167,7 +166,8 @@ public class AlchemyScenarioDriver : ActivityPageDriver
         Check(Free(), "the lock is free at the end");
         if (box != null)
         {
-            Tap(box.singleButton);
+            // The box offers a cancel and the way to the gems.
+            Tap(box.dismissButton);
             yield return StartCoroutine(Until(() => (windows.FindPopup<MessageWindow>() == null || !windows.FindPopup<MessageWindow>().IsOpen) && Free(), 5f));
         }
 

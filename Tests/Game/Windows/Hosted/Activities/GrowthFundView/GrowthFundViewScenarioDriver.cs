@@ -9,6 +9,7 @@
 // bought fund without asking. It logs one line per check and a summary.
 using System;
 using System.Collections;
+using System.Text;
 using NuvraEngine;
 
 public class GrowthFundViewScenarioDriver : ActivityPageDriver
@@ -16,10 +17,15 @@ public class GrowthFundViewScenarioDriver : ActivityPageDriver
     public const int Now = 1800000000;
     public const int Sid = 311;
 
+    private readonly StringBuilder logged = new StringBuilder();
+
+    // The notice window over the login window, which stays beneath it: its
+    // close goes back there, not to a main menu that would wait for start-up
+    // data this run never loads, with the screen locked.
     private IEnumerator Open(Func<bool> ready)
     {
         WindowManager windows = WindowManager.get_Instance();
-        windows.OpenWindowWithCallback<NoticeWindow>(delegate(NoticeWindow w) { w.number = Sid; });
+        windows.OpenWindowHidePreviousWithCallback<NoticeWindow>(delegate(NoticeWindow w) { w.number = Sid; });
         yield return StartCoroutine(Until(() => View() != null && ready() && Free(), 8f));
     }
 
@@ -28,8 +34,7 @@ public class GrowthFundViewScenarioDriver : ActivityPageDriver
         WindowManager windows = WindowManager.get_Instance();
         NoticeWindow w = windows.FindWindow<NoticeWindow>();
         if (w != null) w.CloseWindow();
-        yield return StartCoroutine(Until(() => windows.FindWindow<NoticeWindow>() == null && Free(), 5f));
-        yield return new WaitForSeconds(0.5f);
+        yield return StartCoroutine(Until(() => windows.FindWindow<NoticeWindow>() == null && Shown(windows.FindWindow<GameLoginWindow>()) && Free(), 5f));
     }
 
     private static GrowthFundView View()
@@ -48,6 +53,7 @@ public class GrowthFundViewScenarioDriver : ActivityPageDriver
 
     protected override IEnumerator Run()
     {
+        Application.RegisterLogCallback(delegate(string line, string trace, LogType type) { logged.Append(line).Append('\n'); });
         yield return StartCoroutine(LogIn());
         WindowManager windows = WindowManager.get_Instance();
         Player player = PlayerManager.GetInstance().player;
@@ -57,8 +63,7 @@ public class GrowthFundViewScenarioDriver : ActivityPageDriver
         GrowthFundRecord fund = GrowthFundRecord.Of(Sid);
 
         // The first options reply is cut short: nothing is listed or kept.
-        yield return StartCoroutine(Open(() => fund != null));
-        yield return new WaitForSeconds(1f);
+        yield return StartCoroutine(Open(() => logged.ToString().Contains("growth fund options not read")));
         GrowthFundView view = View();
         Check(view != null && Shown(view.pageObjects[0]) && !Shown(view.pageObjects[1]), "notice 311 opens the growth fund's buy page");
         if (view == null) { Finish(); yield break; }
@@ -137,7 +142,8 @@ public class GrowthFundViewScenarioDriver : ActivityPageDriver
         yield return StartCoroutine(Until(() => windows.FindPopup<MessageWindow>() != null && windows.FindPopup<MessageWindow>().IsOpen && Free(), 5f));
         MessageWindow box = windows.FindPopup<MessageWindow>();
         Check(box != null && box.messageLabel.text == "The award could not be claimed." && !first.claimButton.disabled, "a refused claim says so in a message window");
-        if (box != null) Tap(box.confirmButton.transform);
+        // A box of one button: its answer is that button.
+        if (box != null) Tap(box.singleButton.transform);
         yield return StartCoroutine(Until(() => windows.FindPopup<MessageWindow>() == null && Free(), 5f));
 
         Tap(first.claimButton);

@@ -17,7 +17,10 @@ public class InviteCodeScenarioDriver : ActivityPageDriver
         WindowManager windows = WindowManager.get_Instance();
         InviteCodeManager invites = InviteCodeManager.GetInstance();
 
-        windows.OpenWindow<FriendsShareWindow>();
+        // Over the login window, which stays beneath: the way back from the
+        // rewards ends there, not in a main menu that would wait for start-up
+        // data this run never loads, with the screen locked.
+        windows.OpenWindowHidePrevious<FriendsShareWindow>();
         yield return StartCoroutine(Until(() => windows.FindWindow<FriendsShareWindow>() != null && windows.FindWindow<FriendsShareWindow>().IsOpen && Free(), 5f));
         FriendsShareWindow share = windows.FindWindow<FriendsShareWindow>();
         Transform invite = share == null ? null : share.transform.Find("Content/invite");
@@ -47,7 +50,8 @@ public class InviteCodeScenarioDriver : ActivityPageDriver
         MessageWindow box = windows.FindPopup<MessageWindow>();
         Check(box != null && box.messageLabel.text == "This invitation code is not known." && !entry.submitButton.disabled,
             "a code the server does not know opens its message: " + (box == null ? "none" : box.messageLabel.text));
-        if (box != null) Tap(box.confirmButton.transform);
+        // A box of one button: its answer is that button.
+        if (box != null) Tap(box.singleButton.transform);
         yield return StartCoroutine(Until(() => windows.FindPopup<MessageWindow>() == null && Free(), 5f));
 
         Tap(entry.submitButton);
@@ -68,8 +72,10 @@ public class InviteCodeScenarioDriver : ActivityPageDriver
         Check(entry != null && entry.submitButton.disabled, "opened again after the server took a code, its submit button is off");
         if (entry == null) { Finish(); yield break; }
         entry.codeInput.value = "XYZ789";
+        // The tap's work is done within it; the server's silence after it
+        // shows nothing went out.
         Tap(entry.submitButton);
-        yield return new WaitForSeconds(0.5f);
+        yield return null;
         Check(entry.sent == 0 && Free(), "and a tap sends nothing and leaves the lock free");
         Finish();
     }

@@ -41,7 +41,8 @@ public class LevelInfoClaimScenarioDriver : ActivityPageDriver
         yield return StartCoroutine(Until(() => picture != null && picture.mainTexture != null, 5f));
         Check(picture != null && picture.mainTexture != null && picture.mainTexture.name == "level_info_7",
             "the record's icon is its number's picture bundle: " + (picture == null || picture.mainTexture == null ? "none" : picture.mainTexture.name));
-        yield return new WaitForSeconds(1.2f);
+        // The countdown's first tick.
+        yield return StartCoroutine(Until(() => !panel.claimButton.disabled && panel.countdownLabel.text == LevelInfoClaimPanel.DoneLiteral, 1.2f));
         Check(!panel.claimButton.disabled && panel.countdownLabel.text == LevelInfoClaimPanel.DoneLiteral && panel.host == host,
             "inside the day's window with nothing to wait for, the claim is open: " + panel.countdownLabel.text);
 
@@ -57,7 +58,7 @@ public class LevelInfoClaimScenarioDriver : ActivityPageDriver
             "a taken claim names the new record, makes it the player's and shuts the claim: " + panel.resultLabel.text + " " + player.levelInfoId);
         yield return StartCoroutine(Until(() => !panel.animating && Free(), 10f));
         Check(!panel.animating && Free() && panel.icon.color == Color.black, "the reward show plays to its end and frees the lock");
-        yield return new WaitForSeconds(1.2f);
+        yield return StartCoroutine(Until(() => panel.countdownLabel.text != LevelInfoClaimPanel.DoneLiteral, 1.2f));
         Check(panel.claimButton.disabled && panel.countdownLabel.text != LevelInfoClaimPanel.DoneLiteral,
             "the claim stays shut behind its countdown: " + panel.countdownLabel.text);
         Finish();

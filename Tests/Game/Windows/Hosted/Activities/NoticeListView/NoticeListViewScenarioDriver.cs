@@ -22,7 +22,10 @@ public class NoticeListViewScenarioDriver : ActivityPageDriver
         // notices are open.
         GameUtil.SetServerTime(1800000000L * 1000, TimeKit.RealtimeSinceStartup, 0);
 
-        windows.OpenWindowWithCallback<NoticeWindow>(delegate(NoticeWindow w) { w.tab = 2; });
+        // Over the login window, which stays beneath: the close goes back
+        // there, not to a main menu waiting for start-up data this run never
+        // loads.
+        windows.OpenWindowHidePreviousWithCallback<NoticeWindow>(delegate(NoticeWindow w) { w.tab = 2; });
         yield return StartCoroutine(Until(() => windows.FindWindow<NoticeWindow>() != null && windows.FindWindow<NoticeWindow>().IsOpen
             && windows.FindWindow<NoticeWindow>().page != null && Free(), 5f));
         NoticeWindow host = windows.FindWindow<NoticeWindow>();
@@ -54,8 +57,7 @@ public class NoticeListViewScenarioDriver : ActivityPageDriver
         GrowthFundView page = host.page == null ? null : host.page.GetComponent<GrowthFundView>();
         Check(page != null && GrowthFundRecord.Of(311).options.Length == 1 && Free(), "the entry shows the growth fund's page, which asks for its options");
         host.CloseWindow();
-        yield return StartCoroutine(Until(() => windows.FindWindow<NoticeWindow>() == null && Free(), 5f));
-        yield return new WaitForSeconds(0.5f);
+        yield return StartCoroutine(Until(() => windows.FindWindow<NoticeWindow>() == null && Shown(windows.FindWindow<GameLoginWindow>()) && Free(), 5f));
 
         // The first tab lists the timed notices; the weekly market has no page
         // of its kind, so its entry shows the timed entry page, running.
@@ -69,7 +71,8 @@ public class NoticeListViewScenarioDriver : ActivityPageDriver
         Check(entry != null && entry.notice == market.notice && entry.timeText.StartsWith("Ends in:") && !entry.entryButton.disabled && entry.timer != null,
             "its entry shows the timed entry page, counting down to the end: " + (entry == null ? "none" : entry.timeText));
         host.CloseWindow();
-        yield return StartCoroutine(Until(() => windows.FindWindow<NoticeWindow>() == null && Free(), 5f));
+        // The page goes with its window's object, a frame after the window.
+        yield return StartCoroutine(Until(() => windows.FindWindow<NoticeWindow>() == null && (entry == null || entry.timer == null) && Free(), 5f));
         Check(entry == null || entry.timer == null, "the page's timer stops with its window");
         yield return new WaitForSeconds(0.5f);
 
@@ -102,7 +105,7 @@ public class NoticeListViewScenarioDriver : ActivityPageDriver
     private IEnumerator EnterFirstTabNotice(int sid, string name)
     {
         WindowManager windows = WindowManager.get_Instance();
-        windows.OpenWindow<NoticeWindow>();
+        windows.OpenWindowHidePrevious<NoticeWindow>();
         yield return StartCoroutine(Until(() => Shown(windows.FindWindow<NoticeWindow>())
             && windows.FindWindow<NoticeWindow>().page != null && Free(), 5f));
         enteredHost = windows.FindWindow<NoticeWindow>();

@@ -62,7 +62,9 @@ public class RankAndVipListsScenarioDriver : ActivityPageDriver
         Check(vip != null && vip.giftList != null && vip.giftList.packages.Length == 12, "the VIP window lists the twelve levels always shown: "
             + (vip == null || vip.giftList == null ? -1 : vip.giftList.packages.Length));
         if (vip == null || vip.giftList == null) { Finish(); yield break; }
-        yield return new WaitForSeconds(0.3f);
+        // The rows are made frame by frame: a span of the game's time holds
+        // fewer frames on a loaded machine.
+        yield return StartCoroutine(Until(() => Array.FindAll(vip.giftList.GetComponentsInChildren<GiftPackageRow>(), r => r.package != null).Length >= 3, 3f));
         List<GiftPackageRow> shown = new List<GiftPackageRow>();
         foreach (GiftPackageRow r in vip.giftList.GetComponentsInChildren<GiftPackageRow>()) if (r.package != null) shown.Add(r);
         shown.Sort((a, b) => ((VipSample)a.package).level.CompareTo(((VipSample)b.package).level));

@@ -114,7 +114,8 @@ public class StarSoulHuntScenarioDriver : ActivityPageDriver
         yield return StartCoroutine(Until(() => holder.childCount == 1, 15f));
         yield return StartCoroutine(Until(() => !Free(), 5f));
         Check(!Free(), "the hunt effect holds the lock");
-        yield return new WaitForSeconds(2.2f);
+        // The effect plays out and frees the lock.
+        yield return StartCoroutine(Until(() => Free(), 2.2f));
         Check(page.hunterIndex == 2 && page.unitCostLabel.text == "8000" && page.batchCount == 1,
             "the third hunter costs 8000, one batch hunt: " + page.unitCostLabel.text + " " + page.batchCount);
         Check(page.hunterNameLabel.text.EndsWith("Skywatcher"), "and its name shows: " + page.hunterNameLabel.text);

@@ -61,7 +61,7 @@ public class TimedClaimScenarioDriver : ActivityPageDriver
         WindowBase top = windows.GetTopWindow();
         Check(top == under && under.IsOpen && Free(), "the close goes back to the notice window below and leaves the lock free; on top: "
             + (top == null ? "none" : top.Name + " state " + top.GetState()));
-        yield return new WaitForSeconds(0.5f);
+        yield return StartCoroutine(Until(() => own == null || !own.IsRunning && !TimerManager.get_Instance().Holds(own), 0.5f));
         Check(own != null && !own.IsRunning && !TimerManager.get_Instance().Holds(own), "no timer outlives the panel");
         yield return new WaitForSeconds(1.5f);
         Finish();
