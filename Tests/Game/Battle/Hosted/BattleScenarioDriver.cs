@@ -256,7 +256,10 @@ public class BattleScenarioDriver : ActivityPageDriver
         // window the load opens is there.
         loads = mainSceneLoads;
         MainMenuWindow.EnterMissionScene();
-        foreach (object step in UntilInPlace(() => Application.loadedLevel == SceneLoader.MissionScene && MissionSceneController.instance != null && MissionSceneController.instance.entered, 20f)) yield return step;
+        // The road has no current mission here, so it is never entered: the
+        // wait ends once its scene shows the mission window with the loading
+        // window gone.
+        foreach (object step in UntilInPlace(() => Application.loadedLevel == SceneLoader.MissionScene && MissionSceneController.instance != null && RoadShown(), 20f)) yield return step;
         Check(windows.FindWindow<MissionMainWindow>() != null && Application.loadedLevel == SceneLoader.MissionScene && mainSceneLoads == loads
             && (windows.FindWindow<LoadingWindow>() == null || !windows.FindWindow<LoadingWindow>().IsOpen) && SceneLoader.Instance.level == -1,
             "a mission re-entry loads the mission's road scene with the mission window");
@@ -270,7 +273,7 @@ public class BattleScenarioDriver : ActivityPageDriver
         Check(c != null && c.started, "the third battle starts");
         if (c == null) { Finish(); yield break; }
         c.SkipToEnd();
-        foreach (object step in UntilInPlace(() => Application.loadedLevel == SceneLoader.MissionScene && MissionSceneController.instance != null && MissionSceneController.instance != road && MissionSceneController.instance.entered, 30f)) yield return step;
+        foreach (object step in UntilInPlace(() => Application.loadedLevel == SceneLoader.MissionScene && MissionSceneController.instance != null && MissionSceneController.instance != road && RoadShown(), 30f)) yield return step;
         Check(BattleSceneController.lastReturn == BattleSceneController.ReturnBranch.Plain && Application.loadedLevel == SceneLoader.MissionScene
             && windows.FindWindow<MissionMainWindow>() != null && mainSceneLoads == loads && SceneLoader.Instance.level == -1
             && (windows.FindWindow<LoadingWindow>() == null || !windows.FindWindow<LoadingWindow>().IsOpen),
@@ -362,5 +365,14 @@ public class BattleScenarioDriver : ActivityPageDriver
         Check(Mathf.Abs(distance() - 50) < 1e-3f, "model viewer: the pressed far button takes it ten units back: " + distance());
         Destroy(eye);
         Destroy(target);
+    }
+
+    // The road scene's mission window is there and the loading window has
+    // closed, the scene load done.
+    private static bool RoadShown()
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        return windows.FindWindow<MissionMainWindow>() != null && (windows.FindWindow<LoadingWindow>() == null || !windows.FindWindow<LoadingWindow>().IsOpen)
+            && SceneLoader.Instance.level == -1;
     }
 }
