@@ -135,6 +135,9 @@ public partial class MissionMainWindow
         Mission mission = MissionManager.GetInstance().currentMission;
         if (mission != null)
         {
+            // A mission that came after the window began shows its counter
+            // from the next tick on.
+            if (counterView != null && !counterView.activeSelf && mission.GetChapterKind() == FuBenManager.MainKind) counterView.SetActive(true);
             lastCounter1 = mission.valueA;
             lastCounter2 = mission.valueB;
             if (missionCounter1 != null) missionCounter1.text = lastCounter1.ToString();

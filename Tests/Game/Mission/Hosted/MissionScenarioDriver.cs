@@ -470,9 +470,10 @@ public class MissionScenarioDriver : ActivityPageDriver
     private static bool WindowInPlace()
     {
         MissionMainWindow w = WindowManager.get_Instance().FindWindow<MissionMainWindow>();
-        // In place, and its head-up values filled once.
+        // In place, and its head-up values filled once the mission is known.
+        Mission m = MissionManager.GetInstance().currentMission;
         return w != null && w.contentObject != null && Vector3.Distance(w.contentObject.transform.localPosition, Vector3.zero) < 1e-3f
-            && w.ticks > 0;
+            && w.ticks > 0 && m != null && (w.counterView == null || w.counterView.activeSelf == (m.GetChapterKind() == FuBenManager.MainKind));
     }
 
     // The loading window has finished closing and draws no more.
