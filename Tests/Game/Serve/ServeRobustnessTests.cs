@@ -65,6 +65,9 @@ public class ServeRobustnessTests
             ErlKVMessage hunt = new ErlKVMessage(ProtocolLiterals.StarSoulObtainCommand1);
             hunt.Put(ProtocolLiterals.ArgumentKey, new ErlInt(0));
             Assert.AreEqual("bad_request", ReplyTerms.Status(Ask(s, hunt)));
+            // The replies can come before the server's lines are read.
+            server.WaitForLine("REFUSED star_soul_obtain", 20000);
+            server.WaitForLine("REFUSED shop_buy", 20000);
             Assert.AreEqual(1, server.LinesStartingWith("REFUSED star_soul_obtain missing key KindKey").Count
                              + server.LinesStartingWith("REFUSED star_soul_obtain missing key kind").Count, server.Output);
             Assert.AreEqual(1, server.LinesOnceOneCame("REFUSED mail_list unknown key no_such_key").Count, server.Output);
