@@ -55,11 +55,10 @@ public partial class MissionMainWindow
         if (firstOpenObject != null) firstOpenObject.SetActive(hasBegun);
         hasBegun = true;
         pvpPending = false;
-        RefreshResourceBars();
+        // The first tick fills the bars and labels and shows the counter of a
+        // known mission.
         OnSecondTick();
         StartTicking();
-        Mission mission = MissionManager.GetInstance().currentMission;
-        if (counterView != null && mission != null && mission.GetChapterKind() == FuBenManager.MainKind) counterView.SetActive(true);
         if (openedCallback != null)
         {
             Action call = openedCallback;
@@ -135,8 +134,8 @@ public partial class MissionMainWindow
         Mission mission = MissionManager.GetInstance().currentMission;
         if (mission != null)
         {
-            // A mission that came after the window began shows its counter
-            // from the next tick on.
+            // Also a mission that came after the window began shows its
+            // counter, from the next tick on.
             if (counterView != null && !counterView.activeSelf && mission.GetChapterKind() == FuBenManager.MainKind) counterView.SetActive(true);
             lastCounter1 = mission.valueA;
             lastCounter2 = mission.valueB;
