@@ -1036,9 +1036,9 @@ TEST_F(GameRoad, AConnectionLostMidRefreshLogsInAgainThroughTheChannelAndPlaysOn
     seedReturningMember("Ann");
     startServers("", "{rule, 'LadderInfoCommand', [], close}.\n");
     writeRunBundle();
-    setenv("NUVRA_ROAD_END", "never", 1);
-    setenv("NUVRA_ROAD_FRAMES", "900", 1);
+    setenv("NUVRA_ROAD_END", "back", 1);
     ASSERT_EQ(runPlayer(""), 0) << output;
+    EXPECT_TRUE(said("probe: quit at end back")) << output;
     EXPECT_TRUE(said("logged in again after a lost connection")) << output;
     EXPECT_FALSE(said("re-login refused")) << output;
     EXPECT_TRUE(said("probe: mark MainMenuWindow.open")) << output;
@@ -1349,7 +1349,7 @@ TEST_F(GameRoad, DISABLED_ThePlaySessionsSecondStart)
 {
     if (SecondStartRoot() == nullptr)
         GTEST_SKIP() << "run by the play session";
-    const int status = runPlayer(ReadText(root / "second-start.timeline"), 20000);
+    const int status = runPlayer(ReadText(root / "second-start.timeline"));
     std::ofstream(root / "second-start.output") << output << "\nalerts: " << ::testing::PrintToString(alerts) << "\n";
     ASSERT_EQ(status, 0) << output;
 }
@@ -1382,8 +1382,7 @@ TEST_F(GameRoad, ThePlaySessionPlaysAMissionTakesItsMailAndComesBackAsItWas)
     timeline += TapAt("MainMenuWindow.settled.4", 20, 55, 450) + TapAt("MainMenuWindow.settled.4", 60, 35, 390) +
                 TapAt("StoreWindow.settled.1", 20, 160, 350);
     setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.5", 1);
-    setenv("NUVRA_ROAD_FRAMES", "20000", 1);
-    ASSERT_EQ(runPlayer(timeline, 24000), 0) << output;
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
     const std::string first = LogLines();
     const std::string firstOutput = output;
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.5")) << first;
@@ -1425,7 +1424,6 @@ TEST_F(GameRoad, ThePlaySessionPlaysAMissionTakesItsMailAndComesBackAsItWas)
                                TapAt("MainMenuWindow.settled.2", 20, 35, 390);
     std::ofstream(root / "second-start.timeline") << second;
     setenv("NUVRA_ROAD_END", "MissionWindow.settled.1", 1);
-    setenv("NUVRA_ROAD_FRAMES", "4000", 1);
     setenv("NUVRA_PLAY_SESSION_ROOT", root.c_str(), 1);
     const std::string command = "'" + fs::read_symlink("/proc/self/exe").string() +
                                 "' --gtest_also_run_disabled_tests --gtest_filter=GameRoad.DISABLED_ThePlaySessionsSecondStart"

@@ -151,6 +151,7 @@ public class RoadProbe : MonoBehaviour
         if (sdk != null && sdk.userInfo != null && sdk.userInfo.port > 0 && Mark("auth"))
             Debug.Log("probe: game server " + sdk.userInfo.host + ":" + sdk.userInfo.port);
         if (suspend) WatchSuspension();
+        WatchReconnection();
         // At the road's end the window gets a few frames to begin, and the
         // screen a few more to unlock.
         if (marks.Contains(end))
@@ -243,9 +244,8 @@ public class RoadProbe : MonoBehaviour
     }
 
     // Once the main menu has begun and freed the screen, the game clock
-    // steps past two minutes, as a device woken from a suspension; then the
-    // marks "suspended", "reconnecting" (the controller's disconnect
-    // handling began) and "back" (in the game again, the reconnection over).
+    // steps past two minutes, as a device woken from a suspension, and the
+    // mark "suspended"; the reconnection's marks follow (WatchReconnection).
     private void WatchSuspension()
     {
         GameController controller = GameController.instance;
@@ -260,9 +260,18 @@ public class RoadProbe : MonoBehaviour
             suspendedFrame = frame;
             Mark("suspended");
         }
-        else if (!marks.Contains("reconnecting"))
+    }
+
+    // Any run: the marks "reconnecting" (the controller's disconnect
+    // handling began) and "back" (in the game again, the reconnection over),
+    // so a road that loses its connection can end once it is back.
+    private void WatchReconnection()
+    {
+        GameController controller = GameController.instance;
+        if (controller == null) return;
+        if (!marks.Contains("reconnecting"))
         {
-            if (controller.reconnectTried && Mark("reconnecting"))
+            if (controller.reconnectTried && Mark("reconnecting") && suspend)
                 Debug.Log("probe: reconnecting " + (frame - suspendedFrame) + " frames after the suspension");
         }
         else if (!controller.reconnectTried && !controller.reconnecting && controller.inGame && Mark("back"))

@@ -177,9 +177,9 @@ public class RepliesScenarioDriver : ActivityPageDriver
         Check(BoxText() == low && windows.FindWindow<LadderWindow>() == null, "below the ladder's level the jump only says so: " + BoxText());
         CloseBox();
         // The server holds a silence of 0.8 s here, in which the jump below
-        // the level must send nothing; the next request waits well past it,
-        // with room for a loaded machine that starts the server's span late.
-        yield return StartCoroutine(Hold(3f));
+        // the level must send nothing; it ends the silence with a prop for
+        // the bag, and the next request waits for it.
+        yield return StartCoroutine(Until(() => SilencesOver() >= 1, 5f));
 
         player.level = 60;
         MaskWindow.Lock();
@@ -189,7 +189,7 @@ public class RepliesScenarioDriver : ActivityPageDriver
         Check(Shown(windows.FindWindow<LadderWindow>()) && season != null && season.id == 3, "within a running season the ladder opens at once");
         LadderWindow first = windows.FindWindow<LadderWindow>();
         // Past the server's next silence, as above.
-        yield return StartCoroutine(Hold(3f));
+        yield return StartCoroutine(Until(() => SilencesOver() >= 2, 5f));
         first.CloseWindow();
         yield return StartCoroutine(Until(() => first.isDestroyed, 3f));
 
@@ -198,5 +198,14 @@ public class RepliesScenarioDriver : ActivityPageDriver
         yield return StartCoroutine(Until(() => Shown(windows.FindWindow<LadderWindow>()) && windows.FindWindow<LadderWindow>() != first, 5f));
         Check(Shown(windows.FindWindow<LadderWindow>()) && LadderManager.GetInstance().season.endSeconds == 1,
             "once the season has ended the ladder's information is asked for first");
+    }
+
+    // The server ends each of its silences with one more of this prop.
+    private const int SilenceEndProp = 71001;
+
+    private static int SilencesOver()
+    {
+        StorageItem p = StorageManager.GetInstance().props.GetBySid(SilenceEndProp);
+        return p == null ? 0 : p.GetCount();
     }
 }
