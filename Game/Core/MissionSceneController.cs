@@ -166,8 +166,11 @@ public partial class MissionSceneController : BehaviourBase
         }, RoadResourceGroup);
     }
 
+    // The scene may have been left (a battle begun) while its resources
+    // came in: a controller destroyed with it enters nothing.
     public void OnResourcesLoaded(List<string> names)
     {
+        if (this == null) return;
         loadedBundles = names ?? new List<string>();
         StartCoroutine(EnterWhenWindowIsOpen());
     }

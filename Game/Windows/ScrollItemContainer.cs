@@ -118,7 +118,15 @@ public class ScrollItemContainer : MonoBehaviour
         bool waiting = pendingReload != null;
         pendingReload = new[] { count, startIndex };
         if (waiting) return;
-        if (HasObject) StartCoroutine(ReloadRoutine());
+        // A list that is hidden now prepares when it is shown again.
+        if (HasObject && gameObject.activeInHierarchy) StartCoroutine(ReloadRoutine());
+    }
+
+    // A reload asked for while hidden, or whose frame's wait the hiding
+    // stopped, runs once the list shows again.
+    protected virtual void OnEnable()
+    {
+        if (pendingReload != null) StartCoroutine(ReloadRoutine());
     }
 
     private IEnumerator ReloadRoutine()

@@ -39,7 +39,10 @@
 #include "Runtime/Loading/WebStream/WebStreamDownload.h"
 #include "Runtime/Core/Services/ScriptingServices.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 const char* const kMainDataFileName = "mainData";
@@ -114,6 +117,24 @@ static void SeedScriptingRandomFromCommandLine()
     GetScriptingRand().SetSeed(static_cast<uint32_t>(seed));
 }
 
+// "-error-log FILE" writes each error, assert and exception the run logs to
+// FILE as one typed line (see SetErrorLogStream), from the engine's first
+// step on, so a test can fail on errors a run was not meant to have.
+static void OpenErrorLogFromCommandLine()
+{
+    static FILE* s_ErrorLog = nullptr;
+    const std::string path = GetFirstCommandLineValue("error-log");
+    if (path.empty() || s_ErrorLog != nullptr)
+        return;
+    s_ErrorLog = std::fopen(path.c_str(), "w");
+    if (s_ErrorLog == nullptr)
+    {
+        ConsolePrintf("-error-log %s cannot be written: %s; errors go to the console only\n", path.c_str(), std::strerror(errno));
+        return;
+    }
+    SetErrorLogStream(s_ErrorLog);
+}
+
 // "-job-workers N" sets how many worker threads run the engine's jobs (0:
 // every job runs on the thread that submits it); without it the count
 // follows the processors.
@@ -138,6 +159,7 @@ static void CreateJobSchedulerFromCommandLine()
 
 bool PlayerInitEngineNoGraphics(const std::string& dataFolder, const std::string& applicationFolder)
 {
+    OpenErrorLogFromCommandLine();
     if (!FileExists(AppendPathName(dataFolder, kMainDataFileName)))
     {
         ConsolePrintf("No mainData file was found, quitting player!\n");

@@ -11,6 +11,7 @@
 #include "Runtime/Core/Threads/Thread.h"
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -29,6 +30,26 @@ namespace
     // first print"; null once chosen means "print nothing".
     std::atomic<FILE*> s_LogOutputStream { nullptr };
     std::atomic<bool> s_LogOutputChosen { false };
+
+    std::atomic<FILE*> s_ErrorLogStream { nullptr };
+
+    // One typed line for an entry of the error kinds; the rest of a
+    // many-line message (a stack) stays in the console's copy.
+    void WriteErrorLogLine(int logType, const char* message)
+    {
+        FILE* out = s_ErrorLogStream.load();
+        if (out == nullptr)
+            return;
+        const char* type = logType == kLogTypeException ? "exception"
+                           : logType == kLogTypeAssert  ? "assert"
+                           : logType == kLogTypeError   ? "error"
+                                                        : nullptr;
+        if (type == nullptr)
+            return;
+        const size_t length = std::strcspn(message, "\r\n");
+        std::fprintf(out, "%s: %.*s\n", type, int(length), message);
+        std::fflush(out);
+    }
 
     // Set while this thread is inside LogToConsoleAndCallbacks.
     thread_local bool t_InsideLog = false;
@@ -90,6 +111,11 @@ void SetLogOutputStream(FILE* stream)
 {
     s_LogOutputStream.store(stream);
     s_LogOutputChosen.store(true);
+}
+
+void SetErrorLogStream(FILE* stream)
+{
+    s_ErrorLogStream.store(stream);
 }
 
 FILE* GetLogOutputStream()
@@ -212,6 +238,7 @@ void LogToConsoleAndCallbacks(const char* message, const char* callbackStack, co
     }
     if (callback != nullptr && (threadSafe || Thread::CurrentThreadIsMainThread()))
         callback(message, callbackStack ? callbackStack : "", logType);
+    WriteErrorLogLine(logType, message);
 
     std::string printed = message;
     if (consoleStack != nullptr)

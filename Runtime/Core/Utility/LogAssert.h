@@ -72,6 +72,11 @@ void ConsolePrintLongText(const char* text, int maximumPiece = -1);
 void SetLogOutputStream(FILE* stream);
 FILE* GetLogOutputStream();
 
+// A second stream that takes one line for each error, assert and exception
+// entry, "<type>: <message's first line>", so a run's own errors can be told
+// from its other output. Null (the default) writes none.
+void SetErrorLogStream(FILE* stream);
+
 // Ends the process from any thread after a failure it cannot go on from:
 // the log's stream and the standard streams are flushed, then the process
 // exits at once with status 1, running no exit handlers (other threads may

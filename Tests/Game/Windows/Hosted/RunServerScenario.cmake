@@ -39,6 +39,9 @@ export NUVRA_EXTRA_CA='${services_run}/authority.pem'; ")
   set(services_stop "kill -TERM \$services; ")
 endif()
 
+# The player writes each error it logs to its own file, one typed line each.
+set(error_log ${WORK}/${TAG}-errors.txt)
+file(REMOVE ${error_log})
 # The server prints its port first and its verdict last.
 set(server_out ${WORK}/${TAG}-server.txt)
 file(REMOVE ${server_out})
@@ -47,7 +50,7 @@ execute_process(
 '${SCENARIO}' > '${server_out}' 2>&1 & \
 for i in $(seq 1 100); do grep -q PORT '${server_out}' 2>/dev/null && break; sleep 0.1; done; \
 ${services_start}NUVRA_GAME_SERVER_PORT=$(sed -n 's/^PORT //p' '${server_out}') '${PLAYER}' --bundle '${bundle}' --home '${home}' \
---headless ${frames_option} ${input_option}; status=$?; ${services_stop}wait; exit $status"
+--headless ${frames_option} ${input_option} -error-log '${error_log}'; status=$?; ${services_stop}wait; exit $status"
   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 200)
 set(log "${output}${errors}")
 # The driver's lines, and each wait of it that ran out.
@@ -64,6 +67,26 @@ if(NOT log MATCHES "${TAG} scenario: [0-9]+ checks, 0 failed")
 endif()
 if(NOT verdict MATCHES "OK")
   fail_driver_run(${TAG} "the game server refused the scenario: ${verdict}")
+endif()
+# Every error the run logged fails it, but for the lines ALLOWED_ERRORS (a
+# list of patterns) expects of this run.
+set(unexpected "")
+if(EXISTS ${error_log})
+  file(STRINGS ${error_log} logged_errors)
+  foreach(line IN LISTS logged_errors)
+    set(expected FALSE)
+    foreach(pattern IN LISTS ALLOWED_ERRORS)
+      if(line MATCHES "${pattern}")
+        set(expected TRUE)
+      endif()
+    endforeach()
+    if(NOT expected)
+      string(APPEND unexpected "  ${line}\n")
+    endif()
+  endforeach()
+endif()
+if(NOT unexpected STREQUAL "")
+  fail_driver_run(${TAG} "the run logged errors:\n${unexpected}")
 endif()
 if(GOLDENS)
   compare_driver_frames(${TAG} ${GOLDEN_DIR} ${GOLDENS})

@@ -229,3 +229,24 @@ TEST_F(LogAssertTest, LongTextIsCutIntoPieces)
     ConsolePrintLongText("\r\n\nfirst\r\n\nsecond\nabcdef", 4);
     EXPECT_EQ(m_Log.Text(), "firs\nt\nseco\nnd\nabcd\nef\n");
 }
+
+TEST_F(LogAssertTest, TheErrorLogTakesOneTypedLineForEachErrorKind)
+{
+    char* buffer = nullptr;
+    size_t size = 0;
+    FILE* errors = open_memstream(&buffer, &size);
+    SetErrorLogStream(errors);
+    ReportLogMessage("bundle icon/1 did not open", 0, "", 0, kLogModeError);
+    ReportLogMessage("a warning", 0, "", 0, 0x200);
+    ReportLogMessage("a plain line", 0, "", 0, kLogModeLog);
+    LogToConsoleAndCallbacks("NullReferenceException\nat Foo()", "", "at Foo()", 0, "b.cs", 1, 0x20104, 0, 0);
+    ReportLogMessage("assertion failed", 0, "", 0, kLogModeAssert);
+    SetErrorLogStream(nullptr);
+    ReportLogMessage("after the stream is gone", 0, "", 0, kLogModeError);
+    fclose(errors);
+    EXPECT_EQ(std::string(buffer, size), "error: bundle icon/1 did not open\nexception: NullReferenceException\nassert: assertion failed\n");
+    free(buffer);
+    // The console still prints every entry in its own form.
+    EXPECT_TRUE(m_Log.Contains("a warning"));
+    EXPECT_TRUE(m_Log.Contains("after the stream is gone"));
+}
