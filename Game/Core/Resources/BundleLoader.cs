@@ -103,6 +103,12 @@ public class BundleLoader : BehaviourBase
         entryList.RemoveAt(at);
     }
 
+    // Bundles asked for whose load has not come back yet.
+    public static int loadsPending
+    {
+        get { return entryList == null ? 0 : entryList.FindAll(delegate(BundleEntry e) { return !e.isLoaded; }).Count; }
+    }
+
     public static void ForgetTarget(NuvraEngine.Object target)
     {
         if (entryList == null) return;

@@ -82,6 +82,8 @@ public class ChapterScenarioDriver : ActivityPageDriver
         Check(Math.Abs(map.starBar.fillAmount - 0.5f) < 1e-4f, "three stars fill the first half of the bar (" + map.starBar.fillAmount + ")");
         Check(map.boxes[0].readyMark.activeSelf && !map.boxes[1].readyMark.activeSelf && !map.boxes[0].claimed,
             "the first box is ready to claim, the second is not");
+        // Pictures from their bundles are in before the frame.
+        yield return StartCoroutine(Until(() => BundleLoader.loadsPending == 0, 10f));
         yield return StartCoroutine(Hold(0.5f));
         Application.CaptureScreenshot("chapter-map.png");
         yield return null;
@@ -128,6 +130,8 @@ public class ChapterScenarioDriver : ActivityPageDriver
             + panel.sweepButtons[0].disabled + ")");
         // The claim's line goes by itself first.
         yield return StartCoroutine(Until(() => Open<MessageLineWindow>() == null, 10f));
+        // Pictures from their bundles are in before the frame.
+        yield return StartCoroutine(Until(() => BundleLoader.loadsPending == 0, 10f));
         yield return StartCoroutine(Hold(0.5f));
         Application.CaptureScreenshot("chapter-entry.png");
         yield return null;

@@ -193,10 +193,25 @@ public partial class WindowScenarioDriver
         UIWidget aboveView = view.transform.Find(GameUtil.FormatNumber(7)).GetComponent<UIWidget>();
         Check(aboveView != null && !aboveView.isVisible && shown.GetComponent<UIWidget>().isVisible,
             "the panel culls a row dragged above the view and draws one inside it");
+        // Each portrait's picture comes from its own bundle.
+        foreach (object step in UntilInPlace(() => PortraitsIn(view), 10f)) yield return step;
+        Check(PortraitsIn(view), "every portrait in view shows its card's picture");
         CaptureFrame("three-column-list");
         yield return null;
         yield return null;
         Destroy(stage);
         yield return null;
+    }
+
+    // Every portrait the list draws has its picture.
+    private static bool PortraitsIn(GameObject view)
+    {
+        foreach (Component c in view.GetComponentsInChildren(typeof(RoleView)))
+        {
+            RoleView r = (RoleView)c;
+            UIWidget w = r.GetComponent<UIWidget>();
+            if (w != null && w.isVisible && (r.iconTexture == null || r.iconTexture.mainTexture == null)) return false;
+        }
+        return true;
     }
 }

@@ -61,6 +61,8 @@ public class MailScenarioDriver : ActivityPageDriver
         foreach (GameObject item in box.mailList.items)
             foreach (UIWidget w in item.GetComponentsInChildren<UIWidget>())
                 Check(w.isVisibleByPanel && w.isVisible, "row " + item.name + "'s " + w.name + " draws");
+        // Pictures from their bundles are in before the frame.
+        yield return StartCoroutine(Until(() => BundleLoader.loadsPending == 0, 10f));
         // The time left moves on with the real clock between runs; the
         // frame is taken with each row showing one full day.
         foreach (GameObject item in box.mailList.items)
@@ -110,6 +112,7 @@ public class MailScenarioDriver : ActivityPageDriver
         Check(!reading.takeButton.disabled && !box.gameObject.activeSelf, "take is usable and the mailbox covered");
         Check(Free(), "the lock is free while the mail is read");
         // The reading window at rest, its text clipped above the attachments.
+        yield return StartCoroutine(Until(() => BundleLoader.loadsPending == 0, 10f));
         Application.CaptureScreenshot("mail-reading.png");
         yield return null;
         yield return null;

@@ -69,6 +69,9 @@ public class MaskScenarioDriver : ActivityPageDriver
             role.suppressInTeamMark = false;
             ArmyManager.GetInstance().mainUidCache = new System.Collections.Generic.List<string> { "c105" };
             role.Init(card, menu, null);
+            // The portrait's picture comes from its own bundle.
+            yield return StartCoroutine(Until(() => role.iconTexture != null && role.iconTexture.mainTexture != null, 10f));
+            Check(role.iconTexture != null && role.iconTexture.mainTexture != null, "the card's portrait picture came in");
             yield return StartCoroutine(Hold(0.3f));
             Application.CaptureScreenshot("mask-role-view.png");
             yield return null;

@@ -87,6 +87,8 @@ public class AlchemyScenarioDriver : ActivityPageDriver
             "without VIP the page advertises level 1's discount: " + page.discountLabel.text);
         Check(page.onceButton.ownerWindow == host && page.tenButton.ownerWindow == host, "the page's buttons answer to the notice window");
         // The page as it opens: the frame of its golden.
+        // Pictures from their bundles are in before the frame.
+        yield return StartCoroutine(Until(() => BundleLoader.loadsPending == 0, 10f));
         yield return new WaitForSeconds(0.5f);
         Application.CaptureScreenshot("alchemy-page.png");
         yield return null;

@@ -54,6 +54,8 @@ public class HappySundayScenarioDriver : ActivityPageDriver
         Check(taken.claimButton.disabled && taken.claimLabel.text == "Claimed", "a claimed award shows it and stays shut");
         Check(Free(), "the lock is free once the list is built");
         // The list with its claimed row: the frame of its golden.
+        // Pictures from their bundles are in before the frame.
+        yield return StartCoroutine(Until(() => BundleLoader.loadsPending == 0, 10f));
         yield return new WaitForSeconds(0.5f);
         Application.CaptureScreenshot("happysunday-list.png");
         yield return null;

@@ -121,6 +121,8 @@ public class LuckyDrawScenarioDriver : ActivityPageDriver
         int end = panel.end;
         panel.end = GameUtil.GetServerTimeSeconds() - 10;
         panel.UpdateCountdown();
+        // Pictures from their bundles are in before the frame.
+        yield return StartCoroutine(Until(() => BundleLoader.loadsPending == 0, 10f));
         yield return new WaitForSeconds(0.5f);
         Application.CaptureScreenshot("luckydraw-ranking.png");
         yield return null;

@@ -117,6 +117,8 @@ public class PvpOpponentsScenarioDriver : ActivityPageDriver
             "two cards at their places, the place outside the ten left out, eight empty places: " + cards + " + " + empty);
         // The first opponent with its squad: the frame of its golden.
         squad.GetComponent<UIChildLayout>().Reposition();
+        // The portraits' and the beast's pictures come from their bundles.
+        yield return StartCoroutine(Until(() => BundleLoader.loadsPending == 0, 10f));
         yield return new WaitForSeconds(0.5f);
         Application.CaptureScreenshot("pvpopponents-opponent.png");
         yield return null;

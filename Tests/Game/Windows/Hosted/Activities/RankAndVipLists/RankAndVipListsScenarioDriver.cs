@@ -44,6 +44,8 @@ public class RankAndVipListsScenarioDriver : ActivityPageDriver
         Check(rows[3].cellLabels[0].text == "04" && rows[3].cellLabels[1].text == "tester" && rows[3].cellLabels[2].text == "600",
             "the own row's place, name and value: " + rows[3].cellLabels[0].text + " " + rows[3].cellLabels[1].text + " " + rows[3].cellLabels[2].text);
         list.GetComponent<UIChildLayout>().Reposition();
+        // Pictures from their bundles are in before the frame.
+        yield return StartCoroutine(Until(() => BundleLoader.loadsPending == 0, 10f));
         yield return new WaitForSeconds(0.5f);
         Application.CaptureScreenshot("rankandviplists-ranking.png");
         yield return null;
@@ -79,6 +81,8 @@ public class RankAndVipListsScenarioDriver : ActivityPageDriver
         Check(far != null && far.claimButton.disabled && far.claimLabel.text == "Claim", "level 3's package is out of reach");
         Check(open != null && open.goods != null && open.goodsLayout.GetComponentsInChildren<GoodsIconButton>().Length == open.goods.Length && open.goods.Length > 0,
             "the package shows its goods as icons");
+        // Pictures from their bundles are in before the frame.
+        yield return StartCoroutine(Until(() => BundleLoader.loadsPending == 0, 10f));
         yield return new WaitForSeconds(0.5f);
         Application.CaptureScreenshot("rankandviplists-gifts.png");
         yield return null;
