@@ -1427,19 +1427,20 @@ award_name(5) -> "card";
 award_name(17) -> "exp";
 award_name(_) -> "item".
 
-%% The player's team as fighters: the first card leads.
+%% The player's team as fighters.
 own_team(R, St) -> side_team(R, 1, St).
 
-%% A role's team as side 1 (the player's, its first card the leader) or as
-%% side 2 (a friend's, placed as an opponent team is).
+%% A role's team as side 1 (the player's) or as side 2 (a friend's): every
+%% card of the team is fielded at its place in the army, slot 1 the first,
+%% which is where the battle scene looks the player's own card up. The side
+%% has no leader: that place belongs to a beast, which no served army has.
 side_team(R, Side, #{tables := T}) ->
     Cards = maps:get(cards, R),
     Team = [C || U <- maps:get(team, R), C <- [find(uid, U, Cards, none)], C =/= none],
     lists:map(fun({I, C}) ->
                   Sid = maps:get(sid, C),
                   Level = game_server_tables:level_of(T, 2, maps:get(exp, C, 0)),
-                  Place = case Side of 1 -> {1, I - 1, I =:= 1}; _ -> {Side, I, false} end,
-                  game_server_battle:fighter(game_server_tables:card(T, Sid), Place, Sid, Level)
+                  game_server_battle:fighter(game_server_tables:card(T, Sid), {Side, I, false}, Sid, Level)
               end, lists:zip(lists:seq(1, length(Team)), Team)).
 
 %% The mission's opponent: its {opponent, Id, [{Sid, Level} | {Sid, Level,
