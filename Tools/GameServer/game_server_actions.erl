@@ -11,6 +11,8 @@
 %% before the reply leaves.
 -module(game_server_actions).
 -export([act/3, new_record/2, regen/2, client/1, level/2, battle_text/4, renew/2]).
+%% What the feature actions of game_server_features share with these.
+-export([record/1, update/2, spend/4, grant/3, gain_pushes/2, currency_pushes/2, need_text/3, need_int/3, find/4, replace/4, new_uid/2]).
 
 
 -import(game_server_rules, [arg/3, arg_int/3, arg_text/3, lit/2, status/2]).
@@ -1053,8 +1055,9 @@ action(rshop_buy, Pairs, St = #{tables := T}) ->
     end),
     {ok, #{}, currency_pushes(R2) ++ gain_pushes([G || G = {item, _, _} <- Gains], R2), St};
 
-action(Name, _, St) ->
-    {refused, status(St, no_action), io_lib:format("no action ~p", [Name]), St}.
+%% The features' own actions (game_server_features), which also refuse an
+%% action no module knows.
+action(Name, Pairs, St) -> game_server_features:action(Name, Pairs, St).
 
 %% --- the day's renewals -------------------------------------------------------------
 

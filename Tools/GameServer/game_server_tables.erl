@@ -5,6 +5,7 @@
 %% lines). Lines starting with "#" and empty lines are skipped, as the table
 %% generator skips them.
 -module(game_server_tables).
+-export([growup_awards/1]).
 -export([load/1, stages/1, mission/2, goods/2, level_of/3, card/2, missions/1, equip_part/2, vip/2, sub_event/2, stage_of/2,
          card_skill/2, hunt/1, shop_refresh/1, goods_of_shop/2, star_soul_quality/2]).
 
@@ -24,7 +25,8 @@ load(Dir) ->
       star_soul_qualities => maps:from_list([{int(Id), int(maps:get(<<"quality">>, F, <<"1">>))}
                                              || {Id, F} <- records(Dir, "star_soul.rec")]),
       hunts => rows(Dir, "star_soul_hunt.rec", fun hunt_row/1),
-      shop_refresh => rows(Dir, "shop_refresh.rec", fun shop_refresh_row/1)}.
+      shop_refresh => rows(Dir, "shop_refresh.rec", fun shop_refresh_row/1),
+      growup_awards => [{int(Id), int(maps:get(<<"number1">>, F, <<"0">>))} || {Id, F} <- records(Dir, "growup_award.rec")]}.
 
 mission(Tables, Id) -> maps:get(Id, maps:get(missions, Tables), undefined).
 stages(Tables) -> maps:get(stages, Tables).
@@ -46,6 +48,9 @@ first_row(Rows) ->
 goods_of_shop(Tables, Shop) ->
     lists:sort(fun(#{id := A}, #{id := B}) -> A =< B end,
                [G || G = #{shop := S} <- maps:values(maps:get(goods, Tables)), S =:= Shop]).
+
+%% The growth fund's award steps, {player level, percent of the fund}.
+growup_awards(Tables) -> maps:get(growup_awards, Tables, []).
 
 card_skill(Tables, Sid) -> maps:get(skill, card(Tables, Sid), 1001).
 

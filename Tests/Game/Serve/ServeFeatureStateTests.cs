@@ -1,0 +1,85 @@
+// The features whose state the serve mode keeps in the role's record,
+// through the game's own ports and managers: each action changes the
+// record as the feature's rules say and the next query answers from it; a
+// refused action answers its refusal and leaves the record file as it was.
+using System;
+using System.Text.RegularExpressions;
+using NUnit.Framework;
+
+[TestFixture]
+public class ServeFeatureStateTests
+{
+    private const string Role = "p1001";
+
+    private static string Record(ServeServer server) { return Regex.Replace(server.RecordText(Role), @"\s", ""); }
+
+    // Each refused request is answered, logged as refused and changes
+    // nothing in the record.
+    private static void AssertRefused(ServeSession s, string action, int count, params Action[] requests)
+    {
+        string before = Record(s.server);
+        int refused = s.server.LinesStartingWith("REFUSED " + action).Count;
+        foreach (Action request in requests)
+        {
+            int served = s.Served;
+            request();
+            s.PumpServed(served, 1, "a refused " + action);
+        }
+        Assert.AreEqual(refused + count, s.server.LinesStartingWith("REFUSED " + action).Count, s.server.Output);
+        Assert.AreEqual(before, Record(s.server), "a refusal changes nothing");
+    }
+
+    // A player of level 14 and VIP level 2 with 600 gems: the 500 plan is
+    // his, the 2000 plan needs VIP level 4. The fund's first step (level 10,
+    // 10 percent) is reached, its second (level 20) is not.
+    [Test]
+    public void TheGrowthFundIsBoughtOnceAndEachReachedStepTakenOnce()
+    {
+        using (ServeServer server = ServeServer.WithNewRole("exp => 10000, gems => 600, vip_exp => 100"))
+        using (ServeSession s = ServeSession.Enter(server, "fund"))
+        {
+            GrowUpAwardManager fund = GrowUpAwardManager.GetInstance();
+            fund.LoadAwardSamples(null);
+            GrowUpAwardPort port = ServeSession.Port<GrowUpAwardPort>();
+            AssertRefused(s, ProtocolLiterals.GrowUpClaimCommand, 1, delegate { port.AccessClaim("10", null); });
+            StringAssert.DoesNotContain("grow_fund", Record(server));
+
+            bool answered = false;
+            fund.Buy(2000, delegate { answered = true; });
+            s.Pump(delegate { return answered; }, "the 2000 plan");
+            Assert.AreEqual("vip_level_short", fund.statusText);
+            answered = false;
+            fund.Buy(500, delegate { answered = true; });
+            s.Pump(delegate { return answered; }, "the 500 plan");
+            Assert.AreEqual(ProtocolLiterals.SuccessStatus, fund.statusText);
+            StringAssert.Contains("gems=>100,", Record(server));
+            StringAssert.Contains("grow_fund=>#{amount=>500,claimed=>[]}", Record(server));
+            s.Pump(delegate { return s.Me.currency2 == 100; }, "the gems spent");
+
+            answered = false;
+            fund.Buy(500, delegate { answered = true; });
+            s.Pump(delegate { return answered; }, "the plan again");
+            Assert.AreEqual("fund_bought", fund.statusText);
+
+            answered = false;
+            fund.RefreshAwards(delegate { answered = true; });
+            s.Pump(delegate { return answered; }, "the fund's state");
+            Assert.AreEqual(500, fund.fundAmount);
+            Assert.AreEqual(5, fund.GetAvailableAwards().Count);
+            Assert.AreEqual(1, fund.CountClaimableAwards());
+
+            answered = false;
+            fund.ClaimAward(10, delegate { answered = true; });
+            s.Pump(delegate { return answered; }, "the step of level 10");
+            CollectionAssert.AreEqual(new[] { "10" }, fund.claimedIds);
+            StringAssert.Contains("grow_fund=>#{amount=>500,claimed=>[<<\"10\">>]}", Record(server));
+            StringAssert.Contains("gems=>150,", Record(server));
+
+            AssertRefused(s, ProtocolLiterals.GrowUpClaimCommand, 3,
+                          delegate { port.AccessClaim("10", null); }, delegate { port.AccessClaim("20", null); },
+                          delegate { port.AccessClaim("11", null); });
+            CollectionAssert.AreEqual(new[] { "10" }, fund.claimedIds, "a refused claim answers the fund unchanged");
+            CollectionAssert.IsEmpty(s.Errors);
+        }
+    }
+}
