@@ -58,5 +58,86 @@ action(grow_up_claim, Pairs, St = #{tables := T}) ->
     end),
     {ok, #{}, gain_pushes(Gains, R2), St};
 
+%% --- exchanges -------------------------------------------------------------------
+%% The record keeps exchanges => [#{id, count}]: the times each offer was
+%% taken. An exchange names its offer (under the value key when it comes
+%% from a notice) and how many times it is taken at once: the offer's
+%% conditions must be met, its limit not passed and its costs held; the
+%% costs leave the bag and the offer's item arrives, as many times.
+action(exchange, Pairs, St = #{tables := T}) ->
+    Id = case arg_int(Pairs, 'ValueKey', St) of {ok, V} -> V; _ -> need_int(Pairs, 'IdKey', St) end,
+    N = need_int(Pairs, 'CountKey', St),
+    N >= 1 orelse throw({refuse, status(St, bad_count), "a count below 1"}),
+    Offer = case game_server_tables:exchange(T, Id) of
+                undefined -> throw({refuse, status(St, no_exchange), "no such offer"});
+                O -> O
+            end,
+    {Spent, Gains, R2} = update(St, fun(R) ->
+        Taken = maps:get(exchanges, R, []),
+        Count = maps:get(count, game_server_actions:find(id, Id, Taken, #{}), 0),
+        [throw({refuse, status(St, condition_unmet), io_lib:format("condition ~s not met", [Key])})
+         || {Key, Value} <- maps:get(conditions, Offer), not condition_met(Key, Value, R, Taken, T)],
+        Limit = maps:get(limit, Offer),
+        Limit < 1 orelse Count + N =< Limit orelse throw({refuse, status(St, limit_reached), "the offer's limit"}),
+        {Sp, R1} = lists:foldl(fun({Type, Sid, Num}, {S0, Acc}) -> pay(Type, Sid, Num * N, S0, Acc, St) end,
+                               {[], R}, maps:get(costs, Offer)),
+        Taken2 = [E || E <- Taken, maps:get(id, E) =/= Id] ++ [#{id => Id, count => Count + N}],
+        {G, R3} = grant([{maps:get(kind, Offer), maps:get(sid, Offer), N}], R1#{exchanges => Taken2}, St),
+        {{Sp, G, R3}, R3}
+    end),
+    io:format("EXCHANGE ~b x~b~n", [Id, N]),
+    {ok, #{}, spent_pushes(Spent, R2) ++ gain_pushes(Gains, R2), St};
+
 action(Name, _, St) ->
     {refused, status(St, no_action), io_lib:format("no action ~p", [Name]), St}.
+
+%% An offer's condition as the role's record meets it: the player's level,
+%% the VIP level, an offer taken before, a card held under the id (its
+%% level is the client's to judge), the record's progress counter; a closed
+%% offer never; any other key always.
+condition_met(<<"level">>, V, R, _, T) -> game_server_actions:level(R, {player, T}) >= V;
+condition_met(<<"vip">>, V, R, _, T) -> game_server_actions:level(R, {vip, T}) >= V;
+condition_met(<<"taken">>, V, _, Taken, _) -> maps:get(count, game_server_actions:find(id, V, Taken, #{}), 0) > 0;
+condition_met(<<"card">>, V, R, _, _) -> game_server_actions:find(uid, integer_to_binary(V), maps:get(cards, R), none) =/= none;
+condition_met(<<"counter">>, V, R, _, _) -> maps:get(progress_counter, R, 0) >= V;
+condition_met(<<"closed">>, _, _, _, _) -> false;
+condition_met(_, _, _, _, _) -> true.
+
+%% Pays Num of a cost: a currency, props of a kind, pieces of equipment no
+%% card wears, or cards that are neither the main card nor in the team.
+%% The spent: {currency, Field}, {prop, Sid, Left}, {equip, Uids}, {card, Uids}.
+pay(Type, _, Num, Spent, R, St) when Type =:= 1; Type =:= 2 ->
+    {[{currency, case Type of 1 -> money; 2 -> gems end} | Spent], spend(Type, Num, R, St)};
+pay(3, Sid, Num, Spent, R, St) ->
+    Props = maps:get(props, R),
+    Held = maps:get(count, game_server_actions:find(sid, Sid, Props, #{}), 0),
+    Held >= Num orelse throw({refuse, status(St, no_goods), io_lib:format("prop ~b: ~b short", [Sid, Num - Held])}),
+    Props2 = case Held - Num of
+                 0 -> [P || P <- Props, maps:get(sid, P) =/= Sid];
+                 Left -> game_server_actions:replace(sid, Sid, #{sid => Sid, count => Left}, Props)
+             end,
+    {[{prop, Sid, Held - Num} | Spent], R#{props => Props2}};
+pay(4, Sid, Num, Spent, R, St) ->
+    Worn = lists:append([maps:get(equips, C, []) || C <- maps:get(cards, R)]),
+    Free = [maps:get(uid, E) || E <- maps:get(equips, R), maps:get(sid, E) =:= Sid, not lists:member(maps:get(uid, E), Worn)],
+    length(Free) >= Num orelse throw({refuse, status(St, no_goods), io_lib:format("equipment ~b: ~b short", [Sid, Num - length(Free)])}),
+    Gone = lists:sublist(Free, Num),
+    {[{equip, Gone} | Spent], R#{equips => [E || E <- maps:get(equips, R), not lists:member(maps:get(uid, E), Gone)]}};
+pay(5, Sid, Num, Spent, R, St) ->
+    Kept = [maps:get(main_card, R, none) | maps:get(team, R, [])],
+    Free = [maps:get(uid, C) || C <- maps:get(cards, R), maps:get(sid, C) =:= Sid, not lists:member(maps:get(uid, C), Kept)],
+    length(Free) >= Num orelse throw({refuse, status(St, no_goods), io_lib:format("card ~b: ~b short", [Sid, Num - length(Free)])}),
+    Gone = lists:sublist(Free, Num),
+    {[{card, Gone} | Spent], R#{cards => [C || C <- maps:get(cards, R), not lists:member(maps:get(uid, C), Gone)]}};
+pay(_, _, _, Spent, R, _) -> {Spent, R}.
+
+%% What the client is told of what a payment took: the currencies' new
+%% amounts, each prop's stack (gone at none) and the pieces and cards gone.
+spent_pushes(Spent, R) ->
+    game_server_actions:currency_pushes([F || {currency, F} <- Spent], R) ++
+    [case S of
+         {prop, Sid, 0} -> {push, 'StorageChangePush', [{'StorageRemoveKey', {{"prop", integer_to_list(Sid)}}}]};
+         {prop, Sid, Left} -> {push, 'StorageChangePush', [{'StorageChangePush', {{"prop", {Sid, Left}}}}]};
+         {equip, Uids} -> {push, 'StorageChangePush', [{'StorageRemoveKey', {{"equip", game_server_actions:client(Uids)}}}]};
+         {card, Uids} -> {push, 'StorageChangePush', [{'StorageRemoveKey', {{"card", game_server_actions:client(Uids)}}}]}
+     end || S <- lists:reverse(Spent), element(1, S) =/= currency].

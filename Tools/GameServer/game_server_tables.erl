@@ -5,7 +5,7 @@
 %% lines). Lines starting with "#" and empty lines are skipped, as the table
 %% generator skips them.
 -module(game_server_tables).
--export([growup_awards/1]).
+-export([growup_awards/1, exchange/2]).
 -export([load/1, stages/1, mission/2, goods/2, level_of/3, card/2, missions/1, equip_part/2, vip/2, sub_event/2, stage_of/2,
          card_skill/2, hunt/1, shop_refresh/1, goods_of_shop/2, star_soul_quality/2]).
 
@@ -26,7 +26,8 @@ load(Dir) ->
                                              || {Id, F} <- records(Dir, "star_soul.rec")]),
       hunts => rows(Dir, "star_soul_hunt.rec", fun hunt_row/1),
       shop_refresh => rows(Dir, "shop_refresh.rec", fun shop_refresh_row/1),
-      growup_awards => [{int(Id), int(maps:get(<<"number1">>, F, <<"0">>))} || {Id, F} <- records(Dir, "growup_award.rec")]}.
+      growup_awards => [{int(Id), int(maps:get(<<"number1">>, F, <<"0">>))} || {Id, F} <- records(Dir, "growup_award.rec")],
+      exchanges => rows(Dir, "exchange.rec", fun exchange_row/1)}.
 
 mission(Tables, Id) -> maps:get(Id, maps:get(missions, Tables), undefined).
 stages(Tables) -> maps:get(stages, Tables).
@@ -51,6 +52,8 @@ goods_of_shop(Tables, Shop) ->
 
 %% The growth fund's award steps, {player level, percent of the fund}.
 growup_awards(Tables) -> maps:get(growup_awards, Tables, []).
+%% An exchange offer by id, undefined when the table lacks it.
+exchange(Tables, Id) -> maps:get(Id, maps:get(exchanges, Tables, #{}), undefined).
 
 card_skill(Tables, Sid) -> maps:get(skill, card(Tables, Sid), 1001).
 
@@ -154,6 +157,17 @@ star_awards(B) ->
 goods_row([Id, Name, Shop, _Icon, Type, Sid, Count, CostType, _N, Price, Limit | _]) ->
     {int(Id), #{id => int(Id), name => Name, shop => int(Shop), type => int(Type), sid => int(Sid),
                 count => int(Count), cost_type => int(CostType), price => int(Price), limit => int(Limit)}}.
+
+%% id|name|category|item kind|item sid|number|limit|number|number|
+%% conditions "key*value*text#..."|costs "type*sid*num#..." ("0" for none):
+%% an exchange offer.
+exchange_row([Id, _Name, Category, Kind, Sid, _, Limit, _, _, Conditions, Costs | _]) ->
+    Pieces = fun(<<"0">>) -> [];
+                (B) -> [binary:split(P, <<"*">>, [global]) || P <- binary:split(B, <<"#">>, [global]), P =/= <<>>]
+             end,
+    {int(Id), #{id => int(Id), category => int(Category), kind => int(Kind), sid => int(Sid), limit => int(Limit),
+                conditions => [{Key, int(Value)} || [Key, Value | _] <- Pieces(Conditions)],
+                costs => [{int(T), int(S), int(N)} || [T, S, N] <- Pieces(Costs)]}}.
 
 %% id|hunt level|gem tab VIP|gold cost per hunt level|gem cost|...
 %% ...|player level at which each card slot opens.

@@ -82,4 +82,47 @@ public class ServeFeatureStateTests
             CollectionAssert.IsEmpty(s.Errors);
         }
     }
+
+    // A player of level 10 with 2000 coins and twelve of prop 71150. The
+    // iron sword (offer 1: level 10, five of 71150, once) is taken and
+    // refused the second time; two coin pouches (offer 2: 1000 coins and
+    // one 71150 each, no limit) empty the purse, so a third is refused; the
+    // level-20 beast (302) and an offer the table lacks are refused.
+    [Test]
+    public void AnExchangeTakesItsCostsGivesItsItemAndCountsWithinItsLimit()
+    {
+        using (ServeServer server = ServeServer.WithNewRole("exp => 4500, money => 2000, props => [#{sid => 71150, count => 12}]"))
+        using (ServeSession s = ServeSession.Enter(server, "trader"))
+        {
+            StoreExchangePort port = ServeSession.Port<StoreExchangePort>();
+            ExchangeManager exchanges = ExchangeManager.GetInstance();
+            bool taken = false;
+            port.Access(1, 1, delegate { taken = true; });
+            s.Pump(delegate { return taken; }, "the iron sword");
+            StringAssert.Contains("exchanges=>[#{count=>1,id=>1}]", Record(server));
+            StringAssert.Contains("#{count=>7,sid=>71150}", Record(server));
+            StringAssert.Contains("#{exp=>0,sid=>2001,uid=><<\"e100\">>}", Record(server));
+            s.Pump(delegate { return StorageManager.GetInstance().GetPropCount(71150) == 7; }, "the props spent");
+            Assert.AreEqual(1, exchanges.FindExchange(1).GetCount());
+
+            taken = false;
+            port.Access(2, 2, delegate { taken = true; });
+            s.Pump(delegate { return taken; }, "two coin pouches");
+            StringAssert.Contains("money=>0,", Record(server));
+            StringAssert.Contains("#{count=>5,sid=>71150}", Record(server));
+            StringAssert.Contains("#{count=>2,sid=>71151}", Record(server));
+            s.Pump(delegate { return s.Me.currency1 == 0 && StorageManager.GetInstance().GetPropCount(71151) == 2; }, "the pouches' costs and goods");
+
+            AssertRefused(s, ProtocolLiterals.ExchangeCommand, 4,
+                          delegate { port.Access(1, 1, null); }, delegate { port.Access(2, 1, null); },
+                          delegate { port.Access(302, 1, null); }, delegate { port.Access(999, 1, null); });
+
+            exchanges.SetTakenCount(1, 0);
+            exchanges.SetTakenCount(2, 0);
+            bool listed = false;
+            ServeSession.Port<ExchangeListPort>().Access(delegate { listed = true; });
+            s.Pump(delegate { return listed; }, "the exchange list");
+            Assert.AreEqual(new[] { 1, 2 }, new[] { exchanges.FindExchange(1).GetCount(), exchanges.FindExchange(2).GetCount() });
+        }
+    }
 }
