@@ -669,6 +669,13 @@ serve_loop(St = #{sock := S}) ->
             end;
         {tcp_closed, S} -> io:format("DISCONNECT~n");
         {tcp_error, S, _} -> io:format("DISCONNECT~n"), gen_tcp:close(S);
+        %% Another role's action told this role something (a friend's
+        %% share): its pushes, filled here, go out between two replies.
+        {deliver, Pushes} ->
+            case send_outputs(game_server_rules:pushes(Pushes, [], #{}, St), St) of
+                {closed, _} -> io:format("DISCONNECT~n");
+                St2 -> io:format("DELIVERED ~b~n", [length(Pushes)]), serve_loop(St2)
+            end;
         taken_over ->
             #{lit := L} = St,
             catch send_message(lit(L, 'ServerStatePush'),

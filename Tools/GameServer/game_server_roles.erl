@@ -14,6 +14,7 @@
 -module(game_server_roles).
 -export([start/2, start/3, start_memory/1, login/1, create/2, record/1, update/2, take_over/2, left/1, exists/1, uids/0,
          stop/0, check_record/1, record_file/2]).
+-export([session/1]).
 
 -define(KEEPER, game_server_roles).
 -define(VERSION, 1).
@@ -75,6 +76,9 @@ update(Uid, Fun) -> call({update, Uid, Fun}).
 %% none.
 take_over(Uid, Pid) -> call({take_over, Uid, Pid}).
 
+%% The live session that plays the role, or none.
+session(Uid) -> call({session, Uid}).
+
 %% The session Pid has ended.
 left(Pid) -> ?KEEPER ! {left, Pid}, ok.
 
@@ -133,6 +137,11 @@ handle({update, Uid, Fun}, State) ->
                 ok -> {Result, State2#{records => (maps:get(records, State2))#{Uid => New}}};
                 {error, Why} -> {{error, Why}, State2}
             end
+    end;
+handle({session, Uid}, State = #{sessions := Sessions}) ->
+    case maps:find(Uid, Sessions) of
+        {ok, Pid} -> {case is_process_alive(Pid) of true -> Pid; false -> none end, State};
+        error -> {none, State}
     end;
 handle({take_over, Uid, Pid}, State = #{sessions := Sessions}) ->
     Previous = case maps:find(Uid, Sessions) of

@@ -29,6 +29,8 @@
 -module(game_server_rules).
 -export([load/2, load_scripted/2, answer/2, arg/3, arg_int/3, arg_text/3, render/2, lit/2, status/2,
          consult_lines/1]).
+%% Pushes an action sends to another role's live session, filled there.
+-export([pushes/4]).
 
 %% --- loading -------------------------------------------------------------------
 

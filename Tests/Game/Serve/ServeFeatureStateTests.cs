@@ -125,4 +125,62 @@ public class ServeFeatureStateTests
             Assert.AreEqual(new[] { 1, 2 }, new[] { exchanges.FindExchange(1).GetCount(), exchanges.FindExchange(2).GetCount() });
         }
     }
+
+    // Bea plays on a second connection of this process while Ann (the
+    // game's own connection and ports) asks her to be a friend and shares:
+    // the request and the share reach Bea's live session as pushes, and her
+    // acceptance reaches Ann's. Each push is matched to the connection it
+    // came on.
+    [Test]
+    public void FriendRequestsAcceptancesAndSharesReachTheFriendsLiveSession()
+    {
+        using (ServeServer server = new ServeServer())
+        {
+            using (ServeSession first = ServeSession.Enter(server, "bea")) { }
+            using (ServeSession ann = new ServeSession(server))
+            {
+                ann.LogIn("ann", "Ann");
+                ann.LoadPlayer();
+                System.Collections.Generic.List<string> pushes = new System.Collections.Generic.List<string>();
+                ReplyCallback dispatch = RequestDispatcher.Instance.defaultCallback;
+                RequestDispatcher.Instance.defaultCallback = delegate(Connect c, ErlKVMessage m)
+                {
+                    pushes.Add(c.Host + " " + m.Command);
+                    dispatch(c, m);
+                };
+                // Bea's live session, by the development login on its own connection.
+                const string Other = "localhost";
+                bool ready = false;
+                ConnectManager.get_Instance().Open(Other, server.port, delegate { ready = true; });
+                ann.Pump(delegate { return ready; }, "Bea's connection");
+                ErlKVMessage reply = null;
+                ReplyCallback replied = delegate(Connect c, ErlKVMessage r) { reply = r; };
+                ConnectManager.get_Instance().Send(Other, server.port, LoginPort.LoginMessage("1", "1", "bea"), replied, null);
+                ann.Pump(delegate { return reply != null; }, "Bea's login");
+
+                bool asked = false;
+                ServeSession.Port<FriendPort>().AccessRequest("p1001", delegate { asked = true; });
+                ann.Pump(delegate { return asked && pushes.Contains(Other + " " + ProtocolLiterals.FriendPush); }, "the request at Bea's");
+                FriendInfo[] requests = FriendsManager.GetInstance().GetSortedRequests();
+                Assert.IsTrue(requests != null && Array.Exists(requests, f => f.uid == "p1002" && f.name == "Ann"), "Bea sees Ann's request");
+
+                reply = null;
+                ErlKVMessage accept = new ErlKVMessage(ProtocolLiterals.FriendAnswerCommand);
+                accept.Put(ProtocolLiterals.UidKey, new ErlString("p1002"));
+                accept.Put(ProtocolLiterals.KindKey, new ErlInt(1));
+                ConnectManager.get_Instance().Send(Other, server.port, accept, replied, null);
+                ann.Pump(delegate { return reply != null && pushes.Contains(ann.net.Host + " " + ProtocolLiterals.FriendPush); }, "the acceptance at Ann's");
+                Assert.IsTrue(Array.Exists(FriendsManager.GetInstance().GetSortedFriends(), f => f.uid == "p1001"), "Ann has Bea as a friend");
+
+                bool shared = false;
+                ServeSession.Port<FriendSharePort>().Access(delegate(int a, int b, int c, int d) { shared = true; });
+                ann.Pump(delegate { return shared && pushes.Contains(Other + " " + ProtocolLiterals.FriendSharePush); }, "the share at Bea's");
+                FriendShareRecord[] received = FriendsShareManager.GetInstance().GetTwoValueFeed();
+                Assert.IsTrue(received != null && received.Length == 1 && received[0].text0 == "p1002"
+                              && received[0].term1.GetValueText() == "Ann", "Bea's received shares hold Ann's");
+                Assert.AreEqual(3, server.LinesStartingWith("DELIVERED 1").Count, server.Output);
+                Assert.IsFalse(pushes.Contains(ann.net.Host + " " + ProtocolLiterals.FriendSharePush), "the sharer is not told of her own share");
+            }
+        }
+    }
 }
