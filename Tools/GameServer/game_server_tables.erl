@@ -5,7 +5,7 @@
 %% lines). Lines starting with "#" and empty lines are skipped, as the table
 %% generator skips them.
 -module(game_server_tables).
--export([growup_awards/1, exchange/2]).
+-export([growup_awards/1, exchange/2, guild_donation/2]).
 -export([load/1, stages/1, mission/2, goods/2, level_of/3, card/2, missions/1, equip_part/2, vip/2, sub_event/2, stage_of/2,
          card_skill/2, hunt/1, shop_refresh/1, goods_of_shop/2, star_soul_quality/2]).
 
@@ -27,7 +27,11 @@ load(Dir) ->
       hunts => rows(Dir, "star_soul_hunt.rec", fun hunt_row/1),
       shop_refresh => rows(Dir, "shop_refresh.rec", fun shop_refresh_row/1),
       growup_awards => [{int(Id), int(maps:get(<<"number1">>, F, <<"0">>))} || {Id, F} <- records(Dir, "growup_award.rec")],
-      exchanges => rows(Dir, "exchange.rec", fun exchange_row/1)}.
+      exchanges => rows(Dir, "exchange.rec", fun exchange_row/1),
+      guild_donations => maps:from_list([{int(Id), #{costs => ints(maps:get(<<"values1">>, F, <<>>)),
+                                                     contributions => ints(maps:get(<<"values2">>, F, <<>>)),
+                                                     funds => ints(maps:get(<<"values3">>, F, <<>>))}}
+                                         || {Id, F} <- records(Dir, "guild_donation.rec")])}.
 
 mission(Tables, Id) -> maps:get(Id, maps:get(missions, Tables), undefined).
 stages(Tables) -> maps:get(stages, Tables).
@@ -52,6 +56,10 @@ goods_of_shop(Tables, Shop) ->
 
 %% The growth fund's award steps, {player level, percent of the fund}.
 growup_awards(Tables) -> maps:get(growup_awards, Tables, []).
+%% A guild donation option by id: per guild level its cost, the
+%% contribution and the funds it gives; undefined when the table lacks it.
+guild_donation(Tables, Id) -> maps:get(Id, maps:get(guild_donations, Tables, #{}), undefined).
+
 %% An exchange offer by id, undefined when the table lacks it.
 exchange(Tables, Id) -> maps:get(Id, maps:get(exchanges, Tables, #{}), undefined).
 

@@ -183,4 +183,62 @@ public class ServeFeatureStateTests
             }
         }
     }
+
+    // The server's guild takes the player at his application: the guild
+    // reply, the member list and the join list count him; a donation of
+    // coins (option 1 at guild level 1: 10000 coins for 10 contribution and
+    // 10 funds) is made once a day; leaving ends it all. Applying twice, to
+    // a guild the server lacks, donating again and donating outside a
+    // guild are refused.
+    [Test]
+    public void AGuildIsJoinedDonatedToOnceADayAndLeft()
+    {
+        using (ServeServer server = ServeServer.WithNewRole("money => 25000"))
+        using (ServeSession s = ServeSession.Enter(server, "warden"))
+        {
+            GuildManager guilds = GuildManager.GetInstance();
+            bool done = false;
+            Action call = delegate { done = true; };
+            Action<string, Action> ask = delegate(string what, Action request)
+            {
+                done = false;
+                request();
+                s.Pump(delegate { return done; }, what);
+            };
+
+            ask("the guild state", delegate { ServeSession.Port<GuildInfoPort>().Access(call); });
+            Assert.IsNull(guilds.guild, "a new player is in no guild");
+            ask("the guild list", delegate { ServeSession.Port<GuildListPort>().Access(call); });
+            Assert.AreEqual(1, guilds.guildList.Count);
+            Assert.AreEqual("g1", guilds.guildList[0].guildId);
+            System.Collections.Generic.List<GuildRankInfo> found = null;
+            ServeSession.Port<GuildSearchPort>().Access("WARDEN", delegate(System.Collections.Generic.List<GuildRankInfo> f) { found = f; });
+            s.Pump(delegate { return found != null; }, "the search");
+            Assert.AreEqual("g1", found.Count == 1 ? found[0].guildId : null, "a search by a part of the name, either case");
+
+            AssertRefused(s, ProtocolLiterals.GuildApplyCommand, 1, delegate { ServeSession.Port<GuildApplyPort>().Access("g9", null, null); });
+            ask("the application", delegate { ServeSession.Port<GuildApplyPort>().Access("g1", call, null); });
+            StringAssert.Contains("guild=>#{id=><<\"g1\">>,job=>4,", Record(server).Replace("contribution=>0,contribution_total=>0,funds_given=>0,", ""));
+            AssertRefused(s, ProtocolLiterals.GuildApplyCommand, 1, delegate { ServeSession.Port<GuildApplyPort>().Access("g1", null, null); });
+
+            ask("the guild state", delegate { ServeSession.Port<GuildInfoPort>().Access(call); });
+            Assert.IsNotNull(guilds.guild);
+            Assert.AreEqual(new[] { 1, 4, 1000 }, new[] { guilds.guild.memberCount, guilds.guild.position, guilds.guild.funds });
+            ask("the members", delegate { ServeSession.Port<GuildMemberListPort>().Access(call); });
+            Assert.AreEqual(2, guilds.members.Count, "the guild's leader and the player");
+            Assert.IsTrue(guilds.members.Exists(m => m.playerId == "p1001" && m.position == 4));
+
+            ask("the donation", delegate { ServeSession.Port<GuildDonatePort>().Access("1", call); });
+            Assert.AreEqual(new[] { 1010, 10 }, new[] { guilds.guild.funds, guilds.guild.contribution });
+            StringAssert.Contains("money=>15000,", Record(server));
+            StringAssert.Contains("contribution=>10,contribution_total=>10,", Record(server));
+            AssertRefused(s, ProtocolLiterals.GuildDonateCommand, 1, delegate { ServeSession.Port<GuildDonatePort>().Access("1", null); });
+
+            ask("leaving", delegate { ServeSession.Port<GuildQuitPort>().Access(call); });
+            StringAssert.DoesNotContain("guild=>", Record(server));
+            AssertRefused(s, ProtocolLiterals.GuildDonateCommand, 1, delegate { ServeSession.Port<GuildDonatePort>().Access("2", null); });
+            ask("the guild state", delegate { ServeSession.Port<GuildInfoPort>().Access(call); });
+            Assert.IsNull(guilds.guild);
+        }
+    }
 }
