@@ -60,7 +60,9 @@
 %%                                            answered, then prints "ORDER" and the
 %%                                            commands in the order they came;
 %%                                            the atom serve_rules among Rules
-%%                                            stands for the serve mode's rules
+%%                                            stands for the serve mode's rules,
+%%                                            and {new_role_with, Map} changes
+%%                                            fields of the role it serves
 %%
 %% "serve <literals> <run folder> [<rules>]" instead serves the game's road with no time
 %% bound until the VM is stopped: it prints "RULES <n>" and "PORT <n>", accepts any number of

@@ -50,9 +50,15 @@ load_scripted(Dir, Rules0) ->
     Own = fun(R, I) -> {rule, "scenario:" ++ integer_to_list(I), element(2, R), element(3, R), element(4, R)} end,
     {Rules, _} = lists:mapfoldl(
         fun(serve_rules, I) -> {Files, I};
+           ({new_role_with, _}, I) -> {[], I};
            (R = {rule, _, _, _}, I) -> {[Own(R, I)], I + 1}
         end, 1, Rules0),
-    {lists:append(Rules), Config}.
+    %% A step's {new_role_with, Map} changes fields of the role it serves.
+    Config2 = case [With || {new_role_with, With} <- Rules0] of
+                  [] -> Config;
+                  Withs -> Config#{new_role => lists:foldl(fun(W, R) -> maps:merge(R, W) end, maps:get(new_role, Config, #{}), Withs)}
+              end,
+    {lists:append(Rules), Config2}.
 
 %% The first of a kind wins, as the first rule of a request does: a run's
 %% own terms come before the files' ones. {new_role_with, Map} changes
