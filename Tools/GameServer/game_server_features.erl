@@ -165,6 +165,44 @@ action(guild_quit, _, St) ->
     io:format("GUILD left~n"),
     {ok, #{}, [], St};
 
+%% --- the shake draw -----------------------------------------------------------------
+%% The record keeps shake => #{next_free, results, draws}: when the next free
+%% draw is due (server seconds), the last free draw's results and the draws
+%% made. A result is a player met (another role of the server, with his
+%% main card's kind) or one of the draw's display records with its card;
+%% each gives the player that card.
+
+%% The level state: no level window claim, the draw's rewards (display
+%% record, card kind), the next free draw, and a draw window all day.
+action(level_info, _, St = #{config := C}) ->
+    Next = maps:get(next_free, maps:get(shake, record(St), #{}), 0),
+    {ok, #{pairs => maps:get(shake_rewards, C, []), next => Next}, [], St};
+
+action(shake_free, _, St) ->
+    Now = erlang:system_time(second),
+    R0 = record(St),
+    maps:get(next_free, maps:get(shake, R0, #{}), 0) =< Now orelse throw({refuse, status(St, not_due), "the free draw is not due"}),
+    {Gains, R2} = shake(1, Now, St, free),
+    {ok, #{}, gain_pushes(Gains, R2), St};
+
+action(shake_result, _, St) ->
+    Shake = maps:get(shake, record(St), #{}),
+    {ok, #{results => maps:get(results, Shake, []), next => maps:get(next_free, Shake, 0)}, [], St};
+
+%% A paid draw of one of the draw's options, for its gems; the reply is its
+%% results.
+action(shake_paid, Pairs, St = #{tables := T}) ->
+    N = need_int(Pairs, 'ShakeCountKey', St),
+    Price = case lists:keyfind(N, 1, game_server_tables:shake_prices(T)) of
+                {_, P} -> P;
+                false -> throw({refuse, status(St, bad_count), "no paid draw of that count"})
+            end,
+    Now = erlang:system_time(second),
+    {Gains, R2} = shake(N, Now, St, {paid, Price}),
+    Shake = maps:get(shake, R2),
+    {ok, #{results => maps:get(paid, Shake), next => maps:get(next_free, Shake, 0)},
+     game_server_actions:currency_pushes([gems], R2) ++ gain_pushes(Gains, R2), St};
+
 action(Name, _, St) ->
     {refused, status(St, no_action), io_lib:format("no action ~p", [Name]), St}.
 
@@ -281,3 +319,53 @@ today() ->
 
 %% A status the protocol names, as the atom its ports compare.
 atom_of(#{lit := L}, Role) -> binary_to_atom(game_server_rules:lit(L, Role), latin1).
+
+%% --- shake draw helpers -----------------------------------------------------------
+
+%% N draws, free or paid for their price in gems: results drawn by a
+%% generator seeded by the role and its draws so far, their cards granted;
+%% a free draw keeps its results for the result query and sets the next
+%% free draw, a paid one keeps them under paid.
+-define(SHAKE_FREE_SECONDS, 14400).
+shake(N, Now, St = #{uid := Uid, config := C}, Kind) ->
+    Rewards = maps:get(shake_rewards, C, []),
+    Others = [U || U <- game_server_roles:uids(), U =/= Uid],
+    Met = [{U, game_server_roles:record(U)} || U <- Others],
+    update(St, fun(R) ->
+        Shake = maps:get(shake, R, #{}),
+        Draws = maps:get(draws, Shake, 0),
+        Rand0 = rand:seed_s(exsss, {erlang:phash2(Uid), Draws, 17}),
+        {Results, _} = lists:mapfoldl(fun(_, Rand) -> draw(Rewards, Met, Rand) end, Rand0, lists:seq(1, N)),
+        Paid = case Kind of free -> R; {paid, Price} -> spend(2, Price, R, St) end,
+        {G, R1} = grant([{5, Sid, 1} || {_, Sid} <- Results, Sid =/= 0], Paid, St),
+        Terms = [Term || {Term, _} <- Results],
+        Shake2 = case Kind of
+                     free -> Shake#{results => Terms, next_free => Now + maps:get(shake_free_seconds, C, ?SHAKE_FREE_SECONDS)};
+                     {paid, _} -> Shake#{paid => Terms}
+                 end,
+        R2 = R1#{shake => Shake2#{draws => Draws + N}},
+        {{G, R2}, R2}
+    end).
+
+%% One result, {Term, CardSid}: a player met, when the server has others
+%% and the roll says so, else a display record of the rewards.
+draw(Rewards, Met, Rand) ->
+    {Roll, Rand1} = rand:uniform_s(2, Rand),
+    case {Roll, Met, Rewards} of
+        {1, [_ | _], _} ->
+            {I, Rand2} = rand:uniform_s(length(Met), Rand1),
+            {U, O} = lists:nth(I, Met),
+            Sid = main_card_sid(O),
+            {{{1, {text(maps:get(name, O, <<>>)), Sid, unicode:characters_to_list(U), 0, 0, 0}, 0, 0, 0}, Sid}, Rand2};
+        {_, _, [_ | _]} ->
+            {I, Rand2} = rand:uniform_s(length(Rewards), Rand1),
+            {Record, Sid} = lists:nth(I, Rewards),
+            {{{2, Record, 0, 0, 0}, Sid}, Rand2};
+        _ -> {{{2, 0, 0, 0, 0}, 0}, Rand1}
+    end.
+
+main_card_sid(R) ->
+    case [maps:get(sid, C) || C <- maps:get(cards, R, []), maps:get(uid, C) =:= maps:get(main_card, R, none)] of
+        [Sid | _] -> Sid;
+        [] -> 0
+    end.

@@ -5,7 +5,7 @@
 %% lines). Lines starting with "#" and empty lines are skipped, as the table
 %% generator skips them.
 -module(game_server_tables).
--export([growup_awards/1, exchange/2, guild_donation/2]).
+-export([growup_awards/1, exchange/2, guild_donation/2, shake_prices/1]).
 -export([load/1, stages/1, mission/2, goods/2, level_of/3, card/2, missions/1, equip_part/2, vip/2, sub_event/2, stage_of/2,
          card_skill/2, hunt/1, shop_refresh/1, goods_of_shop/2, star_soul_quality/2]).
 
@@ -31,7 +31,8 @@ load(Dir) ->
       guild_donations => maps:from_list([{int(Id), #{costs => ints(maps:get(<<"values1">>, F, <<>>)),
                                                      contributions => ints(maps:get(<<"values2">>, F, <<>>)),
                                                      funds => ints(maps:get(<<"values3">>, F, <<>>))}}
-                                         || {Id, F} <- records(Dir, "guild_donation.rec")])}.
+                                         || {Id, F} <- records(Dir, "guild_donation.rec")]),
+      shake_prices => shake_prices(records(Dir, "notice.rec"))}.
 
 mission(Tables, Id) -> maps:get(Id, maps:get(missions, Tables), undefined).
 stages(Tables) -> maps:get(stages, Tables).
@@ -59,6 +60,18 @@ growup_awards(Tables) -> maps:get(growup_awards, Tables, []).
 %% A guild donation option by id: per guild level its cost, the
 %% contribution and the funds it gives; undefined when the table lacks it.
 guild_donation(Tables, Id) -> maps:get(Id, maps:get(guild_donations, Tables, #{}), undefined).
+
+%% The shake draw's paid options, [{draws, gems}], from the content of the
+%% shake draw's notice (notice type 12): pairs of draws and price.
+shake_prices(Tables) when is_map(Tables) -> maps:get(shake_prices, Tables, []);
+shake_prices(Notices) ->
+    case [maps:get(<<"content">>, F, <<>>) || {_, F} <- Notices, maps:get(<<"noticeType">>, F, <<>>) =:= <<"12">>] of
+        [Content | _] -> pairs(ints(Content));
+        [] -> []
+    end.
+
+pairs([A, B | Rest]) -> [{A, B} | pairs(Rest)];
+pairs(_) -> [].
 
 %% An exchange offer by id, undefined when the table lacks it.
 exchange(Tables, Id) -> maps:get(Id, maps:get(exchanges, Tables, #{}), undefined).

@@ -241,4 +241,55 @@ public class ServeFeatureStateTests
             Assert.IsNull(guilds.guild);
         }
     }
+
+    // A player alone on the server with 100 gems: the level state lists the
+    // draw's three rewards and a free draw due at once; the free draw gives
+    // one display record's card and sets the next free draw ahead, so a
+    // second is refused; the paid draw of ten (the shake draw notice's first
+    // option, 100 gems) gives ten; another is refused for its gems, and a
+    // draw of a count the notice does not offer is refused.
+    [Test]
+    public void TheShakeDrawGivesAFreeDrawWhenDueAndPaidDrawsForTheirGems()
+    {
+        using (ServeServer server = ServeServer.WithNewRole("gems => 100"))
+        using (ServeSession s = ServeSession.Enter(server, "shaker"))
+        {
+            LevelInfoManager levels = LevelInfoManager.GetInstance();
+            bool done = false;
+            ServeSession.Port<LevelInfoPort>().Access(delegate { done = true; });
+            s.Pump(delegate { return done; }, "the level state");
+            Assert.AreEqual(new[] { 1, 101, 2, 102, 3, 103 }, levels.GetPairs());
+            Assert.AreEqual(0, levels.GetClaimableAfter(), "the first free draw is due");
+
+            bool? ok = null;
+            ServeSession.Port<ShakeFreeDrawPort>().Access(delegate(bool b) { ok = b; });
+            s.Pump(delegate { return ok != null; }, "the free draw");
+            Assert.IsTrue(ok.Value);
+            done = false;
+            ServeSession.Port<ShakeDrawPort>().AccessResult(delegate { done = true; });
+            s.Pump(delegate { return done; }, "its result");
+            Assert.AreEqual(1, levels.GetRecords().Length);
+            Assert.AreEqual(2, levels.GetRecords()[0].GetKind(), "with no other player, a display record");
+            Assert.Greater(levels.GetClaimableAfter(), GameUtil.GetServerTimeSeconds(), "the next free draw lies ahead");
+            s.Pump(delegate { return StorageManager.GetInstance().cards.Count == 2; }, "the drawn card");
+
+            ok = null;
+            ServeSession.Port<ShakeFreeDrawPort>().Access(delegate(bool b) { ok = b; });
+            s.Pump(delegate { return ok != null; }, "the second free draw");
+            Assert.IsFalse(ok.Value, "a free draw not due is refused");
+
+            done = false;
+            ServeSession.Port<ShakeDrawPort>().AccessPaid(10, delegate { done = true; });
+            s.Pump(delegate { return done; }, "the paid draw");
+            Assert.AreEqual(10, levels.GetRecords().Length);
+            StringAssert.Contains("gems=>0,", Record(server));
+            s.Pump(delegate { return StorageManager.GetInstance().cards.Count == 12 && s.Me.currency2 == 0; }, "the ten cards and the gems spent");
+
+            AssertRefused(s, ProtocolLiterals.ShakePaidDrawCommand, 2,
+                          delegate { ServeSession.Port<ShakeDrawPort>().AccessPaid(10, null); },
+                          delegate { ServeSession.Port<ShakeDrawPort>().AccessPaid(7, null); });
+            Assert.AreEqual(0, levels.GetRecords().Length, "a refused draw answers no results");
+            Assert.AreEqual(1, server.LinesStartingWith("REFUSED " + ProtocolLiterals.ShakeFreeDrawCommand).Count, server.Output);
+        }
+    }
 }
