@@ -600,7 +600,9 @@ battle_text(Seed, Mission) ->
 %% in memory, printed as "REPLY <hex>" (the reply message as it goes on the
 %% wire, before its frame) and "PUSH <hex>" for each push: the replies the
 %% client's port tests read, from the same rules the server plays by. Keys
-%% are "KeyRole=Term" with Term in Erlang's syntax ("KindKey=2").
+%% are "KeyRole=Term" with Term in Erlang's syntax ("KindKey=2"). Each
+%% reply is also printed as "STEP {reply, Pairs}." on one line, the step a
+%% scripted scenario answers with (its keys the protocol's own texts).
 reply_once(L, CommandRole, Keys) ->
     load_serve_modules(),
     {Rules, Config} = game_server_rules:load(script_dir(), undefined),
@@ -616,7 +618,10 @@ reply_once(L, CommandRole, Keys) ->
     {Outputs, _} = game_server_rules:answer({lit(L, list_to_atom(CommandRole)), Pairs}, St),
     Hex = fun(B) -> [io_lib:format("~2.16.0B", [X]) || <<X>> <= B] end,
     [case O of
-         {reply, P} -> io:format("REPLY ~s~n", [Hex(enc_message(lit(L, 'ReplyCommand'), P))]);
+         {reply, P} ->
+             io:format("REPLY ~s~n", [Hex(enc_message(lit(L, 'ReplyCommand'), P))]),
+             Step = io_lib:format("~tp.", [{reply, P}]),
+             io:format("STEP ~ts~n", [re:replace(Step, "\\s*\\n\\s*", " ", [global, unicode, {return, binary}])]);
          {push, Cmd, P} -> io:format("PUSH ~s~n", [Hex(enc_message(Cmd, P))]);
          close -> io:format("CLOSE~n")
      end || O <- Outputs],
