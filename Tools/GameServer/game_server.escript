@@ -48,6 +48,10 @@
 %%                                            requests the Steps expect over the time
 %%                                            from the step's start to the last one done)
 %%   {repeat, K, Steps}                      plays Steps K times over
+%%   served                                  answers the request the last expect
+%%                                            step took as the serve mode's rules
+%%                                            answer it for a new player held in
+%%                                            memory (the reply and its pushes)
 %% Roles are the names of the table's entries; in terms, {'$atom', Role} and
 %% {'$lit', Role} stand for the literal as an atom or a string. Client values
 %% are checked with the VM's binary_to_term after undoing the client's
@@ -386,6 +390,7 @@ run(L, ScenarioFile) ->
 
 serves(Steps) when is_list(Steps) -> lists:any(fun serves/1, Steps);
 serves({serve, _, _}) -> true;
+serves(served) -> true;
 serves({clients, _, Steps}) -> serves(Steps);
 serves({repeat, _, Steps}) -> serves(Steps);
 serves(_) -> false.
@@ -445,7 +450,7 @@ do({expect, CmdRole, Expected}, St = #{lit := L}) ->
     Cmd =:= Want orelse error({command, Cmd, Want}),
     {<<>>, Serial} = lists:last(Pairs),
     [check_pair(L, Pairs, K, V) || {K, V} <- Expected],
-    St2#{serial => Serial};
+    St2#{serial => Serial, last_request => {Cmd, lists:droplast(Pairs)}};
 do({expect_signal, CmdRole}, St) ->
     St2 = do({expect, CmdRole, []}, St),
     case maps:find(serial, St) of
@@ -462,7 +467,18 @@ do({expect_exact, CmdRole, Expected}, St = #{lit := L}) ->
     WantKeys = [lit(L, K) || {K, _} <- Expected],
     GotKeys =:= WantKeys orelse error({keys, GotKeys, WantKeys}),
     [check_pair(L, Pairs, K, V) || {K, V} <- Expected],
-    St2#{serial => Serial};
+    St2#{serial => Serial, last_request => {Cmd, lists:droplast(Pairs)}};
+do(served, St = #{last_request := {Cmd, Pairs}}) ->
+    {Rules, Config} = game_server_rules:load_scripted(script_dir(), [serve_rules]),
+    game_server_roles:start_memory(maps:get(new_role, Config, #{})),
+    {Outputs, _} = game_server_rules:answer({Cmd, Pairs}, St#{rules => Rules, config => Config, mode => scripted,
+                                                              tables => serve_tables(), roles => true,
+                                                              uid => <<"p1001">>, role => <<"Role">>}),
+    game_server_roles:stop(),
+    case send_outputs(Outputs, St) of
+        {closed, St2} -> St2;
+        St2 -> St2
+    end;
 do({reply, Pairs}, St) -> send_message(reply_command(St), reply_pairs(Pairs, St), normal, St);
 do({reply_plain, Pairs}, St) -> send_message(reply_command(St), reply_pairs(Pairs, St), plain, St);
 do({push, CmdRole, Pairs}, St = #{lit := L}) ->

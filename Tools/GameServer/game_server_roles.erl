@@ -49,8 +49,15 @@ spawn_keeper(State) ->
     register(?KEEPER, Pid),
     Pid.
 
+%% Returns once the keeper is gone, so a keeper can be started again at once.
 stop() ->
-    case whereis(?KEEPER) of undefined -> ok; Pid -> exit(Pid, kill) end.
+    case whereis(?KEEPER) of
+        undefined -> ok;
+        Pid ->
+            Ref = erlang:monitor(process, Pid),
+            exit(Pid, kill),
+            receive {'DOWN', Ref, process, Pid, _} -> ok end
+    end.
 
 %% {Uid, Name} of the user's role, or none.
 login(User) -> call({login, User}).
