@@ -58,6 +58,70 @@ action(grow_up_claim, Pairs, St = #{tables := T}) ->
     end),
     {ok, #{}, gain_pushes(Gains, R2), St};
 
+%% --- the notices' growth funds ------------------------------------------------------
+%% A growth-fund notice's options come from the rules ({growth_funds, [#{notice,
+%% deadline, options}]}): each a price in gems, the VIP and player levels that
+%% may buy it, and its awards, each freed at a player level (its step). The
+%% record keeps growth_funds => [#{notice, option, claimed}]: the option
+%% bought of each notice and its awards taken.
+action(gf_options, Pairs, St = #{tables := T}) ->
+    Fund = growth_fund(need_int(Pairs, 'NoticeIdKey', St), St),
+    R = record(St),
+    Level = game_server_actions:level(R, {player, T}),
+    Own = own_fund(maps:get(notice, Fund), R),
+    Options = [{maps:get(id, O), maps:get(price, O), maps:get(vip, O), maps:get(level, O), 0,
+                [{maps:get(id, A), maps:get(step, A), award_state(O, A, Own, Level), [prize_term(P) || P <- maps:get(prizes, A)]}
+                 || A <- maps:get(awards, O)]}
+               || O <- maps:get(options, Fund)],
+    {ok, #{options => {maps:get(deadline, Fund), maps:get(option, Own, 0), 0, Options}}, [], St};
+
+%% A purchase of one option of a fund not bought yet, before its deadline,
+%% by a player of its levels, for its gems.
+action(gf_buy, Pairs, St = #{tables := T}) ->
+    Fund = growth_fund(need_int(Pairs, 'NoticeIdKey', St), St),
+    Id = need_int(Pairs, 'IdKey', St),
+    Option = case [O || O = #{id := I} <- maps:get(options, Fund), I =:= Id] of
+                 [O0 | _] -> O0;
+                 [] -> throw({refuse, status(St, no_plan), "no such option"})
+             end,
+    erlang:system_time(second) =< maps:get(deadline, Fund) orelse throw({refuse, status(St, fund_over), "the offer is over"}),
+    Notice = maps:get(notice, Fund),
+    R2 = update(St, fun(R) ->
+        own_fund(Notice, R) =:= #{} orelse throw({refuse, status(St, fund_bought), "the fund was bought before"}),
+        game_server_actions:level(R, {vip, T}) >= maps:get(vip, Option) orelse throw({refuse, status(St, vip_short), "below the option's VIP level"}),
+        game_server_actions:level(R, {player, T}) >= maps:get(level, Option) orelse throw({refuse, status(St, level_short), "below the option's level"}),
+        R1 = spend(2, maps:get(price, Option), R, St),
+        R3 = R1#{growth_funds => maps:get(growth_funds, R1, []) ++ [#{notice => Notice, option => Id, claimed => []}]},
+        {R3, R3}
+    end),
+    {ok, #{}, game_server_actions:currency_pushes([gems], R2), St};
+
+%% A claim of an award of the bought option that the player's level frees,
+%% once; the reply names its prizes.
+action(gf_claim, Pairs, St = #{tables := T}) ->
+    Fund = growth_fund(need_int(Pairs, 'NoticeIdKey', St), St),
+    Id = need_int(Pairs, 'IdKey', St),
+    Notice = maps:get(notice, Fund),
+    {Gains, Prizes, R2} = update(St, fun(R) ->
+        Own = own_fund(Notice, R),
+        Own =/= #{} orelse throw({refuse, status(St, no_fund), "no option bought"}),
+        [Option | _] = [O || O = #{id := I} <- maps:get(options, Fund), I =:= maps:get(option, Own)],
+        Award = case [A || A = #{id := I} <- maps:get(awards, Option), I =:= Id] of
+                    [A0 | _] -> A0;
+                    [] -> throw({refuse, status(St, no_award), "no such award"})
+                end,
+        case award_state(Option, Award, Own, game_server_actions:level(R, {player, T})) of
+            1 -> ok;
+            2 -> throw({refuse, status(St, grow_claimed), "taken before"});
+            _ -> throw({refuse, status(St, level_short), "below the award's level"})
+        end,
+        Own2 = Own#{claimed => maps:get(claimed, Own) ++ [Id]},
+        Funds = [case maps:get(notice, F) of Notice -> Own2; _ -> F end || F <- maps:get(growth_funds, R)],
+        {G, R1} = grant(maps:get(prizes, Award), R#{growth_funds => Funds}, St),
+        {{G, maps:get(prizes, Award), R1}, R1}
+    end),
+    {ok, #{claimed => {atom_of(St, 'SuccessStatus'), [prize_term(P) || P <- Prizes]}}, gain_pushes(Gains, R2), St};
+
 %% --- exchanges -------------------------------------------------------------------
 %% The record keeps exchanges => [#{id, count}]: the times each offer was
 %% taken. An exchange names its offer (under the value key when it comes
@@ -369,3 +433,35 @@ main_card_sid(R) ->
         [Sid | _] -> Sid;
         [] -> 0
     end.
+
+%% --- growth fund helpers -------------------------------------------------------------
+
+growth_fund(Notice, St = #{config := C}) ->
+    case [F || F = #{notice := N} <- maps:get(growth_funds, C, []), N =:= Notice] of
+        [F | _] -> F;
+        [] -> throw({refuse, status(St, no_fund), "no growth fund of that notice"})
+    end.
+
+%% The role's purchase of a notice's fund, #{} when none.
+own_fund(Notice, R) ->
+    case [F || F = #{notice := N} <- maps:get(growth_funds, R, []), N =:= Notice] of
+        [F | _] -> F;
+        [] -> #{}
+    end.
+
+%% An award's state: 2 taken, 1 freed for the bought option, 0 otherwise.
+award_state(#{id := OptionId}, #{id := Id, step := Step}, Own, Level) ->
+    case Own of
+        #{option := OptionId, claimed := Claimed} ->
+            case lists:member(Id, Claimed) of
+                true -> 2;
+                false when Level >= Step -> 1;
+                false -> 0
+            end;
+        _ -> 0
+    end.
+
+%% A prize as the notices' award lists name it.
+prize_term({1, _, N}) -> {"money", N};
+prize_term({2, _, N}) -> {"gem", N};
+prize_term({Type, Sid, N}) -> {"award_entry", {Type, Sid, N}}.

@@ -292,4 +292,68 @@ public class ServeFeatureStateTests
             Assert.AreEqual(1, server.LinesStartingWith("REFUSED " + ProtocolLiterals.ShakeFreeDrawCommand).Count, server.Output);
         }
     }
+
+    // A player of level 20 and VIP level 2 with 400 gems and the growth-fund
+    // notice 311: its 300 gem option (VIP 2, level 10) is bought, its 1000
+    // gem option needs VIP 4; of the bought option's awards the one of level
+    // 10 is taken once for its 150 gems, the one of level 30 waits, and an
+    // award of the other option is none of his.
+    [Test]
+    public void ANoticesGrowthFundIsBoughtOnceAndItsFreedAwardsTakenOnce()
+    {
+        using (ServeServer server = ServeServer.WithNewRole("exp => 19000, vip_exp => 100, gems => 400"))
+        using (ServeSession s = ServeSession.Enter(server, "investor"))
+        {
+            GrowthFundRecord fund = GrowthFundRecord.Of(311);
+            bool done = false;
+            ServeSession.Port<GrowthFundOptionPort>().Access(311, delegate { done = true; });
+            s.Pump(delegate { return done; }, "the fund's options");
+            Assert.AreEqual(2, fund.options.Length);
+            Assert.IsFalse(fund.IsBought);
+
+            string status = null;
+            Action<int> buy = delegate(int option)
+            {
+                status = null;
+                ServeSession.Port<GrowthFundBuyPort>().Access(311, option, delegate(string st) { status = st; });
+                s.Pump(delegate { return status != null; }, "the purchase of option " + option);
+            };
+            buy(2);
+            Assert.AreEqual("vip_level_short", status);
+            buy(1);
+            Assert.AreEqual(ProtocolLiterals.SuccessStatus, status);
+            StringAssert.Contains("gems=>100,", Record(server));
+            StringAssert.Contains("growth_funds=>[#{claimed=>[],notice=>311,option=>1}]", Record(server));
+            buy(1);
+            Assert.AreEqual("fund_bought", status);
+
+            done = false;
+            ServeSession.Port<GrowthFundOptionPort>().Access(311, delegate { done = true; });
+            s.Pump(delegate { return done; }, "the options again");
+            Assert.IsTrue(fund.IsBought && fund.bought.id == 1);
+            Assert.AreEqual(new[] { true, true, false }, Array.ConvertAll(fund.Awards, a => a.claimable), "the awards of levels 10 and 20 are freed");
+
+            string claimed = null;
+            PrizeSample[] prizes = null;
+            ServeSession.Port<GrowthFundClaimPort>().Access(311, 1, delegate(string st, PrizeSample[] p) { claimed = st; prizes = p; });
+            s.Pump(delegate { return claimed != null; }, "the claim");
+            Assert.AreEqual(ProtocolLiterals.SuccessStatus, claimed);
+            Assert.AreEqual(1, prizes.Length);
+            Assert.AreEqual(new[] { 2, 150 }, new[] { prizes[0].type, prizes[0].num });
+            StringAssert.Contains("gems=>250,", Record(server));
+
+            AssertRefused(s, ProtocolLiterals.GrowthFundClaimCommand, 3,
+                          delegate { ServeSession.Port<GrowthFundClaimPort>().Access(311, 1, null); },
+                          delegate { ServeSession.Port<GrowthFundClaimPort>().Access(311, 3, null); },
+                          delegate { ServeSession.Port<GrowthFundClaimPort>().Access(311, 4, null); });
+            AssertRefused(s, ProtocolLiterals.GrowthFundClaimCommand, 1,
+                          delegate { ServeSession.Port<GrowthFundClaimPort>().Access(312, 1, null); });
+            done = false;
+            GrowthFundRecord none = GrowthFundRecord.Of(999);
+            ServeSession.Port<GrowthFundOptionPort>().Access(999, delegate { done = true; });
+            s.Pump(delegate { return done; }, "the options of a notice without a fund");
+            Assert.AreEqual(0, none.options.Length);
+            CollectionAssert.IsEmpty(s.Errors);
+        }
+    }
 }
