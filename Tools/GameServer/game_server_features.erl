@@ -186,6 +186,26 @@ action(guild_apply, Pairs, St) ->
     io:format("GUILD joined ~s~n", [Id]),
     {ok, #{}, [], St};
 
+%% Another guild seen by its id: its summary and its members, the leader
+%% first.
+action(guild_brief, Pairs, St = #{tables := T}) ->
+    Id = need_text(Pairs, 'GuildIdKey', St),
+    G = case [G0 || G0 = #{id := I} <- guilds(St), I =:= Id] of
+            [G1 | _] -> G1;
+            [] -> throw({refuse, status(St, guild_not_found), "no such guild"})
+        end,
+    Members = members(Id),
+    Funds = funds(G),
+    Leader = {"npc", 1, text(maps:get(leader, G)), 0, 1},
+    Players = [begin
+                   R = game_server_roles:record(U),
+                   M = maps:get(guild, R),
+                   {unicode:characters_to_list(U), game_server_actions:level(R, {player, T}), text(maps:get(name, R, <<>>)),
+                    maps:get(contribution_total, M), maps:get(job, M)}
+               end || U <- Members],
+    {ok, #{brief => {unicode:characters_to_list(Id), maps:get(level, G), text(maps:get(name, G)), length(Members),
+                     maps:get(limit, G), Funds, Funds, [Leader | Players]}}, [], St};
+
 action(guild_info, _, St) ->
     {ok, #{guild => guild_record(own_guild(St), record(St), St)}, [], St};
 

@@ -228,6 +228,14 @@ public class ServeFeatureStateTests
             Assert.AreEqual(2, guilds.members.Count, "the guild's leader and the player");
             Assert.IsTrue(guilds.members.Exists(m => m.playerId == "p1001" && m.position == 4));
 
+            Guild seen = null;
+            System.Collections.Generic.List<GuildMember> seenMembers = null;
+            bool briefed = false;
+            ServeSession.Port<GuildBriefPort>().Access("g1", delegate(Guild g, System.Collections.Generic.List<GuildMember> m) { seen = g; seenMembers = m; briefed = true; });
+            s.Pump(delegate { return briefed; }, "the guild seen by its id");
+            Assert.IsTrue(seen != null && seen.memberCount == 1 && seenMembers.Count == 2 && seen.leaderName == "Old Warden",
+                          "another's view of the guild: its member and its leader");
+
             ask("the donation", delegate { ServeSession.Port<GuildDonatePort>().Access("1", call); });
             Assert.AreEqual(new[] { 1010, 10 }, new[] { guilds.guild.funds, guilds.guild.contribution });
             StringAssert.Contains("money=>15000,", Record(server));

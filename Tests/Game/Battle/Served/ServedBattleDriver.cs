@@ -1,7 +1,7 @@
 // Plays a battle the local game server fought: logs in, starts mission 1001
 // through its port, and follows the pushed report in the battle scene: the
 // scene loads with both sides of the served teams, plays every turn of the
-// report (its frame kept at the second turn) and shows the result the report
+// report (its frame kept after the first round) and shows the result the report
 // names. It logs one line per check and a summary.
 using System.Collections;
 using NuvraEngine;
@@ -38,16 +38,18 @@ public class ServedBattleDriver : ActivityPageDriver
               && own != null && enemy != null && own.view != null && enemy.view != null,
               "the sides are the player's card and the mission's one opponent, both on the board");
         // The bars ease toward their values and the cards strike in turn: the
-        // frame is kept in the second turn once every card is at rest and
-        // every bar shows what it holds, whatever the frame a hit came in.
-        foreach (object step in UntilInPlace(() => c.turnIndex >= 2 && BattleBoardRest.StrikesAtRest(c, 2) && BattleBoardRest.BarsSettled(c), 30f)) yield return step;
-        Check(c.turnIndex >= 2, "the turns play one after another");
-        Check(Strikes(own) > 0 && Strikes(enemy) > 0, "both cards strike on the board in the first turn");
-        Application.CaptureScreenshot("servedbattle-turn2.png");
+        // frame is kept once each card has struck once (the first round),
+        // every card is at rest and every bar shows what it holds, whatever
+        // the frame a hit came in.
+        foreach (object step in UntilInPlace(() => Strikes(own) == 1 && Strikes(enemy) == 1 && BattleBoardRest.StrikesAtRest(c, 2)
+                                                   && BattleBoardRest.BarsSettled(c), 30f)) yield return step;
+        Check(Strikes(own) == 1 && Strikes(enemy) == 1, "both cards strike on the board in the first round");
+        Application.CaptureScreenshot("servedbattle-round1.png");
         yield return null;
         BattleWindow window = WindowManager.get_Instance().FindWindow<BattleWindow>();
         foreach (object step in UntilInPlace(() => window != null && window.resultShown, 60f)) yield return step;
         Check(window != null && window.resultShown, "the battle plays to its result");
+        Check(c.turnIndex >= 2 && Strikes(own) >= 2, "the turns play one after another: turn " + c.turnIndex + ", " + Strikes(own) + " strikes");
         Check(report.battleKind == 1 && enemy != null && enemy.dead && own != null && !own.dead, "the report's win: the opponent has fallen, the player's card stands");
         Finish();
     }
