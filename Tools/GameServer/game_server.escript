@@ -479,6 +479,7 @@ do(served, St = #{last_request := {Cmd, Pairs}}) ->
         {closed, St2} -> St2;
         St2 -> St2
     end;
+do(served, _) -> error(served_before_any_request);
 do({reply, Pairs}, St) -> send_message(reply_command(St), reply_pairs(Pairs, St), normal, St);
 do({reply_plain, Pairs}, St) -> send_message(reply_command(St), reply_pairs(Pairs, St), plain, St);
 do({push, CmdRole, Pairs}, St = #{lit := L}) ->
