@@ -131,7 +131,9 @@ action(gf_claim, Pairs, St = #{tables := T}) ->
 action(exchange, Pairs, St = #{tables := T}) ->
     Id = case arg_int(Pairs, 'ValueKey', St) of {ok, V} -> V; _ -> need_int(Pairs, 'IdKey', St) end,
     N = need_int(Pairs, 'CountKey', St),
-    N >= 1 orelse throw({refuse, status(St, bad_count), "a count below 1"}),
+    %% The client counts an offer without a limit as 999 times left, the most
+    %% it asks for at once; a larger count is no request of its windows.
+    (N >= 1 andalso N =< 999) orelse throw({refuse, status(St, bad_count), "a count outside 1 to 999"}),
     Offer = case game_server_tables:exchange(T, Id) of
                 undefined -> throw({refuse, status(St, no_exchange), "no such offer"});
                 O -> O

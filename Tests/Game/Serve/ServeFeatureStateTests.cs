@@ -87,7 +87,8 @@ public class ServeFeatureStateTests
     // iron sword (offer 1: level 10, five of 71150, once) is taken and
     // refused the second time; two coin pouches (offer 2: 1000 coins and
     // one 71150 each, no limit) empty the purse, so a third is refused; the
-    // level-20 beast (302) and an offer the table lacks are refused.
+    // level-20 beast (302), an offer the table lacks and a billion pouches
+    // at once are refused.
     [Test]
     public void AnExchangeTakesItsCostsGivesItsItemAndCountsWithinItsLimit()
     {
@@ -113,9 +114,10 @@ public class ServeFeatureStateTests
             StringAssert.Contains("#{count=>2,sid=>71151}", Record(server));
             s.Pump(delegate { return s.Me.currency1 == 0 && StorageManager.GetInstance().GetPropCount(71151) == 2; }, "the pouches' costs and goods");
 
-            AssertRefused(s, ProtocolLiterals.ExchangeCommand, 4,
+            AssertRefused(s, ProtocolLiterals.ExchangeCommand, 5,
                           delegate { port.Access(1, 1, null); }, delegate { port.Access(2, 1, null); },
-                          delegate { port.Access(302, 1, null); }, delegate { port.Access(999, 1, null); });
+                          delegate { port.Access(302, 1, null); }, delegate { port.Access(999, 1, null); },
+                          delegate { port.Access(2, 1000000000, null); });
 
             exchanges.SetTakenCount(1, 0);
             exchanges.SetTakenCount(2, 0);
