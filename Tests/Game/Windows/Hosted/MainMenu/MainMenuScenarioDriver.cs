@@ -1,7 +1,7 @@
 // Works the main menu's entries in the running game on its own prefab,
 // against the loopback game server whose port the run names: it logs in,
 // opens the menu for a fixed player and taps the stamina, cross-server,
-// activity-centre, friends, important-bulletin, bulletin-board, online-award and home entries in turn, and
+// activity-centre, friends, important-bulletin, bulletin-board, online-award, expedition and home entries in turn, and
 // drives the switch-4 entry that its closed switch hides. After each it
 // checks that the window came (the server's scenario checks the requests)
 // and closes it; each close brings a new menu that asks its badges again. It
@@ -198,6 +198,13 @@ public class MainMenuScenarioDriver : ActivityPageDriver
         if (help != null) help.CloseWindow();
         foreach (object step in UntilInPlace(() => Windows.FindPopup<MessageWindow>() == null || !Windows.FindPopup<MessageWindow>().IsOpen, Patience)) yield return step;
 
+        // The expedition: its row asks the state once and opens the route on
+        // it; the first box, reached, glows and opens with one request, its
+        // award shown after the plain wait; the second, claimed, is open.
+        // The route's close brings a new menu.
+        foreach (object step in Expedition(menu, m => menu = m)) yield return step;
+        if (menu == null) { Finish(); yield break; }
+
         // Home: the state query, the dungeon data and the mission info, then
         // the menu itself again, where it stands, refreshed and free.
         int refreshed = menu.refreshes;
@@ -216,6 +223,43 @@ public class MainMenuScenarioDriver : ActivityPageDriver
         foreach (object step in HoldInPlace(1f)) yield return step;
         Check(Free(), "the lock is free at the end");
         Finish();
+    }
+
+    private IEnumerable Expedition(MainMenuWindow menu, Action<MainMenuWindow> next)
+    {
+        ExpeditionManager expedition = ExpeditionManager.get_Instance();
+        TapEntry(Entry(menu, "Content/Panels/Group2/Expedition"));
+        ExpeditionWindow route = null;
+        foreach (object step in UntilInPlace(() => (route = Windows.FindWindow<ExpeditionWindow>()) != null && route.IsOpen && !route.IsOpenPending() && Free(), Patience))
+            yield return step;
+        Check(route != null && expedition.loaded && route.shownStage == 0 && route.supplyLabel.text == "100",
+            "the expedition row opened the route on the served state: " + (route == null ? "none" : route.supplyLabel.text));
+        if (route == null) { next(null); yield break; }
+        ExpeditionBoxButton first = route.boxButtons[0], second = route.boxButtons[1];
+        Check(first.glow.activeSelf && first.closedSprite.gameObject.activeSelf && !second.glow.activeSelf && second.openedSprite.gameObject.activeSelf,
+            "the reached box glows closed, the claimed one shows open");
+        Transform box = route.transform.Find("Content/Box_1");
+        if (box != null) box.gameObject.SendMessage(UICamera.ClickEvent);
+        AllAwardViewWindow awards = null;
+        foreach (object step in UntilInPlace(() => (awards = Windows.FindWindow<AllAwardViewWindow>()) != null && awards.IsOpen && Free(), Patience))
+            yield return step;
+        Transform opened = box == null ? null : box.Find("Opened");
+        Check(awards != null && first.claimReplies == 1 && first.lastWait == ExpeditionBoxButton.PlainSeconds && expedition.GetBoxState(0) == 1
+            && opened != null && opened.gameObject.activeSelf && awards.awards != null && Array.Exists(awards.awards, a => a.type == 1 && a.num == 500),
+            "the box opened with one request and its award came after the plain wait, the lock free: " + first.claimReplies + " " + first.lastWait
+            + " " + expedition.GetBoxState(0) + " " + (opened == null ? "no open picture" : opened.gameObject.activeSelf.ToString()));
+        if (awards != null) awards.CloseWindow();
+        foreach (object step in UntilInPlace(() => route.IsOpen && route.gameObject.activeInHierarchy && Free(), Patience)) yield return step;
+        // A second press on the opened box sends nothing.
+        if (box != null) box.gameObject.SendMessage(UICamera.ClickEvent);
+        foreach (object step in HoldInPlace(0.3f)) yield return step;
+        Check(first.claimReplies == 1 && Free(), "the opened box asks nothing more, the lock free");
+        Transform close = route.transform.Find("Content/" + ExpeditionWindow.CloseName);
+        if (close != null) close.gameObject.SendMessage(UICamera.ClickEvent);
+        MainMenuWindow m = null;
+        foreach (object step in UntilInPlace(() => (m = NewMenu(menu)) != null && Free(), Patience)) yield return step;
+        Check(m != null && Windows.FindWindow<ExpeditionWindow>() == null, "the route's close brought a new menu");
+        next(m);
     }
 
     // The kind of the chapter window last seen open.
