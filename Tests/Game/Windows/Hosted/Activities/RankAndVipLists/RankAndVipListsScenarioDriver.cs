@@ -62,6 +62,14 @@ public class RankAndVipListsScenarioDriver : ActivityPageDriver
         Check(vip != null && vip.giftList != null && vip.giftList.packages.Length == 12, "the VIP window lists the twelve levels always shown: "
             + (vip == null || vip.giftList == null ? -1 : vip.giftList.packages.Length));
         if (vip == null || vip.giftList == null) { Finish(); yield break; }
+        // The header's title line and the page of the player's level: its
+        // heading, and the marker over its dot, 25 a level from the centre
+        // of twelve.
+        Check(vip.titleTextLabel.text == "Member" && vip.titleLevelLabel.gameObject.activeSelf && vip.titleLevelLabel.text == "VIP 2"
+            && vip.pageTitleLabel.text == "Privileges" && vip.pageSubtitleLabel.gameObject.activeSelf && vip.pageSubtitleLabel.text == "VIP 2 privileges"
+            && vip.pageMarker.activeSelf && vip.pageMarker.transform.localPosition.x == -112.5f,
+            "the title line and the page heading show VIP 2, the marker over the second of twelve dots: " + vip.titleLevelLabel.text + " "
+            + vip.pageSubtitleLabel.text + " " + vip.pageMarker.transform.localPosition.x);
         // The rows are made frame by frame: a span of the game's time holds
         // fewer frames on a loaded machine.
         yield return StartCoroutine(Until(() => Array.FindAll(vip.giftList.GetComponentsInChildren<GiftPackageRow>(), r => r.package != null).Length >= 3, 3f));
