@@ -90,7 +90,7 @@ public class TeamPrepareWindow : WindowBase
             if (shown != null) shown.SetActive(true);
         }
         if (awardIcons == null) ShowModeAwards();
-        if (missionPanel != null && mode >= 1 && mode <= 4) missionPanel.ShowGroups(awardIcons);
+        if (missionPanel != null && mode >= 0 && mode <= 4) missionPanel.ShowGroups(awardIcons);
     }
 
     // The awards of the mode: the chapter's first reachable mission's (mode
