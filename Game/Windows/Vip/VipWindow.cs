@@ -311,8 +311,9 @@ public class VipWindow : WindowBase
         }
         else if (buttonName == GiftListName)
         {
+            // The window waits on the stack, hidden, for the list's close.
             gameObject.SetActive(false);
-            WindowManager.get_Instance().OpenWindow<VipGiftListWindow>();
+            WindowManager.get_Instance().OpenWindowHidePrevious<VipGiftListWindow>();
         }
         else if (buttonName == LeftName)
         {

@@ -91,6 +91,18 @@ public class RankAndVipListsScenarioDriver : ActivityPageDriver
         Application.CaptureScreenshot("rankandviplists-gifts.png");
         yield return null;
         yield return null;
+        // The gift list opens while the VIP window waits hidden; its close
+        // shows the VIP window again.
+        Tap(vip.transform.Find("Content/" + VipWindow.GiftListName).GetComponent<ButtonBase>());
+        yield return StartCoroutine(Until(() => windows.FindWindow<VipGiftListWindow>() != null && windows.FindWindow<VipGiftListWindow>().IsOpen && Free(), 5f));
+        VipGiftListWindow gifts = windows.FindWindow<VipGiftListWindow>();
+        Check(gifts != null && !vip.gameObject.activeSelf && gifts.levelLabelLow.gameObject.activeSelf && gifts.levelLabelLow.text == "VIP 2"
+            && !gifts.levelLabelHigh.gameObject.activeSelf && gifts.giftList.packages.Length == 12,
+            "the gift list opens over the hidden VIP window with the player's level and the twelve packages");
+        if (gifts != null) Tap(gifts.transform.Find("Content/" + VipGiftListWindow.CloseName).GetComponent<ButtonBase>());
+        yield return StartCoroutine(Until(() => windows.FindWindow<VipGiftListWindow>() == null && vip.gameObject.activeSelf && Free(), 5f));
+        Check(windows.FindWindow<VipGiftListWindow>() == null && vip.gameObject.activeSelf && vip.IsOpen && Free(),
+            "the gift list's close shows the VIP window again, the lock free");
         Tap(vip.transform.Find("Content/close").GetComponent<ButtonBase>());
         yield return StartCoroutine(Until(() => windows.FindWindow<VipWindow>() == null || !windows.FindWindow<VipWindow>().IsOpen, 5f));
         Check(windows.FindWindow<VipWindow>() == null || !windows.FindWindow<VipWindow>().IsOpen, "the close button closes the VIP window");
