@@ -1,7 +1,7 @@
 // Works the main menu's entries in the running game on its own prefab,
 // against the loopback game server whose port the run names: it logs in,
 // opens the menu for a fixed player and taps the stamina, cross-server,
-// activity-centre, friends, important-bulletin, bulletin-board, online-award, expedition and home entries in turn, and
+// activity-centre, friends, important-bulletin, bulletin-board, online-award, team, expedition and home entries in turn, and
 // drives the switch-4 entry that its closed switch hides. After each it
 // checks that the window came (the server's scenario checks the requests)
 // and closes it; each close brings a new menu that asks its badges again. It
@@ -198,6 +198,13 @@ public class MainMenuScenarioDriver : ActivityPageDriver
         if (help != null) help.CloseWindow();
         foreach (object step in UntilInPlace(() => Windows.FindPopup<MessageWindow>() == null || !Windows.FindPopup<MessageWindow>().IsOpen, Patience)) yield return step;
 
+        // The team row: the editor on the first army; a card moved to a free
+        // place and the close send one save of the changed army, and the new
+        // menu follows the server's yes; opened again and closed unchanged
+        // it sends nothing.
+        foreach (object step in TeamEdit(menu, m => menu = m)) yield return step;
+        if (menu == null) { Finish(); yield break; }
+
         // The expedition: its row asks the state once and opens the route on
         // it; the first box, reached, glows and opens with one request, its
         // award shown after the plain wait; the second, claimed, is open.
@@ -223,6 +230,61 @@ public class MainMenuScenarioDriver : ActivityPageDriver
         foreach (object step in HoldInPlace(1f)) yield return step;
         Check(Free(), "the lock is free at the end");
         Finish();
+    }
+
+    private IEnumerable TeamEdit(MainMenuWindow menu, Action<MainMenuWindow> next)
+    {
+        Player p = PlayerManager.GetInstance().player;
+        int level = p.level;
+        // Every place open.
+        p.level = 20;
+        Card lead = CardManager.GetInstance().CreateCardBySid(101);
+        lead.uid = "c1";
+        Card second = CardManager.GetInstance().CreateCardBySid(103);
+        second.uid = "c2";
+        StorageManager.GetInstance().cards.Hold(lead);
+        StorageManager.GetInstance().cards.Hold(second);
+        ArmyManager armies = ArmyManager.GetInstance();
+        armies.armies = new[] { new Army(1, 1, "", new[] { "c1", "c2", Army.EmptyPosition, Army.EmptyPosition, Army.EmptyPosition }, Army.EmptyRow(), 1) };
+        TeamEditWindow team = null;
+        foreach (object step in OpenEditor(menu, t => team = t)) yield return step;
+        if (team == null) { p.level = level; next(null); yield break; }
+        TeamCardDragItem dragged = team.mainViews[1].GetComponent<TeamCardDragItem>();
+        dragged.home = dragged.transform.localPosition;
+        dragged.homeKept = true;
+        dragged.Resolve(team.mainViews[3].gameObject);
+        Check(armies.workingArmy != null && armies.workingArmy.mainUids[3] == "c2" && armies.FirstArmy().mainUids[1] == "c2",
+            "the moved card changes the working copy; the saved army waits for the server");
+        Transform close = team.transform.Find("Content/" + TeamEditWindow.CloseButton);
+        if (close != null) close.gameObject.SendMessage(UICamera.ClickEvent);
+        MainMenuWindow m = null;
+        foreach (object step in UntilInPlace(() => (m = NewMenu(menu)) != null && Free(), Patience)) yield return step;
+        Check(m != null && team.saveRequests == 1 && armies.FirstArmy().mainUids[3] == "c2" && armies.FirstArmy().mainUids[1] == Army.EmptyPosition,
+            "the close sent one save and the menu came back with the army saved: " + team.saveRequests + " " + string.Join(",", armies.FirstArmy().mainUids));
+        if (m == null) { p.level = level; next(null); yield break; }
+        // Again, unchanged: the close sends nothing.
+        menu = m;
+        foreach (object step in OpenEditor(menu, t => team = t)) yield return step;
+        if (team == null) { p.level = level; next(null); yield break; }
+        Check(team.mainViews[3].card == second && team.mainViews[1].card == null, "the editor opens on the saved change");
+        close = team.transform.Find("Content/" + TeamEditWindow.CloseButton);
+        if (close != null) close.gameObject.SendMessage(UICamera.ClickEvent);
+        m = null;
+        foreach (object step in UntilInPlace(() => (m = NewMenu(menu)) != null && Free(), Patience)) yield return step;
+        Check(m != null && team.saveRequests == 0, "closed unchanged it sent nothing and the menu came back");
+        p.level = level;
+        next(m);
+    }
+
+    private IEnumerable OpenEditor(MainMenuWindow menu, Action<TeamEditWindow> found)
+    {
+        TapEntry(Entry(menu, "Content/Panels/Default/TeamEdit"));
+        TeamEditWindow team = null;
+        foreach (object step in UntilInPlace(() => (team = Windows.FindWindow<TeamEditWindow>()) != null && team.IsOpen && !team.IsOpenPending()
+            && team.entrancePlayed && Array.TrueForAll(team.mainViews, v => v == null || MotionTween.CountTweens(v.gameObject) == 0) && Free(), Patience))
+            yield return step;
+        Check(team != null && team.mainViews[0].card != null && team.mainViews[0].card.uid == "c1", "the team row opened the editor on the first army");
+        found(team);
     }
 
     private IEnumerable Expedition(MainMenuWindow menu, Action<MainMenuWindow> next)
