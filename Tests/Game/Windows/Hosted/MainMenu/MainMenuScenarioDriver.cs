@@ -198,6 +198,12 @@ public class MainMenuScenarioDriver : ActivityPageDriver
         if (help != null) help.CloseWindow();
         foreach (object step in UntilInPlace(() => Windows.FindPopup<MessageWindow>() == null || !Windows.FindPopup<MessageWindow>().IsOpen, Patience)) yield return step;
 
+        // The stamina box bought to its limit: at VIP 0 four purchases a day,
+        // each asking the team state, then the purchase, whose yes closes the
+        // box with the bought message; the fifth box says no purchase is left
+        // (the raise-VIP box) and asks nothing.
+        foreach (object step in BuyStamina(menu)) yield return step;
+
         // The team row: the editor on the first army; a card moved to a free
         // place and the close send one save of the changed army, and the new
         // menu follows the server's yes; opened again and closed unchanged
@@ -230,6 +236,35 @@ public class MainMenuScenarioDriver : ActivityPageDriver
         foreach (object step in HoldInPlace(1f)) yield return step;
         Check(Free(), "the lock is free at the end");
         Finish();
+    }
+
+    private IEnumerable BuyStamina(MainMenuWindow menu)
+    {
+        Player p = PlayerManager.GetInstance().player;
+        int vip = p.vipLevel;
+        p.vipLevel = 0;
+        p.currency2 = 100;
+        p.staminaBuyCount = 0;
+        for (int round = 1; round <= 5; round++)
+        {
+            TapEntry(Entry(menu, "Content/Panels/Default/Stamina"));
+            TiliMessageWindow box = null;
+            foreach (object step in UntilInPlace(() => (box = Windows.FindPopup<TiliMessageWindow>()) != null && box.IsOpen && Free(), Patience)) yield return step;
+            Check(box != null && box.buyCountLabel.text == "Stamina bought today: " + (round - 1) + " of 4",
+                "box " + round + " shows the purchases made of four: " + (box == null ? "none" : box.buyCountLabel.text));
+            if (box == null) break;
+            Transform buy = box.transform.Find("Content/" + TiliMessageWindow.BuyButton);
+            if (buy != null) buy.gameObject.SendMessage(UICamera.ClickEvent);
+            MessageWindow said = null;
+            foreach (object step in UntilInPlace(() => (said = Windows.FindPopup<MessageWindow>()) != null && said.IsOpen
+                && Windows.FindPopup<TiliMessageWindow>() == null && Free(), Patience)) yield return step;
+            Check(said != null && p.staminaBuyCount == Math.Min(round, 4) && box.boughtReplies == (round <= 4 ? 1 : 0),
+                round <= 4 ? "purchase " + round + " went through and the box closed with the bought message"
+                           : "the fifth purchase is refused here, nothing sent: " + (said == null ? "no message" : said.text));
+            if (said != null) said.CloseWindow();
+            foreach (object step in UntilInPlace(() => Windows.FindPopup<MessageWindow>() == null && Free(), Patience)) yield return step;
+        }
+        p.vipLevel = vip;
     }
 
     private IEnumerable TeamEdit(MainMenuWindow menu, Action<MainMenuWindow> next)
