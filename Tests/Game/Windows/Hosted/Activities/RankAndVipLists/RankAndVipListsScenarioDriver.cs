@@ -106,6 +106,27 @@ public class RankAndVipListsScenarioDriver : ActivityPageDriver
         Tap(vip.transform.Find("Content/close").GetComponent<ButtonBase>());
         yield return StartCoroutine(Until(() => windows.FindWindow<VipWindow>() == null || !windows.FindWindow<VipWindow>().IsOpen, 5f));
         Check(windows.FindWindow<VipWindow>() == null || !windows.FindWindow<VipWindow>().IsOpen, "the close button closes the VIP window");
+        yield return new WaitForSeconds(0.5f);
+
+        // VIP 13: the level goes by its name, never its number, in the
+        // header, the title line and the page of the player's level.
+        PlayerManager.GetInstance().player.vipLevel = 13;
+        windows.OpenWindow<VipWindow>();
+        yield return StartCoroutine(Until(() => windows.FindWindow<VipWindow>() != null && windows.FindWindow<VipWindow>().IsOpen && Free(), 5f));
+        VipWindow royal = windows.FindWindow<VipWindow>();
+        Check(royal != null && royal.levelLabelHigh.gameObject.activeSelf && royal.levelLabelHigh.text == "Royal 1" && !royal.levelLabelLow.gameObject.activeSelf
+            && !royal.titleLevelLabel.gameObject.activeSelf && royal.titleTextLabel.text == "Royal 1 Member"
+            && royal.pageTitleLabel.text == "Royal 1 Privileges" && !royal.pageSubtitleLabel.gameObject.activeSelf,
+            "VIP 13 shows its level's name in the header, the title line and its page: "
+            + (royal == null ? "none" : royal.levelLabelHigh.text + " / " + royal.titleTextLabel.text + " / " + royal.pageTitleLabel.text));
+        if (royal != null)
+            yield return StartCoroutine(Until(() => Array.FindAll(royal.giftList.GetComponentsInChildren<GiftPackageRow>(), r => r.package != null).Length >= 3, 3f));
+        yield return new WaitForSeconds(0.5f);
+        Application.CaptureScreenshot("rankandviplists-vip13.png");
+        yield return null;
+        yield return null;
+        if (royal != null) Tap(royal.transform.Find("Content/close").GetComponent<ButtonBase>());
+        yield return StartCoroutine(Until(() => windows.FindWindow<VipWindow>() == null || !windows.FindWindow<VipWindow>().IsOpen, 5f));
         yield return new WaitForSeconds(1f);
         Finish();
     }
