@@ -1,6 +1,7 @@
 // The mission road's window: its go button walks the road on, its leave
-// button takes the player off the road once the army's state is reset, and
-// its boss view shows the boss met at a point until the player fights it.
+// button takes the player off the road once the army's state is reset, its
+// team button shows the mission's team to swap, revive and heal, and its
+// boss view shows the boss met at a point until the player fights it.
 using System;
 using NuvraEngine;
 
@@ -10,6 +11,7 @@ public partial class MissionMainWindow : WindowBase
     public const string GoName = "go";
     public const string FightName = "fight";
     public const string BossViewName = "Boss";
+    public const string TeamName = "team";
 
     public GameObject goControl;
     public GameObject bossView;
@@ -58,6 +60,16 @@ public partial class MissionMainWindow : WindowBase
         if (next != null) onlineAwardWidget.Init(this, next);
     }
 
+    // The mission's team in its fight state over the road: its close or
+    // leave comes back to the road, with the screen free.
+    public static void OpenMissionTeam()
+    {
+        WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<TeamAlternateWindow>(delegate(TeamAlternateWindow w)
+        {
+            w.closeCallback = MaskWindow.Unlock;
+        });
+    }
+
     public void PlayHideTransition()
     {
         controlsEnabled = false;
@@ -76,6 +88,10 @@ public partial class MissionMainWindow : WindowBase
                 return;
             case GoName:
                 if (road != null && controlsEnabled) road.ContinueRoad();
+                else MaskWindow.Unlock();
+                return;
+            case TeamName:
+                if (controlsEnabled) OpenMissionTeam();
                 else MaskWindow.Unlock();
                 return;
             case FightName:

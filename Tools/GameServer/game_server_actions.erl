@@ -193,21 +193,25 @@ action(equip_star_up, Pairs, St) ->
 %% --- the team ------------------------------------------------------------------
 
 %% The armies as "id|formation|beast|cards|substitutes" joined by ";": the
-%% first one's cards become the team, each a card the player holds.
+%% first one's two rows become the team, position by position ("-" keeps an
+%% empty place), each card one the player holds; the fights take the
+%% team's cards in position order.
 action(army_save, Pairs, St = #{lit := L}) ->
     Text = need_text(Pairs, 'ArmyKey', St),
     Sep = lit(L, 'ListSeparator'),
     First = hd(binary:split(Text, <<";">>) ++ [<<>>]),
     case binary:split(First, <<"|">>, [global]) of
-        [_Id, Formation, _Beast, Main | _] ->
-            %% "-" marks an empty position of the team.
-            Uids = [U || U <- binary:split(Main, Sep, [global]), U =/= <<>>, U =/= <<"-">>],
-            Uids =/= [] orelse throw({refuse, bad_team, "a team without cards"}),
+        [_Id, Formation, _Beast, Main | Rest] ->
+            Places = army_row(Main, Sep),
+            Subs = case Rest of [S | _] -> army_row(S, Sep); [] -> [] end,
+            Uids = [U || U <- Places ++ Subs, U =/= <<"-">>],
+            [U || U <- Places, U =/= <<"-">>] =/= [] orelse throw({refuse, bad_team, "a team without cards"}),
+            length(lists:usort(Uids)) =:= length(Uids) orelse throw({refuse, bad_team, "a card in two places"}),
             update(St, fun(R) ->
                 Held = [maps:get(uid, C) || C <- maps:get(cards, R)],
                 [U || U <- Uids, not lists:member(U, Held)] =:= [] orelse throw({refuse, bad_team, "a card the player lacks"}),
                 F = try binary_to_integer(Formation) catch _:_ -> maps:get(formation, R, 1) end,
-                {ok, R#{team => Uids, formation => F}}
+                {ok, R#{team => Places, team_subs => Subs, formation => F}}
             end),
             {ok, #{}, [], St};
         _ -> throw({refuse, bad_team, "an army text that does not read"})
@@ -229,8 +233,10 @@ action(intensify_card, Pairs, St = #{lit := L, tables := T}) ->
         Before = game_server_tables:level_of(T, 2, maps:get(exp, C, 0)),
         C2 = C#{exp => maps:get(exp, C, 0) + Gain},
         Kept = [replace_card(X, C2) || X <- Cards, not lists:member(maps:get(uid, X), Materials)],
-        Team = [U || U <- maps:get(team, R), not lists:member(U, Materials)],
-        {{C2, game_server_tables:level_of(T, 2, maps:get(exp, C2)) - Before}, R#{cards => Kept, team => Team}}
+        %% A material that stood in the team leaves its place empty.
+        Empty = fun(Row) -> [case lists:member(U, Materials) of true -> <<"-">>; false -> U end || U <- Row] end,
+        {{C2, game_server_tables:level_of(T, 2, maps:get(exp, C2)) - Before},
+         R#{cards => Kept, team => Empty(maps:get(team, R)), team_subs => Empty(maps:get(team_subs, R, []))}}
     end),
     {ok, #{levels => Levels},
      [{push, 'StorageChangePush', [{'StorageRemoveKey', {{"card", client(Materials)}}},
@@ -1441,6 +1447,11 @@ award_name(5) -> "card";
 award_name(17) -> "exp";
 award_name(_) -> "item".
 
+%% A row of the army text: its places in order, "-" for an empty one (an
+%% empty text is one too).
+army_row(Row, Sep) ->
+    [case U of <<>> -> <<"-">>; _ -> U end || U <- binary:split(Row, Sep, [global]), Row =/= <<>>].
+
 %% The player's team as fighters.
 own_team(R, St) -> side_team(R, 1, St).
 
@@ -1450,12 +1461,14 @@ own_team(R, St) -> side_team(R, 1, St).
 %% has no leader: that place belongs to a beast, which no served army has.
 side_team(R, Side, #{tables := T}) ->
     Cards = maps:get(cards, R),
-    Team = [C || U <- maps:get(team, R), C <- [find(uid, U, Cards, none)], C =/= none],
+    Places = maps:get(team, R),
+    Team = [{I, C} || {I, U} <- lists:zip(lists:seq(1, length(Places)), Places),
+                      C <- [find(uid, U, Cards, none)], C =/= none],
     lists:map(fun({I, C}) ->
                   Sid = maps:get(sid, C),
                   Level = game_server_tables:level_of(T, 2, maps:get(exp, C, 0)),
                   game_server_battle:fighter(game_server_tables:card(T, Sid), {Side, I, false}, Sid, Level)
-              end, lists:zip(lists:seq(1, length(Team)), Team)).
+              end, Team).
 
 %% The mission's opponent: its {opponent, Id, [{Sid, Level} | {Sid, Level,
 %% Percent}]} entry of the rules, else the default one.

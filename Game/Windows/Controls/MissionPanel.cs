@@ -31,6 +31,20 @@ public class MissionPanel : MonoBehaviour
         PlaceAwards(awards);
     }
 
+    // The stamina, the titles and the award groups, one row each.
+    public void ShowGroups(IList<GameObject>[] groups)
+    {
+        Show(null);
+        if (groups == null || awardContainer == null) return;
+        for (int g = 0; g < groups.Length; g++)
+        {
+            PlaceAwards(groups[g]);
+            if (groups[g] == null) continue;
+            foreach (GameObject o in groups[g])
+                if (o != null) o.transform.localPosition += new Vector3(0, -AwardSpacing * g, 0);
+        }
+    }
+
     public void PlaceAwards(IList<GameObject> awards)
     {
         if (awards == null || awardContainer == null) return;

@@ -95,9 +95,10 @@ public class ExpeditionBoxButton : ButtonBase
         StartCoroutine(SceneLoader.DelayCall(delegate { OpenAwardWindow(prizes); }, wait));
     }
 
+    // The route stays under the awards, so their close comes back to it.
     private static void OpenAwardWindow(PrizeSample[] prizes)
     {
-        WindowManager.get_Instance().OpenWindowWithCallback<AllAwardViewWindow>(delegate(AllAwardViewWindow w)
+        WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<AllAwardViewWindow>(delegate(AllAwardViewWindow w)
         {
             SoundManager.GetInstance().PlaySound(AwardSound);
             w.SetAwards(prizes, 0);

@@ -50,6 +50,7 @@ public partial class MainMenuWindow
     public const string StarSoulButton = "StarSoul";
     public const string ArenaButton = "Arena";
     public const string LadderButton = "Ladder";
+    public const string ExpeditionButton = "Expedition";
     public const string CardBookButton = "CardBook";
     public const string CrossServerButton = "CrossServer";
     public const string SwitchFourButton = "SwitchFour";
@@ -253,6 +254,12 @@ public partial class MainMenuWindow
                 ReportAtLevelSix(ReportNotice);
                 guide.NextGuideStep();
                 windows.OpenWindow<LadderWindow>();
+                return;
+            // The expedition: the manager checks the level and opens its
+            // route on its kept state, asking for it when it has none.
+            case ExpeditionButton:
+                guide.NextGuideStep();
+                ExpeditionManager.get_Instance().Open();
                 return;
             case SubGuideStartButton:
                 guide.ContinueSubGuide();

@@ -1,7 +1,11 @@
-// The preparation of a mission's fight: the start goes through the
-// mission's checks (stamina, the power warning) and, once they pass or the
-// power box is confirmed, asks for the fight; a battle's way back comes
-// back to this window.
+// The preparation of a mission's fight: a title and one panel by the mode it
+// opened in, the mission's awards (up to two groups of ten icons), the way
+// to the team editor, and the start, which goes through the mission's
+// checks (stamina for an ordinary stage, the power warning) and, once they
+// pass or the power box is confirmed, asks for the fight; a battle's way
+// back comes back to this window.
+using System;
+using System.Collections.Generic;
 using NuvraEngine;
 
 // Prepares the team for a mission, in a mode, with a further value.
@@ -41,7 +45,167 @@ public class TeamPrepareWindow : WindowBase
         missionId = chosen.sid;
     }
 
-    public override void OnBegin() { MaskWindow.Unlock(); }
+    // ---- the mode's title, panel and awards ----
+
+    public const int ModeCount = 6;
+    public const int MaxIconsPerGroup = 10;
+    public const int StaminaPotionSid = 71001;
+    // The tutorial's steps: the close goes to the main menu; the guide's
+    // fight is the tutorial's own mission.
+    public const int CloseToMenuStep = 109001000;
+    public const int GuideFightStep = 10001000;
+    public const int GuideFightMission = 41002;
+    // Stages with a fight path of their own, which ask no stamina here.
+    public static readonly int[] OwnFightKinds = { 101, 501, 502 };
+    public const string FormationName = "formation";
+    // The title of each mode; mode 2 keeps the prefab's.
+    public static readonly string[] TitleKeys =
+    {
+        "team_prepare_title_free", "team_prepare_title_chapter", null,
+        "team_prepare_title_fight", "team_prepare_title_fight", "team_prepare_title_other",
+    };
+
+    // The panels of modes 0 to 5; a panel several modes share stands in
+    // more than one place.
+    public GameObject[] modePanels = new GameObject[ModeCount];
+    public UITextLabel titleText;
+    public GameObject awardGrid;
+    public GameObject awardIconPrefab;
+    [NonSerialized] public List<GameObject>[] awardIcons;
+    [NonSerialized] public bool fightLocked;
+
+    public override void OnBegin()
+    {
+        try { ArmyManager.GetInstance().UpgradeFormations(); }
+        catch (ConfigException e) { Log.Warn("formations not upgraded: " + e.Message); }
+        GuideManager.GetInstance().ShowGuide();
+        MaskWindow.Unlock();
+        if (titleLabel == null) titleLabel = titleText;
+        string key = mode >= 0 && mode < TitleKeys.Length ? TitleKeys[mode] : null;
+        if (key != null) SetTitle(WindowManager.Text(key));
+        if (modePanels != null)
+        {
+            foreach (GameObject panel in modePanels) if (panel != null) panel.SetActive(false);
+            GameObject shown = mode >= 0 && mode < modePanels.Length ? modePanels[mode] : null;
+            if (shown != null) shown.SetActive(true);
+        }
+        if (awardIcons == null) ShowModeAwards();
+        if (missionPanel != null && mode >= 0 && mode <= 4) missionPanel.ShowGroups(awardIcons);
+    }
+
+    // The awards of the mode: the chapter's first reachable mission's (mode
+    // 1, which then prepares that mission), the mission's two groups (modes
+    // 2 and 3), its first group (mode 4); modes 0 and 5 show none.
+    public void ShowModeAwards()
+    {
+        switch (mode)
+        {
+            case 1:
+                Mission first = FirstReachableMission(mission);
+                if (first != null)
+                {
+                    mission = first;
+                    missionId = first.sid;
+                }
+                ShowAwards(mission == null ? null : new[] { mission.GetSampleAmount() });
+                return;
+            case 2:
+            case 3:
+                ShowAwards(mission == null ? null : new[] { mission.GetSampleAmount(), mission.GetSecondAwards() });
+                return;
+            case 4:
+                ShowAwards(mission == null ? null : new[] { mission.GetSampleAmount() });
+                return;
+        }
+    }
+
+    // The chapter is the one of the mission the window was given.
+    private static Mission FirstReachableMission(Mission given)
+    {
+        MissionSample sample = given == null ? null : MissionSampleManager.GetInstance().GetSample(given.sid);
+        int[] reachable = sample == null ? null : FuBenManager.GetInstance().GetReachableMissions(sample.chapterSid);
+        return reachable == null || reachable.Length == 0 ? null : MissionManager.GetInstance().CreateMission(reachable[0]);
+    }
+
+    // Up to ten icons a group, each under the award grid, hidden until its
+    // panel places it; an empty entry is skipped but counts.
+    public void ShowAwards(PrizeSample[][] groups)
+    {
+        if (awardIcons == null) awardIcons = new[] { new List<GameObject>(), new List<GameObject>() };
+        foreach (List<GameObject> list in awardIcons)
+        {
+            foreach (GameObject icon in list) if (icon != null) Destroy(icon);
+            list.Clear();
+        }
+        if (groups == null) return;
+        for (int g = 0; g < groups.Length; g++)
+        {
+            PrizeSample[] group = groups[g] ?? new PrizeSample[0];
+            for (int i = 0; i < group.Length && i < MaxIconsPerGroup; i++)
+            {
+                if (group[i] == null) continue;
+                GameObject icon = CreateAwardIcon(group[i]);
+                if (icon == null) continue;
+                if (awardGrid != null) icon.transform.parent = awardGrid.transform;
+                icon.transform.localPosition = Vector3.zero;
+                icon.transform.localScale = Vector3.zero;
+                awardIcons[g == 1 ? 1 : 0].Add(icon);
+            }
+        }
+    }
+
+    private GameObject CreateAwardIcon(PrizeSample prize)
+    {
+        if (awardIconPrefab == null) return null;
+        GameObject icon = (GameObject)NuvraEngine.Object.Instantiate(awardIconPrefab);
+        GoodsIconButton button = icon.GetComponent<GoodsIconButton>();
+        if (button != null)
+        {
+            button.SetOwnerWindow(this);
+            if (prize.type == PrizeSample.TypeCard)
+            {
+                button.SetCard(CardManager.GetInstance().CreateCardBySid(prize.sid), 1);
+                if (button.nameLabel != null) button.nameLabel.gameObject.SetActive(false);
+            }
+            else if (prize.type == PrizeSample.TypeEquip) button.SetEquipDefault(EquipManager.CreateEquipBySid(prize.sid));
+            else button.SetProp(PropManager.GetInstance().CreatePropBySidCount(prize.sid, prize.num));
+        }
+        icon.SetActive(false);
+        return icon;
+    }
+
+    // The stage kind of a mission sample: its chapter's kind, 0 without one.
+    public static int StageKind(int missionSid)
+    {
+        MissionSample sample = MissionSampleManager.GetInstance().GetSample(missionSid);
+        StageSample stage = sample == null ? null : StageSampleManager.GetInstance().FindSample(sample.chapterSid);
+        return stage == null ? 0 : stage.kind;
+    }
+
+    // An ordinary stage with no stamina left asks the team state and opens
+    // the stamina box instead of fighting.
+    public static bool NeedsStamina(int stageKind, int stamina)
+    {
+        return Array.IndexOf(OwnFightKinds, stageKind) < 0 && stamina < 1;
+    }
+
+    private static void OpenStaminaBox()
+    {
+        bool potions = StorageManager.GetInstance().GetPropCount(StaminaPotionSid) > 0;
+        WindowManager.get_Instance().OpenPopupWithCallback<TiliMessageWindow>(delegate(TiliMessageWindow w)
+        {
+            if (potions) w.HideAndReset();
+            w.Refresh();
+        });
+    }
+
+    // The mission the fight asks for: the tutorial's own during its fight
+    // step, for ordinary stages and the kind-502 ones.
+    public static int FightMission(int missionSid, int stageKind, bool guideFight)
+    {
+        if (guideFight && (stageKind == 502 || Array.IndexOf(OwnFightKinds, stageKind) < 0)) return GuideFightMission;
+        return missionSid;
+    }
 
     public const int StartStep = 1;
     public const int ConfirmAnswer = 1;
@@ -52,6 +216,14 @@ public class TeamPrepareWindow : WindowBase
     {
         if (button != null && button.name == MissionPanel.StartName)
         {
+            int id = missionId != 0 ? missionId : mission != null ? mission.sid : 0;
+            if (NeedsStamina(StageKind(id), PlayerManager.GetInstance().player.GetStamina()))
+            {
+                GuideManager.GetInstance().NextGuideStep();
+                GuideManager.GetInstance().HideGuideObjects();
+                PortRegistry.get_Instance().GetPort<TeamStatePort>().Access(OpenStaminaBox);
+                return;
+            }
             int before = startsContinued;
             MissionPanel.StartFight(this, button, mission, missionId);
             if (startsContinued > before) StartMission();
@@ -59,7 +231,19 @@ public class TeamPrepareWindow : WindowBase
         else if (button != null && button.name == CloseName)
         {
             GameController.ForgetBattleWindow(this);
-            CloseWindow();
+            if (GuideManager.GetInstance().IsCurrentStep(CloseToMenuStep)) WindowManager.get_Instance().OpenMainWindow();
+            else CloseWindow();
+        }
+        else if (button != null && button.name == FormationName)
+        {
+            int sid = missionId != 0 ? missionId : mission != null ? mission.sid : 0;
+            bool locked = fightLocked;
+            WindowManager.get_Instance().OpenWindowWithCallback<TeamEditWindow>(delegate(TeamEditWindow w)
+            {
+                w.SetMode(3);
+                w.missionSid = sid;
+                w.fightLocked = locked;
+            });
         }
         else MaskWindow.Unlock();
     }
@@ -78,6 +262,7 @@ public class TeamPrepareWindow : WindowBase
             game.KeepBattleWindow(this, GameController.PrepareTarget, first == null ? new System.Collections.Generic.List<Card>() : first.GetAllCards(),
                 null, null);
         }
+        id = FightMission(id, StageKind(id), GuideManager.GetInstance().IsCurrentStep(GuideFightStep));
         PortRegistry.get_Instance().GetPort<MissionProgressPort>().Access(id, StartStep, 0, null);
     }
 

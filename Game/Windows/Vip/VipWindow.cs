@@ -17,7 +17,6 @@ public class VipWindow : WindowBase
     public const int PAGE_PRIVILEGES = 1;
     public const int NumberedLevels = 12;
     public const string LevelNameKeyPrefix = VipGiftPackageList.HighLevelNamePrefix;
-    public const string TitleKey = "vip_title";
     public const string LevelTooLowKey = VipGiftPackageList.LowVipTextKey;
     public const string GiftClaimedKey = "vip_gift_claimed";
     public const string ExpSeparator = "/";
@@ -49,6 +48,16 @@ public class VipWindow : WindowBase
     public UITextLabel pageTitleLabel;
     public UITextLabel[] pageLines = new UITextLabel[0];
     public GameObject privilegesRoot;
+    public UITextLabel pageSubtitleLabel;
+    public GameObject pageMarker;
+    public UITextLabel titleLevelLabel;
+    public UITextLabel titleTextLabel;
+    // The marker over the page dots moves this far a level.
+    public int markerSpacing = 25;
+
+    public const string PageTitleKey = "vip_page_title";
+    public const string PageSuffixKey = "vip_page_suffix";
+    public const string PlayerTitleKey = "vip_player_title";
 
     [NonSerialized] public VipSample[] samples = new VipSample[0];
     [NonSerialized] public int currentIndex;
@@ -154,6 +163,37 @@ public class VipWindow : WindowBase
         if (expBar != null) expBar.value = BarFill(me.vipExp, start, next);
         if (expLabel != null) expLabel.text = me.vipExp + ExpSeparator + next;
         if (vipLevelLabel != null) vipLevelLabel.text = VipManager.LevelTextPrefix + vip;
+        ShowTitleLine(vip);
+    }
+
+    // The player's title line: a numbered level beside the title text, or
+    // a named level (above 12) leading it.
+    private void ShowTitleLine(int vip)
+    {
+        string title = Texts.GetText(PlayerTitleKey);
+        if (vip <= NumberedLevels)
+        {
+            if (titleTextLabel != null)
+            {
+                titleTextLabel.text = title;
+                titleTextLabel.transform.localPosition = new Vector3(1.6f, 0, 0);
+            }
+            SetShown(titleLevelLabel, true, VipManager.LevelTextPrefix + vip);
+            return;
+        }
+        if (titleTextLabel != null)
+        {
+            titleTextLabel.text = LevelText(vip) + " " + title;
+            titleTextLabel.transform.localPosition = new Vector3(-24f, 0, 0);
+        }
+        SetShown(titleLevelLabel, false, "");
+    }
+
+    // Where the marker over the page dots stands for a level: the dots are
+    // centred, one spacing apart.
+    public static float MarkerX(int spacing, int shownLevels, int level)
+    {
+        return spacing * -(shownLevels - 1) / 2f + spacing * (float)(level - 1);
     }
 
     private void ShowNextLevelHint(long amount, int nextLevel)
@@ -203,13 +243,35 @@ public class VipWindow : WindowBase
         VipSample s = samples[index];
         if (leftArrow != null) leftArrow.SetActive(index > 0);
         if (rightArrow != null) rightArrow.SetActive(index < samples.Length - 1);
-        if (pageTitleLabel != null) pageTitleLabel.text = LevelText(s.level) + " " + Texts.GetText(TitleKey);
+        RefreshPageHeader(s);
         string[] lines = s.texts ?? new string[0];
         for (int i = 0; i < pageLines.Length; i++)
         {
             if (pageLines[i] == null) continue;
             pageLines[i].gameObject.SetActive(i < lines.Length);
             if (i < lines.Length) pageLines[i].text = LinePrefix + lines[i];
+        }
+    }
+
+    // The shown page's header and the marker over its dot: a numbered
+    // level is the subtitle; a named one leads the title.
+    public void RefreshPageHeader(VipSample s)
+    {
+        if (s == null) return;
+        string title = Texts.GetText(PageTitleKey);
+        bool numbered = s.level <= NumberedLevels;
+        if (pageTitleLabel != null)
+        {
+            pageTitleLabel.text = numbered ? title : LevelText(s.level) + " " + title;
+            pageTitleLabel.transform.localPosition = new Vector3(numbered ? 64f : 18f, -48f, 0);
+        }
+        SetShown(pageSubtitleLabel, numbered, VipManager.LevelTextPrefix + s.level + " " + Texts.GetText(PageSuffixKey));
+        if (pageMarker != null)
+        {
+            Vector3 at = pageMarker.transform.localPosition;
+            int shown = samples == null ? 0 : samples.Length;
+            pageMarker.transform.localPosition = new Vector3(MarkerX(markerSpacing, shown, s.level), at.y, at.z);
+            if (!pageMarker.activeSelf) pageMarker.SetActive(true);
         }
     }
 
@@ -249,8 +311,9 @@ public class VipWindow : WindowBase
         }
         else if (buttonName == GiftListName)
         {
+            // The window waits on the stack, hidden, for the list's close.
             gameObject.SetActive(false);
-            WindowManager.get_Instance().OpenWindow<VipGiftListWindow>();
+            WindowManager.get_Instance().OpenWindowHidePrevious<VipGiftListWindow>();
         }
         else if (buttonName == LeftName)
         {

@@ -1226,6 +1226,8 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"Notices", "Panel1", 135, 390, "NoticeWindow", 160, 445, false},
         {"OnlineAward", "Panel4", 35, 390, "OnlineAwardWindow", 285, 80, false},
         {"Bulletin", "Panel4", 235, 390, "BulletinWindow", 285, 80, false},
+        // The expedition's route on the served state, and its close.
+        {"Expedition", "Panel2", 35, 365, "ExpeditionWindow", 285, 50, false},
         // Into the dungeon: the story's chapter with its missions.
         {"Mission", nullptr, 35, 390, "MissionWindow", 285, 90, false},
         // Home: the way back's requests, and the menu shown again in place.

@@ -180,6 +180,28 @@ public class MissionScenarioDriver : ActivityPageDriver
             "the mission window's boss view shows the boss it is given");
         if (bossWindow != null) bossWindow.HideBossView();
 
+        // The road's team button shows the mission's team over the road;
+        // its leave comes back to the road with the screen free, asking
+        // nothing of the server.
+        MissionMainWindow teamRoad = windows.FindWindow<MissionMainWindow>();
+        foreach (object w_ in UntilInPlace(() => teamRoad != null && teamRoad.IsOpen && teamRoad.controlsEnabled && Unlocked(), 10f)) yield return w_;
+        Transform teamEntry = teamRoad == null ? null : teamRoad.transform.FindChild("Content/" + MissionMainWindow.TeamName);
+        Check(teamEntry != null, "the road window has its team button");
+        if (teamEntry != null) teamEntry.GetComponent<ButtonBase>().OnClick();
+        TeamAlternateWindow missionTeam = null;
+        foreach (object w_ in UntilInPlace(() => (missionTeam = windows.FindWindow<TeamAlternateWindow>()) != null && missionTeam.IsOpen
+            && !missionTeam.IsOpenPending() && Unlocked(), 10f)) yield return w_;
+        Army firstTeam = ArmyManager.GetInstance().FirstArmy();
+        Check(missionTeam != null && missionTeam.IsOpen && (firstTeam == null ? missionTeam.army == null : missionTeam.army != null && missionTeam.army != firstTeam),
+            "the team button opened the mission's team on a copy of the first team: " + (missionTeam == null ? "no window, controls "
+            + (teamRoad != null && teamRoad.controlsEnabled) + ", unlocked " + Unlocked() : "team " + (firstTeam != null) + " copy " + (missionTeam.army != null)));
+        Transform leave = missionTeam == null ? null : missionTeam.transform.FindChild("Content/" + TeamAlternateWindow.LeaveButton);
+        if (leave != null) leave.GetComponent<ButtonBase>().OnClick();
+        foreach (object w_ in UntilInPlace(() => windows.FindWindow<TeamAlternateWindow>() == null && windows.FindWindow<MissionMainWindow>() == teamRoad
+            && teamRoad.IsOpen && Unlocked(), 10f)) yield return w_;
+        Check(windows.FindWindow<TeamAlternateWindow>() == null && teamRoad != null && teamRoad.IsOpen && OnRoad() && Unlocked(),
+            "its leave came back to the road, the screen free");
+
         // On by one point with the mission window's go button: the server's
         // progress reply (which also names the scene decoration of the next
         // entry). Arriving runs the battle point at once: it costs 2 stamina
@@ -206,6 +228,7 @@ public class MissionScenarioDriver : ActivityPageDriver
             + ", view " + (GameController.instance != null && GameController.instance.alternateView) + ", unlocked " + Unlocked() + ")");
         if (stamina != null) stamina.CloseWindow();
         if (GameController.instance != null) GameController.instance.SetAlternateView(true);
+
 
         // With stamina: confirmed with the formations, then its event; the
         // cost counts in the mission; the server's report plays in scene 3

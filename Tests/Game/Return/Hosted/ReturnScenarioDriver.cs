@@ -31,6 +31,22 @@ public class ReturnScenarioDriver : ActivityPageDriver
         Check(team != null && team.missionId == 1901, "the preparation window opens on mission 1901");
         if (team == null) { Finish(); yield break; }
 
+        // Without stamina an ordinary stage's start asks the team state and
+        // opens the stamina box instead of the fight; the box's close leaves
+        // the window as it was.
+        PlayerManager.GetInstance().player.stamina = 0;
+        int asked = team.startsContinued;
+        Transform startButton = team.transform.Find("Content/" + MissionPanel.StartName);
+        if (startButton != null) Tap(startButton.GetComponent<ButtonBase>());
+        yield return StartCoroutine(Until(() => windows.FindPopup<TiliMessageWindow>() != null && windows.FindPopup<TiliMessageWindow>().IsOpen
+            && PlayerManager.GetInstance().player.teamStateKnown && Free(), 10f));
+        TiliMessageWindow tili = windows.FindPopup<TiliMessageWindow>();
+        Check(tili != null && team.startsContinued == asked && windows.battleContext == null,
+            "without stamina the start asked the team state and opened the stamina box, no fight");
+        if (tili != null) tili.ButtonClicked(TitledWindow.CloseButton);
+        yield return StartCoroutine(Until(() => windows.FindPopup<TiliMessageWindow>() == null && Free(), 10f));
+        PlayerManager.GetInstance().player.stamina = 10;
+
         // Its start: the checks pass, the window is kept with the first
         // army's cards and the saved target's way back, and the server is
         // asked to start the mission, which pushes its battle.

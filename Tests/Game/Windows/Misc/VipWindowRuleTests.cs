@@ -29,6 +29,16 @@ public class VipWindowRuleTests
     {
         Assert.AreEqual(left, VipWindow.UnclaimedGifts(vip, claimed));
     }
+
+    // The marker over the page dots: the dots centred, 25 apart.
+    [TestCase(12, 1, -137.5f, TestName = "TheFirstOfTwelvePages")]
+    [TestCase(12, 12, 137.5f, TestName = "TheLastOfTwelvePages")]
+    [TestCase(13, 13, 150f, TestName = "TheThirteenthPage")]
+    [TestCase(1, 1, 0f, TestName = "ASinglePageIsCentred")]
+    public void PageMarker(int shown, int level, float x)
+    {
+        Assert.AreEqual(x, VipWindow.MarkerX(25, shown, level), 1e-4);
+    }
 }
 
 [TestFixture]

@@ -1,7 +1,7 @@
 // Works the main menu's entries in the running game on its own prefab,
 // against the loopback game server whose port the run names: it logs in,
 // opens the menu for a fixed player and taps the stamina, cross-server,
-// activity-centre, friends, important-bulletin, bulletin-board, online-award and home entries in turn, and
+// activity-centre, friends, important-bulletin, bulletin-board, online-award, team, expedition and home entries in turn, and
 // drives the switch-4 entry that its closed switch hides. After each it
 // checks that the window came (the server's scenario checks the requests)
 // and closes it; each close brings a new menu that asks its badges again. It
@@ -198,6 +198,26 @@ public class MainMenuScenarioDriver : ActivityPageDriver
         if (help != null) help.CloseWindow();
         foreach (object step in UntilInPlace(() => Windows.FindPopup<MessageWindow>() == null || !Windows.FindPopup<MessageWindow>().IsOpen, Patience)) yield return step;
 
+        // The stamina box bought to its limit: at VIP 0 four purchases a day,
+        // each asking the team state, then the purchase, whose yes closes the
+        // box with the bought message; the fifth box says no purchase is left
+        // (the raise-VIP box) and asks nothing.
+        foreach (object step in BuyStamina(menu)) yield return step;
+
+        // The team row: the editor on the first army; a card moved to a free
+        // place and the close send one save of the changed army, and the new
+        // menu follows the server's yes; opened again and closed unchanged
+        // it sends nothing.
+        foreach (object step in TeamEdit(menu, m => menu = m)) yield return step;
+        if (menu == null) { Finish(); yield break; }
+
+        // The expedition: its row asks the state once and opens the route on
+        // it; the first box, reached, glows and opens with one request, its
+        // award shown after the plain wait; the second, claimed, is open.
+        // The route's close brings a new menu.
+        foreach (object step in Expedition(menu, m => menu = m)) yield return step;
+        if (menu == null) { Finish(); yield break; }
+
         // Home: the state query, the dungeon data and the mission info, then
         // the menu itself again, where it stands, refreshed and free.
         int refreshed = menu.refreshes;
@@ -216,6 +236,127 @@ public class MainMenuScenarioDriver : ActivityPageDriver
         foreach (object step in HoldInPlace(1f)) yield return step;
         Check(Free(), "the lock is free at the end");
         Finish();
+    }
+
+    private IEnumerable BuyStamina(MainMenuWindow menu)
+    {
+        Player p = PlayerManager.GetInstance().player;
+        int vip = p.vipLevel;
+        p.vipLevel = 0;
+        p.currency2 = 100;
+        p.staminaBuyCount = 0;
+        for (int round = 1; round <= 5; round++)
+        {
+            TapEntry(Entry(menu, "Content/Panels/Default/Stamina"));
+            TiliMessageWindow box = null;
+            foreach (object step in UntilInPlace(() => (box = Windows.FindPopup<TiliMessageWindow>()) != null && box.IsOpen && Free(), Patience)) yield return step;
+            Check(box != null && box.buyCountLabel.text == "Stamina bought today: " + (round - 1) + " of 4",
+                "box " + round + " shows the purchases made of four: " + (box == null ? "none" : box.buyCountLabel.text));
+            if (box == null) break;
+            Transform buy = box.transform.Find("Content/" + TiliMessageWindow.BuyButton);
+            if (buy != null) buy.gameObject.SendMessage(UICamera.ClickEvent);
+            MessageWindow said = null;
+            foreach (object step in UntilInPlace(() => (said = Windows.FindPopup<MessageWindow>()) != null && said.IsOpen
+                && Windows.FindPopup<TiliMessageWindow>() == null && Free(), Patience)) yield return step;
+            Check(said != null && p.staminaBuyCount == Math.Min(round, 4) && box.boughtReplies == (round <= 4 ? 1 : 0),
+                round <= 4 ? "purchase " + round + " went through and the box closed with the bought message"
+                           : "the fifth purchase is refused here, nothing sent: " + (said == null ? "no message" : said.text));
+            if (said != null) said.CloseWindow();
+            foreach (object step in UntilInPlace(() => Windows.FindPopup<MessageWindow>() == null && Free(), Patience)) yield return step;
+        }
+        p.vipLevel = vip;
+    }
+
+    private IEnumerable TeamEdit(MainMenuWindow menu, Action<MainMenuWindow> next)
+    {
+        Player p = PlayerManager.GetInstance().player;
+        int level = p.level;
+        // Every place open.
+        p.level = 20;
+        Card lead = CardManager.GetInstance().CreateCardBySid(101);
+        lead.uid = "c1";
+        Card second = CardManager.GetInstance().CreateCardBySid(103);
+        second.uid = "c2";
+        StorageManager.GetInstance().cards.Hold(lead);
+        StorageManager.GetInstance().cards.Hold(second);
+        ArmyManager armies = ArmyManager.GetInstance();
+        armies.armies = new[] { new Army(1, 1, "", new[] { "c1", "c2", Army.EmptyPosition, Army.EmptyPosition, Army.EmptyPosition }, Army.EmptyRow(), 1) };
+        TeamEditWindow team = null;
+        foreach (object step in OpenEditor(menu, t => team = t)) yield return step;
+        if (team == null) { p.level = level; next(null); yield break; }
+        TeamCardDragItem dragged = team.mainViews[1].GetComponent<TeamCardDragItem>();
+        dragged.home = dragged.transform.localPosition;
+        dragged.homeKept = true;
+        dragged.Resolve(team.mainViews[3].gameObject);
+        Check(armies.workingArmy != null && armies.workingArmy.mainUids[3] == "c2" && armies.FirstArmy().mainUids[1] == "c2",
+            "the moved card changes the working copy; the saved army waits for the server");
+        Transform close = team.transform.Find("Content/" + TeamEditWindow.CloseButton);
+        if (close != null) close.gameObject.SendMessage(UICamera.ClickEvent);
+        MainMenuWindow m = null;
+        foreach (object step in UntilInPlace(() => (m = NewMenu(menu)) != null && Free(), Patience)) yield return step;
+        Check(m != null && team.saveRequests == 1 && armies.FirstArmy().mainUids[3] == "c2" && armies.FirstArmy().mainUids[1] == Army.EmptyPosition,
+            "the close sent one save and the menu came back with the army saved: " + team.saveRequests + " " + string.Join(",", armies.FirstArmy().mainUids));
+        if (m == null) { p.level = level; next(null); yield break; }
+        // Again, unchanged: the close sends nothing.
+        menu = m;
+        foreach (object step in OpenEditor(menu, t => team = t)) yield return step;
+        if (team == null) { p.level = level; next(null); yield break; }
+        Check(team.mainViews[3].card == second && team.mainViews[1].card == null, "the editor opens on the saved change");
+        close = team.transform.Find("Content/" + TeamEditWindow.CloseButton);
+        if (close != null) close.gameObject.SendMessage(UICamera.ClickEvent);
+        m = null;
+        foreach (object step in UntilInPlace(() => (m = NewMenu(menu)) != null && Free(), Patience)) yield return step;
+        Check(m != null && team.saveRequests == 0, "closed unchanged it sent nothing and the menu came back");
+        p.level = level;
+        next(m);
+    }
+
+    private IEnumerable OpenEditor(MainMenuWindow menu, Action<TeamEditWindow> found)
+    {
+        TapEntry(Entry(menu, "Content/Panels/Default/TeamEdit"));
+        TeamEditWindow team = null;
+        foreach (object step in UntilInPlace(() => (team = Windows.FindWindow<TeamEditWindow>()) != null && team.IsOpen && !team.IsOpenPending()
+            && team.entrancePlayed && Array.TrueForAll(team.mainViews, v => v == null || MotionTween.CountTweens(v.gameObject) == 0) && Free(), Patience))
+            yield return step;
+        Check(team != null && team.mainViews[0].card != null && team.mainViews[0].card.uid == "c1", "the team row opened the editor on the first army");
+        found(team);
+    }
+
+    private IEnumerable Expedition(MainMenuWindow menu, Action<MainMenuWindow> next)
+    {
+        ExpeditionManager expedition = ExpeditionManager.get_Instance();
+        TapEntry(Entry(menu, "Content/Panels/Group2/Expedition"));
+        ExpeditionWindow route = null;
+        foreach (object step in UntilInPlace(() => (route = Windows.FindWindow<ExpeditionWindow>()) != null && route.IsOpen && !route.IsOpenPending() && Free(), Patience))
+            yield return step;
+        Check(route != null && expedition.loaded && route.shownStage == 0 && route.supplyLabel.text == "100",
+            "the expedition row opened the route on the served state: " + (route == null ? "none" : route.supplyLabel.text));
+        if (route == null) { next(null); yield break; }
+        ExpeditionBoxButton first = route.boxButtons[0], second = route.boxButtons[1];
+        Check(first.glow.activeSelf && first.closedSprite.gameObject.activeSelf && !second.glow.activeSelf && second.openedSprite.gameObject.activeSelf,
+            "the reached box glows closed, the claimed one shows open");
+        Transform box = route.transform.Find("Content/Box_1");
+        if (box != null) box.gameObject.SendMessage(UICamera.ClickEvent);
+        AllAwardViewWindow awards = null;
+        foreach (object step in UntilInPlace(() => (awards = Windows.FindWindow<AllAwardViewWindow>()) != null && awards.IsOpen && Free(), Patience))
+            yield return step;
+        Transform opened = box == null ? null : box.Find("Opened");
+        Check(awards != null && first.claimReplies == 1 && first.lastWait == ExpeditionBoxButton.PlainSeconds && expedition.GetBoxState(0) == 1
+            && opened != null && opened.gameObject.activeSelf && awards.awards != null && Array.Exists(awards.awards, a => a.type == 1 && a.num == 500),
+            "the box opened with one request and its award came after the plain wait, the lock free: " + first.claimReplies + " " + first.lastWait
+            + " " + expedition.GetBoxState(0) + " " + (opened == null ? "no open picture" : opened.gameObject.activeSelf.ToString()));
+        if (awards != null) awards.CloseWindow();
+        foreach (object step in UntilInPlace(() => route.IsOpen && route.gameObject.activeInHierarchy && Free(), Patience)) yield return step;
+        // A second press on the opened box sends nothing.
+        if (box != null) box.gameObject.SendMessage(UICamera.ClickEvent);
+        foreach (object step in HoldInPlace(0.3f)) yield return step;
+        Check(first.claimReplies == 1 && Free(), "the opened box asks nothing more, the lock free");
+        Transform close = route.transform.Find("Content/" + ExpeditionWindow.CloseName);
+        if (close != null) close.gameObject.SendMessage(UICamera.ClickEvent);
+        MainMenuWindow m = null;
+        foreach (object step in UntilInPlace(() => (m = NewMenu(menu)) != null && Free(), Patience)) yield return step;
+        Check(m != null && Windows.FindWindow<ExpeditionWindow>() == null, "the route's close brought a new menu");
+        next(m);
     }
 
     // The kind of the chapter window last seen open.

@@ -64,6 +64,14 @@ public class RankAndVipListsScenarioDriver : ActivityPageDriver
         Check(vip != null && vip.giftList != null && vip.giftList.packages.Length == 12, "the VIP window lists the twelve levels always shown: "
             + (vip == null || vip.giftList == null ? -1 : vip.giftList.packages.Length));
         if (vip == null || vip.giftList == null) { Finish(); yield break; }
+        // The header's title line and the page of the player's level: its
+        // heading, and the marker over its dot, 25 a level from the centre
+        // of twelve.
+        Check(vip.titleTextLabel.text == "Member" && vip.titleLevelLabel.gameObject.activeSelf && vip.titleLevelLabel.text == "VIP 2"
+            && vip.pageTitleLabel.text == "Privileges" && vip.pageSubtitleLabel.gameObject.activeSelf && vip.pageSubtitleLabel.text == "VIP 2 privileges"
+            && vip.pageMarker.activeSelf && vip.pageMarker.transform.localPosition.x == -112.5f,
+            "the title line and the page heading show VIP 2, the marker over the second of twelve dots: " + vip.titleLevelLabel.text + " "
+            + vip.pageSubtitleLabel.text + " " + vip.pageMarker.transform.localPosition.x);
         // The rows are made frame by frame: a span of the game's time holds
         // fewer frames on a loaded machine.
         yield return StartCoroutine(Until(() => Array.FindAll(vip.giftList.GetComponentsInChildren<GiftPackageRow>(), r => r.package != null).Length >= 3, 3f));
@@ -87,9 +95,42 @@ public class RankAndVipListsScenarioDriver : ActivityPageDriver
         Application.CaptureScreenshot("rankandviplists-gifts.png");
         yield return null;
         yield return null;
+        // The gift list opens while the VIP window waits hidden; its close
+        // shows the VIP window again.
+        Tap(vip.transform.Find("Content/" + VipWindow.GiftListName).GetComponent<ButtonBase>());
+        yield return StartCoroutine(Until(() => windows.FindWindow<VipGiftListWindow>() != null && windows.FindWindow<VipGiftListWindow>().IsOpen && Free(), 5f));
+        VipGiftListWindow gifts = windows.FindWindow<VipGiftListWindow>();
+        Check(gifts != null && !vip.gameObject.activeSelf && gifts.levelLabelLow.gameObject.activeSelf && gifts.levelLabelLow.text == "VIP 2"
+            && !gifts.levelLabelHigh.gameObject.activeSelf && gifts.giftList.packages.Length == 12,
+            "the gift list opens over the hidden VIP window with the player's level and the twelve packages");
+        if (gifts != null) Tap(gifts.transform.Find("Content/" + VipGiftListWindow.CloseName).GetComponent<ButtonBase>());
+        yield return StartCoroutine(Until(() => windows.FindWindow<VipGiftListWindow>() == null && vip.gameObject.activeSelf && Free(), 5f));
+        Check(windows.FindWindow<VipGiftListWindow>() == null && vip.gameObject.activeSelf && vip.IsOpen && Free(),
+            "the gift list's close shows the VIP window again, the lock free");
         Tap(vip.transform.Find("Content/close").GetComponent<ButtonBase>());
         yield return StartCoroutine(Until(() => windows.FindWindow<VipWindow>() == null || !windows.FindWindow<VipWindow>().IsOpen, 5f));
         Check(windows.FindWindow<VipWindow>() == null || !windows.FindWindow<VipWindow>().IsOpen, "the close button closes the VIP window");
+        yield return new WaitForSeconds(0.5f);
+
+        // VIP 13: the level goes by its name, never its number, in the
+        // header, the title line and the page of the player's level.
+        PlayerManager.GetInstance().player.vipLevel = 13;
+        windows.OpenWindow<VipWindow>();
+        yield return StartCoroutine(Until(() => windows.FindWindow<VipWindow>() != null && windows.FindWindow<VipWindow>().IsOpen && Free(), 5f));
+        VipWindow royal = windows.FindWindow<VipWindow>();
+        Check(royal != null && royal.levelLabelHigh.gameObject.activeSelf && royal.levelLabelHigh.text == "Royal 1" && !royal.levelLabelLow.gameObject.activeSelf
+            && !royal.titleLevelLabel.gameObject.activeSelf && royal.titleTextLabel.text == "Royal 1 Member"
+            && royal.pageTitleLabel.text == "Royal 1 Privileges" && !royal.pageSubtitleLabel.gameObject.activeSelf,
+            "VIP 13 shows its level's name in the header, the title line and its page: "
+            + (royal == null ? "none" : royal.levelLabelHigh.text + " / " + royal.titleTextLabel.text + " / " + royal.pageTitleLabel.text));
+        if (royal != null)
+            yield return StartCoroutine(Until(() => Array.FindAll(royal.giftList.GetComponentsInChildren<GiftPackageRow>(), r => r.package != null).Length >= 3, 3f));
+        yield return new WaitForSeconds(0.5f);
+        Application.CaptureScreenshot("rankandviplists-vip13.png");
+        yield return null;
+        yield return null;
+        if (royal != null) Tap(royal.transform.Find("Content/close").GetComponent<ButtonBase>());
+        yield return StartCoroutine(Until(() => windows.FindWindow<VipWindow>() == null || !windows.FindWindow<VipWindow>().IsOpen, 5f));
         yield return new WaitForSeconds(1f);
         Finish();
     }

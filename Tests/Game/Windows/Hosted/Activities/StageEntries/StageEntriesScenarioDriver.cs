@@ -114,6 +114,23 @@ public class StageEntriesScenarioDriver : ActivityPageDriver
             && awards[1].transform.parent == team.missionPanel.awardContainer.transform && awards[1].transform.localPosition.x == 100f
             && awards[1].transform.localScale.x == 0.8f, "the panel shows the stamina and places the awards");
 
+        // A chapter mission's awards, in the chapter entry's mode: twelve of
+        // the first group, the third empty, give nine icons (an empty entry
+        // counts towards the ten), the second group's two another row.
+        MissionSample awarded = MissionSampleManager.GetInstance().GetSample(1002);
+        PrizeSample[] first = new PrizeSample[12];
+        for (int i = 0; i < first.Length; i++) if (i != 2) first[i] = new PrizeSample { type = PrizeSample.TypeItem, sid = 71001, num = i + 1 };
+        awarded.prizes = first;
+        awarded.prizes2 = new[] { new PrizeSample { type = PrizeSample.TypeItem, sid = 71001, num = 1 }, new PrizeSample { type = PrizeSample.TypeItem, sid = 71001, num = 2 } };
+        team.Init(new Mission(1002, 0), 2, 0);
+        team.ShowModeAwards();
+        team.missionPanel.ShowGroups(team.awardIcons);
+        Check(team.awardIcons[0].Count == 9 && team.awardIcons[1].Count == 2
+            && team.awardIcons[0].TrueForAll(o => o.activeSelf && o.transform.parent == team.missionPanel.awardContainer.transform && o.transform.localPosition.y == 0f)
+            && team.awardIcons[1][1].transform.localPosition.y == -100f && team.awardIcons[1][1].transform.localPosition.x == 100f,
+            "the awards show as two groups, at most ten entries of each, the second a row below: "
+            + team.awardIcons[0].Count + " and " + team.awardIcons[1].Count);
+
         // The start: a mission naming no power starts at once; one needing
         // more than the squad has asks first.
         Transform start = team.transform.Find("Content/start");

@@ -1,0 +1,29 @@
+using NUnit.Framework;
+
+[TestFixture]
+public class TeamPrepareRuleTests
+{
+    // Kinds 101, 501 and 502 have fight paths of their own and skip the
+    // stamina check; an ordinary stage needs at least one point.
+    [TestCase(0, 0, true, TestName = "AnOrdinaryStageWithoutStaminaAsksForIt")]
+    [TestCase(0, 1, false, TestName = "AnOrdinaryStageWithOnePointFights")]
+    [TestCase(101, 0, false, TestName = "KindOneHundredOneSkipsTheCheck")]
+    [TestCase(501, 0, false, TestName = "KindFiveHundredOneSkipsTheCheck")]
+    [TestCase(502, 0, false, TestName = "KindFiveHundredTwoSkipsTheCheck")]
+    public void StaminaCheck(int kind, int stamina, bool asks)
+    {
+        Assert.AreEqual(asks, TeamPrepareWindow.NeedsStamina(kind, stamina));
+    }
+
+    // During the tutorial's fight step ordinary and kind-502 fights ask for
+    // mission 41002 whatever mission is prepared; the other kinds keep it.
+    [TestCase(1005, 0, true, 41002, TestName = "TheGuideFightOfAnOrdinaryStage")]
+    [TestCase(1005, 502, true, 41002, TestName = "TheGuideFightOfAKindFiveHundredTwoStage")]
+    [TestCase(1005, 501, true, 1005, TestName = "KindFiveHundredOneKeepsItsMissionInTheGuide")]
+    [TestCase(1005, 101, true, 1005, TestName = "KindOneHundredOneKeepsItsMissionInTheGuide")]
+    [TestCase(1005, 0, false, 1005, TestName = "OutsideTheGuideTheMissionItself")]
+    public void FightMission(int sid, int kind, bool guide, int asked)
+    {
+        Assert.AreEqual(asked, TeamPrepareWindow.FightMission(sid, kind, guide));
+    }
+}
