@@ -250,6 +250,47 @@ public partial class BattleSceneController : BehaviourBase
 
     public void RegisterUnit(BattleUnit u) { units.Add(u); }
 
+    public void AddFighter(BattleUnit u) { if (u != null) RegisterUnit(u); }
+
+    // The roots the two sides' cards stand under.
+    public Transform firstSideRoot { get { return stageTransformA; } }
+    public Transform secondSideRoot { get { return stageTransformB; } }
+
+    // The side whose cards stand under the root.
+    public BattleTeam SideOfRoot(Transform root)
+    {
+        return root != null && root == secondSideRoot ? enemyTeam : ownTeam;
+    }
+
+    // Where a card that counter-attacks stands: lifted a little in front of
+    // its target's home, on the target's side facing the other.
+    public static Vector3 GetCounterStandPoint(Vector3 home, bool firstSide) { return OffsetPosition(home, !firstSide); }
+
+    public const string FinalHitLine = "battle: the final hit";
+    public const float FinalHitWait = 0.2f;
+    public const string CastNoticeLine = "battle: a cast on several fighters";
+    // Casts on several fighters noticed so far in this battle.
+    [System.NonSerialized] public int castNotices;
+
+    public virtual void StartFinalHit() { StartCoroutine(FinalHitRoutine()); }
+
+    // The last hit of a report: after a moment the battle slows down for
+    // the blow that ends it.
+    public IEnumerator FinalHitRoutine()
+    {
+        yield return new WaitForSeconds(FinalHitWait);
+        Log.Debug(FinalHitLine);
+        yield return StartCoroutine(SlowMotion());
+    }
+
+    // A step hits more than one fighter other than its attacker: counted
+    // and logged for the battle's record.
+    public void NotifyCast()
+    {
+        castNotices++;
+        Log.Debug(CastNoticeLine);
+    }
+
     public BattleUnit FindUnit(int id)
     {
         if (units == null) return null;
@@ -404,11 +445,9 @@ public partial class BattleSceneController : BehaviourBase
         if (next == null) return;
         if (side.teamData != null && side.teamData.reserveMembers != null) side.teamData.reserveMembers.Remove(next);
         if (u.view != null) u.view.RemoveFromBoard();
-        BattleUnit made = BattleTeam.MakeUnit(next, side, side.isOwnTeam);
+        BattleUnit made = side.Field(next);
         if (made == null) return;
         RegisterUnit(made);
-        side.AddUnit(made);
-        made.view = side.AddMember(made);
         BattleHpInfo hp;
         if (report != null && report.finalHp != null && report.finalHp.TryGetValue(made.unitId, out hp))
         {

@@ -123,6 +123,18 @@ public class BattleTeam : IBattleSideView
         members.Add(u);
     }
 
+    // A member that comes onto the board during the battle (a reserve or a
+    // summon): its unit, one of the side's, standing on the board; none when
+    // the member makes no unit.
+    public BattleUnit Field(BattleTeamMember m)
+    {
+        BattleUnit made = m == null ? null : MakeUnit(m, this, isOwnTeam);
+        if (made == null) return null;
+        AddUnit(made);
+        made.view = AddMember(made);
+        return made;
+    }
+
     public BattleUnit CreateLeaderUnit(int battleMode)
     {
         BattleUnit u = MakeUnit(teamData.leader, this, false);

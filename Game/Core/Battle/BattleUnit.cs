@@ -128,6 +128,14 @@ public class BattleUnitFactory
 
     public List<BattleUnit> units;
 
+    // A summoned fighter on the board of the side whose cards stand under
+    // the root; none when the summon makes no unit.
+    public static BattleUnit CreateSummon(BattleTeamMember data, Transform sideRoot, BattleSceneController scene)
+    {
+        BattleTeam side = scene == null ? null : scene.SideOfRoot(sideRoot);
+        return side == null ? null : side.Field(data);
+    }
+
     public static BattleUnitFactory GetInstance()
     {
         return SingletonRegistry.get_Instance().GetOrCreate("BattleUnitFactory") as BattleUnitFactory;

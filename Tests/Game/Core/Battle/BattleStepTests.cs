@@ -1,5 +1,6 @@
 using System.Collections.Generic;
 using NUnit.Framework;
+using NuvraEngine;
 using BattleReplay;
 
 // The step's buffs reaching the card actors: multi-hit splits, which HP
@@ -143,5 +144,76 @@ public class BattleStepTests
         remove.Play();
         Assert.That(a.buffs, Is.Empty);
         Assert.That(a.shownBuff, Is.Null);
+    }
+    private class CountingController : BattleSceneController
+    {
+        public int finalHits;
+        public override void StartFinalHit() { finalHits++; }
+    }
+
+    // A -1 skill is the main card's first, written into the entry; the
+    // development skill wins over the entry's; a counter-attack and its
+    // follow-up stand at the counter point before the target; only a
+    // single hit of the report's last step starts the final hit, and a step
+    // on several others is noticed.
+    [Test]
+    public void AStepBuildsItsSkillStandPointAndNoticesFromItsEntry()
+    {
+        ModelWorld.Write(null, null, new[]
+        {
+            Rows.Make(1001, Rows.SkillFields, ModelWorld.F(1, "Plain", 7, 1)),
+            Rows.Make(1003, Rows.SkillFields, ModelWorld.F(1, "Shot", 7, 3, 26, 3)),
+            Rows.Make(1007, Rows.SkillFields, ModelWorld.F(1, "Counter", 7, 7)),
+        }, null);
+        CountingController c = new CountingController();
+        BattleSceneController.RegisterInstance(c);
+        try
+        {
+            Card main = new Card { uid = "main", skills1 = new[] { new Skill { sid = 1003 } } };
+            StorageManager.GetInstance().cards.Hold(main);
+            PlayerManager.GetInstance().player = new Player { mainCardUid = "main" };
+            BattleStepRecord entry = new BattleStepRecord { a3 = -1 };
+            BattleStep first = new BattleStep();
+            first.Init(entry, null, null, null, null);
+            Assert.That(entry.a3, Is.EqualTo(1003), "the entry itself now names the main card's first skill");
+            Assert.That(first.action.skill.sid, Is.EqualTo(1003));
+            BattleStep second = new BattleStep();
+            second.Init(entry, null, null, null, null);
+            Assert.That(second.action.skill.sid, Is.EqualTo(1003));
+            Assert.That(second.standPoint, Is.EqualTo(Vector3.zero), "no targets: the stand point stays at the origin");
+
+            GameController.instance = new GameController { debugSkillId = 1001 };
+            BattleStep debug = new BattleStep();
+            debug.Init(new BattleStepRecord { a3 = 1003 }, null, null, null, null);
+            Assert.That(debug.action.skill.sid, Is.EqualTo(1001), "the development skill acts in every step");
+            GameController.instance = null;
+
+            BattleUnit attacker = new BattleUnit { number2 = 1, sideId = 1 };
+            BattleUnit target = new BattleUnit { number2 = 2, sideId = 2, homePosition = new Vector3(1, 0, 3) };
+            BattleStep followUp = new BattleStep { targets = new List<BattleUnit> { target } };
+            BattleStep counter = new BattleStep();
+            counter.Init(new BattleStepRecord { a3 = 1007 }, new List<BattleUnit> { target }, attacker, target, followUp);
+            Assert.That(counter.standPoint, Is.EqualTo(BattleSceneController.GetCounterStandPoint(target.homePosition, false)));
+            Assert.That(counter.standPoint, Is.Not.EqualTo(target.homePosition + BattleStep.StandLift));
+            Assert.That(followUp.standPoint, Is.EqualTo(counter.standPoint));
+            Assert.That(followUp.targets[0], Is.SameAs(attacker), "the follow-up strikes back at the attacker");
+            Assert.That(counter.followUp, Is.SameAs(followUp));
+
+            BattleCardActor one = ActorFor(100, 100), two = ActorFor(100, 100);
+            two.unit.number2 = 22;
+            BattleStep last = new BattleStep { isLastStep = true };
+            last.Init(new BattleStepRecord { a3 = 1001 }, new List<BattleUnit> { one.unit, two.unit }, attacker, null, null);
+            last.isLastStep = true;
+            last.ApplyBuffs(new List<BattleBuff> { Buff(one.unit, BattleBuffData.HpChangeKind, -5, 0), Buff(two.unit, BattleBuffData.HpChangeKind, -5, 0) });
+            Assert.That(c.finalHits, Is.EqualTo(1), "the last step of a single hit starts the final hit");
+            Assert.That(c.castNotices, Is.EqualTo(1), "two targets other than the attacker are noticed");
+            BattleStep shot = new BattleStep();
+            shot.Init(new BattleStepRecord { a3 = 1003 }, new List<BattleUnit> { one.unit }, attacker, null, null);
+            shot.isLastStep = true;
+            shot.ApplyBuffsWithKey(new List<BattleBuff> { Buff(one.unit, BattleBuffData.HpChangeKind, -5, 1) }, 1);
+            Assert.That(c.finalHits, Is.EqualTo(1), "a multi-hit's last step does not");
+            Assert.That(c.castNotices, Is.EqualTo(1), "one target is no notice");
+        }
+        finally { BattleSceneController.ForgetInstance(c); }
     }
 }
