@@ -140,7 +140,7 @@ public class BattleCardActor : BehaviourBase, IBattleActor
         if (IsRanged(step.SkillKind) && step.targets != null && step.targets.Count > 0)
         {
             pendingReport = player;
-            StartCoroutine(LaunchAttack(step));
+            StartCoroutine(System.Array.IndexOf(CastKinds, step.SkillKind) >= 0 ? CastSkill(step) : LaunchAttack(step));
             return;
         }
         StartCoroutine(StrikeRoutine(step, player, moves));
@@ -159,6 +159,46 @@ public class BattleCardActor : BehaviourBase, IBattleActor
     public int shotsArrived;
 
     public static bool IsRanged(int skillKind) { return System.Array.IndexOf(RangedKinds, skillKind) >= 0; }
+
+    // Ranged kinds whose cards cast before they shoot.
+    public static readonly int[] CastKinds = { 3, 5, 24 };
+    public const string CastLine = "battle actor: cast of ";
+    // A cast without its own effect holds this long under its cut-in.
+    public const float CastHold = 1.5f;
+    // The cast banner's show, hold and close.
+    public const float BannerHold = CastBanner.ShowSpan + CastBanner.HoldSpan + CastBanner.CloseSpan;
+    // The portrait number the cast presentations show for this card.
+    public int cardIconNumber;
+
+    // A cast: the skill's sound, then its presentation (the banner of a
+    // card in its other look; the skill's own effect with its name over the
+    // card; else the cut-in), then the attack. The attack always follows,
+    // so a step never waits on a presentation.
+    private System.Collections.IEnumerator CastSkill(BattleReplay.BattleStep step)
+    {
+        Skill skill = step.action.skill;
+        Log.Debug(CastLine + skill.GetName());
+        skill.PlaySkillSound();
+        if (unit.altMode)
+        {
+            if (view != null) view.ShowCastBanner(this);
+            yield return new WaitForSeconds(BannerHold);
+        }
+        else if (skill.GetColumn20() == 1)
+        {
+            Component cast = string.IsNullOrEmpty(skill.GetColumn24Text()) ? null
+                : EffectManager.GetInstance().PlayEffect(EffectAnchor, skill.GetColumn24Text());
+            EffectManager.GetInstance().ShowSkillNameAt(this, skill.GetName());
+            EffectCtrl ctrl = cast as EffectCtrl;
+            if (ctrl != null && ctrl.lifetime > 0) yield return new WaitForSeconds(ctrl.lifetime);
+        }
+        else
+        {
+            EffectManager.GetInstance().ShowCastPrefab(this, skill.GetFieldEffectName());
+            yield return new WaitForSeconds(CastHold);
+        }
+        yield return StartCoroutine(LaunchAttack(step));
+    }
 
     private string ProjectileName(BattleReplay.BattleStep step)
     {

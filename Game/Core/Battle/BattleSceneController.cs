@@ -368,6 +368,10 @@ public partial class BattleSceneController : BehaviourBase
             "onstep", "OnBackgroundColorUpdate"));
     }
 
+    // The backdrop darkens while a cast presentation runs and brightens
+    // again at its end.
+    public void TintBackdrop(Color c) { TweenBackgroundColor(c); }
+
     public void OnBackgroundColorUpdate(Color c)
     {
         Material m = StageMaterial();

@@ -166,6 +166,7 @@ public class BattleTeam : IBattleSideView
         actor.unit = u;
         actor.view = view;
         actor.onDefeat = BattleVisual.FallOnBoard;
+        actor.cardIconNumber = u.card == null ? 0 : u.card.GetPictureId();
         u.actor = actor;
         u.isActive = true;
         if (view.model == null && view.modelPart != null) view.model = view.modelPart.GetComponent<BattleQuadModel>();

@@ -58,6 +58,9 @@ public class BattleUnit
     // Effects in their alternate form, and the floating texts queued over
     // the unit, shown one after another.
     public bool altEffects;
+    // A fighter shown in its other look: it casts under its banner, and its
+    // attribute indicators stay hidden.
+    public bool altMode;
     public readonly List<string> floatingTexts = new List<string>();
 
     public void QueueFloatingText(string text) { floatingTexts.Add(text); }

@@ -103,6 +103,60 @@ public class EffectManager
         return label;
     }
 
+    // --- texts over a card and the cast presentations, in the window layer ---
+
+    public const string SkillNamePrefab = "battle_skill_name";
+    public const string IconLabelPrefab = "battle_hop_label";
+    public const string RisingLabelPrefab = "battle_rising_label";
+    public const string CutInPrefab = "battle_cutin";
+    public const string CastBannerPrefab = "battle_cast_banner";
+    public static readonly Vector3 LabelLift = new Vector3(0, 0.3f, 0);
+    // The skill name waits unseen until it pops in.
+    public static readonly Vector3 UnseenScale = new Vector3(0.001f, 0.001f, 0.001f);
+
+    private T SpawnOverCard<T>(string prefab, BattleCardActor actor, Vector3 scale) where T : EffectComponent
+    {
+        if (actor == null) return null;
+        return SpawnUiAt<T>(prefab, UiPointOver(actor.transform.position, LabelLift), scale);
+    }
+
+    public SkillNamePopup ShowSkillNameAt(BattleCardActor actor, string skillName)
+    {
+        SkillNamePopup popup = SpawnOverCard<SkillNamePopup>(SkillNamePrefab, actor, UnseenScale);
+        if (popup != null) popup.Init(0, skillName);
+        return popup;
+    }
+
+    public HopIconLabel ShowIconLabelAt(BattleCardActor actor, string text, string spriteName)
+    {
+        HopIconLabel label = SpawnOverCard<HopIconLabel>(IconLabelPrefab, actor, Vector3.one);
+        if (label != null) label.Init(text, spriteName);
+        return label;
+    }
+
+    public RisingLabel ShowRisingLabelAt(BattleCardActor actor, string text, object value)
+    {
+        RisingLabel label = SpawnOverCard<RisingLabel>(RisingLabelPrefab, actor, Vector3.one);
+        if (label != null) label.Init(text, value);
+        return label;
+    }
+
+    // The skill cut-in of a cast, at the middle of the window layer.
+    public SkillCutIn ShowCastPrefab(BattleCardActor actor, string artName)
+    {
+        SkillCutIn cutIn = SpawnUiLocal<SkillCutIn>(CutInPrefab, Vector3.zero);
+        if (cutIn != null) cutIn.Init(actor, artName);
+        return cutIn;
+    }
+
+    // The cast banner of a caster, at the middle of the window layer.
+    public CastBanner ShowCastBanner(BattleCardActor actor)
+    {
+        CastBanner banner = SpawnUiLocal<CastBanner>(CastBannerPrefab, Vector3.zero);
+        if (banner != null) banner.Init(actor);
+        return banner;
+    }
+
     // A load that finishes later: the loaded prefab is attached under the
     // stored parent and handed to the stored callback once.
     public sealed class PendingEffect

@@ -32,6 +32,54 @@ public class BattleScenarioDriver : ActivityPageDriver
 
     private static BattleSceneController Scene() { return BattleSceneController.get_Instance(); }
 
+    // What the first cut-in of the battle showed, watched beside the run.
+    private string cutInSide = "none";
+    private string cutInPhases = "";
+    private Texture cutInArt;
+    private Texture cutInPortrait;
+    private bool cutInDarkened;
+    private bool cutInRestored;
+
+    private static float BackdropGrey(BattleSceneController c)
+    {
+        Renderer r = c == null || c.stageObject == null ? null : c.stageObject.GetComponent<Renderer>();
+        return r == null || r.material == null ? -1f : r.material.GetColor(BattleSceneController.ColorProperty).r;
+    }
+
+    // Follows the battle's first cut-in from its start to its release, takes
+    // its frame, sees the backdrop darken and come back.
+    private IEnumerator WatchCutIn(BattleSceneController c)
+    {
+        SkillCutIn cutIn = null;
+        for (float t0 = Time.realtimeSinceStartup; cutIn == null && Time.realtimeSinceStartup - t0 < 60f; )
+        {
+            cutIn = (SkillCutIn)NuvraEngine.Object.FindObjectOfType(typeof(SkillCutIn));
+            if (cutIn == null) yield return null;
+        }
+        if (cutIn == null) yield break;
+        cutInSide = cutIn.isFirstSide ? "first" : "second";
+        string last = "";
+        bool taken = false;
+        while (cutIn != null)
+        {
+            if (cutIn.phase != last) { last = cutIn.phase; cutInPhases += (cutInPhases == "" ? "" : " ") + last; }
+            cutInArt = cutIn.skillArt == null ? null : cutIn.skillArt.mainTexture;
+            cutInPortrait = cutIn.portrait == null ? null : cutIn.portrait.mainTexture;
+            if (Mathf.Abs(BackdropGrey(c) - 0.05f) < 1e-3f) cutInDarkened = true;
+            // The frame of the cut-in: its slide has just ended, the portrait
+            // and the art at their slide's ends, before the drift moves them.
+            if (!taken && cutIn.phase == "drift")
+            {
+                taken = true;
+                Application.CaptureScreenshot("battle-cutin.png");
+            }
+            yield return null;
+        }
+        cutInPhases += " released";
+        for (float t0 = Time.realtimeSinceStartup; Mathf.Abs(BackdropGrey(c) - 0.1f) > 1e-3f && Time.realtimeSinceStartup - t0 < 10f; ) yield return null;
+        cutInRestored = Mathf.Abs(BackdropGrey(c) - 0.1f) < 1e-3f;
+    }
+
     protected override IEnumerator Run()
     {
         yield return StartCoroutine(LogIn());
@@ -46,6 +94,7 @@ public class BattleScenarioDriver : ActivityPageDriver
         BattleSceneController c = Scene();
         foreach (object step in UntilInPlace(() => c.started, 20f)) yield return step;
         Check(c.started, "the battle starts once the scene and its preloads are in");
+        StartCoroutine(WatchCutIn(c));
         // The stage's art: the background bundle's picture on the backdrop.
         Renderer backdrop = c.stageObject == null ? null : c.stageObject.GetComponent<Renderer>();
         Texture art = backdrop == null || backdrop.material == null ? null : backdrop.material.mainTexture;
@@ -165,6 +214,16 @@ public class BattleScenarioDriver : ActivityPageDriver
             "a melee strike dashes to its target and comes home (" + (striker == null ? "no actor" : striker.dashes + " dashes") + ")");
         Check(e2Actor != null && e2Actor.shotsLaunched == 3 && e2Actor.shotsArrived == 1,
             "the ranged triple shot flies three shots, the last arriving (" + (e2Actor == null ? "no actor" : e2Actor.shotsLaunched + "/" + e2Actor.shotsArrived) + ")");
+        // The triple shot is cast under the skill's cut-in: its caster's
+        // portrait and the skill's art come in from the second side's edges
+        // over a backdrop darkened to grey 0.05, which is grey 0.1 again once
+        // the cut-in has given itself back.
+        foreach (object step in UntilInPlace(() => cutInRestored, 10f)) yield return step;
+        Check(cutInSide == "second" && cutInArt != null && cutInArt.width == 240 && cutInPortrait != null,
+            "the shot's cut-in shows the second side's caster and the skill's art (" + cutInSide + ", "
+            + (cutInArt == null ? "no art" : cutInArt.width + "x" + cutInArt.height) + ", " + (cutInPortrait == null ? "no portrait" : "a portrait") + ")");
+        Check(cutInDarkened && (cutInPhases == "slide drift converge released" || cutInPhases == "slide drift converge done released") && cutInRestored,
+            "the cut-in's phases run in turn over the backdrop at grey 0.05, and the backdrop is grey 0.1 after it (" + cutInPhases + ")");
         Application.CaptureScreenshot("battle-result.png");
         yield return null;
         // The view's primitives run on the card actor of a card on the
