@@ -40,6 +40,55 @@ public class BattleScenarioDriver : ActivityPageDriver
     private bool cutInDarkened;
     private bool cutInRestored;
 
+    // The texts the effect manager floats over a card in the window layer:
+    // the skill name waits unseen, pops in to full size and goes when its
+    // lifetime is over; the hop label shows its icon only when it is given
+    // a sprite; the rising label climbs a unit a frame; and a tinted
+    // effect's widgets take the colours of one of its five sets, any other
+    // number changing nothing.
+    private IEnumerator FloatingLabels(BattleCardActor actor)
+    {
+        EffectManager effects = EffectManager.GetInstance();
+        SkillNamePopup name = effects.ShowSkillNameAt(actor, "Dawn Strike");
+        Check(name != null && name.transform.localScale == EffectManager.UnseenScale && name.label.text == "Dawn Strike"
+            && name.transform.parent == WindowManager.get_Instance().uiRoot.transform,
+            "the skill name is spawned unseen in the window layer with its text");
+        HopIconLabel plain = effects.ShowIconLabelAt(actor, "+5", "");
+        HopIconLabel marked = effects.ShowIconLabelAt(actor, "+5", "frame_gold");
+        RisingLabel rising = effects.ShowRisingLabelAt(actor, "Guard", 7);
+        Check(plain != null && !plain.icon.gameObject.activeSelf && marked != null && marked.icon.gameObject.activeSelf
+            && marked.icon.spriteName == "frame_gold" && plain.label.text == "+5",
+            "a hop label shows its icon only when it is given a sprite");
+        yield return null;
+        float y0 = rising == null ? 0f : rising.transform.localPosition.y;
+        int f0 = Time.frameCount;
+        yield return null;
+        yield return null;
+        Check(rising != null && Mathf.Abs(rising.transform.localPosition.y - y0 - (Time.frameCount - f0)) < 1e-3f && (int)rising.value == 7,
+            "the rising label climbs a unit a frame");
+        GameObject tinted = new GameObject("tinted");
+        TintedEffect tint = tinted.AddComponent<TintedEffect>();
+        tint.lifetime = EffectCtrl.Forever;
+        UITextLabel widget = marked == null ? null : marked.label;
+        Color before = widget == null ? Color.clear : widget.color;
+        tint.widgets = new UIWidget[] { widget };
+        tint.colorSet2 = new[] { new Color(1, 0, 0, 1) };
+        tint.ApplyColorSet(6);
+        tint.ApplyColorSet(0);
+        bool unchanged = widget != null && widget.color == before;
+        tint.ApplyColorSet(2);
+        Check(unchanged && widget.color == new Color(1, 0, 0, 1), "a tinted effect takes a set of 1 to 5 and no other");
+        Destroy(tinted);
+        float popped = 0f;
+        for (float t0 = Time.realtimeSinceStartup; (name != null || plain != null || marked != null || rising != null) && Time.realtimeSinceStartup - t0 < 5f; )
+        {
+            if (name != null) popped = Mathf.Max(popped, name.transform.localScale.x);
+            yield return null;
+        }
+        Check(name == null && Mathf.Abs(popped - 1f) < 0.2f, "the skill name pops in to full size and goes once its lifetime is over (" + popped + ")");
+        Check(plain == null && marked == null && rising == null, "the hop and rising labels go once their lifetimes are over");
+    }
+
     private static float BackdropGrey(BattleSceneController c)
     {
         Renderer r = c == null || c.stageObject == null ? null : c.stageObject.GetComponent<Renderer>();
@@ -241,6 +290,7 @@ public class BattleScenarioDriver : ActivityPageDriver
             }
         }
         Check(mover != null && mover.view != null && thrown == "", "the view's moves run on its card actor without throwing (" + thrown + ")");
+        yield return StartCoroutine(FloatingLabels(BattleCardActor.Of(mover)));
         foreach (object step in UntilInPlace(() => Application.loadedLevel == SceneLoader.MainScene && windows.FindWindow<PvpCupWindow>() != null, 30f)) yield return step;
         Check(Application.loadedLevel == SceneLoader.MainScene, "the battle returns to scene 1");
         Check(BattleSceneController.lastReturn == BattleSceneController.ReturnBranch.Pvp && windows.FindWindow<PvpCupWindow>() != null,
