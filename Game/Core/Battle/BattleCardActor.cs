@@ -12,6 +12,15 @@ public class BattleCardActor : BehaviourBase, IBattleActor
     public const int IdleState = 2;
     public const int FinishedState = 1;
     public const int AttackingState = 5;
+    public const int AttackDoneState = 6;
+    public const int Command3State = 7;
+    public const int CastingState = 9;
+    public const int CastDoneState = 10;
+    public const int Command5State = 11;
+    public const int Command5DoneState = 12;
+    public const int Command6State = 13;
+    public const int Command6DoneState = 14;
+    public const int FollowUpState = 15;
     public const float HitSpacing = 0.3f;
     public const float ReturnDelay = 0.15f;
     public const float MaxDashWait = 1f;
@@ -128,7 +137,7 @@ public class BattleCardActor : BehaviourBase, IBattleActor
     {
         currentStep = step;
         strikes++;
-        if (state != DefeatedState && state != RemovedState) state = AttackingState;
+        if (!KeepsState(state)) state = AttackingState;
         bool moves = view != null && view.model != null && unit.isActive && gameObject.activeInHierarchy
             && step.targets != null && step.targets.Count > 0;
         if (!gameObject.activeInHierarchy)
@@ -293,7 +302,7 @@ public class BattleCardActor : BehaviourBase, IBattleActor
     public void OnProjectileArrived()
     {
         shotsArrived++;
-        if (state == AttackingState) state = FinishedState;
+        state = ArrivalState(state);
         BattleAction player = pendingReport;
         pendingReport = null;
         if (strikesDone < strikes) strikesDone++;
@@ -351,9 +360,128 @@ public class BattleCardActor : BehaviourBase, IBattleActor
     private void EndStrike(BattleAction player)
     {
         strikesDone++;
-        if (state == AttackingState) state = FinishedState;
+        if (state == AttackingState) state = AttackDoneState;
         reportedTo = player;
         if (player != null) player.OnActionDone(unit, 4);
+    }
+
+    // --- commands ---
+
+    // The states a card keeps whatever command comes: dying, removed and
+    // attacking.
+    public static bool KeepsState(int s) { return s == DefeatedState || s == RemovedState || s == AttackingState; }
+
+    // The state a command of the kind leads to; kind 7 of a skill of kind 17
+    // plays its buffs at once and leads back to idle.
+    public static int StateFor(int commandKind, int skillKind)
+    {
+        switch (commandKind)
+        {
+            case 0: return DefeatedState;
+            case 1: return IdleState;
+            case 2: return FollowUpState;
+            case 3: return Command3State;
+            case 4: return CastingState;
+            case 5: return Command5State;
+            case 6: return Command6State;
+            case 7: return skillKind == 17 ? IdleState : AttackingState;
+            default: return RemovedState;
+        }
+    }
+
+    // A final projectile's landing ends the attack, the cast or the kind-5
+    // motion it belongs to.
+    public static int ArrivalState(int s)
+    {
+        if (s == AttackingState) return AttackDoneState;
+        if (s == Command5State) return Command5DoneState;
+        if (s == CastingState) return CastDoneState;
+        return s;
+    }
+
+    public static readonly int[] ReadyStates = { FinishedState, IdleState, AttackDoneState, 8, Command5DoneState, Command6DoneState };
+    public const string CommandLine = "battle actor: command ";
+    public bool busy;
+    public int commandKind = -1;
+
+    // A command for the card: it becomes current; a dying, removed or
+    // attacking card starts nothing for it, any other takes the command's
+    // state and starts its work. A defeat releases the follow-up the card
+    // was owed, so the battle does not wait for a fallen card.
+    public void ExecuteKind(int kind, BattleReplay.BattleStep step, BattleAction player)
+    {
+        if (kind == 0 && currentStep != null) awaitingFollowUp = false;
+        commandKind = kind;
+        if (step != null) currentStep = step;
+        Log.Debug(CommandLine + unit.unitId + " " + kind);
+        busy = true;
+        if (!KeepsState(state))
+        {
+            int skillKind = step == null ? 0 : step.SkillKind;
+            int next = StateFor(kind, skillKind);
+            switch (kind)
+            {
+                case 0: if (onDefeat != null) onDefeat(this); break;
+                case 4: if (step != null && step.action != null) { pendingReport = player; StartCoroutine(CastSkill(step)); } break;
+                case 7:
+                    if (skillKind == 17)
+                    {
+                        step.ApplyBuffs(step.buffs);
+                        next = IdleState;
+                    }
+                    else if (step != null)
+                    {
+                        state = next;
+                        Strike(step, player);
+                        next = state;
+                    }
+                    break;
+            }
+            state = next;
+        }
+        if (System.Array.IndexOf(ReadyStates, state) >= 0) busy = false;
+    }
+
+    public void Resume() { ExecuteKind(1, null, null); }
+
+    public void Remove() { state = RemovedState; }
+
+    public bool awaitingFollowUp;
+
+    // --- attribute indicators ---
+
+    public const int IndicatorCount = 4;
+    // Up and down over the card, one pair per attribute.
+    public GameObject[] indicators = new GameObject[IndicatorCount];
+    // 1 to 4: an attribute's rise; 5 to 8: its fall; 0 unused.
+    public Material[] indicatorMaterials = new Material[9];
+
+    // The material each indicator takes for the summed changes: 0 hidden,
+    // k + 1 for a rise of attribute k, k + 5 for its fall.
+    public static int[] IndicatorMaterials(IEnumerable<BattleBuff> onCard)
+    {
+        int[] sums = new int[IndicatorCount];
+        foreach (BattleBuff b in onCard)
+            if (b.Kind == BattleBuffData.AttributeKind && b.data.changes != null)
+                for (int k = 0; k < IndicatorCount && k < b.data.changes.Length; k++) sums[k] += b.data.changes[k];
+        int[] chosen = new int[IndicatorCount];
+        for (int k = 0; k < IndicatorCount; k++) chosen[k] = sums[k] == 0 ? 0 : sums[k] > 0 ? k + 1 : k + 5;
+        return chosen;
+    }
+
+    public void RefreshIndicators()
+    {
+        if (unit != null && unit.altMode) return;
+        int[] chosen = IndicatorMaterials(buffs);
+        for (int k = 0; k < IndicatorCount; k++)
+        {
+            GameObject o = indicators == null || k >= indicators.Length ? null : indicators[k];
+            if (o == null) continue;
+            o.SetActive(chosen[k] != 0);
+            Renderer r = o.GetComponent<Renderer>();
+            Material m = chosen[k] == 0 || indicatorMaterials == null || chosen[k] >= indicatorMaterials.Length ? null : indicatorMaterials[chosen[k]];
+            if (r != null && m != null) r.sharedMaterial = m;
+        }
     }
 
     // Dashes that reached their target.
@@ -385,18 +513,27 @@ public class BattleCardActor : BehaviourBase, IBattleActor
             shownBuff = b;
             b.ShowVisual();
         }
+        RefreshIndicators();
     }
+
+    // The effects statuses of kinds 5, 6 and 7 play as they end.
+    public static readonly string[] StatusEndEffects = { "buff_end_5", "buff_end_6", "buff_end_7" };
+
+    public static string EndEffectOf(int kind) { return kind >= 5 && kind <= 7 ? StatusEndEffects[kind - 5] : null; }
 
     public void RemoveBuff(BattleBuff b)
     {
         buffs.Remove(b);
         if (b.Kind == BattleBuffData.HpChangeKind) return;
+        string end = EndEffectOf(b.Kind);
+        if (end != null && view != null) EffectManager.GetInstance().PlayEffect(EffectAnchor, end);
         if (shownBuff == b)
         {
             b.DestroyVisual();
             shownBuff = null;
         }
         if (b.data.GetLookName() != "" && view != null) view.ApplyAppearance("");
+        RefreshIndicators();
     }
 
     public void SetAppearance(string look) { if (view != null) view.ApplyAppearance(look); }
@@ -450,12 +587,25 @@ public class BattleCardActor : BehaviourBase, IBattleActor
     public void Defeat()
     {
         if (state == DefeatedState || state == RemovedState) return;
-        state = DefeatedState;
         defeats++;
         Log.Debug(DefeatLine + unit.unitId);
         SoundManager sound = SoundManager.GetInstance();
         if (sound != null) sound.PlaySound(DefeatSound);
-        if (onDefeat != null) onDefeat(this);
+        // Beside the card rather than on it: the fallen card leaves the board.
+        if (view != null)
+        {
+            Component fx = EffectManager.GetInstance().PlayEffect(transform.parent != null ? transform.parent : EffectAnchor, DefeatEffect);
+            if (fx != null) fx.transform.position = EffectAnchor.position;
+        }
+        bool attacking = state == AttackingState;
+        ExecuteKind(0, null, null);
+        // A card that falls in the middle of its own attack falls all the
+        // same: the attack's state would otherwise keep it standing.
+        if (attacking)
+        {
+            state = DefeatedState;
+            if (onDefeat != null) onDefeat(this);
+        }
     }
 
     // The end of the shake: the card's own tint comes back.

@@ -1,3 +1,4 @@
+using System.Linq;
 using System.Collections.Generic;
 using NUnit.Framework;
 using NuvraEngine;
@@ -215,5 +216,60 @@ public class BattleStepTests
             Assert.That(c.castNotices, Is.EqualTo(1), "one target is no notice");
         }
         finally { BattleSceneController.ForgetInstance(c); }
+    }
+    // The state each command leads to, and what a card keeps.
+    [TestCase(0, 1, BattleCardActor.DefeatedState)]
+    [TestCase(1, 1, BattleCardActor.IdleState)]
+    [TestCase(2, 1, 15)]
+    [TestCase(3, 1, 7)]
+    [TestCase(4, 1, 9)]
+    [TestCase(5, 1, 11)]
+    [TestCase(6, 1, 13)]
+    [TestCase(7, 1, BattleCardActor.AttackingState)]
+    [TestCase(7, 17, BattleCardActor.IdleState)]
+    [TestCase(8, 1, BattleCardActor.RemovedState)]
+    [TestCase(-1, 1, BattleCardActor.RemovedState)]
+    public void ACommandLeadsToItsState(int kind, int skillKind, int expected)
+    {
+        Assert.That(BattleCardActor.StateFor(kind, skillKind), Is.EqualTo(expected));
+    }
+
+    [Test]
+    public void AnArrivalEndsItsPartAndARemovedCardIgnoresEveryLaterCommand()
+    {
+        Assert.That(new[] { 5, 11, 9, 2 }.Select(BattleCardActor.ArrivalState), Is.EqualTo(new[] { 6, 12, 10, 2 }));
+        BattleCardActor a = ActorFor(100, 100);
+        a.ExecuteKind(9, null, null);
+        Assert.That(a.state, Is.EqualTo(BattleCardActor.RemovedState));
+        a.ExecuteKind(1, null, null);
+        a.Resume();
+        Assert.That(a.state, Is.EqualTo(BattleCardActor.RemovedState), "a removed card stays removed");
+        BattleCardActor idle = ActorFor(100, 100);
+        idle.ExecuteKind(6, null, null);
+        Assert.That(idle.state, Is.EqualTo(13));
+        Assert.That(idle.busy, Is.True, "a motion under way keeps the card busy");
+        idle.Resume();
+        Assert.That(idle.state, Is.EqualTo(BattleCardActor.IdleState));
+        Assert.That(idle.busy, Is.False);
+    }
+
+    // Three changes of +5, -5 and +2 on attribute 0 rise by 2; a fall of
+    // attribute 2 takes its fall material; HP changes and statuses add none.
+    [Test]
+    public void TheIndicatorsShowTheSummedAttributeChanges()
+    {
+        BattleCardActor a = ActorFor(100, 100);
+        List<BattleBuff> onCard = new List<BattleBuff>();
+        foreach (int[] c in new[] { new[] { 5, 0, 0, 0 }, new[] { -5, 0, -3, 0 }, new[] { 2, 0, 0, 0 } })
+        {
+            BattleBuff b = Buff(a.unit, BattleBuffData.AttributeKind, 0, 0);
+            b.data.changes = c;
+            onCard.Add(b);
+        }
+        onCard.Add(Buff(a.unit, BattleBuffData.HpChangeKind, -40, 0));
+        onCard.Add(Buff(a.unit, 3, 0, 0));
+        Assert.That(BattleCardActor.IndicatorMaterials(onCard), Is.EqualTo(new[] { 1, 0, 7, 0 }));
+        Assert.That(BattleCardActor.EndEffectOf(3), Is.Null, "a status of kind 3 ends without an effect");
+        Assert.That(new[] { 5, 6, 7 }.Select(BattleCardActor.EndEffectOf).Distinct().Count(), Is.EqualTo(3));
     }
 }
