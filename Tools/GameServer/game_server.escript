@@ -48,6 +48,10 @@
 %%                                            requests the Steps expect over the time
 %%                                            from the step's start to the last one done)
 %%   {repeat, K, Steps}                      plays Steps K times over
+%%   served                                  answers the request the last expect
+%%                                            step took as the serve mode's rules
+%%                                            answer it for a new player held in
+%%                                            memory (the reply and its pushes)
 %% Roles are the names of the table's entries; in terms, {'$atom', Role} and
 %% {'$lit', Role} stand for the literal as an atom or a string. Client values
 %% are checked with the VM's binary_to_term after undoing the client's
@@ -60,7 +64,9 @@
 %%                                            answered, then prints "ORDER" and the
 %%                                            commands in the order they came;
 %%                                            the atom serve_rules among Rules
-%%                                            stands for the serve mode's rules
+%%                                            stands for the serve mode's rules,
+%%                                            and {new_role_with, Map} changes
+%%                                            fields of the role it serves
 %%
 %% "serve <literals> <run folder> [<rules>]" instead serves the game's road with no time
 %% bound until the VM is stopped: it prints "RULES <n>" and "PORT <n>", accepts any number of
@@ -384,6 +390,7 @@ run(L, ScenarioFile) ->
 
 serves(Steps) when is_list(Steps) -> lists:any(fun serves/1, Steps);
 serves({serve, _, _}) -> true;
+serves(served) -> true;
 serves({clients, _, Steps}) -> serves(Steps);
 serves({repeat, _, Steps}) -> serves(Steps);
 serves(_) -> false.
@@ -443,7 +450,7 @@ do({expect, CmdRole, Expected}, St = #{lit := L}) ->
     Cmd =:= Want orelse error({command, Cmd, Want}),
     {<<>>, Serial} = lists:last(Pairs),
     [check_pair(L, Pairs, K, V) || {K, V} <- Expected],
-    St2#{serial => Serial};
+    St2#{serial => Serial, last_request => {Cmd, lists:droplast(Pairs)}};
 do({expect_signal, CmdRole}, St) ->
     St2 = do({expect, CmdRole, []}, St),
     case maps:find(serial, St) of
@@ -460,7 +467,18 @@ do({expect_exact, CmdRole, Expected}, St = #{lit := L}) ->
     WantKeys = [lit(L, K) || {K, _} <- Expected],
     GotKeys =:= WantKeys orelse error({keys, GotKeys, WantKeys}),
     [check_pair(L, Pairs, K, V) || {K, V} <- Expected],
-    St2#{serial => Serial};
+    St2#{serial => Serial, last_request => {Cmd, lists:droplast(Pairs)}};
+do(served, St = #{last_request := {Cmd, Pairs}}) ->
+    {Rules, Config} = game_server_rules:load_scripted(script_dir(), [serve_rules]),
+    game_server_roles:start_memory(maps:get(new_role, Config, #{})),
+    {Outputs, _} = game_server_rules:answer({Cmd, Pairs}, St#{rules => Rules, config => Config, mode => scripted,
+                                                              tables => serve_tables(), roles => true,
+                                                              uid => <<"p1001">>, role => <<"Role">>}),
+    game_server_roles:stop(),
+    case send_outputs(Outputs, St) of
+        {closed, St2} -> St2;
+        St2 -> St2
+    end;
 do({reply, Pairs}, St) -> send_message(reply_command(St), reply_pairs(Pairs, St), normal, St);
 do({reply_plain, Pairs}, St) -> send_message(reply_command(St), reply_pairs(Pairs, St), plain, St);
 do({push, CmdRole, Pairs}, St = #{lit := L}) ->
@@ -563,7 +581,7 @@ send_frame(S, Frame) ->
 %% (game_server_*.erl), compiled when a run first serves by rules.
 
 -define(SERVE_MODULES, ["game_server_tables", "game_server_roles", "game_server_rules", "game_server_actions",
-                        "game_server_battle"]).
+                        "game_server_battle", "game_server_features"]).
 %% A request inflated beyond this is refused: the client's own requests are
 %% a few kilobytes at most.
 -define(MAX_REQUEST_BYTES, 1048576).
@@ -598,7 +616,9 @@ battle_text(Seed, Mission) ->
 %% in memory, printed as "REPLY <hex>" (the reply message as it goes on the
 %% wire, before its frame) and "PUSH <hex>" for each push: the replies the
 %% client's port tests read, from the same rules the server plays by. Keys
-%% are "KeyRole=Term" with Term in Erlang's syntax ("KindKey=2").
+%% are "KeyRole=Term" with Term in Erlang's syntax ("KindKey=2"). Each
+%% reply is also printed as "STEP {reply, Pairs}." on one line, the step a
+%% scripted scenario answers with (its keys the protocol's own texts).
 reply_once(L, CommandRole, Keys) ->
     load_serve_modules(),
     {Rules, Config} = game_server_rules:load(script_dir(), undefined),
@@ -614,7 +634,10 @@ reply_once(L, CommandRole, Keys) ->
     {Outputs, _} = game_server_rules:answer({lit(L, list_to_atom(CommandRole)), Pairs}, St),
     Hex = fun(B) -> [io_lib:format("~2.16.0B", [X]) || <<X>> <= B] end,
     [case O of
-         {reply, P} -> io:format("REPLY ~s~n", [Hex(enc_message(lit(L, 'ReplyCommand'), P))]);
+         {reply, P} ->
+             io:format("REPLY ~s~n", [Hex(enc_message(lit(L, 'ReplyCommand'), P))]),
+             Step = io_lib:format("~tp.", [{reply, P}]),
+             io:format("STEP ~ts~n", [re:replace(Step, "\\s*\\n\\s*", " ", [global, unicode, {return, binary}])]);
          {push, Cmd, P} -> io:format("PUSH ~s~n", [Hex(enc_message(Cmd, P))]);
          close -> io:format("CLOSE~n")
      end || O <- Outputs],
@@ -669,6 +692,13 @@ serve_loop(St = #{sock := S}) ->
             end;
         {tcp_closed, S} -> io:format("DISCONNECT~n");
         {tcp_error, S, _} -> io:format("DISCONNECT~n"), gen_tcp:close(S);
+        %% Another role's action told this role something (a friend's
+        %% share): its pushes, filled here, go out between two replies.
+        {deliver, Pushes} ->
+            case send_outputs(game_server_rules:pushes(Pushes, [], #{}, St), St) of
+                {closed, _} -> io:format("DISCONNECT~n");
+                St2 -> io:format("DELIVERED ~b~n", [length(Pushes)]), serve_loop(St2)
+            end;
         taken_over ->
             #{lit := L} = St,
             catch send_message(lit(L, 'ServerStatePush'),

@@ -11,6 +11,9 @@
 %% before the reply leaves.
 -module(game_server_actions).
 -export([act/3, new_record/2, regen/2, client/1, level/2, battle_text/4, renew/2]).
+%% What the feature actions of game_server_features share with these.
+-export([tell/2]).
+-export([record/1, update/2, spend/4, grant/3, gain_pushes/2, currency_pushes/2, need_text/3, need_int/3, find/4, replace/4, new_uid/2]).
 
 
 -import(game_server_rules, [arg/3, arg_int/3, arg_text/3, lit/2, status/2]).
@@ -550,6 +553,7 @@ action(friend_ask, Pairs, St = #{uid := Own}) ->
         lists:member(Own, Asked) andalso throw({refuse, atom(St, 'FriendStatus3'), "asked before"}),
         {ok, O#{friend_requests => Asked ++ [Own]}}
     end),
+    tell(Other, [friend_push('FriendRequestKind', Own)]),
     io:format("FRIEND asked~n"),
     {ok, #{}, [], St};
 
@@ -649,6 +653,10 @@ action(share_send_all, _, St = #{uid := Own, config := C}) ->
                         R#{shares_sent => maps:get(shares_sent, R, []) ++ Targets}, St),
         {{G, R1}, R1}
     end),
+    %% Each friend playing now sees the share among those received.
+    Name = client(maps:get(name, R2, <<>>)),
+    [tell(U, [{push, 'FriendSharePush', [{'KindKey', {'$atom', 'ShareKind1'}}, {'DataKey', {{client(Own), Name}}}]}])
+     || U <- Targets],
     io:format("SHARE sent ~b~n", [N]),
     {ok, #{sent => [Sid, Props, N, N * Money]}, currency_pushes([money], R2) ++ gain_pushes([G || G = {item, _, _} <- Gains], R2), St};
 
@@ -1053,8 +1061,9 @@ action(rshop_buy, Pairs, St = #{tables := T}) ->
     end),
     {ok, #{}, currency_pushes(R2) ++ gain_pushes([G || G = {item, _, _} <- Gains], R2), St};
 
-action(Name, _, St) ->
-    {refused, status(St, no_action), io_lib:format("no action ~p", [Name]), St}.
+%% The features' own actions (game_server_features), which also refuse an
+%% action no module knows.
+action(Name, Pairs, St) -> game_server_features:action(Name, Pairs, St).
 
 %% --- the day's renewals -------------------------------------------------------------
 
@@ -1139,7 +1148,12 @@ befriend(Own, Other, St) ->
         {ok, R#{friends => (Friends -- [New]) ++ [New], friend_requests => maps:get(friend_requests, R, []) -- [New]}}
     end end,
     update_role(Other, Join(Own, {refuse, atom(St, 'FriendStatus6'), "the other's friend list is full"})),
-    update_role(Own, Join(Other, {refuse, atom(St, 'FriendStatus5'), "the friend list is full"})).
+    update_role(Own, Join(Other, {refuse, atom(St, 'FriendStatus5'), "the friend list is full"})),
+    tell(Other, [friend_push('FriendAddedKind', Own)]).
+
+%% The friend push of a kind about the player Uid, as his friend record.
+friend_push(Kind, Uid) ->
+    {push, 'FriendPush', [{'KindKey', {'$atom', Kind}}, {'DataKey', list_to_tuple(friend_records([Uid]))}]}.
 
 %% Players as the friend lists show them: uid, portrait (the main card's
 %% kind), name, experience, VIP experience, no further text.
@@ -1427,19 +1441,20 @@ award_name(5) -> "card";
 award_name(17) -> "exp";
 award_name(_) -> "item".
 
-%% The player's team as fighters: the first card leads.
+%% The player's team as fighters.
 own_team(R, St) -> side_team(R, 1, St).
 
-%% A role's team as side 1 (the player's, its first card the leader) or as
-%% side 2 (a friend's, placed as an opponent team is).
+%% A role's team as side 1 (the player's) or as side 2 (a friend's): every
+%% card of the team is fielded at its place in the army, slot 1 the first,
+%% which is where the battle scene looks the player's own card up. The side
+%% has no leader: that place belongs to a beast, which no served army has.
 side_team(R, Side, #{tables := T}) ->
     Cards = maps:get(cards, R),
     Team = [C || U <- maps:get(team, R), C <- [find(uid, U, Cards, none)], C =/= none],
     lists:map(fun({I, C}) ->
                   Sid = maps:get(sid, C),
                   Level = game_server_tables:level_of(T, 2, maps:get(exp, C, 0)),
-                  Place = case Side of 1 -> {1, I - 1, I =:= 1}; _ -> {Side, I, false} end,
-                  game_server_battle:fighter(game_server_tables:card(T, Sid), Place, Sid, Level)
+                  game_server_battle:fighter(game_server_tables:card(T, Sid), {Side, I, false}, Sid, Level)
               end, lists:zip(lists:seq(1, length(Team)), Team)).
 
 %% The mission's opponent: its {opponent, Id, [{Sid, Level} | {Sid, Level,
@@ -1502,6 +1517,17 @@ token_issued(Member, Token, #{run := Run}) when is_list(Run); is_binary(Run) ->
         {error, _} -> false
     end;
 token_issued(_, _, _) -> false.
+
+%% --- live sessions -------------------------------------------------------------
+
+%% Sends pushes to the role's live session, when it has one; a role that is
+%% not playing finds the change at its next query. Never called inside a
+%% change of a record: the keeper is asked for the session.
+tell(Uid, Pushes) ->
+    case game_server_roles:session(Uid) of
+        Pid when is_pid(Pid), Pid =/= self() -> Pid ! {deliver, Pushes}, ok;
+        _ -> ok
+    end.
 
 %% --- the record --------------------------------------------------------------
 

@@ -14,6 +14,7 @@
 -module(game_server_roles).
 -export([start/2, start/3, start_memory/1, login/1, create/2, record/1, update/2, take_over/2, left/1, exists/1, uids/0,
          stop/0, check_record/1, record_file/2]).
+-export([session/1]).
 
 -define(KEEPER, game_server_roles).
 -define(VERSION, 1).
@@ -48,8 +49,15 @@ spawn_keeper(State) ->
     register(?KEEPER, Pid),
     Pid.
 
+%% Returns once the keeper is gone, so a keeper can be started again at once.
 stop() ->
-    case whereis(?KEEPER) of undefined -> ok; Pid -> exit(Pid, kill) end.
+    case whereis(?KEEPER) of
+        undefined -> ok;
+        Pid ->
+            Ref = erlang:monitor(process, Pid),
+            exit(Pid, kill),
+            receive {'DOWN', Ref, process, Pid, _} -> ok end
+    end.
 
 %% {Uid, Name} of the user's role, or none.
 login(User) -> call({login, User}).
@@ -74,6 +82,9 @@ update(Uid, Fun) -> call({update, Uid, Fun}).
 %% The session Pid now plays the role; the session it took over from, or
 %% none.
 take_over(Uid, Pid) -> call({take_over, Uid, Pid}).
+
+%% The live session that plays the role, or none.
+session(Uid) -> call({session, Uid}).
 
 %% The session Pid has ended.
 left(Pid) -> ?KEEPER ! {left, Pid}, ok.
@@ -133,6 +144,11 @@ handle({update, Uid, Fun}, State) ->
                 ok -> {Result, State2#{records => (maps:get(records, State2))#{Uid => New}}};
                 {error, Why} -> {{error, Why}, State2}
             end
+    end;
+handle({session, Uid}, State = #{sessions := Sessions}) ->
+    case maps:find(Uid, Sessions) of
+        {ok, Pid} -> {case is_process_alive(Pid) of true -> Pid; false -> none end, State};
+        error -> {none, State}
     end;
 handle({take_over, Uid, Pid}, State = #{sessions := Sessions}) ->
     Previous = case maps:find(Uid, Sessions) of

@@ -29,6 +29,8 @@
 -module(game_server_rules).
 -export([load/2, load_scripted/2, answer/2, arg/3, arg_int/3, arg_text/3, render/2, lit/2, status/2,
          consult_lines/1]).
+%% Pushes an action sends to another role's live session, filled there.
+-export([pushes/4]).
 
 %% --- loading -------------------------------------------------------------------
 
@@ -48,9 +50,15 @@ load_scripted(Dir, Rules0) ->
     Own = fun(R, I) -> {rule, "scenario:" ++ integer_to_list(I), element(2, R), element(3, R), element(4, R)} end,
     {Rules, _} = lists:mapfoldl(
         fun(serve_rules, I) -> {Files, I};
+           ({new_role_with, _}, I) -> {[], I};
            (R = {rule, _, _, _}, I) -> {[Own(R, I)], I + 1}
         end, 1, Rules0),
-    {lists:append(Rules), Config}.
+    %% A step's {new_role_with, Map} changes fields of the role it serves.
+    Config2 = case [With || {new_role_with, With} <- Rules0] of
+                  [] -> Config;
+                  Withs -> Config#{new_role => lists:foldl(fun(W, R) -> maps:merge(R, W) end, maps:get(new_role, Config, #{}), Withs)}
+              end,
+    {lists:append(Rules), Config2}.
 
 %% The first of a kind wins, as the first rule of a request does: a run's
 %% own terms come before the files' ones. {new_role_with, Map} changes

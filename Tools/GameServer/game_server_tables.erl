@@ -5,6 +5,7 @@
 %% lines). Lines starting with "#" and empty lines are skipped, as the table
 %% generator skips them.
 -module(game_server_tables).
+-export([growup_awards/1, exchange/2, guild_donation/2, shake_prices/1]).
 -export([load/1, stages/1, mission/2, goods/2, level_of/3, card/2, missions/1, equip_part/2, vip/2, sub_event/2, stage_of/2,
          card_skill/2, hunt/1, shop_refresh/1, goods_of_shop/2, star_soul_quality/2]).
 
@@ -24,7 +25,14 @@ load(Dir) ->
       star_soul_qualities => maps:from_list([{int(Id), int(maps:get(<<"quality">>, F, <<"1">>))}
                                              || {Id, F} <- records(Dir, "star_soul.rec")]),
       hunts => rows(Dir, "star_soul_hunt.rec", fun hunt_row/1),
-      shop_refresh => rows(Dir, "shop_refresh.rec", fun shop_refresh_row/1)}.
+      shop_refresh => rows(Dir, "shop_refresh.rec", fun shop_refresh_row/1),
+      growup_awards => [{int(Id), int(maps:get(<<"number1">>, F, <<"0">>))} || {Id, F} <- records(Dir, "growup_award.rec")],
+      exchanges => rows(Dir, "exchange.rec", fun exchange_row/1),
+      guild_donations => maps:from_list([{int(Id), #{costs => ints(maps:get(<<"values1">>, F, <<>>)),
+                                                     contributions => ints(maps:get(<<"values2">>, F, <<>>)),
+                                                     funds => ints(maps:get(<<"values3">>, F, <<>>))}}
+                                         || {Id, F} <- records(Dir, "guild_donation.rec")]),
+      shake_prices => shake_prices(records(Dir, "notice.rec"))}.
 
 mission(Tables, Id) -> maps:get(Id, maps:get(missions, Tables), undefined).
 stages(Tables) -> maps:get(stages, Tables).
@@ -46,6 +54,27 @@ first_row(Rows) ->
 goods_of_shop(Tables, Shop) ->
     lists:sort(fun(#{id := A}, #{id := B}) -> A =< B end,
                [G || G = #{shop := S} <- maps:values(maps:get(goods, Tables)), S =:= Shop]).
+
+%% The growth fund's award steps, {player level, percent of the fund}.
+growup_awards(Tables) -> maps:get(growup_awards, Tables, []).
+%% A guild donation option by id: per guild level its cost, the
+%% contribution and the funds it gives; undefined when the table lacks it.
+guild_donation(Tables, Id) -> maps:get(Id, maps:get(guild_donations, Tables, #{}), undefined).
+
+%% The shake draw's paid options, [{draws, gems}], from the content of the
+%% shake draw's notice (notice type 12): pairs of draws and price.
+shake_prices(Tables) when is_map(Tables) -> maps:get(shake_prices, Tables, []);
+shake_prices(Notices) ->
+    case [maps:get(<<"content">>, F, <<>>) || {_, F} <- Notices, maps:get(<<"noticeType">>, F, <<>>) =:= <<"12">>] of
+        [Content | _] -> pairs(ints(Content));
+        [] -> []
+    end.
+
+pairs([A, B | Rest]) -> [{A, B} | pairs(Rest)];
+pairs(_) -> [].
+
+%% An exchange offer by id, undefined when the table lacks it.
+exchange(Tables, Id) -> maps:get(Id, maps:get(exchanges, Tables, #{}), undefined).
 
 card_skill(Tables, Sid) -> maps:get(skill, card(Tables, Sid), 1001).
 
@@ -149,6 +178,17 @@ star_awards(B) ->
 goods_row([Id, Name, Shop, _Icon, Type, Sid, Count, CostType, _N, Price, Limit | _]) ->
     {int(Id), #{id => int(Id), name => Name, shop => int(Shop), type => int(Type), sid => int(Sid),
                 count => int(Count), cost_type => int(CostType), price => int(Price), limit => int(Limit)}}.
+
+%% id|name|category|item kind|item sid|number|limit|number|number|
+%% conditions "key*value*text#..."|costs "type*sid*num#..." ("0" for none):
+%% an exchange offer.
+exchange_row([Id, _Name, Category, Kind, Sid, _, Limit, _, _, Conditions, Costs | _]) ->
+    Pieces = fun(<<"0">>) -> [];
+                (B) -> [binary:split(P, <<"*">>, [global]) || P <- binary:split(B, <<"#">>, [global]), P =/= <<>>]
+             end,
+    {int(Id), #{id => int(Id), category => int(Category), kind => int(Kind), sid => int(Sid), limit => int(Limit),
+                conditions => [{Key, int(Value)} || [Key, Value | _] <- Pieces(Conditions)],
+                costs => [{int(T), int(S), int(N)} || [T, S, N] <- Pieces(Costs)]}}.
 
 %% id|hunt level|gem tab VIP|gold cost per hunt level|gem cost|...
 %% ...|player level at which each card slot opens.

@@ -35,7 +35,7 @@ public class GrowUpAwardManagerTests
             "{expect_exact, 'GrowUpInfoCommand', []}.\n" +
             "{reply, [{'CommonReplyKey', [{'$lit', 'GrowUpInfoKind3'}, \"1000\", [\"10\"], 70]}]}.\n" +
             "{expect_exact, 'GrowUpInfoCommand', []}.\n" +
-            "{reply, [{'CommonReplyKey', [{'$lit', 'GrowUpInfoKind3'}, \"0\", [], 72]}]}.\n";
+            ServedReplies.Step("GrowUpInfoCommand");
         PortSession.Run(steps, delegate(NetHarness net)
         {
             GameUtil.SetServerTime(Now * 1000L + 1000, Now);

@@ -12,6 +12,12 @@ public class ServedBattleDriver : ActivityPageDriver
 
     private static BattleSceneController Scene() { return BattleSceneController.get_Instance(); }
 
+    private static int Strikes(BattleUnit u)
+    {
+        BattleCardActor a = u == null ? null : BattleCardActor.Of(u);
+        return a == null ? 0 : a.strikesDone;
+    }
+
     protected override IEnumerator Run()
     {
         yield return StartCoroutine(LogIn());
@@ -23,20 +29,26 @@ public class ServedBattleDriver : ActivityPageDriver
         BattleReport report = BattleSceneController.report;
         foreach (object step in UntilInPlace(() => c.started, 30f)) yield return step;
         Check(c.started, "the battle starts");
-        Check(c.ownTeam != null && c.ownTeam.leaderUnit != null && c.enemyTeam != null && c.enemyTeam.members != null
-              && c.enemyTeam.members.Count == 1, "the sides are the player's leader and the mission's one opponent");
+        // The player's one card is fielded at its army place (unit 11), the
+        // mission's one opponent at its own (unit 21); neither side has a
+        // leader, since the player has no beast.
+        BattleUnit own = c.FindUnit(11), enemy = c.FindUnit(21);
+        Check(c.ownTeam != null && c.ownTeam.members != null && c.ownTeam.members.Count == 1 && c.ownTeam.leaderUnit == null
+              && c.enemyTeam != null && c.enemyTeam.members != null && c.enemyTeam.members.Count == 1
+              && own != null && enemy != null && own.view != null && enemy.view != null,
+              "the sides are the player's card and the mission's one opponent, both on the board");
         // The bars ease toward their values and the cards strike in turn: the
         // frame is kept in the second turn once every card is at rest and
         // every bar shows what it holds, whatever the frame a hit came in.
-        foreach (object step in UntilInPlace(() => c.turnIndex >= 2 && BattleBoardRest.StrikesAtRest(c, 0) && BattleBoardRest.BarsSettled(c), 30f)) yield return step;
+        foreach (object step in UntilInPlace(() => c.turnIndex >= 2 && BattleBoardRest.StrikesAtRest(c, 2) && BattleBoardRest.BarsSettled(c), 30f)) yield return step;
         Check(c.turnIndex >= 2, "the turns play one after another");
+        Check(Strikes(own) > 0 && Strikes(enemy) > 0, "both cards strike on the board in the first turn");
         Application.CaptureScreenshot("servedbattle-turn2.png");
         yield return null;
         BattleWindow window = WindowManager.get_Instance().FindWindow<BattleWindow>();
         foreach (object step in UntilInPlace(() => window != null && window.resultShown, 60f)) yield return step;
         Check(window != null && window.resultShown, "the battle plays to its result");
-        BattleUnit enemy = c.FindUnit(21);
-        Check(report.battleKind == 1 && enemy != null && enemy.dead, "the report's win: the opponent has fallen");
+        Check(report.battleKind == 1 && enemy != null && enemy.dead && own != null && !own.dead, "the report's win: the opponent has fallen, the player's card stands");
         Finish();
     }
 }

@@ -262,13 +262,13 @@ public class MissionGiveUpTests
     {
         string steps =
             "{expect, 'SimpleNoticeCommand', []}.\n" +
-            "{reply, [{'CommonReplyKey', 0}]}.\n" +
+            ServedReplies.Step("SimpleNoticeCommand") +
             "{expect, 'TimeActivityStateCommand', [{'IdKey', 0}]}.\n" +
-            "{reply, [{'CommonReplyKey', \"none\"}]}.\n" +
+            ServedReplies.Step("TimeActivityStateCommand", "IdKey=0") +
             "{expect, 'FuBenInfoCommand', [{'KindKey', 501}]}.\n" +
-            "{reply, [{'KindKey', 501}, {'EntryListKey', []}, {'UsedKey', 0}, {'ExtraKey', 0}, {'BoughtKey', 0}]}.\n" +
+            ServedReplies.Step("FuBenInfoCommand", "KindKey=501") +
             "{expect, 'FuBenInfoCommand', [{'KindKey', 502}]}.\n" +
-            "{reply, [{'KindKey', 502}, {'EntryListKey', []}, {'UsedKey', 0}]}.\n" +
+            ServedReplies.Step("FuBenInfoCommand", "KindKey=502") +
             "{expect, 'MissionInfoCommand', []}.\n" +
             "{reply, [{'MissionIdKey', 1001}, {'CountListKey', 1}]}.\n" +
             "{expect, 'MissionProgressCommand', []}.\n" +

@@ -8,16 +8,18 @@ using NUnit.Framework;
 [TestFixture]
 public class MainMenuReturnTargetTests
 {
-    private const string Chain =
+    // The dungeon's special chapters and the mission state are the local
+    // server's own replies to a new player.
+    private static readonly string Chain =
         "{expect_exact, 'SimpleNoticeCommand', []}.\n" +
         "{reply, [{'CommonReplyKey', 4}]}.\n" +
         "{expect_exact, 'StateQueryCommand', [{'ValueKey', 0}]}.\n" +
         "{expect_exact, 'FuBenInfoCommand', [{'KindKey', 501}]}.\n" +
         "{reply, [{'KindKey', 501}, {'EntryListKey', [5001]}, {'UsedKey', 1}, {'ExtraKey', 0}, {'BoughtKey', 0}]}.\n" +
         "{expect_exact, 'FuBenInfoCommand', [{'KindKey', 502}]}.\n" +
-        "{reply, [{'KindKey', 502}, {'EntryListKey', []}, {'UsedKey', 0}]}.\n" +
+        ServedReplies.Step("FuBenInfoCommand", "KindKey=502") +
         "{expect_exact, 'MissionInfoCommand', []}.\n" +
-        "{reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}.\n";
+        ServedReplies.Step("MissionInfoCommand");
 
     [SetUp]
     public void SetUp()

@@ -8,24 +8,25 @@ using NUnit.Framework;
 [TestFixture]
 public class MainMenuWindowTests
 {
-    private const string BeginRequests =
+    // The replies are the local server's own to a new player.
+    private static readonly string BeginRequests =
         "{expect_exact, 'GuildInvitationListCommand', []}.\n" +
-        "{reply, [{'CommonReplyKey', []}]}.\n" +
+        ServedReplies.Step("GuildInvitationListCommand") +
         "{expect_exact, 'InviteCodeCommand', []}.\n" +
-        "{reply, [{'CommonReplyKey', {\"CODE9\", {}, 0}}]}.\n";
+        ServedReplies.Step("InviteCodeCommand");
     // Into the dungeon: the activity chapters, the special ones, then no
     // mission in progress.
-    private const string DungeonRequests =
+    private static readonly string DungeonRequests =
         "{expect_exact, 'FuBenInfoCommand', [{'KindKey', 501}]}.\n" +
-        "{reply, [{'KindKey', 501}, {'EntryListKey', []}, {'UsedKey', 0}, {'ExtraKey', 0}, {'BoughtKey', 0}]}.\n" +
+        ServedReplies.Step("FuBenInfoCommand", "KindKey=501") +
         "{expect_exact, 'FuBenInfoCommand', [{'KindKey', 502}]}.\n" +
-        "{reply, [{'KindKey', 502}, {'EntryListKey', []}, {'UsedKey', 0}]}.\n" +
+        ServedReplies.Step("FuBenInfoCommand", "KindKey=502") +
         "{expect_exact, 'MissionInfoCommand', []}.\n" +
-        "{reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}.\n";
+        ServedReplies.Step("MissionInfoCommand");
 
-    private const string FirstBeginRequests =
+    private static readonly string FirstBeginRequests =
         "{expect_exact, 'GrowUpInfoCommand', []}.\n" +
-        "{reply, [{'CommonReplyKey', [{'$lit', 'GrowUpInfoKind3'}, \"0\", [], 72]}]}.\n" + BeginRequests;
+        ServedReplies.Step("GrowUpInfoCommand") + BeginRequests;
 
     [SetUp]
     public void SetUp()
@@ -418,7 +419,7 @@ public class MainMenuWindowTests
             "{expect_exact, 'FuBenInfoCommand', [{'KindKey', 1}]}.\n" +
             "{reply, [{'KindKey', 1}, {'EntryListKey', []}]}.\n" +
             "{expect_exact, 'FuBenInfoCommand', [{'KindKey', 501}]}.\n" +
-            "{reply, [{'KindKey', 501}, {'EntryListKey', []}, {'UsedKey', 0}, {'ExtraKey', 0}, {'BoughtKey', 0}]}.\n" +
+            ServedReplies.Step("FuBenInfoCommand", "KindKey=501") +
             "{expect_exact, 'TimeActivityListCommand', []}.\n" +
             "{reply, [{'CommonReplyKey', {\"0\", {0, []}}}]}.\n" +
             "{expect_silence, 300}.\n";
@@ -479,9 +480,9 @@ public class MainMenuWindowTests
             "{reply, [{'CommonReplyKey', 4}]}.\n" +
             "{expect_exact, 'StateQueryCommand', [{'ValueKey', 0}]}.\n" +
             "{expect_exact, 'FuBenInfoCommand', [{'KindKey', 501}]}.\n" +
-            "{reply, [{'KindKey', 501}, {'EntryListKey', []}, {'UsedKey', 0}, {'ExtraKey', 0}, {'BoughtKey', 0}]}.\n" +
+            ServedReplies.Step("FuBenInfoCommand", "KindKey=501") +
             "{expect_exact, 'FuBenInfoCommand', [{'KindKey', 502}]}.\n" +
-            "{reply, [{'KindKey', 502}, {'EntryListKey', []}, {'UsedKey', 0}]}.\n" +
+            ServedReplies.Step("FuBenInfoCommand", "KindKey=502") +
             "{expect_exact, 'MissionInfoCommand', []}.\n" +
             "{reply, [{'MissionIdKey', 41001}, {'CountListKey', 2}]}.\n" +
             "{request, 'MissionDetailCommand', [41001]}.\n" +
@@ -553,11 +554,11 @@ public class MainMenuWindowTests
     {
         string steps =
             "{expect_exact, 'GrowUpInfoCommand', []}.\n" +
-            "{reply, [{'CommonReplyKey', [{'$lit', 'GrowUpInfoKind3'}, \"0\", [], 72]}]}.\n" +
+            ServedReplies.Step("GrowUpInfoCommand") +
             "{expect_exact, 'GuildPendingListCommand', []}.\n" +
             "{reply, [{'CommonReplyKey', []}]}.\n" +
             "{expect_exact, 'InviteCodeCommand', []}.\n" +
-            "{reply, [{'CommonReplyKey', {\"CODE9\", {}, 0}}]}.\n" +
+            ServedReplies.Step("InviteCodeCommand") +
             "{expect_exact, 'InviteCodeCommand', []}.\n" +
             "{reply, [{'CommonReplyKey', {\"CODE8\", {}, 0}}]}.\n" +
             "{expect_silence, 300}.\n";

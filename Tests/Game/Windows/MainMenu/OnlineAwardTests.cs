@@ -84,11 +84,11 @@ public class OnlineAwardTests
     {
         string steps =
             "{expect_exact, 'GrowUpInfoCommand', []}.\n" +
-            "{reply, [{'CommonReplyKey', [{'$lit', 'GrowUpInfoKind3'}, \"0\", [], 72]}]}.\n" +
+            ServedReplies.Step("GrowUpInfoCommand") +
             "{expect_exact, 'GuildInvitationListCommand', []}.\n" +
-            "{reply, [{'CommonReplyKey', []}]}.\n" +
+            ServedReplies.Step("GuildInvitationListCommand") +
             "{expect_exact, 'InviteCodeCommand', []}.\n" +
-            "{reply, [{'CommonReplyKey', {\"CODE9\", {}, 0}}]}.\n" +
+            ServedReplies.Step("InviteCodeCommand") +
             "{expect_exact, 'OnlineAwardStateCommand', []}.\n" +
             "{reply, [{'CommonReplyKey', {999900, 50, {2}}}]}.\n" +
             "{expect_exact, 'OnlineAwardClaimCommand', [{'NoticeIdKey', 3}]}.\n" +

@@ -1,11 +1,13 @@
 // Plays the level fund in the running game on its prefabs, against the
-// loopback game server: the notice list's level fund entry shows the
-// purchase panel, a purchase the server takes turns the page to the fund's
-// award list, whose rows show each award's level and pay with a claim link
-// once the level is reached; a claim the server refuses keeps the row, one
-// it takes drops it; the panel's button opens the award table, and the
-// fund opened again shows its awards without asking. It logs one line per
-// check and a summary.
+// loopback game server's own rules: the notice list's level fund entry
+// shows the purchase panel, a purchase the server takes turns the page to
+// the fund's award list, whose rows show each award's level and pay with a
+// claim link once the level is reached; a claim the server refuses keeps
+// the row, one it takes drops it; the panel's button opens the award table,
+// and the fund opened again shows its awards without asking. The game is
+// told the player is of level 20 while the server's role is of level 10, so
+// the server refuses the claim of level 20 and takes the one of level 10.
+// It logs one line per check and a summary.
 using System;
 using System.Collections;
 using System.Collections.Generic;
@@ -85,13 +87,13 @@ public class GrowUpAwardsScenarioDriver : ActivityPageDriver
         for (int attempt = 0; attempt < 2; attempt++)
         {
             string before = LastLine();
-            Tap(panel.list.rows[1].button);
+            Tap(panel.list.rows[1 - attempt].button);
             yield return StartCoroutine(Until(() => LastLine() != before && Free(), 5f));
             rows = Rows(panel);
             if (attempt == 0)
                 Check(LastLine() == lines[0] && panel.list.rows.Count == 5, "a claim the server refuses says so and keeps the row: " + LastLine() + " " + rows);
             else
-                Check(LastLine() == lines[1] && rows == "01 Level 10: 50 gems [Claim 10] | 02 Level 30: 100 gems | 03 Level 40: 125 gems | 04 Level 50: 150 gems",
+                Check(LastLine() == lines[1] && rows == "01 Level 20: 75 gems [Claim 20] | 02 Level 30: 100 gems | 03 Level 40: 125 gems | 04 Level 50: 150 gems",
                     "a claim it takes drops the award from the list: " + rows);
             Check(Free(), "the lock is free after the claim's reply");
         }
@@ -111,7 +113,7 @@ public class GrowUpAwardsScenarioDriver : ActivityPageDriver
         yield return StartCoroutine(Until(() => host != null && host.page != null && host.page.GetComponent<GrowUpAwardPanel>() != null && Free(), 5f));
         panel = host == null || host.page == null ? null : host.page.GetComponent<GrowUpAwardPanel>();
         rows = panel == null ? "" : Rows(panel);
-        Check(rows == "01 Level 10: 50 gems [Claim 10] | 02 Level 30: 100 gems | 03 Level 40: 125 gems | 04 Level 50: 150 gems", "the fund opened again shows its awards at once: " + rows);
+        Check(rows == "01 Level 20: 75 gems [Claim 20] | 02 Level 30: 100 gems | 03 Level 40: 125 gems | 04 Level 50: 150 gems", "the fund opened again shows its awards at once: " + rows);
         Finish();
     }
 }

@@ -1,0 +1,295 @@
+// The features whose state the serve mode keeps in the role's record,
+// through the game's own ports and managers: each action changes the
+// record as the feature's rules say and the next query answers from it; a
+// refused action answers its refusal and leaves the record file as it was.
+using System;
+using System.Text.RegularExpressions;
+using NUnit.Framework;
+
+[TestFixture]
+public class ServeFeatureStateTests
+{
+    private const string Role = "p1001";
+
+    private static string Record(ServeServer server) { return Regex.Replace(server.RecordText(Role), @"\s", ""); }
+
+    // Each refused request is answered, logged as refused and changes
+    // nothing in the record.
+    private static void AssertRefused(ServeSession s, string action, int count, params Action[] requests)
+    {
+        string before = Record(s.server);
+        int refused = s.server.LinesStartingWith("REFUSED " + action).Count;
+        foreach (Action request in requests)
+        {
+            int served = s.Served;
+            request();
+            s.PumpServed(served, 1, "a refused " + action);
+        }
+        Assert.AreEqual(refused + count, s.server.LinesStartingWith("REFUSED " + action).Count, s.server.Output);
+        Assert.AreEqual(before, Record(s.server), "a refusal changes nothing");
+    }
+
+    // A player of level 14 and VIP level 2 with 600 gems: the 500 plan is
+    // his, the 2000 plan needs VIP level 4. The fund's first step (level 10,
+    // 10 percent) is reached, its second (level 20) is not.
+    [Test]
+    public void TheGrowthFundIsBoughtOnceAndEachReachedStepTakenOnce()
+    {
+        using (ServeServer server = ServeServer.WithNewRole("exp => 10000, gems => 600, vip_exp => 100"))
+        using (ServeSession s = ServeSession.Enter(server, "fund"))
+        {
+            GrowUpAwardManager fund = GrowUpAwardManager.GetInstance();
+            fund.LoadAwardSamples(null);
+            GrowUpAwardPort port = ServeSession.Port<GrowUpAwardPort>();
+            AssertRefused(s, ProtocolLiterals.GrowUpClaimCommand, 1, delegate { port.AccessClaim("10", null); });
+            StringAssert.DoesNotContain("grow_fund", Record(server));
+
+            bool answered = false;
+            fund.Buy(2000, delegate { answered = true; });
+            s.Pump(delegate { return answered; }, "the 2000 plan");
+            Assert.AreEqual("vip_level_short", fund.statusText);
+            answered = false;
+            fund.Buy(500, delegate { answered = true; });
+            s.Pump(delegate { return answered; }, "the 500 plan");
+            Assert.AreEqual(ProtocolLiterals.SuccessStatus, fund.statusText);
+            StringAssert.Contains("gems=>100,", Record(server));
+            StringAssert.Contains("grow_fund=>#{amount=>500,claimed=>[]}", Record(server));
+            s.Pump(delegate { return s.Me.currency2 == 100; }, "the gems spent");
+
+            answered = false;
+            fund.Buy(500, delegate { answered = true; });
+            s.Pump(delegate { return answered; }, "the plan again");
+            Assert.AreEqual("fund_bought", fund.statusText);
+
+            answered = false;
+            fund.RefreshAwards(delegate { answered = true; });
+            s.Pump(delegate { return answered; }, "the fund's state");
+            Assert.AreEqual(500, fund.fundAmount);
+            Assert.AreEqual(5, fund.GetAvailableAwards().Count);
+            Assert.AreEqual(1, fund.CountClaimableAwards());
+
+            answered = false;
+            fund.ClaimAward(10, delegate { answered = true; });
+            s.Pump(delegate { return answered; }, "the step of level 10");
+            CollectionAssert.AreEqual(new[] { "10" }, fund.claimedIds);
+            StringAssert.Contains("grow_fund=>#{amount=>500,claimed=>[<<\"10\">>]}", Record(server));
+            StringAssert.Contains("gems=>150,", Record(server));
+
+            AssertRefused(s, ProtocolLiterals.GrowUpClaimCommand, 3,
+                          delegate { port.AccessClaim("10", null); }, delegate { port.AccessClaim("20", null); },
+                          delegate { port.AccessClaim("11", null); });
+            CollectionAssert.AreEqual(new[] { "10" }, fund.claimedIds, "a refused claim answers the fund unchanged");
+            CollectionAssert.IsEmpty(s.Errors);
+        }
+    }
+
+    // A player of level 10 with 2000 coins and twelve of prop 71150. The
+    // iron sword (offer 1: level 10, five of 71150, once) is taken and
+    // refused the second time; two coin pouches (offer 2: 1000 coins and
+    // one 71150 each, no limit) empty the purse, so a third is refused; the
+    // level-20 beast (302) and an offer the table lacks are refused.
+    [Test]
+    public void AnExchangeTakesItsCostsGivesItsItemAndCountsWithinItsLimit()
+    {
+        using (ServeServer server = ServeServer.WithNewRole("exp => 4500, money => 2000, props => [#{sid => 71150, count => 12}]"))
+        using (ServeSession s = ServeSession.Enter(server, "trader"))
+        {
+            StoreExchangePort port = ServeSession.Port<StoreExchangePort>();
+            ExchangeManager exchanges = ExchangeManager.GetInstance();
+            bool taken = false;
+            port.Access(1, 1, delegate { taken = true; });
+            s.Pump(delegate { return taken; }, "the iron sword");
+            StringAssert.Contains("exchanges=>[#{count=>1,id=>1}]", Record(server));
+            StringAssert.Contains("#{count=>7,sid=>71150}", Record(server));
+            StringAssert.Contains("#{exp=>0,sid=>2001,uid=><<\"e100\">>}", Record(server));
+            s.Pump(delegate { return StorageManager.GetInstance().GetPropCount(71150) == 7; }, "the props spent");
+            Assert.AreEqual(1, exchanges.FindExchange(1).GetCount());
+
+            taken = false;
+            port.Access(2, 2, delegate { taken = true; });
+            s.Pump(delegate { return taken; }, "two coin pouches");
+            StringAssert.Contains("money=>0,", Record(server));
+            StringAssert.Contains("#{count=>5,sid=>71150}", Record(server));
+            StringAssert.Contains("#{count=>2,sid=>71151}", Record(server));
+            s.Pump(delegate { return s.Me.currency1 == 0 && StorageManager.GetInstance().GetPropCount(71151) == 2; }, "the pouches' costs and goods");
+
+            AssertRefused(s, ProtocolLiterals.ExchangeCommand, 4,
+                          delegate { port.Access(1, 1, null); }, delegate { port.Access(2, 1, null); },
+                          delegate { port.Access(302, 1, null); }, delegate { port.Access(999, 1, null); });
+
+            exchanges.SetTakenCount(1, 0);
+            exchanges.SetTakenCount(2, 0);
+            bool listed = false;
+            ServeSession.Port<ExchangeListPort>().Access(delegate { listed = true; });
+            s.Pump(delegate { return listed; }, "the exchange list");
+            Assert.AreEqual(new[] { 1, 2 }, new[] { exchanges.FindExchange(1).GetCount(), exchanges.FindExchange(2).GetCount() });
+        }
+    }
+
+    // Bea plays on a second connection of this process while Ann (the
+    // game's own connection and ports) asks her to be a friend and shares:
+    // the request and the share reach Bea's live session as pushes, and her
+    // acceptance reaches Ann's. Each push is matched to the connection it
+    // came on.
+    [Test]
+    public void FriendRequestsAcceptancesAndSharesReachTheFriendsLiveSession()
+    {
+        using (ServeServer server = new ServeServer())
+        {
+            using (ServeSession first = ServeSession.Enter(server, "bea")) { }
+            using (ServeSession ann = new ServeSession(server))
+            {
+                ann.LogIn("ann", "Ann");
+                ann.LoadPlayer();
+                System.Collections.Generic.List<string> pushes = new System.Collections.Generic.List<string>();
+                ReplyCallback dispatch = RequestDispatcher.Instance.defaultCallback;
+                RequestDispatcher.Instance.defaultCallback = delegate(Connect c, ErlKVMessage m)
+                {
+                    pushes.Add(c.Host + " " + m.Command);
+                    dispatch(c, m);
+                };
+                // Bea's live session, by the development login on its own connection.
+                const string Other = "localhost";
+                bool ready = false;
+                ConnectManager.get_Instance().Open(Other, server.port, delegate { ready = true; });
+                ann.Pump(delegate { return ready; }, "Bea's connection");
+                ErlKVMessage reply = null;
+                ReplyCallback replied = delegate(Connect c, ErlKVMessage r) { reply = r; };
+                ConnectManager.get_Instance().Send(Other, server.port, LoginPort.LoginMessage("1", "1", "bea"), replied, null);
+                ann.Pump(delegate { return reply != null; }, "Bea's login");
+
+                bool asked = false;
+                ServeSession.Port<FriendPort>().AccessRequest("p1001", delegate { asked = true; });
+                ann.Pump(delegate { return asked && pushes.Contains(Other + " " + ProtocolLiterals.FriendPush); }, "the request at Bea's");
+                FriendInfo[] requests = FriendsManager.GetInstance().GetSortedRequests();
+                Assert.IsTrue(requests != null && Array.Exists(requests, f => f.uid == "p1002" && f.name == "Ann"), "Bea sees Ann's request");
+
+                reply = null;
+                ErlKVMessage accept = new ErlKVMessage(ProtocolLiterals.FriendAnswerCommand);
+                accept.Put(ProtocolLiterals.UidKey, new ErlString("p1002"));
+                accept.Put(ProtocolLiterals.KindKey, new ErlInt(1));
+                ConnectManager.get_Instance().Send(Other, server.port, accept, replied, null);
+                ann.Pump(delegate { return reply != null && pushes.Contains(ann.net.Host + " " + ProtocolLiterals.FriendPush); }, "the acceptance at Ann's");
+                Assert.IsTrue(Array.Exists(FriendsManager.GetInstance().GetSortedFriends(), f => f.uid == "p1001"), "Ann has Bea as a friend");
+
+                bool shared = false;
+                ServeSession.Port<FriendSharePort>().Access(delegate(int a, int b, int c, int d) { shared = true; });
+                ann.Pump(delegate { return shared && pushes.Contains(Other + " " + ProtocolLiterals.FriendSharePush); }, "the share at Bea's");
+                FriendShareRecord[] received = FriendsShareManager.GetInstance().GetTwoValueFeed();
+                Assert.IsTrue(received != null && received.Length == 1 && received[0].text0 == "p1002"
+                              && received[0].term1.GetValueText() == "Ann", "Bea's received shares hold Ann's");
+                Assert.AreEqual(3, server.LinesStartingWith("DELIVERED 1").Count, server.Output);
+                Assert.IsFalse(pushes.Contains(ann.net.Host + " " + ProtocolLiterals.FriendSharePush), "the sharer is not told of her own share");
+            }
+        }
+    }
+
+    // The server's guild takes the player at his application: the guild
+    // reply, the member list and the join list count him; a donation of
+    // coins (option 1 at guild level 1: 10000 coins for 10 contribution and
+    // 10 funds) is made once a day; leaving ends it all. Applying twice, to
+    // a guild the server lacks, donating again and donating outside a
+    // guild are refused.
+    [Test]
+    public void AGuildIsJoinedDonatedToOnceADayAndLeft()
+    {
+        using (ServeServer server = ServeServer.WithNewRole("money => 25000"))
+        using (ServeSession s = ServeSession.Enter(server, "warden"))
+        {
+            GuildManager guilds = GuildManager.GetInstance();
+            bool done = false;
+            Action call = delegate { done = true; };
+            Action<string, Action> ask = delegate(string what, Action request)
+            {
+                done = false;
+                request();
+                s.Pump(delegate { return done; }, what);
+            };
+
+            ask("the guild state", delegate { ServeSession.Port<GuildInfoPort>().Access(call); });
+            Assert.IsNull(guilds.guild, "a new player is in no guild");
+            ask("the guild list", delegate { ServeSession.Port<GuildListPort>().Access(call); });
+            Assert.AreEqual(1, guilds.guildList.Count);
+            Assert.AreEqual("g1", guilds.guildList[0].guildId);
+            System.Collections.Generic.List<GuildRankInfo> found = null;
+            ServeSession.Port<GuildSearchPort>().Access("WARDEN", delegate(System.Collections.Generic.List<GuildRankInfo> f) { found = f; });
+            s.Pump(delegate { return found != null; }, "the search");
+            Assert.AreEqual("g1", found.Count == 1 ? found[0].guildId : null, "a search by a part of the name, either case");
+
+            AssertRefused(s, ProtocolLiterals.GuildApplyCommand, 1, delegate { ServeSession.Port<GuildApplyPort>().Access("g9", null, null); });
+            ask("the application", delegate { ServeSession.Port<GuildApplyPort>().Access("g1", call, null); });
+            StringAssert.Contains("guild=>#{id=><<\"g1\">>,job=>4,", Record(server).Replace("contribution=>0,contribution_total=>0,funds_given=>0,", ""));
+            AssertRefused(s, ProtocolLiterals.GuildApplyCommand, 1, delegate { ServeSession.Port<GuildApplyPort>().Access("g1", null, null); });
+
+            ask("the guild state", delegate { ServeSession.Port<GuildInfoPort>().Access(call); });
+            Assert.IsNotNull(guilds.guild);
+            Assert.AreEqual(new[] { 1, 4, 1000 }, new[] { guilds.guild.memberCount, guilds.guild.position, guilds.guild.funds });
+            ask("the members", delegate { ServeSession.Port<GuildMemberListPort>().Access(call); });
+            Assert.AreEqual(2, guilds.members.Count, "the guild's leader and the player");
+            Assert.IsTrue(guilds.members.Exists(m => m.playerId == "p1001" && m.position == 4));
+
+            ask("the donation", delegate { ServeSession.Port<GuildDonatePort>().Access("1", call); });
+            Assert.AreEqual(new[] { 1010, 10 }, new[] { guilds.guild.funds, guilds.guild.contribution });
+            StringAssert.Contains("money=>15000,", Record(server));
+            StringAssert.Contains("contribution=>10,contribution_total=>10,", Record(server));
+            AssertRefused(s, ProtocolLiterals.GuildDonateCommand, 1, delegate { ServeSession.Port<GuildDonatePort>().Access("1", null); });
+
+            ask("leaving", delegate { ServeSession.Port<GuildQuitPort>().Access(call); });
+            StringAssert.DoesNotContain("guild=>", Record(server));
+            AssertRefused(s, ProtocolLiterals.GuildDonateCommand, 1, delegate { ServeSession.Port<GuildDonatePort>().Access("2", null); });
+            ask("the guild state", delegate { ServeSession.Port<GuildInfoPort>().Access(call); });
+            Assert.IsNull(guilds.guild);
+        }
+    }
+
+    // A player alone on the server with 100 gems: the level state lists the
+    // draw's three rewards and a free draw due at once; the free draw gives
+    // one display record's card and sets the next free draw ahead, so a
+    // second is refused; the paid draw of ten (the shake draw notice's first
+    // option, 100 gems) gives ten; another is refused for its gems, and a
+    // draw of a count the notice does not offer is refused.
+    [Test]
+    public void TheShakeDrawGivesAFreeDrawWhenDueAndPaidDrawsForTheirGems()
+    {
+        using (ServeServer server = ServeServer.WithNewRole("gems => 100"))
+        using (ServeSession s = ServeSession.Enter(server, "shaker"))
+        {
+            LevelInfoManager levels = LevelInfoManager.GetInstance();
+            bool done = false;
+            ServeSession.Port<LevelInfoPort>().Access(delegate { done = true; });
+            s.Pump(delegate { return done; }, "the level state");
+            Assert.AreEqual(new[] { 1, 101, 2, 102, 3, 103 }, levels.GetPairs());
+            Assert.AreEqual(0, levels.GetClaimableAfter(), "the first free draw is due");
+
+            bool? ok = null;
+            ServeSession.Port<ShakeFreeDrawPort>().Access(delegate(bool b) { ok = b; });
+            s.Pump(delegate { return ok != null; }, "the free draw");
+            Assert.IsTrue(ok.Value);
+            done = false;
+            ServeSession.Port<ShakeDrawPort>().AccessResult(delegate { done = true; });
+            s.Pump(delegate { return done; }, "its result");
+            Assert.AreEqual(1, levels.GetRecords().Length);
+            Assert.AreEqual(2, levels.GetRecords()[0].GetKind(), "with no other player, a display record");
+            Assert.Greater(levels.GetClaimableAfter(), GameUtil.GetServerTimeSeconds(), "the next free draw lies ahead");
+            s.Pump(delegate { return StorageManager.GetInstance().cards.Count == 2; }, "the drawn card");
+
+            ok = null;
+            ServeSession.Port<ShakeFreeDrawPort>().Access(delegate(bool b) { ok = b; });
+            s.Pump(delegate { return ok != null; }, "the second free draw");
+            Assert.IsFalse(ok.Value, "a free draw not due is refused");
+
+            done = false;
+            ServeSession.Port<ShakeDrawPort>().AccessPaid(10, delegate { done = true; });
+            s.Pump(delegate { return done; }, "the paid draw");
+            Assert.AreEqual(10, levels.GetRecords().Length);
+            StringAssert.Contains("gems=>0,", Record(server));
+            s.Pump(delegate { return StorageManager.GetInstance().cards.Count == 12 && s.Me.currency2 == 0; }, "the ten cards and the gems spent");
+
+            AssertRefused(s, ProtocolLiterals.ShakePaidDrawCommand, 2,
+                          delegate { ServeSession.Port<ShakeDrawPort>().AccessPaid(10, null); },
+                          delegate { ServeSession.Port<ShakeDrawPort>().AccessPaid(7, null); });
+            Assert.AreEqual(0, levels.GetRecords().Length, "a refused draw answers no results");
+            Assert.AreEqual(1, server.LinesStartingWith("REFUSED " + ProtocolLiterals.ShakeFreeDrawCommand).Count, server.Output);
+        }
+    }
+}

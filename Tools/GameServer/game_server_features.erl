@@ -1,0 +1,371 @@
+%% The serve mode's actions of the features beside the road, the shops and
+%% the friends (game_server_actions holds those): each keeps its state in
+%% the role's record and refuses what the feature's rules forbid, changing
+%% nothing. Called by game_server_actions:act/3 for an action it does not
+%% know, under its catch, so a throw here is a refusal as there.
+-module(game_server_features).
+-export([action/3]).
+
+-import(game_server_rules, [arg_int/3, arg_text/3, status/2]).
+-import(game_server_actions, [record/1, update/2, spend/4, grant/3, gain_pushes/2, need_text/3, need_int/3]).
+
+%% --- the growth fund -----------------------------------------------------------
+%% The fund's plans: the gems put in and the VIP level that may buy it.
+-define(FUND_PLANS, [{500, 2}, {2000, 4}]).
+
+%% The record keeps the fund as grow_fund => #{amount, claimed}: the gems
+%% put in (none until bought) and the level texts of the award steps taken.
+
+%% A purchase names its plan by the amount, as text. A fund is bought once.
+action(grow_up_buy, Pairs, St = #{tables := T}) ->
+    Amount = case string:to_integer(need_text(Pairs, 'GrowUpKey', St)) of
+                 {N, <<>>} -> N;
+                 _ -> throw({bad, 'GrowUpKey'})
+             end,
+    Vip = case lists:keyfind(Amount, 1, ?FUND_PLANS) of
+              {_, V} -> V;
+              false -> throw({refuse, status(St, no_plan), "no such plan"})
+          end,
+    R2 = update(St, fun(R) ->
+        maps:get(amount, maps:get(grow_fund, R, #{}), 0) =:= 0
+            orelse throw({refuse, status(St, fund_bought), "the fund was bought before"}),
+        game_server_actions:level(R, {vip, T}) >= Vip
+            orelse throw({refuse, status(St, vip_short), "below the plan's VIP level"}),
+        R1 = (spend(2, Amount, R, St))#{grow_fund => #{amount => Amount, claimed => []}},
+        {R1, R1}
+    end),
+    {ok, #{}, game_server_actions:currency_pushes([gems], R2), St};
+
+%% A claim names its award step by its level: the step must exist, the
+%% player must have reached it and not taken it; it gives its percent of
+%% the fund in gems.
+action(grow_up_claim, Pairs, St = #{tables := T}) ->
+    Id = need_text(Pairs, 'IdKey', St),
+    Percent = case [P || {Level, P} <- game_server_tables:growup_awards(T), integer_to_binary(Level) =:= Id] of
+                  [P0 | _] -> P0;
+                  [] -> throw({refuse, status(St, no_award), "no such award step"})
+              end,
+    {Gains, R2} = update(St, fun(R) ->
+        Fund = maps:get(grow_fund, R, #{}),
+        Amount = maps:get(amount, Fund, 0),
+        Claimed = maps:get(claimed, Fund, []),
+        Amount > 0 orelse throw({refuse, status(St, no_fund), "no fund bought"}),
+        not lists:member(Id, Claimed) orelse throw({refuse, status(St, grow_claimed), "taken before"}),
+        game_server_actions:level(R, {player, T}) >= binary_to_integer(Id)
+            orelse throw({refuse, status(St, level_short), "below the award's level"}),
+        {G, R1} = grant([{2, 0, Amount * Percent div 100}], R#{grow_fund => Fund#{claimed => Claimed ++ [Id]}}, St),
+        {{G, R1}, R1}
+    end),
+    {ok, #{}, gain_pushes(Gains, R2), St};
+
+%% --- exchanges -------------------------------------------------------------------
+%% The record keeps exchanges => [#{id, count}]: the times each offer was
+%% taken. An exchange names its offer (under the value key when it comes
+%% from a notice) and how many times it is taken at once: the offer's
+%% conditions must be met, its limit not passed and its costs held; the
+%% costs leave the bag and the offer's item arrives, as many times.
+action(exchange, Pairs, St = #{tables := T}) ->
+    Id = case arg_int(Pairs, 'ValueKey', St) of {ok, V} -> V; _ -> need_int(Pairs, 'IdKey', St) end,
+    N = need_int(Pairs, 'CountKey', St),
+    N >= 1 orelse throw({refuse, status(St, bad_count), "a count below 1"}),
+    Offer = case game_server_tables:exchange(T, Id) of
+                undefined -> throw({refuse, status(St, no_exchange), "no such offer"});
+                O -> O
+            end,
+    {Spent, Gains, R2} = update(St, fun(R) ->
+        Taken = maps:get(exchanges, R, []),
+        Count = maps:get(count, game_server_actions:find(id, Id, Taken, #{}), 0),
+        [throw({refuse, status(St, condition_unmet), io_lib:format("condition ~s not met", [Key])})
+         || {Key, Value} <- maps:get(conditions, Offer), not condition_met(Key, Value, R, Taken, T)],
+        Limit = maps:get(limit, Offer),
+        Limit < 1 orelse Count + N =< Limit orelse throw({refuse, status(St, limit_reached), "the offer's limit"}),
+        {Sp, R1} = lists:foldl(fun({Type, Sid, Num}, {S0, Acc}) -> pay(Type, Sid, Num * N, S0, Acc, St) end,
+                               {[], R}, maps:get(costs, Offer)),
+        Taken2 = [E || E <- Taken, maps:get(id, E) =/= Id] ++ [#{id => Id, count => Count + N}],
+        {G, R3} = grant([{maps:get(kind, Offer), maps:get(sid, Offer), N}], R1#{exchanges => Taken2}, St),
+        {{Sp, G, R3}, R3}
+    end),
+    io:format("EXCHANGE ~b x~b~n", [Id, N]),
+    {ok, #{}, spent_pushes(Spent, R2) ++ gain_pushes(Gains, R2), St};
+
+%% --- guilds ---------------------------------------------------------------------
+%% The server's own guilds (the rules' {guilds, [#{...}]}), led by no
+%% player: each takes an applicant at once while it has room. A member's
+%% record keeps guild => #{id, job, contribution, contribution_total,
+%% funds_given, joined, donated}: his job (4, a plain member), his
+%% contribution to spend and ever gained, the funds his donations gave, when
+%% he joined and the day of his last donation. A guild's members and funds
+%% are its roles' and their donations'.
+action(guild_list, _, St) ->
+    {ok, #{guilds => [guild_summary(G, St) || G <- guilds(St)]}, [], St};
+
+action(guild_search, Pairs, St) ->
+    Query = string:lowercase(need_text(Pairs, 'GuildQueryKey', St)),
+    case [G || G = #{id := Id, name := Name} <- guilds(St),
+               Id =:= Query orelse (Query =/= <<>> andalso string:find(string:lowercase(Name), Query) =/= nomatch)] of
+        [G | _] -> {ok, #{found => guild_summary(G, St)}, [], St};
+        [] -> throw({refuse, status(St, guild_not_found), "no guild matches"})
+    end;
+
+action(guild_apply, Pairs, St) ->
+    Id = need_text(Pairs, 'GuildIdKey', St),
+    G = case [G0 || G0 = #{id := I} <- guilds(St), I =:= Id] of
+            [G1 | _] -> G1;
+            [] -> throw({refuse, status(St, guild_not_found), "no such guild"})
+        end,
+    length(members(Id)) < maps:get(limit, G) orelse throw({refuse, atom_of(St, 'GuildApplyStatus'), "the guild is full"}),
+    update(St, fun(R) ->
+        maps:is_key(guild, R) andalso throw({refuse, atom_of(St, 'GuildStatusB'), "in a guild already"}),
+        {ok, R#{guild => #{id => Id, job => 4, contribution => 0, contribution_total => 0, funds_given => 0,
+                           joined => erlang:system_time(second)}}}
+    end),
+    io:format("GUILD joined ~s~n", [Id]),
+    {ok, #{}, [], St};
+
+action(guild_info, _, St) ->
+    {ok, #{guild => guild_record(own_guild(St), record(St), St)}, [], St};
+
+action(guild_members, _, St) ->
+    #{id := Id, leader := Leader} = own_guild(St),
+    Now = erlang:system_time(second),
+    Npc = {"npc", 1, 0, unicode:characters_to_list(Leader), 0, 1, 0, 0, Now, Now, 0, 0, 0, 0},
+    Players = [member_record(U, game_server_roles:record(U), St) || U <- members(Id)],
+    {ok, #{members => [Npc | Players]}, [], St};
+
+%% A donation names its option (the donation table's id): once a day, for
+%% the option's cost at the guild's level, it gives the member contribution
+%% and the guild funds.
+action(guild_donate, Pairs, St = #{tables := T}) ->
+    G = own_guild(St),
+    Option = case string:to_integer(need_text(Pairs, 'GuildDonationKey', St)) of
+                 {N, <<>>} -> game_server_tables:guild_donation(T, N);
+                 _ -> undefined
+             end,
+    Option =:= undefined andalso throw({refuse, status(St, no_goods), "no such donation"}),
+    Level = maps:get(level, G),
+    At = fun(K) -> lists:nth(min(Level, length(maps:get(K, Option))), maps:get(K, Option)) end,
+    {Cost, Contribution, Funds} = {At(costs), At(contributions), At(funds)},
+    Type = donation_currency(Pairs, St),
+    Today = today(),
+    R2 = update(St, fun(R) ->
+        M = maps:get(guild, R),
+        maps:get(donated, M, none) =/= Today orelse throw({refuse, atom_of(St, 'GuildDonateStatus'), "donated today"}),
+        R1 = spend(Type, Cost, R, St),
+        M2 = M#{contribution => maps:get(contribution, M) + Contribution,
+                contribution_total => maps:get(contribution_total, M) + Contribution,
+                funds_given => maps:get(funds_given, M, 0) + Funds, donated => Today},
+        {R1#{guild => M2}, R1#{guild => M2}}
+    end),
+    io:format("GUILD donated ~b~n", [Funds]),
+    {ok, #{donation => {Funds, Contribution}}, game_server_actions:currency_pushes([money, gems], R2), St};
+
+action(guild_quit, _, St) ->
+    _ = own_guild(St),
+    update(St, fun(R) -> {ok, maps:remove(guild, R)} end),
+    io:format("GUILD left~n"),
+    {ok, #{}, [], St};
+
+%% --- the shake draw -----------------------------------------------------------------
+%% The record keeps shake => #{next_free, results, draws}: when the next free
+%% draw is due (server seconds), the last free draw's results and the draws
+%% made. A result is a player met (another role of the server, with his
+%% main card's kind) or one of the draw's display records with its card;
+%% each gives the player that card.
+
+%% The level state: no level window claim, the draw's rewards (display
+%% record, card kind), the next free draw, and a draw window all day.
+action(level_info, _, St = #{config := C}) ->
+    Next = maps:get(next_free, maps:get(shake, record(St), #{}), 0),
+    {ok, #{pairs => maps:get(shake_rewards, C, []), next => Next}, [], St};
+
+action(shake_free, _, St) ->
+    Now = erlang:system_time(second),
+    R0 = record(St),
+    maps:get(next_free, maps:get(shake, R0, #{}), 0) =< Now orelse throw({refuse, status(St, not_due), "the free draw is not due"}),
+    {Gains, R2} = shake(1, Now, St, free),
+    {ok, #{}, gain_pushes(Gains, R2), St};
+
+action(shake_result, _, St) ->
+    Shake = maps:get(shake, record(St), #{}),
+    {ok, #{results => maps:get(results, Shake, []), next => maps:get(next_free, Shake, 0)}, [], St};
+
+%% A paid draw of one of the draw's options, for its gems; the reply is its
+%% results.
+action(shake_paid, Pairs, St = #{tables := T}) ->
+    N = need_int(Pairs, 'ShakeCountKey', St),
+    Price = case lists:keyfind(N, 1, game_server_tables:shake_prices(T)) of
+                {_, P} -> P;
+                false -> throw({refuse, status(St, bad_count), "no paid draw of that count"})
+            end,
+    Now = erlang:system_time(second),
+    {Gains, R2} = shake(N, Now, St, {paid, Price}),
+    Shake = maps:get(shake, R2),
+    {ok, #{results => maps:get(paid, Shake), next => maps:get(next_free, Shake, 0)},
+     game_server_actions:currency_pushes([gems], R2) ++ gain_pushes(Gains, R2), St};
+
+action(Name, _, St) ->
+    {refused, status(St, no_action), io_lib:format("no action ~p", [Name]), St}.
+
+%% An offer's condition as the role's record meets it: the player's level,
+%% the VIP level, an offer taken before, a card held under the id (its
+%% level is the client's to judge), the record's progress counter; a closed
+%% offer never; any other key always.
+condition_met(<<"level">>, V, R, _, T) -> game_server_actions:level(R, {player, T}) >= V;
+condition_met(<<"vip">>, V, R, _, T) -> game_server_actions:level(R, {vip, T}) >= V;
+condition_met(<<"taken">>, V, _, Taken, _) -> maps:get(count, game_server_actions:find(id, V, Taken, #{}), 0) > 0;
+condition_met(<<"card">>, V, R, _, _) -> game_server_actions:find(uid, integer_to_binary(V), maps:get(cards, R), none) =/= none;
+condition_met(<<"counter">>, V, R, _, _) -> maps:get(progress_counter, R, 0) >= V;
+condition_met(<<"closed">>, _, _, _, _) -> false;
+condition_met(_, _, _, _, _) -> true.
+
+%% Pays Num of a cost: a currency, props of a kind, pieces of equipment no
+%% card wears, or cards that are neither the main card nor in the team.
+%% The spent: {currency, Field}, {prop, Sid, Left}, {equip, Uids}, {card, Uids}.
+pay(Type, _, Num, Spent, R, St) when Type =:= 1; Type =:= 2 ->
+    {[{currency, case Type of 1 -> money; 2 -> gems end} | Spent], spend(Type, Num, R, St)};
+pay(3, Sid, Num, Spent, R, St) ->
+    Props = maps:get(props, R),
+    Held = maps:get(count, game_server_actions:find(sid, Sid, Props, #{}), 0),
+    Held >= Num orelse throw({refuse, status(St, no_goods), io_lib:format("prop ~b: ~b short", [Sid, Num - Held])}),
+    Props2 = case Held - Num of
+                 0 -> [P || P <- Props, maps:get(sid, P) =/= Sid];
+                 Left -> game_server_actions:replace(sid, Sid, #{sid => Sid, count => Left}, Props)
+             end,
+    {[{prop, Sid, Held - Num} | Spent], R#{props => Props2}};
+pay(4, Sid, Num, Spent, R, St) ->
+    Worn = lists:append([maps:get(equips, C, []) || C <- maps:get(cards, R)]),
+    Free = [maps:get(uid, E) || E <- maps:get(equips, R), maps:get(sid, E) =:= Sid, not lists:member(maps:get(uid, E), Worn)],
+    length(Free) >= Num orelse throw({refuse, status(St, no_goods), io_lib:format("equipment ~b: ~b short", [Sid, Num - length(Free)])}),
+    Gone = lists:sublist(Free, Num),
+    {[{equip, Gone} | Spent], R#{equips => [E || E <- maps:get(equips, R), not lists:member(maps:get(uid, E), Gone)]}};
+pay(5, Sid, Num, Spent, R, St) ->
+    Kept = [maps:get(main_card, R, none) | maps:get(team, R, [])],
+    Free = [maps:get(uid, C) || C <- maps:get(cards, R), maps:get(sid, C) =:= Sid, not lists:member(maps:get(uid, C), Kept)],
+    length(Free) >= Num orelse throw({refuse, status(St, no_goods), io_lib:format("card ~b: ~b short", [Sid, Num - length(Free)])}),
+    Gone = lists:sublist(Free, Num),
+    {[{card, Gone} | Spent], R#{cards => [C || C <- maps:get(cards, R), not lists:member(maps:get(uid, C), Gone)]}};
+pay(_, _, _, Spent, R, _) -> {Spent, R}.
+
+%% What the client is told of what a payment took: the currencies' new
+%% amounts, each prop's stack (gone at none) and the pieces and cards gone.
+spent_pushes(Spent, R) ->
+    game_server_actions:currency_pushes([F || {currency, F} <- Spent], R) ++
+    [case S of
+         {prop, Sid, 0} -> {push, 'StorageChangePush', [{'StorageRemoveKey', {{"prop", integer_to_list(Sid)}}}]};
+         {prop, Sid, Left} -> {push, 'StorageChangePush', [{'StorageChangePush', {{"prop", {Sid, Left}}}}]};
+         {equip, Uids} -> {push, 'StorageChangePush', [{'StorageRemoveKey', {{"equip", game_server_actions:client(Uids)}}}]};
+         {card, Uids} -> {push, 'StorageChangePush', [{'StorageRemoveKey', {{"card", game_server_actions:client(Uids)}}}]}
+     end || S <- lists:reverse(Spent), element(1, S) =/= currency].
+
+%% --- guild helpers ------------------------------------------------------------------
+
+guilds(#{config := C}) -> [G#{id => unicode:characters_to_binary(Id)} || G = #{id := Id} <- maps:get(guilds, C, [])].
+
+%% The player's guild; without one a guild's command answers that the guild
+%% is gone, as the ports read it.
+own_guild(St) ->
+    R = record(St),
+    Id = case R of #{guild := #{id := I}} -> I; _ -> throw({refuse, atom_of(St, 'GuildGoneStatus'), "in no guild"}) end,
+    case [G || G = #{id := I2} <- guilds(St), I2 =:= Id] of
+        [G | _] -> G;
+        [] -> throw({refuse, atom_of(St, 'GuildGoneStatus'), "the guild is gone"})
+    end.
+
+%% The roles in a guild, in the order they were made.
+members(Id) ->
+    [U || U <- game_server_roles:uids(), case game_server_roles:record(U) of #{guild := #{id := Id}} -> true; _ -> false end].
+
+%% The guild's funds: its own and what its members' donations gave.
+funds(#{id := Id, funds := Base}) ->
+    Base + lists:sum([maps:get(funds_given, maps:get(guild, game_server_roles:record(U)), 0) || U <- members(Id)]).
+
+%% A guild as the join list shows it: id, level, name, declaration,
+%% members, room, funds, leader, no further values.
+guild_summary(G = #{id := Id}, _St) ->
+    {unicode:characters_to_list(Id), maps:get(level, G), text(maps:get(name, G)), text(maps:get(declaration, G)),
+     length(members(Id)), maps:get(limit, G), funds(G), text(maps:get(leader, G)), []}.
+
+%% The player's guild as the guild reply gives it: id, name, level,
+%% members, room, funds now and ever, notice, declaration, leader, the
+%% player's job and contribution (to spend and ever), no messages, 0, and
+%% when he joined.
+guild_record(G = #{id := Id}, R, _St) ->
+    M = maps:get(guild, R),
+    Funds = funds(G),
+    {unicode:characters_to_list(Id), text(maps:get(name, G)), maps:get(level, G), length(members(Id)), maps:get(limit, G),
+     Funds, Funds, text(maps:get(notice, G)), text(maps:get(declaration, G)), text(maps:get(leader, G)),
+     maps:get(job, M), maps:get(contribution, M), maps:get(contribution_total, M), [], 0, maps:get(joined, M, 0)}.
+
+%% A member as the member list gives him: uid, level, VIP level, name, the
+%% contribution ever given, his job, 0, his contribution to spend, 0 for
+%% the log-in and log-out times (a role of this server is not followed),
+%% then nothing further.
+member_record(U, R, #{tables := T}) ->
+    M = maps:get(guild, R),
+    {unicode:characters_to_list(U), game_server_actions:level(R, {player, T}), game_server_actions:level(R, {vip, T}),
+     text(maps:get(name, R, <<>>)), maps:get(contribution_total, M), maps:get(job, M), 0, maps:get(contribution, M),
+     0, 0, 0, 0, 0, 0}.
+
+%% The donation's currency: option 1 is paid in money, any other in gems.
+donation_currency(Pairs, St) ->
+    case need_text(Pairs, 'GuildDonationKey', St) of <<"1">> -> 1; _ -> 2 end.
+
+text(B) when is_binary(B) -> unicode:characters_to_list(B);
+text(L) when is_list(L) -> L.
+
+today() ->
+    {Date, _} = calendar:local_time(),
+    Date.
+
+%% A status the protocol names, as the atom its ports compare.
+atom_of(#{lit := L}, Role) -> binary_to_atom(game_server_rules:lit(L, Role), latin1).
+
+%% --- shake draw helpers -----------------------------------------------------------
+
+%% N draws, free or paid for their price in gems: results drawn by a
+%% generator seeded by the role and its draws so far, their cards granted;
+%% a free draw keeps its results for the result query and sets the next
+%% free draw, a paid one keeps them under paid.
+-define(SHAKE_FREE_SECONDS, 14400).
+shake(N, Now, St = #{uid := Uid, config := C}, Kind) ->
+    Rewards = maps:get(shake_rewards, C, []),
+    Others = [U || U <- game_server_roles:uids(), U =/= Uid],
+    Met = [{U, game_server_roles:record(U)} || U <- Others],
+    update(St, fun(R) ->
+        Shake = maps:get(shake, R, #{}),
+        Draws = maps:get(draws, Shake, 0),
+        Rand0 = rand:seed_s(exsss, {erlang:phash2(Uid), Draws, 17}),
+        {Results, _} = lists:mapfoldl(fun(_, Rand) -> draw(Rewards, Met, Rand) end, Rand0, lists:seq(1, N)),
+        Paid = case Kind of free -> R; {paid, Price} -> spend(2, Price, R, St) end,
+        {G, R1} = grant([{5, Sid, 1} || {_, Sid} <- Results, Sid =/= 0], Paid, St),
+        Terms = [Term || {Term, _} <- Results],
+        Shake2 = case Kind of
+                     free -> Shake#{results => Terms, next_free => Now + maps:get(shake_free_seconds, C, ?SHAKE_FREE_SECONDS)};
+                     {paid, _} -> Shake#{paid => Terms}
+                 end,
+        R2 = R1#{shake => Shake2#{draws => Draws + N}},
+        {{G, R2}, R2}
+    end).
+
+%% One result, {Term, CardSid}: a player met, when the server has others
+%% and the roll says so, else a display record of the rewards.
+draw(Rewards, Met, Rand) ->
+    {Roll, Rand1} = rand:uniform_s(2, Rand),
+    case {Roll, Met, Rewards} of
+        {1, [_ | _], _} ->
+            {I, Rand2} = rand:uniform_s(length(Met), Rand1),
+            {U, O} = lists:nth(I, Met),
+            Sid = main_card_sid(O),
+            {{{1, {text(maps:get(name, O, <<>>)), Sid, unicode:characters_to_list(U), 0, 0, 0}, 0, 0, 0}, Sid}, Rand2};
+        {_, _, [_ | _]} ->
+            {I, Rand2} = rand:uniform_s(length(Rewards), Rand1),
+            {Record, Sid} = lists:nth(I, Rewards),
+            {{{2, Record, 0, 0, 0}, Sid}, Rand2};
+        _ -> {{{2, 0, 0, 0, 0}, 0}, Rand1}
+    end.
+
+main_card_sid(R) ->
+    case [maps:get(sid, C) || C <- maps:get(cards, R, []), maps:get(uid, C) =:= maps:get(main_card, R, none)] of
+        [Sid | _] -> Sid;
+        [] -> 0
+    end.
