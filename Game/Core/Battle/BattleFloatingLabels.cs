@@ -139,3 +139,33 @@ public class TintedEffect : EffectComponent
             if (widgets[i] != null) widgets[i].color = colours[i];
     }
 }
+
+// A short notice in the window layer, with an optional icon: it floats 50
+// units up over its float time and gives itself back at the top.
+public class FloatingNoticeLabel : EffectComponent
+{
+    public const string IconPrefix = ListItemButton.IconPrefix;
+    public static readonly Vector3 Float = new Vector3(0, 50, 0);
+
+    public UITextLabel label;
+    public UITextureImage icon;
+    public float floatTime = 1f;
+
+    public void SetText(string text) { if (label != null) label.text = text ?? ""; }
+
+    public void SetTextAndIcon(int iconId, string text)
+    {
+        SetText(text);
+        ResourcesManager resources = ResourcesManager.get_Instance();
+        if (icon != null && resources != null) resources.LoadBundle(IconPrefix + iconId, icon);
+    }
+
+    public void Start()
+    {
+        Vector3 p = transform.localPosition;
+        MotionTween.TweenValue(gameObject, MotionTween.MakeArgs("origin", p, "target", p + Float, "span", floatTime,
+            "curve", MotionTween.EaseKind.CubicOut, "onstep", "SetLocalPosition", "ondone", "Release"));
+    }
+
+    public void SetLocalPosition(Vector3 p) { transform.localPosition = p; }
+}

@@ -141,6 +141,18 @@ public class EffectManager
         return label;
     }
 
+    public const string NoticePrefab = "battle_notice";
+
+    // A short notice over a card, floating up; with an icon when one is named.
+    public FloatingNoticeLabel ShowNoticeAt(BattleCardActor actor, string text, int iconId)
+    {
+        FloatingNoticeLabel notice = SpawnOverCard<FloatingNoticeLabel>(NoticePrefab, actor, Vector3.one);
+        if (notice == null) return null;
+        if (iconId > 0) notice.SetTextAndIcon(iconId, text);
+        else notice.SetText(text);
+        return notice;
+    }
+
     // The skill cut-in of a cast, at the middle of the window layer.
     public SkillCutIn ShowCastPrefab(BattleCardActor actor, string artName)
     {

@@ -56,6 +56,8 @@ public class BattleScenarioDriver : ActivityPageDriver
         HopIconLabel plain = effects.ShowIconLabelAt(actor, "+5", "");
         HopIconLabel marked = effects.ShowIconLabelAt(actor, "+5", "frame_gold");
         RisingLabel rising = effects.ShowRisingLabelAt(actor, "Guard", 7);
+        FloatingNoticeLabel notice = effects.ShowNoticeAt(actor, "Dodge", 0);
+        float noticeStart = notice == null ? 0f : notice.transform.localPosition.y, noticeTop = noticeStart;
         Check(plain != null && !plain.icon.gameObject.activeSelf && marked != null && marked.icon.gameObject.activeSelf
             && marked.icon.spriteName == "frame_gold" && plain.label.text == "+5",
             "a hop label shows its icon only when it is given a sprite");
@@ -80,11 +82,15 @@ public class BattleScenarioDriver : ActivityPageDriver
         Check(unchanged && widget.color == new Color(1, 0, 0, 1), "a tinted effect takes a set of 1 to 5 and no other");
         Destroy(tinted);
         float popped = 0f;
-        for (float t0 = Time.realtimeSinceStartup; (name != null || plain != null || marked != null || rising != null) && Time.realtimeSinceStartup - t0 < 5f; )
+        for (float t0 = Time.realtimeSinceStartup; (name != null || plain != null || marked != null || rising != null || notice != null)
+             && Time.realtimeSinceStartup - t0 < 5f; )
         {
             if (name != null) popped = Mathf.Max(popped, name.transform.localScale.x);
+            if (notice != null) noticeTop = Mathf.Max(noticeTop, notice.transform.localPosition.y);
             yield return null;
         }
+        Check(notice == null && Mathf.Abs(noticeTop - noticeStart - 50f) < 1e-3f && noticeStart != 0f,
+            "a notice floats 50 up and is given back at the top (" + (noticeTop - noticeStart) + ")");
         Check(name == null && Mathf.Abs(popped - 1f) < 0.2f, "the skill name pops in to full size and goes once its lifetime is over (" + popped + ")");
         Check(plain == null && marked == null && rising == null, "the hop and rising labels go once their lifetimes are over");
     }
