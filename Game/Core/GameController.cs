@@ -144,6 +144,7 @@ public partial class GameController : BehaviourBase
         if (resources != null) resources.InitCategories();
         SceneLoader.Instance = GetComponent<SceneLoader>();
         InstallCardSources();
+        EffectManager.InstallLoaders();
         // The game's draws come from the engine's one generator, so a run
         // started with a seed repeats.
         GameRandom.source = NuvraEngine.Random.Range;

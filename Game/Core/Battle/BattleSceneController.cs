@@ -217,9 +217,7 @@ public partial class BattleSceneController : BehaviourBase
         if (ui != null) ui.clearFlags = (CameraClearFlags)UiClearDepthOnly;
         if (EffectManager.prefabLoader == null || !effectLoaderInstalled)
         {
-            EffectManager.prefabLoader = delegate(string name) { return LoadPrefab(EffectFolder + name).prefab; };
-            // An effect named with its bundle comes from that bundle.
-            EffectManager.bundlePrefabLoader = delegate(string name, string bundle) { return LoadPrefabEx(bundle, name).prefab; };
+            EffectManager.InstallLoaders();
             // The views' popups hang under the window root at its origin.
             BattleUnitView.uiPrefabLoader = delegate(string name)
             {
@@ -235,7 +233,7 @@ public partial class BattleSceneController : BehaviourBase
         StartCoroutine(PreloadResources());
     }
 
-    public const string EffectFolder = "Battle/";
+    public const string EffectFolder = EffectManager.EffectFolder;
     private static bool effectLoaderInstalled;
 
     private static Transform Find(string name)

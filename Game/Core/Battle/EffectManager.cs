@@ -12,6 +12,24 @@ public class EffectManager
     // loader installs itself here.
     public static Func<string, GameObject> prefabLoader = delegate { return null; };
 
+    // A bare effect name is a prefab of the effect folder; a name with a
+    // folder is that prefab's own path.
+    public const string EffectFolder = "Battle/";
+
+    public static string PrefabPathOf(string name)
+    {
+        return name != null && name.IndexOf('/') >= 0 ? name : EffectFolder + name;
+    }
+
+    // The loaders through the component base's prefab loader: effects by
+    // name, and from a named bundle. Installed at start-up, so that windows
+    // play their effects before any battle.
+    public static void InstallLoaders()
+    {
+        prefabLoader = delegate(string name) { return BehaviourBase.LoadPrefab(PrefabPathOf(name)).prefab; };
+        bundlePrefabLoader = delegate(string name, string bundle) { return BehaviourBase.LoadPrefabEx(bundle, name).prefab; };
+    }
+
     public readonly List<Component> effects = new List<Component>();
     public object further;
 

@@ -276,6 +276,14 @@ public class StartupScenarioDriver : MonoBehaviour
         yield return StartCoroutine(SceneEffects());
         yield return StartCoroutine(NamePlates());
         yield return StartCoroutine(ScriptExceptions());
+        // The effect manager loads effects from the start, before any battle:
+        // a bare name from the effect folder, a path as it is.
+        GameObject host = new GameObject("effect host");
+        Component played = EffectManager.GetInstance().PlayEffect(host.transform, "battle_hit");
+        Check(played != null && played.transform.parent == host.transform, "an effect plays by its name before any battle");
+        Check(EffectManager.GetInstance().PlayEffect(host.transform, "Battle/battle_shot") is FlyingEffect,
+            "and by its prefab path");
+        Destroy(host);
 
         Debug.Log("startup: " + checks + " checks, " + failures + " failed");
         Application.Quit();
