@@ -267,8 +267,10 @@ public partial class BattleSceneController : BehaviourBase
     public const string FinalHitLine = "battle: the final hit";
     public const float FinalHitWait = 0.2f;
     public const string CastNoticeLine = "battle: a cast on several fighters";
-    // Casts on several fighters noticed so far in this battle.
+    // Casts on several fighters noticed, and final hits played, so far in
+    // this battle.
     [System.NonSerialized] public int castNotices;
+    [System.NonSerialized] public int finalHits;
 
     public virtual void StartFinalHit() { StartCoroutine(FinalHitRoutine()); }
 
@@ -277,6 +279,7 @@ public partial class BattleSceneController : BehaviourBase
     public IEnumerator FinalHitRoutine()
     {
         yield return new WaitForSeconds(FinalHitWait);
+        finalHits++;
         Log.Debug(FinalHitLine);
         yield return StartCoroutine(SlowMotion());
     }
