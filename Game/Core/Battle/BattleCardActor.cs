@@ -85,11 +85,60 @@ public class BattleCardActor : BehaviourBase, IBattleActor
     public BattleUnit ActionFirstTarget { get { return currentStep == null || currentStep.targets == null || currentStep.targets.Count == 0 ? null : currentStep.targets[0]; } }
     public Skill ActionSkill { get { return currentStep == null || currentStep.action == null ? null : currentStep.action.skill; } }
     public void ResetWith(BattleUnitView v) { Position = unit.homePosition; }
-    public void TakeEffect(Component effect) { }
-    public void StartFollowUp() { }
-    public void ReturnStep() { }
-    public void OnReturnFlag() { }
-    public void ShowNumberPopup(GameObject popup) { }
+    // The burst effect the view played for the card, kept while it lives.
+    public Component heldEffect;
+    public void TakeEffect(Component effect) { heldEffect = effect; }
+
+    public const float FollowUpDelay = 0.5f;
+    public const float ReturnFollowUpDelay = 0.75f;
+
+    // The card has warped for a follow-up: the flow hears it is ready.
+    public void StartFollowUp() { if (gameObject.activeInHierarchy) StartCoroutine(FollowUpNotice(unit, FollowUpDelay)); }
+
+    // On its way home the card hands the follow-up its step's attacker was
+    // owed to that attacker.
+    public void ReturnStep()
+    {
+        if (state == DefeatedState || state == RemovedState) return;
+        BattleCardActor attacker = Of(currentStep == null ? null : currentStep.attacker);
+        if (attacker == null || !attacker.awaitingFollowUp) return;
+        attacker.awaitingFollowUp = false;
+        if (attacker.gameObject.activeInHierarchy) attacker.StartCoroutine(attacker.FollowUpNotice(attacker.unit, ReturnFollowUpDelay));
+    }
+
+    public void OnReturnFlag() { ReportIfFlagged(); }
+
+    // A number popup shows this card's numbers.
+    public void ShowNumberPopup(GameObject popup)
+    {
+        EffectComponent display = popup == null ? null : popup.GetComponent<EffectComponent>();
+        if (display != null) display.Init(this);
+    }
+
+    // Set by the flow when it wants to hear of the card's end.
+    public bool reportsWhenDone;
+
+    public void ReportIfFlagged()
+    {
+        if (!reportsWhenDone) return;
+        BattleAction flow = CurrentFlow();
+        if (flow != null) flow.OnCardReport(unit);
+    }
+
+    private static BattleAction CurrentFlow()
+    {
+        BattleSceneController c = BattleSceneController.get_Instance();
+        return c == null ? null : c.GetCurrentAction();
+    }
+
+    // After the delay the flow hears that the fighter is ready for its
+    // follow-up.
+    public System.Collections.IEnumerator FollowUpNotice(BattleUnit fighter, float delay)
+    {
+        yield return new WaitForSeconds(delay);
+        BattleAction flow = CurrentFlow();
+        if (flow != null) flow.OnFollowUpReady(fighter);
+    }
 
     // The split of a multi-hit's total: every hit but the last takes the
     // integer share, the last what is left, so the hits add up exactly.
@@ -410,7 +459,7 @@ public class BattleCardActor : BehaviourBase, IBattleActor
     // was owed, so the battle does not wait for a fallen card.
     public void ExecuteKind(int kind, BattleReplay.BattleStep step, BattleAction player)
     {
-        if (kind == 0 && currentStep != null) awaitingFollowUp = false;
+        if (kind == 0 && currentStep != null) ReleaseFollowUps(currentStep);
         commandKind = kind;
         if (step != null) currentStep = step;
         Log.Debug(CommandLine + unit.unitId + " " + kind);
@@ -440,6 +489,23 @@ public class BattleCardActor : BehaviourBase, IBattleActor
             state = next;
         }
         if (System.Array.IndexOf(ReadyStates, state) >= 0) busy = false;
+    }
+
+    // A falling card's step owes nobody a follow-up any more: the flow is
+    // told at once, or the waiting flag is dropped, so it never waits for a
+    // dead card.
+    private void ReleaseFollowUps(BattleReplay.BattleStep step)
+    {
+        BattleCardActor attacker = Of(step.attacker), target = Of(step.target);
+        int followKind = step.followUp == null ? 0 : step.followUp.SkillKind;
+        int k = step.SkillKind;
+        if (followKind == 11 && attacker != null && attacker.awaitingFollowUp)
+        {
+            attacker.awaitingFollowUp = false;
+            if (attacker.gameObject.activeInHierarchy) attacker.StartCoroutine(attacker.FollowUpNotice(attacker.unit, FollowUpDelay));
+        }
+        else if ((k == 7 || k == 9 || k == 10) && attacker != null) attacker.awaitingFollowUp = false;
+        else if (k == 11 && target != null) target.awaitingFollowUp = false;
     }
 
     public void Resume() { ExecuteKind(1, null, null); }

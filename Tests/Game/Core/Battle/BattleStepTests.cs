@@ -272,4 +272,28 @@ public class BattleStepTests
         Assert.That(BattleCardActor.EndEffectOf(3), Is.Null, "a status of kind 3 ends without an effect");
         Assert.That(new[] { 5, 6, 7 }.Select(BattleCardActor.EndEffectOf).Distinct().Count(), Is.EqualTo(3));
     }
+    // A card that falls owes nobody a follow-up: the attacker of a
+    // counter-attack it was striking stops waiting, and so does the target
+    // of a kind-11 step.
+    [Test]
+    public void AFallingCardReleasesTheFollowUpsItsStepOwes()
+    {
+        ModelWorld.Write(null, null, new[]
+        {
+            Rows.Make(1007, Rows.SkillFields, ModelWorld.F(1, "Counter", 7, 7)),
+            Rows.Make(1011, Rows.SkillFields, ModelWorld.F(1, "Chase", 7, 11)),
+        }, null);
+        foreach (int skill in new[] { 1007, 1011 })
+        {
+            BattleCardActor falling = ActorFor(0, 100), attacker = ActorFor(100, 100), target = ActorFor(100, 100);
+            attacker.awaitingFollowUp = target.awaitingFollowUp = true;
+            BattleStep step = new BattleStep();
+            step.Init(new BattleStepRecord { a3 = skill }, null, attacker.unit, target.unit, null);
+            falling.currentStep = step;
+            falling.Defeat();
+            Assert.That(falling.state, Is.EqualTo(BattleCardActor.DefeatedState));
+            Assert.That(skill == 1007 ? attacker.awaitingFollowUp : target.awaitingFollowUp, Is.False, "skill " + skill);
+            Assert.That(skill == 1007 ? target.awaitingFollowUp : attacker.awaitingFollowUp, Is.True, "skill " + skill + " keeps the other");
+        }
+    }
 }
