@@ -218,6 +218,25 @@ public class BattleCardActor : BehaviourBase, IBattleActor
 
     public static bool IsRanged(int skillKind) { return System.Array.IndexOf(RangedKinds, skillKind) >= 0; }
 
+    // --- clips ---
+
+    public const string CastClip = "cast";
+    public const string StrikeClip = "attack";
+    public const string FallClip = "fall";
+    // The second side plays its own clips, named with this after the first's.
+    public const string SecondSideClipSuffix = "_b";
+
+    public static string ClipNameFor(string name, bool firstSide) { return firstSide ? name : name + SecondSideClipSuffix; }
+
+    // A card without clips (the board's cards have none yet) skips them.
+    public void PlayClip(string name)
+    {
+        if (view == null || !gameObject.activeInHierarchy) return;
+        Animation clips = GetComponent<Animation>();
+        if (clips == null) return;
+        clips.Play(ClipNameFor(name, unit == null || unit.sideId == 1));
+    }
+
     // Ranged kinds whose cards cast before they shoot.
     public static readonly int[] CastKinds = { 3, 5, 24 };
     public const string CastLine = "battle actor: cast of ";
@@ -270,6 +289,7 @@ public class BattleCardActor : BehaviourBase, IBattleActor
         FlyingEffect fly = EffectManager.GetInstance().LaunchProjectile(unit, to, carried, ProjectileName(step),
             unit.sideId == 1 ? FirstSideTag : SecondSideTag, isFinal);
         if (fly != null) shotsLaunched++;
+        PlayClip(CastClip);
         return fly;
     }
 
@@ -386,6 +406,7 @@ public class BattleCardActor : BehaviourBase, IBattleActor
             {
                 BattleCardActor first = Of(step.targets == null || step.targets.Count == 0 ? null : step.targets[0]);
                 if (first != null && (first.state == DefeatedState || first.state == RemovedState)) break;
+                PlayClip(StrikeClip);
                 step.ApplyBuffsWithKey(step.buffs, j + 1);
                 ShowHitCount(j + 1);
                 yield return new WaitForSeconds(HitSpacing);
@@ -470,7 +491,10 @@ public class BattleCardActor : BehaviourBase, IBattleActor
             int next = StateFor(kind, skillKind);
             switch (kind)
             {
-                case 0: if (onDefeat != null) onDefeat(this); break;
+                case 0:
+                    PlayClip(FallClip);
+                    if (onDefeat != null) onDefeat(this);
+                    break;
                 case 4: if (step != null && step.action != null) { pendingReport = player; StartCoroutine(CastSkill(step)); } break;
                 case 7:
                     if (skillKind == 17)

@@ -237,6 +237,8 @@ public class BattleStepTests
     [Test]
     public void AnArrivalEndsItsPartAndARemovedCardIgnoresEveryLaterCommand()
     {
+        Assert.That(BattleCardActor.ClipNameFor("attack", true), Is.EqualTo("attack"));
+        Assert.That(BattleCardActor.ClipNameFor("attack", false), Is.EqualTo("attack" + BattleCardActor.SecondSideClipSuffix));
         Assert.That(new[] { 5, 11, 9, 2 }.Select(BattleCardActor.ArrivalState), Is.EqualTo(new[] { 6, 12, 10, 2 }));
         BattleCardActor a = ActorFor(100, 100);
         a.ExecuteKind(9, null, null);
