@@ -14,9 +14,13 @@ public class FlyingEffect : EffectCtrl
     // How far a thrown effect flies, in its direction from the source card.
     public const float ThrowReach = 5f;
     public static readonly Vector3 ThrowLift = new Vector3(0, 0.3f, 0);
-    // The tilt and roll a flying effect keeps whatever way it turns.
-    public const float FixedTilt = 0f;
-    public const float FixedRoll = 0f;
+    // The board stands facing its camera, the two sides above and below:
+    // a flying effect turns in the board's plane, about the axis the camera
+    // looks along, its up toward where it goes, and keeps no other turn.
+    public static float TurnToward(Vector3 from, Vector3 to)
+    {
+        return (float)(System.Math.Atan2(to.y - from.y, to.x - from.x) * 180.0 / System.Math.PI) - 90f;
+    }
     // A final projectile flies as if over this distance: its whole lifetime.
     public const float FullDistance = 960f;
     public const float ShortestFlight = 0.03f;
@@ -110,11 +114,10 @@ public class FlyingEffect : EffectCtrl
                 break;
             case Thrown:
                 // Away from the source toward the far point of the target's
-                // side, turned only about the vertical axis.
+                // side, turned in the board's plane.
                 Vector3 card = source == null || source.view == null ? transform.position : source.view.transform.position;
                 Vector3 away = ThrowPoint(target);
-                transform.LookAt(away);
-                transform.eulerAngles = new Vector3(FixedTilt, transform.eulerAngles.y, FixedRoll);
+                transform.eulerAngles = new Vector3(0, 0, TurnToward(card, away));
                 direction = (away - card).normalized;
                 transform.position = card + ThrowLift;
                 targetPoint = card + direction * ThrowReach;
@@ -147,7 +150,7 @@ public class FlyingEffect : EffectCtrl
     }
 
     // Every frame of a moving projectile's flight it turns toward where it
-    // goes, about the vertical axis only.
+    // goes.
     protected override void Tick(float dt)
     {
         if (!IsReleased && mode != Placed && mode != GrowingBeam && mode != ShortBeam && mode != Thrown) FaceTarget();
@@ -160,8 +163,7 @@ public class FlyingEffect : EffectCtrl
         BattleReplay.BattleStep step = Step;
         Vector3 at = step != null && step.SkillKind == 24 && target != null ? AnchorOf(target) : targetPoint;
         if (Vector3.Distance(at, transform.position) < 1e-4f) return;
-        transform.LookAt(at, transform.up);
-        transform.eulerAngles = new Vector3(FixedTilt, transform.eulerAngles.y, FixedRoll);
+        transform.eulerAngles = new Vector3(0, 0, TurnToward(transform.position, at));
     }
 
     // A value tween that only times the named step.

@@ -39,6 +39,7 @@ public class BattleScenarioDriver : ActivityPageDriver
     private Texture cutInPortrait;
     private bool cutInDarkened;
     private bool cutInRestored;
+    private float shotFacing = -1f;
 
     // The texts the effect manager floats over a card in the window layer:
     // the skill name waits unseen, pops in to full size and goes when its
@@ -131,6 +132,15 @@ public class BattleScenarioDriver : ActivityPageDriver
             yield return null;
         }
         cutInPhases += " released";
+        // The shots the cast fires face the camera as they fly.
+        FlyingEffect shot = null;
+        for (float t0 = Time.realtimeSinceStartup; shot == null && Time.realtimeSinceStartup - t0 < 10f; )
+        {
+            shot = (FlyingEffect)NuvraEngine.Object.FindObjectOfType(typeof(FlyingEffect));
+            if (shot == null) yield return null;
+        }
+        yield return null;
+        if (shot != null) shotFacing = Mathf.Abs(Vector3.Dot(shot.transform.forward, Vector3.forward));
         for (float t0 = Time.realtimeSinceStartup; Mathf.Abs(BackdropGrey(c) - 0.1f) > 1e-3f && Time.realtimeSinceStartup - t0 < 10f; ) yield return null;
         cutInRestored = Mathf.Abs(BackdropGrey(c) - 0.1f) < 1e-3f;
     }
@@ -277,6 +287,7 @@ public class BattleScenarioDriver : ActivityPageDriver
         Check(cutInSide == "second" && cutInArt != null && cutInArt.width == 240 && cutInPortrait != null,
             "the shot's cut-in shows the second side's caster and the skill's art (" + cutInSide + ", "
             + (cutInArt == null ? "no art" : cutInArt.width + "x" + cutInArt.height) + ", " + (cutInPortrait == null ? "no portrait" : "a portrait") + ")");
+        Check(Mathf.Abs(shotFacing - 1f) < 1e-3f, "a shot in flight faces the camera (" + shotFacing + ")");
         Check(cutInDarkened && (cutInPhases == "slide drift converge released" || cutInPhases == "slide drift converge done released") && cutInRestored,
             "the cut-in's phases run in turn over the backdrop at grey 0.05, and the backdrop is grey 0.1 after it (" + cutInPhases + ")");
         Application.CaptureScreenshot("battle-result.png");
