@@ -51,6 +51,33 @@ public class BattleCardActor : BehaviourBase, IBattleActor
 
     public static BattleCardActor Of(BattleUnit u) { return u == null ? null : u.actor as BattleCardActor; }
 
+    // A card waits on the board's set-up layer until it enters, then moves
+    // to the board's own.
+    public const int SetUpLayer = 10;
+    public const int BoardLayer = 9;
+
+    public void Awake() { gameObject.layer = SetUpLayer; }
+
+    // The card comes onto the board: a card in its other look shows its
+    // health first.
+    public void Enter()
+    {
+        if (unit != null && unit.altMode) ShowHealth();
+        gameObject.layer = BoardLayer;
+    }
+
+    // The bar shows the card's points and runs the defeat when it empties.
+    public void ShowHealth()
+    {
+        HealthBar bar = view == null ? null : view.hpBar;
+        if (bar != null)
+        {
+            bar.SetValues(unit.currentHp, unit.maxHp);
+            bar.onEmpty = Defeat;
+        }
+        state = IdleState;
+    }
+
     // The unit of the actor on the view's own object, its parent's, else
     // its grandparent's.
     public static BattleUnit UnitHolderOf(BattleUnitView view)

@@ -173,6 +173,7 @@ public class BattleTeam : IBattleSideView
         if (view.model == null) return view;
         if (special && view.modelPart != null) view.modelPart.localScale = SpecialModelScale;
         view.Init();
+        actor.Enter();
         return view;
     }
 

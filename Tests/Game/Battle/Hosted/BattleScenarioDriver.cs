@@ -196,6 +196,8 @@ public class BattleScenarioDriver : ActivityPageDriver
             "the other side has its two members and, without a leader in its data, no leader unit");
         Check(c.ownTeam.members[0].view != null && c.ownTeam.members[0].view.transform.parent == c.ownTeam.sceneAnchor,
             "a unit's figure hangs under its side's anchor");
+        Check(c.ownTeam.members.TrueForAll(u => u.view == null || u.view.gameObject.layer == BattleCardActor.BoardLayer),
+            "the cards on the board have entered its layer");
         Check(c.formation != null && c.formation.GetPosition(3) == GameObject.Find("FormationLayout").transform.FindChild("3").position,
             "the formation's points are taken from the layout");
         Check(c.mainCamera != null && Mathf.Abs(c.mainCamera.orthographicSize - BattleSceneController.CameraSizeFor(Screen.width, Screen.height)) < 1e-4,
