@@ -67,6 +67,8 @@ public partial class GameController : BehaviourBase
     public bool maskVisible = true;
     public int normalTimeScale = 1;
     public bool skipTutorial;
+    // A development setting: when not 0, every battle step acts with this skill.
+    public int debugSkillId;
     public bool localResources;
     public bool escapePending;
     public float nextFpsSampleTime = 0.5f;
@@ -142,6 +144,7 @@ public partial class GameController : BehaviourBase
         if (resources != null) resources.InitCategories();
         SceneLoader.Instance = GetComponent<SceneLoader>();
         InstallCardSources();
+        EffectManager.InstallLoaders();
         // The game's draws come from the engine's one generator, so a run
         // started with a seed repeats.
         GameRandom.source = NuvraEngine.Random.Range;

@@ -83,6 +83,8 @@ public class Skill : CloneableObject
     public int GetColumn7() { return GetSample().actionKind; }
     public int GetHitCount() { return GetSample().hitCount; }
     public string GetProjectileName() { return GetSample().projectileName; }
+    // The art a cast's cut-in shows: the picture named by the skill's icon name.
+    public string GetFieldEffectName() { return GetSample().iconName; }
     public int GetColumn8() { return GetSample().number8; }
     public int GetColumn18() { return GetSample().battleMode; }
     public int GetColumn19() { return GetSample().cardBookVisibility; }

@@ -150,6 +150,22 @@ public class BattleAction
         Log.Debug(ActionDoneLine + line);
     }
 
+    // A card's follow-up is ready: the group's counter-attacks of that
+    // fighter play.
+    public const string FollowUpReadyLine = "battle action: follow-up ready for ";
+    public void OnFollowUpReady(BattleUnit fighter)
+    {
+        doneReports.Add((fighter == null ? 0 : fighter.unitId) + " ready");
+        Log.Debug(FollowUpReadyLine + (fighter == null ? 0 : fighter.unitId));
+        TriggerKind7(fighter);
+    }
+
+    // A card the flow asked to hear from has ended its part.
+    public void OnCardReport(BattleUnit fighter)
+    {
+        doneReports.Add((fighter == null ? 0 : fighter.unitId) + " report");
+    }
+
     public void AddExtra(object o) { if (o != null) extras.Add(o); }
 
     public void RemoveExtra(object o) { if (o != null) extras.Remove(o); }

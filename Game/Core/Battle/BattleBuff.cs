@@ -176,7 +176,11 @@ public class BattleBuff
         if (a == null) return;
         a.AddPendingHit(this);
         a.RemoveBuff(this);
-        if (!string.IsNullOrEmpty(data.hitEffectName)) Spawn(Anchor, data.hitEffectName);
+        if (string.IsNullOrEmpty(data.hitEffectName)) return;
+        // A hit effect made to face its side turns round on the first side.
+        EffectCtrl hit = Spawn(Anchor, data.hitEffectName) as EffectCtrl;
+        if (hit != null && hit.turnForSide && fighter != null && fighter.sideId == 1)
+            hit.transform.localEulerAngles += new Vector3(0, 180, 0);
     }
 
     public void ShowVisual()

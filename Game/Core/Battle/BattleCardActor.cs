@@ -12,6 +12,15 @@ public class BattleCardActor : BehaviourBase, IBattleActor
     public const int IdleState = 2;
     public const int FinishedState = 1;
     public const int AttackingState = 5;
+    public const int AttackDoneState = 6;
+    public const int Command3State = 7;
+    public const int CastingState = 9;
+    public const int CastDoneState = 10;
+    public const int Command5State = 11;
+    public const int Command5DoneState = 12;
+    public const int Command6State = 13;
+    public const int Command6DoneState = 14;
+    public const int FollowUpState = 15;
     public const float HitSpacing = 0.3f;
     public const float ReturnDelay = 0.15f;
     public const float MaxDashWait = 1f;
@@ -41,6 +50,33 @@ public class BattleCardActor : BehaviourBase, IBattleActor
     public System.Action<BattleCardActor> onDefeat;
 
     public static BattleCardActor Of(BattleUnit u) { return u == null ? null : u.actor as BattleCardActor; }
+
+    // A card waits on the board's set-up layer until it enters, then moves
+    // to the board's own.
+    public const int SetUpLayer = 10;
+    public const int BoardLayer = 9;
+
+    public void Awake() { gameObject.layer = SetUpLayer; }
+
+    // The card comes onto the board: a card in its other look shows its
+    // health first.
+    public void Enter()
+    {
+        if (unit != null && unit.altMode) ShowHealth();
+        gameObject.layer = BoardLayer;
+    }
+
+    // The bar shows the card's points and runs the defeat when it empties.
+    public void ShowHealth()
+    {
+        HealthBar bar = view == null ? null : view.hpBar;
+        if (bar != null)
+        {
+            bar.SetValues(unit.currentHp, unit.maxHp);
+            bar.onEmpty = Defeat;
+        }
+        state = IdleState;
+    }
 
     // The unit of the actor on the view's own object, its parent's, else
     // its grandparent's.
@@ -76,11 +112,60 @@ public class BattleCardActor : BehaviourBase, IBattleActor
     public BattleUnit ActionFirstTarget { get { return currentStep == null || currentStep.targets == null || currentStep.targets.Count == 0 ? null : currentStep.targets[0]; } }
     public Skill ActionSkill { get { return currentStep == null || currentStep.action == null ? null : currentStep.action.skill; } }
     public void ResetWith(BattleUnitView v) { Position = unit.homePosition; }
-    public void TakeEffect(Component effect) { }
-    public void StartFollowUp() { }
-    public void ReturnStep() { }
-    public void OnReturnFlag() { }
-    public void ShowNumberPopup(GameObject popup) { }
+    // The burst effect the view played for the card, kept while it lives.
+    public Component heldEffect;
+    public void TakeEffect(Component effect) { heldEffect = effect; }
+
+    public const float FollowUpDelay = 0.5f;
+    public const float ReturnFollowUpDelay = 0.75f;
+
+    // The card has warped for a follow-up: the flow hears it is ready.
+    public void StartFollowUp() { if (gameObject.activeInHierarchy) StartCoroutine(FollowUpNotice(unit, FollowUpDelay)); }
+
+    // On its way home the card hands the follow-up its step's attacker was
+    // owed to that attacker.
+    public void ReturnStep()
+    {
+        if (state == DefeatedState || state == RemovedState) return;
+        BattleCardActor attacker = Of(currentStep == null ? null : currentStep.attacker);
+        if (attacker == null || !attacker.awaitingFollowUp) return;
+        attacker.awaitingFollowUp = false;
+        if (attacker.gameObject.activeInHierarchy) attacker.StartCoroutine(attacker.FollowUpNotice(attacker.unit, ReturnFollowUpDelay));
+    }
+
+    public void OnReturnFlag() { ReportIfFlagged(); }
+
+    // A number popup shows this card's numbers.
+    public void ShowNumberPopup(GameObject popup)
+    {
+        EffectComponent display = popup == null ? null : popup.GetComponent<EffectComponent>();
+        if (display != null) display.Init(this);
+    }
+
+    // Set by the flow when it wants to hear of the card's end.
+    public bool reportsWhenDone;
+
+    public void ReportIfFlagged()
+    {
+        if (!reportsWhenDone) return;
+        BattleAction flow = CurrentFlow();
+        if (flow != null) flow.OnCardReport(unit);
+    }
+
+    private static BattleAction CurrentFlow()
+    {
+        BattleSceneController c = BattleSceneController.get_Instance();
+        return c == null ? null : c.GetCurrentAction();
+    }
+
+    // After the delay the flow hears that the fighter is ready for its
+    // follow-up.
+    public System.Collections.IEnumerator FollowUpNotice(BattleUnit fighter, float delay)
+    {
+        yield return new WaitForSeconds(delay);
+        BattleAction flow = CurrentFlow();
+        if (flow != null) flow.OnFollowUpReady(fighter);
+    }
 
     // The split of a multi-hit's total: every hit but the last takes the
     // integer share, the last what is left, so the hits add up exactly.
@@ -128,7 +213,7 @@ public class BattleCardActor : BehaviourBase, IBattleActor
     {
         currentStep = step;
         strikes++;
-        if (state != DefeatedState && state != RemovedState) state = AttackingState;
+        if (!KeepsState(state)) state = AttackingState;
         bool moves = view != null && view.model != null && unit.isActive && gameObject.activeInHierarchy
             && step.targets != null && step.targets.Count > 0;
         if (!gameObject.activeInHierarchy)
@@ -140,7 +225,7 @@ public class BattleCardActor : BehaviourBase, IBattleActor
         if (IsRanged(step.SkillKind) && step.targets != null && step.targets.Count > 0)
         {
             pendingReport = player;
-            StartCoroutine(LaunchAttack(step));
+            StartCoroutine(System.Array.IndexOf(CastKinds, step.SkillKind) >= 0 ? CastSkill(step) : LaunchAttack(step));
             return;
         }
         StartCoroutine(StrikeRoutine(step, player, moves));
@@ -160,6 +245,65 @@ public class BattleCardActor : BehaviourBase, IBattleActor
 
     public static bool IsRanged(int skillKind) { return System.Array.IndexOf(RangedKinds, skillKind) >= 0; }
 
+    // --- clips ---
+
+    public const string CastClip = "cast";
+    public const string StrikeClip = "attack";
+    public const string FallClip = "fall";
+    // The second side plays its own clips, named with this after the first's.
+    public const string SecondSideClipSuffix = "_b";
+
+    public static string ClipNameFor(string name, bool firstSide) { return firstSide ? name : name + SecondSideClipSuffix; }
+
+    // A card without clips (the board's cards have none yet) skips them.
+    public void PlayClip(string name)
+    {
+        if (view == null || !gameObject.activeInHierarchy) return;
+        Animation clips = GetComponent<Animation>();
+        if (clips == null) return;
+        clips.Play(ClipNameFor(name, unit == null || unit.sideId == 1));
+    }
+
+    // Ranged kinds whose cards cast before they shoot.
+    public static readonly int[] CastKinds = { 3, 5, 24 };
+    public const string CastLine = "battle actor: cast of ";
+    // A cast without its own effect holds this long under its cut-in.
+    public const float CastHold = 1.5f;
+    // The cast banner's show, hold and close.
+    public const float BannerHold = CastBanner.ShowSpan + CastBanner.HoldSpan + CastBanner.CloseSpan;
+    // The portrait number the cast presentations show for this card.
+    public int cardIconNumber;
+
+    // A cast: the skill's sound, then its presentation (the banner of a
+    // card in its other look; the skill's own effect with its name over the
+    // card; else the cut-in), then the attack. The attack always follows,
+    // so a step never waits on a presentation.
+    private System.Collections.IEnumerator CastSkill(BattleReplay.BattleStep step)
+    {
+        Skill skill = step.action.skill;
+        Log.Debug(CastLine + skill.GetName());
+        skill.PlaySkillSound();
+        if (unit.altMode)
+        {
+            if (view != null) view.ShowCastBanner(this);
+            yield return new WaitForSeconds(BannerHold);
+        }
+        else if (skill.GetColumn20() == 1)
+        {
+            Component cast = string.IsNullOrEmpty(skill.GetColumn24Text()) ? null
+                : EffectManager.GetInstance().PlayEffect(EffectAnchor, skill.GetColumn24Text());
+            EffectManager.GetInstance().ShowSkillNameAt(this, skill.GetName());
+            EffectCtrl ctrl = cast as EffectCtrl;
+            if (ctrl != null && ctrl.lifetime > 0) yield return new WaitForSeconds(ctrl.lifetime);
+        }
+        else
+        {
+            EffectManager.GetInstance().ShowCastPrefab(this, skill.GetFieldEffectName());
+            yield return new WaitForSeconds(CastHold);
+        }
+        yield return StartCoroutine(LaunchAttack(step));
+    }
+
     private string ProjectileName(BattleReplay.BattleStep step)
     {
         Skill skill = step.action == null ? null : step.action.skill;
@@ -172,6 +316,7 @@ public class BattleCardActor : BehaviourBase, IBattleActor
         FlyingEffect fly = EffectManager.GetInstance().LaunchProjectile(unit, to, carried, ProjectileName(step),
             unit.sideId == 1 ? FirstSideTag : SecondSideTag, isFinal);
         if (fly != null) shotsLaunched++;
+        PlayClip(CastClip);
         return fly;
     }
 
@@ -253,7 +398,7 @@ public class BattleCardActor : BehaviourBase, IBattleActor
     public void OnProjectileArrived()
     {
         shotsArrived++;
-        if (state == AttackingState) state = FinishedState;
+        state = ArrivalState(state);
         BattleAction player = pendingReport;
         pendingReport = null;
         if (strikesDone < strikes) strikesDone++;
@@ -288,6 +433,7 @@ public class BattleCardActor : BehaviourBase, IBattleActor
             {
                 BattleCardActor first = Of(step.targets == null || step.targets.Count == 0 ? null : step.targets[0]);
                 if (first != null && (first.state == DefeatedState || first.state == RemovedState)) break;
+                PlayClip(StrikeClip);
                 step.ApplyBuffsWithKey(step.buffs, j + 1);
                 ShowHitCount(j + 1);
                 yield return new WaitForSeconds(HitSpacing);
@@ -311,9 +457,148 @@ public class BattleCardActor : BehaviourBase, IBattleActor
     private void EndStrike(BattleAction player)
     {
         strikesDone++;
-        if (state == AttackingState) state = FinishedState;
+        if (state == AttackingState) state = AttackDoneState;
         reportedTo = player;
         if (player != null) player.OnActionDone(unit, 4);
+    }
+
+    // --- commands ---
+
+    // The states a card keeps whatever command comes: dying, removed and
+    // attacking.
+    public static bool KeepsState(int s) { return s == DefeatedState || s == RemovedState || s == AttackingState; }
+
+    // The state a command of the kind leads to; kind 7 of a skill of kind 17
+    // plays its buffs at once and leads back to idle.
+    public static int StateFor(int commandKind, int skillKind)
+    {
+        switch (commandKind)
+        {
+            case 0: return DefeatedState;
+            case 1: return IdleState;
+            case 2: return FollowUpState;
+            case 3: return Command3State;
+            case 4: return CastingState;
+            case 5: return Command5State;
+            case 6: return Command6State;
+            case 7: return skillKind == 17 ? IdleState : AttackingState;
+            default: return RemovedState;
+        }
+    }
+
+    // A final projectile's landing ends the attack, the cast or the kind-5
+    // motion it belongs to.
+    public static int ArrivalState(int s)
+    {
+        if (s == AttackingState) return AttackDoneState;
+        if (s == Command5State) return Command5DoneState;
+        if (s == CastingState) return CastDoneState;
+        return s;
+    }
+
+    public static readonly int[] ReadyStates = { FinishedState, IdleState, AttackDoneState, 8, Command5DoneState, Command6DoneState };
+    public const string CommandLine = "battle actor: command ";
+    public bool busy;
+    public int commandKind = -1;
+
+    // A command for the card: it becomes current; a dying, removed or
+    // attacking card starts nothing for it, any other takes the command's
+    // state and starts its work. A defeat releases the follow-up the card
+    // was owed, so the battle does not wait for a fallen card.
+    public void ExecuteKind(int kind, BattleReplay.BattleStep step, BattleAction player)
+    {
+        if (kind == 0 && currentStep != null) ReleaseFollowUps(currentStep);
+        commandKind = kind;
+        if (step != null) currentStep = step;
+        Log.Debug(CommandLine + unit.unitId + " " + kind);
+        busy = true;
+        if (!KeepsState(state))
+        {
+            int skillKind = step == null ? 0 : step.SkillKind;
+            int next = StateFor(kind, skillKind);
+            switch (kind)
+            {
+                case 0:
+                    PlayClip(FallClip);
+                    if (onDefeat != null) onDefeat(this);
+                    break;
+                case 4: if (step != null && step.action != null) { pendingReport = player; StartCoroutine(CastSkill(step)); } break;
+                case 7:
+                    if (skillKind == 17)
+                    {
+                        step.ApplyBuffs(step.buffs);
+                        next = IdleState;
+                    }
+                    else if (step != null)
+                    {
+                        state = next;
+                        Strike(step, player);
+                        next = state;
+                    }
+                    break;
+            }
+            state = next;
+        }
+        if (System.Array.IndexOf(ReadyStates, state) >= 0) busy = false;
+    }
+
+    // A falling card's step owes nobody a follow-up any more: the flow is
+    // told at once, or the waiting flag is dropped, so it never waits for a
+    // dead card.
+    private void ReleaseFollowUps(BattleReplay.BattleStep step)
+    {
+        BattleCardActor attacker = Of(step.attacker), target = Of(step.target);
+        int followKind = step.followUp == null ? 0 : step.followUp.SkillKind;
+        int k = step.SkillKind;
+        if (followKind == 11 && attacker != null && attacker.awaitingFollowUp)
+        {
+            attacker.awaitingFollowUp = false;
+            if (attacker.gameObject.activeInHierarchy) attacker.StartCoroutine(attacker.FollowUpNotice(attacker.unit, FollowUpDelay));
+        }
+        else if ((k == 7 || k == 9 || k == 10) && attacker != null) attacker.awaitingFollowUp = false;
+        else if (k == 11 && target != null) target.awaitingFollowUp = false;
+    }
+
+    public void Resume() { ExecuteKind(1, null, null); }
+
+    public void Remove() { state = RemovedState; }
+
+    public bool awaitingFollowUp;
+
+    // --- attribute indicators ---
+
+    public const int IndicatorCount = 4;
+    // Up and down over the card, one pair per attribute.
+    public GameObject[] indicators = new GameObject[IndicatorCount];
+    // 1 to 4: an attribute's rise; 5 to 8: its fall; 0 unused.
+    public Material[] indicatorMaterials = new Material[9];
+
+    // The material each indicator takes for the summed changes: 0 hidden,
+    // k + 1 for a rise of attribute k, k + 5 for its fall.
+    public static int[] IndicatorMaterials(IEnumerable<BattleBuff> onCard)
+    {
+        int[] sums = new int[IndicatorCount];
+        foreach (BattleBuff b in onCard)
+            if (b.Kind == BattleBuffData.AttributeKind && b.data.changes != null)
+                for (int k = 0; k < IndicatorCount && k < b.data.changes.Length; k++) sums[k] += b.data.changes[k];
+        int[] chosen = new int[IndicatorCount];
+        for (int k = 0; k < IndicatorCount; k++) chosen[k] = sums[k] == 0 ? 0 : sums[k] > 0 ? k + 1 : k + 5;
+        return chosen;
+    }
+
+    public void RefreshIndicators()
+    {
+        if (unit != null && unit.altMode) return;
+        int[] chosen = IndicatorMaterials(buffs);
+        for (int k = 0; k < IndicatorCount; k++)
+        {
+            GameObject o = indicators == null || k >= indicators.Length ? null : indicators[k];
+            if (o == null) continue;
+            o.SetActive(chosen[k] != 0);
+            Renderer r = o.GetComponent<Renderer>();
+            Material m = chosen[k] == 0 || indicatorMaterials == null || chosen[k] >= indicatorMaterials.Length ? null : indicatorMaterials[chosen[k]];
+            if (r != null && m != null) r.sharedMaterial = m;
+        }
     }
 
     // Dashes that reached their target.
@@ -345,18 +630,27 @@ public class BattleCardActor : BehaviourBase, IBattleActor
             shownBuff = b;
             b.ShowVisual();
         }
+        RefreshIndicators();
     }
+
+    // The effects statuses of kinds 5, 6 and 7 play as they end.
+    public static readonly string[] StatusEndEffects = { "buff_end_5", "buff_end_6", "buff_end_7" };
+
+    public static string EndEffectOf(int kind) { return kind >= 5 && kind <= 7 ? StatusEndEffects[kind - 5] : null; }
 
     public void RemoveBuff(BattleBuff b)
     {
         buffs.Remove(b);
         if (b.Kind == BattleBuffData.HpChangeKind) return;
+        string end = EndEffectOf(b.Kind);
+        if (end != null && view != null) EffectManager.GetInstance().PlayEffect(EffectAnchor, end);
         if (shownBuff == b)
         {
             b.DestroyVisual();
             shownBuff = null;
         }
         if (b.data.GetLookName() != "" && view != null) view.ApplyAppearance("");
+        RefreshIndicators();
     }
 
     public void SetAppearance(string look) { if (view != null) view.ApplyAppearance(look); }
@@ -410,12 +704,25 @@ public class BattleCardActor : BehaviourBase, IBattleActor
     public void Defeat()
     {
         if (state == DefeatedState || state == RemovedState) return;
-        state = DefeatedState;
         defeats++;
         Log.Debug(DefeatLine + unit.unitId);
         SoundManager sound = SoundManager.GetInstance();
         if (sound != null) sound.PlaySound(DefeatSound);
-        if (onDefeat != null) onDefeat(this);
+        // Beside the card rather than on it: the fallen card leaves the board.
+        if (view != null)
+        {
+            Component fx = EffectManager.GetInstance().PlayEffect(transform.parent != null ? transform.parent : EffectAnchor, DefeatEffect);
+            if (fx != null) fx.transform.position = EffectAnchor.position;
+        }
+        bool attacking = state == AttackingState;
+        ExecuteKind(0, null, null);
+        // A card that falls in the middle of its own attack falls all the
+        // same: the attack's state would otherwise keep it standing.
+        if (attacking)
+        {
+            state = DefeatedState;
+            if (onDefeat != null) onDefeat(this);
+        }
     }
 
     // The end of the shake: the card's own tint comes back.

@@ -217,9 +217,7 @@ public partial class BattleSceneController : BehaviourBase
         if (ui != null) ui.clearFlags = (CameraClearFlags)UiClearDepthOnly;
         if (EffectManager.prefabLoader == null || !effectLoaderInstalled)
         {
-            EffectManager.prefabLoader = delegate(string name) { return LoadPrefab(EffectFolder + name).prefab; };
-            // An effect named with its bundle comes from that bundle.
-            EffectManager.bundlePrefabLoader = delegate(string name, string bundle) { return LoadPrefabEx(bundle, name).prefab; };
+            EffectManager.InstallLoaders();
             // The views' popups hang under the window root at its origin.
             BattleUnitView.uiPrefabLoader = delegate(string name)
             {
@@ -235,7 +233,7 @@ public partial class BattleSceneController : BehaviourBase
         StartCoroutine(PreloadResources());
     }
 
-    public const string EffectFolder = "Battle/";
+    public const string EffectFolder = EffectManager.EffectFolder;
     private static bool effectLoaderInstalled;
 
     private static Transform Find(string name)
@@ -249,6 +247,50 @@ public partial class BattleSceneController : BehaviourBase
     public List<BattleUnit> GetAllUnits() { return units; }
 
     public void RegisterUnit(BattleUnit u) { units.Add(u); }
+
+    public void AddFighter(BattleUnit u) { if (u != null) RegisterUnit(u); }
+
+    // The roots the two sides' cards stand under.
+    public Transform firstSideRoot { get { return stageTransformA; } }
+    public Transform secondSideRoot { get { return stageTransformB; } }
+
+    // The side whose cards stand under the root.
+    public BattleTeam SideOfRoot(Transform root)
+    {
+        return root != null && root == secondSideRoot ? enemyTeam : ownTeam;
+    }
+
+    // Where a card that counter-attacks stands: lifted a little in front of
+    // its target's home, on the target's side facing the other.
+    public static Vector3 GetCounterStandPoint(Vector3 home, bool firstSide) { return OffsetPosition(home, !firstSide); }
+
+    public const string FinalHitLine = "battle: the final hit";
+    public const float FinalHitWait = 0.2f;
+    public const string CastNoticeLine = "battle: a cast on several fighters";
+    // Casts on several fighters noticed, and final hits played, so far in
+    // this battle.
+    [System.NonSerialized] public int castNotices;
+    [System.NonSerialized] public int finalHits;
+
+    public virtual void StartFinalHit() { StartCoroutine(FinalHitRoutine()); }
+
+    // The last hit of a report: after a moment the battle slows down for
+    // the blow that ends it.
+    public IEnumerator FinalHitRoutine()
+    {
+        yield return new WaitForSeconds(FinalHitWait);
+        finalHits++;
+        Log.Debug(FinalHitLine);
+        yield return StartCoroutine(SlowMotion());
+    }
+
+    // A step hits more than one fighter other than its attacker: counted
+    // and logged for the battle's record.
+    public void NotifyCast()
+    {
+        castNotices++;
+        Log.Debug(CastNoticeLine);
+    }
 
     public BattleUnit FindUnit(int id)
     {
@@ -327,6 +369,10 @@ public partial class BattleSceneController : BehaviourBase
             "onstep", "OnBackgroundColorUpdate"));
     }
 
+    // The backdrop darkens while a cast presentation runs and brightens
+    // again at its end.
+    public void TintBackdrop(Color c) { TweenBackgroundColor(c); }
+
     public void OnBackgroundColorUpdate(Color c)
     {
         Material m = StageMaterial();
@@ -404,11 +450,9 @@ public partial class BattleSceneController : BehaviourBase
         if (next == null) return;
         if (side.teamData != null && side.teamData.reserveMembers != null) side.teamData.reserveMembers.Remove(next);
         if (u.view != null) u.view.RemoveFromBoard();
-        BattleUnit made = BattleTeam.MakeUnit(next, side, side.isOwnTeam);
+        BattleUnit made = side.Field(next);
         if (made == null) return;
         RegisterUnit(made);
-        side.AddUnit(made);
-        made.view = side.AddMember(made);
         BattleHpInfo hp;
         if (report != null && report.finalHp != null && report.finalHp.TryGetValue(made.unitId, out hp))
         {

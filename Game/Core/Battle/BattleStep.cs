@@ -61,6 +61,14 @@ namespace BattleReplay
             this.targets = targets;
             this.attacker = attacker;
             this.target = target;
+            int debugSkill = GameController.instance == null ? 0 : GameController.instance.debugSkillId;
+            if (debugSkill != 0) skillId = debugSkill;
+            else if (skillId == MainCardSkill && entry != null)
+            {
+                // The player's main card's first skill, written into the
+                // entry so that a second step of it acts with it directly.
+                entry.a3 = skillId = MainCardFirstSkill();
+            }
             action = skillId == 0 ? null : BattleActionFactory.CreateAction(entry.a2, skillId);
             if (action == null && skillId != 0) Log.Error(UnknownSkillLine + skillId, null);
             buffs = new List<BattleBuff>();
@@ -72,6 +80,8 @@ namespace BattleReplay
                 if (side != null && side.sceneAnchor != null) standPoint = side.sceneAnchor.position;
             }
             else if (targets != null && targets.Count > 0 && targets[0] != null) standPoint = targets[0].WorldHome + StandLift;
+            if (k == 7 && targets != null && targets.Count > 0 && targets[0] != null)
+                standPoint = BattleSceneController.GetCounterStandPoint(targets[0].WorldHome, targets[0].sideId == 1);
             if (k == 7 && followUp != null)
             {
                 if (followUp.targets != null && followUp.targets.Count > 0) followUp.targets[0] = attacker;
@@ -79,6 +89,7 @@ namespace BattleReplay
                 this.followUp = followUp;
             }
             else if ((k == 8 || k == 9 || k == 10) && followUp != null) this.followUp = followUp;
+            else if (k == SummonKind) Summon(entry);
             else if (k == 13 && followUp != null)
             {
                 followUp.targets = targets;
@@ -86,6 +97,35 @@ namespace BattleReplay
                 followUp.target = target;
                 this.followUp = followUp;
             }
+        }
+
+        public const int MainCardSkill = -1;
+        public const int SummonKind = 18;
+        public const string NoSummonLine = "battle step: a summon without the fighter it summons";
+
+        // The first skill of the player's main card; 0 without one.
+        public static int MainCardFirstSkill()
+        {
+            Player player = PlayerManager.GetInstance().player;
+            Card main = player == null ? null : player.GetMainCard();
+            return main != null && main.skills1 != null && main.skills1.Length > 0 && main.skills1[0] != null ? main.skills1[0].sid : 0;
+        }
+
+        // The summoned fighter comes onto its side's board (side number 1 is
+        // the first side) and into the battle's fighters.
+        private void Summon(BattleStepRecord entry)
+        {
+            BattleSceneController c = BattleSceneController.get_Instance();
+            BattleTeamMember data = entry == null ? null : entry.joiningMember;
+            if (c == null || data == null)
+            {
+                Log.Error(NoSummonLine, null);
+                return;
+            }
+            BattleUnit made = BattleUnitFactory.CreateSummon(data, data.side == 1 ? c.firstSideRoot : c.secondSideRoot, c);
+            if (made == null) return;
+            action.summon = made;
+            c.AddFighter(made);
         }
 
         public void InitWithTargets(BattleStepRecord entry, List<BattleUnit> targets, BattleUnit attacker) { Init(entry, targets, attacker, null, null); }
@@ -102,7 +142,18 @@ namespace BattleReplay
 
         public void ApplyBuffs(List<BattleBuff> list) { ApplyBuffsWithKey(list, 0); }
 
-        public void ApplyBuffsWithKey(List<BattleBuff> list, int key) { ApplyBuffList(list, key); }
+        // The last step of a report that hits once starts the battle's
+        // final-hit routine; a step on several fighters other than its
+        // attacker is noticed by the battle.
+        public void ApplyBuffsWithKey(List<BattleBuff> list, int key)
+        {
+            BattleSceneController c = BattleSceneController.get_Instance();
+            if (isLastStep && hitCount == 1 && c != null) c.StartFinalHit();
+            if (targets != null && targets.Count > 1 && list != null && list.Count > 0 && c != null
+                && (list[0].fighter == null || attacker == null || list[0].fighter.unitId != attacker.unitId))
+                c.NotifyCast();
+            ApplyBuffList(list, key);
+        }
 
         // Every buff goes to its fighter's actor; of the HP changes only
         // those the key selects (0 selects all) go, and land. The count is read

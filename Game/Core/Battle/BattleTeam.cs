@@ -123,6 +123,18 @@ public class BattleTeam : IBattleSideView
         members.Add(u);
     }
 
+    // A member that comes onto the board during the battle (a reserve or a
+    // summon): its unit, one of the side's, standing on the board; none when
+    // the member makes no unit.
+    public BattleUnit Field(BattleTeamMember m)
+    {
+        BattleUnit made = m == null ? null : MakeUnit(m, this, isOwnTeam);
+        if (made == null) return null;
+        AddUnit(made);
+        made.view = AddMember(made);
+        return made;
+    }
+
     public BattleUnit CreateLeaderUnit(int battleMode)
     {
         BattleUnit u = MakeUnit(teamData.leader, this, false);
@@ -154,12 +166,14 @@ public class BattleTeam : IBattleSideView
         actor.unit = u;
         actor.view = view;
         actor.onDefeat = BattleVisual.FallOnBoard;
+        actor.cardIconNumber = u.card == null ? 0 : u.card.GetPictureId();
         u.actor = actor;
         u.isActive = true;
         if (view.model == null && view.modelPart != null) view.model = view.modelPart.GetComponent<BattleQuadModel>();
         if (view.model == null) return view;
         if (special && view.modelPart != null) view.modelPart.localScale = SpecialModelScale;
         view.Init();
+        actor.Enter();
         return view;
     }
 

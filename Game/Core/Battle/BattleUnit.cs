@@ -58,6 +58,9 @@ public class BattleUnit
     // Effects in their alternate form, and the floating texts queued over
     // the unit, shown one after another.
     public bool altEffects;
+    // A fighter shown in its other look: it casts under its banner, and its
+    // attribute indicators stay hidden.
+    public bool altMode;
     public readonly List<string> floatingTexts = new List<string>();
 
     public void QueueFloatingText(string text) { floatingTexts.Add(text); }
@@ -127,6 +130,14 @@ public class BattleUnitFactory
     public static readonly Vector3 OtherLeaderPosition = new Vector3(0, 0, 3);
 
     public List<BattleUnit> units;
+
+    // A summoned fighter on the board of the side whose cards stand under
+    // the root; none when the summon makes no unit.
+    public static BattleUnit CreateSummon(BattleTeamMember data, Transform sideRoot, BattleSceneController scene)
+    {
+        BattleTeam side = scene == null ? null : scene.SideOfRoot(sideRoot);
+        return side == null ? null : side.Field(data);
+    }
 
     public static BattleUnitFactory GetInstance()
     {

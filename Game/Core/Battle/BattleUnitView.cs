@@ -332,6 +332,9 @@ public class BattleUnitView : BehaviourBase
 
     public void HitReactionSimple() { HitReaction(false); }
 
+    // A caster in its other look shows its cast banner in place of a cut-in.
+    public void ShowCastBanner(BattleCardActor caster) { EffectManager.GetInstance().ShowCastBanner(caster); }
+
     // Guarded. A healed card keeps its own tint through a short hold that
     // ends as a hit reaction does.
     public void PlayHealReaction()

@@ -75,6 +75,7 @@ public class BattleVisual
         BattleReplay.BattleStep s = new BattleReplay.BattleStep();
         List<BattleUnit> hit = new List<BattleUnit>(targets);
         if (target != null && !hit.Contains(target)) hit.Add(target);
+        s.isLastStep = lastOfBattle;
         s.Init(step, hit, actor, target, null);
         foreach (BattleVisual f in landing)
         {

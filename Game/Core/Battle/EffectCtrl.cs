@@ -7,6 +7,7 @@ using NuvraEngine;
 public class EffectCtrl : BehaviourBase
 {
     public const float Forever = -1f;
+    public const string ReleaseLine = "effect released: ";
 
     public Transform parent;
     public BattleUnit target;
@@ -30,13 +31,21 @@ public class EffectCtrl : BehaviourBase
     {
         if (released) return;
         released = true;
+        Log.Debug(ReleaseLine + GetType().Name + " " + remaining);
         EffectManager.GetInstance().Remove(this);
     }
 
     public void Update()
     {
         if (released) return;
-        remaining = CountDown(remaining, lifetime, Time.deltaTime);
+        Tick(Time.deltaTime);
+    }
+
+    // One frame of the effect's life.
+    protected virtual void Tick(float dt)
+    {
+        if (lifetime == Forever) return;
+        remaining = CountDown(remaining, lifetime, dt);
         if (remaining < 0f) OnLifetimeOver();
     }
 

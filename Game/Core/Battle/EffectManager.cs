@@ -12,6 +12,24 @@ public class EffectManager
     // loader installs itself here.
     public static Func<string, GameObject> prefabLoader = delegate { return null; };
 
+    // A bare effect name is a prefab of the effect folder; a name with a
+    // folder is that prefab's own path.
+    public const string EffectFolder = "Battle/";
+
+    public static string PrefabPathOf(string name)
+    {
+        return name != null && name.IndexOf('/') >= 0 ? name : EffectFolder + name;
+    }
+
+    // The loaders through the component base's prefab loader: effects by
+    // name, and from a named bundle. Installed at start-up, so that windows
+    // play their effects before any battle.
+    public static void InstallLoaders()
+    {
+        prefabLoader = delegate(string name) { return BehaviourBase.LoadPrefab(PrefabPathOf(name)).prefab; };
+        bundlePrefabLoader = delegate(string name, string bundle) { return BehaviourBase.LoadPrefabEx(bundle, name).prefab; };
+    }
+
     public readonly List<Component> effects = new List<Component>();
     public object further;
 
@@ -101,6 +119,72 @@ public class EffectManager
         label.Init(actor, value, kind);
         Register(label);
         return label;
+    }
+
+    // --- texts over a card and the cast presentations, in the window layer ---
+
+    public const string SkillNamePrefab = "battle_skill_name";
+    public const string IconLabelPrefab = "battle_hop_label";
+    public const string RisingLabelPrefab = "battle_rising_label";
+    public const string CutInPrefab = "battle_cutin";
+    public const string CastBannerPrefab = "battle_cast_banner";
+    public static readonly Vector3 LabelLift = new Vector3(0, 0.3f, 0);
+    // The skill name waits unseen until it pops in.
+    public static readonly Vector3 UnseenScale = new Vector3(0.001f, 0.001f, 0.001f);
+
+    private T SpawnOverCard<T>(string prefab, BattleCardActor actor, Vector3 scale) where T : EffectComponent
+    {
+        if (actor == null) return null;
+        return SpawnUiAt<T>(prefab, UiPointOver(actor.transform.position, LabelLift), scale);
+    }
+
+    public SkillNamePopup ShowSkillNameAt(BattleCardActor actor, string skillName)
+    {
+        SkillNamePopup popup = SpawnOverCard<SkillNamePopup>(SkillNamePrefab, actor, UnseenScale);
+        if (popup != null) popup.Init(0, skillName);
+        return popup;
+    }
+
+    public HopIconLabel ShowIconLabelAt(BattleCardActor actor, string text, string spriteName)
+    {
+        HopIconLabel label = SpawnOverCard<HopIconLabel>(IconLabelPrefab, actor, Vector3.one);
+        if (label != null) label.Init(text, spriteName);
+        return label;
+    }
+
+    public RisingLabel ShowRisingLabelAt(BattleCardActor actor, string text, object value)
+    {
+        RisingLabel label = SpawnOverCard<RisingLabel>(RisingLabelPrefab, actor, Vector3.one);
+        if (label != null) label.Init(text, value);
+        return label;
+    }
+
+    public const string NoticePrefab = "battle_notice";
+
+    // A short notice over a card, floating up; with an icon when one is named.
+    public FloatingNoticeLabel ShowNoticeAt(BattleCardActor actor, string text, int iconId)
+    {
+        FloatingNoticeLabel notice = SpawnOverCard<FloatingNoticeLabel>(NoticePrefab, actor, Vector3.one);
+        if (notice == null) return null;
+        if (iconId > 0) notice.SetTextAndIcon(iconId, text);
+        else notice.SetText(text);
+        return notice;
+    }
+
+    // The skill cut-in of a cast, at the middle of the window layer.
+    public SkillCutIn ShowCastPrefab(BattleCardActor actor, string artName)
+    {
+        SkillCutIn cutIn = SpawnUiLocal<SkillCutIn>(CutInPrefab, Vector3.zero);
+        if (cutIn != null) cutIn.Init(actor, artName);
+        return cutIn;
+    }
+
+    // The cast banner of a caster, at the middle of the window layer.
+    public CastBanner ShowCastBanner(BattleCardActor actor)
+    {
+        CastBanner banner = SpawnUiLocal<CastBanner>(CastBannerPrefab, Vector3.zero);
+        if (banner != null) banner.Init(actor);
+        return banner;
     }
 
     // A load that finishes later: the loaded prefab is attached under the

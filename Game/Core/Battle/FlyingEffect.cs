@@ -9,7 +9,18 @@ public class FlyingEffect : EffectCtrl
 {
     public const int GrowingBeam = 1;
     public const int ShortBeam = 2;
+    public const int Thrown = 3;
     public const int Placed = 4;
+    // How far a thrown effect flies, in its direction from the source card.
+    public const float ThrowReach = 5f;
+    public static readonly Vector3 ThrowLift = new Vector3(0, 0.3f, 0);
+    // The board stands facing its camera, the two sides above and below:
+    // a flying effect turns in the board's plane, about the axis the camera
+    // looks along, its up toward where it goes, and keeps no other turn.
+    public static float TurnToward(Vector3 from, Vector3 to)
+    {
+        return (float)(System.Math.Atan2(to.y - from.y, to.x - from.x) * 180.0 / System.Math.PI) - 90f;
+    }
     // A final projectile flies as if over this distance: its whole lifetime.
     public const float FullDistance = 960f;
     public const float ShortestFlight = 0.03f;
@@ -101,6 +112,20 @@ public class FlyingEffect : EffectCtrl
                 Impact();
                 After(lifetime < 0 ? flightTime : lifetime, OnReleaseAndArrive);
                 break;
+            case Thrown:
+                // Away from the source toward the far point of the target's
+                // side, turned in the board's plane.
+                Vector3 card = source == null || source.view == null ? transform.position : source.view.transform.position;
+                Vector3 away = ThrowPoint(target);
+                transform.eulerAngles = new Vector3(0, 0, TurnToward(card, away));
+                direction = (away - card).normalized;
+                transform.position = card + ThrowLift;
+                targetPoint = card + direction * ThrowReach;
+                float life = lifetime < 0 ? flightTime : lifetime;
+                MotionTween.TweenToTransform(gameObject, MotionTween.MakeArgs("location", targetPoint, "span", life,
+                    "curve", MotionTween.EaseKind.Linear, "ondone", OnRelease));
+                After(flightTime, OnImpactAndArrive);
+                break;
             case Placed:
                 After(flightTime, OnImpactAndArrive);
                 After(lifetime < 0 ? flightTime : lifetime, OnRelease);
@@ -113,6 +138,32 @@ public class FlyingEffect : EffectCtrl
                     "curve", MotionTween.EaseKind.Linear, "ondone", OnLand));
                 break;
         }
+    }
+
+    // The far point a thrown effect heads for: the root of the target's
+    // side.
+    private static Vector3 ThrowPoint(BattleUnit target)
+    {
+        BattleSceneController c = BattleSceneController.get_Instance();
+        Transform root = c == null ? null : (target != null && target.sideId == 1 ? c.firstSideRoot : c.secondSideRoot);
+        return root == null ? Vector3.zero : root.position;
+    }
+
+    // Every frame of a moving projectile's flight it turns toward where it
+    // goes.
+    protected override void Tick(float dt)
+    {
+        if (!IsReleased && mode != Placed && mode != GrowingBeam && mode != ShortBeam && mode != Thrown) FaceTarget();
+        base.Tick(dt);
+    }
+
+    public void FaceTarget()
+    {
+        if (mode == Placed) return;
+        BattleReplay.BattleStep step = Step;
+        Vector3 at = step != null && step.SkillKind == 24 && target != null ? AnchorOf(target) : targetPoint;
+        if (Vector3.Distance(at, transform.position) < 1e-4f) return;
+        transform.eulerAngles = new Vector3(0, 0, TurnToward(transform.position, at));
     }
 
     // A value tween that only times the named step.

@@ -109,13 +109,19 @@ public class HealthBar : ProgressBarBase
         return shown;
     }
 
-    // One frame of the material: set to the ratio once within 0.005 (and
-    // then not written again), else eased at 10 per second and written.
+    // One frame of the material: set to the ratio once within 0.005, else
+    // eased at 10 per second; written whenever it moves. The snap is
+    // written too: left at its last eased value the bar would show up to
+    // half a percent off, a sliver on an empty bar, and its last pixel
+    // would depend on the frame rate.
     public static float StepMaterial(float shown, float ratio, float dt, out bool write)
     {
         write = false;
-        if (Math.Abs(ratio - shown) < MaterialSnap) shown = ratio;
-        if (ratio == shown) return shown;
+        if (Math.Abs(ratio - shown) < MaterialSnap)
+        {
+            write = shown != ratio;
+            return ratio;
+        }
         write = true;
         return Ease(shown, ratio, dt, MaterialEaseRate);
     }

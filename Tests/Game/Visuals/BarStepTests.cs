@@ -18,10 +18,10 @@ public class BarStepTests
     }
 
     // The material eases at 10 per second and is written; once within 0.005
-    // it takes the ratio and is not written again.
+    // it takes the ratio, written once, and is not written again.
     [TestCase(1f, 0f, 1f / 30, 2f / 3, true)]
     [TestCase(0.006f, 0f, 0f, 0.006f, true)]
-    [TestCase(0.004f, 0f, 1f / 30, 0f, false)]
+    [TestCase(0.004f, 0f, 1f / 30, 0f, true)]
     [TestCase(0.5f, 0.5f, 1f / 30, 0.5f, false)]
     public void MaterialStepsAndSnapsAtAFinerGap(float shown, float ratio, float dt, float expected, bool written)
     {

@@ -32,6 +32,119 @@ public class BattleScenarioDriver : ActivityPageDriver
 
     private static BattleSceneController Scene() { return BattleSceneController.get_Instance(); }
 
+    // What the first cut-in of the battle showed, watched beside the run.
+    private string cutInSide = "none";
+    private string cutInPhases = "";
+    private Texture cutInArt;
+    private Texture cutInPortrait;
+    private bool cutInDarkened;
+    private bool cutInRestored;
+    private float shotFacing = -1f;
+
+    // The texts the effect manager floats over a card in the window layer:
+    // the skill name waits unseen, pops in to full size and goes when its
+    // lifetime is over; the hop label shows its icon only when it is given
+    // a sprite; the rising label climbs a unit a frame; and a tinted
+    // effect's widgets take the colours of one of its five sets, any other
+    // number changing nothing.
+    private IEnumerator FloatingLabels(BattleCardActor actor)
+    {
+        EffectManager effects = EffectManager.GetInstance();
+        SkillNamePopup name = effects.ShowSkillNameAt(actor, "Dawn Strike");
+        Check(name != null && name.transform.localScale == EffectManager.UnseenScale && name.label.text == "Dawn Strike"
+            && name.transform.parent == WindowManager.get_Instance().uiRoot.transform,
+            "the skill name is spawned unseen in the window layer with its text");
+        HopIconLabel plain = effects.ShowIconLabelAt(actor, "+5", "");
+        HopIconLabel marked = effects.ShowIconLabelAt(actor, "+5", "frame_gold");
+        RisingLabel rising = effects.ShowRisingLabelAt(actor, "Guard", 7);
+        FloatingNoticeLabel notice = effects.ShowNoticeAt(actor, "Dodge", 0);
+        float noticeStart = notice == null ? 0f : notice.transform.localPosition.y, noticeTop = noticeStart;
+        Check(plain != null && !plain.icon.gameObject.activeSelf && marked != null && marked.icon.gameObject.activeSelf
+            && marked.icon.spriteName == "frame_gold" && plain.label.text == "+5",
+            "a hop label shows its icon only when it is given a sprite");
+        yield return null;
+        float y0 = rising == null ? 0f : rising.transform.localPosition.y;
+        int f0 = Time.frameCount;
+        yield return null;
+        yield return null;
+        Check(rising != null && Mathf.Abs(rising.transform.localPosition.y - y0 - (Time.frameCount - f0)) < 1e-3f && (int)rising.value == 7,
+            "the rising label climbs a unit a frame");
+        GameObject tinted = new GameObject("tinted");
+        TintedEffect tint = tinted.AddComponent<TintedEffect>();
+        tint.lifetime = EffectCtrl.Forever;
+        UITextLabel widget = marked == null ? null : marked.label;
+        Color before = widget == null ? Color.clear : widget.color;
+        tint.widgets = new UIWidget[] { widget };
+        tint.colorSet2 = new[] { new Color(1, 0, 0, 1) };
+        tint.ApplyColorSet(6);
+        tint.ApplyColorSet(0);
+        bool unchanged = widget != null && widget.color == before;
+        tint.ApplyColorSet(2);
+        Check(unchanged && widget.color == new Color(1, 0, 0, 1), "a tinted effect takes a set of 1 to 5 and no other");
+        Destroy(tinted);
+        float popped = 0f;
+        for (float t0 = Time.realtimeSinceStartup; (name != null || plain != null || marked != null || rising != null || notice != null)
+             && Time.realtimeSinceStartup - t0 < 5f; )
+        {
+            if (name != null) popped = Mathf.Max(popped, name.transform.localScale.x);
+            if (notice != null) noticeTop = Mathf.Max(noticeTop, notice.transform.localPosition.y);
+            yield return null;
+        }
+        Check(notice == null && Mathf.Abs(noticeTop - noticeStart - 50f) < 1e-3f && noticeStart != 0f,
+            "a notice floats 50 up and is given back at the top (" + (noticeTop - noticeStart) + ")");
+        Check(name == null && Mathf.Abs(popped - 1f) < 0.2f, "the skill name pops in to full size and goes once its lifetime is over (" + popped + ")");
+        Check(plain == null && marked == null && rising == null, "the hop and rising labels go once their lifetimes are over");
+    }
+
+    private static float BackdropGrey(BattleSceneController c)
+    {
+        Renderer r = c == null || c.stageObject == null ? null : c.stageObject.GetComponent<Renderer>();
+        return r == null || r.material == null ? -1f : r.material.GetColor(BattleSceneController.ColorProperty).r;
+    }
+
+    // Follows the battle's first cut-in from its start to its release, takes
+    // its frame, sees the backdrop darken and come back.
+    private IEnumerator WatchCutIn(BattleSceneController c)
+    {
+        SkillCutIn cutIn = null;
+        for (float t0 = Time.realtimeSinceStartup; cutIn == null && Time.realtimeSinceStartup - t0 < 60f; )
+        {
+            cutIn = (SkillCutIn)NuvraEngine.Object.FindObjectOfType(typeof(SkillCutIn));
+            if (cutIn == null) yield return null;
+        }
+        if (cutIn == null) yield break;
+        cutInSide = cutIn.isFirstSide ? "first" : "second";
+        string last = "";
+        bool taken = false;
+        while (cutIn != null)
+        {
+            if (cutIn.phase != last) { last = cutIn.phase; cutInPhases += (cutInPhases == "" ? "" : " ") + last; }
+            cutInArt = cutIn.skillArt == null ? null : cutIn.skillArt.mainTexture;
+            cutInPortrait = cutIn.portrait == null ? null : cutIn.portrait.mainTexture;
+            if (Mathf.Abs(BackdropGrey(c) - 0.05f) < 1e-3f) cutInDarkened = true;
+            // The frame of the cut-in: its slide has just ended, the portrait
+            // and the art at their slide's ends, before the drift moves them.
+            if (!taken && cutIn.phase == "drift")
+            {
+                taken = true;
+                Application.CaptureScreenshot("battle-cutin.png");
+            }
+            yield return null;
+        }
+        cutInPhases += " released";
+        // The shots the cast fires face the camera as they fly.
+        FlyingEffect shot = null;
+        for (float t0 = Time.realtimeSinceStartup; shot == null && Time.realtimeSinceStartup - t0 < 10f; )
+        {
+            shot = (FlyingEffect)NuvraEngine.Object.FindObjectOfType(typeof(FlyingEffect));
+            if (shot == null) yield return null;
+        }
+        yield return null;
+        if (shot != null) shotFacing = Mathf.Abs(Vector3.Dot(shot.transform.forward, Vector3.forward));
+        for (float t0 = Time.realtimeSinceStartup; Mathf.Abs(BackdropGrey(c) - 0.1f) > 1e-3f && Time.realtimeSinceStartup - t0 < 10f; ) yield return null;
+        cutInRestored = Mathf.Abs(BackdropGrey(c) - 0.1f) < 1e-3f;
+    }
+
     protected override IEnumerator Run()
     {
         yield return StartCoroutine(LogIn());
@@ -46,6 +159,7 @@ public class BattleScenarioDriver : ActivityPageDriver
         BattleSceneController c = Scene();
         foreach (object step in UntilInPlace(() => c.started, 20f)) yield return step;
         Check(c.started, "the battle starts once the scene and its preloads are in");
+        StartCoroutine(WatchCutIn(c));
         // The stage's art: the background bundle's picture on the backdrop.
         Renderer backdrop = c.stageObject == null ? null : c.stageObject.GetComponent<Renderer>();
         Texture art = backdrop == null || backdrop.material == null ? null : backdrop.material.mainTexture;
@@ -82,6 +196,8 @@ public class BattleScenarioDriver : ActivityPageDriver
             "the other side has its two members and, without a leader in its data, no leader unit");
         Check(c.ownTeam.members[0].view != null && c.ownTeam.members[0].view.transform.parent == c.ownTeam.sceneAnchor,
             "a unit's figure hangs under its side's anchor");
+        Check(c.ownTeam.members.TrueForAll(u => u.view == null || u.view.gameObject.layer == BattleCardActor.BoardLayer),
+            "the cards on the board have entered its layer");
         Check(c.formation != null && c.formation.GetPosition(3) == GameObject.Find("FormationLayout").transform.FindChild("3").position,
             "the formation's points are taken from the layout");
         Check(c.mainCamera != null && Mathf.Abs(c.mainCamera.orthographicSize - BattleSceneController.CameraSizeFor(Screen.width, Screen.height)) < 1e-4,
@@ -165,6 +281,17 @@ public class BattleScenarioDriver : ActivityPageDriver
             "a melee strike dashes to its target and comes home (" + (striker == null ? "no actor" : striker.dashes + " dashes") + ")");
         Check(e2Actor != null && e2Actor.shotsLaunched == 3 && e2Actor.shotsArrived == 1,
             "the ranged triple shot flies three shots, the last arriving (" + (e2Actor == null ? "no actor" : e2Actor.shotsLaunched + "/" + e2Actor.shotsArrived) + ")");
+        // The triple shot is cast under the skill's cut-in: its caster's
+        // portrait and the skill's art come in from the second side's edges
+        // over a backdrop darkened to grey 0.05, which is grey 0.1 again once
+        // the cut-in has given itself back.
+        foreach (object step in UntilInPlace(() => cutInRestored, 10f)) yield return step;
+        Check(cutInSide == "second" && cutInArt != null && cutInArt.width == 240 && cutInPortrait != null,
+            "the shot's cut-in shows the second side's caster and the skill's art (" + cutInSide + ", "
+            + (cutInArt == null ? "no art" : cutInArt.width + "x" + cutInArt.height) + ", " + (cutInPortrait == null ? "no portrait" : "a portrait") + ")");
+        Check(Mathf.Abs(shotFacing - 1f) < 1e-3f, "a shot in flight faces the camera (" + shotFacing + ")");
+        Check(cutInDarkened && (cutInPhases == "slide drift converge released" || cutInPhases == "slide drift converge done released") && cutInRestored,
+            "the cut-in's phases run in turn over the backdrop at grey 0.05, and the backdrop is grey 0.1 after it (" + cutInPhases + ")");
         Application.CaptureScreenshot("battle-result.png");
         yield return null;
         // The view's primitives run on the card actor of a card on the
@@ -182,6 +309,7 @@ public class BattleScenarioDriver : ActivityPageDriver
             }
         }
         Check(mover != null && mover.view != null && thrown == "", "the view's moves run on its card actor without throwing (" + thrown + ")");
+        yield return StartCoroutine(FloatingLabels(BattleCardActor.Of(mover)));
         foreach (object step in UntilInPlace(() => Application.loadedLevel == SceneLoader.MainScene && windows.FindWindow<PvpCupWindow>() != null, 30f)) yield return step;
         Check(Application.loadedLevel == SceneLoader.MainScene, "the battle returns to scene 1");
         Check(BattleSceneController.lastReturn == BattleSceneController.ReturnBranch.Pvp && windows.FindWindow<PvpCupWindow>() != null,

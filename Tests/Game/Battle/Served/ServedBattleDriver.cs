@@ -51,6 +51,20 @@ public class ServedBattleDriver : ActivityPageDriver
         Check(window != null && window.resultShown, "the battle plays to its result");
         Check(c.turnIndex >= 2 && Strikes(own) >= 2, "the turns play one after another: turn " + c.turnIndex + ", " + Strikes(own) + " strikes");
         Check(report.battleKind == 1 && enemy != null && enemy.dead && own != null && !own.dead, "the report's win: the opponent has fallen, the player's card stands");
+        // The strikes landed the report's hits through the cards' actors: the
+        // player's card has what the report leaves it, the opponent's empty
+        // bar ran its defeat once, and every strike told its step group's
+        // player it was done.
+        BattleHpInfo ownFinal;
+        bool ownKnown = report.finalHp != null && own != null && report.finalHp.TryGetValue(own.unitId, out ownFinal)
+            && own.currentHp == System.Math.Max(0, own.baseHp + ownFinal.total);
+        BattleCardActor ownActor = BattleCardActor.Of(own), enemyActor = BattleCardActor.Of(enemy);
+        Check(ownKnown && enemy != null && enemy.currentHp == 0 && enemyActor != null && enemyActor.defeats == 1,
+            "the hits leave the player's card what the report says and the opponent's defeat runs once ("
+            + (own == null ? "none" : own.currentHp.ToString()) + ", " + (enemyActor == null ? "no actor" : enemyActor.defeats + " defeats") + ")");
+        Check(ownActor != null && ownActor.strikes > 0 && ownActor.strikesDone == ownActor.strikes && ownActor.reportedTo != null
+            && enemyActor != null && enemyActor.strikesDone == enemyActor.strikes,
+            "every strike reports its end to its step group's player");
         Finish();
     }
 }

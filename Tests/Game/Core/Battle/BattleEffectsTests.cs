@@ -26,6 +26,17 @@ public class BattleEffectsTests
         Assert.AreEqual(expected, FlyingEffect.FlightDuration(lifetime, distance, isFinal), 1e-6);
     }
 
+    // A flying effect turns in the board's plane, its up toward its target.
+    [TestCase(0f, 1f, 0f)]
+    [TestCase(0f, -1f, 180f)]
+    [TestCase(1f, 0f, -90f)]
+    [TestCase(-1f, 0f, 90f)]
+    public void AFlyingEffectTurnsItsUpTowardItsTarget(float dx, float dy, float expected)
+    {
+        float turn = FlyingEffect.TurnToward(new Vector3(2, 3, 5), new Vector3(2 + dx, 3 + dy, -5));
+        Assert.AreEqual(0f, Mathf.DeltaAngle(expected, turn), 1e-3f);
+    }
+
     [Test]
     public void AnEffectCountsDownItsLifetimeAndMinusOneNeverRunsOut()
     {

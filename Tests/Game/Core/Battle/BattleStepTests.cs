@@ -1,5 +1,7 @@
+using System.Linq;
 using System.Collections.Generic;
 using NUnit.Framework;
+using NuvraEngine;
 using BattleReplay;
 
 // The step's buffs reaching the card actors: multi-hit splits, which HP
@@ -143,5 +145,157 @@ public class BattleStepTests
         remove.Play();
         Assert.That(a.buffs, Is.Empty);
         Assert.That(a.shownBuff, Is.Null);
+    }
+    private class CountingController : BattleSceneController
+    {
+        public int finalHits;
+        public override void StartFinalHit() { finalHits++; }
+    }
+
+    // A -1 skill is the main card's first, written into the entry; the
+    // development skill wins over the entry's; a counter-attack and its
+    // follow-up stand at the counter point before the target; only a
+    // single hit of the report's last step starts the final hit, and a step
+    // on several others is noticed.
+    [Test]
+    public void AStepBuildsItsSkillStandPointAndNoticesFromItsEntry()
+    {
+        ModelWorld.Write(null, null, new[]
+        {
+            Rows.Make(1001, Rows.SkillFields, ModelWorld.F(1, "Plain", 7, 1)),
+            Rows.Make(1003, Rows.SkillFields, ModelWorld.F(1, "Shot", 7, 3, 26, 3)),
+            Rows.Make(1007, Rows.SkillFields, ModelWorld.F(1, "Counter", 7, 7)),
+        }, null);
+        CountingController c = new CountingController();
+        BattleSceneController.RegisterInstance(c);
+        try
+        {
+            Card main = new Card { uid = "main", skills1 = new[] { new Skill { sid = 1003 } } };
+            StorageManager.GetInstance().cards.Hold(main);
+            PlayerManager.GetInstance().player = new Player { mainCardUid = "main" };
+            BattleStepRecord entry = new BattleStepRecord { a3 = -1 };
+            BattleStep first = new BattleStep();
+            first.Init(entry, null, null, null, null);
+            Assert.That(entry.a3, Is.EqualTo(1003), "the entry itself now names the main card's first skill");
+            Assert.That(first.action.skill.sid, Is.EqualTo(1003));
+            BattleStep second = new BattleStep();
+            second.Init(entry, null, null, null, null);
+            Assert.That(second.action.skill.sid, Is.EqualTo(1003));
+            Assert.That(second.standPoint, Is.EqualTo(Vector3.zero), "no targets: the stand point stays at the origin");
+
+            GameController.instance = new GameController { debugSkillId = 1001 };
+            BattleStep debug = new BattleStep();
+            debug.Init(new BattleStepRecord { a3 = 1003 }, null, null, null, null);
+            Assert.That(debug.action.skill.sid, Is.EqualTo(1001), "the development skill acts in every step");
+            GameController.instance = null;
+
+            BattleUnit attacker = new BattleUnit { number2 = 1, sideId = 1 };
+            BattleUnit target = new BattleUnit { number2 = 2, sideId = 2, homePosition = new Vector3(1, 0, 3) };
+            BattleStep followUp = new BattleStep { targets = new List<BattleUnit> { target } };
+            BattleStep counter = new BattleStep();
+            counter.Init(new BattleStepRecord { a3 = 1007 }, new List<BattleUnit> { target }, attacker, target, followUp);
+            Assert.That(counter.standPoint, Is.EqualTo(BattleSceneController.GetCounterStandPoint(target.homePosition, false)));
+            Assert.That(counter.standPoint, Is.Not.EqualTo(target.homePosition + BattleStep.StandLift));
+            Assert.That(followUp.standPoint, Is.EqualTo(counter.standPoint));
+            Assert.That(followUp.targets[0], Is.SameAs(attacker), "the follow-up strikes back at the attacker");
+            Assert.That(counter.followUp, Is.SameAs(followUp));
+
+            BattleCardActor one = ActorFor(100, 100), two = ActorFor(100, 100);
+            two.unit.number2 = 22;
+            BattleStep last = new BattleStep { isLastStep = true };
+            last.Init(new BattleStepRecord { a3 = 1001 }, new List<BattleUnit> { one.unit, two.unit }, attacker, null, null);
+            last.isLastStep = true;
+            last.ApplyBuffs(new List<BattleBuff> { Buff(one.unit, BattleBuffData.HpChangeKind, -5, 0), Buff(two.unit, BattleBuffData.HpChangeKind, -5, 0) });
+            Assert.That(c.finalHits, Is.EqualTo(1), "the last step of a single hit starts the final hit");
+            Assert.That(c.castNotices, Is.EqualTo(1), "two targets other than the attacker are noticed");
+            BattleStep shot = new BattleStep();
+            shot.Init(new BattleStepRecord { a3 = 1003 }, new List<BattleUnit> { one.unit }, attacker, null, null);
+            shot.isLastStep = true;
+            shot.ApplyBuffsWithKey(new List<BattleBuff> { Buff(one.unit, BattleBuffData.HpChangeKind, -5, 1) }, 1);
+            Assert.That(c.finalHits, Is.EqualTo(1), "a multi-hit's last step does not");
+            Assert.That(c.castNotices, Is.EqualTo(1), "one target is no notice");
+        }
+        finally { BattleSceneController.ForgetInstance(c); }
+    }
+    // The state each command leads to, and what a card keeps.
+    [TestCase(0, 1, BattleCardActor.DefeatedState)]
+    [TestCase(1, 1, BattleCardActor.IdleState)]
+    [TestCase(2, 1, 15)]
+    [TestCase(3, 1, 7)]
+    [TestCase(4, 1, 9)]
+    [TestCase(5, 1, 11)]
+    [TestCase(6, 1, 13)]
+    [TestCase(7, 1, BattleCardActor.AttackingState)]
+    [TestCase(7, 17, BattleCardActor.IdleState)]
+    [TestCase(8, 1, BattleCardActor.RemovedState)]
+    [TestCase(-1, 1, BattleCardActor.RemovedState)]
+    public void ACommandLeadsToItsState(int kind, int skillKind, int expected)
+    {
+        Assert.That(BattleCardActor.StateFor(kind, skillKind), Is.EqualTo(expected));
+    }
+
+    [Test]
+    public void AnArrivalEndsItsPartAndARemovedCardIgnoresEveryLaterCommand()
+    {
+        Assert.That(BattleCardActor.ClipNameFor("attack", true), Is.EqualTo("attack"));
+        Assert.That(BattleCardActor.ClipNameFor("attack", false), Is.EqualTo("attack" + BattleCardActor.SecondSideClipSuffix));
+        Assert.That(new[] { 5, 11, 9, 2 }.Select(BattleCardActor.ArrivalState), Is.EqualTo(new[] { 6, 12, 10, 2 }));
+        BattleCardActor a = ActorFor(100, 100);
+        a.ExecuteKind(9, null, null);
+        Assert.That(a.state, Is.EqualTo(BattleCardActor.RemovedState));
+        a.ExecuteKind(1, null, null);
+        a.Resume();
+        Assert.That(a.state, Is.EqualTo(BattleCardActor.RemovedState), "a removed card stays removed");
+        BattleCardActor idle = ActorFor(100, 100);
+        idle.ExecuteKind(6, null, null);
+        Assert.That(idle.state, Is.EqualTo(13));
+        Assert.That(idle.busy, Is.True, "a motion under way keeps the card busy");
+        idle.Resume();
+        Assert.That(idle.state, Is.EqualTo(BattleCardActor.IdleState));
+        Assert.That(idle.busy, Is.False);
+    }
+
+    // Three changes of +5, -5 and +2 on attribute 0 rise by 2; a fall of
+    // attribute 2 takes its fall material; HP changes and statuses add none.
+    [Test]
+    public void TheIndicatorsShowTheSummedAttributeChanges()
+    {
+        BattleCardActor a = ActorFor(100, 100);
+        List<BattleBuff> onCard = new List<BattleBuff>();
+        foreach (int[] c in new[] { new[] { 5, 0, 0, 0 }, new[] { -5, 0, -3, 0 }, new[] { 2, 0, 0, 0 } })
+        {
+            BattleBuff b = Buff(a.unit, BattleBuffData.AttributeKind, 0, 0);
+            b.data.changes = c;
+            onCard.Add(b);
+        }
+        onCard.Add(Buff(a.unit, BattleBuffData.HpChangeKind, -40, 0));
+        onCard.Add(Buff(a.unit, 3, 0, 0));
+        Assert.That(BattleCardActor.IndicatorMaterials(onCard), Is.EqualTo(new[] { 1, 0, 7, 0 }));
+        Assert.That(BattleCardActor.EndEffectOf(3), Is.Null, "a status of kind 3 ends without an effect");
+        Assert.That(new[] { 5, 6, 7 }.Select(BattleCardActor.EndEffectOf).Distinct().Count(), Is.EqualTo(3));
+    }
+    // A card that falls owes nobody a follow-up: the attacker of a
+    // counter-attack it was striking stops waiting, and so does the target
+    // of a kind-11 step.
+    [Test]
+    public void AFallingCardReleasesTheFollowUpsItsStepOwes()
+    {
+        ModelWorld.Write(null, null, new[]
+        {
+            Rows.Make(1007, Rows.SkillFields, ModelWorld.F(1, "Counter", 7, 7)),
+            Rows.Make(1011, Rows.SkillFields, ModelWorld.F(1, "Chase", 7, 11)),
+        }, null);
+        foreach (int skill in new[] { 1007, 1011 })
+        {
+            BattleCardActor falling = ActorFor(0, 100), attacker = ActorFor(100, 100), target = ActorFor(100, 100);
+            attacker.awaitingFollowUp = target.awaitingFollowUp = true;
+            BattleStep step = new BattleStep();
+            step.Init(new BattleStepRecord { a3 = skill }, null, attacker.unit, target.unit, null);
+            falling.currentStep = step;
+            falling.Defeat();
+            Assert.That(falling.state, Is.EqualTo(BattleCardActor.DefeatedState));
+            Assert.That(skill == 1007 ? attacker.awaitingFollowUp : target.awaitingFollowUp, Is.False, "skill " + skill);
+            Assert.That(skill == 1007 ? target.awaitingFollowUp : attacker.awaitingFollowUp, Is.True, "skill " + skill + " keeps the other");
+        }
     }
 }

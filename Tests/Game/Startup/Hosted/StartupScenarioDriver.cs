@@ -275,6 +275,15 @@ public class StartupScenarioDriver : MonoBehaviour
 
         yield return StartCoroutine(SceneEffects());
         yield return StartCoroutine(NamePlates());
+        yield return StartCoroutine(ScriptExceptions());
+        // The effect manager loads effects from the start, before any battle:
+        // a bare name from the effect folder, a path as it is.
+        GameObject host = new GameObject("effect host");
+        Component played = EffectManager.GetInstance().PlayEffect(host.transform, "battle_hit");
+        Check(played != null && played.transform.parent == host.transform, "an effect plays by its name before any battle");
+        Check(EffectManager.GetInstance().PlayEffect(host.transform, "Battle/battle_shot") is FlyingEffect,
+            "and by its prefab path");
+        Destroy(host);
 
         Debug.Log("startup: " + checks + " checks, " + failures + " failed");
         Application.Quit();
@@ -389,8 +398,60 @@ public class StartupScenarioDriver : MonoBehaviour
         Destroy(lens);
     }
 
+    // An exception a script does not catch reaches the log as an exception
+    // entry with the stack of the script that threw it, and the player goes
+    // on: from a component's update, from a coroutine after a wait, and
+    // from a method the engine calls by message (a tween's callback).
+    private IEnumerator ScriptExceptions()
+    {
+        List<string> seen = new List<string>();
+        Application.RegisterLogCallback(delegate(string condition, string stack, LogType type)
+        {
+            if (condition.Contains(ThrowingScript.Marker)) seen.Add(type + "|" + condition + "|" + stack);
+        });
+        GameObject holder = new GameObject("throwing script");
+        ThrowingScript script = holder.AddComponent<ThrowingScript>();
+        script.StartCoroutine(script.ThrowLater());
+        holder.SendMessage("ThrowByMessage", SendMessageOptions.DontRequireReceiver);
+        for (int f = 0; f < 30 && (seen.Count < 3 || script.updates < 3); f++) yield return null;
+        Application.RegisterLogCallback(null);
+        foreach (string where in new[] { "update", "coroutine", "message" })
+        {
+            string entry = seen.Find(e => e.Contains(ThrowingScript.Marker + " " + where + "|"));
+            string[] parts = entry == null ? new string[0] : entry.Split('|');
+            Check(parts.Length == 3 && parts[0] == LogType.Exception.ToString() && parts[1].StartsWith("InvalidOperationException")
+                && parts[2].Contains("ThrowingScript"), "an uncaught exception in a script's " + where
+                + " reaches the log as an exception with its stack: " + (entry ?? "nothing logged"));
+        }
+        Check(script != null && script.updates > 1, "the script goes on updating after its exception");
+        Destroy(holder);
+    }
+
     private static void DestroyShown(GameObject o)
     {
         NuvraEngine.Object.Destroy(o);
+    }
+}
+
+public class ThrowingScript : MonoBehaviour
+{
+    public const string Marker = "thrown on purpose in";
+    public int updates;
+
+    void Update()
+    {
+        updates++;
+        if (updates == 1) throw new InvalidOperationException(Marker + " update");
+    }
+
+    public IEnumerator ThrowLater()
+    {
+        yield return null;
+        throw new InvalidOperationException(Marker + " coroutine");
+    }
+
+    void ThrowByMessage()
+    {
+        throw new InvalidOperationException(Marker + " message");
     }
 }
