@@ -1230,6 +1230,24 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"Notices", "Panel1", 135, 390, "NoticeWindow", 160, 445, false},
         {"OnlineAward", "Panel4", 35, 390, "OnlineAwardWindow", 285, 80, false},
         {"Bulletin", "Panel4", 235, 390, "BulletinWindow", 285, 80, false},
+        // The exchange, the star souls, the arena, the ladder and the beast,
+        // each closed by its title bar's cross.
+        {"Exchange", nullptr, 135, 390, "ExChangeWindow", 295, 20, false},
+        {"Friends", "More", 110, 350, "FriendsWindow", 260, 440, false},
+        {"StarSoul", "Panel1", 85, 390, "StarSoulWindow", 295, 20, false},
+        {"Arena", "Panel2", 35, 390, "PvpCupWindow", 295, 20, false},
+        {"Ladder", "Panel2", 85, 390, "LadderWindow", 295, 20, false},
+        // The three ways back to a dungeon screen: the squad preparation,
+        // the activity chapters and the timed chapters.
+        {"Back1", "Panel2", 185, 390, "TeamPrepareWindow", 215, 370, false},
+        {"Back2", "Panel2", 235, 390, "ChapterWindow", 295, 20, false},
+        {"Back3", "Panel2", 285, 390, "ChapterWindow", 295, 20, false},
+        {"Beast", "Panel4", 285, 390, "BeastAttrWindow", 295, 20, false},
+        {"ActivityCentre", "Panel4", 135, 350, "ActivityCentreWindow", 285, 80, false},
+        // The cross-server fight, closed on this server: its box says so.
+        {"CrossServer", "Panel4", 85, 350, "MessageWindow", 160, 267, true},
+        // A player without a guild: the window of one who has none.
+        {"Guild", nullptr, 205, 450, "GuildMainNoJoinWindow", 295, 20, false},
         // Into the dungeon: the story's chapter with its missions.
         {"Mission", nullptr, 35, 390, "MissionWindow", 285, 90, false},
         // Home: the way back's requests, and the menu shown again in place.
@@ -1272,6 +1290,7 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     EXPECT_TRUE(said("probe: quit at end " + walk.end)) << LogLines();
     EXPECT_TRUE(said("probe: settled in game GameLoginWindow.settledInGame.1 locked False open True")) << LogLines();
     EXPECT_FALSE(said(memberToken));
+    EXPECT_TRUE(said("probe: shown Text \"The cross-server fight is closed.\"")) << LogLines();
     // The team's card in the menu's first slot, and the book opened on it.
     EXPECT_TRUE(said("probe: shown Name \"Scout\" in MainMenuWindow.open.1")) << LogLines();
     // The options' switches: music and sound effects were on, and off once
@@ -1286,8 +1305,9 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     // The Mission control and Home each went into the dungeon: the dungeon's
     // state, then the mission in progress.
     const std::vector<std::string> commands = gameCommands();
-    // The chapter map's way in is a third.
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "mission_info"), 3) << ::testing::PrintToString(commands);
+    // The chapter map's way in is a third, and the three ways back to a
+    // dungeon screen ask the same before they choose theirs.
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "mission_info"), 6) << ::testing::PrintToString(commands);
     const auto mission = std::find(commands.begin(), commands.end(), "time_activity_state");
     ASSERT_NE(mission, commands.end()) << ::testing::PrintToString(commands);
     // The chapters' data are held since the login: the port answers them
