@@ -1118,6 +1118,10 @@ struct WalkStep
     bool overTheMenu;
     // Taps inside the window before its way back.
     std::vector<std::pair<double, double>> inside = {};
+    // A key pressed for the way back instead of the tap (0: none), and one
+    // pressed instead of tapping the control.
+    int backKey = 0;
+    int openKey = 0;
 };
 
 // The menu's group buttons on its bar.
@@ -1164,7 +1168,13 @@ Walk WalkTheMenu(const std::vector<WalkStep>& steps)
             offset += 40;
             group = wanted;
         }
-        tap(wait, offset, step.x, step.y);
+        const auto key = [&](const std::string& mark, int at, int code) {
+            walk.timeline += "at mark " + mark + " +" + std::to_string(at) + " key " + std::to_string(code) + "\n";
+        };
+        if (step.openKey != 0)
+            key(wait, offset, step.openKey);
+        else
+            tap(wait, offset, step.x, step.y);
         const int n = ++arrivals[step.window];
         const std::string opened = std::string(step.window) + ".settled." + std::to_string(n);
         walk.expected.push_back(std::string("probe: settled ") + step.window + ".open." + std::to_string(n) +
@@ -1175,7 +1185,9 @@ Walk WalkTheMenu(const std::vector<WalkStep>& steps)
             tap(opened, back, x, y);
             back += 30;
         }
-        if (step.backX >= 0)
+        if (step.backKey != 0)
+            key(opened, back, step.backKey);
+        else if (step.backX >= 0)
             tap(opened, back, step.backX, step.backY);
         if (step.backX == -2)
         {
@@ -1226,6 +1238,12 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         // The locked function's line goes by itself.
         {"Locked", "Panel1", 185, 390, "MessageLineWindow", -1, -1, true},
         {"IncreaseHelp", "Panel1", 285, 390, "MessageWindow", 160, 267, true},
+        // The same box answered by Return: its OK, not the control under it.
+        {"IncreaseHelp", "Panel1", 285, 390, "MessageWindow", -1, -1, true, {}, 13},
+        // Escape asks whether to leave the game; Stay, or Return, keeps the
+        // player on the menu.
+        {"Escape", "Panel1", -1, -1, "ExitConfirmWindow", 205, 270, true, {}, 0, 27},
+        {"Escape", "Panel1", -1, -1, "ExitConfirmWindow", -1, -1, true, {}, 13, 27},
         // The notices' list of activities, with its close.
         {"Notices", "Panel1", 135, 390, "NoticeWindow", 160, 445, false},
         {"OnlineAward", "Panel4", 35, 390, "OnlineAwardWindow", 285, 80, false},
@@ -1291,6 +1309,10 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     EXPECT_TRUE(said("probe: settled in game GameLoginWindow.settledInGame.1 locked False open True")) << LogLines();
     EXPECT_FALSE(said(memberToken));
     EXPECT_TRUE(said("probe: shown Text \"The cross-server fight is closed.\"")) << LogLines();
+    EXPECT_TRUE(said("probe: shown Text \"Leave the game?\" in ExitConfirmWindow.open.1")) << LogLines();
+    // Return on the box pressed its OK: no box beyond the walk's three came
+    // of the menu's control under it.
+    EXPECT_FALSE(said("probe: mark MessageWindow.open.4 ")) << LogLines();
     // The team's card in the menu's first slot, and the book opened on it.
     EXPECT_TRUE(said("probe: shown Name \"Scout\" in MainMenuWindow.open.1")) << LogLines();
     // The options' switches: music and sound effects were on, and off once
