@@ -1221,8 +1221,12 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     const std::vector<WalkStep> steps = {
         // The team's first card, served with the login, in the first of the
         // army's slots: the card book on it, before any window asked for
-        // the team.
-        {"ArmySlot", nullptr, 40, 140, "CardBookWindow", 160, 440, false},
+        // the team; its first equipment slot's choice of equipment, whose
+        // close goes back to the book, and the book's close to the menu.
+        {"ArmySlot", nullptr, 40, 140, "CardBookWindow", -2, -2, false},
+        {"EquipSlot", nullptr, 50, 180, "EquipChooseWindow", -2, -2, false},
+        {"EquipClose", nullptr, 105, 400, "CardBookWindow", -2, -2, false},
+        {"BookClose", nullptr, 160, 440, "MainMenuWindow", -2, -2, false},
         // The options: music and sound effects switched off.
         {"Settings", nullptr, 235, 50, "GameSettingWindow", 265, 150, true, {{110, 185}, {210, 185}}},
         {"Vip", nullptr, 295, 50, "VipWindow", 160, 440, false},
