@@ -770,7 +770,7 @@ public partial class GameController : BehaviourBase
             escapePending = false;
             return;
         }
-        WindowManager.get_Instance().OpenWindow<ExitConfirmWindow>();
+        WindowManager.get_Instance().OpenPopup<ExitConfirmWindow>();
     }
 
     public void PingIfLoggedIn()

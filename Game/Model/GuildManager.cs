@@ -75,8 +75,6 @@ public class GuildManager
     public List<GuildInsideRankEntry> insideRanks;
     public GuildBoard board;
     public bool commandFlag;
-    // The guild window's opener; the guild windows install it.
-    public Action guildWindowOpener;
 
     public static GuildManager GetInstance()
     {
@@ -598,7 +596,13 @@ public class GuildManager
 
     public void SetMemberRole(string id, int position) { SetMemberPosition(id, position); }
 
-    public void OpenGuildWindow() { if (guildWindowOpener != null) guildWindowOpener(); }
+    // A member's guild home, or the window of a player without a guild.
+    public void OpenGuildWindow()
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        if (guild != null) windows.OpenWindowWithCallback<GuildMainWindow>(delegate(GuildMainWindow w) { w.Init(); });
+        else windows.OpenWindow<GuildMainNoJoinWindow>();
+    }
 
     // The player has left the guild: nothing of it stays.
     public void ResetGuild()

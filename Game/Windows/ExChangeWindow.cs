@@ -4,4 +4,6 @@ public class ExChangeWindow : WindowBase
     public int tab;
 
     public void SelectTab(int index) { tab = index; }
+
+    public override void OnBegin() { MaskWindow.Unlock(); }
 }

@@ -127,4 +127,6 @@ public class MissionWindow : WindowBase
 public class ChapterWindow : WindowBase
 {
     public int chapterKind;
+
+    public override void OnBegin() { MaskWindow.Unlock(); }
 }

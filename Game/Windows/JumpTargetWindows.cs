@@ -7,6 +7,8 @@ public class BeastAttrWindow : WindowBase
     public bool evolutionShown;
 
     public void ShowEvolution() { evolutionShown = true; }
+
+    public override void OnBegin() { MaskWindow.Unlock(); }
 }
 
 public class HonorWindow : WindowBase

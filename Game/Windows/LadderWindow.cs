@@ -4,4 +4,6 @@ public class LadderWindow : WindowBase
 {
     public bool firstState;
     public string valueLabel = "";
+
+    public override void OnBegin() { MaskWindow.Unlock(); }
 }

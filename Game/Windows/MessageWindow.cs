@@ -195,6 +195,9 @@ public class MessageWindow : WindowBase
         CloseWindow();
     }
 
+    // The one button, or the confirming one of two or three.
+    protected override GameObject DefaultButton() { return buttonCount == 1 ? singleButton : SecondButton; }
+
     public override void OnBegin()
     {
         GameController c = GameController.instance;

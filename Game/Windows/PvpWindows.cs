@@ -8,6 +8,8 @@ public class PvpCupWindow : WindowBase
     public int refreshes;
 
     public override void Refresh() { refreshes++; }
+
+    public override void OnBegin() { MaskWindow.Unlock(); }
 }
 
 public class PvpSignUpWindow : WindowBase

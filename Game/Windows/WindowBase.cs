@@ -132,6 +132,9 @@ public class WindowBase : BehaviourBase
     public virtual void OnClosed() { RunCallbacks(onClosedCallbacks); }
     public virtual void OnOpened() { RunCallbacks(onOpenedCallbacks); }
     public virtual void OnBegin() { }
+
+    // The button Return presses while the box is up.
+    protected virtual GameObject DefaultButton() { return null; }
     public virtual void ToggleChanged(GameObject toggle, bool on) { }
     // The clicked button's object; windows branch on its name.
     // The shared title bar's close closes the window; every other button
@@ -361,6 +364,10 @@ public class WindowBase : BehaviourBase
     private void OnBeginNextFrame()
     {
         if (isDestroyed || state != (int)WindowState.Open) return;
+        // A box takes the keyboard's selection from the screen under it:
+        // Return then presses the box's own default button (none, where it
+        // has none), never the control that was tapped before it opened.
+        if (isPopup && HasObject) UICamera.selection = DefaultButton();
         try { OnBegin(); }
         catch (Exception e)
         {

@@ -239,6 +239,11 @@ public class WindowManager
         request.closePrevious = closePrevious;
         request.hidePrevious = hidePrevious;
         request.manager = this;
+        if (isPopup && typeof(SystemMessageWindow).IsAssignableFrom(typeof(T)))
+        {
+            request.pendingNotice = true;
+            pendingNotices++;
+        }
         if (!isPopup)
         {
             while (windowStack.Count > 0)
@@ -295,6 +300,7 @@ public class WindowManager
     // flag contradicts its open releases the lock the opener may hold.
     public void AttachLoaded(WindowOpenRequest request, passObj handle)
     {
+        NoticeArrived(request);
         GameObject made = handle == null ? null : handle.instance;
         if (made == null)
         {
@@ -319,6 +325,7 @@ public class WindowManager
     // test's loader).
     public void Attach(WindowOpenRequest request, WindowBase window, GameObject made)
     {
+        NoticeArrived(request);
         if (window.isPopup != request.isPopup)
         {
             EngineLog.LogError("window manager: \"" + request.PrefabPath + "\": " + PopupMismatchText);
@@ -391,10 +398,22 @@ public class WindowManager
         else if (!NoticeUp()) OpenMainWindow();
     }
 
-    // A system notice is up: its answer leads on (to the login), not a main
-    // menu opened under it.
+    // System notices opened whose windows are still loading.
+    private int pendingNotices;
+
+    private void NoticeArrived(WindowOpenRequest request)
+    {
+        if (!request.pendingNotice) return;
+        request.pendingNotice = false;
+        pendingNotices--;
+    }
+
+    // A system notice is up, or on its way: its answer leads on (to the
+    // login), not a main menu opened under it. A notice still loading when
+    // the last window goes counts too: the menu would open under it.
     private bool NoticeUp()
     {
+        if (pendingNotices > 0) return true;
         foreach (WindowBase p in popupWindows)
             if (p is SystemMessageWindow && !p.isDestroyed) return true;
         return false;

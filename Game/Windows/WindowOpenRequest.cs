@@ -12,6 +12,8 @@ public class WindowOpenRequest
     public WindowManager manager;
     public WindowBase previous;
     public string prefabName;
+    // A system notice on its way: from the open to its window's attach.
+    public bool pendingNotice;
 
     public string PrefabPath { get { return WindowManager.PrefabFolder + prefabName; } }
 }

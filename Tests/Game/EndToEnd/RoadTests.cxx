@@ -213,7 +213,7 @@ private:
 std::vector<std::string> TheRoadsRequests()
 {
     return {
-        "login", "client_info", "player_info", "inventory", "inventory", "inventory", "player_extra",
+        "login", "client_info", "player_info", "inventory", "inventory", "inventory", "player_extra", "army_list",
         "fuben_info", "enter_game", "astrolabe_info", "mail_list", "ladder_info", "notice_records", "time_activity_list",
         "fuben_info", "notice_refresh", "level_info", "notice_data_list", "lucky_draw_list", "sunday_state",
         "mine_snapshot", "expedition_info", "player_status", "chat_fetch", "bulletin_list", "bulletin_now", "player_texts",
@@ -1118,6 +1118,10 @@ struct WalkStep
     bool overTheMenu;
     // Taps inside the window before its way back.
     std::vector<std::pair<double, double>> inside = {};
+    // A key pressed for the way back instead of the tap (0: none), and one
+    // pressed instead of tapping the control.
+    int backKey = 0;
+    int openKey = 0;
 };
 
 // The menu's group buttons on its bar.
@@ -1164,7 +1168,13 @@ Walk WalkTheMenu(const std::vector<WalkStep>& steps)
             offset += 40;
             group = wanted;
         }
-        tap(wait, offset, step.x, step.y);
+        const auto key = [&](const std::string& mark, int at, int code) {
+            walk.timeline += "at mark " + mark + " +" + std::to_string(at) + " key " + std::to_string(code) + "\n";
+        };
+        if (step.openKey != 0)
+            key(wait, offset, step.openKey);
+        else
+            tap(wait, offset, step.x, step.y);
         const int n = ++arrivals[step.window];
         const std::string opened = std::string(step.window) + ".settled." + std::to_string(n);
         walk.expected.push_back(std::string("probe: settled ") + step.window + ".open." + std::to_string(n) +
@@ -1175,7 +1185,9 @@ Walk WalkTheMenu(const std::vector<WalkStep>& steps)
             tap(opened, back, x, y);
             back += 30;
         }
-        if (step.backX >= 0)
+        if (step.backKey != 0)
+            key(opened, back, step.backKey);
+        else if (step.backX >= 0)
             tap(opened, back, step.backX, step.backY);
         if (step.backX == -2)
         {
@@ -1207,6 +1219,14 @@ Walk WalkTheMenu(const std::vector<WalkStep>& steps)
 TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
 {
     const std::vector<WalkStep> steps = {
+        // The team's first card, served with the login, in the first of the
+        // army's slots: the card book on it, before any window asked for
+        // the team; its first equipment slot's choice of equipment, whose
+        // close goes back to the book, and the book's close to the menu.
+        {"ArmySlot", nullptr, 40, 140, "CardBookWindow", -2, -2, false},
+        {"EquipSlot", nullptr, 50, 180, "EquipChooseWindow", -2, -2, false},
+        {"EquipClose", nullptr, 105, 400, "CardBookWindow", -2, -2, false},
+        {"BookClose", nullptr, 160, 440, "MainMenuWindow", -2, -2, false},
         // The options: music and sound effects switched off.
         {"Settings", nullptr, 235, 50, "GameSettingWindow", 265, 150, true, {{110, 185}, {210, 185}}},
         {"Vip", nullptr, 295, 50, "VipWindow", 160, 440, false},
@@ -1222,12 +1242,36 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         // The locked function's line goes by itself.
         {"Locked", "Panel1", 185, 390, "MessageLineWindow", -1, -1, true},
         {"IncreaseHelp", "Panel1", 285, 390, "MessageWindow", 160, 267, true},
+        // The same box answered by Return: its OK, not the control under it.
+        {"IncreaseHelp", "Panel1", 285, 390, "MessageWindow", -1, -1, true, {}, 13},
+        // Escape asks whether to leave the game; Stay, or Return, keeps the
+        // player on the menu.
+        {"Escape", "Panel1", -1, -1, "ExitConfirmWindow", 205, 270, true, {}, 0, 27},
+        {"Escape", "Panel1", -1, -1, "ExitConfirmWindow", -1, -1, true, {}, 13, 27},
         // The notices' list of activities, with its close.
         {"Notices", "Panel1", 135, 390, "NoticeWindow", 160, 445, false},
         {"OnlineAward", "Panel4", 35, 390, "OnlineAwardWindow", 285, 80, false},
         {"Bulletin", "Panel4", 235, 390, "BulletinWindow", 285, 80, false},
         // The expedition's route on the served state, and its close.
         {"Expedition", "Panel2", 35, 365, "ExpeditionWindow", 285, 50, false},
+        // The exchange, the star souls, the arena, the ladder and the beast,
+        // each closed by its title bar's cross.
+        {"Exchange", nullptr, 135, 390, "ExChangeWindow", 295, 20, false},
+        {"Friends", "More", 110, 350, "FriendsWindow", 260, 440, false},
+        {"StarSoul", "Panel1", 85, 390, "StarSoulWindow", 295, 20, false},
+        {"Arena", "Panel2", 35, 390, "PvpCupWindow", 295, 20, false},
+        {"Ladder", "Panel2", 85, 390, "LadderWindow", 295, 20, false},
+        // The three ways back to a dungeon screen: the squad preparation,
+        // the activity chapters and the timed chapters.
+        {"Back1", "Panel2", 185, 390, "TeamPrepareWindow", 215, 370, false},
+        {"Back2", "Panel2", 235, 390, "ChapterWindow", 295, 20, false},
+        {"Back3", "Panel2", 285, 390, "ChapterWindow", 295, 20, false},
+        {"Beast", "Panel4", 285, 390, "BeastAttrWindow", 295, 20, false},
+        {"ActivityCentre", "Panel4", 135, 350, "ActivityCentreWindow", 285, 80, false},
+        // The cross-server fight, closed on this server: its box says so.
+        {"CrossServer", "Panel4", 85, 350, "MessageWindow", 160, 267, true},
+        // A player without a guild: the window of one who has none.
+        {"Guild", nullptr, 205, 450, "GuildMainNoJoinWindow", 295, 20, false},
         // Into the dungeon: the story's chapter with its missions.
         {"Mission", nullptr, 35, 390, "MissionWindow", 285, 90, false},
         // Home: the way back's requests, and the menu shown again in place.
@@ -1270,6 +1314,13 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     EXPECT_TRUE(said("probe: quit at end " + walk.end)) << LogLines();
     EXPECT_TRUE(said("probe: settled in game GameLoginWindow.settledInGame.1 locked False open True")) << LogLines();
     EXPECT_FALSE(said(memberToken));
+    EXPECT_TRUE(said("probe: shown Text \"The cross-server fight is closed.\"")) << LogLines();
+    EXPECT_TRUE(said("probe: shown Text \"Leave the game?\" in ExitConfirmWindow.open.1")) << LogLines();
+    // Return on the box pressed its OK: no box beyond the walk's three came
+    // of the menu's control under it.
+    EXPECT_FALSE(said("probe: mark MessageWindow.open.4 ")) << LogLines();
+    // The team's card in the menu's first slot, and the book opened on it.
+    EXPECT_TRUE(said("probe: shown Name \"Scout\" in MainMenuWindow.open.1")) << LogLines();
     // The options' switches: music and sound effects were on, and off once
     // tapped.
     EXPECT_TRUE(said("probe: sound at GameSettingWindow.open.1: music True, effects True")) << LogLines();
@@ -1282,8 +1333,9 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     // The Mission control and Home each went into the dungeon: the dungeon's
     // state, then the mission in progress.
     const std::vector<std::string> commands = gameCommands();
-    // The chapter map's way in is a third.
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "mission_info"), 3) << ::testing::PrintToString(commands);
+    // The chapter map's way in is a third, and the three ways back to a
+    // dungeon screen ask the same before they choose theirs.
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "mission_info"), 6) << ::testing::PrintToString(commands);
     const auto mission = std::find(commands.begin(), commands.end(), "time_activity_state");
     ASSERT_NE(mission, commands.end()) << ::testing::PrintToString(commands);
     // The chapters' data are held since the login: the port answers them
@@ -1398,6 +1450,8 @@ TEST_F(GameRoad, ThePlaySessionPlaysAMissionTakesItsMailAndComesBackAsItWas)
     EXPECT_TRUE(said("probe: shown Name \"Rhea\" in MainMenuWindow.open.1")) << first;
     EXPECT_TRUE(said("probe: shown Money \"100\" in MainMenuWindow.open.1")) << first;
     EXPECT_TRUE(said("probe: shown Gems \"20\" in MainMenuWindow.open.1")) << first;
+    // Its team, the card it starts with, in the army's first slot.
+    EXPECT_TRUE(said("probe: shown Name \"Scout\" in MainMenuWindow.open.1")) << first;
     // The mission: fought to its end; the stamina it cost is spent, its
     // award of 100 money is in the header, and the chapter reaches the next
     // mission now that the first is cleared.

@@ -46,10 +46,9 @@ public class ChatLinkHandlerTests
         RecordingMaskWindow mask = RecordingMaskWindow.Install();
         GuildManager guilds = GuildManager.GetInstance();
         guilds.guild = new Guild { guildId = "g7" };
-        int opened = 0;
-        guilds.guildWindowOpener = delegate { opened++; };
         new ChatLinkHandler().HandleLink(ChatLinkHandler.GuildKind, "g7");
-        Assert.AreEqual(1, opened);
+        // The member's own guild home.
+        Assert.AreEqual(1, TestWorld.Loader.made.FindAll(w => w is GuildMainWindow).Count);
         Assert.IsFalse(mask.locked);
         Assert.AreEqual(0, TestWorld.sink.Count("warn:GuildSearchPort"), "no request, not even one that goes nowhere");
         new ChatLinkHandler().HandleLink(ChatLinkHandler.GuildKind, "g8");

@@ -116,6 +116,26 @@ public class WindowManagerTests
             new object[] { Stack(), manager.popupWindows.Count, a.isDestroyed, b.isDestroyed, popup.isDestroyed, menu.state });
     }
 
+    // The last window goes while a connection failure's notice is still
+    // loading: no main menu opens under it, before or after it came; once
+    // it is answered and gone, the last window's close opens the menu again.
+    [Test]
+    public void NoMainMenuOpensUnderASystemNoticeStillOnItsWay()
+    {
+        PlainWindow last = Open<PlainWindow>();
+        loader.completeAtOnce = false;
+        SystemMessageWindow.Show("lost", null);
+        WindowOpenRequest notice = loader.requests[loader.requests.Count - 1];
+        last.CloseWindow();
+        Assert.IsFalse(loader.requests.Exists(r => r.windowType == typeof(MainMenuWindow)), "no menu while the notice loads");
+        SystemMessageWindow box = (SystemMessageWindow)loader.Complete(notice);
+        Assert.IsFalse(loader.requests.Exists(r => r.windowType == typeof(MainMenuWindow)), "no menu under the notice");
+        box.isDestroyed = true;
+        loader.completeAtOnce = true;
+        Open<OtherWindow>().CloseWindow();
+        Assert.AreEqual(typeof(MainMenuWindow), loader.requests[loader.requests.Count - 1].windowType);
+    }
+
     [Test]
     public void WithoutALiveMainMenuANewOneIsLoadedOnAnEmptyStack()
     {

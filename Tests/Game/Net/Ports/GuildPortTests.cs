@@ -158,21 +158,21 @@ public class GuildPortTests
     public void ApplyInGuildOpensTheGuildWindowAndClosesTheListStillOpen()
     {
         GuildApplyPort apply = Port<GuildApplyPort>();
-        int opened = 0;
-        m.guildWindowOpener = delegate { opened++; };
+        // The player has no guild: the window of a player without one.
+        Func<int> opened = delegate { return TestWorld.Loader.made.FindAll(w => w is GuildMainNoJoinWindow).Count; };
         GuildListWindow list = TestWorld.Open<GuildListWindow>();
         PortSession.SetField(apply, "window", list);
         apply.ReadReply(Status(ProtocolLiterals.GuildStatusB));
         TestWorld.Press(LastMessage(), 0);
         Assert.IsTrue(list.closeRequested);
-        Assert.AreEqual(1, opened);
+        Assert.AreEqual(1, opened());
 
         GuildListWindow gone = new GuildListWindow();
         PortSession.SetField(apply, "window", gone);
         apply.ReadReply(Status(ProtocolLiterals.GuildStatusB));
         TestWorld.Press(TestWorld.Popup<MessageWindow>(), 0);
         Assert.IsFalse(gone.closeRequested, "a window no longer open is left alone");
-        Assert.AreEqual(2, opened);
+        Assert.AreEqual(2, opened());
     }
 
     [Test]
