@@ -1025,7 +1025,13 @@ action(sweep_start, Pairs, St = #{tables := T, config := C}) ->
     Now = now_ms(),
     R2 = update(St, fun(R0) ->
         R = regen(R0, Now),
-        maps:is_key(sweep, R) andalso throw({refuse, atom(St, 'SweepBusyStatus'), "a sweep is under way"}),
+        %% A sweep whose awards were given and that was never confirmed
+        %% (its award window closed) gives way to the new one.
+        case maps:get(sweep, R, none) of
+            none -> ok;
+            #{collected := true} -> ok;
+            _ -> throw({refuse, atom(St, 'SweepBusyStatus'), "a sweep is under way"})
+        end,
         cleared(R, Id) orelse throw({refuse, status(St, mission_locked), "the mission is not cleared"}),
         Starts = maps:get(starts, R, []),
         Today = proplists:get_value(Id, Starts, 0),
