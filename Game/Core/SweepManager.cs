@@ -94,6 +94,11 @@ public class SweepManager
         return (int)Math.Ceiling((double)(end - now) / secondsPerSweep);
     }
 
+    // What a stop gives back: the runs left, never more than were ordered
+    // (a start time far from the clock would otherwise refund runs never
+    // paid for).
+    private int RunsToRefund(int end, int now, int total) { return Math.Max(0, Math.Min(total, RunsLeft(end, now))); }
+
     // Recounts the track's done runs by the clock and answers the time left.
     public string UpdateProgress(int mode)
     {
@@ -158,14 +163,14 @@ public class SweepManager
         if (mode == MainMode)
         {
             if (me.vipLevel < table.instantVipMain && me.level < table.instantLevelMain && now < mainEnd)
-                me.stamina += RunsLeft(mainEnd, now) * staminaPerSweep;
+                me.stamina += RunsToRefund(mainEnd, now, mainTotal) * staminaPerSweep;
         }
         else if (mode == ActivityMode)
         {
             if (me.vipLevel < table.instantVipActivity && me.level < table.instantLevelActivity && now < activityEnd)
             {
                 ChapterRecord chapter = FuBenManager.GetInstance().GetActivityChapter();
-                if (chapter != null) chapter.usedTimes -= RunsLeft(activityEnd, now);
+                if (chapter != null) chapter.usedTimes -= RunsToRefund(activityEnd, now, activityTotal);
             }
         }
     }

@@ -307,6 +307,10 @@ public class SweepNumberWindow : WindowBase
             int sid = missionSid, type = missionType;
             if (!IsInstant(kind)) WindowManager.get_Instance().OpenWindowWithCallback<SweepMainWindow>(w => w.Init(sid, type));
             else sweep.RequestResult();
+            // The entry window and the chapter map it came from give way
+            // to the sweep.
+            CloseIfOpen(WindowManager.get_Instance().FindWindow<MissionJoinWindow>());
+            CloseIfOpen(WindowManager.get_Instance().FindWindow<MissionChapterWindow>());
             CloseWindow();
             return;
         }
@@ -322,6 +326,8 @@ public class SweepNumberWindow : WindowBase
         }
         CloseWindow();
     }
+
+    private static void CloseIfOpen(WindowBase w) { if (w != null && w.IsOpen) w.CloseWindow(); }
 
     public static bool IsInstant(int sweepKind)
     {
