@@ -1363,6 +1363,54 @@ TEST_F(GameRoad, AClearedMissionIsSweptByTapsFromTheMenuAndBack)
     EXPECT_EQ(record.find("sweep =>"), std::string::npos) << record;
 }
 
+// A returning member restores stamina by taps from the chapter map: the
+// plus beside its stamina bar opens the potions' window, which holds the
+// new player's three healing draughts; its small potion asks how many
+// (all three) and the buy box's confirmation uses them on the server; the
+// window's close leaves the map.
+TEST_F(GameRoad, HealingDraughtsAreUsedFromTheChapterMapByTaps)
+{
+    struct Tap
+    {
+        const char* after;
+        double x, y;
+        const char* opens;
+    };
+    const std::vector<Tap> taps = {
+        {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
+        {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
+        {"MissionChapterWindow.settled.1", 247, 57, "StaminaSupplyWindow"},
+        {"StaminaSupplyWindow.settled.1", 220, 285, "BuyWindow"},
+        {"BuyWindow.settled.1", 110, 300, nullptr},
+        {"BuyWindow.left.1", 160, 355, nullptr},
+    };
+    std::string timeline;
+    std::vector<std::string> expected;
+    for (const Tap& t : taps)
+    {
+        char line[200];
+        std::snprintf(line, sizeof line, "at mark %s +20 begin touch 1 at %g,%g\nat mark %s +21 end touch 1\n", t.after, t.x, t.y,
+                      t.after);
+        timeline += line;
+        if (t.opens)
+            expected.push_back(std::string("probe: settled ") + t.opens + ".open.1 locked False open True");
+    }
+    seedReturningMember("Ann");
+    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "StaminaSupplyWindow.left.1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    for (const std::string& line : expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << LogLines();
+    EXPECT_TRUE(said("probe: quit at end StaminaSupplyWindow.left.1")) << LogLines();
+    EXPECT_TRUE(said("probe: shown SmallCount \"x3\" in StaminaSupplyWindow.open.1")) << LogLines();
+    EXPECT_TRUE(said("probe: shown Count \"3\" in BuyWindow.open.1")) << LogLines();
+    const std::string served = game->stop();
+    EXPECT_NE(served.find("PROP used 71001 x3"), std::string::npos) << served;
+    // The chapter map is left standing under the potions' window.
+    EXPECT_FALSE(said("probe: settled MissionChapterWindow.gone.1")) << LogLines();
+}
+
 // The game server answers a returning member's player record with a value
 // the client cannot read: the failure goes up to the dispatcher, and the
 // player is told in words that the connection failed; the box's own button
