@@ -1290,6 +1290,32 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
               (std::vector<std::string>{"time_activity_state", "mission_info"}));
 }
 
+// A chain of taps, each waiting on the mark of the window before it, and
+// the probe lines that show the windows they open came with the screen
+// free (each the first arrival of its class).
+struct ChainTap
+{
+    const char* after;
+    double x, y;
+    const char* opens;
+};
+
+Walk TapChain(const std::vector<ChainTap>& taps, const std::string& end)
+{
+    Walk walk;
+    for (const ChainTap& t : taps)
+    {
+        char line[200];
+        std::snprintf(line, sizeof line, "at mark %s +20 begin touch 1 at %g,%g\nat mark %s +21 end touch 1\n", t.after, t.x, t.y,
+                      t.after);
+        walk.timeline += line;
+        if (t.opens)
+            walk.expected.push_back(std::string("probe: settled ") + t.opens + ".open.1 locked False open True");
+    }
+    walk.end = end;
+    return walk;
+}
+
 // A returning member of level 15 who cleared the story's first mission
 // sweeps it by taps: the mission control, the chapter map, the mission's
 // node, its sweep row, the count window's start (one sweep), the progress
@@ -1304,13 +1330,7 @@ TEST_F(GameRoad, AClearedMissionIsSweptByTapsFromTheMenuAndBack)
     // the first menu: its close is tapped first, and the walk goes on from
     // its departure. The menu the collect leads to is shown by its options
     // control, which opens the options.
-    struct Tap
-    {
-        const char* after;
-        double x, y;
-        const char* opens;
-    };
-    const std::vector<Tap> taps = {
+    const std::vector<ChainTap> taps = {
         {"NoticeWindow.settled.1", 160, 445, nullptr},
         {"NoticeWindow.left.1", 35, 390, "MissionWindow"},
         {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
@@ -1323,30 +1343,13 @@ TEST_F(GameRoad, AClearedMissionIsSweptByTapsFromTheMenuAndBack)
         {"SweepAwardWindow.settled.1", 95, 385, nullptr},
         {"SweepAwardWindow.left.1", 235, 50, "GameSettingWindow"},
     };
-    Walk walk;
-    for (const Tap& t : taps)
-    {
-        char line[200];
-        std::snprintf(line, sizeof line, "at mark %s +20 begin touch 1 at %g,%g\nat mark %s +21 end touch 1\n", t.after, t.x, t.y,
-                      t.after);
-        walk.timeline += line;
-        if (t.opens)
-            walk.expected.push_back(std::string("probe: settled ") + t.opens + ".open.1 locked False open True");
-    }
-    walk.end = "GameSettingWindow.settled.1";
+    Walk walk = TapChain(taps, "GameSettingWindow.settled.1");
     seedReturningMember("Ann");
     // Level 15 (10500 experience), the forest's first mission cleared.
     startServers("", "{new_role_with, #{exp => 10500, stamina => 30, missions => [#{id => 1001, stars => 3}]}}.\n");
     writeRunBundle();
-    const char* end = getenv("NUVRA_WALK_END");
-    setenv("NUVRA_ROAD_END", end ? end : walk.end.c_str(), 1);
-    const char* explore = getenv("NUVRA_WALK_TIMELINE");
-    ASSERT_EQ(runPlayer(explore ? ReadText(explore) : walk.timeline), 0) << output;
-    if (explore)
-    {
-        std::printf("%s\n", output.c_str());
-        return;
-    }
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
     for (const std::string& line : walk.expected)
         EXPECT_TRUE(said(line)) << line << "\n" << LogLines();
     EXPECT_TRUE(said("probe: quit at end " + walk.end)) << LogLines();
@@ -1370,13 +1373,7 @@ TEST_F(GameRoad, AClearedMissionIsSweptByTapsFromTheMenuAndBack)
 // window's close leaves the map.
 TEST_F(GameRoad, HealingDraughtsAreUsedFromTheChapterMapByTaps)
 {
-    struct Tap
-    {
-        const char* after;
-        double x, y;
-        const char* opens;
-    };
-    const std::vector<Tap> taps = {
+    const std::vector<ChainTap> taps = {
         {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
         {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
         {"MissionChapterWindow.settled.1", 247, 57, "StaminaSupplyWindow"},
@@ -1384,23 +1381,13 @@ TEST_F(GameRoad, HealingDraughtsAreUsedFromTheChapterMapByTaps)
         {"BuyWindow.settled.1", 110, 300, nullptr},
         {"BuyWindow.left.1", 160, 355, nullptr},
     };
-    std::string timeline;
-    std::vector<std::string> expected;
-    for (const Tap& t : taps)
-    {
-        char line[200];
-        std::snprintf(line, sizeof line, "at mark %s +20 begin touch 1 at %g,%g\nat mark %s +21 end touch 1\n", t.after, t.x, t.y,
-                      t.after);
-        timeline += line;
-        if (t.opens)
-            expected.push_back(std::string("probe: settled ") + t.opens + ".open.1 locked False open True");
-    }
+    Walk walk = TapChain(taps, "StaminaSupplyWindow.left.1");
     seedReturningMember("Ann");
     startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
     writeRunBundle();
-    setenv("NUVRA_ROAD_END", "StaminaSupplyWindow.left.1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    for (const std::string& line : expected)
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    for (const std::string& line : walk.expected)
         EXPECT_TRUE(said(line)) << line << "\n" << LogLines();
     EXPECT_TRUE(said("probe: quit at end StaminaSupplyWindow.left.1")) << LogLines();
     EXPECT_TRUE(said("probe: shown SmallCount \"x3\" in StaminaSupplyWindow.open.1")) << LogLines();
