@@ -50,6 +50,9 @@ public class ChapterScenarioDriver : ActivityPageDriver
         me.level = 20;
         me.staminaMax = 60;
         me.stamina = 50;
+        // No stamina point comes while the map is looked at, so its label
+        // shows the 50 set here whatever the machine's pace.
+        me.SetStaminaNextIn((int)Player.StaminaPointMs);
         FuBenManager dungeons = FuBenManager.GetInstance();
         dungeons.SetNormalCompleted(new[] { new[] { 1001, 3, 0 } });
         GameRandom.source = (min, max) => 0;
@@ -256,7 +259,11 @@ public class ChapterScenarioDriver : ActivityPageDriver
             + (result.cardLevelUps.ContainsKey("c1") ? string.Join(",", result.cardLevelUps["c1"].ConvertAll(l => l.ToString()).ToArray()) : "-") + ", "
             + result.frontViews[0].levelLabel.text + ", " + result.frontViews[0].sampleValueLabel.text + ", " + result.frontHolder.localPosition.y + ", "
             + result.backHolder.localPosition.y + ", " + result.vipSprite.gameObject.activeSelf + ")");
-        yield return StartCoroutine(Hold(1f));
+        // The frame once the player's bar has eased onto its fill.
+        ExpBar playerBar = result.playerBar;
+        yield return StartCoroutine(Until(() => Math.Abs(playerBar.slider.value - playerBar.targetRatio) < 0.0005f, 20f));
+        Check(Math.Abs(playerBar.slider.value - playerBar.targetRatio) < 0.0005f, "the player's bar eases onto the fill of 100 into level 21 ("
+            + playerBar.slider.value + " of " + playerBar.targetRatio + ")");
         Application.CaptureScreenshot("chapter-result.png");
         yield return null;
         yield return null;
