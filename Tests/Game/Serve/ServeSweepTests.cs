@@ -48,6 +48,15 @@ public class ServeSweepTests
             Assert.AreEqual(ProtocolLiterals.SweepBusyStatus, Start(s, 1001, 1));
             Assert.AreEqual(before, Record(server));
 
+            // A second login's snapshot finds the sweep kept.
+            sweep.Reset();
+            sweep.mainTotal = 0;
+            bool snapped = false;
+            ServeSession.Port<LoginSnapshotPort>().Access(delegate { snapped = true; });
+            s.Pump(delegate { return snapped; }, "the login snapshot");
+            Assert.AreEqual(new object[] { 1001, 3, true }, new object[] { sweep.missionSid, sweep.mainTotal, sweep.IsRunning(SweepManager.MainMode) },
+                "the snapshot restores the running sweep");
+
             // The state gives the sweep back to a manager that lost it.
             sweep.Reset();
             sweep.mainTotal = 0;
