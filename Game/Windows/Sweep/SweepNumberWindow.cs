@@ -14,6 +14,11 @@ public class SweepNumberWindow : WindowBase
     public const int LimitedType = 3;
     public const int DefaultMaximum = 5;
     public const int TimesPrice = 25;
+    // The buy box of chapter times: its item's text key, the second
+    // currency and its mode.
+    public const string TimesNameKey = "sweep_number_times_name";
+    public const int TimesCurrency = 2;
+    public const int TimesBuyMode = 2;
     public const string CloseName = "close";
     public const string StartName = "start";
     public const string TitleKey = "sweep_number_title";
@@ -275,14 +280,24 @@ public class SweepNumberWindow : WindowBase
             WindowManager.get_Instance().ShowMessage(Texts.GetText(NoBuyKey), null);
             return false;
         }
-        int times = Math.Min(buyable, record.GetMaxTimes() - remaining);
-        if (!CanPayTimes(Me.currency2, times))
-        {
-            MessageWindow.Show(Texts.GetText(GemsShortKey));
-            return false;
-        }
-        PortRegistry.get_Instance().GetPort<ChallengeTimesBuyPort>().Access(OnActivityTimesBought, times);
+        int most = Math.Min(buyable, record.GetMaxTimes() - remaining);
+        int[] prices = record.GetNextBuyPrices();
+        WindowManager.get_Instance().OpenPopupWithCallback<BuyWindow>(
+            w => w.Init(TimesNameKey, prices, TimesCurrency, most, 1, TimesBuyMode, OnTimesChosen));
         return false;
+    }
+
+    // The buy box's count of chapter times: 25 gems each, whatever the box
+    // showed; the player starts the sweep again once they are bought.
+    public static void OnTimesChosen(int result, int n)
+    {
+        if (result == BuyWindow.CancelResult) return;
+        if (!CanPayTimes(Me.currency2, n))
+        {
+            MessageWindow.ShowAltConfirm(Texts.GetText(GemsShortKey));
+            return;
+        }
+        PortRegistry.get_Instance().GetPort<ChallengeTimesBuyPort>().Access(OnActivityTimesBought, n);
     }
 
     public static void OnActivityTimesBought(int n)
