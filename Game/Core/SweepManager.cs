@@ -37,6 +37,12 @@ public class SweepManager
     public static int windowMode;
     public byte cupClosedFlag;
 
+    // The last finish: the awards it gave, and what the sweep did to the
+    // player's and the army's experience (the same record, which carries
+    // the player's level change and one entry a card).
+    public AwardRecord awardRecord;
+    public AwardRecord resultRecord;
+
     public static SweepManager GetInstance()
     {
         return SingletonRegistry.get_Instance().GetOrCreate("SweepManager") as SweepManager;
@@ -87,6 +93,11 @@ public class SweepManager
         if (secondsPerSweep <= 0) return 0;
         return (int)Math.Ceiling((double)(end - now) / secondsPerSweep);
     }
+
+    // What a stop gives back: the runs left, never more than were ordered
+    // (a start time far from the clock would otherwise refund runs never
+    // paid for).
+    private int RunsToRefund(int end, int now, int total) { return Math.Max(0, Math.Min(total, RunsLeft(end, now))); }
 
     // Recounts the track's done runs by the clock and answers the time left.
     public string UpdateProgress(int mode)
@@ -152,14 +163,14 @@ public class SweepManager
         if (mode == MainMode)
         {
             if (me.vipLevel < table.instantVipMain && me.level < table.instantLevelMain && now < mainEnd)
-                me.stamina += RunsLeft(mainEnd, now) * staminaPerSweep;
+                me.stamina += RunsToRefund(mainEnd, now, mainTotal) * staminaPerSweep;
         }
         else if (mode == ActivityMode)
         {
             if (me.vipLevel < table.instantVipActivity && me.level < table.instantLevelActivity && now < activityEnd)
             {
                 ChapterRecord chapter = FuBenManager.GetInstance().GetActivityChapter();
-                if (chapter != null) chapter.usedTimes -= RunsLeft(activityEnd, now);
+                if (chapter != null) chapter.usedTimes -= RunsToRefund(activityEnd, now, activityTotal);
             }
         }
     }
@@ -168,6 +179,7 @@ public class SweepManager
     {
         result = extraValue = pendingCount = secondsPerSweep = status = missionSid = missionParam = 0;
         active = windowFlag = storageChanged = false;
+        awardRecord = resultRecord = null;
     }
 
     public int GetResult() { return result; }
@@ -184,11 +196,14 @@ public class SweepManager
     public const int ResultSound = 600049;
 
     // Collects the sweep's outcome: awards close the sweep window and show
-    // the award view; nothing to collect ends the sweep with the server's
-    // confirmation, after which the manager starts afresh.
+    // the sweep's result (its experience, then its awards); nothing to
+    // collect ends the sweep with the server's confirmation, after which the
+    // manager starts afresh. The experience of the player and the army's
+    // cards is kept before the request: the server sends their new values
+    // before its reply.
     public void RequestResult()
     {
-        SweepCollect collect = new SweepCollect(this, StorageManager.GetInstance().tempVersion);
+        SweepCollect collect = new SweepCollect(this, StorageManager.GetInstance().tempVersion, ExpSnapshot.Take(GetSweepArmy()));
         SweepFinishPort port = PortRegistry.get_Instance().GetPort<SweepFinishPort>();
         if (port != null) port.Access(collect.OnResult);
     }
@@ -210,11 +225,13 @@ public class SweepManager
     {
         private readonly SweepManager manager;
         private readonly int tempVersion;
+        private readonly ExpSnapshot before;
 
-        public SweepCollect(SweepManager manager, int tempVersion)
+        public SweepCollect(SweepManager manager, int tempVersion, ExpSnapshot before)
         {
             this.manager = manager;
             this.tempVersion = tempVersion;
+            this.before = before;
         }
 
         // The award record when there was something to collect, none when
@@ -226,8 +243,11 @@ public class SweepManager
             manager.result = a;
             if (a != 0)
             {
+                before.Fill(awards);
+                manager.awardRecord = awards;
+                manager.resultRecord = awards;
                 CloseSweepWindow();
-                WindowManager.get_Instance().OpenWindow<AllAwardViewWindow>();
+                WindowManager.get_Instance().OpenWindow<SweepResultWindow>();
                 SoundManager.GetInstance().PlaySound(ResultSound);
                 return;
             }
@@ -268,6 +288,71 @@ public class SweepManager
     {
         active = false;
         windowFlag = true;
+    }
+}
+
+// The player's and the army's cards' experience before a sweep's finish;
+// after it, the changes as the result window shows them. A card no longer
+// stored has no entry.
+public class ExpSnapshot
+{
+    private int playerLevel;
+    private long playerExp;
+    private readonly System.Collections.Generic.List<Card> cards = new System.Collections.Generic.List<Card>();
+    private readonly System.Collections.Generic.List<Card> copies = new System.Collections.Generic.List<Card>();
+
+    public static ExpSnapshot Take(Army army)
+    {
+        ExpSnapshot s = new ExpSnapshot();
+        Player me = PlayerManager.GetInstance().player;
+        s.playerLevel = me.level;
+        s.playerExp = me.exp;
+        if (army == null) return s;
+        System.Collections.Generic.List<Card> all = army.GetAllCards();
+        Card beast = army.GetBeast();
+        if (beast != null && !all.Contains(beast)) all.Add(beast);
+        foreach (Card c in all)
+        {
+            if (c == null) continue;
+            Card copy = CardManager.GetInstance().CreateEmptyCard();
+            copy.sid = c.sid;
+            copy.level = c.GetLevel();
+            copy.exp = c.GetExp();
+            s.cards.Add(c);
+            s.copies.Add(copy);
+        }
+        return s;
+    }
+
+    public void Fill(AwardRecord result)
+    {
+        Player me = PlayerManager.GetInstance().player;
+        LevelExpSampleManager levels = LevelExpSampleManager.GetInstance();
+        result.levelChange = Change(playerLevel, playerExp, me.level, me.exp,
+            (level) => levels.GetLevelStartExp(Player.PlayerCurve, level), (level) => levels.GetNextLevelExp(Player.PlayerCurve, level));
+        result.expGain = (int)Math.Max(0, me.exp - playerExp);
+        StorageManager storage = StorageManager.GetInstance();
+        for (int i = 0; i < cards.Count; i++)
+        {
+            Card now = storage.GetCard(cards[i].uid) ?? storage.GetBeast(cards[i].uid);
+            if (now == null) continue;
+            Card old = copies[i];
+            CardExpAward entry = new CardExpAward();
+            entry.cardUid = now.uid;
+            entry.newExp = now.GetExp();
+            entry.expGain = (int)Math.Max(0, now.GetExp() - old.exp);
+            entry.progress = Change(old.level, old.exp, now.GetLevel(), now.GetExp(), now.GetLevelStartExp, now.GetNextLevelExp);
+            result.cardExps.Add(entry);
+        }
+    }
+
+    private static LevelChangeInfo Change(int oldLevel, long oldExp, int newLevel, long newExp, Func<int, long> start, Func<int, long> next)
+    {
+        return new LevelChangeInfo
+        {
+            oldLevel = oldLevel, oldExp = oldExp, oldLevelStartExp = start(oldLevel), oldNextLevelExp = next(oldLevel),
+            newLevel = newLevel, newExp = newExp, newLevelStartExp = start(newLevel), newNextLevelExp = next(newLevel),
+        };
     }
 }
 

@@ -7,7 +7,7 @@
 -module(game_server_tables).
 -export([growup_awards/1, exchange/2, guild_donation/2, shake_prices/1]).
 -export([load/1, stages/1, mission/2, goods/2, level_of/3, card/2, missions/1, equip_part/2, vip/2, sub_event/2, stage_of/2,
-         card_skill/2, hunt/1, shop_refresh/1, goods_of_shop/2, star_soul_quality/2]).
+         card_skill/2, hunt/1, shop_refresh/1, goods_of_shop/2, star_soul_quality/2, sweep/1]).
 
 %% The tables the serve mode uses, read once at start from the folder of
 %% record files; a missing or unreadable file leaves its table empty and is
@@ -32,7 +32,8 @@ load(Dir) ->
                                                      contributions => ints(maps:get(<<"values2">>, F, <<>>)),
                                                      funds => ints(maps:get(<<"values3">>, F, <<>>))}}
                                          || {Id, F} <- records(Dir, "guild_donation.rec")]),
-      shake_prices => shake_prices(records(Dir, "notice.rec"))}.
+      shake_prices => shake_prices(records(Dir, "notice.rec")),
+      sweep => rows(Dir, "sweep.rec", fun sweep_row/1)}.
 
 mission(Tables, Id) -> maps:get(Id, maps:get(missions, Tables), undefined).
 stages(Tables) -> maps:get(stages, Tables).
@@ -47,6 +48,11 @@ hunt(Tables) -> first_row(maps:get(hunts, Tables, #{})).
 %% A star soul's quality (1 when the table lacks it).
 star_soul_quality(Tables, Sid) -> maps:get(Sid, maps:get(star_soul_qualities, Tables, #{}), 1).
 shop_refresh(Tables) -> first_row(maps:get(shop_refresh, Tables, #{})).
+%% The sweep's seconds a run and its instant thresholds (the last row;
+%% runs of 180 s and no instant sweeps without the table).
+sweep(Tables) ->
+    maps:get(sweep, maps:get(sweep, Tables, #{}),
+             #{seconds => {300, 180}, instant_vip => {99, 99}, instant_level => {999, 999}}).
 first_row(Rows) ->
     case lists:sort(maps:to_list(Rows)) of [{_, R} | _] -> R; [] -> undefined end.
 
@@ -204,6 +210,13 @@ shop_refresh_row([Id, Numbers, Prices | Rest]) ->
     {int(Id), #{numbers => [int(N) || N <- binary:split(Numbers, <<"#">>, [global])],
                 prices => [ints(P) || P <- binary:split(Prices, <<"#">>, [global])],
                 times => Times}}.
+
+%% list level|window level|instant VIP activity|instant VIP main|seconds
+%% activity|seconds main|instant level activity|instant level main: one
+%% key, so the last row holds. Pairs are {activity, main}.
+sweep_row([_, _, VipA, VipM, SecA, SecM, LevelA, LevelM | _]) ->
+    {sweep, #{seconds => {int(SecA), int(SecM)}, instant_vip => {int(VipA), int(VipM)},
+              instant_level => {int(LevelA), int(LevelM)}}}.
 
 %% "9:00,21:00": the seconds after midnight of each time, in order.
 clock_times(B) ->

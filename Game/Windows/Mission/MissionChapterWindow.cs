@@ -30,6 +30,7 @@ public class MissionChapterWindow : WindowBase
     public UITextLabel chapterNameLabel;
     public UITextLabel starsLabel;
     public UITextLabel levelLabel;
+    public const string StaminaName = "staminaPlus";
     public UITextLabel staminaLabel;
     public UIAtlasSprite staminaBar;
     public UIAtlasSprite expBar;
@@ -238,6 +239,12 @@ public class MissionChapterWindow : WindowBase
             WindowManager windows = WindowManager.get_Instance();
             if (windows.FindWindow<MissionWindow>() != null) windows.OpenWindow<MissionWindow>();
             else windows.OpenMainWindow();
+            return;
+        }
+        // The plus beside the stamina bar: the potions that restore it.
+        if (name == StaminaName)
+        {
+            WindowManager.get_Instance().OpenPopup<StaminaSupplyWindow>();
             return;
         }
         if (name.StartsWith(BoxPrefix))

@@ -14,6 +14,11 @@ public class SweepNumberWindow : WindowBase
     public const int LimitedType = 3;
     public const int DefaultMaximum = 5;
     public const int TimesPrice = 25;
+    // The buy box of chapter times: its item's text key, the second
+    // currency and its mode.
+    public const string TimesNameKey = "sweep_number_times_name";
+    public const int TimesCurrency = 2;
+    public const int TimesBuyMode = 2;
     public const string CloseName = "close";
     public const string StartName = "start";
     public const string TitleKey = "sweep_number_title";
@@ -275,14 +280,24 @@ public class SweepNumberWindow : WindowBase
             WindowManager.get_Instance().ShowMessage(Texts.GetText(NoBuyKey), null);
             return false;
         }
-        int times = Math.Min(buyable, record.GetMaxTimes() - remaining);
-        if (!CanPayTimes(Me.currency2, times))
-        {
-            MessageWindow.Show(Texts.GetText(GemsShortKey));
-            return false;
-        }
-        PortRegistry.get_Instance().GetPort<ChallengeTimesBuyPort>().Access(OnActivityTimesBought, times);
+        int most = Math.Min(buyable, record.GetMaxTimes() - remaining);
+        int[] prices = record.GetNextBuyPrices();
+        WindowManager.get_Instance().OpenPopupWithCallback<BuyWindow>(
+            w => w.Init(TimesNameKey, prices, TimesCurrency, most, 1, TimesBuyMode, OnTimesChosen));
         return false;
+    }
+
+    // The buy box's count of chapter times: 25 gems each, whatever the box
+    // showed; the player starts the sweep again once they are bought.
+    public static void OnTimesChosen(int result, int n)
+    {
+        if (result == BuyWindow.CancelResult) return;
+        if (!CanPayTimes(Me.currency2, n))
+        {
+            MessageWindow.ShowAltConfirm(Texts.GetText(GemsShortKey));
+            return;
+        }
+        PortRegistry.get_Instance().GetPort<ChallengeTimesBuyPort>().Access(OnActivityTimesBought, n);
     }
 
     public static void OnActivityTimesBought(int n)
@@ -307,6 +322,10 @@ public class SweepNumberWindow : WindowBase
             int sid = missionSid, type = missionType;
             if (!IsInstant(kind)) WindowManager.get_Instance().OpenWindowWithCallback<SweepMainWindow>(w => w.Init(sid, type));
             else sweep.RequestResult();
+            // The entry window and the chapter map it came from give way
+            // to the sweep.
+            CloseIfOpen(WindowManager.get_Instance().FindWindow<MissionJoinWindow>());
+            CloseIfOpen(WindowManager.get_Instance().FindWindow<MissionChapterWindow>());
             CloseWindow();
             return;
         }
@@ -322,6 +341,8 @@ public class SweepNumberWindow : WindowBase
         }
         CloseWindow();
     }
+
+    private static void CloseIfOpen(WindowBase w) { if (w != null && w.IsOpen) w.CloseWindow(); }
 
     public static bool IsInstant(int sweepKind)
     {

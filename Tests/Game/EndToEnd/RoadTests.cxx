@@ -1344,6 +1344,114 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
               (std::vector<std::string>{"time_activity_state", "mission_info"}));
 }
 
+// A chain of taps, each waiting on the mark of the window before it, and
+// the probe lines that show the windows they open came with the screen
+// free (each the first arrival of its class).
+struct ChainTap
+{
+    const char* after;
+    double x, y;
+    const char* opens;
+};
+
+Walk TapChain(const std::vector<ChainTap>& taps, const std::string& end)
+{
+    Walk walk;
+    for (const ChainTap& t : taps)
+    {
+        char line[200];
+        std::snprintf(line, sizeof line, "at mark %s +20 begin touch 1 at %g,%g\nat mark %s +21 end touch 1\n", t.after, t.x, t.y,
+                      t.after);
+        walk.timeline += line;
+        if (t.opens)
+            walk.expected.push_back(std::string("probe: settled ") + t.opens + ".open.1 locked False open True");
+    }
+    walk.end = end;
+    return walk;
+}
+
+// A returning member of level 15 who cleared the story's first mission
+// sweeps it by taps: the mission control, the chapter map, the mission's
+// node, its sweep row, the count window's start (one sweep), the progress
+// window's stop and its confirmation, the result window's awards button
+// and the award window's collect, which leads back to the menu. The
+// server keeps the sweep in the role's record from its start to its
+// confirmation.
+TEST_F(GameRoad, AClearedMissionIsSweptByTapsFromTheMenuAndBack)
+{
+    // Each tap waits on the mark of the window before it. Above level 6
+    // the login ends in the notices' window, which may come before or after
+    // the first menu: its close is tapped first, and the walk goes on from
+    // its departure. The menu the collect leads to is shown by its options
+    // control, which opens the options.
+    const std::vector<ChainTap> taps = {
+        {"NoticeWindow.settled.1", 160, 445, nullptr},
+        {"NoticeWindow.left.1", 35, 390, "MissionWindow"},
+        {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
+        {"MissionChapterWindow.settled.1", 160, 405, "MissionJoinWindow"},
+        {"MissionJoinWindow.settled.1", 250, 220, "SweepNumberWindow"},
+        {"SweepNumberWindow.settled.1", 110, 360, "SweepMainWindow"},
+        {"SweepMainWindow.settled.1", 85, 380, "MessageWindow"},
+        {"MessageWindow.settled.1", 205, 270, "SweepResultWindow"},
+        {"SweepResultWindow.settled.1", 225, 430, "SweepAwardWindow"},
+        {"SweepAwardWindow.settled.1", 95, 385, nullptr},
+        {"SweepAwardWindow.left.1", 235, 50, "GameSettingWindow"},
+    };
+    Walk walk = TapChain(taps, "GameSettingWindow.settled.1");
+    seedReturningMember("Ann");
+    // Level 15 (10500 experience), the forest's first mission cleared.
+    startServers("", "{new_role_with, #{exp => 10500, stamina => 30, missions => [#{id => 1001, stars => 3}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << LogLines();
+    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << LogLines();
+    // The progress window named the mission's runs, the result window the
+    // player's level.
+    EXPECT_TRUE(said("probe: shown Progress \"0/1\" in SweepMainWindow.open.1")) << LogLines();
+    EXPECT_TRUE(said("probe: shown Level \"Lv.15\" in SweepResultWindow.open.1")) << LogLines();
+    const std::string served = game->stop();
+    for (const char* line : {"SWEEP started 1001 x1", "SWEEP stopped after 0", "SWEEP finished 0 runs", "SWEEP confirmed"})
+        EXPECT_NE(served.find(line), std::string::npos) << line << "\n" << served;
+    EXPECT_EQ(served.find("REFUSED sweep"), std::string::npos) << served;
+    // The confirmation ended the sweep: the role's record holds none.
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_EQ(record.find("sweep =>"), std::string::npos) << record;
+}
+
+// A returning member restores stamina by taps from the chapter map: the
+// plus beside its stamina bar opens the potions' window, which holds the
+// new player's three healing draughts; its small potion asks how many
+// (all three) and the buy box's confirmation uses them on the server; the
+// window's close leaves the map.
+TEST_F(GameRoad, HealingDraughtsAreUsedFromTheChapterMapByTaps)
+{
+    const std::vector<ChainTap> taps = {
+        {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
+        {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
+        {"MissionChapterWindow.settled.1", 247, 57, "StaminaSupplyWindow"},
+        {"StaminaSupplyWindow.settled.1", 220, 285, "BuyWindow"},
+        {"BuyWindow.settled.1", 110, 300, nullptr},
+        {"BuyWindow.left.1", 160, 355, nullptr},
+    };
+    Walk walk = TapChain(taps, "StaminaSupplyWindow.left.1");
+    seedReturningMember("Ann");
+    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << LogLines();
+    EXPECT_TRUE(said("probe: quit at end StaminaSupplyWindow.left.1")) << LogLines();
+    EXPECT_TRUE(said("probe: shown SmallCount \"x3\" in StaminaSupplyWindow.open.1")) << LogLines();
+    EXPECT_TRUE(said("probe: shown Count \"3\" in BuyWindow.open.1")) << LogLines();
+    const std::string served = game->stop();
+    EXPECT_NE(served.find("PROP used 71001 x3"), std::string::npos) << served;
+    // The chapter map is left standing under the potions' window.
+    EXPECT_FALSE(said("probe: settled MissionChapterWindow.gone.1")) << LogLines();
+}
+
 // The game server answers a returning member's player record with a value
 // the client cannot read: the failure goes up to the dispatcher, and the
 // player is told in words that the connection failed; the box's own button

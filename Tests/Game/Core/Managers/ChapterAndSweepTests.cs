@@ -171,6 +171,17 @@ public class SweepManagerTests
         Assert.AreEqual("00:00:00", m.UpdateProgress(5));
     }
 
+    [Test]
+    public void AStopNeverGivesBackMoreRunsThanWereOrdered()
+    {
+        // A start time a day ahead of the clock: three runs ordered, three
+        // come back at most.
+        SweepManager m = Fresh(180, 6);
+        m.StartSweep(0, 1001, 0, 3, now + 86400, 0);
+        m.RefundRemaining();
+        Assert.AreEqual(3 * 6, PlayerManager.GetInstance().player.stamina);
+    }
+
     [TestCase(0, 20, 2 * 6, TestName = "below both thresholds the two runs left come back")]
     [TestCase(5, 20, 0, TestName = "a VIP level equal to the instant one gets nothing")]
     [TestCase(0, 70, 0, TestName = "a level at the instant one gets nothing")]

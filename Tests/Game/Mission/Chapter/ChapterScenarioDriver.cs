@@ -7,8 +7,11 @@
 // the box opened once the window goes; a node opens the entry window on
 // its mission with its rows and prizes; a start at difficulty 1 sends the
 // mission's start; with no stamina left a start asks the team's state and
-// opens the stamina box; a sweep row opens the sweep count window. After
-// each step the screen is free.
+// opens the stamina box; a sweep row opens the sweep count window, whose
+// slider takes three sweeps; the progress window counts down, its stop asks
+// first and ends the runs; the result window runs the player's and the
+// card's EXP bars over their levels; its awards collect and end the sweep.
+// After each step the screen is free.
 using System;
 using System.Collections;
 using NuvraEngine;
@@ -47,6 +50,9 @@ public class ChapterScenarioDriver : ActivityPageDriver
         me.level = 20;
         me.staminaMax = 60;
         me.stamina = 50;
+        // No stamina point comes while the map is looked at, so its label
+        // shows the 50 set here whatever the machine's pace.
+        me.SetStaminaNextIn((int)Player.StaminaPointMs);
         FuBenManager dungeons = FuBenManager.GetInstance();
         dungeons.SetNormalCompleted(new[] { new[] { 1001, 3, 0 } });
         GameRandom.source = (min, max) => 0;
@@ -165,20 +171,122 @@ public class ChapterScenarioDriver : ActivityPageDriver
         }
 
         // A cleared row's sweep: the count window on the mission, one sweep
-        // of a slider of five; its start sends the sweep of one, which the
-        // server says is done, and the window closes.
+        // of a slider of five; the slider taken to three.
         me.stamina = 50;
+        // The sweep's times are on the server's clock, which this login
+        // leaves unset: the clock the serve mode's player record gives.
+        GameUtil.SetServerTime(1700000000000L + 1000L, 0);
+        // The next stamina point then comes a whole point later.
+        me.SetStaminaNextIn((int)Player.StaminaPointMs);
+        // Experience inside level 20, as the sweep's result reads it.
+        me.exp = 20500;
+        int moneyBefore = me.currency1;
+        // The team that sweeps: the player's one card in front (this login
+        // brings no team reply).
+        if (ArmyManager.GetInstance().FirstArmy() == null)
+        {
+            string[] front = Army.EmptyRow();
+            front[0] = "c1";
+            ArmyManager.GetInstance().SetArmy(1, 1, "", front, Army.EmptyRow(), 0);
+        }
+        // Its card as the serve mode's new player holds it: level 1, no
+        // experience (this login reads no inventory).
+        if (StorageManager.GetInstance().GetCard("c1") == null)
+        {
+            Card c1 = CardManager.GetInstance().CreateEmptyCard();
+            c1.uid = "c1";
+            c1.sid = 101;
+            c1.SetExp(0);
+            StorageManager.GetInstance().cards.Hold(c1);
+        }
         Tap(panel.sweepButtons[0]);
         yield return StartCoroutine(Until(() => Open<SweepNumberWindow>() != null && Free(), 10f));
         SweepNumberWindow count = Open<SweepNumberWindow>();
         Check(count != null && count.missionSid == 1001 && count.count == 1 && count.maximum == 5 && count.countLabel.text == "1"
             && Math.Abs(count.slider.value - 0.2f) < 1e-4f && !count.startButton.disabled && Free(),
             "a sweep row opens the count window on its mission at one sweep of five, and the screen is free");
-        if (count != null)
+        if (count == null) { Finish(); yield break; }
+        count.slider.value = 0.55f;
+        count.SnapSlider();
+        count.OnSliderChanged();
+        Check(count.count == 3 && count.countLabel.text == "3" && Math.Abs(count.slider.value - 0.6f) < 1e-4f,
+            "a drag ending between the third and fourth step snaps up to 0.6 and counts three (" + count.count + ", " + count.slider.value + ")");
+
+        // The start: the server runs three sweeps of 180 s from the login's
+        // clock; the progress window shows the mission, the runs and the
+        // time left.
+        int staminaBefore = me.GetStamina();
+        Tap(count.startButton);
+        yield return StartCoroutine(Until(() => Open<SweepMainWindow>() != null && Open<SweepNumberWindow>() == null && Free(), 10f));
+        SweepMainWindow progress = Open<SweepMainWindow>();
+        SweepManager sweep = SweepManager.GetInstance();
+        Check(progress != null && progress.running && sweep.mainTotal == 3 && sweep.secondsPerSweep == 180 && me.GetStamina() == staminaBefore - 15
+            && progress.progressLabel.text == "0/3" && progress.infoLabel.text == "3 min a sweep, instant from VIP 5"
+            && Open<MissionJoinWindow>() == null && Free(),
+            "the start opens the progress window at 0 of 3 runs, paid with 15 stamina, and closes the entry window ("
+            + (progress == null ? "none" : progress.progressLabel.text + ", " + progress.infoLabel.text) + ", stamina " + me.stamina + " of " + staminaBefore
+            + ", entry " + (Open<MissionJoinWindow>() != null) + ", free " + Free() + ", per run " + sweep.staminaPerSweep + ", field " + me.stamina + ", max " + me.staminaMax + ")");
+        if (progress == null) { Finish(); yield break; }
+        int refreshes = progress.refreshes;
+        yield return StartCoroutine(Until(() => progress.refreshes > refreshes, 10f));
+        Check(progress.refreshes > refreshes && progress.remainingLabel.text.StartsWith("00:0"), "the clock counts down every 30th frame ("
+            + progress.remainingLabel.text + ")");
+
+        // The stop asks first while the runs go on; its confirmation stops
+        // the runs and asks for the result.
+        Tap(Child(progress, "Content/stop"));
+        yield return StartCoroutine(Until(() => Open<MessageWindow>() != null && Free(), 10f));
+        MessageWindow warning = Open<MessageWindow>();
+        Check(warning != null && Free(), "the stop of a running sweep asks first");
+        if (warning == null) { Finish(); yield break; }
+        Tap(Deep(warning.transform, MessageWindow.ConfirmName));
+        yield return StartCoroutine(Until(() => Open<SweepResultWindow>() != null && Free(), 10f));
+        SweepResultWindow result = Open<SweepResultWindow>();
+        Check(result != null && Open<SweepMainWindow>() == null && me.GetStamina() == staminaBefore && Free(),
+            "the confirmed stop gives back the runs' stamina, the result closes the progress window and opens the result window (stamina "
+            + me.stamina + " of " + staminaBefore + ", progress " + (Open<SweepMainWindow>() != null) + ", free " + Free() + ")");
+        if (result == null) { Finish(); yield break; }
+        // The player's 600 experience pass level 21 at 21000; the card's 100
+        // reach its level 2 at 100.
+        yield return StartCoroutine(Until(() => result.playerLevelUps.Count == 1 && result.cardLevelUps.ContainsKey("c1"), 10f));
+        Check(result.result != null && result.result.levelChange != null && result.result.levelChange.oldLevel == 20
+            && result.result.levelChange.newLevel == 21 && result.playerLevelUps.Count == 1 && result.playerLevelUps[0] == 21
+            && result.levelLabel.text == "Lv.21" && result.playerExpLabel.text == "21000/23100",
+            "the player's bar runs from 20500 to 21100 experience and reports level 21 once (" + string.Join(",", result.playerLevelUps.ConvertAll(l => l.ToString()).ToArray())
+            + ", " + result.levelLabel.text + ", " + result.playerExpLabel.text + ")");
+        Check(result.frontViews[0].gameObject.activeSelf && !result.frontViews[1].gameObject.activeSelf
+            && result.cardLevelUps["c1"].Count == 1 && result.cardLevelUps["c1"][0] == 2 && result.frontViews[0].levelLabel.text == "Lv.2"
+            && result.frontViews[0].sampleValueLabel.text == "EXP+100" && result.frontHolder.localPosition.y == 115f
+            && result.backHolder.localPosition.y == 170f && !result.vipSprite.gameObject.activeSelf,
+            "the army's one card shows its gain and reaches level 2, the empty places stay hidden, the front row stands lower without a back row, and VIP 0 shows no mark ("
+            + result.frontViews[0].gameObject.activeSelf + result.frontViews[1].gameObject.activeSelf + ", "
+            + (result.cardLevelUps.ContainsKey("c1") ? string.Join(",", result.cardLevelUps["c1"].ConvertAll(l => l.ToString()).ToArray()) : "-") + ", "
+            + result.frontViews[0].levelLabel.text + ", " + result.frontViews[0].sampleValueLabel.text + ", " + result.frontHolder.localPosition.y + ", "
+            + result.backHolder.localPosition.y + ", " + result.vipSprite.gameObject.activeSelf + ")");
+        // The frame once the player's bar has eased onto its fill.
+        ExpBar playerBar = result.playerBar;
+        yield return StartCoroutine(Until(() => Math.Abs(playerBar.slider.value - playerBar.targetRatio) < 0.0005f, 20f));
+        Check(Math.Abs(playerBar.slider.value - playerBar.targetRatio) < 0.0005f, "the player's bar eases onto the fill of 100 into level 21 ("
+            + playerBar.slider.value + " of " + playerBar.targetRatio + ")");
+        Application.CaptureScreenshot("chapter-result.png");
+        yield return null;
+        yield return null;
+
+        // The awards: the runs' money as one icon; the collect ends the
+        // sweep and the menu opens.
+        Tap(Child(result, "Content/close2"));
+        yield return StartCoroutine(Until(() => Open<SweepAwardWindow>() != null && Free(), 10f));
+        SweepAwardWindow awards = Open<SweepAwardWindow>();
+        Check(awards != null && awards.prizes.Count >= 1 && awards.amountLabelA.text == "+" + (300 - moneyBefore) && awards.twoRowMarker.activeSelf
+            && me.currency1 == 300 && Free(), "either close of the result opens the awards with the runs' money ("
+            + (awards == null ? "none" : awards.prizes.Count + ", " + awards.amountLabelA.text) + ", money " + me.currency1 + ")");
+        if (awards != null)
         {
-            Tap(count.startButton);
-            yield return StartCoroutine(Until(() => Open<SweepNumberWindow>() == null && Free(), 10f));
-            Check(Open<SweepNumberWindow>() == null && Free(), "the start is sent and its refusal closes the count window with the screen free");
+            Tap(Child(awards, "Content/collect"));
+            yield return StartCoroutine(Until(() => Open<SweepAwardWindow>() == null && Open<MainMenuWindow>() != null && Free(), 10f));
+            Army first = ArmyManager.GetInstance().FirstArmy();
+            Check(awards.collected && sweep.mainTotal == 3 && sweep.missionSid == 0 && (first == null || first.isActive == 0)
+                && Open<MainMenuWindow>() != null && Free(), "the collect ends the sweep, frees the army and leads to the menu with the screen free");
         }
         Finish();
     }
