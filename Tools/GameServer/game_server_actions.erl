@@ -14,6 +14,11 @@
 
 %% A card's five attribute values.
 -define(ATTRS, [t1, t2, t3, t4, t5]).
+%% The clock the player's data gives the client (its server time in ms when
+%% the player's data was read, new_player.terms).
+-define(CLIENT_CLOCK_MS, 1700000000000).
+%% The training choices' hours, one a time choice.
+-define(TRAINING_HOURS, [1, 4, 8, 24]).
 
 
 -import(game_server_rules, [arg/3, arg_int/3, arg_text/3, lit/2, status/2]).
@@ -115,7 +120,7 @@ action(player_info, _, St) ->
                                  R1 = regen(R, Now),
                                  {Now - maps:get(stamina_at, R1), R1}
                          end),
-    {ok, #{stamina_elapsed => Elapsed}, [], St};
+    {ok, #{stamina_elapsed => Elapsed}, [], St#{clock_at => Now}};
 
 %% --- equipment -------------------------------------------------------------------
 
@@ -216,6 +221,41 @@ action(army_save, Pairs, St = #{lit := L}) ->
             {ok, #{}, [], St};
         _ -> throw({refuse, bad_team, "an army text that does not read"})
     end;
+
+%% --- card training ------------------------------------------------------------
+
+%% A card trained in a slot (1 to 3, the client's slots reversed) for a time
+%% choice (1-based): it gains the base EXP of the player's level times the
+%% choice's multiplier, twice when doubled, and the slot is busy until its
+%% end, which the reply gives with the slot.
+action(card_training, Pairs, St = #{tables := T}) ->
+    Doubled = need_int(Pairs, 'TrainingKeyA', St) =:= 1,
+    Uid = need_text(Pairs, 'TrainingKeyB', St),
+    Slot = need_int(Pairs, 'TrainingModeKey', St),
+    Choice = need_int(Pairs, 'TrainingSlotKey', St),
+    Closed = atom(St, 'TrainingStatus5'),
+    lists:member(Slot, [1, 2, 3]) orelse throw({refuse, Closed, "no such slot"}),
+    (Choice >= 1 andalso Choice =< length(?TRAINING_HOURS)) orelse throw({refuse, Closed, "no such time"}),
+    Now = client_seconds(St),
+    {Card, End, R2} = update(St, fun(R) ->
+        Ends = maps:get(trainings, R, #{}),
+        maps:get(Slot, Ends, 0) > Now andalso throw({refuse, atom(St, 'TrainingStatus2'), "the slot is busy"}),
+        C = find(uid, Uid, maps:get(cards, R), {refuse, Closed, "no such card"}),
+        [throw({refuse, atom(St, 'TrainingStatus2'), "the card trains already"})
+         || {S, E} <- maps:to_list(Ends), E > Now, maps:get({training_card, S}, R, none) =:= Uid],
+        {Base, Mult} = game_server_tables:training(T, maps:get(level, R), Choice),
+        Gain = Base * Mult * case Doubled of true -> 2; false -> 1 end,
+        E1 = Now + 3600 * lists:nth(Choice, ?TRAINING_HOURS),
+        C2 = C#{exp => maps:get(exp, C, 0) + Gain},
+        R1 = R#{cards => replace(uid, Uid, C2, maps:get(cards, R)), trainings => Ends#{Slot => E1}, {training_card, Slot} => Uid},
+        {{C2, E1, R1}, R1}
+    end),
+    {ok, #{slot => Slot, 'end' => End}, card_pushes(Card, [], R2), St};
+
+%% The slots' training ends (0 when idle), by the server's slot numbers.
+action(card_training_list, _, St) ->
+    Ends = maps:get(trainings, record(St), #{}),
+    {ok, #{list => [{S, maps:get(S, Ends, 0)} || S <- [1, 2, 3]]}, [], St};
 
 %% --- card strengthening ------------------------------------------------------
 
@@ -1714,6 +1754,11 @@ card_pushes(Card, Gone, R) ->
     [{push, 'StorageChangePush', [{'StorageRemoveKey', {{"card", client(Gone)}}} || Gone =/= []]
                                  ++ [{'StorageChangePush', {{"card", card_record(Card)}}}]}]
     ++ currency_pushes([money], R).
+
+%% The client's clock in seconds: the player's data gave it, and it has run
+%% on since.
+client_seconds(St) ->
+    (?CLIENT_CLOCK_MS + now_ms() - maps:get(clock_at, St, now_ms())) div 1000.
 
 %% N props of a sample leave the bag, or the request is refused.
 take_props(_, 0, R, _) -> R;
