@@ -134,7 +134,7 @@ public class CardBookWindow : WindowBase
     public override void ButtonClicked(string buttonName)
     {
         if (buttonName == CloseName) { CloseWindow(); return; }
-        if (buttonName == TrainingName) { WindowManager.get_Instance().OpenWindow<CardTrainingWindow>(); return; }
+        if (buttonName == TrainingName) { WindowManager.get_Instance().OpenWindowHidePrevious<CardTrainingWindow>(); return; }
         if (buttonName != LearnSkillName) { base.ButtonClicked(buttonName); return; }
         Card card = CurrentCard();
         if (card != null && OwnsCard(mode)) LearningSkillWindow.Open(card);

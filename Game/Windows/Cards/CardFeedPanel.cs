@@ -214,7 +214,7 @@ public class CardFeedPanel : BehaviourBase
             Card card = StorageManager.GetInstance().GetCard(main.uid) ?? main;
             LevelUpSnapshot shownCard = cardSnapshot;
             LevelUpSnapshot[][] shownSkills = skillSnapshots;
-            WindowManager.get_Instance().OpenWindowWithCallback<SkillLevelUpWindow>(delegate(SkillLevelUpWindow w)
+            WindowManager.get_Instance().OpenPopupWithCallback<SkillLevelUpWindow>(delegate(SkillLevelUpWindow w)
             {
                 w.ShowLevelUps(card, shownCard, shownSkills, OnLevelUpClosed);
                 if (w.skillList != null) w.skillList.SetActive(false);

@@ -313,7 +313,7 @@ public class CardInheritPanel : BehaviourBase
         Card before = targetBefore;
         previewCard = before == null ? null : StorageManager.GetInstance().GetCard(before.uid);
         Card after = previewCard;
-        WindowManager.get_Instance().OpenWindowWithCallback<SkillLevelUpWindow>(w => w.ShowCards(before, after, OnResultClosed));
+        WindowManager.get_Instance().OpenPopupWithCallback<SkillLevelUpWindow>(w => w.ShowCards(before, after, OnResultClosed));
     }
 
     private static void OnResultClosed()

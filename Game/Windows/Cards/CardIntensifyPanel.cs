@@ -264,7 +264,7 @@ public class CardIntensifyPanel : BehaviourBase
         if (slots != null && slots.mainSlot != null && fresh != null) slots.mainSlot.card = fresh;
         IntensifyPreview shown = preview;
         Card before = main;
-        WindowManager.get_Instance().OpenWindowWithCallback<AttributeUpSuccessWindow>(w => w.Init(before, shown));
+        WindowManager.get_Instance().OpenPopupWithCallback<AttributeUpSuccessWindow>(w => w.Init(before, shown));
         Selection().Reset();
         if (slots != null) slots.HideMarksOfEmptySlots();
     }

@@ -148,7 +148,7 @@ public class CardSurmountPanel : BehaviourBase
             Card card = m.GetSelectedCard();
             Card spare = m.IsMaterialListEmpty() ? null : m.GetMaterials()[0];
             int argument = ownerArgument;
-            WindowManager.get_Instance().OpenWindowWithCallback<SkillChooseWindow>(w => w.Init(w, card, spare, argument, ChooseAction));
+            WindowManager.get_Instance().OpenPopupWithCallback<SkillChooseWindow>(w => w.Init(w, card, spare, argument, ChooseAction));
             Reset();
         }
         else if (type == SendAction) SendSurmount();
@@ -176,7 +176,7 @@ public class CardSurmountPanel : BehaviourBase
     public void OnSurmountReply()
     {
         Card before = beforeCard, after = afterCard;
-        WindowManager.get_Instance().OpenWindowWithCallback<CardAttrLevelInfo>(delegate(CardAttrLevelInfo w)
+        WindowManager.get_Instance().OpenPopupWithCallback<CardAttrLevelInfo>(delegate(CardAttrLevelInfo w)
         {
             w.Init(w, before, after, 0);
             CardSurmountPanel open = FindOpen();

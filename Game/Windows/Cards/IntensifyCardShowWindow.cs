@@ -19,7 +19,7 @@ public class IntensifyCardShowWindow : TitledWindow
 
     public static void Show(Card before, Card after, Action onConfirm)
     {
-        WindowManager.get_Instance().OpenWindowWithCallback<IntensifyCardShowWindow>(w => w.Init(before, after, onConfirm));
+        WindowManager.get_Instance().OpenPopupWithCallback<IntensifyCardShowWindow>(w => w.Init(before, after, onConfirm));
     }
 
     public void Init(Card beforeCard, Card afterCard, Action onConfirm)

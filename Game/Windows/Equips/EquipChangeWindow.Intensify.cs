@@ -525,7 +525,7 @@ public partial class EquipChangeWindow
         SetIntensifyButtonsDisabled(false);
         ReleaseHeldLock();
         string strengthened = uid;
-        WindowManager.get_Instance().OpenWindowWithCallback<EquipIntensifyResultsWIndow>(delegate(EquipIntensifyResultsWIndow w)
+        WindowManager.get_Instance().OpenPopupWithCallback<EquipIntensifyResultsWIndow>(delegate(EquipIntensifyResultsWIndow w)
         {
             EquipChangeWindow open = FindOpen();
             if (open != null) open.OnResultWindowOpened(w, strengthened);

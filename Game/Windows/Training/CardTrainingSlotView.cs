@@ -145,7 +145,7 @@ public class CardTrainingSlotView : RoleView
     {
         Card trained = card;
         int slot = slotIndex;
-        WindowManager.get_Instance().OpenWindowWithCallback<CardTrainingTimeWindow>(w => w.Init(trained, slot));
+        WindowManager.get_Instance().OpenPopupWithCallback<CardTrainingTimeWindow>(w => w.Init(trained, slot));
     }
 
     public void ShowTrainingResult(bool fillsLevel, long gain)
