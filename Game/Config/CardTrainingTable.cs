@@ -1,7 +1,7 @@
-// The card training table and the text-list table. A training row is four
-// or five lists of texts separated by ",", the first also giving the id;
-// the training screens read the elements of the next three as numbers and
-// show those of the fifth.
+// The card training table and the text-list table. A training row is five
+// lists of texts separated by ",", the first also giving the id; the
+// training screens read the elements of the next three as numbers and show
+// those of the fifth.
 public class CardTrainingRecord
 {
     public string[] texts0;
@@ -13,16 +13,17 @@ public class CardTrainingRecord
     public string[] texts4;
     public int sid;
 
-    // A row with fewer than four fields fails when the record is made.
+    // A row with fewer than five fields (the last may be empty) fails when
+    // the record is made: a row cut short is refused, not read.
     public CardTrainingRecord(string row)
     {
         string[] f = ConfigManagerBase.SplitFields(row);
-        if (f.Length < 4) throw new ConfigException("card training row needs four fields: " + row);
+        if (f.Length < 5) throw new ConfigException("card training row needs five fields: " + row);
         texts0 = f[0].Split(',');
         texts1 = f[1].Split(',');
         texts2 = f[2].Split(',');
         texts3 = f[3].Split(',');
-        texts4 = f.Length > 4 && f[4].Length > 0 ? f[4].Split(',') : new string[0];
+        texts4 = f[4].Length > 0 ? f[4].Split(',') : new string[0];
         sid = GameUtil.ParseInt(f[0]);
     }
 
