@@ -6,18 +6,11 @@ using System;
 using System.Collections.Generic;
 using NuvraEngine;
 
-// A card's or a skill's level and EXP before and after a feeding.
-public class LevelUpSnapshot
+// A card's or a skill's level and EXP before and after a feeding: the
+// strengthening's snapshot with what it was taken of.
+public class LevelUpSnapshot : IntensifySnapshot
 {
     public object subject;
-    public int levelBefore;
-    public long expBefore;
-    public long nextLevelExpBefore;
-    public long levelStartExpBefore;
-    public int levelAfter;
-    public long expAfter;
-    public long nextLevelExpAfter;
-    public long levelStartExpAfter;
 
     public static LevelUpSnapshot OfCard(Card card)
     {
