@@ -63,6 +63,7 @@ public static class TestWorld
         SingletonRegistry.Reset();
         GameController.instance = null;
         Card.rules = null;
+        Card.equipMarks = null;
         CardManager.playerBonuses = null;
         RecordingSceneLoader.Install();
         MaskWindow.instance = null;
