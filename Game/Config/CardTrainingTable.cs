@@ -1,25 +1,40 @@
-// The card training table and the text-list table. A training row is four
+// The card training table and the text-list table. A training row is five
 // lists of texts separated by ",", the first also giving the id; the
-// training manager reads their elements as numbers.
+// training screens read the elements of the next three as numbers and show
+// those of the fifth.
 public class CardTrainingRecord
 {
     public string[] texts0;
     public string[] texts1;
     public string[] texts2;
     public string[] texts3;
+    // The training row's fifth list, when it has one: the texts shown for
+    // its time choices.
+    public string[] texts4;
     public int sid;
 
-    // A row with fewer than four fields fails when the record is made.
+    // A row with fewer than five fields (the last may be empty) fails when
+    // the record is made: a row cut short is refused, not read.
     public CardTrainingRecord(string row)
     {
         string[] f = ConfigManagerBase.SplitFields(row);
-        if (f.Length < 4) throw new ConfigException("card training row needs four fields: " + row);
+        if (f.Length < 5) throw new ConfigException("card training row needs five fields: " + row);
         texts0 = f[0].Split(',');
         texts1 = f[1].Split(',');
         texts2 = f[2].Split(',');
         texts3 = f[3].Split(',');
+        texts4 = f[4].Length > 0 ? f[4].Split(',') : new string[0];
         sid = GameUtil.ParseInt(f[0]);
     }
+
+    // The training row's lists as the training screens read them: the
+    // slots' unlock levels (player, player, VIP), the base EXP of a unit by
+    // player level (element level - 1), the multiplier and the text of each
+    // time choice.
+    public string[] UnlockRequirements() { return texts1; }
+    public string[] BaseExpByLevel() { return texts2; }
+    public string[] Multipliers() { return texts3; }
+    public string[] TimeTexts() { return texts4; }
 }
 
 public class CardTrainingTable : SampleManagerBase

@@ -150,10 +150,12 @@ public partial class GameController : BehaviourBase
         GameRandom.source = NuvraEngine.Random.Range;
     }
 
-    // The stage tables and the player-wide bonuses every card total counts.
+    // The stage tables, the equipment storage's worn marks and the
+    // player-wide bonuses every card total counts.
     public static void InstallCardSources()
     {
         Card.rules = new CardStageRules();
+        Card.equipMarks = new StorageEquipMarks();
         CardManager.playerBonuses = new PlayerBonusSources();
     }
 

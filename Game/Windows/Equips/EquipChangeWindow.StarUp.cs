@@ -69,6 +69,7 @@ public partial class EquipChangeWindow
         int starLevel = equip.GetEvolveValue();
         int lit = LitStarsOf(starLevel), tier = TierOf(starLevel);
         for (int i = 0; i < stars.Length; i++) ShowLit(i, i < lit);
+        if (lit >= 1) SoundManager.GetInstance().PlaySound(StarShownSound);
         if (nextStepLabel != null) nextStepLabel.text = WindowManager.Text(lit == StarsPerTier - 1 ? LastStarKey : NextStarKey);
         if (tierUpDisplay != null) tierUpDisplay.SetActive(tier >= 1);
         if (tierUpLabel != null) tierUpLabel.text = TierPrefix + tier;
@@ -192,11 +193,21 @@ public partial class EquipChangeWindow
         starLockHeld = true;
         MaskWindow.Lock();
         for (int i = 0; i < stars.Length; i++) ShowLit(i, true);
+        SoundManager.GetInstance().PlaySound(TierUpSound);
         if (tierUpDisplay != null) tierUpDisplay.SetActive(false);
         if (GetInstanceID() == 0) { ShowTierEffect(); ReleaseStarLock(); return; }
         StartCoroutine(StarFlyRoutine(StarsPerTier));
         StartCoroutine(SceneLoader.DelayCall(ShowTierEffect, TierEffectDelay));
     }
+
+    // The sounds of the star panel: a lit star shown, a tier completed and a
+    // star arriving at the tier display.
+    public const int StarShownSound = 148;
+    public const int TierUpSound = 131;
+    public const int StarArrivalSound = 138;
+    public const float StarArrivalDelay = 0.4f;
+
+    public void PlayStarArrivalSound() { SoundManager.GetInstance().PlaySound(StarArrivalSound); }
 
     public void ShowTierEffect()
     {
@@ -217,7 +228,10 @@ public partial class EquipChangeWindow
                 GameObject flying = UIToolkitUtil.AddChild(lit.gameObject, starEffectPrefab);
                 flying.name = LitStarChild;
                 flying.SetActive(true);
-                MotionTween.TweenToTransform(flying, tierUpDisplay.transform.position, 0.05f * (i + 1));
+                flying.transform.localScale = Vector3.one;
+                Vector3[] path = { flying.transform.position, tierUpDisplay.transform.position };
+                MotionTween.TweenToTransform(flying, MotionTween.MakeArgs("route", path, "span", 0.05f * (i + 1), "curve", MotionTween.EaseKind.Linear));
+                StartCoroutine(SceneLoader.DelayCall(PlayStarArrivalSound, StarArrivalDelay));
             }
             yield return new WaitForSeconds(NuvraEngine.Random.Range(0.1f, 0.2f));
         }

@@ -69,13 +69,15 @@ public class SmallIdTableTests
     [Test]
     public void TrainingAndTextListRows()
     {
-        ConfigFixture.Write(CardTrainingTable.TableName, "5|10,20|1|100,200\n6|1");
+        ConfigFixture.Write(CardTrainingTable.TableName, "5|10,20|1|100,200|1h,2h\n6|1\n7|1|2|3");
         ConfigFixture.Write(TextListSampleManager.TableName, "1|n|2|a|b|c|x#y");
         CardTrainingRecord r = CardTrainingTable.GetInstance().GetSample(5);
         Assert.AreEqual(5, r.sid);
         CollectionAssert.AreEqual(new[] { "10", "20" }, r.texts1);
         CollectionAssert.AreEqual(new[] { "100", "200" }, r.texts3);
+        CollectionAssert.AreEqual(new[] { "1h", "2h" }, r.TimeTexts());
         Assert.Throws<ConfigException>(delegate { CardTrainingTable.GetInstance().GetSample(6); });
+        Assert.Throws<ConfigException>(delegate { CardTrainingTable.GetInstance().GetSample(7); }, "a row cut before its time texts");
         TextListSample s = TextListSampleManager.GetInstance().GetSample(1);
         Assert.AreEqual(new object[] { "n", 2, "c" }, new object[] { s.name, s.value2, s.text5 });
         CollectionAssert.AreEqual(new[] { "x", "y" }, s.textList6);

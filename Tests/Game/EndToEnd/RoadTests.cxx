@@ -1452,6 +1452,49 @@ TEST_F(GameRoad, HealingDraughtsAreUsedFromTheChapterMapByTaps)
     EXPECT_FALSE(said("probe: settled MissionChapterWindow.gone.1")) << LogLines();
 }
 
+// A returning member reaches the equipment strengthening by taps: the
+// team's card in the menu's first army slot opens the card book; its empty
+// weapon slot lists the pieces that fit; the blade's detail wears it (the
+// server's answer marks it worn); the worn slot's detail offers the
+// upgrade, which opens the strengthening window, whose close leads back to
+// the menu. Each tap waits on the probe's mark of the window before.
+TEST_F(GameRoad, TheCardBooksEquipmentLeadsByTapsToTheStrengtheningWindowAndBack)
+{
+    const std::vector<std::pair<std::string, std::pair<double, double>>> taps = {
+        {"MainMenuWindow.settled.1", {40, 140}},     // the army's first slot
+        {"CardBookWindow.settled.1", {50, 180}},     // the empty weapon slot
+        {"EquipChooseWindow.settled.1", {160, 115}}, // the blade's row
+        {"EquipAttrWindow.settled.1", {110, 420}},   // wear
+        {"CardBookWindow.settled.2", {50, 180}},     // the worn weapon slot
+        {"EquipAttrWindow.settled.2", {260, 420}},   // upgrade
+        {"EquipChangeWindow.settled.1", {270, 35}},  // close
+    };
+    std::string timeline;
+    for (const auto& [mark, at] : taps)
+    {
+        char line[200];
+        std::snprintf(line, sizeof line, "at mark %s +20 begin touch 1 at %g,%g\nat mark %s +21 end touch 1\n", mark.c_str(), at.first,
+                      at.second, mark.c_str());
+        timeline += line;
+    }
+    seedReturningMember("Ann");
+    startServers("", "");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    for (const char* line : {"probe: settled CardBookWindow.open.1 locked False open True",
+                             "probe: settled EquipChooseWindow.open.1 locked False open True",
+                             "probe: settled EquipAttrWindow.open.1 locked False open True",
+                             "probe: settled CardBookWindow.open.2 locked False open True",
+                             "probe: settled EquipAttrWindow.open.2 locked False open True",
+                             "probe: settled EquipChangeWindow.open.1 locked False open True",
+                             "probe: settled MainMenuWindow.open.2 locked False open True",
+                             "probe: quit at end MainMenuWindow.settled.2"})
+        EXPECT_TRUE(said(line)) << line << "\n" << LogLines();
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_NE(std::find(commands.begin(), commands.end(), "equip_wear"), commands.end()) << ::testing::PrintToString(commands);
+}
+
 // The game server answers a returning member's player record with a value
 // the client cannot read: the failure goes up to the dispatcher, and the
 // player is told in words that the connection failed; the box's own button

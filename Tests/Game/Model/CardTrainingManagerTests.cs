@@ -10,7 +10,7 @@ public class CardTrainingManagerTests
     {
         ConfigFixture.Reset();
         ConfigFixture.CopyGenerated(TextTableManager.TableName);
-        ConfigFixture.Write(CardTrainingTable.TableName, "0|10,20,3|0|0");
+        ConfigFixture.Write(CardTrainingTable.TableName, "0|10,20,3|0|0|");
     }
 
     [TearDown]

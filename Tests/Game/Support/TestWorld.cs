@@ -63,6 +63,7 @@ public static class TestWorld
         SingletonRegistry.Reset();
         GameController.instance = null;
         Card.rules = null;
+        Card.equipMarks = null;
         CardManager.playerBonuses = null;
         RecordingSceneLoader.Install();
         MaskWindow.instance = null;
@@ -77,6 +78,7 @@ public static class TestWorld
         MainMenuWindow.dungeonEntrySource = 1;
         EquipChangeWindow.showEmptyMaterialHint = true;
         EquipStarTable.ResetInstance();
+        CardInheritPanel.ClearCachedCallbacks();
         now = 1000000;
         TimeKit.SetSource(delegate { return now; });
         sink = new RecordingSink();
