@@ -211,7 +211,8 @@ action(army_save, Pairs, St = #{lit := L}) ->
     end;
 
 %% A card strengthened by material cards the player holds: the materials
-%% leave the bag and their experience goes to the card.
+%% leave the bag, their experience goes to the card and each costs 1000
+%% money (too little money refuses and changes nothing).
 action(intensify_card, Pairs, St = #{lit := L, tables := T}) ->
     Main = need_text(Pairs, 'MainCardKey', St),
     Materials = [U || U <- binary:split(need_text(Pairs, 'MaterialsKey', St), lit(L, 'ListSeparator'), [global]), U =/= <<>>],
@@ -227,9 +228,11 @@ action(intensify_card, Pairs, St = #{lit := L, tables := T}) ->
         C2 = C#{exp => maps:get(exp, C, 0) + Gain},
         Kept = [replace_card(X, C2) || X <- Cards, not lists:member(maps:get(uid, X), Materials)],
         Team = [U || U <- maps:get(team, R), not lists:member(U, Materials)],
-        {{C2, game_server_tables:level_of(T, 2, maps:get(exp, C2)) - Before}, R#{cards => Kept, team => Team}}
+        Paid = spend(1, 1000 * length(Used), R, St),
+        {{C2, game_server_tables:level_of(T, 2, maps:get(exp, C2)) - Before}, Paid#{cards => Kept, team => Team}}
     end),
     {ok, #{levels => Levels},
+     currency_pushes([money], record(St)) ++
      [{push, 'StorageChangePush', [{'StorageRemoveKey', {{"card", client(Materials)}}},
                                    {'StorageChangePush', {{"card", card_record(Card)}}}]}], St};
 

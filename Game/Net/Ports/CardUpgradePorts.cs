@@ -70,16 +70,24 @@ public static class UpgradeReplies
 public class IntensifyCardPort : PortBase
 {
     private Action<string> callback;
+    private Action refused;
 
-    public void Access(string main, string materials, Action<string> callback)
+    public void Access(string main, string materials, Action<string> callback) { Access(main, materials, callback, null); }
+
+    // `refused` runs after a refusal has been shown, for a window that
+    // turned its buttons off for the request.
+    public void Access(string main, string materials, Action<string> callback, Action refused)
     {
         this.callback = callback;
+        this.refused = refused;
         Send(UpgradeReplies.Materials(ProtocolLiterals.IntensifyCardCommand, ProtocolLiterals.MainCardKey, main, materials));
     }
 
     public override void ReadReply(ErlKVMessage message)
     {
         string result = UpgradeReplies.Result(message);
+        Action onRefused = refused;
+        refused = null;
         if (result != null)
         {
             if (callback != null) callback(result);
@@ -88,6 +96,7 @@ public class IntensifyCardPort : PortBase
         ErlTerm status = ReplyTerms.Optional(message, ProtocolLiterals.CommonReplyKey);
         MessageWindow.Show(status == null ? "" : status.GetValueText());
         callback = null;
+        if (onRefused != null) onRefused();
     }
 }
 
