@@ -12,27 +12,9 @@ using System.Collections;
 using System.Collections.Generic;
 using NuvraEngine;
 
-public class StrengthenScenarioDriver : ActivityPageDriver
+public class StrengthenScenarioDriver : ServedMenuDriver
 {
-    private const float Patience = 20f;
-
-    private static WindowManager Windows { get { return WindowManager.get_Instance(); } }
     private static IntensifyManager Manager { get { return IntensifyManager.GetInstance(); } }
-
-    private static bool Settled(WindowBase w) { return Shown(w) && !w.IsOpenPending() && Free(); }
-
-    private static void TapPath(Component root, string path)
-    {
-        Transform t = root == null ? null : root.transform.Find(path);
-        if (t != null) t.gameObject.SendMessage(UICamera.ClickEvent);
-        else Debug.Log("strengthen scenario: no object at " + path);
-    }
-
-    private static ButtonBase Button(Component root, string path)
-    {
-        Transform t = root.transform.Find(path);
-        return t == null ? null : t.GetComponent<ButtonBase>();
-    }
 
     private static RoleView Portrait(IntensifyCardChooseWindow list, string uid)
     {
@@ -63,20 +45,13 @@ public class StrengthenScenarioDriver : ActivityPageDriver
 
     protected override IEnumerator Run()
     {
-        yield return StartCoroutine(LogIn());
+        MainMenuWindow menu = null;
+        yield return StartCoroutine(LogInToTheMenu(m => menu = m));
+        if (menu == null) { Finish(); yield break; }
         StorageManager storage = StorageManager.GetInstance();
-        PlayerManager.GetInstance().Login();
-        foreach (object step in UntilInPlace(() => storage.cards != null && storage.cards.items.Count >= 11 && PlayerManager.GetInstance().player.currency1 > 0, Patience))
-            yield return step;
         Player p = PlayerManager.GetInstance().player;
         Check(storage.GetCard("c2") != null && storage.GetCard("m8") != null && p.currency1 == 10100,
             "the new player holds the archers, the training spirits and 10100 money");
-        NoticeManager.requested = true;
-        Windows.OpenMainWindow();
-        MainMenuWindow menu = null;
-        foreach (object step in UntilInPlace(() => (menu = Windows.mainMenuWindow) != null && menu.IsOpen && menu.runBegins > 0 && Free(), Patience)) yield return step;
-        Check(menu != null && Free(), "the main menu opened with the screen free");
-        if (menu == null) { Finish(); yield break; }
 
         // The menu's strengthening entry opens the window on its strengthen tab.
         TapPath(menu, "Content/Panels/Group1/Intensify");
