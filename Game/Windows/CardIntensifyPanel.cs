@@ -60,6 +60,27 @@ public class CardIntensifyPanel : BehaviourBase
         }
     }
 
+    // The whole panel shown for its owner: the places filled, the panel
+    // on, its places ready for taps, the card's power and level.
+    public void ShowFor(WindowBase window)
+    {
+        SetOwnerWindow(window);
+        ShowSelection();
+        if (GetInstanceID() != 0) gameObject.SetActive(true);
+        if (slots != null) slots.Prepare();
+        RefreshCombatPower();
+        RefreshPreview();
+        if (slots != null) slots.SetInput(true);
+    }
+
+    // After a change of the selection: the places, the power and the level.
+    public void ResetView()
+    {
+        ShowSelection();
+        RefreshCombatPower();
+        RefreshPreview();
+    }
+
     public void UpdateHint()
     {
         if (noCardHint != null) noCardHint.SetActive(!Manager.HasSelectedCard());

@@ -29,8 +29,11 @@ public class LuckyDrawShowGiftWindow : WindowBase
             GameObject made = UIToolkitUtil.AddChild(grid, iconPrefab);
             made.name = GameUtil.FormatNumber(i + 1);
             made.SetActive(true);
-            int rows = (Math.Min(prizes.Count, MaxIcons) + Columns - 1) / Columns;
-            made.transform.localPosition = new Vector3((i % Columns - (Columns - 1) / 2f) * CellWidth, ((rows - 1) / 2f - i / Columns) * CellHeight, 0);
+            // Each row centred on the grid.
+            int shown = Math.Min(prizes.Count, MaxIcons);
+            int rows = (shown + Columns - 1) / Columns;
+            int inRow = Math.Min(Columns, shown - i / Columns * Columns);
+            made.transform.localPosition = new Vector3((i % Columns - (inRow - 1) / 2f) * CellWidth, ((rows - 1) / 2f - i / Columns) * CellHeight, 0);
             GoodsIconButton icon = made.GetComponent<GoodsIconButton>();
             if (icon == null) continue;
             icon.SetOwnerWindow(this);

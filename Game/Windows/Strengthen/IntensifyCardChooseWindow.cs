@@ -174,10 +174,12 @@ public class IntensifyCardChooseWindow : CardPortraitListWindow
         return NoSelectedCard(list).Count == 0;
     }
 
+    // The set-up, as the window attaches: the lists are made then, once.
     public void Init(int listKind, int listMode)
     {
         kind = listKind;
         mode = listMode;
+        Build();
     }
 
     public override void OnBegin()

@@ -86,7 +86,6 @@ public class IntensifyCardWindow : WindowBase
     private static Action<NoticeWindow> noticePage;
 
     private static IntensifyManager Manager { get { return IntensifyManager.GetInstance(); } }
-    private bool Bound { get { return HasObject; } }
 
     public int GetKind() { return kind; }
     public void SetOpenArgument(int value) { openArgument = value; }
@@ -156,16 +155,7 @@ public class IntensifyCardWindow : WindowBase
                 break;
             case StrengthenKind:
                 ShowTitle(TitleStrengthenKey);
-                if (strengthenPanel != null)
-                {
-                    strengthenPanel.SetOwnerWindow(this);
-                    strengthenPanel.ShowSelection();
-                    SetShown(strengthenPanel, true);
-                    if (strengthenPanel.slots != null) strengthenPanel.slots.Prepare();
-                    strengthenPanel.RefreshCombatPower();
-                    strengthenPanel.RefreshPreview();
-                    if (strengthenPanel.slots != null) strengthenPanel.slots.SetInput(true);
-                }
+                if (strengthenPanel != null) strengthenPanel.ShowFor(this);
                 SetShown(materialToolButton, true);
                 SetShown(addMaterialButton, true);
                 MoveAction(StrengthenActionX);
@@ -209,12 +199,7 @@ public class IntensifyCardWindow : WindowBase
     // After a change in a panel, a card place or the skill choice.
     public void RefreshKindPanel()
     {
-        if (kind == StrengthenKind && strengthenPanel != null)
-        {
-            strengthenPanel.ShowSelection();
-            strengthenPanel.RefreshCombatPower();
-            strengthenPanel.RefreshPreview();
-        }
+        if (kind == StrengthenKind && strengthenPanel != null) strengthenPanel.ResetView();
         else if ((kind == AdvanceKind || kind == SecondAdvanceKind) && advancePanel != null) advancePanel.Show(false);
         else if (kind == InheritKind && inheritPanel != null) inheritPanel.Show(this);
         UpdateDuplicateHint();
@@ -378,24 +363,11 @@ public class IntensifyCardWindow : WindowBase
                     if (!Advance()) return;
                 }
                 else if (kind == StrengthenKind && strengthenPanel != null) strengthenPanel.SendIntensify(m.GetSelectedCard());
+                else if (kind != InheritKind) MaskWindow.Unlock();
                 break;
             case CloseName:
-                m.Reset();
-                if (!guide.IsGuideOver())
-                {
-                    WindowManager.get_Instance().OpenMainWindow();
-                    guide.NextGuideStep();
-                    m.returnToMainMenu = false;
-                    MaskWindow.Unlock();
-                    return;
-                }
-                if (m.returnToMainMenu)
-                {
-                    WindowManager.get_Instance().OpenMainWindow();
-                    m.returnToMainMenu = false;
-                }
-                else CloseWindow();
-                MaskWindow.Unlock();
+                // While the tutorial runs the close ends the handler.
+                if (!StrengtheningWindows.Close(this)) return;
                 break;
             default:
                 if (kind != InheritKind) MaskWindow.Unlock();

@@ -53,16 +53,7 @@ public class MaincardStrengWindow : WindowBase
     public void ShowPanel()
     {
         SetShown(actionButton, true);
-        if (strengthenPanel != null)
-        {
-            strengthenPanel.SetOwnerWindow(this);
-            strengthenPanel.ShowSelection();
-            SetShown(strengthenPanel, true);
-            if (strengthenPanel.slots != null) strengthenPanel.slots.Prepare();
-            strengthenPanel.RefreshCombatPower();
-            strengthenPanel.RefreshPreview();
-            if (strengthenPanel.slots != null) strengthenPanel.slots.SetInput(true);
-        }
+        if (strengthenPanel != null) strengthenPanel.ShowFor(this);
         SetButtonsVisible(true);
         RefreshPanelValues();
         UpdateButtons();
@@ -75,12 +66,7 @@ public class MaincardStrengWindow : WindowBase
 
     public void RefreshView()
     {
-        if (strengthenPanel != null)
-        {
-            strengthenPanel.ShowSelection();
-            strengthenPanel.RefreshCombatPower();
-            strengthenPanel.RefreshPreview();
-        }
+        if (strengthenPanel != null) strengthenPanel.ResetView();
         RefreshPanelValues();
         UpdateButtons();
     }
@@ -139,20 +125,7 @@ public class MaincardStrengWindow : WindowBase
                 if (strengthenPanel != null) strengthenPanel.SendIntensify(m.GetSelectedCard());
                 return;
             case CloseButton:
-                m.Reset();
-                if (!GuideManager.GetInstance().IsGuideOver())
-                {
-                    windows.OpenMainWindow();
-                    GuideManager.GetInstance().NextGuideStep();
-                    m.returnToMainMenu = false;
-                }
-                else if (m.returnToMainMenu)
-                {
-                    windows.OpenMainWindow();
-                    m.returnToMainMenu = false;
-                }
-                else CloseWindow();
-                MaskWindow.Unlock();
+                StrengtheningWindows.Close(this);
                 return;
             case AdvanceButton:
                 windows.OpenWindow<MainCardAdvanceWindow>();

@@ -55,6 +55,10 @@ public class DrawScenarioDriver : ServedMenuDriver
         Check(detail.singleCostLabel.text == "x100" && detail.multiCostLabel.text == "x900" && detail.fullMultiDraw && !detail.reducedMulti
               && detail.balanceLabel.text == "10100", "the prices against the money: " + detail.singleCostLabel.text + " " + detail.multiCostLabel.text);
 
+        foreach (object step in HoldInPlace(0.5f)) yield return step;
+        Application.CaptureScreenshot("draw-detail.png");
+        yield return null;
+
         // A multi draw: ten prizes revealed in stages, the money prizes in
         // the gift window.
         int cardsBefore = storage.cards.items.Count;
@@ -71,6 +75,11 @@ public class DrawScenarioDriver : ServedMenuDriver
         LuckyDrawShowGiftWindow gifts = null;
         foreach (object step in UntilInPlace(() => Settled(gifts = Windows.FindPopup<LuckyDrawShowGiftWindow>()), Patience)) yield return step;
         Check(gifts != null && gifts.icons.Count == 3, "the gift window shows the three money prizes");
+        // The reveal's last stage under its gift window: the frame of its
+        // golden.
+        foreach (object step in HoldInPlace(0.5f)) yield return step;
+        Application.CaptureScreenshot("draw-reveal.png");
+        yield return null;
         foreach (object step in UntilInPlace(() => p.currency1 == 10100 - 900 + 200, Patience)) yield return step;
         Check(p.currency1 == 9400, "the draw's price went and its money prizes came: " + p.currency1);
 

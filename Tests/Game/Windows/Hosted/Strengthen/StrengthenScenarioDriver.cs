@@ -104,6 +104,11 @@ public class StrengthenScenarioDriver : ServedMenuDriver
             "eight materials fill the places, the add button goes off and the action on");
         Check(panel.costLabel.text == "8000" && panel.balanceLabel.text == "10100", "the cost is 1000 a material against the money: "
             + panel.costLabel.text + " / " + panel.balanceLabel.text);
+        // The window with its eight materials: the frame of its golden,
+        // once the portraits' pictures are in.
+        foreach (object step in HoldInPlace(0.5f)) yield return step;
+        Application.CaptureScreenshot("strengthen-materials.png");
+        yield return null;
         int levelBefore = storage.GetCard("c2").GetLevel();
 
         // The strengthening: the server takes the materials and the money.
