@@ -89,6 +89,55 @@ public class CardRuleTable : ConfigManagerBase
     }
 
     public int GetStageCost(Card card) { return GetCostForSteps(card, 1); }
+    // The surmount side of a rule: its step count caps the surmount count,
+    // its cumulative costs price the steps, its number weighs the card in an
+    // inheritance, and the first prop of the next step's materials is what
+    // a surmount by prop asks for.
+    public int GetRequiredLevel(Card card)
+    {
+        CardRuleSample rule = FindForCard(card);
+        return rule == null ? 0 : rule.stepCount;
+    }
+
+    public int GetInheritWeight(Card card)
+    {
+        CardRuleSample rule = FindForCard(card);
+        return rule == null ? 0 : rule.number11;
+    }
+
+    public int GetSurmountCost(Card card)
+    {
+        CardRuleSample rule = FindForCard(card);
+        return rule == null || card.surmount <= 0 ? 0 : At(rule.stepCosts, Math.Min(card.surmount, rule.stepCosts.Count) - 1);
+    }
+
+    public int GetSurmountStepCost(Card card, int step)
+    {
+        CardRuleSample rule = FindForCard(card);
+        if (rule == null || rule.stepCosts == null || rule.stepCosts.Count == 0) return 0;
+        return At(rule.stepCosts, Math.Max(0, Math.Min(step, rule.stepCosts.Count) - 1));
+    }
+
+    private CardRuleMaterial SurmountProp(Card card)
+    {
+        CardRuleSample rule = FindForCard(card);
+        if (rule == null || rule.materials == null || card.surmount >= rule.stepCount) return null;
+        List<CardRuleMaterial> step = card.surmount < rule.materials.Count ? rule.materials[card.surmount] : null;
+        return step == null ? null : step.Find(m => m.kind == PrizeSample.TypeItem && m.count > 0);
+    }
+
+    public int GetSurmountPropAmount(Card card)
+    {
+        CardRuleMaterial m = SurmountProp(card);
+        return m == null ? 0 : m.count;
+    }
+
+    public int GetSurmountPropSid(Card card)
+    {
+        CardRuleMaterial m = SurmountProp(card);
+        return m == null ? 0 : m.sid;
+    }
+
 
     // The cumulative cost of the stage n ahead (at most the last) less that
     // of max(stage, n - 1). For n = 1 the cost of the next stage. The server

@@ -127,6 +127,14 @@ public class CardSampleManager : SampleManagerBase
         return TableGetter.Guarded(ref instance, ref constructLocked, () => new CardSampleManager());
     }
 
+    // The bonus one level of an attribute kind gives: kind 1 (attack) 300,
+    // kinds 0, 2, 3 and 4 100 each.
+    public static int GetAttrPerLevel(int kind)
+    {
+        if (kind < 0 || kind > 4) throw new ConfigException("no attribute of kind " + kind);
+        return kind == 1 ? 300 : 100;
+    }
+
     public CardSampleManager()
     {
         CheckGuard(constructLocked);

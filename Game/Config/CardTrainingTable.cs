@@ -1,12 +1,16 @@
 // The card training table and the text-list table. A training row is four
-// lists of texts separated by ",", the first also giving the id; the
-// training manager reads their elements as numbers.
+// or five lists of texts separated by ",", the first also giving the id;
+// the training screens read the elements of the next three as numbers and
+// show those of the fifth.
 public class CardTrainingRecord
 {
     public string[] texts0;
     public string[] texts1;
     public string[] texts2;
     public string[] texts3;
+    // The training row's fifth list, when it has one: the texts shown for
+    // its time choices.
+    public string[] texts4;
     public int sid;
 
     // A row with fewer than four fields fails when the record is made.
@@ -18,8 +22,18 @@ public class CardTrainingRecord
         texts1 = f[1].Split(',');
         texts2 = f[2].Split(',');
         texts3 = f[3].Split(',');
+        texts4 = f.Length > 4 && f[4].Length > 0 ? f[4].Split(',') : new string[0];
         sid = GameUtil.ParseInt(f[0]);
     }
+
+    // The training row's lists as the training screens read them: the
+    // slots' unlock levels (player, player, VIP), the base EXP of a unit by
+    // player level (element level - 1), the multiplier and the text of each
+    // time choice.
+    public string[] UnlockRequirements() { return texts1; }
+    public string[] BaseExpByLevel() { return texts2; }
+    public string[] Multipliers() { return texts3; }
+    public string[] TimeTexts() { return texts4; }
 }
 
 public class CardTrainingTable : SampleManagerBase

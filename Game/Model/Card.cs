@@ -329,6 +329,46 @@ public class Card : StorageItem
     public int GetTrainingLevel4() { return GetTrainingLevel(training4); }
     public int GetTrainingLevel5() { return GetTrainingLevel(training5); }
 
+    // The five attribute rows' EXP values (the training values, row k in
+    // training k + 1) and their levels on the training curve.
+    public const int AttrRows = 5;
+
+    public long GetAttrExp(int row)
+    {
+        switch (row)
+        {
+            case 0: return training1;
+            case 1: return training2;
+            case 2: return training3;
+            case 3: return training4;
+            case 4: return training5;
+        }
+        return 0;
+    }
+
+    public void SetAttrExp(int row, long value)
+    {
+        int v = (int)Math.Min(Math.Max(value, 0), int.MaxValue);
+        switch (row)
+        {
+            case 0: training1 = v; break;
+            case 1: training2 = v; break;
+            case 2: training3 = v; break;
+            case 3: training4 = v; break;
+            case 4: training5 = v; break;
+        }
+    }
+
+    public int GetAttrLevel(int row) { return GetTrainingLevel(GetAttrExp(row)); }
+
+    public static int LevelForAttrExp(long value) { return GetTrainingLevel(value); }
+
+    // The bonus n levels of an attribute kind give.
+    public static int GetAttrBonus(int levels, int kind) { return levels * CardSampleManager.GetAttrPerLevel(kind); }
+
+    // What the card gives back when it is consumed as material.
+    public List<PrizeSample> GetRefundPrizes() { return GetBreakthroughRefund(); }
+
     public void InitTrainingFromSample()
     {
         int[] t = GetSample().trainingValues;
@@ -726,6 +766,8 @@ public class Card : StorageItem
         return same > 1 && rules.HasSpareForBreakthrough(this);
     }
     public void SetSurmount(int n) { surmount = n; }
+    // A surmount count above the rule's cap is lowered to it.
+    public void SetSurmountCount(int n) { surmount = Math.Max(0, Math.Min(n, CardRuleTable.get_Instance().GetRequiredLevel(this))); }
 
     // The sample's per-step values scaled by the step + 1.
     public int[] GetBreakthroughScaledValues()

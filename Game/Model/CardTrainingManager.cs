@@ -49,6 +49,17 @@ public class CardTrainingManager
 
     public int GetEndTime(int index) { return slotEndTimes[index]; }
 
+    // The training screens' names for the same: a slot's end time, kept
+    // only when it lies ahead, and the card placed in each slot.
+    public void SetSlotEndTime(int index, int endTime) { SetEndTime(index, endTime); }
+
+    public void SetSlotCardUid(int index, string uid)
+    {
+        if (index >= 0 && index < Slots) slotTexts[index] = uid ?? "";
+    }
+
+    public string GetSlotCardUid(int index) { return index >= 0 && index < Slots ? slotTexts[index] : ""; }
+
     public void ResetSlotTexts() { slotTexts = new[] { "", "", "" }; }
 
     public void Tick()

@@ -65,6 +65,28 @@ public class CombatPowerManager : SampleManagerBase
         Load(TableName);
     }
 
+    // A rating shown rolling from start to target in about RollSteps
+    // frames, one step a call of NextRollingText.
+    public void StartRolling(int target, int start)
+    {
+        rollCurrent = start;
+        rollTarget = target;
+        rolling = true;
+        rollStep = Math.Max(1, (int)(Math.Abs((long)target - start) / (double)RollSteps));
+    }
+
+    public string NextRollingText()
+    {
+        if (rollCurrent == rollTarget)
+        {
+            rolling = false;
+            return rollTarget.ToString();
+        }
+        long next = rollCurrent < rollTarget ? Math.Min((long)rollCurrent + rollStep, rollTarget) : Math.Max((long)rollCurrent - rollStep, rollTarget);
+        rollCurrent = (int)next;
+        return rollCurrent.ToString();
+    }
+
     public override void CreateSample(int id)
     {
         AddParsed(id, new CombatPowerSample());

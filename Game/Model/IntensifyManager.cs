@@ -27,6 +27,10 @@ public class IntensifyManager
     public Card selectedCard;
     public List<Card> materials;
     public int substituteSid;
+    // What the last strengthening and the last feeding gave back (null
+    // when nothing).
+    public List<PrizeSample> strengthenRefunds;
+    public List<PrizeSample> feedRefunds;
     // The lineup slot the card book opened the card from.
     public int lineupSlot;
     public LineupRecord lineup;
@@ -70,6 +74,7 @@ public class IntensifyManager
     public void ClearMaterials()
     {
         if (materials != null) materials.Clear();
+        selectedCount = 0;
         substituteSid = 0;
     }
 
@@ -89,6 +94,7 @@ public class IntensifyManager
     {
         selectedCard = null;
         materials = null;
+        selectedCount = 0;
         substituteSid = 0;
     }
 
@@ -156,6 +162,20 @@ public class IntensifyManager
     }
 
     public string GetMaterialCostText() { return materials == null ? NoCostText : MaterialPrices().ToString(); }
+
+    // The attribute strengthening's cost (1000 a material) and the
+    // feeding's (the strengthening price of each material's quality).
+    public string GetCostText() { return GetEvolveCostText(); }
+    public string GetFeedCostText() { return GetMaterialCostText(); }
+
+    // Every card that may be consumed for the selected card: not itself,
+    // not chosen already, in no team, of no kept kind and not invested.
+    public List<Card> GetMaterialCandidates()
+    {
+        return StorageManager.GetInstance().cards.items.FindAll(c => !IsExcluded(c));
+    }
+
+    public List<Card> GetAutoFeedMaterials() { return AutoSelectMaterials(); }
 
     public string GetEvolveCostText() { return materials == null ? NoCostText : ((long)EvolveCostPerMaterial * materials.Count).ToString(); }
 
@@ -300,13 +320,6 @@ public class IntensifyManager
     public static List<Card> FilterMaterialCategory(List<Card> cards)
     {
         return cards == null ? new List<Card>() : cards.FindAll(c => c != null && IsKind4Card(c));
-    }
-
-    // The player's cards that may serve as strengthening material.
-    public List<Card> GetMaterialCandidates()
-    {
-        StorageManager storage = StorageManager.GetInstance();
-        return storage.cards == null ? new List<Card>() : FilterMaterialCategory(storage.cards.items);
     }
 
     // A tab change: the selected card stays only when it suits the new kind

@@ -371,6 +371,14 @@ public static class ProtocolLiterals
     public const string ExtraMaterialKey = "extra_material";
     public const string IndexKey = "index";
     public const string IntensifyCardCommand = "intensify_card";
+    // Feeding and inheritance between cards.
+    public const string CardFeedCommand = "card_feed";
+    public const string CardInheritCommand = "card_inherit";
+    public const string InheritSourceKey = "inherit_source";
+    public const string InheritEquipKey = "inherit_equip";
+    public const string InheritSurmountKey = "inherit_surmount";
+    public const string SurmountMaterialKindKey = "surmount_kind";
+    public const string CardSurmountCommand = "card_surmount";
     public const string IntensifyCountCommand = "intensify_count";
     public const string IntensifyExtraCommand = "intensify_extra";
     public const string IntensifyFail1 = "intensify_fail_1";

@@ -128,9 +128,13 @@ public class CardBookWindow : WindowBase
     // Its close goes back to the window it covered.
     public const string CloseName = "Close";
 
+    // The training button opens the card training window.
+    public const string TrainingName = "training";
+
     public override void ButtonClicked(string buttonName)
     {
         if (buttonName == CloseName) { CloseWindow(); return; }
+        if (buttonName == TrainingName) { WindowManager.get_Instance().OpenWindowHidePrevious<CardTrainingWindow>(); return; }
         if (buttonName != LearnSkillName) { base.ButtonClicked(buttonName); return; }
         Card card = CurrentCard();
         if (card != null && OwnsCard(mode)) LearningSkillWindow.Open(card);

@@ -31,6 +31,21 @@ public class CardChooseWindow : CardPortraitListWindow
 
     private static bool Holds(string[] uids, string uid) { return uids != null && Array.IndexOf(uids, uid) >= 0; }
 
+    // The choice of a training slot's card, in its own portrait list.
+    public CardPortraitListView portraitList;
+
+    public void InitForTraining(List<Card> cards)
+    {
+        mode = CardTrainingWindow.ChooseMode;
+        slot = null;
+        if (listRoot != null) listRoot.SetActive(false);
+        if (emptyHint != null) emptyHint.SetActive(cards.Count == 0);
+        if (portraitList == null) return;
+        portraitList.gameObject.SetActive(true);
+        portraitList.ownerWindow = this;
+        portraitList.SetCards(cards);
+    }
+
     public void Init(CardBookSlotItem target)
     {
         slot = target;

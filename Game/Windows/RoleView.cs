@@ -41,6 +41,10 @@ public class RoleView : ButtonBase
     public GameObject emptyMark;
     public bool suppressInTeamMark = true;
     public int detailMode = DefaultDetailMode;
+    // How a card list presents the card, and whether it is the choice of
+    // the first mode (set by the list that made the portrait).
+    [NonSerialized] public int viewMode;
+    [NonSerialized] public bool chooseModeOne;
 
     [NonSerialized] public Card card;
     [NonSerialized] public CardSample cardSample;

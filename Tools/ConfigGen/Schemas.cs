@@ -302,7 +302,8 @@ namespace ConfigGen
             all.Add(new TableSchema(ValueSetSampleManager.TableName, TableKind.Records)
                 .F("value1", I, "0").F("values", FieldType.IntList, null));
             all.Add(new TableSchema(CardTrainingTable.TableName, TableKind.Records)
-                .F("texts1", FieldType.IntList, null).F("texts2", FieldType.IntList, null).F("texts3", FieldType.IntList, null));
+                .F("texts1", FieldType.IntList, null).F("texts2", FieldType.IntList, null).F("texts3", FieldType.IntList, null)
+                .F("texts4", FieldType.TextList, ""));
             TableSchema texts = new TableSchema(TextListSampleManager.TableName, TableKind.Records)
                 .F("name", T, null).F("value2", I, "0").F("text3", T, "").F("text4", T, "").F("text5", T, "")
                 .F("textList6", FieldType.TextList, "");

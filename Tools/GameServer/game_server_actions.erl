@@ -12,6 +12,14 @@
 -module(game_server_actions).
 -export([act/3, new_record/2, regen/2, client/1, level/2, battle_text/4, renew/2]).
 
+%% A card's five attribute values.
+-define(ATTRS, [t1, t2, t3, t4, t5]).
+%% The clock the player's data gives the client (its server time in ms when
+%% the player's data was read, new_player.terms).
+-define(CLIENT_CLOCK_MS, 1700000000000).
+%% The training choices' hours, one a time choice.
+-define(TRAINING_HOURS, [1, 4, 8, 24]).
+
 
 -import(game_server_rules, [arg/3, arg_int/3, arg_text/3, lit/2, status/2]).
 
@@ -112,7 +120,7 @@ action(player_info, _, St) ->
                                  R1 = regen(R, Now),
                                  {Now - maps:get(stamina_at, R1), R1}
                          end),
-    {ok, #{stamina_elapsed => Elapsed}, [], St};
+    {ok, #{stamina_elapsed => Elapsed}, [], St#{clock_at => Now}};
 
 %% --- equipment -------------------------------------------------------------------
 
@@ -153,26 +161,30 @@ action(card_equips, Pairs, St) ->
 
 %% A piece strengthened by other pieces the player holds: the materials
 %% leave the bag (a worn piece or the piece itself is no material) and
-%% their experience, 100 each and what each had gathered, goes to it.
-action(equip_intensify, Pairs, St = #{lit := L}) ->
+%% their experience, 100 each and what each had gathered, goes to it, for
+%% the strengthening price of each material's quality.
+action(equip_intensify, Pairs, St = #{lit := L, tables := T}) ->
     Main = need_text(Pairs, 'UpgradeResultKey', St),
     Materials = [U || U <- binary:split(need_text(Pairs, 'SurmountOtherKey', St), lit(L, 'ListSeparator'), [global]), U =/= <<>>],
     Fail = atom(St, 'EquipFail1'),
     Materials =/= [] orelse throw({refuse, Fail, "no materials"}),
     lists:member(Main, Materials) andalso throw({refuse, Fail, "the piece is its own material"}),
-    Piece = update(St, fun(R) ->
+    {Piece, R2} = update(St, fun(R) ->
         Equips = maps:get(equips, R),
         E = find(uid, Main, Equips, {refuse, Fail, "no such piece"}),
         Worn = lists:append([maps:get(equips, C, []) || C <- maps:get(cards, R)]),
         Used = [find(uid, U, Equips, {refuse, Fail, "a material the player lacks"}) || U <- Materials],
         [throw({refuse, Fail, "a worn material"}) || U <- Materials, lists:member(U, Worn)],
+        Cost = lists:sum([quality_price(T, 3, game_server_tables:equip_quality(T, maps:get(sid, M))) || M <- Used]),
+        maps:get(money, R) >= Cost orelse throw({refuse, atom(St, 'EquipFail3'), "not enough money"}),
         E2 = E#{exp => maps:get(exp, E, 0) + lists:sum([100 + maps:get(exp, M, 0) || M <- Used])},
         Kept = [case maps:get(uid, X) of Main -> E2; _ -> X end || X <- Equips, not lists:member(maps:get(uid, X), Materials)],
-        {E2, R#{equips => Kept}}
+        R1 = R#{equips => Kept, money => maps:get(money, R) - Cost},
+        {{E2, R1}, R1}
     end),
     {ok, #{equip => client(Main)},
      [{push, 'StorageChangePush', [{'StorageRemoveKey', {{"equip", client(Materials)}}},
-                                   {'StorageChangePush', {{"equip", starred_record(Piece)}}}]}], St};
+                                   {'StorageChangePush', {{"equip", starred_record(Piece)}}}]}] ++ currency_pushes([money], R2), St};
 
 %% A piece raised one star level; the reply's result is its new level.
 action(equip_star_up, Pairs, St) ->
@@ -210,31 +222,127 @@ action(army_save, Pairs, St = #{lit := L}) ->
         _ -> throw({refuse, bad_team, "an army text that does not read"})
     end;
 
-%% A card strengthened by material cards the player holds: the materials
-%% leave the bag, their experience goes to the card and each costs 1000
-%% money (too little money refuses and changes nothing).
-action(intensify_card, Pairs, St = #{lit := L, tables := T}) ->
-    Main = need_text(Pairs, 'MainCardKey', St),
-    Materials = [U || U <- binary:split(need_text(Pairs, 'MaterialsKey', St), lit(L, 'ListSeparator'), [global]), U =/= <<>>],
-    Fail = atom(St, 'IntensifyFail1'),
-    Materials =/= [] orelse throw({refuse, Fail, "no materials"}),
-    lists:member(Main, Materials) andalso throw({refuse, Fail, "the card is its own material"}),
-    {Card, Levels} = update(St, fun(R) ->
-        Cards = maps:get(cards, R),
-        C = find(uid, Main, Cards, {refuse, Fail, "no such card"}),
-        Used = [find(uid, U, Cards, {refuse, Fail, "a material the player lacks"}) || U <- Materials],
-        Gain = lists:sum([100 + maps:get(exp, M, 0) div 2 || M <- Used]),
-        Before = game_server_tables:level_of(T, 2, maps:get(exp, C, 0)),
+%% --- card training ------------------------------------------------------------
+
+%% A card trained in a slot (1 to 3, the client's slots reversed) for a time
+%% choice (1-based): it gains the base EXP of the player's level times the
+%% choice's multiplier, twice when doubled, and the slot is busy until its
+%% end, which the reply gives with the slot.
+action(card_training, Pairs, St = #{tables := T}) ->
+    Doubled = need_int(Pairs, 'TrainingKeyA', St) =:= 1,
+    Uid = need_text(Pairs, 'TrainingKeyB', St),
+    Slot = need_int(Pairs, 'TrainingModeKey', St),
+    Choice = need_int(Pairs, 'TrainingSlotKey', St),
+    Closed = atom(St, 'TrainingStatus5'),
+    lists:member(Slot, [1, 2, 3]) orelse throw({refuse, Closed, "no such slot"}),
+    (Choice >= 1 andalso Choice =< length(?TRAINING_HOURS)) orelse throw({refuse, Closed, "no such time"}),
+    Now = client_seconds(St),
+    {Card, End, R2} = update(St, fun(R) ->
+        Ends = maps:get(trainings, R, #{}),
+        maps:get(Slot, Ends, 0) > Now andalso throw({refuse, atom(St, 'TrainingStatus2'), "the slot is busy"}),
+        C = find(uid, Uid, maps:get(cards, R), {refuse, Closed, "no such card"}),
+        [throw({refuse, atom(St, 'TrainingStatus2'), "the card trains already"})
+         || {S, E} <- maps:to_list(Ends), E > Now, maps:get({training_card, S}, R, none) =:= Uid],
+        {Base, Mult} = game_server_tables:training(T, maps:get(level, R), Choice),
+        Gain = Base * Mult * case Doubled of true -> 2; false -> 1 end,
+        E1 = Now + 3600 * lists:nth(Choice, ?TRAINING_HOURS),
         C2 = C#{exp => maps:get(exp, C, 0) + Gain},
-        Kept = [replace_card(X, C2) || X <- Cards, not lists:member(maps:get(uid, X), Materials)],
-        Team = [U || U <- maps:get(team, R), not lists:member(U, Materials)],
-        Paid = spend(1, 1000 * length(Used), R, St),
-        {{C2, game_server_tables:level_of(T, 2, maps:get(exp, C2)) - Before}, Paid#{cards => Kept, team => Team}}
+        R1 = R#{cards => replace(uid, Uid, C2, maps:get(cards, R)), trainings => Ends#{Slot => E1}, {training_card, Slot} => Uid},
+        {{C2, E1, R1}, R1}
     end),
-    {ok, #{levels => Levels},
-     currency_pushes([money], record(St)) ++
-     [{push, 'StorageChangePush', [{'StorageRemoveKey', {{"card", client(Materials)}}},
-                                   {'StorageChangePush', {{"card", card_record(Card)}}}]}], St};
+    {ok, #{slot => Slot, 'end' => End}, card_pushes(Card, [], R2), St};
+
+%% The slots' training ends (0 when idle), by the server's slot numbers.
+action(card_training_list, _, St) ->
+    Ends = maps:get(trainings, record(St), #{}),
+    {ok, #{list => [{S, maps:get(S, Ends, 0)} || S <- [1, 2, 3]]}, [], St};
+
+%% --- card strengthening ------------------------------------------------------
+
+%% A card's five attributes strengthened by material cards: each material's
+%% attribute values are added to the card's, for 1000 money a material.
+action(intensify_card, Pairs, St) ->
+    Main = need_text(Pairs, 'MainCardKey', St),
+    {Card, Gone, R2} = update(St, fun(R) ->
+        C = find(uid, Main, maps:get(cards, R), {refuse, atom(St, 'IntensifyFail3'), "no such card"}),
+        {Uids, Used} = card_materials(Main, need_text(Pairs, 'MaterialsKey', St), R, St),
+        R1 = pay(1000 * length(Used), R, St),
+        C2 = lists:foldl(fun(K, Acc) -> Acc#{K => maps:get(K, Acc, 0) + lists:sum([maps:get(K, M, 0) + 100 || M <- Used])} end, C, ?ATTRS),
+        R2 = consume(C2, Uids, R1),
+        {{C2, Uids, R2}, R2}
+    end),
+    {ok, #{levels => length(Gone)}, card_pushes(Card, Gone, R2), St};
+
+%% A card fed with material cards: 100 and half of each one's experience go
+%% to it, for the strengthening price of each material's quality.
+action(card_feed, Pairs, St = #{tables := T}) ->
+    Main = need_text(Pairs, 'MainCardKey', St),
+    {Card, Gone, R2} = update(St, fun(R) ->
+        C = find(uid, Main, maps:get(cards, R), {refuse, atom(St, 'IntensifyFail3'), "no such card"}),
+        {Uids, Used} = card_materials(Main, need_text(Pairs, 'MaterialsKey', St), R, St),
+        R1 = pay(lists:sum([feed_price(T, M) || M <- Used]), R, St),
+        C2 = C#{exp => maps:get(exp, C, 0) + lists:sum([100 + maps:get(exp, M, 0) div 2 || M <- Used])},
+        R2 = consume(C2, Uids, R1),
+        {{C2, Uids, R2}, R2}
+    end),
+    {ok, #{}, card_pushes(Card, Gone, R2), St};
+
+%% A source card hands its experience and attribute values to a target and
+%% leaves the bag; the options add its surmounts (at most 10 in all) and
+%% swap the two cards' equipment. It costs 50 L^2 money and L div 10
+%% inheritance stones (L the source's level).
+action(card_inherit, Pairs, St = #{tables := T}) ->
+    Target = need_text(Pairs, 'MainCardKey', St),
+    Source = need_text(Pairs, 'InheritSourceKey', St),
+    Swap = need_int(Pairs, 'InheritEquipKey', St) =:= 1,
+    AddSurmount = need_int(Pairs, 'InheritSurmountKey', St) =:= 1,
+    Fail = atom(St, 'IntensifyFail3'),
+    Target =/= Source orelse throw({refuse, Fail, "a card is its own source"}),
+    {Card, R2} = update(St, fun(R) ->
+        Cards = maps:get(cards, R),
+        C = find(uid, Target, Cards, {refuse, Fail, "no such target"}),
+        S = find(uid, Source, Cards, {refuse, Fail, "no such source"}),
+        lists:member(Source, maps:get(team, R, [])) andalso throw({refuse, atom(St, 'IntensifyFail5'), "the source stands in the team"}),
+        L = game_server_tables:level_of(T, 2, maps:get(exp, S, 0)),
+        R1 = take_props(71130, L div 10, pay(50 * L * L, R, St), St),
+        C1 = lists:foldl(fun(K, Acc) -> Acc#{K => maps:get(K, Acc, 0) + maps:get(K, S, 0)} end,
+                         C#{exp => maps:get(exp, C, 0) + maps:get(exp, S, 0)}, ?ATTRS),
+        C2 = case AddSurmount of
+                 true -> C1#{surmount => min(10, maps:get(surmount, C1, 0) + maps:get(surmount, S, 0))};
+                 false -> C1
+             end,
+        C3 = case Swap of true -> C2#{equips => maps:get(equips, S, [])}; false -> C2 end,
+        R2 = consume(C3, [Source], R1),
+        {{C3, R2}, R2}
+    end),
+    {ok, #{}, card_pushes(Card, [Source], R2) ++ prop_pushes(71130, R2), St};
+
+%% A card raised one surmount step: by a spare card of the same sample
+%% (kind other than 2) or, with kind 2, by three surmount props; each step
+%% costs 1000 money.
+action(card_surmount, Pairs, St) ->
+    Uid = need_text(Pairs, 'SurmountKey', St),
+    Other = need_text(Pairs, 'SurmountOtherKey', St),
+    Kind = need_int(Pairs, 'SurmountMaterialKindKey', St),
+    Fail = atom(St, 'IntensifyFail3'),
+    {Card, Gone, R2} = update(St, fun(R) ->
+        C = find(uid, Uid, maps:get(cards, R), {refuse, Fail, "no such card"}),
+        maps:get(surmount, C, 0) < 10 orelse throw({refuse, atom(St, 'IntensifyFail1'), "the card is at its last surmount"}),
+        R0 = pay(1000, R, St),
+        {Uids, R1} = case Kind of
+            2 -> {[], take_props(71150, 3, R0, St)};
+            _ ->
+                Other =/= Uid orelse throw({refuse, Fail, "the card is its own material"}),
+                M = find(uid, Other, maps:get(cards, R), {refuse, Fail, "a material the player lacks"}),
+                maps:get(sid, M) =:= maps:get(sid, C) orelse throw({refuse, Fail, "a spare of another card"}),
+                lists:member(Other, maps:get(team, R, [])) andalso throw({refuse, atom(St, 'IntensifyFail5'), "the spare stands in the team"}),
+                {[Other], R0}
+        end,
+        C2 = C#{surmount => maps:get(surmount, C, 0) + 1},
+        R2 = consume(C2, Uids, R1),
+        {{C2, Uids, R2}, R2}
+    end),
+    {ok, #{}, card_pushes(Card, Gone, R2) ++ prop_pushes(71150, R2), St};
 
 %% A fight against another player (the ladder, the cup, a friend): the
 %% player's team against this server's opponent team, or, when the ladder's
@@ -1667,9 +1775,67 @@ item_pairs(Gains) ->
          {card, C} -> {"card", card_record(C)}
      end || {item, K, V} <- Gains, I <- [{K, V}]].
 
+%% The material cards named in the request: held, not the card itself, in
+%% no team; they leave the bag.
+card_materials(Main, Text, R, St) ->
+    Fail = atom(St, 'IntensifyFail3'),
+    Uids = [U || U <- binary:split(Text, lit(maps:get(lit, St), 'ListSeparator'), [global]), U =/= <<>>],
+    Uids =/= [] orelse throw({refuse, Fail, "no materials"}),
+    lists:member(Main, Uids) andalso throw({refuse, Fail, "the card is its own material"}),
+    [throw({refuse, atom(St, 'IntensifyFail5'), "a material stands in the team"}) || U <- Uids, lists:member(U, maps:get(team, R, []))],
+    {Uids, [find(uid, U, maps:get(cards, R), {refuse, Fail, "a material the player lacks"}) || U <- Uids]}.
+
+%% The money a strengthening costs is paid, or it is refused.
+pay(Cost, R, St) ->
+    maps:get(money, R) >= Cost orelse throw({refuse, atom(St, 'IntensifyFail2'), "not enough money"}),
+    R#{money => maps:get(money, R) - Cost}.
+
+%% The bag without the consumed cards, the strengthened one in its place.
+consume(Card, Uids, R) ->
+    R#{cards => [replace_card(X, Card) || X <- maps:get(cards, R), not lists:member(maps:get(uid, X), Uids)]}.
+
+card_pushes(Card, Gone, R) ->
+    [{push, 'StorageChangePush', [{'StorageRemoveKey', {{"card", client(Gone)}}} || Gone =/= []]
+                                 ++ [{'StorageChangePush', {{"card", card_record(Card)}}}]}]
+    ++ currency_pushes([money], R).
+
+%% The client's clock in seconds: the player's data gave it, and it has run
+%% on since.
+client_seconds(St) ->
+    (?CLIENT_CLOCK_MS + now_ms() - maps:get(clock_at, St, now_ms())) div 1000.
+
+%% N props of a sample leave the bag, or the request is refused.
+take_props(_, 0, R, _) -> R;
+take_props(Sid, N, R, St) ->
+    Held = case find(sid, Sid, maps:get(props, R), none) of none -> 0; P -> maps:get(count, P) end,
+    Held >= N orelse throw({refuse, atom(St, 'PropExhaustedStatus'), "fewer props held than needed"}),
+    R#{props => case Held - N of
+                    0 -> [P || P <- maps:get(props, R), maps:get(sid, P) =/= Sid];
+                    Left -> replace(sid, Sid, #{sid => Sid, count => Left}, maps:get(props, R))
+                end}.
+
+%% The stack of a prop sample as it now is (gone when none is left).
+prop_pushes(Sid, R) ->
+    case find(sid, Sid, maps:get(props, R), none) of
+        none -> [{push, 'StorageChangePush', [{'StorageRemoveKey', {{"prop", integer_to_list(Sid)}}}]}];
+        P -> [{push, 'StorageChangePush', [{'StorageChangePush', {{"prop", {Sid, maps:get(count, P)}}}}]}]
+    end.
+
+%% The strengthening price of a material card's quality (the price table's
+%% card row, element quality - 1) and of an equipment piece's.
+feed_price(T, Card) -> quality_price(T, 2, maps:get(quality, game_server_tables:card(T, maps:get(sid, Card)), 1)).
+quality_price(T, Row, Quality) ->
+    Prices = game_server_tables:prices(T, Row),
+    case Quality >= 1 andalso Quality =< length(Prices) of
+        true -> lists:nth(Quality, Prices);
+        false -> 0
+    end.
+
+%% The five attribute values go in the record's order t1, t2, t4, t3, t5.
 card_record(C) ->
-    {client(maps:get(uid, C)), maps:get(sid, C), integer_to_list(maps:get(exp, C)), 0, 0, 0, 0, 0, {}, {}, {},
-     list_to_tuple(client(maps:get(equips, C, []))), 0, 0, 0, 0, 0, 0, list_to_tuple(client(maps:get(souls, C, [])))}.
+    A = fun(K) -> maps:get(K, C, 0) end,
+    {client(maps:get(uid, C)), maps:get(sid, C), integer_to_list(maps:get(exp, C)), A(t1), A(t2), A(t4), A(t3), A(t5), {}, {}, {},
+     list_to_tuple(client(maps:get(equips, C, []))), 0, 0, A(surmount), 0, 0, 0, list_to_tuple(client(maps:get(souls, C, [])))}.
 
 equip_record(E) -> {client(maps:get(uid, E)), maps:get(sid, E), integer_to_list(maps:get(exp, E, 0)), 0, 0}.
 

@@ -6,7 +6,8 @@
 %% generator skips them.
 -module(game_server_tables).
 -export([load/1, stages/1, mission/2, goods/2, level_of/3, card/2, missions/1, equip_part/2, vip/2, sub_event/2, stage_of/2,
-         card_skill/2, hunt/1, shop_refresh/1, goods_of_shop/2, star_soul_quality/2]).
+         card_skill/2, hunt/1, shop_refresh/1, goods_of_shop/2, star_soul_quality/2,
+         equip_quality/2, prices/2, training/3]).
 
 %% The tables the serve mode uses, read once at start from the folder of
 %% record files; a missing or unreadable file leaves its table empty and is
@@ -17,6 +18,10 @@ load(Dir) ->
       levels => level_curves(Dir),
       cards => card_records(Dir),
       equips => equip_records(Dir),
+      training => training_row(Dir),
+      equip_qualities => maps:from_list([{int(Id), int(maps:get(<<"quality">>, F, <<"1">>))} || {Id, F} <- records(Dir, "equip.rec")]),
+      prices => maps:from_list([{int(Id), [int(P) || P <- binary:split(maps:get(<<"prices">>, F, <<>>), <<",">>, [global]), P =/= <<>>]}
+                                || {Id, F} <- records(Dir, "price.rec")]),
       vips => vip_records(Dir),
       sub_events => rows(Dir, "mission_event.rec", fun sub_event_row/1),
       stages => rows(Dir, "stage.rec", fun stage_row/1),
@@ -32,6 +37,17 @@ missions(Tables) -> lists:sort(maps:keys(maps:get(missions, Tables))).
 goods(Tables, Id) -> maps:get(Id, maps:get(goods, Tables), undefined).
 card(Tables, Sid) -> maps:get(Sid, maps:get(cards, Tables), #{}).
 equip_part(Tables, Sid) -> maps:get(Sid, maps:get(equips, Tables), 0).
+%% A piece's quality (1 when the table lacks it) and a price row's
+%% per-quality prices (none when the table lacks the row).
+equip_quality(Tables, Sid) -> maps:get(Sid, maps:get(equip_qualities, Tables, #{}), 1).
+prices(Tables, Row) -> maps:get(Row, maps:get(prices, Tables, #{}), []).
+%% The training row's base EXP at a player level and a time choice's
+%% (1-based) multiplier; 0 past either list.
+training(Tables, Level, Choice) ->
+    #{base := Base, mult := Mult} = maps:get(training, Tables, #{base => [], mult => []}),
+    {nth_or_zero(Level, Base), nth_or_zero(Choice, Mult)}.
+nth_or_zero(N, L) when N >= 1, N =< length(L) -> lists:nth(N, L);
+nth_or_zero(_, _) -> 0.
 vip(Tables, Level) -> maps:get(Level, maps:get(vips, Tables), undefined).
 sub_event(Tables, Id) -> maps:get(Id, maps:get(sub_events, Tables), #{kind => 0, cost_type => 0, cost => 0}).
 %% The star-soul hunt (its first row) and the rotating shops' renewals.
@@ -181,8 +197,17 @@ card_records(Dir) ->
                      hp => Get(F, <<"baseHp">>), attack => Get(F, <<"baseAttack">>),
                      defence => Get(F, <<"baseDefence">>), agility => Get(F, <<"baseAgility">>),
                      hp_growth => Get(F, <<"hpGrowth">>), attack_growth => Get(F, <<"attackGrowth">>),
-                     defence_growth => Get(F, <<"defenceGrowth">>)}}
+                     defence_growth => Get(F, <<"defenceGrowth">>), quality => max(1, Get(F, <<"quality">>))}}
          || {Id, F} <- records(Dir, "card.rec")]).
+
+%% The card training's row 0: the base EXP by player level and the time
+%% choices' multipliers.
+training_row(Dir) ->
+    Ints = fun(F, K) -> [int(P) || P <- binary:split(maps:get(K, F, <<>>), <<",">>, [global]), P =/= <<>>] end,
+    case [F || {<<"0">>, F} <- records(Dir, "card_training.rec")] of
+        [F | _] -> #{base => Ints(F, <<"texts2">>), mult => Ints(F, <<"texts3">>)};
+        [] -> #{base => [], mult => []}
+    end.
 
 %% A piece of equipment's part (its equipment type).
 equip_records(Dir) ->

@@ -178,6 +178,23 @@ public class EffectManager
         asyncEffectLoader(name, PlayEffectLater(parent, name, callback).OnLoaded);
     }
 
+    // The windows' effects load by their resource path, whichever scene
+    // is shown; a missing prefab is logged and places nothing.
+    public static Func<string, GameObject> uiPrefabLoader = delegate(string path) { return BehaviourBase.LoadPrefab(path).prefab; };
+
+    public Component PlayUiEffect(Transform parent, string path, Action<Component> placed)
+    {
+        GameObject prefab = uiPrefabLoader(path);
+        if (prefab == null)
+        {
+            Log.Warn(MissingPrefabText + path);
+            return null;
+        }
+        Component made = AttachEffect(parent, prefab);
+        if (placed != null) placed(made);
+        return made;
+    }
+
     private static Action<GameObject> Deliver(string name, Action<GameObject> callback)
     {
         Action<GameObject> call = callback;

@@ -217,7 +217,14 @@ public class PlayerManager
 
     private void RequestExtraData()
     {
-        Ports.GetPort<PlayerExtraDataPort>().Access(UploadArmyIfChanged);
+        Ports.GetPort<PlayerExtraDataPort>().Access(RequestArmies);
+    }
+
+    // The player's teams, before they are normalised: the main menu's army
+    // slots, the team window and every fight read the first of them.
+    private void RequestArmies()
+    {
+        Ports.GetPort<ArmyListPort>().Access(UploadArmyIfChanged);
     }
 
     private void UploadArmyIfChanged()

@@ -351,9 +351,34 @@ public class CardTrainingTimePort : PortBase
         Send(m);
     }
 
+    // The training screens' request: the double flag, the card, the slot
+    // (0 to 2, sent reversed as 3 to 1) and the time choice (sent 1-based).
+    // The reply's slot comes back mapped the same way, with the end time.
+    private Action<int, int> slotCallback;
+    private int requestedSlot;
+
+    public void AccessWithSlot(Action<int, int> callback, int doubleFlag, string cardUid, int slot, int choice)
+    {
+        requestedSlot = slot;
+        slotCallback = callback;
+        Access((Action<int>)null, doubleFlag, cardUid, slot, choice);
+        slotCallback = callback;
+    }
+
+    // Server slots 3, 2 and 1 are slots 0, 1 and 2; any other is none (-1).
+    public static int ReplySlot(int serverSlot) { return serverSlot >= 1 && serverSlot <= 3 ? 3 - serverSlot : -1; }
+
     public override void ReadReply(ErlKVMessage message)
     {
         ErlTerm value = TrainingReplies.FirstValue(message);
+        Action<int, int> slotCall = slotCallback;
+        slotCallback = null;
+        if (slotCall != null && !(value is ErlAtom))
+        {
+            int[] pair = ReadSlotAndEnd(value, requestedSlot);
+            slotCall(pair[0], pair[1]);
+            return;
+        }
         if (value is ErlAtom)
         {
             if (statusMessages == null)
@@ -373,5 +398,16 @@ public class CardTrainingTimePort : PortBase
         }
         int n = ReplyTerms.Int(value, "training time");
         if (callback != null) callback(n);
+    }
+
+    // {server slot, end time}, or the end time alone for the slot asked.
+    public static int[] ReadSlotAndEnd(ErlTerm value, int askedSlot)
+    {
+        if (value is ErlArray)
+        {
+            ErlTerm[] p = ReplyTerms.Tuple(value, 2, "training slot and end");
+            return new[] { ReplySlot(ReplyTerms.Int(p[0], "training slot")), ReplyTerms.Int(p[1], "training end") };
+        }
+        return new[] { askedSlot, ReplyTerms.Int(value, "training end") };
     }
 }

@@ -57,6 +57,29 @@ public static class UpgradeReplies
         Show(generalTextId);
     }
 
+    // The success status runs the callback; any other answer shows its
+    // failure's text on the message line (the general one for a status it
+    // does not know) and runs `failed`. Both
+    // are dropped either way.
+    public static void Answer(ErlKVMessage message, ref Action callback, ref Action failed)
+    {
+        Action call = callback;
+        Action refused = failed;
+        callback = null;
+        failed = null;
+        string status = Status(message);
+        if (status == ProtocolLiterals.SuccessStatus)
+        {
+            if (call != null) call();
+            return;
+        }
+        string textId = ProtocolLiterals.IntensifyFailTextId;
+        for (int i = 0; i < StrengthenFailures.GetLength(0); i++)
+            if (status == StrengthenFailures[i, 0]) textId = StrengthenFailures[i, 1];
+        WindowManager.get_Instance().ShowMessageLine(TextTableManager.GetInstance().GetText(textId));
+        if (refused != null) refused();
+    }
+
     public static readonly string[,] StrengthenFailures =
     {
         { ProtocolLiterals.IntensifyFail1, ProtocolLiterals.IntensifyFail1TextId },
@@ -70,33 +93,79 @@ public static class UpgradeReplies
 public class IntensifyCardPort : PortBase
 {
     private Action<string> callback;
-    private Action refused;
+    private Action failed;
 
     public void Access(string main, string materials, Action<string> callback) { Access(main, materials, callback, null); }
 
-    // `refused` runs after a refusal has been shown, for a window that
-    // turned its buttons off for the request.
-    public void Access(string main, string materials, Action<string> callback, Action refused)
+    // A refusal shows the server's text and runs `failed`, so the caller
+    // can give back what it held for the request.
+    public void Access(string main, string materials, Action<string> callback, Action failed)
     {
         this.callback = callback;
-        this.refused = refused;
+        this.failed = failed;
         Send(UpgradeReplies.Materials(ProtocolLiterals.IntensifyCardCommand, ProtocolLiterals.MainCardKey, main, materials));
     }
 
     public override void ReadReply(ErlKVMessage message)
     {
         string result = UpgradeReplies.Result(message);
-        Action onRefused = refused;
-        refused = null;
+        Action<string> call = callback;
+        Action refused = failed;
+        callback = null;
+        failed = null;
         if (result != null)
         {
-            if (callback != null) callback(result);
+            if (call != null) call(result);
             return;
         }
         ErlTerm status = ReplyTerms.Optional(message, ProtocolLiterals.CommonReplyKey);
         MessageWindow.Show(status == null ? "" : status.GetValueText());
-        callback = null;
-        if (onRefused != null) onRefused();
+        if (refused != null) refused();
+    }
+}
+
+// Feeding a card with material cards: the success status calls back; a
+// refusal shows the text of its status and runs `failed`.
+public class CardFeedPort : PortBase
+{
+    private Action callback;
+    private Action failed;
+
+    public void Access(string main, string materials, Action callback, Action failed)
+    {
+        this.callback = callback;
+        this.failed = failed;
+        Send(UpgradeReplies.Materials(ProtocolLiterals.CardFeedCommand, ProtocolLiterals.MainCardKey, main, materials));
+    }
+
+    public override void ReadReply(ErlKVMessage message)
+    {
+        UpgradeReplies.Answer(message, ref callback, ref failed);
+    }
+}
+
+// A source card's experience handed to a target card, with the two
+// options: the equipment exchanged and the surmount count added.
+public class CardInheritPort : PortBase
+{
+    private Action callback;
+    private Action failed;
+
+    public void Access(string target, string source, bool exchangeEquipment, bool addSurmount, Action callback, Action failed)
+    {
+        this.callback = callback;
+        this.failed = failed;
+        ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.CardInheritCommand);
+        m.Put(ProtocolLiterals.MainCardKey, new ErlString(target ?? ""));
+        m.Put(ProtocolLiterals.InheritSourceKey, new ErlString(source ?? ""));
+        m.Put(ProtocolLiterals.InheritEquipKey, new ErlInt(exchangeEquipment ? 1 : 0));
+        m.Put(ProtocolLiterals.InheritSurmountKey, new ErlInt(addSurmount ? 1 : 0));
+        Send(m);
+    }
+
+    public override void ReadReply(ErlKVMessage message)
+    {
+        UpgradeReplies.Answer(message, ref callback, ref failed);
     }
 }
 
@@ -375,8 +444,34 @@ public class CardSurmountPort : PortBase
         Send(m);
     }
 
+    // The strengthening window's surmount: by a spare card or, with
+    // material kind 2, by the rule's props (no card, the none marker).
+    public const int PanelMode = 4;
+    private Action panelCallback;
+    private Action panelFailed;
+
+    public void Access(Card target, Card material, int materialKind, Action callback, Action failed)
+    {
+        surmountMode = PanelMode;
+        surmountCardUid = target == null ? null : target.uid;
+        surmountOther = material;
+        panelCallback = callback;
+        panelFailed = failed;
+        ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.CardSurmountCommand);
+        m.Put(ProtocolLiterals.SurmountKey, new ErlString(surmountCardUid ?? ""));
+        m.Put(ProtocolLiterals.SurmountOtherKey, new ErlString(material == null ? ConfigMarkers.None : material.uid));
+        m.Put(ProtocolLiterals.SurmountMaterialKindKey, new ErlInt(materialKind));
+        Send(m);
+    }
+
     public override void ReadReply(ErlKVMessage message)
     {
+        if (surmountMode == PanelMode)
+        {
+            surmountMode = 0;
+            UpgradeReplies.Answer(message, ref panelCallback, ref panelFailed);
+            return;
+        }
         IntensifyManager intensify = IntensifyManager.GetInstance();
         intensify.selectedCard = null;
         intensify.selectedCount = 0;

@@ -122,6 +122,8 @@ public static class GameTypeTable
         TypeFactory.Register<CardTrainingListPort>();
         TypeFactory.Register<CardTrainingTimePort>();
         TypeFactory.Register<IntensifyCardPort>();
+        TypeFactory.Register<CardFeedPort>();
+        TypeFactory.Register<CardInheritPort>();
         TypeFactory.Register<IntensifyPlainPort>();
         TypeFactory.Register<IntensifyGuidedPort>();
         TypeFactory.Register<IntensifyExtraPort>();

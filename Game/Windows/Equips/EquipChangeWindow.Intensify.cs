@@ -514,7 +514,7 @@ public partial class EquipChangeWindow
 
     public IEnumerator IntensifyResultRoutine(string uid)
     {
-        EffectManager.GetInstance().PlayEffectLater(transform, AbsorbEffect, PlayAbsorbEffects);
+        PlayAbsorbEffects(EffectManager.GetInstance().PlayUiEffect(transform, AbsorbEffect, null));
         yield return new WaitForSeconds(AbsorbSeconds);
         ShowResult(uid);
     }
@@ -525,7 +525,7 @@ public partial class EquipChangeWindow
         SetIntensifyButtonsDisabled(false);
         ReleaseHeldLock();
         string strengthened = uid;
-        WindowManager.get_Instance().OpenWindowWithCallback<EquipIntensifyResultsWIndow>(delegate(EquipIntensifyResultsWIndow w)
+        WindowManager.get_Instance().OpenPopupWithCallback<EquipIntensifyResultsWIndow>(delegate(EquipIntensifyResultsWIndow w)
         {
             EquipChangeWindow open = FindOpen();
             if (open != null) open.OnResultWindowOpened(w, strengthened);
@@ -547,7 +547,7 @@ public partial class EquipChangeWindow
             }
             s.Clear();
         }
-        if (mainSlot != null) EffectManager.GetInstance().PlayEffectAsync(mainSlot.transform, MainSlotEffect, null);
+        if (mainSlot != null) EffectManager.GetInstance().PlayUiEffect(mainSlot.transform, MainSlotEffect, null);
     }
 
     public void OnResultWindowOpened(EquipIntensifyResultsWIndow w, string uid)

@@ -9,13 +9,18 @@
 using System;
 using NuvraEngine;
 
-public class IntensifyCardWindow : WindowBase
+public class IntensifyCardWindow : WindowBase, ICardPanelOwner
 {
     // The kinds it shows.
     public const int SecondAdvanceKind = 2;
     public const int AdvanceKind = 3;
     public const int StrengthenKind = 4;
     public const int InheritKind = 5;
+    // The same kinds as the card panels name them.
+    public const int SurmountChooseMode = SecondAdvanceKind;
+    public const int SurmountMode = AdvanceKind;
+    public const int AttributeMode = StrengthenKind;
+    public const int InheritMode = InheritKind;
 
     // Object names its handler knows.
     public const string MaterialToolName = "materialTool";
@@ -81,6 +86,10 @@ public class IntensifyCardWindow : WindowBase
     // The window that opened the strengthening, handed on when it opens a
     // strengthening window again.
     [NonSerialized] public object opener;
+    // The number the window was opened with, handed to the skill choice.
+    [NonSerialized] public int argument;
+    // The advance panel's material: 1 a card, 2 props.
+    [NonSerialized] public int surmountState;
 
     private static Action<MessageLineWindow> guideFirstLine;
     private static Action<NoticeWindow> noticePage;
@@ -88,7 +97,18 @@ public class IntensifyCardWindow : WindowBase
     private static IntensifyManager Manager { get { return IntensifyManager.GetInstance(); } }
 
     public int GetKind() { return kind; }
-    public void SetOpenArgument(int value) { openArgument = value; }
+    public void SetOpenArgument(int value) { openArgument = value; argument = value; }
+
+    // The buttons a panel turns off while its request runs; the action is
+    // the second.
+    public ButtonBase[] GetActionButtons() { return new[] { chooseCardButton, actionButton, addMaterialButton }; }
+
+    public void SetSurmountState(int state) { surmountState = state; }
+
+    public void SetActionDisabled(bool disabled)
+    {
+        if (actionButton != null) actionButton.SetDisabled(disabled);
+    }
     public int GetOpenArgument() { return openArgument; }
 
     // ---- life cycle ----
@@ -147,15 +167,20 @@ public class IntensifyCardWindow : WindowBase
                 if (kind == AdvanceKind && strengthenPanel != null && strengthenPanel.slots != null) strengthenPanel.slots.ClearAll();
                 if (advancePanel != null)
                 {
-                    advancePanel.owner = this;
-                    advancePanel.Show(true);
+                    advancePanel.SetOwnerWindow(this);
+                    advancePanel.Refresh(true);
                     SetShown(advancePanel, true);
                 }
                 MoveAction(AdvanceActionX);
                 break;
             case StrengthenKind:
                 ShowTitle(TitleStrengthenKey);
-                if (strengthenPanel != null) strengthenPanel.ShowFor(this);
+                if (strengthenPanel != null)
+                {
+                    strengthenPanel.SetOwnerWindow(this);
+                    SetShown(strengthenPanel, true);
+                    ShowStrengthenPanel(strengthenPanel);
+                }
                 SetShown(materialToolButton, true);
                 SetShown(addMaterialButton, true);
                 MoveAction(StrengthenActionX);
@@ -165,8 +190,8 @@ public class IntensifyCardWindow : WindowBase
                 if (strengthenPanel != null && strengthenPanel.slots != null) strengthenPanel.slots.ClearAll();
                 if (inheritPanel != null)
                 {
-                    inheritPanel.Show(this);
                     SetShown(inheritPanel, true);
+                    inheritPanel.InitFromSelection(this);
                 }
                 SetShown(actionButton, false);
                 if (inheritDecoration != null) inheritDecoration.SetActive(true);
@@ -199,9 +224,9 @@ public class IntensifyCardWindow : WindowBase
     // After a change in a panel, a card place or the skill choice.
     public void RefreshKindPanel()
     {
-        if (kind == StrengthenKind && strengthenPanel != null) strengthenPanel.ResetView();
-        else if ((kind == AdvanceKind || kind == SecondAdvanceKind) && advancePanel != null) advancePanel.Show(false);
-        else if (kind == InheritKind && inheritPanel != null) inheritPanel.Show(this);
+        if (kind == StrengthenKind && strengthenPanel != null) ShowStrengthenPanel(strengthenPanel);
+        else if ((kind == AdvanceKind || kind == SecondAdvanceKind) && advancePanel != null) advancePanel.Refresh(false);
+        else if (kind == InheritKind && inheritPanel != null) inheritPanel.InitKeepTarget(this);
         UpdateDuplicateHint();
         RefreshPanelValues();
         UpdateButtons();
@@ -216,7 +241,16 @@ public class IntensifyCardWindow : WindowBase
 
     public void RefreshInheritPanel()
     {
-        if (inheritPanel != null) inheritPanel.Refresh(this);
+        if (inheritPanel != null) inheritPanel.InitKeepTarget(this);
+    }
+
+    // The strengthening panel's places, hint, rating and rows.
+    public static void ShowStrengthenPanel(CardIntensifyPanel panel)
+    {
+        panel.ShowSelection();
+        panel.UpdateHint();
+        panel.RefreshCombatPower();
+        panel.RefreshPreview();
     }
 
     public void UpdateButtons()
@@ -373,7 +407,7 @@ public class IntensifyCardWindow : WindowBase
                 if (kind != InheritKind) MaskWindow.Unlock();
                 break;
         }
-        if (kind == InheritKind && inheritPanel != null) inheritPanel.HandleClick(button);
+        if (kind == InheritKind && inheritPanel != null) inheritPanel.OnInheritClicked(button);
     }
 
     private const int MaterialModeOf = IntensifyCardChooseWindow.MaterialMode;
@@ -459,11 +493,11 @@ public class IntensifyCardWindow : WindowBase
         else previewCard = StagePreview(workCard, 1);
         if (advancePanel != null)
         {
-            advancePanel.sourceCard = (Card)workCard.Clone();
-            advancePanel.previewCard = previewCard;
+            advancePanel.beforeCard = (Card)workCard.Clone();
+            advancePanel.afterCard = previewCard;
         }
         if (overflow) WindowManager.get_Instance().ShowConfirm(WindowManager.Text(OverflowKey), OnOverflowAnswer);
-        else if (advancePanel != null) advancePanel.Execute(kind, actionOption);
+        else ExecuteAdvance();
         ShowHint(MilestoneHint(previewCard.GetQuality(), previewCard.breakthrough, true));
         return true;
     }
@@ -496,7 +530,14 @@ public class IntensifyCardWindow : WindowBase
 
     public void OnOverflowAnswer(MessageHandle answer)
     {
-        if (answer != null && answer.resultCode == 1 && advancePanel != null) advancePanel.Execute(kind, actionOption);
+        if (answer != null && answer.resultCode == 1) ExecuteAdvance();
+        else MaskWindow.Unlock();
+    }
+
+    // The advance panel's action of this kind with the chosen option.
+    private void ExecuteAdvance()
+    {
+        if (advancePanel != null) advancePanel.OnActionClicked(kind, surmountState, actionOption);
         else MaskWindow.Unlock();
     }
 }

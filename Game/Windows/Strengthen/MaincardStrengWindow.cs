@@ -6,7 +6,7 @@ using System;
 using System.Collections.Generic;
 using NuvraEngine;
 
-public class MaincardStrengWindow : WindowBase
+public class MaincardStrengWindow : WindowBase, ICardPanelOwner
 {
     public const int StrengthenKind = 4;
     public const string AddMaterialName = "addMaterial";
@@ -39,6 +39,9 @@ public class MaincardStrengWindow : WindowBase
 
     public override void OnInit() { WindowManager.get_Instance().maincardStrengWindow = this; }
 
+    // The buttons the panel turns off while its request runs.
+    public ButtonBase[] GetActionButtons() { return new[] { chooseCardButton, actionButton, addMaterialButton }; }
+
     // No open sound and no background change.
     public override void PlayOpenSound() { }
 
@@ -53,7 +56,12 @@ public class MaincardStrengWindow : WindowBase
     public void ShowPanel()
     {
         SetShown(actionButton, true);
-        if (strengthenPanel != null) strengthenPanel.ShowFor(this);
+        if (strengthenPanel != null)
+        {
+            strengthenPanel.SetOwnerWindow(this);
+            SetShown(strengthenPanel, true);
+            IntensifyCardWindow.ShowStrengthenPanel(strengthenPanel);
+        }
         SetButtonsVisible(true);
         RefreshPanelValues();
         UpdateButtons();
@@ -66,7 +74,7 @@ public class MaincardStrengWindow : WindowBase
 
     public void RefreshView()
     {
-        if (strengthenPanel != null) strengthenPanel.ResetView();
+        if (strengthenPanel != null) IntensifyCardWindow.ShowStrengthenPanel(strengthenPanel);
         RefreshPanelValues();
         UpdateButtons();
     }

@@ -41,7 +41,7 @@ public class TeamEditWindow : WindowBase
     public static readonly Vector3 LevelPlace = new Vector3(-58, -64, 0);
     public static readonly Vector3 HpBarPlace = new Vector3(0, -111, 0);
     public const int LevelFontSize = 30;
-    public const string HpBarName = "ExpeditionHp";
+    public const string HpBarName = ExpeditionPortrait.HpBarName;
 
     public UITextLabel totalPowerLabel;
     public UITextLabel mainPowerLabel;
@@ -400,34 +400,12 @@ public class TeamEditWindow : WindowBase
     }
 
     // While the expedition is open a portrait shows the HP its card kept.
-    public void DecorateSlot(RoleView view)
+    public static readonly ExpeditionPortrait.Layout SlotLayout = new ExpeditionPortrait.Layout
     {
-        ExpeditionWindow expedition = WindowManager.get_Instance().FindWindow<ExpeditionWindow>();
-        if (expedition == null || view == null || view.card == null) return;
-        Card card = view.card;
-        Transform barObject = view.transform.Find(HpBarName);
-        if (barObject == null)
-        {
-            if (expedition.hpBarPrefab == null) return;
-            if (view.stars != null && view.stars.Length > 0 && view.stars[0] != null && view.stars[0].transform.parent != null)
-                view.stars[0].transform.parent.localPosition = StarsPlace;
-            if (view.levelLabel != null)
-            {
-                view.levelLabel.transform.localPosition = LevelPlace;
-                view.levelLabel.fontSize = LevelFontSize;
-            }
-            GameObject made = UIToolkitUtil.AddChild(view.gameObject, expedition.hpBarPrefab);
-            made.name = HpBarName;
-            made.transform.localPosition = HpBarPlace;
-            barObject = made.transform;
-            card.maxHp = CardManager.GetInstance().GetTotalAttr(card).GetHp();
-            ExpeditionManager e = ExpeditionManager.get_Instance();
-            card.currentHp = e.HasRecord(card.uid) ? e.GetRecordValue(card.uid) : card.maxHp;
-        }
-        view.SetTint(card.currentHp == 0);
-        ExpeditionHpBar bar = barObject.GetComponent<ExpeditionHpBar>();
-        if (bar != null) bar.SetCard(card, ExpeditionHpBar.Fraction(card), false);
-    }
+        marks = StarsPlace, label = LevelPlace, fontSize = LevelFontSize, bar = HpBarPlace, barScale = Vector3.one,
+    };
+
+    public static void DecorateSlot(RoleView view) { ExpeditionPortrait.Decorate(view, SlotLayout); }
 
     // --- the slot helpers ----------------------------------------------------------
 

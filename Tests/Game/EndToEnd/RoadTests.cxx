@@ -213,7 +213,7 @@ private:
 std::vector<std::string> TheRoadsRequests()
 {
     return {
-        "login", "client_info", "player_info", "inventory", "inventory", "inventory", "player_extra",
+        "login", "client_info", "player_info", "inventory", "inventory", "inventory", "player_extra", "army_list",
         "fuben_info", "enter_game", "astrolabe_info", "mail_list", "ladder_info", "notice_records", "time_activity_list",
         "fuben_info", "notice_refresh", "level_info", "notice_data_list", "lucky_draw_list", "sunday_state",
         "mine_snapshot", "expedition_info", "player_status", "chat_fetch", "bulletin_list", "bulletin_now", "player_texts",
@@ -1207,6 +1207,10 @@ Walk WalkTheMenu(const std::vector<WalkStep>& steps)
 TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
 {
     const std::vector<WalkStep> steps = {
+        // The team's first card, served with the login, in the first of the
+        // army's slots: the card book on it, before any window asked for
+        // the team.
+        {"ArmySlot", nullptr, 40, 140, "CardBookWindow", 160, 440, false},
         // The options: music and sound effects switched off.
         {"Settings", nullptr, 235, 50, "GameSettingWindow", 265, 150, true, {{110, 185}, {210, 185}}},
         {"Vip", nullptr, 295, 50, "VipWindow", 160, 440, false},
@@ -1275,6 +1279,8 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     EXPECT_TRUE(said("probe: quit at end " + walk.end)) << LogLines();
     EXPECT_TRUE(said("probe: settled in game GameLoginWindow.settledInGame.1 locked False open True")) << LogLines();
     EXPECT_FALSE(said(memberToken));
+    // The team's card in the menu's first slot, and the book opened on it.
+    EXPECT_TRUE(said("probe: shown Name \"Scout\" in MainMenuWindow.open.1")) << LogLines();
     // The options' switches: music and sound effects were on, and off once
     // tapped.
     EXPECT_TRUE(said("probe: sound at GameSettingWindow.open.1: music True, effects True")) << LogLines();
@@ -1404,6 +1410,8 @@ TEST_F(GameRoad, ThePlaySessionPlaysAMissionTakesItsMailAndComesBackAsItWas)
     EXPECT_TRUE(said("probe: shown Name \"Rhea\" in MainMenuWindow.open.1")) << first;
     EXPECT_TRUE(said("probe: shown Money \"10100\" in MainMenuWindow.open.1")) << first;
     EXPECT_TRUE(said("probe: shown Gems \"20\" in MainMenuWindow.open.1")) << first;
+    // Its team, the card it starts with, in the army's first slot.
+    EXPECT_TRUE(said("probe: shown Name \"Scout\" in MainMenuWindow.open.1")) << first;
     // The mission: fought to its end; the stamina it cost is spent, its
     // award of 100 money is in the header, and the chapter reaches the next
     // mission now that the first is cleared.

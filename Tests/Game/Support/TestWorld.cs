@@ -77,6 +77,7 @@ public static class TestWorld
         MainMenuWindow.dungeonEntrySource = 1;
         EquipChangeWindow.showEmptyMaterialHint = true;
         EquipStarTable.ResetInstance();
+        CardInheritPanel.ClearCachedCallbacks();
         now = 1000000;
         TimeKit.SetSource(delegate { return now; });
         sink = new RecordingSink();

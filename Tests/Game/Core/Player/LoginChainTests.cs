@@ -70,6 +70,8 @@ public class LoginChainTests
         return steps +
             "{expect_exact, 'PlayerExtraDataCommand', []}.\n" +
             "{reply, [{'CommonReplyKey', {[], [], [], [], []}}" + (guide == null ? "" : ", {'GuideKey', " + guide + "}") + "]}.\n" +
+            "{expect_exact, 'ArmyListCommand', []}.\n" +
+            "{reply, [{'CommonReplyKey', []}]}.\n" +
             "{expect_exact, 'FuBenInfoCommand', [{'KindKey', 502}]}.\n" +
             "{reply, [{'KindKey', 502}, {'EntryListKey', []}, {'UsedKey', 0}]}.\n" +
             "{expect_exact, 'EnterGameCommand', []}.\n";

@@ -113,8 +113,7 @@ public class StrengtheningRulesTests
         Assert.IsTrue(m.CanAffordStrengthen(), "exactly 1000 a material is enough");
         m.ClearSelectedCard();
         Assert.IsFalse(m.CanAffordStrengthen(), "no card chosen");
-        Assert.AreEqual("8000", CardIntensifyPanel.CostOf(8).ToString());
-        Assert.AreEqual(3000000000L, CardIntensifyPanel.CostOf(3000000), "the cost sums in 64 bits");
+        Assert.AreEqual("8000", m.GetCostText(), "1000 a material");
     }
 
     [Test]

@@ -79,7 +79,7 @@ public abstract class ActivityPageDriver : MonoBehaviour
     // What the screen shows, for a wait that ran out: the windows on the
     // stack from the top, the popups and the lock (in one line without a
     // semicolon, which the runner takes as a list's separator).
-    private static string Scene()
+    protected static string Scene()
     {
         WindowManager windows = WindowManager.get_Instance();
         if (windows == null) return "no window manager";

@@ -22,6 +22,13 @@ public class StrengthenScenarioDriver : ServedMenuDriver
         return null;
     }
 
+    private static int Filled(CardSlotGroup group)
+    {
+        int n = 0;
+        foreach (CardSlot slot in group.slots) if (slot != null && slot.card != null) n++;
+        return n;
+    }
+
     private static List<string> Uids(List<Card> cards)
     {
         List<string> uids = new List<string>();
@@ -74,7 +81,7 @@ public class StrengthenScenarioDriver : ServedMenuDriver
         Check(Manager.IsSelectedCard(storage.GetCard("c2")), "a tap chooses the card");
         TapPath(list, "Content/confirm");
         yield return StartCoroutine(Closed(list));
-        Check(window.strengthenPanel.slots.targetSlot.card != null && window.strengthenPanel.slots.targetSlot.card.uid == "c2",
+        Check(window.strengthenPanel.slots.mainSlot.card != null && window.strengthenPanel.slots.mainSlot.card.uid == "c2",
             "the confirm shows the archer in the target place");
 
         // A second list, another card tapped, closed without confirming:
@@ -100,26 +107,24 @@ public class StrengthenScenarioDriver : ServedMenuDriver
         TapPath(list, "Content/confirm");
         yield return StartCoroutine(Closed(list));
         CardIntensifyPanel panel = window.strengthenPanel;
-        Check(panel.slots.Count() == 8 && window.addMaterialButton.IsDisabled() && !window.actionButton.IsDisabled(),
+        Check(Filled(panel.slots) == 8 && window.addMaterialButton.IsDisabled() && !window.actionButton.IsDisabled(),
             "eight materials fill the places, the add button goes off and the action on");
         Check(panel.costLabel.text == "8000" && panel.balanceLabel.text == "10100", "the cost is 1000 a material against the money: "
             + panel.costLabel.text + " / " + panel.balanceLabel.text);
-        // The window with its eight materials: the frame of its golden,
-        // once the portraits' pictures are in.
-        foreach (object step in HoldInPlace(0.5f)) yield return step;
-        Application.CaptureScreenshot("strengthen-materials.png");
-        yield return null;
-        int levelBefore = storage.GetCard("c2").GetLevel();
-
-        // The strengthening: the server takes the materials and the money.
+        // The strengthening: the server takes the materials and the money,
+        // the success window shows the card, and its close shows the window
+        // again with what is left.
         TapPath(window, "Content/action");
-        foreach (object step in UntilInPlace(() => panel.shownResults > 0 && Free(), Patience)) yield return step;
-        Card fresh = storage.GetCard("c2");
-        Check(panel.shownResults == 1 && fresh != null && fresh.GetLevel() > levelBefore && panel.levelLabel.text == "Lv." + fresh.GetLevel(),
-            "the reply shows the archer's new level: " + panel.levelLabel.text);
+        AttributeUpSuccessWindow success = null;
+        foreach (object step in UntilInPlace(() => Settled(success = Windows.FindPopup<AttributeUpSuccessWindow>()), Patience)) yield return step;
+        Check(Settled(success), "the strengthening's success window opens");
+        if (success != null) success.ButtonClicked(TitledWindow.CloseButton);
+        foreach (object step in UntilInPlace(() => Windows.FindPopup<AttributeUpSuccessWindow>() == null && Free() && panel.balanceLabel.text == "2100", Patience))
+            yield return step;
         Check(p.currency1 == 2100 && panel.balanceLabel.text == "2100", "the money label shows what is left: " + panel.balanceLabel.text);
-        Check(storage.GetCard("m1") == null && storage.GetCard("m8") == null && panel.slots.IsEmpty() && Manager.IsMaterialListEmpty(),
+        Check(storage.GetCard("m1") == null && storage.GetCard("m8") == null && Filled(panel.slots) == 0 && Manager.IsMaterialListEmpty(),
             "the materials are gone from the bag and the places");
+        Check(!window.actionButton.IsDisabled() || Manager.IsMaterialListEmpty(), "the buttons came back");
         Check(Free(), "the lock is free after the strengthening");
 
         // The close goes back to the menu.

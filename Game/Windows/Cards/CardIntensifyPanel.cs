@@ -1,0 +1,276 @@
+// The panel in which a card's five attributes are strengthened by material
+// cards: the slots follow the strengthening selection, each attribute row
+// shows its bonus, what the materials add and the levels they make, with a
+// two-layer bar; the cost, the balance and the card's rating roll beside
+// them. A strengthening plays the absorb effects and opens the success
+// window.
+using System;
+using System.Collections.Generic;
+using NuvraEngine;
+
+// The preview of one strengthening: per attribute row the current level,
+// the levels gained, the EXP the materials add and the current EXP.
+public class IntensifyPreview
+{
+    public int[] currentLevel = new int[5];
+    public int[] gainedLevels = new int[5];
+    public int[] materialExp = new int[5];
+    public int[] currentExp = new int[5];
+
+    public void Reset()
+    {
+        foreach (int[] a in new[] { currentLevel, gainedLevels, materialExp, currentExp }) Array.Clear(a, 0, a.Length);
+    }
+}
+
+public class CardIntensifyPanel : BehaviourBase
+{
+    public const string RedPrefix = "[ff3030]";
+    public const string NamePrefix = "[ffe0a0]";
+    public const string NameSeparator = " +";
+    public const string GainPrefix = "+";
+    public const string LevelsPrefix = "Lv+";
+    public const string NoRating = "-";
+    public const string NoCandidatesKey = "card_intensify_no_material";
+    public const string PortKey = "IntensifyCardPort";
+    public const float RefreshSeconds = 3.0f;
+    // Rows 0 to 4 show the attribute kinds 1, 0, 2, 3, 4.
+    public static readonly int[] RowKinds = { 1, 0, 2, 3, 4 };
+    public static readonly string[] RowNameKeys = { "card_attr_attack", "card_attr_hp", "card_attr_defense", "card_attr_magic", "card_attr_agile" };
+
+    public CardSlotGroup slots;
+    public GameObject noCardHint;
+    public UITextLabel combatPowerLabel;
+    public UITextLabel[] attrLabels;
+    [NonSerialized] public IntensifyPreview preview = new IntensifyPreview();
+    public WindowBase owner;
+    public GainPreviewBar[] attrBars;
+    public UITextLabel balanceLabel;
+    public UITextLabel costLabel;
+    [NonSerialized] public Card lastRequestedCard;
+    [NonSerialized] public int previousRating;
+    [NonSerialized] public int rating;
+    [NonSerialized] public float refreshTimer;
+    [NonSerialized] public CardAbsorbSequence sequence = new CardAbsorbSequence();
+
+    private static IntensifyManager Selection() { return IntensifyManager.GetInstance(); }
+
+    public void SetOwnerWindow(WindowBase window) { owner = window; }
+
+    public void ShowSelection() { ShowSelection(slots); }
+
+    // The main slot shows the selected card, slots whose card left the
+    // material list empty, and each material not yet shown takes the next
+    // free slot.
+    public static void ShowSelection(CardSlotGroup group)
+    {
+        if (group == null) return;
+        IntensifyManager m = Selection();
+        if (group.mainSlot != null)
+        {
+            if (m.HasSelectedCard()) group.mainSlot.SetCard(m.GetSelectedCard());
+            else group.mainSlot.Clear();
+        }
+        group.RemoveCardsNotIn(m.GetMaterials());
+        if (m.IsMaterialListEmpty()) return;
+        foreach (Card c in m.GetMaterials())
+        {
+            if (group.FindSlotWithCard(c) != null) continue;
+            CardSlot free = group.NextFreeSlot();
+            if (free == null) break;
+            free.SetCard(c);
+        }
+    }
+
+    public void UpdateHint()
+    {
+        if (noCardHint != null) noCardHint.SetActive(!Selection().HasSelectedCard());
+    }
+
+    // The preview of the selection: the materials' attribute EXP added per
+    // row to the card's own.
+    public static void FillPreview(IntensifyPreview p, Card card, List<Card> materials)
+    {
+        p.Reset();
+        if (materials != null)
+            foreach (Card m in materials)
+                for (int k = 0; k < Card.AttrRows; k++) p.materialExp[k] = (int)Math.Min((long)p.materialExp[k] + m.GetAttrExp(k), int.MaxValue);
+        if (card == null) return;
+        for (int k = 0; k < Card.AttrRows; k++)
+        {
+            p.currentLevel[k] = card.GetAttrLevel(k);
+            p.currentExp[k] = (int)card.GetAttrExp(k);
+            int reached = Card.LevelForAttrExp((long)p.materialExp[k] + p.currentExp[k]);
+            p.gainedLevels[k] = reached - p.currentLevel[k];
+        }
+    }
+
+    public void RefreshPreview()
+    {
+        IntensifyManager m = Selection();
+        Card card = m.GetSelectedCard();
+        FillPreview(preview, card, m.GetMaterials());
+        if (attrBars != null)
+            for (int k = 0; k < attrBars.Length && k < Card.AttrRows; k++)
+            {
+                GainPreviewBar bar = attrBars[k];
+                if (bar == null) continue;
+                bar.gameObject.SetActive(card != null);
+                if (card == null) continue;
+                LevelExpSampleManager curve = LevelExpSampleManager.GetInstance();
+                int level = curve.GetLevelForExp(Card.TrainingCurve, preview.currentExp[k]);
+                long start = curve.GetLevelStartExp(Card.TrainingCurve, level);
+                long span = curve.GetNextLevelExp(Card.TrainingCurve, level) - start;
+                bar.SetValues(preview.currentExp[k] - start, preview.materialExp[k], Math.Max(span, 1));
+            }
+        RefreshAttributeTexts();
+    }
+
+    // Row k's three texts: the bonus held, the bonus the materials add
+    // (only when above 0) and the levels they make (always).
+    public static string[] RowTexts(IntensifyPreview p, int row, string name)
+    {
+        int kind = RowKinds[row];
+        string a = NamePrefix + name + NameSeparator + Card.GetAttrBonus(p.currentLevel[row], kind);
+        int gain = Card.GetAttrBonus(p.gainedLevels[row], kind);
+        string b = gain > 0 ? GainPrefix + gain : "";
+        string c = LevelsPrefix + p.gainedLevels[row];
+        return new[] { a, b, c };
+    }
+
+    public void ClearAttributeLabels()
+    {
+        if (attrLabels != null) foreach (UITextLabel l in attrLabels) if (l != null) l.text = "";
+        SetPulseAlpha(1f);
+    }
+
+    public void RefreshAttributeTexts()
+    {
+        ClearAttributeLabels();
+        if (!Selection().HasSelectedCard() || attrLabels == null) return;
+        for (int k = 0; k < Card.AttrRows; k++)
+        {
+            string[] texts = RowTexts(preview, k, WindowManager.Text(RowNameKeys[k]));
+            for (int j = 0; j < 3; j++)
+            {
+                int i = k * 3 + j;
+                if (i < attrLabels.Length && attrLabels[i] != null) attrLabels[i].text = texts[j];
+            }
+        }
+    }
+
+    public void SetPulseAlpha(float alpha)
+    {
+        if (attrLabels != null)
+            for (int i = 0; i < attrLabels.Length; i++)
+                if (i % 3 != 0 && attrLabels[i] != null) attrLabels[i].alpha = alpha;
+        if (attrBars != null)
+            foreach (GainPreviewBar bar in attrBars)
+                if (bar != null && bar.gainBar != null && bar.gainBar.fillImage != null) bar.gainBar.fillImage.alpha = alpha;
+    }
+
+    public void RefreshCost()
+    {
+        string text = Selection().GetCostText();
+        long balance = PlayerManager.GetInstance().player.currency1;
+        if (costLabel != null) costLabel.text = CardPanelOwner.CostText(GameUtil.ParseInt(text), balance, text);
+        if (balanceLabel != null) balanceLabel.text = balance.ToString();
+    }
+
+    public void RefreshCombatPower()
+    {
+        Card card = slots == null || slots.mainSlot == null ? null : slots.mainSlot.card;
+        if (card != null)
+        {
+            rating = CombatPowerManager.GetInstance().GetCardCombatPower(card);
+            CombatPowerManager.GetInstance().StartRolling(rating, previousRating);
+            return;
+        }
+        if (combatPowerLabel != null) combatPowerLabel.text = NoRating;
+        previousRating = 0;
+    }
+
+    public void Update()
+    {
+        if (slots != null && slots.mainSlot != null && slots.mainSlot.card != null)
+        {
+            refreshTimer -= Time.deltaTime;
+            if (refreshTimer <= 0)
+            {
+                refreshTimer = RefreshSeconds;
+                RefreshAttributeTexts();
+            }
+        }
+        CombatPowerManager power = CombatPowerManager.GetInstance();
+        if (power.rolling && combatPowerLabel != null) combatPowerLabel.text = power.NextRollingText();
+        SetPulseAlpha(PulseValue());
+    }
+
+    public void AutoSelectMaterials()
+    {
+        IntensifyManager m = Selection();
+        List<Card> candidates = m.GetMaterialCandidates();
+        if (candidates == null || candidates.Count == 0)
+        {
+            WindowManager.get_Instance().ShowMessageLine(WindowManager.Text(NoCandidatesKey));
+            return;
+        }
+        foreach (Card c in candidates)
+        {
+            if (slots == null || slots.FindSlotWithCard(c) != null) continue;
+            CardSlot free = slots.NextFreeSlot();
+            if (free == null) break;
+            free.SetCard(c);
+            m.AddMaterial(c);
+        }
+        CardPanelOwner.Refresh(owner);
+    }
+
+    public void SendIntensify(Card card)
+    {
+        lastRequestedCard = card;
+        Selection().strengthenRefunds = null;
+        CardPanelOwner.DisableActions(owner, true);
+        IntensifyCardPort port = PortRegistry.get_Instance().GetPort(PortKey) as IntensifyCardPort;
+        Card main = slots == null || slots.mainSlot == null ? null : slots.mainSlot.card;
+        if (port == null || main == null)
+        {
+            CardPanelOwner.DisableActions(owner, false);
+            MaskWindow.Unlock();
+            return;
+        }
+        port.Access(main.uid, slots.GetMaterialUidText(), OnIntensifyReply, OnIntensifyFailed);
+    }
+
+    // A refused strengthening shows the server's text and frees the screen
+    // and the buttons: nothing changed.
+    public void OnIntensifyFailed() { CardPanelOwner.DisableActions(owner, false); }
+
+    public void OnIntensifyReply(string result)
+    {
+        List<PrizeSample> back = CardPanelOwner.CollectRefunds(Selection().GetMaterials());
+        if (back != null) Selection().strengthenRefunds = back;
+        sequence.Hold();
+        if (GetInstanceID() == 0) { FinishIntensify(); return; }
+        StartCoroutine(sequence.Play(transform, slots, FinishIntensify));
+    }
+
+    private void FinishIntensify()
+    {
+        sequence.Release();
+        Card main = slots == null || slots.mainSlot == null ? null : slots.mainSlot.card;
+        string uid = main == null ? lastRequestedCard == null ? null : lastRequestedCard.uid : main.uid;
+        Card fresh = uid == null ? null : StorageManager.GetInstance().GetCard(uid);
+        if (slots != null && slots.mainSlot != null && fresh != null) slots.mainSlot.card = fresh;
+        IntensifyPreview shown = preview;
+        Card before = main;
+        WindowManager.get_Instance().OpenPopupWithCallback<AttributeUpSuccessWindow>(w => w.Init(before, shown));
+        Selection().Reset();
+        if (slots != null) slots.HideMarksOfEmptySlots();
+    }
+
+    // The screen held for the effects is freed when the panel goes.
+    public void OnDisable() { sequence.Release(); }
+
+    public void OnDestroy() { sequence.Release(); }
+}
