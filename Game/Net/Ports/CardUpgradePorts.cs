@@ -109,15 +109,16 @@ public class IntensifyCardPort : PortBase
     public override void ReadReply(ErlKVMessage message)
     {
         string result = UpgradeReplies.Result(message);
-        Action<string> call = callback;
+        // A success keeps the callback for the next reply; a refusal drops
+        // it after showing the server's text.
+        if (result != null)
+        {
+            if (callback != null) callback(result);
+            return;
+        }
         Action refused = failed;
         callback = null;
         failed = null;
-        if (result != null)
-        {
-            if (call != null) call(result);
-            return;
-        }
         ErlTerm status = ReplyTerms.Optional(message, ProtocolLiterals.CommonReplyKey);
         MessageWindow.Show(status == null ? "" : status.GetValueText());
         if (refused != null) refused();
