@@ -82,7 +82,7 @@ public class FunctionJumpManager
                 Windows.OpenWindowWithCallback(beastEvolution);
                 break;
             case 1010:
-                if (secondPage == null) secondPage = w => w.ShowPage(SecondIntensifyMode);
+                if (secondPage == null) secondPage = w => w.SwitchTab(SecondIntensifyMode);
                 Windows.OpenWindowWithCallback(secondPage);
                 break;
             default:
@@ -112,7 +112,7 @@ public class FunctionJumpManager
         List<Card> candidates = IncreaseManager.GetInstance().GetEvolveCandidates();
         if (candidates.Count == 0)
         {
-            if (suggestionPage == null) suggestionPage = w => w.ShowPage(SuggestionMode);
+            if (suggestionPage == null) suggestionPage = w => w.SwitchTab(SuggestionMode);
             Windows.OpenWindowWithCallback(suggestionPage);
             return;
         }
@@ -173,7 +173,7 @@ public class FunctionJumpManager
             TeamPrepareWindow team = (TeamPrepareWindow)window;
             Port().Access(delegate { PrepareTeam(team); }, SpecialChapterKind);
         }
-        else if (window is IntensifyCardWindow) ((IntensifyCardWindow)window).ShowPage(first);
+        else if (window is IntensifyCardWindow) ((IntensifyCardWindow)window).SwitchTab(first);
         else if (window is HonorWindow) ((HonorWindow)window).Refresh();
     }
 

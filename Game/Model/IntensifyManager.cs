@@ -252,38 +252,90 @@ public class IntensifyManager
         return selectedCard != null && selectedCard.uid == PlayerManager.GetInstance().player.mainCardUid;
     }
 
+    // A live card window is re-targeted through its tab switch; the main
+    // card goes to its own window. Kind 400 (the mission routes' way in)
+    // always shows the advance tab, for the main card too.
     public void OpenIntensifyWindow(int kind, object opener)
     {
         openedKind = kind;
         WindowManager windows = WindowManager.get_Instance();
         IntensifyCardWindow card = windows.FindWindow<IntensifyCardWindow>();
         bool mainCard = SelectedIsMainCard();
-        bool cardShown = card != null;
         if (kind == 400)
         {
-            if (card == null)
+            if (card != null) card.SwitchTab(3);
+            else windows.OpenWindowWithCallback<IntensifyCardWindow>(delegate(IntensifyCardWindow w)
             {
-                windows.OpenWindowWithCallback<IntensifyCardWindow>(delegate(IntensifyCardWindow w)
-                {
-                    w.opener = opener;
-                    w.ShowPage(3);
-                    if (!mainCard) w.ShowPage(kind);
-                });
-                cardShown = true;
-            }
-            else card.ShowPage(3);
+                w.opener = opener;
+                w.SetOpenArgument(kind);
+                w.SwitchTab(mainCard ? 3 : kind);
+            });
+            return;
         }
-        if (!cardShown)
-        {
-            if (mainCard) windows.OpenWindowWithCallback<MaincardStrengWindow>(delegate(MaincardStrengWindow w) { w.opener = opener; w.Refresh(); });
-            else windows.OpenWindowWithCallback<IntensifyCardWindow>(delegate(IntensifyCardWindow w) { w.opener = opener; w.ShowPage(kind); });
-        }
-        else if (mainCard)
+        if (mainCard)
         {
             MaincardStrengWindow main = windows.FindWindow<MaincardStrengWindow>();
-            if (main != null) main.Refresh();
+            if (main != null) main.Show();
+            else if (card == null)
+                windows.OpenWindowWithCallback<MaincardStrengWindow>(delegate(MaincardStrengWindow w)
+                {
+                    w.opener = opener;
+                    w.SetOpenArgument(kind);
+                    w.Show();
+                });
+            return;
         }
-        else if (card != null) card.ShowPage(kind);
+        if (card != null)
+        {
+            card.SetOpenArgument(kind);
+            card.SwitchTab(kind);
+            return;
+        }
+        windows.OpenWindowWithCallback<IntensifyCardWindow>(delegate(IntensifyCardWindow w)
+        {
+            w.opener = opener;
+            w.SetOpenArgument(kind);
+            w.SwitchTab(kind);
+        });
+    }
+
+    // ---- what the strengthening windows ask ----
+
+    // Set by a way in that wants the window's close to lead to the main menu.
+    public bool returnToMainMenu;
+
+    // A card is selected, materials are chosen and the money pays 1000 a
+    // material (summed in 64 bits).
+    public bool CanAffordStrengthen()
+    {
+        if (selectedCard == null || IsMaterialListEmpty()) return false;
+        return PlayerManager.GetInstance().player.currency1 >= (long)EvolveCostPerMaterial * materials.Count;
+    }
+
+    // A card is selected and a duplicate is chosen as material or another
+    // advance option (an item) stands in.
+    public bool IsAdvanceReady() { return selectedCard != null && (HasMaterials() || substituteSid != 0 || selectedCount > 0); }
+
+    // The cards of the strengthening-material category among the given ones.
+    public static List<Card> FilterMaterialCategory(List<Card> cards)
+    {
+        return cards == null ? new List<Card>() : cards.FindAll(c => c != null && IsKind4Card(c));
+    }
+
+    // A tab change: the selected card stays only when it suits the new kind
+    // (no advance for the main card or a card at its last stage, no
+    // inheritance for the main card); the materials, the count and the
+    // return flag always go.
+    public void ResetForKind(int kind)
+    {
+        if (selectedCard != null)
+        {
+            if (kind == 3 && (SelectedIsMainCard() || IsLevelReached(selectedCard))) selectedCard = null;
+            else if (kind == 5 && SelectedIsMainCard()) selectedCard = null;
+        }
+        ResetMaterials();
+        selectedCount = 0;
+        returnToMainMenu = false;
     }
 
     // A card whose rule allows no further stage, or that has none.

@@ -139,6 +139,24 @@ public class LuckyDraw
 
     public int GetFirstCost() { return options[0].GetDrawCost(freePulls); }
 
+    // The price of the next draw with an option (0 while free draws are
+    // left); -1 for an option the draw lacks.
+    public int GetDrawCost(int option)
+    {
+        return options == null || option < 0 || option >= options.Length ? -1 : options[option].GetDrawCost(freePulls);
+    }
+
+    // A free draw waits: free draws are left, or the free timer has run out.
+    public bool IsFreeDrawReady() { return HasFreePulls() || IsFreeTimeReached(); }
+
+    // All draws done over every option, summed in 64 bits.
+    public long GetDrawsDone()
+    {
+        long total = 0;
+        if (options != null) foreach (LuckyDrawOption o in options) total += o.GetBoughtPulls();
+        return total;
+    }
+
     public string GetFirstCostText()
     {
         if (HasFreePulls()) return TextTableManager.GetInstance().GetTextWithOneArg(ModelTexts.DrawFreePullsTextId, freePulls);

@@ -382,6 +382,50 @@ action(pvp_battle, Pairs, St = #{lit := L}) ->
     {ok, #{}, [{push, 'BattleReportPush', [{'ArgumentKey', {binary_to_list(lit(L, 'BattleKind8')), 1, 0, 0}},
                                            {'BattleBodyKey', game_server_battle:body(Fight, Code)}]}], St};
 
+%% --- lucky draws ------------------------------------------------------------------
+
+%% The draws' state: for each draw of the table the pulls bought with each
+%% of its options, no free pulls and no free timer.
+action(lucky_draw_list, _, St = #{config := C}) ->
+    Bought = maps:get(lucky_bought, record(St), #{}),
+    States = [{Id, 0, [{O, maps:get({Id, O}, Bought, 0)} || {O, _, _, _} <- Options], -1}
+              || {Id, Options, _} <- maps:get(lucky_draws, C, [])],
+    {ok, #{states => list_to_tuple(States)}, [], St};
+
+%% A draw: kind 1 is Count single pulls of the draw's first option (a
+%% reduced multi draw is several), kind 2 one pull of its multi option.
+%% Each pull is priced as the client prices it (rule 1 a fixed price, rule
+%% 2 a price rising with the pulls bought), paid in its currency, and gives
+%% the next prizes of the draw's pool. Too little money or a full card bag
+%% refuses the draw and changes nothing.
+action(lucky_draw, Pairs, St = #{config := C}) ->
+    Count = need_int(Pairs, 'LuckyDrawKeyA', St),
+    Id = need_int(Pairs, 'LuckyDrawKeyB', St),
+    Kind = need_int(Pairs, 'LuckyDrawKeyC', St),
+    {Options, Pool} = case lists:keyfind(Id, 1, maps:get(lucky_draws, C, [])) of
+                          {Id, O, P} -> {O, P};
+                          false -> throw({refuse, status(St, no_draw), "no such draw"})
+                      end,
+    {Option, Pulls} = case Kind of
+                          1 when Count >= 1, Count =< 10 -> {lists:nth(1, Options), Count};
+                          2 when length(Options) >= 2 -> {lists:nth(2, Options), 1};
+                          _ -> throw({refuse, status(St, no_draw), "a draw kind or count that does not read"})
+                      end,
+    {OptionId, PerPull, Currency, Rule} = Option,
+    Results = update(St, fun(R) ->
+        Bought = maps:get(lucky_bought, R, #{}),
+        Before = maps:get({Id, OptionId}, Bought, 0),
+        Prices = [lucky_price(Rule, (Before + K * PerPull) div PerPull + 1) || K <- lists:seq(0, Pulls - 1)],
+        Paid = spend(Currency, lists:sum(Prices), R, St),
+        Drawn = maps:get({Id, drawn}, Bought, 0),
+        Prizes = [lists:nth((Drawn + K) rem length(Pool) + 1, Pool) || K <- lists:seq(0, Pulls * PerPull - 1)],
+        {Gains, R2} = grant([lucky_prize(P) || P <- Prizes], Paid, St),
+        Bought2 = Bought#{{Id, OptionId} => Before + Pulls * PerPull, {Id, drawn} => Drawn + Pulls * PerPull},
+        {lucky_results(Prizes, Gains), R2#{lucky_bought => Bought2}}
+    end),
+    io:format("LUCKY DRAW ~b ~b ~b~n", [Id, Kind, length(Results)]),
+    {ok, #{results => Results, id => Id}, currency_pushes(record(St)), St};
+
 %% --- mail ----------------------------------------------------------------------
 
 %% A read mail is marked read (state 1).
@@ -2059,3 +2103,20 @@ client(B) when is_binary(B) -> unicode:characters_to_list(B);
 client(L) when is_list(L) -> [client(E) || E <- L];
 client(T) when is_tuple(T) -> list_to_tuple([client(E) || E <- tuple_to_list(T)]);
 client(X) -> X.
+
+%% A pull's price by its rule: {1, P} fixed; {2, [P0, Step, Rise, Cap]} the
+%% Nth pull costs P0 + Rise * (N div Step), at most Cap.
+lucky_price({1, P}, _) -> P;
+lucky_price({2, [P0, Step, Rise, Cap]}, N) when Step > 0 -> min(Cap, P0 + Rise * (N div Step)).
+
+lucky_prize({card, Sid}) -> {5, Sid, 1};
+lucky_prize({money, N}) -> {1, 0, N}.
+
+%% The reply's results, one a prize in pool order: a card with its new
+%% record, money with its amount.
+lucky_results(Prizes, Gains) ->
+    Cards = [C || {item, card, C} <- Gains],
+    {Out, _} = lists:foldl(fun({card, _}, {Acc, [C | Rest]}) -> {Acc ++ [{"card", card_record(C)}], Rest};
+                              ({money, N}, {Acc, Rest}) -> {Acc ++ [{"money", N}], Rest}
+                           end, {[], Cards}, Prizes),
+    Out.

@@ -109,6 +109,8 @@ public class IntensifyCardPort : PortBase
     public override void ReadReply(ErlKVMessage message)
     {
         string result = UpgradeReplies.Result(message);
+        // A success keeps the callback for the next reply; a refusal drops
+        // it after showing the server's text.
         if (result != null)
         {
             if (callback != null) callback(result);

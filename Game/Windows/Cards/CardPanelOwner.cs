@@ -20,7 +20,14 @@ public static class CardPanelOwner
     // kind or a window already gone.
     public static void Refresh(WindowBase owner)
     {
-        if (owner != null && owner.GetInstanceID() != 0 && owner is ICardPanelOwner) owner.Refresh();
+        if (owner == null || owner.GetInstanceID() == 0 || !(owner is ICardPanelOwner)) return;
+        // The card strengthening windows' refresh after a panel's change
+        // keeps the selection; their window refresh starts it anew.
+        IntensifyCardWindow cards = owner as IntensifyCardWindow;
+        MaincardStrengWindow main = owner as MaincardStrengWindow;
+        if (cards != null) cards.RefreshKindPanel();
+        else if (main != null) main.RefreshView();
+        else owner.Refresh();
     }
 
     // The prize lists the consumed materials give back, in material order;

@@ -1,6 +1,44 @@
-// The lucky draw list: the draws the player can take.
+// The lucky draw list: the player's gems over the draws open now; a row
+// opens its draw. Its close leads back to the main menu.
+using System;
+using NuvraEngine;
+
 public class LuckyDrawListWindow : TitledWindow
 {
     public const string TitleKey = "title_lucky_draw_list";
+    public const string BackgroundName = "bg_lucky_draw";
     public override string TitleTextKey { get { return TitleKey; } }
+
+    public LuckyDrawListView listView;
+    public UITextLabel gemsLabel;
+    [NonSerialized] public bool returnOnClose = true;
+
+    public override void OnBegin()
+    {
+        RefreshList();
+        MaskWindow.Unlock();
+    }
+
+    public void RefreshList()
+    {
+        if (listView == null) return;
+        listView.owner = this;
+        listView.Refresh();
+    }
+
+    public override void Refresh() { RefreshList(); }
+
+    public override void PlayOpenSound()
+    {
+        base.PlayOpenSound();
+        if (gemsLabel != null) gemsLabel.text = PlayerManager.GetInstance().player.currency2.ToString();
+        BackGroundWindow.ChangeBackground(BackgroundName);
+    }
+
+    public override void ButtonClicked(string name)
+    {
+        if (name != CloseButton) return;
+        if (!returnOnClose) CloseWindow();
+        else WindowManager.get_Instance().OpenMainWindow();
+    }
 }

@@ -57,6 +57,9 @@ public partial class MainMenuWindow
     public const string ActivityCentreButton = "ActivityCentre";
     public const string ImportantBulletinButton = "ImportantBulletin";
     public const string IncreaseHelpButton = "IncreaseHelp";
+    // The card strengthening entry.
+    public const string IntensifyButton = "Intensify";
+    public const int IntensifyEntryKind = 4;
 
     // The card book's mode for the army's cards.
     public const int CardBookArmyMode = 3;
@@ -175,6 +178,11 @@ public partial class MainMenuWindow
             case LuckyDrawButton:
                 guide.NextGuideStep();
                 windows.OpenWindow<LuckyDrawListWindow>();
+                return;
+            // The card strengthening, on its strengthen tab.
+            case IntensifyButton:
+                guide.NextGuideStep();
+                IntensifyManager.GetInstance().OpenIntensifyWindow(IntensifyEntryKind, 0);
                 return;
             case VipButton:
                 ReportAtLevelSix(ReportVip);

@@ -633,9 +633,9 @@ TEST_F(GameRoad, ANewMemberRegistersCreatesARoleAndReachesTheMainMenu)
     EXPECT_TRUE(said("login: no role, with names")) << output;
     EXPECT_TRUE(said("probe: mark RoleNameWindow.open")) << output;
     // The main menu shows the typed role with the player data's money and
-    // gems (100 and 20), free and still connected.
+    // gems (10100 and 20), free and still connected.
     // The player data's experience, 1000, is where level 5 begins.
-    EXPECT_TRUE(said("probe: main menu Rhea level 5 money 100 gems 20")) << output;
+    EXPECT_TRUE(said("probe: main menu Rhea level 5 money 10100 gems 20")) << output;
     ExpectTheLoadingWindowWithItsPicture();
     ExpectTheGoldens({"channel-login", "server-entry", "role-creation", "role-name-typed", "loading", "main-menu"});
     // From the first frame to the main menu the game's bundle logs no error
@@ -723,7 +723,7 @@ TEST_F(GameRoad, AReturningMemberSignsInWithTheSavedToken)
     EXPECT_TRUE(said("probe: game server 127.0.0.1:" + gamePort)) << output;
     // The kept role goes straight to the main menu: no role window.
     EXPECT_FALSE(said("probe: mark RoleNameWindow.open")) << output;
-    EXPECT_TRUE(said("probe: main menu Ann level 5 money 100 gems 20")) << output;
+    EXPECT_TRUE(said("probe: main menu Ann level 5 money 10100 gems 20")) << output;
     ExpectTheLoadingWindowWithItsPicture();
     EXPECT_TRUE(said("locked False, connected True")) << output;
     EXPECT_FALSE(said(token));
@@ -771,7 +771,7 @@ TEST_F(GameRoad, SlowServicesOnlyMakeTheRoadLonger)
     writeRunBundle();
     setenv("NUVRA_ROAD_END", "MainMenuWindow.open", 1);
     ASSERT_EQ(runPlayer(""), 0) << output;
-    EXPECT_TRUE(said("probe: main menu Ann level 5 money 100 gems 20")) << output;
+    EXPECT_TRUE(said("probe: main menu Ann level 5 money 10100 gems 20")) << output;
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.open")) << output;
     EXPECT_TRUE(said("locked False, connected True")) << output;
     EXPECT_TRUE(alerts.empty()) << ::testing::PrintToString(alerts);
@@ -1235,7 +1235,12 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"Chat", nullptr, 175, 450, "ChatWindow", 285, 80, false},
         {"Holiday", nullptr, 235, 450, "HolidayWindow", 285, 80, false},
         {"TeamEdit", nullptr, 85, 390, "TeamEditWindow", 295, 105, false},
-        {"LuckyDraw", nullptr, 185, 390, "LuckyDrawListWindow", 285, 80, false},
+        // The draw list, a draw's own window and the way back through the
+        // list to the menu.
+        {"LuckyDraw", nullptr, 185, 390, "LuckyDrawListWindow", -2, -2, false},
+        {"DrawRow", nullptr, 160, 150, "LuckyDrawDetailWindow", -2, -2, false},
+        {"DrawClose", nullptr, 295, 40, "LuckyDrawListWindow", -2, -2, false},
+        {"ListClose", nullptr, 285, 80, "MainMenuWindow", -2, -2, false},
         {"Stamina", nullptr, 235, 390, "TiliMessageWindow", 285, 80, true},
         {"Share", "More", 160, 350, "FriendsShareWindow", 215, 340, false},
         {"Store", "Panel1", 35, 390, "StoreWindow", 160, 350, false},
@@ -1250,6 +1255,8 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"Escape", "Panel1", -1, -1, "ExitConfirmWindow", -1, -1, true, {}, 13, 27},
         // The notices' list of activities, with its close.
         {"Notices", "Panel1", 135, 390, "NoticeWindow", 160, 445, false},
+        // The card strengthening, on its strengthen tab, with its close.
+        {"Intensify", "Panel1", 85, 350, "IntensifyCardWindow", 295, 35, false},
         {"OnlineAward", "Panel4", 35, 390, "OnlineAwardWindow", 285, 80, false},
         {"Bulletin", "Panel4", 235, 390, "BulletinWindow", 285, 80, false},
         // The expedition's route on the served state, and its close.
@@ -1597,9 +1604,9 @@ TEST_F(GameRoad, ThePlaySessionPlaysAMissionTakesItsMailAndComesBackAsItWas)
           "MailWindow.open.1", "MailInfoWindow.open.1", "MailWindow.open.2", "MainMenuWindow.open.4",
           "StoreWindow.open.1", "MainMenuWindow.open.5"})
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << first;
-    // The new role's menu: level 5, 100 money, 20 gems.
+    // The new role's menu: level 5, 10100 money, 20 gems.
     EXPECT_TRUE(said("probe: shown Name \"Rhea\" in MainMenuWindow.open.1")) << first;
-    EXPECT_TRUE(said("probe: shown Money \"100\" in MainMenuWindow.open.1")) << first;
+    EXPECT_TRUE(said("probe: shown Money \"10100\" in MainMenuWindow.open.1")) << first;
     EXPECT_TRUE(said("probe: shown Gems \"20\" in MainMenuWindow.open.1")) << first;
     // Its team, the card it starts with, in the army's first slot.
     EXPECT_TRUE(said("probe: shown Name \"Scout\" in MainMenuWindow.open.1")) << first;
@@ -1611,7 +1618,7 @@ TEST_F(GameRoad, ThePlaySessionPlaysAMissionTakesItsMailAndComesBackAsItWas)
     const int after = ShownStamina(first, "MainMenuWindow.open.2");
     EXPECT_GT(before, 0) << first;
     EXPECT_LT(after, before) << first;
-    EXPECT_TRUE(said("probe: shown Money \"200\" in MainMenuWindow.open.2")) << first;
+    EXPECT_TRUE(said("probe: shown Money \"10200\" in MainMenuWindow.open.2")) << first;
     EXPECT_TRUE(said("probe: shown Label \"Bandits hold the bridge>\" in MissionWindow.open.2")) << first;
     // The first-clear mail, read and taken: its 5 gems are in the header.
     EXPECT_TRUE(said("probe: shown Heading \"First clear\" in MailInfoWindow.open.1")) << first;
@@ -1647,7 +1654,7 @@ TEST_F(GameRoad, ThePlaySessionPlaysAMissionTakesItsMailAndComesBackAsItWas)
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << again;
     EXPECT_TRUE(said("probe: shown Name \"Rhea\" in MainMenuWindow.open.1")) << again;
     EXPECT_TRUE(said("probe: shown Level \"5\" in MainMenuWindow.open.1")) << again;
-    EXPECT_TRUE(said("probe: shown Money \"200\" in MainMenuWindow.open.1")) << again;
+    EXPECT_TRUE(said("probe: shown Money \"10200\" in MainMenuWindow.open.1")) << again;
     EXPECT_TRUE(said("probe: shown Gems \"25\" in MainMenuWindow.open.1")) << again;
     EXPECT_TRUE(said("probe: shown Value \"x3\" in StoreWindow.open.1")) << again;
     EXPECT_TRUE(said("probe: shown Label \"Bandits hold the bridge")) << again;

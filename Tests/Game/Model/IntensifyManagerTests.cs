@@ -122,7 +122,7 @@ public class IntensifyManagerTests
 
         m.SetSelectedCard(Own("main", 105));
         m.OpenIntensifyWindow(1, null);
-        Assert.AreEqual(1, w.FindWindow<MaincardStrengWindow>().refreshes);
+        Assert.AreEqual(1, w.FindWindow<MaincardStrengWindow>().openArgument, "the main card's own window, told the opening argument");
         Assert.IsNull(w.FindWindow<IntensifyCardWindow>());
         m.OpenIntensifyWindow(400, null);
         Assert.AreEqual(3, w.FindWindow<IntensifyCardWindow>().kind, "kind 400 shows page 3 even for the main card");

@@ -119,7 +119,7 @@ public class ServeRobustnessTests
                 {
                     s.LogIn("hurt");
                     s.LoadPlayer();
-                    Assert.AreEqual(new object[] { "Hale", 100 }, new object[] { s.Me.name, s.Me.currency1 }, "a new player's record");
+                    Assert.AreEqual(new object[] { "Hale", 10100 }, new object[] { s.Me.name, s.Me.currency1 }, "a new player's record");
                 }
             }
         }

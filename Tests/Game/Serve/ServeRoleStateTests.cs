@@ -188,7 +188,7 @@ public class ServeRoleStateTests
 
             int sold = -1;
             ServeSession.Port<ItemSellPort>().Access("s2,s2", delegate(int amount) { sold = amount; });
-            s.Pump(delegate { return sold >= 0 && s.Me.currency1 == 200; }, "the sale and its money");
+            s.Pump(delegate { return sold >= 0 && s.Me.currency1 == 10200; }, "the sale and its money");
             Assert.AreEqual(100, sold, "a star soul named twice is sold once");
 
             bool info = false;

@@ -41,7 +41,7 @@ public class ServeStateTests
         using (ServeServer server = new ServeServer())
         using (ServeSession s = Enter(server))
         {
-            Assert.AreEqual(new[] { 100, 20 }, new[] { s.Me.currency1, s.Me.currency2 });
+            Assert.AreEqual(new[] { 10100, 20 }, new[] { s.Me.currency1, s.Me.currency2 });
             int got = 0;
             // Goods 2, a coin pouch (prop 71151) for 20 gems.
             ServeSession.Port<BuyCountPort>().Access(2, 1, delegate { got++; });
@@ -77,7 +77,7 @@ public class ServeStateTests
             BattleReport report = BattleSceneController.report;
             Assert.AreEqual(1, report.battleKind, "a won battle");
             Assert.AreEqual(stamina - 5, s.Me.stamina, "the start's stamina");
-            Assert.AreEqual(200, s.Me.currency1, "the win's 100 money");
+            Assert.AreEqual(10200, s.Me.currency1, "the win's 100 money");
             StringAssert.Contains("missions=>[#{id=>1001,stars=>3}]", Compact(server));
 
             // The chapter's state now lists the mission with its stars.
@@ -156,7 +156,7 @@ public class ServeStateTests
             }
             using (ServeSession again = Enter(server))
             {
-                Assert.AreEqual(new[] { 100, 0, 1 },
+                Assert.AreEqual(new[] { 10100, 0, 1 },
                                 new[] { again.Me.currency1, again.Me.currency2, StorageManager.GetInstance().GetPropCount(71151) });
                 again.Pump(delegate { return server.LinesStartingWith("LOGIN role").Count >= 2; }, "the second login's line");
                 Assert.AreEqual(2, server.LinesStartingWith("LOGIN role").Count, server.Output);

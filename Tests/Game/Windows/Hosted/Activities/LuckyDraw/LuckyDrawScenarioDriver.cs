@@ -97,7 +97,10 @@ public class LuckyDrawScenarioDriver : ActivityPageDriver
         player.currency2 = 1000;
         int boughtBefore = draw.options[1].GetBoughtPulls();
         Tap(panel.tenButton);
-        yield return StartCoroutine(Until(() => windows.FindPopup<LuckyDrawShowWindow>() != null && windows.FindPopup<LuckyDrawShowWindow>().IsOpen && Free(), 5f));
+        // The reveal plays its stages with the screen locked; its close
+        // shows once the last has come.
+        yield return StartCoroutine(Until(() => windows.FindPopup<LuckyDrawShowWindow>() != null && windows.FindPopup<LuckyDrawShowWindow>().IsOpen
+            && windows.FindPopup<LuckyDrawShowWindow>().IsShowDone() && Free(), 10f));
         LuckyDrawShowWindow shown = windows.FindPopup<LuckyDrawShowWindow>();
         Check(shown != null && shown.results != null && shown.results.GetShowList().Count == 10 && shown.draw == draw && shown.activity == Activity,
             "the ten results are shown");
@@ -107,9 +110,14 @@ public class LuckyDrawScenarioDriver : ActivityPageDriver
             + player.currency1 + " " + draw.options[1].GetBoughtPulls());
         Check(!host.gameObject.activeInHierarchy || host.GetState() != (int)WindowState.Open, "the panel's window steps aside");
 
+        // The coins drawn show in the gift window over the reveal.
+        yield return StartCoroutine(Until(() => windows.FindPopup<LuckyDrawShowGiftWindow>() != null && windows.FindPopup<LuckyDrawShowGiftWindow>().IsOpen
+            && !windows.FindPopup<LuckyDrawShowGiftWindow>().IsOpenPending() && Free(), 10f));
+        Check(windows.FindPopup<LuckyDrawShowGiftWindow>() != null && windows.FindPopup<LuckyDrawShowGiftWindow>().icons.Count == 10, "the ten coin prizes show as gifts");
+
         // The result window gone, the panel's window is back and asks for
         // its standing again.
-        Tap(shown.transform.Find("Content/close"));
+        Tap(shown.transform.Find("Content/End/close"));
         yield return StartCoroutine(Until(() => panel.score == 130 && host.IsOpen && Free(), 6f));
         Check(panel.score == 130 && panel.rank == 1 && panel.rankLabel.text == "1", "back, with the new standing: " + panel.score + " " + panel.rank);
         // Eleven draws on, both bonuses are one away: the higher priority wins.

@@ -1,0 +1,444 @@
+// One lucky draw: its name, the showcase of featured prizes, the hint
+// towards the next guaranteed prize, the free-draw timer, what the player
+// owns of the draw's currency and the single and multi draws. A draw is
+// checked for storage room and affordability before it is sent; its results
+// go to the reveal.
+using System;
+using System.Collections;
+using NuvraEngine;
+
+public class LuckyDrawDetailWindow : WindowBase
+{
+    public const string CloseName = "close";
+    public const string SingleName = "single";
+    public const string MultiName = "multi";
+    public const int GuideStep = 7004000;
+    public const int ReportLevel = 6;
+    public const int SingleReport = 58;
+    public const int MultiReport = 57;
+    public const int DrawSound = 600058;
+    public const float StartDelay = 0.3f;
+    public const float LayoutX = -60f;
+    public const int LayoutMovedKind = 2;
+    public const int BagRoomNeeded = 20;
+    public const int MultiDraws = 10;
+    public const int SingleKind = 1;
+    public const int MultiKind = 2;
+    public const string CostPrefix = "x";
+    public const string BackgroundName = "bg_lucky_draw";
+    public const string ZeroText = "0";
+
+    public const string CountdownTextKey = "lucky_free_in";
+    public const string MoneyNameKey = "lucky_money_name";
+    public const string GemsNameKey = "lucky_gems_name";
+    public const string NotEnoughKey = "lucky_not_enough";
+    public const string CardStorageFullKey = "lucky_card_storage_full";
+    public const string BagFullKey = "lucky_bag_full";
+    public const string BagGoKey = "lucky_bag_go";
+    public const string BagCancelKey = "lucky_bag_cancel";
+    public const string MultiCaptionKey = "lucky_draw_times";
+
+    // The currency icons by currency kind (1 money, 2 gems, 3 a prop).
+    public static readonly string[] CurrencyIcons = { "", "currency_gold", "currency_gem", "currency_prop" };
+
+    public ButtonBase singleButton;
+    public ButtonBase multiButton;
+    public GameObject singleCostGroup;
+    public UITextLabel singleCostLabel;
+    public UITextLabel multiCostLabel;
+    public UIAtlasSprite singleCostIcon;
+    public UIAtlasSprite multiCostIcon;
+    public GameObject singleStartFx;
+    public GameObject multiStartFx;
+    public GameObject singleIdleFx;
+    public GameObject multiIdleFx;
+    public GameObject layoutBlock;
+    public UITextLabel balanceLabel;
+    public UITextLabel hintLabel;
+    public GameObject gemsMark;
+    public UIAtlasSprite balanceIcon;
+    public CardShowcase showcase;
+    public UITextLabel freeTag;
+    public UITextLabel timerLabel;
+    public UITextLabel titleText;
+    public UITextLabel multiCaption;
+    [NonSerialized] public LuckyDraw draw;
+    [NonSerialized] public int lastDrawKind = -1;
+    [NonSerialized] public bool reducedMulti;
+    [NonSerialized] public int reducedCount;
+    [NonSerialized] public bool fullMultiDraw;
+    // The draw's picture count shown on the multi button.
+    [NonSerialized] public int multiShownCount;
+
+    private static Action<MessageWindow> storageFullPrompt;
+    private static Action<MessageHandle> storageFullAnswer;
+
+    private static Player Me { get { return PlayerManager.GetInstance().player; } }
+
+    public void Init(LuckyDraw shown)
+    {
+        draw = shown;
+        RefreshAll();
+    }
+
+    public void RefreshAll()
+    {
+        if (draw == null) return;
+        LoadCurrencyIcons();
+        SetTitle(draw.GetName());
+        if (titleText != null) titleText.text = draw.GetName();
+        RefreshBalance();
+        RefreshButtons();
+        RefreshShowcase();
+        RefreshGuaranteeText();
+    }
+
+    public override void OnBegin()
+    {
+        GuideManager guide = GuideManager.GetInstance();
+        if (guide.IsCurrentStep(GuideStep)) guide.ShowGuide();
+        MaskWindow.Unlock();
+    }
+
+    public override void PlayOpenSound()
+    {
+        base.PlayOpenSound();
+        BackGroundWindow.ChangeBackground(BackgroundName);
+    }
+
+    public override void Refresh()
+    {
+        if (singleIdleFx != null) singleIdleFx.SetActive(true);
+    }
+
+    private int CurrencyKind { get { return draw.options[0].GetCostCurrency(); } }
+
+    private void LoadCurrencyIcons()
+    {
+        int kind = CurrencyKind;
+        string icon = kind >= 1 && kind < CurrencyIcons.Length ? CurrencyIcons[kind] : "";
+        foreach (UIAtlasSprite s in new[] { balanceIcon, singleCostIcon, multiCostIcon })
+            if (s != null && icon.Length > 0) s.spriteName = icon;
+    }
+
+    // ---- the balance and the multi draw ----
+
+    public void RefreshBalance()
+    {
+        switch (CurrencyKind)
+        {
+            case 2:
+                SetText(balanceLabel, Me.currency2.ToString());
+                if (!draw.HasFreePulls()) ShowMultiCount(draw.options.Length > 1 ? draw.options[1].GetPullsPerPurchase() : 0);
+                fullMultiDraw = true;
+                reducedMulti = false;
+                break;
+            case 1:
+                SetText(balanceLabel, Me.currency1.ToString());
+                UpdateMultiDrawOption(Me.currency1);
+                break;
+            case 3:
+                int held = StorageManager.GetInstance().GetPropCount(draw.GetCostItemSid());
+                SetText(balanceLabel, held > 0 ? held.ToString() : ZeroText);
+                UpdateMultiDrawOption(held);
+                break;
+        }
+    }
+
+    public void UpdateMultiDrawOption(long owned)
+    {
+        if (draw.HasFreePulls() || draw.options.Length < 2) return;
+        LuckyDrawGuarantee.Multi m = LuckyDrawGuarantee.MultiDraw(owned, draw.GetDrawCost(0), draw.GetDrawCost(1), draw.options[1].GetPullsPerPurchase());
+        reducedMulti = m.reduced;
+        reducedCount = m.reduced ? m.count : 0;
+        fullMultiDraw = !m.reduced;
+        ShowMultiCount(m.count);
+    }
+
+    private void ShowMultiCount(int n)
+    {
+        multiShownCount = n;
+        if (multiCaption != null) multiCaption.text = TextTableManager.GetInstance().GetTextWithOneArg(MultiCaptionKey, n.ToString());
+    }
+
+    // ---- the buttons ----
+
+    public void RefreshButtons()
+    {
+        SetShown(singleButton, false);
+        SetShown(multiButton, false);
+        if (draw.HasFreePulls())
+        {
+            if (singleButton != null) singleButton.SetDisabled(!draw.CanBuy(0));
+            SetShown(singleButton, true);
+            int cost = draw.GetDrawCost(0);
+            if (singleCostIcon != null) singleCostIcon.enabled = cost != 0;
+            SetText(singleCostLabel, cost == 0 ? "" : CostPrefix + cost);
+        }
+        else
+        {
+            if (singleButton != null) singleButton.SetDisabled(!draw.CanBuy(0));
+            SetShown(singleButton, true);
+            if (singleCostIcon != null) singleCostIcon.enabled = true;
+            SetText(singleCostLabel, CostPrefix + draw.GetDrawCost(0));
+            if (draw.options.Length > 1)
+            {
+                if (multiButton != null) multiButton.SetDisabled(!draw.CanBuy(1));
+                SetShown(multiButton, true);
+                if (multiCostIcon != null) multiCostIcon.enabled = true;
+                long price = reducedMulti ? (long)reducedCount * draw.GetDrawCost(0) : draw.GetDrawCost(1);
+                SetText(multiCostLabel, CostPrefix + price);
+            }
+        }
+        if (gemsMark != null) gemsMark.SetActive(CurrencyKind == 2);
+    }
+
+    public void RefreshFreeState()
+    {
+        bool ready = draw.IsFreeDrawReady();
+        if (freeTag != null) freeTag.gameObject.SetActive(ready);
+        GameObject balanceBlock = balanceIcon != null && balanceIcon.transform.parent != null ? balanceIcon.transform.parent.gameObject : null;
+        if (balanceBlock != null) balanceBlock.SetActive(!ready);
+        if (singleCostIcon != null) singleCostIcon.gameObject.SetActive(!ready);
+        if (singleCostLabel != null) singleCostLabel.gameObject.SetActive(!ready);
+        if (singleCostGroup != null) singleCostGroup.SetActive(!ready);
+        if (ready) SetText(timerLabel, "");
+    }
+
+    public void Update()
+    {
+        if (draw == null) return;
+        string text = draw.GetTimeText();
+        if (!string.IsNullOrEmpty(text))
+        {
+            SetText(timerLabel, text);
+            return;
+        }
+        if (draw.GetNextFreeTime() == -1) SetText(timerLabel, "");
+        else if (draw.IsFreeDrawReady()) RefreshFreeState();
+        else
+        {
+            if (freeTag != null) freeTag.gameObject.SetActive(false);
+            long ms = ((long)draw.GetNextFreeTime() - GameUtil.GetServerTimeSeconds()) * 1000L;
+            SetText(timerLabel, TextTableManager.GetInstance().GetTextWithOneArg(CountdownTextKey, TimeKit.FormatClock(ms)));
+        }
+    }
+
+    // ---- the hint and the showcase ----
+
+    public void RefreshGuaranteeText()
+    {
+        LuckyDrawSample s = draw.GetSample();
+        if (s.value2 == LayoutMovedKind && layoutBlock != null)
+        {
+            Vector3 p = layoutBlock.transform.localPosition;
+            layoutBlock.transform.localPosition = new Vector3(LayoutX, p.y, p.z);
+        }
+        LuckyDrawGuarantee.Hint h = LuckyDrawGuarantee.Compute(s.labels, draw.GetDrawsDone());
+        SetText(hintLabel, LuckyDrawGuarantee.Text(h, draw.GetDescription()));
+    }
+
+    public void RefreshShowcase()
+    {
+        if (showcase != null) showcase.Init(draw.GetShowcaseSids(), draw.GetShowcaseAwardType());
+    }
+
+    private static void SetText(UITextLabel l, string text)
+    {
+        if (l != null) l.text = text;
+    }
+
+    private static void SetShown(Component c, bool on)
+    {
+        if (c != null && c.GetInstanceID() != 0) c.gameObject.SetActive(on);
+    }
+
+    // ---- the clicks ----
+
+    public override void ButtonClicked(string name)
+    {
+        try { Clicked(name); }
+        catch (Exception e)
+        {
+            // A fault in a handler is logged and the screen freed.
+            EngineLog.LogError("lucky draw: " + e);
+            MaskWindow.Unlock();
+        }
+    }
+
+    private void Clicked(string name)
+    {
+        switch (name)
+        {
+            case CloseName:
+                CloseWindow();
+                return;
+            case SingleName:
+                if (Me.level == ReportLevel) GameController.ReportGameStepEx(SingleReport, true);
+                if (CheckStorageFull()) return;
+                if (!draw.IsFreeDrawReady() && !CanAfford(0))
+                {
+                    ShowShortage(0);
+                    return;
+                }
+                PlaySound();
+                float delay = 0f;
+                if (singleStartFx != null)
+                {
+                    singleStartFx.SetActive(true);
+                    delay = StartDelay;
+                }
+                if (singleIdleFx != null) singleIdleFx.SetActive(false);
+                After(delay, SendSingleDraw);
+                return;
+            case MultiName:
+                if (Me.level == ReportLevel) GameController.ReportGameStepEx(MultiReport, true);
+                if (CheckStorageFull()) return;
+                if (fullMultiDraw && !CanAfford(1))
+                {
+                    ShowShortage(1);
+                    return;
+                }
+                PlaySound();
+                if (multiStartFx != null) multiStartFx.SetActive(true);
+                if (multiIdleFx != null) multiIdleFx.SetActive(false);
+                After(StartDelay, SendMultiDraw);
+                return;
+        }
+        MaskWindow.Unlock();
+    }
+
+    private static void PlaySound()
+    {
+        SoundManager sound = SoundManager.GetInstance();
+        if (sound != null) sound.PlaySound(DrawSound);
+    }
+
+    private void After(float seconds, Action then)
+    {
+        if (HasObject) StartCoroutine(SceneLoader.DelayCall(then, seconds));
+        else then();
+    }
+
+    // What the player owns of an option's currency pays its next draw (free
+    // draws always do); an unknown currency never does. Sums in 64 bits.
+    public bool CanAfford(int option)
+    {
+        if (draw.HasFreePulls()) return true;
+        if (draw.options == null || option >= draw.options.Length) return false;
+        long cost = draw.GetDrawCost(option);
+        if (cost < 0) return false;
+        LuckyDrawOption o = draw.options[option];
+        switch (o.GetCostCurrency())
+        {
+            case 1: return Me.currency1 >= cost;
+            case 2: return Me.currency2 >= cost;
+            case 3: return StorageManager.GetInstance().HasPropCount(o.GetCostItemSid(), (int)System.Math.Min(cost, int.MaxValue));
+        }
+        return false;
+    }
+
+    public string GetShortageText(int option)
+    {
+        TextTableManager texts = TextTableManager.GetInstance();
+        string currency = "";
+        LuckyDrawOption o = draw.options[option];
+        switch (o.GetCostCurrency())
+        {
+            case 1: currency = texts.GetText(MoneyNameKey); break;
+            case 2: currency = texts.GetText(GemsNameKey); break;
+            case 3:
+                PropSample p = PropSampleManager.GetInstance().GetSample(o.GetCostItemSid());
+                currency = p == null ? "" : p.name;
+                break;
+        }
+        return currency + texts.GetText(NotEnoughKey);
+    }
+
+    private void ShowShortage(int option)
+    {
+        string text = GetShortageText(option);
+        if (draw.options[option].GetCostCurrency() == 2) MessageWindow.ShowAltConfirm(text);
+        else MessageWindow.Show(text);
+    }
+
+    // A full card storage, or a temporary storage that could not take what
+    // a draw may overflow into, stops the draw. A temporary storage the
+    // login never loaded (its timed switch closed) takes nothing and counts
+    // as no temporary storage.
+    public bool CheckStorageFull()
+    {
+        StorageManager storage = StorageManager.GetInstance();
+        if (storage.CardStorageLacksRoom(1))
+        {
+            MessageWindow.Show(WindowManager.Text(CardStorageFullKey));
+            return true;
+        }
+        if (storage.tempItems.GetCapacity() > 0 && storage.WouldOverflow(BagRoomNeeded))
+        {
+            if (storageFullPrompt == null) storageFullPrompt = ShowStorageFullPrompt;
+            WindowManager.get_Instance().OpenPopupWithCallback(storageFullPrompt);
+            return true;
+        }
+        return false;
+    }
+
+    public static void ShowStorageFullPrompt(MessageWindow w)
+    {
+        if (storageFullAnswer == null) storageFullAnswer = OnStorageFullAnswer;
+        w.Init(2, WindowManager.Text(BagGoKey), WindowManager.Text(BagCancelKey), WindowManager.Text(BagFullKey), storageFullAnswer);
+    }
+
+    // The confirm leads to the mailbox's temporary storage, the draw windows
+    // closed behind it.
+    public static void OnStorageFullAnswer(MessageHandle answer)
+    {
+        if (answer == null || answer.resultCode != 1) return;
+        WindowManager windows = WindowManager.get_Instance();
+        LuckyDrawDetailWindow detail = windows.FindWindow<LuckyDrawDetailWindow>();
+        if (detail != null)
+        {
+            LuckyDrawListWindow list = detail.previousWindow as LuckyDrawListWindow;
+            if (list != null) list.DestroyWindow();
+            detail.CloseWindow();
+        }
+        windows.OpenWindowWithCallback<MailWindow>(delegate(MailWindow m) { m.SelectTab(1); });
+    }
+
+    // ---- the requests ----
+
+    private static LuckyDrawPort Port { get { return PortRegistry.get_Instance().GetPort<LuckyDrawPort>(); } }
+
+    public void SendSingleDraw()
+    {
+        lastDrawKind = 0;
+        Port.Access(1, draw.sid, SingleKind, draw, OnSingleDrawReply);
+    }
+
+    public void SendMultiDraw()
+    {
+        lastDrawKind = 1;
+        if (reducedMulti) Port.Access(reducedCount, draw.sid, SingleKind, draw, OnMultiDrawReply);
+        else Port.Access(MultiDraws, draw.sid, MultiKind, draw, OnMultiDrawReply);
+    }
+
+    public void OnSingleDrawReply(LuckyDrawResults results) { ShowDrawResult(results, 0, 1); }
+
+    // A reduced multi draw was so many single draws, and is counted so.
+    public void OnMultiDrawReply(LuckyDrawResults results)
+    {
+        bool reduced = reducedMulti;
+        int count = reducedCount;
+        reducedMulti = false;
+        reducedCount = 0;
+        if (reduced) ShowDrawResult(results, 0, count);
+        else ShowDrawResult(results, 1, 1);
+    }
+
+    public void ShowDrawResult(LuckyDrawResults results, int option, int times)
+    {
+        for (int i = 0; i < times; i++) draw.RecordPurchase(option);
+        LuckyDraw shown = draw;
+        WindowManager.get_Instance().OpenPopupWithCallback<LuckyDrawShowWindow>(delegate(LuckyDrawShowWindow w) { w.Init(results, shown); });
+    }
+}

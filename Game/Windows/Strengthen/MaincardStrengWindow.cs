@@ -1,0 +1,175 @@
+// The main card's strengthening window: the strengthening panel without
+// tabs, in which the player feeds the main card up to eight material cards
+// at 1000 money each. Its advance button leads on to the main card's
+// advance and from there to its limit break.
+using System;
+using System.Collections.Generic;
+using NuvraEngine;
+
+public class MaincardStrengWindow : WindowBase, ICardPanelOwner
+{
+    public const int StrengthenKind = 4;
+    public const string AddMaterialName = "addMaterial";
+    public const string ChooseCardName = "chooseCard";
+    public const string AutoFillName = "autoFill";
+    public const string ActionName = "action";
+    public const string CloseButton = "close";
+    public const string AdvanceButton = "advance";
+    public const int NoticeGuideStep = 127001000;
+    public const int NoticeLevel = 30;
+    public const int NoticePage = 6;
+    public const string NoMaterialLineKey = "strengthen_no_material_line";
+
+    public CardIntensifyPanel strengthenPanel;
+    public ButtonBase chooseCardButton;
+    public ButtonBase addMaterialButton;
+    public ButtonBase actionButton;
+    public UITextureImage[] bundleImages = new UITextureImage[0];
+    [NonSerialized] public int openArgument;
+    [NonSerialized] public int kind = StrengthenKind;
+    [NonSerialized] public object opener;
+
+    private static Action<NoticeWindow> noticePage;
+    private static Action<MessageLineWindow> noMaterialLine;
+
+    private static IntensifyManager Manager { get { return IntensifyManager.GetInstance(); } }
+
+    public int GetOpenArgument() { return openArgument; }
+    public void SetOpenArgument(int value) { openArgument = value; }
+
+    public override void OnInit() { WindowManager.get_Instance().maincardStrengWindow = this; }
+
+    // The buttons the panel turns off while its request runs.
+    public ButtonBase[] GetActionButtons() { return new[] { chooseCardButton, actionButton, addMaterialButton }; }
+
+    // No open sound and no background change.
+    public override void PlayOpenSound() { }
+
+    public override void OnBegin() { MaskWindow.Unlock(); }
+
+    public void Show()
+    {
+        ShowPanel();
+        MaskWindow.Unlock();
+    }
+
+    public void ShowPanel()
+    {
+        SetShown(actionButton, true);
+        if (strengthenPanel != null)
+        {
+            strengthenPanel.SetOwnerWindow(this);
+            SetShown(strengthenPanel, true);
+            IntensifyCardWindow.ShowStrengthenPanel(strengthenPanel);
+        }
+        SetButtonsVisible(true);
+        RefreshPanelValues();
+        UpdateButtons();
+    }
+
+    private static void SetShown(Component c, bool on)
+    {
+        if (c != null && c.GetInstanceID() != 0) c.gameObject.SetActive(on);
+    }
+
+    public void RefreshView()
+    {
+        if (strengthenPanel != null) IntensifyCardWindow.ShowStrengthenPanel(strengthenPanel);
+        RefreshPanelValues();
+        UpdateButtons();
+    }
+
+    public void RefreshPanelValues()
+    {
+        if (strengthenPanel != null) strengthenPanel.RefreshCost();
+    }
+
+    public void UpdateButtons()
+    {
+        IntensifyManager m = Manager;
+        if (chooseCardButton != null) chooseCardButton.SetDisabled(false);
+        if (addMaterialButton != null) addMaterialButton.SetDisabled(false);
+        if (actionButton != null) actionButton.SetDisabled(!m.CanAffordStrengthen());
+        if (addMaterialButton != null) addMaterialButton.SetDisabled(m.IsMaterialListFull());
+    }
+
+    public void SetButtonsVisible(bool visible)
+    {
+        SetShown(chooseCardButton, visible);
+        SetShown(addMaterialButton, visible);
+    }
+
+    public override void Refresh()
+    {
+        Manager.ClearMaterials();
+        if (strengthenPanel != null && strengthenPanel.slots != null) strengthenPanel.slots.ClearAll();
+        Show();
+    }
+
+    public override void ButtonClicked(string name)
+    {
+        IntensifyManager m = Manager;
+        WindowManager windows = WindowManager.get_Instance();
+        switch (name)
+        {
+            case AddMaterialName:
+                OpenMaterialChooser();
+                return;
+            case ChooseCardName:
+                windows.OpenPopupWithCallback<IntensifyCardChooseWindow>(delegate(IntensifyCardChooseWindow w) { w.Init(kind, IntensifyCardChooseWindow.ChooseMode); });
+                return;
+            case AutoFillName:
+                if (strengthenPanel != null) strengthenPanel.AutoSelectMaterials();
+                MaskWindow.Unlock();
+                return;
+            case ActionName:
+                if (!m.HasSelectedCard())
+                {
+                    windows.ShowMessage(WindowManager.Text(IntensifyCardWindow.ChooseCardFirstKey), null);
+                    MaskWindow.Unlock();
+                    return;
+                }
+                MaskWindow.Unlock();
+                if (strengthenPanel != null) strengthenPanel.SendIntensify(m.GetSelectedCard());
+                return;
+            case CloseButton:
+                StrengtheningWindows.Close(this);
+                return;
+            case AdvanceButton:
+                windows.OpenWindow<MainCardAdvanceWindow>();
+                return;
+        }
+    }
+
+    public void OpenMaterialChooser()
+    {
+        List<Card> candidates = Manager.GetMaterialCandidates();
+        WindowManager windows = WindowManager.get_Instance();
+        if (candidates == null || candidates.Count == 0)
+            windows.OpenPopupWithCallback<MessageWindow>(delegate(MessageWindow w)
+            {
+                w.Init(2, WindowManager.Text(IntensifyCardWindow.GoCaptionKey), WindowManager.Text(IntensifyCardWindow.CancelCaptionKey),
+                    WindowManager.Text(IntensifyCardWindow.NoMaterialKey), OnNoMaterialAnswer);
+            });
+        else
+            windows.OpenPopupWithCallback<IntensifyCardChooseWindow>(delegate(IntensifyCardChooseWindow w) { w.Init(kind, IntensifyCardChooseWindow.MaterialMode); });
+    }
+
+    // Only the confirm counts: past the guide's step and from level 30 the
+    // notices' page of offers, else one line.
+    public void OnNoMaterialAnswer(MessageHandle answer)
+    {
+        if (answer == null || answer.resultCode != 1) return;
+        WindowManager windows = WindowManager.get_Instance();
+        if (!GuideManager.GetInstance().IsBeforeStep(NoticeGuideStep) && PlayerManager.GetInstance().player.level >= NoticeLevel)
+        {
+            if (noticePage == null) noticePage = w => w.tab = NoticePage;
+            windows.OpenWindowWithCallback(noticePage);
+        }
+        else
+        {
+            if (noMaterialLine == null) noMaterialLine = w => w.AddMessage(WindowManager.Text(NoMaterialLineKey));
+            windows.OpenPopupWithCallback(noMaterialLine);
+        }
+    }
+}

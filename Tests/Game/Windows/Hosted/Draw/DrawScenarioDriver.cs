@@ -1,0 +1,116 @@
+// Draws in the lucky draw in the running game on the windows' own prefabs,
+// against the local game server's serve mode and the new player's record:
+// from the main menu's draw entry to the draw list, its card draw's own
+// window (the first-draw hint, the prices, the full multi draw the money
+// pays), a multi draw revealed in its stages to its gift window, the
+// reveal's close back at the draw, one single draw more, and the way back
+// to the menu. After each the lock is free. It logs one line per check and
+// a summary.
+using System;
+using System.Collections;
+using System.Collections.Generic;
+using NuvraEngine;
+
+public class DrawScenarioDriver : ServedMenuDriver
+{
+    private const int CardDraw = 2;
+
+    private static LuckyDrawListItem Row(LuckyDrawListWindow list, int sid)
+    {
+        foreach (LuckyDrawListItem r in list.listView.rows) if (r != null && r.draw != null && r.draw.sid == sid) return r;
+        return null;
+    }
+
+    private IEnumerator Reveal(Action<LuckyDrawShowWindow> found)
+    {
+        LuckyDrawShowWindow shown = null;
+        foreach (object step in UntilInPlace(() => Shown(shown = Windows.FindPopup<LuckyDrawShowWindow>()) && shown.IsShowDone() && Free(), Patience))
+            yield return step;
+        found(shown);
+    }
+
+    protected override IEnumerator Run()
+    {
+        MainMenuWindow menu = null;
+        yield return StartCoroutine(LogInToTheMenu(m => menu = m));
+        if (menu == null) { Finish(); yield break; }
+        Player p = PlayerManager.GetInstance().player;
+        StorageManager storage = StorageManager.GetInstance();
+
+        // The draw list, with the card draw among the open draws.
+        TapPath(menu, "Content/Panels/Default/LuckyDraw");
+        LuckyDrawListWindow list = null;
+        foreach (object step in UntilInPlace(() => Settled(list = Windows.FindWindow<LuckyDrawListWindow>()), Patience)) yield return step;
+        Check(Settled(list) && Row(list, CardDraw) != null && list.gemsLabel.text == "20", "the draw entry lists the open draws under the gems");
+        if (!Settled(list) || Row(list, CardDraw) == null) { Finish(); yield break; }
+
+        // The card draw's own window: nothing drawn yet, so the first-draw
+        // hint; a hundred a draw, and the money pays the full ten.
+        Row(list, CardDraw).gameObject.SendMessage(UICamera.ClickEvent);
+        LuckyDrawDetailWindow detail = null;
+        foreach (object step in UntilInPlace(() => Settled(detail = Windows.FindWindow<LuckyDrawDetailWindow>()) && detail.draw != null, Patience)) yield return step;
+        Check(Settled(detail) && detail.draw.sid == CardDraw && detail.hintLabel.text == "Your first draw brings a fine card!",
+            "the row opens its draw with the first-draw hint: " + (detail == null ? "" : detail.hintLabel.text));
+        if (!Settled(detail)) { Finish(); yield break; }
+        Check(detail.singleCostLabel.text == "x100" && detail.multiCostLabel.text == "x900" && detail.fullMultiDraw && !detail.reducedMulti
+              && detail.balanceLabel.text == "10100", "the prices against the money: " + detail.singleCostLabel.text + " " + detail.multiCostLabel.text);
+
+        foreach (object step in HoldInPlace(0.5f)) yield return step;
+        Application.CaptureScreenshot("draw-detail.png");
+        yield return null;
+
+        // A multi draw: ten prizes revealed in stages, the money prizes in
+        // the gift window.
+        int cardsBefore = storage.cards.items.Count;
+        TapPath(detail, "Content/multi");
+        LuckyDrawShowWindow shown = null;
+        yield return StartCoroutine(Reveal(s => shown = s));
+        Check(shown != null && shown.results.GetShowList().Count == 10 && shown.cards.Count == 7 && shown.gifts.Count == 3,
+            "the multi draw reveals seven cards and three other prizes");
+        if (shown == null) { Finish(); yield break; }
+        Check(shown.layoutIndex == 6 && shown.cardViews.Count == 7 && shown.cardViews.TrueForAll(v => v.gameObject.activeSelf),
+            "the seven cards show face up in the layout for seven");
+        Check(shown.revealSound == 600003, "the best card drawn is of quality 5: sound 600003, not " + shown.revealSound);
+        Check(storage.cards.items.Count == cardsBefore + 7, "the cards drawn are in the storage");
+        LuckyDrawShowGiftWindow gifts = null;
+        foreach (object step in UntilInPlace(() => Settled(gifts = Windows.FindPopup<LuckyDrawShowGiftWindow>()), Patience)) yield return step;
+        Check(gifts != null && gifts.icons.Count == 3, "the gift window shows the three money prizes");
+        // The reveal's last stage under its gift window: the frame of its
+        // golden.
+        foreach (object step in HoldInPlace(0.5f)) yield return step;
+        Application.CaptureScreenshot("draw-reveal.png");
+        yield return null;
+        foreach (object step in UntilInPlace(() => p.currency1 == 10100 - 900 + 200, Patience)) yield return step;
+        Check(p.currency1 == 9400, "the draw's price went and its money prizes came: " + p.currency1);
+
+        // The reveal's close: back at the draw, its hint now towards the
+        // guaranteed prizes.
+        TapPath(shown, "Content/End/close");
+        foreach (object step in UntilInPlace(() => Windows.FindPopup<LuckyDrawShowWindow>() == null && Windows.FindPopup<LuckyDrawShowGiftWindow>() == null
+            && Settled(detail = Windows.FindWindow<LuckyDrawDetailWindow>()), Patience)) yield return step;
+        Check(Settled(detail) && detail.draw.GetDrawsDone() == 10 && detail.hintLabel.text == "9 more draws to a Sorceress",
+            "the close comes back to the draw, ten draws on: " + (detail == null ? "" : detail.hintLabel.text));
+        if (!Settled(detail)) { Finish(); yield break; }
+
+        // One single draw more.
+        TapPath(detail, "Content/single");
+        yield return StartCoroutine(Reveal(s => shown = s));
+        Check(shown != null && shown.cards.Count == 1 && shown.gifts.Count == 0 && Windows.FindPopup<LuckyDrawShowGiftWindow>() == null,
+            "a single draw reveals one card and no gift window");
+        if (shown == null) { Finish(); yield break; }
+        TapPath(shown, "Content/End/close");
+        foreach (object step in UntilInPlace(() => Windows.FindPopup<LuckyDrawShowWindow>() == null && Settled(Windows.FindWindow<LuckyDrawDetailWindow>()), Patience))
+            yield return step;
+        Check(p.currency1 == 9300 && Free(), "the single draw cost a hundred; the lock is free: " + p.currency1);
+
+        // The way back: the draw's close, then the list's to the menu.
+        detail = Windows.FindWindow<LuckyDrawDetailWindow>();
+        TapPath(detail, "Content/close");
+        foreach (object step in UntilInPlace(() => Settled(list = Windows.FindWindow<LuckyDrawListWindow>()), Patience)) yield return step;
+        Check(Settled(list), "the draw's close leads back to the list");
+        TapPath(list, "Content/Close");
+        foreach (object step in UntilInPlace(() => Windows.mainMenuWindow != null && Windows.mainMenuWindow.IsOpen && Free(), Patience)) yield return step;
+        Check(Windows.mainMenuWindow != null && Windows.mainMenuWindow.IsOpen && Free(), "the list's close leads back to the menu, the lock free");
+        Finish();
+    }
+}

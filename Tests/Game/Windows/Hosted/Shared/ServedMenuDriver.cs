@@ -1,0 +1,43 @@
+// What the hosted runs against the serve mode's own rules share: the login
+// with the player's whole login sequence (the new player's record), the main
+// menu opened and begun, and taps on objects by their path.
+using System;
+using System.Collections;
+using NuvraEngine;
+
+public abstract class ServedMenuDriver : ActivityPageDriver
+{
+    protected const float Patience = 20f;
+
+    protected static WindowManager Windows { get { return WindowManager.get_Instance(); } }
+
+    protected static bool Settled(WindowBase w) { return Shown(w) && !w.IsOpenPending() && Free(); }
+
+    protected void TapPath(Component root, string path)
+    {
+        Transform t = root == null ? null : root.transform.Find(path);
+        if (t != null) t.gameObject.SendMessage(UICamera.ClickEvent);
+        else Debug.Log(Tag + " scenario: no object at " + path);
+    }
+
+    // Logs in, loads the player as the login does, and opens the main menu;
+    // null when it did not come.
+    protected IEnumerator LogInToTheMenu(Action<MainMenuWindow> found)
+    {
+        yield return StartCoroutine(LogIn());
+        StorageManager storage = StorageManager.GetInstance();
+        PlayerManager.GetInstance().Login();
+        foreach (object step in UntilInPlace(() => storage.cards != null && storage.cards.items.Count >= 11 && PlayerManager.GetInstance().player.currency1 > 0, Patience))
+            yield return step;
+        // The draws' state, which the login's refresh asks for.
+        bool draws = false;
+        PortRegistry.get_Instance().GetPort<LuckyDrawListPort>().Access(delegate { draws = true; });
+        foreach (object step in UntilInPlace(() => draws, Patience)) yield return step;
+        NoticeManager.requested = true;
+        Windows.OpenMainWindow();
+        MainMenuWindow menu = null;
+        foreach (object step in UntilInPlace(() => (menu = Windows.mainMenuWindow) != null && menu.IsOpen && menu.runBegins > 0 && Free(), Patience)) yield return step;
+        Check(menu != null && Free(), "the main menu opened with the screen free");
+        found(menu != null && Free() ? menu : null);
+    }
+}

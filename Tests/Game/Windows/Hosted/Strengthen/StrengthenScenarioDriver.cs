@@ -1,0 +1,137 @@
+// Strengthens a card in the running game on the windows' own prefabs,
+// against the local game server's serve mode: it logs in and loads the new
+// player, opens the main menu and taps its strengthening entry. In the
+// window it chooses the archer from the card list (a second list closed
+// without confirming keeps the choice), fills the eight material places
+// from the material list and strengthens: the server takes the materials
+// and 1000 money each, and the window shows the archer's new level and the
+// money left. The window's close leads back to the menu. It logs one line
+// per check and a summary.
+using System;
+using System.Collections;
+using System.Collections.Generic;
+using NuvraEngine;
+
+public class StrengthenScenarioDriver : ServedMenuDriver
+{
+    private static IntensifyManager Manager { get { return IntensifyManager.GetInstance(); } }
+
+    private static RoleView Portrait(IntensifyCardChooseWindow list, string uid)
+    {
+        foreach (RoleView v in list.portraits) if (v != null && v.card != null && v.card.uid == uid) return v;
+        return null;
+    }
+
+    private static int Filled(CardSlotGroup group)
+    {
+        int n = 0;
+        foreach (CardSlot slot in group.slots) if (slot != null && slot.card != null) n++;
+        return n;
+    }
+
+    private static List<string> Uids(List<Card> cards)
+    {
+        List<string> uids = new List<string>();
+        foreach (Card c in cards) uids.Add(c.uid);
+        return uids;
+    }
+
+    private IEnumerator OpenList(IntensifyCardWindow window, string button, Action<IntensifyCardChooseWindow> found)
+    {
+        IntensifyCardChooseWindow list = null;
+        TapPath(window, "Content/" + button);
+        foreach (object step in UntilInPlace(() => Settled(list = Windows.FindPopup<IntensifyCardChooseWindow>()) && list.built, Patience)) yield return step;
+        found(list);
+    }
+
+    private IEnumerator Closed(IntensifyCardChooseWindow list)
+    {
+        foreach (object step in UntilInPlace(() => (list.isDestroyed || !list.IsOpen) && Windows.FindPopup<IntensifyCardChooseWindow>() == null && Free(), Patience))
+            yield return step;
+    }
+
+    protected override IEnumerator Run()
+    {
+        MainMenuWindow menu = null;
+        yield return StartCoroutine(LogInToTheMenu(m => menu = m));
+        if (menu == null) { Finish(); yield break; }
+        StorageManager storage = StorageManager.GetInstance();
+        Player p = PlayerManager.GetInstance().player;
+        Check(storage.GetCard("c2") != null && storage.GetCard("m8") != null && p.currency1 == 10100,
+            "the new player holds the archers, the training spirits and 10100 money");
+
+        // The menu's strengthening entry opens the window on its strengthen tab.
+        TapPath(menu, "Content/Panels/Group1/Intensify");
+        IntensifyCardWindow window = null;
+        foreach (object step in UntilInPlace(() => Settled(window = Windows.FindWindow<IntensifyCardWindow>()), Patience)) yield return step;
+        Check(Settled(window) && window.kind == IntensifyCardWindow.StrengthenKind && window.strengthenPanel.gameObject.activeSelf
+              && !window.advancePanel.gameObject.activeSelf, "the strengthening entry opens the window on the strengthen panel");
+        if (!Settled(window)) { Finish(); yield break; }
+        // A level-5 player may inherit but not yet advance.
+        Check(window.advanceTab.IsDisabled() && !window.inheritTab.IsDisabled(), "at level 5 the advance tab is off and the inherit tab on");
+        Check(window.actionButton.IsDisabled(), "without a card and materials the action is off");
+        Check(Mathf.Abs(window.actionButton.transform.localPosition.x - IntensifyCardWindow.StrengthenActionX) < 0.01f, "the action stands at its strengthen place");
+
+        // The card list: tapping the archer chooses it.
+        IntensifyCardChooseWindow list = null;
+        yield return StartCoroutine(OpenList(window, "chooseCard", l => list = l));
+        Check(list != null && list.mode == 1 && list.kind == 4 && Portrait(list, "c2") != null, "the card list lists the archer");
+        if (list == null) { Finish(); yield break; }
+        Tap(Portrait(list, "c2"));
+        Check(Manager.IsSelectedCard(storage.GetCard("c2")), "a tap chooses the card");
+        TapPath(list, "Content/confirm");
+        yield return StartCoroutine(Closed(list));
+        Check(window.strengthenPanel.slots.mainSlot.card != null && window.strengthenPanel.slots.mainSlot.card.uid == "c2",
+            "the confirm shows the archer in the target place");
+
+        // A second list, another card tapped, closed without confirming:
+        // the archer stays chosen.
+        yield return StartCoroutine(OpenList(window, "chooseCard", l => list = l));
+        if (list != null)
+        {
+            Tap(Portrait(list, "c3"));
+            TapPath(list, "Content/close");
+            yield return StartCoroutine(Closed(list));
+        }
+        Check(Manager.GetSelectedCard() != null && Manager.GetSelectedCard().uid == "c2", "a list closed without confirming keeps the earlier choice");
+
+        // The material list: the eight training spirits, never the archer
+        // itself nor the team's main card.
+        yield return StartCoroutine(OpenList(window, "addMaterial", l => list = l));
+        List<string> shown = list == null ? new List<string>() : Uids(list.shownCards);
+        Check(list != null && list.mode == 2 && shown.Count == 8 && !shown.Contains("c2") && !shown.Contains("c1"),
+            "the material list holds the eight spirits: " + string.Join(",", shown.ToArray()));
+        if (list == null) { Finish(); yield break; }
+        foreach (string uid in shown) Tap(Portrait(list, uid));
+        Check(Manager.IsMaterialListFull(), "eight taps choose eight materials");
+        TapPath(list, "Content/confirm");
+        yield return StartCoroutine(Closed(list));
+        CardIntensifyPanel panel = window.strengthenPanel;
+        Check(Filled(panel.slots) == 8 && window.addMaterialButton.IsDisabled() && !window.actionButton.IsDisabled(),
+            "eight materials fill the places, the add button goes off and the action on");
+        Check(panel.costLabel.text == "8000" && panel.balanceLabel.text == "10100", "the cost is 1000 a material against the money: "
+            + panel.costLabel.text + " / " + panel.balanceLabel.text);
+        // The strengthening: the server takes the materials and the money,
+        // the success window shows the card, and its close shows the window
+        // again with what is left.
+        TapPath(window, "Content/action");
+        AttributeUpSuccessWindow success = null;
+        foreach (object step in UntilInPlace(() => Settled(success = Windows.FindPopup<AttributeUpSuccessWindow>()), Patience)) yield return step;
+        Check(Settled(success), "the strengthening's success window opens");
+        if (success != null) success.ButtonClicked(TitledWindow.CloseButton);
+        foreach (object step in UntilInPlace(() => Windows.FindPopup<AttributeUpSuccessWindow>() == null && Free() && panel.balanceLabel.text == "2100", Patience))
+            yield return step;
+        Check(p.currency1 == 2100 && panel.balanceLabel.text == "2100", "the money label shows what is left: " + panel.balanceLabel.text);
+        Check(storage.GetCard("m1") == null && storage.GetCard("m8") == null && Filled(panel.slots) == 0 && Manager.IsMaterialListEmpty(),
+            "the materials are gone from the bag and the places");
+        Check(!window.actionButton.IsDisabled() || Manager.IsMaterialListEmpty(), "the buttons came back");
+        Check(Free(), "the lock is free after the strengthening");
+
+        // The close goes back to the menu.
+        TapPath(window, "Content/close");
+        foreach (object step in UntilInPlace(() => (window.isDestroyed || !window.IsOpen) && Windows.mainMenuWindow != null && Windows.mainMenuWindow.IsOpen && Free(), Patience))
+            yield return step;
+        Check(Windows.mainMenuWindow != null && Windows.mainMenuWindow.IsOpen && Free(), "the window's close leads back to the menu, the lock free");
+        Finish();
+    }
+}
