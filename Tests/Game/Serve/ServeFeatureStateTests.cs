@@ -265,6 +265,7 @@ public class ServeFeatureStateTests
         using (ServeSession s = ServeSession.Enter(server, "shaker"))
         {
             LevelInfoManager levels = LevelInfoManager.GetInstance();
+            int held = StorageManager.GetInstance().cards.Count;
             bool done = false;
             ServeSession.Port<LevelInfoPort>().Access(delegate { done = true; });
             s.Pump(delegate { return done; }, "the level state");
@@ -281,7 +282,7 @@ public class ServeFeatureStateTests
             Assert.AreEqual(1, levels.GetRecords().Length);
             Assert.AreEqual(2, levels.GetRecords()[0].GetKind(), "with no other player, a display record");
             Assert.Greater(levels.GetClaimableAfter(), GameUtil.GetServerTimeSeconds(), "the next free draw lies ahead");
-            s.Pump(delegate { return StorageManager.GetInstance().cards.Count == 2; }, "the drawn card");
+            s.Pump(delegate { return StorageManager.GetInstance().cards.Count == held + 1; }, "the drawn card");
 
             ok = null;
             ServeSession.Port<ShakeFreeDrawPort>().Access(delegate(bool b) { ok = b; });
@@ -293,7 +294,7 @@ public class ServeFeatureStateTests
             s.Pump(delegate { return done; }, "the paid draw");
             Assert.AreEqual(10, levels.GetRecords().Length);
             StringAssert.Contains("gems=>0,", Record(server));
-            s.Pump(delegate { return StorageManager.GetInstance().cards.Count == 12 && s.Me.currency2 == 0; }, "the ten cards and the gems spent");
+            s.Pump(delegate { return StorageManager.GetInstance().cards.Count == held + 11 && s.Me.currency2 == 0; }, "the ten cards and the gems spent");
 
             AssertRefused(s, ProtocolLiterals.ShakePaidDrawCommand, 2,
                           delegate { ServeSession.Port<ShakeDrawPort>().AccessPaid(10, null); },

@@ -99,7 +99,7 @@ public class ServeSweepTests
     public void AnInstantSweepGivesEveryRunsPrizesAndExperienceOnce()
     {
         // VIP experience 640 is VIP level 5, the main track's instant level.
-        using (ServeServer server = ServeServer.WithNewRole("vip_exp => 640, missions => [#{id => 1001, stars => 3}]"))
+        using (ServeServer server = ServeServer.WithNewRole("vip_exp => 640, money => 100, missions => [#{id => 1001, stars => 3}]"))
         using (ServeSession s = ServeSession.Enter(server, "instant"))
         {
             SweepManager sweep = SweepManager.GetInstance();

@@ -102,13 +102,13 @@ public class LadderSweepScenarioDriver : ActivityPageDriver
         Check(after.hp - before.hp == 2000, "the astrolabe's 1000 hp and the title's 1000 hp reach the card's total: " + before.hp + " -> " + after.hp);
         Check(Math.Abs(after.hpPercent - before.hpPercent - 10f) < 0.001f, "and the astrolabe's 10% hp: " + after.hpPercent);
 
-        // Collecting: awards show the award view; then nothing to collect
+        // Collecting: awards show the sweep's result; then nothing to collect
         // ends the sweep with the server's confirmation.
         sweep.result = -1;
         sweep.RequestResult();
         yield return StartCoroutine(Until(() => sweep.result != -1, 10f));
-        yield return StartCoroutine(Until(() => windows.FindWindow<AllAwardViewWindow>() != null, 5f));
-        Check(sweep.result == 1 && windows.FindWindow<AllAwardViewWindow>() != null, "awards to collect open the award view: " + sweep.result);
+        yield return StartCoroutine(Until(() => windows.FindWindow<SweepResultWindow>() != null, 5f));
+        Check(sweep.result == 1 && windows.FindWindow<SweepResultWindow>() != null, "awards to collect open the sweep's result: " + sweep.result);
         sweep.secondsPerSweep = 180;
         sweep.active = true;
         sweep.result = -1;

@@ -55,6 +55,8 @@ public class DrawScenarioDriver : ServedMenuDriver
         Check(detail.singleCostLabel.text == "x100" && detail.multiCostLabel.text == "x900" && detail.fullMultiDraw && !detail.reducedMulti
               && detail.balanceLabel.text == "10100", "the prices against the money: " + detail.singleCostLabel.text + " " + detail.multiCostLabel.text);
 
+        // Pictures from their bundles are in before the frame.
+        foreach (object step in UntilInPlace(() => BundleLoader.loadsPending == 0, 10f)) yield return step;
         foreach (object step in HoldInPlace(0.5f)) yield return step;
         Application.CaptureScreenshot("draw-detail.png");
         yield return null;
@@ -77,6 +79,8 @@ public class DrawScenarioDriver : ServedMenuDriver
         Check(gifts != null && gifts.icons.Count == 3, "the gift window shows the three money prizes");
         // The reveal's last stage under its gift window: the frame of its
         // golden.
+        // Pictures from their bundles are in before the frame.
+        foreach (object step in UntilInPlace(() => BundleLoader.loadsPending == 0, 10f)) yield return step;
         foreach (object step in HoldInPlace(0.5f)) yield return step;
         Application.CaptureScreenshot("draw-reveal.png");
         yield return null;
