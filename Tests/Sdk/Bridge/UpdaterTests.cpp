@@ -9,6 +9,7 @@
 #include <sqlite3.h>
 
 #include <fstream>
+#include <set>
 #include <sstream>
 
 using HttpFixture::Reply;
@@ -100,9 +101,12 @@ TEST(ResourceList, KeepsValidLinesAndSkipsEveryBrokenOne)
     EXPECT_EQ(ParseResourceList(id + "|" + hash + "|n|12abc\n")[0].size, 12);
 }
 
+// The local services keep their connections, as this server does.
 class Updater : public SdkFixture
 {
 protected:
+    Updater() : SdkFixture(HttpFixture::Connections::Kept) {}
+
     void SetUp() override
     {
         SdkFixture::SetUp();
@@ -164,6 +168,50 @@ TEST_F(Updater, FirstRunDownloadsEveryFileIntoFoldersAndIndexesIt)
     EXPECT_EQ(requestsTo("/res/3/top.txt").size(), 1u);
     EXPECT_EQ(requestsTo("/res/3/a/b/c.bin").size(), 1u);
     EXPECT_EQ(IndexRows(resFolder() + "/.db").size(), 2u);
+}
+
+// Many files over a few kept connections, each file checked as it arrives
+// and refused when it grows past its listed size.
+TEST_F(Updater, FilesComeOverReusedConnectionsAndALongerBodyIsRefused)
+{
+    std::string list;
+    for (int i = 0; i < 40; ++i)
+    {
+        const std::string name = "many/" + std::to_string(i) + ".bin";
+        const std::string content(1000 + 37 * i, static_cast<char>('a' + i % 26));
+        serveFile(name, content);
+        list += Line(name, content);
+    }
+    server.serve("GET", "/res/3/list.settings", Text(200, list));
+    runUpdate();
+    std::set<int> connections;
+    int files = 0;
+    for (const HttpFixture::LoggedRequest& r : server.requests())
+        if (r.path.rfind("/res/3/many/", 0) == 0)
+        {
+            ++files;
+            connections.insert(r.remotePort);
+        }
+    EXPECT_EQ(files, 40);
+    // At most six files download at once: no more connections than that.
+    EXPECT_LE(connections.size(), 6u);
+    EXPECT_EQ(IndexRows(resFolder() + "/.db").size(), 40u);
+    EXPECT_EQ(ReadFile(resFolder() + "/many/39.bin"), std::string(1000 + 37 * 39, 'a' + 39 % 26));
+
+    // A body longer than the list says is given up three times and never kept.
+    const std::string listed = "short";
+    serveFile("long.bin", listed + " and a tail the list does not count");
+    server.serve("GET", "/res/3/list.settings", Text(200, Line("long.bin", listed)));
+    server.clearLog();
+    BVSdk::destroyDefault();
+    BVSdk::defaultSdk().getServerList();
+    ASSERT_TRUE(frameUntil([] { return plat::AlertView::frontAlert() != nullptr; }));
+    EXPECT_EQ(requestsTo("/res/3/long.bin").size(), 3u);
+    EXPECT_FALSE(std::filesystem::exists(resFolder() + "/long.bin"));
+    plat::AlertView::frontAlert()->dismissWithClickedButtonIndex(1);
+    ASSERT_TRUE(received("get_server_list_sucess"));
+    // The rows of the earlier files were kept through the refused update.
+    EXPECT_EQ(IndexRows(resFolder() + "/.db").size(), 40u);
 }
 
 TEST_F(Updater, AnUpgradeEmptiesTheFolderAndAnOlderVersionFileIsComparedAsNumbers)
