@@ -4,6 +4,10 @@
 #include "Tests/Sdk/Bridge/SdkFixture.h"
 
 #include "Platform/iOS/PlayerInterface.h"
+#include "PlatformKit/App/Application.h"
+#include "PlatformKit/Views/Controls.h"
+#include "PlatformKit/Views/ViewController.h"
+#include "PlatformKit/Views/Window.h"
 #include "Sdk/Bridge/BVUpdateController.h"
 
 #include <sqlite3.h>
@@ -212,6 +216,45 @@ TEST_F(Updater, FilesComeOverReusedConnectionsAndALongerBodyIsRefused)
     ASSERT_TRUE(received("get_server_list_sucess"));
     // The rows of the earlier files were kept through the refused update.
     EXPECT_EQ(IndexRows(resFolder() + "/.db").size(), 40u);
+}
+
+// The progress label over the game's window: its text while a slow file
+// arrives, and the view gone once the update ends.
+TEST_F(Updater, ProgressShowsOverTheGameWhileFilesArrive)
+{
+    const std::string content(64 * 1024, 'p');
+    Reply slow;
+    slow.body = content;
+    slow.chunkBytes = 4096;
+    slow.chunkDelayMs = 20;
+    server.serve("GET", "/res/3/slow.bin", slow);
+    server.serve("GET", "/res/3/list.settings", Text(200, Line("slow.bin", content)));
+    BVSdk::destroyDefault();
+    shell.engine.delivered.clear();
+    BVSdk::defaultSdk().getServerList();
+    plat::Application* app = plat::Application::shared();
+    plat::Window* window = app ? app->keyWindow() : nullptr;
+    ASSERT_TRUE(window != nullptr && window->rootViewController() != nullptr);
+    const std::shared_ptr<plat::View> root = window->rootViewController()->view();
+    // The label of the updater's view, when that view is over the game.
+    auto progress = [&]() -> std::string {
+        for (const auto& view : root->subviews())
+            for (const auto& child : view->subviews())
+                if (auto label = std::dynamic_pointer_cast<plat::Label>(child))
+                    return label->text();
+        return {};
+    };
+    std::string seen;
+    ASSERT_TRUE(frameUntil([&] {
+        const std::string text = progress();
+        if (text.rfind("正在更新 ...\n(", 0) == 0 && text != "正在更新 ...\n(100%)")
+            seen = text;
+        return !seen.empty() || !message("get_server_list_sucess").is_null();
+    }));
+    EXPECT_FALSE(seen.empty()) << "no percent below 100 was shown";
+    ASSERT_TRUE(received("get_server_list_sucess"));
+    EXPECT_TRUE(progress().empty()) << "the updater's view stays after the update: " << progress();
+    EXPECT_EQ(ReadFile(resFolder() + "/slow.bin"), content);
 }
 
 TEST_F(Updater, AnUpgradeEmptiesTheFolderAndAnOlderVersionFileIsComparedAsNumbers)
