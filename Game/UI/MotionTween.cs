@@ -92,8 +92,15 @@ public partial class MotionTween : MonoBehaviour
     // The object's Transform, asked of the engine once.
     private Transform ownTransform;
 
-    // Live tweens' tables, newest first.
-    public static List<Hashtable> registry = new List<Hashtable>();
+    // Live tweens' tables, newest first. A linked list: a start adds at the
+    // front and a retiring tween unlinks its own entry, both in constant
+    // time, so thousands of tweens starting and ending together cost each
+    // other nothing.
+    public static LinkedList<Hashtable> registry = new LinkedList<Hashtable>();
+
+    // This tween's entry in the registry, found with its table; null when no
+    // table named the object, and unlinked once retired or cleared.
+    private LinkedListNode<Hashtable> registryEntry;
 
     // Plain managed tests of the callers watch the tables as they would
     // start here; null in the game, where every table starts.
@@ -166,7 +173,7 @@ public partial class MotionTween : MonoBehaviour
             EngineLog.LogError("MotionTween: a " + args["kind"] + " tween needs an object to run on");
             return;
         }
-        registry.Insert(0, args);
+        registry.AddFirst(args);
         // By type: the engine's by-name form finds only classes that a
         // bundle placed somewhere, and the tween is added at run time only.
         target.AddComponent<MotionTween>();
@@ -223,12 +230,14 @@ public partial class MotionTween : MonoBehaviour
     private void ReadArguments()
     {
         arguments = null;
-        foreach (Hashtable t in registry)
+        registryEntry = null;
+        for (LinkedListNode<Hashtable> entry = registry.First; entry != null; entry = entry.Next)
         {
-            GameObject subject = t["subject"] as GameObject;
+            GameObject subject = entry.Value["subject"] as GameObject;
             if (subject != null && subject == gameObject)
             {
-                arguments = t;
+                arguments = entry.Value;
+                registryEntry = entry;
                 break;
             }
         }
@@ -280,16 +289,14 @@ public partial class MotionTween : MonoBehaviour
         receiver.SendMessage(method, arguments[key + "arg"], SendMessageOptions.DontRequireReceiver);
     }
 
+    // The tween's own entry leaves the registry: the table it read, found
+    // without a walk. A table given a uid that another live table shares
+    // thus never takes the other's entry with it.
     public void Retire()
     {
-        for (int i = 0; i < registry.Count; i++)
-        {
-            if (Equals(registry[i]["uid"], tweenId))
-            {
-                registry.RemoveAt(i);
-                break;
-            }
-        }
+        if (registryEntry != null && registryEntry.List == registry)
+            registry.Remove(registryEntry);
+        registryEntry = null;
         isRunning = false;
         Destroy(this);
     }

@@ -140,6 +140,25 @@ void DetachCamerasFromSurfaces(EngineRenderSurface* color, EngineRenderSurface* 
 std::vector<std::string> GetOSFontFolders();
 // The MD5 digest of `length` bytes into `digest` (16 bytes); answers 1.
 int ComputeMD5(const void* data, size_t length, unsigned char digest[16]);
+// The same digest over bytes that arrive in pieces: append each piece, then
+// finish once; the result equals ComputeMD5 over all of them in order.
+class MD5Stream
+{
+public:
+    MD5Stream();
+    ~MD5Stream();
+    MD5Stream(const MD5Stream&) = delete;
+    MD5Stream& operator=(const MD5Stream&) = delete;
+    // Starts again with no bytes.
+    void reset();
+    void append(const void* data, size_t length);
+    // The digest of everything appended since the last reset (all zeros when
+    // the digest could not be computed).
+    void finish(unsigned char digest[16]);
+
+private:
+    void* m_Context;
+};
 // The header map as a dictionary of texts, one entry per pair.
 plat::Value HeadersToDictionary(const std::map<std::string, std::string>& headers);
 // Hands the URL to the platform application's openURL, the one opener;

@@ -20,6 +20,38 @@ int ComputeMD5(const void* data, size_t length, unsigned char digest[16])
     return 1;
 }
 
+MD5Stream::MD5Stream() : m_Context(EVP_MD_CTX_new()) { reset(); }
+
+MD5Stream::~MD5Stream() { EVP_MD_CTX_free(static_cast<EVP_MD_CTX*>(m_Context)); }
+
+void MD5Stream::reset()
+{
+    if (m_Context != nullptr && EVP_DigestInit_ex(static_cast<EVP_MD_CTX*>(m_Context), EVP_md5(), nullptr) != 1)
+    {
+        EVP_MD_CTX_free(static_cast<EVP_MD_CTX*>(m_Context));
+        m_Context = nullptr;
+    }
+}
+
+void MD5Stream::append(const void* data, size_t length)
+{
+    if (m_Context != nullptr && EVP_DigestUpdate(static_cast<EVP_MD_CTX*>(m_Context), data, length) != 1)
+    {
+        EVP_MD_CTX_free(static_cast<EVP_MD_CTX*>(m_Context));
+        m_Context = nullptr;
+    }
+}
+
+void MD5Stream::finish(unsigned char digest[16])
+{
+    unsigned size = 16;
+    if (m_Context == nullptr || EVP_DigestFinal_ex(static_cast<EVP_MD_CTX*>(m_Context), digest, &size) != 1)
+        std::fill(digest, digest + 16, 0);
+    if (m_Context == nullptr)
+        m_Context = EVP_MD_CTX_new();
+    reset();
+}
+
 plat::Value HeadersToDictionary(const std::map<std::string, std::string>& headers)
 {
     plat::Value::Dictionary dictionary;

@@ -576,8 +576,15 @@ void MonoBehaviour::CallStartIfNeeded()
         CallMethodWithCoroutine(start, nullptr);
 }
 
-void MonoBehaviour::CallUpdateMethod(int index)
+__attribute__((always_inline)) inline void MonoBehaviour::CallUpdateMethodInline(int index)
 {
+    // The flags and the cache read here share the head's first line with
+    // the instance and the GameObject (see the members' declaration).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+    static_assert(offsetof(MonoBehaviour, m_Cache) + sizeof(m_Cache) <= 64 && offsetof(MonoBehaviour, m_DidStart) < 64,
+                  "an update call's state must stay in the behaviour's first cache line");
+#pragma GCC diagnostic pop
     if (GetCachedScriptingObject() == nullptr)
         return;
     if (!m_DidStart && !StartBeforeFirstUpdate())
@@ -594,6 +601,11 @@ void MonoBehaviour::CallUpdateMethod(int index)
     if (IsAlive() && IsGameObjectActive())
         CallVoidThunkLogged(reinterpret_cast<ScriptingVoidThunk>(thunk), GetCachedScriptingObject(), GetInstanceID());
 }
+
+void MonoBehaviour::Update() { CallUpdateMethodInline(kMonoScriptUpdate); }
+void MonoBehaviour::FixedUpdate() { CallUpdateMethodInline(kMonoScriptFixedUpdate); }
+void MonoBehaviour::LateUpdate() { CallUpdateMethodInline(kMonoScriptLateUpdate); }
+void MonoBehaviour::CallUpdateMethod(int index) { CallUpdateMethodInline(index); }
 
 void MonoBehaviour::CallUpdateMethodFirstTime(int index)
 {

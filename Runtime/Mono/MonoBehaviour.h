@@ -53,9 +53,10 @@ public:
     uint32_t GetSupportedMessages() override;
     void WillDestroyComponent() override;
     void Deactivate(DeactivateOperation operation) override;
-    void Update() override { CallUpdateMethod(kMonoScriptUpdate); }
-    void FixedUpdate() override { CallUpdateMethod(kMonoScriptFixedUpdate); }
-    void LateUpdate() override { CallUpdateMethod(kMonoScriptLateUpdate); }
+    // The per-frame calls, each with the call's common path in its own body.
+    void Update() override;
+    void FixedUpdate() override;
+    void LateUpdate() override;
     void AddToManager() override;
     void RemoveFromManager() override;
 
@@ -196,7 +197,6 @@ public:
     static void CleanupClass();
 
 private:
-    AudioCustomFilter* m_AudioCustomFilter = nullptr;
     // Builds and holds the cache of the script's class (else of klass).
     void RebuildCache(MonoClass* klass);
     void AddToUpdateLists();
@@ -219,15 +219,21 @@ private:
     // which settles the thunk and stores it in the cache when it returns
     // nothing.
     __attribute__((noinline)) void CallUpdateMethodFirstTime(int index);
+    // CallUpdateMethod's body, written once into each per-frame call.
+    inline void CallUpdateMethodInline(int index);
 
-    // What an update call reads of the behaviour comes first: with the
-    // Object and Behaviour parts it makes up the first 64 bytes, the head the
-    // update passes fetch ahead of each call (BehaviourManager.cpp).
+    // What an update call reads of the behaviour comes first, before any
+    // other member is declared: the flags take the Behaviour part's tail
+    // padding and the cache the last word, so with the Object and Behaviour
+    // parts they make up the first 64 bytes, the one line the update passes
+    // fetch ahead of each call (BehaviourManager.cpp). A member declared
+    // ahead of them would push the call's state into a second line.
     bool m_DidAwake = false;
     bool m_DidStart = false;
     bool m_UseGUILayout = true;
     bool m_WillDestroy = false;
     MonoScriptCache* m_Cache = nullptr;
+    AudioCustomFilter* m_AudioCustomFilter = nullptr;
     BehaviourUpdateNode m_UpdateNode;
     BehaviourUpdateNode m_FixedUpdateNode;
     BehaviourUpdateNode m_LateUpdateNode;

@@ -23,6 +23,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <string_view>
+#include <unordered_map>
 #include <unistd.h>
 
 #ifndef NUVRA_MONO_LIBDIR
@@ -56,6 +58,9 @@ namespace MonoRuntimeDetail
     {
         std::mutex mutex;
         std::vector<InternalCallEntry> entries;
+        // Each name's entry: a registration finds its name at once instead
+        // of comparing it with every name before it (thousands at start-up).
+        std::unordered_map<std::string_view, size_t> byName;
     };
     InternalCallTable& GetInternalCallTable()
     {
@@ -403,17 +408,11 @@ void RegisterInternalCall(const char* name, const void* function)
     {
         InternalCallTable& table = GetInternalCallTable();
         std::lock_guard<std::mutex> lock(table.mutex);
-        bool replaced = false;
-        for (InternalCallEntry& entry : table.entries)
-        {
-            if (std::strcmp(entry.name, name) == 0)
-            {
-                entry.function = function;
-                replaced = true;
-            }
-        }
-        if (!replaced)
+        const auto [found, added] = table.byName.try_emplace(std::string_view(name), table.entries.size());
+        if (added)
             table.entries.push_back(InternalCallEntry { name, function });
+        else
+            table.entries[found->second].function = function;
     }
     if (g_State == kRunning)
         mono_add_internal_call(name, function);

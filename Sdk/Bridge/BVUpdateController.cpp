@@ -30,6 +30,10 @@ namespace
 {
 // At most this many files download at once.
 constexpr size_t kParallelDownloads = 6;
+// The index's rows are written in transactions of at most this many files:
+// a row costs no disk flush of its own, and an update cut short keeps the
+// rows of all but its last few files (the others simply come again).
+constexpr int kFilesPerCommit = 16;
 constexpr size_t kMaxLineBytes = 511;
 constexpr size_t kMaxNameBytes = 255;
 
@@ -41,16 +45,14 @@ bool IsHexDigest(const std::string& text)
     return text.size() == 32 && std::all_of(text.begin(), text.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
 }
 
-std::string Md5Hex(const std::string& bytes)
+std::string HexDigest(const unsigned char digest[16])
 {
-    unsigned char digest[16];
-    ComputeMD5(bytes.data(), bytes.size(), digest);
     static const char kHex[] = "0123456789abcdef";
     std::string out;
-    for (unsigned char b : digest)
+    for (int i = 0; i < 16; ++i)
     {
-        out += kHex[b >> 4];
-        out += kHex[b & 15];
+        out += kHex[digest[i] >> 4];
+        out += kHex[digest[i] & 15];
     }
     return out;
 }
@@ -224,8 +226,25 @@ bool BVUpdateController::openIndex()
     return execSql("CREATE TABLE IF NOT EXISTS list (file VARCHAR(128) PRIMARY KEY NOT NULL, v SMALLINT, hash VARCHAR(32))");
 }
 
+void BVUpdateController::beginIndexChanges()
+{
+    if (!m_InTransaction && m_Db)
+        m_InTransaction = execSql("BEGIN");
+}
+
+void BVUpdateController::commitIndex(bool goOn)
+{
+    if (m_InTransaction && m_Db)
+        execSql("COMMIT");
+    m_InTransaction = false;
+    if (goOn)
+        beginIndexChanges();
+}
+
 void BVUpdateController::closeIndex()
 {
+    // What the update wrote so far stays: the open changes are committed.
+    commitIndex(false);
     if (m_Db)
         sqlite3_close(m_Db);
     m_Db = nullptr;
@@ -334,6 +353,9 @@ void BVUpdateController::listReply(bool ok, const std::string& data)
         plat::Log(plat::LogLevel::Error, "The resource list cannot be applied: %s", clash.c_str());
         return clashAlert(clash);
     }
+    // The removals and the rows of the downloads are written together, a
+    // transaction at a time, instead of one disk flush each.
+    beginIndexChanges();
     for (const ResourceListEntry& entry : entries)
     {
         if (!needsDownload(entry))
@@ -382,10 +404,10 @@ void BVUpdateController::downloaderProgress(FileDownloader&, size_t bytes)
     }
 }
 
-void BVUpdateController::downloaderComplete(FileDownloader& downloader, const std::string& data)
+void BVUpdateController::downloaderComplete(FileDownloader& downloader, const std::string& data, const std::string& digest)
 {
     const ResourceListEntry& entry = downloader.entry();
-    if (!SameDigest(Md5Hex(data), entry.hash))
+    if (!SameDigest(digest, entry.hash))
     {
         plat::Log(plat::LogLevel::Warning, "The download of %s does not match its listed hash", entry.file.c_str());
         if (!downloader.start())
@@ -418,6 +440,8 @@ void BVUpdateController::downloaderComplete(FileDownloader& downloader, const st
         return downloaderFailed(downloader);
     }
     ++m_CurrentFiles;
+    if (m_CurrentFiles % kFilesPerCommit == 0)
+        commitIndex(true);
     fileDone(downloader);
 }
 
@@ -462,6 +486,8 @@ void BVUpdateController::clashAlert(const std::string& clash)
 
 void BVUpdateController::failedAlert()
 {
+    // What came so far is kept while the player decides.
+    commitIndex(false);
     std::weak_ptr<BVUpdateController> weak = weak_from_this();
     auto alert = std::make_shared<plat::AlertView>(
         SdkText::kNotice, SdkText::kUpdateFailed, std::vector<std::string>{SdkText::kRetry, SdkText::kSkip}, 0,
@@ -520,11 +546,16 @@ void BVUpdateController::updateinfo()
 
 // ---- one file's download ----
 
+// The bytes are hashed as they arrive, so the check costs nothing once the
+// last piece is in; a body that grows past the listed size is given up at
+// once instead of being held in memory to the end.
 struct FileDownloader::Connection : plat::HttpConnectionDelegate
 {
     FileDownloader& owner;
     std::string data;
+    MD5Stream digest;
     int status = 0;
+    bool oversized = false;
     std::unique_ptr<plat::HttpConnection> http;
 
     explicit Connection(FileDownloader& o) : owner(o) {}
@@ -532,24 +563,45 @@ struct FileDownloader::Connection : plat::HttpConnectionDelegate
     {
         status = response.status;
         data.clear();
+        digest.reset();
+        if (status >= 200 && status <= 299)
+            data.reserve(static_cast<size_t>(owner.m_Entry.size));
     }
     void connectionDidReceiveData(plat::HttpConnection&, const char* bytes, size_t length) override
     {
+        if (oversized)
+            return;
+        if (status >= 200 && status <= 299 && data.size() + length > static_cast<size_t>(owner.m_Entry.size))
+        {
+            oversized = true;
+            plat::Log(plat::LogLevel::Warning, "The download of %s is longer than its listed %lld bytes",
+                      owner.m_Entry.file.c_str(), owner.m_Entry.size);
+            // This connection goes once its callback has returned.
+            http->cancel();
+            return owner.retry();
+        }
         data.append(bytes, length);
+        digest.append(bytes, length);
         owner.m_Owner.downloaderProgress(owner, length);
     }
     void connectionDidFinishLoading(plat::HttpConnection&) override
     {
+        if (oversized)
+            return;
         if (status < 200 || status > 299)
         {
             plat::Log(plat::LogLevel::Warning, "The download of %s answered status %d", owner.m_Entry.file.c_str(), status);
             return owner.retry();
         }
+        unsigned char sum[16];
+        digest.finish(sum);
         std::string bytes = std::move(data);
-        owner.m_Owner.downloaderComplete(owner, bytes);
+        owner.m_Owner.downloaderComplete(owner, bytes, HexDigest(sum));
     }
     void connectionDidFail(plat::HttpConnection&, const std::string& error) override
     {
+        if (oversized)
+            return;
         plat::Log(plat::LogLevel::Warning, "The download of %s failed: %s", owner.m_Entry.file.c_str(), error.c_str());
         owner.retry();
     }

@@ -70,13 +70,18 @@ public:
 
     // Downloader reports.
     void downloaderProgress(FileDownloader& downloader, size_t bytes);
-    void downloaderComplete(FileDownloader& downloader, const std::string& data);
+    // `digest`: the MD5 of the data in lower-case hex, taken as it arrived.
+    void downloaderComplete(FileDownloader& downloader, const std::string& data, const std::string& digest);
     void downloaderFailed(FileDownloader& downloader);
 
 private:
     BVUpdateController(std::string resUrl, std::string buildVer);
     bool openIndex();
     void closeIndex();
+    // Opens a transaction on the index, unless one is open.
+    void beginIndexChanges();
+    // Commits the open transaction; with `goOn`, opens the next.
+    void commitIndex(bool goOn);
     void updateRes();
     void listReply(bool ok, const std::string& data);
     bool needsDownload(const ResourceListEntry& entry);
@@ -94,6 +99,7 @@ private:
     std::vector<std::shared_ptr<FileDownloader>> m_Queued, m_Running;
     std::function<void(const std::string&)> m_Delegate;
     bool m_Stopped = false;
+    bool m_InTransaction = false;
 };
 
 // One file's download: up to three attempts.

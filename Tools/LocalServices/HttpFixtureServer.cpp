@@ -117,6 +117,7 @@ struct Server::Impl
         logged.query = mark == std::string::npos ? std::string() : req.target.substr(mark + 1);
         logged.body = req.body;
         logged.secure = secure;
+        logged.remotePort = req.remote_port;
         for (const auto& [key, value] : req.headers)
             logged.headers[key] = value;
         for (const auto& [key, file] : req.files)
@@ -171,18 +172,32 @@ struct Server::Impl
             res.set_content(*body, reply.contentType.c_str());
     }
 
-    void install(httplib::Server& server, bool secure)
+    void install(httplib::Server& server, bool secure, Connections connections)
     {
         auto handler = [this, secure](const httplib::Request& req, httplib::Response& res) { handle(req, res, secure); };
         server.Get(".*", handler);
         server.Post(".*", handler);
         server.Put(".*", handler);
         server.Delete(".*", handler);
-        server.set_keep_alive_max_count(1);
+        if (connections == Connections::OnePerRequest)
+        {
+            server.set_keep_alive_max_count(1);
+            return;
+        }
+        // A kept connection holds one of the server's threads while it waits
+        // for its next request: enough threads that the clients' idle kept
+        // connections never leave a new one waiting, and idle ones close
+        // after a second.
+        server.set_keep_alive_max_count(kKeptRequests);
+        server.set_keep_alive_timeout(kKeptIdleSeconds);
+        server.new_task_queue = [] { return new httplib::ThreadPool(kKeptThreads); };
     }
+    static constexpr size_t kKeptRequests = 1000;
+    static constexpr time_t kKeptIdleSeconds = 1;
+    static constexpr size_t kKeptThreads = 48;
 };
 
-Server::Server()
+Server::Server(Connections connections)
     : m_Impl(std::make_unique<Impl>())
 {
     Impl& d = *m_Impl;
@@ -205,8 +220,8 @@ Server::Server()
     d.http = std::make_unique<httplib::Server>();
     d.https = std::make_unique<httplib::SSLServer>(d.serverCert.get(), d.serverKey.get());
     Require(d.https->is_valid(), "TLS server");
-    d.install(*d.http, false);
-    d.install(*d.https, true);
+    d.install(*d.http, false, connections);
+    d.install(*d.https, true, connections);
     d.httpPort = d.http->bind_to_any_port("127.0.0.1");
     d.httpsPort = d.https->bind_to_any_port("127.0.0.1");
     Require(d.httpPort > 0 && d.httpsPort > 0, "listening on loopback");

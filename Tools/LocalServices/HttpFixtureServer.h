@@ -33,6 +33,8 @@ struct LoggedRequest
     };
     std::vector<Part> parts;
     bool secure = false;
+    // The client's port: requests over one kept connection share it.
+    int remotePort = 0;
 
     // The header's value by name, compared without regard to case.
     std::string header(const std::string& name) const;
@@ -56,11 +58,19 @@ struct Reply
 
 using Handler = std::function<Reply(const LoggedRequest&)>;
 
+// What becomes of a connection after a reply: closed (every request opens
+// its own, as the suites expect), or kept for the client's next requests.
+enum class Connections
+{
+    OnePerRequest,
+    Kept,
+};
+
 class Server
 {
 public:
     // Starts both listeners; throws std::runtime_error when it cannot.
-    Server();
+    explicit Server(Connections connections = Connections::OnePerRequest);
     ~Server();
     Server(const Server&) = delete;
     Server& operator=(const Server&) = delete;

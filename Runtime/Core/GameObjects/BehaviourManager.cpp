@@ -86,19 +86,17 @@ void BaseBehaviourManager::IntegrateLists()
 namespace BehaviourManagerDetail
 {
     // How many slots ahead of the call a pass fetches a behaviour's head
-    // and what its call reads next. The head is two lines: the object,
-    // component and behaviour parts fill the first 64 bytes, and the script
-    // state a call checks (started, the script's cache) opens the second;
-    // script components are aligned to a line.
+    // and what its call reads next. The head is one line: the object,
+    // component and behaviour parts with the script state a call checks
+    // (started, the script's cache) fill the first 64 bytes, and script
+    // components are aligned to a line.
     constexpr size_t kAheadDistance = 8;
-    constexpr uintptr_t kLineSize = 64;
 
-    // Fetching an address that is not mapped (a null slot, or 64 past it)
-    // is a no-op, so empty slots need no test.
+    // Fetching an address that is not mapped (a null slot) is a no-op, so
+    // empty slots need no test.
     inline void PrefetchAhead(const BehaviourSlotList::Slot& slot)
     {
         __builtin_prefetch(slot.behaviour, 0, 3);
-        __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(slot.behaviour) + kLineSize), 0, 3);
         __builtin_prefetch(slot.ahead[0], 0, 3);
         __builtin_prefetch(slot.ahead[1], 0, 3);
     }

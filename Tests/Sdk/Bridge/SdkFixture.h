@@ -54,6 +54,11 @@ inline HttpFixture::Reply Json(const nlohmann::json& value)
 class SdkFixture : public ::testing::Test
 {
 protected:
+    explicit SdkFixture(HttpFixture::Connections connections = HttpFixture::Connections::OnePerRequest)
+        : server(connections)
+    {
+    }
+
     void SetUp() override
     {
         char pattern[] = "/tmp/nuvra-sdk-XXXXXX";

@@ -4,11 +4,16 @@
 #include "Tests/Sdk/Bridge/SdkFixture.h"
 
 #include "Platform/iOS/PlayerInterface.h"
+#include "PlatformKit/App/Application.h"
+#include "PlatformKit/Views/Controls.h"
+#include "PlatformKit/Views/ViewController.h"
+#include "PlatformKit/Views/Window.h"
 #include "Sdk/Bridge/BVUpdateController.h"
 
 #include <sqlite3.h>
 
 #include <fstream>
+#include <set>
 #include <sstream>
 
 using HttpFixture::Reply;
@@ -100,9 +105,12 @@ TEST(ResourceList, KeepsValidLinesAndSkipsEveryBrokenOne)
     EXPECT_EQ(ParseResourceList(id + "|" + hash + "|n|12abc\n")[0].size, 12);
 }
 
+// The local services keep their connections, as this server does.
 class Updater : public SdkFixture
 {
 protected:
+    Updater() : SdkFixture(HttpFixture::Connections::Kept) {}
+
     void SetUp() override
     {
         SdkFixture::SetUp();
@@ -164,6 +172,89 @@ TEST_F(Updater, FirstRunDownloadsEveryFileIntoFoldersAndIndexesIt)
     EXPECT_EQ(requestsTo("/res/3/top.txt").size(), 1u);
     EXPECT_EQ(requestsTo("/res/3/a/b/c.bin").size(), 1u);
     EXPECT_EQ(IndexRows(resFolder() + "/.db").size(), 2u);
+}
+
+// Many files over a few kept connections, each file checked as it arrives
+// and refused when it grows past its listed size.
+TEST_F(Updater, FilesComeOverReusedConnectionsAndALongerBodyIsRefused)
+{
+    std::string list;
+    for (int i = 0; i < 40; ++i)
+    {
+        const std::string name = "many/" + std::to_string(i) + ".bin";
+        const std::string content(1000 + 37 * i, static_cast<char>('a' + i % 26));
+        serveFile(name, content);
+        list += Line(name, content);
+    }
+    server.serve("GET", "/res/3/list.settings", Text(200, list));
+    runUpdate();
+    std::set<int> connections;
+    int files = 0;
+    for (const HttpFixture::LoggedRequest& r : server.requests())
+        if (r.path.rfind("/res/3/many/", 0) == 0)
+        {
+            ++files;
+            connections.insert(r.remotePort);
+        }
+    EXPECT_EQ(files, 40);
+    // At most six files download at once: no more connections than that.
+    EXPECT_LE(connections.size(), 6u);
+    EXPECT_EQ(IndexRows(resFolder() + "/.db").size(), 40u);
+    EXPECT_EQ(ReadFile(resFolder() + "/many/39.bin"), std::string(1000 + 37 * 39, 'a' + 39 % 26));
+
+    // A body longer than the list says is given up three times and never kept.
+    const std::string listed = "short";
+    serveFile("long.bin", listed + " and a tail the list does not count");
+    server.serve("GET", "/res/3/list.settings", Text(200, Line("long.bin", listed)));
+    server.clearLog();
+    BVSdk::destroyDefault();
+    BVSdk::defaultSdk().getServerList();
+    ASSERT_TRUE(frameUntil([] { return plat::AlertView::frontAlert() != nullptr; }));
+    EXPECT_EQ(requestsTo("/res/3/long.bin").size(), 3u);
+    EXPECT_FALSE(std::filesystem::exists(resFolder() + "/long.bin"));
+    plat::AlertView::frontAlert()->dismissWithClickedButtonIndex(1);
+    ASSERT_TRUE(received("get_server_list_sucess"));
+    // The rows of the earlier files were kept through the refused update.
+    EXPECT_EQ(IndexRows(resFolder() + "/.db").size(), 40u);
+}
+
+// The progress label over the game's window: its text while a slow file
+// arrives, and the view gone once the update ends.
+TEST_F(Updater, ProgressShowsOverTheGameWhileFilesArrive)
+{
+    const std::string content(64 * 1024, 'p');
+    Reply slow;
+    slow.body = content;
+    slow.chunkBytes = 4096;
+    slow.chunkDelayMs = 20;
+    server.serve("GET", "/res/3/slow.bin", slow);
+    server.serve("GET", "/res/3/list.settings", Text(200, Line("slow.bin", content)));
+    BVSdk::destroyDefault();
+    shell.engine.delivered.clear();
+    BVSdk::defaultSdk().getServerList();
+    plat::Application* app = plat::Application::shared();
+    plat::Window* window = app ? app->keyWindow() : nullptr;
+    ASSERT_TRUE(window != nullptr && window->rootViewController() != nullptr);
+    const std::shared_ptr<plat::View> root = window->rootViewController()->view();
+    // The label of the updater's view, when that view is over the game.
+    auto progress = [&]() -> std::string {
+        for (const auto& view : root->subviews())
+            for (const auto& child : view->subviews())
+                if (auto label = std::dynamic_pointer_cast<plat::Label>(child))
+                    return label->text();
+        return {};
+    };
+    std::string seen;
+    ASSERT_TRUE(frameUntil([&] {
+        const std::string text = progress();
+        if (text.rfind("正在更新 ...\n(", 0) == 0 && text != "正在更新 ...\n(100%)")
+            seen = text;
+        return !seen.empty() || !message("get_server_list_sucess").is_null();
+    }));
+    EXPECT_FALSE(seen.empty()) << "no percent below 100 was shown";
+    ASSERT_TRUE(received("get_server_list_sucess"));
+    EXPECT_TRUE(progress().empty()) << "the updater's view stays after the update: " << progress();
+    EXPECT_EQ(ReadFile(resFolder() + "/slow.bin"), content);
 }
 
 TEST_F(Updater, AnUpgradeEmptiesTheFolderAndAnOlderVersionFileIsComparedAsNumbers)

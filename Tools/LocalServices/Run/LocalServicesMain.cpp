@@ -221,7 +221,9 @@ int main(int argc, char** argv)
     pthread_sigmask(SIG_BLOCK, &stops, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
 
-    HttpFixture::Server server;
+    // The updater fetches every bundle from here: its connections are kept
+    // and reused instead of a new TLS handshake for each file.
+    HttpFixture::Server server(HttpFixture::Connections::Kept);
     LocalServices::ChannelStandIn channel(server);
     const std::string store = (fs::path(options.run) / "channel-accounts.json").string();
     if (!channel.keepStoreIn(store))

@@ -101,6 +101,7 @@ namespace TweenTest
             yield return StartCoroutine(LoopsAndTheirCallbackOrder());
             yield return StartCoroutine(PausingInAndAfterTheWait());
             yield return StartCoroutine(Conflicts());
+            yield return StartCoroutine(TheRegistryFollowsEachTween());
             yield return StartCoroutine(LocalMovesOnATurnedObject());
             yield return StartCoroutine(TurnsShakesAndPunches());
             yield return StartCoroutine(TintsSoundsAndControls());
@@ -295,6 +296,42 @@ namespace TweenTest
             Check(MotionTween.CountTweens(v.gameObject) == 1, "stopping by kind left the value tween");
             MotionTween.StopTweens(v.gameObject);
             Destroy(v.gameObject);
+        }
+
+        // Each tween's registry entry leaves with it, also when two tables
+        // carry one caller-given uid: the other object's entry stays, so the
+        // operations over every object still reach it.
+        private IEnumerator TheRegistryFollowsEachTween()
+        {
+            int before = MotionTween.CountTweens();
+            List<GameObject> many = new List<GameObject>();
+            for (int i = 0; i < 500; i++)
+            {
+                GameObject o = new GameObject("Many" + i);
+                MotionTween.TweenToTransform(o, MotionTween.MakeArgs("location", new Vector3(1, 0, 0), "span", 10f));
+                many.Add(o);
+            }
+            Check(MotionTween.CountTweens() == before + 500, "500 started tweens are registered: " + MotionTween.CountTweens());
+            yield return null;
+            for (int i = 0; i < many.Count; i += 2) MotionTween.StopTweens(many[i]);
+            Check(MotionTween.CountTweens() == before + 250, "stopping every other one leaves 250: " + MotionTween.CountTweens());
+            foreach (GameObject o in many) { MotionTween.StopTweens(o); Destroy(o); }
+            Check(MotionTween.CountTweens() == before, "stopping the rest empties what they added: " + MotionTween.CountTweens());
+
+            TweenRecorder first = Subject("SharedUidFirst", Vector3.zero);
+            TweenRecorder second = Subject("SharedUidSecond", Vector3.zero);
+            MotionTween.TweenToTransform(first.gameObject, MotionTween.MakeArgs("location", new Vector3(5, 0, 0), "span", 10f, "uid", "shared"));
+            MotionTween.TweenToTransform(second.gameObject, MotionTween.MakeArgs("location", new Vector3(5, 0, 0), "span", 10f, "uid", "shared"));
+            yield return StartCoroutine(Frames(2));
+            MotionTween.StopTweens(first.gameObject);
+            MotionTween.PauseAllTweens();
+            yield return null;
+            Vector3 held = second.transform.position;
+            yield return StartCoroutine(Frames(3));
+            Check(held.x > 0f && second.transform.position == held, "pausing everything reaches the tween that shares a stopped one's uid: " + held + " -> " + second.transform.position);
+            MotionTween.StopAllTweens();
+            Destroy(first.gameObject);
+            Destroy(second.gameObject);
         }
 
         private IEnumerator LocalMovesOnATurnedObject()
