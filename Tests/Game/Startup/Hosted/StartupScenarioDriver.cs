@@ -276,6 +276,7 @@ public class StartupScenarioDriver : MonoBehaviour
         yield return StartCoroutine(SceneEffects());
         yield return StartCoroutine(NamePlates());
         yield return StartCoroutine(ScriptExceptions());
+        yield return StartCoroutine(GlyphsThatDoNotFit());
         // The effect manager loads effects from the start, before any battle:
         // a bare name from the effect folder, a path as it is.
         GameObject host = new GameObject("effect host");
@@ -425,6 +426,51 @@ public class StartupScenarioDriver : MonoBehaviour
         }
         Check(script != null && script.updates > 1, "the script goes on updating after its exception");
         Destroy(holder);
+    }
+
+    // Two labels on the UI font whose glyphs no font texture can hold (1500
+    // distinct characters each at 120 px): the failed rebuild is told a few
+    // times, for the requests that found no room, never without end;
+    // the game goes on frame by frame, and the font draws an ordinary text
+    // afterwards.
+    private IEnumerator GlyphsThatDoNotFit()
+    {
+        Font uiFont = GameController.instance.uiFont as Font;
+        int failed = 0;
+        Application.RegisterLogCallback(delegate(string condition, string stack, LogType type)
+        {
+            if (condition.Contains("Failed to generate dynamic font texture")) failed++;
+        });
+        GameObject holder = new GameObject("too many glyphs");
+        holder.layer = 5;
+        holder.transform.parent = GameObject.Find(WindowManager.UiRootName).transform;
+        holder.AddComponent<UIPanel>();
+        for (int n = 0; n < 2; n++)
+        {
+            GameObject o = new GameObject("glyphs " + n);
+            o.layer = 5;
+            o.transform.parent = holder.transform;
+            UITextLabel label = o.AddComponent<UITextLabel>();
+            label.trueTypeFont = uiFont;
+            label.fontSize = 120;
+            System.Text.StringBuilder text = new System.Text.StringBuilder();
+            for (int c = 0; c < 1500; c++) text.Append((char)(0x4E00 + n * 1500 + c));
+            label.text = text.ToString();
+        }
+        // The labels are drawn (their text processed) on the frames after.
+        for (int f = 0; f < 600 && failed == 0; f++) yield return null;
+        // Each label's next requests may tell it again; then no more come.
+        for (int f = 0; f < 60; f++) yield return null;
+        int settled = failed;
+        for (int f = 0; f < 120; f++) yield return null;
+        Application.RegisterLogCallback(null);
+        Check(settled > 0 && settled < 20 && failed == settled, "labels whose glyphs no font texture holds tell the failed rebuild"
+            + " a few times, not on every frame, and the game goes on: " + settled + " told, " + (failed - settled) + " more later");
+        Destroy(holder);
+        yield return null;
+        CharacterInfo glyph;
+        uiFont.RequestCharactersInTexture("Ab", 16);
+        Check(uiFont.GetCharacterInfo('A', out glyph, 16) && glyph.width > 0, "and the font draws an ordinary text afterwards");
     }
 
     private static void DestroyShown(GameObject o)
