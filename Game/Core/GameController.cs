@@ -125,6 +125,14 @@ public partial class GameController : BehaviourBase
         StartUp();
     }
 
+    // The engine takes the scene down after this: windows that arrive from
+    // now on are not made.
+    public void OnApplicationQuit()
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        if (windows != null) windows.quitting = true;
+    }
+
     public void Start()
     {
         BeginStartup();

@@ -32,6 +32,10 @@ public class WindowManager
     public Camera uiCamera;
     public Transform backgroundTransform;
     public GameObject windowRoot;
+    // Set once the application quits: the scene is being taken down, and a
+    // window whose load comes back now is dropped, not hung under a root
+    // that is going away.
+    public bool quitting;
     public GameObject overlayRoot;
     public List<object> spareList;
     public LoadingWindow loadingWindow;
@@ -302,6 +306,11 @@ public class WindowManager
     {
         NoticeArrived(request);
         GameObject made = handle == null ? null : handle.instance;
+        if (quitting)
+        {
+            if (made != null) NuvraEngine.Object.Destroy(made);
+            return;
+        }
         if (made == null)
         {
             EngineLog.LogError("window manager: no window prefab at \"" + request.PrefabPath + "\"");

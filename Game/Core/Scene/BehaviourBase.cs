@@ -107,11 +107,12 @@ public class BehaviourBase : MonoBehaviour
 
     // Makes an object of the prefab at the path under the window root and
     // returns the holder with both: the loaded prefab stays as it was, the
-    // new object is named after the path.
+    // new object is named after the path. Once the application quits it
+    // makes none.
     public static passObj AddChild(string path)
     {
         passObj p = LoadPrefab(path);
-        if (p.prefab == null) return p;
+        if (p.prefab == null || WindowManager.get_Instance().quitting) return p;
         GameObject made = (GameObject)Instantiate(p.prefab);
         made.name = path;
         GameObject root = WindowManager.get_Instance().windowRoot;
