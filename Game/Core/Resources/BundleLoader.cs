@@ -106,7 +106,14 @@ public class BundleLoader : BehaviourBase
     // Bundles asked for whose load has not come back yet.
     public static int loadsPending
     {
-        get { return entryList == null ? 0 : entryList.FindAll(delegate(BundleEntry e) { return !e.isLoaded; }).Count; }
+        get
+        {
+            int pending = 0;
+            if (entryList != null)
+                foreach (BundleEntry e in entryList)
+                    if (!e.isLoaded) pending++;
+            return pending;
+        }
     }
 
     public static void ForgetTarget(NuvraEngine.Object target)
