@@ -61,6 +61,8 @@ public class UIWidget : UIElementBase
     [NonSerialized] protected int matrixFrame = -1;
     [NonSerialized] protected Vector3 oldV0;
     [NonSerialized] protected Vector3 oldV1;
+    // Moved by less than the geometry follows, so drawn a hair off its place.
+    [NonSerialized] private bool lagging;
 
     public Color color
     {
@@ -573,7 +575,12 @@ public class UIWidget : UIElementBase
         if (!moved && !panel.staticWidgets)
         {
             Transform t = ReferenceEquals(mTrans, null) ? cachedTransform : mTrans;
-            if (!t.hasChanged) return changed;
+            bool settling = false;
+            if (!t.hasChanged)
+            {
+                if (!lagging) return changed;
+                settling = true;
+            }
             t.hasChanged = false;
             UpdateLocalToPanel(frame);
             Vector2 po = pivotOffset;
@@ -581,12 +588,21 @@ public class UIWidget : UIElementBase
             float y0 = -po.y * mHeight;
             Vector3 p0 = panel.worldToPanel.TransformPointAffine(t.TransformPoint(x0, y0, 0f));
             Vector3 p1 = panel.worldToPanel.TransformPointAffine(t.TransformPoint(x0 + mWidth, y0 + mHeight, 0f));
-            if ((oldV0 - p0).squaredLength > 0.000001f || (oldV1 - p1).squaredLength > 0.000001f)
+            float d = Mathf.Max((oldV0 - p0).squaredLength, (oldV1 - p1).squaredLength);
+            // A move too small to follow while the widget moves (rounding
+            // as a panel scrolls, the last steps of an easing) is followed
+            // once the widget rests: left where a frame before its last
+            // step put it, a picture whose texels fall on pixel edges would
+            // show shifted by a pixel, differently from run to run.
+            if (d > 0.000001f || (settling && d > 0f))
             {
                 moved = true;
                 oldV0 = p0;
                 oldV1 = p1;
+                lagging = false;
             }
+            else if (d > 0f) lagging = true;
+            else if (settling) lagging = false;
         }
         if (moved && onChange != null) onChange();
         return moved || changed;
