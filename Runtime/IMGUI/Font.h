@@ -195,6 +195,7 @@ private:
     const CharacterInfo* FindCached(int code, int& size, int& style, bool stamp);
     void ResetPacking();
     bool IsRectFree(int x, int y, int w, int h) const;
+    bool HasGlyphsUnusedSince(int frame) const;
     void CollectCharactersUsedThisFrame(std::vector<uint16_t>& chars, std::vector<int>& sizes,
         std::vector<int>& styles);
     void UploadRegion(int x, int y, int width, int height, const uint8_t* pixels);
@@ -231,6 +232,10 @@ private:
     std::set<std::pair<int, int>, CornerLess> m_Corners;
     std::set<std::pair<int, int>, CornerLess>::iterator m_CurrentCorner;
     bool m_ImageDirty = false;
+    // The texture at its size limit could not hold every glyph asked for:
+    // the frame of that rebuild, and whether it still holds only part.
+    int m_FullFrame = -1;
+    bool m_Overfull = false;
 };
 
 // Where dynamic glyphs come from: null renders them with the font's faces;

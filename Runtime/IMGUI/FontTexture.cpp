@@ -2,7 +2,8 @@
 // blocks of an alpha-8 texture and uploaded by sub-rectangle. A full texture
 // drops every glyph not used this frame, then grows one side at a time up to
 // the size limit; each rebuild empties the text caches, rebuilds the text
-// meshes and tells the script side once.
+// meshes and tells the script side once. At the limit the texture holds
+// what fits and the rest of the text draws without glyphs.
 #include "Runtime/IMGUI/Font.h"
 
 #include "Runtime/Core/Managers/TimeManager.h"
@@ -269,6 +270,14 @@ void Font::GrowTexture(int largestSize)
     m_BlockSize = std::min(m_TexWidth, std::max(m_BlockSize, NextPowerOfTwo(int64_t(largestSize) * 4)));
 }
 
+bool Font::HasGlyphsUnusedSince(int frame) const
+{
+    for (const CharacterInfo& info : m_CharacterRects)
+        if (info.lastUsedFrame < frame)
+            return true;
+    return false;
+}
+
 void Font::CollectCharactersUsedThisFrame(std::vector<uint16_t>& chars, std::vector<int>& sizes, std::vector<int>& styles)
 {
     const int frame = TextureFrame();
@@ -300,8 +309,10 @@ bool Font::RequestCharactersInTexture(const uint16_t* characters, int count, int
     std::vector<int> sizes, styles;
     bool rebuilt = false;
     bool added = false;
+    bool left = false;
     int largest = 0;
     const int limit = GetFontTextureSizeLimit();
+    const int frame = TextureFrame();
     for (;;)
     {
         std::vector<TextFormat> stack;
@@ -340,11 +351,32 @@ bool Font::RequestCharactersInTexture(const uint16_t* characters, int count, int
                     added = true;
                     continue;
                 }
+                // A texture at its size limit makes no more room this frame,
+                // nor while every glyph in it was in use a frame ago: the
+                // glyph is left out and its text draws without it.
+                if (m_FullFrame == frame || (m_Overfull && !HasGlyphsUnusedSince(frame - 1)))
+                {
+                    left = true;
+                    continue;
+                }
                 if (sizes.empty())
                     CollectCharactersUsedThisFrame(chars, sizes, styles);
                 else
                     GrowTexture(largest);
                 rebuilt = true;
+                if (m_TexWidth > limit || m_TexHeight > limit)
+                {
+                    // The largest texture holds what fits, in the order the
+                    // glyphs were asked for; what did not is told once.
+                    if (!m_Overfull)
+                        ErrorStringObject("Failed to generate dynamic font texture, because all the needed characters "
+                                          "do not fit onto a single texture. Try using less text or a smaller font size.",
+                            GetInstanceID());
+                    m_TexWidth = std::min(m_TexWidth, limit);
+                    m_TexHeight = std::min(m_TexHeight, limit);
+                    m_Overfull = true;
+                    m_FullFrame = frame;
+                }
                 if (!ResetCachedTexture())
                     return false;
                 failed = true;
@@ -360,6 +392,8 @@ bool Font::RequestCharactersInTexture(const uint16_t* characters, int count, int
             texture->RebuildMipMapsAndUpload();
             m_ImageDirty = false;
         }
+    if (rebuilt && !left)
+        m_Overfull = false;
     if (rebuilt)
     {
         ++g_RebuildNesting;
@@ -369,5 +403,5 @@ bool Font::RequestCharactersInTexture(const uint16_t* characters, int count, int
         if (g_RebuildNesting == 0)
             InvokeTextureRebuiltCallback();
     }
-    return true;
+    return !left;
 }

@@ -466,9 +466,11 @@ public class StartupScenarioDriver : MonoBehaviour
         Application.RegisterLogCallback(null);
         Check(settled > 0 && settled < 20 && failed == settled, "labels whose glyphs no font texture holds tell the failed rebuild"
             + " a few times, not on every frame, and the game goes on: " + settled + " told, " + (failed - settled) + " more later");
+        CharacterInfo glyph;
+        Check(uiFont.GetCharacterInfo((char)0x4E00, out glyph, 120) && glyph.width > 0,
+            "the first label draws the glyphs that fit");
         Destroy(holder);
         yield return null;
-        CharacterInfo glyph;
         uiFont.RequestCharactersInTexture("Ab", 16);
         Check(uiFont.GetCharacterInfo('A', out glyph, 16) && glyph.width > 0, "and the font draws an ordinary text afterwards");
     }

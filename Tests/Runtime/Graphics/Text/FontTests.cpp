@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -466,6 +467,47 @@ TEST_F(FontTexturePacking, GlyphsBeyondTheSizeLimitFailWithTheMessage)
     LoggedErrors().clear();
     EXPECT_LE(font->GetTextureWidth(), 4096);
     EXPECT_LE(font->GetTextureHeight(), 4096);
+}
+
+TEST_F(FontTexturePacking, AtTheSizeLimitTheTextureHoldsWhatFitsAndTellsItOnce)
+{
+    Font* font = NewPackedFont();
+    g_GlyphWidth = g_GlyphRows = 120;
+    const std::u16string many = Distinct(3000);
+    auto held = [&] {
+        return std::count_if(many.begin(), many.end(), [&](char16_t c) { return font->HasCharacterInTexture(c, 0, 0); });
+    };
+    auto told = [] {
+        return std::count_if(LoggedErrors().begin(), LoggedErrors().end(),
+            [](const std::string& e) { return e.find("Failed to generate dynamic font texture") == 0; });
+    };
+    NextFrame();
+    EXPECT_FALSE(font->RequestCharactersInTexture(many));
+    EXPECT_EQ(font->GetTextureWidth(), 4096);
+    EXPECT_EQ(font->GetTextureHeight(), 4096);
+    // The glyphs asked for first are the ones held.
+    EXPECT_TRUE(font->HasCharacterInTexture(many.front(), 0, 0));
+    EXPECT_FALSE(font->HasCharacterInTexture(many.back(), 0, 0));
+    const auto first = held();
+    EXPECT_GT(first, 500);
+    EXPECT_LT(first, 3000);
+    EXPECT_EQ(told(), 1);
+    // Asked again in the same frame and in the next, while all of it is in
+    // use: no rebuild, nothing told again, the same glyphs held.
+    EXPECT_FALSE(font->RequestCharactersInTexture(many));
+    NextFrame();
+    EXPECT_FALSE(font->RequestCharactersInTexture(many));
+    EXPECT_EQ(held(), first);
+    EXPECT_EQ(told(), 1);
+    // Once that text is no longer drawn, new glyphs find room again.
+    NextFrame();
+    NextFrame();
+    const std::u16string few = Distinct(4, 0x6000);
+    EXPECT_TRUE(font->RequestCharactersInTexture(few));
+    for (char16_t c : few)
+        EXPECT_TRUE(font->HasCharacterInTexture(c, 0, 0));
+    EXPECT_EQ(told(), 1);
+    LoggedErrors().clear();
 }
 
 TEST_F(FontTexturePacking, ARebuildEmptiesTheTextCache)
