@@ -38,10 +38,19 @@ elseif(MODE STREQUAL "local")
   endif()
 endif()
 
+# The bare start ends at the login window, which waits for the player: the
+# run lasts until the bridge has the window's last step, however long the
+# machine takes, and a start that never gets there is stopped after 100 s.
+set(out ${WORK}/startup-${MODE}-output.txt)
+file(REMOVE ${out})
 execute_process(
-  COMMAND ${PLAYER} --bundle ${bundle} --home ${home} --headless --frames 150
-  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 120)
-set(log "${output}${errors}")
+  COMMAND sh -c "'${PLAYER}' --bundle '${bundle}' --home '${home}' --headless > '${out}' 2>&1 & pid=$!; i=0; \
+while kill -0 $pid 2>/dev/null && ! grep -q 'sdk step 6' '${out}'; do \
+  i=$((i + 1)); if [ $i -gt 1000 ]; then kill -KILL $pid; wait $pid; echo 'no login window within 100 s' >> '${out}'; exit 124; fi; \
+  sleep 0.1; done; \
+kill -TERM $pid 2>/dev/null; wait $pid"
+  RESULT_VARIABLE status TIMEOUT 150)
+file(READ ${out} log)
 message("${log}")
 if(NOT status EQUAL 0)
   fail_driver_run(startup-${MODE} "the player ended with status ${status}")

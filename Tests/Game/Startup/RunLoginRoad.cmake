@@ -6,6 +6,8 @@
 #         [-DSUSPEND=ON] -P RunLoginRoad.cmake
 # With SUSPEND the road goes on past the main menu: the game clock steps over
 # two minutes and the client reconnects and logs in again on its own.
+# The driver ends the run once its road is walked; a road that hangs is
+# stopped after 140 s and fails with status 124.
 # A failed run keeps the player's log beside its home and says where.
 include(${CMAKE_CURRENT_LIST_DIR}/../Windows/Hosted/BuildDriverBundle.cmake)
 set(road road)
@@ -40,8 +42,8 @@ execute_process(
   COMMAND sh -c "escript '${SOURCE}/Tools/GameServer/game_server.escript' '${SOURCE}/Game/Net/ProtocolLiterals.cs' \
 '${SOURCE}/Tests/Game/Startup/${scenario}' > '${server_out}' 2>&1 & \
 for i in $(seq 1 100); do grep -q PORT '${server_out}' 2>/dev/null && break; sleep 0.1; done; \
-${suspend_env} NUVRA_GAME_SERVER_PORT=$(sed -n 's/^PORT //p' '${server_out}') '${PLAYER}' --bundle '${bundle}' --home '${home}' \
---headless --frames 3000; status=$?; wait; exit $status"
+${suspend_env} NUVRA_GAME_SERVER_PORT=$(sed -n 's/^PORT //p' '${server_out}') timeout -k 5 140 '${PLAYER}' --bundle '${bundle}' \
+--home '${home}' --headless; status=$?; wait; exit $status"
   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 150)
 set(log "${output}${errors}")
 message("${log}")

@@ -115,7 +115,9 @@ TEST(SdkPlayer, ScriptsReachTheGameServerAddressThroughTheMakersSdk)
         KeepLogLine(text.c_str(), nullptr, 0);
     });
     InstallMakerSdk();
-    const int status = ShellTestSupport::RunShellMain({"player", "--headless", "--frames", "600", "--home",
+    // The driver ends the run once the game connection's handshake is done,
+    // however long the requests take on a busy machine.
+    const int status = ShellTestSupport::RunShellMain({"player", "--headless", "--home",
                                                        (root / "home").string(), "--bundle", bundle.string()});
     BVSdk::destroyDefault();
     SetSdkBridgeTarget(nullptr);

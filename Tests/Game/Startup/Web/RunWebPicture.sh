@@ -10,7 +10,9 @@ i=0
 while [ $i -lt 200 ] && ! grep -q READY "$run/services.txt"; do sleep 0.1; i=$((i + 1)); done
 base=$(sed -n 's|^SERVER_LIST \(https://[^/]*\)/serverlist$|\1|p' "$run/services.txt")
 printf '%s/res/1/picture.png\n' "$base" > "$home/Documents/web-picture.txt"
-NUVRA_EXTRA_CA="$run/authority.pem" "$player" --bundle "$bundle" --home "$home" --headless --frames 3000
+# The driver ends the run once the picture is in; a hang is stopped after
+# 100 s with status 124.
+NUVRA_EXTRA_CA="$run/authority.pem" timeout -k 5 100 "$player" --bundle "$bundle" --home "$home" --headless
 status=$?
 kill -TERM $pid
 wait $pid
