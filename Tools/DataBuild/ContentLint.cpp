@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <fstream>
@@ -318,6 +319,14 @@ namespace ContentLintDetail
         {
             const ContentPlacedScript* window = nullptr;
             bool hasPanel = false;
+            long depth = 0;
+        };
+        auto depthOf = [](const ContentPlacedScript& panel) {
+            long depth = 0;
+            for (const auto& [field, value] : panel.setNumbers)
+                if (field == "mDepth")
+                    depth = std::strtol(value.c_str(), nullptr, 10);
+            return depth;
         };
         std::map<std::string, Root> roots;  // by the prefab's resources path
         std::map<std::string, std::string> prefabOfWindow;
@@ -327,7 +336,10 @@ namespace ContentLintDetail
                 continue;
             Root& root = roots[placed.where];
             if (placed.info->DerivesFrom("UIPanel"))
+            {
                 root.hasPanel = true;
+                root.depth = depthOf(placed);
+            }
             if (placed.info->DerivesFrom("WindowBase") && placed.where == folder + LowerFirst(placed.info->name))
             {
                 root.window = &placed;
@@ -339,6 +351,22 @@ namespace ContentLintDetail
             if (root.window != nullptr && !root.hasPanel)
                 fault(root.window->file + ":" + std::to_string(root.window->line) + ": the window '" + root.window->info->name +
                     "' at the root of \"" + path + "\" has no UIPanel beside it: the window would not be drawn");
+        }
+        // Panels draw in the order of their depths, whatever their nesting:
+        // a list's panel inside a window draws under the window's frame
+        // unless its depth is above the window's.
+        for (const ContentPlacedScript& placed : expansion.placedScripts)
+        {
+            if (placed.nodePath.find('/') == std::string::npos || !placed.info->DerivesFrom("UIPanel"))
+                continue;
+            const auto root = roots.find(placed.where);
+            if (root == roots.end() || root->second.window == nullptr || !root->second.hasPanel)
+                continue;
+            const long depth = depthOf(placed);
+            if (depth <= root->second.depth)
+                fault(placed.file + ":" + std::to_string(placed.line) + ": the panel at '" + placed.nodePath + "' of \"" +
+                    placed.where + "\" has depth " + std::to_string(depth) + ", not above its window's " +
+                    std::to_string(root->second.depth) + ": it would draw under the window");
         }
         std::set<std::string> told;
         for (const ScriptGenericCall& call : catalog.GetGenericCalls())

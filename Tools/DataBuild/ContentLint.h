@@ -41,7 +41,9 @@
 //   - every window prefab's root carries a UIPanel beside its window, and
 //     every window the scripts open through the window manager's generic
 //     open calls is a popup (isPopup on its prefab root) exactly when it is
-//     opened with an OpenPopup... call.
+//     opened with an OpenPopup... call; every panel nested in a window's
+//     prefab has a depth above the window's panel, under which it would
+//     draw.
 #pragma once
 
 #include "Tools/DataBuild/ContentBuild.h"

@@ -678,8 +678,11 @@ const PlantedFault kPlantedFaults[] = {
     { "WindowOpenedAgainstItsPopupFlag", "Prefabs/UI/fixtureWindow.prefab", { { "  + FixtureWindow isPopup\n", "  + FixtureWindow\n" } },
       "fixtureWindow.prefab:5: 'FixtureMenu.ShowFixtureWindow' opens 'FixtureWindow' with OpenPopup, but the window's prefab "
       "does not make it a popup (write isPopup on its '+ FixtureWindow' line)" },
-    { "WindowWithoutPanel", "Prefabs/UI/fixtureWindow.prefab", { { "  + UIPanel\n", "" } },
+    { "WindowWithoutPanel", "Prefabs/UI/fixtureWindow.prefab", { { "  + UIPanel mDepth=100\n", "" } },
       "fixtureWindow.prefab:4: the window 'FixtureWindow' at the root of \"UI/fixtureWindow\" has no UIPanel beside it" },
+    { "NestedPanelUnderItsWindow", "Prefabs/UI/fixtureWindow.prefab", { { "mDepth=102", "mDepth=2" } },
+      "fixtureWindow.prefab:7: the panel at 'FixtureWindow/List' of \"UI/fixtureWindow\" has depth 2, not above its window's 100: "
+      "it would draw under the window" },
     { "SpriteNotInItsSheet", "Prefabs/Test/panel.prefab", { { "sprite=frame", "sprite=framed" } },
       "panel.prefab:13: the sprite 'framed' of field 'mSpriteName' of 'FixtureSprite' at 'Panel/Art' is not in the sheet "
       "'fixture'" },

@@ -15,6 +15,7 @@ public class FixtureWindow : WindowBase
 
 public class UIPanel : MonoBehaviour
 {
+    public int mDepth;
 }
 
 public static class WindowManager
