@@ -17,7 +17,14 @@ public class ChatMessageItem : MonoBehaviour
         ChatLineLabel links = label.GetComponent<ChatLineLabel>();
         if (links != null) links.ownerWindow = owner;
         BoxCollider box = label.GetComponent<BoxCollider>();
-        if (box != null) box.size = new Vector3(label.width, GetHeight(), 1f);
+        if (box != null)
+        {
+            // The box covers the printed lines, wherever the label's pivot is.
+            int height = GetHeight();
+            Vector2 po = label.pivotOffset;
+            box.size = new Vector3(label.width, height, 1f);
+            box.center = new Vector3((0.5f - po.x) * label.width, (0.5f - po.y) * height, 0f);
+        }
     }
 
     // The printed text's height and the gap to the next line, whole pixels.

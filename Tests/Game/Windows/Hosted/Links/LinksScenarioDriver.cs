@@ -60,8 +60,11 @@ public class LinksScenarioDriver : ActivityPageDriver
     private static string FindLink(UITextLabel label, string kind, out Vector3 world)
     {
         world = label.transform.position;
-        for (float y = label.height / 2f; y >= -label.height / 2f; y -= 4f)
-            for (float x = -label.width / 2f; x <= label.width / 2f; x += 4f)
+        // Over the label's rectangle, wherever its pivot is.
+        Vector2 po = label.pivotOffset;
+        float left = -po.x * label.width, bottom = -po.y * label.height;
+        for (float y = bottom + label.height; y >= bottom; y -= 4f)
+            for (float x = left; x <= left + label.width; x += 4f)
             {
                 string link = label.GetUrlAtPosition(new Vector2(x, y));
                 if (link == null || !link.StartsWith(kind)) continue;

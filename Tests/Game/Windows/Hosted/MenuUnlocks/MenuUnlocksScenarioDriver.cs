@@ -221,7 +221,8 @@ public class MenuUnlocksScenarioDriver : ActivityPageDriver
         // again.
         old = menu;
         if (chatEntry != null) chatEntry.Show();
-        ChatManager.GetInstance().AddChat("u2", "Bo", 0, 1, 0, 0, 2, 0, "hello", null, "", "", 0, "");
+        // A line typed in Chinese, drawn in the frame below.
+        ChatManager.GetInstance().AddChat("u2", "小明", 0, 1, 0, 0, 1, 0, "今晚一起去打副本吗？", null, "", "", 0, "");
         Tap(menu, "Content/Bar/Chat");
         ChatWindow chat = null;
         foreach (object step in UntilInPlace(() => (chat = Windows.FindWindow<ChatWindow>()) != null && chat.IsOpen && !chat.IsOpenPending() && Free(), Patience)) yield return step;
@@ -229,6 +230,10 @@ public class MenuUnlocksScenarioDriver : ActivityPageDriver
         Check(chat != null && chat.channel == 1 && chat.messageList != null && chat.messageList.count == 1,
             "the chat opened on the channel chosen last, with its message: " + (chat == null || chat.messageList == null ? "none" : chat.messageList.count.ToString()));
         if (chat == null) { Finish(); yield break; }
+        foreach (object step in UntilInPlace(() => BundleLoader.loadsPending == 0, Patience)) yield return step;
+        foreach (object step in HoldInPlace(0.5f)) yield return step;
+        Application.CaptureScreenshot("unlocks-chat.png");
+        yield return null;
         chatEntryShownAtClose = false;
         ChatEntry entryAtClose = chatEntry;
         chat.onClosedCallbacks.Add(delegate { chatEntryShownAtClose = entryAtClose != null && entryAtClose.IsShown; });
