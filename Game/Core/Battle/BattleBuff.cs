@@ -35,6 +35,34 @@ public class BattleBuffData
     public string GetTriggerEffect() { return triggerEffect ?? ""; }
     public string GetAltTriggerEffect() { return string.IsNullOrEmpty(altTriggerEffect) ? GetTriggerEffect() : altTriggerEffect; }
 
+    public const string UnknownSampleLine = "battle buff: no buff sample for the id ";
+
+    // A buff's data as the report gives it, read through its sample: the
+    // kind, look, visual and trigger effects are the buff table's row of
+    // the sample id. A sample the table lacks is logged and makes a buff of
+    // no kind, which stays on its card without showing anything.
+    public static BattleBuffData FromSample(int sampleId, int value, int[] changes)
+    {
+        BattleBuffData d = new BattleBuffData { sampleId = sampleId, value = value };
+        if (changes != null) for (int i = 0; i < d.changes.Length && i < changes.Length; i++) d.changes[i] = changes[i];
+        BuffSampleManager m = BuffSampleManager.GetInstance();
+        BuffSample s = null;
+        try { s = m.HasBuff(sampleId) ? m.GetSample(sampleId) : null; }
+        catch (ConfigException e) { Log.Error(e.Message, null); }
+        if (s == null)
+        {
+            Log.Error(UnknownSampleLine + sampleId, null);
+            return d;
+        }
+        d.kind = s.kind;
+        d.lookName = s.lookName;
+        d.visualName = s.visualName;
+        d.visualStyle = s.visualStyle;
+        d.triggerEffect = s.triggerEffect;
+        d.altTriggerEffect = s.altTriggerEffect;
+        return d;
+    }
+
     public BattleBuffData CopySample()
     {
         return new BattleBuffData
@@ -64,6 +92,8 @@ public class BattleBuff
     public readonly string[] applyEffectNames = { "buff_apply_own", "buff_apply_own_alt", "buff_apply_other", "buff_apply_other_alt" };
     public int playState;
     public int triggerKey;
+    // Set once a hit of a multi-hit has played the buff.
+    public bool playedByHit;
 
     public void Init(BattleUnit fighter, BattleUnit source, BattleBuffData data, bool flag, int uniqueId, int tag)
     {
@@ -146,6 +176,9 @@ public class BattleBuff
         foreach (string text in DescribeChanges(data)) fighter.QueueFloatingText(text);
     }
 
+    // The names of attributes 0 to 3: attack, HP, defence, magic.
+    public static readonly string[] AttributeTextKeys = { "battle_attribute_1", "battle_attribute_2", "battle_attribute_3", "battle_attribute_4" };
+
     // One text per non-zero attribute change, in attribute order.
     public static List<string> DescribeChanges(BattleBuffData d)
     {
@@ -155,7 +188,7 @@ public class BattleBuff
         {
             int v = d.changes[i];
             if (v == 0) continue;
-            texts.Add(BehaviourBase.GetText("battle_attribute_" + (i + 1), null) + (v > 0 ? "+" : "") + v);
+            texts.Add(BehaviourBase.GetText(AttributeTextKeys[i], null) + " " + (v > 0 ? "+" : "") + v);
         }
         return texts;
     }
@@ -186,7 +219,7 @@ public class BattleBuff
     public void ShowVisual()
     {
         if (data.GetVisualStyle() != VisualStyleWithObject || string.IsNullOrEmpty(data.GetVisualName())) return;
-        GameObject prefab = BehaviourBase.LoadPrefab(data.GetVisualName()).prefab;
+        GameObject prefab = BehaviourBase.LoadPrefab(EffectManager.PrefabPathOf(data.GetVisualName())).prefab;
         Transform anchor = Anchor;
         if (prefab == null || anchor == null) return;
         GameObject made = (GameObject)Object.Instantiate(prefab);

@@ -69,6 +69,7 @@ public class BattleCardActor : BehaviourBase, IBattleActor
     // The bar shows the card's points and runs the defeat when it empties.
     public void ShowHealth()
     {
+        unit.inAction = true;
         HealthBar bar = view == null ? null : view.hpBar;
         if (bar != null)
         {
@@ -348,10 +349,14 @@ public class BattleCardActor : BehaviourBase, IBattleActor
             step.AddBuff(clone);
             ShowHitCount(i + 1);
             bool last = i == step.hitCount - 1;
-            FlyingEffect fly = Launch(step, first, new List<BattleBuff> { clone }, last);
+            // The step's other buffs (statuses, attribute and gauge changes)
+            // ride with the last shot, so that they land once, with it.
+            List<BattleBuff> carried = new List<BattleBuff> { clone };
+            if (last) carried.AddRange(step.buffs.FindAll(b => b.Kind != BattleBuffData.HpChangeKind));
+            FlyingEffect fly = Launch(step, first, carried, last);
             if (fly == null)
             {
-                step.ApplyBuffList(new List<BattleBuff> { clone }, 0);
+                step.ApplyBuffList(carried, 0);
                 if (last) OnProjectileArrived();
             }
             else if (last)
@@ -559,6 +564,39 @@ public class BattleCardActor : BehaviourBase, IBattleActor
         else if (k == 11 && target != null) target.awaitingFollowUp = false;
     }
 
+    // --- the end of a battle ---
+
+    public const string CleanupLine = "battle actor: cleanup of seat ";
+    // A fallen card stays this long before its object goes.
+    public const float DeadCardSpan = 1.0f;
+
+    // The battle is over: the card leaves its action, the effects still
+    // playing under it are given back at once, and its figure is put back.
+    public void Cleanup()
+    {
+        Log.Debug(CleanupLine + (unit == null ? 0 : unit.slot));
+        if (unit != null) unit.inAction = false;
+        foreach (EffectCtrl fx in GetComponentsInChildren<EffectCtrl>(true))
+            if (fx != null) fx.Release();
+        if (view != null && view.model != null) view.Reset();
+    }
+
+    // The bar and the indicator group are hidden.
+    public void HideHud()
+    {
+        if (view != null && view.hpBar != null) view.hpBar.gameObject.SetActive(false);
+        GameObject first = indicators == null || indicators.Length == 0 ? null : indicators[0];
+        if (first != null && first.transform.parent != null) first.transform.parent.gameObject.SetActive(false);
+    }
+
+    // A fallen card's bar goes at once, its object a second later.
+    public void DestroyIfDead()
+    {
+        if (unit == null || !unit.dead) return;
+        if (view != null && view.hpBar != null) DestroyImmediate(view.hpBar.gameObject);
+        Destroy(gameObject, DeadCardSpan);
+    }
+
     public void Resume() { ExecuteKind(1, null, null); }
 
     public void Remove() { state = RemovedState; }
@@ -584,6 +622,29 @@ public class BattleCardActor : BehaviourBase, IBattleActor
         int[] chosen = new int[IndicatorCount];
         for (int k = 0; k < IndicatorCount; k++) chosen[k] = sums[k] == 0 ? 0 : sums[k] > 0 ? k + 1 : k + 5;
         return chosen;
+    }
+
+    // The indicator group over the card, one child per attribute, and the
+    // colours of a rise and of a fall, from which the eight materials are
+    // made when the card is dressed.
+    public const string IndicatorGroup = "Indicators";
+    public static readonly string[] IndicatorNames = { "Attack", "Hp", "Defence", "Magic" };
+    public static readonly Color RiseColour = new Color(0.25f, 0.95f, 0.35f, 1f);
+    public static readonly Color FallColour = new Color(0.95f, 0.25f, 0.2f, 1f);
+
+    // Finds the card's indicators by name and makes the materials that
+    // none was given: 1 to 4 a rise of attribute 0 to 3, 5 to 8 its fall.
+    public void FindIndicators()
+    {
+        Transform group = transform.Find(IndicatorGroup);
+        if (group == null) return;
+        for (int k = 0; k < IndicatorCount; k++)
+        {
+            Transform t = group.Find(IndicatorNames[k]);
+            if (t != null && indicators[k] == null) indicators[k] = t.gameObject;
+        }
+        for (int i = 1; i < indicatorMaterials.Length; i++)
+            if (indicatorMaterials[i] == null) indicatorMaterials[i] = BattleQuadModel.TintedMaterial(i <= IndicatorCount ? RiseColour : FallColour);
     }
 
     public void RefreshIndicators()
@@ -621,7 +682,8 @@ public class BattleCardActor : BehaviourBase, IBattleActor
     // landing takes it off for good.
     public void AddBuff(BattleBuff b)
     {
-        if (buffs.Contains(b)) return;
+        // A gauge change is the battle window's, never the card's.
+        if (buffs.Contains(b) || b.Kind == BattleBuffData.GaugeKind) return;
         buffs.Add(b);
         if (b.Kind == BattleBuffData.HpChangeKind) return;
         if (b.Kind != BattleBuffData.AttributeKind)
@@ -653,6 +715,34 @@ public class BattleCardActor : BehaviourBase, IBattleActor
         RefreshIndicators();
     }
 
+    // The fighter's queued floating texts rise over the card half a
+    // second apart.
+    public const float FloatingTextSpacing = 0.5f;
+    private bool showingTexts;
+    public int floatingTextsShown;
+
+    public void ShowFloatingTexts()
+    {
+        if (showingTexts || unit == null || !gameObject.activeInHierarchy) return;
+        showingTexts = true;
+        StartCoroutine(FloatingTextRoutine());
+    }
+
+    private System.Collections.IEnumerator FloatingTextRoutine()
+    {
+        while (unit.floatingTexts.Count > 0)
+        {
+            string text = unit.floatingTexts[0];
+            unit.floatingTexts.RemoveAt(0);
+            EffectManager.GetInstance().ShowRisingLabelAt(this, text, null);
+            floatingTextsShown++;
+            yield return new WaitForSeconds(FloatingTextSpacing);
+        }
+        showingTexts = false;
+    }
+
+    public void OnDisable() { showingTexts = false; }
+
     public void SetAppearance(string look) { if (view != null) view.ApplyAppearance(look); }
 
     public void AddPendingHit(BattleBuff b)
@@ -670,7 +760,7 @@ public class BattleCardActor : BehaviourBase, IBattleActor
         if (view != null && view.model != null && unit.isActive)
         {
             if (pendingHits[0].data.value > 0) view.PlayHealReaction();
-            else view.HitReaction(false);
+            else view.HitReaction(critical);
         }
         ApplyPendingHits();
     }
