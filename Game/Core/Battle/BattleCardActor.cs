@@ -723,7 +723,7 @@ public class BattleCardActor : BehaviourBase, IBattleActor
 
     public void ShowFloatingTexts()
     {
-        if (showingTexts || unit == null || !gameObject.activeInHierarchy) return;
+        if (showingTexts || unit == null || gameObject == null || !gameObject.activeInHierarchy) return;
         showingTexts = true;
         StartCoroutine(FloatingTextRoutine());
     }
