@@ -226,6 +226,8 @@ public class BattleCardActor : BehaviourBase, IBattleActor
         if (IsRanged(step.SkillKind) && step.targets != null && step.targets.Count > 0)
         {
             pendingReport = player;
+            // A shot and a kind-3 cast open the attack for the flow.
+            if (player != null && (step.SkillKind == 21 || step.SkillKind == 3)) player.OnAttackStart(unit);
             StartCoroutine(System.Array.IndexOf(CastKinds, step.SkillKind) >= 0 ? CastSkill(step) : LaunchAttack(step));
             return;
         }
@@ -400,6 +402,9 @@ public class BattleCardActor : BehaviourBase, IBattleActor
     }
 
     // The final projectile has landed: the attack's part is done.
+    // A special skill's arrival (kind 13) is the flow's to follow; a kind-8
+    // skill lands its step's buffs as it arrives; any other reports its part
+    // done.
     public void OnProjectileArrived()
     {
         shotsArrived++;
@@ -408,7 +413,11 @@ public class BattleCardActor : BehaviourBase, IBattleActor
         pendingReport = null;
         if (strikesDone < strikes) strikesDone++;
         reportedTo = player;
-        if (player != null) player.OnActionDone(unit, 4);
+        int kind = currentStep == null ? 0 : currentStep.SkillKind;
+        if (kind == 8 && currentStep != null) currentStep.ApplyBuffs(currentStep.buffs);
+        if (player == null) return;
+        if (kind == 13) player.OnSpecialArrived(unit);
+        else if (kind != 8) player.OnActionDone(unit, 4);
     }
 
     public System.Action onSequenceDone;
@@ -420,8 +429,12 @@ public class BattleCardActor : BehaviourBase, IBattleActor
         if (done != null) done();
     }
 
+    // The melee strike: the flow hears the attack start; the card dashes
+    // to its target, blinks to its stand point beside it with a flash, and
+    // after a moment swings (its strike clip) and, a moment later, hits.
     private System.Collections.IEnumerator StrikeRoutine(BattleReplay.BattleStep step, BattleAction player, bool moves)
     {
+        if (player != null) player.OnAttackStart(unit);
         if (moves)
         {
             dashed = false;
@@ -430,6 +443,10 @@ public class BattleCardActor : BehaviourBase, IBattleActor
             // over, the hit still lands a moment later.
             float waited = 0f;
             while (!dashed && waited < MaxDashWait) { waited += Time.deltaTime; yield return null; }
+            Blink(step);
+            yield return new WaitForSeconds(BlinkSpan);
+            PlayClip(StrikeClip);
+            yield return new WaitForSeconds(BlinkSpan);
         }
         if (step.hitCount > 1 && step.buffs.Exists(b => b.Kind == BattleBuffData.HpChangeKind))
         {
@@ -453,6 +470,31 @@ public class BattleCardActor : BehaviourBase, IBattleActor
         EndStrike(player);
     }
 
+    public const string BlinkEffect = "battle_blink";
+    public const float BlinkSpan = 0.2f;
+    // How far before its stand point a blinking card stands, toward its
+    // own side, and how far up.
+    public const float BlinkDepth = 0.4f;
+    public const float BlinkLift = 0.1f;
+
+    // The offset from the stand point a card blinks to: toward the side the
+    // card comes from.
+    public static Vector3 BlinkOffset(Vector3 standPoint, Vector3 own)
+    {
+        return new Vector3(0, BlinkLift, standPoint.z < own.z ? BlinkDepth : -BlinkDepth);
+    }
+
+    // The card stands at its step's stand point, a little toward its own
+    // side, with a flash where it lands.
+    public void Blink(BattleReplay.BattleStep step)
+    {
+        if (step == null || step.targets == null || step.targets.Count == 0) return;
+        Vector3 stand = step.standPoint;
+        transform.position = stand + BlinkOffset(stand, transform.position);
+        Component flash = EffectManager.GetInstance().PlayEffect(transform.parent != null ? transform.parent : EffectAnchor, BlinkEffect);
+        if (flash != null) flash.transform.position = transform.position;
+    }
+
     private static void LandStrikes(BattleReplay.BattleStep step)
     {
         if (step.hitCount > 1) SplitMeleeHits(step, step.hitCount);
@@ -464,7 +506,9 @@ public class BattleCardActor : BehaviourBase, IBattleActor
         strikesDone++;
         if (state == AttackingState) state = AttackDoneState;
         reportedTo = player;
-        if (player != null) player.OnActionDone(unit, 4);
+        if (player == null) return;
+        player.OnActionDone(unit, 4);
+        player.StartTargetCasts(unit);
     }
 
     // --- commands ---
