@@ -235,7 +235,7 @@ public class BattleCardActor : BehaviourBase, IBattleActor
     }
 
     // Skill kinds whose cards shoot from where they stand.
-    public static readonly int[] RangedKinds = { 3, 5, 21, 24 };
+    public static readonly int[] RangedKinds = { 3, 5, 11, 21, 24 };
     public const string DefaultProjectile = "battle_shot";
     public const float ShotSpacing = 0.2f;
     public const string FirstSideTag = "_own";
@@ -316,7 +316,12 @@ public class BattleCardActor : BehaviourBase, IBattleActor
 
     private FlyingEffect Launch(BattleReplay.BattleStep step, BattleUnit to, List<BattleBuff> carried, bool isFinal)
     {
-        FlyingEffect fly = EffectManager.GetInstance().LaunchProjectile(unit, to, carried, ProjectileName(step),
+        return Launch(step, to, carried, isFinal, ProjectileName(step));
+    }
+
+    private FlyingEffect Launch(BattleReplay.BattleStep step, BattleUnit to, List<BattleBuff> carried, bool isFinal, string projectile)
+    {
+        FlyingEffect fly = EffectManager.GetInstance().LaunchProjectile(unit, to, carried, projectile,
             unit.sideId == 1 ? FirstSideTag : SecondSideTag, isFinal);
         if (fly != null) shotsLaunched++;
         PlayClip(CastClip);
@@ -329,7 +334,17 @@ public class BattleCardActor : BehaviourBase, IBattleActor
     // would have carried at once, so the step never waits for it.
     private System.Collections.IEnumerator LaunchAttack(BattleReplay.BattleStep step)
     {
+        if (step.SkillKind == 24)
+        {
+            yield return StartCoroutine(LaunchPerTarget(step));
+            yield break;
+        }
         BattleUnit first = step.targets[0];
+        if (step.SkillKind == 11)
+        {
+            yield return StartCoroutine(LaunchFollowUpShot(step, first));
+            yield break;
+        }
         BattleBuff damage = step.buffs.Find(b => b.Kind == BattleBuffData.HpChangeKind);
         if (step.SkillKind != 3 || step.hitCount <= 1 || damage == null)
         {
@@ -369,6 +384,67 @@ public class BattleCardActor : BehaviourBase, IBattleActor
             if (last) yield break;
             yield return new WaitForSeconds(ShotSpacing);
         }
+    }
+
+    // The buffs of each target, in the targets' order, each keyed 0 and
+    // taken out of what is left; rest keeps the buffs of no target.
+    public static List<List<BattleBuff>> SplitByTarget(List<BattleBuff> buffs, List<BattleUnit> targets, out List<BattleBuff> rest)
+    {
+        rest = new List<BattleBuff>(buffs);
+        List<List<BattleBuff>> lists = new List<List<BattleBuff>>();
+        foreach (BattleUnit t in targets)
+        {
+            List<BattleBuff> own = rest.FindAll(b => b.fighter == t);
+            foreach (BattleBuff b in own)
+            {
+                b.triggerKey = 0;
+                rest.Remove(b);
+            }
+            lists.Add(own);
+        }
+        return lists;
+    }
+
+    // A shot at every target of the step, each carrying that target's
+    // buffs; only the last target's reports the arrival. Buffs of none of
+    // the targets land at once when the step has several.
+    private System.Collections.IEnumerator LaunchPerTarget(BattleReplay.BattleStep step)
+    {
+        PlayClip(CastClip);
+        List<BattleBuff> rest;
+        List<List<BattleBuff>> lists = SplitByTarget(step.buffs, step.targets, out rest);
+        FlyingEffect last = null;
+        for (int i = 0; i < step.targets.Count; i++)
+        {
+            bool isFinal = i == step.targets.Count - 1;
+            FlyingEffect fly = Launch(step, step.targets[i], lists[i], isFinal);
+            if (fly == null) step.ApplyBuffList(lists[i], 0);
+            if (isFinal) last = fly;
+        }
+        if (step.targets.Count > 1 && rest.Count > 0) step.ApplyBuffList(rest, 0);
+        if (last == null) OnProjectileArrived();
+        else yield return StartCoroutine(AwaitArrival(last));
+    }
+
+    public const float FollowUpShotDelay = 0.8f;
+
+    // A follow-up shot flies as its follow-up's skill shoots; the flow hears
+    // a moment later that the card is ready for the follow-up.
+    private System.Collections.IEnumerator LaunchFollowUpShot(BattleReplay.BattleStep step, BattleUnit first)
+    {
+        BattleReplay.BattleStep follow = step.followUp;
+        Skill shooting = follow == null || follow.action == null || follow.action.skill == null ? null
+            : SkillManager.CreateSkillBySid(follow.action.skill.sid);
+        string projectile = shooting == null ? null : shooting.GetProjectileName();
+        FlyingEffect fly = Launch(step, first, new List<BattleBuff>(step.buffs), true,
+            string.IsNullOrEmpty(projectile) || projectile == "0" ? ProjectileName(step) : projectile);
+        StartCoroutine(FollowUpNotice(unit, FollowUpShotDelay));
+        if (fly == null)
+        {
+            step.ApplyBuffs(step.buffs);
+            OnProjectileArrived();
+        }
+        else yield return StartCoroutine(AwaitArrival(fly));
     }
 
     public const float ArrivalGrace = 1f;

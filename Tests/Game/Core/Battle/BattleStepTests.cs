@@ -364,4 +364,21 @@ public class BattleStepTests
         Assert.That(a.buffs, Is.EqualTo(new[] { status }));
         Assert.That(a.shownBuff, Is.Null);
     }
+
+    // A shot at every target: each target's buffs, keyed 0, in the
+    // targets' order; a buff of none of them is left for the step to land.
+    [Test]
+    public void AShotAtEveryTargetCarriesThatTargetsBuffs()
+    {
+        BattleUnit a = new BattleUnit { number2 = 21 }, b = new BattleUnit { number2 = 22 }, other = new BattleUnit { number2 = 11 };
+        BattleBuff a1 = Buff(a, BattleBuffData.HpChangeKind, -5, 3), b1 = Buff(b, BattleBuffData.HpChangeKind, -6, 4),
+            own = Buff(other, 3, 0, 0), a2 = Buff(a, 5, 0, 0);
+        List<BattleBuff> rest;
+        List<List<BattleBuff>> lists = BattleCardActor.SplitByTarget(new List<BattleBuff> { a1, b1, own, a2 }, new List<BattleUnit> { b, a }, out rest);
+        Assert.That(lists[0], Is.EqualTo(new[] { b1 }));
+        Assert.That(lists[1], Is.EqualTo(new[] { a1, a2 }));
+        Assert.That(rest, Is.EqualTo(new[] { own }));
+        Assert.That(new[] { a1.triggerKey, b1.triggerKey }, Is.EqualTo(new[] { 0, 0 }));
+    }
 }
+
