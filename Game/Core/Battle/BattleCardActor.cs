@@ -223,15 +223,22 @@ public class BattleCardActor : BehaviourBase, IBattleActor
             EndStrike(player);
             return;
         }
-        if (IsRanged(step.SkillKind) && step.targets != null && step.targets.Count > 0)
+        bool casts = System.Array.IndexOf(CastKinds, step.SkillKind) >= 0 && step.action != null && step.action.skill != null;
+        bool targeted = step.targets != null && step.targets.Count > 0;
+        if (casts || (IsRanged(step.SkillKind) && targeted))
         {
             pendingReport = player;
             // A shot and a kind-3 cast open the attack for the flow.
             if (player != null && (step.SkillKind == 21 || step.SkillKind == 3)) player.OnAttackStart(unit);
-            StartCoroutine(System.Array.IndexOf(CastKinds, step.SkillKind) >= 0 ? CastSkill(step) : LaunchAttack(step));
+            StartCoroutine(casts ? CastSkill(step) : LaunchAttack(step));
             return;
         }
         StartCoroutine(StrikeRoutine(step, player, moves));
+    }
+
+    private bool CanMove(BattleReplay.BattleStep step)
+    {
+        return view != null && view.model != null && unit.isActive && gameObject.activeInHierarchy && step.targets != null && step.targets.Count > 0;
     }
 
     // Skill kinds whose cards shoot from where they stand.
@@ -267,8 +274,9 @@ public class BattleCardActor : BehaviourBase, IBattleActor
         clips.Play(ClipNameFor(name, unit == null || unit.sideId == 1));
     }
 
-    // Ranged kinds whose cards cast before they shoot.
-    public static readonly int[] CastKinds = { 3, 5, 24 };
+    // Kinds whose cards cast first; what the cast then does is the skill
+    // result of the kind.
+    public static readonly int[] CastKinds = { 2, 3, 4, 5, 6, 8, 13, 22, 23, 24, 27 };
     public const string CastLine = "battle actor: cast of ";
     // A cast without its own effect holds this long under its cut-in.
     public const float CastHold = 1.5f;
@@ -304,7 +312,78 @@ public class BattleCardActor : BehaviourBase, IBattleActor
             EffectManager.GetInstance().ShowCastPrefab(this, skill.GetFieldEffectName());
             yield return new WaitForSeconds(CastHold);
         }
-        yield return StartCoroutine(LaunchAttack(step));
+        yield return StartCoroutine(PlaySkillResult(step));
+    }
+
+    public const string ImpactClip = "impact";
+
+    // What a cast does, by the skill's kind: a kind-6 cast readies its own
+    // follow-up and plays its step's gauge changes; a kind-8 one hands its
+    // target the follow-up it was owed and lands its buffs; a kind-2 one
+    // strikes in melee; a kind-22 one plays its impact on itself; kinds 23,
+    // 27 and 13 step forward (a kind-27 one then shoots); any other shoots
+    // at its first target. Every way ends the card's part, and the step's
+    // buffs land on every way that does not carry them in a shot, so a
+    // cast never holds its step group nor loses a hit.
+    private System.Collections.IEnumerator PlaySkillResult(BattleReplay.BattleStep step)
+    {
+        bool targeted = step.targets != null && step.targets.Count > 0;
+        switch (step.SkillKind)
+        {
+            case 6:
+                StartCoroutine(FollowUpNotice(unit, 0f));
+                step.PlayGaugeBuffs(unit);
+                LandAndFinish(step);
+                break;
+            case 8:
+                BattleCardActor target = Of(step.target);
+                if (target != null && target.awaitingFollowUp && target.gameObject.activeInHierarchy)
+                {
+                    target.awaitingFollowUp = false;
+                    target.StartCoroutine(target.FollowUpNotice(target.unit, ReturnFollowUpDelay));
+                }
+                // The arrival of a kind-8 cast lands its buffs.
+                OnProjectileArrived();
+                if (view != null) view.ReturnHome();
+                break;
+            case 2:
+                BattleAction player = pendingReport;
+                pendingReport = null;
+                yield return StartCoroutine(StrikeRoutine(step, player, CanMove(step)));
+                break;
+            case 22:
+                Skill skill = step.action.skill;
+                if (!string.IsNullOrEmpty(skill.GetColumn24Text())) EffectManager.GetInstance().PlayEffect(EffectAnchor, skill.GetColumn24Text());
+                PlayClip(ImpactClip);
+                LandAndFinish(step);
+                break;
+            case 23:
+            case 13:
+                if (view != null) view.StepForward(BlinkSpan);
+                yield return new WaitForSeconds(BlinkSpan);
+                LandAndFinish(step);
+                if (view != null) view.ReturnHome();
+                break;
+            case 27:
+                if (view != null) view.StepForward(BlinkSpan);
+                yield return new WaitForSeconds(BlinkSpan);
+                if (targeted) yield return StartCoroutine(LaunchAttack(step));
+                else LandAndFinish(step);
+                if (view != null) view.ReturnHome();
+                break;
+            default:
+                if (targeted) yield return StartCoroutine(LaunchAttack(step));
+                else LandAndFinish(step);
+                break;
+        }
+    }
+
+    // The step's buffs land where the card stands and its part ends as a
+    // shot's arrival would end it.
+    private void LandAndFinish(BattleReplay.BattleStep step)
+    {
+        if (step.SkillKind != 8) step.ApplyBuffs(step.buffs);
+        OnProjectileArrived();
     }
 
     private string ProjectileName(BattleReplay.BattleStep step)
