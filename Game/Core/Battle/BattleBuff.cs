@@ -19,21 +19,19 @@ public class BattleBuffData
     public int uniqueId;
     // The buff's kind as its sample gives it.
     public int kind;
-    public string lookName = "";
-    public string visualName = "";
-    public int visualStyle;
-    public string triggerEffect = "";
-    public string altTriggerEffect = "";
+    // The buff table's row of the sample id: what the buff looks like on
+    // the board; none for a buff made without one.
+    public BuffSample sample;
     // The attribute an HP or attribute change names on its number (1 to 8).
     public int attributeKind;
 
     public int GetKind() { return kind; }
-    public string GetLookName() { return lookName ?? ""; }
+    public string GetLookName() { return sample == null ? "" : sample.lookName ?? ""; }
     public int GetAttributeKind() { return attributeKind; }
-    public string GetVisualName() { return visualName; }
-    public int GetVisualStyle() { return visualStyle; }
-    public string GetTriggerEffect() { return triggerEffect ?? ""; }
-    public string GetAltTriggerEffect() { return string.IsNullOrEmpty(altTriggerEffect) ? GetTriggerEffect() : altTriggerEffect; }
+    public string GetVisualName() { return sample == null ? "" : sample.visualName; }
+    public int GetVisualStyle() { return sample == null ? 0 : sample.visualStyle; }
+    public string GetTriggerEffect() { return sample == null ? "" : sample.triggerEffect ?? ""; }
+    public string GetAltTriggerEffect() { return sample == null || string.IsNullOrEmpty(sample.altTriggerEffect) ? GetTriggerEffect() : sample.altTriggerEffect; }
 
     public const string UnknownSampleLine = "battle buff: no buff sample for the id ";
 
@@ -46,20 +44,10 @@ public class BattleBuffData
         BattleBuffData d = new BattleBuffData { sampleId = sampleId, value = value };
         if (changes != null) for (int i = 0; i < d.changes.Length && i < changes.Length; i++) d.changes[i] = changes[i];
         BuffSampleManager m = BuffSampleManager.GetInstance();
-        BuffSample s = null;
-        try { s = m.HasBuff(sampleId) ? m.GetSample(sampleId) : null; }
+        try { d.sample = m.HasBuff(sampleId) ? m.GetSample(sampleId) : null; }
         catch (ConfigException e) { Log.Error(e.Message, null); }
-        if (s == null)
-        {
-            Log.Error(UnknownSampleLine + sampleId, null);
-            return d;
-        }
-        d.kind = s.kind;
-        d.lookName = s.lookName;
-        d.visualName = s.visualName;
-        d.visualStyle = s.visualStyle;
-        d.triggerEffect = s.triggerEffect;
-        d.altTriggerEffect = s.altTriggerEffect;
+        if (d.sample == null) Log.Error(UnknownSampleLine + sampleId, null);
+        else d.kind = d.sample.kind;
         return d;
     }
 
@@ -68,8 +56,7 @@ public class BattleBuffData
         return new BattleBuffData
         {
             sampleId = sampleId, value = value, hitEffectName = hitEffectName, changes = (int[])changes.Clone(), uniqueId = uniqueId,
-            kind = kind, lookName = lookName, visualName = visualName, visualStyle = visualStyle,
-            triggerEffect = triggerEffect, altTriggerEffect = altTriggerEffect, attributeKind = attributeKind,
+            kind = kind, sample = sample, attributeKind = attributeKind,
         };
     }
 }
