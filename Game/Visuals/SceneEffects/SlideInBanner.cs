@@ -4,7 +4,8 @@ using NuvraEngine;
 
 public class SlideInBanner : BehaviourBase
 {
-    public const string PicturePrefix = "Picture_";
+    // The picture holders are named by this and the picture's name.
+    public const string HolderNamePrefix = "Picture_";
     public const string BundlePrefix = "banner_";
     public const string SetXName = "SetX";
     public const string HideName = "Hide";
@@ -23,7 +24,7 @@ public class SlideInBanner : BehaviourBase
     public int FindPicture(string name)
     {
         for (int i = 0; pictures != null && i < pictures.Length; i++)
-            if (pictures[i] != null && pictures[i].gameObject.name == PicturePrefix + name) return i;
+            if (pictures[i] != null && pictures[i].gameObject.name == HolderNamePrefix + name) return i;
         return -1;
     }
 
