@@ -106,9 +106,12 @@ public class ServedBattleDriver : ActivityPageDriver
         Check(ownActor != null && ownActor.strikes > 0 && ownActor.strikesDone == ownActor.strikes && ownActor.reportedTo != null
             && (object)enemyActor != null && enemyActor.strikesDone == enemyActor.strikes,
             "every strike reports its end to its step group's player");
-        // The battle's end: the fallen card leaves the board a moment later.
+        // The battle's end: the fallen card leaves the board a moment later
+        // (or with the scene, when the way back comes first); while the
+        // board is still there, the standing card's object stays.
         foreach (object step in UntilInPlace(() => enemyActor == null, 10f)) yield return step;
-        Check(enemyActor == null && ownActor != null, "the fallen card's object goes after the battle, the standing card's stays");
+        bool boardLeft = Application.loadedLevel != SceneLoader.BattleScene;
+        Check(enemyActor == null && (boardLeft || ownActor != null), "the fallen card's object goes after the battle, the standing card's stays");
         Finish();
     }
 }
