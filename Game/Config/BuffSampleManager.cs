@@ -1,10 +1,23 @@
-// The three effects a skill's buff shows in battle, by skill id: rows
-// "skill|effect|effect|effect". An empty field names no effect.
+// The buff table, by id: rows "id|effect|effect|effect|kind|look|visual|
+// style|trigger|alt trigger". The three effects are those a skill's buff
+// shows in battle (the battle preloads them by skill id); the rest is what
+// a buff of this sample is on the board: its kind (1 gauge, 2 HP change, 3,
+// 5, 6, 7 status, 4 attribute change), the look it gives the card, its
+// status visual and that visual's style (only style 3 has an object), and
+// the effect its trigger plays, with its alternate. A row of only the three
+// effects is a buff of no kind. An empty field names nothing.
 public class BuffSample : ConfigSample
 {
-    public const int DataFields = 3;
+    public const int EffectFields = 3;
+    public const int DataFields = 9;
 
-    public string[] effectNames = new string[DataFields];
+    public string[] effectNames = new string[EffectFields];
+    public int kind;
+    public string lookName = "";
+    public string visualName = "";
+    public int visualStyle;
+    public string triggerEffect = "";
+    public string altTriggerEffect = "";
 
     public override void CopyTo(object target)
     {
@@ -13,8 +26,17 @@ public class BuffSample : ConfigSample
 
     public override void Parse(int id, string row)
     {
-        string[] f = SplitChecked(id, row, DataFields);
-        for (int i = 0; i < DataFields; i++) effectNames[i] = f[i + 1];
+        sid = id;
+        string[] f = ConfigManagerBase.SplitFields(row);
+        if (f.Length != EffectFields + 1) CheckFieldCount(f.Length, DataFields);
+        for (int i = 0; i < EffectFields; i++) effectNames[i] = f[i + 1];
+        if (f.Length == EffectFields + 1) return;
+        kind = GameUtil.ParseInt(f[4]);
+        lookName = f[5];
+        visualName = f[6];
+        visualStyle = GameUtil.ParseInt(f[7]);
+        triggerEffect = f[8];
+        altTriggerEffect = f[9];
     }
 }
 

@@ -3,7 +3,7 @@
 // with negative sids for battle actions that no row describes.
 public class SkillSample : ConfigSample
 {
-    public const int DataFields = 27;
+    public const int DataFields = 28;
 
     public string name = "";
     public string iconName = "";
@@ -34,6 +34,9 @@ public class SkillSample : ConfigSample
     public int hitCount = 1;
     // The prefab a ranged skill's shots fly as.
     public string projectileName = "";
+    // Whether the skill's hits land as critical ones: the struck card is
+    // knocked back.
+    public bool critical;
 
     public override void CopyTo(object target)
     {
@@ -71,6 +74,7 @@ public class SkillSample : ConfigSample
         soundId = GameUtil.ParseInt(f[25]);
         hitCount = System.Math.Max(1, GameUtil.ParseInt(f[26]));
         projectileName = f[27];
+        critical = f[28] == ConfigMarkers.Flag;
     }
 }
 

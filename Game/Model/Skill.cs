@@ -83,6 +83,7 @@ public class Skill : CloneableObject
     public int GetColumn7() { return GetSample().actionKind; }
     public int GetHitCount() { return GetSample().hitCount; }
     public string GetProjectileName() { return GetSample().projectileName; }
+    public bool GetCriticalFlag() { return GetSample().critical; }
     // The art a cast's cut-in shows: the picture named by the skill's icon name.
     public string GetFieldEffectName() { return GetSample().iconName; }
     public int GetColumn8() { return GetSample().number8; }

@@ -696,6 +696,16 @@ public static class ProtocolLiterals
     public const string ActionCode15 = "15";
     public const string ActionCode16 = "16";
     public const string ActionCode17 = "17";
+    // A buff on a fighter is an action of code 9: {source, buff sample,
+    // play state, entries, target}, the entries naming the buff's values:
+    // its value (an HP or gauge change), its four attribute changes and the
+    // id that pairs a buff's removal with its application.
+    public const string BuffValueEntry = "value";
+    public const string BuffChange1Entry = "change1";
+    public const string BuffChange2Entry = "change2";
+    public const string BuffChange3Entry = "change3";
+    public const string BuffChange4Entry = "change4";
+    public const string BuffIdEntry = "id";
 
     // Acknowledgement ports.
     public const string StaminaRequestCommand = "stamina_request";

@@ -23,6 +23,16 @@ public class LaddersWindow : WindowBase
     [NonSerialized] public List<LadderRecordRow> recordRows = new List<LadderRecordRow>();
     [NonSerialized] public int lastRecordId;
 
+    // A link clicked in one of the window's labels opens what it names, as
+    // a link in the chat does; the ladders stay open under it.
+    public void OpenLink(string link)
+    {
+        string[] parts;
+        if (!ChatLinkHandler.TrySplit(link, out parts)) return;
+        ChatLinkHandler handler = GetComponent<ChatLinkHandler>() ?? gameObject.AddComponent<ChatLinkHandler>();
+        handler.HandleLink(parts[0], parts[1]);
+    }
+
     public void OnTopEntry(LadderEntryButton button)
     {
         lastTopEntry = button;

@@ -61,7 +61,8 @@ namespace ConfigGen
                 .F("numberFlag", FieldType.Flag, "0").F("secondTextFlag", FieldType.Flag, "0")
                 .F("battleMode", I, "0").F("cardBookVisibility", I, "0").F("castEffectMode", I, "0")
                 .F("tipTextIdE", I, "1000").F("castAnimationKind", I, "2").F("extraText", T, "")
-                .F("castEffectName", T, "").F("soundId", I, "0").F("hitCount", I, "1").F("projectileName", T, "");
+                .F("castEffectName", T, "").F("soundId", I, "0").F("hitCount", I, "1").F("projectileName", T, "")
+                .F("critical", FieldType.Flag, "0");
             skill.Find("expCurveSid").Ref(LevelExpSampleManager.TableName);
             foreach (string tip in new[] { "tipTextIdA", "tipTextIdB", "tipTextIdC", "tipTextIdD", "tipTextIdE" })
                 skill.Find(tip).Ref(PrefixedTextTable.TableName);
@@ -289,7 +290,9 @@ namespace ConfigGen
             all.Add(new TableSchema(IncreaseMilestoneTable.TableName, TableKind.Records)
                 .F("firstText", T, null).F("secondText", T, null).F("message", T, null));
             all.Add(new TableSchema(BuffSampleManager.TableName, TableKind.Records)
-                .F("effectA", T, "").F("effectB", T, "").F("effectC", T, ""));
+                .F("effectA", T, "").F("effectB", T, "").F("effectC", T, "")
+                .F("kind", I, "0").F("lookName", T, "").F("visualName", T, "").F("visualStyle", I, "0")
+                .F("triggerEffect", T, "").F("altTriggerEffect", T, ""));
             all.Add(new TableSchema(ResourceNameTable.TableName, TableKind.Records).F("name", T, null));
             all.Add(new TableSchema(ValueListSampleManager.TableName, TableKind.Records)
                 .F("unread", T, "0").F("valueTexts", FieldType.IntList, null));

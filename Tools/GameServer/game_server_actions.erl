@@ -380,7 +380,7 @@ action(pvp_battle, Pairs, St = #{lit := L}) ->
     io:format("BATTLE ~s ~p~n", [case Friend of none -> "pvp"; _ -> "friend" end, maps:get(result, Fight)]),
     Code = fun(N) -> binary_to_list(lit(L, list_to_atom("ActionCode" ++ integer_to_list(N)))) end,
     {ok, #{}, [{push, 'BattleReportPush', [{'ArgumentKey', {binary_to_list(lit(L, 'BattleKind8')), 1, 0, 0}},
-                                           {'BattleBodyKey', game_server_battle:body(Fight, Code)}]}], St};
+                                           {'BattleBodyKey', game_server_battle:body(Fight, Code, entry_names(L))}]}], St};
 
 %% --- lucky draws ------------------------------------------------------------------
 
@@ -1713,10 +1713,13 @@ mission_battle(Id, St = #{tables := T, lit := L, config := C}) ->
     Code = fun(N) -> binary_to_list(lit(L, list_to_atom("ActionCode" ++ integer_to_list(N)))) end,
     Report = {push, 'BattleReportPush',
               [{'ArgumentKey', {binary_to_list(lit(L, 'BattleKind8')), 3, 0, 0}},
-               {'BattleBodyKey', game_server_battle:body(Fight, Code)},
+               {'BattleBodyKey', game_server_battle:body(Fight, Code, entry_names(L))},
                {'BattleAward2Key', [{award_name(Type), integer_to_list(Sid) ++ "|" ++ integer_to_list(N)}
                                     || {Type, Sid, N} <- Award]}]},
     {[Report | gain_pushes(Gains, R2)], Won}.
+
+%% The names of a battle report's buff entries, atoms of the client's texts.
+entry_names(L) -> fun(Role) -> binary_to_atom(lit(L, Role), latin1) end.
 
 %% A cleared mission keeps its best stars; its first clear sends the
 %% first-clear award by mail.

@@ -10,11 +10,24 @@
 %% arrives reversed): the teams, the opening actions (none), then the
 %% rounds two to a triple of actions, round effects (none) and further
 %% actions, and the result {0, 1} (won) or {0, 2} (lost) for side 1.
+%%
+%% Each hit carries its buffs, which change nothing of the fight's numbers:
+%% the striker's side's gauge fills by 2.5; the first hit of the fight dazes
+%% its target and raises its striker's attack by 10; the first hit of the
+%% second round takes the daze off again (a fallen card keeps nothing).
 -module(game_server_battle).
--export([fight/3, fighter/4, body/2, rounds_text/1, stars/1]).
+-export([fight/3, fighter/4, body/3, rounds_text/1, stars/1]).
 
 -define(ROUND_LIMIT, 10).
 -define(SKILL, 1001).
+%% The buff table's samples of the served buffs, their play states and the
+%% id that pairs the daze's removal with its application.
+-define(GAUGE, 2001).
+-define(DAZE, 2002).
+-define(ATTACK_RISE, 2003).
+-define(APPLY, 1).
+-define(REMOVE, 2).
+-define(DAZE_ID, 1).
 
 %% A fighter from a card kind's values at a level: #{side, unit, sid, name,
 %% hp, attack, defence, agility, slot, leader}.
@@ -87,14 +100,33 @@ stars(#{fighters := Fighters, left := Hp}) ->
     end.
 
 %% The report's body as it goes on the wire, with Code(N) the text of
-%% action code N.
-body(#{result := Result, rounds := Rounds, fighters := Fighters}, Code) ->
+%% action code N and Entry(Role) the atom naming a buff's entry.
+body(#{result := Result, rounds := Rounds, fighters := Fighters}, Code, Entry) ->
     Teams = [{0, team_entry(F)} || F <- Fighters],
-    Groups = [[[{Code(3), {T, 1, -D}}, {Code(2), {A, ?SKILL, 0, T, 0}}] || {A, T, D} <- lists:reverse(Hits)]
-              || Hits <- Rounds, Hits =/= []],
+    Played = [{N, Hits} || {N, Hits} <- lists:zip(lists:seq(1, length(Rounds)), Rounds), Hits =/= []],
+    Dazed = case Rounds of [[{_, T1, _} | _] | _] -> T1; _ -> none end,
+    Groups = [[group(N, I, Hit, Dazed, Code, Entry) || {I, Hit} <- lists:reverse(lists:zip(lists:seq(1, length(Hits)), Hits))]
+              || {N, Hits} <- Played],
     Slots = triples(Groups),
     Outcome = [{0, case Result of won -> 1; lost -> 2 end}],
     lists:reverse([Teams, [] | Slots] ++ [Outcome]).
+
+%% One hit of round N, its I-th, as a step group on the wire (last first):
+%% the strike, its hit-point change, then its buffs.
+group(N, I, {A, T, D}, Dazed, Code, Entry) ->
+    Buffs = [buff(Code, A, ?GAUGE, ?APPLY, [{Entry('BuffValueEntry'), 250}], A)]
+        ++ case {N, I} of
+               {1, 1} -> [buff(Code, A, ?DAZE, ?APPLY, [{Entry('BuffIdEntry'), ?DAZE_ID}], T),
+                          buff(Code, A, ?ATTACK_RISE, ?APPLY, [{Entry('BuffChange1Entry'), 10}], A)];
+               {2, 1} when Dazed =/= none -> [buff(Code, A, ?DAZE, ?REMOVE, [{Entry('BuffIdEntry'), ?DAZE_ID}], Dazed)];
+               _ -> []
+           end,
+    lists:reverse([{Code(2), {A, ?SKILL, 0, T, 0}}, {Code(3), {T, 1, -D}} | Buffs]).
+
+%% A buff action: who gives it, its sample of the buff table, its play
+%% state (1 apply, 2 remove), its entries and the fighter it is on.
+buff(Code, Source, Sample, State, Entries, Target) ->
+    {Code(9), {Source, Sample, State, Entries, Target}}.
 
 %% The rounds two to a triple: [a, [], b, a, [], b, ..., a].
 triples([A, B | Rest]) -> [A, [], B | triples(Rest)];

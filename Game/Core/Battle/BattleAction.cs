@@ -160,6 +160,15 @@ public class BattleAction
         TriggerKind7(fighter);
     }
 
+    // A card's attack begins, its strike has ended and its targets may
+    // cast in answer, and a special skill's shot has arrived: the group
+    // keeps them in order with the other reports.
+    public void OnAttackStart(BattleUnit fighter) { doneReports.Add((fighter == null ? 0 : fighter.unitId) + " attack"); }
+
+    public void StartTargetCasts(BattleUnit fighter) { doneReports.Add((fighter == null ? 0 : fighter.unitId) + " target casts"); }
+
+    public void OnSpecialArrived(BattleUnit fighter) { doneReports.Add((fighter == null ? 0 : fighter.unitId) + " special"); }
+
     // A card the flow asked to hear from has ended its part.
     public void OnCardReport(BattleUnit fighter)
     {

@@ -19,29 +19,44 @@ public class BattleBuffData
     public int uniqueId;
     // The buff's kind as its sample gives it.
     public int kind;
-    public string lookName = "";
-    public string visualName = "";
-    public int visualStyle;
-    public string triggerEffect = "";
-    public string altTriggerEffect = "";
+    // The buff table's row of the sample id: what the buff looks like on
+    // the board; none for a buff made without one.
+    public BuffSample sample;
     // The attribute an HP or attribute change names on its number (1 to 8).
     public int attributeKind;
 
     public int GetKind() { return kind; }
-    public string GetLookName() { return lookName ?? ""; }
+    public string GetLookName() { return sample == null ? "" : sample.lookName ?? ""; }
     public int GetAttributeKind() { return attributeKind; }
-    public string GetVisualName() { return visualName; }
-    public int GetVisualStyle() { return visualStyle; }
-    public string GetTriggerEffect() { return triggerEffect ?? ""; }
-    public string GetAltTriggerEffect() { return string.IsNullOrEmpty(altTriggerEffect) ? GetTriggerEffect() : altTriggerEffect; }
+    public string GetVisualName() { return sample == null ? "" : sample.visualName; }
+    public int GetVisualStyle() { return sample == null ? 0 : sample.visualStyle; }
+    public string GetTriggerEffect() { return sample == null ? "" : sample.triggerEffect ?? ""; }
+    public string GetAltTriggerEffect() { return sample == null || string.IsNullOrEmpty(sample.altTriggerEffect) ? GetTriggerEffect() : sample.altTriggerEffect; }
+
+    public const string UnknownSampleLine = "battle buff: no buff sample for the id ";
+
+    // A buff's data as the report gives it, read through its sample: the
+    // kind, look, visual and trigger effects are the buff table's row of
+    // the sample id. A sample the table lacks is logged and makes a buff of
+    // no kind, which stays on its card without showing anything.
+    public static BattleBuffData FromSample(int sampleId, int value, int[] changes)
+    {
+        BattleBuffData d = new BattleBuffData { sampleId = sampleId, value = value };
+        if (changes != null) for (int i = 0; i < d.changes.Length && i < changes.Length; i++) d.changes[i] = changes[i];
+        BuffSampleManager m = BuffSampleManager.GetInstance();
+        try { d.sample = m.HasBuff(sampleId) ? m.GetSample(sampleId) : null; }
+        catch (ConfigException e) { Log.Error(e.Message, null); }
+        if (d.sample == null) Log.Error(UnknownSampleLine + sampleId, null);
+        else d.kind = d.sample.kind;
+        return d;
+    }
 
     public BattleBuffData CopySample()
     {
         return new BattleBuffData
         {
             sampleId = sampleId, value = value, hitEffectName = hitEffectName, changes = (int[])changes.Clone(), uniqueId = uniqueId,
-            kind = kind, lookName = lookName, visualName = visualName, visualStyle = visualStyle,
-            triggerEffect = triggerEffect, altTriggerEffect = altTriggerEffect, attributeKind = attributeKind,
+            kind = kind, sample = sample, attributeKind = attributeKind,
         };
     }
 }
@@ -64,6 +79,8 @@ public class BattleBuff
     public readonly string[] applyEffectNames = { "buff_apply_own", "buff_apply_own_alt", "buff_apply_other", "buff_apply_other_alt" };
     public int playState;
     public int triggerKey;
+    // Set once a hit of a multi-hit has played the buff.
+    public bool playedByHit;
 
     public void Init(BattleUnit fighter, BattleUnit source, BattleBuffData data, bool flag, int uniqueId, int tag)
     {
@@ -146,6 +163,9 @@ public class BattleBuff
         foreach (string text in DescribeChanges(data)) fighter.QueueFloatingText(text);
     }
 
+    // The names of attributes 0 to 3: attack, HP, defence, magic.
+    public static readonly string[] AttributeTextKeys = { "battle_attribute_1", "battle_attribute_2", "battle_attribute_3", "battle_attribute_4" };
+
     // One text per non-zero attribute change, in attribute order.
     public static List<string> DescribeChanges(BattleBuffData d)
     {
@@ -155,7 +175,7 @@ public class BattleBuff
         {
             int v = d.changes[i];
             if (v == 0) continue;
-            texts.Add(BehaviourBase.GetText("battle_attribute_" + (i + 1), null) + (v > 0 ? "+" : "") + v);
+            texts.Add(BehaviourBase.GetText(AttributeTextKeys[i], null) + " " + (v > 0 ? "+" : "") + v);
         }
         return texts;
     }
@@ -186,7 +206,7 @@ public class BattleBuff
     public void ShowVisual()
     {
         if (data.GetVisualStyle() != VisualStyleWithObject || string.IsNullOrEmpty(data.GetVisualName())) return;
-        GameObject prefab = BehaviourBase.LoadPrefab(data.GetVisualName()).prefab;
+        GameObject prefab = BehaviourBase.LoadPrefab(EffectManager.PrefabPathOf(data.GetVisualName())).prefab;
         Transform anchor = Anchor;
         if (prefab == null || anchor == null) return;
         GameObject made = (GameObject)Object.Instantiate(prefab);

@@ -69,6 +69,7 @@ public class BattleCardActor : BehaviourBase, IBattleActor
     // The bar shows the card's points and runs the defeat when it empties.
     public void ShowHealth()
     {
+        unit.inAction = true;
         HealthBar bar = view == null ? null : view.hpBar;
         if (bar != null)
         {
@@ -222,17 +223,26 @@ public class BattleCardActor : BehaviourBase, IBattleActor
             EndStrike(player);
             return;
         }
-        if (IsRanged(step.SkillKind) && step.targets != null && step.targets.Count > 0)
+        bool casts = System.Array.IndexOf(CastKinds, step.SkillKind) >= 0 && step.action != null && step.action.skill != null;
+        bool targeted = step.targets != null && step.targets.Count > 0;
+        if (casts || (IsRanged(step.SkillKind) && targeted))
         {
             pendingReport = player;
-            StartCoroutine(System.Array.IndexOf(CastKinds, step.SkillKind) >= 0 ? CastSkill(step) : LaunchAttack(step));
+            // A shot and a kind-3 cast open the attack for the flow.
+            if (player != null && (step.SkillKind == 21 || step.SkillKind == 3)) player.OnAttackStart(unit);
+            StartCoroutine(casts ? CastSkill(step) : LaunchAttack(step));
             return;
         }
         StartCoroutine(StrikeRoutine(step, player, moves));
     }
 
+    private bool CanMove(BattleReplay.BattleStep step)
+    {
+        return view != null && view.model != null && unit.isActive && gameObject.activeInHierarchy && step.targets != null && step.targets.Count > 0;
+    }
+
     // Skill kinds whose cards shoot from where they stand.
-    public static readonly int[] RangedKinds = { 3, 5, 21, 24 };
+    public static readonly int[] RangedKinds = { 3, 5, 11, 21, 24 };
     public const string DefaultProjectile = "battle_shot";
     public const float ShotSpacing = 0.2f;
     public const string FirstSideTag = "_own";
@@ -264,8 +274,9 @@ public class BattleCardActor : BehaviourBase, IBattleActor
         clips.Play(ClipNameFor(name, unit == null || unit.sideId == 1));
     }
 
-    // Ranged kinds whose cards cast before they shoot.
-    public static readonly int[] CastKinds = { 3, 5, 24 };
+    // Kinds whose cards cast first; what the cast then does is the skill
+    // result of the kind.
+    public static readonly int[] CastKinds = { 2, 3, 4, 5, 6, 8, 13, 22, 23, 24, 27 };
     public const string CastLine = "battle actor: cast of ";
     // A cast without its own effect holds this long under its cut-in.
     public const float CastHold = 1.5f;
@@ -301,7 +312,78 @@ public class BattleCardActor : BehaviourBase, IBattleActor
             EffectManager.GetInstance().ShowCastPrefab(this, skill.GetFieldEffectName());
             yield return new WaitForSeconds(CastHold);
         }
-        yield return StartCoroutine(LaunchAttack(step));
+        yield return StartCoroutine(PlaySkillResult(step));
+    }
+
+    public const string ImpactClip = "impact";
+
+    // What a cast does, by the skill's kind: a kind-6 cast readies its own
+    // follow-up and plays its step's gauge changes; a kind-8 one hands its
+    // target the follow-up it was owed and lands its buffs; a kind-2 one
+    // strikes in melee; a kind-22 one plays its impact on itself; kinds 23,
+    // 27 and 13 step forward (a kind-27 one then shoots); any other shoots
+    // at its first target. Every way ends the card's part, and the step's
+    // buffs land on every way that does not carry them in a shot, so a
+    // cast never holds its step group nor loses a hit.
+    private System.Collections.IEnumerator PlaySkillResult(BattleReplay.BattleStep step)
+    {
+        bool targeted = step.targets != null && step.targets.Count > 0;
+        switch (step.SkillKind)
+        {
+            case 6:
+                StartCoroutine(FollowUpNotice(unit, 0f));
+                step.PlayGaugeBuffs(unit);
+                LandAndFinish(step);
+                break;
+            case 8:
+                BattleCardActor target = Of(step.target);
+                if (target != null && target.awaitingFollowUp && target.gameObject.activeInHierarchy)
+                {
+                    target.awaitingFollowUp = false;
+                    target.StartCoroutine(target.FollowUpNotice(target.unit, ReturnFollowUpDelay));
+                }
+                // The arrival of a kind-8 cast lands its buffs.
+                OnProjectileArrived();
+                if (view != null) view.ReturnHome();
+                break;
+            case 2:
+                BattleAction player = pendingReport;
+                pendingReport = null;
+                yield return StartCoroutine(StrikeRoutine(step, player, CanMove(step)));
+                break;
+            case 22:
+                Skill skill = step.action.skill;
+                if (!string.IsNullOrEmpty(skill.GetColumn24Text())) EffectManager.GetInstance().PlayEffect(EffectAnchor, skill.GetColumn24Text());
+                PlayClip(ImpactClip);
+                LandAndFinish(step);
+                break;
+            case 23:
+            case 13:
+                if (view != null) view.StepForward(BlinkSpan);
+                yield return new WaitForSeconds(BlinkSpan);
+                LandAndFinish(step);
+                if (view != null) view.ReturnHome();
+                break;
+            case 27:
+                if (view != null) view.StepForward(BlinkSpan);
+                yield return new WaitForSeconds(BlinkSpan);
+                if (targeted) yield return StartCoroutine(LaunchAttack(step));
+                else LandAndFinish(step);
+                if (view != null) view.ReturnHome();
+                break;
+            default:
+                if (targeted) yield return StartCoroutine(LaunchAttack(step));
+                else LandAndFinish(step);
+                break;
+        }
+    }
+
+    // The step's buffs land where the card stands and its part ends as a
+    // shot's arrival would end it.
+    private void LandAndFinish(BattleReplay.BattleStep step)
+    {
+        if (step.SkillKind != 8) step.ApplyBuffs(step.buffs);
+        OnProjectileArrived();
     }
 
     private string ProjectileName(BattleReplay.BattleStep step)
@@ -313,7 +395,12 @@ public class BattleCardActor : BehaviourBase, IBattleActor
 
     private FlyingEffect Launch(BattleReplay.BattleStep step, BattleUnit to, List<BattleBuff> carried, bool isFinal)
     {
-        FlyingEffect fly = EffectManager.GetInstance().LaunchProjectile(unit, to, carried, ProjectileName(step),
+        return Launch(step, to, carried, isFinal, ProjectileName(step));
+    }
+
+    private FlyingEffect Launch(BattleReplay.BattleStep step, BattleUnit to, List<BattleBuff> carried, bool isFinal, string projectile)
+    {
+        FlyingEffect fly = EffectManager.GetInstance().LaunchProjectile(unit, to, carried, projectile,
             unit.sideId == 1 ? FirstSideTag : SecondSideTag, isFinal);
         if (fly != null) shotsLaunched++;
         PlayClip(CastClip);
@@ -326,7 +413,17 @@ public class BattleCardActor : BehaviourBase, IBattleActor
     // would have carried at once, so the step never waits for it.
     private System.Collections.IEnumerator LaunchAttack(BattleReplay.BattleStep step)
     {
+        if (step.SkillKind == 24)
+        {
+            yield return StartCoroutine(LaunchPerTarget(step));
+            yield break;
+        }
         BattleUnit first = step.targets[0];
+        if (step.SkillKind == 11)
+        {
+            yield return StartCoroutine(LaunchFollowUpShot(step, first));
+            yield break;
+        }
         BattleBuff damage = step.buffs.Find(b => b.Kind == BattleBuffData.HpChangeKind);
         if (step.SkillKind != 3 || step.hitCount <= 1 || damage == null)
         {
@@ -348,10 +445,14 @@ public class BattleCardActor : BehaviourBase, IBattleActor
             step.AddBuff(clone);
             ShowHitCount(i + 1);
             bool last = i == step.hitCount - 1;
-            FlyingEffect fly = Launch(step, first, new List<BattleBuff> { clone }, last);
+            // The step's other buffs (statuses, attribute and gauge changes)
+            // ride with the last shot, so that they land once, with it.
+            List<BattleBuff> carried = new List<BattleBuff> { clone };
+            if (last) carried.AddRange(step.buffs.FindAll(b => b.Kind != BattleBuffData.HpChangeKind));
+            FlyingEffect fly = Launch(step, first, carried, last);
             if (fly == null)
             {
-                step.ApplyBuffList(new List<BattleBuff> { clone }, 0);
+                step.ApplyBuffList(carried, 0);
                 if (last) OnProjectileArrived();
             }
             else if (last)
@@ -362,6 +463,67 @@ public class BattleCardActor : BehaviourBase, IBattleActor
             if (last) yield break;
             yield return new WaitForSeconds(ShotSpacing);
         }
+    }
+
+    // The buffs of each target, in the targets' order, each keyed 0 and
+    // taken out of what is left; rest keeps the buffs of no target.
+    public static List<List<BattleBuff>> SplitByTarget(List<BattleBuff> buffs, List<BattleUnit> targets, out List<BattleBuff> rest)
+    {
+        rest = new List<BattleBuff>(buffs);
+        List<List<BattleBuff>> lists = new List<List<BattleBuff>>();
+        foreach (BattleUnit t in targets)
+        {
+            List<BattleBuff> own = rest.FindAll(b => b.fighter == t);
+            foreach (BattleBuff b in own)
+            {
+                b.triggerKey = 0;
+                rest.Remove(b);
+            }
+            lists.Add(own);
+        }
+        return lists;
+    }
+
+    // A shot at every target of the step, each carrying that target's
+    // buffs; only the last target's reports the arrival. Buffs of none of
+    // the targets land at once when the step has several.
+    private System.Collections.IEnumerator LaunchPerTarget(BattleReplay.BattleStep step)
+    {
+        PlayClip(CastClip);
+        List<BattleBuff> rest;
+        List<List<BattleBuff>> lists = SplitByTarget(step.buffs, step.targets, out rest);
+        FlyingEffect last = null;
+        for (int i = 0; i < step.targets.Count; i++)
+        {
+            bool isFinal = i == step.targets.Count - 1;
+            FlyingEffect fly = Launch(step, step.targets[i], lists[i], isFinal);
+            if (fly == null) step.ApplyBuffList(lists[i], 0);
+            if (isFinal) last = fly;
+        }
+        if (step.targets.Count > 1 && rest.Count > 0) step.ApplyBuffList(rest, 0);
+        if (last == null) OnProjectileArrived();
+        else yield return StartCoroutine(AwaitArrival(last));
+    }
+
+    public const float FollowUpShotDelay = 0.8f;
+
+    // A follow-up shot flies as its follow-up's skill shoots; the flow hears
+    // a moment later that the card is ready for the follow-up.
+    private System.Collections.IEnumerator LaunchFollowUpShot(BattleReplay.BattleStep step, BattleUnit first)
+    {
+        BattleReplay.BattleStep follow = step.followUp;
+        Skill shooting = follow == null || follow.action == null || follow.action.skill == null ? null
+            : SkillManager.CreateSkillBySid(follow.action.skill.sid);
+        string projectile = shooting == null ? null : shooting.GetProjectileName();
+        FlyingEffect fly = Launch(step, first, new List<BattleBuff>(step.buffs), true,
+            string.IsNullOrEmpty(projectile) || projectile == "0" ? ProjectileName(step) : projectile);
+        StartCoroutine(FollowUpNotice(unit, FollowUpShotDelay));
+        if (fly == null)
+        {
+            step.ApplyBuffs(step.buffs);
+            OnProjectileArrived();
+        }
+        else yield return StartCoroutine(AwaitArrival(fly));
     }
 
     public const float ArrivalGrace = 1f;
@@ -395,6 +557,9 @@ public class BattleCardActor : BehaviourBase, IBattleActor
     }
 
     // The final projectile has landed: the attack's part is done.
+    // A special skill's arrival (kind 13) is the flow's to follow; a kind-8
+    // skill lands its step's buffs as it arrives; any other reports its part
+    // done.
     public void OnProjectileArrived()
     {
         shotsArrived++;
@@ -403,7 +568,11 @@ public class BattleCardActor : BehaviourBase, IBattleActor
         pendingReport = null;
         if (strikesDone < strikes) strikesDone++;
         reportedTo = player;
-        if (player != null) player.OnActionDone(unit, 4);
+        int kind = currentStep == null ? 0 : currentStep.SkillKind;
+        if (kind == 8 && currentStep != null) currentStep.ApplyBuffs(currentStep.buffs);
+        if (player == null) return;
+        if (kind == 13) player.OnSpecialArrived(unit);
+        else if (kind != 8) player.OnActionDone(unit, 4);
     }
 
     public System.Action onSequenceDone;
@@ -415,8 +584,12 @@ public class BattleCardActor : BehaviourBase, IBattleActor
         if (done != null) done();
     }
 
+    // The melee strike: the flow hears the attack start; the card dashes
+    // to its target, blinks to its stand point beside it with a flash, and
+    // after a moment swings (its strike clip) and, a moment later, hits.
     private System.Collections.IEnumerator StrikeRoutine(BattleReplay.BattleStep step, BattleAction player, bool moves)
     {
+        if (player != null) player.OnAttackStart(unit);
         if (moves)
         {
             dashed = false;
@@ -425,6 +598,10 @@ public class BattleCardActor : BehaviourBase, IBattleActor
             // over, the hit still lands a moment later.
             float waited = 0f;
             while (!dashed && waited < MaxDashWait) { waited += Time.deltaTime; yield return null; }
+            Blink(step);
+            yield return new WaitForSeconds(BlinkSpan);
+            PlayClip(StrikeClip);
+            yield return new WaitForSeconds(BlinkSpan);
         }
         if (step.hitCount > 1 && step.buffs.Exists(b => b.Kind == BattleBuffData.HpChangeKind))
         {
@@ -448,6 +625,31 @@ public class BattleCardActor : BehaviourBase, IBattleActor
         EndStrike(player);
     }
 
+    public const string BlinkEffect = "battle_blink";
+    public const float BlinkSpan = 0.2f;
+    // How far before its stand point a blinking card stands, toward its
+    // own side, and how far up.
+    public const float BlinkDepth = 0.4f;
+    public const float BlinkLift = 0.1f;
+
+    // The offset from the stand point a card blinks to: toward the side the
+    // card comes from.
+    public static Vector3 BlinkOffset(Vector3 standPoint, Vector3 own)
+    {
+        return new Vector3(0, BlinkLift, standPoint.z < own.z ? BlinkDepth : -BlinkDepth);
+    }
+
+    // The card stands at its step's stand point, a little toward its own
+    // side, with a flash where it lands.
+    public void Blink(BattleReplay.BattleStep step)
+    {
+        if (step == null || step.targets == null || step.targets.Count == 0) return;
+        Vector3 stand = step.standPoint;
+        transform.position = stand + BlinkOffset(stand, transform.position);
+        Component flash = EffectManager.GetInstance().PlayEffect(transform.parent != null ? transform.parent : EffectAnchor, BlinkEffect);
+        if (flash != null) flash.transform.position = transform.position;
+    }
+
     private static void LandStrikes(BattleReplay.BattleStep step)
     {
         if (step.hitCount > 1) SplitMeleeHits(step, step.hitCount);
@@ -459,7 +661,9 @@ public class BattleCardActor : BehaviourBase, IBattleActor
         strikesDone++;
         if (state == AttackingState) state = AttackDoneState;
         reportedTo = player;
-        if (player != null) player.OnActionDone(unit, 4);
+        if (player == null) return;
+        player.OnActionDone(unit, 4);
+        player.StartTargetCasts(unit);
     }
 
     // --- commands ---
@@ -559,6 +763,39 @@ public class BattleCardActor : BehaviourBase, IBattleActor
         else if (k == 11 && target != null) target.awaitingFollowUp = false;
     }
 
+    // --- the end of a battle ---
+
+    public const string CleanupLine = "battle actor: cleanup of seat ";
+    // A fallen card stays this long before its object goes.
+    public const float DeadCardSpan = 1.0f;
+
+    // The battle is over: the card leaves its action, the effects still
+    // playing under it are given back at once, and its figure is put back.
+    public void Cleanup()
+    {
+        Log.Debug(CleanupLine + (unit == null ? 0 : unit.slot));
+        if (unit != null) unit.inAction = false;
+        foreach (EffectCtrl fx in GetComponentsInChildren<EffectCtrl>(true))
+            if (fx != null) fx.Release();
+        if (view != null && view.model != null) view.Reset();
+    }
+
+    // The bar and the indicator group are hidden.
+    public void HideHud()
+    {
+        if (view != null && view.hpBar != null) view.hpBar.gameObject.SetActive(false);
+        GameObject first = indicators == null || indicators.Length == 0 ? null : indicators[0];
+        if (first != null && first.transform.parent != null) first.transform.parent.gameObject.SetActive(false);
+    }
+
+    // A fallen card's bar goes at once, its object a second later.
+    public void DestroyIfDead()
+    {
+        if (unit == null || !unit.dead) return;
+        if (view != null && view.hpBar != null) DestroyImmediate(view.hpBar.gameObject);
+        Destroy(gameObject, DeadCardSpan);
+    }
+
     public void Resume() { ExecuteKind(1, null, null); }
 
     public void Remove() { state = RemovedState; }
@@ -584,6 +821,29 @@ public class BattleCardActor : BehaviourBase, IBattleActor
         int[] chosen = new int[IndicatorCount];
         for (int k = 0; k < IndicatorCount; k++) chosen[k] = sums[k] == 0 ? 0 : sums[k] > 0 ? k + 1 : k + 5;
         return chosen;
+    }
+
+    // The indicator group over the card, one child per attribute, and the
+    // colours of a rise and of a fall, from which the eight materials are
+    // made when the card is dressed.
+    public const string IndicatorGroup = "Indicators";
+    public static readonly string[] IndicatorNames = { "Attack", "Hp", "Defence", "Magic" };
+    public static readonly Color RiseColour = new Color(0.25f, 0.95f, 0.35f, 1f);
+    public static readonly Color FallColour = new Color(0.95f, 0.25f, 0.2f, 1f);
+
+    // Finds the card's indicators by name and makes the materials that
+    // none was given: 1 to 4 a rise of attribute 0 to 3, 5 to 8 its fall.
+    public void FindIndicators()
+    {
+        Transform group = transform.Find(IndicatorGroup);
+        if (group == null) return;
+        for (int k = 0; k < IndicatorCount; k++)
+        {
+            Transform t = group.Find(IndicatorNames[k]);
+            if (t != null && indicators[k] == null) indicators[k] = t.gameObject;
+        }
+        for (int i = 1; i < indicatorMaterials.Length; i++)
+            if (indicatorMaterials[i] == null) indicatorMaterials[i] = BattleQuadModel.TintedMaterial(i <= IndicatorCount ? RiseColour : FallColour);
     }
 
     public void RefreshIndicators()
@@ -621,7 +881,8 @@ public class BattleCardActor : BehaviourBase, IBattleActor
     // landing takes it off for good.
     public void AddBuff(BattleBuff b)
     {
-        if (buffs.Contains(b)) return;
+        // A gauge change is the battle window's, never the card's.
+        if (buffs.Contains(b) || b.Kind == BattleBuffData.GaugeKind) return;
         buffs.Add(b);
         if (b.Kind == BattleBuffData.HpChangeKind) return;
         if (b.Kind != BattleBuffData.AttributeKind)
@@ -653,6 +914,34 @@ public class BattleCardActor : BehaviourBase, IBattleActor
         RefreshIndicators();
     }
 
+    // The fighter's queued floating texts rise over the card half a
+    // second apart.
+    public const float FloatingTextSpacing = 0.5f;
+    private bool showingTexts;
+    public int floatingTextsShown;
+
+    public void ShowFloatingTexts()
+    {
+        if (showingTexts || unit == null || gameObject == null || !gameObject.activeInHierarchy) return;
+        showingTexts = true;
+        StartCoroutine(FloatingTextRoutine());
+    }
+
+    private System.Collections.IEnumerator FloatingTextRoutine()
+    {
+        while (unit.floatingTexts.Count > 0)
+        {
+            string text = unit.floatingTexts[0];
+            unit.floatingTexts.RemoveAt(0);
+            EffectManager.GetInstance().ShowRisingLabelAt(this, text, null);
+            floatingTextsShown++;
+            yield return new WaitForSeconds(FloatingTextSpacing);
+        }
+        showingTexts = false;
+    }
+
+    public void OnDisable() { showingTexts = false; }
+
     public void SetAppearance(string look) { if (view != null) view.ApplyAppearance(look); }
 
     public void AddPendingHit(BattleBuff b)
@@ -670,7 +959,7 @@ public class BattleCardActor : BehaviourBase, IBattleActor
         if (view != null && view.model != null && unit.isActive)
         {
             if (pendingHits[0].data.value > 0) view.PlayHealReaction();
-            else view.HitReaction(false);
+            else view.HitReaction(critical);
         }
         ApplyPendingHits();
     }

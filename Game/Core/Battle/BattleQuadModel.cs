@@ -41,6 +41,18 @@ public class BattleQuadModel : MonoBehaviour, IUnitModel
         renderer.material = m;
     }
 
+    // A material of the tinted shader in one colour, for parts whose
+    // material is swapped to recolour them.
+    public static Material TintedMaterial(Color colour)
+    {
+        Shader shader = Shader.Find(TintedShaderName);
+        if (shader == null) return null;
+        Material m = new Material(shader);
+        m.mainTexture = White();
+        m.SetColor(BattleUnitView.TintProperty, colour);
+        return m;
+    }
+
     // One white texture for every figure: the colour is the vertices'.
     private static Texture2D white;
 

@@ -2,6 +2,7 @@
 // first, then the scene and the window of the feature the battle came
 // from, picked from the feature managers' markers in a fixed order.
 using System;
+using System.Collections.Generic;
 using NuvraEngine;
 
 public partial class BattleSceneController
@@ -79,6 +80,7 @@ public partial class BattleSceneController
         if (ended) return;
         ended = true;
         Log.Debug(EndLine);
+        EndCardActors();
         LoadingWindow.loading = false;
         PvpInfoManager.GetInstance().battleEnded = true;
         BattleReport r = report ?? new BattleReport();
@@ -113,6 +115,36 @@ public partial class BattleSceneController
     }
 
     public const int WonKind = 1;
+
+    // The cards leave the fight: their effects go and the fallen ones
+    // leave the board.
+    private void EndCardActors()
+    {
+        foreach (BattleCardActor a in CardActors())
+        {
+            a.Cleanup();
+            a.DestroyIfDead();
+        }
+    }
+
+    // On the way back the cards' bars and indicators hide.
+    public void HideCardHuds()
+    {
+        foreach (BattleCardActor a in CardActors()) a.HideHud();
+    }
+
+    private List<BattleCardActor> CardActors()
+    {
+        List<BattleCardActor> actors = new List<BattleCardActor>();
+        List<BattleUnit> all = GetAllUnits();
+        if (all == null) return actors;
+        foreach (BattleUnit u in all)
+        {
+            BattleCardActor a = BattleCardActor.Of(u);
+            if (a != null) actors.Add(a);
+        }
+        return actors;
+    }
 
     // A won fight of a mission started from the squad preparation clears the
     // mission in the dungeon's state at once, so its chapter reaches the next
@@ -167,6 +199,8 @@ public partial class BattleSceneController
     public static void ReturnToMainScene()
     {
         LoadingWindow.loading = false;
+        BattleSceneController board = get_Instance();
+        if (board != null) board.HideCardHuds();
         Camera ui = WindowManager.get_Instance().uiCamera;
         if (ui != null) ui.clearFlags = (CameraClearFlags)UiClearSolid;
         ReturnMarkers m = ReturnMarkers.Read(report);

@@ -161,6 +161,7 @@ namespace BattleReplay
         public void ApplyBuffList(List<BattleBuff> list, int key)
         {
             if (list == null) return;
+            bool critical = action != null && action.skill != null && action.skill.GetCriticalFlag();
             for (int i = 0; i < list.Count; i++)
             {
                 BattleBuff b = list[i];
@@ -170,10 +171,20 @@ namespace BattleReplay
                 // off the card: given now, it would stay on the card after
                 // its own hit took it off again.
                 if (hp && key != 0 && key != b.triggerKey) continue;
-                if (a != null) a.AddBuff(b);
+                // A multi-hit hands its whole list on at every hit: its
+                // other buffs play at the first hit only, so that a gauge
+                // moves once and a status is given or taken once.
+                if (!hp && key != 0)
+                {
+                    if (b.playedByHit) continue;
+                    b.playedByHit = true;
+                }
+                // A removal only takes its pair off the card; given to the
+                // card itself it would show the status it removes again.
+                if (a != null && b.playState != BattleBuff.RemoveState) a.AddBuff(b);
                 if (hp) b.Finish(key);
                 else b.Play();
-                if (a != null) a.PlayHitReactionEx(false);
+                if (a != null) a.PlayHitReactionEx(critical);
             }
         }
 

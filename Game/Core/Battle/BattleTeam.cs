@@ -167,6 +167,7 @@ public class BattleTeam : IBattleSideView
         actor.view = view;
         actor.onDefeat = BattleVisual.FallOnBoard;
         actor.cardIconNumber = u.card == null ? 0 : u.card.GetPictureId();
+        actor.FindIndicators();
         u.actor = actor;
         u.isActive = true;
         if (view.model == null && view.modelPart != null) view.model = view.modelPart.GetComponent<BattleQuadModel>();

@@ -36,6 +36,9 @@ public class BattleUnit
     public List<string> effectQueue = new List<string>();
     public Timer effectTimer;
     public int slot;
+    // Set while the card plays its part of the battle; the battle's end
+    // clears it.
+    public bool inAction;
     public int number2;
     public int number3;
     public int currentNumber3;
@@ -63,7 +66,13 @@ public class BattleUnit
     public bool altMode;
     public readonly List<string> floatingTexts = new List<string>();
 
-    public void QueueFloatingText(string text) { floatingTexts.Add(text); }
+    // The card's actor shows the queued texts one after another.
+    public void QueueFloatingText(string text)
+    {
+        floatingTexts.Add(text);
+        BattleCardActor a = actor as BattleCardActor;
+        if (a != null) a.ShowFloatingTexts();
+    }
     public int unitId { get { return number2; } }
     public int baseHp { get { return number3; } }
     public int maxHp { get { return number3; } }

@@ -71,7 +71,8 @@ public class BattleVisual
     public BattleReplay.BattleStep ReplayStep(BattleSceneController c)
     {
         List<BattleVisual> landing = followUps.FindAll(f => f.LandsThroughActor(c));
-        if (landing.Count == 0) return null;
+        List<BattleVisual> buffing = followUps.FindAll(f => f.BuffsThroughActor(c));
+        if (landing.Count == 0 && buffing.Count == 0) return null;
         BattleReplay.BattleStep s = new BattleReplay.BattleStep();
         List<BattleUnit> hit = new List<BattleUnit>(targets);
         if (target != null && !hit.Contains(target)) hit.Add(target);
@@ -83,7 +84,48 @@ public class BattleVisual
             b.Init(c.FindUnit(f.step.targets[0]), actor, new BattleBuffData { kind = BattleBuffData.HpChangeKind, value = f.step.a6 }, false, 0, 0);
             s.AddBuff(b);
         }
+        foreach (BattleVisual f in buffing)
+        {
+            BattleUnit source = f.step.a1 == 0 ? null : c.FindUnit(f.step.a1);
+            s.AddBuff(BuffOf(f.step, c.FindUnit(f.step.targets[0]), source ?? actor));
+        }
         return s;
+    }
+
+    // A buff action of the report: the buff sample, its play state (1
+    // apply, 2 remove, 4 trigger), and the entries naming its value, its
+    // attribute changes and the id that pairs its removal with its
+    // application. An entry of another name is left unread.
+    public static BattleBuff BuffOf(BattleStepRecord r, BattleUnit fighter, BattleUnit source)
+    {
+        int value = 0, id = 0;
+        int[] changes = new int[4];
+        if (r.statusEntries != null)
+            foreach (BattleStatusEntry e in r.statusEntries)
+            {
+                int change = System.Array.IndexOf(ChangeEntries, e.name);
+                if (change >= 0) changes[change] = e.value;
+                else if (e.name == ProtocolLiterals.BuffValueEntry) value = e.value;
+                else if (e.name == ProtocolLiterals.BuffIdEntry) id = e.value;
+            }
+        BattleBuff b = new BattleBuff();
+        b.Init(fighter, source, BattleBuffData.FromSample(r.a3, value, changes), false, id, 0);
+        b.playState = r.a5;
+        return b;
+    }
+
+    private static readonly string[] ChangeEntries =
+    {
+        ProtocolLiterals.BuffChange1Entry, ProtocolLiterals.BuffChange2Entry, ProtocolLiterals.BuffChange3Entry, ProtocolLiterals.BuffChange4Entry,
+    };
+
+    // A buff action whose fighter stands on the board with its actor.
+    private bool BuffsThroughActor(BattleSceneController c)
+    {
+        if (step.code != ProtocolLiterals.ActionCode9 || c == null || step.targets == null || step.targets.Length == 0) return false;
+        BattleUnit u = c.FindUnit(step.targets[0]);
+        BattleCardActor a = BattleCardActor.Of(u);
+        return a != null && !u.dead && a.state != BattleCardActor.RemovedState;
     }
 
     private bool LandsThroughActor(BattleSceneController c)

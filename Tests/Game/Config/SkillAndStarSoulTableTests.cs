@@ -14,7 +14,7 @@ public class SkillAndStarSoulTableTests
     {
         return Rows.Make(id, Rows.SkillFields, new Dictionary<int, string>
         {
-            { 1, "Blade" }, { 4, effects }, { 16, f16 }, { 17, f17 }, { 21, "1001" }, { 22, "3" }, { 24, "fx" },
+            { 1, "Blade" }, { 4, effects }, { 16, f16 }, { 17, f17 }, { 21, "1001" }, { 22, "3" }, { 24, "fx" }, { 28, f17 },
         });
     }
 
@@ -40,11 +40,12 @@ public class SkillAndStarSoulTableTests
         Assert.AreEqual(new[] { 20, 140 }, new[] { a.effects[0].ValueAtLevel(3), a.effects[1].ValueAtLevel(3) });
         Assert.AreEqual(new[] { 10, 100 }, new[] { a.effects[0].ValueAtLevel(1), a.effects[1].ValueAtLevel(1) });
         Assert.IsTrue(a.numberFlag && a.secondTextFlag);
+        Assert.IsTrue(new Skill { sid = 1 }.GetCriticalFlag(), "the last column marks a skill whose hits land critical");
         Assert.AreEqual(1001, a.tipTextIdE);
         Assert.AreEqual("fx", a.castEffectName);
         SkillSample b = t.GetSample(2);
         Assert.IsNull(b.effects);
-        Assert.IsFalse(b.numberFlag || b.secondTextFlag);
+        Assert.IsFalse(b.numberFlag || b.secondTextFlag || b.critical);
         Assert.IsNull(((SkillSample)b.Clone()).effects);
         SkillSample c = (SkillSample)a.Clone();
         c.effects[0] = null;

@@ -102,6 +102,16 @@ public class BattleScenarioDriver : ActivityPageDriver
         return r == null || r.material == null ? -1f : r.material.GetColor(BattleSceneController.ColorProperty).r;
     }
 
+    private FlyingEffect shotSeen;
+
+    private void WatchShot()
+    {
+        if (shotFacing >= 0f) return;
+        FlyingEffect shot = (FlyingEffect)NuvraEngine.Object.FindObjectOfType(typeof(FlyingEffect));
+        if (shot != null && shot == shotSeen) shotFacing = Mathf.Abs(Vector3.Dot(shot.transform.forward, Vector3.forward));
+        shotSeen = shot;
+    }
+
     // Follows the battle's first cut-in from its start to its release, takes
     // its frame, sees the backdrop darken and come back.
     private IEnumerator WatchCutIn(BattleSceneController c)
@@ -129,18 +139,18 @@ public class BattleScenarioDriver : ActivityPageDriver
                 taken = true;
                 Application.CaptureScreenshot("battle-cutin.png");
             }
+            // On a loaded machine the shots can fly while the cut-in still
+            // plays: a shot seen on two frames in a row is measured then.
+            WatchShot();
             yield return null;
         }
         cutInPhases += " released";
         // The shots the cast fires face the camera as they fly.
-        FlyingEffect shot = null;
-        for (float t0 = Time.realtimeSinceStartup; shot == null && Time.realtimeSinceStartup - t0 < 10f; )
+        for (float t0 = Time.realtimeSinceStartup; shotFacing < 0f && Time.realtimeSinceStartup - t0 < 10f; )
         {
-            shot = (FlyingEffect)NuvraEngine.Object.FindObjectOfType(typeof(FlyingEffect));
-            if (shot == null) yield return null;
+            WatchShot();
+            if (shotFacing < 0f) yield return null;
         }
-        yield return null;
-        if (shot != null) shotFacing = Mathf.Abs(Vector3.Dot(shot.transform.forward, Vector3.forward));
         for (float t0 = Time.realtimeSinceStartup; Mathf.Abs(BackdropGrey(c) - 0.1f) > 1e-3f && Time.realtimeSinceStartup - t0 < 10f; ) yield return null;
         cutInRestored = Mathf.Abs(BackdropGrey(c) - 0.1f) < 1e-3f;
     }

@@ -18,6 +18,24 @@ public class ServedBattleDriver : ActivityPageDriver
         return a == null ? 0 : a.strikesDone;
     }
 
+    // The buff table's daze is a status of kind 5.
+    private const int DazeKind = 5;
+
+    private static BattleCardActor Of(BattleUnit u) { return BattleCardActor.Of(u); }
+
+    private static bool Near(float a, float b) { return System.Math.Abs(a - b) < 1e-4f; }
+
+    // The card that struck the fight's first hit: the one whose attack rose.
+    private static BattleCardActor FirstStriker(BattleSceneController c)
+    {
+        foreach (BattleUnit u in c.units)
+        {
+            BattleCardActor a = BattleCardActor.Of(u);
+            if (a != null && a.buffs.Exists(b => b.Kind == BattleBuffData.AttributeKind)) return a;
+        }
+        return null;
+    }
+
     protected override IEnumerator Run()
     {
         yield return StartCoroutine(LogIn());
@@ -44,9 +62,32 @@ public class ServedBattleDriver : ActivityPageDriver
         foreach (object step in UntilInPlace(() => Strikes(own) == 1 && Strikes(enemy) == 1 && BattleBoardRest.StrikesAtRest(c, 2)
                                                    && BattleBoardRest.BarsSettled(c), 30f)) yield return step;
         Check(Strikes(own) == 1 && Strikes(enemy) == 1, "both cards strike on the board in the first round");
+        // The report's buffs of the first round: the fight's first hit
+        // dazes its target (a status whose visual stands over the card) and
+        // raises its striker's attack (the attack indicator in the colour of
+        // a rise, and the change risen over the card as a text); every
+        // strike fills its side's gauge by 2.5.
+        BattleCardActor striker = FirstStriker(c), dazed = striker == null ? null : Of(striker == BattleCardActor.Of(own) ? enemy : own);
+        BattleBuff daze = dazed == null ? null : dazed.shownBuff;
+        Check(daze != null && daze.Kind == DazeKind && daze.visual != null && daze.visual.activeInHierarchy,
+            "the first hit dazes its target: the status shows over the card");
+        GameObject attack = striker == null ? null : striker.indicators[0];
+        Check(striker != null && attack != null && attack.activeSelf && striker.buffs.Exists(b => b.Kind == BattleBuffData.AttributeKind)
+              && attack.GetComponent<Renderer>().sharedMaterial == striker.indicatorMaterials[1] && !striker.indicators[1].activeSelf,
+            "the first hit raises its striker's attack: the attack indicator shows a rise, the others stay hidden");
+        Check(striker != null && striker.floatingTextsShown == 1, "the attack's rise rises over the striker as a text once");
+        BattleWindow window = WindowManager.get_Instance().FindWindow<BattleWindow>();
+        Check(window != null && Near(window.ownGauge, 2.5f) && Near(window.otherGauge, 2.5f),
+            "each side's gauge filled by 2.5 for its one strike, once for a triple hit ("
+            + (window == null ? "no window" : window.ownGauge + ", " + window.otherGauge) + ")");
         Application.CaptureScreenshot("servedbattle-round1.png");
         yield return null;
-        BattleWindow window = WindowManager.get_Instance().FindWindow<BattleWindow>();
+        // The second round's first hit takes the daze off again: its visual
+        // goes and the card keeps no status.
+        foreach (object step in UntilInPlace(() => dazed == null || dazed.unit.dead
+                                                  || (!dazed.buffs.Exists(b => b.Kind == DazeKind) && daze.visual == null), 30f)) yield return step;
+        Check(dazed != null && (dazed.unit.dead || (!dazed.buffs.Exists(b => b.Kind == DazeKind) && dazed.shownBuff == null && daze.visual == null)),
+            "the second round takes the daze off its card, and its visual goes");
         foreach (object step in UntilInPlace(() => window != null && window.resultShown, 60f)) yield return step;
         Check(window != null && window.resultShown, "the battle plays to its result");
         Check(c.turnIndex >= 2 && Strikes(own) >= 2, "the turns play one after another: turn " + c.turnIndex + ", " + Strikes(own) + " strikes");
@@ -59,12 +100,18 @@ public class ServedBattleDriver : ActivityPageDriver
         bool ownKnown = report.finalHp != null && own != null && report.finalHp.TryGetValue(own.unitId, out ownFinal)
             && own.currentHp == System.Math.Max(0, own.baseHp + ownFinal.total);
         BattleCardActor ownActor = BattleCardActor.Of(own), enemyActor = BattleCardActor.Of(enemy);
-        Check(ownKnown && enemy != null && enemy.currentHp == 0 && enemyActor != null && enemyActor.defeats == 1,
+        Check(ownKnown && enemy != null && enemy.currentHp == 0 && (object)enemyActor != null && enemyActor.defeats == 1,
             "the hits leave the player's card what the report says and the opponent's defeat runs once ("
             + (own == null ? "none" : own.currentHp.ToString()) + ", " + (enemyActor == null ? "no actor" : enemyActor.defeats + " defeats") + ")");
         Check(ownActor != null && ownActor.strikes > 0 && ownActor.strikesDone == ownActor.strikes && ownActor.reportedTo != null
-            && enemyActor != null && enemyActor.strikesDone == enemyActor.strikes,
+            && (object)enemyActor != null && enemyActor.strikesDone == enemyActor.strikes,
             "every strike reports its end to its step group's player");
+        // The battle's end: the fallen card leaves the board a moment later
+        // (or with the scene, when the way back comes first); while the
+        // board is still there, the standing card's object stays.
+        foreach (object step in UntilInPlace(() => enemyActor == null, 10f)) yield return step;
+        bool boardLeft = Application.loadedLevel != SceneLoader.BattleScene;
+        Check(enemyActor == null && (boardLeft || ownActor != null), "the fallen card's object goes after the battle, the standing card's stays");
         Finish();
     }
 }

@@ -298,4 +298,87 @@ public class BattleStepTests
             Assert.That(skill == 1007 ? target.awaitingFollowUp : attacker.awaitingFollowUp, Is.True, "skill " + skill + " keeps the other");
         }
     }
+
+    // A buff action of the report reads its kind, look, visual and trigger
+    // effects from the buff table's row of its sample, and its value,
+    // attribute changes, pairing id and play state from the action; a row of
+    // only the three skill effects, a row that does not read and a sample
+    // the table lacks each make a buff of no kind.
+    [Test]
+    public void AReportsBuffActionReadsItsSampleAndItsEntries()
+    {
+        ConfigFixture.Write(BuffSampleManager.TableName,
+            "2002|||x|5|look_a|battle_status_daze|3|trig|\n2003|a|b|c\n2004|bad|row");
+        BattleUnit on = new BattleUnit { number2 = 21 }, by = new BattleUnit { number2 = 11 };
+        BattleStepRecord r = new BattleStepRecord
+        {
+            code = ProtocolLiterals.ActionCode9, a1 = 11, a3 = 2002, a5 = BattleBuff.ApplyState, targets = new[] { 21 },
+            statusEntries = new[]
+            {
+                new BattleStatusEntry { name = ProtocolLiterals.BuffValueEntry, value = 7 },
+                new BattleStatusEntry { name = ProtocolLiterals.BuffChange1Entry, value = 10 },
+                new BattleStatusEntry { name = ProtocolLiterals.BuffChange3Entry, value = -5 },
+                new BattleStatusEntry { name = ProtocolLiterals.BuffIdEntry, value = 9 },
+                new BattleStatusEntry { name = "other", value = 3 },
+            },
+        };
+        BattleBuff b = BattleVisual.BuffOf(r, on, by);
+        Assert.That(new object[] { b.Kind, b.data.GetLookName(), b.data.GetVisualName(), b.data.GetVisualStyle(), b.data.GetTriggerEffect(), b.data.GetAltTriggerEffect() },
+            Is.EqualTo(new object[] { 5, "look_a", "battle_status_daze", 3, "trig", "trig" }));
+        Assert.That(new object[] { b.data.value, b.data.changes, b.data.uniqueId, b.playState, b.fighter, b.source },
+            Is.EqualTo(new object[] { 7, new[] { 10, 0, -5, 0 }, 9, BattleBuff.ApplyState, on, by }));
+        foreach (int sample in new[] { 2003, 2004, 9999 })
+        {
+            r.a3 = sample;
+            Assert.That(BattleVisual.BuffOf(r, on, by).Kind, Is.EqualTo(0), "sample " + sample);
+        }
+    }
+
+    // A multi-hit hands its whole list on at every hit: the damage lands a
+    // third at each, a status's trigger once, and the gauge is never the
+    // card's (the served battle shows it filling once for a triple hit); a
+    // removal takes its pair off the card and is not itself put on it, so
+    // the status's visual is not shown again.
+    [Test]
+    public void AMultiHitPlaysItsOtherBuffsOnceAndARemovalLeavesNothingOnTheCard()
+    {
+        BattleCardActor a = ActorFor(100, 100);
+        BattleBuff damage = Buff(a.unit, BattleBuffData.HpChangeKind, -10, 0);
+        BattleBuff status = Buff(a.unit, 5, 0, 0);
+        status.data.uniqueId = 42;
+        status.playState = BattleBuff.PlayedState;
+        BattleBuff burn = Buff(a.unit, 3, -5, 0);
+        burn.playState = BattleBuff.TriggerState;
+        BattleBuff gauge = Buff(a.unit, BattleBuffData.GaugeKind, 250, 0);
+        BattleStep step = Step(damage, status, burn, gauge);
+        BattleCardActor.SplitMeleeHits(step, 3);
+        for (int key = 1; key <= 3; key++) step.ApplyBuffsWithKey(step.buffs, key);
+        Assert.That(a.unit.currentHp, Is.EqualTo(85), "three hits of the damage and one of the trigger");
+        Assert.That(a.buffs, Is.EqualTo(new[] { status, burn }), "the gauge is never the card's");
+        Assert.That(a.shownBuff, Is.SameAs(burn));
+
+        BattleBuff remove = Buff(a.unit, 3, 0, 0);
+        remove.data.uniqueId = burn.data.uniqueId;
+        remove.playState = BattleBuff.RemoveState;
+        Step(remove).ApplyBuffs(new List<BattleBuff> { remove });
+        Assert.That(a.buffs, Is.EqualTo(new[] { status }));
+        Assert.That(a.shownBuff, Is.Null);
+    }
+
+    // A shot at every target: each target's buffs, keyed 0, in the
+    // targets' order; a buff of none of them is left for the step to land.
+    [Test]
+    public void AShotAtEveryTargetCarriesThatTargetsBuffs()
+    {
+        BattleUnit a = new BattleUnit { number2 = 21 }, b = new BattleUnit { number2 = 22 }, other = new BattleUnit { number2 = 11 };
+        BattleBuff a1 = Buff(a, BattleBuffData.HpChangeKind, -5, 3), b1 = Buff(b, BattleBuffData.HpChangeKind, -6, 4),
+            own = Buff(other, 3, 0, 0), a2 = Buff(a, 5, 0, 0);
+        List<BattleBuff> rest;
+        List<List<BattleBuff>> lists = BattleCardActor.SplitByTarget(new List<BattleBuff> { a1, b1, own, a2 }, new List<BattleUnit> { b, a }, out rest);
+        Assert.That(lists[0], Is.EqualTo(new[] { b1 }));
+        Assert.That(lists[1], Is.EqualTo(new[] { a1, a2 }));
+        Assert.That(rest, Is.EqualTo(new[] { own }));
+        Assert.That(new[] { a1.triggerKey, b1.triggerKey }, Is.EqualTo(new[] { 0, 0 }));
+    }
 }
+

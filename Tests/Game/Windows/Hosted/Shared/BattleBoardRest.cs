@@ -30,7 +30,13 @@ public static class BattleBoardRest
     public static bool EffectsSettled()
     {
         foreach (Component e in EffectManager.GetInstance().effects)
-            if (e != null && (e is FlyingEffect || e is AttributeChangeLabel)) return false;
+        {
+            if (e != null && (e is FlyingEffect || e is AttributeChangeLabel || e is RisingLabel)) return false;
+            // A short effect still playing where it can run out (a buff's
+            // flash over a standing card).
+            EffectCtrl fx = e as EffectCtrl;
+            if (fx != null && fx.lifetime > 0 && !fx.IsReleased && fx.gameObject.activeInHierarchy) return false;
+        }
         return true;
     }
 
