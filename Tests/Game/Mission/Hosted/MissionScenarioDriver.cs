@@ -267,20 +267,36 @@ public class MissionScenarioDriver : ActivityPageDriver
             + (c.roadView == null ? "no view" : c.roadView.walksFinished + " finished, index " + c.roadView.figureIndex) + ")");
 
         // The end: on to the last point, whose step runs on arrival; the
-        // road waits, busy, behind its covering window and the step's story
-        // talk; the talk's end hands the road back and completes the mission.
+        // road waits, busy, behind the treasure's cut-in and then the step's
+        // story talk; the talk's end hands the road back and completes the
+        // mission. The mission's counters stand at none of kind 1 and three
+        // of kind 2, as the mission window shows them.
+        mission.SetValuePair(0, 3);
+        MissionMainWindow counters = windows.FindWindow<MissionMainWindow>();
+        if (counters != null) counters.OnSecondTick();
         c.ContinueRoad();
-        foreach (object w_ in UntilInPlace(() => windows.FindWindow<TalkWindow>() != null && windows.FindWindow<TalkWindow>().IsOpen, 10f)) yield return w_;
+        foreach (object w_ in UntilInPlace(() => windows.FindWindow<OpenTreasureWindow>() != null && windows.FindWindow<OpenTreasureWindow>().played.Count > 0, 10f)) yield return w_;
+        OpenTreasureWindow treasure = windows.FindWindow<OpenTreasureWindow>();
+        float treasureAt = Time.time;
+        // With no kind-1 counter the first effect plays alone, at the chest.
+        Check(treasure != null && c.busy && !Unlocked() && treasure.played.Count == 1 && treasure.played[0] == "1@main"
+            && windows.FindWindow<TalkWindow>() == null,
+            "the end step first opens the treasure's cut-in, which plays its effect with the screen locked ("
+            + (treasure == null ? "none" : string.Join(",", treasure.played.ToArray())) + ")");
+        foreach (object w_ in UntilInPlace(() => windows.FindWindow<TalkWindow>() != null && windows.FindWindow<TalkWindow>().IsOpen
+            && windows.FindWindow<OpenTreasureWindow>() == null, 10f)) yield return w_;
         TalkWindow talk = windows.FindWindow<TalkWindow>();
-        Check(talk != null && talk.talkId == 9 && c.figurePoint == 3 && c.busy && !c.completed && windows.FindWindow<EmptyWindow>() != null
-            && talk.available == mission.IsAvailable(), "the end step runs on arrival and its talk plays over a covering window while the road waits ("
+        Check(talk != null && talk.talkId == 9 && c.figurePoint == 3 && c.busy && !c.completed && windows.FindWindow<OpenTreasureWindow>() == null
+            && Time.time - treasureAt >= 1.9f && talk.available == mission.IsAvailable(),
+            "after its two seconds the cut-in goes and the end step's talk plays while the road waits (treasure "
+            + (windows.FindWindow<OpenTreasureWindow>() != null) + " after " + (Time.time - treasureAt) + " s, "
             + (talk == null ? "no talk" : "talk " + talk.talkId) + ", point " + c.figurePoint + ", busy " + c.busy + ")");
         Transform next = talk == null ? null : talk.transform.FindChild("Content/" + TalkWindow.NextName);
         ButtonBase nextButton = next == null ? null : next.GetComponent<ButtonBase>();
         if (nextButton != null) nextButton.OnClick();
         foreach (object w_ in UntilInPlace(() => c.completed, 10f)) yield return w_;
-        Check(c.completed && windows.FindWindow<TalkWindow>() == null && windows.FindWindow<EmptyWindow>() == null
-            && windows.FindWindow<MissionMainWindow>() != null, "the talk's end closes its windows and completes the mission");
+        Check(c.completed && windows.FindWindow<TalkWindow>() == null && windows.FindWindow<OpenTreasureWindow>() == null
+            && windows.FindWindow<MissionMainWindow>() != null, "the talk's end closes its window and completes the mission");
         Check(c.figurePoint == 3 && c.completed && c.lastEventKind == 5 && c.completionEffect != null && c.completionEffect.activeSelf,
             "the end step completes the mission and its effect shows at the last point");
         foreach (object w_ in UntilInPlace(() => !c.busy && Unlocked(), 5f)) yield return w_;
