@@ -331,15 +331,30 @@ public class MissionScenarioDriver : ActivityPageDriver
             + WindowInPlace() + ", unlocked " + Unlocked() + ")");
         if (busyWindow != null) busyWindow.HideBossView();
 
-        // Leaving by the mission window's own button: the army's state is
-        // reset, the road too, and the leave window shows on the road's
-        // scene; its button lands in the main scene with its menu.
+        // Leaving by the mission window's own button: it asks first, and a
+        // dismissed box keeps the road with the screen free; confirmed, the
+        // army's state is reset, the road too, and the leave window shows
+        // on the road's scene; its button lands in the main scene with its
+        // menu.
         MissionMainWindow roadWindow = windows.FindWindow<MissionMainWindow>();
         Transform back = roadWindow == null ? null : roadWindow.transform.FindChild("Content/" + MissionMainWindow.LeaveName);
         ButtonBase backButton = back == null ? null : back.GetComponent<ButtonBase>();
         ArmyManager.GetInstance().workingArmy = new Army(1);
         Check(backButton != null, "the mission window has its leave button");
-        if (backButton != null) backButton.OnClick();
+        foreach (string answer in new[] { MessageWindow.DismissName, MessageWindow.ConfirmName })
+        {
+            if (backButton != null) backButton.OnClick();
+            foreach (object w_ in UntilInPlace(() => windows.FindPopup<MessageWindow>() != null && windows.FindPopup<MessageWindow>().IsOpen, 10f)) yield return w_;
+            MessageWindow ask = windows.FindPopup<MessageWindow>();
+            Check(ask != null && MissionSceneController.instance == c && ArmyManager.GetInstance().workingArmy != null,
+                "the leave button asks before anything is left");
+            Transform answerButton = ask == null ? null : FindDeep(ask.transform, answer);
+            if (answerButton != null && answerButton.GetComponent<ButtonBase>() != null) answerButton.GetComponent<ButtonBase>().OnClick();
+            if (answer != MessageWindow.DismissName) break;
+            foreach (object w_ in UntilInPlace(() => windows.FindPopup<MessageWindow>() == null && Unlocked(), 10f)) yield return w_;
+            Check(windows.FindPopup<MessageWindow>() == null && MissionSceneController.instance == c && Unlocked() && windows.FindPopup<MissionLeaveWindow>() == null,
+                "a dismissed leave box keeps the road with the screen free");
+        }
         foreach (object w_ in UntilInPlace(() => windows.FindPopup<MissionLeaveWindow>() != null, 10f)) yield return w_;
         Check(windows.FindPopup<MissionLeaveWindow>() != null && ArmyManager.GetInstance().workingArmy == null && MissionSceneController.instance == null
             && Application.loadedLevel == SceneLoader.MissionScene,
@@ -503,6 +518,18 @@ public class MissionScenarioDriver : ActivityPageDriver
         ButtonBase b = button == null ? null : button.GetComponent<ButtonBase>();
         Check(b != null, "the leave window has its button");
         if (b != null) b.OnClick();
+    }
+
+    private static Transform FindDeep(Transform t, string name)
+    {
+        for (int i = 0; i < t.childCount; i++)
+        {
+            Transform child = t.GetChild(i);
+            if (child.name == name && child.gameObject.activeInHierarchy) return child;
+            Transform below = FindDeep(child, name);
+            if (below != null) return below;
+        }
+        return null;
     }
 
     // The mission window has slid in to its place.
