@@ -1,4 +1,5 @@
-// The road window's further buttons: the leave asks first, the chat opens
+// The road window's further buttons: the leave asks first, the plus beside
+// the stamina opens the stamina potions, the chat opens
 // on the channel chosen last, and the level-up button (while a next
 // level-up reward is listed, once the guide has reached its award step)
 // shows its first prize and opens the level-up rewards. At the guide's
@@ -10,6 +11,7 @@ public partial class MissionMainWindow
 {
     public const string ChatName = "chat";
     public const string LevelupName = "levelup";
+    public const string StaminaName = MissionChapterWindow.StaminaName;
     public const string LeaveQuestionKey = "mission_leave_question";
     public const string LeaveConfirmKey = "mission_leave_confirm";
     public const string LeaveCancelKey = "mission_leave_cancel";
@@ -93,6 +95,9 @@ public partial class MissionMainWindow
         {
             case LeaveName:
                 AskToLeave();
+                return true;
+            case StaminaName:
+                windows.OpenPopup<StaminaSupplyWindow>();
                 return true;
             case ChatName:
                 windows.OpenWindowHidePreviousWithCallback<ChatWindow>(ChatEntry.SelectRememberedChannel);

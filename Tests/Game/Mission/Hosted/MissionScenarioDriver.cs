@@ -337,6 +337,15 @@ public class MissionScenarioDriver : ActivityPageDriver
         // on the road's scene; its button lands in the main scene with its
         // menu.
         MissionMainWindow roadWindow = windows.FindWindow<MissionMainWindow>();
+        // The plus beside the road's stamina opens the stamina potions over
+        // the road; their close leaves the road as it was.
+        Transform plus = roadWindow == null ? null : FindDeep(roadWindow.transform, MissionMainWindow.StaminaName);
+        if (plus != null && plus.GetComponent<ButtonBase>() != null) plus.GetComponent<ButtonBase>().OnClick();
+        foreach (object w_ in UntilInPlace(() => windows.FindPopup<StaminaSupplyWindow>() != null && windows.FindPopup<StaminaSupplyWindow>().IsOpen && Unlocked(), 10f)) yield return w_;
+        StaminaSupplyWindow potions = windows.FindPopup<StaminaSupplyWindow>();
+        Check(plus != null && potions != null && MissionSceneController.instance == c, "the plus beside the road's stamina opens the stamina potions");
+        if (potions != null) potions.CloseWindow();
+        foreach (object w_ in UntilInPlace(() => windows.FindPopup<StaminaSupplyWindow>() == null && Unlocked(), 10f)) yield return w_;
         Transform back = roadWindow == null ? null : roadWindow.transform.FindChild("Content/" + MissionMainWindow.LeaveName);
         ButtonBase backButton = back == null ? null : back.GetComponent<ButtonBase>();
         ArmyManager.GetInstance().workingArmy = new Army(1);
