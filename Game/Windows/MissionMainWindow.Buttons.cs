@@ -1,5 +1,6 @@
 // The road window's further buttons: the leave asks first, the plus beside
-// the stamina opens the stamina potions, the chat opens
+// the stamina opens the stamina potions, two more open the share and the
+// level shop, the chat opens
 // on the channel chosen last, and the level-up button (while a next
 // level-up reward is listed, once the guide has reached its award step)
 // shows its first prize and opens the level-up rewards. At the guide's
@@ -12,6 +13,9 @@ public partial class MissionMainWindow
     public const string ChatName = "chat";
     public const string LevelupName = "levelup";
     public const string StaminaName = MissionChapterWindow.StaminaName;
+    // The two further windows over the road: the share and the level shop.
+    public const string ShareName = "share";
+    public const string LevelShopName = "levelShop";
     public const string LeaveQuestionKey = "mission_leave_question";
     public const string LeaveConfirmKey = "mission_leave_confirm";
     public const string LeaveCancelKey = "mission_leave_cancel";
@@ -98,6 +102,12 @@ public partial class MissionMainWindow
                 return true;
             case StaminaName:
                 windows.OpenPopup<StaminaSupplyWindow>();
+                return true;
+            case ShareName:
+                windows.OpenPopup<ShareTextWindow>();
+                return true;
+            case LevelShopName:
+                windows.OpenPopup<LevelShopWindow>();
                 return true;
             case ChatName:
                 windows.OpenWindowHidePreviousWithCallback<ChatWindow>(ChatEntry.SelectRememberedChannel);

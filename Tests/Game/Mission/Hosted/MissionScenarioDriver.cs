@@ -513,8 +513,65 @@ public class MissionScenarioDriver : ActivityPageDriver
         MissionSceneController.finalStretchCount = stretchCount;
         missions.currentMission = roadMission;
 
+        // The road window's two further windows. The share: its default
+        // text is handed to the channel's share; emptied to its mark it is
+        // refused and the window stays.
+        MissionMainWindow further = windows.FindWindow<MissionMainWindow>();
+        foreach (object w_ in UntilInPlace(() => further != null && further.IsOpen && WindowInPlace() && Unlocked(), 10f)) yield return w_;
+        yield return StartCoroutine(TapNamed(further == null ? null : further.transform, MissionMainWindow.ShareName));
+        foreach (object w_ in UntilInPlace(() => windows.FindPopup<ShareTextWindow>() != null && windows.FindPopup<ShareTextWindow>().IsOpen && Unlocked(), 10f)) yield return w_;
+        ShareTextWindow share = windows.FindPopup<ShareTextWindow>();
+        Check(share != null && share.input != null && share.input.value == "Come and play with me! ...", "the share window offers the game's share line (" + (share == null ? "none" : share.input == null ? "no input" : "'" + share.input.value + "'") + ")");
+        if (share != null && share.input != null)
+        {
+            share.input.value = " ...";
+            yield return StartCoroutine(TapNamed(share.transform, ShareTextWindow.ConfirmName));
+            foreach (object w_ in UntilInPlace(() => windows.FindPopup<MessageWindow>() != null && Unlocked(), 10f)) yield return w_;
+            Check(windows.FindPopup<MessageWindow>() != null && windows.FindPopup<ShareTextWindow>() == share && share.shared == null,
+                "a share text of nothing but its mark is refused with a message and the window stays");
+            if (windows.FindPopup<MessageWindow>() != null) windows.FindPopup<MessageWindow>().CloseWindow();
+            share.input.value = "Come and play with me! ...";
+            yield return StartCoroutine(TapNamed(share.transform, ShareTextWindow.ConfirmName));
+            foreach (object w_ in UntilInPlace(() => windows.FindPopup<ShareTextWindow>() == null && Unlocked(), 10f)) yield return w_;
+            Check(share.shared == "Come and play with me! " && windows.FindPopup<ShareTextWindow>() == null && Unlocked(),
+                "the share hands the text without its mark to the channel's share and closes (" + share.shared + ")");
+        }
+        // The level shop: twelve places, those above the player's level
+        // locked; its renewal asks first and then renews the shop.
+        yield return StartCoroutine(TapNamed(further == null ? null : further.transform, MissionMainWindow.LevelShopName));
+        foreach (object w_ in UntilInPlace(() => windows.FindPopup<LevelShopWindow>() != null && windows.FindPopup<LevelShopWindow>().fills == 1 && Unlocked(), 10f)) yield return w_;
+        LevelShopWindow shop = windows.FindPopup<LevelShopWindow>();
+        Check(shop != null && shop.fills == 1 && shop.items[0] != null && shop.items[0].transform.localPosition == Vector3.zero
+            && shop.items[5].transform.localPosition == new Vector3(137, -155, 0) && shop.items[11].transform.localPosition == new Vector3(411, -310, 0)
+            && shop.items[0].goods != null && shop.items[0].goods.sid == 3 && !shop.locks[0].activeSelf && shop.locks[11].activeSelf
+            && shop.refreshCostLabel.text == "Price: 20",
+            "the level shop lays out its twelve places in rows of four, fills the open ones with the served goods and locks those above the level");
+        if (shop != null)
+        {
+            PlayerManager.GetInstance().player.currency2 = 100;
+            yield return StartCoroutine(TapNamed(shop.transform, LevelShopWindow.RefreshName));
+            foreach (object w_ in UntilInPlace(() => windows.FindPopup<MessageWindow>() != null && windows.FindPopup<MessageWindow>().IsOpen, 10f)) yield return w_;
+            MessageWindow renew = windows.FindPopup<MessageWindow>();
+            yield return StartCoroutine(TapNamed(renew == null ? null : renew.transform, MessageWindow.ConfirmName));
+            foreach (object w_ in UntilInPlace(() => shop.fills == 2 && Unlocked(), 10f)) yield return w_;
+            Check(shop.fills == 2 && shop.refreshCountLabel.text == "Renewals: 1" && shop.refreshCostLabel.text == "Price: 50" && Unlocked(),
+                "a confirmed renewal renews the shop and shows its next price");
+            yield return StartCoroutine(TapNamed(shop.transform, LevelShopWindow.CloseName));
+            foreach (object w_ in UntilInPlace(() => windows.FindPopup<LevelShopWindow>() == null && Unlocked(), 10f)) yield return w_;
+        }
+
         ports.GetPort<ClientReportPort>().Access();
         Finish();
+    }
+
+    // Taps the active button of that name under a window, when there is one.
+    private IEnumerator TapNamed(Transform under, string name)
+    {
+        Transform t = under == null ? null : FindDeep(under, name);
+        ButtonBase b = t == null ? null : t.GetComponent<ButtonBase>();
+        Check(b != null, "there is a " + name + " button");
+        if (b != null) b.OnClick();
+        yield return null;
     }
 
     // Taps the leave window's button, once it is open.
