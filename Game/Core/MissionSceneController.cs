@@ -737,7 +737,7 @@ public partial class MissionSceneController : BehaviourBase
     // the screen, and its close goes on to the next scene.
     public const int SceneChangeTipKind = 1;
 
-    private static void OpenStageTip(Action then)
+    public static void OpenStageTip(Action then)
     {
         WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<MissionStageTipWindow>(delegate(MissionStageTipWindow w)
         {

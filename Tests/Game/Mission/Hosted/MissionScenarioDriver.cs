@@ -560,6 +560,24 @@ public class MissionScenarioDriver : ActivityPageDriver
             foreach (object w_ in UntilInPlace(() => windows.FindPopup<LevelShopWindow>() == null && Unlocked(), 10f)) yield return w_;
         }
 
+        // The stage tip of a change of scene: over the road its kind-1 run
+        // shakes, pops its effect in, hides its announcement and frees the
+        // screen; its close goes on with the change.
+        bool changed = false;
+        MaskWindow.Lock();
+        MissionSceneController.OpenStageTip(delegate { changed = true; });
+        foreach (object w_ in UntilInPlace(() => windows.FindWindow<MissionStageTipWindow>() != null
+            && windows.FindWindow<MissionStageTipWindow>().steps.Contains("unlock") && Unlocked(), 10f)) yield return w_;
+        MissionStageTipWindow tip = windows.FindWindow<MissionStageTipWindow>();
+        Check(tip != null && string.Join(",", tip.steps.ToArray()) == "shake,effect1,announcement,unlock" && tip.caption.text == "A new stage lies ahead!"
+            && tip.announcement != null && !tip.announcement.activeSelf && tip.effectParent.childCount == 2 && Unlocked() && !changed,
+            "the stage tip runs its kind-1 steps in order and frees the screen, the scene change waiting ("
+            + (tip == null ? "none" : string.Join(",", tip.steps.ToArray()) + ", " + tip.caption.text) + ")");
+        yield return StartCoroutine(TapNamed(tip == null ? null : tip.transform, MissionStageTipWindow.CloseName));
+        foreach (object w_ in UntilInPlace(() => changed && windows.FindWindow<MissionStageTipWindow>() == null && Unlocked(), 10f)) yield return w_;
+        Check(changed && windows.FindWindow<MissionStageTipWindow>() == null && windows.FindWindow<MissionMainWindow>() != null && Unlocked(),
+            "the tip's close goes on with the scene change and the road window is back, the screen free");
+
         ports.GetPort<ClientReportPort>().Access();
         Finish();
     }
