@@ -672,7 +672,7 @@ public partial class MissionSceneController : BehaviourBase
         switch (sub.Kind)
         {
             case 8:
-                SceneLoader.Instance.LoadScene(SceneLoader.MissionScene, ResetScene, null);
+                OpenStageTip(delegate { SceneLoader.Instance.LoadScene(SceneLoader.MissionScene, ResetScene, null); });
                 return;
             case 5:
                 EndStepReached(sub);
@@ -703,7 +703,7 @@ public partial class MissionSceneController : BehaviourBase
     }
 
     // The end step: a main-story mission already done just goes on; else
-    // the road waits (busy, locked) while a covering window and then the
+    // the road waits (busy, locked) while the treasure's cut-in and then the
     // story talk of the step's value play, whose end hands the road back
     // and completes the mission.
     public void EndStepReached(MissionEventSample sub)
@@ -723,14 +723,35 @@ public partial class MissionSceneController : BehaviourBase
         // window plays its hide transition); closing brings it back.
         WindowManager windows = WindowManager.get_Instance();
         int talk = sub.ResultValue;
-        windows.OpenWindowHidePreviousWithCallback<EmptyWindow>(delegate(EmptyWindow cover)
+        OpenEndTreasure(delegate
         {
             windows.OpenWindowHidePreviousWithCallback<TalkWindow>(delegate(TalkWindow w)
             {
-                w.Init(talk, null, delegate { if (cover != null) cover.CloseWindow(); ApplyArrivalGuide(); });
+                w.Init(talk, null, ApplyArrivalGuide);
                 w.available = mission.IsAvailable();
             });
         });
+    }
+
+    // A change of scene announces the stage first: the tip's own run frees
+    // the screen, and its close goes on to the next scene.
+    public const int SceneChangeTipKind = 1;
+
+    public static void OpenStageTip(Action then)
+    {
+        WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<MissionStageTipWindow>(delegate(MissionStageTipWindow w)
+        {
+            w.onClosedCallbacks.Add(then);
+            w.Init(SceneChangeTipKind);
+        });
+    }
+
+    // The end step's first window: the treasure's cut-in over the road,
+    // which holds the lock for its two seconds and then goes on with the
+    // end.
+    private static void OpenEndTreasure(Action then)
+    {
+        WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<OpenTreasureWindow>(delegate(OpenTreasureWindow w) { w.SetCallback(then); });
     }
 
     // Guide steps the road's first missions take.

@@ -91,9 +91,11 @@ public class MissionVisitorFigure : MonoBehaviour
     }
 
     // Walks to the next event whose point the road shows.
+    // A figure hidden with the road's view takes no action: nothing would
+    // run its walk.
     public void WalkOn()
     {
-        if (visitor == null) return;
+        if (visitor == null || !gameObject.activeInHierarchy) return;
         Mission mission = MissionManager.GetInstance().currentMission;
         int count = mission == null || mission.events == null ? 0 : mission.events.Length;
         for (int i = visitor.eventIndex + 1; i < count; i++)
@@ -108,7 +110,10 @@ public class MissionVisitorFigure : MonoBehaviour
     }
 
     // A small step aside and back.
-    public void Sway() { StartCoroutine(Walk(transform.position + new Vector3(0.04f, 0f, 0f), true)); }
+    public void Sway()
+    {
+        if (gameObject.activeInHierarchy) StartCoroutine(Walk(transform.position + new Vector3(0.04f, 0f, 0f), true));
+    }
 
     private IEnumerator Walk(Vector3 target, bool back = false)
     {

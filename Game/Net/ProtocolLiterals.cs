@@ -1389,6 +1389,7 @@ public static class ProtocolLiterals
     // The level shop's list (asked with its shop kind): goods, bought
     // counts, the day's renewals and the next renewal's price.
     public const string LevelShopCommand = "level_shop";
+    public const string LevelShopRefreshCommand = "level_shop_refresh";
 
     // The source of the awards a lucky-draw activity gives (its ranking
     // awards), kept for its panel.

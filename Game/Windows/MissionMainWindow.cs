@@ -1,5 +1,6 @@
 // The mission road's window: its go button walks the road on, its leave
-// button takes the player off the road once the army's state is reset, its
+// button takes the player off the road, once asked, with the army's state
+// reset, its
 // team button shows the mission's team to swap, revive and heal, and its
 // boss view shows the boss met at a point until the player fights it.
 using System;
@@ -49,6 +50,7 @@ public partial class MissionMainWindow : WindowBase
     {
         base.OnBegin();
         RefreshOnlineAward();
+        BeginGuideParts();
         BeginHud();
     }
 
@@ -79,13 +81,9 @@ public partial class MissionMainWindow : WindowBase
     public override void ButtonClicked(string buttonName)
     {
         MissionSceneController road = MissionSceneController.instance;
-        if (HudButtonClicked(buttonName)) return;
+        if (HudButtonClicked(buttonName) || FurtherButtonClicked(buttonName)) return;
         switch (buttonName)
         {
-            case LeaveName:
-                if (road != null) road.ExitAfterArmyReset();
-                else MaskWindow.Unlock();
-                return;
             case GoName:
                 if (road != null && controlsEnabled) road.ContinueRoad();
                 else MaskWindow.Unlock();

@@ -655,4 +655,9 @@ void BVSdk::notyfiction(const std::string& text, int seconds, bool repeat)
 
 void BVSdk::cancelnotyfiction() { plat::LocalNotifications::cancelAll(); }
 
-void BVSdk::share(const std::string&, int) {}
+// This platform has no share sheet: the text is recorded in the log, where
+// the player's share can be read back.
+void BVSdk::share(const std::string& text, int flags)
+{
+    plat::Log(plat::LogLevel::Info, "share (flags %d): %s", flags, text.c_str());
+}

@@ -512,6 +512,23 @@ action(level_shop, _, St = #{tables := T, config := C}) ->
     {ok, #{goods => Ids, bought => [{Id, N} || {Id, N} <- maps:get(bought, R, []), lists:member(Id, Ids)],
            renewals => Renewals, price => lists:nth(min(Renewals + 1, length(Prices)), Prices)}, [], St};
 
+%% A renewal of the level shop: the day's next price in gems is paid and the
+%% goods' purchases count again; the reply is the shop as the level shop
+%% command answers it.
+action(level_shop_refresh, Pairs, St = #{tables := T, config := C}) ->
+    Ids = [maps:get(id, G) || G <- game_server_tables:goods_of_shop(T, ?LEVEL_SHOP)],
+    Prices = maps:get(level_shop_prices, C, [20]),
+    R2 = update(St, fun(R) ->
+        Renewals = maps:get(renewals, R, 0),
+        R1 = spend(2, lists:nth(min(Renewals + 1, length(Prices)), Prices), R, St),
+        Bought = [{Id, N} || {Id, N} <- maps:get(bought, R1, []), not lists:member(Id, Ids)],
+        R3 = R1#{renewals => Renewals + 1, bought => Bought},
+        {R3, R3}
+    end),
+    io:format("LEVEL SHOP renewed ~b~n", [maps:get(renewals, R2)]),
+    {ok, Reply, _, _} = action(level_shop, Pairs, St),
+    {ok, Reply, currency_pushes(R2), St};
+
 %% --- VIP -------------------------------------------------------------------------
 
 %% A VIP level's gift, once, from that level on; the reply names the gift.

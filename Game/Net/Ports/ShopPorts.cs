@@ -213,19 +213,34 @@ public class LevelShopPort : PortBase
 {
     private Action callback;
 
-    public void Access(Action callback)
+    public void Access(Action callback) { Send(ProtocolLiterals.LevelShopCommand, callback); }
+
+    // The paid renewal: the reply is the renewed shop.
+    public void AccessRefresh(Action callback) { Send(ProtocolLiterals.LevelShopRefreshCommand, callback); }
+
+    private void Send(string command, Action callback)
     {
         this.callback = callback;
-        ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.LevelShopCommand);
+        ErlKVMessage m = new ErlKVMessage(command);
         m.Put(ProtocolLiterals.KindKey, new ErlInt(ShopManager.LevelShopKind));
         Send(m);
     }
+
+    public const string RefusedTextKey = "level_shop_refused";
 
     public override void ReadReply(ErlKVMessage message)
     {
         Action call = callback;
         callback = null;
-        ErlTerm[] e = ReplyTerms.Tuple(ReplyTerms.Need(message, ProtocolLiterals.CommonReplyKey), 4, "level shop");
+        ErlTerm reply = ReplyTerms.Need(message, ProtocolLiterals.CommonReplyKey);
+        // A refusal (a status in place of the shop, such as too few gems for
+        // a renewal) is told and changes nothing.
+        if (reply is ErlString || reply is ErlAtom)
+        {
+            WindowManager.get_Instance().ShowMessageLine(TextTableManager.GetInstance().GetText(RefusedTextKey));
+            return;
+        }
+        ErlTerm[] e = ReplyTerms.Tuple(reply, 4, "level shop");
         int[] ids = ReplyTerms.SmallInts(e[0], "level shop goods");
         ErlTerm[] records = ReplyTerms.Elements(e[1], "level shop buy records");
         ErlTerm[] pairs = new ErlTerm[records.Length];

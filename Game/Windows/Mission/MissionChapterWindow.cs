@@ -105,10 +105,19 @@ public class MissionChapterWindow : WindowBase
         Player me = PlayerManager.GetInstance().player;
         if (me == null) return;
         if (levelLabel != null) levelLabel.text = me.level.ToString();
+        RefreshStamina();
+        if (expBar != null) expBar.fillAmount = ExpFill(me);
+    }
+
+    // The stamina against its maximum; the potions' window calls it after
+    // a use.
+    public void RefreshStamina()
+    {
+        Player me = PlayerManager.GetInstance().player;
+        if (me == null) return;
         int stamina = me.GetStamina();
         if (staminaLabel != null) staminaLabel.text = stamina + StarSeparator + me.staminaMax;
         if (staminaBar != null) staminaBar.fillAmount = me.staminaMax <= 0 ? 0f : (float)stamina / me.staminaMax;
-        if (expBar != null) expBar.fillAmount = ExpFill(me);
     }
 
     private static float ExpFill(Player me)

@@ -224,6 +224,7 @@ public class StaminaSupplyWindow : WindowBase
                     {
                         SoundManager.GetInstance().PlaySound(FullSound);
                         Me.stamina += Me.staminaMax;
+                        RefreshOpenerStamina();
                     }
                     MaskWindow.Unlock();
                 });
@@ -240,6 +241,7 @@ public class StaminaSupplyWindow : WindowBase
             Me.stamina = AfterFullPotions(Me.stamina, Me.staminaMax, n);
             RefreshCounts();
             RefreshStamina();
+            RefreshOpenerStamina();
         }
         CloseWindow();
         MaskWindow.Unlock();
@@ -262,17 +264,40 @@ public class StaminaSupplyWindow : WindowBase
         if (gained > 0) Me.stamina += gained;
         RefreshCounts();
         RefreshStamina();
+        RefreshOpenerStamina();
         MaskWindow.Unlock();
     }
 
     // The full potion's uses a day: its sample's seventh value, shown with
-    // the VIP level above VIP 0.
+    // the VIP level above VIP 0, which adds its level's extra uses to a
+    // limit there is.
     public static string GetUseLimitText()
     {
         PropSample sample = PropSampleManager.GetInstance().GetSample(FullPotion);
-        int limit = sample == null ? 0 : sample.param7;
         int vip = Me.vipLevel;
+        VipSample level = vip > 0 ? VipManager.GetInstance().GetVipSample(vip) : null;
+        int limit = UseLimit(sample == null ? 0 : sample.param7, vip, level == null ? 0 : level.GetPrivilege(VipExtraUsesItem));
         if (vip <= 0) return Texts.GetTextWithOneArg(LimitKey, limit);
         return Texts.GetTextWithTwoArgs(VipLimitKey, vip, limit);
+    }
+
+    // The VIP privilege of the full potion's extra purchases and uses a day.
+    public const int VipExtraUsesItem = Goods.VipExtraBuysItem;
+
+    public static int UseLimit(int baseLimit, int vipLevel, int vipExtra)
+    {
+        return baseLimit > 0 && vipLevel > 0 ? baseLimit + vipExtra : baseLimit;
+    }
+
+    // The screens under this window show the stamina again: the chapter's
+    // map and the road's window.
+    public static void RefreshOpenerStamina()
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        if (windows == null) return;
+        MissionChapterWindow chapter = windows.FindWindow<MissionChapterWindow>();
+        if (chapter != null && chapter.HasObject) chapter.RefreshStamina();
+        MissionMainWindow road = windows.FindWindow<MissionMainWindow>();
+        if (road != null && road.HasObject) road.RefreshResourceBars();
     }
 }

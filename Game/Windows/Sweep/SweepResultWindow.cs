@@ -16,6 +16,7 @@ public class SweepResultWindow : WindowBase
     public const string VipPrefix = "vip_";
     public const string ExpSeparator = "/";
     public const string Background = "sweep_result_back";
+    public const string LevelUpEffect = "Effect/sweepLevelUp";
     public const int CardBookMode = 13;
     // Where the front row and its holder stand when the back row is empty.
     public static readonly Vector3 LoweredFront = new Vector3(0, 115, 0);
@@ -134,6 +135,7 @@ public class SweepResultWindow : WindowBase
     {
         playerLevelUps.Add(level);
         SetText(levelLabel, LevelPrefix + level);
+        if (!repeated && playerBar != null) PlayLevelUpEffect(playerBar.transform);
         shownLevel++;
         levelStartExp = Levels.GetLevelStartExp(Player.PlayerCurve, shownLevel);
         nextLevelExp = Levels.GetNextLevelExp(Player.PlayerCurve, shownLevel);
@@ -185,19 +187,31 @@ public class SweepResultWindow : WindowBase
                 bar.SetExp(entry.progress);
                 bar.levelUpTag = i;
                 RoleView shownView = view;
-                bar.onLevelUpDetail = delegate(int level, int tag, bool repeated) { OnCardLevelUp(shownView, shownUid, level); };
+                bar.onLevelUpDetail = delegate(int level, int tag, bool repeated) { OnCardLevelUp(shownView, shownUid, level, repeated); };
             }
             else if (bar != null)
                 bar.ShowRatio(Levels.GetExpIntoLevel(card.GetExpType(), card.GetExp()), Levels.GetLevelExpSpan(card.GetExpType(), card.GetExp()));
         }
     }
 
-    private void OnCardLevelUp(RoleView view, string uid, int level)
+    // A bar's first level passed plays the level-up flash over its card;
+    // the levels after it only count on the label.
+    private void OnCardLevelUp(RoleView view, string uid, int level, bool repeated)
     {
+        if (!repeated && view != null) PlayLevelUpEffect(view.transform);
         List<int> ups;
         if (!cardLevelUps.TryGetValue(uid, out ups)) cardLevelUps[uid] = ups = new List<int>();
         ups.Add(level);
         if (view != null && view.levelLabel != null) view.levelLabel.text = LevelPrefix + level;
+    }
+
+    // The level-up flashes played, for the record.
+    [NonSerialized] public int levelUpEffects;
+
+    private void PlayLevelUpEffect(Transform at)
+    {
+        if (!HasObject || at == null) return;
+        if (EffectManager.GetInstance().PlayUiEffect(at, LevelUpEffect, null) != null) levelUpEffects++;
     }
 
     public CardExpAward EntryOf(string uid)
@@ -235,6 +249,7 @@ public class SweepResultWindow : WindowBase
     public void OnCompanionLevelUp(int level, int tag, bool repeated)
     {
         SetText(companionLevelLabel, LevelPrefix + level);
+        if (!repeated && companionBar != null) PlayLevelUpEffect(companionBar.transform);
         companionLevel++;
         int curve = companion == null ? LevelExpSampleManager.BeastCurve : companion.GetExpType();
         companionStartExp = Levels.GetLevelStartExp(curve, companionLevel);

@@ -480,6 +480,29 @@ public class ServeRoleStateTests
         }
     }
 
+    // The level shop's renewal costs the day's prices in turn (20, then 50
+    // gems) and lets the goods be bought again; one the gems cannot pay is
+    // refused with nothing changed.
+    [Test]
+    public void ALevelShopRenewalCostsTheDaysNextPriceAndOpensItsGoodsAgain()
+    {
+        using (ServeServer server = ServeServer.WithNewRole("money => 15000, gems => 60"))
+        using (ServeSession s = ServeSession.Enter(server, "renewer"))
+        {
+            int bought = 0;
+            ServeSession.Port<BuyCountPort>().Access(3, 1, delegate { bought++; });
+            s.Pump(delegate { return bought == 1; }, "the purchase");
+            bool renewed = false;
+            ServeSession.Port<LevelShopPort>().AccessRefresh(delegate { renewed = true; });
+            s.Pump(delegate { return renewed && s.Me.currency2 == 40; }, "the first renewal and its gems");
+            ShopManager shops = ShopManager.GetInstance();
+            Assert.AreEqual(new[] { 1, 50, 0 }, new[] { shops.levelShopRefreshCount, shops.levelShopRefreshCost, shops.GetKind2Goods()[0].boughtCount },
+                "one renewal made, the next at 50, the goods open again");
+            Refused(server, s, delegate { ServeSession.Port<LevelShopPort>().AccessRefresh(null); }, "REFUSED level_shop_refresh");
+            StringAssert.Contains("LEVEL SHOP renewed 1", server.Output);
+        }
+    }
+
     // Bea (p1001) and Ann (p1002). Ann finds Bea by a part of her name and
     // among the players offered, not by a uid the server lacks; once they
     // are friends Ann sends the day's shares (one friend: 100 money) and

@@ -9,6 +9,7 @@
 #include "PlatformKit/Views/Controls.h"
 #include "Sdk/Channel/Core/UserInfomation.h"
 
+#include <algorithm>
 #include <sstream>
 
 using HttpFixture::Reply;
@@ -424,6 +425,20 @@ TEST_F(MakerSdk, NotificationsKeepTheirRepeatFlagAndClear)
     EXPECT_NEAR(scheduled[1].fireDate, before + 3600, 5);
     sdk.cancelnotyfiction();
     EXPECT_TRUE(plat::LocalNotifications::scheduled().empty());
+}
+
+// This platform has no share sheet: the shared text and its flags are
+// recorded in the log.
+TEST_F(MakerSdk, ASharedTextIsRecordedInTheLog)
+{
+    BVSdk& sdk = BVSdk::defaultSdk();
+    std::vector<std::string> logged;
+    plat::LogHook previous = plat::SetLogHook([&](plat::LogLevel, const std::string& line) { logged.push_back(line); });
+    sdk.share("Come and play with me!", 0);
+    plat::SetLogHook(previous);
+    const auto shared = std::find_if(logged.begin(), logged.end(), [](const std::string& l) { return l.find("Come and play with me!") != std::string::npos; });
+    ASSERT_NE(shared, logged.end()) << ::testing::PrintToString(logged);
+    EXPECT_NE(shared->find("flags 0"), std::string::npos) << *shared;
 }
 
 TEST_F(MakerSdk, NoticePageOpensWebAddressesOnlyAndClosesWithItsButton)

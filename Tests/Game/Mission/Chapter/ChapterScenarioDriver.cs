@@ -263,6 +263,10 @@ public class ChapterScenarioDriver : ActivityPageDriver
             + (result.cardLevelUps.ContainsKey("c1") ? string.Join(",", result.cardLevelUps["c1"].ConvertAll(l => l.ToString()).ToArray()) : "-") + ", "
             + result.frontViews[0].levelLabel.text + ", " + result.frontViews[0].sampleValueLabel.text + ", " + result.frontHolder.localPosition.y + ", "
             + result.backHolder.localPosition.y + ", " + result.vipSprite.gameObject.activeSelf + ")");
+        // Each bar's first level passed flashes once, the player's and the
+        // card's; the flashes go by themselves before the frame is taken.
+        Check(result.levelUpEffects == 2, "the player's and the card's level-ups each play the level-up flash once (" + result.levelUpEffects + ")");
+        yield return StartCoroutine(Until(() => EffectManager.GetInstance().effects.FindAll(e => e != null && e.name.StartsWith("SweepLevelUp")).Count == 0, 10f));
         // The frame once the player's bar has eased onto its fill.
         ExpBar playerBar = result.playerBar;
         yield return StartCoroutine(Until(() => Math.Abs(playerBar.slider.value - playerBar.targetRatio) < 0.0005f, 20f));

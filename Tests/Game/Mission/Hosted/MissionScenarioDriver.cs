@@ -267,20 +267,36 @@ public class MissionScenarioDriver : ActivityPageDriver
             + (c.roadView == null ? "no view" : c.roadView.walksFinished + " finished, index " + c.roadView.figureIndex) + ")");
 
         // The end: on to the last point, whose step runs on arrival; the
-        // road waits, busy, behind its covering window and the step's story
-        // talk; the talk's end hands the road back and completes the mission.
+        // road waits, busy, behind the treasure's cut-in and then the step's
+        // story talk; the talk's end hands the road back and completes the
+        // mission. The mission's counters stand at none of kind 1 and three
+        // of kind 2, as the mission window shows them.
+        mission.SetValuePair(0, 3);
+        MissionMainWindow counters = windows.FindWindow<MissionMainWindow>();
+        if (counters != null) counters.OnSecondTick();
         c.ContinueRoad();
-        foreach (object w_ in UntilInPlace(() => windows.FindWindow<TalkWindow>() != null && windows.FindWindow<TalkWindow>().IsOpen, 10f)) yield return w_;
+        foreach (object w_ in UntilInPlace(() => windows.FindWindow<OpenTreasureWindow>() != null && windows.FindWindow<OpenTreasureWindow>().played.Count > 0, 10f)) yield return w_;
+        OpenTreasureWindow treasure = windows.FindWindow<OpenTreasureWindow>();
+        float treasureAt = Time.time;
+        // With no kind-1 counter the first effect plays alone, at the chest.
+        Check(treasure != null && c.busy && !Unlocked() && treasure.played.Count == 1 && treasure.played[0] == "1@main"
+            && windows.FindWindow<TalkWindow>() == null,
+            "the end step first opens the treasure's cut-in, which plays its effect with the screen locked ("
+            + (treasure == null ? "none" : string.Join(",", treasure.played.ToArray())) + ")");
+        foreach (object w_ in UntilInPlace(() => windows.FindWindow<TalkWindow>() != null && windows.FindWindow<TalkWindow>().IsOpen
+            && windows.FindWindow<OpenTreasureWindow>() == null, 10f)) yield return w_;
         TalkWindow talk = windows.FindWindow<TalkWindow>();
-        Check(talk != null && talk.talkId == 9 && c.figurePoint == 3 && c.busy && !c.completed && windows.FindWindow<EmptyWindow>() != null
-            && talk.available == mission.IsAvailable(), "the end step runs on arrival and its talk plays over a covering window while the road waits ("
+        Check(talk != null && talk.talkId == 9 && c.figurePoint == 3 && c.busy && !c.completed && windows.FindWindow<OpenTreasureWindow>() == null
+            && Time.time - treasureAt >= 1.9f && talk.available == mission.IsAvailable(),
+            "after its two seconds the cut-in goes and the end step's talk plays while the road waits (treasure "
+            + (windows.FindWindow<OpenTreasureWindow>() != null) + " after " + (Time.time - treasureAt) + " s, "
             + (talk == null ? "no talk" : "talk " + talk.talkId) + ", point " + c.figurePoint + ", busy " + c.busy + ")");
         Transform next = talk == null ? null : talk.transform.FindChild("Content/" + TalkWindow.NextName);
         ButtonBase nextButton = next == null ? null : next.GetComponent<ButtonBase>();
         if (nextButton != null) nextButton.OnClick();
         foreach (object w_ in UntilInPlace(() => c.completed, 10f)) yield return w_;
-        Check(c.completed && windows.FindWindow<TalkWindow>() == null && windows.FindWindow<EmptyWindow>() == null
-            && windows.FindWindow<MissionMainWindow>() != null, "the talk's end closes its windows and completes the mission");
+        Check(c.completed && windows.FindWindow<TalkWindow>() == null && windows.FindWindow<OpenTreasureWindow>() == null
+            && windows.FindWindow<MissionMainWindow>() != null, "the talk's end closes its window and completes the mission");
         Check(c.figurePoint == 3 && c.completed && c.lastEventKind == 5 && c.completionEffect != null && c.completionEffect.activeSelf,
             "the end step completes the mission and its effect shows at the last point");
         foreach (object w_ in UntilInPlace(() => !c.busy && Unlocked(), 5f)) yield return w_;
@@ -315,15 +331,39 @@ public class MissionScenarioDriver : ActivityPageDriver
             + WindowInPlace() + ", unlocked " + Unlocked() + ")");
         if (busyWindow != null) busyWindow.HideBossView();
 
-        // Leaving by the mission window's own button: the army's state is
-        // reset, the road too, and the leave window shows on the road's
-        // scene; its button lands in the main scene with its menu.
+        // Leaving by the mission window's own button: it asks first, and a
+        // dismissed box keeps the road with the screen free; confirmed, the
+        // army's state is reset, the road too, and the leave window shows
+        // on the road's scene; its button lands in the main scene with its
+        // menu.
         MissionMainWindow roadWindow = windows.FindWindow<MissionMainWindow>();
+        // The plus beside the road's stamina opens the stamina potions over
+        // the road; their close leaves the road as it was.
+        Transform plus = roadWindow == null ? null : FindDeep(roadWindow.transform, MissionMainWindow.StaminaName);
+        if (plus != null && plus.GetComponent<ButtonBase>() != null) plus.GetComponent<ButtonBase>().OnClick();
+        foreach (object w_ in UntilInPlace(() => windows.FindPopup<StaminaSupplyWindow>() != null && windows.FindPopup<StaminaSupplyWindow>().IsOpen && Unlocked(), 10f)) yield return w_;
+        StaminaSupplyWindow potions = windows.FindPopup<StaminaSupplyWindow>();
+        Check(plus != null && potions != null && MissionSceneController.instance == c, "the plus beside the road's stamina opens the stamina potions");
+        if (potions != null) potions.CloseWindow();
+        foreach (object w_ in UntilInPlace(() => windows.FindPopup<StaminaSupplyWindow>() == null && Unlocked(), 10f)) yield return w_;
         Transform back = roadWindow == null ? null : roadWindow.transform.FindChild("Content/" + MissionMainWindow.LeaveName);
         ButtonBase backButton = back == null ? null : back.GetComponent<ButtonBase>();
         ArmyManager.GetInstance().workingArmy = new Army(1);
         Check(backButton != null, "the mission window has its leave button");
-        if (backButton != null) backButton.OnClick();
+        foreach (string answer in new[] { MessageWindow.DismissName, MessageWindow.ConfirmName })
+        {
+            if (backButton != null) backButton.OnClick();
+            foreach (object w_ in UntilInPlace(() => windows.FindPopup<MessageWindow>() != null && windows.FindPopup<MessageWindow>().IsOpen, 10f)) yield return w_;
+            MessageWindow ask = windows.FindPopup<MessageWindow>();
+            Check(ask != null && MissionSceneController.instance == c && ArmyManager.GetInstance().workingArmy != null,
+                "the leave button asks before anything is left");
+            Transform answerButton = ask == null ? null : FindDeep(ask.transform, answer);
+            if (answerButton != null && answerButton.GetComponent<ButtonBase>() != null) answerButton.GetComponent<ButtonBase>().OnClick();
+            if (answer != MessageWindow.DismissName) break;
+            foreach (object w_ in UntilInPlace(() => windows.FindPopup<MessageWindow>() == null && Unlocked(), 10f)) yield return w_;
+            Check(windows.FindPopup<MessageWindow>() == null && MissionSceneController.instance == c && Unlocked() && windows.FindPopup<MissionLeaveWindow>() == null,
+                "a dismissed leave box keeps the road with the screen free");
+        }
         foreach (object w_ in UntilInPlace(() => windows.FindPopup<MissionLeaveWindow>() != null, 10f)) yield return w_;
         Check(windows.FindPopup<MissionLeaveWindow>() != null && ArmyManager.GetInstance().workingArmy == null && MissionSceneController.instance == null
             && Application.loadedLevel == SceneLoader.MissionScene,
@@ -473,8 +513,83 @@ public class MissionScenarioDriver : ActivityPageDriver
         MissionSceneController.finalStretchCount = stretchCount;
         missions.currentMission = roadMission;
 
+        // The road window's two further windows. The share: its default
+        // text is handed to the channel's share; emptied to its mark it is
+        // refused and the window stays.
+        MissionMainWindow further = windows.FindWindow<MissionMainWindow>();
+        foreach (object w_ in UntilInPlace(() => further != null && further.IsOpen && WindowInPlace() && Unlocked(), 10f)) yield return w_;
+        yield return StartCoroutine(TapNamed(further == null ? null : further.transform, MissionMainWindow.ShareName));
+        foreach (object w_ in UntilInPlace(() => windows.FindPopup<ShareTextWindow>() != null && windows.FindPopup<ShareTextWindow>().IsOpen && Unlocked(), 10f)) yield return w_;
+        ShareTextWindow share = windows.FindPopup<ShareTextWindow>();
+        Check(share != null && share.input != null && share.input.value == "Come and play with me! ...", "the share window offers the game's share line (" + (share == null ? "none" : share.input == null ? "no input" : "'" + share.input.value + "'") + ")");
+        if (share != null && share.input != null)
+        {
+            share.input.value = " ...";
+            yield return StartCoroutine(TapNamed(share.transform, ShareTextWindow.ConfirmName));
+            foreach (object w_ in UntilInPlace(() => windows.FindPopup<MessageWindow>() != null && Unlocked(), 10f)) yield return w_;
+            Check(windows.FindPopup<MessageWindow>() != null && windows.FindPopup<ShareTextWindow>() == share && share.shared == null,
+                "a share text of nothing but its mark is refused with a message and the window stays");
+            if (windows.FindPopup<MessageWindow>() != null) windows.FindPopup<MessageWindow>().CloseWindow();
+            share.input.value = "Come and play with me! ...";
+            yield return StartCoroutine(TapNamed(share.transform, ShareTextWindow.ConfirmName));
+            foreach (object w_ in UntilInPlace(() => windows.FindPopup<ShareTextWindow>() == null && Unlocked(), 10f)) yield return w_;
+            Check(share.shared == "Come and play with me! " && windows.FindPopup<ShareTextWindow>() == null && Unlocked(),
+                "the share hands the text without its mark to the channel's share and closes (" + share.shared + ")");
+        }
+        // The level shop: twelve places, those above the player's level
+        // locked; its renewal asks first and then renews the shop.
+        yield return StartCoroutine(TapNamed(further == null ? null : further.transform, MissionMainWindow.LevelShopName));
+        foreach (object w_ in UntilInPlace(() => windows.FindPopup<LevelShopWindow>() != null && windows.FindPopup<LevelShopWindow>().fills == 1 && Unlocked(), 10f)) yield return w_;
+        LevelShopWindow shop = windows.FindPopup<LevelShopWindow>();
+        Check(shop != null && shop.fills == 1 && shop.items[0] != null && shop.items[0].transform.localPosition == Vector3.zero
+            && shop.items[5].transform.localPosition == new Vector3(137, -155, 0) && shop.items[11].transform.localPosition == new Vector3(411, -310, 0)
+            && shop.items[0].goods != null && shop.items[0].goods.sid == 3 && !shop.locks[0].activeSelf && shop.locks[11].activeSelf
+            && shop.refreshCostLabel.text == "Price: 20",
+            "the level shop lays out its twelve places in rows of four, fills the open ones with the served goods and locks those above the level");
+        if (shop != null)
+        {
+            PlayerManager.GetInstance().player.currency2 = 100;
+            yield return StartCoroutine(TapNamed(shop.transform, LevelShopWindow.RefreshName));
+            foreach (object w_ in UntilInPlace(() => windows.FindPopup<MessageWindow>() != null && windows.FindPopup<MessageWindow>().IsOpen, 10f)) yield return w_;
+            MessageWindow renew = windows.FindPopup<MessageWindow>();
+            yield return StartCoroutine(TapNamed(renew == null ? null : renew.transform, MessageWindow.ConfirmName));
+            foreach (object w_ in UntilInPlace(() => shop.fills == 2 && Unlocked(), 10f)) yield return w_;
+            Check(shop.fills == 2 && shop.refreshCountLabel.text == "Renewals: 1" && shop.refreshCostLabel.text == "Price: 50" && Unlocked(),
+                "a confirmed renewal renews the shop and shows its next price");
+            yield return StartCoroutine(TapNamed(shop.transform, LevelShopWindow.CloseName));
+            foreach (object w_ in UntilInPlace(() => windows.FindPopup<LevelShopWindow>() == null && Unlocked(), 10f)) yield return w_;
+        }
+
+        // The stage tip of a change of scene: over the road its kind-1 run
+        // shakes, pops its effect in, hides its announcement and frees the
+        // screen; its close goes on with the change.
+        bool changed = false;
+        MaskWindow.Lock();
+        MissionSceneController.OpenStageTip(delegate { changed = true; });
+        foreach (object w_ in UntilInPlace(() => windows.FindWindow<MissionStageTipWindow>() != null
+            && windows.FindWindow<MissionStageTipWindow>().steps.Contains("unlock") && Unlocked(), 10f)) yield return w_;
+        MissionStageTipWindow tip = windows.FindWindow<MissionStageTipWindow>();
+        Check(tip != null && string.Join(",", tip.steps.ToArray()) == "shake,effect1,announcement,unlock" && tip.caption.text == "A new stage lies ahead!"
+            && tip.announcement != null && !tip.announcement.activeSelf && tip.effectParent.childCount == 2 && Unlocked() && !changed,
+            "the stage tip runs its kind-1 steps in order and frees the screen, the scene change waiting ("
+            + (tip == null ? "none" : string.Join(",", tip.steps.ToArray()) + ", " + tip.caption.text) + ")");
+        yield return StartCoroutine(TapNamed(tip == null ? null : tip.transform, MissionStageTipWindow.CloseName));
+        foreach (object w_ in UntilInPlace(() => changed && windows.FindWindow<MissionStageTipWindow>() == null && Unlocked(), 10f)) yield return w_;
+        Check(changed && windows.FindWindow<MissionStageTipWindow>() == null && windows.FindWindow<MissionMainWindow>() != null && Unlocked(),
+            "the tip's close goes on with the scene change and the road window is back, the screen free");
+
         ports.GetPort<ClientReportPort>().Access();
         Finish();
+    }
+
+    // Taps the active button of that name under a window, when there is one.
+    private IEnumerator TapNamed(Transform under, string name)
+    {
+        Transform t = under == null ? null : FindDeep(under, name);
+        ButtonBase b = t == null ? null : t.GetComponent<ButtonBase>();
+        Check(b != null, "there is a " + name + " button");
+        if (b != null) b.OnClick();
+        yield return null;
     }
 
     // Taps the leave window's button, once it is open.
@@ -487,6 +602,18 @@ public class MissionScenarioDriver : ActivityPageDriver
         ButtonBase b = button == null ? null : button.GetComponent<ButtonBase>();
         Check(b != null, "the leave window has its button");
         if (b != null) b.OnClick();
+    }
+
+    private static Transform FindDeep(Transform t, string name)
+    {
+        for (int i = 0; i < t.childCount; i++)
+        {
+            Transform child = t.GetChild(i);
+            if (child.name == name && child.gameObject.activeInHierarchy) return child;
+            Transform below = FindDeep(child, name);
+            if (below != null) return below;
+        }
+        return null;
     }
 
     // The mission window has slid in to its place.

@@ -22,6 +22,17 @@ public class StaminaSupplyRuleTests
         Assert.AreEqual(10 + 2 * 60, StaminaSupplyWindow.AfterFullPotions(10, 60, 2));
     }
 
+    // The day's limit of full draughts: the VIP level's extra uses count
+    // from VIP 1 on, and only on a limit there is.
+    [TestCase(3, 0, 2, 3)]
+    [TestCase(3, 1, 2, 5)]
+    [TestCase(0, 4, 2, 0)]
+    [TestCase(5, 2, 0, 5)]
+    public void VipLevelsAddTheirExtraFullDraughtUses(int limit, int vip, int extra, int shown)
+    {
+        Assert.AreEqual(shown, StaminaSupplyWindow.UseLimit(limit, vip, extra));
+    }
+
     [TearDown]
     public void TearDown() { ConfigFixture.Cleanup(); }
 
