@@ -155,7 +155,8 @@ public class CardTrainingScenarioDriver : ActivityPageDriver
             "the level-up window's close shows the feeding window again on the fed card");
         TapChild(feeding, "Content/" + SkillUpLevelWindow.BackButton);
         yield return StartCoroutine(Until(() => !Open<SkillUpLevelWindow>() && Open<CardBookWindow>() && Free(), 5f));
-        Check(!Open<SkillUpLevelWindow>() && Open<CardBookWindow>(), "the feeding window's back shows the card book again");
+        Check(!Open<SkillUpLevelWindow>() && Open<CardBookWindow>() && !intensify.HasSelectedCard(),
+            "the feeding window's back shows the card book again and leaves no card selected");
         Check(Free(), "the screen is free at the end");
         Finish();
     }
