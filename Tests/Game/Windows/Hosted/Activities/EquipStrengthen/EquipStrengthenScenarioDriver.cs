@@ -98,7 +98,7 @@ public class EquipStrengthenScenarioDriver : ServedMenuDriver
         foreach (object step in UntilInPlace(() => BundleLoader.loadsPending == 0, Patience)) yield return step;
         UITextureImage stone = upgrade.materialIcons[0].pictureWidget as UITextureImage;
         Check(stone != null && stone.gameObject.activeInHierarchy && stone.mainTexture != null,
-            "the stones' icon shows its picture: " + (stone == null ? "no image" : stone.gameObject.activeInHierarchy + " " + (stone.mainTexture != null)));
+            "the stones' icon holds its loaded picture: " + (stone == null ? "no image" : stone.gameObject.activeInHierarchy + " " + (stone.mainTexture != null)));
         Application.CaptureScreenshot("equipstrengthen-star9.png");
         yield return null;
 
