@@ -26,7 +26,9 @@ public class PrizeSample : CloneableObject
     };
     private static readonly int[] TypeCodes = { 3, 4, 5, 6, 4, 3, 1, 2, 15, 14, 11, 21, 18 };
 
-    public const string IconPrefix = "icon_";
+    // The icons' bundles of the cards, equipment and props, by icon id: the
+    // same names the entity model's icons load.
+    public const string IconPrefix = "icon/";
 
     public const string Name1TextKey = "prize_name_1";
     public const string Name2TextKey = "prize_name_2";

@@ -130,15 +130,31 @@ public class CardBookWindow : WindowBase
 
     // The training button opens the card training window.
     public const string TrainingName = "training";
+    // The skill button opens the feeding window on the book's card.
+    public const string SkillName = "skill";
 
     public override void ButtonClicked(string buttonName)
     {
         if (buttonName == CloseName) { CloseWindow(); return; }
         if (buttonName == TrainingName) { WindowManager.get_Instance().OpenWindowHidePrevious<CardTrainingWindow>(); return; }
+        if (buttonName == SkillName) { OpenFeeding(); return; }
         if (buttonName != LearnSkillName) { base.ButtonClicked(buttonName); return; }
         Card card = CurrentCard();
         if (card != null && OwnsCard(mode)) LearningSkillWindow.Open(card);
         else MaskWindow.Unlock();
+    }
+
+    // The book's card becomes the strengthening selection, with no
+    // materials yet, and the feeding window opens over the book; its back
+    // shows the book again.
+    private void OpenFeeding()
+    {
+        Card card = CurrentCard();
+        if (card == null || !OwnsCard(mode)) { MaskWindow.Unlock(); return; }
+        IntensifyManager intensify = IntensifyManager.GetInstance();
+        intensify.ClearMaterials();
+        intensify.SetSelectedCard(card);
+        WindowManager.get_Instance().OpenWindowHidePrevious<SkillUpLevelWindow>();
     }
 
     // Books on the player's own cards; not another player's, nor an item's.

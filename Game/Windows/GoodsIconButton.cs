@@ -570,6 +570,14 @@ public class GoodsIconButton : ButtonBase
 
     // ---- glow ----
 
+    // An icon whose prefab carries the glow roots finds them as it wakes,
+    // so that every Refresh can show the glow of its quality.
+    public override void OnButtonFound()
+    {
+        base.OnButtonFound();
+        PrepareEffectRoots();
+    }
+
     public void PrepareEffectRoots()
     {
         effectRoot = ActiveChild(EffectRootName);

@@ -46,7 +46,7 @@ public class RoleChangeView : MonoBehaviour
     {
         prize = value;
         if (prize == null) return;
-        Load(PrizeSample.IconPrefix + prize.GetIconPath());
+        Load(prize.GetIconPath());
         if (qualitySprite != null) qualitySprite.spriteName = QualityManager.GetQualityCardSprite(prize.GetQuality());
     }
 

@@ -98,7 +98,7 @@ public class RoleView : ButtonBase
     {
         prize = value;
         if (prize == null) return;
-        Load(PrizeSample.IconPrefix + prize.GetIconPath(), iconTexture);
+        Load(prize.GetIconPath(), iconTexture);
         SetQualityFrame(prize.GetQuality());
         if (extraMark != null) SetShown(extraMark, Duplicate(card));
     }

@@ -747,6 +747,20 @@ namespace ArtRecipesDetail
             }
             else if (recipe == "star")
                 Star(canvas, ParseColor(Get(p, "color")));
+            else if (recipe == "glow")
+            {
+                // A soft disc of the colour: opaque at the centre, fading
+                // with the square of the distance to nothing at the edge.
+                const Color c = ParseColor(Get(p, "color"));
+                const double cx = (w - 1) / 2.0, cy = (h - 1) / 2.0, r = std::min(w, h) / 2.0;
+                for (int y = 0; y < h; ++y)
+                    for (int x = 0; x < w; ++x)
+                    {
+                        const double d = std::sqrt((x - cx) * (x - cx) + (y - cy) * (y - cy)) / r;
+                        const double f = d >= 1 ? 0 : (1 - d) * (1 - d);
+                        canvas.Set(x, y, Color{ c.r, c.g, c.b, static_cast<uint8_t>(std::lround(c.a * f)) });
+                    }
+            }
             else if (recipe == "bar")
             {
                 const Color c = ParseColor(Get(p, "color"));

@@ -157,7 +157,13 @@ action(equip_wear, Pairs, St) ->
                      end,
         Others = [C#{equips => [U || U <- maps:get(equips, C, []), U =/= EquipUid]} || C <- Cards],
         Cards2 = replace(uid, CardUid, Card#{equips => New}, Others),
-        {Now, R#{cards => Cards2}}
+        %% The pieces keep their worn bit, which the next login's bag tells.
+        Worn2 = lists:append([maps:get(equips, C, []) || C <- Cards2]),
+        Equips2 = [E#{state => case lists:member(U, Worn2) of
+                                   true -> maps:get(state, E, 0) bor 1;
+                                   false -> maps:get(state, E, 0) band (bnot 1)
+                               end} || E = #{uid := U} <- maps:get(equips, R)],
+        {Now, R#{cards => Cards2, equips => Equips2}}
     end),
     {ok, #{card => client(CardUid), worn => client(Worn)}, [], St};
 
@@ -194,18 +200,44 @@ action(equip_intensify, Pairs, St = #{lit := L, tables := T}) ->
      [{push, 'StorageChangePush', [{'StorageRemoveKey', {{"equip", client(Materials)}}},
                                    {'StorageChangePush', {{"equip", starred_record(Piece)}}}]}] ++ currency_pushes([money], R2), St};
 
-%% A piece raised one star level; the reply's result is its new level.
-action(equip_star_up, Pairs, St) ->
+%% A piece raised one star level; the reply's result is its new level. It
+%% takes the star table's material and money for the piece's star level:
+%% strengthening stones from the bag, or plain pieces of the material's
+%% sample (no experience, no stars, worn by no card, not the piece itself).
+action(equip_star_up, Pairs, St = #{tables := T}) ->
     Uid = need_text(Pairs, 'EquipStarUpKey', St),
     Fail = atom(St, 'EquipFail1'),
-    Piece = update(St, fun(R) ->
+    {Piece, Mat, R2} = update(St, fun(R) ->
         Equips = maps:get(equips, R),
         E = find(uid, Uid, Equips, {refuse, Fail, "no such piece"}),
-        E2 = E#{star => maps:get(star, E, 0) + 1},
-        {E2, R#{equips => replace(uid, Uid, E2, Equips)}}
+        Star = maps:get(star, E, 0),
+        {Mat, Count, Money} = case game_server_tables:equip_star_step(T, maps:get(sid, E), Star) of
+            none -> throw({refuse, Fail, "the piece is at its last star level"});
+            Step -> Step
+        end,
+        maps:get(money, R) >= Money orelse throw({refuse, atom(St, 'EquipFail3'), "not enough money"}),
+        R0 = R#{money => maps:get(money, R) - Money},
+        {Used, R1} = case game_server_tables:equip_part(T, Mat) of
+            0 -> {[], take_props(Mat, Count, R0, St)};
+            _ ->
+                Worn = lists:append([maps:get(equips, C, []) || C <- maps:get(cards, R)]),
+                Plain = [U || X = #{uid := U, sid := S} <- Equips, S =:= Mat, U =/= Uid, not lists:member(U, Worn),
+                              maps:get(exp, X, 0) =:= 0, maps:get(star, X, 0) =:= 0],
+                length(Plain) >= Count orelse throw({refuse, Fail, "fewer plain pieces held than needed"}),
+                Pieces = lists:sublist(Plain, Count),
+                {Pieces, R0#{equips => [X || X <- Equips, not lists:member(maps:get(uid, X), Pieces)]}}
+        end,
+        E2 = E#{star => Star + 1},
+        R2 = R1#{equips => replace(uid, Uid, E2, maps:get(equips, R1))},
+        {{E2, {Mat, Used}, R2}, R2}
     end),
+    Taken = case Mat of
+        {MatSid, []} -> prop_pushes(MatSid, R2);
+        {_, Pieces} -> [{push, 'StorageChangePush', [{'StorageRemoveKey', {{"equip", client(Pieces)}}}]}]
+    end,
     {ok, #{star => maps:get(star, Piece)},
-     [{push, 'StorageChangePush', [{'StorageChangePush', {{"equip", starred_record(Piece)}}}]}], St};
+     [{push, 'StorageChangePush', [{'StorageChangePush', {{"equip", starred_record(Piece)}}}]}]
+     ++ Taken ++ currency_pushes([money], R2), St};
 
 %% --- the team ------------------------------------------------------------------
 
@@ -2090,7 +2122,7 @@ card_record(C) ->
     {client(maps:get(uid, C)), maps:get(sid, C), integer_to_list(maps:get(exp, C)), A(t1), A(t2), A(t4), A(t3), A(t5), {}, {}, {},
      list_to_tuple(client(maps:get(equips, C, []))), 0, 0, A(surmount), 0, 0, 0, list_to_tuple(client(maps:get(souls, C, [])))}.
 
-equip_record(E) -> {client(maps:get(uid, E)), maps:get(sid, E), integer_to_list(maps:get(exp, E, 0)), 0, 0}.
+equip_record(E) -> {client(maps:get(uid, E)), maps:get(sid, E), integer_to_list(maps:get(exp, E, 0)), maps:get(state, E, 0), 0}.
 
 %% A piece with its star level, the record's sixth element.
 starred_record(E) -> erlang:append_element(equip_record(E), maps:get(star, E, 0)).

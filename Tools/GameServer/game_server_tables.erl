@@ -8,7 +8,7 @@
 -export([growup_awards/1, exchange/2, guild_donation/2, shake_prices/1]).
 -export([load/1, stages/1, mission/2, goods/2, level_of/3, card/2, missions/1, equip_part/2, vip/2, sub_event/2, stage_of/2,
          card_skill/2, hunt/1, shop_refresh/1, goods_of_shop/2, star_soul_quality/2, sweep/1,
-         equip_quality/2, prices/2, training/3]).
+         equip_quality/2, prices/2, training/3, equip_star_step/3]).
 
 %% The tables the serve mode uses, read once at start from the folder of
 %% record files; a missing or unreadable file leaves its table empty and is
@@ -20,6 +20,7 @@ load(Dir) ->
       cards => card_records(Dir),
       equips => equip_records(Dir),
       training => training_row(Dir),
+      equip_stars => equip_star_records(Dir),
       equip_qualities => maps:from_list([{int(Id), int(maps:get(<<"quality">>, F, <<"1">>))} || {Id, F} <- records(Dir, "equip.rec")]),
       prices => maps:from_list([{int(Id), [int(P) || P <- binary:split(maps:get(<<"prices">>, F, <<>>), <<",">>, [global]), P =/= <<>>]}
                                 || {Id, F} <- records(Dir, "price.rec")]),
@@ -50,6 +51,15 @@ equip_part(Tables, Sid) -> maps:get(Sid, maps:get(equips, Tables), 0).
 %% per-quality prices (none when the table lacks the row).
 equip_quality(Tables, Sid) -> maps:get(Sid, maps:get(equip_qualities, Tables, #{}), 1).
 prices(Tables, Row) -> maps:get(Row, maps:get(prices, Tables, #{}), []).
+%% What the star-up of a piece of the sample at a star level takes:
+%% {material sid, count, money}, or none at the last star level or for a
+%% sample the star table lacks.
+equip_star_step(Tables, Sid, Star) ->
+    Steps = maps:get(Sid, maps:get(equip_stars, Tables, #{}), []),
+    case Star >= 0 andalso Star < length(Steps) of
+        true -> lists:nth(Star + 1, Steps);
+        false -> none
+    end.
 %% The training row's base EXP at a player level and a time choice's
 %% (1-based) multiplier; 0 past either list.
 training(Tables, Level, Choice) ->
@@ -263,6 +273,20 @@ training_row(Dir) ->
     end.
 
 %% A piece of equipment's part (its equipment type).
+%% The star table's steps by equipment sample: "material sid,count,money,
+%% returned stones,returned money" joined by '#'; a step with fewer than three
+%% numbers ends the sample's steps there.
+equip_star_records(Dir) ->
+    maps:from_list([{int(Id), star_steps(binary:split(maps:get(<<"steps">>, F, <<>>), <<"#">>, [global]))}
+                    || {Id, F} <- records(Dir, "equip_star.rec")]).
+
+star_steps([]) -> [];
+star_steps([Step | Rest]) ->
+    case [int(N) || N <- binary:split(Step, <<",">>, [global]), N =/= <<>>] of
+        [Sid, Count, Money | _] -> [{Sid, Count, Money} | star_steps(Rest)];
+        _ -> []
+    end.
+
 equip_records(Dir) ->
     maps:from_list([{int(Id), int(maps:get(<<"equipType">>, F, <<"0">>))} || {Id, F} <- records(Dir, "equip.rec")]).
 

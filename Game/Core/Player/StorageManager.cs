@@ -383,9 +383,17 @@ public class StorageManager
         IncreaseManager.ResetCounters(storage == cards || storage == beasts ? 2 : 1);
     }
 
+    // A removal names an item by its uid; props are held by sample id and
+    // carry none, so a prop's removal names its sample id and takes the
+    // whole stack.
     public void RemoveItem(Storage storage, string uid)
     {
-        storage.RemoveByUid(uid);
+        if (storage == props)
+        {
+            Prop stack = GetProp(GameUtil.ParseInt(uid));
+            if (stack != null) props.ConsumeSid(stack.sid, stack.count);
+        }
+        else storage.RemoveByUid(uid);
         Changed(storage);
     }
 

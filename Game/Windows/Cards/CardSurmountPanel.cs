@@ -173,9 +173,14 @@ public class CardSurmountPanel : BehaviourBase
         port.Access(card, material, materialKind, OnSurmountReply, null);
     }
 
+    // The result window compares the card before with the card one
+    // surmount step on, which is what the server did: the preview the owner
+    // wrote may have raised another count, and the storage's copy may not
+    // have its push yet.
     public void OnSurmountReply()
     {
         Card before = beforeCard, after = afterCard;
+        if (before != null) after = CardManager.GetInstance().CopyWithSurmountLevel(before, before.surmount + 1);
         WindowManager.get_Instance().OpenPopupWithCallback<CardAttrLevelInfo>(delegate(CardAttrLevelInfo w)
         {
             w.Init(w, before, after, 0);

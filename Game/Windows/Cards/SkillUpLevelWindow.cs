@@ -41,7 +41,10 @@ public class SkillUpLevelWindow : WindowBase, ICardPanelOwner
     {
         if (name == BackButton)
         {
-            IntensifyManager.GetInstance().ResetMaterials();
+            // The card the feeding was opened on stays no strengthening
+            // selection after it: a selected main card would send the
+            // menu's strengthening entry to the main card's window.
+            IntensifyManager.GetInstance().Reset();
             CloseWindow();
         }
         else if (name == AutoButton && feedPanel != null) feedPanel.OnAutoSelectClicked();

@@ -68,6 +68,11 @@ public class TeamPrepareWindow : WindowBase
     // The panels of modes 0 to 5; a panel several modes share stands in
     // more than one place.
     public GameObject[] modePanels = new GameObject[ModeCount];
+    // The mode-0 panel's paged control, made with its three pages and shown
+    // at the panel value's page.
+    public PagedItemView panelControl;
+    public const int PanelControlEntries = 3;
+    [NonSerialized] public int panelValue = 1;
     public UITextLabel titleText;
     public GameObject awardGrid;
     public GameObject awardIconPrefab;
@@ -89,8 +94,17 @@ public class TeamPrepareWindow : WindowBase
             GameObject shown = mode >= 0 && mode < modePanels.Length ? modePanels[mode] : null;
             if (shown != null) shown.SetActive(true);
         }
+        ShowPanelControl();
         if (awardIcons == null) ShowModeAwards();
         if (missionPanel != null && mode >= 0 && mode <= 4) missionPanel.ShowGroups(awardIcons);
+    }
+
+    private void ShowPanelControl()
+    {
+        if (panelControl == null || modePanels == null || modePanels.Length == 0 || modePanels[0] == null || !modePanels[0].activeInHierarchy) return;
+        panelControl.ownerWindow = this;
+        panelControl.Init(PanelControlEntries);
+        panelControl.ShowPage(Math.Max(1, Math.Min(panelValue, PanelControlEntries)));
     }
 
     // The awards of the mode: the chapter's first reachable mission's (mode

@@ -1224,6 +1224,10 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         // the team; its first equipment slot's choice of equipment, whose
         // close goes back to the book, and the book's close to the menu.
         {"ArmySlot", nullptr, 40, 140, "CardBookWindow", -2, -2, false},
+        // The book's skill button: the feeding window on the book's card,
+        // whose back shows the book again.
+        {"Skill", nullptr, 60, 90, "SkillUpLevelWindow", -2, -2, false},
+        {"FeedBack", nullptr, 260, 430, "CardBookWindow", -2, -2, false},
         {"EquipSlot", nullptr, 50, 180, "EquipChooseWindow", -2, -2, false},
         {"EquipClose", nullptr, 105, 400, "CardBookWindow", -2, -2, false},
         {"BookClose", nullptr, 160, 440, "MainMenuWindow", -2, -2, false},

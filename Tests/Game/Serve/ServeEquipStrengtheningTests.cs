@@ -1,7 +1,7 @@
 // The equipment strengthening against the serve mode through the game's own
-// ports: a new player's blade fed with a pair of boots from the bag, then
-// raised a star level; each change is in the record file and in the
-// client's storage, and each refusal leaves the record as it was.
+// ports: a blade fed with a pair of boots from the bag, and a sword raised a
+// star level for its stone and money; each change is in the record file and
+// in the client's storage, and each refusal leaves the record as it was.
 using System.Text.RegularExpressions;
 using NUnit.Framework;
 
@@ -17,30 +17,51 @@ public class ServeEquipStrengtheningTests
         return Regex.Replace(text, @"\s", "");
     }
 
+    // The star-up takes the star table's step for the piece's star level:
+    // the sword's first costs one strengthening stone and 1000 money; with
+    // no stone left the next is refused, and so is a piece whose sample the
+    // table lacks.
     [Test]
-    public void ABladeIsFedWithBootsAndRaisedAStar()
+    public void ABladeIsFedWithBootsAndASwordRaisedAStarForItsStoneAndMoney()
     {
-        using (ServeServer server = new ServeServer())
+        using (ServeServer server = ServeServer.WithNewRole("equips => [#{uid => <<\"e1\">>, sid => 2001, exp => 0}, "
+            + "#{uid => <<\"e2\">>, sid => 2003, exp => 0}, #{uid => <<\"e4\">>, sid => 5001, exp => 0}], props => [#{sid => 71196, count => 1}]"))
         using (ServeSession s = ServeSession.Enter(server, "smith"))
         {
             StorageManager storage = StorageManager.GetInstance();
-            Assert.IsNotNull(storage.GetEquip("e1"), "the new player's blade");
+            Player player = PlayerManager.GetInstance().player;
+            Assert.IsNotNull(storage.GetEquip("e1"), "the blade");
             Assert.IsNotNull(storage.GetEquip("e2"), "the boots in the bag");
 
             string fed = null;
+            int money = player.currency1;
             ServeSession.Port<EquipIntensifyPort>().Access("e1", "e2", delegate(string uid) { fed = uid; });
-            s.Pump(delegate { return fed != null && storage.GetEquip("e2") == null; }, "the intensify reply and its storage push");
+            s.Pump(delegate { return fed != null && storage.GetEquip("e2") == null && player.currency1 != money; }, "the intensify reply and its pushes");
             Assert.AreEqual("e1", fed, "the reply names the piece strengthened");
             Assert.AreEqual(100, storage.GetEquip("e1").exp);
             StringAssert.Contains("#{exp=>100,sid=>2001,uid=><<\"e1\">>}", Compact(server));
             StringAssert.DoesNotContain("<<\"e2\">>", Compact(server));
 
+            money = player.currency1;
             bool? starred = null;
-            ServeSession.Port<EquipStarUpPort>().Access("e1", delegate(bool ok) { starred = ok; });
-            s.Pump(delegate { return starred != null; }, "the star-up reply");
+            ServeSession.Port<EquipStarUpPort>().Access("e4", delegate(bool ok) { starred = ok; });
+            s.Pump(delegate { return starred != null && storage.GetPropCount(71196) == 0 && player.currency1 != money; }, "the star-up reply and its pushes");
             Assert.IsTrue(starred.Value);
-            Assert.AreEqual(1, storage.GetEquip("e1").GetEvolveValue());
+            Assert.AreEqual(1, storage.GetEquip("e4").GetEvolveValue());
+            Assert.AreEqual(money - 1000, player.currency1);
             StringAssert.Contains("star=>1", Compact(server));
+            StringAssert.DoesNotContain("71196", Compact(server));
+
+            string before = Compact(server);
+            foreach (string uid in new[] { "e4", "e1" })
+            {
+                starred = null;
+                ServeSession.Port<EquipStarUpPort>().Access(uid, delegate(bool ok) { starred = ok; });
+                s.Pump(delegate { return starred != null; }, "the refused star-up of " + uid);
+                Assert.IsFalse(starred.Value, uid);
+                Assert.AreEqual(before, Compact(server), uid);
+            }
+            Assert.AreEqual(1, storage.GetEquip("e4").GetEvolveValue());
             CollectionAssert.IsEmpty(s.Errors);
         }
     }

@@ -252,6 +252,25 @@ TEST_F(SpriteSheetTest, QualityFramesTakeTheirEdgeFromTheGamesColourTable)
     EXPECT_FALSE(fs::exists(m_Folder / "out3/quality.sprites"));
 }
 
+// A glow is its colour at full strength in the middle, fading to nothing
+// at the edge and beyond it in the corners.
+TEST_F(SpriteSheetTest, AGlowFadesFromItsColourInTheMiddleToNothingAtTheEdge)
+{
+    const fs::path atlas = m_Folder / "glow.atlas";
+    std::ofstream(atlas) << "size 64\ng 9x9 glow color=#ff8000c0\n";
+    int status = 0;
+    const std::string output = RunArtGen(atlas.string() + " " + NUVRA_ART_FONT + " " + (m_Folder / "out").string(), status);
+    ASSERT_EQ(status, 0) << output;
+    plat::FrameImage g;
+    ASSERT_TRUE(plat::ReadPng((m_Folder / "out/glow/g.png").string(), g));
+    auto at = [&](int x, int y) { return &g.rgba[(size_t(y) * size_t(g.width) + size_t(x)) * 4]; };
+    EXPECT_EQ((std::array<int, 4>{ at(4, 4)[0], at(4, 4)[1], at(4, 4)[2], at(4, 4)[3] }), (std::array<int, 4>{ 0xff, 0x80, 0x00, 0xc0 }));
+    EXPECT_GT(at(4, 2)[3], at(4, 1)[3]);
+    EXPECT_GT(at(4, 1)[3], 0);
+    EXPECT_EQ(at(0, 0)[3], 0);
+    EXPECT_EQ(at(8, 8)[3], 0);
+}
+
 struct BadSheet
 {
     const char* name;

@@ -87,6 +87,19 @@ public class GameStatePushTests
         Assert.AreEqual(1, s.starSouls.Count, "a bad addition removes nothing either");
     }
 
+    // A prop's stack leaves by its sample id: props carry no uid.
+    [Test]
+    public void AStorageRemovalOfAPropNamesItsSampleIdAndTakesTheStack()
+    {
+        StorageManager s = StorageManager.GetInstance();
+        new StorageChangePushPort().ReadReply(Push(ProtocolLiterals.StorageAddKey,
+            A(A(S(ProtocolLiterals.AwardItemName), A(N(71130), N(1))), A(S(ProtocolLiterals.AwardItemName), A(N(71001), N(3))))));
+        new StorageChangePushPort().ReadReply(Push(ProtocolLiterals.StorageRemoveKey, A(A(S(ProtocolLiterals.AwardProp2Name), S("71130")))));
+        Assert.AreEqual(new[] { 0, 3 }, new[] { s.GetPropCount(71130), s.GetPropCount(71001) });
+        new StorageChangePushPort().ReadReply(Push(ProtocolLiterals.StorageRemoveKey, A(A(S(ProtocolLiterals.AwardProp2Name), S("71999")))));
+        Assert.AreEqual(3, s.GetPropCount(71001), "a removal of a prop not held changes nothing");
+    }
+
     [Test]
     public void StorageListsReplaceTheirStoragesAndTasksAndTiersFollow()
     {

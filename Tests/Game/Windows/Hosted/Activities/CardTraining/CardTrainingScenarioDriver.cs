@@ -5,10 +5,11 @@
 // portrait list; the train button opens the time window, where the second
 // choice is taken and doubled; the confirm sends the training, and the
 // reply closes the window, raises the gain on the slot and keeps its end.
-// Then the feeding window picks its materials through the one-key box, the
-// feed plays its absorb effects and opens the level-up window, whose close
-// shows the feeding window again. Each step ends with the screen free. It
-// logs one line per check and a summary.
+// Then the book's skill button opens the feeding window, which picks its
+// materials through the one-key box; the feed plays its absorb effects and
+// opens the level-up window, whose close shows the feeding window again,
+// and its back the book. Each step ends with the screen free. It logs one
+// line per check and a summary.
 using System;
 using System.Collections;
 using NuvraEngine;
@@ -123,11 +124,11 @@ public class CardTrainingScenarioDriver : ActivityPageDriver
         yield return StartCoroutine(Until(() => !Open<CardTrainingWindow>() && Open<CardBookWindow>() && Free(), 5f));
         Check(Open<CardBookWindow>(), "the training window's close goes back to the card book");
 
-        // The feeding: k1 selected, the one-key box picks the two spares.
+        // The feeding: the book's skill button opens the feeding window on
+        // k1; the one-key box picks the two spares.
         IntensifyManager intensify = IntensifyManager.GetInstance();
         intensify.Reset();
-        intensify.SetSelectedCard(storage.GetCard("k1"));
-        Windows.OpenWindow<SkillUpLevelWindow>();
+        TapChild(Find<CardBookWindow>(), "Content/" + CardBookWindow.SkillName);
         yield return StartCoroutine(Until(() => Open<SkillUpLevelWindow>() && Free() && Find<SkillUpLevelWindow>().refreshes > 0, 5f));
         feeding = Find<SkillUpLevelWindow>();
         Check(feeding != null && feeding.feedPanel.slots.mainSlot.card != null && feeding.feedPanel.slots.mainSlot.card.uid == "k1" && feeding.feedButton.disabled,
@@ -152,8 +153,10 @@ public class CardTrainingScenarioDriver : ActivityPageDriver
         yield return StartCoroutine(Until(() => !Open<SkillLevelUpWindow>() && Open<SkillUpLevelWindow>() && Free(), 5f));
         Check(feeding.feedPanel.slots.mainSlot.card != null && feeding.feedPanel.slots.mainSlot.card.exp == 600 && intensify.IsMaterialListEmpty(),
             "the level-up window's close shows the feeding window again on the fed card");
-        feeding.ButtonClicked(SkillUpLevelWindow.BackButton);
-        yield return StartCoroutine(Until(() => !Open<SkillUpLevelWindow>() && Free(), 5f));
+        TapChild(feeding, "Content/" + SkillUpLevelWindow.BackButton);
+        yield return StartCoroutine(Until(() => !Open<SkillUpLevelWindow>() && Open<CardBookWindow>() && Free(), 5f));
+        Check(!Open<SkillUpLevelWindow>() && Open<CardBookWindow>() && !intensify.HasSelectedCard(),
+            "the feeding window's back shows the card book again and leaves no card selected");
         Check(Free(), "the screen is free at the end");
         Finish();
     }

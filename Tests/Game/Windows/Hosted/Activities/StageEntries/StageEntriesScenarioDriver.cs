@@ -103,6 +103,11 @@ public class StageEntriesScenarioDriver : ActivityPageDriver
         Check(team != null && team.missionId == 1002 && team.mission != null && team.mission.sid == 1002 && Free(),
             "an allowed entry opens the squad preparation on its mission");
         if (team == null) { Finish(); yield break; }
+        // Its mode-0 panel holds the paged stage control, made with its
+        // three pages and shown at the first.
+        Check(team.mode == 0 && team.modePanels[0].activeInHierarchy && team.panelControl != null && team.panelControl.initialised
+            && team.panelControl.pageCount == 3 && PagedItemView.PageNumber(team.panelControl.currentPage) == 1,
+            "the preparation's mode-0 panel shows its stage pages at the first");
         yield return StartCoroutine(Until(() => !chapter.IsOpen, 3f));
         Check(!chapter.IsOpen, "the mission list's window closes");
 

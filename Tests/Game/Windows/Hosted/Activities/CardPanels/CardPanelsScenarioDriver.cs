@@ -1,0 +1,138 @@
+// Plays the card strengthening window's advance and inherit tabs in the
+// running game on their prefabs, against the loopback game server's serve
+// mode, the way a player taps them: the menu's strengthening entry, the
+// advance tab, the archer chosen from the card list with its duplicate
+// found on its own as the material, and the advance, which the server
+// answers with the archer one surmount step higher and the duplicate gone;
+// then the inherit tab, the archer as the target and another card chosen
+// as the source in its place, the costs, the before-and-after
+// window and its confirm, and the result window, whose close shows the
+// inherit tab again with both places empty. Each step ends with the screen
+// free. It logs one line per check and a summary.
+using System;
+using System.Collections;
+using System.Collections.Generic;
+using NuvraEngine;
+
+public class CardPanelsScenarioDriver : ServedMenuDriver
+{
+    private static IntensifyManager Manager { get { return IntensifyManager.GetInstance(); } }
+
+    // Fields, not locals: an anonymous method in a coroutine reads locals
+    // wrong in this runtime.
+    private IntensifyCardWindow window;
+    private IntensifyCardChooseWindow list;
+    private CardAttrLevelInfo advanced;
+    private IntensifyCardShowWindow show;
+    private SkillLevelUpWindow result;
+
+    private static RoleView Portrait(IntensifyCardChooseWindow chooser, string uid)
+    {
+        foreach (RoleView v in chooser.portraits) if (v != null && v.card != null && v.card.uid == uid) return v;
+        return null;
+    }
+
+    // Taps the control at the path and waits for the card list it opens;
+    // then taps the card's portrait and the list's confirm, and waits for
+    // the list to go.
+    private IEnumerator Choose(Component root, string path, string uid)
+    {
+        list = null;
+        TapPath(root, path);
+        foreach (object step in UntilInPlace(() => Settled(list = Windows.FindPopup<IntensifyCardChooseWindow>()) && list.built, Patience)) yield return step;
+        RoleView portrait = list == null ? null : Portrait(list, uid);
+        MessageWindow box = Windows.FindPopup<MessageWindow>();
+        Check(portrait != null, path + " lists " + uid + (box == null ? "" : "; a box says: " + box.text));
+        if (portrait == null) yield break;
+        Tap(portrait);
+        TapPath(list, "Content/confirm");
+        foreach (object step in UntilInPlace(() => (list.isDestroyed || !list.IsOpen) && Windows.FindPopup<IntensifyCardChooseWindow>() == null && Free(), Patience))
+            yield return step;
+    }
+
+    private void TapTab(string name) { TapPath(window, "Content/Tabs/" + name); }
+
+    protected override IEnumerator Run()
+    {
+        MainMenuWindow menu = null;
+        yield return StartCoroutine(LogInToTheMenu(m => menu = m));
+        if (menu == null) { Finish(); yield break; }
+        StorageManager storage = StorageManager.GetInstance();
+        Player p = PlayerManager.GetInstance().player;
+        Check(p.level == 6 && storage.GetCard("c2") != null && storage.GetCard("c3") != null && storage.GetCard("m1") != null,
+            "the level-6 player holds the archers and the spirits: level " + p.level);
+
+        TapPath(menu, "Content/Panels/Group1/Intensify");
+        foreach (object step in UntilInPlace(() => Settled(window = Windows.FindWindow<IntensifyCardWindow>()), Patience)) yield return step;
+        if (!Settled(window)) { Check(false, "the strengthening window opened"); Finish(); yield break; }
+        Check(!window.advanceTab.IsDisabled(), "at level 6 the advance tab is open");
+
+        // ---- the advance ----
+        TapTab(IntensifyCardWindow.AdvanceTabName);
+        foreach (object step in UntilInPlace(() => window.kind == IntensifyCardWindow.AdvanceKind && Free(), Patience)) yield return step;
+        CardSurmountPanel advance = window.advancePanel;
+        Check(window.kind == IntensifyCardWindow.AdvanceKind && advance.gameObject.activeSelf && !window.strengthenPanel.gameObject.activeSelf,
+            "the advance tab shows the advance panel");
+        yield return StartCoroutine(Choose(window, "Content/" + IntensifyCardWindow.ChooseCardName, "c2"));
+        Check(advance.targetSlot.card != null && advance.targetSlot.card.uid == "c2" && advance.materialSlot.card != null
+            && advance.materialSlot.card.uid == "c3" && window.surmountState == CardSurmountPanel.CardState,
+            "the archer's duplicate is found as its material on its own: "
+            + (advance.materialSlot.card == null ? "none" : advance.materialSlot.card.uid));
+        Check(!window.actionButton.IsDisabled() && advance.balanceLabel.text == "10100", "the advance can start, the money shown: " + advance.balanceLabel.text);
+        TapPath(window, "Content/" + IntensifyCardWindow.ActionName);
+        foreach (object step in UntilInPlace(() => Settled(advanced = Windows.FindPopup<CardAttrLevelInfo>()), Patience)) yield return step;
+        Card archer = storage.GetCard("c2");
+        Check(Settled(advanced) && archer != null && archer.surmount == 1 && storage.GetCard("c3") == null,
+            "the server raised the archer a step and took its duplicate; the result window says so: "
+            + (advanced == null ? "no window" : advanced.resultLabel.text) + " surmount " + (archer == null ? -1 : archer.surmount));
+        Check(advanced != null && advanced.resultLabel.text.EndsWith("0" + CardAttrLevelInfo.Arrow + "1"), "the result reads 0 > 1: "
+            + (advanced == null ? "" : advanced.resultLabel.text));
+        foreach (object step in UntilInPlace(() => p.currency1 == 9100, Patience)) yield return step;
+        Check(p.currency1 == 9100, "the advance cost 1000 money: " + p.currency1);
+        if (advanced != null) TapPath(advanced, "Content/" + TitledWindow.CloseButton);
+        foreach (object step in UntilInPlace(() => Windows.FindPopup<CardAttrLevelInfo>() == null && Free(), Patience)) yield return step;
+        Check(Free() && window.IsOpen, "the result's close leaves the window free");
+
+        // ---- the inheritance ----
+        TapTab(IntensifyCardWindow.InheritTabName);
+        foreach (object step in UntilInPlace(() => window.kind == IntensifyCardWindow.InheritKind && Free(), Patience)) yield return step;
+        CardInheritPanel inherit = window.inheritPanel;
+        Check(inherit.gameObject.activeSelf && !advance.gameObject.activeSelf, "the inherit tab shows the inheritance panel");
+        yield return StartCoroutine(Choose(window, "Content/" + IntensifyCardWindow.ChooseCardName, "c2"));
+        Check(inherit.targetSlot.card != null && inherit.targetSlot.card.uid == "c2", "the archer is the target");
+        yield return StartCoroutine(Choose(inherit, "addMaterial", "s1"));
+        // A source of card level 10 without its surmounts: one inheritance
+        // stone and 5000 coins.
+        Check(inherit.sourceSlot.card != null && inherit.sourceSlot.card.uid == "s1" && inherit.propCost == 1 && inherit.coinCost == 5000,
+            "the level-10 card is the source, its cost one stone and 5000 coins: " + inherit.propCost + " " + inherit.coinCost + " " + inherit.coinCostLabel.text);
+        // Nothing would be capped (the archer's cap is level 40): the
+        // before-and-after window opens at once, no question first.
+        TapPath(inherit, CardInheritPanel.InheritButton);
+        foreach (object step in UntilInPlace(() => Settled(show = Windows.FindPopup<IntensifyCardShowWindow>()) || Windows.FindPopup<MessageWindow>() != null, Patience))
+            yield return step;
+        MessageWindow box = Windows.FindPopup<MessageWindow>();
+        Check(Settled(show) && box == null && show.before != null && show.before.uid == "c2" && show.after != null && show.after.uid == CardInheritPanel.PreviewUid,
+            "without warnings the before-and-after window opens at once" + (box == null ? "" : "; a box says: " + box.text));
+        if (show == null) { Finish(); yield break; }
+        TapPath(show, "Content/" + IntensifyCardShowWindow.ConfirmButton);
+        foreach (object step in UntilInPlace(() => Settled(result = Windows.FindPopup<SkillLevelUpWindow>()), Patience)) yield return step;
+        Check(Settled(result), "the inheritance's result window opened");
+        foreach (object step in UntilInPlace(() => storage.GetCard("s1") == null && p.currency1 == 4100 && storage.GetPropCount(71130) == 0, Patience))
+            yield return step;
+        Check(storage.GetCard("s1") == null && p.currency1 == 4100 && storage.GetPropCount(71130) == 0 && storage.GetCard("c2").exp == 6120,
+            "the server took the source, the stone and 5000 coins, and gave the archer the source's experience: " + p.currency1
+            + " stones " + storage.GetPropCount(71130) + " exp " + storage.GetCard("c2").exp);
+        if (result != null) TapPath(result, "Content/" + TitledWindow.CloseButton);
+        foreach (object step in UntilInPlace(() => Windows.FindPopup<SkillLevelUpWindow>() == null && window.kind == IntensifyCardWindow.InheritKind && Free(), Patience))
+            yield return step;
+        Check(window.IsOpen && window.kind == IntensifyCardWindow.InheritKind && !Manager.HasSelectedCard() && inherit.targetHint.activeSelf
+            && inherit.sourceHint.activeSelf, "the result's close shows the inherit tab again, its places empty: selected "
+            + Manager.HasSelectedCard() + " hints " + inherit.targetHint.activeSelf + " " + inherit.sourceHint.activeSelf);
+
+        TapPath(window, "Content/" + IntensifyCardWindow.CloseName);
+        foreach (object step in UntilInPlace(() => (window.isDestroyed || !window.IsOpen) && Windows.mainMenuWindow != null && Windows.mainMenuWindow.IsOpen && Free(), Patience))
+            yield return step;
+        Check(Free() && Windows.mainMenuWindow != null && Windows.mainMenuWindow.IsOpen, "the window's close leads back to the menu, the lock free");
+        Finish();
+    }
+}

@@ -1,0 +1,75 @@
+// Draws the goods icon of the game's prefab in the running game: over an
+// empty window, six icons in two rows, each set by one setter after a
+// Reset as the windows set theirs: a card of quality 5 with its stars, a
+// prop of quality 5 counted 1,000,000 with its glow, a piece of equipment
+// with its bonus, a prop prize of 15, an equipment prize and an icon
+// only reset. It checks what each shows and captures the frame against its
+// golden. It logs one line per check and a summary.
+using System;
+using System.Collections;
+using NuvraEngine;
+
+public class GoodsIconsScenarioDriver : ServedMenuDriver
+{
+    public const string Prefab = "Controls/goodsIcon";
+
+    private EmptyWindow page;
+
+    private GoodsIconButton Icon(int i)
+    {
+        GoodsIconButton icon = Make<GoodsIconButton>(Prefab, page);
+        icon.transform.localPosition = new Vector3(-200 + (i % 3) * 200, 150 - (i / 3) * 250, 0);
+        icon.Reset();
+        return icon;
+    }
+
+    private static int Glows(GoodsIconButton icon)
+    {
+        Transform root = icon.transform.Find(GoodsIconButton.EffectRootName);
+        return root == null ? -1 : root.childCount;
+    }
+
+    protected override IEnumerator Run()
+    {
+        MainMenuWindow menu = null;
+        yield return StartCoroutine(LogInToTheMenu(m => menu = m));
+        if (menu == null) { Finish(); yield break; }
+        Windows.OpenWindow<EmptyWindow>();
+        foreach (object step in UntilInPlace(() => Settled(page = Windows.FindWindow<EmptyWindow>()), Patience)) yield return step;
+        if (!Settled(page)) { Check(false, "the empty window opened"); Finish(); yield break; }
+
+        GoodsIconButton card = Icon(0), prop = Icon(1), equip = Icon(2), prize = Icon(3), equipPrize = Icon(4), empty = Icon(5);
+        Card warlord = CardManager.GetInstance().CreateCardBySid(105);
+        card.SetCard(warlord, 1);
+        prop.SetPropWithCount(PropManager.GetInstance().CreatePropBySid(71151), 1000000);
+        equip.SetEquip(new Equip("g1", 5001, 0, 0, 3), 1);
+        prize.SetPrize(PrizeSample.ConstructFromValues(PrizeSample.TypeItem, 71150, 15));
+        equipPrize.SetPrize(PrizeSample.ConstructFromValues(PrizeSample.TypeEquip, 2001, 1));
+
+        int lit = 0;
+        foreach (GameObject s in card.stars) if (s != null && s.activeSelf) lit++;
+        Check(warlord.GetQuality() == 5 && lit == warlord.GetStarCount() && lit > 0 && card.qualityBack.spriteName == GoodsIconButton.BackPrefix + 5
+            && Glows(card) == 1, "the quality-5 card shows its " + lit + " stars, its quality's back and one glow: " + card.qualityBack.spriteName);
+        Check(prop.countLabel.text.EndsWith("100" + GoodsIconButton.TenThousandsSuffix) && Glows(prop) == 1,
+            "a million of a prop is counted in ten-thousands, with its glow: " + prop.countLabel.text);
+        Check(equip.bonusLabel.gameObject.activeSelf && equip.bonusLabel.text == "3", "the piece shows its bonus 3: " + equip.bonusLabel.text);
+        Check(prize.countLabel.text.EndsWith("15") && Glows(prize) == 1, "the prize shows its count of 15: " + prize.countLabel.text);
+        Check(Glows(empty) == 0 && empty.countLabel.text == "" && empty.frameSprite.spriteName == "",
+            "the icon only reset shows no glow, count or frame");
+        Check(Glows(equipPrize) == 1, "the quality-3 equipment prize glows too");
+
+        foreach (object step in UntilInPlace(() => BundleLoader.loadsPending == 0, Patience)) yield return step;
+        foreach (GoodsIconButton shown in new[] { card, prop, equip, prize, equipPrize })
+        {
+            UITextureImage picture = shown.pictureWidget as UITextureImage;
+            Check(picture != null && picture.mainTexture != null && picture.gameObject.activeInHierarchy && picture.depth > shown.qualityBack.depth,
+                "the icon's picture is loaded and above its back: " + (picture == null ? "none" : (picture.mainTexture != null) + " "
+                + picture.gameObject.activeInHierarchy + " " + picture.depth + " over " + shown.qualityBack.depth + " frame " + shown.frameSprite.depth));
+        }
+        Application.CaptureScreenshot("goodsicons-six.png");
+        yield return null;
+        page.CloseWindow();
+        foreach (object step in UntilInPlace(() => Windows.FindWindow<EmptyWindow>() == null && Free(), Patience)) yield return step;
+        Finish();
+    }
+}
