@@ -1427,6 +1427,9 @@ TEST_F(GameRoad, AClearedMissionIsSweptByTapsFromTheMenuAndBack)
     EXPECT_EQ(record.find("sweep =>"), std::string::npos) << record;
 }
 
+// A tap at window points, `offset` frames after the mark (defined below).
+std::string TapAt(const std::string& mark, int offset, double x, double y);
+
 // A returning member restores stamina by taps from the chapter map: the
 // plus beside its stamina bar opens the potions' window, which holds the
 // new player's three healing draughts; its small potion asks how many
@@ -1439,10 +1442,12 @@ TEST_F(GameRoad, HealingDraughtsAreUsedFromTheChapterMapByTaps)
         {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
         {"MissionChapterWindow.settled.1", 247, 57, "StaminaSupplyWindow"},
         {"StaminaSupplyWindow.settled.1", 220, 285, "BuyWindow"},
-        {"BuyWindow.settled.1", 110, 300, nullptr},
-        {"BuyWindow.left.1", 160, 355, nullptr},
     };
     Walk walk = TapChain(taps, "StaminaSupplyWindow.left.1");
+    // The count box starts at one: its max, then its use; the potions'
+    // window's close once the box has gone.
+    walk.timeline += TapAt("BuyWindow.settled.1", 20, 270, 210) + TapAt("BuyWindow.settled.1", 40, 100, 360) +
+                     TapAt("BuyWindow.left.1", 20, 160, 355);
     seedReturningMember("Ann");
     startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
     writeRunBundle();
@@ -1452,7 +1457,7 @@ TEST_F(GameRoad, HealingDraughtsAreUsedFromTheChapterMapByTaps)
         EXPECT_TRUE(said(line)) << line << "\n" << LogLines();
     EXPECT_TRUE(said("probe: quit at end StaminaSupplyWindow.left.1")) << LogLines();
     EXPECT_TRUE(said("probe: shown SmallCount \"x3\" in StaminaSupplyWindow.open.1")) << LogLines();
-    EXPECT_TRUE(said("probe: shown Count \"3\" in BuyWindow.open.1")) << LogLines();
+    EXPECT_TRUE(said("probe: shown Count \"1\" in BuyWindow.open.1")) << LogLines();
     const std::string served = game->stop();
     EXPECT_NE(served.find("PROP used 71001 x3"), std::string::npos) << served;
     // The chapter map is left standing under the potions' window.
@@ -1696,4 +1701,39 @@ TEST_F(GameRoad, ThePlaySessionPlaysAMissionTakesItsMailAndComesBackAsItWas)
         EXPECT_EQ(text->find("secret12"), std::string::npos);
         EXPECT_EQ(text->find(token), std::string::npos);
     }
+}
+
+// ---- The count-and-price buy box.
+
+// A returning member buys from the store by taps: the first group's store,
+// the coin pouch's row (20 gems, no limit) opens the buy box at a count of
+// one, its buy sends the purchase; the server spends the gems and puts the
+// radiant stone in the bag, the store's bag lists it, and the menu shows
+// the gems gone.
+TEST_F(GameRoad, TheStoresGoodsRowBuysThroughTheBuyBoxOnTheServer)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
+                           TapAt("StoreWindow.settled.1", 20, 65, 244) + TapAt("BuyWindow.settled.1", 20, 100, 360) +
+                           TapAt("MessageLineWindow.settled.1", 20, 160, 350);
+    seedReturningMember("Ann");
+    startServers("", "");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"StoreWindow.open.1", "BuyWindow.open.1", "MainMenuWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+    // The box: the pouch at one, its price in gems and the gems held.
+    EXPECT_TRUE(said("probe: shown Name \"Coin pouch\" in BuyWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Count \"1\" in BuyWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Price \"20\" in BuyWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Value \"20\" in BuyWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Gems \"20\" in MainMenuWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Gems \"0\" in MainMenuWindow.open.2")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "shop_buy"), 1) << ::testing::PrintToString(commands);
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("gems => 0"), std::string::npos) << record;
+    EXPECT_NE(record.find("sid => 71151"), std::string::npos) << record;
 }
