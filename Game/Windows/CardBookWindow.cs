@@ -1,8 +1,10 @@
-// The card book opened on one card: by its uid, in a display mode, with an
-// optional call when the book closes. Under the card it shows the lineup the
-// card stands in: the team's for the team book, the one a slot was tapped in
-// for a book opened from a lineup slot, the looked-at player's team for a
-// book on another player's cards.
+// The card book: one card of a list at a time, flipped through with its
+// arrows, in a display mode, with an optional call when the book closes.
+// It shows the card's picture, name, stars, level and five attributes with
+// its combat power, its equipment and its bonds. Under the card it shows
+// the lineup the card stands in: the team's for the team book, the one a
+// slot was tapped in for a book opened from a lineup slot, the looked-at
+// player's team for a book on another player's cards.
 using System;
 using System.Collections.Generic;
 using NuvraEngine;
@@ -46,14 +48,144 @@ public class CardBookWindow : WindowBase
         Refresh();
     }
 
-    public override void Refresh() { RefreshEquipment(); }
+    public override void Refresh() { RefreshCard(); }
 
     // The card's five equipment slots, by equipment type 1 to 5.
     public EquipSlotItem[] equipSlots;
 
+    // The held card of the current page, or the listed card itself (a card
+    // shown from chat or a reward is not held).
     public Card CurrentCard()
     {
-        return string.IsNullOrEmpty(cardUid) ? null : StorageManager.GetInstance().GetCard(cardUid);
+        Card held = string.IsNullOrEmpty(cardUid) ? null : StorageManager.GetInstance().GetCard(cardUid);
+        if (held != null) return held;
+        Card listed = cards != null && currentIndex >= 0 && currentIndex < cards.Count ? cards[currentIndex] : null;
+        return listed != null && listed.uid == cardUid ? listed : null;
+    }
+
+    // ---- the pages
+
+    public const string PrevName = "prev";
+    public const string NextName = "next";
+    public const string BondsName = "bonds";
+    public const int PageSound = 600000;
+    public const string PicturePrefix = "card_picture/";
+    public const string LevelPrefix = "Lv.";
+    public const string NotInListText = "the card book's card is not in its list";
+    public const string NoCardText = "the card book has no card to show";
+
+    public GameObject prevArrow;
+    public GameObject nextArrow;
+    public UITextureImage pictureImage;
+    public UITextLabel nameLabel;
+    public UITextLabel levelLabel;
+    public UITextLabel powerLabel;
+    // Attack, HP, defense, magic and agility.
+    public UITextLabel[] attrLabels = new UITextLabel[0];
+    public GameObject[] starObjects = new GameObject[0];
+    [NonSerialized] public List<Card> cards;
+    [NonSerialized] public int currentIndex;
+    [NonSerialized] public int pageChangeCount;
+
+    // Which arrows a page shows: the previous on every page but the first,
+    // the next on every page but the last, none for a single card.
+    public static bool ShowsPrev(int index, int count) { return count > 1 && index > 0; }
+
+    public static bool ShowsNext(int index, int count) { return count > 1 && index < count - 1; }
+
+    // An index outside the list opens the book at its first card.
+    public static int StartIndex(int index, int count) { return index < 0 || index >= count ? 0 : index; }
+
+    // The index of the very card in the list (not one equal to it), -1 when
+    // the list does not hold it.
+    public static int IndexOfSame(List<Card> list, Card card)
+    {
+        if (list == null) return -1;
+        for (int i = 0; i < list.Count; i++) if (ReferenceEquals(list[i], card)) return i;
+        return -1;
+    }
+
+    public void SetCardList(List<Card> list, int index, int mode, Action onClosed)
+    {
+        cards = list;
+        this.mode = mode;
+        this.onClosed = onClosed;
+        currentIndex = list == null ? 0 : StartIndex(index, list.Count);
+        Card card = list == null || list.Count == 0 ? null : list[currentIndex];
+        cardUid = card == null ? null : card.uid;
+        ShowLineupPage();
+        RefreshCard();
+    }
+
+    // Turns to the card at the index: from the second turn on with the page
+    // sound.
+    public void ShowPage(int index)
+    {
+        if (cards == null || index < 0 || index >= cards.Count) return;
+        if (pageChangeCount > 0)
+        {
+            SoundManager sound = SoundManager.GetInstance();
+            if (sound != null) sound.PlaySound(PageSound);
+        }
+        pageChangeCount++;
+        currentIndex = index;
+        cardUid = cards[index] == null ? null : cards[index].uid;
+        RefreshCard();
+    }
+
+    public void RefreshCard()
+    {
+        RefreshDetails();
+        RefreshEquipment();
+    }
+
+    // The current card's picture, name, stars, level, attributes and combat
+    // power, and the page arrows.
+    public void RefreshDetails()
+    {
+        int count = cards == null ? 0 : cards.Count;
+        if (prevArrow != null) prevArrow.SetActive(ShowsPrev(currentIndex, count));
+        if (nextArrow != null) nextArrow.SetActive(ShowsNext(currentIndex, count));
+        Card card = CurrentCard();
+        if (card == null || card.GetSample() == null) return;
+        if (nameLabel != null) nameLabel.text = card.GetName();
+        if (levelLabel != null) levelLabel.text = LevelPrefix + card.GetLevel().ToString(System.Globalization.CultureInfo.InvariantCulture);
+        for (int i = 0; i < starObjects.Length; i++)
+            if (starObjects[i] != null) starObjects[i].SetActive(i < card.GetStarCount());
+        if (pictureImage != null) ResourcesManager.get_Instance().LoadBundle(PicturePrefix + card.GetIconId(), pictureImage);
+        CardAttr total = CardManager.GetInstance().GetTotalAttr(card);
+        int[] values = { total.attack, total.hp, total.defense, total.magic, total.agile };
+        for (int i = 0; i < attrLabels.Length && i < values.Length; i++)
+            if (attrLabels[i] != null) attrLabels[i].text = values[i].ToString(System.Globalization.CultureInfo.InvariantCulture);
+        if (powerLabel != null) powerLabel.text = card.GetCombatPower().ToString(System.Globalization.CultureInfo.InvariantCulture);
+    }
+
+    // The book on a list opened at an index (the first card for an index
+    // outside it); a missing or empty list opens nothing.
+    public static void OpenAt(List<Card> list, int index, int mode, Action onClosed)
+    {
+        if (list == null || list.Count == 0) throw new ArgumentException(NoCardText);
+        int start = StartIndex(index, list.Count);
+        Action<CardBookWindow> setUp = delegate(CardBookWindow w) { w.SetCardList(list, start, mode, onClosed); };
+        WindowManager windows = WindowManager.get_Instance();
+        if (onClosed != null) windows.OpenWindowHidePreviousWithCallback(setUp);
+        else windows.OpenWindowWithCallback(setUp);
+    }
+
+    // The book on the very card of a list; a card the list does not hold
+    // opens nothing.
+    public static void ShowCardList(List<Card> list, Card card, int mode, Action onClosed)
+    {
+        if (list == null || list.Count == 0) throw new ArgumentException(NoCardText);
+        int index = IndexOfSame(list, card);
+        if (index < 0) throw new ArgumentException(NotInListText);
+        OpenAt(list, index, mode, onClosed);
+    }
+
+    public static void ShowCard(Card card, int mode, Action onClosed)
+    {
+        if (card == null) throw new ArgumentException(NoCardText);
+        ShowCardList(new List<Card> { card }, card, mode, onClosed);
     }
 
     // Books on a chat card or on another player's cards only show the
@@ -134,6 +266,19 @@ public class CardBookWindow : WindowBase
     public override void ButtonClicked(string buttonName)
     {
         if (buttonName == CloseName) { CloseWindow(); return; }
+        if (buttonName == PrevName || buttonName == NextName)
+        {
+            ShowPage(currentIndex + (buttonName == NextName ? 1 : -1));
+            MaskWindow.Unlock();
+            return;
+        }
+        if (buttonName == BondsName)
+        {
+            Card shown = CurrentCard();
+            if (shown == null) { MaskWindow.Unlock(); return; }
+            WindowManager.get_Instance().OpenPopupWithCallback<FettersViewWindow>(delegate(FettersViewWindow w) { w.ShowFetters(shown); });
+            return;
+        }
         if (buttonName == TrainingName) { WindowManager.get_Instance().OpenWindowHidePrevious<CardTrainingWindow>(); return; }
         if (buttonName != LearnSkillName) { base.ButtonClicked(buttonName); return; }
         Card card = CurrentCard();
@@ -197,11 +342,14 @@ public class CardBookWindow : WindowBase
     {
         Action<CardBookWindow> setUp = delegate(CardBookWindow w)
         {
+            Card held = string.IsNullOrEmpty(uid) ? null : StorageManager.GetInstance().GetCard(uid);
+            w.cards = held == null ? null : new List<Card> { held };
+            w.currentIndex = 0;
             w.cardUid = uid;
             w.mode = mode;
             w.onClosed = onClosed;
             w.ShowLineupPage();
-            w.RefreshEquipment();
+            w.RefreshCard();
         };
         WindowManager windows = WindowManager.get_Instance();
         if (onClosed != null) windows.OpenWindowHidePreviousWithCallback(setUp);
@@ -227,11 +375,13 @@ public class CardBookWindow : WindowBase
     // outside the list shows no card.
     public void Init(List<Card> cards, int index, int mode, int flag)
     {
+        this.cards = cards;
+        currentIndex = index;
         cardUid = cards != null && index >= 0 && index < cards.Count && cards[index] != null ? cards[index].uid : null;
         this.mode = mode;
         bookFlag = flag;
         ShowLineupPage();
-        RefreshEquipment();
+        RefreshCard();
     }
 
     [NonSerialized] public int bookFlag;

@@ -1737,3 +1737,46 @@ TEST_F(GameRoad, TheStoresGoodsRowBuysThroughTheBuyBoxOnTheServer)
     EXPECT_NE(record.find("gems => 0"), std::string::npos) << record;
     EXPECT_NE(record.find("sid => 71151"), std::string::npos) << record;
 }
+
+// ---- The card book: pages, bonds and equipment.
+
+// A returning member whose team holds the scout and the archer opens the
+// book from the menu's first army slot: the scout's bonds, closed again;
+// the next page, the archer; its empty weapon slot lists the blade, whose
+// detail puts it on; the worn slot's detail takes it off; the boots slot
+// puts one pair on, and the worn pair's change lists the pieces for that
+// slot, whose close leads back to the book and the book's to the menu.
+TEST_F(GameRoad, TheCardBookFlipsItsCardsShowsTheBondsAndChangesTheEquipmentByTaps)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) + TapAt("CardBookWindow.settled.1", 20, 60, 90) +
+                           TapAt("FettersViewWindow.settled.1", 20, 160, 375) + TapAt("FettersViewWindow.left.1", 20, 295, 30) +
+                           TapAt("FettersViewWindow.left.1", 40, 50, 180) + TapAt("EquipChooseWindow.settled.1", 20, 160, 115) +
+                           TapAt("EquipAttrWindow.settled.1", 20, 110, 420) + TapAt("CardBookWindow.settled.2", 20, 50, 180) +
+                           TapAt("EquipAttrWindow.settled.2", 20, 60, 420) + TapAt("CardBookWindow.settled.3", 20, 160, 180) +
+                           TapAt("EquipChooseWindow.settled.2", 20, 160, 115) + TapAt("EquipAttrWindow.settled.3", 20, 110, 420) +
+                           TapAt("CardBookWindow.settled.4", 20, 160, 180) + TapAt("EquipAttrWindow.settled.4", 20, 160, 420) +
+                           TapAt("EquipChooseWindow.settled.3", 20, 105, 400) + TapAt("CardBookWindow.settled.5", 20, 160, 440);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{team => [<<\"c1\">>, <<\"c2\">>]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled :
+         {"CardBookWindow.open.1", "FettersViewWindow.open.1", "EquipChooseWindow.open.1", "EquipAttrWindow.open.1",
+          "CardBookWindow.open.2", "EquipAttrWindow.open.2", "CardBookWindow.open.3", "EquipChooseWindow.open.2",
+          "EquipAttrWindow.open.3", "CardBookWindow.open.4", "EquipAttrWindow.open.4", "EquipChooseWindow.open.3",
+          "CardBookWindow.open.5", "MainMenuWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+    // The first page is the scout with its two bonds; the next the archer.
+    EXPECT_TRUE(said("probe: shown Name \"Scout\" in CardBookWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Sworn Blades\" in FettersViewWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Archer\" in CardBookWindow.open.2")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "equip_wear"), 3) << ::testing::PrintToString(commands);
+    // The archer ends with one pair of boots on and the blade back in the bag.
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("uid => <<\"c2\">>"), std::string::npos) << record;
+    EXPECT_EQ(record.find("equips => [<<\"e1\">>"), std::string::npos) << record;
+}

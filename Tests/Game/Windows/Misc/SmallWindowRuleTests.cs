@@ -1,0 +1,86 @@
+// The small windows' rules: the count choice's bounds and its start during
+// the exchange's tutorial step, the conditions' five lines, the bond lines'
+// places and the ids without a table row, and the task list at the
+// tutorial's task step.
+using System.Collections.Generic;
+using NUnit.Framework;
+
+[TestFixture]
+public class SmallWindowRuleTests
+{
+    [SetUp]
+    public void SetUp() { TestWorld.Reset(); }
+
+    [TearDown]
+    public void TearDown() { ConfigFixture.Cleanup(); }
+
+    [Test]
+    public void TheCountChoiceStaysWithinItsBoundsAndAnswersOnce()
+    {
+        CountChooseWindow w = new CountChooseWindow();
+        List<MessageHandle> answers = new List<MessageHandle>();
+        w.Init(null, 4, answers.Add);
+        Assert.AreEqual(4, w.count, "it starts at the maximum");
+        w.Increase();
+        Assert.AreEqual(4, w.count, "plus at the maximum");
+        w.ButtonClicked(CountChooseWindow.MinName);
+        Assert.AreEqual(1, w.count);
+        w.Decrease();
+        Assert.AreEqual(new object[] { 1, 1 }, new object[] { w.count, w.resultHandle.value }, "minus at one");
+        w.ButtonClicked(CountChooseWindow.PlusName);
+        w.ButtonClicked(CountChooseWindow.CloseName);
+        w.OnDeactivated();
+        w.OnDeactivated();
+        Assert.AreEqual(1, answers.Count, "the result comes once");
+        Assert.AreEqual(new object[] { 1, 2 }, new object[] { answers[0].dismissed, answers[0].value }, "closed, with the last count shown");
+    }
+
+    [TestCase(false, 7, 7)]
+    [TestCase(true, 7, 1)]
+    public void TheCountChoiceStartsAtOneDuringTheExchangeStep(bool atStep, int max, int start)
+    {
+        Assert.AreEqual(start, CountChooseWindow.StartCount(max, atStep));
+    }
+
+    [Test]
+    public void ConditionsShowAtMostFiveLinesAndLeaveTheRestAlone()
+    {
+        string[] six = ConditionsWindow.LineTexts(new[] { "a", "b", "c", "d", "e", "f" });
+        Assert.AreEqual(new[] { "a", "b", "c", "d", "e" }, six);
+        Assert.AreEqual(new[] { "a", "b", null, null, null }, ConditionsWindow.LineTexts(new[] { "a", "b" }));
+        Assert.AreEqual(new string[5], ConditionsWindow.LineTexts(null));
+        Assert.AreEqual(0.5f, ConditionsWindow.PulseAt(0f), 1e-6f);
+    }
+
+    [Test]
+    public void BondIdsWithoutARowLeaveNoGap()
+    {
+        ConfigFixture.Reset();
+        ConfigFixture.UseGeneratedTables();
+        List<FettersSample> found = FettersViewWindow.SamplesOf(new[] { 1, 999, 2 });
+        Assert.AreEqual(2, found.Count);
+        Assert.AreEqual(new[] { 97f, 5f, -87f }, new[] { FettersViewWindow.LineY(0), FettersViewWindow.LineY(1), FettersViewWindow.LineY(2) });
+        Assert.IsEmpty(FettersViewWindow.SamplesOf(null), "a card without bonds");
+    }
+
+    [Test]
+    public void AtTheTutorialStepOnlyItsTaskIsListed()
+    {
+        List<Task> open = new List<Task> { new Task(104501), new Task(104502), new Task(104503) };
+        Assert.AreEqual(new[] { 104502 }, TaskListWindow.Shown(open, true).ConvertAll(t => t.sid).ToArray());
+        Assert.AreEqual(3, TaskListWindow.Shown(open, false).Count);
+        Assert.IsNull(TaskListWindow.Shown(new List<Task> { new Task(1) }, true), "without the task the list is left unfilled");
+    }
+
+    [Test]
+    public void TheTaskListsCloseCallbackRunsOnce()
+    {
+        TaskListWindow w = new TaskListWindow();
+        int runs = 0;
+        w.SetOnClose(delegate { runs++; });
+        w.SetOnClose(null);
+        w.ButtonClicked(TaskListWindow.CloseName);
+        w.ButtonClicked(TaskListWindow.CloseName);
+        Assert.AreEqual(1, runs);
+    }
+}
