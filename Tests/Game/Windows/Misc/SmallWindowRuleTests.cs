@@ -84,3 +84,40 @@ public class SmallWindowRuleTests
         Assert.AreEqual(1, runs);
     }
 }
+
+[TestFixture]
+public class BeastCarouselRuleTests
+{
+    [Test]
+    public void FiveChainsStartAtTheirPlaces()
+    {
+        float[] xs = new float[5];
+        for (int j = 0; j < 5; j++) xs[j] = BeastCarouselWindow.StartX(j);
+        Assert.AreEqual(new[] { -500f, -250f, 0f, 250f, 500f }, xs);
+    }
+
+    [TestCase(-300f, 0f, false, TestName = "ExactlyThreeHundredLeftDoesNotWrap")]
+    [TestCase(-299.5f, 0f, true, TestName = "LessThanThreeHundredLeftWraps")]
+    [TestCase(-500f, -250f, true, TestName = "TheCentreMovesTheThreshold")]
+    public void TheFrontWraps(float firstX, float centre, bool wraps)
+    {
+        Assert.AreEqual(wraps, BeastCarouselWindow.WrapsFront(firstX, centre));
+    }
+
+    [TestCase(300f, 0f, false)]
+    [TestCase(299f, 0f, true)]
+    public void TheBackWraps(float lastX, float centre, bool wraps)
+    {
+        Assert.AreEqual(wraps, BeastCarouselWindow.WrapsBack(lastX, centre));
+    }
+
+    [Test]
+    public void ScaleAndShade()
+    {
+        Assert.AreEqual(1f, BeastCarouselWindow.Closeness(0f));
+        Assert.AreEqual(0.75f, BeastCarouselWindow.Closeness(150f), 1e-6f);
+        Assert.AreEqual(0.5f, BeastCarouselWindow.Closeness(500f), "never below a half");
+        Assert.AreEqual(0.15f, BeastCarouselWindow.Shade(1f, false), "an unowned chain however central");
+        Assert.AreEqual(0.75f, BeastCarouselWindow.Shade(0.75f, true));
+    }
+}
