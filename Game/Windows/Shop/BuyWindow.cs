@@ -262,7 +262,7 @@ public class BuyWindow : WindowBase
         }
         if (goods.GetCostType() == PremiumCurrency)
         {
-            int bought = goods is NoticeGoods ? ((NoticeGoods)goods).boughtCount : goods.boughtCount;
+            int bought = goods is NoticeGoods ? ((NoticeGoods)goods).personalBought : goods.boughtCount;
             string left = RemainingCount(goods.GetBuyLimit(), bought);
             if (limitGroup != null) limitGroup.SetActive(left != null);
             if (left != null) SetLabel(limitLabel, Texts.GetTextWithOneArg(RemainingKey, left));

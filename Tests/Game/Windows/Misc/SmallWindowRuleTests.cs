@@ -121,3 +121,57 @@ public class BeastCarouselRuleTests
         Assert.AreEqual(0.75f, BeastCarouselWindow.Shade(0.75f, true));
     }
 }
+
+[TestFixture]
+public class NoticeGuideRuleTests
+{
+    [TestCase(200f, 500, 0f, false, TestName = "AShortBodyKeepsTheLeastPanelAndTheJumpWhereItIs")]
+    [TestCase(258f, 510, 10f, false, TestName = "TenOverTheLeastMovesTheJumpDownTen")]
+    [TestCase(2000f, 700, 0f, true, TestName = "AVeryLongBodyPinsTheJumpAndTheMostPanel")]
+    public void ThePanelGrowsWithTheBody(float printed, int height, float drop, bool pinned)
+    {
+        float moved;
+        bool atMost;
+        Assert.AreEqual(height, DiscountSeverNoticeGuideWindow.PanelHeight(printed, 500, 700, out moved, out atMost));
+        Assert.AreEqual(new object[] { drop, pinned }, new object[] { moved, atMost });
+    }
+
+    [Test]
+    public void ThePeriodIsTheServersWallClockWhateverTheMachinesZone()
+    {
+        // 1700000000 s is 14 November 2023, 22:13:20 UTC: 06:13 the next
+        // morning on the server's UTC+8 clock.
+        Assert.AreEqual("2023-11-15 06:13 - 2023-11-15 07:13", DiscountSeverNoticeGuideWindow.Period(1700000000, 1700003600));
+    }
+}
+
+[TestFixture]
+public class ResultWindowRuleTests
+{
+    [Test]
+    public void OnlyTheFirstIncreasedRowGetsTheEffect()
+    {
+        CardAttr before = new CardAttr { hp = 100, attack = 10 };
+        int[] none = CardUpgradeResultWindow.Diffs(60, 60, before, new CardAttr { hp = 100, attack = 10 });
+        Assert.AreEqual(-1, CardUpgradeResultWindow.FirstIncreased(none), "no row went up");
+        int[] several = CardUpgradeResultWindow.Diffs(60, 60, before, new CardAttr { hp = 90, attack = 15, magic = 3 });
+        Assert.AreEqual(new[] { 0, -10, 5, 0, 3, 0 }, several);
+        Assert.AreEqual(2, CardUpgradeResultWindow.FirstIncreased(several), "attack, the first that went up");
+        Assert.AreEqual(0, CardUpgradeResultWindow.FirstIncreased(CardUpgradeResultWindow.Diffs(60, 70, before, before)));
+    }
+
+    [TestCase(0, 10, 1, TestName = "NoSkillExperienceIsLevelOne")]
+    [TestCase(4, 10, 4, TestName = "ItsLevelForTheExperience")]
+    [TestCase(14, 10, 10, TestName = "CappedAtTheSkillsMost")]
+    public void SkillLevels(int forExp, int max, int level)
+    {
+        Assert.AreEqual(level, CardUpgradeResultWindow.SkillLevel(forExp, max));
+    }
+
+    [Test]
+    public void AShorterAwardListHidesTheRemainingSlots()
+    {
+        Assert.AreEqual(new[] { true, false, true, false, false }, AwardSlotsWindow.Shown(5, new object[] { 1, null, 2 }));
+        Assert.AreEqual(new[] { false, false }, AwardSlotsWindow.Shown(2, null));
+    }
+}
