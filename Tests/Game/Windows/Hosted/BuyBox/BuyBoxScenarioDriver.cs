@@ -2,7 +2,9 @@
 // window, against the loopback game server: the coin pouch (20 gems, no
 // limit) at one, its frame against the golden; plus to two, which 20 gems
 // cannot pay: the box closes without a purchase and the two-button top-up
-// box follows; a second box at one buys the pouch on the server.
+// box follows; the card book on two cards, its first page against the
+// golden and its next page; a second box at one buys the pouch on the
+// server.
 using System;
 using System.Collections;
 using System.Collections.Generic;
@@ -12,11 +14,12 @@ public class BuyBoxScenarioDriver : ActivityPageDriver
 {
     protected override string Tag { get { return "buybox"; } }
 
-    // The open popup of the class, or null.
+    // The open popup of exactly the class (not the system box that is a
+    // message box too), or null.
     private static T Popup<T>(WindowManager windows) where T : WindowBase
     {
         foreach (WindowBase w in windows.popupWindows)
-            if (w is T && !w.isDestroyed) return (T)w;
+            if (w.GetType() == typeof(T) && !w.isDestroyed) return (T)w;
         return null;
     }
 
@@ -64,6 +67,39 @@ public class BuyBoxScenarioDriver : ActivityPageDriver
         if (topUp != null) topUp.CloseWindow();
         yield return StartCoroutine(Until(() => Popup<MessageWindow>(windows) == null && Free(), 10f));
 
+        // The card book on two cards over the background: the first page's
+        // details, its frame against the golden, and the next page.
+        List<Card> cards = new List<Card>();
+        foreach (int sid in new[] { 101, 102 })
+        {
+            Card c = CardManager.GetInstance().CreateCardBySid(sid);
+            c.uid = "book" + sid;
+            c.level = 12;
+            cards.Add(c);
+        }
+        BackGroundWindow.ChangeTo(BackGroundWindow.Common);
+        CardBookWindow.ShowCardList(cards, cards[0], 13, null);
+        yield return StartCoroutine(Until(() => Shown(windows.FindWindow<CardBookWindow>()) && Free(), 10f));
+        CardBookWindow book = windows.FindWindow<CardBookWindow>();
+        Check(Shown(book), "the card book opens on its list");
+        if (book == null) { Finish(); yield break; }
+        Check(book.nameLabel.text == "Scout" && book.levelLabel.text == "Lv.12" && !book.prevArrow.activeSelf && book.nextArrow.activeSelf,
+            "the first page: the scout at level 12, only the next arrow: " + book.nameLabel.text + " " + book.levelLabel.text);
+        Check(book.attrLabels[0].text != "" && book.powerLabel.text != "", "its attributes and combat power are shown");
+        yield return StartCoroutine(Until(() => BundleLoader.loadsPending == 0, 10f));
+        yield return null;
+        Application.CaptureScreenshot("buybox-cardbook.png");
+        yield return null;
+        MaskWindow.Lock();
+        book.ButtonClicked(CardBookWindow.NextName);
+        Check(book.currentIndex == 1 && book.nameLabel.text == "Archer" && book.prevArrow.activeSelf && !book.nextArrow.activeSelf && Free(),
+            "the next page: the archer, only the previous arrow, the screen free");
+        bool threw = false;
+        try { CardBookWindow.ShowCardList(cards, CardManager.GetInstance().CreateCardBySid(101), 13, null); }
+        catch (ArgumentException) { threw = true; }
+        Check(threw, "a card the list does not hold (an equal one) opens nothing");
+        // The book stays; the next box opens over it.
+
         int before = StorageManager.GetInstance().GetPropCount(71151);
         int boughtId = 0;
         windows.OpenPopupWithCallback<BuyWindow>(w => w.InitDefault(pouch, pouch.GetCostType(), delegate(MessageHandle h)
@@ -81,6 +117,13 @@ public class BuyBoxScenarioDriver : ActivityPageDriver
             "the confirmed box reports the pouch and the count once it has gone");
         Check(boughtId == 2 && StorageManager.GetInstance().GetPropCount(71151) == before + 1, "the purchase put the stone in the bag");
         Check(Free() && Popup<BuyWindow>(windows) == null, "the screen is free and the box gone");
+        // This player's bag has no places: the storage-full box came with
+        // the purchase, which was still reported.
+        MessageWindow full = Popup<MessageWindow>(windows);
+        Check(Shown(full), "the full bag is told");
+        if (full != null) full.CloseWindow();
+        yield return StartCoroutine(Until(() => Popup<MessageWindow>(windows) == null && Free(), 10f));
+
         Finish();
     }
 }
