@@ -68,6 +68,13 @@ public class CardBookWindow : WindowBase
     public const string PrevName = "prev";
     public const string NextName = "next";
     public const string BondsName = "bonds";
+    public const string EquipBestName = "equipBest";
+    public const string NoUpgradeKey = "card_book_no_equip_upgrade";
+    public const string NoUpgradeConfirmKey = "card_book_no_equip_upgrade_go";
+    // The message line's text of each result kind of the automatic
+    // equipping.
+    public static readonly string[] EquipResultKeys = { "card_book_equip_result_1", "card_book_equip_result_2", "card_book_equip_result_3" };
+    public const string IncreasePrefix = "+";
     public const int PageSound = 600000;
     public const string PicturePrefix = "card_picture/";
     public const string LevelPrefix = "Lv.";
@@ -272,6 +279,11 @@ public class CardBookWindow : WindowBase
             MaskWindow.Unlock();
             return;
         }
+        if (buttonName == EquipBestName)
+        {
+            EquipBest();
+            return;
+        }
         if (buttonName == BondsName)
         {
             Card shown = CurrentCard();
@@ -284,6 +296,41 @@ public class CardBookWindow : WindowBase
         Card card = CurrentCard();
         if (card != null && OwnsCard(mode)) LearningSkillWindow.Open(card);
         else MaskWindow.Unlock();
+    }
+
+    // The best free pieces on the current card, when the bag holds better
+    // ones; else a box saying so.
+    public void EquipBest()
+    {
+        Card card = CurrentCard();
+        if (card == null || !OwnsCard(mode)) { MaskWindow.Unlock(); return; }
+        if (!CardManager.GetInstance().HasBetterEquipment(card))
+        {
+            WindowManager.get_Instance().OpenPopupWithCallback<MessageWindow>(delegate(MessageWindow w)
+            {
+                w.Init(1, WindowManager.Text(WindowManager.ConfirmTextKey), null, WindowManager.Text(NoUpgradeKey), null);
+            });
+            return;
+        }
+        CardBookWindow self = this;
+        PortRegistry.get_Instance().GetPort<AutoEquipPort>().Access(card.uid, delegate(List<AttrChange> changes, int kind)
+        {
+            MaskWindow.Unlock();
+            if (!self.isDestroyed) self.OnEquipmentChanged(changes, kind);
+        });
+    }
+
+    // The line of the result kind (1 to 3) and one of each attribute that
+    // changed, then the card shown again.
+    public void OnEquipmentChanged(List<AttrChange> changes, int kind)
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        TextTableManager texts = TextTableManager.GetInstance();
+        if (kind >= 1 && kind <= EquipResultKeys.Length) windows.ShowMessageLine(texts.GetText(EquipResultKeys[kind - 1]));
+        if (changes != null)
+            foreach (AttrChange c in changes)
+                if (c.value != 0) windows.ShowMessageLine((c.value > 0 ? IncreasePrefix : "") + c.GetAttrLabel() + c.value.ToString(System.Globalization.CultureInfo.InvariantCulture));
+        RefreshCard();
     }
 
     // Books on the player's own cards; not another player's, nor an item's.
@@ -395,5 +442,84 @@ public class CardBookWindow : WindowBase
     {
         base.CloseWindow();
         if (onClosed != null) onClosed();
+    }
+}
+
+// Where the card book's action buttons stand for a mode: which are shown,
+// the primary and left buttons' x (null: their prefab places), the
+// primary's caption key and whether it is disabled.
+public class CardBookActionLayout
+{
+    public bool left, second, primary, fourth, extra, right;
+    public float? primaryX, leftX, secondX;
+    public string primaryKey;
+    public bool primaryDisabled;
+
+    public const string ModeOneKey = "card_book_action_mode_1";
+    public const string PutInKey = "card_book_action_put_in";
+    public const string TakeOutKey = "card_book_action_take_out";
+    public const string ModeSixteenKey = "card_book_action_mode_16";
+
+    // can-train: level 3 and not a special object; can-awake: also not the
+    // main card; not-special. The team-edit window open (mode 2), the
+    // card's slot flag (mode 16).
+    public static CardBookActionLayout For(int mode, bool canTrain, bool canAwake, bool notSpecial, bool teamEditOpen, bool isMainCard,
+                                           bool inSlot)
+    {
+        CardBookActionLayout l = new CardBookActionLayout();
+        switch (mode)
+        {
+            case 1:
+                l.primary = true;
+                l.primaryKey = ModeOneKey;
+                l.primaryX = 0f;
+                break;
+            case 3:
+                l.fourth = true;
+                l.second = canAwake;
+                if (canAwake)
+                {
+                    l.leftX = -160f;
+                    l.secondX = 148f;
+                }
+                l.left = canTrain;
+                l.extra = notSpecial;
+                break;
+            case 2:
+                l.primaryKey = PutInKey;
+                l.primary = true;
+                l.primaryDisabled = isMainCard;
+                if (teamEditOpen)
+                {
+                    l.primaryX = 0f;
+                    break;
+                }
+                l.fourth = true;
+                l.second = canAwake;
+                l.primaryX = canAwake ? 204f : 148f;
+                l.leftX = canAwake ? -198f : -160f;
+                l.left = canTrain;
+                l.extra = notSpecial;
+                break;
+            case 12:
+                l.right = true;
+                break;
+            case 16:
+                l.fourth = true;
+                l.primary = true;
+                l.second = inSlot;
+                if (inSlot) l.primaryKey = PutInKey;
+                else
+                {
+                    l.primaryKey = ModeSixteenKey;
+                    l.primaryX = 148f;
+                    l.leftX = -160f;
+                }
+                l.left = canTrain;
+                l.extra = notSpecial;
+                l.primaryDisabled = isMainCard;
+                break;
+        }
+        return l;
     }
 }
