@@ -482,8 +482,8 @@ action(mail_take_all, _, St) ->
 
 %% Each part the card leaves empty takes the free piece of that part of the
 %% highest quality (the first uid among equals); no other card wears a free
-%% piece. The reply is the kind (1 something was put on, 3 nothing better
-%% was free) and what the card now wears.
+%% piece. The reply is the card, the kind (1 something was put on, 3
+%% nothing better was free) and what the card now wears.
 action(auto_equip, Pairs, St) ->
     CardUid = need_text(Pairs, 'CardUidKey', St),
     Tables = maps:get(tables, St),
@@ -504,7 +504,7 @@ action(auto_equip, Pairs, St) ->
         K = case Picks of [] -> 3; _ -> 1 end,
         {{K, New}, R#{cards => replace(uid, CardUid, Card#{equips => New}, Cards)}}
     end),
-    {ok, #{kind => Kind, worn => client(list_to_tuple(Worn))}, [], St};
+    {ok, #{card => client(CardUid), kind => Kind, worn => client(list_to_tuple(Worn))}, [], St};
 
 %% --- the shops -----------------------------------------------------------------------
 

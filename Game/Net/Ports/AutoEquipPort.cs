@@ -1,6 +1,6 @@
 // Asks the server to equip a card with its best free equipment, one piece
-// for each part it leaves empty. The reply names the result kind and what
-// the card now wears; the card takes that list, and the callback gets the
+// for each part it leaves empty. The reply names the card, the result kind
+// and what the card now wears; the card takes that list, and the callback gets the
 // attribute changes it made and the kind.
 using System;
 using System.Collections.Generic;
@@ -12,12 +12,10 @@ public class AutoEquipPort : PortBase
     public const int Refused = 0;
 
     private Action<List<AttrChange>, int> callback;
-    private string cardUid;
 
     public void Access(string cardUid, Action<List<AttrChange>, int> callback)
     {
         this.callback = callback;
-        this.cardUid = cardUid;
         ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.AutoEquipCommand);
         m.Put(ProtocolLiterals.CardUidKey, new ErlString(cardUid ?? ""));
         Send(m);
@@ -35,13 +33,14 @@ public class AutoEquipPort : PortBase
             if (refused != null) refused(new List<AttrChange>(), Refused);
             return;
         }
-        ErlTerm[] e = ReplyTerms.Tuple(value, 2, "automatic equipping");
-        if (!ReplyTerms.IsInteger(e[0])) throw new ReplyFormatException("automatic equipping: the result kind is no number");
-        int kind = TermToInt(e[0]);
-        ErlTerm[] worn = ReplyTerms.Elements(e[1], "worn pieces");
+        ErlTerm[] e = ReplyTerms.Tuple(value, 3, "automatic equipping");
+        string uid = ReplyTerms.Text(e[0], "card uid");
+        if (!ReplyTerms.IsInteger(e[1])) throw new ReplyFormatException("automatic equipping: the result kind is no number");
+        int kind = TermToInt(e[1]);
+        ErlTerm[] worn = ReplyTerms.Elements(e[2], "worn pieces");
         StorageManager storage = StorageManager.GetInstance();
-        Card card = cardUid == null ? null : storage.GetCard(cardUid);
-        if (card == null) throw new ReplyFormatException("automatic equipping names no held card");
+        Card card = storage.GetCard(uid);
+        if (card == null) throw new ReplyFormatException("automatic equipping names no held card: " + uid);
         string[] uids = new string[worn.Length];
         for (int i = 0; i < uids.Length; i++)
         {
