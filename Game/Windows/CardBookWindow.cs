@@ -69,6 +69,9 @@ public class CardBookWindow : WindowBase
     public const string NextName = "next";
     public const string BondsName = "bonds";
     public const string EquipBestName = "equipBest";
+    public const string ShareName = "share";
+    public const string SharedKey = "card_book_shared";
+    public const int PrivateChannel = 3;
     public const string NoUpgradeKey = "card_book_no_equip_upgrade";
     public const string NoUpgradeConfirmKey = "card_book_no_equip_upgrade_go";
     // The message line's text of each result kind of the automatic
@@ -284,6 +287,11 @@ public class CardBookWindow : WindowBase
             EquipBest();
             return;
         }
+        if (buttonName == ShareName)
+        {
+            Share();
+            return;
+        }
         if (buttonName == BondsName)
         {
             Card shown = CurrentCard();
@@ -318,6 +326,25 @@ public class CardBookWindow : WindowBase
             MaskWindow.Unlock();
             if (!self.isDestroyed) self.OnEquipmentChanged(changes, kind);
         });
+    }
+
+    // The card into the chat's current channel; the private channel needs a
+    // person to send to, which the book does not know.
+    public void Share()
+    {
+        Card card = CurrentCard();
+        int channel = ChatManager.GetInstance().currentChannel;
+        if (card == null || !OwnsCard(mode) || channel == PrivateChannel)
+        {
+            if (channel == PrivateChannel) WindowManager.get_Instance().ShowMessageLine(TextTableManager.GetInstance().GetText(ProtocolLiterals.ChatLine2TextId));
+            MaskWindow.Unlock();
+            return;
+        }
+        PortRegistry.get_Instance().GetPort<ChatCardSharePort>().SendToChannel(channel, card.uid, ChatLinkHandler.SharedCardKind, delegate
+        {
+            WindowManager.get_Instance().ShowMessageLine(TextTableManager.GetInstance().GetText(SharedKey));
+        });
+        MaskWindow.Unlock();
     }
 
     // The line of the result kind (1 to 3) and one of each attribute that

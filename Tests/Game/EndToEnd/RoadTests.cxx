@@ -1782,12 +1782,13 @@ TEST_F(GameRoad, TheCardBookFlipsItsCardsShowsTheBondsAndChangesTheEquipmentByTa
 }
 
 // The book's equip-best puts the bag's best free pieces on the scout on the
-// server (the blade and the first pair of boots), tells it on a line, and
-// the book's close leads back to the menu.
+// server (the blade and the first pair of boots) and tells it on a line;
+// its share sends the card into the world channel; the book's close leads
+// back to the menu.
 TEST_F(GameRoad, TheCardBooksEquipBestPutsTheBestFreePiecesOnOnTheServer)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) + TapAt("CardBookWindow.settled.1", 20, 60, 440) +
-                           TapAt("MessageLineWindow.settled.1", 20, 160, 440);
+                           TapAt("MessageLineWindow.settled.1", 20, 260, 440) + TapAt("MessageLineWindow.settled.1", 60, 160, 440);
     seedReturningMember("Ann");
     startServers("", "");
     writeRunBundle();
@@ -1798,6 +1799,7 @@ TEST_F(GameRoad, TheCardBooksEquipBestPutsTheBestFreePiecesOnOnTheServer)
     EXPECT_TRUE(said("probe: settled MessageLineWindow.open.1 locked False open True")) << lines;
     const std::vector<std::string> commands = gameCommands();
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "card_auto_equip"), 1) << ::testing::PrintToString(commands);
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "chat_send"), 1) << ::testing::PrintToString(commands);
     const std::string record = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(record.find("equips => [<<\"e1\">>,<<\"e2\">>]"), std::string::npos) << record;
 }
