@@ -59,3 +59,24 @@ public class CardBookRuleTests
         Assert.AreEqual(disabled, l.primaryDisabled);
     }
 }
+
+[TestFixture]
+public class AutoEquipReplyTests
+{
+    [Test]
+    public void ARefusalChangesNothingAndAnswersKindZero()
+    {
+        TestWorld.Reset();
+        AutoEquipPort port = new AutoEquipPort();
+        int kind = -1;
+        List<AttrChange> changes = null;
+        System.Action<List<AttrChange>, int> answer = delegate(List<AttrChange> c, int k) { changes = c; kind = k; };
+        typeof(AutoEquipPort).GetField("callback", System.Reflection.BindingFlags.NonPublic | System.Reflection.BindingFlags.Instance)
+            .SetValue(port, answer);
+        ErlKVMessage refusal = new ErlKVMessage("r");
+        refusal.Put(ProtocolLiterals.CommonReplyKey, new ErlAtom("no_card"));
+        port.ReadReply(refusal);
+        Assert.AreEqual(AutoEquipPort.Refused, kind);
+        Assert.IsEmpty(changes);
+    }
+}
