@@ -229,13 +229,15 @@ public partial class GameController : BehaviourBase
     {
         ReportGameStep(4);
         ServerInfoManager servers = ServerInfoManager.GetInstance();
+        // The background lies behind every window from the first on.
+        BackGroundWindow.Open();
         if (servers.entered)
         {
             WindowManager.get_Instance().OpenMainWindow();
             return;
         }
         WindowManager.get_Instance().OpenWindow<GameLoginWindow>();
-        BackGroundWindow.ChangeBackground(LoginBackground);
+        BackGroundWindow.ChangeTo(LoginBackground);
         instance.InitNetwork();
     }
 

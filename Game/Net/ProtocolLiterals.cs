@@ -1360,6 +1360,11 @@ public static class ProtocolLiterals
     public const string EquipWearPartKey = "part";
     public const string EquipTakeOffUid = "-";
 
+    // The card book's automatic equipping: the card's uid; the reply is
+    // {card uid, result kind, the uids the card now wears} (kind 1 something
+    // was put on, 3 nothing better was free).
+    public const string AutoEquipCommand = "card_auto_equip";
+
     // Reviving fallen cards and healing wounded ones during a mission, each
     // with the cards' uids joined by commas; the reply is the status.
     public const string CardReviveCommand = "card_revive";

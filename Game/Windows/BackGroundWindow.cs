@@ -1,12 +1,117 @@
-// The background picture behind the windows.
+// The one full-screen picture behind the ordinary windows, for the whole
+// game. Windows switch its picture as they open and hide it when they show
+// a scene of their own; a change to the picture already asked for only
+// shows it again and loads nothing, and a picture whose bundle failed is
+// not asked for again until the name changes.
+using System;
+using NuvraEngine;
+
 public class BackGroundWindow : WindowBase
 {
+    public const string BundlePrefix = "background/";
+    // The picture most windows share.
+    public const string Common = "bg_common";
+
+    public UITextureImage backgroundImage;
+    [NonSerialized] public string currentName;
+    // The bundle requests this window made.
+    [NonSerialized] public int loadsAsked;
+
+    // What was last asked of the background, also while no window stands
+    // (before the first opens, or after a scene change took it): shown or
+    // hidden, and the picture's name. The window takes them when it opens.
     public static bool hidden;
-
-    public static void Hide(bool hide) { hidden = hide; }
-
-    // The picture's name the background shows.
     public static string background;
+    private static bool opening;
 
-    public static void ChangeBackground(string name) { background = name; }
+    // The background announces itself to the manager as its opening begins,
+    // and makes no open sound.
+    public override void PlayOpenSound()
+    {
+        WindowManager.get_Instance().backgroundWindow = this;
+        opening = false;
+        bool wasHidden = hidden;
+        if (background != null) ChangeBackground(background);
+        if (wasHidden) Hide(true);
+    }
+
+    public void Show()
+    {
+        hidden = false;
+        if (backgroundImage != null) backgroundImage.gameObject.SetActive(true);
+    }
+
+    // Either flag hides: the picture's name stays, so the same change later
+    // only shows it again.
+    public void Hide(bool flag)
+    {
+        hidden = true;
+        if (backgroundImage != null) backgroundImage.gameObject.SetActive(false);
+    }
+
+    public void ChangeBackground(string name)
+    {
+        Show();
+        background = name;
+        if (name == currentName) return;
+        currentName = name;
+        LoadImage(name);
+    }
+
+    private void LoadImage(string name)
+    {
+        loadsAsked++;
+        if (backgroundImage != null) ResourcesManager.get_Instance().LoadBundle(BundlePrefix + name, backgroundImage);
+    }
+
+    // ---- the callers' way in: the standing window, or the request kept
+    // for the one about to open (opened here when none stands).
+
+    private static BackGroundWindow Standing()
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        BackGroundWindow w = windows.backgroundWindow;
+        if (w == null) return null;
+        if (!w.isDestroyed) return w;
+        // A scene change took it down: it opens again with the request.
+        Open();
+        return null;
+    }
+
+    // Opens the background once; the start-up calls it before the first
+    // window that changes or hides it.
+    public static void Open()
+    {
+        if (opening) return;
+        WindowManager windows = WindowManager.get_Instance();
+        if (windows.backgroundWindow != null && !windows.backgroundWindow.isDestroyed) return;
+        opening = true;
+        windows.OpenPopupNoHide<BackGroundWindow>(null);
+    }
+
+    public static void ChangeTo(string name)
+    {
+        BackGroundWindow w = Standing();
+        if (w != null) w.ChangeBackground(name);
+        else
+        {
+            background = name;
+            hidden = false;
+        }
+    }
+
+    public static void HideNow()
+    {
+        BackGroundWindow w = Standing();
+        if (w != null) w.Hide(true);
+        else hidden = true;
+    }
+
+    // A new game (the hosted world's reset) starts without a background.
+    public static void ResetStatics()
+    {
+        hidden = false;
+        background = null;
+        opening = false;
+    }
 }

@@ -1,8 +1,10 @@
-// The card book opened on one card: by its uid, in a display mode, with an
-// optional call when the book closes. Under the card it shows the lineup the
-// card stands in: the team's for the team book, the one a slot was tapped in
-// for a book opened from a lineup slot, the looked-at player's team for a
-// book on another player's cards.
+// The card book: one card of a list at a time, flipped through with its
+// arrows, in a display mode, with an optional call when the book closes.
+// It shows the card's picture, name, stars, level and five attributes with
+// its combat power, its equipment and its bonds. Under the card it shows
+// the lineup the card stands in: the team's for the team book, the one a
+// slot was tapped in for a book opened from a lineup slot, the looked-at
+// player's team for a book on another player's cards.
 using System;
 using System.Collections.Generic;
 using NuvraEngine;
@@ -46,14 +48,154 @@ public class CardBookWindow : WindowBase
         Refresh();
     }
 
-    public override void Refresh() { RefreshEquipment(); }
+    public override void Refresh() { RefreshCard(); }
 
     // The card's five equipment slots, by equipment type 1 to 5.
     public EquipSlotItem[] equipSlots;
 
+    // The held card of the current page, or the listed card itself (a card
+    // shown from chat or a reward is not held).
     public Card CurrentCard()
     {
-        return string.IsNullOrEmpty(cardUid) ? null : StorageManager.GetInstance().GetCard(cardUid);
+        Card held = string.IsNullOrEmpty(cardUid) ? null : StorageManager.GetInstance().GetCard(cardUid);
+        if (held != null) return held;
+        Card listed = cards != null && currentIndex >= 0 && currentIndex < cards.Count ? cards[currentIndex] : null;
+        return listed != null && listed.uid == cardUid ? listed : null;
+    }
+
+    // ---- the pages
+
+    public const string PrevName = "prev";
+    public const string NextName = "next";
+    public const string BondsName = "bonds";
+    public const string EquipBestName = "equipBest";
+    public const string ShareName = "share";
+    public const string SharedKey = "card_book_shared";
+    public const int PrivateChannel = 3;
+    public const string NoUpgradeKey = "card_book_no_equip_upgrade";
+    public const string NoUpgradeConfirmKey = "card_book_no_equip_upgrade_go";
+    // The message line's text of each result kind of the automatic
+    // equipping.
+    public static readonly string[] EquipResultKeys = { "card_book_equip_result_1", "card_book_equip_result_2", "card_book_equip_result_3" };
+    public const string IncreasePrefix = "+";
+    public const int PageSound = 600000;
+    public const string PicturePrefix = "card_picture/";
+    public const string LevelPrefix = "Lv.";
+    public const string NotInListText = "the card book's card is not in its list";
+    public const string NoCardText = "the card book has no card to show";
+
+    public GameObject prevArrow;
+    public GameObject nextArrow;
+    public UITextureImage pictureImage;
+    public UITextLabel nameLabel;
+    public UITextLabel levelLabel;
+    public UITextLabel powerLabel;
+    // Attack, HP, defense, magic and agility.
+    public UITextLabel[] attrLabels = new UITextLabel[0];
+    public GameObject[] starObjects = new GameObject[0];
+    [NonSerialized] public List<Card> cards;
+    [NonSerialized] public int currentIndex;
+    [NonSerialized] public int pageChangeCount;
+
+    // Which arrows a page shows: the previous on every page but the first,
+    // the next on every page but the last, none for a single card.
+    public static bool ShowsPrev(int index, int count) { return count > 1 && index > 0; }
+
+    public static bool ShowsNext(int index, int count) { return count > 1 && index < count - 1; }
+
+    // An index outside the list opens the book at its first card.
+    public static int StartIndex(int index, int count) { return index < 0 || index >= count ? 0 : index; }
+
+    // The index of the very card in the list (not one equal to it), -1 when
+    // the list does not hold it.
+    public static int IndexOfSame(List<Card> list, Card card)
+    {
+        if (list == null) return -1;
+        for (int i = 0; i < list.Count; i++) if (ReferenceEquals(list[i], card)) return i;
+        return -1;
+    }
+
+    public void SetCardList(List<Card> list, int index, int mode, Action onClosed)
+    {
+        cards = list;
+        this.mode = mode;
+        this.onClosed = onClosed;
+        currentIndex = list == null ? 0 : StartIndex(index, list.Count);
+        Card card = list == null || list.Count == 0 ? null : list[currentIndex];
+        cardUid = card == null ? null : card.uid;
+        ShowLineupPage();
+        RefreshCard();
+    }
+
+    // Turns to the card at the index: from the second turn on with the page
+    // sound.
+    public void ShowPage(int index)
+    {
+        if (cards == null || index < 0 || index >= cards.Count) return;
+        if (pageChangeCount > 0)
+        {
+            SoundManager sound = SoundManager.GetInstance();
+            if (sound != null) sound.PlaySound(PageSound);
+        }
+        pageChangeCount++;
+        currentIndex = index;
+        cardUid = cards[index] == null ? null : cards[index].uid;
+        RefreshCard();
+    }
+
+    public void RefreshCard()
+    {
+        RefreshDetails();
+        RefreshEquipment();
+    }
+
+    // The current card's picture, name, stars, level, attributes and combat
+    // power, and the page arrows.
+    public void RefreshDetails()
+    {
+        int count = cards == null ? 0 : cards.Count;
+        if (prevArrow != null) prevArrow.SetActive(ShowsPrev(currentIndex, count));
+        if (nextArrow != null) nextArrow.SetActive(ShowsNext(currentIndex, count));
+        Card card = CurrentCard();
+        if (card == null || card.GetSample() == null) return;
+        if (nameLabel != null) nameLabel.text = card.GetName();
+        if (levelLabel != null) levelLabel.text = LevelPrefix + card.GetLevel().ToString(System.Globalization.CultureInfo.InvariantCulture);
+        for (int i = 0; i < starObjects.Length; i++)
+            if (starObjects[i] != null) starObjects[i].SetActive(i < card.GetStarCount());
+        if (pictureImage != null) ResourcesManager.get_Instance().LoadBundle(PicturePrefix + card.GetIconId(), pictureImage);
+        CardAttr total = CardManager.GetInstance().GetTotalAttr(card);
+        int[] values = { total.attack, total.hp, total.defense, total.magic, total.agile };
+        for (int i = 0; i < attrLabels.Length && i < values.Length; i++)
+            if (attrLabels[i] != null) attrLabels[i].text = values[i].ToString(System.Globalization.CultureInfo.InvariantCulture);
+        if (powerLabel != null) powerLabel.text = card.GetCombatPower().ToString(System.Globalization.CultureInfo.InvariantCulture);
+    }
+
+    // The book on a list opened at an index (the first card for an index
+    // outside it); a missing or empty list opens nothing.
+    public static void OpenAt(List<Card> list, int index, int mode, Action onClosed)
+    {
+        if (list == null || list.Count == 0) throw new ArgumentException(NoCardText);
+        int start = StartIndex(index, list.Count);
+        Action<CardBookWindow> setUp = delegate(CardBookWindow w) { w.SetCardList(list, start, mode, onClosed); };
+        WindowManager windows = WindowManager.get_Instance();
+        if (onClosed != null) windows.OpenWindowHidePreviousWithCallback(setUp);
+        else windows.OpenWindowWithCallback(setUp);
+    }
+
+    // The book on the very card of a list; a card the list does not hold
+    // opens nothing.
+    public static void ShowCardList(List<Card> list, Card card, int mode, Action onClosed)
+    {
+        if (list == null || list.Count == 0) throw new ArgumentException(NoCardText);
+        int index = IndexOfSame(list, card);
+        if (index < 0) throw new ArgumentException(NotInListText);
+        OpenAt(list, index, mode, onClosed);
+    }
+
+    public static void ShowCard(Card card, int mode, Action onClosed)
+    {
+        if (card == null) throw new ArgumentException(NoCardText);
+        ShowCardList(new List<Card> { card }, card, mode, onClosed);
     }
 
     // Books on a chat card or on another player's cards only show the
@@ -136,6 +278,29 @@ public class CardBookWindow : WindowBase
     public override void ButtonClicked(string buttonName)
     {
         if (buttonName == CloseName) { CloseWindow(); return; }
+        if (buttonName == PrevName || buttonName == NextName)
+        {
+            ShowPage(currentIndex + (buttonName == NextName ? 1 : -1));
+            MaskWindow.Unlock();
+            return;
+        }
+        if (buttonName == EquipBestName)
+        {
+            EquipBest();
+            return;
+        }
+        if (buttonName == ShareName)
+        {
+            Share();
+            return;
+        }
+        if (buttonName == BondsName)
+        {
+            Card shown = CurrentCard();
+            if (shown == null) { MaskWindow.Unlock(); return; }
+            WindowManager.get_Instance().OpenPopupWithCallback<FettersViewWindow>(delegate(FettersViewWindow w) { w.ShowFetters(shown); });
+            return;
+        }
         if (buttonName == TrainingName) { WindowManager.get_Instance().OpenWindowHidePrevious<CardTrainingWindow>(); return; }
         if (buttonName == SkillName) { OpenFeeding(); return; }
         if (buttonName != LearnSkillName) { base.ButtonClicked(buttonName); return; }
@@ -155,6 +320,60 @@ public class CardBookWindow : WindowBase
         intensify.ClearMaterials();
         intensify.SetSelectedCard(card);
         WindowManager.get_Instance().OpenWindowHidePrevious<SkillUpLevelWindow>();
+    }
+
+    // The best free pieces on the current card, when the bag holds better
+    // ones; else a box saying so.
+    public void EquipBest()
+    {
+        Card card = CurrentCard();
+        if (card == null || !OwnsCard(mode)) { MaskWindow.Unlock(); return; }
+        if (!CardManager.GetInstance().HasBetterEquipment(card))
+        {
+            WindowManager.get_Instance().OpenPopupWithCallback<MessageWindow>(delegate(MessageWindow w)
+            {
+                w.Init(1, WindowManager.Text(WindowManager.ConfirmTextKey), null, WindowManager.Text(NoUpgradeKey), null);
+            });
+            return;
+        }
+        CardBookWindow self = this;
+        PortRegistry.get_Instance().GetPort<AutoEquipPort>().Access(card.uid, delegate(List<AttrChange> changes, int kind)
+        {
+            MaskWindow.Unlock();
+            if (!self.isDestroyed) self.OnEquipmentChanged(changes, kind);
+        });
+    }
+
+    // The card into the chat's current channel; the private channel needs a
+    // person to send to, which the book does not know.
+    public void Share()
+    {
+        Card card = CurrentCard();
+        int channel = ChatManager.GetInstance().currentChannel;
+        if (card == null || !OwnsCard(mode) || channel == PrivateChannel)
+        {
+            if (channel == PrivateChannel) WindowManager.get_Instance().ShowMessageLine(TextTableManager.GetInstance().GetText(ProtocolLiterals.ChatLine2TextId));
+            MaskWindow.Unlock();
+            return;
+        }
+        PortRegistry.get_Instance().GetPort<ChatCardSharePort>().SendToChannel(channel, card.uid, ChatLinkHandler.SharedCardKind, delegate
+        {
+            WindowManager.get_Instance().ShowMessageLine(TextTableManager.GetInstance().GetText(SharedKey));
+        });
+        MaskWindow.Unlock();
+    }
+
+    // The line of the result kind (1 to 3) and one of each attribute that
+    // changed, then the card shown again.
+    public void OnEquipmentChanged(List<AttrChange> changes, int kind)
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        TextTableManager texts = TextTableManager.GetInstance();
+        if (kind >= 1 && kind <= EquipResultKeys.Length) windows.ShowMessageLine(texts.GetText(EquipResultKeys[kind - 1]));
+        if (changes != null)
+            foreach (AttrChange c in changes)
+                if (c.value != 0) windows.ShowMessageLine((c.value > 0 ? IncreasePrefix : "") + c.GetAttrLabel() + c.value.ToString(System.Globalization.CultureInfo.InvariantCulture));
+        RefreshCard();
     }
 
     // Books on the player's own cards; not another player's, nor an item's.
@@ -213,11 +432,14 @@ public class CardBookWindow : WindowBase
     {
         Action<CardBookWindow> setUp = delegate(CardBookWindow w)
         {
+            Card held = string.IsNullOrEmpty(uid) ? null : StorageManager.GetInstance().GetCard(uid);
+            w.cards = held == null ? null : new List<Card> { held };
+            w.currentIndex = 0;
             w.cardUid = uid;
             w.mode = mode;
             w.onClosed = onClosed;
             w.ShowLineupPage();
-            w.RefreshEquipment();
+            w.RefreshCard();
         };
         WindowManager windows = WindowManager.get_Instance();
         if (onClosed != null) windows.OpenWindowHidePreviousWithCallback(setUp);
@@ -243,11 +465,13 @@ public class CardBookWindow : WindowBase
     // outside the list shows no card.
     public void Init(List<Card> cards, int index, int mode, int flag)
     {
+        this.cards = cards;
+        currentIndex = index;
         cardUid = cards != null && index >= 0 && index < cards.Count && cards[index] != null ? cards[index].uid : null;
         this.mode = mode;
         bookFlag = flag;
         ShowLineupPage();
-        RefreshEquipment();
+        RefreshCard();
     }
 
     [NonSerialized] public int bookFlag;
@@ -261,5 +485,84 @@ public class CardBookWindow : WindowBase
     {
         base.CloseWindow();
         if (onClosed != null) onClosed();
+    }
+}
+
+// Where the card book's action buttons stand for a mode: which are shown,
+// the primary and left buttons' x (null: their prefab places), the
+// primary's caption key and whether it is disabled.
+public class CardBookActionLayout
+{
+    public bool left, second, primary, fourth, extra, right;
+    public float? primaryX, leftX, secondX;
+    public string primaryKey;
+    public bool primaryDisabled;
+
+    public const string ModeOneKey = "card_book_action_mode_1";
+    public const string PutInKey = "card_book_action_put_in";
+    public const string TakeOutKey = "card_book_action_take_out";
+    public const string ModeSixteenKey = "card_book_action_mode_16";
+
+    // can-train: level 3 and not a special object; can-awake: also not the
+    // main card; not-special. The team-edit window open (mode 2), the
+    // card's slot flag (mode 16).
+    public static CardBookActionLayout For(int mode, bool canTrain, bool canAwake, bool notSpecial, bool teamEditOpen, bool isMainCard,
+                                           bool inSlot)
+    {
+        CardBookActionLayout l = new CardBookActionLayout();
+        switch (mode)
+        {
+            case 1:
+                l.primary = true;
+                l.primaryKey = ModeOneKey;
+                l.primaryX = 0f;
+                break;
+            case 3:
+                l.fourth = true;
+                l.second = canAwake;
+                if (canAwake)
+                {
+                    l.leftX = -160f;
+                    l.secondX = 148f;
+                }
+                l.left = canTrain;
+                l.extra = notSpecial;
+                break;
+            case 2:
+                l.primaryKey = PutInKey;
+                l.primary = true;
+                l.primaryDisabled = isMainCard;
+                if (teamEditOpen)
+                {
+                    l.primaryX = 0f;
+                    break;
+                }
+                l.fourth = true;
+                l.second = canAwake;
+                l.primaryX = canAwake ? 204f : 148f;
+                l.leftX = canAwake ? -198f : -160f;
+                l.left = canTrain;
+                l.extra = notSpecial;
+                break;
+            case 12:
+                l.right = true;
+                break;
+            case 16:
+                l.fourth = true;
+                l.primary = true;
+                l.second = inSlot;
+                if (inSlot) l.primaryKey = PutInKey;
+                else
+                {
+                    l.primaryKey = ModeSixteenKey;
+                    l.primaryX = 148f;
+                    l.leftX = -160f;
+                }
+                l.left = canTrain;
+                l.extra = notSpecial;
+                l.primaryDisabled = isMainCard;
+                break;
+        }
+        return l;
     }
 }

@@ -46,6 +46,14 @@ public partial class MissionMainWindow : WindowBase
     // The next online award over the road, while there is one.
     public OnlineAwardTip onlineAwardWidget;
 
+    // The road is a scene of its own: the background picture goes as the
+    // window begins to open.
+    public override void PlayOpenSound()
+    {
+        base.PlayOpenSound();
+        BackGroundWindow.HideNow();
+    }
+
     public override void OnBegin()
     {
         base.OnBegin();

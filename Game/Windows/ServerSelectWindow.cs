@@ -31,7 +31,7 @@ public class ServerSelectWindow : WindowBase
 
     private void SetUpList()
     {
-        BackGroundWindow.ChangeBackground(Background);
+        BackGroundWindow.ChangeTo(Background);
         ServerInfoManager servers = ServerInfoManager.GetInstance();
         if (servers.currentServer == null) servers.currentServer = LoadSavedServer();
         ShowServer(servers.currentServer);

@@ -72,12 +72,47 @@ public class StoreWindow : WindowBase, IItemListOwner
             WindowManager.get_Instance().OpenPopupWithCallback<PropAttrWindow>(delegate(PropAttrWindow w) { w.Init(shown); });
             return;
         }
+        if (row != null && row.goods != null)
+        {
+            BuyGoods(row.goods);
+            return;
+        }
         if (row != null)
         {
             MaskWindow.Unlock();
             return;
         }
         base.ButtonClicked(button);
+    }
+
+    public const string BoughtKey = "store_goods_bought";
+
+    // A goods row asks the buy box how many (up to the purchases left, or
+    // a hundred without a limit); the count chosen is bought on the server
+    // and the lists show what it brought.
+    public void BuyGoods(Goods goods)
+    {
+        StoreWindow self = this;
+        int left = goods.GetRemainingBuyCount();
+        Action<MessageHandle> bought = delegate(MessageHandle h) { self.OnBuyChosen(goods, h); };
+        WindowManager.get_Instance().OpenPopupWithCallback<BuyWindow>(delegate(BuyWindow w)
+        {
+            if (left < 0) w.InitDefault(goods, goods.GetCostType(), bought);
+            else w.Init(goods, left, 1, goods.GetCostType(), bought);
+        });
+    }
+
+    public void OnBuyChosen(Goods goods, MessageHandle h)
+    {
+        if (h.dismissed == 1 || h.value < 1) return;
+        StoreWindow self = this;
+        PortRegistry.get_Instance().GetPort<BuyCountPort>().Access(goods.sid, h.value, delegate(int id, int n)
+        {
+            goods.boughtCount += n;
+            WindowManager.get_Instance().ShowMessageLine(
+                TextTableManager.GetInstance().GetTextWithTwoArgs(BoughtKey, goods.GetName(), (goods.GetItemCount() * n).ToString(System.Globalization.CultureInfo.InvariantCulture)));
+            if (!self.isDestroyed) self.ShowLists();
+        });
     }
 
     public override void ButtonClicked(string buttonName)

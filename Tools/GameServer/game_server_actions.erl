@@ -510,6 +510,34 @@ action(mail_take_all, _, St) ->
     end),
     {ok, #{ids => client(list_to_tuple(Ids))}, gain_pushes(Gains, R2), St};
 
+%% --- the card book's automatic equipping ---------------------------------------------
+
+%% Each part the card leaves empty takes the free piece of that part of the
+%% highest quality (the first uid among equals); no other card wears a free
+%% piece. The reply is the card, the kind (1 something was put on, 3
+%% nothing better was free) and what the card now wears.
+action(auto_equip, Pairs, St) ->
+    CardUid = need_text(Pairs, 'CardUidKey', St),
+    Tables = maps:get(tables, St),
+    {Kind, Worn} = update(St, fun(R) ->
+        Cards = maps:get(cards, R),
+        Card = find(uid, CardUid, Cards, {refuse, status(St, no_card), "no such card"}),
+        Pieces = maps:get(equips, R),
+        PartOf = fun(E) -> game_server_tables:equip_part(Tables, maps:get(sid, E)) end,
+        Taken = lists:append([maps:get(equips, C, []) || C <- Cards]),
+        Own = maps:get(equips, Card, []),
+        Filled = [PartOf(E) || E <- Pieces, lists:member(maps:get(uid, E), Own)],
+        Free = [E || E <- Pieces, not lists:member(maps:get(uid, E), Taken)],
+        Rank = fun(E) -> {-game_server_tables:equip_quality(Tables, maps:get(sid, E)), maps:get(uid, E)} end,
+        Picks = [maps:get(uid, hd(lists:sort(fun(A, B) -> Rank(A) =< Rank(B) end, Fit)))
+                 || P <- [1, 2, 3, 4, 5], not lists:member(P, Filled),
+                    Fit <- [[E || E <- Free, PartOf(E) =:= P]], Fit =/= []],
+        New = Own ++ Picks,
+        K = case Picks of [] -> 3; _ -> 1 end,
+        {{K, New}, R#{cards => replace(uid, CardUid, Card#{equips => New}, Cards)}}
+    end),
+    {ok, #{card => client(CardUid), kind => Kind, worn => client(list_to_tuple(Worn))}, [], St};
+
 %% --- the shops -----------------------------------------------------------------------
 
 %% A purchase spends its price and puts the goods in the bag; not enough

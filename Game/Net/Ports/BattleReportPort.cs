@@ -85,7 +85,7 @@ public class BattleReportPort : PortBase
     public static void AfterLoad()
     {
         WindowManager.get_Instance().OpenWindow<BattleWindow>();
-        BackGroundWindow.Hide(true);
+        BackGroundWindow.HideNow();
     }
 
     private static int OptionalInt(ErlKVMessage m, string key)

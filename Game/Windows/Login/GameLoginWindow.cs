@@ -101,7 +101,7 @@ public class GameLoginWindow : WindowBase
         MaskWindow.Unlock();
         MaskWindow.HideWaiting();
         LoadSavedAccounts();
-        BackGroundWindow.ChangeBackground(LoginBackground);
+        BackGroundWindow.ChangeTo(LoginBackground);
         GuideManager.GetInstance().CloseGuideView();
         // The chat button left up by a chat closed before a logout belongs
         // to the signed-in game.

@@ -103,7 +103,7 @@ public class LuckyDrawDetailWindow : WindowBase
     public override void PlayOpenSound()
     {
         base.PlayOpenSound();
-        BackGroundWindow.ChangeBackground(BackgroundName);
+        BackGroundWindow.ChangeTo(BackgroundName);
     }
 
     public override void Refresh()

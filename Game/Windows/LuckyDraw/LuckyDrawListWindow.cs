@@ -32,7 +32,7 @@ public class LuckyDrawListWindow : TitledWindow
     {
         base.PlayOpenSound();
         if (gemsLabel != null) gemsLabel.text = PlayerManager.GetInstance().player.currency2.ToString();
-        BackGroundWindow.ChangeBackground(BackgroundName);
+        BackGroundWindow.ChangeTo(BackgroundName);
     }
 
     public override void ButtonClicked(string name)

@@ -70,7 +70,7 @@ public class MailWindow : WindowBase
             SelectTabAgain(MailTab);
             MailManager.MailListChanged = false;
         }
-        BackGroundWindow.ChangeBackground(BackgroundName);
+        BackGroundWindow.ChangeTo(BackgroundName);
     }
 
     public override void OnDeactivated()

@@ -536,7 +536,7 @@ public partial class MainMenuWindow
 
     public static void HideBackground()
     {
-        BackGroundWindow.Hide(true);
+        BackGroundWindow.HideNow();
     }
 
     // The first mission of the current chapter list, or none for an empty one.

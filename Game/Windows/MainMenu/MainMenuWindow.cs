@@ -144,7 +144,7 @@ public partial class MainMenuWindow : WindowBase
     {
         base.PlayOpenSound();
         WindowManager.get_Instance().mainMenuWindow = this;
-        BackGroundWindow.Hide(true);
+        BackGroundWindow.HideNow();
     }
 
     public override void OnBegin()

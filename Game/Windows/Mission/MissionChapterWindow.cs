@@ -82,7 +82,7 @@ public class MissionChapterWindow : WindowBase
         CenterOnCurrent();
         MaskWindow.Unlock();
         GuideManager.GetInstance().ShowGuide();
-        BackGroundWindow.Hide(true);
+        BackGroundWindow.HideNow();
     }
 
     public void HideStarRow()

@@ -164,7 +164,8 @@ public class StaminaSupplyWindow : WindowBase
                 if (smallButton != null) smallButton.SetDisabled(true);
                 int most = SmallUseCeiling(Held(SmallPotion));
                 WindowManager.get_Instance().OpenPopupWithCallback<BuyWindow>(
-                    w => w.Init(SmallNameKey, new int[0], 0, most, 1, UseMode, OnSmallPotionCount));
+                    w => w.Init(Storage.GetProp(SmallPotion) ?? PropManager.GetInstance().CreatePropBySidCount(SmallPotion, 0), most, 1, UseMode,
+                        OnSmallPotionCount));
                 return;
             case CloseName:
                 CloseWindow();
@@ -194,15 +195,16 @@ public class StaminaSupplyWindow : WindowBase
         {
             int limit = found.GetBuyLimit();
             int most = limit > 0 ? limit - found.boughtCount : SmallMost;
-            WindowManager.get_Instance().OpenPopupWithCallback<BuyWindow>(w => w.Init(FullNameKey, new[] { found.GetUnitPrice() },
-                found.GetCostType(), most, 1, BuyMode, delegate(int kind, int count) { OnBuyDialogResult(found, kind, count); }));
+            WindowManager.get_Instance().OpenPopupWithCallback<BuyWindow>(w => w.Init(found, most, 1, BuyMode,
+                delegate(MessageHandle h) { OnBuyDialogResult(found, h); }));
         });
         CloseWindow();
     }
 
-    public static void OnBuyDialogResult(Goods bought, int kind, int count)
+    public static void OnBuyDialogResult(Goods bought, MessageHandle result)
     {
-        if (kind == BuyWindow.CancelResult)
+        int count = result.value;
+        if (result.dismissed == 1)
         {
             PortRegistry.get_Instance().GetPort<TeamStatePort>().Access(MissionDetailPanel.OpenStaminaBox);
             return;
@@ -247,9 +249,10 @@ public class StaminaSupplyWindow : WindowBase
         MaskWindow.Unlock();
     }
 
-    public void OnSmallPotionCount(int kind, int count)
+    public void OnSmallPotionCount(MessageHandle result)
     {
-        if (kind == BuyWindow.CancelResult)
+        int count = result.value;
+        if (result.dismissed == 1)
         {
             if (smallButton != null) smallButton.SetDisabled(false);
             return;

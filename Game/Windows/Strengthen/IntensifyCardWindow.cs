@@ -126,7 +126,7 @@ public class IntensifyCardWindow : WindowBase, ICardPanelOwner
     public override void PlayOpenSound()
     {
         base.PlayOpenSound();
-        BackGroundWindow.ChangeBackground(BackgroundName);
+        BackGroundWindow.ChangeTo(BackgroundName);
     }
 
     public override void OnBegin()

@@ -283,15 +283,16 @@ public class SweepNumberWindow : WindowBase
         int most = Math.Min(buyable, record.GetMaxTimes() - remaining);
         int[] prices = record.GetNextBuyPrices();
         WindowManager.get_Instance().OpenPopupWithCallback<BuyWindow>(
-            w => w.Init(TimesNameKey, prices, TimesCurrency, most, 1, TimesBuyMode, OnTimesChosen));
+            w => w.Init(BuyItemSpec.Table(TimesNameKey, "", 0, prices), most, 1, TimesCurrency, OnTimesChosen));
         return false;
     }
 
     // The buy box's count of chapter times: 25 gems each, whatever the box
     // showed; the player starts the sweep again once they are bought.
-    public static void OnTimesChosen(int result, int n)
+    public static void OnTimesChosen(MessageHandle result)
     {
-        if (result == BuyWindow.CancelResult) return;
+        if (result.dismissed == 1) return;
+        int n = result.value;
         if (!CanPayTimes(Me.currency2, n))
         {
             MessageWindow.ShowAltConfirm(Texts.GetText(GemsShortKey));

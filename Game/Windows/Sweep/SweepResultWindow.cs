@@ -63,7 +63,7 @@ public class SweepResultWindow : WindowBase
     public override void PlayOpenSound()
     {
         base.PlayOpenSound();
-        BackGroundWindow.ChangeBackground(Background);
+        BackGroundWindow.ChangeTo(Background);
     }
 
     public override void OnBegin()

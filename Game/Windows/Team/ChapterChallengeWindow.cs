@@ -131,16 +131,18 @@ public class ChapterChallengeWindow : WindowBase
         int max = BuyMaximum(buyable, used);
         int[] prices = r.GetNextBuyPrices();
         ChapterChallengeWindow self = this;
+        BuyItemSpec times = BuyItemSpec.Table(BuyName0, "", 0, prices);
         WindowManager.get_Instance().OpenPopupWithCallback<BuyWindow>(delegate(BuyWindow w)
         {
-            w.Init(BuyName0, prices, GemCurrency, max, 1, 2, delegate(int button, int count) { self.OnBuyChosen(w, button, count); });
+            w.Init(times, max, 1, GemCurrency, delegate(MessageHandle h) { self.OnBuyChosen(times, h); });
         });
     }
 
-    private void OnBuyChosen(BuyWindow w, int button, int count)
+    private void OnBuyChosen(BuyItemSpec times, MessageHandle h)
     {
-        if (button == BuyWindow.CancelResult) return;
-        if (PlayerManager.GetInstance().player.currency2 < w.GetCost(count))
+        if (h.dismissed == 1) return;
+        int count = h.value;
+        if (PlayerManager.GetInstance().player.currency2 < times.GetPrice(count))
         {
             MessageWindow.ShowAltConfirm(Text(NoGemsKey));
             return;

@@ -1226,7 +1226,7 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"ArmySlot", nullptr, 40, 140, "CardBookWindow", -2, -2, false},
         // The book's skill button: the feeding window on the book's card,
         // whose back shows the book again.
-        {"Skill", nullptr, 60, 90, "SkillUpLevelWindow", -2, -2, false},
+        {"Skill", nullptr, 60, 240, "SkillUpLevelWindow", -2, -2, false},
         {"FeedBack", nullptr, 260, 430, "CardBookWindow", -2, -2, false},
         {"EquipSlot", nullptr, 50, 180, "EquipChooseWindow", -2, -2, false},
         {"EquipClose", nullptr, 105, 400, "CardBookWindow", -2, -2, false},
@@ -1431,6 +1431,9 @@ TEST_F(GameRoad, AClearedMissionIsSweptByTapsFromTheMenuAndBack)
     EXPECT_EQ(record.find("sweep =>"), std::string::npos) << record;
 }
 
+// A tap at window points, `offset` frames after the mark (defined below).
+std::string TapAt(const std::string& mark, int offset, double x, double y);
+
 // A returning member restores stamina by taps from the chapter map: the
 // plus beside its stamina bar opens the potions' window, which holds the
 // new player's three healing draughts; its small potion asks how many
@@ -1443,10 +1446,12 @@ TEST_F(GameRoad, HealingDraughtsAreUsedFromTheChapterMapByTaps)
         {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
         {"MissionChapterWindow.settled.1", 247, 57, "StaminaSupplyWindow"},
         {"StaminaSupplyWindow.settled.1", 220, 285, "BuyWindow"},
-        {"BuyWindow.settled.1", 110, 300, nullptr},
-        {"BuyWindow.left.1", 160, 355, nullptr},
     };
     Walk walk = TapChain(taps, "StaminaSupplyWindow.left.1");
+    // The count box starts at one: its max, then its use; the potions'
+    // window's close once the box has gone.
+    walk.timeline += TapAt("BuyWindow.settled.1", 20, 270, 210) + TapAt("BuyWindow.settled.1", 40, 100, 360) +
+                     TapAt("BuyWindow.left.1", 20, 160, 355);
     seedReturningMember("Ann");
     startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
     writeRunBundle();
@@ -1456,7 +1461,7 @@ TEST_F(GameRoad, HealingDraughtsAreUsedFromTheChapterMapByTaps)
         EXPECT_TRUE(said(line)) << line << "\n" << LogLines();
     EXPECT_TRUE(said("probe: quit at end StaminaSupplyWindow.left.1")) << LogLines();
     EXPECT_TRUE(said("probe: shown SmallCount \"x3\" in StaminaSupplyWindow.open.1")) << LogLines();
-    EXPECT_TRUE(said("probe: shown Count \"3\" in BuyWindow.open.1")) << LogLines();
+    EXPECT_TRUE(said("probe: shown Count \"1\" in BuyWindow.open.1")) << LogLines();
     const std::string served = game->stop();
     EXPECT_NE(served.find("PROP used 71001 x3"), std::string::npos) << served;
     // The chapter map is left standing under the potions' window.
@@ -1700,4 +1705,105 @@ TEST_F(GameRoad, ThePlaySessionPlaysAMissionTakesItsMailAndComesBackAsItWas)
         EXPECT_EQ(text->find("secret12"), std::string::npos);
         EXPECT_EQ(text->find(token), std::string::npos);
     }
+}
+
+// ---- The count-and-price buy box.
+
+// A returning member buys from the store by taps: the first group's store,
+// the coin pouch's row (20 gems, no limit) opens the buy box at a count of
+// one, its buy sends the purchase; the server spends the gems and puts the
+// radiant stone in the bag, the store's bag lists it, and the menu shows
+// the gems gone.
+TEST_F(GameRoad, TheStoresGoodsRowBuysThroughTheBuyBoxOnTheServer)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
+                           TapAt("StoreWindow.settled.1", 20, 65, 244) + TapAt("BuyWindow.settled.1", 20, 100, 360) +
+                           TapAt("MessageLineWindow.settled.1", 20, 160, 350);
+    seedReturningMember("Ann");
+    startServers("", "");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"StoreWindow.open.1", "BuyWindow.open.1", "MainMenuWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+    // The box: the pouch at one, its price in gems and the gems held.
+    EXPECT_TRUE(said("probe: shown Name \"Coin pouch\" in BuyWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Count \"1\" in BuyWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Price \"20\" in BuyWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Value \"20\" in BuyWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Gems \"20\" in MainMenuWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Gems \"0\" in MainMenuWindow.open.2")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "shop_buy"), 1) << ::testing::PrintToString(commands);
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("gems => 0"), std::string::npos) << record;
+    EXPECT_NE(record.find("sid => 71151"), std::string::npos) << record;
+}
+
+// ---- The card book: pages, bonds and equipment.
+
+// A returning member whose team holds the scout and the archer opens the
+// book from the menu's first army slot: the scout's bonds, closed again;
+// the next page, the archer; its empty weapon slot lists the blade, whose
+// detail puts it on; the worn slot's detail takes it off; the boots slot
+// puts one pair on, and the worn pair's change lists the pieces for that
+// slot, whose close leads back to the book and the book's to the menu.
+TEST_F(GameRoad, TheCardBookFlipsItsCardsShowsTheBondsAndChangesTheEquipmentByTaps)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) + TapAt("CardBookWindow.settled.1", 20, 60, 90) +
+                           TapAt("FettersViewWindow.settled.1", 20, 160, 375) + TapAt("FettersViewWindow.left.1", 20, 295, 30) +
+                           TapAt("FettersViewWindow.left.1", 40, 50, 180) + TapAt("EquipChooseWindow.settled.1", 20, 160, 115) +
+                           TapAt("EquipAttrWindow.settled.1", 20, 110, 420) + TapAt("CardBookWindow.settled.2", 20, 50, 180) +
+                           TapAt("EquipAttrWindow.settled.2", 20, 60, 420) + TapAt("CardBookWindow.settled.3", 20, 160, 180) +
+                           TapAt("EquipChooseWindow.settled.2", 20, 160, 115) + TapAt("EquipAttrWindow.settled.3", 20, 110, 420) +
+                           TapAt("CardBookWindow.settled.4", 20, 160, 180) + TapAt("EquipAttrWindow.settled.4", 20, 160, 420) +
+                           TapAt("EquipChooseWindow.settled.3", 20, 105, 400) + TapAt("CardBookWindow.settled.5", 20, 160, 440);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{team => [<<\"c1\">>, <<\"c2\">>]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled :
+         {"CardBookWindow.open.1", "FettersViewWindow.open.1", "EquipChooseWindow.open.1", "EquipAttrWindow.open.1",
+          "CardBookWindow.open.2", "EquipAttrWindow.open.2", "CardBookWindow.open.3", "EquipChooseWindow.open.2",
+          "EquipAttrWindow.open.3", "CardBookWindow.open.4", "EquipAttrWindow.open.4", "EquipChooseWindow.open.3",
+          "CardBookWindow.open.5", "MainMenuWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+    // The first page is the scout with its two bonds; the next the archer.
+    EXPECT_TRUE(said("probe: shown Name \"Scout\" in CardBookWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Sworn Blades\" in FettersViewWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Archer\" in CardBookWindow.open.2")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "equip_wear"), 3) << ::testing::PrintToString(commands);
+    // The archer ends with one pair of boots on and the blade back in the bag.
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("uid => <<\"c2\">>"), std::string::npos) << record;
+    EXPECT_EQ(record.find("equips => [<<\"e1\">>"), std::string::npos) << record;
+}
+
+// The book's equip-best puts the bag's best free pieces on the scout on the
+// server (the blade and the first pair of boots) and tells it on a line;
+// its share sends the card into the world channel; the book's close leads
+// back to the menu.
+TEST_F(GameRoad, TheCardBooksEquipBestPutsTheBestFreePiecesOnOnTheServer)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) + TapAt("CardBookWindow.settled.1", 20, 60, 440) +
+                           TapAt("MessageLineWindow.settled.1", 20, 260, 440) + TapAt("MessageLineWindow.settled.1", 60, 160, 440);
+    seedReturningMember("Ann");
+    startServers("", "");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+    EXPECT_TRUE(said("probe: settled MessageLineWindow.open.1 locked False open True")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "card_auto_equip"), 1) << ::testing::PrintToString(commands);
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "chat_send"), 1) << ::testing::PrintToString(commands);
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("equips => [<<\"e1\">>,<<\"e2\">>]"), std::string::npos) << record;
 }

@@ -24,6 +24,7 @@ public class ServeCoverageTests
         { ProtocolLiterals.MissionStartSilentCommand, new object[] { ProtocolLiterals.MissionKey, 1901, ProtocolLiterals.IntKey, 0, ProtocolLiterals.StepKey, 1 } },
         { ProtocolLiterals.FuBenInfoCommand, new object[] { ProtocolLiterals.KindKey, 1 } },
         { ProtocolLiterals.BuyCountCommand, new object[] { ProtocolLiterals.GoodsKey, 2, ProtocolLiterals.CountKey, 1 } },
+        { ProtocolLiterals.AutoEquipCommand, new object[] { ProtocolLiterals.CardUidKey, "c1" } },
         { ProtocolLiterals.EquipWearCommand, new object[] { ProtocolLiterals.CardUidKey, "c1", ProtocolLiterals.EquipWearCardSidKey, 101,
             ProtocolLiterals.EquipWearEquipKey, ProtocolLiterals.EquipTakeOffUid, ProtocolLiterals.EquipWearPartKey, 1 } },
         { ProtocolLiterals.VipGiftCommand, new object[] { ProtocolLiterals.LevelKey, 1 } },

@@ -466,7 +466,7 @@ public class MissionScenarioDriver : ActivityPageDriver
         foreach (object w_ in UntilInPlace(Unlocked, 3f)) yield return w_;
         Check(Application.loadedLevel == SceneLoader.MainScene && Unlocked(), "the road is left for the main scene again");
         dungeon.normalCompleted = null;
-        BackGroundWindow.Hide(false);
+        BackGroundWindow.HideNow();
         missions.OpenDungeonWithCallback(1);
         // The dungeon's way asks to be called once the road is in; the road
         // takes its call in place of its own going on.

@@ -64,7 +64,7 @@ public class ChapterChallengeRuleTests
     {
         Assert.AreEqual(1, ChapterChallengeWindow.BuyMaximum(3, 1), "buyable 3 and used 1");
         Assert.AreEqual(0, ChapterChallengeWindow.BuyMaximum(-2, 1), "a negative buyable count offers none");
-        Assert.AreEqual(10 + 20 + 20, BuyWindow.CostOf(new[] { 10, 20 }, 3), "past the list the last price");
-        Assert.AreEqual(0, BuyWindow.CostOf(new[] { 10 }, -1));
+        Assert.AreEqual(10 + 20 + 20, BuyItemSpec.Table("t", "", 0, new[] { 10, 20 }).GetPrice(3), "past the list the last price");
+        Assert.AreEqual(0, BuyItemSpec.Table("t", "", 0, new[] { 10 }).GetPrice(-1));
     }
 }

@@ -1,0 +1,123 @@
+// The card the current mission presents before its battle: its portrait,
+// its stars and its skills. The fight button starts the battle through the
+// opener's callback; the close leaves (and leaves the battle scene when one
+// is loaded); the details look elsewhere and come back.
+using System;
+using System.Globalization;
+using NuvraEngine;
+
+public class BattleCardInfoWindow : WindowBase
+{
+    public const string FightName = "fight";
+    public const string CloseName = "close";
+    public const string DetailsName = "details";
+    public const string NameSeparator = " Lv.";
+    public const string EffectSeparator = "  ";
+    public const string QualityPrefix = "quality_frame_";
+    public const string FrameBundleA = "background/bg_common";
+    public const string FrameBundleB = "background/bg_common";
+
+    [NonSerialized] public Action onFight;
+    [NonSerialized] public Card[] missionCards;
+    public RoleView roleView;
+    public UITextLabel[] skillLabels = new UITextLabel[0];
+    public UITextureImage[] skillIcons = new UITextureImage[0];
+    public UIAtlasSprite[] skillFrames = new UIAtlasSprite[0];
+    public GameObject[] starObjects = new GameObject[0];
+    public ChildGridLayout starGrid;
+    public UITextureImage frameImageA;
+    public UITextureImage frameImageB;
+
+    // The mission's presented cards: the lead cards of its opponents' lineup.
+    public static Card[] MissionCards(Mission mission)
+    {
+        BattleFormationCard[] lineup = mission == null ? null : mission.secondFormation;
+        if (lineup == null) return new Card[0];
+        return Array.FindAll(Array.ConvertAll(lineup, f => f == null ? null : f.card), c => c != null);
+    }
+
+    // A skill's line: its name, level and effect.
+    public static string SkillLine(string name, int level, string effect)
+    {
+        return name + NameSeparator + level.ToString(CultureInfo.InvariantCulture) + EffectSeparator + effect;
+    }
+
+    public void Init(Action onFight)
+    {
+        this.onFight = onFight;
+        missionCards = MissionCards(MissionManager.GetInstance().currentMission);
+        Card card = missionCards.Length > 0 ? missionCards[0] : null;
+        if (card == null) return;
+        ShowStars(card.GetStarCount());
+        if (roleView != null) roleView.Init(card, this, null);
+        Skill[] skills = card.skills1 ?? new Skill[0];
+        for (int i = 0; i < skillLabels.Length; i++)
+        {
+            if (i >= skills.Length || skills[i] == null || skills[i].GetSample() == null)
+            {
+                if (skillLabels[i] != null) skillLabels[i].gameObject.SetActive(false);
+                continue;
+            }
+            Skill s = skills[i];
+            if (skillLabels[i] != null) skillLabels[i].text = SkillLine(s.GetName(), s.GetLevel(), s.GetEffectDescription());
+            if (i < skillFrames.Length && skillFrames[i] != null) skillFrames[i].spriteName = QualityPrefix + s.GetQuality().ToString(CultureInfo.InvariantCulture) + "_a";
+            if (i < skillIcons.Length && skillIcons[i] != null) ResourcesManager.get_Instance().LoadBundle(s.GetDescription(), skillIcons[i]);
+        }
+    }
+
+    public void ShowStars(int count)
+    {
+        if (starObjects == null || starObjects.Length == 0) return;
+        for (int i = 0; i < starObjects.Length; i++) if (starObjects[i] != null) starObjects[i].SetActive(i < count);
+        if (starGrid != null) starGrid.Reposition();
+    }
+
+    public override void OnInit()
+    {
+        ResourcesManager resources = ResourcesManager.get_Instance();
+        if (frameImageA != null) resources.LoadBundle(FrameBundleA, frameImageA);
+        if (frameImageB != null) resources.LoadBundle(FrameBundleB, frameImageB);
+    }
+
+    private static void AlternateView(bool on)
+    {
+        if (GameController.instance != null) GameController.instance.SetAlternateView(on);
+    }
+
+    public override void OnBegin()
+    {
+        AlternateView(false);
+        MaskWindow.Unlock();
+    }
+
+    public override void ButtonClicked(string name)
+    {
+        Mission mission = MissionManager.GetInstance().currentMission;
+        switch (name)
+        {
+            case FightName:
+                if (BattleSceneController.get_Instance() != null) break;
+                AlternateView(true);
+                CloseWindow();
+                if (mission != null) mission.stepFlag = true;
+                if (onFight != null) onFight();
+                return;
+            case CloseName:
+                if (BattleSceneController.get_Instance() != null) BattleSceneController.ReturnToMainScene();
+                else CloseWindow();
+                AlternateView(false);
+                if (GameController.instance != null) GameController.instance.SetSceneObjectActive(false);
+                if (mission != null) mission.stepFlag = false;
+                break;
+            case DetailsName:
+                PlayCloseAnimation();
+                BattleCardInfoWindow self = this;
+                WindowManager.get_Instance().OpenPopupWithCallback<MissionAwardWindow>(delegate(MissionAwardWindow w)
+                {
+                    w.onClosedCallbacks.Add(self.ShowWindow);
+                });
+                break;
+        }
+        MaskWindow.Unlock();
+    }
+}

@@ -1,0 +1,47 @@
+// One bond's line: its name, the names of its member cards, and whether the
+// team given holds them all; its divider separates it from the next line.
+using System;
+using System.Collections.Generic;
+using NuvraEngine;
+
+public class FettersLineItem : MonoBehaviour
+{
+    public const string MemberSeparator = ", ";
+    public const string ActiveKey = "fetters_active";
+    public const string InactiveKey = "fetters_inactive";
+
+    public UITextLabel nameLabel;
+    public UITextLabel membersLabel;
+    public UITextLabel stateLabel;
+    public GameObject divider;
+    [NonSerialized] public FettersSample sample;
+    [NonSerialized] public bool satisfied;
+
+    // The member cards' names, the card itself first.
+    public static string MemberNames(FettersSample sample, int cardSid)
+    {
+        List<string> names = new List<string>();
+        CardSampleManager cards = CardSampleManager.GetInstance();
+        if (Array.IndexOf(sample.memberSids, cardSid) >= 0)
+        {
+            CardSample own = cards.GetSample(cardSid);
+            if (own != null) names.Add(own.name);
+        }
+        foreach (int sid in sample.memberSids)
+        {
+            if (sid == cardSid) continue;
+            CardSample s = cards.GetSample(sid);
+            if (s != null) names.Add(s.name);
+        }
+        return string.Join(MemberSeparator, names.ToArray());
+    }
+
+    public void Init(FettersSample sample, int cardSid, Army team)
+    {
+        this.sample = sample;
+        satisfied = team != null && sample.IsSatisfiedBy(team);
+        if (nameLabel != null) nameLabel.text = sample.name;
+        if (membersLabel != null) membersLabel.text = MemberNames(sample, cardSid);
+        if (stateLabel != null) stateLabel.text = TextTableManager.GetInstance().GetText(satisfied ? ActiveKey : InactiveKey);
+    }
+}

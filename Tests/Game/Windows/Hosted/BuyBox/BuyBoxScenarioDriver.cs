@@ -1,0 +1,129 @@
+// The buy box in the running game on its prefab, over the background
+// window, against the loopback game server: the coin pouch (20 gems, no
+// limit) at one, its frame against the golden; plus to two, which 20 gems
+// cannot pay: the box closes without a purchase and the two-button top-up
+// box follows; the card book on two cards, its first page against the
+// golden and its next page; a second box at one buys the pouch on the
+// server.
+using System;
+using System.Collections;
+using System.Collections.Generic;
+using NuvraEngine;
+
+public class BuyBoxScenarioDriver : ActivityPageDriver
+{
+    protected override string Tag { get { return "buybox"; } }
+
+    // The open popup of exactly the class (not the system box that is a
+    // message box too), or null.
+    private static T Popup<T>(WindowManager windows) where T : WindowBase
+    {
+        foreach (WindowBase w in windows.popupWindows)
+            if (w.GetType() == typeof(T) && !w.isDestroyed) return (T)w;
+        return null;
+    }
+
+    protected override IEnumerator Run()
+    {
+        yield return StartCoroutine(LogIn());
+        WindowManager windows = WindowManager.get_Instance();
+        Player player = PlayerManager.GetInstance().player;
+        player.currency2 = 20;
+
+        BackGroundWindow.Open();
+        BackGroundWindow.ChangeTo(BackGroundWindow.Common);
+        yield return StartCoroutine(Until(() => windows.backgroundWindow != null && windows.backgroundWindow.IsOpen, 10f));
+        Check(windows.backgroundWindow != null && windows.backgroundWindow.currentName == BackGroundWindow.Common,
+            "the background window stands with the common picture");
+        Check(windows.backgroundWindow != null && !windows.popupWindows.Contains(windows.backgroundWindow),
+            "the background is kept out of the popup list");
+
+        Goods pouch = new Goods(2);
+        List<MessageHandle> answers = new List<MessageHandle>();
+        windows.OpenPopupWithCallback<BuyWindow>(w => w.InitDefault(pouch, pouch.GetCostType(), answers.Add));
+        yield return StartCoroutine(Until(() => Shown(Popup<BuyWindow>(windows)) && Free(), 10f));
+        BuyWindow box = Popup<BuyWindow>(windows);
+        Check(Shown(box), "the buy box opens from its prefab");
+        if (box == null) { Finish(); yield break; }
+        Check(box.nameLabel.text == "Coin pouch" && box.countLabel.text == "1" && box.priceLabel.text == "20" && box.balanceLabel.text == "20",
+            "it shows the pouch at one for 20 gems, 20 held: " + box.nameLabel.text + " " + box.countLabel.text + " " + box.priceLabel.text);
+        Check(box.countSlider.gameObject.activeSelf && Math.Abs(box.countSlider.value - 0.01f) < 1e-4f, "the slider stands at one of a hundred");
+        Check(!box.limitGroup.activeSelf, "no limit, no purchases-left line");
+        yield return StartCoroutine(Until(() => BundleLoader.loadsPending == 0, 10f));
+        Check(box.itemIcon.mainTexture != null, "the pouch's icon came from its bundle");
+        yield return null;
+        Application.CaptureScreenshot("buybox-pouch.png");
+        yield return null;
+
+        MaskWindow.Lock();
+        box.ButtonClicked(BuyWindow.PlusName);
+        Check(box.count == 2 && box.priceLabel.text == "40" && Free(), "plus: two for 40 gems, the screen free again");
+        MaskWindow.Lock();
+        box.ButtonClicked(BuyWindow.BuyName);
+        yield return StartCoroutine(Until(() => Popup<BuyWindow>(windows) == null && Shown(Popup<MessageWindow>(windows)), 10f));
+        Check(Popup<BuyWindow>(windows) == null && answers.Count == 0, "twenty gems cannot pay 40: the box closed without a purchase");
+        MessageWindow topUp = Popup<MessageWindow>(windows);
+        Check(Shown(topUp), "the top-up box follows the buy box");
+        if (topUp != null) topUp.CloseWindow();
+        yield return StartCoroutine(Until(() => Popup<MessageWindow>(windows) == null && Free(), 10f));
+
+        // The card book on two cards over the background: the first page's
+        // details, its frame against the golden, and the next page.
+        List<Card> cards = new List<Card>();
+        foreach (int sid in new[] { 101, 102 })
+        {
+            Card c = CardManager.GetInstance().CreateCardBySid(sid);
+            c.uid = "book" + sid;
+            c.level = 12;
+            cards.Add(c);
+        }
+        BackGroundWindow.ChangeTo(BackGroundWindow.Common);
+        CardBookWindow.ShowCardList(cards, cards[0], 13, null);
+        yield return StartCoroutine(Until(() => Shown(windows.FindWindow<CardBookWindow>()) && Free(), 10f));
+        CardBookWindow book = windows.FindWindow<CardBookWindow>();
+        Check(Shown(book), "the card book opens on its list");
+        if (book == null) { Finish(); yield break; }
+        Check(book.nameLabel.text == "Scout" && book.levelLabel.text == "Lv.12" && !book.prevArrow.activeSelf && book.nextArrow.activeSelf,
+            "the first page: the scout at level 12, only the next arrow: " + book.nameLabel.text + " " + book.levelLabel.text);
+        Check(book.attrLabels[0].text != "" && book.powerLabel.text != "", "its attributes and combat power are shown");
+        yield return StartCoroutine(Until(() => BundleLoader.loadsPending == 0, 10f));
+        yield return null;
+        Application.CaptureScreenshot("buybox-cardbook.png");
+        yield return null;
+        MaskWindow.Lock();
+        book.ButtonClicked(CardBookWindow.NextName);
+        Check(book.currentIndex == 1 && book.nameLabel.text == "Archer" && book.prevArrow.activeSelf && !book.nextArrow.activeSelf && Free(),
+            "the next page: the archer, only the previous arrow, the screen free");
+        bool threw = false;
+        try { CardBookWindow.ShowCardList(cards, CardManager.GetInstance().CreateCardBySid(101), 13, null); }
+        catch (ArgumentException) { threw = true; }
+        Check(threw, "a card the list does not hold (an equal one) opens nothing");
+        // The book stays; the next box opens over it.
+
+        int before = StorageManager.GetInstance().GetPropCount(71151);
+        int boughtId = 0;
+        windows.OpenPopupWithCallback<BuyWindow>(w => w.InitDefault(pouch, pouch.GetCostType(), delegate(MessageHandle h)
+        {
+            answers.Add(h);
+            if (h.dismissed == 0)
+                PortRegistry.get_Instance().GetPort<BuyCountPort>().Access(pouch.sid, h.value, delegate(int id, int n) { boughtId = id; });
+        }));
+        yield return StartCoroutine(Until(() => Shown(Popup<BuyWindow>(windows)) && Free(), 10f));
+        box = Popup<BuyWindow>(windows);
+        MaskWindow.Lock();
+        if (box != null) box.ButtonClicked(BuyWindow.BuyName);
+        yield return StartCoroutine(Until(() => boughtId != 0, 10f));
+        Check(answers.Count == 1 && answers[0].dismissed == 0 && answers[0].value == 1 && answers[0].payload == pouch,
+            "the confirmed box reports the pouch and the count once it has gone");
+        Check(boughtId == 2 && StorageManager.GetInstance().GetPropCount(71151) == before + 1, "the purchase put the stone in the bag");
+        Check(Free() && Popup<BuyWindow>(windows) == null, "the screen is free and the box gone");
+        // This player's bag has no places: the storage-full box came with
+        // the purchase, which was still reported.
+        MessageWindow full = Popup<MessageWindow>(windows);
+        Check(Shown(full), "the full bag is told");
+        if (full != null) full.CloseWindow();
+        yield return StartCoroutine(Until(() => Popup<MessageWindow>(windows) == null && Free(), 10f));
+
+        Finish();
+    }
+}
