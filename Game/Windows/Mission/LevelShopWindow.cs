@@ -156,11 +156,11 @@ public class LevelShopWindow : WindowBase
         int limit = goods.GetBuyLimit();
         int most = limit > 0 ? Math.Max(0, limit - goods.boughtCount) : StaminaSupplyWindow.SmallMost;
         LevelShopWindow self = this;
-        WindowManager.get_Instance().OpenPopupWithCallback<BuyWindow>(w => w.Init(goods.GetName(), new[] { goods.GetUnitPrice() }, goods.GetCostType(), most, 1, BuyMode,
-            delegate(int kind, int count)
+        WindowManager.get_Instance().OpenPopupWithCallback<BuyWindow>(w => w.Init(goods, most, 1, BuyMode,
+            delegate(MessageHandle h)
             {
-                if (kind == BuyWindow.CancelResult) return;
-                PortRegistry.get_Instance().GetPort<BuyCountPort>().Access(goods.sid, count, delegate(int id, int n)
+                if (h.dismissed == 1) return;
+                PortRegistry.get_Instance().GetPort<BuyCountPort>().Access(goods.sid, h.value, delegate(int id, int n)
                 {
                     goods.boughtCount += n;
                     if (self != null && self.HasObject) self.RefreshLabels();
