@@ -152,6 +152,7 @@ public class RoadProbe : MonoBehaviour
             Debug.Log("probe: game server " + sdk.userInfo.host + ":" + sdk.userInfo.port);
         if (suspend) WatchSuspension();
         WatchReconnection();
+        WatchRoad();
         // At the road's end the window gets a few frames to begin, and the
         // screen a few more to unlock.
         if (marks.Contains(end))
@@ -496,6 +497,36 @@ public class RoadProbe : MonoBehaviour
             Vector3 p = ui.ownCamera.WorldToScreenPoint(o.transform.position);
             Debug.Log("probe: place " + o.name + " at " + (int)p.x + "," + (int)(Screen.height - p.y) + " of " + Screen.width + "x" + Screen.height);
         }
+    }
+
+    // The mission road as the player sees it: each time the road's figure
+    // stands still with the screen free, the road not busy and its mission
+    // window open, at a place on the road it had not stood free at before
+    // (its point, the mission's step, the step's event cursor, the
+    // mission's completion), the road is "road.free.<n>" (counted over the
+    // run), logged with the mission, the point and whether it is done.
+    private MissionSceneController watchedRoad;
+    private string watchedPlace = "";
+    private int roadFrees;
+
+    private void WatchRoad()
+    {
+        MissionSceneController road = MissionSceneController.instance;
+        WindowManager windows = WindowManager.get_Instance();
+        MissionMainWindow hud = windows == null ? null : windows.FindWindow<MissionMainWindow>();
+        if (road == null || !road.entered || road.busy || Locked() || hud == null || !hud.IsOpen
+            || (road.roadView != null && road.roadView.walking))
+            return;
+        Mission mission = MissionManager.GetInstance().currentMission;
+        MissionEvent at = mission == null ? null : mission.GetCurrentEvent();
+        string place = road.figurePoint + "/" + (mission == null ? -1 : mission.stepIndex) + "/" + (at == null ? -1 : at.cursor) + "/" + road.completed;
+        if (road == watchedRoad && place == watchedPlace) return;
+        watchedRoad = road;
+        watchedPlace = place;
+        Debug.Log("probe: road free " + (roadFrees + 1) + " mission " + (mission == null ? 0 : mission.sid) + " point " + road.figurePoint
+            + " done " + road.completed);
+        Mark("road.free." + ++roadFrees);
+        Places(hud);
     }
 
     private void Quit(string why)
