@@ -727,7 +727,7 @@ public partial class MissionSceneController : BehaviourBase
         {
             windows.OpenWindowHidePreviousWithCallback<TalkWindow>(delegate(TalkWindow w)
             {
-                w.Init(talk, null, delegate { if (cover != null) cover.CloseWindow(); ApplyArrivalGuide(); });
+                w.Begin(talk, null, delegate { if (cover != null) cover.CloseWindow(); ApplyArrivalGuide(); });
                 w.available = mission.IsAvailable();
             });
         });

@@ -184,7 +184,7 @@ public class GuideManagerTests
         g.ShowGuide();
         TalkWindow talk = WindowManager.get_Instance().FindWindow<TalkWindow>();
         Assert.AreEqual(7, talk.talkId);
-        talk.advance();
+        talk.finishB();
         Assert.AreEqual(303001000, g.stepId);
     }
 

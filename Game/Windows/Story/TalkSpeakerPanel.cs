@@ -1,0 +1,88 @@
+// One speaker's side of the talk window: the name, the typed text, the
+// portrait, the marker that the page is complete and the one that shows
+// the speaker in front. The speaker in front is drawn bright above the
+// other; the one behind is darkened, and gets its colours back when it
+// speaks again.
+using System.Collections.Generic;
+using NuvraEngine;
+
+public class TalkSpeakerPanel : MonoBehaviour
+{
+    public static readonly int[] FrontDepths = { 210, 210, 209, 200, 215, 214, 214, 203, 211, 205 };
+    public static readonly int[] BackDepths = { 10, 10, 9, 0, 15, 14, 14, 3, 11, 5 };
+    public static readonly Color DarkTint = new Color(0.2f, 0.2f, 0.2f, 1f);
+
+    public UITextLabel nameLabel;
+    public UITextLabel textLabel;
+    public UITextureImage portrait;
+    public GameObject continueMarker;
+    public GameObject frontMarker;
+    // The widgets whose depths change with the front; as many as the
+    // layout gives, up to ten.
+    public UIWidget[] widgets = new UIWidget[0];
+    public TalkPanelTween mover;
+
+    [System.NonSerialized] public bool inFront;
+    [System.NonSerialized] public readonly Dictionary<UIWidget, Color> savedColours = new Dictionary<UIWidget, Color>();
+
+    public void SetFront(bool front)
+    {
+        inFront = front;
+        int[] depths = front ? FrontDepths : BackDepths;
+        for (int i = 0; i < widgets.Length && i < depths.Length; i++)
+            if (widgets[i] != null) widgets[i].depth = depths[i];
+        if (frontMarker != null) frontMarker.SetActive(front);
+    }
+
+    // The first darkening keeps each widget's own colour; later ones keep
+    // what was kept.
+    public void Darken()
+    {
+        foreach (Component c in gameObject.GetComponentsInChildren(typeof(UIWidget), true))
+        {
+            UIWidget w = (UIWidget)c;
+            if (!savedColours.ContainsKey(w)) savedColours[w] = w.color;
+            w.color = DarkTint;
+        }
+    }
+
+    public void RestoreColours()
+    {
+        foreach (KeyValuePair<UIWidget, Color> kept in savedColours)
+            if (kept.Key != null) kept.Key.color = kept.Value;
+    }
+
+    public void SetText(string text)
+    {
+        if (textLabel != null) textLabel.text = text ?? "";
+    }
+
+    public string Text { get { return textLabel == null ? "" : textLabel.text ?? ""; } }
+
+    public void SetName(string text)
+    {
+        if (nameLabel != null) nameLabel.text = text ?? "";
+    }
+
+    public void ShowContinue(bool on)
+    {
+        if (continueMarker != null) continueMarker.SetActive(on);
+    }
+
+    public void ClearPortrait()
+    {
+        if (portrait == null) return;
+        portrait.mainTexture = null;
+        portrait.gameObject.SetActive(false);
+    }
+
+    public void PlayEnter(int kind)
+    {
+        if (mover != null) mover.Play(kind, true);
+    }
+
+    public void PlayLeave(int kind)
+    {
+        if (mover != null) mover.Play(kind, false);
+    }
+}
