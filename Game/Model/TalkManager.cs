@@ -15,7 +15,8 @@ public class TalkManager
     public void Start(int talkId, object unused)
     {
         this.talkId = talkId;
-        TalkSample talk = TalkSampleManager.GetInstance().GetSample(talkId);
+        TalkSampleManager table = TalkSampleManager.GetInstance();
+        TalkSample talk = table.IsRowMissing(talkId) ? null : table.GetSample(talkId);
         if (talk == null)
         {
             EngineLog.LogError("talk: no talk " + talkId + " in the talk table");

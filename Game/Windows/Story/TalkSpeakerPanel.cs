@@ -34,10 +34,14 @@ public class TalkSpeakerPanel : MonoBehaviour
         if (frontMarker != null) frontMarker.SetActive(front);
     }
 
+    [System.NonSerialized] public bool darkened;
+
     // The first darkening keeps each widget's own colour; later ones keep
     // what was kept.
     public void Darken()
     {
+        darkened = true;
+        if (GetInstanceID() == 0) return;
         foreach (Component c in gameObject.GetComponentsInChildren(typeof(UIWidget), true))
         {
             UIWidget w = (UIWidget)c;
@@ -48,30 +52,39 @@ public class TalkSpeakerPanel : MonoBehaviour
 
     public void RestoreColours()
     {
+        darkened = false;
         foreach (KeyValuePair<UIWidget, Color> kept in savedColours)
             if (kept.Key != null) kept.Key.color = kept.Value;
     }
 
+    // What the panel shows, kept beside its labels.
+    [System.NonSerialized] public string shownText = "";
+    [System.NonSerialized] public string shownName = "";
+    [System.NonSerialized] public bool continueShown;
+
     public void SetText(string text)
     {
-        if (textLabel != null) textLabel.text = text ?? "";
+        shownText = text ?? "";
+        if (textLabel != null) textLabel.text = shownText;
     }
 
-    public string Text { get { return textLabel == null ? "" : textLabel.text ?? ""; } }
+    public string Text { get { return shownText; } }
 
     public void SetName(string text)
     {
-        if (nameLabel != null) nameLabel.text = text ?? "";
+        shownName = text ?? "";
+        if (nameLabel != null) nameLabel.text = shownName;
     }
 
     public void ShowContinue(bool on)
     {
+        continueShown = on;
         if (continueMarker != null) continueMarker.SetActive(on);
     }
 
     public void ClearPortrait()
     {
-        if (portrait == null) return;
+        if (portrait == null || GetInstanceID() == 0) return;
         portrait.mainTexture = null;
         portrait.gameObject.SetActive(false);
     }

@@ -103,7 +103,7 @@ public class TalkWindow : WindowBase
             return;
         }
         TalkSpeakerPanel second = panels.Length > 1 ? panels[1] : null;
-        if (second != null) second.transform.localPosition = OffStage;
+        if (second != null && second.GetInstanceID() != 0) second.transform.localPosition = OffStage;
         shownNames[1] = null;
         Run(ShowSpeakerDelayed());
     }
@@ -340,9 +340,8 @@ public class TalkWindow : WindowBase
         if (panel != null && panel.Text.Length >= fullLength) panel.ShowContinue(true);
     }
 
-    public override void ButtonClicked(GameObject button)
+    public override void ButtonClicked(string name)
     {
-        string name = button == null ? null : button.name;
         MaskWindow.Unlock();
         if (!closing && currentLine != null)
         {
