@@ -82,6 +82,12 @@ public class TalkSpeakerPanel : MonoBehaviour
         if (continueMarker != null) continueMarker.SetActive(on);
     }
 
+    // A side no one has spoken from yet stays off the screen.
+    public void Show(bool on)
+    {
+        if (GetInstanceID() != 0) gameObject.SetActive(on);
+    }
+
     public void ClearPortrait()
     {
         if (portrait == null || GetInstanceID() == 0) return;

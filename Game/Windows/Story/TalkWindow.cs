@@ -80,6 +80,7 @@ public class TalkWindow : WindowBase
         positionsUsed = new int[2];
         shownNames = new string[2];
         if (skipHint != null) skipHint.SetActive(true);
+        foreach (TalkSpeakerPanel p in panels) if (p != null) p.Show(false);
         TalkManager talks = TalkManager.GetInstance();
         talks.Start(talk, null);
         remainingLines = talks.lines == null ? 0 : talks.lines.Length;
@@ -209,6 +210,7 @@ public class TalkWindow : WindowBase
     {
         TalkSpeakerPanel panel = Panel(position);
         if (panel == null) return;
+        panel.Show(true);
         panel.ClearPortrait();
         PortraitLook look = LookOf(portraitId, name, PlayerManager.GetInstance().player);
         panel.SetName(look.name);

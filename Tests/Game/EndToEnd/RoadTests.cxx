@@ -1729,10 +1729,12 @@ TEST_F(GameRoad, AMissionIsPlayedOnItsRoadThroughItsBattleByTapsAndBackToTheMenu
         {"MissionWindow.settled.2", 160, 390, nullptr},
     };
     Walk walk = TapChain(taps, "MissionChapterWindow.settled.2");
+    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
     seedReturningMember("Ann");
-    // The forest's first two missions cleared; the beast is met by a team
-    // the new player's card can beat.
-    startServers("", "{new_role_with, #{missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}]}}.\n"
+    // The forest's first two missions cleared and the stamina full (its
+    // countdown, which runs on the server's clock, stays off the road's
+    // frame); the beast is met by a team the new player's card can beat.
+    startServers("", "{new_role_with, #{stamina => 60, missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}]}}.\n"
                      "{opponent, 1003, [{101, 1, 50}]}.\n");
     writeRunBundle();
     setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
@@ -1783,4 +1785,6 @@ TEST_F(GameRoad, AMissionIsPlayedOnItsRoadThroughItsBattleByTapsAndBackToTheMenu
     EXPECT_NE(record.find("current => #{mission => 0,step => 0}"), std::string::npos) << record;
     EXPECT_TRUE(said("probe: shown Stars \"6/9\" in MissionChapterWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Stars \"7/9\" in MissionChapterWindow.open.2")) << lines;
+    // The road as it is first free, and its end talk's first page.
+    ExpectTheGoldens({"mission-road", "talk-page"});
 }

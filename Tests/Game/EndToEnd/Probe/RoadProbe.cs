@@ -189,6 +189,7 @@ public class RoadProbe : MonoBehaviour
         if (FramesSince("servers") == ServerEntryFrames) Keep("server-entry");
         if (FramesSince("RoleNameWindow.open") == RoleWindowFrames) Keep("role-creation");
         if (FramesSince("RoleNameWindow.open") == TypedNameFrames) Keep("role-name-typed");
+        WatchRoadGoldens();
         if (heldLoading != null)
         {
             heldLoading.holdProgress = true;
@@ -497,6 +498,26 @@ public class RoadProbe : MonoBehaviour
             Vector3 p = ui.ownCamera.WorldToScreenPoint(o.transform.position);
             Debug.Log("probe: place " + o.name + " at " + (int)p.x + "," + (int)(Screen.height - p.y) + " of " + Screen.width + "x" + Screen.height);
         }
+    }
+
+    // The mission road's frames: the road as it is first free (the local
+    // server sends it no visitors), and the first talk once its first page
+    // is typed whole (the typing's steps fall on frames that vary by one).
+    private const int RoadFrames = 10;
+    private const int TalkFrames = 2;
+    private int talkTypedFrame;
+
+    private void WatchRoadGoldens()
+    {
+        if (FramesSince("road.free.1") == RoadFrames) Keep("mission-road");
+        WindowManager windows = WindowManager.get_Instance();
+        TalkWindow talk = windows == null ? null : windows.FindWindow<TalkWindow>();
+        if (talkTypedFrame == 0 && talk != null && talk.currentLine != null && talk.linesShown == 1 && talk.fullLength > 0)
+        {
+            TalkSpeakerPanel panel = talk.Panel(talk.currentLine.position);
+            if (panel != null && panel.Text.Length == talk.fullLength) talkTypedFrame = frame;
+        }
+        if (talkTypedFrame > 0 && frame - talkTypedFrame == TalkFrames) Keep("talk-page");
     }
 
     // The mission road as the player sees it: each time the road's figure
