@@ -1743,6 +1743,8 @@ TEST_F(GameRoad, AMissionIsPlayedOnItsRoadThroughItsBattleByTapsAndBackToTheMenu
     for (const std::string& line : walk.expected)
         EXPECT_TRUE(said(line)) << line << "\n" << lines;
     EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
+    // The role is past the tutorial: its end step, which never runs.
+    EXPECT_TRUE(said("probe: guide step 200001000 (not running)")) << lines;
     for (const char* settled : {"MissionMainWindow.open.2", "MissionLeaveWindow.open.1", "MainMenuWindow.open.2", "MissionChapterWindow.open.2"})
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
     // The road as it went: free at its first point before and after the

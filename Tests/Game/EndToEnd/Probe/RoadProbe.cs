@@ -560,6 +560,10 @@ public class RoadProbe : MonoBehaviour
         if (menu != null)
             Debug.Log("probe: main menu " + menu.Shown("name") + " level " + menu.Shown("level") + " money " + menu.Shown("money")
                 + " gems " + menu.Shown("gems"));
+        // The tutorial's step the road ends at, so a road that waits behind
+        // a guide step says which.
+        GuideManager guide = GuideManager.GetInstance();
+        if (guide != null) Debug.Log("probe: guide step " + guide.stepId + (guide.IsGuideOver() ? " (not running)" : " (running)"));
         Debug.Log("probe: quit at " + why + ", frame " + frame + ", locked " + Locked() + ", connected " + connected);
         if (ConnectManager.get_Instance() != null) ConnectManager.get_Instance().CloseAll();
         Application.Quit();
