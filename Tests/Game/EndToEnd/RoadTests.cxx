@@ -1790,3 +1790,43 @@ TEST_F(GameRoad, AMissionIsPlayedOnItsRoadThroughItsBattleByTapsAndBackToTheMenu
     // The road as it is first free, and its end talk's first page.
     ExpectTheGoldens({"mission-road", "talk-page"});
 }
+
+// The same member leaves the beast's road after its reward step, by the
+// road's back button and the way to town; the mission stays in progress on
+// the server, so the mission control leads straight back onto its road,
+// where the figure stands at the point it left and the reward is not run
+// again.
+TEST_F(GameRoad, ARoadLeftHalfwayIsEnteredAgainFromTheMissionControl)
+{
+    const std::vector<ChainTap> taps = {
+        {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
+        {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
+        {"MissionChapterWindow.settled.1", 114, 195, "MissionJoinWindow"},
+        {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
+        {"road.free.1", 260, 450, nullptr},
+        {"road.free.2", 50, 30, "MissionLeaveWindow"},
+        {"MissionLeaveWindow.settled.1", 160, 270, nullptr},
+        {"MainMenuWindow.settled.2", 35, 390, nullptr},
+    };
+    Walk walk = TapChain(taps, "road.free.3");
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
+    EXPECT_TRUE(said("probe: road free 3 mission 1003 point 1 done False")) << lines;
+    EXPECT_TRUE(said("probe: settled MissionMainWindow.open.2 locked False open True")) << lines;
+    // The start and the reward's event, then the way back in: the mission
+    // in progress named, its details and its list; no second start.
+    std::vector<std::string> road;
+    for (const std::string& c : gameCommands())
+        if (c.rfind("mission_", 0) == 0)
+            road.push_back(c);
+    EXPECT_EQ(road, (std::vector<std::string>{"mission_info", "mission_start", "mission_players", "mission_event", "mission_info",
+                                              "mission_detail", "mission_list"}))
+        << ::testing::PrintToString(road);
+}
