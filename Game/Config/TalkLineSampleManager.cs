@@ -1,16 +1,28 @@
-// The lines of the talks, "id|speaker|text" a row.
+// The lines of the talks, "id|speaker|text[|side|portrait|way in]" a row; a
+// text holds its pages separated by "#".
 public class TalkLineSample : ConfigSample
 {
     public const int DataFields = 2;
 
     public string speaker = "";
     public string text = "";
+    // The side the speaker talks from (1 or 2), the portrait (0 none) and
+    // the way the panel comes in (1 to 4); a row without them speaks from
+    // side 1 with no portrait and comes in by the first way.
+    public int position = 1;
+    public int portraitId;
+    public int moveKind = 1;
 
     public override void Parse(int id, string row)
     {
-        string[] f = SplitChecked(id, row, DataFields);
+        sid = id;
+        string[] f = ConfigManagerBase.SplitFields(row);
+        CheckMinFieldCount(f.Length, DataFields);
         speaker = f[1];
         text = f[2];
+        if (f.Length > 3) position = GameUtil.ParseInt(f[3]);
+        if (f.Length > 4) portraitId = GameUtil.ParseInt(f[4]);
+        if (f.Length > 5) moveKind = GameUtil.ParseInt(f[5]);
     }
 }
 

@@ -62,6 +62,8 @@ public partial class GameController : BehaviourBase
     public Component reloadStatus;
     public Action<object> messageCallback;
     public bool sceneObjectActive;
+    // Set while a screen wants the 3D scene kept on under a talk.
+    public bool keepSceneObject;
     public bool alternateView = true;
     // Whether the lock and wait masks are drawn (they block taps either way).
     public bool maskVisible = true;

@@ -727,7 +727,7 @@ public partial class MissionSceneController : BehaviourBase
         {
             windows.OpenWindowHidePreviousWithCallback<TalkWindow>(delegate(TalkWindow w)
             {
-                w.Init(talk, null, ApplyArrivalGuide);
+                w.Begin(talk, null, ApplyArrivalGuide);
                 w.available = mission.IsAvailable();
             });
         });

@@ -335,8 +335,8 @@ public class GuideManager
         bool plain = stepId == FirstTalkFreeStep;
         WindowManager.get_Instance().OpenWindowWithCallback<TalkWindow>(w =>
         {
-            if (plain) w.Init(talk, null, null);
-            else w.Init(talk, ShowGuide, NextGuideStep);
+            if (plain) w.Begin(talk, null, null);
+            else w.Begin(talk, ShowGuide, NextGuideStep);
         });
     }
 

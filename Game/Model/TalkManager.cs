@@ -10,11 +10,20 @@ public class TalkManager
         return SingletonRegistry.get_Instance().GetOrCreate("TalkManager") as TalkManager;
     }
 
-    // Loads the talk's lines; the position stays where it was.
+    // Loads the talk's lines; the position stays where it was. A talk the
+    // table does not hold is told and has no lines, so its window ends.
     public void Start(int talkId, object unused)
     {
         this.talkId = talkId;
-        int[] ids = TalkSampleManager.GetInstance().GetSample(talkId).lineIds;
+        TalkSampleManager table = TalkSampleManager.GetInstance();
+        TalkSample talk = table.IsRowMissing(talkId) ? null : table.GetSample(talkId);
+        if (talk == null)
+        {
+            EngineLog.LogError("talk: no talk " + talkId + " in the talk table");
+            lines = new TalkLineSample[0];
+            return;
+        }
+        int[] ids = talk.lineIds;
         TalkLineSample[] loaded = new TalkLineSample[ids.Length];
         for (int i = 0; i < ids.Length; i++) loaded[i] = TalkLineSampleManager.GetInstance().GetSample(ids[i]);
         lines = loaded;

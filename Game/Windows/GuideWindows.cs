@@ -14,38 +14,6 @@ public class NewFunctionWindow : WindowBase
     public Action advance;
 }
 
-// Plays a conversation of the guide.
-public class TalkWindow : WindowBase
-{
-    public int talkId;
-    public Action show;
-    public Action advance;
-
-    // Whether the mission the talk belongs to can still be played.
-    public bool available;
-    public const string NextName = "next";
-
-    public void Init(int talk, Action showCallback, Action advanceCallback)
-    {
-        talkId = talk;
-        show = showCallback;
-        advance = advanceCallback;
-    }
-
-    public override void OnBegin() { MaskWindow.Unlock(); }
-
-    // The player ends the talk: the window goes and the one who opened it
-    // goes on.
-    public override void ButtonClicked(string buttonName)
-    {
-        if (buttonName != NextName) return;
-        Action then = advance;
-        advance = null;
-        CloseWindow();
-        if (then != null) then();
-    }
-}
-
 // Fades the screen before a scene load; then runs its callback.
 public class SceneFadeWindow : WindowBase
 {

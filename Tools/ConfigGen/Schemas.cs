@@ -276,7 +276,7 @@ namespace ConfigGen
             Lines(all, LevelTable.TableName, "id:I number:I text:T textKey:T");
             Lines(all, RoleNameTable.TableName, "firstParts:T secondParts1:T secondParts2:T").Unkeyed();
             Lines(all, TalkSampleManager.TableName, "id:I lines:IL").Refs("lines", TalkLineSampleManager.TableName);
-            Lines(all, TalkLineSampleManager.TableName, "id:I speaker:T text:T");
+            Lines(all, TalkLineSampleManager.TableName, "id:I speaker:T text:T side:I portrait:I wayIn:I").Optional(3);
         }
 
         // The small id-keyed tables of numbers and lists.

@@ -681,7 +681,7 @@ public partial class BattleSceneController : BehaviourBase
             object talk = turnTalk;
             WindowManager.get_Instance().OpenWindowWithCallback<TalkWindow>(delegate(TalkWindow w)
             {
-                w.Init(talk is int ? (int)talk : 0, null, callback);
+                w.Begin(talk is int ? (int)talk : 0, null, callback);
             });
             yield break;
         }

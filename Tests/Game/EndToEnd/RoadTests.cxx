@@ -1806,4 +1806,136 @@ TEST_F(GameRoad, TheCardBooksEquipBestPutsTheBestFreePiecesOnOnTheServer)
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "chat_send"), 1) << ::testing::PrintToString(commands);
     const std::string record = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(record.find("equips => [<<\"e1\">>,<<\"e2\">>]"), std::string::npos) << record;
+
+// --- The mission road by taps -------------------------------------------------
+// A returning member who cleared the forest's first two missions plays its
+// third, the beast of the forest, on its road, by taps: the mission
+// control, the chapter map, the mission's node and its first start; on the
+// road the go button runs the reward step, then walks on to the battle,
+// which plays in the battle scene from the server's report and comes back
+// to the road at its point; the go button walks on to the end step, whose
+// talk is clicked through and completes the mission; the road's back
+// button offers the way to town, which leads to the main menu. There the
+// mission control and the map show the chapter's stars with the beast's.
+// Each tap waits on the probe's mark of the window or of the free road.
+TEST_F(GameRoad, AMissionIsPlayedOnItsRoadThroughItsBattleByTapsAndBackToTheMenu)
+{
+    const std::vector<ChainTap> taps = {
+        {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
+        {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
+        {"MissionChapterWindow.settled.1", 114, 195, "MissionJoinWindow"},
+        {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
+        // The reward step, then on to the battle.
+        {"road.free.1", 260, 450, nullptr},
+        {"road.free.2", 260, 450, nullptr},
+        // Back from the battle: on to the end step and its talk.
+        {"road.free.3", 260, 450, "TalkWindow"},
+        {"TalkWindow.settled.1", 160, 430, nullptr},
+        // The done road's back button and the way to town.
+        {"road.free.4", 50, 30, "MissionLeaveWindow"},
+        {"MissionLeaveWindow.settled.1", 160, 270, nullptr},
+        {"MainMenuWindow.settled.2", 35, 390, nullptr},
+        {"MissionWindow.settled.2", 160, 390, nullptr},
+    };
+    Walk walk = TapChain(taps, "MissionChapterWindow.settled.2");
+    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
+    seedReturningMember("Ann");
+    // The forest's first two missions cleared and the stamina full (its
+    // countdown, which runs on the server's clock, stays off the road's
+    // frame); the beast is met by a team the new player's card can beat.
+    startServers("", "{new_role_with, #{stamina => 60, missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}]}}.\n"
+                     "{opponent, 1003, [{101, 1, 50}]}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
+    // The role is past the tutorial: its end step, which never runs.
+    EXPECT_TRUE(said("probe: guide step 200001000 (not running)")) << lines;
+    for (const char* settled : {"MissionMainWindow.open.2", "MissionLeaveWindow.open.1", "MainMenuWindow.open.2", "MissionChapterWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    // The road as it went: free at its first point before and after the
+    // reward, at the battle's point once the battle came back, and done at
+    // its end; the battle played to its end in between.
+    for (const char* road : {"probe: road free 1 mission 1003 point 1 done False", "probe: road free 2 mission 1003 point 1 done False",
+                             "probe: road free 3 mission 1003 point 2 done False", "probe: road free 4 mission 1003 point 3 done True"})
+        EXPECT_TRUE(said(road)) << road << "\n" << lines;
+    EXPECT_TRUE(said("probe: settled BattleWindow.open.1")) << lines;
+    EXPECT_TRUE(said("battle: the end")) << output;
+    // The battle's stamina is spent (it costs 2 and the road's start none);
+    // the mission's 300 money is in the menu's header; the map counts the
+    // beast's three stars with the first two missions' six.
+    const int before = ShownStamina(lines, "MissionMainWindow.open.1");
+    const int after = ShownStamina(lines, "MissionMainWindow.open.2");
+    EXPECT_GT(before, 0) << lines;
+    EXPECT_LT(after, before) << lines;
+    EXPECT_TRUE(said("probe: shown Money \"10400\" in MainMenuWindow.open.2")) << lines;
+    // The road's requests in order: the start, the visitors, the reward's
+    // event, the step to the battle, its formations and event, the step to
+    // the end and its event.
+    std::vector<std::string> road;
+    for (const std::string& c : gameCommands())
+        if (c.rfind("mission_", 0) == 0 && c != "mission_info")
+            road.push_back(c);
+    EXPECT_EQ(road, (std::vector<std::string>{"mission_start", "mission_players", "mission_event", "mission_step", "mission_formation",
+                                              "mission_event", "mission_step", "mission_event"}))
+        << ::testing::PrintToString(road);
+    // The battle's stars are the mission's: the role's record keeps the
+    // beast cleared with them. The map counts a first clear at one star
+    // beside the first two missions' six until the next sign-in reads the
+    // server's.
+    const std::string served = game->stop();
+    const std::vector<std::string> fought = LinesStartingWith(served, "BATTLE mission 1003 ");
+    ASSERT_EQ(fought.size(), 1u) << served;
+    const int stars = std::atoi(fought[0].substr(fought[0].rfind(' ') + 1).c_str());
+    ASSERT_GE(stars, 1) << fought[0];
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("#{id => 1003,stars => " + std::to_string(stars) + "}"), std::string::npos) << record;
+    EXPECT_NE(record.find("current => #{mission => 0,step => 0}"), std::string::npos) << record;
+    EXPECT_TRUE(said("probe: shown Stars \"6/9\" in MissionChapterWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Stars \"7/9\" in MissionChapterWindow.open.2")) << lines;
+    // The road as it is first free, and its end talk's first page.
+    ExpectTheGoldens({"mission-road", "talk-page"});
+}
+
+// The same member leaves the beast's road after its reward step, by the
+// road's back button and the way to town; the mission stays in progress on
+// the server, so the mission control leads straight back onto its road,
+// where the figure stands at the point it left and the reward is not run
+// again.
+TEST_F(GameRoad, ARoadLeftHalfwayIsEnteredAgainFromTheMissionControl)
+{
+    const std::vector<ChainTap> taps = {
+        {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
+        {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
+        {"MissionChapterWindow.settled.1", 114, 195, "MissionJoinWindow"},
+        {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
+        {"road.free.1", 260, 450, nullptr},
+        {"road.free.2", 50, 30, "MissionLeaveWindow"},
+        {"MissionLeaveWindow.settled.1", 160, 270, nullptr},
+        {"MainMenuWindow.settled.2", 35, 390, nullptr},
+    };
+    Walk walk = TapChain(taps, "road.free.3");
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
+    EXPECT_TRUE(said("probe: road free 3 mission 1003 point 1 done False")) << lines;
+    EXPECT_TRUE(said("probe: settled MissionMainWindow.open.2 locked False open True")) << lines;
+    // The start and the reward's event, then the way back in: the mission
+    // in progress named, its details and its list; no second start.
+    std::vector<std::string> road;
+    for (const std::string& c : gameCommands())
+        if (c.rfind("mission_", 0) == 0)
+            road.push_back(c);
+    EXPECT_EQ(road, (std::vector<std::string>{"mission_info", "mission_start", "mission_players", "mission_event", "mission_info",
+                                              "mission_detail", "mission_list"}))
+        << ::testing::PrintToString(road);
 }

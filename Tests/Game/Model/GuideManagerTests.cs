@@ -58,6 +58,7 @@ public class GuideManagerTests
     // prop 71006 held, main card's skill EXP (-1: no main card), beast owned,
     // astrolabe entries -> step after the login resync.
     [TestCase(19001000, 41004, 0, false, 0, false, 0, 23001000, TestName = "resume mapping first, then the cleared mission")]
+    [TestCase(20001000, 41004, 0, false, 0, false, 0, 23001000, TestName = "the fourth mission cleared at its step")]
     [TestCase(7001000, 41001, 0, false, 0, false, 0, 8001000, TestName = "first mission cleared without the prop")]
     [TestCase(7001000, 41001, 0, true, 0, false, 0, 7001000, TestName = "first mission cleared with the prop")]
     [TestCase(8001000, 0, 2, false, 0, false, 0, 8001000, TestName = "two cards go forward and back")]
@@ -180,11 +181,14 @@ public class GuideManagerTests
         Assert.AreEqual(new object[] { true, true, 8006000 }, new object[] { view.active, view.pointerVisible, view.shownStep });
 
         player.level = 20;
+        ConfigFixture.Write(TalkSampleManager.TableName, "7|71");
+        ConfigFixture.Write(TalkLineSampleManager.TableName, "71|Elder|Onward.");
         g.SetStep(302001000);
         g.ShowGuide();
         TalkWindow talk = WindowManager.get_Instance().FindWindow<TalkWindow>();
         Assert.AreEqual(7, talk.talkId);
-        talk.advance();
+        // The talk's end goes on to the next step.
+        talk.ButtonClicked(TalkWindow.NextName);
         Assert.AreEqual(303001000, g.stepId);
     }
 

@@ -152,6 +152,7 @@ public class RoadProbe : MonoBehaviour
             Debug.Log("probe: game server " + sdk.userInfo.host + ":" + sdk.userInfo.port);
         if (suspend) WatchSuspension();
         WatchReconnection();
+        WatchRoad();
         // At the road's end the window gets a few frames to begin, and the
         // screen a few more to unlock.
         if (marks.Contains(end))
@@ -188,6 +189,7 @@ public class RoadProbe : MonoBehaviour
         if (FramesSince("servers") == ServerEntryFrames) Keep("server-entry");
         if (FramesSince("RoleNameWindow.open") == RoleWindowFrames) Keep("role-creation");
         if (FramesSince("RoleNameWindow.open") == TypedNameFrames) Keep("role-name-typed");
+        WatchRoadGoldens();
         if (heldLoading != null)
         {
             heldLoading.holdProgress = true;
@@ -498,6 +500,56 @@ public class RoadProbe : MonoBehaviour
         }
     }
 
+    // The mission road's frames: the road as it is first free (the local
+    // server sends it no visitors), and the first talk once its first page
+    // is typed whole (the typing's steps fall on frames that vary by one).
+    private const int RoadFrames = 10;
+    private const int TalkFrames = 2;
+    private int talkTypedFrame;
+
+    private void WatchRoadGoldens()
+    {
+        if (FramesSince("road.free.1") == RoadFrames) Keep("mission-road");
+        WindowManager windows = WindowManager.get_Instance();
+        TalkWindow talk = windows == null ? null : windows.FindWindow<TalkWindow>();
+        if (talkTypedFrame == 0 && talk != null && talk.currentLine != null && talk.linesShown == 1 && talk.fullLength > 0)
+        {
+            TalkSpeakerPanel panel = talk.Panel(talk.currentLine.position);
+            if (panel != null && panel.Text.Length == talk.fullLength) talkTypedFrame = frame;
+        }
+        if (talkTypedFrame > 0 && frame - talkTypedFrame == TalkFrames) Keep("talk-page");
+    }
+
+    // The mission road as the player sees it: each time the road's figure
+    // stands still with the screen free, the road not busy and its mission
+    // window open, at a place on the road it had not stood free at before
+    // (its point, the mission's step, the step's event cursor, the
+    // mission's completion), the road is "road.free.<n>" (counted over the
+    // run), logged with the mission, the point and whether it is done.
+    private MissionSceneController watchedRoad;
+    private string watchedPlace = "";
+    private int roadFrees;
+
+    private void WatchRoad()
+    {
+        MissionSceneController road = MissionSceneController.instance;
+        WindowManager windows = WindowManager.get_Instance();
+        MissionMainWindow hud = windows == null ? null : windows.FindWindow<MissionMainWindow>();
+        if (road == null || !road.entered || road.busy || Locked() || hud == null || !hud.IsOpen
+            || (road.roadView != null && road.roadView.walking))
+            return;
+        Mission mission = MissionManager.GetInstance().currentMission;
+        MissionEvent at = mission == null ? null : mission.GetCurrentEvent();
+        string place = road.figurePoint + "/" + (mission == null ? -1 : mission.stepIndex) + "/" + (at == null ? -1 : at.cursor) + "/" + road.completed;
+        if (road == watchedRoad && place == watchedPlace) return;
+        watchedRoad = road;
+        watchedPlace = place;
+        Debug.Log("probe: road free " + (roadFrees + 1) + " mission " + (mission == null ? 0 : mission.sid) + " point " + road.figurePoint
+            + " done " + road.completed);
+        Mark("road.free." + ++roadFrees);
+        Places(hud);
+    }
+
     private void Quit(string why)
     {
         quitting = true;
@@ -508,6 +560,10 @@ public class RoadProbe : MonoBehaviour
         if (menu != null)
             Debug.Log("probe: main menu " + menu.Shown("name") + " level " + menu.Shown("level") + " money " + menu.Shown("money")
                 + " gems " + menu.Shown("gems"));
+        // The tutorial's step the road ends at, so a road that waits behind
+        // a guide step says which.
+        GuideManager guide = GuideManager.GetInstance();
+        if (guide != null) Debug.Log("probe: guide step " + guide.stepId + (guide.IsGuideOver() ? " (not running)" : " (running)"));
         Debug.Log("probe: quit at " + why + ", frame " + frame + ", locked " + Locked() + ", connected " + connected);
         if (ConnectManager.get_Instance() != null) ConnectManager.get_Instance().CloseAll();
         Application.Quit();
