@@ -22,6 +22,9 @@ public class TeamEditWindow : WindowBase
     public const string TransferFailedKey = "team_star_soul_failed";
     public const string NoBeastKey = "team_no_beast";
     public const string EmptyBeastPicture = "beast_empty";
+    public const string BackgroundName = "bg_team";
+    public const int DefaultBeastView = 2;
+    public const int PreparationBeastView = 5;
     public const string TabSelectedSprite = "tab_selected";
     public const string TabNormalSprite = "tab_normal";
     public const int FirstMainOpenLevel = 11;
@@ -93,6 +96,7 @@ public class TeamEditWindow : WindowBase
     [NonSerialized] public int recordedMoves;
     [NonSerialized] public GameObject lastDropped;
     [NonSerialized] public int fetterEffects;
+    [NonSerialized] public int beastSounds;
 
     private static ArmyManager Armies { get { return ArmyManager.GetInstance(); } }
     private static Army CurrentArmy { get { return ArmyManager.GetInstance().workingArmy; } }
@@ -214,11 +218,34 @@ public class TeamEditWindow : WindowBase
         foreach (RoleView v in AllViews())
         {
             TeamCardDragItem drag = v == null ? null : v.GetComponent<TeamCardDragItem>();
-            if (drag != null) drag.enabled = !locked;
+            if (drag == null) continue;
+            drag.enabled = !locked;
+            drag.locked = locked;
         }
         RefreshMainLocks();
         RefreshAlternateLocks();
         MaskWindow.Unlock();
+    }
+
+    // The team's own background; the portrait last tapped shows its hint
+    // when a duplicate can grow it or better equipment waits for it.
+    public override void PlayOpenSound()
+    {
+        base.PlayOpenSound();
+        BackGroundWindow.ChangeBackground(BackgroundName);
+        RoleView view = selectedView;
+        if (view == null || view.card == null || view.extraMark == null) return;
+        view.extraMark.gameObject.SetActive(HasHint(view.card));
+    }
+
+    public static bool HasHint(Card card)
+    {
+        try { return card.HasDuplicateForRule() || CardManager.GetInstance().HasBetterEquipment(card); }
+        catch (ConfigException e)
+        {
+            Log.Warn("card hint of " + card.uid + " not read: " + e.Message);
+            return false;
+        }
     }
 
     private IEnumerable<RoleView> AllViews()
@@ -548,9 +575,38 @@ public class TeamEditWindow : WindowBase
             MessageWindow.Show(TextTableManager.GetInstance().GetText(NoBeastKey));
             return;
         }
+        Card before = beastCard;
         Army saved = Armies.FirstArmy();
         if (beastCard != null && saved != null) saved.beastUid = beastCard.uid;
-        WindowManager.get_Instance().OpenWindow<BeastAttrWindow>();
+        int view = mode == 3 ? PreparationBeastView : DefaultBeastView;
+        TeamEditWindow self = this;
+        WindowManager.get_Instance().OpenWindowWithCallback<BeastAttrWindow>(delegate(BeastAttrWindow w)
+        {
+            w.InitWithCallback(beastCard, view, delegate { self.OnBeastChosen(before); });
+        });
+    }
+
+    // Half a second after the beast window is done, a new beast sounds.
+    public void OnBeastChosen(Card before)
+    {
+        if (isDestroyed) return;
+        TeamEditWindow self = this;
+        // The delay runs on the game controller: the editor may still be
+        // hidden under the closing beast window.
+        GameController game = GameController.instance;
+        if (game == null) return;
+        game.StartCoroutine(SceneLoader.DelayCall(delegate
+        {
+            if (self.isDestroyed || !BeastChanged(before, self.beastCard)) return;
+            SoundManager.GetInstance().PlaySound(BeastChangedSound);
+            self.beastSounds++;
+        }, BeastDelay));
+    }
+
+    // No beast before the choice counts as a change.
+    public static bool BeastChanged(Card before, Card now)
+    {
+        return before == null || now == null || before.uid != now.uid;
     }
 
     public void OnSlotClicked(GameObject clicked)

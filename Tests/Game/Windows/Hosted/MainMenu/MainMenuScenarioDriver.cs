@@ -64,6 +64,15 @@ public class MainMenuScenarioDriver : ActivityPageDriver
         TiliMessageWindow box = Windows.FindPopup<TiliMessageWindow>();
         Check(box != null && box.potionNeed == 60 - p.GetStamina(), "the stamina entry asked the team state and shows what is missing: "
             + (box == null ? "no box" : box.potionNeed.ToString()));
+        // The box at rest over the menu, its pictures in, against its golden.
+        if (box != null)
+        {
+            foreach (object step in UntilInPlace(() => !box.IsOpenPending() && Free() && BundleLoader.loadsPending == 0, Patience)) yield return step;
+            foreach (object step in HoldInPlace(0.5f)) yield return step;
+            Application.CaptureScreenshot("menu-stamina-box.png");
+            yield return null;
+            yield return null;
+        }
         if (box != null) box.ButtonClicked(TitledWindow.CloseButton);
         foreach (object step in UntilInPlace(() => Windows.FindPopup<TiliMessageWindow>() == null && Free(), Patience)) yield return step;
         Check(Free() && !menu.isDestroyed, "the box closed over the same menu, the lock free");
