@@ -69,9 +69,14 @@ public class MainMenuScenarioDriver : ActivityPageDriver
         {
             foreach (object step in UntilInPlace(() => !box.IsOpenPending() && Free() && BundleLoader.loadsPending == 0, Patience)) yield return step;
             foreach (object step in HoldInPlace(0.5f)) yield return step;
+            // The menu's countdown to the next point runs on the real clock:
+            // it is left out of the frame.
+            UITextLabel countdown = menu.staminaTimerLabel;
+            if (countdown != null) countdown.enabled = false;
             Application.CaptureScreenshot("menu-stamina-box.png");
             yield return null;
             yield return null;
+            if (countdown != null) countdown.enabled = true;
         }
         if (box != null) box.ButtonClicked(TitledWindow.CloseButton);
         foreach (object step in UntilInPlace(() => Windows.FindPopup<TiliMessageWindow>() == null && Free(), Patience)) yield return step;
@@ -346,14 +351,21 @@ public class MainMenuScenarioDriver : ActivityPageDriver
             "the reached box glows closed, the claimed one shows open");
         Transform box = route.transform.Find("Content/Box_1");
         if (box != null) box.gameObject.SendMessage(UICamera.ClickEvent);
+        // The card among the awards is revealed on its quality's frame first.
+        foreach (object step in UntilInPlace(() => first.reveal != null || Windows.FindWindow<AllAwardViewWindow>() != null, Patience)) yield return step;
+        GameObject reveal = first.reveal;
+        Transform revealFrame = reveal == null ? null : reveal.transform.Find(ExpeditionBoxButton.RevealChildName);
+        Check(reveal != null && reveal.activeInHierarchy && reveal.transform.parent == route.transform && revealFrame != null && revealFrame.childCount == 1,
+            "the box reveals its card over the route before the awards");
         AllAwardViewWindow awards = null;
         foreach (object step in UntilInPlace(() => (awards = Windows.FindWindow<AllAwardViewWindow>()) != null && awards.IsOpen && Free(), Patience))
             yield return step;
         Transform opened = box == null ? null : box.Find("Opened");
-        Check(awards != null && first.claimReplies == 1 && first.lastWait == ExpeditionBoxButton.PlainSeconds && expedition.GetBoxState(0) == 1
-            && opened != null && opened.gameObject.activeSelf && awards.awards != null && Array.Exists(awards.awards, a => a.type == 1 && a.num == 500),
-            "the box opened with one request and its award came after the plain wait, the lock free: " + first.claimReplies + " " + first.lastWait
-            + " " + expedition.GetBoxState(0) + " " + (opened == null ? "no open picture" : opened.gameObject.activeSelf.ToString()));
+        Check(awards != null && first.claimReplies == 1 && first.lastWait == ExpeditionBoxButton.CardRevealSeconds && expedition.GetBoxState(0) == 1
+            && opened != null && opened.gameObject.activeSelf && awards.awards != null && Array.Exists(awards.awards, a => a.type == 1 && a.num == 500)
+            && Array.Exists(awards.awards, a => a.type == PrizeSample.TypeCard && a.sid == 101) && reveal == null && first.reveal == null,
+            "the box opened with one request, its awards came after the card's reveal, which gave way to them, the lock free: " + first.claimReplies
+            + " " + first.lastWait + " " + expedition.GetBoxState(0) + " " + (opened == null ? "no open picture" : opened.gameObject.activeSelf.ToString()));
         if (awards != null) awards.CloseWindow();
         foreach (object step in UntilInPlace(() => route.IsOpen && route.gameObject.activeInHierarchy && Free(), Patience)) yield return step;
         // A second press on the opened box sends nothing.
