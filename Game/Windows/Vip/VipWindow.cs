@@ -30,6 +30,7 @@ public class VipWindow : WindowBase
     public readonly List<string> markedIds = new List<string>();
     public VipGiftPackageList giftList;
 
+    public UITextureImage portrait;
     public UITextLabel vipLevelLabel;
     public UITextLabel levelLabelLow;
     public UITextLabel levelLabelHigh;
@@ -137,6 +138,7 @@ public class VipWindow : WindowBase
     {
         if (!HasObject) return;
         Player me = Me;
+        if (portrait != null) PlayerManager.GetInstance().LoadHeadIcon(portrait, null);
         int vip = me.vipLevel;
         SetShown(levelLabelLow, vip >= 1 && vip <= NumberedLevels, vip >= 1 ? LevelText(vip) : "");
         SetShown(levelLabelHigh, vip > NumberedLevels, vip > NumberedLevels ? LevelText(vip) : "");
