@@ -33,7 +33,9 @@ public class CardStoreWindow : WindowBase
             if (views[i] == null) continue;
             Card c = i < cards.Count ? cards[i] : null;
             views[i].gameObject.SetActive(c != null);
-            if (c != null) views[i].Init(c, this, null);
+            // A portrait's tap runs its own callback, not this window's
+            // click handler: the callback hands the card on.
+            if (c != null) views[i].Init(c, this, Pick);
         }
         MaskWindow.Unlock();
     }
@@ -43,13 +45,19 @@ public class CardStoreWindow : WindowBase
         RoleView view = button == null ? null : button.GetComponent<RoleView>();
         if (view != null && view.card != null)
         {
-            TeamEditWindow team = WindowManager.get_Instance().FindWindow<TeamEditWindow>();
-            Card chosen = view.card;
-            CloseWindow();
-            if (team != null && kind == 1) team.ReplaceSelectedCard(chosen);
+            Pick(view);
             return;
         }
         base.ButtonClicked(button);
+    }
+
+    private void Pick(RoleView view)
+    {
+        if (view == null || view.card == null) return;
+        TeamEditWindow team = WindowManager.get_Instance().FindWindow<TeamEditWindow>();
+        Card chosen = view.card;
+        CloseWindow();
+        if (team != null && kind == 1) team.ReplaceSelectedCard(chosen);
     }
 
     public override void ButtonClicked(string buttonName)

@@ -21,7 +21,7 @@ public class TeamEditWindow : WindowBase
     public const string StarSoulQuestionKey = "team_star_soul_question";
     public const string TransferFailedKey = "team_star_soul_failed";
     public const string NoBeastKey = "team_no_beast";
-    public const string EmptyBeastPicture = "beast_empty";
+    public const string EmptyBeastPicture = "Textures/beast_none";
     public const string BackgroundName = "bg_team";
     public const int DefaultBeastView = 2;
     public const int PreparationBeastView = 5;
@@ -580,7 +580,8 @@ public class TeamEditWindow : WindowBase
         if (beastCard != null && saved != null) saved.beastUid = beastCard.uid;
         int view = mode == 3 ? PreparationBeastView : DefaultBeastView;
         TeamEditWindow self = this;
-        WindowManager.get_Instance().OpenWindowWithCallback<BeastAttrWindow>(delegate(BeastAttrWindow w)
+        // The editor waits hidden under the beast window for its beast.
+        WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<BeastAttrWindow>(delegate(BeastAttrWindow w)
         {
             w.InitWithCallback(beastCard, view, delegate { self.OnBeastChosen(before); });
         });
@@ -638,7 +639,8 @@ public class TeamEditWindow : WindowBase
             CardBookWindow.ShowCardList(cards, selectedView.card, CardBookMode, 0);
             return;
         }
-        WindowManager.get_Instance().OpenWindowWithCallback<CardStoreWindow>(delegate(CardStoreWindow w)
+        // The editor waits hidden under the storage for the card picked.
+        WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<CardStoreWindow>(delegate(CardStoreWindow w)
         {
             w.kind = 1;
             w.index = 0;
@@ -744,6 +746,8 @@ public class TeamEditWindow : WindowBase
     {
         if (parent == null || prefab == null) return;
         GameObject effect = UIToolkitUtil.AddChild(parent, prefab);
+        // The window keeps its templates hidden; the copy shows.
+        effect.SetActive(true);
         fetterEffects++;
         onClosedCallbacks.Add(delegate { if (effect != null) Destroy(effect); });
     }

@@ -294,10 +294,29 @@ public class MainMenuScenarioDriver : ActivityPageDriver
         StorageManager.GetInstance().cards.Hold(lead);
         StorageManager.GetInstance().cards.Hold(second);
         ArmyManager armies = ArmyManager.GetInstance();
-        armies.armies = new[] { new Army(1, 1, "", new[] { "c1", "c2", Army.EmptyPosition, Army.EmptyPosition, Army.EmptyPosition }, Army.EmptyRow(), 1) };
+        armies.armies = new[] { new Army(1, 1, "", new[] { "c1", Army.EmptyPosition, Army.EmptyPosition, Army.EmptyPosition, Army.EmptyPosition }, Army.EmptyRow(), 1) };
         TeamEditWindow team = null;
         foreach (object step in OpenEditor(menu, t => team = t)) yield return step;
         if (team == null) { p.level = level; next(null); yield break; }
+        // The empty second place offers the stored cards; the second card
+        // taken there completes the bond of cards 101 and 103: a mark over
+        // the team and one on each of its two places. The editor shown again
+        // saves the change.
+        Transform place = team.transform.Find("Content/Main/Slot_2");
+        if (place != null) place.gameObject.SendMessage(UICamera.ClickEvent);
+        CardStoreWindow store = null;
+        foreach (object step in UntilInPlace(() => (store = Windows.FindWindow<CardStoreWindow>()) != null && store.IsOpen && !store.IsOpenPending() && Free(), Patience))
+            yield return step;
+        RoleView offered = store == null ? null : Array.Find(store.views, v => v != null && v.card != null && v.card.uid == "c2");
+        Check(offered != null, "the empty place opens the stored cards with the second card");
+        if (offered == null) { p.level = level; next(null); yield break; }
+        offered.gameObject.SendMessage(UICamera.ClickEvent);
+        foreach (object step in UntilInPlace(() => team.fetterEffects == 3 && !team.teamChanged && team.IsOpen && Free(), Patience)) yield return step;
+        Func<Transform, int> bondMarks = t => Array.FindAll(t.GetComponentsInChildren<Transform>(), c => c.name.StartsWith("SlotBond") && c.gameObject.activeSelf).Length;
+        Check(team.fetterEffects == 3 && team.mainViews[1].card == second && bondMarks(team.mainViews[0].transform) == 1
+            && bondMarks(team.mainViews[1].transform) == 1 && team.saveRequests == 1 && armies.FirstArmy().mainUids[1] == "c2",
+            "the bond's three marks show, one on each of its places, and the editor shown again saved the new card: " + team.fetterEffects + " " + team.saveRequests
+            + " " + (armies.workingArmy == null ? "no working copy" : string.Join(",", armies.workingArmy.mainUids)));
         TeamCardDragItem dragged = team.mainViews[1].GetComponent<TeamCardDragItem>();
         dragged.home = dragged.transform.localPosition;
         dragged.homeKept = true;
@@ -308,8 +327,8 @@ public class MainMenuScenarioDriver : ActivityPageDriver
         if (close != null) close.gameObject.SendMessage(UICamera.ClickEvent);
         MainMenuWindow m = null;
         foreach (object step in UntilInPlace(() => (m = NewMenu(menu)) != null && Free(), Patience)) yield return step;
-        Check(m != null && team.saveRequests == 1 && armies.FirstArmy().mainUids[3] == "c2" && armies.FirstArmy().mainUids[1] == Army.EmptyPosition,
-            "the close sent one save and the menu came back with the army saved: " + team.saveRequests + " " + string.Join(",", armies.FirstArmy().mainUids));
+        Check(m != null && team.saveRequests == 2 && armies.FirstArmy().mainUids[3] == "c2" && armies.FirstArmy().mainUids[1] == Army.EmptyPosition,
+            "the close sent one save more and the menu came back with the army saved: " + team.saveRequests + " " + string.Join(",", armies.FirstArmy().mainUids));
         if (m == null) { p.level = level; next(null); yield break; }
         // Again, unchanged: the close sends nothing.
         menu = m;
