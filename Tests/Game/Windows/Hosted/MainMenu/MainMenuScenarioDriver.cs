@@ -330,11 +330,28 @@ public class MainMenuScenarioDriver : ActivityPageDriver
         Check(m != null && team.saveRequests == 2 && armies.FirstArmy().mainUids[3] == "c2" && armies.FirstArmy().mainUids[1] == Army.EmptyPosition,
             "the close sent one save more and the menu came back with the army saved: " + team.saveRequests + " " + string.Join(",", armies.FirstArmy().mainUids));
         if (m == null) { p.level = level; next(null); yield break; }
-        // Again, unchanged: the close sends nothing.
+        // Again, unchanged, at level 10 with a third card saved in the third
+        // place: the first and last places are locked, the frame is kept
+        // against its golden, and the close sends nothing.
         menu = m;
+        p.level = 10;
+        Card third = CardManager.GetInstance().CreateCardBySid(102);
+        third.uid = "c3";
+        StorageManager.GetInstance().cards.Hold(third);
+        armies.FirstArmy().mainUids[2] = "c3";
         foreach (object step in OpenEditor(menu, t => team = t)) yield return step;
         if (team == null) { p.level = level; next(null); yield break; }
-        Check(team.mainViews[3].card == second && team.mainViews[1].card == null, "the editor opens on the saved change");
+        Check(team.mainViews[3].card == second && team.mainViews[1].card == null && team.mainViews[2].card == third, "the editor opens on the saved change");
+        UITextLabel firstLock = team.firstMainLock[0].GetComponent<UITextLabel>(), lastLock = team.lastMainLock[0].GetComponent<UITextLabel>();
+        Check(firstLock.text == "Opens at level 11" && !team.mainFrames[0].GetComponent<Collider>().enabled && lastLock.text == "Opens at level 19"
+            && !team.mainFrames[4].GetComponent<Collider>().enabled && team.mainFrames[1].GetComponent<Collider>().enabled,
+            "at level 10 the first and last places are locked with their levels: " + firstLock.text + " / " + lastLock.text);
+        TeamEditWindow shown = team;
+        foreach (object step in UntilInPlace(() => !shown.powerAnimating && BundleLoader.loadsPending == 0 && Free(), Patience)) yield return step;
+        foreach (object step in HoldInPlace(0.5f)) yield return step;
+        Application.CaptureScreenshot("menu-team-edit.png");
+        yield return null;
+        yield return null;
         close = team.transform.Find("Content/" + TeamEditWindow.CloseButton);
         if (close != null) close.gameObject.SendMessage(UICamera.ClickEvent);
         m = null;
