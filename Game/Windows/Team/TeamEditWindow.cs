@@ -97,6 +97,7 @@ public class TeamEditWindow : WindowBase
     [NonSerialized] public GameObject lastDropped;
     [NonSerialized] public int fetterEffects;
     [NonSerialized] public int beastSounds;
+    [NonSerialized] public int formationChoices;
 
     private static ArmyManager Armies { get { return ArmyManager.GetInstance(); } }
     private static Army CurrentArmy { get { return ArmyManager.GetInstance().workingArmy; } }
@@ -548,9 +549,19 @@ public class TeamEditWindow : WindowBase
         }
         if (name == FormationButton)
         {
-            // The formation choice belongs to a window still to come: the
-            // current formation stays.
-            MaskWindow.Unlock();
+            // The editor waits hidden under the choice; the formation chosen
+            // comes back when the choice goes.
+            Army army = CurrentArmy;
+            int sid = army == null ? 0 : army.formationSid;
+            TeamEditWindow self = this;
+            WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<FormationSelectWindow>(delegate(FormationSelectWindow w)
+            {
+                w.Init(delegate(int chosen)
+                {
+                    self.formationChoices++;
+                    if (!self.isDestroyed) self.SetFormation(chosen);
+                }, sid);
+            });
         }
         else if (name == CloseButton || name == TitledWindow.CloseButton)
         {

@@ -317,6 +317,24 @@ public class MainMenuScenarioDriver : ActivityPageDriver
             && bondMarks(team.mainViews[1].transform) == 1 && team.saveRequests == 1 && armies.FirstArmy().mainUids[1] == "c2",
             "the bond's three marks show, one on each of its places, and the editor shown again saved the new card: " + team.fetterEffects + " " + team.saveRequests
             + " " + (armies.workingArmy == null ? "no working copy" : string.Join(",", armies.workingArmy.mainUids)));
+        // The formation button opens the choice over the hidden editor: at
+        // level 20 only the full crescent is offered, marked as the chosen
+        // one; its close hands the formation back to the editor.
+        Transform formation = team.transform.Find("Content/" + TeamEditWindow.FormationButton);
+        if (formation != null) formation.gameObject.SendMessage(UICamera.ClickEvent);
+        FormationSelectWindow choice = null;
+        foreach (object step in UntilInPlace(() => (choice = Windows.FindWindow<FormationSelectWindow>()) != null && choice.IsOpen && !choice.IsOpenPending() && Free(), Patience))
+            yield return step;
+        Transform offeredFormation = choice == null ? null : choice.listRoot.transform.Find(FormationSelectWindow.ItemPrefix + "0");
+        Check(choice != null && !team.gameObject.activeSelf && choice.items.Count == 1 && offeredFormation != null
+            && offeredFormation.Find("Label").GetComponent<UITextLabel>().text == "Full Crescent" && offeredFormation.Find("Chosen").gameObject.activeSelf,
+            "the formation choice offers the full crescent, marked, over the hidden editor: " + (choice == null ? "none" : choice.items.Count.ToString()));
+        Transform choiceClose = choice == null ? null : choice.transform.Find("Content/" + FormationSelectWindow.CloseName);
+        if (choiceClose != null) choiceClose.gameObject.SendMessage(UICamera.ClickEvent);
+        foreach (object step in UntilInPlace(() => Windows.FindWindow<FormationSelectWindow>() == null && team.IsOpen && team.gameObject.activeSelf
+            && team.formationChoices == 1 && Free(), Patience)) yield return step;
+        Check(team.formationChoices == 1 && team.gameObject.activeSelf && team.formationLabel.text == "Full Crescent" && armies.workingArmy.formationSid == 3,
+            "the choice's close hands the formation back to the editor shown again: " + team.formationChoices);
         TeamCardDragItem dragged = team.mainViews[1].GetComponent<TeamCardDragItem>();
         dragged.home = dragged.transform.localPosition;
         dragged.homeKept = true;
