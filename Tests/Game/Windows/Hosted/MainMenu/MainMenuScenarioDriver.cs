@@ -69,14 +69,17 @@ public class MainMenuScenarioDriver : ActivityPageDriver
         {
             foreach (object step in UntilInPlace(() => !box.IsOpenPending() && Free() && BundleLoader.loadsPending == 0, Patience)) yield return step;
             foreach (object step in HoldInPlace(0.5f)) yield return step;
-            // The menu's countdown to the next point runs on the real clock:
-            // it is left out of the frame.
-            UITextLabel countdown = menu.staminaTimerLabel;
-            if (countdown != null) countdown.enabled = false;
+            // The box alone: the menu under it (its countdown runs on the
+            // real clock, its symbols come from a shared glyph texture) is
+            // faded out of the frame, and back after it.
+            UIPanel under = menu.GetComponent<UIPanel>();
+            float alpha = under == null ? 1f : under.alpha;
+            if (under != null) under.alpha = 0f;
+            yield return null;
             Application.CaptureScreenshot("menu-stamina-box.png");
             yield return null;
             yield return null;
-            if (countdown != null) countdown.enabled = true;
+            if (under != null) under.alpha = alpha;
         }
         if (box != null) box.ButtonClicked(TitledWindow.CloseButton);
         foreach (object step in UntilInPlace(() => Windows.FindPopup<TiliMessageWindow>() == null && Free(), Patience)) yield return step;
