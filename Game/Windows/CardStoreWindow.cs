@@ -15,6 +15,7 @@ public class CardStoreWindow : WindowBase
 
     [NonSerialized] public int kind;
     [NonSerialized] public int index;
+    [NonSerialized] private bool picked;
 
     // The stored cards no position of the army holds, in storage order.
     public static List<Card> OfferedCards(Army army)
@@ -27,6 +28,7 @@ public class CardStoreWindow : WindowBase
 
     public override void OnBegin()
     {
+        picked = false;
         List<Card> cards = OfferedCards(ArmyManager.GetInstance().workingArmy);
         for (int i = 0; i < views.Length; i++)
         {
@@ -51,9 +53,13 @@ public class CardStoreWindow : WindowBase
         base.ButtonClicked(button);
     }
 
+    // A tap reaches both the portrait's callback and this window's click
+    // handler: the first hands the card on and closes, the second finds the
+    // window closing and does nothing.
     private void Pick(RoleView view)
     {
-        if (view == null || view.card == null) return;
+        if (view == null || view.card == null || picked) return;
+        picked = true;
         TeamEditWindow team = WindowManager.get_Instance().FindWindow<TeamEditWindow>();
         Card chosen = view.card;
         CloseWindow();

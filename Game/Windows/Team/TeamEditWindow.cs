@@ -667,8 +667,17 @@ public class TeamEditWindow : WindowBase
         if (view == null || card == null || army == null) return;
         if (view.card != null && view.card.uid == card.uid) return;
         int index = GetSlotIndex(view.gameObject);
-        string[] row = IsAlternateSlot(view.gameObject) ? army.substituteUids : army.mainUids;
-        if (row == null || index < 0 || index >= row.Length) return;
+        bool alternate = IsAlternateSlot(view.gameObject);
+        string[] row = alternate ? army.substituteUids : army.mainUids;
+        if (index < 0 || index >= Army.Slots) return;
+        // A served row may list fewer places than the team has: the working
+        // copy gets the empty places before one of them is filled.
+        if (row == null || index >= row.Length)
+        {
+            row = Army.FullRow(row);
+            if (alternate) army.substituteUids = row;
+            else army.mainUids = row;
+        }
         teamChanged = true;
         row[index] = card.uid;
         Card old = view.card;
