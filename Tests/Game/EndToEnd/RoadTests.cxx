@@ -1715,12 +1715,7 @@ TEST_F(GameRoad, ACardTakenIntoTheTeamIsSavedOnceAndShownAgain)
     };
     std::string timeline;
     for (const auto& [mark, at] : taps)
-    {
-        char line[200];
-        std::snprintf(line, sizeof line, "at mark %s +20 begin touch 1 at %g,%g\nat mark %s +21 end touch 1\n", mark.c_str(), at.first,
-                      at.second, mark.c_str());
-        timeline += line;
-    }
+        timeline += TapAt(mark, 20, at.first, at.second);
     seedReturningMember("Ann");
     startServers("", "");
     writeRunBundle();
