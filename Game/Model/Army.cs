@@ -39,6 +39,16 @@ public class Army
         return row;
     }
 
+    // A row of exactly the team's places: the places given (a longer row is
+    // cut), then empty places.
+    public static string[] FullRow(string[] uids)
+    {
+        string[] row = EmptyRow();
+        if (uids == null) return row;
+        for (int i = 0; i < Slots && i < uids.Length; i++) row[i] = uids[i] ?? EmptyPosition;
+        return row;
+    }
+
     public static bool IsFilled(string uid)
     {
         return !string.IsNullOrEmpty(uid) && uid != EmptyPosition;

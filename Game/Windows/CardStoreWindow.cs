@@ -15,6 +15,7 @@ public class CardStoreWindow : WindowBase
 
     [NonSerialized] public int kind;
     [NonSerialized] public int index;
+    [NonSerialized] private bool picked;
 
     // The stored cards no position of the army holds, in storage order.
     public static List<Card> OfferedCards(Army army)
@@ -27,13 +28,16 @@ public class CardStoreWindow : WindowBase
 
     public override void OnBegin()
     {
+        picked = false;
         List<Card> cards = OfferedCards(ArmyManager.GetInstance().workingArmy);
         for (int i = 0; i < views.Length; i++)
         {
             if (views[i] == null) continue;
             Card c = i < cards.Count ? cards[i] : null;
             views[i].gameObject.SetActive(c != null);
-            if (c != null) views[i].Init(c, this, null);
+            // A portrait's tap runs its own callback, not this window's
+            // click handler: the callback hands the card on.
+            if (c != null) views[i].Init(c, this, Pick);
         }
         MaskWindow.Unlock();
     }
@@ -43,13 +47,23 @@ public class CardStoreWindow : WindowBase
         RoleView view = button == null ? null : button.GetComponent<RoleView>();
         if (view != null && view.card != null)
         {
-            TeamEditWindow team = WindowManager.get_Instance().FindWindow<TeamEditWindow>();
-            Card chosen = view.card;
-            CloseWindow();
-            if (team != null && kind == 1) team.ReplaceSelectedCard(chosen);
+            Pick(view);
             return;
         }
         base.ButtonClicked(button);
+    }
+
+    // A tap reaches both the portrait's callback and this window's click
+    // handler: the first hands the card on and closes, the second finds the
+    // window closing and does nothing.
+    private void Pick(RoleView view)
+    {
+        if (view == null || view.card == null || picked) return;
+        picked = true;
+        TeamEditWindow team = WindowManager.get_Instance().FindWindow<TeamEditWindow>();
+        Card chosen = view.card;
+        CloseWindow();
+        if (team != null && kind == 1) team.ReplaceSelectedCard(chosen);
     }
 
     public override void ButtonClicked(string buttonName)

@@ -21,6 +21,9 @@ public class ChildGridLayout : BehaviourBase
     public int startPage;
     // The slots were placed by code: the next centring only records its page.
     public bool skipNextCentring;
+    // Every page has an object of its own: a centring only reports the page
+    // and nothing is recycled.
+    public bool keepsEveryPage;
 
     private static string PageName(int page) { return GameUtil.FormatNumber(page + 1); }
 
@@ -99,6 +102,11 @@ public class ChildGridLayout : BehaviourBase
         if (obj == null) return;
         int page = GameUtil.ParseInt(obj.name) - 1;
         if (pageChangedCallback != null && page != currentPage) pageChangedCallback(obj);
+        if (keepsEveryPage)
+        {
+            currentPage = page;
+            return;
+        }
         if (skipNextCentring)
         {
             skipNextCentring = false;

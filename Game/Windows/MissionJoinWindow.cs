@@ -174,17 +174,28 @@ public class MissionJoinWindow : WindowBase
 
     private void EnterHeroRoad(int difficulty)
     {
-        HeroRoad road = HeroRoadManager.GetInstance().currentRoad;
-        int id = road == null || road.sample == null ? 0 : road.sample.sid;
-        int value = ArmyManager.GetInstance().FirstArmy() == null ? 0 : ArmyManager.GetInstance().FirstArmy().id;
-        int mission = missionId;
         MissionJoinWindow self = this;
-        PortRegistry.get_Instance().GetPort<IdValuePort>().Access(id, value, delegate(bool flag)
+        StartHeroRoadFight(missionId, difficulty, delegate
         {
             GuideManager.GetInstance().NextGuideStep();
             self.CloseWindow();
+        });
+    }
+
+    // The current hero road's fight with the first army: the reply spends
+    // one road ticket, and a fight the road does not hold itself is fought
+    // as the mission.
+    public static void StartHeroRoadFight(int mission, int count, Action replied)
+    {
+        HeroRoad road = HeroRoadManager.GetInstance().currentRoad;
+        int id = road == null || road.sample == null ? 0 : road.sample.sid;
+        Army first = ArmyManager.GetInstance().FirstArmy();
+        int value = first == null ? 0 : first.id;
+        PortRegistry.get_Instance().GetPort<IdValuePort>().Access(id, value, delegate(bool flag)
+        {
+            if (replied != null) replied();
             PlayerManager.GetInstance().player.ConsumeResource(1, 3);
-            if (!flag) MissionProgressPort.ApplyResult(mission, difficulty);
+            if (!flag) MissionProgressPort.ApplyResult(mission, count);
         });
     }
 

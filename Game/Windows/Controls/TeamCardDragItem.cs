@@ -24,6 +24,8 @@ public class TeamCardDragItem : WindowCarryItem
     public const string OntoMainKey = "team_drop_onto_main";
 
     public TeamEditWindow owner;
+    // Set by the team editor while a tutorial step locks the team.
+    [NonSerialized] public bool locked;
     [NonSerialized] public Vector3 home;
     [NonSerialized] public bool homeKept;
     [NonSerialized] public TeamDropOutcome lastOutcome;
@@ -52,6 +54,8 @@ public class TeamCardDragItem : WindowCarryItem
 
     protected override void StartCarrying()
     {
+        // The tutorial's steps that lock the team keep every card in place.
+        if (locked) return;
         KeepHome();
         base.StartCarrying();
     }

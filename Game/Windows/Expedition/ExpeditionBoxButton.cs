@@ -92,8 +92,18 @@ public class ExpeditionBoxButton : ButtonBase
             wait = EquipRevealSeconds;
         }
         lastWait = wait;
-        StartCoroutine(SceneLoader.DelayCall(delegate { OpenAwardWindow(prizes); }, wait));
+        ExpeditionBoxButton self = this;
+        StartCoroutine(SceneLoader.DelayCall(delegate
+        {
+            // The reveal gives way to the award window.
+            if (self.reveal != null) Destroy(self.reveal);
+            self.reveal = null;
+            OpenAwardWindow(prizes);
+        }, wait));
     }
+
+    // The award revealed while the box waits, if any.
+    [System.NonSerialized] public GameObject reveal;
 
     // The route stays under the awards, so their close comes back to it.
     private static void OpenAwardWindow(PrizeSample[] prizes)
@@ -110,7 +120,7 @@ public class ExpeditionBoxButton : ButtonBase
         ExpeditionWindow owner = ownerWindow as ExpeditionWindow;
         CardSample sample = owner == null ? null : CardSampleManager.GetInstance().GetSample(sid);
         if (sample == null) return;
-        Reveal(owner, owner.cardRevealPrefab, QualityManager.GetQualityCardSprite(sample.quality), sample.iconId);
+        reveal = Reveal(owner, owner.cardRevealPrefab, QualityManager.GetQualityCardSprite(sample.quality), sample.iconId);
     }
 
     private void RevealEquip(int sid)
@@ -118,17 +128,20 @@ public class ExpeditionBoxButton : ButtonBase
         ExpeditionWindow owner = ownerWindow as ExpeditionWindow;
         EquipSample sample = owner == null ? null : EquipSampleManager.GetInstance().GetSample(sid);
         if (sample == null) return;
-        Reveal(owner, owner.equipRevealPrefab, QualityManager.GetQualityFrameSprite(sample.quality), sample.iconId);
+        reveal = Reveal(owner, owner.equipRevealPrefab, QualityManager.GetQualityFrameSprite(sample.quality), sample.iconId);
     }
 
-    private static void Reveal(ExpeditionWindow owner, GameObject prefab, string quality, int icon)
+    // The window's template is kept hidden: its copy is shown.
+    private static GameObject Reveal(ExpeditionWindow owner, GameObject prefab, string quality, int icon)
     {
-        if (prefab == null) return;
+        if (prefab == null) return null;
         GameObject shown = UIToolkitUtil.AddChild(owner.gameObject, prefab);
+        shown.SetActive(true);
         Transform picture = shown.transform.Find(RevealChildName);
-        if (picture == null) return;
+        if (picture == null) return shown;
         ResourcesManager resources = ResourcesManager.get_Instance();
         resources.LoadBundle(RoleView.FramePrefix + quality, picture.GetComponent<UIImageBase>());
         if (picture.childCount > 0) resources.LoadBundle(RoleView.IconPrefix + icon, picture.GetChild(0).GetComponent<UIImageBase>());
+        return shown;
     }
 }

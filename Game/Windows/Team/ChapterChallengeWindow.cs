@@ -63,6 +63,14 @@ public class ChapterChallengeWindow : WindowBase
     public override void OnBegin() { Fill(); }
     public override void Refresh() { Fill(); }
 
+    public const string BackgroundName = "bg_chapter";
+
+    public override void PlayOpenSound()
+    {
+        base.PlayOpenSound();
+        BackGroundWindow.ChangeBackground(BackgroundName);
+    }
+
     private void Fill()
     {
         ChapterRecord r = Record();

@@ -21,7 +21,10 @@ public class TeamEditWindow : WindowBase
     public const string StarSoulQuestionKey = "team_star_soul_question";
     public const string TransferFailedKey = "team_star_soul_failed";
     public const string NoBeastKey = "team_no_beast";
-    public const string EmptyBeastPicture = "beast_empty";
+    public const string EmptyBeastPicture = "Textures/beast_none";
+    public const string BackgroundName = "bg_team";
+    public const int DefaultBeastView = 2;
+    public const int PreparationBeastView = 5;
     public const string TabSelectedSprite = "tab_selected";
     public const string TabNormalSprite = "tab_normal";
     public const int FirstMainOpenLevel = 11;
@@ -93,6 +96,8 @@ public class TeamEditWindow : WindowBase
     [NonSerialized] public int recordedMoves;
     [NonSerialized] public GameObject lastDropped;
     [NonSerialized] public int fetterEffects;
+    [NonSerialized] public int beastSounds;
+    [NonSerialized] public int formationChoices;
 
     private static ArmyManager Armies { get { return ArmyManager.GetInstance(); } }
     private static Army CurrentArmy { get { return ArmyManager.GetInstance().workingArmy; } }
@@ -214,11 +219,34 @@ public class TeamEditWindow : WindowBase
         foreach (RoleView v in AllViews())
         {
             TeamCardDragItem drag = v == null ? null : v.GetComponent<TeamCardDragItem>();
-            if (drag != null) drag.enabled = !locked;
+            if (drag == null) continue;
+            drag.enabled = !locked;
+            drag.locked = locked;
         }
         RefreshMainLocks();
         RefreshAlternateLocks();
         MaskWindow.Unlock();
+    }
+
+    // The team's own background; the portrait last tapped shows its hint
+    // when a duplicate can grow it or better equipment waits for it.
+    public override void PlayOpenSound()
+    {
+        base.PlayOpenSound();
+        BackGroundWindow.ChangeBackground(BackgroundName);
+        RoleView view = selectedView;
+        if (view == null || view.card == null || view.extraMark == null) return;
+        view.extraMark.gameObject.SetActive(HasHint(view.card));
+    }
+
+    public static bool HasHint(Card card)
+    {
+        try { return card.HasDuplicateForRule() || CardManager.GetInstance().HasBetterEquipment(card); }
+        catch (ConfigException e)
+        {
+            Log.Warn("card hint of " + card.uid + " not read: " + e.Message);
+            return false;
+        }
     }
 
     private IEnumerable<RoleView> AllViews()
@@ -521,9 +549,19 @@ public class TeamEditWindow : WindowBase
         }
         if (name == FormationButton)
         {
-            // The formation choice belongs to a window still to come: the
-            // current formation stays.
-            MaskWindow.Unlock();
+            // The editor waits hidden under the choice; the formation chosen
+            // comes back when the choice goes.
+            Army army = CurrentArmy;
+            int sid = army == null ? 0 : army.formationSid;
+            TeamEditWindow self = this;
+            WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<FormationSelectWindow>(delegate(FormationSelectWindow w)
+            {
+                w.Init(delegate(int chosen)
+                {
+                    self.formationChoices++;
+                    if (!self.isDestroyed) self.SetFormation(chosen);
+                }, sid);
+            });
         }
         else if (name == CloseButton || name == TitledWindow.CloseButton)
         {
@@ -548,9 +586,39 @@ public class TeamEditWindow : WindowBase
             MessageWindow.Show(TextTableManager.GetInstance().GetText(NoBeastKey));
             return;
         }
+        Card before = beastCard;
         Army saved = Armies.FirstArmy();
         if (beastCard != null && saved != null) saved.beastUid = beastCard.uid;
-        WindowManager.get_Instance().OpenWindow<BeastAttrWindow>();
+        int view = mode == 3 ? PreparationBeastView : DefaultBeastView;
+        TeamEditWindow self = this;
+        // The editor waits hidden under the beast window for its beast.
+        WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<BeastAttrWindow>(delegate(BeastAttrWindow w)
+        {
+            w.InitWithCallback(beastCard, view, delegate { self.OnBeastChosen(before); });
+        });
+    }
+
+    // Half a second after the beast window is done, a new beast sounds.
+    public void OnBeastChosen(Card before)
+    {
+        if (isDestroyed) return;
+        TeamEditWindow self = this;
+        // The delay runs on the game controller: the editor may still be
+        // hidden under the closing beast window.
+        GameController game = GameController.instance;
+        if (game == null) return;
+        game.StartCoroutine(SceneLoader.DelayCall(delegate
+        {
+            if (self.isDestroyed || !BeastChanged(before, self.beastCard)) return;
+            SoundManager.GetInstance().PlaySound(BeastChangedSound);
+            self.beastSounds++;
+        }, BeastDelay));
+    }
+
+    // No beast before the choice counts as a change.
+    public static bool BeastChanged(Card before, Card now)
+    {
+        return before == null || now == null || before.uid != now.uid;
     }
 
     public void OnSlotClicked(GameObject clicked)
@@ -582,7 +650,8 @@ public class TeamEditWindow : WindowBase
             CardBookWindow.ShowCardList(cards, selectedView.card, CardBookMode, 0);
             return;
         }
-        WindowManager.get_Instance().OpenWindowWithCallback<CardStoreWindow>(delegate(CardStoreWindow w)
+        // The editor waits hidden under the storage for the card picked.
+        WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<CardStoreWindow>(delegate(CardStoreWindow w)
         {
             w.kind = 1;
             w.index = 0;
@@ -598,8 +667,17 @@ public class TeamEditWindow : WindowBase
         if (view == null || card == null || army == null) return;
         if (view.card != null && view.card.uid == card.uid) return;
         int index = GetSlotIndex(view.gameObject);
-        string[] row = IsAlternateSlot(view.gameObject) ? army.substituteUids : army.mainUids;
-        if (row == null || index < 0 || index >= row.Length) return;
+        bool alternate = IsAlternateSlot(view.gameObject);
+        string[] row = alternate ? army.substituteUids : army.mainUids;
+        if (index < 0 || index >= Army.Slots) return;
+        // A served row may list fewer places than the team has: the working
+        // copy gets the empty places before one of them is filled.
+        if (row == null || index >= row.Length)
+        {
+            row = Army.FullRow(row);
+            if (alternate) army.substituteUids = row;
+            else army.mainUids = row;
+        }
         teamChanged = true;
         row[index] = card.uid;
         Card old = view.card;
@@ -688,6 +766,8 @@ public class TeamEditWindow : WindowBase
     {
         if (parent == null || prefab == null) return;
         GameObject effect = UIToolkitUtil.AddChild(parent, prefab);
+        // The window keeps its templates hidden; the copy shows.
+        effect.SetActive(true);
         fetterEffects++;
         onClosedCallbacks.Add(delegate { if (effect != null) Destroy(effect); });
     }

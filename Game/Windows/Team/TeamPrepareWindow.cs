@@ -31,6 +31,87 @@ public class TeamPrepareWindow : WindowBase
         this.value = value;
     }
 
+    // ---- the initialisers openers call in their open callback ----
+
+    // Handed to the mode panels: the value the mode-0 panel's control shows,
+    // the mode-2 panel's extra value and the mode-5 panel's object.
+    [NonSerialized] public int panelValue = 1;
+    [NonSerialized] public int extraValue;
+    [NonSerialized] public object panelObject;
+
+    public void InitWithSid(int sid) { Init(sid, 0); }
+
+    public void Init(int sid, int mode)
+    {
+        SetUpMission(sid);
+        this.mode = mode;
+        ShowModeAwards();
+    }
+
+    // Sets the mission and its panel's object; no awards are shown.
+    public void SetWithObject(int sid, int mode, object panel)
+    {
+        SetUpMission(sid);
+        this.mode = mode;
+        panelObject = panel;
+    }
+
+    // The fight is locked until the player reaches the mission's level and
+    // the mission is unlocked.
+    public void InitWithMission(Mission given, int mode = 0, int extra = 0)
+    {
+        mission = given;
+        extraValue = extra;
+        missionId = given == null ? 0 : given.sid;
+        this.mode = mode;
+        bool open = given != null && PlayerManager.GetInstance().player.level >= given.GetRequiredLevel()
+            && FuBenManager.GetInstance().IsMissionUnlocked(given.sid);
+        SetFightLocked(!open);
+        ShowModeAwards();
+    }
+
+    public void InitLocked(int sid, int value, bool locked, int mode = 0)
+    {
+        SetUpMission(sid);
+        panelValue = value;
+        SetFightLocked(locked);
+        this.mode = mode;
+        ShowModeAwards();
+    }
+
+    // A guild fight keeps the mission it has; the panel shows the guild's
+    // count.
+    public void InitGuild(bool flag, int mode = 0)
+    {
+        panelValue = GuildManager.GetInstance().initialOne;
+        this.mode = mode;
+        ShowModeAwards();
+    }
+
+    // A panel's list changed the mission while the window is open.
+    public void InitFromList(Mission chosen)
+    {
+        if (chosen == null) return;
+        mission = chosen;
+        missionId = chosen.sid;
+        ShowModeAwards();
+        if (missionPanel != null && mode >= 0 && mode <= 4) missionPanel.ShowGroups(awardIcons);
+    }
+
+    public Mission GetMission() { return mission; }
+
+    // The start button, found by its name: it takes no taps while the fight
+    // is locked.
+    public const string StartPath = "Content/" + MissionPanel.StartName;
+
+    public void SetFightLocked(bool locked)
+    {
+        fightLocked = locked;
+        Transform start = HasObject ? transform.Find(StartPath) : null;
+        ButtonBase button = start == null ? null : start.GetComponent<ButtonBase>();
+        if (button != null) button.SetDisabled(locked);
+    }
+
     public void SetUpMission(int id)
     {
         missionId = id;
@@ -265,19 +346,32 @@ public class TeamPrepareWindow : WindowBase
     // The battle the start brings comes back to this window with the first
     // army's cards (the window closing for the battle's screens keeps it);
     // a start that goes on to the road, or the close button, forgets it.
-    public void StartMission()
+    public void StartMission() { Fight(StartStep); }
+
+    public const int HeroRoadKind = 101;
+    public const int ActivityKind = 501;
+
+    // The fight request of the prepared mission, by its stage's kind: a hero
+    // road's goes through the road's own request, which spends one of the
+    // player's road tickets; the others start the mission, the tutorial's
+    // own during its fight step. Without a mission nothing is sent.
+    public void Fight(int count)
     {
         int id = missionId != 0 ? missionId : mission != null ? mission.sid : 0;
         if (id == 0) return;
+        int kind = StageKind(id);
+        Army first = ArmyManager.GetInstance().FirstArmy();
         GameController game = GameController.instance;
         if (game != null)
+            game.KeepBattleWindow(this, GameController.PrepareTarget, first == null ? new List<Card>() : first.GetAllCards(), null, null);
+        if (kind == HeroRoadKind)
         {
-            Army first = ArmyManager.GetInstance().FirstArmy();
-            game.KeepBattleWindow(this, GameController.PrepareTarget, first == null ? new System.Collections.Generic.List<Card>() : first.GetAllCards(),
-                null, null);
+            MissionJoinWindow.StartHeroRoadFight(id, count, null);
+            return;
         }
-        id = FightMission(id, StageKind(id), GuideManager.GetInstance().IsCurrentStep(GuideFightStep));
-        PortRegistry.get_Instance().GetPort<MissionProgressPort>().Access(id, StartStep, 0, null);
+        if (kind == ActivityKind) MissionManager.GetInstance().SetCurrentMission(id, 1);
+        id = FightMission(id, kind, GuideManager.GetInstance().IsCurrentStep(GuideFightStep));
+        PortRegistry.get_Instance().GetPort<MissionProgressPort>().Access(id, count, first == null ? 0 : first.id, null);
     }
 
     public const string CloseName = "close";

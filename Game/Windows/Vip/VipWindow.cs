@@ -20,7 +20,6 @@ public class VipWindow : WindowBase
     public const string LevelTooLowKey = VipGiftPackageList.LowVipTextKey;
     public const string GiftClaimedKey = "vip_gift_claimed";
     public const string ExpSeparator = "/";
-    public const string LinePrefix = "- ";
 
     // The page the next opened VIP window shows.
     public static int selectedTab;
@@ -30,6 +29,7 @@ public class VipWindow : WindowBase
     public readonly List<string> markedIds = new List<string>();
     public VipGiftPackageList giftList;
 
+    public UITextureImage portrait;
     public UITextLabel vipLevelLabel;
     public UITextLabel levelLabelLow;
     public UITextLabel levelLabelHigh;
@@ -46,7 +46,11 @@ public class VipWindow : WindowBase
     public GameObject leftArrow;
     public GameObject rightArrow;
     public UITextLabel pageTitleLabel;
-    public UITextLabel[] pageLines = new UITextLabel[0];
+    // The privilege pages, one a shown level, laid side by side in the
+    // paged grid and made from the page template.
+    public ChildGridLayout pageGrid;
+    public GameObject pageContainer;
+    public GameObject pagePrefab;
     public GameObject privilegesRoot;
     public UITextLabel pageSubtitleLabel;
     public GameObject pageMarker;
@@ -61,6 +65,7 @@ public class VipWindow : WindowBase
 
     [NonSerialized] public VipSample[] samples = new VipSample[0];
     [NonSerialized] public int currentIndex;
+    [NonSerialized] public VipPrivilegePage currentPage;
     [NonSerialized] public VipSample currentSample;
     [NonSerialized] public Action closeCallback;
     [NonSerialized] public Action closeCallback2;
@@ -124,6 +129,7 @@ public class VipWindow : WindowBase
 
     public override void OnBegin()
     {
+        EnsurePages();
         SetupPrivilegePages();
         RefreshHeader();
         RefreshGiftBadge();
@@ -137,6 +143,7 @@ public class VipWindow : WindowBase
     {
         if (!HasObject) return;
         Player me = Me;
+        if (portrait != null) PlayerManager.GetInstance().LoadHeadIcon(portrait, null);
         int vip = me.vipLevel;
         SetShown(levelLabelLow, vip >= 1 && vip <= NumberedLevels, vip >= 1 ? LevelText(vip) : "");
         SetShown(levelLabelHigh, vip > NumberedLevels, vip > NumberedLevels ? LevelText(vip) : "");
@@ -226,31 +233,73 @@ public class VipWindow : WindowBase
         if (noGiftObject != null) noGiftObject.SetActive(n < 1);
     }
 
+    // One page object a shown level, made once for the window and kept.
+    public void EnsurePages()
+    {
+        if (pageContainer == null || pagePrefab == null) return;
+        int max = ShownLevelCount(Me.vipLevel, VipSampleManager.GetInstance().samples.Count);
+        bool added = false;
+        while (pageContainer.transform.childCount < max)
+        {
+            UIToolkitUtil.AddChild(pageContainer, pagePrefab).SetActive(true);
+            added = true;
+        }
+        if (added && pageGrid != null) pageGrid.Reposition();
+    }
+
     public void SetupPrivilegePages()
     {
         samples = VipManager.GetInstance().GetShownSamples();
         currentIndex = Math.Max(Me.vipLevel - 1, 0);
+        if (pageGrid == null) return;
+        pageGrid.keepsEveryPage = true;
+        pageGrid.startPage = currentIndex;
+        pageGrid.pageCount = samples.Length;
+        pageGrid.fillCallback = OnPageShown;
+        pageGrid.pageChangedCallback = OnPageCentred;
+        pageGrid.Reposition();
         ShowPage(currentIndex);
     }
 
-    // One page per shown level: its name and its privilege lines; the
-    // arrows show where a page lies beyond.
+    // Brings page index (counted from 0) to the centre; the arrows step
+    // through the pages this way.
     public void ShowPage(int index)
     {
-        if (samples == null || samples.Length == 0) return;
-        index = Math.Max(0, Math.Min(index, samples.Length - 1));
-        currentIndex = index;
-        VipSample s = samples[index];
-        if (leftArrow != null) leftArrow.SetActive(index > 0);
-        if (rightArrow != null) rightArrow.SetActive(index < samples.Length - 1);
-        RefreshPageHeader(s);
-        string[] lines = s.texts ?? new string[0];
-        for (int i = 0; i < pageLines.Length; i++)
-        {
-            if (pageLines[i] == null) continue;
-            pageLines[i].gameObject.SetActive(i < lines.Length);
-            if (i < lines.Length) pageLines[i].text = LinePrefix + lines[i];
-        }
+        if (pageGrid == null || samples == null || samples.Length == 0) return;
+        index = Math.Max(0, Math.Min(index, Math.Min(samples.Length, pageGrid.transform.childCount) - 1));
+        if (index < 0) return;
+        Transform page = pageGrid.transform.GetChild(index);
+        // The grid may not have started yet when the window first begins.
+        if (pageGrid.clipPanel == null) pageGrid.clipPanel = pageGrid.GetComponent<UIPanel>();
+        if (pageGrid.centre == null) pageGrid.centre = pageGrid.GetComponent<UICenterOnItem>();
+        pageGrid.JumpToPage(page, index);
+        pageGrid.currentPage = index;
+        OnPageCentred(page.gameObject);
+    }
+
+    // A page the grid shows gets its level's row once.
+    public void OnPageShown(GameObject page)
+    {
+        GameObject centred = pageGrid == null ? null : pageGrid.GetCenteredObject();
+        if (centred != null) currentPage = centred.GetComponent<VipPrivilegePage>();
+        VipPrivilegePage shown = page == null ? null : page.GetComponent<VipPrivilegePage>();
+        int i = page == null ? -1 : GameUtil.ParseInt(page.name) - 1;
+        if (shown != null && samples != null && i >= 0 && i < samples.Length && shown.sample != samples[i]) shown.SetSample(samples[i]);
+    }
+
+    // The centred page: its row, the header over it, and arrows where a
+    // page lies beyond.
+    public void OnPageCentred(GameObject page)
+    {
+        if (page == null || samples == null) return;
+        int i = GameUtil.ParseInt(page.name) - 1;
+        if (leftArrow != null) leftArrow.SetActive(samples.Length > 1 && i > 0);
+        if (rightArrow != null) rightArrow.SetActive(samples.Length > 1 && i < samples.Length - 1);
+        currentPage = page.GetComponent<VipPrivilegePage>();
+        if (currentPage == null || i < 0 || i >= samples.Length) return;
+        currentPage.SetSample(samples[i]);
+        RefreshPageHeader(currentPage.sample);
+        currentIndex = i;
     }
 
     // The shown page's header and the marker over its dot: a numbered

@@ -1940,3 +1940,39 @@ TEST_F(GameRoad, ARoadLeftHalfwayIsEnteredAgainFromTheMissionControl)
                                               "mission_detail", "mission_list"}))
         << ::testing::PrintToString(road);
 }
+
+// The team editor by taps against the game server's serve mode (the team
+// editing block): the menu's team row opens the editor on the served first
+// army; the empty second place opens the stored cards, whose first (the
+// archer) is taken there; the editor, shown again, saves the army once; its
+// close sends nothing more and leads back to the menu, whose team row opens
+// the editor again on the saved change.
+TEST_F(GameRoad, ACardTakenIntoTheTeamIsSavedOnceAndShownAgain)
+{
+    const std::vector<std::pair<std::string, std::pair<double, double>>> taps = {
+        {"MainMenuWindow.settled.1", {85, 390}},   // the team row
+        {"TeamEditWindow.settled.1", {105, 165}},  // the empty second place
+        {"CardStoreWindow.settled.1", {77, 190}},  // the first stored card
+        {"TeamEditWindow.settled.2", {295, 105}},  // close
+        {"MainMenuWindow.settled.2", {85, 390}},   // the team row again
+    };
+    std::string timeline;
+    for (const auto& [mark, at] : taps)
+        timeline += TapAt(mark, 20, at.first, at.second);
+    seedReturningMember("Ann");
+    startServers("", "");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "TeamEditWindow.settled.3", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    for (const char* line : {"probe: settled TeamEditWindow.open.1 locked False open True",
+                             "probe: settled CardStoreWindow.open.1 locked False open True",
+                             "probe: settled TeamEditWindow.open.2 locked False open True",
+                             "probe: settled MainMenuWindow.open.2 locked False open True",
+                             "probe: settled TeamEditWindow.open.3 locked False open True",
+                             "probe: shown Name \"Archer\" in TeamEditWindow.open.3",
+                             "probe: quit at end TeamEditWindow.settled.3"})
+        EXPECT_TRUE(said(line)) << line << "\n" << LogLines();
+    EXPECT_FALSE(said("probe: shown Name \"Archer\" in TeamEditWindow.open.1")) << LogLines();
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "army_info"), 1) << ::testing::PrintToString(commands);
+}

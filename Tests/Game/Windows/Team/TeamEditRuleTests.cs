@@ -47,4 +47,16 @@ public class TeamEditRuleTests
             Assert.LessOrEqual(frames, 21, "about twenty frames whatever the difference");
         }
     }
+
+    // The beast sound after the beast window: a team that had no beast, or
+    // one that came back with another, hears it; the same beast does not.
+    [TestCase(null, "b1", true, TestName = "NoBeastBeforeSounds")]
+    [TestCase("b1", "b2", true, TestName = "AnotherBeastSounds")]
+    [TestCase("b1", "b1", false, TestName = "TheSameBeastIsSilent")]
+    public void BeastSound(string before, string now, bool sounds)
+    {
+        Card a = before == null ? null : new Card { uid = before };
+        Card b = now == null ? null : new Card { uid = now };
+        Assert.AreEqual(sounds, TeamEditWindow.BeastChanged(a, b));
+    }
 }

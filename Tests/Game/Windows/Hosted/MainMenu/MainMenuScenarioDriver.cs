@@ -64,6 +64,23 @@ public class MainMenuScenarioDriver : ActivityPageDriver
         TiliMessageWindow box = Windows.FindPopup<TiliMessageWindow>();
         Check(box != null && box.potionNeed == 60 - p.GetStamina(), "the stamina entry asked the team state and shows what is missing: "
             + (box == null ? "no box" : box.potionNeed.ToString()));
+        // The box at rest over the menu, its pictures in, against its golden.
+        if (box != null)
+        {
+            foreach (object step in UntilInPlace(() => !box.IsOpenPending() && Free() && BundleLoader.loadsPending == 0, Patience)) yield return step;
+            foreach (object step in HoldInPlace(0.5f)) yield return step;
+            // The box alone: the menu under it (its countdown runs on the
+            // real clock, its symbols come from a shared glyph texture) is
+            // faded out of the frame, and back after it.
+            UIPanel under = menu.GetComponent<UIPanel>();
+            float alpha = under == null ? 1f : under.alpha;
+            if (under != null) under.alpha = 0f;
+            yield return null;
+            Application.CaptureScreenshot("menu-stamina-box.png");
+            yield return null;
+            yield return null;
+            if (under != null) under.alpha = alpha;
+        }
         if (box != null) box.ButtonClicked(TitledWindow.CloseButton);
         foreach (object step in UntilInPlace(() => Windows.FindPopup<TiliMessageWindow>() == null && Free(), Patience)) yield return step;
         Check(Free() && !menu.isDestroyed, "the box closed over the same menu, the lock free");
@@ -280,10 +297,47 @@ public class MainMenuScenarioDriver : ActivityPageDriver
         StorageManager.GetInstance().cards.Hold(lead);
         StorageManager.GetInstance().cards.Hold(second);
         ArmyManager armies = ArmyManager.GetInstance();
-        armies.armies = new[] { new Army(1, 1, "", new[] { "c1", "c2", Army.EmptyPosition, Army.EmptyPosition, Army.EmptyPosition }, Army.EmptyRow(), 1) };
+        armies.armies = new[] { new Army(1, 1, "", new[] { "c1", Army.EmptyPosition, Army.EmptyPosition, Army.EmptyPosition, Army.EmptyPosition }, Army.EmptyRow(), 1) };
         TeamEditWindow team = null;
         foreach (object step in OpenEditor(menu, t => team = t)) yield return step;
         if (team == null) { p.level = level; next(null); yield break; }
+        // The empty second place offers the stored cards; the second card
+        // taken there completes the bond of cards 101 and 103: a mark over
+        // the team and one on each of its two places. The editor shown again
+        // saves the change.
+        Transform place = team.transform.Find("Content/Main/Slot_2");
+        if (place != null) place.gameObject.SendMessage(UICamera.ClickEvent);
+        CardStoreWindow store = null;
+        foreach (object step in UntilInPlace(() => (store = Windows.FindWindow<CardStoreWindow>()) != null && store.IsOpen && !store.IsOpenPending() && Free(), Patience))
+            yield return step;
+        RoleView offered = store == null ? null : Array.Find(store.views, v => v != null && v.card != null && v.card.uid == "c2");
+        Check(offered != null, "the empty place opens the stored cards with the second card");
+        if (offered == null) { p.level = level; next(null); yield break; }
+        offered.gameObject.SendMessage(UICamera.ClickEvent);
+        foreach (object step in UntilInPlace(() => team.fetterEffects == 3 && !team.teamChanged && team.IsOpen && Free(), Patience)) yield return step;
+        Func<Transform, int> bondMarks = t => Array.FindAll(t.GetComponentsInChildren<Transform>(), c => c.name.StartsWith("SlotBond") && c.gameObject.activeSelf).Length;
+        Check(team.fetterEffects == 3 && team.mainViews[1].card == second && bondMarks(team.mainViews[0].transform) == 1
+            && bondMarks(team.mainViews[1].transform) == 1 && team.saveRequests == 1 && armies.FirstArmy().mainUids[1] == "c2",
+            "the bond's three marks show, one on each of its places, and the editor shown again saved the new card: " + team.fetterEffects + " " + team.saveRequests
+            + " " + (armies.workingArmy == null ? "no working copy" : string.Join(",", armies.workingArmy.mainUids)));
+        // The formation button opens the choice over the hidden editor: at
+        // level 20 only the full crescent is offered, marked as the chosen
+        // one; its close hands the formation back to the editor.
+        Transform formation = team.transform.Find("Content/" + TeamEditWindow.FormationButton);
+        if (formation != null) formation.gameObject.SendMessage(UICamera.ClickEvent);
+        FormationSelectWindow choice = null;
+        foreach (object step in UntilInPlace(() => (choice = Windows.FindWindow<FormationSelectWindow>()) != null && choice.IsOpen && !choice.IsOpenPending() && Free(), Patience))
+            yield return step;
+        Transform offeredFormation = choice == null ? null : choice.listRoot.transform.Find(FormationSelectWindow.ItemPrefix + "0");
+        Check(choice != null && !team.gameObject.activeSelf && choice.items.Count == 1 && offeredFormation != null
+            && offeredFormation.Find("Label").GetComponent<UITextLabel>().text == "Full Crescent" && offeredFormation.Find("Chosen").gameObject.activeSelf,
+            "the formation choice offers the full crescent, marked, over the hidden editor: " + (choice == null ? "none" : choice.items.Count.ToString()));
+        Transform choiceClose = choice == null ? null : choice.transform.Find("Content/" + FormationSelectWindow.CloseName);
+        if (choiceClose != null) choiceClose.gameObject.SendMessage(UICamera.ClickEvent);
+        foreach (object step in UntilInPlace(() => Windows.FindWindow<FormationSelectWindow>() == null && team.IsOpen && team.gameObject.activeSelf
+            && team.formationChoices == 1 && Free(), Patience)) yield return step;
+        Check(team.formationChoices == 1 && team.gameObject.activeSelf && team.formationLabel.text == "Full Crescent" && armies.workingArmy.formationSid == 3,
+            "the choice's close hands the formation back to the editor shown again: " + team.formationChoices);
         TeamCardDragItem dragged = team.mainViews[1].GetComponent<TeamCardDragItem>();
         dragged.home = dragged.transform.localPosition;
         dragged.homeKept = true;
@@ -294,14 +348,31 @@ public class MainMenuScenarioDriver : ActivityPageDriver
         if (close != null) close.gameObject.SendMessage(UICamera.ClickEvent);
         MainMenuWindow m = null;
         foreach (object step in UntilInPlace(() => (m = NewMenu(menu)) != null && Free(), Patience)) yield return step;
-        Check(m != null && team.saveRequests == 1 && armies.FirstArmy().mainUids[3] == "c2" && armies.FirstArmy().mainUids[1] == Army.EmptyPosition,
-            "the close sent one save and the menu came back with the army saved: " + team.saveRequests + " " + string.Join(",", armies.FirstArmy().mainUids));
+        Check(m != null && team.saveRequests == 2 && armies.FirstArmy().mainUids[3] == "c2" && armies.FirstArmy().mainUids[1] == Army.EmptyPosition,
+            "the close sent one save more and the menu came back with the army saved: " + team.saveRequests + " " + string.Join(",", armies.FirstArmy().mainUids));
         if (m == null) { p.level = level; next(null); yield break; }
-        // Again, unchanged: the close sends nothing.
+        // Again, unchanged, at level 10 with a third card saved in the third
+        // place: the first and last places are locked, the frame is kept
+        // against its golden, and the close sends nothing.
         menu = m;
+        p.level = 10;
+        Card third = CardManager.GetInstance().CreateCardBySid(102);
+        third.uid = "c3";
+        StorageManager.GetInstance().cards.Hold(third);
+        armies.FirstArmy().mainUids[2] = "c3";
         foreach (object step in OpenEditor(menu, t => team = t)) yield return step;
         if (team == null) { p.level = level; next(null); yield break; }
-        Check(team.mainViews[3].card == second && team.mainViews[1].card == null, "the editor opens on the saved change");
+        Check(team.mainViews[3].card == second && team.mainViews[1].card == null && team.mainViews[2].card == third, "the editor opens on the saved change");
+        UITextLabel firstLock = team.firstMainLock[0].GetComponent<UITextLabel>(), lastLock = team.lastMainLock[0].GetComponent<UITextLabel>();
+        Check(firstLock.text == "Opens at level 11" && !team.mainFrames[0].GetComponent<Collider>().enabled && lastLock.text == "Opens at level 19"
+            && !team.mainFrames[4].GetComponent<Collider>().enabled && team.mainFrames[1].GetComponent<Collider>().enabled,
+            "at level 10 the first and last places are locked with their levels: " + firstLock.text + " / " + lastLock.text);
+        TeamEditWindow shown = team;
+        foreach (object step in UntilInPlace(() => !shown.powerAnimating && BundleLoader.loadsPending == 0 && Free(), Patience)) yield return step;
+        foreach (object step in HoldInPlace(0.5f)) yield return step;
+        Application.CaptureScreenshot("menu-team-edit.png");
+        yield return null;
+        yield return null;
         close = team.transform.Find("Content/" + TeamEditWindow.CloseButton);
         if (close != null) close.gameObject.SendMessage(UICamera.ClickEvent);
         m = null;
@@ -337,14 +408,21 @@ public class MainMenuScenarioDriver : ActivityPageDriver
             "the reached box glows closed, the claimed one shows open");
         Transform box = route.transform.Find("Content/Box_1");
         if (box != null) box.gameObject.SendMessage(UICamera.ClickEvent);
+        // The card among the awards is revealed on its quality's frame first.
+        foreach (object step in UntilInPlace(() => first.reveal != null || Windows.FindWindow<AllAwardViewWindow>() != null, Patience)) yield return step;
+        GameObject reveal = first.reveal;
+        Transform revealFrame = reveal == null ? null : reveal.transform.Find(ExpeditionBoxButton.RevealChildName);
+        Check(reveal != null && reveal.activeInHierarchy && reveal.transform.parent == route.transform && revealFrame != null && revealFrame.childCount == 1,
+            "the box reveals its card over the route before the awards");
         AllAwardViewWindow awards = null;
         foreach (object step in UntilInPlace(() => (awards = Windows.FindWindow<AllAwardViewWindow>()) != null && awards.IsOpen && Free(), Patience))
             yield return step;
         Transform opened = box == null ? null : box.Find("Opened");
-        Check(awards != null && first.claimReplies == 1 && first.lastWait == ExpeditionBoxButton.PlainSeconds && expedition.GetBoxState(0) == 1
-            && opened != null && opened.gameObject.activeSelf && awards.awards != null && Array.Exists(awards.awards, a => a.type == 1 && a.num == 500),
-            "the box opened with one request and its award came after the plain wait, the lock free: " + first.claimReplies + " " + first.lastWait
-            + " " + expedition.GetBoxState(0) + " " + (opened == null ? "no open picture" : opened.gameObject.activeSelf.ToString()));
+        Check(awards != null && first.claimReplies == 1 && first.lastWait == ExpeditionBoxButton.CardRevealSeconds && expedition.GetBoxState(0) == 1
+            && opened != null && opened.gameObject.activeSelf && awards.awards != null && Array.Exists(awards.awards, a => a.type == 1 && a.num == 500)
+            && Array.Exists(awards.awards, a => a.type == PrizeSample.TypeCard && a.sid == 101) && reveal == null && first.reveal == null,
+            "the box opened with one request, its awards came after the card's reveal, which gave way to them, the lock free: " + first.claimReplies
+            + " " + first.lastWait + " " + expedition.GetBoxState(0) + " " + (opened == null ? "no open picture" : opened.gameObject.activeSelf.ToString()));
         if (awards != null) awards.CloseWindow();
         foreach (object step in UntilInPlace(() => route.IsOpen && route.gameObject.activeInHierarchy && Free(), Patience)) yield return step;
         // A second press on the opened box sends nothing.

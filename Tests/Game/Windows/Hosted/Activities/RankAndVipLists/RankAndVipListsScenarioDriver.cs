@@ -72,6 +72,22 @@ public class RankAndVipListsScenarioDriver : ActivityPageDriver
             && vip.pageMarker.activeSelf && vip.pageMarker.transform.localPosition.x == -112.5f,
             "the title line and the page heading show VIP 2, the marker over the second of twelve dots: " + vip.titleLevelLabel.text + " "
             + vip.pageSubtitleLabel.text + " " + vip.pageMarker.transform.localPosition.x);
+        // One privilege page a shown level, the player's own centred with
+        // its lines; the right arrow centres the next level's page and its
+        // heading, the left one comes back.
+        Check(vip.pageContainer.transform.childCount == 12 && vip.currentPage != null && vip.currentPage.sample != null && vip.currentPage.sample.level == 2
+            && vip.currentPage.lineLabels[0].gameObject.activeSelf && vip.currentPage.lineLabels[0].text.StartsWith("- "),
+            "twelve privilege pages, the second centred with its lines: " + vip.pageContainer.transform.childCount + " "
+            + (vip.currentPage == null || vip.currentPage.sample == null ? "none" : vip.currentPage.sample.level.ToString()));
+        Tap(vip.rightArrow.GetComponent<ButtonBase>());
+        yield return StartCoroutine(Until(() => vip.currentIndex == 2 && Free(), 5f));
+        Check(vip.currentPage != null && vip.currentPage.sample.level == 3 && vip.pageSubtitleLabel.text == "VIP 3 privileges"
+            && vip.pageMarker.transform.localPosition.x == -87.5f && vip.leftArrow.activeSelf && vip.rightArrow.activeSelf,
+            "the right arrow centres VIP 3's page, its heading and its dot: " + vip.pageSubtitleLabel.text + " " + vip.pageMarker.transform.localPosition.x);
+        Tap(vip.leftArrow.GetComponent<ButtonBase>());
+        yield return StartCoroutine(Until(() => vip.currentIndex == 1 && Free(), 5f));
+        Check(vip.currentPage != null && vip.currentPage.sample.level == 2 && vip.pageSubtitleLabel.text == "VIP 2 privileges",
+            "the left arrow comes back to VIP 2's page");
         // The rows are made frame by frame: a span of the game's time holds
         // fewer frames on a loaded machine.
         yield return StartCoroutine(Until(() => Array.FindAll(vip.giftList.GetComponentsInChildren<GiftPackageRow>(), r => r.package != null).Length >= 3, 3f));

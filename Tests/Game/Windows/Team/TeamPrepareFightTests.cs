@@ -1,0 +1,52 @@
+// The preparation window's fight request against the loopback server, on
+// the generated mission and stage tables with a hero road's stage added.
+using System.IO;
+using NUnit.Framework;
+
+[TestFixture]
+public class TeamPrepareFightTests
+{
+    [SetUp]
+    public void SetUp()
+    {
+        TestWorld.Reset();
+        ConfigFixture.Reset();
+        string config = Path.Combine(ConfigFixture.GeneratedDir, "config");
+        ConfigFixture.Write(MissionSampleManager.TableName, File.ReadAllText(Path.Combine(config, MissionSampleManager.TableName + ".txt")).TrimEnd()
+            + "\n10101|Road|The hero's road|101|1|0#0#5|0|-|1,0,100|2,0,5|-|0|1#1|-|0|3|0|0\n");
+        ConfigFixture.Write(StageSampleManager.TableName, File.ReadAllText(Path.Combine(config, StageSampleManager.TableName + ".txt")).TrimEnd()
+            + "\n101|Hero road|A hero's road|101|3|0|10101|-|0|0\n");
+    }
+
+    [TearDown]
+    public void TearDown() { ConfigFixture.Cleanup(); }
+
+    // No mission sends nothing; an ordinary and an activity stage start the
+    // mission with the first army and the count (the activity one made the
+    // current mission); a hero road's stage asks the road's start with the
+    // first army.
+    [Test]
+    public void TheFightRequestGoesByTheStagesKind()
+    {
+        string steps =
+            "{request, 'MissionStartCommand', [1001, 7, 2]}.\n" +
+            "{request, 'MissionStartCommand', [5001, 7, 1]}.\n" +
+            "{request, 'HeroRoadStartCommand', [\"0\", 7]}.\n";
+        PortSession.Run(steps, delegate(NetHarness net)
+        {
+            // The login's reply starts a fresh army record: the army comes after it.
+            ArmyManager.GetInstance().armies = new[] { new Army(7, 1, "", new[] { "c1", Army.EmptyPosition, Army.EmptyPosition, Army.EmptyPosition, Army.EmptyPosition }, Army.EmptyRow(), 1) };
+            TeamPrepareWindow window = new TeamPrepareWindow();
+            window.Fight(1);
+            window.InitWithSid(1001);
+            window.Fight(2);
+            window.InitLocked(5001, 3, false);
+            window.Fight(1);
+            Assert.AreEqual(5001, MissionManager.GetInstance().currentMission == null ? 0 : MissionManager.GetInstance().currentMission.sid,
+                "the activity stage's mission is the current one");
+            window.Init(10101, 0);
+            window.Fight(1);
+            net.PumpUntil(delegate { return false; }, 500);
+        });
+    }
+}
