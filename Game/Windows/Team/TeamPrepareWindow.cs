@@ -153,7 +153,6 @@ public class TeamPrepareWindow : WindowBase
     // at the panel value's page.
     public PagedItemView panelControl;
     public const int PanelControlEntries = 3;
-    [NonSerialized] public int panelValue = 1;
     public UITextLabel titleText;
     public GameObject awardGrid;
     public GameObject awardIconPrefab;
