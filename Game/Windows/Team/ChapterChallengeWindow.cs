@@ -68,7 +68,7 @@ public class ChapterChallengeWindow : WindowBase
     public override void PlayOpenSound()
     {
         base.PlayOpenSound();
-        BackGroundWindow.ChangeBackground(BackgroundName);
+        BackGroundWindow.ChangeTo(BackgroundName);
     }
 
     private void Fill()

@@ -233,7 +233,7 @@ public class TeamEditWindow : WindowBase
     public override void PlayOpenSound()
     {
         base.PlayOpenSound();
-        BackGroundWindow.ChangeBackground(BackgroundName);
+        BackGroundWindow.ChangeTo(BackgroundName);
         RoleView view = selectedView;
         if (view == null || view.card == null || view.extraMark == null) return;
         view.extraMark.gameObject.SetActive(HasHint(view.card));
