@@ -13,8 +13,9 @@ public class FormationSelectWindow : WindowBase
 {
     public const string CloseName = "close";
     public const string ItemPrefix = "formation_";
-    public const string ItemLabelPath = "Label";
-    public const string ItemMarkPath = "Chosen";
+    // Children of each item copied from the template, not of the window.
+    public const string ItemLabelChild = "Label";
+    public const string ItemMarkChild = "Chosen";
 
     public GameObject listRoot;
     public GameObject formationItemPrefab;
@@ -56,7 +57,7 @@ public class FormationSelectWindow : WindowBase
             item.name = ItemPrefix + i;
             ButtonBase button = item.GetComponent<ButtonBase>();
             if (button != null) button.SetOwnerWindow(this);
-            Transform label = item.transform.Find(ItemLabelPath);
+            Transform label = item.transform.Find(ItemLabelChild);
             FormationSample sample = null;
             try { sample = table.GetSample(formationSids[i]); }
             catch (ConfigException e) { Log.Warn("formation " + formationSids[i] + " not listed: " + e.Message); }
@@ -73,7 +74,7 @@ public class FormationSelectWindow : WindowBase
     {
         for (int i = 0; i < items.Count; i++)
         {
-            Transform mark = items[i] == null ? null : items[i].transform.Find(ItemMarkPath);
+            Transform mark = items[i] == null ? null : items[i].transform.Find(ItemMarkChild);
             if (mark != null) mark.gameObject.SetActive(formationSids[i] == chosenFormationSid);
         }
     }
