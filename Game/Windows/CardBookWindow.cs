@@ -131,10 +131,28 @@ public class CardBookWindow : WindowBase
     // The training button opens the card training window.
     public const string TrainingName = "training";
 
+    // On the player's own main card, the advance button opens its advance
+    // window (and from there its surmount).
+    public const string MainCardAdvanceName = "mainCardAdvance";
+    public GameObject mainCardAdvanceButton;
+
+    public bool ShowsOwnMainCard()
+    {
+        Card card = CurrentCard();
+        return card != null && OwnsCard(mode) && card.uid == PlayerManager.GetInstance().player.mainCardUid;
+    }
+
+    private void OpenMainCardAdvance()
+    {
+        if (ShowsOwnMainCard()) WindowManager.get_Instance().OpenWindowHidePrevious<MainCardAdvanceWindow>();
+        else MaskWindow.Unlock();
+    }
+
     public override void ButtonClicked(string buttonName)
     {
         if (buttonName == CloseName) { CloseWindow(); return; }
         if (buttonName == TrainingName) { WindowManager.get_Instance().OpenWindowHidePrevious<CardTrainingWindow>(); return; }
+        if (buttonName == MainCardAdvanceName) { OpenMainCardAdvance(); return; }
         if (buttonName != LearnSkillName) { base.ButtonClicked(buttonName); return; }
         Card card = CurrentCard();
         if (card != null && OwnsCard(mode)) LearningSkillWindow.Open(card);
@@ -169,6 +187,7 @@ public class CardBookWindow : WindowBase
     // side, and each is aimed at its place of the lineup.
     public void ShowLineupPage()
     {
+        if (mainCardAdvanceButton != null) mainCardAdvanceButton.SetActive(ShowsOwnMainCard());
         lineup = LineupFor(mode);
         if (lineupPage == null) return;
         lineupPage.SetActive(lineup != null);
