@@ -119,7 +119,7 @@ public class MainCardSurmountWindow : WindowBase
         if (Table.CanSurmount(card))
         {
             if (surmountEffect == null && surmountButton != null)
-                EffectManager.GetInstance().PlayEffectAsync(surmountButton.transform, GlowEffect, OnEffectSpawned);
+                EffectManager.GetInstance().PlayUiEffect(surmountButton.transform, GlowEffect, OnEffectSpawned);
         }
         else if (surmountEffect != null)
         {
