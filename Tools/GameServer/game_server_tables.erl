@@ -6,7 +6,7 @@
 %% generator skips them.
 -module(game_server_tables).
 -export([growup_awards/1, exchange/2, guild_donation/2, shake_prices/1]).
--export([card_rule/2, surmount/2]).
+-export([card_rule/2, surmount/2, curve/2]).
 -export([load/1, stages/1, mission/2, goods/2, level_of/3, card/2, missions/1, equip_part/2, vip/2, sub_event/2, stage_of/2,
          card_skill/2, hunt/1, shop_refresh/1, goods_of_shop/2, star_soul_quality/2, sweep/1,
          equip_quality/2, prices/2, training/3]).
@@ -85,6 +85,9 @@ growup_awards(Tables) -> maps:get(growup_awards, Tables, []).
 
 %% A card group's advance rule and its main-card surmount steps, or
 %% undefined.
+%% The cumulative experience of each level of a curve.
+curve(Tables, Curve) -> maps:get(Curve, maps:get(levels, Tables), []).
+
 card_rule(Tables, Group) -> maps:get(Group, maps:get(card_rules, Tables, #{}), undefined).
 surmount(Tables, Group) -> maps:get(Group, maps:get(surmounts, Tables, #{}), undefined).
 %% A guild donation option by id: per guild level its cost, the
@@ -297,5 +300,6 @@ equip_records(Dir) ->
 %% A VIP level's gift: the record's id names it, its prizes are "type,sid,count#...".
 vip_records(Dir) ->
     maps:from_list(
-        [{int(maps:get(<<"level">>, F)), #{id => int(Id), gift => [prize(P) || P <- binary:split(maps:get(<<"gift">>, F, <<>>), <<"#">>, [global]), P =/= <<>>]}}
+        [{int(maps:get(<<"level">>, F)), #{id => int(Id), gift => [prize(P) || P <- binary:split(maps:get(<<"gift">>, F, <<>>), <<"#">>, [global]), P =/= <<>>],
+                                           privileges => ints(maps:get(<<"privileges">>, F, <<>>))}}
          || {Id, F} <- records(Dir, "vip.rec"), maps:is_key(<<"level">>, F)]).

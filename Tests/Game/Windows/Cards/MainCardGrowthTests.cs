@@ -103,3 +103,20 @@ public class MainCardGrowthTests
         Assert.IsNull(TestWorld.Popup<MessageWindow>());
     }
 }
+
+// The hallows' level-up effect by the old level's band.
+[TestFixture]
+public class HallowsRulesTests
+{
+    [TestCase(0, 0)]
+    [TestCase(30, 0)]
+    [TestCase(31, 1)]
+    [TestCase(60, 1)]
+    [TestCase(61, 2)]
+    [TestCase(80, 2)]
+    [TestCase(81, 3)]
+    public void TheLevelUpEffectGoesByTheOldLevelsBand(int oldLevel, int band)
+    {
+        Assert.AreEqual(band, IntensifyHallowsWindow.EffectBand(oldLevel));
+    }
+}
