@@ -5,8 +5,17 @@ using NuvraEngine;
 public class BeastAttrWindow : WindowBase
 {
     public bool evolutionShown;
+    [System.NonSerialized] public Card shownCard;
+    [System.NonSerialized] public int viewType;
 
     public void ShowEvolution() { evolutionShown = true; }
+
+    // The beast shown and the page it is shown on.
+    public void Init(Card card, int viewType)
+    {
+        shownCard = card;
+        this.viewType = viewType;
+    }
 
     public override void OnBegin() { MaskWindow.Unlock(); }
 }

@@ -120,3 +120,33 @@ public class HallowsRulesTests
         Assert.AreEqual(band, IntensifyHallowsWindow.EffectBand(oldLevel));
     }
 }
+
+// The ways window's rows: with every step passed and every way open, the
+// two elite dungeons show from levels 17 (activity) and 16 (special), the
+// beast evolution from 20, the hero road only with more than 4 of the third
+// resource; a step not passed hides its way.
+[TestFixture]
+public class IncreaseWayRulesTests
+{
+    [TestCase(15, false, false, false)]
+    [TestCase(16, false, true, false)]
+    [TestCase(17, true, true, false)]
+    [TestCase(20, true, true, true)]
+    public void TheWaysShowByLevel(int level, bool activityDungeon, bool specialDungeon, bool beastEvolution)
+    {
+        System.Collections.Generic.List<int> cases = IncreaseWayWindow.VisibleCases(s => true, level, 5, w => true);
+        Assert.AreEqual(activityDungeon, cases.Contains(2), "activity dungeon");
+        Assert.AreEqual(specialDungeon, cases.Contains(1), "special dungeon");
+        Assert.AreEqual(beastEvolution, cases.Contains(5), "beast evolution");
+        Assert.AreEqual(11, cases[3], "the table's order: the hallows fourth");
+    }
+
+    [Test]
+    public void AStepNotPassedOrAShortResourceHidesItsWay()
+    {
+        System.Collections.Generic.List<int> cases = IncreaseWayWindow.VisibleCases(s => s != 103001000, 20, 4, w => true);
+        Assert.IsFalse(cases.Contains(11), "the hallows wait for their step");
+        Assert.IsFalse(cases.Contains(0), "the hero road wants more than 4 of the third resource");
+        Assert.IsEmpty(IncreaseWayWindow.VisibleCases(s => true, 20, 5, w => false), "no way open: no rows");
+    }
+}
