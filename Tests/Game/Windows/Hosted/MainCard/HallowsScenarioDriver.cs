@@ -4,7 +4,8 @@
 // strengthening gains a level, with its effect and the screen held until
 // it has shown; a strengthening of ten takes the free uses left and the two
 // materials held; with nothing left the no-material box opens and nothing
-// is sent. The close leads back to the menu. It logs one line per check
+// is sent. The close leads back to the menu, whose grow entry lists the
+// ways to grow stronger. It logs one line per check
 // and a summary.
 using System;
 using System.Collections;
@@ -75,6 +76,24 @@ public class HallowsScenarioDriver : ServedMenuDriver
         TapPath(w, "Content/Close");
         foreach (object step in UntilInPlace(() => w.isDestroyed && Windows.mainMenuWindow != null && Windows.mainMenuWindow.IsOpen && Free(), Patience)) yield return step;
         Check(w.isDestroyed && Windows.mainMenuWindow.IsOpen && Free(), "the close leads back to the menu, the lock free");
+
+        // The menu's grow entry lists the ways open now, under the next
+        // level milestone, and its close leads back to the menu.
+        // The hallows' close showed the live menu again.
+        menu = Windows.mainMenuWindow;
+        TapPath(menu, "Content/Panels/Group4/Increase");
+        IncreaseWayWindow ways = null;
+        foreach (object step in UntilInPlace(() => Settled(ways = Windows.FindWindow<IncreaseWayWindow>()), Patience)) yield return step;
+        int active = 0;
+        if (ways != null) foreach (ButtonBase row in ways.wayRows) if (row != null && row.gameObject.activeSelf) active++;
+        Check(Settled(ways) && ways.milestoneRow.gameObject.activeSelf && active == ways.shownCases.Count,
+            "the grow entry opens the ways with the milestone row and a row for each open way: " + (ways == null ? "" : active + " rows"));
+        foreach (object step in UntilInPlace(() => ways != null && ways.GetState() == (int)WindowState.Open, Patience)) yield return step;
+        if (ways != null) TapPath(ways, "Content/close");
+        // A destroyed window compares equal to null.
+        foreach (object step in UntilInPlace(() => Windows.FindWindow<IncreaseWayWindow>() == null && Windows.mainMenuWindow.IsOpen && Free(), Patience))
+            yield return step;
+        Check(Windows.FindWindow<IncreaseWayWindow>() == null && Windows.mainMenuWindow.IsOpen && Free(), "the ways' close leads back to the menu");
         Finish();
     }
 }
