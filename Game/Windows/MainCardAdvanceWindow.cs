@@ -171,7 +171,7 @@ public class MainCardAdvanceWindow : WindowBase
         if (cardIcon != null && resources != null) resources.LoadBundle(IconPrefix + card.GetIconId(), cardIcon);
     }
 
-    private static int[] Values(CardAttr a) { return new[] { a.GetHp(), a.GetAttack(), a.GetDefense(), a.GetMagic(), a.GetAgile() }; }
+    private static int[] Values(CardAttr a) { return a.GetFive(); }
 
     private static CardAttr Attr(Card c) { return CardManager.GetInstance().GetTotalAttr(c); }
 

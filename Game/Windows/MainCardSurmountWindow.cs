@@ -329,7 +329,7 @@ public class MainCardSurmountWindow : WindowBase
     private static int[] Values(Card c)
     {
         CardAttr a = CardManager.GetInstance().GetTotalAttr(c);
-        return new[] { a.GetHp(), a.GetAttack(), a.GetDefense(), a.GetMagic(), a.GetAgile() };
+        return a.GetFive();
     }
 
     public void ShowAttributes(Card c)
