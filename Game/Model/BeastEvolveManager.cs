@@ -57,6 +57,20 @@ public class BeastEvolveManager
     }
 
     public int GetRemainingCount() { return GetMaxCount() - usedCount; }
+
+    // The hallows: their 64-bit experience on curve 4 and the day's free
+    // strengthenings, the base limit plus the VIP level's bonus.
+    public long GetHallowsExp() { return beastExp; }
+    public int GetFreeLimit() { return GetMaxCount(); }
+    public int GetFreeLeft() { return GetRemainingCount(); }
+    public void SetBaseFreeLimit(int n) { baseCount = n; }
+
+    public int GetVipFreeBonus()
+    {
+        int vip = PlayerManager.GetInstance().player.vipLevel;
+        VipSample s = vip <= 0 ? null : VipManager.GetInstance().GetVipSample(vip);
+        return s == null ? 0 : s.GetPrivilege(BeastCountPrivilege);
+    }
     public void SetUsedCount(int n) { usedCount = n; }
     public int GetPlainValue() { return plainValue; }
     public void SetPlainValue(int v) { plainValue = v; }

@@ -557,8 +557,8 @@ public class Card : StorageItem
     public static List<AttrChange> GetAttrChanges(CardAttr before, CardAttr after)
     {
         List<AttrChange> changes = new List<AttrChange>();
-        int[] b = { before.GetHp(), before.GetAttack(), before.GetDefense(), before.GetMagic(), before.GetAgile() };
-        int[] a = { after.GetHp(), after.GetAttack(), after.GetDefense(), after.GetMagic(), after.GetAgile() };
+        int[] b = before.GetFive();
+        int[] a = after.GetFive();
         for (int i = 0; i < a.Length; i++)
             if (a[i] != b[i]) changes.Add(new AttrChange(AttrKeys.All[i], a[i] - b[i]));
         return changes;

@@ -50,6 +50,10 @@ public class CardAttr
     public int GetMagic() { return Effective(magic, magicPercent); }
     public int GetAgile() { return Effective(agile, agilePercent); }
 
+    // The five effective values in the order hp, attack, defense, magic,
+    // agility.
+    public int[] GetFive() { return new[] { GetHp(), GetAttack(), GetDefense(), GetMagic(), GetAgile() }; }
+
     public int GetValue(AttrType type)
     {
         AttrKeys.Check((int)type);

@@ -141,7 +141,7 @@ public class CombatPowerManager : SampleManagerBase
         return s.Coefficients();
     }
 
-    private static int[] Totals(CardAttr a) { return new[] { a.GetHp(), a.GetAttack(), a.GetDefense(), a.GetMagic(), a.GetAgile() }; }
+    private static int[] Totals(CardAttr a) { return a.GetFive(); }
 
     private static int[] Values(CardAttr a) { return new[] { a.hp, a.attack, a.defense, a.magic, a.agile }; }
 

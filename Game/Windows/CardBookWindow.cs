@@ -275,6 +275,23 @@ public class CardBookWindow : WindowBase
     // The skill button opens the feeding window on the book's card.
     public const string SkillName = "skill";
 
+    // On the player's own main card, the advance button opens its advance
+    // window (and from there its surmount).
+    public const string MainCardAdvanceName = "mainCardAdvance";
+    public GameObject mainCardAdvanceButton;
+
+    public bool ShowsOwnMainCard()
+    {
+        Card card = CurrentCard();
+        return card != null && OwnsCard(mode) && card.uid == PlayerManager.GetInstance().player.mainCardUid;
+    }
+
+    private void OpenMainCardAdvance()
+    {
+        if (ShowsOwnMainCard()) WindowManager.get_Instance().OpenWindowHidePrevious<MainCardAdvanceWindow>();
+        else MaskWindow.Unlock();
+    }
+
     public override void ButtonClicked(string buttonName)
     {
         if (buttonName == CloseName) { CloseWindow(); return; }
@@ -303,6 +320,7 @@ public class CardBookWindow : WindowBase
         }
         if (buttonName == TrainingName) { WindowManager.get_Instance().OpenWindowHidePrevious<CardTrainingWindow>(); return; }
         if (buttonName == SkillName) { OpenFeeding(); return; }
+        if (buttonName == MainCardAdvanceName) { OpenMainCardAdvance(); return; }
         if (buttonName != LearnSkillName) { base.ButtonClicked(buttonName); return; }
         Card card = CurrentCard();
         if (card != null && OwnsCard(mode)) LearningSkillWindow.Open(card);
@@ -404,6 +422,7 @@ public class CardBookWindow : WindowBase
     // side, and each is aimed at its place of the lineup.
     public void ShowLineupPage()
     {
+        if (mainCardAdvanceButton != null) mainCardAdvanceButton.SetActive(ShowsOwnMainCard());
         lineup = LineupFor(mode);
         if (lineupPage == null) return;
         lineupPage.SetActive(lineup != null);

@@ -1,16 +1,286 @@
-// Shows the ways to grow stronger; while open it is the increase manager's
-// window and rebuilds its list after each reset.
+// The ways to grow stronger: a row for each way whose tutorial step is
+// passed and which the increase manager finds open, in the way table's
+// order, under a row that names the next level milestone. A row's click
+// closes the window and opens its way. While shown the window is the
+// increase manager's, which refreshes it after each reset of its counters.
+using System;
+using System.Collections.Generic;
+using NuvraEngine;
+
 public class IncreaseWayWindow : WindowBase
 {
-    public int refreshCount;
+    public const string CloseName = "close";
+    public const string MilestoneName = "milestone";
+    public const string WayNamePrefix = "way_";
+    public const string RowTextPrefix = "increase_way_";
+    public const string BeastLevelTextKey = "increase_way_beast_level";
+    public const string MissionRunningTextKey = "increase_way_mission_running";
+    public const string MilestoneSeparator = "  ";
+    public const int CloseCase = 3;
+    public const int MilestoneCase = 15;
+    public const int BeastEvolutionLevel = 20;
 
-    public override void Refresh() { refreshCount++; }
+    // A way of the table: its guide step (0 for none), the lowest player
+    // level above which it shows (0 for none), its case and its test.
+    public struct Way
+    {
+        public int guideStep;
+        public int levelAbove;
+        public int caseNumber;
+        public Func<IncreaseManager, bool> test;
 
-    // The milestone the window names is the first above the player's level.
+        public Way(int guideStep, int levelAbove, int caseNumber, Func<IncreaseManager, bool> test)
+        {
+            this.guideStep = guideStep;
+            this.levelAbove = levelAbove;
+            this.caseNumber = caseNumber;
+            this.test = test;
+        }
+    }
+
+    // The hero road also asks for more than 4 of the player's third resource.
+    public const int HeroRoadCase = 0;
+    public const int HeroRoadResource = 4;
+
+    public static readonly Way[] Ways =
+    {
+        new Way(102001000, 0, 13, m => m.HasUsableGrowthProp()),
+        new Way(101001000, 0, 12, m => m.CanRaiseAstrolabe()),
+        new Way(110001000, 0, 9, m => m.CanRaiseGrade()),
+        new Way(103001000, 0, 11, m => m.CanLevelBeast()),
+        new Way(123001000, 0, 10, m => m.HasWearableEquipment()),
+        new Way(0, 0, 4, m => m.HasObtainableBeast()),
+        new Way(0, 19, 5, m => m.HasEvolvableBeast()),
+        new Way(107001000, 0, 7, m => m.CanMainCardSurmount() || m.CanMainCardEvolve()),
+        new Way(0, 0, 6, m => m.HasManyKind4Cards()),
+        new Way(0, 0, 8, m => m.HasEvolveCandidate()),
+        new Way(108001000, 0, HeroRoadCase, m => m.HasHeroRoadToWin()),
+        new Way(0, 0, 14, m => m.HasIdleTraining()),
+        new Way(0, 16, 2, m => m.HasFirstChapterTimes()),
+        new Way(0, 15, 1, m => m.HasSecondChapterTimes()),
+        new Way(0, 0, 16, m => m.HasFirstExchanges()),
+        new Way(0, 0, 17, m => m.HasSecondExchanges()),
+        new Way(0, 0, 18, m => m.CanAffordTenPulls()),
+        new Way(0, 0, 19, m => m.HasManyKind2Equipment()),
+        new Way(0, 0, 20, m => m.CanStrengthenArmySkill()),
+        new Way(0, 0, 21, m => m.HasUsableGrowthProp()),
+    };
+
+    public ButtonBase[] wayRows = new ButtonBase[0];
+    public ButtonBase milestoneRow;
+    [NonSerialized] public bool returnFlag = true;
+    [NonSerialized] public int refreshCount;
+    [NonSerialized] public bool fillPending;
+    [NonSerialized] public List<int> shownCases = new List<int>();
+
+    private static Action<IntensifyHallowsWindow> hallowsSetUp;
+    private static Action<MessageWindow> beastLevelSetUp;
+
+    private static IncreaseManager Manager { get { return IncreaseManager.GetInstance(); } }
+
+    // The cases a player sees, in the table's order: a way whose guide step
+    // is passed, whose level gate the player is above and whose test holds.
+    public static List<int> VisibleCases(Func<int, bool> passed, int level, int resource3, Func<Way, bool> holds)
+    {
+        List<int> cases = new List<int>();
+        foreach (Way w in Ways)
+        {
+            if (w.guideStep != 0 && !passed(w.guideStep)) continue;
+            if (w.levelAbove != 0 && level <= w.levelAbove) continue;
+            if (w.caseNumber == HeroRoadCase && resource3 <= HeroRoadResource) continue;
+            if (!holds(w)) continue;
+            cases.Add(w.caseNumber);
+        }
+        return cases;
+    }
+
+    public override void PlayOpenSound()
+    {
+        base.PlayOpenSound();
+        Manager.window = this;
+    }
+
+    public override void OnDeactivated()
+    {
+        if (Manager.window == this) Manager.window = null;
+        base.OnDeactivated();
+    }
+
+    // A reset of the manager's counters refills the rows at the next frame,
+    // once the reset is over, not in its middle.
+    public override void Refresh()
+    {
+        refreshCount++;
+        fillPending = true;
+    }
+
+    public void Update()
+    {
+        if (!fillPending) return;
+        fillPending = false;
+        FillRows();
+    }
+
     public override void OnBegin()
     {
-        base.OnBegin();
+        FillRows();
+        GuideManager.GetInstance().ShowGuide();
+        MaskWindow.Unlock();
+    }
+
+    public void FillRows()
+    {
         Player me = PlayerManager.GetInstance().player;
-        if (me != null) IncreaseMilestoneTable.GetInstance().SelectForLevel(me.level);
+        IncreaseMilestoneTable milestones = IncreaseMilestoneTable.GetInstance();
+        if (me != null && milestones.SelectForLevel(me.level) && milestoneRow != null)
+        {
+            milestoneRow.gameObject.SetActive(true);
+            int i = milestones.currentIndex;
+            SetRowText(milestoneRow, milestones.firstTexts[i] + MilestoneSeparator + milestones.secondTexts[i]);
+            milestoneRow.gameObject.name = MilestoneName;
+        }
+        GuideManager guide = GuideManager.GetInstance();
+        IncreaseManager m = Manager;
+        shownCases = me == null ? new List<int>() : VisibleCases(guide.IsStepPassed, me.level, me.resource3, w => Holds(w, m));
+        for (int i = 0; i < shownCases.Count; i++)
+        {
+            if (i >= wayRows.Length)
+            {
+                Log.Warn("the ways window has " + wayRows.Length + " rows; " + shownCases.Count + " ways are open");
+                break;
+            }
+            ButtonBase row = wayRows[i];
+            if (row == null) continue;
+            row.gameObject.SetActive(true);
+            row.gameObject.name = WayNamePrefix + shownCases[i];
+            SetRowText(row, TextTableManager.GetInstance().GetText(RowTextPrefix + shownCases[i]));
+        }
+        for (int i = shownCases.Count; i < wayRows.Length; i++)
+            if (wayRows[i] != null) wayRows[i].gameObject.SetActive(false);
+    }
+
+    // A test that throws (a table missing for it) leaves its way out.
+    private static bool Holds(Way w, IncreaseManager m)
+    {
+        try { return w.test(m); }
+        catch (Exception e)
+        {
+            Log.Warn("the way of case " + w.caseNumber + " could not be tested: " + e.Message);
+            return false;
+        }
+    }
+
+    private static void SetRowText(ButtonBase row, string text)
+    {
+        UITextLabel label = row.GetComponentInChildren<UITextLabel>();
+        if (label != null) label.text = text;
+    }
+
+    public static int CaseOf(string name)
+    {
+        if (name == CloseName) return CloseCase;
+        if (name == MilestoneName) return MilestoneCase;
+        int n;
+        if (name != null && name.StartsWith(WayNamePrefix, StringComparison.Ordinal) && int.TryParse(name.Substring(WayNamePrefix.Length), out n)) return n;
+        return -1;
+    }
+
+    public override void ButtonClicked(string name)
+    {
+        int c = CaseOf(name);
+        WindowManager windows = WindowManager.get_Instance();
+        GuideManager guide = GuideManager.GetInstance();
+        switch (c)
+        {
+            case CloseCase:
+                CloseWindow();
+                guide.NextGuideStep();
+                guide.ShowGuide();
+                return;
+            case MilestoneCase:
+                windows.ShowMessage(IncreaseMilestoneTable.GetInstance().GetCurrentMessage(), null);
+                return;
+            case 5:
+                if (PlayerManager.GetInstance().player.level < BeastEvolutionLevel)
+                {
+                    if (beastLevelSetUp == null) beastLevelSetUp = OnBeastLevelMessage;
+                    windows.OpenPopupWithCallback(beastLevelSetUp);
+                    return;
+                }
+                break;
+        }
+        Action open = WayAction(c);
+        if (open == null)
+        {
+            MaskWindow.Unlock();
+            return;
+        }
+        CloseThen(open);
+    }
+
+    public static void OnBeastLevelMessage(MessageWindow w)
+    {
+        w.Init(1, WindowManager.Text(ProtocolLiterals.CommonCaptionTextId), null, WindowManager.Text(BeastLevelTextKey), null);
+    }
+
+    public void CloseThen(Action then)
+    {
+        CloseWindow();
+        if (then != null) then();
+    }
+
+    // What a way's click opens once this window is closed; null for a case
+    // that opens nothing.
+    public Action WayAction(int c)
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        IncreaseManager m = Manager;
+        switch (c)
+        {
+            case 4:
+            {
+                BeastEvolve beast = m.GetFirstObtainableBeast();
+                if (beast == null) return null;
+                return delegate { windows.OpenWindowWithCallback<BeastAttrWindow>(delegate(BeastAttrWindow w) { w.Init(beast.GetOwnedOrFirstStageCard(), 3); }); };
+            }
+            case 5:
+                return delegate { windows.OpenWindow<BeastAttrWindow>(); };
+            case 7:
+                return delegate { windows.OpenWindow<MainCardAdvanceWindow>(); };
+            case 8:
+            {
+                List<Card> cards = m.GetEvolveCandidates();
+                if (cards == null || cards.Count == 0) return null;
+                Card card = cards[0];
+                return delegate
+                {
+                    IntensifyManager intensify = IntensifyManager.GetInstance();
+                    intensify.selectedCount = 1;
+                    Card spare = CardRuleTable.get_Instance().FindSpareMatchingCard(card);
+                    if (spare != null) intensify.AddMaterial(spare);
+                    intensify.OpenIntensifyWindowForCard(3, card, null);
+                };
+            }
+            case 9:
+                return delegate { windows.OpenWindow<HonorWindow>(); };
+            case 10:
+                return delegate { CardBookWindow.ShowCardList(m.GetArmyCards(), null, CardBookWindow.TeamMode, 0); };
+            case 11:
+                if (hallowsSetUp == null) hallowsSetUp = delegate(IntensifyHallowsWindow w) { w.requestOnBegin = 1; };
+                return delegate { windows.OpenWindowWithCallback(hallowsSetUp); };
+            case 14:
+                return delegate { windows.OpenWindow<CardTrainingWindow>(); };
+            case 16:
+                return delegate { windows.OpenWindowWithCallback<ExChangeWindow>(delegate(ExChangeWindow w) { w.SelectTab(1); }); };
+            case 18:
+                return delegate
+                {
+                    GuideManager.GetInstance().NextGuideStep();
+                    windows.OpenWindow<LuckyDrawListWindow>();
+                };
+            case 20:
+                return delegate { CardBookWindow.ShowCardList(m.GetArmyCards(), null, CardBookWindow.TeamMode, 0); };
+        }
+        return null;
     }
 }

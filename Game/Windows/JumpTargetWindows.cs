@@ -13,11 +13,17 @@ public class BeastAttrWindow : WindowBase
 
     public void ShowEvolution() { evolutionShown = true; }
 
-    // The callback runs once, when the window closes.
-    public void InitWithCallback(Card card, int view, System.Action callback)
+    // The beast shown and the page it is shown on.
+    public void Init(Card card, int view)
     {
         beast = card;
         viewType = view;
+    }
+
+    // The callback runs once, when the window closes.
+    public void InitWithCallback(Card card, int view, System.Action callback)
+    {
+        Init(card, view);
         chosenCallback = callback;
         BeastAttrWindow self = this;
         onClosedCallbacks.Add(delegate

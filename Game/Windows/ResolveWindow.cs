@@ -18,6 +18,9 @@ public class ResolveWindow : WindowBase
 
     public void DeselectCard(Card card) { selectedCards.Remove(card); }
 
+    // Opened with nothing chosen yet.
+    public void InitEmptySelection() { selectedCards.Clear(); }
+
     public override void OnBegin() { MaskWindow.Unlock(); }
 
     public override void ButtonClicked(string buttonName)

@@ -388,6 +388,66 @@ action(card_surmount, Pairs, St) ->
     end),
     {ok, #{}, card_pushes(Card, Gone, R2) ++ prop_pushes(71150, R2), St};
 
+%% The main card's advance (one step of its card group's rule) and its
+%% surmount (one stage of its main-card steps), each for the step's money
+%% and items: the advance asks for the rule's card and player levels, the
+%% surmount for the advance steps of its stage. Money short answers the
+%% surmount redirect status; the card's new record is pushed.
+action(main_card_advance, Pairs, St = #{tables := T}) ->
+    Uid = need_text(Pairs, 'SurmountKey', St),
+    Fail = atom(St, 'SurmountATextId'),
+    {Card, Needs, R2} = update(St, fun(R) ->
+        C = main_card(Uid, R, Fail),
+        Rule = case game_server_tables:card_rule(T, card_group(T, C)) of undefined -> throw({refuse, Fail, "the card has no advance rule"}); Ru -> Ru end,
+        Step = maps:get(advance, C, 0),
+        Step < maps:get(steps, Rule) orelse throw({refuse, Fail, "the card is at its last advance"}),
+        game_server_tables:level_of(T, 2, maps:get(exp, C, 0)) >= nth0(Step, maps:get(card_levels, Rule))
+            orelse throw({refuse, Fail, "the card's level is too low"}),
+        game_server_tables:level_of(T, 1, maps:get(exp, R, 0)) >= nth0(Step, maps:get(player_levels, Rule))
+            orelse throw({refuse, Fail, "the player's level is too low"}),
+        Needs = nth_list(Step, maps:get(needs, Rule)),
+        R1 = take_needs(Needs, short_pay(step_cost(Step, maps:get(costs, Rule)), R, St), St),
+        C2 = C#{advance => Step + 1},
+        R3 = R1#{cards => [replace_card(X, C2) || X <- maps:get(cards, R1)]},
+        {{C2, Needs, R3}, R3}
+    end),
+    {ok, #{}, card_pushes(Card, [], R2) ++ need_pushes(Needs, R2), St};
+action(main_card_surmount, Pairs, St = #{tables := T}) ->
+    Uid = need_text(Pairs, 'SurmountKey', St),
+    Fail = atom(St, 'SurmountBTextId'),
+    {Card, Needs, R2} = update(St, fun(R) ->
+        C = main_card(Uid, R, Fail),
+        Steps = case game_server_tables:surmount(T, card_group(T, C)) of undefined -> throw({refuse, Fail, "the card has no surmount steps"}); Su -> Su end,
+        Stage = maps:get(surmount, C, 0),
+        Stage < maps:get(max, Steps) orelse throw({refuse, Fail, "the card is at its last surmount"}),
+        maps:get(advance, C, 0) >= nth0(Stage, maps:get(required, Steps)) orelse throw({refuse, Fail, "the card's advance is too low"}),
+        Needs = nth_list(Stage, maps:get(needs, Steps)),
+        R1 = take_needs(Needs, short_pay(step_cost(Stage, maps:get(costs, Steps)), R, St), St),
+        C2 = C#{surmount => Stage + 1},
+        R3 = R1#{cards => [replace_card(X, C2) || X <- maps:get(cards, R1)]},
+        {{C2, Needs, R3}, R3}
+    end),
+    {ok, #{}, card_pushes(Card, [], R2) ++ need_pushes(Needs, R2), St};
+
+%% The hallows: their experience on curve 4, and the day's free uses of a
+%% base limit of two. A strengthening of type 1 uses one free use, else one
+%% material prop (71041, 71042, 71043 in turn, worth 100, 300 and 1000); type
+%% 2 does so up to ten times. Nothing left, or the last level, is refused.
+action(hallows_state, _Pairs, St) ->
+    {ok, hallows_binds(hallows_today(record(St))), [], St};
+action(hallows_strengthen, Pairs, St = #{tables := T}) ->
+    Times = case need_int(Pairs, 'LevelKey', St) of 2 -> 10; _ -> 1 end,
+    Fail = atom(St, 'PropExhaustedStatus'),
+    {Used, R2} = update(St, fun(R) ->
+        R0 = hallows_today(R),
+        Top = lists:last([0 | game_server_tables:curve(T, 4)]),
+        maps:get(hallows_exp, R0, 0) < Top orelse throw({refuse, Fail, "the hallows are at their last level"}),
+        {R1, Sids} = hallows_uses(Times, R0, [], {Top, hallows_limit(R0, T)}, St),
+        Sids =/= [none_left] orelse throw({refuse, Fail, "no free use and no material left"}),
+        {{Sids, R1}, R1}
+    end),
+    {ok, hallows_binds(R2), lists:append([prop_pushes(Sid, R2) || Sid <- lists:usort(Used), Sid =/= free]), St};
+
 %% A fight against another player (the ladder, the cup, a friend): the
 %% player's team against this server's opponent team, or, when the ladder's
 %% opponent is one of the player's friends, against that friend's own team
@@ -2148,7 +2208,7 @@ quality_price(T, Row, Quality) ->
 card_record(C) ->
     A = fun(K) -> maps:get(K, C, 0) end,
     {client(maps:get(uid, C)), maps:get(sid, C), integer_to_list(maps:get(exp, C)), A(t1), A(t2), A(t4), A(t3), A(t5), {}, {}, {},
-     list_to_tuple(client(maps:get(equips, C, []))), 0, 0, A(surmount), 0, 0, 0, list_to_tuple(client(maps:get(souls, C, [])))}.
+     list_to_tuple(client(maps:get(equips, C, []))), 0, A(advance), A(surmount), 0, 0, 0, list_to_tuple(client(maps:get(souls, C, [])))}.
 
 equip_record(E) -> {client(maps:get(uid, E)), maps:get(sid, E), integer_to_list(maps:get(exp, E, 0)), maps:get(state, E, 0), 0}.
 
@@ -2156,6 +2216,80 @@ equip_record(E) -> {client(maps:get(uid, E)), maps:get(sid, E), integer_to_list(
 starred_record(E) -> erlang:append_element(equip_record(E), maps:get(star, E, 0)).
 
 %% --- helpers -------------------------------------------------------------------
+
+-define(HALLOWS_FREE, 2).
+%% The VIP privilege that adds free hallows uses, as the client reads it.
+-define(HALLOWS_VIP_PRIVILEGE, 10).
+
+%% The day's free uses: the base limit and the VIP level's bonus.
+hallows_limit(R, T) ->
+    Bonus = case game_server_tables:vip(T, level(R, {vip, T})) of
+                #{privileges := P} when length(P) > ?HALLOWS_VIP_PRIVILEGE -> lists:nth(?HALLOWS_VIP_PRIVILEGE + 1, P);
+                _ -> 0
+            end,
+    ?HALLOWS_FREE + Bonus.
+-define(HALLOWS_PROPS, [{71041, 100}, {71042, 300}, {71043, 1000}]).
+
+hallows_today(R) ->
+    Today = local_day(erlang:system_time(second)),
+    case maps:get(hallows_day, R, undefined) of
+        Today -> R;
+        _ -> R#{hallows_day => Today, hallows_used => 0}
+    end.
+
+hallows_binds(R) ->
+    #{hallows => {maps:get(hallows_exp, R, 0), {maps:get(hallows_used, R, 0), ?HALLOWS_FREE}}}.
+
+%% Up to N uses, each a free use or the first material held, until the
+%% experience reaches Top; the first use must be possible ([none_left]).
+hallows_uses(0, R, Sids, _, _) -> {R, Sids};
+hallows_uses(N, R, Sids, {Top, Limit}, St) ->
+    Exp = maps:get(hallows_exp, R, 0),
+    Next = case maps:get(hallows_used, R, 0) < Limit of
+               true -> {free, 100};
+               false -> case [P || P = {Sid, _} <- ?HALLOWS_PROPS, find(sid, Sid, maps:get(props, R), none) =/= none] of
+                            [P | _] -> P;
+                            [] -> none
+                        end
+           end,
+    case Next of
+        _ when Exp >= Top -> {R, Sids};
+        none when Sids =:= [] -> {R, [none_left]};
+        none -> {R, Sids};
+        {free, Gain} -> hallows_uses(N - 1, R#{hallows_used => maps:get(hallows_used, R, 0) + 1, hallows_exp => min(Top, Exp + Gain)}, [free | Sids], {Top, Limit}, St);
+        {Sid, Gain} -> hallows_uses(N - 1, (take_props(Sid, 1, R, St))#{hallows_exp => min(Top, Exp + Gain)}, [Sid | Sids], {Top, Limit}, St)
+    end.
+
+%% The role's own main card by its uid; any other is refused.
+main_card(Uid, R, Fail) ->
+    Uid =:= maps:get(main_card, R) orelse throw({refuse, Fail, "not the main card"}),
+    find(uid, Uid, maps:get(cards, R), {refuse, Fail, "no such card"}).
+
+card_group(T, C) -> maps:get(group, game_server_tables:card(T, maps:get(sid, C)), 0).
+
+%% Step s of cumulative costs costs its own less the step before.
+step_cost(S, Costs) -> nth0(S, Costs) - case S of 0 -> 0; _ -> nth0(S - 1, Costs) end.
+
+nth0(I, L) when I >= 0, I < length(L) -> lists:nth(I + 1, L);
+nth0(_, _) -> 0.
+
+nth_list(I, L) when I >= 0, I < length(L) -> lists:nth(I + 1, L);
+nth_list(_, _) -> [].
+
+short_pay(Cost, R, St) ->
+    maps:get(money, R) >= Cost orelse throw({refuse, atom(St, 'SurmountRedirectStatus'), "not enough money"}),
+    R#{money => maps:get(money, R) - Cost}.
+
+%% A step's needs: money (kind 1) and items (kind 3); all are checked
+%% before any is taken, as take_props refuses without a change.
+take_needs(Needs, R, St) ->
+    lists:foldl(fun({1, _, N}, Acc) -> short_pay(N, Acc, St);
+                   ({3, Sid, N}, Acc) -> take_props(Sid, N, Acc, St);
+                   (_, Acc) -> Acc
+                end, R, Needs).
+
+%% The stacks of the items a step took.
+need_pushes(Needs, R) -> lists:append([prop_pushes(Sid, R) || {3, Sid, _} <- Needs]).
 
 replace_card(X, C) ->
     case maps:get(uid, X) =:= maps:get(uid, C) of true -> C; false -> X end.

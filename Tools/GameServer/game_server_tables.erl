@@ -6,6 +6,7 @@
 %% generator skips them.
 -module(game_server_tables).
 -export([growup_awards/1, exchange/2, guild_donation/2, shake_prices/1]).
+-export([card_rule/2, surmount/2, curve/2]).
 -export([load/1, stages/1, mission/2, goods/2, level_of/3, card/2, missions/1, equip_part/2, vip/2, sub_event/2, stage_of/2,
          card_skill/2, hunt/1, shop_refresh/1, goods_of_shop/2, star_soul_quality/2, sweep/1,
          equip_quality/2, prices/2, training/3, equip_star_step/3]).
@@ -39,7 +40,9 @@ load(Dir) ->
                                                      funds => ints(maps:get(<<"values3">>, F, <<>>))}}
                                          || {Id, F} <- records(Dir, "guild_donation.rec")]),
       shake_prices => shake_prices(records(Dir, "notice.rec")),
-      sweep => rows(Dir, "sweep.rec", fun sweep_row/1)}.
+      sweep => rows(Dir, "sweep.rec", fun sweep_row/1),
+      card_rules => rows(Dir, "card_rule.rec", fun card_rule_row/1),
+      surmounts => rows(Dir, "surmount.rec", fun surmount_row/1)}.
 
 mission(Tables, Id) -> maps:get(Id, maps:get(missions, Tables), undefined).
 stages(Tables) -> maps:get(stages, Tables).
@@ -89,6 +92,14 @@ goods_of_shop(Tables, Shop) ->
 
 %% The growth fund's award steps, {player level, percent of the fund}.
 growup_awards(Tables) -> maps:get(growup_awards, Tables, []).
+
+%% A card group's advance rule and its main-card surmount steps, or
+%% undefined.
+%% The cumulative experience of each level of a curve.
+curve(Tables, Curve) -> maps:get(Curve, maps:get(levels, Tables), []).
+
+card_rule(Tables, Group) -> maps:get(Group, maps:get(card_rules, Tables, #{}), undefined).
+surmount(Tables, Group) -> maps:get(Group, maps:get(surmounts, Tables, #{}), undefined).
 %% A guild donation option by id: per guild level its cost, the
 %% contribution and the funds it gives; undefined when the table lacks it.
 guild_donation(Tables, Id) -> maps:get(Id, maps:get(guild_donations, Tables, #{}), undefined).
@@ -237,6 +248,25 @@ shop_refresh_row([Id, Numbers, Prices | Rest]) ->
                 prices => [ints(P) || P <- binary:split(Prices, <<"#">>, [global])],
                 times => Times}}.
 
+%% group|steps|icon ids|card levels|player levels|cumulative costs|
+%% materials ("#" steps of "*"-separated kind,sid,count, or -)|...: a card
+%% group's advance rule; step s is read at index s.
+card_rule_row([Group, Steps, _Icons, CardLevels, PlayerLevels, Costs, Materials | _]) ->
+    {int(Group), #{steps => int(Steps), card_levels => ints(CardLevels), player_levels => ints(PlayerLevels),
+                   costs => ints(Costs), needs => step_needs(Materials)}}.
+
+%% group|max count|icon ids|required advance steps|qualities|cumulative
+%% costs|items ("#" steps of "*"-separated kind,sid,count)|...: a main-card
+%% group's surmount steps.
+surmount_row([Group, Max, _Icons, Required, _Qualities, Costs, Items | _]) ->
+    {int(Group), #{max => int(Max), required => ints(Required), costs => ints(Costs), needs => step_needs(Items)}}.
+
+step_needs(B) ->
+    [case Step of
+         <<"-">> -> [];
+         _ -> [list_to_tuple([int(X) || X <- binary:split(N, <<",">>, [global])]) || N <- binary:split(Step, <<"*">>, [global]), N =/= <<>>]
+     end || Step <- binary:split(B, <<"#">>, [global])].
+
 %% list level|window level|instant VIP activity|instant VIP main|seconds
 %% activity|seconds main|instant level activity|instant level main: one
 %% key, so the last row holds. Pairs are {activity, main}.
@@ -260,7 +290,8 @@ card_records(Dir) ->
                      hp => Get(F, <<"baseHp">>), attack => Get(F, <<"baseAttack">>),
                      defence => Get(F, <<"baseDefence">>), agility => Get(F, <<"baseAgility">>),
                      hp_growth => Get(F, <<"hpGrowth">>), attack_growth => Get(F, <<"attackGrowth">>),
-                     defence_growth => Get(F, <<"defenceGrowth">>), quality => max(1, Get(F, <<"quality">>))}}
+                     defence_growth => Get(F, <<"defenceGrowth">>), quality => max(1, Get(F, <<"quality">>)),
+                     group => Get(F, <<"groupId">>)}}
          || {Id, F} <- records(Dir, "card.rec")]).
 
 %% The card training's row 0: the base EXP by player level and the time
@@ -293,5 +324,6 @@ equip_records(Dir) ->
 %% A VIP level's gift: the record's id names it, its prizes are "type,sid,count#...".
 vip_records(Dir) ->
     maps:from_list(
-        [{int(maps:get(<<"level">>, F)), #{id => int(Id), gift => [prize(P) || P <- binary:split(maps:get(<<"gift">>, F, <<>>), <<"#">>, [global]), P =/= <<>>]}}
+        [{int(maps:get(<<"level">>, F)), #{id => int(Id), gift => [prize(P) || P <- binary:split(maps:get(<<"gift">>, F, <<>>), <<"#">>, [global]), P =/= <<>>],
+                                           privileges => ints(maps:get(<<"privileges">>, F, <<>>))}}
          || {Id, F} <- records(Dir, "vip.rec"), maps:is_key(<<"level">>, F)]).

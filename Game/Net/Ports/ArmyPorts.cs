@@ -202,6 +202,10 @@ public class BeastHallowsPort : PortBase
         Send(new ErlKVMessage(ProtocolLiterals.BeastHallowsCommand));
     }
 
+    // One hallows strengthening: type 1 for a single use, 2 for the
+    // second button's; the reply is the new state.
+    public void Strengthen(int type, Action callback) { AccessLevel(type, callback); }
+
     public void AccessLevel(int level, Action callback)
     {
         this.callback = callback;
@@ -233,6 +237,11 @@ public class BeastHallowsPort : PortBase
         m.hallowsStamp = stamp;
         m.hallowsValueA = a;
         m.hallowsValueB = b;
+        // The state is the experience, the day's free uses taken and the
+        // base free limit.
+        m.SetBeastExp(stamp);
+        m.SetUsedCount(a);
+        m.SetBaseFreeLimit(b);
         return true;
     }
 }

@@ -489,17 +489,13 @@ public class CardSurmountPort : PortBase
             if (status == ProtocolLiterals.SuccessStatus) guide.NextGuideStep();
             else if (status == ProtocolLiterals.SurmountSecondStatus)
             {
-                if (card != null)
-                {
-                    card.AddSurmount();
-                    StorageManager.GetInstance().CountChange(StorageManager.CardKind);
-                }
+                // The second success word raises the card's advance level.
+                if (card != null) card.AddBreakthrough(1);
             }
             else
             {
                 UpgradeReplies.Show(ProtocolLiterals.SurmountATextId);
-                Card again = card;
-                WindowManager.get_Instance().OpenWindowWithCallback<MainCardSurmountWindow>(delegate(MainCardSurmountWindow w) { w.Init(again); });
+                WindowManager.get_Instance().OpenWindow<MainCardSurmountWindow>();
                 return;
             }
             if (callback != null) callback();
@@ -537,16 +533,26 @@ public class CardSurmountPort : PortBase
 
     private static void OpenShortageBox()
     {
-        TextTableManager t = TextTableManager.GetInstance();
         WindowManager.get_Instance().OpenPopupWithCallback<MessageWindow>(delegate(MessageWindow w)
         {
-            w.Init(2, t.GetText(ProtocolLiterals.CommonCaptionTextId), t.GetText(ProtocolLiterals.ShortageTextId),
-                t.GetText(ProtocolLiterals.ShortageAskTextId), delegate(MessageHandle answer)
-                {
-                    if (answer.resultCode != 1) return;
-                    Notice notice = NoticeManager.GetInstance().FindNoticeByType(NoticeKind);
-                    WindowManager.get_Instance().OpenWindowWithCallback<NoticeWindow>(new NoticeTargetCallback(notice).Apply);
-                });
+            InitShortageBox(w, delegate(MessageHandle answer) { if (answer.resultCode == 1) OpenMoneyNotice(); });
         });
+    }
+
+    // The money-short box of an advance or a surmount: its confirmation
+    // leads to the notice that sells money.
+    public static void InitShortageBox(MessageWindow w, Action<MessageHandle> answer)
+    {
+        TextTableManager t = TextTableManager.GetInstance();
+        w.Init(2, t.GetText(ProtocolLiterals.CommonCaptionTextId), t.GetText(ProtocolLiterals.ShortageTextId),
+            t.GetText(ProtocolLiterals.ShortageAskTextId), answer);
+    }
+
+    // The notice window on the first notice of the money kind, its first
+    // notice when there is none.
+    public static void OpenMoneyNotice()
+    {
+        Notice notice = NoticeManager.GetInstance().FindNoticeByType(NoticeKind);
+        WindowManager.get_Instance().OpenWindowWithCallback<NoticeWindow>(new NoticeTargetCallback(notice).Apply);
     }
 }

@@ -57,6 +57,8 @@ public partial class MainMenuWindow
     public const string ActivityCentreButton = "ActivityCentre";
     public const string ImportantBulletinButton = "ImportantBulletin";
     public const string IncreaseHelpButton = "IncreaseHelp";
+    // The grow entry, whose badge counts the open ways, lists those ways.
+    public const string IncreaseButton = "Increase";
     // The card strengthening entry.
     public const string IntensifyButton = "Intensify";
     public const int IntensifyEntryKind = 4;
@@ -224,6 +226,9 @@ public partial class MainMenuWindow
                 return;
             case IncreaseHelpButton:
                 MessageWindow.Show(IncreaseMilestoneTable.GetInstance().GetCurrentMessage());
+                return;
+            case IncreaseButton:
+                windows.OpenWindow<IncreaseWayWindow>();
                 return;
             case FriendsButton:
                 if (friendButtonAction != null)

@@ -1230,6 +1230,10 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"FeedBack", nullptr, 260, 430, "CardBookWindow", -2, -2, false},
         {"EquipSlot", nullptr, 50, 180, "EquipChooseWindow", -2, -2, false},
         {"EquipClose", nullptr, 105, 400, "CardBookWindow", -2, -2, false},
+        // The main card's advance from its book, and its close back to the
+        // book.
+        {"BookAdvance", nullptr, 260, 240, "MainCardAdvanceWindow", -2, -2, false},
+        {"AdvanceClose", nullptr, 295, 35, "CardBookWindow", -2, -2, false},
         {"BookClose", nullptr, 160, 440, "MainMenuWindow", -2, -2, false},
         // The options: music and sound effects switched off.
         {"Settings", nullptr, 235, 50, "GameSettingWindow", 265, 150, true, {{110, 185}, {210, 185}}},
@@ -1279,6 +1283,8 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"Back3", "Panel2", 285, 390, "ChapterWindow", 295, 20, false},
         {"Beast", "Panel4", 285, 390, "BeastAttrWindow", 295, 20, false},
         {"ActivityCentre", "Panel4", 135, 350, "ActivityCentreWindow", 285, 80, false},
+        // The ways to grow stronger, from the grow entry, with their close.
+        {"Increase", "Panel4", 185, 390, "IncreaseWayWindow", 285, 35, false},
         // The cross-server fight, closed on this server: its box says so.
         {"CrossServer", "Panel4", 85, 350, "MessageWindow", 160, 267, true},
         // A player without a guild: the window of one who has none.

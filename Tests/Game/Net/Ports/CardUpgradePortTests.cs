@@ -145,7 +145,7 @@ public class CardUpgradePortTests
         Assert.AreEqual(0, calls);
 
         port.ReadReply(Status(ProtocolLiterals.SurmountSecondStatus));
-        Assert.AreEqual(1, StorageManager.GetInstance().GetCard("c1").surmount);
+        Assert.AreEqual(1, StorageManager.GetInstance().GetCard("c1").breakthrough, "the second success word raises the advance level");
         Assert.AreEqual(1, calls);
         port.ReadReply(Status("no"));
         Assert.IsNotNull(WindowManager.get_Instance().FindWindow<MainCardSurmountWindow>());

@@ -1,8 +1,9 @@
 // Replies that open and fill windows, in the running game on its own prefabs
 // and tables against the loopback game server whose port the run names: the
 // stamina box's purchase, the store's expansion, a mine opened from a row
-// of the search list, the limit break reached from the main card's
-// strengthening and its failures and the ladder's jump. It logs
+// of the search list, the main card's advance reached from its
+// strengthening with a refused advance and a refused surmount, and the
+// ladder's jump. It logs
 // one line per check and a summary.
 using System;
 using System.Collections;
@@ -117,11 +118,20 @@ public class RepliesScenarioDriver : ActivityPageDriver
         Card card = new Card();
         card.uid = "c1";
         card.sid = 1;
-        StorageManager.GetInstance().cards.capacity = 10;
-        Check(StorageManager.GetInstance().cards.Add(card), "a card to break is in the storage");
-        PlayerManager.GetInstance().player.mainCardUid = card.uid;
+        StorageManager storage = StorageManager.GetInstance();
+        storage.cards.capacity = 10;
+        Check(storage.cards.Add(card), "a main card to advance is in the storage");
+        card.level = 20;
+        storage.props.capacity = 10;
+        storage.props.Add(new Prop(71150, 5));
+        storage.props.Add(new Prop(71151, 2));
+        Player player = PlayerManager.GetInstance().player;
+        player.mainCardUid = card.uid;
+        player.currency1 = 10000;
+        // The tutorial is over, so the advance reports no guide step.
+        GuideManager.GetInstance().stepIndex = int.MaxValue;
 
-        // The main card's strengthening, then its advance, then the break.
+        // The main card's strengthening, then its advance.
         IntensifyManager.GetInstance().OpenIntensifyWindowForCard(3, card, null);
         yield return StartCoroutine(Until(() => Shown(windows.FindWindow<MaincardStrengWindow>()), 5f));
         MaincardStrengWindow streng = windows.FindWindow<MaincardStrengWindow>();
@@ -132,31 +142,31 @@ public class RepliesScenarioDriver : ActivityPageDriver
         MainCardAdvanceWindow advance = windows.FindWindow<MainCardAdvanceWindow>();
         Check(Shown(advance) && advance.card == card, "its advance button opens the advance window on the main card");
         if (!Shown(advance)) yield break;
-        Tap(advance, "Content/surmountEntry");
-        yield return StartCoroutine(Until(() => Shown(windows.FindWindow<MainCardSurmountWindow>()), 5f));
-        MainCardSurmountWindow first = windows.FindWindow<MainCardSurmountWindow>();
-        Check(Shown(first) && first.card == card && first.openerWindow == advance, "the advance window's entry opens the break on the main card");
-        if (!Shown(first)) yield break;
-        int refreshed = advance.refreshes;
-        Tap(first, "Content/surmountButton");
-        yield return StartCoroutine(Until(() => first.replies > 0, 5f));
-        Check(first.replies == 1 && card.surmount == 1, "a break that counts adds to the card's breaks");
-        Check(advance.refreshes == refreshed + 1, "and refreshes the advance window that opened the break");
 
-        Tap(first, "Content/surmountButton");
+        // The reply's second success word raises the advance level itself.
+        Tap(advance, "Content/AdvanceGroup/advanceButton");
+        yield return StartCoroutine(Until(() => advance.advances == 1 && !advance.animating && Free(), 8f));
+        Check(advance.advances == 1 && card.breakthrough == 1, "an advance that counts raises the card's advance level: " + card.breakthrough);
+
+        // A refused advance says so and opens the surmount window afresh.
+        Tap(advance, "Content/AdvanceGroup/advanceButton");
         string failed = TextTableManager.GetInstance().GetText(ProtocolLiterals.SurmountATextId);
-        yield return StartCoroutine(Until(() => BoxText() == failed && Shown(windows.FindWindow<MainCardSurmountWindow>()) && windows.FindWindow<MainCardSurmountWindow>() != first, 5f));
-        MainCardSurmountWindow again = windows.FindWindow<MainCardSurmountWindow>();
-        Check(BoxText() == failed && failed == "The limit break failed.", "a failed break says so: " + BoxText());
-        Check(again != first && again.card == card && first.replies == 1, "and opens the break window afresh on the same card");
+        yield return StartCoroutine(Until(() => BoxText() == failed && Shown(windows.FindWindow<MainCardSurmountWindow>())
+            && windows.FindWindow<MainCardSurmountWindow>().card != null, 5f));
+        MainCardSurmountWindow surmount = windows.FindWindow<MainCardSurmountWindow>();
+        Check(BoxText() == failed && failed == "The limit break failed.", "a failed advance says so: " + BoxText());
+        Check(Shown(surmount) && surmount.card != null && surmount.card.uid == card.uid && advance.advances == 1,
+            "and opens the surmount window on the main card");
         CloseBox();
         yield return StartCoroutine(Until(() => BoxText() == null, 3f));
+        if (!Shown(surmount)) yield break;
 
-        Tap(again, "Content/materialButton");
+        // A refused surmount says so and leads to the lucky draw.
+        Tap(surmount, "Content/surmountButton");
         string lacking = TextTableManager.GetInstance().GetText(ProtocolLiterals.SurmountBTextId);
         yield return StartCoroutine(Until(() => Shown(windows.FindWindow<LuckyDrawListWindow>()), 5f));
         Check(BoxText() == lacking && lacking == "You lack what the limit break needs.", "missing materials say so: " + BoxText());
-        Check(Shown(windows.FindWindow<LuckyDrawListWindow>()) && again.replies == 0, "and lead to the lucky draw");
+        Check(Shown(windows.FindWindow<LuckyDrawListWindow>()) && surmount.surmounts == 0, "and lead to the lucky draw");
         CloseBox();
         yield return StartCoroutine(Until(() => BoxText() == null, 3f));
     }
