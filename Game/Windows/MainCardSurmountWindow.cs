@@ -77,7 +77,7 @@ public class MainCardSurmountWindow : WindowBase
     public override void PlayOpenSound()
     {
         base.PlayOpenSound();
-        BackGroundWindow.ChangeBackground(Background);
+        BackGroundWindow.ChangeTo(Background);
     }
 
     // Fills the window from the stored main card.
