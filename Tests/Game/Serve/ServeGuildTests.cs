@@ -209,4 +209,42 @@ public class ServeGuildTests
             CollectionAssert.IsEmpty(p.ann.Errors);
         }
     }
+
+    // A run folder whose guild record names its leader and notice, beside a
+    // shared record that does not read: the first is served as it stands,
+    // the second is reported at start and set aside, and the server goes on.
+    [Test]
+    public void TheGuildsSharedRecordIsReadAtStartAndADamagedOneSetAside()
+    {
+        string run = Path.Combine(Path.GetTempPath(), "serve-guild-" + Guid.NewGuid().ToString("N"));
+        Directory.CreateDirectory(Path.Combine(run, "shared"));
+        string rules = Path.Combine(run, "member.terms");
+        try
+        {
+            File.WriteAllText(rules, "{new_role_with, #{guild => #{id => <<\"g1\">>, job => 1, contribution => 0, contribution_total => 0, funds_given => 0, joined => 0}}}.\n");
+            File.WriteAllText(Path.Combine(run, "shared", "guild-g1.terms"),
+                              "{shared_record, 1, #{leader => <<\"p1001\">>, notice => <<\"Kept.\">>, spent => 300}}.\n");
+            File.WriteAllText(Path.Combine(run, "shared", "guild-g2.terms"), "{shared_record, 1, #{leader => ");
+            using (ServeServer server = new ServeServer(run, rules))
+            {
+                string line = server.WaitForLine("DAMAGED guild-g2.terms", 5000);
+                Assert.IsNotNull(line, server.Output);
+                StringAssert.Contains("set aside as guild-g2.terms.damaged-", line);
+                Assert.AreEqual(1, Directory.GetFiles(Path.Combine(run, "shared"), "guild-g2.terms.damaged-*").Length, "kept aside");
+                using (ServeSession s = ServeSession.Enter(server, "keeper"))
+                {
+                    bool done = false;
+                    ServeSession.Port<GuildInfoPort>().Access(delegate { done = true; });
+                    s.Pump(delegate { return done; }, "the guild");
+                    Guild g = GuildManager.GetInstance().guild;
+                    Assert.AreEqual(new object[] { "Kept.", ServeSession.DefaultRoleName, 700 }, new object[] { g.notice, g.leaderName, g.funds },
+                                    "the notice, the leader and the funds less what was spent");
+                }
+            }
+        }
+        finally
+        {
+            Directory.Delete(run, true);
+        }
+    }
 }
