@@ -51,7 +51,14 @@
 %%   served                                  answers the request the last expect
 %%                                            step took as the serve mode's rules
 %%                                            answer it for a new player held in
-%%                                            memory (the reply and its pushes)
+%%                                            memory (the reply and its pushes);
+%%                                            the role keeps what its served
+%%                                            requests change for the whole run
+%%   {served_roles, [Fields]}                other roles beside the player's,
+%%                                            each a new player's record with
+%%                                            these fields changed (uids p1002
+%%                                            on), for the served steps after
+%%                                            it; before the first served step
 %% Roles are the names of the table's entries; in terms, {'$atom', Role} and
 %% {'$lit', Role} stand for the literal as an atom or a string. Client values
 %% are checked with the VM's binary_to_term after undoing the client's
@@ -470,13 +477,13 @@ do({expect_exact, CmdRole, Expected}, St = #{lit := L}) ->
     GotKeys =:= WantKeys orelse error({keys, GotKeys, WantKeys}),
     [check_pair(L, Pairs, K, V) || {K, V} <- Expected],
     St2#{serial => Serial, last_request => {Cmd, lists:droplast(Pairs)}};
+do({served_roles, Roles}, St) -> St#{served_roles => Roles};
 do(served, St = #{last_request := {Cmd, Pairs}}) ->
     {Rules, Config} = game_server_rules:load_scripted(script_dir(), [serve_rules]),
-    game_server_roles:start_memory(maps:get(new_role, Config, #{})),
+    served_keeper(maps:get(new_role, Config, #{}), maps:get(served_roles, St, [])),
     {Outputs, _} = game_server_rules:answer({Cmd, Pairs}, St#{rules => Rules, config => Config, mode => scripted,
                                                               tables => serve_tables(), roles => true,
                                                               uid => <<"p1001">>, role => <<"Role">>}),
-    game_server_roles:stop(),
     case send_outputs(Outputs, St) of
         {closed, St2} -> St2;
         St2 -> St2
@@ -488,6 +495,17 @@ do({push, CmdRole, Pairs}, St = #{lit := L}) ->
     send_message(lit(L, CmdRole), [{lit(L, K), resolve(L, V)} || {K, V} <- Pairs], normal, St).
 
 reply_command(#{lit := L}) -> lit(L, 'ReplyCommand').
+
+%% The served steps' roles, held in memory for the whole run, so that what
+%% one served request changes the next one finds: the player's own role
+%% first, then the scenario's other roles (its served_roles step before the
+%% first served step).
+served_keeper(Template, Others) ->
+    Keeper = whereis(game_server_roles),
+    case Keeper =/= undefined andalso persistent_term:get(served_keeper, none) =:= Keeper of
+        true -> ok;
+        false -> persistent_term:put(served_keeper, game_server_roles:start_memory(Template, Others))
+    end.
 
 reply_pairs(Pairs, #{lit := L, serial := Serial}) ->
     [{lit(L, K), resolve(L, V)} || {K, V} <- Pairs] ++ [{<<>>, Serial}].

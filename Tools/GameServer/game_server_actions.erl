@@ -1447,8 +1447,10 @@ befriend(Own, Other, St) ->
 friend_push(Kind, Uid) ->
     {push, 'FriendPush', [{'KindKey', {'$atom', Kind}}, {'DataKey', list_to_tuple(friend_records([Uid]))}]}.
 
-%% Players as the friend lists show them: uid, portrait (the main card's
-%% kind), name, experience, VIP experience, no further text.
+%% Players as the friend lists show them: uid, portrait (the role's own
+%% head when its record has one, a picture index or an uploaded picture's
+%% path, else the main card's kind), name, experience, VIP experience, no
+%% further text.
 friend_records(Uids) ->
     [begin
          R = game_server_roles:record(U),
@@ -1456,7 +1458,7 @@ friend_records(Uids) ->
                     [C | _] -> maps:get(sid, C);
                     [] -> 0
                 end,
-         {client(U), integer_to_list(Main), client(maps:get(name, R, <<"Role">>)), maps:get(exp, R, 0),
+         {client(U), client(maps:get(head, R, integer_to_list(Main))), client(maps:get(name, R, <<"Role">>)), maps:get(exp, R, 0),
           maps:get(vip_exp, R, 0), "nil", 0}
      end || U <- Uids].
 
