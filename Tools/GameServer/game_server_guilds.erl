@@ -147,6 +147,15 @@ action(guild_members, _, St = #{uid := Uid, tables := T}) ->
                || {U, R = #{guild := M}} <- by_job(members(G, V))],
     {ok, #{members => Npc ++ Players}, [], St};
 
+%% The members ranked by the contribution they ever gave, the most first:
+%% {rank, name, contribution}.
+action(guild_inside_rank, _, St = #{uid := Uid}) ->
+    V = view(),
+    {G, _, _} = own(V, Uid, St),
+    Ranked = lists:sort(fun({_, A}, {_, B}) -> A >= B end,
+                        [{maps:get(name, R, <<>>), maps:get(contribution_total, M)} || {_, R = #{guild := M}} <- members(G, V)]),
+    {ok, #{ranks => [{I, text(N), C} || {I, {N, C}} <- lists:zip(lists:seq(1, length(Ranked)), Ranked)]}, [], St};
+
 %% The buildings' levels: {id text, level}, in the table's order.
 action(guild_buildings, _, St = #{uid := Uid, tables := T}) ->
     V = view(),

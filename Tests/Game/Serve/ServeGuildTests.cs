@@ -7,6 +7,7 @@
 using System;
 using System.Collections.Generic;
 using System.IO;
+using System.Linq;
 using System.Text.RegularExpressions;
 using NUnit.Framework;
 
@@ -184,6 +185,9 @@ public class ServeGuildTests
             p.Ask("the buildings", delegate(Action done) { ServeSession.Port<GuildBuildingListPort>().Access(done); });
             Assert.AreEqual(new[] { 1, 0, 1 }, new[] { guilds.GetBuildingLevel("1"), guilds.GetBuildingLevel("2"), guilds.GetBuildingLevel("3") });
 
+            p.Ask("the inside ranking", delegate(Action done) { ServeSession.Port<GuildInsideRankPort>().Access(done); });
+            Assert.AreEqual(new[] { 1, 500, 2, 500 }, guilds.insideRanks.ConvertAll(r => new[] { r.value1, r.value2 }).SelectMany(v => v).ToArray(),
+                            "the members ranked by the contribution they gave");
             p.Ask("a guild skill", delegate(Action done) { ServeSession.Port<GuildDevelopPort>().Access("301", done); });
             StringAssert.Contains("contribution=>400,", Record(p.server, Ann));
             p.Ask("the skills", delegate(Action done) { ServeSession.Port<GuildDevelopListPort>().Access(done); });
