@@ -54,6 +54,11 @@
 %%                                            memory (the reply and its pushes);
 %%                                            the role keeps what its served
 %%                                            requests change for the whole run
+%%   {served_role, Fields}                   the player's own role for the
+%%                                            served steps after it: a new
+%%                                            player's record with these fields
+%%                                            changed; before the first served
+%%                                            step
 %%   {served_roles, [Fields]}                other roles beside the player's,
 %%                                            each a new player's record with
 %%                                            these fields changed (uids p1002
@@ -478,9 +483,10 @@ do({expect_exact, CmdRole, Expected}, St = #{lit := L}) ->
     [check_pair(L, Pairs, K, V) || {K, V} <- Expected],
     St2#{serial => Serial, last_request => {Cmd, lists:droplast(Pairs)}};
 do({served_roles, Roles}, St) -> St#{served_roles => Roles};
+do({served_role, Fields}, St) -> St#{served_role => Fields};
 do(served, St = #{last_request := {Cmd, Pairs}}) ->
     {Rules, Config} = game_server_rules:load_scripted(script_dir(), [serve_rules]),
-    served_keeper(maps:get(new_role, Config, #{}), maps:get(served_roles, St, [])),
+    served_keeper(maps:merge(maps:get(new_role, Config, #{}), maps:get(served_role, St, #{})), maps:get(served_roles, St, [])),
     {Outputs, _} = game_server_rules:answer({Cmd, Pairs}, St#{rules => Rules, config => Config, mode => scripted,
                                                               tables => serve_tables(), roles => true,
                                                               uid => <<"p1001">>, role => <<"Role">>}),
