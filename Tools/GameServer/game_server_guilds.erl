@@ -5,20 +5,24 @@
 %%
 %% Where the state lives:
 %%   - a member's record keeps guild => #{id, job, contribution,
-%%     contribution_total, funds_given, joined, donated, skills}: his job (1
-%%     leader, 2 vice leader, 3 elder, 4 a plain member), his contribution to
+%%     contribution_total, funds_given, joined, donated, skills}: his job (2
+%%     vice leader, 3 elder, 4 a plain member), his contribution to
 %%     spend and ever gained, the funds his donations gave, when he joined,
 %%     the day of his last donation and the guild skills he learned (id text
 %%     => level);
 %%   - a player's record keeps guild_invitations => [GuildId], the guilds
 %%     that invited him;
 %%   - the guild's shared record ("guild-<id>") keeps what its members share:
-%%     leader => Uid (none: the guild's own leader, no player), notice and
+%%     leader => Uid (none, or a role no longer in the guild: the guild's own
+%%     leader, no player), whose job is 1 whatever his record says, notice and
 %%     declaration (none: the rules' texts), buildings => #{Id => Level} and
 %%     spent, the funds its upgrades took.
 %% A change that reads other records (the room left, another member's job)
 %% runs whole in the role keeper (game_server_roles:transact/1), so two
 %% sessions at the same moment cannot both pass a check one of them breaks.
+%% Each change writes one record, except leaving, whose second write (the
+%% lead given back) a server killed between the two makes needless: a
+%% leader who is no member leads nothing.
 -module(game_server_guilds).
 -export([action/3]).
 
@@ -199,7 +203,8 @@ action(guild_donate, Pairs, St = #{uid := Uid, tables := T}) ->
         R1 = game_server_actions:spend(Type, Cost, R, St),
         M2 = M#{contribution => maps:get(contribution, M) + Gain, contribution_total => maps:get(contribution_total, M) + Gain,
                 funds_given => maps:get(funds_given, M, 0) + Given, donated => Today},
-        {{Given, Gain, R1#{guild => M2}}, [{role, Uid, R1#{guild => M2}}]}
+        R2 = stored(R1, M2),
+        {{Given, Gain, R2}, [{role, Uid, R2}]}
     end),
     io:format("GUILD donated ~b~n", [Funds]),
     {ok, #{donation => {Funds, Contribution}}, game_server_actions:currency_pushes([money, gems], R2), St};
@@ -225,7 +230,7 @@ action(guild_develop, Pairs, St = #{uid := Uid, tables := T}) ->
         maps:get(contribution, M) >= Cost
             orelse throw({refuse, status(St, contribution_short), io_lib:format("contribution ~b short", [Cost - maps:get(contribution, M)])}),
         M2 = M#{contribution => maps:get(contribution, M) - Cost, skills => Skills#{Sid => Level + 1}},
-        {ok, [{role, Uid, R#{guild => M2}}]}
+        {ok, [{role, Uid, stored(R, M2)}]}
     end),
     io:format("GUILD skill ~s learned~n", [Sid]),
     {ok, #{}, [], St};
@@ -233,9 +238,9 @@ action(guild_develop, Pairs, St = #{uid := Uid, tables := T}) ->
 %% The lead of a guild no player leads, taken by one of its members.
 action(guild_take_lead, _, St = #{uid := Uid}) ->
     change(St, fun(V) ->
-        {G, R, M} = own(V, Uid, St),
+        {G, _, _} = own(V, Uid, St),
         player_led(G, V) andalso throw({refuse, atom_of(St, 'GuildStatusA'), "a player leads the guild"}),
-        {ok, [{role, Uid, R#{guild => M#{job => ?LEADER}}}, {shared, key(G), (shared(V, G))#{leader => Uid}}]}
+        {ok, [{shared, key(G), (shared(V, G))#{leader => Uid}}]}
     end),
     io:format("GUILD lead taken~n"),
     {ok, #{}, [], St};
@@ -262,12 +267,11 @@ action(guild_demote_2, Pairs, St) ->
 action(guild_transfer, Pairs, St = #{uid := Uid}) ->
     Target = need_text(Pairs, 'GuildMemberKeyB', St),
     change(St, fun(V) ->
-        {G, R, M} = own(V, Uid, St),
+        {G, _, M} = own(V, Uid, St),
         maps:get(job, M) =:= ?LEADER orelse throw(no_right(St)),
-        {TR, TM} = fellow(Target, G, V, atom_of(St, 'GuildGoneStatus')),
+        _ = fellow(Target, G, V, atom_of(St, 'GuildGoneStatus')),
         Target =/= Uid orelse throw(no_right(St)),
-        {ok, [{role, Uid, R#{guild => M#{job => ?MEMBER}}}, {role, Target, TR#{guild => TM#{job => ?LEADER}}},
-              {shared, key(G), (shared(V, G))#{leader => Target}}]}
+        {ok, [{shared, key(G), (shared(V, G))#{leader => Target}}]}
     end),
     io:format("GUILD lead handed on~n"),
     {ok, #{}, [], St};
@@ -415,15 +419,15 @@ own(V, Uid, St) ->
     R = V({role, Uid}),
     M = case R of #{guild := M0} -> M0; _ -> throw({refuse, atom_of(St, 'GuildGoneStatus'), "in no guild"}) end,
     case [G || G = #{id := I} <- guilds(St), I =:= maps:get(id, M)] of
-        [G | _] -> {G, R, M};
+        [G | _] -> {G, R, effective(Uid, M, G, V)};
         [] -> throw({refuse, atom_of(St, 'GuildGoneStatus'), "the guild is gone"})
     end.
 
 %% Another member of the same guild, by uid.
-fellow(Uid, #{id := Id}, V, Refusal) ->
+fellow(Uid, G = #{id := Id}, V, Refusal) ->
     lists:member(Uid, V(uids)) orelse throw({refuse, Refusal, "no such member"}),
     case V({role, Uid}) of
-        R = #{guild := M = #{id := Id}} -> {R, M};
+        R = #{guild := M = #{id := Id}} -> {R, effective(Uid, M, G, V)};
         _ -> throw({refuse, Refusal, "not a member of the guild"})
     end.
 
@@ -435,9 +439,35 @@ key(#{id := Id}) -> <<"guild-", Id/binary>>.
 
 shared(V, G) -> V({shared, key(G)}).
 
-%% The roles in a guild, in the order they were made.
-members(#{id := Id}, V) ->
-    [{U, R} || U <- V(uids), R <- [V({role, U})], case R of #{guild := #{id := Id}} -> true; _ -> false end].
+%% The roles in a guild, in the order they were made, each with the job he
+%% holds.
+members(G = #{id := Id}, V) ->
+    [{U, R#{guild => effective(U, M, G, V)}} || U <- V(uids), R <- [V({role, U})],
+                                               M <- case R of #{guild := M0 = #{id := Id}} -> [M0]; _ -> [] end].
+
+%% The membership with the job its role holds: the lead is the guild's
+%% shared record's.
+effective(Uid, M, G, V) ->
+    case leader(G, V) of
+        Uid -> M#{job => ?LEADER};
+        _ -> M
+    end.
+
+%% The role that leads the guild, none while its own leader does (also
+%% when the record names a role the server lacks or one who left).
+leader(G = #{id := Id}, V) ->
+    case shared(V, G) of
+        #{leader := L} ->
+            case lists:member(L, V(uids)) andalso V({role, L}) of
+                #{guild := #{id := Id}} -> L;
+                _ -> none
+            end;
+        _ -> none
+    end.
+
+%% A role's record with a changed membership, its own job kept: the lead
+%% is not written into it.
+stored(R = #{guild := #{job := Job}}, M) -> R#{guild => M#{job => Job}}.
 
 %% The members with the higher jobs first, in the order they were made
 %% within a job.
@@ -445,12 +475,12 @@ by_job(Members) -> lists:sort(fun({_, #{guild := #{job := A}}}, {_, #{guild := #
 
 has_room(G, V) -> length(members(G, V)) < maps:get(limit, G).
 
-player_led(G, V) -> maps:is_key(leader, shared(V, G)).
+player_led(G, V) -> leader(G, V) =/= none.
 
 leader_name(G, V) ->
-    case shared(V, G) of
-        #{leader := U} -> maps:get(name, V({role, U}), <<>>);
-        _ -> maps:get(leader, G)
+    case leader(G, V) of
+        none -> maps:get(leader, G);
+        U -> maps:get(name, V({role, U}), <<>>)
     end.
 
 guild_text(Field, G, V) -> maps:get(Field, shared(V, G), maps:get(Field, G)).

@@ -206,9 +206,9 @@ public class ServeGuildTests
 
             p.Ask("the lead handed on", delegate(Action done) { ServeSession.Port<GuildTransferLeaderPort>().Access(Bea, done); });
             StringAssert.Contains("leader=><<\"p1001\">>", SharedGuild(p.server));
-            StringAssert.Contains("job=>1", Record(p.server, Bea));
-            StringAssert.Contains("job=>4", Record(p.server, Ann));
             Assert.AreEqual(4, guilds.guild.position);
+            p.Ask("the members", delegate(Action done) { ServeSession.Port<GuildMemberListPort>().Access(done); });
+            Assert.AreEqual(new[] { 1, 4 }, new[] { guilds.FindMember(Bea).position, guilds.FindMember(Ann).position }, "Bea leads, Ann is a plain member");
             p.Refused(ProtocolLiterals.GuildNoticeCommand, delegate { ServeSession.Port<GuildNoticePort>().Access("Ann again", null); });
             CollectionAssert.IsEmpty(p.ann.Errors);
         }
@@ -225,7 +225,7 @@ public class ServeGuildTests
         string rules = Path.Combine(run, "member.terms");
         try
         {
-            File.WriteAllText(rules, "{new_role_with, #{guild => #{id => <<\"g1\">>, job => 1, contribution => 0, contribution_total => 0, funds_given => 0, joined => 0}}}.\n");
+            File.WriteAllText(rules, "{new_role_with, #{guild => #{id => <<\"g1\">>, job => 4, contribution => 0, contribution_total => 0, funds_given => 0, joined => 0}}}.\n");
             File.WriteAllText(Path.Combine(run, "shared", "guild-g1.terms"),
                               "{shared_record, 1, #{leader => <<\"p1001\">>, notice => <<\"Kept.\">>, spent => 300}}.\n");
             File.WriteAllText(Path.Combine(run, "shared", "guild-g2.terms"), "{shared_record, 1, #{leader => ");
@@ -244,6 +244,40 @@ public class ServeGuildTests
                     Assert.AreEqual(new object[] { "Kept.", ServeSession.DefaultRoleName, 700 }, new object[] { g.notice, g.leaderName, g.funds },
                                     "the notice, the leader and the funds less what was spent");
                 }
+            }
+        }
+        finally
+        {
+            Directory.Delete(run, true);
+        }
+    }
+
+    // A leader who left while the server was killed before it gave the lead
+    // back (the guild's record still names him): he leads nothing, the
+    // guild's own leader shows, and a member may take the lead.
+    [Test]
+    public void ALeaderWhoIsNoLongerAMemberLeadsNothing()
+    {
+        string run = Path.Combine(Path.GetTempPath(), "serve-guild-" + Guid.NewGuid().ToString("N"));
+        Directory.CreateDirectory(Path.Combine(run, "shared"));
+        string rules = Path.Combine(run, "member.terms");
+        try
+        {
+            File.WriteAllText(rules, "{new_role_with, #{guild => #{id => <<\"g1\">>, job => 4, contribution => 0, contribution_total => 0, funds_given => 0, joined => 0}}}.\n");
+            File.WriteAllText(Path.Combine(run, "shared", "guild-g1.terms"), "{shared_record, 1, #{leader => <<\"p1009\">>}}.\n");
+            using (ServeServer server = new ServeServer(run, rules))
+            using (ServeSession s = ServeSession.Enter(server, "heir"))
+            {
+                GuildManager guilds = GuildManager.GetInstance();
+                bool done = false;
+                ServeSession.Port<GuildInfoPort>().Access(delegate { done = true; });
+                s.Pump(delegate { return done; }, "the guild");
+                Assert.AreEqual(new object[] { "Old Warden", 4 }, new object[] { guilds.guild.leaderName, guilds.guild.position });
+                done = false;
+                ServeSession.Port<GuildTakeLeadPort>().Access(delegate { done = true; });
+                s.Pump(delegate { return done; }, "the lead");
+                Assert.AreEqual(1, guilds.guild.position);
+                StringAssert.Contains("leader=><<\"p1001\">>", Regex.Replace(File.ReadAllText(Path.Combine(run, "shared", "guild-g1.terms")), @"\s", ""));
             }
         }
         finally
