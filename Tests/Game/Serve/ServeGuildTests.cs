@@ -48,20 +48,30 @@ public class ServeGuildTests
                 + ", notice => \"Welcome.\", declaration => \"We guard.\", leader => \"Old Warden\"}]}.\n"
                 + (roleFields == null ? "" : "{new_role_with, #{" + roleFields + "}}.\n"));
             server = new ServeServer(null, rules);
-            using (ServeSession first = ServeSession.Enter(server, "bea")) { }
-            ann = new ServeSession(server);
-            ann.LogIn("ann", "Ann");
-            ann.LoadPlayer();
-            dispatch = RequestDispatcher.Instance.defaultCallback;
-            RequestDispatcher.Instance.defaultCallback = delegate(Connect c, ErlKVMessage m)
+            // A failure before the constructor returns is no using block's
+            // to clean up: the server is stopped here.
+            try
             {
-                if (c.Host == Other) beaPushes.Add(m);
-                else dispatch(c, m);
-            };
-            bool ready = false;
-            ConnectManager.get_Instance().Open(Other, server.port, delegate { ready = true; });
-            ann.Pump(delegate { return ready; }, "Bea's connection");
-            Assert.AreEqual(ProtocolLiterals.LoginStatus1, ReplyTerms.Status(AsBea(LoginPort.LoginMessage("1", "1", "bea"))));
+                using (ServeSession first = ServeSession.Enter(server, "bea")) { }
+                ann = new ServeSession(server);
+                ann.LogIn("ann", "Ann");
+                ann.LoadPlayer();
+                dispatch = RequestDispatcher.Instance.defaultCallback;
+                RequestDispatcher.Instance.defaultCallback = delegate(Connect c, ErlKVMessage m)
+                {
+                    if (c.Host == Other) beaPushes.Add(m);
+                    else dispatch(c, m);
+                };
+                bool ready = false;
+                ConnectManager.get_Instance().Open(Other, server.port, delegate { ready = true; });
+                ann.Pump(delegate { return ready; }, "Bea's connection");
+                Assert.AreEqual(ProtocolLiterals.LoginStatus1, ReplyTerms.Status(AsBea(LoginPort.LoginMessage("1", "1", "bea"))));
+            }
+            catch
+            {
+                Dispose();
+                throw;
+            }
         }
 
         // Bea's request and its reply.
@@ -104,8 +114,8 @@ public class ServeGuildTests
 
         public void Dispose()
         {
-            RequestDispatcher.Instance.defaultCallback = dispatch;
-            ann.Dispose();
+            if (dispatch != null) RequestDispatcher.Instance.defaultCallback = dispatch;
+            if (ann != null) ann.Dispose();
             server.Dispose();
             File.Delete(rules);
         }
