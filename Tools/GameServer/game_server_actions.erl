@@ -13,6 +13,7 @@
 -export([act/3, new_record/2, regen/2, client/1, level/2, battle_text/4, renew/2]).
 %% What the feature actions of game_server_features share with these.
 -export([tell/2]).
+-export([friend_records/1]).
 -export([record/1, update/2, spend/4, grant/3, gain_pushes/2, currency_pushes/2, need_text/3, need_int/3, find/4, replace/4, new_uid/2]).
 
 %% A card's five attribute values.

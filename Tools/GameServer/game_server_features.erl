@@ -3,7 +3,7 @@
 %% the role's record and refuses what the feature's rules forbid, changing
 %% nothing. Called by game_server_actions:act/3 for an action it does not
 %% know, under its catch, so a throw here is a refusal as there; the
-%% guilds' actions are game_server_guilds'.
+%% guilds' actions are game_server_guilds', the arena's game_server_arena's.
 -module(game_server_features).
 -export([action/3]).
 
@@ -194,7 +194,11 @@ action(shake_paid, Pairs, St = #{tables := T}) ->
      game_server_actions:currency_pushes([gems], R2) ++ gain_pushes(Gains, R2), St};
 
 %% The guilds' actions, and the refusal of an action no module has.
-action(Name, Pairs, St) -> game_server_guilds:action(Name, Pairs, St).
+action(Name, Pairs, St) ->
+    case atom_to_list(Name) of
+        "arena_" ++ _ -> game_server_arena:action(Name, Pairs, St);
+        _ -> game_server_guilds:action(Name, Pairs, St)
+    end.
 
 %% An offer's condition as the role's record meets it: the player's level,
 %% the VIP level, an offer taken before, a card held under the id (its

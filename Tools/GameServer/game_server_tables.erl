@@ -6,6 +6,7 @@
 %% generator skips them.
 -module(game_server_tables).
 -export([growup_awards/1, exchange/2, guild_donation/2, shake_prices/1, guild_buildings/1, guild_skill/2]).
+-export([arena_awards/1]).
 -export([load/1, stages/1, mission/2, goods/2, level_of/3, card/2, missions/1, equip_part/2, vip/2, sub_event/2, stage_of/2,
          card_skill/2, hunt/1, shop_refresh/1, goods_of_shop/2, star_soul_quality/2, sweep/1,
          equip_quality/2, prices/2, training/3]).
@@ -45,7 +46,8 @@ load(Dir) ->
                                              costs => ints(maps:get(<<"costs">>, F, <<>>))}}
                                       || {Id, F} <- records(Dir, "guild_skill.rec")]),
       shake_prices => shake_prices(records(Dir, "notice.rec")),
-      sweep => rows(Dir, "sweep.rec", fun sweep_row/1)}.
+      sweep => rows(Dir, "sweep.rec", fun sweep_row/1),
+      arena_awards => [A || {_, A} <- lists:keysort(1, maps:to_list(rows(Dir, "arena_award.rec", fun arena_award_row/1)))]}.
 
 mission(Tables, Id) -> maps:get(Id, maps:get(missions, Tables), undefined).
 stages(Tables) -> maps:get(stages, Tables).
@@ -287,3 +289,11 @@ vip_records(Dir) ->
     maps:from_list(
         [{int(maps:get(<<"level">>, F)), #{id => int(Id), gift => [prize(P) || P <- binary:split(maps:get(<<"gift">>, F, <<>>), <<"#">>, [global]), P =/= <<>>]}}
          || {Id, F} <- records(Dir, "vip.rec"), maps:is_key(<<"level">>, F)]).
+
+%% id|kind|text|key|prizes "type,sid,count#..."|text: an arena award; the
+%% key of a score award (kind 3) is the score it needs.
+arena_award_row([Id, Kind, _Text, Key, Prizes | _]) ->
+    {int(Id), #{id => int(Id), kind => int(Kind), need => int(Key),
+                prizes => [prize(P) || P <- binary:split(Prizes, <<"#">>, [global]), P =/= <<>>]}}.
+
+arena_awards(T) -> maps:get(arena_awards, T, []).

@@ -19,7 +19,7 @@ public class ServeGuildTests
     // Bea's live session, by the development login on a connection of its own.
     private const string Other = "localhost";
 
-    private static string Record(ServeServer server, string uid) { return Regex.Replace(server.RecordText(uid) ?? "", @"\s", ""); }
+    internal static string Record(ServeServer server, string uid) { return Regex.Replace(server.RecordText(uid) ?? "", @"\s", ""); }
 
     private static string SharedGuild(ServeServer server)
     {
@@ -30,7 +30,7 @@ public class ServeGuildTests
     // A server whose guild g1 has the given room and funds, whose new roles
     // start with the given fields; Bea's role is made first, then Ann plays
     // on the game's connection and Bea on her own.
-    private sealed class TwoPlayers : IDisposable
+    internal sealed class TwoPlayers : IDisposable
     {
         public readonly ServeServer server;
         public readonly ServeSession ann;
@@ -41,12 +41,17 @@ public class ServeGuildTests
         private readonly ReplyCallback dispatch;
 
         public TwoPlayers(int room, int funds, string roleFields)
+            : this("{guilds, [#{id => \"g1\", name => \"Forest Wardens\", level => 1, limit => " + room + ", funds => " + funds
+                   + ", notice => \"Welcome.\", declaration => \"We guard.\", leader => \"Old Warden\"}]}.\n"
+                   + (roleFields == null ? "" : "{new_role_with, #{" + roleFields + "}}.\n"))
         {
-            rules = Path.Combine(Path.GetTempPath(), "guild-rules-" + Guid.NewGuid().ToString("N") + ".terms");
-            File.WriteAllText(rules,
-                "{guilds, [#{id => \"g1\", name => \"Forest Wardens\", level => 1, limit => " + room + ", funds => " + funds
-                + ", notice => \"Welcome.\", declaration => \"We guard.\", leader => \"Old Warden\"}]}.\n"
-                + (roleFields == null ? "" : "{new_role_with, #{" + roleFields + "}}.\n"));
+        }
+
+        // A server answering these rules before its own.
+        public TwoPlayers(string rulesText)
+        {
+            rules = Path.Combine(Path.GetTempPath(), "serve-rules-" + Guid.NewGuid().ToString("N") + ".terms");
+            File.WriteAllText(rules, rulesText);
             server = new ServeServer(null, rules);
             // A failure before the constructor returns is no using block's
             // to clean up: the server is stopped here.
