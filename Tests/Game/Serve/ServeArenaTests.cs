@@ -124,4 +124,35 @@ public class ServeArenaTests
             StringAssert.Contains("taken=>[4]", ServeGuildTests.Record(p.server, Ann));
         }
     }
+
+    // The opponents are drawn again only once the rules' wait has passed;
+    // a season that has ended leaves no registration, and the next season
+    // takes a registration anew.
+    [TestCase(3600, false, TestName = "ARefreshBeforeItsWaitIsRefusedAndChangesNothing")]
+    [TestCase(0, true, TestName = "ASeasonThatEndedLeavesNoRegistrationAndTheNextTakesOneAnew")]
+    public void TheSeasonAndTheRefreshKeepTheirTimes(int refreshSeconds, bool seasonEnds)
+    {
+        string rules = "{arena, #{refresh_seconds => " + refreshSeconds + ", season_seconds => " + (seasonEnds ? 0 : 604800) + "}}.\n";
+        using (ServeGuildTests.TwoPlayers p = new ServeGuildTests.TwoPlayers(rules))
+        {
+            Expect(true, p, "registration", delegate(System.Action<bool> cb) { ServeSession.Port<ArenaAuditionConfirmPort>().Access(2, cb); });
+            if (seasonEnds)
+            {
+                // Every request finds the season of the last one ended.
+                Expect(false, p, "the check", delegate(System.Action<bool> cb) { ServeSession.Port<ArenaAuditionCheckPort>().Access(cb); });
+                Assert.AreEqual("arena_not_registered", Reload(p));
+                Expect(true, p, "registration", delegate(System.Action<bool> cb) { ServeSession.Port<ArenaAuditionConfirmPort>().Access(2, cb); });
+                Assert.GreaterOrEqual(p.server.LinesStartingWith("ARENA season ").Count, 3, p.server.Output);
+                return;
+            }
+            string answer = "unanswered";
+            string before = ServeGuildTests.Record(p.server, Ann);
+            p.Ask("a refresh", delegate(System.Action done)
+            {
+                ServeSession.Port<ArenaAuditionRefreshPort>().Access(delegate(string text) { answer = text; done(); });
+            });
+            Assert.AreEqual("arena_refresh_wait", answer);
+            Assert.AreEqual(before, ServeGuildTests.Record(p.server, Ann), "a refused refresh changes nothing");
+        }
+    }
 }
