@@ -88,7 +88,8 @@ action(arena_audition_refresh, _, St = #{uid := Uid}) ->
     audition(St);
 
 %% A challenge of the opponent at a 1-based place (ValueKey): one of the
-%% day's challenges, won when the player's power reaches the opponent's.
+%% day's challenges, won when the player's power reaches the opponent's
+%% (a filler is always beaten).
 action(arena_challenge, Pairs, St = #{uid := Uid, tables := T}) ->
     Place = need_int(Pairs, 'ValueKey', St),
     Season = season(St),
@@ -239,9 +240,13 @@ ranked(Group, Season, V) ->
 score(R, Season) ->
     case registered(R, Season) of {true, #{score := S}} -> S; false -> 0 end.
 
-%% A role's power: its level and its cards' levels.
+%% A role's power: 100 a player level and the levels of the cards in its
+%% team.
 power(R, T) ->
-    game_server_actions:level(R, {player, T}) * 100 + lists:sum([maps:get(level, C, 1) || C <- maps:get(cards, R, [])]).
+    Team = maps:get(team, R, []),
+    game_server_actions:level(R, {player, T}) * 100
+        + lists:sum([game_server_tables:level_of(T, 2, maps:get(exp, C, 0))
+                     || C <- maps:get(cards, R, []), lists:member(maps:get(uid, C, none), Team)]).
 
 head(Uid) -> element(2, hd(game_server_actions:friend_records([Uid]))).
 
