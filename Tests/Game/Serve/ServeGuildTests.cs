@@ -204,7 +204,7 @@ public class ServeGuildTests
             Assert.AreEqual(new[] { 1, 500, 2, 500 }, guilds.insideRanks.ConvertAll(r => new[] { r.value1, r.value2 }).SelectMany(v => v).ToArray(),
                             "the members ranked by the contribution they gave");
             p.Ask("a guild skill", delegate(Action done) { ServeSession.Port<GuildDevelopPort>().Access("301", done); });
-            StringAssert.Contains("contribution=>400,", Record(p.server, Ann));
+            StringAssert.IsMatch("contribution=>400[,}]", Record(p.server, Ann));
             p.Ask("the skills", delegate(Action done) { ServeSession.Port<GuildDevelopListPort>().Access(done); });
             Assert.IsTrue(guilds.developList.Exists(d => d.id == "301" && d.level == 1));
 
