@@ -51,7 +51,19 @@
 %%   served                                  answers the request the last expect
 %%                                            step took as the serve mode's rules
 %%                                            answer it for a new player held in
-%%                                            memory (the reply and its pushes)
+%%                                            memory (the reply and its pushes);
+%%                                            the role keeps what its served
+%%                                            requests change for the whole run
+%%   {served_role, Fields}                   the player's own role for the
+%%                                            served steps after it: a new
+%%                                            player's record with these fields
+%%                                            changed; before the first served
+%%                                            step
+%%   {served_roles, [Fields]}                other roles beside the player's,
+%%                                            each a new player's record with
+%%                                            these fields changed (uids p1002
+%%                                            on), for the served steps after
+%%                                            it; before the first served step
 %% Roles are the names of the table's entries; in terms, {'$atom', Role} and
 %% {'$lit', Role} stand for the literal as an atom or a string. Client values
 %% are checked with the VM's binary_to_term after undoing the client's
@@ -470,13 +482,14 @@ do({expect_exact, CmdRole, Expected}, St = #{lit := L}) ->
     GotKeys =:= WantKeys orelse error({keys, GotKeys, WantKeys}),
     [check_pair(L, Pairs, K, V) || {K, V} <- Expected],
     St2#{serial => Serial, last_request => {Cmd, lists:droplast(Pairs)}};
+do({served_roles, Roles}, St) -> St#{served_roles => Roles};
+do({served_role, Fields}, St) -> St#{served_role => Fields};
 do(served, St = #{last_request := {Cmd, Pairs}}) ->
     {Rules, Config} = game_server_rules:load_scripted(script_dir(), [serve_rules]),
-    game_server_roles:start_memory(maps:get(new_role, Config, #{})),
+    served_keeper(maps:merge(maps:get(new_role, Config, #{}), maps:get(served_role, St, #{})), maps:get(served_roles, St, [])),
     {Outputs, _} = game_server_rules:answer({Cmd, Pairs}, St#{rules => Rules, config => Config, mode => scripted,
                                                               tables => serve_tables(), roles => true,
                                                               uid => <<"p1001">>, role => <<"Role">>}),
-    game_server_roles:stop(),
     case send_outputs(Outputs, St) of
         {closed, St2} -> St2;
         St2 -> St2
@@ -488,6 +501,17 @@ do({push, CmdRole, Pairs}, St = #{lit := L}) ->
     send_message(lit(L, CmdRole), [{lit(L, K), resolve(L, V)} || {K, V} <- Pairs], normal, St).
 
 reply_command(#{lit := L}) -> lit(L, 'ReplyCommand').
+
+%% The served steps' roles, held in memory for the whole run, so that what
+%% one served request changes the next one finds: the player's own role
+%% first, then the scenario's other roles (its served_roles step before the
+%% first served step).
+served_keeper(Template, Others) ->
+    Keeper = whereis(game_server_roles),
+    case Keeper =/= undefined andalso persistent_term:get(served_keeper, none) =:= Keeper of
+        true -> ok;
+        false -> persistent_term:put(served_keeper, game_server_roles:start_memory(Template, Others))
+    end.
 
 reply_pairs(Pairs, #{lit := L, serial := Serial}) ->
     [{lit(L, K), resolve(L, V)} || {K, V} <- Pairs] ++ [{<<>>, Serial}].
@@ -584,7 +608,7 @@ send_frame(S, Frame) ->
 %% (game_server_*.erl), compiled when a run first serves by rules.
 
 -define(SERVE_MODULES, ["game_server_tables", "game_server_roles", "game_server_rules", "game_server_actions",
-                        "game_server_battle", "game_server_features"]).
+                        "game_server_battle", "game_server_features", "game_server_guilds", "game_server_arena"]).
 %% A request inflated beyond this is refused: the client's own requests are
 %% a few kilobytes at most.
 -define(MAX_REQUEST_BYTES, 1048576).

@@ -13,6 +13,7 @@
 -export([act/3, new_record/2, regen/2, client/1, level/2, battle_text/4, renew/2]).
 %% What the feature actions of game_server_features share with these.
 -export([tell/2]).
+-export([friend_records/1]).
 -export([record/1, update/2, spend/4, grant/3, gain_pushes/2, currency_pushes/2, need_text/3, need_int/3, find/4, replace/4, new_uid/2]).
 
 %% A card's five attribute values.
@@ -1584,8 +1585,10 @@ befriend(Own, Other, St) ->
 friend_push(Kind, Uid) ->
     {push, 'FriendPush', [{'KindKey', {'$atom', Kind}}, {'DataKey', list_to_tuple(friend_records([Uid]))}]}.
 
-%% Players as the friend lists show them: uid, portrait (the main card's
-%% kind), name, experience, VIP experience, no further text.
+%% Players as the friend lists show them: uid, portrait (the role's own
+%% head when its record has one, a picture index or an uploaded picture's
+%% path, else the main card's kind), name, experience, VIP experience, no
+%% further text.
 friend_records(Uids) ->
     [begin
          R = game_server_roles:record(U),
@@ -1593,7 +1596,7 @@ friend_records(Uids) ->
                     [C | _] -> maps:get(sid, C);
                     [] -> 0
                 end,
-         {client(U), integer_to_list(Main), client(maps:get(name, R, <<"Role">>)), maps:get(exp, R, 0),
+         {client(U), client(maps:get(head, R, integer_to_list(Main))), client(maps:get(name, R, <<"Role">>)), maps:get(exp, R, 0),
           maps:get(vip_exp, R, 0), "nil", 0}
      end || U <- Uids].
 

@@ -2,7 +2,8 @@
 %% the friends (game_server_actions holds those): each keeps its state in
 %% the role's record and refuses what the feature's rules forbid, changing
 %% nothing. Called by game_server_actions:act/3 for an action it does not
-%% know, under its catch, so a throw here is a refusal as there.
+%% know, under its catch, so a throw here is a refusal as there; the
+%% guilds' actions are game_server_guilds', the arena's game_server_arena's.
 -module(game_server_features).
 -export([action/3]).
 
@@ -154,103 +155,6 @@ action(exchange, Pairs, St = #{tables := T}) ->
     io:format("EXCHANGE ~b x~b~n", [Id, N]),
     {ok, #{}, spent_pushes(Spent, R2) ++ gain_pushes(Gains, R2), St};
 
-%% --- guilds ---------------------------------------------------------------------
-%% The server's own guilds (the rules' {guilds, [#{...}]}), led by no
-%% player: each takes an applicant at once while it has room. A member's
-%% record keeps guild => #{id, job, contribution, contribution_total,
-%% funds_given, joined, donated}: his job (4, a plain member), his
-%% contribution to spend and ever gained, the funds his donations gave, when
-%% he joined and the day of his last donation. A guild's members and funds
-%% are its roles' and their donations'.
-action(guild_list, _, St) ->
-    {ok, #{guilds => [guild_summary(G, St) || G <- guilds(St)]}, [], St};
-
-action(guild_search, Pairs, St) ->
-    Query = string:lowercase(need_text(Pairs, 'GuildQueryKey', St)),
-    case [G || G = #{id := Id, name := Name} <- guilds(St),
-               Id =:= Query orelse (Query =/= <<>> andalso string:find(string:lowercase(Name), Query) =/= nomatch)] of
-        [G | _] -> {ok, #{found => guild_summary(G, St)}, [], St};
-        [] -> throw({refuse, status(St, guild_not_found), "no guild matches"})
-    end;
-
-action(guild_apply, Pairs, St) ->
-    Id = need_text(Pairs, 'GuildIdKey', St),
-    G = case [G0 || G0 = #{id := I} <- guilds(St), I =:= Id] of
-            [G1 | _] -> G1;
-            [] -> throw({refuse, status(St, guild_not_found), "no such guild"})
-        end,
-    length(members(Id)) < maps:get(limit, G) orelse throw({refuse, atom_of(St, 'GuildApplyStatus'), "the guild is full"}),
-    update(St, fun(R) ->
-        maps:is_key(guild, R) andalso throw({refuse, atom_of(St, 'GuildStatusB'), "in a guild already"}),
-        {ok, R#{guild => #{id => Id, job => 4, contribution => 0, contribution_total => 0, funds_given => 0,
-                           joined => erlang:system_time(second)}}}
-    end),
-    io:format("GUILD joined ~s~n", [Id]),
-    {ok, #{}, [], St};
-
-%% Another guild seen by its id: its summary and its members, the leader
-%% first.
-action(guild_brief, Pairs, St = #{tables := T}) ->
-    Id = need_text(Pairs, 'GuildIdKey', St),
-    G = case [G0 || G0 = #{id := I} <- guilds(St), I =:= Id] of
-            [G1 | _] -> G1;
-            [] -> throw({refuse, status(St, guild_not_found), "no such guild"})
-        end,
-    Members = members(Id),
-    Funds = funds(G),
-    Leader = {"npc", 1, text(maps:get(leader, G)), 0, 1},
-    Players = [begin
-                   R = game_server_roles:record(U),
-                   M = maps:get(guild, R),
-                   {unicode:characters_to_list(U), game_server_actions:level(R, {player, T}), text(maps:get(name, R, <<>>)),
-                    maps:get(contribution_total, M), maps:get(job, M)}
-               end || U <- Members],
-    {ok, #{brief => {unicode:characters_to_list(Id), maps:get(level, G), text(maps:get(name, G)), length(Members),
-                     maps:get(limit, G), Funds, Funds, [Leader | Players]}}, [], St};
-
-action(guild_info, _, St) ->
-    {ok, #{guild => guild_record(own_guild(St), record(St), St)}, [], St};
-
-action(guild_members, _, St) ->
-    #{id := Id, leader := Leader} = own_guild(St),
-    Now = erlang:system_time(second),
-    Npc = {"npc", 1, 0, unicode:characters_to_list(Leader), 0, 1, 0, 0, Now, Now, 0, 0, 0, 0},
-    Players = [member_record(U, game_server_roles:record(U), St) || U <- members(Id)],
-    {ok, #{members => [Npc | Players]}, [], St};
-
-%% A donation names its option (the donation table's id): once a day, for
-%% the option's cost at the guild's level, it gives the member contribution
-%% and the guild funds.
-action(guild_donate, Pairs, St = #{tables := T}) ->
-    G = own_guild(St),
-    Option = case string:to_integer(need_text(Pairs, 'GuildDonationKey', St)) of
-                 {N, <<>>} -> game_server_tables:guild_donation(T, N);
-                 _ -> undefined
-             end,
-    Option =:= undefined andalso throw({refuse, status(St, no_goods), "no such donation"}),
-    Level = maps:get(level, G),
-    At = fun(K) -> lists:nth(min(Level, length(maps:get(K, Option))), maps:get(K, Option)) end,
-    {Cost, Contribution, Funds} = {At(costs), At(contributions), At(funds)},
-    Type = donation_currency(Pairs, St),
-    Today = today(),
-    R2 = update(St, fun(R) ->
-        M = maps:get(guild, R),
-        maps:get(donated, M, none) =/= Today orelse throw({refuse, atom_of(St, 'GuildDonateStatus'), "donated today"}),
-        R1 = spend(Type, Cost, R, St),
-        M2 = M#{contribution => maps:get(contribution, M) + Contribution,
-                contribution_total => maps:get(contribution_total, M) + Contribution,
-                funds_given => maps:get(funds_given, M, 0) + Funds, donated => Today},
-        {R1#{guild => M2}, R1#{guild => M2}}
-    end),
-    io:format("GUILD donated ~b~n", [Funds]),
-    {ok, #{donation => {Funds, Contribution}}, game_server_actions:currency_pushes([money, gems], R2), St};
-
-action(guild_quit, _, St) ->
-    _ = own_guild(St),
-    update(St, fun(R) -> {ok, maps:remove(guild, R)} end),
-    io:format("GUILD left~n"),
-    {ok, #{}, [], St};
-
 %% --- the shake draw -----------------------------------------------------------------
 %% The record keeps shake => #{next_free, results, draws}: when the next free
 %% draw is due (server seconds), the last free draw's results and the draws
@@ -289,8 +193,12 @@ action(shake_paid, Pairs, St = #{tables := T}) ->
     {ok, #{results => maps:get(paid, Shake), next => maps:get(next_free, Shake, 0)},
      game_server_actions:currency_pushes([gems], R2) ++ gain_pushes(Gains, R2), St};
 
-action(Name, _, St) ->
-    {refused, status(St, no_action), io_lib:format("no action ~p", [Name]), St}.
+%% The guilds' actions, and the refusal of an action no module has.
+action(Name, Pairs, St) ->
+    case atom_to_list(Name) of
+        "arena_" ++ _ -> game_server_arena:action(Name, Pairs, St);
+        _ -> game_server_guilds:action(Name, Pairs, St)
+    end.
 
 %% An offer's condition as the role's record meets it: the player's level,
 %% the VIP level, an offer taken before, a card held under the id (its
@@ -343,65 +251,8 @@ spent_pushes(Spent, R) ->
          {card, Uids} -> {push, 'StorageChangePush', [{'StorageRemoveKey', {{"card", game_server_actions:client(Uids)}}}]}
      end || S <- lists:reverse(Spent), element(1, S) =/= currency].
 
-%% --- guild helpers ------------------------------------------------------------------
-
-guilds(#{config := C}) -> [G#{id => unicode:characters_to_binary(Id)} || G = #{id := Id} <- maps:get(guilds, C, [])].
-
-%% The player's guild; without one a guild's command answers that the guild
-%% is gone, as the ports read it.
-own_guild(St) ->
-    R = record(St),
-    Id = case R of #{guild := #{id := I}} -> I; _ -> throw({refuse, atom_of(St, 'GuildGoneStatus'), "in no guild"}) end,
-    case [G || G = #{id := I2} <- guilds(St), I2 =:= Id] of
-        [G | _] -> G;
-        [] -> throw({refuse, atom_of(St, 'GuildGoneStatus'), "the guild is gone"})
-    end.
-
-%% The roles in a guild, in the order they were made.
-members(Id) ->
-    [U || U <- game_server_roles:uids(), case game_server_roles:record(U) of #{guild := #{id := Id}} -> true; _ -> false end].
-
-%% The guild's funds: its own and what its members' donations gave.
-funds(#{id := Id, funds := Base}) ->
-    Base + lists:sum([maps:get(funds_given, maps:get(guild, game_server_roles:record(U)), 0) || U <- members(Id)]).
-
-%% A guild as the join list shows it: id, level, name, declaration,
-%% members, room, funds, leader, no further values.
-guild_summary(G = #{id := Id}, _St) ->
-    {unicode:characters_to_list(Id), maps:get(level, G), text(maps:get(name, G)), text(maps:get(declaration, G)),
-     length(members(Id)), maps:get(limit, G), funds(G), text(maps:get(leader, G)), []}.
-
-%% The player's guild as the guild reply gives it: id, name, level,
-%% members, room, funds now and ever, notice, declaration, leader, the
-%% player's job and contribution (to spend and ever), no messages, 0, and
-%% when he joined.
-guild_record(G = #{id := Id}, R, _St) ->
-    M = maps:get(guild, R),
-    Funds = funds(G),
-    {unicode:characters_to_list(Id), text(maps:get(name, G)), maps:get(level, G), length(members(Id)), maps:get(limit, G),
-     Funds, Funds, text(maps:get(notice, G)), text(maps:get(declaration, G)), text(maps:get(leader, G)),
-     maps:get(job, M), maps:get(contribution, M), maps:get(contribution_total, M), [], 0, maps:get(joined, M, 0)}.
-
-%% A member as the member list gives him: uid, level, VIP level, name, the
-%% contribution ever given, his job, 0, his contribution to spend, 0 for
-%% the log-in and log-out times (a role of this server is not followed),
-%% then nothing further.
-member_record(U, R, #{tables := T}) ->
-    M = maps:get(guild, R),
-    {unicode:characters_to_list(U), game_server_actions:level(R, {player, T}), game_server_actions:level(R, {vip, T}),
-     text(maps:get(name, R, <<>>)), maps:get(contribution_total, M), maps:get(job, M), 0, maps:get(contribution, M),
-     0, 0, 0, 0, 0, 0}.
-
-%% The donation's currency: option 1 is paid in money, any other in gems.
-donation_currency(Pairs, St) ->
-    case need_text(Pairs, 'GuildDonationKey', St) of <<"1">> -> 1; _ -> 2 end.
-
 text(B) when is_binary(B) -> unicode:characters_to_list(B);
 text(L) when is_list(L) -> L.
-
-today() ->
-    {Date, _} = calendar:local_time(),
-    Date.
 
 %% A status the protocol names, as the atom its ports compare.
 atom_of(#{lit := L}, Role) -> binary_to_atom(game_server_rules:lit(L, Role), latin1).

@@ -9,11 +9,17 @@
 %% kept there; its role starts again from the new player's record, and the
 %% log says so.
 %%
+%% Where several roles meet (a guild's buildings, its leader, its notice)
+%% the state is a shared record ("shared/<name>.terms", written the same
+%% way), and a change that reads or writes several records at once
+%% (transact/1) runs whole inside the keeper, so no other session's change
+%% comes between its checks and its writes.
+%%
 %% A role's uid is "p" and 1000 plus its place in roles.terms, so the first
 %% role is "p1001" as the new player's data always named it.
 -module(game_server_roles).
--export([start/2, start/3, start_memory/1, login/1, create/2, record/1, update/2, take_over/2, left/1, exists/1, uids/0,
-         stop/0, check_record/1, record_file/2]).
+-export([start/2, start/3, start_memory/1, start_memory/2, login/1, create/2, record/1, update/2, take_over/2, left/1, exists/1, uids/0,
+         stop/0, check_record/1, record_file/2, shared/1, transact/1]).
 -export([session/1]).
 
 -define(KEEPER, game_server_roles).
@@ -31,14 +37,25 @@ start(RunDir, Template, Renew) ->
     ok = filelib:ensure_dir(filename:join([RunDir, "roles", "x"])),
     Owners = read_owners(RunDir),
     Records = maps:from_list(lists:append([read_record(RunDir, Uid) || {Uid, _, _} <- Owners])),
+    ok = filelib:ensure_dir(filename:join([RunDir, "shared", "x"])),
     spawn_keeper(#{run => RunDir, template => Template, owners => Owners, records => Records, sessions => #{},
-                   renew => Renew}).
+                   renew => Renew, shared => read_shared(RunDir)}).
 
 
 %% A keeper of one role that is never written: the scripted serve step of a
 %% scenario, whose road only needs the new player's answers.
-start_memory(Template) ->
-    spawn_keeper(#{run => memory, template => Template, owners => [], records => #{}, sessions => #{}}).
+start_memory(Template) -> start_memory(Template, []).
+
+%% The same with other roles beside the one it serves (p1001): each a new
+%% player's record with the fields of its map changed, its uid p1002 on.
+start_memory(Template, []) ->
+    spawn_keeper(#{run => memory, template => Template, owners => [], records => #{}, sessions => #{}, shared => #{}});
+start_memory(Template, Others) ->
+    Own = {uid(1), {account, <<"served">>}, <<"Role">>},
+    Roles = [{uid(I + 1), Template#{uid => uid(I + 1), name => <<"Role">>}, F} || {I, F} <- lists:zip(lists:seq(1, length(Others)), Others)],
+    Owners = [Own | [{Uid, {account, Uid}, maps:get(name, F, <<"Role">>)} || {Uid, _, F} <- Roles]],
+    Records = maps:from_list([{Uid, maps:merge(R, F)} || {Uid, R, F} <- Roles]),
+    spawn_keeper(#{run => memory, template => Template, owners => Owners, records => Records, sessions => #{}, shared => #{}}).
 
 spawn_keeper(State) ->
     case whereis(?KEEPER) of
@@ -78,6 +95,17 @@ uids() -> call(uids).
 %% record when it changed; the result of Fun, or {error, Why} when the new
 %% record could not be written (the record then stays as it was).
 update(Uid, Fun) -> call({update, Uid, Fun}).
+
+%% A shared record by its name (a binary), #{} while it has none.
+shared(Name) -> call({shared, Name}).
+
+%% Applies Fun(View) -> {Result, Writes} as one change: View(uids) gives the
+%% uids of all roles, View({role, Uid}) a role's record and View({shared,
+%% Name}) a shared record, each as it is in the keeper now; Writes is a list
+%% of {role, Uid, Record} and {shared, Name, Map}, written in that order.
+%% The result of Fun, or {error, Why} when a write failed (the records
+%% written before it stay written, the rest as they were).
+transact(Fun) -> call({transact, Fun}).
 
 %% The session Pid now plays the role; the session it took over from, or
 %% none.
@@ -145,6 +173,15 @@ handle({update, Uid, Fun}, State) ->
                 {error, Why} -> {{error, Why}, State2}
             end
     end;
+handle({shared, Name}, State) ->
+    {maps:get(Name, maps:get(shared, State), #{}), State};
+handle({transact, Fun}, State = #{owners := Owners, shared := Shared}) ->
+    View = fun(uids) -> [Uid || {Uid, _, _} <- Owners];
+              ({role, Uid}) -> element(1, record_of(Uid, State));
+              ({shared, Name}) -> maps:get(Name, Shared, #{})
+           end,
+    {Result, Writes} = Fun(View),
+    write_all(Writes, Result, State);
 handle({session, Uid}, State = #{sessions := Sessions}) ->
     case maps:find(Uid, Sessions) of
         {ok, Pid} -> {case is_process_alive(Pid) of true -> Pid; false -> none end, State};
@@ -158,6 +195,18 @@ handle({take_over, Uid, Pid}, State = #{sessions := Sessions}) ->
                end,
     Cleared = maps:filter(fun(_, P) -> P =/= Pid end, Sessions),
     {Previous, State#{sessions => Cleared#{Uid => Pid}}}.
+
+write_all([], Result, State) -> {Result, State};
+write_all([{role, Uid, R} | Rest], Result, State = #{run := Run, records := Records}) ->
+    case write_record(Run, Uid, R) of
+        ok -> write_all(Rest, Result, State#{records => Records#{Uid => R}});
+        {error, Why} -> {{error, Why}, State}
+    end;
+write_all([{shared, Name, M} | Rest], Result, State = #{run := Run, shared := Shared}) ->
+    case write_shared(Run, Name, M) of
+        ok -> write_all(Rest, Result, State#{shared => Shared#{Name => M}});
+        {error, Why} -> {{error, Why}, State}
+    end.
 
 %% A role without a record (new, or set aside as damaged) gets the new
 %% player's, named after the role; it is written with its first change.
@@ -248,6 +297,33 @@ write_record(Run, Uid, Record) ->
                          [Uid, {role_record, ?VERSION, Record}]),
     write_atomic(record_file(Run, Uid), Text).
 
+%% The shared records of the run folder; one that does not read is set
+%% aside as a damaged role record is, and starts again empty.
+read_shared(Run) ->
+    Dir = filename:join(Run, "shared"),
+    Files = case file:list_dir(Dir) of {ok, Fs} -> lists:sort([F || F <- Fs, filename:extension(F) =:= ".terms"]); _ -> [] end,
+    maps:from_list(lists:append([begin
+        File = filename:join(Dir, F),
+        Again = "the record starts again empty",
+        case file:consult(File) of
+            {ok, [{shared_record, ?VERSION, M}]} when is_map(M) -> [{unicode:characters_to_binary(filename:rootname(F)), M}];
+            {ok, _} -> set_aside(File, "not one {shared_record, 1, Map}", Again), [];
+            {error, Reason} -> set_aside(File, file:format_error(Reason), Again), []
+        end
+    end || F <- Files])).
+
+%% A shared record's name is the server's own ("guild-g1"); one of other
+%% characters is refused, so no name reaches outside the folder.
+write_shared(memory, _, _) -> ok;
+write_shared(Run, Name, M) ->
+    case re:run(Name, "^[a-z0-9_-]+$", [{capture, none}]) of
+        match ->
+            Text = io_lib:format("%% A record the roles of the game server's serve mode share, written whole.~n~tp.~n",
+                                 [{shared_record, ?VERSION, M}]),
+            write_atomic(filename:join([Run, "shared", <<Name/binary, ".terms">>]), Text);
+        nomatch -> {error, {bad_shared_name, Name}}
+    end.
+
 %% The temporary file is in the same folder, so the rename replaces the old
 %% file in one step.
 write_atomic(File, Data) ->
@@ -257,12 +333,14 @@ write_atomic(File, Data) ->
         {error, _} = E -> E
     end.
 
-set_aside(File, Why) ->
+set_aside(File, Why) -> set_aside(File, Why, "the role starts again as a new player").
+
+set_aside(File, Why, Then) ->
     Aside = iolist_to_binary([File, ".damaged-", integer_to_list(erlang:system_time(second))]),
     Moved = file:rename(File, Aside),
     io:format("DAMAGED ~s: ~s; ~s~n",
               [filename:basename(File), Why,
                case Moved of
-                   ok -> ["set aside as ", filename:basename(Aside), ", the role starts again as a new player"];
+                   ok -> ["set aside as ", filename:basename(Aside), ", ", Then];
                    {error, R} -> io_lib:format("could not be set aside (~p)", [R])
                end]).

@@ -5,8 +5,9 @@
 %% lines). Lines starting with "#" and empty lines are skipped, as the table
 %% generator skips them.
 -module(game_server_tables).
--export([growup_awards/1, exchange/2, guild_donation/2, shake_prices/1]).
+-export([growup_awards/1, exchange/2, guild_donation/2, shake_prices/1, guild_buildings/1, guild_skill/2]).
 -export([card_rule/2, surmount/2, curve/2]).
+-export([arena_awards/1]).
 -export([load/1, stages/1, mission/2, goods/2, level_of/3, card/2, missions/1, equip_part/2, vip/2, sub_event/2, stage_of/2,
          card_skill/2, hunt/1, shop_refresh/1, goods_of_shop/2, star_soul_quality/2, sweep/1,
          equip_quality/2, prices/2, training/3, equip_star_step/3]).
@@ -39,10 +40,18 @@ load(Dir) ->
                                                      contributions => ints(maps:get(<<"values2">>, F, <<>>)),
                                                      funds => ints(maps:get(<<"values3">>, F, <<>>))}}
                                          || {Id, F} <- records(Dir, "guild_donation.rec")]),
+      guild_buildings => maps:from_list([{Id, #{costs => ints(maps:get(<<"levelValues">>, F, <<>>)),
+                                                requirements => ints(maps:get(<<"levelRequirements">>, F, <<>>)),
+                                                max => int(maps:get(<<"maxLevel">>, F, <<"0">>))}}
+                                         || {Id, F} <- records(Dir, "guild_building.rec")]),
+      guild_skills => maps:from_list([{Id, #{required => int(maps:get(<<"requiredLevel">>, F, <<"1">>)),
+                                             costs => ints(maps:get(<<"costs">>, F, <<>>))}}
+                                      || {Id, F} <- records(Dir, "guild_skill.rec")]),
       shake_prices => shake_prices(records(Dir, "notice.rec")),
       sweep => rows(Dir, "sweep.rec", fun sweep_row/1),
       card_rules => rows(Dir, "card_rule.rec", fun card_rule_row/1),
-      surmounts => rows(Dir, "surmount.rec", fun surmount_row/1)}.
+      surmounts => rows(Dir, "surmount.rec", fun surmount_row/1),
+      arena_awards => [A || {_, A} <- lists:keysort(1, maps:to_list(rows(Dir, "arena_award.rec", fun arena_award_row/1)))]}.
 
 mission(Tables, Id) -> maps:get(Id, maps:get(missions, Tables), undefined).
 stages(Tables) -> maps:get(stages, Tables).
@@ -103,6 +112,15 @@ surmount(Tables, Group) -> maps:get(Group, maps:get(surmounts, Tables, #{}), und
 %% A guild donation option by id: per guild level its cost, the
 %% contribution and the funds it gives; undefined when the table lacks it.
 guild_donation(Tables, Id) -> maps:get(Id, maps:get(guild_donations, Tables, #{}), undefined).
+
+%% The guild's buildings by their id text: per current level the funds of
+%% an upgrade and the main-hall level it needs, and the highest level.
+guild_buildings(Tables) -> maps:get(guild_buildings, Tables, #{}).
+
+%% A guild skill by its id text: the skill-hall level it needs and the
+%% contribution of each level (the first for learning it); undefined when
+%% the table has none.
+guild_skill(Tables, Id) -> maps:get(Id, maps:get(guild_skills, Tables, #{}), undefined).
 
 %% The shake draw's paid options, [{draws, gems}], from the content of the
 %% shake draw's notice (notice type 12): pairs of draws and price.
@@ -327,3 +345,11 @@ vip_records(Dir) ->
         [{int(maps:get(<<"level">>, F)), #{id => int(Id), gift => [prize(P) || P <- binary:split(maps:get(<<"gift">>, F, <<>>), <<"#">>, [global]), P =/= <<>>],
                                            privileges => ints(maps:get(<<"privileges">>, F, <<>>))}}
          || {Id, F} <- records(Dir, "vip.rec"), maps:is_key(<<"level">>, F)]).
+
+%% id|kind|text|key|prizes "type,sid,count#..."|text: an arena award; the
+%% key of a score award (kind 3) is the score it needs.
+arena_award_row([Id, Kind, _Text, Key, Prizes | _]) ->
+    {int(Id), #{id => int(Id), kind => int(Kind), need => int(Key),
+                prizes => [prize(P) || P <- binary:split(Prizes, <<"#">>, [global]), P =/= <<>>]}}.
+
+arena_awards(T) -> maps:get(arena_awards, T, []).

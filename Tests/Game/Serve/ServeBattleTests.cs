@@ -118,8 +118,8 @@ public class ServeBattleTests
                 Assert.AreEqual(new[] { 6, 4 }, fighters);
                 Assert.AreEqual(1, server.LinesOnceOneCame("BATTLE friend ").Count, server.Output);
                 string record = Regex.Replace(server.RecordText("p1002"), @"\s", "");
-                StringAssert.Contains("friend_fights=>1,", record);
-                StringAssert.Contains("pvp_fights=>2,", record);
+                StringAssert.IsMatch("friend_fights=>1[,}]", record);
+                StringAssert.IsMatch("pvp_fights=>2[,}]", record);
                 CollectionAssert.IsEmpty(ann.Errors);
             }
         }

@@ -52,7 +52,7 @@ public class ServeFeatureStateTests
             fund.Buy(500, delegate { answered = true; });
             s.Pump(delegate { return answered; }, "the 500 plan");
             Assert.AreEqual(ProtocolLiterals.SuccessStatus, fund.statusText);
-            StringAssert.Contains("gems=>100,", Record(server));
+            StringAssert.IsMatch("gems=>100[,}]", Record(server));
             StringAssert.Contains("grow_fund=>#{amount=>500,claimed=>[]}", Record(server));
             s.Pump(delegate { return s.Me.currency2 == 100; }, "the gems spent");
 
@@ -73,7 +73,7 @@ public class ServeFeatureStateTests
             s.Pump(delegate { return answered; }, "the step of level 10");
             CollectionAssert.AreEqual(new[] { "10" }, fund.claimedIds);
             StringAssert.Contains("grow_fund=>#{amount=>500,claimed=>[<<\"10\">>]}", Record(server));
-            StringAssert.Contains("gems=>150,", Record(server));
+            StringAssert.IsMatch("gems=>150[,}]", Record(server));
 
             AssertRefused(s, ProtocolLiterals.GrowUpClaimCommand, 3,
                           delegate { port.AccessClaim("10", null); }, delegate { port.AccessClaim("20", null); },
@@ -109,7 +109,7 @@ public class ServeFeatureStateTests
             taken = false;
             port.Access(2, 2, delegate { taken = true; });
             s.Pump(delegate { return taken; }, "two coin pouches");
-            StringAssert.Contains("money=>0,", Record(server));
+            StringAssert.IsMatch("money=>0[,}]", Record(server));
             StringAssert.Contains("#{count=>5,sid=>71150}", Record(server));
             StringAssert.Contains("#{count=>2,sid=>71151}", Record(server));
             s.Pump(delegate { return s.Me.currency1 == 0 && StorageManager.GetInstance().GetPropCount(71151) == 2; }, "the pouches' costs and goods");
@@ -240,8 +240,8 @@ public class ServeFeatureStateTests
 
             ask("the donation", delegate { ServeSession.Port<GuildDonatePort>().Access("1", call); });
             Assert.AreEqual(new[] { 1010, 10 }, new[] { guilds.guild.funds, guilds.guild.contribution });
-            StringAssert.Contains("money=>15000,", Record(server));
-            StringAssert.Contains("contribution=>10,contribution_total=>10,", Record(server));
+            StringAssert.IsMatch("money=>15000[,}]", Record(server));
+            StringAssert.IsMatch("contribution=>10,contribution_total=>10[,}]", Record(server));
             AssertRefused(s, ProtocolLiterals.GuildDonateCommand, 1, delegate { ServeSession.Port<GuildDonatePort>().Access("1", null); });
 
             ask("leaving", delegate { ServeSession.Port<GuildQuitPort>().Access(call); });
@@ -293,7 +293,7 @@ public class ServeFeatureStateTests
             ServeSession.Port<ShakeDrawPort>().AccessPaid(10, delegate { done = true; });
             s.Pump(delegate { return done; }, "the paid draw");
             Assert.AreEqual(10, levels.GetRecords().Length);
-            StringAssert.Contains("gems=>0,", Record(server));
+            StringAssert.IsMatch("gems=>0[,}]", Record(server));
             s.Pump(delegate { return StorageManager.GetInstance().cards.Count == held + 11 && s.Me.currency2 == 0; }, "the ten cards and the gems spent");
 
             AssertRefused(s, ProtocolLiterals.ShakePaidDrawCommand, 2,
@@ -333,7 +333,7 @@ public class ServeFeatureStateTests
             Assert.AreEqual("vip_level_short", status);
             buy(1);
             Assert.AreEqual(ProtocolLiterals.SuccessStatus, status);
-            StringAssert.Contains("gems=>100,", Record(server));
+            StringAssert.IsMatch("gems=>100[,}]", Record(server));
             StringAssert.Contains("growth_funds=>[#{claimed=>[],notice=>311,option=>1}]", Record(server));
             buy(1);
             Assert.AreEqual("fund_bought", status);
@@ -351,7 +351,7 @@ public class ServeFeatureStateTests
             Assert.AreEqual(ProtocolLiterals.SuccessStatus, claimed);
             Assert.AreEqual(1, prizes.Length);
             Assert.AreEqual(new[] { 2, 150 }, new[] { prizes[0].type, prizes[0].num });
-            StringAssert.Contains("gems=>250,", Record(server));
+            StringAssert.IsMatch("gems=>250[,}]", Record(server));
 
             AssertRefused(s, ProtocolLiterals.GrowthFundClaimCommand, 3,
                           delegate { ServeSession.Port<GrowthFundClaimPort>().Access(311, 1, null); },

@@ -433,7 +433,8 @@ public class ServeRoleStateTests
             bool used = false;
             ServeSession.Port<UsePropPort>().Access(71001, 1, delegate { used = true; });
             s.Pump(delegate { return used; }, "a change of the record");
-            StringAssert.Contains("rotating=>5,", Compact(server));
+            // The record prints its fields in no fixed order: the field may be its last.
+            StringAssert.IsMatch("rotating=>5[,}]", Compact(server));
             CollectionAssert.IsEmpty(s.Errors);
         }
     }

@@ -23,9 +23,10 @@ public class FriendRecommendScenarioDriver : ActivityPageDriver
         friends.transform.Find("Content/recommend").GetComponent<ButtonBase>().OnClick();
         yield return StartCoroutine(Until(() => friends.entries.Count == 2 && Free(), 8f));
         PlayerEntryButton eve = friends.entries.Count == 2 ? friends.entries[0] : null, fin = friends.entries.Count == 2 ? friends.entries[1] : null;
-        Check(friends.recommendPage.activeSelf && eve != null && eve.record.uid == "p5" && eve.nameLabel.text == "Eve" && eve.levelLabel.text == "Lv." + eve.record.level
+        Check(friends.recommendPage.activeSelf && eve != null && eve.record.uid == "p1002" && eve.nameLabel.text == "Eve" && eve.levelLabel.text == "Lv." + eve.record.level
             && eve.record.level >= 1 && eve.record.headIndex == 3 && eve.record.customHeadPath == "" && fin.record.customHeadPath == "heads/p6.png",
-            "the recommend button lists the reply's players with their level and head: " + friends.entries.Count);
+            "the recommend button lists the reply's players with their level and head: " + friends.entries.Count
+            + (eve == null ? "" : " " + eve.record.uid + " " + eve.nameLabel.text + " " + eve.levelLabel.text + " " + eve.record.headIndex + " '" + eve.record.customHeadPath + "' '" + fin.record.customHeadPath + "'"));
         Check(eve != null && eve.buttonD.gameObject.activeSelf && !eve.buttonA.gameObject.activeSelf && !eve.buttonB.gameObject.activeSelf
             && eve.buttonD.label.text == "Add", "each entry shows only its add-friend button: " + (eve == null ? "" : eve.buttonD.label.text));
         if (fin == null) { Finish(); yield break; }

@@ -1,0 +1,303 @@
+// The server's guild between two live players, through the game's own
+// ports on one connection and the other player's requests on a second:
+// the room left is counted inside the change that takes an applicant, a
+// member takes the lead of the guild no player leads, and the leader's
+// commands change the other member's record, the guild's shared record and
+// the next replies; an expelled member's live session is told at once.
+using System;
+using System.Collections.Generic;
+using System.IO;
+using System.Linq;
+using System.Text.RegularExpressions;
+using NUnit.Framework;
+
+[TestFixture]
+public class ServeGuildTests
+{
+    private const string Ann = "p1002";
+    private const string Bea = "p1001";
+    // Bea's live session, by the development login on a connection of its own.
+    private const string Other = "localhost";
+
+    internal static string Record(ServeServer server, string uid) { return Regex.Replace(server.RecordText(uid) ?? "", @"\s", ""); }
+
+    private static string SharedGuild(ServeServer server)
+    {
+        string f = Path.Combine(server.runDir, "shared", "guild-g1.terms");
+        return File.Exists(f) ? Regex.Replace(File.ReadAllText(f), @"\s", "") : "";
+    }
+
+    // A server whose guild g1 has the given room and funds, whose new roles
+    // start with the given fields; Bea's role is made first, then Ann plays
+    // on the game's connection and Bea on her own.
+    internal sealed class TwoPlayers : IDisposable
+    {
+        public readonly ServeServer server;
+        public readonly ServeSession ann;
+        // The pushes that came on Bea's connection, which this process's
+        // managers (Ann's) do not take.
+        public readonly List<ErlKVMessage> beaPushes = new List<ErlKVMessage>();
+        private readonly string rules;
+        private readonly ReplyCallback dispatch;
+
+        public TwoPlayers(int room, int funds, string roleFields)
+            : this("{guilds, [#{id => \"g1\", name => \"Forest Wardens\", level => 1, limit => " + room + ", funds => " + funds
+                   + ", notice => \"Welcome.\", declaration => \"We guard.\", leader => \"Old Warden\"}]}.\n"
+                   + (roleFields == null ? "" : "{new_role_with, #{" + roleFields + "}}.\n"))
+        {
+        }
+
+        // A server answering these rules before its own.
+        public TwoPlayers(string rulesText)
+        {
+            rules = Path.Combine(Path.GetTempPath(), "serve-rules-" + Guid.NewGuid().ToString("N") + ".terms");
+            File.WriteAllText(rules, rulesText);
+            server = new ServeServer(null, rules);
+            // A failure before the constructor returns is no using block's
+            // to clean up: the server is stopped here.
+            try
+            {
+                using (ServeSession first = ServeSession.Enter(server, "bea")) { }
+                ann = new ServeSession(server);
+                ann.LogIn("ann", "Ann");
+                ann.LoadPlayer();
+                dispatch = RequestDispatcher.Instance.defaultCallback;
+                RequestDispatcher.Instance.defaultCallback = delegate(Connect c, ErlKVMessage m)
+                {
+                    if (c.Host == Other) beaPushes.Add(m);
+                    else dispatch(c, m);
+                };
+                bool ready = false;
+                ConnectManager.get_Instance().Open(Other, server.port, delegate { ready = true; });
+                ann.Pump(delegate { return ready; }, "Bea's connection");
+                Assert.AreEqual(ProtocolLiterals.LoginStatus1, ReplyTerms.Status(AsBea(LoginPort.LoginMessage("1", "1", "bea"))));
+            }
+            catch
+            {
+                Dispose();
+                throw;
+            }
+        }
+
+        // Bea's request and its reply.
+        public ErlKVMessage AsBea(ErlKVMessage m)
+        {
+            ErlKVMessage reply = null;
+            ConnectManager.get_Instance().Send(Other, server.port, m, delegate(Connect c, ErlKVMessage r) { reply = r; }, null);
+            ann.Pump(delegate { return reply != null; }, "Bea's reply to " + m.Command);
+            return reply;
+        }
+
+        public string BeaStatus(string command, string key, string text)
+        {
+            ErlKVMessage m = new ErlKVMessage(command);
+            if (key != null) m.Put(key, new ErlString(text));
+            return ReplyTerms.Need(AsBea(m), ProtocolLiterals.CommonReplyKey).GetValueText();
+        }
+
+        // Ann's port request, answered once its callback ran.
+        public void Ask(string what, Action<Action> request)
+        {
+            bool done = false;
+            request(delegate { done = true; });
+            ann.Pump(delegate { return done; }, what);
+        }
+
+        // Ann's request that the server refuses: answered, logged as refused,
+        // and neither record nor the guild's shared record changed.
+        public void Refused(string command, Action request)
+        {
+            string before = Record(server, Ann) + Record(server, Bea) + SharedGuild(server);
+            int refused = server.LinesStartingWith("REFUSED " + command).Count;
+            int served = ann.Served;
+            request();
+            ann.PumpServed(served, 1, "a refused " + command);
+            server.WaitForLine("REFUSED " + command, 20000);
+            Assert.AreEqual(refused + 1, server.LinesStartingWith("REFUSED " + command).Count, server.Output);
+            Assert.AreEqual(before, Record(server, Ann) + Record(server, Bea) + SharedGuild(server), "a refusal changes nothing");
+        }
+
+        public void Dispose()
+        {
+            if (dispatch != null) RequestDispatcher.Instance.defaultCallback = dispatch;
+            if (ann != null) ann.Dispose();
+            server.Dispose();
+            File.Delete(rules);
+        }
+    }
+
+    // The guild has one place left and both players ask for it at the same
+    // moment: one joins, the other is told the guild is full, and only one
+    // record holds the guild.
+    [Test]
+    public void TwoApplicantsAtTheSameMomentForTheLastPlaceLeaveOneOutside()
+    {
+        using (TwoPlayers p = new TwoPlayers(1, 1000, null))
+        {
+            string annStatus = null, beaStatus = null;
+            ErlKVMessage apply = new ErlKVMessage(ProtocolLiterals.GuildApplyCommand);
+            apply.Put(ProtocolLiterals.GuildIdKey, new ErlString("g1"));
+            ConnectManager.get_Instance().Send(Other, p.server.port, apply,
+                delegate(Connect c, ErlKVMessage r) { beaStatus = ReplyTerms.Need(r, ProtocolLiterals.CommonReplyKey).GetValueText(); }, null);
+            ErlKVMessage own = new ErlKVMessage(ProtocolLiterals.GuildApplyCommand);
+            own.Put(ProtocolLiterals.GuildIdKey, new ErlString("g1"));
+            ConnectManager.get_Instance().Send(p.ann.net.Host, p.server.port, own,
+                delegate(Connect c, ErlKVMessage r) { annStatus = ReplyTerms.Need(r, ProtocolLiterals.CommonReplyKey).GetValueText(); }, null);
+            p.ann.Pump(delegate { return annStatus != null && beaStatus != null; }, "both applications");
+
+            CollectionAssert.AreEquivalent(new[] { ProtocolLiterals.SuccessStatus, ProtocolLiterals.GuildApplyStatus }, new[] { annStatus, beaStatus });
+            int inGuild = (Record(p.server, Ann).Contains("guild=>#{") ? 1 : 0) + (Record(p.server, Bea).Contains("guild=>#{") ? 1 : 0);
+            Assert.AreEqual(1, inGuild, "one record holds the guild");
+            Assert.AreEqual(1, p.server.LinesOnceOneCame("GUILD joined g1").Count, p.server.Output);
+        }
+    }
+
+    // Both players of level 20 start as plain members of g1 with 500
+    // contribution; the guild has 2000 funds. Ann takes the lead the guild's
+    // own leader held, names Bea elder, then vice leader, and makes her a
+    // plain member again; sets the notice; raises the skill hall (800 funds
+    // at level 0) and learns a guild skill for its 100 contribution; expels
+    // Bea, invites her back and hands her the lead. What a plain member may
+    // not do, and what the funds or the tables do not allow, is refused.
+    [Test]
+    public void AMemberTakesTheLeadAndTheLeadersCommandsChangeTheGuild()
+    {
+        const string Member = "guild => #{id => <<\"g1\">>, job => 4, contribution => 500, contribution_total => 500, funds_given => 0, joined => 0}";
+        using (TwoPlayers p = new TwoPlayers(20, 2000, "exp => 19000, " + Member))
+        {
+            GuildManager guilds = GuildManager.GetInstance();
+            Assert.AreEqual("guild_no_right", p.BeaStatus(ProtocolLiterals.GuildNoticeCommand, ProtocolLiterals.GuildNoticeKey, "Mine now"));
+            p.Refused(ProtocolLiterals.GuildKickCommand, delegate { ServeSession.Port<GuildKickPort>().Access(Bea, null); });
+
+            p.Ask("the lead", delegate(Action done) { ServeSession.Port<GuildTakeLeadPort>().Access(done); });
+            StringAssert.Contains("leader=><<\"p1002\">>", SharedGuild(p.server));
+            Assert.AreEqual(ProtocolLiterals.GuildStatusA, p.BeaStatus(ProtocolLiterals.GuildTakeLeadCommand, null, null), "a player leads now");
+            p.Ask("the guild", delegate(Action done) { ServeSession.Port<GuildInfoPort>().Access(done); });
+            Assert.AreEqual(new object[] { 1, "Ann", 2 }, new object[] { guilds.guild.position, guilds.guild.leaderName, guilds.guild.memberCount });
+            p.Ask("the members", delegate(Action done) { ServeSession.Port<GuildMemberListPort>().Access(done); });
+            Assert.AreEqual(new[] { Ann, Bea }, guilds.members.ConvertAll(m => m.playerId).ToArray(), "no one else leads: the leader first");
+
+            p.Ask("an elder", delegate(Action done) { ServeSession.Port<GuildAppointElderPort>().Access(Bea, done); });
+            StringAssert.Contains("job=>3", Record(p.server, Bea));
+            p.Ask("the vice leader", delegate(Action done) { ServeSession.Port<GuildAppointViceLeaderPort>().Access(Bea, done); });
+            StringAssert.Contains("job=>2", Record(p.server, Bea));
+            Assert.AreEqual(2, guilds.FindMember(Bea).position);
+            p.Ask("a plain member again", delegate(Action done) { ServeSession.Port<GuildMemberDemotePort>().Access(Bea, done); });
+            StringAssert.Contains("job=>4", Record(p.server, Bea));
+
+            p.Ask("the notice", delegate(Action done) { ServeSession.Port<GuildNoticePort>().Access("Muster at dawn.", done); });
+            p.Ask("the guild", delegate(Action done) { ServeSession.Port<GuildInfoPort>().Access(done); });
+            Assert.AreEqual("Muster at dawn.", guilds.guild.notice);
+
+            p.Refused(ProtocolLiterals.GuildDevelopCommand, delegate { ServeSession.Port<GuildDevelopPort>().Access("301", null); });
+            p.Ask("the skill hall", delegate(Action done) { ServeSession.Port<GuildBuildUpgradePort>().Access("3", 800, done, null); });
+            Assert.AreEqual(1, guilds.GetBuildingLevel("3"));
+            p.Ask("the guild", delegate(Action done) { ServeSession.Port<GuildInfoPort>().Access(done); });
+            Assert.AreEqual(1200, guilds.guild.funds);
+            p.Refused(ProtocolLiterals.GuildBuildUpgradeCommand, delegate { ServeSession.Port<GuildBuildUpgradePort>().Access("1", 2000, null, null); });
+            p.Refused(ProtocolLiterals.GuildBuildUpCommand, delegate { ServeSession.Port<GuildBuildUpPort>().Access("9", 0, null, null); });
+            guilds.buildings.Clear();
+            p.Ask("the buildings", delegate(Action done) { ServeSession.Port<GuildBuildingListPort>().Access(done); });
+            Assert.AreEqual(new[] { 1, 0, 1 }, new[] { guilds.GetBuildingLevel("1"), guilds.GetBuildingLevel("2"), guilds.GetBuildingLevel("3") });
+
+            p.Ask("the inside ranking", delegate(Action done) { ServeSession.Port<GuildInsideRankPort>().Access(done); });
+            Assert.AreEqual(new[] { 1, 500, 2, 500 }, guilds.insideRanks.ConvertAll(r => new[] { r.value1, r.value2 }).SelectMany(v => v).ToArray(),
+                            "the members ranked by the contribution they gave");
+            p.Ask("a guild skill", delegate(Action done) { ServeSession.Port<GuildDevelopPort>().Access("301", done); });
+            StringAssert.IsMatch("contribution=>400[,}]", Record(p.server, Ann));
+            p.Ask("the skills", delegate(Action done) { ServeSession.Port<GuildDevelopListPort>().Access(done); });
+            Assert.IsTrue(guilds.developList.Exists(d => d.id == "301" && d.level == 1));
+
+            p.Ask("the expulsion", delegate(Action done) { ServeSession.Port<GuildKickPort>().Access(Bea, done); });
+            StringAssert.DoesNotContain("guild=>#{", Record(p.server, Bea));
+            p.ann.Pump(delegate { return p.beaPushes.Exists(m => m.Command == ProtocolLiterals.GuildPush && m.Get(ProtocolLiterals.GuildExpelKey) != null); },
+                       "the expulsion at Bea's");
+            p.Refused(ProtocolLiterals.GuildInviteCommand, delegate { ServeSession.Port<GuildInvitePort>().Access("p9999", null); });
+            p.Ask("the invitation", delegate(Action done) { ServeSession.Port<GuildInvitePort>().Access(Bea, done); });
+            StringAssert.Contains("guild_invitations=>[<<\"g1\">>]", Record(p.server, Bea));
+            Assert.AreEqual(ProtocolLiterals.SuccessStatus, p.BeaStatus(ProtocolLiterals.GuildInvitationAnswerCommand, ProtocolLiterals.GuildIdKey, "g1"));
+            StringAssert.Contains("guild=>#{", Record(p.server, Bea));
+            Assert.AreEqual(ProtocolLiterals.GuildStatusC, p.BeaStatus(ProtocolLiterals.GuildInvitationAnswerCommand, ProtocolLiterals.GuildIdKey, "g1"));
+
+            p.Ask("the lead handed on", delegate(Action done) { ServeSession.Port<GuildTransferLeaderPort>().Access(Bea, done); });
+            StringAssert.Contains("leader=><<\"p1001\">>", SharedGuild(p.server));
+            Assert.AreEqual(4, guilds.guild.position);
+            p.Ask("the members", delegate(Action done) { ServeSession.Port<GuildMemberListPort>().Access(done); });
+            Assert.AreEqual(new[] { 1, 4 }, new[] { guilds.FindMember(Bea).position, guilds.FindMember(Ann).position }, "Bea leads, Ann is a plain member");
+            p.Refused(ProtocolLiterals.GuildNoticeCommand, delegate { ServeSession.Port<GuildNoticePort>().Access("Ann again", null); });
+            CollectionAssert.IsEmpty(p.ann.Errors);
+        }
+    }
+
+    // A run folder whose guild record names its leader and notice, beside a
+    // shared record that does not read: the first is served as it stands,
+    // the second is reported at start and set aside, and the server goes on.
+    [Test]
+    public void TheGuildsSharedRecordIsReadAtStartAndADamagedOneSetAside()
+    {
+        string run = Path.Combine(Path.GetTempPath(), "serve-guild-" + Guid.NewGuid().ToString("N"));
+        Directory.CreateDirectory(Path.Combine(run, "shared"));
+        string rules = Path.Combine(run, "member.terms");
+        try
+        {
+            File.WriteAllText(rules, "{new_role_with, #{guild => #{id => <<\"g1\">>, job => 4, contribution => 0, contribution_total => 0, funds_given => 0, joined => 0}}}.\n");
+            File.WriteAllText(Path.Combine(run, "shared", "guild-g1.terms"),
+                              "{shared_record, 1, #{leader => <<\"p1001\">>, notice => <<\"Kept.\">>, spent => 300}}.\n");
+            File.WriteAllText(Path.Combine(run, "shared", "guild-g2.terms"), "{shared_record, 1, #{leader => ");
+            using (ServeServer server = new ServeServer(run, rules))
+            {
+                string line = server.WaitForLine("DAMAGED guild-g2.terms", 5000);
+                Assert.IsNotNull(line, server.Output);
+                StringAssert.Contains("set aside as guild-g2.terms.damaged-", line);
+                Assert.AreEqual(1, Directory.GetFiles(Path.Combine(run, "shared"), "guild-g2.terms.damaged-*").Length, "kept aside");
+                using (ServeSession s = ServeSession.Enter(server, "keeper"))
+                {
+                    bool done = false;
+                    ServeSession.Port<GuildInfoPort>().Access(delegate { done = true; });
+                    s.Pump(delegate { return done; }, "the guild");
+                    Guild g = GuildManager.GetInstance().guild;
+                    Assert.AreEqual(new object[] { "Kept.", ServeSession.DefaultRoleName, 700 }, new object[] { g.notice, g.leaderName, g.funds },
+                                    "the notice, the leader and the funds less what was spent");
+                }
+            }
+        }
+        finally
+        {
+            Directory.Delete(run, true);
+        }
+    }
+
+    // A leader who left while the server was killed before it gave the lead
+    // back (the guild's record still names him): he leads nothing, the
+    // guild's own leader shows, and a member may take the lead.
+    [Test]
+    public void ALeaderWhoIsNoLongerAMemberLeadsNothing()
+    {
+        string run = Path.Combine(Path.GetTempPath(), "serve-guild-" + Guid.NewGuid().ToString("N"));
+        Directory.CreateDirectory(Path.Combine(run, "shared"));
+        string rules = Path.Combine(run, "member.terms");
+        try
+        {
+            File.WriteAllText(rules, "{new_role_with, #{guild => #{id => <<\"g1\">>, job => 4, contribution => 0, contribution_total => 0, funds_given => 0, joined => 0}}}.\n");
+            File.WriteAllText(Path.Combine(run, "shared", "guild-g1.terms"), "{shared_record, 1, #{leader => <<\"p1009\">>}}.\n");
+            using (ServeServer server = new ServeServer(run, rules))
+            using (ServeSession s = ServeSession.Enter(server, "heir"))
+            {
+                GuildManager guilds = GuildManager.GetInstance();
+                bool done = false;
+                ServeSession.Port<GuildInfoPort>().Access(delegate { done = true; });
+                s.Pump(delegate { return done; }, "the guild");
+                Assert.AreEqual(new object[] { "Old Warden", 4 }, new object[] { guilds.guild.leaderName, guilds.guild.position });
+                done = false;
+                ServeSession.Port<GuildTakeLeadPort>().Access(delegate { done = true; });
+                s.Pump(delegate { return done; }, "the lead");
+                Assert.AreEqual(1, guilds.guild.position);
+                StringAssert.Contains("leader=><<\"p1001\">>", Regex.Replace(File.ReadAllText(Path.Combine(run, "shared", "guild-g1.terms")), @"\s", ""));
+            }
+        }
+        finally
+        {
+            Directory.Delete(run, true);
+        }
+    }
+}

@@ -1,0 +1,521 @@
+%% The serve mode's guilds: the server's own guilds (the rules' {guilds,
+%% [#{...}]}), first led by no player, which a member may take the lead of.
+%% Called by game_server_features:action/3 under game_server_actions' catch,
+%% so a throw here is a refusal as there.
+%%
+%% Where the state lives:
+%%   - a member's record keeps guild => #{id, job, contribution,
+%%     contribution_total, funds_given, joined, donated, skills}: his job (2
+%%     vice leader, 3 elder, 4 a plain member), his contribution to
+%%     spend and ever gained, the funds his donations gave, when he joined,
+%%     the day of his last donation and the guild skills he learned (id text
+%%     => level);
+%%   - a player's record keeps guild_invitations => [GuildId], the guilds
+%%     that invited him;
+%%   - the guild's shared record ("guild-<id>") keeps what its members share:
+%%     leader => Uid (none, or a role no longer in the guild: the guild's own
+%%     leader, no player), whose job is 1 whatever his record says, notice and
+%%     declaration (none: the rules' texts), buildings => #{Id => Level} and
+%%     spent, the funds its upgrades took.
+%% A change that reads other records (the room left, another member's job)
+%% runs whole in the role keeper (game_server_roles:transact/1), so two
+%% sessions at the same moment cannot both pass a check one of them breaks.
+%% Each change writes one record, except leaving, whose second write (the
+%% lead given back) a server killed between the two makes needless: a
+%% leader who is no member leads nothing.
+-module(game_server_guilds).
+-export([action/3]).
+
+-import(game_server_rules, [status/2]).
+-import(game_server_actions, [need_text/3, need_int/3]).
+
+-define(MEMBER, 4).
+-define(ELDER, 3).
+-define(VICE, 2).
+-define(LEADER, 1).
+%% The most elders a guild has.
+-define(ELDERS, 2).
+%% The player level an invited player must have reached.
+-define(INVITE_LEVEL, 18).
+%% The building whose level is the guild's level and bounds the others'.
+-define(MAIN_HALL, <<"1">>).
+-define(SKILL_HALL, <<"3">>).
+
+%% --- the guild list, joining and leaving -----------------------------------------
+
+action(guild_list, _, St) ->
+    V = view(),
+    {ok, #{guilds => [summary(G, V) || G <- guilds(St)]}, [], St};
+
+action(guild_search, Pairs, St) ->
+    Query = string:lowercase(need_text(Pairs, 'GuildQueryKey', St)),
+    case [G || G = #{id := Id, name := Name} <- guilds(St),
+               Id =:= Query orelse (Query =/= <<>> andalso string:find(string:lowercase(Name), Query) =/= nomatch)] of
+        [G | _] -> {ok, #{found => summary(G, view())}, [], St};
+        [] -> throw({refuse, status(St, guild_not_found), "no guild matches"})
+    end;
+
+%% An application is taken at once while the guild has room; the room is
+%% counted inside the change that adds the member.
+action(guild_apply, Pairs, St = #{uid := Uid}) ->
+    G = guild(need_text(Pairs, 'GuildIdKey', St), St),
+    change(St, fun(V) ->
+        R = V({role, Uid}),
+        maps:is_key(guild, R) andalso throw({refuse, atom_of(St, 'GuildStatusB'), "in a guild already"}),
+        has_room(G, V) orelse throw({refuse, atom_of(St, 'GuildApplyStatus'), "the guild is full"}),
+        {ok, [{role, Uid, join(G, R)}]}
+    end),
+    io:format("GUILD joined ~s~n", [maps:get(id, G)]),
+    {ok, #{}, [], St};
+
+%% The guilds that invited the player, as the join list shows them.
+action(guild_invitations, _, St) ->
+    V = view(),
+    Own = maps:get(guild_invitations, game_server_actions:record(St), []),
+    {ok, #{guilds => [summary(G, V) || G = #{id := Id} <- guilds(St), lists:member(Id, Own)]}, [], St};
+
+%% An invitation taken: the player joins while the guild has room.
+action(guild_invitation_answer, Pairs, St = #{uid := Uid}) ->
+    Id = need_text(Pairs, 'GuildIdKey', St),
+    change(St, fun(V) ->
+        R = V({role, Uid}),
+        Own = maps:get(guild_invitations, R, []),
+        lists:member(Id, Own) orelse throw({refuse, atom_of(St, 'GuildStatusC'), "no such invitation"}),
+        maps:is_key(guild, R) andalso throw({refuse, atom_of(St, 'GuildAnswerStatus'), "in a guild already"}),
+        G = guild(Id, St),
+        has_room(G, V) orelse throw({refuse, atom_of(St, 'GuildAnswerStatus'), "the guild is full"}),
+        {ok, [{role, Uid, join(G, R#{guild_invitations => Own -- [Id]})}]}
+    end),
+    io:format("GUILD joined ~s by its invitation~n", [Id]),
+    {ok, #{}, [], St};
+
+action(guild_invitation_drop, Pairs, St) ->
+    Id = need_text(Pairs, 'GuildIdKey', St),
+    game_server_actions:update(St, fun(R) ->
+        Own = maps:get(guild_invitations, R, []),
+        lists:member(Id, Own) orelse throw({refuse, atom_of(St, 'GuildStatusC'), "no such invitation"}),
+        {ok, R#{guild_invitations => Own -- [Id]}}
+    end),
+    {ok, #{}, [], St};
+
+%% Leaving ends the membership; a leader who leaves gives the lead back to
+%% the guild's own leader.
+action(guild_quit, _, St = #{uid := Uid}) ->
+    change(St, fun(V) ->
+        {G, R, M} = own(V, Uid, St),
+        {ok, [{role, Uid, maps:remove(guild, R)} | [{shared, key(G), maps:remove(leader, shared(V, G))}
+                                                   || maps:get(job, M) =:= ?LEADER]]}
+    end),
+    io:format("GUILD left~n"),
+    {ok, #{}, [], St};
+
+%% --- what the guild shows --------------------------------------------------------
+
+%% Another guild seen by its id: its summary and its members, the leader
+%% first.
+action(guild_brief, Pairs, St = #{tables := T}) ->
+    G = guild(need_text(Pairs, 'GuildIdKey', St), St),
+    V = view(),
+    Members = members(G, V),
+    Funds = funds(G, V),
+    Npc = [{"npc", 1, text(maps:get(leader, G)), 0, 1} || not player_led(G, V)],
+    Players = [{text(U), level(R, T), text(maps:get(name, R, <<>>)), maps:get(contribution_total, M), maps:get(job, M)}
+               || {U, R = #{guild := M}} <- by_job(Members)],
+    {ok, #{brief => {text(maps:get(id, G)), guild_level(G, V), text(maps:get(name, G)), length(Members),
+                     maps:get(limit, G), Funds, Funds, Npc ++ Players}}, [], St};
+
+%% The player's guild as the guild reply gives it: id, name, level,
+%% members, room, funds now and ever, notice, declaration, leader, the
+%% player's job and contribution (to spend and ever), no messages, 0, and
+%% when he joined.
+action(guild_info, _, St = #{uid := Uid}) ->
+    V = view(),
+    {G, _, M} = own(V, Uid, St),
+    Funds = funds(G, V),
+    {ok, #{guild => {text(maps:get(id, G)), text(maps:get(name, G)), guild_level(G, V), length(members(G, V)),
+                     maps:get(limit, G), Funds, Funds, text(guild_text(notice, G, V)), text(guild_text(declaration, G, V)),
+                     text(leader_name(G, V)), maps:get(job, M), maps:get(contribution, M), maps:get(contribution_total, M),
+                     [], 0, maps:get(joined, M, 0)}}, [], St};
+
+%% The members, the guild's own leader first while no player leads: uid,
+%% level, VIP level, name, the contribution ever given, the job, 0, the
+%% contribution to spend, 0 for the log-in and log-out times (a role of
+%% this server is not followed), then nothing further.
+action(guild_members, _, St = #{uid := Uid, tables := T}) ->
+    V = view(),
+    {G, _, _} = own(V, Uid, St),
+    Now = erlang:system_time(second),
+    Npc = [{"npc", 1, 0, text(maps:get(leader, G)), 0, 1, 0, 0, Now, Now, 0, 0, 0, 0} || not player_led(G, V)],
+    Players = [{text(U), level(R, T), game_server_actions:level(R, {vip, T}), text(maps:get(name, R, <<>>)),
+                maps:get(contribution_total, M), maps:get(job, M), 0, maps:get(contribution, M), 0, 0, 0, 0, 0, 0}
+               || {U, R = #{guild := M}} <- by_job(members(G, V))],
+    {ok, #{members => Npc ++ Players}, [], St};
+
+%% The members ranked by the contribution they ever gave, the most first:
+%% {rank, name, contribution}.
+action(guild_inside_rank, _, St = #{uid := Uid}) ->
+    V = view(),
+    {G, _, _} = own(V, Uid, St),
+    Ranked = lists:sort(fun({_, A}, {_, B}) -> A >= B end,
+                        [{maps:get(name, R, <<>>), maps:get(contribution_total, M)} || {_, R = #{guild := M}} <- members(G, V)]),
+    {ok, #{ranks => [{I, text(N), C} || {I, {N, C}} <- lists:zip(lists:seq(1, length(Ranked)), Ranked)]}, [], St};
+
+%% The buildings' levels: {id text, level}, in the table's order.
+action(guild_buildings, _, St = #{uid := Uid, tables := T}) ->
+    V = view(),
+    {G, _, _} = own(V, Uid, St),
+    {ok, #{buildings => [{text(B), building_level(B, G, V)} || B <- lists:sort(maps:keys(game_server_tables:guild_buildings(T)))]},
+     [], St};
+
+%% The guild skills the player learned: {id text, level}.
+action(guild_skills, _, St = #{uid := Uid}) ->
+    {_, _, M} = own(view(), Uid, St),
+    {ok, #{skills => [{text(S), L} || {S, L} <- lists:sort(maps:to_list(maps:get(skills, M, #{})))]}, [], St};
+
+%% No applications wait: the server's guilds take an applicant at once.
+action(guild_pending, _, St = #{uid := Uid}) ->
+    _ = own(view(), Uid, St),
+    {ok, #{entries => []}, [], St};
+
+action(guild_pending_gone, _, St = #{uid := Uid}) ->
+    _ = own(view(), Uid, St),
+    throw({refuse, atom_of(St, 'GuildPendingStatus'), "no such application"});
+
+%% --- a member's own actions ---------------------------------------------------------
+
+%% A donation names its option (the donation table's id): once a day, for
+%% the option's cost at the guild's level, it gives the member contribution
+%% and the guild funds.
+action(guild_donate, Pairs, St = #{uid := Uid, tables := T}) ->
+    Option = case string:to_integer(need_text(Pairs, 'GuildDonationKey', St)) of
+                 {N, <<>>} -> game_server_tables:guild_donation(T, N);
+                 _ -> undefined
+             end,
+    Option =:= undefined andalso throw({refuse, status(St, no_goods), "no such donation"}),
+    Type = case need_text(Pairs, 'GuildDonationKey', St) of <<"1">> -> 1; _ -> 2 end,
+    Today = today(),
+    {Funds, Contribution, R2} = change(St, fun(V) ->
+        {G, R, M} = own(V, Uid, St),
+        Level = guild_level(G, V),
+        At = fun(K) -> lists:nth(max(1, min(Level, length(maps:get(K, Option)))), maps:get(K, Option)) end,
+        {Cost, Gain, Given} = {At(costs), At(contributions), At(funds)},
+        maps:get(donated, M, none) =/= Today orelse throw({refuse, atom_of(St, 'GuildDonateStatus'), "donated today"}),
+        R1 = game_server_actions:spend(Type, Cost, R, St),
+        M2 = M#{contribution => maps:get(contribution, M) + Gain, contribution_total => maps:get(contribution_total, M) + Gain,
+                funds_given => maps:get(funds_given, M, 0) + Given, donated => Today},
+        R2 = stored(R1, M2),
+        {{Given, Gain, R2}, [{role, Uid, R2}]}
+    end),
+    io:format("GUILD donated ~b~n", [Funds]),
+    {ok, #{donation => {Funds, Contribution}}, game_server_actions:currency_pushes([money, gems], R2), St};
+
+%% A guild skill learned or raised one level for its contribution, while
+%% the skill hall has the level the skill needs and the skill has a level
+%% left.
+action(guild_develop, Pairs, St = #{uid := Uid, tables := T}) ->
+    Sid = need_text(Pairs, 'GuildDevelopKey', St),
+    Skill = case game_server_tables:guild_skill(T, Sid) of
+                undefined -> throw({refuse, status(St, no_skill), "no such guild skill"});
+                S -> S
+            end,
+    change(St, fun(V) ->
+        {G, R, M} = own(V, Uid, St),
+        building_level(?SKILL_HALL, G, V) >= maps:get(required, Skill)
+            orelse throw({refuse, status(St, skill_hall_low), "the skill hall is below the skill's level"}),
+        Skills = maps:get(skills, M, #{}),
+        Level = maps:get(Sid, Skills, 0),
+        Costs = maps:get(costs, Skill),
+        Level < length(Costs) orelse throw({refuse, status(St, skill_top), "the skill has no level left"}),
+        Cost = lists:nth(Level + 1, Costs),
+        maps:get(contribution, M) >= Cost
+            orelse throw({refuse, status(St, contribution_short), io_lib:format("contribution ~b short", [Cost - maps:get(contribution, M)])}),
+        M2 = M#{contribution => maps:get(contribution, M) - Cost, skills => Skills#{Sid => Level + 1}},
+        {ok, [{role, Uid, stored(R, M2)}]}
+    end),
+    io:format("GUILD skill ~s learned~n", [Sid]),
+    {ok, #{}, [], St};
+
+%% The lead of a guild no player leads, taken by one of its members.
+action(guild_take_lead, _, St = #{uid := Uid}) ->
+    change(St, fun(V) ->
+        {G, _, _} = own(V, Uid, St),
+        player_led(G, V) andalso throw({refuse, atom_of(St, 'GuildStatusA'), "a player leads the guild"}),
+        {ok, [{shared, key(G), (shared(V, G))#{leader => Uid}}]}
+    end),
+    io:format("GUILD lead taken~n"),
+    {ok, #{}, [], St};
+
+%% --- the leaders' commands ------------------------------------------------------------
+
+%% An elder appointed by a leader or vice leader: a plain member, while the
+%% guild has fewer than its most elders.
+action(guild_appoint_elder, Pairs, St) ->
+    appoint(need_text(Pairs, 'GuildMemberKeyA', St), ?ELDER, St);
+
+%% The vice leader appointed by the leader, while the guild has none.
+action(guild_appoint_vice, Pairs, St) ->
+    appoint(need_text(Pairs, 'GuildMemberKeyC', St), ?VICE, St);
+
+%% A member below the one who asks made a plain member again.
+action(guild_demote, Pairs, St) ->
+    appoint(need_text(Pairs, 'GuildMemberKeyA', St), ?MEMBER, St);
+action(guild_demote_2, Pairs, St) ->
+    appoint(need_text(Pairs, 'GuildMemberKeyC', St), ?MEMBER, St);
+
+%% The lead handed to another member by the leader, who becomes a plain
+%% member.
+action(guild_transfer, Pairs, St = #{uid := Uid}) ->
+    Target = need_text(Pairs, 'GuildMemberKeyB', St),
+    change(St, fun(V) ->
+        {G, _, M} = own(V, Uid, St),
+        maps:get(job, M) =:= ?LEADER orelse throw(no_right(St)),
+        _ = fellow(Target, G, V, atom_of(St, 'GuildGoneStatus')),
+        Target =/= Uid orelse throw(no_right(St)),
+        {ok, [{shared, key(G), (shared(V, G))#{leader => Target}}]}
+    end),
+    io:format("GUILD lead handed on~n"),
+    {ok, #{}, [], St};
+
+%% A member below the one who asks expelled by a leader or vice leader;
+%% his live session is told at once, after the change is written.
+action(guild_kick, Pairs, St = #{uid := Uid}) ->
+    Target = need_text(Pairs, 'GuildKickKey', St),
+    change(St, fun(V) ->
+        {G, _, M} = own(V, Uid, St),
+        manager(M) orelse throw({refuse, atom_of(St, 'GuildKickStatus'), "no right to expel"}),
+        {TR, TM} = fellow(Target, G, V, atom_of(St, 'GuildKickStatus')),
+        maps:get(job, TM) > maps:get(job, M) orelse throw({refuse, atom_of(St, 'GuildKickStatus'), "not below the one who expels"}),
+        {ok, [{role, Target, maps:remove(guild, TR)}]}
+    end),
+    io:format("GUILD member expelled~n"),
+    game_server_actions:tell(Target, [{push, 'GuildPush', [{'GuildExpelKey', 1}]}]),
+    {ok, #{}, [], St};
+
+%% A player invited by a leader or vice leader: the invitation waits in his
+%% record until he answers it.
+action(guild_invite, Pairs, St = #{uid := Uid, tables := T}) ->
+    Target = need_text(Pairs, 'GuildPlayerKey', St),
+    change(St, fun(V) ->
+        {G, _, M} = own(V, Uid, St),
+        manager(M) orelse throw(no_right(St)),
+        lists:member(Target, V(uids)) orelse throw({refuse, atom_of(St, 'GuildStatusD'), "no such player"}),
+        TR = V({role, Target}),
+        maps:is_key(guild, TR) andalso throw({refuse, atom_of(St, 'GuildStatusB'), "the player is in a guild"}),
+        level(TR, T) >= ?INVITE_LEVEL orelse throw({refuse, atom_of(St, 'GuildInviteStatus'), "the player's level is too low"}),
+        has_room(G, V) orelse throw({refuse, atom_of(St, 'GuildStatusA'), "the guild is full"}),
+        Own = maps:get(guild_invitations, TR, []),
+        Id = maps:get(id, G),
+        {ok, [{role, Target, TR#{guild_invitations => [Id | Own -- [Id]]}}]}
+    end),
+    io:format("GUILD invitation sent~n"),
+    {ok, #{}, [], St};
+
+%% The notice and the declaration, set by a leader or vice leader.
+action(guild_notice, Pairs, St) ->
+    set_text(notice, need_text(Pairs, 'GuildNoticeKey', St), St);
+action(guild_declaration, Pairs, St) ->
+    set_text(declaration, need_text(Pairs, 'GuildDeclarationKey', St), St);
+
+%% A building raised one level by a leader or vice leader, for the funds
+%% its table asks at its level, while the main hall has the level it needs;
+%% at its highest level the building refuses with the limit status.
+action(guild_build_up, Pairs, St = #{uid := Uid, tables := T}) ->
+    Id = need_text(Pairs, 'GuildBuildingKey', St),
+    Building = case maps:find(Id, game_server_tables:guild_buildings(T)) of
+                   {ok, B} -> B;
+                   error -> throw({refuse, status(St, no_building), "no such building"})
+               end,
+    Level = change(St, fun(V) ->
+        {G, _, M} = own(V, Uid, St),
+        manager(M) orelse throw(no_right(St)),
+        L = building_level(Id, G, V),
+        L < maps:get(max, Building) orelse throw({refuse, atom_of(St, 'GuildStatusE'), "the building is at its highest level"}),
+        Id =:= ?MAIN_HALL orelse building_level(?MAIN_HALL, G, V) >= at(L, maps:get(requirements, Building))
+            orelse throw({refuse, atom_of(St, 'GuildStatusE'), "the main hall is below the level the building needs"}),
+        Cost = at(L, maps:get(costs, Building)),
+        Funds = funds(G, V),
+        Funds >= Cost orelse throw({refuse, status(St, funds_short), io_lib:format("funds ~b short", [Cost - Funds])}),
+        S = shared(V, G),
+        {L + 1, [{shared, key(G), S#{buildings => (maps:get(buildings, S, #{}))#{Id => L + 1},
+                                     spent => maps:get(spent, S, 0) + Cost}}]}
+    end),
+    io:format("GUILD building ~s to level ~b~n", [Id, Level]),
+    {ok, #{building => {text(Id), Level}}, [], St};
+
+action(Name, _, St) ->
+    {refused, status(St, no_action), io_lib:format("no action ~p", [Name]), St}.
+
+%% --- the changes ------------------------------------------------------------------------
+
+%% A member's job changed by one above him: an elder or the vice leader
+%% named, or anyone made a plain member again.
+appoint(Target, Job, St = #{uid := Uid}) ->
+    change(St, fun(V) ->
+        {G, _, M} = own(V, Uid, St),
+        Mine = maps:get(job, M),
+        case Job of
+            ?VICE -> Mine =:= ?LEADER orelse throw(no_right(St));
+            _ -> manager(M) orelse throw(no_right(St))
+        end,
+        {TR, TM} = fellow(Target, G, V, atom_of(St, 'GuildGoneStatus')),
+        maps:get(job, TM) > Mine orelse throw({refuse, atom_of(St, 'GuildElderRankStatus'), "not below the one who appoints"}),
+        Others = [J || {U, #{guild := #{job := J}}} <- members(G, V), U =/= Target],
+        case Job of
+            ?ELDER ->
+                maps:get(job, TM) =:= ?MEMBER orelse throw({refuse, atom_of(St, 'GuildElderRankStatus'), "not a plain member"}),
+                length([J || J <- Others, J =:= ?ELDER]) < ?ELDERS
+                    orelse throw({refuse, atom_of(St, 'GuildElderFullStatus'), "the guild has its elders"});
+            ?VICE ->
+                not lists:member(?VICE, Others) orelse throw({refuse, atom_of(St, 'GuildMemberKeyC'), "the guild has a vice leader"});
+            ?MEMBER -> ok
+        end,
+        {ok, [{role, Target, TR#{guild => TM#{job => Job}}}]}
+    end),
+    io:format("GUILD member's job now ~b~n", [Job]),
+    {ok, #{}, [], St}.
+
+set_text(Field, Text, St = #{uid := Uid}) ->
+    change(St, fun(V) ->
+        {G, _, M} = own(V, Uid, St),
+        manager(M) orelse throw(no_right(St)),
+        {ok, [{shared, key(G), (shared(V, G))#{Field => Text}}]}
+    end),
+    io:format("GUILD ~p set~n", [Field]),
+    {ok, #{}, [], St}.
+
+join(#{id := Id}, R) ->
+    R#{guild => #{id => Id, job => ?MEMBER, contribution => 0, contribution_total => 0, funds_given => 0,
+                  joined => erlang:system_time(second)}}.
+
+%% Fun(View) -> {Result, Writes} as one change in the role keeper.
+change(St, Fun) ->
+    _ = game_server_actions:record(St),
+    case game_server_roles:transact(Fun) of
+        {error, {throw, Thrown}} -> throw(Thrown);
+        {error, Why} -> throw({refuse, refused, io_lib:format("the guild could not be changed: ~p", [Why])});
+        Result -> Result
+    end.
+
+%% The records as they are now, for a reply that changes nothing.
+view() ->
+    fun(uids) -> game_server_roles:uids();
+       ({role, U}) -> game_server_roles:record(U);
+       ({shared, N}) -> game_server_roles:shared(N)
+    end.
+
+%% --- the guild's state ---------------------------------------------------------------------
+
+guilds(#{config := C}) -> [G#{id => unicode:characters_to_binary(Id)} || G = #{id := Id} <- maps:get(guilds, C, [])].
+
+guild(Id, St) ->
+    case [G || G = #{id := I} <- guilds(St), I =:= Id] of
+        [G | _] -> G;
+        [] -> throw({refuse, status(St, guild_not_found), "no such guild"})
+    end.
+
+%% The player's guild, record and membership; without one a guild's command
+%% answers that the guild is gone, as the ports read it.
+own(V, Uid, St) ->
+    R = V({role, Uid}),
+    M = case R of #{guild := M0} -> M0; _ -> throw({refuse, atom_of(St, 'GuildGoneStatus'), "in no guild"}) end,
+    case [G || G = #{id := I} <- guilds(St), I =:= maps:get(id, M)] of
+        [G | _] -> {G, R, effective(Uid, M, G, V)};
+        [] -> throw({refuse, atom_of(St, 'GuildGoneStatus'), "the guild is gone"})
+    end.
+
+%% Another member of the same guild, by uid.
+fellow(Uid, G = #{id := Id}, V, Refusal) ->
+    lists:member(Uid, V(uids)) orelse throw({refuse, Refusal, "no such member"}),
+    case V({role, Uid}) of
+        R = #{guild := M = #{id := Id}} -> {R, effective(Uid, M, G, V)};
+        _ -> throw({refuse, Refusal, "not a member of the guild"})
+    end.
+
+manager(#{job := J}) -> J =:= ?LEADER orelse J =:= ?VICE.
+
+no_right(St) -> {refuse, status(St, guild_no_right), "no right to that"}.
+
+key(#{id := Id}) -> <<"guild-", Id/binary>>.
+
+shared(V, G) -> V({shared, key(G)}).
+
+%% The roles in a guild, in the order they were made, each with the job he
+%% holds.
+members(G = #{id := Id}, V) ->
+    [{U, R#{guild => effective(U, M, G, V)}} || U <- V(uids), R <- [V({role, U})],
+                                               M <- case R of #{guild := M0 = #{id := Id}} -> [M0]; _ -> [] end].
+
+%% The membership with the job its role holds: the lead is the guild's
+%% shared record's.
+effective(Uid, M, G, V) ->
+    case leader(G, V) of
+        Uid -> M#{job => ?LEADER};
+        _ -> M
+    end.
+
+%% The role that leads the guild, none while its own leader does (also
+%% when the record names a role the server lacks or one who left).
+leader(G = #{id := Id}, V) ->
+    case shared(V, G) of
+        #{leader := L} ->
+            case lists:member(L, V(uids)) andalso V({role, L}) of
+                #{guild := #{id := Id}} -> L;
+                _ -> none
+            end;
+        _ -> none
+    end.
+
+%% A role's record with a changed membership, its own job kept: the lead
+%% is not written into it.
+stored(R = #{guild := #{job := Job}}, M) -> R#{guild => M#{job => Job}}.
+
+%% The members with the higher jobs first, in the order they were made
+%% within a job.
+by_job(Members) -> lists:sort(fun({_, #{guild := #{job := A}}}, {_, #{guild := #{job := B}}}) -> A =< B end, Members).
+
+has_room(G, V) -> length(members(G, V)) < maps:get(limit, G).
+
+player_led(G, V) -> leader(G, V) =/= none.
+
+leader_name(G, V) ->
+    case leader(G, V) of
+        none -> maps:get(leader, G);
+        U -> maps:get(name, V({role, U}), <<>>)
+    end.
+
+guild_text(Field, G, V) -> maps:get(Field, shared(V, G), maps:get(Field, G)).
+
+%% The guild's funds: its own, what its members' donations gave, less what
+%% its upgrades took.
+funds(G = #{funds := Base}, V) ->
+    Base + lists:sum([maps:get(funds_given, M, 0) || {_, #{guild := M}} <- members(G, V)]) - maps:get(spent, shared(V, G), 0).
+
+%% A building's level: the main hall starts at the guild's own level, the
+%% others at 0.
+building_level(Id, G, V) ->
+    Start = case Id of ?MAIN_HALL -> maps:get(level, G); _ -> 0 end,
+    maps:get(Id, maps:get(buildings, shared(V, G), #{}), Start).
+
+guild_level(G, V) -> building_level(?MAIN_HALL, G, V).
+
+%% A value of a per-level list at the current level, the last one past its
+%% end, 0 for an empty list.
+at(_, []) -> 0;
+at(L, List) -> lists:nth(min(L + 1, length(List)), List).
+
+%% A guild as the join list shows it: id, level, name, declaration,
+%% members, room, funds, leader, no further values.
+summary(G, V) ->
+    {text(maps:get(id, G)), guild_level(G, V), text(maps:get(name, G)), text(guild_text(declaration, G, V)),
+     length(members(G, V)), maps:get(limit, G), funds(G, V), text(leader_name(G, V)), []}.
+
+level(R, T) -> game_server_actions:level(R, {player, T}).
+
+text(B) when is_binary(B) -> unicode:characters_to_list(B);
+text(L) when is_list(L) -> L.
+
+today() ->
+    {Date, _} = calendar:local_time(),
+    Date.
+
+atom_of(#{lit := L}, Role) -> binary_to_atom(game_server_rules:lit(L, Role), latin1).
