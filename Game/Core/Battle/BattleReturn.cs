@@ -87,6 +87,9 @@ public partial class BattleSceneController
         if (r.battleKind == WonKind) RecordWonMission(WindowManager.get_Instance().battleContext);
         if (r.typeFlagG || r.typeFlagI || r.typeFlagH || r.typeFlagB || r.typeFlagC || ExpeditionManager.expeditionBattle)
         {
+            // No delivery follows these battles: the prizes the report
+            // carries pop up after the result.
+            ReceiveAwardParts(WithOwnPart(null));
             StartResultSequence();
             return;
         }
@@ -244,9 +247,13 @@ public partial class BattleSceneController
             ReturnToMainScene();
             return;
         }
-        AwardRecord[] parts = result as AwardRecord[];
-        if (parts != null) AwardPopupChain.Of(gameObject).Receive(parts, AwardKind());
+        ReceiveAwardParts(result as AwardRecord[]);
         StartResultSequence();
+    }
+
+    private void ReceiveAwardParts(AwardRecord[] parts)
+    {
+        if (parts != null && parts.Length > 0) AwardPopupChain.Of(gameObject).Receive(parts, AwardKind());
     }
 
     public static ReturnBranch lastReturn;
