@@ -155,46 +155,36 @@ public class AwardPopupChain : BehaviourBase
             OpenPopup(delegate(ItemGivenWindow w) { w.ShowAmount(this, PopupKindOf(shown), amount); });
             return;
         }
-        if (step == PropsStep)
-        {
-            if (propIndex >= 0 && propIndex < current.props.Count)
-            {
-                OpenPopup(FillProp);
-                return;
-            }
-            propIndex = UsedUp;
-            step++;
-        }
-        if (step == EquipmentStep)
-        {
-            if (equipIndex >= 0 && equipIndex < current.equips.Count)
-            {
-                OpenPopup(FillEquipment);
-                return;
-            }
-            equipIndex = UsedUp;
-            step++;
-        }
+        if (step == PropsStep && ListStep(ref propIndex, current.props.Count, FillProp)) return;
+        if (step == EquipmentStep && ListStep(ref equipIndex, current.equips.Count, FillEquipment)) return;
         if (step == CardsStep)
         {
-            if (cardIndex >= 0 && cardIndex < current.cards.Count)
-            {
-                OpenPopup(FillCard);
-                return;
-            }
-            cardIndex = UsedUp;
+            if (ListStep(ref cardIndex, current.cards.Count, FillCard)) return;
             done = true;
         }
         if (done) Finish();
+    }
+
+    // A list's step: the popup of its next entry (true), or, with the list
+    // used up, its index marked done and the walk on to the next step.
+    private bool ListStep(ref int index, int count, Action<ItemGivenWindow> fill)
+    {
+        if (index >= 0 && index < count)
+        {
+            OpenPopup(fill);
+            return true;
+        }
+        index = UsedUp;
+        step++;
+        return false;
     }
 
     public void FillProp(ItemGivenWindow w) { w.ShowProp(current.props[propIndex++], this); }
     public void FillEquipment(ItemGivenWindow w) { w.ShowEquipment(current.equips[equipIndex++], this); }
     public void FillCard(ItemGivenWindow w) { w.ShowCard(current.cards[cardIndex++], this); }
 
-    // The piece's popup: its filler runs when the window has opened. The
-    // index of a list step moves at once, so a popup that never opens
-    // cannot show its piece twice.
+    // The piece's popup: its filler runs when the window has opened, and a
+    // list's filler moves that list's index on.
     public virtual void OpenPopup(Action<ItemGivenWindow> filler)
     {
         popupsShown++;
