@@ -14,7 +14,7 @@ public class PrizeSample : CloneableObject
     public const int TypeStarSoul = 15;
     public const int TypeGiftBox = 21;
 
-    // The thirteen type names, in case order; case 4 and case 5 are the
+    // The type names, in case order; case 4 and case 5 are the
     // equipment and item table names.
     public static readonly string[] TypeNames =
     {
@@ -22,9 +22,9 @@ public class PrizeSample : CloneableObject
         ProtocolLiterals.AwardCard2Name, EquipSampleManager.TableName, PropSampleManager.TableName,
         ProtocolLiterals.AwardMoneyName, ProtocolLiterals.AwardGemName, ProtocolLiterals.AwardStarSoulName,
         ProtocolLiterals.AwardHonorName, ProtocolLiterals.AwardMeritName, ProtocolLiterals.AwardGiftName,
-        ProtocolLiterals.AwardContributionName,
+        ProtocolLiterals.AwardContributionName, ProtocolLiterals.AwardExpName,
     };
-    private static readonly int[] TypeCodes = { 3, 4, 5, 6, 4, 3, 1, 2, 15, 14, 11, 21, 18 };
+    private static readonly int[] TypeCodes = { 3, 4, 5, 6, 4, 3, 1, 2, 15, 14, 11, 21, 18, 17 };
 
     // The icons' bundles of the cards, equipment and props, by icon id: the
     // same names the entity model's icons load.

@@ -21,6 +21,9 @@ public class PvpInfoManager
     public int challengeKey;
     // Set when a battle ends.
     public bool battleEnded;
+    // Told by a PvP fight's award popups once they are done: whether the
+    // fight's PvP mode was 1.
+    public bool awardModeOne;
     // Whether the login snapshot found the cup open.
     public bool cupOpenAtLogin;
 

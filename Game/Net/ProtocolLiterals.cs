@@ -465,6 +465,8 @@ public static class ProtocolLiterals
     public const string AwardProp2Name = "prop";
     public const string AwardMoneyName = "money";
     public const string AwardGemName = "gem";
+    // A battle report's experience prize.
+    public const string AwardExpName = "exp";
     public const string AwardStarSoulName = "starsoul";
     public const string AwardHonorName = "honor";
     public const string AwardMeritName = "merit";

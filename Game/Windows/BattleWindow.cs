@@ -46,6 +46,6 @@ public class BattleWindow : WindowBase
         if (hitCounter != null && hitCounter.state != HitCounterLabel.Hidden) hitCounter.Reset();
         resultShown = true;
         yield return new WaitForSeconds(ResultSpan);
-        BattleSceneController.ReturnToMainScene();
+        BattleSceneController.AfterResult();
     }
 }

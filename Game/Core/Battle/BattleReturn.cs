@@ -87,6 +87,9 @@ public partial class BattleSceneController
         if (r.battleKind == WonKind) RecordWonMission(WindowManager.get_Instance().battleContext);
         if (r.typeFlagG || r.typeFlagI || r.typeFlagH || r.typeFlagB || r.typeFlagC || ExpeditionManager.expeditionBattle)
         {
+            // No delivery follows these battles: the prizes the report
+            // carries pop up after the result.
+            ReceiveAwardParts(WithOwnPart(null));
             StartResultSequence();
             return;
         }
@@ -164,14 +167,67 @@ public partial class BattleSceneController
     // The battle's awards arrive with its report, before the scene loads:
     // a mailbox with nothing waiting has nothing to show, and the battle
     // goes straight back instead of waiting for awards that never come.
+    // The prizes the report itself carries make the battle's own part, shown
+    // by the award popups after the result.
     private void AttachAwards(string key)
     {
         if (AwardMailboxes.GetMailbox(key).PeekAll() == null)
         {
-            OnAwardsClosed(null);
+            AwardRecord[] own = WithOwnPart(null);
+            OnAwardsClosed(own.Length == 0 ? null : own);
             return;
         }
-        AwardDisplayHelper.GetInstance().AttachAwards(key, delegate(AwardRecord[] records) { OnAwardsClosed(records); });
+        AwardDisplayHelper.GetInstance().AttachAwards(key, delegate(AwardRecord[] records) { OnAwardsClosed(WithOwnPart(records)); });
+    }
+
+    private static AwardRecord OwnAwardPart()
+    {
+        BattleReport r = report;
+        if (r == null) return null;
+        List<PrizeSample> prizes = new List<PrizeSample>();
+        if (r.awards1 != null) prizes.AddRange(r.awards1);
+        if (r.awards2 != null) prizes.AddRange(r.awards2);
+        AwardRecord part = AwardPopupChain.BattlePart(prizes);
+        return part.IsEmpty() ? null : part;
+    }
+
+    // A delivery without a part of the battle's kind gets the report's own.
+    private static AwardRecord[] WithOwnPart(AwardRecord[] records)
+    {
+        List<AwardRecord> all = new List<AwardRecord>(records ?? new AwardRecord[0]);
+        string kind = AwardKind();
+        if (!all.Exists(p => p != null && p.tag == kind))
+        {
+            AwardRecord own = OwnAwardPart();
+            if (own != null)
+            {
+                own.tag = kind;
+                all.Add(own);
+            }
+        }
+        return all.ToArray();
+    }
+
+    // The kind of award part this battle shows: a PvP fight's, a special
+    // battle's or a plain battle's.
+    public static string AwardKind()
+    {
+        if (BattleVisualsState.pendingPvpReturn == 1) return AwardPopupChain.PvpKind;
+        return AwardPopupChain.BattleKind;
+    }
+
+    // After the result: the award popups when the battle has a part to
+    // show, else straight back.
+    public static void AfterResult()
+    {
+        BattleSceneController board = get_Instance();
+        AwardPopupChain chain = board == null ? null : board.GetComponent<AwardPopupChain>();
+        if (chain != null && chain.current != null)
+        {
+            chain.ShowNext();
+            return;
+        }
+        ReturnToMainScene();
     }
 
     // The battle window's result sequence ends in the return; without a
@@ -180,7 +236,7 @@ public partial class BattleSceneController
     {
         BattleWindow w = WindowManager.get_Instance().FindWindow<BattleWindow>();
         if (w != null) w.StartCoroutine(w.ResultSequence());
-        else ReturnToMainScene();
+        else AfterResult();
     }
 
     public void OnAwardsClosed(object result)
@@ -191,7 +247,13 @@ public partial class BattleSceneController
             ReturnToMainScene();
             return;
         }
+        ReceiveAwardParts(result as AwardRecord[]);
         StartResultSequence();
+    }
+
+    private void ReceiveAwardParts(AwardRecord[] parts)
+    {
+        if (parts != null && parts.Length > 0) AwardPopupChain.Of(gameObject).Receive(parts, AwardKind());
     }
 
     public static ReturnBranch lastReturn;

@@ -4,6 +4,7 @@
 // report (its frame kept after the first round) and shows the result the report
 // names. It logs one line per check and a summary.
 using System.Collections;
+using System.Collections.Generic;
 using NuvraEngine;
 
 public class ServedBattleDriver : ActivityPageDriver
@@ -112,6 +113,44 @@ public class ServedBattleDriver : ActivityPageDriver
         foreach (object step in UntilInPlace(() => enemyActor == null, 10f)) yield return step;
         bool boardLeft = Application.loadedLevel != SceneLoader.BattleScene;
         Check(enemyActor == null && (boardLeft || ownActor != null), "the fallen card's object goes after the battle, the standing card's stays");
+        yield return StartCoroutine(AwardPopups());
         Finish();
+    }
+
+    // After the result the won mission's prizes pop up one at a time: its
+    // 100 gold, then (no gems) its 50 experience. The first is closed by
+    // its button, the second by its own time; then the battle goes back,
+    // with the input free.
+    private IEnumerator AwardPopups()
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        List<string> seen = new List<string>();
+        ItemGivenWindow last = null;
+        bool tapped = false, closedByTap = false;
+        foreach (object step in UntilInPlace(delegate
+        {
+            ItemGivenWindow w = windows.FindPopup<ItemGivenWindow>();
+            if (w != null && w != last && w.shown != null && Shown(w))
+            {
+                last = w;
+                seen.Add(w.popupKind + " " + w.shown.num + " \"" + (w.nameLabel == null ? "" : w.nameLabel.text) + "\" " + (w.amountLabel == null ? "" : w.amountLabel.text));
+                if (!tapped)
+                {
+                    tapped = true;
+                    Transform close = w.transform.Find("Content/close");
+                    if (close != null) Tap(close.gameObject);
+                    closedByTap = w.closing;
+                }
+            }
+            return Application.loadedLevel != SceneLoader.BattleScene;
+        }, 60f)) yield return step;
+        Check(string.Join("|", seen.ToArray()) == "money 100 \"Coins\" +100|exp 50 \"Experience\" +50",
+            "the won mission's prizes pop up one by one after the result: " + string.Join("|", seen.ToArray()));
+        Check(closedByTap, "the first popup's button closes it before its time");
+        int scene = BattleSceneController.SceneOf(BattleSceneController.lastReturn);
+        foreach (object step in UntilInPlace(() => Application.loadedLevel == scene && Free()
+                                              && windows.FindPopup<ItemGivenWindow>() == null, 30f)) yield return step;
+        Check(Application.loadedLevel == scene && Free() && windows.FindPopup<ItemGivenWindow>() == null,
+            "then the battle goes back to scene " + scene + " with the input free");
     }
 }

@@ -1,0 +1,156 @@
+using System;
+using System.Collections.Generic;
+using NUnit.Framework;
+
+// The award popups' walk over one part: which pieces pop up, in which
+// order, and how the walk ends, by the part's kind.
+[TestFixture]
+public class AwardPopupChainTests
+{
+    [SetUp]
+    public void SetUp() { EngineLog.Sink = new RecordingSink(); }
+
+    [TearDown]
+    public void TearDown() { EngineLog.Sink = null; }
+
+    // Each popup opens and, here, closes at once, as its button or timer
+    // would; the way the walk ends is recorded.
+    private class Walk : AwardPopupChain
+    {
+        public readonly List<string> popups = new List<string>();
+        public string ending = "";
+        public bool autoClose = true;
+
+        public override void OpenPopup(Action<ItemGivenWindow> filler)
+        {
+            ItemGivenWindow w = new ItemGivenWindow();
+            int before = popups.Count;
+            filler(w);
+            PrizeSample p = w.shown;
+            popups.Add(w.popupKind != null ? w.popupKind + " " + p.num : PieceName(p));
+            Assert.AreEqual(before + 1, popups.Count);
+            w.StopAndForget();
+            if (autoClose) ShowNext();
+        }
+
+        private static string PieceName(PrizeSample p)
+        {
+            string kind = p.type == PrizeSample.TypeItem ? "prop" : p.type == PrizeSample.TypeEquip ? "equipment" : "card";
+            return kind + " " + p.sid;
+        }
+
+        public override void DestroyChain() { ending += "destroyed;"; }
+        public override void ReturnFromBattle() { ending += "returned;"; }
+        public override void LeaveMap() { ending += "left map;"; }
+        public override void ResumeMap() { ending += "resumed map;"; }
+    }
+
+    private static AwardRecord Part(string kind, int first, int second, int third, int props, int equips, int cards)
+    {
+        AwardRecord r = new AwardRecord { tag = kind, moneyGain = first, currency2Gain = second, expGain = third };
+        // The part holds something besides its three amounts, so it is not
+        // empty.
+        r.money = 1;
+        for (int i = 1; i <= props; i++) r.props.Add(new PropAward(i, 1));
+        for (int i = 1; i <= equips; i++) r.equips.Add(new EquipAward("", 10 + i));
+        for (int i = 1; i <= cards; i++) r.cards.Add(new CardAward("", 20 + i));
+        return r;
+    }
+
+    [TestCase("map_exit", 100, 0, 50, 2, 0, 1, "money 100|exp 50|prop 1|prop 2|card 21", "destroyed;left map;")]
+    [TestCase("mission", 100, 20, 50, 1, 0, 0, "prop 1", "")]
+    [TestCase("pvp", 10, 20, 30, 0, 0, 0, "money 10|exp 30", "returned;")]
+    [TestCase("battle", 10, 20, 30, 0, 0, 0, "money 10|gem 20", "destroyed;returned;")]
+    [TestCase("battle", 10, 0, 30, 0, 1, 0, "money 10|exp 30|equipment 11", "destroyed;returned;")]
+    [TestCase("special_battle", 0, 0, 0, 1, 0, 1, "prop 1|card 21", "destroyed;returned;")]
+    [TestCase("chapter", 0, 0, 0, 0, 0, 0, "", "")]
+    public void APartPopsUpItsPiecesInOrderAndEndsAsItsKindAsks(string kind, int first, int second, int third,
+        int props, int equips, int cards, string expected, string ending)
+    {
+        Walk chain = new Walk();
+        chain.parts = new[] { Part("battle", 1, 0, 0, 0, 0, 0), Part(kind, first, second, third, props, equips, cards) };
+        chain.parts[0].tag = "other";
+        Assert.AreSame(chain.parts[1], chain.Select(kind));
+        chain.ShowNext();
+        Assert.AreEqual(expected, string.Join("|", chain.popups.ToArray()));
+        Assert.AreEqual(ending, chain.ending);
+    }
+
+    // The kinds shown whole wait at a positive amount: no popup, no end.
+    [TestCase("guild_fight")]
+    [TestCase("chapter")]
+    public void AWholeKindWaitsAtItsAmounts(string kind)
+    {
+        Walk chain = new Walk { parts = new[] { Part(kind, 5, 0, 0, 1, 0, 0) } };
+        chain.Select(kind);
+        chain.ShowNext();
+        Assert.AreEqual(0, chain.popups.Count);
+        Assert.AreEqual("", chain.ending);
+        Assert.AreEqual(1, chain.step);
+    }
+
+    // Each call moves the walk to the next popup only; the last close ends
+    // the part.
+    [Test]
+    public void EachShowNextOpensOnePopup()
+    {
+        Walk chain = new Walk { autoClose = false, parts = new[] { Part("battle", 10, 0, 0, 2, 0, 0) } };
+        chain.Select("battle");
+        chain.ShowNext();
+        Assert.AreEqual(new[] { "money 10" }, chain.popups.ToArray());
+        chain.ShowNext();
+        chain.ShowNext();
+        Assert.AreEqual(new[] { "money 10", "prop 1", "prop 2" }, chain.popups.ToArray());
+        Assert.AreEqual("", chain.ending);
+        chain.ShowNext();
+        Assert.AreEqual(UsedUp, chain.propIndex);
+        Assert.AreEqual("destroyed;returned;", chain.ending);
+    }
+
+    private const int UsedUp = -2;
+
+    // An empty part ends at once, whatever its amounts; a kind with no
+    // part, and a walk with no part selected, still goes back from the
+    // battle.
+    [Test]
+    public void AnEmptyOrMissingPartEndsAtTheFirstShowNext()
+    {
+        AwardRecord empty = new AwardRecord { tag = "battle", moneyGain = 100, currency2Gain = 5 };
+        Walk chain = new Walk { parts = new[] { empty } };
+        chain.Select("battle");
+        chain.ShowNext();
+        Assert.AreEqual(0, chain.popups.Count);
+        Assert.AreEqual("destroyed;returned;", chain.ending);
+
+        Walk none = new Walk { parts = new[] { Part("mission", 1, 0, 0, 0, 0, 0) } };
+        Assert.IsNull(none.Select("battle"));
+        none.ShowNext();
+        Assert.AreEqual("destroyed;returned;", none.ending);
+
+        Walk never = new Walk();
+        never.ShowNext();
+        Assert.AreEqual(0, never.popups.Count);
+        StringAssert.Contains("destroyed;", never.ending);
+    }
+
+    // A battle report's prizes make its own part: money, gems and
+    // experience as the amounts, then its items, equipment and cards.
+    [Test]
+    public void AReportsPrizesMakeTheBattlesPart()
+    {
+        AwardRecord part = AwardPopupChain.BattlePart(new[]
+        {
+            PrizeSample.ConstructFromValues(1, 0, 300), PrizeSample.ConstructFromValues(3, 71, 2),
+            PrizeSample.ConstructFromValues(2, 0, 5), PrizeSample.ConstructFromValues(5, 9, 1), null,
+            PrizeSample.ConstructFromValues(4, 44, 1), PrizeSample.ConstructFromValues(3, 72, 0),
+        });
+        Assert.AreEqual("battle", part.tag);
+        Assert.AreEqual(new[] { 300, 5, 0 }, new[] { part.moneyGain, part.currency2Gain, part.expGain });
+        Assert.AreEqual(1, part.props.Count);
+        Assert.AreEqual(new[] { 71, 2 }, new[] { part.props[0].sid, part.props[0].count });
+        Assert.AreEqual(44, part.equips[0].sid);
+        Assert.AreEqual(9, part.cards[0].sid);
+        Assert.IsFalse(part.IsEmpty());
+        Assert.IsTrue(AwardPopupChain.BattlePart(null).IsEmpty());
+    }
+}
