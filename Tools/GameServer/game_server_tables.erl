@@ -5,7 +5,7 @@
 %% lines). Lines starting with "#" and empty lines are skipped, as the table
 %% generator skips them.
 -module(game_server_tables).
--export([growup_awards/1, exchange/2, guild_donation/2, shake_prices/1]).
+-export([growup_awards/1, exchange/2, guild_donation/2, shake_prices/1, tasks/1]).
 -export([load/1, stages/1, mission/2, goods/2, level_of/3, card/2, missions/1, equip_part/2, vip/2, sub_event/2, stage_of/2,
          card_skill/2, hunt/1, shop_refresh/1, goods_of_shop/2, star_soul_quality/2, sweep/1,
          equip_quality/2, prices/2, training/3, equip_star_step/3]).
@@ -39,7 +39,8 @@ load(Dir) ->
                                                      funds => ints(maps:get(<<"values3">>, F, <<>>))}}
                                          || {Id, F} <- records(Dir, "guild_donation.rec")]),
       shake_prices => shake_prices(records(Dir, "notice.rec")),
-      sweep => rows(Dir, "sweep.rec", fun sweep_row/1)}.
+      sweep => rows(Dir, "sweep.rec", fun sweep_row/1),
+      tasks => task_records(Dir)}.
 
 mission(Tables, Id) -> maps:get(Id, maps:get(missions, Tables), undefined).
 stages(Tables) -> maps:get(stages, Tables).
@@ -86,6 +87,17 @@ first_row(Rows) ->
 goods_of_shop(Tables, Shop) ->
     lists:sort(fun(#{id := A}, #{id := B}) -> A =< B end,
                [G || G = #{shop := S} <- maps:values(maps:get(goods, Tables)), S =:= Shop]).
+
+%% The tasks, by id: the condition's key, one target a step and one prize
+%% {type, sid, count} a step ("#"-separated "type,sid,count").
+tasks(Tables) -> maps:get(tasks, Tables, #{}).
+task_records(Dir) ->
+    maps:from_list([{int(Id), task_of(F)} || {Id, F} <- records(Dir, "task.rec")]).
+task_of(F) ->
+    [Key | Targets] = binary:split(maps:get(<<"condition">>, F, <<>>), <<",">>, [global]),
+    #{key => Key, targets => [int(X) || X <- Targets, X =/= <<>>],
+      prizes => [list_to_tuple(ints(P)) || P <- binary:split(maps:get(<<"prizes">>, F, <<>>), <<"#">>, [global]),
+                                           length(ints(P)) =:= 3]}.
 
 %% The growth fund's award steps, {player level, percent of the fund}.
 growup_awards(Tables) -> maps:get(growup_awards, Tables, []).

@@ -79,6 +79,7 @@ public static class TestWorld
         EquipChangeWindow.showEmptyMaterialHint = true;
         EquipStarTable.ResetInstance();
         CardInheritPanel.ClearCachedCallbacks();
+        TaskItem.ResetCallbacks();
         now = 1000000;
         TimeKit.SetSource(delegate { return now; });
         sink = new RecordingSink();

@@ -1,0 +1,74 @@
+// The task window: the player's open tasks of the first task kind for the
+// player's level, each a row that claims its step's award or goes to the
+// task's feature. During one tutorial step it shows the tutorial's task
+// alone. Its opener may leave a callback that runs once the window closes.
+using System;
+using System.Collections.Generic;
+using NuvraEngine;
+
+public class TaskListWindow : WindowBase, ITaskItemSource, ITaskListOwner
+{
+    public const string CloseName = "close";
+    public const int TutorialStep = 50003000;
+    public const int TutorialTask = 104502;
+    public const string CommonBackground = "bg_common";
+
+    public TaskListView taskList;
+    public GameObject rowPrefab;
+    [NonSerialized] public Action onClose;
+
+    public GameObject TaskItemPrefab { get { return rowPrefab; } }
+
+    public void SetOnClose(Action callback)
+    {
+        if (callback != null) onClose = callback;
+    }
+
+    private static List<Task> OpenTasks()
+    {
+        List<Task> open = TaskManager.GetInstance().GetTypeOneTasks(PlayerManager.GetInstance().player.level);
+        return open ?? new List<Task>();
+    }
+
+    public override void OnInit()
+    {
+        if (taskList != null) taskList.ownerWindow = this;
+    }
+
+    public override void OnBegin()
+    {
+        if (taskList != null)
+        {
+            if (GuideManager.GetInstance().IsCurrentStep(TutorialStep))
+            {
+                Task first = OpenTasks().Find(t => t.sid == TutorialTask);
+                if (first != null) taskList.SetTasks(new[] { first });
+            }
+            else taskList.SetTasks(OpenTasks().ToArray());
+        }
+        MaskWindow.Unlock();
+    }
+
+    public override void PlayOpenSound() { BackGroundWindow.ChangeBackground(CommonBackground); }
+
+    public override void Refresh() { RefreshTasks(); }
+
+    public void RefreshTasks()
+    {
+        if (taskList != null) taskList.SetTasks(OpenTasks().ToArray());
+    }
+
+    public bool Exists() { return !isDestroyed && IsOpen; }
+
+    public void RefreshTaskLists() { RefreshTasks(); }
+
+    public override void ButtonClicked(string buttonName)
+    {
+        if (buttonName != CloseName) return;
+        GuideManager.GetInstance().NextGuideStep();
+        CloseWindow();
+        Action a = onClose;
+        onClose = null;
+        if (a != null) a();
+    }
+}
