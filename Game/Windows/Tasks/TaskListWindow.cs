@@ -35,7 +35,23 @@ public class TaskListWindow : WindowBase, ITaskItemSource, ITaskListOwner
         if (taskList != null) taskList.ownerWindow = this;
     }
 
+    // The login does not bring the tasks: before the first list has come
+    // the window asks for it, then fills its list.
     public override void OnBegin()
+    {
+        if (TaskManager.GetInstance().GetTasks() != null)
+        {
+            FillList();
+            return;
+        }
+        PortRegistry.get_Instance().GetPort<TaskListPort>().Access(delegate
+        {
+            if (!isDestroyed) FillList();
+            else MaskWindow.Unlock();
+        });
+    }
+
+    private void FillList()
     {
         if (taskList != null)
         {
