@@ -76,7 +76,13 @@ public class TaskListWindow : WindowBase, ITaskItemSource, ITaskListOwner
 
     public bool Exists() { return !isDestroyed && IsOpen; }
 
-    public void RefreshTaskLists() { RefreshTasks(); }
+    // A claim the server refused: the list shows the tasks as they are and
+    // the screen is free again.
+    public void RefreshTaskLists()
+    {
+        RefreshTasks();
+        MaskWindow.Unlock();
+    }
 
     public override void ButtonClicked(string buttonName)
     {
