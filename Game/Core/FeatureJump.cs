@@ -85,7 +85,7 @@ public static class FeatureJump
     // port answers at once when it already holds them). With it, a mission
     // of the chapter's kind under way asks for its own information and its
     // chapter's data, and otherwise the chapter window opens at once.
-    private static void GoToChapter(int kind, bool flag)
+    public static void GoToChapter(int kind, bool flag)
     {
         Action open = delegate { Windows.OpenWindowWithCallback<ChapterWindow>(w => w.chapterKind = kind); };
         Mission current = MissionManager.GetInstance().currentMission;
@@ -98,7 +98,7 @@ public static class FeatureJump
         Ports.GetPort<FuBenInfoPort>().Access(open, kind);
     }
 
-    private static void JumpToLadder()
+    public static void JumpToLadder()
     {
         Player player = PlayerManager.GetInstance().player;
         int[] levels = FuBenManager.GetInstance().levelList;
@@ -120,7 +120,7 @@ public static class FeatureJump
         });
     }
 
-    private static void JumpToNotice(int type)
+    public static void JumpToNotice(int type)
     {
         Notice notice = NoticeManager.GetInstance().FindNoticeByType(type);
         if (notice == null)

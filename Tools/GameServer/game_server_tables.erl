@@ -5,7 +5,7 @@
 %% lines). Lines starting with "#" and empty lines are skipped, as the table
 %% generator skips them.
 -module(game_server_tables).
--export([growup_awards/1, exchange/2, guild_donation/2, shake_prices/1, guild_buildings/1, guild_skill/2]).
+-export([growup_awards/1, exchange/2, guild_donation/2, shake_prices/1, guild_buildings/1, guild_skill/2, tasks/1]).
 -export([card_rule/2, surmount/2, curve/2]).
 -export([arena_awards/1]).
 -export([load/1, stages/1, mission/2, goods/2, level_of/3, card/2, missions/1, equip_part/2, vip/2, sub_event/2, stage_of/2,
@@ -51,7 +51,8 @@ load(Dir) ->
       sweep => rows(Dir, "sweep.rec", fun sweep_row/1),
       card_rules => rows(Dir, "card_rule.rec", fun card_rule_row/1),
       surmounts => rows(Dir, "surmount.rec", fun surmount_row/1),
-      arena_awards => [A || {_, A} <- lists:keysort(1, maps:to_list(rows(Dir, "arena_award.rec", fun arena_award_row/1)))]}.
+      arena_awards => [A || {_, A} <- lists:keysort(1, maps:to_list(rows(Dir, "arena_award.rec", fun arena_award_row/1)))],
+      tasks => task_records(Dir)}.
 
 mission(Tables, Id) -> maps:get(Id, maps:get(missions, Tables), undefined).
 stages(Tables) -> maps:get(stages, Tables).
@@ -98,6 +99,17 @@ first_row(Rows) ->
 goods_of_shop(Tables, Shop) ->
     lists:sort(fun(#{id := A}, #{id := B}) -> A =< B end,
                [G || G = #{shop := S} <- maps:values(maps:get(goods, Tables)), S =:= Shop]).
+
+%% The tasks, by id: the condition's key, one target a step and one prize
+%% {type, sid, count} a step ("#"-separated "type,sid,count").
+tasks(Tables) -> maps:get(tasks, Tables, #{}).
+task_records(Dir) ->
+    maps:from_list([{int(Id), task_of(F)} || {Id, F} <- records(Dir, "task.rec")]).
+task_of(F) ->
+    [Key | Targets] = binary:split(maps:get(<<"condition">>, F, <<>>), <<",">>, [global]),
+    #{key => Key, targets => [int(X) || X <- Targets, X =/= <<>>],
+      prizes => [list_to_tuple(ints(P)) || P <- binary:split(maps:get(<<"prizes">>, F, <<>>), <<"#">>, [global]),
+                                           length(ints(P)) =:= 3]}.
 
 %% The growth fund's award steps, {player level, percent of the fund}.
 growup_awards(Tables) -> maps:get(growup_awards, Tables, []).

@@ -72,6 +72,8 @@ public class Player : RoleInfo
     // centre have come; later touches open them without asking again.
     public bool switchFourDataLoaded;
     public bool activityDataLoaded;
+    // Set once both refreshable shops were asked for from a task's jump.
+    public bool shopsLoaded;
     // What the server says the player has opened: the first locked function
     // entry opens with the flag, the second once the counter passes 1. The
     // popup flag lets the login's notice chain follow the start-up windows

@@ -61,6 +61,7 @@ public partial class MainMenuWindow
     public const string IncreaseButton = "Increase";
     // The card strengthening entry.
     public const string IntensifyButton = "Intensify";
+    public const string TaskListButton = "TaskList";
     public const int IntensifyEntryKind = 4;
 
     // The card book's mode for the army's cards.
@@ -302,6 +303,11 @@ public partial class MainMenuWindow
                 return;
             case NoticesButton:
                 windows.OpenWindowWithCallback<NoticeWindow>(delegate(NoticeWindow w) { w.tab = 2; });
+                return;
+            // The task list: the open tasks, each claimed or followed.
+            case TaskListButton:
+                guide.NextGuideStep();
+                windows.OpenWindow<TaskListWindow>();
                 return;
             case LevelupRewardButton:
                 OpenByName("LevelupRewardWindow");

@@ -1,21 +1,22 @@
-// The player's open tasks of the first kind for the player's level; at the
-// tutorial's task step only the tutorial's task. The opener may give a
-// callback that runs once when the window is closed.
+// The task window: the player's open tasks of the first task kind for the
+// player's level, each a row that claims its step's award or goes to the
+// task's feature. During one tutorial step it shows the tutorial's task
+// alone. Its opener may leave a callback that runs once the window closes.
 using System;
 using System.Collections.Generic;
 using NuvraEngine;
 
-public class TaskListWindow : WindowBase, ITaskItemSource
+public class TaskListWindow : WindowBase, ITaskItemSource, ITaskListOwner
 {
     public const string CloseName = "close";
     public const int TutorialStep = 50003000;
     public const int TutorialTask = 104502;
 
-    public TaskItemContainer taskList;
-    public GameObject taskItemPrefab;
+    public TaskListView taskList;
+    public GameObject rowPrefab;
     [NonSerialized] public Action onClose;
 
-    public GameObject TaskItemPrefab { get { return taskItemPrefab; } }
+    public GameObject TaskItemPrefab { get { return rowPrefab; } }
 
     public void SetOnClose(Action callback)
     {
@@ -34,42 +35,67 @@ public class TaskListWindow : WindowBase, ITaskItemSource
 
     private static List<Task> OpenTasks()
     {
-        Player p = PlayerManager.GetInstance().player;
-        return TaskManager.GetInstance().GetTypeOneTasks(p == null ? 0 : p.level);
+        List<Task> open = TaskManager.GetInstance().GetTypeOneTasks(PlayerManager.GetInstance().player.level);
+        return open ?? new List<Task>();
     }
 
-    public override void OnBegin()
+    public override void OnInit()
     {
         if (taskList != null) taskList.ownerWindow = this;
-        List<Task> shown = Shown(OpenTasks(), GuideManager.GetInstance().IsCurrentStep(TutorialStep));
-        if (shown != null && taskList != null) taskList.SetTasks(shown.ToArray());
+    }
+
+    // The login does not bring the tasks: before the first list has come
+    // the window asks for it, then fills its list.
+    public override void OnBegin()
+    {
+        if (TaskManager.GetInstance().GetTasks() != null)
+        {
+            FillList();
+            return;
+        }
+        PortRegistry.get_Instance().GetPort<TaskListPort>().Access(delegate
+        {
+            if (!isDestroyed) FillList();
+            else MaskWindow.Unlock();
+        });
+    }
+
+    private void FillList()
+    {
+        if (taskList != null)
+        {
+            List<Task> shown = Shown(OpenTasks(), GuideManager.GetInstance().IsCurrentStep(TutorialStep));
+            if (shown != null) taskList.SetTasks(shown.ToArray());
+        }
         MaskWindow.Unlock();
     }
 
-    public override void Refresh()
+    public override void PlayOpenSound() { BackGroundWindow.ChangeTo(BackGroundWindow.Common); }
+
+    public override void Refresh() { RefreshTasks(); }
+
+    public void RefreshTasks()
     {
-        List<Task> open = OpenTasks();
-        if (open != null && taskList != null) taskList.SetTasksIfAny(open.ToArray());
+        if (taskList != null) taskList.SetTasks(OpenTasks().ToArray());
     }
 
-    public override void PlayOpenSound()
+    public bool Exists() { return !isDestroyed && IsOpen; }
+
+    // A claim the server refused: the list shows the tasks as they are and
+    // the screen is free again.
+    public void RefreshTaskLists()
     {
-        BackGroundWindow.ChangeTo(BackGroundWindow.Common);
+        RefreshTasks();
+        MaskWindow.Unlock();
     }
 
-    public override void ToggleChanged(GameObject toggle, bool on) { }
-
-    public override void ButtonClicked(string name)
+    public override void ButtonClicked(string buttonName)
     {
-        if (name != CloseName)
-        {
-            MaskWindow.Unlock();
-            return;
-        }
+        if (buttonName != CloseName) return;
         GuideManager.GetInstance().NextGuideStep();
         CloseWindow();
-        Action call = onClose;
+        Action a = onClose;
         onClose = null;
-        if (call != null) call();
+        if (a != null) a();
     }
 }

@@ -80,6 +80,7 @@ public static class TestWorld
         EquipStarTable.ResetInstance();
         CardInheritPanel.ClearCachedCallbacks();
         BackGroundWindow.ResetStatics();
+        TaskItem.ResetCallbacks();
         now = 1000000;
         TimeKit.SetSource(delegate { return now; });
         sink = new RecordingSink();

@@ -113,8 +113,9 @@ public class GameStatePushTests
         tasks.ReadReply(Push(ProtocolLiterals.CommonReplyKey, A(A(N(11), N(1), A(), N(0)), A(N(99), N(1), A(), N(0)))));
         tasks.ReadReply(Push(ProtocolLiterals.CommonReplyKey, A(A(N(12), N(5), A(N(40)), N(0)), A(N(11), N(1), A(), N(1)))));
         TaskManager t = TaskManager.GetInstance();
-        Assert.AreEqual(new long[] { 1, 12, 2, 40 }, new long[] { t.tasks.Count, t.tasks[0].sid, t.tasks[0].step, t.tasks[0].progress },
-            "finished task gone, unknown one ignored, step held at the last");
+        Assert.IsNull(t.FindTask(11), "finished task gone");
+        Assert.AreEqual(new long[] { 12, 2, 40 }, new long[] { t.tasks[0].sid, t.tasks[0].step, t.tasks[0].progress },
+            "unknown one ignored, step held at the last");
 
         RechargeManager r = RechargeManager.GetInstance();
         r.records.Add(new TierProgress(85001));

@@ -1,7 +1,7 @@
 using NUnit.Framework;
 
 [TestFixture]
-public class TaskItemContainerTests
+public class TaskListViewTests
 {
     [SetUp]
     public void SetUp() { TestWorld.Reset(); }
@@ -9,7 +9,7 @@ public class TaskItemContainerTests
     [Test]
     public void NoTasksLeaveTheListAndAnEmptyArrayEmptiesIt()
     {
-        TaskItemContainer list = new TaskItemContainer();
+        TaskListView list = new TaskListView();
         Task[] two = { new Task(1), new Task(2) };
         list.SetTasks(two);
         list.SetTasksIfAny(null);

@@ -1,10 +1,11 @@
-// The scrolling list of task items of the task windows: the tasks, and per
-// index an item made from the list's task item prefab (or its owner
-// window's, when the window has one) and filled with its task.
+// The task list of the task window: the tasks, and per index a row made
+// from the owner window's row prefab (else the list's own), named with its
+// 1-based index, its action button owned by the window, and filled with its
+// task; refreshing a row shows its task again.
 using System;
 using NuvraEngine;
 
-public class TaskItemContainer : ScrollItemContainer
+public class TaskListView : ScrollItemContainer
 {
     [NonSerialized] public Task[] tasks;
     // The item prefab of a list whose owner window has none.
@@ -34,7 +35,7 @@ public class TaskItemContainer : ScrollItemContainer
     {
         if (item == null || tasks == null || dataIndex < 0 || dataIndex >= tasks.Length) return;
         TaskItem t = item.GetComponent<TaskItem>();
-        if (t != null) t.Refresh(tasks[dataIndex]);
+        if (t != null) t.SetTask(tasks[dataIndex]);
     }
 
     // An item object already made is reused: only its name, its button's
@@ -52,7 +53,7 @@ public class TaskItemContainer : ScrollItemContainer
         items[index].name = GameUtil.FormatNumber(index + 1);
         TaskItem t = items[index].GetComponent<TaskItem>();
         if (t == null) return;
-        if (t.button != null) t.button.SetOwnerWindow(ownerWindow as WindowBase);
+        if (t.actionButton != null) t.actionButton.SetOwnerWindow(ownerWindow as WindowBase);
         t.Init(tasks[index]);
     }
 }
@@ -61,23 +62,4 @@ public class TaskItemContainer : ScrollItemContainer
 public interface ITaskItemSource
 {
     GameObject TaskItemPrefab { get; }
-}
-
-// One task of a task list: its name, its progress and its button.
-public class TaskItem : MonoBehaviour
-{
-    public UITextLabel nameLabel;
-    public UITextLabel progressLabel;
-    public ButtonBase button;
-    [NonSerialized] public Task task;
-
-    public void Init(Task task) { Refresh(task); }
-
-    public void Refresh(Task task)
-    {
-        this.task = task;
-        if (task == null) return;
-        if (nameLabel != null) nameLabel.text = TaskSampleManager.GetInstance().GetSample(task.sid).name;
-        if (progressLabel != null) progressLabel.text = task.progress < 0 ? "" : task.progress.ToString();
-    }
 }

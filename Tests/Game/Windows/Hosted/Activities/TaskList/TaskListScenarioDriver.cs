@@ -1,0 +1,101 @@
+// Plays the task window in the running game on its prefabs, against the
+// loopback game server's serve mode, the way a player taps it: the menu's
+// task list entry, the level task's claim (its first step is met at level
+// 6), which the server answers with the task's id and pays in coins, the
+// row then showing the next step to go to; the list's close, back to the
+// menu; then the list again and the friend task's go button, which opens
+// the friends window in the list's place, whose close leads back to the
+// menu. Each step ends with the screen free. It logs one line per check and a summary.
+using System;
+using System.Collections;
+using NuvraEngine;
+
+public class TaskListScenarioDriver : ServedMenuDriver
+{
+    public const int LevelTask = 11;
+    public const int FriendTask = 13;
+    public const int LevelTaskFirstCoins = 500;
+
+    private TaskListWindow window;
+    private FriendsWindow friends;
+
+    private TaskItem Row(int sid)
+    {
+        if (window == null || window.taskList == null || window.taskList.items == null) return null;
+        foreach (GameObject o in window.taskList.items)
+        {
+            TaskItem row = o == null ? null : o.GetComponent<TaskItem>();
+            if (row != null && row.task != null && row.task.sid == sid) return row;
+        }
+        return null;
+    }
+
+    private static string Label(TaskItem row)
+    {
+        UITextLabel l = row == null ? null : row.actionButton.GetComponentInChildren<UITextLabel>();
+        return l == null ? "" : l.text;
+    }
+
+    // Taps the window's close and waits for the menu, the screen free.
+    private IEnumerator BackToTheMenu(WindowBase w, string close, string what)
+    {
+        TapPath(w, close);
+        foreach (object step in UntilInPlace(() => (w.isDestroyed || !w.IsOpen) && Windows.mainMenuWindow != null && Windows.mainMenuWindow.IsOpen && Free(), Patience))
+            yield return step;
+        Check((w.isDestroyed || !w.IsOpen) && Free() && Windows.mainMenuWindow != null && Windows.mainMenuWindow.IsOpen, what + " leads back to the menu, the lock free");
+    }
+
+    protected override IEnumerator Run()
+    {
+        MainMenuWindow menu = null;
+        yield return StartCoroutine(LogInToTheMenu(m => menu = m));
+        if (menu == null) { Finish(); yield break; }
+        Player p = PlayerManager.GetInstance().player;
+        TextTableManager texts = TextTableManager.GetInstance();
+        Check(p.level == 6, "the player is at level 6: " + p.level);
+
+        TapPath(menu, "Content/Panels/Default/" + MainMenuWindow.TaskListButton);
+        foreach (object step in UntilInPlace(() => Settled(window = Windows.FindWindow<TaskListWindow>()), Patience)) yield return step;
+        if (!Settled(window)) { Check(false, "the task window opened"); Finish(); yield break; }
+        // The list lays its rows out over the next frames.
+        foreach (object step in UntilInPlace(() => Row(LevelTask) != null && Row(FriendTask) != null, Patience)) yield return step;
+        TaskItem level = Row(LevelTask), friend = Row(FriendTask);
+        System.Collections.Generic.List<Task> all = TaskManager.GetInstance().GetTasks();
+        Check(level != null && friend != null && Row(12) == null, "the list holds the level and friend tasks, not the daily one: tasks "
+            + (all == null ? "none" : all.Count.ToString()) + ", listed " + (window.taskList.tasks == null ? "none" : window.taskList.tasks.Length.ToString())
+            + ", rows " + (window.taskList.items == null ? "none" : window.taskList.items.Count.ToString()));
+        if (level == null || friend == null) { Finish(); yield break; }
+        Check(level.buttonShown && level.claimStyle && Label(level) == texts.GetText(TaskItem.ClaimTextKey) && level.nameLabel.text == "Grow Stronger"
+            && level.stepTextLabel.text == "Reach level 5" && level.progressLabel.text == "6/5" && level.awardCount == LevelTaskFirstCoins,
+            "the level task's met step shows its claim and its 500 coins: " + Label(level) + " " + level.progressLabel.text + " " + level.awardCount);
+        Check(friend.buttonShown && !friend.claimStyle && Label(friend) == texts.GetText(TaskItem.GoTextKey) && friend.progressLabel.text == "0/1",
+            "the friend task's open step shows its go button: " + Label(friend) + " " + friend.progressLabel.text);
+
+        // ---- the claim ----
+        int coins = p.currency1;
+        TapPath(level, "go");
+        foreach (object step in UntilInPlace(() => p.currency1 == coins + LevelTaskFirstCoins && Row(LevelTask) != null && !Row(LevelTask).claimStyle && Free(), Patience))
+            yield return step;
+        level = Row(LevelTask);
+        Task claimed = TaskManager.GetInstance().FindTask(LevelTask);
+        Check(p.currency1 == coins + LevelTaskFirstCoins && claimed != null && claimed.step == 2,
+            "the server paid the step's 500 coins and the task moved to its second step: " + p.currency1 + " step " + (claimed == null ? -1 : claimed.step));
+        Check(level != null && level.stepTextLabel.text == "Reach level 10" && level.progressLabel.text == "6/10" && Label(level) == texts.GetText(TaskItem.GoTextKey)
+            && level.awardCount == 1000, "the row shows the next step to go to and its 1000 coins: "
+            + (level == null ? "no row" : level.stepTextLabel.text + " " + level.progressLabel.text + " " + Label(level)));
+
+        // ---- the list's close, and again ----
+        yield return StartCoroutine(BackToTheMenu(window, "Content/" + TaskListWindow.CloseName, "the list's close"));
+        TapPath(Windows.mainMenuWindow, "Content/Panels/Default/" + MainMenuWindow.TaskListButton);
+        foreach (object step in UntilInPlace(() => Settled(window = Windows.FindWindow<TaskListWindow>()) && Row(FriendTask) != null, Patience)) yield return step;
+        Check(Settled(window) && Row(LevelTask) != null && Row(LevelTask).task.step == 2, "the task list opens again, the level task at its second step");
+        if (!Settled(window) || Row(FriendTask) == null) { Finish(); yield break; }
+
+        // ---- the feature: the friends window takes the list's place ----
+        TapPath(Row(FriendTask), "go");
+        foreach (object step in UntilInPlace(() => Settled(friends = Windows.FindWindow<FriendsWindow>()), Patience)) yield return step;
+        Check(Settled(friends), "the friend task's go button opened the friends window");
+        if (friends != null) yield return StartCoroutine(BackToTheMenu(friends, "Content/" + FriendsWindow.CloseName, "the friends window's close"));
+        Finish();
+    }
+}
